@@ -436,10 +436,16 @@ public:
     // Opens a detail query of the goods: empty for a new goods item or one the walk's presence sets give no
     // row of the table, else its statement with the goods id bound to :TowId. Nothing happens while it is
     // open.
-    void OtworzSzczegoly(TKMQuery& q, const QString& sql, TQORObecnoscSzczegolowTowarow::TTabela tabela);
+    // Without a table, the presence sets are not asked.
+    void OtworzSzczegoly(TKMQuery& q, const QString& sql,
+                         std::optional<TQORObecnoscSzczegolowTowarow::TTabela> tabela);
     // A walk over many goods names which goods have detail rows at all; nullptr (the default) reads every
     // detail. The sets must outlive the record's loads.
     void UstawObecnoscSzczegolow(const TQORObecnoscSzczegolowTowarow* obecnosc) { FObecnosc = obecnosc; }
+
+    // --- add-ons (TowDodatek): other goods offered with this one at the till ---
+    void WczytajDodatki();
+    int PodajLiczbeDodatkow();
 
     // --- category parameter values (TowWartosc), loaded on first use ---
     void WczytajWartosciParametrow();

@@ -548,10 +548,11 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     });
 
     // --- gastronomy ---
-    pokaz({"MemAtrybuty"}, [&t, towar, pole](QWidget* w) {
+    pokaz({"MemAtrybuty"}, [this, &t, towar, pole](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);
         m->setPlainText(t.PodajAtrybutyGastro());
         m->setReadOnly(!(pole(25) && towar()));
+        K<QLabel>("LblIloscDodatkow")->setText(QString::number(t.PodajLiczbeDodatkow()));
     });
     pokaz({"MEdGastroSerwis"}, [this, &t, towar, pole](QWidget* w) {
         const bool usluga = t.PodajTypTowaru() == 2;

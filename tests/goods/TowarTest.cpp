@@ -908,6 +908,50 @@ TEST_P(TowarTest, KodyDodatkoweAktualizacji)
 
 // A code head office gave is guarded by the configuration's control: a group that does not say goods are
 // local leaves them managed, and only a load that says so lets the shop remove the code.
+TEST_P(TowarTest, DodatkiCzytaneZNazwaIZapisywaneWKolejnosci)
+{
+    const int chleb = Zapisany(u"100"_s);
+    const int maslo = Zapisany(u"101"_s);
+    const int kanapka = Zapisany(u"102"_s);
+    for (auto [kolejnosc, dodatek] : {std::pair{7, maslo}, std::pair{3, chleb}})
+        Baza().ExecSQL(u"insert into TowDodatek (TowId, Kolejnosc, DodTowId, Ilosc, Cena, Domyslny, Obowiazkowy, "
+                       "Param1) values (:T, :K, :D, 1, 2.5, 0, 1, 0)"_s,
+                       {{u"T"_s, kanapka}, {u"K"_s, kolejnosc}, {u"D"_s, dodatek}});
+
+    T().Nowy();
+    EXPECT_EQ(T().PodajLiczbeDodatkow(), 0);
+    T().Wczytaj(kanapka);
+    ASSERT_EQ(T().PodajLiczbeDodatkow(), 2);
+    T().QDodatki->First();
+    EXPECT_EQ(T().QDodatki->FieldByName(u"NazwaDodatku"_s).GetAsString(), u"Towar 100"_s);
+    EXPECT_EQ(T().QDodatki->FieldByName(u"StawkaDodatku"_s).GetAsInteger(), T().PodajStawke());
+
+    // Removing the first add-on renumbers the rest from 1.
+    T().QDodatki->Delete();
+    EXPECT_TRUE(T().CzySaZmiany());
+    ASSERT_EQ(T().Zapisz(), kanapka);
+    EXPECT_EQ(Tekst(u"select Kolejnosc || ':' || DodTowId from TowDodatek where TowId = :T"_s, {{u"T"_s, kanapka}}),
+              u"1:"_s + QString::number(maslo));
+}
+
+TEST_P(TowarTest, KodNaZamowieniachTylkoSposrodKodowDodatkowych)
+{
+    T().Nowy();
+    T().DodajKodDod(u"A1"_s, u"A1"_s);
+    T().DodajKodDod(u"b2"_s, u"b2"_s);
+    T().UstawKodNaZamowieniach(u"B2"_s);
+    T().DopasujKodNaZamowieniach();
+    EXPECT_EQ(T().PodajKodNaZamowieniach(), u"b2"_s);
+    T().UstawKodNaZamowieniach(u"C3"_s);
+    T().DopasujKodNaZamowieniach();
+    EXPECT_EQ(T().PodajKodNaZamowieniach(), QString());
+    // Goods of a kind without extra codes keep no code on orders.
+    T().UstawKodNaZamowieniach(u"b2"_s);
+    T().UstawTypTowaru(2);
+    T().DopasujKodNaZamowieniach();
+    EXPECT_EQ(T().PodajKodNaZamowieniach(), QString());
+}
+
 TEST_P(TowarTest, KodDodatkowyCentraliWgKontroliCentralnej)
 {
     const int id = Zapisany(u"906"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"961"_s, {}); });
