@@ -817,7 +817,7 @@ void TDmQORTowar::UstawSkladowanie(int v)
 {
     TRezerwa1 r = Rezerwa1();
     r.Skladowanie = v;
-    Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
+    ZapiszRezerwe1(Pole(kRezerwa1), r);
 }
 
 Currency TDmQORTowar::PodajIleNaPalecie() const
@@ -829,7 +829,7 @@ void TDmQORTowar::UstawIleNaPalecie(Currency v)
 {
     TRezerwa1 r = Rezerwa1();
     r.IleNaPalecie = v;
-    Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
+    ZapiszRezerwe1(Pole(kRezerwa1), r);
 }
 
 QString TDmQORTowar::PodajKodNaZamowieniach() const
@@ -841,7 +841,7 @@ void TDmQORTowar::UstawKodNaZamowieniach(const QString& v)
 {
     TRezerwa1 r = Rezerwa1();
     r.KodNaZamowieniach = v.trimmed();
-    Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
+    ZapiszRezerwe1(Pole(kRezerwa1), r);
 }
 
 const std::array<Currency, 4>& TDmQORTowar::Rezerwa2() const
@@ -862,7 +862,7 @@ void TDmQORTowar::UstawRezerwe2(int czesc, Currency v)
     for (int i = 1; i < 4; ++i)
         r[i] = RabatKasowy(r[i]);
     r[czesc] = v;
-    Pole(kRezerwa2).SetAsString(ZlozRezerwe2(r));
+    ZapiszRezerwe2(Pole(kRezerwa2), r);
     FRezerwa2Tekst = Tekst(kRezerwa2);
     FRezerwa2 = r;
 }

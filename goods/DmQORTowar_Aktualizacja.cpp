@@ -203,7 +203,7 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne)
     // The same packed text holds the same discounts.
     if ((zmianyCen && zmianyInne) || !ZmienionyTekst(Pole(kRezerwa2)))
         return;
-    const TRezerwa2 stara = RozbierzRezerwe2(Pole(kRezerwa2).GetPreviousString());
+    const TRezerwa2 stara = OdczytajRezerwe2(Pole(kRezerwa2), true);
     const TRezerwa2& nowa = Rezerwa2();
     for (int i = 1; i < 4; ++i)
         if (!(nowa[i] - stara[i]).Round(4).IsZero()) {
