@@ -2,6 +2,7 @@
 
 #include "framework/StawkaVat.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/QORTowStareCeny.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBuforTowarow.h"
