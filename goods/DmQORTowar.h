@@ -217,6 +217,7 @@ public:
     void UstawIndeks1(const QString& v);
     QString PodajIndeks2() const;
     void UstawIndeks2(const QString& v);
+    // Opis1 to Opis4 by their number; other numbers read empty and write nothing.
     QString PodajOpis(int nr) const;
     void UstawOpis(int nr, const QString& v);
     QString PodajCKU() const;
@@ -320,6 +321,16 @@ public:
     void UstawNocNarzut(Currency v);
     Currency PodajNocNarzutWFormieMarzy() const;
     void UstawNocNarzutWFormieMarzy(Currency v);
+    // The same values computed from the prices, in the configured forms; `ok` false when a price was below
+    // 0.01 or the value had to be bounded.
+    Currency WyliczMarzeZCen(bool& ok) const;
+    Currency WyliczMarzeHurtZCen(bool& ok) const;
+    Currency WyliczMarzeNocZCen(bool& ok) const;
+    Currency WyliczHurtRabatZCen(bool& ok) const;
+    Currency WyliczNocNarzutZCen(bool& ok) const;
+    // A unit price as a price per kilogram or litre; false, the value unchanged, without a positive
+    // IleWCalosci.
+    bool PrzeliczNaKgLubLitr(Currency& v) const;
 
     // --- kitchen printers (NrDrukarek and NrDrukarki) ---
     bool PodajNumeryDrukarek(TMacSetOfIntegers& numery) const;
@@ -395,8 +406,9 @@ public:
     // Both 0 for a negative id or a warehouse without a row.
     void PodajStanMinMax(int magId, Currency& stanMin, Currency& stanMax);
 
-    // Texts of the stock grid: quantities need right 26 (the locked quantity shows always), warehouse
-    // prices right 13; typed text without the right is ignored. Parsing errors 2405 and 2406 pass on.
+    // Texts of the stock grid: quantities need right 26 (the locked quantity shows always), typed ones
+    // without it are ignored; warehouse prices show with right 13 and are taken as typed. Parsing errors 2405
+    // and 2406 pass on.
     void QStanyFieldsIloscGetText(TMField& pole, QString& tekst, bool wyswietlanie);
     void QStanyFieldsIloscSetText(TMField& pole, const QString& tekst);
     void QStanyFieldsCenaMagGetText(TMField& pole, QString& tekst, bool wyswietlanie);
@@ -424,10 +436,16 @@ public:
     // Opens a detail query of the goods: empty for a new goods item or one the walk's presence sets give no
     // row of the table, else its statement with the goods id bound to :TowId. Nothing happens while it is
     // open.
-    void OtworzSzczegoly(TKMQuery& q, const QString& sql, TQORObecnoscSzczegolowTowarow::TTabela tabela);
+    // Without a table, the presence sets are not asked.
+    void OtworzSzczegoly(TKMQuery& q, const QString& sql,
+                         std::optional<TQORObecnoscSzczegolowTowarow::TTabela> tabela);
     // A walk over many goods names which goods have detail rows at all; nullptr (the default) reads every
     // detail. The sets must outlive the record's loads.
     void UstawObecnoscSzczegolow(const TQORObecnoscSzczegolowTowarow* obecnosc) { FObecnosc = obecnosc; }
+
+    // --- add-ons (TowDodatek): other goods offered with this one at the till ---
+    void WczytajDodatki();
+    int PodajLiczbeDodatkow();
 
     // --- category parameter values (TowWartosc), loaded on first use ---
     void WczytajWartosciParametrow();
@@ -661,6 +679,8 @@ private:
     void UstawCene(TKolumna k, Currency v);
     Currency Modyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa) const;
     void UstawModyfikator(TKolumna wartosc, TKolumna forma, int rodzaj, int formaDocelowa, Currency v);
+    // The modifier's value from a derived price and the base price it is derived from.
+    static Currency ModyfikatorZCen(int rodzaj, int forma, Currency pochodna, Currency bazowa, bool& ok);
     void UstawRezerwe2(int czesc, Currency v);
     // The packed till discounts, parsed once per text: each setter and getter would read the whole text
     // again.

@@ -651,6 +651,47 @@ void TDmQORTowar::UstawNocNarzutWFormieMarzy(Currency v)
     UstawModyfikator(kNocNarzut, kOpcjaNarzutu, rMarza, Konfiguracja.RachunekMarzy, v);
 }
 
+Currency TDmQORTowar::ModyfikatorZCen(int rodzaj, int forma, Currency pochodna, Currency bazowa, bool& ok)
+{
+    auto m = NowyModyfikator(rodzaj, forma);
+    ok = m->WyliczZCen(nullptr, bazowa, pochodna);
+    return m->PodajWartosc();
+}
+
+Currency TDmQORTowar::WyliczMarzeZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rMarza, Konfiguracja.RachunekMarzy, PodajCeneDet(), PodajCeneEw(), ok);
+}
+
+Currency TDmQORTowar::WyliczMarzeHurtZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rMarza, Konfiguracja.RachunekMarzy, PodajCeneHurt(), PodajCeneEw(), ok);
+}
+
+Currency TDmQORTowar::WyliczMarzeNocZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rMarza, Konfiguracja.RachunekMarzy, PodajCeneNoc(), PodajCeneEw(), ok);
+}
+
+Currency TDmQORTowar::WyliczHurtRabatZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rRabatHurtowy, Konfiguracja.RachunekRabatu, PodajCeneDet(), PodajCeneHurt(), ok);
+}
+
+Currency TDmQORTowar::WyliczNocNarzutZCen(bool& ok) const
+{
+    return ModyfikatorZCen(rNarzutNocny, Konfiguracja.RachunekNarzutu, PodajCeneNoc(), PodajCeneDet(), ok);
+}
+
+bool TDmQORTowar::PrzeliczNaKgLubLitr(Currency& v) const
+{
+    const Currency ile = PodajIleWCalosci();
+    if (ile <= Currency())
+        return false;
+    v = v / ile;
+    return true;
+}
+
 // --- kitchen printers ---
 
 bool TDmQORTowar::PodajNumeryDrukarek(TMacSetOfIntegers& numery) const
@@ -776,7 +817,7 @@ void TDmQORTowar::UstawSkladowanie(int v)
 {
     TRezerwa1 r = Rezerwa1();
     r.Skladowanie = v;
-    Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
+    ZapiszRezerwe1(Pole(kRezerwa1), r);
 }
 
 Currency TDmQORTowar::PodajIleNaPalecie() const
@@ -788,7 +829,7 @@ void TDmQORTowar::UstawIleNaPalecie(Currency v)
 {
     TRezerwa1 r = Rezerwa1();
     r.IleNaPalecie = v;
-    Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
+    ZapiszRezerwe1(Pole(kRezerwa1), r);
 }
 
 QString TDmQORTowar::PodajKodNaZamowieniach() const
@@ -800,7 +841,7 @@ void TDmQORTowar::UstawKodNaZamowieniach(const QString& v)
 {
     TRezerwa1 r = Rezerwa1();
     r.KodNaZamowieniach = v.trimmed();
-    Pole(kRezerwa1).SetAsString(ZlozRezerwe1(r));
+    ZapiszRezerwe1(Pole(kRezerwa1), r);
 }
 
 const std::array<Currency, 4>& TDmQORTowar::Rezerwa2() const
@@ -821,7 +862,7 @@ void TDmQORTowar::UstawRezerwe2(int czesc, Currency v)
     for (int i = 1; i < 4; ++i)
         r[i] = RabatKasowy(r[i]);
     r[czesc] = v;
-    Pole(kRezerwa2).SetAsString(ZlozRezerwe2(r));
+    ZapiszRezerwe2(Pole(kRezerwa2), r);
     FRezerwa2Tekst = Tekst(kRezerwa2);
     FRezerwa2 = r;
 }

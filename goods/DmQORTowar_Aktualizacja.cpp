@@ -6,6 +6,7 @@
 #include "framework/Liczby.h"
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
+#include "goods/QORTowStareCeny.h"
 #include "goods/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MConfig.h"
@@ -202,7 +203,7 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne)
     // The same packed text holds the same discounts.
     if ((zmianyCen && zmianyInne) || !ZmienionyTekst(Pole(kRezerwa2)))
         return;
-    const TRezerwa2 stara = RozbierzRezerwe2(Pole(kRezerwa2).GetPreviousString());
+    const TRezerwa2 stara = OdczytajRezerwe2(Pole(kRezerwa2), true);
     const TRezerwa2& nowa = Rezerwa2();
     for (int i = 1; i < 4; ++i)
         if (!(nowa[i] - stara[i]).Round(4).IsZero()) {
@@ -306,9 +307,9 @@ void TDmQORTowar::Aktualizuj(int id)
 
     // The dependent rows.
     OznaczProducenta();
+    ZapiszAtrybutyNotatek(id, false);
     // The link's OpakId is never null: a goods item read without one had no link row.
     ZapiszOpakowanie(id, wierszJakWczytany && Pole(kOpakId).GetWasNull());
-    ZapiszAtrybutyNotatek(id, false);
     ZapiszNotatkiKolumn(id, false);
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
     ZapiszSubsysTowaru(id, false);
@@ -365,7 +366,13 @@ void TDmQORTowar::RejestrujZmianyPoStawce(int id)
                            QString::number(Pole(kObslugaPartii).GetAsInteger()), id);
     if (ZmienionyTekst(Pole(kGrupaGTU)))
         Rejestruj(232, Pole(kGrupaGTU).GetPreviousString() + u" -> "_s + Pole(kGrupaGTU).GetAsString(), id);
-    // Old prices (notes row 2) come with goods record B; with none read nothing differs.
+    // Old prices never read since the goods was loaded are the stored ones: nothing to compare.
+    if (FStareCeny && FStareCeny->CzyPoprawne()) {
+        TQORTowStareCeny zapisane;
+        zapisane.Wczytaj(Wykazy, id);
+        if (zapisane.CenaDet != FStareCeny->CenaDet)
+            Rejestruj(204, TekstLiczby(zapisane.CenaDet) + u" / "_s + TekstLiczby(FStareCeny->CenaDet), id);
+    }
     auto cena = [&](int akcja, Currency stara, Currency nowa) {
         if (stara != nowa)
             Rejestruj(akcja, u"z "_s + TekstLiczby(stara) + u" na "_s + TekstLiczby(nowa) + u" netto"_s, id);

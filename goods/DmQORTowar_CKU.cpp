@@ -19,7 +19,8 @@ QString TDmQORTowar::ZnajdzWolnyKodCKU()
     const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
         u"/* Wyszukiwanie wolnego kodu CKU */\r\nselect CKU from Towar where CKU <> '' order by CKU"_s);
 
-    // Only the codes under the prefix with six digits after it take part.
+    // Only the codes under the prefix with six digits after it take part; they are walked in the order of
+    // their trimmed text, letter case aside, as the prefix is matched.
     const QString& prefix = Konfiguracja.PrefixCKU;
     const int l = int(prefix.size());
     std::vector<std::pair<QString, int>> kody;
@@ -34,10 +35,9 @@ QString TDmQORTowar::ZnajdzWolnyKodCKU()
         const int n = cyfry.toInt();
         kody.emplace_back(std::move(kod), n);
     }
-    // The prefix matches in any letter case, so the codes are ordered ignoring case too: "ab000001" comes
-    // before "AB000002" and leaves no gap.
-    std::sort(kody.begin(), kody.end(),
-              [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(kody.begin(), kody.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
 
     int poprzedni = 0;
     int numer = -1;

@@ -27,9 +27,6 @@ const QString WczytanieKodow =
     "where TowId = :TowId\r\n"
     "order by Kolejnosc asc"_s;
 
-// Brackets a walk over the rows; closed also when an error passes.
-
-
 } // namespace DmQORTowar_KodyDod_detail
 
 using namespace DmQORTowar_KodyDod_detail;

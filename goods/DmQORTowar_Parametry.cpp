@@ -1,4 +1,4 @@
-// Category parameter values, integration parameters, suppliers and recipients of a goods item, and the
+// Add-ons, category parameter values, integration parameters, suppliers and recipients of a goods item, and the
 // unit or category made for it on the spot.
 #include "goods/DmQORTowar.h"
 
@@ -18,12 +18,12 @@
 using namespace Qt::StringLiterals;
 
 void TDmQORTowar::OtworzSzczegoly(TKMQuery& q, const QString& sql,
-                                  TQORObecnoscSzczegolowTowarow::TTabela tabela)
+                                  std::optional<TQORObecnoscSzczegolowTowarow::TTabela> tabela)
 {
     if (q.GetActive())
         return;
     PodajBazeDanych()->PowiazQuery(q);
-    if (CzyNowy() || BezWierszy(tabela)) {
+    if (CzyNowy() || (tabela && BezWierszy(*tabela))) {
         q.SetSQL(QString());
         q.SetOpenEmpty(true);
     } else {
@@ -37,6 +37,24 @@ void TDmQORTowar::OtworzSzczegoly(TKMQuery& q, const QString& sql,
 bool TDmQORTowar::BezWierszy(TQORObecnoscSzczegolowTowarow::TTabela tabela)
 {
     return FObecnosc != nullptr && !FObecnosc->CzyMaWiersze(tabela, PodajId());
+}
+
+void TDmQORTowar::WczytajDodatki()
+{
+    OtworzSzczegoly(*QDodatki,
+                    u"select D.Kolejnosc, D.DodTowId, D.Ilosc, D.Cena, D.Domyslny, D.Obowiazkowy, D.Param1,\r\n"
+                    "(select T.Nazwa from Towar T where T.TowId = D.DodTowId) as NazwaDodatku,\r\n"
+                    "(select T.Stawka from Towar T where T.TowId = D.DodTowId) as StawkaDodatku\r\n"
+                    "from TowDodatek D\r\n"
+                    "where D.TowId = :TowId\r\n"
+                    "order by D.Kolejnosc asc"_s,
+                    std::nullopt);
+}
+
+int TDmQORTowar::PodajLiczbeDodatkow()
+{
+    WczytajDodatki();
+    return QDodatki->GetCount();
 }
 
 void TDmQORTowar::WczytajWartosciParametrow()

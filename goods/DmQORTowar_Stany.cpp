@@ -159,9 +159,7 @@ void TDmQORTowar::QStanyFieldsCenaMagGetText(TMField& pole, QString& tekst, bool
 
 void TDmQORTowar::QStanyFieldsCenaMagSetText(TMField& pole, const QString& tekst)
 {
-    // A price the user may not see is not changed by typing either.
-    if (!Prawo(13))
-        return;
+    // Who may edit warehouse prices is the window's right to decide, not the right to see them.
     UstawCeneWPolu(pole, ZamienTekstNaCene(tekst));
 }
 

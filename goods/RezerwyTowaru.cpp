@@ -1,5 +1,6 @@
 #include "goods/RezerwyTowaru.h"
 
+#include "platform/korvel/MField.h"
 #include "platform/korvel/xfTools.h"
 
 #include <QStringTokenizer>
@@ -135,4 +136,24 @@ TRezerwa2 RozbierzRezerwe2(const QString& tekst)
 QString ZlozRezerwe2(const TRezerwa2& r)
 {
     return Zapamietany<TRezerwa2, QString>(r, PiszRezerwe2);
+}
+
+TRezerwa1 OdczytajRezerwe1(const TMField& pole, bool poprzednia)
+{
+    return RozbierzRezerwe1(poprzednia ? pole.GetPreviousString() : pole.GetAsString());
+}
+
+void ZapiszRezerwe1(TMField& pole, const TRezerwa1& r)
+{
+    pole.SetAsString(ZlozRezerwe1(r));
+}
+
+TRezerwa2 OdczytajRezerwe2(const TMField& pole, bool poprzednia)
+{
+    return RozbierzRezerwe2(poprzednia ? pole.GetPreviousString() : pole.GetAsString());
+}
+
+void ZapiszRezerwe2(TMField& pole, const TRezerwa2& r)
+{
+    pole.SetAsString(ZlozRezerwe2(r));
 }

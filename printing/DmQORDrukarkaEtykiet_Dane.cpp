@@ -107,16 +107,15 @@ TDmQORDrukarkaEtykiet::TCeny TDmQORDrukarkaEtykiet::PodajCenyTowaru()
 void TDmQORDrukarkaEtykiet::PrzeliczCenyNaJednostke(Currency& det, Currency& hurt, Currency& noc,
                                                     Currency& dod)
 {
-    const Currency ileWCalosci = PodajTowar().PodajIleWCalosci();
-    if (ileWCalosci <= Currency())
+    const TDmQORTowar& towar = PodajTowar();
+    if (towar.PodajIleWCalosci() <= Currency())
         return;
     const TWierszKolejkiEtykiet& w = DSKolejka.front();
     const bool zKodu = w.Kod && !w.Kod->trimmed().isEmpty() && dane::WiecejNizJeden(w.IleWKodzie);
     for (Currency* cena : {&det, &hurt, &noc, &dod}) {
-        Currency c = *cena;
         if (zKodu)
-            c = c / w.IleWKodzie;
-        *cena = c / ileWCalosci;
+            *cena = *cena / w.IleWKodzie;
+        towar.PrzeliczNaKgLubLitr(*cena);
     }
 }
 

@@ -445,7 +445,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             const QString nazwa = s->GetName();
             if (nazwa == u"Nazwa")
                 tekst = q.FieldByName(u"Nazwa"_s).GetAsString();
-            else if (nazwa == u"StanMag" || nazwa == u"BlokadaMag")
+            else if (nazwa == u"StanMag" || nazwa == u"BlokadaMag" || nazwa == u"StanMin" || nazwa == u"StanMax")
                 t.QStanyFieldsIloscGetText(q.FieldByName(nazwa), tekst, true);
             else if (nazwa == u"CenaMag")
                 t.QStanyFieldsCenaMagGetText(q.FieldByName(nazwa), tekst, true);
@@ -548,10 +548,11 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     });
 
     // --- gastronomy ---
-    pokaz({"MemAtrybuty"}, [&t, towar, pole](QWidget* w) {
+    pokaz({"MemAtrybuty"}, [this, &t, towar, pole](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);
         m->setPlainText(t.PodajAtrybutyGastro());
         m->setReadOnly(!(pole(25) && towar()));
+        K<QLabel>("LblIloscDodatkow")->setText(QString::number(t.PodajLiczbeDodatkow()));
     });
     pokaz({"MEdGastroSerwis"}, [this, &t, towar, pole](QWidget* w) {
         const bool usluga = t.PodajTypTowaru() == 2;

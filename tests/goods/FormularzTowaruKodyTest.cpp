@@ -500,20 +500,27 @@ TEST_P(FormularzTowaruKodyTest, OpakowanieZwrotneIEnterNaWyborze)
 TEST_P(FormularzTowaruKodyTest, WierszSumStanow)
 {
     const int id = Zapisany(u"5900000000011"_s);
-    Baza().ExecSQL(u"update Istw set StanMag = 4, BlokadaMag = 1 where TowId = :T"_s, {{u"T"_s, id}});
+    Baza().ExecSQL(u"update Istw set StanMag = 4, BlokadaMag = 1, StanMin = -2, StanMax = 6 where TowId = :T"_s,
+                   {{u"T"_s, id}});
     T().Wczytaj(id);
     auto k = Karta();
     auto* razem = K<TMTextGrid>(*k, "GrStanyRazem");
     auto tekst = [&razem](int c) { return razem->model()->index(0, c).data().toString(); };
+    // The stock rows show the limits as the quantities: a negative minimum as 0, nothing without right 26.
+    auto stan = [&k](int c) { return K<TMTextGrid>(*k, "GrStany")->model()->index(0, c).data().toString(); };
     EXPECT_EQ(tekst(0), u"Razem:"_s);
     EXPECT_EQ(tekst(1), u"8"_s);
     EXPECT_EQ(tekst(2), u"2"_s);
+    EXPECT_EQ(stan(4), u"0"_s);
+    EXPECT_EQ(stan(5), u"6"_s);
     BezPraw({26});
     T().Wczytaj(id);
     k = Karta();
     razem = K<TMTextGrid>(*k, "GrStanyRazem");
     EXPECT_EQ(tekst(1), QString());
     EXPECT_EQ(tekst(2), u"2"_s);
+    EXPECT_EQ(stan(4), QString());
+    EXPECT_EQ(stan(5), QString());
     T().Wczytaj(Zapisany(u"5900000000028"_s));
     k = Karta();
     razem = K<TMTextGrid>(*k, "GrStanyRazem");

@@ -325,6 +325,18 @@ TEST_P(FormularzTowaruTest, DanieNaWageTowaruPrasowegoSkasowane)
     EXPECT_FALSE(K(*k, "CbDanieNaWage")->isEnabled());
 }
 
+TEST_P(FormularzTowaruTest, LiczbaDodatkowGastronomii)
+{
+    const int id = Zapisany(u"5900000000011"_s);
+    for (int kolejnosc : {1, 2})
+        Baza().ExecSQL(u"insert into TowDodatek (TowId, Kolejnosc, DodTowId, Ilosc, Cena, Domyslny, Obowiazkowy, "
+                       "Param1) values (:T, :K, :T, 1, 0, 0, 0, 0)"_s,
+                       {{u"T"_s, id}, {u"K"_s, kolejnosc}});
+    T().Wczytaj(id);
+    auto k = Karta();
+    EXPECT_EQ(K<QLabel>(*k, "LblIloscDodatkow")->text(), u"2"_s);
+}
+
 TEST_P(FormularzTowaruTest, ZmianaStronyPrzenosiFokus)
 {
     T().Nowy();

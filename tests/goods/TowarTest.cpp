@@ -2,6 +2,7 @@
 
 #include "framework/StawkaVat.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/QORTowStareCeny.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBuforTowarow.h"
@@ -289,6 +290,48 @@ TEST_P(TowarTest, MarzaWFormieKonfiguracji)
     T().UstawMarze(Kwota("0.3"));
     EXPECT_EQ(T().Pole(TDmQORTowar::kOpcjaMarzy).GetAsInteger(), 1);
     EXPECT_EQ(T().Pole(TDmQORTowar::kMarza).GetAsCurrency(), Kwota("0.3"));
+}
+
+TEST_P(TowarTest, WartosciZCenWFormachKonfiguracji)
+{
+    // Margin in the mark-up form, discount and night mark-up in the margin form.
+    Parametr(u"RachunekMarzy"_s, u"1"_s);
+    Parametr(u"RachunekRabatuHurtowego"_s, u"0"_s);
+    Parametr(u"RachunekNarzutuNocnego"_s, u"0"_s);
+    TDmQORTowar& t = T();
+    t.UstawCeneEw(Kwota("80"));
+    t.UstawCeneDet(Kwota("100"));
+    t.UstawCeneHurt(Kwota("90"));
+    t.UstawCeneNoc(Kwota("125"));
+    struct TPrzypadek {
+        const char* Opis;
+        Currency (TDmQORTowar::*Wylicz)(bool&) const;
+        const char* Oczekiwane;
+    };
+    const TPrzypadek przypadki[] = {
+        {"marza det/ew", &TDmQORTowar::WyliczMarzeZCen, "0.25"},
+        {"marza hurt/ew", &TDmQORTowar::WyliczMarzeHurtZCen, "0.125"},
+        {"marza noc/ew", &TDmQORTowar::WyliczMarzeNocZCen, "0.5625"},
+        {"rabat hurtowy det/hurt", &TDmQORTowar::WyliczHurtRabatZCen, "0.1"},
+        {"narzut nocny noc/det", &TDmQORTowar::WyliczNocNarzutZCen, "0.2"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        bool ok = false;
+        EXPECT_EQ((t.*p.Wylicz)(ok), Kwota(p.Oczekiwane)) << p.Opis;
+        EXPECT_TRUE(ok) << p.Opis;
+    }
+    // A price below a grosz counts as one and makes the value unusable.
+    t.UstawCeneEw(Kwota("0.004"));
+    bool ok = true;
+    t.WyliczMarzeZCen(ok);
+    EXPECT_FALSE(ok);
+
+    Currency cena = Kwota("10");
+    EXPECT_FALSE(t.PrzeliczNaKgLubLitr(cena));
+    EXPECT_EQ(cena, Kwota("10"));
+    t.UstawIleWCalosci(Kwota("0.5"));
+    EXPECT_TRUE(t.PrzeliczNaKgLubLitr(cena));
+    EXPECT_EQ(cena, Kwota("20"));
 }
 
 TEST_P(TowarTest, BlokadyCentraliTylkoWSklepieDlaTowaruZCKU)
@@ -723,6 +766,10 @@ TEST_P(TowarTest, NieudaneWstawienieTo2007ICalkowityWycofanie)
 // 204, the till flags (ZmianyCen/ZmianyInne) afterwards and the error raised.
 TEST_P(TowarTest, AktualizacjaRejestrujeZmianyIZnaczyKasy)
 {
+    auto StareCeny = [this](int id, const QString& tekst) {
+        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 2, :X, 0)"_s,
+                       {{u"T"_s, id}, {u"X"_s, tekst}});
+    };
     struct TPrzypadek {
         const char* Opis;
         int FlagaExp;
@@ -760,6 +807,18 @@ TEST_P(TowarTest, AktualizacjaRejestrujeZmianyIZnaczyKasy)
         {"ubytki", 0, [](TDmQORTowar& t) { t.UstawUbytki(Kwota("0.05")); }, {u"204"_s}, u"0/0"_s, 0},
         {"grupa GTU i profil", 0, [](TDmQORTowar& t) { t.UstawGrupeGTU(u"GTU_01"_s); },
          {u"204"_s, u"232: -> GTU_01"_s}, u"0/0"_s, 0},
+        {"stare ceny odczytane bez zmian", 0,
+         [&StareCeny](TDmQORTowar& t) {
+             StareCeny(t.PodajId(), u"5;C;10"_s);
+             t.PodajStareCeny();
+         },
+         {u"204"_s}, u"0/0"_s, 0},
+        {"stara cena detaliczna zmieniona", 0,
+         [&StareCeny](TDmQORTowar& t) {
+             StareCeny(t.PodajId(), u"5;C;10"_s);
+             t.PodajStareCeny().CenaDet = Kwota("12.5");
+         },
+         {u"204"_s, u"204:10 / 12.5"_s}, u"0/0"_s, 0},
         {"ilość w całości o 0.0004", 0, [](TDmQORTowar& t) { t.Pole(TDmQORTowar::kIleWCalosci).SetAsCurrency(Kwota("0.0004")); },
          {u"204"_s}, u"0/0"_s, 0},
     };
@@ -934,6 +993,50 @@ TEST_P(TowarTest, KodyDodatkoweAktualizacji)
 
 // A code head office gave is guarded by the configuration's control: a group that does not say goods are
 // local leaves them managed, and only a load that says so lets the shop remove the code.
+TEST_P(TowarTest, DodatkiCzytaneZNazwaIZapisywaneWKolejnosci)
+{
+    const int chleb = Zapisany(u"100"_s);
+    const int maslo = Zapisany(u"101"_s);
+    const int kanapka = Zapisany(u"102"_s);
+    for (auto [kolejnosc, dodatek] : {std::pair{7, maslo}, std::pair{3, chleb}})
+        Baza().ExecSQL(u"insert into TowDodatek (TowId, Kolejnosc, DodTowId, Ilosc, Cena, Domyslny, Obowiazkowy, "
+                       "Param1) values (:T, :K, :D, 1, 2.5, 0, 1, 0)"_s,
+                       {{u"T"_s, kanapka}, {u"K"_s, kolejnosc}, {u"D"_s, dodatek}});
+
+    T().Nowy();
+    EXPECT_EQ(T().PodajLiczbeDodatkow(), 0);
+    T().Wczytaj(kanapka);
+    ASSERT_EQ(T().PodajLiczbeDodatkow(), 2);
+    T().QDodatki->First();
+    EXPECT_EQ(T().QDodatki->FieldByName(u"NazwaDodatku"_s).GetAsString(), u"Towar 100"_s);
+    EXPECT_EQ(T().QDodatki->FieldByName(u"StawkaDodatku"_s).GetAsInteger(), T().PodajStawke());
+
+    // Removing the first add-on renumbers the rest from 1.
+    T().QDodatki->Delete();
+    EXPECT_TRUE(T().CzySaZmiany());
+    ASSERT_EQ(T().Zapisz(), kanapka);
+    EXPECT_EQ(Tekst(u"select Kolejnosc || ':' || DodTowId from TowDodatek where TowId = :T"_s, {{u"T"_s, kanapka}}),
+              u"1:"_s + QString::number(maslo));
+}
+
+TEST_P(TowarTest, KodNaZamowieniachTylkoSposrodKodowDodatkowych)
+{
+    T().Nowy();
+    T().DodajKodDod(u"A1"_s, u"A1"_s);
+    T().DodajKodDod(u"b2"_s, u"b2"_s);
+    T().UstawKodNaZamowieniach(u"B2"_s);
+    T().DopasujKodNaZamowieniach();
+    EXPECT_EQ(T().PodajKodNaZamowieniach(), u"b2"_s);
+    T().UstawKodNaZamowieniach(u"C3"_s);
+    T().DopasujKodNaZamowieniach();
+    EXPECT_EQ(T().PodajKodNaZamowieniach(), QString());
+    // Goods of a kind without extra codes keep no code on orders.
+    T().UstawKodNaZamowieniach(u"b2"_s);
+    T().UstawTypTowaru(2);
+    T().DopasujKodNaZamowieniach();
+    EXPECT_EQ(T().PodajKodNaZamowieniach(), QString());
+}
+
 TEST_P(TowarTest, KodDodatkowyCentraliWgKontroliCentralnej)
 {
     const int id = Zapisany(u"906"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"961"_s, {}); });

@@ -210,7 +210,8 @@ TEST_P(TowarUslugiTest, TekstySiatkiStanowWedlugPraw)
     T().QStanyFieldsIloscSetText(bez.FieldByName(u"StanMax"_s), u"9"_s);
     T().QStanyFieldsCenaMagSetText(bez.FieldByName(u"CenaMag"_s), u"99"_s);
     EXPECT_EQ(bez.FieldByName(u"StanMax"_s).GetAsCurrency(), Kwota("5"));
-    EXPECT_EQ(bez.FieldByName(u"CenaMag"_s).GetAsCurrency(), Kwota("12.5"));
+    // The price unseen may still be typed: the window decides who edits it.
+    EXPECT_EQ(bez.FieldByName(u"CenaMag"_s).GetAsCurrency(), Kwota("99"));
 }
 
 // Margin forms throughout and no VAT, so the tables round net prices to whole grosze: purchase 8 with a
