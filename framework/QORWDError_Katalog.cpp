@@ -324,7 +324,7 @@ constexpr Wiersz Katalog[] = {
     {2992, 0, tl("EQORWDErGetQORAtMess_00032", "Nieprawidłowy identyfikator konta powiązanego"), {tl("EQORWDErGetQORAtDescr_00034", "Próba zapisu konta z identyfikatorem nieistniejącego powiązanego konta")}},
     {2993, 0, tl("EQORWDErGetQORAtMess_00033", "Usuwany magazyn jest powiązany ze sklepem"), {tl("EQORWDErGetQORAtDescr_00035", "Nie można usunąć magazynu powiązanego ze sklepem")}},
     {2994, 0, tl("EQORWDErGetQORAtMess_00034", "Nieprawidłowy identyfikator konta bankowego"), {tl("EQORWDErGetQORAtDescr_00036", "Wybrane konto bankowe nie istnieje w bazie danych")}},
-    {2995, 2996, tl("EQORWDErGetQORAtMess_00011", "Brak nazwy"), {tl("EQORWDErGetQORAtDescr_00012", "Nie można zapisać elementu z pustą nazwą")}},
+    {2995, 2996, tl("EQORWDErGetQORAtMess_00011", "Brak nazwy"), {tl("EQORWDErGetQORAtDescr_00012", "Nie można zapisać obiektu z pustą nazwą")}},
     {2997, 0, st("Składnik o zerowej długości"), {st("Próba zapisu definicji kodu ze składnikiem o zerowej długości"), dokument("DescrDefKoduDod", ": ")}},
     {2998, 0, st("Składnik o zerowej długości"), {st("Próba zapisu definicji kodu ze składnikiem o zerowej długości"), dokument("DescrDefKoduDod", ": ")}},
     {2999, 0, st("Brak kontrahenta"), {st("Nie można zapisać konta bez przypisania do kontrahenta")}},

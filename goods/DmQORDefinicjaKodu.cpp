@@ -264,7 +264,7 @@ void TDmQORDefinicjaKodu::SprawdzSkladniki()
         throw EQORWDError(2997, nullptr, u"brak składników"_s);
     for (int i = 0; i < ile; ++i)
         if (PodajDlugoscSkladnika(i) == 0)
-            // The catalogue keeps no text for this code: the raiser's text is its message.
+            // The catalogue's description is general; the extra text names the component.
             throw EQORWDError(2998, nullptr, u"Składnik nr %1 definicji kodu ma zerową długość"_s.arg(i + 1));
 }
 

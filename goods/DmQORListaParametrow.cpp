@@ -28,10 +28,7 @@ void DodajPola(TKMQuery& q)
     for (const QString& nazwa :
          {u"ParId"_s, u"Nazwa"_s, u"TypPar"_s, u"WartMin"_s, u"WartMax"_s, u"WartDom"_s})
         q.GetFields().Add(nazwa, nazwa == u"Nazwa"_s ? ftString : ftInteger);
-    q.FieldByName(u"TypPar"_s).SetOnGetText([](TMField& pole, QString& tekst, bool) {
-        tekst = pole.GetAsInteger() == 0 ? TMLgTools::GetString(Sekcja, u"Text"_s, u"Lista"_s)
-                                         : TMLgTools::GetString(Sekcja, u"Text_00001"_s, u"Zakres"_s);
-    });
+    q.FieldByName(u"TypPar"_s).SetOnGetText(&TDmQORListaParametrow::QueryFieldsTypParGetText);
 }
 
 } // namespace DmQORListaParametrow_detail
@@ -53,6 +50,12 @@ TDmQORListaParametrow::TDmQORListaParametrow(QObject* owner, bool bezBuforowania
 QString TDmQORListaParametrow::PodajNazwe()
 {
     return Query->FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+}
+
+void TDmQORListaParametrow::QueryFieldsTypParGetText(TMField& pole, QString& tekst, bool)
+{
+    tekst = pole.GetAsInteger() == 0 ? TMLgTools::GetString(parametry::Sekcja, u"Text"_s, u"Lista"_s)
+                                     : TMLgTools::GetString(parametry::Sekcja, u"Text_00001"_s, u"Zakres"_s);
 }
 
 bool TDmQORListaParametrow::CzyZakres()
@@ -148,5 +151,5 @@ TDmQORWDBase::TModul<TDmQORElement> TDmQORListaParametrow::UtworzElement(TDmQORE
 
 void TDmQORListaParametrow::UsunElement(int id)
 {
-    UsunParametr(*PodajBazeDanych(), id);
+    TDmQORParametr::UsunParametr(*PodajBazeDanych(), id);
 }

@@ -19,6 +19,8 @@ public:
     bool CzyZakres();
     int PodajWartMin();
     int PodajWartMax();
+    // "Lista" for 0, "Zakres" for any other TypPar.
+    static void QueryFieldsTypParGetText(TMField& pole, QString& tekst, bool wyswietlanie);
 
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
                            TQORPolaFiltrowane& liczbowe) override;

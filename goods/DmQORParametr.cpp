@@ -404,7 +404,7 @@ void TDmQORParametr::Aktualizuj(int id)
     ZapiszWartosci(id, true);
 }
 
-void UsunParametr(TQORBazaDanych& baza, int id)
+void TDmQORParametr::UsunParametr(TQORBazaDanych& baza, int id)
 {
     TQORTransakcja transakcja(baza);
     int katId = -1;

@@ -58,6 +58,9 @@ public:
     // A goods item of a linked category whose stored value does not fit the definition as edited.
     bool ZnajdzTowarZNiepoprawnaWartoscia(int& towId, int& wartosc);
     static bool ZnajdzKategorieParametru(TQORBazaDanych& baza, int parId, int& katId, QString& nazwa);
+    // Deletes the parameter with its listed values and the goods' and goods groups' values; refused with
+    // 2876 (naming the category) while a category links it. In the caller's transaction or one of its own.
+    static void UsunParametr(TQORBazaDanych& baza, int id);
 
     QString PodajNazwePolaId() override { return QStringLiteral("ParId"); }
     void PrzygotujZapytanie(int id) override;
@@ -73,7 +76,3 @@ private:
     void SprawdzNazwe(int pomijaneId);
     void ZapiszWartosci(int id, bool poprawDomyslne);
 };
-
-// Deletes the parameter with its listed values and the goods' and goods groups' values; refused with 2876 (naming the category) while a category
-// links it. In the caller's transaction or one of its own.
-void UsunParametr(TQORBazaDanych& baza, int id);

@@ -63,8 +63,7 @@ bool TImportTowarow::Przygotuj()
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
-    int sklepy = 0;
-    FCentrala = P.Wykazy().CzyCentrala(false, sklepy) && sklepy > 0;
+    FCentrala = P.Wykazy().CzyCentrala(false);
     FPartia.Zacznij();
     PrzygotujMagazyny();
     S.WczytajJednostki();

@@ -91,7 +91,7 @@ protected:
     void SetUp() override
     {
         Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, Centrala());
-        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 2);
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, LiczbaSklepow());
         ImportIstniejacychTowarow::SetUp();
     }
     void TearDown() override
@@ -101,6 +101,7 @@ protected:
         Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
     }
     virtual bool Centrala() const = 0;
+    virtual int LiczbaSklepow() const { return 2; }
 };
 
 // The chain's head office.
@@ -108,6 +109,13 @@ class ImportTowarowCentrali : public ImportTowarowSieci
 {
 protected:
     bool Centrala() const override { return true; }
+};
+
+// A head office whose shops are not counted in the installation is a head office all the same.
+class ImportTowarowCentraliBezSklepow : public ImportTowarowCentrali
+{
+protected:
+    int LiczbaSklepow() const override { return 0; }
 };
 
 // Shop 3 of the chain.
@@ -422,6 +430,20 @@ TEST_P(ImportTowarowCentrali, AHeadOfficeGivesAGoodsItemWithoutCkuItsCku)
     });
 }
 
+TEST_P(ImportTowarowCentraliBezSklepow, AHeadOfficeGivesCkuWhateverItsShopCount)
+{
+    Sprawdz({{"automatic CKU",
+              {},
+              {},
+              {},
+              {{u"ParAutoCKU"_s, u"1"_s}},
+              {{u"select count(*) from Towar where TowId = :Id and CKU <> ''"_s, u"1"_s}},
+              1,
+              0,
+              {}}});
+}
+
 TRELVO_NA_OBU_SILNIKACH(ImportIstniejacychTowarow);
 TRELVO_NA_OBU_SILNIKACH(ImportTowarowCentrali);
+TRELVO_NA_OBU_SILNIKACH(ImportTowarowCentraliBezSklepow);
 TRELVO_NA_OBU_SILNIKACH(ImportTowarowSklepu);

@@ -159,8 +159,8 @@ TEST(QORWDError, DescriptionsAreComposedWithTheExtraText)
          "Wielkość zapisywana do bazy przekracza dopuszczalny zakres pola"},
         {2414, "", "Błąd wprowadzania spreadu",
          "Wprowadzana wielkość przekracza dopuszczalny zakres -99,99..99,99 %."},
-        {2995, "", "Brak nazwy", "Nie można zapisać elementu z pustą nazwą"},
-        {2996, "", "Brak nazwy", "Nie można zapisać elementu z pustą nazwą"},
+        {2995, "", "Brak nazwy", "Nie można zapisać obiektu z pustą nazwą"},
+        {2996, "", "Brak nazwy", "Nie można zapisać obiektu z pustą nazwą"},
         {3001, "R/5", "Receptura w okresie zamkniętym",
          "Znaleziono przynajmniej jedną powiązaną recepturę: R/5 z datą w okresie zamkniętym.\r\nNie można "
          "zmodyfikować receptur dla poprawionego dokumentu magazynowego."},

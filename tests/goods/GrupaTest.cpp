@@ -175,11 +175,11 @@ TEST_P(GrupaTest, NarrowingMovesCategoryDefaultsButNotGoodsValues)
     EXPECT_EQ(Liczba(u"select WartDom from KatParam where KatId = :K"_s, {{u"K"_s, k3}}), 1);
 
     // Deleting: refused while linked, otherwise the goods' and groups' values go too.
-    EXPECT_EQ(KodBledu([&] { UsunParametr(Baza(), duzy); }), 2876);
+    EXPECT_EQ(KodBledu([&] { TDmQORParametr::UsunParametr(Baza(), duzy); }), 2876);
     const int wolny = Lista(u"Wolny"_s, {u"a"_s});
     Wartosc(t3, wolny, 0);
     Baza().ExecSQL(u"insert into GrWartosc (GrId, ParId, Wartosc) values (1, :P, 0)"_s, {{u"P"_s, wolny}});
-    UsunParametr(Baza(), wolny);
+    TDmQORParametr::UsunParametr(Baza(), wolny);
     EXPECT_EQ(Liczba(u"select count(*) from TowWartosc where ParId = :P"_s, {{u"P"_s, wolny}}), 0);
     EXPECT_EQ(Liczba(u"select count(*) from GrWartosc"_s), 0);
 }
