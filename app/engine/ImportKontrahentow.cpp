@@ -337,10 +337,3 @@ void TImportKontrahentow::Zapisz()
         FKontaMatki.emplace_back(FKontoCzekajace(), FKodKartyMatki);
 }
 
-void TImportKontrahentow::PowiazKontaMatki()
-{
-    for (const auto& [kontoId, kod] : FKontaMatki)
-        if (!kod.isEmpty() && kontoId > 0)
-            P.PowiazKontoLojalnosciowe(kod, kontoId);
-    FKontaMatki.clear();
-}

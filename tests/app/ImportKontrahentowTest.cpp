@@ -443,6 +443,29 @@ TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
               Liczba(u"select KontoId from KartaLoj where KodKarty = 'K5'"_s));
 }
 
+TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
+{
+    // As the loyalty account's own save registers them: added once, changed when a card or its parent changed,
+    // nothing for an account the file repeats.
+    const auto zmiany = [&](int akcja) {
+        return Liczba(u"select count(*) from Zmiana where Tabela = 24 and Akcja = :A"_s, {{u"A"_s, akcja}});
+    };
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(-1|0.000);(K1|20200101|20301231|0|1|Jan||)"_s}}),
+              Rekord(u"B"_s, u"2222222222"_s, {{43, u"(K1|0.000);(K2|20200101|20301231|0|1|||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(zmiany(321), 2);
+    EXPECT_EQ(zmiany(324), 0);
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(-1|0.000);(K1|20200101|20301231|0|1|Jan||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(zmiany(324), 0);
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(-1|0.000);(K1|20200101|20301231|0|1|Anna||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(zmiany(321), 2);
+    EXPECT_EQ(zmiany(324), 1);
+    EXPECT_EQ(Liczba(u"select TabId from Zmiana where Tabela = 24 and Akcja = 324"_s),
+              Liczba(u"select KontoId from KartaLoj where KodKarty = 'K1'"_s));
+}
+
 TEST_P(ImportKontrahentow, AParentCardOfALaterRecordIsLinkedAfterTheLoop)
 {
     Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(M1|0.000);(K1|0|0|0|1|||)"_s}}),
