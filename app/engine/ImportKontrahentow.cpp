@@ -4,9 +4,11 @@
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/WeryfikacjaNIP.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -83,6 +85,11 @@ void TImportKontrahentow::Przygotuj()
         s.Magazyn->Zapisz();
         s.WczytajMagazyny();
     }
+    FNaszeKonta.clear();
+    auto konta = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, &P.Wykazy());
+    konta->Wczytaj();
+    for (konta->Query->First(); !konta->Query->GetEof(); konta->Query->Next())
+        FNaszeKonta << konta->PodajOpis();
     TQorAktual::TLiczniki& l = P.FLiczniki;
     l.DodaniKontrahenci = l.PoprawieniKontrahenci = l.PominieciKontrahenci = 0;
     FAktualizacja = O.Opcja(u"ParAktualKontr"_s, true);
@@ -330,10 +337,3 @@ void TImportKontrahentow::Zapisz()
         FKontaMatki.emplace_back(FKontoCzekajace(), FKodKartyMatki);
 }
 
-void TImportKontrahentow::PowiazKontaMatki()
-{
-    for (const auto& [kontoId, kod] : FKontaMatki)
-        if (!kod.isEmpty() && kontoId > 0)
-            P.PowiazKontoLojalnosciowe(kod, kontoId);
-    FKontaMatki.clear();
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/engine/PartiaZapisow.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "framework/DmQORWDBase.h"
 
 #include <QString>
@@ -74,7 +75,9 @@ private:
     void Porownaj(bool rozne);
     void PoleSklepu();
     TDalej Rodzaje();
-    void PolaOpcji();
+    // The option fields 27 to 30 and, at their own place after field 39, 40 and 41; the packed text is
+    // written after the last.
+    void PolaOpcji(bool pierwsze);
     void PolaRabatow();
     void PoleDniPoTerminie();
     void PoleOkresu();
@@ -119,9 +122,8 @@ private:
     TWybor FJestNIP = TWybor::Pomin;
     int FPoprawnoscNIP = 0;
     bool FSklep = false;
-    // Numbers of the own bank accounts that field 68 may name. The own
-    // accounts keep no numbers in this database yet, so the list is empty
-    // and every number is reported.
+    // Numbers of the own bank accounts that field 68 may name, as the own
+    // account list shows them.
     QStringList FNaszeKonta;
     // Accounts whose parent card belongs to a contractor later in the file.
     std::vector<std::pair<int, QString>> FKontaMatki;
@@ -131,6 +133,8 @@ private:
     QString FNIP;
     bool FNowy = true;
     int FZmiany = 0;
+    // The six options of the packed text between fields 27 and 41.
+    TUstawieniaRezerwy1 FOpcje;
     // Writes beside the contractor row, run in the record's transaction
     // after its save with the contractor's id.
     std::vector<std::function<void(int)>> FDoZapisu;

@@ -4,6 +4,7 @@
 #include "app/engine/QorAktual.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/OpcjeReplikacjiKth.h"
+#include "customers/DmQORKontoLoj.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -58,6 +59,26 @@ QDateTime DataPola(TMField& pole)
 {
     return pole.GetIsNull() ? QDateTime() : pole.GetAsDateTime().ToQDateTime();
 }
+
+// The account's change as its own record registers it, so that the shops of a chain receive what the file
+// brought.
+void RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int kontoId)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select KontrId, TypKonta from KontoLoj where KontoId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(kontoId);
+    q.Open();
+    if (q.GetEof())
+        return;
+    const QString opis =
+        TDmQORKontoLoj::OpisZmiany(q.FieldByName(u"KontrId"_s).GetAsId(), q.FieldByName(u"TypKonta"_s).GetAsInteger());
+    q.Close();
+    baza.RejestrujZmiane(akcja, opis, TDmQORKontoLoj::TabelaZmian, kontoId, -1, QString());
+}
+
+constexpr int ZmianaDodaniaKonta = 321;
+constexpr int ZmianaKonta = 324;
 
 } // namespace ImportKontrahentow_Karty_detail
 
@@ -219,11 +240,14 @@ void TImportKontrahentow::PoleKart()
     // An account left without cards is not stored.
     if (liczbaKart == 0)
         return;
+    bool zmianaKonta = !kroki.empty();
     kroki.insert(kroki.begin(), [&baza, konto](int kontrId) {
         if (*konto < 0) {
-            baza.ExecSQL(u"insert into KontoLoj (KontrId, Nazwa) values (:Kontr, :Nazwa)"_s,
+            baza.ExecSQL(u"insert into KontoLoj (KontrId, Nazwa, ZmianaStanu, Zmiana) "
+                         "values (:Kontr, :Nazwa, getdate(), getdate())"_s,
                          {{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
             *konto = baza.PobierzAutoId();
+            RejestrujZmianeKonta(baza, ZmianaDodaniaKonta, *konto);
         } else {
             baza.ExecSQL(u"update KontoLoj set Nazwa = :Nazwa where KontoId = :Id"_s,
                          {{u"Id"_s, *konto}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
@@ -246,6 +270,7 @@ void TImportKontrahentow::PoleKart()
                 Notuj(u"Nie można zmieniać pola 'Konto Matka'"_s);
             } else if (znalezione >= 1) {
                 ++FZmiany;
+                zmianaKonta = true;
                 kroki.push_back([this, konto, kodMatki](int) { P.PowiazKontoLojalnosciowe(kodMatki, *konto); });
             } else {
                 FKodKartyMatki = kodMatki;
@@ -253,6 +278,22 @@ void TImportKontrahentow::PoleKart()
             }
         }
     }
+    // A new account is registered once, as added, with its cards and parent.
+    if (zmianaKonta && !noweKonto)
+        kroki.push_back([&baza, konto](int) {
+            baza.ExecSQL(u"update KontoLoj set Zmiana = getdate() where KontoId = :Id"_s, {{u"Id"_s, *konto}});
+            RejestrujZmianeKonta(baza, ZmianaKonta, *konto);
+        });
     for (auto& krok : kroki)
         FDoZapisu.push_back(std::move(krok));
+}
+
+void TImportKontrahentow::PowiazKontaMatki()
+{
+    for (const auto& [kontoId, kod] : FKontaMatki)
+        if (!kod.isEmpty() && kontoId > 0 && P.ZnajdzKontoPoKodzieKarty(kod) > 0) {
+            P.PowiazKontoLojalnosciowe(kod, kontoId);
+            RejestrujZmianeKonta(P.Baza(), ZmianaKonta, kontoId);
+        }
+    FKontaMatki.clear();
 }

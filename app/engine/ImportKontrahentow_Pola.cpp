@@ -170,9 +170,10 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     TakNie(24, false, [&] { return k.CzyZakPracChron(); }, [&](bool v) { k.UstawZakPracChron(v); });
     Tekst(25, &K::PodajNaPrzelewie1, &K::UstawNaPrzelewie1);
     Tekst(26, &K::PodajNaPrzelewie2, &K::UstawNaPrzelewie2);
-    PolaOpcji();
+    PolaOpcji(true);
     PolaRabatow();
     PoleDniPoTerminie();
+    PolaOpcji(false);
     PoleOkresu();
     PoleKart();
     PoleNumerowRej();
@@ -273,26 +274,27 @@ TImportKontrahentow::TDalej TImportKontrahentow::Rodzaje()
     return TDalej::Dalej;
 }
 
-void TImportKontrahentow::PolaOpcji()
+void TImportKontrahentow::PolaOpcji(bool pierwsze)
 {
     K& k = *FKontrahent;
-    const QString tekst = k.Pole(K::kRezerwa1).GetAsString();
-    TUstawieniaRezerwy1 u;
-    if (!tekst.trimmed().isEmpty())
-        u = OdczytajTekstRezerwy1(tekst.trimmed());
+    if (pierwsze) {
+        const QString tekst = k.Pole(K::kRezerwa1).GetAsString();
+        FOpcje = tekst.trimmed().isEmpty() ? TUstawieniaRezerwy1() : OdczytajTekstRezerwy1(tekst.trimmed());
+    }
     for (const TOpcjaPola& o : Opcje) {
-        if (!Wybrane(o.Nr) || Pole(o.Nr).isEmpty())
+        if ((o.Nr <= 30) != pierwsze || !Wybrane(o.Nr) || Pole(o.Nr).isEmpty())
             continue;
         const int v = Liczba(o.Nr, -1);
         if (v == -1) {
             Notuj(QString::fromUtf16(o.Blad));
             continue;
         }
-        if (!FNowy && v != u.*o.Ustawienie && FZmiany == 0)
+        if (!FNowy && v != FOpcje.*o.Ustawienie && FZmiany == 0)
             ++FZmiany;
-        u.*o.Ustawienie = v;
+        FOpcje.*o.Ustawienie = v;
     }
-    k.Pole(K::kRezerwa1).SetAsString(ZlozTekstRezerwy1(u));
+    if (!pierwsze)
+        k.Pole(K::kRezerwa1).SetAsString(ZlozTekstRezerwy1(FOpcje));
 }
 
 void TImportKontrahentow::PolaRabatow()

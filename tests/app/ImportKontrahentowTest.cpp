@@ -240,6 +240,23 @@ TEST_P(ImportKontrahentow, NewShippingKindsAndCouriersJoinTheLogisticsDictionary
     EXPECT_EQ(swiezy.Kurierzy, (QStringList{u"Kurier X"_s, u"Kurier Y"_s}));
 }
 
+TEST_P(ImportKontrahentow, OurAccountMustBeOneOfTheOwnAccountsAndNotesFollowTheFieldOrder)
+{
+    Wstaw(u"KontoBankowe"_s, {{u"Numer"_s, u" 61 1090 1014 0000 0712 1981 2874 "_s}, {u"Aktywne"_s, 1}});
+    const int id = Istniejacy(u"5260001246"_s);
+    Importuj({Rekord(u"Stary"_s, u"5260001246"_s,
+                     {{68, u"61 1090 1014 0000 0712 1981 2874"_s}, {39, u"10000"_s}, {40, u" "_s}}),
+              Rekord(u"Nowy"_s, u"1111111111"_s, {{68, u"11 2222 3333"_s}, {18, u"1"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Opis(id, 7), u"61 1090 1014 0000 0712 1981 2874"_s);
+    // Field 39's note comes before field 40's, as the fields stand in the record.
+    EXPECT_EQ(Powody(), (QStringList{u"Błąd w polu 'Maksymalny termin płatności'"_s,
+                                     u"Błąd w polu 'Domyślny poziom cen sprzedaży'"_s,
+                                     u"Podany numer naszego konta (11 2222 3333) nie jest zdefiniowany w bazie"_s}));
+    const int nowy = Tekst(u"select KontrId from Kontrahent where Nazwa = 'Nowy'"_s).toInt();
+    EXPECT_EQ(Opis(nowy, 7), QString());
+}
+
 TEST_P(ImportKontrahentow, AnEmptyShopNumberFieldLeavesTheNumberAlone)
 {
     // A new shop takes its number from field 20; an empty field 71 does not replace it with 1.
@@ -424,6 +441,29 @@ TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
     EXPECT_EQ(Liczba(u"select p.StareKontoId from PowKontLoj p join KontoLoj k on k.KontoId = p.NoweKontoId "
                      "join Kontrahent c on c.KontrId = k.KontrId where c.Nazwa = 'E'"_s),
               Liczba(u"select KontoId from KartaLoj where KodKarty = 'K5'"_s));
+}
+
+TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
+{
+    // As the loyalty account's own save registers them: added once, changed when a card or its parent changed,
+    // nothing for an account the file repeats.
+    const auto zmiany = [&](int akcja) {
+        return Liczba(u"select count(*) from Zmiana where Tabela = 24 and Akcja = :A"_s, {{u"A"_s, akcja}});
+    };
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(-1|0.000);(K1|20200101|20301231|0|1|Jan||)"_s}}),
+              Rekord(u"B"_s, u"2222222222"_s, {{43, u"(K1|0.000);(K2|20200101|20301231|0|1|||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(zmiany(321), 2);
+    EXPECT_EQ(zmiany(324), 0);
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(-1|0.000);(K1|20200101|20301231|0|1|Jan||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(zmiany(324), 0);
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(-1|0.000);(K1|20200101|20301231|0|1|Anna||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(zmiany(321), 2);
+    EXPECT_EQ(zmiany(324), 1);
+    EXPECT_EQ(Liczba(u"select TabId from Zmiana where Tabela = 24 and Akcja = 324"_s),
+              Liczba(u"select KontoId from KartaLoj where KodKarty = 'K1'"_s));
 }
 
 TEST_P(ImportKontrahentow, AParentCardOfALaterRecordIsLinkedAfterTheLoop)
