@@ -556,7 +556,7 @@ int TDmQORListaKodowWazonych::PodajRodzajKodu(const QString& kod, bool* uzywany)
 
 int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI,
                                                 Currency* ilosc, bool* maIndeks, int* typTowaru, int* asId,
-                                                QString& komunikat, bool& aktywny)
+                                                QString& komunikat, bool& aktywny, int pominTowId)
 {
     komunikat = wazone::Tekst(u"AOpis"_s, u"Kod "_s) + kod;
     if (ilosc != nullptr)
@@ -604,6 +604,7 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         "IleWZgrzewce as Ilosc\r\n"
         "from Towar\r\n"
         "where Kod = :Kod\r\n"
+        "and   TowId <> :Pomin\r\n"
         "limit 1) as G\r\n"
         "union all\r\n"
         "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
@@ -611,10 +612,12 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         "from Towar T, KodDod KD\r\n"
         "where KD.Kod = :Kod\r\n"
         "and   KD.TowId = T.TowId\r\n"
+        "and   T.TowId <> :Pomin\r\n"
         "limit 1) as D"_s;
     if (q.GetSQL() != sql)
         q.SetSQL(sql);
     q.ParamByName(u"Kod"_s).SetAsString(kod);
+    q.ParamByName(u"Pomin"_s).SetAsInteger(pominTowId);
     q.Open();
     q.PrzejdzDoNajmniejszego(u"Rodzaj"_s);
     if (!q.IsEmpty() && q.FieldByName(u"Rodzaj"_s).GetAsInteger() == 1) {

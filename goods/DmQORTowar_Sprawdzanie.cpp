@@ -126,11 +126,11 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         if (const auto* znany = Aktualne(FTowarZKodem);
             znany && znany->first == kod && (znany->second < 0 || (!nowy && znany->second == wlasneId)))
             return false;
+        // Another goods item holding the code is found even where the engine would list this one first.
         int towId = -1;
         bool aktywny = false;
-        const int wynik = lista.ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, tekst,
-                                                  aktywny);
-        return wynik != 0 && (nowy || towId != wlasneId);
+        return lista.ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, tekst, aktywny,
+                                       wlasneId) != 0;
     };
 
     QString kod = PodajKod();

@@ -783,8 +783,8 @@ void TQORGrupoweNarzucanieMarzy::ZmienTowar(TDane& d, const TTowar& t)
         wlasna.UstawWartosc(towar.PodajMarze());
         towar.UstawMinCeneSp(wlasna.WyliczCeneSprzedazy(towar.PodajMaksCeneMag(), 2));
     }
-    // The run changes neither codes nor what the tills hold: the record need not ask for them again.
-    towar.ZnanyTowarZKodem(towar.PodajKod(), t.TowId);
+    // The run does not change what the tills hold, so the record need not ask again. Its code is checked as
+    // the goods card checks it: another goods item may hold the same code.
     towar.ZnanyStanKas(t.TowId, t.NaKasach);
     towar.Zapisz();
     if (zeStarymi)

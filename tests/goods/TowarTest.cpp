@@ -449,6 +449,27 @@ TEST_P(TowarTest, KodWazonyDodajeNumerTowaruJakoKodDodatkowy)
     }
 }
 
+// Two goods items holding one main code (written past the record): saving either is refused and names the
+// other, whichever of the two the engine lists first; once the codes differ each passes.
+TEST_P(TowarTest, KodWspolnyZInnymTowaremOdrzucanyDlaObu)
+{
+    const int a = Zapisany(u"500"_s);
+    const int b = Zapisany(u"501"_s);
+    Baza().ExecSQL(u"update Towar set Kod = '500' where TowId = :T"_s, {{u"T"_s, b}});
+    for (const auto& [id, inny] : {std::pair{a, b}, std::pair{b, a}}) {
+        T().Wczytaj(id);
+        QString komunikat;
+        EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2822) << id;
+        EXPECT_TRUE(komunikat.contains(u"["_s + QString::number(inny) + u"]"_s)) << komunikat.toStdString();
+    }
+    Baza().ExecSQL(u"update Towar set Kod = '501' where TowId = :T"_s, {{u"T"_s, b}});
+    for (const int id : {a, b}) {
+        T().Wczytaj(id);
+        QString komunikat;
+        EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 0) << komunikat.toStdString();
+    }
+}
+
 // The import checks a goods item and then saves it inside its own transaction: the save skips the look-ups
 // of a check passed for the same values, and checks again whatever changed since, or a check made outside a
 // transaction (another session may have written meanwhile).

@@ -292,6 +292,30 @@ TEST_P(GrupoweNarzucanieMarzyTest, StopKeepsCommittedBatchesWithTheirRepricing)
     EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 621"_s), 2);
 }
 
+// The run saves its goods as the goods card does, so a goods item whose main code another goods item (active
+// or deleted) also holds is refused with the card's error, and the batch it was in is rolled back. The
+// first goods item written already finds the other one, whichever row the engine would list first.
+TEST_P(GrupoweNarzucanieMarzyTest, GoodsWhoseCodeAnotherHoldsAreRefusedAsOnTheCard)
+{
+    for (const int aktywny : {1, 0}) {
+        SCOPED_TRACE(aktywny);
+        Baza().ExecSQL(u"delete from Towar"_s);
+        TMacSetOfIntegers towary;
+        for (const QString& skrot : {u"A"_s, u"B"_s})
+            towary.Add(DodajTowar(u"500"_s, {{u"Skrot"_s, skrot},
+                                             {u"Stawka"_s, 2300},
+                                             {u"JMId"_s, JMId},
+                                             {u"AsId"_s, AsId},
+                                             {u"CenaEw"_s, 8},
+                                             {u"CenaDet"_s, 8},
+                                             {u"Aktywny"_s, skrot == u"A"_s ? aktywny : 1}}));
+        TQORGrupoweNarzucanieMarzy z(Wykazy(), towary);
+        CenyDetIHurt(z);
+        EXPECT_EQ(KodBledu([&] { z.WykonajZmiany(Postep); }), 2822);
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where CenaDet <> 8"_s), 0);
+    }
+}
+
 // The summary of the chosen options, the change text and the options kept per user: a 25 % margin stored in
 // mark-up form shows as 20 % once the configuration chooses the margin form.
 TEST_P(GrupoweNarzucanieMarzyTest, SummaryAndStoredOptions)
