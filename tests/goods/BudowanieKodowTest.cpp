@@ -169,7 +169,7 @@ TEST_P(BudowanieKodowTest, ShortCodesAndCodesOf28)
     kod = u"2812345678901"_s;
     EXPECT_FALSE(lista->NormalizujKod28(kod));
     // The database's switch is read when a list is made.
-    Baza().ZapiszWartoscKonfiguracji(u"ParametryZewn"_s, u"NormalizowacKody28"_s, u"1"_s);
+    UstawKonfiguracje(u"ParametryZewn"_s, u"NormalizowacKody28"_s, u"1"_s);
     EXPECT_FALSE(lista->NormalizujKod28(kod));
     lista = Lista();
     EXPECT_TRUE(lista->NormalizujKod28(kod));
