@@ -530,6 +530,9 @@ public:
     bool CzySerwisCennikow();
     bool CzyRaportyWWW() const;
     bool CzyInwentaryzacjaMobilna();
+    // Whether 13-character codes beginning with "28" are normalised (group "ParametryZewn", key
+    // "NormalizowacKody28"); off unless switched on for the database.
+    bool CzyNormalizowacKody28() const;
 
     // --- Goods buffer ---
     TQORBuforTowarow* PodajBuforTowarow() const { return BuforTowarow; }

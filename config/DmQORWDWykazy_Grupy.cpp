@@ -4,6 +4,7 @@
 #include "config/DmQORWDWykazy.h"
 
 #include "config/ParametrySterownika.h"
+#include "config/PolaReplikacjiTowarow.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
 #include "config/QORUrzadzeniaNadmiarowe.h"
@@ -27,7 +28,20 @@ bool CzyJeden(const std::optional<QString>& wartosc)
     return wartosc && wartosc->trimmed().toInt(&ok, 10) == 1 && ok;
 }
 
+// A source of run-time parameters whose titles are the members' captions as the goods record gives them
+// (the older ones translated).
+template <bool (*Zrodlo)(int, TParametrDodatkowy&), QString (*Opis)(int, bool)>
+bool TytulemZOpisu(int indeks, TParametrDodatkowy& parametr)
+{
+    if (!Zrodlo(indeks, parametr))
+        return false;
+    parametr.Tytul = Opis(indeks, false);
+    return true;
+}
+
 } // namespace DmQORWDWykazy_Grupy_detail
+
+namespace grupy = DmQORWDWykazy_Grupy_detail;
 
 void TDmQORWDWykazy::WczytajGrupe(TMConfig& skladnik, const QString& grupa)
 {
@@ -118,7 +132,9 @@ void TDmQORWDWykazy::DodajParametryReplKth()
 
 void TDmQORWDWykazy::DodajParametryReplTow()
 {
-    DodajParametryDodatkowe(CfgReplTow, &TTabeleParametrowDodatkowych::PoleReplikacjiTowarow, true);
+    DodajParametryDodatkowe(
+        CfgReplTow,
+        &grupy::TytulemZOpisu<&TTabeleParametrowDodatkowych::PoleReplikacjiTowarow, &OpisReplPolaTow>, true);
     PowiazEdycjeGrupy(CfgReplTow, &TDmQORWDWykazy::CfgReplTowParamsSetText);
 }
 
@@ -140,7 +156,8 @@ void TDmQORWDWykazy::DodajParametryReplDok()
 
 void TDmQORWDWykazy::DodajParametryArtPola()
 {
-    DodajParametryDodatkowe(CfgArtPola, &TTabeleParametrowDodatkowych::PoleArtykulu, true);
+    DodajParametryDodatkowe(
+        CfgArtPola, &grupy::TytulemZOpisu<&TTabeleParametrowDodatkowych::PoleArtykulu, &OpisArtPola>, true);
     PowiazEdycjeGrupy(CfgArtPola, &TDmQORWDWykazy::CfgParamsReadOnlyDropSetText);
 }
 

@@ -214,6 +214,13 @@ bool TDmQORWDWykazy::CzyInwentaryzacjaMobilna()
     return PodajParametr(589)->GetAsInteger() != 2;
 }
 
+bool TDmQORWDWykazy::CzyNormalizowacKody28() const
+{
+    const std::optional<QString> wartosc = Baza->WczytajWartoscKonfiguracji(
+        QStringLiteral("ParametryZewn"), QStringLiteral("NormalizowacKody28"));
+    return wartosc && wartosc->trimmed().toInt() != 0;
+}
+
 // --- Warehouses and shops of the user
 // ----------------------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "config/PolaReplikacjiTowarow.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "config/EdycjaParametrow.h"
 #include "config/TabeleParametrowDodatkowych.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
@@ -41,8 +40,9 @@ int PodajTrybReplikacjiPola(int grupa, TDmQORWDWykazy* wykazy, bool domyslny)
     const TMCfgParam* p = wykazy->CfgReplTow.FindParam(opis.Nazwa);
     if (p == nullptr)
         return 0;
-    const qint64 tryb = EdycjaParametrow::LiczbaLub(p->GetValue().trimmed(), -1);
-    return tryb >= 0 && tryb <= 2 ? int(tryb) : domyslnyTryb;
+    // Read as the setting's integer: a text that is no number reads 0, the shop's own mode.
+    const int tryb = p->GetAsInteger();
+    return tryb >= 0 && tryb <= 2 ? tryb : domyslnyTryb;
 }
 
 void RozdzielPolaReplikowane(TDmQORWDWykazy* wykazy, TQORReplPolaTow& zBlokada, TQORReplPolaTow& wszystkie)
@@ -73,7 +73,7 @@ bool CzyWspolnePoleArtykulu(int pole, TDmQORWDWykazy* wykazy, bool domyslny)
     if (domyslny)
         return opis.Wartosc.toInt() != 0;
     const TMCfgParam* p = wykazy->CfgArtPola.FindParam(opis.Nazwa);
-    return p != nullptr && EdycjaParametrow::LiczbaLub(p->GetValue().trimmed(), 0) != 0;
+    return p != nullptr && p->GetAsInteger() != 0;
 }
 
 TQORWspolnePolaArtykulu PodajWspolnePolaArtykulu(TDmQORWDWykazy* wykazy)

@@ -160,3 +160,11 @@ void RozlozKCCenySp(const QString& znacznik, int& stan, double& kwota, double& m
     blokada1 = CzyLitera(pole(4), u'T');
     blokada2 = CzyLitera(pole(6), u'T');
 }
+
+bool CzyCentralaZarzadzaTowarami(TDmQORWDWykazy* wykazy)
+{
+    if (wykazy == nullptr || !wykazy->WymianaZCentrala)
+        return false;
+    const TQORKontrolaCentralna* kontrola = wykazy->PodajKontroleCentralna();
+    return kontrola != nullptr && kontrola->ZarzTowK();
+}

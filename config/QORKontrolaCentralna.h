@@ -58,6 +58,10 @@ QString ZlozKCStatus(int status, bool statusZCentrali, bool zweryfikowanyWCentra
                      TDateTime data);
 void RozlozKCStatus(const QString& znacznik, int& status, TDateTime& data, bool& statusZCentrali,
                     bool& zweryfikowanyWCentrali, bool& kodZCentrali);
+// Whether an outside head-office system manages the goods and their dictionaries for this database: only
+// while the exchange with it is switched on.
+bool CzyCentralaZarzadzaTowarami(TDmQORWDWykazy* wykazy);
+
 // "KCCenySp": the limits head office sets on a goods item's sales price; margins are fractions (0.25 for 25 %).
 QString ZlozKCCenySp(int stan, bool blokada1, bool blokada2, double kwota, double marzaMin, double marzaMax,
                      double marza);

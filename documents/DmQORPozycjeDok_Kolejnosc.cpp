@@ -12,6 +12,7 @@
 #include "framework/QORMarzaNB.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/StawkaVat.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -104,20 +105,6 @@ int DniZapasu(double ilosc, const double tydzien[7])
             return d;
     }
     return 366;
-}
-
-QString NazwaStatusuZam(int status)
-{
-    switch (status) {
-    case 1:
-        return u"rekomendowany"_s;
-    case 2:
-        return u"obowiązkowy"_s;
-    case 3:
-        return u"wyprzedaż"_s;
-    default:
-        return u"nie ustawiono"_s;
-    }
 }
 
 Currency Liczba(double x)
@@ -431,7 +418,7 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
         k.Liczba = t.StanMax;
         break;
     case 32:
-        k.Tekst1 = NazwaStatusuZam(t.StatusZam);
+        k.Tekst1 = NazwaStatusuZam(t.StatusZam, false);
         break;
     case 33:
         k.Liczba = cecha(true, 3);

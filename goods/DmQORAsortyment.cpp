@@ -1,6 +1,8 @@
 #include "goods/DmQORAsortyment.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
+#include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "framework/QORMarza.h"
 #include "framework/QORNarzutNocny.h"
 #include "framework/QORRabatHurtowy.h"
@@ -73,24 +75,19 @@ bool Prawo(TQORBazaDanych& baza, std::initializer_list<int> prawa)
     return false;
 }
 
-// Whether head office imposes the command on this shop; a command missing from the section is imposed.
-bool PolecenieCentrali(TQORBazaDanych& baza, const QString& nazwa)
-{
-    const auto wartosc = baza.WczytajWartoscKonfiguracji(u"PoleceniaZCentrali"_s, nazwa);
-    return !wartosc || wartosc->trimmed().toInt() != 0;
-}
-
-bool CzyWolnoZmieniac(TDmQORWDWykazy* wykazy, const QString& polecenie)
+bool CzyWolnoZmieniac(TDmQORWDWykazy* wykazy, bool TQORPoleceniaCentraliDlaSklepu::*polecenie)
 {
     TQORBazaDanych& baza = *wykazy->Baza;
     if (baza.NumerProgramu() == 6)
         return true;
-    if (!Prawo(baza, {7, 133, 134}))
+    if (!Prawo(baza, {7, 133, 134}) || CzyCentralaZarzadzaTowarami(wykazy))
         return false;
     int numerSklepu = 0;
     if (!wykazy->PodajNumerSklepu(numerSklepu, false))
         return true;
-    return !PolecenieCentrali(baza, polecenie);
+    TQORPoleceniaCentraliDlaSklepu polecenia(wykazy);
+    polecenia.Wczytaj();
+    return !(polecenia.*polecenie);
 }
 
 } // namespace DmQORAsortyment_detail
@@ -378,7 +375,7 @@ bool TDmQORAsortyment::CzyWolnoEdytowac()
 bool TDmQORAsortyment::CzyMoznaZmieniacAutoEtykiety()
 {
     if (CzyNowy())
-        return true;
+        return !CzyCentralaZarzadzaTowarami(Wykazy);
     if (!MoznaAutoEtykiety)
         MoznaAutoEtykiety = Wykazy == nullptr || CzyWolnoZmieniacAutoEtykiety(Wykazy);
     return *MoznaAutoEtykiety;
@@ -387,7 +384,7 @@ bool TDmQORAsortyment::CzyMoznaZmieniacAutoEtykiety()
 bool TDmQORAsortyment::CzyMoznaZmieniacWskaznikZapasu()
 {
     if (CzyNowy())
-        return true;
+        return !CzyCentralaZarzadzaTowarami(Wykazy);
     if (!MoznaWskaznikZapasu)
         MoznaWskaznikZapasu = Wykazy == nullptr || CzyWolnoZmieniacWskaznikZapasu(Wykazy);
     return *MoznaWskaznikZapasu;
@@ -648,10 +645,12 @@ int ZnajdzAsortymentPoNazwie(TDmQORWDWykazy* wykazy, const QString& nazwa)
 
 bool CzyWolnoZmieniacAutoEtykiety(TDmQORWDWykazy* wykazy)
 {
-    return asortyment::CzyWolnoZmieniac(wykazy, u"NarzucacSklepomBlokadeWydrukuEtykiet"_s);
+    return asortyment::CzyWolnoZmieniac(
+        wykazy, &TQORPoleceniaCentraliDlaSklepu::NarzucacSklepomBlokadeWydrukuEtykiet);
 }
 
 bool CzyWolnoZmieniacWskaznikZapasu(TDmQORWDWykazy* wykazy)
 {
-    return asortyment::CzyWolnoZmieniac(wykazy, u"NarzucacSklepomZapasGenZamAsort"_s);
+    return asortyment::CzyWolnoZmieniac(wykazy,
+                                        &TQORPoleceniaCentraliDlaSklepu::NarzucacSklepomZapasGenZamAsort);
 }

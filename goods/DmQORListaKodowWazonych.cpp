@@ -138,6 +138,7 @@ TDmQORListaKodowWazonych::TDmQORListaKodowWazonych(QObject* owner, bool bezBufor
     pola.Add(u"DodKontrola"_s, ftInteger);
     pola.Add(u"PrecyzjaWKodzie"_s, ftInteger);
     pola.Add(u"JMId"_s, ftInteger);
+    Normalizacja28 = wykazy != nullptr && wykazy->CzyNormalizowacKody28();
     UstawTeksty();
     OdswiezUstawienia();
     WczytajNazwyJednostek();

@@ -109,9 +109,8 @@ public:
     // that does not fit; false with the code built when the extra check digit cannot be computed.
     bool ZbudujKodWazony(QString& kod, Currency wartosc);
     QString PodajKodKrotki(const QString& kod);
+    // Codes beginning with 28 are normalised when the database switches it on (read at construction).
     bool NormalizujKod28(QString& kod);
-    // Codes beginning with 28 are normalised when the database switches it on.
-    void UstawNormalizacjeKodow28(bool wlaczona) { Normalizacja28 = wlaczona; }
 
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
                            TQORPolaFiltrowane& liczbowe) override;

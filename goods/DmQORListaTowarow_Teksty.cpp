@@ -7,6 +7,7 @@
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORParametr.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
@@ -248,16 +249,7 @@ void TDmQORListaTowarow::QueryFieldsCenaOtwartaGetText(TMField& pole, QString& t
 
 void TDmQORListaTowarow::QueryFieldsStatusDoZamGetText(TMField& pole, QString& tekst, bool)
 {
-    // The goods record's order-status vocabulary in its list form.
-    static const char16_t* const Nazwy[] = {u"nie ustawiono", u"rekomendowany", u"obowiązkowy", u"wyprzedaż"};
-    static const char16_t* const Id[] = {u"StatusZam0", u"StatusZam1", u"StatusZam2", u"StatusZam3"};
-    const int v = pole.GetAsInteger();
-    if (v == 0)
-        tekst = u"-"_s;
-    else if (v > 0 && v < 4)
-        tekst = TMLgTools::GetString(u"QorWyDok_DQorTow"_s, QString::fromUtf16(Id[v]), QString::fromUtf16(Nazwy[v]));
-    else
-        tekst.clear();
+    tekst = NazwaStatusuZam(pole.GetAsInteger(), true);
 }
 
 void TDmQORListaTowarow::QueryFieldsCzyNowoscGetText(TMField& pole, QString& tekst, bool)

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/StawkaVat.h"
+#include "goods/DmQORTowar.h"
 #include "goods/QORSkladnik.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -66,19 +67,6 @@ private:
 } // namespace QORListaSkladnikowWzorcaGastro_detail
 
 namespace lsg = QORListaSkladnikowWzorcaGastro_detail;
-
-QString TekstOpcjiZestawuGastro(bool jakoReceptura, bool stalaCena)
-{
-    if (!jakoReceptura && !stalaCena)
-        return QString();
-    return QString(jakoReceptura ? u'1' : u'0') + u';' + QString(stalaCena ? u'1' : u'0');
-}
-
-void OdczytajOpcjeZestawuGastro(const QString& tekst, bool& jakoReceptura, bool& stalaCena)
-{
-    jakoReceptura = tekst.startsWith(u'1');
-    stalaCena = tekst.size() >= 3 && tekst.at(2) == u'1';
-}
 
 TQORListaSkladnikowWzorcaGastro::TQORListaSkladnikowWzorcaGastro(TDmQORWDWykazy* wykazy) : FWykazy(wykazy) {}
 
@@ -206,7 +194,7 @@ void TQORListaSkladnikowWzorcaGastro::Wczytaj()
     q.ParamByName(u"Wiersz"_s).SetAsInteger(lsg::WierszOpcji);
     q.Open();
     if (!q.IsEmpty()) {
-        OdczytajOpcjeZestawuGastro(q.FieldByName(u"Tekst"_s).GetAsString(), JakoReceptura, StalaCena);
+        RozbierzStalaCeneZestawu(q.FieldByName(u"Tekst"_s).GetAsString(), JakoReceptura, StalaCena);
         FZapisaneJakoReceptura = JakoReceptura;
         FZapisanaStalaCena = StalaCena;
     }
@@ -225,7 +213,7 @@ void TQORListaSkladnikowWzorcaGastro::Zapisz()
     if (TowIdWzorca > 0 && (JakoReceptura != FZapisaneJakoReceptura || StalaCena != FZapisanaStalaCena)) {
         const QVariantMap p{{u"TowId"_s, TowIdWzorca}, {u"Wiersz"_s, lsg::WierszOpcji}};
         baza.ExecSQL(u"delete from Notatki where TowId = :TowId and Kolejnosc = :Wiersz"_s, p);
-        const QString tekst = TekstOpcjiZestawuGastro(JakoReceptura, StalaCena);
+        const QString tekst = FormatujStalaCeneZestawu(JakoReceptura, StalaCena);
         if (!tekst.isEmpty()) {
             QVariantMap w = p;
             w.insert(u"Tekst"_s, tekst);

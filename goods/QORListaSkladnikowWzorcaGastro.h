@@ -48,8 +48,5 @@ private:
     bool FZapisanaStalaCena = false;
 };
 
-// The text of notes row 131: empty when both options are off, else "1;0" and the like.
-QString TekstOpcjiZestawuGastro(bool jakoReceptura, bool stalaCena);
-void OdczytajOpcjeZestawuGastro(const QString& tekst, bool& jakoReceptura, bool& stalaCena);
 // Whether a goods item chosen in the set's components has no CKU.
 bool CzyTowarSkladnikaBezCKU(TDmQORWDWykazy* wykazy, int towIdWzorca);

@@ -12,10 +12,7 @@ namespace RegulySlownikow
 
 bool CzyTowaryZCentrali(TDmQORWDWykazy* wykazy)
 {
-    if (wykazy == nullptr || !wykazy->WymianaZCentrala)
-        return false;
-    const TQORKontrolaCentralna* kontrola = wykazy->PodajKontroleCentralna();
-    return kontrola != nullptr && kontrola->ZarzTowK();
+    return CzyCentralaZarzadzaTowarami(wykazy);
 }
 
 bool CzyJednostkiNarzucone(TDmQORWDWykazy* wykazy)

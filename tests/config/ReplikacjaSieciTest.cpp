@@ -11,9 +11,12 @@
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/config/WykazyTest.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <deque>
 
 namespace
@@ -308,13 +311,42 @@ TEST_P(ReplikacjaSieci, GoodsGroupsReadBackAsTwoSets)
     Zapisz(QStringLiteral("ReplTow"), QStringLiteral("Opis1"), QStringLiteral("7"));
     Zapisz(QStringLiteral("ReplTow"), QStringLiteral("StawkaVat"), QStringLiteral("2"));
     Zapisz(QStringLiteral("ReplTow"), QStringLiteral("Indeks1"), QStringLiteral("0"));
+    Zapisz(QStringLiteral("ReplTow"), QStringLiteral("Indeks2"), QStringLiteral("-1"));
+    Zapisz(QStringLiteral("ReplTow"), QStringLiteral("JM"), QStringLiteral("x"));
     Wykazy->WczytajWszystkieGrupy();
     EXPECT_EQ(PodajTrybReplikacjiPola(10, Wykazy.get(), false), 1) << "a stored 7 reads as the default";
+    EXPECT_EQ(PodajTrybReplikacjiPola(3, Wykazy.get(), false), 1) << "a stored -1 reads as the default";
+    EXPECT_EQ(PodajTrybReplikacjiPola(4, Wykazy.get(), false), 0) << "a text that is no number reads as 0";
     RozdzielPolaReplikowane(Wykazy.get(), zBlokada, wszystkie);
     EXPECT_TRUE(wszystkie.test(0));
     EXPECT_FALSE(zBlokada.test(2));
     EXPECT_EQ(OpisReplPolaTow(28, true), "Asortyment");
     EXPECT_EQ(OpisReplPolaTow(48, false), "???");
+}
+
+// The settings carry the members' captions: the older ones translated as the goods record shows them, the
+// newer ones in Polish whatever the translation holds.
+TEST_P(ReplikacjaSieci, SettingTitlesAreTheMembersCaptions)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("jezyk.txt"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("QorWyDok_DQorTow\tStawkaVat\tVAT rate\nQorWyDok_DQorTow\tPodlegaMPP\tsplit payment\n"
+                "QorWyDok_DQorTow\tCenaEw\tpurchase price\n");
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    Modul(Sklep);
+    const QString stawka = Tow("StawkaVat").GetTitle();
+    const QString mpp = Tow("PodlegaMPP").GetTitle();
+    const QString cena = Wykazy->CfgArtPola.FindParam(QStringLiteral("CenaEw"))->GetTitle();
+    const QString mppArt = Wykazy->CfgArtPola.FindParam(QStringLiteral("PodlegaMPP"))->GetTitle();
+    TMLgTools::UnloadLanguage();
+    EXPECT_EQ(stawka, QStringLiteral("VAT rate"));
+    EXPECT_EQ(mpp, QString::fromUtf8("podlega mechanizmowi podzielonej płatności"));
+    EXPECT_EQ(cena, QStringLiteral("purchase price"));
+    EXPECT_EQ(mppArt, QString::fromUtf8("podlega mechanizmowi podzielonej płatności"));
 }
 
 TEST_P(ReplikacjaSieci, ArticleFieldsFollowTheirSwitches)

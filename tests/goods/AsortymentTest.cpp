@@ -5,6 +5,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/SlownikiTest.h"
 #include "tests/goods/TowarTest.h"
@@ -320,6 +321,44 @@ TEST_P(AsortymentTest, DefaultAssortmentIsEnsured)
     Baza().ExecSQL(u"update Asort set BezAutoEtykiet = 1"_s);
     EXPECT_TRUE(CzyTowarBezAutoEtykiet(&Wykazy(), towar));
     EXPECT_FALSE(CzyTowarBezAutoEtykiet(&Wykazy(), 999));
+}
+
+// The label and stock-indicator flags are the shop's to change unless head office imposes them, and nobody's
+// while an outside head-office system manages the goods.
+TEST_P(AsortymentTest, FlagsFollowShopCommandsAndHeadOfficeManagement)
+{
+    const int id = Dodaj(u"A"_s);
+    EXPECT_TRUE(CzyWolnoZmieniacAutoEtykiety(&Wykazy()));
+
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"NarzucacSklepomBlokadeWydrukuEtykiet"_s,
+                                     u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"NarzucacSklepomZapasGenZamAsort"_s, u"0"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+    auto sklep = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    sklep->WczytajWszystkieGrupy();
+    Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    EXPECT_FALSE(CzyWolnoZmieniacAutoEtykiety(sklep.get()));
+    EXPECT_TRUE(CzyWolnoZmieniacWskaznikZapasu(sklep.get()));
+    auto a = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, sklep.get());
+    a->Wczytaj(id);
+    a->UstawAutoEtykiety(false);
+    a->UstawWskaznikZapasu(4);
+    a->Zapisz();
+    EXPECT_EQ(Liczba(u"select BezAutoEtykiet from Asort where AsId = :Id"_s, {{u"Id"_s, id}}), 0);
+    EXPECT_EQ(Liczba(u"select Param1 from Asort where AsId = :Id"_s, {{u"Id"_s, id}}), 4);
+    auto nowy = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, sklep.get());
+    nowy->UstawNazwe(u"B"_s);
+    nowy->UstawAutoEtykiety(false);
+    const int b = nowy->Zapisz();
+    EXPECT_EQ(Liczba(u"select BezAutoEtykiet from Asort where AsId = :Id"_s, {{u"Id"_s, b}}), 1);
+
+    // Until the head-office control says otherwise, an exchange switched on means head office manages goods.
+    Wykazy().WymianaZCentrala = true;
+    Wykazy().WczytajWszystkieGrupy();
+    EXPECT_FALSE(CzyWolnoZmieniacWskaznikZapasu(&Wykazy()));
+    EXPECT_FALSE(Nowy()->CzyMoznaZmieniacAutoEtykiety());
+    EXPECT_FALSE(Nowy()->CzyMoznaZmieniacWskaznikZapasu());
 }
 
 } // namespace

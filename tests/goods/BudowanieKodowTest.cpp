@@ -168,7 +168,10 @@ TEST_P(BudowanieKodowTest, ShortCodesAndCodesOf28)
 
     kod = u"2812345678901"_s;
     EXPECT_FALSE(lista->NormalizujKod28(kod));
-    lista->UstawNormalizacjeKodow28(true);
+    // The database's switch is read when a list is made.
+    UstawKonfiguracje(u"ParametryZewn"_s, u"NormalizowacKody28"_s, u"1"_s);
+    EXPECT_FALSE(lista->NormalizujKod28(kod));
+    lista = Lista();
     EXPECT_TRUE(lista->NormalizujKod28(kod));
     EXPECT_EQ(kod, u"2812340000002"_s);
     kod = u"2912345678901"_s;

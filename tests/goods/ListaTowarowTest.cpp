@@ -5,6 +5,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/ZbioryTowarow.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/Ustawienia.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -375,6 +378,31 @@ TEST_P(ListaTowarowTest, ColumnTextsFollowTheirRules)
     EXPECT_EQ(lista->Query->FieldByName(u"WartParam3"_s).GetDisplayText(), u""_s);
     EXPECT_EQ(lista->PodajParametrKolumny(2), nullptr);
     EXPECT_EQ(Wykazy().PodajBuforTowarow()->WartosciKtoregoParametru(2), -1);
+}
+
+// The list's order-status column speaks the goods record's vocabulary, translation included.
+TEST_P(ListaTowarowTest, OrderStatusColumnTakesTheGoodsRecordsTranslation)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u"QorWyDok_DQorTow\tstr_Obowiazkowy\tmandatory\n"_s.toUtf8());
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    for (const auto& [kod, status] : {std::pair{u"1"_s, 2}, std::pair{u"2"_s, 0}, std::pair{u"3"_s, 4}})
+        DodajTowar(kod, {{u"StatusZam"_s, status}});
+    auto lista = Lista();
+    lista->UstawPoleSortowania(u"Kod"_s);
+    lista->Wczytaj();
+    QStringList teksty;
+    for (int i = 0; i < lista->PodajIlosc(); ++i) {
+        lista->UstawPozycje(i);
+        teksty << lista->Query->FieldByName(u"StatusZam"_s).GetDisplayText();
+    }
+    TMLgTools::UnloadLanguage();
+    EXPECT_EQ(teksty, (QStringList{u"mandatory"_s, u"-"_s, QString()}));
 }
 
 TEST_P(ListaTowarowTest, AFailedReadOfTheShopsLocksIsNeverTakenForNoLocks)

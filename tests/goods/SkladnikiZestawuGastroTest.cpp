@@ -76,12 +76,16 @@ TEST(SkladnikZestawuGastro, ZasadySkladnika)
     EXPECT_EQ(s.PodajTowId(5), -1);
     EXPECT_FALSE(s.UsunTowar(5));
 
+    // Notes row 131 in both directions, as the goods record writes and reads it.
     bool r = true, c = false;
-    OdczytajOpcjeZestawuGastro(u"0;1"_s, r, c);
+    RozbierzStalaCeneZestawu(u"0;1"_s, r, c);
     EXPECT_FALSE(r);
     EXPECT_TRUE(c);
-    EXPECT_EQ(TekstOpcjiZestawuGastro(false, false), QString());
-    EXPECT_EQ(TekstOpcjiZestawuGastro(true, false), u"1;0"_s);
+    RozbierzStalaCeneZestawu(u"1"_s, r, c);
+    EXPECT_TRUE(r);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(FormatujStalaCeneZestawu(false, false), QString());
+    EXPECT_EQ(FormatujStalaCeneZestawu(true, false), u"1;0"_s);
 }
 
 TEST_P(SkladnikiZestawuGastroTest, ZapisIOdczytDajaToSamo)

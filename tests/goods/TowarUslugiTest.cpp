@@ -516,6 +516,20 @@ TEST_P(TowarUslugiTest, NowaJednostkaIKategoriaZOknaTowaru)
     EXPECT_TRUE(asortyment->PodajPrzydzialKategorii()->CzyDozwolona(katId));
 }
 
+// The goods list starts a new goods item without the default assortment when the setting says not to suggest it.
+TEST_P(TowarUslugiTest, PodpowiedzAsortymentuNowegoTowaru)
+{
+    T().Nowy();
+    const int domyslny = T().PodajAsId();
+    ASSERT_GE(domyslny, 0);
+    T().ZastosujPodpowiedzAsortymentu();
+    EXPECT_EQ(T().PodajAsId(), domyslny);
+    Parametr(u"NowyTowarPodpowiadacDomAsort"_s, u"0"_s);
+    T().Nowy();
+    T().ZastosujPodpowiedzAsortymentu();
+    EXPECT_EQ(T().PodajAsId(), -1);
+}
+
 TEST_P(TowarUslugiTest, UnikalnoscParametrowWArtykule)
 {
     Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('Buty')"_s);
