@@ -1,7 +1,6 @@
 #include "contractors/DmQORKontrahent.h"
 
 #include "contractors/DmQORListaKontBankowychKontr.h"
-#include "contractors/NumerKontaDoPorownania.h"
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/DmQORWDWykazy.h"
@@ -283,15 +282,9 @@ TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
         FKontaBankowe->DomyslneNaPoczatku = true;
         FKontaBankowe->FiltrKontrId = CzyNowy() ? -1 : PodajId();
         FKontaBankowe->NowyKontrahent = CzyNowy();
-        FKontaBankowe->OnCzyCzynnyPodatnikVat = [this] {
-            return PodajStatusPodatnikaVat() != 0 && !PodajNIP().trimmed().isEmpty();
-        };
-        // An account removed in memory takes the contractor's own bank and number with it when they are its.
+        FKontaBankowe->OnCzyCzynnyPodatnikVat = [this] { return CzyMozeMiecKontoZWykazuVat(); };
         FKontaBankowe->OnUsunieciuKonta = [this](bool porownaj, const QString& numer) {
-            if (!porownaj || NumerKontaDoPorownania(numer) == NumerKontaDoPorownania(PodajKonto())) {
-                UstawBank(QString());
-                UstawKonto(QString());
-            }
+            PoZmianieKontaBankowego(porownaj, numer);
         };
         FKontaBankowe->Wczytaj();
     }
