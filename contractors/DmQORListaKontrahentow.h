@@ -104,3 +104,8 @@ private:
     QString Kolumny() const;
     QString WarunekRodzajow() const;
 };
+
+// The own shops that may stand as the Pelvino head office of a franchise shop (role 0, a serial number, and no
+// head office of their own or the one with serial `nrSeryjny`); `id` gets the shop whose serial is `nrSeryjny`
+// (-1 when none or the serial is empty).
+void PodajSklepyDlaCentraliPV(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& sklepy, int& id, const QString& nrSeryjny);
