@@ -4,6 +4,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
 #include "contractors/OknoKontrahenta.h"
 #include "contractors/QORKontrahenciPlatnika.h"
 #include "contractors/SzukanieKontrahentow.h"
@@ -778,6 +779,12 @@ void TDmQORKontrahent::WypelnijDanymiFirmy(int kontrId)
         SzukajSklepuONumerze(Wykazy, PodajNrSklepu(), -1, false, sklepId, nazwa, nrObcy);
         UstawOpis(92, nrObcy);
     }
+}
+
+void TDmQORKontrahent::PodajZnacznikCentrali(int& stan, TDateTime& data, bool& zCentrali, bool& zweryfikowany,
+                                             bool& kodZCentrali) const
+{
+    RozlozKCStatus(Tekst(kKCStatus).trimmed(), stan, data, zCentrali, zweryfikowany, kodZCentrali);
 }
 
 QString TDmQORKontrahent::PodajTekstRol() const

@@ -6,6 +6,7 @@
 #include "contractors/DmQORListaKthParam.h"
 #include "contractors/KartyLojKontrahenta.h"
 #include "contractors/OpcjeReplikacjiKth.h"
+#include "contractors/SlownikiKontrahenta.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
 #include "contractors/ui/FmQORFiltrTypyPodatnika.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -101,11 +102,6 @@ const TKolumna Kolumny[] = {
 };
 
 const QString PrefiksParametru = u"KPWTekst"_s;
-
-// Short names of the default document types, by type.
-const char16_t* const TypyDokumentow[] = {u"domyślny dok.", u"FV VAT",  u"F. pro forma", u"WZ",
-                                          u"Zam. odb.",     u"Paragon", u"MW sprzed.",   u"MW zak.",
-                                          u"Fakt. do par."};
 
 enum : int {
     RodzajListyDostawcy = 1,
@@ -658,8 +654,7 @@ bool TFmQORWykazKontrahentow::PodajTypDomyslnegoDokumentu(QString& nazwa)
     int typ = l.Query->FieldByName(u"TypDokOdbiorcy"_s).GetAsString().trimmed().toInt(&ok);
     if (!ok)
         typ = 0;
-    if (typ >= 0 && typ < int(std::size(wk::TypyDokumentow)))
-        nazwa = QString::fromUtf16(wk::TypyDokumentow[typ]);
+    nazwa = PodajNazweTypuDokOdbiorcy(typ, true);
     return typ != 0;
 }
 
