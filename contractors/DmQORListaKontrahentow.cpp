@@ -5,6 +5,8 @@
 #include "contractors/KartyLojKontrahenta.h"
 #include "contractors/SlownikiKontrahenta.h"
 #include "contractors/UstawieniaKontrahenta.h"
+#include "framework/OknoWykazu.h"
+#include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -90,6 +92,8 @@ TDmQORListaKontrahentow::TDmQORListaKontrahentow(QObject* owner, bool bezBuforow
           "DataWykresleniaVat", "Diff7", "EMail", "Telefon"})
         Query->GetFields().Add(QString::fromLatin1(pole), ftString);
     UstawPelnyFiltrPodatnika();
+    // Every connection here reports one of the kinds (3) under which a supervisor sees only his shops.
+    OgraniczenieDoSklepowOpiekuna = wykazy != nullptr && wykazy->Baza != nullptr && wykazy->PodajSklepyOpiekuna(nullptr);
     for (const char* pole : {"Dostawca", "Odbiorca", "Staly", "Osoba", "Rezerwa2", "DataUrodzenia",
                              "PochodzenieKthSklepInt", "DomyslneZobowDost", "DomyslneZobowOdb", "PodatnikVat",
                              "PodatnikUE", "PodatnikNonUE"})
@@ -402,10 +406,12 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
             sql += d::I + u"K.Staly in ("_s + d::ListaLiczb(wartosciStale, QString()) + u")"_s;
         }
     }
-    if (OgraniczenieDoSklepowOpiekuna && Wykazy && Wykazy->CzyCentrala(false)) {
+    TMacSetOfIntegers sklepyOpiekuna;
+    if (OgraniczenieDoSklepowOpiekuna && Wykazy && Wykazy->PodajSklepyOpiekuna(&sklepyOpiekuna) &&
+        Wykazy->CzyCentrala(false)) {
         sql += d::I + u"K.KontrId not in (select SklepId from Sklep"_s;
-        if (!SklepyOpiekuna.empty())
-            sql += u" where SklepId not in("_s + d::ListaLiczb(SklepyOpiekuna, QString()) + u")"_s;
+        if (sklepyOpiekuna.GetCount() > 0)
+            sql += u" where SklepId not in("_s + d::ListaLiczb(sklepyOpiekuna.Values(), QString()) + u")"_s;
         sql += u")"_s;
     }
     if (TowarId >= 0) {
@@ -645,6 +651,36 @@ TDmQORWDBase::TModul<TDmQORElement> TDmQORListaKontrahentow::UtworzElement(TDmQO
     default: break;
     }
     return k;
+}
+
+namespace DmQORListaKontrahentow_detail
+{
+TDmQORListaKontrahentow::TZmianaGrupowa& ZmianaGrupowa()
+{
+    static TDmQORListaKontrahentow::TZmianaGrupowa zmiana;
+    return zmiana;
+}
+} // namespace DmQORListaKontrahentow_detail
+
+void TDmQORListaKontrahentow::UstawZmianeGrupowa(TZmianaGrupowa zmiana)
+{
+    listaKth::ZmianaGrupowa() = std::move(zmiana);
+}
+
+bool TDmQORListaKontrahentow::AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone)
+{
+    if (okno == nullptr || okno->PodajTrybOkna() != 5 || ParametrZmianyGrupowej == nullptr)
+        return TDmQORListaElementow::AkceptacjaWyboru(okno, zaznaczone);
+    TMacSetOfIntegers kontrahenci;
+    // The chosen cells name their rows' contractors as their second key.
+    for (int i = 0; zaznaczone != nullptr && i < zaznaczone->GetCount(); ++i) {
+        int klucz = -1, id = -1;
+        if (zaznaczone->GetValues(i, klucz, id))
+            kontrahenci.Add(id);
+    }
+    if (kontrahenci.GetCount() > 0 && listaKth::ZmianaGrupowa())
+        listaKth::ZmianaGrupowa()(*okno, *ParametrZmianyGrupowej, kontrahenci);
+    return false;
 }
 
 void TDmQORListaKontrahentow::UsunElement(int id)

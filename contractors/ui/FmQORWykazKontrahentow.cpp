@@ -356,7 +356,7 @@ QString TFmQORWykazKontrahentow::PodajKluczWykazu()
     const TDmQORListaKontrahentow& l = *PodajListe();
     const char16_t* nazwa = wk::NazwaRodzaju(l.RodzajListy);
     QString klucz = nazwa != nullptr ? QString::fromUtf16(nazwa) : u"Kontrahenci"_s;
-    if (l.UstawianyParametr != nullptr)
+    if (l.ParametrZmianyGrupowej != nullptr)
         klucz += u"_UstawianieParametru"_s;
     return klucz;
 }
@@ -593,7 +593,7 @@ void TFmQORWykazKontrahentow::Odswiez(bool flaga)
 
 int TFmQORWykazKontrahentow::KolumnaUstawianegoParametru()
 {
-    const TDmQORKthParam* p = PodajListe()->UstawianyParametr;
+    const TDmQORKthParam* p = PodajListe()->ParametrZmianyGrupowej;
     if (p == nullptr || const_cast<TDmQORKthParam*>(p)->CzyNowy())
         return -1;
     return const_cast<TDmQORKthParam*>(p)->PodajId();

@@ -419,8 +419,6 @@ TEST_P(KontaBankoweKontrahentaTest, AnAccountWithoutACurrencyCannotBeShownInARow
     EXPECT_EQ(TestLiczb::KodBledu([&] { l->DodajWiersz(std::move(konto)); }), 3004);
 }
 
-} // namespace
-
 TEST_P(KontaBankoweKontrahentaTest, AShopCopyLoadedAfterAContractorStartsWithNoneOfItsAccounts)
 {
     Baza().ExecSQL(u"insert into SklepKontr (SklepId, SklepKontrId, Nazwa, Osoba, Aktywny, Staly, Dostawca, Odbiorca,"
@@ -465,3 +463,5 @@ TEST_P(KontaBankoweKontrahentaTest, TheListsHooksKeepTheContractorsBankAndNumber
         EXPECT_EQ(k->PodajListeKontBankowych().OnCzyCzynnyPodatnikVat(), w.Moze) << w.Status.toStdString();
     }
 }
+
+} // namespace

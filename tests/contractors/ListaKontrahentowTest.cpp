@@ -238,6 +238,32 @@ TEST_P(ListaKontrahentowTest, ARowWrittenFromARecordCarriesItsShopColumns)
     }
 }
 
+// At a chain's head office a supervisor of shops sees, of the shops, only those he looks after; every other
+// contractor stays listed.
+TEST_P(ListaKontrahentowTest, ASupervisorAtHeadOfficeSeesOnlyTheShopsHeLooksAfter)
+{
+    const int drugi = Dodaj(u"Sklep 2"_s, [](TDmQORKontrahent& k) { k.UstawSklep(true); k.UstawNrSklepu(6); });
+    UstawSiec(true, 2, 0);
+    const auto wiersze = [this] {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
+        lista->Wczytaj();
+        QList<int> ids;
+        for (lista->Query->First(); !lista->Query->GetEof(); lista->Query->Next())
+            ids << lista->Query->FieldByName(u"KontrId"_s).GetAsInteger();
+        return ids;
+    };
+    EXPECT_TRUE(wiersze().contains(drugi));
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
+    const QList<int> bezSklepow = wiersze();
+    EXPECT_FALSE(bezSklepow.contains(Sklep) || bezSklepow.contains(drugi));
+    EXPECT_TRUE(bezSklepow.contains(Dostawca));
+    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2002, :S)"_s,
+                   {{u"U"_s, Baza().GetUzId()}, {u"S"_s, Sklep}});
+    const QList<int> jegoSklep = wiersze();
+    EXPECT_TRUE(jegoSklep.contains(Sklep));
+    EXPECT_FALSE(jegoSklep.contains(drugi));
+}
+
 TEST_P(ListaKontrahentowTest, SortingStaysOnKnownColumns)
 {
     Baza().ExecSQL(u"update Kontrahent set Miasto = 'B', Ulica = 'x' where KontrId = :K"_s, {{u"K"_s, Producent}});
