@@ -1,6 +1,7 @@
 #include "tests/contractors/KontrahentTest.h"
 
 #include "contractors/DmQORListaKontrahentow.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
