@@ -65,7 +65,7 @@ const TOpcjaKth OpcjeReplikacjiKontrahentow[] = {
     {"ReplAdresy", "zakładka \"Adresy\"", 'A', 0},
     {"ReplKthKodKarty", "dodawanie kont i kart lojalnościowych", 'B', 0},
     {"ReplKthKartaAktywna", "unieważnianie kart lojalnościowych", 'B', 0},
-    {"", "modyfikacja nazwy konta", 'C', 0},
+    {"", "modyfikacja nazwy konta", 'C', 1},
     {"ReplKartaMatka", "modyfikacja powiązania konto-matka", 'C', 1},
     {"ReplKthPoziomRab", "poziom rabatu / typ karty", 'C', 1},
     {"ReplKthTermWaznKarty", "modyfikacja terminu ważności karty", 'C', 1},

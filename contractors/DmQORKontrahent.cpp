@@ -1,10 +1,10 @@
 #include "contractors/DmQORKontrahent.h"
 
 #include "contractors/DmQORListaKontBankowychKontr.h"
-#include "contractors/NumerKontaDoPorownania.h"
 #include "platform/korvel/PunktyRejestracji.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/QORKontrolaCentralna.h"
 #include "contractors/OknoKontrahenta.h"
 #include "contractors/QORKontrahenciPlatnika.h"
 #include "contractors/SzukanieKontrahentow.h"
@@ -283,15 +283,9 @@ TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
         FKontaBankowe->DomyslneNaPoczatku = true;
         FKontaBankowe->FiltrKontrId = CzyNowy() ? -1 : PodajId();
         FKontaBankowe->NowyKontrahent = CzyNowy();
-        FKontaBankowe->OnCzyCzynnyPodatnikVat = [this] {
-            return PodajStatusPodatnikaVat() != 0 && !PodajNIP().trimmed().isEmpty();
-        };
-        // An account removed in memory takes the contractor's own bank and number with it when they are its.
+        FKontaBankowe->OnCzyCzynnyPodatnikVat = [this] { return CzyMozeMiecKontoZWykazuVat(); };
         FKontaBankowe->OnUsunieciuKonta = [this](bool porownaj, const QString& numer) {
-            if (!porownaj || NumerKontaDoPorownania(numer) == NumerKontaDoPorownania(PodajKonto())) {
-                UstawBank(QString());
-                UstawKonto(QString());
-            }
+            PoZmianieKontaBankowego(porownaj, numer);
         };
         FKontaBankowe->Wczytaj();
     }
@@ -785,6 +779,12 @@ void TDmQORKontrahent::WypelnijDanymiFirmy(int kontrId)
         SzukajSklepuONumerze(Wykazy, PodajNrSklepu(), -1, false, sklepId, nazwa, nrObcy);
         UstawOpis(92, nrObcy);
     }
+}
+
+void TDmQORKontrahent::PodajZnacznikCentrali(int& stan, TDateTime& data, bool& zCentrali, bool& zweryfikowany,
+                                             bool& kodZCentrali) const
+{
+    RozlozKCStatus(Tekst(kKCStatus).trimmed(), stan, data, zCentrali, zweryfikowany, kodZCentrali);
 }
 
 QString TDmQORKontrahent::PodajTekstRol() const

@@ -251,6 +251,10 @@ public:
     QString PodajNaPrzelewie1ZNazwy() const;
     QString PodajNaPrzelewie2ZNazwy() const;
     bool CzyRegulyRabatowe();
+    // The mark of the outside head-office system (KCStatus): state 1 "O", -1 "Z", else 0, its day and its three
+    // flags.
+    void PodajZnacznikCentrali(int& stan, TDateTime& data, bool& zCentrali, bool& zweryfikowany,
+                               bool& kodZCentrali) const;
     // Starts a new record filled with the own firm's data (configuration group "Firma"); with a contractor id
     // of 0 or more, that contractor's chosen own bank account (its description 7).
     void WypelnijDanymiFirmy(int kontrId);
@@ -298,15 +302,6 @@ public:
     // Set when the operator confirmed a shop's changed role: the save then marks every central good's price
     // for export to that shop, in the same transaction.
     bool ZmianaRoliSklepuPotwierdzona = false;
-    // The first shop other than `pominSklepId` that uses the warehouse, in id order: its id (-1 for none), its
-    // trimmed name and whether its contractor is inactive.
-    static int PodajSklepZMagazynem(TQORBazaDanych& baza, int magId, int pominSklepId, QString& nazwa,
-                                    bool& nieaktywny);
-    // The own shops with a serial number that may be the head office `centrala` (a serial number) of a
-    // franchise shop: those whose own head office is none or the same. `biezacy` gets the shop whose serial
-    // number is `centrala`, -1 when there is none.
-    static void PobierzSklepyWlasneNaCentrale(TQORBazaDanych& baza, const QString& centrala, TMacSetOfIntegers& sklepy,
-                                              int& biezacy);
     // The saved contractor stands as payer on a document of one of the types.
     bool CzyPlatnikiemNaFakturach(const QList<int>& typyDokumentow);
 

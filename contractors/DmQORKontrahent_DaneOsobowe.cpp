@@ -1,10 +1,7 @@
 #include "contractors/DmQORKontrahent.h"
 
+#include "contractors/DmQORKraj.h"
 #include "contractors/UslugiKontrahenta.h"
-#include "framework/QORWDError.h"
-#include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MField.h"
-#include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -17,15 +14,11 @@ void TDmQORKontrahent::UstawKrajKontrahenta(int krajId)
     ZapamietanyKrajId = krajId;
     NazwaKraju.clear();
     KodKrajuZapamietany.clear();
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select Nazwa, Kod from Kraj where KrajId = :Id"_s);
-    q.ParamByName(u"Id"_s).SetAsInteger(krajId);
-    q.Open();
-    if (q.IsEmpty())
-        throw EQORWDError(2001);
-    NazwaKraju = q.FieldByName(u"Nazwa"_s).GetAsString();
-    KodKrajuZapamietany = q.FieldByName(u"Kod"_s).GetAsString();
+    // A country id without a row raises the record's 2001; the cached texts then stay empty.
+    auto kraj = Utworz<TDmQORKraj>(nullptr, PodajWykazy(), false);
+    kraj->Wczytaj(krajId);
+    NazwaKraju = kraj->PodajNazwa();
+    KodKrajuZapamietany = kraj->PodajKod();
 }
 
 void TDmQORKontrahent::EksportujDaneOsobowe()

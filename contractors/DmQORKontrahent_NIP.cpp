@@ -19,15 +19,8 @@ bool TDmQORKontrahent::ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, i
         return false;
     const TQORBazaDanych& baza = *PodajBazeDanych();
     const bool nowy = CzyNowy();
-    if (!nowy) {
-        TKMQuery zapisany;
-        baza.PowiazQuery(zapisany);
-        zapisany.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
-        zapisany.ParamByName(u"Id"_s).SetAsInteger(PodajId());
-        zapisany.Open();
-        if (!zapisany.IsEmpty() && zapisany.FieldByName(u"NIP"_s).GetAsString().trimmed().toUpper() == nip.toUpper())
-            return false;
-    }
+    if (!nowy && Pole(kNIP).GetPreviousString().trimmed().toUpper() == nip.toUpper())
+        return false;
     // Only the digits count, compared by the server so that only the duplicates come back.
     const QString klucz = TxTools::DelAnyOtherChar(nip, u"0123456789"_s);
     TKMQuery q;

@@ -237,5 +237,5 @@ void TDmQORKontrahent::PoZmianieKontaBankowego(bool sprawdz, const QString& nume
 
 bool TDmQORKontrahent::CzyMozeMiecKontoZWykazuVat()
 {
-    return PodajOpis(130) != u"0"_s && !PodajNIP().trimmed().isEmpty();
+    return PodajStatusPodatnikaVat() != 0 && !PodajNIP().trimmed().isEmpty();
 }

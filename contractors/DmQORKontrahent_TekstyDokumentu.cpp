@@ -1,10 +1,7 @@
 #include "contractors/DmQORKontrahent.h"
 
-#include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MField.h"
+#include "contractors/DmQORKraj.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/MParam.h"
-#include "platform/qordb/QORBazaDanych.h"
 
 #include <exception>
 
@@ -45,17 +42,14 @@ QString PolaczTekstySpacja(const QString& a, const QString& b)
 
 QString TDmQORKontrahent::PodajTekstDoDokumentu(int kod)
 {
-    const auto kraj = [this](const QString& kolumna) -> QString {
+    const auto kraj = [this](bool nazwa) -> QString {
         if (PodajKontrKrajId() <= 0)
             return {};
         // A country that cannot be read leaves the text empty; the document keeps the rest.
         try {
-            TKMQuery q;
-            PodajBazeDanych()->PowiazQuery(q);
-            q.SetSQL(u"select Nazwa, Kod from Kraj where KrajId = :Id"_s);
-            q.ParamByName(u"Id"_s).SetAsInteger(PodajKontrKrajId());
-            q.Open();
-            return q.IsEmpty() ? QString() : q.FieldByName(kolumna).GetAsString().trimmed();
+            auto k = Utworz<TDmQORKraj>(nullptr, PodajWykazy(), false);
+            k->Wczytaj(PodajKontrKrajId());
+            return nazwa ? k->PodajNazwa() : k->PodajKod();
         } catch (const std::exception&) {
             return {};
         }
@@ -79,8 +73,8 @@ QString TDmQORKontrahent::PodajTekstDoDokumentu(int kod)
     case 150: case 170: return PodajPowiat().trimmed();
     case 151: case 171: return PodajGmina().trimmed();
     case 152: case 172: return PodajPoczta().trimmed();
-    case 153: case 173: return kraj(u"Nazwa"_s);
-    case 154: case 174: return kraj(u"Kod"_s);
+    case 153: case 173: return kraj(true);
+    case 154: case 174: return kraj(false);
     case 182: {
         const QString email = PodajEMail().trimmed();
         return email.isEmpty() ? QString()

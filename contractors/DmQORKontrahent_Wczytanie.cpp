@@ -67,11 +67,6 @@ void TDmQORKontrahent::PrzygotujZapytanieKopiiSklepu()
 void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
 {
     ZwolnijWartosciParametrow();
-    // The accounts belong to the record read before; they are read again on first use.
-    FKontaBankowe.reset();
-    FObiekty.reset();
-    if (NumeryRej)
-        NumeryRej->Wyczysc();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();
@@ -147,6 +142,10 @@ void TDmQORKontrahent::PrzedZamknieciem()
     if (NumeryRej)
         NumeryRej->Wyczysc();
     ZwolnijWartosciParametrow();
+    // Discounts, loyalty accounts and bank accounts belong to the record read before, also when a shop's copy
+    // follows it (which runs no PoOtwarciu): they are read again on first use.
+    FObiekty.reset();
+    FKontaBankowe.reset();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();

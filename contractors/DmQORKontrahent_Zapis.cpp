@@ -389,7 +389,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
             tekst = PodajRodzajPodmiotu() != 0 ? QString::number(PodajRodzajPodmiotu()) : QString();
             break;
         case 141:
-            tekst = PodajTypDokOdbiorcy() >= 1 ? pole.GetAsString().trimmed() : QString();
+            tekst = PodajTypDokOdbiorcy() >= 1 ? pole.GetAsString() : QString();
             break;
         default:
             tekst = pole.GetAsString();

@@ -3,7 +3,10 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/KartyLojKontrahenta.h"
+#include "contractors/SlownikiKontrahenta.h"
 #include "contractors/UstawieniaKontrahenta.h"
+#include "framework/OknoWykazu.h"
+#include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -12,6 +15,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -19,6 +23,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -87,6 +92,8 @@ TDmQORListaKontrahentow::TDmQORListaKontrahentow(QObject* owner, bool bezBuforow
           "DataWykresleniaVat", "Diff7", "EMail", "Telefon"})
         Query->GetFields().Add(QString::fromLatin1(pole), ftString);
     UstawPelnyFiltrPodatnika();
+    // Every connection here reports one of the kinds (3) under which a supervisor sees only his shops.
+    OgraniczenieDoSklepowOpiekuna = wykazy != nullptr && wykazy->Baza != nullptr && wykazy->PodajSklepyOpiekuna(nullptr);
     for (const char* pole : {"Dostawca", "Odbiorca", "Staly", "Osoba", "Rezerwa2", "DataUrodzenia",
                              "PochodzenieKthSklepInt", "DomyslneZobowDost", "DomyslneZobowOdb", "PodatnikVat",
                              "PodatnikUE", "PodatnikNonUE"})
@@ -184,30 +191,38 @@ void TDmQORListaKontrahentow::WarunekPolaFiltru(QString& przed, QString& po, con
     }
 }
 
+namespace DmQORListaKontrahentow_detail
+{
+// The column's own form of a sortable name, or an empty text: the fixed columns, the head-office serial while
+// its column is listed, and "KPWTekst" with the id of a parameter whose value columns are listed.
+QString KolumnaSortowania(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& kolumnyParametrow, const QString& nazwa)
+{
+    for (const char16_t* pole : PolaSortowania)
+        if (nazwa.compare(QString::fromUtf16(pole), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf16(pole);
+    const QString centrala = u"NrSeryjnyCentraliPV"_s;
+    if (nazwa.compare(centrala, Qt::CaseInsensitive) == 0 && Parametr(wykazy, 522, false))
+        return centrala;
+    const QString t = nazwa.trimmed();
+    const QString prefiks = u"KPWTekst"_s;
+    if (t.left(8).compare(prefiks, Qt::CaseInsensitive) != 0)
+        return {};
+    const QString numer = t.mid(8).trimmed();
+    bool ok = !numer.isEmpty() && std::all_of(numer.begin(), numer.end(), [](QChar c) { return c.isDigit(); });
+    const int parametr = ok ? numer.toInt(&ok) : -1;
+    return ok && kolumnyParametrow.Contains(parametr) ? prefiks + QString::number(parametr) : QString();
+}
+} // namespace DmQORListaKontrahentow_detail
+
 bool TDmQORListaKontrahentow::CzyPoleSortowania(const QString& nazwa)
 {
-    for (const char16_t* pole : listaKth::PolaSortowania)
-        if (nazwa.compare(QString::fromUtf16(pole), Qt::CaseInsensitive) == 0)
-            return true;
-    QString bezSpacji = nazwa;
-    bezSpacji.remove(u' ');
-    if (bezSpacji.startsWith(u"KPWTekst"_s, Qt::CaseInsensitive)) {
-        bool ok = false;
-        const int parametr = bezSpacji.mid(8).toInt(&ok);
-        return ok && KolumnyParametrow->Contains(parametr);
-    }
-    return false;
+    return !listaKth::KolumnaSortowania(Wykazy, *KolumnyParametrow, nazwa).isEmpty();
 }
 
 void TDmQORListaKontrahentow::UstawPoleSortowania(const QString& nazwa)
 {
-    for (const char16_t* pole : listaKth::PolaSortowania)
-        if (nazwa.compare(QString::fromUtf16(pole), Qt::CaseInsensitive) == 0)
-            return TDmQORListaElementow::UstawPoleSortowania(QString::fromUtf16(pole));
-    QString bezSpacji = nazwa;
-    bezSpacji.remove(u' ');
-    TDmQORListaElementow::UstawPoleSortowania(CzyPoleSortowania(bezSpacji) ? u"KPWTekst"_s + bezSpacji.mid(8)
-                                                                            : nazwa);
+    const QString kolumna = listaKth::KolumnaSortowania(Wykazy, *KolumnyParametrow, nazwa);
+    TDmQORListaElementow::UstawPoleSortowania(kolumna.isEmpty() ? nazwa : kolumna);
 }
 
 QString TDmQORListaKontrahentow::Kolumny() const
@@ -391,10 +406,12 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
             sql += d::I + u"K.Staly in ("_s + d::ListaLiczb(wartosciStale, QString()) + u")"_s;
         }
     }
-    if (OgraniczenieDoSklepowOpiekuna && Wykazy && Wykazy->CzyCentrala(false)) {
+    TMacSetOfIntegers sklepyOpiekuna;
+    if (OgraniczenieDoSklepowOpiekuna && Wykazy && Wykazy->PodajSklepyOpiekuna(&sklepyOpiekuna) &&
+        Wykazy->CzyCentrala(false)) {
         sql += d::I + u"K.KontrId not in (select SklepId from Sklep"_s;
-        if (!SklepyOpiekuna.empty())
-            sql += u" where SklepId not in("_s + d::ListaLiczb(SklepyOpiekuna, QString()) + u")"_s;
+        if (sklepyOpiekuna.GetCount() > 0)
+            sql += u" where SklepId not in("_s + d::ListaLiczb(sklepyOpiekuna.Values(), QString()) + u")"_s;
         sql += u")"_s;
     }
     if (TowarId >= 0) {
@@ -522,9 +539,7 @@ QString TDmQORListaKontrahentow::TekstKolumny(const QString& pole)
         return data.IsNull() ? QString() : TdtTools::ToString(data, TdtTools::dtfDate);
     }
     if (pole == u"PochodzenieKthSklepInt"_s)
-        return wartosc.isEmpty() ? QString()
-                                 : TMLgTools::GetString(u"QorWyDok_DQorKont"_s, u"NazwaPocreturn_00001"_s,
-                                                        u"Sklep internetowy"_s);
+        return wartosc.isEmpty() ? QString() : PodajNazwePochodzenia(0);
     if (pole == u"DomyslneZobowDost"_s || pole == u"DomyslneZobowOdb"_s) {
         const bool dost = pole == u"DomyslneZobowDost"_s;
         if (pusty(dost ? u"Dostawca"_s : u"Odbiorca"_s) ||
@@ -583,6 +598,24 @@ void TDmQORListaKontrahentow::PrzepiszElement(TDmQORElement& element)
     Query->FieldByName(u"Odbiorca"_s).SetAsInteger(k.CzyOdbiorca() ? 1 : 0);
     Query->FieldByName(u"Aktywny"_s).SetAsInteger(k.CzyAktywny() ? 1 : 0);
     Query->FieldByName(u"TypDokOdbiorcy"_s).SetAsString(QString::number(k.PodajTypDokOdbiorcy()));
+    if (TMField* adres = Query->FindField(u"Adres"_s))
+        adres->SetNull();
+    // The shop columns follow the record too, so that a contractor made a shop (or no longer one) shows so.
+    TMField& sklepId = Query->FieldByName(u"SklepId"_s);
+    TMField& nrSklepu = Query->FieldByName(u"NrSklepu"_s);
+    TMField& nrSeryjny = Query->FieldByName(u"NrSeryjny"_s);
+    if (k.CzySklep()) {
+        if (k.CzyNowy())
+            sklepId.SetNull();
+        else
+            sklepId.SetAsInteger(k.PodajId());
+        nrSklepu.SetAsInteger(k.PodajNrSklepu());
+        nrSeryjny.SetAsString(k.PodajNrSeryjny());
+    } else {
+        sklepId.SetNull();
+        nrSklepu.SetNull();
+        nrSeryjny.SetNull();
+    }
 }
 
 void TDmQORListaKontrahentow::PoOtwarciu(bool pelne)
@@ -620,6 +653,36 @@ TDmQORWDBase::TModul<TDmQORElement> TDmQORListaKontrahentow::UtworzElement(TDmQO
     return k;
 }
 
+namespace DmQORListaKontrahentow_detail
+{
+TDmQORListaKontrahentow::TZmianaGrupowa& ZmianaGrupowa()
+{
+    static TDmQORListaKontrahentow::TZmianaGrupowa zmiana;
+    return zmiana;
+}
+} // namespace DmQORListaKontrahentow_detail
+
+void TDmQORListaKontrahentow::UstawZmianeGrupowa(TZmianaGrupowa zmiana)
+{
+    listaKth::ZmianaGrupowa() = std::move(zmiana);
+}
+
+bool TDmQORListaKontrahentow::AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone)
+{
+    if (okno == nullptr || okno->PodajTrybOkna() != 5 || ParametrZmianyGrupowej == nullptr)
+        return TDmQORListaElementow::AkceptacjaWyboru(okno, zaznaczone);
+    TMacSetOfIntegers kontrahenci;
+    // The chosen cells name their rows' contractors as their second key.
+    for (int i = 0; zaznaczone != nullptr && i < zaznaczone->GetCount(); ++i) {
+        int klucz = -1, id = -1;
+        if (zaznaczone->GetValues(i, klucz, id))
+            kontrahenci.Add(id);
+    }
+    if (kontrahenci.GetCount() > 0 && listaKth::ZmianaGrupowa())
+        listaKth::ZmianaGrupowa()(*okno, *ParametrZmianyGrupowej, kontrahenci);
+    return false;
+}
+
 void TDmQORListaKontrahentow::UsunElement(int id)
 {
     DezaktywujKontrahenta(Wykazy, id);
@@ -628,4 +691,26 @@ void TDmQORListaKontrahentow::UsunElement(int id)
 void TDmQORListaKontrahentow::PrzywrocElement(int id)
 {
     AktywujKontrahenta(Wykazy, id);
+}
+
+void PodajSklepyDlaCentraliPV(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& sklepy, int& id, const QString& nrSeryjny)
+{
+    sklepy.Clear();
+    id = -1;
+    TKMQuery q;
+    wykazy->Baza->PowiazQuery(q);
+    q.SetForwardOnly(true);
+    q.SetSQL(u"select S.SklepId, S.NrSeryjny\r\n"
+             "from Sklep S\r\n"
+             "where coalesce(S.Rola, 0) = 0 and trim(coalesce(S.NrSeryjny, '')) <> ''\r\n"
+             "and not exists (select 1 from KontrOpis O where O.KontrId = S.SklepId and O.Znaczenie = 125\r\n"
+             "                and O.Tekst <> :Centrala)\r\n"
+             "order by S.SklepId"_s);
+    q.ParamByName(u"Centrala"_s).SetAsString(nrSeryjny);
+    for (q.Open(); !q.GetEof(); q.Next()) {
+        const int sklepId = q.FieldByName(u"SklepId"_s).GetAsInteger();
+        sklepy.Add(sklepId);
+        if (!nrSeryjny.isEmpty() && TxTools::Compare(q.FieldByName(u"NrSeryjny"_s).GetAsString(), nrSeryjny) == 0)
+            id = sklepId;
+    }
 }

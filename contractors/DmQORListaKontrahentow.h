@@ -4,6 +4,7 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -43,6 +44,14 @@ public:
     TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
     void UsunElement(int id) override;
     void PrzywrocElement(int id) override;
+    // In the choose-several window of a bulk parameter change, confirming opens the change for the chosen
+    // contractors and keeps the window open.
+    bool AkceptacjaWyboru(TOknoWykazu* okno, const TMacSetOfCoords* zaznaczone) override;
+    // The bulk parameter-change dialog (and the window's refresh after a change that ran), which the windows'
+    // start-up provides.
+    using TZmianaGrupowa =
+        std::function<void(TOknoWykazu& okno, TDmQORKthParam& parametr, const TMacSetOfIntegers& kontrahenci)>;
+    static void UstawZmianeGrupowa(TZmianaGrupowa zmiana);
 
     // "niezarejestrowany", "czynny", "zwolniony", "wykreslony" for 0 to 3, else empty.
     static QString PodajTekstStatusuPodatnika(int status);
@@ -91,11 +100,9 @@ public:
     bool CzyTworzenieDokumentu = false;
     int KontrIdDokumentu = -1;
     // The parameter a bulk change sets, while the list is opened for it; not owned.
-    TDmQORKthParam* UstawianyParametr = nullptr;
+    TDmQORKthParam* ParametrZmianyGrupowej = nullptr;
     // Whether the list window keeps its filters in the registry.
     bool ZachowujUstawienia = true;
-    // The shops the logged-in user supervises, when the list is restricted to them.
-    std::vector<int> SklepyOpiekuna;
 
     // Above this many ids the restriction is applied to the loaded rows instead of the statement.
     static constexpr int MaksIdWZapytaniu = 255;
@@ -104,3 +111,8 @@ private:
     QString Kolumny() const;
     QString WarunekRodzajow() const;
 };
+
+// The own shops that may stand as the Pelvino head office of a franchise shop (role 0, a serial number, and no
+// head office of their own or the one with serial `nrSeryjny`); `id` gets the shop whose serial is `nrSeryjny`
+// (-1 when none or the serial is empty).
+void PodajSklepyDlaCentraliPV(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& sklepy, int& id, const QString& nrSeryjny);

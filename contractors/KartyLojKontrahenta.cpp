@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/SzukanieKontrahentow.h"
+#include "contractors/UslugiKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -45,15 +46,15 @@ TDateTime KoniecWaznosci(const TKarta& k)
     return k.Uniewazniono.Value() < koniecDnia.Value() ? k.Uniewazniono : koniecDnia;
 }
 
-QList<TKarta> KartyKontrahenta(const TQORBazaDanych& baza, int kontrId, bool tylkoAktywneKonta)
+// The cards of the contractor's accounts (only the active accounts when asked), or of one account.
+QList<TKarta> Karty(const TQORBazaDanych& baza, const QString& warunek, int id)
 {
     TKMQuery q;
     baza.PowiazQuery(q);
     q.SetSQL(u"select KL.KartaId, KL.KontoId, KL.Uniewazniono, KL.WaznaDo\r\n"
              "from KontoLoj KO join KartaLoj KL on KL.KontoId = KO.KontoId\r\n"
-             "where KO.KontrId = :KontrId\r\n"_s +
-             (tylkoAktywneKonta ? u"and KO.Aktywne <> 0\r\n"_s : QString()) + u"order by KL.KontoId, KL.KartaId"_s);
-    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+             "where "_s + warunek + u"\r\norder by KL.KontoId, KL.KartaId"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(id);
     q.Open();
     QList<TKarta> karty;
     for (q.First(); !q.GetEof(); q.Next())
@@ -78,7 +79,7 @@ bool PoliczKartyLojKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int& liczbaK
     if (konta.IsEmpty())
         return false;
     const qint64 teraz = d::Minuta(baza.PobierzCzasSerwera());
-    for (const d::TKarta& karta : d::KartyKontrahenta(baza, kontrId, true)) {
+    for (const d::TKarta& karta : d::Karty(baza, u"KO.KontrId = :Id and KO.Aktywne <> 0"_s, kontrId)) {
         ++liczbaKart;
         const TDateTime koniec = d::KoniecWaznosci(karta);
         if (koniec.IsNull() || d::Minuta(koniec) >= teraz)
@@ -89,28 +90,43 @@ bool PoliczKartyLojKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int& liczbaK
 
 void DezaktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    namespace d = KartyLojKontrahenta_detail;
     const TQORBazaDanych& baza = *wykazy->Baza;
     TQORTransakcja transakcja(baza);
     const TDateTime teraz = baza.PobierzCzasSerwera();
-    int zmienioneKonto = -1;
-    for (const d::TKarta& karta : d::KartyKontrahenta(baza, kontrId, false)) {
+    QList<int> konta;
+    {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select KontoId from KontoLoj where KontrId = :KontrId order by KontoId"_s);
+        q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+        for (q.Open(); !q.GetEof(); q.Next())
+            konta.append(q.FieldByName(u"KontoId"_s).GetAsInteger());
+    }
+    for (int kontoId : konta)
+        TUslugiKontrahenta::Biezace().KontaLojalnosciowe->UniewaznijWazneKarty(wykazy, kontoId, teraz);
+    baza.ExecSQL(u"update Kontrahent set Aktywny = 0, Zmiana = getdate() where KontrId = :KontrId"_s,
+                 {{u"KontrId"_s, kontrId}});
+    baza.RejestrujZmiane(302, QString(), TDmQORKontrahent::TabelaZmian, kontrId, -1, QString());
+    transakcja.Zatwierdz();
+}
+
+bool UniewaznijWazneKartyWTabeli(TDmQORWDWykazy* wykazy, int kontoId, TDateTime teraz)
+{
+    namespace d = KartyLojKontrahenta_detail;
+    const TQORBazaDanych& baza = *wykazy->Baza;
+    bool zmienione = false;
+    for (const d::TKarta& karta : d::Karty(baza, u"KO.KontoId = :Id"_s, kontoId)) {
         const TDateTime koniec = d::KoniecWaznosci(karta);
         if (!koniec.IsNull() && d::Minuta(koniec) <= d::Minuta(teraz))
             continue;
         baza.ExecSQL(u"update KartaLoj set Uniewazniono = :Teraz where KartaId = :KartaId"_s,
                      {{u"Teraz"_s, teraz.ToQDateTime()}, {u"KartaId"_s, karta.KartaId}});
-        // An account with a changed card is saved once: its change time moves.
-        if (karta.KontoId != zmienioneKonto) {
-            zmienioneKonto = karta.KontoId;
-            baza.ExecSQL(u"update KontoLoj set Zmiana = getdate() where KontoId = :KontoId"_s,
-                         {{u"KontoId"_s, karta.KontoId}});
-        }
+        zmienione = true;
     }
-    baza.ExecSQL(u"update Kontrahent set Aktywny = 0, Zmiana = getdate() where KontrId = :KontrId"_s,
-                 {{u"KontrId"_s, kontrId}});
-    baza.RejestrujZmiane(302, QString(), TDmQORKontrahent::TabelaZmian, kontrId, -1, QString());
-    transakcja.Zatwierdz();
+    if (zmienione)
+        baza.ExecSQL(u"update KontoLoj set Zmiana = getdate() where KontoId = :KontoId"_s,
+                     {{u"KontoId"_s, kontoId}});
+    return zmienione;
 }
 
 bool AktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)

@@ -11,8 +11,11 @@ class TDmQORWDWykazy;
 
 // True when the contractor has an active loyalty account; the counts cover the cards of its active accounts.
 bool PoliczKartyLojKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int& liczbaKart, int& liczbaWaznych);
-// Cancels the valid cards of all the contractor's accounts, sets it inactive and notes 302.
+// Cancels the valid cards of all the contractor's accounts, each account saved by the loyalty-account service,
+// sets it inactive and notes 302.
 void DezaktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId);
+// The same for one account straight in the tables, while no loyalty-account module is installed.
+bool UniewaznijWazneKartyWTabeli(TDmQORWDWykazy* wykazy, int kontoId, TDateTime teraz);
 // Sets the contractor active and notes 303; a person whose personal data were forgotten is never reactivated
 // (false, nothing written).
 bool AktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId);

@@ -81,8 +81,7 @@ bool TRegulyEdycjiKontrahenta::CzyZnacznikT() const
     bool zCentrali = false;
     bool zweryfikowany = false;
     bool kodZCentrali = false;
-    RozlozKCStatus(K.Pole(TDmQORKontrahent::kKCStatus).GetAsString(), status, data, zCentrali, zweryfikowany,
-                   kodZCentrali);
+    K.PodajZnacznikCentrali(status, data, zCentrali, zweryfikowany, kodZCentrali);
     return zweryfikowany;
 }
 

@@ -30,16 +30,13 @@ void TRejestracjaSprawdzen::RejestrujSprawdzenia(TDmQORKontrahent& k, int id)
     const TQORBazaDanych& baza = *k.PodajBazeDanych();
     const QString nip = k.PodajNIP();
     if (k.RejestrujStatusVat) {
-        bool ok = false;
-        int status = k.PodajOpis(130).toInt(&ok);
-        if (!ok)
-            status = 1;
-        const QString znacznik = d::Znacznik(k.BladStatusuVat, status, {u"/NIE/", u"/TAK/", u"/ZWOLNIONY/"});
+        const QString znacznik =
+            d::Znacznik(k.BladStatusuVat, k.PodajStatusPodatnikaVat(), {u"/NIE/", u"/TAK/", u"/ZWOLNIONY/"});
         baza.RejestrujZmiane(317, k.PodajOpis(133) + znacznik + nip, TDmQORKontrahent::TabelaZmian, id, -1,
                              k.BladStatusuVat);
     }
     if (k.RejestrujStatusVatUE) {
-        const int czynny = k.PodajOpis(127) == u"0"_s ? 0 : 1;
+        const int czynny = k.CzyCzynnyPodatnikUE() ? 1 : 0;
         const QString znacznik = d::Znacznik(k.BladStatusuVatUE, czynny, {u"/NIE/", u"/TAK/"});
         baza.RejestrujZmiane(318, k.PodajOpis(134) + znacznik + nip, TDmQORKontrahent::TabelaZmian, id, -1,
                              k.BladStatusuVatUE);

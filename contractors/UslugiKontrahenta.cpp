@@ -56,6 +56,10 @@ public:
         int karty = 0, wazne = 0;
         return PoliczKartyLojKontrahenta(k.PodajWykazy(), k.PodajId(), karty, wazne);
     }
+    bool UniewaznijWazneKarty(TDmQORWDWykazy* wykazy, int kontoId, TDateTime teraz) override
+    {
+        return UniewaznijWazneKartyWTabeli(wykazy, kontoId, teraz);
+    }
     void ZapiszUzytkownikowSklepu(TDmQORKontrahent& k, int id) override { k.ZapiszUzytkownikowSklepu(id); }
     void ZapiszOpiekunow(TDmQORKontrahent& k, int id) override { k.ZapiszOpiekunow(id); }
     void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& k, int id) override

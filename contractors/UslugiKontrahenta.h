@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/korvel/DateTime.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -57,6 +59,9 @@ public:
     // Takes the card columns of the contractor from its active cards.
     virtual void OdswiezKarteKontrahenta(TDmQORWDWykazy* wykazy, int id) = 0;
     virtual bool CzyJestAktywneKontoLoj(TDmQORKontrahent& kontrahent) = 0;
+    // Cancels as of `teraz` every card of the account still valid then (judged to the minute) and saves the
+    // account when a card changed, so that the change travels as the account's own; true when one changed.
+    virtual bool UniewaznijWazneKarty(TDmQORWDWykazy* wykazy, int kontoId, TDateTime teraz) = 0;
 };
 
 // Consents and personal data.

@@ -2,6 +2,7 @@
 
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/UslugiKontrahenta.h"
+#include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
 #include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
 #include "customers/QORZdarzOs.h"
@@ -29,6 +30,22 @@ public:
     bool CzyJestAktywneKontoLoj(TDmQORKontrahent& kontrahent) override
     {
         return PodajListeKontLoj(kontrahent).CzyJestAktywne();
+    }
+    bool UniewaznijWazneKarty(TDmQORWDWykazy* wykazy, int kontoId, TDateTime teraz) override
+    {
+        auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, wykazy);
+        konto->Wczytaj(kontoId);
+        bool zmienione = false;
+        for (int poz = 0; poz < konto->PodajLiczbeKart(); ++poz) {
+            const TDateTime koniec = konto->PodajKoniecWaznosciKarty(poz);
+            if (TDmQORKontoLoj::CzyDataPusta(koniec) || TDmQORKontoLoj::PorownajDoMinuty(teraz, koniec) > 0) {
+                konto->UstawUniewazniono(poz, teraz);
+                zmienione = true;
+            }
+        }
+        if (zmienione)
+            konto->Zapisz();
+        return zmienione;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 
+#include "contractors/SlownikiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "framework/ui/MEditor.h"
 
@@ -649,10 +650,10 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
                                Pozycje({"zwykła płatność", "metoda podzielonej płatności (MPP)",
                                         "pytać, domyślnie zwykła płatność", "pytać, domyślnie MPP"}),
                                13, szer);
-    CbDomyslnyDok = w.Cb("CbDomyslnyDok", "Domyślny dokument:",
-                         Pozycje({"Brak", "Faktura VAT", "Faktura pro forma", "WZ", "Zamówienie odbiorcy", "Paragon",
-                                  "MW w cenach sprzedaży", "MW w cenach zakupu", "Faktura do paragonu"}),
-                         14, szer);
+    QStringList dokumenty;
+    for (int kod = 0; kod <= 8; ++kod)
+        dokumenty << PodajNazweTypuDokOdbiorcy(kod, false);
+    CbDomyslnyDok = w.Cb("CbDomyslnyDok", "Domyślny dokument:", dokumenty, 14, szer);
     w.Etykieta("LblTowaryOdbiorcy", "Towary odbiorcy:", 15);
     SbTowaryOdbiorcy = w.B.Sb("SbTowaryOdbiorcy", QString(), QStringLiteral("Ctrl+F10"), 290, TWiersze::Y(15), 70);
     LblFormularzStalegoKlienta =

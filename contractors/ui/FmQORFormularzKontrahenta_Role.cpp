@@ -4,6 +4,7 @@
 #include "config/FormyPlatnosci.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
+#include "contractors/SlownikiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/Liczby.h"
@@ -298,11 +299,7 @@ void TFmQORFormularzKontrahenta::RejestrujOdbiorce()
                 k->UstawKwotySprzedazy(CbSprzBrutto->currentIndex());
         });
     Rejestruj(EdPochodzenieKontr, [=, this] {
-        EdPochodzenieKontr->setText(k->CzyPochodzenieKontr()
-                                        ? TMLgTools::GetString(QStringLiteral("QorWyDok_DQorKont"),
-                                                               QStringLiteral("NazwaPocreturn_00001"),
-                                                               QStringLiteral("Sklep internetowy"))
-                                        : QString());
+        EdPochodzenieKontr->setText(k->CzyPochodzenieKontr() ? PodajNazwePochodzenia(0) : QString());
         EdPochodzenieKontr->setEnabled(false);
     });
     Rejestruj(

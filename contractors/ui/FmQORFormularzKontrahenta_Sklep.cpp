@@ -2,6 +2,7 @@
 
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORListaMagazynow.h"
@@ -270,9 +271,8 @@ bool TFmQORFormularzKontrahenta::CzyPrzypisacMagazyn(int magId)
     const int sklepId = Kontrahent->CzySklep() && !Kontrahent->CzyNowy() ? Kontrahent->PodajId() : -1;
     QString nazwa;
     bool nieaktywny = false;
-    const int inny =
-        TDmQORKontrahent::PodajSklepZMagazynem(*Kontrahent->PodajBazeDanych(), magId, sklepId, nazwa, nieaktywny);
-    if (inny < 0)
+    int inny = -1;
+    if (!SzukajSklepuZMagazynem(Wykazy, magId, sklepId, inny, nazwa, nieaktywny))
         return true;
     QString tekst = TekstKontrahenta("TFmQORFoSbMagazystr", "Wskazany magazyn jest już przypisany do innego ");
     if (nieaktywny)

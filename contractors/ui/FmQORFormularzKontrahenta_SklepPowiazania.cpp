@@ -150,8 +150,7 @@ void TFmQORFormularzKontrahenta::SbCentralaDlaPelvinoClick()
         ListaSklepowCentrali = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
         IdSklepowCentrali = std::make_unique<TMacSetOfIntegers>();
         int biezacy = -1;
-        TDmQORKontrahent::PobierzSklepyWlasneNaCentrale(*Kontrahent->PodajBazeDanych(), Kontrahent->PodajOpis(125),
-                                                       *IdSklepowCentrali, biezacy);
+        PodajSklepyDlaCentraliPV(Wykazy, *IdSklepowCentrali, biezacy, Kontrahent->PodajOpis(125));
         if (biezacy > 0)
             ListaSklepowCentrali->SzukanyId = biezacy;
         ListaSklepowCentrali->UstawRodzajListy(6);
@@ -178,8 +177,7 @@ void TFmQORFormularzKontrahenta::SbCentralaDlaPelvinoClick()
                 if (komunikat.isEmpty()) {
                     Kontrahent->UstawOpis(125, sklep->PodajNrSeryjny());
                     int biezacy = -1;
-                    TDmQORKontrahent::PobierzSklepyWlasneNaCentrale(
-                        *Kontrahent->PodajBazeDanych(), Kontrahent->PodajOpis(125), *IdSklepowCentrali, biezacy);
+                    PodajSklepyDlaCentraliPV(Wykazy, *IdSklepowCentrali, biezacy, Kontrahent->PodajOpis(125));
                     SbCentralaDlaPelvino->setProperty("Tag", 1);
                 } else
                     TxTools::MsgBox(komunikat + TekstKontrahenta("traTxToolsMsgBoxkomunika_00002", "Należy wybrać inny sklep."),

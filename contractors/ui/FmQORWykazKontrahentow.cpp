@@ -6,6 +6,7 @@
 #include "contractors/DmQORListaKthParam.h"
 #include "contractors/KartyLojKontrahenta.h"
 #include "contractors/OpcjeReplikacjiKth.h"
+#include "contractors/SlownikiKontrahenta.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
 #include "contractors/ui/FmQORFiltrTypyPodatnika.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -101,11 +102,6 @@ const TKolumna Kolumny[] = {
 };
 
 const QString PrefiksParametru = u"KPWTekst"_s;
-
-// Short names of the default document types, by type.
-const char16_t* const TypyDokumentow[] = {u"domyślny dok.", u"FV VAT",  u"F. pro forma", u"WZ",
-                                          u"Zam. odb.",     u"Paragon", u"MW sprzed.",   u"MW zak.",
-                                          u"Fakt. do par."};
 
 enum : int {
     RodzajListyDostawcy = 1,
@@ -360,7 +356,7 @@ QString TFmQORWykazKontrahentow::PodajKluczWykazu()
     const TDmQORListaKontrahentow& l = *PodajListe();
     const char16_t* nazwa = wk::NazwaRodzaju(l.RodzajListy);
     QString klucz = nazwa != nullptr ? QString::fromUtf16(nazwa) : u"Kontrahenci"_s;
-    if (l.UstawianyParametr != nullptr)
+    if (l.ParametrZmianyGrupowej != nullptr)
         klucz += u"_UstawianieParametru"_s;
     return klucz;
 }
@@ -597,7 +593,7 @@ void TFmQORWykazKontrahentow::Odswiez(bool flaga)
 
 int TFmQORWykazKontrahentow::KolumnaUstawianegoParametru()
 {
-    const TDmQORKthParam* p = PodajListe()->UstawianyParametr;
+    const TDmQORKthParam* p = PodajListe()->ParametrZmianyGrupowej;
     if (p == nullptr || const_cast<TDmQORKthParam*>(p)->CzyNowy())
         return -1;
     return const_cast<TDmQORKthParam*>(p)->PodajId();
@@ -658,8 +654,7 @@ bool TFmQORWykazKontrahentow::PodajTypDomyslnegoDokumentu(QString& nazwa)
     int typ = l.Query->FieldByName(u"TypDokOdbiorcy"_s).GetAsString().trimmed().toInt(&ok);
     if (!ok)
         typ = 0;
-    if (typ >= 0 && typ < int(std::size(wk::TypyDokumentow)))
-        nazwa = QString::fromUtf16(wk::TypyDokumentow[typ]);
+    nazwa = PodajNazweTypuDokOdbiorcy(typ, true);
     return typ != 0;
 }
 

@@ -4,7 +4,6 @@
 #include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKthParam.h"
-#include "contractors/ui/FmQORGrupowaZmianaKthPar.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -206,13 +205,11 @@ void TFmQORWykazKthParam::UstawWartoscGrupowo()
         kontrahenci->UstawRodzajListy(6);
     else if (rodzaj == 1)
         kontrahenci->UstawRodzajListy(4);
-    kontrahenci->UstawianyParametr = parametr.get();
+    kontrahenci->ParametrZmianyGrupowej = parametr.get();
     kontrahenci->Tytul =
         fwk::T("str_00005", u"Grupowa zmiana wartości parametru "_s) + u'"' + parametr->PodajNazwa() + u'"';
+    // Each confirmed choice runs the change in the contractor list, which stays open until it is closed.
     TMacSetOfIntegers zaznaczeni;
-    // The marked contractors get the value the change's dialog asks for.
-    if (kontrahenci->WybierzElementyZZaznaczeniem(zaznaczeni, false, nullptr, false) &&
-        zaznaczeni.GetCount() > 0)
-        TFmQORGrupowaZmianaKthPar::Wykonaj(*parametr, zaznaczeni);
+    kontrahenci->WybierzElementyZZaznaczeniem(zaznaczeni, false, nullptr, false);
     Odswiez(true);
 }

@@ -1,8 +1,10 @@
 #include "contractors/ui/RejestracjaDialogowKontrahenta.h"
 
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKthParam.h"
 #include "contractors/QORKontrahenciPlatnika.h"
+#include "contractors/ui/FmQORGrupowaZmianaKthPar.h"
 #include "contractors/ui/FmQORKonfiguracjaKontrahentowPlatnika.h"
 #include "contractors/ui/FmQORPWD.h"
 #include "contractors/ui/FmQORSklepPowUz.h"
@@ -10,6 +12,7 @@
 #include "contractors/ui/FmQORWykazKthParam.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ui/FmQORWykazElementow.h"
+#include "framework/ui/FmQORWykazZwykly.h"
 
 #include <QString>
 #include <optional>
@@ -17,6 +20,12 @@
 void ZarejestrujDialogiKontrahenta()
 {
     ZarejestrujOknoWykazu<TDmQORListaKthParam, TFmQORWykazKthParam>();
+    TDmQORListaKontrahentow::UstawZmianeGrupowa(
+        [](TOknoWykazu& okno, TDmQORKthParam& parametr, const TMacSetOfIntegers& kontrahenci) {
+            if (TFmQORGrupowaZmianaKthPar::Wykonaj(parametr, kontrahenci))
+                if (auto* wykaz = dynamic_cast<TFmQORWykazZwykly*>(&okno))
+                    wykaz->Odswiez(true);
+        });
     TUslugiFormularzaKontrahenta& uslugi = TUslugiFormularzaKontrahenta::Biezace();
     uslugi.WybierzParametryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent& k, int rodzaj, bool zmiany) {
         return TFmQORWyborParametrowKontrahenta::WybierzParametry(k, rodzaj, zmiany);

@@ -73,8 +73,7 @@ bool ZablokowanyPrzezCentrale(TDmQORWDWykazy* wykazy, TDmQORKontrahent& kontrahe
     int status = 0;
     TDateTime data;
     bool zCentrali = false, zweryfikowany = false, kodZCentrali = false;
-    RozlozKCStatus(kontrahent.Pole(TDmQORKontrahent::kKCStatus).GetAsString(), status, data, zCentrali,
-                   zweryfikowany, kodZCentrali);
+    kontrahent.PodajZnacznikCentrali(status, data, zCentrali, zweryfikowany, kodZCentrali);
     return zweryfikowany;
 }
 

@@ -419,4 +419,49 @@ TEST_P(KontaBankoweKontrahentaTest, AnAccountWithoutACurrencyCannotBeShownInARow
     EXPECT_EQ(TestLiczb::KodBledu([&] { l->DodajWiersz(std::move(konto)); }), 3004);
 }
 
+TEST_P(KontaBankoweKontrahentaTest, AShopCopyLoadedAfterAContractorStartsWithNoneOfItsAccounts)
+{
+    Baza().ExecSQL(u"insert into SklepKontr (SklepId, SklepKontrId, Nazwa, Osoba, Aktywny, Staly, Dostawca, Odbiorca,"
+                   " Producent) values (40, 77, 'Kopia', 0, 1, 1, 0, 1, 0)"_s);
+    auto k = Wczytany();
+    ASSERT_EQ(k->PodajListeKontBankowych().PodajIlosc(), 2);
+    k->WczytajKopieSklepu(40, 77, true);
+    EXPECT_EQ(k->PodajListeKontBankowych().PodajIlosc(), 0);
+    const int kopia = k->Zapisz();
+    EXPECT_EQ(Konta(kopia), QString());
+    EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:1:"_s);
+}
+
+// The record's two hooks of its account list: an account taken away takes the contractor's own bank and number
+// with it when they are its, and only a VAT payer with a NIP may have accounts of the VAT white list.
+TEST_P(KontaBankoweKontrahentaTest, TheListsHooksKeepTheContractorsBankAndNumberAndItsWhiteListRight)
+{
+    struct TUsuniecie {
+        bool Porownaj;
+        QString Numer;
+        bool Czysci;
+    };
+    for (const TUsuniecie& u : {TUsuniecie{true, u"pl6110901014000007121981 2874"_s, true},
+                                TUsuniecie{true, Numer2, false}, TUsuniecie{false, Numer2, true}}) {
+        auto k = Wczytany();
+        k->UstawBank(u"Bank"_s);
+        k->UstawKonto(Numer1);
+        k->PodajListeKontBankowych().OnUsunieciuKonta(u.Porownaj, u.Numer);
+        EXPECT_EQ(k->PodajKonto().isEmpty(), u.Czysci) << u.Numer.toStdString();
+        EXPECT_EQ(k->PodajBank().isEmpty(), u.Czysci) << u.Numer.toStdString();
+    }
+    struct TWykaz {
+        QString Status;
+        QString Nip;
+        bool Moze;
+    };
+    for (const TWykaz& w : {TWykaz{QString(), u"5260250274"_s, true}, TWykaz{u"2"_s, u"5260250274"_s, true},
+                            TWykaz{u"0"_s, u"5260250274"_s, false}, TWykaz{u"1"_s, u"  "_s, false}}) {
+        auto k = Wczytany();
+        k->UstawOpis(130, w.Status);
+        k->UstawNIP(w.Nip);
+        EXPECT_EQ(k->PodajListeKontBankowych().OnCzyCzynnyPodatnikVat(), w.Moze) << w.Status.toStdString();
+    }
+}
+
 } // namespace

@@ -1,12 +1,16 @@
 #include "tests/contractors/KontrahentTest.h"
 
 #include "contractors/DmQORListaKontrahentow.h"
+#include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -211,6 +215,56 @@ TEST_P(ListaKontrahentowTest, TaxpayerGroupsAndCheckFreshness)
     EXPECT_FALSE(Wiersze().contains(Sklep));
 }
 
+// A row written from a record carries the record's shop columns: a contractor made a shop shows its id, number
+// and serial, one that is no shop shows none.
+TEST_P(ListaKontrahentowTest, ARowWrittenFromARecordCarriesItsShopColumns)
+{
+    {
+        auto k = Nowy();
+        k->Wczytaj(Inny);
+        k->UstawSklep(true);
+        k->UstawNrSklepu(9);
+        k->UstawNrSeryjny(u"S9"_s);
+        k->Zapisz();
+    }
+    Lista().Wczytaj();
+    for (const int id : {Inny, Klient}) {
+        Lista().DodajWierszElementu(id);
+        const bool sklep = id == Inny;
+        const TMField& sklepId = Lista().Query->FieldByName(u"SklepId"_s);
+        EXPECT_EQ(sklepId.GetIsNull(), !sklep);
+        EXPECT_EQ(sklepId.GetAsInteger(), sklep ? Inny : 0);
+        EXPECT_EQ(Lista().Query->FieldByName(u"NrSklepu"_s).GetAsInteger(), sklep ? 9 : 0);
+        EXPECT_EQ(Lista().Query->FieldByName(u"NrSeryjny"_s).GetAsString(), sklep ? u"S9"_s : QString());
+    }
+}
+
+// At a chain's head office a supervisor of shops sees, of the shops, only those he looks after; every other
+// contractor stays listed.
+TEST_P(ListaKontrahentowTest, ASupervisorAtHeadOfficeSeesOnlyTheShopsHeLooksAfter)
+{
+    const int drugi = Dodaj(u"Sklep 2"_s, [](TDmQORKontrahent& k) { k.UstawSklep(true); k.UstawNrSklepu(6); });
+    UstawSiec(true, 2, 0);
+    const auto wiersze = [this] {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
+        lista->Wczytaj();
+        QList<int> ids;
+        for (lista->Query->First(); !lista->Query->GetEof(); lista->Query->Next())
+            ids << lista->Query->FieldByName(u"KontrId"_s).GetAsInteger();
+        return ids;
+    };
+    EXPECT_TRUE(wiersze().contains(drugi));
+    Baza().ExecSQL(u"update Uzytkownik set Opiekun = 1 where UzId = :U"_s, {{u"U"_s, Baza().GetUzId()}});
+    const QList<int> bezSklepow = wiersze();
+    EXPECT_FALSE(bezSklepow.contains(Sklep) || bezSklepow.contains(drugi));
+    EXPECT_TRUE(bezSklepow.contains(Dostawca));
+    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2002, :S)"_s,
+                   {{u"U"_s, Baza().GetUzId()}, {u"S"_s, Sklep}});
+    const QList<int> jegoSklep = wiersze();
+    EXPECT_TRUE(jegoSklep.contains(Sklep));
+    EXPECT_FALSE(jegoSklep.contains(drugi));
+}
+
 TEST_P(ListaKontrahentowTest, SortingStaysOnKnownColumns)
 {
     Baza().ExecSQL(u"update Kontrahent set Miasto = 'B', Ulica = 'x' where KontrId = :K"_s, {{u"K"_s, Producent}});
@@ -228,6 +282,20 @@ TEST_P(ListaKontrahentowTest, SortingStaysOnKnownColumns)
     Lista().UstawKierunekSortowania(true);
     EXPECT_EQ(Wiersze().size(), 7);
     EXPECT_EQ(Wiersze().first(), Dostawca);
+
+    // The head-office serial sorts only while its column is listed; the later id gets the earlier serial.
+    const int pierwszy = std::min(Producent, Inny), drugi = std::max(Producent, Inny);
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:P, 125, 'Z1'), (:D, 125, 'A1')"_s,
+                   {{u"P"_s, pierwszy}, {u"D"_s, drugi}});
+    EXPECT_FALSE(Lista().CzyPoleSortowania(u"nrseryjnycentralipv"_s));
+    Wykazy()->PodajParametr(522)->SetAsInteger(1);
+    Lista().UstawPoleSortowania(u"nrseryjnycentralipv"_s);
+    const QList<int> wgSeryjnego = Wiersze();
+    EXPECT_LT(wgSeryjnego.indexOf(drugi), wgSeryjnego.indexOf(pierwszy));
+    Lista().KolumnyParametrow->Add(12);
+    EXPECT_TRUE(Lista().CzyPoleSortowania(u" kpwtekst 12 "_s));
+    EXPECT_FALSE(Lista().CzyPoleSortowania(u"KPW Tekst12"_s));
+    EXPECT_FALSE(Lista().CzyPoleSortowania(u"KPWTekst+12"_s));
 }
 
 } // namespace

@@ -126,6 +126,12 @@ TEST_P(SzukanieKontrahentowTest, DuplicateTaxIdsByDigitsWithPreferredName)
     ASSERT_TRUE(zapisany->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba));
     EXPECT_EQ(id, b);
     EXPECT_EQ(liczba, 1);
+    // The tax id as loaded decides, not one another station stored since.
+    auto wczytany = Nowy();
+    wczytany->Wczytaj(a);
+    Baza().ExecSQL(u"update Kontrahent set NIP = '111' where KontrId = :Id"_s, {{u"Id"_s, a}});
+    EXPECT_FALSE(wczytany->ZnajdzKontrahentowZTymSamymNIP(id, nazwa, liczba));
+    Baza().ExecSQL(u"update Kontrahent set NIP = '526-000-12-46' where KontrId = :Id"_s, {{u"Id"_s, a}});
 
     TMacSetOfIntegers ids;
     EXPECT_TRUE(ZnajdzKontrahentowPoNIP(Wykazy(), u"PL526-000-1246"_s, liczba, true, ids));

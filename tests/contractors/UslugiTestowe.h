@@ -62,6 +62,7 @@ public:
     void ZapiszKontaLoj(TDmQORKontrahent&, int) override { Loguj(QStringLiteral("ZapiszKontaLoj")); }
     void OdswiezKarteKontrahenta(TDmQORWDWykazy*, int) override { Loguj(QStringLiteral("OdswiezKarteKontrahenta")); }
     bool CzyJestAktywneKontoLoj(TDmQORKontrahent&) override { return false; }
+    bool UniewaznijWazneKarty(TDmQORWDWykazy*, int, TDateTime) override { return false; }
     void ZapiszZdarzenieOsoby(TDmQORWDWykazy* w, int id, int akcja, int typ) override
     {
         Poprzednie->ZapiszZdarzenieOsoby(w, id, akcja, typ);

@@ -183,7 +183,7 @@ TEST_P(WykazKontrahentowTest, CaptionsKeysAndPrintTitlesFollowTheKindAndTheMode)
         EXPECT_EQ(podtytul, p.Podtytul) << p.Tytul.toStdString();
     }
     auto parametr = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-    Lista(1).UstawianyParametr = parametr.get();
+    Lista(1).ParametrZmianyGrupowej = parametr.get();
     EXPECT_EQ(Otworz(3).PodajKluczWykazu(), u"Dostawcy_UstawianieParametru"_s)
         << "the bulk change keeps its own";
 }
@@ -335,6 +335,42 @@ TEST_P(WykazKontrahentowTest, ParameterColumnsLoadOnlyOnceShown)
     EXPECT_TRUE(FLista->KolumnyParametrow->Contains(id));
     NaWiersz(Sklep);
     EXPECT_EQ(FLista->Query->FieldByName(u"KPWTekst"_s + QString::number(id)).GetAsString(), u"Północ"_s);
+}
+
+// Choosing contractors for a bulk parameter change opens the change for the chosen rows and keeps the list
+// open; with no row chosen nothing opens.
+TEST_P(WykazKontrahentowTest, ABulkParameterChangeRunsFromTheChoiceAndKeepsTheListOpen)
+{
+    auto p = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
+    p->UstawNazwa(u"Region"_s);
+    p->UstawWymagany(0);
+    p->DodajWartosc(u"Północ"_s);
+    p->Wczytaj(p->Zapisz());
+    Lista(6).ParametrZmianyGrupowej = p.get();
+    TFmQORWykazKontrahentow& okno = Otworz(5);
+    for (const bool zWierszem : {false, true}) {
+        TMacSetOfCoords wybrane;
+        if (zWierszem) {
+            NaWiersz(Sklep);
+            int klucz = -1, id = -1;
+            ASSERT_TRUE(FLista->PodajKlucz(klucz, id));
+            wybrane.Add(klucz, id);
+        }
+        QString opis;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w != &okno) {
+                opis = w->objectName();
+                w->close();
+            }
+        });
+        EXPECT_FALSE(FLista->AkceptacjaWyboru(&okno, &wybrane));
+        QApplication::processEvents();
+        EXPECT_EQ(opis.isEmpty(), !zWierszem) << opis.toStdString();
+    }
+    FLista->ParametrZmianyGrupowej = nullptr;
+    TMacSetOfCoords wybrane;
+    wybrane.Add(0, Sklep);
+    EXPECT_TRUE(FLista->AkceptacjaWyboru(&okno, &wybrane));
 }
 
 TEST_P(WykazKontrahentowTest, TheDefaultDocumentTakesAnActiveRecipient)
@@ -626,7 +662,7 @@ TEST_P(WykazKontrahentowTest, TheBulkChangeShowsItsParameterColumnWithoutKeeping
     p->DodajWartosc(u"Północ"_s);
     const int id = p->Zapisz();
     const QString kolumna = u"KPWTekst"_s + QString::number(id);
-    Lista(6).UstawianyParametr = p.get();
+    Lista(6).ParametrZmianyGrupowej = p.get();
     TFmQORWykazKontrahentow& okno = Otworz(5);
     EXPECT_TRUE(okno.Header->GetSections().Find(kolumna)->GetVisible());
     EXPECT_FALSE(okno.CzyKolumnaTrwala(kolumna));

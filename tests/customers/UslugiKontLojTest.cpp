@@ -1,5 +1,6 @@
 #include "tests/customers/KontaLojTest.h"
 
+#include "contractors/KartyLojKontrahenta.h"
 #include "contractors/ui/KontaLojFormularza.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
@@ -86,6 +87,29 @@ TEST_P(UslugiKontLojTest, TheSaveChecksSeeACardInForceElsewhereAndAnEmptyNewAcco
     ASSERT_EQ(konta.PodajIlosc(), 1);
     EXPECT_EQ(f.StanKontLoj(Wykazy(), *kontrahent).NieunikalnaKarta,
               u"Karta '777' jest już wpisana jako aktywna dla kontrahenta:\r\nInny.\r\n"_s);
+}
+
+// A deactivation saves each account whose card it cancels, so that the cancellation travels to the shops as
+// the account's change; an account without a card still valid is neither changed nor noted.
+TEST_P(UslugiKontLojTest, DeactivationSavesEveryAccountWhoseValidCardItCancels)
+{
+    const int kontr = DodajKontrahenta(u"Klient"_s);
+    const int zWazna = DodajKonto(kontr, false);
+    const int wazna = DodajKarte(zWazna, u"111"_s);
+    const int bezWaznych = DodajKonto(kontr, true);
+    DodajKarte(bezWaznych, u"222"_s, QVariant(), Dzien(2020, 1, 1));
+    const auto zmianyKonta = [&](int konto) {
+        return Liczba(u"select count(*) from Zmiana where Tabela = 24 and TabId = :Id"_s, {{u"Id"_s, konto}});
+    };
+
+    DezaktywujKontrahenta(Wykazy(), kontr);
+    EXPECT_FALSE(Konto(zWazna)->PodajKoniecWaznosciKarty(0).IsNull());
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KartaId = :Id and Uniewazniono is not null"_s,
+                     {{u"Id"_s, wazna}}),
+              1);
+    EXPECT_EQ(zmianyKonta(zWazna), 1);
+    EXPECT_EQ(zmianyKonta(bezWaznych), 0);
+    EXPECT_EQ(Liczba(u"select Aktywny from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, kontr}}), 0);
 }
 
 } // namespace
