@@ -211,7 +211,7 @@ int TDmQORKontrahent::Dodaj()
         uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 81, -1);
         if (TypyOsob)
             for (int typ : TypyOsob->Values()) {
-                baza.ExecSQL(u"insert into KthTypOs (KontrId, TypOsId) values (:KontrId, :TypOsId)"_s,
+                baza.ExecSQLWKolejce(u"insert into KthTypOs (KontrId, TypOsId) values (:KontrId, :TypOsId)"_s,
                              {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
                 uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 84, typ);
             }
@@ -337,13 +337,13 @@ void TDmQORKontrahent::Aktualizuj(int id)
             };
             for (int typ : zapisane.Values())
                 if (!pominiety(typ) && !TypyOsob->Contains(typ)) {
-                    baza.ExecSQL(u"delete from KthTypOs\r\nwhere KontrId = :KontrId\r\nand   TypOsId = :TypOsId\r\n"_s,
+                    baza.ExecSQLWKolejce(u"delete from KthTypOs\r\nwhere KontrId = :KontrId\r\nand   TypOsId = :TypOsId\r\n"_s,
                                  {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
                     uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 85, typ);
                 }
             for (int typ : TypyOsob->Values())
                 if (!pominiety(typ) && !zapisane.Contains(typ)) {
-                    baza.ExecSQL(u"insert into KthTypOs (KontrId, TypOsId)\r\nvalues (:KontrId, :TypOsId)"_s,
+                    baza.ExecSQLWKolejce(u"insert into KthTypOs (KontrId, TypOsId)\r\nvalues (:KontrId, :TypOsId)"_s,
                                  {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
                     uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 84, typ);
                 }
@@ -352,7 +352,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
             uslugi.ZgodyIDaneOsobowe->ZapiszZgody(*this, id, false);
     }
 
-    baza.ExecSQL(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
+    baza.ExecSQLWKolejce(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
     ZapiszOsobyKontaktowe(id);
     ZapiszObiekty(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);

@@ -62,25 +62,25 @@ std::optional<int> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int
 
 void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst)
 {
-    Baza(wykazy).ExecSQL(u"update Kontrahent set "_s + kolumna + u" = 1, Zmiana = getdate() where KontrId = :K"_s,
+    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set "_s + kolumna + u" = 1, Zmiana = getdate() where KontrId = :K"_s,
                          {{u"K"_s, kontrId}});
     Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, tekst, TabelaKontrahentow, kontrId, -1, QString());
 }
 
 void OstemplujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    Baza(wykazy).ExecSQL(u"update Kontrahent set Zmiana = getdate() where KontrId = :K"_s, {{u"K"_s, kontrId}});
+    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set Zmiana = getdate() where KontrId = :K"_s, {{u"K"_s, kontrId}});
 }
 
 void OstemplujTowar(TDmQORWDWykazy* wykazy, int towId)
 {
-    Baza(wykazy).ExecSQL(u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = :T"_s,
+    Baza(wykazy).ExecSQLWKolejce(u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = :T"_s,
                          {{u"T"_s, towId}});
 }
 
 void OstemplujTowarWSklepach(TDmQORWDWykazy* wykazy, int towId)
 {
-    Baza(wykazy).ExecSQL(u"update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+    Baza(wykazy).ExecSQLWKolejce(u"update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
                          "where TowId = :T"_s,
                          {{u"T"_s, towId}});
 }
@@ -183,7 +183,7 @@ void UsunPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kon
         const int towId = towary.GetValues(i);
         if (!obecne.Contains(towId))
             continue;
-        Baza(wykazy).ExecSQL(u"delete from "_s + rola.Tabela + u" where KontrId = :K and TowId = :T"_s,
+        Baza(wykazy).ExecSQLWKolejce(u"delete from "_s + rola.Tabela + u" where KontrId = :K and TowId = :T"_s,
                              {{u"K"_s, kontrId}, {u"T"_s, towId}});
         OstemplujTowar(wykazy, towId);
         usunieto = true;
@@ -199,7 +199,7 @@ bool ZmienProducenta(TDmQORWDWykazy* wykazy, const QVariant& producent, const QL
                      bool centralaZeSklepami)
 {
     for (int towId : zmieniane) {
-        Baza(wykazy).ExecSQL(u"update Towar set Producent = :P, Zmiana = getdate(), ZmianaIstotna = getdate() "
+        Baza(wykazy).ExecSQLWKolejce(u"update Towar set Producent = :P, Zmiana = getdate(), ZmianaIstotna = getdate() "
                              "where TowId = :T"_s,
                              {{u"P"_s, producent}, {u"T"_s, towId}});
         if (centralaZeSklepami)
@@ -232,7 +232,7 @@ int PobierzTowaryOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers
 void DodajTowarOdbiorcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
 {
     DodajPowiazania(wykazy, Odbiorca, kontrId, towary, [&](int towId) {
-        Baza(wykazy).ExecSQL(u"insert into Odbiorca (KontrId, TowId, Zamowil)\r\nvalues (:K, :T, 0.0)"_s,
+        Baza(wykazy).ExecSQLWKolejce(u"insert into Odbiorca (KontrId, TowId, Zamowil)\r\nvalues (:K, :T, 0.0)"_s,
                              {{u"K"_s, kontrId}, {u"T"_s, towId}});
     });
 }
@@ -258,7 +258,7 @@ void DodajTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfInte
         QVariantMap parametry{{u"K"_s, kontrId}, {u"T"_s, towId}};
         if (dokId > 0)
             parametry.insert(u"D"_s, dokId);
-        Baza(wykazy).ExecSQL(sql, parametry);
+        Baza(wykazy).ExecSQLWKolejce(sql, parametry);
     });
 }
 
@@ -305,7 +305,7 @@ void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfI
         zmiana = zmiana || nieoznaczony;
     }
     if (zmiana) {
-        Baza(wykazy).ExecSQL(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :K"_s,
+        Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :K"_s,
                              {{u"K"_s, kontrId}});
         if (nieoznaczony)
             Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, u"+P"_s, TabelaKontrahentow, kontrId, -1, QString());
@@ -348,15 +348,15 @@ void NarzucDostawceTowarom(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, con
             continue;
         const QVariantMap st{{u"S"_s, sklepId}, {u"T"_s, towId}};
         if (weSklepie.Contains(towId))
-            baza.ExecSQL(u"update SklepFlagi set BlokDostawcow = 1, Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+            baza.ExecSQLWKolejce(u"update SklepFlagi set BlokDostawcow = 1, Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
                          "where SklepId = :S and TowId = :T"_s,
                          st);
         else
-            baza.ExecSQL(u"insert into SklepFlagi (SklepId, TowId, BlokDostawcow, BlokCenyZak, BlokCenSp, BlokZmian, "
+            baza.ExecSQLWKolejce(u"insert into SklepFlagi (SklepId, TowId, BlokDostawcow, BlokCenyZak, BlokCenSp, BlokZmian, "
                          "Zmiana, ZmianaIstotna, ZmianaTylkoCen)\r\n"
                          "values (:S, :T, 1, 0, 0, 0, getdate(), getdate(), getdate())"_s,
                          st);
-        baza.ExecSQL(u"insert into SklepNarzDost (SklepId, TowId, KontrId)\r\nvalues (:S, :T, :K)"_s,
+        baza.ExecSQLWKolejce(u"insert into SklepNarzDost (SklepId, TowId, KontrId)\r\nvalues (:S, :T, :K)"_s,
                      {{u"S"_s, sklepId}, {u"T"_s, towId}, {u"K"_s, kontrId}});
         OstemplujTowar(wykazy, towId);
     }
@@ -375,15 +375,15 @@ void UsunNarzuconegoDostawce(int sklepId, TDmQORWDWykazy* wykazy, int kontrId, b
         if (!narzucone.Contains(towId))
             continue;
         const QVariantMap st{{u"S"_s, sklepId}, {u"T"_s, towId}};
-        baza.ExecSQL(u"delete from SklepNarzDost\r\nwhere SklepId = :S\r\nand   TowId = :T\r\nand   KontrId = :K"_s,
+        baza.ExecSQLWKolejce(u"delete from SklepNarzDost\r\nwhere SklepId = :S\r\nand   TowId = :T\r\nand   KontrId = :K"_s,
                      {{u"S"_s, sklepId}, {u"T"_s, towId}, {u"K"_s, kontrId}});
         if (zdejmijBlokade)
-            baza.ExecSQL(u"update SklepFlagi set BlokDostawcow = 0\r\n"
+            baza.ExecSQLWKolejce(u"update SklepFlagi set BlokDostawcow = 0\r\n"
                          "where SklepId = :S\r\nand   TowId = :T\r\n"
                          "and   not exists\r\n"
                          "(select KontrId from SklepNarzDost\r\n where SklepId = :S\r\n and   TowId = :T)"_s,
                          st);
-        baza.ExecSQL(u"update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
+        baza.ExecSQLWKolejce(u"update SklepFlagi set Zmiana = getdate(), ZmianaIstotna = getdate()\r\n"
                      "where SklepId = :S\r\nand TowId = :T"_s,
                      st);
         OstemplujTowar(wykazy, towId);

@@ -412,7 +412,7 @@ void TDmQORTowar::ZapiszKodyDod(int id, bool naKasach, bool& zmianyCen, bool& zm
         q.Open();
         if (q.FieldByName(u"Wyslany"_s).GetAsInteger() > 0)
             continue;
-        baza.ExecSQL(u"delete from KodDod where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
+        baza.ExecSQLWKolejce(u"delete from KodDod where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
                      {{u"TowId"_s, id}, {u"Kolejnosc"_s, usuniety.value(iKolejnosc)}});
         Rejestruj(217, kod, id);
     }

@@ -285,7 +285,7 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
     for (int i = 0; i < lista.GetCount(); ++i) {
         const int kontrId = lista.GetValues(i);
         // A contractor who supplies the goods is active again.
-        baza.ExecSQL(u"update Kontrahent set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = :KontrId and Aktywny = 0"_s,
+        baza.ExecSQLWKolejce(u"update Kontrahent set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = :KontrId and Aktywny = 0"_s,
                      {{u"KontrId"_s, kontrId}});
         if (!zapisani.Remove(kontrId))
             DodajTowarDostawcy(Wykazy, kontrId, towar, -1);

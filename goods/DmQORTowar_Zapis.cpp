@@ -179,7 +179,7 @@ void TDmQORTowar::OznaczProducenta()
     q.Open();
     if (q.IsEmpty() || q.FieldByName(u"Producent"_s).GetAsInteger() != 0)
         return;
-    baza.ExecSQL(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
+    baza.ExecSQLWKolejce(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
                  {{u"KontrId"_s, kontrId}});
     // Contractors' changes go to their own table of the change log.
     baza.RejestrujZmiane(305, u"+P"_s, 4, kontrId, -1, QString());

@@ -53,10 +53,12 @@ void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& 
         // A queued write of the record that fails must fail here, where the
         // savepoint still undoes the rest of the record.
         baza.GetPolaczenie().WyslijKolejke();
+        // Inside too: a release the engine refuses (a failure inside the record that a step survived)
+        // must still undo the record.
+        baza.ExecSQL(QStringLiteral("release savepoint ") + punkt);
     } catch (...) {
         baza.ExecSQL(QStringLiteral("rollback to savepoint ") + punkt);
         baza.ExecSQL(QStringLiteral("release savepoint ") + punkt);
         throw;
     }
-    baza.ExecSQL(QStringLiteral("release savepoint ") + punkt);
 }

@@ -357,6 +357,16 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
                           !sterujaca && !FCalosciowa;
     if (!zKolejka)
         WyslijKolejkeWSilniku();
+    if (PQtransactionStatus(FPolaczenie) == PQTRANS_IDLE) {
+        FPunktyRekordow = 0;
+        FBladRekordu.clear();
+    }
+    // A statement of a record whose earlier statement failed: the server would refuse it for the broken
+    // transaction; the record fails with the reason it failed for. Rolling back, and a commit (refused
+    // below), still go.
+    if (polecenie.Slowo != QLatin1String("rollback") && polecenie.Slowo != QLatin1String("abort") &&
+        polecenie.Slowo != QLatin1String("commit") && polecenie.Slowo != QLatin1String("end"))
+        ZepsutyRekord();
     ZwolnijOdlozone();
     std::vector<TWKolejce> kolejka;
     std::vector<TZadanie> zadania;
@@ -392,7 +402,32 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
                                           parametry.Formaty(), 0));
     if (!Udany(wynik.get()))
         Blad(KomunikatBledu(wynik.get()), polecenie.Tekst);
+    if (sterujaca)
+        PoSterujacym(polecenie);
     return wynik.release();
+}
+
+void TQORPolaczeniePostgres::PoSterujacym(const TMSqlPolecenie& polecenie)
+{
+    const QString& slowo = polecenie.Slowo;
+    if (slowo == QLatin1String("savepoint")) {
+        ++FPunktyRekordow;
+    } else if (slowo == QLatin1String("release")) {
+        FPunktyRekordow = std::max(FPunktyRekordow - 1, 0);
+    } else if (slowo == QLatin1String("rollback") &&
+               polecenie.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive)) {
+        // The savepoint stays, and the transaction is sound again.
+        FBladRekordu.clear();
+    } else {
+        FPunktyRekordow = 0;
+        FBladRekordu.clear();
+    }
+}
+
+void TQORPolaczeniePostgres::ZepsutyRekord() const
+{
+    if (FPunktyRekordow > 0 && !FBladRekordu.isEmpty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR)
+        QORPolaczeniePostgres_detail::Blad(FBladRekordu, FSqlBleduRekordu);
 }
 
 QString TQORPolaczeniePostgres::KomunikatBledu(PGresult* wynik) const
@@ -415,11 +450,16 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     using namespace QORPolaczeniePostgres_detail;
     const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
     const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
+    ZepsutyRekord();
+    // Behind a record's savepoint a failure undoes the whole record: its statements need none of their own.
+    const bool wlasnePunkty = FPunktyRekordow == 0;
     if (PQenterPipelineMode(FPolaczenie) != 1)
         Blad(QString::fromUtf8(PQerrorMessage(FPolaczenie)), zadania.front().Polecenie->Tekst);
     // Which command's result belongs to which statement (-1: the preparation).
     std::vector<int> czyje;
     const auto punkt = [&](const QByteArray& tekst) {
+        if (!wlasnePunkty)
+            return;
         PQsendQueryParams(FPolaczenie, tekst.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         czyje.push_back(-1);
     };
@@ -484,7 +524,10 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     }
     if (blad.isEmpty())
         return wynikiZadan;
-    if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
+    if (!wlasnePunkty) {
+        FBladRekordu = blad;
+        FSqlBleduRekordu = bledneSql;
+    } else if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
         PQclear(PQexec(FPolaczenie, (QByteArray("ROLLBACK TO SAVEPOINT ") + PunktZapisu).constData()));
         PQclear(PQexec(FPolaczenie, zwolnij.constData()));
     }

@@ -26,7 +26,9 @@ using TWynik = std::unique_ptr<pg_result, TZwolnij>;
 // a failed statement inside a transaction spoils only itself (it runs
 // behind a savepoint), and an insert reports the id it generated. A
 // transaction undone as a whole on a failure (StartTransakcjiCalosciowej)
-// spares the savepoints, which cost the server as much as a short insert.
+// spares the savepoints, which cost the server as much as a short insert,
+// and so do statements behind a savepoint a caller holds open (an import's
+// record): a failure there fails the record, which the caller rolls back.
 // Kept statements are prepared on the server under names of their own;
 // queued writes go in libpq's pipeline mode, many to one exchange.
 class TQORPolaczeniePostgres : public TMSqlPolaczenie
@@ -75,6 +77,10 @@ private:
     // The queued writes taken out of the queue as the tasks of one exchange; their values stay in `kolejka`.
     std::vector<QORPolaczeniePostgres_detail::TZadanie> ZadaniaKolejki(std::vector<TWKolejce>& kolejka);
     QString KomunikatBledu(pg_result* wynik) const;
+    // Follows the savepoints the callers open and close (a record's, see ZaPunktemZapisu).
+    void PoSterujacym(const TMSqlPolecenie& polecenie);
+    // Raises again the failure that broke the record in progress.
+    void ZepsutyRekord() const;
     void UstalTekstSerwera(TMSqlPolecenie& polecenie);
     void ZwolnijOdlozone();
     QString KolumnaIdentyfikatora(const QString& tabela);
@@ -85,6 +91,12 @@ private:
     // The open transaction is undone as a whole on a failure: its statements
     // run without a savepoint each.
     bool FCalosciowa = false;
+    // Savepoints the callers hold open (each around one record's writes): a failure behind one undoes
+    // the record, so the statements inside go without a savepoint each, and the first failure is kept to
+    // be raised again by every statement of the record after it.
+    int FPunktyRekordow = 0;
+    QString FBladRekordu;
+    QString FSqlBleduRekordu;
     QHash<QString, QString> FKolumnyId;
     qint64 FNumerPolecenia = 0;
     // Prepared statements the server may forget once no transaction is open.

@@ -417,4 +417,43 @@ TEST_P(Polecenia, KolejkaZNastepnymPoleceniem)
     EXPECT_EQ(Ile(), zostaje);
 }
 
+// Behind a savepoint the caller holds (a record's), a failed statement fails the record: on the server every
+// later statement of it raises the same failure, until the caller rolls back to the savepoint; the next record
+// and, after the commit, a new transaction's statements go on as before.
+TEST_P(Polecenia, BladWRekordzieDoCofnieciaPunktu)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    const auto komunikat = [](const std::function<void()>& polecenie) {
+        try {
+            polecenie();
+        } catch (const EQORExceptionBase& e) {
+            return e.MacMessage();
+        }
+        return QString();
+    };
+    Baza().StartTransakcji();
+    Wstaw(1);
+    Baza().ExecSQL(QStringLiteral("savepoint Rekord"));
+    Wstaw(2);
+    const QString blad = komunikat([&] { Wstaw(1); });
+    EXPECT_TRUE(blad.contains(QStringLiteral("insert into Proba"))) << blad.toStdString();
+    const QString dalej =
+        komunikat([&] { Baza().ExecSQL(QStringLiteral("update Proba set Tekst = 'y' where ProbaId = 2")); });
+    EXPECT_EQ(dalej, serwer ? blad : QString());
+    Baza().ExecSQL(QStringLiteral("rollback to savepoint Rekord"));
+    Baza().ExecSQL(QStringLiteral("release savepoint Rekord"));
+    Baza().ExecSQL(QStringLiteral("savepoint Rekord"));
+    Wstaw(3);
+    Baza().ExecSQL(QStringLiteral("release savepoint Rekord"));
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(), 2);
+    EXPECT_EQ(Tekst(2), QString());
+
+    Baza().StartTransakcji();
+    EXPECT_FALSE(komunikat([&] { Wstaw(1); }).isEmpty());
+    Wstaw(4);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(Ile(), 3);
+}
+
 } // namespace
