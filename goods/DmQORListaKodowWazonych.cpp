@@ -605,7 +605,7 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         "IleWZgrzewce as Ilosc\r\n"
         "from Towar\r\n"
         "where Kod = :Kod\r\n"
-        "and   TowId <> :Pomin\r\n"
+        "order by case when TowId = :Pomin then 1 else 0 end\r\n"
         "limit 1) as G\r\n"
         "union all\r\n"
         "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
@@ -613,7 +613,7 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         "from Towar T, KodDod KD\r\n"
         "where KD.Kod = :Kod\r\n"
         "and   KD.TowId = T.TowId\r\n"
-        "and   T.TowId <> :Pomin\r\n"
+        "order by case when T.TowId = :Pomin then 1 else 0 end\r\n"
         "limit 1) as D"_s;
     if (q.GetSQL() != sql)
         q.SetSQL(sql);

@@ -83,8 +83,10 @@ public:
     // are numbered (modes 1 and 2) and the number lies within their range; otherwise empty.
     QString PodajNumerZKoduWazonego(const QString& kod);
     int PodajRodzajKodu(const QString& kod, bool* uzywany = nullptr);
-    // 0 no goods, 1 a main code, 2 an extra code; `komunikat` tells the user which goods use it. The goods
-    // `pominTowId` is left out of the search, so a check of that goods item's own code finds the others.
+    // 0 no goods, 1 a main code, 2 an extra code; `komunikat` tells the user which goods use it. A row of
+    // goods item `pominTowId` comes after any other goods item's row of the same kind, so a check of that
+    // goods item's own code finds another holder whatever order the engine lists them in; its own main code
+    // still comes before another's extra code.
     int ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI, Currency* ilosc, bool* maIndeks,
                           int* typTowaru, int* asId, QString& komunikat, bool& aktywny, int pominTowId = -1);
     // 5 a weighed template cut before its variable part, 1 EAN-8, 2 EAN-13, 3 UPC-A, 0 anything else.

@@ -129,8 +129,9 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         // Another goods item holding the code is found even where the engine would list this one first.
         int towId = -1;
         bool aktywny = false;
-        return lista.ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, tekst, aktywny,
-                                       wlasneId) != 0;
+        const int wynik = lista.ZnajdzTowarZKodem(kod, towId, false, nullptr, nullptr, nullptr, nullptr, tekst,
+                                                  aktywny, nowy ? -1 : wlasneId);
+        return wynik != 0 && (nowy || towId != wlasneId);
     };
 
     QString kod = PodajKod();
