@@ -232,7 +232,10 @@ bool TDmQORImportDanychKontrahenta::SprawdzVIES()
                               "spróbuj ponownie później.\n"_s);
         if (!komunikat.contains(BrakXml))
             tekst += Tekst("WewnWykoFDaneKonKomunika_00005", u"Błąd: "_s) + komunikat;
-        Dane.DodajBlad(tekst);
+        // A line feed of its own after any earlier text, also one that ends a line already.
+        if (!Dane.Bledy.isEmpty())
+            Dane.Bledy += u'\n';
+        Dane.Bledy += tekst;
         return false;
     }
     const QString nazwa = odp.value(u"name"_s);

@@ -233,16 +233,16 @@ void TDmQORPrzetwarzanieImpDanychKontr::OznaczNieudanyImport(TDateTime teraz)
 QString TDmQORPrzetwarzanieImpDanychKontr::SlowaRejestrow() const
 {
     if (KonfiguracjaDanych.KluczGUS.isEmpty())
-        return u"CEIDG"_s;
+        return u"CEIDG "_s;
     if (KonfiguracjaDanych.TokenCEIDG.isEmpty())
-        return u"GUS"_s;
-    return u"CEIDG / GUS"_s;
+        return u"GUS "_s;
+    return u"CEIDG / GUS "_s;
 }
 
 bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
 {
     const QString rejestry = SlowaRejestrow();
-    const QString vies = Dane.KodKraju.isEmpty() ? QString() : u" / VIES"_s;
+    const QString vies = Dane.KodKraju.isEmpty() ? QString() : u" / VIES "_s;
     if (Dane.Bledy.isEmpty() || FormularzOtwarty) {
         // Without any access data neither register was asked: "not found in CEIDG" would not be true.
         const bool bezDostepu = KonfiguracjaDanych.TokenCEIDG.isEmpty() && KonfiguracjaDanych.KluczGUS.isEmpty();
@@ -253,7 +253,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
                       u"więc nie zostały one zapytane. Dane dostępu wprowadza się w menu \"Konfiguracja\", "
                       u"\"Dane dostępu do rejestrów\".\nNależy ręcznie uzupełnić dane."_s
                 : (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
-                      u" nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
+                      u"nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
         if (Dane.KodKomunikatuGUS == u"4"_s)
             tekst += u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s;
         else if (!Dane.KodKomunikatuGUS.isEmpty())

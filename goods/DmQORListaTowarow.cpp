@@ -11,6 +11,7 @@
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "goods/QORTowStareCeny.h"
 #include "goods/UsuwanieTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -414,6 +415,15 @@ bool TDmQORListaTowarow::CzyCenyCentralne()
     return !poziom.GetIsNull() && poziom.GetAsInteger() == 0;
 }
 
+bool TDmQORListaTowarow::CzyWierszMaStareCeny()
+{
+    if (!Query->GetActive() || Query->IsEmpty())
+        return false;
+    TQORTowStareCeny stare;
+    return stare.WczytajZTekstu(
+        (FStareCeny != nullptr ? *FStareCeny : Query->FieldByName(u"StareCeny"_s)).GetAsString().trimmed());
+}
+
 TDmQORParametr* TDmQORListaTowarow::PodajParametrKolumny(int kolumna)
 {
     if (kolumna < 0 || kolumna >= 5)
@@ -446,6 +456,13 @@ void TDmQORListaTowarow::ZwolnijParametry()
 {
     for (auto& p : FParametry)
         p.reset();
+}
+
+TListaProfiliPrtMag* TDmQORListaTowarow::PodajProfilePartii()
+{
+    if (!FProfilePartii)
+        FProfilePartii = WczytajProfilePrtMag(*Wykazy);
+    return FProfilePartii->get();
 }
 
 QString TDmQORListaTowarow::PodajSpecjalneBlokadyWSklepie()
@@ -781,22 +798,64 @@ TDmQORWDBase::TModul<TDmQORElement> TDmQORListaTowarow::UtworzElement(TDmQORElem
 {
     auto towar = Utworz<TDmQORTowar>(nullptr, Wykazy);
     if (auto* szablon = dynamic_cast<TDmQORTowar*>(wzor)) {
-        // A copy for cloning: the template's placing, name, kind and prices.
+        // A copy for cloning: the template's placing, name, kind, prices and the rest of its card; the
+        // margins are the template's, not the assortment's.
+        towar->MarzeZAsortymentu = false;
         towar->UstawAsId(szablon->PodajAsId());
         towar->UstawArtId(szablon->PodajArtId());
         towar->UstawJMId(szablon->PodajJMId());
         towar->UstawKatId(szablon->PodajKatId());
         towar->UstawProducenta(szablon->PodajProducenta());
+        // The short name is not the template's: the new record builds its own from the name.
         towar->UstawNazwe(szablon->PodajNazwe());
         towar->UstawTypTowaru(szablon->PodajTypTowaru());
         towar->UstawSledzPartii(szablon->PodajSledzPartii());
         towar->UstawProfilPartii(szablon->PodajProfilPartii());
-        towar->UstawStawke(szablon->PodajStawke());
+        towar->UstawIndeks1(szablon->PodajIndeks1());
+        towar->UstawIndeks2(szablon->PodajIndeks2());
+        for (int nr = 1; nr <= 4; ++nr)
+            towar->UstawOpis(nr, szablon->PodajOpis(nr));
+        towar->UstawTermWazn(szablon->PodajTermWazn());
+        towar->UstawMarze(szablon->PodajMarze());
+        if (Wykazy->PodajParametr(4)->GetAsInteger() != 0) {
+            towar->UstawHurtRabatWFormieMarzy(szablon->PodajHurtRabatWFormieMarzy());
+            towar->UstawNocNarzutWFormieMarzy(szablon->PodajNocNarzutWFormieMarzy());
+        } else {
+            towar->UstawHurtRabat(szablon->PodajHurtRabat());
+            towar->UstawNocNarzut(szablon->PodajNocNarzut());
+        }
         towar->UstawCeneEw(szablon->PodajCeneEw());
         towar->UstawCeneDet(szablon->PodajCeneDet());
         towar->UstawCeneHurt(szablon->PodajCeneHurt());
         towar->UstawCeneNoc(szablon->PodajCeneNoc());
         towar->UstawCeneDod(szablon->PodajCeneDod());
+        towar->UstawJakieZmianyCen(szablon->PodajJakieZmianyCen());
+        towar->UstawStawke(szablon->PodajStawke());
+        towar->UstawIleWZgrzewce(szablon->PodajIleWZgrzewce());
+        if (szablon->PodajOpakId() >= 0) {
+            towar->UstawOpakId(szablon->PodajOpakId());
+            towar->UstawTandem(szablon->PodajTandem());
+            towar->UstawIleWOpak(szablon->PodajIleWOpak());
+        }
+        towar->UstawIleWCalosci(szablon->PodajIleWCalosci());
+        towar->UstawWage(szablon->PodajWage());
+        towar->UstawSzerokosc(szablon->PodajSzerokosc());
+        towar->UstawWysokosc(szablon->PodajWysokosc());
+        towar->UstawGlebokosc(szablon->PodajGlebokosc());
+        towar->UstawSkladowanie(szablon->PodajSkladowanie());
+        towar->UstawIleNaPalecie(szablon->PodajIleNaPalecie());
+        towar->UstawStatusZam(szablon->PodajStatusZam());
+        towar->UstawPodlegaOO(szablon->CzyPodlegaOO());
+        towar->UstawPodlegaMPP(szablon->CzyPodlegaMPP());
+        towar->UstawKodCN(szablon->PodajKodCN());
+        towar->UstawGrupeGTU(szablon->PodajGrupeGTU());
+        TMacSetOfIntegers parametry;
+        szablon->PodajParametryZWartoscia(parametry);
+        for (int parId : parametry.Values())
+            towar->UstawWartoscParametru(parId, szablon->PodajWartoscParametru(parId));
+        towar->UstawKosztTransportu(szablon->PodajKosztTransportu());
+        towar->UstawKosztPrzechowywania(szablon->PodajKosztPrzechowywania());
+        towar->UstawKosztyInne(szablon->PodajKosztyInne());
     } else {
         if (AsId >= 0)
             towar->UstawAsId(AsId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DmQORListaElementow.h"
+#include "config/QORProfilPrtMag.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -157,10 +158,15 @@ public:
     int PodajStawkeVat();
     int PodajTypTowaru();
     bool CzyCenyCentralne();
+    // Whether the current row carries old prices that read as a record of them; false on a closed or empty
+    // list.
+    bool CzyWierszMaStareCeny();
     // The description parameter that column WartParam1..5 (0..4) shows; none when it shows none or the
     // parameter is gone (the column then shows none from then on).
     TDmQORParametr* PodajParametrKolumny(int kolumna);
     void ZwolnijParametry();
+    // The lot-handling profiles, read on first use; none when work with lots is not in force.
+    TListaProfiliPrtMag* PodajProfilePartii();
     // The shop's special locks, read once per module; a failed read raises again on every call.
     QString PodajSpecjalneBlokadyWSklepie();
     void UstawOknoPostepu(TPostep* okno);
@@ -463,6 +469,7 @@ private:
     TModul<TDmQORGrupa> FGrupa;
     std::array<std::unique_ptr<TDmQORParametr>, 5> FParametry;
     std::optional<QString> FSpecjalneBlokady;
+    std::optional<std::unique_ptr<TListaProfiliPrtMag>> FProfilePartii;
     TPostep* FOknoPostepu = nullptr;
     TModul<TDmQORListaAsortymentow> FListaAsortymentow;
     TModul<TDmQORListaKategorii> FListaKategorii;

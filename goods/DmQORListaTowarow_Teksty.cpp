@@ -89,7 +89,11 @@ QString TDmQORListaTowarow::TekstEfektywny(TMField* cena, TMField* baza, int rod
 
 void TDmQORListaTowarow::QueryFieldsObslugaPartiiGetText(TMField& pole, QString& tekst, bool)
 {
-    tekst = pole.GetIsNull() ? QString() : pole.GetAsString();
+    // With lots in force the column names the profile; a null index reads as the default one.
+    if (TListaProfiliPrtMag* profile = PodajProfilePartii())
+        tekst = PodajProfilPrtMagWgIndeksu(*profile, pole.GetIsNull() ? 0 : pole.GetAsInteger()).Nazwa;
+    else
+        tekst = pole.GetIsNull() ? QString() : pole.GetAsString();
 }
 
 void TDmQORListaTowarow::QueryFieldsStawkaGetText(TMField& pole, QString& tekst, bool wyswietlanie)

@@ -289,14 +289,16 @@ void TImportKontrahentow::PoleZgod()
     if (!Wybrane(98) || Pole(98).isEmpty())
         return;
     const QString tekst = Pole(98);
-    bool cyfry = true;
-    for (qsizetype i = 0; i < tekst.size(); ++i)
-        if (!tekst[i].isDigit()) {
+    bool cyfra = false;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (!tekst[i].isDigit())
             Notuj(u"Błąd w polu Opcje kontrahenta. Opcja nr: %1"_s.arg(i + 1));
-            cyfry = false;
-        }
-    // Consents are taken whole or not at all.
-    if (!cyfry || (tekst[0] != u'1' && tekst[0] != u'0'))
+        else
+            cyfra = true;
+    }
+    // The text is taken whole, as the file gives it, once any of its positions is a digit; a position that is
+    // not is reported above. A blocked update is reported once, not at every digit.
+    if (!cyfra || (tekst[0] != u'1' && tekst[0] != u'0'))
         return;
     TDmQORKontrahent& k = *FKontrahent;
     if (FNowy) {

@@ -261,7 +261,7 @@ void TQorAktual::UstawOsobyUprawnione(TDmQORKontrahent& k, const QString& pole)
             ZapiszPominietegoKontrahenta(blad, false);
             return;
         }
-        osoby << reszta.left(koniec);
+        osoby << reszta.left(koniec).trimmed();
         reszta.remove(0, koniec + 1);
     }
     for (int i = k.PodajLiczbeOsobKontaktowych() - 1; i >= 0; --i)

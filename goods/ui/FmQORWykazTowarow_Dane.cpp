@@ -316,7 +316,7 @@ int TFmQORWykazTowarow::PodajWyroznienieKomorki(int kolumna)
     const TKMQuery& q = *PodajListe()->Query;
     if (s->HasName(u"CenaDet"_s) || s->HasName(u"CenaHurt"_s) || s->HasName(u"CenaDod"_s) ||
         s->HasName(u"CenaNoc"_s))
-        return q.FieldByName(u"StareCeny"_s).GetAsString().trimmed().isEmpty() ? 0 : 1;
+        return PodajListeTowarow()->CzyWierszMaStareCeny() ? 1 : 0;
     if (s->HasName(u"Kod"_s) &&
         PodajListe()->PoleSortowania.trimmed().compare(u"Kod"_s, Qt::CaseInsensitive) == 0 &&
         q.FieldByName(u"KtoryKod"_s).GetAsInteger() >= 0 && !q.FieldByName(u"KtoryKod"_s).GetIsNull())

@@ -611,7 +611,7 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
     EXPECT_EQ(Opis(id, 8000), u"Dom"_s);
     EXPECT_EQ(Opis(id, 8020), u"Biuro"_s);
     EXPECT_EQ(Opis(id, 8040), QString());
-    EXPECT_EQ(Opis(id, 118), QString());
+    EXPECT_EQ(Opis(id, 118), u"1x0"_s);
     EXPECT_EQ(Opis(id, 3), u"przychodzace/edi"_s);
     EXPECT_EQ(Opis(id, 2), QString());
     const QStringList powody = Powody();

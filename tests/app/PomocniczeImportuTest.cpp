@@ -113,6 +113,7 @@ TEST_P(PomocniczeImportu, AuthorisedPersonsAreReplacedOnlyByAWellFormedField)
         {u"A|B", {u"X"_s}, true},
         {u"(A|B", {u"X"_s}, true},
         {u"(A||B)", {u"A"_s, u"B"_s}, false},
+        {u"( Jan Nowak | Anna Kos )", {u"Anna Kos"_s, u"Jan Nowak"_s}, false},
     };
     int bledy = 0;
     for (const auto& p : przypadki) {

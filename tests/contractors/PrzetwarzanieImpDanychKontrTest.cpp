@@ -344,6 +344,12 @@ TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
     EXPECT_TRUE(Komunikaty[0].startsWith(u"Nie znaleziono kontrahenta.|48|W bazie CEIDG nie znaleziono"_s))
         << Komunikaty[0].toStdString();
     EXPECT_TRUE(Komunikaty[0].endsWith(u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s));
+    // A NIP with a country prefix was asked of VIES too, and the message names it.
+    Komunikaty.clear();
+    EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"DE123456789"_s, {}, false));
+    EXPECT_TRUE(Komunikaty.value(0).startsWith(
+        u"Nie znaleziono kontrahenta.|48|W bazie CEIDG  / VIES nie znaleziono kontrahenta z podanym numerem NIP.\n"_s))
+        << Komunikaty.value(0).toStdString();
     EXPECT_EQ(k->PodajOpis(130), u"0"_s);
     EXPECT_TRUE(k->RejestrujImportZRejestrow);
     EXPECT_EQ(k->WynikImportuZRejestrow, 0);
@@ -353,7 +359,9 @@ TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
     Komunikaty.clear();
     OdpowiedzMsgBox = 7;
     EXPECT_FALSE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, false));
-    EXPECT_TRUE(Komunikaty.value(0).startsWith(u"Błąd podczas importu danych.|52|"_s));
+    EXPECT_EQ(Komunikaty.value(0), u"Błąd podczas importu danych.|52|Nie udał się import danych kontrahenta z serwera CEIDG "
+                                   u"\nBłędy: \n\nBłąd połączenia\n\nCzy otworzyć teraz pusty formularz kontrahenta aby "
+                                   u"uzupełnić dane ręcznie?"_s);
     Komunikaty.clear();
     EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, true));
     EXPECT_TRUE(Komunikaty.value(0).startsWith(u"Nie znaleziono kontrahenta.|48|"_s));

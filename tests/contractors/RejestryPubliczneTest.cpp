@@ -445,8 +445,10 @@ TEST_F(RejestryTest, ViesAnswerFillsNameAndOneLineAddress)
     TQORDaneImpKontrahenta pusty;
     pusty.NIP = u"ESB0000003"_s;
     pusty.KodKraju = u"ES"_s;
+    pusty.Bledy = u"GUS: brak.\n"_s;
     EXPECT_FALSE(ImportujDaneZVIES(pusty));
-    EXPECT_TRUE(pusty.Bledy.endsWith(u"później.\n"_s)) << pusty.Bledy.toStdString();
+    EXPECT_EQ(pusty.Bledy, u"GUS: brak.\n\nVIES: Nie udało się logowanie do serwera VIES.\nSprawdź połączenie z internetem i "
+                           u"spróbuj ponownie później.\n"_s);
 }
 
 TEST_F(RejestryTest, AccountModesOfTheWhiteList)

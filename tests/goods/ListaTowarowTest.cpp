@@ -3,6 +3,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/DmQORTowar.h"
 #include "goods/ZbioryTowarow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MLgTools.h"
@@ -403,6 +404,107 @@ TEST_P(ListaTowarowTest, OrderStatusColumnTakesTheGoodsRecordsTranslation)
     }
     TMLgTools::UnloadLanguage();
     EXPECT_EQ(teksty, (QStringList{u"mandatory"_s, u"-"_s, QString()}));
+}
+
+// The lot-handling column names the goods' profile once work with lots is in force, and shows the stored
+// number before.
+TEST_P(ListaTowarowTest, LotHandlingColumnNamesTheProfileWhenLotsAreInForce)
+{
+    UstawKonfiguracje(u"ProfilePrtMag"_s, u"A00_Nazwa"_s, u"Zwykły"_s);
+    UstawKonfiguracje(u"ProfilePrtMag"_s, u"A01_Nazwa"_s, u"Chłodnia"_s);
+    DodajTowar(u"01"_s, {{u"ObslugaPartii"_s, 1}});
+    DodajTowar(u"02"_s, {{u"ObslugaPartii"_s, 5}});
+    const auto teksty = [&] {
+        auto lista = Lista();
+        lista->UstawPoleSortowania(u"Kod"_s);
+        lista->Wczytaj();
+        QStringList wynik;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            wynik << lista->Query->FieldByName(u"ObslugaPartii"_s).GetDisplayText();
+        }
+        return wynik;
+    };
+    EXPECT_EQ(teksty(), (QStringList{u"1"_s, u"5"_s}));
+    Baza().OznaczUpgrade(117);
+    // An index outside the profiles reads as the default profile.
+    EXPECT_EQ(teksty(), (QStringList{u"Chłodnia"_s, u"Zwykły"_s}));
+}
+
+// A goods record made from a template takes the template's card, but not its short name, and a list
+// without a usable template gives only its filter defaults.
+TEST_P(ListaTowarowTest, ANewGoodsRecordFromATemplateTakesItsCard)
+{
+    const int as = Asortyment(u"Nabiał"_s);
+    auto wzor = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    wzor->Nowy();
+    wzor->UstawAsId(as);
+    wzor->UstawNazwe(u"Mleko 2%"_s);
+    wzor->UstawSkrot(u"WZÓR"_s);
+    wzor->UstawIndeks1(u"IX-1"_s);
+    wzor->UstawIndeks2(u"IX-2"_s);
+    wzor->UstawOpis(3, u"chłodzić"_s);
+    wzor->UstawTermWazn(7);
+    wzor->UstawKodCN(u"0401"_s);
+    wzor->UstawGrupeGTU(u"GTU_01"_s);
+    wzor->UstawWage(1000);
+    wzor->UstawGlebokosc(12);
+    wzor->UstawStatusZam(2);
+    wzor->UstawIleWCalosci(Currency::FromInt(6));
+    wzor->UstawIleNaPalecie(Currency::FromInt(80));
+    wzor->UstawPodlegaMPP(true);
+    wzor->UstawKosztTransportu(Currency::FromInt(3));
+    wzor->UstawCeneDet(Currency::FromInt(4));
+
+    auto lista = Lista();
+    lista->IdProducenta = 9;
+    auto element = lista->UtworzElement(wzor.get());
+    auto& kopia = dynamic_cast<TDmQORTowar&>(*element);
+    EXPECT_EQ(kopia.PodajAsId(), as);
+    EXPECT_EQ(kopia.PodajNazwe(), u"Mleko 2%"_s);
+    EXPECT_NE(kopia.PodajSkrot(), u"WZÓR"_s);
+    EXPECT_FALSE(kopia.PodajSkrot().isEmpty());
+    EXPECT_EQ(kopia.PodajIndeks1(), u"IX-1"_s);
+    EXPECT_EQ(kopia.PodajIndeks2(), u"IX-2"_s);
+    EXPECT_EQ(kopia.PodajOpis(3), u"chłodzić"_s);
+    EXPECT_EQ(kopia.PodajTermWazn(), 7);
+    EXPECT_EQ(kopia.PodajKodCN(), u"0401"_s);
+    EXPECT_EQ(kopia.PodajGrupeGTU(), u"GTU_01"_s);
+    EXPECT_EQ(kopia.PodajWage(), 1000);
+    EXPECT_EQ(kopia.PodajGlebokosc(), 12);
+    EXPECT_EQ(kopia.PodajStatusZam(), 2);
+    EXPECT_EQ(kopia.PodajIleWCalosci(), Currency::FromInt(6));
+    EXPECT_EQ(kopia.PodajIleNaPalecie(), Currency::FromInt(80));
+    EXPECT_TRUE(kopia.CzyPodlegaMPP());
+    EXPECT_EQ(kopia.PodajKosztTransportu(), Currency::FromInt(3));
+    EXPECT_EQ(kopia.PodajCeneDet(), Currency::FromInt(4));
+    EXPECT_EQ(kopia.PodajProducenta(), -1);
+
+    lista->AsId = as;
+    auto pusty = lista->UtworzElement(nullptr);
+    auto& nowy = dynamic_cast<TDmQORTowar&>(*pusty);
+    EXPECT_EQ(nowy.PodajAsId(), as);
+    EXPECT_EQ(nowy.PodajProducenta(), 9);
+    EXPECT_EQ(nowy.PodajIndeks1(), QString());
+}
+
+// A row has old prices only when its notes hold a readable record of them.
+TEST_P(ListaTowarowTest, OldPricesOfARowAreThoseThatReadAsARecord)
+{
+    for (const char* kod : {"01", "02", "03"})
+        DodajTowar(QString::fromLatin1(kod));
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (1, 2, '5;C;10,00'), (2, 2, 'zepsute')"_s);
+    auto lista = Lista();
+    EXPECT_FALSE(lista->CzyWierszMaStareCeny());
+    lista->UstawPoleSortowania(u"Kod"_s);
+    lista->Wczytaj();
+    ASSERT_EQ(lista->PodajIlosc(), 3);
+    std::vector<bool> stare;
+    for (int i = 0; i < 3; ++i) {
+        lista->UstawPozycje(i);
+        stare.push_back(lista->CzyWierszMaStareCeny());
+    }
+    EXPECT_EQ(stare, (std::vector<bool>{true, false, false}));
 }
 
 TEST_P(ListaTowarowTest, AFailedReadOfTheShopsLocksIsNeverTakenForNoLocks)

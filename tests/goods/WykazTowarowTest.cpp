@@ -344,7 +344,7 @@ TEST_P(WykazTowarowTest, RowsShowTheirPictureAndTheOldPriceColourThroughTheModel
 {
     const int nowy = DodajTowar(u"A1"_s, {{u"TypTowaru"_s, 7}});
     const int usuniety = DodajTowar(u"A2"_s, {{u"TypTowaru"_s, 2}, {u"Aktywny"_s, 0}});
-    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (:T, 2, 'x')"_s, {{u"T"_s, nowy}});
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (:T, 2, '5;C;10,00')"_s, {{u"T"_s, nowy}});
     Lista(W()).Tryb = 11;
     auto okno = Okno(W());
     ASSERT_EQ(FLista->PodajIlosc(), 2);
