@@ -537,7 +537,7 @@ TEST_P(PozycjeTest, LockedPurchasePricesAreFoundOnlyOutsideTheBandInAShop)
     Baza().ExecSQL(
         u"insert into Towar (Kod, Nazwa, CKU, CenaEw, BlokCenyZak) values ('K', 'T', 'C1', 10, 1)"_s);
     const int tow = Baza().PobierzAutoId();
-    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesProcBlokCenyZak"_s, u"5"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesProcBlokCenyZak"_s, u"0.05"_s);
     Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesPLNBlokCenyZak"_s, u"0.20"_s);
     auto zablokowane = [&](const char* cena, bool margines) {
         auto d = Dokument(2);
