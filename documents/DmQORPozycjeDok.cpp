@@ -635,8 +635,8 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
     const int pozycja = FBiezaca;
     for (int i = 0; i < int(FLinie.size()); ++i) {
         FBiezaca = i;
-        auto& pary = FPowiazania[B().Kolejnosc];
-        pary.clear();
+        // A key met twice keeps the later line's pairs.
+        TMacSetOfCoords& pary = FPowiazania.insert_or_assign(B().Kolejnosc, TMacSetOfCoords(200)).first->second;
         QString tekst;
         for (int z = PierwszyTekstPowiazan; z <= OstatniTekstPowiazan; ++z) {
             const QString t = PodajTekstPozycji(z).trimmed();
@@ -657,15 +657,15 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
             int y = czesci[1].trimmed().toInt(&ok);
             if (!ok)
                 y = -1;
-            if (x > 0 && y > 0 && std::find(pary.begin(), pary.end(), std::pair(x, y)) == pary.end())
-                pary.emplace_back(x, y);
+            if (x > 0 && y > 0)
+                pary.Add(x, y);
         }
     }
     FBiezaca = pozycja;
     FPowiazaniaWczytane = true;
 }
 
-std::vector<std::pair<int, int>>* TDmQORPozycjeDok::PodajPowiazaniaPozycji(bool utworz)
+TMacSetOfCoords* TDmQORPozycjeDok::PodajPowiazaniaPozycji(bool utworz)
 {
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
         return nullptr;
@@ -673,7 +673,7 @@ std::vector<std::pair<int, int>>* TDmQORPozycjeDok::PodajPowiazaniaPozycji(bool 
     auto it = FPowiazania.find(k);
     if (it != FPowiazania.end())
         return &it->second;
-    return utworz ? &FPowiazania[k] : nullptr;
+    return utworz ? &FPowiazania.try_emplace(k, 200).first->second : nullptr;
 }
 
 void TDmQORPozycjeDok::UsunPowiazaniaPozycji(int kolejnosc)
@@ -691,7 +691,8 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPozycji(bool sprawdzDlugosc)
         if (it == FPowiazania.end())
             continue;
         QString tekst;
-        for (const auto& [x, y] : it->second) {
+        for (int j = 0; j < it->second.GetCount(); ++j) {
+            const auto [x, y] = it->second.GetValues(j);
             if (x <= 0 || y <= 0)
                 continue;
             const QString para =

@@ -108,22 +108,28 @@ TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
     auto d = Dokument(2);
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     Linia(p, tow, "1", "1");
-    p.UstawTekstPozycji(22, u"1;5|2;7"_s);
-    p.UstawTekstPozycji(23, u"|3;9|0;5|x;1|7;8;9"_s);
+    // Stored out of order and with a repeat: the line's pairs form a set.
+    p.UstawTekstPozycji(22, u"2;7|1;5"_s);
+    p.UstawTekstPozycji(23, u"|3;9|0;5|x;1|7;8;9|1;5"_s);
     Linia(p, tow, "1", "1");
     p.UstawTekstPozycji(23, u"4;4"_s);
     p.WczytajPowiazaniaPozycji();
     p.UstawPozycje(0);
-    using TPary = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(*p.PodajPowiazaniaPozycji(false), (TPary{{1, 5}, {2, 7}, {3, 9}, {7, 8}}));
+    const TMacSetOfCoords& pierwsze = *p.PodajPowiazaniaPozycji(false);
+    ASSERT_EQ(pierwsze.GetCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pierwsze.GetValues(i), (std::vector<std::pair<int, int>>{{1, 5}, {2, 7}, {3, 9}, {7, 8}}[i]));
     p.UstawPozycje(1);
-    EXPECT_TRUE(p.PodajPowiazaniaPozycji(false)->empty());
+    EXPECT_TRUE(p.PodajPowiazaniaPozycji(false)->GetIsEmpty());
 
     // 43 pairs of seven characters less the last bar: 300 characters, 255 in text 22 and 45 in 23.
-    TPary& pary = *p.PodajPowiazaniaPozycji(true);
+    TMacSetOfCoords& pary = *p.PodajPowiazaniaPozycji(true);
     for (int i = 0; i < 43; ++i)
-        pary.emplace_back(1000 + i, 1);
+        pary.Add(1000 + i, 1);
     p.ZapiszPowiazaniaPozycji();
+    p.UstawPozycje(0);
+    EXPECT_EQ(p.PodajTekstPozycji(22), u"1;5|2;7|3;9|7;8"_s);
+    EXPECT_TRUE(p.PodajTekstPozycji(23).isEmpty());
     p.UstawPozycje(1);
     EXPECT_EQ(p.PodajTekstPozycji(22).size(), 255);
     EXPECT_EQ(p.PodajTekstPozycji(23).size(), 45);
@@ -131,7 +137,7 @@ TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
 
     // Relations that do not fit their ten texts refuse the save, naming the line, and nothing is stored.
     for (int i = 0; i < 400; ++i)
-        pary.emplace_back(2000 + i, 1);
+        pary.Add(2000 + i, 1);
     try {
         d->Zapisz();
         FAIL() << "zapisano";
