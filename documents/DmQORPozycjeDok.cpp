@@ -11,6 +11,7 @@
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -48,6 +49,7 @@ void TDmQORPozycjeDok::ZamknijLinie()
 {
     FLinie.clear();
     FBiezaca = -1;
+    FKolumnaTypDok = false;
 }
 
 void TDmQORPozycjeDok::OtworzPuste()
@@ -136,6 +138,8 @@ void TDmQORPozycjeDok::WczytajWiersze(const QString& sql, const QVariantMap& par
             k = -1;
         kolumny.push_back(k < 0 ? int(kInna) : k);
         inne.append(n);
+        if (!FDokument && n.compare(u"TypDok"_s, Qt::CaseInsensitive) == 0)
+            FKolumnaTypDok = true;
     }
     QVariantList w;
     while (kursor->Nastepny(w)) {
@@ -447,16 +451,25 @@ int TDmQORPozycjeDok::Dokumentu(int pole) const
     static const char* const nazwy[] = {"typdok", "opcja1", "opcja3",        "opcja4",
                                         "opcja5", "param2", "cenyzakbrutto", "cenyspbrutto"};
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
-        return pole == 0 ? 14 : (pole == 7 ? 1 : 0);
+        return pole == 7 ? 1 : 0;
     const QVariant v = FLinie[FBiezaca]->KolumnyDokumentu.value(QString::fromLatin1(nazwy[pole]));
     if (!v.isValid())
-        return pole == 0 ? 14 : (pole == 7 ? 1 : 0);
+        return pole == 7 ? 1 : 0;
     return int(TMField::NaCalkowita(v));
 }
 
-int TDmQORPozycjeDok::PodajTypDok() const
+int TDmQORPozycjeDok::PodajTypDok(bool scisle, int domyslny) const
 {
-    return FDokument ? FDokument->PodajTypDok() : Dokumentu(0);
+    if (FDokument)
+        return FDokument->PodajTypDok();
+    if (!FKolumnaTypDok) {
+        if (scisle)
+            throw EMException(u"Brak pola TypDok"_s);
+        return domyslny;
+    }
+    if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
+        return 0;
+    return int(TMField::NaCalkowita(FLinie[FBiezaca]->KolumnyDokumentu.value(u"typdok"_s)));
 }
 
 int TDmQORPozycjeDok::PodajOpcja1() const

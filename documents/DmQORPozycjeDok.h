@@ -119,7 +119,9 @@ public:
     const TWartosciPozycji& PodajWartosciWiersza() const { return B(); }
 
     // --- Answers of the document ---
-    int PodajTypDok() const;
+    // Without a document the type comes from the lines' own TypDok column; when they have none, a strict
+    // question fails as reading a missing field does, a lenient one gets the default.
+    int PodajTypDok(bool scisle = true, int domyslny = 0) const;
     int PodajOpcja1() const;
     int PodajOpcja3() const;
     int PodajOpcja4() const;

@@ -6,6 +6,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "tests/documents/DokumentTest.h"
@@ -79,6 +80,51 @@ TEST_P(PozycjeTest, DocumentImposesRatesByTypeAndParam2)
             EXPECT_FALSE(p.CzyCenySpBrutto());
         }
     }
+}
+
+// A lines module without a document (lines of many documents) answers by the document columns of each row.
+TEST_P(PozycjeTest, LinesOfManyDocumentsAnswerByTheirOwnDocumentColumns)
+{
+    const int tow = Towar();
+    auto faktura = Dokument(33);
+    faktura->UstawOpcja1(4);
+    faktura->UstawCenySpBrutto(true);
+    Linia(*faktura->PodajPozycje(), tow, "2", "10");
+    const int idFaktury = faktura->Zapisz();
+    auto przyjecie = Dokument(2);
+    przyjecie->UstawCenySpBrutto(true);
+    Linia(*przyjecie->PodajPozycje(), tow, "1", "5");
+    przyjecie->Zapisz();
+
+    auto p = TDmQORWDBase::Utworz<TDmQORPozycjeDok>(nullptr, nullptr, Wykazy());
+    p->OnPrzygotujZapytanie = [](TDmQORPozycjeDok&) {
+        return u"select D.TypDok, D.Opcja1, D.CenySpBrutto, P.*\r\nfrom PozDok P, Dok D\r\n"
+               "where D.DokId = P.DokId\r\norder by P.DokId, P.NrPozycji"_s;
+    };
+    p->Wczytaj();
+    ASSERT_EQ(p->PodajLiczbePozycji(), 2);
+    p->UstawPozycje(0);
+    EXPECT_EQ(p->PodajTypDok(), 33);
+    EXPECT_FALSE(p->CzyCenySpBrutto()); // type 33 with Opcja1 4 sells at net prices
+    int stawka = -5;
+    EXPECT_TRUE(p->PodajStawkeDokumentu(stawka));
+    EXPECT_EQ(stawka, 0);
+    EXPECT_TRUE(p->CzyBezDokId() == false && p->PodajKolejnosc() == 1);
+    p->UstawPozycje(1);
+    EXPECT_EQ(p->PodajTypDok(), 2);
+    EXPECT_TRUE(p->CzyCenySpBrutto());
+
+    // Rows without TypDok: a strict question fails as a missing field does, the values take type 14.
+    p->OnPrzygotujZapytanie = [idFaktury](TDmQORPozycjeDok&) {
+        return u"select * from PozDok where DokId = "_s + QString::number(idFaktury);
+    };
+    p->Wczytaj();
+    ASSERT_EQ(p->PodajLiczbePozycji(), 1);
+    EXPECT_THROW(p->PodajTypDok(), EMException);
+    EXPECT_THROW(p->CzyCenyDokumentuBrutto(), EMException);
+    EXPECT_EQ(p->PodajTypDok(false, 14), 14);
+    Currency netto, podatek;
+    EXPECT_NO_THROW(p->PodajWartosciPozycjiWTrybie(netto, podatek, 2, 1));
 }
 
 TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
