@@ -649,7 +649,7 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
     for (int i = 0; i < int(FLinie.size()); ++i) {
         FBiezaca = i;
         // A key met twice keeps the later line's pairs.
-        TMacSetOfCoords& pary = FPowiazania.insert_or_assign(B().Kolejnosc, TMacSetOfCoords(200)).first->second;
+        TMacSetOfCoords& pary = FPowiazania.insert_or_assign(B().Kolejnosc, TMacSetOfCoords(0)).first->second;
         QString tekst;
         for (int z = PierwszyTekstPowiazan; z <= OstatniTekstPowiazan; ++z) {
             const QString t = PodajTekstPozycji(z).trimmed();
@@ -686,7 +686,7 @@ TMacSetOfCoords* TDmQORPozycjeDok::PodajPowiazaniaPozycji(bool utworz)
     auto it = FPowiazania.find(k);
     if (it != FPowiazania.end())
         return &it->second;
-    return utworz ? &FPowiazania.try_emplace(k, 200).first->second : nullptr;
+    return utworz ? &FPowiazania.try_emplace(k, 0).first->second : nullptr;
 }
 
 void TDmQORPozycjeDok::UsunPowiazaniaPozycji(int kolejnosc)
