@@ -11,6 +11,7 @@
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -48,6 +49,7 @@ void TDmQORPozycjeDok::ZamknijLinie()
 {
     FLinie.clear();
     FBiezaca = -1;
+    FKolumnaTypDok = false;
 }
 
 void TDmQORPozycjeDok::OtworzPuste()
@@ -136,6 +138,8 @@ void TDmQORPozycjeDok::WczytajWiersze(const QString& sql, const QVariantMap& par
             k = -1;
         kolumny.push_back(k < 0 ? int(kInna) : k);
         inne.append(n);
+        if (!FDokument && n.compare(u"TypDok"_s, Qt::CaseInsensitive) == 0)
+            FKolumnaTypDok = true;
     }
     QVariantList w;
     while (kursor->Nastepny(w)) {
@@ -447,16 +451,25 @@ int TDmQORPozycjeDok::Dokumentu(int pole) const
     static const char* const nazwy[] = {"typdok", "opcja1", "opcja3",        "opcja4",
                                         "opcja5", "param2", "cenyzakbrutto", "cenyspbrutto"};
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
-        return pole == 0 ? 14 : (pole == 7 ? 1 : 0);
+        return pole == 7 ? 1 : 0;
     const QVariant v = FLinie[FBiezaca]->KolumnyDokumentu.value(QString::fromLatin1(nazwy[pole]));
     if (!v.isValid())
-        return pole == 0 ? 14 : (pole == 7 ? 1 : 0);
+        return pole == 7 ? 1 : 0;
     return int(TMField::NaCalkowita(v));
 }
 
-int TDmQORPozycjeDok::PodajTypDok() const
+int TDmQORPozycjeDok::PodajTypDok(bool scisle, int domyslny) const
 {
-    return FDokument ? FDokument->PodajTypDok() : Dokumentu(0);
+    if (FDokument)
+        return FDokument->PodajTypDok();
+    if (!FKolumnaTypDok) {
+        if (scisle)
+            throw EMException(u"Brak pola TypDok"_s);
+        return domyslny;
+    }
+    if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
+        return 0;
+    return int(TMField::NaCalkowita(FLinie[FBiezaca]->KolumnyDokumentu.value(u"typdok"_s)));
 }
 
 int TDmQORPozycjeDok::PodajOpcja1() const
@@ -635,8 +648,8 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
     const int pozycja = FBiezaca;
     for (int i = 0; i < int(FLinie.size()); ++i) {
         FBiezaca = i;
-        auto& pary = FPowiazania[B().Kolejnosc];
-        pary.clear();
+        // A key met twice keeps the later line's pairs.
+        TMacSetOfCoords& pary = FPowiazania.insert_or_assign(B().Kolejnosc, TMacSetOfCoords(0)).first->second;
         QString tekst;
         for (int z = PierwszyTekstPowiazan; z <= OstatniTekstPowiazan; ++z) {
             const QString t = PodajTekstPozycji(z).trimmed();
@@ -657,15 +670,15 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
             int y = czesci[1].trimmed().toInt(&ok);
             if (!ok)
                 y = -1;
-            if (x > 0 && y > 0 && std::find(pary.begin(), pary.end(), std::pair(x, y)) == pary.end())
-                pary.emplace_back(x, y);
+            if (x > 0 && y > 0)
+                pary.Add(x, y);
         }
     }
     FBiezaca = pozycja;
     FPowiazaniaWczytane = true;
 }
 
-std::vector<std::pair<int, int>>* TDmQORPozycjeDok::PodajPowiazaniaPozycji(bool utworz)
+TMacSetOfCoords* TDmQORPozycjeDok::PodajPowiazaniaPozycji(bool utworz)
 {
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
         return nullptr;
@@ -673,7 +686,7 @@ std::vector<std::pair<int, int>>* TDmQORPozycjeDok::PodajPowiazaniaPozycji(bool 
     auto it = FPowiazania.find(k);
     if (it != FPowiazania.end())
         return &it->second;
-    return utworz ? &FPowiazania[k] : nullptr;
+    return utworz ? &FPowiazania.try_emplace(k, 0).first->second : nullptr;
 }
 
 void TDmQORPozycjeDok::UsunPowiazaniaPozycji(int kolejnosc)
@@ -691,7 +704,8 @@ void TDmQORPozycjeDok::ZapiszPowiazaniaPozycji(bool sprawdzDlugosc)
         if (it == FPowiazania.end())
             continue;
         QString tekst;
-        for (const auto& [x, y] : it->second) {
+        for (int j = 0; j < it->second.GetCount(); ++j) {
+            const auto [x, y] = it->second.GetValues(j);
             if (x <= 0 || y <= 0)
                 continue;
             const QString para =

@@ -6,6 +6,7 @@
 #include "documents/TekstyPozycji.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
+#include "platform/korvel/MacSetOfCoords.h"
 
 #include <QHash>
 #include <QList>
@@ -118,7 +119,9 @@ public:
     const TWartosciPozycji& PodajWartosciWiersza() const { return B(); }
 
     // --- Answers of the document ---
-    int PodajTypDok() const;
+    // Without a document the type comes from the lines' own TypDok column; when they have none, a strict
+    // question fails as reading a missing field does, a lenient one gets the default.
+    int PodajTypDok(bool scisle = true, int domyslny = 0) const;
     int PodajOpcja1() const;
     int PodajOpcja3() const;
     int PodajOpcja4() const;
@@ -146,7 +149,7 @@ public:
     void UstawTekstPozycji(int znaczenie, const QString& tekst);
     void WczytajPowiazaniaPozycji();
     // The current line's pairs; with `utworz` an empty set is made when missing.
-    std::vector<std::pair<int, int>>* PodajPowiazaniaPozycji(bool utworz);
+    TMacSetOfCoords* PodajPowiazaniaPozycji(bool utworz);
     void UsunPowiazaniaPozycji(int kolejnosc);
     void WyczyscPowiazaniaPozycji() { FPowiazania.clear(); }
     // Writes the pairs back into texts 22..31. With `sprawdzDlugosc`, pairs that do not fit 2550 characters
@@ -318,9 +321,11 @@ private:
     std::vector<std::unique_ptr<TLinia>> FLinie;
     int FBiezaca = -1;
     int FLicznikKolejnosci = 1;
+    // Whether the rows of a lines module without a document carry TypDok.
+    bool FKolumnaTypDok = false;
     bool FZaokraglacCenyMag = true;
     std::unique_ptr<TListaTekstowPozycji> FTeksty;
-    std::map<int, std::vector<std::pair<int, int>>> FPowiazania;
+    std::map<int, TMacSetOfCoords> FPowiazania;
     bool FPowiazaniaWczytane = false;
     bool FPartieWczytane = false;
     std::map<std::pair<int, int>, Currency> FZmianyPozostalo;

@@ -121,6 +121,7 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPartii()
     if (!FDokument || FPartieWczytane)
         return;
     FPartieWczytane = true;
+    const bool kopia = FDokument->CzyKopiaSklepu();
     QHash<int, TLinia*> linie;
     for (const auto& l : FLinie) {
         if (l->D && l->D->Partie)
@@ -128,23 +129,33 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPartii()
         if (!linie.contains(l->W.Kolejnosc))
             linie.insert(l->W.Kolejnosc, l.get());
     }
-    // Shop copies carry no lot links here.
-    if (FDokument->CzyNowy() || FDokument->CzyKopiaSklepu() || FLinie.empty())
+    if ((FDokument->CzyNowy() && !kopia) || FLinie.empty())
         return;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     std::lock_guard blokada(polaczenie.GetBlokada());
-    auto kursor = polaczenie.Otworz(u"/* odczyt powiazan pozycji dokumentu z partiami towaru */\r\n"
-                                    "select TowId, PMId, Kolejnosc, Znaczenie, IloscPrt, Dzien\r\n"
-                                    "from RozPrtMag\r\n"
-                                    "where DokId = :Dok\r\n"
-                                    "and   Znaczenie in (0, 2, 5, 6)\r\n"
-                                    "order by DokId, Kolejnosc, Znaczenie, PMId"_s,
-                                    {{u"Dok"_s, FDokument->PodajId()}});
+    // A shop's copy keeps its links in the shop's numbering of goods.
+    auto kursor =
+        kopia ? polaczenie.Otworz(
+                    u"/* odczyt powiazan pozycji repliki dokumentu z replikami partii towaru */\r\n"
+                    "select SklepTowId, PMId, Kolejnosc, Znaczenie, IloscPrt, Dzien\r\n"
+                    "from SklepRozPrtMag\r\n"
+                    "where SklepId = :Sklep\r\n"
+                    "and   SklepDokId = :Dok\r\n"
+                    "and   Znaczenie in (0, 2, 5, 6)\r\n"
+                    "order by SklepId, SklepDokId, Kolejnosc, Znaczenie, PMId"_s,
+                    {{u"Sklep"_s, FDokument->IdSklepu}, {u"Dok"_s, FDokument->IdKopii}})
+              : polaczenie.Otworz(u"/* odczyt powiazan pozycji dokumentu z partiami towaru */\r\n"
+                                  "select TowId, PMId, Kolejnosc, Znaczenie, IloscPrt, Dzien\r\n"
+                                  "from RozPrtMag\r\n"
+                                  "where DokId = :Dok\r\n"
+                                  "and   Znaczenie in (0, 2, 5, 6)\r\n"
+                                  "order by DokId, Kolejnosc, Znaczenie, PMId"_s,
+                                  {{u"Dok"_s, FDokument->PodajId()}});
     QVariantList w;
     while (kursor->Nastepny(w)) {
         TLinia* l = linie.value(int(TMField::NaCalkowita(w[2])));
         const int towId = int(TMField::NaCalkowita(w[0]));
-        if (!l || l->W.TowId != towId)
+        if (!l || (kopia ? l->W.SklepTowId : l->W.TowId) != towId)
             continue;
         const int pmId = int(TMField::NaCalkowita(w[1]));
         const int znaczenie = int(TMField::NaCalkowita(w[3]));
@@ -154,9 +165,11 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPartii()
         TQORDodatkoweDanePozycji& d = Dane(l->D);
         if (!d.Partie)
             d.Partie = std::make_unique<TListaRozPrtMagJednejPoz>();
-        int i = ZnajdzPartie(*d.Partie, towId, pmId);
+        int i = kopia ? ZnajdzPartieSklepu(*d.Partie, FDokument->IdSklepu, towId, pmId)
+                      : ZnajdzPartie(*d.Partie, towId, pmId);
         if (i < 0)
-            i = DodajPartie(*d.Partie, Wykazy, towId, pmId);
+            i = kopia ? DodajPartieSklepu(*d.Partie, Wykazy, FDokument->IdSklepu, towId, pmId)
+                      : DodajPartie(*d.Partie, Wykazy, towId, pmId);
         TQORRozPrtMagJednejPoz& p = (*d.Partie)[i];
         p.Ilosc = (p.Ilosc + ilosc).Round(3);
         if (!TMField::CzyNull(w[5]))

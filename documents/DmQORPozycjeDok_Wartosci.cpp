@@ -59,7 +59,7 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
                                                    bool zmienWartosc, Currency wartosc)
 {
     const bool partie = Wykazy && Wykazy->CzyPracaZPartiami();
-    const int typDok = PodajTypDok();
+    const int typDok = PodajTypDok(false, 14);
     const int metoda = PodajMetode();
     int d = 2;
     if (partie && (RodzajMagazynowy(rodzajCeny) ||

@@ -1,4 +1,5 @@
 #include "config/DmQORWDWykazy.h"
+#include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "contractors/TowaryKontrahenta.h"
 #include "documents/BlokadyTowarow.h"
 #include "documents/CzesciDokumentu.h"
@@ -752,15 +753,11 @@ int TDmQORPozycjeDok::PodajTowaryZBlokadaCenZakupu(TMacSetOfIntegers& towary, bo
         return 0;
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (sprawdzMargines) {
-        auto wartosc = [&](const QString& nazwa) {
-            const auto w = baza.WczytajWartoscKonfiguracji(u"PoleceniaZCentrali"_s, nazwa);
-            const std::optional<Currency> x = w ? Currency::FromString(w->trimmed()) : std::nullopt;
-            return x ? *x : Currency();
-        };
-        // The percentage is kept in percent; the band holds a fraction.
-        margines.UstawWartosc(PomnozPodziel(wartosc(u"MarginesProcBlokCenyZak"_s), Currency::FromInt(1),
-                                            Currency::FromInt(100)));
-        margines.UstawKwote(wartosc(u"MarginesPLNBlokCenyZak"_s));
+        // The head office stores the allowed excess as the band's own fraction (0.05 for 5%).
+        TQORPoleceniaCentraliDlaSklepu polecenia(Wykazy);
+        polecenia.Wczytaj();
+        margines.UstawWartosc(Currency::FromDouble(polecenia.MarginesProcBlokCenyZak));
+        margines.UstawKwote(Currency::FromDouble(polecenia.MarginesPLNBlokCenyZak));
     }
     QString sql = u"/* Wyszukiwanie na dokumencie towarow z blokadami cen zakupu */\r\n"
                   "select TowId, CenaEw from Towar\r\n"

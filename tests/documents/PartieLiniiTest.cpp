@@ -197,6 +197,34 @@ TEST_P(PartieLiniiTest, LotRowsAndLinksLoadIntoTheLinesOnce)
     EXPECT_TRUE(p.PodajPartiePozycji(false)->empty());
 }
 
+// A head office reads a shop's copy with the shop's links, matched by the shop's goods numbering.
+TEST_P(PartieLiniiTest, AShopCopyLoadsTheShopsLotLinks)
+{
+    const int tow = Towar();
+    Baza().ExecSQL(u"insert into SklepTowar (SklepId, SklepTowId, TowId) values (3, 55, :T)"_s, {{u"T"_s, tow}});
+    Baza().ExecSQL(u"insert into SklepDok (SklepId, SklepDokId, TypDok, NrDok, Aktywny) values (3, 9, 33, 'S9', 1)"_s);
+    Baza().ExecSQL(
+        u"insert into SklepPozDok (SklepId, SklepDokId, Kolejnosc, NrPozycji, SklepTowId, TypPoz, IloscMinus) "
+        "values (3, 9, 1, 1, 55, 4, 6)"_s);
+    for (const char* wiersz : {"(3, 55, 70, 5, 9, 1, 4)", "(3, 55, 70, 6, 9, 1, 2)", "(3, 56, 71, 5, 9, 1, 1)",
+                               "(4, 55, 72, 5, 9, 1, 1)"})
+        Baza().ExecSQL(u"insert into SklepRozPrtMag (SklepId, SklepTowId, PMId, Znaczenie, SklepDokId, Kolejnosc, "
+                       "IloscPrt) values "_s + QString::fromLatin1(wiersz));
+    auto kopia = Nowy();
+    kopia->WczytajKopieSklepu(3, 9, false);
+    TDmQORPozycjeDok& p = *kopia->PodajPozycje();
+    ASSERT_EQ(p.PodajLiczbePozycji(), 1);
+    p.WczytajPowiazaniaPartii();
+    p.UstawPozycje(0);
+    EXPECT_EQ(p.PodajTowId(), tow);
+    const TListaRozPrtMagJednejPoz* lista = p.PodajPartiePozycji(false);
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->size(), 1u);
+    EXPECT_EQ((*lista)[0].SklepId, 3);
+    EXPECT_EQ((*lista)[0].TowId, 55);
+    EXPECT_EQ(std::pair((*lista)[0].PMId, (*lista)[0].Ilosc), std::pair(70, K("-6")));
+}
+
 TEST_P(PartieLiniiTest, WithoutLotsTheCheckEmptiesEveryList)
 {
     const int tow = Towar();

@@ -6,6 +6,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "tests/documents/DokumentTest.h"
@@ -81,6 +82,51 @@ TEST_P(PozycjeTest, DocumentImposesRatesByTypeAndParam2)
     }
 }
 
+// A lines module without a document (lines of many documents) answers by the document columns of each row.
+TEST_P(PozycjeTest, LinesOfManyDocumentsAnswerByTheirOwnDocumentColumns)
+{
+    const int tow = Towar();
+    auto faktura = Dokument(33);
+    faktura->UstawOpcja1(4);
+    faktura->UstawCenySpBrutto(true);
+    Linia(*faktura->PodajPozycje(), tow, "2", "10");
+    const int idFaktury = faktura->Zapisz();
+    auto przyjecie = Dokument(2);
+    przyjecie->UstawCenySpBrutto(true);
+    Linia(*przyjecie->PodajPozycje(), tow, "1", "5");
+    przyjecie->Zapisz();
+
+    auto p = TDmQORWDBase::Utworz<TDmQORPozycjeDok>(nullptr, nullptr, Wykazy());
+    p->OnPrzygotujZapytanie = [](TDmQORPozycjeDok&) {
+        return u"select D.TypDok, D.Opcja1, D.CenySpBrutto, P.*\r\nfrom PozDok P, Dok D\r\n"
+               "where D.DokId = P.DokId\r\norder by P.DokId, P.NrPozycji"_s;
+    };
+    p->Wczytaj();
+    ASSERT_EQ(p->PodajLiczbePozycji(), 2);
+    p->UstawPozycje(0);
+    EXPECT_EQ(p->PodajTypDok(), 33);
+    EXPECT_FALSE(p->CzyCenySpBrutto()); // type 33 with Opcja1 4 sells at net prices
+    int stawka = -5;
+    EXPECT_TRUE(p->PodajStawkeDokumentu(stawka));
+    EXPECT_EQ(stawka, 0);
+    EXPECT_TRUE(p->CzyBezDokId() == false && p->PodajKolejnosc() == 1);
+    p->UstawPozycje(1);
+    EXPECT_EQ(p->PodajTypDok(), 2);
+    EXPECT_TRUE(p->CzyCenySpBrutto());
+
+    // Rows without TypDok: a strict question fails as a missing field does, the values take type 14.
+    p->OnPrzygotujZapytanie = [idFaktury](TDmQORPozycjeDok&) {
+        return u"select * from PozDok where DokId = "_s + QString::number(idFaktury);
+    };
+    p->Wczytaj();
+    ASSERT_EQ(p->PodajLiczbePozycji(), 1);
+    EXPECT_THROW(p->PodajTypDok(), EMException);
+    EXPECT_THROW(p->CzyCenyDokumentuBrutto(), EMException);
+    EXPECT_EQ(p->PodajTypDok(false, 14), 14);
+    Currency netto, podatek;
+    EXPECT_NO_THROW(p->PodajWartosciPozycjiWTrybie(netto, podatek, 2, 1));
+}
+
 TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
 {
     TListaTekstowPozycji lista;
@@ -108,22 +154,28 @@ TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
     auto d = Dokument(2);
     TDmQORPozycjeDok& p = *d->PodajPozycje();
     Linia(p, tow, "1", "1");
-    p.UstawTekstPozycji(22, u"1;5|2;7"_s);
-    p.UstawTekstPozycji(23, u"|3;9|0;5|x;1|7;8;9"_s);
+    // Stored out of order and with a repeat: the line's pairs form a set.
+    p.UstawTekstPozycji(22, u"2;7|1;5"_s);
+    p.UstawTekstPozycji(23, u"|3;9|0;5|x;1|7;8;9|1;5"_s);
     Linia(p, tow, "1", "1");
     p.UstawTekstPozycji(23, u"4;4"_s);
     p.WczytajPowiazaniaPozycji();
     p.UstawPozycje(0);
-    using TPary = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(*p.PodajPowiazaniaPozycji(false), (TPary{{1, 5}, {2, 7}, {3, 9}, {7, 8}}));
+    const TMacSetOfCoords& pierwsze = *p.PodajPowiazaniaPozycji(false);
+    ASSERT_EQ(pierwsze.GetCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pierwsze.GetValues(i), (std::vector<std::pair<int, int>>{{1, 5}, {2, 7}, {3, 9}, {7, 8}}[i]));
     p.UstawPozycje(1);
-    EXPECT_TRUE(p.PodajPowiazaniaPozycji(false)->empty());
+    EXPECT_TRUE(p.PodajPowiazaniaPozycji(false)->GetIsEmpty());
 
     // 43 pairs of seven characters less the last bar: 300 characters, 255 in text 22 and 45 in 23.
-    TPary& pary = *p.PodajPowiazaniaPozycji(true);
+    TMacSetOfCoords& pary = *p.PodajPowiazaniaPozycji(true);
     for (int i = 0; i < 43; ++i)
-        pary.emplace_back(1000 + i, 1);
+        pary.Add(1000 + i, 1);
     p.ZapiszPowiazaniaPozycji();
+    p.UstawPozycje(0);
+    EXPECT_EQ(p.PodajTekstPozycji(22), u"1;5|2;7|3;9|7;8"_s);
+    EXPECT_TRUE(p.PodajTekstPozycji(23).isEmpty());
     p.UstawPozycje(1);
     EXPECT_EQ(p.PodajTekstPozycji(22).size(), 255);
     EXPECT_EQ(p.PodajTekstPozycji(23).size(), 45);
@@ -131,7 +183,7 @@ TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
 
     // Relations that do not fit their ten texts refuse the save, naming the line, and nothing is stored.
     for (int i = 0; i < 400; ++i)
-        pary.emplace_back(2000 + i, 1);
+        pary.Add(2000 + i, 1);
     try {
         d->Zapisz();
         FAIL() << "zapisano";
@@ -537,7 +589,7 @@ TEST_P(PozycjeTest, LockedPurchasePricesAreFoundOnlyOutsideTheBandInAShop)
     Baza().ExecSQL(
         u"insert into Towar (Kod, Nazwa, CKU, CenaEw, BlokCenyZak) values ('K', 'T', 'C1', 10, 1)"_s);
     const int tow = Baza().PobierzAutoId();
-    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesProcBlokCenyZak"_s, u"5"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesProcBlokCenyZak"_s, u"0.05"_s);
     Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"MarginesPLNBlokCenyZak"_s, u"0.20"_s);
     auto zablokowane = [&](const char* cena, bool margines) {
         auto d = Dokument(2);
