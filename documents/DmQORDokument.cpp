@@ -424,8 +424,7 @@ void TDmQORDokument::UstawKBId(int id)
 
 bool TDmQORDokument::CzyRabatMozeBycUjemny()
 {
-    const int typ = PodajTypDok();
-    return typ == 5 || typ == 7 || typ == 33 || typ == 80;
+    return CzyTypDokumentuZNarzutem(PodajTypDok());
 }
 
 bool TDmQORDokument::CzyNarzutZamiastRabatu()

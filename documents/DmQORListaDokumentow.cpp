@@ -1,6 +1,7 @@
 #include "documents/DmQORListaDokumentow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/RegulyTypowDokumentu.h"
 #include "framework/OknoWykazu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -38,7 +39,6 @@ const TTypy TypyTowaru = {{1, 12},  {14, 14},   {16, 16},   {18, 18},   {20, 21}
                           {66, 67}, {71, 71},   {73, 73},   {75, 76},   {78, 78},   {80, 82},   {85, 88},
                           {91, 91}, {100, 100}, {114, 115}, {119, 119}, {126, 128}, {982, 982}, {998, 998}};
 const TTypy TypyFakturowania = {{1, 5}, {7, 7}, {26, 27}, {31, 34}, {36, 37}, {39, 40}, {80, 82}, {91, 91}};
-const TTypy TypyBezBlokad = {{13, 14}, {17, 17}, {19, 19}, {21, 21}};
 const TTypy TypyKas = {{20, 20}, {52, 52}};
 const TTypy TypyDrukarek = {{21, 21}, {28, 28}, {53, 54}, {59, 60}, {75, 76}};
 const TTypy TypyFormyPlatnosci = {{15, 15}, {31, 34}, {36, 37}, {43, 43}, {51, 51}};
@@ -123,7 +123,7 @@ void TDmQORListaDokumentow::PodajTypyDokumentow(TQORTypyDokumentow& typy)
 
 bool TDmQORListaDokumentow::CzyKolumnaBlokady()
 {
-    return !CzySklepowe() && !Nalezy(TypDok, TypyBezBlokad);
+    return !CzySklepowe() && CzyTypDokumentuZBlokadaEdycji(TypDok);
 }
 
 int TDmQORListaDokumentow::PodajKontrahentaFiltra()

@@ -5,9 +5,11 @@
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/LiniaPozycji.h"
 #include "documents/PowiazaniaPartiiLinii.h"
+#include "documents/RegulyTypowDokumentu.h"
 #include "documents/ZbiorTypow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "framework/Liczby.h"
+#include "framework/NazwyKodow.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
@@ -506,7 +508,7 @@ bool TDmQORPozycjeDok::CzyCenySpBrutto() const
 {
     const bool brutto = FDokument ? FDokument->CzyCenySpBrutto() : Dokumentu(7) != 0;
     const int typ = PodajTypDok();
-    if ((typ == 33 || typ == 34) && TypWsrod(PodajOpcja1(), {2, 3, 4, 5, 8}))
+    if ((typ == 33 || typ == 34) && !CzyRodzajSprzedazyZCenamiBrutto(PodajOpcja1()))
         return false;
     return brutto;
 }
@@ -580,7 +582,7 @@ bool TDmQORPozycjeDok::PodajStawkeDokumentu(int& stawka) const
 
 bool TDmQORPozycjeDok::CzyRabatMozeBycUjemny() const
 {
-    return TypWsrod(PodajTypDok(), {5, 7, 33, 80});
+    return CzyTypDokumentuZNarzutem(PodajTypDok());
 }
 
 bool TDmQORPozycjeDok::CzyNarzutZamiastRabatu() const

@@ -115,8 +115,7 @@ void TDmQORRegulyDok::Zapisz(int dokId, bool nowy)
                       {u"Regula"_s, QRegD->FieldByName(u"RegulaId"_s).GetValue()},
                       {u"Kolejnosc"_s, QRegD->FieldByName(u"Kolejnosc"_s).GetValue()},
                       {u"Wartosc"_s, wartosc.GetIsNull() ? QVariant()
-                                                         : KwotaDoBazy(Currency::FromDouble(
-                                                               TxfTools::Round(wartosc.GetAsExtended(), 4)))},
+                                                         : KwotaDoBazy(TxfTools::Round(wartosc.GetAsExtended(), 4))},
                       {u"Tekst"_s, QRegD->FieldByName(u"Tekst"_s).GetAsString().left(DlugoscTekstu)},
                       {u"Centr"_s, id("CentrRegulaId")},
                       {u"Typ"_s, QRegD->FieldByName(u"TypReguly"_s).GetValue()},

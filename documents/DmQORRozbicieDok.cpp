@@ -185,7 +185,7 @@ void TDmQORRozbicieDok::Zapisz(int dokId, bool nowy)
     const int n = PodajLiczbeStawek();
     if (!nowy)
         baza.ExecSQL(u"delete from RozbicieDok where DokId = :Dok"_s, {{u"Dok"_s, dokId}});
-    auto kwota = [](double x) { return KwotaDoBazy(Currency::FromDouble(TxfTools::Round(x, 4))); };
+    auto kwota = [](double x) { return KwotaDoBazy(TxfTools::Round(x, 4)); };
     for (int i = 0; i < n; ++i)
         baza.ExecSQL(u"insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet)\r\n"
                      "values (:Dok, :Stawka, :Netto, :Podatek, :NettoDet, :PodatekDet)"_s,

@@ -173,7 +173,8 @@ private:
                                       int kolejnosc, int dokId);
     bool RozliczRezerwacjeFifo(int towId, int kolejnyWDniu, TDateTime data, Currency ilosc, int kolejnosc, int dokId,
                                int magId, TListaPozycjiFaktury& lista);
-    int SzukajOstatniejPartii(int towId, int magId, int kolejnyWDniu, TDateTime data);
+    // The newest qualifying lot of the goods item, -1 when none; `komentarz` is the statement's first line.
+    int SzukajOstatniejPartii(const QString& komentarz, int towId, int magId, int kolejnyWDniu, TDateTime data);
     void RozliczKorekteFifo(TQORRozliczenieFaktKorPartiami& rozl, int dokId, int magId, int kolejnyWDniu,
                             TDateTime data, int wydanieId);
     void RozliczKorekteOstatniaPartia(TQORRozliczenieFaktKorPartiami& rozl, int dokId, int magId, int kolejnyWDniu,

@@ -19,6 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+const QString OstatniaPartiaKorekty =
+    u"-- szukanie ostatniej partii do rozliczenia pozycji podczas rozliczania faktury korygujacej"_s;
+
 Currency BruttoRozliczenia(Currency netto, int stawka)
 {
     return (netto + ObliczWartosc(netto, Currency::FromRaw(int64_t(stawka)), 4)).Round(2);
@@ -683,7 +686,7 @@ void TDmQORRozliczanieDokumentu::RozliczKorekteFifo(TQORRozliczenieFaktKorPartia
         }
         if (potrzeba <= Currency())
             continue;
-        int ostatnia = SzukajOstatniejPartii(t.TowId, magId, kolejnyWDniu, data);
+        int ostatnia = SzukajOstatniejPartii(OstatniaPartiaKorekty, t.TowId, magId, kolejnyWDniu, data);
         for (; linia < t.PodajLiczbePozycji(); ++linia) {
             TQORRoKorPozycja& p = *t.PodajPozycje(linia);
             const Currency b = brak(p);
@@ -715,7 +718,7 @@ void TDmQORRozliczanieDokumentu::RozliczKorekteOstatniaPartia(TQORRozliczenieFak
         int16_t stawka = -1;
         if (t.PodajNieprzypisanePrzed(cenaMag, stawka) <= Currency())
             continue;
-        int ostatnia = SzukajOstatniejPartii(t.TowId, magId, kolejnyWDniu, data);
+        int ostatnia = SzukajOstatniejPartii(OstatniaPartiaKorekty, t.TowId, magId, kolejnyWDniu, data);
         for (int j = 0; j < t.PodajLiczbePozycji(); ++j) {
             TQORRoKorPozycja& p = *t.PodajPozycje(j);
             const Currency b = (p.IloscPrzed - p.PodajSprzedanePrzed(-1)).Round(3);

@@ -140,13 +140,13 @@ void TDmQORRozliczanieDokumentu::RozliczRozchodOstatniaPartia(int towId, int mag
     zapis.Zatwierdz();
 }
 
-int TDmQORRozliczanieDokumentu::SzukajOstatniejPartii(int towId, int magId, int kolejnyWDniu, TDateTime data)
+int TDmQORRozliczanieDokumentu::SzukajOstatniejPartii(const QString& komentarz, int towId, int magId,
+                                                      int kolejnyWDniu, TDateTime data)
 {
     TKMQuery q;
     OtworzZapytanie(Baza(), q,
-                    u"-- szukanie ostatniej partii do rozliczenia pozycji podczas rozliczania dokumentu\r\n"
-                    "select top 1 PMId\r\n"_s +
-                        SqlKwalifikacjiPartii(false) + KolejnoscOstatniejPartii,
+                    komentarz + u"\r\nselect top 1 PMId\r\n"_s + SqlKwalifikacjiPartii(false) +
+                        KolejnoscOstatniejPartii,
                     ParametryKwalifikacji(towId, magId, kolejnyWDniu, data));
     return q.IsEmpty() ? -1 : q.FieldByName(u"PMId"_s).GetAsInteger();
 }
@@ -192,7 +192,9 @@ bool TDmQORRozliczanieDokumentu::RozliczRezerwacjeFifo(int towId, int kolejnyWDn
     }
     q.Close();
     if (potrzeba > Currency()) {
-        const int ostatnia = SzukajOstatniejPartii(towId, magId, kolejnyWDniu, data);
+        const int ostatnia = SzukajOstatniejPartii(
+            u"-- szukanie ostatniej partii do rozliczenia rezerwacji towaru podczas rozliczania dokumentu"_s, towId,
+            magId, kolejnyWDniu, data);
         if (ostatnia >= 0) {
             zarezerwuj(ostatnia, potrzeba);
         } else {

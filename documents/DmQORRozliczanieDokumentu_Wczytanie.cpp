@@ -55,8 +55,6 @@ void TDmQORRozliczanieDokumentu::WczytajPozycje(int dokId, const TMacSetOfIntege
     for (q.First(); !q.GetEof(); q.Next()) {
         TPozycja p;
         p.Kolejnosc = kol.GetAsInteger();
-        if (pozycje && !pozycje->Contains(p.Kolejnosc))
-            continue;
         p.TowId = tow.GetAsInteger();
         p.TypPoz = typ.GetAsInteger();
         p.IloscPlus = PobierzIloscZPola(plus, true);
@@ -98,8 +96,6 @@ void TDmQORRozliczanieDokumentu::WczytajRozliczenia(int dokId, int rodzaj, const
     for (q.First(); !q.GetEof(); q.Next()) {
         TRozliczenie r;
         r.Kolejnosc = q.FieldByName(u"Kolejnosc"_s).GetAsInteger();
-        if (pozycje && !pozycje->Contains(r.Kolejnosc))
-            continue;
         r.TowId = q.FieldByName(u"TowId"_s).GetAsInteger();
         r.PMId = q.FieldByName(u"PMId"_s).GetAsInteger();
         r.DokId = q.FieldByName(u"DokId"_s).GetAsInteger();

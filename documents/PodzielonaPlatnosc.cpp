@@ -2,6 +2,7 @@
 
 #include "documents/RegulyTypowDokumentu.h"
 #include "framework/Liczby.h"
+#include "framework/NazwyKodow.h"
 
 namespace PodzielonaPlatnosc_detail
 {
@@ -37,7 +38,7 @@ bool CzyPodzielonaPlatnoscMozliwa(int typ, int rodzaj, bool wykluczony, Currency
     if (typ == 31 || typ == 32)
         return CzyRodzajFakturyInnyNiz3Do5(rodzaj);
     if (typ == 33 || typ == 34)
-        return rodzaj != 2 && rodzaj != 3 && rodzaj != 5;
+        return CzySprzedazKrajowa(rodzaj);
     return CzyWydanieLubZamowienie(typ);
 }
 

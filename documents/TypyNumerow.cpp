@@ -1,5 +1,6 @@
 #include "documents/TypyNumerow.h"
 
+#include "documents/RegulyTypowDokumentu.h"
 #include "platform/korvel/MLgTools.h"
 
 #include <array>
@@ -323,8 +324,7 @@ bool TypNumeruDokumentu(int typDok, int opcja1, int opcja2, int opcja3, int opcj
         typNumeru = opcja1 == 4 ? 92 : opcja1 == 5 ? 109 : opcja1 == 6 ? 144 : opcja1 == 8 ? 153 : 8;
         return true;
     case 39: {
-        // Opcja3 2 is not a correction.
-        const bool korekta = opcja3 != 0 && opcja3 != 2;
+        const bool korekta = CzyWariantKorekty(opcja3);
         if (opcja1 == 4)
             typNumeru = korekta ? 77 : 75;
         else if (opcja1 == 5)

@@ -6,6 +6,8 @@
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <cmath>
+
 QVariant IdDoBazy(int id)
 {
     return id < 0 ? QVariant() : QVariant(id);
@@ -22,6 +24,15 @@ QVariant KwotaDoBazy(Currency kwota)
     if (x.Abs() > LimitZapisu)
         throw EQORWDError(2006);
     return QVariant::fromValue(x);
+}
+
+QVariant KwotaDoBazy(double kwota)
+{
+    // Beyond the field's limit the amount may also lie past what Currency holds, which must not turn into
+    // another error than the field's own.
+    if (!std::isfinite(kwota) || std::abs(kwota) >= 1e11)
+        throw EQORWDError(2006);
+    return KwotaDoBazy(Currency::FromDouble(kwota));
 }
 
 QString PrzytnijTekstDokumentu(const QString& tekst)

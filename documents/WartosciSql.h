@@ -15,6 +15,8 @@ QVariant IdDoBazy(int id);
 QVariant DataDoBazy(TDateTime data);
 // Rounded to four decimals; EQORWDError 2006 beyond what a field holds.
 QVariant KwotaDoBazy(Currency kwota);
+// The same for an amount held in floating point, also one far beyond what a field holds.
+QVariant KwotaDoBazy(double kwota);
 
 // A document text as stored: trimmed, at most 255 characters, trimmed again after the cut.
 QString PrzytnijTekstDokumentu(const QString& tekst);

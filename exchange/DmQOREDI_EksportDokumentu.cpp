@@ -15,6 +15,7 @@
 #include "exchange/PrzerwanieEdi.h"
 #include "exchange/RodzajEdiDokumentu.h"
 #include "exchange/WartosciEdi.h"
+#include "framework/NazwyKodow.h"
 #include "framework/Postep.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -230,7 +231,7 @@ void TDmQOREDI::ZapiszWaluteDokumentu(TLinieDokumentuEdi& wspolne)
     TDmQORDokument& d = *Dokument;
     const int typ = d.PodajTypDok();
     TDmQORDokKursy& kursy = *d.PodajKursy();
-    if (TypWsrod(typ, {33, 34, 35}) && TypWsrod(d.PodajOpcja1Do8(), {2, 3, 5})) {
+    if (TypWsrod(typ, {33, 34, 35}) && CzySprzedazZagraniczna(d.PodajOpcja1Do8())) {
         if (kursy.PodajWalId(0) >= 0) {
             ZapiszKursEdi(u"Waluta"_s, 0, false);
         } else {

@@ -114,6 +114,23 @@ TEST_P(OpisyDokumentuTest, FailingInsertLeavesNothingOfTheSave)
     EXPECT_EQ(KodBledu([&] { d->Zapisz(); }), 2006);
     EXPECT_EQ(Liczba(u"select count(*) from Dok"_s), przed);
     EXPECT_EQ(Liczba(u"select count(*) from TekstDok"_s), 0);
+
+    // Amounts past what the program's fixed-point type holds are refused the same way, in the breakdown
+    // and in the rules.
+    for (double kwota : {1e15, -1e300}) {
+        auto z = Nowy();
+        z->UstawTypDok(33);
+        z->PodajRozbicieDok()->DodajDoStawki(800, false, 0, kwota, 0, 0);
+        EXPECT_EQ(KodBledu([&] { z->Zapisz(); }), 2006) << kwota;
+        auto r = Nowy();
+        r->UstawTypDok(33);
+        TKMQuery& q = *r->PodajRegulyDok()->QRegD;
+        q.Append();
+        q.FieldByName(u"RegulaId"_s).SetAsInteger(1);
+        q.FieldByName(u"Wartosc"_s).SetAsExtended(kwota);
+        EXPECT_EQ(KodBledu([&] { r->Zapisz(); }), 2006) << kwota;
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Dok"_s), przed);
 }
 
 TEST_P(OpisyDokumentuTest, PaymentDetailTextsOwnMeanings1000To1999)

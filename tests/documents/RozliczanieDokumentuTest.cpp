@@ -252,6 +252,35 @@ TEST_P(RozliczanieTest, AnIssueTakesTheOldestLotsAndPutsTheRestOnTheLast)
     SprawdzSpojnosc(wz2);
 }
 
+TEST_P(RozliczanieTest, AShortSetOfLinesSettlesOnlyThoseLinesALongOneEveryLine)
+{
+    const int lot = Dostawa("10", 1);
+    auto wz = [&] {
+        const int id = Dok(5);
+        Poz(id, 1, Towar(), "-1", "20");
+        Poz(id, 2, Towar(), "-2", "20");
+        return id;
+    };
+    auto rozlicz = [&](int dokId, const TMacSetOfIntegers& pozycje) {
+        auto m = Modul();
+        m->UstawZmienionePozycje(dokId, nullptr);
+        m->RozliczDokument(dokId, Magazyn(), &pozycje, 1, DzienMarca(10), true, -1, 0, 0, 5);
+    };
+    TMacSetOfIntegers krotki;
+    krotki.Add(1);
+    const int pierwszy = wz();
+    rozlicz(pierwszy, krotki);
+    EXPECT_EQ(Linki(pierwszy), u"1:%1:0:-1"_s.arg(lot));
+    // From 256 numbers on the statement names no lines, and every line of the document is settled.
+    TMacSetOfIntegers dlugi;
+    dlugi.Add(1);
+    for (int k = 1000; dlugi.GetCount() < 256; ++k)
+        dlugi.Add(k);
+    const int drugi = wz();
+    rozlicz(drugi, dlugi);
+    EXPECT_EQ(Linki(drugi), u"1:%1:0:-1 2:%1:0:-2"_s.arg(lot));
+}
+
 TEST_P(RozliczanieTest, LotNumberFirstThenDayOrderThenLotId)
 {
     // Same day: the lower order in the day first, then the lower lot id; the line's own number before all.
