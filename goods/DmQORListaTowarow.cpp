@@ -923,6 +923,9 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
     case agAktualizacjaDoZamknietejZmianyFiskalnej:
         return PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
     default:
+        // The menu offers the VAT change for right 296; the change itself needs right 94 as well.
+        if (akcja == agZmianaStawkiVAT && !PodajBazeDanych()->GetUprawnienia().Contains(94))
+            return;
         if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
             operacja(*this);
     }
