@@ -140,7 +140,8 @@ void TDmQORListaTowarow::WykonajZmianeAsortymentu(TPostep& postep)
             return odpowiedz == 6;
         };
         const QString kontynuowac = u"\n\nKontynuować zmianę asortymentu?"_s;
-        if (reguly(*Wykazy, asortymenty, true, false) &&
+        // With the online loyalty service the points are kept there, so a move disturbs no local count.
+        if (!Wykazy->CzyFidrexOnline() && reguly(*Wykazy, asortymenty, true, false) &&
             !zgoda(u"Zmiana przypisania towarów do wskazanego asortymentu może spowodować błędne naliczenie "
                    u"punktów po\n"
                    "operacjach serwisowych wycofania i ponownego naliczenia punktów.\n"

@@ -233,6 +233,19 @@ TEST_P(AkcjeGrupoweTest, LoyaltyWarningsAreAskedInTheWindowThreadAndADeclineChan
     EXPECT_EQ(zgoda.WWatkuOkna, 2);
     EXPECT_TRUE(Komunikaty.back().Tekst.startsWith(u"Zmiana asortymentu dla wybranych towarów"_s));
     EXPECT_EQ(Zmiany(9).size(), 1);
+
+    // With the online loyalty service on, the points warning is not asked; the other rules still are.
+    Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Brenvo', 'FidrexOnline', '1')"_s);
+    pytania.clear();
+    Komunikaty.clear();
+    lista->OstatniAsortyment = napoje;
+    Odpowiedzi = {6};
+    ZapisPostepu online;
+    lista->WykonajZmianeAsortymentu(online);
+    EXPECT_EQ(pytania, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_TRUE(Komunikaty[0].Tekst.startsWith(u"Zmiana asortymentu dla wybranych towarów"_s));
+    EXPECT_EQ(Zmiany(9).size(), 2);
 }
 
 TEST_P(AkcjeGrupoweTest, CategoryChangeAndRemovalLogTheOldValueOrNothing)
