@@ -97,7 +97,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick()
         return;
     const QString pomyslnie = TekstAkcji(u"TxToolsMsgBox_00004", u"Operacja zakończona pomyślnie.");
     WykonajAkcjeGrupowa(
-        tytul, [this](TPostep& postep) { WykonajZmianeAsortymentu(postep); },
+        TekstAkcji(u"TxToolsMsgBox_00005", u"Przenoszenie towarów do asortymentu"),
+        [this](TPostep& postep) { WykonajZmianeAsortymentu(postep); },
         [&] {
             if (LiczbaZablokowanych > 0)
                 return pomyslnie +
@@ -108,7 +109,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick()
                                          : u"Operacja zakończona - nie dokonano zmian w towarach."_s;
         },
         TekstAkcji(u"TxToolsMsgBox_00002",
-                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."));
+                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."),
+        false, TekstAkcji(u"TxToolsMsgBox_00003", u"Przenoszenie towarów do asortymentu"));
 }
 
 void TDmQORListaTowarow::WykonajZmianeAsortymentu(TPostep& postep)
@@ -198,10 +200,12 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaKategoriiClick()
     if (TxTools::MsgBox(pytanie, tytul, 292) != 6)
         return;
     WykonajAkcjeGrupowa(
-        tytul, [this](TPostep& postep) { WykonajZmianeKategorii(postep); },
+        TekstAkcji(u"TxToolsMsgBox_00009", u"Przenoszenie towarów do kategorii"),
+        [this](TPostep& postep) { WykonajZmianeKategorii(postep); },
         [] { return TekstAkcji(u"TxToolsMsgBox_00008", u"Operacja zakończona pomyślnie"); },
         TekstAkcji(u"TxToolsMsgBox_00006",
-                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."));
+                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."),
+        false, TekstAkcji(u"TxToolsMsgBox_00007", u"Przenoszenie towarów do kategorii"));
 }
 
 void TDmQORListaTowarow::WykonajZmianeKategorii(TPostep& postep)
