@@ -711,6 +711,54 @@ TEST_P(AkcjeGrupoweTest, FoodFlagIsSetOnlyOnGoodsWithAWeightOrAUnitOfWeight)
     EXPECT_EQ(Komunikaty[0].Tytul, u"Brak towarów"_s);
 }
 
+// The questions with no choice before them, as the operator reads them; an answer but Yes changes nothing.
+TEST_P(AkcjeGrupoweTest, ClosedShiftAndFoodQuestionsReadInFullAndOnlyYesGoesOn)
+{
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 3)"_s);
+    const int towar = DodajTowar(u"1"_s, {{u"Waga"_s, 0}, {u"JMId"_s, Baza().PobierzAutoId()}});
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId, ZmianyInne) values (1, :T, 0)"_s, {{u"T"_s, towar}});
+    using TAkcja = void (TDmQORListaTowarow::*)();
+    const struct {
+        TAkcja Akcja;
+        int Odpowiedz;
+        QString Tekst, Tytul;
+        int Flagi;
+    } przypadki[] = {
+        {&TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick, 7,
+         u"Operacja ustawia wskazanym towarom flagi eksportu \"aktualizacja do zamkniętej zmiany fiskalnej\".\r\n"
+         "W celu wymuszenia eksportu wprowadzonych zmian należy uruchomić transmisję towarów w trybie "
+         "\"aktualizacja - zamknięta zmiana fiskalna\".\r\n\r\n"
+         "UWAGA: W celu aktualizacji bazy na urządzeniach w trybie zamkniętej zmiany fiskalnej, przed "
+         "uruchomieniem eksportu, wymagane jest:\r\n\r\n"
+         "- wykonanie raportów dobowych na kasach (kasy muszą być po raporcie dobowym)\r\n"
+         "- wykonanie importu sprzedaży z kas do programu Qorvana (dla kas Novitus dodatkowo może być wymagane "
+         "zerowanie liczników sprzedaży)\r\n"
+         "- zmiana kolejności stawek VAT w kasach fiskalnych (jeśli dotyczy)\r\n"
+         "- w przypadku zmiany konfiguracji stawek VAT, ustawienie tablicy stawek VAT w programie, zgodnie z "
+         "aktualną konfiguracją\r\n"
+         "kasy (dotyczy sterowników z dostępną opcją \"Tablica stawek VAT\" w zakładce \"Inne ustawienia\")."
+         "\r\n\r\nCzy kontynuować?"_s,
+         u"Aktualizacja do zamkniętej zmiany fiskalnej"_s, 36},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaZywnoscClick, 2,
+         u"Zaznaczono towarów: 1.\r\nZmienić ustawienie parametru \"Żywność\" na:\r\n\r\n"
+         "- TAK - włączenie znacznika\r\n- NIE - wyłączenie znacznika\r\n- ANULUJ - anulowanie operacji\r\n"_s,
+         u"Zmiana parametru: Żywność"_s, 35},
+    };
+    for (const auto& p : przypadki) {
+        auto lista = Zaznaczona({towar});
+        Komunikaty.clear();
+        Odpowiedzi = {p.Odpowiedz};
+        (lista.get()->*p.Akcja)();
+        ASSERT_EQ(Komunikaty.size(), 1u) << p.Tytul.toStdString();
+        EXPECT_EQ(Komunikaty[0].Tekst.toStdString(), p.Tekst.toStdString());
+        EXPECT_EQ(Komunikaty[0].Tytul, p.Tytul);
+        EXPECT_EQ(Komunikaty[0].Flagi, p.Flagi);
+    }
+    EXPECT_TRUE(Zmiany(9).isEmpty());
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zywnosc = 1"_s), 0);
+}
+
 TEST_P(AkcjeGrupoweTest, MobileWarehouseGoodsAreVerifiedWithOneServerTimePerBatch)
 {
     const int niezweryfikowany = DodajTowar(u"1"_s);
