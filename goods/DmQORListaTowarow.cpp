@@ -9,6 +9,7 @@
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"

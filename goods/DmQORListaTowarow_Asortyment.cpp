@@ -4,6 +4,7 @@
 #include "framework/Postep.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/PolaReplikowane.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -68,6 +69,13 @@ TDmQORListaKategorii* TDmQORListaTowarow::PodajListeKategorii()
     if (!FListaKategorii)
         FListaKategorii = Utworz<TDmQORListaKategorii>(nullptr, false, Wykazy);
     return FListaKategorii.get();
+}
+
+TDmQORListaParametrow* TDmQORListaTowarow::PodajListeParametrow()
+{
+    if (!FListaParametrow)
+        FListaParametrow = Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy);
+    return FListaParametrow.get();
 }
 
 void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick()

@@ -147,15 +147,17 @@ void ZarejestrujOknaTowarow()
                                               lista.PierwszyZaznaczony))
             lista.Wczytaj();
     });
-    // The parameter is chosen first; the chooser offers the last one chosen again.
+    // The parameter is chosen first from the goods list's own chooser, which opens on the last real choice;
+    // closing it without a choice forgets the last one.
     TDmQORListaTowarow::UstawOperacje(agZmianaParametru, [](TDmQORListaTowarow& lista) {
-        static int ostatni = -1;
-        auto parametry = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, lista.PodajWykazy());
-        parametry->SzukanyId = ostatni;
+        TDmQORListaParametrow& parametry = *lista.PodajListeParametrow();
         int id = -1;
-        if (!parametry->WybierzElement(nullptr, &id) || id < 0)
+        if (!parametry.WybierzElement(nullptr, &id) || id < 0) {
+            lista.OstatniParametr = -1;
             return;
-        ostatni = id;
+        }
+        lista.OstatniParametr = id;
+        parametry.SzukanyId = id;
         auto parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, lista.PodajWykazy());
         parametr->Wczytaj(id);
         if (TFmQORGrupowaZmianaWartosciParametru::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,
