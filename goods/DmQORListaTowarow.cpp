@@ -9,6 +9,7 @@
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "goods/QORTowStareCeny.h"
@@ -982,6 +983,9 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
     case agAktualizacjaDoZamknietejZmianyFiskalnej:
         return PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
     default:
+        // The menu offers the VAT change for right 296; the change itself needs right 94 as well.
+        if (akcja == agZmianaStawkiVAT && !PodajBazeDanych()->GetUprawnienia().Contains(94))
+            return;
         if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
             operacja(*this);
     }

@@ -19,6 +19,7 @@
 class TDmQORGrupa;
 class TDmQORListaAsortymentow;
 class TDmQORListaKategorii;
+class TDmQORListaParametrow;
 class TDmQORParametr;
 class TDmQORWDWykazy;
 class TQORBazaDanych;
@@ -300,8 +301,10 @@ public:
     // choices preset the next ones (-1 none; for the category also its removal).
     TDmQORListaAsortymentow* PodajListeAsortymentow();
     TDmQORListaKategorii* PodajListeKategorii();
+    TDmQORListaParametrow* PodajListeParametrow();
     int OstatniAsortyment = -1;
     int OstatniaKategoria = -1;
+    int OstatniParametr = -1;
     // Marked goods an operation left out because head office manages the field it changes.
     int LiczbaZablokowanych = 0;
     // Goods the last run of an operation changed.
@@ -473,6 +476,7 @@ private:
     TPostep* FOknoPostepu = nullptr;
     TModul<TDmQORListaAsortymentow> FListaAsortymentow;
     TModul<TDmQORListaKategorii> FListaKategorii;
+    TModul<TDmQORListaParametrow> FListaParametrow;
     TMField* FPrecyzja = nullptr;
     TMField* FTypTowaru = nullptr;
     TMField* FOpcjaMarzy = nullptr;

@@ -4,6 +4,7 @@
 #include "framework/Postep.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaKategorii.h"
+#include "goods/DmQORListaParametrow.h"
 #include "goods/PolaReplikowane.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -70,6 +71,13 @@ TDmQORListaKategorii* TDmQORListaTowarow::PodajListeKategorii()
     return FListaKategorii.get();
 }
 
+TDmQORListaParametrow* TDmQORListaTowarow::PodajListeParametrow()
+{
+    if (!FListaParametrow)
+        FListaParametrow = Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy);
+    return FListaParametrow.get();
+}
+
 void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick()
 {
     // The menu offers the item for right 142 only; the handler holds to it as well.
@@ -97,7 +105,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick()
         return;
     const QString pomyslnie = TekstAkcji(u"TxToolsMsgBox_00004", u"Operacja zakończona pomyślnie.");
     WykonajAkcjeGrupowa(
-        tytul, [this](TPostep& postep) { WykonajZmianeAsortymentu(postep); },
+        TekstAkcji(u"TxToolsMsgBox_00005", u"Przenoszenie towarów do asortymentu"),
+        [this](TPostep& postep) { WykonajZmianeAsortymentu(postep); },
         [&] {
             if (LiczbaZablokowanych > 0)
                 return pomyslnie +
@@ -108,7 +117,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick()
                                          : u"Operacja zakończona - nie dokonano zmian w towarach."_s;
         },
         TekstAkcji(u"TxToolsMsgBox_00002",
-                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."));
+                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."),
+        false, TekstAkcji(u"TxToolsMsgBox_00003", u"Przenoszenie towarów do asortymentu"));
 }
 
 void TDmQORListaTowarow::WykonajZmianeAsortymentu(TPostep& postep)
@@ -140,7 +150,8 @@ void TDmQORListaTowarow::WykonajZmianeAsortymentu(TPostep& postep)
             return odpowiedz == 6;
         };
         const QString kontynuowac = u"\n\nKontynuować zmianę asortymentu?"_s;
-        if (reguly(*Wykazy, asortymenty, true, false) &&
+        // With the online loyalty service the points are kept there, so a move disturbs no local count.
+        if (!Wykazy->CzyFidrexOnline() && reguly(*Wykazy, asortymenty, true, false) &&
             !zgoda(u"Zmiana przypisania towarów do wskazanego asortymentu może spowodować błędne naliczenie "
                    u"punktów po\n"
                    "operacjach serwisowych wycofania i ponownego naliczenia punktów.\n"
@@ -197,10 +208,12 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaZmianaKategoriiClick()
     if (TxTools::MsgBox(pytanie, tytul, 292) != 6)
         return;
     WykonajAkcjeGrupowa(
-        tytul, [this](TPostep& postep) { WykonajZmianeKategorii(postep); },
+        TekstAkcji(u"TxToolsMsgBox_00009", u"Przenoszenie towarów do kategorii"),
+        [this](TPostep& postep) { WykonajZmianeKategorii(postep); },
         [] { return TekstAkcji(u"TxToolsMsgBox_00008", u"Operacja zakończona pomyślnie"); },
         TekstAkcji(u"TxToolsMsgBox_00006",
-                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."));
+                   u"Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów."),
+        false, TekstAkcji(u"TxToolsMsgBox_00007", u"Przenoszenie towarów do kategorii"));
 }
 
 void TDmQORListaTowarow::WykonajZmianeKategorii(TPostep& postep)

@@ -320,7 +320,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaPrzypisanieProducentaClick()
         [] { return TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00004", u"Operacja zakończona pomyślnie"); },
         TekstAkcji(
             u"MLiPMIAkcjaTxToolsMsgBox_00002",
-            u"Operacja została przerwana.\r\nProducent mógł zostać zmieniony tylko dla części towarów."));
+            u"Operacja została przerwana.\r\nProducent mógł zostać zmieniony tylko dla części towarów."),
+        false, TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00003", u"Zmiana producenta towarom"));
 }
 
 void TDmQORListaTowarow::WykonajPrzypisanieProducenta(TPostep& postep)

@@ -88,7 +88,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaUkrycNaKasieClick()
         [] { return TekstAkcji(u"TxToolsMsgBox_00012", u"Operacja zakończona pomyślnie"); },
         TekstAkcji(
             u"TxToolsMsgBox_00010",
-            u"Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów."));
+            u"Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów."),
+        false, TekstAkcji(u"TxToolsMsgBox_00011", u"Zmiana parametru: ukryć na kasach"));
 }
 
 void TDmQORListaTowarow::WykonajUkrycNaKasie(TPostep& postep)
@@ -137,12 +138,16 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaPodlegaOOClick()
     if (odpowiedz != 6 && odpowiedz != 7)
         return;
     PodlegaOOWlaczyc = odpowiedz == 6;
+    // The success box's caption writes the parameter's name in lower case, unlike the question's and the
+    // warning's.
     WykonajAkcjeGrupowa(
-        tytul, [this](TPostep& postep) { WykonajPodlegaOO(postep); },
+        TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00031", u"Zmiana parametru: podlega rozliczeniu OO"),
+        [this](TPostep& postep) { WykonajPodlegaOO(postep); },
         [] { return TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00030", u"Operacja zakończona pomyślnie"); },
         TekstAkcji(
             u"MLiPMIAkcjaTxToolsMsgBox_00028",
-            u"Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów."));
+            u"Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów."),
+        false, TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00029", u"Zmiana parametru: Podlega rozliczeniu OO"));
 }
 
 void TDmQORListaTowarow::WykonajPodlegaOO(TPostep& postep)

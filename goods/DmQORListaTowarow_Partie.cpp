@@ -147,11 +147,13 @@ void TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick()
     if (TxTools::MsgBox(pytanie, tytul, 36) != 6)
         return;
     WykonajAkcjeGrupowa(
-        tytul, [this](TPostep& postep) { WykonajAktualizacjeDoZamknietejZmianyFiskalnej(postep); },
+        TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00027", u"Aktualizacja do zamkniętej zmiany fiskalnej"),
+        [this](TPostep& postep) { WykonajAktualizacjeDoZamknietejZmianyFiskalnej(postep); },
         [] { return TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00026", u"Operacja zakończona pomyślnie"); },
         TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00024",
                    u"Operacja została przerwana.\r\n Aktualizacja mogła zostać zmieniona tylko dla części "
-                   u"towarów."));
+                   u"towarów."),
+        false, TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00025", u"Aktualizacja do zamkniętej zmiany fiskalnej"));
 }
 
 void TDmQORListaTowarow::WykonajAktualizacjeDoZamknietejZmianyFiskalnej(TPostep& postep)

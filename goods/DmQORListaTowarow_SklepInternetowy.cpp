@@ -5,6 +5,7 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "goods/PolaReplikowane.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
@@ -50,17 +51,21 @@ constexpr const char16_t* Przerwanie =
     u"Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów.";
 
 // The frame's run with the success box naming the goods head office kept; restricted use shows neither the
-// password nor that box.
+// password nor that box. Each box's caption, worded as the question's, has an id of its own.
 void Uruchom(TDmQORListaTowarow& lista, const QString& tytul, const std::function<void(TPostep&)>& operacja,
-             const char16_t* idSukcesu, const char16_t* idPrzerwania, bool ograniczona)
+             const char16_t* idSukcesu, const char16_t* idPrzerwania, bool ograniczona,
+             const char16_t* idTytuluSukcesu, const char16_t* idTytuluPrzerwania)
 {
+    auto podpis = [&](const char16_t* id) {
+        return TMLgTools::GetString(u"QorWyDok_DQorLiTw"_s, QString::fromUtf16(id), tytul);
+    };
     lista.WykonajAkcjeGrupowa(
-        tytul, operacja,
+        podpis(idTytuluSukcesu), operacja,
         [&lista, idSukcesu] {
             return Sukces(lista.LiczbaZablokowanych,
                           TDmQORListaTowarow::TekstAkcji(idSukcesu, u"Operacja zakończona pomyślnie"));
         },
-        TDmQORListaTowarow::TekstAkcji(idPrzerwania, Przerwanie), ograniczona);
+        TDmQORListaTowarow::TekstAkcji(idPrzerwania, Przerwanie), ograniczona, podpis(idTytuluPrzerwania));
 }
 
 // Restricted use ends by cancelling the list window.
@@ -105,7 +110,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaWysylacNaSklepInternetowyClick()
     }
     si::Uruchom(
         *this, tytul, [this](TPostep& postep) { WykonajWysylacNaSklepInternetowy(postep); },
-        u"MLiPMIAkcjaTxToolsMsgBox_00022", u"MLiPMIAkcjaTxToolsMsgBox_00020", ograniczona);
+        u"MLiPMIAkcjaTxToolsMsgBox_00022", u"MLiPMIAkcjaTxToolsMsgBox_00020", ograniczona,
+        u"MLiPMIAkcjaTxToolsMsgBox_00023", u"MLiPMIAkcjaTxToolsMsgBox_00021");
     if (!ograniczona)
         return;
     if (WysylacNaSIWlaczyc && OnWlaczonoWysylanieNaSklepInternetowy)
@@ -193,7 +199,8 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaAktwynyWSklepieInterClick()
     AktywnyWSIWlaczyc = odpowiedz == 6;
     si::Uruchom(
         *this, tytul, [this](TPostep& postep) { WykonajAktywnyWSklepieInter(postep); },
-        u"MLiPMIAkcjaTxToolsMsgBox_00018", u"MLiPMIAkcjaTxToolsMsgBox_00016", ograniczona);
+        u"MLiPMIAkcjaTxToolsMsgBox_00018", u"MLiPMIAkcjaTxToolsMsgBox_00016", ograniczona,
+        u"MLiPMIAkcjaTxToolsMsgBox_00019", u"MLiPMIAkcjaTxToolsMsgBox_00017");
     if (ograniczona)
         si::NacisnijAnuluj(*this);
 }

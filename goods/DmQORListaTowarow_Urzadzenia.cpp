@@ -32,11 +32,13 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaWysylajNaUrzadzeniaClick()
         return;
     WysylacNaUrzadzenia = odpowiedz == 6;
     WykonajAkcjeGrupowa(
-        tytul, [this](TPostep& postep) { WykonajWysylajNaUrzadzenia(postep); },
+        TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00011", u"Zmiana parametru: Wysyłaj na urządzenia"),
+        [this](TPostep& postep) { WykonajWysylajNaUrzadzenia(postep); },
         [] { return TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00010", u"Operacja zakończona pomyślnie"); },
         TekstAkcji(
             u"MLiPMIAkcjaTxToolsMsgBox_00008",
-            u"Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów."));
+            u"Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów."),
+        false, TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00009", u"Zmiana parametru: Wysyłaj na urządzenia"));
 }
 
 void TDmQORListaTowarow::WykonajWysylajNaUrzadzenia(TPostep& postep)

@@ -89,17 +89,22 @@ void UstawRodzajStratZaznaczonym(TDmQORListaTowarow& lista)
             QString::number(zaznaczonych) + QStringLiteral(".\r\n") +
             TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00015", u"Odpowiednich do tej operacji: ") +
             QString::number(ile) + QStringLiteral(".\r\n");
+        // Each box's caption has an id of its own, as translations may word them apart.
         if (ile == 0) {
             TxTools::MsgBox(
                 tekst + TDmQORListaTowarow::TekstAkcji(u"TDmQORLiPMIAkcjastr_00016", u"Operacja przerwana."),
-                tytul, 48);
+                TDmQORListaTowarow::TekstAkcji(u"cjaTxToolsMsgBoxstrc_str_00001",
+                                               u"Grupowe ustawianie strat towarów"),
+                48);
             return;
         }
         if (TxTools::MsgBox(tekst +
                                 TDmQORListaTowarow::TekstAkcji(
                                     u"TDmQORLiPMIAkcjastr_00017",
                                     u"Czy kontynuować dla towarów, które pomyślnie przeszły weryfikację?"),
-                            tytul, 52) != 6)
+                            TDmQORListaTowarow::TekstAkcji(u"aifTxToolsMsgBoxstrc_str",
+                                                           u"Grupowe ustawianie strat towarów"),
+                            52) != 6)
             return;
     }
     auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, lista.PodajWykazy());
@@ -142,15 +147,17 @@ void ZarejestrujOknaTowarow()
                                               lista.PierwszyZaznaczony))
             lista.Wczytaj();
     });
-    // The parameter is chosen first; the chooser offers the last one chosen again.
+    // The parameter is chosen first from the goods list's own chooser, which opens on the last real choice;
+    // closing it without a choice forgets the last one.
     TDmQORListaTowarow::UstawOperacje(agZmianaParametru, [](TDmQORListaTowarow& lista) {
-        static int ostatni = -1;
-        auto parametry = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, lista.PodajWykazy());
-        parametry->SzukanyId = ostatni;
+        TDmQORListaParametrow& parametry = *lista.PodajListeParametrow();
         int id = -1;
-        if (!parametry->WybierzElement(nullptr, &id) || id < 0)
+        if (!parametry.WybierzElement(nullptr, &id) || id < 0) {
+            lista.OstatniParametr = -1;
             return;
-        ostatni = id;
+        }
+        lista.OstatniParametr = id;
+        parametry.SzukanyId = id;
         auto parametr = TDmQORWDBase::Utworz<TDmQORParametr>(nullptr, lista.PodajWykazy());
         parametr->Wczytaj(id);
         if (TFmQORGrupowaZmianaWartosciParametru::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,

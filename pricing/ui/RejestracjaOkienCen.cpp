@@ -121,7 +121,7 @@ void ZarejestrujOknaCen()
     });
     TFmQORGrupowaZmianaStawkiVAT::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, [](TDmQORListaTowarow& lista) {
-        if (OtworzGrupowaZmianeStawkiVAT(lista.PodajWykazy(), lista.ZaznaczoneTowary, lista.PodajId()))
+        if (OtworzGrupowaZmianeStawkiVAT(lista.PodajWykazy(), lista.ZaznaczoneTowary, lista.PierwszyZaznaczony))
             lista.Wczytaj();
     });
     TFmQORGrupoweNarzucanieMarzy::Zarejestruj();

@@ -6,6 +6,7 @@
 #include "goods/DmQORListaKategorii.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
@@ -14,6 +15,9 @@
 #include "tests/goods/ZapisPostepu.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <vector>
@@ -233,6 +237,89 @@ TEST_P(AkcjeGrupoweTest, LoyaltyWarningsAreAskedInTheWindowThreadAndADeclineChan
     EXPECT_EQ(zgoda.WWatkuOkna, 2);
     EXPECT_TRUE(Komunikaty.back().Tekst.startsWith(u"Zmiana asortymentu dla wybranych towarów"_s));
     EXPECT_EQ(Zmiany(9).size(), 1);
+
+    // With the online loyalty service on, the points warning is not asked; the other rules still are.
+    Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Brenvo', 'FidrexOnline', '1')"_s);
+    pytania.clear();
+    Komunikaty.clear();
+    lista->OstatniAsortyment = napoje;
+    Odpowiedzi = {6};
+    ZapisPostepu online;
+    lista->WykonajZmianeAsortymentu(online);
+    EXPECT_EQ(pytania, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_TRUE(Komunikaty[0].Tekst.startsWith(u"Zmiana asortymentu dla wybranych towarów"_s));
+    EXPECT_EQ(Zmiany(9).size(), 2);
+}
+
+// The result boxes of a group change take their captions under ids of their own, apart from the question's:
+// a language that words them differently is shown in each box.
+TEST_P(AkcjeGrupoweTest, ResultBoxesTakeTheirCaptionsUnderTheirOwnIds)
+{
+    const int napoje = Asortyment(u"Napoje"_s);
+    const int soki = Asortyment(u"Soki"_s, napoje);
+    const int towar = DodajTowar(u"1"_s, {{u"AsId"_s, napoje}});
+    TDmQORListaTowarow::UstawWyborUkrycNaKasie([](int, int, int& wartosc) {
+        wartosc = 1;
+        return true;
+    });
+    TDmQORListaTowarow::UstawWyborKategorii([](TDmQORListaKategorii&, int& id) {
+        id = -1;
+        return true;
+    });
+    using TAkcja = void (TDmQORListaTowarow::*)();
+    const struct {
+        TAkcja Akcja;
+        const char* Sukces;
+        const char* Przerwanie;
+        std::vector<int> Odpowiedzi;
+    } przypadki[] = {
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaZmianaAsortymentuClick, "TxToolsMsgBox_00005", "TxToolsMsgBox_00003",
+         {6}},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaZmianaKategoriiClick, "TxToolsMsgBox_00009", "TxToolsMsgBox_00007",
+         {6}},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaWysylajNaUrzadzeniaClick, "MLiPMIAkcjaTxToolsMsgBox_00011",
+         "MLiPMIAkcjaTxToolsMsgBox_00009", {6}},
+        {&TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick,
+         "MLiPMIAkcjaTxToolsMsgBox_00027", "MLiPMIAkcjaTxToolsMsgBox_00025", {6}},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaUkrycNaKasieClick, "TxToolsMsgBox_00013", "TxToolsMsgBox_00011", {}},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaPodlegaOOClick, "MLiPMIAkcjaTxToolsMsgBox_00031",
+         "MLiPMIAkcjaTxToolsMsgBox_00029", {6}},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaWysylacNaSklepInternetowyClick, "MLiPMIAkcjaTxToolsMsgBox_00023",
+         "MLiPMIAkcjaTxToolsMsgBox_00021", {6}},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaAktwynyWSklepieInterClick, "MLiPMIAkcjaTxToolsMsgBox_00019",
+         "MLiPMIAkcjaTxToolsMsgBox_00017", {6}},
+    };
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        for (const auto& p : przypadki)
+            for (const char* id : {p.Sukces, p.Przerwanie})
+                plik.write(QByteArray("QorWyDok_DQorLiTw\t") + id + '\t' + id + '\n');
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(sciezka));
+    for (const bool przerwana : {false, true}) {
+        if (przerwana)
+            UstawWykonawcePostepu([](TDmQORWDWykazy*, bool, const QList<QPixmap>*, const TOperacjaZPostepem&) {
+                return false;
+            });
+        for (const auto& p : przypadki) {
+            auto lista = Zaznaczona({towar});
+            OknoWyboru::Wybor = std::vector<int>{soki};
+            Komunikaty.clear();
+            Odpowiedzi = p.Odpowiedzi;
+            (lista.get()->*p.Akcja)();
+            ASSERT_FALSE(Komunikaty.empty()) << p.Sukces;
+            EXPECT_EQ(Komunikaty.back().Tytul.toStdString(), przerwana ? p.Przerwanie : p.Sukces);
+            EXPECT_EQ(Komunikaty.back().Flagi, przerwana ? 48 : 64) << p.Sukces;
+        }
+    }
+    UstawWykonawcePostepu({});
+    TMLgTools::UnloadLanguage();
+    TDmQORListaTowarow::UstawWyborUkrycNaKasie({});
+    TDmQORListaTowarow::UstawWyborKategorii({});
 }
 
 TEST_P(AkcjeGrupoweTest, CategoryChangeAndRemovalLogTheOldValueOrNothing)
@@ -572,6 +659,9 @@ TEST_P(AkcjeGrupoweTest, ReverseChargeRowIsSetOnceAndClearedOnlyWhereItReadsAsOn
     EXPECT_EQ(Posortowane(Zmiany(9)),
               Posortowane((QStringList{u"204:%1:"_s.arg(jest), u"204:%1:"_s.arg(zeSpacjami)})));
     EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 139"_s), 1);
+    ASSERT_EQ(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Zmiana parametru: Podlega rozliczeniu OO"_s);
+    EXPECT_EQ(Komunikaty[1].Tytul, u"Zmiana parametru: podlega rozliczeniu OO"_s);
 
     // Setting writes one row "1" per goods: the stray "10" goes first.
     Baza().ExecSQL(u"delete from Zmiana"_s);
@@ -619,6 +709,54 @@ TEST_P(AkcjeGrupoweTest, FoodFlagIsSetOnlyOnGoodsWithAWeightOrAUnitOfWeight)
     EXPECT_THROW(bez->PMIAkcjaGrupowaZywnoscClick(), EQORPrzerwanie);
     ASSERT_EQ(Komunikaty.size(), 1u);
     EXPECT_EQ(Komunikaty[0].Tytul, u"Brak towarów"_s);
+}
+
+// The questions with no choice before them, as the operator reads them; an answer but Yes changes nothing.
+TEST_P(AkcjeGrupoweTest, ClosedShiftAndFoodQuestionsReadInFullAndOnlyYesGoesOn)
+{
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 3)"_s);
+    const int towar = DodajTowar(u"1"_s, {{u"Waga"_s, 0}, {u"JMId"_s, Baza().PobierzAutoId()}});
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId, ZmianyInne) values (1, :T, 0)"_s, {{u"T"_s, towar}});
+    using TAkcja = void (TDmQORListaTowarow::*)();
+    const struct {
+        TAkcja Akcja;
+        int Odpowiedz;
+        QString Tekst, Tytul;
+        int Flagi;
+    } przypadki[] = {
+        {&TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick, 7,
+         u"Operacja ustawia wskazanym towarom flagi eksportu \"aktualizacja do zamkniętej zmiany fiskalnej\".\r\n"
+         "W celu wymuszenia eksportu wprowadzonych zmian należy uruchomić transmisję towarów w trybie "
+         "\"aktualizacja - zamknięta zmiana fiskalna\".\r\n\r\n"
+         "UWAGA: W celu aktualizacji bazy na urządzeniach w trybie zamkniętej zmiany fiskalnej, przed "
+         "uruchomieniem eksportu, wymagane jest:\r\n\r\n"
+         "- wykonanie raportów dobowych na kasach (kasy muszą być po raporcie dobowym)\r\n"
+         "- wykonanie importu sprzedaży z kas do programu Qorvana (dla kas Novitus dodatkowo może być wymagane "
+         "zerowanie liczników sprzedaży)\r\n"
+         "- zmiana kolejności stawek VAT w kasach fiskalnych (jeśli dotyczy)\r\n"
+         "- w przypadku zmiany konfiguracji stawek VAT, ustawienie tablicy stawek VAT w programie, zgodnie z "
+         "aktualną konfiguracją\r\n"
+         "kasy (dotyczy sterowników z dostępną opcją \"Tablica stawek VAT\" w zakładce \"Inne ustawienia\")."
+         "\r\n\r\nCzy kontynuować?"_s,
+         u"Aktualizacja do zamkniętej zmiany fiskalnej"_s, 36},
+        {&TDmQORListaTowarow::PMIAkcjaGrupowaZywnoscClick, 2,
+         u"Zaznaczono towarów: 1.\r\nZmienić ustawienie parametru \"Żywność\" na:\r\n\r\n"
+         "- TAK - włączenie znacznika\r\n- NIE - wyłączenie znacznika\r\n- ANULUJ - anulowanie operacji\r\n"_s,
+         u"Zmiana parametru: Żywność"_s, 35},
+    };
+    for (const auto& p : przypadki) {
+        auto lista = Zaznaczona({towar});
+        Komunikaty.clear();
+        Odpowiedzi = {p.Odpowiedz};
+        (lista.get()->*p.Akcja)();
+        ASSERT_EQ(Komunikaty.size(), 1u) << p.Tytul.toStdString();
+        EXPECT_EQ(Komunikaty[0].Tekst.toStdString(), p.Tekst.toStdString());
+        EXPECT_EQ(Komunikaty[0].Tytul, p.Tytul);
+        EXPECT_EQ(Komunikaty[0].Flagi, p.Flagi);
+    }
+    EXPECT_TRUE(Zmiany(9).isEmpty());
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zywnosc = 1"_s), 0);
 }
 
 TEST_P(AkcjeGrupoweTest, MobileWarehouseGoodsAreVerifiedWithOneServerTimePerBatch)
@@ -676,6 +814,15 @@ TEST_P(AkcjeGrupoweTest, ProducerIsAssignedToGoodsWhoseBufferedProducerDiffers)
               Posortowane({u"204:%1:"_s.arg(bezProducenta), u"204:%1:"_s.arg(zInnym)}));
     EXPECT_EQ(Liczba(u"select count(*) from Towar where Producent = :P"_s, {{u"P"_s, producent}}), 3);
     EXPECT_EQ(Komunikaty.back().Tytul, u"Przypisanie producenta"_s);
+
+    // A stopped run warns under a caption of its own.
+    UstawWykonawcePostepu([](TDmQORWDWykazy*, bool, const QList<QPixmap>*, const TOperacjaZPostepem&) {
+        return false;
+    });
+    lista->PMIAkcjaGrupowaPrzypisanieProducentaClick();
+    UstawWykonawcePostepu({});
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Zmiana producenta towarom"_s);
+    EXPECT_EQ(Komunikaty.back().Flagi, 48);
 }
 
 // Goods of the web shop: whether sent, and the active row 138 with its text.

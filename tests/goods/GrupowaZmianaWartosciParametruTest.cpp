@@ -205,10 +205,11 @@ TEST_P(GrupowaZmianaWartosciParametruTest, TheMenuItemChoosesTheParameterFirst)
     const int kat = Kategoria(par);
     const int towId = DodajTowar(u"1"_s, {{u"KatId"_s, kat}});
     Wykazy().WczytajBuforTowarow(false, 0);
-    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaParametrow>([par](TDmQORListaElementow& lista, int) {
-        return std::make_unique<TOknoWyboru>([par, &lista](TOknoWyboru&) {
+    bool anuluj = false;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaParametrow>([&anuluj, par](TDmQORListaElementow& lista, int) {
+        return std::make_unique<TOknoWyboru>([par, &lista, &anuluj](TOknoWyboru&) {
             lista.Wczytaj();
-            return lista.ZnajdzElement(par, -1) ? 1 : 2;
+            return !anuluj && lista.ZnajdzElement(par, -1) ? 1 : 2;
         });
     });
     auto lista = Lista();
@@ -221,6 +222,13 @@ TEST_P(GrupowaZmianaWartosciParametruTest, TheMenuItemChoosesTheParameterFirst)
         });
     TDmQORListaTowarow::PodajOperacje(agZmianaParametru)(*lista);
     EXPECT_EQ(etykieta, u"Nowa wartość parametru Kolor:"_s);
+    EXPECT_EQ(lista->OstatniParametr, par);
+
+    // A closed chooser forgets the last choice; the list, kept by the goods list, still opens on it.
+    anuluj = true;
+    TDmQORListaTowarow::PodajOperacje(agZmianaParametru)(*lista);
+    EXPECT_EQ(lista->OstatniParametr, -1);
+    EXPECT_EQ(lista->PodajListeParametrow()->SzukanyId, par);
     TDmQORListaTowarow::UstawOperacje(agZmianaParametru, {});
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaParametrow>({});
 }

@@ -165,6 +165,24 @@ TEST_P(MenuAkcjiGrupowychTest, ADisabledItemThatFiresRunsNothing)
     EXPECT_EQ(uruchomione, 1);
 }
 
+TEST_P(MenuAkcjiGrupowychTest, TheVatChangeRunsOnlyWithItsOwnRight)
+{
+    int uruchomione = 0;
+    TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, [&](TDmQORListaTowarow&) { ++uruchomione; });
+    for (const QList<int>& prawa : {QList<int>{296}, QList<int>{296, 94}}) {
+        Baza().ExecSQL(u"delete from Uprawnienie"_s);
+        for (int p : prawa)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, :R from Uzytkownik"_s,
+                           {{u"R"_s, p}});
+        const std::unique_ptr<TQORBazaDanych> baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, wykazy.get());
+        lista->AkcjaGrupowaClick(agZmianaStawkiVAT);
+    }
+    EXPECT_EQ(uruchomione, 1);
+    TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, {});
+}
+
 // An operation's error, fired from the popup's item, shows as a message and goes no further: past the menu's
 // signal it would reach the event loop and end the program. A stop the user chose shows nothing.
 TEST_P(MenuAkcjiGrupowychTest, AnItemsErrorShowsAsAMessageAndAStopShowsNothing)

@@ -351,18 +351,25 @@ TEST_P(GrupowaZmianaStawkiVATTest, HeadOfficeShopsAndStartRateFilter)
 TEST_P(GrupowaZmianaStawkiVATTest, GoodsListItemRunsTheChange)
 {
     const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}});
+    const int b = DodajTowar(u"2"_s, {{u"Stawka"_s, 0}});
     TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, {});
     ZarejestrujOknaCen();
     const auto operacja = TDmQORListaTowarow::PodajOperacje(agZmianaStawkiVAT);
     ASSERT_TRUE(operacja);
-    TQORGrupowaZmianaStawkiVAT::UstawOkno([](TQORGrupowaZmianaStawkiVAT& z) {
+    int domyslna = -1;
+    TQORGrupowaZmianaStawkiVAT::UstawOkno([&](TQORGrupowaZmianaStawkiVAT& z) {
+        domyslna = z.DomyslnaStawkaPocz;
         z.NowaStawka = 800;
         z.DataDok = TDateTime::Now().Date();
         return true;
     });
     auto lista = Lista();
     lista->ZaznaczoneTowary.Add(a);
+    lista->ZaznaczoneTowary.Add(b);
+    // The dialog starts from the rate of the first marked goods in list order.
+    lista->PierwszyZaznaczony = b;
     operacja(*lista);
+    EXPECT_EQ(domyslna, 0);
     EXPECT_EQ(Liczba(u"select Stawka from Towar where TowId = :T"_s, {{u"T"_s, a}}), 800);
     EXPECT_EQ(Komunikaty.back().Tytul, u"Grupowa zmiana stawki VAT"_s);
     EXPECT_TRUE(Komunikaty.back().Tekst.startsWith(u"Operacja zakończona.\r\n"_s));
