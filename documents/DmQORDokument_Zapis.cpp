@@ -6,11 +6,12 @@
 #include "documents/DmQORDokWaluty.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORPozycjeDok.h"
-#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/NaglowekDokumentu.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "documents/WartosciSql.h"
 #include "framework/QORWDError.h"
+#include "goods/QORKomplet.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -473,6 +474,10 @@ void TDmQORDokument::Aktualizuj(int id)
         UzupelnijDaty();
         UstawTekstGrupGTU();
     }
+    // The warehouse's dated markers no longer hold from the old date on once the document leaves that day or
+    // that warehouse; a stock-taking result (type 74) never carries them.
+    if (zapisanyTyp != 74 && (zapisanaData.Date() < PodajDate().Date() || zapisanyMag != PodajMagId()))
+        UsunWpisyZasobuOdDaty(Wykazy, zapisanyMag, zapisanaData);
     TQORNaglowekNowegoDok naglowek;
     WypelnijNaglowek(naglowek, false, zapisanyPoprzedni, zapisanaData);
     AktualizujNaglowekDokumentu(Wykazy, naglowek, id);
