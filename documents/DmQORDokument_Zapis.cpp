@@ -285,10 +285,8 @@ void TDmQORDokument::ZapiszDodatkowychKontrahentow(int dokId, bool nowy)
 
 void TDmQORDokument::UstawTekstGrupGTU()
 {
-    if (CzyWymagaGrupGTU())
-        UstawTekst(235, PodajPozycje()->PodajGrupyGTU());
-    else if (QTeksty->GetActive())
-        UstawTekst(235, QString());
+    // Emptying opens the texts, so a group text left from before the document stopped needing one is deleted.
+    UstawTekst(235, CzyWymagaGrupGTU() ? PodajPozycje()->PodajGrupyGTU() : QString());
 }
 
 QString TDmQORDokument::PodajOpisDoRejestru()

@@ -233,6 +233,20 @@ TEST_P(ZapisTest, MovingADocumentLaterOrElsewhereDropsTheWarehouseMarkersFromIts
     }
 }
 
+TEST_P(ZapisTest, ADocumentWithoutGtuGroupsLosesAStoredGroupTextAndKeepsTheOthers)
+{
+    const int id = Zapisany(5);
+    for (const auto& [znaczenie, tekst] : {std::pair{1, "opis"}, std::pair{235, "05"}})
+        Baza().ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:Id, :Z, :T)"_s,
+                       {{u"Id"_s, id}, {u"Z"_s, znaczenie}, {u"T"_s, QString::fromLatin1(tekst)}});
+    auto d = Nowy();
+    d->Wczytaj(id);
+    d->Zapisz();
+    const QVariantMap p{{u"Id"_s, id}};
+    EXPECT_EQ(Liczba(u"select count(*) from TekstDok where DokId = :Id and Znaczenie = 235"_s, p), 0);
+    EXPECT_EQ(Tekst(u"select Tekst from TekstDok where DokId = :Id and Znaczenie = 1"_s, p), u"opis"_s);
+}
+
 TEST_P(ZapisTest, ConcurrentSavesOfOneDateNeverShareAnOrdinal)
 {
     const TDateTime dzien = TDateTime::EncodeDate(2024, 3, 5);
