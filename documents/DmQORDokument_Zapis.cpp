@@ -331,10 +331,12 @@ void TDmQORDokument::ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmi
                      {u"Kol"_s, pozycje->PodajKolejnosc()}});
             }
         }
-        QList<std::pair<QString, Currency>> pola{{u"NettoMag"_s, PodajNettoMag()},
-                                                 {u"PodatekMag"_s, PodajPodatekMag()},
-                                                 {u"NettoMagUslugi"_s, PodajNettoMagUslugi()},
-                                                 {u"PodatekMagUslugi"_s, PodajPodatekMagUslugi()}};
+        // The fields as they hold them: the readers round to 2 decimals when lots are off.
+        QList<std::pair<QString, Currency>> pola{
+            {u"NettoMag"_s, PoleKwoty(kNettoMag).GetAsCurrency()},
+            {u"PodatekMag"_s, PoleKwoty(kPodatekMag).GetAsCurrency()},
+            {u"NettoMagUslugi"_s, PoleKwoty(kNettoMagUslugi).GetAsCurrency()},
+            {u"PodatekMagUslugi"_s, PoleKwoty(kPodatekMagUslugi).GetAsCurrency()}};
         const int typ = PodajTypDok();
         QList<int> kwoty;
         if (typ == 16 || typ == 17) {
@@ -347,7 +349,7 @@ void TDmQORDokument::ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmi
             kwoty = {11};
         }
         for (int k : kwoty)
-            pola.append({u"Kwota"_s + QString::number(k), PodajKwota(k)});
+            pola.append({u"Kwota"_s + QString::number(k), PoleKwoty(kKwota1 + k - 1).GetAsCurrency()});
         QString sql = u"update Dok\r\nset "_s;
         QVariantMap parametry{{u"Dok"_s, id}};
         for (const auto& [nazwa, x] : pola) {

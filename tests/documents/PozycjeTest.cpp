@@ -568,16 +568,43 @@ TEST_P(PozycjeTest, WarehouseValuesAreRewrittenOnlyForAnActiveDocument)
         auto w = Wczytany(id);
         w->PodajPozycje()->UstawPozycje(0);
         w->PodajPozycje()->UstawCeneMag(K("3.5"));
-        w->UstawNettoMag(K("3.5"));
+        // Lots are off, so the reader gives 2 decimals; the field's 4 are what is written.
+        w->UstawNettoMag(K("3.5678"));
         w->UstawKwota5(K("2"));
         w->UstawKwota1(K("9"));
         w->ZapiszWartosciMagazynowe(true, TDateTime());
         const QVariantMap p{{u"D"_s, id}};
         EXPECT_EQ(Kwota(u"select CenaMag from PozDok where DokId = :D"_s, p),
                   aktywny ? K("3.5") : Currency());
-        EXPECT_EQ(Kwota(u"select NettoMag from Dok where DokId = :D"_s, p), aktywny ? K("3.5") : Currency());
+        EXPECT_EQ(Kwota(u"select NettoMag from Dok where DokId = :D"_s, p),
+                  aktywny ? K("3.5678") : Currency());
         EXPECT_EQ(Kwota(u"select Kwota5 from Dok where DokId = :D"_s, p), aktywny ? K("2") : Currency());
         EXPECT_EQ(Kwota(u"select Kwota1 from Dok where DokId = :D"_s, p), Currency()) << "lots are off";
+    }
+}
+
+TEST_P(PozycjeTest, WarehouseValuesRewriteTheTypeAmountsOfTheTypeAndTheGivenChangeTime)
+{
+    struct Przypadek {
+        int Typ;
+        QList<int> Zapisane;
+    };
+    const Przypadek przypadki[] = {{82, {5, 6}}, {20, {11}}, {2, {}}};
+    const TDateTime czas = TDateTime::EncodeDate(2024, 3, 5) + 0.5;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Typ);
+        auto d = Dokument(p.Typ);
+        const int id = d->Zapisz();
+        auto w = Wczytany(id);
+        for (int k : {1, 5, 6, 11, 12})
+            w->UstawKwota(k, K("7"));
+        w->ZapiszWartosciMagazynowe(false, czas);
+        for (int k : {1, 5, 6, 11, 12})
+            EXPECT_EQ(Kwota(u"select Kwota%1 from Dok where DokId = :D"_s.arg(k), {{u"D"_s, id}}),
+                      p.Zapisane.contains(k) ? K("7") : Currency())
+                << k;
+        auto q = Otworz(u"select Zmiana from Dok where DokId = :D"_s, {{u"D"_s, id}});
+        EXPECT_EQ(q->FieldByName(u"Zmiana"_s).GetAsDateTime(), czas);
     }
 }
 
