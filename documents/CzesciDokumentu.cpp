@@ -21,7 +21,7 @@ QString TCzesciDokumentu::SkrotTypuDokumentu(int typ)
 
 QList<TWierszRozbicia> TCzesciDokumentu::PodajRozbicie(TDmQORDokument& dokument)
 {
-    TDmQORRozbicieDok& rozbicie = *dokument.PodajRozbicieDok();
+    TDmQORRozbicieDok& rozbicie = *dokument.PodajRozbicie();
     QList<TWierszRozbicia> wiersze;
     for (int i = 0; i < rozbicie.PodajLiczbeStawek(); ++i)
         wiersze.append({rozbicie.PodajStawke(i), Currency::FromDouble(rozbicie.PodajNetto(i)),
@@ -32,7 +32,7 @@ QList<TWierszRozbicia> TCzesciDokumentu::PodajRozbicie(TDmQORDokument& dokument)
 
 void TCzesciDokumentu::UstawRozbicie(TDmQORDokument& dokument, const QList<TWierszRozbicia>& wiersze)
 {
-    TDmQORRozbicieDok& rozbicie = *dokument.PodajRozbicieDok();
+    TDmQORRozbicieDok& rozbicie = *dokument.PodajRozbicie();
     rozbicie.Wyczysc();
     // The amounts come rounded as the totals keep them; they are taken as they stand.
     for (const TWierszRozbicia& w : wiersze)

@@ -249,9 +249,9 @@ public:
     bool CzySaPozycje() const { return FPozycje != nullptr; }
     TQORDodatkoweDaneDok* PodajDodatkoweDane();
     // The VAT breakdown, the payment-detail texts and the rules, made and loaded on first request.
-    TDmQORRozbicieDok* PodajRozbicieDok();
-    TDmQORSzczegFPlatDok* PodajSzczegFPlatDok();
-    TDmQORRegulyDok* PodajRegulyDok();
+    TDmQORRozbicieDok* PodajRozbicie();
+    TDmQORSzczegFPlatDok* PodajSzczegolyFPlat();
+    TDmQORRegulyDok* PodajReguly();
     // Writes those of the three that were made, inside the save's open transaction; `nowy` when the document
     // row was just inserted (nothing stored to delete).
     void ZapiszRozbicieIReguly(int dokId, bool nowy);

@@ -8,17 +8,17 @@
 TQORDodatkoweDaneDok::TQORDodatkoweDaneDok() = default;
 TQORDodatkoweDaneDok::~TQORDodatkoweDaneDok() = default;
 
-TDmQORRozbicieDok* TDmQORDokument::PodajRozbicieDok()
+TDmQORRozbicieDok* TDmQORDokument::PodajRozbicie()
 {
     return Czesc(FRozbicie);
 }
 
-TDmQORSzczegFPlatDok* TDmQORDokument::PodajSzczegFPlatDok()
+TDmQORSzczegFPlatDok* TDmQORDokument::PodajSzczegolyFPlat()
 {
     return Czesc(FSzczegFPlat, true);
 }
 
-TDmQORRegulyDok* TDmQORDokument::PodajRegulyDok()
+TDmQORRegulyDok* TDmQORDokument::PodajReguly()
 {
     return Czesc(FReguly);
 }

@@ -6,11 +6,12 @@
 #include "documents/DmQORDokWaluty.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORPozycjeDok.h"
-#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/NaglowekDokumentu.h"
+#include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/RegulyTypowDokumentu.h"
 #include "documents/WartosciSql.h"
 #include "framework/QORWDError.h"
+#include "goods/QORKomplet.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -284,10 +285,8 @@ void TDmQORDokument::ZapiszDodatkowychKontrahentow(int dokId, bool nowy)
 
 void TDmQORDokument::UstawTekstGrupGTU()
 {
-    if (CzyWymagaGrupGTU())
-        UstawTekst(235, PodajPozycje()->PodajGrupyGTU());
-    else if (QTeksty->GetActive())
-        UstawTekst(235, QString());
+    // Emptying opens the texts, so a group text left from before the document stopped needing one is deleted.
+    UstawTekst(235, CzyWymagaGrupGTU() ? PodajPozycje()->PodajGrupyGTU() : QString());
 }
 
 QString TDmQORDokument::PodajOpisDoRejestru()
@@ -332,10 +331,12 @@ void TDmQORDokument::ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmi
                      {u"Kol"_s, pozycje->PodajKolejnosc()}});
             }
         }
-        QList<std::pair<QString, Currency>> pola{{u"NettoMag"_s, PodajNettoMag()},
-                                                 {u"PodatekMag"_s, PodajPodatekMag()},
-                                                 {u"NettoMagUslugi"_s, PodajNettoMagUslugi()},
-                                                 {u"PodatekMagUslugi"_s, PodajPodatekMagUslugi()}};
+        // The fields as they hold them: the readers round to 2 decimals when lots are off.
+        QList<std::pair<QString, Currency>> pola{
+            {u"NettoMag"_s, PoleKwoty(kNettoMag).GetAsCurrency()},
+            {u"PodatekMag"_s, PoleKwoty(kPodatekMag).GetAsCurrency()},
+            {u"NettoMagUslugi"_s, PoleKwoty(kNettoMagUslugi).GetAsCurrency()},
+            {u"PodatekMagUslugi"_s, PoleKwoty(kPodatekMagUslugi).GetAsCurrency()}};
         const int typ = PodajTypDok();
         QList<int> kwoty;
         if (typ == 16 || typ == 17) {
@@ -348,7 +349,7 @@ void TDmQORDokument::ZapiszWartosciMagazynowe(bool zPozycjami, TDateTime czasZmi
             kwoty = {11};
         }
         for (int k : kwoty)
-            pola.append({u"Kwota"_s + QString::number(k), PodajKwota(k)});
+            pola.append({u"Kwota"_s + QString::number(k), PoleKwoty(kKwota1 + k - 1).GetAsCurrency()});
         QString sql = u"update Dok\r\nset "_s;
         QVariantMap parametry{{u"Dok"_s, id}};
         for (const auto& [nazwa, x] : pola) {
@@ -473,6 +474,10 @@ void TDmQORDokument::Aktualizuj(int id)
         UzupelnijDaty();
         UstawTekstGrupGTU();
     }
+    // The warehouse's dated markers no longer hold from the old date on once the document leaves that day or
+    // that warehouse; a stock-taking result (type 74) never carries them.
+    if (zapisanyTyp != 74 && (zapisanaData.Date() < PodajDate().Date() || zapisanyMag != PodajMagId()))
+        UsunWpisyZasobuOdDaty(Wykazy, zapisanyMag, zapisanaData);
     TQORNaglowekNowegoDok naglowek;
     WypelnijNaglowek(naglowek, false, zapisanyPoprzedni, zapisanaData);
     AktualizujNaglowekDokumentu(Wykazy, naglowek, id);

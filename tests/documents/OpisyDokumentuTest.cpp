@@ -37,7 +37,7 @@ TEST_P(OpisyDokumentuTest, BreakdownKeepsOneRowPerRateHighestFirstAndStoresFourD
 {
     auto d = Nowy();
     d->UstawTypDok(33);
-    TDmQORRozbicieDok* r = d->PodajRozbicieDok();
+    TDmQORRozbicieDok* r = d->PodajRozbicie();
     EXPECT_EQ(r->PodajLiczbeStawek(), 0);
     for (int stawka : {500, 2300, -1, 0, 800})
         r->DodajDoStawki(stawka, false, 1.1234564, 0.25, 10.006, 1);
@@ -63,7 +63,7 @@ TEST_P(OpisyDokumentuTest, BreakdownKeepsOneRowPerRateHighestFirstAndStoresFourD
 
     auto wczytany = Nowy();
     wczytany->Wczytaj(id);
-    TDmQORRozbicieDok* w = wczytany->PodajRozbicieDok();
+    TDmQORRozbicieDok* w = wczytany->PodajRozbicie();
     ASSERT_EQ(w->PodajLiczbeStawek(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(w->PodajStawke(i), kolejne[i]) << i;
@@ -107,10 +107,10 @@ TEST_P(OpisyDokumentuTest, FailingInsertLeavesNothingOfTheSave)
     const int przed = Liczba(u"select count(*) from Dok"_s);
     auto d = Nowy();
     d->UstawTypDok(33);
-    d->PodajSzczegFPlatDok()->QSzczegFP->Append();
-    d->PodajSzczegFPlatDok()->QSzczegFP->FieldByName(u"Znaczenie"_s).SetAsInteger(1000);
-    d->PodajSzczegFPlatDok()->QSzczegFP->FieldByName(u"Tekst"_s).SetAsString(u"przelew"_s);
-    d->PodajRozbicieDok()->DodajDoStawki(2300, true, 1e12, 0, 0, 0);
+    d->PodajSzczegolyFPlat()->QSzczegFP->Append();
+    d->PodajSzczegolyFPlat()->QSzczegFP->FieldByName(u"Znaczenie"_s).SetAsInteger(1000);
+    d->PodajSzczegolyFPlat()->QSzczegFP->FieldByName(u"Tekst"_s).SetAsString(u"przelew"_s);
+    d->PodajRozbicie()->DodajDoStawki(2300, true, 1e12, 0, 0, 0);
     EXPECT_EQ(KodBledu([&] { d->Zapisz(); }), 2006);
     EXPECT_EQ(Liczba(u"select count(*) from Dok"_s), przed);
     EXPECT_EQ(Liczba(u"select count(*) from TekstDok"_s), 0);
@@ -141,7 +141,7 @@ TEST_P(OpisyDokumentuTest, PaymentDetailTextsOwnMeanings1000To1999)
                        {{u"D"_s, id}, {u"Z"_s, z}, {u"T"_s, u"t"_s + QString::number(z)}});
     auto d = Nowy();
     d->Wczytaj(id);
-    TDmQORSzczegFPlatDok* t = d->PodajSzczegFPlatDok();
+    TDmQORSzczegFPlatDok* t = d->PodajSzczegolyFPlat();
     ASSERT_EQ(t->PodajLiczbe(), 3);
     TKMQuery& q = *t->QSzczegFP;
     QStringList wczytane;
@@ -186,7 +186,7 @@ TEST_P(OpisyDokumentuTest, RulesKeepTheHeadOfficeRuleAndStampPointsOnlyWhenChang
 
     auto d = Nowy();
     d->Wczytaj(id);
-    TDmQORRegulyDok* r = d->PodajRegulyDok();
+    TDmQORRegulyDok* r = d->PodajReguly();
     ASSERT_EQ(r->PodajLiczbe(), 2);
     TKMQuery& q = *r->QRegD;
     q.SetPosition(0);

@@ -513,6 +513,47 @@ TEST_P(PozycjeTest, SaveWritesOnlyDifferencesInOneTransaction)
     UstawCzesciDokumentu(nullptr);
 }
 
+TEST_P(PozycjeTest, SaveModesWriteTheirShareOfTheDocument)
+{
+    struct Przypadek {
+        int Tryb;
+        bool Teksty;
+        bool Czesci;
+        bool Linie;
+        int Rejestracje;
+    };
+    const Przypadek przypadki[] = {{0, true, true, true, 1},
+                                   {1, false, true, false, 1},
+                                   {2, false, true, true, 1},
+                                   {9, false, false, false, 0}};
+    const int tow = Towar();
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Tryb);
+        auto d = Dokument(5);
+        d->UstawTekst(1, u"a"_s);
+        Linia(*d->PodajPozycje(), tow, "1", "2", 0);
+        const int id = d->Zapisz();
+        const QVariantMap dok{{u"D"_s, id}};
+        auto w = Wczytany(id);
+        w->Tryb = p.Tryb;
+        w->UstawTekst(1, u"b"_s);
+        w->UstawRazem(K("9"));
+        w->PodajKursy();
+        w->PodajPozycje()->UstawPozycje(0);
+        w->PodajPozycje()->UstawIlosciICene(K("2"), K("3"), Currency());
+        // A rate stored behind the loaded (empty) rates goes when the owned parts are rewritten.
+        Baza().ExecSQL(u"insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (:D, 0, 1, 4)"_s, dok);
+        w->Zapisz();
+        EXPECT_EQ(Kwota(u"select Razem from Dok where DokId = :D"_s, dok), K("9"));
+        EXPECT_EQ(Tekst(u"select Tekst from TekstDok where DokId = :D and Znaczenie = 1"_s, dok),
+                  p.Teksty ? u"b"_s : u"a"_s);
+        EXPECT_EQ(Liczba(u"select count(*) from DokKurs where DokId = :D"_s, dok), p.Czesci ? 0 : 1);
+        EXPECT_EQ(Kwota(u"select IloscPlus from PozDok where DokId = :D"_s, dok), p.Linie ? K("3") : K("1"));
+        EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 404 and TabId = :D"_s, dok),
+                  p.Rejestracje);
+    }
+}
+
 TEST_P(PozycjeTest, StockMovesByRelativeUpdatesAndFollowsTheWarehouse)
 {
     Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Drugi')"_s);
@@ -620,16 +661,43 @@ TEST_P(PozycjeTest, WarehouseValuesAreRewrittenOnlyForAnActiveDocument)
         auto w = Wczytany(id);
         w->PodajPozycje()->UstawPozycje(0);
         w->PodajPozycje()->UstawCeneMag(K("3.5"));
-        w->UstawNettoMag(K("3.5"));
+        // Lots are off, so the reader gives 2 decimals; the field's 4 are what is written.
+        w->UstawNettoMag(K("3.5678"));
         w->UstawKwota5(K("2"));
         w->UstawKwota1(K("9"));
         w->ZapiszWartosciMagazynowe(true, TDateTime());
         const QVariantMap p{{u"D"_s, id}};
         EXPECT_EQ(Kwota(u"select CenaMag from PozDok where DokId = :D"_s, p),
                   aktywny ? K("3.5") : Currency());
-        EXPECT_EQ(Kwota(u"select NettoMag from Dok where DokId = :D"_s, p), aktywny ? K("3.5") : Currency());
+        EXPECT_EQ(Kwota(u"select NettoMag from Dok where DokId = :D"_s, p),
+                  aktywny ? K("3.5678") : Currency());
         EXPECT_EQ(Kwota(u"select Kwota5 from Dok where DokId = :D"_s, p), aktywny ? K("2") : Currency());
         EXPECT_EQ(Kwota(u"select Kwota1 from Dok where DokId = :D"_s, p), Currency()) << "lots are off";
+    }
+}
+
+TEST_P(PozycjeTest, WarehouseValuesRewriteTheTypeAmountsOfTheTypeAndTheGivenChangeTime)
+{
+    struct Przypadek {
+        int Typ;
+        QList<int> Zapisane;
+    };
+    const Przypadek przypadki[] = {{82, {5, 6}}, {20, {11}}, {2, {}}};
+    const TDateTime czas = TDateTime::EncodeDate(2024, 3, 5) + 0.5;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Typ);
+        auto d = Dokument(p.Typ);
+        const int id = d->Zapisz();
+        auto w = Wczytany(id);
+        for (int k : {1, 5, 6, 11, 12})
+            w->UstawKwota(k, K("7"));
+        w->ZapiszWartosciMagazynowe(false, czas);
+        for (int k : {1, 5, 6, 11, 12})
+            EXPECT_EQ(Kwota(u"select Kwota%1 from Dok where DokId = :D"_s.arg(k), {{u"D"_s, id}}),
+                      p.Zapisane.contains(k) ? K("7") : Currency())
+                << k;
+        auto q = Otworz(u"select Zmiana from Dok where DokId = :D"_s, {{u"D"_s, id}});
+        EXPECT_EQ(q->FieldByName(u"Zmiana"_s).GetAsDateTime(), czas);
     }
 }
 

@@ -196,6 +196,57 @@ TEST_P(ZapisTest, DayOrdinalsCountWithinTheDateAndStayWhenTheDateMoves)
     EXPECT_EQ(Kolejny(remanent), 6);
 }
 
+TEST_P(ZapisTest, MovingADocumentLaterOrElsewhereDropsTheWarehouseMarkersFromItsOldDate)
+{
+    const TDateTime dzien = TDateTime::EncodeDate(2024, 3, 10);
+    Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Drugi')"_s);
+    const int drugi = Baza().PobierzAutoId();
+    struct Przypadek {
+        int Typ;
+        int Przesuniecie;
+        bool InnyMagazyn;
+        QString Zostaja;
+    };
+    const Przypadek przypadki[] = {
+        {5, 0, false, u"20240301000000 20240310000000 20240320000000"_s},  {5, 5, false, u"20240301000000"_s},
+        {5, -5, false, u"20240301000000 20240310000000 20240320000000"_s}, {5, -5, true, u"20240301000000"_s},
+        {74, 5, false, u"20240301000000 20240310000000 20240320000000"_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.Typ << " " << p.Przesuniecie << " " << p.InnyMagazyn);
+        Baza().ExecSQL(u"delete from Zasob where Tabela = 1075"_s);
+        for (const char* typ : {"20240301000000", "20240310000000", "20240320000000"})
+            Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1075, :Mag, :Typ, '')"_s,
+                           {{u"Mag"_s, Magazyn()}, {u"Typ"_s, QString::fromLatin1(typ)}});
+        auto d = Nowy();
+        d->Wczytaj(Zapisany(p.Typ, dzien));
+        d->UstawDate(dzien + p.Przesuniecie);
+        if (p.InnyMagazyn)
+            d->UstawMagId(drugi);
+        d->Zapisz();
+        auto q = Otworz(u"select Typ from Zasob where Tabela = 1075 and Id = :Mag order by Typ"_s,
+                        {{u"Mag"_s, Magazyn()}});
+        QStringList zostaja;
+        for (q->First(); !q->GetEof(); q->Next())
+            zostaja << q->FieldByName(u"Typ"_s).GetAsString().trimmed();
+        EXPECT_EQ(zostaja.join(u' '), p.Zostaja);
+    }
+}
+
+TEST_P(ZapisTest, ADocumentWithoutGtuGroupsLosesAStoredGroupTextAndKeepsTheOthers)
+{
+    const int id = Zapisany(5);
+    for (const auto& [znaczenie, tekst] : {std::pair{1, "opis"}, std::pair{235, "05"}})
+        Baza().ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:Id, :Z, :T)"_s,
+                       {{u"Id"_s, id}, {u"Z"_s, znaczenie}, {u"T"_s, QString::fromLatin1(tekst)}});
+    auto d = Nowy();
+    d->Wczytaj(id);
+    d->Zapisz();
+    const QVariantMap p{{u"Id"_s, id}};
+    EXPECT_EQ(Liczba(u"select count(*) from TekstDok where DokId = :Id and Znaczenie = 235"_s, p), 0);
+    EXPECT_EQ(Tekst(u"select Tekst from TekstDok where DokId = :Id and Znaczenie = 1"_s, p), u"opis"_s);
+}
+
 TEST_P(ZapisTest, ConcurrentSavesOfOneDateNeverShareAnOrdinal)
 {
     const TDateTime dzien = TDateTime::EncodeDate(2024, 3, 5);

@@ -36,7 +36,7 @@ void DzienWSklepie::KontoLojalnoscioweKlientaSprzedazy()
         auto sprzedaz = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, FWykazy.get());
         sprzedaz->Wczytaj(FSprzedaz);
         sprzedaz->UstawKontrId(klient);
-        TKMQuery& reguly = *sprzedaz->PodajRegulyDok()->QRegD;
+        TKMQuery& reguly = *sprzedaz->PodajReguly()->QRegD;
         reguly.Append();
         reguly.FieldByName(u"RegulaId"_s).SetAsInteger(1);
         reguly.FieldByName(u"Kolejnosc"_s).SetAsInteger(1);
@@ -59,7 +59,7 @@ void DzienWSklepie::KontoLojalnoscioweKlientaSprzedazy()
 
     auto sprzedaz = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, FWykazy.get());
     sprzedaz->Wczytaj(FSprzedaz);
-    TDmQORRegulyDok& reguly = *sprzedaz->PodajRegulyDok();
+    TDmQORRegulyDok& reguly = *sprzedaz->PodajReguly();
     ASSERT_EQ(reguly.PodajLiczbe(), 1);
     reguly.QRegD->SetPosition(0);
     EXPECT_EQ(reguly.QRegD->FieldByName(u"NazwaKonta"_s).GetAsString(), u"Karta stałego klienta"_s);
