@@ -120,11 +120,11 @@ TEST_P(OpisyDokumentuTest, FailingInsertLeavesNothingOfTheSave)
     for (double kwota : {1e15, -1e300}) {
         auto z = Nowy();
         z->UstawTypDok(33);
-        z->PodajRozbicieDok()->DodajDoStawki(800, false, 0, kwota, 0, 0);
+        z->PodajRozbicie()->DodajDoStawki(800, false, 0, kwota, 0, 0);
         EXPECT_EQ(KodBledu([&] { z->Zapisz(); }), 2006) << kwota;
         auto r = Nowy();
         r->UstawTypDok(33);
-        TKMQuery& q = *r->PodajRegulyDok()->QRegD;
+        TKMQuery& q = *r->PodajReguly()->QRegD;
         q.Append();
         q.FieldByName(u"RegulaId"_s).SetAsInteger(1);
         q.FieldByName(u"Wartosc"_s).SetAsExtended(kwota);
