@@ -22,11 +22,6 @@ namespace
 const QString OstatniaPartiaKorekty =
     u"-- szukanie ostatniej partii do rozliczenia pozycji podczas rozliczania faktury korygujacej"_s;
 
-Currency BruttoRozliczenia(Currency netto, int stawka)
-{
-    return (netto + ObliczWartosc(netto, Currency::FromRaw(int64_t(stawka)), 4)).Round(2);
-}
-
 } // namespace
 
 // --- Sales invoice ------------------------------------------------------------------------------------
@@ -388,9 +383,8 @@ bool TDmQORRozliczanieDokumentu::RozliczZPartiiFaktury(int towId, int dokId, TLi
             if (e.Stawka != stawka)
                 continue;
             if (przebieg == 0) {
-                const bool rowne = e.CenyBrutto ? BruttoRozliczenia(e.Cena, stawka) == BruttoRozliczenia(cena, stawka)
-                                                : e.Cena.Round(2) == cena.Round(2);
-                if (!rowne)
+                const int rozne = e.CenyBrutto ? PorownajCenyBrutto(stawka, e.Cena, cena) : PorownajCeny(e.Cena, cena);
+                if (rozne != 0)
                     continue;
             }
             if (e.Zarezerwowano <= Currency())

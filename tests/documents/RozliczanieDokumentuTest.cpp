@@ -401,6 +401,32 @@ TEST_P(RozliczanieTest, AMoveReceiptCarriesCopiesOfTheIssuedLots)
     SprawdzSpojnosc(mp);
 }
 
+TEST_P(RozliczanieTest, TheLinkedDocumentIsAnActiveOneOfTheWantedType)
+{
+    const int mw = Dok(11);
+    const int mp = Dok(12);
+    Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s, {{u"D"_s, mp}, {u"P"_s, mw}});
+    EXPECT_EQ(TDmQORRozliczanieDokumentu::SzukajPoprzedniegoDokumentu(Wykazy(), mp, 11), mw);
+    EXPECT_EQ(TDmQORRozliczanieDokumentu::SzukajPoprzedniegoDokumentu(Wykazy(), mp, 6), -1);
+
+    const int zd = Dok(4);
+    const int zo = Dok(7);
+    for (const auto& [tekst, typ, wynik] : std::vector<std::tuple<QString, int, int>>{
+             {u" %1 "_s.arg(zd), 4, zd}, {u"abc"_s, 4, -1}, {QString::number(zd), 26, -1}}) {
+        Baza().ExecSQL(u"delete from TekstDok where DokId = :D"_s, {{u"D"_s, zo}});
+        Baza().ExecSQL(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (:D, 142, :T)"_s,
+                       {{u"D"_s, zo}, {u"T"_s, tekst}});
+        EXPECT_EQ(TDmQORRozliczanieDokumentu::SzukajDokumentuPowiazanegoTekstowo(Wykazy(), zo, typ), wynik)
+            << tekst.toStdString();
+    }
+
+    // An inactive document links nothing, either way.
+    Baza().ExecSQL(u"update Dok set Aktywny = 0 where DokId in (:A, :B)"_s, {{u"A"_s, mw}, {u"B"_s, zd}});
+    Baza().ExecSQL(u"update TekstDok set Tekst = :T where DokId = :D"_s, {{u"T"_s, QString::number(zd)}, {u"D"_s, zo}});
+    EXPECT_EQ(TDmQORRozliczanieDokumentu::SzukajPoprzedniegoDokumentu(Wykazy(), mp, 11), -1);
+    EXPECT_EQ(TDmQORRozliczanieDokumentu::SzukajDokumentuPowiazanegoTekstowo(Wykazy(), zo, 4), -1);
+}
+
 TEST_P(RozliczanieTest, ReturnsGoBackToTheLotsOfWhatTheyReturn)
 {
     // One delivery with lots of 5 and 10: a return of 7 empties the first and takes 2 of the second.
@@ -462,6 +488,38 @@ TEST_P(RozliczanieTest, AnInvoiceTakesOverItsIssuesAndReservesTheRest)
     SprawdzSpojnosc(fv);
 }
 
+TEST_P(RozliczanieTest, AnIssueTakesTheInvoicesLotsAtItsPriceFirst)
+{
+    // The invoice keeps gross prices: the line price 10.0203 is 12.32 gross, as is 10.0122, while 10.0204 is
+    // 12.33; rounding the tax first would make 10.0203 and 10.0204 the same price.
+    for (const auto& [brutto, cenaA, cenaB] : std::vector<std::tuple<int, const char*, const char*>>{
+             {0, "10.0203", "9.5"}, {1, "10.0204", "10.0122"}}) {
+        const int a = Dostawa("10", 1);
+        const int b = Dostawa("10", 2);
+        const int wz = Dok(5, 10, 1);
+        Poz(wz, 1, Towar(), "-6", "10.0203");
+        TNaglowek n;
+        n.Typ = 33;
+        n.Kolejny = 2;
+        const int fv = Dok(n);
+        Baza().ExecSQL(u"update Dok set CenySpBrutto = :B where DokId = :D"_s, {{u"B"_s, brutto}, {u"D"_s, fv}});
+        Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                       {{u"F"_s, fv}, {u"W"_s, wz}});
+        Poz(fv, 1, Towar(), "4", cenaA, 0);
+        Poz(fv, 2, Towar(), "5", cenaB, 0);
+        NowePowiazanie(a, 5, fv, 1, QVariant::fromValue(K("4")));
+        NowePowiazanie(b, 5, fv, 2, QVariant::fromValue(K("5")));
+        for (int pm : {a, b})
+            OdswiezDanePartii(Wykazy(), Towar(), pm, false, true, false, TDateTime(), false);
+        Rozlicz(wz);
+        // The lot at the line's price first, then any price: net, 4 of A and 2 of B; gross, 5 of B and 1 of A.
+        if (brutto == 0)
+            EXPECT_EQ(Linki(wz), u"1:%1:0:-4 1:%2:0:-2"_s.arg(a).arg(b));
+        else
+            EXPECT_EQ(Linki(wz), u"1:%1:0:-1 1:%2:0:-5"_s.arg(a).arg(b));
+    }
+}
+
 TEST_P(RozliczanieTest, PlusLinesOfAPriceChangeGetClonesOfTheIssuedLots)
 {
     Dostawa("3", 1, 1, "2", u"L1"_s);
@@ -493,6 +551,19 @@ TEST_P(RozliczanieTest, PlusLinesOfAPriceChangeGetClonesOfTheIssuedLots)
     EXPECT_EQ(Linki(mm), linki);
     EXPECT_EQ(Liczba(u"select count(*) from PrtMag"_s), partie);
     SprawdzSpojnosc(mm);
+
+    // Two issued lots of one price and number make one clone, and the plus line one link to it.
+    const int x = NowyTowar(u"X"_s);
+    Dostawa("3", 3, 1, "4", u"L3"_s, x);
+    Dostawa("2", 4, 1, "4", u"L3"_s, x);
+    const int v = NowyTowar(u"V"_s);
+    const int mm2 = Dok(78, 11);
+    Poz(mm2, 1, x, "-5", "0");
+    Poz(mm2, 2, v, "5", "0");
+    Rozlicz(mm2);
+    const int klon = Liczba(u"select PMId from PrtMag where TowId = :T"_s, {{u"T"_s, v}});
+    EXPECT_EQ(Linki(mm2).section(u' ', 2), u"2:%1:0:5 2:%1:1:-"_s.arg(klon));
+    SprawdzSpojnosc(mm2);
 }
 
 TEST_P(RozliczanieTest, WarehousePricesFollowTheLots)
