@@ -459,6 +459,21 @@ QString TDmQORKontoLoj::OpisZmiany(int kontrId, int typKonta)
     return (kontrId < 0 ? u"N"_s : QString::number(kontrId)) + u'/' + QString::number(typKonta);
 }
 
+void TDmQORKontoLoj::RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int kontoId)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select KontrId, TypKonta from KontoLoj where KontoId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(kontoId);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const QString opis =
+        OpisZmiany(q.FieldByName(u"KontrId"_s).GetAsId(), q.FieldByName(u"TypKonta"_s).GetAsInteger());
+    q.Close();
+    baza.RejestrujZmiane(akcja, opis, TabelaZmian, kontoId, -1, QString());
+}
+
 // --- record ---
 
 bool TDmQORKontoLoj::CzySaZmiany()
@@ -566,7 +581,8 @@ int TDmQORKontoLoj::Dodaj()
             {{u"Id"_s, id}, {u"Matka"_s, PodajKontoMatke()}});
     if (QKarty->GetActive())
         ZapiszKarty(id, true);
-    baza.RejestrujZmiane(321, OpisZmiany(PodajKontrId(), PodajTypKonta()), TabelaZmian, id, -1, QString());
+    baza.RejestrujZmiane(ZmianaDodania, OpisZmiany(PodajKontrId(), PodajTypKonta()), TabelaZmian, id, -1,
+                         QString());
     return id;
 }
 
@@ -622,7 +638,7 @@ void TDmQORKontoLoj::Aktualizuj(int id)
         baza.RejestrujZmiane(aktywne ? 323 : 322, opis, TabelaZmian, id, -1, QString());
     if (QKarty->GetActive())
         ZapiszKarty(id, false);
-    baza.RejestrujZmiane(324, opis, TabelaZmian, id, -1, QString());
+    baza.RejestrujZmiane(ZmianaKonta, opis, TabelaZmian, id, -1, QString());
 }
 
 void TDmQORKontoLoj::ZapiszKarty(int kontoId, bool nowy)

@@ -20,6 +20,8 @@ class TDmQORKontoLoj : public TDmQORElement
 {
 public:
     static constexpr int TabelaZmian = 24;
+    static constexpr int ZmianaDodania = 321;
+    static constexpr int ZmianaKonta = 324;
 
     TDmQORKontoLoj(QObject* owner, TDmQORWDWykazy* wykazy);
     ~TDmQORKontoLoj() override;
@@ -92,6 +94,9 @@ public:
     static int PorownajTerminy(TDateTime a, TDateTime b);
     static bool CzyPolaRowne(const TMField& a, const TMField& b);
     static QString OpisZmiany(int kontrId, int typKonta);
+    // The change of a stored account as its save registers it, for writers that change its rows directly;
+    // nothing for an account that is not stored.
+    static void RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int kontoId);
     // Deactivation cancels the cards still valid at the server's time; reactivation leaves them cancelled.
     static void UsunKonto(TDmQORWDWykazy* wykazy, int kontoId);
     static void PrzywrocKonto(TDmQORWDWykazy* wykazy, int kontoId);

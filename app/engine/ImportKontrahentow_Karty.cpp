@@ -43,9 +43,10 @@ QVariant Data(const QDateTime& d)
 
 QVariantMap Wiersz(const TWartosciKarty& k)
 {
-    return {{u"Kod"_s, k.Kod},         {u"Od"_s, Data(k.WaznaOd)},       {u"Do"_s, Data(k.WaznaDo)},
-            {u"Uniew"_s, Data(k.Uniewazniono)}, {u"Typ"_s, k.Typ},        {u"Posiadacz"_s, k.Posiadacz},
-            {u"Opis1"_s, k.Opis1},     {u"Opis2"_s, k.Opis2}};
+    return {{u"Kod"_s, k.Kod},          {u"Od"_s, Data(k.WaznaOd)},
+            {u"Do"_s, Data(k.WaznaDo)}, {u"Uniew"_s, Data(k.Uniewazniono)},
+            {u"Typ"_s, k.Typ},          {u"Posiadacz"_s, k.Posiadacz},
+            {u"Opis1"_s, k.Opis1},      {u"Opis2"_s, k.Opis2}};
 }
 
 int CzescDaty(const QString& tekst, int od, int dlugosc)
@@ -59,26 +60,6 @@ QDateTime DataPola(TMField& pole)
 {
     return pole.GetIsNull() ? QDateTime() : pole.GetAsDateTime().ToQDateTime();
 }
-
-// The account's change as its own record registers it, so that the shops of a chain receive what the file
-// brought.
-void RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int kontoId)
-{
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select KontrId, TypKonta from KontoLoj where KontoId = :Id"_s);
-    q.ParamByName(u"Id"_s).SetAsInteger(kontoId);
-    q.Open();
-    if (q.GetEof())
-        return;
-    const QString opis =
-        TDmQORKontoLoj::OpisZmiany(q.FieldByName(u"KontrId"_s).GetAsId(), q.FieldByName(u"TypKonta"_s).GetAsInteger());
-    q.Close();
-    baza.RejestrujZmiane(akcja, opis, TDmQORKontoLoj::TabelaZmian, kontoId, -1, QString());
-}
-
-constexpr int ZmianaDodaniaKonta = 321;
-constexpr int ZmianaKonta = 324;
 
 } // namespace ImportKontrahentow_Karty_detail
 
@@ -148,17 +129,18 @@ void TImportKontrahentow::PoleKart()
         ++FZmiany;
     } else {
         TKMQuery& q = P.Zapytanie();
-        q.SetSQL(u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
-                 "from KartaLoj where KontoId = :Id order by KartaId"_s);
+        q.SetSQL(
+            u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
+            "from KartaLoj where KontoId = :Id order by KartaId"_s);
         q.ParamByName(u"Id"_s).SetAsInteger(*konto);
         q.Open();
         for (q.First(); !q.GetEof(); q.Next()) {
             auto tekstPola = [&](const QString& n) { return q.FieldByName(n).GetAsString(); };
-            zapisane.push_back({tekstPola(u"KodKarty"_s), DataPola(q.FieldByName(u"WaznaOd"_s)),
-                                DataPola(q.FieldByName(u"WaznaDo"_s)), DataPola(q.FieldByName(u"Uniewazniono"_s)),
-                                q.FieldByName(u"TypKarty"_s).GetAsInteger(), tekstPola(u"Posiadacz"_s),
-                                tekstPola(u"Opis1"_s), tekstPola(u"Opis2"_s),
-                                q.FieldByName(u"KartaId"_s).GetAsInteger()});
+            zapisane.push_back(
+                {tekstPola(u"KodKarty"_s), DataPola(q.FieldByName(u"WaznaOd"_s)),
+                 DataPola(q.FieldByName(u"WaznaDo"_s)), DataPola(q.FieldByName(u"Uniewazniono"_s)),
+                 q.FieldByName(u"TypKarty"_s).GetAsInteger(), tekstPola(u"Posiadacz"_s),
+                 tekstPola(u"Opis1"_s), tekstPola(u"Opis2"_s), q.FieldByName(u"KartaId"_s).GetAsInteger()});
         }
         q.Close();
     }
@@ -193,7 +175,9 @@ void TImportKontrahentow::PoleKart()
         const int inny = zajety ? q.FieldByName(u"KontrId"_s).GetAsInteger() : -1;
         q.Close();
         if (zajety) {
-            Notuj(inny >= 1 ? u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s.arg(w.Kod).arg(inny)
+            Notuj(inny >= 1 ? u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s
+                                  .arg(w.Kod)
+                                  .arg(inny)
                             : u"Karta klienta z kodem %1 jest w konflikcie z inną kartą"_s.arg(w.Kod));
             continue;
         }
@@ -213,27 +197,30 @@ void TImportKontrahentow::PoleKart()
             kroki.push_back([&baza, konto, w](int) {
                 QVariantMap wiersz = Wiersz(w);
                 wiersz.insert(u"Konto"_s, *konto);
-                baza.ExecSQL(u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
-                             "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
-                             ":Opis1, :Opis2)"_s,
-                             wiersz);
+                baza.ExecSQL(
+                    u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
+                    "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
+                    ":Opis1, :Opis2)"_s,
+                    wiersz);
             });
             continue;
         }
         w.Typ = ok ? typ : 0;
         const TWartosciKarty& z = zapisane[m];
-        if (w.Typ == z.Typ && w.WaznaOd == z.WaznaOd && w.WaznaDo == z.WaznaDo && w.Uniewazniono == z.Uniewazniono &&
-            w.Posiadacz == z.Posiadacz && w.Opis1 == z.Opis1 && w.Opis2 == z.Opis2)
+        if (w.Typ == z.Typ && w.WaznaOd == z.WaznaOd && w.WaznaDo == z.WaznaDo &&
+            w.Uniewazniono == z.Uniewazniono && w.Posiadacz == z.Posiadacz && w.Opis1 == z.Opis1 &&
+            w.Opis2 == z.Opis2)
             continue;
         ++FZmiany;
         w.KartaId = z.KartaId;
         kroki.push_back([&baza, w](int) {
             QVariantMap wiersz = Wiersz(w);
             wiersz.insert(u"Id"_s, w.KartaId);
-            baza.ExecSQL(u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
-                         "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
-                         "where KartaId = :Id"_s,
-                         wiersz);
+            baza.ExecSQL(
+                u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
+                "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
+                "where KartaId = :Id"_s,
+                wiersz);
         });
     }
     const size_t liczbaKart = b + dodane;
@@ -247,7 +234,7 @@ void TImportKontrahentow::PoleKart()
                          "values (:Kontr, :Nazwa, getdate(), getdate())"_s,
                          {{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
             *konto = baza.PobierzAutoId();
-            RejestrujZmianeKonta(baza, ZmianaDodaniaKonta, *konto);
+            TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaDodania, *konto);
         } else {
             baza.ExecSQL(u"update KontoLoj set Nazwa = :Nazwa where KontoId = :Id"_s,
                          {{u"Id"_s, *konto}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
@@ -271,7 +258,8 @@ void TImportKontrahentow::PoleKart()
             } else if (znalezione >= 1) {
                 ++FZmiany;
                 zmianaKonta = true;
-                kroki.push_back([this, konto, kodMatki](int) { P.PowiazKontoLojalnosciowe(kodMatki, *konto); });
+                kroki.push_back(
+                    [this, konto, kodMatki](int) { P.PowiazKontoLojalnosciowe(kodMatki, *konto); });
             } else {
                 FKodKartyMatki = kodMatki;
                 FKontoCzekajace = [konto] { return *konto; };
@@ -281,8 +269,9 @@ void TImportKontrahentow::PoleKart()
     // A new account is registered once, as added, with its cards and parent.
     if (zmianaKonta && !noweKonto)
         kroki.push_back([&baza, konto](int) {
-            baza.ExecSQL(u"update KontoLoj set Zmiana = getdate() where KontoId = :Id"_s, {{u"Id"_s, *konto}});
-            RejestrujZmianeKonta(baza, ZmianaKonta, *konto);
+            baza.ExecSQL(u"update KontoLoj set Zmiana = getdate() where KontoId = :Id"_s,
+                         {{u"Id"_s, *konto}});
+            TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaKonta, *konto);
         });
     for (auto& krok : kroki)
         FDoZapisu.push_back(std::move(krok));
@@ -291,9 +280,7 @@ void TImportKontrahentow::PoleKart()
 void TImportKontrahentow::PowiazKontaMatki()
 {
     for (const auto& [kontoId, kod] : FKontaMatki)
-        if (!kod.isEmpty() && kontoId > 0 && P.ZnajdzKontoPoKodzieKarty(kod) > 0) {
-            P.PowiazKontoLojalnosciowe(kod, kontoId);
-            RejestrujZmianeKonta(P.Baza(), ZmianaKonta, kontoId);
-        }
+        if (!kod.isEmpty() && kontoId > 0 && P.PowiazKontoLojalnosciowe(kod, kontoId))
+            TDmQORKontoLoj::RejestrujZmianeKonta(P.Baza(), TDmQORKontoLoj::ZmianaKonta, kontoId);
     FKontaMatki.clear();
 }

@@ -329,7 +329,8 @@ public:
     void PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera);
     void DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar litera);
     void UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId);
-    void PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId);
+    // True when an account holds a card of the code and became the new account's parent.
+    bool PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId);
     bool CzyIstniejeTypOsoby(int typOsId);
 
     // --- Contractor export (QorAktual_EksportKontrahentow.cpp) ---

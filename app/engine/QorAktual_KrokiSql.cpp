@@ -294,17 +294,18 @@ void TQorAktual::UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId
     transakcja.Zatwierdz();
 }
 
-void TQorAktual::PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId)
+bool TQorAktual::PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId)
 {
     const int stare = ZnajdzKontoPoKodzieKarty(kodKarty);
     if (stare <= 0)
-        return;
+        return false;
     if (noweKontoId > 0)
         Baza().ExecSQL(u"delete from PowKontLoj where NoweKontoId = :Nowe and RodzajPow = 0"_s,
                        {{u"Nowe"_s, noweKontoId}});
     Baza().ExecSQL(
         u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:Nowe, 0, :Stare)"_s,
         {{u"Nowe"_s, noweKontoId}, {u"Stare"_s, stare}});
+    return true;
 }
 
 bool TQorAktual::CzyIstniejeTypOsoby(int typOsId)
