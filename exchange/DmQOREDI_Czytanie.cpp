@@ -306,9 +306,10 @@ void TDmQOREDI::DekodujLinie(TLiniaEDI& l, TDmQORListaKodowWazonych& kodyWazone,
             return;
         }
         if (KonczySieNazwa(przed, u"GrupaGTU")) {
-            bool ok = false;
-            const int nr = w.toInt(&ok);
-            if (ok && w.size() == 2 && nr >= 1 && nr <= 13)
+            // Exactly two digits: a sign or a blank would pass the number check but is no GTU group.
+            const auto cyfra = [](QChar z) { return z >= u'0' && z <= u'9'; };
+            const int nr = w.size() == 2 && cyfra(w[0]) && cyfra(w[1]) ? w.toInt() : 0;
+            if (nr >= 1 && nr <= 13)
                 l.GrupaGTU = w;
             return;
         }

@@ -141,6 +141,19 @@ TEST_P(CzytanieEdi, GrupyWedlugParametrow)
     }
 }
 
+TEST_P(CzytanieEdi, GrupaGtuTylkoOd01Do13)
+{
+    const std::pair<QString, bool> przypadki[] = {{u"01"_s, true}, {u"13"_s, true}, {u"00"_s, false},
+                                                  {u"14"_s, false}, {u"5"_s, false},  {u"+5"_s, false},
+                                                  {u"-1"_s, false}, {u"GTU05"_s, false}};
+    for (const auto& [wartosc, przyjeta] : przypadki) {
+        auto edi = UtworzEdi();
+        Wczytaj(*edi, {u"Linia:Nazwa{A}Ilosc{1}GrupaGTU{"_s + wartosc + u"}"_s});
+        ASSERT_EQ(edi->DSLinie.size(), 1u);
+        EXPECT_EQ(edi->DSLinie[0].GrupaGTU.has_value(), przyjeta) << wartosc.toStdString();
+    }
+}
+
 TEST_P(CzytanieEdi, TekstWolnyZapisanyBezpiecznieWracaJakoJednaGrupa)
 {
     auto edi = UtworzEdi();
