@@ -365,6 +365,12 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
             formaty.insert(id, Napis(r, poz, true));
             break;
         }
+        case 0x0031: // FONT: its name follows 14 bytes of size, style and colour
+            if (dane.Czcionka.isEmpty() && r.Dane.size() > 15) {
+                poz = 14;
+                dane.Czcionka = Napis(r, poz, false);
+            }
+            break;
         case 0x00E0: // XF
             formatyStylow << U16(r.Dane, 2);
             break;

@@ -446,11 +446,17 @@ void CzytajStyle(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& da
         return;
     QHash<int, QString> wlasne;
     bool wCellXfs = false;
+    bool wFonts = false;
     while (!c.Xml.atEnd() && !c.Xml.hasError()) {
         const auto t = c.Xml.readNext();
         if (t == QXmlStreamReader::StartElement) {
             const auto a = c.Xml.attributes();
-            if (c.Xml.name() == u"numFmt") {
+            if (c.Xml.name() == u"fonts")
+                wFonts = true;
+            else if (wFonts && c.Xml.name() == u"name" && dane.Czcionka.isEmpty()) {
+                pamiec.Tekst(a.value(QLatin1String("val")).size());
+                dane.Czcionka = a.value(QLatin1String("val")).toString();
+            } else if (c.Xml.name() == u"numFmt") {
                 pamiec.Tekst(a.value(QLatin1String("formatCode")).size());
                 wlasne.insert(a.value(QLatin1String("numFmtId")).toInt(),
                               a.value(QLatin1String("formatCode")).toString());
@@ -463,6 +469,8 @@ void CzytajStyle(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& da
             }
         } else if (t == QXmlStreamReader::EndElement && c.Xml.name() == u"cellXfs") {
             wCellXfs = false;
+        } else if (t == QXmlStreamReader::EndElement && c.Xml.name() == u"fonts") {
+            wFonts = false;
         }
     }
     c.Sprawdz(nazwa);

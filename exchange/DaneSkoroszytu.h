@@ -30,6 +30,8 @@ struct TDaneSkoroszytu {
     QStringList Teksty;
     // Number-format text of each cell style.
     QStringList FormatyStylow;
+    // Name of the workbook's first font, the one its default style uses; empty when the file names none.
+    QString Czcionka;
     bool Data1904 = false;
 
     // Puts every sheet's rows and cells in order and merges repeated ones (the last stored wins).

@@ -18,6 +18,7 @@ public:
     // Takes what a reader read (or what a caller built, as a generated sheet).
     void UstawDane(TDaneSkoroszytu dane, const QString& nazwa = {});
     const QString& PodajNazwePliku() const { return FNazwaPliku; }
+    const QString& NazwaCzcionki() const { return FDane.Czcionka; }
 
     int IleArkuszy() const { return int(FDane.Arkusze.size()); }
     QString NazwaArkusza(int arkusz) const;

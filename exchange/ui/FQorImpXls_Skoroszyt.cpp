@@ -8,6 +8,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <cstdlib>
@@ -129,6 +131,15 @@ void TFQorImpXls::WypelnijPodglad()
         }
     }
     QTableView* siatka = SiatkaPodgladu();
+    // The preview shows the sheet in the workbook's own font, small enough for many columns.
+    QFont czcionka = siatka->font();
+    if (Skoroszyt && !Skoroszyt->NazwaCzcionki().isEmpty())
+        czcionka.setFamily(Skoroszyt->NazwaCzcionki());
+    czcionka.setPointSize(8);
+    siatka->setFont(czcionka);
+    // The styled headers do not follow the grid's font by themselves.
+    siatka->horizontalHeader()->setFont(czcionka);
+    siatka->verticalHeader()->setFont(czcionka);
     auto*& model = ModelPodgladu[RodzajImportu];
     if (!model) {
         model = new TModelPodgladu(siatka, [this](int w, int k) { return PodajTekstKomorki(w, k, 0); });

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -335,6 +336,10 @@ TEST_P(OknoImportuTest, OpensWorkbooksAndPreviewsTheChosenRows)
     EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), u"B"_s);
     EXPECT_EQ(m->headerData(0, Qt::Vertical).toString(), u"1"_s);
     EXPECT_EQ(m->index(1, 1).data().toString(), u"7"_s);
+    // The preview takes the workbook's font at a small size.
+    EXPECT_EQ(podglad->font().family(), u"Calibri"_s);
+    EXPECT_EQ(podglad->font().pointSize(), 8);
+    EXPECT_EQ(podglad->horizontalHeader()->font().pointSize(), 8);
     // No search kind chosen yet: nothing to import.
     EXPECT_FALSE(Przyciski().contains(u"Import"_s));
     K<QComboBox>("CbSzukajWykTow")->setCurrentIndex(0);

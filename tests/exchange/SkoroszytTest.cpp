@@ -56,6 +56,8 @@ TEST_P(SkoroszytTest, ListsSheetsInOrderWithTheirUsedArea)
     EXPECT_EQ(s.KolumnaKomorki(2, 2, 1), 2);
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 2, 1, 1, 0, 0), u"kod"_s);
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 2, 2, 2, 0, 0), u"7"_s);
+    // The font of the default style, as each writer of the fixtures leaves it.
+    EXPECT_EQ(s.NazwaCzcionki(), GetParam() == std::string("xls") ? u"Arial"_s : u"Calibri"_s);
 
     const TSkoroszyt puste = Otworz(u"wszystkie_puste"_s);
     ASSERT_EQ(puste.IleArkuszy(), 2);
