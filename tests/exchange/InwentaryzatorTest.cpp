@@ -509,3 +509,39 @@ TEST_P(InwentaryzatorTest, WydrukOdrzuconychLinii)
     EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EMException);
     EXPECT_FALSE(Inw().PlikRozb);
 }
+
+TEST_P(InwentaryzatorTest, UsunieteTowaryPrzywracaneZeSprawdzeniem)
+{
+    const int a = Towar(u"5900000000011"_s);
+    // A rate the VAT list of the configuration no longer has: restoring asks first.
+    const int b = Towar(u"5900000000028"_s, {}, 0, 0, 1700);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0"_s);
+    Baza().ExecSQL(u"insert into Vat (Stawka) values (2300)"_s);
+    int pytania = 0;
+    TOknaPytanImportu okna;
+    okna.CzyPrzywrocic = [&](const QString&) {
+        ++pytania;
+        return int(TxTools::idOK);
+    };
+    const TOknaPytanImportu poprzednie = UstawOknaPytanImportu(okna);
+    PlikImportu({u"INW;5900000000011;1000"_s, u"INW;5900000000028;2000"_s});
+    Analizuj();
+    QStringList wywolania;
+    {
+        Odpowiedzi odpowiedzi({TxTools::idNo});
+        wywolania = Dodaj();
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_TRUE(odpowiedzi.Pudelka[0].startsWith(u"Przywracanie towaru z niewłaściwą stawką VAT|"_s));
+    }
+    UstawOknaPytanImportu(poprzednie);
+    EXPECT_EQ(pytania, 2);
+    EXPECT_EQ(wywolania, QStringList{u"%1:1"_s.arg(a)});
+    const auto aktywny = [&](int towId) {
+        auto q = Otworz(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, towId}});
+        return q->FieldByName(u"Aktywny"_s).GetAsInteger();
+    };
+    EXPECT_EQ(aktywny(a), 1);
+    EXPECT_EQ(aktywny(b), 0);
+    EXPECT_EQ(Inw().DSImport[1].Blad, blInwTowarUsuniety);
+    EXPECT_TRUE(Inw().DSImport[1].OpisBledu.contains(u"Przywracanie towaru z niewłaściwą stawką VAT"_s));
+}
