@@ -3,6 +3,7 @@
 // summaries, and the collector lines rewritten as EDI text and read back by the EDI import.
 
 #include "tests/exchange/InwentaryzatorTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include "documents/DmQORPozycjeDok.h"
 #include "exchange/PlikTekstowyEdi.h"
@@ -544,4 +545,20 @@ TEST_P(InwentaryzatorTest, UsunieteTowaryPrzywracaneZeSprawdzeniem)
     EXPECT_EQ(aktywny(b), 0);
     EXPECT_EQ(Inw().DSImport[1].Blad, blInwTowarUsuniety);
     EXPECT_TRUE(Inw().DSImport[1].OpisBledu.contains(u"Przywracanie towaru z niewłaściwą stawką VAT"_s));
+}
+
+TEST_P(InwentaryzatorTest, TekstyPrzebieguZKatalogu)
+{
+    Towar(u"5900000000011"_s);
+    Towar(u"5900000000028"_s);
+    const TJezykTestowy jezyk("QorWyDok_DQorInw\tTytulImportu\tInwentura\n"
+                              "QorWyDok_DQorInw\tImportZakonczony\tGotowe.\n"
+                              "QorWyDok_DQorInw\tPominietychLinii\tPominięto: \n"
+                              "QorWyDok_DQorInw\tOdrzuconoLinii\tOdrzucono: \n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    Odpowiedzi odpowiedzi({TxTools::idOK, TxTools::idNo});
+    Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0], u"Inwentura|Gotowe.\r\nPominięto: 2."_s);
+    EXPECT_TRUE(odpowiedzi.Pudelka[1].startsWith(u"|Odrzucono: 2,\r\n"_s));
 }
