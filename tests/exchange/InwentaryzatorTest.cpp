@@ -8,6 +8,8 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/PytaniaImportu.h"
+#include "exchange/LiniaEDI.h"
+#include "exchange/ui/ImportWeryfikacjiZInwentaryzatora.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -561,4 +563,24 @@ TEST_P(InwentaryzatorTest, TekstyPrzebieguZKatalogu)
     ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
     EXPECT_EQ(odpowiedzi.Pudelka[0], u"Inwentura|Gotowe.\r\nPominięto: 2."_s);
     EXPECT_TRUE(odpowiedzi.Pudelka[1].startsWith(u"|Odrzucono: 2,\r\n"_s));
+}
+
+TEST_P(InwentaryzatorTest, PrzedImportemWeryfikacjiTylkoZainstalowaneUrzadzenia)
+{
+    TDmQORInwentaryzator::Zarejestruj();
+    Parametr(590, u"1"_s);
+    int okna = 0;
+    bool tylkoZainstalowane = false;
+    UstawOknoKonfiguracjiInwentaryzatora([&](TDmQORInwentaryzator& i) {
+        ++okna;
+        tylkoZainstalowane = i.TylkoZainstalowane;
+        return false;
+    });
+    struct TSprzatanie {
+        ~TSprzatanie() { UstawOknoKonfiguracjiInwentaryzatora({}); }
+    } sprzatanie;
+    std::vector<TLiniaEDI> linie;
+    EXPECT_FALSE(ImportujWeryfikacjeZInwentaryzatora(Wykazy.get(), linie, 1, false, {}, 0));
+    EXPECT_EQ(okna, 1);
+    EXPECT_TRUE(tylkoZainstalowane);
 }
