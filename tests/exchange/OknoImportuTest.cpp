@@ -141,6 +141,8 @@ TEST_P(OknoImportuTest, OpensOnTheKindsPageWithDesignTexts)
     EXPECT_EQ(arkusze->count(), 1);
     EXPECT_EQ(arkusze->currentText(), u"Arkusz1"_s);
     EXPECT_EQ(okno.windowTitle(), u"Import Excel"_s);
+    EXPECT_TRUE(okno.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(okno.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(K<QLabel>("LblWykazTowKodKol")->text(), u"Kolumna z kodem towaru "_s);
     EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"KatalogImportu"_s).GetText(), u"Katalog Importu"_s);
     EXPECT_EQ(Przyciski(), (QStringList{u"Anuluj"_s, u"Otworz"_s, u"NowyFormat"_s}));
