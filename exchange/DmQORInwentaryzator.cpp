@@ -26,10 +26,6 @@ const QString KluczInwentaryzatora = u"Inwentaryzator"_s;
 constexpr int ZestawParametrowInwentaryzatora = 301;
 constexpr int RodzajInwentaryzatora = 3;
 
-QString TekstInwentaryzatora(const char* id, const char* domyslny)
-{
-    return TMLgTools::GetString(u"QorWyDok_DQorInw"_s, QString::fromLatin1(id), QString::fromUtf8(domyslny));
-}
 
 // A whole number the settings keep; nothing for a missing value or one that is no number.
 std::optional<int> LiczbaUstawienia(const QSettings& s, const QString& nazwa)
@@ -47,6 +43,11 @@ std::function<bool(TDmQORInwentaryzator&)>& OknoKonfiguracjiInw()
     return okno;
 }
 } // namespace
+
+QString TekstInwentaryzatora(const char* id, const char* domyslny)
+{
+    return TMLgTools::GetString(u"QorWyDok_DQorInw"_s, QString::fromLatin1(id), QString::fromUtf8(domyslny));
+}
 
 QString TekstBleduInwentaryzatora(int blad)
 {

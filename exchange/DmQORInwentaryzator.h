@@ -55,6 +55,8 @@ enum : int {
     blInwBrakCeny = 7,
 };
 QString TekstBleduInwentaryzatora(int blad);
+// A text of the module through the translation catalogue, the Polish text as its default.
+QString TekstInwentaryzatora(const char* id, const char* domyslny);
 
 // The stock-taking collector: its settings and driver, the collector lines read from the driver's file, their
 // checks, merging of equal codes and the hand-over of counted positions to the caller, and the import runs

@@ -9,6 +9,7 @@
 #include "goods/DmQORDefinicjaKodu.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
+#include "goods/UsuwanieTowaru.h"
 #include "platform/korvel/MException.h"
 
 using namespace Qt::StringLiterals;
@@ -116,7 +117,6 @@ void TDmQORInwentaryzator::DodajJednaPozycje(TLiniaInwentaryzatora& w, int& obsl
         return;
     }
 
-    TowarRoboczy->Wczytaj(towId);
     if (!aktywny) {
         bool przywroc = false;
         if (OdpowiedzPrzywroc == 0) {
@@ -129,16 +129,23 @@ void TDmQORInwentaryzator::DodajJednaPozycje(TLiniaInwentaryzatora& w, int& obsl
         } else {
             przywroc = OdpowiedzPrzywroc == 1;
         }
+        // Restoring goes through the goods' own check: a VAT rate no longer in use is asked about, central
+        // goods stay deleted in a shop. Goods that stay deleted take no position.
+        QString powod;
+        if (przywroc && !PrzywrocTowar(Wykazy, towId, &powod)) {
+            przywroc = false;
+            if (!powod.isEmpty())
+                opis = opis.trimmed() + u" ("_s + powod + u')';
+        }
         if (!przywroc) {
             w.Blad = blInwTowarUsuniety;
             w.OpisBledu = opis;
             ZapiszLinieRaportu();
             return;
         }
-        TowarRoboczy->UstawAktywny(true);
-        TowarRoboczy->Zapisz();
     }
 
+    TowarRoboczy->Wczytaj(towId);
     w.TowId = towId;
     w.Towar = TowarRoboczy->PodajNazwe().trimmed();
     // A price-embedded count needs the retail price: without one the row is rejected, the run goes on.

@@ -34,6 +34,17 @@ namespace
 constexpr int InterwalKrokowInw = 150;
 const QString ZnacznikInwEdi = u"INW_EDI_QOR5"_s;
 
+QString WynikImportuInw(bool sukces)
+{
+    return sukces ? TekstInwentaryzatora("ImportZakonczony", "Import zakończony pomyślnie.")
+                  : TekstInwentaryzatora("ImportPrzerwany", "Import został przerwany.");
+}
+
+QString TytulZerowaniaInw()
+{
+    return TekstInwentaryzatora("TytulZerowania", "Zerowanie inwentaryzatora");
+}
+
 void DopiszInw(QFile& plik, const QString& tekst)
 {
     if (plik.write(TekstEdiNaBajty(tekst)) < 0)
@@ -123,17 +134,21 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
     PlikImp = QDir(p.Katalog).filePath(p.NazwaBazowa + u".imp"_s);
 
     if (ImportZPliku) {
-        p.Tytul = u"Awaryjny import danych z pliku"_s;
-        const QString tekst = u"Awaryjny import z pliku \""_s + p.NazwaBazowa + u"'\r\n"_s +
-                              u"Upewnij się, że plik z danymi znajduje się we właściwym katalogu:\r\n"_s +
-                              u'"' + p.Katalog + u"\".\r\n"_s +
-                              u"UWAGA: Aby importować dane z inwentaryzatora a nie z pliku,\r\n"_s +
-                              u"należy wyłączyć opcję awaryjnego importu w konfiguracji inwentaryzatora."_s;
+        p.Tytul = TekstInwentaryzatora("TytulAwaryjnegoImportu", "Awaryjny import danych z pliku");
+        const QString tekst =
+            TekstInwentaryzatora("AwaryjnyImportZPliku", "Awaryjny import z pliku ") + u'"' + p.NazwaBazowa +
+            u"'\r\n"_s +
+            TekstInwentaryzatora("UpewnijSieZePlik", "Upewnij się, że plik z danymi znajduje się we właściwym katalogu:") +
+            u"\r\n\""_s + p.Katalog + u"\".\r\n"_s +
+            TekstInwentaryzatora("UwagaAbyImportowac", "UWAGA: Aby importować dane z inwentaryzatora a nie z pliku,") +
+            u"\r\n"_s +
+            TekstInwentaryzatora("NalezyWylaczycOpcje",
+                                 "należy wyłączyć opcję awaryjnego importu w konfiguracji inwentaryzatora.");
         if (TxTools::MsgBox(tekst, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) !=
             TxTools::idOK)
             PrzerwijEdi();
     } else {
-        p.Tytul = u"Import danych z inwentaryzatora"_s;
+        p.Tytul = TekstInwentaryzatora("TytulImportu", "Import danych z inwentaryzatora");
         if (const QString t = Sterownik->TekstPrzedOdczytem.trimmed(); !t.isEmpty())
             if (TxTools::MsgBox(t, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) !=
                 TxTools::idOK)
@@ -144,7 +159,7 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
                          [this](TPostep& postep) { PobierzDaneZUrzadzenia(postep); });
         // A driver that answers false without a word would leave the collector counted as empty: say so.
         if (!WynikUrzadzenia) {
-            TxTools::MsgBox(u"Odczyt danych z inwentaryzatora nie powiódł się."_s, p.Tytul,
+            TxTools::MsgBox(TekstInwentaryzatora("OdczytNieUdany", "Odczyt danych z inwentaryzatora nie powiódł się."), p.Tytul,
                             TxTools::mbOK | TxTools::mbIconWarning);
             PrzerwijEdi();
         }
@@ -247,7 +262,7 @@ bool TDmQORInwentaryzator::ImportujJakoEDI(TPrzebiegImportu& p)
     if (p.WyczyscWeryfikacje && p.Zbior)
         WyczyscIlosciWeryfikowane(p.Zbior);
     if (!p.Zbior && DokumentDocelowy == nullptr) {
-        TxTools::MsgBox(u"Brak dokumentu, na który można zaimportować dane z inwentaryzatora."_s, p.Tytul,
+        TxTools::MsgBox(TekstInwentaryzatora("BrakDokumentu", "Brak dokumentu, na który można zaimportować dane z inwentaryzatora."), p.Tytul,
                         TxTools::mbOK | TxTools::mbIconWarning);
         return false;
     }
@@ -290,7 +305,8 @@ bool TDmQORInwentaryzator::ImportujJakoEDI(TPrzebiegImportu& p)
     if (const qsizetype poz = komunikat.indexOf(u"EDI"_s); poz >= 0)
         komunikat = komunikat.left(qMax<qsizetype>(poz - 1, 0)) + komunikat.mid(poz + 3);
     if (!komunikat.trimmed().isEmpty())
-        TxTools::MsgBox(komunikat, u"Import z inwentaryzatora"_s, TxTools::mbOK | TxTools::mbIconInformation);
+        TxTools::MsgBox(komunikat, TekstInwentaryzatora("ImportZInwentaryzatora", "Import z inwentaryzatora"),
+                        TxTools::mbOK | TxTools::mbIconInformation);
     if (!wynikImportu)
         return false;
     if (p.Zbior) {
@@ -341,25 +357,27 @@ bool TDmQORInwentaryzator::ImportujJakoEDI(TPrzebiegImportu& p)
 void TDmQORInwentaryzator::PodsumujImport(const TPrzebiegImportu& p, bool sukces)
 {
     const int n = LiczbaOdrzuconych;
-    QString tekst = sukces ? u"Import zakończony pomyślnie."_s : u"Import został przerwany."_s;
+    QString tekst = WynikImportuInw(sukces);
     if (n > 0)
-        tekst += u"\r\nPominiętych linii importu: "_s + QString::number(n) +
-                 (sukces ? u"."_s : u" (tylko analizowanych)."_s);
+        tekst += u"\r\n"_s + TekstInwentaryzatora("PominietychLinii", "Pominiętych linii importu: ") +
+                 QString::number(n) +
+                 (sukces ? u"."_s : TekstInwentaryzatora("TylkoAnalizowanych", " (tylko analizowanych)."));
     if (!Sterownik->ObslugaZerowania || ImportZPliku) {
         // Lines dropped while rewriting as EDI text are said even where the EDI import speaks for itself.
         if (RodzajPliku != 1 || n > 0)
             TxTools::MsgBox(tekst, p.Tytul,
                             TxTools::mbOK | (sukces ? TxTools::mbIconInformation : TxTools::mbIconWarning));
     } else {
-        tekst += u"\r\nCzy wykonać teraz zerowanie inwentaryzatora?"_s;
+        tekst += u"\r\n"_s + TekstInwentaryzatora("CzyZerowac", "Czy wykonać teraz zerowanie inwentaryzatora?");
         if (!sukces)
-            tekst += u"\r\n(zaleca się ponowić import i dopiero później zerować)"_s;
+            tekst += u"\r\n"_s +
+                     TekstInwentaryzatora("ZalecaSiePonowic", "(zaleca się ponowić import i dopiero później zerować)");
         // After a failed run a wrong Yes would wipe counts that were never taken: No is the default then.
         const int flagi = TxTools::mbYesNo |
                           (sukces ? TxTools::mbIconQuestion : TxTools::mbIconWarning | TxTools::mbDefButton2);
         if (TxTools::MsgBox(tekst, p.Tytul, flagi) == TxTools::idYes) {
             if (const QString t = Sterownik->TekstPrzedZerowaniem.trimmed(); !t.isEmpty())
-                if (TxTools::MsgBox(t, u"Zerowanie inwentaryzatora"_s,
+                if (TxTools::MsgBox(t, TytulZerowaniaInw(),
                                     TxTools::mbOKCancel | TxTools::mbIconInformation |
                                         TxTools::mbDefButton2) != TxTools::idOK)
                     return;
@@ -367,8 +385,8 @@ void TDmQORInwentaryzator::PodsumujImport(const TPrzebiegImportu& p, bool sukces
             WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaZerowania, nullptr,
                              [this](TPostep& postep) { ZerujUrzadzenie(postep); });
             if (!WynikUrzadzenia)
-                TxTools::MsgBox(u"Zerowanie inwentaryzatora nie powiodło się."_s,
-                                u"Zerowanie inwentaryzatora"_s, TxTools::mbOK | TxTools::mbIconWarning);
+                TxTools::MsgBox(TekstInwentaryzatora("ZerowanieNieUdane", "Zerowanie inwentaryzatora nie powiodło się."),
+                                TytulZerowaniaInw(), TxTools::mbOK | TxTools::mbIconWarning);
         }
     }
     if (RodzajPliku != 1)
@@ -386,7 +404,7 @@ void TDmQORInwentaryzator::WyczyscIlosciWeryfikowane(TMCustomDataSet* zbior)
 bool TDmQORInwentaryzator::ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozycje,
                                                          TDodajPozycje dodajPozycje)
 {
-    const QString tytul = u"Import danych z wirtualnego kolektora"_s;
+    const QString tytul = TekstInwentaryzatora("TytulWirtualnegoKolektora", "Import danych z wirtualnego kolektora");
     OnDodajPozycje = std::move(dodajPozycje);
     PozycjeDok = pozycje;
     auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
@@ -405,7 +423,7 @@ bool TDmQORInwentaryzator::ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozyc
     }
     TowarRoboczy = nullptr;
     PozycjeDok = nullptr;
-    TxTools::MsgBox(wynik ? u"Import zakończony pomyślnie."_s : u"Import został przerwany."_s, tytul,
+    TxTools::MsgBox(WynikImportuInw(wynik), tytul,
                     TxTools::mbOK | TxTools::mbIconInformation);
     return wynik;
 }
@@ -415,15 +433,18 @@ void TDmQORInwentaryzator::PokazOdrzuconeLinie()
     if (LiczbaOdrzuconych <= 0)
         return;
     const QString tekst =
-        u"Podczas wciągania odrzucono linii importu: "_s + QString::number(LiczbaOdrzuconych) +
-        u",\r\nW każdym przypadku powód odrzucenia został zapisany do pliku Inwent.dif\r\n"_s +
-        u"(należy szukać zapisów pod dzisiejszą datą).\r\n\r\n"_s +
-        u"Czy wyświetlić teraz odpowiedni fragment pliku?"_s;
+        TekstInwentaryzatora("OdrzuconoLinii", "Podczas wciągania odrzucono linii importu: ") +
+        QString::number(LiczbaOdrzuconych) + u",\r\n"_s +
+        TekstInwentaryzatora("PowodOdrzucenia",
+                             "W każdym przypadku powód odrzucenia został zapisany do pliku Inwent.dif") +
+        u"\r\n"_s +
+        TekstInwentaryzatora("SzukacPodData", "(należy szukać zapisów pod dzisiejszą datą).") + u"\r\n\r\n"_s +
+        TekstInwentaryzatora("CzyWyswietlicFragment", "Czy wyświetlić teraz odpowiedni fragment pliku?");
     if (TxTools::MsgBox(tekst, QString(), TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
         return;
     TZlecenieWydruku wydruk;
     wydruk.Rodzaj = 2;
-    wydruk.Tytul = u"Odrzucone linie importu z inwentaryzatora"_s;
+    wydruk.Tytul = TekstInwentaryzatora("TytulWydrukuOdrzuconych", "Odrzucone linie importu z inwentaryzatora");
     wydruk.Kopie = 1;
     wydruk.Nazwa = u"ImportInwent"_s;
     wydruk.Pasma = [this](TDokumentWydruku& dokument, TPostep* postep) { DrukujOdrzuconeLinie(dokument, postep); };

@@ -86,6 +86,9 @@ TFQorImpXls::TFQorImpXls(QWidget* owner, TDmQORWDWykazy* wykazy, TImportXls::TOb
       PytajOPonownyImport(pytajOPonownyImport), Formaty(*wykazy->Baza)
 {
     setObjectName(QStringLiteral("FQorImpXls"));
+    // The previews want room: the window can be maximised, not minimised.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(Tekst(QStringLiteral("Caption"), QStringLiteral("Import Excel")));
     // The positions are those of the design font; a wider font moves the columns apart alike.
     FSkala = std::max(1.0, QFontMetrics(font()).horizontalAdvance(QStringLiteral("Numer pierwszego wiersza")) / 150.0);

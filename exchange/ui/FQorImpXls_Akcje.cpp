@@ -381,15 +381,15 @@ bool TFQorImpXls::ZapiszFormat()
         }
     }
     {
-        static const char* const idy[3] = {"rTxToolsMsgBoxerrorc_str_00002", "rTxToolsMsgBoxerrorc_str_00004",
-                                           "rTxToolsMsgBoxerrorc_str_00005"};
+        static const char* const idy[3] = {"wTxToolsMsgBoxerrorc_str", "nTxToolsMsgBoxerrorc_str",
+                                           "kTxToolsMsgBoxerrorc_str_00001"};
         QString komunikat;
         const bool poprawny = RodzajImportu == 0   ? ZwalidujFormatTowaru(komunikat)
                               : RodzajImportu == 1 ? ZwalidujFormatKontrahenta(komunikat)
                                                    : ZwalidujFormatWykazuTowarow(komunikat);
         if (!poprawny) {
             TxTools::MsgBox(komunikat, Tekst(QLatin1String(idy[RodzajImportu]), QStringLiteral("Walidacja formularza")), 16);
-            return true;
+            return false;
         }
     }
     if (ZapiszFormatZKontrolek(TFormatyImportu::TypRodzaju(RodzajImportu))) {

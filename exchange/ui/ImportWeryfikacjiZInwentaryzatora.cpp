@@ -11,7 +11,8 @@ bool ImportujWeryfikacjeZInwentaryzatora(TDmQORWDWykazy* wykazy, std::vector<TLi
 {
     TDmQORInwentaryzator& inwentaryzator = *wykazy->PodajInwentaryzator();
     const TMCfgParam* wybor = wykazy->PodajParametr(590, false);
-    if (wybor != nullptr && wybor->GetAsInteger() != 0 && !inwentaryzator.Konfiguruj(false))
+    // Before an import only the devices installed on this workstation are offered.
+    if (wybor != nullptr && wybor->GetAsInteger() != 0 && !inwentaryzator.Konfiguruj(true))
         return false;
     if (metoda == 0)
         return false;

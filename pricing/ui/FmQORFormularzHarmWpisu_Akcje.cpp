@@ -197,10 +197,11 @@ void TFmQORFormularzHarmWpisu::ImportujZInwentaryzatora()
             ImportyInwentaryzatora->Add(dokId);
         return;
     }
-    if (Wykazy->PodajParametr(590)->GetAsInteger() != 0 && !inwentaryzator->Konfiguruj(false))
+    // Before an import only the devices installed on this workstation are offered.
+    if (Wykazy->PodajParametr(590)->GetAsInteger() != 0 && !inwentaryzator->Konfiguruj(true))
         return;
     const QString konwerter = Wykazy->PodajParametr(592)->GetAsInteger() == 2
-                                  ? Wykazy->PodajParametr(593)->GetAsString()
+                                  ? Wykazy->PodajParametr(593)->GetAsString().trimmed()
                                   : QString();
     const auto koniec = qScopeGuard(odswiez);
     inwentaryzator->ImportujPozycje(false, -1, dodaj, TDateTime(), konwerter);

@@ -3,10 +3,13 @@
 // summaries, and the collector lines rewritten as EDI text and read back by the EDI import.
 
 #include "tests/exchange/InwentaryzatorTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include "documents/DmQORPozycjeDok.h"
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/PytaniaImportu.h"
+#include "exchange/LiniaEDI.h"
+#include "exchange/ui/ImportWeryfikacjiZInwentaryzatora.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -508,4 +511,76 @@ TEST_P(InwentaryzatorTest, WydrukOdrzuconychLinii)
     Odpowiedzi trzecia({TxTools::idOK, TxTools::idYes});
     EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EMException);
     EXPECT_FALSE(Inw().PlikRozb);
+}
+
+TEST_P(InwentaryzatorTest, UsunieteTowaryPrzywracaneZeSprawdzeniem)
+{
+    const int a = Towar(u"5900000000011"_s);
+    // A rate the VAT list of the configuration no longer has: restoring asks first.
+    const int b = Towar(u"5900000000028"_s, {}, 0, 0, 1700);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0"_s);
+    Baza().ExecSQL(u"insert into Vat (Stawka) values (2300)"_s);
+    int pytania = 0;
+    TOknaPytanImportu okna;
+    okna.CzyPrzywrocic = [&](const QString&) {
+        ++pytania;
+        return int(TxTools::idOK);
+    };
+    const TOknaPytanImportu poprzednie = UstawOknaPytanImportu(okna);
+    PlikImportu({u"INW;5900000000011;1000"_s, u"INW;5900000000028;2000"_s});
+    Analizuj();
+    QStringList wywolania;
+    {
+        Odpowiedzi odpowiedzi({TxTools::idNo});
+        wywolania = Dodaj();
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_TRUE(odpowiedzi.Pudelka[0].startsWith(u"Przywracanie towaru z niewłaściwą stawką VAT|"_s));
+    }
+    UstawOknaPytanImportu(poprzednie);
+    EXPECT_EQ(pytania, 2);
+    EXPECT_EQ(wywolania, QStringList{u"%1:1"_s.arg(a)});
+    const auto aktywny = [&](int towId) {
+        auto q = Otworz(u"select Aktywny from Towar where TowId = :T"_s, {{u"T"_s, towId}});
+        return q->FieldByName(u"Aktywny"_s).GetAsInteger();
+    };
+    EXPECT_EQ(aktywny(a), 1);
+    EXPECT_EQ(aktywny(b), 0);
+    EXPECT_EQ(Inw().DSImport[1].Blad, blInwTowarUsuniety);
+    EXPECT_TRUE(Inw().DSImport[1].OpisBledu.contains(u"Przywracanie towaru z niewłaściwą stawką VAT"_s));
+}
+
+TEST_P(InwentaryzatorTest, TekstyPrzebieguZKatalogu)
+{
+    Towar(u"5900000000011"_s);
+    Towar(u"5900000000028"_s);
+    const TJezykTestowy jezyk("QorWyDok_DQorInw\tTytulImportu\tInwentura\n"
+                              "QorWyDok_DQorInw\tImportZakonczony\tGotowe.\n"
+                              "QorWyDok_DQorInw\tPominietychLinii\tPominięto: \n"
+                              "QorWyDok_DQorInw\tOdrzuconoLinii\tOdrzucono: \n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    Odpowiedzi odpowiedzi({TxTools::idOK, TxTools::idNo});
+    Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0], u"Inwentura|Gotowe.\r\nPominięto: 2."_s);
+    EXPECT_TRUE(odpowiedzi.Pudelka[1].startsWith(u"|Odrzucono: 2,\r\n"_s));
+}
+
+TEST_P(InwentaryzatorTest, PrzedImportemWeryfikacjiTylkoZainstalowaneUrzadzenia)
+{
+    TDmQORInwentaryzator::Zarejestruj();
+    Parametr(590, u"1"_s);
+    int okna = 0;
+    bool tylkoZainstalowane = false;
+    UstawOknoKonfiguracjiInwentaryzatora([&](TDmQORInwentaryzator& i) {
+        ++okna;
+        tylkoZainstalowane = i.TylkoZainstalowane;
+        return false;
+    });
+    struct TSprzatanie {
+        ~TSprzatanie() { UstawOknoKonfiguracjiInwentaryzatora({}); }
+    } sprzatanie;
+    std::vector<TLiniaEDI> linie;
+    EXPECT_FALSE(ImportujWeryfikacjeZInwentaryzatora(Wykazy.get(), linie, 1, false, {}, 0));
+    EXPECT_EQ(okna, 1);
+    EXPECT_TRUE(tylkoZainstalowane);
 }

@@ -11,6 +11,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,8 @@ TEST_P(OknoImportuTest, OpensOnTheKindsPageWithDesignTexts)
     EXPECT_EQ(arkusze->count(), 1);
     EXPECT_EQ(arkusze->currentText(), u"Arkusz1"_s);
     EXPECT_EQ(okno.windowTitle(), u"Import Excel"_s);
+    EXPECT_TRUE(okno.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(okno.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(K<QLabel>("LblWykazTowKodKol")->text(), u"Kolumna z kodem towaru "_s);
     EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"KatalogImportu"_s).GetText(), u"Katalog Importu"_s);
     EXPECT_EQ(Przyciski(), (QStringList{u"Anuluj"_s, u"Otworz"_s, u"NowyFormat"_s}));
@@ -460,6 +463,41 @@ TEST_P(OknoImportuTest, SettingTheDefaultKeepsTheShownFormatCurrent)
     // The default mark went with the deleted format: the window opens again without a current format.
     Otworz(1);
     EXPECT_EQ(FOkno->PodajNrBiezacegoFormatu(), -1);
+}
+
+TEST_P(OknoImportuTest, RefusedValidationOnSaveHasEachKindsCaption)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorIXls\twTxToolsMsgBoxerrorc_str\tTowar\n"
+                              "QorWyDok_FQorIXls\tnTxToolsMsgBoxerrorc_str\tKontr\n"
+                              "QorWyDok_FQorIXls\tkTxToolsMsgBoxerrorc_str_00001\tWykTow\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    struct Przypadek {
+        int Rodzaj;
+        const char* Nazwa;
+        const char* Pole;
+        QString Tytul;
+    };
+    // Each entry makes the kind's validation fail: a digit in a column, no tax-id place, no code column.
+    const Przypadek przypadki[] = {{0, "ENazSzablon", "ECenaZak", u"Towar"_s},
+                                   {1, "ENazSzablonKontr", nullptr, u"Kontr"_s},
+                                   {2, "ENazSzablonuWykTow", nullptr, u"WykTow"_s}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Rodzaj);
+        Komunikaty.clear();
+        Otworz(p.Rodzaj);
+        Klik("NowyFormat");
+        Wpisz(p.Nazwa, u"Format"_s);
+        if (p.Pole)
+            Wpisz(p.Pole, u"1"_s);
+        if (p.Rodzaj == 0)
+            Wpisz("EKodEAN", u"A"_s);
+        if (p.Rodzaj == 2)
+            K<QComboBox>("CbSzukajWykTow")->setCurrentIndex(0);
+        Klik("Zapisz");
+        ASSERT_EQ(Komunikaty.size(), 1);
+        EXPECT_TRUE(Komunikaty[0].startsWith(p.Tytul + u": "_s)) << Komunikaty[0].toStdString();
+        EXPECT_TRUE(Wpis(1).isEmpty());
+    }
 }
 
 } // namespace
