@@ -192,6 +192,9 @@ void TDmQOREDI::ZapiszNaglowekDokumentu(int rodzaj)
     ZapiszNaglowek(u"TerminPlatn"_s, QString::number(qBound(-9999, d.PodajTerminPlat(), 9999)));
     if (!d.PodajTekst(235).isEmpty())
         ZapiszNaglowek(u"GrupyGTU"_s, d.PodajTekst(235));
+    // The VAT-register markings the document's type and options give ("RO", "MPP", "FP", "TP", ...).
+    if (const QString oznaczenia = d.PodajOznaczeniaDokumentu(); !oznaczenia.isEmpty())
+        ZapiszNaglowek(u"TypDokV7"_s, oznaczenia);
     ZapiszNaglowek(u"IndeksCentralny"_s, Parametr(47) != 0 ? u"SWW"_s : u"NIE"_s);
 
     const int kontrId = d.PodajKontrId();

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTime>
 #include <gtest/gtest.h>
 #include <map>
@@ -314,6 +315,8 @@ TEST_P(EksportEdi, NaglowekKorektyWWalucie)
         EXPECT_GT(i, poprzedni) << n.toStdString() << " in " << naglowki.join(u" | "_s).toStdString();
         poprzedni = qMax(poprzedni, i);
     }
+    // A correction of kind 2 carries no VAT-register marking; a type 37 document is marked "FP".
+    EXPECT_FALSE(naglowki.join(u'|').contains(u"TypDokV7"_s)) << naglowki.join(u" | "_s).toStdString();
 
     // A previous document that cannot be read loses only the reference, which falls back to text 28.
     dok->UstawTypDok(37);
@@ -322,6 +325,10 @@ TEST_P(EksportEdi, NaglowekKorektyWWalucie)
     edi->EksportujDokument(dok.get());
     const QStringList bez = NaglowkiPliku(CzytajLiniePlikuEdi(Cel));
     EXPECT_TRUE(bez.contains(u"DotyczyDok:ZW 3"_s)) << bez.join(u" | "_s).toStdString();
+    // Its place is after the payment lines, before the central-index line.
+    const qsizetype v7 = bez.indexOf(u"TypDokV7:FP"_s);
+    EXPECT_GT(v7, bez.indexOf(QRegularExpression(u"TerminPlatn:.*"_s))) << bez.join(u" | "_s).toStdString();
+    EXPECT_LT(v7, bez.indexOf(QRegularExpression(u"IndeksCentralny:.*"_s))) << bez.join(u" | "_s).toStdString();
     EXPECT_FALSE(bez.join(u'|').contains(u"Waluta"_s)) << "type 37 is no sale in a foreign currency";
     // A correction whose original is gone cannot say what it corrects: the export stops.
     dok->UstawTypDok(34);
