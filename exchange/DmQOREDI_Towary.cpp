@@ -19,6 +19,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QRegularExpression>
@@ -202,7 +203,7 @@ bool ZnajdzSklepyWgTekstu(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& sklepy, con
     for (QChar& z : t)
         if (u"-_=+.,/\\|"_s.contains(z))
             z = u' ';
-    t = t.trimmed();
+    t = TxTools::Trim(t);
     if (t.isEmpty() || t == u"0"_s)
         return false;
     std::vector<int> numery;

@@ -240,6 +240,7 @@ TEST_P(DopasowanieEdi, SklepyWedlugTekstu)
         {u"1,2"_s, true, {11, 12}, {}},
         {u"3 1;2"_s, true, {13}, {}},
         {u"2/7"_s, true, {12}, {7}},
+        {u"1.2\x1a"_s, true, {11, 12}, {}},
         {u"0"_s, false, {}, {}},
         {u"abc"_s, false, {}, {}},
     };
