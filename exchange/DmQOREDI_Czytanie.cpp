@@ -6,6 +6,7 @@
 #include "config/ParametrySterownika.h"
 #include "exchange/GrupyEdi.h"
 #include "exchange/PlikTekstowyEdi.h"
+#include "documents/GrupyGTU.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -211,6 +212,7 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
         CenyBrutto = WartosciBrutto;
     else if (jestCena && !jestWartosc)
         WartosciBrutto = CenyBrutto;
+    tekst(2, u"Dekodowanie linii wczytanego dokumentu"_s);
     tekst(3, u"Sortowanie partii..."_s);
     procent(-1);
     std::stable_sort(DSPartie.begin(), DSPartie.end(), [](const TPartiaEDI& a, const TPartiaEDI& b) {
@@ -306,9 +308,12 @@ void TDmQOREDI::DekodujLinie(TLiniaEDI& l, TDmQORListaKodowWazonych& kodyWazone,
             return;
         }
         if (KonczySieNazwa(przed, u"GrupaGTU")) {
-            bool ok = false;
-            const int nr = w.toInt(&ok);
-            if (ok && w.size() == 2 && nr >= 1 && nr <= 13)
+            static const QSet<QString> grupy = [] {
+                QSet<QString> g;
+                WypelnijGrupyGTU(g);
+                return g;
+            }();
+            if (grupy.contains(w))
                 l.GrupaGTU = w;
             return;
         }
