@@ -240,7 +240,14 @@ void TDmQOREDI::WyszukajTowaryDlaLinii(TPostep* postep)
         postep->UstawTekst2(t2);
         postep->UstawTekst3(t3);
     };
-    tekst(u"Wyszukiwanie towarów dla linii importu"_s, u"Odczyt indeksów centralnych"_s, u"- odczyt z bazy"_s);
+    // The document's lines read goods from the buffer, so goods changed since it was loaded are read first.
+    tekst(u"Wyszukiwanie towarów dla linii importu"_s, u"Odczyt zmian towarów do bufora"_s, {});
+    if (postep != nullptr)
+        postep->UstawProcent(-1);
+    SprawdzPrzerwanieEdi(postep);
+    if (Wykazy != nullptr)
+        Wykazy->OdswiezBuforTowarow(false);
+    tekst({}, u"Odczyt indeksów centralnych"_s, u"- odczyt z bazy"_s);
     SprawdzPrzerwanieEdi(postep);
     const int tryb = Naglowek.TrybIndeksuCentralnego;
     // Central indexes, case ignored, to the goods: read once per run.
@@ -363,9 +370,16 @@ void TDmQOREDI::PrzygotujImportLinii(TPostep* postep)
 {
     if (postep != nullptr) {
         postep->UstawTekst1(u"Przygotowanie przed importem linii na dokument"_s);
+        postep->UstawTekst2(u"Odczyt zmian towarów do bufora"_s);
+        postep->UstawTekst3(QString());
+        postep->UstawProcent(-1);
+    }
+    SprawdzPrzerwanieEdi(postep);
+    if (Wykazy != nullptr)
+        Wykazy->OdswiezBuforTowarow(false);
+    if (postep != nullptr) {
         postep->UstawTekst2(u"Odczyt cen magazynowych"_s);
         postep->UstawTekst3(u"- odczyt z bazy"_s);
-        postep->UstawProcent(-1);
     }
     SprawdzPrzerwanieEdi(postep);
     CenyMag.clear();
