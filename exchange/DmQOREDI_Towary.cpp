@@ -51,7 +51,7 @@ std::vector<TDmQOREDI::TDaneTowaru> TDmQOREDI::CzytajDaneTowarow(const std::vect
         PodajBazeDanych()->PowiazQuery(q);
         // The ids are numbers this module holds, never text from the file.
         q.SetSQL(u"select TowId, Aktywny, TypTowaru, Nazwa, Stawka, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod,\r\n"
-                 "       Marza, StatusZam, BlokCenyZak\r\n"
+                 "       Marza, OpcjaMarzy, StatusZam, BlokCenyZak\r\n"
                  "from Towar where TowId in ("_s +
                  ListaIdow(idy, od, Paczka) + u")"_s);
         q.Open();
@@ -70,6 +70,7 @@ std::vector<TDmQOREDI::TDaneTowaru> TDmQOREDI::CzytajDaneTowarow(const std::vect
             t.Marza = q.FieldByName(u"Marza"_s).GetAsCurrency();
             t.StatusZam = q.FieldByName(u"StatusZam"_s).GetAsInteger();
             t.BlokCenyZak = q.FieldByName(u"BlokCenyZak"_s).GetAsInteger() != 0;
+            t.MarzaJakoNarzut = q.FieldByName(u"OpcjaMarzy"_s).GetAsInteger() != 0;
         }
     }
     return wynik;
