@@ -13,6 +13,7 @@
 #include "goods/DmQORListaKodowWazonych.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
+#include "platform/korvel/xTools.h"
 
 #include <QFile>
 #include <QStringList>
@@ -125,7 +126,8 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
             SprawdzPrzerwanieEdi(postep);
             procent(int(plik.Pozycje[i] * 100 / (plik.Rozmiar + 1)));
         }
-        const QString linia = plik.Linie[i].trimmed();
+        // Files closed by an end-of-file mark or padded with other control codes read as the suite writes them.
+        const QString linia = TxTools::Trim(plik.Linie[i]);
         const qsizetype dwukropek = linia.indexOf(u':');
         if (dwukropek < 0)
             continue;

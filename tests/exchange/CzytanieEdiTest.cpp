@@ -129,6 +129,9 @@ TEST_P(CzytanieEdi, GrupyWedlugParametrow)
     const QStringList linia = {u"Linia:Nazwa{A}Subsys{S1}KodDlaSubsys{K1}}"_s, u"IndeksCentralny:SWW"_s};
     Wczytaj(*edi, linia);
     EXPECT_FALSE(edi->DSLinie[0].Subsys || edi->DSLinie[0].KodDlaSubsys);
+    // A last line closed by an end-of-file mark.
+    Wczytaj(*edi, {u"Linia:Nazwa{A}}"_s, u"NrDok:FV 1\x1a"_s});
+    EXPECT_EQ(edi->Naglowek.Tekst(u"NrDok"_s), u"FV 1"_s);
     // Only a code of the GTU group list is taken, not any two characters that read as 1 to 13.
     for (const auto& [grupa, wynik] : {std::pair{u"13"_s, true}, {u"+1"_s, false}, {u"14"_s, false}}) {
         Wczytaj(*edi, {u"Linia:Nazwa{A}GrupaGTU{"_s + grupa + u"}"_s});
