@@ -8,7 +8,9 @@
 #include "exchange/FabrykiOkienEDI.h"
 #include "framework/Postep.h"
 #include "framework/ui/FmQORProgress.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
