@@ -1,6 +1,7 @@
 #include "config/RodzajeEdi.h"
 
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/xTools.h"
 
 #include <QLatin1String>
 #include <algorithm>
@@ -122,7 +123,8 @@ QString SkrotEdi(int rodzaj, bool opis)
 
 int RodzajZeSkrotuEdi(const QString& skrot, bool* znaleziony)
 {
-    const QString szukany = skrot.trimmed();
+    // Files written on DOS-era systems may end the value with an end-of-file mark or another control code.
+    const QString szukany = TxTools::Trim(skrot);
     for (const auto& [r, s] : Skroty)
         if (szukany.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) {
             if (znaleziony != nullptr)

@@ -344,6 +344,8 @@ private:
         Currency CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, Marza;
         int StatusZam = 0;
         bool BlokCenyZak = false;
+        // The margin is stored as a markup.
+        bool MarzaJakoNarzut = false;
     };
     // One header or field-group line of the export, CR LF after it.
     void ZapiszLinieEksportu(const QString& linia);

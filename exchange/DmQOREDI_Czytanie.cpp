@@ -6,12 +6,14 @@
 #include "config/ParametrySterownika.h"
 #include "exchange/GrupyEdi.h"
 #include "exchange/PlikTekstowyEdi.h"
+#include "documents/GrupyGTU.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
+#include "platform/korvel/xTools.h"
 
 #include <QFile>
 #include <QStringList>
@@ -124,7 +126,8 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
             SprawdzPrzerwanieEdi(postep);
             procent(int(plik.Pozycje[i] * 100 / (plik.Rozmiar + 1)));
         }
-        const QString linia = plik.Linie[i].trimmed();
+        // Files closed by an end-of-file mark or padded with other control codes read as the suite writes them.
+        const QString linia = TxTools::Trim(plik.Linie[i]);
         const qsizetype dwukropek = linia.indexOf(u':');
         if (dwukropek < 0)
             continue;
@@ -211,6 +214,7 @@ void TDmQOREDI::WczytajPlikImportu(TPostep* postep)
         CenyBrutto = WartosciBrutto;
     else if (jestCena && !jestWartosc)
         WartosciBrutto = CenyBrutto;
+    tekst(2, u"Dekodowanie linii wczytanego dokumentu"_s);
     tekst(3, u"Sortowanie partii..."_s);
     procent(-1);
     std::stable_sort(DSPartie.begin(), DSPartie.end(), [](const TPartiaEDI& a, const TPartiaEDI& b) {
@@ -306,10 +310,12 @@ void TDmQOREDI::DekodujLinie(TLiniaEDI& l, TDmQORListaKodowWazonych& kodyWazone,
             return;
         }
         if (KonczySieNazwa(przed, u"GrupaGTU")) {
-            // Exactly two digits: a sign or a blank would pass the number check but is no GTU group.
-            const auto cyfra = [](QChar z) { return z >= u'0' && z <= u'9'; };
-            const int nr = w.size() == 2 && cyfra(w[0]) && cyfra(w[1]) ? w.toInt() : 0;
-            if (nr >= 1 && nr <= 13)
+            static const QSet<QString> grupy = [] {
+                QSet<QString> g;
+                WypelnijGrupyGTU(g);
+                return g;
+            }();
+            if (grupy.contains(w))
                 l.GrupaGTU = w;
             return;
         }

@@ -235,7 +235,6 @@ void TDmQOREDI::ZapiszPlikEksportu(TPostep& postep)
         }
     }
     TWpisHarmonogramuEdi* zeSklepami = pierwszy;
-    TMacSetOfIntegers sklepy(100);
     for (TWpisHarmonogramuEdi* w : {WpisCenZakupu, WpisCenSprzedazy}) {
         if (w == nullptr)
             continue;
@@ -244,19 +243,7 @@ void TDmQOREDI::ZapiszPlikEksportu(TPostep& postep)
         if (s.GetCount() > 0)
             zeSklepami = w;
     }
-    zeSklepami->PodajSklepy(sklepy);
-    // The shop numbers of the chosen ids, joined by "."; "0" for none.
-    QStringList numery;
-    for (int i = 0; i < sklepy.GetCount(); ++i) {
-        TKMQuery q;
-        PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select NrSklepu from Sklep where SklepId = :Id"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(sklepy.GetValues(i));
-        q.Open();
-        if (!q.IsEmpty())
-            numery << QString::number(q.FieldByName(u"NrSklepu"_s).GetAsInteger());
-    }
-    const QString tekstSklepow = numery.isEmpty() ? u"0"_s : numery.join(u'.');
+    const QString tekstSklepow = SklepyWpisuEdi(*this, *zeSklepami);
     if (PodajBazeDanych()->NumerProgramu() == 5) {
         const bool narzuca = zeSklepami->CzyNarzucaSklepy();
         ZapiszNaglowek(u"CzyNarzucacSklepyHZC"_s, narzuca ? u"1"_s : u"0"_s);
@@ -342,7 +329,14 @@ void TDmQOREDI::EksportujDaneKontrahenta(bool wystawca, int idKontrahenta)
     auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy);
     bool centrala = false;
     bool pelne = true;
-    if (idKontrahenta < 0) {
+    if (idKontrahenta < 0 && Dokument != nullptr && Wykazy->CentralaNaModemach && Parametr(647) != 0) {
+        // The issuer of a document of a shop's warehouse is that shop.
+        const int sklep = Dokument->PodajSklepMagazynu();
+        if (sklep >= 1)
+            k->Wczytaj(sklep);
+        else
+            k->WypelnijDanymiFirmy(-1);
+    } else if (idKontrahenta < 0) {
         k->WypelnijDanymiFirmy(-1);
         centrala = Wykazy->CzyCentrala();
     } else {

@@ -198,7 +198,12 @@ void TDmQOREDI::ZapiszNaglowekDokumentu(int rodzaj)
     ZapiszNaglowek(u"IndeksCentralny"_s, Parametr(47) != 0 ? u"SWW"_s : u"NIE"_s);
 
     const int kontrId = d.PodajKontrId();
-    if (TypWsrod(typ, {1, 2, 3, 81, 85, 87, 127})) {
+    const TMacSetOfIntegers* dodatkowi = typ == 49 && d.PodajOpcja2() != 0 ? d.PodajDodatkowychKontrahentow() : nullptr;
+    if (dodatkowi != nullptr && dodatkowi->GetCount() > 0) {
+        // An internet shop's order goes to the first of its additional contractors.
+        EksportujDaneKontrahenta(true, kontrId);
+        EksportujDaneKontrahenta(false, dodatkowi->GetValues(0));
+    } else if (TypWsrod(typ, {1, 2, 3, 81, 85, 87, 127})) {
         if (kontrId >= 0)
             EksportujDaneKontrahenta(true, kontrId);
         EksportujDaneKontrahenta(false, -1);

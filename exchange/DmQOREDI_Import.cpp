@@ -185,9 +185,13 @@ bool TDmQOREDI::ImportujZPliku(const QString& sciezka, const TMacSetOfIntegers* 
             wynik.Data4 = data(u"DataDo"_s);
         }
         wynik.Flaga = Naglowek.WystawcaToCentralaSieci;
-        // A schedule document's two switches travel in its header.
-        wynik.NarzucaSklepy = harmonogram && Naglowek.CzyNarzucacSklepyHZC;
-        wynik.BlokadyCen = harmonogram && Naglowek.BlokadyCenHZC;
+        // A schedule document's two switches travel in its header; only the head office's program, which
+        // writes them, takes them, and price locks only with a one-off change imposed on the shops.
+        const bool programCentrali = PodajBazeDanych()->NumerProgramu() == 5;
+        if (programCentrali && CzyRodzajHarmonogramu(mapowany))
+            wynik.NarzucaSklepy = Naglowek.CzyNarzucacSklepyHZC;
+        if (programCentrali && mapowany == 33 && wynik.NarzucaSklepy)
+            wynik.BlokadyCen = Naglowek.BlokadyCenHZC;
         if (sklepy != nullptr && (wynik.NrWystawcyWSieciSklepow < 0 || !sklepy->Contains(wynik.NrWystawcyWSieciSklepow))) {
             TxTools::MsgBox(u"Wybrany plik nie pochodzi z żadnego ze sklepów"_s, u"Import z EDI"_s,
                             TxTools::mbOK | TxTools::mbIconWarning);
@@ -221,14 +225,15 @@ bool TDmQOREDI::ImportujNaDokument(QStringList* zaimportowane, bool pytacOPonown
         return false;
     if (dokument != nullptr) {
         const int tryb = Parametr(543);
-        if ((tryb == 1 || tryb == 2) && !wynik.Magazyn.isEmpty()) {
+        if (tryb == 1 || tryb == 2) {
             TKMQuery q;
             PodajBazeDanych()->PowiazQuery(q);
             q.SetSQL(u"select MagId, Nazwa from Magazyn"_s);
             q.Open();
             int magId = -1;
             for (q.First(); !q.GetEof() && magId < 0; q.Next())
-                if (q.FieldByName(u"Nazwa"_s).GetAsString().trimmed().compare(wynik.Magazyn, Qt::CaseInsensitive) == 0)
+                if (!wynik.Magazyn.isEmpty() &&
+                    q.FieldByName(u"Nazwa"_s).GetAsString().trimmed().compare(wynik.Magazyn, Qt::CaseInsensitive) == 0)
                     magId = q.FieldByName(u"MagId"_s).GetAsInteger();
             if (magId < 0 && tryb == 1)
                 magId = WybierzMagazynEDI(*this, idMagazynu);

@@ -5,7 +5,9 @@
 #include "contractors/DmQORKontrahent.h"
 #include "exchange/BlokadaPlikowLokalnych.h"
 #include "exchange/FabrykiOkienEDI.h"
+#include "framework/NazwyKodow.h"
 #include "framework/Postep.h"
+#include "framework/QORMarza.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MException.h"
@@ -145,7 +147,7 @@ bool TDmQOREDI::SprawdzIImportujLinie(int rodzajCelu, QStringList* zaimportowane
                     return koniec(false);
             } else if (CzytajPoziomCen(Naglowek.Tekst(u"PoziomCen"_s), poziomPliku) && poziomPliku != poziomCen) {
                 if (!Pytaj(u"UWAGA: Poziom cen inny w pliku niż na dokumencie\r\nPoziom dokumentu: "_s +
-                               QString::number(poziomCen) + u"\r\nPoziom w pliku EDI: "_s + QString::number(poziomPliku) +
+                               NazwaPoziomuCen(poziomCen) + u"\r\nPoziom w pliku EDI: "_s + NazwaPoziomuCen(poziomPliku) +
                                u"\r\nZaimportowane ceny mogą być nieprawidłowe !\r\nCzy kontynuować operację?"_s,
                            TytulImportu, false))
                     return koniec(false);
@@ -280,7 +282,11 @@ void TDmQOREDI::ImportujLinieNaDokument(TPostep& postep, bool& koniec)
         towar.CenaHurt = d.CenaHurt;
         towar.CenaNoc = d.CenaNoc;
         towar.CenaDod = d.CenaDod;
-        towar.Marza = d.Marza;
+        // The margin in the form the installation reckons margins in.
+        TQORMarza marza(d.MarzaJakoNarzut ? TQORModyfikatorBase::FormaNarzut : TQORModyfikatorBase::FormaMarza);
+        marza.UstawWartosc(d.Marza);
+        marza.UstawFormeNarzutu(RachunekMarzy);
+        towar.Marza = marza.PodajWartosc();
         TQORPozycjaEDI pozycja;
         UstawPozycje(l, d, pozycja);
         try {

@@ -152,11 +152,11 @@ QString TDmQOREDI::TekstIlosci(const TLiniaEDI& linia, const std::optional<Curre
 
 namespace
 {
-// The amount as net or gross as the display asks, whatever the file gave.
+// The amount as net or gross as the display asks, whatever the file gave. A price times a quantity or a
+// value over a quantity is converted unrounded, so the text is rounded once.
 QString TekstKwoty(const TLiniaEDI& linia, Currency kwota, bool brutto, bool pokazBrutto, bool pokaz)
 {
     const int stawka = linia.Stawka.value_or(0);
-    kwota = kwota.Round(2);
     if (pokazBrutto && !brutto)
         kwota = ObliczBrutto(stawka, kwota);
     else if (brutto && !pokazBrutto)
@@ -169,9 +169,10 @@ QString TDmQOREDI::TekstCeny(const TLiniaEDI& linia, bool pokaz) const
 {
     QString tekst;
     if (linia.Cena)
-        tekst = TekstKwoty(linia, *linia.Cena, linia.CenaBrutto, CenyBrutto, pokaz);
+        tekst = TekstKwoty(linia, linia.Cena->Round(2), linia.CenaBrutto, CenyBrutto, pokaz);
     else if (linia.Wartosc && linia.Ilosc && !linia.Ilosc->Round(3).IsZero())
-        tekst = TekstKwoty(linia, *linia.Wartosc / linia.Ilosc->Round(3), linia.WartoscBrutto, CenyBrutto, pokaz);
+        tekst = TekstKwoty(linia, linia.Wartosc->Round(2) / linia.Ilosc->Round(3), linia.WartoscBrutto, CenyBrutto,
+                           pokaz);
     else
         return {};
     if (pokaz && CzyLiniaWZgrzewkach(linia))
@@ -182,7 +183,7 @@ QString TDmQOREDI::TekstCeny(const TLiniaEDI& linia, bool pokaz) const
 QString TDmQOREDI::TekstWartosci(const TLiniaEDI& linia, bool pokaz) const
 {
     if (linia.Wartosc)
-        return TekstKwoty(linia, *linia.Wartosc, linia.WartoscBrutto, WartosciBrutto, pokaz);
+        return TekstKwoty(linia, linia.Wartosc->Round(2), linia.WartoscBrutto, WartosciBrutto, pokaz);
     if (linia.Cena && linia.Ilosc)
         return TekstKwoty(linia, ObliczWartosc(linia.Ilosc->Round(3), linia.Cena->Round(2)), linia.CenaBrutto,
                           WartosciBrutto, pokaz);
@@ -202,7 +203,7 @@ QString TDmQOREDI::TekstCenySprzedazy(const TLiniaEDI& linia, const std::optiona
         brutto = linia.CenaDodBrutto;
     else if (pole == &TLiniaEDI::CenaNoc)
         brutto = linia.CenaNocBrutto;
-    QString tekst = TekstKwoty(linia, *cena, brutto, CenySpBrutto, pokaz);
+    QString tekst = TekstKwoty(linia, cena->Round(2), brutto, CenySpBrutto, pokaz);
     if (pokaz && CzyLiniaWZgrzewkach(linia))
         tekst += QStringLiteral(" za zgrzewkę");
     return tekst;

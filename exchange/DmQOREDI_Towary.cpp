@@ -19,6 +19,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QRegularExpression>
@@ -50,7 +51,7 @@ std::vector<TDmQOREDI::TDaneTowaru> TDmQOREDI::CzytajDaneTowarow(const std::vect
         PodajBazeDanych()->PowiazQuery(q);
         // The ids are numbers this module holds, never text from the file.
         q.SetSQL(u"select TowId, Aktywny, TypTowaru, Nazwa, Stawka, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod,\r\n"
-                 "       Marza, StatusZam, BlokCenyZak\r\n"
+                 "       Marza, OpcjaMarzy, StatusZam, BlokCenyZak\r\n"
                  "from Towar where TowId in ("_s +
                  ListaIdow(idy, od, Paczka) + u")"_s);
         q.Open();
@@ -69,6 +70,7 @@ std::vector<TDmQOREDI::TDaneTowaru> TDmQOREDI::CzytajDaneTowarow(const std::vect
             t.Marza = q.FieldByName(u"Marza"_s).GetAsCurrency();
             t.StatusZam = q.FieldByName(u"StatusZam"_s).GetAsInteger();
             t.BlokCenyZak = q.FieldByName(u"BlokCenyZak"_s).GetAsInteger() != 0;
+            t.MarzaJakoNarzut = q.FieldByName(u"OpcjaMarzy"_s).GetAsInteger() != 0;
         }
     }
     return wynik;
@@ -202,7 +204,7 @@ bool ZnajdzSklepyWgTekstu(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& sklepy, con
     for (QChar& z : t)
         if (u"-_=+.,/\\|"_s.contains(z))
             z = u' ';
-    t = t.trimmed();
+    t = TxTools::Trim(t);
     if (t.isEmpty() || t == u"0"_s)
         return false;
     std::vector<int> numery;
@@ -239,7 +241,14 @@ void TDmQOREDI::WyszukajTowaryDlaLinii(TPostep* postep)
         postep->UstawTekst2(t2);
         postep->UstawTekst3(t3);
     };
-    tekst(u"Wyszukiwanie towarów dla linii importu"_s, u"Odczyt indeksów centralnych"_s, u"- odczyt z bazy"_s);
+    // The document's lines read goods from the buffer, so goods changed since it was loaded are read first.
+    tekst(u"Wyszukiwanie towarów dla linii importu"_s, u"Odczyt zmian towarów do bufora"_s, {});
+    if (postep != nullptr)
+        postep->UstawProcent(-1);
+    SprawdzPrzerwanieEdi(postep);
+    if (Wykazy != nullptr)
+        Wykazy->OdswiezBuforTowarow(false);
+    tekst({}, u"Odczyt indeksów centralnych"_s, u"- odczyt z bazy"_s);
     SprawdzPrzerwanieEdi(postep);
     const int tryb = Naglowek.TrybIndeksuCentralnego;
     // Central indexes, case ignored, to the goods: read once per run.
@@ -362,9 +371,16 @@ void TDmQOREDI::PrzygotujImportLinii(TPostep* postep)
 {
     if (postep != nullptr) {
         postep->UstawTekst1(u"Przygotowanie przed importem linii na dokument"_s);
+        postep->UstawTekst2(u"Odczyt zmian towarów do bufora"_s);
+        postep->UstawTekst3(QString());
+        postep->UstawProcent(-1);
+    }
+    SprawdzPrzerwanieEdi(postep);
+    if (Wykazy != nullptr)
+        Wykazy->OdswiezBuforTowarow(false);
+    if (postep != nullptr) {
         postep->UstawTekst2(u"Odczyt cen magazynowych"_s);
         postep->UstawTekst3(u"- odczyt z bazy"_s);
-        postep->UstawProcent(-1);
     }
     SprawdzPrzerwanieEdi(postep);
     CenyMag.clear();

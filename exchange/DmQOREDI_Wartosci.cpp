@@ -18,7 +18,7 @@ QStringList SlowaDaty(const QString& tekst)
     for (QChar& z : t)
         if (QStringLiteral("-_=+.,/\\|").contains(z))
             z = u' ';
-    return t.trimmed().split(QRegularExpression(QStringLiteral("[ \\t\\r\\n]+")), Qt::SkipEmptyParts);
+    return TxTools::Trim(t).split(QRegularExpression(QStringLiteral("[ \\t\\r\\n]+")), Qt::SkipEmptyParts);
 }
 
 int Slowo(const QStringList& slowa, int i)
@@ -43,7 +43,7 @@ bool TDmQOREDI::CzytajPoziomCen(const QString& tekst, int& poziom) const
     static const QStringList nazwy = {QStringLiteral("Det"), QStringLiteral("Hurt"), QStringLiteral("Noc"),
                                       QStringLiteral("Dod"),  QStringLiteral("Ew"),   QStringLiteral("Mag"),
                                       QStringLiteral("Fifo")};
-    const QString t = tekst.trimmed();
+    const QString t = TxTools::Trim(tekst);
     for (int i = 0; i < nazwy.size(); ++i)
         if (t.compare(nazwy.at(i), Qt::CaseInsensitive) == 0) {
             poziom = i + 1;
@@ -56,7 +56,7 @@ int TDmQOREDI::CzytajFormePlatnosci(const QString& tekst)
 {
     static const QStringList litery = {QStringLiteral("GOT"), QStringLiteral("PRZEL"), QStringLiteral("CZEK"),
                                        QStringLiteral("KARTA"), QStringLiteral("INNA")};
-    const QString t = tekst.trimmed();
+    const QString t = TxTools::Trim(tekst);
     for (int i = 0; i < litery.size(); ++i)
         if (t.compare(litery.at(i), Qt::CaseInsensitive) == 0)
             return i;
@@ -69,7 +69,7 @@ int TDmQOREDI::CzytajFormePlatnosci(const QString& tekst)
 
 bool TDmQOREDI::CzytajStawkeVat(const QString& tekst, int& stawka) const
 {
-    const QString t = tekst.trimmed();
+    const QString t = TxTools::Trim(tekst);
     if (t.compare(QStringLiteral("zw"), Qt::CaseInsensitive) == 0) {
         stawka = -1;
         return true;
@@ -96,7 +96,7 @@ bool TDmQOREDI::CzytajIlosc(const QString& tekst, bool ujemna, Currency& ilosc) 
 bool TDmQOREDI::CzytajCene(const QString& tekst, int miejsca, Currency& kwota, bool& brutto) const
 {
     miejsca = qBound(2, miejsca, 5);
-    const QString t = tekst.trimmed();
+    const QString t = TxTools::Trim(tekst);
     if (t.isEmpty())
         return false;
     const QChar litera = t.at(0).toLower();

@@ -147,8 +147,9 @@ int TDmQORInwentaryzator::WypelnijListeTypow(QStringList& lista)
         for (int i = 0; i < liczba; ++i) {
             TQORSterownik* st = PodajSterownik(sterowniki, RodzajInwentaryzatora, i);
             lista.append(st->Nazwa);
+            // Its own row, also when the installed drivers stand before the full list.
             if (st == Sterownik)
-                wynik = i + 1;
+                wynik = int(lista.size()) - 1;
         }
     }
     return wynik;

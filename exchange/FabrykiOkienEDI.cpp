@@ -30,6 +30,9 @@ TOknaImportuEDI& Okna()
 [[maybe_unused]] const bool ZgloszonyWyborKonwertera = PunktyRejestracji::Zglos(
     QStringLiteral("TOknaImportuEDI::WyborKonwertera"), [] { return bool(Okna().WyborKonwertera); });
 
+[[maybe_unused]] const bool ZgloszonyWyborMagazynu = PunktyRejestracji::Zglos(
+    QStringLiteral("TOknaImportuEDI::Magazyn"), [] { return bool(Okna().Magazyn); });
+
 TOknaImportuEDI Pobierz()
 {
     QMutexLocker l(&Blokada());

@@ -2,10 +2,12 @@
 
 #include "config/FormyPlatnosci.h"
 #include "exchange/DmQOREDI.h"
+#include "exchange/WpisHarmonogramuEdi.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -67,6 +69,29 @@ QString KodWalutyEdi(TDmQOREDI& edi, int walId)
     if (q.IsEmpty())
         throw EQORWDError(2001);
     return q.FieldByName(QStringLiteral("Kod")).GetAsString().trimmed();
+}
+
+QString SklepyWpisuEdi(TDmQOREDI& edi, TWpisHarmonogramuEdi& wpis)
+{
+    TMacSetOfIntegers sklepy(100);
+    wpis.PodajSklepy(sklepy);
+    if (sklepy.GetIsEmpty())
+        return QStringLiteral("0");
+    TMacSetOfIntegers numery(100);
+    TKMQuery q;
+    edi.PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select NrSklepu from Sklep where SklepId = :Id"));
+    for (int id : sklepy.Values()) {
+        q.Close();
+        q.ParamByName(QStringLiteral("Id")).SetAsInteger(id);
+        q.Open();
+        if (!q.IsEmpty())
+            numery.Add(q.FieldByName(QStringLiteral("NrSklepu")).GetAsInteger());
+    }
+    QStringList teksty;
+    for (int nr : numery.Values())
+        teksty << QString::number(nr);
+    return teksty.join(u'.');
 }
 
 QString DataEdi(TDateTime data)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class TDmQOREDI;
+class TWpisHarmonogramuEdi;
 
 // Values as EDI texts carry them. Numbers always take a point as the decimal separator and no grouping,
 // whatever the workstation's settings, so a file reads the same on every machine.
@@ -19,6 +20,9 @@ QString KwotaEdi(int miejsca, Currency kwota);
 QString KursEdi(Currency kurs);
 // The code of the currency of that id; error 2001 when there is none.
 QString KodWalutyEdi(TDmQOREDI& edi, int walId);
+// The shop numbers of the entry's shops in ascending order joined by "."; "0" for an entry naming no shop,
+// empty when none of its shops has a row.
+QString SklepyWpisuEdi(TDmQOREDI& edi, TWpisHarmonogramuEdi& wpis);
 QString DataEdi(TDateTime data);
 QString CzasEdi(TDateTime czas);
 

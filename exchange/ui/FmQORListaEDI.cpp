@@ -34,7 +34,12 @@ constexpr int WynikWyboruRecznego = 4;
 TFmQORListaEDI::TWyborPliku& WyborPlikuEdi()
 {
     static TFmQORListaEDI::TWyborPliku wybor = [](const QString& katalog, const QString& filtr) {
-        return TOknoPliku::PlikDoOdczytu(QApplication::activeWindow(), QString(), katalog, FiltrEdiQt(filtr));
+        const QString sekcja = u"QorWyDok_DQorEdi"_s;
+        const QString tytul =
+            TMLgTools::GetString(sekcja, u"OpenDlgTitle"_s, u"IMPORT EDI - wskaż plik do wciągnięcia"_s);
+        const QString domyslny = TMLgTools::GetString(sekcja, u"OpenDlgFilter"_s, u"Wszystkie pliki (*.*)|*.*"_s);
+        return TOknoPliku::PlikDoOdczytu(QApplication::activeWindow(), tytul, katalog,
+                                         FiltrEdiQt(filtr.isEmpty() ? domyslny : filtr));
     };
     return wybor;
 }

@@ -4,6 +4,7 @@
 #include "contractors/DmQORWaluta.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/FabrykiOkienEDI.h"
+#include "goods/DmQORListaMagazynow.h"
 
 #include "exchange/ui/FmQORImportEdiZFtp.h"
 #include "exchange/ui/FmQORListaEDI.h"
@@ -29,6 +30,15 @@ void PokazWalute(TDmQOREDI& edi, const QString& kodWaluty)
     waluta->Edytuj();
 }
 
+// The warehouse list with the document's warehouse preselected; -1 when the user closes it.
+int WybierzMagazyn(TDmQOREDI& edi, int biezacy)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, edi.PodajWykazy());
+    lista->SzukanyId = biezacy;
+    int id = -1;
+    return lista->WybierzElement(nullptr, &id) ? id : -1;
+}
+
 } // namespace OknaImportuEDI_detail
 
 void ZarejestrujOknaImportuEDI()
@@ -37,6 +47,9 @@ void ZarejestrujOknaImportuEDI()
     TFmQORImportEdiZFtp::Zarejestruj();
     TFmQORListaEDI::Zarejestruj();
     TFmQORPorownanieEDI::Zarejestruj();
+    TOknaImportuEDI okna = UstawOknaImportuEDI({});
+    okna.Magazyn = OknaImportuEDI_detail::WybierzMagazyn;
+    UstawOknaImportuEDI(std::move(okna));
     TFmQORPorownanieEDI::UstawWyszukiwarke(&TFmQORWyszukiwarkaEDI::PokazFm);
     TOknaImportuEDI::UstawWyborKonwertera(&TFmQORWyborEDI::PokazFm);
 }

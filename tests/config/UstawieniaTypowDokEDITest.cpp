@@ -39,7 +39,8 @@ TEST(RodzajeEdi, SkrotyIRodzajeImportu)
 TEST(RodzajeEdi, ZamiennikiOpisyIGrupy)
 {
     const std::pair<const char*, int> zamienniki[] = {{" zam ", 8}, {"zwz", 9}, {"WZ", 9}, {"MW", 12}, {"zo", 16},
-                                                      {"KOR_WZ", 18}, {"KONTRAKT_DOST", 7}, {"FAKT_DOST", 43}};
+                                                      {"KOR_WZ", 18}, {"KONTRAKT_DOST", 7}, {"FAKT_DOST", 43},
+                                                      {"\tPZ\x1a", 0}, {"\x01rm\r", 27}};
     for (auto [skrot, rodzaj] : zamienniki) {
         bool znaleziony = false;
         EXPECT_EQ(RodzajZeSkrotuEdi(QString::fromLatin1(skrot), &znaleziony), rodzaj) << skrot;

@@ -129,6 +129,9 @@ TEST_P(CzytanieEdi, GrupyWedlugParametrow)
     const QStringList linia = {u"Linia:Nazwa{A}Subsys{S1}KodDlaSubsys{K1}}"_s, u"IndeksCentralny:SWW"_s};
     Wczytaj(*edi, linia);
     EXPECT_FALSE(edi->DSLinie[0].Subsys || edi->DSLinie[0].KodDlaSubsys);
+    // A last line closed by an end-of-file mark.
+    Wczytaj(*edi, {u"Linia:Nazwa{A}}"_s, u"NrDok:FV 1\x1a"_s});
+    EXPECT_EQ(edi->Naglowek.Tekst(u"NrDok"_s), u"FV 1"_s);
     EXPECT_EQ(edi->Naglowek.TrybIndeksuCentralnego, 0);
     Parametr(78, u"1"_s);
     Parametr(47, u"1"_s);
@@ -141,11 +144,12 @@ TEST_P(CzytanieEdi, GrupyWedlugParametrow)
     }
 }
 
+// Only a code of the GTU group list is taken, not any two characters that read as 1 to 13.
 TEST_P(CzytanieEdi, GrupaGtuTylkoOd01Do13)
 {
-    const std::pair<QString, bool> przypadki[] = {{u"01"_s, true}, {u"13"_s, true}, {u"00"_s, false},
-                                                  {u"14"_s, false}, {u"5"_s, false},  {u"+5"_s, false},
-                                                  {u"-1"_s, false}, {u"GTU05"_s, false}};
+    const std::pair<QString, bool> przypadki[] = {{u"01"_s, true},  {u"13"_s, true},   {u"00"_s, false},
+                                                  {u"14"_s, false}, {u"5"_s, false},   {u"+5"_s, false},
+                                                  {u"+1"_s, false}, {u"-1"_s, false},  {u"GTU05"_s, false}};
     for (const auto& [wartosc, przyjeta] : przypadki) {
         auto edi = UtworzEdi();
         Wczytaj(*edi, {u"Linia:Nazwa{A}Ilosc{1}GrupaGTU{"_s + wartosc + u"}"_s});

@@ -19,12 +19,15 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +146,28 @@ TEST_P(ListaPlikowEdi, PustaLista)
     ASSERT_EQ(Edi->DSLista.size(), 1u);
     EXPECT_EQ(Edi->DSLista[0].Wybrany, 1);
     EXPECT_EQ(Edi->DSLista[0].Sciezka, u"/tmp/reczny.edi"_s);
+}
+
+TEST_P(ListaPlikowEdi, ReczneWskazaniePlikuWOknieImportu)
+{
+    TFmQORListaEDI::UstawWyborPliku(Poprzedni);
+    Edi->DSLista.clear();
+    Edi->MoznaWskazacPlik = true;
+    Edi->FiltrPliku.clear();
+    QString tytul, filtry;
+    std::function<void()> zamknij = [&] {
+        if (auto* okno = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            tytul = okno->windowTitle();
+            filtry = okno->nameFilters().join(u'|');
+            okno->reject();
+        } else
+            QTimer::singleShot(20, zamknij);
+    };
+    QTimer::singleShot(20, zamknij);
+    Odpowiedzi odpowiedzi;
+    EXPECT_FALSE(WybierzPlikEDI(Edi.get(), false, 0, {}, 0));
+    EXPECT_EQ(tytul, u"IMPORT EDI - wskaż plik do wciągnięcia"_s);
+    EXPECT_TRUE(filtry.startsWith(u"Wszystkie pliki"_s)) << filtry.toStdString();
 }
 
 TEST_P(ListaPlikowEdi, FiltryRodzajuINumeru)

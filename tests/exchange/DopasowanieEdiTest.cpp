@@ -10,6 +10,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,30 @@ TEST_P(DopasowanieEdi, TrybyIndeksuCentralnego)
         edi->WyszukajTowaryDlaLinii(nullptr);
         EXPECT_EQ(edi->DSLinie[0].TowId.value_or(-1), p.Oczekiwany);
     }
+}
+
+TEST_P(DopasowanieEdi, DopasowanieIPrzygotowanieOdswiezajaBuforTowarow)
+{
+    TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow();
+    ASSERT_NE(bufor, nullptr);
+    auto znany = [&](int towId) {
+        const bool jest = bufor->ZablokujNaTowarze(towId);
+        bufor->Odblokuj();
+        return jest;
+    };
+    const int pierwszy = Towar(u"5900000000011"_s);
+    auto edi = UtworzEdi();
+    Wczytaj(*edi, {u"Linia:Nazwa{A}Kod{5900000000011}}"_s});
+    edi->WyszukajTowaryDlaLinii(nullptr);
+    EXPECT_EQ(edi->DSLinie[0].TowId, pierwszy);
+    EXPECT_TRUE(znany(pierwszy));
+    const int drugi = Towar(u"5900000000028"_s);
+    // Stamped as changed after the buffer's load, as the goods record stamps what it saves.
+    Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
+                   {{u"Z"_s, Baza().PobierzCzasSerwera().ToQDateTime().addSecs(60)}, {u"T"_s, drugi}});
+    edi->IdMagazynu = 1;
+    edi->PrzygotujImportLinii(nullptr);
+    EXPECT_TRUE(znany(drugi));
 }
 
 TEST_P(DopasowanieEdi, KodSubsystemuIIloscWOpakowaniu)
@@ -240,6 +265,7 @@ TEST_P(DopasowanieEdi, SklepyWedlugTekstu)
         {u"1,2"_s, true, {11, 12}, {}},
         {u"3 1;2"_s, true, {13}, {}},
         {u"2/7"_s, true, {12}, {7}},
+        {u"1.2\x1a"_s, true, {11, 12}, {}},
         {u"0"_s, false, {}, {}},
         {u"abc"_s, false, {}, {}},
     };

@@ -10,6 +10,7 @@
 #include "exchange/OknoZapisuEdi.h"
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/SterownikEdiStd.h"
+#include "exchange/WartosciEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -202,6 +203,23 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
     EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"nie powiodła się"_s));
 }
 
+TEST_P(EksportEdi, SklepyWpisuWKolejnosciNumerow)
+{
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (7, 12)"_s);
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (8, 3)"_s);
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu) values (9, 1)"_s);
+    auto edi = UtworzEdi();
+    const struct {
+        QList<int> Sklepy;
+        QString Tekst;
+    } przypadki[] = {{{}, u"0"_s}, {{8, 9}, u"1.3"_s}, {{7, 8, 9}, u"1.3.12"_s}, {{55}, u""_s}, {{55, 7}, u"12"_s}};
+    for (const auto& p : przypadki) {
+        WpisTestowy wpis;
+        wpis.Sklepy = p.Sklepy;
+        EXPECT_EQ(SklepyWpisuEdi(*edi, wpis), p.Tekst) << p.Sklepy.size();
+    }
+}
+
 int Odbiorca(TDmQORWDWykazy* wykazy, bool osoba)
 {
     auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
@@ -274,6 +292,49 @@ TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
     EXPECT_EQ(edi2->DSLinie[1].Cena, Currency::FromDouble(2.5));
     EXPECT_EQ(edi2->DSLinie[1].Stawka, 800);
     EXPECT_EQ(edi2->DSLinie[2].Ilosc, Currency::FromInt(2));
+}
+
+TEST_P(EksportEdi, StronyZamowieniaSklepuInternetowegoIDokumentuSklepu)
+{
+    auto naglowek = [this](const QString& klucz) -> std::optional<QString> {
+        for (const QString& l : CzytajLiniePlikuEdi(Cel))
+            if (l.startsWith(klucz + u':'))
+                return l.mid(klucz.size() + 1);
+        return std::nullopt;
+    };
+    const int klient = Odbiorca(Wykazy.get(), false);
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy.get());
+    k->Nowy();
+    k->UstawNazwa(u"Odbiorca zamówienia"_s);
+    const int odbiorca = k->Zapisz();
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(49);
+    dok->UstawNrDok(u"ZO 1/2026"_s);
+    dok->UstawKontrId(klient);
+    dok->PodajDodatkowychKontrahentow()->Add(odbiorca);
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    // Not from the internet shop: the own firm issues to the contractor.
+    EXPECT_EQ(naglowek(u"NazwaOdbiorcy"_s), u"Hurtownia Lipa"_s);
+    dok->UstawOpcja2(1);
+    edi->EksportujDokument(dok.get());
+    EXPECT_EQ(naglowek(u"NazwaWystawcy"_s), u"Hurtownia Lipa"_s);
+    EXPECT_EQ(naglowek(u"NazwaOdbiorcy"_s), u"Odbiorca zamówienia"_s);
+
+    // A head office over modems with the issuer read by warehouse: the shop of the document's warehouse.
+    dok->UstawTypDok(9);
+    dok->UstawMagId(1);
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu, MagId) values (:K, 4, :M)"_s,
+                   {{u"K"_s, odbiorca}, {u"M"_s, dok->PodajMagId()}});
+    Parametr(647, u"1"_s);
+    Wykazy->CentralaNaModemach = true;
+    edi->EksportujDokument(dok.get());
+    EXPECT_EQ(naglowek(u"NazwaWystawcy"_s), u"Odbiorca zamówienia"_s);
+    EXPECT_EQ(naglowek(u"WystawcaToCentralaSieci"_s), u"0"_s);
+    Wykazy->CentralaNaModemach = false;
+    edi->EksportujDokument(dok.get());
+    EXPECT_NE(naglowek(u"NazwaWystawcy"_s), u"Odbiorca zamówienia"_s);
 }
 
 // The header lines of an exported file, in file order, as "key:value".

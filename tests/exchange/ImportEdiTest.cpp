@@ -4,10 +4,13 @@
 
 #include "tests/exchange/EdiTest.h"
 
+#include "documents/DmQORDokument.h"
 #include "exchange/FabrykiOkienEDI.h"
 #include "framework/Postep.h"
 #include "framework/ui/FmQORProgress.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -60,17 +63,19 @@ protected:
         auto edi = UtworzEdi();
         edi->UstawTrybAutomatyczny(automatycznie);
         Dodane.clear();
+        Towary.clear();
         if (!PonownyPlik)
             Zaimportowane.clear();
-        int magazyn = -1;
+        int magazyn = Dokument != nullptr ? Dokument->PodajMagId() : -1;
         const bool wynik = edi->ImportujNaDokument(
-            &Zaimportowane, true, false, {}, nullptr, Wynik, 1, idKontrahenta, nullptr, magazyn, rodzajCelu,
+            &Zaimportowane, true, false, {}, nullptr, Wynik, 1, idKontrahenta, Dokument, magazyn, rodzajCelu,
             [this](TDmQOREDI&, const TQORTowarEDI& t, const TQORPozycjaEDI& p) {
                 if (Odrzucana == int(Dodane.size()) + Odrzucone) {
                     ++Odrzucone;
                     throw EMException(u"Linia odrzucona przez dokument"_s);
                 }
                 Dodane.push_back(p);
+                Towary.push_back(t);
                 EXPECT_GT(t.TowId, 0);
             });
         return wynik;
@@ -79,6 +84,8 @@ protected:
     TOknaImportuEDI Poprzednie;
     std::vector<int> Wybrane;
     std::vector<TQORPozycjaEDI> Dodane;
+    std::vector<TQORTowarEDI> Towary;
+    TDmQORDokument* Dokument = nullptr;
     int Odrzucana = -1;
     int Odrzucone = 0;
     QStringList Zaimportowane;
@@ -142,6 +149,111 @@ TEST_P(ImportEdi, DatyWedlugRodzaju)
     EXPECT_EQ(Wynik.Data3.ToQDateTime(), QDateTime(QDate(2024, 3, 11), QTime(6, 0)));
     EXPECT_EQ(Wynik.Data4.ToQDateTime(), QDateTime(QDate(2024, 3, 12), QTime(22, 15)));
     EXPECT_EQ(Wynik.NrDok, u"HZC_PROMOCJA"_s);
+}
+
+TEST_P(ImportEdi, PrzelacznikiHarmonogramuTylkoWProgramieCentrali)
+{
+    const QStringList plik = {u"TypDok:HZC_PROMOCJA"_s, u"CzyNarzucacSklepyHZC:1"_s, u"BlokadyCenHZC:1"_s,
+                              Linia + u"Ilosc{1}}"_s};
+    Odpowiedzi odpowiedzi;
+    ASSERT_TRUE(Importuj(plik, 34));
+    EXPECT_FALSE(Wynik.NarzucaSklepy);
+    EXPECT_FALSE(Wynik.BlokadyCen);
+
+    auto centrala = Db().NowePolaczenie(5);
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Lista, centrala.get());
+    Wykazy->WczytajWszystkieGrupy();
+    // A promotion imposes its shops but locks no prices; a one-off change does both.
+    ASSERT_TRUE(Importuj(plik, 34));
+    EXPECT_TRUE(Wynik.NarzucaSklepy);
+    EXPECT_FALSE(Wynik.BlokadyCen);
+    QStringList zmiana = plik;
+    zmiana[0] = u"TypDok:HZC_ZMIANA"_s;
+    ASSERT_TRUE(Importuj(zmiana, 33));
+    EXPECT_TRUE(Wynik.NarzucaSklepy);
+    EXPECT_TRUE(Wynik.BlokadyCen);
+    Wykazy.reset();
+}
+
+TEST_P(ImportEdi, MarzaTowaruWFormieRachunkuMarzy)
+{
+    // A markup of 25 % is a margin of 20 %.
+    Baza().ExecSQL(u"update Towar set Marza = 0.25, OpcjaMarzy = 1"_s);
+    Odpowiedzi odpowiedzi;
+    for (const auto& [rachunek, marza] : {std::pair{u"0"_s, 0.20}, {u"1"_s, 0.25}}) {
+        Parametr(1, rachunek);
+        ASSERT_TRUE(Importuj({u"TypDok:PZ"_s, Linia + u"Ilosc{1}}"_s}));
+        ASSERT_EQ(Towary.size(), 1u);
+        EXPECT_EQ(Towary[0].Marza, Currency::FromDouble(marza)) << rachunek.toStdString();
+    }
+}
+
+TEST_P(ImportEdi, MagazynDokumentuZPliku)
+{
+    Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Zapasowy')"_s);
+    const int zapasowy =
+        Otworz(u"select MagId from Magazyn where Nazwa = 'Zapasowy'"_s)->FieldByName(u"MagId"_s).GetAsInteger();
+    int wybrany = -1;
+    int pytania = 0;
+    TOknaImportuEDI okna = UstawOknaImportuEDI({});
+    okna.Magazyn = [&](TDmQOREDI&, int) {
+        ++pytania;
+        return wybrany;
+    };
+    UstawOknaImportuEDI(okna);
+    auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dokument->Nowy();
+    const int glowny = dokument->PodajMagId();
+    Dokument = dokument.get();
+    Odpowiedzi odpowiedzi;
+    const struct {
+        QString Tryb, Magazyn;
+        int Wybrany, Oczekiwany, Pytania;
+    } przypadki[] = {
+        {u"2"_s, u"Magazyn: zapasowy "_s, -1, zapasowy, 0},
+        {u"2"_s, u"Magazyn:Nieznany"_s, -1, glowny, 0},
+        {u"1"_s, u"Magazyn:Nieznany"_s, zapasowy, zapasowy, 1},
+        // A file that names no warehouse leaves the choice to the user as well.
+        {u"1"_s, u"Nazwa:bez magazynu"_s, zapasowy, zapasowy, 1},
+        {u"0"_s, u"Magazyn:Zapasowy"_s, -1, glowny, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE((p.Tryb + p.Magazyn).toStdString());
+        Parametr(543, p.Tryb);
+        dokument->UstawMagId(glowny);
+        wybrany = p.Wybrany;
+        pytania = 0;
+        ASSERT_TRUE(Importuj({u"TypDok:PZ"_s, p.Magazyn, Linia + u"Ilosc{1}}"_s}));
+        EXPECT_EQ(dokument->PodajMagId(), p.Oczekiwany);
+        EXPECT_EQ(pytania, p.Pytania);
+    }
+    Dokument = nullptr;
+}
+
+TEST_P(ImportEdi, RemanentZPlikuInnegoRodzajuLubPoziomuCen)
+{
+    {
+        Odpowiedzi odpowiedzi;
+        EXPECT_TRUE(Importuj({u"TypDok:RM"_s, u"PoziomCen:det"_s, Linia + u"Ilosc{1}}"_s}, 27));
+        EXPECT_TRUE(odpowiedzi.Pudelka.empty());
+    }
+    {
+        // The levels by their names; No is preselected and refuses.
+        Odpowiedzi odpowiedzi;
+        EXPECT_FALSE(Importuj({u"TypDok:RM"_s, u"PoziomCen:Hurt"_s, Linia + u"Ilosc{1}}"_s}, 27));
+        ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pudelka[0],
+                  u"Import z EDI|UWAGA: Poziom cen inny w pliku niż na dokumencie\r\nPoziom dokumentu: ceny detaliczne\r\n"
+                  "Poziom w pliku EDI: ceny hurtowe\r\nZaimportowane ceny mogą być nieprawidłowe !\r\n"
+                  "Czy kontynuować operację?"_s);
+        EXPECT_TRUE(Dodane.empty());
+    }
+    Odpowiedzi odpowiedzi({TxTools::idYes});
+    EXPECT_TRUE(Importuj({u"TypDok:PZ"_s, Linia + u"Ilosc{1}}"_s}, 27));
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pudelka[0].startsWith(u"Import z EDI|UWAGA: Plik EDI nie został wyeksportowany z remanentu\r\n"
+                                                 "Typ dokumentu: PZ\r\n"_s));
+    EXPECT_EQ(Dodane.size(), 1u);
 }
 
 TEST_P(ImportEdi, KontrolaLiczbyLinii)

@@ -188,6 +188,31 @@ TEST_P(InwentaryzatorTest, UstawieniaZRejestru)
     EXPECT_EQ(typy, (QStringList{u"<nie wybrany>"_s, Kolektor.Nazwa}));
 }
 
+TEST_P(InwentaryzatorTest, ListaTypowTylkoZainstalowanych)
+{
+    FalszywyKolektor drugi;
+    drugi.Nazwa = u"Drugi kolektor"_s;
+    drugi.NazwaTypu = u"DRUGI"_s;
+    Lista << &drugi;
+    auto s = Ustawienia::Instalacji();
+    s->remove(u"Inwentaryzator"_s);
+    s->setValue(u"Inwentaryzator/DRUGI/Port"_s, u"COM1"_s);
+    s->sync();
+    Inw().TylkoZainstalowane = true;
+    QStringList typy;
+    // The chosen collector has no key of its own: every driver follows the installed one, and the index
+    // points at the chosen collector's row of the full list.
+    const int indeks = Inw().WypelnijListeTypow(typy);
+    EXPECT_EQ(typy, (QStringList{u"<nie wybrany>"_s, drugi.Nazwa, Kolektor.Nazwa, drugi.Nazwa}));
+    EXPECT_EQ(typy.value(indeks), Kolektor.Nazwa);
+    s->setValue(u"Inwentaryzator/KOLTEST/Port"_s, u"COM2"_s);
+    s->sync();
+    EXPECT_EQ(Inw().WypelnijListeTypow(typy), 1);
+    EXPECT_EQ(typy, (QStringList{u"<nie wybrany>"_s, Kolektor.Nazwa, drugi.Nazwa}));
+    Lista.removeAll(&drugi);
+    s->remove(u"Inwentaryzator"_s);
+}
+
 TEST_P(InwentaryzatorTest, AnalizaLinii)
 {
     SzablonWazony(21, 7, 2, false);

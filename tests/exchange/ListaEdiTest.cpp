@@ -103,6 +103,14 @@ TEST_P(ListaEdi, TekstyLiniiImportu)
     EXPECT_EQ(edi->TekstCeny(zWartosci, true), QString());
     zWartosci.Ilosc = Currency::FromInt(4);
     EXPECT_EQ(edi->TekstCeny(zWartosci, true), u"25.00"_s);
+
+    // Net 0.33 times 1.5 is 0.495; made gross before rounding it is 0.61, not 0.62 from 0.50.
+    TLiniaEDI zCeny;
+    zCeny.Cena = Currency::FromDouble(0.33);
+    zCeny.Ilosc = Currency::FromDouble(1.5);
+    zCeny.Stawka = 2300;
+    edi->WartosciBrutto = true;
+    EXPECT_EQ(edi->TekstWartosci(zCeny, true), u"0.61"_s);
     QLocale::setDefault(poprzedni);
 }
 } // namespace

@@ -136,7 +136,7 @@ TEST_P(ModulEdi, CzytanieWartosciNigdyNieZglaszaBledu)
     } daty[] = {{u"31.04.2024"_s, false, {}},          {u"1.2.1899"_s, false, {}},
                 {u"01.02.2100"_s, true, {2100, 2, 1}},  {u"2024-01-05"_s, false, {}},
                 {u"5/1/2024"_s, true, {2024, 1, 5}},    {u"29.02.2023"_s, false, {}},
-                {u"abc"_s, false, {}}};
+                {u"05.01.2024\x1a"_s, true, {2024, 1, 5}}, {u"abc"_s, false, {}}};
     for (const auto& d : daty) {
         TDateTime data(5.0);
         EXPECT_EQ(edi->CzytajDate(d.Tekst, data), d.Wynik) << d.Tekst.toStdString();
@@ -150,7 +150,8 @@ TEST_P(ModulEdi, CzytanieWartosciNigdyNieZglaszaBledu)
     const struct {
         QString Tekst;
         std::optional<int> Stawka;
-    } stawki[] = {{u"ZW"_s, -1}, {u"23"_s, 2300}, {u"8.5"_s, 850}, {u"-5"_s, {}}, {u"101"_s, {}}, {u"x"_s, {}}};
+    } stawki[] = {{u"ZW"_s, -1}, {u"23"_s, 2300}, {u"8.5"_s, 850}, {u"-5"_s, {}}, {u"101"_s, {}}, {u"x"_s, {}},
+                   {u"\t8\x1a"_s, 800}};
     for (const auto& s : stawki) {
         int stawka = 77;
         EXPECT_EQ(edi->CzytajStawkeVat(s.Tekst, stawka), s.Stawka.has_value());
