@@ -381,6 +381,22 @@ TEST_P(PorownanieEdi, SzukanieStanowINazw)
     o.SzukajWBazie = true;
     o.SzukajNazwy(1);
     EXPECT_EQ(o.PodajBiezacaLinie(), 2);
+
+    // Shift+Ctrl+N searches backwards with the Ctrl+N button shown pressed, and releases it afterwards.
+    o.RodzajSzukania = 2;
+    o.UstawStanKontrolek();
+    TMStatusButton* nastepny = o.PodajStatBar()->FindButton(u"Nastepny"_s);
+    ASSERT_NE(nastepny, nullptr);
+    bool wcisniety = false;
+    auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString&, int) {
+        wcisniety = nastepny->isDown();
+        return 1;
+    });
+    o.PodajStatBar()->ButtonByName(u"Poprzedni"_s).DoClick();
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    EXPECT_TRUE(wcisniety);
+    EXPECT_FALSE(nastepny->isDown());
+    EXPECT_EQ(o.RodzajSzukania, 0);
 }
 
 TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
