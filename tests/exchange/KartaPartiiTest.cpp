@@ -11,6 +11,7 @@
 #include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -98,6 +101,7 @@ TEST_P(KartaPartiiTest, CaptionAndEditingFollowTheLotAndTheUsersRights)
     auto otwarta = Wczytana(34);
     auto usunieta = Wczytana(35);
     const QString tw = QString::number(Towar());
+    QImage obrazOtwartej;
     {
         TFmQORStaraPrtMag karta(nullptr, *otwarta, -1, -1);
         karta.DostosujWszystkieKontrolki();
@@ -108,6 +112,7 @@ TEST_P(KartaPartiiTest, CaptionAndEditingFollowTheLotAndTheUsersRights)
         EXPECT_EQ(karta.MEdCenaZak->text(), QString());
         EXPECT_FALSE(karta.DtpDataWazn->isEnabled());
         EXPECT_EQ(karta.DtpDataWazn->date(), QDate::currentDate());
+        obrazOtwartej = karta.Img->pixmap().toImage();
     }
     {
         TFmQORStaraPrtMag karta(nullptr, *otwarta, -1, -1, true);
@@ -122,6 +127,10 @@ TEST_P(KartaPartiiTest, CaptionAndEditingFollowTheLotAndTheUsersRights)
         EXPECT_FALSE(karta.CzyMoznaEdytowac());
         EXPECT_FALSE(karta.EdNrPartii->isEnabled());
         EXPECT_FALSE(karta.MEdCenaZak->isHidden());
+        // The lot picture carries the deleted-element mark.
+        EXPECT_FALSE(obrazOtwartej.isNull());
+        EXPECT_FALSE(karta.Img->pixmap().isNull());
+        EXPECT_NE(karta.Img->pixmap().toImage(), obrazOtwartej);
     }
 
     {
@@ -271,11 +280,21 @@ TEST_P(KartaPartiiTest, SettlementCellsAndSortOrders)
         karta.grab().save(qEnvironmentVariable("TRELVO_ZRZUT_KARTY"));
     }
 
-    // A click on another column sorts it descending, a second one ascending.
+    // A click on another column sorts it descending, a second one ascending. The card marks its sort column
+    // with picture 10 descending and 11 ascending; no other column has one.
+    const auto obrazki = [&karta] {
+        QList<int> o;
+        for (int i = 0; i < 8; ++i)
+            o << karta.HdRozliczenia->GetSections().GetItem(i)->GetSecondImageIndex();
+        return o;
+    };
+    EXPECT_EQ(obrazki(), (QList<int>{-1, -1, 10, -1, -1, -1, -1, -1}));
     karta.HdRozliczeniaSectionClick(3);
     EXPECT_FALSE(karta.Rosnaco);
+    EXPECT_EQ(obrazki(), (QList<int>{-1, -1, -1, 10, -1, -1, -1, -1}));
     karta.HdRozliczeniaSectionClick(3);
     EXPECT_TRUE(karta.Rosnaco);
+    EXPECT_EQ(obrazki(), (QList<int>{-1, -1, -1, 11, -1, -1, -1, -1}));
     EXPECT_EQ(karta.KodSortowania, 3);
     EXPECT_EQ(karta.GrRozliczeniaGetText(1, 0), u"PZ 1"_s);
 
@@ -399,6 +418,24 @@ TEST_P(KartaPartiiTest, EntrySavesOnlyAfterOkAndKeepsTheSortColumnByName)
     });
     EXPECT_FALSE(PokazKartePartii(Wykazy(), Towar(), 1, -1, -1, -1, true)) << "read-only";
     UstawOknoPartii({});
+}
+
+// A description caption wider than its label is cut so that its colon fits and stands whole in the hint.
+TEST(KartaPartii, DescriptionCaptionsWiderThanTheLabelAreCut)
+{
+    QLabel etykieta;
+    TFmQORStaraPrtMag::UstawEtykieteOpisu(&etykieta, u"Kolor"_s, 122);
+    EXPECT_EQ(etykieta.text(), u"Kolor:"_s);
+    EXPECT_EQ(etykieta.toolTip(), QString());
+    EXPECT_EQ(etykieta.width(), 122);
+    const QString dlugi = u"Numer świadectwa fitosanitarnego wystawionego przez inspekcję"_s;
+    TFmQORStaraPrtMag::UstawEtykieteOpisu(&etykieta, dlugi, 122);
+    const QString ciety = etykieta.text();
+    EXPECT_TRUE(ciety.endsWith(u':'));
+    EXPECT_LT(ciety.size(), dlugi.size());
+    EXPECT_TRUE(dlugi.startsWith(ciety.chopped(1)));
+    EXPECT_LE(etykieta.fontMetrics().horizontalAdvance(ciety), 122 + etykieta.fontMetrics().averageCharWidth() * 2);
+    EXPECT_EQ(etykieta.toolTip(), dlugi);
 }
 
 TEST(ArkuszPartii, TextsCarryTheExportCodePage)
