@@ -6,6 +6,7 @@
 #include "framework/StawkaVat.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
 #include "contractors/DmQORKraj.h"
 #include "goods/GrupyGTU.h"
@@ -365,12 +366,9 @@ void TFmQORFormularzTowaru::UlozWierszNazwy()
     edArt->setText(tryb == 2 ? towar.PodajNazweArtykulu() : QString());
     if (tryb == 2) {
         const QString artykul = towar.PodajNazweArtykulu();
-        if (CzyNazwaWgArtykulu && !Rozmiar.isEmpty())
-            towar.UstawNazwe(artykul + u' ' + Rozmiar);
-        const QString nazwa = towar.PodajNazwe();
-        CzyNazwaWgArtykulu = !artykul.isEmpty() && nazwa.startsWith(artykul) &&
-                             (nazwa.size() == artykul.size() || nazwa.at(artykul.size()) == u' ');
-        Rozmiar = CzyNazwaWgArtykulu ? nazwa.mid(artykul.size()).trimmed() : QString();
+        if (CzyNazwaWgArtykulu)
+            towar.UstawNazwe(ZlozNazweTowaru(artykul, Rozmiar));
+        Rozmiar = WyodrebnijRozmiar(artykul, towar.PodajNazwe(), CzyNazwaWgArtykulu);
     } else {
         Rozmiar.clear();
         CzyNazwaWgArtykulu = false;

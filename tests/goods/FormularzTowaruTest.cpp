@@ -214,6 +214,27 @@ TEST_P(FormularzTowaruTest, SzerokoscArtykuluZUstawien)
         EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->text(), u"XL"_s);
         EXPECT_EQ(K<QLineEdit>(*k, "EdArtykul")->text(), u"Koszula"_s);
     }
+
+    // A name follows its article whatever the letter case: the edit shows the size on the normal colour, and
+    // the next layout writes the name in the article's own spelling. Any other name is shown whole, marked.
+    struct Nazwa {
+        const char* towaru;
+        const char* edycji;
+        bool oznaczona;
+        const char* poUlozeniu;
+    };
+    for (const Nazwa& n : {Nazwa{"KOSZULA xl", "xl", false, "Koszula xl"}, Nazwa{"Koszula", "", false, "Koszula"},
+                           Nazwa{"Bluza M", "Bluza M", true, "Bluza M"}}) {
+        Baza().ExecSQL(u"update Towar set Nazwa = :N where TowId = :T"_s,
+                       {{u"N"_s, QString::fromUtf8(n.towaru)}, {u"T"_s, id}});
+        T().Wczytaj(id);
+        auto k = Karta();
+        auto* nazwa = K<QLineEdit>(*k, "EdNazwa");
+        EXPECT_EQ(nazwa->text(), QString::fromUtf8(n.edycji)) << n.towaru;
+        EXPECT_EQ(!nazwa->styleSheet().isEmpty(), n.oznaczona) << n.towaru;
+        k->UlozWierszNazwy();
+        EXPECT_EQ(T().PodajNazwe(), QString::fromUtf8(n.poUlozeniu)) << n.towaru;
+    }
 }
 
 // The splitter of the name row moves the edge between article and name, within its bounds, and the card
