@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -255,6 +256,20 @@ TEST_P(KartaPartiiTest, LabelGetsTheStoredNumberNotTheEditedOne)
     karta.PodajStatBar()->ButtonByName(u"Etykieta"_s).DoClick();
     UstawDrukEtykietyPartii({});
     EXPECT_EQ(wydrukowany, u"STARY"_s);
+}
+
+TEST_P(KartaPartiiTest, PrintMenuDropsFromTheDrukujButton)
+{
+    NowaPartia(1);
+    auto p = Wczytana(1);
+    TFmQORStaraPrtMag karta(nullptr, *p, -1, -1);
+    karta.DostosujWszystkieKontrolki();
+    karta.show();
+    TMStatusButton& drukuj = karta.PodajStatBar()->ButtonByName(u"Drukuj"_s);
+    drukuj.DoClick();
+    EXPECT_TRUE(karta.PopMenDrukuj->isVisible());
+    EXPECT_EQ(karta.PopMenDrukuj->x(), drukuj.mapToGlobal(QPoint(0, 0)).x());
+    karta.PopMenDrukuj->hide();
 }
 
 TEST_P(KartaPartiiTest, SettlementCellsAndSortOrders)
