@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
+class TDmQORAsortyment;
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 
@@ -53,6 +55,9 @@ public:
     int BiezacyId = -1;
     int BiezacyRodzaj = 0;
     TDateTime CzasWczytania;
+    // A new assortment made in the list's window: before the operator edits it, and once it was saved.
+    std::function<void(TDmQORAsortyment& asortyment)> PrzedNowymAsortymentem;
+    std::function<void(TDmQORAsortyment& asortyment)> PoDodaniuAsortymentu;
 
 private:
     void ZbudujDrzewo();

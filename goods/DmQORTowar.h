@@ -465,6 +465,10 @@ public:
     using TZdarzenieKategorii = std::function<void(TDmQORTowar& towar, TDmQORKategoria& kategoria)>;
     TZdarzenieJednostki PrzedNowaJednostka;
     TZdarzenieJednostki PoNowejJednostce;
+    // A new assortment made in the assortment list opened from the goods' window: before its edit, after its save.
+    using TZdarzenieAsortymentu = std::function<void(TDmQORTowar& towar, TDmQORAsortyment& asortyment)>;
+    TZdarzenieAsortymentu PrzedNowymAsortymentem;
+    TZdarzenieAsortymentu PoNowymAsortymencie;
     TZdarzenieKategorii PrzedNowaKategoria;
     TZdarzenieKategorii PoNowejKategorii;
     bool DodajNowaJednostke();

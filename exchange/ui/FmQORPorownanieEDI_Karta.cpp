@@ -6,6 +6,7 @@
 #include "framework/Liczby.h"
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
+#include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
@@ -66,6 +67,13 @@ void TFmQORPorownanieEDI::PrzygotujZakladanieTowarow()
     };
     NowyTowar->PoNowejJednostce = [this](TDmQORTowar&, TDmQORJednostka& j) {
         DodajAliasJednostki(j.PodajId(), j.PodajNazwe());
+    };
+    NowyTowar->PrzedNowymAsortymentem = [this](TDmQORTowar&, TDmQORAsortyment& a) {
+        if (!Asortymenty.Nieznana.isEmpty())
+            a.UstawNazwe(Asortymenty.Nieznana.trimmed());
+    };
+    NowyTowar->PoNowymAsortymencie = [this](TDmQORTowar&, TDmQORAsortyment& a) {
+        DodajAliasAsortymentu(a.PodajId(), a.PodajNazwe());
     };
     LicznikZakladania = 0;
     WczytajAliasyAsortymentow();

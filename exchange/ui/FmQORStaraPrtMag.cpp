@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +134,10 @@ TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dok
         LblOpis[size_t(i)]->setObjectName(u"LblOpis%1"_s.arg(i + 1));
         rzad(ug, wiersz, 0, LblOpis[size_t(i)], EdOpis[size_t(i)]);
     }
+    Img = new QLabel(panGorny);
+    Img->setObjectName(u"Img"_s);
+    Img->setFixedSize(32, 32);
+    ug->addWidget(Img, 0, 2, 4, 1, Qt::AlignRight | Qt::AlignTop);
     ug->setColumnStretch(1, 1);
     uklad->addWidget(panGorny);
 
@@ -264,14 +269,18 @@ TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dok
                 (Partia.Status == 0 ? Tlumacz(u"TFmQORStstr_00001"_s, u"usuniętej "_s) : QString()) +
                 Tlumacz(u"TFmQORStstr_00002"_s, u"partii towaru ["_s);
     setWindowTitle(tytul + QString::number(Partia.TowId) + u'/' + QString::number(Partia.PMId) + u']');
+    Wykazy->UstawObrazElementu(Img, u"Partia"_s, Partia.Status == 0 ? u"ElementUsuniety"_s : QString(),
+                               palette().color(backgroundRole()));
 
     auto profile = WczytajProfilePrtMag(*Wykazy);
     TListaProfiliPrtMag pusta;
     TQORProfilPrtMag& profil = PodajProfilPrtMagWgIndeksu(profile ? *profile : pusta, nazwy.ObslugaPartii);
     TrybUnikalnosci = profil.UnikalnyNrPartii;
     TrybPaszportow = CzyProfilPaszportowRoslin(profil);
+    const int szerokoscPaszportu = TQORBazaDanych::SkalujOdleglosc(210);
     if (TrybPaszportow) {
         LblNrPartii->setText(u"Nr partii / nr identyfikacyjny rośliny:"_s);
+        LblNrPartii->setMinimumWidth(szerokoscPaszportu);
         nazwy.WczytajDanePaszportu(Wykazy, Partia);
         RejestrDostawcy = nazwy.RejestrDostawcy;
         KrajDostawcy = nazwy.KrajDostawcy;
@@ -282,15 +291,35 @@ TFmQORStaraPrtMag::TFmQORStaraPrtMag(QWidget* owner, TQORPrtMag& partia, int dok
         const QString podpis = profil.DodOpisPartii[size_t(i)].trimmed();
         LblOpis[size_t(i)]->setVisible(!podpis.isEmpty());
         EdOpis[size_t(i)]->setVisible(!podpis.isEmpty());
-        if (!podpis.isEmpty()) {
+        if (podpis.isEmpty())
+            continue;
+        if (TrybPaszportow) {
+            // Passport captions stand whole; the label grows with a font wider than the design's.
+            LblOpis[size_t(i)]->setMinimumWidth(szerokoscPaszportu - TQORBazaDanych::SkalujOdleglosc(2));
             LblOpis[size_t(i)]->setText(podpis + u':');
-            LblOpis[size_t(i)]->setToolTip(podpis);
-        }
+        } else
+            UstawEtykieteOpisu(LblOpis[size_t(i)], podpis, TQORBazaDanych::SkalujOdleglosc(122));
     }
     resize(844, 411 + StatBar->sizeHint().height());
 }
 
 TFmQORStaraPrtMag::~TFmQORStaraPrtMag() = default;
+
+void TFmQORStaraPrtMag::UstawEtykieteOpisu(QLabel* etykieta, const QString& tekst, int szerokosc)
+{
+    etykieta->setFixedWidth(szerokosc);
+    const int tekstu = etykieta->fontMetrics().horizontalAdvance(tekst);
+    if (tekstu < szerokosc) {
+        etykieta->setText(tekst + u':');
+        etykieta->setToolTip(QString());
+        return;
+    }
+    // Cut by the average character width, so the colon still fits; the whole caption goes into the hint.
+    const int srednia = std::max(1, tekstu / int(tekst.size()));
+    const int usunac = (tekstu - szerokosc + srednia - 1) / srednia;
+    etykieta->setText(tekst.left(std::max(0, int(tekst.size()) - usunac - 1)) + u':');
+    etykieta->setToolTip(tekst);
+}
 
 bool TFmQORStaraPrtMag::CzyMoznaEdytowac() const
 {
@@ -563,7 +592,7 @@ void TFmQORStaraPrtMag::SortujRozliczenia(int kod)
     TMSections& sekcje = HdRozliczenia->GetSections();
     sekcje.BeginUpdate();
     for (int i = 0; i < sekcje.GetCount(); ++i)
-        sekcje.GetItem(i)->SetSecondImageIndex(PodajKodKolumny(i) == kod ? (Rosnaco ? 10 : 11) : -1);
+        sekcje.GetItem(i)->SetSecondImageIndex(PodajKodKolumny(i) == kod ? (Rosnaco ? 11 : 10) : -1);
     sekcje.EndUpdate();
 }
 
@@ -604,8 +633,7 @@ void TFmQORStaraPrtMag::KopiujWartoscKomorkiClick()
 
 void TFmQORStaraPrtMag::PokazMenuDrukuj()
 {
-    const QWidget* przycisk = StatBar;
-    PopMenDrukuj->popup(przycisk->mapToGlobal(QPoint(0, 0)));
+    StatBar->ButtonByName(u"Drukuj"_s).DoPopupMenu(PopMenDrukuj);
 }
 
 // Export.
@@ -712,18 +740,21 @@ void TFmQORStaraPrtMag::Zarejestruj()
         okno.SortujRozliczenia(KodKolumnyZNazwy(nazwa));
         okno.GrRozliczenia->Repaint();
         okno.UstawWierszDokumentu();
+        const auto zapisz = [&okno] {
+            okno.ZapiszUstawienia(KluczOkna);
+            UstawieniaWykazow::ZapiszKolumnyNaglowka(*okno.HdRozliczenia, KluczOkna,
+                                                    NazwaKolumnyZKodu(okno.KodSortowania), okno.Rosnaco, nullptr);
+        };
         bool wynik = false;
         try {
             wynik = okno.ShowModal() == 1 && okno.CzyMoznaEdytowac();
             if (wynik)
                 okno.PrzepiszZmiany();
         } catch (...) {
-            okno.ZapiszUstawienia(KluczOkna);
+            zapisz();
             throw;
         }
-        okno.ZapiszUstawienia(KluczOkna);
-        UstawieniaWykazow::ZapiszKolumnyNaglowka(*okno.HdRozliczenia, KluczOkna,
-                                                NazwaKolumnyZKodu(okno.KodSortowania), okno.Rosnaco, nullptr);
+        zapisz();
         return wynik;
     });
 }

@@ -60,6 +60,10 @@ public:
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
     bool FormCloseQuery() override;
 
+    // An extra description's caption in a label of that width: a caption wider than the label is cut so that
+    // its colon fits, and shown whole in the hint.
+    static void UstawEtykieteOpisu(QLabel* etykieta, const QString& tekst, int szerokosc);
+
     // Copies the edits into the lot (OK on an editable lot).
     void PrzepiszZmiany();
     bool SprawdzUnikalnoscNrPartii();
@@ -88,6 +92,7 @@ public:
     QString SciezkaEksportu;
     bool EksportNaEmail = false;
 
+    QLabel* Img;
     QLineEdit* EdTowNazwa;
     QLineEdit* EdMagazyn;
     QLineEdit* MEdStawka;

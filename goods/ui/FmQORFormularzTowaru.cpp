@@ -6,6 +6,7 @@
 #include "framework/StawkaVat.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
 #include "contractors/DmQORKraj.h"
 #include "goods/GrupyGTU.h"
@@ -32,6 +33,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -47,6 +49,9 @@
 #include <QSettings>
 #include <QLayout>
 #include <QTabWidget>
+#include <algorithm>
+#include <functional>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +87,39 @@ int ParametrLiczba(TDmQORWDWykazy* wykazy, int numer)
     return p != nullptr ? p->GetAsInteger() : 0;
 }
 
+constexpr int MinimumSplitera = 70;
+constexpr int SzerokoscSplitera = 4;
+
+// Drags of the name row's splitter with the left button held, handed on as the splitter's new left edge.
+class TPrzeciaganieSplittera : public QObject
+{
+public:
+    TPrzeciaganieSplittera(QWidget* splitter, std::function<void(int x)> przesun)
+        : QObject(splitter), FSplitter(splitter), FPrzesun(std::move(przesun))
+    {
+        splitter->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        const auto typ = zdarzenie->type();
+        if (obiekt == FSplitter && (typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove)) {
+            auto* m = static_cast<QMouseEvent*>(zdarzenie);
+            if (typ == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+                FChwyt = m->position().toPoint().x();
+            else if (typ == QEvent::MouseMove && (m->buttons() & Qt::LeftButton))
+                FPrzesun(FSplitter->mapToParent(m->position().toPoint()).x() - FChwyt);
+            return true;
+        }
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    QWidget* FSplitter;
+    std::function<void(int x)> FPrzesun;
+    int FChwyt = 0;
+};
 } // namespace
 
 TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
@@ -92,6 +130,7 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     FReguly = std::make_unique<TRegulyEdycjiTowaru>(FFakty, FUstawienia);
     UtworzKontrolki();
     PodlaczObslugeKodowIPrzyciskow();
+    new TPrzeciaganieSplittera(SplitNazwa, [this](int x) { PrzesunSplitterNazwy(x); });
 
     TDmQORWDWykazy* wykazy = towar->PodajWykazy();
     CzyPokazacSklepInternetowy = towar->PodajBazeDanych()->GetUprawnienia().Contains(270) ||
@@ -138,6 +177,16 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
         podpis("LblNocNarzut", "LblNocNaCaption_00004", "Narzut nocny:");
         podpis("LblNocNarzutEfektywny1", "LblNocNaCaption_00005", "( rzeczywisty:");
     }
+
+    // For a new goods the margins button is a switch: down, the prices follow the assortment. It starts as
+    // the record says, so a caller that fills the goods itself (an EDI line) keeps its own prices.
+    if (CzyPrzelacznikMarzZAsortymentu())
+        if (auto* b = K<QAbstractButton>("SbAsortMarza")) {
+            b->setCheckable(true);
+            b->setChecked(towar->MarzeZAsortymentu);
+            if (towar->MarzeZAsortymentu && towar->PodajAsId() >= 0)
+                towar->UstawWgAsortymentu();
+        }
 
     const bool subsys = Parametr(wykazy, 78);
     FWierszSubsys->setVisible(subsys);
@@ -248,6 +297,31 @@ void TFmQORFormularzTowaru::UstawWysokosc()
 
 // --- name row ---
 
+
+void TFmQORFormularzTowaru::UlozArtykul(int szerokoscArtykulu)
+{
+    const int szerokosc = PanOpis->width();
+    const int wysokosc = PanOpis->height();
+    const int m = MinimumSplitera + 1;
+    SzerokoscArtykulu = std::max(m, std::min(szerokoscArtykulu, szerokosc - m));
+    QWidget* sbArt = K("SbArtykul");
+    QWidget* sbPokaz = K("SbPokazArtykul");
+    PanArtykul->setGeometry(0, 0, SzerokoscArtykulu, wysokosc);
+    sbPokaz->move(SzerokoscArtykulu - sbPokaz->width(), 0);
+    sbArt->move(sbPokaz->x() - sbArt->width(), 0);
+    K("EdArtykul")->setGeometry(0, 0, sbArt->x(), wysokosc);
+    SplitNazwa->setGeometry(SzerokoscArtykulu, 0, SzerokoscSplitera, wysokosc);
+    const int lewa = SzerokoscArtykulu + SzerokoscSplitera;
+    PanNazwa->setGeometry(lewa, 0, szerokosc - lewa, wysokosc);
+    K("EdNazwa")->setGeometry(0, 0, PanNazwa->width(), wysokosc);
+}
+
+void TFmQORFormularzTowaru::PrzesunSplitterNazwy(int x)
+{
+    if (TrybArtykulu == 2)
+        UlozArtykul(x);
+}
+
 void TFmQORFormularzTowaru::UlozWierszNazwy()
 {
     TDmQORTowar& towar = PodajTowar();
@@ -258,30 +332,17 @@ void TFmQORFormularzTowaru::UlozWierszNazwy()
     auto* edNazwa = K<QLineEdit>("EdNazwa");
     const int szerokosc = PanOpis->width();
     const int wysokosc = PanOpis->height();
-    constexpr int MinimumSplitera = 70;
-    constexpr int SzerokoscSplitera = 4;
     if (tryb != TrybArtykulu) {
         if (TrybArtykulu == 2)
             SzerokoscArtykulu = PanArtykul->width();
         TrybArtykulu = tryb;
         if (tryb == 2) {
-            const int m = MinimumSplitera + 1;
-            if (SzerokoscArtykulu < m)
-                SzerokoscArtykulu = m;
-            else if (SzerokoscArtykulu > szerokosc - m)
-                SzerokoscArtykulu = szerokosc - m;
-            PanArtykul->setGeometry(0, 0, SzerokoscArtykulu, wysokosc);
+            UlozArtykul(SzerokoscArtykulu);
             PanArtykul->show();
-            sbPokaz->move(SzerokoscArtykulu - sbPokaz->width(), 0);
             sbPokaz->show();
-            sbArt->move(sbPokaz->x() - sbArt->width(), 0);
             sbArt->show();
-            edArt->setGeometry(0, 0, sbArt->x(), wysokosc);
             edArt->show();
-            SplitNazwa->setGeometry(SzerokoscArtykulu, 0, SzerokoscSplitera, wysokosc);
             SplitNazwa->show();
-            const int lewa = SzerokoscArtykulu + SzerokoscSplitera;
-            PanNazwa->setGeometry(lewa, 0, szerokosc - lewa, wysokosc);
         } else if (tryb == 1) {
             SplitNazwa->hide();
             PanArtykul->setGeometry(0, 0, sbArt->width(), wysokosc);
@@ -305,12 +366,9 @@ void TFmQORFormularzTowaru::UlozWierszNazwy()
     edArt->setText(tryb == 2 ? towar.PodajNazweArtykulu() : QString());
     if (tryb == 2) {
         const QString artykul = towar.PodajNazweArtykulu();
-        if (CzyNazwaWgArtykulu && !Rozmiar.isEmpty())
-            towar.UstawNazwe(artykul + u' ' + Rozmiar);
-        const QString nazwa = towar.PodajNazwe();
-        CzyNazwaWgArtykulu = !artykul.isEmpty() && nazwa.startsWith(artykul) &&
-                             (nazwa.size() == artykul.size() || nazwa.at(artykul.size()) == u' ');
-        Rozmiar = CzyNazwaWgArtykulu ? nazwa.mid(artykul.size()).trimmed() : QString();
+        if (CzyNazwaWgArtykulu)
+            towar.UstawNazwe(ZlozNazweTowaru(artykul, Rozmiar));
+        Rozmiar = WyodrebnijRozmiar(artykul, towar.PodajNazwe(), CzyNazwaWgArtykulu);
     } else {
         Rozmiar.clear();
         CzyNazwaWgArtykulu = false;

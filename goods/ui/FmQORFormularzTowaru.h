@@ -81,6 +81,9 @@ public:
 
     // The name row: the article panel beside the name when articles are in use.
     void UlozWierszNazwy();
+    // The splitter of the name row dragged to x (in the row's coordinates): the article panel takes that
+    // width, within the bounds of the layout.
+    void PrzesunSplitterNazwy(int x);
     void WypelnijListeJednostek();
     void WypelnijListeKategorii();
     // With categories assigned to assortments, the category list keeps those of the goods' assortment.
@@ -300,6 +303,8 @@ protected:
     void PokazKtoreCeny(bool odswiezEdytory);
 
 private:
+    // Mode 2 of the name row for an article panel of that width, kept within the splitter's bounds.
+    void UlozArtykul(int szerokoscArtykulu);
     // Layout of the window from the catalogue of its controls.
     void UtworzKontrolki();
     void UtworzNaglowek(QWidget* obszar);

@@ -137,12 +137,6 @@ void TFmQORFormularzTowaru::PolaczAkcjeKarty()
         if (auto* b = K<QAbstractButton>(nazwa))
             connect(b, &QAbstractButton::clicked, this, bezpiecznie([this, metoda] { (this->*metoda)(); }));
 
-    // For a new goods the margins button is a switch: down, the prices follow the assortment.
-    if (CzyPrzelacznikMarzZAsortymentu())
-        if (auto* b = K<QAbstractButton>("SbAsortMarza")) {
-            b->setCheckable(true);
-            b->setChecked(KartaTowaru::Parametr(wykazy, 91) != 0);
-        }
     if (auto* e = K<TMEditor>("MEdGastroSerwis"))
         e->OnButtonClick = [this, bezpiecznie](bool wGore) { bezpiecznie([this, wGore] { MEdGastroSerwisButtonClick(wGore); })(); };
 

@@ -89,8 +89,18 @@ void TFmQORFormularzTowaru::SbAsortymentClick()
         return;
     PokazKontrolke(K("EdAsortyment"));
     TDmQORTowar& towar = PodajTowar();
-    if (!ListaAsortymentow)
+    if (!ListaAsortymentow) {
         ListaAsortymentow = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, towar.PodajWykazy());
+        // A new assortment made in the list is the goods record's to name and to learn.
+        ListaAsortymentow->PrzedNowymAsortymentem = [&towar](TDmQORAsortyment& a) {
+            if (towar.PrzedNowymAsortymentem)
+                towar.PrzedNowymAsortymentem(towar, a);
+        };
+        ListaAsortymentow->PoDodaniuAsortymentu = [&towar](TDmQORAsortyment& a) {
+            if (towar.PoNowymAsortymencie)
+                towar.PoNowymAsortymencie(towar, a);
+        };
+    }
     ListaAsortymentow->SzukanyId = towar.PodajAsId();
     int id = -1;
     if (!ListaAsortymentow->WybierzElement(nullptr, &id) || id < 0)

@@ -886,22 +886,23 @@ void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)
     przewijanie->setWidget(SBox);
     akcyza->addWidget(przewijanie, 1);
     std::array<QWidget*, LiczbaKontrolekSkladnika> blok{};
-    auto postaw = [this, &blok](int indeks, char rodzaj, const char* nazwa, const char* tekst, QRect miejsce) {
-        QWidget* w = UtworzKontrolke(SBox, rodzaj, Z(nazwa), Z(tekst));
+    auto postaw = [this, &blok](int indeks, char rodzaj, const char* nazwa, const char* tekst, QRect miejsce,
+                                const char* id = "") {
+        QWidget* w = UtworzKontrolke(SBox, rodzaj, Z(nazwa), *id != 0 ? Tekst(id, tekst) : Z(tekst));
         w->setGeometry(miejsce);
         blok[indeks] = w;
     };
-    postaw(sLblSkladnik, 'L', "LblSkladnik", "SKŁADNIK 1", QRect(4, 0, 200, 18));
-    postaw(sLblKodCN, 'L', "LblKodCN", "Kod CN:", QRect(4, 22, 110, 20));
+    postaw(sLblSkladnik, 'L', "LblSkladnik", "SKŁADNIK 1", QRect(4, 0, 200, 18), "LblSkladCaption_00001");
+    postaw(sLblKodCN, 'L', "LblKodCN", "Kod CN:", QRect(4, 22, 110, 20), "LblKodCNCaption");
     postaw(sEdKodCN, 'E', "EdKodCN", "", QRect(118, 22, 140, 22));
-    postaw(sLblGrAkc, 'L', "LblGrAkc", "Grupa akcyzowa:", QRect(270, 22, 110, 20));
+    postaw(sLblGrAkc, 'L', "LblGrAkc", "Grupa akcyzowa:", QRect(270, 22, 110, 20), "LblGrAkcCaption");
     postaw(sCbGrAkc, 'C', "CbGrAkc", "", QRect(384, 22, 270, 22));
-    postaw(sLblIleAkcJM, 'L', "LblIleAkcJM", "Przelicznik: 1 szt. =", QRect(4, 46, 150, 20));
+    postaw(sLblIleAkcJM, 'L', "LblIleAkcJM", "Przelicznik: 1 szt. =", QRect(4, 46, 150, 20), "LblIleAkCaption");
     postaw(sMEdIleAkcJM, 'M', "MEdIleAkcJM", "", QRect(158, 46, 90, 22));
-    postaw(sLblAkcJM, 'L', "LblAkcJM", "akc. j.m.", QRect(252, 46, 80, 20));
-    postaw(sLblSklad, 'L', "LblSklad", "Skład:", QRect(270, 46, 110, 20));
+    postaw(sLblAkcJM, 'L', "LblAkcJM", "akc. j.m.", QRect(252, 46, 80, 20), "LblAkcJMCaption");
+    postaw(sLblSklad, 'L', "LblSklad", "Skład:", QRect(270, 46, 110, 20), "LblSkladCaption_00002");
     postaw(sMEdSklad, 'M', "MEdSklad", "", QRect(384, 46, 90, 22));
-    postaw(sLblCenaMax, 'L', "LblCenaMax", "Cena max:", QRect(480, 46, 80, 20));
+    postaw(sLblCenaMax, 'L', "LblCenaMax", "Cena max:", QRect(480, 46, 80, 20), "LblCenaMCaption");
     postaw(sMEdCenaMax, 'M', "MEdCenaMax", "", QRect(564, 46, 90, 22));
     static_cast<QLineEdit*>(blok[sEdKodCN])->setMaxLength(20);
     for (QWidget* w : blok)
@@ -955,6 +956,13 @@ void TFmQORFormularzTowaru::UtworzSiatki()
     GrOdbiorcy = siatka("TsOdbiorcy", HdOdbiorcy, "GrOdbiorcy");
     for (TMTextGrid* g : {GrDostawcy, GrOdbiorcy})
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Hints of controls whose design text is a caption, or none.
+    for (auto [nazwa, id, tekst] :
+         {std::tuple{"LblCenaZakSpZKosztami", "LblCenaZHint", "Cena zakupu / cena sprzedaży"},
+          std::tuple{"MEdCenaZakZKosztami", "MEdCenaZHint", "Cena ewidencyjna + koszty"},
+          std::tuple{"MEdCenaSpZKosztami", "MEdCenaSHint", "(Cena ewidenycjna + koszty) + marża"}})
+        if (QWidget* w = findChild<QWidget*>(Z(nazwa)))
+            w->setToolTip(Tekst(id, tekst));
 }
 
 void TFmQORFormularzTowaru::UtworzPrzyciski()

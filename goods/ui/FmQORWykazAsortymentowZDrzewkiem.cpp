@@ -191,12 +191,17 @@ bool TFmQORWykazAsortymentowZDrzewkiem::PrzygotujNowyElement(TDmQORElement* elem
     if (w == nullptr || w->Rodzaj == TQORAsTreeNode::PseudoGalaz || asortyment == nullptr)
         return false;
     asortyment->UstawRodzica(w->Rodzaj == TQORAsTreeNode::Korzen ? -1 : w->Id);
+    if (TDmQORListaAsortymentow* lista = PodajListeAsortymentow(); lista && lista->PrzedNowymAsortymentem)
+        lista->PrzedNowymAsortymentem(*asortyment);
     return true;
 }
 
 void TFmQORWykazAsortymentowZDrzewkiem::PoDodaniu(TDmQORElement* element)
 {
     TFmQORWykazElementow::PoDodaniu(element);
+    if (auto* asortyment = dynamic_cast<TDmQORAsortyment*>(element))
+        if (TDmQORListaAsortymentow* lista = PodajListeAsortymentow(); lista && lista->PoDodaniuAsortymentu)
+            lista->PoDodaniuAsortymentu(*asortyment);
 }
 
 bool TFmQORWykazAsortymentowZDrzewkiem::CzyMoznaUsunac()

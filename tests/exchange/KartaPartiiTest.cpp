@@ -11,6 +11,7 @@
 #include "framework/ui/PocztaWykazu.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -19,7 +20,10 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -98,6 +102,7 @@ TEST_P(KartaPartiiTest, CaptionAndEditingFollowTheLotAndTheUsersRights)
     auto otwarta = Wczytana(34);
     auto usunieta = Wczytana(35);
     const QString tw = QString::number(Towar());
+    QImage obrazOtwartej;
     {
         TFmQORStaraPrtMag karta(nullptr, *otwarta, -1, -1);
         karta.DostosujWszystkieKontrolki();
@@ -108,6 +113,7 @@ TEST_P(KartaPartiiTest, CaptionAndEditingFollowTheLotAndTheUsersRights)
         EXPECT_EQ(karta.MEdCenaZak->text(), QString());
         EXPECT_FALSE(karta.DtpDataWazn->isEnabled());
         EXPECT_EQ(karta.DtpDataWazn->date(), QDate::currentDate());
+        obrazOtwartej = karta.Img->pixmap().toImage();
     }
     {
         TFmQORStaraPrtMag karta(nullptr, *otwarta, -1, -1, true);
@@ -122,6 +128,10 @@ TEST_P(KartaPartiiTest, CaptionAndEditingFollowTheLotAndTheUsersRights)
         EXPECT_FALSE(karta.CzyMoznaEdytowac());
         EXPECT_FALSE(karta.EdNrPartii->isEnabled());
         EXPECT_FALSE(karta.MEdCenaZak->isHidden());
+        // The lot picture carries the deleted-element mark.
+        EXPECT_FALSE(obrazOtwartej.isNull());
+        EXPECT_FALSE(karta.Img->pixmap().isNull());
+        EXPECT_NE(karta.Img->pixmap().toImage(), obrazOtwartej);
     }
 
     {
@@ -248,6 +258,20 @@ TEST_P(KartaPartiiTest, LabelGetsTheStoredNumberNotTheEditedOne)
     EXPECT_EQ(wydrukowany, u"STARY"_s);
 }
 
+TEST_P(KartaPartiiTest, PrintMenuDropsFromTheDrukujButton)
+{
+    NowaPartia(1);
+    auto p = Wczytana(1);
+    TFmQORStaraPrtMag karta(nullptr, *p, -1, -1);
+    karta.DostosujWszystkieKontrolki();
+    karta.show();
+    TMStatusButton& drukuj = karta.PodajStatBar()->ButtonByName(u"Drukuj"_s);
+    drukuj.DoClick();
+    EXPECT_TRUE(karta.PopMenDrukuj->isVisible());
+    EXPECT_EQ(karta.PopMenDrukuj->x(), drukuj.mapToGlobal(QPoint(0, 0)).x());
+    karta.PopMenDrukuj->hide();
+}
+
 TEST_P(KartaPartiiTest, SettlementCellsAndSortOrders)
 {
     PartiaZRuchami();
@@ -271,11 +295,21 @@ TEST_P(KartaPartiiTest, SettlementCellsAndSortOrders)
         karta.grab().save(qEnvironmentVariable("TRELVO_ZRZUT_KARTY"));
     }
 
-    // A click on another column sorts it descending, a second one ascending.
+    // A click on another column sorts it descending, a second one ascending. The card marks its sort column
+    // with picture 10 descending and 11 ascending; no other column has one.
+    const auto obrazki = [&karta] {
+        QList<int> o;
+        for (int i = 0; i < 8; ++i)
+            o << karta.HdRozliczenia->GetSections().GetItem(i)->GetSecondImageIndex();
+        return o;
+    };
+    EXPECT_EQ(obrazki(), (QList<int>{-1, -1, 10, -1, -1, -1, -1, -1}));
     karta.HdRozliczeniaSectionClick(3);
     EXPECT_FALSE(karta.Rosnaco);
+    EXPECT_EQ(obrazki(), (QList<int>{-1, -1, -1, 10, -1, -1, -1, -1}));
     karta.HdRozliczeniaSectionClick(3);
     EXPECT_TRUE(karta.Rosnaco);
+    EXPECT_EQ(obrazki(), (QList<int>{-1, -1, -1, 11, -1, -1, -1, -1}));
     EXPECT_EQ(karta.KodSortowania, 3);
     EXPECT_EQ(karta.GrRozliczeniaGetText(1, 0), u"PZ 1"_s);
 
@@ -399,6 +433,24 @@ TEST_P(KartaPartiiTest, EntrySavesOnlyAfterOkAndKeepsTheSortColumnByName)
     });
     EXPECT_FALSE(PokazKartePartii(Wykazy(), Towar(), 1, -1, -1, -1, true)) << "read-only";
     UstawOknoPartii({});
+}
+
+// A description caption wider than its label is cut so that its colon fits and stands whole in the hint.
+TEST(KartaPartii, DescriptionCaptionsWiderThanTheLabelAreCut)
+{
+    QLabel etykieta;
+    TFmQORStaraPrtMag::UstawEtykieteOpisu(&etykieta, u"Kolor"_s, 122);
+    EXPECT_EQ(etykieta.text(), u"Kolor:"_s);
+    EXPECT_EQ(etykieta.toolTip(), QString());
+    EXPECT_EQ(etykieta.width(), 122);
+    const QString dlugi = u"Numer świadectwa fitosanitarnego wystawionego przez inspekcję"_s;
+    TFmQORStaraPrtMag::UstawEtykieteOpisu(&etykieta, dlugi, 122);
+    const QString ciety = etykieta.text();
+    EXPECT_TRUE(ciety.endsWith(u':'));
+    EXPECT_LT(ciety.size(), dlugi.size());
+    EXPECT_TRUE(dlugi.startsWith(ciety.chopped(1)));
+    EXPECT_LE(etykieta.fontMetrics().horizontalAdvance(ciety), 122 + etykieta.fontMetrics().averageCharWidth() * 2);
+    EXPECT_EQ(etykieta.toolTip(), dlugi);
 }
 
 TEST(ArkuszPartii, TextsCarryTheExportCodePage)

@@ -13,6 +13,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
+#include "goods/DmQORAsortyment.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -380,6 +381,22 @@ TEST_P(PorownanieEdi, SzukanieStanowINazw)
     o.SzukajWBazie = true;
     o.SzukajNazwy(1);
     EXPECT_EQ(o.PodajBiezacaLinie(), 2);
+
+    // Shift+Ctrl+N searches backwards with the Ctrl+N button shown pressed, and releases it afterwards.
+    o.RodzajSzukania = 2;
+    o.UstawStanKontrolek();
+    TMStatusButton* nastepny = o.PodajStatBar()->FindButton(u"Nastepny"_s);
+    ASSERT_NE(nastepny, nullptr);
+    bool wcisniety = false;
+    auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString&, int) {
+        wcisniety = nastepny->isDown();
+        return 1;
+    });
+    o.PodajStatBar()->ButtonByName(u"Poprzedni"_s).DoClick();
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    EXPECT_TRUE(wcisniety);
+    EXPECT_FALSE(nastepny->isDown());
+    EXPECT_EQ(o.RodzajSzukania, 0);
 }
 
 TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
@@ -610,5 +627,49 @@ TEST_P(KartaZLiniiEdi, NieznanyAsortymentRazIZapisBezKarty)
     EXPECT_EQ(etykiety, std::vector<int>{drugi});
     EXPECT_EQ(Otworz(u"select AsId from Towar where TowId = :Id"_s, {{u"Id"_s, drugi}})->FieldByName(u"AsId"_s).GetAsInteger(), as);
     TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru(poprzednia);
+}
+
+// A new assortment made from the card while the file's name for it is pending is offered that name, and
+// once saved it is known by it: the next line of that name takes it without a box or a card.
+TEST_P(KartaZLiniiEdi, NowyAsortymentZKartyDostajeNazweZPliku)
+{
+    Jednostka(u"szt"_s);
+    TLiniaEDI l = Linia(std::nullopt);
+    l.Asortyment = u" Soki "_s;
+    l.JM = u"szt"_s;
+    TLiniaEDI l2 = l;
+    l2.Nazwa = u"Drugi"_s;
+    l2.Kody = u"5009"_s;
+    l2.Asortyment = u"SOKI"_s;
+    Edi->DSLinie = {l, l2};
+    Parametr(135, u"1"_s);
+    TFmQORPorownanieEDI& o = PorownanieEdi::OtworzOkno();
+    QString podpowiedz = u"<bez zdarzenia>"_s;
+    int nowy = -1;
+    Karta = [&](TDmQORTowar& t) {
+        ++Karty;
+        // What the assortment list opened from the card does with a new assortment.
+        auto a = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, t.PodajWykazy());
+        a->Nowy();
+        a->UstawNazwe(u"Nowy"_s);
+        if (t.PrzedNowymAsortymentem)
+            t.PrzedNowymAsortymentem(t, *a);
+        podpowiedz = a->PodajNazwe();
+        nowy = a->Zapisz();
+        if (t.PoNowymAsortymencie)
+            t.PoNowymAsortymencie(t, *a);
+        t.UstawAsId(nowy);
+        return 1;
+    };
+    o.PrzygotujZakladanieTowarow();
+    Odpowiedzi odpowiedzi;
+    ASSERT_GE(o.ZalozTowarZLinii(0), 0);
+    EXPECT_EQ(podpowiedz, u"Soki"_s);
+    const int drugi = o.ZalozTowarZLinii(1);
+    ASSERT_GE(drugi, 0);
+    EXPECT_EQ(Karty, 1);
+    EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_EQ(Otworz(u"select AsId from Towar where TowId = :Id"_s, {{u"Id"_s, drugi}})->FieldByName(u"AsId"_s).GetAsInteger(),
+              nowy);
 }
 } // namespace

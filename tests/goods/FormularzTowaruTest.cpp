@@ -10,6 +10,7 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
 #include "goods/ui/PanelParametrow.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -19,12 +20,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -211,6 +214,88 @@ TEST_P(FormularzTowaruTest, SzerokoscArtykuluZUstawien)
         EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->text(), u"XL"_s);
         EXPECT_EQ(K<QLineEdit>(*k, "EdArtykul")->text(), u"Koszula"_s);
     }
+
+    // A name follows its article whatever the letter case: the edit shows the size on the normal colour, and
+    // the next layout writes the name in the article's own spelling. Any other name is shown whole, marked.
+    struct Nazwa {
+        const char* towaru;
+        const char* edycji;
+        bool oznaczona;
+        const char* poUlozeniu;
+    };
+    for (const Nazwa& n : {Nazwa{"KOSZULA xl", "xl", false, "Koszula xl"}, Nazwa{"Koszula", "", false, "Koszula"},
+                           Nazwa{"Bluza M", "Bluza M", true, "Bluza M"}}) {
+        Baza().ExecSQL(u"update Towar set Nazwa = :N where TowId = :T"_s,
+                       {{u"N"_s, QString::fromUtf8(n.towaru)}, {u"T"_s, id}});
+        T().Wczytaj(id);
+        auto k = Karta();
+        auto* nazwa = K<QLineEdit>(*k, "EdNazwa");
+        EXPECT_EQ(nazwa->text(), QString::fromUtf8(n.edycji)) << n.towaru;
+        EXPECT_EQ(!nazwa->styleSheet().isEmpty(), n.oznaczona) << n.towaru;
+        k->UlozWierszNazwy();
+        EXPECT_EQ(T().PodajNazwe(), QString::fromUtf8(n.poUlozeniu)) << n.towaru;
+    }
+}
+
+// The splitter of the name row moves the edge between article and name, within its bounds, and the card
+// keeps the width the user left.
+TEST_P(FormularzTowaruTest, SplitterNazwyPrzesuwaArtykul)
+{
+    Parametr(u"Artykuly"_s, u"1"_s);
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula')"_s);
+    Zapisany(u"5901234123457"_s, [&](TDmQORTowar& t) {
+        t.UstawArtId(1);
+        t.UstawNazwe(u"Koszula XL"_s);
+    });
+    Ustawienia::Uzytkownika()->setValue(u"Formularze/Towar/ArtWidth"_s, 400);
+    auto k = Karta();
+    QWidget* split = K(*k, "SplitNazwa");
+    auto ciagnij = [split](int o) {
+        const QPointF chwyt(1, 1);
+        const QPointF cel(1 + o, 1);
+        QMouseEvent wcisniecie(QEvent::MouseButtonPress, chwyt, split->mapToGlobal(chwyt), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(split, &wcisniecie);
+        QMouseEvent ruch(QEvent::MouseMove, cel, split->mapToGlobal(cel), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(split, &ruch);
+        QMouseEvent puszczenie(QEvent::MouseButtonRelease, cel, split->mapToGlobal(cel), Qt::LeftButton,
+                               Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(split, &puszczenie);
+    };
+    ciagnij(-100);
+    EXPECT_EQ(K(*k, "PanArtykul")->width(), 300);
+    EXPECT_EQ(split->x(), 300);
+    EXPECT_EQ(K(*k, "PanNazwa")->x(), 304);
+    EXPECT_EQ(K(*k, "EdNazwa")->width(), K(*k, "PanOpis")->width() - 304);
+    ciagnij(-1000);
+    EXPECT_EQ(K(*k, "PanArtykul")->width(), 71);
+    k->ZapiszUstawieniaFormularza(u"Formularze\\Towar"_s);
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Formularze/Towar/ArtWidth"_s).toInt(), 71);
+}
+
+// The margins switch of a new goods follows the record's own setting, which a caller filling the goods from
+// elsewhere may clear; switched on, the assortment's margins apply as the card opens.
+TEST_P(FormularzTowaruTest, PrzelacznikMarzZAsortymentuWgRekordu)
+{
+    Parametr(u"MarzeZAsortymentuDlaNowychTowarow"_s, u"1"_s);
+    Baza().ExecSQL(u"update Asort set Marza = 0.2 where AsId = :A"_s, {{u"A"_s, AsId}});
+    T().Nowy();
+    T().UstawAsId(AsId);
+    T().UstawWgAsortymentu();
+    const Currency zAsortymentu = T().PodajMarze();
+    ASSERT_NE(zAsortymentu, Kwota("0.05"));
+    for (const bool wlaczone : {true, false}) {
+        T().Nowy();
+        T().UstawAsId(AsId);
+        T().UstawMarze(Kwota("0.05"));
+        T().MarzeZAsortymentu = wlaczone;
+        auto k = Karta();
+        auto* sb = K<QToolButton>(*k, "SbAsortMarza");
+        EXPECT_TRUE(sb->isCheckable());
+        EXPECT_EQ(sb->isChecked(), wlaczone);
+        EXPECT_EQ(T().PodajMarze(), wlaczone ? zAsortymentu : Kwota("0.05")) << wlaczone;
+    }
 }
 
 TEST_P(FormularzTowaruTest, CenyBezPrawa13PusteNaZapisanym)
@@ -369,6 +454,50 @@ TEST_P(FormularzTowaruTest, PrzyciskiIKolumnyPoNazwach)
     EXPECT_FALSE(bar->FindButton(u"Dodatki"_s)->isEnabled());
     EXPECT_EQ(K<QLabel>(*k, "LblSkrot")->text(), u"Skrót (nazwa na kasach):"_s);
     EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->maxLength(), 120);
+}
+
+// Design texts with a translation id reach the card through the translation table, hints as well as
+// captions; without a table the Polish design texts stand.
+TEST_P(FormularzTowaruTest, TekstyIPodpowiedziZTlumaczenia)
+{
+    struct Tekst {
+        const char* nazwa;
+        const char* id;
+        const char* domyslny;
+        bool podpowiedz;
+    };
+    const Tekst teksty[] = {
+        {"LblCenaZakSpZKosztami", "LblCenaZHint", "Cena zakupu / cena sprzedaży", true},
+        {"MEdCenaZakZKosztami", "MEdCenaZHint", "Cena ewidencyjna + koszty", true},
+        {"MEdCenaSpZKosztami", "MEdCenaSHint", "(Cena ewidenycjna + koszty) + marża", true},
+        {"LblSkladnik", "LblSkladCaption_00001", "SKŁADNIK 1", false},
+        {"LblIleAkcJM", "LblIleAkCaption", "Przelicznik: 1 szt. =", false},
+        {"LblAkcJM", "LblAkcJMCaption", "akc. j.m.", false},
+        {"LblSklad", "LblSkladCaption_00002", "Skład:", false},
+        {"LblCenaMax", "LblCenaMCaption", "Cena max:", false},
+    };
+    auto tekst = [](QWidget* w, bool podpowiedz) {
+        return podpowiedz ? w->toolTip() : static_cast<QLabel*>(w)->text();
+    };
+    T().Nowy();
+    {
+        TFmQORFormularzTowaru k(nullptr, &T());
+        for (const Tekst& t : teksty)
+            EXPECT_EQ(tekst(K(k, t.nazwa), t.podpowiedz), QString::fromUtf8(t.domyslny)) << t.nazwa;
+    }
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const Tekst& t : teksty)
+            f.write(QByteArray("QorWyDok_FQorFmTw\t") + t.id + "\t#" + t.id + "\n");
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    TFmQORFormularzTowaru k(nullptr, &T());
+    TMLgTools::UnloadLanguage();
+    for (const Tekst& t : teksty)
+        EXPECT_EQ(tekst(K(k, t.nazwa), t.podpowiedz), u'#' + QString::fromLatin1(t.id)) << t.nazwa;
 }
 
 TEST(ZdjecieTowaru, TylkoGolaNazwaPliku)
