@@ -470,7 +470,12 @@ TEST_P(FormularzTowaruTest, ZdjecieTylkoZKataloguZdjec)
         T().UstawZdjecie(QString::fromUtf8(p.plik));
         auto k = Karta();
         EXPECT_EQ(K<QLabel>(*k, "LblZdjecie")->text(), QString::fromUtf8(p.etykieta)) << p.plik;
-        EXPECT_EQ(K(*k, "Image")->width(), p.rozmiar) << p.plik;
+        QWidget* ikona = K(*k, "Image");
+        EXPECT_EQ(ikona->width(), p.rozmiar) << p.plik;
+        // The picture fills its box, the icon stands in its middle.
+        ikona->parentWidget()->layout()->activate();
+        EXPECT_LE((ikona->geometry().center() - ikona->parentWidget()->rect().center()).manhattanLength(), 2)
+            << p.plik;
     }
 }
 
