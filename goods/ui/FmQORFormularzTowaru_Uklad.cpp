@@ -947,6 +947,14 @@ void TFmQORFormularzTowaru::UtworzSiatki()
     HdDostawcy = naglowek("HdDostawcy");
     HdOdbiorcy = naglowek("HdOdbiorcy");
     GrStany = siatka("TsStany", HdStany, "GrStany");
+    // The stock's numbers stand to the right, under titles that stay centred.
+    GrStany->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
+        const TMSection* s = HdStany->GetSections().GetItem(kolumna);
+        for (const TKolumna& k : Kolumny)
+            if (s != nullptr && k.DoPrawej && qstrcmp(k.Naglowek, "HdStany") == 0 &&
+                s->GetName() == QLatin1StringView(k.Nazwa))
+                wyrownanie = Qt::AlignRight | Qt::AlignVCenter;
+    };
     auto* razem = new TMTextGrid(nullptr, HdStany, u"GrStanyRazem"_s);
     razem->setEnabled(false);
     razem->setFixedHeight(WysokoscWiersza);
