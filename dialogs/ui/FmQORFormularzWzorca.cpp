@@ -957,11 +957,13 @@ void TFmQORFormularzWzorca::EdytujWzorzec(TDmQORWDWykazy* wykazy, int id, int to
         w->Wczytaj(id);
     } else {
         w->UstawTypWzorca(0);
-        w->PierwszaPozycjaStala = true;
         const int n = w->DodajTowar(towId);
         w->UstawIlosc(n, Currency::FromInt(receptura ? 1 : -1));
-        if (receptura)
+        // A recipe makes its goods, so that row stays first; a carton's own row may be moved or deleted.
+        if (receptura) {
             w->UstawAutomatyczny(true);
+            w->PierwszaPozycjaStala = true;
+        }
     }
     w->Edytuj();
 }

@@ -530,13 +530,13 @@ void TFmQORFormularzTowaru::UstawIkone()
     // Only a bare file name is read: the name also arrives by import and replication.
     QPixmap zdjecie;
     if (zdjecia && CzyNazwaZdjeciaTowaru(nazwa) && Wykazy->WczytajZdjecie(0, nazwa, &zdjecie, false)) {
-        obraz->setFixedSize(97, 97);
+        obraz->setFixedSize(TQORBazaDanych::SkalujOdleglosc(97), TQORBazaDanych::SkalujOdleglosc(97));
         obraz->setPixmap(zdjecie);
         K<QLabel>("LblZdjecie")->setText(nazwa);
         return;
     }
     TFmQORFormularzElementu::UstawIkone();
-    obraz->setFixedSize(48, 48);
+    obraz->setFixedSize(TQORBazaDanych::SkalujOdleglosc(48), TQORBazaDanych::SkalujOdleglosc(48));
     K<QLabel>("LblZdjecie")->setText(nazwa.isEmpty() ? Tekst("LblZdjecCaption", "<nie wybrano zdjęcia>")
                                                      : Tekst("LblZdjecCaption_00001", "<błąd odczytu zdjęcia>"));
 }
@@ -673,6 +673,7 @@ void TFmQORFormularzTowaru::DostosujWszystkieKontrolki()
         netto->setText(Tekst("LblCenySCaption_00005", "netto"));
         brutto->setText(Tekst("LblCenySCaption_00006", "brutto"));
     }
+    K("SbOdczytZewnBDTow")->setEnabled(CzyMoznaOdczytacZewnTowar());
 }
 
 // --- posted messages ---

@@ -97,7 +97,7 @@ public:
     void UstawFokusNaStronie();
 
     // Excise-set components: the controls of component `nr` (0 = the form's own), made on first use.
-    void UtworzSkladnikiAkcyzy(int liczba);
+    void UtworzWierszeSkladnikowAkcyzy();
     int PodajSkladnikAkcyzy(QWidget* kontrolka) const;
     void DostosujSkladnikAkcyzy(int nr);
 

@@ -20,9 +20,9 @@ constexpr int MaksSkladnikowAkcyzy = 99;
 
 } // namespace
 
-void TFmQORFormularzTowaru::UtworzSkladnikiAkcyzy(int liczba)
+void TFmQORFormularzTowaru::UtworzWierszeSkladnikowAkcyzy()
 {
-    liczba = std::clamp(liczba, 1, MaksSkladnikowAkcyzy);
+    const int liczba = std::clamp(PodajTowar().PodajAkcyzowy(), 1, MaksSkladnikowAkcyzy);
     const auto wzor = FSkladniki.first();
     while (FSkladniki.size() < liczba) {
         const int j = int(FSkladniki.size());
@@ -66,10 +66,15 @@ void TFmQORFormularzTowaru::UtworzSkladnikiAkcyzy(int liczba)
             static_cast<QLabel*>(w)->setText(Tekst(id, domyslny));
         };
         static_cast<QLabel*>(b[sLblSkladnik])->setText(Tekst("str_00060", "SKŁADNIK ") + QString::number(j + 1));
-        tekst(b[sLblKodCN], "str_00061", "Kod CN:");
-        tekst(b[sLblGrAkc], "str_00062", "Grupa akcyzowa:");
         auto* cb = static_cast<QComboBox*>(b[sCbGrAkc]);
+        // An empty group list marks a block not yet taken; the goods-dependent captions come with its refresh.
         if (cb->count() == 0) {
+            tekst(b[sLblKodCN], "str_00061", "Kod CN:");
+            tekst(b[sLblGrAkc], "str_00062", "Grupa akcyzowa:");
+            tekst(b[sLblIleAkcJM], "str_00063", "akc. j.m.");
+            tekst(b[sLblAkcJM], "str_00064", "akc. j.m.");
+            tekst(b[sLblSklad], "str_00065", "Skład:");
+            tekst(b[sLblCenaMax], "str_00066", "Cena max:");
             cb->addItem(Tekst("CbItemsAdd", "<nie wybrana>"));
             for (int i = 0; i < ListaGrupAkcyzowych->PodajIlosc(); ++i) {
                 ListaGrupAkcyzowych->UstawPozycje(i);
@@ -103,7 +108,7 @@ void TFmQORFormularzTowaru::DostosujSkladnikAkcyzy(int nr)
 {
     TDmQORTowar& t = PodajTowar();
     if (nr < 0)
-        UtworzSkladnikiAkcyzy(t.PodajAkcyzowy());
+        UtworzWierszeSkladnikowAkcyzy();
     const int n = std::clamp(t.PodajAkcyzowy(), 0, MaksSkladnikowAkcyzy);
     const bool mozna = CzyMoznaZmieniacPole(20) && CzyMoznaZmieniacTowar();
     QString jednostka = Tekst("frg", "szt");

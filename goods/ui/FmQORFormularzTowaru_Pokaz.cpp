@@ -879,6 +879,27 @@ bool TFmQORFormularzTowaru::TekstCeny(const QString& nazwa, QString& tekst, bool
         }
         return true;
     }
+    if (nazwa == u"MEdHurtRabatEfektywny" || nazwa == u"MEdNocNarzutEfektywny") {
+        // Like the margin beside it, the actual figure follows the promotional prices while they run.
+        const bool hurt = nazwa == u"MEdHurtRabatEfektywny";
+        const Currency det = CzyCenyPromocyjne ? CenaDetPromocyjna : t.PodajCeneDet();
+        const Currency pochodna = CzyCenyPromocyjne ? (hurt ? CenaHurtPromocyjna : CenaNocPromocyjna)
+                                                    : (hurt ? t.PodajCeneHurt() : t.PodajCeneNoc());
+        if (konf.CenyOdCenyZak) {
+            TQORMarza m(konf.RachunekMarzy);
+            if (prawoMarzy && m.WyliczZCen(nullptr, CzyCenaZakPromocyjna ? CenaEwPromocyjna : t.PodajCeneEw(), pochodna))
+                tekst = procent(m);
+        } else if (hurt) {
+            TQORRabatHurtowy m(konf.RachunekRabatu);
+            if (m.WyliczZCen(nullptr, det, pochodna))
+                tekst = procent(m);
+        } else {
+            TQORNarzutNocny m(konf.RachunekNarzutu);
+            if (m.WyliczZCen(nullptr, det, pochodna))
+                tekst = procent(m);
+        }
+        return true;
+    }
     if (nazwa == u"MEdHurtRabat") {
         if (konf.CenyOdCenyZak) {
             if (prawoMarzy) {

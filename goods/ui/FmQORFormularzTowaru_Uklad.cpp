@@ -7,12 +7,14 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -655,7 +657,14 @@ void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
     linie->setSpacing(2);
     gh->addLayout(linie, 1);
     auto* prawa = new QVBoxLayout;
-    prawa->addWidget(Image, 0, Qt::AlignRight | Qt::AlignTop);
+    // The picture fills its box; the smaller icon shown without one stands in the box's middle.
+    auto* ramkaZdjecia = new QWidget(gora);
+    ramkaZdjecia->setObjectName(u"RamkaZdjecia"_s);
+    ramkaZdjecia->setFixedSize(TQORBazaDanych::SkalujOdleglosc(97), TQORBazaDanych::SkalujOdleglosc(97));
+    auto* wRamce = new QGridLayout(ramkaZdjecia);
+    wRamce->setContentsMargins(0, 0, 0, 0);
+    wRamce->addWidget(Image, 0, 0, Qt::AlignCenter);
+    prawa->addWidget(ramkaZdjecia, 0, Qt::AlignRight | Qt::AlignTop);
     prawa->addStretch();
     gh->addLayout(prawa);
     uklad->addWidget(gora);
@@ -939,6 +948,14 @@ void TFmQORFormularzTowaru::UtworzSiatki()
     HdDostawcy = naglowek("HdDostawcy");
     HdOdbiorcy = naglowek("HdOdbiorcy");
     GrStany = siatka("TsStany", HdStany, "GrStany");
+    // The stock's numbers stand to the right, under titles that stay centred.
+    GrStany->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
+        const TMSection* s = HdStany->GetSections().GetItem(kolumna);
+        for (const TKolumna& k : Kolumny)
+            if (s != nullptr && k.DoPrawej && qstrcmp(k.Naglowek, "HdStany") == 0 &&
+                s->GetName() == QLatin1StringView(k.Nazwa))
+                wyrownanie = Qt::AlignRight | Qt::AlignVCenter;
+    };
     auto* razem = new TMTextGrid(nullptr, HdStany, u"GrStanyRazem"_s);
     razem->setEnabled(false);
     razem->setFixedHeight(WysokoscWiersza);

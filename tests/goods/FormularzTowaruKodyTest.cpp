@@ -513,6 +513,12 @@ TEST_P(FormularzTowaruKodyTest, WierszSumStanow)
     EXPECT_EQ(tekst(2), u"2"_s);
     EXPECT_EQ(stan(4), u"0"_s);
     EXPECT_EQ(stan(5), u"6"_s);
+    // The warehouse name on the left, every number on the right.
+    auto* stany = K<TMTextGrid>(*k, "GrStany");
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(stany->model()->index(0, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+                  c == 0 ? 0 : int(Qt::AlignRight))
+            << c;
     BezPraw({26});
     T().Wczytaj(id);
     k = Karta();

@@ -319,6 +319,71 @@ TEST_P(FormularzTowaruTest, CenyBezPrawa13PusteNaZapisanym)
     EXPECT_EQ(TekstEdytora(*k, "MEdCenaEw"), u"10,00"_s);
 }
 
+// The actual wholesale discount and night mark-up are read from the prices; when every sale price follows
+// the purchase price they are margins over it, hidden without the margin right.
+TEST_P(FormularzTowaruTest, RzeczywistyRabatINarzutZCen)
+{
+    struct Przypadek {
+        const char* odCenyZak;
+        bool prawo13;
+        const char *rabat, *narzut;
+    };
+    // The case without the right comes last: the right is not given back.
+    const Przypadek przypadki[] = {{"0", true, "10,00", "10,00"}, {"1", true, "12,50", "37,50"}, {"1", false, "", ""}};
+    int nr = 0;
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.odCenyZak);
+        Parametr(u"WszystkieCenySpLiczoneOdCenyZak"_s, QString::fromLatin1(p.odCenyZak));
+        const QString kody[] = {u"5900000000011"_s, u"5900000000028"_s, u"5900000000035"_s};
+        const int id = Zapisany(kody[nr++], [](TDmQORTowar& t) {
+                                    t.UstawCeneEw(Kwota("8"));
+                                    t.UstawCeneDet(Kwota("10"));
+                                    t.UstawCeneHurt(Kwota("9"));
+                                    t.UstawCeneNoc(Kwota("11"));
+                                });
+        if (!p.prawo13)
+            BezPraw({13});
+        T().Wczytaj(id);
+        auto k = Karta();
+        EXPECT_EQ(TekstEdytora(*k, "MEdHurtRabatEfektywny"), QString::fromUtf8(p.rabat));
+        EXPECT_EQ(TekstEdytora(*k, "MEdNocNarzutEfektywny"), QString::fromUtf8(p.narzut));
+    }
+}
+
+// Enter on the VAT rate takes the chosen rate and prices the goods again from its margin; a combo without a
+// chosen item changes no rate. Enter on the purchase price takes the typed price before pricing from it.
+TEST_P(FormularzTowaruTest, EnterNaStawceICenieEwPrzeliczaCeny)
+{
+    for (int s : {2300, 800})
+        Baza().ExecSQL(u"insert into Vat (Stawka) values (:S)"_s, {{u"S"_s, s}});
+    T().Nowy();
+    T().UstawCeneEw(Kwota("10"));
+    T().UstawMarze(Kwota("0.25"));
+    T().UstawCeneDet(Kwota("1"));
+    auto k = Karta();
+    auto* stawka = K<QComboBox>(*k, "CbStawka");
+    const int przedStawka = T().PodajStawke();
+    stawka->setCurrentIndex(-1);
+    bool dalej = true;
+    k->ObsluzEnter(stawka, dalej, false);
+    EXPECT_EQ(T().PodajStawke(), przedStawka);
+    EXPECT_EQ(T().PodajCeneDet(), Kwota("1"));
+    stawka->setCurrentIndex(stawka->findText(u"8 %"_s));
+    k->ObsluzEnter(stawka, dalej, false);
+    EXPECT_EQ(T().PodajStawke(), 800);
+    EXPECT_TRUE(dalej);
+    const Currency zMarzy = T().PodajCeneDet();
+    EXPECT_GT(zMarzy, Kwota("1"));
+    auto* ew = K<QLineEdit>(*k, "MEdCenaEw");
+    ew->setText(u"20"_s);
+    ew->setModified(true);
+    dalej = false;
+    k->ObsluzEnter(ew, dalej, true);
+    EXPECT_EQ(T().PodajCeneEw(), Kwota("20"));
+    EXPECT_GT(T().PodajCeneDet(), zMarzy);
+    EXPECT_FALSE(dalej);
+}
+
 TEST_P(FormularzTowaruTest, PromocjaOtwieraSieNaCenachPromocyjnych)
 {
     Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
@@ -364,6 +429,7 @@ TEST_P(FormularzTowaruTest, BlokiSkladnikowAkcyzy)
     EXPECT_TRUE(K(*k, "MEdCenaMax")->isVisibleTo(sbox));
     EXPECT_EQ(K<QLabel>(*k, "LblSklad_2")->text(), u"Zaw. % alkoholu:"_s);
     EXPECT_EQ(K<QComboBox>(*k, "CbGrAkc_2")->currentIndex(), 2);
+    EXPECT_EQ(K<QLabel>(*k, "LblCenaMax_2")->text(), u"Cena max:"_s);
     EXPECT_EQ(K(*k, "LblSkladnik_5")->y() - K(*k, "LblSkladnik")->y(), 4 * 72);
     // Block 3 without an excise item: CN and group only.
     EXPECT_TRUE(K(*k, "EdKodCN_3")->isVisibleTo(sbox));
@@ -533,7 +599,12 @@ TEST_P(FormularzTowaruTest, ZdjecieTylkoZKataloguZdjec)
         T().UstawZdjecie(QString::fromUtf8(p.plik));
         auto k = Karta();
         EXPECT_EQ(K<QLabel>(*k, "LblZdjecie")->text(), QString::fromUtf8(p.etykieta)) << p.plik;
-        EXPECT_EQ(K(*k, "Image")->width(), p.rozmiar) << p.plik;
+        QWidget* ikona = K(*k, "Image");
+        EXPECT_EQ(ikona->width(), p.rozmiar) << p.plik;
+        // The picture fills its box, the icon stands in its middle.
+        ikona->parentWidget()->layout()->activate();
+        EXPECT_LE((ikona->geometry().center() - ikona->parentWidget()->rect().center()).manhattanLength(), 2)
+            << p.plik;
     }
 }
 

@@ -77,6 +77,7 @@ TEST_P(FormularzTowaruZewnBazaTest, OdczytPoKodzieDodatkowymZJednostkaBezWzgledu
     T().Nowy();
     auto k = Karta();
     ASSERT_TRUE(k->CzyMoznaOdczytacZewnTowar());
+    EXPECT_TRUE(K(*k, "SbOdczytZewnBDTow")->isEnabled());
     Okna->Kod = u"2000000000015"_s;
     K<QAbstractButton>(*k, "SbOdczytZewnBDTow")->click();
     EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
@@ -134,6 +135,7 @@ TEST_P(FormularzTowaruZewnBazaTest, BrakTowaruLubPolaczeniaNicNieZmienia)
     const int id = Zapisany(u"5901234123457"_s);
     T().Wczytaj(id);
     EXPECT_FALSE(Karta()->CzyMoznaOdczytacZewnTowar());
+    EXPECT_FALSE(K(*Karta(), "SbOdczytZewnBDTow")->isEnabled());
     BezPraw({137});
     T().Nowy();
     EXPECT_FALSE(Karta()->CzyMoznaOdczytacZewnTowar());

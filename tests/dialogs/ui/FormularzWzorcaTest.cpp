@@ -362,19 +362,34 @@ TEST_P(FormularzWzorca, TheFirstAndTheNewPositionRowsAreLighterWhenHighlighted)
     }
 }
 
-// The goods card opens a new recipe template on its goods, fixed first with quantity 1.
-TEST_P(FormularzWzorca, TheGoodsCardOpensANewRecipeTemplateOnItsGoods)
+// The goods card opens a new template on its goods: a recipe makes one, automatic and fixed first; a carton
+// takes one, its row left free to move.
+TEST_P(FormularzWzorca, TheGoodsCardOpensANewTemplateOnItsGoods)
 {
-    const int towar = Wyrob("341", 6);
-    PodczasOkna<TOknoWzorca>([&](TOknoWzorca& o) {
-        EXPECT_EQ(o.PodajWzorzec().PodajTowar(0), towar);
-        EXPECT_EQ(o.PodajWzorzec().PodajIlosc(0), Kwota("1"));
-        EXPECT_TRUE(o.PodajWzorzec().PierwszaPozycjaStala);
-        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
-    });
-    TOdpowiedzi odpowiedzi;
-    TUslugiKartyTowaru::Biezace().Dialogi->EdytujWzorzecReceptury(&Wykazy(), towar, -1);
-    EXPECT_EQ(Liczba(u"select count(*) from Wzorzec"_s), 0);
+    const struct {
+        const char* Kod;
+        bool Receptura;
+        const char* Ilosc;
+    } przypadki[] = {{"341", true, "1"}, {"342", false, "-1"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Kod);
+        const int towar = Wyrob(p.Kod, p.Receptura ? 6 : 3);
+        PodczasOkna<TOknoWzorca>([&](TOknoWzorca& o) {
+            EXPECT_EQ(o.PodajWzorzec().PodajTowar(0), towar);
+            EXPECT_EQ(o.PodajWzorzec().PodajIlosc(0), Kwota(p.Ilosc));
+            EXPECT_EQ(o.PodajWzorzec().PierwszaPozycjaStala, p.Receptura);
+            if (p.Receptura) {
+                EXPECT_TRUE(o.PodajWzorzec().CzyAutomatyczny());
+            }
+            o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        TOdpowiedzi odpowiedzi;
+        if (p.Receptura)
+            TUslugiKartyTowaru::Biezace().Dialogi->EdytujWzorzecReceptury(&Wykazy(), towar, -1);
+        else
+            TUslugiKartyTowaru::Biezace().EdytujWzorzec(&Wykazy(), -1, towar, false);
+        EXPECT_EQ(Liczba(u"select count(*) from Wzorzec"_s), 0);
+    }
 }
 
 TEST_P(FormularzWzorca, ThePrintOutGathersTheShownColumnsAndMovesTheHeaderPairsWithTheDescription)
