@@ -603,6 +603,22 @@ TEST_P(RozliczanieTest, WarehousePricesFollowTheLots)
     Rozlicz(dok);
     EXPECT_EQ(std::get<1>(wartosci(dok)), K("-15"));
     SprawdzSpojnosc(dok);
+
+    // Service lines without settled services keep their warehouse price; stored values are cleared.
+    const int usluga = NowyTowar(u"U"_s);
+    const int uslugi = Dok(5, 12);
+    for (int kol : {1, 2})
+        Poz(uslugi, kol, usluga, "-1", "30", 1, 2, {}, "7");
+    Baza().ExecSQL(u"update PozDok set Netto = 5, Podatek = 1 where DokId = :D and Kolejnosc = 2"_s,
+                   {{u"D"_s, uslugi}});
+    TMacSetOfIntegers obie;
+    obie.Add(1);
+    obie.Add(2);
+    Rozlicz(uslugi, &obie);
+    EXPECT_EQ(Liczba(u"select count(*) from PozDok where DokId = :D and CenaMag = 7 and Netto is null "
+                     "and Podatek is null"_s,
+                     {{u"D"_s, uslugi}}),
+              2);
 }
 
 TEST_P(RozliczanieTest, ARecipeSpreadsItsCostOverItsProducts)
