@@ -213,13 +213,15 @@ TDateTime PodajOstatniDzienRozliczony(TDmQORWDWykazy& wykazy)
     TKMQuery zapytanie;
     wykazy.Baza->PowiazQuery(zapytanie);
     zapytanie.SetForwardOnly(true);
-    zapytanie.SetSQL(TQORBazaDanych::ZamienTopNaLimit(
-        QStringLiteral("select top 1 Dzien from DzienRozl where Status <> 0 order by Dzien desc")));
+    zapytanie.SetSQL(wykazy.Baza->RodzajSerwera() == 5
+                         ? QStringLiteral("select Dzien as MaxDzienRozl from DzienRozl where Status <> 0 "
+                                          "order by Dzien DESC limit 1")
+                         : QStringLiteral("select max(Dzien) as MaxDzienRozl from DzienRozl where Status <> 0"));
     zapytanie.Open();
     if (zapytanie.GetEof())
         return TDateTime();
-    const TMField& pole = zapytanie.FieldByName(QStringLiteral("Dzien"));
-    return pole.GetIsNull() ? TDateTime() : TdtTools::Date(pole.GetAsDateTime());
+    const TMField& pole = zapytanie.FieldByName(QStringLiteral("MaxDzienRozl"));
+    return pole.GetIsNull() ? TDateTime() : pole.GetAsDateTime();
 }
 
 void TDmQORWDWykazy::CfgInneParamsOkresZamknietyNieDoRuszeniaDecode(const TMCfgParam& p, int, QString& t,

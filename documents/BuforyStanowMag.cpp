@@ -15,11 +15,13 @@ TQORBuforStanuMag::TQORBuforStanuMag(TDmQORWDWykazy* wykazy, int magId)
 {
 }
 
-void TQORBuforStanuMag::UmiescWiersz(bool scalanie, const TWiersz& wiersz)
+void TQORBuforStanuMag::UmiescWiersz(bool scalanie, int numerWiersza, const TWiersz& wiersz)
 {
-    const int numer = int(FWiersze.size());
-    if (numer > 0 && numer % WierszeMiedzyPauzami == 0 && FPauza)
+    // The pause counts the rows this read takes in, not those held: a merge into a buffer of 1,000 rows
+    // would otherwise pause before every changed row.
+    if (numerWiersza > 0 && numerWiersza % WierszeMiedzyPauzami == 0 && FPauza)
         FPauza();
+    const int numer = int(FWiersze.size());
     if (scalanie) {
         const auto it = FIndeks.find(wiersz.TowId);
         if (it != FIndeks.end()) {
@@ -49,8 +51,8 @@ void TQORBuforStanuMag::Wczytaj(bool scalanie, TDateTime od)
         parametry.insert(u"Od"_s, od.ToQDateTime());
     auto kursor = baza.GetPolaczenie().Otworz(sql, parametry);
     QVariantList komorki;
-    while (kursor->Nastepny(komorki))
-        UmiescWiersz(scalanie,
+    for (int numer = 0; kursor->Nastepny(komorki); ++numer)
+        UmiescWiersz(scalanie, numer,
                      {int(TMField::NaCalkowita(komorki[0])), TMField::NaKwote(komorki[1]).Round(3)});
 }
 

@@ -16,7 +16,7 @@ class TDmQORWDWykazy;
 class TQORBuforStanuMag
 {
 public:
-    // Called before every 500th row taken in (never before the first); by default it sleeps 10 ms.
+    // Called before every 500th row a read takes in (never before its first); by default it sleeps 10 ms.
     using TPauza = std::function<void()>;
     static constexpr int WierszeMiedzyPauzami = 500;
 
@@ -39,8 +39,9 @@ protected:
         int TowId;
         Currency StanMag;
     };
-    // Takes in one row: a load appends it and indexes its goods id, a merge replaces the goods item's row.
-    void UmiescWiersz(bool scalanie, const TWiersz& wiersz);
+    // Takes in row `numerWiersza` of a read: a load appends it and indexes its goods id, a merge replaces the
+    // goods item's row.
+    void UmiescWiersz(bool scalanie, int numerWiersza, const TWiersz& wiersz);
 
     std::vector<TWiersz> FWiersze;
     std::unordered_map<int, int> FIndeks;

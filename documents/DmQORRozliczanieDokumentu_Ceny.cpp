@@ -410,10 +410,16 @@ void TDmQORRozliczanieDokumentu::KorygujCenyWgFIFO(bool zgoda, std::set<int>* za
                 if (!doNadazania.count(lp->PodajKolejnosc()))
                     continue;
                 const Currency cenaMag = lp->PodajCeneMag();
+                // A line priced at the warehouse price keeps that form; any other is set by price.
+                if (lp->PodajMetode() == 0) {
+                    lp->UstawIlosciICene(cenaMag, lp->PodajIloscPlus(), lp->PodajIloscMinus());
+                    doZapisu = true;
+                    continue;
+                }
                 lp->UstawIlosciICeny(cenaMag, lp->PodajIloscPlus(), Currency(), lp->PodajIloscMinus());
                 // A product of a transformation keeps its warehouse value to the cent.
-                if (rodzaj == 7 && lp->PodajMetode() != 0 && !wczytaj().CzyCenyZakBrutto() &&
-                    lp->PodajIloscPlus() > Currency() && lp->PodajIloscMinus().IsZero()) {
+                if (rodzaj == 7 && !wczytaj().CzyCenyZakBrutto() && lp->PodajIloscPlus() > Currency() &&
+                    lp->PodajIloscMinus().IsZero()) {
                     Currency wlasna, magazynowa, podatek;
                     lp->PodajWartosciPozycji(wlasna, podatek, 0);
                     lp->PodajWartosciPozycji(magazynowa, podatek, 2);
@@ -448,12 +454,15 @@ bool TDmQORRozliczanieDokumentu::WyrownajZaokraglenia(TDmQORPozycjeDok& lp)
 {
     // The balance of the lines' values at their own prices; a product line takes it a cent at a time as long
     // as its unit price stays, and what no line can take stays: one pass over the lines.
+    auto wartosc = [&lp] {
+        Currency netto, podatek;
+        lp.PodajWartosciPozycji(netto, podatek, 0);
+        return netto;
+    };
     Currency bilans;
     for (int i = 0; i < lp.PodajLiczbePozycji(); ++i) {
         lp.UstawPozycje(i);
-        Currency netto, podatek;
-        lp.PodajWartosciPozycji(netto, podatek, 0);
-        bilans = (bilans + netto).Round(2);
+        bilans = (bilans + wartosc()).Round(2);
     }
     if (bilans.IsZero())
         return false;
@@ -464,18 +473,32 @@ bool TDmQORRozliczanieDokumentu::WyrownajZaokraglenia(TDmQORPozycjeDok& lp)
             continue;
         const Currency cena = lp.PodajCenePoRab();
         const Currency ilosc = lp.PodajIloscPlus();
-        Currency wartosc, podatek;
-        lp.PodajWartosciPozycji(wartosc, podatek, 0);
-        wartosc = wartosc.Round(2);
+        auto wedlugCeny = [&] {
+            const Currency przed = wartosc();
+            lp.UstawIlosciICeny(cena, ilosc, Currency(), Currency());
+            bilans = (bilans + (wartosc() - przed)).Round(2);
+        };
+        // A line entered by value goes back to its price before it takes any cent.
+        if (lp.PodajMetode() == 2)
+            wedlugCeny();
+        Currency przyjeta = wartosc();
+        bool przyjeto = false;
         while (!bilans.IsZero()) {
-            const Currency nowa = (bilans > Currency() ? wartosc - grosz : wartosc + grosz).Round(2);
+            const Currency nowa = (bilans > Currency() ? przyjeta - grosz : przyjeta + grosz).Round(2);
             lp.UstawIlosciIWartosci(nowa, ilosc, Currency(), Currency(), Currency());
             if (RozneCeny(lp.PodajCenePoRab(), cena)) {
-                lp.UstawIlosciIWartosci(wartosc, ilosc, Currency(), Currency(), Currency());
+                // Back to the last cent the price allowed, or to the line's price when it allowed none.
+                if (przyjeto) {
+                    lp.UstawIlosciIWartosci(przyjeta, ilosc, Currency(), Currency(), Currency());
+                } else {
+                    lp.UstawIlosciICeny(cena, ilosc, Currency(), Currency());
+                    bilans = (bilans + (wartosc() - przyjeta)).Round(2);
+                }
                 break;
             }
-            bilans = (bilans - (wartosc - nowa)).Round(2);
-            wartosc = nowa;
+            bilans = (bilans - (przyjeta - nowa)).Round(2);
+            przyjeta = nowa;
+            przyjeto = true;
         }
     }
     return true;

@@ -19,6 +19,8 @@ namespace
 {
 constexpr std::array<int, 4> Opisy{101, 102, 103, 104};
 constexpr std::array<int, 4> Pochodzenie{1101, 1102, 1103, 1104};
+const std::array<QString, 4> NazwyPochodzenia{u"OrygData"_s, u"OrygNrDostawy"_s, u"OrygNrPozycji"_s,
+                                              u"OrygDostarczono"_s};
 
 struct TDanePartii {
     QString NrPartii;
@@ -53,7 +55,7 @@ TDanePartii Odczytaj(const TKMQuery& q, bool zrodlo)
     d.DataWazn = wazn.GetIsNull() ? TDateTime() : TdtTools::Date(wazn.GetAsDateTime());
     for (int i = 0; i < 4; ++i) {
         d.Opisy[i] = q.FieldByName(u"DodOpisPartii%1"_s.arg(i + 1)).GetAsString().trimmed();
-        d.Pochodzenie[i] = q.FieldByName(u"Oryg%1"_s.arg(i)).GetAsString().trimmed();
+        d.Pochodzenie[i] = q.FieldByName(NazwyPochodzenia[i]).GetAsString().trimmed();
     }
     if (!zrodlo)
         return d;
@@ -96,7 +98,7 @@ void PrzepiszDanePartii(TDmQORWDWykazy* wykazy, int towIdCel, int pmIdCel, int t
     for (int i = 0; i < 4; ++i)
         sql += Podzapytanie(Opisy[i], u"DodOpisPartii%1"_s.arg(i + 1));
     for (int i = 0; i < 4; ++i)
-        sql += Podzapytanie(Pochodzenie[i], u"Oryg%1"_s.arg(i));
+        sql += Podzapytanie(Pochodzenie[i], NazwyPochodzenia[i]);
     sql += u" TowId, PMId\r\n"
            "from PrtMag\r\n"
            "where ((TowId = :TowCel and PMId = :PMCel) or\r\n"

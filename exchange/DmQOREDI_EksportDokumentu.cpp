@@ -6,6 +6,7 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "documents/DodatkoweDanePozycji.h"
 #include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/PozycjaCennikProducenta.h"
 #include "documents/QORPrtMag.h"
@@ -566,7 +567,10 @@ const TDmQOREDI::TSubsysEksportu& TDmQOREDI::SubsysTowaruEksportu(int towId)
 
 QString TDmQOREDI::NipProducentaPozycji(TDmQORPozycjeDok& poz)
 {
-    TQORPozycjaCennikProducenta producent;
+    // The line's own record holds the contractor found, so the line is looked up once while it is loaded.
+    TQORPozycjaCennikProducenta bezLinii;
+    TQORDodatkoweDanePozycji* dane = poz.PodajDodatkoweDane();
+    TQORPozycjaCennikProducenta& producent = dane != nullptr ? dane->PodajCennikProducenta() : bezLinii;
     QString nip, nazwa;
     int kontrId = -1;
     bool nieokreslona = false, osoba = false;

@@ -227,6 +227,17 @@ TEST_P(RozliczanieTest, DocumentsThatSettleNothing)
     EXPECT_EQ(Ilosc(lot, u"Pozostalo"_s), K("10"));
     for (int d : {fv, korekta, wz, rem})
         SprawdzSpojnosc(d);
+
+    // A cancelled issue settles nothing and gives its lot back what it took.
+    const int anulowany = Dok(5);
+    Poz(anulowany, 1, Towar(), "-3", "5");
+    Rozlicz(anulowany);
+    EXPECT_EQ(Ilosc(lot, u"Pozostalo"_s), K("7"));
+    Baza().ExecSQL(u"update Dok set Aktywny = 0 where DokId = :D"_s, {{u"D"_s, anulowany}});
+    m->UstawZmienionePozycje(anulowany, nullptr);
+    EXPECT_FALSE(m->RozliczDokument(anulowany, Magazyn(), nullptr, 1, DzienMarca(10), false, -1, 0, 0, 5));
+    EXPECT_EQ(Linki(anulowany), QString());
+    EXPECT_EQ(Ilosc(lot, u"Pozostalo"_s), K("10"));
 }
 
 TEST_P(RozliczanieTest, AnIssueTakesTheOldestLotsAndPutsTheRestOnTheLast)
@@ -592,21 +603,50 @@ TEST_P(RozliczanieTest, WarehousePricesFollowTheLots)
     Rozlicz(dok);
     EXPECT_EQ(std::get<1>(wartosci(dok)), K("-15"));
     SprawdzSpojnosc(dok);
+
+    // Service lines without settled services keep their warehouse price; stored values are cleared.
+    const int usluga = NowyTowar(u"U"_s);
+    const int uslugi = Dok(5, 12);
+    for (int kol : {1, 2})
+        Poz(uslugi, kol, usluga, "-1", "30", 1, 2, {}, "7");
+    Baza().ExecSQL(u"update PozDok set Netto = 5, Podatek = 1 where DokId = :D and Kolejnosc = 2"_s,
+                   {{u"D"_s, uslugi}});
+    TMacSetOfIntegers obie;
+    obie.Add(1);
+    obie.Add(2);
+    Rozlicz(uslugi, &obie);
+    EXPECT_EQ(Liczba(u"select count(*) from PozDok where DokId = :D and CenaMag = 7 and Netto is null "
+                     "and Podatek is null"_s,
+                     {{u"D"_s, uslugi}}),
+              2);
 }
 
 TEST_P(RozliczanieTest, ARecipeSpreadsItsCostOverItsProducts)
 {
     Dostawa("10", 1, 1, "10");
-    const int p1 = NowyTowar(u"P1"_s);
-    const int p2 = NowyTowar(u"P2"_s);
-    const int rec = Dok(25);
-    Poz(rec, 1, Towar(), "-10", "10");
-    Poz(rec, 2, p1, "3", "20");
-    Poz(rec, 3, p2, "1", "20");
-    Rozlicz(rec);
-    EXPECT_EQ(Kolumna(NowaPartiaDokumentu(rec, 2), u"CenaZak"_s, p1).toDouble(), 25.0);
-    EXPECT_EQ(Kolumna(NowaPartiaDokumentu(rec, 3), u"CenaZak"_s, p2).toDouble(), 25.0);
-    SprawdzSpojnosc(rec);
+    // By the products' reference values, or by their quantities once a product has no reference price.
+    const struct {
+        const char* Cena1;
+        const char* Cena2;
+    } przypadki[] = {{"20", "20"}, {"0", "30"}};
+    for (const auto& c : przypadki) {
+        const int p1 = NowyTowar(QString::fromLatin1(c.Cena1) + u"P1"_s);
+        const int p2 = NowyTowar(QString::fromLatin1(c.Cena1) + u"P2"_s);
+        const int rec = Dok(25);
+        Poz(rec, 1, Towar(), "-10", "10");
+        Poz(rec, 2, p1, "3", c.Cena1);
+        Poz(rec, 3, p2, "1", c.Cena2);
+        // The net total a save gives it: its lines' values do not balance.
+        Baza().ExecSQL(u"update Dok set Netto = -20 where DokId = :D"_s, {{u"D"_s, rec}});
+        Rozlicz(rec);
+        EXPECT_EQ(Kolumna(NowaPartiaDokumentu(rec, 2), u"CenaZak"_s, p1).toDouble(), 25.0) << c.Cena1;
+        EXPECT_EQ(Kolumna(NowaPartiaDokumentu(rec, 3), u"CenaZak"_s, p2).toDouble(), 25.0) << c.Cena1;
+        SprawdzSpojnosc(rec);
+    }
+    // No cent of the balance fits a product's unit price, so the products keep their price form.
+    EXPECT_EQ(Tekst(u"select min(Metoda) || '/' || max(Metoda) from PozDok P, Dok D "
+                    "where D.DokId = P.DokId and D.TypDok = 25 and P.IloscPlus > 0"_s),
+              u"1/1"_s);
 }
 
 TEST_P(RozliczanieTest, TheCheckComparesLinesWithTheirMovementLinks)
@@ -750,10 +790,19 @@ TEST_P(RozliczanieTest, AnInternalIssueSellsAtItsNewWarehousePrice)
     Dostawa("5", 1, 1, "10");
     const int rw = Dok(10);
     Poz(rw, 1, Towar(), "-2", "50");
+    // A line entered at a price of its own; the first keeps the warehouse-price form it was entered in.
+    Poz(rw, 2, Towar(), "-2", "50");
+    Baza().ExecSQL(u"update PozDok set Metoda = 2 where DokId = :D and Kolejnosc = 2"_s, {{u"D"_s, rw}});
     Rozlicz(rw);
-    auto q = Otworz(u"select CenaMag, CenaPoRab from PozDok where DokId = :D"_s, {{u"D"_s, rw}});
-    EXPECT_EQ(q->FieldByName(u"CenaMag"_s).GetAsCurrency(), K("10"));
-    EXPECT_EQ(q->FieldByName(u"CenaPoRab"_s).GetAsCurrency(), K("10"));
+    auto q = Otworz(u"select CenaMag, CenaPoRab, CenaPrzedRab, Metoda from PozDok where DokId = :D order by Kolejnosc"_s,
+                    {{u"D"_s, rw}});
+    for (int metoda : {0, 1}) {
+        EXPECT_EQ(q->FieldByName(u"CenaMag"_s).GetAsCurrency(), K("10"));
+        EXPECT_EQ(q->FieldByName(u"CenaPoRab"_s).GetAsCurrency(), K("10"));
+        EXPECT_EQ(q->FieldByName(u"CenaPrzedRab"_s).GetAsCurrency(), K("10"));
+        EXPECT_EQ(q->FieldByName(u"Metoda"_s).GetAsInteger(), metoda);
+        q->Next();
+    }
     SprawdzSpojnosc(rw);
 }
 

@@ -172,6 +172,24 @@ TEST_P(StanyIParagonyTest, BuffersPerWarehouseAndThePauseWhileLoading)
     EXPECT_TRUE(przeladowano);
     EXPECT_FALSE(bufory.PodajStan(78, 1, stan, przeladowano));
     EXPECT_FALSE(przeladowano);
+
+    // A merge counts its own rows: two changed goods merged into a buffer of 500 rows do not pause.
+    const int a = Towar(u"A"_s), b = Towar(u"B"_s);
+    Baza().ExecSQL(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 498) "
+                   "insert into Istw (MagId, TowId, StanMag) select 79, 100000 + i, i from n"_s);
+    Stan(79, a, "1");
+    Stan(79, b, "2");
+    TQORBuforStanuMag* b79 = bufory.PodajBufor(79);
+    pauzy = 0;
+    b79->UstawPauze([&] { ++pauzy; });
+    b79->Odswiez(true);
+    Stan(79, a, "5");
+    Baza().ExecSQL(u"update Towar set Zmiana = '2099-01-01 00:00:00' where TowId in (:A, :B)"_s,
+                   {{u"A"_s, a}, {u"B"_s, b}});
+    b79->Odswiez(false);
+    EXPECT_TRUE(bufory.PodajStan(79, a, stan, przeladowano));
+    EXPECT_EQ(stan, Ile(5));
+    EXPECT_EQ(pauzy, 0);
 }
 
 TEST_P(StanyIParagonyTest, ReceiptPositionsLeftAfterOtherDocuments)
