@@ -561,6 +561,26 @@ TEST_P(FormularzTowaruTest, PrzyciskKompletuPrzyOpisie)
     EXPECT_TRUE(K(*Karta(), "SbPrefPLU")->isEnabled());
 }
 
+// Without right 296 the production data are read-only, while the order status follows its own right 272;
+// the supply status column belongs to head office's sources of supply alone.
+TEST_P(FormularzTowaruTest, ProdukcjaIStatusDoZamowienBezPrawaTowaru)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    for (bool prawo296 : {true, false}) {
+        if (!prawo296)
+            BezPraw({296});
+        T().Wczytaj(id);
+        T().UstawGlownySkladnikKalkulacji(true);
+        auto k = Karta();
+        EXPECT_TRUE(K<QCheckBox>(*k, "CbGlownySkladnikKalkulacji")->isChecked());
+        for (const char* n : {"CbGlownySkladnikKalkulacji", "MEdGramatura", "MEdIlGlSkladnika", "MEdNarzutKosztowProd",
+                              "MEdIloscNarzutKosztowProd"})
+            EXPECT_EQ(K(*k, n)->isEnabled(), prawo296) << n;
+        EXPECT_TRUE(K(*k, "CbStatusDoZam")->isEnabled()) << prawo296;
+        EXPECT_FALSE(K<TMHeader>(*k, "HdDostawcy")->GetSections().Find(u"Status"_s)->GetVisible());
+    }
+}
+
 TEST_P(FormularzTowaruTest, TekstNormStrat)
 {
     Parametr(u"StratyMiesaWgSprzedazy"_s, u"1"_s);
@@ -666,6 +686,15 @@ TEST_P(FormularzTowaruTest, WierszSiatkiWskazanyPoZdarzeniu)
         QApplication::processEvents();
         EXPECT_EQ(kody->GetRow(), p.oczekiwany) << p.wiersz;
     }
+    // A cell being edited is closed when a row is selected, and what was typed is kept.
+    const TMSections& sekcje = K<TMHeader>(*k, "HdDodKody")->GetSections();
+    kody->SetCell(sekcje.IndexOf(sekcje.Find(u"Skrot"_s)), 1);
+    const QString skrot = u"Nowy skrót"_s;
+    ASSERT_TRUE(kody->ShowEditor(&skrot));
+    k->PokazWierszKodowDodatkowych(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(kody->GetEditing());
+    EXPECT_EQ(T().PodajSkrotKoduDod(1), skrot);
     // Goods without customers: the adding row is the only one to select.
     auto* odbiorcy = K<TMTextGrid>(*k, "GrOdbiorcy");
     k->PokazWierszOdbiorcow(3);
