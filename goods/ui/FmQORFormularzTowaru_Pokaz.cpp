@@ -684,6 +684,9 @@ void TFmQORFormularzTowaru::PokazPrzyciskMarzZAsortymentu()
     if (mozna && CzyPrzelacznikMarzZAsortymentu())
         znak = b->isChecked() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp;
     b->setIcon(b->style()->standardIcon(znak));
+    // The key stays written beside the sign.
+    if (auto* narzedzie = qobject_cast<QToolButton*>(b))
+        narzedzie->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 void TFmQORFormularzTowaru::PokazPrzyciskKompletu(QWidget* opis, int nr)
