@@ -27,6 +27,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -725,6 +726,14 @@ bool TFmQORFormularzTowaru::event(QEvent* zdarzenie)
         } else if (siatka != nullptr) {
             const int wiersz = std::min(std::max(k->Wiersz, 0), siatka->GetRowCount() - 1);
             siatka->SetRow(wiersz);
+            // An editor left open would belong to the row before; what it holds is taken where it is.
+            if (siatka->GetEditing()) {
+                try {
+                    siatka->HideEditorNoMove();
+                } catch (const std::exception& blad) {
+                    EMException::ShowExceptionNow(blad);
+                }
+            }
             UstawStanKontrolek();
         }
         return true;

@@ -330,6 +330,9 @@ private:
     void PokazZakladki(QWidget* kontrolka);
     void PokazAkcyze(QWidget* kontrolka);
     void PokazOplateCukrowa();
+    // Places the set button beside the description of number `nr` when that one holds the set.
+    void PokazPrzyciskKompletu(QWidget* opis, int nr);
+    void PokazPrzyciskMarzZAsortymentu();
     // The category's parameters in their panel, rebuilt when the category's list differs from it.
     void PokazParametry();
     // The state of a one-cell editor.

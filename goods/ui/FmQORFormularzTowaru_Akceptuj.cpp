@@ -312,30 +312,34 @@ void TFmQORFormularzTowaru::AkceptujKodGlowny(const QString& tekst)
 {
     TDmQORTowar& t = PodajTowar();
     QString kod = tekst;
-    const QString tytul = Tekst("tujTxToolsMsgBoxtxtc_str", "Generowanie kodu własnego");
-    const QString zmien =
-        Tekst("TFmQORFoAkceptujtxt_00001", "Aby program mógł nadawać kody własne, należy zmienić ustawienia programu.");
+    // Each of the three messages has its own translation of the shared closing line and caption.
+    auto tytul = [this](const char* id) { return Tekst(id, "Generowanie kodu własnego"); };
+    auto zmien = [this](const char* id) {
+        return Tekst(id, "Aby program mógł nadawać kody własne, należy zmienić ustawienia programu.");
+    };
     if (kod.isEmpty()) {
         try {
             if (t.CzyWolnoDodawacKodyInne()) {
                 kod = KodyWazone().PodajNowyKodWlasny(0);
                 if (kod.isEmpty())
-                    TxTools::MsgBox(Tekst("TFmQORFoAkceptujtxt", "Koniec zakresu numeracji kodów własnych.\r\n") + zmien,
-                                    tytul, 64);
+                    TxTools::MsgBox(Tekst("TFmQORFoAkceptujtxt", "Koniec zakresu numeracji kodów własnych.\r\n") +
+                                        zmien("TFmQORFoAkceptujtxt_00001"),
+                                    tytul("tujTxToolsMsgBoxtxtc_str"), 64);
             }
             QString proba = kod;
             if (!kod.isEmpty() && KodyWazone().UzupelnijKodWazony(proba, 1)) {
                 TxTools::MsgBox(Tekst("txt_00002", "Wygenerowany kod własny '") + kod + u"'\r\n"_s +
                                     Tekst("txt_00003", "mógłby zostać zinterpretowany jako początek kodu ważonego.\r\n") +
-                                    zmien,
-                                tytul, 64);
+                                    zmien("txt_00004"),
+                                tytul("TxToolsMsgBoxtxtc_str_00001"), 64);
                 kod.clear();
             }
             proba = kod;
             if (!kod.isEmpty() && KodyWazone().RozkodujKodWazony(proba, nullptr, false, true, true, nullptr) != 0) {
                 TxTools::MsgBox(Tekst("txt_00005", "Wygenerowany kod własny '") + kod + u"'\r\n"_s +
-                                    Tekst("txt_00006", "mógłby zostać zinterpretowany jako kod ważony.\r\n") + zmien,
-                                tytul, 64);
+                                    Tekst("txt_00006", "mógłby zostać zinterpretowany jako kod ważony.\r\n") +
+                                    zmien("txt_00007"),
+                                tytul("TxToolsMsgBoxtxtc_str_00002"), 64);
                 kod.clear();
             }
         } catch (const std::exception& blad) {

@@ -151,9 +151,10 @@ bool TFmQORFormularzTowaru::AkceptujCenyCentrali(QWidget* kontrolka)
         TDateTime data;
         bool zCentrali = false, zweryfikowany = false, kodZCentrali = false;
         t.PodajZnacznikCentrali(stan, data, zCentrali, zweryfikowany, kodZCentrali);
-        // The whole-card acceptance passes here on every save: an unchanged status keeps its date.
+        // A status that head office set stays its own. The whole-card acceptance passes here on every save:
+        // an unchanged status keeps its date.
         const int i = static_cast<QComboBox*>(kontrolka)->currentIndex();
-        if (i >= 0 && i <= 2 && i - 1 != stan)
+        if (!zCentrali && i >= 0 && i <= 2 && i - 1 != stan)
             t.UstawStanZnacznikaCentrali(i - 1);
         return true;
     }

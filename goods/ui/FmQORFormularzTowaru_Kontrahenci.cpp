@@ -8,6 +8,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 
 #include <QColor>
@@ -77,8 +78,9 @@ using namespace FmQORFormularzTowaru_Kontrahenci_detail;
 void TFmQORFormularzTowaru::GrDostawcyGetText(int kolumna, int wiersz, QString& tekst)
 {
     TDmQORListaKontrahentow* lista = PodajTowar().PodajListeDostawcow();
+    const TMSection* sekcja = HdDostawcy->GetSections().GetItem(kolumna);
     if (!TekstKontrahenta(lista, kolumna, wiersz, Tekst("Txt_00013", "<nowy dostawca towaru>"), tekst) ||
-        kolumna != 2)
+        sekcja == nullptr || !sekcja->HasName(u"Status"_s))
         return;
     TMField* zdo = CzyCentralaZarzadzaZrodlamiDostaw ? lista->Query->FindField(u"ZDO"_s) : nullptr;
     const int x = zdo != nullptr ? zdo->GetAsInteger() : 0;

@@ -36,9 +36,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -204,33 +207,43 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             wlaczony = false;
         Wlacz(w, wlaczony);
         Wlacz(K("SbAsortyment"), wlaczony);
+        PokazPrzyciskMarzZAsortymentu();
     });
     pokaz({"CbKategoria"}, [this, &t, towar](QWidget* w) {
         const bool jest = t.PodajKatId() >= 0 && ListaKategorii->ZnajdzElement(t.PodajKatId(), -1);
         static_cast<QComboBox*>(w)->setCurrentIndex(jest ? ListaKategorii->PodajPozycje() + 1 : 0);
         Wlacz(w, towar() && (t.PodajCKU().isEmpty() || !CzyBazaSklepu));
     });
-    pokaz({"CbWysylacNaSklepInternetowy"}, [this, &t, pole](QWidget* w) {
-        const TRegulyEdycjiTowaru& r = Reguly();
+    // The e-shop row: the name, the active flag and the EAN flag show only for goods sent to the e-shop.
+    auto sklep = [this, &t, pole](QWidget* w, int grupa, bool (TRegulyEdycjiTowaru::*mozna)() const) {
+        UlozKontrolkiSklepuInternetowego();
         const bool wysylany = t.PodajWysylacNaSklepInternetowy();
-        const bool ogolnie = r.CzyMoznaZmieniacSklepInternetowy();
-        Zaznacz(w, wysylany);
+        w->setVisible(wysylany && CzyPokazacSklepInternetowy);
+        const TRegulyEdycjiTowaru& r = Reguly();
+        Wlacz(w, pole(grupa) && wysylany && (r.CzyMoznaZmieniacSklepInternetowy() || (r.*mozna)()));
+    };
+    pokaz({"EdNazwaSklepInternetowy"}, [this, &t, sklep](QWidget* w) {
+        static_cast<QLineEdit*>(w)->setText(t.PodajNazweSklepInter());
+        sklep(w, 34, &TRegulyEdycjiTowaru::CzyMoznaZmieniacNazwaSklepInternetowy);
+        K("LblNawaSklepInternetowy")->setVisible(!w->isHidden());
+    });
+    pokaz({"CbAktywnySklepInternetowy"}, [&t, sklep](QWidget* w) {
+        Zaznacz(w, t.CzyAktywnyWSklepieInt());
+        sklep(w, 35, &TRegulyEdycjiTowaru::CzyMoznaZmieniacAktywnySklepInternetowy);
+    });
+    pokaz({"CbKod2EANSklepInternetowy"}, [&t, sklep](QWidget* w) {
+        Zaznacz(w, t.CzyKodGlownyJakoEANSklepInt());
+        sklep(w, 45, &TRegulyEdycjiTowaru::CzyMoznaZmieniacKod2EANSklepInternetowy);
+    });
+    pokaz({"CbWysylacNaSklepInternetowy"}, [this, &t, pole](QWidget* w) {
+        UlozKontrolkiSklepuInternetowego();
+        const TRegulyEdycjiTowaru& r = Reguly();
+        Zaznacz(w, t.PodajWysylacNaSklepInternetowy());
         w->setVisible(CzyPokazacSklepInternetowy);
-        Wlacz(w, pole(32) && (ogolnie || r.CzyMoznaZmieniacWysylacNaSklepInternetowy()));
-        const bool widoczne = wysylany && CzyPokazacSklepInternetowy;
-        auto* nazwa = K<QLineEdit>("EdNazwaSklepInternetowy");
-        nazwa->setText(t.PodajNazweSklepInter());
-        nazwa->setVisible(widoczne);
-        K("LblNawaSklepInternetowy")->setVisible(widoczne);
-        Wlacz(nazwa, pole(34) && wysylany && (ogolnie || r.CzyMoznaZmieniacNazwaSklepInternetowy()));
-        QWidget* aktywny = K("CbAktywnySklepInternetowy");
-        Zaznacz(aktywny, t.CzyAktywnyWSklepieInt());
-        aktywny->setVisible(widoczne);
-        Wlacz(aktywny, pole(35) && wysylany && (ogolnie || r.CzyMoznaZmieniacAktywnySklepInternetowy()));
-        QWidget* ean = K("CbKod2EANSklepInternetowy");
-        Zaznacz(ean, t.CzyKodGlownyJakoEANSklepInt());
-        ean->setVisible(widoczne);
-        Wlacz(ean, pole(45) && wysylany && (ogolnie || r.CzyMoznaZmieniacKod2EANSklepInternetowy()));
+        Wlacz(w, pole(32) && (r.CzyMoznaZmieniacSklepInternetowy() || r.CzyMoznaZmieniacWysylacNaSklepInternetowy()));
+        for (const char* n : {"EdNazwaSklepInternetowy", "CbAktywnySklepInternetowy", "CbKod2EANSklepInternetowy"})
+            if (QWidget* k = K(n))
+                FPokazy.value(QString::fromLatin1(n))(k);
     });
     pokaz({"EdGlKodCN"}, [&t, towar, pole](QWidget* w) {
         static_cast<QLineEdit*>(w)->setText(t.PodajKodCN());
@@ -249,23 +262,31 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"PgCtrl"}, [this](QWidget*) { PokazUkladZakladek(); });
 
     // --- sale prices ---
+    const TRegulyEdycjiTowaru* r = FReguly.get();
+    // The prices are typed only while the regular ones are shown; the margins and modifiers do not
+    // depend on which prices are shown, but need right 13 on a stored goods.
     auto cenaSp = [this, &t](std::function<bool()> mozna) {
         return [this, &t, mozna](QWidget* w) {
-            UstawEdytor(w, !CzyCentralaZarzadzaTowarami && !t.CzyBlokadaCenSp() && mozna() &&
-                               !(CzyCenyPromocyjne && CzyPokazCenyPromocyjne));
+            UstawEdytor(w, !t.CzyBlokadaCenSp() && mozna() && !(CzyCenyPromocyjne && CzyPokazCenyPromocyjne));
         };
     };
-    const TRegulyEdycjiTowaru* r = FReguly.get();
-    pokaz({"MEdCenaDet", "MEdMarza"}, cenaSp([r] { return r->CzyMoznaZmieniacCeneDet(); }));
-    pokaz({"MEdCenaHurt", "MEdHurtRabat"}, cenaSp([r] { return r->CzyMoznaZmieniacCeneHurt(); }));
-    pokaz({"MEdCenaNoc", "MEdNocNarzut"}, cenaSp([r] { return r->CzyMoznaZmieniacCeneNoc(); }));
+    auto modyfikator = [this, &t, pole](std::function<bool()> mozna) {
+        return [this, &t, pole, mozna](QWidget* w) {
+            const bool prawo13 = t.CzyNowy() || t.PodajBazeDanych()->GetUprawnienia().Contains(13);
+            UstawEdytor(w, !t.CzyBlokadaCenSp() && mozna() && prawo13 && pole(23));
+        };
+    };
+    // A set's retail price is its own only when its template settings allow it.
+    pokaz({"MEdCenaDet"}, cenaSp([r, &t] {
+              return r->CzyMoznaZmieniacCeneDet() &&
+                     !(t.PodajTypTowaru() == 0 && t.PodajSledzPartii() == 5 && !t.CzyStalaCenaZestawu());
+          }));
+    pokaz({"MEdCenaHurt"}, cenaSp([r] { return r->CzyMoznaZmieniacCeneHurt(); }));
+    pokaz({"MEdCenaNoc"}, cenaSp([r] { return r->CzyMoznaZmieniacCeneNoc(); }));
     pokaz({"MEdCenaDod"}, cenaSp([r] { return r->CzyMoznaZmieniacCeneDod(); }));
-    // A margin needs right 13 beside the price right on a stored goods.
-    pokaz({"MEdMarza"}, [this, &t, r](QWidget* w) {
-        const bool prawo13 = t.CzyNowy() || t.PodajBazeDanych()->GetUprawnienia().Contains(13);
-        UstawEdytor(w, !CzyCentralaZarzadzaTowarami && !t.CzyBlokadaCenSp() && r->CzyMoznaZmieniacCeneDet() &&
-                           prawo13 && !(CzyCenyPromocyjne && CzyPokazCenyPromocyjne));
-    });
+    pokaz({"MEdMarza"}, modyfikator([r] { return r->CzyMoznaZmieniacCeneDet(); }));
+    pokaz({"MEdHurtRabat"}, modyfikator([r] { return r->CzyMoznaZmieniacCeneHurt(); }));
+    pokaz({"MEdNocNarzut"}, modyfikator([r] { return r->CzyMoznaZmieniacCeneNoc(); }));
     pokaz({"CbCenaOtwarta", "CbMrvCenaOtwarta"}, [this, &t, pole](QWidget*) {
         for (const char* n : {"CbCenaOtwarta", "CbMrvCenaOtwarta"}) {
             auto* cb = K<QComboBox>(n);
@@ -310,17 +331,19 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     // --- additional description ---
     for (int nr = 1; nr <= 4; ++nr)
         pokaz({nr == 1 ? "EdOpis1" : nr == 2 ? "EdOpis2" : nr == 3 ? "EdOpis3" : "EdOpis4"},
-              [&t, towar, pole, nr](QWidget* w) {
+              [this, &t, towar, pole, nr](QWidget* w) {
                   static_cast<QLineEdit*>(w)->setText(t.PodajOpis(nr));
                   Wlacz(w, pole(9 + nr) && towar());
+                  PokazPrzyciskKompletu(w, nr);
               });
     pokaz({"EdTermWazn"}, [&t, towar, pole](QWidget* w) {
         static_cast<QLineEdit*>(w)->setText(t.PodajTermWazn() > 0 ? QString::number(t.PodajTermWazn()) : QString());
         Wlacz(w, pole(14) && towar());
     });
-    pokaz({"EdPrefPlu"}, [&t, towar](QWidget* w) {
+    pokaz({"EdPrefPlu"}, [this, &t, towar](QWidget* w) {
         static_cast<QLineEdit*>(w)->setText(t.PodajPrefPLU() > 0 ? QString::number(t.PodajPrefPLU()) : QString());
         Wlacz(w, towar());
+        Wlacz(K("SbPrefPLU"), towar());
     });
     pokaz({"MemNotatki"}, [&t, towar, pole](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);
@@ -387,10 +410,18 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"EdMagazynSkladnika"}, [this, &t, towar](QWidget* w) {
         const int id = t.PodajMagazynSkladnikaProdukcji();
         static_cast<QLineEdit*>(w)->setText(
-            id < 0 ? QString() : NazwaPowiazanego(*Magazyn, id, [this] { return Magazyn->PodajNazwe(); }));
+            id < 0 ? QString()
+                   : NazwaPowiazanego(*Magazyn, id, [this] { return Magazyn->PodajNazwe(); },
+                                      Tekst("CMFoDostosujEdMagazyText_00001", "<błąd odczytu>")));
         Wlacz(w, towar());
         Wlacz(K("SbMagazynSkladnika"), towar());
         Wlacz(K("SbKasujMagazynSkladnika"), towar() && id >= 0);
+    });
+    for (const char* nazwa : {"MEdGramatura", "MEdIlGlSkladnika", "MEdNarzutKosztowProd", "MEdIloscNarzutKosztowProd"})
+        pokaz({nazwa}, [this, towar](QWidget* w) { UstawEdytor(w, towar()); });
+    pokaz({"CbGlownySkladnikKalkulacji"}, [&t, towar](QWidget* w) {
+        Zaznacz(w, t.CzyGlownySkladnikKalkulacji());
+        Wlacz(w, towar());
     });
     pokaz({"CbSkladowanie"}, [&t, towar, pole](QWidget* w) {
         static_cast<QComboBox*>(w)->setCurrentIndex(std::clamp(t.PodajSkladowanie(), 0, 2));
@@ -428,8 +459,17 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         Zaznacz(w, t.CzyUstawionaMinCenaSp());
         Wlacz(w, pole(39) && towar());
     });
-    pokaz({"MEdRabatKasowy", "MEdMrvRabatKasowy"}, [this, towar, pole](QWidget* w) { UstawEdytor(w, pole(8) && towar()); });
-    pokaz({"MEdMinRb", "MEdMaxRb"}, [this, towar, pole](QWidget* w) { UstawEdytor(w, pole(7) && towar()); });
+    // Each tab's till settings are left alone while the other tab is the one shown.
+    for (const char* nazwa : {"MEdRabatKasowy", "MEdMrvRabatKasowy", "MEdMinRb", "MEdMaxRb"})
+        pokaz({nazwa}, [this, towar, pole](QWidget* w) {
+            const QString n = w->objectName();
+            if (n.startsWith(u"MEdMrv") != CzyCentralaZarzadzaTowarami)
+                return;
+            UstawEdytor(w, pole(n.endsWith(u"RabatKasowy") ? 8 : 7) && towar());
+        });
+    pokaz({"MEdMinCenaSprzedKASIX"}, [this, &t, towar, pole](QWidget* w) {
+        UstawEdytor(w, pole(39) && towar() && t.CzyUstawionaMinCenaSp());
+    });
 
     // --- stock, extra codes, suppliers, customers ---
     pokaz({"GrStany"}, [this, &t](QWidget*) {
@@ -452,6 +492,40 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             else if (q.FindField(nazwa) != nullptr)
                 tekst = q.FieldByName(nazwa).GetAsString();
         };
+        // The warehouse price needs right 87, the minimum and maximum stock right 88.
+        const TQORUprawnienia prawa = t.PodajBazeDanych()->GetUprawnienia();
+        const bool cena = prawa.Contains(87);
+        const bool limity = prawa.Contains(88);
+        const bool edycja = CzyMoznaZmieniacTowar() && (cena || limity);
+        auto kolumna = [this](int k) {
+            const TMSection* s = HdStany->GetSections().GetItem(k);
+            return s != nullptr ? s->GetName() : QString();
+        };
+        g->OnGetEditStyle = [&t, kolumna, edycja, cena, limity](int k, int wiersz) {
+            const QString nazwa = kolumna(k);
+            const bool otwarta = edycja && t.QStany->GetActive() && wiersz >= 0 && wiersz < t.QStany->GetCount() &&
+                                 ((nazwa == u"CenaMag" && cena) || ((nazwa == u"StanMin" || nazwa == u"StanMax") && limity));
+            return otwarta ? TMTextGrid::esSimple : TMTextGrid::esNone;
+        };
+        g->OnGetEditText = [&t, kolumna](int k, int wiersz, QString& tekst) {
+            TKMQuery& q = *t.QStany;
+            q.SetPosition(wiersz);
+            const QString nazwa = kolumna(k);
+            if (nazwa == u"CenaMag")
+                t.QStanyFieldsCenaMagGetText(q.FieldByName(nazwa), tekst, false);
+            else if (nazwa == u"StanMin" || nazwa == u"StanMax")
+                t.QStanyFieldsIloscGetText(q.FieldByName(nazwa), tekst, false);
+        };
+        g->OnAcceptText = [&t, kolumna](int k, int wiersz, const QString& tekst, int) {
+            TKMQuery& q = *t.QStany;
+            q.SetPosition(wiersz);
+            const QString nazwa = kolumna(k);
+            if (nazwa == u"CenaMag")
+                t.QStanyFieldsCenaMagSetText(q.FieldByName(nazwa), tekst);
+            else if (nazwa == u"StanMin" || nazwa == u"StanMax")
+                t.QStanyFieldsIloscSetText(q.FieldByName(nazwa), tekst);
+        };
+        g->Repaint();
     });
     pokaz({"GrDodKody"}, [this, &t](QWidget*) {
         // The cells come from the grid's handlers; the row after the codes adds a new one.
@@ -470,6 +544,10 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
                 return;
             }
             TDmQORListaKontrahentow* lista = dostawcy ? t.PodajListeDostawcow() : t.PodajListeOdbiorcow();
+            // The supply status is head office's, shown only while it manages the sources of supply.
+            if (dostawcy)
+                if (TMSection* s = HdDostawcy->GetSections().Find(u"Status"_s))
+                    s->SetVisible(CzyCentralaZarzadzaZrodlamiDostaw);
             const bool edycja = CzyMoznaZmieniacTowar() &&
                                 (!dostawcy || (!t.CzyBlokadaDostawcow() && !CzyCentralaZarzadzaZrodlamiDostaw));
             g->SetRowCount((lista != nullptr ? lista->PodajIlosc() : 0) + (edycja ? 1 : 0));
@@ -482,9 +560,9 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             g->Repaint();
         });
     }
-    pokaz({"CbStatusDoZam"}, [this, &t, towar, pole](QWidget* w) {
+    pokaz({"CbStatusDoZam"}, [this, &t, pole](QWidget* w) {
         static_cast<QComboBox*>(w)->setCurrentIndex(std::clamp(t.PodajStatusZam(), 0, 3));
-        Wlacz(w, pole(27) && towar() && Reguly().CzyMoznaZmieniacStatusDoZam());
+        Wlacz(w, pole(27) && Reguly().CzyMoznaZmieniacStatusDoZam());
     });
     pokaz({"DtpWyprzDoKiedyPrzyjecie"}, [&t, towar, pole](QWidget* w) {
         const bool wlaczony = pole(27) && towar() && t.PodajStatusZam() == 3;
@@ -592,6 +670,44 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     // --- sugar fee ---
     pokaz({"CbOplataCukrowa", "CbOplataOdMalpek"}, [this](QWidget*) { PokazOplateCukrowa(); });
     ZarejestrujPokazyCentrali();
+}
+
+void TFmQORFormularzTowaru::PokazPrzyciskMarzZAsortymentu()
+{
+    // For a new goods the button is a switch whose arrow tells its state; for a stored one it refreshes once.
+    auto* b = K<QAbstractButton>("SbAsortMarza");
+    if (b == nullptr)
+        return;
+    const bool mozna = CzyMoznaBracMarzeZAsortymentu();
+    b->setEnabled(mozna);
+    QStyle::StandardPixmap znak = QStyle::SP_BrowserReload;
+    if (mozna && CzyPrzelacznikMarzZAsortymentu())
+        znak = b->isChecked() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp;
+    b->setIcon(b->style()->standardIcon(znak));
+    // The key stays written beside the sign.
+    if (auto* narzedzie = qobject_cast<QToolButton*>(b))
+        narzedzie->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+void TFmQORFormularzTowaru::PokazPrzyciskKompletu(QWidget* opis, int nr)
+{
+    // The set's name is chosen beside the description that holds it; without sets there is no button.
+    QWidget* komplet = K("SbKomplet");
+    if (NrOpisuKompletu == nr) {
+        QWidget* linia = opis->parentWidget();
+        auto* uklad = qobject_cast<QBoxLayout*>(linia->layout());
+        if (uklad != nullptr && uklad->indexOf(komplet) != uklad->indexOf(opis) + 1) {
+            if (QLayout* stary = komplet->parentWidget() != nullptr ? komplet->parentWidget()->layout() : nullptr)
+                stary->removeWidget(komplet);
+            komplet->setParent(linia);
+            uklad->insertWidget(uklad->indexOf(opis) + 1, komplet);
+        }
+        komplet->setVisible(true);
+        komplet->setEnabled(opis->isEnabled());
+    } else if (nr == 1 && (NrOpisuKompletu < 1 || NrOpisuKompletu > 4)) {
+        komplet->setVisible(false);
+        komplet->setEnabled(false);
+    }
 }
 
 void TFmQORFormularzTowaru::PokazOplateCukrowa()

@@ -317,7 +317,10 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
                                                                              : (prawo(9) || prawo(126));
             if (nowy || !uslugi.CzyRaport || !uslugi.CzyRaport(raport) || !uslugi.Raport || !wolno)
                 return false;
-            uslugi.Raport(raport, t.PodajId(), t.WybraneSklepy);
+            // Only the turnover reports take the opener's set of ids.
+            const bool zbior = raport == u"Obrot" || raport == u"Przychod" || raport == u"RaportZapasu" ||
+                               raport == u"Rozchod";
+            uslugi.Raport(raport, t.PodajId(), zbior ? t.WybraneSklepy : QList<int>());
             return true;
         }
     if (ma("Zdjecie")) {

@@ -719,6 +719,17 @@ TEST_P(FormularzTowaruAkceptacjaTest, CenyCentraliWgZnacznikow)
     ASSERT_EQ(k->PodajWynikModalny(), 1) << Komunikaty.join(u'\n').toStdString();
     EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 10"_s, {{u"T"_s, id}}),
               u"O;"_s + TdtTools::ToString(TDateTime::Today(), TdtTools::dtfCompact).left(8) + u";L;N;L"_s);
+    // A status of central origin is never the shop's to change, even when the list is taken directly.
+    znaczniki(u"Z;20230517;C;N;L"_s, QString());
+    k = Karta();
+    auto* status = K<QComboBox>(*k, "CbMrvStatusZak");
+    status->setCurrentIndex(2);
+    k->AkceptujKontrolke(status);
+    int stan = 0;
+    TDateTime data;
+    bool zCentrali = false, zweryfikowany = false, kodZCentrali = false;
+    T().PodajZnacznikCentrali(stan, data, zCentrali, zweryfikowany, kodZCentrali);
+    EXPECT_EQ(stan, -1);
 }
 
 // Within a band of 10 % to 20 % mark-up on a purchase price of 100.00, gross prices at 23 %: typed prices

@@ -325,11 +325,14 @@ TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
     TUslugi uslugi;
     QStringList raporty;
     uslugi.U.CzyRaport = [](const QString& r) { return r != u"Kontrakty"; };
-    uslugi.U.Raport = [&raporty](const QString& r, int, const QList<int>&) { raporty << r; };
+    uslugi.U.Raport = [&raporty](const QString& r, int, const QList<int>& zbior) {
+        raporty << r + u':' + QString::number(zbior.size());
+    };
     QList<TUslugiKartyTowaru::TEtykieta> etykiety;
     uslugi.U.DrukujEtykiete = [&etykiety](int, TDmQORTowar&, const TUslugiKartyTowaru::TEtykieta& e) { etykiety << e; };
     const int id = Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"2000000000015"_s, u"A"_s); });
     T().Wczytaj(id);
+    T().WybraneSklepy = {4};
     auto k = Karta();
     // Ins on the unit adds one: the key stands on the button beside it.
     Pokaz(*k, "CbJM");
@@ -345,7 +348,9 @@ TEST_P(FormularzTowaruKodyTest, PrzyciskiWgFokusuIPraw)
     EXPECT_FALSE(Przycisk(*k, "Kontrakty")->GetVisible());
     EXPECT_TRUE(Nacisnij(*k, "Obrot"));
     EXPECT_FALSE(Nacisnij(*k, "Kontrakty"));
-    EXPECT_EQ(raporty, QStringList{u"Obrot"_s});
+    // Only the turnover reports are given the shops chosen by the opener.
+    EXPECT_TRUE(Nacisnij(*k, "KartaMag"));
+    EXPECT_EQ(raporty, (QStringList{u"Obrot:1"_s, u"KartaMag:0"_s}));
     // In a plain edit Del edits the text, even when the goods may be deleted.
     k->MoznaUsunac = true;
     k->UstawStanKontrolek();

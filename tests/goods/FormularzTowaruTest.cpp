@@ -11,11 +11,13 @@
 #include "goods/DmQORParametr.h"
 #include "goods/ui/PanelParametrow.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -181,6 +183,32 @@ TEST_P(FormularzTowaruTest, WierszeSubsysISklepuZmieniajaWysokosc)
     const int skok = edIndeks2->mapTo(k.get(), QPoint()).y() - edIndeks1->mapTo(k.get(), QPoint()).y();
     EXPECT_GT(skok, 0);
     EXPECT_EQ(k->height() - niska, 2 * skok);
+}
+
+// Each e-shop control shows the record on its own; all three hide while the goods is not sent to the e-shop.
+TEST_P(FormularzTowaruTest, KontrolkiSklepuInternetowego)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawWysylacNaSklepInternetowy(true);
+        t.UstawAktywnyWSklepieInt(true);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    auto* aktywny = K<QCheckBox>(*k, "CbAktywnySklepInternetowy");
+    auto* nazwa = K<QLineEdit>(*k, "EdNazwaSklepInternetowy");
+    EXPECT_TRUE(aktywny->isChecked());
+    EXPECT_TRUE(nazwa->isVisibleTo(k.get()));
+    T().UstawAktywnyWSklepieInt(false);
+    T().UstawNazweSklepInter(u"Jabłka luz"_s);
+    k->DostosujKontrolke(aktywny);
+    k->DostosujKontrolke(nazwa);
+    EXPECT_FALSE(aktywny->isChecked());
+    EXPECT_EQ(nazwa->text(), u"Jabłka luz"_s);
+    T().UstawWysylacNaSklepInternetowy(false);
+    k->DostosujKontrolke(K(*k, "CbWysylacNaSklepInternetowy"));
+    for (const char* n : {"EdNazwaSklepInternetowy", "LblNawaSklepInternetowy", "CbAktywnySklepInternetowy",
+                          "CbKod2EANSklepInternetowy"})
+        EXPECT_FALSE(K(*k, n)->isVisibleTo(k.get())) << n;
 }
 
 TEST_P(FormularzTowaruTest, TytulKarty)
@@ -401,6 +429,9 @@ TEST_P(FormularzTowaruTest, PromocjaOtwieraSieNaCenachPromocyjnych)
         EXPECT_EQ(TekstEdytora(*k, "MEdCenaDet"), u"8,00"_s);
         EXPECT_FALSE(K(*k, "MEdCenaDet")->isEnabled());
         EXPECT_FALSE(K(*k, "MEdCenaHurt")->isEnabled());
+        // Margins are stored as typed whichever prices are shown.
+        EXPECT_TRUE(K(*k, "MEdMarza")->isEnabled());
+        EXPECT_TRUE(K(*k, "MEdHurtRabat")->isEnabled());
         // The record holds the regular prices while the card is open.
         EXPECT_EQ(T().PodajCeneDet(), Kwota("10"));
         T().UstawCeneDet(Kwota("11"));
@@ -618,6 +649,7 @@ TEST_P(FormularzTowaruTest, EdytoryCenWgPrawIBlokady)
         auto k = Karta();
         for (const char* n : ceny)
             EXPECT_TRUE(K(*k, n)->isEnabled()) << n;
+        EXPECT_TRUE(K(*k, "SbAsortMarza")->isEnabled());
     }
     // Head office's lock of sale prices on a shop: every sale-price and margin editor off.
     Baza().ExecSQL(u"update Towar set BlokCenSp = 1 where TowId = :I"_s, {{u"I"_s, id}});
@@ -629,6 +661,7 @@ TEST_P(FormularzTowaruTest, EdytoryCenWgPrawIBlokady)
             EXPECT_FALSE(K(*k, n)->isEnabled()) << n;
         EXPECT_TRUE(K(*k, "PanBlokady")->isVisibleTo(k.get()));
         EXPECT_TRUE(K<QCheckBox>(*k, "CbBlokCenSp")->isChecked());
+        EXPECT_FALSE(K(*k, "SbAsortMarza")->isEnabled());
     }
     UstawNumerSklepu(0);
     // Right 90 without 13 and 68: the retail price may change, its margin may not.
@@ -637,6 +670,115 @@ TEST_P(FormularzTowaruTest, EdytoryCenWgPrawIBlokady)
     auto k = Karta();
     EXPECT_TRUE(K(*k, "MEdCenaDet")->isEnabled());
     EXPECT_FALSE(K(*k, "MEdMarza")->isEnabled());
+}
+
+// Which sale-price editors a set, a field group held by head office and a minimum till price open.
+TEST_P(FormularzTowaruTest, EdytoryCenZestawuMarzICenyMinimalnej)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawCKU(u"C000001"_s); });
+    // A set takes its retail price from the template unless both template flags say otherwise.
+    for (const QString& flagi : {QString(), u"1;1"_s}) {
+        Baza().ExecSQL(u"delete from Notatki where TowId = :T and Kolejnosc = 131"_s, {{u"T"_s, id}});
+        if (!flagi.isEmpty())
+            Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 131, :X, 0)"_s,
+                           {{u"T"_s, id}, {u"X"_s, flagi}});
+        T().Wczytaj(id);
+        T().UstawSledzPartii(5);
+        auto k = Karta();
+        EXPECT_EQ(K(*k, "MEdCenaDet")->isEnabled(), !flagi.isEmpty()) << flagi.toStdString();
+        EXPECT_TRUE(K(*k, "MEdCenaHurt")->isEnabled()) << flagi.toStdString();
+        EXPECT_FALSE(K(*k, "MEdMinCenaSprzedKASIX")->isEnabled()) << flagi.toStdString();
+    }
+    // On a shop, margins held by head office for central goods lock the three modifiers, not the prices.
+    Parametr(u"Marza"_s, u"2"_s, u"ReplTow"_s);
+    UstawNumerSklepu(3);
+    T().Wczytaj(id);
+    T().UstawMinCeneSp(Kwota("5"));
+    auto k = Karta();
+    for (const char* n : {"MEdMarza", "MEdHurtRabat", "MEdNocNarzut"})
+        EXPECT_FALSE(K(*k, n)->isEnabled()) << n;
+    for (const char* n : {"MEdCenaDet", "MEdCenaHurt", "MEdMinCenaSprzedKASIX"})
+        EXPECT_TRUE(K(*k, n)->isEnabled()) << n;
+}
+
+// The stock grid opens the warehouse price to right 87 and the stock limits to right 88; a typed limit is
+// saved with the goods.
+TEST_P(FormularzTowaruTest, SiatkaStanowWgPraw87I88)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    struct Przypadek {
+        std::initializer_list<int> bezPraw;
+        bool cena, limity;
+    };
+    const Przypadek przypadki[] = {{{}, true, true}, {{87}, false, true}, {{88}, false, false}};
+    for (const Przypadek& p : przypadki) {
+        if (p.bezPraw.size() > 0)
+            BezPraw(p.bezPraw);
+        T().Wczytaj(id);
+        auto k = Karta();
+        auto* g = K<TMTextGrid>(*k, "GrStany");
+        const TMSections& sekcje = K<TMHeader>(*k, "HdStany")->GetSections();
+        ASSERT_GT(g->GetRowCount(), 0);
+        auto otwiera = [&](const char* kolumna) {
+            g->SetCell(sekcje.IndexOf(sekcje.Find(QString::fromLatin1(kolumna))), 0);
+            const bool otwarta = g->ShowEditor();
+            g->DiscardEditor();
+            return otwarta;
+        };
+        EXPECT_EQ(otwiera("CenaMag"), p.cena) << p.bezPraw.size();
+        EXPECT_EQ(otwiera("StanMax"), p.limity) << p.bezPraw.size();
+        EXPECT_EQ(otwiera("StanMag"), false);
+        if (p.limity && !p.cena) {
+            g->SetCell(sekcje.IndexOf(sekcje.Find(u"StanMax"_s)), 0);
+            const QString tekst = u"7"_s;
+            ASSERT_TRUE(g->ShowEditor(&tekst));
+            g->HideEditorNoMove();
+            T().Zapisz();
+            EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and StanMax = 7"_s, {{u"T"_s, id}}), 1);
+        }
+    }
+}
+
+// The set button stands beside the description that holds the set's name, and is gone without sets.
+TEST_P(FormularzTowaruTest, PrzyciskKompletuPrzyOpisie)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    for (int nr : {0, 3, 1}) {
+        Parametr(u"Komplety"_s, QString::number(nr));
+        T().Wczytaj(id);
+        auto k = Karta();
+        QWidget* komplet = K(*k, "SbKomplet");
+        // The tab is not the current one: the button's own state is what counts.
+        EXPECT_EQ(!komplet->isHidden(), nr > 0) << nr;
+        EXPECT_EQ(komplet->isEnabled(), nr > 0) << nr;
+        if (nr == 0)
+            continue;
+        QWidget* opis = K(*k, QStringLiteral("EdOpis%1").arg(nr).toLatin1().constData());
+        auto* uklad = qobject_cast<QBoxLayout*>(opis->parentWidget()->layout());
+        ASSERT_NE(uklad, nullptr);
+        EXPECT_EQ(uklad->indexOf(komplet), uklad->indexOf(opis) + 1) << nr;
+    }
+    EXPECT_TRUE(K(*Karta(), "SbPrefPLU")->isEnabled());
+}
+
+// Without right 296 the production data are read-only, while the order status follows its own right 272;
+// the supply status column belongs to head office's sources of supply alone.
+TEST_P(FormularzTowaruTest, ProdukcjaIStatusDoZamowienBezPrawaTowaru)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    for (bool prawo296 : {true, false}) {
+        if (!prawo296)
+            BezPraw({296});
+        T().Wczytaj(id);
+        T().UstawGlownySkladnikKalkulacji(true);
+        auto k = Karta();
+        EXPECT_TRUE(K<QCheckBox>(*k, "CbGlownySkladnikKalkulacji")->isChecked());
+        for (const char* n : {"CbGlownySkladnikKalkulacji", "MEdGramatura", "MEdIlGlSkladnika", "MEdNarzutKosztowProd",
+                              "MEdIloscNarzutKosztowProd"})
+            EXPECT_EQ(K(*k, n)->isEnabled(), prawo296) << n;
+        EXPECT_TRUE(K(*k, "CbStatusDoZam")->isEnabled()) << prawo296;
+        EXPECT_FALSE(K<TMHeader>(*k, "HdDostawcy")->GetSections().Find(u"Status"_s)->GetVisible());
+    }
 }
 
 TEST_P(FormularzTowaruTest, TekstNormStrat)
@@ -744,6 +886,15 @@ TEST_P(FormularzTowaruTest, WierszSiatkiWskazanyPoZdarzeniu)
         QApplication::processEvents();
         EXPECT_EQ(kody->GetRow(), p.oczekiwany) << p.wiersz;
     }
+    // A cell being edited is closed when a row is selected, and what was typed is kept.
+    const TMSections& sekcje = K<TMHeader>(*k, "HdDodKody")->GetSections();
+    kody->SetCell(sekcje.IndexOf(sekcje.Find(u"Skrot"_s)), 1);
+    const QString skrot = u"Nowy skrót"_s;
+    ASSERT_TRUE(kody->ShowEditor(&skrot));
+    k->PokazWierszKodowDodatkowych(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(kody->GetEditing());
+    EXPECT_EQ(T().PodajSkrotKoduDod(1), skrot);
     // Goods without customers: the adding row is the only one to select.
     auto* odbiorcy = K<TMTextGrid>(*k, "GrOdbiorcy");
     k->PokazWierszOdbiorcow(3);
