@@ -213,10 +213,8 @@ TDateTime PodajOstatniDzienRozliczony(TDmQORWDWykazy& wykazy)
     TKMQuery zapytanie;
     wykazy.Baza->PowiazQuery(zapytanie);
     zapytanie.SetForwardOnly(true);
-    zapytanie.SetSQL(wykazy.Baza->RodzajSerwera() == 5
-                         ? QStringLiteral("select Dzien as MaxDzienRozl from DzienRozl where Status <> 0 "
-                                          "order by Dzien DESC limit 1")
-                         : QStringLiteral("select max(Dzien) as MaxDzienRozl from DzienRozl where Status <> 0"));
+    // Both engines here take the aggregate form; no server kind of this program needs the LIMIT one.
+    zapytanie.SetSQL(QStringLiteral("select max(Dzien) as MaxDzienRozl from DzienRozl where Status <> 0"));
     zapytanie.Open();
     if (zapytanie.GetEof())
         return TDateTime();
