@@ -388,6 +388,8 @@ TEST_P(FormularzTowaruTest, EnterNaStawceICenieEwPrzeliczaCeny)
     T().UstawCeneEw(Kwota("10"));
     T().UstawMarze(Kwota("0.25"));
     T().UstawCeneDet(Kwota("1"));
+    // The assortment's margins would price the goods as soon as the card opens.
+    T().MarzeZAsortymentu = false;
     auto k = Karta();
     auto* stawka = K<QComboBox>(*k, "CbStawka");
     const int przedStawka = T().PodajStawke();
