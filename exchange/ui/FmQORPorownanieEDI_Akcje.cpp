@@ -88,6 +88,8 @@ void TFmQORPorownanieEDI::SbWyborClick()
     if (!WpiszKodTowaru(towId, kod, PodajListeTowarow(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
                         jestIlosc, nullptr, nullptr, QString(), nullptr, nullptr, nullptr))
         return;
+    // The goods list opens on this goods item the next time the operator picks from it.
+    PodajListeTowarow()->SzukanyId = towId;
     TLiniaEDI& l = Linie[size_t(p)];
     QStringList pozycje;
     for (const QString& k : l.Kody.value_or(QString()).split(u';'))

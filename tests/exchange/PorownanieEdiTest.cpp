@@ -9,9 +9,11 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -19,6 +21,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -418,6 +421,26 @@ TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
     TFmQORPorownanieEDI::UstawImportWeryfikacji(poprzedni);
 }
 
+// The status buttons, the framework's four first, take their texts from the window's own section.
+TEST_P(PorownanieEdi, PrzyciskiZTablicyTlumaczen)
+{
+    const QString plik = Katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("QorWyDok_FQorPEdi\tStatBarButtons1Text_00001\tprev\n"
+                "QorWyDok_FQorPEdi\tStatBarButtons1Text_00006\tcancel\n"
+                "QorWyDok_FQorPEdi\tStatBarButtonsImportWeText_00001\tcheck\n");
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    Edi->DSLinie = {Linia(std::nullopt)};
+    OtworzOkno();
+    TMLgTools::UnloadLanguage();
+    EXPECT_EQ(Przycisk(u"PrevCtrl").GetText(), u"prev"_s);
+    EXPECT_EQ(Przycisk(u"Anuluj").GetText(), u"cancel"_s);
+    EXPECT_EQ(Przycisk(u"ImportWeryf").GetText(), u"check"_s);
+}
+
 TEST_P(PorownanieEdi, WyborTowaruOferujeKodZIlosciaZgrzewki)
 {
     const int g = Towar(u"999"_s);
@@ -449,6 +472,7 @@ TEST_P(PorownanieEdi, WyborTowaruOferujeKodZIlosciaZgrzewki)
         });
         o.SbWyborClick();
         EXPECT_EQ(oferty, QStringList{QString::fromUtf16(p.Oferta)});
+        EXPECT_EQ(o.PodajListeTowarow()->SzukanyId, g);
         EXPECT_EQ(Edi->DSLinie[0].TowId.has_value(), p.Przyjmij);
         EXPECT_EQ(Edi->WybraneLinie.Contains(0), p.Przyjmij);
         SprawdzLiczniki();
