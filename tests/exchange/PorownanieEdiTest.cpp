@@ -20,6 +20,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -503,10 +504,24 @@ TEST_P(PorownanieEdi, PrzywracanieWszystkichWWatkuPostepu)
     Usun(c);
     // Rates still configured: the restore asks nothing of its own.
     Baza().ExecSQL(u"insert into Vat (Stawka) select distinct Stawka from Towar where Stawka is not null"_s);
+    // Goods restored from the window are back in the shared goods buffer, one by F6 and all by Shift+F6.
+    TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow();
+    ASSERT_NE(bufor, nullptr);
+    bufor->WczytajWszystko(TQORBuforTowarow::ssId);
+    auto wBuforze = [bufor](int id) {
+        const bool jest = bufor->ZablokujNaTowarze(id);
+        bufor->Odblokuj();
+        return jest;
+    };
+    ASSERT_FALSE(wBuforze(b));
     Edi->DSLinie = {Linia(b), Linia(c), Linia(std::nullopt)};
     TFmQORPorownanieEDI& o = OtworzOkno();
-    Odpowiedzi odpowiedzi{{6}};
+    Odpowiedzi odpowiedzi{{6, 6}};
+    o.SbPrzywrocClick();
+    EXPECT_TRUE(wBuforze(b));
+    EXPECT_FALSE(wBuforze(c));
     o.SbPrzywrocWszystkieClick();
+    EXPECT_TRUE(wBuforze(c));
     EXPECT_EQ(o.Stany.Usuniete.GetCount(), 0);
     EXPECT_EQ(Edi->WybraneLinie.Values(), (std::vector<int>{0, 1}));
     SprawdzLiczniki();
