@@ -368,14 +368,13 @@ int TFmQORImportParagonu::PrecyzjaIlosci(int towId)
     try {
         TKMQuery q;
         Import.PodajWykazy()->PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select j.Precyzja from Towar t left join JM j on j.JMId = t.JMId where t.TowId = :Id"_s);
+        q.SetSQL(u"select j.JMId, j.Precyzja from Towar t left join JM j on j.JMId = t.JMId "
+                 "where t.TowId = :Id"_s);
         q.ParamByName(u"Id"_s).SetAsInteger(towId);
         q.Open();
-        if (!q.IsEmpty()) {
-            const TPrecyzjaJednostki p = RozkodujPrecyzje(q.FieldByName(u"Precyzja"_s));
-            if (p.Poprawna)
-                precyzja = p.Miejsca;
-        }
+        // As the goods card shows them: its unit's decimals, 3 for goods without a unit.
+        if (!q.IsEmpty() && !q.FieldByName(u"JMId"_s).GetIsNull())
+            precyzja = RozkodujPrecyzje(q.FieldByName(u"Precyzja"_s)).Miejsca;
     } catch (const std::exception&) {
         // Painting never fails on the precision's account.
         precyzja = 3;
