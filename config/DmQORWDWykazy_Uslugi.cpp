@@ -49,7 +49,7 @@ const char* const NazwyObrazowElementow[] = {
     "Towar",
     "Opakowanie",
     "Usluga",
-    "Prepaid",
+    "PrePaid",
     "JednostkaMiary",
     "Magazyn",
     "KodWazony",

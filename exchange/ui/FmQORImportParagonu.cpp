@@ -8,12 +8,17 @@
 #include "exchange/ImportParagonowNaDokument.h"
 #include "exchange/QORImportParagonu.h"
 #include "framework/Liczby.h"
+#include "goods/DmQORJednostka.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QCheckBox>
@@ -152,9 +157,10 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
         } else if (n == u"Cena"_s) {
             tekst = FormatujCeneBrutto(Import.PodajStawke(wiersz), true, Import.PodajCeneNetto(wiersz));
         } else if (n == u"Ilosc"_s) {
-            tekst = FormatujIlosc(3, false, Import.PodajIlosc(wiersz));
+            tekst = FormatujIlosc(PrecyzjaIlosci(Import.PodajTowId(wiersz)), true, Import.PodajIlosc(wiersz));
         } else if (n == u"IloscDostepna"_s) {
-            tekst = FormatujIlosc(3, false, Import.PodajIloscDostepna(wiersz));
+            tekst = FormatujIlosc(PrecyzjaIlosci(Import.PodajTowId(wiersz)), true,
+                                  Import.PodajIloscDostepna(wiersz));
         } else if (n == u"Wartosc"_s) {
             tekst = FormatujKwote(true, Import.PodajBrutto(wiersz));
         }
@@ -171,6 +177,16 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
         aktywny = wiersz >= 0 && wiersz < Import.PodajLiczbePozycji() && Import.WyborPozycji &&
                   ((Import.CzyZwrotOpakowaniaDoWyboru(wiersz) && Import.PodajTypTowaru(wiersz) == 1) ||
                    !Import.PodajIloscDostepna(wiersz).IsZero());
+    };
+    GrPozycje->OnGetGraphicNames = [this](int wiersz, QStringList& nazwy) {
+        if (wiersz < 0 || wiersz >= Import.PodajLiczbePozycji())
+            return;
+        static const char* const rodzaje[] = {"Towar", "Opakowanie", "Usluga", "PrePaid"};
+        const int typ = Import.PodajTypTowaru(wiersz);
+        nazwy << QString::fromLatin1(typ >= 1 && typ <= 3 ? rodzaje[typ] : rodzaje[0]);
+    };
+    GrPozycje->OnGetPicture = [this](const QString& nazwa, const QString&) {
+        return Import.PodajWykazy()->PodajObrazElementu(nazwa);
     };
     GrPozycje->OnButtonClick = [this](int, int wiersz, bool zaznaczony) {
         GrPozycjeButtonClick(wiersz, zaznaczony);
@@ -341,6 +357,30 @@ void TFmQORImportParagonu::Przygotuj(int trybOkna, int kasaId, bool zbiorParagon
         data += u" - "_s + TdtTools::ToString(Import.DataDo, TdtTools::dtfDate);
     StData->setText(Import.PodajLiczbePozycji() > 0 || Import.DataOd.Value() >= 0.1 ? data : QString());
     StCechy->setText(Import.NumeryParagonow);
+}
+
+int TFmQORImportParagonu::PrecyzjaIlosci(int towId)
+{
+    const auto znana = FPrecyzje.constFind(towId);
+    if (znana != FPrecyzje.constEnd())
+        return *znana;
+    int precyzja = 3;
+    try {
+        TKMQuery q;
+        Import.PodajWykazy()->PodajBazeDanych()->PowiazQuery(q);
+        q.SetSQL(u"select j.JMId, j.Precyzja from Towar t left join JM j on j.JMId = t.JMId "
+                 "where t.TowId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(towId);
+        q.Open();
+        // As the goods card shows them: its unit's decimals, 3 for goods without a unit.
+        if (!q.IsEmpty() && !q.FieldByName(u"JMId"_s).GetIsNull())
+            precyzja = RozkodujPrecyzje(q.FieldByName(u"Precyzja"_s)).Miejsca;
+    } catch (const std::exception&) {
+        // Painting never fails on the precision's account.
+        precyzja = 3;
+    }
+    FPrecyzje.insert(towId, precyzja);
+    return precyzja;
 }
 
 void TFmQORImportParagonu::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia)

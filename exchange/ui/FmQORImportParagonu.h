@@ -2,6 +2,7 @@
 
 #include "framework/ui/FmQORWDDlgBase.h"
 
+#include <QHash>
 #include <functional>
 
 class QCheckBox;
@@ -71,4 +72,7 @@ private:
     void DostosujFiltr(QCheckBox* filtr);
     void OdswiezZaznaczenia();
     TGrupaFiltraParagonu Grupa(QCheckBox* filtr) const;
+    // The decimals of the goods item's quantities (its unit's precision, 0 to 3); 3 when it cannot be read.
+    int PrecyzjaIlosci(int towId);
+    QHash<int, int> FPrecyzje;
 };

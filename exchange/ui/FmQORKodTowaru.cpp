@@ -410,6 +410,15 @@ bool TFmQORKodTowaru::Znajdz()
     if (RabatyKasowe != nullptr && SprawdzenieKarty()) {
         QString karta = Kod;
         if (SprawdzenieKarty()(*RabatyKasowe, karta)) {
+            // A quantity typed before a card's code is most likely a slip: the card is not taken either.
+            if (IloscDozwolona && IloscWpisana) {
+                Ostrzez(
+                    TekstKoduTowaru("str", u"Wpisano ilość i wprowadzono kod karty stałego klienta.\r\n"_s) +
+                        TekstKoduTowaru("str_00001", u"Zachodzi obawa, że nastąpiła jakaś pomyłka."_s),
+                    TekstKoduTowaru("TxToolsMsgBoxstrc_str", u"Kod karty stałego klienta"_s));
+                PorzucIlosc();
+                return true;
+            }
             Kod = karta;
             KartaKlienta = true;
             UstawWynikModalny(1);
@@ -506,6 +515,8 @@ bool TFmQORKodTowaru::Znajdz()
                 TekstKoduTowaru("TxToolsMsgBoxopisc_str_00002", u"Towar w asortymencie nieprzydzielonym"_s));
         return true;
     }
+    if (CzyWazenieWykluczone("TxToolsMsgBox", "TxToolsMsgBox_00001"))
+        return true;
     PelnyKodWazony = rodzaj == TDmQORListaKodowWazonych::KodWazony;
     if (IloscDozwolona && IloscWpisana) {
         if (PelnyKodWazony) {
@@ -524,8 +535,6 @@ bool TFmQORKodTowaru::Znajdz()
             return true;
         }
     }
-    if (CzyWazenieWykluczone("TxToolsMsgBox", "TxToolsMsgBox_00001"))
-        return true;
     if (!aktywny && !CzyMoznaWybracUsuniety(TowId, komunikat, false))
         return true;
     PrzyjmijTowar();
@@ -539,6 +548,7 @@ bool TFmQORKodTowaru::ZListyTowarow()
     WartoscZKodu = Currency();
     Kod.clear();
     ZListy = true;
+    ListaTowarow->WyborArtykuluPrzyOtwarciu = WyborArtykulu && CbArtykuly->isChecked();
     if (Tryb == 0) {
         ListaTowarow->Przegladaj();
         UstawWynikModalny(2);
@@ -551,6 +561,7 @@ bool TFmQORKodTowaru::ZListyTowarow()
         return true;
     }
     TowId = id;
+    ListaTowarow->SzukanyId = TowId;
     if (CzyWazenieWykluczone("TxToolsMsgBox_00006", "TxToolsMsgBox_00007"))
         return true;
     TQORTowaryLiniiEDI towary(Wykazy()->PodajBazeDanych());
@@ -671,6 +682,8 @@ bool TFmQORKodTowaru::Dodaj()
         towar->UstawKod(Kod);
         if (towar->Edytuj()) {
             TowId = towar->PodajId();
+            ListaTowarow->SzukanyId = TowId;
+            ListaTowarow->IdDodanego = TowId;
             if (towar->PodajKod().trimmed() != Kod.trimmed()) {
                 PelnyKodWazony = false;
                 WartoscJestKwota = false;
@@ -928,6 +941,7 @@ bool WpiszKodTowaru(int& towId, QString& kod, TDmQORListaTowarow* listaTowarow,
         return true;
     }
     zListy = true;
+    listaTowarow->WyborArtykuluPrzyOtwarciu = okno.WyborArtykulu && okno.CbArtykuly->isChecked();
     if (tryb == 0) {
         listaTowarow->Przegladaj();
         return false;
@@ -935,6 +949,7 @@ bool WpiszKodTowaru(int& towId, QString& kod, TDmQORListaTowarow* listaTowarow,
     int id = -1;
     if (!listaTowarow->WybierzElement(nullptr, &id) || id < 0)
         return false;
+    listaTowarow->SzukanyId = id;
     towId = id;
     kod.clear();
     jestIlosc = false;

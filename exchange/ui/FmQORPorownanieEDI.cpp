@@ -310,7 +310,8 @@ void TFmQORPorownanieEDI::Zbuduj()
         {"Wszystkie", u"Zazn. wszystkie", QKeySequence(Qt::Key_Insert), true},
         {"Zaden", u"Odzn. wszystkie", QKeySequence(Qt::Key_Delete), true},
     };
-    int n = 5;
+    PrzetlumaczPrzyciski(SekcjaPorownania, PrzyciskiPol());
+    int n = int(PrzyciskiPol().size()) + 1;
     for (const TOpisPrzyciskuPorownania& p : bar) {
         TMStatusButton* b = StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf16(p.Tekst),
                                                p.Skrot, p.Widoczny);

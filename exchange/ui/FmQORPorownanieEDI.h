@@ -184,6 +184,8 @@ private:
     void Zbuduj();
     void PokazLiczniki();
     void ZakonczZmianeLinii(int pozycja);
+    // The goods item read again into the lines' goods and into the shared goods buffer.
+    void OdswiezTowar(int towId);
     void OdswiezSiatke();
     void OdswiezWybor(int wiersz);
     void GrupowaAkcja(const std::function<void()>& akcja);

@@ -15,6 +15,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
 #include <QTableView>
 
@@ -48,6 +49,13 @@ void TFmQORPorownanieEDI::ZakonczZmianeLinii(int pozycja)
     FModel->OdswiezWiersz(pozycja);
     UstalStanyLinii();
     UstawStanKontrolek();
+}
+
+void TFmQORPorownanieEDI::OdswiezTowar(int towId)
+{
+    Towary.WczytajTowar(towId);
+    if (TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow())
+        bufor->WczytajTowar(towId);
 }
 
 void TFmQORPorownanieEDI::GrupowaAkcja(const std::function<void()>& akcja)
@@ -88,6 +96,8 @@ void TFmQORPorownanieEDI::SbWyborClick()
     if (!WpiszKodTowaru(towId, kod, PodajListeTowarow(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
                         jestIlosc, nullptr, nullptr, QString(), nullptr, nullptr, nullptr))
         return;
+    // The goods list opens on this goods item the next time the operator picks from it.
+    PodajListeTowarow()->SzukanyId = towId;
     TLiniaEDI& l = Linie[size_t(p)];
     QStringList pozycje;
     for (const QString& k : l.Kody.value_or(QString()).split(u';'))
@@ -125,14 +135,14 @@ void TFmQORPorownanieEDI::SbPrzywrocClick()
     if (p < 0 || !Stany.Usuniete.Contains(p) || !CzyMoznaPrzywracacTowary())
         return;
     const int towId = *Linie[size_t(p)].TowId;
-    Towary.WczytajTowar(towId);
+    OdswiezTowar(towId);
     const TTowarLiniiEDI* t = Towary.Podaj(towId);
     if (t != nullptr && !t->Aktywny &&
         TxTools::MsgBox(u"Czy na pewno przywrócić towar ["_s + QString::number(towId) + u"] '"_s + t->Nazwa +
                             u"'?"_s,
                         u"Przywracanie towaru"_s, 36) == 6) {
         PrzywrocTowar(Wykazy, towId);
-        Towary.WczytajTowar(towId);
+        OdswiezTowar(towId);
     }
     Wybrane.Add(p);
     ZakonczZmianeLinii(p);
@@ -150,7 +160,7 @@ void TFmQORPorownanieEDI::SbKartaNowyClick()
         if (id < 0)
             return;
         l.TowId = id;
-        Towary.WczytajTowar(id);
+        OdswiezTowar(id);
         ZakonczZmianeLinii(p);
         return;
     }
@@ -158,7 +168,7 @@ void TFmQORPorownanieEDI::SbKartaNowyClick()
         auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
         towar->Wczytaj(*l.TowId);
         if (towar->Edytuj()) {
-            Towary.WczytajTowar(*l.TowId);
+            OdswiezTowar(*l.TowId);
             ZakonczZmianeLinii(p);
         }
     }
@@ -224,6 +234,7 @@ void TFmQORPorownanieEDI::PrzywrocUsunieteTowary(TPostep& postep)
         postep.UstawTekst2(u"Odczyt zmian towarów do bufora"_s);
         postep.UstawTekst3(QString());
         postep.UstawProcent(-1);
+        Wykazy->OdswiezBuforTowarow(false);
         for (int p : usuniete)
             Towary.WczytajTowar(*Linie[size_t(p)].TowId);
     };

@@ -244,6 +244,32 @@ TEST_P(RabatyKasoweTest, TheGoodsCodeEntryEndsWithAValidCardAndShowsAFailedOne)
     EXPECT_TRUE(bledy.last().contains(u"Błąd sumy kontrolnej kodu karty"_s)) << bledy.last().toStdString();
     Ustaw({{344, 1}});
     EXPECT_EQ(wpisz(Ean(u"990012349123"_s)), QString()) << "without setting 354 a code is goods";
+
+    // A quantity typed before a card's code: a warning, the quantity dropped and the dialog stays.
+    Ustaw({{344, 1}, {354, 1}});
+    QStringList tytuly;
+    bledy.clear();
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int) {
+        bledy << tekst;
+        tytuly << tytul;
+        return int(TxTools::idOK);
+    });
+    auto rabaty = Rabaty();
+    TFmQORKodTowaru okno(nullptr, lista.get(), kody.get(), rabaty.get(), nullptr, 2, QString());
+    okno.IloscDozwolona = true;
+    okno.DostosujWszystkieKontrolki();
+    okno.EdKod->setText(u"12"_s);
+    okno.PodajStatBar()->ButtonByName(u"Ilosc"_s).DoClick();
+    ASSERT_TRUE(okno.IloscWpisana);
+    okno.EdKod->setText(Ean(u"990012349123"_s));
+    okno.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+    EXPECT_EQ(okno.PodajWynikModalny(), 0);
+    EXPECT_FALSE(okno.KartaKlienta);
+    EXPECT_FALSE(okno.IloscWpisana);
+    EXPECT_TRUE(okno.Ilosc.IsZero());
+    EXPECT_EQ(tytuly, QStringList{u"Kod karty stałego klienta"_s});
+    EXPECT_EQ(bledy, QStringList{u"Wpisano ilość i wprowadzono kod karty stałego klienta.\r\n"
+                                 "Zachodzi obawa, że nastąpiła jakaś pomyłka."_s});
 }
 
 } // namespace

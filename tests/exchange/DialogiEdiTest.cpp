@@ -20,6 +20,7 @@
 #include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -312,6 +313,19 @@ protected:
         return WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, tryb, pelny, kwota, wartosc, ilosc,
                               jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, &naKod);
     }
+    // Opens the dialog in mode 2 with a quantity allowed, on fresh lists.
+    bool WpiszZIloscia(int& towId, Currency& ilosc, bool& jestIlosc)
+    {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wyk());
+        auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wyk());
+        kody->Wczytaj();
+        QString k;
+        bool zListy = false, pelny = false, kwota = false;
+        Currency wartosc;
+        jestIlosc = true;
+        return WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                              jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr);
+    }
     int A = -1, D = -1;
     std::unique_ptr<TQORBazaDanych> FPolaczenie;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazyBezPraw;
@@ -497,16 +511,10 @@ TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
                 o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
             }
         });
-        auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
-        auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
-        kody->Wczytaj();
         int towId = -1;
-        QString k;
-        bool zListy = false, pelny = false, kwota = false, jestIlosc = true;
-        Currency wartosc, ilosc;
-        EXPECT_EQ(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
-                                 jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr),
-                  p.Wynik);
+        bool jestIlosc = true;
+        Currency ilosc;
+        EXPECT_EQ(WpiszZIloscia(towId, ilosc, jestIlosc), p.Wynik);
         EXPECT_EQ(oknoTar, p.Wiersz != -2);
         EXPECT_EQ(zostalo, !p.Wynik);
         EXPECT_EQ(odpowiedzi.Pudelka.size(), p.MoznaWazyc ? 0u : 1u);
@@ -523,6 +531,91 @@ TEST_P(KodTowaruEdi, ZwazonaIloscTraciTareTowaru)
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
     TFmQORKodTowaru::UstawZwazTowar(poprzednieWazenie);
     TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
+}
+
+// A weighed quantity for goods the scale may not weigh is refused for the goods before the full weighed
+// code is: the weight stays for another code.
+TEST_P(KodTowaruEdi, WazenieWykluczonePrzedPelnymKodemWazonym)
+{
+    Baza().ExecSQL(
+        u"insert into KodWazony (Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie) "
+        u"values (27, 'Waga', 5, 0, 0, 3)"_s);
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa) values (:K, 'Ser')"_s,
+                   {{u"K"_s, u"2700124"_s + QString(6, u'?')}});
+    auto poprzedniaWaga =
+        TFmQORKodTowaru::UstawUtworzWage([](TDmQORWDWykazy*) -> std::unique_ptr<TFmQORKodTowaru::TWaga> {
+            return std::make_unique<WagaGotowa>(false);
+        });
+    auto poprzednieWazenie =
+        TFmQORKodTowaru::UstawZwazTowar([](TFmQORKodTowaru::TWaga&, double& ilosc, QString& kod) {
+            ilosc = 1.5;
+            kod.clear();
+            return true;
+        });
+    Odpowiedzi odpowiedzi;
+    bool zostalo = false;
+    WOknie<TFmQORKodTowaru>([&zostalo](TFmQORKodTowaru& o) {
+        o.PodajStatBar()->ButtonByName(u"Zwaz"_s).DoClick();
+        o.EdKod->setText(u"2700124015000"_s);
+        o.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+        zostalo = o.PodajWynikModalny() == 0;
+        EXPECT_TRUE(o.IloscWpisana);
+        EXPECT_EQ(o.Ilosc, Currency::FromDouble(1.5));
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    int towId = -1;
+    bool jestIlosc = true;
+    Currency ilosc;
+    EXPECT_FALSE(WpiszZIloscia(towId, ilosc, jestIlosc));
+    EXPECT_TRUE(zostalo);
+    EXPECT_EQ(odpowiedzi.Pudelka,
+              std::vector<QString>{
+                  u"Towar nie może być ważony|Jednostka miary wybranego towaru wyklucza jego ważenie"_s});
+    TFmQORKodTowaru::UstawZwazTowar(poprzednieWazenie);
+    TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
+}
+
+// The list opens asking for an article first when the operator ticked that, and opens on the goods item
+// chosen last; so does the list that parameter 549 opens at once.
+TEST_P(KodTowaruEdi, ListaNajpierwArtykulINaWybranymTowarze)
+{
+    Parametr(67, u"1"_s);
+    std::vector<bool> artykulNajpierw;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([&](TDmQORListaElementow& l, int) {
+        artykulNajpierw.push_back(static_cast<TDmQORListaTowarow&>(l).WyborArtykuluPrzyOtwarciu);
+        return std::make_unique<TOknoWyboru>([this, &l](TOknoWyboru&) {
+            l.Wczytaj();
+            return l.ZnajdzElement(A, -1) ? 1 : 2;
+        });
+    });
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+    auto artykuly = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+    lista->ListaArtykulow = artykuly.get();
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+    kody->Wczytaj();
+    auto wybierz = [&] {
+        int towId = -1;
+        QString k;
+        bool zListy = false, pelny = false, kwota = false, jestIlosc = false;
+        Currency wartosc, ilosc;
+        lista->SzukanyId = -1;
+        EXPECT_TRUE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                                   jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr));
+        EXPECT_EQ(towId, A);
+        EXPECT_EQ(lista->SzukanyId, A);
+    };
+    for (const bool zaznaczony : {false, true}) {
+        WOknie<TFmQORKodTowaru>([zaznaczony](TFmQORKodTowaru& o) {
+            EXPECT_TRUE(o.PanArtykuly->isVisibleTo(&o));
+            o.CbArtykuly->setChecked(zaznaczony);
+            o.PodajStatBar()->ButtonByName(u"Lista"_s).DoClick();
+        });
+        wybierz();
+    }
+    Parametr(549, u"1"_s);
+    wybierz();
+    EXPECT_EQ(artykulNajpierw, (std::vector<bool>{false, true, true}));
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
 }
 
 TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)

@@ -2,6 +2,7 @@
 #include "exchange/ui/FmQORImportParagonu.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -108,6 +109,51 @@ TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
     EXPECT_TRUE(ImportujParagonNaDokument(cel.get(), par, true, -1, nullptr));
     EXPECT_TRUE(pokazane);
     EXPECT_EQ(cel->PodajPozycje()->PodajLiczbePozycji(), 2);
+}
+
+// Quantities show as many decimals as the goods item's unit allows, and the first column the picture of the
+// goods kind.
+TEST_P(OknoImportuParagonuTest, QuantitiesAtTheUnitPrecisionAndKindPictures)
+{
+    Parametr(232, 1);
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+    const int szt = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 2)"_s);
+    const int kg = Baza().PobierzAutoId();
+    const int sztuki = Towar();
+    const int waga = Towar();
+    const int opakowanie = Towar();
+    Baza().ExecSQL(u"update Towar set JMId = :J where TowId = :T"_s, {{u"J"_s, szt}, {u"T"_s, sztuki}});
+    Baza().ExecSQL(u"update Towar set JMId = :J where TowId = :T"_s, {{u"J"_s, kg}, {u"T"_s, waga}});
+    const int par =
+        Paragon(D(2024, 3, 20), {{sztuki, "2", "5"}, {waga, "1.5", "4"}, {opakowanie, "1.5", "1", 0, 1}});
+    bool pokazane = false;
+    WOknie<TFmQORImportParagonu>([&](TFmQORImportParagonu& o) {
+        pokazane = true;
+        const int ilosc = o.HdPozycje->GetSections().Find(u"Ilosc"_s)->GetIndex();
+        auto tekst = [&](int wiersz) {
+            QString t;
+            o.GrPozycje->OnGetText(ilosc, wiersz, t);
+            return t;
+        };
+        EXPECT_EQ(tekst(0), u"2"_s);
+        EXPECT_EQ(tekst(1), u"1,50"_s);
+        EXPECT_EQ(tekst(2), u"1,500"_s) << "a unit without a precision shows 3 decimals";
+        auto obrazek = [&](int wiersz) {
+            QStringList nazwy;
+            o.GrPozycje->OnGetGraphicNames(wiersz, nazwy);
+            return nazwy;
+        };
+        EXPECT_EQ(obrazek(0), QStringList{u"Towar"_s});
+        EXPECT_EQ(obrazek(2), QStringList{u"Opakowanie"_s});
+        EXPECT_TRUE(obrazek(3).isEmpty());
+        EXPECT_FALSE(o.GrPozycje->OnGetPicture(u"Opakowanie"_s, QString()).isNull());
+        EXPECT_FALSE(o.GrPozycje->OnGetPicture(u"PrePaid"_s, QString()).isNull());
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    auto cel = Cel(36);
+    EXPECT_FALSE(ImportujParagonNaDokument(cel.get(), par, true, -1, nullptr));
+    EXPECT_TRUE(pokazane);
 }
 
 TEST_P(OknoImportuParagonuTest, ComplaintChoosesLinesWithFiltersAndCounters)

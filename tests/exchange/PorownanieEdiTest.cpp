@@ -9,9 +9,11 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "goods/DmQORAsortyment.h"
 #include "platform/korvel/xTools.h"
@@ -19,7 +21,9 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -435,6 +439,26 @@ TEST_P(PorownanieEdi, IloscPoImporcieWeryfikacyjnym)
     TFmQORPorownanieEDI::UstawImportWeryfikacji(poprzedni);
 }
 
+// The status buttons, the framework's four first, take their texts from the window's own section.
+TEST_P(PorownanieEdi, PrzyciskiZTablicyTlumaczen)
+{
+    const QString plik = Katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("QorWyDok_FQorPEdi\tStatBarButtons1Text_00001\tprev\n"
+                "QorWyDok_FQorPEdi\tStatBarButtons1Text_00006\tcancel\n"
+                "QorWyDok_FQorPEdi\tStatBarButtonsImportWeText_00001\tcheck\n");
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    Edi->DSLinie = {Linia(std::nullopt)};
+    OtworzOkno();
+    TMLgTools::UnloadLanguage();
+    EXPECT_EQ(Przycisk(u"PrevCtrl").GetText(), u"prev"_s);
+    EXPECT_EQ(Przycisk(u"Anuluj").GetText(), u"cancel"_s);
+    EXPECT_EQ(Przycisk(u"ImportWeryf").GetText(), u"check"_s);
+}
+
 TEST_P(PorownanieEdi, WyborTowaruOferujeKodZIlosciaZgrzewki)
 {
     const int g = Towar(u"999"_s);
@@ -466,6 +490,7 @@ TEST_P(PorownanieEdi, WyborTowaruOferujeKodZIlosciaZgrzewki)
         });
         o.SbWyborClick();
         EXPECT_EQ(oferty, QStringList{QString::fromUtf16(p.Oferta)});
+        EXPECT_EQ(o.PodajListeTowarow()->SzukanyId, g);
         EXPECT_EQ(Edi->DSLinie[0].TowId.has_value(), p.Przyjmij);
         EXPECT_EQ(Edi->WybraneLinie.Contains(0), p.Przyjmij);
         SprawdzLiczniki();
@@ -496,10 +521,24 @@ TEST_P(PorownanieEdi, PrzywracanieWszystkichWWatkuPostepu)
     Usun(c);
     // Rates still configured: the restore asks nothing of its own.
     Baza().ExecSQL(u"insert into Vat (Stawka) select distinct Stawka from Towar where Stawka is not null"_s);
+    // Goods restored from the window are back in the shared goods buffer, one by F6 and all by Shift+F6.
+    TQORBuforTowarow* bufor = Wykazy->PodajBuforTowarow();
+    ASSERT_NE(bufor, nullptr);
+    bufor->WczytajWszystko(TQORBuforTowarow::ssId);
+    auto wBuforze = [bufor](int id) {
+        const bool jest = bufor->ZablokujNaTowarze(id);
+        bufor->Odblokuj();
+        return jest;
+    };
+    ASSERT_FALSE(wBuforze(b));
     Edi->DSLinie = {Linia(b), Linia(c), Linia(std::nullopt)};
     TFmQORPorownanieEDI& o = OtworzOkno();
-    Odpowiedzi odpowiedzi{{6}};
+    Odpowiedzi odpowiedzi{{6, 6}};
+    o.SbPrzywrocClick();
+    EXPECT_TRUE(wBuforze(b));
+    EXPECT_FALSE(wBuforze(c));
     o.SbPrzywrocWszystkieClick();
+    EXPECT_TRUE(wBuforze(c));
     EXPECT_EQ(o.Stany.Usuniete.GetCount(), 0);
     EXPECT_EQ(Edi->WybraneLinie.Values(), (std::vector<int>{0, 1}));
     SprawdzLiczniki();
