@@ -444,7 +444,8 @@ bool TFmQORKodTowaru::Znajdz()
             partie.FiltrNumeruPartii = Kod;
             partie.FiltrMagazynu = Dokument->PodajMagId();
             partie.FiltrStatusu = 1;
-            partie.WczytajWgNumeruPartii(0, true);
+            // By delivery date and order in the day: a number that several goods share gives the earliest.
+            partie.WczytajWgNumeruPartii(5, true);
             if (partie.PodajLiczbe() > 0) {
                 TowId = partie.TowId;
                 znaleziony = 2;

@@ -2,6 +2,7 @@
 
 #include "tests/exchange/PorownanieEdiTest.h"
 
+#include "documents/DmQORDokument.h"
 #include "exchange/ui/FmQORImportEdiZFtp.h"
 #include "exchange/ui/FmQORKodTowaru.h"
 #include "exchange/ui/FmQORListaEDI.h"
@@ -10,6 +11,7 @@
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/ui/FmQORTary.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -573,6 +575,50 @@ TEST_P(KodTowaruEdi, WazenieWykluczonePrzedPelnymKodemWazonym)
                   u"Towar nie może być ważony|Jednostka miary wybranego towaru wyklucza jego ważenie"_s});
     TFmQORKodTowaru::UstawZwazTowar(poprzednieWazenie);
     TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
+}
+
+// A lot number that lots of two goods items share gives the goods of the earliest delivery, and every lot.
+TEST_P(KodTowaruEdi, NumerPartiiDajeTowarNajwczesniejszejDostawy)
+{
+    Baza().OznaczUpgrade(117);
+    ASSERT_TRUE(Wykazy->CzyPracaZPartiami());
+    Parametr(715, u"1"_s);
+    const int pozniejszy = Towar(u"5900000000103"_s);
+    const int wczesniejszy = Towar(u"5900000000110"_s);
+    const struct {
+        int PMId, TowId;
+        const char* Data;
+        int Kolejny;
+    } partie[] = {{1, pozniejszy, "2026-03-02 08:00:00", 1},
+                  {2, wczesniejszy, "2026-03-01 09:00:00", 2},
+                  {3, pozniejszy, "2026-03-01 09:00:00", 3}};
+    for (const auto& p : partie)
+        Baza().ExecSQL(u"insert into PrtMag (TowId, PMId, MagId, NrPartii, Status, Pozostalo, Data, KolejnyWDniu, "
+                       u"Stawka) values (:T, :P, 1, 'L-7', 1, 4, :D, :K, 2300)"_s,
+                       {{u"T"_s, p.TowId}, {u"P"_s, p.PMId}, {u"D"_s, QString::fromLatin1(p.Data)},
+                        {u"K"_s, p.Kolejny}});
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(1);
+    dok->UstawMagId(1);
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
+    kody->Wczytaj();
+    WOknie<TFmQORKodTowaru>([](TFmQORKodTowaru& o) {
+        o.EdKod->setText(u"L-7"_s);
+        o.PodajStatBar()->ButtonByName(u"Kod"_s).DoClick();
+        if (o.PodajWynikModalny() == 0)
+            o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    int towId = -1;
+    QString kod;
+    bool zListy = false, pelny = false, kwota = false, jestIlosc = false;
+    Currency wartosc, ilosc;
+    TMacSetOfIntegers znalezione(100);
+    EXPECT_TRUE(WpiszKodTowaru(towId, kod, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                               jestIlosc, &znalezione, dok.get(), {}, nullptr, nullptr, nullptr));
+    EXPECT_EQ(towId, wczesniejszy);
+    EXPECT_EQ(znalezione.GetCount(), 3);
 }
 
 // The list opens asking for an article first when the operator ticked that, and opens on the goods item
