@@ -91,8 +91,12 @@ public:
         if (rola != Qt::DisplayRole || kierunek != Qt::Horizontal)
             return {};
         if (sekcja == 0)
-            return TekstKontrahenta("HdDostPrSections0Title", "Rabat");
-        return sekcja == 1 ? TekstKontrahenta("HdDostPrSections1Title_00002", "Producent") : QVariant();
+            return Dostawca ? TekstKontrahenta("HdDostPrSections1Title_00001", "Rabat")
+                            : TekstKontrahenta("HdProducSections1Title_00001", "Rabat");
+        if (sekcja == 1)
+            return Dostawca ? TekstKontrahenta("HdDostPrSections1Title_00002", "Producent")
+                            : TekstKontrahenta("HdProducSections1Title_00002", "Producent");
+        return {};
     }
 
 private:
