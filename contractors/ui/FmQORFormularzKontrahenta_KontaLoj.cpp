@@ -575,6 +575,10 @@ bool TFmQORFormularzKontrahenta::ObsluzEnterKontLoj(QWidget* kontrolka, bool& pr
         return true;
     }
     if (kontrolka == GrKarty) {
+        // Without cards Enter is a plain Enter: the focus moves on.
+        TKontoLojFormularza* konto = PodajKontoLoj(false);
+        if (konto == nullptr || konto->PodajLiczbeKart() == 0)
+            return true;
         przejdzDalej = false;
         StatBar->ButtonByName(QStringLiteral("TabOdbiorca")).DoClick();
         return true;

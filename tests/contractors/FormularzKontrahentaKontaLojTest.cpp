@@ -324,6 +324,27 @@ TEST_P(FormularzKontrahentaKontaLojTest, CardButtonsFollowThePanelTheFocusAndThe
     Zrzut(o, u"konta_loj_karty"_s);
 }
 
+TEST_P(FormularzKontrahentaKontaLojTest, EnterInTheCardsGridOpensACardOnlyWhenThereIsOne)
+{
+    TKontoTestowe& konto = Konta.Lista.Dodaj(7, true, u"Główne"_s);
+    auto k = Odbiorca();
+    for (const bool zKarta : {false, true}) {
+        SCOPED_TRACE(zKarta ? "a card" : "no card");
+        konto.Karty.clear();
+        if (zKarta)
+            konto.Karty = {{11, u"2001"_s}};
+        auto okno = Okno(*k);
+        TFmQORFormularzKontrahenta& o = *okno;
+        Aktywuj(o, o.GrKarty);
+        const qsizetype wywolania = Konta.Wywolania.size();
+        bool dalej = true;
+        o.ObsluzEnter(o.GrKarty, dalej, false);
+        EXPECT_EQ(dalej, !zKarta) << "without cards the focus moves on as after a plain Enter";
+        EXPECT_EQ(Konta.Wywolania.size() > wywolania && Konta.Wywolania.last().startsWith(u"SzczegolyKarty"_s),
+                  zKarta);
+    }
+}
+
 TEST_P(FormularzKontrahentaKontaLojTest, FirstCardCreatesTheAccountOfANewContractor)
 {
     auto k = Nowy();
