@@ -202,8 +202,8 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     UstawEdytoryRabatow();
     CbStalyKlient->setChecked(
         TUslugiKontrahenta::Biezace().KontaLojalnosciowe->CzyJestAktywneKontoLoj(*Kontrahent));
-    for (QDateEdit* d : {DtpDataUrodzenia, DtpCzynnyPodatnikVat, DtpWykreslenieVat, DtpCzynnyPodatnikUE,
-                         DtpCzynnyPodatnikNonUE})
+    for (QDateEdit* d : {DtpDataUrodzenia, DtpDataUrodzeniaPodmiotu, DtpCzynnyPodatnikVat, DtpWykreslenieVat,
+                         DtpCzynnyPodatnikUE, DtpCzynnyPodatnikNonUE})
         d->setDate(QDate(1980, 1, 1));
     BylPlatnikiemOdb = Kontrahent->CzyOdbiorcaPlatnikiem();
     BylPlatnikiemDost = Kontrahent->CzyDostawcaPlatnikiem();
