@@ -509,7 +509,7 @@ void TFmQORFormularzKontrahenta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDa
         kliknij(SbMagazyn);
     else if (kontrolka == EdKraj)
         kliknij(SbKraj);
-    else if (kontrolka == EdCentralaDlaPelvino)
+    else if (kontrolka == EdCentralaDlaPelvino && CzyMoznaModyfikowac())
         kliknij(SbCentralaDlaPelvino);
     else if (kontrolka == EdKonto)
         kliknij(SbUstawKontoBankowe);
