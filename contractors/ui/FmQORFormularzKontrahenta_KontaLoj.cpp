@@ -27,6 +27,7 @@
 #include <QPalette>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace FmQORFormularzKontrahenta_KontaLoj_detail
 {
@@ -124,10 +125,12 @@ void TFmQORFormularzKontrahenta::UtworzPanelKontLoj(QWidget* strona)
     MEdStan->setFocusPolicy(Qt::NoFocus);
     auto* lblMatka = new QLabel(QStringLiteral("Konto \"matka\":"), PanPokazKarty);
     lblMatka->setObjectName(QStringLiteral("LblKontoMatka"));
-    lblMatka->setGeometry(250, 144, 90, 22);
+    // As wide as its text needs in the window's font; the edit takes the rest up to its right edge.
+    const int szerMatki = std::max(90, lblMatka->fontMetrics().horizontalAdvance(lblMatka->text()) + 8);
+    lblMatka->setGeometry(250, 144, szerMatki, 22);
     EdKontoMatka = new QLineEdit(PanPokazKarty);
     EdKontoMatka->setObjectName(QStringLiteral("EdKontoMatka"));
-    EdKontoMatka->setGeometry(342, 144, 282, 22);
+    EdKontoMatka->setGeometry(252 + szerMatki, 144, 372 - szerMatki, 22);
     EdKontoMatka->setReadOnly(true);
     EdKontoMatka->setMaxLength(60);
     SbKontoMatka = new QToolButton(PanPokazKarty);
