@@ -91,8 +91,12 @@ public:
         if (rola != Qt::DisplayRole || kierunek != Qt::Horizontal)
             return {};
         if (sekcja == 0)
-            return TekstKontrahenta("HdDostPrSections0Title", "Rabat");
-        return sekcja == 1 ? TekstKontrahenta("HdDostPrSections1Title_00002", "Producent") : QVariant();
+            return Dostawca ? TekstKontrahenta("HdDostPrSections1Title_00001", "Rabat")
+                            : TekstKontrahenta("HdProducSections1Title_00001", "Rabat");
+        if (sekcja == 1)
+            return Dostawca ? TekstKontrahenta("HdDostPrSections1Title_00002", "Producent")
+                            : TekstKontrahenta("HdProducSections1Title_00002", "Producent");
+        return {};
     }
 
 private:
@@ -198,8 +202,8 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
     UstawEdytoryRabatow();
     CbStalyKlient->setChecked(
         TUslugiKontrahenta::Biezace().KontaLojalnosciowe->CzyJestAktywneKontoLoj(*Kontrahent));
-    for (QDateEdit* d : {DtpDataUrodzenia, DtpCzynnyPodatnikVat, DtpWykreslenieVat, DtpCzynnyPodatnikUE,
-                         DtpCzynnyPodatnikNonUE})
+    for (QDateEdit* d : {DtpDataUrodzenia, DtpDataUrodzeniaPodmiotu, DtpCzynnyPodatnikVat, DtpWykreslenieVat,
+                         DtpCzynnyPodatnikUE, DtpCzynnyPodatnikNonUE})
         d->setDate(QDate(1980, 1, 1));
     BylPlatnikiemOdb = Kontrahent->CzyOdbiorcaPlatnikiem();
     BylPlatnikiemDost = Kontrahent->CzyDostawcaPlatnikiem();
@@ -505,7 +509,7 @@ void TFmQORFormularzKontrahenta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDa
         kliknij(SbMagazyn);
     else if (kontrolka == EdKraj)
         kliknij(SbKraj);
-    else if (kontrolka == EdCentralaDlaPelvino)
+    else if (kontrolka == EdCentralaDlaPelvino && CzyMoznaModyfikowac())
         kliknij(SbCentralaDlaPelvino);
     else if (kontrolka == EdKonto)
         kliknij(SbUstawKontoBankowe);

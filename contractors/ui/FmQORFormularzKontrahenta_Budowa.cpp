@@ -383,7 +383,9 @@ void TFmQORFormularzKontrahenta::UtworzStroneFtp(QWidget* strona, bool eksport)
           y + 2 * Wiersz, 590);
     y += Wiersz;
     QLabel* czas = b.Lbl(e[4], QStringLiteral("Timeout (ms.):"), 8, y, 100);
-    czas->setToolTip(QStringLiteral("Timeout połączenia FTP w milisekundach."));
+    // The import page's label says it shorter than the export page's.
+    czas->setToolTip(eksport ? QStringLiteral("Timeout połączenia FTP w milisekundach.")
+                             : QStringLiteral("Timeout FTP w milisekundach"));
     s.Czas = b.Ed(n("Ed", "Timeout").constData(), 110, y, 80);
     s.Czas->setToolTip(QStringLiteral("Timeout połączenia FTP w milisekundach."));
     // Off for a new connection: the password then never goes over an unencrypted connection.
@@ -607,12 +609,12 @@ void TFmQORFormularzKontrahenta::UtworzStroneDostawca(QWidget* strona)
     CbBlokadaDostawcy = w.Cb("CbBlokadaDostawcy", "Całkowita blokada dostaw na sklepach:",
                              Pozycje({"nie", "TAK"}), 9, 80);
     CbDostPlatnik = w.Chk("CbDostPlatnik", "Dostawca jest płatnikiem:", 10);
-    LblDostPlatnika = w.B.Lbl("LblDostPlatnika", QStringLiteral("Płatnik:"), 8, TWiersze::Y(11), 130);
+    LblDostPlatnika = w.B.Lbl("LblDostPlatnika", QStringLiteral("Dostawcy płatnika:"), 8, TWiersze::Y(11), 130);
     SbDostPlatnika = w.B.Sb("SbDostPlatnika", QString(), QStringLiteral("Ctrl+D"), 140, TWiersze::Y(11), 60);
     LblPlatnikDost = w.B.Lbl("LblPlatnikDost", QStringLiteral("Płatnik:"), 206, TWiersze::Y(11), 60);
     EdPlatnikDost = w.B.EdTylkoDoOdczytu("EdPlatnikDost", 270, TWiersze::Y(11), 428);
     EdNrKlenvar = w.Ed("EdNrKlenvar", "Nr identyfikacyjny Klenvar:", 12, 350, 120);
-    w.Etykieta("LblTowaryDostawcy", "Towary dostawcy:", 13);
+    w.Etykieta("LblTowaryDostawcy", "Lista towarów tego dostawcy:", 13);
     SbTowaryDostawcy = w.B.Sb("SbTowaryDostawcy", QString(), QStringLiteral("Ctrl+F6"), 350, TWiersze::Y(13), 70);
     LblDostProdRabOpis = w.B.Lbl("LblDostProdRabOpis", QStringLiteral("Dod. rabat na wszystkie towary producenta"),
                                  8, TWiersze::Y(14), 400);
@@ -637,7 +639,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
                                 Pozycje({"detaliczny", "hurtowy", "nocny", "dodatkowy"}), 6, szer);
     CbSprzBrutto = w.Cb("CbSprzBrutto", "Kwoty sprzedaży na fakturach:", ZakupSprzedaz("netto", "brutto"), 7, szer);
     CbOdbPlatnik = w.Chk("CbOdbPlatnik", "Odbiorca jest płatnikiem:", 8);
-    LblOdbPlatnika = w.B.Lbl("LblOdbPlatnika", QStringLiteral("Płatnik:"), 8, TWiersze::Y(9), 130);
+    LblOdbPlatnika = w.B.Lbl("LblOdbPlatnika", QStringLiteral("Odbiorcy płatnika:"), 8, TWiersze::Y(9), 130);
     SbOdbPlatnika = w.B.Sb("SbOdbPlatnika", QString(), QStringLiteral("Ctrl+T"), 140, TWiersze::Y(9), 60);
     LblPlatnikOdb = w.B.Lbl("LblPlatnikOdb", QStringLiteral("Płatnik:"), 206, TWiersze::Y(9), 60);
     EdPlatnikOdb = w.B.EdTylkoDoOdczytu("EdPlatnikOdb", 270, TWiersze::Y(9), 200);
@@ -654,7 +656,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     for (int kod = 0; kod <= 8; ++kod)
         dokumenty << PodajNazweTypuDokOdbiorcy(kod, false);
     CbDomyslnyDok = w.Cb("CbDomyslnyDok", "Domyślny dokument:", dokumenty, 14, szer);
-    w.Etykieta("LblTowaryOdbiorcy", "Towary odbiorcy:", 15);
+    w.Etykieta("LblTowaryOdbiorcy", "Lista towarów tego odbiorcy:", 15);
     SbTowaryOdbiorcy = w.B.Sb("SbTowaryOdbiorcy", QString(), QStringLiteral("Ctrl+F10"), 290, TWiersze::Y(15), 70);
     LblFormularzStalegoKlienta =
         w.B.Lbl("LblFormularzStalegoKlienta", QStringLiteral("Tylko dane stałego klienta:"), 8, TWiersze::Y(16), 280);
@@ -771,7 +773,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneProducent(QWidget* strona)
     const TWiersze w{TBudowa{strona}, 240, 230};
     LblLicznikArtykulow = w.B.Lbl("LblLicznikArtykulow", QStringLiteral("Licznik artykułów:"), 8, TWiersze::Y(0), 230);
     EdLicznikArtykulow = w.B.Ed("EdLicznikArtykulow", 240, TWiersze::Y(0), 100, 9);
-    w.Etykieta("LblTowaryProducenta", "Towary producenta:", 1);
+    w.Etykieta("LblTowaryProducenta", "Lista towarów tego producenta:", 1);
     SbTowaryProducenta =
         w.B.Sb("SbTowaryProducenta", QString(), QStringLiteral("Ctrl+F8"), 240, TWiersze::Y(1), 70);
 }
@@ -795,6 +797,8 @@ void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
     DtWymImport = w.B.Dtp("DtWymImport", 300, TWiersze::Y(4), 120);
     EdDataBO = tylkoDoOdczytu("EdDataBO", "Data bilansu otwarcia:", 5);
     EdOstEksport = tylkoDoOdczytu("EdOstEksport", "Ostatni eksport:", 6);
+    // The label keeps the name the translations know it by.
+    strona->findChild<QLabel*>(QStringLiteral("LblOstEksport"))->setObjectName(QStringLiteral("LblOstEkport"));
     EdPotwEksport = tylkoDoOdczytu("EdPotwEksport", "Ostatni potwierdz. eksport:", 7);
     CbRola = w.Cb("CbRola", "Rola sklepu w sieci:",
                   Pozycje({"sklep własny", "sklep franszyzowy", "magazyn centralny", "centrala podsieci"}), 8, 180);
@@ -804,7 +808,7 @@ void TFmQORFormularzKontrahenta::UtworzStroneSklep(QWidget* strona)
     w.B.Lbl("LblNumerObcySklepu", QStringLiteral("Nr obcy sklepu:"), 8, TWiersze::Y(11), 290);
     EdNumerObcySklepu = w.B.Ed("EdNumerObcySklepu", 300, TWiersze::Y(11), 180, 20);
     EdNumerObcySklepu->setEnabled(false);
-    w.Etykieta("LblBlokWSklepie", "Blokada zakł. własnych:", 12);
+    w.Etykieta("LblBlokWSklepieNwTow", "Blokada zakł. własnych:", 12);
     CbBlokWSklepieNwTow = w.B.Chk("CbBlokWSklepieNwTow", QStringLiteral("towarów"), 300, TWiersze::Y(12), 90);
     CbBlokWSklepieNwPrasy = w.B.Chk("CbBlokWSklepieNwPrasy", QStringLiteral("prasy"), 394, TWiersze::Y(12), 90);
     LblPriorytetStanu =

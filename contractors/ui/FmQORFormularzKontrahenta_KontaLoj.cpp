@@ -27,6 +27,7 @@
 #include <QPalette>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace FmQORFormularzKontrahenta_KontaLoj_detail
 {
@@ -94,9 +95,9 @@ void TFmQORFormularzKontrahenta::UtworzPanelKontLoj(QWidget* strona)
     PanPokazKonta->setObjectName(QStringLiteral("PanPokazKonta"));
     PanPokazKonta->setGeometry(8, y + 24, szer, 170);
     HdKonta = Naglowek(PanPokazKonta, "HdKonta", szer);
-    Sekcja(HdKonta, "Nazwa", TekstKontrahenta("HdKontaSections0Title", "Nazwa konta"), 250);
-    Sekcja(HdKonta, "Stan", TekstKontrahenta("HdKontaSections1Title", "Stan konta"), 100);
-    Sekcja(HdKonta, "KodKarty", TekstKontrahenta("HdKontaSections2Title", "Karta(-y) stałego klienta"), 300);
+    Sekcja(HdKonta, "Nazwa", TekstKontrahenta("HdKontaSectionsNazwaTitle", "Nazwa konta"), 250);
+    Sekcja(HdKonta, "Stan", TekstKontrahenta("HdKontaSectionsStanTitle", "Stan konta"), 100);
+    Sekcja(HdKonta, "KodKarty", TekstKontrahenta("HdKontaSectionsKodKartyTitle", "Karta(-y) stałego klienta"), 300);
     GrKonta = Siatka(PanPokazKonta, HdKonta, "GrKonta", szer, 120);
     CbKontaUsuniete = new QCheckBox(QStringLiteral("pokazać konta usunięte"), PanPokazKonta);
     CbKontaUsuniete->setObjectName(QStringLiteral("CbKontaUsuniete"));
@@ -107,12 +108,12 @@ void TFmQORFormularzKontrahenta::UtworzPanelKontLoj(QWidget* strona)
     PanPokazKarty->setObjectName(QStringLiteral("PanPokazKarty"));
     PanPokazKarty->setGeometry(8, y + 24, szer, 170);
     HdKarty = Naglowek(PanPokazKarty, "HdKarty", szer);
-    Sekcja(HdKarty, "KodKarty", TekstKontrahenta("HdKartySections0Title", "Kod karty"), 155);
-    Sekcja(HdKarty, "TypKarty", TekstKontrahenta("HdKartySections1Title", "Typ"), 45);
-    Sekcja(HdKarty, "WaznaOd", TekstKontrahenta("HdKartySections2Title", "Ważna od"), 75);
-    Sekcja(HdKarty, "WaznaDo", TekstKontrahenta("HdKartySections3Title", "Ważna do"), 75);
-    Sekcja(HdKarty, "Uniewazniono", TekstKontrahenta("HdKartySections4Title", "Unieważniono"), 130);
-    Sekcja(HdKarty, "Posiadacz", TekstKontrahenta("HdKartySections5Title", "Posiadacz"), 180);
+    Sekcja(HdKarty, "KodKarty", TekstKontrahenta("HdKartySectionsKodKartyTitle", "Kod karty"), 155);
+    Sekcja(HdKarty, "TypKarty", TekstKontrahenta("HdKartySectionsTypKartyTitle", "Typ"), 45);
+    Sekcja(HdKarty, "WaznaOd", TekstKontrahenta("HdKartySectionsWaznaOdTitle", "Ważna od"), 75);
+    Sekcja(HdKarty, "WaznaDo", TekstKontrahenta("HdKartySectionsWaznaDoTitle", "Ważna do"), 75);
+    Sekcja(HdKarty, "Uniewazniono", TekstKontrahenta("HdKartySectionsUniewaznTitle", "Unieważniono"), 130);
+    Sekcja(HdKarty, "Posiadacz", TekstKontrahenta("HdKartySectionsPosiadacTitle", "Posiadacz"), 180);
     GrKarty = Siatka(PanPokazKarty, HdKarty, "GrKarty", szer, 116);
     LblStan = new QLabel(QStringLiteral("Stan punktowy:"), PanPokazKarty);
     LblStan->setObjectName(QStringLiteral("LblStan"));
@@ -122,12 +123,14 @@ void TFmQORFormularzKontrahenta::UtworzPanelKontLoj(QWidget* strona)
     MEdStan->setReadOnly(true);
     MEdStan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MEdStan->setFocusPolicy(Qt::NoFocus);
-    auto* lblMatka = new QLabel(QStringLiteral("Konto-matka:"), PanPokazKarty);
+    auto* lblMatka = new QLabel(QStringLiteral("Konto \"matka\":"), PanPokazKarty);
     lblMatka->setObjectName(QStringLiteral("LblKontoMatka"));
-    lblMatka->setGeometry(250, 144, 90, 22);
+    // As wide as its text needs in the window's font; the edit takes the rest up to its right edge.
+    const int szerMatki = std::max(90, lblMatka->fontMetrics().horizontalAdvance(lblMatka->text()) + 8);
+    lblMatka->setGeometry(250, 144, szerMatki, 22);
     EdKontoMatka = new QLineEdit(PanPokazKarty);
     EdKontoMatka->setObjectName(QStringLiteral("EdKontoMatka"));
-    EdKontoMatka->setGeometry(342, 144, 282, 22);
+    EdKontoMatka->setGeometry(252 + szerMatki, 144, 372 - szerMatki, 22);
     EdKontoMatka->setReadOnly(true);
     EdKontoMatka->setMaxLength(60);
     SbKontoMatka = new QToolButton(PanPokazKarty);
@@ -575,6 +578,10 @@ bool TFmQORFormularzKontrahenta::ObsluzEnterKontLoj(QWidget* kontrolka, bool& pr
         return true;
     }
     if (kontrolka == GrKarty) {
+        // Without cards Enter is a plain Enter: the focus moves on.
+        TKontoLojFormularza* konto = PodajKontoLoj(false);
+        if (konto == nullptr || konto->PodajLiczbeKart() == 0)
+            return true;
         przejdzDalej = false;
         StatBar->ButtonByName(QStringLiteral("TabOdbiorca")).DoClick();
         return true;

@@ -33,47 +33,54 @@ namespace FmQORFormularzKontrahenta_Przyciski_detail
 struct TPrzycisk {
     const char* Nazwa;
     const char* Tekst;
+    // Of the window's translated texts.
+    const char* IdTekstu;
     QKeyCombination Klawisz;
     bool Widoczny;
 };
 
 // The window's own buttons, after those of the element window base (OK, Anuluj and the field moves).
 const TPrzycisk Przyciski[] = {
-    {"PrevTab", "Poprz. zakładka", Qt::SHIFT | Qt::Key_F11, false},
-    {"PrevTabInaczej", "Poprzednia zakładka", Qt::SHIFT | Qt::CTRL | Qt::Key_Tab, false},
-    {"NextTab", "Zmiana zakładki", QKeyCombination(Qt::Key_F11), false},
-    {"NextTabInaczej", "Następna zakładka", Qt::CTRL | Qt::Key_Tab, false},
-    {"TabAdresy", "TabAdresy", QKeyCombination(Qt::Key_F4), false},
-    {"TabOgolne", "TabOgolne", QKeyCombination(Qt::Key_F5), false},
-    {"TabDostawca", "TabDostawca", QKeyCombination(Qt::Key_F6), false},
-    {"TabOdbiorca", "TabOdbiorca", QKeyCombination(Qt::Key_F7), false},
-    {"TabProducent", "TabProducent", QKeyCombination(Qt::Key_F8), false},
-    {"TabSklep", "TabSklep", QKeyCombination(Qt::Key_F9), false},
-    {"TabRabaty", "TabRabaty", QKeyCombination(Qt::Key_F10), false},
-    {"TabDaneLog", "TabDaneLog", QKeyCombination(Qt::Key_F12), false},
-    {"TabProdukcja", "TabProdukcja", Qt::CTRL | Qt::Key_F9, false},
-    {"NumeryRej", "Nry rejestracyjne", Qt::CTRL | Qt::Key_N, true},
-    {"Obrot", "Obrót", Qt::CTRL | Qt::Key_O, true},
-    {"TowaryDostawcy", "TowaryDostawcy", Qt::CTRL | Qt::Key_F6, false},
-    {"FormularzStalegoKlienta", "FormularzStalegoKlienta", Qt::CTRL | Qt::Key_F7, false},
-    {"TowaryProducenta", "TowaryProducenta", Qt::CTRL | Qt::Key_F8, false},
-    {"DodajTowary", "Dodaj towary", QKeyCombination(Qt::Key_Insert), true},
-    {"UsunTowar", "Usuń towar", Qt::CTRL | Qt::Key_Delete, true},
-    {"Kasuj", "Kasuj", QKeyCombination(Qt::Key_Delete), false},
-    {"Cennik", "Cennik...", Qt::CTRL | Qt::Key_K, true},
-    {"CbEdit", "CbEdit", QKeyCombination(Qt::Key_Insert), false},
-    {"CbDel", "CbDel", QKeyCombination(Qt::Key_Delete), false},
-    {"CtrlP", "Parametry st. kli.", Qt::CTRL | Qt::Key_P, false},
-    {"OdbPlatnika", "Odbiorcy płatnika", Qt::CTRL | Qt::Key_T, false},
-    {"DostPlatnika", "Dostawcy płatnika", Qt::CTRL | Qt::Key_D, false},
-    {"AktualizacjaDanych", "Aktualizacja danych WPV/CEIDG/GUS/VIES", Qt::CTRL | Qt::Key_A, true},
-    {"SprawdzenieStatusuVat", "Sprawdzenie statusu podmiotu w VAT", Qt::CTRL | Qt::Key_S, true},
-    {"Zgody", "Zgody", Qt::ALT | Qt::Key_Z, false},
-    {"EksportDaneOsobowe", "Eksport danych osobowych", Qt::CTRL | Qt::Key_E, true},
-    {"DodRabStCenTow", "DodRabStCenTow", Qt::ALT | Qt::Key_R, false},
-    {"Kontekst", "Kontekst", Qt::ALT | Qt::Key_F9, true},
-    {"Pracownik", "Pracownik", Qt::CTRL | Qt::Key_U, false},
-    {"TowaryOdbiorcy", "TowaryOdbiorcy", Qt::CTRL | Qt::Key_F10, false},
+    {"PrevTab", "Poprz. zakładka", "StatBarButtons1Text_00007", Qt::SHIFT | Qt::Key_F11, false},
+    {"PrevTabInaczej", "Poprzednia zakładka", "StatBarButtons1Text_00008", Qt::SHIFT | Qt::CTRL | Qt::Key_Tab,
+     false},
+    {"NextTab", "Zmiana zakładki", "StatBarButtons1Text_00009", QKeyCombination(Qt::Key_F11), false},
+    {"NextTabInaczej", "Następna zakładka", "StatBarButtons1Text_00010", Qt::CTRL | Qt::Key_Tab, false},
+    {"TabAdresy", "TabAdresy", "StatBarButtons1Text_00011", QKeyCombination(Qt::Key_F4), false},
+    {"TabOgolne", "TabOgolne", "StatBarButtons1Text_00012", QKeyCombination(Qt::Key_F5), false},
+    {"TabDostawca", "TabDostawca", "StatBarButtons1Text_00013", QKeyCombination(Qt::Key_F6), false},
+    {"TabOdbiorca", "TabOdbiorca", "StatBarButtons1Text_00014", QKeyCombination(Qt::Key_F7), false},
+    {"TabProducent", "TabProducent", "StatBarButtons1Text_00015", QKeyCombination(Qt::Key_F8), false},
+    {"TabSklep", "TabSklep", "StatBarButtons1Text_00016", QKeyCombination(Qt::Key_F9), false},
+    {"TabRabaty", "TabRabaty", "StatBarButtons1Text_00017", QKeyCombination(Qt::Key_F10), false},
+    {"TabDaneLog", "TabDaneLog", "StatBarButtons1Text_00018", QKeyCombination(Qt::Key_F12), false},
+    {"TabProdukcja", "TabProdukcja", "StatBarButtonsTabProduText", Qt::CTRL | Qt::Key_F9, false},
+    {"NumeryRej", "Nry rejestracyjne", "StatBarButtons1Text_00019", Qt::CTRL | Qt::Key_N, true},
+    {"Obrot", "Obrót", "StatBarButtonsObrotText", Qt::CTRL | Qt::Key_O, true},
+    {"TowaryDostawcy", "TowaryDostawcy", "StatBarButtons1Text_00020", Qt::CTRL | Qt::Key_F6, false},
+    {"FormularzStalegoKlienta", "FormularzStalegoKlienta", "StatBarButtons1Text_00021", Qt::CTRL | Qt::Key_F7,
+     false},
+    {"TowaryProducenta", "TowaryProducenta", "StatBarButtons1Text_00022", Qt::CTRL | Qt::Key_F8, false},
+    {"DodajTowary", "Dodaj towary", "StatBarButtons1Text_00024", QKeyCombination(Qt::Key_Insert), true},
+    {"UsunTowar", "Usuń towar", "StatBarButtons1Text_00025", Qt::CTRL | Qt::Key_Delete, true},
+    {"Kasuj", "Kasuj", "StatBarButtons1Text_00026", QKeyCombination(Qt::Key_Delete), false},
+    {"Cennik", "Cennik...", "StatBarButtons1Text_00027", Qt::CTRL | Qt::Key_K, true},
+    {"CbEdit", "CbEdit", "StatBarButtons1Text_00028", QKeyCombination(Qt::Key_Insert), false},
+    {"CbDel", "CbDel", "StatBarButtons1Text_00029", QKeyCombination(Qt::Key_Delete), false},
+    {"CtrlP", "Parametry st. kli.", "StatBarButtonsCtrlPText_00001", Qt::CTRL | Qt::Key_P, false},
+    {"OdbPlatnika", "Odbiorcy płatnika", "StatBarButtonsOdbPlatnText_00001", Qt::CTRL | Qt::Key_T, false},
+    {"DostPlatnika", "Dostawcy płatnika", "StatBarButtonsDostPlatText_00001", Qt::CTRL | Qt::Key_D, false},
+    {"AktualizacjaDanych", "Aktualizacja danych WPV/CEIDG/GUS/VIES", "StatBarButtonsAktualizText_00001",
+     Qt::CTRL | Qt::Key_A, true},
+    {"SprawdzenieStatusuVat", "Sprawdzenie statusu podmiotu w VAT", "StatBarButtonsSprawdzeText_00001",
+     Qt::CTRL | Qt::Key_S, true},
+    {"Zgody", "Zgody", "StatBarButtonsZgodyText_00001", Qt::ALT | Qt::Key_Z, false},
+    {"EksportDaneOsobowe", "Eksport danych osobowych", "StatBarButtonsEksportDText", Qt::CTRL | Qt::Key_E,
+     true},
+    {"DodRabStCenTow", "DodRabStCenTow", "StatBarButtonsDodRabStText", Qt::ALT | Qt::Key_R, false},
+    {"Kontekst", "Kontekst", "StatBarButtonsKontekstText", Qt::ALT | Qt::Key_F9, true},
+    {"Pracownik", "Pracownik", "StatBarButtonsPracowniText", Qt::CTRL | Qt::Key_U, false},
+    {"TowaryOdbiorcy", "TowaryOdbiorcy", "StatBarButtonsTowaryOdText", Qt::CTRL | Qt::Key_F10, false},
 };
 
 QString Tekst(const char* id, const char* domyslny)
@@ -88,7 +95,7 @@ using namespace FmQORFormularzKontrahenta_Przyciski_detail;
 void TFmQORFormularzKontrahenta::UtworzPrzyciski()
 {
     for (const TPrzycisk& p : Przyciski)
-        StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf8(p.Tekst), QKeySequence(p.Klawisz),
+        StatBar->AddButton(QString::fromLatin1(p.Nazwa), Tekst(p.IdTekstu, p.Tekst), QKeySequence(p.Klawisz),
                            p.Widoczny);
     StatBar->ButtonByName(QStringLiteral("TabOdbiorca")).SetShortCutText(QStringLiteral("F7, Enter"));
     // This window saves by OK alone.
@@ -169,8 +176,9 @@ void TFmQORFormularzKontrahenta::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     if (TMStatusButton* b = przycisk("UsunTowar")) {
         if (!JednoKontoLoj && odbiorca && aktywna == GrKonta) {
             int sklep = -1;
-            const bool widoczny = modyfikacja && Reguly->CzyPrawo(1) &&
-                                  (Kontrahent->CzyNowy() || Wykazy == nullptr || !Wykazy->PodajNumerSklepu(sklep, false));
+            const bool widoczny =
+                modyfikacja && Reguly->CzyPrawo(1) &&
+                (Kontrahent->CzyNowy() || Wykazy == nullptr || !Wykazy->PodajNumerSklepu(sklep, false));
             b->SetVisible(widoczny);
             b->SetEnabled(widoczny && PodajKontoWiersza(GrKonta->GetRow()) != nullptr);
             b->SetText(Tekst("TFmQORFoModyfikuBText_00001", "Usuń konto"));
@@ -319,7 +327,8 @@ bool TFmQORFormularzKontrahenta::DodajKarte()
     TKontoLojFormularza* k = PodajKontoLoj(true);
     if (k == nullptr)
         return true;
-    if (TUslugiKontLojFormularza::Biezace().SzczegolyKarty(Wykazy, *k, -1, {true, true, true, true, true, true, true})) {
+    if (TUslugiKontLojFormularza::Biezace().SzczegolyKarty(Wykazy, *k, -1,
+                                                           {true, true, true, true, true, true, true})) {
         Pokaz(GrKarty);
         Pokaz(MEdStan);
         Pokaz(EdKontoMatka);
@@ -351,7 +360,8 @@ bool TFmQORFormularzKontrahenta::UsunKarteLubKonto()
     if (k == nullptr || wiersz < 0 || wiersz >= k->PodajLiczbeKart())
         return false;
     if (k->PodajIdKarty(wiersz) >= 0) {
-        TxTools::MsgBox(Tekst("MFoObsluzPrTxToolsMsgBox", "Wskazana karta jest już wpisana do bazy. Nie można jej usunąć."),
+        TxTools::MsgBox(Tekst("MFoObsluzPrTxToolsMsgBox",
+                              "Wskazana karta jest już wpisana do bazy. Nie można jej usunąć."),
                         Tekst("MFoObsluzPrTxToolsMsgBox_00001", "Usuwanie karty"),
                         TxTools::mbOK | TxTools::mbIconWarning);
         return true;
@@ -363,7 +373,8 @@ bool TFmQORFormularzKontrahenta::UsunKarteLubKonto()
     return true;
 }
 
-bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
+bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
+                                                bool akcjaDozwolona)
 {
     const auto jest = [&](const char* n) { return przycisk->HasName(QString::fromLatin1(n)); };
     QWidget* aktywna = PodajAktywnaKontrolke();
@@ -375,9 +386,10 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
         const char* Przycisk;
         QWidget* Strona;
     };
-    const TKlawiszStrony strony[] = {{"TabOgolne", TsOgolne},   {"TabDostawca", TsDostawca}, {"TabProducent", TsProducent},
-                                     {"TabSklep", TsSklep},     {"TabRabaty", TsRabaty},     {"TabDaneLog", TsDaneLog},
-                                     {"TabAdresy", TsAdresy},   {"TabProdukcja", TsProdukcja}};
+    const TKlawiszStrony strony[] = {{"TabOgolne", TsOgolne},       {"TabDostawca", TsDostawca},
+                                     {"TabProducent", TsProducent}, {"TabSklep", TsSklep},
+                                     {"TabRabaty", TsRabaty},       {"TabDaneLog", TsDaneLog},
+                                     {"TabAdresy", TsAdresy},       {"TabProdukcja", TsProdukcja}};
     for (const TKlawiszStrony& s : strony)
         if (jest(s.Przycisk))
             return ogolnieDozwolone && ZmienStrone(s.Strona);
@@ -395,7 +407,7 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
         if (!ogolnieDozwolone)
             return false;
         TMStatusButton* b = StatBar->FindButton(jest("NextTabInaczej") ? QStringLiteral("NextTab")
-                                                                      : QStringLiteral("PrevTab"));
+                                                                       : QStringLiteral("PrevTab"));
         return b != nullptr && b->DoClick();
     }
     if (jest("TabOdbiorca")) {
@@ -409,11 +421,12 @@ bool TFmQORFormularzKontrahenta::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
         return false;
 
     const bool znany = jest("TowaryDostawcy") || jest("TowaryOdbiorcy") || jest("FormularzStalegoKlienta") ||
-                       jest("TowaryProducenta") || jest("DodajTowary") || jest("UsunTowar") || jest("Cennik") ||
-                       jest("DodRabStCenTow") || jest("Kontekst") || jest("Kasuj") || jest("NumeryRej") ||
-                       jest("Obrot") || jest("CbEdit") || jest("CbDel") || jest("CtrlP") || jest("OdbPlatnika") ||
-                       jest("DostPlatnika") || jest("AktualizacjaDanych") || jest("SprawdzenieStatusuVat") ||
-                       jest("Zgody") || jest("EksportDaneOsobowe") || jest("Pracownik");
+                       jest("TowaryProducenta") || jest("DodajTowary") || jest("UsunTowar") ||
+                       jest("Cennik") || jest("DodRabStCenTow") || jest("Kontekst") || jest("Kasuj") ||
+                       jest("NumeryRej") || jest("Obrot") || jest("CbEdit") || jest("CbDel") ||
+                       jest("CtrlP") || jest("OdbPlatnika") || jest("DostPlatnika") ||
+                       jest("AktualizacjaDanych") || jest("SprawdzenieStatusuVat") || jest("Zgody") ||
+                       jest("EksportDaneOsobowe") || jest("Pracownik");
     if (!znany)
         return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 

@@ -377,7 +377,7 @@ void TFmQORFormularzKontrahenta::PokazPrzyciskiRol()
     const bool stalyKlient = Kontrahent->CzyRegulyRabatowe() && CbStalyKlient->isChecked();
     SbFormularzStalegoKlienta->setVisible(stalyKlient);
     LblFormularzStalegoKlienta->setVisible(stalyKlient);
-    SbParametryStKli->setEnabled(CbStalyKlient->isChecked());
+    SbParametryStKli->setEnabled(CzyMoznaModyfikowac() && CbStalyKlient->isChecked());
     for (const bool odbiorca : {false, true}) {
         const bool rola = odbiorca ? Kontrahent->CzyOdbiorca() : Kontrahent->CzyDostawca();
         const bool platnik =

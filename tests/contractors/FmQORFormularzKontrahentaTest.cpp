@@ -522,6 +522,10 @@ TEST_P(FormularzKontrahentaTest, ControlsAreEnabledByTheEditRules)
     o.EdNazwa->setText(u"Podmieniona"_s);
     o.AkceptujWszystkieKontrolki();
     EXPECT_EQ(k->PodajNazwa(), u"Cudza firma"_s);
+    // Enter in a picker the user may not change moves on as a plain Enter does.
+    bool dalej = true;
+    o.ObsluzEnter(o.EdCentralaDlaPelvino, dalej, false);
+    EXPECT_TRUE(dalej);
 }
 
 TEST_P(FormularzKontrahentaTest, PagesFocusAndEnter)

@@ -1,5 +1,6 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "config/DmQORWDWykazy.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/ui/MEditor.h"
@@ -322,6 +323,45 @@ TEST_P(FormularzKontrahentaKontaLojTest, CardButtonsFollowThePanelTheFocusAndThe
     EXPECT_EQ(Konta.Wywolania.last(), u"SzczegolyKarty -1 1111111"_s);
     EXPECT_EQ(o.GrKarty->GetRowCount(), 2);
     Zrzut(o, u"konta_loj_karty"_s);
+}
+
+TEST_P(FormularzKontrahentaKontaLojTest, EnterInTheCardsGridOpensACardOnlyWhenThereIsOne)
+{
+    TKontoTestowe& konto = Konta.Lista.Dodaj(7, true, u"Główne"_s);
+    auto k = Odbiorca();
+    for (const bool zKarta : {false, true}) {
+        SCOPED_TRACE(zKarta ? "a card" : "no card");
+        konto.Karty.clear();
+        if (zKarta)
+            konto.Karty = {{11, u"2001"_s}};
+        auto okno = Okno(*k);
+        TFmQORFormularzKontrahenta& o = *okno;
+        Aktywuj(o, o.GrKarty);
+        const qsizetype wywolania = Konta.Wywolania.size();
+        bool dalej = true;
+        o.ObsluzEnter(o.GrKarty, dalej, false);
+        EXPECT_EQ(dalej, !zKarta) << "without cards the focus moves on as after a plain Enter";
+        EXPECT_EQ(Konta.Wywolania.size() > wywolania && Konta.Wywolania.last().startsWith(u"SzczegolyKarty"_s),
+                  zKarta);
+    }
+}
+
+TEST_P(FormularzKontrahentaKontaLojTest, RegularCustomerParametersAreOfferedOnlyToAUserWhoMayModify)
+{
+    Konta.Lista.Dodaj(7, true, u"Główne"_s);
+    const int id = Odbiorca()->PodajId();
+    for (const bool modyfikuje : {true, false}) {
+        SCOPED_TRACE(modyfikuje ? "all rights" : "taxpayer statuses only");
+        if (!modyfikuje)
+            Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj <> 243"_s);
+        auto polaczenie = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+        auto k = Nowy(wykazy.get());
+        k->Wczytaj(id);
+        auto okno = Okno(*k);
+        EXPECT_TRUE(okno->CbStalyKlient->isChecked());
+        EXPECT_EQ(okno->SbParametryStKli->isEnabled(), modyfikuje);
+    }
 }
 
 TEST_P(FormularzKontrahentaKontaLojTest, FirstCardCreatesTheAccountOfANewContractor)

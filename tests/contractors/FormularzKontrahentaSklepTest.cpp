@@ -10,6 +10,7 @@
 #include "tests/support/OknoWyboru.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -81,6 +82,16 @@ protected:
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzKontrahentaSklepTest);
+
+TEST_P(FormularzKontrahentaSklepTest, OwnerBirthDateOfANaturalPersonShopStartsAt1980)
+{
+    auto k = NowySklep(0);
+    k->UstawRodzajPodmiotu(2);
+    auto okno = Okno(*k);
+    EXPECT_EQ(okno->DtpDataUrodzeniaPodmiotu->date(), QDate(1980, 1, 1));
+    okno->AkceptujWszystkieKontrolki();
+    EXPECT_EQ(k->PodajOpis(147), DataNaTekstOpisu(TDateTime::FromQDate(QDate(1980, 1, 1))));
+}
 
 TEST_P(FormularzKontrahentaSklepTest, WarehouseOfAnotherShopIsTakenOnlyAfterYes)
 {

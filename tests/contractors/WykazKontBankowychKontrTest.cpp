@@ -279,29 +279,35 @@ TEST_P(WykazKontBankowychKontrTest, TheContractorWindowOpensTheListToMarkAndTake
     u.NazwaKraju = [](TDmQORWDWykazy*, int) { return QString(); };
     u.RodzajeWysylki = [](TDmQORWDWykazy*) { return QStringList(); };
     u.Kurierzy = [](TDmQORWDWykazy*) { return QStringList(); };
-    auto formularz = std::make_unique<TFmQORFormularzKontrahenta>(nullptr, Kontrahent.get());
-    formularz->DostosujWszystkieKontrolki();
-    formularz->show();
-    QString tytul;
-    bool wPamieci = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = dynamic_cast<TFmQORWykazKontBankowychKontr*>(w); o && o->isVisible()) {
-                tytul = o->windowTitle();
-                wPamieci = o->Konta().EdycjaWPamieci;
-                o->PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
-                if (o->isVisible())
-                    o->UstawWynikModalny(2);
-                return;
-            }
-        ADD_FAILURE() << "no account list";
-    });
-    formularz->SbUstawKontoBankoweClick();
-    EXPECT_EQ(tytul, u"Wybierz konta / znaleziono: 2"_s);
-    EXPECT_TRUE(wPamieci);
-    EXPECT_EQ(Kontrahent->PodajKonto(), KontoDomyslne);
-    EXPECT_EQ(Kontrahent->PodajBank(), u"Bank 1090"_s);
-    formularz.reset();
+    // Accounts changed in the list stay with the contractor even when the list is left without a choice.
+    for (const bool potwierdz : {true, false}) {
+        SCOPED_TRACE(potwierdz ? "confirmed" : "cancelled");
+        Kontrahent->UstawKonto(QString());
+        Kontrahent->UstawBank(QString());
+        auto formularz = std::make_unique<TFmQORFormularzKontrahenta>(nullptr, Kontrahent.get());
+        formularz->DostosujWszystkieKontrolki();
+        formularz->show();
+        QString tytul;
+        bool wPamieci = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = dynamic_cast<TFmQORWykazKontBankowychKontr*>(w); o && o->isVisible()) {
+                    tytul = o->windowTitle();
+                    wPamieci = o->Konta().EdycjaWPamieci;
+                    o->PodajStatBar()->ButtonByName(potwierdz ? u"OK"_s : u"Anuluj"_s).DoClick();
+                    if (o->isVisible())
+                        o->UstawWynikModalny(2);
+                    return;
+                }
+            ADD_FAILURE() << "no account list";
+        });
+        formularz->SbUstawKontoBankoweClick();
+        EXPECT_EQ(tytul, u"Wybierz konta / znaleziono: 2"_s);
+        EXPECT_TRUE(wPamieci);
+        EXPECT_EQ(Kontrahent->PodajKonto(), KontoDomyslne);
+        EXPECT_EQ(Kontrahent->PodajBank(), u"Bank 1090"_s);
+        formularz.reset();
+    }
     TUslugiFormularzaKontrahenta::Przywroc();
 }
 
