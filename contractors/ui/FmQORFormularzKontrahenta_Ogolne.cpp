@@ -126,7 +126,9 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                 r.Pole->setChecked((k->*r.Czy)());
                 r.Pole->setEnabled(
                     CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(r.Grupa) &&
-                    (Reguly->CzyPrawo(294) || Reguly->CzyPrawo(15) || Reguly->CzyPrawo(r.Prawo)) &&
+                    // Right 294 covers the trading roles, not the chain's own shops.
+                    ((r.Pole != CbSklep && Reguly->CzyPrawo(294)) || Reguly->CzyPrawo(15) ||
+                     Reguly->CzyPrawo(r.Prawo)) &&
                     (r.Pole != CbSklep || !Reguly->CzyCentralaZarzadzaOdbiorcami()));
                 // Only a recipient pays for recipients.
                 if (r.Pole == CbOdbiorca && !CbOdbiorca->isChecked()) {
