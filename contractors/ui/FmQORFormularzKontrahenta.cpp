@@ -578,7 +578,8 @@ bool TFmQORFormularzKontrahenta::CzyOsobaBezNIP() const
 {
     const bool ktos = CbStalyKlient->isChecked() || CbSklep->isChecked() || CbPracownik->isChecked() ||
                       CbOsobaFizyczna->isChecked();
-    return ktos && EdNIP->text().trimmed().isEmpty() && !CbProducent->isChecked();
+    // Blanks typed as a NIP count as a NIP: the defaults follow what the field holds.
+    return ktos && EdNIP->text().isEmpty() && !CbProducent->isChecked();
 }
 
 void TFmQORFormularzKontrahenta::PrzetlumaczTeksty()

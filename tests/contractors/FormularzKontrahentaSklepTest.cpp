@@ -1,3 +1,4 @@
+#include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
@@ -91,6 +92,40 @@ TEST_P(FormularzKontrahentaSklepTest, OwnerBirthDateOfANaturalPersonShopStartsAt
     EXPECT_EQ(okno->DtpDataUrodzeniaPodmiotu->date(), QDate(1980, 1, 1));
     okno->AkceptujWszystkieKontrolki();
     EXPECT_EQ(k->PodajOpis(147), DataNaTekstOpisu(TDateTime::FromQDate(QDate(1980, 1, 1))));
+}
+
+TEST_P(FormularzKontrahentaSklepTest, ShopMarkWantsTheShopRightOrRight15)
+{
+    const struct {
+        std::initializer_list<int> Prawa;
+        bool Wlaczony;
+    } przypadki[] = {{{294}, false}, {{294, 85}, true}, {{15}, true}, {{85}, true}};
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj in (294, 15, 85)"_s);
+        for (int r : p.Prawa)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, :R)"_s,
+                           {{u"U"_s, Baza().GetUzId()}, {u"R"_s, r}});
+        auto polaczenie = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+        auto k = Nowy(wykazy.get());
+        k->Nowy();
+        auto okno = Okno(*k);
+        EXPECT_EQ(okno->CbSklep->isEnabled(), p.Wlaczony) << *p.Prawa.begin() << " of " << p.Prawa.size();
+    }
+}
+
+TEST_P(FormularzKontrahentaSklepTest, PersonWithoutNipCountsBlanksAsANip)
+{
+    auto k = Nowy();
+    k->Nowy();
+    auto okno = Okno(*k);
+    okno->CbSklep->setChecked(true);
+    EXPECT_TRUE(okno->CzyOsobaBezNIP());
+    okno->EdNIP->setText(u"  "_s);
+    EXPECT_FALSE(okno->CzyOsobaBezNIP());
+    okno->EdNIP->clear();
+    okno->CbProducent->setChecked(true);
+    EXPECT_FALSE(okno->CzyOsobaBezNIP());
 }
 
 TEST_P(FormularzKontrahentaSklepTest, WarehouseOfAnotherShopIsTakenOnlyAfterYes)
