@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -258,6 +259,36 @@ TEST_P(FormularzKontrahentaStronyTest, PersonsGridRenamesRemovesAndRefusesDuplic
     WpiszOsobe(o, 2, QString());
     EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"Bogdan"_s, u"<nowa osoba>"_s}));
     EXPECT_EQ(o.GrOsoby->currentIndex().row(), 2);
+}
+
+TEST_P(FormularzKontrahentaStronyTest, PersonsPlaceholderStaysGreenWhenSelected)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawOdbiorca(true);
+    k->DodajOsobeKontaktowa(u"Bogdan"_s);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
+    // Pixels of the row's text that are plainly of the given green, on whatever the row is drawn over.
+    const auto zielone = [&o](int wiersz, bool jasne) {
+        const QRect r = o.GrOsoby->visualRect(o.GrOsoby->model()->index(wiersz, 0));
+        const QImage obraz = o.GrOsoby->viewport()->grab(r).toImage();
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) {
+                const QColor c = obraz.pixelColor(x, y);
+                n += c.red() < 60 && c.blue() < 60 && (jasne ? c.green() > 200 : c.green() > 100 && c.green() < 160);
+            }
+        return n;
+    };
+    EXPECT_GT(zielone(1, false), 0);
+    o.GrOsoby->setFocus();
+    o.GrOsoby->setCurrentIndex(o.GrOsoby->model()->index(1, 0));
+    EXPECT_GT(zielone(1, true), 0);
+    // A name's row keeps the grid's own colours when selected.
+    o.GrOsoby->setCurrentIndex(o.GrOsoby->model()->index(0, 0));
+    EXPECT_EQ(zielone(0, true), 0);
 }
 
 TEST_P(FormularzKontrahentaStronyTest, PayerOnAnInvoiceStaysPayer)
