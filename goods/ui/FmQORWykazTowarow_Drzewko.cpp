@@ -104,7 +104,9 @@ void TFmQORWykazTowarow::Odswiez(bool flaga)
     GrDane->BeginUpdate();
     const auto koniecSiatki = qScopeGuard([this] { GrDane->EndUpdate(); });
     PodBlokada([&] {
-        FDrzewkoAsortymentow->PrzerwijPrzeciaganie();
+        // A reload ends a drag but keeps an assortment marked for moving: the user reaches the target node
+        // through reloads of the list.
+        FDrzewkoAsortymentow->ZakonczPrzeciaganie();
         // After its next build the tree puts its cursor on the node of the filter in force.
         drzewo.Lokalizuj = true;
         drzewo.IdDoZlokalizowania = l.AsId;

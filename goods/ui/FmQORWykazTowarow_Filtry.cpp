@@ -268,7 +268,8 @@ void TFmQORWykazTowarow::DostosujStawki()
 {
     TDmQORListaTowarow& l = *PodajListeTowarow();
     std::vector<int> zapamietane;
-    if (CbStawka->count() == FStawkiVat->PodajLiczbe() + 1)
+    const bool zapamietano = CbStawka->count() == FStawkiVat->PodajLiczbe() + 1;
+    if (zapamietano)
         for (int i = 0; i < FStawkiVat->PodajLiczbe(); ++i)
             zapamietane.push_back(FStawkiVat->PodajStawke(i));
     FStawkiVat->Wyczysc();
@@ -276,7 +277,7 @@ void TFmQORWykazTowarow::DostosujStawki()
     std::vector<int> nowe;
     for (int i = 0; i < FStawkiVat->PodajLiczbe(); ++i)
         nowe.push_back(FStawkiVat->PodajStawke(i));
-    if (CbStawka->count() == 0 || zapamietane != nowe) {
+    if (!zapamietano || zapamietane != nowe) {
         CbStawka->clear();
         CbStawka->addItem(wt::Tekst(u"CbStawkaItemsAdd"_s, u"wszystkie"_s));
         for (int stawka : nowe)

@@ -357,8 +357,8 @@ bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDo
             wt::Tekst(u"str_00012"_s, u"Czy na pewno "_s) +
             (wlacz ? wt::Tekst(u"str_00013"_s, u"włączyć"_s) : wt::Tekst(u"str_00014"_s, u"wyłączyć"_s)) +
             wt::Tekst(u"str_00015"_s, u" opcję 'wysyłaj na urządzenia'?"_s);
-        const QString tytul = wlacz ? wt::Tekst(u"str_00018"_s, u"Towar nie wysyłany"_s)
-                                    : wt::Tekst(u"str_00019"_s, u"Towar wysyłany"_s);
+        const QString tytul = wlacz ? wt::Tekst(u"ifTxToolsMsgBoxzmienNaW"_s, u"Towar nie wysyłany"_s)
+                                    : wt::Tekst(u"ifTxToolsMsgBoxzmienNaW_00001"_s, u"Towar wysyłany"_s);
         if (TxTools::MsgBox(tekst, tytul, 0x24) == 6)
             PodBlokada([&] {
                 TMacSetOfIntegers towary;
@@ -424,7 +424,7 @@ bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDo
         if (!akcjaDozwolona)
             return false;
         FTowaryZPliku.Clear();
-        const bool sa = WybierzTowaryZXls(wt::Tekst(u"str_00020"_s, u"Filtr towarów z pliku Excel"_s),
+        const bool sa = WybierzTowaryZXls(wt::Tekst(u"sluzPrifTFQorImpPokazImp_00001"_s, u"Filtr towarów z pliku Excel"_s),
                                           PodajWykazy(), FTowaryZPliku);
         l.TylkoTowary = sa ? &FTowaryZPliku : nullptr;
         Odswiez(true);
@@ -436,17 +436,21 @@ bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDo
             return false;
         FDrzewkoAsortymentow->UstawBiezacyAsortyment(true);
         TQORAsTreeNode* w = FDrzewkoAsortymentow->PodajBiezacyWezel();
-        if (w == nullptr || w->Rodzaj == TQORAsTreeNode::PseudoGalaz)
+        if (w == nullptr)
             return false;
-        const QString tytul = wt::Tekst(u"str_00021"_s, u"Usuwanie asortymentu"_s);
+        // "<bez podasortymentów>" stands for its parent: F7 shows that assortment, but nothing is added
+        // under it or deleted through it.
+        if (w->Rodzaj == TQORAsTreeNode::PseudoGalaz && !jest(u"Szczegoly"))
+            return false;
         if (jest(u"Ins")) {
             if (wt::ZarzTowK(PodajWykazy()) || !CzyWolnoPrzeniescDo(PodajWykazy(), w))
                 return false;
             FDrzewkoAsortymentow->PrzerwijPrzeciaganie();
             auto asortyment = TDmQORWDBase::Utworz<TDmQORAsortyment>(nullptr, PodajWykazy());
             asortyment->UstawRodzica(w->Rodzaj == TQORAsTreeNode::Korzen ? -1 : w->Id);
-            if (asortyment->Edytuj() && !asortyment->CzyNowy()) {
-                FListaAsortymentowDrzewka->SzukanyId = asortyment->PodajId();
+            if (asortyment->Edytuj()) {
+                if (!asortyment->CzyNowy() && FListaAsortymentowDrzewka)
+                    FListaAsortymentowDrzewka->SzukanyId = asortyment->PodajId();
                 Odswiez(true);
             }
             return true;
@@ -457,16 +461,17 @@ bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDo
                 return false;
             FDrzewkoAsortymentow->PrzerwijPrzeciaganie();
             if (w->Rodzaj == TQORAsTreeNode::Galaz) {
-                TxTools::MsgBox(wt::Tekst(u"str_00022"_s,
+                TxTools::MsgBox(wt::Tekst(u"TxToolsMsgBox"_s,
                                           u"Nie można usuwać asortymentów zawierających inne asortymenty"_s),
-                                tytul, 0x10);
+                                wt::Tekst(u"TxToolsMsgBox_00001"_s, u"Usuwanie asortymentu"_s), 0x10);
                 return true;
             }
             const int id = w->Id;
             FDrzewkoAsortymentow->WyczyscSzukanie(false);
-            if (TxTools::MsgBox(wt::Tekst(u"str_00023"_s, u"Czy na pewno usunąć asortyment "_s) + u'"' +
+            if (TxTools::MsgBox(wt::Tekst(u"str_00016"_s, u"Czy na pewno usunąć asortyment "_s) + u'"' +
                                     w->Nazwa + u"\"?"_s,
-                                tytul, 0x124) == 6) {
+                                wt::Tekst(u"ifTxToolsMsgBoxstrc_str"_s, u"Usuwanie asortymentu"_s),
+                                0x124) == 6) {
                 UsunAsortyment(*PodajListe()->PodajBazeDanych(), id);
                 Odswiez(true);
             }

@@ -7,6 +7,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/QORAsTreeNode.h"
 #include "goods/ui/FmQORDrzewkoAsortymentow.h"
+#include "goods/ui/FmQORFormularzAsortymentu.h"
 #include "goods/ui/FmQORWyborUkrycTowarNaKasie.h"
 #include "goods/ui/FmQORWykazArtykulow.h"
 #include "goods/ui/FmQORWykazTowarow.h"
@@ -15,6 +16,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -32,9 +34,12 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <memory>
 
@@ -511,6 +516,20 @@ TEST_P(WykazTowarowTest, CtrlWSwitchesSendingToTheTillsAfterTheQuestion)
     EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 218 and TabId = :T"_s, {{u"T"_s, id}}), 1);
     Idz(*okno, id);
     EXPECT_EQ(B(*okno, "ZmienWyslijNaKasy").GetText().toStdString(), "Nie wysyłaj na kasy");
+    {
+        // The question's caption is looked up under its own text id.
+        QTemporaryDir katalog;
+        QFile plik(katalog.filePath(u"jezyk.txt"_s));
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write("QorWyDok_FQorWyTw\tifTxToolsMsgBoxzmienNaW_00001\tGoods sent\n");
+        plik.close();
+        ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+        const auto jezyk = qScopeGuard([] { TMLgTools::UnloadLanguage(); });
+        OknaTestowe::TOdpowiedzi odpowiedzi({7});
+        OknaTestowe::Klawisz(okno.get(), Qt::Key_W, Qt::ControlModifier);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tytul.toStdString(), "Goods sent");
+    }
 
     // Without right 296 the button cannot act.
     okno.reset();
@@ -934,6 +953,11 @@ TEST_P(WykazTowarowTest, TheVatItemsAreRebuiltOnlyWhenTheRatesChange)
     okno->CbStawka->setCurrentIndex(0);
     okno->AkceptujKontrolke(okno->CbStawka);
     EXPECT_FALSE(l.FiltrStawkiVat);
+    // Items that do not match the rates last read are rebuilt, also when no rate is left.
+    okno->CbStawka->addItem(u"obca"_s);
+    Baza().ExecSQL(u"delete from Vat"_s);
+    okno->DostosujKontrolke(okno->CbStawka);
+    EXPECT_EQ(okno->CbStawka->count(), 1);
 }
 
 TEST_P(WykazTowarowTest, WithTheTreeFocusedTheRowButtonsActOnAssortmentsByNodeKind)
@@ -973,6 +997,39 @@ TEST_P(WykazTowarowTest, WithTheTreeFocusedTheRowButtonsActOnAssortmentsByNodeKi
     EXPECT_EQ(odpowiedzi.Pytania[0].Tekst.toStdString(),
               "Nie można usuwać asortymentów zawierających inne asortymenty");
     EXPECT_EQ(Liczba(u"select count(*) from Asort where AsId = :A"_s, {{u"A"_s, rodzic}}), 1);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul.toStdString(), "Usuwanie asortymentu");
+
+    // F7 on "<bez podasortymentów>" shows the parent assortment, while Insert and Delete do nothing there.
+    drzewko.UstawBiezacyWiersz(pseudo);
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(okno->ObsluzPrzycisk(&B(*okno, "Ins"), true, true));
+    EXPECT_FALSE(okno->ObsluzPrzycisk(&B(*okno, "Del"), true, true));
+    QString pokazana;
+    OknaTestowe::PodczasOkna<TFmQORFormularzAsortymentu>([&](TFmQORFormularzAsortymentu& f) {
+        pokazana = f.EdNazwa->text();
+        f.done(2);
+    });
+    EXPECT_TRUE(okno->ObsluzPrzycisk(&B(*okno, "Szczegoly"), true, true));
+    EXPECT_EQ(pokazana.toStdString(), "Napoje");
+    drzewko.UstawBiezacyWiersz(0);
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(okno->ObsluzPrzycisk(&B(*okno, "Szczegoly"), true, true));
+
+    // A node marked for moving stays marked through reloads until it is moved or the mark is dropped.
+    int liscie = -1;
+    for (int r = 0; r < drzewko.PodajLiczbeWierszy(); ++r)
+        if (drzewko.PodajWezel(r)->Rodzaj == TQORAsTreeNode::Lisc)
+            liscie = r;
+    ASSERT_GE(liscie, 0);
+    drzewko.UstawBiezacyWiersz(liscie);
+    okno->UstawStanKontrolek();
+    ASSERT_TRUE(okno->ObsluzPrzycisk(&B(*okno, "PrzeniesTen"), true, true));
+    okno->Odswiez(true);
+    EXPECT_GE(drzewko.PodajWycietyAsortyment(), 0);
+    drzewko.UstawBiezacyWiersz(0);
+    okno->UstawStanKontrolek();
+    EXPECT_TRUE(B(*okno, "PrzeniesTu").GetEnabled());
+    EXPECT_EQ(B(*okno, "Anuluj").GetText().toStdString(), "Nie przenoś");
 }
 
 TEST_P(WykazTowarowTest, TheStatusBarFollowsTheModeTheListKindTheFocusAndTheRights)
