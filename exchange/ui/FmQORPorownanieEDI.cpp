@@ -571,19 +571,10 @@ bool TFmQORPorownanieEDI::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieD
     if (jest("Poprzedni")) {
         // Shift+Ctrl+N is Ctrl+N backwards: the bar shows its Ctrl+N button pressed while it searches.
         TMStatusButton* nastepny = RodzajSzukania != 0 ? StatBar->FindButton(u"Nastepny"_s) : nullptr;
-        if (nastepny != nullptr) {
-            nastepny->setDown(true);
-            nastepny->repaint();
-        }
-        struct TPuszczenie {
-            TMStatusButton* Przycisk;
-            ~TPuszczenie()
-            {
-                if (Przycisk != nullptr)
-                    Przycisk->setDown(false);
-            }
-        } puszczenie{nastepny};
-        Nastepny(-1);
+        if (nastepny != nullptr)
+            nastepny->DoPressEmulation([this] { Nastepny(-1); });
+        else
+            Nastepny(-1);
         return true;
     }
     if (jest("Wszystkie")) {

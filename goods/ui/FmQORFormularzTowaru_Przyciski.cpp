@@ -289,9 +289,11 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
         if (!uslugi.DrukujEtykiete)
             return false;
         if (ma("EtykietaSys")) {
+            // Ctrl+F3 has no button of its own on the bar: the label button is shown pressed for it.
             if (TMStatusButton* przyciskEtykiet = StatBar->FindButton(u"EtykietySpec"_s))
-                przyciskEtykiet->repaint();
-            DrukujEtykiete(2);
+                przyciskEtykiet->DoPressEmulation([this] { DrukujEtykiete(2); });
+            else
+                DrukujEtykiete(2);
         } else {
             DrukujEtykiete(1);
         }

@@ -377,7 +377,12 @@ bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDo
             return druga ? false
                          : TFmQORWykazZwykly::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
         const int id = l.PodajId();
-        PodBlokada([&] { drukuj(id, false); });
+        // Ctrl+F3 has no button of its own on the bar: the shown label button is pressed for it.
+        TMStatusButton* etykieta = druga ? PodajStatBar()->FindButton(u"Wszystko"_s) : nullptr;
+        if (etykieta != nullptr && etykieta->GetVisible())
+            etykieta->DoPressEmulation([&] { PodBlokada([&] { drukuj(id, false); }); });
+        else
+            PodBlokada([&] { drukuj(id, false); });
         return true;
     }
     if (jest(u"Magazyn")) {

@@ -117,18 +117,19 @@ void TFmQORFormularzHarmWpisu::DrukujEtykiete(int towId, int wzor)
         return;
     TDanePromocjiDlaEtykiet promocja;
     PodajDanePromocjiDlaEtykiet(promocja);
-    // F3 has no button of its own on the bar: the shown label button flashes for it.
-    if (wzor == 1)
-        if (TMStatusButton* p = PodajStatBar()->FindButton(u"Etykieta2"_s)) {
-            p->setDown(true);
-            p->repaint();
-            p->setDown(false);
-        }
-    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
-    towar->Wczytaj(towId);
-    etykiety->DrukujEtykiete(wzor, *towar,
-                             fak::CenyEtykiety(PodajWpisZakupu(), PodajWpisSprzedazy(), towId, towar.get()),
-                             promocja);
+    auto drukuj = [&] {
+        auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
+        towar->Wczytaj(towId);
+        etykiety->DrukujEtykiete(wzor, *towar,
+                                 fak::CenyEtykiety(PodajWpisZakupu(), PodajWpisSprzedazy(), towId, towar.get()),
+                                 promocja);
+    };
+    // F3 has no button of its own on the bar: the shown label button is pressed for it.
+    TMStatusButton* p = wzor == 1 ? PodajStatBar()->FindButton(u"Etykieta2"_s) : nullptr;
+    if (p != nullptr)
+        p->DoPressEmulation(drukuj);
+    else
+        drukuj();
 }
 
 void TFmQORFormularzHarmWpisu::DrukujEtykiety()

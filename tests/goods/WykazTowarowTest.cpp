@@ -29,6 +29,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <functional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -546,9 +547,15 @@ TEST_P(WykazTowarowTest, DeleteClearsTheFocusedProducerFilterAndLabelsPrintThrou
     const int producent = Kontrahent(u"Fabryka"_s);
     const int id = DodajTowar(u"A1"_s, {{u"Producent"_s, producent}});
     std::vector<std::pair<int, bool>> etykiety1, etykiety2;
+    // Whether the shown label button stood pressed while each label 2 printed.
+    std::vector<bool> wcisniety;
+    std::function<bool()> przyciskWcisniety;
     TDmQORListaTowarow::TDrukEtykiet modul;
     modul.DrukujEtykiete1WgId = [&](int t, bool k) { etykiety1.push_back({t, k}); };
-    modul.DrukujEtykiete2WgId = [&](int t, bool k) { etykiety2.push_back({t, k}); };
+    modul.DrukujEtykiete2WgId = [&](int t, bool k) {
+        etykiety2.push_back({t, k});
+        wcisniety.push_back(przyciskWcisniety && przyciskWcisniety());
+    };
     TDmQORListaTowarow::UstawModulEtykiet(modul);
     TDmQORListaTowarow& l = Lista(W());
     l.IdProducenta = producent;
@@ -568,10 +575,14 @@ TEST_P(WykazTowarowTest, DeleteClearsTheFocusedProducerFilterAndLabelsPrintThrou
 
     Idz(*okno, id);
     EXPECT_EQ(B(*okno, "Wszystko").GetText().toStdString(), "Etykieta");
+    przyciskWcisniety = [&] { return B(*okno, "Wszystko").isDown(); };
     okno->StatBarButtonClick(&B(*okno, "Wszystko"), obsluzony);
     okno->StatBarButtonClick(&B(*okno, "EtykietaSys"), obsluzony);
     EXPECT_EQ(etykiety1, (std::vector<std::pair<int, bool>>{{id, false}}));
     EXPECT_EQ(etykiety2, (std::vector<std::pair<int, bool>>{{id, false}}));
+    // Ctrl+F3 shows the label button pressed while it prints, and releases it.
+    EXPECT_EQ(wcisniety, std::vector<bool>{true});
+    EXPECT_FALSE(B(*okno, "Wszystko").isDown());
 }
 
 TEST_P(WykazTowarowTest, TheOkCaptionOfAGroupOperationFollowsTheMarks)

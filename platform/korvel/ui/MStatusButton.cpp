@@ -79,3 +79,19 @@ void TMStatusButton::Odswiez()
     // The caption is never cut: the window is as wide as its shown buttons need.
     setMinimumWidth(sizeHint().width());
 }
+
+void TMStatusButton::DoPressEmulation(const std::function<void()>& action)
+{
+    struct TRelease {
+        TMStatusButton* Button;
+        ~TRelease()
+        {
+            Button->setDown(false);
+            Button->repaint();
+        }
+    };
+    setDown(true);
+    repaint();
+    const TRelease release{this};
+    action();
+}

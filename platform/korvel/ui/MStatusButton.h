@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QString>
 #include <QToolButton>
+#include <functional>
 
 class QMenu;
 class TMStatusButtonBar;
@@ -46,6 +47,9 @@ public:
     bool DoClick();
     // Pops the menu up at the button, above it when the bar stands at the bottom of its window.
     void DoPopupMenu(QMenu* menu);
+    // Shows the button pressed while another command runs the action it stands for, without running the
+    // button's own command; released also when the action raises.
+    void DoPressEmulation(const std::function<void()>& action);
 
 private:
     void Odswiez();
