@@ -395,7 +395,6 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
         });
     });
     o.SbMagazynProd->click();
-    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>({});
     EXPECT_EQ(startowy, magazyn);
     EXPECT_EQ(k->PodajMagazynProducenta(), magazyn);
 
@@ -404,6 +403,11 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
     o.SbKasujMagazynProd->click();
     EXPECT_EQ(k->PodajMagazynProducenta(), -1);
     EXPECT_TRUE(k->CzyPomijacWydaniePoProdukcji());
+    // With no warehouse stored the list opens on the one shown last.
+    startowy = -2;
+    o.SbMagazynProd->click();
+    EXPECT_EQ(startowy, magazyn);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>({});
 }
 
 TEST_P(FormularzKontrahentaTest, FtpPagesRefuseWhatTheyCannotStore)
