@@ -238,14 +238,14 @@ TFmQORFormularzKontrahenta::TFmQORFormularzKontrahenta(QWidget* owner, TDmQORKon
 
 TFmQORFormularzKontrahenta::~TFmQORFormularzKontrahenta()
 {
-    // The record must not keep the window's decisions, nor a forget mark of this edit.
-    if (Kontrahent->ZgodyUdzielone == NoweZgody.get())
-        Kontrahent->ZgodyUdzielone = nullptr;
-    Kontrahent->ZapomnijPrzyZapisie = false;
     if (GrProducenci)
         GrProducenci->setModel(nullptr);
     if (GrDostProd)
         GrDostProd->setModel(nullptr);
+    // The record must not keep the window's decisions, nor a forget mark of this edit.
+    if (Kontrahent->ZgodyUdzielone == NoweZgody.get())
+        Kontrahent->ZgodyUdzielone = nullptr;
+    Kontrahent->ZapomnijPrzyZapisie = false;
     delete ModelProducentow;
     ModelProducentow = nullptr;
     delete ModelProducentowDost;
@@ -495,9 +495,12 @@ void TFmQORFormularzKontrahenta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDa
 {
     // A picker moves on only when it took a value and the key was a plain Enter.
     const auto kliknij = [&](QToolButton* przycisk) { przejdzDalej = KliknijPrzycisk(przycisk) && !ctrl; };
-    if (ObsluzEnterKontLoj(kontrolka, przejdzDalej))
+    if (ObsluzEnterKontLoj(kontrolka, przejdzDalej, ctrl))
         return;
-    if (kontrolka == EdTypyOs)
+    if (kontrolka == GrOsoby) {
+        PrzejdzDoNastepnejOsoby();
+        przejdzDalej = false;
+    } else if (kontrolka == EdTypyOs)
         kliknij(SbTypyOs);
     else if (kontrolka == EdMagazynProd && CzyMoznaModyfikowac())
         kliknij(SbMagazynProd);

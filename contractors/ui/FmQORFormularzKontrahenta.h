@@ -272,6 +272,7 @@ private:
     void RejestrujPlatnikow();
     void RejestrujOsoby();
     void ZatwierdzEdycjeOsoby();
+    void PrzejdzDoNastepnejOsoby();
     void RejestrujSklep();
     void PokazPrzyciskiRol();
     // Shows every control of the page again: what may be edited there follows the role.
@@ -375,7 +376,7 @@ private:
     void UtworzPanelKontLoj(QWidget* strona);
     void RejestrujKontaLoj();
     void UtworzPrzyciski();
-    bool ObsluzEnterKontLoj(QWidget* kontrolka, bool& przejdzDalej);
+    bool ObsluzEnterKontLoj(QWidget* kontrolka, bool& przejdzDalej, bool ctrl);
     bool CzyStronaZPrzodu(QWidget* strona) const;
     // Clicks an enabled speed button from code; false for a missing or disabled one.
     bool Kliknij(QAbstractButton* przycisk);

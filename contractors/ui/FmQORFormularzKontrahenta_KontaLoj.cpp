@@ -570,7 +570,7 @@ bool TFmQORFormularzKontrahenta::EdKontoMatkaKeyDown(int klawisz, Qt::KeyboardMo
     return true;
 }
 
-bool TFmQORFormularzKontrahenta::ObsluzEnterKontLoj(QWidget* kontrolka, bool& przejdzDalej)
+bool TFmQORFormularzKontrahenta::ObsluzEnterKontLoj(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
     if (kontrolka == GrKonta) {
         OtworzKontoWiersza(GrKonta->GetRow());
@@ -586,8 +586,9 @@ bool TFmQORFormularzKontrahenta::ObsluzEnterKontLoj(QWidget* kontrolka, bool& pr
         StatBar->ButtonByName(QStringLiteral("TabOdbiorca")).DoClick();
         return true;
     }
-    if (kontrolka == EdKontoMatka) {
-        przejdzDalej = KliknijPrzycisk(SbKontoMatka);
+    // A parent that may not be changed leaves Enter to the base: the focus moves on.
+    if (kontrolka == EdKontoMatka && CzyMoznaZmieniacKontoMatke()) {
+        przejdzDalej = KliknijPrzycisk(SbKontoMatka) && !ctrl;
         return true;
     }
     return false;

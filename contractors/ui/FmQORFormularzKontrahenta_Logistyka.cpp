@@ -237,8 +237,11 @@ void TFmQORFormularzKontrahenta::SbMagazynProdClick()
             ListaMagazynow = TDmQORWDBase::Utworz<TDmQORListaMagazynow>(nullptr, false, Wykazy);
         bool wszystkie = false;
         int id = -1;
-        // The list opens on the warehouse the contractor has now.
-        ListaMagazynow->SzukanyId = Kontrahent->PodajMagazynProducenta();
+        // The list opens on the warehouse the contractor has now, else on the one it had last.
+        const int zapisany = Kontrahent->PodajMagazynProducenta();
+        ListaMagazynow->SzukanyId = zapisany >= 0                 ? zapisany
+                                    : !MagazynProdukcji->CzyNowy() ? MagazynProdukcji->PodajId()
+                                                                   : -1;
         if (ListaMagazynow->WybierzElementLubWszystkie(
                 &wszystkie,
                 TekstKontrahenta("yifFMagazynWybierzJzaden", "Brak powiązania magazynu produktów"), nullptr,

@@ -139,6 +139,15 @@ void TFmQORFormularzKontrahenta::ZatwierdzEdycjeOsoby()
         }
 }
 
+void TFmQORFormularzKontrahenta::PrzejdzDoNastepnejOsoby()
+{
+    // The grid has one column: the next cell is the name below.
+    const int wiersz = GrOsoby->currentIndex().row();
+    ZatwierdzEdycjeOsoby();
+    if (wiersz >= 0 && wiersz + 1 < GrOsoby->model()->rowCount())
+        GrOsoby->setCurrentIndex(GrOsoby->model()->index(wiersz + 1, 0));
+}
+
 QString TFmQORFormularzKontrahenta::GrOsobyGetText(int kolumna, int wiersz) const
 {
     const int liczba = Kontrahent->PodajLiczbeOsobKontaktowych();

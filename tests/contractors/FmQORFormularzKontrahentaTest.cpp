@@ -355,6 +355,30 @@ TEST_P(FormularzKontrahentaTest, AddressesAreNumberedLimitedAndRemovedWithTheirD
     EXPECT_EQ(k->PodajOpis(61), u"98"_s);
 }
 
+TEST_P(FormularzKontrahentaTest, AddressVoivodeshipKeepsANameTheDictionaryLacksUntilCleared)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawOpis(61, u"1"_s);
+    k->UstawPoleAdresu(0, 1, u"Dom"_s);
+    k->UstawPoleAdresu(0, 10, u"pomorskie"_s);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    ASSERT_EQ(o.CbAdresyWojewodztwo->count(), 3);
+    EXPECT_EQ(o.CbAdresyWojewodztwo->currentIndex(), 2);
+    EXPECT_EQ(o.CbAdresyWojewodztwo->currentText(), u"pomorskie"_s);
+    EXPECT_TRUE(o.SbAdresyUsunWojew->isEnabled());
+    o.AkceptujWszystkieKontrolki();
+    EXPECT_EQ(k->PodajPoleAdresu(0, 10), u"pomorskie"_s);
+    Wybierz(o.CbAdresyWojewodztwo, 1);
+    EXPECT_EQ(k->PodajPoleAdresu(0, 10), u"śląskie"_s);
+    EXPECT_EQ(o.CbAdresyWojewodztwo->count(), 2) << "the dictionary name needs no extra item";
+    o.SbAdresyUsunWojew->click();
+    EXPECT_TRUE(k->PodajPoleAdresu(0, 10).isEmpty());
+    EXPECT_EQ(o.CbAdresyWojewodztwo->currentIndex(), -1);
+    EXPECT_FALSE(o.SbAdresyUsunWojew->isEnabled());
+}
+
 TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
 {
     TPytania pytania;
@@ -395,7 +419,6 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
         });
     });
     o.SbMagazynProd->click();
-    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>({});
     EXPECT_EQ(startowy, magazyn);
     EXPECT_EQ(k->PodajMagazynProducenta(), magazyn);
 
@@ -404,6 +427,11 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
     o.SbKasujMagazynProd->click();
     EXPECT_EQ(k->PodajMagazynProducenta(), -1);
     EXPECT_TRUE(k->CzyPomijacWydaniePoProdukcji());
+    // With no warehouse stored the list opens on the one shown last.
+    startowy = -2;
+    o.SbMagazynProd->click();
+    EXPECT_EQ(startowy, magazyn);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaMagazynow>({});
 }
 
 TEST_P(FormularzKontrahentaTest, FtpPagesRefuseWhatTheyCannotStore)

@@ -346,6 +346,55 @@ TEST_P(FormularzKontrahentaKontaLojTest, EnterInTheCardsGridOpensACardOnlyWhenTh
     }
 }
 
+TEST_P(FormularzKontrahentaKontaLojTest, EnterOnTheParentAccountChoosesItOnlyWhileItMayBeChanged)
+{
+    auto wlasciciel = Odbiorca(u"Właściciel"_s);
+    Baza().ExecSQL(u"insert into KontoLoj (KontrId, Nazwa) values (:K, 'Konto')"_s, {{u"K"_s, wlasciciel->PodajId()}});
+    TKontoTestowe stare;
+    stare.Id = 40;
+    stare.KontrId = wlasciciel->PodajId();
+    Konta.Zapisane.insert(40, stare);
+    int wybory = 0;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>([&](TDmQORListaElementow& lista, int) {
+        return std::make_unique<TOknoWyboru>([&lista, &wybory, &wlasciciel](TOknoWyboru&) {
+            ++wybory;
+            lista.Wczytaj();
+            for (int i = 0; i < lista.PodajIlosc(); ++i) {
+                lista.UstawPozycje(i);
+                if (lista.PodajId() == wlasciciel->PodajId())
+                    return int(TDmQORListaElementow::WynikOK);
+            }
+            return int(TDmQORListaElementow::WynikAnuluj);
+        });
+    });
+    TKontoTestowe& konto = Konta.Lista.Dodaj(7, true, u"Główne"_s);
+    auto k = Odbiorca();
+    const struct {
+        const char* nazwa;
+        bool dwaKonta;
+        bool ctrl;
+        bool wybor;
+        bool dalej;
+    } przypadki[] = {
+        {"Enter chooses and moves on", false, false, true, true},
+        {"Ctrl+Enter chooses and stays", false, true, true, false},
+        {"two accounts: a plain Enter", true, false, false, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        konto.Matka = -1;
+        if (p.dwaKonta)
+            Konta.Lista.Dodaj(8, true, u"Drugie"_s);
+        auto okno = Okno(*k);
+        TFmQORFormularzKontrahenta& o = *okno;
+        wybory = 0;
+        bool dalej = !p.ctrl;
+        o.ObsluzEnter(o.EdKontoMatka, dalej, p.ctrl);
+        EXPECT_EQ(wybory > 0, p.wybor);
+        EXPECT_EQ(dalej, p.dalej);
+    }
+}
+
 TEST_P(FormularzKontrahentaKontaLojTest, RegularCustomerParametersAreOfferedOnlyToAUserWhoMayModify)
 {
     Konta.Lista.Dodaj(7, true, u"Główne"_s);

@@ -291,6 +291,35 @@ TEST_P(FormularzKontrahentaStronyTest, PersonsPlaceholderStaysGreenWhenSelected)
     EXPECT_EQ(zielone(0, true), 0);
 }
 
+TEST_P(FormularzKontrahentaStronyTest, EnterInThePersonsGridTakesTheNameAndGoesToTheNextRow)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawNazwa(u"Odbiorca"_s);
+    k->UstawOdbiorca(true);
+    k->DodajOsobeKontaktowa(u"Anna"_s);
+    k->DodajOsobeKontaktowa(u"Beata"_s);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
+    QApplication::processEvents();
+    o.PokazKontrolke(o.GrOsoby);
+    o.GrOsoby->setCurrentIndex(o.GrOsoby->model()->index(0, 0));
+    bool dalej = true;
+    o.ObsluzEnter(o.GrOsoby, dalej, false);
+    EXPECT_FALSE(dalej) << "the focus stays in the grid";
+    EXPECT_EQ(o.GrOsoby->currentIndex().row(), 1);
+    // A name being typed is taken before the move.
+    o.GrOsoby->edit(o.GrOsoby->currentIndex());
+    for (QLineEdit* e : o.GrOsoby->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            e->setText(u"Bożena"_s);
+    o.ObsluzEnter(o.GrOsoby, dalej, false);
+    QApplication::processEvents();
+    EXPECT_EQ(Wiersze(o).mid(0, 2), (QStringList{u"Anna"_s, u"Bożena"_s}));
+    EXPECT_FALSE(dalej);
+}
+
 TEST_P(FormularzKontrahentaStronyTest, PayerOnAnInvoiceStaysPayer)
 {
     TPytania pytania;
