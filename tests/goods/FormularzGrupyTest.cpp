@@ -284,4 +284,30 @@ TEST_P(FormularzGrupyTest, F5KeepsTheFilterUnderANameAndF6BringsOneBack)
     EXPECT_EQ(Liczba(u"select count(*) from GrupaTow"_s), 2);
 }
 
+TEST_P(FormularzGrupyTest, OfTwoKeptNamesDifferingInCaseTheOlderOneIsReplaced)
+{
+    auto starsza = Grupa();
+    starsza->UstawNazwe(u"wiosna"_s);
+    const int stary = starsza->Zapisz();
+    auto nowsza = Grupa();
+    nowsza->UstawNazwe(u"WIOSNA"_s);
+    const int nowy = nowsza->Zapisz();
+
+    auto g = Grupa();
+    g->UstawNazwe(u"Wiosna"_s);
+    OknaTestowe::TOdpowiedzi odpowiedzi({6});
+    OknaTestowe::PodczasOkna<TFmQORZapisFiltraTowarow>([](TFmQORZapisFiltraTowarow& zapis) {
+        QApplication::setActiveWindow(&zapis);
+        zapis.UstawStanKontrolek();
+        OknaTestowe::Klawisz(&zapis, Qt::Key_F2);
+        if (zapis.isVisible())
+            zapis.done(2);
+    });
+    ASSERT_TRUE(ZapiszFiltrTowarow(*g));
+    EXPECT_EQ(g->PodajId(), stary);
+    EXPECT_EQ(Grupa(stary)->PodajNazwe(), u"Wiosna"_s);
+    EXPECT_EQ(Grupa(nowy)->PodajNazwe(), u"WIOSNA"_s);
+    EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+}
+
 } // namespace
