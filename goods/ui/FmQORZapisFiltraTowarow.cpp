@@ -25,13 +25,17 @@ QString Tekst(const QString& id, const QString& domyslny)
 
 TDmQORWDBase::TModul<TDmQORListaGrup> ListaGrup(TDmQORGrupa& grupa)
 {
-    auto lista = TDmQORWDBase::Utworz<TDmQORListaGrup>(nullptr, false, grupa.PodajWykazy());
-    lista->UstawPoleSortowania(u"Nazwa"_s);
-    lista->UstawKierunekSortowania(true);
-    return lista;
+    return TDmQORWDBase::Utworz<TDmQORListaGrup>(nullptr, false, grupa.PodajWykazy());
 }
 
-// The id of the first kept filter of that name, trimmed and letter case aside; -1 when none.
+void SortujPoNazwie(TDmQORListaGrup& lista)
+{
+    lista.UstawPoleSortowania(u"Nazwa"_s);
+    lista.UstawKierunekSortowania(true);
+}
+
+// The id of the first kept filter of that name, trimmed and letter case aside; -1 when none. The list is
+// read in its own order, so of two names that differ only in case the older one is met first.
 int ZnajdzPoNazwie(TDmQORListaGrup& lista, const QString& nazwa)
 {
     lista.Wczytaj();
@@ -113,6 +117,7 @@ void TFmQORZapisFiltraTowarow::SbWyborClick()
     int id = FGrupa->CzyNowy() ? -1 : FGrupa->PodajId();
     if (const int znaleziony = ZnajdzPoNazwie(*lista, EdNazwa->text().trimmed()); znaleziony >= 0)
         id = znaleziony;
+    SortujPoNazwie(*lista);
     lista->SzukanyId = id;
     int indeks = -1, wybrany = -1;
     if (lista->WybierzElement(&indeks, &wybrany) && wybrany >= 0 && lista->ZnajdzElement(wybrany, -1)) {
@@ -174,6 +179,7 @@ bool OdczytajFiltrTowarow(TDmQORGrupa& grupa)
     int indeks = -1, id = -1;
     {
         auto lista = ListaGrup(grupa);
+        SortujPoNazwie(*lista);
         lista->SzukanyId = grupa.CzyNowy() ? -1 : grupa.PodajId();
         if (!lista->WybierzElement(&indeks, &id))
             id = -1;

@@ -284,4 +284,69 @@ TEST_P(FormularzGrupyTest, F5KeepsTheFilterUnderANameAndF6BringsOneBack)
     EXPECT_EQ(Liczba(u"select count(*) from GrupaTow"_s), 2);
 }
 
+TEST_P(FormularzGrupyTest, OfTwoKeptNamesDifferingInCaseTheOlderOneIsReplaced)
+{
+    auto starsza = Grupa();
+    starsza->UstawNazwe(u"wiosna"_s);
+    const int stary = starsza->Zapisz();
+    auto nowsza = Grupa();
+    nowsza->UstawNazwe(u"WIOSNA"_s);
+    const int nowy = nowsza->Zapisz();
+
+    auto g = Grupa();
+    g->UstawNazwe(u"Wiosna"_s);
+    OknaTestowe::TOdpowiedzi odpowiedzi({6});
+    OknaTestowe::PodczasOkna<TFmQORZapisFiltraTowarow>([](TFmQORZapisFiltraTowarow& zapis) {
+        QApplication::setActiveWindow(&zapis);
+        zapis.UstawStanKontrolek();
+        OknaTestowe::Klawisz(&zapis, Qt::Key_F2);
+        if (zapis.isVisible())
+            zapis.done(2);
+    });
+    ASSERT_TRUE(ZapiszFiltrTowarow(*g));
+    EXPECT_EQ(g->PodajId(), stary);
+    EXPECT_EQ(Grupa(stary)->PodajNazwe(), u"Wiosna"_s);
+    EXPECT_EQ(Grupa(nowy)->PodajNazwe(), u"WIOSNA"_s);
+    EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+}
+
+TEST_P(FormularzGrupyTest, EnterInTheNameOpensTheUsedNamesOnTheTypedOneAndANewNameInsertsAFilter)
+{
+    // The first row of the names, so that only the search puts the cursor on the typed one.
+    auto brzoza = Grupa();
+    brzoza->UstawNazwe(u"Brzoza"_s);
+    brzoza->Zapisz();
+    auto jesien = Grupa();
+    jesien->UstawNazwe(u"Jesień"_s);
+    const int stary = jesien->Zapisz();
+    auto g = Grupa();
+    int biezacy = -1;
+    QString wybrana;
+    OknaTestowe::PodczasOkna<TFmQORZapisFiltraTowarow>([&](TFmQORZapisFiltraTowarow& zapis) {
+        QApplication::setActiveWindow(&zapis);
+        zapis.EdNazwa->setFocus();
+        zapis.EdNazwa->setText(u" JESIEŃ "_s);
+        OknaTestowe::PodczasOkna<TFmQORWykazSlownika>([&](TFmQORWykazSlownika& wybor) {
+            biezacy = wybor.PodajListe()->PodajId();
+            OknaTestowe::Klawisz(&wybor, Qt::Key_F2);
+        });
+        OknaTestowe::Klawisz(zapis.EdNazwa, Qt::Key_Return);
+        wybrana = zapis.EdNazwa->text();
+        zapis.EdNazwa->setText(u"  Zima "_s);
+        zapis.UstawStanKontrolek();
+        OknaTestowe::Klawisz(&zapis, Qt::Key_F2);
+        if (zapis.isVisible())
+            zapis.done(2);
+    });
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    ASSERT_TRUE(ZapiszFiltrTowarow(*g));
+    EXPECT_EQ(biezacy, stary);
+    EXPECT_EQ(wybrana, u"Jesień"_s);
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+    EXPECT_NE(g->PodajId(), stary);
+    EXPECT_EQ(g->PodajNazwe(), u"Zima"_s);
+    EXPECT_EQ(Grupa(stary)->PodajNazwe(), u"Jesień"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from GrupaTow"_s), 3);
+}
+
 } // namespace

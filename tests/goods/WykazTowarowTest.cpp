@@ -222,6 +222,7 @@ TEST_P(WykazTowarowTest, TheSupplierPanelTakesItsModeFromTheListAndTheDatabase)
         EXPECT_TRUE(okno->PanOdbiorca->isHidden());
         ASSERT_EQ(okno->CbStatusDoZam->count(), 5);
         EXPECT_EQ(okno->CbStatusDoZam->itemText(0), u"wszystkie"_s);
+        EXPECT_EQ(okno->CbStatusDoZam->itemText(4), u"wyprzedaż"_s);
         // The window and the list go before their configuration.
         okno.reset();
         FLista.reset();
@@ -301,6 +302,60 @@ TEST_P(WykazTowarowTest, TheTitleTellsTheModeTheCountAndTheWarehousesSummed)
     okno->UstawTytulOkna(true);
     EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 2 / mag: ???");
     bufor.UstawMagazynyStanow(nullptr);
+}
+
+TEST_P(WykazTowarowTest, MarginTitlesFollowTheConfigurationAndPrintsGetTheirOwnTitlesAndTypes)
+{
+    auto okno = Okno(W());
+    TMSections& s = okno->Header->GetSections();
+    TDmQORListaTowarow& l = *FLista;
+    for (const bool odZakupu : {false, true}) {
+        l.CenySpOdCenyZak = odZakupu;
+        okno->UstawTytulOkna(true);
+        QStringList tytuly;
+        for (const char* pole : {"Marza", "MarzaEf", "HurtRabat", "HurtRabatEf", "NocNarzut", "NocNarzutEf"})
+            tytuly << s.Find(QString::fromLatin1(pole))->GetTitle();
+        const QStringList oczekiwane =
+            odZakupu ? QStringList{u"Marża det zał.%"_s, u"Marża det rz.%"_s, u"Marża hurt zał."_s,
+                                   u"Marża hurt rz."_s,  u"Marża noc zał."_s, u"Marża noc rz."_s}
+                     : QStringList{u"Marża zał.%"_s,   u"Marża rz.%"_s,    u"Rab hurt zał."_s,
+                                   u"Rab hurt rz."_s,  u"Narz noc zał."_s, u"Narz noc rz."_s};
+        EXPECT_EQ(tytuly, oczekiwane);
+    }
+    EXPECT_EQ(s.Find(u"WartParam1"_s)->GetTitle(), u"<parametr 1>"_s);
+    EXPECT_EQ(s.Find(u"WartParam5"_s)->GetTitle(), u"<parametr 5>"_s);
+
+    QString tytul, podtytul = u"x"_s, klucz;
+    EXPECT_TRUE(okno->DaneDoWydruku(tytul, podtytul, klucz));
+    EXPECT_EQ(tytul, u"Lista towarów"_s);
+    EXPECT_TRUE(podtytul.isEmpty());
+    struct TKolumnaWydruku {
+        const char* Pole;
+        QString Tytul;
+        int Typ;
+    };
+    const TKolumnaWydruku kolumny[] = {
+        {"Skrot", u"Na kasie"_s, 0},
+        {"CenaEw", u"Cena ew."_s, 4},
+        {"CenaDet", u"Cena det."_s, 4},
+        {"CenaNoc", u"Cena noc."_s, 4},
+        {"MinCenaSp", u"Min. cena sp. Kasix"_s, 4},
+        {"Stawka", u"VAT %"_s, 2},
+        {"IleWCalosci", u"Ile kg/litr"_s, 0},
+        {"IleWZgrzewce", u"Ilość w opak. zbiorczym"_s, 0},
+        {"TowId", u"Id"_s, 1},
+        {"Zmiana", u"Ost. zmiana"_s, 7},
+        {"IloscZBlokada", u"Ilość"_s, 3},
+        {"Nazwa", u"Nazwa"_s, 0},
+    };
+    for (const TKolumnaWydruku& k : kolumny) {
+        SCOPED_TRACE(k.Pole);
+        QString t;
+        int typ = -1, wyrownanie = 0;
+        ASSERT_TRUE(okno->CzyDaneKolumny(s.Find(QString::fromLatin1(k.Pole)), t, typ, wyrownanie, 0));
+        EXPECT_EQ(t, k.Tytul);
+        EXPECT_EQ(typ, k.Typ);
+    }
 }
 
 TEST_P(WykazTowarowTest, OnlyTheShownColumnsGroupsAreFetchedAndPurchasePricesOnlyWithRight13)
