@@ -476,6 +476,15 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, TypingFindsByTheBeginningOfANameAn
     okno->UstawStanKontrolek();
     EXPECT_FALSE(Przycisk(*okno, "NastepnyZnaleziony").GetEnabled());
     EXPECT_TRUE(Przycisk(*okno, "PoprzedniZnaleziony").GetEnabled());
+    // From a branch's "<bez podasortymentów>" row the branch is the previous match and its children follow.
+    OknaTestowe::Klawisz(d.GrAsortymenty, Qt::Key_F10);
+    Pisz(d, u"a"_s);
+    Idz(*okno, u"<bez podasortymentów>"_s, TQORAsTreeNode::PseudoGalaz);
+    EXPECT_TRUE(d.SzukajAsortymentu(true, false));
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Abc"_s);
+    Idz(*okno, u"<bez podasortymentów>"_s, TQORAsTreeNode::PseudoGalaz);
+    EXPECT_TRUE(d.SzukajAsortymentu(false, false));
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Alfa"_s);
     // Letters compare as the lists sort them, so a Polish capital matches a small letter.
     d.WyczyscSzukanie(true);
     Pisz(d, u"łó"_s);
