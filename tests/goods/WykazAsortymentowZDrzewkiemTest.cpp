@@ -20,6 +20,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -393,6 +394,21 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, F10SwitchesThePseudoBranchesInBrowseMode
     EXPECT_FALSE(okno->PanFiltry->isVisible());
     OknaTestowe::Klawisz(okno->PodajDrzewko()->GrAsortymenty, Qt::Key_F10);
     EXPECT_FALSE(FLista->PseudoGalezie);
+}
+
+// The buttons the window inherits speak in its own words and translations: its F9 filter is plain "Kontekst".
+TEST_P(WykazAsortymentowZDrzewkiemTest, InheritedButtonsTakeTheWindowsOwnTexts)
+{
+    EXPECT_EQ(Przycisk(*Okno(0), "Kontekst").GetText(), u"Kontekst"_s);
+    const TJezykTestowy jezyk("QorWyDok_FQorWyAx\tStatBarButtons1Text_00013\tClone\n"
+                              "QorWyDok_FQorWyAx\tStatBarButtons1Text_00015\tFilter\n"
+                              "QorWyDok_FQorWyAx\tStatBarButtonsKontekstText\tColumn filter\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
+    auto okno = Okno(0);
+    EXPECT_EQ(Przycisk(*okno, "Klonuj").GetText(), u"Clone"_s);
+    EXPECT_EQ(Przycisk(*okno, "Kontekst").GetText(), u"Filter"_s);
+    EXPECT_EQ(Przycisk(*okno, "KontekstKol").GetText(), u"Column filter"_s);
 }
 
 TEST_P(WykazAsortymentowZDrzewkiemTest, ExpandedBranchesAreKeptPerDatabaseUnderTheModeKey)
