@@ -1186,8 +1186,18 @@ bool TFmQORDrzewkoAsortymentow::SzukajAsortymentu(bool wPrzod, bool tylkoSprawdz
     const TQORAsTreeNode* start = PodajBiezacyWezel();
     if (start != nullptr && start->Rodzaj == TQORAsTreeNode::Korzen)
         start = nullptr;
+    TQORAsTreeNode* w = nullptr;
+    // The tree search never meets a pseudo row, which stands right after its branch: forward from it
+    // is forward from the branch, and backward the branch itself comes first.
+    if (start != nullptr && start->Rodzaj == TQORAsTreeNode::PseudoGalaz) {
+        TQORAsTreeNode* galaz = start->Rodzic;
+        start = galaz;
+        if (!wPrzod && galaz->PodajZgodnoscNazwy(FSzukany) == FSzukany.size())
+            w = galaz;
+    }
     const TQORAsTreeNode* poczatek = start;
-    TQORAsTreeNode* w = korzen->SzukajNazwy(start, FSzukany, wPrzod);
+    if (w == nullptr)
+        w = korzen->SzukajNazwy(start, FSzukany, wPrzod);
     // Backward from the root or from before the first node, nothing precedes.
     if (w == nullptr || (!wPrzod && poczatek == nullptr))
         return false;

@@ -66,12 +66,27 @@ TFmQORWykazAsortymentowZDrzewkiem::TFmQORWykazAsortymentowZDrzewkiem(QWidget* ow
         {"WyswietlacGaleziePozostale", "WyswietlacGaleziePozostale", 18, QKeySequence(Qt::Key_F10), false},
         {"Kolumny", "Ustawienia", 19, QKeySequence(Qt::CTRL | Qt::Key_F8), true},
     };
+    auto tekst = [](int numer, const char* domyslny) {
+        return wad::Tekst(QStringLiteral("StatBarButtons1Text_%1").arg(numer, 5, 10, QLatin1Char('0')),
+                          QString::fromUtf8(domyslny));
+    };
     for (const TPrzycisk& p : przyciski)
-        StatBar->AddButton(
-            QString::fromLatin1(p.Nazwa),
-            wad::Tekst(QStringLiteral("StatBarButtons1Text_%1").arg(p.Numer, 5, 10, QLatin1Char('0')),
-                       QString::fromUtf8(p.Tekst)),
-            p.Skrot, p.Widoczny);
+        StatBar->AddButton(QString::fromLatin1(p.Nazwa), tekst(p.Numer, p.Tekst), p.Skrot, p.Widoczny);
+    // The inherited buttons take this window's own texts and translations; its F9 filter is called plainly.
+    const TPrzycisk zastane[] = {
+        {"PrevCtrl", "Poprz. pole", 1, {}, false}, {"NextCtrl", "Nast. pole", 2, {}, false},
+        {"CtrlEnter", "CtrlEnter", 3, {}, false},  {"OK", "OK", 4, {}, false},
+        {"Wszystko", "Wszystko", 5, {}, false},    {"Anuluj", "Anuluj", 6, {}, false},
+        {"Drukuj", "Drukuj", 11, {}, false},       {"Ins", "Dodaj", 12, {}, false},
+        {"Klonuj", "Klonuj", 13, {}, false},       {"Del", "Usuń", 14, {}, false},
+        {"Kontekst", "Kontekst", 15, {}, false},   {"Szczegoly", "Szczegóły", 16, {}, false},
+        {"Odswiez", "Odswież", 17, {}, false},
+    };
+    for (const TPrzycisk& p : zastane)
+        if (TMStatusButton* przycisk = StatBar->FindButton(QString::fromLatin1(p.Nazwa)))
+            przycisk->SetText(tekst(p.Numer, p.Tekst));
+    if (TMStatusButton* przycisk = StatBar->FindButton(u"KontekstKol"_s))
+        przycisk->SetText(wad::Tekst(u"StatBarButtonsKontekstText"_s, u"Kontekst"_s));
 
     PanFiltry->setFixedHeight(25);
     auto* filtry = new QHBoxLayout(PanFiltry);

@@ -464,7 +464,9 @@ void TFmQORWykazTowPorownanieGrupSklepow::UstawTytulOkna(bool wczytano)
     TFmQORWykazTowarow::UstawTytulOkna(wczytano);
     QString tytul = wpg::Tekst(u"str"_s, u"Porównanie towarów na grupach sklepów"_s);
     if (wczytano)
-        tytul += FmQORWykazTowarow_detail::MagazynyWTytule(PodajWykazy(), FMagazynTytulu);
+        tytul += FmQORWykazTowarow_detail::MagazynyWTytule(
+            PodajWykazy(), FMagazynTytulu,
+            {u"QorWyDok_FQorWyTP", u"str_00003", u"str_00004", u"str_00005", u"str_00006"});
     setWindowTitle(tytul);
 }
 

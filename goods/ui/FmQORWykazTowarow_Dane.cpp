@@ -111,11 +111,16 @@ bool JestWsrod(const QString& pole, std::initializer_list<const char16_t*> nazwy
     return false;
 }
 
-QString Magazyny(int n)
+QString TekstMagazynow(const TTekstyMagazynow& teksty, const char16_t* id, const QString& domyslny)
+{
+    return TMLgTools::GetString(QString::fromUtf16(teksty.Sekcja), QString::fromUtf16(id), domyslny);
+}
+
+QString Magazyny(int n, const TTekstyMagazynow& teksty)
 {
     const bool wybrane = (n % 100) / 10 != 1 && n % 10 >= 2 && n % 10 <= 4;
-    return QString::number(n) +
-           (wybrane ? Tekst(u"str_00007"_s, u" wybrane"_s) : Tekst(u"str_00008"_s, u" wybranych"_s));
+    return QString::number(n) + (wybrane ? TekstMagazynow(teksty, teksty.Wybrane, u" wybrane"_s)
+                                         : TekstMagazynow(teksty, teksty.Wybranych, u" wybranych"_s));
 }
 
 void OdswiezBuforTowarow(TDmQORWDWykazy& wykazy, TPostep& postep)
@@ -146,7 +151,8 @@ void OdswiezBuforTowarow(TDmQORWDWykazy& wykazy, TPostep& postep)
     });
 }
 
-QString MagazynyWTytule(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TDmQORMagazyn>& magazyn)
+QString MagazynyWTytule(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TDmQORMagazyn>& magazyn,
+                        const TTekstyMagazynow& teksty)
 {
     TMacSetOfIntegers magazyny(100);
     TQORBuforTowarow* bufor = wykazy->PodajBuforTowarow();
@@ -165,10 +171,10 @@ QString MagazynyWTytule(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TDmQORMagaz
                 magazyn->UstawNazwe(u"???"_s);
             }
         }
-        return Tekst(u"str_00005"_s, u" / mag: "_s) + magazyn->PodajNazwe();
+        return TekstMagazynow(teksty, teksty.Jeden, u" / mag: "_s) + magazyn->PodajNazwe();
     }
     if (n > 1)
-        return Tekst(u"str_00006"_s, u" / mag: "_s) + Magazyny(n);
+        return TekstMagazynow(teksty, teksty.Wiele, u" / mag: "_s) + Magazyny(n, teksty);
     return {};
 }
 

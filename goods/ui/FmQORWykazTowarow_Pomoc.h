@@ -18,9 +18,21 @@ namespace FmQORWykazTowarow_detail
 // The goods buffer brought up to date before a goods list loads, its stock summed over the user's
 // warehouses only where users are assigned to warehouses.
 void OdswiezBuforTowarow(TDmQORWDWykazy& wykazy, TPostep& postep);
+// The translation section and text ids under which a window's caption names the warehouses summed.
+struct TTekstyMagazynow {
+    const char16_t* Sekcja;
+    const char16_t* Jeden;
+    const char16_t* Wiele;
+    const char16_t* Wybrane;
+    const char16_t* Wybranych;
+};
+inline constexpr TTekstyMagazynow TekstyMagazynowWykazu{u"QorWyDok_FQorWyTw", u"str_00005", u"str_00006",
+                                                        u"str_00007", u"str_00008"};
+
 // " / mag: " and the one warehouse's name or the number of warehouses whose stock the buffer sums; empty
 // when it sums them all. The warehouse record is made on first need and kept for the next title.
-QString MagazynyWTytule(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TDmQORMagazyn>& magazyn);
+QString MagazynyWTytule(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TDmQORMagazyn>& magazyn,
+                        const TTekstyMagazynow& teksty = TekstyMagazynowWykazu);
 // A goods row's picture by its type, with the overlay of a deleted goods item.
 void ObrazekTowaru(const TKMQuery& wiersz, QString& obrazek, QString& nakladka);
 // Where the last load met the goods item to keep as current, -1 when none was asked or met; the request ends.

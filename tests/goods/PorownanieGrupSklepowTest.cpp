@@ -8,9 +8,11 @@
 #include "framework/ui/WydrukWykazu.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -20,6 +22,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -291,6 +294,36 @@ TEST_P(PorownanieGrupSklepowTest, TheCaptionNamesTheComparisonAndTheDataKindsPos
             Ustawienia::Uzytkownika()->value(u"Wykazy/TowaryNaGrupachSklepow/TypDanychDlaSklepow"_s).toInt(),
             5);
     }
+}
+
+// The caption names the warehouses summed in this window's own words, which a translation may change apart
+// from the goods list's.
+TEST_P(PorownanieGrupSklepowTest, TheCaptionCountsTheWarehousesSummedInItsOwnTexts)
+{
+    TOknoPorownania& okno = Okno(true);
+    TQORBuforTowarow& bufor = *FCentrala->PodajBuforTowarow();
+    const auto przywroc = qScopeGuard([&] { bufor.UstawMagazynyStanow(nullptr); });
+    auto tytul = [&](int ile) {
+        TMacSetOfIntegers magazyny;
+        for (int m = 1; m <= ile; ++m)
+            magazyny.Add(m + 100);
+        bufor.UstawMagazynyStanow(&magazyny);
+        okno.UstawTytulOkna(true);
+        return okno.windowTitle();
+    };
+    const QString nazwa = u"Porównanie towarów na grupach sklepów"_s;
+    EXPECT_EQ(tytul(2), nazwa + u" / mag: 2 wybrane"_s);
+    EXPECT_EQ(tytul(5), nazwa + u" / mag: 5 wybranych"_s);
+    EXPECT_EQ(tytul(12), nazwa + u" / mag: 12 wybranych"_s);
+    EXPECT_EQ(tytul(1), nazwa + u" / mag: ???"_s);
+    const TJezykTestowy jezyk("QorWyDok_FQorWyTP\tstr_00003\t / 1: \n"
+                              "QorWyDok_FQorWyTP\tstr_00004\t / n: \n"
+                              "QorWyDok_FQorWyTP\tstr_00005\t A\n"
+                              "QorWyDok_FQorWyTP\tstr_00006\t B\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    EXPECT_EQ(tytul(2), nazwa + u" / n: 2 A"_s);
+    EXPECT_EQ(tytul(5), nazwa + u" / n: 5 B"_s);
+    EXPECT_EQ(tytul(1), nazwa + u" / 1: ???"_s);
 }
 
 TEST_P(PorownanieGrupSklepowTest, BothGridsScrollTogether)

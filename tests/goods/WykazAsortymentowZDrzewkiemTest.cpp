@@ -20,6 +20,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -395,6 +396,21 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, F10SwitchesThePseudoBranchesInBrowseMode
     EXPECT_FALSE(FLista->PseudoGalezie);
 }
 
+// The buttons the window inherits speak in its own words and translations: its F9 filter is plain "Kontekst".
+TEST_P(WykazAsortymentowZDrzewkiemTest, InheritedButtonsTakeTheWindowsOwnTexts)
+{
+    EXPECT_EQ(Przycisk(*Okno(0), "Kontekst").GetText(), u"Kontekst"_s);
+    const TJezykTestowy jezyk("QorWyDok_FQorWyAx\tStatBarButtons1Text_00013\tClone\n"
+                              "QorWyDok_FQorWyAx\tStatBarButtons1Text_00015\tFilter\n"
+                              "QorWyDok_FQorWyAx\tStatBarButtonsKontekstText\tColumn filter\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
+    auto okno = Okno(0);
+    EXPECT_EQ(Przycisk(*okno, "Klonuj").GetText(), u"Clone"_s);
+    EXPECT_EQ(Przycisk(*okno, "Kontekst").GetText(), u"Filter"_s);
+    EXPECT_EQ(Przycisk(*okno, "KontekstKol").GetText(), u"Column filter"_s);
+}
+
 TEST_P(WykazAsortymentowZDrzewkiemTest, ExpandedBranchesAreKeptPerDatabaseUnderTheModeKey)
 {
     {
@@ -476,6 +492,15 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, TypingFindsByTheBeginningOfANameAn
     okno->UstawStanKontrolek();
     EXPECT_FALSE(Przycisk(*okno, "NastepnyZnaleziony").GetEnabled());
     EXPECT_TRUE(Przycisk(*okno, "PoprzedniZnaleziony").GetEnabled());
+    // From a branch's "<bez podasortymentów>" row the branch is the previous match and its children follow.
+    OknaTestowe::Klawisz(d.GrAsortymenty, Qt::Key_F10);
+    Pisz(d, u"a"_s);
+    Idz(*okno, u"<bez podasortymentów>"_s, TQORAsTreeNode::PseudoGalaz);
+    EXPECT_TRUE(d.SzukajAsortymentu(true, false));
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Abc"_s);
+    Idz(*okno, u"<bez podasortymentów>"_s, TQORAsTreeNode::PseudoGalaz);
+    EXPECT_TRUE(d.SzukajAsortymentu(false, false));
+    EXPECT_EQ(d.PodajBiezacyWezel()->Nazwa, u"Alfa"_s);
     // Letters compare as the lists sort them, so a Polish capital matches a small letter.
     d.WyczyscSzukanie(true);
     Pisz(d, u"łó"_s);
