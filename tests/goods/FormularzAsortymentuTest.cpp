@@ -148,6 +148,7 @@ TEST_P(FormularzAsortymentuTest, RightsByLevelHeadOfficeAndAHiddenParent)
         EXPECT_TRUE(okno.CbUkrytyNaPanelach->isChecked());
         EXPECT_EQ(okno.EdRodzic->text(), u"Główny"_s);
         EXPECT_FALSE(okno.SbPrzydzialKategorii->isEnabled());
+        EXPECT_TRUE(okno.SbPrzydzialKategorii->font().bold());
     });
 }
 
