@@ -13,6 +13,7 @@
 #include "platform/korvel/xTools.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
 
 TFmQORFormularzAsortymentu::TFmQORFormularzAsortymentu(QWidget* owner, TDmQORAsortyment* asortyment)
     : TFmQORFormularzSlownika(owner, asortyment, u"QorWyDok_FQORFmAs"_s, u"Asortyment"_s),
@@ -63,7 +63,11 @@ TFmQORFormularzAsortymentu::TFmQORFormularzAsortymentu(QWidget* owner, TDmQORAso
                  Tekst(u"LblPrzydCaption"_s, u"Przydział kategorii do tego asortymentu:"_s), 8, 172);
     SbPrzydzialKategorii = new QToolButton(PodajObszar());
     SbPrzydzialKategorii->setObjectName(u"SbPrzydzialKategorii"_s);
+    // The dots stand for the picker's picture; the shortcut beside them is bold.
     SbPrzydzialKategorii->setText(u"... Ctrl+K"_s);
+    QFont gruba = SbPrzydzialKategorii->font();
+    gruba.setBold(true);
+    SbPrzydzialKategorii->setFont(gruba);
     SbPrzydzialKategorii->setGeometry(x, 168, 122, 23);
     SbPrzydzialKategorii->setFocusPolicy(Qt::NoFocus);
     connect(SbPrzydzialKategorii, &QToolButton::clicked, this, [this] {

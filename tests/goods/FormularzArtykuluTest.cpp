@@ -5,6 +5,7 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORSchemat.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
@@ -15,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -211,6 +213,73 @@ TEST_P(FormularzArtykuluTest, WithoutRight296OrFromHeadOfficeNothingChanges)
     });
     EXPECT_TRUE(odpowiedzi.Pytania.empty());
     EXPECT_EQ(ArtIdTowaru(t), artId);
+}
+
+TEST_P(FormularzArtykuluTest, F9AsksBeforeAnotherSizeBecomesTheMainOne)
+{
+    ZPrawami({296});
+    const int artId = NowyArtykul(u"Kurtka"_s);
+    const int m = Rozmiar(u"Kurtka M"_s, artId);
+    const int l = Rozmiar(u"Kurtka L"_s, artId);
+    Baza().ExecSQL(u"update Artykul set GlownyTowId = :T where ArtId = :A"_s, {{u"T"_s, m}, {u"A"_s, artId}});
+    auto a = Artykul(artId);
+    OknaTestowe::TOdpowiedzi odpowiedzi({7, 6});
+    Edytuj<TFmQORFormularzArtykulu>(*a, [&](TFmQORFormularzArtykulu& okno) {
+        // The main one already: nothing is asked.
+        NaWierszu(okno, u"Kurtka M [GŁÓWNY]"_s);
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_F9);
+        EXPECT_TRUE(odpowiedzi.Pytania.empty());
+        // A size without a category says so; No leaves the main one, Yes moves it.
+        NaWierszu(okno, u"Kurtka L"_s);
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_F9);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"Zmienić główny towar tego artykułu na: Kurtka L.\r\n"
+                                               u"Towar ten nie ma przypisanej żadnej kategorii."_s);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Zmiana głównego towaru"_s);
+        EXPECT_EQ(Nazwy(okno), (QStringList{u"Kurtka L"_s, u"Kurtka M [GŁÓWNY]"_s}));
+        NaWierszu(okno, u"Kurtka L"_s);
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_F9);
+        EXPECT_EQ(Nazwy(okno), (QStringList{u"Kurtka L [GŁÓWNY]"_s, u"Kurtka M"_s}));
+        // Stored only with the article.
+        EXPECT_EQ(Liczba(u"select GlownyTowId from Artykul where ArtId = :A"_s, {{u"A"_s, artId}}), m);
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+    });
+    EXPECT_EQ(Liczba(u"select GlownyTowId from Artykul where ArtId = :A"_s, {{u"A"_s, artId}}), l);
+}
+
+TEST_P(FormularzArtykuluTest, AnArticleFromHeadOfficeIsShownButNotChanged)
+{
+    ZPrawami({12, 296});
+    const int artId = NowyArtykul(u"Szal"_s);
+    const int m = Rozmiar(u"Szal M"_s, artId);
+    Rozmiar(u"Szal L"_s, artId);
+    Baza().ExecSQL(u"update Artykul set GlownyTowId = :T where ArtId = :A"_s, {{u"T"_s, m}, {u"A"_s, artId}});
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1041, :I, 'CentrArtId', '3')"_s,
+                   {{u"I"_s, artId}});
+    Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+    const auto zwykla =
+        qScopeGuard([] { Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s); });
+    Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"3"_s);
+    ZPrawami({12, 296});
+    auto a = Artykul(artId);
+    OknaTestowe::TOdpowiedzi odpowiedzi({6, 6});
+    Edytuj<TFmQORFormularzArtykulu>(*a, [&](TFmQORFormularzArtykulu& okno) {
+        EXPECT_EQ(okno.windowTitle(), u"Artykuł [%1] (replikowany z centrali)"_s.arg(artId));
+        EXPECT_FALSE(okno.EdArtNazwa->isEnabled());
+        EXPECT_FALSE(Przycisk(okno, okno.PodajStatBar(), "OK").GetEnabled());
+        NaWierszu(okno, u"Szal L"_s);
+        EXPECT_FALSE(Przycisk(okno, okno.PodajStatBar(), "Dodaj").GetVisible());
+        EXPECT_FALSE(Przycisk(okno, okno.PodajStatBar(), "Usun").GetVisible());
+        EXPECT_TRUE(Przycisk(okno, okno.PodajStatBar(), "UstalGlowny").GetVisible());
+        EXPECT_TRUE(Przycisk(okno, okno.PodajStatBar(), "Odswiez").GetVisible());
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_F9);
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_Delete);
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_Insert);
+        EXPECT_EQ(Wiersze(okno), 2);
+    });
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId = :A"_s, {{u"A"_s, artId}}), 2);
+    EXPECT_EQ(Liczba(u"select GlownyTowId from Artykul where ArtId = :A"_s, {{u"A"_s, artId}}), m);
 }
 
 TEST_P(FormularzArtykuluTest, TheGridLoadsOnlyTheColumnGroupsTheUserSeesAndMaySee)

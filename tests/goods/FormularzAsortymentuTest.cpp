@@ -148,6 +148,10 @@ TEST_P(FormularzAsortymentuTest, RightsByLevelHeadOfficeAndAHiddenParent)
         EXPECT_TRUE(okno.CbUkrytyNaPanelach->isChecked());
         EXPECT_EQ(okno.EdRodzic->text(), u"Główny"_s);
         EXPECT_FALSE(okno.SbPrzydzialKategorii->isEnabled());
+        EXPECT_TRUE(okno.SbPrzydzialKategorii->font().bold());
+        // Ctrl+K is left unhandled, so it opens nothing.
+        EXPECT_FALSE(okno.ObsluzPrzycisk(
+            &FormularzeSlownikowTest::Przycisk(okno, okno.PodajStatBar(), "PrzydzialKategorii"), true, true));
     });
 }
 

@@ -4,8 +4,13 @@
 #include "tests/goods/FormularzeSlownikowTest.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStandardItemModel>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +105,22 @@ TEST_P(FormularzKoduWazonegoTest, AShortConstantPartDropsTheSubgroupAndLettersKe
         okno.TbCzescStala->setValue(1);
         EXPECT_EQ(okno.CbGrupa->currentText(), u"brak"_s);
         EXPECT_FALSE(okno.MEdFormat->text().contains(u'G'));
+        // Subgroup entries the constant part cannot hold are greyed; Up and Down leave the track bar as it
+        // is.
+        auto* grupy = qobject_cast<QStandardItemModel*>(okno.CbGrupa->model());
+        ASSERT_NE(grupy, nullptr);
+        for (const auto& [stala, jedna, dwie] :
+             {std::tuple{1, false, false}, {2, true, false}, {3, true, true}}) {
+            okno.TbCzescStala->setValue(stala);
+            EXPECT_EQ(grupy->item(1)->isEnabled(), jedna) << stala;
+            EXPECT_EQ(grupy->item(2)->isEnabled(), dwie) << stala;
+        }
+        for (const Qt::Key klawisz : {Qt::Key_Up, Qt::Key_Down}) {
+            QKeyEvent nacisniety(QEvent::KeyPress, klawisz, Qt::NoModifier);
+            QCoreApplication::sendEvent(okno.TbCzescStala, &nacisniety);
+            EXPECT_EQ(okno.TbCzescStala->value(), 3);
+        }
+        okno.TbCzescStala->setValue(1);
         okno.EdPrefix->setText(u"27"_s);
         Zatwierdz(okno.EdPrefix, okno.EdNazwa);
         okno.EdPrefix->setText(u"ab"_s);
