@@ -10,6 +10,7 @@
 #include "contractors/FormularzKontrahenta.h"
 #include "contractors/OknoMemo.h"
 #include "contractors/QORKonfImpKontr.h"
+#include "contractors/RachunekWWykazieVat.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
@@ -41,7 +42,7 @@ QMutex BlokadaFabryki;
 TFormularzKontrahenta::TFabryka Fabryka;
 
 // The window's answers come from the contractor's edit rules, without building a window that is never shown;
-// an account is checked with the list itself.
+// an account goes through the window's own check.
 class TFormularzDomyslny : public TFormularzKontrahenta
 {
 public:
@@ -49,12 +50,9 @@ public:
     bool CzyMoznaEdytowacPole(int grupa) override { return Reguly.CzyMoznaEdytowacPole(grupa); }
     bool CzyMoznaEdytowacCzynnyPodatnikVat() override { return Reguly.CzyMoznaEdytowacCzynnyPodatnikVat(); }
     bool CzyMoznaEdytowacCzynnyPodatnikUE() override { return Reguly.CzyMoznaEdytowacCzynnyPodatnikUE(); }
-    bool SprawdzKontoWWykazie(const QString& numer, const QString& nip, QString& komunikat) override
+    bool SprawdzKontoWWykazie(const QString& numer, QString& nip, QString& komunikat) override
     {
-        TDateTime data;
-        const TDateTime teraz = K.PodajWykazy()->Baza->PobierzCzasSerwera();
-        return SprawdzKontoNIP(K.PodajWykazy(), nip, numer, komunikat, data, teraz) ||
-               WyszukajWlascicielaKonta(K, numer, komunikat, teraz);
+        return SprawdzRachunekWWykazieVat(K, numer, nip, komunikat);
     }
 
 private:

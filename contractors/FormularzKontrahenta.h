@@ -10,8 +10,8 @@ class TDmQORKontrahent;
 // may change (0 name, 2 short name, 3 address, 4 telephone, 5 fax, 6 e-mail, 7 bank accounts, 55 VAT status,
 // 56 active EU VAT taxpayer, 57 active non-EU taxpayer), whether the VAT states may be set, and the check of
 // one account in the VAT taxpayers' list. By default the contractor's edit rules answer
-// (`TRegulyEdycjiKontrahenta`) and the account is checked with the list itself; a program may register other
-// answers.
+// (`TRegulyEdycjiKontrahenta`) and the account goes through the same check as in the contractor's window;
+// a program may register other answers.
 class TFormularzKontrahenta
 {
 public:
@@ -19,8 +19,9 @@ public:
     virtual bool CzyMoznaEdytowacPole(int grupa) = 0;
     virtual bool CzyMoznaEdytowacCzynnyPodatnikVat() = 0;
     virtual bool CzyMoznaEdytowacCzynnyPodatnikUE() = 0;
-    // Whether the list assigns the account to the NIP (or names the contractor its owner), with the message.
-    virtual bool SprawdzKontoWWykazie(const QString& numer, const QString& nip, QString& komunikat) = 0;
+    // Whether the list assigns the account to the contractor's NIP (or names the contractor its owner); `nip`
+    // gets the NIP asked about, `komunikat` why the check could not be completed.
+    virtual bool SprawdzKontoWWykazie(const QString& numer, QString& nip, QString& komunikat) = 0;
 
     using TFabryka = std::function<std::unique_ptr<TFormularzKontrahenta>(TDmQORKontrahent&)>;
     static void Zarejestruj(TFabryka fabryka);

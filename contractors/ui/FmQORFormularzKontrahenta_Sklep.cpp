@@ -288,6 +288,7 @@ bool TFmQORFormularzKontrahenta::CzyPrzypisacMagazyn(int magId)
 
 void TFmQORFormularzKontrahenta::SbKasujMagazynClick()
 {
+    PokazKontrolke(EdMagazyn);
     SbKasujMagazyn->setProperty("Tag", 0);
     Kontrahent->UstawMagId(-1);
     Pokaz(EdMagazyn);

@@ -14,6 +14,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -119,14 +120,14 @@ void TFmQORFormularzKontrahenta::SprawdzPoprawnosc()
                                              "Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani "
                                              "jednej karty.\r\nNie można zapisać."),
                             TekstKontrahenta("MFoSprawdzPTxToolsMsgBox_00009", "Brak karty lojalnościowej"), Uwaga);
-            Przerwij();
+            Przerwij(GrKarty);
         }
         if (!JednoKontoLoj && konta.AktywneKonta == 0) {
             TxTools::MsgBox(TekstKontrahenta("TxToolsMsgBox_00002",
                                              "Zaznaczono, że kontrahent jest stałym klientem, ale brak konta "
                                              "lojalnościowego.\r\nNie można zapisać."),
                             TekstKontrahenta("TxToolsMsgBox_00003", "Brak konta lojalnościowego"), Uwaga);
-            Przerwij();
+            Przerwij(GrKonta);
         }
     }
     if (CzyMoznaEdytowacPole(36) && konta.AktywneKonta > 0) {

@@ -161,6 +161,12 @@ TEST_P(FormularzKontrahentaSklepTest, WarehouseOfAnotherShopIsTakenOnlyAfterYes)
     o.SbMagazyn->click();
     EXPECT_EQ(k->PodajMagId(), zajety);
     EXPECT_EQ(o.EdMagazyn->text(), u"Zajęty"_s);
+    // Clearing brings the warehouse edit into view, as the status-bar clearing from another page does.
+    o.PgCtrl->setCurrentWidget(o.TsOgolne);
+    o.SbKasujMagazyn->click();
+    EXPECT_EQ(k->PodajMagId(), -1);
+    EXPECT_TRUE(o.EdMagazyn->text().isEmpty());
+    EXPECT_EQ(o.PgCtrl->currentWidget(), o.TsSklep);
 
     // The shop's own warehouse asks nothing once the shop is saved.
     auto sam = Nowy();

@@ -5,6 +5,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/contractors/FormularzKontrahentaTest.h"
 #include "tests/contractors/KontaKontrahentaWPamieci.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -58,6 +60,8 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
         TWOknie WOknie; // what the user does in the window (null: nothing)
         int Odpowiedz;
         QString Oczekiwany;
+        // The control the refusal brings into view, when it names one.
+        std::function<QWidget*(TFmQORFormularzKontrahenta&)> WWidoku = {};
     };
     TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
     const int pierwszy = Zapisany(u"Pierwszy NIP"_s, u"526-000-12-46"_s);
@@ -97,10 +101,12 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
              };
              u.PorzucPusteKontoLoj = [&](TDmQORWDWykazy*, TDmQORKontrahent&) { porzucone = true; };
              o.CbStalyKlient->click();
+             o.PgCtrl->setCurrentWidget(o.TsDostawca);
          },
          TxTools::idYes,
          u"Brak karty lojalnościowej|Zaznaczono, że kontrahent jest stałym klientem, ale nie wpisano ani jednej "
-         "karty.\r\nNie można zapisać."_s},
+         "karty.\r\nNie można zapisać."_s,
+         [](TFmQORFormularzKontrahenta& o) -> QWidget* { return o.GrKarty; }},
         {"bank account number", [&](TDmQORKontrahent& k) { dostawca(u"1234563218"_s)(k); k.UstawKonto(u"12 3456"_s); },
          {}, TxTools::idNo,
          u"Błędny numer konta bankowego|Numer konta bankowego jest nieprawidłowy.\r\nCzy na pewno zapisać dane "
@@ -173,6 +179,10 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, EachRefusalSavesNothingAndShowsOneMe
         EXPECT_EQ(LiczbaKontrahentow(), przed);
         EXPECT_TRUE(k->CzyNowy());
         EXPECT_EQ(o.EdNazwa->text(), nazwa);
+        if (p.WWidoku) {
+            QWidget* w = p.WWidoku(o);
+            EXPECT_TRUE(o.PgCtrl->currentWidget()->isAncestorOf(w)) << o.PgCtrl->currentWidget()->objectName().toStdString();
+        }
         if (QString(p.Nazwa) == u"regular customer without a card"_s) {
             EXPECT_TRUE(porzucone);
         }

@@ -28,7 +28,7 @@ struct TFormularzTestowy : TFormularzKontrahenta {
     bool CzyMoznaEdytowacPole(int grupa) override { return !Zablokowane.contains(grupa); }
     bool CzyMoznaEdytowacCzynnyPodatnikVat() override { return true; }
     bool CzyMoznaEdytowacCzynnyPodatnikUE() override { return true; }
-    bool SprawdzKontoWWykazie(const QString& numer, const QString&, QString& komunikat) override
+    bool SprawdzKontoWWykazie(const QString& numer, QString&, QString& komunikat) override
     {
         Sprawdzone << numer;
         komunikat = u"sprawdzono "_s + numer;
@@ -288,6 +288,33 @@ TEST_P(PrzetwarzanieTest, AnUnconfirmedDefaultAccountGivesWayToTheFirstActiveCon
     k->Zapisz();
     // The account the white list confirmed is listed as it becomes the default, not only at the next import.
     EXPECT_EQ(Konta(id), u"0001 D0 W0 B-, 0002 D1 W1 B-, 0003 D0 W1 B+"_s);
+}
+
+TEST_P(PrzetwarzanieTest, WithoutARegisteredWindowAnAccountIsCheckedForTheStoredNipWithBothMethods)
+{
+    const int id = Zapisany({{KontoA, true, false}});
+    TFormularzKontrahenta::Zarejestruj({});
+    QStringList pytania;
+    Wykazy()->PobierzDaneRejestru = [&, pobierz = Pobieranie()](TQORDaneImpKontrahenta& d,
+                                                               TQORKonfImpDaneKontr& k) {
+        if (k.Tryb == TQORKonfImpDaneKontr::tKontoNIP) {
+            pytania << u"sprawdź "_s + d.NIP;
+            d.Bledy = u"Brak rachunku"_s;
+        } else if (k.Tryb == TQORKonfImpDaneKontr::tWlascicielKonta) {
+            pytania << u"szukaj "_s + d.NumerRachunku;
+            d.NIP = u"5250001003"_s;
+            d.Znaleziono = true;
+        } else {
+            pobierz(d, k);
+        }
+    };
+    auto k = Wczytany(id);
+    // The request's NIP as typed; the list is asked about the contractor's own.
+    EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"525-000-10-03"_s, {}, true));
+    EXPECT_EQ(pytania, (QStringList{u"sprawdź 5250001003"_s, u"szukaj "_s + TylkoCyfry(KontoA)}));
+    k->Zapisz();
+    // The owner's lookup confirmed the account: it stays the default and is listed.
+    EXPECT_EQ(Konta(id), u"0001 D1 W1 B-, 0003 D0 W1 B+"_s);
 }
 
 TEST_P(PrzetwarzanieTest, ARegisterAnswerWithoutAccountsLeavesSavedAccountsAlone)
