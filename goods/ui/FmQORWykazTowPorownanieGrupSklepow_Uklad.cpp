@@ -1,4 +1,5 @@
 #include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
+#include "goods/ui/FmQORWykazTowarow_Pomoc.h"
 #include "goods/ui/UkladLiniiFiltrow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -210,7 +211,8 @@ void TFmQORWykazTowPorownanieGrupSklepow::UstawKolumnyIPrzyciski()
     for (const TKolumna& k : Kolumny) {
         const QString pole = QString::fromLatin1(k.Pole);
         sekcje.Add(pole,
-                   Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QChar(u'0')), QString::fromUtf8(k.Tytul)),
+                   Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QChar(u'0')),
+                         FmQORWykazTowarow_detail::TytulKolumny(pole, QString::fromUtf8(k.Tytul))),
                    k.Szerokosc, k.Widoczna, pole == u"Nazwa" || pole == u"Skrot" || pole == u"Kod",
                    k.Wyrownanie | Qt::AlignVCenter);
     }
@@ -227,7 +229,8 @@ void TFmQORWykazTowPorownanieGrupSklepow::UstawKolumnyIPrzyciski()
         if (przycisk == nullptr)
             przycisk =
                 StatBar->AddButton(nazwa, QString::fromUtf8(p.Tekst), QKeySequence(p.Skrot), p.Widoczny);
-        przycisk->SetText(QString::fromUtf8(p.Tekst));
+        // The goods list window's translation stands where this window's catalogue has none.
+        przycisk->SetText(FmQORWykazTowarow_detail::TekstPrzycisku(nazwa, QString::fromUtf8(p.Tekst)));
         przycisk->SetShortCut(QKeySequence(p.Skrot));
         przycisk->SetVisible(p.Widoczny);
         StatBar->MoveButton(przycisk, miejsce++);

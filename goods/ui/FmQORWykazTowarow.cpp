@@ -326,6 +326,28 @@ void TFmQORWykazTowarow::DodajPrzyciski()
                                                   {"CtrlEnter", "StatBarButtons1Text_00003"}});
 }
 
+QString FmQORWykazTowarow_detail::TekstPrzycisku(const QString& nazwa, const QString& domyslny)
+{
+    static const std::pair<const char*, const char*> ramy[] = {{"PrevCtrl", "StatBarButtons1Text_00001"},
+                                                                {"NextCtrl", "StatBarButtons1Text_00002"},
+                                                                {"CtrlEnter", "StatBarButtons1Text_00003"}};
+    for (const auto& [n, id] : ramy)
+        if (nazwa == QLatin1String(n))
+            return Tekst(QString::fromLatin1(id), domyslny);
+    for (const TPrzycisk& p : Przyciski)
+        if (p.Id != nullptr && nazwa == QLatin1String(p.Nazwa))
+            return Tekst(QString::fromLatin1(p.Id), domyslny);
+    return domyslny;
+}
+
+QString FmQORWykazTowarow_detail::TytulKolumny(const QString& pole, const QString& domyslny)
+{
+    for (const TKolumna& k : Kolumny)
+        if (k.Id != nullptr && pole == QLatin1String(k.Pole))
+            return Tekst(QString::fromLatin1(k.Id), domyslny);
+    return domyslny;
+}
+
 void TFmQORWykazTowarow::DodajKolumny()
 {
     TMSections& sekcje = Header->GetSections();

@@ -43,6 +43,11 @@ inline QString Tekst(const QString& id, const QString& domyslny)
     return TMLgTools::GetString(QStringLiteral("QorWyDok_FQorWyTw"), id, domyslny);
 }
 
+// The goods list window's translation of its button's caption or its column's title (the given text when
+// it has none), for a window built on it whose own design texts take that translation first.
+QString TekstPrzycisku(const QString& nazwa, const QString& domyslny);
+QString TytulKolumny(const QString& pole, const QString& domyslny);
+
 // The status filter's values in the order of the combo box, with the key each is stored under.
 struct TStatus {
     int Wartosc;

@@ -12,6 +12,7 @@
 #include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -28,10 +29,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -550,6 +553,35 @@ TEST_P(PorownanieGrupSklepowTest, ItsOwnColumnsAndButtonsAndTheKeysTheyShare)
     EXPECT_EQ(bar.FindShortCut(Qt::CTRL | Qt::Key_F7), bar.FindButton(u"FiltrProducent"_s));
     // Alt+W reaches no filter here, though the check filter's label shows it.
     EXPECT_EQ(bar.FindShortCut(Qt::ALT | Qt::Key_W), nullptr);
+}
+
+// The goods list window's translation of a caption or title stands where this window's catalogue has none,
+// and this window's own entry wins over it.
+TEST_P(PorownanieGrupSklepowTest, CaptionsKeepTheGoodsListsTranslationUnlessThisWindowHasItsOwn)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u"QorWyDok_FQorWyTw\tStatBarButtons1Text_00012\tPrint\n"
+                "QorWyDok_FQorWyTw\tStatBarButtons1Text_00019\tRefresh\n"
+                "QorWyDok_FQorWyTw\tHeaderSections1Title_00002\tName\n"
+                "QorWyDok_FQorWyTw\tHeaderSections1Title_00004\tCode\n"
+                "QorWyDok_FQorWyTP\tStatBarButtons1Text_00019\tReload\n"
+                "QorWyDok_FQorWyTP\tHeaderSections1Title_00004\tBarcode\n"_s.toUtf8());
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    const auto jezyk = qScopeGuard([] { TMLgTools::UnloadLanguage(); });
+    TOknoPorownania& okno = Okno(false);
+    TMStatusButtonBar& bar = *okno.PodajStatBar();
+    EXPECT_EQ(bar.ButtonByName(u"Drukuj"_s).GetText(), u"Print"_s);
+    EXPECT_EQ(bar.ButtonByName(u"Odswiez"_s).GetText(), u"Reload"_s);
+    EXPECT_EQ(bar.ButtonByName(u"Kontekst"_s).GetText(), u"Kontekst - nazwa"_s);
+    TMSections& s = okno.Header->GetSections();
+    EXPECT_EQ(s.Find(u"Nazwa"_s)->GetTitle(), u"Name"_s);
+    EXPECT_EQ(s.Find(u"Kod"_s)->GetTitle(), u"Barcode"_s);
+    EXPECT_EQ(s.Find(u"Opis1"_s)->GetTitle(), u"Opis1"_s);
 }
 
 TEST_P(PorownanieGrupSklepowTest, TheWindowFitsA1280By800ScreenWithItsFourFilterLines)
