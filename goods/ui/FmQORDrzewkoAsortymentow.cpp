@@ -193,7 +193,6 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
 
     HdAsortymenty = new TMHeader(PanAsortymenty);
     HdAsortymenty->setObjectName(u"HdAsortymenty"_s);
-    HdAsortymenty->setFixedHeight(20);
     HdAsortymenty->setStretchLastSection(false);
     TMSections& sekcje = HdAsortymenty->GetSections();
     sekcje.BeginUpdate();
@@ -226,7 +225,6 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
         });
 
     GrZnajdz = new TMTextGrid(PanAsortymenty, HdAsortymenty, u"GrZnajdz"_s);
-    GrZnajdz->setFixedHeight(20);
     GrZnajdz->setFocusPolicy(Qt::NoFocus);
     GrZnajdz->setEnabled(false);
     GrZnajdz->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -279,7 +277,6 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
     ukladPanelu->addWidget(GrAsortymenty, 1);
 
     GrRazemKodow = new TMTextGrid(PanAsortymenty, HdAsortymenty, u"GrRazemKodow"_s);
-    GrRazemKodow->setFixedHeight(19);
     GrRazemKodow->setFocusPolicy(Qt::NoFocus);
     GrRazemKodow->setEnabled(false);
     GrRazemKodow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -310,6 +307,12 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
         ukladHosta->addWidget(this);
         setFont(panel->font());
     }
+    // The one-line rows follow the font the window ends with: the machine's face for "Arial" or the
+    // host panel's may be taller than the one these heights were first made for.
+    const int linia = fontMetrics().height();
+    HdAsortymenty->setFixedHeight(std::max(20, linia + 6));
+    GrZnajdz->setFixedHeight(std::max(20, linia + 6));
+    GrRazemKodow->setFixedHeight(std::max(19, linia + 5));
     if (TDmQORWDBase* wykazy = TDmQORWDBase::ModulWykazow(FLista->PodajWykazy()))
         FModel->OnGetPicture = [wykazy](const QString& nazwa, const QString& nakladka) {
             QLabel obraz;

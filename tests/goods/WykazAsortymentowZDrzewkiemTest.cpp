@@ -303,6 +303,23 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, AReadOnlyHostsCheckBoxesChangeNothing)
     delete d;
 }
 
+TEST_P(WykazAsortymentowZDrzewkiemTest, TheTitleSearchAndTotalRowsGrowWithALargeFont)
+{
+    FLista->Wczytaj();
+    QWidget host;
+    auto* panel = new QWidget(&host);
+    QFont duza = panel->font();
+    duza.setPixelSize(28);
+    panel->setFont(duza);
+    new QVBoxLayout(panel);
+    auto* d = new TFmQORDrzewkoAsortymentow(nullptr, false, nullptr, nullptr, panel, FLista.get());
+    const int wysokosc = QFontMetrics(duza).height();
+    for (QWidget* w : {static_cast<QWidget*>(d->HdAsortymenty), static_cast<QWidget*>(d->GrZnajdz),
+                       static_cast<QWidget*>(d->GrRazemKodow)})
+        EXPECT_GT(w->height(), wysokosc) << w->objectName().toStdString();
+    delete d;
+}
+
 TEST_P(WykazAsortymentowZDrzewkiemTest, AddingPlacesTheNewAssortmentUnderTheCurrentRow)
 {
     auto dodaj = [&](TOknoDrzewa& okno, const QString& nazwa) {
