@@ -22,6 +22,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -205,6 +206,14 @@ TEST_P(OknaFormPlatnosciTest, WykazFormPrzesuwaFormyIPokazujeUsuniete)
         Pytania,
         QStringList{u"Formy płatności Kasix: Czy na pewno chcesz przywrócić tę formę płatności? [292]"_s});
     EXPECT_EQ(Nazwy(*lista), QStringList{u"Stara"_s}) << "No leaves it deleted";
+
+    // The window's own section names its buttons too, where the list's modes do not name them again.
+    const TJezykTestowy jezyk("QorWyDok_FQorWyFP\tStatBarButtonsPrevCtrlText\tWstecz\n"
+                              "QorWyDok_FQorWyFP\tStatBarButtonsKolumnyText\tKolumny\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    auto przetlumaczone = Wykaz<TFmQORWykazFormPlatnosciKASIX>(*lista, TDmQORListaElementow::TrybPrzegladania);
+    EXPECT_EQ(Przycisk(*przetlumaczone, "PrevCtrl").GetText(), u"Wstecz"_s);
+    EXPECT_EQ(Przycisk(*przetlumaczone, "Kolumny").GetText(), u"Kolumny"_s);
 }
 
 TEST_P(OknaFormPlatnosciTest, FormularzMagazynuPokazujeRodzajCenTylkoGdyCenySaOdZakupu)
