@@ -18,6 +18,8 @@ public:
     // Starts the first load; one of the modal results.
     virtual int ShowModal() = 0;
     virtual void ZapiszUstawienia() = 0;
+    // Paints the whole grid at once, so rows a check has just unmarked show so before it explains why.
+    virtual void PrzerysujSiatke() {}
 
     using TFabryka = std::function<std::unique_ptr<TOknoWykLadWTle>(TQORWykLadWTle_Abstrakcyjny& lista)>;
     static void ZarejestrujOkno(TFabryka fabryka);

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "documents/PodzielonaPlatnosc.h"
 #include "framework/QORWDError.h"
+#include "lists/OknoWykLadWTle.h"
 #include "lists/QORFastInfo_DaneDok.h"
 #include "lists/QOR_FastInfo_Dokumenty.h"
 #include "platform/korvel/KMQuery.h"
@@ -78,7 +79,7 @@ bool TQORWykLadWTle_Dokumenty::CzyAkcjaDozwolona(int /*rodzaj*/, bool zUprawnien
     return !zUprawnieniami || MaPrawo(PodajBazeDanych(), 238);
 }
 
-bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* /*okno*/)
+bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* okno)
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     if (CzyWyborParagonow())
@@ -138,6 +139,8 @@ bool TQORWykLadWTle_Dokumenty::SprawdzZaznaczenie(TOknoWykLadWTle* /*okno*/)
     }
     if (zlyTyp == 0 && podzielona == 0)
         return true;
+    if (okno)
+        okno->PrzerysujSiatke();
     QString t = u"Nie wszystkie z zaznaczonych dokumentów można rozliczać dokumentem zapłaty.\r\n"
                 u"Z grupy zaznaczonych dokumentów wykluczono: "_s +
                 QString::number(zlyTyp + podzielona) + u" z następujących powodów:\r\n"_s;

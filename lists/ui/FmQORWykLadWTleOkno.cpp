@@ -383,6 +383,11 @@ void TFmQORWykLadWTleOkno::ZapiszUstawieniaOkna()
     TFmQORWDBase::ZapiszUstawienia(FLista.PodajKluczRejestru());
 }
 
+void TFmQORWykLadWTleOkno::PrzerysujSiatke()
+{
+    GrTabela->viewport()->repaint();
+}
+
 int TFmQORWykLadWTleOkno::ShowModal()
 {
     UstawTytulOkna();

@@ -42,6 +42,7 @@ public:
     void WczytajUstawienia() override { WczytajUstawieniaOkna(); }
     int ShowModal() override;
     void ZapiszUstawienia() override { ZapiszUstawieniaOkna(); }
+    void PrzerysujSiatke() override;
 
     void WczytajUstawieniaOkna();
     void ZapiszUstawieniaOkna();

@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/BazaTest.h"
@@ -23,6 +24,23 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// Counts the events of one kind that reach the watched object.
+class TLicznikZdarzen : public QObject
+{
+public:
+    TLicznikZdarzen(QEvent::Type rodzaj, int& licznik) : FRodzaj(rodzaj), FLicznik(licznik) {}
+    bool eventFilter(QObject*, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == FRodzaj)
+            ++FLicznik;
+        return false;
+    }
+
+private:
+    QEvent::Type FRodzaj;
+    int& FLicznik;
+};
+
 class OknoListyDokumentow : public BazaTest
 {
 protected:
@@ -75,5 +93,37 @@ TEST_P(OknoListyDokumentow, RozliczeniaZobowiazanWOknie)
         o.PodajStatBar()->FindButton(u"Anuluj"_s)->click();
     });
     EXPECT_FALSE(lista->PokazOkno());
+}
+
+TEST_P(OknoListyDokumentow, OdznaczoneDokumentySaWidocznePrzedWyjasnieniem)
+{
+    // A receipt cannot be settled by a payment: the check unmarks it and the grid shows so before the box.
+    Baza().ExecSQL(u"insert into Dok (DokId, TypDok, NrDok, Data, DoZaplaty, Zaplacono, Razem) values "
+                   "(1, 33, 'FV/1', '2024-03-01 00:00:00.000', 100, 0, 100), "
+                   "(2, 21, 'PAR/1', '2024-03-01 00:00:00.000', 100, 0, 100)"_s);
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    TQORWykLadWTle_DokFiltryStale s;
+    s.UstawDomyslne(wykazy.get());
+    s.Wariant = 17;
+    s.TypyDokDoWyboru.Dodaj(33);
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
+    TFmQORWykLadWTleOkno okno(nullptr, *lista);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    int malowania = 0;
+    TLicznikZdarzen licznik(QEvent::Paint, malowania);
+    okno.GrTabela->viewport()->installEventFilter(&licznik);
+    for (int id : {1, 2})
+        lista->PodajZaznaczone().Add(-1, id);
+    int przedPytaniem = -1;
+    const TxTools::TObslugaMsgBox poprzedni =
+        TxTools::UstawObslugeMsgBox([&](const QString&, const QString&, int) {
+            przedPytaniem = malowania;
+            return int(TxTools::idOK);
+        });
+    EXPECT_TRUE(lista->SprawdzZaznaczenie(&okno));
+    TxTools::UstawObslugeMsgBox(poprzedni);
+    EXPECT_GT(przedPytaniem, 0);
+    EXPECT_FALSE(lista->PodajZaznaczone().Contains(-1, 2));
 }
 } // namespace
