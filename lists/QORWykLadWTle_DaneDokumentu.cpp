@@ -38,7 +38,7 @@ void TQORWykLadWTle_DaneDokumentu::Kopiuj(const TQORWykLadWTle_DaneDokumentu& zr
         }
     }
     DokId = zrodlo.DokId;
-    BlokadaWczytana = zrodlo.BlokadaWczytana;
+    BlokadaZnana = zrodlo.BlokadaZnana;
     Blokada = zrodlo.Blokada;
     NrDok = zrodlo.NrDok;
     Data = zrodlo.Data;
@@ -46,13 +46,13 @@ void TQORWykLadWTle_DaneDokumentu::Kopiuj(const TQORWykLadWTle_DaneDokumentu& zr
     Aktywny = zrodlo.Aktywny;
     Autor = zrodlo.Autor;
     Kasjer = zrodlo.Kasjer;
-    Powiazane = zrodlo.Powiazane;
+    NrDokPow = zrodlo.NrDokPow;
     DataDod = zrodlo.DataDod;
     DataPom = zrodlo.DataPom;
     FormaPlat = zrodlo.FormaPlat;
     TerminPlat = zrodlo.TerminPlat;
-    Opcje = zrodlo.Opcje;
-    Parametry = zrodlo.Parametry;
+    Opcja = zrodlo.Opcja;
+    Param = zrodlo.Param;
     Netto = zrodlo.Netto;
     Podatek = zrodlo.Podatek;
     NettoDet = zrodlo.NettoDet;

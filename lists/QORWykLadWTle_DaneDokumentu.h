@@ -59,7 +59,7 @@ public:
     int PodajTypDok() const;
 
     int DokId = -1;
-    bool BlokadaWczytana = false;
+    bool BlokadaZnana = false;
     int Blokada = 0;
     QString NrDok;
     TDateTime Data;
@@ -67,13 +67,13 @@ public:
     bool Aktywny = false;
     QString Autor;
     QString Kasjer;
-    std::array<QString, 5> Powiazane;
+    std::array<QString, 5> NrDokPow;
     TDateTime DataDod;
     TDateTime DataPom;
     int FormaPlat = -1;
     int TerminPlat = -1;
-    std::array<int, 8> Opcje{};
-    std::array<int, 6> Parametry{};
+    std::array<int, 8> Opcja{};
+    std::array<int, 6> Param{};
     double Netto = 0, Podatek = 0, NettoDet = 0, PodatekDet = 0, NettoMag = 0, PodatekMag = 0;
     std::array<double, 12> Kwoty{};
     double Waluty = 0;

@@ -70,7 +70,7 @@ public:
     QString PodajSortowanieMagazynu(int& n, int kolumna, bool dlaSklepow) const;
     QString PodajSortowanieTekstu(int& n, int kolumna, bool dlaSklepow) const;
     // The document's own data: shop, status, author, number, dates, payment term, parameters and options.
-    QString PodajSortowaniePozostalych(int& n, int kolumna, bool dlaSklepow) const;
+    QString PodajKluczSortowaniaDanychDokumentu(int& n, int kolumna, bool dlaSklepow) const;
     // A complaint's days to its deadline (negative once dated), or the days it took; none for the other
     // state.
     QString PodajSQLDniReklamacji(bool doTerminu, const QString& prefiks) const;

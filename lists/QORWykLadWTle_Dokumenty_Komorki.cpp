@@ -62,7 +62,7 @@ TKwotyDokumentu KwotyWiersza(const TQORWykLadWTle_DaneDokumentu& d)
 bool CzyMinimumPodzielonejPlatnosci(const TQORWykLadWTle_DaneDokumentu& d)
 {
     const int typ = d.PodajTypDok();
-    const int rodzaj = d.Opcje[0];
+    const int rodzaj = d.Opcja[0];
     if ((typ == 31 || typ == 32) && rodzaj == 7)
         return true;
     if ((typ == 33 || typ == 34) && rodzaj == 6)
@@ -79,7 +79,7 @@ bool PodajCzasDaty(const TQORWykLadWTle_DokFiltryStale& s, const TQORWykLadWTle_
     const int miejsce = PodajCzasKolumnyDaty(s, kolumna);
     if (miejsce != 1 && miejsce != 2)
         return false;
-    const int minuty = d.Parametry[size_t(miejsce - 1)];
+    const int minuty = d.Param[size_t(miejsce - 1)];
     if (minuty < 0 || minuty > 1439)
         return false;
     czas = ZamienMinutyNaCzas(minuty);
@@ -231,7 +231,7 @@ bool TQORWykLadWTle_Dokumenty::PodajDniRealizacji(int opcja1, TDateTime data, TD
 bool TQORWykLadWTle_Dokumenty::PodajDatePlatnosciWiersza(const TQORWykLadWTle_DaneDokumentu& d,
                                                          TDateTime& data) const
 {
-    return ObliczDatePlatnosci(data, d.PodajTypDok(), d.Data, d.DataDod, d.TerminPlat, d.Opcje[1], d.Opcje[2],
+    return ObliczDatePlatnosci(data, d.PodajTypDok(), d.Data, d.DataDod, d.TerminPlat, d.Opcja[1], d.Opcja[2],
                                d.DoZaplaty, d.PoleZaplacono) &&
            data.Value() >= 0.1;
 }
@@ -273,7 +273,7 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
     case 19:
         return TdtTools::ToString(d.Zmiana, TdtTools::dtfDateTime);
     case 31:
-        if (!CzyFormaPlatnosciPodana(d.PodajTypDok(), d.Opcje[1], d.Opcje[2], d.DoZaplaty, d.PoleZaplacono))
+        if (!CzyFormaPlatnosciPodana(d.PodajTypDok(), d.Opcja[1], d.Opcja[2], d.DoZaplaty, d.PoleZaplacono))
             return {};
         if (!PodajNazweFormyPlatnosci(d.FormaPlat, tekst))
             tekst = QString::number(d.FormaPlat);
@@ -287,8 +287,8 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
     case 41:
     case 42: {
         int dni = 0;
-        const bool jest = kolumna == 41 ? PodajDniDoZakonczenia(d.Opcje[0], d.Data, d.DataDod, dni)
-                                        : PodajDniRealizacji(d.Opcje[0], d.Data, d.DataPom, dni);
+        const bool jest = kolumna == 41 ? PodajDniDoZakonczenia(d.Opcja[0], d.Data, d.DataDod, dni)
+                                        : PodajDniRealizacji(d.Opcja[0], d.Data, d.DataPom, dni);
         return jest ? QString::number(dni) : QString();
     }
     case 61:
@@ -318,11 +318,11 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
         break;
     }
     if (kolumna >= 51 && kolumna <= 55)
-        return d.Powiazane[size_t(kolumna - 51)];
+        return d.NrDokPow[size_t(kolumna - 51)];
     if (kolumna >= 71 && kolumna <= 76)
-        return PodajOpisParametru(s, kolumna - 70, d.Parametry[size_t(kolumna - 71)], 0);
+        return PodajOpisParametru(s, kolumna - 70, d.Param[size_t(kolumna - 71)], 0);
     if (kolumna >= 81 && kolumna <= 88)
-        return PodajOpisOpcji(s, kolumna - 80, d.Opcje[size_t(kolumna - 81)], 0);
+        return PodajOpisOpcji(s, kolumna - 80, d.Opcja[size_t(kolumna - 81)], 0);
     return {};
 }
 
@@ -391,15 +391,15 @@ void TQORWykLadWTle_Dokumenty::PodajAtrybutyWiersza(bool& pierwszy, QString& naz
             nazwa1 = QStringLiteral("PlatnoscNiemozliwa");
             TDateTime data;
             if (s.CzyTypDokDoWyboru(d->PodajTypDok()) &&
-                ObliczDatePlatnosci(data, d->PodajTypDok(), d->Data, d->DataDod, d->TerminPlat, d->Opcje[1],
-                                    d->Opcje[2], d->DoZaplaty, d->PoleZaplacono))
+                ObliczDatePlatnosci(data, d->PodajTypDok(), d->Data, d->DataDod, d->TerminPlat, d->Opcja[1],
+                                    d->Opcja[2], d->DoZaplaty, d->PoleZaplacono))
                 nazwa1 = data.Value() >= 0.1 && TdtTools::DateCompare(data, ChwilaUtworzenia) <= 0
                              ? QStringLiteral("PlatnoscPrzeterminowana")
                              : QString();
         }
     } else {
         pierwszy = s.PokazBlokady && s.ZrodloDokumentow != 1;
-        if (pierwszy && d && d->BlokadaWczytana)
+        if (pierwszy && d && d->BlokadaZnana)
             nazwa1 = d->Blokada == 1   ? QStringLiteral("BlokadaWylacznosc")
                      : d->Blokada == 2 ? QStringLiteral("BlokadaCalkowita")
                                        : QStringLiteral("BlokadaBrak");
@@ -423,10 +423,10 @@ void TQORWykLadWTle_Dokumenty::PodajKoloryKomorki(QColor& tlo, QColor& czcionka,
         const int typ = d.PodajTypDok();
         bool oznaczony = false;
         if (s.PodzielonaPlatnosc)
-            oznaczony = !CzyPodzielonaPlatnoscMozliwa(typ, d.Opcje[0], false, KwotaKomorki(d.DoZaplatyVat));
+            oznaczony = !CzyPodzielonaPlatnoscMozliwa(typ, d.Opcja[0], false, KwotaKomorki(d.DoZaplatyVat));
         else if (s.KontrolaKwotPodzielonejPlatnosci)
             oznaczony = !SprawdzKwotyPodzielonejPlatnosci(
-                typ, d.Opcje[0], d.Data, KwotaKomorki(d.DoZaplaty), KwotaKomorki(d.Zaplacono),
+                typ, d.Opcja[0], d.Data, KwotaKomorki(d.DoZaplaty), KwotaKomorki(d.Zaplacono),
                 KwotaKomorki(d.ZaplaconoVat), KwotaKomorki(d.MinVatMPP));
         if (oznaczony)
             tlo = znacznik;
@@ -435,12 +435,12 @@ void TQORWykLadWTle_Dokumenty::PodajKoloryKomorki(QColor& tlo, QColor& czcionka,
     if (s.Wariant != 0 || s.PodajTypDok() != 24)
         return;
     int dni = 0;
-    if (kolumna == 41 && PodajDniDoZakonczenia(d.Opcje[0], d.Data, d.DataDod, dni)) {
+    if (kolumna == 41 && PodajDniDoZakonczenia(d.Opcja[0], d.Data, d.DataDod, dni)) {
         if (dni < 0)
             tlo = znacznik;
         else if (dni <= 3)
             czcionka = QColor(255, 0, 0);
-    } else if (kolumna == 42 && PodajDniRealizacji(d.Opcje[0], d.Data, d.DataPom, dni) &&
+    } else if (kolumna == 42 && PodajDniRealizacji(d.Opcja[0], d.Data, d.DataPom, dni) &&
                int(std::trunc(d.DataDod.Value() - d.Data.Value())) < dni) {
         tlo = znacznik;
     }

@@ -283,7 +283,8 @@ QString TQORWykLadWTle_Dokumenty::PodajSQLDniReklamacji(bool doTerminu, const QS
            QStringLiteral("\r\n else null\r\n end)");
 }
 
-QString TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych(int& n, int kolumna, bool dlaSklepow) const
+QString TQORWykLadWTle_Dokumenty::PodajKluczSortowaniaDanychDokumentu(int& n, int kolumna,
+                                                                      bool dlaSklepow) const
 {
     const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
     const auto pole = [&](const QString& nazwa) { return DodajKolumneSortowania(n, p + nazwa); };
@@ -380,7 +381,7 @@ QString TQORWykLadWTle_Dokumenty::PodajSortowanie(int& n, int kolumna, bool dlaS
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieKontrahenta,
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieMagazynu,
                                         &TQORWykLadWTle_Dokumenty::PodajSortowanieTekstu,
-                                        &TQORWykLadWTle_Dokumenty::PodajSortowaniePozostalych};
+                                        &TQORWykLadWTle_Dokumenty::PodajKluczSortowaniaDanychDokumentu};
     for (TBudowa b : Kolejnosc)
         if (n == 0)
             t += (this->*b)(n, kolumna, dlaSklepow);

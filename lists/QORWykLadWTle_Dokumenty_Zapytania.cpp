@@ -643,7 +643,7 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
             if (dlaSklepow && czesci.Zawiera(66))
                 FSklepy->Zglos(-1, klucz, zlecenie);
             d.DokId = fDokId.GetIsNull() ? -1 : fDokId.GetAsInteger();
-            d.BlokadaWczytana = fBlokada != nullptr;
+            d.BlokadaZnana = fBlokada != nullptr;
             d.Blokada = 0;
             if (fBlokada && !fBlokada->GetIsNull()) {
                 bool liczba = false;
@@ -661,19 +661,19 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
                 const TMField* nr = fNrPow[size_t(n)];
                 const TMField* ile = fIlePow[size_t(n)];
                 const int liczba = ile && !ile->GetIsNull() ? ile->GetAsInteger() : 0;
-                d.Powiazane[size_t(n)] = !nr ? QString()
-                                         : liczba > 1
-                                             ? QStringLiteral("Dokumentów: ") + QString::number(liczba)
-                                             : nr->GetAsString().trimmed();
+                d.NrDokPow[size_t(n)] = !nr ? QString()
+                                        : liczba > 1
+                                            ? QStringLiteral("Dokumentów: ") + QString::number(liczba)
+                                            : nr->GetAsString().trimmed();
             }
             d.DataDod = fDataDod ? fDataDod->GetAsDateTime() : TDateTime();
             d.DataPom = fDataPom ? fDataPom->GetAsDateTime() : TDateTime();
             d.FormaPlat = fFormaPlat ? fFormaPlat->GetAsInteger() : -1;
             d.TerminPlat = fTerminPlat ? fTerminPlat->GetAsInteger() : -1;
             for (int i = 0; i < 8; ++i)
-                d.Opcje[size_t(i)] = PodajLiczbePola(fOpcje[size_t(i)], 0);
+                d.Opcja[size_t(i)] = PodajLiczbePola(fOpcje[size_t(i)], 0);
             for (int i = 0; i < 6; ++i)
-                d.Parametry[size_t(i)] = PodajLiczbePola(fParametry[size_t(i)], 0);
+                d.Param[size_t(i)] = PodajLiczbePola(fParametry[size_t(i)], 0);
             d.Netto = kwotaMinusKopia("Netto");
             d.Podatek = kwotaMinusKopia("Podatek");
             d.NettoDet = kwotaMinusKopia("NettoDet");

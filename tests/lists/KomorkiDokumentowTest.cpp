@@ -54,10 +54,10 @@ TEST_P(KomorkiDokumentow, IdDatyIProcenty)
                  {0, u"2024-03-01 00:00:00"_s},
                  {615, u"2024-03-01 10:15:00"_s}};
     for (const auto& c : czasy) {
-        d.Parametry[0] = c.Minuty;
+        d.Param[0] = c.Minuty;
         EXPECT_EQ(Tekst(*lista, 12, d), c.Tekst) << c.Minuty;
     }
-    d.Parametry[0] = 615;
+    d.Param[0] = 615;
     EXPECT_EQ(lista->PodajDateKomorki(12, 0, -1, 1, &d), QDateTime(QDate(2024, 3, 1), QTime(10, 15)));
 
     d.RabatProc = 0.05;
@@ -125,7 +125,7 @@ TEST_P(KomorkiDokumentow, KwotyWierszyIZnaki)
     // What is left of the minimum never crosses zero.
     D mpp;
     mpp.TypDok = 31;
-    mpp.Opcje[0] = 7;
+    mpp.Opcja[0] = 7;
     mpp.MinVatMPP = 100;
     mpp.ZaplaconoVat = 150;
     EXPECT_EQ(Tekst(*sprzedaz, 222, mpp), u"0,00"_s);
@@ -188,7 +188,7 @@ TEST_P(KomorkiDokumentow, ZnakiRozliczenIReklamacji)
     const auto kolory = [&](int kolumna, int status, double odDzis, double doTerminu, double trwala,
                             bool zaznaczona = false) {
         D d;
-        d.Opcje[0] = status;
+        d.Opcja[0] = status;
         d.Data = TDateTime(dzis.Value() + odDzis);
         d.DataDod = TDateTime(d.Data.Value() + doTerminu);
         d.DataPom = TDateTime(d.Data.Value() + trwala);

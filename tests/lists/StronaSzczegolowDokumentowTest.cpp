@@ -112,7 +112,7 @@ TEST_P(StronaSzczegolowDokumentow, TylkoPotrzebneCzesciIBlokady)
         EXPECT_FALSE(Polecenie.contains(QString::fromLatin1(czesc))) << czesc;
     EXPECT_EQ(Znalezione, (std::vector<unsigned char>{1, 1, 1, 1, 0}));
     EXPECT_EQ(Dane(-1, 1).NrDok, u"FV 1"_s);
-    EXPECT_TRUE(Dane(-1, 1).BlokadaWczytana);
+    EXPECT_TRUE(Dane(-1, 1).BlokadaZnana);
     EXPECT_EQ(Dane(-1, 1).Blokada, 0);
     EXPECT_EQ(Dane(-1, 2).Blokada, 2);
     EXPECT_EQ(Dane(-1, 3).Blokada, 1);
@@ -128,7 +128,7 @@ TEST_P(StronaSzczegolowDokumentow, TylkoPotrzebneCzesciIBlokady)
     EXPECT_FALSE(Polecenie.contains(u"BlokadaDok"_s));
     EXPECT_TRUE(Polecenie.contains(u" Netto, Podatek,\r\n"_s));
     EXPECT_TRUE(Polecenie.contains(u"where D.DokId = 1\r\n"_s)) << Polecenie.toStdString();
-    EXPECT_FALSE(Dane(-1, 1).BlokadaWczytana);
+    EXPECT_FALSE(Dane(-1, 1).BlokadaZnana);
 
     // A mixed page runs the replica statement after the own one; a replica without its central copy reads -1.
     s.ZrodloDokumentow = 2;
