@@ -117,7 +117,7 @@ void TQORWykLadWTle_Dokumenty::UstawKase(int kasaId)
         f->UstawKaseNarzucona(kasaId);
 }
 
-int TQORWykLadWTle_Dokumenty::PodajIdKontrahenta()
+int TQORWykLadWTle_Dokumenty::PodajKontrahenta()
 {
     if (IdKontrahenta >= 0)
         return IdKontrahenta;
@@ -175,7 +175,7 @@ QString TQORWykLadWTle_Dokumenty::PodajNaglowek(bool indeksKompletny, int liczba
     QString t = d.TytulOkna;
     if (t.isEmpty()) {
         if (s.Wariant == 17) {
-            if (PodajIdKontrahenta() >= 0)
+            if (PodajKontrahenta() >= 0)
                 t = s.Naleznosci ? QStringLiteral("Należności kontrahenta względem sklepu")
                                  : QStringLiteral("Zobowiązania sklepu wobec kontrahenta");
             else

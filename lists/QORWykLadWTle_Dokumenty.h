@@ -36,7 +36,7 @@ public:
     // False when the list has no document-date filter. A date below 0.1 is none.
     bool UstawZakresDat(TDateTime koniec, TDateTime poczatek);
     void UstawKase(int kasaId);
-    int PodajIdKontrahenta();
+    int PodajKontrahenta();
 
     // --- column expressions of its queries
     QString PodajSQLKolumnyKwotowej(int kolumna, bool dlaSklepow) const;
