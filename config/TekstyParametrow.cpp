@@ -309,7 +309,7 @@ const TTekstyParametru Wiersze[] = {
     {sSprzedaz, "WiazanieFakturyZDokMagZInnychMagazynow", "Wiązanie faktury z dokumentami magazynowymi z innych magazynów", "nie\ntak", tpWlasnyTytul | tpWlasnaLista},
     {sSprzedaz, "WiazanieFakturyKorZFaktZInnychMagazynow", "Wiązanie faktury korygującej z fakturami z innych magazynów", "nie\ntak", tpWlasnyTytul | tpWlasnaLista},
     {sSprzedaz, "SprzedazIleDniTermPlatnNaWydrFakt", "Ilość dni przed terminem płatności dla wydruku faktur", nullptr, tpWlasnyTytul},
-    {sSprzedaz, "SprzedazNrFaktOrygNaDokFaktKor", "Numer faktury oryginalnej na dokumencie faktury korygującej", "nie\ntak", tpWlasnyTytul | tpWlasnaLista},
+    {sSprzedaz, "SprzedazNrFaktOrygNaDokFaktKor", "Numer faktury oryginalnej na wykazie faktur korygujących", "ostatnia faktura korygująca\nfaktura oryginalna\nwszystkie, spis faktur korygujących", tpCytowane},
     {sSprzedaz, "SprzedazMoznaPlacicZaDokMagazynowe", "Można płacić za dokumenty magazynowe", "nie\ntak", tpWlasnyTytul | tpWlasnaLista},
     {sSprzedaz, "SprzedazMoznaPlacicZaZamOdb", "Można płacić za zamówienia od odbiorcy", "nie\ntak", tpWlasnyTytul | tpWlasnaLista},
     {sSprzedaz, "SprzedazWarunkiPlatnosciZPlatnika", "Warunki płatności/rabat pobierane są z płatnika dokumentu", "nie\ntak", tpCytowane},

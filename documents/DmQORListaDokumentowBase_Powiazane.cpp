@@ -15,12 +15,18 @@ using namespace Qt::StringLiterals;
 namespace DmQORListaDokumentowBase_Powiazane_detail
 {
 
+// Leading blanks go; what trails stays, as in the list's own columns.
 void UstawTekstLubNull(TMField& pole, const TMField* zrodlo)
 {
-    if (zrodlo == nullptr || zrodlo->GetIsNull())
+    if (zrodlo == nullptr || zrodlo->GetIsNull()) {
         pole.SetNull();
-    else
-        pole.SetAsString(zrodlo->GetAsString().trimmed());
+        return;
+    }
+    const QString tekst = zrodlo->GetAsString();
+    qsizetype i = 0;
+    while (i < tekst.size() && tekst.at(i).isSpace())
+        ++i;
+    pole.SetAsString(tekst.mid(i));
 }
 
 void UstawLiczbeLubNull(TMField& pole, const TMField* zrodlo)

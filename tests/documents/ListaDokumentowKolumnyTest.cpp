@@ -641,7 +641,10 @@ TEST_P(ListaDokumentowKolumny, WierszPoEdycjiIKontrahenciDodatkowi)
     EXPECT_EQ(lista->Query->FindField(QStringLiteral("ZaplaconoPodatek")), nullptr);
     EXPECT_EQ(NaTekst(lista->Query->FindField(QStringLiteral("DoZaplaty"))).toDouble(), 0.0);
 
-    // A natural person's data stays hidden after an edit from a user without the right.
+    // A natural person's data stays hidden after an edit from a user without the right. The looked-up texts
+    // lose their leading blanks only, as the list's own columns keep what trails.
+    Baza().ExecSQL(QStringLiteral("update Kontrahent set Konto = '  KJ  ' where KontrId = :K"),
+                   {{QStringLiteral("K"), K2}});
     for (bool prawo : {true, false}) {
         auto d8 = Nowy();
         d8->Wczytaj(8);
@@ -653,7 +656,7 @@ TEST_P(ListaDokumentowKolumny, WierszPoEdycjiIKontrahenciDodatkowi)
         EXPECT_EQ(NaTekst(lista->Query->FindField(QStringLiteral("SkrotKontrahenta"))),
                   prawo ? QStringLiteral("JK") : Null);
         EXPECT_EQ(NaTekst(lista->Query->FindField(QStringLiteral("KontoKontrahenta"))),
-                  prawo ? QStringLiteral("KJ") : Null);
+                  prawo ? QStringLiteral("KJ  ") : Null);
     }
 
     for (const auto& [znaczenie, kontrahent] :
