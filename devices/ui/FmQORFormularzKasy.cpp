@@ -383,8 +383,9 @@ void TFmQORFormularzKasy::ZbudujZakladki()
     ukladSt->addWidget(panStawki);
     GrStawki->OnGetText = [this](int k, int w, QString& t) { GrStawkiGetText(k, w, t); };
     GrStawki->OnGetEditText = [this](int k, int w, QString& t) { GrStawkiGetEditText(k, w, t); };
-    GrStawki->OnGetEditStyle = [](int k, int) {
-        return k == 1 ? int(TMTextGrid::esPickList) : int(TMTextGrid::esNone);
+    // Without right 1 the order is only shown: no cell editor opens.
+    GrStawki->OnGetEditStyle = [this](int k, int) {
+        return k == 1 && CzyMaPrawoEdycji() ? int(TMTextGrid::esPickList) : int(TMTextGrid::esNone);
     };
     GrStawki->OnGetDropList = [this](int k, int w, QStringList& l) { GrStawkiGetDropList(k, w, l); };
     GrStawki->OnAcceptText = [this](int k, int w, const QString& t, int) { GrStawkiAcceptText(k, w, t); };

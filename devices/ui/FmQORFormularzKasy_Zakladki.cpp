@@ -59,7 +59,6 @@ void TFmQORFormularzKasy::DostosujStawki()
     GrStawki->Repaint();
     if (GrStawki->GetEditing())
         GrStawki->DiscardEditor();
-    GrStawki->setProperty("tylkoOdczyt", !edycja);
     SbSciagnijStawki->setEnabled(edycja && kasa.PodajRodzaj() == 3);
 }
 

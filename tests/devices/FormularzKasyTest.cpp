@@ -368,6 +368,24 @@ TEST_P(FormularzKasyTest, KolejnoscStawekZDrukarkiIZRekordu)
     EXPECT_EQ(stawki.join(u'|'),
               u"23 %|8 %|<brak>|"_s + FormatujStawkeVat(-1, true) + u"|<brak>|<brak>|5 %"_s);
     EXPECT_TRUE(Rekord->CzyZmieniony()) << "the operator saves what was read";
+    o.GrStawki->setCurrentIndex(o.GrStawki->model()->index(1, 1));
+    ASSERT_TRUE(o.GrStawki->ShowEditor());
+    o.GrStawki->DiscardEditor();
+
+    // Without right 1 the order is shown but no cell can be edited, nor the rates downloaded.
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 1"_s);
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, polaczenie.get());
+    wykazy->PodajParametr(59)->SetAsInteger(1);
+    auto kasa = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazy.get());
+    kasa->Wczytaj(id);
+    TFmQORFormularzKasy bez(nullptr, kasa.get());
+    bez.WczytajUstawienia();
+    bez.DostosujWszystkieKontrolki();
+    ASSERT_EQ(bez.GrStawki->GetRowCount(), 7);
+    bez.GrStawki->setCurrentIndex(bez.GrStawki->model()->index(1, 1));
+    EXPECT_FALSE(bez.GrStawki->ShowEditor());
+    EXPECT_FALSE(bez.SbSciagnijStawki->isEnabled());
 }
 
 TEST_P(FormularzKasyTest, TestPolaczeniaIAkcjeWystawiajaZlecenia)
