@@ -104,6 +104,11 @@ bool TQORGrupowaZmianaStatusuTowaru::CzySklepyDoOznaczenia() const
     return Wykazy->CzyCentrala(false) || Wykazy->CentralaNaModemach;
 }
 
+QString TQORGrupowaZmianaStatusuTowaru::PodajTytulPytania() const
+{
+    return st::T("TytulPytania", u"Grupowa zmiana statusu towarów"_s);
+}
+
 QString TQORGrupowaZmianaStatusuTowaru::PodajPytanie() const
 {
     const QString status =
@@ -236,9 +241,11 @@ void TQORGrupowaZmianaStatusuTowaru::WykonajZmiane(TPostep& postep)
                     continue;
                 }
                 if (centrala && !w.CKU.isEmpty() && (w.TypTowaru == 0 || w.TypTowaru == 1)) {
-                    // Either check finding stock holds the goods back.
+                    // Either check finding stock holds the goods back. Both run: the warehouse check
+                    // forgets the shops the first one found, which the later goods must not inherit.
                     const bool sklepyZerowe = CzyZerowyStanWSklepach(w.TowId);
-                    if (!sklepyZerowe || !CzyZerowyStanWMagazynach(w.TowId)) {
+                    const bool magazynyZerowe = CzyZerowyStanWMagazynach(w.TowId);
+                    if (!sklepyZerowe || !magazynyZerowe) {
                         ZNiezerowymStanem.Add(w.TowId);
                         continue;
                     }
