@@ -98,6 +98,8 @@ TFmQORGrupowaZmianaKodCN::TFmQORGrupowaZmianaKodCN(QWidget* owner, TQORGrupowaZm
     FWiersze = new QWidget(sBox);
     FUkladWierszy = new QVBoxLayout(FWiersze);
     FUkladWierszy->setContentsMargins(0, 0, 0, 0);
+    // The rows' own height parts them: a component's row starts 72 pixels below the one before.
+    FUkladWierszy->setSpacing(0);
     FUkladWierszy->addStretch();
     sBox->setWidget(FWiersze);
     u->addWidget(sBox, 5, 0, 1, 2);

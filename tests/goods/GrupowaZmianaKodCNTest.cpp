@@ -219,6 +219,11 @@ TEST_P(GrupowaZmianaKodCNTest, TheDialogPicksTheExciseGroupFromAComponentsCode)
     okno.ZmianaKontrolki(okno.MEdIleWZestawie);
     EXPECT_EQ(zmiana.NowyZnacznik, 5);
     EXPECT_EQ(okno.PodajLiczbeWierszy(), 5);
+    // Each component's row stands 72 pixels below the one before.
+    okno.show();
+    okno.PodajWiersz(0).Panel->parentWidget()->layout()->activate();
+    for (int r = 1; r < 5; ++r)
+        EXPECT_EQ(okno.PodajWiersz(r).Panel->y() - okno.PodajWiersz(r - 1).Panel->y(), 72) << r;
     okno.CbTowAkcyzowy->setCurrentIndex(1);
     okno.ZmianaKontrolki(okno.CbTowAkcyzowy);
     okno.CbTowAkcyzowy->setCurrentIndex(2);
@@ -232,6 +237,9 @@ TEST_P(GrupowaZmianaKodCNTest, TheDialogPicksTheExciseGroupFromAComponentsCode)
     // Alcohol content in percent over a fraction.
     okno.MEdIleWZestawie->setText(u"2"_s);
     okno.ZmianaKontrolki(okno.MEdIleWZestawie);
+    // Fewer components hide the rows beyond them and keep them.
+    EXPECT_EQ(okno.PodajLiczbeWierszy(), 99);
+    EXPECT_TRUE(okno.PodajWiersz(2).Panel->isHidden());
     const TFmQORGrupowaZmianaKodCN::TWiersz& w1 = okno.PodajWiersz(1);
     w1.EdKodCN->setText(u"2204 10"_s);
     okno.ZmianaKontrolki(w1.EdKodCN);
