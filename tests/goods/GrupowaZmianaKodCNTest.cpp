@@ -219,11 +219,16 @@ TEST_P(GrupowaZmianaKodCNTest, TheDialogPicksTheExciseGroupFromAComponentsCode)
     okno.ZmianaKontrolki(okno.MEdIleWZestawie);
     EXPECT_EQ(zmiana.NowyZnacznik, 5);
     EXPECT_EQ(okno.PodajLiczbeWierszy(), 5);
-    // Each component's row stands 72 pixels below the one before.
+    // Rows of a code alone stand 72 pixels apart; row 0, with its group's conversion and content lines,
+    // takes what its fonts need and squeezes no editor.
     okno.show();
     okno.PodajWiersz(0).Panel->parentWidget()->layout()->activate();
-    for (int r = 1; r < 5; ++r)
+    for (int r = 2; r < 5; ++r)
         EXPECT_EQ(okno.PodajWiersz(r).Panel->y() - okno.PodajWiersz(r - 1).Panel->y(), 72) << r;
+    EXPECT_GE(okno.PodajWiersz(1).Panel->y() - okno.PodajWiersz(0).Panel->y(), 72);
+    for (QWidget* e : {static_cast<QWidget*>(okno.PodajWiersz(0).EdKodCN),
+                       static_cast<QWidget*>(okno.PodajWiersz(0).MEdIleAkcJM)})
+        EXPECT_GE(e->height(), e->minimumSizeHint().height());
     okno.CbTowAkcyzowy->setCurrentIndex(1);
     okno.ZmianaKontrolki(okno.CbTowAkcyzowy);
     okno.CbTowAkcyzowy->setCurrentIndex(2);
