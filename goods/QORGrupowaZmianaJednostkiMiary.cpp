@@ -119,7 +119,8 @@ QString TQORGrupowaZmianaJednostkiMiary::PodajPytanie() const
         p += jm::T("PytanieTermWazn", u"Czy ustawić teraz termin ważności na "_s) +
              QString::number(NowyTermWazn) + u"\r\n"_s;
     const int ile = PodajLiczbeZaznaczonych();
-    return p + u"dla "_s + QString::number(ile) + (ile == 1 ? u" towaru?"_s : u" towarów?"_s) + u"\r\n"_s;
+    return p + jm::T("Dla", u"dla "_s) + QString::number(ile) +
+           (ile == 1 ? jm::T("Towaru", u" towaru?"_s) : jm::T("Towarow", u" towarów?"_s)) + u"\r\n"_s;
 }
 
 void TQORGrupowaZmianaJednostkiMiary::WykonajZmiane(TPostep& postep)

@@ -128,7 +128,8 @@ QString TQORGrupowaZmianaStatusuTowaru::PodajPytanie() const
              TdtTools::ToString(TDateTime(double(NowoscOd)), 1) + st::T("PrzezDni", u" przez ilość dni: "_s) +
              QString::number(NowoscPrzez) + u" \r\n"_s;
     const int ile = Zaznaczone.GetCount();
-    return p + u"dla "_s + QString::number(ile) + (ile == 1 ? u" towaru?"_s : u" towarów?"_s) + u"\r\n"_s;
+    return p + st::T("Dla", u"dla "_s) + QString::number(ile) +
+           (ile == 1 ? st::T("Towaru", u" towaru?"_s) : st::T("Towarow", u" towarów?"_s)) + u"\r\n"_s;
 }
 
 bool TQORGrupowaZmianaStatusuTowaru::PokazIWykonaj(const std::function<bool()>& pokaz)
