@@ -14,17 +14,59 @@ TQORGrupowaZmianaDomyslnaKolejnoscWydruku::TQORGrupowaZmianaDomyslnaKolejnoscWyd
     WielkoscPartii = 250;
 }
 
+QString TQORGrupowaZmianaDomyslnaKolejnoscWydruku::Tekst(const char* id, const QString& polski) const
+{
+    return TQORGrupowaZmianaTowarow::Tekst("QorWyDok_FQorGDKW_001", id, polski);
+}
+
 TQORGrupowaZmianaTowarow::TTekstyBlokady TQORGrupowaZmianaDomyslnaKolejnoscWydruku::PodajTekstyBlokady() const
 {
-    return {u"Zaznaczono towary, dla których centrala sieci narzuca domyślną kolejność wydruku."_s,
-            u"Towary z centralną blokadą"_s,
-            u"Wszystkie zaznaczone towary mają zablokowaną zmianę domyślnej kolejności wydruku"_s,
-            u"Uwaga"_s};
+    TTekstyBlokady t{
+        Tekst("TFmQORGrPokazIWystr",
+              u"Zaznaczono towary, dla których centrala sieci narzuca domyślną kolejność wydruku."_s),
+        Tekst("IWyTxToolsMsgBoxstrc_str", u"Towary z centralną blokadą"_s),
+        Tekst("MGrPokazIWyTxToolsMsgBox_00002",
+              u"Wszystkie zaznaczone towary mają zablokowaną zmianę domyślnej kolejności wydruku"_s),
+        Tekst("MGrPokazIWyTxToolsMsgBox_00003", u"Uwaga"_s)};
+    t.Linia2 = Tekst("TFmQORGrPokazIWystr_00001", t.Linia2);
+    t.Linia3 = Tekst("TFmQORGrPokazIWystr_00002", t.Linia3);
+    return t;
+}
+
+QString TQORGrupowaZmianaDomyslnaKolejnoscWydruku::PodajTytulPustego() const
+{
+    return Tekst("MGrPokazIWyTxToolsMsgBox_00001", Tytul);
+}
+
+QString TQORGrupowaZmianaDomyslnaKolejnoscWydruku::PodajTekstPustego() const
+{
+    return Tekst("MGrPokazIWyTxToolsMsgBox", TQORGrupowaZmianaTowarow::PodajTekstPustego());
+}
+
+QString TQORGrupowaZmianaDomyslnaKolejnoscWydruku::PodajTytulAnalizy() const
+{
+    return Tekst("WewnFiltAFmProgrUstawTek", Tytul);
+}
+
+QString TQORGrupowaZmianaDomyslnaKolejnoscWydruku::PodajTekstAnalizyBlokad() const
+{
+    return Tekst("WewnFiltAFmProgrUstawTek_00001", TQORGrupowaZmianaTowarow::PodajTekstAnalizyBlokad());
+}
+
+QString TQORGrupowaZmianaDomyslnaKolejnoscWydruku::PodajPoczatekRaportu(bool zakonczona) const
+{
+    return zakonczona ? Tekst("TFmQORGrPokazIWystr_00003", u"Operacja zakończona."_s)
+                      : Tekst("TFmQORGrPokazIWystr_00004", u"Operacja została przerwana!"_s);
+}
+
+QString TQORGrupowaZmianaDomyslnaKolejnoscWydruku::PodajTytulRaportu() const
+{
+    return Tekst("IWyTxToolsMsgBoxstrc_str_00001", Tytul);
 }
 
 void TQORGrupowaZmianaDomyslnaKolejnoscWydruku::WykonajZmiane(TPostep& postep)
 {
-    postep.UstawTekst1(Tytul);
+    postep.UstawTekst1(Tekst("WewnZmieAFmProgrUstawTek", Tytul));
     postep.UstawTekst2(QString());
     postep.UstawTekst3(QString());
     postep.UstawProcent(-1);

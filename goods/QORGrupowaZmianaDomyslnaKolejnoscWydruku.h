@@ -19,4 +19,12 @@ public:
     int PodajGrupeBlokady() const override { return 33; }
     TTekstyBlokady PodajTekstyBlokady() const override;
     bool CzyOznaczycSklepy() const override { return false; }
+    QString PodajTytulPustego() const override;
+    QString PodajTekstPustego() const override;
+    QString PodajTytulAnalizy() const override;
+    QString PodajTekstAnalizyBlokad() const override;
+    QString PodajPoczatekRaportu(bool zakonczona) const override;
+    QString PodajTytulRaportu() const override;
+    // The text of that id in the member's translation section, the Polish text while none is loaded.
+    QString Tekst(const char* id, const QString& polski) const;
 };

@@ -19,6 +19,11 @@ TQORGrupowaZmianaDrukarkiKuchennej::TQORGrupowaZmianaDrukarkiKuchennej(const TMa
 {
 }
 
+QString TQORGrupowaZmianaDrukarkiKuchennej::Tekst(const char* id, const QString& polski) const
+{
+    return TQORGrupowaZmianaTowarow::Tekst(SekcjaDrukarek, id, polski);
+}
+
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstNumerow() const
 {
     QStringList numery;
@@ -27,60 +32,82 @@ QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstNumerow() const
     return numery.join(u',');
 }
 
-QString TQORGrupowaZmianaDrukarkiKuchennej::PodajNazweNumerow() const
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajNazweNumerow(const char* id) const
 {
-    return NoweNumery.GetCount() == 0 ? u"nie wybrano"_s : PodajTekstNumerow();
+    return NoweNumery.GetCount() == 0 ? Tekst(id, u"nie wybrano"_s) : PodajTekstNumerow();
 }
 
 TQORGrupowaZmianaTowarow::TTekstyBlokady TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstyBlokady() const
 {
-    return {u"Zaznaczono towary, dla których centrala sieci narzuca numer drukarki kuchennej."_s,
-            u"Towary z centralną blokadą numeru drukarki kuchennej"_s,
-            u"Wszystkie zaznaczone towary mają zablokowaną zmianę numeru drukarki."_s};
+    TTekstyBlokady t{
+        Tekst("str", u"Zaznaczono towary, dla których centrala sieci narzuca numer drukarki kuchennej."_s),
+        Tekst("TxToolsMsgBoxstrc_str", u"Towary z centralną blokadą numeru drukarki kuchennej"_s),
+        Tekst("TxToolsMsgBox_00002",
+              u"Wszystkie zaznaczone towary mają zablokowaną zmianę numeru drukarki."_s),
+        Tekst("TxToolsMsgBox_00003", Tytul)};
+    t.Linia2 = Tekst("str_00001", t.Linia2);
+    t.Linia3 = Tekst("str_00002", t.Linia3);
+    return t;
+}
+
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstPustego() const
+{
+    return Tekst("TxToolsMsgBox", TQORGrupowaZmianaTowarow::PodajTekstPustego());
+}
+
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulPustego() const
+{
+    return Tekst("TxToolsMsgBox_00001", Tytul);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajPytanie() const
 {
     const int ile = DoZmiany.GetCount();
-    return u"Czy ustawić teraz numer drukarki kuchennej na wartość \""_s + PodajNazweNumerow() +
-           u"\"\r\ndla "_s + QString::number(ile) + (ile == 1 ? u" towaru?"_s : u" towarów?"_s);
+    return Tekst("str_00010", u"Czy ustawić teraz numer drukarki kuchennej na wartość \""_s) +
+           PodajNazweNumerow("str_00011") + u"\"\r\n"_s + Tekst("str_00012", u"dla "_s) +
+           QString::number(ile) +
+           (ile == 1 ? Tekst("str_00013", u" towaru?"_s) : Tekst("str_00014", u" towarów?"_s));
+}
+
+QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulPytania() const
+{
+    return Tekst("ifTxToolsMsgBoxstrc_str", Tytul);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulAnalizy() const
 {
-    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek", Tytul);
+    return Tekst("AFmProgrUstawTek", Tytul);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstAnalizyBlokad() const
 {
-    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00001",
-                 TQORGrupowaZmianaTowarow::PodajTekstAnalizyBlokad());
+    return Tekst("AFmProgrUstawTek_00001", TQORGrupowaZmianaTowarow::PodajTekstAnalizyBlokad());
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulZmiany() const
 {
-    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00002", Tytul);
+    return Tekst("AFmProgrUstawTek_00002", Tytul);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstOdczytu() const
 {
-    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00003", u"Odczyt aktualnych numerów..."_s);
+    return Tekst("AFmProgrUstawTek_00003", u"Odczyt aktualnych numerów..."_s);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTekstZapisu() const
 {
-    return Tekst(SekcjaDrukarek, "AFmProgrUstawTek_00004", u"Aktualizacja numerów..."_s);
+    return Tekst("AFmProgrUstawTek_00004", u"Aktualizacja numerów..."_s);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajTytulRaportu() const
 {
-    return Tekst(SekcjaDrukarek, "TxToolsMsgBoxstrc_str_00001", Tytul);
+    return Tekst("TxToolsMsgBoxstrc_str_00001", Tytul);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajPoczatekRaportu(bool zakonczona) const
 {
-    return zakonczona ? Tekst(SekcjaDrukarek, "str_00003", u"Operacja zakończona."_s)
-                      : Tekst(SekcjaDrukarek, "str_00004", u"Operacja została przerwana!"_s);
+    return zakonczona ? Tekst("str_00003", u"Operacja zakończona."_s)
+                      : Tekst("str_00004", u"Operacja została przerwana!"_s);
 }
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajZapytanie() const
@@ -120,11 +147,9 @@ bool TQORGrupowaZmianaDrukarkiKuchennej::CzyOznaczycSklepy() const
 
 QString TQORGrupowaZmianaDrukarkiKuchennej::PodajWynik() const
 {
-    const QString numery = NoweNumery.GetCount() == 0 ? Tekst(SekcjaDrukarek, "str_00006", u"nie wybrano"_s)
-                                                      : PodajTekstNumerow();
-    return Tekst(SekcjaDrukarek, "str_00005", u"Zmieniono numer drukarki na \""_s) + numery +
-           Tekst(SekcjaDrukarek, "str_00007", u"\" dla tylu towarów: "_s) + QString::number(IleZmienionych) +
-           u".\r\n"_s + Tekst(SekcjaDrukarek, "str_00008", u"Tyle towarów pominięto: "_s) +
-           QString::number(IlePominietych) +
-           Tekst(SekcjaDrukarek, "str_00009", u" bo już miały taki numer drukarki kuchennej."_s) + u"\r\n"_s;
+    const QString numery = PodajNazweNumerow("str_00006");
+    return Tekst("str_00005", u"Zmieniono numer drukarki na \""_s) + numery +
+           Tekst("str_00007", u"\" dla tylu towarów: "_s) + QString::number(IleZmienionych) + u".\r\n"_s +
+           Tekst("str_00008", u"Tyle towarów pominięto: "_s) + QString::number(IlePominietych) +
+           Tekst("str_00009", u" bo już miały taki numer drukarki kuchennej."_s) + u"\r\n"_s;
 }

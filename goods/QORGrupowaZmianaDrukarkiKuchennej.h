@@ -17,6 +17,11 @@ public:
     int PodajGrupeBlokady() const override { return 15; }
     TTekstyBlokady PodajTekstyBlokady() const override;
     QString PodajPytanie() const override;
+    QString PodajTytulPytania() const override;
+    QString PodajTytulPustego() const override;
+    QString PodajTekstPustego() const override;
+    // The text of that id in the member's translation section, the Polish text while none is loaded.
+    QString Tekst(const char* id, const QString& polski) const;
     QString PodajTytulAnalizy() const override;
     QString PodajTekstAnalizyBlokad() const override;
     QString PodajTytulZmiany() const override;
@@ -32,5 +37,5 @@ public:
 
 private:
     // The numbers as the question and the report name them.
-    QString PodajNazweNumerow() const;
+    QString PodajNazweNumerow(const char* idNieWybrano) const;
 };

@@ -97,8 +97,10 @@ Currency TQORGrupowaZmianaJednostkiMiary::OdczytajIlosc(const QString& tekst)
 
 int TQORGrupowaZmianaJednostkiMiary::OdczytajTermWazn(const QString& tekst)
 {
-    const QString t = tekst.trimmed();
-    return t.isEmpty() ? 0 : int(ZamienTekstNaIlosc(t, 0, false).Round(0).Raw() / 10000);
+    // No message here: a text that is no whole number gives 0, which the question then shows.
+    bool liczba = false;
+    const int dni = tekst.trimmed().toInt(&liczba);
+    return liczba ? dni : 0;
 }
 
 QString TQORGrupowaZmianaJednostkiMiary::PodajPytanie() const
@@ -117,7 +119,8 @@ QString TQORGrupowaZmianaJednostkiMiary::PodajPytanie() const
         p += jm::T("PytanieTermWazn", u"Czy ustawić teraz termin ważności na "_s) +
              QString::number(NowyTermWazn) + u"\r\n"_s;
     const int ile = PodajLiczbeZaznaczonych();
-    return p + u"dla "_s + QString::number(ile) + (ile == 1 ? u" towaru?"_s : u" towarów?"_s) + u"\r\n"_s;
+    return p + jm::T("Dla", u"dla "_s) + QString::number(ile) +
+           (ile == 1 ? jm::T("Towaru", u" towaru?"_s) : jm::T("Towarow", u" towarów?"_s)) + u"\r\n"_s;
 }
 
 void TQORGrupowaZmianaJednostkiMiary::WykonajZmiane(TPostep& postep)
@@ -235,8 +238,9 @@ void TQORGrupowaZmianaJednostkiMiary::WykonajZmiane(TPostep& postep)
 QString TQORGrupowaZmianaJednostkiMiary::Komunikat(bool zakonczona) const
 {
     const QString dlaTylu = jm::T("DlaTylu", u" dla tylu towarów: "_s);
-    QString k = zakonczona ? jm::T("Koniec", u"Operacja zakończona."_s) + u"\r\n\r\n"_s
-                           : jm::T("Przerwana", u"Operacja została przerwana!"_s) + u"\r\n"_s;
+    if (!zakonczona)
+        return jm::T("Przerwana", u"Operacja została przerwana!"_s) + u"\r\n"_s;
+    QString k = jm::T("Koniec", u"Operacja zakończona."_s) + u"\r\n\r\n"_s;
     if (ZmianaJm)
         k += jm::T("WynikJm", u"Zmieniono jednostkę miary na "_s) + u'"' + NowaJmNazwa + u'"' + dlaTylu +
              QString::number(IleZmienionychJm) + u".\r\n"_s;

@@ -169,7 +169,10 @@ QString TQORGrupowaZmianaOplatyCukrowej::PodajPytanie() const
 
 QString TQORGrupowaZmianaOplatyCukrowej::Komunikat(bool zakonczona) const
 {
-    QString k = zakonczona ? u"Operacja zakończona.\r\n\r\n"_s : u"Operacja została przerwana!\r\n"_s;
+    // A stopped run says so alone: its counts would cover only the committed batches.
+    if (!zakonczona)
+        return u"Operacja została przerwana!\r\n"_s;
+    QString k = u"Operacja zakończona.\r\n\r\n"_s;
     for (int z = 0; z < LiczbaZnaczen; ++z) {
         if (!CzyZmiana[size_t(z)])
             continue;

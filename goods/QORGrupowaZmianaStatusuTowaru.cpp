@@ -104,6 +104,11 @@ bool TQORGrupowaZmianaStatusuTowaru::CzySklepyDoOznaczenia() const
     return Wykazy->CzyCentrala(false) || Wykazy->CentralaNaModemach;
 }
 
+QString TQORGrupowaZmianaStatusuTowaru::PodajTytulPytania() const
+{
+    return st::T("TytulPytania", u"Grupowa zmiana statusu towarów"_s);
+}
+
 QString TQORGrupowaZmianaStatusuTowaru::PodajPytanie() const
 {
     const QString status =
@@ -123,7 +128,8 @@ QString TQORGrupowaZmianaStatusuTowaru::PodajPytanie() const
              TdtTools::ToString(TDateTime(double(NowoscOd)), 1) + st::T("PrzezDni", u" przez ilość dni: "_s) +
              QString::number(NowoscPrzez) + u" \r\n"_s;
     const int ile = Zaznaczone.GetCount();
-    return p + u"dla "_s + QString::number(ile) + (ile == 1 ? u" towaru?"_s : u" towarów?"_s) + u"\r\n"_s;
+    return p + st::T("Dla", u"dla "_s) + QString::number(ile) +
+           (ile == 1 ? st::T("Towaru", u" towaru?"_s) : st::T("Towarow", u" towarów?"_s)) + u"\r\n"_s;
 }
 
 bool TQORGrupowaZmianaStatusuTowaru::PokazIWykonaj(const std::function<bool()>& pokaz)
@@ -236,9 +242,11 @@ void TQORGrupowaZmianaStatusuTowaru::WykonajZmiane(TPostep& postep)
                     continue;
                 }
                 if (centrala && !w.CKU.isEmpty() && (w.TypTowaru == 0 || w.TypTowaru == 1)) {
-                    // Either check finding stock holds the goods back.
+                    // Either check finding stock holds the goods back. Both run: the warehouse check
+                    // forgets the shops the first one found, which the later goods must not inherit.
                     const bool sklepyZerowe = CzyZerowyStanWSklepach(w.TowId);
-                    if (!sklepyZerowe || !CzyZerowyStanWMagazynach(w.TowId)) {
+                    const bool magazynyZerowe = CzyZerowyStanWMagazynach(w.TowId);
+                    if (!sklepyZerowe || !magazynyZerowe) {
                         ZNiezerowymStanem.Add(w.TowId);
                         continue;
                     }

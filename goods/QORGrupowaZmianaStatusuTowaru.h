@@ -37,6 +37,7 @@ public:
     void WykonajZmiane(TPostep& postep);
     void WykonajZmianeZNiezerowymStanem(TPostep& postep);
     QString PodajPytanie() const override;
+    QString PodajTytulPytania() const override;
     QString PodajRaport(bool zakonczona) const override;
 
     // The stock checks of a deactivation: true for zero stock.

@@ -44,6 +44,11 @@ QString TQORGrupowaZmianaTowarow::Tekst(const char* sekcja, const char* id, cons
     return TMLgTools::GetString(QString::fromLatin1(sekcja), QString::fromLatin1(id), polski);
 }
 
+QString TQORGrupowaZmianaTowarow::PodajTekstPustego() const
+{
+    return u"Nie zaznaczono ani jednego towaru."_s;
+}
+
 QString TQORGrupowaZmianaTowarow::PodajTekstAnalizyBlokad() const
 {
     return u"Analiza blokad z centrali..."_s;
@@ -62,17 +67,15 @@ bool TQORGrupowaZmianaTowarow::CzyOznaczycSklepy() const
 bool TQORGrupowaZmianaTowarow::PokazIWykonaj(const std::function<bool()>& pokaz)
 {
     if (Zaznaczone.GetCount() == 0) {
-        TxTools::MsgBox(u"Nie zaznaczono ani jednego towaru."_s, PodajTytulPustego(), 48);
+        TxTools::MsgBox(PodajTekstPustego(), PodajTytulPustego(), 48);
         return false;
     }
     if (!WykonajZPostepem(Wykazy, true, nullptr, [this](TPostep& postep) { AnalizujBlokady(postep); }))
         throw EQORPrzerwanie();
     if (IleZablokowanych > 0) {
         const TTekstyBlokady teksty = PodajTekstyBlokady();
-        TxTools::MsgBox(
-            teksty.Linia + u"\r\n"_s + u"Dla takich towarów zmiana w sklepie jest zablokowana.\r\n"_s +
-                u"Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.\r\n"_s,
-            teksty.Tytul, 48);
+        TxTools::MsgBox(teksty.Linia + u"\r\n"_s + teksty.Linia2 + u"\r\n"_s + teksty.Linia3 + u"\r\n"_s,
+                        teksty.Tytul, 48);
     }
     if (DoZmiany.GetCount() == 0) {
         const TTekstyBlokady teksty = PodajTekstyBlokady();

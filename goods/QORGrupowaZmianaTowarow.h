@@ -46,8 +46,9 @@ public:
     virtual void AnalizujBlokady(TPostep& postep);
     virtual void WykonajZmiane(TPostep& postep);
 
-    // The confirmation question for the goods to change.
+    // The confirmation question for the goods to change, and its caption: the title unless a member says.
     virtual QString PodajPytanie() const;
+    virtual QString PodajTytulPytania() const { return Tytul; }
     // The report after the run: its first line, then the member's result lines.
     virtual QString PodajRaport(bool zakonczona) const;
 
@@ -57,6 +58,10 @@ public:
         QString Tytul;               // its caption
         QString Wszystkie;           // every marked goods item is locked
         QString TytulWszystkie = {}; // its caption; the title when empty
+        // The warning's two lines after the first.
+        QString Linia2 = QStringLiteral("Dla takich towarów zmiana w sklepie jest zablokowana.");
+        QString Linia3 =
+            QStringLiteral("Zmiana powinna zostać przeprowadzona w centrali i przereplikowana na sklepy.");
     };
     // The replicated goods field group the lock analysis tests.
     virtual int PodajGrupeBlokady() const { return -1; }
@@ -67,6 +72,7 @@ public:
     virtual QString PodajKoniecPytania() const { return {}; }
     // Captions of the message that nothing was marked and of the report; the title unless a member says.
     virtual QString PodajTytulPustego() const { return Tytul; }
+    virtual QString PodajTekstPustego() const;
     virtual QString PodajTytulRaportu() const { return Tytul; }
     // The first progress line of the lock analysis and of the run: the title unless a member says.
     virtual QString PodajTytulAnalizy() const { return Tytul; }

@@ -6,6 +6,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -133,8 +134,9 @@ double PodajIleWZgrzewce(const TQORSubsys& s)
 
 bool CzySubsysRowne(const TQORSubsys& a, const TQORSubsys& b)
 {
-    return sb::Rowne(a.KodSubsys, b.KodSubsys) && a.Domyslny == b.Domyslny && a.DataDok == b.DataDok &&
-           sb::Rowne(a.NrDok, b.NrDok) && sb::Rowne(a.KodZgrzewki, b.KodZgrzewki) &&
+    return sb::Rowne(a.KodSubsys, b.KodSubsys) && a.Domyslny == b.Domyslny &&
+           TdtTools::DateCompare(a.DataDok, b.DataDok) == 0 && sb::Rowne(a.NrDok, b.NrDok) &&
+           sb::Rowne(a.KodZgrzewki, b.KodZgrzewki) &&
            TxfTools::Round(PodajIleWZgrzewce(a) - PodajIleWZgrzewce(b), 3) == 0;
 }
 

@@ -80,7 +80,8 @@ bool TFmQORGrupowaZmianaBase::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
 {
     if (const std::optional<bool> wynik =
             ObsluzWykonaj(*this, przycisk, akcjaDozwolona, *Zmiana.Wykazy->Baza, [this] {
-                return TxTools::MsgBox(Zmiana.PodajPytanie(), Zmiana.Tytul, 292) == 6 && CzyMoznaWykonac();
+                return TxTools::MsgBox(Zmiana.PodajPytanie(), Zmiana.PodajTytulPytania(), 292) == 6 &&
+                       CzyMoznaWykonac();
             }))
         return *wynik;
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);

@@ -15,16 +15,25 @@ TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku::TFmQORGrupowaZmianaDomyslnaKolejnos
     QWidget* owner, TQORGrupowaZmianaDomyslnaKolejnoscWydruku& zmiana)
     : TFmQORGrupowaZmianaBase(owner, zmiana, QString(), u"Ok"_s, u"Rezygnacja"_s), FZmiana(zmiana)
 {
-    setWindowTitle(u"Grupowa zmiana - domyślna kolejność wydruku"_s);
+    setWindowTitle(zmiana.Tekst("Caption", u"Grupowa zmiana - domyślna kolejność wydruku"_s));
+    LblTowarow->setText(zmiana.Tekst("LblTowarCaption", LblTowarow->text()));
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorGDKW_001"_s, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                                                      {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                                                      {"Enter", "StatBarButtonsEnterText"},
+                                                      {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                                                      {"Ok", "StatBarButtonsOKText"},
+                                                      {"Anuluj", "StatBarButtonsAnulujText"}});
     // This form shows the marked goods alone, not the unlocked ones.
     LblBezBlokady->hide();
     MEdBezBlokady->hide();
     QWidget* obszar = PodajObszar();
-    auto* etykieta = new QLabel(u"Domyślna kolejność wydruku:"_s, obszar);
+    auto* etykieta = new QLabel(zmiana.Tekst("lblDomysCaption", u"Domyślna kolejność wydruku:"_s), obszar);
     etykieta->setObjectName(u"lblDomyslnaKolejnoscWydruku"_s);
     CbGastroDomyslnaKolejnoscWydruku = new QComboBox(obszar);
     CbGastroDomyslnaKolejnoscWydruku->setObjectName(u"CbGastroDomyslnaKolejnoscWydruku"_s);
-    CbGastroDomyslnaKolejnoscWydruku->addItems({u"<nie wybrano>"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    // The items come as one text, one item a line.
+    CbGastroDomyslnaKolejnoscWydruku->addItems(
+        zmiana.Tekst("CbGastroItems", u"<nie wybrano>\n1\n2\n3\n4\n5"_s).remove(u'\r').split(u'\n'));
     CbGastroDomyslnaKolejnoscWydruku->setCurrentIndex(0);
     etykieta->setBuddy(CbGastroDomyslnaKolejnoscWydruku);
     PodajUklad()->addWidget(etykieta, 2, 0);

@@ -5,19 +5,26 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QStringList>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 TFmQORGrupowaZmianaDrukarkiKuchennej::TFmQORGrupowaZmianaDrukarkiKuchennej(
     QWidget* owner, TQORGrupowaZmianaDrukarkiKuchennej& zmiana)
-    : TFmQORGrupowaZmianaBase(owner, zmiana, u"w tym bez blokady numeru drukarki:"_s, u"Ok"_s,
-                              u"Rezygnacja"_s),
+    : TFmQORGrupowaZmianaBase(owner, zmiana,
+                              zmiana.Tekst("LblBezBlCaption", u"w tym bez blokady numeru drukarki:"_s),
+                              u"Ok"_s, u"Rezygnacja"_s),
       FZmiana(zmiana)
 {
-    setWindowTitle(u"Grupowa zmiana numeru drukarki kuchennej"_s);
+    setWindowTitle(zmiana.Tekst("Caption", u"Grupowa zmiana numeru drukarki kuchennej"_s));
+    LblTowarow->setText(zmiana.Tekst("LblTowarCaption", LblTowarow->text()));
+    QStringList przyciski = PrzyciskiPol();
+    przyciski << u"Ok"_s << u"Anuluj"_s;
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorGDKu"_s, przyciski);
     QWidget* obszar = PodajObszar();
-    GbNumeryDrukarek = new QGroupBox(u"Nowe numery drukarek kuchennych"_s, obszar);
+    GbNumeryDrukarek =
+        new QGroupBox(zmiana.Tekst("GbNumeryCaption", u"Nowe numery drukarek kuchennych"_s), obszar);
     GbNumeryDrukarek->setObjectName(u"GbNumeryDrukarek"_s);
     auto* siatka = new QGridLayout(GbNumeryDrukarek);
     siatka->setHorizontalSpacing(14);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -98,6 +99,8 @@ TFmQORGrupowaZmianaKodCN::TFmQORGrupowaZmianaKodCN(QWidget* owner, TQORGrupowaZm
     FWiersze = new QWidget(sBox);
     FUkladWierszy = new QVBoxLayout(FWiersze);
     FUkladWierszy->setContentsMargins(0, 0, 0, 0);
+    // The rows' own height parts them: a component's row starts at least 72 pixels below the one before.
+    FUkladWierszy->setSpacing(0);
     FUkladWierszy->addStretch();
     sBox->setWidget(FWiersze);
     u->addWidget(sBox, 5, 0, 1, 2);
@@ -172,7 +175,14 @@ void TFmQORGrupowaZmianaKodCN::UtworzWierszeSkladnikow(int ile)
         g->addWidget(w.MEdSklad, 2, 4);
         g->addWidget(w.LblCenaMax, 3, 3);
         g->addWidget(w.MEdCenaMax, 3, 4);
-        w.Panel->setFixedHeight(72);
+        // A row takes 72 pixels, or what its visible lines need in the fonts this machine has: an empty
+        // column 72 high spans its lines, and the panel never shrinks below its layout.
+        const QMargins brzegi = g->contentsMargins();
+        g->addItem(
+            new QSpacerItem(0, 72 - brzegi.top() - brzegi.bottom(), QSizePolicy::Minimum, QSizePolicy::Fixed),
+            0, 6, 4, 1);
+        g->setSizeConstraint(QLayout::SetMinimumSize);
+        w.Panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         FUkladWierszy->insertWidget(r, w.Panel);
         Wiersze.push_back(w);
     }

@@ -53,6 +53,7 @@ TFmQORGrupowaZmianaStatusuTowaru::TFmQORGrupowaZmianaStatusuTowaru(QWidget* owne
     LblBezBlokady->hide();
     MEdBezBlokady->hide();
     LblTowarow->setText(gzst::TekstSt("LblTowarowCaption", u"Zaznaczono towarów:"_s));
+    StatBar->ButtonByName(u"OK"_s).SetText(gzst::TekstSt("Wykonaj", u"Wykonaj"_s));
     QWidget* o = PodajObszar();
     QGridLayout* u = PodajUklad();
     CbZmianaStatusTowaru = TFmQORGrupowaZmianaBase::Nazwany(

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -76,8 +77,10 @@ TFmQORGrupowaZmianaWartosciParametru::TFmQORGrupowaZmianaWartosciParametru(
     u->setRowStretch(4, 1);
     StatBar->AddButton(u"OK"_s, u"Ustaw wartość parametru"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
-    PrzetlumaczPrzyciski(fgzwp::Sekcja,
-                         {{"OK", "StatBarButtons1Text_00005"}, {"Anuluj", "StatBarButtons1Text_00006"}});
+    // The hidden field buttons too, each under the number of its place in the bar.
+    QStringList przyciski = PrzyciskiPol();
+    przyciski << u"OK"_s << u"Anuluj"_s;
+    PrzetlumaczPrzyciski(fgzwp::Sekcja, przyciski);
     resize(std::max(432, sizeHint().width()), std::max(147, sizeHint().height()));
     UstawRamkeStala();
 }

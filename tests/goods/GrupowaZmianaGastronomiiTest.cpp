@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -134,15 +135,62 @@ TEST_P(GrupowaZmianaGastronomiiTest, PrinterProgressAndReportTextsAreTranslated)
                               "QorWyDok_FQorGDKu\tAFmProgrUstawTek_00004\tUpdating numbers...\n"
                               "QorWyDok_FQorGDKu\tstr_00003\tDone.\n"
                               "QorWyDok_FQorGDKu\tstr_00008\tSkipped=\n"
-                              "QorWyDok_FQorGDKu\tTxToolsMsgBoxstrc_str_00001\tPrinters\n");
+                              "QorWyDok_FQorGDKu\tTxToolsMsgBoxstrc_str_00001\tPrinters\n"
+                              "QorWyDok_FQorGDKu\tCaption\tKitchen printers of goods\n"
+                              "QorWyDok_FQorGDKu\tGbNumeryCaption\tNew numbers\n"
+                              "QorWyDok_FQorGDKu\tstr_00010\tSet the printers to \"\n"
+                              "QorWyDok_FQorGDKu\tstr_00012\tfor \n"
+                              "QorWyDok_FQorGDKu\tstr_00013\t goods item?\n"
+                              "QorWyDok_FQorGDKu\tifTxToolsMsgBoxstrc_str\tPrinters?\n");
     ASSERT_TRUE(jezyk.CzyWczytany());
     const int a = DodajTowar(u"1"_s);
-    EXPECT_TRUE(Drukarki(Wykazy(), Zbior(a, 1), {2}));
+    OknaTestowe::PodczasOkna<TFmQORGrupowaZmianaDrukarkiKuchennej>(
+        [](TFmQORGrupowaZmianaDrukarkiKuchennej& okno) {
+            EXPECT_EQ(okno.windowTitle(), u"Kitchen printers of goods"_s);
+            EXPECT_EQ(okno.GbNumeryDrukarek->title(), u"New numbers"_s);
+            okno.CbNrDrukarki[1]->setChecked(true);
+            okno.ZmianaKontrolki(okno.CbNrDrukarki[1]);
+            okno.PodajStatBar()->ButtonByName(u"Ok"_s).DoClick();
+        });
+    EXPECT_TRUE(TFmQORGrupowaZmianaDrukarkiKuchennej::PokazIWykonaj(&Wykazy(), Zbior(a, 1)));
+    ASSERT_GE(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty[0].Tekst, u"Set the printers to \"2\"\r\nfor 1 goods item?"_s);
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Printers?"_s);
     EXPECT_EQ(Postep.Linia1, u"Kitchen printers"_s);
     EXPECT_EQ(Postep.Linia2, u"Updating numbers..."_s);
     EXPECT_EQ(Komunikaty.back().Tytul, u"Printers"_s);
     EXPECT_EQ(Komunikaty.back().Tekst, u"Done.\r\nZmieniono numer drukarki na \"2\" dla tylu towarów: 1.\r\n"
                                        "Skipped=0 bo już miały taki numer drukarki kuchennej.\r\n"_s);
+}
+
+TEST_P(GrupowaZmianaGastronomiiTest, PrintOrderTextsAreTranslated)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorGDKW_001\tCaption\tDefault print order\n"
+                              "QorWyDok_FQorGDKW_001\tCbGastroItems\t<none>\\nfirst\\nsecond\n"
+                              "QorWyDok_FQorGDKW_001\tStatBarButtonsOKText\tRun\n"
+                              "QorWyDok_FQorGDKW_001\tWewnZmieAFmProgrUstawTek\tWriting the order\n"
+                              "QorWyDok_FQorGDKW_001\tTFmQORGrPokazIWystr_00003\tDone.\n"
+                              "QorWyDok_FQorGDKW_001\tIWyTxToolsMsgBoxstrc_str_00001\tOrder\n"
+                              "QorWyDok_FQorGDKW_001\tMGrPokazIWyTxToolsMsgBox\tNothing marked.\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    const int a = DodajTowar(u"1"_s);
+    OknaTestowe::PodczasOkna<TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku>(
+        [](TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku& okno) {
+            EXPECT_EQ(okno.windowTitle(), u"Default print order"_s);
+            QComboBox* cb = okno.CbGastroDomyslnaKolejnoscWydruku;
+            ASSERT_EQ(cb->count(), 3);
+            EXPECT_EQ(cb->itemText(0), u"<none>"_s);
+            EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Ok"_s).GetText(), u"Run"_s);
+            cb->setCurrentIndex(2);
+            okno.PodajStatBar()->ButtonByName(u"Ok"_s).DoClick();
+        });
+    EXPECT_TRUE(TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku::PokazIWykonaj(&Wykazy(), Zbior(a, 1)));
+    EXPECT_EQ(Stan(a, 134), u"2/1/-"_s);
+    EXPECT_EQ(Postep.Linia1, u"Writing the order"_s);
+    EXPECT_EQ(Komunikaty.back().Tytul, u"Order"_s);
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Done.\r\n"_s);
+    EXPECT_FALSE(TFmQORGrupowaZmianaDomyslnaKolejnoscWydruku::PokazIWykonaj(&Wykazy(), TMacSetOfIntegers()));
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Nothing marked."_s);
 }
 
 TEST_P(GrupowaZmianaGastronomiiTest, PrintersAreLockedByGroup15AndStampTheShopsAtHeadOffice)

@@ -98,7 +98,7 @@ TEST_P(GrupowaZmianaJednostkiMiaryTest, EachAttributeHasItsOwnTestLockAndTillFla
     EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 0);
 }
 
-TEST_P(GrupowaZmianaJednostkiMiaryTest, AStoppedRunReportsTheCommittedBatches)
+TEST_P(GrupowaZmianaJednostkiMiaryTest, AStoppedRunKeepsTheCommittedBatchesAndReportsOnlyTheStop)
 {
     Towary(150, u"TermWazn"_s, 0);
     const TMacSetOfIntegers zaznaczone = Zbior(1, 150);
@@ -108,8 +108,7 @@ TEST_P(GrupowaZmianaJednostkiMiaryTest, AStoppedRunReportsTheCommittedBatches)
     zmiana.NowyTermWazn = 30;
     EXPECT_FALSE(zmiana.Wykonaj());
     EXPECT_EQ(Liczba(u"select count(*) from Towar where TermWazn = 30"_s), 100);
-    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja została przerwana!\r\n"
-                                       "Zmieniono termin ważności na 30 dla tylu towarów: 100.\r\n"_s);
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja została przerwana!\r\n"_s);
 }
 
 TEST_P(GrupowaZmianaJednostkiMiaryTest, TheDialogRefusesAMissingUnitAndBadNumbers)
@@ -129,24 +128,19 @@ TEST_P(GrupowaZmianaJednostkiMiaryTest, TheDialogRefusesAMissingUnitAndBadNumber
         EXPECT_EQ(zmiana.NowaJmId, -1);
         EXPECT_FALSE(zmiana.CzyMoznaZatwierdzic());
     }
+    // Quantities refuse what is no number or below 0; the shelf life takes a whole number or 0, silently.
     struct Przypadek {
         const char16_t* Tekst;
-        int Wynik, Blad;
+        int Blad, Dni;
     };
-    for (const Przypadek& p : {Przypadek{u"", 0, 0}, Przypadek{u"14", 14, 0}, Przypadek{u"abc", 0, 2405},
-                               Przypadek{u"-1", 0, 2406}}) {
-        int wynik = -5;
-        EXPECT_EQ(KodBledu([&] {
-                      wynik = TQORGrupowaZmianaJednostkiMiary::OdczytajTermWazn(QString::fromUtf16(p.Tekst));
-                  }),
-                  p.Blad)
+    for (const Przypadek& p : {Przypadek{u"", 0, 0}, Przypadek{u" 14 ", 0, 14}, Przypadek{u"abc", 2405, 0},
+                               Przypadek{u"-1", 2406, -1}, Przypadek{u"12.5", 0, 0}}) {
+        EXPECT_EQ(TQORGrupowaZmianaJednostkiMiary::OdczytajTermWazn(QString::fromUtf16(p.Tekst)), p.Dni)
             << QString::fromUtf16(p.Tekst).toStdString();
-        if (p.Blad == 0) {
-            EXPECT_EQ(wynik, p.Wynik);
-        }
         EXPECT_EQ(
             KodBledu([&] { TQORGrupowaZmianaJednostkiMiary::OdczytajIlosc(QString::fromUtf16(p.Tekst)); }),
-            p.Blad);
+            p.Blad)
+            << QString::fromUtf16(p.Tekst).toStdString();
     }
 }
 

@@ -219,6 +219,16 @@ TEST_P(GrupowaZmianaKodCNTest, TheDialogPicksTheExciseGroupFromAComponentsCode)
     okno.ZmianaKontrolki(okno.MEdIleWZestawie);
     EXPECT_EQ(zmiana.NowyZnacznik, 5);
     EXPECT_EQ(okno.PodajLiczbeWierszy(), 5);
+    // Rows of a code alone stand 72 pixels apart; row 0, with its group's conversion and content lines,
+    // takes what its fonts need and squeezes no editor.
+    okno.show();
+    okno.PodajWiersz(0).Panel->parentWidget()->layout()->activate();
+    for (int r = 2; r < 5; ++r)
+        EXPECT_EQ(okno.PodajWiersz(r).Panel->y() - okno.PodajWiersz(r - 1).Panel->y(), 72) << r;
+    EXPECT_GE(okno.PodajWiersz(1).Panel->y() - okno.PodajWiersz(0).Panel->y(), 72);
+    for (QWidget* e : {static_cast<QWidget*>(okno.PodajWiersz(0).EdKodCN),
+                       static_cast<QWidget*>(okno.PodajWiersz(0).MEdIleAkcJM)})
+        EXPECT_GE(e->height(), e->minimumSizeHint().height());
     okno.CbTowAkcyzowy->setCurrentIndex(1);
     okno.ZmianaKontrolki(okno.CbTowAkcyzowy);
     okno.CbTowAkcyzowy->setCurrentIndex(2);
@@ -232,6 +242,9 @@ TEST_P(GrupowaZmianaKodCNTest, TheDialogPicksTheExciseGroupFromAComponentsCode)
     // Alcohol content in percent over a fraction.
     okno.MEdIleWZestawie->setText(u"2"_s);
     okno.ZmianaKontrolki(okno.MEdIleWZestawie);
+    // Fewer components hide the rows beyond them and keep them.
+    EXPECT_EQ(okno.PodajLiczbeWierszy(), 99);
+    EXPECT_TRUE(okno.PodajWiersz(2).Panel->isHidden());
     const TFmQORGrupowaZmianaKodCN::TWiersz& w1 = okno.PodajWiersz(1);
     w1.EdKodCN->setText(u"2204 10"_s);
     okno.ZmianaKontrolki(w1.EdKodCN);

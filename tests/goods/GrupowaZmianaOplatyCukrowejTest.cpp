@@ -189,7 +189,7 @@ TEST_P(GrupowaZmianaOplatyCukrowejTest, ABlankCodeNeverLocksAndTheCardComputesTh
     EXPECT_NEAR(naJM, 0.1815, 1e-9);
 }
 
-TEST_P(GrupowaZmianaOplatyCukrowejTest, AStopKeepsTheCommittedBatchesAndReportsThem)
+TEST_P(GrupowaZmianaOplatyCukrowejTest, AStopKeepsTheCommittedBatchesAndReportsOnlyTheStop)
 {
     Towary(250);
     const TMacSetOfIntegers zaznaczone = Zbior(1, 250);
@@ -199,10 +199,7 @@ TEST_P(GrupowaZmianaOplatyCukrowejTest, AStopKeepsTheCommittedBatchesAndReportsT
     Postep.PrzerwijPrzy = 3;
     EXPECT_FALSE(zmiana.Wykonaj());
     EXPECT_EQ(Liczba(u"select count(*) from TowIntParam where Znaczenie = 7"_s), 100);
-    EXPECT_EQ(
-        Komunikaty.back().Tekst,
-        u"Operacja została przerwana!\r\nWłączono opłatę od napojów alkoholowych w opak. jednostkowych o "
-        "ilości nominalnej napoju nieprzekraczającej 300 ml dla tylu towarów: 100\r\n"_s);
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja została przerwana!\r\n"_s);
 }
 
 TEST_P(GrupowaZmianaOplatyCukrowejTest, TheMenuItemOpensTheDialog)

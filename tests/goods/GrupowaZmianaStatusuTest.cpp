@@ -173,6 +173,29 @@ TEST_P(GrupowaZmianaStatusuTest, GoodsWithStockInTheShopsFollowParameter450)
     }
 }
 
+// The shops found carrying one goods item must not narrow the warehouse check of the goods after it.
+TEST_P(GrupowaZmianaStatusuTest, AGoodsHeldBackForShopStockLeavesTheNextGoodsCheckedOnEveryWarehouse)
+{
+    const int wSklepie = DodajTowar(u"A"_s, {{u"CKU"_s, u"CA"_s}});
+    const int bezStanu = DodajTowar(u"B"_s);
+    Baza().ExecSQL(u"delete from Sklep"_s);
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu, MagId) values (4, 4, 7)"_s);
+    Baza().ExecSQL(u"insert into SklepTowar (SklepId, SklepTowId, TowId) values (4, 40, :T)"_s,
+                   {{u"T"_s, wSklepie}});
+    Baza().ExecSQL(u"insert into SklepIstw (SklepId, SklepTowId, MagId, StanMag) values (4, 40, 7, 3)"_s);
+    UstawKonfiguracje(u"Centrala"_s, u"UsuwanieTowaruZCKUZeStanemWSklepach"_s, u"0"_s);
+    auto centrala = Centrala();
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(wSklepie);
+    zaznaczone.Add(bezStanu);
+    TQORGrupowaZmianaStatusuTowaru zmiana(zaznaczone, centrala.get());
+    EXPECT_TRUE(Uruchom(zmiana, Usun));
+    EXPECT_EQ(Aktywny(wSklepie), 1);
+    EXPECT_EQ(Aktywny(bezStanu), 0);
+    EXPECT_EQ(zmiana.IleZeStanemWMagazynie, 0);
+    EXPECT_EQ(zmiana.ZNiezerowymStanem.GetCount(), 1);
+}
+
 TEST_P(GrupowaZmianaStatusuTest, SaleOutDateRoundTripsThroughTheGoodsRecordAndNoveltyIsWritten)
 {
     const int towId = DodajTowar(u"1"_s, {{u"StatusZam"_s, 3}});
@@ -279,6 +302,19 @@ TEST_P(GrupowaZmianaStatusuTest, TheDialogsControlsFollowTheRights)
     okno.ZmianaKontrolki(okno.CbNowosc);
     EXPECT_EQ(zmiana.NowoscPrzez, 0);
     EXPECT_EQ(zmiana.NowoscOd, 0);
+
+    // The question names the goods in the plural, unlike the window; No keeps the window open.
+    okno.CbZmianaStatusTowaru->setChecked(true);
+    okno.ZmianaKontrolki(okno.CbZmianaStatusTowaru);
+    Odpowiedzi = {7};
+    okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    // The novelty ticked above asks its own line too.
+    EXPECT_TRUE(Komunikaty[0].Tekst.startsWith(u"Czy ustawić teraz statusy towarów na \"Aktywny\"\r\n"_s));
+    EXPECT_TRUE(Komunikaty[0].Tekst.endsWith(u"\r\ndla 1 towaru?\r\n"_s));
+    EXPECT_EQ(Komunikaty[0].Tytul, u"Grupowa zmiana statusu towarów"_s);
+    EXPECT_EQ(Komunikaty[0].Flagi, 292);
+    EXPECT_EQ(Weryfikacje, 0);
 }
 
 } // namespace

@@ -91,6 +91,13 @@ TEST(KodySubsys, RegulyListy)
     a.NrDok = u"fv/1"_s;
     b.NrDok = u"FV/1"_s;
     EXPECT_TRUE(CzySubsysRowne(a, b));
+    // Document dates count by the day: the hour a document came does not change the code.
+    a.DataDok = TDateTime(46000.25);
+    b.DataDok = TDateTime(46000.75);
+    EXPECT_TRUE(CzySubsysRowne(a, b));
+    b.DataDok = TDateTime(46001.25);
+    EXPECT_FALSE(CzySubsysRowne(a, b));
+    b.DataDok = a.DataDok;
     b.Domyslny = true;
     EXPECT_FALSE(CzySubsysRowne(a, b));
     // A pack barcode of blanks is none.
