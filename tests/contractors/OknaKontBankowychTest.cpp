@@ -447,4 +447,18 @@ TEST_P(OknaKontBankowychTest, TheListWindowShowsItsTextsFromTheLanguageFile)
     EXPECT_EQ(pokazane, przetlumaczone);
 }
 
+// Moving on from field to field goes through the fields in their order, never onto a picker button.
+TEST_P(OknaKontBankowychTest, TheFieldsFollowEachOtherPastThePickerButtons)
+{
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankowe>(nullptr, Wykazy());
+    konto->Wczytaj(Domyslne);
+    auto okno = Okno(*konto);
+    QStringList kolejnosc;
+    for (QWidget* w = okno->nextInFocusChain(); w != okno.get(); w = w->nextInFocusChain())
+        if (okno->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            kolejnosc << w->objectName();
+    EXPECT_EQ(kolejnosc, (QStringList{u"EdNumer"_s, u"EdNazwa"_s, u"EdBank"_s, u"EdWaluta"_s, u"EdSufix"_s,
+                                      u"CbTypKonta"_s, u"CbKontoDomyslne"_s, u"EdKontoPowiazane"_s}));
+}
+
 } // namespace
