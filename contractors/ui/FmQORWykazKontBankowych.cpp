@@ -70,6 +70,7 @@ TFmQORWykazKontBankowych::TFmQORWykazKontBankowych(QWidget* owner, TDmQORListaEl
     for (const auto& k : kolumny)
         Header->GetSections().Add(QString::fromLatin1(k.Pole), Tekst(k.Tytul), k.Szerokosc, true, true,
                                   k.Wyrownanie | Qt::AlignVCenter);
+    resize(847, height());
     NarzuconeZCentrali = CzyBankiNarzuconeZCentrali(PodajWykazy());
 }
 

@@ -393,9 +393,9 @@ TEST_P(OknaKontBankowychTest, TheListRefusesToDeleteTheDefaultAccountAndAsksTwic
     EXPECT_EQ(Liczba(u"select Aktywne from KontoBankowe where KBId = :I"_s, {{u"I"_s, Vat}}), 0);
 }
 
-// The list window takes its column titles, its status filter and the buttons the list base leaves as they
-// are from its own section of the language file.
-TEST_P(OknaKontBankowychTest, TheListWindowShowsItsTextsFromTheLanguageFile)
+// The list window takes its column titles and the buttons the list base leaves as they are from its own
+// section of the language file.
+TEST_P(OknaKontBankowychTest, TheListWindowHasItsWidthAndItsTextsFromTheLanguageFile)
 {
     const struct {
         const char* Id;
@@ -415,6 +415,8 @@ TEST_P(OknaKontBankowychTest, TheListWindowShowsItsTextsFromTheLanguageFile)
     auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, Wykazy());
     const auto tytuly = [&] {
         TFmQORWykazKontBankowych okno(nullptr, lista.get(), 0);
+        // Wide enough for the number and the description; a small screen narrows it when it is shown.
+        EXPECT_EQ(okno.width(), 847);
         QStringList t;
         for (int i = 0; i < okno.Header->GetSections().GetCount(); ++i)
             t << okno.Header->GetSections().GetItem(i)->GetTitle();
