@@ -5,6 +5,7 @@
 #include "contractors/DmQORKontoBankowe.h"
 #include "contractors/DmQORWaluta.h"
 #include "contractors/SortowanieSlownikow.h"
+#include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -172,8 +173,10 @@ void TDmQORListaKontBankowych::PrzepiszElement(TDmQORElement& element)
         q.SetSQL(u"select Nazwa from Magazyn where MagId = :Id"_s);
         q.ParamByName(u"Id"_s).SetAsInteger(konto.PodajMagId());
         q.Open();
-        Query->FieldByName(u"Magazyn"_s)
-            .SetAsString(q.IsEmpty() ? QString() : q.FieldByName(u"Nazwa"_s).GetAsString());
+        // A warehouse that is gone fails the copy as a record's load would.
+        if (q.IsEmpty())
+            throw EQORWDError(2001);
+        Query->FieldByName(u"Magazyn"_s).SetAsString(q.FieldByName(u"Nazwa"_s).GetAsString());
     }
 }
 

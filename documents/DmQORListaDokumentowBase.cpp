@@ -28,7 +28,7 @@ const QStringList& NazwyZnacznikow()
 } // namespace DmQORListaDokumentowBase_detail
 
 TDmQORListaDokumentowBase::TDmQORListaDokumentowBase(QObject* owner, TDmQORWDWykazy* wykazy)
-    : TDmQORListaElementow(owner, wykazy, true)
+    : TDmQORListaElementow(owner, wykazy, false)
 {
     // The row fields exist whatever a statement selects, and read null when it leaves one out.
     for (const char* pole :
@@ -169,9 +169,11 @@ void TDmQORListaDokumentowBase::PoOtwarciu(bool pelne)
     PolePlatnikId = Query->FindField(u"PlatnikId"_s);
     PoleSklepId = Query->FindField(u"SklepId"_s);
     PowiazTekstyPol();
-    if (IdentyfikatoryFiltra == nullptr || IdentyfikatoryFiltra->GetCount() < 256 || PoleId == nullptr)
+    if (IdentyfikatoryFiltra == nullptr || IdentyfikatoryFiltra->GetCount() < 256 || PoleId == nullptr ||
+        !Query->GetCachedUpdates())
         return;
-    // The statement carries at most 255 ids; a larger set is applied to the rows read.
+    // The statement carries at most 255 ids; a larger set is applied to the rows read, which only a list
+    // that keeps its rows in memory can drop without touching the database.
     for (int i = Query->GetCount() - 1; i >= 0; --i) {
         Query->SetPosition(i);
         if (PoleId->GetIsNull() || !IdentyfikatoryFiltra->Contains(PoleId->GetAsInteger()))

@@ -57,6 +57,8 @@ TFmQORFormularzKontaBankowegoKontr::TFmQORFormularzKontaBankowegoKontr(QWidget* 
         b->setObjectName(QString::fromLatin1(nazwa));
         b->setText(u"..."_s);
         b->setToolTip(podpowiedz);
+        // A picker is clicked from its field; moving on goes past it to the next field.
+        b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(x + 342, y, 23, 23);
         PowiazPrzycisk(b, obsluga);
         return b;

@@ -51,24 +51,26 @@ TFmQORWykazKontBankowych::TFmQORWykazKontBankowych(QWidget* owner, TDmQORListaEl
 {
     setObjectName(u"FmQORWykazKontBankowych"_s);
     PanFiltry->setFixedHeight(33);
+    PrzetlumaczPrzyciskiWykazu();
     const struct {
         const char* Pole;
-        const char* Tytul;
+        TTekstWykazu Tytul;
         int Szerokosc;
         Qt::Alignment Wyrownanie;
     } kolumny[] = {
-        {"KBId", "Id", 50, Qt::AlignRight},
-        {"Numer", "Nr konta", 300, Qt::AlignLeft},
-        {"Nazwa", "Opis", 200, Qt::AlignLeft},
-        {"Typ", "Typ", 80, Qt::AlignLeft},
-        {"Domyslne", "Domyślne", 70, Qt::AlignHCenter},
-        {"Sufix", "Sufix", 60, Qt::AlignLeft},
-        {"KodWaluty", "Waluta", 50, Qt::AlignLeft},
-        {"NazwaBanku", "Bank", 100, Qt::AlignLeft},
+        {"KBId", {"HeaderSectionsKBIdTitle", "Id"}, 50, Qt::AlignRight},
+        {"Numer", {"HeaderSectionsNumerTitle", "Nr konta"}, 300, Qt::AlignLeft},
+        {"Nazwa", {"HeaderSectionsNazwaTitle", "Opis"}, 200, Qt::AlignLeft},
+        {"Typ", {"HeaderSectionsTypTitle", "Typ"}, 80, Qt::AlignLeft},
+        {"Domyslne", {"HeaderSectionsDomyslneTitle", "Domyślne"}, 70, Qt::AlignHCenter},
+        {"Sufix", {"HeaderSectionsSufixTitle", "Sufix"}, 60, Qt::AlignLeft},
+        {"KodWaluty", {"HeaderSectionsKodWalutTitle", "Waluta"}, 50, Qt::AlignLeft},
+        {"NazwaBanku", {"HeaderSectionsNazwaBanTitle", "Bank"}, 100, Qt::AlignLeft},
     };
     for (const auto& k : kolumny)
-        Header->GetSections().Add(QString::fromLatin1(k.Pole), QString::fromUtf8(k.Tytul), k.Szerokosc, true,
-                                  true, k.Wyrownanie | Qt::AlignVCenter);
+        Header->GetSections().Add(QString::fromLatin1(k.Pole), Tekst(k.Tytul), k.Szerokosc, true, true,
+                                  k.Wyrownanie | Qt::AlignVCenter);
+    resize(847, height());
     NarzuconeZCentrali = CzyBankiNarzuconeZCentrali(PodajWykazy());
 }
 

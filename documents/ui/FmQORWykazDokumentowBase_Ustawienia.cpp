@@ -162,6 +162,8 @@ void TFmQORWykazDokumentowBase::WczytajUstawieniaDodatkowe(const QString& klucz)
         PodajOpisSklepu(l, tekst, id);
     };
     FOpisSklepuPodpiety = true;
+    // The statements a window loads say what they are in the server's logs.
+    lista.KomentarzZapytania = true;
     if (CzyFiltrSkladnikow())
         WczytajSkladniki();
 }

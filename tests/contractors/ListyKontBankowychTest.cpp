@@ -2,6 +2,7 @@
 #include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/RejestracjaKontBankowych.h"
+#include "framework/QORWDError.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "tests/contractors/KontrahentTest.h"
 
@@ -157,6 +158,37 @@ TEST_P(ListyKontBankowychTest, TheOwnAccountListFiltersShowsItsTextsAndPutsTheDe
     FiltrujTekst(*lista, u"KodWaluty"_s, u"EUR"_s);
     lista->Wczytaj();
     EXPECT_EQ(Idy(*lista, u"KBId"_s), (QList<int>{vat}));
+}
+
+// A saved account is copied into its row with the names of its currency, bank and warehouse; a warehouse
+// that is gone fails the copy after the columns before it were written.
+TEST_P(ListyKontBankowychTest, ASavedAccountIsCopiedIntoItsRowWithItsWarehouse)
+{
+    Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Główny')"_s);
+    const int magazyn = Liczba(u"select max(MagId) from Magazyn"_s);
+    const int id = Konto(u"11 1111"_s, Alfa, 0, true);
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, Wykazy());
+    lista->Wczytaj();
+    ASSERT_TRUE(lista->ZnajdzElement(id, -1));
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankowe>(nullptr, Wykazy());
+    konto->Wczytaj(id);
+    konto->UstawMagId(magazyn);
+    konto->UstawBankId(Beta);
+    lista->PrzepiszElement(*konto);
+    EXPECT_EQ(lista->Query->FieldByName(u"Magazyn"_s).GetAsString(), u"Główny"_s);
+    EXPECT_EQ(lista->Query->FieldByName(u"NazwaBanku"_s).GetAsString(), u"Beta"_s);
+    EXPECT_EQ(lista->Query->FieldByName(u"KodWaluty"_s).GetAsString(), u"PLN"_s);
+
+    konto->UstawMagId(magazyn + 100);
+    konto->UstawNazwe(u"Inne"_s);
+    try {
+        lista->PrzepiszElement(*konto);
+        ADD_FAILURE() << "no error";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2001);
+    }
+    EXPECT_EQ(lista->Query->FieldByName(u"Nazwa"_s).GetAsString(), u"Inne"_s);
+    EXPECT_EQ(lista->Query->FieldByName(u"MagId"_s).GetAsInteger(), magazyn + 100);
 }
 
 // The contractor filled with the firm's data takes the firm's account assigned to it, or the default one.

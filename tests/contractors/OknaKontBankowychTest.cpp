@@ -6,7 +6,9 @@
 #include "contractors/ui/RejestracjaOkienBankow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -17,7 +19,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -386,6 +391,76 @@ TEST_P(OknaKontBankowychTest, TheListRefusesToDeleteTheDefaultAccountAndAsksTwic
     Odpowiedzi = {6, 6};
     EXPECT_TRUE(okno->UsunElement());
     EXPECT_EQ(Liczba(u"select Aktywne from KontoBankowe where KBId = :I"_s, {{u"I"_s, Vat}}), 0);
+}
+
+// The list window takes its column titles and the buttons the list base leaves as they are from its own
+// section of the language file.
+TEST_P(OknaKontBankowychTest, TheListWindowHasItsWidthAndItsTextsFromTheLanguageFile)
+{
+    const struct {
+        const char* Id;
+        const char* Polski;
+    } kolumny[] = {
+        {"HeaderSectionsKBIdTitle", "Id"},         {"HeaderSectionsNumerTitle", "Nr konta"},
+        {"HeaderSectionsNazwaTitle", "Opis"},      {"HeaderSectionsTypTitle", "Typ"},
+        {"HeaderSectionsDomyslneTitle", "Domyślne"}, {"HeaderSectionsSufixTitle", "Sufix"},
+        {"HeaderSectionsKodWalutTitle", "Waluta"}, {"HeaderSectionsNazwaBanTitle", "Bank"},
+    };
+    const std::pair<const char*, const char*> przyciski[] = {
+        {"Drukuj", "StatBarButtonsDrukujText"},
+        {"KontekstKol", "StatBarButtonsKontekstText_00001"},
+        {"Kolumny", "StatBarButtonsKolumnyText"},
+        {"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+    };
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, Wykazy());
+    const auto tytuly = [&] {
+        TFmQORWykazKontBankowych okno(nullptr, lista.get(), 0);
+        // Wide enough for the number and the description; a small screen narrows it when it is shown.
+        EXPECT_EQ(okno.width(), 847);
+        QStringList t;
+        for (int i = 0; i < okno.Header->GetSections().GetCount(); ++i)
+            t << okno.Header->GetSections().GetItem(i)->GetTitle();
+        for (const auto& [przycisk, id] : przyciski)
+            t << okno.PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).GetText();
+        return t;
+    };
+    QStringList polskie;
+    for (const auto& k : kolumny)
+        polskie << QString::fromUtf8(k.Polski);
+    polskie << u"Drukuj"_s << u"Kontekst"_s << u"Ustawienia"_s << u"Poprz. pole"_s;
+    EXPECT_EQ(tytuly(), polskie);
+
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    QStringList przetlumaczone;
+    for (const auto& k : kolumny) {
+        plik.write(QByteArray("QorWyDok_FQorWyKB\t") + k.Id + "\tT:" + k.Id + '\n');
+        przetlumaczone << u"T:"_s + QString::fromLatin1(k.Id);
+    }
+    for (const auto& [przycisk, id] : przyciski) {
+        plik.write(QByteArray("QorWyDok_FQorWyKB\t") + id + "\tT:" + id + '\n');
+        przetlumaczone << u"T:"_s + QString::fromLatin1(id);
+    }
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    const QStringList pokazane = tytuly();
+    TMLgTools::UnloadLanguage();
+    EXPECT_EQ(pokazane, przetlumaczone);
+}
+
+// Moving on from field to field goes through the fields in their order, never onto a picker button.
+TEST_P(OknaKontBankowychTest, TheFieldsFollowEachOtherPastThePickerButtons)
+{
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoBankowe>(nullptr, Wykazy());
+    konto->Wczytaj(Domyslne);
+    auto okno = Okno(*konto);
+    QStringList kolejnosc;
+    for (QWidget* w = okno->nextInFocusChain(); w != okno.get(); w = w->nextInFocusChain())
+        if (okno->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            kolejnosc << w->objectName();
+    EXPECT_EQ(kolejnosc, (QStringList{u"EdNumer"_s, u"EdNazwa"_s, u"EdBank"_s, u"EdWaluta"_s, u"EdSufix"_s,
+                                      u"CbTypKonta"_s, u"CbKontoDomyslne"_s, u"EdKontoPowiazane"_s}));
 }
 
 } // namespace

@@ -487,4 +487,18 @@ TEST_P(OknoKontaBankowegoKontrTest, ChoosingABankAsksBeforeDroppingALinkAndALink
         Komunikaty[0].contains(u"nie można zmienić banku (konta te muszą być w tym samym banku).\n"_s));
 }
 
+// Moving on from field to field goes through the fields in their order, never onto a picker button.
+TEST_P(OknoKontaBankowegoKontrTest, TheFieldsFollowEachOtherPastThePickerButtons)
+{
+    auto konto = DoEdycji(Lista(), -1);
+    auto okno = Okno(*konto);
+    QStringList kolejnosc;
+    for (QWidget* w = okno->nextInFocusChain(); w != okno.get(); w = w->nextInFocusChain())
+        if (okno->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            kolejnosc << w->objectName();
+    EXPECT_EQ(kolejnosc, (QStringList{u"EdNumer"_s, u"EdKontrahent"_s, u"EdNazwa"_s, u"EdBank"_s, u"EdWaluta"_s,
+                                      u"CbKontoDomyslne"_s, u"CbWykazVat"_s, u"CbTypKonta"_s,
+                                      u"EdKontoPowiazane"_s}));
+}
+
 } // namespace

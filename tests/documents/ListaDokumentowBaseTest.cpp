@@ -22,6 +22,8 @@ TEST_P(ListaDokumentowBase, NowaListaMaKolumnyZnaczeniaIUstawieniaRazPrzeczytane
         EXPECT_TRUE(lista->CzyKolumna(n)) << n;
     lista->DodajKolumne(73);
     EXPECT_FALSE(lista->CzyKolumna(73));
+    // The rows stay in memory with cached updates, so rows outside a long id set are dropped there only.
+    EXPECT_TRUE(lista->Query->GetCachedUpdates());
     EXPECT_FALSE(lista->CzyKolumna(-1));
     EXPECT_FALSE(lista->ZnaczeniaTekstow.Zawiera(0));
     EXPECT_TRUE(lista->ZnaczeniaTekstow.Zawiera(1));

@@ -125,7 +125,10 @@ TEST_P(UstawieniaWykazu, TheShopColumnIsDescribedByTheWindowTillItCloses)
     Wstaw(u"Sklep"_s, {{u"SklepId"_s, 812}, {u"NrSklepu"_s, 7}});
     QString tekst = u"x"_s;
 
+    EXPECT_FALSE(ListaSk->KomentarzZapytania);
     Otworz();
+    // The window's list also begins its statements with their head comment.
+    EXPECT_TRUE(ListaSk->KomentarzZapytania);
     ASSERT_TRUE(ListaSk->OnOpisSklepu);
     ListaSk->OnOpisSklepu(*ListaSk, tekst, 812);
     EXPECT_EQ(tekst, QString()) << "own documents have no shops";
