@@ -134,3 +134,32 @@ TEST_P(HarmonogramTest, PrzeniesienieToJednaTransakcja)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_P(HarmonogramTest, NaglowekCzytanyPolamiIRejestrBezNieznanegoPoziomu)
+{
+    TDmQORHarmonogramSerKas h(Baza());
+    TMConfig parametry;
+    parametry.AddParam(u"PoziomCen"_s, u"7"_s);
+    h.DodajWpis(0, 8, 0, 4, false, Pusty, &parametry);
+    const QString dzien = TdtTools::ToDayOfWeekNamePl(TDateTime::EncodeDate(2024, 1, 1));
+    EXPECT_EQ(Zmiany(), (u"191:0:"_s + dzien + u":08:00/zm. poziomu cen/0/N"_s).toStdString())
+        << "a level outside 0 to 3 leaves out the parenthesis";
+    EXPECT_EQ(Wiersz(u"U0080000000"_s), u"brak"_s) << "no devices, no device rows";
+
+    // Each header field by position and trimmed: 13 digits are no date, a stamp older than a day is not recent.
+    Baza().ExecSQL(u"update Konfig set ParWartosc = ' 1 ;2026031210203; 20260310120000 ' "
+                   "where ParNazwa = 'N008004'"_s);
+    bool aktywny = false, doba = true;
+    TDateTime zapis, uwzgl;
+    ASSERT_TRUE(h.WczytajWpis(0, 8, 0, 4, aktywny, zapis, uwzgl, doba, nullptr, nullptr, true));
+    EXPECT_TRUE(aktywny);
+    EXPECT_EQ(zapis.Value(), 0.0);
+    EXPECT_EQ(uwzgl.ToQDateTime(), QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    EXPECT_FALSE(doba);
+    EXPECT_FALSE(h.WczytajWpis(0, 8, 0, 5, aktywny, zapis, uwzgl, doba, nullptr, nullptr, true));
+}
+
+} // namespace
