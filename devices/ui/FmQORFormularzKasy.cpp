@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -218,7 +219,7 @@ TFmQORFormularzKasy::TFmQORFormularzKasy(QWidget* owner, TDmQORKasa* kasa)
         EdNrUnikatowy->hide();
     }
     ListaFormPlatnosci->Wczytaj();
-    PodajObszar()->setMinimumSize(630, 420);
+    setMinimumSize(630, 480);
 }
 
 TFmQORFormularzKasy::~TFmQORFormularzKasy()
@@ -275,6 +276,11 @@ void TFmQORFormularzKasy::ZbudujNaglowek()
     MemDodOpis = new QPlainTextEdit(obszar);
     MemDodOpis->setObjectName(u"MemDodOpis"_s);
     MemDodOpis->setReadOnly(true);
+    // The driver's note reads as a hint, not as something to type into.
+    QPalette podpowiedz = MemDodOpis->palette();
+    podpowiedz.setColor(QPalette::Base, podpowiedz.color(QPalette::ToolTipBase));
+    podpowiedz.setColor(QPalette::Text, podpowiedz.color(QPalette::ToolTipText));
+    MemDodOpis->setPalette(podpowiedz);
     MemDodOpis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemDodOpis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemDodOpis->setFixedHeight(MemDodOpis->fontMetrics().lineSpacing() * 3 + 10);

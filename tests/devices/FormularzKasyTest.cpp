@@ -300,6 +300,9 @@ TEST_P(FormularzKasyTest, SprawdzenieIPodpisOkna)
 {
     TFmQORFormularzKasy& o = Otworz(-1, 1);
     EXPECT_EQ(o.windowTitle(), u"Nowa kasa fiskalna"_s);
+    o.resize(100, 100);
+    EXPECT_GE(o.width(), 630);
+    EXPECT_GE(o.height(), 480) << "the window, not only its area";
     Wpisz(o.EdNumer, u"abc"_s);
     EXPECT_EQ(Rekord->PodajNumer(), 0);
     EXPECT_EQ(o.EdNumer->text(), QString());
