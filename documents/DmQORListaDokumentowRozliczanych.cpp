@@ -117,11 +117,11 @@ TDmQORListaDokumentowRozliczanych::TDmQORListaDokumentowRozliczanych(QObject* ow
     Query->GetFields().Add(u"Rozliczenie"_s, ftCurrency);
     Query->GetFields().Add(u"RozliczeniePodatku"_s, ftCurrency);
     // A bank statement's columns; every list has them so that callers need not ask.
-    for (const char* pole : {"Odsetki", "Prowizja", "Saldo"})
-        Query->GetFields().Add(QLatin1String(pole), ftCurrency);
-    for (const char* pole : {"KomentarzWB", "ZaCo"})
-        Query->GetFields().Add(QLatin1String(pole), ftString);
-    Query->GetFields().Add(u"NietypoweSortowanie"_s, ftInteger);
+    const std::pair<const char*, TMFieldType> wyciagu[] = {
+        {"Odsetki", ftCurrency}, {"Prowizja", ftCurrency}, {"KomentarzWB", ftString},
+        {"ZaCo", ftString},      {"Saldo", ftCurrency},    {"NietypoweSortowanie", ftInteger}};
+    for (const auto& [pole, typ] : wyciagu)
+        Query->GetFields().Add(QLatin1String(pole), typ);
     PominKolumnyOsobIKont();
     FiltrAktywnych = 2;
     MagazynFiltra = -1;
