@@ -672,7 +672,7 @@ void TFmQORWykazDokumentowBase::DopasujKolumny()
         if (!lista.PodajKolumnyPowiazane(i, false, opis, typy))
             break;
         if (opis.Dostepna)
-            dodaj(opis.Pole, opis.Naglowek, 120, Qt::AlignLeft | Qt::AlignVCenter, !opis.Ukryta);
+            dodaj(opis.Pole, opis.Naglowek, 120, Qt::AlignLeft | Qt::AlignVCenter, opis.NaStart);
     }
     QString pole, naglowek;
     bool ukryta = false;

@@ -269,7 +269,7 @@ void TFmQORWykazDokumentowBase::DostosujKontrolke(QWidget* kontrolka)
         QString dataDod, dataPom, etykieta, tekst;
         lista.WidoczneKolumnyDat(false, dataDod, dataPom);
         if (const QString& podpis = dod ? dataDod : dataPom; !podpis.isEmpty())
-            (dod ? LblOkresDod2 : LblOkresPom2)->setText(podpis.endsWith(u':') ? podpis : podpis + u':');
+            (dod ? LblOkresDod2 : LblOkresPom2)->setText(podpis);
         (dod ? ZakresDatyDod : ZakresDatyPom).PodajOpis(etykieta, tekst, true, false, false);
         (dod ? EdOkresDod : EdOkresPom)->setText(tekst);
     } else if (kontrolka == EdFiltrTowar && CzyFiltrTowaru()) {

@@ -1,6 +1,7 @@
 // The document list windows offscreen on both engines: which columns and filter groups a list's answers
 // leave, where the filter lines go and how high the panel gets, and what a reload hands to the list.
 
+#include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
 #include "documents/ui/FmQORWykazDokumentow.h"
@@ -9,6 +10,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
@@ -189,7 +191,11 @@ TEST_P(WykazDokumentow, ColumnsTakeTheListsTitlesAndAppearOnlyWhereTheListHasThe
     EXPECT_EQ(s.Find(u"Brutto"_s), nullptr);
     ASSERT_NE(s.Find(u"PozostaloPodatek"_s), nullptr);
     EXPECT_EQ(s.Find(u"PozostaloPodatek"_s)->GetTitle(), u"Pozostało VAT"_s);
-    EXPECT_NE(s.Find(u"PozostaloMinVATMPP"_s), nullptr);
+    ASSERT_NE(s.Find(u"PozostaloMinVATMPP"_s), nullptr);
+    // The settlement columns are offered; none starts shown.
+    for (const QString& n :
+         {u"DoZaplatyPodatek"_s, u"ZaplaconoPodatek"_s, u"PozostaloPodatek"_s, u"PozostaloMinVATMPP"_s})
+        EXPECT_FALSE(s.Find(n)->GetVisible()) << n.toStdString();
     ASSERT_NE(s.Find(u"Tekst7"_s), nullptr);
     EXPECT_FALSE(s.Find(u"Tekst7"_s)->GetVisible());
     EXPECT_NE(s.Find(u"Kwota6"_s), nullptr);
@@ -248,6 +254,14 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     EXPECT_EQ(s.Find(u"NrZmiany"_s)->GetTitle(), u"Nr zmiany"_s);
     EXPECT_EQ(s.Find(u"NazwaKasy"_s)->GetTitle(), u"Drukarka"_s);
 
+    // The second date's label is the list's caption as it stands.
+    for (const auto& [typ, podpis] :
+         {std::pair{121, u"Data księgowania"_s}, std::pair{50, u"Data dostawy:"_s}}) {
+        OknoTypu(typ);
+        Okno->DostosujKontrolke(&Kontrolka<QLineEdit>("EdOkresDod"));
+        EXPECT_EQ(Kontrolka<QLabel>("LblOkresDod2").text(), podpis) << typ;
+    }
+
     OknoTypu(33);
     EXPECT_EQ(Kontrolka<QLabel>("LblFiltrZafakt2").text(), u"Powiązanie"_s);
     EXPECT_EQ(Kontrolka<QComboBox>("CbFiltrFakturowanie").itemText(2), u"z dok. magazyn."_s);
@@ -259,6 +273,19 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     EXPECT_FALSE(Widoczna("CbFiltrOpcja"));
     EXPECT_EQ(Kontrolka<QLineEdit>("EdStatusSkladniki").y(), Kontrolka<QLineEdit>("EdOkresPom").y());
     EXPECT_EQ(Okno->PanTowar->y(), TQORBazaDanych::SkalujOdleglosc(52));
+
+    // A goods receipt's related documents are offered but start switched off; index 1 is only a placeholder.
+    OknoTypu(2);
+    for (const char* pole : {"DokPow1", "DokPow3"}) {
+        TMSection* powiazana = Okno->Header->GetSections().Find(QLatin1String(pole));
+        ASSERT_NE(powiazana, nullptr) << pole;
+        EXPECT_FALSE(powiazana->GetVisible()) << pole;
+    }
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"DokPow2"_s), nullptr);
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"DokPow3"_s)->GetTitle(), u"Obrót opakowań"_s);
+    OknoTypu(116);
+    ASSERT_NE(Okno->Header->GetSections().Find(u"Sklepy"_s), nullptr);
+    EXPECT_TRUE(Okno->Header->GetSections().Find(u"Sklepy"_s)->GetVisible());
 
     for (int typ : {11, 12}) {
         OknoTypu(typ);
@@ -326,6 +353,19 @@ TEST_P(WykazDokumentow, AReloadHandsTheShownColumnsToTheListAndCaptionsTheCount)
     ListaTypu->Tytul = u"Faktury klienta"_s;
     okno.Odswiez(true);
     EXPECT_EQ(okno.windowTitle(), u"Faktury klienta / znaleziono: 12"_s);
+
+    // Receipts offered for an invoice name the earliest day the invoice admits.
+    Wykazy()->PodajParametr(278)->SetValue(u"1"_s);
+    auto faktura = Nowy();
+    faktura->UstawTypDok(36);
+    faktura->UstawOpcja1(0);
+    faktura->UstawDate(TDateTime::EncodeDate(2026, 4, 10));
+    ListaTypu->ParagonyDoFaktury().Ustaw(faktura.get(), nullptr);
+    okno.Odswiez(true);
+    EXPECT_TRUE(okno.windowTitle().startsWith(u"Faktury klienta / znaleziono: "_s))
+        << okno.windowTitle().toStdString();
+    EXPECT_TRUE(okno.windowTitle().endsWith(u" (Od dnia: 2026-01-10)"_s)) << okno.windowTitle().toStdString();
+    ListaTypu->ParagonyDoFaktury().Wyczysc();
 }
 
 TEST_P(WykazDokumentow, RowPicturesAndDeadlineColoursFollowTheRowsValues)
