@@ -268,8 +268,16 @@ void TFmQORWykazDokumentowBase::DostosujKontrolke(QWidget* kontrolka)
               true);
         QString dataDod, dataPom, etykieta, tekst;
         lista.WidoczneKolumnyDat(false, dataDod, dataPom);
-        if (const QString& podpis = dod ? dataDod : dataPom; !podpis.isEmpty())
-            (dod ? LblOkresDod2 : LblOkresPom2)->setText(podpis);
+        if (const QString& podpis = dod ? dataDod : dataPom; !podpis.isEmpty()) {
+            QLabel* opis = dod ? LblOkresDod2 : LblOkresPom2;
+            QLineEdit* pole = dod ? EdOkresDod : EdOkresPom;
+            opis->setText(podpis);
+            opis->adjustSize();
+            // A long caption pushes the edit right; the edit keeps its right edge.
+            const int lewa =
+                std::max(pole->x(), opis->geometry().right() + 1 + TQORBazaDanych::SkalujOdleglosc(4));
+            pole->setGeometry(lewa, pole->y(), pole->geometry().right() + 1 - lewa, pole->height());
+        }
         (dod ? ZakresDatyDod : ZakresDatyPom).PodajOpis(etykieta, tekst, true, false, false);
         (dod ? EdOkresDod : EdOkresPom)->setText(tekst);
     } else if (kontrolka == EdFiltrTowar && CzyFiltrTowaru()) {

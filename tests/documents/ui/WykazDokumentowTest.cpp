@@ -259,7 +259,14 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
          {std::pair{121, u"Data księgowania"_s}, std::pair{50, u"Data dostawy:"_s}}) {
         OknoTypu(typ);
         Okno->DostosujKontrolke(&Kontrolka<QLineEdit>("EdOkresDod"));
-        EXPECT_EQ(Kontrolka<QLabel>("LblOkresDod2").text(), podpis) << typ;
+        const QLabel& etykieta = Kontrolka<QLabel>("LblOkresDod2");
+        EXPECT_EQ(etykieta.text(), podpis) << typ;
+        // The caption is shown whole, ahead of its edit, and the column has room for its title.
+        EXPECT_GE(etykieta.width(), etykieta.fontMetrics().horizontalAdvance(podpis)) << typ;
+        EXPECT_LT(etykieta.geometry().right(), Kontrolka<QLineEdit>("EdOkresDod").x()) << typ;
+        const TMSection* kolumna = Okno->Header->GetSections().Find(u"DataDod"_s);
+        ASSERT_NE(kolumna, nullptr) << typ;
+        EXPECT_GT(kolumna->GetWidth(), Okno->Header->fontMetrics().horizontalAdvance(podpis)) << typ;
     }
 
     OknoTypu(33);
