@@ -181,7 +181,11 @@ void TFmQORWykazDokumentowBase::PokazOpcje(QComboBox* lista, QLabel* etykieta, b
     lista->clear();
     int wybrana = -1;
     for (const QString& linia : linie) {
-        lista->addItem(linia.section(u'=', 0, 0));
+        const QString nazwa = linia.section(u'=', 0, 0);
+        lista->addItem(nazwa);
+        // The status list is narrower than some of its items: those show whole as a hint.
+        if (lista == CbFiltrOpcja && lista->fontMetrics().horizontalAdvance(nazwa) > lista->width())
+            lista->setItemData(lista->count() - 1, nazwa, Qt::ToolTipRole);
         if (WartoscLinii(linia) == wartosc)
             wybrana = lista->count() - 1;
     }
