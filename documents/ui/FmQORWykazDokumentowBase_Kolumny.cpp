@@ -222,7 +222,9 @@ bool TFmQORWykazDokumentowBase::CzyFiltrFormyPlatnosci()
 
 bool TFmQORWykazDokumentowBase::CzyPanelDodatkowy()
 {
-    return PodajListeDokumentow().CzyFiltrFakturowania() || CzyFiltrOpcjiA() || CzyFiltrKontaBankowego();
+    // The list may ask for the extra line by itself, even with none of its filters offered.
+    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
+    return lista.CzyFiltrFakturowania() || lista.CzyFiltrA() || CzyFiltrKontaBankowego();
 }
 
 bool TFmQORWykazDokumentowBase::CzyFiltrKontaBankowego()

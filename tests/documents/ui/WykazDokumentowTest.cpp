@@ -142,6 +142,7 @@ TEST_P(WykazDokumentow, AListThatOffersNothingKeepsOnlyTheCommonColumnsAndTwoFil
     ListaBezNiczego = TDmQORWDBase::Utworz<TListaBezNiczego>(nullptr, Wykazy());
     ListaBezNiczego->ZmianaFiltraTowaru = false;
     ListaBezNiczego->ZmianaFiltraFakturowania = false;
+    ListaBezNiczego->ZmianaFiltraA = false;
     Okno = std::make_unique<TOknoBezBlokad>(nullptr, ListaBezNiczego.get(), 0);
     Okno->Przygotuj(false);
     EXPECT_EQ(Sekcje(*Okno),
@@ -154,6 +155,16 @@ TEST_P(WykazDokumentow, AListThatOffersNothingKeepsOnlyTheCommonColumnsAndTwoFil
                           "PanBlokDok", "PanParam5", "CbDostPlatnikiem", "CbOdbPlatnikiem"})
         EXPECT_FALSE(Widoczna(n)) << n;
     EXPECT_FALSE(Kontrolka<QWidget>("CbDostPlatnikiem").isEnabled());
+
+    // A list that asks for the extra line gets it empty when none of its filters is offered.
+    ListaBezNiczego->ZmianaFiltraA = true;
+    Okno = std::make_unique<TOknoBezBlokad>(nullptr, ListaBezNiczego.get(), 0);
+    Okno->Przygotuj(false);
+    EXPECT_EQ(Okno->PanFiltry->height(),
+              TQORBazaDanych::SkalujOdleglosc(57) + TQORBazaDanych::SkalujOdleglosc(24));
+    EXPECT_TRUE(Widoczna("PanParam5"));
+    for (const char* n : {"CbFiltrFakturowanie", "CbFiltrDrugaOpcja", "EdFiltrKontoBank"})
+        EXPECT_FALSE(Widoczna(n)) << n;
 }
 
 TEST_P(WykazDokumentow, ShopCopiesShowTheShopFilterAndTheShopsIdColumn)
