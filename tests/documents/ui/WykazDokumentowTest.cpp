@@ -42,6 +42,13 @@ public:
     }
 };
 
+// A list of unsettled invoices keeps its payment columns whatever it answers.
+class TDmQORListaFakturNierozliczonych : public TListaTestowa
+{
+public:
+    using TListaTestowa::TListaTestowa;
+};
+
 // The window's own lock question answered no as well.
 class TOknoBezBlokad : public TFmQORWykazDokumentowDowolnegoTypu
 {
@@ -165,6 +172,23 @@ TEST_P(WykazDokumentow, AListThatOffersNothingKeepsOnlyTheCommonColumnsAndTwoFil
     EXPECT_TRUE(Widoczna("PanParam5"));
     for (const char* n : {"CbFiltrFakturowanie", "CbFiltrDrugaOpcja", "EdFiltrKontoBank"})
         EXPECT_FALSE(Widoczna(n)) << n;
+}
+
+TEST_P(WykazDokumentow, UnsettledInvoicesKeepThePaymentColumnsOthersLoseThemWithoutAnAnswer)
+{
+    ListaTestowa = Lista();
+    Okno = Dowolne();
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"DataPlat"_s), nullptr);
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"FormaPlat"_s), nullptr);
+    auto faktury = TDmQORWDBase::Utworz<TDmQORListaFakturNierozliczonych>(nullptr, Wykazy());
+    Okno = std::make_unique<TFmQORWykazDokumentowDowolnegoTypu>(nullptr, faktury.get(), 0);
+    Okno->Przygotuj(false);
+    for (const QString& n : {u"DataPlat"_s, u"FormaPlat"_s}) {
+        const TMSection* s = Okno->Header->GetSections().Find(n);
+        ASSERT_NE(s, nullptr) << n.toStdString();
+        EXPECT_FALSE(s->GetVisible()) << n.toStdString();
+    }
+    Okno.reset();
 }
 
 TEST_P(WykazDokumentow, ShopCopiesShowTheShopFilterAndTheShopsIdColumn)
