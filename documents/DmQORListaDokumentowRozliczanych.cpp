@@ -10,6 +10,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>
@@ -267,14 +269,18 @@ int TDmQORListaDokumentowRozliczanych::WczytajZPowiazan(const TQORDokWBufPowiaza
         const int id = bufor.PodajIdPowiazania(i);
         if (id < 0)
             continue;
-        const QStringList pola = bufor.PodajParam(i).split(u';');
+        const QStringList pola = TxTools::ParseLineFields(bufor.PodajParam(i), u';');
         auto kwota = [&](int n) {
-            return n < pola.size() ? Currency::FromString(pola[n].trimmed()).value_or(Currency())
-                                   : Currency();
+            if (n >= pola.size() || pola[n].trimmed().isEmpty())
+                return Currency();
+            // A malformed amount fails the fill instead of settling nothing in its place.
+            return Currency::FromDouble(TxfTools::FromDBField(pola[n].trimmed()));
         };
+        const Currency rozliczenie = kwota(0);
+        const Currency podatek = kwota(1);
         UstawPozycje(DodajWierszElementu(id));
-        UstawRozliczenie(kwota(0));
-        UstawRozliczeniePodatku(kwota(1));
+        UstawRozliczenie(rozliczenie);
+        UstawRozliczeniePodatku(podatek);
     }
     return PodajIlosc();
 }
