@@ -306,6 +306,15 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
 
     OknoTypu(33);
     EXPECT_EQ(Kontrolka<QLabel>("LblFiltrZafakt2").text(), u"Powiązanie"_s);
+    // The option filters' captions come from the list and are shown whole ahead of their lists.
+    for (const auto& [etykieta, lista] :
+         {std::pair{"LblDrugaOpcja2", "CbFiltrDrugaOpcja"}, std::pair{"LblOpcja2", "CbFiltrOpcja"}}) {
+        Okno->DostosujKontrolke(&Kontrolka<QComboBox>(lista));
+        const QLabel& podpis = Kontrolka<QLabel>(etykieta);
+        EXPECT_GE(podpis.width(), podpis.fontMetrics().horizontalAdvance(podpis.text())) << etykieta;
+        EXPECT_LT(podpis.geometry().right(), Kontrolka<QComboBox>(lista).x()) << etykieta;
+    }
+    EXPECT_EQ(Kontrolka<QLabel>("LblDrugaOpcja2").text(), u"Typ sprzedaży:"_s);
     EXPECT_EQ(Kontrolka<QComboBox>("CbFiltrFakturowanie").itemText(2), u"z dok. magazyn."_s);
     EXPECT_EQ(Okno->Header->GetSections().Find(u"NazwaKasy"_s), nullptr);
 
