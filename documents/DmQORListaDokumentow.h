@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class TDmQORDokument;
 class TMField;
@@ -132,9 +133,9 @@ private:
     QString WarunekSklepowOpiekuna();
     // Whether the text of meaning 119 is the transit stage of the list's documents.
     bool CzyEtapWDrodze();
-    // The sort fields the list adds to the base's: receipt and shift numbers, payment date and form; on yes
-    // the name takes the list's spelling.
-    bool CzyPoleWlasneSortowania(QString& nazwa);
+    // The sort fields the list adds to the base's (receipt and shift numbers, payment date and form) and the
+    // one it refuses; the name takes the list's spelling; no answer leaves the name to the base.
+    std::optional<bool> CzyPoleWlasneSortowania(QString& nazwa);
 
     int TypDok = 2;
     TQORParagonyDoFaktury FParagonyDoFaktury;

@@ -60,7 +60,8 @@ public:
         QString Prefiks;
         bool Kierunek = false;
         bool Poprzedni = false;
-        bool Ukryta = false;
+        // Shown when the window opens; otherwise the user switches the column on.
+        bool NaStart = false;
     };
     // The number of columns a statement may select: 0 to 72.
     static constexpr int IleKolumn = 73;

@@ -10,6 +10,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>
@@ -117,11 +119,11 @@ TDmQORListaDokumentowRozliczanych::TDmQORListaDokumentowRozliczanych(QObject* ow
     Query->GetFields().Add(u"Rozliczenie"_s, ftCurrency);
     Query->GetFields().Add(u"RozliczeniePodatku"_s, ftCurrency);
     // A bank statement's columns; every list has them so that callers need not ask.
-    for (const char* pole : {"Odsetki", "Prowizja", "Saldo"})
-        Query->GetFields().Add(QLatin1String(pole), ftCurrency);
-    for (const char* pole : {"KomentarzWB", "ZaCo"})
-        Query->GetFields().Add(QLatin1String(pole), ftString);
-    Query->GetFields().Add(u"NietypoweSortowanie"_s, ftInteger);
+    const std::pair<const char*, TMFieldType> wyciagu[] = {
+        {"Odsetki", ftCurrency}, {"Prowizja", ftCurrency}, {"KomentarzWB", ftString},
+        {"ZaCo", ftString},      {"Saldo", ftCurrency},    {"NietypoweSortowanie", ftInteger}};
+    for (const auto& [pole, typ] : wyciagu)
+        Query->GetFields().Add(QLatin1String(pole), typ);
     PominKolumnyOsobIKont();
     FiltrAktywnych = 2;
     MagazynFiltra = -1;
@@ -267,14 +269,18 @@ int TDmQORListaDokumentowRozliczanych::WczytajZPowiazan(const TQORDokWBufPowiaza
         const int id = bufor.PodajIdPowiazania(i);
         if (id < 0)
             continue;
-        const QStringList pola = bufor.PodajParam(i).split(u';');
+        const QStringList pola = TxTools::ParseLineFields(bufor.PodajParam(i), u';');
         auto kwota = [&](int n) {
-            return n < pola.size() ? Currency::FromString(pola[n].trimmed()).value_or(Currency())
-                                   : Currency();
+            if (n >= pola.size() || pola[n].trimmed().isEmpty())
+                return Currency();
+            // A malformed amount fails the fill instead of settling nothing in its place.
+            return Currency::FromDouble(TxfTools::FromDBField(pola[n].trimmed()));
         };
+        const Currency rozliczenie = kwota(0);
+        const Currency podatek = kwota(1);
         UstawPozycje(DodajWierszElementu(id));
-        UstawRozliczenie(kwota(0));
-        UstawRozliczeniePodatku(kwota(1));
+        UstawRozliczenie(rozliczenie);
+        UstawRozliczeniePodatku(podatek);
     }
     return PodajIlosc();
 }

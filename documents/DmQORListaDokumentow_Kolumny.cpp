@@ -100,7 +100,7 @@ bool TDmQORListaDokumentow::OpiszKolumnePowiazana(int indeks, int typ, bool zada
         return false;
     opis.Dostepna = true;
     typy.Clear();
-    opis.Ukryta = false;
+    opis.NaStart = false;
     opis.Poprzedni = false;
     opis.Pole = QLatin1String(pola[indeks]);
     opis.Kolumna = 49 + indeks;

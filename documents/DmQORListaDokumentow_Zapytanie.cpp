@@ -80,33 +80,52 @@ QString TDmQORListaDokumentow::WarunekRozliczen()
     return sql + u")\r\n"_s;
 }
 
-bool TDmQORListaDokumentow::CzyPoleWlasneSortowania(QString& nazwa)
+std::optional<bool> TDmQORListaDokumentow::CzyPoleWlasneSortowania(QString& nazwa)
 {
+    if (CzyParagony()) {
+        for (const char* pole : {"NrParagonu", "NrZmiany"}) {
+            if (Rowne(nazwa, pole)) {
+                nazwa = QLatin1String(pole);
+                return true;
+            }
+        }
+        // A receipt's text 16 is read into its receipt number, so the text itself is no sort field.
+        if (Rowne(nazwa, "Tekst16")) {
+            nazwa = u"Tekst16"_s;
+            return false;
+        }
+    }
     bool druga = false;
-    const char* wlasne[] = {"NrParagonu", "NrZmiany"};
-    const char* platnosci[] = {"DataPlat", "FormaPlat"};
-    for (const char* pole : TypDok == 21 ? wlasne : platnosci) {
-        if (Rowne(nazwa, pole) && (TypDok == 21 || CzyKolumnyPlatnosci(druga, false))) {
-            nazwa = QLatin1String(pole);
+    if (!CzyKolumnyPlatnosci(druga, false))
+        return std::nullopt;
+    const struct {
+        const char* Pole;
+        int Kolumna;
+    } platnosci[] = {{"DataPlat", 10}, {"FormaPlat", 11}};
+    for (const auto& p : platnosci) {
+        if (Rowne(nazwa, p.Pole) && CzyKolumna(p.Kolumna)) {
+            nazwa = QLatin1String(p.Pole);
             return true;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 bool TDmQORListaDokumentow::CzyPoleSortowania(const QString& nazwa)
 {
     QString kopia = nazwa;
-    return CzyPoleWlasneSortowania(kopia) || TDmQORListaDokumentowBase::CzyPoleSortowania(nazwa);
+    const std::optional<bool> wlasne = CzyPoleWlasneSortowania(kopia);
+    return wlasne ? *wlasne : TDmQORListaDokumentowBase::CzyPoleSortowania(nazwa);
 }
 
 void TDmQORListaDokumentow::UstawPoleSortowania(const QString& nazwa)
 {
     QString kopia = nazwa;
-    if (CzyPoleWlasneSortowania(kopia))
-        PoleSortowania = kopia;
-    else
+    const std::optional<bool> wlasne = CzyPoleWlasneSortowania(kopia);
+    if (!wlasne)
         TDmQORListaDokumentowBase::UstawPoleSortowania(nazwa);
+    else if (*wlasne)
+        PoleSortowania = kopia;
 }
 
 void TDmQORListaDokumentow::UtworzZapytanie()

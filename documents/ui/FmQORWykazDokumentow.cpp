@@ -1,9 +1,11 @@
 #include "documents/ui/FmQORWykazDokumentow.h"
 
 #include "documents/DmQORListaDokumentow.h"
+#include "documents/QORParagonyDoFaktury.h"
 #include "documents/SkrotyTypowDokumentu.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/korvel/ui/MHeader.h"
 
 #include <QComboBox>
@@ -100,7 +102,15 @@ void TFmQORWykazDokumentow::UstawTytulOkna(bool wczytano)
                 SkrotTypuDokumentu(typ, wt::Niepusty(lista.WartosciOpcji1()),
                                    wt::Niepusty(lista.WartosciOpcji3()));
     }
-    setWindowTitle(tytul + wt::Tekst("AZnaleziono", " / znaleziono: ") + QString::number(lista.PodajIlosc()));
+    tytul += wt::Tekst("AZnaleziono", " / znaleziono: ") + QString::number(lista.PodajIlosc());
+    // Receipts offered for an invoice go back only to the earliest date the invoice admits.
+    const TDateTime od = lista.ParagonyDoFaktury().CzyUstawione() ? lista.ParagonyDoFaktury().PodajDateOd()
+                         : lista.FakturaDoParagonow() != nullptr
+                             ? TQORZakresParagonowDoFaktury{lista.FakturaDoParagonow()}.PodajDateOd()
+                             : TDateTime();
+    if (od.Value() >= 0.1)
+        tytul += wt::Tekst("AOdDnia", " (Od dnia: ") + TdtTools::ToString(od, TdtTools::dtfMessage) + u')';
+    setWindowTitle(tytul);
     LblFiltrMagazyn2->setText(typ == 11   ? wt::Tekst("MagPoczatkowy", "Mag. początkowy:")
                               : typ == 12 ? wt::Tekst("MagKoncowy", "Mag. końcowy:")
                                           : wt::Tekst("LblFiltrMagazyn2Caption", "Magazyn:"));

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -533,6 +534,10 @@ void TFmQORWykazDokumentowBase::DopasujKolumny()
                 return;
             }
             s->SetTitle(dostepny);
+            // The list's title may be longer than the design title the width was made for.
+            const QFontMetrics miary = Header->fontMetrics();
+            s->SetWidth(
+                std::max(s->GetWidth(), miary.horizontalAdvance(dostepny) + 2 * miary.averageCharWidth()));
             s->SetVisible(!domyslny.isEmpty());
         }
     };
@@ -672,7 +677,7 @@ void TFmQORWykazDokumentowBase::DopasujKolumny()
         if (!lista.PodajKolumnyPowiazane(i, false, opis, typy))
             break;
         if (opis.Dostepna)
-            dodaj(opis.Pole, opis.Naglowek, 120, Qt::AlignLeft | Qt::AlignVCenter, !opis.Ukryta);
+            dodaj(opis.Pole, opis.Naglowek, 120, Qt::AlignLeft | Qt::AlignVCenter, opis.NaStart);
     }
     QString pole, naglowek;
     bool ukryta = false;

@@ -76,8 +76,6 @@ public:
     virtual bool CzyFiltrFakturowania();
     virtual bool CzyFiltrTowaru();
     virtual bool CzyFiltrFormyPlatnosci();
-    // The extra line also where the second option stands alone in it.
-    virtual bool CzyFiltrOpcjiA() { return CzyFiltrDrugiejOpcji(); }
     virtual bool CzyPanelDodatkowy();
     virtual bool CzyFiltrPlatnika() { return false; }
     virtual bool CzyFiltrKontaBankowego();

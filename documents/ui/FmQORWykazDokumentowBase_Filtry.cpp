@@ -36,6 +36,18 @@ void Wlacz(std::initializer_list<QWidget*> kontrolki, bool wlaczone)
         k->setEnabled(wlaczone);
 }
 
+// A caption set at run time may be longer than the design one: shown whole, it pushes its control right,
+// which keeps its right edge.
+void Podpisz(QLabel* etykieta, QWidget* kontrolka, const QString& tekst)
+{
+    etykieta->setText(tekst);
+    etykieta->adjustSize();
+    const int lewa =
+        std::max(kontrolka->x(), etykieta->geometry().right() + 1 + TQORBazaDanych::SkalujOdleglosc(4));
+    kontrolka->setGeometry(lewa, kontrolka->y(), kontrolka->geometry().right() + 1 - lewa,
+                           kontrolka->height());
+}
+
 // A fixed drop-down list's item for a value of 0 to `ostatni`; anything else shows the item `inne`.
 int Pozycja(int wartosc, int ostatni, int inne)
 {
@@ -176,12 +188,16 @@ void TFmQORWykazDokumentowBase::PokazOpcje(QComboBox* lista, QLabel* etykieta, b
     TDmQORListaDokumentowBase& l = PodajListeDokumentow();
     QString naglowek;
     const QStringList linie = LinieOpcji(filtrB, &naglowek);
-    etykieta->setText(naglowek);
+    Podpisz(etykieta, lista, naglowek);
     const int wartosc = filtrB ? l.PodajWartoscFiltraB() : l.PodajWartoscFiltraA();
     lista->clear();
     int wybrana = -1;
     for (const QString& linia : linie) {
-        lista->addItem(linia.section(u'=', 0, 0));
+        const QString nazwa = linia.section(u'=', 0, 0);
+        lista->addItem(nazwa);
+        // The status list is narrower than some of its items: those show whole as a hint.
+        if (lista == CbFiltrOpcja && lista->fontMetrics().horizontalAdvance(nazwa) > lista->width())
+            lista->setItemData(lista->count() - 1, nazwa, Qt::ToolTipRole);
         if (WartoscLinii(linia) == wartosc)
             wybrana = lista->count() - 1;
     }
@@ -269,7 +285,7 @@ void TFmQORWykazDokumentowBase::DostosujKontrolke(QWidget* kontrolka)
         QString dataDod, dataPom, etykieta, tekst;
         lista.WidoczneKolumnyDat(false, dataDod, dataPom);
         if (const QString& podpis = dod ? dataDod : dataPom; !podpis.isEmpty())
-            (dod ? LblOkresDod2 : LblOkresPom2)->setText(podpis.endsWith(u':') ? podpis : podpis + u':');
+            Podpisz(dod ? LblOkresDod2 : LblOkresPom2, dod ? EdOkresDod : EdOkresPom, podpis);
         (dod ? ZakresDatyDod : ZakresDatyPom).PodajOpis(etykieta, tekst, true, false, false);
         (dod ? EdOkresDod : EdOkresPom)->setText(tekst);
     } else if (kontrolka == EdFiltrTowar && CzyFiltrTowaru()) {
@@ -289,7 +305,7 @@ void TFmQORWykazDokumentowBase::DostosujKontrolke(QWidget* kontrolka)
         Wlacz({LblOpcja, LblOpcja2, EdStatusSkladniki, SbStatusSkladniki}, true);
         QString naglowek;
         const QStringList linie = LinieOpcji(true, &naglowek);
-        LblOpcja2->setText(naglowek);
+        Podpisz(LblOpcja2, EdStatusSkladniki, naglowek);
         const int ile = lista.PodajStatusyFiltraB().GetCount();
         EdStatusSkladniki->setText(ile > 0 && ile != linie.size()
                                        ? QString::number(ile) + TekstOkna(u"Z"_s, " z ") +

@@ -133,7 +133,9 @@ void TFmQORWykazDokumentowBase::JakPokazacRozliczenia(bool& pokazDoZaplaty, bool
     pokazPozostalo = pokazDoZaplaty && pokazZaplacono;
     pozostalo = pokazPozostalo ? wk::Tekst("Pozostalo", "Pozostało") : QString();
     kolejnosc = false;
-    aktywne = true;
+    // The lists never ask for the settlement columns at start: they are offered and the user switches them
+    // on.
+    aktywne = false;
 }
 
 void TFmQORWykazDokumentowBase::JakPokazacRozliczeniaVAT(bool& pokazDoZaplaty, bool& pokazZaplacono,
@@ -146,7 +148,7 @@ void TFmQORWykazDokumentowBase::JakPokazacRozliczeniaVAT(bool& pokazDoZaplaty, b
     pokazZaplacono = !zaplacono.isEmpty();
     pokazPozostalo = pokazDoZaplaty && pokazZaplacono;
     pozostalo = pokazPozostalo ? wk::Tekst("PozostaloVAT", "Pozostało VAT") : QString();
-    aktywne = true;
+    aktywne = false;
 }
 
 bool TFmQORWykazDokumentowBase::CzyKolumnyKasy(int& rodzajUrzadzenia)
@@ -220,7 +222,9 @@ bool TFmQORWykazDokumentowBase::CzyFiltrFormyPlatnosci()
 
 bool TFmQORWykazDokumentowBase::CzyPanelDodatkowy()
 {
-    return PodajListeDokumentow().CzyFiltrFakturowania() || CzyFiltrOpcjiA() || CzyFiltrKontaBankowego();
+    // The list may ask for the extra line by itself, even with none of its filters offered.
+    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
+    return lista.CzyFiltrFakturowania() || lista.CzyFiltrA() || CzyFiltrKontaBankowego();
 }
 
 bool TFmQORWykazDokumentowBase::CzyFiltrKontaBankowego()

@@ -74,7 +74,7 @@ TFmQorSkladniki::TFmQorSkladniki(QWidget* owner, bool pokazDomyslne, const QStri
         const char* Tekst;
         QKeySequence Klawisz;
     } przyciski[] = {
-        {"OK", "StatBarButtonsOkText", "OK", QKeySequence(Qt::Key_F2)},
+        {"Ok", "StatBarButtonsOkText", "OK", QKeySequence(Qt::Key_F2)},
         {"Anuluj", "StatBarButtonsAnulujText", "Anuluj", QKeySequence(Qt::Key_Escape)},
         {"Wszystkie", "StatBarButtonsWszystkieText", "Wszystkie", QKeySequence(Qt::Key_Insert)},
         {"Zadna", "StatBarButtonsZadnaText", "Żadna", QKeySequence(Qt::Key_Delete)},
@@ -87,6 +87,8 @@ TFmQorSkladniki::TFmQorSkladniki(QWidget* owner, bool pokazDomyslne, const QStri
             b = StatBar->AddButton(nazwa, QString::fromUtf8(p.Tekst), p.Klawisz);
         b->SetText(ws::Tekst(p.Id, p.Tekst));
     }
+    // The chooser's own language section also names the base's field buttons.
+    PrzetlumaczPrzyciski(ws::Sekcja, PrzyciskiPol());
     if (!StatBar->FindButton(u"Domyslne"_s))
         StatBar->AddButton(u"Domyslne"_s, u"Domyślne"_s, QKeySequence(Qt::Key_F3));
 }

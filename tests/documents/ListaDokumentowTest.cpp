@@ -424,13 +424,27 @@ TEST_P(ListaDokumentow, ParagonyWedlugZmianyINumeru)
     EXPECT_EQ(lista->Query->FieldByName(u"NrZmiany"_s).GetAsInteger(), 2);
     lista->UstawKierunekSortowania(false);
     EXPECT_EQ(Wiersze(*lista), (std::vector<int>{1, 2, 4, 3}));
-    lista->UstawPoleSortowania(u"NrParagonu"_s);
+    lista->UstawPoleSortowania(u"nrparagonu"_s);
+    EXPECT_EQ(lista->PoleSortowania, u"NrParagonu"_s);
     lista->UstawKierunekSortowania(true);
     EXPECT_EQ(Wiersze(*lista), (std::vector<int>{2, 3, 1, 4}));
+    // The receipt's text 16 is shown, yet the list never sorts by it.
+    lista->ZnaczeniaTekstow.Dodaj(16);
+    EXPECT_FALSE(lista->CzyPoleSortowania(u"Tekst16"_s));
+    lista->UstawPoleSortowania(u"tekst16"_s);
+    EXPECT_EQ(lista->PoleSortowania, u"NrParagonu"_s);
     // Other lists have no receipt numbers to sort by.
     auto inna = Lista(33);
     inna->UstawPoleSortowania(u"NrParagonu"_s);
     EXPECT_TRUE(inna->PoleSortowania.isEmpty());
+    // The payment date and form sort only while their columns are in the list.
+    inna->WyczyscKolumny();
+    EXPECT_FALSE(inna->CzyPoleSortowania(u"DataPlat"_s));
+    inna->DodajKolumne(10);
+    EXPECT_TRUE(inna->CzyPoleSortowania(u"DataPlat"_s));
+    EXPECT_FALSE(inna->CzyPoleSortowania(u"FormaPlat"_s));
+    inna->UstawPoleSortowania(u"dataplat"_s);
+    EXPECT_EQ(inna->PoleSortowania, u"DataPlat"_s);
 }
 
 TEST_P(ListaDokumentow, ParagonyDoFakturyWedlugDatyINIPuPlatnika)

@@ -380,6 +380,13 @@ TEST_P(RozliczaneDokumenty, NowyDokumentZPowiazanBuforowanych)
     EXPECT_EQ(kwoty, (QStringList{u"901=12,50/2,30"_s, u"902=7,00/0,00"_s, u"903=0,00/0,00"_s}));
     lista.UstawPozycje(0);
     EXPECT_EQ(lista.PodajNrDok(), u"FV/1"_s);
+
+    // A malformed amount fails the fill: the rows before it stay, its own is not added.
+    TQORDokWBufPowiazania zly;
+    zly.DodajPowiazanieDokumentu(4, 901, u"5"_s);
+    zly.DodajPowiazanieDokumentu(4, 902, u"5;abc"_s);
+    EXPECT_ANY_THROW(lista.WczytajZPowiazan(zly));
+    EXPECT_EQ(lista.PodajIlosc(), 1);
 }
 
 TEST_P(RozliczaneDokumenty, WyciagBankowyPokazujeProwizjeOdsetkiITeksty)

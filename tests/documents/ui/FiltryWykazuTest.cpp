@@ -97,6 +97,13 @@ TEST_P(FiltryWykazu, OptionLinesShowTheLastOfAValueAndTakeTheFirstOfAName)
     EXPECT_EQ(Okno->CbFiltrOpcja->currentIndex(), 3);
     Wybierz(Okno->CbFiltrOpcja, 2);
     EXPECT_EQ(L->WartoscFiltraB, 1);
+
+    // An item too long for the list shows whole as its hint; a short one needs none.
+    const QString dluga = u"Zamówienie przyjęte do realizacji i oczekujące na dostawę od dostawcy"_s;
+    L->LinieB = {u"Nowe=1"_s, dluga + u"=2"_s};
+    Okno->DostosujKontrolke(Okno->CbFiltrOpcja);
+    EXPECT_FALSE(Okno->CbFiltrOpcja->itemData(0, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(Okno->CbFiltrOpcja->itemData(1, Qt::ToolTipRole).toString(), dluga);
 }
 
 TEST_P(FiltryWykazu, TheEditsDescribeTheirChoice)

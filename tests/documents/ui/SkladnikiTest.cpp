@@ -3,6 +3,7 @@
 
 #include "documents/QORListaSkladnikow.h"
 #include "documents/ui/FmQorSkladniki.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -11,8 +12,11 @@
 #include "platform/korvel/xTools.h"
 #include "tests/documents/DokumentTest.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -137,6 +141,26 @@ TEST_P(Skladniki, TheStoredChoiceComesBackForItsKeyAndListLength)
     EXPECT_EQ(odczytane.Values(), std::vector<int>{20});
     OdczytajSkladnikiZRejestru(Wykazy(), trzy, odczytane, u"Wykazy/Dokumenty/FAKT"_s);
     EXPECT_TRUE(odczytane.GetIsEmpty());
+}
+
+TEST_P(Skladniki, TheChoosersLanguageSectionNamesEveryButton)
+{
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("QorWyDok_FQorSkld_001\tStatBarButtons1Text_00001\tPrevious\n"
+               "QorWyDok_FQorSkld_001\tStatBarButtons1Text_00004\tConfirm\n"
+               "QorWyDok_FQorSkld_001\tStatBarButtonsOkText\tAccept\n");
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    const auto jezyk = qScopeGuard([] { TMLgTools::UnloadLanguage(); });
+    Otworz();
+    TMStatusButtonBar& pasek = *Okno->PodajStatBar();
+    EXPECT_EQ(pasek.FindButton(u"PrevCtrl"_s)->GetText(), u"Previous"_s);
+    EXPECT_EQ(pasek.FindButton(u"CtrlEnter"_s)->GetText(), u"Confirm"_s);
+    EXPECT_EQ(pasek.FindButton(u"NextCtrl"_s)->GetText(), u"Nast. pole"_s);
+    EXPECT_EQ(pasek.FindButton(u"Ok"_s)->objectName(), u"Ok"_s);
+    EXPECT_EQ(pasek.FindButton(u"Ok"_s)->GetText(), u"Accept"_s);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The document list windows offscreen on both engines: which columns and filter groups a list's answers
 // leave, where the filter lines go and how high the panel gets, and what a reload hands to the list.
 
+#include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
 #include "documents/ui/FmQORWykazDokumentow.h"
@@ -9,6 +10,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
@@ -38,6 +40,13 @@ public:
         rodzaj = 0;
         return false;
     }
+};
+
+// A list of unsettled invoices keeps its payment columns whatever it answers.
+class TDmQORListaFakturNierozliczonych : public TListaTestowa
+{
+public:
+    using TListaTestowa::TListaTestowa;
 };
 
 // The window's own lock question answered no as well.
@@ -140,6 +149,7 @@ TEST_P(WykazDokumentow, AListThatOffersNothingKeepsOnlyTheCommonColumnsAndTwoFil
     ListaBezNiczego = TDmQORWDBase::Utworz<TListaBezNiczego>(nullptr, Wykazy());
     ListaBezNiczego->ZmianaFiltraTowaru = false;
     ListaBezNiczego->ZmianaFiltraFakturowania = false;
+    ListaBezNiczego->ZmianaFiltraA = false;
     Okno = std::make_unique<TOknoBezBlokad>(nullptr, ListaBezNiczego.get(), 0);
     Okno->Przygotuj(false);
     EXPECT_EQ(Sekcje(*Okno),
@@ -152,6 +162,33 @@ TEST_P(WykazDokumentow, AListThatOffersNothingKeepsOnlyTheCommonColumnsAndTwoFil
                           "PanBlokDok", "PanParam5", "CbDostPlatnikiem", "CbOdbPlatnikiem"})
         EXPECT_FALSE(Widoczna(n)) << n;
     EXPECT_FALSE(Kontrolka<QWidget>("CbDostPlatnikiem").isEnabled());
+
+    // A list that asks for the extra line gets it empty when none of its filters is offered.
+    ListaBezNiczego->ZmianaFiltraA = true;
+    Okno = std::make_unique<TOknoBezBlokad>(nullptr, ListaBezNiczego.get(), 0);
+    Okno->Przygotuj(false);
+    EXPECT_EQ(Okno->PanFiltry->height(),
+              TQORBazaDanych::SkalujOdleglosc(57) + TQORBazaDanych::SkalujOdleglosc(24));
+    EXPECT_TRUE(Widoczna("PanParam5"));
+    for (const char* n : {"CbFiltrFakturowanie", "CbFiltrDrugaOpcja", "EdFiltrKontoBank"})
+        EXPECT_FALSE(Widoczna(n)) << n;
+}
+
+TEST_P(WykazDokumentow, UnsettledInvoicesKeepThePaymentColumnsOthersLoseThemWithoutAnAnswer)
+{
+    ListaTestowa = Lista();
+    Okno = Dowolne();
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"DataPlat"_s), nullptr);
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"FormaPlat"_s), nullptr);
+    auto faktury = TDmQORWDBase::Utworz<TDmQORListaFakturNierozliczonych>(nullptr, Wykazy());
+    Okno = std::make_unique<TFmQORWykazDokumentowDowolnegoTypu>(nullptr, faktury.get(), 0);
+    Okno->Przygotuj(false);
+    for (const QString& n : {u"DataPlat"_s, u"FormaPlat"_s}) {
+        const TMSection* s = Okno->Header->GetSections().Find(n);
+        ASSERT_NE(s, nullptr) << n.toStdString();
+        EXPECT_FALSE(s->GetVisible()) << n.toStdString();
+    }
+    Okno.reset();
 }
 
 TEST_P(WykazDokumentow, ShopCopiesShowTheShopFilterAndTheShopsIdColumn)
@@ -189,7 +226,11 @@ TEST_P(WykazDokumentow, ColumnsTakeTheListsTitlesAndAppearOnlyWhereTheListHasThe
     EXPECT_EQ(s.Find(u"Brutto"_s), nullptr);
     ASSERT_NE(s.Find(u"PozostaloPodatek"_s), nullptr);
     EXPECT_EQ(s.Find(u"PozostaloPodatek"_s)->GetTitle(), u"Pozostało VAT"_s);
-    EXPECT_NE(s.Find(u"PozostaloMinVATMPP"_s), nullptr);
+    ASSERT_NE(s.Find(u"PozostaloMinVATMPP"_s), nullptr);
+    // The settlement columns are offered; none starts shown.
+    for (const QString& n :
+         {u"DoZaplatyPodatek"_s, u"ZaplaconoPodatek"_s, u"PozostaloPodatek"_s, u"PozostaloMinVATMPP"_s})
+        EXPECT_FALSE(s.Find(n)->GetVisible()) << n.toStdString();
     ASSERT_NE(s.Find(u"Tekst7"_s), nullptr);
     EXPECT_FALSE(s.Find(u"Tekst7"_s)->GetVisible());
     EXPECT_NE(s.Find(u"Kwota6"_s), nullptr);
@@ -248,8 +289,32 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     EXPECT_EQ(s.Find(u"NrZmiany"_s)->GetTitle(), u"Nr zmiany"_s);
     EXPECT_EQ(s.Find(u"NazwaKasy"_s)->GetTitle(), u"Drukarka"_s);
 
+    // The second date's label is the list's caption as it stands.
+    for (const auto& [typ, podpis] :
+         {std::pair{121, u"Data księgowania"_s}, std::pair{50, u"Data dostawy:"_s}}) {
+        OknoTypu(typ);
+        Okno->DostosujKontrolke(&Kontrolka<QLineEdit>("EdOkresDod"));
+        const QLabel& etykieta = Kontrolka<QLabel>("LblOkresDod2");
+        EXPECT_EQ(etykieta.text(), podpis) << typ;
+        // The caption is shown whole, ahead of its edit, and the column has room for its title.
+        EXPECT_GE(etykieta.width(), etykieta.fontMetrics().horizontalAdvance(podpis)) << typ;
+        EXPECT_LT(etykieta.geometry().right(), Kontrolka<QLineEdit>("EdOkresDod").x()) << typ;
+        const TMSection* kolumna = Okno->Header->GetSections().Find(u"DataDod"_s);
+        ASSERT_NE(kolumna, nullptr) << typ;
+        EXPECT_GT(kolumna->GetWidth(), Okno->Header->fontMetrics().horizontalAdvance(podpis)) << typ;
+    }
+
     OknoTypu(33);
     EXPECT_EQ(Kontrolka<QLabel>("LblFiltrZafakt2").text(), u"Powiązanie"_s);
+    // The option filters' captions come from the list and are shown whole ahead of their lists.
+    for (const auto& [etykieta, lista] :
+         {std::pair{"LblDrugaOpcja2", "CbFiltrDrugaOpcja"}, std::pair{"LblOpcja2", "CbFiltrOpcja"}}) {
+        Okno->DostosujKontrolke(&Kontrolka<QComboBox>(lista));
+        const QLabel& podpis = Kontrolka<QLabel>(etykieta);
+        EXPECT_GE(podpis.width(), podpis.fontMetrics().horizontalAdvance(podpis.text())) << etykieta;
+        EXPECT_LT(podpis.geometry().right(), Kontrolka<QComboBox>(lista).x()) << etykieta;
+    }
+    EXPECT_EQ(Kontrolka<QLabel>("LblDrugaOpcja2").text(), u"Typ sprzedaży:"_s);
     EXPECT_EQ(Kontrolka<QComboBox>("CbFiltrFakturowanie").itemText(2), u"z dok. magazyn."_s);
     EXPECT_EQ(Okno->Header->GetSections().Find(u"NazwaKasy"_s), nullptr);
 
@@ -259,6 +324,19 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     EXPECT_FALSE(Widoczna("CbFiltrOpcja"));
     EXPECT_EQ(Kontrolka<QLineEdit>("EdStatusSkladniki").y(), Kontrolka<QLineEdit>("EdOkresPom").y());
     EXPECT_EQ(Okno->PanTowar->y(), TQORBazaDanych::SkalujOdleglosc(52));
+
+    // A goods receipt's related documents are offered but start switched off; index 1 is only a placeholder.
+    OknoTypu(2);
+    for (const char* pole : {"DokPow1", "DokPow3"}) {
+        TMSection* powiazana = Okno->Header->GetSections().Find(QLatin1String(pole));
+        ASSERT_NE(powiazana, nullptr) << pole;
+        EXPECT_FALSE(powiazana->GetVisible()) << pole;
+    }
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"DokPow2"_s), nullptr);
+    EXPECT_EQ(Okno->Header->GetSections().Find(u"DokPow3"_s)->GetTitle(), u"Obrót opakowań"_s);
+    OknoTypu(116);
+    ASSERT_NE(Okno->Header->GetSections().Find(u"Sklepy"_s), nullptr);
+    EXPECT_TRUE(Okno->Header->GetSections().Find(u"Sklepy"_s)->GetVisible());
 
     for (int typ : {11, 12}) {
         OknoTypu(typ);
@@ -326,6 +404,19 @@ TEST_P(WykazDokumentow, AReloadHandsTheShownColumnsToTheListAndCaptionsTheCount)
     ListaTypu->Tytul = u"Faktury klienta"_s;
     okno.Odswiez(true);
     EXPECT_EQ(okno.windowTitle(), u"Faktury klienta / znaleziono: 12"_s);
+
+    // Receipts offered for an invoice name the earliest day the invoice admits.
+    Wykazy()->PodajParametr(278)->SetValue(u"1"_s);
+    auto faktura = Nowy();
+    faktura->UstawTypDok(36);
+    faktura->UstawOpcja1(0);
+    faktura->UstawDate(TDateTime::EncodeDate(2026, 4, 10));
+    ListaTypu->ParagonyDoFaktury().Ustaw(faktura.get(), nullptr);
+    okno.Odswiez(true);
+    EXPECT_TRUE(okno.windowTitle().startsWith(u"Faktury klienta / znaleziono: "_s))
+        << okno.windowTitle().toStdString();
+    EXPECT_TRUE(okno.windowTitle().endsWith(u" (Od dnia: 2026-01-10)"_s)) << okno.windowTitle().toStdString();
+    ListaTypu->ParagonyDoFaktury().Wyczysc();
 }
 
 TEST_P(WykazDokumentow, RowPicturesAndDeadlineColoursFollowTheRowsValues)
