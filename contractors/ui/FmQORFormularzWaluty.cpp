@@ -195,16 +195,17 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
 
     StatBar->AddButton(u"KursZak"_s, u"Kurs zakupu"_s, QKeySequence(Qt::CTRL | Qt::Key_Z));
     StatBar->AddButton(u"KursSp"_s, u"Kurs sprzedaży"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (const auto& [nazwa, numerTekstu] : {std::pair{"KursZak", 8}, std::pair{"KursSp", 9}})
-        if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(nazwa)))
-            p->SetText(
-                fw::Tekst(u"StatBarButtons1Text_%1"_s.arg(numerTekstu, 5, 10, QChar(u'0')), p->GetText()));
+    PrzetlumaczPrzyciski(fw::Sekcja, QStringList{u"OK"_s, u"Zastosuj"_s, u"Anuluj"_s} + PrzyciskiPol() +
+                                         QStringList{u"KursZak"_s, u"KursSp"_s});
 
     int id = -1;
     bool aktywna = false;
     QString nazwa, skrot1, skrot100;
     ZnajdzWaluteDomyslna(Wykazy, id, aktywna, nazwa, KodDomyslnej, skrot1, skrot100);
     OtworzKursy();
+    // A stored currency is mostly opened to enter today's rate.
+    if (!PodajWalute().CzyKopiaSklepu() && !PodajWalute().CzyNowy() && Prawo42())
+        MEdPLN->setFocus();
     // Never narrower than its labels, which translations may lengthen.
     setMinimumSize(std::max(656, minimumSizeHint().width()), std::max(440, minimumSizeHint().height()));
     resize(std::max(640, sizeHint().width()), std::max(479, sizeHint().height()));

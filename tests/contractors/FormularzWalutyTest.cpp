@@ -10,6 +10,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +86,8 @@ TEST_P(FormularzWalutyTest, RightsDecideWhatCanBeChanged)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
         auto okno = Okno(id, ZPrawami(p.Prawa));
+        // A stored currency opens on the sales rate for a user who may change rates.
+        EXPECT_EQ(okno->focusWidget() == okno->MEdPLN, p.Kursy);
         EXPECT_EQ(okno->EdNazwa->isEnabled(), p.Dane);
         EXPECT_EQ(okno->CbDomyslna->isEnabled(), p.Dane);
         EXPECT_EQ(okno->EdSkrot1->isEnabled(), p.Dane);
@@ -104,6 +107,10 @@ TEST_P(FormularzWalutyTest, RightsDecideWhatCanBeChanged)
 
 TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
 {
+    {
+        auto nowa = Okno(-1);
+        EXPECT_NE(nowa->focusWidget(), nowa->MEdPLN) << "a new currency opens where the base puts it";
+    }
     const int id = Euro();
     auto okno = Okno(id);
     EXPECT_EQ(okno->windowTitle(), u"Waluta [%1]"_s.arg(id));
@@ -260,6 +267,23 @@ TEST_P(FormularzWalutyTest, TheHistoryGridEditsNothingAndTakesNavigationKindFour
         okno->GrKursyNavigation(rodzaj, obsluzone);
         EXPECT_EQ(obsluzone, rodzaj == 4) << rodzaj;
     }
+}
+
+// The edit window and the rate dialog translate their status bars under their own sections, in the forms'
+// order.
+TEST_P(FormularzWalutyTest, StatusButtonsTranslateUnderTheWindowsOwnSections)
+{
+    TJezykTestowy jezyk("QorWyDok_FQorFmWa\tStatBarButtons1Text_00005\tNast W\n"
+                        "QorWyDok_FQorFmWa\tStatBarButtons1Text_00009\tSprzedaz W\n"
+                        "QorWyDok_FQorKuWa\tStatBarButtons1Text_00001\tPoprz K\n"
+                        "QorWyDok_FQorKuWa\tStatBarButtons1Text_00006\tAnuluj K\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    auto okno = Okno(Euro());
+    EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"NextCtrl"_s).GetText(), u"Nast W"_s);
+    EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).GetText(), u"Sprzedaz W"_s);
+    TFmQORKursWaluty kurs(nullptr, Waluta.get(), true);
+    EXPECT_EQ(kurs.PodajStatBar()->ButtonByName(u"PrevCtrl"_s).GetText(), u"Poprz K"_s);
+    EXPECT_EQ(kurs.PodajStatBar()->ButtonByName(u"Anuluj"_s).GetText(), u"Anuluj K"_s);
 }
 
 } // namespace
