@@ -283,14 +283,20 @@ void TFmQORFormularzWaluty::AkceptujKontrolke(QWidget* kontrolka)
         for (QWidget* k : kontrolki)
             DostosujKontrolke(k);
     };
+    // While the whole window is taken every control is shown afterwards; showing the reverse rate now would
+    // drop what was typed there before it is taken.
+    const auto pokazPoZmianie = [&](std::initializer_list<QWidget*> kontrolki) {
+        if (!AkceptacjaWszystkich)
+            pokaz(kontrolki);
+    };
     if (kontrolka == EdNazwa && prawo1) {
         w.UstawNazwa(EdNazwa->text());
     } else if (kontrolka == EdKod && prawo1) {
         w.UstawKod(EdKod->text());
-        pokaz({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak});
+        pokazPoZmianie({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak});
     } else if (kontrolka == CbDomyslna && prawo1) {
         w.UstawDomyslna(CbDomyslna->isChecked());
-        pokaz({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak, MEdSpread, MEdSpreadZak});
+        pokazPoZmianie({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak, MEdSpread, MEdSpreadZak});
     } else if (kontrolka == CbReszta && prawo1) {
         w.UstawReszta(CbReszta->isChecked());
     } else if (kontrolka == CbDlaZakupu && prawo1) {
@@ -307,7 +313,7 @@ void TFmQORFormularzWaluty::AkceptujKontrolke(QWidget* kontrolka)
         const bool sprzedaz = kontrolka == MEdPLN;
         const Currency kurs = ZamienTekstNaKurs(static_cast<TMEditor*>(kontrolka)->text());
         sprzedaz ? w.UstawKurs(kurs) : w.UstawKursZak(kurs);
-        pokaz({sprzedaz ? MEdEUR : MEdEURZak});
+        pokazPoZmianie({sprzedaz ? MEdEUR : MEdEURZak});
     } else if ((kontrolka == MEdEUR || kontrolka == MEdEURZak) && CzyKursyEdytowalne()) {
         // The reverse rate is kept only when it differs from the one shown: its four decimals would
         // otherwise move the rate itself.

@@ -121,6 +121,13 @@ TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
     Wpisz(*okno, okno->MEdEUR, u"0.2300"_s);
     EXPECT_EQ(Waluta->PodajKurs(), L("4.3478"));
     EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.3478")));
+    // Taking the whole window keeps a reverse rate typed after the rate itself.
+    for (auto [pole, tekst] : {std::pair{okno->MEdPLN, u"5"_s}, std::pair{okno->MEdEUR, u"0.25"_s}}) {
+        pole->setText(tekst);
+        pole->setModified(true);
+    }
+    okno->AkceptujWszystkieKontrolki();
+    EXPECT_EQ(Waluta->PodajKurs(), L("4"));
 
     // A typed code relabels at once.
     okno->EdKod->setText(u"USD"_s);
@@ -134,7 +141,7 @@ TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
     EXPECT_TRUE(okno->MEdPLNZak->isReadOnly());
     okno->CbDomyslna->setChecked(false);
     okno->AkceptujKontrolke(okno->CbDomyslna);
-    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.3478")));
+    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4")));
     EXPECT_FALSE(okno->MEdPLNZak->isReadOnly());
 }
 
