@@ -466,6 +466,7 @@ void TFmQORFormularzWaluty::GrKursyNavigation(int rodzaj, bool& obsluzone)
 
 void TFmQORFormularzWaluty::GrKursySelectCell(int, int)
 {
+    PokazNrTabel();
     UstawStanKontrolek();
 }
 

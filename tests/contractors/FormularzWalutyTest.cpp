@@ -223,8 +223,12 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
 {
     const int id = Euro();
     for (int dzien : {2, 9})
-        Baza().ExecSQL(u"insert into KursWaluty (WalId, Data, Kurs, KursZak) values (:Id, :Data, 4.3, 4.1)"_s,
-                       {{u"Id"_s, id}, {u"Data"_s, QDateTime(QDate(2026, 3, dzien), QTime())}});
+        Baza().ExecSQL(u"insert into KursWaluty (WalId, Data, Kurs, KursZak, NrTabeli, NrTabeliZak) "
+                       "values (:Id, :Data, 4.3, 4.1, :Nr, :NrZak)"_s,
+                       {{u"Id"_s, id},
+                        {u"Data"_s, QDateTime(QDate(2026, 3, dzien), QTime())},
+                        {u"Nr"_s, u"S/%1"_s.arg(dzien)},
+                        {u"NrZak"_s, u"Z/%1"_s.arg(dzien)}});
     const struct {
         const char* Opis;
         std::initializer_list<int> Prawa;
@@ -245,6 +249,9 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
         EXPECT_TRUE(popMen->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), okno->GrKursy);
         EXPECT_EQ(Waluta->QKursy->GetPosition(), 0);
+        // The table numbers follow the chosen row.
+        EXPECT_EQ(okno->MEdNrTabeli->text(), u"S/2"_s);
+        EXPECT_EQ(okno->MEdNrTabeliZak->text(), u"Z/2"_s);
         EXPECT_EQ(zakup->text(), u"Dodaj / edytuj kurs dla dokumentów &ZAKUPU"_s);
         EXPECT_EQ(sprzedaz->text(), u"Dodaj / edytuj kurs dla dokumentów &SPRZEDAŻY"_s);
         EXPECT_EQ(zakup->isEnabled(), p.Pozycje);
