@@ -223,8 +223,8 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
 {
     const int id = Euro();
     for (int dzien : {2, 9})
-        Baza().ExecSQL(u"insert into KursWaluty (WalId, Data, Kurs, KursZak, NrTabeli, NrTabeliZak) "
-                       "values (:Id, :Data, 4.3, 4.1, :Nr, :NrZak)"_s,
+        Baza().ExecSQL(u"insert into KursWaluty (WalId, Data, Kurs, KursZak, Spread, NrTabeli, NrTabeliZak) "
+                       "values (:Id, :Data, 4.3, 4.1, 0.02, :Nr, :NrZak)"_s,
                        {{u"Id"_s, id},
                         {u"Data"_s, QDateTime(QDate(2026, 3, dzien), QTime())},
                         {u"Nr"_s, u"S/%1"_s.arg(dzien)},
@@ -249,6 +249,16 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
         EXPECT_TRUE(popMen->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), okno->GrKursy);
         EXPECT_EQ(Waluta->QKursy->GetPosition(), 0);
+        // The cells show the day, the rates with four decimals and the spreads as percentages.
+        const auto komorkaKursu = [&](int kolumna) {
+            return okno->GrKursy->model()->index(0, kolumna).data().toString();
+        };
+        EXPECT_EQ(komorkaKursu(0), u"2026-03-02"_s);
+        EXPECT_EQ(komorkaKursu(1), QString());
+        EXPECT_EQ(komorkaKursu(2), QString());
+        EXPECT_EQ(komorkaKursu(3), FormatujKurs(true, L("4.1")));
+        EXPECT_EQ(komorkaKursu(5), FormatujProcent(2, L("0.02")));
+        EXPECT_EQ(komorkaKursu(6), FormatujKurs(true, L("4.3")));
         // The table numbers follow the chosen row.
         EXPECT_EQ(okno->MEdNrTabeli->text(), u"S/2"_s);
         EXPECT_EQ(okno->MEdNrTabeliZak->text(), u"Z/2"_s);
