@@ -495,7 +495,7 @@ void TFmQORFormularzWaluty::SprawdzPoprawnosc()
     if (!ZnajdzWaluteWgNazwy(Wykazy, id, aktywna, inna, kod, nazwa, w.PodajId()))
         return;
     if (TxTools::MsgBox(fw::Tekst(u"str_00009"_s, u"Uwaga: nazwa "_s) + u'"' + nazwa +
-                            fw::Tekst(u"str_00010"_s, u"\" jest już używana przez inną walutę:\r\n"_s) +
+                            u'"' + fw::Tekst(u"str_00010"_s, u" jest już używana przez inną walutę:\r\n"_s) +
                             PodajOpisWaluty(id, aktywna, inna, kod) + u"\r\n"_s +
                             fw::Tekst(u"str_00011"_s, u"Czy na pewno zapisać walutę z nieunikalną nazwą?"_s),
                         fw::Tekst(u"ifTxToolsMsgBoxstrc_str_00001"_s, u"Zapis waluty - nieunikalna nazwa"_s),
