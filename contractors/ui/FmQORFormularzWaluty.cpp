@@ -45,6 +45,8 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     : TFmQORFormularzElementu(owner, waluta)
 {
     setObjectName(u"FmQORFormularzWaluty"_s);
+    UstawRamkeZmienna();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     QWidget* obszar = PodajObszar();
     auto* uklad = new QGridLayout();
     uklad->setContentsMargins(56, 8, 8, 4);
@@ -494,8 +496,8 @@ void TFmQORFormularzWaluty::SprawdzPoprawnosc()
     QString inna, kod;
     if (!ZnajdzWaluteWgNazwy(Wykazy, id, aktywna, inna, kod, nazwa, w.PodajId()))
         return;
-    if (TxTools::MsgBox(fw::Tekst(u"str_00009"_s, u"Uwaga: nazwa "_s) + u'"' + nazwa +
-                            u'"' + fw::Tekst(u"str_00010"_s, u" jest już używana przez inną walutę:\r\n"_s) +
+    if (TxTools::MsgBox(fw::Tekst(u"str_00009"_s, u"Uwaga: nazwa "_s) + u'"' + nazwa + u'"' +
+                            fw::Tekst(u"str_00010"_s, u" jest już używana przez inną walutę:\r\n"_s) +
                             PodajOpisWaluty(id, aktywna, inna, kod) + u"\r\n"_s +
                             fw::Tekst(u"str_00011"_s, u"Czy na pewno zapisać walutę z nieunikalną nazwą?"_s),
                         fw::Tekst(u"ifTxToolsMsgBoxstrc_str_00001"_s, u"Zapis waluty - nieunikalna nazwa"_s),

@@ -110,6 +110,11 @@ TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
     {
         auto nowa = Okno(-1);
         EXPECT_NE(nowa->focusWidget(), nowa->MEdPLN) << "a new currency opens where the base puts it";
+        // The user may resize and maximise it, down to its smallest size.
+        EXPECT_TRUE(nowa->CzyRozciagalne());
+        EXPECT_TRUE(nowa->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_GE(nowa->minimumWidth(), 656);
+        EXPECT_GE(nowa->minimumHeight(), 440);
     }
     const int id = Euro();
     auto okno = Okno(id);
