@@ -11,6 +11,7 @@
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/JezykTestowy.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +119,7 @@ TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
     }
     const int id = Euro();
     auto okno = Okno(id);
+    ZachowajZdjecie(*okno, u"waluty_waluta"_s);
     EXPECT_EQ(okno->windowTitle(), u"Waluta [%1]"_s.arg(id));
     EXPECT_EQ(okno->MEdEUR->text(), FormatujKurs(false, L("0.2334")));
     EXPECT_EQ(okno->LblPLN->text(), u"PLN = 1.00 EUR"_s);

@@ -15,6 +15,7 @@
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/JezykTestowy.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -139,6 +140,7 @@ TEST_P(WykazyWalutIKrajowTest, CurrencyWindowShowsRatesAndOffersRestoringOnADele
     auto okno = Okno<TFmQORWykazWalut>(*lista, TDmQORListaElementow::TrybWyboruWielu);
     // The euro came with the first load.
     EXPECT_EQ(okno->windowTitle(), u"Wybierz waluty / znaleziono: 3"_s);
+    ZachowajZdjecie(*okno, u"waluty_wykaz"_s);
     EXPECT_EQ(okno->findChild<QComboBox*>(u"CbFiltrAktywne"_s)->currentText(), u"wszystkie"_s);
     ASSERT_TRUE(lista->ZnajdzElement(usd, -1));
     // The cells show rates with four decimals, an empty cell for no rate, and Tak / Nie for the till.
