@@ -56,8 +56,19 @@ TDmQORListaWalut::TDmQORListaWalut(QObject* owner, TDmQORWDWykazy* wykazy, bool 
         Query->GetFields().Add(QString::fromLatin1(pole), ftInteger);
     for (const char* pole : {"Kod", "Nazwa", "NrTabeli", "NrTabeliZak"})
         Query->GetFields().Add(QString::fromLatin1(pole), ftString);
-    for (const char* pole : {"Kurs", "KursZak"})
+    for (const char* pole : {"Kurs", "KursZak"}) {
         Query->GetFields().Add(QString::fromLatin1(pole), ftCurrency);
+        Query->FieldByName(QString::fromLatin1(pole))
+            .SetOnGetText([](TMField& f, QString& tekst, bool wyswietlanie) {
+                tekst = f.GetIsNull() ? QString() : FormatujKurs(wyswietlanie, PobierzKursZPola(f));
+            });
+    }
+    Query->FieldByName(u"UkrycNaKasie"_s).SetOnGetText([](TMField& f, QString& tekst, bool) {
+        const QString sekcja = u"QorWyDok_DQorLiWa"_s;
+        tekst = f.GetAsInteger() != 0
+                    ? TMLgTools::GetString(sekcja, u"TDmQORLiQueryFieText"_s, u"Tak"_s)
+                    : TMLgTools::GetString(sekcja, u"TDmQORLiQueryFieText_00001"_s, u"Nie"_s);
+    });
 }
 
 QString TDmQORListaWalut::PodajKod()

@@ -10,6 +10,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -110,6 +111,19 @@ TDmQORWaluta::TDmQORWaluta(QObject* owner, TDmQORWDWykazy* wykazy)
                                                                                       : ftCurrency;
         QKursy->GetFields().Add(nazwa, typ);
     }
+    // The history grid's texts: the day, rates with four decimals, spreads as percentages; empty for null.
+    QKursy->FieldByName(u"Data"_s).SetOnGetText([](TMField& f, QString& tekst, bool) {
+        tekst = f.GetIsNull() ? QString() : TdtTools::ToString(f.GetAsDateTime(), TdtTools::dtfDate);
+    });
+    for (const char* pole : {"KursZr", "Kurs", "KursZakZr", "KursZak"})
+        QKursy->FieldByName(QString::fromLatin1(pole))
+            .SetOnGetText([](TMField& f, QString& tekst, bool wyswietlanie) {
+                tekst = f.GetIsNull() ? QString() : FormatujKurs(wyswietlanie, PobierzKursZPola(f));
+            });
+    for (const char* pole : {"Spread", "SpreadZak"})
+        QKursy->FieldByName(QString::fromLatin1(pole)).SetOnGetText([](TMField& f, QString& tekst, bool) {
+            tekst = f.GetIsNull() ? QString() : FormatujProcent(2, PobierzProcentZPola(f));
+        });
     QKursy->SetCachedUpdates(true);
 }
 

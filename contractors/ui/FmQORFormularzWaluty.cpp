@@ -45,6 +45,8 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     : TFmQORFormularzElementu(owner, waluta)
 {
     setObjectName(u"FmQORFormularzWaluty"_s);
+    UstawRamkeZmienna();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     QWidget* obszar = PodajObszar();
     auto* uklad = new QGridLayout();
     uklad->setContentsMargins(56, 8, 8, 4);
@@ -195,16 +197,17 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
 
     StatBar->AddButton(u"KursZak"_s, u"Kurs zakupu"_s, QKeySequence(Qt::CTRL | Qt::Key_Z));
     StatBar->AddButton(u"KursSp"_s, u"Kurs sprzedaży"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (const auto& [nazwa, numerTekstu] : {std::pair{"KursZak", 8}, std::pair{"KursSp", 9}})
-        if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(nazwa)))
-            p->SetText(
-                fw::Tekst(u"StatBarButtons1Text_%1"_s.arg(numerTekstu, 5, 10, QChar(u'0')), p->GetText()));
+    PrzetlumaczPrzyciski(fw::Sekcja, QStringList{u"OK"_s, u"Zastosuj"_s, u"Anuluj"_s} + PrzyciskiPol() +
+                                         QStringList{u"KursZak"_s, u"KursSp"_s});
 
     int id = -1;
     bool aktywna = false;
     QString nazwa, skrot1, skrot100;
     ZnajdzWaluteDomyslna(Wykazy, id, aktywna, nazwa, KodDomyslnej, skrot1, skrot100);
     OtworzKursy();
+    // A stored currency is mostly opened to enter today's rate.
+    if (!PodajWalute().CzyKopiaSklepu() && !PodajWalute().CzyNowy() && Prawo42())
+        MEdPLN->setFocus();
     // Never narrower than its labels, which translations may lengthen.
     setMinimumSize(std::max(656, minimumSizeHint().width()), std::max(440, minimumSizeHint().height()));
     resize(std::max(640, sizeHint().width()), std::max(479, sizeHint().height()));
@@ -282,14 +285,20 @@ void TFmQORFormularzWaluty::AkceptujKontrolke(QWidget* kontrolka)
         for (QWidget* k : kontrolki)
             DostosujKontrolke(k);
     };
+    // While the whole window is taken every control is shown afterwards; showing the reverse rate now would
+    // drop what was typed there before it is taken.
+    const auto pokazPoZmianie = [&](std::initializer_list<QWidget*> kontrolki) {
+        if (!AkceptacjaWszystkich)
+            pokaz(kontrolki);
+    };
     if (kontrolka == EdNazwa && prawo1) {
         w.UstawNazwa(EdNazwa->text());
     } else if (kontrolka == EdKod && prawo1) {
         w.UstawKod(EdKod->text());
-        pokaz({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak});
+        pokazPoZmianie({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak});
     } else if (kontrolka == CbDomyslna && prawo1) {
         w.UstawDomyslna(CbDomyslna->isChecked());
-        pokaz({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak, MEdSpread, MEdSpreadZak});
+        pokazPoZmianie({MEdPLN, MEdEUR, MEdPLNZak, MEdEURZak, MEdSpread, MEdSpreadZak});
     } else if (kontrolka == CbReszta && prawo1) {
         w.UstawReszta(CbReszta->isChecked());
     } else if (kontrolka == CbDlaZakupu && prawo1) {
@@ -306,7 +315,7 @@ void TFmQORFormularzWaluty::AkceptujKontrolke(QWidget* kontrolka)
         const bool sprzedaz = kontrolka == MEdPLN;
         const Currency kurs = ZamienTekstNaKurs(static_cast<TMEditor*>(kontrolka)->text());
         sprzedaz ? w.UstawKurs(kurs) : w.UstawKursZak(kurs);
-        pokaz({sprzedaz ? MEdEUR : MEdEURZak});
+        pokazPoZmianie({sprzedaz ? MEdEUR : MEdEURZak});
     } else if ((kontrolka == MEdEUR || kontrolka == MEdEURZak) && CzyKursyEdytowalne()) {
         // The reverse rate is kept only when it differs from the one shown: its four decimals would
         // otherwise move the rate itself.
@@ -459,6 +468,7 @@ void TFmQORFormularzWaluty::GrKursyNavigation(int rodzaj, bool& obsluzone)
 
 void TFmQORFormularzWaluty::GrKursySelectCell(int, int)
 {
+    PokazNrTabel();
     UstawStanKontrolek();
 }
 
@@ -486,8 +496,8 @@ void TFmQORFormularzWaluty::SprawdzPoprawnosc()
     QString inna, kod;
     if (!ZnajdzWaluteWgNazwy(Wykazy, id, aktywna, inna, kod, nazwa, w.PodajId()))
         return;
-    if (TxTools::MsgBox(fw::Tekst(u"str_00009"_s, u"Uwaga: nazwa "_s) + u'"' + nazwa +
-                            fw::Tekst(u"str_00010"_s, u"\" jest już używana przez inną walutę:\r\n"_s) +
+    if (TxTools::MsgBox(fw::Tekst(u"str_00009"_s, u"Uwaga: nazwa "_s) + u'"' + nazwa + u'"' +
+                            fw::Tekst(u"str_00010"_s, u" jest już używana przez inną walutę:\r\n"_s) +
                             PodajOpisWaluty(id, aktywna, inna, kod) + u"\r\n"_s +
                             fw::Tekst(u"str_00011"_s, u"Czy na pewno zapisać walutę z nieunikalną nazwą?"_s),
                         fw::Tekst(u"ifTxToolsMsgBoxstrc_str_00001"_s, u"Zapis waluty - nieunikalna nazwa"_s),

@@ -106,6 +106,7 @@ TFmQORKursWaluty::TFmQORKursWaluty(QWidget* owner, TDmQORWaluta* waluta, bool sp
 
     StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(kw::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
 
     TKMQuery& kursy = *FWaluta.QKursy;
     Data = kursy.GetActive() && !kursy.IsEmpty() && kursy.GetPosition() >= 0

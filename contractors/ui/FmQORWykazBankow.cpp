@@ -3,6 +3,8 @@
 #include "contractors/BankiZCentrali.h"
 #include "contractors/DmQORListaBankow.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QFrame>
 
@@ -43,6 +45,23 @@ TFmQORWykazBankow::TFmQORWykazBankow(QWidget* owner, TDmQORListaElementow* lista
 {
     setObjectName(u"FmQORWykazBankow"_s);
     PanFiltry->setFixedHeight(33);
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst"_s);
+    PrzetlumaczPrzyciski(QString::fromLatin1(wykazBankow::Opis.Sekcja),
+                         {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                          {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                          {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                          {"OK", "StatBarButtonsOKText"},
+                          {"Wszystko", "StatBarButtonsWszystkoText"},
+                          {"Anuluj", "StatBarButtonsAnulujText"},
+                          {"Drukuj", "StatBarButtonsDrukujText"},
+                          {"Ins", "StatBarButtonsInsText"},
+                          {"Klonuj", "StatBarButtonsKlonujText"},
+                          {"Del", "StatBarButtonsDelText"},
+                          {"Szczegoly", "StatBarButtonsSzczegolText"},
+                          {"Odswiez", "StatBarButtonsOdswiezText"},
+                          {"Kontekst", "StatBarButtonsKontekstText"},
+                          {"KontekstKol", "StatBarButtonsKontekstText_00001"},
+                          {"Kolumny", "StatBarButtonsKolumnyText"}});
     const struct {
         const char* Pole;
         TTekstWykazu Tytul;

@@ -3,6 +3,8 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,24 @@ TFmQORWykazKrajow::TFmQORWykazKrajow(QWidget* owner, TDmQORListaElementow* lista
       Edytowalny(wykaz::Lista(lista).Edytowalny)
 {
     setObjectName(u"FmQORWykazKrajow"_s);
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst"_s);
+    // Each button's own id with the form's suffix.
+    PrzetlumaczPrzyciski(QString::fromLatin1(wykaz::Opis.Sekcja),
+                         {{"PrevCtrl", "StatBarButtonsPrevCtrlText_00001"},
+                          {"NextCtrl", "StatBarButtonsNextCtrlText_00001"},
+                          {"CtrlEnter", "StatBarButtonsCtrlEnteText_00001"},
+                          {"OK", "StatBarButtonsOKText_00001"},
+                          {"Wszystko", "StatBarButtonsWszystkoText_00001"},
+                          {"Anuluj", "StatBarButtonsAnulujText_00001"},
+                          {"Drukuj", "StatBarButtonsDrukujText_00001"},
+                          {"Ins", "StatBarButtonsInsText_00001"},
+                          {"Klonuj", "StatBarButtonsKlonujText_00001"},
+                          {"Del", "StatBarButtonsDelText_00001"},
+                          {"Szczegoly", "StatBarButtonsSzczegolText_00001"},
+                          {"Odswiez", "StatBarButtonsOdswiezText_00001"},
+                          {"Kontekst", "StatBarButtonsKontekstText_00001"},
+                          {"KontekstKol", "StatBarButtonsKontekstText_00002"},
+                          {"Kolumny", "StatBarButtonsKolumnyText_00001"}});
     TMSections& sekcje = Header->GetSections();
     sekcje.Add(u"KrajId"_s, Tekst({"HeaderSections1Title_00001", "Id"}), 90, false, true,
                Qt::AlignRight | Qt::AlignVCenter);

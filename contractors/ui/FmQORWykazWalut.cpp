@@ -3,6 +3,7 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORWaluta.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QFrame>
 
@@ -43,6 +44,12 @@ TFmQORWykazWalut::TFmQORWykazWalut(QWidget* owner, TDmQORListaElementow* lista, 
 {
     setObjectName(u"FmQORWykazWalut"_s);
     PanFiltry->setFixedHeight(33);
+    PrzetlumaczPrzyciski(QString::fromLatin1(wykazWalut::Opis.Sekcja),
+                         QStringList{u"PrevCtrl"_s, u"NextCtrl"_s, u"CtrlEnter"_s, u"OK"_s, u"Wszystko"_s,
+                                     u"Anuluj"_s, u"Drukuj"_s, u"Ins"_s, u"Klonuj"_s, u"Del"_s,
+                                     u"Szczegoly"_s, u"Odswiez"_s, u"Kontekst"_s, u"Kolumny"_s});
+    PrzetlumaczPrzyciski(QString::fromLatin1(wykazWalut::Opis.Sekcja),
+                         {{"KontekstKol", "StatBarButtonsKontekstText"}});
     const struct {
         const char* Pole;
         TTekstWykazu Tytul;

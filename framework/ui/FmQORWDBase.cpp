@@ -106,6 +106,12 @@ void TFmQORWDBase::UstawRamkeStala()
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 }
 
+void TFmQORWDBase::UstawRamkeZmienna()
+{
+    FRozciagalne = true;
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+}
+
 void TFmQORWDBase::UstawStanKontrolek()
 {
     if (TFmQORWDBase* gospodarz = Gospodarz())

@@ -78,6 +78,8 @@ public:
 protected:
     // Windows with a fixed border call this when they are built.
     void UstawRamkeStala();
+    // A window whose base has a fixed border, but whose own form lets the user resize it, calls this.
+    void UstawRamkeZmienna();
     // The dialog keys (arrows, Tab, F2 to F10) before the focused control sees them; true when consumed.
     virtual bool ObsluzKlawiszDialogowy(QKeyEvent* klawisz);
     // Shows an error raised inside an event of this window; the window stays open.

@@ -10,6 +10,8 @@
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
+#include "tests/support/JezykTestowy.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +87,8 @@ TEST_P(FormularzWalutyTest, RightsDecideWhatCanBeChanged)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
         auto okno = Okno(id, ZPrawami(p.Prawa));
+        // A stored currency opens on the sales rate for a user who may change rates.
+        EXPECT_EQ(okno->focusWidget() == okno->MEdPLN, p.Kursy);
         EXPECT_EQ(okno->EdNazwa->isEnabled(), p.Dane);
         EXPECT_EQ(okno->CbDomyslna->isEnabled(), p.Dane);
         EXPECT_EQ(okno->EdSkrot1->isEnabled(), p.Dane);
@@ -104,8 +108,18 @@ TEST_P(FormularzWalutyTest, RightsDecideWhatCanBeChanged)
 
 TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
 {
+    {
+        auto nowa = Okno(-1);
+        EXPECT_NE(nowa->focusWidget(), nowa->MEdPLN) << "a new currency opens where the base puts it";
+        // The user may resize and maximise it, down to its smallest size.
+        EXPECT_TRUE(nowa->CzyRozciagalne());
+        EXPECT_TRUE(nowa->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_GE(nowa->minimumWidth(), 656);
+        EXPECT_GE(nowa->minimumHeight(), 440);
+    }
     const int id = Euro();
     auto okno = Okno(id);
+    ZachowajZdjecie(*okno, u"waluty_waluta"_s);
     EXPECT_EQ(okno->windowTitle(), u"Waluta [%1]"_s.arg(id));
     EXPECT_EQ(okno->MEdEUR->text(), FormatujKurs(false, L("0.2334")));
     EXPECT_EQ(okno->LblPLN->text(), u"PLN = 1.00 EUR"_s);
@@ -114,6 +128,13 @@ TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
     Wpisz(*okno, okno->MEdEUR, u"0.2300"_s);
     EXPECT_EQ(Waluta->PodajKurs(), L("4.3478"));
     EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.3478")));
+    // Taking the whole window keeps a reverse rate typed after the rate itself.
+    for (auto [pole, tekst] : {std::pair{okno->MEdPLN, u"5"_s}, std::pair{okno->MEdEUR, u"0.25"_s}}) {
+        pole->setText(tekst);
+        pole->setModified(true);
+    }
+    okno->AkceptujWszystkieKontrolki();
+    EXPECT_EQ(Waluta->PodajKurs(), L("4"));
 
     // A typed code relabels at once.
     okno->EdKod->setText(u"USD"_s);
@@ -127,7 +148,7 @@ TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
     EXPECT_TRUE(okno->MEdPLNZak->isReadOnly());
     okno->CbDomyslna->setChecked(false);
     okno->AkceptujKontrolke(okno->CbDomyslna);
-    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4.3478")));
+    EXPECT_EQ(okno->MEdPLN->text(), FormatujKurs(false, L("4")));
     EXPECT_FALSE(okno->MEdPLNZak->isReadOnly());
 }
 
@@ -209,8 +230,12 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
 {
     const int id = Euro();
     for (int dzien : {2, 9})
-        Baza().ExecSQL(u"insert into KursWaluty (WalId, Data, Kurs, KursZak) values (:Id, :Data, 4.3, 4.1)"_s,
-                       {{u"Id"_s, id}, {u"Data"_s, QDateTime(QDate(2026, 3, dzien), QTime())}});
+        Baza().ExecSQL(u"insert into KursWaluty (WalId, Data, Kurs, KursZak, Spread, NrTabeli, NrTabeliZak) "
+                       "values (:Id, :Data, 4.3, 4.1, 0.02, :Nr, :NrZak)"_s,
+                       {{u"Id"_s, id},
+                        {u"Data"_s, QDateTime(QDate(2026, 3, dzien), QTime())},
+                        {u"Nr"_s, u"S/%1"_s.arg(dzien)},
+                        {u"NrZak"_s, u"Z/%1"_s.arg(dzien)}});
     const struct {
         const char* Opis;
         std::initializer_list<int> Prawa;
@@ -231,6 +256,19 @@ TEST_P(FormularzWalutyTest, ARightClickOnTheHistoryOffersTheRateItems)
         EXPECT_TRUE(popMen->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), okno->GrKursy);
         EXPECT_EQ(Waluta->QKursy->GetPosition(), 0);
+        // The cells show the day, the rates with four decimals and the spreads as percentages.
+        const auto komorkaKursu = [&](int kolumna) {
+            return okno->GrKursy->model()->index(0, kolumna).data().toString();
+        };
+        EXPECT_EQ(komorkaKursu(0), u"2026-03-02"_s);
+        EXPECT_EQ(komorkaKursu(1), QString());
+        EXPECT_EQ(komorkaKursu(2), QString());
+        EXPECT_EQ(komorkaKursu(3), FormatujKurs(true, L("4.1")));
+        EXPECT_EQ(komorkaKursu(5), FormatujProcent(2, L("0.02")));
+        EXPECT_EQ(komorkaKursu(6), FormatujKurs(true, L("4.3")));
+        // The table numbers follow the chosen row.
+        EXPECT_EQ(okno->MEdNrTabeli->text(), u"S/2"_s);
+        EXPECT_EQ(okno->MEdNrTabeliZak->text(), u"Z/2"_s);
         EXPECT_EQ(zakup->text(), u"Dodaj / edytuj kurs dla dokumentów &ZAKUPU"_s);
         EXPECT_EQ(sprzedaz->text(), u"Dodaj / edytuj kurs dla dokumentów &SPRZEDAŻY"_s);
         EXPECT_EQ(zakup->isEnabled(), p.Pozycje);
@@ -260,6 +298,23 @@ TEST_P(FormularzWalutyTest, TheHistoryGridEditsNothingAndTakesNavigationKindFour
         okno->GrKursyNavigation(rodzaj, obsluzone);
         EXPECT_EQ(obsluzone, rodzaj == 4) << rodzaj;
     }
+}
+
+// The edit window and the rate dialog translate their status bars under their own sections, in the forms'
+// order.
+TEST_P(FormularzWalutyTest, StatusButtonsTranslateUnderTheWindowsOwnSections)
+{
+    TJezykTestowy jezyk("QorWyDok_FQorFmWa\tStatBarButtons1Text_00005\tNast W\n"
+                        "QorWyDok_FQorFmWa\tStatBarButtons1Text_00009\tSprzedaz W\n"
+                        "QorWyDok_FQorKuWa\tStatBarButtons1Text_00001\tPoprz K\n"
+                        "QorWyDok_FQorKuWa\tStatBarButtons1Text_00006\tAnuluj K\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    auto okno = Okno(Euro());
+    EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"NextCtrl"_s).GetText(), u"Nast W"_s);
+    EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"KursSp"_s).GetText(), u"Sprzedaz W"_s);
+    TFmQORKursWaluty kurs(nullptr, Waluta.get(), true);
+    EXPECT_EQ(kurs.PodajStatBar()->ButtonByName(u"PrevCtrl"_s).GetText(), u"Poprz K"_s);
+    EXPECT_EQ(kurs.PodajStatBar()->ButtonByName(u"Anuluj"_s).GetText(), u"Anuluj K"_s);
 }
 
 } // namespace

@@ -44,6 +44,8 @@ protected:
     {
         Okno.reset();
         Lista.reset();
+        WykazyPrawa.reset();
+        Polaczenie.reset();
         TxTools::UstawObslugeMsgBox(Poprzednia);
         TUslugiFormularzaKontrahenta::Przywroc();
         Ustawienia::Uzytkownika()->remove(u"Wykazy"_s);
@@ -55,12 +57,27 @@ protected:
                        {{u"N"_s, nazwa}, {u"K"_s, kolejnosc}, {u"G"_s, grupa}});
         return Baza().PobierzAutoId();
     }
-    TFmQORWykazKthParam& Otworz(int grupa, const QString& sortowanie = u"Kolejnosc"_s, bool rosnaco = true)
+    // The configuration module of a new connection of the user holding exactly these of rights 1 and 294.
+    TDmQORWDWykazy* ZPrawami(std::initializer_list<int> prawa)
+    {
+        Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj in (1, 294)"_s);
+        for (int p : prawa)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, :R)"_s,
+                           {{u"U"_s, Baza().GetUzId()}, {u"R"_s, p}});
+        Okno.reset();
+        Lista.reset();
+        WykazyPrawa.reset();
+        Polaczenie = Db().NowePolaczenie();
+        WykazyPrawa = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Polaczenie.get());
+        return WykazyPrawa.get();
+    }
+    TFmQORWykazKthParam& Otworz(int grupa, const QString& sortowanie = u"Kolejnosc"_s, bool rosnaco = true,
+                                TDmQORWDWykazy* wykazy = nullptr)
     {
         Okno.reset();
         // The window keeps its sort per user; each opening here starts from the one asked for.
         Ustawienia::Uzytkownika()->remove(u"Wykazy"_s);
-        Lista = TDmQORWDBase::Utworz<TDmQORListaKthParam>(nullptr, false, grupa, Wykazy());
+        Lista = TDmQORWDBase::Utworz<TDmQORListaKthParam>(nullptr, false, grupa, wykazy ? wykazy : Wykazy());
         Okno = std::make_unique<TFmQORWykazKthParam>(nullptr, Lista.get(), 0);
         Okno->Przygotuj(true);
         // As a click on a column title sorts it.
@@ -90,6 +107,8 @@ protected:
         return k;
     }
 
+    std::unique_ptr<TQORBazaDanych> Polaczenie;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> WykazyPrawa;
     TDmQORWDBase::TModul<TDmQORListaKthParam> Lista;
     std::unique_ptr<TFmQORWykazKthParam> Okno;
     QStringList Pytania;
@@ -174,6 +193,44 @@ TEST_P(WykazKthParamTest, AParameterWithoutValuesOpensNoContractorList)
     EXPECT_EQ(Pytania,
               QStringList{u"Grupowe ustawianie wartości: Wybrany parametr ma pustą listę wartości."_s});
     EXPECT_EQ(Flagi, QList<int>{48});
+}
+
+// Right 1 guards adding, deleting and moving, right 294 the group setting, each whatever the other.
+TEST_P(WykazKthParamTest, RightsOneAndTwoNinetyFourEnableTheirButtonsOnly)
+{
+    for (int k : {1, 2, 3})
+        Parametr(u"P%1"_s.arg(k), k);
+    const struct {
+        const char* Opis;
+        std::initializer_list<int> Prawa;
+        bool Zmiany, Ustawianie;
+    } przypadki[] = {
+        {"both rights", {1, 294}, true, true},
+        {"right 1 only", {1}, true, false},
+        {"right 294 only", {294}, false, true},
+        {"neither", {}, false, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        TDmQORWDWykazy* wykazy = ZPrawami(p.Prawa);
+        Otworz(0, u"Kolejnosc"_s, true, wykazy);
+        NaWiersz(1);
+        for (const char* nazwa : {"Ins", "Del", "WGore", "WDol"})
+            EXPECT_EQ(Przycisk(nazwa).GetEnabled(), p.Zmiany) << nazwa;
+        EXPECT_EQ(Przycisk("Ustaw").GetEnabled(), p.Ustawianie);
+    }
+    // The form's order: the group setting before printing, the context filter after the refresh.
+    QStringList kolejnosc;
+    for (int i = 0; i < Okno->PodajStatBar()->GetCount(); ++i)
+        kolejnosc << Okno->PodajStatBar()->GetButton(i)->GetName();
+    const QStringList widoczne{u"Ustaw"_s,       u"Drukuj"_s,    u"Ins"_s,     u"Klonuj"_s,
+                               u"Del"_s,         u"Szczegoly"_s, u"Odswiez"_s, u"Kontekst"_s,
+                               u"KontekstKol"_s, u"Kolumny"_s,   u"WGore"_s,   u"WDol"_s};
+    QStringList wybrane;
+    for (const QString& n : kolejnosc)
+        if (widoczne.contains(n))
+            wybrane << n;
+    EXPECT_EQ(wybrane, widoczne);
 }
 
 } // namespace

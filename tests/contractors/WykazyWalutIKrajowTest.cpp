@@ -1,8 +1,11 @@
 #include "contractors/DmQORKraj.h"
+#include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaWalut.h"
+#include "contractors/ui/FmQORWykazBankow.h"
 #include "contractors/ui/FmQORWykazKrajow.h"
 #include "contractors/ui/FmQORWykazWalut.h"
+#include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -11,6 +14,8 @@
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/WalutaTest.h"
 #include "tests/framework/TestLiczb.h"
+#include "tests/support/JezykTestowy.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -126,14 +131,26 @@ TEST_P(WykazyWalutIKrajowTest, CountryWindowWithoutRightOrEditableFlagOnlyBrowse
 
 TEST_P(WykazyWalutIKrajowTest, CurrencyWindowShowsRatesAndOffersRestoringOnADeletedRow)
 {
-    Dodaj(u"PLN"_s, u"Złoty"_s, true);
+    const int pln = Dodaj(u"PLN"_s, u"Złoty"_s, true);
     const int usd = Dodaj(u"USD"_s, u"Dolar"_s, false, false);
+    Baza().ExecSQL(u"update Waluta set Kurs = 4.25, KursZak = null, UkrycNaKasie = 1 where WalId = :Id"_s,
+                   {{u"Id"_s, usd}});
     auto lista = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, Wykazy());
     lista->FiltrAktywne = 2;
     auto okno = Okno<TFmQORWykazWalut>(*lista, TDmQORListaElementow::TrybWyboruWielu);
     // The euro came with the first load.
     EXPECT_EQ(okno->windowTitle(), u"Wybierz waluty / znaleziono: 3"_s);
+    ZachowajZdjecie(*okno, u"waluty_wykaz"_s);
     EXPECT_EQ(okno->findChild<QComboBox*>(u"CbFiltrAktywne"_s)->currentText(), u"wszystkie"_s);
+    ASSERT_TRUE(lista->ZnajdzElement(usd, -1));
+    // The cells show rates with four decimals, an empty cell for no rate, and Tak / Nie for the till.
+    TKMQuery& pola = *lista->Query;
+    EXPECT_EQ(pola.FieldByName(u"Kurs"_s).GetDisplayText(), FormatujKurs(true, Currency::FromDouble(4.25)));
+    EXPECT_TRUE(pola.FieldByName(u"Kurs"_s).GetDisplayText().endsWith(u"2500"_s));
+    EXPECT_EQ(pola.FieldByName(u"KursZak"_s).GetDisplayText(), QString());
+    EXPECT_EQ(pola.FieldByName(u"UkrycNaKasie"_s).GetDisplayText(), u"Tak"_s);
+    ASSERT_TRUE(lista->ZnajdzElement(pln, -1));
+    EXPECT_EQ(pola.FieldByName(u"UkrycNaKasie"_s).GetDisplayText(), u"Nie"_s);
     ASSERT_TRUE(lista->ZnajdzElement(usd, -1));
     EXPECT_FALSE(okno->CzyMoznaUsunac());
     EXPECT_TRUE(okno->CzyMoznaPrzywrocic());
@@ -150,6 +167,53 @@ TEST_P(WykazyWalutIKrajowTest, CurrencyWindowShowsRatesAndOffersRestoringOnADele
     EXPECT_EQ(tylkoKursy->windowTitle(), u"Waluty / znaleziono: 3"_s);
     EXPECT_FALSE(Przycisk(*tylkoKursy, "Ins").GetEnabled());
     EXPECT_FALSE(Przycisk(*tylkoKursy, "Del").GetEnabled());
+}
+
+// The forms' order of the buttons, the context button's text by window, and each window's own translation
+// ids.
+TEST_P(WykazyWalutIKrajowTest, StatusBarsFollowTheFormsAndTranslateUnderTheirOwnSections)
+{
+    TJezykTestowy jezyk("QorWyDok_FQorWyWa\tStatBarButtons1Text_00013\tKontekst W\n"
+                        "QorWyDok_FQorWyWa\tStatBarButtons1Text_00014\tKolumny W\n"
+                        "QorWyDok_FQorWyWa\tStatBarButtonsKontekstText\tKolumna W\n"
+                        "QorWyDok_FQorWyKr\tStatBarButtonsOKText_00001\tOK K\n"
+                        "QorWyDok_FQorWyKr\tStatBarButtonsKontekstText_00001\tKontekst K\n"
+                        "QorWyDok_FQorWyBa\tStatBarButtonsDrukujText\tDruk B\n"
+                        "QorWyDok_FQorWyBa\tStatBarButtonsKontekstText_00001\tKolumna B\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    auto waluty = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, Wykazy());
+    auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, Wykazy());
+    auto banki = TDmQORWDBase::Utworz<TDmQORListaBankow>(nullptr, Wykazy());
+    const auto kolejnosc = [](TFmQORWykazZwykly& okno) {
+        QStringList nazwy;
+        const TMStatusButtonBar& bar = *okno.PodajStatBar();
+        for (int i = 0; i < bar.GetCount(); ++i)
+            if (const QString n = bar.GetButton(i)->GetName();
+                n == u"Del"_s || n == u"Szczegoly"_s || n == u"Odswiez"_s || n.startsWith(u"Kontekst"_s) ||
+                n == u"Kolumny"_s)
+                nazwy << n;
+        return nazwy;
+    };
+    const QStringList forma{u"Del"_s,      u"Szczegoly"_s,   u"Odswiez"_s,
+                            u"Kontekst"_s, u"KontekstKol"_s, u"Kolumny"_s};
+    const std::unique_ptr<TFmQORWykazZwykly> okna[] = {
+        std::make_unique<TFmQORWykazWalut>(nullptr, waluty.get(), 0),
+        std::make_unique<TFmQORWykazKrajow>(nullptr, kraje.get(), 0),
+        std::make_unique<TFmQORWykazBankow>(nullptr, banki.get(), 0)};
+    const struct {
+        const char* Przycisk;
+        const char* Tekst;
+    } teksty[][3] = {
+        {{"Kontekst", "Kontekst W"}, {"Kolumny", "Kolumny W"}, {"KontekstKol", "Kolumna W"}},
+        {{"Kontekst", "Kontekst K"}, {"OK", "OK K"}, {"KontekstKol", "Kontekst"}},
+        {{"Kontekst", "Kontekst"}, {"Drukuj", "Druk B"}, {"KontekstKol", "Kolumna B"}},
+    };
+    for (size_t i = 0; i < std::size(okna); ++i) {
+        SCOPED_TRACE(okna[i]->objectName().toStdString());
+        EXPECT_EQ(kolejnosc(*okna[i]), forma);
+        for (const auto& t : teksty[i])
+            EXPECT_EQ(Przycisk(*okna[i], t.Przycisk).GetText(), QString::fromUtf8(t.Tekst)) << t.Przycisk;
+    }
 }
 
 } // namespace
