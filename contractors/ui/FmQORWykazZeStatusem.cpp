@@ -38,24 +38,6 @@ QString TFmQORWykazZeStatusem::Tekst(const TTekstWykazu& tekst) const
     return FmQORWykazZeStatusem_detail::Tekst(FOpis, tekst);
 }
 
-void TFmQORWykazZeStatusem::PrzetlumaczPrzyciskiWykazu()
-{
-    static const std::pair<const char*, const char*> idy[] = {
-        {"PrevCtrl", "StatBarButtonsPrevCtrlText"},   {"NextCtrl", "StatBarButtonsNextCtrlText"},
-        {"CtrlEnter", "StatBarButtonsCtrlEnteText"},  {"OK", "StatBarButtonsOKText"},
-        {"Wszystko", "StatBarButtonsWszystkoText"},   {"Anuluj", "StatBarButtonsAnulujText"},
-        {"Drukuj", "StatBarButtonsDrukujText"},       {"Ins", "StatBarButtonsInsText"},
-        {"Klonuj", "StatBarButtonsKlonujText"},       {"Del", "StatBarButtonsDelText"},
-        {"Szczegoly", "StatBarButtonsSzczegolText"},  {"Odswiez", "StatBarButtonsOdswiezText"},
-        {"Kontekst", "StatBarButtonsKontekstText"},   {"KontekstKol", "StatBarButtonsKontekstText_00001"},
-        {"Kolumny", "StatBarButtonsKolumnyText"},
-    };
-    for (const auto& [nazwa, id] : idy)
-        if (TMStatusButton* przycisk = StatBar->FindButton(QString::fromLatin1(nazwa)))
-            przycisk->SetText(TMLgTools::GetString(QString::fromLatin1(FOpis.Sekcja), QString::fromLatin1(id),
-                                                   przycisk->GetText()));
-}
-
 void TFmQORWykazZeStatusem::AkceptujKontrolke(QWidget* kontrolka)
 {
     FiltrStatusu.Akceptuj(kontrolka);

@@ -50,9 +50,6 @@ public:
 
 protected:
     QString Tekst(const TTekstWykazu& tekst) const;
-    // Gives the bar's standard buttons their translated texts from the window's section, each only when the
-    // window has it, with its present text as the default.
-    void PrzetlumaczPrzyciskiWykazu();
 
 private:
     const TOpisWykazuZeStatusem& FOpis;
