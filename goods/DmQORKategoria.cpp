@@ -63,9 +63,9 @@ TDmQORListaParametrow* TDmQORKategoria::PodajListeParametrow()
                                         : Utworz<TDmQORListaParametrow>(nullptr, false, PodajBazeDanych());
     ListaParametrow->UstawPoleSortowania(QString());
     ListaParametrow->UstawKierunekSortowania(true);
-    ListaParametrow->FiltrKategoriiDostepny = false;
+    ListaParametrow->FiltrKategoriiZmienny = false;
     const int id = PodajId();
-    ListaParametrow->KatIdFiltru = id;
+    ListaParametrow->FiltrKatId = id;
     if (id >= 0)
         ListaParametrow->Wczytaj();
     return ListaParametrow.get();

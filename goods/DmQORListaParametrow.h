@@ -37,7 +37,7 @@ public:
     void PrzywrocElement(int) override {}
 
     // -1: every parameter; a category id: the parameters linked to it.
-    int KatIdFiltru = -1;
+    int FiltrKatId = -1;
     // Whether the list window may change the category filter.
-    bool FiltrKategoriiDostepny = true;
+    bool FiltrKategoriiZmienny = true;
 };
