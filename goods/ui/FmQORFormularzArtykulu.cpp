@@ -125,10 +125,12 @@ void DodajSekcje(TMHeader& naglowek, bool kolumnySI,
         if (CzyKolumnaSI(k) && !kolumnySI)
             continue;
         const QString tytul = QString::fromUtf8(k.Tytul);
-        sekcje.Add(QString::fromLatin1(k.Pole),
-                   k.Numer > 0 ? tekst(u"HdRozmiaSections1Title_%1"_s.arg(k.Numer, 5, 10, QChar(u'0')), tytul)
-                               : tytul,
-                   k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter);
+        sekcje
+            .Add(QString::fromLatin1(k.Pole),
+                 k.Numer > 0 ? tekst(u"HdRozmiaSections1Title_%1"_s.arg(k.Numer, 5, 10, QChar(u'0')), tytul)
+                             : tytul,
+                 k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter)
+            ->SetTitleAlignment(Qt::AlignCenter);
     }
     sekcje.EndUpdate();
 }

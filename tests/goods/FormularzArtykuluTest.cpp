@@ -301,6 +301,12 @@ TEST_P(FormularzArtykuluTest, TheGridLoadsOnlyTheColumnGroupsTheUserSeesAndMaySe
             widoczne << sekcje.GetItem(okno.HdRozmiary->GetVisibleSection(n))->GetName();
         EXPECT_EQ(widoczne, (QStringList{u"Nazwa"_s, u"Skrot"_s, u"Kod"_s, u"IloscZBlokada"_s}));
         EXPECT_EQ(sekcje.Find(u"WartParam1"_s)->GetTitle(), u"<parametr 1>"_s);
+        // Every title centred over cells aligned by their values.
+        for (int i = 0; i < sekcje.GetCount(); ++i)
+            EXPECT_EQ(okno.HdRozmiary->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                      int(Qt::AlignCenter))
+                << sekcje.GetItem(i)->GetName().toStdString();
+        EXPECT_EQ(sekcje.Find(u"TowId"_s)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         // The short names come with their group; the stock's group needs right 26.
         EXPECT_EQ(Kolumna(okno, u"Skrot"_s), (QStringList{u"KURTKA M"_s, u"KURTKA U"_s}));
         const quint64 grupy = okno.PodajListeTowarow()->KolumnyWyniku;
