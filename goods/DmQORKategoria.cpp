@@ -63,9 +63,9 @@ TDmQORListaParametrow* TDmQORKategoria::PodajListeParametrow()
                                         : Utworz<TDmQORListaParametrow>(nullptr, false, PodajBazeDanych());
     ListaParametrow->UstawPoleSortowania(QString());
     ListaParametrow->UstawKierunekSortowania(true);
-    ListaParametrow->FiltrKategoriiZmienny = false;
+    ListaParametrow->FiltrKategoriiDostepny = false;
     const int id = PodajId();
-    ListaParametrow->FiltrKatId = id;
+    ListaParametrow->KatIdFiltru = id;
     if (id >= 0)
         ListaParametrow->Wczytaj();
     return ListaParametrow.get();

@@ -102,11 +102,11 @@ void TDmQORListaParametrow::UtworzZapytanie()
     const QString kierunek = Rosnaco ? u" asc"_s : u" desc"_s;
     const QString pole = ZnajdzPoleSortowania(parametry::Sortowanie, PoleSortowania);
     QString kolejnosc = KlauzulaSortowania(parametry::Sortowanie, PoleSortowania, Rosnaco,
-                                           FiltrKatId < 0 ? u"order by P.ParId asc"_s
+                                           KatIdFiltru < 0 ? u"order by P.ParId asc"_s
                                                            : u"order by KP.Kolejnosc"_s + kierunek);
     if (!pole.isEmpty())
         kolejnosc.replace(u"order by "_s + pole, u"order by P."_s + pole);
-    if (FiltrKatId < 0) {
+    if (KatIdFiltru < 0) {
         QString sql = u"select P.ParId, P.Nazwa, P.TypPar, P.WartMin, P.WartMax\r\nfrom Parametr P\r\n"_s;
         TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, true, *PolaTekstowe, *PolaLiczbowe);
         Query->SetSQL(sql + kolejnosc);
@@ -118,7 +118,7 @@ void TDmQORListaParametrow::UtworzZapytanie()
                   "and   KP.KatId = :KatId\r\n"_s;
     TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, sql, false, *PolaTekstowe, *PolaLiczbowe);
     Query->SetSQL(sql + kolejnosc);
-    Query->ParamByName(u"KatId"_s).SetAsInteger(FiltrKatId);
+    Query->ParamByName(u"KatId"_s).SetAsInteger(KatIdFiltru);
 }
 
 QString TDmQORListaParametrow::PodajOpis()

@@ -37,7 +37,7 @@ public:
     void PrzywrocElement(int) override {}
 
     // -1: every parameter; a category id: the parameters linked to it.
-    int FiltrKatId = -1;
+    int KatIdFiltru = -1;
     // Whether the list window may change the category filter.
-    bool FiltrKategoriiZmienny = true;
+    bool FiltrKategoriiDostepny = true;
 };

@@ -226,7 +226,7 @@ int TDmQORParametr::PodajWartosciDomyslneKategorii(std::map<int, int>& domyslne)
     return int(domyslne.size());
 }
 
-bool TDmQORParametr::ZnajdzTowarZNiedozwolonaWartoscia(int& towId, int& wartosc)
+bool TDmQORParametr::ZnajdzTowarZNiepoprawnaWartoscia(int& towId, int& wartosc)
 {
     towId = -1;
     wartosc = 0;

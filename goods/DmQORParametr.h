@@ -56,7 +56,7 @@ public:
     // Category id -> its default of this parameter (the first row of a category counts).
     int PodajWartosciDomyslneKategorii(std::map<int, int>& domyslne);
     // A goods item of a linked category whose stored value does not fit the definition as edited.
-    bool ZnajdzTowarZNiedozwolonaWartoscia(int& towId, int& wartosc);
+    bool ZnajdzTowarZNiepoprawnaWartoscia(int& towId, int& wartosc);
     static bool ZnajdzKategorieParametru(TQORBazaDanych& baza, int parId, int& katId, QString& nazwa);
     // Deletes the parameter with its listed values and the goods' and goods groups' values; refused with
     // 2876 (naming the category) while a category links it. In the caller's transaction or one of its own.

@@ -124,8 +124,8 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
     resize(624, 437 + PodajStatBar()->sizeHint().height() - 30);
 
     ListaParametrow = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy);
-    ListaParametrow->FiltrKatId = -1;
-    ListaParametrow->FiltrKategoriiZmienny = false;
+    ListaParametrow->KatIdFiltru = -1;
+    ListaParametrow->FiltrKategoriiDostepny = false;
     ListaParametrow->UstawPoleSortowania(u"Nazwa"_s);
     ListaParametrow->UstawKierunekSortowania(true);
     ListaKategorii = TDmQORWDBase::Utworz<TDmQORListaKategorii>(nullptr, false, Wykazy);

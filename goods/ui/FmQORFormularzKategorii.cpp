@@ -100,8 +100,8 @@ TFmQORFormularzKategorii::TFmQORFormularzKategorii(QWidget* owner, TDmQORKategor
               312 + i * 13 + (i >= 6 ? 4 : 0), false);
 
     FWybor = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy);
-    FWybor->FiltrKatId = -1;
-    FWybor->FiltrKategoriiZmienny = false;
+    FWybor->KatIdFiltru = -1;
+    FWybor->FiltrKategoriiDostepny = false;
     FWybor->UstawPoleSortowania(u"Nazwa"_s);
     FWybor->UstawKierunekSortowania(true);
     FWybor->OnPoOtwarciu = [this](TDmQORListaElementow& lista, bool pelne) {
@@ -328,8 +328,8 @@ bool TFmQORFormularzKategorii::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
         if (!akcjaDozwolona)
             return false;
         auto wszystkie = TDmQORWDBase::Utworz<TDmQORListaParametrow>(nullptr, false, Wykazy);
-        wszystkie->FiltrKatId = -1;
-        wszystkie->FiltrKategoriiZmienny = true;
+        wszystkie->KatIdFiltru = -1;
+        wszystkie->FiltrKategoriiDostepny = true;
         wszystkie->UstawPoleSortowania(u"Nazwa"_s);
         wszystkie->UstawKierunekSortowania(true);
         wszystkie->Przegladaj();

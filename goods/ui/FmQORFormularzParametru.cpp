@@ -306,7 +306,7 @@ void TFmQORFormularzParametru::SprawdzPoprawnosc()
             break;
         }
     int towId = -1, wartosc = 0;
-    if (FParametr->ZnajdzTowarZNiedozwolonaWartoscia(towId, wartosc)) {
+    if (FParametr->ZnajdzTowarZNiepoprawnaWartoscia(towId, wartosc)) {
         auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);
         towar->Wczytaj(towId);
         zapytaj(Tekst(u"str_00009"_s, u"Towar "_s) + u'"' + towar->PodajNazwe() + u'"' +

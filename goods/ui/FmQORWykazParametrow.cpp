@@ -69,7 +69,7 @@ void TFmQORWykazParametrow::DostosujWszystkieKontrolki()
 void TFmQORWykazParametrow::DostosujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka == CbFiltrKategoria) {
-        const bool zmienny = Parametry().FiltrKategoriiZmienny;
+        const bool zmienny = Parametry().FiltrKategoriiDostepny;
         for (QWidget* w :
              {static_cast<QWidget*>(LblFiltrKategoria1), static_cast<QWidget*>(LblFiltrKategoria2),
               static_cast<QWidget*>(CbFiltrKategoria)})
@@ -89,7 +89,7 @@ void TFmQORWykazParametrow::DostosujKontrolke(QWidget* kontrolka)
             }
             FWypelniona = true;
         }
-        const int katId = Parametry().FiltrKatId;
+        const int katId = Parametry().KatIdFiltru;
         CbFiltrKategoria->setCurrentIndex(
             katId >= 0 && FKategorie->ZnajdzElement(katId, -1) ? FKategorie->PodajPozycje() + 1 : 0);
     }
@@ -98,17 +98,17 @@ void TFmQORWykazParametrow::DostosujKontrolke(QWidget* kontrolka)
 
 void TFmQORWykazParametrow::AkceptujKontrolke(QWidget* kontrolka)
 {
-    if (kontrolka == CbFiltrKategoria && Parametry().FiltrKategoriiZmienny) {
+    if (kontrolka == CbFiltrKategoria && Parametry().FiltrKategoriiDostepny) {
         const int wiersz = CbFiltrKategoria->currentIndex() - 1;
         int id = -1;
         if (wiersz >= 0 && wiersz < FKategorie->PodajIlosc()) {
             FKategorie->UstawPozycje(wiersz);
             id = FKategorie->PodajId();
         }
-        if (id == Parametry().FiltrKatId) {
+        if (id == Parametry().KatIdFiltru) {
             PokazKontrolke(GrDane);
         } else {
-            Parametry().FiltrKatId = id;
+            Parametry().KatIdFiltru = id;
             Odswiez(true);
             PokazKontrolke(GrDane);
         }
@@ -121,7 +121,7 @@ void TFmQORWykazParametrow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     TFmQORWykazSlownika::ModyfikujPrzyciski(bar);
     if (TMStatusButton* p = bar->FindButton(u"FiltrKategoria"_s)) {
         p->SetVisible(false);
-        p->SetEnabled(Parametry().FiltrKategoriiZmienny);
+        p->SetEnabled(Parametry().FiltrKategoriiDostepny);
     }
 }
 
@@ -129,7 +129,7 @@ bool TFmQORWykazParametrow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
                                            bool akcjaDozwolona)
 {
     if (przycisk->HasName(u"FiltrKategoria"_s)) {
-        if (PodajAktywnaKontrolke() != GrDane || !Parametry().FiltrKategoriiZmienny)
+        if (PodajAktywnaKontrolke() != GrDane || !Parametry().FiltrKategoriiDostepny)
             return false;
         PokazKontrolke(CbFiltrKategoria);
         CbFiltrKategoria->setFocus();

@@ -88,7 +88,7 @@ TEST_P(FiltryListSlownikow, FiltrZawezaWierszeKazdejListy)
         {"parametry", u"insert into Parametr (Nazwa) values (:N)"_s, Lista<TDmQORListaParametrow>()},
         {"parametry kategorii",
          u"insert into KatParam (KatId, ParId) select :K, max(ParId) from Parametr where Nazwa = :N"_s,
-         Lista<TDmQORListaParametrow>([kategoria](TDmQORListaParametrow& l) { l.FiltrKatId = kategoria; })},
+         Lista<TDmQORListaParametrow>([kategoria](TDmQORListaParametrow& l) { l.KatIdFiltru = kategoria; })},
     };
     for (const auto& l : listy) {
         SCOPED_TRACE(l.Opis);

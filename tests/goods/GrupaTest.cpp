@@ -150,7 +150,7 @@ TEST_P(GrupaTest, NarrowingMovesCategoryDefaultsButNotGoodsValues)
     p->Wczytaj(rozmiar);
     p->UstawWartMax(5);
     int towId = -1, wartosc = 0;
-    ASSERT_TRUE(p->ZnajdzTowarZNiedozwolonaWartoscia(towId, wartosc));
+    ASSERT_TRUE(p->ZnajdzTowarZNiepoprawnaWartoscia(towId, wartosc));
     EXPECT_EQ(towId, towar);
     EXPECT_EQ(wartosc, 7);
     p->Zapisz();
@@ -168,7 +168,7 @@ TEST_P(GrupaTest, NarrowingMovesCategoryDefaultsButNotGoodsValues)
     Wartosc(t3, duzy, 280);
     Wartosc(DodajTowar(u"T4"_s, {{u"KatId"_s, k3}}), duzy, 300);
     p->Wczytaj(duzy);
-    ASSERT_TRUE(p->ZnajdzTowarZNiedozwolonaWartoscia(towId, wartosc));
+    ASSERT_TRUE(p->ZnajdzTowarZNiepoprawnaWartoscia(towId, wartosc));
     EXPECT_EQ(wartosc, 300);
     p->UsunWartosc(0);
     p->Zapisz();

@@ -285,12 +285,12 @@ TEST_P(WykazySlownikowTest, TheParameterListFiltersByCategoryUnlessLocked)
         p->CbFiltrKategoria->hidePopup();
         p->CbFiltrKategoria->setCurrentIndex(1);
         emit p->CbFiltrKategoria->activated(1);
-        EXPECT_EQ(lista->FiltrKatId, kat);
+        EXPECT_EQ(lista->KatIdFiltru, kat);
         EXPECT_EQ(lista->PodajIlosc(), 1);
         EXPECT_EQ(okno->windowTitle(), u"Parametry / znaleziono: 1"_s);
         EXPECT_EQ(okno->focusWidget(), okno->GrDane);
     }
-    lista->FiltrKategoriiZmienny = false;
+    lista->FiltrKategoriiDostepny = false;
     auto okno = Okno(*lista, 3);
     auto* p = static_cast<TFmQORWykazParametrow*>(okno.get());
     EXPECT_FALSE(p->CbFiltrKategoria->isEnabled());
