@@ -318,8 +318,14 @@ void TFmQORWykazTowPorownanieGrupSklepow::Odswiez(bool flaga)
     QReq.Clear();
     QRsp.Clear();
     FBufor.Wyczysc();
-    TFmQORWykazTowarow::Odswiez(flaga);
-    GrSklepy->SetRowCount(PodajListe()->PodajIlosc());
+    {
+        // The shop grid takes the goods grid's rows and top row also when the goods failed to load.
+        const auto wyrownaj = qScopeGuard([this] {
+            GrSklepy->SetRowCount(PodajListe()->PodajIlosc());
+            SynchronizujPrzewijanie(0);
+        });
+        TFmQORWykazTowarow::Odswiez(flaga);
+    }
     GrZnajdzSklepy->update();
     udane = true;
 }

@@ -401,6 +401,29 @@ TEST_P(PorownanieGrupSklepowTest, BothGridsScrollTogether)
     EXPECT_EQ(okno.GrDane->mapTo(&okno, QPoint(0, 0)).y(), okno.GrSklepy->mapTo(&okno, QPoint(0, 0)).y());
 }
 
+// A refresh leaves the shop grid on the goods grid's rows and top row, also when loading the goods fails.
+TEST_P(PorownanieGrupSklepowTest, ARefreshKeepsBothGridsLevelAlsoWhenLoadingFails)
+{
+    Sklep(u"Alfa"_s, 1);
+    for (int i = 0; i < 200; ++i)
+        DodajTowar(u"T"_s + QString::number(1000 + i));
+    TOknoPorownania& okno = Okno(true);
+    okno.GrDane->SetTopRow(50);
+    QApplication::processEvents();
+    okno.Odswiez(true);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.PodajGornyWierszSklepow(), okno.GrDane->GetTopRow());
+    EXPECT_EQ(okno.GrSklepy->GetRowCount(), 200);
+
+    Baza().ExecSQL(u"alter table Towar rename to TowarPrzeniesiony"_s);
+    const auto przywroc =
+        qScopeGuard([&] { Baza().ExecSQL(u"alter table TowarPrzeniesiony rename to Towar"_s); });
+    EXPECT_ANY_THROW(okno.Odswiez(true));
+    EXPECT_EQ(okno.GrSklepy->GetRowCount(), okno.PodajListe()->PodajIlosc());
+    EXPECT_EQ(okno.PodajGornyWierszSklepow(), okno.GrDane->GetTopRow());
+    EXPECT_TRUE(okno.TimerSklepy->isActive());
+}
+
 TEST_P(PorownanieGrupSklepowTest, GroupedColumnsCountTheirShopsAndLeaveOutShopsWithoutAValue)
 {
     // Groups of 1, 3, 5, 12 and 22 shops, a value no shop holds, and a shop without a value.
