@@ -605,6 +605,11 @@ void TFmQORFormularzArtykulu::HdRozmiarySectionClick(TMSection* sekcja)
 
 void TFmQORFormularzArtykulu::GrRozmiaryKeyDown(QKeyEvent* klawisz, bool& obsluzony)
 {
+    // The grids' navigation to the row's first cell (Home) is not the grid's to make here.
+    if (klawisz->key() == Qt::Key_Home) {
+        obsluzony = true;
+        return;
+    }
     const Qt::KeyboardModifiers m =
         klawisz->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (m != Qt::ControlModifier || klawisz->key() < Qt::Key_0 || klawisz->key() > Qt::Key_9)

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,6 +127,7 @@ TFmQORFormularzGrupyAkcyzowej::TFmQORFormularzGrupyAkcyzowej(QWidget* owner, TDm
     PMIUsun = pozycja("PMIUsun", Tekst(u"PMIUsunCaption"_s, u"&Usuń stawki akcyzy"_s),
                       QKeySequence(Qt::Key_Delete), &TFmQORFormularzGrupyAkcyzowej::PMIUsunClick);
     PopMen->setDefaultAction(PMIEdytuj);
+    GrTabele->installEventFilter(this);
     GrTabele->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GrTabele, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
         try {
@@ -237,6 +239,15 @@ void TFmQORFormularzGrupyAkcyzowej::ObsluzEnter(QWidget* kontrolka, bool& przejd
         return;
     }
     TFmQORFormularzSlownika::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+}
+
+bool TFmQORFormularzGrupyAkcyzowej::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The grids' navigation to the row's first cell (Home) is not the grid's to make here.
+    if (obiekt == GrTabele && zdarzenie->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Home)
+        return true;
+    return TFmQORFormularzSlownika::eventFilter(obiekt, zdarzenie);
 }
 
 void TFmQORFormularzGrupyAkcyzowej::PokazMenuTabeli(const QPoint& punkt)

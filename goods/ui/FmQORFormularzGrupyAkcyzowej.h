@@ -54,6 +54,9 @@ public:
     QAction* PMIDodaj;
     QAction* PMIUsun;
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
     void PokazPrzelicznik();
     void PokazTabele();

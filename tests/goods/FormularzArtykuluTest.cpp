@@ -366,6 +366,11 @@ TEST_P(FormularzArtykuluTest, ClicksAndCtrlDigitsSortByTheShownColumnsTheListCan
             sekcje.GetItem(okno.HdRozmiary->GetVisibleSection(3))->SetVisible(false);
         OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_9, Qt::ControlModifier);
         EXPECT_EQ(lista.PoleSortowania, dziesiata);
+        // Home leaves the cursor where it is.
+        const QModelIndex druga = okno.GrRozmiary->model()->index(1, okno.HdRozmiary->GetVisibleSection(1));
+        okno.GrRozmiary->setCurrentIndex(druga);
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_Home);
+        EXPECT_EQ(okno.GrRozmiary->currentIndex(), druga);
     });
     // The stored sort column hidden meanwhile gives way to the first shown column, ascending.
     Edytuj<TFmQORFormularzArtykulu>(*a, [&](TFmQORFormularzArtykulu& okno) {

@@ -237,9 +237,11 @@ TEST_P(FormularzGrupyAkcyzowejTest, EnterAndThePopupEditPeriodsAndAFreshAddition
         EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
         EXPECT_EQ(okno.GrTabele->rowCount(), 1);
 
-        // The current column stays when the grid is shown again.
+        // The current column stays when the grid is shown again; Home does not move it either.
         okno.GrTabele->setCurrentCell(0, 1);
         okno.DostosujKontrolke(okno.GrTabele);
+        EXPECT_EQ(okno.GrTabele->currentColumn(), 1);
+        OknaTestowe::Klawisz(okno.GrTabele, Qt::Key_Home);
         EXPECT_EQ(okno.GrTabele->currentColumn(), 1);
 
         // F2 right after typing the additional unit stops at the factor; the next F2 saves.
