@@ -125,10 +125,12 @@ void DodajSekcje(TMHeader& naglowek, bool kolumnySI,
         if (CzyKolumnaSI(k) && !kolumnySI)
             continue;
         const QString tytul = QString::fromUtf8(k.Tytul);
-        sekcje.Add(QString::fromLatin1(k.Pole),
-                   k.Numer > 0 ? tekst(u"HdRozmiaSections1Title_%1"_s.arg(k.Numer, 5, 10, QChar(u'0')), tytul)
-                               : tytul,
-                   k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter);
+        sekcje
+            .Add(QString::fromLatin1(k.Pole),
+                 k.Numer > 0 ? tekst(u"HdRozmiaSections1Title_%1"_s.arg(k.Numer, 5, 10, QChar(u'0')), tytul)
+                             : tytul,
+                 k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter)
+            ->SetTitleAlignment(Qt::AlignCenter);
     }
     sekcje.EndUpdate();
 }
@@ -603,6 +605,11 @@ void TFmQORFormularzArtykulu::HdRozmiarySectionClick(TMSection* sekcja)
 
 void TFmQORFormularzArtykulu::GrRozmiaryKeyDown(QKeyEvent* klawisz, bool& obsluzony)
 {
+    // The grids' navigation to the row's first cell (Home) is not the grid's to make here.
+    if (klawisz->key() == Qt::Key_Home) {
+        obsluzony = true;
+        return;
+    }
     const Qt::KeyboardModifiers m =
         klawisz->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (m != Qt::ControlModifier || klawisz->key() < Qt::Key_0 || klawisz->key() > Qt::Key_9)

@@ -49,10 +49,12 @@ TFmQORFormularzDefinicjiKodu::TFmQORFormularzDefinicjiKodu(QWidget* owner, TDmQO
     HSkladniki->setObjectName(u"HSkladniki"_s);
     HSkladniki->setGeometry(8, 76, 518, 22);
     TMSections& s = HSkladniki->GetSections();
-    s.Add(u"Lp"_s, u"Lp"_s, 40, false, false, Qt::AlignCenter);
-    s.Add(u"Rodzaj"_s, u"Rodzaj"_s, 150, true, false, Qt::AlignCenter);
-    s.Add(u"Dlugosc"_s, u"Długość"_s, 100, true, false, Qt::AlignCenter);
-    s.Add(u"Tekst"_s, u"Znaki"_s, 80, true, true, Qt::AlignCenter);
+    s.Add(u"Lp"_s, u"Lp"_s, 40, false, false, Qt::AlignRight | Qt::AlignVCenter);
+    s.Add(u"Rodzaj"_s, u"Rodzaj"_s, 150, true, false);
+    s.Add(u"Dlugosc"_s, u"Długość"_s, 100, true, false, Qt::AlignRight | Qt::AlignVCenter);
+    s.Add(u"Tekst"_s, u"Znaki"_s, 80, true, true);
+    for (int i = 0; i < s.GetCount(); ++i)
+        s.GetItem(i)->SetTitleAlignment(Qt::AlignCenter);
     GrSkladniki = new TMTextGrid(panGrid, HSkladniki, u"GrSkladniki"_s);
     // The name and the pattern stretch with the window, the length keeps to its right edge and the grid
     // takes the height that is left.

@@ -17,9 +17,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +80,7 @@ TFmQORFormularzGrupyAkcyzowej::TFmQORFormularzGrupyAkcyzowej(QWidget* owner, TDm
     Etykieta("LblPrefiksyCN", Tekst(u"LblPrefiCaption"_s, u"Prefiksy CN:"_s), 56, 180);
     EdPrefiksyCN = Kontrolka<QLineEdit>("EdPrefiksyCN", 160, 176, 378, 23);
     EdPrefiksyCN->setMaxLength(255);
-    Etykieta("LblTabele", Tekst(u"LblTabeleCaption"_s, u"Historia zmian stawek akcyzowych:"_s), 8, 206);
+    Etykieta("LblTabele", Tekst(u"LblTabelCaption"_s, u"Historia zmian stawek akcyzowych:"_s), 8, 206);
     GrTabele = new QTableWidget(PodajObszar());
     GrTabele->setObjectName(u"GrTabele"_s);
     GrTabele->setGeometry(8, 226, 530, 218);
@@ -94,9 +97,41 @@ TFmQORFormularzGrupyAkcyzowej::TFmQORFormularzGrupyAkcyzowej(QWidget* owner, TDm
     GrTabele->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrTabele->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrTabele->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(GrTabele, &QTableWidget::cellDoubleClicked, this, [this] {
+    GrTabele->horizontalHeader()->setObjectName(u"HdTabele"_s);
+    GrTabele->horizontalHeader()->setStyleSheet(
+        u"QHeaderView::section { border: 1px solid rgb(180, 180, 180); border-left: none; border-top: none; }"_s);
+    auto wykonaj = [this](void (TFmQORFormularzGrupyAkcyzowej::*akcja)()) {
         try {
-            PMIEdytujClick();
+            (this->*akcja)();
+        } catch (const std::exception& blad) {
+            PokazBlad(blad);
+        }
+    };
+    connect(GrTabele, &QTableWidget::cellDoubleClicked, this,
+            [wykonaj] { wykonaj(&TFmQORFormularzGrupyAkcyzowej::PMIEdytujClick); });
+    PopMen = new QMenu(this);
+    PopMen->setObjectName(u"PopMen"_s);
+    auto pozycja = [&](const char* nazwa, const QString& tekst, QKeySequence klawisz,
+                       void (TFmQORFormularzGrupyAkcyzowej::*akcja)()) {
+        QAction* a = PopMen->addAction(tekst, this, [wykonaj, akcja] { wykonaj(akcja); });
+        a->setObjectName(QString::fromLatin1(nazwa));
+        // The keys are the window's own; the menu only names them.
+        a->setShortcut(klawisz);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        return a;
+    };
+    PMIEdytuj = pozycja("PMIEdytuj", Tekst(u"PMIEdytuCaption"_s, u"&Edytuj stawki akcyzy"_s),
+                        QKeySequence(Qt::Key_Return), &TFmQORFormularzGrupyAkcyzowej::PMIEdytujClick);
+    PMIDodaj = pozycja("PMIDodaj", Tekst(u"PMIDodajCaption"_s, u"&Dodaj stawki akcyzy"_s),
+                       QKeySequence(Qt::Key_Insert), &TFmQORFormularzGrupyAkcyzowej::PMIDodajClick);
+    PMIUsun = pozycja("PMIUsun", Tekst(u"PMIUsunCaption"_s, u"&Usuń stawki akcyzy"_s),
+                      QKeySequence(Qt::Key_Delete), &TFmQORFormularzGrupyAkcyzowej::PMIUsunClick);
+    PopMen->setDefaultAction(PMIEdytuj);
+    GrTabele->installEventFilter(this);
+    GrTabele->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GrTabele, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
+        try {
+            PokazMenuTabeli(GrTabele->viewport()->mapFrom(GrTabele, punkt));
         } catch (const std::exception& blad) {
             PokazBlad(blad);
         }
@@ -149,6 +184,8 @@ void TFmQORFormularzGrupyAkcyzowej::PodajTekstKontrolki(QString& tekst, QWidget*
 void TFmQORFormularzGrupyAkcyzowej::AkceptujKontrolke(QWidget* kontrolka)
 {
     if (CzyMoznaZapisac()) {
+        if (!AkceptacjaWszystkich)
+            FNowaJednostka = false;
         if (kontrolka == EdNazwa) {
             FGrupa->UstawNazwe(EdNazwa->text());
         } else if (kontrolka == EdKod) {
@@ -160,8 +197,10 @@ void TFmQORFormularzGrupyAkcyzowej::AkceptujKontrolke(QWidget* kontrolka)
             const bool bylaPusta = FGrupa->PodajDodJM().trimmed().isEmpty();
             FGrupa->UstawDodJM(EdDodJM->text());
             PokazPrzelicznik();
-            if (bylaPusta && !FGrupa->PodajDodJM().trimmed().isEmpty())
+            if (bylaPusta && !FGrupa->PodajDodJM().trimmed().isEmpty()) {
+                FNowaJednostka = true;
                 PokazKontrolke(MEdIleDodJMWAkcJM);
+            }
         } else if (kontrolka == MEdIleDodJMWAkcJM) {
             const QString tekst = MEdIleDodJMWAkcJM->text().trimmed();
             FGrupa->UstawIleDodJMWAkcJM(tekst.isEmpty() ? Currency::FromInt(1) : ZamienTekstNaKurs(tekst));
@@ -177,6 +216,51 @@ void TFmQORFormularzGrupyAkcyzowej::AkceptujKontrolke(QWidget* kontrolka)
         }
     }
     TFmQORFormularzSlownika::AkceptujKontrolke(kontrolka);
+}
+
+void TFmQORFormularzGrupyAkcyzowej::AkceptujWszystkieKontrolki()
+{
+    const bool bylaPusta = FGrupa->PodajDodJM().trimmed().isEmpty();
+    TFmQORFormularzSlownika::AkceptujWszystkieKontrolki();
+    const bool nowa = FNowaJednostka || (bylaPusta && !FGrupa->PodajDodJM().trimmed().isEmpty());
+    FNowaJednostka = false;
+    if (!nowa)
+        return;
+    DostosujWszystkieKontrolki();
+    PokazKontrolke(MEdIleDodJMWAkcJM);
+    throw EQORPrzerwanie();
+}
+
+void TFmQORFormularzGrupyAkcyzowej::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
+{
+    if (kontrolka == GrTabele && !ctrl && CzyMoznaZapisac() && FGrupa->PodajTabele().GetCount() > 0) {
+        przejdzDalej = false;
+        PMIEdytujClick();
+        return;
+    }
+    TFmQORFormularzSlownika::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
+}
+
+bool TFmQORFormularzGrupyAkcyzowej::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The grids' navigation to the row's first cell (Home) is not the grid's to make here.
+    if (obiekt == GrTabele && zdarzenie->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Home)
+        return true;
+    return TFmQORFormularzSlownika::eventFilter(obiekt, zdarzenie);
+}
+
+void TFmQORFormularzGrupyAkcyzowej::PokazMenuTabeli(const QPoint& punkt)
+{
+    PokazKontrolke(GrTabele);
+    if (const int wiersz = GrTabele->rowAt(punkt.y()); wiersz >= 0)
+        GrTabele->setCurrentCell(wiersz, std::max(0, GrTabele->currentColumn()));
+    UstawStanKontrolek();
+    const bool mozna = CzyMoznaZapisac();
+    PMIDodaj->setEnabled(mozna);
+    PMIEdytuj->setEnabled(mozna && BiezacyWiersz() >= 0);
+    PMIUsun->setEnabled(PMIEdytuj->isEnabled());
+    PopMen->popup(GrTabele->viewport()->mapToGlobal(punkt));
 }
 
 void TFmQORFormularzGrupyAkcyzowej::PokazPrzelicznik()
@@ -232,8 +316,11 @@ void TFmQORFormularzGrupyAkcyzowej::PokazTabele()
     }
     GrTabele->setColumnHidden(2, !CzyProcent());
     GrTabele->setColumnHidden(3, !CzyMinimum());
+    // The current cell stays in its column unless the pattern hid it.
+    const int ostatnia = CzyMinimum() ? 3 : CzyProcent() ? 2 : 1;
     if (tabela.GetCount() > 0)
-        GrTabele->setCurrentCell(qBound(0, biezacy, tabela.GetCount() - 1), 0);
+        GrTabele->setCurrentCell(qBound(0, biezacy, tabela.GetCount() - 1),
+                                 std::clamp(GrTabele->currentColumn(), 0, ostatnia));
 }
 
 void TFmQORFormularzGrupyAkcyzowej::DostosujKontrolke(QWidget* kontrolka)

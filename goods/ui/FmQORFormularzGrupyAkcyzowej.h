@@ -2,8 +2,10 @@
 
 #include "goods/ui/FmQORFormularzSlownika.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QTableWidget;
 class TDmQORGrupaAkcyzowa;
@@ -21,7 +23,11 @@ public:
     void DostosujFormularz() override;
     void PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia) override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
+    // A save started right after the additional unit was first filled stops with the factor editor
+    // focused, so that the factor is not saved unseen; the next OK saves.
+    void AkceptujWszystkieKontrolki() override;
     void DostosujKontrolke(QWidget* kontrolka) override;
+    void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
     void SprawdzPoprawnosc() override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
@@ -29,6 +35,8 @@ public:
     void PMIEdytujClick();
     void PMIDodajClick();
     void PMIUsunClick();
+    // The periods' popup menu at a point of the grid's viewport, on the row there.
+    void PokazMenuTabeli(const QPoint& punkt);
 
     QLineEdit* EdNazwa;
     QLineEdit* EdKod;
@@ -41,6 +49,13 @@ public:
     QComboBox* CbSklad;
     QLineEdit* EdPrefiksyCN;
     QTableWidget* GrTabele;
+    QMenu* PopMen;
+    QAction* PMIEdytuj;
+    QAction* PMIDodaj;
+    QAction* PMIUsun;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void PokazPrzelicznik();
@@ -50,4 +65,6 @@ private:
     int BiezacyWiersz();
 
     TDmQORGrupaAkcyzowa* FGrupa;
+    // The additional unit was first filled by the last control taken.
+    bool FNowaJednostka = false;
 };

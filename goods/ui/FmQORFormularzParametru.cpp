@@ -1,7 +1,6 @@
 #include "goods/ui/FmQORFormularzParametru.h"
 
 #include "framework/QORPrzerwanie.h"
-#include "framework/QORWDError.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
@@ -218,12 +217,7 @@ void TFmQORFormularzParametru::GrWartosciAcceptText(int kolumna, int wiersz, con
     } else if (wiersz < wartosci && pole == u"Tekst"_s) {
         FParametr->UstawTekstWartosci(wiersz, t);
     } else if (wiersz == wartosci && pole == u"Tekst"_s) {
-        // A new value may not repeat a listed text, as an edited one may not.
-        const QString nowy = TDmQORParametr::NormalizujTekst(t);
-        for (int i = 0; i < wartosci; ++i)
-            if (TDmQORParametr::NormalizujTekst(FParametr->PodajTekstWartosci(i))
-                    .compare(nowy, Qt::CaseInsensitive) == 0)
-                throw EQORWDError(2872);
+        // The new entry is not compared with the listed texts: the operator corrects a repeat in its row.
         FParametr->DodajWartosc(t);
         PokazWiersz(wartosci + 1);
     }

@@ -49,7 +49,9 @@ TMStatusButtonBar* TFmQORFormularzSlownika::PrzyciskiListy(
     if (!dodaj.isEmpty())
         bar->AddButton(QStringLiteral("Dodaj"), dodaj, QKeySequence(Qt::CTRL | Qt::Key_Insert));
     bar->AddButton(QStringLiteral("Usun"), usun, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    bar->AddButton(QStringLiteral("Przesun"), przesun, QKeySequence());
+    // No key of its own: its caption names the keys that move a row.
+    bar->AddButton(QStringLiteral("Przesun"), przesun, QKeySequence())
+        ->SetShortCutText(QStringLiteral("Shift+Strzałki"));
     bar->AddButton(QStringLiteral("WGore"), QStringLiteral("WGore"), QKeySequence(Qt::SHIFT | Qt::Key_Up),
                    false);
     bar->AddButton(QStringLiteral("WDol"), QStringLiteral("WDol"), QKeySequence(Qt::SHIFT | Qt::Key_Down),

@@ -96,7 +96,9 @@ TFmQORNoweRozmiary::TFmQORNoweRozmiary(QWidget* owner, TDmQORArtykul* artykul, T
     EdArtNazwa->setMinimumWidth(257);
     EdArtNazwa->setReadOnly(true);
     EdArtNazwa->setFocusPolicy(Qt::NoFocus);
-    EdArtNazwa->setBackgroundRole(QPalette::Button);
+    QPalette tlo = EdArtNazwa->palette();
+    tlo.setColor(QPalette::Base, tlo.color(QPalette::Button));
+    EdArtNazwa->setPalette(tlo);
     nazwa->addWidget(EdArtNazwa, 1);
     nazwa->addWidget(fnr::Etykieta(panWszystko, "LblNazwa2", u"+"_s));
     EdFragment = new QLineEdit(panWszystko);

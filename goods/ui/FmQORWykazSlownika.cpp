@@ -20,21 +20,25 @@ TFmQORWykazSlownika::TFmQORWykazSlownika(QWidget* owner, TDmQORListaElementow* l
 {
     setObjectName(u"FmQORWykaz"_s + opis.Klucz);
     if (FOpis.WlasnePrzyciski) {
+        StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst - nazwa"_s);
         static const char* const przyciski[] = {"PrevCtrl",  "NextCtrl", "CtrlEnter", "OK",     "Wszystko",
                                                 "Anuluj",    "Drukuj",   "Ins",       "Klonuj", "Del",
                                                 "Szczegoly", "Odswiez",  "Kontekst",  "Kolumny"};
         for (int i = 0; i < 14; ++i)
             if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(przyciski[i])))
-                p->SetText(Tekst(u"StatBarButtons1Text_%1"_s.arg(i + 1, 5, 10, QLatin1Char('0')), p->GetText()));
+                p->SetText(
+                    Tekst(u"StatBarButtons1Text_%1"_s.arg(i + 1, 5, 10, QLatin1Char('0')), p->GetText()));
         if (TMStatusButton* p = StatBar->FindButton(u"KontekstKol"_s))
             p->SetText(Tekst(u"StatBarButtonsKontekstText"_s, p->GetText()));
     }
     int numer = 1;
     for (const TOpisWykazuSlownika::TKolumna& k : FOpis.Kolumny)
-        Header->GetSections().Add(
-            QString::fromLatin1(k.Pole),
-            Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QLatin1Char('0')), QString::fromUtf8(k.Tytul)),
-            k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter);
+        Header->GetSections()
+            .Add(QString::fromLatin1(k.Pole),
+                 Tekst(u"HeaderSections1Title_%1"_s.arg(numer++, 5, 10, QLatin1Char('0')),
+                       QString::fromUtf8(k.Tytul)),
+                 k.Szerokosc, k.Widoczna, true, k.Wyrownanie | Qt::AlignVCenter)
+            ->SetTitleAlignment(Qt::AlignCenter);
     if (FOpis.NarzuconeZCentrali)
         WczytajPoleceniaCentrali();
 }
@@ -116,8 +120,7 @@ bool TFmQORWykazSlownika::CzyKolumnaSzukania(const QString& nazwaPola)
 void TFmQORWykazSlownika::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     TFmQORWykazZwykly::ModyfikujPrzyciski(bar);
-    // These forms leave the context filter over the whole list out of their buttons.
-    if (FOpis.WlasnePrzyciski)
+    if (FOpis.BezKontekstu)
         if (TMStatusButton* p = bar->FindButton(u"Kontekst"_s)) {
             p->SetVisible(false);
             p->SetEnabled(false);
@@ -176,6 +179,7 @@ const TOpisWykazuSlownika& Asortymenty()
         [](const TQORUprawnienia& u) { return u.Contains(7) || (u.Contains(133) && u.Contains(134)); },
         true,
         true,
+        true,
         false};
     return opis;
 }
@@ -195,6 +199,7 @@ const TOpisWykazuSlownika& GrupyAkcyzowe()
          K{"DodJM", "Dodatk. jedn. miary", 150, Lewo, false}},
         {},
         Prawo1,
+        false,
         false,
         false,
         false};
@@ -217,6 +222,7 @@ const TOpisWykazuSlownika& Grupy()
                                           nullptr,
                                           false,
                                           false,
+                                          false,
                                           false};
     return opis;
 }
@@ -235,6 +241,7 @@ const TOpisWykazuSlownika& Jednostki()
                                            K{"Precyzja", "Precyzja", 150, Prawo, true}},
                                           {},
                                           Prawo1,
+                                          true,
                                           true,
                                           true,
                                           true};
@@ -256,6 +263,7 @@ const TOpisWykazuSlownika& Kategorie()
         Prawo7Lub135,
         false,
         false,
+        false,
         false};
     return opis;
 }
@@ -274,6 +282,7 @@ const TOpisWykazuSlownika& Magazyny()
         {u"Nazwa"_s},
         Prawo1,
         false,
+        true,
         true,
         false};
     return opis;
@@ -295,6 +304,7 @@ const TOpisWykazuSlownika& Parametry()
                                           Prawo7Lub135,
                                           false,
                                           true,
+                                          false,
                                           false};
     return opis;
 }

@@ -33,8 +33,11 @@ struct TOpisWykazuSlownika {
     std::function<bool(const TQORUprawnienia&)> Prawa;
     // While the outside head-office system manages the goods, nothing is added or deleted.
     bool BlokadaZarzadzaniaZCentrali = false;
-    // The form's own button list, which translates the buttons and hides the context filter over the list.
+    // The form's own button list, whose buttons it translates, the context filter over the list captioned
+    // "Kontekst - nazwa".
     bool WlasnePrzyciski = false;
+    // The context filter over the whole list left out of the form's buttons.
+    bool BezKontekstu = false;
     // A shop may not delete what its head office imposes (units of measure).
     bool NarzuconeZCentrali = false;
 };

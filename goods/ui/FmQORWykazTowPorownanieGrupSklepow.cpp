@@ -291,8 +291,12 @@ void TFmQORWykazTowPorownanieGrupSklepow::ZbudujKolumnySklepow()
     sekcje.BeginUpdate();
     const auto koniec = qScopeGuard([&] { sekcje.EndUpdate(); });
     sekcje.Clear();
-    for (const TKolumna& k : kolumny)
-        sekcje.Add(k.Nazwa, k.Tytul, 100, true, false, Qt::AlignLeft | Qt::AlignVCenter);
+    for (const TKolumna& k : kolumny) {
+        TMSection* s = sekcje.Add(k.Nazwa, k.Tytul, 100, true, false, Qt::AlignLeft | Qt::AlignVCenter);
+        s->SetMinSize(10);
+        s->SetMaxSize(1000);
+        s->SetTitleAlignment(Qt::AlignCenter);
+    }
 }
 
 void TFmQORWykazTowPorownanieGrupSklepow::Odswiez(bool flaga)
@@ -314,8 +318,14 @@ void TFmQORWykazTowPorownanieGrupSklepow::Odswiez(bool flaga)
     QReq.Clear();
     QRsp.Clear();
     FBufor.Wyczysc();
-    TFmQORWykazTowarow::Odswiez(flaga);
-    GrSklepy->SetRowCount(PodajListe()->PodajIlosc());
+    {
+        // The shop grid takes the goods grid's rows and top row also when the goods failed to load.
+        const auto wyrownaj = qScopeGuard([this] {
+            GrSklepy->SetRowCount(PodajListe()->PodajIlosc());
+            SynchronizujPrzewijanie(0);
+        });
+        TFmQORWykazTowarow::Odswiez(flaga);
+    }
     GrZnajdzSklepy->update();
     udane = true;
 }
@@ -393,11 +403,11 @@ void TFmQORWykazTowPorownanieGrupSklepow::ObsluzOdpowiedzi(bool restart)
         int sklep = -1;
         FBufor.PrzyjmijOdpowiedz(*odpowiedz, sklep);
         if (sklep >= 0 && FKolumnaSklepu.Contains(sklep))
-            GrSklepy->viewport()->update();
+            GrSklepy->InvalidateColumn(FKolumnaSklepu.Get(sklep));
     }
-    const int widoczne = std::max(1, GrDane->GetVisibleRowCount());
+    const int widoczne = GrSklepy->GetVisibleRowCount();
     TMacSetOfIntegers towary(100);
-    if (SpiszTowaryWierszy(towary, GrDane->GetTopRow() - widoczne / 2, 2 * widoczne) == 0 ||
+    if (SpiszTowaryWierszy(towary, GrSklepy->GetTopRow() - widoczne / 2, 2 * widoczne) == 0 ||
         FKolumnaSklepu.GetCount() == 0)
         return;
     TMacSetOfIntegers sklepy(100);

@@ -351,9 +351,10 @@ void TFmQORWykazTowPorownanieGrupSklepow::OdswiezSzukanie()
 
 void TFmQORWykazTowPorownanieGrupSklepow::WyczyscSzukanie(bool pelne)
 {
+    const bool bylTekst = !TekstSzukania.isEmpty();
     TFmQORWykazTowarow::WyczyscSzukanie(pelne);
-    if (GrZnajdzSklepy != nullptr)
-        GrZnajdzSklepy->viewport()->update();
+    if (bylTekst && GrZnajdzSklepy != nullptr)
+        GrZnajdzSklepy->Repaint();
 }
 
 void TFmQORWykazTowPorownanieGrupSklepow::OdswiezStan(bool zmiana)

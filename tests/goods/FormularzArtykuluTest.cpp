@@ -301,6 +301,12 @@ TEST_P(FormularzArtykuluTest, TheGridLoadsOnlyTheColumnGroupsTheUserSeesAndMaySe
             widoczne << sekcje.GetItem(okno.HdRozmiary->GetVisibleSection(n))->GetName();
         EXPECT_EQ(widoczne, (QStringList{u"Nazwa"_s, u"Skrot"_s, u"Kod"_s, u"IloscZBlokada"_s}));
         EXPECT_EQ(sekcje.Find(u"WartParam1"_s)->GetTitle(), u"<parametr 1>"_s);
+        // Every title centred over cells aligned by their values.
+        for (int i = 0; i < sekcje.GetCount(); ++i)
+            EXPECT_EQ(okno.HdRozmiary->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                      int(Qt::AlignCenter))
+                << sekcje.GetItem(i)->GetName().toStdString();
+        EXPECT_EQ(sekcje.Find(u"TowId"_s)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         // The short names come with their group; the stock's group needs right 26.
         EXPECT_EQ(Kolumna(okno, u"Skrot"_s), (QStringList{u"KURTKA M"_s, u"KURTKA U"_s}));
         const quint64 grupy = okno.PodajListeTowarow()->KolumnyWyniku;
@@ -360,6 +366,11 @@ TEST_P(FormularzArtykuluTest, ClicksAndCtrlDigitsSortByTheShownColumnsTheListCan
             sekcje.GetItem(okno.HdRozmiary->GetVisibleSection(3))->SetVisible(false);
         OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_9, Qt::ControlModifier);
         EXPECT_EQ(lista.PoleSortowania, dziesiata);
+        // Home leaves the cursor where it is.
+        const QModelIndex druga = okno.GrRozmiary->model()->index(1, okno.HdRozmiary->GetVisibleSection(1));
+        okno.GrRozmiary->setCurrentIndex(druga);
+        OknaTestowe::Klawisz(okno.GrRozmiary, Qt::Key_Home);
+        EXPECT_EQ(okno.GrRozmiary->currentIndex(), druga);
     });
     // The stored sort column hidden meanwhile gives way to the first shown column, ascending.
     Edytuj<TFmQORFormularzArtykulu>(*a, [&](TFmQORFormularzArtykulu& okno) {

@@ -1,5 +1,6 @@
 #include "goods/DmQORDefinicjaKodu.h"
 #include "goods/ui/FmQORFormularzDefinicjiKodu.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
@@ -129,6 +130,14 @@ TEST_P(FormularzDefinicjiKoduTest, SpinButtonsAFixedKindListAndControlsThatGrow)
         lista->setCurrentIndex(3);
         grid.HideEditorNoMove();
         EXPECT_EQ(d->PodajRodzajSkladnika(0), 3);
+
+        // Titles centred over the cells' own alignment.
+        TMSections& sekcje = okno.HSkladniki->GetSections();
+        for (int i = 0; i < sekcje.GetCount(); ++i)
+            EXPECT_EQ(okno.HSkladniki->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                      int(Qt::AlignCenter));
+        EXPECT_EQ(sekcje.Find(u"Dlugosc"_s)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(sekcje.Find(u"Rodzaj"_s)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
         okno.show();
         QApplication::processEvents();

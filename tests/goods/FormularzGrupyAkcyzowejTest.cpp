@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
 
 #include <vector>
@@ -203,6 +204,59 @@ TEST_P(FormularzGrupyAkcyzowejTest, AGroupIsTypedWithItsPeriodsRefusedWhileRates
     EXPECT_EQ(Liczba(u"select count(*) from TabelaAkcyzowa where GrAkcId = :G"_s, {{u"G"_s, id}}), 2);
 }
 
+TEST_P(FormularzGrupyAkcyzowejTest, EnterAndThePopupEditPeriodsAndAFreshAdditionalUnitStopsTheFirstSave)
+{
+    ZPrawami({1});
+    TNagrywaneOkno dialog;
+    auto g = Grupa();
+    OknaTestowe::TOdpowiedzi odpowiedzi({7});
+    Edytuj<TFmQORFormularzGrupyAkcyzowej>(*g, [&](TFmQORFormularzGrupyAkcyzowej& okno) {
+        okno.EdNazwa->setText(u"Wino"_s);
+        Zatwierdz(okno.EdNazwa, okno.EdKod);
+        okno.EdKod->setText(u"WN"_s);
+        Zatwierdz(okno.EdKod, okno.EdAkcJM);
+        dialog.Odpowiedzi = {{TDateTime::EncodeDate(2026, 2, 1), 2, 0, 0}};
+        Przycisk(okno, "Dodaj");
+        ASSERT_EQ(okno.GrTabele->rowCount(), 1);
+
+        // Enter on the grid edits the current period and leaves the focus there.
+        okno.GrTabele->setFocus();
+        OknaTestowe::Klawisz(okno.GrTabele, Qt::Key_Return);
+        ASSERT_EQ(dialog.Wywolania.size(), 2u);
+        EXPECT_FALSE(dialog.Wywolania[1].Nowy);
+        EXPECT_EQ(okno.PodajAktywnaKontrolke(), okno.GrTabele);
+
+        // A right click opens the menu on the row; its items act as the buttons do.
+        okno.PokazMenuTabeli(okno.GrTabele->visualRect(okno.GrTabele->model()->index(0, 0)).center());
+        EXPECT_TRUE(okno.PopMen->isVisible());
+        EXPECT_EQ(okno.PopMen->defaultAction(), okno.PMIEdytuj);
+        EXPECT_TRUE(okno.PMIEdytuj->isEnabled());
+        EXPECT_TRUE(okno.PMIUsun->isEnabled());
+        okno.PopMen->hide();
+        okno.PMIUsun->trigger();
+        EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(okno.GrTabele->rowCount(), 1);
+
+        // The current column stays when the grid is shown again; Home does not move it either.
+        okno.GrTabele->setCurrentCell(0, 1);
+        okno.DostosujKontrolke(okno.GrTabele);
+        EXPECT_EQ(okno.GrTabele->currentColumn(), 1);
+        OknaTestowe::Klawisz(okno.GrTabele, Qt::Key_Home);
+        EXPECT_EQ(okno.GrTabele->currentColumn(), 1);
+
+        // F2 right after typing the additional unit stops at the factor; the next F2 saves.
+        okno.EdDodJM->setFocus();
+        okno.EdDodJM->setText(u"LTR"_s);
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(okno.PodajAktywnaKontrolke(), okno.MEdIleDodJMWAkcJM);
+        EXPECT_TRUE(okno.MEdIleDodJMWAkcJM->isEnabled());
+        EXPECT_EQ(Liczba(u"select count(*) from GrupaAkcyzowa"_s), 0);
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+    });
+    EXPECT_EQ(Liczba(u"select count(*) from GrupaAkcyzowa where DodJM = 'LTR'"_s), 1);
+}
+
 TEST_P(FormularzGrupyAkcyzowejTest, WithoutRightOneNothingChangesAndNoPeriodIsAdded)
 {
     ZPrawami({});
@@ -214,6 +268,10 @@ TEST_P(FormularzGrupyAkcyzowejTest, WithoutRightOneNothingChangesAndNoPeriodIsAd
         okno.GrTabele->setFocus();
         okno.UstawStanKontrolek();
         EXPECT_FALSE(okno.PodajStatBar()->FindButton(u"Dodaj"_s)->GetVisible());
+        okno.PokazMenuTabeli(QPoint(2, 2));
+        EXPECT_FALSE(okno.PMIDodaj->isEnabled());
+        EXPECT_FALSE(okno.PMIEdytuj->isEnabled());
+        okno.PopMen->hide();
         okno.PMIDodajClick();
         EXPECT_TRUE(dialog.Wywolania.empty());
     });

@@ -108,6 +108,7 @@ TEST_P(FormularzKategoriiTest, AnAddedParameterBringsItsDefaultToTheGoodsOfTheCa
         okno.UstawStanKontrolek();
         EXPECT_TRUE(okno.SBarLista->FindButton(u"Dodaj"_s)->GetEnabled());
         EXPECT_FALSE(okno.SBarLista->FindButton(u"Usun"_s)->GetEnabled());
+        EXPECT_EQ(okno.SBarLista->FindButton(u"Przesun"_s)->GetShortCutText(), u"Shift+Strzałki"_s);
         OknaTestowe::PodczasOkna<TFmQORWykazParametrow>([&](TFmQORWykazParametrow& wybor) {
             // Only the parameters the category lacks, by name.
             ASSERT_EQ(wybor.PodajListe()->PodajIlosc(), 2);

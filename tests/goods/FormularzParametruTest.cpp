@@ -112,7 +112,7 @@ TEST_P(FormularzParametruTest, NewValuesTakeTheLowestFreeNumberAndKeepTheirOrder
     });
 }
 
-TEST_P(FormularzParametruTest, ARepeatedNumberOrTextIsRefusedAndTheOldOneStays)
+TEST_P(FormularzParametruTest, ARepeatedNumberOrTextIsRefusedAndTheOldOneStaysButANewEntryMayRepeatAText)
 {
     auto p = Parametr();
     OknaTestowe::TOdpowiedzi odpowiedzi;
@@ -126,7 +126,6 @@ TEST_P(FormularzParametruTest, ARepeatedNumberOrTextIsRefusedAndTheOldOneStays)
         };
         for (const TWpis w : {TWpis{1, 1, "0", "Powtórzona wartość parametru"},
                               {0, 1, " MAŁY ", "Powtórzony opis"},
-                              {0, 2, "Duży", "Powtórzony opis"},
                               {1, 0, "xy", nullptr},
                               {0, 0, "   ", nullptr}}) {
             const size_t przed = odpowiedzi.Pytania.size();
@@ -138,6 +137,12 @@ TEST_P(FormularzParametruTest, ARepeatedNumberOrTextIsRefusedAndTheOldOneStays)
                     << odpowiedzi.Pytania.back().Tekst.toStdString();
             }
         }
+        // The new-entry row takes a repeated text as a value of its own, twice as well.
+        const size_t przed = odpowiedzi.Pytania.size();
+        Wpisz(okno, 0, 2, u"duży"_s);
+        Wpisz(okno, 0, 3, u"duży"_s);
+        EXPECT_EQ(Wartosci(okno), u"mały=0,duży=1,duży=2,duży=3"_s);
+        EXPECT_EQ(odpowiedzi.Pytania.size(), przed);
     });
 }
 

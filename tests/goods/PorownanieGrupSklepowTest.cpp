@@ -8,6 +8,7 @@
 #include "framework/ui/WydrukWykazu.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
+#include "goods/QORPGSKwerenda.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "goods/ui/FmQORWykazTowPorownanieGrupSklepow.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
@@ -43,6 +44,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -206,6 +208,15 @@ TEST_P(PorownanieGrupSklepowTest, OneColumnPerShopInNumberOrderAndTheUsersWidths
     EXPECT_EQ(okno.CbPole->count(), 10);
     EXPECT_TRUE(okno.CzyWatekDziala());
 
+    // Titles centred over left-aligned cells; a width kept within 10 and 1000, a drag too.
+    EXPECT_EQ(s.GetItem(0)->GetTitleAlignment(), Qt::AlignCenter);
+    EXPECT_EQ(s.GetItem(0)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_FALSE(s.GetItem(0)->GetClickable());
+    s.GetItem(0)->SetWidth(2000);
+    EXPECT_EQ(s.GetItem(0)->GetWidth(), 1000);
+    okno.HdSklepy->resizeSection(0, 4);
+    EXPECT_EQ(s.GetItem(0)->GetWidth(), 10);
+    EXPECT_EQ(okno.HdSklepy->sectionSize(0), 10);
     s.GetItem(1)->SetWidth(177);
     okno.Odswiez(true);
     EXPECT_EQ(s.GetItem(1)->GetWidth(), 177);
@@ -252,6 +263,50 @@ TEST_P(PorownanieGrupSklepowTest, TheWorkerFillsEveryVisibleCellWithItsOwnShopsV
     QApplication::processEvents();
     EXPECT_FALSE(okno.CzyWatekDziala());
     EXPECT_FALSE(okno.TimerSklepy->isActive());
+}
+
+// Painting never reaches the database and a response repaints its own shop's column; the rows loaded are
+// those around the shop grid's own top row.
+TEST_P(PorownanieGrupSklepowTest, AResponseRepaintsItsShopsColumnAloneAndLoadingFollowsTheShopGrid)
+{
+    const int a = Sklep(u"Alfa"_s, 1);
+    const int b = Sklep(u"Beta"_s, 2);
+    for (int i = 0; i < 200; ++i)
+        DodajTowar(u"T"_s + QString::number(1000 + i));
+    TOknoPorownania& okno = Okno(true);
+    okno.TimerSklepy->stop();
+    // The shop grid alone scrolled: the goods grid follows only when events run.
+    okno.GrSklepy->verticalScrollBar()->setValue(120);
+    ASSERT_EQ(okno.GrSklepy->GetTopRow(), 120);
+    ASSERT_EQ(okno.GrDane->GetTopRow(), 0);
+    QDeadlineTimer limit(10000);
+    QString t;
+    while (!limit.hasExpired()) {
+        okno.ObsluzOdpowiedzi(false);
+        okno.GrSklepyGetText(1, 121, t);
+        if (t != u"?"_s)
+            break;
+        QThread::yieldCurrentThread();
+    }
+    EXPECT_NE(t, u"?"_s);
+    QApplication::processEvents();
+    ASSERT_TRUE(Wczytaj(okno));
+    QApplication::processEvents();
+
+    std::set<int> malowane;
+    const auto tekst = okno.GrSklepy->OnGetText;
+    okno.GrSklepy->OnGetText = [&](int k, int w, QString& t) {
+        malowane.insert(k);
+        tekst(k, w, t);
+    };
+    auto odpowiedz = std::make_unique<TQORPGSKwerenda>();
+    odpowiedz->Dodaj(okno.PodajTypyDanych().PodajBiezacyTyp(), b,
+                     okno.PodajIdTowaruWiersza(okno.GrSklepy->GetTopRow()));
+    okno.PodajOdpowiedzi().Put(std::move(odpowiedz));
+    okno.ObsluzOdpowiedzi(false);
+    QApplication::processEvents();
+    EXPECT_EQ(malowane, (std::set<int>{okno.PodajKolumnySklepow().Get(b)}));
+    EXPECT_NE(okno.PodajKolumnySklepow().Get(a), okno.PodajKolumnySklepow().Get(b));
 }
 
 // Disconnecting stops the worker first: no request of it runs on a connection that is gone.
@@ -344,6 +399,29 @@ TEST_P(PorownanieGrupSklepowTest, BothGridsScrollTogether)
     EXPECT_EQ(okno.GrDane->GetTopRow(), 20);
     // The rows of both grids stand level.
     EXPECT_EQ(okno.GrDane->mapTo(&okno, QPoint(0, 0)).y(), okno.GrSklepy->mapTo(&okno, QPoint(0, 0)).y());
+}
+
+// A refresh leaves the shop grid on the goods grid's rows and top row, also when loading the goods fails.
+TEST_P(PorownanieGrupSklepowTest, ARefreshKeepsBothGridsLevelAlsoWhenLoadingFails)
+{
+    Sklep(u"Alfa"_s, 1);
+    for (int i = 0; i < 200; ++i)
+        DodajTowar(u"T"_s + QString::number(1000 + i));
+    TOknoPorownania& okno = Okno(true);
+    okno.GrDane->SetTopRow(50);
+    QApplication::processEvents();
+    okno.Odswiez(true);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.PodajGornyWierszSklepow(), okno.GrDane->GetTopRow());
+    EXPECT_EQ(okno.GrSklepy->GetRowCount(), 200);
+
+    Baza().ExecSQL(u"alter table Towar rename to TowarPrzeniesiony"_s);
+    const auto przywroc =
+        qScopeGuard([&] { Baza().ExecSQL(u"alter table TowarPrzeniesiony rename to Towar"_s); });
+    EXPECT_ANY_THROW(okno.Odswiez(true));
+    EXPECT_EQ(okno.GrSklepy->GetRowCount(), okno.PodajListe()->PodajIlosc());
+    EXPECT_EQ(okno.PodajGornyWierszSklepow(), okno.GrDane->GetTopRow());
+    EXPECT_TRUE(okno.TimerSklepy->isActive());
 }
 
 TEST_P(PorownanieGrupSklepowTest, GroupedColumnsCountTheirShopsAndLeaveOutShopsWithoutAValue)

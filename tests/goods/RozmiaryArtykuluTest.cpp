@@ -272,6 +272,7 @@ TEST_P(RozmiaryArtykuluTest, TheFirstWindowKeepsValuesInsideTheParameterBounds)
     okno.DostosujKontrolke(okno.EdFragment);
     EXPECT_EQ(okno.EdFragment->text(), u"zimowe"_s);
     EXPECT_EQ(okno.EdArtNazwa->text(), u"Kozaki"_s);
+    EXPECT_EQ(okno.EdArtNazwa->palette().color(QPalette::Base), okno.palette().color(QPalette::Button));
 }
 
 } // namespace

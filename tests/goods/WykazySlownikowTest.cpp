@@ -11,6 +11,7 @@
 #include "goods/ui/RejestracjaSlownikowTowarow.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -104,6 +105,20 @@ TEST_P(WykazySlownikowTest, EachListReadsItsCaptionByModeWithTheCount)
                   QString::fromUtf8(s.Wybor) + u" / znaleziono: "_s + QString::number(std::max(ile, 12)));
         EXPECT_TRUE(Przycisk(*wybor, "Ins").GetVisible());
         EXPECT_TRUE(Przycisk(*wybor, "Del").GetVisible());
+        // The assortment, unit and warehouse lists leave the context filter over the list out; every title
+        // is centred.
+        wybor.reset();
+        auto plaska = Okno(*lista, s.Przegladanie == 0 ? 1 : s.Przegladanie);
+        const QString nazwa = QString::fromUtf8(s.Nazwa);
+        const bool bezKontekstu =
+            nazwa == u"asortymenty"_s || nazwa == u"jednostki"_s || nazwa == u"magazyny"_s;
+        EXPECT_EQ(Przycisk(*plaska, "Kontekst").GetVisible(), !bezKontekstu);
+        if (nazwa == u"parametry"_s) {
+            EXPECT_EQ(Przycisk(*plaska, "Kontekst").GetText(), u"Kontekst - nazwa"_s);
+        }
+        for (int i = 0; i < plaska->Header->GetSections().GetCount(); ++i)
+            EXPECT_EQ(plaska->Header->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                      int(Qt::AlignCenter));
     }
     TLista magazyny = Slowniki()[5].Lista(&Wykazy());
     EXPECT_EQ(Okno(*magazyny, 0)->windowTitle(), u"Magazyny / znaleziono: 12"_s);

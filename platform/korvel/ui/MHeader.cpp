@@ -32,7 +32,7 @@ public:
         if (role == Qt::DisplayRole)
             return s->GetTitle();
         if (role == Qt::TextAlignmentRole)
-            return int(s->GetAlignment());
+            return int(s->GetTitleAlignment());
         if (role == Qt::DecorationRole && s->GetImageIndex() >= 0 && s->GetImageIndex() <= 9)
             return Znacznik(s->GetImageIndex());
         return {};
@@ -91,11 +91,23 @@ void TMSection::SetTitle(const QString& title)
 
 void TMSection::SetWidth(int width)
 {
-    width = std::max(0, width);
+    width = std::clamp(width, FMinSize, std::max(FMinSize, FMaxSize));
     if (width == FWidth)
         return;
     FWidth = width;
     FSections.Changed();
+}
+
+void TMSection::SetMinSize(int size)
+{
+    FMinSize = std::max(0, size);
+    SetWidth(FWidth);
+}
+
+void TMSection::SetMaxSize(int size)
+{
+    FMaxSize = std::max(0, size);
+    SetWidth(FWidth);
 }
 
 void TMSection::SetVisible(bool visible)
@@ -109,6 +121,12 @@ void TMSection::SetVisible(bool visible)
 void TMSection::SetAlignment(Qt::Alignment alignment)
 {
     FAlignment = alignment;
+    FSections.Changed();
+}
+
+void TMSection::SetTitleAlignment(Qt::Alignment alignment)
+{
+    FTitleAlignment = alignment;
     FSections.Changed();
 }
 
@@ -240,8 +258,13 @@ TMHeader::TMHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
         if (FApplying)
             return;
         // The grids take the new width through Apply.
-        if (TMSection* s = FSections->GetItem(index))
-            s->SetWidth(size);
+        TMSection* s = FSections->GetItem(index);
+        if (s == nullptr)
+            return;
+        s->SetWidth(size);
+        // A drag beyond the section's bounds springs back to them.
+        if (s->GetWidth() != size)
+            Apply();
     });
 }
 

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractItemView;
@@ -29,13 +31,21 @@ public:
     const QString& GetTitle() const { return FTitle; }
     void SetTitle(const QString& title);
     int GetWidth() const { return FWidth; }
+    // Kept within the minimum and maximum sizes, also when the user drags the section's edge.
     void SetWidth(int width);
+    int GetMinSize() const { return FMinSize; }
+    void SetMinSize(int size);
+    int GetMaxSize() const { return FMaxSize; }
+    void SetMaxSize(int size);
     bool GetVisible() const { return FVisible; }
     void SetVisible(bool visible);
     bool GetClickable() const { return FClickable; }
     void SetClickable(bool clickable) { FClickable = clickable; }
     Qt::Alignment GetAlignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment alignment);
+    // The title's own alignment; the cells' until one is set.
+    Qt::Alignment GetTitleAlignment() const { return FTitleAlignment.value_or(FAlignment); }
+    void SetTitleAlignment(Qt::Alignment alignment);
     int GetImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
     int GetSecondImageIndex() const { return FSecondImageIndex; }
@@ -52,9 +62,12 @@ private:
     QString FName;
     QString FTitle;
     int FWidth;
+    int FMinSize = 0;
+    int FMaxSize = std::numeric_limits<int>::max();
     bool FVisible = true;
     bool FClickable = true;
     Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    std::optional<Qt::Alignment> FTitleAlignment;
     int FImageIndex = -1;
     int FSecondImageIndex = -1;
     int FTag = 0;

@@ -209,9 +209,27 @@ void TMTextGrid::InvalidateRows(int from, int to)
         FModel->Zmiana(0, from, FModel->columnCount() - 1, to);
 }
 
+void TMTextGrid::InvalidateColumn(int column)
+{
+    if (column < 0 || column >= FModel->columnCount() || isColumnHidden(column))
+        return;
+    viewport()->update(QRect(columnViewportPosition(column), 0, columnWidth(column), viewport()->height()));
+}
+
 void TMTextGrid::Repaint()
 {
     viewport()->update();
+}
+
+int TMTextGrid::GetTopRow() const
+{
+    return std::max(0, rowAt(0));
+}
+
+int TMTextGrid::GetVisibleRowCount() const
+{
+    const int wysokosc = verticalHeader()->defaultSectionSize();
+    return wysokosc > 0 ? std::max(1, viewport()->height() / wysokosc) : 1;
 }
 
 int TMTextGrid::GetColumn() const

@@ -69,7 +69,12 @@ public:
     void SetRow(int row);
     void InvalidateCell(int column, int row);
     void InvalidateRows(int from, int to);
+    // Repaints the column's visible cells alone.
+    void InvalidateColumn(int column);
     void Repaint();
+    // The first row in view, and how many whole rows the view shows (at least 1).
+    int GetTopRow() const;
+    int GetVisibleRowCount() const;
     // On, the selected cells are drawn with the colours of OnGetColors (the grid's own where it gives none)
     // instead of the style's highlight: for windows whose colours already mark the current row and cell.
     void SetColorsOverSelection(bool on);
