@@ -32,7 +32,7 @@ public:
         if (role == Qt::DisplayRole)
             return s->GetTitle();
         if (role == Qt::TextAlignmentRole)
-            return int(s->GetAlignment());
+            return int(s->GetTitleAlignment());
         if (role == Qt::DecorationRole && s->GetImageIndex() >= 0 && s->GetImageIndex() <= 9)
             return Znacznik(s->GetImageIndex());
         return {};
@@ -109,6 +109,12 @@ void TMSection::SetVisible(bool visible)
 void TMSection::SetAlignment(Qt::Alignment alignment)
 {
     FAlignment = alignment;
+    FSections.Changed();
+}
+
+void TMSection::SetTitleAlignment(Qt::Alignment alignment)
+{
+    FTitleAlignment = alignment;
     FSections.Changed();
 }
 

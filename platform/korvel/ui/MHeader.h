@@ -36,6 +36,9 @@ public:
     void SetClickable(bool clickable) { FClickable = clickable; }
     Qt::Alignment GetAlignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment alignment);
+    // The title's own alignment, where it differs from the values'; by default the values'.
+    Qt::Alignment GetTitleAlignment() const { return FTitleAlignment ? FTitleAlignment : FAlignment; }
+    void SetTitleAlignment(Qt::Alignment alignment);
     int GetImageIndex() const { return FImageIndex; }
     void SetImageIndex(int index);
     int GetSecondImageIndex() const { return FSecondImageIndex; }
@@ -55,6 +58,7 @@ private:
     bool FVisible = true;
     bool FClickable = true;
     Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment FTitleAlignment;
     int FImageIndex = -1;
     int FSecondImageIndex = -1;
     int FTag = 0;
