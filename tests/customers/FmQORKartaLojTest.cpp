@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStringList>
@@ -72,6 +73,10 @@ TEST_P(FmQORKartaLojTest, ANewCardReadsAsNewAndWritesItsNormalisedCode)
     EXPECT_FALSE(okno->CbTypKarty->isEnabled()) << "parameter 93 at 0 locks a new card's type";
     EXPECT_FALSE(okno->CbUniewazniono->isVisibleTo(okno.get()));
     SprawdzPasekPrzyciskow(*okno);
+    for (const QLabel* l : {okno->LblWaznaOd_Brak, okno->LblGodz, okno->LblMin}) {
+        EXPECT_EQ(l->font().pixelSize(), 13) << l->objectName().toStdString();
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(15, 0, 31)) << l->objectName().toStdString();
+    }
     if (qEnvironmentVariableIsSet("TRELVO_ZDJECIA_KART"))
         okno->grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_KART") + u"/karta_loj.png"_s);
 
