@@ -169,9 +169,14 @@ TFmQORKartaLoj::TFmQORKartaLoj(const TUprawnienia& uprawnienia, int pozycja, TDm
     uklad->addWidget(EdOpis2, 7, 1, 1, 5);
     uklad->setColumnStretch(1, 1);
 
-    StatBar->AddButton(u"OK"_s, karta::T("StatBarButtonsOKText", u"OK"_s), QKeySequence(Qt::Key_F2));
-    StatBar->AddButton(u"Anuluj"_s, karta::T("StatBarButtonsAnulujText", u"Anuluj"_s),
-                       QKeySequence(Qt::Key_Escape));
+    StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(karta::Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                                         {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                                         {"Enter", "StatBarButtonsEnterText"},
+                                         {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                                         {"OK", "StatBarButtonsOKText"},
+                                         {"Anuluj", "StatBarButtonsAnulujText"}});
 
     if (Pozycja >= 0 && Pozycja < Konto.PodajLiczbeKart()) {
         Typ = Konto.PodajTypKarty(Pozycja);

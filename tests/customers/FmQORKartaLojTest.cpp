@@ -3,6 +3,7 @@
 #include "customers/ui/FmQORKartaLoj.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -11,10 +12,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +167,28 @@ TEST_P(FmQORKartaLojTest, ANewCardValidToTodayAsksAndACancelledCardLocksEveryDat
 
     EXPECT_EQ(TFmQORKartaLoj::PolaczDateICzas(25, 0, TDateTime::EncodeDate(2026, 3, 10)).ToQDateTime(),
               QDateTime(QDate(2026, 3, 10), QTime(1, 0)));
+}
+
+TEST_P(FmQORKartaLojTest, TheButtonsTakeTheirTranslatedTexts)
+{
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    const std::pair<const char*, const char*> przyciski[] = {
+        {"PrevCtrl", "StatBarButtonsPrevCtrlText"}, {"NextCtrl", "StatBarButtonsNextCtrlText"},
+        {"Enter", "StatBarButtonsEnterText"},       {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+        {"OK", "StatBarButtonsOKText"}};
+    for (const auto& [przycisk, id] : przyciski)
+        plik.write("QorWyDok_FQorKarL\t" + QByteArray(id) + "\tT:" + QByteArray(przycisk) + '\n');
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    auto konto = NoweKonto();
+    auto okno = Okno(*konto, -1, Wszystkie);
+    TMLgTools::UnloadLanguage();
+    for (const auto& [przycisk, id] : przyciski)
+        EXPECT_EQ(okno->PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).GetText(),
+                  u"T:"_s + QString::fromLatin1(przycisk))
+            << id;
 }
 
 } // namespace
