@@ -73,8 +73,8 @@ TFmQORFiltrTypyPodatnika::TFmQORFiltrTypyPodatnika(QWidget* owner) : TFmQORWDDlg
         GrTree->setStyleSheet(
             u"QTreeWidget { background: %1; } QTreeWidget::item:hover:!selected { background: %2; } "
             "QTreeWidget::item:selected { background: %3; color: %4; }"_s.arg(
-                tlo.name(), MacShiftColor(tlo, niebieski, 10).name(), MacShiftColor(tlo, niebieski, 20).name(),
-                palette().color(QPalette::WindowText).name()));
+                tlo.name(), MacShiftColor(tlo, niebieski, 10).name(),
+                MacShiftColor(tlo, niebieski, 20).name(), palette().color(QPalette::WindowText).name()));
     }
     ukladPanelu->addWidget(GrTree);
     for (const TGalaz& g : Galezie) {

@@ -171,12 +171,7 @@ TFmQORKartaLoj::TFmQORKartaLoj(const TUprawnienia& uprawnienia, int pozycja, TDm
 
     StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
-    PrzetlumaczPrzyciski(karta::Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
-                                         {"NextCtrl", "StatBarButtonsNextCtrlText"},
-                                         {"Enter", "StatBarButtonsEnterText"},
-                                         {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
-                                         {"OK", "StatBarButtonsOKText"},
-                                         {"Anuluj", "StatBarButtonsAnulujText"}});
+    PrzetlumaczPrzyciskiWgNazw(karta::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
 
     if (Pozycja >= 0 && Pozycja < Konto.PodajLiczbeKart()) {
         Typ = Konto.PodajTypKarty(Pozycja);

@@ -195,22 +195,45 @@ TEST_P(WykazKontrahentowTest, CaptionsKeysAndPrintTitlesFollowTheKindAndTheMode)
 TEST_P(WykazKontrahentowTest, TheHeaderHoldsTheListsColumnsWithTheirTitlesAndAlignments)
 {
     // Name, title, width; "<" a title that follows its values, "=" one centred over them.
-    const QStringList oczekiwane = {
-        u"KontrId|Id|50|="_s, u"Nazwa|Nazwa|250|="_s, u"Skrot|Skrót|100|="_s, u"NIP|NIP|130|="_s,
-        u"Staly|Charakter|100|="_s, u"Osoba|Osoba / firma|100|="_s, u"Dostawca|Dostawca|100|="_s,
-        u"Odbiorca|Odbiorca|100|="_s, u"NrSklepu|Nr sklepu|85|="_s, u"KontrNazwaKraju|Kraj|150|="_s,
-        u"NazwaKraju|Kraj sklepu|150|="_s, u"KodKarty|Karta klienta|120|="_s, u"Adres|Adres|200|="_s,
-        u"NrAnalityki|Nr analityki|100|="_s, u"KodKontr|Kod kontrahenta|150|="_s,
-        u"Rezerwa2|Blok. dost.|100|="_s, u"EMail|Email|130|="_s, u"Telefon|Telefon|100|="_s,
-        u"Wiek|Wiek|50|="_s, u"Zmiana|Ost. zmiana|110|<"_s, u"Bank|Bank|150|="_s, u"Konto|Konto|250|="_s,
-        u"Ulica|Ulica|200|="_s, u"NrDomu|NrDomu|200|="_s, u"NrLokalu|NrLokalu|200|="_s,
-        u"Poczta|Poczta|200|="_s, u"Gmina|Gmina|200|="_s, u"Powiat|Powiat|200|="_s,
-        u"Miasto|Miasto|200|="_s, u"Wojewodztwo|Wojewodztwo|200|="_s, u"Kod|Kod pocztowy|200|="_s,
-        u"DataUrodzenia|Data urodzenia|200|="_s, u"NrSeryjnyCentraliPV|Centrala Pelvino|120|="_s,
-        u"PochodzenieKthSklepInt|Pochodzenie kontrahenta|155|<"_s,
-        u"DomyslneZobowDost|Domyślne zobow. dost.|155|<"_s, u"DomyslneZobowOdb|Domyślne zobow. odb.|155|<"_s,
-        u"PodatnikVat|Podatnik VAT|120|="_s, u"PodatnikUE|Podatnik UE|120|="_s,
-        u"PodatnikNonUE|Podatnik non UE|120|="_s};
+    const QStringList oczekiwane = {u"KontrId|Id|50|="_s,
+                                    u"Nazwa|Nazwa|250|="_s,
+                                    u"Skrot|Skrót|100|="_s,
+                                    u"NIP|NIP|130|="_s,
+                                    u"Staly|Charakter|100|="_s,
+                                    u"Osoba|Osoba / firma|100|="_s,
+                                    u"Dostawca|Dostawca|100|="_s,
+                                    u"Odbiorca|Odbiorca|100|="_s,
+                                    u"NrSklepu|Nr sklepu|85|="_s,
+                                    u"KontrNazwaKraju|Kraj|150|="_s,
+                                    u"NazwaKraju|Kraj sklepu|150|="_s,
+                                    u"KodKarty|Karta klienta|120|="_s,
+                                    u"Adres|Adres|200|="_s,
+                                    u"NrAnalityki|Nr analityki|100|="_s,
+                                    u"KodKontr|Kod kontrahenta|150|="_s,
+                                    u"Rezerwa2|Blok. dost.|100|="_s,
+                                    u"EMail|Email|130|="_s,
+                                    u"Telefon|Telefon|100|="_s,
+                                    u"Wiek|Wiek|50|="_s,
+                                    u"Zmiana|Ost. zmiana|110|<"_s,
+                                    u"Bank|Bank|150|="_s,
+                                    u"Konto|Konto|250|="_s,
+                                    u"Ulica|Ulica|200|="_s,
+                                    u"NrDomu|NrDomu|200|="_s,
+                                    u"NrLokalu|NrLokalu|200|="_s,
+                                    u"Poczta|Poczta|200|="_s,
+                                    u"Gmina|Gmina|200|="_s,
+                                    u"Powiat|Powiat|200|="_s,
+                                    u"Miasto|Miasto|200|="_s,
+                                    u"Wojewodztwo|Wojewodztwo|200|="_s,
+                                    u"Kod|Kod pocztowy|200|="_s,
+                                    u"DataUrodzenia|Data urodzenia|200|="_s,
+                                    u"NrSeryjnyCentraliPV|Centrala Pelvino|120|="_s,
+                                    u"PochodzenieKthSklepInt|Pochodzenie kontrahenta|155|<"_s,
+                                    u"DomyslneZobowDost|Domyślne zobow. dost.|155|<"_s,
+                                    u"DomyslneZobowOdb|Domyślne zobow. odb.|155|<"_s,
+                                    u"PodatnikVat|Podatnik VAT|120|="_s,
+                                    u"PodatnikUE|Podatnik UE|120|="_s,
+                                    u"PodatnikNonUE|Podatnik non UE|120|="_s};
     const auto kolumny = [](TFmQORWykazKontrahentow& okno) {
         QStringList k;
         const TMSections& s = okno.Header->GetSections();
@@ -218,9 +241,9 @@ TEST_P(WykazKontrahentowTest, TheHeaderHoldsTheListsColumnsWithTheirTitlesAndAli
             const TMSection* c = s.GetItem(i);
             const Qt::Alignment t = c->GetTitleAlignment() & Qt::AlignHorizontal_Mask;
             k << c->GetName() + u'|' + c->GetTitle() + u'|' + QString::number(c->GetWidth()) + u'|' +
-                     (t == Qt::AlignHCenter ? u"="_s : t == (c->GetAlignment() & Qt::AlignHorizontal_Mask)
-                                                          ? u"<"_s
-                                                          : u"?"_s);
+                     (t == Qt::AlignHCenter                                 ? u"="_s
+                      : t == (c->GetAlignment() & Qt::AlignHorizontal_Mask) ? u"<"_s
+                                                                            : u"?"_s);
         }
         return k;
     };

@@ -78,7 +78,8 @@ TEST_P(FmQORKartaLojTest, ANewCardReadsAsNewAndWritesItsNormalisedCode)
     SprawdzPasekPrzyciskow(*okno);
     for (const QLabel* l : {okno->LblWaznaOd_Brak, okno->LblGodz, okno->LblMin}) {
         EXPECT_EQ(l->font().pixelSize(), 13) << l->objectName().toStdString();
-        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(15, 0, 31)) << l->objectName().toStdString();
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(15, 0, 31))
+            << l->objectName().toStdString();
     }
     if (qEnvironmentVariableIsSet("TRELVO_ZDJECIA_KART"))
         okno->grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_KART") + u"/karta_loj.png"_s);
@@ -174,10 +175,11 @@ TEST_P(FmQORKartaLojTest, TheButtonsTakeTheirTranslatedTexts)
     QTemporaryDir katalog;
     QFile plik(katalog.filePath(u"jezyk.txt"_s));
     ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-    const std::pair<const char*, const char*> przyciski[] = {
-        {"PrevCtrl", "StatBarButtonsPrevCtrlText"}, {"NextCtrl", "StatBarButtonsNextCtrlText"},
-        {"Enter", "StatBarButtonsEnterText"},       {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
-        {"OK", "StatBarButtonsOKText"}};
+    const std::pair<const char*, const char*> przyciski[] = {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                                                             {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                                                             {"Enter", "StatBarButtonsEnterText"},
+                                                             {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                                                             {"OK", "StatBarButtonsOKText"}};
     for (const auto& [przycisk, id] : przyciski)
         plik.write("QorWyDok_FQorKarL\t" + QByteArray(id) + "\tT:" + QByteArray(przycisk) + '\n');
     plik.close();
