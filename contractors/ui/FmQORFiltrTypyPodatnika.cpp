@@ -4,6 +4,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 
 #include <QFont>
 #include <QFrame>
@@ -63,6 +64,18 @@ TFmQORFiltrTypyPodatnika::TFmQORFiltrTypyPodatnika(QWidget* owner) : TFmQORWDDlg
     QFont czcionka(u"Arial"_s);
     czcionka.setPixelSize(13);
     GrTree->setFont(czcionka);
+    // The tree stands on the button face; the row under the mouse and the current row are shaded toward
+    // the selection blue, the current one more and in the form's text colour.
+    GrTree->setMouseTracking(true);
+    {
+        const QColor tlo = palette().color(QPalette::Button);
+        const QColor niebieski(0, 120, 215);
+        GrTree->setStyleSheet(
+            u"QTreeWidget { background: %1; } QTreeWidget::item:hover:!selected { background: %2; } "
+            "QTreeWidget::item:selected { background: %3; color: %4; }"_s.arg(
+                tlo.name(), MacShiftColor(tlo, niebieski, 10).name(),
+                MacShiftColor(tlo, niebieski, 20).name(), palette().color(QPalette::WindowText).name()));
+    }
     ukladPanelu->addWidget(GrTree);
     for (const TGalaz& g : Galezie) {
         auto* galaz = new QTreeWidgetItem(GrTree);

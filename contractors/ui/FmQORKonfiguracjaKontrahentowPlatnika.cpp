@@ -63,14 +63,8 @@ TFmQORKonfiguracjaKontrahentowPlatnika::TFmQORKonfiguracjaKontrahentowPlatnika(
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
     StatBar->AddButton(u"Dodaj"_s, u"Dodaj"_s, QKeySequence(Qt::Key_Insert));
     StatBar->AddButton(u"Usun"_s, u"Usuń"_s, QKeySequence(Qt::Key_Delete));
-    PrzetlumaczPrzyciski(fkp::Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
-                                       {"NextCtrl", "StatBarButtonsNextCtrlText"},
-                                       {"Enter", "StatBarButtonsEnterText"},
-                                       {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
-                                       {"Zapisz", "StatBarButtonsZapiszText"},
-                                       {"Anuluj", "StatBarButtonsAnulujText"},
-                                       {"Dodaj", "StatBarButtonsDodajText"},
-                                       {"Usun", "StatBarButtonsUsunText"}});
+    PrzetlumaczPrzyciskiWgNazw(fkp::Sekcja,
+                               PrzyciskiPol() + QStringList{u"Zapisz"_s, u"Anuluj"_s, u"Dodaj"_s, u"Usun"_s});
 }
 
 TFmQORKonfiguracjaKontrahentowPlatnika::~TFmQORKonfiguracjaKontrahentowPlatnika() = default;

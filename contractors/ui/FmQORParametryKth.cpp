@@ -153,14 +153,14 @@ int TFmQORParametryKth::PodajIndeksKontrolki(const QWidget* kontrolka) const
 
 void TFmQORParametryKth::UstawOdczytWartosci(TWartosci odczyt)
 {
-    Odczyt = std::move(odczyt);
+    OnPobierzWartosci = std::move(odczyt);
     Odswiez();
 }
 
 void TFmQORParametryKth::UstawZapisWartosci(TWartosci zapis)
 {
-    const bool zmiana = bool(zapis) != bool(Zapis);
-    Zapis = std::move(zapis);
+    const bool zmiana = bool(zapis) != bool(OnZapiszWartosci);
+    OnZapiszWartosci = std::move(zapis);
     if (zmiana)
         Odswiez();
 }
@@ -168,8 +168,8 @@ void TFmQORParametryKth::UstawZapisWartosci(TWartosci zapis)
 void TFmQORParametryKth::Odswiez()
 {
     TMacSetOfIntegers wartosci;
-    if (Odczyt)
-        Odczyt(*this, wartosci);
+    if (OnPobierzWartosci)
+        OnPobierzWartosci(*this, wartosci);
     Odswiezanie = true;
     for (size_t i = 0; i < Edytory.size(); ++i) {
         const TParametrKth& p = Parametry[i];
@@ -179,17 +179,17 @@ void TFmQORParametryKth::Odswiez()
             if (wartosci.Contains(p.IdWartosci[size_t(w)]))
                 pozycja = w;
         Edytory[i]->setCurrentIndex(pozycja);
-        Edytory[i]->setEnabled(Zapis && Odczyt);
+        Edytory[i]->setEnabled(OnZapiszWartosci && OnPobierzWartosci);
     }
     Odswiezanie = false;
 }
 
 bool TFmQORParametryKth::CzyBrakWartosci()
 {
-    if (!Utworzone || !Odczyt)
+    if (!Utworzone || !OnPobierzWartosci)
         return false;
     TMacSetOfIntegers wartosci;
-    Odczyt(*this, wartosci);
+    OnPobierzWartosci(*this, wartosci);
     for (size_t i = 0; i < Edytory.size(); ++i) {
         const TParametrKth& p = Parametry[i];
         const int n = std::min(int(p.IdWartosci.size()), Edytory[i]->count());
@@ -204,10 +204,10 @@ bool TFmQORParametryKth::CzyBrakWartosci()
 
 void TFmQORParametryKth::Wybrano(int parametr, int pozycja)
 {
-    if (Odswiezanie || !Zapis || !Odczyt)
+    if (Odswiezanie || !OnZapiszWartosci || !OnPobierzWartosci)
         return;
     TMacSetOfIntegers wartosci;
-    Odczyt(*this, wartosci);
+    OnPobierzWartosci(*this, wartosci);
     const TParametrKth& p = Parametry[size_t(parametr)];
     const int n = std::min(int(p.IdWartosci.size()), Edytory[size_t(parametr)]->count());
     for (int w = 0; w < n; ++w) {
@@ -216,6 +216,6 @@ void TFmQORParametryKth::Wybrano(int parametr, int pozycja)
         else
             wartosci.Remove(p.IdWartosci[size_t(w)]);
     }
-    Zapis(*this, wartosci);
+    OnZapiszWartosci(*this, wartosci);
     Odswiez();
 }

@@ -56,8 +56,8 @@ private:
 
     TDmQORWDWykazy* Wykazy;
     int Rodzaj;
-    TWartosci Odczyt;
-    TWartosci Zapis;
+    TWartosci OnPobierzWartosci;
+    TWartosci OnZapiszWartosci;
     QScrollArea* SBox;
     QWidget* Wnetrze;
     std::vector<TParametrKth> Parametry;

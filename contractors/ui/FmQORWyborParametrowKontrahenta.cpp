@@ -35,12 +35,7 @@ TFmQORWyborParametrowKontrahenta::TFmQORWyborParametrowKontrahenta(QWidget* owne
     uklad->addWidget(PanTop, 1);
     StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
-    PrzetlumaczPrzyciski(fwp::Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
-                                       {"NextCtrl", "StatBarButtonsNextCtrlText"},
-                                       {"Enter", "StatBarButtonsEnterText"},
-                                       {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
-                                       {"OK", "StatBarButtonsOKText"},
-                                       {"Anuluj", "StatBarButtonsAnulujText"}});
+    PrzetlumaczPrzyciskiWgNazw(fwp::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
     Wartosci = Kontrahent.PodajWartosciParametrow(Grupa);
     Panel = new TFmQORParametryKth(PanTop, Kontrahent.PodajWykazy(), Grupa);
     Panel->UstawOdczytWartosci(

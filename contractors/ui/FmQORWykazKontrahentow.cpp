@@ -53,6 +53,9 @@ struct TKolumna {
     const char16_t* Tytul;
     int Szerokosc;
     Qt::Alignment Wyrownanie;
+    bool TytulNaSrodku = true;
+    // The taxpayer columns keep their titles in every language.
+    bool TytulStaly = false;
 };
 constexpr Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment P = Qt::AlignRight | Qt::AlignVCenter;
@@ -79,7 +82,7 @@ const TKolumna Kolumny[] = {
     {u"EMail", u"Email", 130, L},
     {u"Telefon", u"Telefon", 100, L},
     {u"Wiek", u"Wiek", 50, L},
-    {u"Zmiana", u"Ost. zmiana", 110, L},
+    {u"Zmiana", u"Ost. zmiana", 110, L, false},
     {u"Bank", u"Bank", 150, L},
     {u"Konto", u"Konto", 250, L},
     {u"Ulica", u"Ulica", 200, L},
@@ -93,12 +96,12 @@ const TKolumna Kolumny[] = {
     {u"Kod", u"Kod pocztowy", 200, L},
     {u"DataUrodzenia", u"Data urodzenia", 200, L},
     {u"NrSeryjnyCentraliPV", u"Centrala Pelvino", 120, L},
-    {u"PochodzenieKthSklepInt", u"Pochodzenie kontrahenta", 155, L},
-    {u"DomyslneZobowDost", u"Domyślne zobow. dost.", 155, L},
-    {u"DomyslneZobowOdb", u"Domyślne zobow. odb.", 155, L},
-    {u"PodatnikVat", u"Podatnik VAT", 120, S},
-    {u"PodatnikUE", u"Podatnik UE", 120, S},
-    {u"PodatnikNonUE", u"Podatnik non UE", 120, S},
+    {u"PochodzenieKthSklepInt", u"Pochodzenie kontrahenta", 155, L, false},
+    {u"DomyslneZobowDost", u"Domyślne zobow. dost.", 155, L, false},
+    {u"DomyslneZobowOdb", u"Domyślne zobow. odb.", 155, L, false},
+    {u"PodatnikVat", u"Podatnik VAT", 120, S, true, true},
+    {u"PodatnikUE", u"Podatnik UE", 120, S, true, true},
+    {u"PodatnikNonUE", u"Podatnik non UE", 120, S, true, true},
 };
 
 const QString PrefiksParametru = u"KPWTekst"_s;
@@ -204,8 +207,11 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
         if (nazwa == wk::KolumnaCentraliPLV && !centralaPLV)
             continue;
         const bool widoczna = nazwa == u"Nazwa"_s || nazwa == u"Skrot"_s || nazwa == u"NIP"_s;
-        sekcje.Add(nazwa, wk::Tekst(u"Header"_s + nazwa, QString::fromUtf16(k.Tytul)), k.Szerokosc, widoczna,
-                   true, k.Wyrownanie);
+        const QString tytul = QString::fromUtf16(k.Tytul);
+        TMSection* s = sekcje.Add(nazwa, k.TytulStaly ? tytul : wk::Tekst(u"Header"_s + nazwa, tytul),
+                                  k.Szerokosc, widoczna, true, k.Wyrownanie);
+        if (k.TytulNaSrodku)
+            s->SetTitleAlignment(wk::S);
     }
     if (PodajWykazy() != nullptr) {
         auto parametry = TDmQORWDBase::Utworz<TDmQORListaKthParam>(nullptr, false, 0, PodajWykazy());
@@ -220,7 +226,7 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
                 const QString nazwa = wk::PrefiksParametru + QString::number(id);
                 if (sekcje.Find(nazwa) != nullptr)
                     continue;
-                sekcje.Add(nazwa, parametry->PodajNazwa(), 100, false, true, wk::L);
+                sekcje.Add(nazwa, parametry->PodajNazwa(), 100, false, true, wk::L)->SetTitleAlignment(wk::S);
                 KolumnyParametrow.Add(id);
             }
         }
@@ -311,7 +317,7 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
     LblFiltrPodatnik->setObjectName(u"LblFiltrPodatnik"_s);
     edycja(EdFiltrPodatnik, SbFiltrPodatnika, "EdFiltrPodatnik", "SbFiltrPodatnika",
            u"Wybór typów podatnika"_s);
-    for (QLabel* l : {LblFiltrParametry1, LblFiltrPodatnik}) {
+    for (QLabel* l : {LblFiltrOsoby, LblFiltrParametry1, LblFiltrPodatnik}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -893,7 +899,7 @@ void TFmQORWykazKontrahentow::SbFiltrPodatnikaClick()
 {
     const QPoint punkt = EdFiltrPodatnik->mapToGlobal(QPoint(0, EdFiltrPodatnik->height()));
     TStanFiltraPodatnika& s = StanFiltraPodatnika;
-    const int szerokosc = 270 * logicalDpiX() / 96;
+    const int szerokosc = TQORBazaDanych::SkalujOdleglosc(270);
     if (WybierzTypyPodatnika(*PodajListe(), s.ZwinietaVat, s.ZwinietaUE, s.ZwinietaNonUE, s.GornyWiersz,
                              s.BiezacyWiersz, punkt.x(), punkt.y(), szerokosc)) {
         DostosujKontrolke(EdFiltrPodatnik);

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
@@ -123,10 +124,17 @@ TFmQORKartaLoj::TFmQORKartaLoj(const TUprawnienia& uprawnienia, int pozycja, TDm
     LblGodz = etykieta("LblGodz", karta::T("LblGodzCaption", u"o godzinie:"_s));
     MEdGodz = edytor("MEdGodz");
     LblMin = etykieta("LblMin", u":"_s);
-    QFont pogrubiona = LblMin->font();
-    pogrubiona.setBold(true);
-    LblMin->setFont(pogrubiona);
     MEdMin = edytor("MEdMin");
+    // The dashes that stand for a hidden date and the time's labels share the form's small dark lettering.
+    for (QLabel* l : {LblWaznaOd_Brak, LblWaznaDo_Brak, LblUniewazniono_Brak, LblGodz, LblMin}) {
+        QFont f(u"Arial"_s);
+        f.setPixelSize(13);
+        f.setBold(l == LblMin);
+        l->setFont(f);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(15, 0, 31));
+        l->setPalette(p);
+    }
     MEdGodz->OnButtonClick = [this](bool wGore) { GodzinaPrzyciskiem(true, wGore); };
     MEdGodz->installEventFilter(this);
     MEdMin->OnButtonClick = [this](bool wGore) { GodzinaPrzyciskiem(false, wGore); };
@@ -161,9 +169,9 @@ TFmQORKartaLoj::TFmQORKartaLoj(const TUprawnienia& uprawnienia, int pozycja, TDm
     uklad->addWidget(EdOpis2, 7, 1, 1, 5);
     uklad->setColumnStretch(1, 1);
 
-    StatBar->AddButton(u"OK"_s, karta::T("StatBarButtonsOKText", u"OK"_s), QKeySequence(Qt::Key_F2));
-    StatBar->AddButton(u"Anuluj"_s, karta::T("StatBarButtonsAnulujText", u"Anuluj"_s),
-                       QKeySequence(Qt::Key_Escape));
+    StatBar->AddButton(u"OK"_s, u"OK"_s, QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciskiWgNazw(karta::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
 
     if (Pozycja >= 0 && Pozycja < Konto.PodajLiczbeKart()) {
         Typ = Konto.PodajTypKarty(Pozycja);

@@ -103,6 +103,15 @@ void TFmQORWDDlgBase::PrzetlumaczPrzyciski(const QString& sekcja,
     }
 }
 
+void TFmQORWDDlgBase::PrzetlumaczPrzyciskiWgNazw(const QString& sekcja, const QStringList& nazwy)
+{
+    for (const QString& nazwa : nazwy) {
+        TMStatusButton& przycisk = StatBar->ButtonByName(nazwa);
+        przycisk.SetText(TMLgTools::GetString(
+            sekcja, QStringLiteral("StatBarButtons%1Text").arg(nazwa.left(8)), przycisk.GetText()));
+    }
+}
+
 std::optional<bool> TFmQORWDDlgBase::ObsluzOKIAnuluj(TMStatusButton* przycisk, bool akcjaDozwolona)
 {
     const bool ok = przycisk->HasName(QStringLiteral("OK"));

@@ -55,6 +55,9 @@ protected:
     void PrzetlumaczPrzyciski(const QString& sekcja, const QStringList& nazwy);
     // The same with an id of its own for each button: pairs of (button, text id).
     void PrzetlumaczPrzyciski(const QString& sekcja, std::initializer_list<std::pair<const char*, const char*>> idy);
+    // The same with ids made of the button's name as a form names its texts: "StatBarButtons", the name cut
+    // to eight letters, "Text" ("CtrlEnter" takes "StatBarButtonsCtrlEnteText").
+    void PrzetlumaczPrzyciskiWgNazw(const QString& sekcja, const QStringList& nazwy);
     // "OK" takes every control's value and closes with OK, "Anuluj" closes with Cancel, each only when asked
     // to act; nullopt for any other button.
     std::optional<bool> ObsluzOKIAnuluj(TMStatusButton* przycisk, bool akcjaDozwolona);

@@ -3,9 +3,11 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 #include "tests/contractors/KontrahentTest.h"
 
 #include <QApplication>
+#include <QHoverEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -159,6 +161,29 @@ TEST_P(FiltrTypyPodatnikaTest, AClickOutsideCancelsButHandsTheLayoutBackAndOKRep
     });
     EXPECT_TRUE(WybierzTypyPodatnika(*Lista, vat, ue, nonUe, gorny, biezacy, 100, 100, 270));
     EXPECT_EQ(Lista->FiltrPodatnika->Values(), (std::vector<int>{0, 1, 2, 3, 6, 7}));
+}
+
+TEST_P(FiltrTypyPodatnikaTest, RowsStandOnTheButtonFaceAndTheHotAndCurrentRowsAreShadedBlue)
+{
+    TFmQORFiltrTypyPodatnika okno(nullptr);
+    okno.DostosujWszystkieKontrolki();
+    okno.UstawBiezacyWiersz(0);
+    okno.show();
+    QApplication::processEvents();
+    const auto tlo = [&](int wiersz) {
+        const QRect r = okno.GrTree->visualItemRect(okno.GrTree->topLevelItem(0)->child(wiersz - 1));
+        return QColor(okno.GrTree->viewport()->grab().toImage().pixel(r.right() - 2, r.center().y()));
+    };
+    const QColor twarz = okno.palette().color(QPalette::Button);
+    const QColor niebieski(0, 120, 215);
+    EXPECT_EQ(tlo(2), twarz);
+    const QRect r = okno.GrTree->visualItemRect(okno.GrTree->topLevelItem(0)->child(1));
+    QHoverEvent nad(QEvent::HoverMove, QPointF(r.center()), QPointF(r.center()), QPointF(-1, -1));
+    QApplication::sendEvent(okno.GrTree->viewport(), &nad);
+    EXPECT_EQ(tlo(2), MacShiftColor(twarz, niebieski, 10)) << "the row under the mouse";
+    okno.UstawBiezacyWiersz(2);
+    EXPECT_EQ(tlo(2), MacShiftColor(twarz, niebieski, 20)) << "the current row, under the mouse or not";
+    okno.hide();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "framework/QORWDError.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
@@ -25,8 +26,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -186,6 +190,91 @@ TEST_P(WykazKontrahentowTest, CaptionsKeysAndPrintTitlesFollowTheKindAndTheMode)
     Lista(1).ParametrZmianyGrupowej = parametr.get();
     EXPECT_EQ(Otworz(3).PodajKluczWykazu(), u"Dostawcy_UstawianieParametru"_s)
         << "the bulk change keeps its own";
+}
+
+TEST_P(WykazKontrahentowTest, TheHeaderHoldsTheListsColumnsWithTheirTitlesAndAlignments)
+{
+    // Name, title, width; "<" a title that follows its values, "=" one centred over them.
+    const QStringList oczekiwane = {u"KontrId|Id|50|="_s,
+                                    u"Nazwa|Nazwa|250|="_s,
+                                    u"Skrot|Skrót|100|="_s,
+                                    u"NIP|NIP|130|="_s,
+                                    u"Staly|Charakter|100|="_s,
+                                    u"Osoba|Osoba / firma|100|="_s,
+                                    u"Dostawca|Dostawca|100|="_s,
+                                    u"Odbiorca|Odbiorca|100|="_s,
+                                    u"NrSklepu|Nr sklepu|85|="_s,
+                                    u"KontrNazwaKraju|Kraj|150|="_s,
+                                    u"NazwaKraju|Kraj sklepu|150|="_s,
+                                    u"KodKarty|Karta klienta|120|="_s,
+                                    u"Adres|Adres|200|="_s,
+                                    u"NrAnalityki|Nr analityki|100|="_s,
+                                    u"KodKontr|Kod kontrahenta|150|="_s,
+                                    u"Rezerwa2|Blok. dost.|100|="_s,
+                                    u"EMail|Email|130|="_s,
+                                    u"Telefon|Telefon|100|="_s,
+                                    u"Wiek|Wiek|50|="_s,
+                                    u"Zmiana|Ost. zmiana|110|<"_s,
+                                    u"Bank|Bank|150|="_s,
+                                    u"Konto|Konto|250|="_s,
+                                    u"Ulica|Ulica|200|="_s,
+                                    u"NrDomu|NrDomu|200|="_s,
+                                    u"NrLokalu|NrLokalu|200|="_s,
+                                    u"Poczta|Poczta|200|="_s,
+                                    u"Gmina|Gmina|200|="_s,
+                                    u"Powiat|Powiat|200|="_s,
+                                    u"Miasto|Miasto|200|="_s,
+                                    u"Wojewodztwo|Wojewodztwo|200|="_s,
+                                    u"Kod|Kod pocztowy|200|="_s,
+                                    u"DataUrodzenia|Data urodzenia|200|="_s,
+                                    u"NrSeryjnyCentraliPV|Centrala Pelvino|120|="_s,
+                                    u"PochodzenieKthSklepInt|Pochodzenie kontrahenta|155|<"_s,
+                                    u"DomyslneZobowDost|Domyślne zobow. dost.|155|<"_s,
+                                    u"DomyslneZobowOdb|Domyślne zobow. odb.|155|<"_s,
+                                    u"PodatnikVat|Podatnik VAT|120|="_s,
+                                    u"PodatnikUE|Podatnik UE|120|="_s,
+                                    u"PodatnikNonUE|Podatnik non UE|120|="_s};
+    const auto kolumny = [](TFmQORWykazKontrahentow& okno) {
+        QStringList k;
+        const TMSections& s = okno.Header->GetSections();
+        for (int i = 0; i < s.GetCount(); ++i) {
+            const TMSection* c = s.GetItem(i);
+            const Qt::Alignment t = c->GetTitleAlignment() & Qt::AlignHorizontal_Mask;
+            k << c->GetName() + u'|' + c->GetTitle() + u'|' + QString::number(c->GetWidth()) + u'|' +
+                     (t == Qt::AlignHCenter                                 ? u"="_s
+                      : t == (c->GetAlignment() & Qt::AlignHorizontal_Mask) ? u"<"_s
+                                                                            : u"?"_s);
+        }
+        return k;
+    };
+    TMCfgParam* plv = Wykazy()->PodajParametr(522, false);
+    ASSERT_NE(plv, nullptr);
+    plv->SetAsInteger(1);
+    Lista(0);
+    EXPECT_EQ(kolumny(Otworz(0)), oczekiwane);
+    plv->SetAsInteger(0);
+    Lista(0);
+    QStringList bezPlv = oczekiwane;
+    bezPlv.removeAt(32);
+    EXPECT_EQ(kolumny(Otworz(0)), bezPlv) << "without PLV head offices the column is not there at all";
+
+    // Translated titles, except the three taxpayer columns', which stay as they are everywhere.
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    for (const char* n : {"Nazwa", "PodatnikVat", "PodatnikUE", "PodatnikNonUE"})
+        plik.write("QorWyDok_FQorWyKo\tHeader" + QByteArray(n) + "\tT:" + QByteArray(n) + '\n');
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    Lista(0);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    TMLgTools::UnloadLanguage();
+    const TMSections& s = okno.Header->GetSections();
+    EXPECT_EQ(s.Find(u"Nazwa"_s)->GetTitle(), u"T:Nazwa"_s);
+    EXPECT_EQ(s.Find(u"PodatnikVat"_s)->GetTitle(), u"Podatnik VAT"_s);
+    EXPECT_EQ(s.Find(u"PodatnikNonUE"_s)->GetTitle(), u"Podatnik non UE"_s);
+    for (const QLabel* klawisz : {okno.LblFiltrOsoby, okno.LblFiltrParametry1, okno.LblFiltrPodatnik})
+        EXPECT_TRUE(klawisz->font().bold()) << klawisz->text().toStdString() << ": key labels are bold";
 }
 
 TEST_P(WykazKontrahentowTest, AGoodsContextOffersNoAddingDeletingOrRestoring)

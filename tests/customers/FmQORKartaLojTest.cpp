@@ -3,6 +3,7 @@
 #include "customers/ui/FmQORKartaLoj.h"
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -11,9 +12,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +76,11 @@ TEST_P(FmQORKartaLojTest, ANewCardReadsAsNewAndWritesItsNormalisedCode)
     EXPECT_FALSE(okno->CbTypKarty->isEnabled()) << "parameter 93 at 0 locks a new card's type";
     EXPECT_FALSE(okno->CbUniewazniono->isVisibleTo(okno.get()));
     SprawdzPasekPrzyciskow(*okno);
+    for (const QLabel* l : {okno->LblWaznaOd_Brak, okno->LblGodz, okno->LblMin}) {
+        EXPECT_EQ(l->font().pixelSize(), 13) << l->objectName().toStdString();
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(15, 0, 31))
+            << l->objectName().toStdString();
+    }
     if (qEnvironmentVariableIsSet("TRELVO_ZDJECIA_KART"))
         okno->grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_KART") + u"/karta_loj.png"_s);
 
@@ -159,6 +168,29 @@ TEST_P(FmQORKartaLojTest, ANewCardValidToTodayAsksAndACancelledCardLocksEveryDat
 
     EXPECT_EQ(TFmQORKartaLoj::PolaczDateICzas(25, 0, TDateTime::EncodeDate(2026, 3, 10)).ToQDateTime(),
               QDateTime(QDate(2026, 3, 10), QTime(1, 0)));
+}
+
+TEST_P(FmQORKartaLojTest, TheButtonsTakeTheirTranslatedTexts)
+{
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    const std::pair<const char*, const char*> przyciski[] = {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                                                             {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                                                             {"Enter", "StatBarButtonsEnterText"},
+                                                             {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                                                             {"OK", "StatBarButtonsOKText"}};
+    for (const auto& [przycisk, id] : przyciski)
+        plik.write("QorWyDok_FQorKarL\t" + QByteArray(id) + "\tT:" + QByteArray(przycisk) + '\n');
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    auto konto = NoweKonto();
+    auto okno = Okno(*konto, -1, Wszystkie);
+    TMLgTools::UnloadLanguage();
+    for (const auto& [przycisk, id] : przyciski)
+        EXPECT_EQ(okno->PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).GetText(),
+                  u"T:"_s + QString::fromLatin1(przycisk))
+            << id;
 }
 
 } // namespace
