@@ -51,22 +51,7 @@ TFmQORWykazKontBankowych::TFmQORWykazKontBankowych(QWidget* owner, TDmQORListaEl
 {
     setObjectName(u"FmQORWykazKontBankowych"_s);
     PanFiltry->setFixedHeight(33);
-    PrzetlumaczPrzyciski(QString::fromLatin1(wykazKont::Opis.Sekcja),
-                         {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
-                          {"NextCtrl", "StatBarButtonsNextCtrlText"},
-                          {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
-                          {"OK", "StatBarButtonsOKText"},
-                          {"Wszystko", "StatBarButtonsWszystkoText"},
-                          {"Anuluj", "StatBarButtonsAnulujText"},
-                          {"Drukuj", "StatBarButtonsDrukujText"},
-                          {"Ins", "StatBarButtonsInsText"},
-                          {"Klonuj", "StatBarButtonsKlonujText"},
-                          {"Del", "StatBarButtonsDelText"},
-                          {"Szczegoly", "StatBarButtonsSzczegolText"},
-                          {"Odswiez", "StatBarButtonsOdswiezText"},
-                          {"Kontekst", "StatBarButtonsKontekstText"},
-                          {"KontekstKol", "StatBarButtonsKontekstText_00001"},
-                          {"Kolumny", "StatBarButtonsKolumnyText"}});
+    PrzetlumaczPrzyciskiWykazu(QString::fromLatin1(wykazKont::Opis.Sekcja));
     const struct {
         const char* Pole;
         TTekstWykazu Tytul;

@@ -61,21 +61,7 @@ TFmQORWykazFormPlatnosciKASIX::TFmQORWykazFormPlatnosciKASIX(QWidget* owner, TDm
         ->SetShortCutText(u"Shift+Góra"_s);
     StatBar->AddButton(u"PrzesunDol"_s, u"Przesuń w dół"_s, QKeySequence(Qt::SHIFT | Qt::Key_Down))
         ->SetShortCutText(u"Shift+Dół"_s);
-    PrzetlumaczPrzyciski(QString::fromLatin1(wfp::Opis.Sekcja), {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
-                                                                {"NextCtrl", "StatBarButtonsNextCtrlText"},
-                                                                {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
-                                                                {"OK", "StatBarButtonsOKText"},
-                                                                {"Wszystko", "StatBarButtonsWszystkoText"},
-                                                                {"Anuluj", "StatBarButtonsAnulujText"},
-                                                                {"Drukuj", "StatBarButtonsDrukujText"},
-                                                                {"Ins", "StatBarButtonsInsText"},
-                                                                {"Klonuj", "StatBarButtonsKlonujText"},
-                                                                {"Del", "StatBarButtonsDelText"},
-                                                                {"Szczegoly", "StatBarButtonsSzczegolText"},
-                                                                {"Odswiez", "StatBarButtonsOdswiezText"},
-                                                                {"Kontekst", "StatBarButtonsKontekstText"},
-                                                                {"KontekstKol", "StatBarButtonsKontekstText_00001"},
-                                                                {"Kolumny", "StatBarButtonsKolumnyText"}});
+    PrzetlumaczPrzyciskiWykazu(QString::fromLatin1(wfp::Opis.Sekcja));
     PanFiltry->setFixedHeight(0);
     UstawStanKontrolek();
 }

@@ -161,6 +161,17 @@ TFmQORWykazZwykly::TFmQORWykazZwykly(QWidget* owner, TDmQORListaElementow* lista
         TMLgTools::GetString(sekcja, QStringLiteral("StatBarButtonsKontekstText"), kontekstKol.GetText()));
 }
 
+void TFmQORWykazZwykly::PrzetlumaczPrzyciskiWykazu(const QString& sekcja)
+{
+    PrzetlumaczPrzyciskiWgNazw(
+        sekcja,
+        {QStringLiteral("PrevCtrl"), QStringLiteral("NextCtrl"), QStringLiteral("CtrlEnter"),
+         QStringLiteral("OK"), QStringLiteral("Wszystko"), QStringLiteral("Anuluj"), QStringLiteral("Drukuj"),
+         QStringLiteral("Ins"), QStringLiteral("Klonuj"), QStringLiteral("Del"), QStringLiteral("Szczegoly"),
+         QStringLiteral("Odswiez"), QStringLiteral("Kontekst"), QStringLiteral("Kolumny")});
+    PrzetlumaczPrzyciski(sekcja, {{"KontekstKol", "StatBarButtonsKontekstText_00001"}});
+}
+
 TFmQORWykazZwykly::~TFmQORWykazZwykly()
 {
     // Closing the dialog moves the focus and repaints: the grids must not call into this half-destroyed

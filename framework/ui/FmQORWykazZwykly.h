@@ -125,4 +125,7 @@ protected:
     // The grid's row changes by the marking keys; then the state of the marks is shown.
     void PoZaznaczeniu(const std::function<void()>& operacja);
     void SzukajZnaku(QChar znak);
+    // Gives the list's standard status-bar buttons their texts from the window's own section, under the ids
+    // made from their names ("StatBarButtonsOKText"; the column context "StatBarButtonsKontekstText_00001").
+    void PrzetlumaczPrzyciskiWykazu(const QString& sekcja);
 };
