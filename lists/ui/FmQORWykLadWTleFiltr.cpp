@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 TFmQORWykLadWTleFiltr::TFmQORWykLadWTleFiltr(TFmQORWykLadWTleFiltry& menedzer, TQORWykLadWTle_Filtr& filtr)
@@ -34,6 +35,11 @@ TFmQORWykLadWTleFiltr::TFmQORWykLadWTleFiltr(TFmQORWykLadWTleFiltry& menedzer, T
     QFont pogrubiona = CbSkrot->font();
     pogrubiona.setBold(true);
     CbSkrot->setFont(pogrubiona);
+    // The shortcut stands out from the filter's values in the highlight colour.
+    QPalette paleta = CbSkrot->palette();
+    for (const QPalette::ColorRole rola : {QPalette::Text, QPalette::ButtonText})
+        paleta.setColor(rola, paleta.color(QPalette::Highlight));
+    CbSkrot->setPalette(paleta);
     PowiazZmiane(CbSkrot);
     PanStrzalki = new QWidget(PanDodatki);
     PanStrzalki->setObjectName(QStringLiteral("PanStrzalki"));
@@ -47,8 +53,9 @@ TFmQORWykLadWTleFiltr::TFmQORWykLadWTleFiltr(TFmQORWykLadWTleFiltry& menedzer, T
         return l;
     };
     auto strzalka = [this](const char* nazwa, const QString& tekst, const QString& podpowiedz, int x,
-                           std::function<void()> klik) {
+                           std::function<void()> klik, QStyle::StandardPixmap obrazek) {
         QToolButton* b = Przycisk(nazwa, tekst, klik, PanStrzalki);
+        b->setIcon(style()->standardIcon(obrazek));
         b->setToolTip(podpowiedz);
         b->move(x, 4);
         return b;
@@ -56,14 +63,17 @@ TFmQORWykLadWTleFiltr::TFmQORWykLadWTleFiltr(TFmQORWykLadWTleFiltry& menedzer, T
     LblSkrotStrzalek = etykieta("LblSkrotStrzalek", QStringLiteral("Ctrl+"), 4);
     SbWyzej = strzalka("SbWyzej", QStringLiteral("↑"), QStringLiteral("Przesuń filtr w górę"),
                        LblSkrotStrzalek->x() + LblSkrotStrzalek->width() + 4,
-                       [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), false); });
+                       [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), false); },
+                       QStyle::SP_ArrowUp);
     SbNizej =
         strzalka("SbNizej", QStringLiteral("↓"), QStringLiteral("Przesuń filtr w dół"), SbWyzej->x() + 26,
-                 [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), true); });
+                 [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), true); },
+                 QStyle::SP_ArrowDown);
     LblSkrotUsunFiltr = etykieta("LblSkrotUsunFiltr", QStringLiteral("Ctrl+Del"), SbNizej->x() + 32);
     SbUsunFiltr = strzalka("SbUsunFiltr", QStringLiteral("✕"), QStringLiteral("Usuń filtr z listy"),
                            LblSkrotUsunFiltr->x() + LblSkrotUsunFiltr->width() + 4,
-                           [this] { FMenedzer.UsunFiltr(FMenedzer.PodajIndeksPanelu(this)); });
+                           [this] { FMenedzer.UsunFiltr(FMenedzer.PodajIndeksPanelu(this)); },
+                           QStyle::SP_TrashIcon);
     // The labels' bold texts decide the widths, so that no caption is cut.
     PanStrzalki->resize(SbUsunFiltr->x() + SbUsunFiltr->width() + 4, PanStrzalki->height());
     CbSkrot->setGeometry(PanStrzalki->width() + 2, 4, 140, 24);

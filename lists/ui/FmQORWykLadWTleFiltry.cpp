@@ -13,6 +13,7 @@
 #include "lists/ui/FmQORWykLadWTleFiltrZPrzyciskiemPodwojny.h"
 #include "lists/ui/FmQORWykLadWTleFiltrZakres.h"
 #include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -206,9 +207,36 @@ void TFmQORWykLadWTleFiltry::UlozPanele(bool poZmianie)
         p->show();
         gora += p->height();
     }
+    UstawKolejnoscTab();
     obszar->resize(szerokosc, std::max(gora, 1));
     PokazFiltr(aktywny, false, true, 0);
     UstawStanKontrolek();
+}
+
+void TFmQORWykLadWTleFiltry::UstawKolejnoscTab()
+{
+    // Tab walks the panels in the filters' order, also after a filter was moved. The panels take no focus
+    // themselves, so their controls are chained, each panel's in its own order.
+    const int n = FRobocze.PodajLiczbe();
+    std::vector<std::vector<QWidget*>> kontrolki(n);
+    QWidget* k = this;
+    do {
+        k = k->nextInFocusChain();
+        if (!(k->focusPolicy() & Qt::TabFocus))
+            continue;
+        for (int i = 0; i < n; ++i)
+            if (TFmQORWykLadWTleFiltr* p = PodajPanel(i); p && p->isAncestorOf(k)) {
+                kontrolki[i].push_back(k);
+                break;
+            }
+    } while (k != this);
+    QWidget* poprzednia = nullptr;
+    for (const auto& panelu : kontrolki)
+        for (QWidget* kontrolka : panelu) {
+            if (poprzednia)
+                QWidget::setTabOrder(poprzednia, kontrolka);
+            poprzednia = kontrolka;
+        }
 }
 
 void TFmQORWykLadWTleFiltry::PokazFiltr(int indeks, bool otworz, bool bezPorownania, int dodatkowy)
@@ -294,6 +322,14 @@ int TFmQORWykLadWTleFiltry::UtworzMenuFiltrow()
     if (!MenuFiltrow) {
         MenuFiltrow = new QMenu(this);
         MenuFiltrow->setObjectName(QStringLiteral("MenuFiltrow"));
+        // Drawn as part of the status bar it drops from: its font and colour, the hot item shifted a step.
+        MenuFiltrow->setFont(StatBar->font());
+        const QColor tlo = StatBar->palette().color(QPalette::Button);
+        MenuFiltrow->setStyleSheet(
+            QStringLiteral("QMenu { background: %1; color: %2; } QMenu::item { padding: 2px 5px 2px 3px; } "
+                           "QMenu::item:selected { background: %3; color: %2; }")
+                .arg(tlo.name(), StatBar->palette().color(QPalette::ButtonText).name(),
+                     MacShiftColor(tlo, StatBar->palette().color(QPalette::Highlight), 20).name()));
     }
     MenuFiltrow->clear();
     for (int i = 0; i < FDostepne.PodajLiczbe(); ++i) {
@@ -402,7 +438,12 @@ void TFmQORWykLadWTleFiltry::showEvent(QShowEvent* zdarzenie)
     FPierwszePokazanie = false;
     UlozPanele(true);
     // The focus goes to the caller's filter once the dialog is on screen.
-    QTimer::singleShot(0, this, [this] { PokazFiltr(FIndeksFokusu, FIndeksFokusu >= 0, true, FDodatkowy); });
+    QTimer::singleShot(0, this, [this] { UstawPierwszyFokus(); });
+}
+
+void TFmQORWykLadWTleFiltry::UstawPierwszyFokus()
+{
+    PokazFiltr(FIndeksFokusu, FIndeksFokusu >= 0, true, FDodatkowy);
 }
 
 void TFmQORWykLadWTleFiltry::resizeEvent(QResizeEvent* zdarzenie)

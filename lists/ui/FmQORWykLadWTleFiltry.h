@@ -35,6 +35,8 @@ public:
     int PodajIndeksPanelu(const TFmQORWykLadWTleFiltr* panel) const;
     TFmQORWykLadWTleFiltr* PodajPanel(int indeks) const;
     int UtworzMenuFiltrow();
+    // The first focus, once the dialog is on screen: the caller's filter, opened, or the first one.
+    void UstawPierwszyFokus();
 
     const TQORWykLadWTle_ListaFiltrow& PodajFiltryRobocze() const { return FRobocze; }
     const TQORWykLadWTle_ListaFiltrow& PodajFiltryDostepne() const { return FDostepne; }
@@ -55,6 +57,7 @@ private:
     void UsunPanele();
     void UsunPanel(const TQORWykLadWTle_Filtr* filtr);
     void Przygotuj();
+    void UstawKolejnoscTab();
 
     TQORWykLadWTle_Abstrakcyjny& FLista;
     QStringList FSkroty;

@@ -194,6 +194,8 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
         GrTabelaButtonClick(wiersz, zaznaczony);
     };
     GrTabela->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    // Once the user moves the cursor, a row still to be located must not pull it away later.
+    GrTabela->OnNavigationRequest = [this](int, bool&) { FLista.PrzerwijWyszukiwanie(); };
     GrTabela->viewport()->installEventFilter(this);
 
     // Captions, states and visibility of the commands follow the mode (ModyfikujPrzyciski).
@@ -460,6 +462,9 @@ void TFmQORWykLadWTleOkno::ZaplanujPrzeladowanie()
 
 void TFmQORWykLadWTleOkno::TimerWykLadWTleTimer()
 {
+    // Taking in the controls' values may run the event loop; the grid must not change under it.
+    if (AkceptacjaWszystkich)
+        return;
     TimerWykLadWTle->stop();
     try {
         int biezacy = GrTabela->GetRow();

@@ -658,6 +658,8 @@ void TFmQORWykLadWTleOkno::GrTabelaCellClick(int kolumna, Qt::KeyboardModifiers 
 
 bool TFmQORWykLadWTleOkno::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (GrTabela && obiekt == GrTabela->viewport() && zdarzenie->type() == QEvent::MouseButtonPress)
+        FLista.PrzerwijWyszukiwanie();
     if (GrTabela && obiekt == GrTabela->viewport() &&
         (zdarzenie->type() == QEvent::MouseButtonDblClick ||
          (zdarzenie->type() == QEvent::MouseButtonPress &&

@@ -407,6 +407,49 @@ TEST_P(PasekFiltrow, MenedzerOdmowy)
     EXPECT_EQ(brak.Pytania[0].Tytul, QStringLiteral("Brak dostępnych filtrów"));
 }
 
+// The manager's panels: pictures on the arrows, the shortcut in the highlight colour, Tab in the filters'
+// order after a move, the add menu in the status bar's font, and the focus after a far index and a removal.
+TEST_P(PasekFiltrow, MenedzerPaneleIFokus)
+{
+    auto lista = Lista(5);
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        ASSERT_EQ(m.DodajFiltr(9998), 1);
+        TFmQORWykLadWTleFiltr* tekst = m.PodajPanel(0);
+        TFmQORWykLadWTleFiltr* zakres = m.PodajPanel(1);
+        ASSERT_TRUE(tekst && zakres);
+        for (QToolButton* b : {tekst->SbWyzej, tekst->SbNizej, tekst->SbUsunFiltr})
+            EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        const QPalette paleta = tekst->CbSkrot->palette();
+        EXPECT_EQ(paleta.color(QPalette::Text), paleta.color(QPalette::Highlight));
+
+        EXPECT_TRUE(m.PrzesunFiltr(1, false));
+        ASSERT_EQ(m.PodajPanel(0), zakres);
+        QWidget* w = zakres;
+        bool doDrugiego = false;
+        for (int i = 0; i < 100 && !doDrugiego; ++i) {
+            w = w->nextInFocusChain();
+            if (w == zakres)
+                break;
+            doDrugiego = tekst->isAncestorOf(w);
+            if (!doDrugiego && !zakres->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+                w->isVisibleTo(&m))
+                break;
+        }
+        EXPECT_TRUE(doDrugiego);
+
+        ASSERT_GT(m.UtworzMenuFiltrow(), 0);
+        EXPECT_EQ(m.MenuFiltrow->font(), m.PodajStatBar()->font());
+
+        m.PokazFiltr(99, false, true, 0);
+        EXPECT_EQ(m.PodajAktywnyFiltr(), 1);
+        EXPECT_TRUE(m.UsunFiltr(1));
+        EXPECT_EQ(m.PodajAktywnyFiltr(), 0);
+        m.grab().save(QStringLiteral("/tmp/MenedzerPanele.png"));
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
+}
+
 // What is typed reaches the statement as a value: a quote, "%" and "_" are letters to look for.
 TEST_P(PasekFiltrow, ZnakiSpecjalneWSzukaniu)
 {

@@ -1,4 +1,5 @@
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
+#include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/ListyUi.h"
 #include "platform/korvel/Ustawienia.h"
@@ -184,6 +185,54 @@ TEST_P(WykLadWTleOkno, ZnacznikiCtrlSortowanieObrazkiIZaznaczenie)
         o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
     });
     EXPECT_FALSE(lista->PokazOkno());
+}
+
+// A row to locate after a reload pulls the cursor to it once it is loaded, unless the user has moved the
+// cursor meanwhile.
+TEST_P(WykLadWTleOkno, NawigacjaPrzerywaSzukanieWiersza)
+{
+    auto lista = Lista(100);
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+        TMTextGrid* g = o.GrTabela;
+        EXPECT_TRUE(Wczytane(o, 100));
+        o.PrzeladujWykaz(false, -1, 90);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return g->GetRow() == 89; }, 10000));
+        g->SetRow(0);
+        EXPECT_TRUE(Wczytane(o, 100));
+        o.PrzeladujWykaz(false, -1, 90);
+        EXPECT_TRUE(lista->PodajDoWyszukania().CzyNiepusta());
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_FALSE(lista->PodajDoWyszukania().CzyNiepusta());
+        EXPECT_TRUE(Wczytane(o, 100));
+        QTest::qWait(300);
+        EXPECT_NE(g->GetRow(), 89);
+        o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
+    });
+    EXPECT_FALSE(lista->PokazOkno());
+}
+
+class TOknoPrzyjmujace : public TFmQORWykLadWTleOkno
+{
+public:
+    using TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno;
+    void UstawAkceptacje(bool tak) { AkceptacjaWszystkich = tak; }
+};
+
+// While the framework takes in the values of all controls, the timer leaves the grid and the list alone.
+TEST_P(WykLadWTleOkno, TimerCzekaNaPrzyjecieKontrolek)
+{
+    auto lista = Lista(20);
+    TOknoPrzyjmujace o(nullptr, *lista);
+    o.WczytajUstawieniaOkna();
+    o.show();
+    o.UstawAkceptacje(true);
+    QTest::qWait(700);
+    EXPECT_FALSE(o.CzyIndeksKompletny());
+    EXPECT_NE(o.GrTabela->GetRowCount(), 20);
+    o.UstawAkceptacje(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.CzyIndeksKompletny(); }, 10000));
+    EXPECT_EQ(o.GrTabela->GetRowCount(), 20);
+    o.hide();
 }
 
 TRELVO_NA_OBU_SILNIKACH(WykLadWTleOkno);
