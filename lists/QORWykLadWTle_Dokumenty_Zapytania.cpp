@@ -642,7 +642,7 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
             auto& d = *dane;
             if (dlaSklepow && czesci.Zawiera(66))
                 FSzczegolySklepow->Zglos(-1, klucz, zlecenie);
-            d.DokId = fDokId.GetIsNull() ? -1 : fDokId.GetAsInteger();
+            d.Id = fDokId.GetIsNull() ? -1 : fDokId.GetAsInteger();
             d.BlokadaZnana = fBlokada != nullptr;
             d.Blokada = 0;
             if (fBlokada && !fBlokada->GetIsNull()) {
