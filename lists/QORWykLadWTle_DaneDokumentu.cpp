@@ -37,7 +37,7 @@ void TQORWykLadWTle_DaneDokumentu::Kopiuj(const TQORWykLadWTle_DaneDokumentu& zr
             FTeksty->append(wpis.second ? QString() : zrodlo.FTeksty->at(wpis.first));
         }
     }
-    DokId = zrodlo.DokId;
+    Id = zrodlo.Id;
     BlokadaZnana = zrodlo.BlokadaZnana;
     Blokada = zrodlo.Blokada;
     NrDok = zrodlo.NrDok;

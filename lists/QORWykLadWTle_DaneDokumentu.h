@@ -58,7 +58,7 @@ public:
     // 999 for a stored type carrying the buffer marker, else the base type.
     int PodajTypDok() const;
 
-    int DokId = -1;
+    int Id = -1;
     bool BlokadaZnana = false;
     int Blokada = 0;
     QString NrDok;

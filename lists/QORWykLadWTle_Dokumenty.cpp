@@ -64,19 +64,19 @@ TQORWykLadWTle_Dokumenty::TQORWykLadWTle_Dokumenty(TDmQORWDWykazy* wykazy,
 {
     FFiltryStale.Kopiuj(stale);
     ChwilaUtworzenia = TDateTime::Today();
-    FMagazyny = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Magazyny>();
-    FKontrahenci = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci>();
-    FKasy = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Kasy>();
-    FSklepy = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Sklepy>();
+    FSzczegolyMagazynow = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Magazyny>();
+    FSzczegolyKontrahentow = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci>();
+    FSzczegolyKas = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Kasy>();
+    FSzczegolySklepow = std::make_unique<TQORWykLadWTle_WspolneSzczegoly_Sklepy>();
 }
 
 TQORWykLadWTle_Dokumenty::~TQORWykLadWTle_Dokumenty()
 {
-    FNazwyFormPlatnosci.reset();
-    FSklepy.reset();
-    FKasy.reset();
-    FKontrahenci.reset();
-    FMagazyny.reset();
+    FListaPomocnicza.reset();
+    FSzczegolySklepow.reset();
+    FSzczegolyKas.reset();
+    FSzczegolyKontrahentow.reset();
+    FSzczegolyMagazynow.reset();
 }
 
 void TQORWykLadWTle_Dokumenty::PoKonstrukcji()
@@ -672,12 +672,12 @@ void TQORWykLadWTle_Dokumenty::KopiujDaneWiersza(TQORWykLadWTle_DaneWiersza* cel
 void TQORWykLadWTle_Dokumenty::PrzygotujSzczegoly(int numerZlecenia)
 {
     TQORWykLadWTle_Abstrakcyjny::PrzygotujSzczegoly(numerZlecenia);
-    FMagazyny->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
-    FKontrahenci->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
-    FKasy->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
-    FSklepy->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
+    FSzczegolyMagazynow->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
+    FSzczegolyKontrahentow->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
+    FSzczegolyKas->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
+    FSzczegolySklepow->RozpocznijWczyt(PodajWykazy(), numerZlecenia);
     std::lock_guard blokada(FBlokadaFormPlatnosci);
-    FNazwyFormPlatnosci.reset();
+    FListaPomocnicza.reset();
 }
 
 void TQORWykLadWTle_Dokumenty::PrzygotujFiltrWierszy()

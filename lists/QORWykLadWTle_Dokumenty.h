@@ -190,10 +190,10 @@ public:
     QString PodajNaglowek(bool indeksKompletny, int liczbaWierszy) override;
     void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override;
 
-    TQORWykLadWTle_WspolneSzczegoly_Magazyny& PodajMagazyny() const { return *FMagazyny; }
-    TQORWykLadWTle_WspolneSzczegoly_Kontrahenci& PodajKontrahentow() const { return *FKontrahenci; }
-    TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FKasy; }
-    TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSklepy; }
+    TQORWykLadWTle_WspolneSzczegoly_Magazyny& PodajMagazyny() const { return *FSzczegolyMagazynow; }
+    TQORWykLadWTle_WspolneSzczegoly_Kontrahenci& PodajKontrahentow() const { return *FSzczegolyKontrahentow; }
+    TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FSzczegolyKas; }
+    TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSzczegolySklepow; }
     bool CzySaNazwyFormPlatnosci() const;
     // False while the names are not loaded or for a form outside them.
     bool PodajNazweFormyPlatnosci(int forma, QString& nazwa) const;
@@ -224,11 +224,11 @@ private:
                                  QString& koniec, bool& zKoncem) const;
 
     TQORWykLadWTle_DokFiltryStale FFiltryStale;
-    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Magazyny> FMagazyny;
-    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci> FKontrahenci;
-    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kasy> FKasy;
-    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Sklepy> FSklepy;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Magazyny> FSzczegolyMagazynow;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kontrahenci> FSzczegolyKontrahentow;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Kasy> FSzczegolyKas;
+    std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Sklepy> FSzczegolySklepow;
     // The payment forms' names, loaded by the first page of a load that shows them and read by the window.
-    std::unique_ptr<QStringList> FNazwyFormPlatnosci;
+    std::unique_ptr<QStringList> FListaPomocnicza;
     mutable std::mutex FBlokadaFormPlatnosci;
 };

@@ -246,11 +246,11 @@ QString TQORWykLadWTle_Dokumenty::PodajTekstKomorki(int kolumna, int /*wiersz*/,
     const auto& d = *static_cast<const TQORWykLadWTle_DaneDokumentu*>(dane);
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
     QString tekst;
-    if (FKontrahenci->PodajTekstKolumny(tekst, -1, kolumna, d) ||
-        FMagazyny->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) ||
-        FKasy->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) ||
-        FSklepy->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) || PodajTekstKwoty(kolumna, d, tekst) ||
-        PodajTekstTekstu(kolumna, d, tekst))
+    if (FSzczegolyKontrahentow->PodajTekstKolumny(tekst, -1, kolumna, d) ||
+        FSzczegolyMagazynow->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) ||
+        FSzczegolyKas->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) ||
+        FSzczegolySklepow->PodajTekstKolumny(tekst, drugiKlucz, kolumna, d) ||
+        PodajTekstKwoty(kolumna, d, tekst) || PodajTekstTekstu(kolumna, d, tekst))
         return tekst;
     switch (kolumna) {
     case 2:

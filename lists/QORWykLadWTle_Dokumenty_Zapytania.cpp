@@ -641,8 +641,8 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
                 continue;
             auto& d = *dane;
             if (dlaSklepow && czesci.Zawiera(66))
-                FSklepy->Zglos(-1, klucz, zlecenie);
-            d.DokId = fDokId.GetIsNull() ? -1 : fDokId.GetAsInteger();
+                FSzczegolySklepow->Zglos(-1, klucz, zlecenie);
+            d.Id = fDokId.GetIsNull() ? -1 : fDokId.GetAsInteger();
             d.BlokadaZnana = fBlokada != nullptr;
             d.Blokada = 0;
             if (fBlokada && !fBlokada->GetIsNull()) {
@@ -700,53 +700,53 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
                 d.UstawTekst(z, f->GetAsString(), f->GetIsNull());
             d.MagId = PodajLiczbePola(fMagId, -1);
             if (czesci.Zawiera(61))
-                FMagazyny->Zglos(klucz, d.MagId, zlecenie);
+                FSzczegolyMagazynow->Zglos(klucz, d.MagId, zlecenie);
             d.MagId2 = PodajLiczbePola(fMagId2, -1);
             if (czesci.Zawiera(62))
-                FMagazyny->Zglos(klucz, d.MagId2, zlecenie);
+                FSzczegolyMagazynow->Zglos(klucz, d.MagId2, zlecenie);
             // A replica's contractors are read as the head office's, so both register under no shop.
             d.PlatnikId = PodajLiczbePola(fPlatnikId, -1);
             if (czesci.Zawiera(64))
-                FKontrahenci->Zglos(-1, d.PlatnikId, zlecenie);
+                FSzczegolyKontrahentow->Zglos(-1, d.PlatnikId, zlecenie);
             d.KontrId = PodajLiczbePola(fKontrId, -1);
             if (czesci.Zawiera(63))
-                FKontrahenci->Zglos(-1, d.KontrId, zlecenie);
+                FSzczegolyKontrahentow->Zglos(-1, d.KontrId, zlecenie);
             d.KasaId = PodajLiczbePola(fKasaId, -1);
             if (czesci.Zawiera(65))
-                FKasy->Zglos(klucz, d.KasaId, zlecenie);
+                FSzczegolyKas->Zglos(klucz, d.KasaId, zlecenie);
             d.TypDok = fTypDok.GetAsInteger();
         }
         zapytanie.Close();
     }
     if (czesci.Zawiera(61) || czesci.Zawiera(62))
-        FMagazyny->WczytajBrakujace(zapytanie);
+        FSzczegolyMagazynow->WczytajBrakujace(zapytanie);
     if (czesci.Zawiera(63) || czesci.Zawiera(64))
-        FKontrahenci->WczytajBrakujace(zapytanie);
+        FSzczegolyKontrahentow->WczytajBrakujace(zapytanie);
     if (czesci.Zawiera(65))
-        FKasy->WczytajBrakujace(zapytanie);
+        FSzczegolyKas->WczytajBrakujace(zapytanie);
     if (czesci.Zawiera(66))
-        FSklepy->WczytajBrakujace(zapytanie);
+        FSzczegolySklepow->WczytajBrakujace(zapytanie);
     if (czesci.Zawiera(10) && !CzySaNazwyFormPlatnosci()) {
         // Built whole before the window's thread may see it.
         auto nazwy = std::make_unique<QStringList>();
         WczytajNazwyFormPlatnosci(*nazwy, zapytanie);
         zapytanie.Close();
         std::lock_guard blokada(FBlokadaFormPlatnosci);
-        FNazwyFormPlatnosci = std::move(nazwy);
+        FListaPomocnicza = std::move(nazwy);
     }
 }
 
 bool TQORWykLadWTle_Dokumenty::CzySaNazwyFormPlatnosci() const
 {
     std::lock_guard blokada(FBlokadaFormPlatnosci);
-    return FNazwyFormPlatnosci != nullptr;
+    return FListaPomocnicza != nullptr;
 }
 
 bool TQORWykLadWTle_Dokumenty::PodajNazweFormyPlatnosci(int forma, QString& nazwa) const
 {
     std::lock_guard blokada(FBlokadaFormPlatnosci);
-    if (!FNazwyFormPlatnosci || forma < 0 || forma >= FNazwyFormPlatnosci->size())
+    if (!FListaPomocnicza || forma < 0 || forma >= FListaPomocnicza->size())
         return false;
-    nazwa = FNazwyFormPlatnosci->at(forma);
+    nazwa = FListaPomocnicza->at(forma);
     return true;
 }

@@ -155,30 +155,34 @@ QString TQOR_FastInfo_Dokumenty1Sklepu::PodajSQL(TDmQORWDWykazy* wykazy, const s
     if (jest(18))
         s += zaplacono(QStringLiteral("Zaplacono"), QStringLiteral("Rozliczenie"), QStringLiteral("Kwota12"),
                        QStringLiteral("Zaplacono"));
-    // The first following document of the type, through the links of own documents or of the shop.
-    const auto nastepny = [&](const QString& alias, const QString& pole, int typ) {
+    // The first following document of the type, through the links of own documents or of the shop; the
+    // link takes its own alias, as the VAT-due expressions of the list name them.
+    const auto nastepny = [&](const QString& alias, const QString& z, const QString& pole, int typ) {
         if (!sklep)
             return QStringLiteral("(select top 1 ") + alias + QLatin1Char('.') + pole +
-                   QStringLiteral(" from Dok ") + alias + QStringLiteral(", Zaleznosc Z") + alias +
-                   QStringLiteral(" where Z") + alias + QStringLiteral(".PoprzedniDokId = D.DokId and Z") +
-                   alias + QStringLiteral(".DokId = ") + alias + QStringLiteral(".DokId and ") + alias +
+                   QStringLiteral(" from Dok ") + alias + QStringLiteral(", Zaleznosc ") + z +
+                   QStringLiteral(" where ") + z + QStringLiteral(".PoprzedniDokId = D.DokId and ") + z +
+                   QStringLiteral(".DokId = ") + alias + QStringLiteral(".DokId and ") + alias +
                    QStringLiteral(".TypDok = ") + QString::number(typ) + QLatin1Char(')');
-        return QStringLiteral("(select top 1 ") + alias + QLatin1Char('.') + pole +
-               QStringLiteral(" from SklepDok ") + alias + QStringLiteral(", SklepZaleznosc Z") + alias +
-               QStringLiteral(" where Z") + alias +
-               QStringLiteral(".PoprzedniSklepDokId = SD.SklepDokId and Z") + alias +
-               QStringLiteral(".PoprzedniSklepId = SD.SklepId and Z") + alias +
-               QStringLiteral(".SklepDokId = ") + alias + QStringLiteral(".SklepDokId and Z") + alias +
-               QStringLiteral(".SklepId = ") + alias + QStringLiteral(".SklepId and ") + alias +
+        const QString a = QLatin1Char('S') + alias;
+        const QString sz = QLatin1Char('S') + z;
+        return QStringLiteral("(select top 1 ") + a + QLatin1Char('.') + pole +
+               QStringLiteral(" from SklepDok ") + a + QStringLiteral(", SklepZaleznosc ") + sz +
+               QStringLiteral(" where ") + sz + QStringLiteral(".PoprzedniSklepDokId = SD.SklepDokId and ") +
+               sz + QStringLiteral(".PoprzedniSklepId = SD.SklepId and ") + sz +
+               QStringLiteral(".SklepDokId = ") + a + QStringLiteral(".SklepDokId and ") + sz +
+               QStringLiteral(".SklepId = ") + a + QStringLiteral(".SklepId and ") + a +
                QStringLiteral(".TypDok = ") + QString::number(typ) + QLatin1Char(')');
     };
     const auto zaliczkowe = [&](const QString& pole, bool ujemne, const QString& alias) {
         QString t = QStringLiteral(" (case\r\n  when ") + pd + QStringLiteral("TypDok = 34\r\n   then ") +
                     pd + pole + QStringLiteral(" - coalesce(\r\n    ") +
-                    nastepny(QStringLiteral("DZal"), pole, 41) + QStringLiteral(",\r\n    ") +
-                    nastepny(QStringLiteral("DNast"), pole, 35) + QStringLiteral(")\r\n  when ") + pd +
-                    QStringLiteral("TypDok = 33 and ") + pd + QStringLiteral("Opcja4 <> 0\r\n   then ") +
-                    nastepny(QStringLiteral("DZal"), pole, 41) + nl;
+                    nastepny(QStringLiteral("DZal"), QStringLiteral("Zal"), pole, 41) +
+                    QStringLiteral(",\r\n    ") +
+                    nastepny(QStringLiteral("DNast"), QStringLiteral("Z"), pole, 35) +
+                    QStringLiteral(")\r\n  when ") + pd + QStringLiteral("TypDok = 33 and ") + pd +
+                    QStringLiteral("Opcja4 <> 0\r\n   then ") +
+                    nastepny(QStringLiteral("DZal"), QStringLiteral("Zal"), pole, 41) + nl;
         if (ujemne)
             t += QStringLiteral("  when ") + pd +
                  QStringLiteral("TypDok in (26, 2, 91, 82, 31)\r\n   then -") + pd + pole + nl;

@@ -148,6 +148,32 @@ TEST_P(IndeksDokumentow, KorektyTylkoDokumentowZNastepnym)
     EXPECT_EQ(Indeks(*Lista(s)), (std::vector<int>{1}));
 }
 
+TEST_P(IndeksDokumentow, RozliczeniaBezCzesciEdytowanegoDokumentu)
+{
+    // Invoice 1 and the shop's invoice 10 (whose head-office copy is 2) are paid in full, partly by the
+    // payment 120 being edited; invoice 4 is paid in full by other documents.
+    Dok(1, 33, u"DoZaplaty=100;Zaplacono=100;Razem=100"_s);
+    Dok(2, 31, u"DoZaplaty=50;Zaplacono=0;Razem=50"_s);
+    Dok(4, 33, u"DoZaplaty=80;Zaplacono=80;Razem=80"_s);
+    Replika(3, 10, 33, u"Data='2024-03-01 00:00:00.000';DokId=2;DoZaplaty=50;Zaplacono=50;Razem=50"_s);
+    Dok(120, 15);
+    Wykonaj(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie) values "
+            "(120, 1, 1, 30), (120, 2, 2, 20)"_s);
+    TQORWykLadWTle_DokFiltryStale s;
+    s.Wariant = 17;
+    s.Naleznosci = true;
+    s.ZrodloDokumentow = 2;
+    s.TypyDok.Dodaj(33);
+    EXPECT_EQ(Indeks(*Lista(s)), (std::vector<int>{}));
+    // What the payment being edited settles counts as unpaid, in both halves.
+    s.IdDokRozliczajacego = 120;
+    auto lista = Lista(s);
+    const QString sql = Sql(*lista);
+    EXPECT_EQ(sql.count(u"left outer join Rozlicza PR on (PR.RozliczanyDokId = "_s), 2) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(u" left outer join Dok DPR on (DPR.DokId = SD.DokId)\r\n"_s));
+    EXPECT_EQ(Indeks(*lista), (std::vector<int>{1, 10}));
+}
+
 TEST_P(IndeksDokumentow, MagazynyUzytkownika)
 {
     for (int m = 1; m <= 3; ++m) {

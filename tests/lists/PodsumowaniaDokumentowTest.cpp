@@ -150,6 +150,13 @@ TEST_P(PodsumowaniaDokumentow, KorektyIDokumentySkladowe)
     Dok(12, 5, u"Netto=7;NettoDet=8"_s);
     Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (11, 10)"_s);
     Zgodne(Typy({5, 63}), {{-1, 10}, {-1, 12}}, {101, 102});
+
+    // A correction list that also holds type 63 counts the corrected copy only, never the type-64 follow-ups.
+    Dok(20, 34, u"Netto=40;Podatek=9.2"_s);
+    Dok(21, 35, u"Netto=10;Podatek=2.3"_s);
+    Dok(22, 64, u"Netto=5;Podatek=1.15"_s);
+    Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (21, 20), (22, 20)"_s);
+    Zgodne(Typy({34, 63}), {{-1, 20}}, {101, 102});
 }
 
 TEST_P(PodsumowaniaDokumentow, ZaznaczoneIParametry)

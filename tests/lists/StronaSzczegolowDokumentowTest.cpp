@@ -139,7 +139,7 @@ TEST_P(StronaSzczegolowDokumentow, TylkoPotrzebneCzesciIBlokady)
     EXPECT_TRUE(
         Polecenie.startsWith(u"/* NOWA LISTA DOKUMENTOW - SZCZEGOLY REPLIK DOKUMENTOW SKLEPOWYCH */"_s));
     EXPECT_EQ(Znalezione, (std::vector<unsigned char>{1, 1}));
-    EXPECT_EQ(Dane(3, 30).DokId, -1);
+    EXPECT_EQ(Dane(3, 30).Id, -1);
     EXPECT_EQ(Tekst(*obie, 0, 3, 30), u"3/30"_s);
 }
 

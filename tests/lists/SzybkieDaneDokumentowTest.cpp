@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 class SzybkieDaneDokumentow : public DokumentyTest
@@ -97,6 +99,49 @@ TEST_P(SzybkieDaneDokumentow, Repliki_PlatnicyIZaplacono)
     TMacSetOfCoords wczytane;
     dane.PodajPary(wczytane);
     EXPECT_EQ(wczytane.GetCount(), 3);
+}
+
+TEST_P(SzybkieDaneDokumentow, PodatekDoZaplatyIMinimumPoZaliczkachIKorektach)
+{
+    // A correction less its type-41 follow-up, a correction with only a type-35 one, an advance invoice and a
+    // receipt whose VAT is owed negated.
+    Dok(1, 34, QStringLiteral("Podatek=23;Kwota6=10"));
+    Dok(2, 41, QStringLiteral("Podatek=5;Kwota6=4"));
+    Dok(3, 34, QStringLiteral("Podatek=23;Kwota6=10"));
+    Dok(4, 35, QStringLiteral("Podatek=8;Kwota6=3"));
+    Dok(5, 33, QStringLiteral("Opcja4=1;Podatek=50"));
+    Dok(6, 41, QStringLiteral("Podatek=12;Kwota6=7"));
+    Dok(7, 26, QStringLiteral("Podatek=9;Kwota6=9"));
+    Wykonaj(QStringLiteral("insert into Zaleznosc (PoprzedniDokId, DokId) values (1, 2), (3, 4), (5, 6)"));
+    TQOR_FastInfo_Dokumenty dane;
+    dane.Kolumny.Add(19);
+    dane.Kolumny.Add(21);
+    const std::vector<int> idy{1, 3, 5, 7};
+    const QString sql = TQOR_FastInfo_Dokumenty1Sklepu(dane, -1).PodajSQL(Wykazy.get(), idy);
+    for (const char* linia :
+         {"  when D.TypDok = 34\r\n   then D.Podatek - coalesce(\r\n",
+          "    (select top 1 DZal.Podatek from Dok DZal, Zaleznosc Zal where Zal.PoprzedniDokId = D.DokId "
+          "and "
+          "Zal.DokId = DZal.DokId and DZal.TypDok = 41),\r\n",
+          "    (select top 1 DNast.Podatek from Dok DNast, Zaleznosc Z where Z.PoprzedniDokId = D.DokId and "
+          "Z.DokId = DNast.DokId and DNast.TypDok = 35))\r\n",
+          "  when D.TypDok = 33 and D.Opcja4 <> 0\r\n",
+          "  when D.TypDok in (26, 2, 91, 82, 31)\r\n   then -D.Podatek\r\n  else D.Podatek\r\n  end) as "
+          "DoZaplatyPodatek,\r\n",
+          "   then D.Kwota6 - coalesce(\r\n", "  else D.Kwota6\r\n  end) as MinVatMPP,\r\n"})
+        EXPECT_TRUE(sql.contains(QString::fromLatin1(linia))) << linia;
+    TMacSetOfIntegers wszystkie;
+    for (int id : idy)
+        wszystkie.Add(id);
+    ASSERT_EQ(dane.WczytajDokumenty(Wykazy.get(), wszystkie), 4);
+    EXPECT_EQ(dane.PodajWlasny(1)->DoZaplatyPodatek, 18);
+    EXPECT_EQ(dane.PodajWlasny(3)->DoZaplatyPodatek, 15);
+    EXPECT_EQ(dane.PodajWlasny(5)->DoZaplatyPodatek, 12);
+    EXPECT_EQ(dane.PodajWlasny(7)->DoZaplatyPodatek, -9);
+    EXPECT_EQ(dane.PodajWlasny(1)->MinVatMPP, 6);
+    EXPECT_EQ(dane.PodajWlasny(3)->MinVatMPP, 7);
+    EXPECT_EQ(dane.PodajWlasny(5)->MinVatMPP, 7);
+    EXPECT_EQ(dane.PodajWlasny(7)->MinVatMPP, 9);
 }
 
 TRELVO_NA_OBU_SILNIKACH(SzybkieDaneDokumentow);
