@@ -186,13 +186,15 @@ protected:
     }
 
     // The device list of the receipt import with its identification parameters, marked on `urzadzenie`.
-    bool Akceptuj(TDmQORListaKas& lista, int urzadzenie)
+    bool Akceptuj(TDmQORListaKas& lista, int urzadzenie, int drugie = -1)
     {
         bool przyjete = false;
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>([&](TDmQORListaElementow& l, int) {
             return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
                 okno.Zaznaczone = TMacSetOfCoords();
                 okno.Zaznaczone.Add(-1, urzadzenie);
+                if (drugie >= 0)
+                    okno.Zaznaczone.Add(-1, drugie);
                 przyjete = l.AkceptacjaWyboru(&okno, &okno.Zaznaczone);
                 return int(przyjete ? TDmQORListaElementow::WynikOK : TDmQORListaElementow::WynikAnuluj);
             });
@@ -528,6 +530,17 @@ TEST_P(ImportParagonuTest, KasaBezDokumentuMowiDlaczegoNieImportuje)
          false},
         {"till order", KasaId, QString(), true},
     };
+    // Only the first marked device counts: a fiscal printer without a target document fetches nothing and
+    // says nothing, and the register marked after it sends no order.
+    ASSERT_LT(Drukarka, KasaId);
+    Wykazy->PodajParametr(723)->SetAsInteger(0);
+    const int przed = IleZlecen();
+    EXPECT_FALSE(Akceptuj(*Lista(nullptr, nullptr, dzien), KasaId, Drukarka));
+    EXPECT_TRUE(Pytania.isEmpty());
+    EXPECT_EQ(IleZlecen(), przed);
+    EXPECT_EQ(wywolania, 0);
+    Wykazy->PodajParametr(723)->SetAsInteger(1);
+
     for (const Przypadek& p : przypadki) {
         Pytania.clear();
         wywolania = 0;
