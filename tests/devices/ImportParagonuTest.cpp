@@ -35,6 +35,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -488,6 +489,38 @@ TEST_P(ImportParagonuTest, KasaBezOknaStatusuNieWysylaZlecenia)
     EXPECT_FALSE(Akceptuj(*lista, KasaId));
     EXPECT_EQ(Pytania.value(0), u"Import paragonu z kasy|48|Nie udało się zaimportować paragonu z kasy."_s);
     EXPECT_GT(IleZlecen(), przed) << "the till order is stored";
+}
+
+// The document decides the kinds offered; onto a document every fiscal printer stays, whatever its driver.
+TEST_P(ImportParagonuTest, DokumentDecydujeORodzajachUrzadzenDoImportu)
+{
+    const int bezSterownika = DodajUrzadzenie(8, 3, QString());
+    Baza().ExecSQL(u"update Kasa set Typ = 'DF_NIEMA' where KasaId = :Id"_s, {{u"Id"_s, bezSterownika}});
+    const TDateTime d = Dzien(2020, 1, 15);
+    auto prezent = Wczytaj(DodajDokument({8, d, 0, 1}));
+    auto fiskalny = Wczytaj(DodajDokument({8, d, 4}));
+    auto zwykly = Wczytaj(DodajDokument({8, d}));
+    struct Przypadek {
+        const char* Opis;
+        TDmQORDokument* Dokument;
+        TDmQORListaKas::TRodzaje Rodzaje;
+        std::set<int> Urzadzenia;
+    };
+    for (const Przypadek& p :
+         {Przypadek{"gift issue return", prezent.get(), {3}, {Drukarka, bezSterownika}},
+          Przypadek{"fiscal return", fiskalny.get(), {3}, {Drukarka, bezSterownika}},
+          Przypadek{"other return", zwykly.get(), {1, 3}, {Drukarka, bezSterownika, KasaId}},
+          Przypadek{"no document", nullptr, {1}, {KasaId}}}) {
+        auto lista = Lista(p.Dokument, nullptr, d);
+        EXPECT_EQ(lista->PodajRodzajePrzeznaczenia(), p.Rodzaje) << p.Opis;
+        lista->Wczytaj();
+        std::set<int> urzadzenia;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            urzadzenia.insert(lista->PodajId());
+        }
+        EXPECT_EQ(urzadzenia, p.Urzadzenia) << p.Opis;
+    }
 }
 
 // Without a target document a cash register's receipt is only fetched into the database: each case that
