@@ -292,6 +292,9 @@ void TDmQORKasa::PrzedZamknieciem()
     AsortymentyWczytane.Clear();
     CfgKasPar.GetParams().Clear();
     CfgWlasne.GetParams().Clear();
+    // Neither a new device nor a shop's copy may take over the forms switched off for the one before.
+    FormyWylaczone.Clear();
+    FormyWylaczoneWczytane.Clear();
 }
 
 void TDmQORKasa::PoOtwarciu(bool nowy, int id)

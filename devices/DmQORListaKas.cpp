@@ -334,7 +334,7 @@ void TDmQORListaKas::UtworzZapytanie()
     else if (TaSamaNazwa(pole, u"Typ"_s))
         sql += u"order by K.Typ"_s + kierunek + dalej;
     else if (TaSamaNazwa(pole, u"Stanowisko"_s))
-        sql += u"order by K.Stanowisko"_s + kierunek + dalej;
+        sql += u"order by Stanowisko"_s + kierunek + dalej;
     else if (TaSamaNazwa(pole, u"Aktywny"_s))
         sql += u"order by K.Aktywny"_s + kierunek + dalej;
     else if (TaSamaNazwa(pole, u"PoziomCen"_s))
@@ -374,7 +374,7 @@ bool TDmQORListaKas::CzyWierszZostaje(int rodzaj, TQORSterownik* s, bool toStano
         if (s == nullptr || !toStanowisko)
             return false;
         if (program == 7 && !zsk)
-            return true;
+            return rodzaj != 3;
         if (program == 7)
             return rodzaj == 5 || ((rodzaj == 4 || rodzaj == 6) && CzyUrzadzenieOpcja601(s));
         if ((program == 3 || program == 13) && zsk)

@@ -297,18 +297,8 @@ bool TDmQORListaKas::ImportujParagonKasy(TDmQORKasa& kasa, TMacSetOfIntegers& id
     TQORKontrolaParagonu kontrola(Wykazy, Dokument, kasa.PodajId(), dzien, false);
     if (!kontrola.SprawdzParagonKasy(paragon))
         return false;
-    bool wciagniety = false;
-    try {
-        wciagniety = ImportujParagonNaDokument(Dokument, id, false, kasa.PodajId(), DokumentDrugi);
-    } catch (...) {
-        kontrola.CofnijZapisNIP();
-        throw;
-    }
-    if (!wciagniety) {
-        // A tax id written for an invoice that did not take the receipt would stand on a receipt of no one.
-        kontrola.CofnijZapisNIP();
+    if (!ImportujParagonNaDokument(Dokument, id, false, kasa.PodajId(), DokumentDrugi))
         return false;
-    }
     DataImportowanegoParagonu = TdtTools::Date(paragon.DataCzas);
     return przyjety;
 }

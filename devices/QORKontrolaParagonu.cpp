@@ -247,12 +247,9 @@ bool TQORKontrolaParagonu::SprawdzParagonKasy(TQORParagonKasowy& paragon)
                                                 u" z dnia: "_s + dataParagonu + u"?"_s,
                                             u"Paragon bez NIP"_s,
                                             TxTools::mbYesNo | TxTools::mbIconWarning) == TxTools::idYes) {
-                            FPoprzedniNIP = paragon.NIP;
-                            FPoprzedniTekst = FDokument->PodajTekst(ZnaczenieNotatki);
                             ZapiszNIPParagonuKasowego(*FWykazy, paragon.ParId, platnika);
-                            FParIdZNIP = paragon.ParId;
                             paragon.NIP = platnika;
-                            QString notatka = FPoprzedniTekst;
+                            QString notatka = FDokument->PodajTekst(ZnaczenieNotatki);
                             if (!notatka.isEmpty())
                                 notatka += u";"_s;
                             notatka +=
@@ -297,13 +294,4 @@ bool TQORKontrolaParagonu::SprawdzParagonKasy(TQORParagonKasowy& paragon)
         }
     }
     return true;
-}
-
-void TQORKontrolaParagonu::CofnijZapisNIP()
-{
-    if (FParIdZNIP < 0)
-        return;
-    ZapiszNIPParagonuKasowego(*FWykazy, FParIdZNIP, FPoprzedniNIP);
-    FDokument->UstawTekst(ZnaczenieNotatki, FPoprzedniTekst);
-    FParIdZNIP = -1;
 }

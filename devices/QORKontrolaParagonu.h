@@ -26,11 +26,9 @@ public:
 
     // The receipt document, null when it could not be loaded; true when it may be taken over.
     bool SprawdzDokument(TDmQORDokument* paragon);
-    // The till receipt; a payer's tax id the user agrees to write onto it is saved at once.
+    // The till receipt; a payer's tax id the user agrees to write onto it is saved at once and stays, with
+    // the invoice's note of it, whatever the import window does next.
     bool SprawdzParagonKasy(TQORParagonKasowy& paragon);
-    // Undoes what `SprawdzParagonKasy` wrote of the payer's tax id, for an import that did not take the
-    // receipt over: the receipt's own tax id and the invoice's note of it.
-    void CofnijZapisNIP();
 
     QString Przyczyna;
 
@@ -51,9 +49,6 @@ private:
     const int FKasaId;
     const TDateTime FDzien;
     const bool FWgNumeru;
-    int FParIdZNIP = -1;
-    QString FPoprzedniNIP;
-    QString FPoprzedniTekst;
 };
 
 // Two tax ids match when their digits do.

@@ -329,6 +329,11 @@ TEST_P(KasaTest, AsortymentyFormyPlatnosciIAktywnosc)
     const int id = k->Zapisz();
     EXPECT_EQ(Liczba(u"select count(*) from FormaPlatnKasix7 where Zmiana is not null"_s), 1);
     Baza().ExecSQL(u"update FormaPlatnKasix7 set Zmiana = null"_s);
+    // The next device started on the same record switches nothing off.
+    k->Nowy();
+    EXPECT_TRUE(k->FormyWylaczone.GetIsEmpty() && k->FormyWylaczoneWczytane.GetIsEmpty());
+    const int inna = k->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from KasaFormaPlatn where KasaId = :Id"_s, {{u"Id"_s, inna}}), 0);
 
     auto w = Wczytana(id);
     EXPECT_EQ(w->Asortymenty.GetCount(), 1);
@@ -348,6 +353,37 @@ TEST_P(KasaTest, AsortymentyFormyPlatnosciIAktywnosc)
     TDmQORKasa::Deaktywuj(Baza(), id);
     TDmQORKasa::Aktywuj(Baza(), id);
     EXPECT_EQ(Tekst(ZmianyTabeli(6)), Tekst({u"502:%1:"_s.arg(id), u"503:%1:"_s.arg(id)}));
+}
+
+// Fiscal printers are served by the point-of-sale program itself, so only other devices and a change of kind
+// to or from a printer stamp the configuration change.
+TEST_P(KasaTest, ZmianaKonfiguracjiPoZapisieUrzadzenia)
+{
+    const auto stempel = [&] {
+        return Baza().WczytajWartoscKonfiguracji(u"ZmianyKonfiguracji"_s, u"Parametry"_s).has_value();
+    };
+    const auto wyczysc = [&] { Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'ZmianyKonfiguracji'"_s); };
+    struct Przypadek {
+        const char* Opis;
+        int Rodzaj;
+        int NowyRodzaj; // 0: saved as new only
+        bool Stempel;
+    };
+    for (const Przypadek& p : {Przypadek{"new printer", 3, 0, false}, Przypadek{"new register", 1, 0, true},
+                               Przypadek{"printer unchanged", 3, 3, false}, Przypadek{"to a printer", 1, 3, true},
+                               Przypadek{"from a printer", 3, 1, true}}) {
+        auto k = Nowa();
+        k->UstawRodzaj(p.Rodzaj);
+        wyczysc();
+        const int id = k->Zapisz();
+        if (p.NowyRodzaj != 0) {
+            wyczysc();
+            auto w = Wczytana(id);
+            w->UstawRodzaj(p.NowyRodzaj);
+            w->Zapisz();
+        }
+        EXPECT_EQ(stempel(), p.Stempel) << p.Opis;
+    }
 }
 
 TEST(Kasa, PytaniaOTypSterownika)

@@ -152,6 +152,9 @@ TEST_P(ListaKasTest, FiltryIRodzajeZawezajaListe)
     lista->UstawKierunekSortowania(false);
     lista->Wczytaj();
     EXPECT_EQ(Numery(*lista), (QList<int>{7, 2, 1}));
+    lista->UstawPoleSortowania(u"Stanowisko"_s);
+    lista->Wczytaj();
+    EXPECT_EQ(Numery(*lista), (QList<int>{2, 1, 7})) << "then by number";
     lista->FiltrStanu = 1;
     lista->Wczytaj();
     EXPECT_EQ(Numery(*lista), (QList<int>{7}));

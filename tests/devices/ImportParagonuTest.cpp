@@ -35,6 +35,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -186,13 +187,15 @@ protected:
     }
 
     // The device list of the receipt import with its identification parameters, marked on `urzadzenie`.
-    bool Akceptuj(TDmQORListaKas& lista, int urzadzenie)
+    bool Akceptuj(TDmQORListaKas& lista, int urzadzenie, int drugie = -1)
     {
         bool przyjete = false;
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>([&](TDmQORListaElementow& l, int) {
             return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
                 okno.Zaznaczone = TMacSetOfCoords();
                 okno.Zaznaczone.Add(-1, urzadzenie);
+                if (drugie >= 0)
+                    okno.Zaznaczone.Add(-1, drugie);
                 przyjete = l.AkceptacjaWyboru(&okno, &okno.Zaznaczone);
                 return int(przyjete ? TDmQORListaElementow::WynikOK : TDmQORListaElementow::WynikAnuluj);
             });
@@ -369,7 +372,7 @@ TEST_P(ImportParagonuTest, ParagonDrukarkiJestSprawdzanyWzgledemDokumentu)
               u"\r\nPrzyczyna: Nie znaleziono dokumentu o podanym id."_s);
 }
 
-TEST_P(ImportParagonuTest, NIPPlatnikaWpisanyNaParagonKasyWracaGdyImportNieWciagnal)
+TEST_P(ImportParagonuTest, NIPPlatnikaWpisanyNaParagonKasyZapisujeSieOdRazu)
 {
     Wykazy->PodajParametr(323)->SetAsInteger(1);
     const int parId = DodajParagonKasy(Dzien(2020, 3, 2), {}, u"T1 Z2 P3"_s);
@@ -383,12 +386,10 @@ TEST_P(ImportParagonuTest, NIPPlatnikaWpisanyNaParagonKasyWracaGdyImportNieWciag
     EXPECT_TRUE(Pytania[0].startsWith(u"Paragon bez NIP|52|Wybrany paragon nie ma przypisanego nr NIP.\n"_s));
     EXPECT_EQ(NipParagonu(parId), u"1234567890"_s);
     EXPECT_EQ(faktura->PodajTekst(220), u"stara;ParId:%1 T1 Z2 P3"_s.arg(parId));
-    kontrola.CofnijZapisNIP();
-    EXPECT_EQ(NipParagonu(parId), QString());
-    EXPECT_EQ(faktura->PodajTekst(220), u"stara"_s);
 
     // Declined: no tax id and the receipt is rejected.
     Pytania.clear();
+    ZapiszNIPParagonuKasowego(*Wykazy, parId, QString());
     Odpowiedz = TxTools::idNo;
     paragon = WczytajParagonKasowy(*Wykazy, parId);
     TQORKontrolaParagonu odmowa(Wykazy.get(), faktura.get(), KasaId, Dzien(2020, 3, 2), false);
@@ -397,7 +398,7 @@ TEST_P(ImportParagonuTest, NIPPlatnikaWpisanyNaParagonKasyWracaGdyImportNieWciag
     EXPECT_TRUE(Pytania[1].contains(u"Na paragonie nie ma podanego NIP-u.\nNie można wciągnąć"_s));
 }
 
-TEST_P(ImportParagonuTest, ImportOdrzuconyWOknieCofaWpisanyNIP)
+TEST_P(ImportParagonuTest, ImportOdrzuconyWOknieZostawiaWpisanyNIP)
 {
     Wykazy->PodajParametr(323)->SetAsInteger(1);
     const int kasa = DodajUrzadzenie(5, 1, u"KASA_R"_s);
@@ -415,8 +416,9 @@ TEST_P(ImportParagonuTest, ImportOdrzuconyWOknieCofaWpisanyNIP)
     const int zlecenia = IleZlecen();
     EXPECT_FALSE(Akceptuj(*lista, kasa));
     EXPECT_EQ(okna, 1);
-    EXPECT_EQ(NipParagonu(parId), QString());
-    EXPECT_EQ(faktura->PodajTekst(220), QString());
+    // The user agreed to write it before the window opened; declining the window does not take it back.
+    EXPECT_EQ(NipParagonu(parId), u"1234567890"_s);
+    EXPECT_EQ(faktura->PodajTekst(220), u"ParId:%1 T:000000001"_s.arg(parId));
     EXPECT_EQ(IleZlecen(), zlecenia) << "a receipt in the database needs no till order";
 }
 
@@ -487,6 +489,103 @@ TEST_P(ImportParagonuTest, KasaBezOknaStatusuNieWysylaZlecenia)
     EXPECT_FALSE(Akceptuj(*lista, KasaId));
     EXPECT_EQ(Pytania.value(0), u"Import paragonu z kasy|48|Nie udało się zaimportować paragonu z kasy."_s);
     EXPECT_GT(IleZlecen(), przed) << "the till order is stored";
+}
+
+// The document decides the kinds offered; onto a document every fiscal printer stays, whatever its driver.
+TEST_P(ImportParagonuTest, DokumentDecydujeORodzajachUrzadzenDoImportu)
+{
+    const int bezSterownika = DodajUrzadzenie(8, 3, QString());
+    Baza().ExecSQL(u"update Kasa set Typ = 'DF_NIEMA' where KasaId = :Id"_s, {{u"Id"_s, bezSterownika}});
+    const TDateTime d = Dzien(2020, 1, 15);
+    auto prezent = Wczytaj(DodajDokument({8, d, 0, 1}));
+    auto fiskalny = Wczytaj(DodajDokument({8, d, 4}));
+    auto zwykly = Wczytaj(DodajDokument({8, d}));
+    struct Przypadek {
+        const char* Opis;
+        TDmQORDokument* Dokument;
+        TDmQORListaKas::TRodzaje Rodzaje;
+        std::set<int> Urzadzenia;
+    };
+    for (const Przypadek& p :
+         {Przypadek{"gift issue return", prezent.get(), {3}, {Drukarka, bezSterownika}},
+          Przypadek{"fiscal return", fiskalny.get(), {3}, {Drukarka, bezSterownika}},
+          Przypadek{"other return", zwykly.get(), {1, 3}, {Drukarka, bezSterownika, KasaId}},
+          Przypadek{"no document", nullptr, {1}, {KasaId}}}) {
+        auto lista = Lista(p.Dokument, nullptr, d);
+        EXPECT_EQ(lista->PodajRodzajePrzeznaczenia(), p.Rodzaje) << p.Opis;
+        lista->Wczytaj();
+        std::set<int> urzadzenia;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            urzadzenia.insert(lista->PodajId());
+        }
+        EXPECT_EQ(urzadzenia, p.Urzadzenia) << p.Opis;
+    }
+}
+
+// Without a target document a cash register's receipt is only fetched into the database: each case that
+// fetches nothing says why and still closes the list.
+TEST_P(ImportParagonuTest, KasaBezDokumentuMowiDlaczegoNieImportuje)
+{
+    TSterownikTestowy bezImportu{1, u"KASA_N"_s, u"Kasa bez importu"_s};
+    Katalog << &bezImportu;
+    const TDateTime dzien = Dzien(2020, 3, 2);
+    const int rozpoznajaca = DodajUrzadzenie(5, 1, u"KASA_R"_s);
+    DodajParagonKasy(dzien + 0.5, {}, u"T:000000001"_s, rozpoznajaca);
+    const int obca = DodajUrzadzenie(6, 1, u"KASA_A"_s);
+    Baza().ExecSQL(u"update Kasa set Stanowisko = 'K2' where KasaId = :Id"_s, {{u"Id"_s, obca}});
+    const int nieimportujaca = DodajUrzadzenie(7, 1, u"KASA_N"_s);
+    Wykazy->PodajParametr(723)->SetAsInteger(1);
+    int wywolania = 0;
+    Wykazy->OnStatusKomunikacji = [&](TDmQORWDWykazy&, bool, int* id) {
+        ++wywolania;
+        EXPECT_EQ(id, nullptr) << "nothing to take over";
+    };
+    struct Przypadek {
+        const char* Opis;
+        int Kasa;
+        QString Komunikat;
+        bool Zlecenie;
+    };
+    const std::vector<Przypadek> przypadki{
+        {"already in the database", rozpoznajaca,
+         u"Znaleziono paragon|48|Paragon jest już w bazie danych\r\n"_s
+         u"dlatego nie będzie ponownie importowany z kasy fiskalnej."_s,
+         false},
+        {"served elsewhere", obca,
+         u"Nie znaleziono paragonu|48|Nie znaleziono paragonu w bazie danych\r\n"_s
+         u"a nie można na tym stanowisku wykonać importu paragonu na dokument,\r\n"_s
+         u"bo wybrana kasa jest obsługiwana z innego stanowiska."_s,
+         false},
+        {"driver cannot import", nieimportujaca,
+         u"Nie znaleziono paragonu|48|Nie znaleziono paragonu w bazie danych\r\n"_s
+         u"a sterownik kasy nie obsługuje importu paragonu na dokument."_s,
+         false},
+        {"till order", KasaId, QString(), true},
+    };
+    // Only the first marked device counts: a fiscal printer without a target document fetches nothing and
+    // says nothing, and the register marked after it sends no order.
+    ASSERT_LT(Drukarka, KasaId);
+    Wykazy->PodajParametr(723)->SetAsInteger(0);
+    const int przed = IleZlecen();
+    EXPECT_FALSE(Akceptuj(*Lista(nullptr, nullptr, dzien), KasaId, Drukarka));
+    EXPECT_TRUE(Pytania.isEmpty());
+    EXPECT_EQ(IleZlecen(), przed);
+    EXPECT_EQ(wywolania, 0);
+    Wykazy->PodajParametr(723)->SetAsInteger(1);
+
+    for (const Przypadek& p : przypadki) {
+        Pytania.clear();
+        wywolania = 0;
+        if (p.Zlecenie)
+            Wykazy->PodajParametr(723)->SetAsInteger(0);
+        auto lista = Lista(nullptr, nullptr, dzien);
+        const int zlecenia = IleZlecen();
+        EXPECT_TRUE(Akceptuj(*lista, p.Kasa)) << p.Opis;
+        EXPECT_EQ(Pytania.join(u"\n"_s), p.Komunikat) << p.Opis;
+        EXPECT_EQ(IleZlecen() > zlecenia, p.Zlecenie) << p.Opis;
+        EXPECT_EQ(wywolania, p.Zlecenie ? 1 : 0) << p.Opis;
+    }
 }
 
 TEST_P(ImportParagonuTest, DrukarkaWybieraParagonyZWykazuWTle)
