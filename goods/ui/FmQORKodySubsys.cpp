@@ -33,7 +33,7 @@ QString Tlumacz(const QString& id, const QString& tekst)
 const TKolumnaSiatki Kolumny[] = {
     {u"KodSubsys", u"Subsys", u"HdKodySectionsKodSubsyTitle", 200, Qt::AlignLeft},
     {u"KodZgrzewki", u"Kod kreskowy", u"HdKodySectionsKodZgrzeTitle", 200, Qt::AlignLeft},
-    {u"IleWZgrzewce", u"Ilość w op. zb.", u"HdKodySectionsIleWZgrTitle", 100, Qt::AlignRight},
+    {u"IleWZgrzewce", u"Ilość w op. zb.", u"HdKodySectionsIleWZgrzTitle", 100, Qt::AlignRight},
     {u"DataDok", u"Ost. dokument", u"HdKodySectionsDataDokTitle", 100, Qt::AlignCenter},
     {u"NrDok", u"Nr dokumentu", u"HdKodySectionsNrDokTitle", 150, Qt::AlignLeft},
 };
