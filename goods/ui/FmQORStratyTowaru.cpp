@@ -186,7 +186,11 @@ TFmQORStratyTowaru::TFmQORStratyTowaru(QWidget* owner, TDmQORTowar& towar, int i
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
     StatBar->AddButton(u"Dodaj"_s, u"Dodaj sklep"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert));
     StatBar->AddButton(u"Usun"_s, u"Usuń sklep"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    PrzetlumaczPrzyciski(fst::Sekcja, {{"OK", "StatBarButtonsOKText"},
+    PrzetlumaczPrzyciski(fst::Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                                       {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                                       {"Enter", "StatBarButtonsEnterText"},
+                                       {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                                       {"OK", "StatBarButtonsOKText"},
                                        {"Anuluj", "StatBarButtonsAnulujText"},
                                        {"Dodaj", "StatBarButtonsDodajText"},
                                        {"Usun", "StatBarButtonsUsunText"}});

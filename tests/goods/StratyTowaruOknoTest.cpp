@@ -10,6 +10,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QComboBox>
@@ -145,6 +146,21 @@ TEST_P(StratyTowaruOknoTest, AGoodsWithoutEntriesOpensOnNothingAndAKindBringsIts
     EXPECT_EQ(towar->PodajLiczbeNormStrat(), 1);
     EXPECT_DOUBLE_EQ(towar->PodajNormeStrat(0)->NormaStrat, 0.0001);
     EXPECT_EQ(towar->PodajNormeStrat(0)->IdxRodzStrat, 1);
+}
+
+TEST_P(StratyTowaruOknoTest, EveryStatusBarButtonTakesItsTranslatedText)
+{
+    const QStringList przyciski{u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s,
+                                u"OK"_s,       u"Anuluj"_s,   u"Dodaj"_s, u"Usun"_s};
+    QByteArray wiersze;
+    for (const QString& p : przyciski)
+        wiersze += (u"QorWyDok_FQorStTw\tStatBarButtons"_s + p.left(8) + u"Text\t<"_s + p + u">\n"_s).toUtf8();
+    TJezykTestowy jezyk(wiersze);
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    auto towar = Towar(DodajTowar(u"1"_s), Wykazy());
+    TFmQORStratyTowaru okno(nullptr, *towar, 0, true, nullptr);
+    for (const QString& p : przyciski)
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(p).GetText(), u'<' + p + u'>') << p.toStdString();
 }
 
 TEST_P(StratyTowaruOknoTest, OfTwoKindsTheFirstIsEditedAndAnyChangeLeavesOne)
