@@ -121,6 +121,26 @@ TEST_F(WydrukEtykietTest, SztukiDrukarkaIWaluta)
     EXPECT_TRUE(o.CbIloscZPozycjiTylkoDodatnie->isEnabled());
 }
 
+// Enter moves on through printer and copies, and confirms at once when either of them is not asked; the OK
+// button then names Enter beside its own key.
+TEST_F(WydrukEtykietTest, EnterZatwierdzaGdyBrakWierszaDrukarkiLubSztuk)
+{
+    for (const bool drukarka : {true, false}) {
+        TFmQORPrzedWydrukiemEtykiet o(nullptr, Etykiety);
+        o.CbDrukarka->addItem(u"Zebra"_s);
+        o.CbDrukarka->setCurrentIndex(0);
+        o.PanDrukarka->setVisible(drukarka);
+        o.DostosujWszystkieKontrolki();
+        o.UstawStanKontrolek();
+        EXPECT_EQ(o.PodajStatBar()->ButtonByName(u"OK"_s).GetShortCutText(),
+                  drukarka ? u"F2"_s : u"F2, Enter"_s);
+        bool dalej = true;
+        o.ObsluzEnter(o.CbWaluta, dalej, false);
+        EXPECT_EQ(dalej, drukarka);
+        EXPECT_EQ(o.PodajWynikModalny(), drukarka ? 0 : 1);
+    }
+}
+
 TEST_F(WydrukEtykietTest, OknoOddajeWyborIZapisujePolaPoAnulowaniu)
 {
     QTimer::singleShot(0, [] {
