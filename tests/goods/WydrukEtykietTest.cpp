@@ -97,10 +97,19 @@ TEST_F(WydrukEtykietTest, SztukiDrukarkaIWaluta)
         EXPECT_EQ(o.IleSztuk, c.ile) << c.tekst;
         EXPECT_EQ(o.MEdIleSztuk->text(), QString::number(c.ile)) << c.tekst;
     }
+    // A step starts from the number typed; one out of range is corrected and not stepped.
+    o.MEdIleSztuk->setText(u"5"_s);
+    o.MEdIleSztukButtonClick(true);
+    EXPECT_EQ(o.IleSztuk, 6);
+    o.MEdIleSztuk->setText(u"1500"_s);
+    EXPECT_THROW(o.MEdIleSztukButtonClick(false), EQORPrzerwanie);
+    EXPECT_EQ(o.MEdIleSztuk->text(), u"999"_s);
     o.IleSztuk = 999;
+    o.DostosujKontrolke(o.MEdIleSztuk);
     o.MEdIleSztukButtonClick(true);
     EXPECT_EQ(o.IleSztuk, 999);
     o.IleSztuk = 1;
+    o.DostosujKontrolke(o.MEdIleSztuk);
     o.MEdIleSztukButtonClick(false);
     EXPECT_EQ(o.IleSztuk, 1);
 
