@@ -150,10 +150,10 @@ bool TFmQORKodSubsys::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwo
                 (Towar.CzyNowy() || Towar.PodajId() != inny.TowId))
                 Odmowa(fks::Tlumacz(u"TFmQORKoObsluzPrstr"_s,
                                     u"Wpisany kod subsys jest już wykorzystany przez inny "_s) +
-                       (inny.Aktywny ? QString()
-                                     : fks::Tlumacz(u"TFmQORKoObsluzPrstr_00001"_s, u"(usunięty) "_s)) +
-                       fks::Tlumacz(u"TFmQORKoObsluzPrstr_00002"_s, u"towar (Id = "_s) +
-                       QString::number(inny.TowId) + u")"_s,
+                           (inny.Aktywny ? QString()
+                                         : fks::Tlumacz(u"TFmQORKoObsluzPrstr_00001"_s, u"(usunięty) "_s)) +
+                           fks::Tlumacz(u"TFmQORKoObsluzPrstr_00002"_s, u"towar (Id = "_s) +
+                           QString::number(inny.TowId) + u")"_s,
                        u"zPrTxToolsMsgBoxstrc_str"_s);
         }
         UstawWynikModalny(1);

@@ -169,7 +169,8 @@ void TFmQORPrzedWydrukiemEtykiet::ZapiszUstawieniaIlosci()
 
 void TFmQORPrzedWydrukiemEtykiet::MEdIleSztukButtonClick(bool wGore)
 {
-    // A number typed and not yet taken is the one stepped from; one out of range is corrected and not stepped.
+    // A number typed and not yet taken is the one stepped from; one out of range is corrected and not
+    // stepped.
     if (MEdIleSztuk->text().trimmed() != QString::number(IleSztuk))
         AkceptujKontrolke(MEdIleSztuk);
     IleSztuk = std::clamp(IleSztuk + (wGore ? 1 : -1), 1, pwe::NajwiecejSztuk);

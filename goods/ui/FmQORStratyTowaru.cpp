@@ -133,7 +133,8 @@ TFmQORStratyTowaru::TFmQORStratyTowaru(QWidget* owner, TDmQORTowar& towar, int i
     us->setSpacing(0);
     HdSklepy = new TMHeader(sklepy);
     HdSklepy->setObjectName(u"HdSklepy"_s);
-    DodajKolumnySiatki(*HdSklepy, fst::Sekcja, fst::Kolumny, {.WgTytulu = true});
+    DodajKolumnySiatki(*HdSklepy, fst::Sekcja, fst::Kolumny,
+                       {.WgTytulu = true, .WyrownanieTytulu = Qt::AlignCenter});
     GrSklepy = new TMTextGrid(sklepy, HdSklepy, u"GrSklepy"_s);
     GrSklepy->setSelectionBehavior(QAbstractItemView::SelectRows);
     us->addWidget(HdSklepy);

@@ -134,6 +134,17 @@ TEST_P(KodySubsysOknaTest, TytulyKolumnTlumaczonePoNazwieSekcji)
     for (int i = 0; i < 5; ++i)
         tytuly << okno.HdKody->GetSections().GetItem(i)->GetTitle();
     EXPECT_EQ(tytuly, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    // Titles centred; the cells as their columns say, the quantity right and the date centred.
+    QList<int> tytulow, komorek;
+    for (int i = 0; i < 5; ++i) {
+        Qt::Alignment w;
+        okno.GrKody->OnGetAlignment(i, 0, w);
+        komorek << int(w & Qt::AlignHorizontal_Mask);
+        tytulow << int(okno.HdKody->GetSections().GetItem(i)->GetAlignment() & Qt::AlignHorizontal_Mask);
+    }
+    EXPECT_EQ(tytulow, QList<int>(5, Qt::AlignHCenter));
+    EXPECT_EQ(komorek,
+              (QList<int>{Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft}));
 }
 
 TEST_P(KodySubsysOknaTest, DodanieIUsuniecieDocierajaDoZapisanegoTowaru)

@@ -5,6 +5,7 @@
 #include "goods/ui/FmQORStratyTowaru.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -132,6 +133,9 @@ TEST_P(StratyTowaruOknoTest, AGoodsWithoutEntriesOpensOnNothingAndAKindBringsIts
     EXPECT_FALSE(okno.CzySaZmiany());
     // In a shop's database there are no exceptions to edit.
     EXPECT_TRUE(okno.PanWyjatki->isHidden());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(okno.HdSklepy->GetSections().GetItem(i)->GetAlignment() & Qt::AlignHorizontal_Mask,
+                  Qt::AlignHCenter);
 
     Wybierz(okno, okno.CbRodzaj, 2);
     EXPECT_TRUE(okno.MEdNorma->isEnabled());
@@ -154,7 +158,8 @@ TEST_P(StratyTowaruOknoTest, EveryStatusBarButtonTakesItsTranslatedText)
                                 u"OK"_s,       u"Anuluj"_s,   u"Dodaj"_s, u"Usun"_s};
     QByteArray wiersze;
     for (const QString& p : przyciski)
-        wiersze += (u"QorWyDok_FQorStTw\tStatBarButtons"_s + p.left(8) + u"Text\t<"_s + p + u">\n"_s).toUtf8();
+        wiersze +=
+            (u"QorWyDok_FQorStTw\tStatBarButtons"_s + p.left(8) + u"Text\t<"_s + p + u">\n"_s).toUtf8();
     TJezykTestowy jezyk(wiersze);
     ASSERT_TRUE(jezyk.CzyWczytany());
     auto towar = Towar(DodajTowar(u"1"_s), Wykazy());
