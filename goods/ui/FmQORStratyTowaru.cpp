@@ -311,11 +311,12 @@ void TFmQORStratyTowaru::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, boo
         const bool wyjatek =
             CzyWybrany() && !FStrata->Odliczanie && FStrata->PodajNormeSklepuNr(wiersz, sklep, norma);
         // Enter opens the norm's editor on an exception row and takes the typed norm when it is open; the
-        // cursor stays on its row.
+        // cursor stays on its row. Ctrl+Enter does the same on the norm's cell.
+        const bool naNormie = wyjatek && GrSklepy->GetColumn() == 1;
         if (GrSklepy->GetEditing()) {
-            if ((!ctrl && FNazwy && CzyWybrany()) || (wyjatek && GrSklepy->GetColumn() == 1))
+            if ((!ctrl && FNazwy && CzyWybrany()) || naNormie)
                 GrSklepy->HideEditorNoMove();
-        } else if (wyjatek && !ctrl) {
+        } else if (wyjatek && (!ctrl || naNormie)) {
             GrSklepy->SetCell(1, wiersz);
             GrSklepy->ShowEditor();
         }

@@ -239,6 +239,19 @@ TEST_P(StratyTowaruOknoTest, HeadOfficeEditsTheShopsExceptionsWhichDeductModeHid
     });
     okno.show();
     okno.GrSklepy->setFocus();
+    // Enter opens the norm's editor on an exception row and takes it, the cursor staying on its row; so does
+    // Ctrl+Enter on the norm.
+    okno.GrSklepy->SetCell(1, 1);
+    for (const bool ctrl : {false, true}) {
+        bool dalej = true;
+        okno.ObsluzEnter(okno.GrSklepy, dalej, ctrl);
+        EXPECT_FALSE(dalej);
+        EXPECT_TRUE(okno.GrSklepy->GetEditing()) << ctrl;
+        okno.ObsluzEnter(okno.GrSklepy, dalej, ctrl);
+        EXPECT_FALSE(okno.GrSklepy->GetEditing()) << ctrl;
+        EXPECT_EQ(okno.GrSklepy->GetRow(), 1);
+    }
+    okno.GrSklepy->setFocus();
     okno.UstawStanKontrolek();
     EXPECT_TRUE(okno.PodajStatBar()->ButtonByName(u"Dodaj"_s).GetVisible());
     Kliknij(okno, u"Dodaj");
