@@ -271,6 +271,9 @@ TFmQOREdytorZestawuGastro::TFmQOREdytorZestawuGastro(QWidget* owner, TQORListaSk
     }
     PrzetlumaczPrzyciski(ezg::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s, u"Dodaj"_s,
                                                                    u"Usun"_s, u"MoveUp"_s, u"MoveDown"_s});
+    PrzetlumaczPrzyciski(ezg::Sekcja, {{"JakoZestaw", "StatBarButtonsJakoZestText_00001"},
+                                       {"JakoReceptura", "StatBarButtonsJakoReceText_00001"},
+                                       {"StalaCena", "StatBarButtonsStalaCenText_00001"}});
     LblNazwa->setText(Lista.PodajNazweWzorca());
 }
 
@@ -594,7 +597,8 @@ QString TFmQOREdytorZestawuGastro::SprawdzSkladniki()
         for (int k = 0; k < s.PodajLiczbeTowarow(); ++k) {
             if (s.CzyRozneCeny() && s.PodajCeneTowaru(k) <= Currency())
                 return ezg::T("AKomunik_00002", u"Nie ustalono ceny towaru w składniku numer: "_s) + n;
-            if (!s.CzyRozneCeny() && s.PodajIloscTowaru(k) <= Currency())
+            // A goods quantity of 0 is a fault whether or not the goods have prices of their own.
+            if (s.PodajIloscTowaru(k) <= Currency())
                 return ezg::T("AKomunik_00003", u"Ilość towaru w składniku numer: "_s) + n +
                        ezg::T("AKomunikAnsiStri_00001", u" jest zerowa."_s);
             if (centralny && bufor) {

@@ -124,9 +124,10 @@ void TFmQORKodSubsys::AkceptujKontrolke(QWidget* kontrolka)
     TFmQORWDDlgBase::AkceptujKontrolke(kontrolka);
 }
 
-void TFmQORKodSubsys::Odmowa(const QString& tekst)
+void TFmQORKodSubsys::Odmowa(const QString& tekst, const QString& idTytulu)
 {
-    TxTools::MsgBox(tekst, fks::Tlumacz(u"MKoObsluzPrTxToolsMsgBox_00001"_s, u"Kod subsys"_s), 48);
+    // Each refusal has its own caption id, so a translation may word them apart.
+    TxTools::MsgBox(tekst, fks::Tlumacz(idTytulu, u"Kod subsys"_s), 48);
     throw EQORPrzerwanie();
 }
 
@@ -138,19 +139,22 @@ bool TFmQORKodSubsys::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwo
         AkceptujWszystkieKontrolki();
         if (Lista) {
             if (Kod.isEmpty())
-                Odmowa(fks::Tlumacz(u"MKoObsluzPrTxToolsMsgBox"_s, u"Nie wpisano kodu subsys"_s));
+                Odmowa(fks::Tlumacz(u"MKoObsluzPrTxToolsMsgBox"_s, u"Nie wpisano kodu subsys"_s),
+                       u"MKoObsluzPrTxToolsMsgBox_00001"_s);
             if (ZnajdzSubsys(*Lista, Kod) >= 0)
                 Odmowa(fks::Tlumacz(u"MKoObsluzPrTxToolsMsgBox_00002"_s,
-                                    u"Wpisany kod subsys jest już na liście kodów tego towaru"_s));
+                                    u"Wpisany kod subsys jest już na liście kodów tego towaru"_s),
+                       u"MKoObsluzPrTxToolsMsgBox_00003"_s);
             TTowarSubsys inny;
             if (ZnajdzTowarPoKodzieSubsys(Towar.PodajWykazy(), Kod, inny) && inny.TowId >= 0 &&
                 (Towar.CzyNowy() || Towar.PodajId() != inny.TowId))
                 Odmowa(fks::Tlumacz(u"TFmQORKoObsluzPrstr"_s,
                                     u"Wpisany kod subsys jest już wykorzystany przez inny "_s) +
-                       (inny.Aktywny ? QString()
-                                     : fks::Tlumacz(u"TFmQORKoObsluzPrstr_00001"_s, u"(usunięty) "_s)) +
-                       fks::Tlumacz(u"TFmQORKoObsluzPrstr_00002"_s, u"towar (Id = "_s) +
-                       QString::number(inny.TowId) + u")"_s);
+                           (inny.Aktywny ? QString()
+                                         : fks::Tlumacz(u"TFmQORKoObsluzPrstr_00001"_s, u"(usunięty) "_s)) +
+                           fks::Tlumacz(u"TFmQORKoObsluzPrstr_00002"_s, u"towar (Id = "_s) +
+                           QString::number(inny.TowId) + u")"_s,
+                       u"zPrTxToolsMsgBoxstrc_str"_s);
         }
         UstawWynikModalny(1);
         return true;

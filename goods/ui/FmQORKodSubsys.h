@@ -38,5 +38,5 @@ public:
     QComboBox* CbKodZgrzewki;
 
 private:
-    void Odmowa(const QString& tekst);
+    void Odmowa(const QString& tekst, const QString& idTytulu);
 };

@@ -33,7 +33,7 @@ QString Tlumacz(const QString& id, const QString& tekst)
 const TKolumnaSiatki Kolumny[] = {
     {u"KodSubsys", u"Subsys", u"HdKodySectionsKodSubsyTitle", 200, Qt::AlignLeft},
     {u"KodZgrzewki", u"Kod kreskowy", u"HdKodySectionsKodZgrzeTitle", 200, Qt::AlignLeft},
-    {u"IleWZgrzewce", u"Ilość w op. zb.", u"HdKodySectionsIleWZgrTitle", 100, Qt::AlignRight},
+    {u"IleWZgrzewce", u"Ilość w op. zb.", u"HdKodySectionsIleWZgrzTitle", 100, Qt::AlignRight},
     {u"DataDok", u"Ost. dokument", u"HdKodySectionsDataDokTitle", 100, Qt::AlignCenter},
     {u"NrDok", u"Nr dokumentu", u"HdKodySectionsNrDokTitle", 150, Qt::AlignLeft},
 };
@@ -62,15 +62,18 @@ TFmQORKodySubsys::TFmQORKodySubsys(QWidget* owner, TDmQORTowar& towar) : TFmQORW
     uk->setSpacing(0);
     HdKody = new TMHeader(panKody);
     HdKody->setObjectName(u"HdKody"_s);
-    DodajKolumnySiatki(*HdKody, fkl::Sekcja, fkl::Kolumny, {.WgTytulu = true});
+    DodajKolumnySiatki(*HdKody, fkl::Sekcja, fkl::Kolumny,
+                       {.WgTytulu = true, .WyrownanieTytulu = Qt::AlignCenter});
     GrKody = new TMTextGrid(panKody, HdKody, u"GrKody"_s);
     GrKody->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrKody->OnGetText = [this](int kolumna, int wiersz, QString& tekst) {
         tekst = GrKodyGetText(kolumna, wiersz);
     };
+    // The titles are centred; each column's cells keep the alignment of its declaration.
     GrKody->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
         if (const TMSection* s = HdKody->GetSections().GetItem(kolumna))
-            wyrownanie = s->GetAlignment() | Qt::AlignVCenter;
+            if (const int i = IndeksKolumnySiatki(fkl::Kolumny, s->GetName()); i >= 0)
+                wyrownanie = fkl::Kolumny[i].Wyrownanie | Qt::AlignVCenter;
     };
     GrKody->OnChangeFont = [this](int, int wiersz, QFont& czcionka) {
         if (CzyTrwaSkalowanie())

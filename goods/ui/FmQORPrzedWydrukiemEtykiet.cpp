@@ -83,7 +83,13 @@ TFmQORPrzedWydrukiemEtykiet::TFmQORPrzedWydrukiemEtykiet(QWidget* owner, TKontek
         b->setObjectName(gora ? u"MEdIleSztukGora"_s : u"MEdIleSztukDol"_s);
         b->setArrowType(gora ? Qt::UpArrow : Qt::DownArrow);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, gora] { MEdIleSztukButtonClick(gora); });
+        connect(b, &QToolButton::clicked, this, [this, gora] {
+            try {
+                MEdIleSztukButtonClick(gora);
+            } catch (const std::exception& blad) {
+                PokazBlad(blad);
+            }
+        });
         ui->addWidget(b);
     }
     ui->addStretch(1);
@@ -163,6 +169,10 @@ void TFmQORPrzedWydrukiemEtykiet::ZapiszUstawieniaIlosci()
 
 void TFmQORPrzedWydrukiemEtykiet::MEdIleSztukButtonClick(bool wGore)
 {
+    // A number typed and not yet taken is the one stepped from; one out of range is corrected and not
+    // stepped.
+    if (MEdIleSztuk->text().trimmed() != QString::number(IleSztuk))
+        AkceptujKontrolke(MEdIleSztuk);
     IleSztuk = std::clamp(IleSztuk + (wGore ? 1 : -1), 1, pwe::NajwiecejSztuk);
     DostosujKontrolke(MEdIleSztuk);
 }

@@ -133,7 +133,8 @@ TFmQORStratyTowaru::TFmQORStratyTowaru(QWidget* owner, TDmQORTowar& towar, int i
     us->setSpacing(0);
     HdSklepy = new TMHeader(sklepy);
     HdSklepy->setObjectName(u"HdSklepy"_s);
-    DodajKolumnySiatki(*HdSklepy, fst::Sekcja, fst::Kolumny, {.WgTytulu = true});
+    DodajKolumnySiatki(*HdSklepy, fst::Sekcja, fst::Kolumny,
+                       {.WgTytulu = true, .WyrownanieTytulu = Qt::AlignCenter});
     GrSklepy = new TMTextGrid(sklepy, HdSklepy, u"GrSklepy"_s);
     GrSklepy->setSelectionBehavior(QAbstractItemView::SelectRows);
     us->addWidget(HdSklepy);
@@ -186,7 +187,11 @@ TFmQORStratyTowaru::TFmQORStratyTowaru(QWidget* owner, TDmQORTowar& towar, int i
     StatBar->AddButton(u"Anuluj"_s, u"Anuluj"_s, QKeySequence(Qt::Key_Escape));
     StatBar->AddButton(u"Dodaj"_s, u"Dodaj sklep"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert));
     StatBar->AddButton(u"Usun"_s, u"Usuń sklep"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    PrzetlumaczPrzyciski(fst::Sekcja, {{"OK", "StatBarButtonsOKText"},
+    PrzetlumaczPrzyciski(fst::Sekcja, {{"PrevCtrl", "StatBarButtonsPrevCtrlText"},
+                                       {"NextCtrl", "StatBarButtonsNextCtrlText"},
+                                       {"Enter", "StatBarButtonsEnterText"},
+                                       {"CtrlEnter", "StatBarButtonsCtrlEnteText"},
+                                       {"OK", "StatBarButtonsOKText"},
                                        {"Anuluj", "StatBarButtonsAnulujText"},
                                        {"Dodaj", "StatBarButtonsDodajText"},
                                        {"Usun", "StatBarButtonsUsunText"}});
@@ -306,11 +311,12 @@ void TFmQORStratyTowaru::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, boo
         const bool wyjatek =
             CzyWybrany() && !FStrata->Odliczanie && FStrata->PodajNormeSklepuNr(wiersz, sklep, norma);
         // Enter opens the norm's editor on an exception row and takes the typed norm when it is open; the
-        // cursor stays on its row.
+        // cursor stays on its row. Ctrl+Enter does the same on the norm's cell.
+        const bool naNormie = wyjatek && GrSklepy->GetColumn() == 1;
         if (GrSklepy->GetEditing()) {
-            if ((!ctrl && FNazwy && CzyWybrany()) || (wyjatek && GrSklepy->GetColumn() == 1))
+            if ((!ctrl && FNazwy && CzyWybrany()) || naNormie)
                 GrSklepy->HideEditorNoMove();
-        } else if (wyjatek && !ctrl) {
+        } else if (wyjatek && (!ctrl || naNormie)) {
             GrSklepy->SetCell(1, wiersz);
             GrSklepy->ShowEditor();
         }

@@ -58,8 +58,7 @@ TFmQORWyborProfiluPrtMag::TFmQORWyborProfiluPrtMag(QWidget* owner, TQORGrupowaZm
     u->addWidget(CbProfil, 2, 1);
     StatBar->AddButton(u"OK"_s, u"Wykonaj"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
-    PrzetlumaczPrzyciski(fwp::Sekcja,
-                         {{"OK", "StatBarButtons1Text_00005"}, {"Anuluj", "StatBarButtons1Text_00006"}});
+    PrzetlumaczPrzyciski(fwp::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
     resize(std::max(393, sizeHint().width()), std::max(94, sizeHint().height()));
     UstawRamkeStala();
 }

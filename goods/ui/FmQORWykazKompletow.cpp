@@ -72,7 +72,8 @@ TFmQORWykazKompletow::TFmQORWykazKompletow(QWidget* owner, TDmQORWDWykazy* wykaz
     ud->setSpacing(0);
     HdDane = new TMHeader(panDane);
     HdDane->setObjectName(u"HdDane"_s);
-    DodajKolumnySiatki(*HdDane, wkp::Sekcja, wkp::Kolumny, {.WgTytulu = true});
+    DodajKolumnySiatki(*HdDane, wkp::Sekcja, wkp::Kolumny,
+                       {.WgTytulu = true, .WyrownanieTytulu = Qt::AlignCenter});
     GrDane = new TMTextGrid(panDane, HdDane, u"GrDane"_s);
     GrDane->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrDane->OnGetText = [this](int kolumna, int wiersz, QString& tekst) {

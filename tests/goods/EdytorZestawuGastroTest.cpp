@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
@@ -134,6 +135,66 @@ TEST_P(EdytorZestawuGastroTest, SkladnikiITowaryPrzezSiatki)
     EXPECT_TRUE(o.CbStalaCenaZestawu->isChecked());
     Kliknij(o, u"JakoZestaw");
     EXPECT_FALSE(lista.StalaCena);
+}
+
+// The check before saving, fault by fault in its order; a goods quantity of 0 is a fault also where the goods
+// have prices of their own.
+TEST_P(EdytorZestawuGastroTest, SprawdzenieSkladnikowPrzedZapisem)
+{
+    struct Przypadek {
+        const char* opis;
+        QString nazwa;
+        int cena, ilosc;
+        bool rozneCeny, stalaCena;
+        int cenaTowaru, iloscTowaru;
+        bool zTowarem;
+        QString blad;
+    };
+    const Przypadek przypadki[] = {
+        {"pusta nazwa", u" "_s, 5, 1, false, false, 5, 1, true, u"Składnik numer 1 ma pustą nazwę."_s},
+        {"bez ceny", u"A"_s, 0, 1, false, false, 5, 1, true, u"Nie ustalono ceny składnika numer: 1."_s},
+        {"bez ceny, stała cena", u"A"_s, 0, 1, false, true, 5, 1, true, QString()},
+        {"ilość 0 staje się 1", u"A"_s, 5, 0, false, false, 5, 1, true, QString()},
+        {"różne ceny bez ceny towaru", u"A"_s, 0, 1, true, false, 0, 1, true,
+         u"Nie ustalono ceny towaru w składniku numer: 1"_s},
+        {"różne ceny, ilość towaru 0", u"A"_s, 0, 1, true, false, 5, 0, true,
+         u"Ilość towaru w składniku numer: 1 jest zerowa."_s},
+        {"ilość towaru 0", u"A"_s, 5, 1, false, false, 5, 0, true,
+         u"Ilość towaru w składniku numer: 1 jest zerowa."_s},
+        {"bez towarów", u"A"_s, 5, 1, false, false, 5, 1, false,
+         u"Składnik numer 1 nie ma przydzielonego żadnego towaru."_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+        lista.WczytajDlaTowaru(Zestaw);
+        lista.StalaCena = p.stalaCena;
+        TQORSkladnik* s = lista.DodajSkladnik();
+        s->UstawNazwe(p.nazwa.trimmed());
+        s->UstawCene(Currency::FromInt(p.cena));
+        s->UstawIlosc(Currency::FromInt(p.ilosc));
+        s->UstawRozneCeny(p.rozneCeny);
+        if (p.zTowarem)
+            s->DodajTowar(Kawa, u"Towar 801"_s, false, Currency::FromInt(p.iloscTowaru),
+                          Currency::FromInt(p.cenaTowaru), true);
+        TFmQOREdytorZestawuGastro o(nullptr, lista, true);
+        EXPECT_EQ(o.SprawdzSkladniki(), p.blad) << p.opis;
+        if (p.blad.isEmpty())
+            EXPECT_EQ(s->PodajIlosc(), Currency::FromInt(p.ilosc > 0 ? p.ilosc : 1)) << p.opis;
+    }
+}
+
+TEST_P(EdytorZestawuGastroTest, UkrytePrzyciskiOpcjiMajaSwojeTeksty)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorEdZG\tStatBarButtonsJakoZestText_00001\tset\n"
+                              "QorWyDok_FQorEdZG\tStatBarButtonsJakoReceText_00001\trecipe\n"
+                              "QorWyDok_FQorEdZG\tStatBarButtonsStalaCenText_00001\tfixed\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+    TFmQOREdytorZestawuGastro o(nullptr, lista, true);
+    QStringList teksty;
+    for (const char16_t* n : {u"JakoZestaw", u"JakoReceptura", u"StalaCena"})
+        teksty << o.PodajStatBar()->ButtonByName(QString::fromUtf16(n)).GetText();
+    EXPECT_EQ(teksty, (QStringList{u"set"_s, u"recipe"_s, u"fixed"_s}));
 }
 
 // The keys a user walks the two grids with, and what the goods' unit and VAT rate make of the cells.

@@ -167,6 +167,24 @@ TEST_P(GrupowaZmianaProfiluPrtMagTest, ProgressLinesAndTheSummaryCaptionAreTrans
     EXPECT_EQ(Komunikaty[0].Tytul, u"Profile change"_s);
 }
 
+TEST_P(GrupowaZmianaProfiluPrtMagTest, EveryStatusBarButtonTakesItsTranslatedText)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorWyPf\tStatBarButtons1Text_00001\t<1>\n"
+                              "QorWyDok_FQorWyPf\tStatBarButtons1Text_00002\t<2>\n"
+                              "QorWyDok_FQorWyPf\tStatBarButtons1Text_00003\t<3>\n"
+                              "QorWyDok_FQorWyPf\tStatBarButtons1Text_00004\t<4>\n"
+                              "QorWyDok_FQorWyPf\tStatBarButtons1Text_00005\t<5>\n"
+                              "QorWyDok_FQorWyPf\tStatBarButtons1Text_00006\t<6>\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    const TMacSetOfIntegers zaznaczone = Zbior(1, 1);
+    TQORGrupowaZmianaProfiluPrtMag zmiana(zaznaczone, &Wykazy());
+    TFmQORWyborProfiluPrtMag okno(nullptr, zmiana);
+    QStringList teksty;
+    for (const char* n : {"PrevCtrl", "NextCtrl", "Enter", "CtrlEnter", "OK", "Anuluj"})
+        teksty << okno.PodajStatBar()->ButtonByName(QString::fromLatin1(n)).GetText();
+    EXPECT_EQ(teksty, (QStringList{u"<1>"_s, u"<2>"_s, u"<3>"_s, u"<4>"_s, u"<5>"_s, u"<6>"_s}));
+}
+
 TEST_P(GrupowaZmianaProfiluPrtMagTest, TheMenuItemOpensTheDialog)
 {
     ZarejestrujOknaTowarow();

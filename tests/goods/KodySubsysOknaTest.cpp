@@ -3,9 +3,11 @@
 #include "framework/QORPrzerwanie.h"
 #include "goods/ui/FmQORKodSubsys.h"
 #include "goods/ui/FmQORKodySubsys.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,6 +119,34 @@ TEST_P(KodySubsysOknaTest, TrzyTrybyWgPrawaISklepu)
     EXPECT_FALSE(okno.EdytujKod(0));
 }
 
+// Each column title is translated by its section's name cut to eight letters.
+TEST_P(KodySubsysOknaTest, TytulyKolumnTlumaczonePoNazwieSekcji)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorSbsy\tHdKodySectionsKodSubsyTitle\t1\n"
+                              "QorWyDok_FQorSbsy\tHdKodySectionsKodZgrzeTitle\t2\n"
+                              "QorWyDok_FQorSbsy\tHdKodySectionsIleWZgrzTitle\t3\n"
+                              "QorWyDok_FQorSbsy\tHdKodySectionsDataDokTitle\t4\n"
+                              "QorWyDok_FQorSbsy\tHdKodySectionsNrDokTitle\t5\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    T().Wczytaj(TowarZKodami());
+    TFmQORKodySubsys okno(nullptr, T());
+    QStringList tytuly;
+    for (int i = 0; i < 5; ++i)
+        tytuly << okno.HdKody->GetSections().GetItem(i)->GetTitle();
+    EXPECT_EQ(tytuly, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    // Titles centred; the cells as their columns say, the quantity right and the date centred.
+    QList<int> tytulow, komorek;
+    for (int i = 0; i < 5; ++i) {
+        Qt::Alignment w;
+        okno.GrKody->OnGetAlignment(i, 0, w);
+        komorek << int(w & Qt::AlignHorizontal_Mask);
+        tytulow << int(okno.HdKody->GetSections().GetItem(i)->GetAlignment() & Qt::AlignHorizontal_Mask);
+    }
+    EXPECT_EQ(tytulow, QList<int>(5, Qt::AlignHCenter));
+    EXPECT_EQ(komorek,
+              (QList<int>{Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft}));
+}
+
 TEST_P(KodySubsysOknaTest, DodanieIUsuniecieDocierajaDoZapisanegoTowaru)
 {
     const int id = TowarZKodami();
@@ -183,6 +213,22 @@ TEST_P(KodySubsysOknaTest, NowyKodOdrzucany)
                            u"Wpisany kod subsys jest już wykorzystany przez inny (usunięty) towar (Id = "_s +
                                QString::number(inny) + u")|Kod subsys|48"_s}));
     EXPECT_EQ(okno.PodajWynikModalny(), 0);
+
+    // Each refusal's caption is translated by its own id.
+    TJezykTestowy jezyk("QorWyDok_FQorSbs1\tMKoObsluzPrTxToolsMsgBox_00001\tT1\n"
+                        "QorWyDok_FQorSbs1\tMKoObsluzPrTxToolsMsgBox_00003\tT2\n"
+                        "QorWyDok_FQorSbs1\tzPrTxToolsMsgBoxstrc_str\tT3\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    komunikaty.clear();
+    for (const char* kod : {"", "S1", "ZAJETY"}) {
+        okno.EdKodSubsys->setText(QString::fromLatin1(kod));
+        EXPECT_THROW(okno.ObsluzPrzycisk(&okno.PodajStatBar()->ButtonByName(u"OK"_s), true, true),
+                     EQORPrzerwanie);
+    }
+    QStringList tytuly;
+    for (const QString& k : komunikaty)
+        tytuly << k.section(u'|', 1, 1);
+    EXPECT_EQ(tytuly, (QStringList{u"T1"_s, u"T2"_s, u"T3"_s}));
 
     // An existing code: only the pack changes, "<nie wybrany>" gives no pack.
     QTimer::singleShot(0, [] {

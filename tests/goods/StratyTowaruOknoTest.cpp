@@ -5,11 +5,13 @@
 #include "goods/ui/FmQORStratyTowaru.h"
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QComboBox>
@@ -131,6 +133,9 @@ TEST_P(StratyTowaruOknoTest, AGoodsWithoutEntriesOpensOnNothingAndAKindBringsIts
     EXPECT_FALSE(okno.CzySaZmiany());
     // In a shop's database there are no exceptions to edit.
     EXPECT_TRUE(okno.PanWyjatki->isHidden());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(okno.HdSklepy->GetSections().GetItem(i)->GetAlignment() & Qt::AlignHorizontal_Mask,
+                  Qt::AlignHCenter);
 
     Wybierz(okno, okno.CbRodzaj, 2);
     EXPECT_TRUE(okno.MEdNorma->isEnabled());
@@ -145,6 +150,22 @@ TEST_P(StratyTowaruOknoTest, AGoodsWithoutEntriesOpensOnNothingAndAKindBringsIts
     EXPECT_EQ(towar->PodajLiczbeNormStrat(), 1);
     EXPECT_DOUBLE_EQ(towar->PodajNormeStrat(0)->NormaStrat, 0.0001);
     EXPECT_EQ(towar->PodajNormeStrat(0)->IdxRodzStrat, 1);
+}
+
+TEST_P(StratyTowaruOknoTest, EveryStatusBarButtonTakesItsTranslatedText)
+{
+    const QStringList przyciski{u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s,
+                                u"OK"_s,       u"Anuluj"_s,   u"Dodaj"_s, u"Usun"_s};
+    QByteArray wiersze;
+    for (const QString& p : przyciski)
+        wiersze +=
+            (u"QorWyDok_FQorStTw\tStatBarButtons"_s + p.left(8) + u"Text\t<"_s + p + u">\n"_s).toUtf8();
+    TJezykTestowy jezyk(wiersze);
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    auto towar = Towar(DodajTowar(u"1"_s), Wykazy());
+    TFmQORStratyTowaru okno(nullptr, *towar, 0, true, nullptr);
+    for (const QString& p : przyciski)
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(p).GetText(), u'<' + p + u'>') << p.toStdString();
 }
 
 TEST_P(StratyTowaruOknoTest, OfTwoKindsTheFirstIsEditedAndAnyChangeLeavesOne)
@@ -217,6 +238,19 @@ TEST_P(StratyTowaruOknoTest, HeadOfficeEditsTheShopsExceptionsWhichDeductModeHid
         });
     });
     okno.show();
+    okno.GrSklepy->setFocus();
+    // Enter opens the norm's editor on an exception row and takes it, the cursor staying on its row; so does
+    // Ctrl+Enter on the norm.
+    okno.GrSklepy->SetCell(1, 1);
+    for (const bool ctrl : {false, true}) {
+        bool dalej = true;
+        okno.ObsluzEnter(okno.GrSklepy, dalej, ctrl);
+        EXPECT_FALSE(dalej);
+        EXPECT_TRUE(okno.GrSklepy->GetEditing()) << ctrl;
+        okno.ObsluzEnter(okno.GrSklepy, dalej, ctrl);
+        EXPECT_FALSE(okno.GrSklepy->GetEditing()) << ctrl;
+        EXPECT_EQ(okno.GrSklepy->GetRow(), 1);
+    }
     okno.GrSklepy->setFocus();
     okno.UstawStanKontrolek();
     EXPECT_TRUE(okno.PodajStatBar()->ButtonByName(u"Dodaj"_s).GetVisible());

@@ -97,10 +97,19 @@ TEST_F(WydrukEtykietTest, SztukiDrukarkaIWaluta)
         EXPECT_EQ(o.IleSztuk, c.ile) << c.tekst;
         EXPECT_EQ(o.MEdIleSztuk->text(), QString::number(c.ile)) << c.tekst;
     }
+    // A step starts from the number typed; one out of range is corrected and not stepped.
+    o.MEdIleSztuk->setText(u"5"_s);
+    o.MEdIleSztukButtonClick(true);
+    EXPECT_EQ(o.IleSztuk, 6);
+    o.MEdIleSztuk->setText(u"1500"_s);
+    EXPECT_THROW(o.MEdIleSztukButtonClick(false), EQORPrzerwanie);
+    EXPECT_EQ(o.MEdIleSztuk->text(), u"999"_s);
     o.IleSztuk = 999;
+    o.DostosujKontrolke(o.MEdIleSztuk);
     o.MEdIleSztukButtonClick(true);
     EXPECT_EQ(o.IleSztuk, 999);
     o.IleSztuk = 1;
+    o.DostosujKontrolke(o.MEdIleSztuk);
     o.MEdIleSztukButtonClick(false);
     EXPECT_EQ(o.IleSztuk, 1);
 
@@ -119,6 +128,26 @@ TEST_F(WydrukEtykietTest, SztukiDrukarkaIWaluta)
     o.CBIloscZPozycji->setChecked(false);
     o.AkceptujKontrolke(o.CBIloscZPozycji);
     EXPECT_TRUE(o.CbIloscZPozycjiTylkoDodatnie->isEnabled());
+}
+
+// Enter moves on through printer and copies, and confirms at once when either of them is not asked; the OK
+// button then names Enter beside its own key.
+TEST_F(WydrukEtykietTest, EnterZatwierdzaGdyBrakWierszaDrukarkiLubSztuk)
+{
+    for (const bool drukarka : {true, false}) {
+        TFmQORPrzedWydrukiemEtykiet o(nullptr, Etykiety);
+        o.CbDrukarka->addItem(u"Zebra"_s);
+        o.CbDrukarka->setCurrentIndex(0);
+        o.PanDrukarka->setVisible(drukarka);
+        o.DostosujWszystkieKontrolki();
+        o.UstawStanKontrolek();
+        EXPECT_EQ(o.PodajStatBar()->ButtonByName(u"OK"_s).GetShortCutText(),
+                  drukarka ? u"F2"_s : u"F2, Enter"_s);
+        bool dalej = true;
+        o.ObsluzEnter(o.CbWaluta, dalej, false);
+        EXPECT_EQ(dalej, drukarka);
+        EXPECT_EQ(o.PodajWynikModalny(), drukarka ? 0 : 1);
+    }
 }
 
 TEST_F(WydrukEtykietTest, OknoOddajeWyborIZapisujePolaPoAnulowaniu)

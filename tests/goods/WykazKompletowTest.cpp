@@ -4,6 +4,7 @@
 #include "goods/QORKomplet.h"
 #include "goods/QORKomplety.h"
 #include "goods/ui/FmQORWykazKompletow.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -59,6 +60,9 @@ TEST_P(WykazKompletowTest, WyborBezWzgleduNaWielkoscLiter)
         okno.GrDane->OnGetText(1, 1, tekst);
         EXPECT_EQ(tekst, u"pierwsza..."_s);
         EXPECT_EQ(okno.PanOpis->text(), u"Wybierz jeden z kompletów:"_s);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(okno.HdDane->GetSections().GetItem(i)->GetAlignment() & Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter);
         EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"OK"_s).GetShortCutText(), u"F2, Enter"_s);
         // Home is kept from the list; End still goes to the last set.
         okno.show();
