@@ -1,5 +1,6 @@
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 
+#include "framework/Liczby.h"
 #include "lists/OknoWykLadWTle.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
@@ -447,6 +448,11 @@ double TQORWykLadWTle_Abstrakcyjny::PodajWartoscPola(const TMField* pole, double
 QString TQORWykLadWTle_Abstrakcyjny::PodajTekstPola(const TMField* pole)
 {
     return pole ? pole->GetAsString() : QString();
+}
+
+double TQORWykLadWTle_Abstrakcyjny::PodajKwotePola(const TMField* pole)
+{
+    return pole && !pole->GetIsNull() ? PobierzKwoteZPola(*pole, 2).ToDouble() : 0.0;
 }
 
 QString TQORWykLadWTle_Abstrakcyjny::FormatujNumerSklepowy(int drugiKlucz, int numer)

@@ -219,6 +219,8 @@ public:
     static int PodajLiczbePola(const TMField* pole, int domyslna = -1);
     static double PodajWartoscPola(const TMField* pole, double domyslna = 0);
     static QString PodajTekstPola(const TMField* pole);
+    // An amount as the lists show it: two decimals, 0 when there is no field or it is null.
+    static double PodajKwotePola(const TMField* pole);
     static QString FormatujNumerSklepowy(int drugiKlucz, int numer);
 
     // --- state
