@@ -24,6 +24,25 @@ protected:
     }
 };
 
+TEST(WykazAbstrakcyjnyOperacje, NumerSklepowyIKolumnaSortowania)
+{
+    struct {
+        int Klucz, Numer;
+        const char* Tekst;
+    } const przypadki[] = {{-1, 7, "7"}, {2, 7, "2/7"}, {0, 7, "0/7"}, {12, 345, "12/345"},
+                           {5, -1, ""},  {-1, -1, ""}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TQORWykLadWTle_Abstrakcyjny::FormatujNumerSklepowy(p.Klucz, p.Numer),
+                  QString::fromLatin1(p.Tekst))
+            << p.Klucz << "/" << p.Numer;
+    int n = 0;
+    EXPECT_EQ(TQORWykLadWTle_Abstrakcyjny::DodajKolumneSortowania(n, QStringLiteral("D.Nr")),
+              QStringLiteral(", D.Nr as KolSort0"));
+    EXPECT_EQ(TQORWykLadWTle_Abstrakcyjny::DodajKolumneSortowania(n, QStringLiteral("D.Data")),
+              QStringLiteral(", D.Data as KolSort1"));
+    EXPECT_EQ(n, 2);
+}
+
 TEST_P(WykazAbstrakcyjny, PolaOdczytaneZDomyslnymi)
 {
     auto q = Otworz(QStringLiteral("select 12.346 as K, null as N, 5 as I"));
@@ -35,6 +54,46 @@ TEST_P(WykazAbstrakcyjny, PolaOdczytaneZDomyslnymi)
     EXPECT_EQ(L::PodajLiczbePola(q->FindField(QStringLiteral("N"))), -1);
     EXPECT_EQ(L::PodajLiczbePola(nullptr, 3), 3);
     EXPECT_EQ(L::PodajTekstPola(nullptr), QString());
+}
+
+TEST_P(WykazAbstrakcyjny, PodpisyAkcjiISkrotyBazy)
+{
+    auto lista = Lista();
+    using TOpis = bool (TQORWykLadWTle_Abstrakcyjny::*)(QString&, bool, bool&);
+    struct {
+        TOpis Opis;
+        const char* Z;
+        const char* Bez;
+    } const przypadki[] = {
+        {&TQORWykLadWTle_Abstrakcyjny::PodajOpisSzczegolow, "&Szczegóły", "Szczegóły"},
+        {&TQORWykLadWTle_Abstrakcyjny::PodajOpisDodaj, "&Dodaj", "Dodaj"},
+        {&TQORWykLadWTle_Abstrakcyjny::PodajOpisKlonuj, "Klo&nuj", "Klonuj"},
+        {&TQORWykLadWTle_Abstrakcyjny::PodajOpisUsun, "&Usuń", "Usuń"},
+        {&TQORWykLadWTle_Abstrakcyjny::PodajOpisPrzywroc, "&Przywróć", "Przywróć"},
+    };
+    for (const auto& p : przypadki)
+        for (bool z : {true, false}) {
+            QString opis = QStringLiteral("x");
+            bool aktywny = true;
+            EXPECT_FALSE(((*lista).*p.Opis)(opis, z, aktywny));
+            EXPECT_FALSE(aktywny);
+            EXPECT_EQ(opis, QString::fromUtf8(z ? p.Z : p.Bez));
+        }
+    QString opis = QStringLiteral("Drzewo");
+    bool aktywny = true;
+    EXPECT_FALSE(lista->CzyMaDrzewko());
+    EXPECT_FALSE(lista->PodajOpisSzczegolowDrzewka(opis, false, aktywny));
+    EXPECT_FALSE(aktywny);
+    EXPECT_EQ(opis, QStringLiteral("Drzewo"));
+    EXPECT_FALSE(lista->PokazSzczegolyDrzewka(1));
+    EXPECT_EQ(lista->PodajTrybWyboru(), 0);
+
+    QStringList skroty{QStringLiteral("F2")};
+    lista->PodajSkroty(skroty);
+    EXPECT_EQ(skroty.join(QLatin1Char(' ')),
+              QStringLiteral("F5 F6 F9 F10 F11 Ctrl+F1 Ctrl+F2 Ctrl+F3 Ctrl+F4 Ctrl+F5 Ctrl+F6 Ctrl+F7 "
+                             "Ctrl+F9 Ctrl+F10 Ctrl+F11 Ctrl+F12"));
+    EXPECT_EQ(lista->PodajKluczRejestru(), QStringLiteral("WykLadWTle/Test"));
 }
 
 TRELVO_NA_OBU_SILNIKACH(WykazAbstrakcyjny);

@@ -186,5 +186,36 @@ TEST_P(WykLadWTleOkno, ZnacznikiCtrlSortowanieObrazkiIZaznaczenie)
     EXPECT_FALSE(lista->PokazOkno());
 }
 
+class TWykazZDrzewkiem : public TWykazTestowy
+{
+public:
+    using TWykazTestowy::TWykazTestowy;
+    bool CzyMaDrzewko() override { return true; }
+};
+
+// The tree panel beside the grid needs both the list's tree and the window behaviour's consent.
+TEST_P(WykLadWTleOkno, PanelDrzewkaGdyListaGoMaIDzialanieOknaPozwala)
+{
+    Lista(5).reset();
+    struct {
+        bool ZDrzewkiem, Moze, Widoczny;
+    } const przypadki[] = {{false, true, false}, {true, true, true}, {true, false, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.ZDrzewkiem << p.Moze);
+        TDmQORWDBase::TModul<TWykazTestowy> lista =
+            p.ZDrzewkiem ? TDmQORWDBase::Utworz<TWykazZDrzewkiem>(&Baza(), false)
+                         : TDmQORWDBase::Utworz<TWykazTestowy>(&Baza(), false);
+        lista->PodajDzialanieOkna().MozeDrzewko = p.Moze;
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+            EXPECT_TRUE(Wczytane(o, 5));
+            auto* panel = o.findChild<QWidget*>(QStringLiteral("PanDrzewko"));
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->isVisible(), p.Widoczny);
+            o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
+        });
+        EXPECT_FALSE(lista->PokazOkno());
+    }
+}
+
 TRELVO_NA_OBU_SILNIKACH(WykLadWTleOkno);
 } // namespace
