@@ -301,14 +301,10 @@ void TQORWykLadWTle_Abstrakcyjny::PrzeliczPodsumowania(bool wlaczone, bool dlaZa
 void TQORWykLadWTle_Abstrakcyjny::PrzyjmijPodsumowania(
     std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne> podsumowania)
 {
-    if (FPodsumowania) {
-        FPodsumowania.reset();
-        FZmianaPodsumowan = true;
-    }
-    if (podsumowania && FPodsumowaniaPokazane) {
+    FPodsumowania.reset();
+    if (FPodsumowaniaPokazane)
         FPodsumowania = std::move(podsumowania);
-        FZmianaPodsumowan = true;
-    }
+    FZmianaPodsumowan = true;
 }
 
 QString TQORWykLadWTle_Abstrakcyjny::PodajTekstPodsumowania(int kolumna) const

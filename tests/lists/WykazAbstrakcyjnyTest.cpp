@@ -96,5 +96,21 @@ TEST_P(WykazAbstrakcyjny, PodpisyAkcjiISkrotyBazy)
     EXPECT_EQ(lista->PodajKluczRejestru(), QStringLiteral("WykLadWTle/Test"));
 }
 
+// Installing summaries, even none, asks the window to lay out its summary row again.
+TEST_P(WykazAbstrakcyjny, PrzyjeciePodsumowanZglaszaZmianeWierszaPodsumowan)
+{
+    auto lista = Lista();
+    int biezacy = 0, gorny = 0, liczba = 0;
+    bool odswiez = false, zmiana = false;
+    lista->Synchronizuj(biezacy, gorny, liczba, odswiez, zmiana, 20);
+    lista->Synchronizuj(biezacy, gorny, liczba, odswiez, zmiana, 20);
+    EXPECT_FALSE(zmiana);
+    lista->PrzyjmijPodsumowania(nullptr);
+    lista->Synchronizuj(biezacy, gorny, liczba, odswiez, zmiana, 20);
+    EXPECT_TRUE(zmiana);
+    EXPECT_FALSE(lista->CzyPodsumowaniaPokazane());
+    EXPECT_EQ(lista->PodajTekstPodsumowania(TWykazTestowy::KolKwota), QString());
+}
+
 TRELVO_NA_OBU_SILNIKACH(WykazAbstrakcyjny);
 } // namespace
