@@ -112,5 +112,60 @@ TEST_P(WykazAbstrakcyjny, PrzyjeciePodsumowanZglaszaZmianeWierszaPodsumowan)
     EXPECT_EQ(lista->PodajTekstPodsumowania(TWykazTestowy::KolKwota), QString());
 }
 
+// --- the page list, fed by hand as the poll feeds it
+
+std::unique_ptr<TQORWykLadWTle_StronaIndeksu> Strona(TQORWykLadWTle_Abstrakcyjny& lista, int numer, int od,
+                                                     int ile, int pojemnosc = 50)
+{
+    auto s = std::make_unique<TQORWykLadWTle_StronaIndeksu>(&lista, numer, pojemnosc);
+    for (int id = od; id < od + ile; ++id)
+        s->Dodaj(-1, id);
+    s->Sortuj();
+    return s;
+}
+
+struct TPozycja {
+    int Biezacy = 0, Gorny = 0, Liczba = 0, Widoczne = 20;
+};
+
+// The row to find again arrives in the second page: it becomes current at its distance from the top unless
+// the user has moved meanwhile; with too few rows below it, reserve rows keep it there.
+TEST_P(WykazAbstrakcyjny, WierszDoOdnalezieniaWrocaNaSwojeMiejsce)
+{
+    struct {
+        int Ruch;     // where the user put the cursor after the first page, -1: not moved
+        int Ile;      // rows of the second page
+        int Biezacy, Gorny, Liczba;
+    } const przypadki[] = {{-1, 50, 59, 54, 100}, {3, 50, 3, 0, 100}, {-1, 12, 59, 54, 74}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.Ruch << " " << c.Ile);
+        auto lista = Lista();
+        TQORWykLadWTle_ListaStron& strony = lista->PodajListeStron();
+        lista->PodajDoWyszukania().Dodaj(-1, 60, 5);
+        TPozycja p;
+        strony.DodajStrone(Strona(*lista, 0, 1, 50), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+        EXPECT_EQ(p.Biezacy, 0);
+        if (c.Ruch >= 0)
+            p.Biezacy = c.Ruch;
+        auto druga = Strona(*lista, 0, 51, c.Ile);
+        druga->UstawPozycjeCelu(9);
+        strony.DodajStrone(std::move(druga), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+        EXPECT_EQ(p.Biezacy, c.Biezacy);
+        EXPECT_EQ(p.Gorny, c.Gorny);
+        EXPECT_EQ(p.Liczba, c.Liczba);
+        EXPECT_FALSE(lista->PodajDoWyszukania().CzyNiepusta());
+        if (c.Ile < 50) {
+            // The rows below arrive and take the reserve's place; the found row stays where it is.
+            strony.DodajStrone(Strona(*lista, 0, 51 + c.Ile, 50), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+            EXPECT_EQ(p.Biezacy, 59);
+            EXPECT_EQ(p.Gorny, 54);
+            EXPECT_EQ(p.Liczba, 50 + c.Ile + 50);
+        }
+        lista.reset();
+        Baza().ExecSQL(QStringLiteral("drop table WykTest"));
+    }
+}
+
+
 TRELVO_NA_OBU_SILNIKACH(WykazAbstrakcyjny);
 } // namespace
