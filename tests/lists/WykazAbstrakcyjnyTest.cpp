@@ -14,6 +14,43 @@
 
 namespace
 {
+// Column flags: shown 0x08, technical 0x10.
+class TWykazBezFiltrow : public TWykazTestowy
+{
+public:
+    using TWykazTestowy::TWykazTestowy;
+    enum { KolTechniczna = 7 };
+
+    void DefiniujKolumny(TQORWykLadWTle_Ustawienia& u) override
+    {
+        u.DodajKolumne(QStringLiteral("Id"), KolId, QStringLiteral("Id"), 90, 1, 0x08);
+        u.DodajKolumne(QStringLiteral("Nazwa"), KolNazwa, QStringLiteral("Nazwa"), 200, 0, 0x08);
+        u.DodajKolumne(QStringLiteral("T"), KolTechniczna, QStringLiteral("T"), 10, 0, 0x08 | 0x10);
+        u.UstawSortowanieDomyslne(KolId);
+    }
+    QString PodajTekstKomorki(int kolumna, int wiersz, int k, int id, TQORWykLadWTle_DaneWiersza* d) override
+    {
+        ++Pytania;
+        return TWykazTestowy::PodajTekstKomorki(kolumna, wiersz, k, id, d);
+    }
+    // Even ids are deleted records.
+    bool CzyUsuniety(int, int, int id, TQORWykLadWTle_DaneWiersza*) override { return id % 2 == 0; }
+    bool Usun(int, int id) override
+    {
+        Usuniete.push_back(id);
+        return true;
+    }
+    bool Przywroc(int, int id) override
+    {
+        Przywrocone.push_back(id);
+        return true;
+    }
+
+    int Pytania = 0;
+    std::vector<int> Usuniete;
+    std::vector<int> Przywrocone;
+};
+
 class WykazAbstrakcyjny : public BazaTest
 {
 protected:
@@ -96,6 +133,57 @@ TEST_P(WykazAbstrakcyjny, PodpisyAkcjiISkrotyBazy)
     EXPECT_EQ(lista->PodajKluczRejestru(), QStringLiteral("WykLadWTle/Test"));
 }
 
+TEST_P(WykazAbstrakcyjny, FiltrowNieMaBezOznaczonychKolumnINieOferowanegoRodzaju)
+{
+    auto bez = Lista<TWykazBezFiltrow>();
+    EXPECT_FALSE(bez->CzyMaFiltry());
+    EXPECT_EQ(bez->PodajUstawienia().PodajFiltry().PodajLiczbe(), 0);
+    EXPECT_EQ(bez->PodajFiltr(9999, true), nullptr);
+    bez.reset();
+    Baza().ExecSQL(QStringLiteral("drop table WykTest"));
+
+    auto lista = Lista();
+    EXPECT_TRUE(lista->CzyMaFiltry());
+    const int aktywne = lista->PodajUstawienia().PodajFiltry().PodajLiczbe();
+    EXPECT_EQ(lista->PodajFiltr(9876, true), nullptr);
+    EXPECT_EQ(lista->PodajFiltr(9876, false), nullptr);
+    EXPECT_EQ(lista->PodajUstawienia().PodajFiltry().PodajLiczbe(), aktywne);
+}
+
+// Rows of the page list without a load: what the window asks of one row.
+TEST_P(WykazAbstrakcyjny, PytaniaOWierszTechnicznaKolumnaIUsuwaniePrzywracanie)
+{
+    auto lista = Lista<TWykazBezFiltrow>();
+    auto strona = std::make_unique<TQORWykLadWTle_StronaIndeksu>(lista.get(), 0, 10);
+    for (int id = 1; id <= 4; ++id)
+        strona->Dodaj(-1, id);
+    strona->Sortuj();
+    int biezacy = 0, gorny = 0, liczba = 0;
+    lista->PodajListeStron().DodajStrone(std::move(strona), biezacy, gorny, liczba, 20);
+    ASSERT_EQ(liczba, 4);
+    EXPECT_EQ(lista->PodajTekst(0, TWykazBezFiltrow::KolTechniczna), QString());
+    EXPECT_EQ(lista->Pytania, 0);
+    EXPECT_EQ(lista->PodajTekst(9, TWykazTestowy::KolId), QString());
+    EXPECT_EQ(lista->Pytania, 0);
+    lista->PodajTekst(0, TWykazTestowy::KolId);
+    EXPECT_EQ(lista->Pytania, 1);
+
+    // Row 0 holds id 1 (active), row 1 id 2 (deleted).
+    EXPECT_FALSE(lista->PrzywrocWiersz(0));
+    EXPECT_FALSE(lista->UsunWiersz(1));
+    EXPECT_TRUE(lista->Usuniete.empty());
+    EXPECT_TRUE(lista->Przywrocone.empty());
+    EXPECT_TRUE(lista->UsunWiersz(0));
+    EXPECT_TRUE(lista->PrzywrocWiersz(1));
+    EXPECT_EQ(lista->Usuniete, std::vector<int>{1});
+    EXPECT_EQ(lista->Przywrocone, std::vector<int>{2});
+    EXPECT_FALSE(lista->UsunWiersz(9));
+    EXPECT_FALSE(lista->CzyWierszUsuniety(9));
+    EXPECT_FALSE(lista->CzyWierszAktywny(9));
+    EXPECT_TRUE(lista->CzyWierszAktywny(2));
+    EXPECT_TRUE(lista->CzyWierszUsuniety(3));
+}
+
 // Installing summaries, even none, asks the window to lay out its summary row again.
 TEST_P(WykazAbstrakcyjny, PrzyjeciePodsumowanZglaszaZmianeWierszaPodsumowan)
 {
@@ -127,6 +215,89 @@ std::unique_ptr<TQORWykLadWTle_StronaIndeksu> Strona(TQORWykLadWTle_Abstrakcyjny
 struct TPozycja {
     int Biezacy = 0, Gorny = 0, Liczba = 0, Widoczne = 20;
 };
+
+TEST_P(WykazAbstrakcyjny, StronyNowegoZleceniaIPustyIndeksCzyszczaListe)
+{
+    auto lista = Lista();
+    TQORWykLadWTle_ListaStron& strony = lista->PodajListeStron();
+    TPozycja p;
+    strony.DodajStrone(Strona(*lista, 0, 1, 50), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+    strony.DodajStrone(Strona(*lista, 0, 51, 50), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+    EXPECT_EQ(lista->Przygotowania, 1);
+    EXPECT_EQ(strony.PodajLiczbeWierszy(0), 100);
+    strony.DodajStrone(Strona(*lista, 1, 200, 10), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+    EXPECT_EQ(lista->Przygotowania, 2);
+    EXPECT_EQ(strony.PodajLiczbeWierszy(0), 0);
+    EXPECT_EQ(strony.PodajLiczbeWierszy(1), 10);
+    EXPECT_EQ(p.Liczba, 10);
+    EXPECT_EQ(strony.PodajNumerWiersza(-1, 205, 1), 5);
+    EXPECT_EQ(strony.PodajNumerWiersza(-1, 205, 0), -1);
+
+    // A request whose index is empty: its end clears the pages; marks left in no page go, fixed ones stay.
+    TMacSetOfCoords zaznaczone(200), stale(200);
+    zaznaczone.Add(-1, 205);
+    zaznaczone.Add(-1, 206);
+    stale.Add(-1, 206);
+    strony.ZakonczIndeks(2, &zaznaczone, &stale);
+    EXPECT_EQ(strony.PodajLiczbeWierszy(1), 0);
+    EXPECT_EQ(strony.PodajLiczbeWierszy(2), 0);
+    EXPECT_TRUE(strony.CzyPozaLista(0));
+    int k = 0, id = 0;
+    EXPECT_FALSE(strony.PodajKlucze(0, k, id));
+    EXPECT_EQ(id, -1);
+    EXPECT_FALSE(zaznaczone.Contains(-1, 205));
+    EXPECT_TRUE(zaznaczone.Contains(-1, 206));
+}
+
+TEST_P(WykazAbstrakcyjny, WidocznychWierszyOdJednegoDo500)
+{
+    auto lista = Lista();
+    TQORWykLadWTle_ListaStron& strony = lista->PodajListeStron();
+    TPozycja p;
+    for (int i = 0; i < 20; ++i)
+        strony.DodajStrone(Strona(*lista, 0, 1 + 50 * i, 50), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+    ASSERT_EQ(p.Liczba, 1000);
+    struct {
+        int Widoczne, Biezacy, Gorny, OczekiwanyGorny;
+    } const przypadki[] = {{0, 10, 0, 10}, {1, 10, 0, 10}, {800, 950, 900, 500}, {500, 950, 900, 500}};
+    for (const auto& c : przypadki) {
+        TQORWykLadWTle_IdentyfikatoryDoWyszukania doWyszukania;
+        int biezacy = c.Biezacy, gorny = c.Gorny, liczba = 0;
+        strony.UstawDoWyszukania(doWyszukania, biezacy, gorny, liczba, c.Widoczne);
+        EXPECT_EQ(gorny, c.OczekiwanyGorny) << c.Widoczne;
+        EXPECT_EQ(biezacy, c.Biezacy) << c.Widoczne;
+    }
+}
+
+TEST_P(WykazAbstrakcyjny, BrakujaceSzczegolyPrzesuwajaKursorIPrzenumerowujaStrony)
+{
+    auto lista = Lista();
+    TQORWykLadWTle_ListaStron& strony = lista->PodajListeStron();
+    TPozycja p;
+    strony.DodajStrone(Strona(*lista, 0, 1, 50), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+    strony.DodajStrone(Strona(*lista, 0, 51, 50), p.Biezacy, p.Gorny, p.Liczba, p.Widoczne);
+    p.Biezacy = 10;
+    p.Gorny = 5;
+    TQORWykLadWTle_StronaIndeksu robocza(lista.get(), 0, 50);
+    ASSERT_TRUE(strony.PodajStroneDoSzczegolow(robocza));
+    ASSERT_EQ(robocza.PodajIdentyfikator(0), 1);
+    robocza.UtworzDaneWierszy();
+    unsigned char znalezione[TQORWykLadWTle_StronaIndeksu::NajwiekszaPojemnosc] = {};
+    for (int i = 0; i < 50; ++i)
+        znalezione[i] = i == 3 || i == 4 ? 0 : 1;
+    strony.PrzejmijSzczegoly(robocza, znalezione);
+    bool zmiana = false;
+    strony.WykonajUsuniecia(p.Biezacy, p.Gorny, p.Liczba, zmiana, p.Widoczne);
+    EXPECT_TRUE(zmiana);
+    EXPECT_EQ(p.Liczba, 98);
+    EXPECT_EQ(p.Biezacy, 8);
+    EXPECT_EQ(p.Gorny, 3);
+    EXPECT_EQ(strony.PodajNumerWiersza(-1, 51, 0), 48);
+    EXPECT_EQ(strony.PodajNumerWiersza(-1, 4, 0), -1);
+    int k = 0, id = 0;
+    ASSERT_TRUE(strony.PodajKlucze(3, k, id));
+    EXPECT_EQ(id, 6);
+}
 
 // The row to find again arrives in the second page: it becomes current at its distance from the top unless
 // the user has moved meanwhile; with too few rows below it, reserve rows keep it there.
@@ -165,7 +336,6 @@ TEST_P(WykazAbstrakcyjny, WierszDoOdnalezieniaWrocaNaSwojeMiejsce)
         Baza().ExecSQL(QStringLiteral("drop table WykTest"));
     }
 }
-
 
 TRELVO_NA_OBU_SILNIKACH(WykazAbstrakcyjny);
 } // namespace
