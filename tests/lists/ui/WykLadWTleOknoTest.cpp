@@ -217,5 +217,35 @@ TEST_P(WykLadWTleOkno, PanelDrzewkaGdyListaGoMaIDzialanieOknaPozwala)
     }
 }
 
+class TWykazWgSzablonu : public TWykazTestowy
+{
+public:
+    using TWykazTestowy::TWykazTestowy;
+    bool CzyAkcjaDozwolona(int rodzaj, bool) override { return rodzaj == 0; }
+};
+
+// Print by template, though the list allows it, is offered only with a handler to call.
+TEST_P(WykLadWTleOkno, DrukWgSzablonuTylkoZObsluga)
+{
+    Lista(3).reset();
+    for (bool zObsluga : {false, true}) {
+        SCOPED_TRACE(zObsluga);
+        auto lista = TDmQORWDBase::Utworz<TWykazWgSzablonu>(&Baza(), false);
+        int wywolania = 0;
+        if (zObsluga)
+            lista->OnDrukujWgSzablonu = [&](QObject*, const TMacSetOfIntegers*) { ++wywolania; };
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+            EXPECT_TRUE(Wczytane(o, 3));
+            EXPECT_EQ(o.CzyDrukowanieDozwolone(0), zObsluga);
+            o.PokazMenuDrukowania(nullptr);
+            EXPECT_EQ(o.PMIDrukujWgSzablonu->isVisible(), zObsluga);
+            EXPECT_EQ(o.PMIDrukujWgSzablonu->isEnabled(), zObsluga);
+            o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
+        });
+        EXPECT_FALSE(lista->PokazOkno());
+        EXPECT_EQ(wywolania, 0);
+    }
+}
+
 TRELVO_NA_OBU_SILNIKACH(WykLadWTleOkno);
 } // namespace
