@@ -2,10 +2,12 @@
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_ListaStron.h"
+#include "lists/QORWykLadWTle_Podsumowania_Abstrakcyjne.h"
 #include "lists/QORWykLadWTle_StronaIndeksu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/lists/WykazTestowy.h"
 #include "tests/support/BazaTest.h"
 
