@@ -1,5 +1,6 @@
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 
+#include "framework/Liczby.h"
 #include "lists/OknoWykLadWTle.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
@@ -300,14 +301,10 @@ void TQORWykLadWTle_Abstrakcyjny::PrzeliczPodsumowania(bool wlaczone, bool dlaZa
 void TQORWykLadWTle_Abstrakcyjny::PrzyjmijPodsumowania(
     std::unique_ptr<TQORWykLadWTle_Podsumowania_Abstrakcyjne> podsumowania)
 {
-    if (FPodsumowania) {
-        FPodsumowania.reset();
-        FZmianaPodsumowan = true;
-    }
-    if (podsumowania && FPodsumowaniaPokazane) {
+    FPodsumowania.reset();
+    if (FPodsumowaniaPokazane)
         FPodsumowania = std::move(podsumowania);
-        FZmianaPodsumowan = true;
-    }
+    FZmianaPodsumowan = true;
 }
 
 QString TQORWykLadWTle_Abstrakcyjny::PodajTekstPodsumowania(int kolumna) const
@@ -447,6 +444,11 @@ double TQORWykLadWTle_Abstrakcyjny::PodajWartoscPola(const TMField* pole, double
 QString TQORWykLadWTle_Abstrakcyjny::PodajTekstPola(const TMField* pole)
 {
     return pole ? pole->GetAsString() : QString();
+}
+
+double TQORWykLadWTle_Abstrakcyjny::PodajKwotePola(const TMField* pole)
+{
+    return pole && !pole->GetIsNull() ? PobierzKwoteZPola(*pole, 2).ToDouble() : 0.0;
 }
 
 QString TQORWykLadWTle_Abstrakcyjny::FormatujNumerSklepowy(int drugiKlucz, int numer)

@@ -117,6 +117,8 @@ public:
         return false;
     }
     virtual void OdswiezJesliZmieniony();
+    // Which ids the find-by-id dialog asks for: 0 own records, 1 shop copies, 2 both. The dialog's side calls
+    // it the list's kind of ids; the document list, which overrides it, knows it by this name.
     virtual int PodajTrybWyboru() { return 0; }
     virtual QString PodajKluczListy() = 0;
     virtual void UwzglednijDzialanieOkna() {}
@@ -142,6 +144,15 @@ public:
     }
     // Print kinds 0 to 6; `teraz` false asks whether the kind is offered at all.
     virtual bool CzyAkcjaDozwolona(int /*rodzaj*/, bool /*teraz*/) { return false; }
+    // A tree panel beside the grid, shown when the window behaviour allows it too; no list here has one.
+    virtual bool CzyMaDrzewko() { return false; }
+    virtual bool PodajOpisSzczegolowDrzewka(QString& /*opis*/, bool /*zAkceleratorem*/, bool& aktywny)
+    {
+        aktywny = false;
+        return false;
+    }
+    // Whether the list must reload.
+    virtual bool PokazSzczegolyDrzewka(int /*wezel*/) { return false; }
     virtual void PodajTytul(QString& /*tytul*/, QString& /*podtytul*/, QString& /*klucz*/) {}
     virtual bool Przywroc(int /*drugiKlucz*/, int /*id*/) { return false; }
     // Whether the column settings may be changed.
@@ -219,6 +230,8 @@ public:
     static int PodajLiczbePola(const TMField* pole, int domyslna = -1);
     static double PodajWartoscPola(const TMField* pole, double domyslna = 0);
     static QString PodajTekstPola(const TMField* pole);
+    // An amount as the lists show it: two decimals, 0 when there is no field or it is null.
+    static double PodajKwotePola(const TMField* pole);
     static QString FormatujNumerSklepowy(int drugiKlucz, int numer);
 
     // --- state

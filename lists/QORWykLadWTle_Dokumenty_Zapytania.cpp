@@ -52,15 +52,6 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-// An amount read as the list shows it: two decimals, 0 for a missing or null column.
-double Kwota(const TMField* pole)
-{
-    return pole && !pole->GetIsNull() ? PobierzKwoteZPola(*pole, 2).ToDouble() : 0.0;
-}
-
-} // namespace
 
 bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje,
                                                        QString& glowa, QString& operand, QString& koniec,
@@ -624,10 +615,10 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
                       *fMagId = jedno("MagId", "SklepMagId"), *fMagId2 = jedno("MagId2", "SklepMagId2"),
                       *fKontrId = nazwane("KontrId"), *fPlatnikId = nazwane("PlatnikId"),
                       *fKasaId = jedno("KasaId", "SklepKasaId"), *fRabatProc = nazwane("RabatProc");
-        const auto kwota = [&](const char* nazwa) { return Kwota(nazwane(nazwa)); };
+        const auto kwota = [&](const char* nazwa) { return PodajKwotePola(nazwane(nazwa)); };
         const auto kwotaMinusKopia = [&](const char* nazwa) {
             return kwota(nazwa) -
-                   Kwota(zapytanie.FindField(QStringLiteral("KOR_") + QString::fromLatin1(nazwa)));
+                   PodajKwotePola(zapytanie.FindField(QStringLiteral("KOR_") + QString::fromLatin1(nazwa)));
         };
         for (; !zapytanie.GetEof(); zapytanie.Next()) {
             const int klucz = dlaSklepow ? (fSklep->GetIsNull() ? -1 : fSklep->GetAsInteger()) : -1;
@@ -682,7 +673,7 @@ void TQORWykLadWTle_Dokumenty::WczytajSzczegoly(TKMQuery& zapytanie, TQORWykLadW
             d.PodatekMag = kwotaMinusKopia("PodatekMag");
             d.Razem = kwotaMinusKopia("Razem");
             for (int i = 0; i < 12; ++i)
-                d.Kwoty[size_t(i)] = Kwota(fKwoty[size_t(i)]);
+                d.Kwoty[size_t(i)] = PodajKwotePola(fKwoty[size_t(i)]);
             d.MinVatMPP = kwota("MinVatMPP");
             d.Waluty = kwota("Waluty");
             d.DoZaplaty = kwota("DoZaplaty");

@@ -125,7 +125,9 @@ void TQORWykLadWTle_ListaStron::DodajStrone(std::unique_ptr<TQORWykLadWTle_Stron
         przesuniecie = std::min(przesuniecie, widoczne - 1);
         biezacy = strona->PodajPierwszyWiersz() + pozycja;
         gorny = biezacy - przesuniecie;
-        FRezerwa = std::max(widoczne + biezacy - przesuniecie - FLiczbaWierszy - 1, 0);
+        // Enough rows to show a whole window from the found row's top row on (top row + visible rows in
+        // all), so that the clamp below leaves the row at its distance from the top.
+        FRezerwa = std::max(widoczne + biezacy - przesuniecie - FLiczbaWierszy, 0);
     }
     FStrony.push_back(std::move(strona));
     PoprawPozycje(biezacy, gorny, liczbaDoPokazania, widoczne, false);

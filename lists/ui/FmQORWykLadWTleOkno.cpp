@@ -575,7 +575,7 @@ void TFmQORWykLadWTleOkno::DostosujKontrolke(QWidget* kontrolka)
             GrSumy->SetRowCount(pokazane ? 1 : 0);
         GrSumy->Repaint();
     } else if (kontrolka == PanDrzewko) {
-        PanDrzewko->setVisible(false);
+        PanDrzewko->setVisible(FLista.PodajDzialanieOkna().MozeDrzewko && FLista.CzyMaDrzewko());
     } else if (kontrolka == PanDol) {
         PanDol->setVisible(false);
     }

@@ -235,5 +235,66 @@ TEST_P(WykLadWTleOkno, TimerCzekaNaPrzyjecieKontrolek)
     o.hide();
 }
 
+class TWykazZDrzewkiem : public TWykazTestowy
+{
+public:
+    using TWykazTestowy::TWykazTestowy;
+    bool CzyMaDrzewko() override { return true; }
+};
+
+// The tree panel beside the grid needs both the list's tree and the window behaviour's consent.
+TEST_P(WykLadWTleOkno, PanelDrzewkaGdyListaGoMaIDzialanieOknaPozwala)
+{
+    Lista(5).reset();
+    struct {
+        bool ZDrzewkiem, Moze, Widoczny;
+    } const przypadki[] = {{false, true, false}, {true, true, true}, {true, false, false}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.ZDrzewkiem << p.Moze);
+        TDmQORWDBase::TModul<TWykazTestowy> lista =
+            p.ZDrzewkiem ? TDmQORWDBase::Utworz<TWykazZDrzewkiem>(&Baza(), false)
+                         : TDmQORWDBase::Utworz<TWykazTestowy>(&Baza(), false);
+        lista->PodajDzialanieOkna().MozeDrzewko = p.Moze;
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+            EXPECT_TRUE(Wczytane(o, 5));
+            auto* panel = o.findChild<QWidget*>(QStringLiteral("PanDrzewko"));
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->isVisible(), p.Widoczny);
+            o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
+        });
+        EXPECT_FALSE(lista->PokazOkno());
+    }
+}
+
+class TWykazWgSzablonu : public TWykazTestowy
+{
+public:
+    using TWykazTestowy::TWykazTestowy;
+    bool CzyAkcjaDozwolona(int rodzaj, bool) override { return rodzaj == 0; }
+};
+
+// Print by template, though the list allows it, is offered only with a handler to call.
+TEST_P(WykLadWTleOkno, DrukWgSzablonuTylkoZObsluga)
+{
+    Lista(3).reset();
+    for (bool zObsluga : {false, true}) {
+        SCOPED_TRACE(zObsluga);
+        auto lista = TDmQORWDBase::Utworz<TWykazWgSzablonu>(&Baza(), false);
+        int wywolania = 0;
+        if (zObsluga)
+            lista->OnDrukujWgSzablonu = [&](QObject*, const TMacSetOfIntegers*) { ++wywolania; };
+        OknaTestowe::PodczasOkna<TFmQORWykLadWTleOkno>([&](TFmQORWykLadWTleOkno& o) {
+            EXPECT_TRUE(Wczytane(o, 3));
+            EXPECT_EQ(o.CzyDrukowanieDozwolone(0), zObsluga);
+            o.PokazMenuDrukowania(nullptr);
+            EXPECT_EQ(o.PMIDrukujWgSzablonu->isVisible(), zObsluga);
+            EXPECT_EQ(o.PMIDrukujWgSzablonu->isEnabled(), zObsluga);
+            o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
+        });
+        EXPECT_FALSE(lista->PokazOkno());
+        EXPECT_EQ(wywolania, 0);
+    }
+}
+
 TRELVO_NA_OBU_SILNIKACH(WykLadWTleOkno);
 } // namespace
