@@ -2,6 +2,8 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
+#include "framework/Liczby.h"
+#include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
 #include "goods/QORTowStareCeny.h"
 #include "platform/korvel/KMQuery.h"
@@ -28,11 +30,6 @@ std::optional<int> StawkaLubBrak(const TMField& f)
     if (f.GetIsNull())
         return std::nullopt;
     return PobierzStawkeVatZPola(f);
-}
-
-Currency CenaZPola(const TMField& f)
-{
-    return std::max(f.GetAsCurrency().Round(4), Currency());
 }
 
 bool RozneWSkutku(int a, int b)
@@ -125,10 +122,10 @@ void TDmQORHarmWpis::WczytajCeny()
     for (q.First(); !q.GetEof(); q.Next()) {
         TLinia l;
         l.TowId = fTow.GetIsNull() ? -1 : fTow.GetAsInteger();
-        l.CenaDet = CenaZPola(fDet);
-        l.CenaHurt = CenaZPola(fHurt);
-        l.CenaDod = CenaZPola(fDod);
-        l.CenaNoc = CenaZPola(fNoc);
+        l.CenaDet = PobierzCeneZPola(fDet);
+        l.CenaHurt = PobierzCeneZPola(fHurt);
+        l.CenaDod = PobierzCeneZPola(fDod);
+        l.CenaNoc = PobierzCeneZPola(fNoc);
         l.Inne = fInne.GetAsString();
         if (fMod != nullptr)
             l.CenyNaMod = fMod->GetAsString();
@@ -256,6 +253,9 @@ bool TDmQORHarmWpis::UstawCene(int towId, int poziom, Currency cena)
     if (l == nullptr)
         return false;
     if (Currency* c = CenaPoziomu(*l, poziom); c != nullptr && !(cena - *c).Round(4).IsZero()) {
+        // Refused here rather than by the server when the entry is saved, long after the price was typed.
+        if (cena.Abs() > LimitZapisu)
+            throw EQORWDError(2006);
         *c = cena.Round(4);
         CenyZmienione = true;
     }
@@ -377,7 +377,7 @@ bool TDmQORHarmWpis::NaprawStawkiVat(int towId)
         if (RozneWSkutku(*sw, *st))
             for (const char* kolumna : {"CenaDet", "CenaHurt", "CenaDod", "CenaNoc"}) {
                 const QString nazwa = QString::fromLatin1(kolumna);
-                const Currency cena = CenaZPola(q.FieldByName(nazwa));
+                const Currency cena = PobierzCeneZPola(q.FieldByName(nazwa));
                 if (cena.IsZero())
                     continue;
                 sql += u" %1 = :%1,\r\n"_s.arg(nazwa);

@@ -1,6 +1,8 @@
 // The price lines and weekly cycles of a schedule entry: lazy loading, order numbers, gross prices under a
 // changed VAT rate, regular prices, the VAT repair, and the cycles' arithmetic, order and saving.
 
+#include "framework/Liczby.h"
+#include "framework/QORWDError.h"
 #include "goods/QORTowStareCeny.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -85,6 +87,15 @@ TEST_P(LinieWpisu, KolejnoscIZmianyCen)
     EXPECT_FALSE(w->UstawCene(999, 1, C(1)));
     EXPECT_TRUE(w->UstawCene(a, 1, C(12.5)));
     EXPECT_TRUE(w->CzySaZmiany());
+    // A price beyond what can be stored is refused and the line keeps its price.
+    try {
+        w->UstawCene(a, 2, LimitZapisu + C(1));
+        ADD_FAILURE() << "no error";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2006);
+    }
+    ASSERT_TRUE(w->PodajCene(a, 2, cena));
+    EXPECT_EQ(cena, C(9));
     // A goods item removed from Towar drops from the saved lines; a removed line is not written.
     Baza().ExecSQL(u"delete from Towar where TowId = :T"_s, {{u"T"_s, b}});
     EXPECT_TRUE(w->UsunTowar(c));
