@@ -202,9 +202,11 @@ void TDmQORListaHarmWpisow::PrzepiszElement(TDmQORElement& element)
         centr.SetAsInteger(wpis.PodajCentrHarmId());
     Query->FieldByName(u"WaznyOd"_s).SetAsDateTime(wpis.PodajWaznyOd());
     Query->FieldByName(u"WaznyDo"_s).SetAsDateTime(wpis.PodajWaznyDo());
+    // The shop column shows the stored shops: a save writes the record's set only where the entry is for
+    // chosen shops, so the record's own set may hold shops that were never stored.
     const int harmId = wpis.PodajId();
     if (harmId >= 0)
-        wpis.PodajSklepy(FSklepy.try_emplace(harmId, 4).first->second);
+        TDmQORHarmWpis::WczytajSklepy(Wykazy, harmId, FSklepy.try_emplace(harmId, 4).first->second, false);
 }
 
 const TMacSetOfIntegers* TDmQORListaHarmWpisow::SklepyWpisu(int harmId)

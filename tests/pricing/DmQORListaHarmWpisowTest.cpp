@@ -187,6 +187,16 @@ TEST_P(ListaHarmWpisow, TowarSklepyIKolumnaSklepow)
     lista->Query->Next();
     EXPECT_EQ(lista->Query->FieldByName(u"Sklepy"_s).GetDisplayText(), u"Wybranych: 1"_s);
 
+    // An entry saved as not for chosen shops keeps no shops, and its refreshed row counts none.
+    auto wpis = Wpis();
+    wpis->Wczytaj(1);
+    wpis->UstawDlaSklepow(false);
+    wpis->Zapisz();
+    EXPECT_EQ(wpis->PodajIloscSklepow(), 3);
+    lista->Query->First();
+    lista->PrzepiszElement(*wpis);
+    EXPECT_EQ(lista->Query->FieldByName(u"Sklepy"_s).GetDisplayText(), u"Wybranych: 0"_s);
+
     // Outside a head office the column is empty.
     Wykazy(false);
     auto poza = Lista();
