@@ -404,4 +404,13 @@ TEST_P(OknoHarmWpisu, SortowanieNaglowkiemSiatki)
     EXPECT_EQ(kolejnosc(), (QList<int>{a, b, c}));
     klik("Nazwa");
     EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
+    // While a price is being typed the header sorts nothing.
+    okno->show();
+    TMSections& sekcje = okno->HdCeny->GetSections();
+    okno->GrCeny->SetCell(sekcje.IndexOf(sekcje.Find(u"CenaDet"_s)), 0);
+    const QString cena = u"5"_s;
+    ASSERT_TRUE(okno->GrCeny->ShowEditor(&cena));
+    klik("Kod");
+    EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
+    EXPECT_FALSE(TQORKolejnoscTowarow::OstatnioRosnaco());
 }
