@@ -325,12 +325,17 @@ void TFmQORFormularzHarmWpisu::GrCenyKeyDown(QKeyEvent* klawisz, bool& obsluzony
         }
         return;
     }
-    if (GrCeny->GetEditing() || !(klawisz->modifiers() & Qt::KeypadModifier))
+    if (GrCeny->GetEditing())
         return;
     const int k = klawisz->key();
-    if (k != Qt::Key_Plus && k != Qt::Key_Minus && k != Qt::Key_Asterisk)
+    // Space and the keypad's marking keys never start editing a cell; Space does nothing more.
+    if (k == Qt::Key_Space) {
+        obsluzony = true;
         return;
-    // Keypad keys never start editing a cell.
+    }
+    if (!(klawisz->modifiers() & Qt::KeypadModifier) ||
+        (k != Qt::Key_Plus && k != Qt::Key_Minus && k != Qt::Key_Asterisk))
+        return;
     obsluzony = true;
     if (klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return;

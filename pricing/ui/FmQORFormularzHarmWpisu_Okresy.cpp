@@ -293,7 +293,8 @@ void TFmQORFormularzHarmWpisu::UstawLiczbeWierszy()
 
 void TFmQORFormularzHarmWpisu::HdCenySectionClick(TMSection* sekcja)
 {
-    if (sekcja == nullptr)
+    // A click on the header while a price is being typed would reorder the rows under the open editor.
+    if (sekcja == nullptr || GrCeny->GetEditing())
         return;
     const bool prawoZakupu = !BezCenZakupu;
     bool zakup = false, sprzedaz = false;
@@ -407,7 +408,7 @@ void TFmQORFormularzHarmWpisu::GrHarmGetText(int kolumna, int wiersz, QString& t
     if (s->HasName(u"Lp"_s))
         tekst = QString::number(wiersz + 1);
     else if (s->HasName(u"Od"_s))
-        tekst = TDmQORHarmWpis::PodajTekstMinutyTygodnia(w.PodajPoczatekCyklu(wiersz), true);
+        tekst = TDmQORHarmWpis::PodajTekstMinutyTygodnia(w.PodajPoczatekCyklu(wiersz), false);
     else
-        tekst = TDmQORHarmWpis::PodajTekstMinutyTygodnia(w.PodajKoniecCyklu(wiersz), true);
+        tekst = TDmQORHarmWpis::PodajTekstMinutyTygodnia(w.PodajKoniecCyklu(wiersz), false);
 }

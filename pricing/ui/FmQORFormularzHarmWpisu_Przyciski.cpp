@@ -1,5 +1,6 @@
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -337,18 +338,28 @@ bool TFmQORFormularzHarmWpisu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
         UstawWynikModalny(Zapisano ? 1 : 2);
         return true;
     }
-    // The hidden buttons of Ctrl+Alt+C, Ctrl+Alt+V, Ctrl+S and Ctrl+G stand for the header's buttons.
-    const std::pair<const char*, void (TFmQORFormularzHarmWpisu::*)()> ukryte[] = {
-        {"Kopiuj", &TFmQORFormularzHarmWpisu::SbKopiujClick},
-        {"Wklej", &TFmQORFormularzHarmWpisu::SbWklejClick},
-        {"Sklepy", &TFmQORFormularzHarmWpisu::SbSklepyClick},
-        {"GrupaSklepow", &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick}};
-    for (const auto& [nazwa, obsluga] : ukryte)
-        if (przycisk->HasName(QString::fromLatin1(nazwa))) {
-            if (!akcjaDozwolona)
-                return false;
-            (this->*obsluga)();
-            return true;
-        }
+    // The hidden buttons of Ctrl+Alt+C, Ctrl+Alt+V and Ctrl+G stand for the header's buttons; a key whose
+    // button could not act now is left unhandled.
+    if (przycisk->HasName(u"Kopiuj"_s)) {
+        if (!akcjaDozwolona)
+            return false;
+        SbKopiujClick();
+        return true;
+    }
+    if (przycisk->HasName(u"Wklej"_s)) {
+        if (!akcjaDozwolona || !dane)
+            return false;
+        SbWklejClick();
+        return true;
+    }
+    if (przycisk->HasName(u"GrupaSklepow"_s)) {
+        if (!akcjaDozwolona || !Wykazy->CentralaNaModemach || !dane)
+            return false;
+        SbGrupaSklepowClick();
+        return true;
+    }
+    // Ctrl+S opens the shops also in the middle of an edit, and the base form still gets the key.
+    if (przycisk->HasName(u"Sklepy"_s))
+        SbSklepyClick();
     return TFmQORFormularzElementu::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }

@@ -370,6 +370,38 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     EXPECT_EQ(ponownie->KolejnoscTowarow->PodajLiczbe(), 2);
 }
 
+TEST_P(OknoHarmWpisu, KolejnoscZLiniiObuWpisow)
+{
+    const int t1 = Towar(u"T1"_s), t2 = Towar(u"T2"_s), t3 = Towar(u"T3"_s), t4 = Towar(u"T4"_s);
+    const TDateTime od = TDateTime::Now() + 2, do_ = od + 5;
+    auto zakup = Wpis();
+    zakup->UstawTyp(3);
+    zakup->UstawNazwe(u"Para"_s);
+    zakup->UstawWaznyOd(od);
+    zakup->UstawWaznyDo(do_);
+    zakup->DodajTowar(t3, 0);
+    zakup->DodajTowar(t2, 5);
+    const int idZakupu = zakup->Zapisz();
+    auto sprzedaz = Wpis();
+    sprzedaz->UstawWaznyOd(od);
+    sprzedaz->UstawWaznyDo(do_);
+    sprzedaz->DodajTowar(t1, 0);
+    sprzedaz->DodajTowar(t2, 1);
+    sprzedaz->DodajTowar(t4, 3);
+    sprzedaz->UstawDrugiHarmId(idZakupu);
+    const int idSprzedazy = sprzedaz->Zapisz();
+    auto wpis = Wpis();
+    wpis->Wczytaj(idSprzedazy);
+    auto okno = Okno(*wpis);
+    ASSERT_EQ(okno->PodajZakresCen(), 2);
+    QList<int> idy;
+    for (int i = 0; i < okno->KolejnoscTowarow->PodajLiczbe(); ++i)
+        idy << okno->KolejnoscTowarow->PodajTowId(i);
+    // Goods 2 takes its purchase line's position; of the two claims on position 0 the lower id keeps it and
+    // the other goes to the end.
+    EXPECT_EQ(idy, (QList<int>{t1, t4, t2, t3}));
+}
+
 TEST_P(OknoHarmWpisu, SortowanieNaglowkiemSiatki)
 {
     const int b = Towar(u"Beta"_s), a = Towar(u"Alfa"_s), c = Towar(u"Cyna"_s);
@@ -404,4 +436,13 @@ TEST_P(OknoHarmWpisu, SortowanieNaglowkiemSiatki)
     EXPECT_EQ(kolejnosc(), (QList<int>{a, b, c}));
     klik("Nazwa");
     EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
+    // While a price is being typed the header sorts nothing.
+    okno->show();
+    TMSections& sekcje = okno->HdCeny->GetSections();
+    okno->GrCeny->SetCell(sekcje.IndexOf(sekcje.Find(u"CenaDet"_s)), 0);
+    const QString cena = u"5"_s;
+    ASSERT_TRUE(okno->GrCeny->ShowEditor(&cena));
+    klik("Kod");
+    EXPECT_EQ(kolejnosc(), (QList<int>{c, b, a}));
+    EXPECT_FALSE(TQORKolejnoscTowarow::OstatnioRosnaco());
 }

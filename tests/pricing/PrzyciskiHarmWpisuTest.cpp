@@ -159,6 +159,12 @@ TEST_P(PrzyciskiWpisu, StanyPrzyciskowWgStronyFokusuIRodzaju)
     EXPECT_EQ(Stan("Dodaj"), u"Dodaj cykl/1/1"_s);
     EXPECT_EQ(Stan("Usun"), u"Usuń cykl/1/1"_s);
     EXPECT_EQ(Stan("Karta"), u"Popraw cykl/1/1"_s);
+    // The cycle grid gives the times with the short day names.
+    QString od, do_;
+    c.GrHarmGetText(1, 0, od);
+    c.GrHarmGetText(2, 0, do_);
+    EXPECT_EQ(od + u" / "_s + do_, TDmQORHarmWpis::PodajTekstMinutyTygodnia(600, false) + u" / "_s +
+                                        TDmQORHarmWpis::PodajTekstMinutyTygodnia(900, false));
 
     // A finished entry changes nothing: its goods cannot leave the list.
     auto stary = Wpis();
@@ -175,6 +181,9 @@ TEST_P(PrzyciskiWpisu, StanyPrzyciskowWgStronyFokusuIRodzaju)
     EXPECT_EQ(Stan("Usun"), u"Usuń z listy/1/0"_s);
     EXPECT_EQ(Stan("WiecejEDI"), u"Import EDI/1/0"_s);
     EXPECT_FALSE(Nacisnij("Usun"));
+    // Neither may its keys for pasting or for a shop group, which outside a remote head office has none.
+    EXPECT_FALSE(Nacisnij("Wklej"));
+    EXPECT_FALSE(Nacisnij("GrupaSklepow"));
 }
 
 TEST_P(PrzyciskiWpisu, CykleIUsuwanieTowarow)

@@ -408,6 +408,12 @@ TEST_P(SiatkaCen, EnterPrzyjmujeCeneIPrzechodziDalej)
     QApplication::processEvents();
     EXPECT_EQ(o->GrCeny->GetColumn(), o->PodajPierwszaKolumneCen());
     EXPECT_EQ(QApplication::focusWidget(), o->GrCeny);
+    // Space never starts typing into a price cell.
+    o->GrCeny->SetCell(det, 0);
+    QTest::keyClick(o->GrCeny, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_FALSE(o->GrCeny->GetEditing());
+    EXPECT_DOUBLE_EQ(Cena(*wpis, a, 1), 15);
     o->hide();
 }
 
