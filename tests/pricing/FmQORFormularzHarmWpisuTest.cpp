@@ -7,6 +7,8 @@
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -17,6 +19,7 @@
 #include "platform/qordb/QORTransakcja.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "tests/pricing/HarmWpisTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +110,20 @@ TEST_P(OknoHarmWpisu, KontrolkiITytulyKolumn)
     EXPECT_TRUE(okno->CbSprzedazy->isChecked());
     EXPECT_FALSE(okno->CbSprzedazy->isEnabled());
     EXPECT_FALSE(okno->CbZakupu->isChecked());
+
+    EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"Etykieta2"_s).GetShortCutText(), u"F3, Ctrl+F3"_s);
+
+    // The window's own texts for the field buttons that the dialog base adds.
+    std::unique_ptr<TFmQORFormularzHarmWpisu> przetlumaczone;
+    {
+        const TJezykTestowy jezyk("QorWyDok_FQorFmHW\tStatBarButtons1Text_00008\tPoprzednie\n"
+                                  "QorWyDok_FQorFmHW\tStatBarButtons1Text_00011\tZatwierd\xc5\xba\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        przetlumaczone = Okno(*wpis);
+    }
+    EXPECT_EQ(przetlumaczone->PodajStatBar()->ButtonByName(u"PrevCtrl"_s).GetText(), u"Poprzednie"_s);
+    EXPECT_EQ(przetlumaczone->PodajStatBar()->ButtonByName(u"CtrlEnter"_s).GetText(), u"Zatwierdź"_s);
+    EXPECT_EQ(przetlumaczone->PodajStatBar()->ButtonByName(u"NextCtrl"_s).GetText(), u"Nast. pole"_s);
 
     FWykazy->PodajParametr(4)->SetValue(u"1"_s);
     auto marze = Okno(*wpis);
