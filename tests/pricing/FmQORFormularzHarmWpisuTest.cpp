@@ -337,6 +337,36 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(dzis, QTime(23, 59)));
 }
 
+TEST_P(OknoHarmWpisu, WierszOkresuWgTypu)
+{
+    const struct {
+        int Typ;
+        const char* Etykieta;
+        bool Koniec, CzasKonca;
+    } typy[] = {{0, "Data i czas zmiany:", false, false},
+                {1, "Okres promocji od:", true, true},
+                {4, "Cyliczne odnawianie od:", true, false}};
+    for (const auto& t : typy) {
+        SCOPED_TRACE(t.Typ);
+        auto wpis = Wpis();
+        wpis->UstawTyp(t.Typ);
+        auto okno = Okno(*wpis);
+        EXPECT_EQ(okno->LblOd->text(), QString::fromUtf8(t.Etykieta));
+        EXPECT_EQ(okno->DtpDoDaty->isVisibleTo(okno->PanOgolne), t.Koniec);
+        EXPECT_EQ(okno->MEdDoGodz->isVisibleTo(okno->PanOgolne), t.CzasKonca);
+    }
+    // A one-off change turned into a promotion shows its end at once.
+    auto wpis = Wpis();
+    wpis->UstawTyp(0);
+    auto okno = Okno(*wpis);
+    okno->CbTyp->setCurrentIndex(1);
+    okno->AkceptujKontrolke(okno->CbTyp);
+    EXPECT_EQ(wpis->PodajTyp(), 1);
+    EXPECT_TRUE(okno->DtpDoDaty->isVisibleTo(okno->PanOgolne));
+    EXPECT_TRUE(okno->MEdDoMin->isVisibleTo(okno->PanOgolne));
+    EXPECT_EQ(okno->LblOd->text(), u"Okres promocji od:"_s);
+}
+
 TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
 {
     const int a = Towar(u"A"_s), b = Towar(u"B"_s);
