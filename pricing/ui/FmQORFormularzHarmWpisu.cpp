@@ -384,6 +384,14 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     PowiazPrzycisk(SbGrupaSklepow, &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick);
     PowiazPrzycisk(SbWklej, &TFmQORFormularzHarmWpisu::SbWklejClick);
     PowiazPrzycisk(SbWzorzecCykliczny, &TFmQORFormularzHarmWpisu::SbWzorzecCyklicznyClick);
+    // The spin buttons of the eight hour and minute fields step their bound by one.
+    for (const bool poczatek : {true, false})
+        for (const bool sprzedaz : {false, true})
+            for (const bool minuta : {false, true})
+                Edytor(poczatek, sprzedaz, minuta)->OnButtonClick = [this, poczatek, sprzedaz,
+                                                                     minuta](bool wGore) {
+                    UstawOkres(poczatek, sprzedaz, wGore ? 1 : -1, nullptr, QString(), minuta, !minuta);
+                };
 }
 
 void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)

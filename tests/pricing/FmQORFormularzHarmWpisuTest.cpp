@@ -311,6 +311,11 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     okno->UstawOkres(true, false, 0, nullptr, u"0"_s, false, true);
     okno->UstawOkres(true, false, -1, nullptr, QString(), false, true);
     EXPECT_EQ(wpis->PodajWaznyOd().ToQTime().hour(), 0);
+    // The fields' own spin buttons step the hour and the minute.
+    okno->MEdOdGodz->KliknijPrzycisk(true);
+    okno->MEdOdMin->KliknijPrzycisk(false);
+    EXPECT_EQ(wpis->PodajWaznyOd().ToQDateTime(), QDateTime(jutro, QTime(1, 58)));
+    EXPECT_EQ(okno->MEdOdGodz->text(), u"01"_s);
     EXPECT_TRUE(pytania.isEmpty());
     // A past start is corrected with a message to the next whole minute of today, the next hour after a
     // minute 59, and 23:59 itself in the day's last minute; a past end silently to 23:59.
