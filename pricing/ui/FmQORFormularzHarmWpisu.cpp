@@ -159,7 +159,8 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
         if (TMStatusButton* b = StatBar->FindButton(QString::fromLatin1(p.Nazwa)))
             b->SetText(okno::Tekst(QString::fromLatin1(p.Id), QString::fromUtf8(p.Tekst)));
     // F3 on the hidden "Etykieta1" prints the same label, so the shown button names both keys.
-    StatBar->ButtonByName(u"Etykieta2"_s).SetShortCutText(u"F3, Ctrl+F3"_s);
+    if (TMStatusButton* b = StatBar->FindButton(u"Etykieta2"_s))
+        b->SetShortCutText(u"F3, Ctrl+F3"_s);
 
     CenySpBrutto = okno::Parametr(Wykazy, 0);
     BezCenZakupu = !Wykazy->PodajBazeDanych()->GetUprawnienia().Contains(13);
