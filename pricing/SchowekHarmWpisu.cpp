@@ -43,44 +43,40 @@ int IndeksPozycji(const QString& klucz, const QString& prefiks, int ilosc)
     return n >= 0 && n < ilosc ? n : -1;
 }
 
-// Calls `wartosc` with the value of every item line of the list `prefiks` and counts the lines that are
-// items of it by their key but lie outside the counted range.
-void DlaPozycji(const QStringList& linie, const QString& prefiks, int ilosc, int& pominiete,
-                const std::function<bool(const QString& wartosc)>& wartosc)
+// Calls `wartosc` with the value of every item line of the list `prefiks` within its counted range; a line
+// it cannot use is skipped without a word, as are lines outside the range.
+void DlaPozycji(const QStringList& linie, const QString& prefiks, int ilosc,
+                const std::function<void(const QString& wartosc)>& wartosc)
 {
     for (qsizetype i = 1; i < linie.size(); ++i) {
         QString klucz, tekst;
         if (!PodzielLinieSchowka(linie[i], klucz, tekst))
             continue;
-        klucz = klucz.toUpper();
-        if (!klucz.startsWith(prefiks) || Liczba(klucz.mid(prefiks.size()), -1) < 0)
-            continue;
-        if (IndeksPozycji(klucz, prefiks, ilosc) < 0 || !wartosc(tekst))
-            ++pominiete;
+        if (IndeksPozycji(klucz.toUpper(), prefiks, ilosc) >= 0)
+            wartosc(tekst);
     }
 }
 
 void WklejTowary(TDmQORHarmWpis& wpis, const QString& prefiks, int ilosc, bool sprzedaz,
-                 const QStringList& linie, TPominieteWSchowku& pominiete)
+                 const QStringList& linie)
 {
     TMacSetOfIntegers stare;
     wpis.PodajTowary(stare);
     wpis.UsunTowary(stare);
-    DlaPozycji(linie, prefiks, ilosc, pominiete.Towary, [&](const QString& tekst) {
+    DlaPozycji(linie, prefiks, ilosc, [&](const QString& tekst) {
         int towId = -1;
         Currency ceny[4];
         if (!OdczytajTowarSchowka(tekst, towId, ceny))
-            return false;
+            return;
         {
             TBlokadaTowaru blokada(wpis.PodajWykazy(), towId);
             if (blokada.Towar() == nullptr)
-                return false;
+                return;
         }
         wpis.DodajTowar(towId, -1);
         // A purchase line has one price; its other levels are cleared.
         for (int i = 0; i < 4; ++i)
             wpis.UstawCene(towId, PoziomyCen[i], sprzedaz || i == 0 ? ceny[i] : Currency());
-        return true;
     });
 }
 
@@ -320,7 +316,7 @@ QString UtworzTekstSchowka(const TWpisDoSchowka& w, CzesciWpisuHZC czesci)
 }
 
 void WklejSklepy(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& zakupu, TDmQORHarmWpis& sprzedazy,
-                 const QStringList& linie, TPominieteWSchowku& pominiete)
+                 const QStringList& linie)
 {
     auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, sprzedazy.PodajWykazy());
     lista->UstawRodzajListy(6);
@@ -328,35 +324,33 @@ void WklejSklepy(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& zaku
     lista->FiltrAktywnosci = 2;
     lista->Wczytaj();
     TMacSetOfIntegers sklepy;
-    shw::DlaPozycji(linie, u"SKLEP_"_s, naglowek.IloscSklepow, pominiete.Sklepy, [&](const QString& tekst) {
+    shw::DlaPozycji(linie, u"SKLEP_"_s, naglowek.IloscSklepow, [&](const QString& tekst) {
         const int id = shw::Liczba(tekst, -1);
-        if (id < 0 || !lista->ZnajdzElement(id, -1))
-            return false;
-        sklepy.Add(id);
-        return true;
+        if (id >= 0 && lista->ZnajdzElement(id, -1))
+            sklepy.Add(id);
     });
     zakupu.UstawSklepy(sklepy);
     sprzedazy.UstawSklepy(sklepy);
 }
 
 void WklejTowaryZakupu(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis,
-                       const QStringList& linie, TPominieteWSchowku& pominiete)
+                       const QStringList& linie)
 {
-    shw::WklejTowary(wpis, u"ZAK_TOWAR_"_s, naglowek.IloscZakTowarow, false, linie, pominiete);
+    shw::WklejTowary(wpis, u"ZAK_TOWAR_"_s, naglowek.IloscZakTowarow, false, linie);
 }
 
 void WklejTowarySprzedazy(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis,
-                          const QStringList& linie, TPominieteWSchowku& pominiete)
+                          const QStringList& linie)
 {
-    shw::WklejTowary(wpis, u"SP_TOWAR_"_s, naglowek.IloscSpTowarow, true, linie, pominiete);
+    shw::WklejTowary(wpis, u"SP_TOWAR_"_s, naglowek.IloscSpTowarow, true, linie);
 }
 
-void WklejCykle(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis, const QStringList& linie,
-                TPominieteWSchowku& pominiete)
+void WklejCykle(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis, const QStringList& linie)
 {
     wpis.UsunCykle();
-    shw::DlaPozycji(linie, u"CYKL_"_s, naglowek.IloscCykli, pominiete.Cykle, [&](const QString& tekst) {
+    shw::DlaPozycji(linie, u"CYKL_"_s, naglowek.IloscCykli, [&](const QString& tekst) {
         int od = -1, do_ = -1;
-        return OdczytajCyklSchowka(tekst, od, do_) && wpis.DodajCykl(od, do_);
+        if (OdczytajCyklSchowka(tekst, od, do_))
+            wpis.DodajCykl(od, do_);
     });
 }

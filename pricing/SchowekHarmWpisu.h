@@ -77,22 +77,13 @@ QString UtworzTekstSchowka(const TWpisDoSchowka& wpis, CzesciWpisuHZC czesci);
 CzesciWpisuHZC CzesciDoWklejenia(const TQORHarmWpisWSchowkuSkrot& naglowek, bool cykliczny,
                                  bool centralaSieci, bool centralaNaModemach);
 
-// Item lines a paste could not use: unreadable, out of the counted range, or naming goods or shops unknown
-// here.
-struct TPominieteWSchowku {
-    int Towary = 0;
-    int Sklepy = 0;
-    int Cykle = 0;
-};
-
 // The "SKLEP_" ids that are shops of this database replace the shops of both entries, also when none is.
 void WklejSklepy(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& zakupu, TDmQORHarmWpis& sprzedazy,
-                 const QStringList& linie, TPominieteWSchowku& pominiete);
+                 const QStringList& linie);
 // Every purchase line of the entry gives way to the text's lines of goods the goods buffer knows.
 void WklejTowaryZakupu(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis,
-                       const QStringList& linie, TPominieteWSchowku& pominiete);
+                       const QStringList& linie);
 void WklejTowarySprzedazy(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis,
-                          const QStringList& linie, TPominieteWSchowku& pominiete);
+                          const QStringList& linie);
 // The entry's cycles give way to the text's; one overlapping a cycle already added is skipped.
-void WklejCykle(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis, const QStringList& linie,
-                TPominieteWSchowku& pominiete);
+void WklejCykle(const TQORHarmWpisWSchowkuSkrot& naglowek, TDmQORHarmWpis& wpis, const QStringList& linie);

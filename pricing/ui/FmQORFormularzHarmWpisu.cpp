@@ -147,12 +147,20 @@ TFmQORFormularzHarmWpisu::TFmQORFormularzHarmWpisu(QWidget* owner, TDmQORHarmWpi
     for (const auto& p : okno::Przyciski)
         StatBar->AddButton(QString::fromLatin1(p.Nazwa), QString::fromUtf8(p.Tekst), QKeySequence(p.Skrot),
                            p.Widoczny);
+    // The field buttons come from the dialog base; this window's own texts for them win.
     PrzetlumaczPrzyciski(okno::Sekcja, {{"OK", "StatBarButtons1Text_00001"},
                                         {"Zastosuj", "StatBarButtons1Text_00002"},
-                                        {"Anuluj", "StatBarButtons1Text_00003"}});
+                                        {"Anuluj", "StatBarButtons1Text_00003"},
+                                        {"PrevCtrl", "StatBarButtons1Text_00008"},
+                                        {"NextCtrl", "StatBarButtons1Text_00009"},
+                                        {"Enter", "StatBarButtons1Text_00010"},
+                                        {"CtrlEnter", "StatBarButtons1Text_00011"}});
     for (const auto& p : okno::Przyciski)
         if (TMStatusButton* b = StatBar->FindButton(QString::fromLatin1(p.Nazwa)))
             b->SetText(okno::Tekst(QString::fromLatin1(p.Id), QString::fromUtf8(p.Tekst)));
+    // F3 on the hidden "Etykieta1" prints the same label, so the shown button names both keys.
+    if (TMStatusButton* b = StatBar->FindButton(u"Etykieta2"_s))
+        b->SetShortCutText(u"F3, Ctrl+F3"_s);
 
     CenySpBrutto = okno::Parametr(Wykazy, 0);
     BezCenZakupu = !Wykazy->PodajBazeDanych()->GetUprawnienia().Contains(13);
@@ -343,8 +351,9 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     };
     SbGrupaSklepow =
         przycisk("SbGrupaSklepow", u"Ctrl+G"_s, "SbGrupaSHint", "Wybór grupy sklepów", 548, 144, 57, 24);
+    // Beside the group button, which a head office on modems shows too.
     SbSklepy = przycisk("SbSklepy", u"Ctrl+S"_s, "SbSklepyHint",
-                        "Zaznaczanie sklepów, do których wpis jest replikowany", 548, 144, 75, 24);
+                        "Zaznaczanie sklepów, do których wpis jest replikowany", 607, 144, 75, 24);
     LblWzorzecCykliczny = etykieta("LblWzorzecCykliczny", "LblWzorzCaption", "Utworzono wg wzorca:", 8, 171);
     EdWzorzecCykliczny = pole("EdWzorzecCykliczny", 160, 171, 441, 40);
     EdWzorzecCykliczny->setReadOnly(true);
@@ -376,6 +385,14 @@ void TFmQORFormularzHarmWpisu::ZbudujNaglowek()
     PowiazPrzycisk(SbGrupaSklepow, &TFmQORFormularzHarmWpisu::SbGrupaSklepowClick);
     PowiazPrzycisk(SbWklej, &TFmQORFormularzHarmWpisu::SbWklejClick);
     PowiazPrzycisk(SbWzorzecCykliczny, &TFmQORFormularzHarmWpisu::SbWzorzecCyklicznyClick);
+    // The spin buttons of the eight hour and minute fields step their bound by one.
+    for (const bool poczatek : {true, false})
+        for (const bool sprzedaz : {false, true})
+            for (const bool minuta : {false, true})
+                Edytor(poczatek, sprzedaz, minuta)->OnButtonClick = [this, poczatek, sprzedaz,
+                                                                     minuta](bool wGore) {
+                    UstawOkres(poczatek, sprzedaz, wGore ? 1 : -1, nullptr, QString(), minuta, !minuta);
+                };
 }
 
 void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)

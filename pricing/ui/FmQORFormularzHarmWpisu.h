@@ -155,6 +155,8 @@ public:
     void ZapiszUstawieniaFormularza(const QString& klucz) override;
     void WczytajUstawieniaFormularza(const QString& klucz) override;
     TDmQORListaTowarow& PodajListeTowarow();
+    // The shops of this database, active ones unless the caller widens the filter.
+    TDmQORListaKontrahentow& PodajListeSklepow();
     TDaneTowarowHZC& PodajDaneTowarow();
 
     // --- the check before saving ---

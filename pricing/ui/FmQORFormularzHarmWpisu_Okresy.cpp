@@ -207,7 +207,8 @@ void TFmQORFormularzHarmWpisu::DostosujOkres(bool poczatek, bool sprzedaz)
             l->setPalette(p);
         }
     }
-    if (!sprzedaz && !poczatek && widocznaData) {
+    // The caption names the main row also when its end is hidden, as for a one-off change.
+    if (!sprzedaz && !poczatek) {
         const char* id;
         const char* tekst;
         if (CzyCykliczny())

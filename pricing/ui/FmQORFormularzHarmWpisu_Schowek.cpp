@@ -74,16 +74,6 @@ void TFmQORFormularzHarmWpisu::SbWklejClick()
                         TxTools::mbOK | TxTools::mbIconWarning);
         return;
     }
-    // Goods and shops travel by id alone: from another database the same ids may name other goods.
-    const QString baza = PodajWpis().PodajBazeDanych()->GetNazwaBazy();
-    if (!n.Baza.isEmpty() && n.Baza.compare(baza, Qt::CaseInsensitive) != 0 &&
-        TxTools::MsgBox(
-            u"Dane w schowku skopiowano z innej bazy danych (%1).\r\nTowary i sklepy są w nich "
-            "wskazane tylko identyfikatorami, które w tej bazie mogą oznaczać inne towary i sklepy."
-            "\r\nCzy mimo to wkleić dane?"_s.arg(n.Baza),
-            fhs::TytulWklejania,
-            TxTools::mbYesNo | TxTools::mbIconQuestion | TxTools::mbDefButton2) != TxTools::idYes)
-        return;
     const bool cykliczny = CzyCykliczny();
     const bool centrala = Wykazy->CzyCentrala(false);
     const bool naModemach = Wykazy->CentralaNaModemach;
@@ -92,7 +82,6 @@ void TFmQORFormularzHarmWpisu::SbWklejClick()
     if (!WybierzDaneWpisuHZC(wybrane, dostepne, true, RodzajDlaCzesciWpisu()))
         return;
 
-    TPominieteWSchowku pominiete;
     std::exception_ptr blad;
     RozpocznijImport();
     PanCeny->hide();
@@ -139,24 +128,16 @@ void TFmQORFormularzHarmWpisu::SbWklejClick()
                 }
             }
             if ((centrala && wpis.CzyDlaSklepow()) || naModemach)
-                WklejSklepy(n, zakup, sprzedaz, linie, pominiete);
+                WklejSklepy(n, zakup, sprzedaz, linie);
         }
         if (CzyCzescWpisu(wybrane, 3) && !cykliczny)
-            WklejTowaryZakupu(n, zakup, linie, pominiete);
+            WklejTowaryZakupu(n, zakup, linie);
         if (CzyCzescWpisu(wybrane, 4))
-            WklejTowarySprzedazy(n, sprzedaz, linie, pominiete);
+            WklejTowarySprzedazy(n, sprzedaz, linie);
         if (CzyCzescWpisu(wybrane, 5) && cykliczny)
-            WklejCykle(n, sprzedaz, linie, pominiete);
+            WklejCykle(n, sprzedaz, linie);
     } catch (...) {
         blad = std::current_exception();
     }
     ZakonczWczytywanie(blad);
-    if (pominiete.Towary + pominiete.Sklepy + pominiete.Cykle > 0)
-        TxTools::MsgBox(
-            u"Pominięto wiersze danych ze schowka, których nie można odczytać albo których towary "
-            "lub sklepy nie występują w tej bazie:\r\ntowary: %1, sklepy: %2, cykle: %3"_s
-                .arg(pominiete.Towary)
-                .arg(pominiete.Sklepy)
-                .arg(pominiete.Cykle),
-            fhs::TytulWklejania, TxTools::mbOK | TxTools::mbIconInformation);
 }

@@ -260,6 +260,15 @@ bool TFmQORFormularzHarmWpisu::CzyMoznaZmieniacDane()
            (CzyCykliczny() || (PodajWpis().PodajStan() == 0 && DrugiWpis->PodajStan() == 0));
 }
 
+TDmQORListaKontrahentow& TFmQORFormularzHarmWpisu::PodajListeSklepow()
+{
+    if (!ListaKontrahentow)
+        ListaKontrahentow = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, true, Wykazy);
+    ListaKontrahentow->FiltrAktywnosci = 0;
+    ListaKontrahentow->UstawRodzajListy(6);
+    return *ListaKontrahentow;
+}
+
 QString TFmQORFormularzHarmWpisu::TekstSklepow(int ilosc)
 {
     if (ilosc == 1)
@@ -386,12 +395,10 @@ void TFmQORFormularzHarmWpisu::DostosujSklepy()
         EdSklepy->setText(wartosci::Tekst(u"BrakSklepow"_s, u"<nie wybrano ani jednego sklepu>"_s));
         return;
     }
-    if (!ListaKontrahentow) {
-        ListaKontrahentow = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, true, Wykazy);
-        ListaKontrahentow->UstawRodzajListy(6);
-    }
-    ListaKontrahentow->FiltrAktywnosci = 2;
-    ListaKontrahentow->Wczytaj();
+    // A shop closed or deleted since it was chosen is still named.
+    TDmQORListaKontrahentow& lista = PodajListeSklepow();
+    lista.FiltrAktywnosci = 2;
+    lista.Wczytaj();
     QString tekst = QString::number(sklepy.GetCount()) + TekstSklepow(sklepy.GetCount());
     bool pierwszy = true;
     for (const int s : sklepy.Values()) {
@@ -403,8 +410,8 @@ void TFmQORFormularzHarmWpisu::DostosujSklepy()
             tekst += u", "_s;
         pierwszy = false;
         QString nazwa = u"???"_s;
-        if (ListaKontrahentow->ZnajdzElement(s, -1))
-            ListaKontrahentow->PodajOpisElementu(nazwa);
+        if (lista.ZnajdzElement(s, -1))
+            lista.PodajOpisElementu(nazwa);
         tekst += nazwa;
     }
     EdSklepy->setText(tekst);
@@ -479,8 +486,12 @@ void TFmQORFormularzHarmWpisu::DostosujKontrolke(QWidget* kontrolka)
             GrHarm->Repaint();
         }
         PgCtrl->setTabVisible(PgCtrl->indexOf(TSHarmonogram), CzyCykliczny());
-    } else if (kontrolka == DtpOdDaty) {
-        DostosujOkresy();
+    } else {
+        for (const bool poczatek : {true, false})
+            for (const bool sprzedaz : {false, true})
+                if (kontrolka == Data(poczatek, sprzedaz) || kontrolka == Edytor(poczatek, sprzedaz, false) ||
+                    kontrolka == Edytor(poczatek, sprzedaz, true))
+                    DostosujOkres(poczatek, sprzedaz);
     }
     if (kontrolka == EdNazwa)
         DostosujStatus();
@@ -538,7 +549,7 @@ void TFmQORFormularzHarmWpisu::AkceptujKontrolke(QWidget* kontrolka)
         }
         if (!TrwaAkceptacjaWszystkich)
             DostosujStatus();
-        pokaz({DtpDoDaty, CbZakladaBlokady});
+        pokaz({DtpDoDaty, MEdDoGodz, MEdDoMin, CbZakladaBlokady, DtpDoDatySp, MEdDoGodzSp, MEdDoMinSp});
     } else if (kontrolka == CbNarzucany && dane && centrala) {
         const bool n = CbNarzucany->currentIndex() == 1;
         PodajWpis().UstawDlaSklepow(n);

@@ -7,6 +7,8 @@
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -17,6 +19,7 @@
 #include "platform/qordb/QORTransakcja.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "tests/pricing/HarmWpisTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +110,20 @@ TEST_P(OknoHarmWpisu, KontrolkiITytulyKolumn)
     EXPECT_TRUE(okno->CbSprzedazy->isChecked());
     EXPECT_FALSE(okno->CbSprzedazy->isEnabled());
     EXPECT_FALSE(okno->CbZakupu->isChecked());
+
+    EXPECT_EQ(okno->PodajStatBar()->ButtonByName(u"Etykieta2"_s).GetShortCutText(), u"F3, Ctrl+F3"_s);
+
+    // The window's own texts for the field buttons that the dialog base adds.
+    std::unique_ptr<TFmQORFormularzHarmWpisu> przetlumaczone;
+    {
+        const TJezykTestowy jezyk("QorWyDok_FQorFmHW\tStatBarButtons1Text_00008\tPoprzednie\n"
+                                  "QorWyDok_FQorFmHW\tStatBarButtons1Text_00011\tZatwierd\xc5\xba\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        przetlumaczone = Okno(*wpis);
+    }
+    EXPECT_EQ(przetlumaczone->PodajStatBar()->ButtonByName(u"PrevCtrl"_s).GetText(), u"Poprzednie"_s);
+    EXPECT_EQ(przetlumaczone->PodajStatBar()->ButtonByName(u"CtrlEnter"_s).GetText(), u"Zatwierdź"_s);
+    EXPECT_EQ(przetlumaczone->PodajStatBar()->ButtonByName(u"NextCtrl"_s).GetText(), u"Nast. pole"_s);
 
     FWykazy->PodajParametr(4)->SetValue(u"1"_s);
     auto marze = Okno(*wpis);
@@ -294,6 +311,11 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     okno->UstawOkres(true, false, 0, nullptr, u"0"_s, false, true);
     okno->UstawOkres(true, false, -1, nullptr, QString(), false, true);
     EXPECT_EQ(wpis->PodajWaznyOd().ToQTime().hour(), 0);
+    // The fields' own spin buttons step the hour and the minute.
+    okno->MEdOdGodz->KliknijPrzycisk(true);
+    okno->MEdOdMin->KliknijPrzycisk(false);
+    EXPECT_EQ(wpis->PodajWaznyOd().ToQDateTime(), QDateTime(jutro, QTime(1, 58)));
+    EXPECT_EQ(okno->MEdOdGodz->text(), u"01"_s);
     EXPECT_TRUE(pytania.isEmpty());
     // A past start is corrected with a message to the next whole minute of today, the next hour after a
     // minute 59, and 23:59 itself in the day's last minute; a past end silently to 23:59.
@@ -318,6 +340,36 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     okno->UstawOkres(false, false, 0, &wczoraj, QString(), false, false);
     EXPECT_EQ(pytania.size(), 1);
     EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(dzis, QTime(23, 59)));
+}
+
+TEST_P(OknoHarmWpisu, WierszOkresuWgTypu)
+{
+    const struct {
+        int Typ;
+        const char* Etykieta;
+        bool Koniec, CzasKonca;
+    } typy[] = {{0, "Data i czas zmiany:", false, false},
+                {1, "Okres promocji od:", true, true},
+                {4, "Cyliczne odnawianie od:", true, false}};
+    for (const auto& t : typy) {
+        SCOPED_TRACE(t.Typ);
+        auto wpis = Wpis();
+        wpis->UstawTyp(t.Typ);
+        auto okno = Okno(*wpis);
+        EXPECT_EQ(okno->LblOd->text(), QString::fromUtf8(t.Etykieta));
+        EXPECT_EQ(okno->DtpDoDaty->isVisibleTo(okno->PanOgolne), t.Koniec);
+        EXPECT_EQ(okno->MEdDoGodz->isVisibleTo(okno->PanOgolne), t.CzasKonca);
+    }
+    // A one-off change turned into a promotion shows its end at once.
+    auto wpis = Wpis();
+    wpis->UstawTyp(0);
+    auto okno = Okno(*wpis);
+    okno->CbTyp->setCurrentIndex(1);
+    okno->AkceptujKontrolke(okno->CbTyp);
+    EXPECT_EQ(wpis->PodajTyp(), 1);
+    EXPECT_TRUE(okno->DtpDoDaty->isVisibleTo(okno->PanOgolne));
+    EXPECT_TRUE(okno->MEdDoMin->isVisibleTo(okno->PanOgolne));
+    EXPECT_EQ(okno->LblOd->text(), u"Okres promocji od:"_s);
 }
 
 TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)

@@ -126,7 +126,7 @@ protected:
         Poprzednia =
             TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
                 Komunikaty << u"%1 [%2]: %3"_s.arg(tytul).arg(flagi).arg(tekst);
-                return Odpowiedz;
+                return TxTools::idOK;
             });
     }
     void TearDown() override
@@ -175,7 +175,6 @@ protected:
 
     TxTools::TObslugaMsgBox Poprzednia;
     QStringList Komunikaty;
-    int Odpowiedz = TxTools::idNo;
     QList<bool> Oferowane;
 };
 
@@ -192,12 +191,10 @@ TEST_P(SchowekWpisu, PozycjeWklejaneNaWpisy)
               "CYKL_2:600;10080\nCYKL_OD:20240501"_s.arg(a)
                   .arg(b));
     ASSERT_TRUE(OdczytajNaglowekSchowka(n, linie));
-    TPominieteWSchowku pominiete;
-    WklejTowarySprzedazy(n, *wpis, linie, pominiete);
+    WklejTowarySprzedazy(n, *wpis, linie);
     // The old line goes; an unknown goods item and an index past the count are skipped; a goods item given
     // twice keeps its last prices.
     EXPECT_EQ(Ceny(*wpis), u"%1=1/2/3/4"_s.arg(a));
-    EXPECT_EQ(pominiete.Towary, 2);
 
     // A purchase count of 0 leaves no purchase line.
     auto zakup = Wpis();
@@ -205,26 +202,22 @@ TEST_P(SchowekWpisu, PozycjeWklejaneNaWpisy)
     zakup->DodajTowar(a, -1);
     const QStringList bezTowarow = Linie(u"QOR7_WpisHZC\nZAK_TOWARY:0\nZAK_TOWAR_0:%1;50000"_s.arg(a));
     ASSERT_TRUE(OdczytajNaglowekSchowka(n, bezTowarow));
-    WklejTowaryZakupu(n, *zakup, bezTowarow, pominiete);
+    WklejTowaryZakupu(n, *zakup, bezTowarow);
     EXPECT_EQ(zakup->PodajIloscTowarow(), 0);
 
     // Two shops counted: index 2 is past the count, id 30 is no shop here; index 1 counts without index 0.
     ASSERT_TRUE(OdczytajNaglowekSchowka(n, linie));
-    pominiete = {};
-    WklejSklepy(n, *zakup, *wpis, linie, pominiete);
+    WklejSklepy(n, *zakup, *wpis, linie);
     EXPECT_EQ(Sklepy(*wpis), QList<int>{12});
     EXPECT_EQ(Sklepy(*zakup), QList<int>{12});
-    EXPECT_EQ(pominiete.Sklepy, 2);
 
     auto cykliczny = Wpis();
     cykliczny->UstawTyp(5);
     cykliczny->DodajCykl(3000, 3100);
-    WklejCykle(n, *cykliczny, linie, pominiete);
+    WklejCykle(n, *cykliczny, linie);
     ASSERT_EQ(cykliczny->PodajIloscCykli(), 1);
     EXPECT_EQ(std::pair(cykliczny->PodajPoczatekCyklu(0), cykliczny->PodajKoniecCyklu(0)),
               std::pair(600, 900));
-    // 700 lies inside 600..900 and 10080 is out of the week.
-    EXPECT_EQ(pominiete.Cykle, 2);
 }
 
 TEST_P(SchowekWpisu, KopiaWklejonaDoNowegoWpisu)
@@ -304,29 +297,26 @@ TEST_P(SchowekWpisu, WklejanieKonczySieZawszeBezTrybuImportu)
               QStringList{u"Wklejanie danych wpisu HZC [48]: Schowek pusty lub zły format danych"_s});
     EXPECT_FALSE(okno->TrwaImport);
 
-    // A text from another database asks first, No being the default; No pastes nothing.
+    // A text from another database pastes without a word; only the ids known here are taken.
     const int a = Towar(u"Kawa"_s);
     const QString obcy =
         u"QOR7_WpisHZC\r\nBAZA:Inna\r\nTYP:SP;PROMOCJA\r\nSP_TOWARY:2\r\nSP_TOWAR_0:%1;10000\r\n"
         "SP_TOWAR_1:999999;10000\r\nNARZUCANY:1\r\nSKLEPY:1\r\nSKLEP_0:7\r\n"_s.arg(a);
     QGuiApplication::clipboard()->setText(obcy);
     Komunikaty.clear();
-    okno->SbWklejClick();
-    ASSERT_EQ(Komunikaty.size(), 1);
-    EXPECT_TRUE(
-        Komunikaty[0].startsWith(u"Wklejanie danych wpisu HZC [292]: Dane w schowku skopiowano z innej "
-                                 "bazy danych (Inna)."_s))
-        << Komunikaty[0].toStdString();
-    EXPECT_EQ(nowy->PodajIloscTowarow(), 0);
-
-    // Yes pastes what is known here and says once what was skipped.
-    Odpowiedz = TxTools::idYes;
-    Komunikaty.clear();
     Potwierdz();
     okno->SbWklejClick();
+    EXPECT_EQ(Komunikaty, QStringList());
+    EXPECT_EQ(Ceny(*nowy), u"%1=1/0/0/0"_s.arg(a));
+    EXPECT_EQ(Sklepy(*nowy), QList<int>{7});
+
+    // Cancelling the parts dialog changes nothing and leaves the import mode clear.
+    QGuiApplication::clipboard()->setText(u"QOR7_WpisHZC\r\nSP_TOWARY:0\r\n"_s);
+    OknaTestowe::PodczasOkna<TFmQORHarmWpisKopiowanie>(
+        [](TFmQORHarmWpisKopiowanie& o) { o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick(); });
+    okno->SbWklejClick();
     EXPECT_EQ(nowy->PodajIloscTowarow(), 1);
-    ASSERT_EQ(Komunikaty.size(), 2);
-    EXPECT_TRUE(Komunikaty[1].endsWith(u"towary: 1, sklepy: 0, cykle: 0"_s)) << Komunikaty[1].toStdString();
+    EXPECT_FALSE(okno->TrwaImport);
 
     // A shop list that cannot be read ends the paste with its error, the import mode cleared.
     Baza().ExecSQL(u"alter table Sklep rename to SklepStary"_s);

@@ -18,7 +18,9 @@
 #include "tests/pricing/HarmWpisTest.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QLineEdit>
 #include <QSettings>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -154,6 +156,10 @@ TEST_P(SklepyWpisu, SklepyZGrupy)
     wpis->Wczytaj(id);
     auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, wpis.get());
     okno->DostosujWszystkieKontrolki();
+    // Both buttons stand side by side after the shops' text.
+    ASSERT_TRUE(okno->SbGrupaSklepow->isVisibleTo(okno.get()) && okno->SbSklepy->isVisibleTo(okno.get()));
+    EXPECT_FALSE(okno->SbGrupaSklepow->geometry().intersects(okno->SbSklepy->geometry()));
+    EXPECT_LE(okno->EdSklepy->geometry().right(), okno->SbGrupaSklepow->x());
     // No stored group: an empty name, and nothing changes.
     okno->SbGrupaSklepowClick();
     EXPECT_EQ(Sklepy(*wpis), QList<int>{30});
