@@ -247,6 +247,36 @@ TEST_P(WykazHarmWpisow, ZakresDatIEdytoryCzasu)
     EXPECT_EQ(l.FiltrSklepow->GetCount(), 0);
 }
 
+// The columns in their order with their titles, widths and where their texts stand.
+TEST_P(WykazHarmWpisow, KolumnyWykazu)
+{
+    NowaLista(1);
+    auto& o = Otworz();
+    const Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter, R = Qt::AlignRight | Qt::AlignVCenter,
+                        S = Qt::AlignCenter;
+    const struct {
+        const char* Nazwa;
+        QString Tytul;
+        int Szerokosc;
+        Qt::Alignment Komorka;
+    } kolumny[] = {{"HarmId", u"Id"_s, 50, R},          {"HarmTyp", u"Typ"_s, 80, L},
+                   {"Nazwa", u"Nazwa"_s, 160, L},        {"Uwzgledniony", u"Status"_s, 80, S},
+                   {"WaznyOd", u"Ważny od"_s, 100, L},   {"WaznyDo", u"Ważny do"_s, 100, L},
+                   {"CyklHarmNazwa", u"Wg wzorca cyklicznego"_s, 180, L}};
+    TMSections& sekcje = o.Header->GetSections();
+    ASSERT_EQ(sekcje.GetCount(), int(std::size(kolumny)));
+    for (int i = 0; i < sekcje.GetCount(); ++i) {
+        const TMSection* s = sekcje.GetItem(i);
+        SCOPED_TRACE(kolumny[i].Nazwa);
+        EXPECT_EQ(s->GetName(), QString::fromLatin1(kolumny[i].Nazwa));
+        EXPECT_EQ(s->GetTitle(), kolumny[i].Tytul);
+        EXPECT_EQ(s->GetWidth(), kolumny[i].Szerokosc);
+        EXPECT_EQ(s->GetTitleAlignment(), S);
+        EXPECT_EQ(s->GetAlignment(), kolumny[i].Komorka);
+    }
+    EXPECT_FALSE(sekcje.Find(u"HarmId"_s)->GetVisible());
+}
+
 TEST_P(WykazHarmWpisow, ListaWzorcowCyklicznych)
 {
     NowaLista(2);
