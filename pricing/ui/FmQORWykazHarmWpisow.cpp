@@ -705,10 +705,15 @@ void TFmQORWykazHarmWpisow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     const bool naTowarze = aktywna == EdFiltrTowar;
     const bool naSklepach = aktywna == EdFiltrSklepy || aktywna == EdFiltrSklepy2;
     const bool naFiltrze = naTowarze || naSklepach;
-    if (TMStatusButton* del = bar->FindButton(u"Del"_s))
+    // The Del button keeps showing its key while a filter field has lent the key to the clear buttons.
+    if (TMStatusButton* del = bar->FindButton(u"Del"_s)) {
         del->SetShortCut(naFiltrze ? QKeySequence() : QKeySequence(Qt::Key_Delete));
-    if (TMStatusButton* kasuj = bar->FindButton(u"Kasuj"_s))
+        del->SetShortCutText(naFiltrze ? u"Del"_s : QString());
+    }
+    if (TMStatusButton* kasuj = bar->FindButton(u"Kasuj"_s)) {
         kasuj->SetShortCut(naFiltrze ? QKeySequence(Qt::Key_Delete) : QKeySequence());
+        kasuj->SetShortCutText(naFiltrze ? QString() : u"Del"_s);
+    }
     SbKasujTowar->setText(naTowarze ? u"Del"_s : QString());
     SbKasujSklepy->setText(naSklepach ? u"Del"_s : QString());
     SbKasujSklepy2->setText(SbKasujSklepy->text());

@@ -475,6 +475,7 @@ TEST_P(WykazHarmWpisow, FiltrSklepowCentraliIDwuklikNaSklepach)
     TMStatusButton& del = o.PodajStatBar()->ButtonByName(u"Del"_s);
     TMStatusButton& kasuj = o.PodajStatBar()->ButtonByName(u"Kasuj"_s);
     EXPECT_TRUE(del.GetShortCut().isEmpty());
+    EXPECT_EQ(del.GetShortCutText(), u"Del"_s);
     EXPECT_EQ(kasuj.GetShortCut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(o.SbKasujSklepy->text(), u"Del"_s);
     EXPECT_EQ(o.SbKasujSklepy2->text(), u"Del"_s);
@@ -488,6 +489,7 @@ TEST_P(WykazHarmWpisow, FiltrSklepowCentraliIDwuklikNaSklepach)
     EXPECT_FALSE(o.ObsluzPrzycisk(&kasuj, true, true));
     Skrot(o, o.GrDane);
     EXPECT_EQ(del.GetShortCut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(del.GetShortCutText(), QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText));
     EXPECT_TRUE(kasuj.GetShortCut().isEmpty());
     EXPECT_TRUE(o.SbKasujSklepy->text().isEmpty());
 
