@@ -237,7 +237,7 @@ bool TDmQORListaHarmWpisow::CzySklep() const
 void TDmQORListaHarmWpisow::PoOtwarciu(bool pelne)
 {
     if (FiltrSklepow != nullptr && !FiltrSklepow->GetIsEmpty() &&
-        (FiltrNarzucony == 1 || CzyFiltrSklepowCentrali())) {
+        (FiltrNarzucony == 1 || CzyFiltrSklepowNaModemach())) {
         const TMField& id = Query->FieldByName(u"HarmId"_s);
         // The rows that stay are swapped forward in their order and the rest cut from the end, each removal
         // the data set's last row: deleting from the middle would shift every later row each time.
@@ -310,7 +310,7 @@ bool TDmQORListaHarmWpisow::CzyFiltrSklepowNarzuconych() const
     return FiltrSklepow != nullptr && CentralaSieci && FiltrNarzucony == 1;
 }
 
-bool TDmQORListaHarmWpisow::CzyFiltrSklepowCentrali() const
+bool TDmQORListaHarmWpisow::CzyFiltrSklepowNaModemach() const
 {
     return FiltrSklepow != nullptr && Wykazy != nullptr && Wykazy->CentralaNaModemach &&
            PodajBazeDanych()->NumerProgramu() == 3;

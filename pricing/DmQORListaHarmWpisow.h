@@ -32,7 +32,7 @@ public:
     void PrzywrocElement(int id) override;
 
     bool CzyFiltrSklepowNarzuconych() const;
-    bool CzyFiltrSklepowCentrali() const;
+    bool CzyFiltrSklepowNaModemach() const;
     bool PodajSklepyWpisu(TMacSetOfIntegers& sklepy);
 
     // The texts of the columns, as the query's fields show them.

@@ -219,7 +219,9 @@ void TFmQORFormularzHarmWpisu::UstawNaglowekZImportu(const QString& nazwa, const
     bool zeSklepami = true;
     if (wpis.PodajBazeDanych()->NumerProgramu() == 5) {
         CbNarzucany->setCurrentIndex(dlaSklepow ? 1 : 0);
-        CbZakladaBlokady->setCurrentIndex(dlaSklepow && blokady && kod == u"HZC_ZMIANA"_s ? 1 : 0);
+        // A file for the head office says nothing of locks: the window's choice stays.
+        if (dlaSklepow)
+            CbZakladaBlokady->setCurrentIndex(blokady && kod == u"HZC_ZMIANA"_s ? 1 : 0);
         zeSklepami = dlaSklepow;
         UstawionoBlokady = true;
         wpis.UstawBlokadyCen(CbZakladaBlokady->currentIndex() != 0);

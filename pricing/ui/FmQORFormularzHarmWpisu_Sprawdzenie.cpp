@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -46,9 +47,29 @@ QString T(const char* id, const QString& tekst)
     return TMLgTools::GetString(u"QorWyDok_FQorFmHW"_s, QString::fromLatin1(id), tekst);
 }
 
+// A message of several pieces is translated piece by piece: the first under `id`, the next ones under `id`
+// numbered on ("_00001", "_00002").
+QString Kawalki(const char* id, std::initializer_list<QString> kawalki)
+{
+    QString wynik;
+    int n = 0;
+    for (const QString& k : kawalki) {
+        const QString klucz = n == 0 ? QString::fromLatin1(id)
+                                     : QString::fromLatin1(id) + u"_%1"_s.arg(n, 5, 10, QLatin1Char('0'));
+        wynik += TMLgTools::GetString(u"QorWyDok_FQorFmHW"_s, klucz, k);
+        ++n;
+    }
+    return wynik;
+}
+
+int Zapytaj(const QString& tekst, const char* idTytulu, const QString& tytul, int flagi)
+{
+    return TxTools::MsgBox(tekst, T(idTytulu, tytul), flagi);
+}
+
 int Zapytaj(const char* idTekstu, const QString& tekst, const char* idTytulu, const QString& tytul, int flagi)
 {
-    return TxTools::MsgBox(T(idTekstu, tekst), T(idTytulu, tytul), flagi);
+    return Zapytaj(T(idTekstu, tekst), idTytulu, tytul, flagi);
 }
 
 [[noreturn]] void Przerwij()
@@ -146,12 +167,13 @@ void TFmQORFormularzHarmWpisu::SprawdzPoprawnosc()
         const bool zakPrzesuniety = !ZakupRozpoczety && mozna && PrzesunPrzeszlyPoczatek(false);
         if ((spPrzesuniety && sprzedaz) || (zakPrzesuniety && zakup)) {
             DostosujOkresy();
-            if (fsp::Zapytaj(
-                    "SprPoprPrzeszly",
-                    u"Ustawiono taki termin zmian cen, że wpis harmonogramu powinien już zostać "
-                    "uwzględniony.\nPonieważ wprowadzanie takich wpisów jest zabronione, daty zostały "
-                    "przestawione na aktualne.\n\nCzy kontynuować zapis?"_s,
-                    "SprPoprPrzeszlyTytul", u"Uwaga na czas zmiany"_s, fsp::PytanieNie) != TxTools::idYes)
+            if (fsp::Zapytaj(fsp::Kawalki("SprPoprPrzeszly",
+                                          {u"Ustawiono taki termin zmian cen, że wpis harmonogramu powinien już "
+                                           "zostać uwzględniony.\n"_s,
+                                           u"Ponieważ wprowadzanie takich wpisów jest zabronione, daty zostały "
+                                           "przestawione na aktualne.\n\n"_s,
+                                           u"Czy kontynuować zapis?"_s}),
+                             "SprPoprPrzeszlyTytul", u"Uwaga na czas zmiany"_s, fsp::PytanieNie) != TxTools::idYes)
                 fsp::Przerwij();
             if (CzyMoznaZapisac() && CzyPromocja() &&
                 (wpis.PodajWaznyDo() < wpis.PodajWaznyOd() ||
@@ -255,30 +277,31 @@ void TFmQORFormularzHarmWpisu::SprawdzLinieCen(bool zakup, bool sprzedaz)
         bool Obejmuje;
         TMacSetOfIntegers& DoUsuniecia;
         bool& Pytano;
-        const char* IdUsun;
         QString TekstUsun;
         const char* IdTytuluUsun;
-        const char* IdBrak;
         QString TekstBrak;
         const char* IdTytuluBrak;
     };
     TStrona strony[] = {
-        {wZakupu, zakup, usunZakupu, pytanoZakup, "SprPoprTylkoSp",
-         u"Zapis ma dotyczyć tylko cen sprzedaży.\r\nUtracone zostaną wprowadzone wcześniej zmiany cen "
-         u"zakupu.\r\n"
-         "Czy kontynuować?"_s,
-         "SprPoprZapisTytul", "SprPoprBrakCenyZak",
-         u"Dla ktoregoś z towarów nie wpisano nowej ceny zakupu.\r\nDla takich towarów program wpisze "
-         u"aktualną "
-         "cenę zakupu z karty towaru.\r\nCzy kontynuować?"_s,
+        {wZakupu, zakup, usunZakupu, pytanoZakup,
+         fsp::Kawalki("SprPoprTylkoSp", {u"Zapis ma dotyczyć tylko cen sprzedaży.\r\n"_s,
+                                         u"Utracone zostaną wprowadzone wcześniej zmiany cen zakupu.\r\n"_s,
+                                         u"Czy kontynuować?"_s}),
+         "SprPoprZapisTytul",
+         fsp::Kawalki("SprPoprBrakCenyZak",
+                      {u"Dla ktoregoś z towarów nie wpisano nowej ceny zakupu.\r\n"_s,
+                       u"Dla takich towarów program wpisze aktualną cenę zakupu z karty towaru.\r\n"_s,
+                       u"Czy kontynuować?"_s}),
          "SprPoprZapisTytul_00001"},
-        {wSprzedazy, sprzedaz, usunSprzedazy, pytanoSprzedaz, "SprPoprTylkoZak",
-         u"Zapis ma dotyczyć tylko cen zakupu.\r\nUtracone zostaną wprowadzone wcześniej zmiany cen "
-         u"sprzedaży."
-         "\r\nCzy kontynuować?"_s,
-         "SprPoprZapisTytul_00002", "SprPoprBrakCenSp",
-         u"Dla ktoregoś z towarów nie wpisano nowych cen sprzedaży.\r\nDla takich towarów program wpisze "
-         "aktualne ceny sprzedaży z karty towaru.\r\nCzy kontynuować?"_s,
+        {wSprzedazy, sprzedaz, usunSprzedazy, pytanoSprzedaz,
+         fsp::Kawalki("SprPoprTylkoZak", {u"Zapis ma dotyczyć tylko cen zakupu.\r\n"_s,
+                                          u"Utracone zostaną wprowadzone wcześniej zmiany cen sprzedaży.\r\n"_s,
+                                          u"Czy kontynuować?"_s}),
+         "SprPoprZapisTytul_00002",
+         fsp::Kawalki("SprPoprBrakCenSp",
+                      {u"Dla ktoregoś z towarów nie wpisano nowych cen sprzedaży.\r\n"_s,
+                       u"Dla takich towarów program wpisze aktualne ceny sprzedaży z karty towaru.\r\n"_s,
+                       u"Czy kontynuować?"_s}),
          "SprPoprZapisTytul_00003"}};
     for (int i = 0;; ++i) {
         const int towId = KolejnoscTowarow->PodajTowId(i);
@@ -294,12 +317,12 @@ void TFmQORFormularzHarmWpisu::SprawdzLinieCen(bool zakup, bool sprzedaz)
             for (int poziom = 1; poziom <= (&s.Wpis == &wZakupu ? 1 : 4) && !linia; ++poziom)
                 linia = s.Wpis.PodajCene(towId, poziom, c);
             if (!s.Obejmuje && linia) {
-                if (s.DoUsuniecia.GetIsEmpty() && fsp::Zapytaj(s.IdUsun, s.TekstUsun, s.IdTytuluUsun, tytul,
+                if (s.DoUsuniecia.GetIsEmpty() && fsp::Zapytaj(s.TekstUsun, s.IdTytuluUsun, tytul,
                                                                fsp::PytanieNie) != TxTools::idYes)
                     fsp::Przerwij();
                 s.DoUsuniecia.Add(towId);
             } else if (s.Obejmuje && !linia) {
-                if (!s.Pytano && fsp::Zapytaj(s.IdBrak, s.TekstBrak, s.IdTytuluBrak, tytul,
+                if (!s.Pytano && fsp::Zapytaj(s.TekstBrak, s.IdTytuluBrak, tytul,
                                               fsp::PytanieTak) != TxTools::idYes)
                     fsp::Przerwij();
                 s.Pytano = true;

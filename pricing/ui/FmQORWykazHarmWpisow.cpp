@@ -289,7 +289,7 @@ TFmQORWykazHarmWpisow::TFmQORWykazHarmWpisow(QWidget* owner, int tryb, TDmQORLis
     }
 
     PanCentrala->setVisible(l.CentralaSieci);
-    PanSklepy->setVisible(l.CzyFiltrSklepowCentrali());
+    PanSklepy->setVisible(l.CzyFiltrSklepowNaModemach());
     FSklepy.Clear();
     l.FiltrSklepow = &FSklepy;
     if (wzorce) {
@@ -356,12 +356,20 @@ TFmQORWykazHarmWpisow::TFmQORWykazHarmWpisow(QWidget* owner, int tryb, TDmQORLis
                wzorce ? fwh::T("TFmQORWySTitle_00001", u"Powtarzać do"_s)
                       : fwh::T("HeaderSections1Title_00006", u"Ważny do"_s),
                100, true, true, srodek);
-    if (l.CentralaSieci || l.CzyFiltrSklepowCentrali())
+    if (l.CentralaSieci || l.CzyFiltrSklepowNaModemach())
         sekcje.Add(u"Sklepy"_s, fwh::T("HeaderSectionsSklepyTitle_00001", u"Sklepy"_s), 150, true, true,
                    srodek);
     if (!wzorce)
         sekcje.Add(u"CyklHarmNazwa"_s, fwh::T("HeaderSectionsCyklHarmTitle", u"Wg wzorca cyklicznego"_s), 180,
                    true, true, srodek);
+    // Every title stands centred; of the cells the id keeps to the right and the state to the middle.
+    for (int i = 0; i < sekcje.GetCount(); ++i) {
+        TMSection* s = sekcje.GetItem(i);
+        s->SetTitleAlignment(srodek);
+        s->SetAlignment(s->GetName() == u"HarmId"_s         ? Qt::AlignRight | Qt::AlignVCenter
+                        : s->GetName() == u"Uwzgledniony"_s ? srodek
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
+    }
     setWindowTitle(fwh::T("str", u"Harmonogram Zmian Cen"_s));
 }
 
@@ -611,7 +619,7 @@ void TFmQORWykazHarmWpisow::DostosujKontrolke(QWidget* kontrolka)
                                   : Qt::ClickFocus);
     } else if (kontrolka == EdFiltrSklepy || kontrolka == EdFiltrSklepy2) {
         const bool pierwsze = kontrolka == EdFiltrSklepy;
-        const bool oferowany = pierwsze ? l.CzyFiltrSklepowNarzuconych() : l.CzyFiltrSklepowCentrali();
+        const bool oferowany = pierwsze ? l.CzyFiltrSklepowNarzuconych() : l.CzyFiltrSklepowNaModemach();
         (pierwsze ? PanCentrala : PanSklepy)->setEnabled(true);
         kontrolka->setEnabled(oferowany);
         (pierwsze ? SbFiltrSklepy : SbFiltrSklepy2)->setVisible(oferowany);
@@ -697,10 +705,15 @@ void TFmQORWykazHarmWpisow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     const bool naTowarze = aktywna == EdFiltrTowar;
     const bool naSklepach = aktywna == EdFiltrSklepy || aktywna == EdFiltrSklepy2;
     const bool naFiltrze = naTowarze || naSklepach;
-    if (TMStatusButton* del = bar->FindButton(u"Del"_s))
+    // The Del button keeps showing its key while a filter field has lent the key to the clear buttons.
+    if (TMStatusButton* del = bar->FindButton(u"Del"_s)) {
         del->SetShortCut(naFiltrze ? QKeySequence() : QKeySequence(Qt::Key_Delete));
-    if (TMStatusButton* kasuj = bar->FindButton(u"Kasuj"_s))
+        del->SetShortCutText(naFiltrze ? u"Del"_s : QString());
+    }
+    if (TMStatusButton* kasuj = bar->FindButton(u"Kasuj"_s)) {
         kasuj->SetShortCut(naFiltrze ? QKeySequence(Qt::Key_Delete) : QKeySequence());
+        kasuj->SetShortCutText(naFiltrze ? QString() : u"Del"_s);
+    }
     SbKasujTowar->setText(naTowarze ? u"Del"_s : QString());
     SbKasujSklepy->setText(naSklepach ? u"Del"_s : QString());
     SbKasujSklepy2->setText(SbKasujSklepy->text());
@@ -710,7 +723,7 @@ void TFmQORWykazHarmWpisow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
         {"FiltrNarzucany", CzyCentrala()},
         {"FiltrZakladaBlokady", CzyCentrala()},
         {"FiltrTowar", l.MoznaZmieniacTowar},
-        {"FiltrSklepy", l.CzyFiltrSklepowNarzuconych() || l.CzyFiltrSklepowCentrali()},
+        {"FiltrSklepy", l.CzyFiltrSklepowNarzuconych() || l.CzyFiltrSklepowNaModemach()},
         {"CenyZak", !wzorce},
         {"CenySp", !wzorce},
         {"FiltrDaty", !wzorce},
@@ -764,7 +777,7 @@ bool TFmQORWykazHarmWpisow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
     }
     if (przycisk->HasName(u"FiltrSklepy"_s)) {
         const bool narzucone = l.CzyFiltrSklepowNarzuconych();
-        if (!narzucone && !l.CzyFiltrSklepowCentrali())
+        if (!narzucone && !l.CzyFiltrSklepowNaModemach())
             return false;
         ZamknijEdytorCzasu();
         // Both filters are offered only to a head office over modems; the head-office panel's goes first.
@@ -861,7 +874,7 @@ QLineEdit* TFmQORWykazHarmWpisow::AktywnePoleSklepowDoSkasowania()
         return nullptr;
     if (aktywna == EdFiltrSklepy && l.CzyFiltrSklepowNarzuconych())
         return EdFiltrSklepy;
-    if (aktywna == EdFiltrSklepy2 && l.CzyFiltrSklepowCentrali())
+    if (aktywna == EdFiltrSklepy2 && l.CzyFiltrSklepowNaModemach())
         return EdFiltrSklepy2;
     return nullptr;
 }
@@ -876,7 +889,7 @@ void TFmQORWykazHarmWpisow::SbFiltrSklepyClick()
 {
     PokazKontrolke(GrDane);
     TDmQORListaHarmWpisow& l = PodajListe();
-    if (!l.CzyFiltrSklepowNarzuconych() && !l.CzyFiltrSklepowCentrali())
+    if (!l.CzyFiltrSklepowNarzuconych() && !l.CzyFiltrSklepowNaModemach())
         return;
     {
         auto sklepy = fwh::ListaSklepow(PodajWykazy(), false);
@@ -891,7 +904,7 @@ void TFmQORWykazHarmWpisow::SbKasujSklepyClick()
 {
     PokazKontrolke(GrDane);
     TDmQORListaHarmWpisow& l = PodajListe();
-    if ((!l.CzyFiltrSklepowNarzuconych() && !l.CzyFiltrSklepowCentrali()) || FSklepy.GetIsEmpty())
+    if ((!l.CzyFiltrSklepowNarzuconych() && !l.CzyFiltrSklepowNaModemach()) || FSklepy.GetIsEmpty())
         return;
     FSklepy.Clear();
     PokazSklepy();

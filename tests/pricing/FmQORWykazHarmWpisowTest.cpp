@@ -247,6 +247,36 @@ TEST_P(WykazHarmWpisow, ZakresDatIEdytoryCzasu)
     EXPECT_EQ(l.FiltrSklepow->GetCount(), 0);
 }
 
+// The columns in their order with their titles, widths and where their texts stand.
+TEST_P(WykazHarmWpisow, KolumnyWykazu)
+{
+    NowaLista(1);
+    auto& o = Otworz();
+    const Qt::Alignment L = Qt::AlignLeft | Qt::AlignVCenter, R = Qt::AlignRight | Qt::AlignVCenter,
+                        S = Qt::AlignCenter;
+    const struct {
+        const char* Nazwa;
+        QString Tytul;
+        int Szerokosc;
+        Qt::Alignment Komorka;
+    } kolumny[] = {{"HarmId", u"Id"_s, 50, R},          {"HarmTyp", u"Typ"_s, 80, L},
+                   {"Nazwa", u"Nazwa"_s, 160, L},        {"Uwzgledniony", u"Status"_s, 80, S},
+                   {"WaznyOd", u"Ważny od"_s, 100, L},   {"WaznyDo", u"Ważny do"_s, 100, L},
+                   {"CyklHarmNazwa", u"Wg wzorca cyklicznego"_s, 180, L}};
+    TMSections& sekcje = o.Header->GetSections();
+    ASSERT_EQ(sekcje.GetCount(), int(std::size(kolumny)));
+    for (int i = 0; i < sekcje.GetCount(); ++i) {
+        const TMSection* s = sekcje.GetItem(i);
+        SCOPED_TRACE(kolumny[i].Nazwa);
+        EXPECT_EQ(s->GetName(), QString::fromLatin1(kolumny[i].Nazwa));
+        EXPECT_EQ(s->GetTitle(), kolumny[i].Tytul);
+        EXPECT_EQ(s->GetWidth(), kolumny[i].Szerokosc);
+        EXPECT_EQ(s->GetTitleAlignment(), S);
+        EXPECT_EQ(s->GetAlignment(), kolumny[i].Komorka);
+    }
+    EXPECT_FALSE(sekcje.Find(u"HarmId"_s)->GetVisible());
+}
+
 TEST_P(WykazHarmWpisow, ListaWzorcowCyklicznych)
 {
     NowaLista(2);
@@ -445,6 +475,7 @@ TEST_P(WykazHarmWpisow, FiltrSklepowCentraliIDwuklikNaSklepach)
     TMStatusButton& del = o.PodajStatBar()->ButtonByName(u"Del"_s);
     TMStatusButton& kasuj = o.PodajStatBar()->ButtonByName(u"Kasuj"_s);
     EXPECT_TRUE(del.GetShortCut().isEmpty());
+    EXPECT_EQ(del.GetShortCutText(), u"Del"_s);
     EXPECT_EQ(kasuj.GetShortCut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(o.SbKasujSklepy->text(), u"Del"_s);
     EXPECT_EQ(o.SbKasujSklepy2->text(), u"Del"_s);
@@ -458,6 +489,7 @@ TEST_P(WykazHarmWpisow, FiltrSklepowCentraliIDwuklikNaSklepach)
     EXPECT_FALSE(o.ObsluzPrzycisk(&kasuj, true, true));
     Skrot(o, o.GrDane);
     EXPECT_EQ(del.GetShortCut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(del.GetShortCutText(), QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText));
     EXPECT_TRUE(kasuj.GetShortCut().isEmpty());
     EXPECT_TRUE(o.SbKasujSklepy->text().isEmpty());
 

@@ -314,5 +314,17 @@ TEST_P(ImportyOknaHarmWpisu, BlokadyCenZPlikuCentrali)
         EXPECT_EQ(wpis->CzyBlokadyCen(), *blokady == '1');
         EXPECT_EQ(okno->PodajWpisZakupu().CzyBlokadyCen(), *blokady == '1');
     }
+    // A header for the head office turns the entry to it and leaves the locks choice as the window had it.
+    {
+        auto wpis = Wpis();
+        auto okno = Okno(*wpis);
+        okno->CbZakladaBlokady->setCurrentIndex(1);
+        okno->UstawNaglowekZImportu(u"Centrala"_s, u"HZC_ZMIANA"_s, false, false, QString(), TDateTime(),
+                                    TDateTime(), TDateTime(), TDateTime());
+        EXPECT_EQ(okno->CbNarzucany->currentIndex(), 0);
+        EXPECT_EQ(okno->CbZakladaBlokady->currentIndex(), 1);
+        EXPECT_TRUE(wpis->CzyBlokadyCen());
+        EXPECT_TRUE(okno->PodajWpisZakupu().CzyBlokadyCen());
+    }
     Wykazy.reset();
 }

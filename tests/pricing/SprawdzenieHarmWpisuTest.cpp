@@ -3,6 +3,7 @@
 // moved to the next minute, the price lines of each direction completed or dropped, deleted goods and shops.
 
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -18,6 +19,8 @@
 #include "tests/pricing/HarmWpisTest.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,6 +215,29 @@ TEST_P(SprawdzenieWpisu, PrzeszlyPoczatekIBrakZmianCen)
     auto oknoPustego = Okno(*pusty);
     EXPECT_FALSE(Zapisz(*oknoPustego));
     EXPECT_EQ(Komunikaty, QStringList{u"Brak zmian cen [48]"_s});
+}
+
+// A translation gives each piece of a message apart; the pieces are joined in their order.
+TEST_P(SprawdzenieWpisu, KomunikatyTlumaczoneKawalkami)
+{
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    for (const char* id : {"SprPoprPrzeszly", "SprPoprPrzeszly_00001", "SprPoprPrzeszly_00002",
+                           "SprPoprBrakCenSp", "SprPoprBrakCenSp_00001", "SprPoprBrakCenSp_00002"})
+        plik.write("QorWyDok_FQorFmHW\t" + QByteArray(id) + "\t<" + QByteArray(id) + ">\n");
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    struct TJezyk {
+        ~TJezyk() { TMLgTools::UnloadLanguage(); }
+    } jezyk;
+
+    auto wpis = Nowy(1, u"Promocja"_s, TDateTime::Now() - 1, TDateTime::Now() + 3);
+    wpis->DodajTowar(Towar(u"Kawa"_s), -1);
+    auto okno = Okno(*wpis);
+    EXPECT_FALSE(Zapisz(*okno, {TxTools::idNo}));
+    ASSERT_EQ(Teksty.size(), 1);
+    EXPECT_EQ(Teksty[0], u"<SprPoprPrzeszly><SprPoprPrzeszly_00001><SprPoprPrzeszly_00002>"_s);
 }
 
 TEST_P(SprawdzenieWpisu, LinieCenWgZakresuCen)
