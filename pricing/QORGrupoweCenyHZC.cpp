@@ -179,9 +179,13 @@ void TQORGrupoweCenyHZC::Zastosuj(TSposob sposob, const TMacSetOfIntegers& towar
     if (tabele)
         for (int k = 0; k < 3; ++k)
             t[k] = UtworzMarzownik(w, k + 1);
-    // The decrease is typed negative and taken off as a discount of the same size.
+    // The decrease is typed negative and taken off as a discount of the same size. In the margin form a cut
+    // of 100 % or more is typed freely; the discount stops it at 99.99 %, and the decrease keeps what was
+    // really taken off.
     TQORRabatHurtowy obnizka(FormaRabatuNarzut ? 1 : 0);
     obnizka.UstawWartosc(-Zmniejszenie.PodajWartosc());
+    if (sposob == sCenyProc && Zmniejszanie)
+        Zmniejszenie.UstawWartosc(-obnizka.PodajWartosc());
     for (int towId : towary.Values()) {
         Wpis.DodajTowar(towId, -1);
         Currency p, d, h, n, x;
@@ -251,10 +255,11 @@ void TQORGrupoweCenyHZC::Zastosuj(TSposob sposob, const TMacSetOfIntegers& towar
 
 TQORGrupoweCenyHZC::TSposob TQORGrupoweCenyHZC::WczytajUstawienia(QSettings& rejestr, const QString& klucz)
 {
+    // Called only once the window has been shown before: a way is then always preselected, the fallback one
+    // when no value was ever confirmed.
     rejestr.beginGroup(klucz + gch::Podklucz);
-    const bool jest = !rejestr.allKeys().isEmpty();
     TSposob sposob = sBrak;
-    if (jest) {
+    {
         const QChar opcja = gch::PierwszaLitera(gch::Tekst(rejestr, u"Opcja"_s));
         const QChar ceny = gch::PierwszaLitera(gch::Tekst(rejestr, u"KtoreCeny"_s));
         const bool zapisaneBrutto = ceny == u'B' ? true : (ceny == u'N' ? false : CenyBrutto);

@@ -4,7 +4,6 @@
 #include "framework/QORNarzutNocny.h"
 #include "framework/QORRabatHurtowy.h"
 #include "platform/korvel/Currency.h"
-#include "pricing/QORZmniejszenieCen.h"
 
 #include <QString>
 
@@ -38,7 +37,8 @@ public:
     // counts as none.
     void Zastosuj(TSposob sposob, const TMacSetOfIntegers& towary, TDmQORHarmWpis* wpisZakupu = nullptr);
 
-    // The stored way and values under klucz + "/OstatnieUstawienia"; sBrak when nothing is stored.
+    // The stored way and values under klucz + "/OstatnieUstawienia"; with no stored way the margin way, on the
+    // purchase side the equal price.
     TSposob WczytajUstawienia(QSettings& rejestr, const QString& klucz);
     void ZapiszUstawienia(QSettings& rejestr, const QString& klucz, TSposob sposob);
 
@@ -57,7 +57,7 @@ public:
     TQORRabatHurtowy RabatHurtowy;
     TQORNarzutNocny NarzutNocny;
     TQORRabatHurtowy Rabat;
-    TQORZmniejszenieCen Zmniejszenie;
+    TQORRabatHurtowy Zmniejszenie;
     TQORNarzutNocny Narzut;
     TQORNarzutNocny Zwiekszenie;
     bool Zmniejszanie = false;

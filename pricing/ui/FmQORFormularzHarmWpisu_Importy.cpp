@@ -7,7 +7,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
-#include "pricing/OznaczImportyInwentaryzatora.h"
+#include "pricing/OznaczUsunieteDaneZInwMobilnego.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/SklepyZNumerow.h"
 
@@ -38,7 +38,7 @@ int RodzajEdiWpisuHZC(TDmQORHarmWpis& wpis)
 
 void TFmQORFormularzHarmWpisu::PoZapisaniu(bool)
 {
-    OznaczImportyInwentaryzatora(Wykazy, true, *ImportyInwentaryzatora);
+    OznaczUsunieteDaneZInwMobilnego(Wykazy, true, ImportyInwentaryzatora.get());
     ImportyInwentaryzatora->Clear();
 }
 

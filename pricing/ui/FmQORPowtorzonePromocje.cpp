@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,35 +40,35 @@ struct TKolumna {
 };
 
 const std::vector<TKolumna> KolumnyZak{
-    {u"Lp", u"Nr poz.", 56, true},
-    {u"Towar", u"Towar", 150, true},
-    {u"Kod", u"Kod", 80, true},
+    {u"Lp", u"Nr poz.", 50, true},
+    {u"Towar", u"Towar", 200, true},
+    {u"Kod", u"Kod", 100, true},
     {u"TypCeny", u"Typ ceny", 80, true},
-    {u"Cena", u"Z bieżącego HZC", 120, true},
+    {u"Cena", u"Z bieżącego HZC", 110, true},
     {u"HarmId", u"HarmId", 50, false},
     {u"Separator", u"", 20, true},
-    {u"InnaCena", u"Zaplanowana na innym HZC", 180, true},
-    {u"HarmNazwa", u"[HarmId]  Nazwa HZC", 150, true},
-    {u"CzasPromocji", u"Czas promocji", 250, true},
+    {u"InnaCena", u"Zaplanowana na innym HZC", 80, true},
+    {u"HarmNazwa", u"[HarmId]  Nazwa HZC", 200, true},
+    {u"CzasPromocji", u"Czas promocji", 230, true},
 };
 
 const std::vector<TKolumna> KolumnySp{
-    {u"Lp", u"Nr poz.", 56, true},
-    {u"Towar", u"Towar", 150, true},
-    {u"Kod", u"Kod", 80, true},
+    {u"Lp", u"Nr poz.", 50, true},
+    {u"Towar", u"Towar", 200, true},
+    {u"Kod", u"Kod", 100, true},
     {u"TypCeny", u"Typ ceny", 80, true},
-    {u"Cena", u"Z bieżącego HZC", 120, true},
+    {u"Cena", u"Z bieżącego HZC", 110, true},
     {u"CenaHurt", u"Cena hurt.", 60, false},
     {u"CenaDod", u"Cena dod.", 60, false},
     {u"CenaNoc", u"Cena noc.", 60, false},
     {u"Separator", u"", 20, true},
     {u"HarmId", u"HarmId", 50, false},
-    {u"InnaCena", u"Zaplanowana na innym HZC", 180, true},
+    {u"InnaCena", u"Zaplanowana na innym HZC", 80, true},
     {u"InnaCenaHurt", u"Cena hurt.", 60, false},
     {u"InnaCenaDod", u"Cena dod.", 60, false},
     {u"InnaCenaNoc", u"Cena noc.", 60, false},
-    {u"HarmNazwa", u"[HarmId]  Nazwa HZC", 150, true},
-    {u"CzasPromocji", u"Czas promocji", 250, true},
+    {u"HarmNazwa", u"[HarmId]  Nazwa HZC", 200, true},
+    {u"CzasPromocji", u"Czas promocji", 230, true},
 };
 
 // The purchase sections whose widths are kept, after the purchase panel's height.
@@ -83,7 +84,9 @@ void DodajKolumny(TMHeader& naglowek, const std::vector<TKolumna>& kolumny, cons
         QString tytul = QString::fromUtf16(k.Tytul);
         if (nazwa != u"Separator"_s)
             tytul = T(przedrostek + QString::number(++n).rightJustified(5, u'0'), tytul);
-        naglowek.GetSections().Add(nazwa, tytul, k.Szerokosc, k.Widoczna, nazwa != u"Separator"_s);
+        // A title wider than its column in the font this machine maps widens the column rather than clip.
+        const int szerokosc = std::max(k.Szerokosc, naglowek.fontMetrics().horizontalAdvance(tytul) + 12);
+        naglowek.GetSections().Add(nazwa, tytul, szerokosc, k.Widoczna, nazwa != u"Separator"_s);
     }
 }
 

@@ -83,13 +83,13 @@ TEST_P(OknaGrupowychCen, SprzedazPrzezStronyIZapamietanySposob)
     EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Okna/GrupowaMarzaHZC/OstatnieUstawienia/Opcja"_s).toString(),
               u"Rabat"_s);
 
-    // The way used last is preselected; a cut of the whole price is refused and the page stays.
+    // The way used last is preselected; text that is no percentage is refused and the page stays.
     PodczasOkna<TFmQORHarmWpisGrupowaMarza>([](TFmQORHarmWpisGrupowaMarza& okno) {
         EXPECT_TRUE(Kontrolka<QRadioButton>(okno, "RbRabat")->isChecked());
         Kontrolka<QRadioButton>(okno, "RbCenyProc")->setChecked(true);
         OK(okno);
         auto* proc = Kontrolka<TMEditor>(okno, "MEdCenyProc");
-        proc->setText(u"-100"_s);
+        proc->setText(u"x"_s);
         EXPECT_ANY_THROW(okno.AkceptujKontrolke(proc));
         EXPECT_EQ(okno.PgCtrl->currentWidget()->objectName(), u"TsCenyProc"_s);
         okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
@@ -108,6 +108,13 @@ TEST_P(OknaGrupowychCen, ZakupWgRabatuBezZaokraglen)
     auto wpis = Wpis();
     wpis->UstawTyp(2);
     PodczasOkna<TFmQORHarmWpisGrupowaCenaZak>([](TFmQORHarmWpisGrupowaCenaZak& okno) {
+        EXPECT_FALSE(Kontrolka<QRadioButton>(okno, "RbCeny")->isChecked());
+        okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(UstalCenyZakupuHarmonogramu(*wpis, Zbior(towar)));
+    PodczasOkna<TFmQORHarmWpisGrupowaCenaZak>([](TFmQORHarmWpisGrupowaCenaZak& okno) {
+        // Shown once before, never confirmed: the equal price is the fallback way.
+        EXPECT_TRUE(Kontrolka<QRadioButton>(okno, "RbCeny")->isChecked());
         EXPECT_EQ(Kontrolka<QLabel>(okno, "LblZakBrutto")->text(), u"NETTO"_s);
         Kontrolka<QRadioButton>(okno, "RbRabat")->setChecked(true);
         OK(okno);

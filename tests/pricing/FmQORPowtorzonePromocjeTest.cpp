@@ -98,6 +98,18 @@ TEST_F(PowtorzonePromocje, SiatkiIOkresyWgList)
     EXPECT_EQ(okno->LblCzas2->text(), u"Czas promocji sp:"_s);
     EXPECT_EQ(okno->LblCzasPromocjiOd2->text(), u"2026-06-01 08:01"_s);
 
+    // The form's widths, widened only where a title would be clipped in this machine's font.
+    for (TMHeader* h : {okno->HPromZak, okno->HPromSp}) {
+        for (int i = 0; i < h->GetSections().GetCount(); ++i) {
+            const TMSection* s = h->GetSections().GetItem(i);
+            EXPECT_GE(s->GetWidth(), h->fontMetrics().horizontalAdvance(s->GetTitle()))
+                << s->GetName().toStdString();
+        }
+        for (const auto& [nazwa, szerokosc] :
+             {std::pair{u"Towar"_s, 200}, {u"Kod"_s, 100}, {u"HarmNazwa"_s, 200}, {u"CzasPromocji"_s, 230}})
+            EXPECT_EQ(h->GetSections().Find(nazwa)->GetWidth(), szerokosc) << nazwa.toStdString();
+    }
+
     const int lp = Kolumna(okno->HPromZak, u"Lp"_s);
     const int towar = Kolumna(okno->HPromZak, u"Towar"_s);
     const int cena = Kolumna(okno->HPromZak, u"Cena"_s);

@@ -139,8 +139,9 @@ TEST_P(GrupoweCenyHZC, ZmianaProcentowaIZakresZmniejszenia)
         {true, u"-50"_s, false, 6},    // 9 / 1.5
         {false, u"-50"_s, false, 4.5}, // 9 x 0.5
         {false, u"10"_s, false, 10},   // an increase in the margin form: 9 / 0.9
-        {false, u"-100"_s, true, 9},   // no cut takes the whole price, in either form
-        {true, u"-100"_s, true, 9},    {false, u"-150"_s, true, 9},
+        {true, u"-100"_s, true, 9},    // the mark-up form cannot take the whole price
+        {false, u"-100"_s, false, 1},  // the margin form takes it, stopped at 99.99 % and the purchase price
+        {false, u"-150"_s, false, 1},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.tekst.toStdString() + (p.formaNarzutu ? " od 100" : " w 100"));
@@ -162,6 +163,9 @@ TEST_P(GrupoweCenyHZC, ZmianaProcentowaIZakresZmniejszenia)
         }
         g.Zastosuj(TQORGrupoweCenyHZC::sCenyProc, Zbior({towar}));
         EXPECT_EQ(Ceny(*wpis, towar)[0], C(p.cenaDet));
+        if (p.tekst.startsWith(u"-1"_s) && !p.blad) {
+            EXPECT_EQ(g.Zmniejszenie.PodajWartosc(), C(-0.9999));
+        }
     }
 }
 
@@ -188,8 +192,13 @@ TEST_P(GrupoweCenyHZC, UstawieniaZachowujaSkutekWartosci)
     auto wpis = Wpis();
     wpis->UstawTyp(0);
     {
+        // The window was shown before but never confirmed: the fallback way of each side.
         TQORGrupoweCenyHZC g(*wpis, false);
-        EXPECT_EQ(g.WczytajUstawienia(*rejestr, klucz), TQORGrupoweCenyHZC::sBrak);
+        EXPECT_EQ(g.WczytajUstawienia(*rejestr, klucz), TQORGrupoweCenyHZC::sMarza);
+        auto zakup = Wpis();
+        zakup->UstawTyp(2);
+        TQORGrupoweCenyHZC z(*zakup, true);
+        EXPECT_EQ(z.WczytajUstawienia(*rejestr, klucz), TQORGrupoweCenyHZC::sCeny);
     }
     {
         // 25 % in the mark-up form, and prices typed gross.

@@ -14,7 +14,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
-#include "pricing/OznaczImportyInwentaryzatora.h"
+#include "pricing/OznaczUsunieteDaneZInwMobilnego.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/exchange/EdiTest.h"
@@ -202,7 +202,10 @@ TEST_P(ImportyOknaHarmWpisu, DaneInwentaryzatoraUsunieteWMiedzyczasieSaPomijane)
     for (int id : {usuniete, nieaktywne, mobilne})
         importy.Add(id);
     Odpowiedzi odpowiedzi({6});
-    OznaczImportyInwentaryzatora(Wykazy.get(), true, importy);
+    // Without a set there is nothing to ask about.
+    OznaczUsunieteDaneZInwMobilnego(Wykazy.get(), true, nullptr);
+    EXPECT_TRUE(odpowiedzi.Pudelka.empty());
+    OznaczUsunieteDaneZInwMobilnego(Wykazy.get(), true, &importy);
     EXPECT_EQ(Aktywny(mobilne), 0);
     EXPECT_EQ(Aktywny(nieaktywne), 0);
 }

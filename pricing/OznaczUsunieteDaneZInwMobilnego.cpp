@@ -1,4 +1,4 @@
-#include "pricing/OznaczImportyInwentaryzatora.h"
+#include "pricing/OznaczUsunieteDaneZInwMobilnego.h"
 
 #include "documents/DmQORDokument.h"
 #include "framework/DmQORWDBase.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace OznaczImportyInwentaryzatora_detail
+namespace OznaczUsunieteDaneZInwMobilnego_detail
 {
 // The document type under which the mobile device's exported counts are kept.
 constexpr int TypDanychInwentaryzatora = 981;
@@ -20,12 +20,13 @@ QString Tekst(const char* id, const QString& domyslny)
 {
     return TMLgTools::GetString(u"QorWyDok_OznaczImportyInw"_s, QString::fromLatin1(id), domyslny);
 }
-} // namespace OznaczImportyInwentaryzatora_detail
+} // namespace OznaczUsunieteDaneZInwMobilnego_detail
 
-void OznaczImportyInwentaryzatora(TDmQORWDWykazy* wykazy, bool dlaWpisuHZC, const TMacSetOfIntegers& importy)
+void OznaczUsunieteDaneZInwMobilnego(TDmQORWDWykazy* wykazy, bool dlaWpisuHZC,
+                                     const TMacSetOfIntegers* importy)
 {
-    namespace d = OznaczImportyInwentaryzatora_detail;
-    if (importy.GetCount() == 0)
+    namespace d = OznaczUsunieteDaneZInwMobilnego_detail;
+    if (importy == nullptr || importy->GetCount() == 0)
         return;
     const QString tekst =
         (dlaWpisuHZC
@@ -37,10 +38,10 @@ void OznaczImportyInwentaryzatora(TDmQORWDWykazy* wykazy, bool dlaWpisuHZC, cons
     if (TxTools::MsgBox(tekst, tytul, TxTools::mbYesNo | TxTools::mbIconQuestion) != TxTools::idYes)
         return;
     auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, wykazy);
-    for (int i = 0; i < importy.GetCount(); ++i) {
+    for (int i = 0; i < importy->GetCount(); ++i) {
         // A record deleted since it was taken has nothing left to mark; the others still are.
         try {
-            dokument->Wczytaj(importy.GetValues(i));
+            dokument->Wczytaj(importy->GetValues(i));
         } catch (const EQORWDError& blad) {
             if (blad.MacCode() != 2001)
                 throw;
