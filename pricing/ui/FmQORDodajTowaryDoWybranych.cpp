@@ -117,7 +117,9 @@ void TFmQORDodajTowaryDoWybranych::PodajTekstKontrolki(QString& tekst, QWidget* 
 
 void TFmQORDodajTowaryDoWybranych::AkceptujKontrolke(QWidget* kontrolka)
 {
-    if (kontrolka == RbRabat || kontrolka == RbCena) {
+    // OK's round of controls reaches the buttons before the editor and the list: showing the held values
+    // then would drop a discount or a price kind still being typed or chosen.
+    if ((kontrolka == RbRabat || kontrolka == RbCena) && !AkceptacjaWszystkich) {
         // The offered way wins; with both offered, the one selected.
         if (Rabaty && (!StaleCeny || RbRabat->isChecked())) {
             RbRabat->setChecked(true);

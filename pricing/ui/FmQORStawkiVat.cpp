@@ -10,6 +10,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -186,14 +187,28 @@ void TFmQORStawkiVat::UstawWiersz(int wiersz)
 
 void TFmQORStawkiVat::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
-    if (kontrolka != GrStawki) {
+    // The cell's editor is the grid's own: Enter there ends the edit rather than leaving the grid.
+    if (kontrolka != GrStawki && !GrStawki->isAncestorOf(kontrolka)) {
         TFmQORWDDlgBase::ObsluzEnter(kontrolka, przejdzDalej, ctrl);
         return;
     }
     przejdzDalej = false;
     const QModelIndex biezacy = GrStawki->currentIndex();
+    ZamknijEdytor();
     if (biezacy.isValid() && biezacy.row() + 1 < FModel->rowCount({}))
         GrStawki->setCurrentIndex(FModel->index(biezacy.row() + 1, 0));
+}
+
+bool TFmQORStawkiVat::ZamknijEdytor()
+{
+    const QModelIndex biezacy = GrStawki->currentIndex();
+    QWidget* edytor = biezacy.isValid() ? GrStawki->indexWidget(biezacy) : nullptr;
+    if (edytor == nullptr)
+        return false;
+    QAbstractItemDelegate* delegat = GrStawki->itemDelegateForIndex(biezacy);
+    emit delegat->commitData(edytor);
+    emit delegat->closeEditor(edytor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void TFmQORStawkiVat::ModyfikujPrzyciski(TMStatusButtonBar* bar)
@@ -213,6 +228,8 @@ bool TFmQORStawkiVat::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwo
         return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
     if (!CzyEdycjaDozwolona())
         return false;
+    // The window's round of controls passes the grid by, so a rate still being typed is taken here.
+    ZamknijEdytor();
     AkceptujWszystkieKontrolki();
     if (Stawki.CzyRowne(StawkiPierwotne)) {
         UstawWynikModalny(2);

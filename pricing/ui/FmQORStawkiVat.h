@@ -22,6 +22,8 @@ public:
     // The cursor moves once the grid has finished the edit in progress.
     void UstawWierszPozniej(int wiersz);
     void UstawWiersz(int wiersz);
+    // Closes a cell being typed and accepts its text; false when no cell is open.
+    bool ZamknijEdytor();
 
     void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;

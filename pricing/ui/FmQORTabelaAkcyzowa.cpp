@@ -206,14 +206,9 @@ bool TFmQORTabelaAkcyzowa::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnie
     if (przycisk->GetName() == u"OK"_s) {
         if (!akcjaDozwolona)
             return true;
+        // Only typed values are held to the ranges: a new period with no period to start from keeps its
+        // zeros when the operator confirms them untouched.
         AkceptujWszystkieKontrolki();
-        // Values the operator never typed are held to the same ranges, so an untouched 0 is not stored.
-        for (TMEditor* e : {MEdStawkaAkc, MEdProcCenyMax, MEdMinStawkaAkc})
-            if (CzyUzywany(e) && !CzyWZakresie(*Wartosc(e), e == MEdProcCenyMax)) {
-                PokazBladWartosci();
-                PokazKontrolke(e);
-                return true;
-            }
         if (NowyOkres && Tabela != nullptr) {
             const int pozycja = Tabela->GetPosition();
             bool jest = false;

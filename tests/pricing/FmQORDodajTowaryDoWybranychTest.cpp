@@ -58,6 +58,42 @@ TEST(DodajTowaryDoWybranych, RabatLubStalaCena)
     EXPECT_TRUE(pudelka.Pytania.empty());
 }
 
+TEST(DodajTowaryDoWybranych, EnterWEdytorzeIListyDzialaJakOK)
+{
+    OknaTestowe::TOdpowiedzi pudelka;
+    const QLocale poprzedni;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    int odpowiedz = 0;
+    Currency rabat;
+    bool poCtrlEnter = false;
+    PodczasOkna<TFmQORDodajTowaryDoWybranych>([&](TFmQORDodajTowaryDoWybranych& okno) {
+        QTest::keyClicks(okno.focusWidget(), u"12,5"_s);
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return, Qt::ControlModifier);
+        poCtrlEnter = okno.isVisible();
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+        if (okno.isVisible() && okno.PodajWynikModalny() == 0)
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_TRUE(PokazDodajTowaryDoWybranych(odpowiedz, rabat, 2, true, true));
+    EXPECT_TRUE(poCtrlEnter);
+    EXPECT_EQ(odpowiedz, 5);
+    EXPECT_EQ(rabat, Currency::FromDouble(0.125));
+    QLocale::setDefault(poprzedni);
+
+    // Ctrl+S moves to the fixed price; Enter in the list confirms the kind shown.
+    PodczasOkna<TFmQORDodajTowaryDoWybranych>([](TFmQORDodajTowaryDoWybranych& okno) {
+        OknaTestowe::Klawisz(&okno, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(okno.focusWidget(), okno.CbCena);
+        okno.CbCena->setCurrentIndex(1);
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+        if (okno.isVisible() && okno.PodajWynikModalny() == 0)
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_TRUE(PokazDodajTowaryDoWybranych(odpowiedz, rabat, 2, true, true));
+    EXPECT_EQ(odpowiedz, 2);
+    EXPECT_TRUE(pudelka.Pytania.empty());
+}
+
 TEST(DodajTowaryDoWybranych, NieoferowanySposobOdsylaDoDrugiego)
 {
     {

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModel>
 #include <QTableView>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using OknaTestowe::PodczasOkna;
@@ -161,6 +162,30 @@ TEST_P(OknoStawekVat, SavingAsksOnlyForAChangedSetAndReplacesTheTableAtOnce)
         EXPECT_FALSE(PokazStawkiVat(Wykazy(Baza())));
         EXPECT_EQ(StawkiWBazie(), (QStringList{u"800"_s, u"500"_s, u"-1"_s}));
     }
+}
+
+TEST_P(OknoStawekVat, TypedRatesAreTakenByEnterAndByTheSaveKey)
+{
+    TOdpowiedzi odpowiedzi({TxTools::idYes});
+    bool naNowymWierszu = false;
+    QStringList poEnter;
+    PodczasOkna<TFmQORStawkiVat>([&](TFmQORStawkiVat& okno) {
+        // Typing in the new-rate row and Enter add the rate and leave the cursor there for the next one.
+        okno.GrStawki->setFocus();
+        okno.GrStawki->setCurrentIndex(okno.GrStawki->model()->index(3, 0));
+        QTest::keyClicks(okno.focusWidget(), u"5"_s);
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        poEnter = Wiersze(okno);
+        naNowymWierszu = okno.GrStawki->currentIndex().row() == 4;
+        // A rate still being typed when the save key comes is taken first.
+        QTest::keyClicks(okno.focusWidget(), u"7"_s);
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+    });
+    EXPECT_TRUE(PokazStawkiVat(Wykazy(Baza())));
+    EXPECT_EQ(poEnter, (QStringList{u"23 %"_s, u"8 %"_s, u"5 %"_s, u"ZW"_s, u"<nowa>"_s}));
+    EXPECT_TRUE(naNowymWierszu);
+    EXPECT_EQ(StawkiWBazie(), (QStringList{u"2300"_s, u"800"_s, u"700"_s, u"500"_s, u"-1"_s}));
 }
 
 TEST_P(OknoStawekVat, WithoutRightOneOrWithGoodsOfTheHeadOfficeOnlyBrowses)

@@ -104,22 +104,28 @@ TEST_P(OknoTabeliAkcyzowej, WartosciSpozaZakresuSaOdrzucane)
 TEST_P(OknoTabeliAkcyzowej, OKSprawdzaNieruszoneWartosciIDzienOkresu)
 {
     TOdpowiedzi odpowiedzi;
-    // Pattern 0: the percent and the minimum are off, grey and empty, and an untouched 0 rate is refused.
+    // Values are tested only when typed: untouched zeros of every value in use are confirmed as they are.
+    {
+        auto zera = Okno(true, true);
+        EXPECT_TRUE(OK(*zera));
+        EXPECT_TRUE(odpowiedzi.Pytania.empty());
+        EXPECT_EQ(zera->StawkaAkc, Currency());
+        EXPECT_EQ(zera->ProcCenyMax, Currency());
+        EXPECT_EQ(zera->MinStawkaAkc, Currency());
+    }
+    // Pattern 0: the percent and the minimum are off, grey and empty.
     auto okno = Okno(false, false);
     EXPECT_FALSE(okno->MEdProcCenyMax->isEnabled());
     EXPECT_FALSE(okno->LblMinStawkaAkc->isEnabled());
     EXPECT_TRUE(okno->MEdMinStawkaAkc->text().isEmpty());
     EXPECT_EQ(okno->PodajOstatniEdytor(), okno->MEdStawkaAkc);
-    EXPECT_FALSE(OK(*okno));
-    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
-    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, BladWartosci);
 
     Wpisz(*okno, okno->MEdStawkaAkc, u"2,5"_s);
     // A day the table already has is refused and the dialog stays open for another one.
     okno->DtpOdDaty->setDate(QDate(2026, 3, 1));
     EXPECT_FALSE(OK(*okno));
-    ASSERT_EQ(odpowiedzi.Pytania.size(), 2u);
-    EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, u"Już jest okres z tą datą"_s);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Już jest okres z tą datą"_s);
     okno->DtpOdDaty->setDate(QDate(2026, 3, 2));
     EXPECT_TRUE(OK(*okno));
     EXPECT_EQ(okno->OdDaty, Chwila(2026, 3, 2, 0, 0));

@@ -112,6 +112,39 @@ TEST_P(OknoGrupySklepow, OdczytIUsuwanieZListy)
     EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"Czy na pewno usunąć grupę 'Alfa'?"_s);
 }
 
+TEST_P(OknoGrupySklepow, EnterNaLiscieBierzeNazweIZapisuje)
+{
+    TQORGrupaSklepow grupa(FWykazy.get());
+    grupa.WczytajSklepy();
+    grupa.ZapiszGrupe(u"Alfa"_s);
+    TOdpowiedzi odpowiedzi({TxTools::idYes});
+    bool okNaLiscie = true;
+    QString tekst;
+    PodczasOkna<TFmQORZapisGrupySklepow>([&](TFmQORZapisGrupySklepow& okno) {
+        // Active, as the user's window is: the buttons follow the focus.
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+        okno.GrGrupy->setFocus();
+        okNaLiscie = okno.PodajStatBar()->ButtonByName(u"OK"_s).GetEnabled();
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+        EXPECT_EQ(okno.focusWidget(), okno.EdNazwa);
+        tekst = okno.EdNazwa->text();
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+        if (okno.isVisible() && okno.PodajWynikModalny() == 0)
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    QString nazwa = u"Nowa"_s;
+    EXPECT_TRUE(PokazZapisGrupySklepow(nazwa, grupa, true));
+    EXPECT_FALSE(okNaLiscie);
+    EXPECT_EQ(tekst, u"Alfa"_s);
+    EXPECT_EQ(nazwa, u"Alfa"_s);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Zapis grupy sklepów"_s);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+              u"Grupa o nazwie 'Alfa' już istnieje.\r\nCzy nadpisać istniejącą grupę o tej nazwie?"_s);
+    EXPECT_EQ(Wiersze(u"Nowa"_s), 0);
+}
+
 TRELVO_NA_OBU_SILNIKACH(OknoGrupySklepow);
 
 } // namespace FmQORZapisGrupySklepowTest_detail
