@@ -296,65 +296,54 @@ void TQORGrupowaZmianaStawkiVAT::ZmienStawki(TPostep& postep)
         gzv::T(u"AFmProgrUstawTek_00006"_s, u"Przygotowanie dokumentów zmiany stawki VAT..."_s));
     UtworzDokumenty(d);
 
-    // From here on the documents exist: whatever ends the run, they are left summed when no goods changed.
-    try {
-        postep.UstawTekst2(gzv::T(u"AFmProgrUstawTek_00007"_s, u"Odczyt aktualnych stawek i cen..."_s));
-        std::vector<TTowar> towary;
-        CzytajZaznaczone(
-            baza, ZbiorRoboczy,
-            u"select TowId, Nazwa, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc,\r\n"
-            " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 2) as StareCeny,\r\n"
-            " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 4) as StaraCenaZak,\r\n"
-            " ObslugaPartii\r\n"
-            "from Towar\r\n"_s,
-            false, [&](int towId, const QVariantList& w) {
-                const auto cena = [&](int i) {
-                    const Currency c = TMField::NaKwote(w[i]).Round(4);
-                    return c < Currency() ? Currency() : c;
-                };
-                towary.push_back({towId, TMField::NaTekst(w[1]), int(TMField::NaCalkowita(w[2])),
-                                  TMField::CzyNull(w[3]) ? 0 : int(TMField::NaCalkowita(w[3])), cena(4),
-                                  cena(5), cena(6), cena(7), cena(8), w[9], w[10],
-                                  std::clamp(int(TMField::NaCalkowita(w[11])), 0, 99)});
-            });
-        if (postep.CzyPrzerwac())
-            throw EQORPrzerwanie();
-        postep.UstawTekst2(
-            gzv::T(u"AFmProgrUstawTek_00008"_s, u"Aktualizacja stawek i ewentualnie cen..."_s));
-        postep.UstawProcent(0);
+    // A stop or an error from here on leaves the documents saved, unsummed, with Opcja2 = 1; when goods
+    // changed, the report warns that the stock repair must sum them.
+    postep.UstawTekst2(gzv::T(u"AFmProgrUstawTek_00007"_s, u"Odczyt aktualnych stawek i cen..."_s));
+    std::vector<TTowar> towary;
+    CzytajZaznaczone(
+        baza, ZbiorRoboczy,
+        u"select TowId, Nazwa, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc,\r\n"
+        " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 2) as StareCeny,\r\n"
+        " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 4) as StaraCenaZak,\r\n"
+        " ObslugaPartii\r\n"
+        "from Towar\r\n"_s,
+        false, [&](int towId, const QVariantList& w) {
+            const auto cena = [&](int i) {
+                const Currency c = TMField::NaKwote(w[i]).Round(4);
+                return c < Currency() ? Currency() : c;
+            };
+            towary.push_back({towId, TMField::NaTekst(w[1]), int(TMField::NaCalkowita(w[2])),
+                              TMField::CzyNull(w[3]) ? 0 : int(TMField::NaCalkowita(w[3])), cena(4),
+                              cena(5), cena(6), cena(7), cena(8), w[9], w[10],
+                              std::clamp(int(TMField::NaCalkowita(w[11])), 0, 99)});
+        });
+    if (postep.CzyPrzerwac())
+        throw EQORPrzerwanie();
+    postep.UstawTekst2(
+        gzv::T(u"AFmProgrUstawTek_00008"_s, u"Aktualizacja stawek i ewentualnie cen..."_s));
+    postep.UstawProcent(0);
 
-        baza.StartTransakcji();
-        try {
-            const int ile = int(towary.size());
-            for (int i = 0; i <= ile; ++i) {
-                if ((i < ile && d.Partia.GetCount() >= gzv::WielkoscPartii) ||
-                    (i == ile && d.Partia.GetCount() > 0)) {
-                    ZapiszPartie(d);
-                    postep.UstawProcent(i * 100 / std::max(1, ile));
-                    baza.KoniecTransakcji();
-                    Zmieniono += d.Partia.GetCount();
-                    d.Partia.Clear();
-                    baza.StartTransakcji();
-                    if (postep.CzyPrzerwac())
-                        throw EQORPrzerwanie();
-                }
-                if (i < ile)
-                    ZmienTowar(d, towary[size_t(i)]);
+    baza.StartTransakcji();
+    try {
+        const int ile = int(towary.size());
+        for (int i = 0; i <= ile; ++i) {
+            if ((i < ile && d.Partia.GetCount() >= gzv::WielkoscPartii) ||
+                (i == ile && d.Partia.GetCount() > 0)) {
+                ZapiszPartie(d);
+                postep.UstawProcent(i * 100 / std::max(1, ile));
+                baza.KoniecTransakcji();
+                Zmieniono += d.Partia.GetCount();
+                d.Partia.Clear();
+                baza.StartTransakcji();
+                if (postep.CzyPrzerwac())
+                    throw EQORPrzerwanie();
             }
-            baza.KoniecTransakcji();
-        } catch (...) {
-            baza.WycofTransakcji();
-            throw;
+            if (i < ile)
+                ZmienTowar(d, towary[size_t(i)]);
         }
+        baza.KoniecTransakcji();
     } catch (...) {
-        // Documents left unsummed would be wrong in every warehouse with nobody told of it; with no goods
-        // changed there is nothing inconsistent to warn of, so they are closed as at a normal end.
-        if (Zmieniono == 0) {
-            try {
-                PodsumujDokumenty(d);
-            } catch (...) {
-            }
-        }
+        baza.WycofTransakcji();
         throw;
     }
     d.Profile.reset();

@@ -279,7 +279,7 @@ TEST_P(GrupowaZmianaStawkiVATTest, BatchesStopsAndScheduleRepair)
         int PrzerwijPrzy;
         int Zmienione;
         int Opcja2;
-    } przypadki[] = {{2, 100, 1}, {1, 0, 0}};
+    } przypadki[] = {{2, 100, 1}, {1, 0, 1}};
     for (const auto& p : przypadki) {
         Baza().ExecSQL(u"update Towar set Stawka = 2300"_s);
         const TMacSetOfIntegers zaznaczone = Zbior(1, 101);
