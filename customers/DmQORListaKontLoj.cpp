@@ -40,8 +40,9 @@ void TDmQORListaKontLoj::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane
         return TMLgTools::GetString(u"QorWyDok_DQorLiKL"_s, id, domyslny);
     };
     tekstowe.Dodaj(u"Nazwa"_s, tekst(u"zDosAPolaTekDodajDostrue_00001"_s, u"Nazwa"_s), true);
-    liczbowe.Dodaj(SklepId < 0 ? u"KontoId"_s : u"SklepKontoId"_s,
-                   tekst(u"zDosAPolaLicDodajDostrue_00001"_s, u"Id konta"_s), true);
+    // One field name for both kinds of list, so a user's choice of filter fields holds for shop copies too.
+    liczbowe.Dodaj(u"KontoId"_s, tekst(u"zDosAPolaLicDodajDostrue_00001"_s, u"Id konta"_s), true,
+                   SklepId < 0 ? u"KontoId"_s : u"SklepKontoId"_s);
 }
 
 void TDmQORListaKontLoj::WczytajElement(TDmQORElement& element)

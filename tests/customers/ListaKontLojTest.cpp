@@ -1,5 +1,7 @@
 #include "tests/customers/KontaLojTest.h"
 
+#include "platform/qordb/QORPolaFiltrowane.h"
+
 #include <QList>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,19 @@ TEST_P(ListaKontLojTest, FiltersByActivityContractorAndCardCodeAndSortsByTypeThe
     lista->Wczytaj();
     EXPECT_TRUE(Id(*lista).isEmpty());
     EXPECT_FALSE(lista->CzyPoleSortowania(u"Stan"_s));
+
+    // The id filter field keeps its name for a shop's copies; only the column it compares changes.
+    for (const int sklep : {-1, 3}) {
+        lista->SklepId = sklep;
+        int rodzaj = -1;
+        TQORPolaFiltrowane tekstowe, liczbowe;
+        lista->SpiszDostepnePola(rodzaj, tekstowe, liczbowe);
+        EXPECT_EQ(rodzaj, 0);
+        ASSERT_EQ(liczbowe.GetIleDostepnych(), 1);
+        EXPECT_EQ(liczbowe.GetNazwa(0), u"KontoId"_s);
+        EXPECT_EQ(liczbowe.GetWyrazenie(0), sklep < 0 ? u"KontoId"_s : u"SklepKontoId"_s);
+        EXPECT_EQ(tekstowe.GetNazwa(0), u"Nazwa"_s);
+    }
 }
 
 // The account's contractor column follows right 268 as the document list does: a firm's name always, a
