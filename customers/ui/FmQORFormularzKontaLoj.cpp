@@ -156,10 +156,10 @@ TFmQORFormularzKontaLoj::TFmQORFormularzKontaLoj(QWidget* owner, TDmQORKontoLoj*
                                    sekcje[i].second.second, true, false, Qt::AlignCenter);
     GrKarty = new TMTextGrid(panKarty, HdKarty, u"GrKarty"_s);
     GrKarty->OnGetText = [this](int k, int w, QString& t) { GrKartyGetText(k, w, t); };
-    connect(GrKarty, &QAbstractItemView::doubleClicked, this, [this] {
-        if (PodajKonto().PodajLiczbeKart() > 0)
-            StatBar->ButtonByName(u"Szczegoly"_s).DoClick();
-    });
+    GrKarty->OnCellClick = [this](int kolumna, int wiersz, QPoint punkt, Qt::MouseButton przycisk,
+                                  Qt::KeyboardModifiers shift, bool dwukrotnie) {
+        GrKartyCellClick(kolumna, wiersz, punkt, przycisk, shift, dwukrotnie);
+    };
     ukladKart->addWidget(HdKarty);
     ukladKart->addWidget(GrKarty, 1);
 
@@ -416,6 +416,14 @@ void TFmQORFormularzKontaLoj::GrKartyGetText(int kolumna, int wiersz, QString& t
     default:
         break;
     }
+}
+
+void TFmQORFormularzKontaLoj::GrKartyCellClick(int, int, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                               bool dwukrotnie)
+{
+    // Only a double click of the left button opens the card's details.
+    if (dwukrotnie && przycisk == Qt::LeftButton && PodajKonto().PodajLiczbeKart() > 0)
+        StatBar->ButtonByName(u"Szczegoly"_s).DoClick();
 }
 
 void TFmQORFormularzKontaLoj::ModyfikujPrzyciski(TMStatusButtonBar* bar)

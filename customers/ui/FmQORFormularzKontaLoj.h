@@ -4,6 +4,7 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/ui/FmQORFormularzElementu.h"
 
+#include <QPoint>
 #include <QString>
 #include <optional>
 
@@ -44,6 +45,8 @@ public:
     void DostosujFormularz() override;
 
     void GrKartyGetText(int kolumna, int wiersz, QString& tekst);
+    void GrKartyCellClick(int kolumna, int wiersz, QPoint punkt, Qt::MouseButton przycisk,
+                          Qt::KeyboardModifiers shift, bool dwukrotnie);
     void SbKontoMatkaClick();
     void SbKasujKontoMatkaClick();
 

@@ -202,6 +202,21 @@ TEST_P(OknaKontLojTest, ASavedCardCannotBeRemovedAndANewOneGoesWithoutAQuestion)
     okno.PokazKontrolke(okno.GrKarty);
     QApplication::processEvents();
     okno.GrKarty->SetRow(0);
+    // A double click of the left button opens the card's details; one of the right button does not.
+    for (const Qt::MouseButton przycisk : {Qt::RightButton, Qt::LeftButton}) {
+        bool otwarte = false;
+        QTimer::singleShot(0, [&otwarte] {
+            if (QWidget* modalne = QApplication::activeModalWidget()) {
+                otwarte = true;
+                modalne->close();
+            }
+        });
+        okno.GrKarty->OnCellClick(0, 0, QPoint(), przycisk, Qt::NoModifier, true);
+        QApplication::processEvents();
+        EXPECT_EQ(otwarte, przycisk == Qt::LeftButton);
+    }
+    okno.PokazKontrolke(okno.GrKarty);
+    okno.GrKarty->SetRow(0);
     okno.PodajStatBar()->ButtonByName(u"Usun"_s).DoClick();
     EXPECT_EQ(
         Komunikaty,
