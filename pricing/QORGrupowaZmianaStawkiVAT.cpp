@@ -493,9 +493,7 @@ void TQORGrupowaZmianaStawkiVAT::ZmienTowar(TDane& d, const TTowar& t)
         const QString tekst = gzv::T(u"str_00007"_s, u"z "_s) + FormatujStawkeVat(stara, false) +
                               gzv::T(u"str_00008"_s, u" na "_s) + FormatujStawkeVat(nowa, false) + zmianaZak +
                               zmianaSp;
-        baza.ExecSQLWKolejce(u"INSERT INTO Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId)\r\n"
-                             "VALUES (:Sesja, getdate(), 102, 9, :Tekst, :TowId)"_s,
-                             {{u"Sesja"_s, baza.GetSesjaId()}, {u"Tekst"_s, tekst}, {u"TowId"_s, t.TowId}});
+        baza.RejestrujZmiane(102, tekst, 9, t.TowId, -1, QString());
 
         // The prices head office imposes on its shops keep their gross too.
         std::map<int, gzv::TNarzCenyDet> narzucone;
