@@ -180,14 +180,14 @@ TFmQORFormularzKontaLoj::TFmQORFormularzKontaLoj(QWidget* owner, TDmQORKontoLoj*
     uklad->setColumnStretch(1, 1);
     uklad->setRowStretch(4, 1);
 
-    StatBar->AddButton(u"Dodaj"_s, okno::T("StatBarButtonsDodajText", u"Dodaj kartę"_s),
-                       QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    StatBar->AddButton(u"Dodaj"_s, u"Dodaj kartę"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert));
     TMStatusButton* szczegoly =
-        StatBar->AddButton(u"Szczegoly"_s, okno::T("StatBarButtonsSzczegolText", u"Szczegóły karty"_s),
-                           QKeySequence(Qt::Key_F7));
+        StatBar->AddButton(u"Szczegoly"_s, u"Szczegóły karty"_s, QKeySequence(Qt::Key_F7));
     szczegoly->SetShortCutText(u"F7, Enter"_s);
-    StatBar->AddButton(u"Usun"_s, okno::T("StatBarButtonsUsunText", u"Usuń kartę"_s),
-                       QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    StatBar->AddButton(u"Usun"_s, u"Usuń kartę"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    // Every button of the bar, the base's too, takes its text from this window's own section.
+    PrzetlumaczPrzyciskiWgNazw(okno::Sekcja, QStringList{u"OK"_s, u"Zastosuj"_s, u"Anuluj"_s} + PrzyciskiPol() +
+                                                 QStringList{u"Dodaj"_s, u"Szczegoly"_s, u"Usun"_s});
 
     TDmQORKontoLoj& k = PodajKonto();
     OpcjeReplikacji = PodajOpcjeReplikacjiKontrahentow(Wykazy);

@@ -5,6 +5,7 @@
 #include "customers/ui/FmQORWykazKontLojalnosciowych.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "framework/DmQORListaElementow.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -15,11 +16,14 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -139,6 +143,29 @@ TEST_P(OknaKontLojTest, TheAccountWindowShowsItsAccountAndItsParentAndSavesOnlyW
     zapisane->Wczytaj(id);
     TFmQORFormularzKontaLoj zapisaneZ84(nullptr, zapisane.get());
     EXPECT_FALSE(zapisaneZ84.CzyMoznaZapisac());
+}
+
+// The bar's buttons, the base's hidden field buttons among them, are translated in the window's section.
+TEST_P(OknaKontLojTest, TheBarsButtonsAreTranslatedInTheWindowsSection)
+{
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("QorWyDok_FQorFmKL\tStatBarButtonsDodajText\tAdd card\n"
+               "QorWyDok_FQorFmKL\tStatBarButtonsSzczegolText\tCard details\n"
+               "QorWyDok_FQorFmKL\tStatBarButtonsCtrlEnteText\tAccept field\n"
+               "QorWyDok_FQorFmKL\tStatBarButtonsPrevCtrlText\tPrevious field\n");
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    const auto jezyk = qScopeGuard([] { TMLgTools::UnloadLanguage(); });
+    auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, Wykazy());
+    TFmQORFormularzKontaLoj okno(nullptr, konto.get());
+    TMStatusButtonBar& bar = *okno.PodajStatBar();
+    EXPECT_EQ(bar.ButtonByName(u"Dodaj"_s).GetText(), u"Add card"_s);
+    EXPECT_EQ(bar.ButtonByName(u"Szczegoly"_s).GetText(), u"Card details"_s);
+    EXPECT_EQ(bar.ButtonByName(u"CtrlEnter"_s).GetText(), u"Accept field"_s);
+    EXPECT_EQ(bar.ButtonByName(u"PrevCtrl"_s).GetText(), u"Previous field"_s);
+    EXPECT_EQ(bar.ButtonByName(u"Usun"_s).GetText(), u"Usuń kartę"_s);
 }
 
 TEST_P(OknaKontLojTest, TheParentChoiceTakesTheOnlyAccountAndRefusesALoop)
