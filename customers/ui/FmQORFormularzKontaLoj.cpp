@@ -77,6 +77,13 @@ bool ZablokowanyPrzezCentrale(TDmQORWDWykazy* wykazy, TDmQORKontrahent& kontrahe
     return zweryfikowany;
 }
 
+// The look of a field that only informs: info text on the info background.
+void KoloryInformacji(QPalette& kolory, const QPalette& okna)
+{
+    kolory.setColor(QPalette::Text, okna.color(QPalette::ToolTipText));
+    kolory.setColor(QPalette::Base, okna.color(QPalette::ToolTipBase));
+}
+
 } // namespace FmQORFormularzKontaLoj_detail
 
 namespace okno = FmQORFormularzKontaLoj_detail;
@@ -104,6 +111,9 @@ TFmQORFormularzKontaLoj::TFmQORFormularzKontaLoj(QWidget* owner, TDmQORKontoLoj*
     LblKontrahent = etykieta("LblKontrahent", okno::T("LblKontrCaption", u"Kontrahent:"_s));
     EdKontrahent = pole("EdKontrahent", 120, true);
     EdKontrahent->setFocusPolicy(Qt::NoFocus);
+    QPalette info = EdKontrahent->palette();
+    okno::KoloryInformacji(info, palette());
+    EdKontrahent->setPalette(info);
     LblNazwa = etykieta("LblNazwa", okno::T("LblNazwaCaption", u"Nazwa:"_s));
     EdNazwa = pole("EdNazwa", 120, false);
     LblKontoMatka = etykieta("LblKontoMatka", okno::T("LblKontoCaption", u"Konto \"matka\":"_s));
@@ -373,9 +383,12 @@ void TFmQORFormularzKontaLoj::DostosujKontrolke(QWidget* kontrolka)
         // fields, otherwise it is greyed on the window's background.
         const QPalette& okna = palette();
         QPalette kolory = MEdStan->palette();
-        kolory.setColor(QPalette::Text, dostepny ? okna.color(QPalette::ToolTipText) : QColor(Qt::gray));
-        kolory.setColor(QPalette::Base,
-                        dostepny ? okna.color(QPalette::ToolTipBase) : okna.color(QPalette::Window));
+        if (dostepny) {
+            okno::KoloryInformacji(kolory, okna);
+        } else {
+            kolory.setColor(QPalette::Text, QColor(Qt::gray));
+            kolory.setColor(QPalette::Base, okna.color(QPalette::Window));
+        }
         MEdStan->setPalette(kolory);
         MEdStan->update();
     } else if (kontrolka == GrKarty) {

@@ -109,6 +109,8 @@ TEST_P(OknaKontLojTest, TheAccountWindowShowsItsAccountAndItsParentAndSavesOnlyW
     okno.DostosujWszystkieKontrolki();
     EXPECT_EQ(okno.windowTitle(), u"Konto lojalnościowe [%1]"_s.arg(id));
     EXPECT_EQ(okno.EdKontrahent->text(), u"ABC"_s);
+    EXPECT_EQ(okno.EdKontrahent->palette().color(QPalette::Base), okno.palette().color(QPalette::ToolTipBase))
+        << "the contractor is shown in the info colours";
     EXPECT_EQ(okno.EdKontoMatka->text(), u"1234 (ABC / konto id = %1, Konto lojalnościowe)"_s.arg(matka));
     EXPECT_FALSE(okno.CzyMoznaZapisac()) << "a saved account needs right 294";
     EXPECT_FALSE(okno.EdNazwa->isEnabled());
