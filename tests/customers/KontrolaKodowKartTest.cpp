@@ -54,12 +54,29 @@ TEST_P(KontrolaKodowKartTest, ACodeInForceTwiceAmongTheOwnAccountsIsRefused)
     bool wlasne = false;
     EXPECT_FALSE(konto.UpewnijSieCzyKartyUnikalne(komunikat, wlasne, k.get()));
     EXPECT_TRUE(wlasne);
-    EXPECT_TRUE(komunikat.contains(u"przynajmniej dwukrotnie"_s)) << komunikat.toStdString();
+    EXPECT_EQ(komunikat, u"Karta 'abc' jest wpisana jako aktywna przynajmniej dwukrotnie\r\n"
+                         "w tym samym koncie lojalnościowym kontrahenta.\r\n"_s);
 
     int inny = -1;
     TDateTime wolnaOd;
     EXPECT_FALSE(TDmQORKontoLoj::SprawdzKodKarty(Wykazy(), u"ABC"_s, inny, -1, nullptr, k.get(), wolnaOd));
     EXPECT_EQ(inny, -1);
+}
+
+TEST_P(KontrolaKodowKartTest, ACodeInForceOnAnotherOwnAccountIsRefusedWithItsOwnText)
+{
+    const int kontrId = DodajKontrahenta(u"Klient"_s);
+    DodajKarte(DodajKonto(kontrId), u"ABC"_s);
+    DodajKonto(kontrId);
+    auto k = Kontrahent(kontrId);
+    int poz = -1;
+    TDmQORKontoLoj& konto = NowaKarta(*k, 1, u" abc "_s, poz);
+    QString komunikat;
+    bool wlasne = false;
+    EXPECT_FALSE(konto.UpewnijSieCzyKartyUnikalne(komunikat, wlasne, k.get()));
+    EXPECT_TRUE(wlasne);
+    EXPECT_EQ(komunikat, u"Karta 'abc' jest wpisana jako aktywna w innym koncie\r\n"
+                         "lojalnościowym tego samego kontrahenta.\r\n"_s);
 }
 
 TEST_P(KontrolaKodowKartTest, EarlierUsesMoveTheNewCardsStartPastTheirEnd)
