@@ -175,6 +175,51 @@ TEST_P(ListaKontLojTest, TheContractorsSaveWritesItsChangedAccountsAndItsCardCol
     EXPECT_EQ(kod, u"555"_s);
 }
 
+// The card goes to the first account of the type asked for; with any type allowed the first account takes it
+// unless a later one has that type; without a fitting account a new one of that type is added.
+TEST_P(ListaKontLojTest, ACodeNoAccountHoldsGoesToThePreferredAccount)
+{
+    const struct {
+        const char* Opis;
+        QList<int> Typy;
+        bool DowolnyTyp;
+        int Wiersz;
+    } przypadki[] = {
+        {"the first account of the type", {2, 1, 1}, false, 1},
+        {"any type gives way to a later account of the type", {2, 1}, true, 1},
+        {"any type takes the first account", {2, 3}, true, 0},
+        {"no account of the type adds one", {2}, false, 1},
+    };
+    for (const auto& p : przypadki) {
+        const int kontrId = DodajKontrahenta(QString::fromLatin1(p.Opis));
+        for (int typ : p.Typy)
+            DodajKonto(kontrId, true, typ);
+        auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+        k->Wczytaj(kontrId);
+        TDmQORListaKontLoj& lista = PodajListeKontLoj(*k);
+        EXPECT_EQ(lista.ZnajdzLubZalozKonto(kontrId, 1, 5, u" 42 "_s, p.DowolnyTyp), p.Wiersz) << p.Opis;
+        EXPECT_EQ(lista.PodajKonto().PodajKodKarty(0), u"42"_s) << p.Opis;
+        EXPECT_EQ(lista.PodajKonto().PodajTypKarty(0), 5) << p.Opis;
+        EXPECT_EQ(lista.PodajIlosc(), int(p.Typy.size()) + (p.Wiersz >= p.Typy.size() ? 1 : 0)) << p.Opis;
+        EXPECT_EQ(lista.PodajKonto().PodajTypKonta(), p.Wiersz >= p.Typy.size() ? 1 : p.Typy[p.Wiersz])
+            << p.Opis;
+        // Settling the code finds the account that holds it and stays there.
+        lista.UstawPozycje(0);
+        QString kod = u" 42 "_s;
+        EXPECT_TRUE(lista.UstalKodKarty(kod)) << p.Opis;
+        EXPECT_EQ(kod, u"42"_s);
+        EXPECT_EQ(lista.PodajPozycje(), p.Wiersz) << p.Opis;
+        QString pusty = u"  "_s;
+        EXPECT_FALSE(lista.UstalKodKarty(pusty));
+        EXPECT_TRUE(pusty.isEmpty());
+    }
+    auto bezKart = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    bezKart->Wczytaj(DodajKontrahenta(u"bez kart"_s));
+    QString kod = u"7"_s;
+    EXPECT_FALSE(PodajListeKontLoj(*bezKart).UstalKodKarty(kod));
+    EXPECT_TRUE(kod.isEmpty());
+}
+
 TEST_P(ListaKontLojTest, TheCardSummaryTakesTheCardThatLastsLongest)
 {
     const QDateTime czerwiec = Dzien(QDate::currentDate().year() + 1, 6, 30);
