@@ -142,6 +142,37 @@ TEST_P(GrupowaZmianaStawkiVATTest, LockAnalysisLeavesTheGoodsThatMayChange)
     EXPECT_EQ(zmiana.DomyslnaStawkaPocz, 2200);
 }
 
+// A goods item that the outside head-office system marked as verified (a fourth field of its mark beginning
+// with T or t) keeps its rate, but only while the exchange is on and that system manages goods.
+TEST_P(GrupowaZmianaStawkiVATTest, GoodsVerifiedByTheOutsideHeadOfficeKeepTheirRate)
+{
+    TMacSetOfIntegers zaznaczone;
+    std::map<int, bool> zablokowany;
+    for (const auto& [znacznik, blokuje] : {std::pair{"O;20260101;C;T;C", true}, {"Z;20260101;L;t", true},
+                                           {"O;20260101;C", false}, {"O;20260101;C;N;C", false},
+                                           {"O;20260101;C;;T", false}}) {
+        const int id = DodajTowar(QString::number(zaznaczone.GetCount() + 1));
+        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (:T, 10, :Z)"_s,
+                       {{u"T"_s, id}, {u"Z"_s, QString::fromLatin1(znacznik)}});
+        zaznaczone.Add(id);
+        zablokowany[id] = blokuje;
+    }
+    const struct {
+        const char* Wymiana;
+        const char* ZarzTowK;
+        bool Blokuje;
+    } przypadki[] = {{"1", "1", true}, {"0", "1", false}, {"1", "0", false}};
+    for (const auto& p : przypadki) {
+        Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzTowK"_s, QString::fromLatin1(p.ZarzTowK));
+        UstawKonfiguracje(u"KontrolaCentralna"_s, u"WymianaZCentrala"_s, QString::fromLatin1(p.Wymiana));
+        TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, -1);
+        zmiana.AnalizujBlokady(Postep);
+        for (const auto& [id, blokuje] : zablokowany)
+            EXPECT_EQ(zmiana.ZbiorRoboczy.Contains(id), !(blokuje && p.Blokuje)) << p.Wymiana << p.ZarzTowK << id;
+        EXPECT_EQ(zmiana.ZablokowaneZCentrali, p.Blokuje ? 2 : 0) << p.Wymiana << p.ZarzTowK;
+    }
+}
+
 // Every kind of lock is told, and with nothing left the entry ends before the dialog.
 TEST_P(GrupowaZmianaStawkiVATTest, EveryGoodsLockedEndsBeforeTheDialog)
 {
