@@ -378,6 +378,41 @@ TEST_P(GrupowaZmianaStawkiVATTest, HeadOfficeShopsAndStartRateFilter)
               "Tyle towarów pominięto: 0 bo już miały stawkę 8 %.\r\nNaprawiono wpisów HZC: 0.\r\n"_s);
 }
 
+// A database that manages its shops' prices remotely keeps the gross of the imposed sale prices only, and with
+// different prices per shop each warehouse's lines carry that shop's imposed retail price, 0 where it has none.
+TEST_P(GrupowaZmianaStawkiVATTest, RemotePriceManagementGivesEachWarehouseItsShopsPrice)
+{
+    const int a = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}, {u"CenaDet"_s, 10}});
+    for (int magId : Magazyny)
+        Stan(a, magId, "3");
+    Baza().ExecSQL(u"insert into Sklep (SklepId, NrSklepu, MagId) values (4, 1, :M1), (5, 2, :M2)"_s,
+                   {{u"M1"_s, Magazyny[0]}, {u"M2"_s, Magazyny[1]}});
+    Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId, NarzCenaZak, NarzCenaDet) values (4, :T, 5, 20), "
+                   "(5, :T, 5, null)"_s,
+                   {{u"T"_s, a}});
+    UstawKonfiguracje(u"Sprzedaz"_s, u"SprzedazRozneCenyNaSklepy"_s, u"1"_s);
+    Ustawienia::Instalacji()->setValue(u"Instalacja/ZdalneZarzadzanieCenami"_s, true);
+    auto zdalne = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    zdalne->WczytajWszystkieGrupy();
+    Ustawienia::Instalacji()->remove(u"Instalacja/ZdalneZarzadzanieCenami"_s);
+    ASSERT_TRUE(zdalne->CzyZdalneZarzadzanieCenami());
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(a);
+    auto zmiana = Zmiana(*zdalne, zaznaczone);
+    zmiana->ZachowajZakBrutto = true;
+    zmiana->ZachowajSpBrutto = true;
+    zmiana->ZmienStawki(Postep);
+    EXPECT_EQ(Wiersze(u"select SklepId, NarzCenaZak, NarzCenaDet, ZmianaIstotna is not null from SklepFlagi "
+                      "order by SklepId"_s)
+                  .replaceInStrings(u".0000"_s, QString()),
+              (QStringList{u"4|5|22.7778|1"_s, u"5|5|null|0"_s}));
+    EXPECT_EQ(Wiersze(u"select Dok.MagId, PozDok.TypPoz, PozDok.CenaDet from PozDok join Dok on Dok.DokId = "
+                      "PozDok.DokId order by Dok.MagId, PozDok.Kolejnosc"_s)
+                  .replaceInStrings(u".0000"_s, QString()),
+              (QStringList{u"%1|4|20"_s.arg(Magazyny[0]), u"%1|1|22.7778"_s.arg(Magazyny[0]),
+                           u"%1|4|0"_s.arg(Magazyny[1]), u"%1|1|0"_s.arg(Magazyny[1])}));
+}
+
 // The goods list's menu item runs the change.
 TEST_P(GrupowaZmianaStawkiVATTest, GoodsListItemRunsTheChange)
 {
