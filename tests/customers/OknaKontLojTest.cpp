@@ -6,6 +6,7 @@
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -168,6 +169,68 @@ TEST_P(OknaKontLojTest, TheBarsButtonsAreTranslatedInTheWindowsSection)
     EXPECT_EQ(bar.ButtonByName(u"CtrlEnter"_s).GetText(), u"Accept field"_s);
     EXPECT_EQ(bar.ButtonByName(u"PrevCtrl"_s).GetText(), u"Previous field"_s);
     EXPECT_EQ(bar.ButtonByName(u"Usun"_s).GetText(), u"Usuń kartę"_s);
+}
+
+// In a shop whose head office replicates the parent link and the cards, a saved account keeps both, while a new
+// one is free of the options; a contractor that the outside head-office system verified locks a saved account
+// only while that system manages recipients.
+TEST_P(OknaKontLojTest, ShopOptionsAndTheHeadOfficeMarkLimitWhatMayChange)
+{
+    const int kontrId = DodajKontrahenta(u"Sklepowy"_s);
+    const int matka = DodajKonto(kontrId, true, 1, u"Matka"_s);
+    const int id = DodajKonto(kontrId, true, 1, u"Dziecko"_s);
+    DodajKarte(id, u"1"_s);
+    Baza().ExecSQL(u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:N, 0, :S)"_s,
+                   {{u"N"_s, id}, {u"S"_s, matka}});
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 10, 'O;20260101;C;T;C')"_s,
+                   {{u"K"_s, kontrId}});
+    Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKartaMatka"_s, u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKthKodKarty"_s, u"1"_s);
+    Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"ZarzOdbK"_s, u"1"_s);
+    const struct {
+        const char* Opis;
+        int NrSklepu;
+        bool Wymiana;
+        bool Zapis, Nazwa, Matka, Karty;
+    } przypadki[] = {
+        {"head office without the exchange", 0, false, true, true, true, true},
+        {"a shop with the parent and cards replicated", 3, false, true, true, false, false},
+        {"the verified contractor while head office manages recipients", 0, true, false, false, false, false},
+    };
+    for (const auto& p : przypadki) {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, p.NrSklepu > 0 ? 5 : 0);
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, QString::number(p.NrSklepu));
+        Baza().ZapiszWartoscKonfiguracji(u"KontrolaCentralna"_s, u"WymianaZCentrala"_s, p.Wymiana ? u"1"_s : u"0"_s);
+        TDmQORWDWykazy* wykazy = ZPrawami({294});
+        wykazy->WczytajWszystkieGrupy();
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+        auto konto = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, wykazy);
+        konto->Wczytaj(id);
+        TFmQORFormularzKontaLoj okno(nullptr, konto.get());
+        okno.show();
+        okno.DostosujWszystkieKontrolki();
+        okno.PokazKontrolke(okno.EdKontoMatka);
+        QApplication::processEvents();
+        EXPECT_EQ(okno.CzyMoznaZapisac(), p.Zapis) << p.Opis;
+        EXPECT_EQ(okno.EdNazwa->isEnabled(), p.Nazwa) << p.Opis;
+        for (QWidget* w : {static_cast<QWidget*>(okno.EdKontoMatka), static_cast<QWidget*>(okno.SbKontoMatka),
+                           static_cast<QWidget*>(okno.SbKasujKontoMatka)})
+            EXPECT_EQ(w->isEnabled(), p.Matka) << p.Opis << " " << w->objectName().toStdString();
+        EXPECT_EQ(okno.SbKasujKontoMatka->text(), p.Matka ? u"Del"_s : QString()) << p.Opis;
+        okno.UstawStanKontrolek();
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Dodaj"_s).GetVisible(), p.Karty) << p.Opis;
+        // Del in the parent's field clears the link only where the link may change.
+        Komunikaty.clear();
+        QTest::keyClick(okno.EdKontoMatka, Qt::Key_Delete);
+        EXPECT_EQ(konto->PodajKontoMatke(), p.Matka ? -1 : matka) << p.Opis;
+        EXPECT_EQ(Komunikaty.size(), p.Matka ? 1 : 0) << p.Opis;
+
+        // A new account in the same database is free of the options.
+        auto nowe = TDmQORWDBase::Utworz<TDmQORKontoLoj>(nullptr, wykazy);
+        TFmQORFormularzKontaLoj noweOkno(nullptr, nowe.get());
+        for (int opcja : {36, 38, 39})
+            EXPECT_TRUE(noweOkno.CzyMoznaModyfikowac(opcja)) << p.Opis << " " << opcja;
+    }
 }
 
 TEST_P(OknaKontLojTest, TheParentChoiceTakesTheOnlyAccountAndRefusesALoop)
