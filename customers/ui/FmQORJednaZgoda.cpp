@@ -7,6 +7,7 @@
 #include "platform/korvel/dtTools.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -23,8 +24,14 @@ QString Tekst(const QString& id, const QString& domyslny)
     return TMLgTools::GetString(u"QorWyDok_FQor1Zg_001"_s, id, domyslny);
 }
 
-void Wyglad(QWidget* w)
+// Grey boxes with dark grey Arial text; `powiekszenie` points larger for the consent's text.
+void Wyglad(QWidget* w, int powiekszenie = 0)
 {
+    QFont f = w->font();
+    f.setFamily(u"Arial"_s);
+    if (powiekszenie != 0 && f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() + powiekszenie);
+    w->setFont(f);
     QPalette p = w->palette();
     p.setColor(QPalette::Base, QColor(224, 224, 224));
     p.setColor(QPalette::Text, QColor(80, 80, 80));
@@ -57,7 +64,7 @@ TFmQORJednaZgoda::TFmQORJednaZgoda(QWidget* rodzic, TFmQORJednaZgoda* poprzednia
     MemTekst->setReadOnly(true);
     MemTekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemTekst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FmQORJednaZgoda_detail::Wyglad(MemTekst);
+    FmQORJednaZgoda_detail::Wyglad(MemTekst, 2);
     CbZgoda = new QCheckBox(wymagana ? Tekst(u"TFmQORJeCbZgodaCaption"_s, u"ZGODA (WYMAGANA):"_s)
                                      : Tekst(u"TFmQORJeCbZgodaCaption_00001"_s, u"ZGODA:"_s),
                             this);
