@@ -73,6 +73,8 @@ TFmQORJednaZgoda::TFmQORJednaZgoda(QWidget* rodzic, TFmQORJednaZgoda* poprzednia
     CbZgoda->setEnabled(edytowalna);
     LblZgoda = new QLabel(this);
     LblZgoda->setObjectName(u"LblZgoda"_s);
+    LblZgoda->setWordWrap(true);
+    LblZgoda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LblZgoda->setBuddy(CbZgoda);
     auto* bv = new QFrame(this);
     bv->setObjectName(u"Bv"_s);
@@ -81,16 +83,40 @@ TFmQORJednaZgoda::TFmQORJednaZgoda(QWidget* rodzic, TFmQORJednaZgoda* poprzednia
     resizeEvent(nullptr);
 }
 
+namespace FmQORJednaZgoda_detail
+{
+
+// The designed height holds one line of status under the text.
+constexpr int WysokoscProjektu = 163, WysokoscWiersza = 20;
+
+// The status starts after the check box, which is as wide as its caption needs.
+QRect MiejsceStanu(const QCheckBox* cb, const QLabel* lbl, int w)
+{
+    const int x = std::max(187, 8 + std::max(165, cb->sizeHint().width()) + 14);
+    return QRect(x, 0, std::max(40, w - x - 8), std::max(WysokoscWiersza, lbl->heightForWidth(w - x - 8)));
+}
+
+} // namespace FmQORJednaZgoda_detail
+
+int TFmQORJednaZgoda::PodajWysokosc(int szerokosc) const
+{
+    namespace d = FmQORJednaZgoda_detail;
+    return d::WysokoscProjektu - d::WysokoscWiersza + d::MiejsceStanu(CbZgoda, LblZgoda, szerokosc).height();
+}
+
 void TFmQORJednaZgoda::resizeEvent(QResizeEvent*)
 {
+    namespace d = FmQORJednaZgoda_detail;
     // The name and the text stretch with the frame; the version keeps to the right, the decision to the
     // bottom.
     const int w = width(), h = height();
+    const QRect stan = d::MiejsceStanu(CbZgoda, LblZgoda, w);
+    const int dol = h - 3 - stan.height();
     EdNazwa->setGeometry(8, 8, std::max(40, w - 214), 23);
     EdWersja->setGeometry(w - 200, 8, 190, 23);
-    MemTekst->setGeometry(8, 36, std::max(40, w - 18), std::max(20, h - 65));
-    CbZgoda->setGeometry(8, h - 23, 165, 20);
-    LblZgoda->setGeometry(187, h - 23, std::max(40, w - 195), 20);
+    MemTekst->setGeometry(8, 36, std::max(40, w - 18), std::max(20, dol - 42));
+    CbZgoda->setGeometry(8, dol, stan.x() - 22, d::WysokoscWiersza);
+    LblZgoda->setGeometry(stan.x(), dol, stan.width(), stan.height());
     if (auto* bv = findChild<QFrame*>(u"Bv"_s))
         bv->setGeometry(0, h - 2, w, 2);
 }
@@ -111,6 +137,7 @@ void TFmQORJednaZgoda::UstawStan(bool akceptacja, bool edytowalna, const QString
     CbZgoda->setChecked(akceptacja);
     if (edytowalna) {
         LblZgoda->clear();
+        DopasujWysokosc();
         return;
     }
     TDateTime czas;
@@ -132,6 +159,14 @@ void TFmQORJednaZgoda::UstawStan(bool akceptacja, bool edytowalna, const QString
                           : Tekst(u"TFmQORJeUstawStastr"_s, u"nie było jeszcze decyzji"_s);
     }
     LblZgoda->setText(stan);
+    DopasujWysokosc();
+}
+
+void TFmQORJednaZgoda::DopasujWysokosc()
+{
+    resize(width(), PodajWysokosc(width()));
+    // A hidden frame gets its resize event only when shown; the controls follow at once.
+    resizeEvent(nullptr);
 }
 
 bool TFmQORJednaZgoda::CzyZaznaczona() const

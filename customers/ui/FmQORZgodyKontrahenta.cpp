@@ -204,7 +204,7 @@ void TFmQORZgodyKontrahenta::UlozRamki()
         SBox->viewport()->width() - SBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 5;
     int gora = 0;
     for (TFmQORJednaZgoda* r : Ramki) {
-        r->setGeometry(0, gora, std::max(szerokosc, 200), r->height());
+        r->setGeometry(0, gora, std::max(szerokosc, 200), r->PodajWysokosc(std::max(szerokosc, 200)));
         gora += r->height();
         r->show();
     }

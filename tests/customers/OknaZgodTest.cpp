@@ -459,6 +459,21 @@ TEST_P(OknaZgodTest, AFrameTellsWhatDecisionIsRegistered)
     EXPECT_EQ(pierwsza.CbZgoda->text(), u"ZGODA (WYMAGANA):"_s);
     EXPECT_EQ(druga.CbZgoda->text(), u"ZGODA:"_s);
     EXPECT_GT(druga.MemTekst->font().pointSizeF(), druga.EdNazwa->font().pointSizeF());
+
+    // The longest status wraps within the frame rather than being cut off; the frame grows to hold it.
+    pierwsza.resize(620, pierwsza.height());
+    pierwsza.UstawStan(true, false, u"20240131120000000000"_s);
+    EXPECT_EQ(pierwsza.height(), 163) << "one line fits the designed height";
+    TFmQORJednaZgoda dluga(&rodzic, nullptr, Wykazy(), false, z, true, wersja, 6, data);
+    dluga.resize(620, dluga.height());
+    dluga.UstawStan(true, false, u"20240131120000000000"_s);
+    const QRect stan = dluga.LblZgoda->geometry();
+    EXPECT_GE(stan.height(), dluga.LblZgoda->heightForWidth(stan.width()));
+    EXPECT_LE(stan.bottom(), dluga.height());
+    EXPECT_GE(stan.top(), dluga.MemTekst->geometry().bottom());
+    EXPECT_GE(stan.left(), dluga.CbZgoda->geometry().right());
+    EXPECT_GE(dluga.CbZgoda->width(), dluga.CbZgoda->sizeHint().width());
+    ZachowajZdjecie(dluga, u"zgoda_ramka"_s);
 }
 
 } // namespace
