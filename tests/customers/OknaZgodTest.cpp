@@ -262,6 +262,36 @@ TEST_P(OknaZgodTest, TheListFiltersAsksBeforeDeletingAndShowsRefusals)
     EXPECT_FALSE(okno->ObsluzPrzycisk(&f6, true, true));
 }
 
+TEST_P(OknaZgodTest, TheListsCaptionsFollowTheirModes)
+{
+    DodajZgode(u"Z"_s);
+    DodajTypOsoby(u"T"_s, {});
+    auto zgody = TDmQORWDBase::Utworz<TDmQORListaZgod>(nullptr, false, Wykazy());
+    auto typy = TDmQORWDBase::Utworz<TDmQORListaTypowOsob>(nullptr, false, Wykazy());
+    struct {
+        int Tryb;
+        QString Zgody, Typy;
+    } przypadki[] = {
+        {TDmQORListaElementow::TrybPrzegladania, u"Zgody"_s, u"Typy osób fizycznych"_s},
+        {TDmQORListaElementow::TrybWyboruJednego, u"Wybierz zgodę"_s, u"Wybierz typ osoby fizycznej"_s},
+        {TDmQORListaElementow::TrybWyboruJednegoLubWszystkich, u"Wybierz zgodę"_s,
+         u"Wybierz typ osoby fizycznej"_s},
+        {TDmQORListaElementow::TrybWyboruWielu, u"Wybierz zgody"_s, u"Wybierz typy osób fizycznych"_s},
+        {TDmQORListaElementow::TrybZaznaczania, u"Wybierz zgody"_s, u"Wybierz typy osób fizycznych"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Tryb);
+        TFmQORWykazZgod wZgod(nullptr, zgody.get(), p.Tryb);
+        EXPECT_EQ(wZgod.windowTitle(), u"Zgody"_s) << "before loading";
+        wZgod.Przygotuj(true);
+        EXPECT_EQ(wZgod.windowTitle(), p.Zgody + u" / znaleziono: 1"_s);
+        TFmQORWykazTypowOsob wTypow(nullptr, typy.get(), p.Tryb);
+        EXPECT_EQ(wTypow.windowTitle(), u"Typy osób fizycznych"_s);
+        wTypow.Przygotuj(true);
+        EXPECT_EQ(wTypow.windowTitle(), p.Typy + u" / znaleziono: 1"_s);
+    }
+}
+
 TEST_P(OknaZgodTest, TheWindowsTakeTheirButtonTextsFromTheirSections)
 {
     auto zgody = TDmQORWDBase::Utworz<TDmQORListaZgod>(nullptr, false, Wykazy());
