@@ -112,8 +112,10 @@ void TFmQORJednaZgoda::resizeEvent(QResizeEvent*)
     const int w = width(), h = height();
     const QRect stan = d::MiejsceStanu(CbZgoda, LblZgoda, w);
     const int dol = h - 3 - stan.height();
-    EdNazwa->setGeometry(8, 8, std::max(40, w - 214), 23);
-    EdWersja->setGeometry(w - 200, 8, 190, 23);
+    // The version keeps its designed 169 pixels unless its 20 digits need more in the font at hand.
+    const int wersja = std::max(169, EdWersja->fontMetrics().horizontalAdvance(QString(20, u'0')) + 12);
+    EdWersja->setGeometry(w - 10 - wersja, 8, wersja, 23);
+    EdNazwa->setGeometry(8, 8, std::max(40, w - 24 - wersja), 23);
     MemTekst->setGeometry(8, 36, std::max(40, w - 18), std::max(20, dol - 42));
     CbZgoda->setGeometry(8, dol, stan.x() - 22, d::WysokoscWiersza);
     LblZgoda->setGeometry(stan.x(), dol, stan.width(), stan.height());

@@ -503,6 +503,8 @@ TEST_P(OknaZgodTest, AFrameTellsWhatDecisionIsRegistered)
     EXPECT_GE(stan.top(), dluga.MemTekst->geometry().bottom());
     EXPECT_GE(stan.left(), dluga.CbZgoda->geometry().right());
     EXPECT_GE(dluga.CbZgoda->width(), dluga.CbZgoda->sizeHint().width());
+    EXPECT_GE(dluga.EdWersja->width(), dluga.EdWersja->fontMetrics().horizontalAdvance(wersja) + 8);
+    EXPECT_EQ(dluga.EdWersja->geometry().right(), dluga.width() - 11) << "kept at the right edge";
     ZachowajZdjecie(dluga, u"zgoda_ramka"_s);
 }
 
