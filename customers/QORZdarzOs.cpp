@@ -34,6 +34,22 @@ QVariant Forma(int forma, TDateTime data)
     return forma == 0 && data.Value() < BrakDaty ? QVariant() : QVariant(forma);
 }
 
+// The insert of a person's first state of a consent.
+QString PodajSQLDodaniaStanuZgody()
+{
+    return u"insert into StanZgody (KontrId, ZgId, Status, Kiedy, Wersja, FormaDec, DataDec, Zmiana)\r\n"
+           "values (:KontrId, :ZgId, :Status, :Kiedy, :Wersja, :FormaDec, :DataDec, getdate())"_s;
+}
+
+// The update of a stored state by a newer decision; an event without a version leaves the stored one.
+QString PodajSQLZmianyStanuZgody(bool zWersja)
+{
+    return u"update StanZgody set\r\n Status = :Status,\r\n Kiedy = :Kiedy,\r\n"_s +
+           (zWersja ? u" Wersja = :Wersja,\r\n"_s : QString()) +
+           u" FormaDec = :FormaDec,\r\n DataDec = :DataDec,\r\n Zmiana = getdate()\r\n"
+           "where KontrId = :KontrId\r\nand   ZgId = :ZgId"_s;
+}
+
 } // namespace QORZdarzOs_detail
 
 void TQORZdarzOs::Inicjuj(int kontrId)
@@ -98,17 +114,9 @@ void TQORZdarzOs::Zapisz(TDmQORWDWykazy* wykazy)
             {u"Wersja"_s, d::Tekst(Wersja)}, {u"FormaDec"_s, d::Forma(FormaDec, DataDec)},
             {u"DataDec"_s, d::Data(DataDec)}};
         if (!PodajStanZgody(wykazy, KontrId, ZgId, udzielona, kiedy, wersja, forma, data))
-            baza.ExecSQL(
-                u"insert into StanZgody (KontrId, ZgId, Status, Kiedy, Wersja, FormaDec, DataDec, Zmiana)\r\n"
-                "values (:KontrId, :ZgId, :Status, :Kiedy, :Wersja, :FormaDec, :DataDec, getdate())"_s,
-                wiersz);
+            baza.ExecSQL(d::PodajSQLDodaniaStanuZgody(), wiersz);
         else if (PorownajKluczeZdarzen(Kiedy, kiedy) > 0)
-            // An event without a version leaves the stored one.
-            baza.ExecSQL(u"update StanZgody set\r\n Status = :Status,\r\n Kiedy = :Kiedy,\r\n"_s +
-                             (Wersja.trimmed().isEmpty() ? QString() : u" Wersja = :Wersja,\r\n"_s) +
-                             u" FormaDec = :FormaDec,\r\n DataDec = :DataDec,\r\n Zmiana = getdate()\r\n"
-                             "where KontrId = :KontrId\r\nand   ZgId = :ZgId"_s,
-                         wiersz);
+            baza.ExecSQL(d::PodajSQLZmianyStanuZgody(!Wersja.trimmed().isEmpty()), wiersz);
     }
     transakcja.Zatwierdz();
 }

@@ -85,7 +85,7 @@ bool TFiltrAktywnychWykazu::ObsluzPrzycisk(TMStatusButton* przycisk, bool akcjaD
     if (!przycisk->HasName(u"FiltrAktywne"_s))
         return false;
     obsluzony = false;
-    if (akcjaDozwolona && FDostepny && FOkno.PodajAktywnaKontrolke() == FOkno.GrDane) {
+    if (akcjaDozwolona && FDostepny && (!TylkoZSiatki || FOkno.PodajAktywnaKontrolke() == FOkno.GrDane)) {
         FOkno.PokazKontrolke(Cb);
         Cb->showPopup();
         obsluzony = true;

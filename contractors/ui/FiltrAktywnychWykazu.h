@@ -28,6 +28,11 @@ public:
     QLabel* Lbl1;
     QLabel* Lbl2;
     QComboBox* Cb;
+    // Whether F6 opens the filter only from the data grid; some lists open it from any control.
+    bool TylkoZSiatki = true;
+    // Whether the combo box is left alone while the window takes in every control at once before an action,
+    // so that OK never reloads the list under the user's choice.
+    bool PomijanyPrzyAkceptacjiWszystkich = false;
 
 private:
     TFmQORWykazZwykly& FOkno;

@@ -40,7 +40,8 @@ QString TFmQORWykazZeStatusem::Tekst(const TTekstWykazu& tekst) const
 
 void TFmQORWykazZeStatusem::AkceptujKontrolke(QWidget* kontrolka)
 {
-    FiltrStatusu.Akceptuj(kontrolka);
+    if (!(FiltrStatusu.PomijanyPrzyAkceptacjiWszystkich && AkceptacjaWszystkich))
+        FiltrStatusu.Akceptuj(kontrolka);
     TFmQORWykazZwykly::AkceptujKontrolke(kontrolka);
 }
 

@@ -47,8 +47,9 @@ TFmQORFormularzZgody::TFmQORFormularzZgody(QWidget* owner, TDmQORZgoda* zgoda)
     const auto etykieta = [obszar](const char* nazwa, const QString& tekst, int x, int y) {
         return UtworzEtykiete(obszar, nazwa, tekst, x, y);
     };
-    const auto memo = [&](const char* nazwa, int x, int y, int w, int h) {
+    const auto memo = [&](const char* nazwa, int x, int y, int w, int h, int dlugosc) {
         auto* m = new TMemoZWyjsciem(obszar);
+        m->UstawMaksDlugosc(dlugosc);
         m->setObjectName(QString::fromLatin1(nazwa));
         m->setGeometry(x, y, w, h);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -70,7 +71,7 @@ TFmQORFormularzZgody::TFmQORFormularzZgody(QWidget* owner, TDmQORZgoda* zgoda)
     EdNazwa->setGeometry(90, 8, 560, 23);
     PowiazZmiane(EdNazwa);
     LblKomentarz = etykieta("LblKomentarz", Tekst(u"LblKomenCaption"_s, u"Komentarz:"_s), 8, 40);
-    MemKomentarz = memo("MemKomentarz", 90, 38, 656, 87);
+    MemKomentarz = memo("MemKomentarz", 90, 38, 656, 87, 255);
     LblWersja = etykieta("LblWersja", Tekst(u"LblWersjCaption"_s, u"Wersja tekstu:"_s), 8, 138);
     // Each option starts where the text before it ends, whatever the font.
     RbAktualna = opcja("RbAktualna", Tekst(u"RbAktualCaption"_s, u"AKTUALNA"_s),
@@ -91,7 +92,7 @@ TFmQORFormularzZgody::TFmQORFormularzZgody(QWidget* owner, TDmQORZgoda* zgoda)
     CbKodWersjiStarej->setGeometry(LblKodWersjiStarej->geometry().right() + 8, 164, 200, 23);
     PowiazZmiane(CbKodWersjiStarej);
     LblTekst = etykieta("LblTekst", Tekst(u"LblTekstCaption"_s, u"Tekst:"_s), 8, 198);
-    MemTekst = memo("MemTekst", 90, 196, 656, 307);
+    MemTekst = memo("MemTekst", 90, 196, 656, 307, 25500);
     LblNazwa->setBuddy(EdNazwa);
     LblKomentarz->setBuddy(MemKomentarz);
     LblTekst->setBuddy(MemTekst);
@@ -130,7 +131,7 @@ TFmQORFormularzZgody::TFmQORFormularzZgody(QWidget* owner, TDmQORZgoda* zgoda)
         RbAktualna->setEnabled(true);
         RbAktualna->setChecked(true);
         EdKodWersjiAktualnej->setReadOnly(true);
-        EdKodWersjiAktualnej->setFocusPolicy(Qt::NoFocus);
+        EdKodWersjiAktualnej->setFocusPolicy(Qt::ClickFocus);
     }
     LblKodWersjiStarej->setVisible(false);
     CbKodWersjiStarej->setVisible(false);

@@ -23,6 +23,8 @@ public:
     void WczytajZgode();
     void UstawStan(bool akceptacja, bool edytowalna, const QString& kodRejestracji);
     bool CzyZaznaczona() const;
+    // The height the frame needs at the width: the status line wraps rather than being cut off.
+    int PodajWysokosc(int szerokosc) const;
 
     QLineEdit* EdNazwa;
     QLineEdit* EdWersja;
@@ -34,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:
+    void DopasujWysokosc();
     TDmQORWDWykazy* Wykazy;
     int ZgId;
     QString Wersja;

@@ -52,6 +52,9 @@ TFmQORWykazTypowOsob::TFmQORWykazTypowOsob(QWidget* owner, TDmQORListaElementow*
     sekcje.Add(u"TypOsId"_s, Tekst({"HeaderSectionsTypOsIdTitle", "Id"}), 80, false, true,
                Qt::AlignRight | Qt::AlignVCenter);
     sekcje.Add(u"Nazwa"_s, Tekst({"HeaderSectionsNazwaTitle", "Nazwa"}), 300);
+    PrzetlumaczPrzyciskiWykazu(QString::fromLatin1(wykazTypow::Opis.Sekcja));
+    FiltrStatusu.TylkoZSiatki = false;
+    FiltrStatusu.PomijanyPrzyAkceptacjiWszystkich = true;
 }
 
 TDmQORListaTypowOsob& TFmQORWykazTypowOsob::Typy() const

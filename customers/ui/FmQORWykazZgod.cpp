@@ -52,6 +52,9 @@ TFmQORWykazZgod::TFmQORWykazZgod(QWidget* owner, TDmQORListaElementow* lista, in
                Qt::AlignRight | Qt::AlignVCenter);
     sekcje.Add(u"Nazwa"_s, Tekst({"HeaderSectionsNazwaTitle", "Nazwa"}), 300);
     sekcje.Add(u"Wersja"_s, Tekst({"HeaderSectionsWersjaTitle", "Aktualna wersja tekstu"}), 180);
+    PrzetlumaczPrzyciskiWykazu(QString::fromLatin1(wykazZgod::Opis.Sekcja));
+    FiltrStatusu.TylkoZSiatki = false;
+    FiltrStatusu.PomijanyPrzyAkceptacjiWszystkich = true;
 }
 
 TDmQORListaZgod& TFmQORWykazZgod::Zgody() const

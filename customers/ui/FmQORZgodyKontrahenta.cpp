@@ -128,6 +128,7 @@ TFmQORZgodyKontrahenta::TFmQORZgodyKontrahenta(QWidget* owner, TDmQORWDWykazy* w
     LblRazemZKarta->setObjectName(u"LblRazemZKarta"_s);
     LblRazemZKarta->setAlignment(Qt::AlignCenter);
     QFont pogrubiona = LblRazemZKarta->font();
+    pogrubiona.setFamily(u"Arial"_s);
     pogrubiona.setBold(true);
     LblRazemZKarta->setFont(pogrubiona);
     QPalette paleta = LblRazemZKarta->palette();
@@ -146,6 +147,8 @@ TFmQORZgodyKontrahenta::TFmQORZgodyKontrahenta(QWidget* owner, TDmQORWDWykazy* w
     StatBar->AddButton(u"Zapomnij"_s, Tekst("StatBarButtonsZapomnijText", u"Zapominanie danych osobowych"_s),
                        QKeySequence(Qt::CTRL | Qt::Key_F8));
     StatBar->AddButton(u"Wydruk"_s, Tekst("StatBarButtonsWydrukText", u"Wydruk"_s), QKeySequence(Qt::Key_F4));
+    // The base's field buttons take their texts from this dialog's section too.
+    PrzetlumaczPrzyciskiWgNazw(u"QorWyDok_FQorZgdy_001"_s, PrzyciskiPol());
     resize(640, 480);
     setMinimumSize(640, 480);
 }
@@ -201,7 +204,7 @@ void TFmQORZgodyKontrahenta::UlozRamki()
         SBox->viewport()->width() - SBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 5;
     int gora = 0;
     for (TFmQORJednaZgoda* r : Ramki) {
-        r->setGeometry(0, gora, std::max(szerokosc, 200), r->height());
+        r->setGeometry(0, gora, std::max(szerokosc, 200), r->PodajWysokosc(std::max(szerokosc, 200)));
         gora += r->height();
         r->show();
     }

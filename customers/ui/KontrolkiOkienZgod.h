@@ -16,6 +16,9 @@ class TMemoZWyjsciem : public QPlainTextEdit
 public:
     using QPlainTextEdit::QPlainTextEdit;
     std::function<void()> PoWyjsciu;
+    // What the user types or pastes beyond `dlugosc` characters is dropped, as a one-line edit's maximum
+    // length does; a text the program sets stays whole.
+    void UstawMaksDlugosc(int dlugosc);
 
 protected:
     void focusOutEvent(QFocusEvent* zdarzenie) override;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -199,6 +200,20 @@ TEST_P(OknaTypowOsobTest, TheTypeListAsksBeforeDeletingAndShowsAShopsRefusal)
     EXPECT_EQ(Komunikaty,
               QStringList{u"Typy osób fizycznych: Czy na pewno chcesz usunąć ten typ osoby fizycznej?"_s});
     EXPECT_EQ(Wartosc(u"select Aktywny from TypOs where TypOsId = :Id"_s, {{u"Id"_s, typ}}).toInt(), 1);
+
+    // The filter: OK's taking in of every control leaves a choice not yet taken alone; F6 opens it from any
+    // control.
+    auto* cb = okno->findChild<QComboBox*>(u"CbFiltrAktywne"_s);
+    ASSERT_NE(cb, nullptr);
+    cb->setCurrentIndex(2);
+    okno->AkceptujWszystkieKontrolki();
+    EXPECT_EQ(lista->FiltrAktywnych, 0);
+    EXPECT_EQ(lista->PodajIlosc(), 1);
+    QApplication::setActiveWindow(okno.get());
+    cb->setFocus();
+    EXPECT_TRUE(okno->ObsluzPrzycisk(&okno->PodajStatBar()->ButtonByName(u"FiltrAktywne"_s), true, true));
+    cb->hidePopup();
+    okno->GrDane->setFocus();
 
     Baza().ExecSQL(u"update TypOs set CentrTypOsId = 5 where TypOsId = :Id"_s, {{u"Id"_s, typ}});
     UstawSklep(2);

@@ -1,7 +1,9 @@
+#include "contractors/DmQORListaTypowOsob.h"
 #include "customers/DmQORListaZgod.h"
 #include "customers/DrukZgod.h"
 #include "customers/ui/FmQORFormularzZgody.h"
 #include "customers/ui/FmQORJednaZgoda.h"
+#include "customers/ui/FmQORWykazTypowOsob.h"
 #include "customers/ui/FmQORWykazZgod.h"
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
@@ -12,6 +14,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
@@ -107,6 +110,11 @@ TEST_P(OknaZgodTest, ANewConsentIsWrittenUnderNewTextAndABlankTextIsRefused)
         OK(okno);
         EXPECT_EQ(Komunikaty.filter(u"Brak tekstu: Nie wpisano tekstu zgody."_s).size(), 1);
         EXPECT_TRUE(okno.isVisible());
+        // Typed or pasted text stops at the columns' lengths.
+        okno.MemKomentarz->insertPlainText(QString(300, u'k'));
+        EXPECT_EQ(okno.MemKomentarz->toPlainText().size(), 255);
+        okno.MemTekst->insertPlainText(QString(25600, u't'));
+        EXPECT_EQ(okno.MemTekst->toPlainText().size(), 25500);
         Wpisz(okno, okno.MemTekst, u"Zgadzam się na wysyłkę."_s);
         Wpisz(okno, okno.MemKomentarz, u"z formularza"_s);
         ZachowajZdjecie(okno, u"zgoda_nowa"_s);
@@ -175,6 +183,7 @@ TEST_P(OknaZgodTest, DeletedAndHeadOfficeConsentsWriteNoVersion)
     const QString wersja = z->PodajWersje();
     WOknie([](TFmQORFormularzZgody& okno) {
         EXPECT_TRUE(okno.windowTitle().endsWith(u" USUNIĘTA"_s));
+        EXPECT_FALSE(okno.RbStara->isEnabled()) << "one version only";
         Wybierz(okno, okno.RbNowa);
         Wpisz(okno, okno.MemTekst, u"Nowy"_s);
         OK(okno);
@@ -236,10 +245,83 @@ TEST_P(OknaZgodTest, TheListFiltersAsksBeforeDeletingAndShowsRefusals)
     EXPECT_TRUE(okno->PrzywrocElement());
     EXPECT_EQ(Wartosc(u"select Aktywna from Zgoda where ZgId = :Id"_s, {{u"Id"_s, usunieta}}).toInt(), 1);
 
-    // F6 opens the filter only while it may be changed.
+    // OK takes in every control at once: a filter chosen but not yet taken stays unapplied.
+    cb->setCurrentIndex(2);
+    okno->AkceptujWszystkieKontrolki();
+    EXPECT_EQ(lista->FiltrAktywnych, 1);
+
+    // F6 opens the filter from any control, and only while it may be changed.
+    TMStatusButton& f6 = okno->PodajStatBar()->ButtonByName(u"FiltrAktywne"_s);
+    okno->DostosujWszystkieKontrolki();
+    cb->setFocus();
+    EXPECT_TRUE(okno->ObsluzPrzycisk(&f6, true, true));
+    cb->hidePopup();
     lista->CzyZmianaFiltru = false;
     okno->DostosujWszystkieKontrolki();
     EXPECT_FALSE(cb->isEnabled());
+    EXPECT_FALSE(okno->ObsluzPrzycisk(&f6, true, true));
+}
+
+TEST_P(OknaZgodTest, TheListsCaptionsFollowTheirModes)
+{
+    DodajZgode(u"Z"_s);
+    DodajTypOsoby(u"T"_s, {});
+    auto zgody = TDmQORWDBase::Utworz<TDmQORListaZgod>(nullptr, false, Wykazy());
+    auto typy = TDmQORWDBase::Utworz<TDmQORListaTypowOsob>(nullptr, false, Wykazy());
+    struct {
+        int Tryb;
+        QString Zgody, Typy;
+    } przypadki[] = {
+        {TDmQORListaElementow::TrybPrzegladania, u"Zgody"_s, u"Typy osób fizycznych"_s},
+        {TDmQORListaElementow::TrybWyboruJednego, u"Wybierz zgodę"_s, u"Wybierz typ osoby fizycznej"_s},
+        {TDmQORListaElementow::TrybWyboruJednegoLubWszystkich, u"Wybierz zgodę"_s,
+         u"Wybierz typ osoby fizycznej"_s},
+        {TDmQORListaElementow::TrybWyboruWielu, u"Wybierz zgody"_s, u"Wybierz typy osób fizycznych"_s},
+        {TDmQORListaElementow::TrybZaznaczania, u"Wybierz zgody"_s, u"Wybierz typy osób fizycznych"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Tryb);
+        TFmQORWykazZgod wZgod(nullptr, zgody.get(), p.Tryb);
+        EXPECT_EQ(wZgod.windowTitle(), u"Zgody"_s) << "before loading";
+        wZgod.Przygotuj(true);
+        EXPECT_EQ(wZgod.windowTitle(), p.Zgody + u" / znaleziono: 1"_s);
+        TFmQORWykazTypowOsob wTypow(nullptr, typy.get(), p.Tryb);
+        EXPECT_EQ(wTypow.windowTitle(), u"Typy osób fizycznych"_s);
+        wTypow.Przygotuj(true);
+        EXPECT_EQ(wTypow.windowTitle(), p.Typy + u" / znaleziono: 1"_s);
+    }
+}
+
+TEST_P(OknaZgodTest, TheWindowsTakeTheirButtonTextsFromTheirSections)
+{
+    auto zgody = TDmQORWDBase::Utworz<TDmQORListaZgod>(nullptr, false, Wykazy());
+    auto typy = TDmQORWDBase::Utworz<TDmQORListaTypowOsob>(nullptr, false, Wykazy());
+    const int tryb = TDmQORListaElementow::TrybPrzegladania;
+    std::vector<std::unique_ptr<TFmQORWDDlgBase>> okna;
+    {
+        TJezykTestowy jezyk("QorWyDok_FQorWyZg_001\tStatBarButtonsSzczegolText\tDetails\n"
+                            "QorWyDok_FQorWyZg_001\tStatBarButtonsKontekstText_00001\tColumn context\n"
+                            "QorWyDok_FQorWyTO_001\tStatBarButtonsKolumnyText\tColumns\n"
+                            "QorWyDok_FQorZgdy_001\tStatBarButtonsEnterText\tConfirm\n"
+                            "QorWyDok_FQorZgdy_001\tStatBarButtonsPrevCtrlText\tPrevious\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        okna.push_back(std::make_unique<TFmQORWykazZgod>(nullptr, zgody.get(), tryb));
+        okna.push_back(std::make_unique<TFmQORWykazTypowOsob>(nullptr, typy.get(), tryb));
+        okna.push_back(std::make_unique<TFmQORZgodyKontrahenta>(nullptr, Wykazy(), TOsobaZgod{},
+                                                                TMacSetOfIntegers(), false, false, false, false,
+                                                                false));
+    }
+    struct {
+        size_t Okno;
+        const char* Przycisk;
+        QString Tekst;
+    } przypadki[] = {
+        {0, "Szczegoly", u"Details"_s}, {0, "KontekstKol", u"Column context"_s}, {0, "OK", u"OK"_s},
+        {1, "Kolumny", u"Columns"_s},   {2, "Enter", u"Confirm"_s},              {2, "PrevCtrl", u"Previous"_s},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(okna[p.Okno]->PodajStatBar()->ButtonByName(QString::fromLatin1(p.Przycisk)).GetText(), p.Tekst)
+            << p.Przycisk;
 }
 
 TEST_P(OknaZgodTest, FromTheListTheRecordedDecisionsAreShownAndNewOnesWrittenAtOnce)
@@ -399,6 +481,31 @@ TEST_P(OknaZgodTest, AFrameTellsWhatDecisionIsRegistered)
         EXPECT_EQ(ramka.MemTekst->toPlainText(), u"Treść"_s);
         EXPECT_EQ(ramka.pos(), QPoint(0, 0));
     }
+    // Stacked frames follow each other without a gap; the text reads larger than the name.
+    TFmQORJednaZgoda pierwsza(&rodzic, nullptr, Wykazy(), false, z, true, wersja, 0, TDateTime());
+    pierwsza.move(5, 7);
+    TFmQORJednaZgoda druga(&rodzic, &pierwsza, Wykazy(), false, z, false, wersja, 0, TDateTime());
+    EXPECT_EQ(druga.pos(), QPoint(5, 7 + pierwsza.height()));
+    EXPECT_EQ(pierwsza.CbZgoda->text(), u"ZGODA (WYMAGANA):"_s);
+    EXPECT_EQ(druga.CbZgoda->text(), u"ZGODA:"_s);
+    EXPECT_GT(druga.MemTekst->font().pointSizeF(), druga.EdNazwa->font().pointSizeF());
+
+    // The longest status wraps within the frame rather than being cut off; the frame grows to hold it.
+    pierwsza.resize(620, pierwsza.height());
+    pierwsza.UstawStan(true, false, u"20240131120000000000"_s);
+    EXPECT_EQ(pierwsza.height(), 163) << "one line fits the designed height";
+    TFmQORJednaZgoda dluga(&rodzic, nullptr, Wykazy(), false, z, true, wersja, 6, data);
+    dluga.resize(620, dluga.height());
+    dluga.UstawStan(true, false, u"20240131120000000000"_s);
+    const QRect stan = dluga.LblZgoda->geometry();
+    EXPECT_GE(stan.height(), dluga.LblZgoda->heightForWidth(stan.width()));
+    EXPECT_LE(stan.bottom(), dluga.height());
+    EXPECT_GE(stan.top(), dluga.MemTekst->geometry().bottom());
+    EXPECT_GE(stan.left(), dluga.CbZgoda->geometry().right());
+    EXPECT_GE(dluga.CbZgoda->width(), dluga.CbZgoda->sizeHint().width());
+    EXPECT_GE(dluga.EdWersja->width(), dluga.EdWersja->fontMetrics().horizontalAdvance(wersja) + 8);
+    EXPECT_EQ(dluga.EdWersja->geometry().right(), dluga.width() - 11) << "kept at the right edge";
+    ZachowajZdjecie(dluga, u"zgoda_ramka"_s);
 }
 
 } // namespace

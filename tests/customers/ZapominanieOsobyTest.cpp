@@ -1,4 +1,5 @@
 #include "customers/QORKonfiguracjaCzyszczeniaDanychOsobowych.h"
+#include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,56 @@ TEST_P(ZapominanieOsobyTest, ManyDocumentsAreCopiedInBlocks)
     ASSERT_TRUE(c.ZachowajDaneWDokumentach(id));
     EXPECT_EQ(Wartosc(u"select count(*) from TekstDok where Znaczenie = 88"_s).toInt(), 600);
     EXPECT_EQ(Wartosc(u"select count(*) from TekstDok"_s).toInt(), 600 * 20);
+}
+
+TEST_P(ZapominanieOsobyTest, TheWarningAsksYesNoForALaterSaveAndOKCancelForForgettingNow)
+{
+    struct {
+        const char* Opis;
+        bool PrzyZapisie, Teraz;
+        int Flagi;
+        QString Druga, Koniec;
+        int Odpowiedz;
+        bool Wynik;
+    } przypadki[] = {
+        {"at the next save", true, false, TxTools::mbYesNo | TxTools::mbIconWarning | TxTools::mbDefButton2,
+         u"Przy zapisywaniu kartoteki zostanie uruchomiona procedura zapominania osoby fizycznej."_s,
+         u"Czy na pewno należy zapomnieć dane osobowe?\r\n[Tak] - po zapisaniu kartoteki osoba zostanie "
+         "\"zapomniana\"\r\n[Nie] - rezygnacja z \"zapominania\"\r\n"_s,
+         TxTools::idYes, true},
+        {"the card being saved", true, true, TxTools::mbOKCancel | TxTools::mbIconWarning | TxTools::mbDefButton2,
+         u"Zostanie teraz uruchomiona procedura zapominania osoby fizycznej."_s,
+         u"Czy na pewno należy zapomnieć dane osobowe?\r\n\r\nUWAGA: Operacja jest nieodwracalna!\r\n"
+         "[OK] - rozpocznij teraz procedurę \"zapominania\"\r\n[Anuluj] - rezygnacja z \"zapominania\"\r\n"_s,
+         TxTools::idCancel, false},
+        {"from the list", false, false, TxTools::mbOKCancel | TxTools::mbIconWarning | TxTools::mbDefButton2,
+         u"Zostanie teraz uruchomiona procedura zapominania osoby fizycznej."_s, QString(), TxTools::idOK, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        QString tekst, tytul;
+        int flagi = -1;
+        TxTools::UstawObslugeMsgBox([&](const QString& t, const QString& c, int f) {
+            tekst = t;
+            tytul = c;
+            flagi = f;
+            return p.Odpowiedz;
+        });
+        const bool wynik =
+            TQORKonfiguracjaCzyszczeniaDanychOsobowych::PokazKomunikatZapominania(Wykazy(), p.PrzyZapisie, p.Teraz);
+        TxTools::UstawObslugeMsgBox({});
+        EXPECT_EQ(wynik, p.Wynik);
+        EXPECT_EQ(tytul, u"Zapominanie danych osobowych"_s);
+        EXPECT_EQ(flagi, p.Flagi);
+        const QStringList linie = tekst.split(u"\r\n"_s);
+        ASSERT_GE(linie.size(), 7);
+        EXPECT_EQ(linie[0], u"Zapominanie danych osobowych tej osoby fizycznej."_s);
+        EXPECT_EQ(linie[1], p.Druga);
+        EXPECT_EQ(linie[3], u"a kartoteka kontrahenta zostanie oznaczona jako \"usunięta\"."_s);
+        if (!p.Koniec.isEmpty()) {
+            EXPECT_TRUE(tekst.endsWith(p.Koniec)) << tekst.toStdString();
+        }
+    }
 }
 
 } // namespace
