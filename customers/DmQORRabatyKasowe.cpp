@@ -105,16 +105,11 @@ void TDmQORRabatyKasowe::WczytajUstawienia()
         return;
     SprawdzacLimit = wlaczone("SprawdzacLimit");
     WymuszacKarte = wlaczone("WymuszacKarte");
-    const auto poziom = [&](const char* nazwa) {
-        const TMCfgParam* p = param(nazwa);
-        const int v = p != nullptr ? p->GetAsInteger() : 0;
-        return v >= 1 && v <= 3 ? v + 1 : 1;
-    };
-    PozCenBezKarty = poziom("PozCenBezKarty");
-    PozCenPrac = poziom("PozCenPrac");
-    PozCenCzas = poziom("PozCenCzas");
-    PozCenKontr = poziom("PozCenKontr");
-    PozCenWydz = poziom("PozCenWydz");
+    PozCenBezKarty = PodajPoziomCen(konfiguracja, u"PozCenBezKarty"_s);
+    PozCenPrac = PodajPoziomCen(konfiguracja, u"PozCenPrac"_s);
+    PozCenCzas = PodajPoziomCen(konfiguracja, u"PozCenCzas"_s);
+    PozCenKontr = PodajPoziomCen(konfiguracja, u"PozCenKontr"_s);
+    PozCenWydz = PodajPoziomCen(konfiguracja, u"PozCenWydz"_s);
     const char* const sprzedaz[] = {"SprzedawacPrac", "SprzedawacCzas", "SprzedawacKontr", "SprzedawacWydz"};
     for (int i = 0; i < 4; ++i)
         if (const TMCfgParam* p = param(sprzedaz[i]); p != nullptr && p->GetAsInteger() == 0)
@@ -123,14 +118,10 @@ void TDmQORRabatyKasowe::WczytajUstawienia()
         WZKontrId = std::max(p->GetAsInteger(), -1);
     if (SprawdzacLimit) {
         TDateTime poczatki[6];
-        for (int n = 0; n < 6; ++n) {
-            const TMCfgParam* p = konfiguracja.FindParam(u"Okres%1Od"_s.arg(n + 1));
-            poczatki[n] = p != nullptr ? p->GetAsDateTime().Date() : TDateTime();
-        }
+        for (int n = 0; n < 6; ++n)
+            poczatki[n] = PodajDate(konfiguracja, u"Okres%1Od"_s.arg(n + 1));
         const auto limit = [&](int n, QChar rodzaj) {
-            const TMCfgParam* p = konfiguracja.FindParam(u"Limit%1%2"_s.arg(n).arg(rodzaj));
-            const double v = p != nullptr ? std::round(p->GetAsExtended() * 100.0) / 100.0 : 0.0;
-            return v > 0 ? Currency::FromDouble(v) : Currency();
+            return PodajLimit(konfiguracja, u"Limit%1%2"_s.arg(n).arg(rodzaj));
         };
         const TDateTime dzis = TDateTime::Today();
         for (int n = 1; n <= 5; ++n)
@@ -147,6 +138,26 @@ void TDmQORRabatyKasowe::WczytajUstawienia()
     const QVariant port = ustawienia->value(u"Tervalis/PortCzytnika"_s);
     if (port.typeId() == QMetaType::QString)
         PortCzytnika = port.toString().trimmed();
+}
+
+int TDmQORRabatyKasowe::PodajPoziomCen(const TMConfig& konfiguracja, const QString& nazwa)
+{
+    const TMCfgParam* p = konfiguracja.FindParam(nazwa);
+    const int v = p != nullptr ? p->GetAsInteger() : 0;
+    return v >= 1 && v <= 3 ? v + 1 : 1;
+}
+
+TDateTime TDmQORRabatyKasowe::PodajDate(const TMConfig& konfiguracja, const QString& nazwa)
+{
+    const TMCfgParam* p = konfiguracja.FindParam(nazwa);
+    return p != nullptr ? p->GetAsDateTime().Date() : TDateTime();
+}
+
+Currency TDmQORRabatyKasowe::PodajLimit(const TMConfig& konfiguracja, const QString& nazwa)
+{
+    const TMCfgParam* p = konfiguracja.FindParam(nazwa);
+    const double v = p != nullptr ? std::round(p->GetAsExtended() * 100.0) / 100.0 : 0.0;
+    return v > 0 ? Currency::FromDouble(v) : Currency();
 }
 
 bool TDmQORRabatyKasowe::CzySkanowacKarteWszedzie()

@@ -8,6 +8,7 @@
 #include <QString>
 
 class TDmQORWDWykazy;
+class TMConfig;
 
 // How a till recognises a regular customer's discount card: five fixed code layouts switched on in the
 // fiscal-printing settings (or any code, where allowed), and the settings of the chain's special card
@@ -36,6 +37,12 @@ public:
     // True for a valid card; a card that fails raises its error (or, without `zglaszac`, gives false). With
     // `nowyKlient` an unknown code may become a new regular customer's card.
     bool SprawdzKarteZKomunikatem(QString& kod, bool dowolnyFormat, bool zglaszac, bool nowyKlient);
+
+    // One setting of the scheme's group: a stored price level 1 to 3 is level 2 to 4, anything else 1; a
+    // date-time's day (0 when missing); a limit at 2 decimals, 0 when missing or negative.
+    static int PodajPoziomCen(const TMConfig& konfiguracja, const QString& nazwa);
+    static TDateTime PodajDate(const TMConfig& konfiguracja, const QString& nazwa);
+    static Currency PodajLimit(const TMConfig& konfiguracja, const QString& nazwa);
 
     // Settings of the special scheme.
     bool ZasadySpecjalne = false;

@@ -9,15 +9,20 @@ using namespace Qt::StringLiterals;
 bool RozbierzOpisKarty(const QString& tekst, TOpisKarty& karta)
 {
     karta = TOpisKarty();
-    const QStringList pola = tekst.split(u';');
+    const QStringList pola = tekst.trimmed().split(u';');
     karta.Numer = pola.value(0).trimmed();
+    if (karta.Numer.isEmpty())
+        return false;
     karta.Nazwa = pola.value(1).trimmed();
+    // A receipt may carry a card without its holder's name: the number then stands for the holder.
+    if (karta.Nazwa.isEmpty())
+        karta.Nazwa = karta.Numer;
     bool ok = false;
     const int rodzaj = pola.value(2).trimmed().toInt(&ok);
     karta.Rodzaj = ok && rodzaj >= 0 && rodzaj <= 9 ? rodzaj : 0;
     if (const auto data = TdtTools::TryFromString(pola.value(3).trimmed()))
         karta.Data = *data;
-    return !karta.Numer.isEmpty();
+    return true;
 }
 
 QString ZbudujOpisKarty(const TOpisKarty& karta)
@@ -26,7 +31,7 @@ QString ZbudujOpisKarty(const TOpisKarty& karta)
         return {};
     QString opis =
         karta.Numer.trimmed() + u';' + karta.Nazwa.trimmed() + u';' + QString::number(karta.Rodzaj) + u';';
-    if (karta.Data.Value() >= 0.1)
+    if (karta.Data.Value() > 0.1)
         opis += TdtTools::ToString(karta.Data, TdtTools::dtfCompact);
     return opis;
 }

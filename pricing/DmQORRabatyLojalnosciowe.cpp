@@ -27,12 +27,12 @@ Currency NieUjemna(Currency x)
     return x < Currency() ? Currency() : x;
 }
 
-// A whole number of the text, 0 when it is none.
+// A whole number of the text, 0 when it is none (a fraction such as "2.5" is none either).
 int Calkowita(const QString& tekst)
 {
     bool ok = false;
-    const double x = tekst.toDouble(&ok);
-    return ok && std::isfinite(x) ? int(std::clamp(x, -1e9, 1e9)) : 0;
+    const int x = tekst.toInt(&ok);
+    return ok ? x : 0;
 }
 
 // A number of hundredths (or ten-thousandths) as a fraction rounded to its places; false when unreadable.

@@ -60,6 +60,8 @@ public:
     // kind letter is none of N, P, O, S, D, M.
     bool WczytajZmiane(int i, const QString& tekst);
 
+    // The two in-memory data sets callers read: the 100 card types (row i is type i) and the changes in the
+    // order read. Plain rows serve here, as nothing edits them through a grid.
     const std::vector<TTypKarty>& TypyKart() const { return FTypy; }
     const std::vector<TZmiana>& Zmiany() const { return FZmiany; }
     bool CzyBlokadaKonfiguracji() const { return FBlokada; }

@@ -173,14 +173,14 @@ Currency NaNetto(bool brutto, int stawka, Currency cena)
     return brutto ? ObliczNetto(stawka, cena) : cena;
 }
 
-// An assortment's positive values; none when it has no positive one.
-struct TMarzeAsortymentu {
-    Currency Marza, HurtRabat, NocNarzut;
-};
-
 } // namespace QORGrupoweNarzucanieMarzy_detail
 
 namespace gnm = QORGrupoweNarzucanieMarzy_detail;
+
+// An assortment's positive values; none when it has no positive one.
+struct TQORGrupoweNarzucanieMarzy::TMarzeAsortymentu {
+    Currency Marza, HurtRabat, NocNarzut;
+};
 
 // One row of the goods query.
 struct TQORGrupoweNarzucanieMarzy::TTowar {
@@ -208,7 +208,8 @@ struct TQORGrupoweNarzucanieMarzy::TDane {
     std::vector<TDmQORWDBase::TModul<TDmQORDokument>> Dokumenty;
     // Per document the lines of goods already committed.
     std::vector<int> Zatwierdzone;
-    std::map<int, std::optional<gnm::TMarzeAsortymentu>> Asortymenty;
+    // The assortment values looked up so far, by AsId (none for an assortment without positive values).
+    std::map<int, std::optional<TMarzeAsortymentu>> Asortymenty;
     bool WTransakcji = false;
     int WPartii = 0;
 };
@@ -608,6 +609,23 @@ void TQORGrupoweNarzucanieMarzy::WykonajZmiany(TPostep& postep)
     postep.UstawTekst2(QString());
 }
 
+std::optional<TQORGrupoweNarzucanieMarzy::TMarzeAsortymentu>
+TQORGrupoweNarzucanieMarzy::PodajMarzeAsortymentu(TDane& d, int asId) const
+{
+    auto [it, nowy] = d.Asortymenty.try_emplace(asId);
+    if (nowy && asId > 0) {
+        const auto kursor = Wykazy.Baza->GetPolaczenie().Otworz(
+            u"select AsId, Marza, HurtRabat, NocNarzut from Asort where AsId = :AsId"_s, {{u"AsId"_s, asId}});
+        QVariantList w;
+        if (kursor->Nastepny(w)) {
+            const TMarzeAsortymentu a{TMField::NaKwote(w[1]), TMField::NaKwote(w[2]), TMField::NaKwote(w[3])};
+            if (a.Marza > Currency() || a.HurtRabat > Currency() || a.NocNarzut > Currency())
+                it->second = a;
+        }
+    }
+    return it->second;
+}
+
 void TQORGrupoweNarzucanieMarzy::ZmienTowar(TDane& d, const TTowar& t)
 {
     const bool brutto = CenyBrutto;
@@ -628,20 +646,7 @@ void TQORGrupoweNarzucanieMarzy::ZmienTowar(TDane& d, const TTowar& t)
     TQORRabatHurtowy rabatHurt = RabatHurt;
     TQORNarzutNocny narzutNoc = NarzutNoc;
     if (Det.WpisacCeneAsort || Hurt.WpisacCeneAsort || Noc.WpisacCeneAsort) {
-        auto [it, nowy] = d.Asortymenty.try_emplace(t.AsId);
-        if (nowy && t.AsId > 0) {
-            const auto kursor = Wykazy.Baza->GetPolaczenie().Otworz(
-                u"select AsId, Marza, HurtRabat, NocNarzut from Asort where AsId = :AsId"_s,
-                {{u"AsId"_s, t.AsId}});
-            QVariantList w;
-            if (kursor->Nastepny(w)) {
-                const gnm::TMarzeAsortymentu a{TMField::NaKwote(w[1]), TMField::NaKwote(w[2]),
-                                               TMField::NaKwote(w[3])};
-                if (a.Marza > Currency() || a.HurtRabat > Currency() || a.NocNarzut > Currency())
-                    it->second = a;
-            }
-        }
-        const gnm::TMarzeAsortymentu a = it->second.value_or(gnm::TMarzeAsortymentu{});
+        const TMarzeAsortymentu a = PodajMarzeAsortymentu(d, t.AsId).value_or(TMarzeAsortymentu{});
         if (Det.WpisacCeneAsort)
             marzaDet.UstawWartosc(a.Marza);
         if (Hurt.WpisacCeneAsort)

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QSettings;
@@ -95,6 +96,12 @@ public:
 private:
     struct TDane;
     struct TTowar;
+    struct TMarzeAsortymentu;
+    // An assortment's margin, wholesale value and night value, read once per run and kept in the run's
+    // cache; none for an AsId of 0 or less or an assortment without a positive value. The stored minimum
+    // price and the other goods fields come with one read of the marked goods' rows (in-lists of ids)
+    // rather than from the goods buffer one item at a time.
+    std::optional<TMarzeAsortymentu> PodajMarzeAsortymentu(TDane& d, int asId) const;
     int UstalRodzajPrzeceny() const;
     void UtworzDokumenty(TDane& d);
     void ZmienTowar(TDane& d, const TTowar& t);

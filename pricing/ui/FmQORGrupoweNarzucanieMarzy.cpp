@@ -128,11 +128,13 @@ TFmQORGrupoweNarzucanieMarzy::TFmQORGrupoweNarzucanieMarzy(QWidget* owner, TQORG
         PowiazZmiane(c);
         return c;
     };
-    const auto edytor = [&](const char* nazwa) {
+    // The value editors show their values in the info-text colour; the change margins in the window's.
+    const auto edytor = [&](const char* nazwa, bool wartosc) {
         auto* e = new TMEditor(PodajObszar(), QString::fromLatin1(nazwa));
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         e->setFixedWidth(70);
-        fgm::Kolor(e, QPalette::Text, QApplication::palette().color(QPalette::Link));
+        if (wartosc)
+            fgm::Kolor(e, QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
         PowiazEdytor(e);
         return e;
     };
@@ -148,7 +150,7 @@ TFmQORGrupoweNarzucanieMarzy::TFmQORGrupoweNarzucanieMarzy(QWidget* owner, TQORG
         s.Opcje = &opcje;
         s.Naglowek = naglowek(lewa, o.Naglowek, o.TekstNaglowka);
         s.LblWartosc = etykieta(o.LblWartosc, o.TekstWartosci);
-        s.Wartosc = edytor(o.Wartosc);
+        s.Wartosc = edytor(o.Wartosc, true);
         wiersz(lewa, {s.LblWartosc, s.Wartosc, etykieta(o.LblProcent, u"%"_s)});
         s.Wpisac = pole(o.Wpisac, o.TekstWpisac);
         s.WpisacCeneAsort = pole(o.WpisacCeneAsort, o.TekstAsort);
@@ -158,7 +160,7 @@ TFmQORGrupoweNarzucanieMarzy::TFmQORGrupoweNarzucanieMarzy(QWidget* owner, TQORG
             pole(o.Drukuj, T(QString::fromLatin1(o.Drukuj) + u"Caption"_s, u"Automatyczny wydruk etykiet"_s));
         for (QCheckBox* c : {s.Wpisac, s.WpisacCeneAsort, s.WpisacCene, s.Dociagnac, s.Drukuj})
             wiersz(lewa, {c});
-        s.MEdMargines = edytor(o.Margines);
+        s.MEdMargines = edytor(o.Margines, false);
         s.Margines = {etykieta(o.LblMargines1, o.TekstMarginesu), s.MEdMargines,
                       etykieta(o.LblMargines2, T(u"LblMarginesCaption"_s, u"% ceny sprzed zmiany."_s))};
         wiersz(lewa, {s.Margines[0], s.Margines[1], s.Margines[2]});
@@ -275,7 +277,7 @@ TFmQORGrupoweNarzucanieMarzy::TFmQORGrupoweNarzucanieMarzy(QWidget* owner, TQORG
     MEdCenaMinKASIX = new TMEditor(minimum, u"MEdCenaMinKASIX"_s);
     MEdCenaMinKASIX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MEdCenaMinKASIX->setFixedWidth(70);
-    fgm::Kolor(MEdCenaMinKASIX, QPalette::Text, QApplication::palette().color(QPalette::Link));
+    fgm::Kolor(MEdCenaMinKASIX, QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
     PowiazEdytor(MEdCenaMinKASIX);
     LblMinCenaNetBrt =
         Nazwany(new QLabel(Zmiana.CenyBrutto ? T(u"TFmQORGrLblMinCeCaption"_s, u"brutto"_s)
@@ -304,8 +306,10 @@ TFmQORGrupoweNarzucanieMarzy::TFmQORGrupoweNarzucanieMarzy(QWidget* owner, TQORG
     prawa->addWidget(minimum);
     prawa->addStretch();
 
-    StatBar->AddButton(u"OK"_s, T(u"StatBarButtons1Text_00005"_s, u"OK"_s), QKeySequence(Qt::Key_F2));
-    StatBar->AddButton(u"Anuluj"_s, T(u"StatBarButtons1Text_00006"_s, u"Anuluj"_s),
+    StatBar->AddButton(u"OK"_s,
+                       T(u"StatBarButtons1Text_00005"_s, u"Wykonaj zmiany na zaznaczonych towarach"_s),
+                       QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(u"Anuluj"_s, T(u"StatBarButtons1Text_00006"_s, u"Rezygnacja"_s),
                        QKeySequence(Qt::Key_Escape));
     PrzetlumaczPrzyciski(fgm::Sekcja, PrzyciskiPol());
     UstawRamkeStala();

@@ -2,15 +2,19 @@
 
 #include "customers/DmQORRabatyKasowe.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
+#include "documents/OpisKarty.h"
 #include "exchange/ui/FmQORKodTowaru.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/KodyKreskowe.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/dtTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -270,6 +274,99 @@ TEST_P(RabatyKasoweTest, TheGoodsCodeEntryEndsWithAValidCardAndShowsAFailedOne)
     EXPECT_EQ(tytuly, QStringList{u"Kod karty stałego klienta"_s});
     EXPECT_EQ(bledy, QStringList{u"Wpisano ilość i wprowadzono kod karty stałego klienta.\r\n"
                                  "Zachodzi obawa, że nastąpiła jakaś pomyłka."_s});
+}
+
+TEST_P(RabatyKasoweTest, TheSchemeSettingsAreReadOnlyWithTheSpecialRulesAndTheCurrentPeriod)
+{
+    const auto ustaw = [this](const QString& nazwa, const QString& wartosc) {
+        Baza().ZapiszWartoscKonfiguracji(u"Tervalis"_s, nazwa, wartosc);
+    };
+    const TDateTime dzis = TDateTime::Today();
+    const auto dzien = [&](double przesuniecie) { return TdtTools::ToString(dzis + przesuniecie, 1); };
+    ustaw(u"PozCenPrac"_s, u"2"_s);
+    ustaw(u"SprzedawacCzas"_s, u"0"_s);
+    ustaw(u"WZKontrId"_s, u"-7"_s);
+    ustaw(u"SprawdzacLimit"_s, u"1"_s);
+    Ustawienia::Instalacji()->setValue(u"Tervalis/PortCzytnika"_s, u" COM3 "_s);
+    {
+        auto rabaty = Rabaty();
+        EXPECT_FALSE(rabaty->ZasadySpecjalne);
+        EXPECT_FALSE(rabaty->SprawdzacLimit) << "nothing is read while the special rules are off";
+        EXPECT_EQ(rabaty->PozCenPrac, 1);
+        EXPECT_EQ(rabaty->PortCzytnika, QString()) << "nor the reader's port";
+    }
+    ustaw(u"ZasadySpecjalne"_s, u"1"_s);
+    ustaw(u"PozCenBezKarty"_s, u"3"_s);
+    ustaw(u"PozCenKontr"_s, u"4"_s);
+    ustaw(u"SprzedawacPrac"_s, u"1"_s);
+    ustaw(u"SprzedawacWydz"_s, u"0"_s);
+    // Period 1 ended yesterday; period 2 runs from yesterday to tomorrow, period 3 from tomorrow on.
+    ustaw(u"Okres1Od"_s, dzien(-10));
+    ustaw(u"Okres2Od"_s, dzien(-1) + u" 15:30:00"_s);
+    ustaw(u"Okres3Od"_s, dzien(1));
+    ustaw(u"Limit1P"_s, u"100"_s);
+    ustaw(u"Limit2P"_s, u"12.345"_s);
+    ustaw(u"Limit2K"_s, u"-3"_s);
+    ustaw(u"Limit2W"_s, u"8"_s);
+    auto rabaty = Rabaty();
+    EXPECT_TRUE(rabaty->ZasadySpecjalne);
+    EXPECT_TRUE(rabaty->SprawdzacLimit);
+    EXPECT_FALSE(rabaty->WymuszacKarte);
+    EXPECT_EQ(rabaty->PozCenBezKarty, 4);
+    EXPECT_EQ(rabaty->PozCenPrac, 3);
+    EXPECT_EQ(rabaty->PozCenCzas, 1);
+    EXPECT_EQ(rabaty->PozCenKontr, 1) << "a stored 4 is no level";
+    EXPECT_FALSE(rabaty->BlokadySprzedazy.Contains(1));
+    EXPECT_TRUE(rabaty->BlokadySprzedazy.Contains(2));
+    EXPECT_FALSE(rabaty->BlokadySprzedazy.Contains(3)) << "a missing setting allows the kind";
+    EXPECT_TRUE(rabaty->BlokadySprzedazy.Contains(4));
+    EXPECT_EQ(rabaty->WZKontrId, -1);
+    EXPECT_EQ(rabaty->OkresOd, dzis - 1.0) << "the start's day, without its time";
+    EXPECT_EQ(rabaty->OkresDo, dzis + 1.0);
+    EXPECT_EQ(rabaty->LimitP, Currency::FromDouble(12.35));
+    EXPECT_EQ(rabaty->LimitK, Currency());
+    EXPECT_EQ(rabaty->LimitW, Currency::FromInt(8));
+    EXPECT_EQ(rabaty->PortCzytnika, u"COM3"_s);
+    Ustawienia::Instalacji()->remove(u"Tervalis"_s);
+}
+
+TEST(OpisKartyKlienta, TheDescriptionOfAReceiptsCardSplitsBackIntoWhatWasWritten)
+{
+    TOpisKarty karta;
+    karta.Numer = u" 123 "_s;
+    karta.Nazwa = u"Klient"_s;
+    karta.Rodzaj = 4;
+    EXPECT_EQ(ZbudujOpisKarty(karta), u"123;Klient;4;"_s);
+    karta.Data = TDateTime::FromQDate(QDate(2026, 3, 10)) + 0.5;
+    const QString opis = ZbudujOpisKarty(karta);
+    TOpisKarty odczyt;
+    ASSERT_TRUE(RozbierzOpisKarty(opis, odczyt));
+    EXPECT_EQ(odczyt.Numer, u"123"_s);
+    EXPECT_EQ(odczyt.Data, karta.Data);
+    karta.Numer = u"  "_s;
+    EXPECT_EQ(ZbudujOpisKarty(karta), QString());
+
+    struct {
+        const char* Opis;
+        bool Wynik;
+        QString Numer, Nazwa;
+        int Rodzaj;
+    } przypadki[] = {
+        {"123;Klient;4;", true, u"123"_s, u"Klient"_s, 4},
+        {" 77 ; ;12;nie data", true, u"77"_s, u"77"_s, 0},
+        {"55", true, u"55"_s, u"55"_s, 0},
+        {"  ", false, {}, {}, 0},
+        {";Klient;3;", false, {}, {}, 0},
+    };
+    for (const auto& p : przypadki) {
+        TOpisKarty k;
+        k.Rodzaj = 9;
+        EXPECT_EQ(RozbierzOpisKarty(QString::fromUtf8(p.Opis), k), p.Wynik) << p.Opis;
+        EXPECT_EQ(k.Numer, p.Numer) << p.Opis;
+        EXPECT_EQ(k.Nazwa, p.Nazwa) << p.Opis;
+        EXPECT_EQ(k.Rodzaj, p.Rodzaj) << p.Opis;
+        EXPECT_TRUE(k.Data.IsNull()) << p.Opis;
+    }
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
@@ -436,6 +438,16 @@ TEST_P(GrupoweNarzucanieMarzyTest, DialogFillsOptionsAndAsksBeforeRunning)
     PodczasOkna<TFmQORGrupoweNarzucanieMarzy>([&](TFmQORGrupoweNarzucanieMarzy& okno) {
         TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
         EXPECT_FALSE(ok.GetEnabled());
+        ZachowajZdjecie(okno, u"grupowe_narzucanie_marzy"_s);
+        SprawdzPasekPrzyciskow(okno);
+        EXPECT_TRUE(ok.text().contains(u"Wykonaj zmiany na zaznaczonych towarach"_s))
+            << ok.text().toStdString();
+        EXPECT_TRUE(okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).text().contains(u"Rezygnacja"_s));
+        const QColor info = QApplication::palette().color(QPalette::ToolTipText);
+        EXPECT_EQ(okno.Det.Wartosc->palette().color(QPalette::Text), info);
+        EXPECT_EQ(okno.MEdCenaMinKASIX->palette().color(QPalette::Text), info);
+        EXPECT_EQ(okno.Det.MEdMargines->palette().color(QPalette::Active, QPalette::Text),
+                  QApplication::palette(okno.Det.MEdMargines).color(QPalette::Active, QPalette::Text));
         EXPECT_EQ(okno.MEdCenaMinKASIX->text(), u"0,01"_s);
         EXPECT_FALSE(okno.MEdCenaMinKASIX->isEnabled());
         EXPECT_TRUE(okno.RbMinCenaBezZmian->isChecked());

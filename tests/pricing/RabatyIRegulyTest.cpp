@@ -52,7 +52,8 @@ TEST_P(RabatyIRegulyTest, TheLoyaltySettingsReadTheChangesUpToTheFirstGapAndTheC
     Ustaw(u"Zmiana0"_s, u"5;m;3;999;250"_s);
     Ustaw(u"Zmiana1"_s, u"1;X;1;100;0"_s);
     Ustaw(u"Zmiana2"_s, u"150;n;-4;0;abc;20260310"_s);
-    Ustaw(u"Zmiana4"_s, u"7;S;1;100;0"_s);
+    Ustaw(u"Zmiana3"_s, u"2.5;o;1.5"_s);
+    Ustaw(u"Zmiana5"_s, u"7;S;1;100;0"_s);
     Ustaw(u"TypKarty3"_s, QString(40, u'A'));
     Ustaw(u"LimitDziennyKarty3"_s, u"-5.5"_s);
     Ustaw(u"LimitMiesiecznyKarty3"_s, u"12.345"_s);
@@ -60,7 +61,7 @@ TEST_P(RabatyIRegulyTest, TheLoyaltySettingsReadTheChangesUpToTheFirstGapAndTheC
     auto rabaty = TDmQORWDBase::Utworz<TDmQORRabatyLojalnosciowe>(nullptr, Wykazy());
     rabaty->Wczytaj();
 
-    ASSERT_EQ(rabaty->PodajLiczbeZmian(), 2) << "kind X is dropped, the gap at 3 ends the list";
+    ASSERT_EQ(rabaty->PodajLiczbeZmian(), 3) << "kind X is dropped, the gap at 4 ends the list";
     const auto& pierwsza = rabaty->Zmiany()[0];
     EXPECT_EQ(pierwsza.TypKarty, 5);
     EXPECT_EQ(pierwsza.JakaZmiana, 5);
@@ -75,6 +76,10 @@ TEST_P(RabatyIRegulyTest, TheLoyaltySettingsReadTheChangesUpToTheFirstGapAndTheC
     EXPECT_EQ(druga.KwotaZmiany, Currency::FromDouble(0.01));
     EXPECT_EQ(druga.RabatPoZmianie, Currency());
     EXPECT_EQ(druga.DataStartZmiany.ToQDate(), QDate(2026, 3, 10));
+    const auto& trzecia = rabaty->Zmiany()[2];
+    EXPECT_EQ(trzecia.TypKarty, 0) << "a fraction is no whole number";
+    EXPECT_EQ(trzecia.JakaZmiana, 2);
+    EXPECT_EQ(trzecia.CzasZmiany, 0);
 
     EXPECT_EQ(rabaty->PodajNazweTypuKarty(3), QString(32, u'A'));
     EXPECT_EQ(rabaty->PodajNazweTypuKarty(100), QString());
