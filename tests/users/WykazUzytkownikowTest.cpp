@@ -81,6 +81,8 @@ TEST_P(WykazUzytkownikowTest, FiltryITytul)
     EXPECT_EQ(Okno->windowTitle(), u"Wybierz użytkowników / znaleziono: 2"_s);
     EXPECT_EQ(Okno->CbFiltrKtorzy->count(), 5) << "no chain's head office: no shop item";
     EXPECT_TRUE(Okno->EdSklep->isHidden());
+    EXPECT_EQ(Okno->CbTylkoPracujacyNaKasix7->text(), u"Tylko pracujący na Kasix7 / MM"_s);
+    EXPECT_EQ(Okno->CbTylkoPracujacyNaKasix7->layoutDirection(), Qt::RightToLeft) << "caption left of the box";
     if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
         Okno->grab().save(katalog + u"/wykaz_uzytkownikow.png"_s);
 
@@ -99,6 +101,13 @@ TEST_P(WykazUzytkownikowTest, FiltryITytul)
     Okno->CbTylkoPracujacyNaKasix7->setChecked(true);
     Okno->AkceptujKontrolke(Okno->CbTylkoPracujacyNaKasix7);
     EXPECT_TRUE(Lista->TylkoPracujacyNaKasix7);
+
+    // A who filter the caller fixed is not offered at all.
+    EXPECT_FALSE(Okno->CbFiltrKtorzy->isHidden());
+    Lista->MoznaZmieniacFiltrKtorzy = false;
+    Okno->DostosujKontrolke(Okno->CbFiltrKtorzy);
+    EXPECT_TRUE(Okno->CbFiltrKtorzy->isHidden());
+    EXPECT_TRUE(Okno->LblFiltrKtorzy2->isHidden());
 }
 
 TEST_P(WykazUzytkownikowTest, AkcjeIPrawa)
@@ -262,6 +271,11 @@ TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)
     Okno->ObsluzPrzycisk(&bar->ButtonByName(u"NarzedziaDoSchowka"_s), true, true);
     Okno->ModyfikujPrzyciski(bar);
     EXPECT_TRUE(bar->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
+    // Head office imposing the users still lets its shop users take tab settings.
+    Okno->UzytkownicyZCentrali = true;
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_TRUE(bar->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
+    EXPECT_FALSE(bar->ButtonByName(u"NarzedziaDoSchowka"_s).GetEnabled());
     Lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, Wykazy.get());
     Otworz(TDmQORListaElementow::TrybPrzegladania);
     Okno->ModyfikujPrzyciski(Okno->PodajStatBar());
