@@ -223,6 +223,28 @@ TEST_P(WykazUzytkownikowTest, PrzyciskiSchowka)
     EXPECT_TRUE(Pytania.last().startsWith(u"Brak danych do kopiowania: "_s));
     Okno->ModyfikujPrzyciski(bar);
     EXPECT_FALSE(przycisk("PasekNarzZeSchowka").GetVisible());
+
+    // Into the users of a chosen role: not into a role that dictates its rights, and a role list that fails
+    // to open ends the action quietly.
+    Baza().ExecSQL(
+        u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, UprawnieniaZRoli) values (21, 0, 'ZWYKLA', 1, 0)"_s);
+    const int czlonek = Zapisany(u"CZLONEK"_s, [](TDmQORUzytkownik& u) { u.UstawRole(21); });
+    Wybieraj<TDmQORListaRol>(20);
+    Pytania.clear();
+    EXPECT_FALSE(Okno->WklejUprawnieniaRoli());
+    EXPECT_EQ(Pytania, QStringList{u"Uprawnienia definiowane w roli użytkownika: Wybrana rola ma zdefiniowane "
+                                   "uprawnienia - które są przypisane dla użytkowników.\nAby zmienić te "
+                                   "uprawnienia należy wejść w edycję roli. [48]"_s});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>(
+        [](TDmQORListaElementow&, int) -> std::unique_ptr<TOknoWykazu> { throw EQORWDError(2801); });
+    Pytania.clear();
+    EXPECT_FALSE(Okno->WklejUprawnieniaRoli());
+    EXPECT_TRUE(Pytania.isEmpty());
+    Wybieraj<TDmQORListaRol>(21);
+    EXPECT_TRUE(Okno->WklejUprawnieniaRoli());
+    EXPECT_EQ(Tekst(u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = 7"_s, {{u"U"_s, czlonek}}),
+              u"1"_s);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>({});
 }
 
 TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)

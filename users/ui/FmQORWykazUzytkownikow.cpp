@@ -432,16 +432,20 @@ bool TFmQORWykazUzytkownikow::WklejUprawnieniaRoli()
 {
     int rolaId = -1;
     bool zRoli = false;
-    {
+    // A role list that fails to open or a role that fails to read is not shown: without a role nothing is
+    // done, with one the paste goes on as for a role without its own rights.
+    try {
         auto role = TDmQORWDBase::Utworz<TDmQORListaRol>(nullptr, PodajWykazy(), 0);
-        if (!role->WybierzElement(nullptr, &rolaId) || rolaId < 0)
+        int wybrana = -1;
+        if (!role->WybierzElement(nullptr, &wybrana))
             return false;
-        try {
+        rolaId = wybrana;
+        if (rolaId >= 0)
             zRoli = TDmQORRola::CzyUprawnieniaZRoli(PodajWykazy(), rolaId);
-        } catch (const std::exception&) {
-            // Not shown: the paste goes on as for a role without its own rights.
-        }
+    } catch (const std::exception&) {
     }
+    if (rolaId < 0)
+        return false;
     if (zRoli) {
         TxTools::MsgBox(
             u"Wybrana rola ma zdefiniowane uprawnienia - które są przypisane dla użytkowników.\nAby "
