@@ -6,6 +6,7 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -82,6 +83,10 @@ TEST_P(WykazUzytkownikowTest, FiltryITytul)
     EXPECT_EQ(Okno->CbFiltrKtorzy->count(), 5) << "no chain's head office: no shop item";
     EXPECT_TRUE(Okno->EdSklep->isHidden());
     EXPECT_EQ(Okno->CbTylkoPracujacyNaKasix7->text(), u"Tylko pracujący na Kasix7 / MM"_s);
+    const TMSections& sekcje = Okno->Header->GetSections();
+    ASSERT_EQ(sekcje.GetCount(), 5) << "a plain list has no shop columns";
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        EXPECT_EQ(sekcje.GetItem(i)->GetTitleAlignment(), Qt::AlignCenter) << i;
     EXPECT_EQ(Okno->CbTylkoPracujacyNaKasix7->layoutDirection(), Qt::RightToLeft) << "caption left of the box";
     if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
         Okno->grab().save(katalog + u"/wykaz_uzytkownikow.png"_s);

@@ -204,6 +204,8 @@ TFmQORWykazUzytkownikow::TFmQORWykazUzytkownikow(QWidget* owner, TDmQORListaElem
         sekcje.Add(u"SklepId"_s, Tekst("HeaderSections1Title_00006", "SklepId"), 100, false, true,
                    Qt::AlignRight | Qt::AlignVCenter);
     }
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(Qt::AlignCenter);
     UzytkownicyZCentrali = TDmQORUzytkownik::CzyUzytkownicyZCentrali(PodajWykazy());
 }
 
@@ -488,7 +490,7 @@ bool TFmQORWykazUzytkownikow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
         return true;
     }
     if (przycisk->HasName(u"Sklepy"_s)) {
-        SbFiltrGrupaClick();
+        StatBarButtonsSklepyClick();
         return true;
     }
     bool obsluzony = false;
@@ -612,6 +614,11 @@ bool TFmQORWykazUzytkownikow::PrzywrocElement()
 QString TFmQORWykazUzytkownikow::PodajNazweSklepu(int kontrId)
 {
     return Uzytkownicy().PodajNazweSklepu(kontrId);
+}
+
+void TFmQORWykazUzytkownikow::StatBarButtonsSklepyClick()
+{
+    SbFiltrGrupaClick();
 }
 
 void TFmQORWykazUzytkownikow::SbFiltrGrupaClick()
