@@ -88,13 +88,16 @@ TDmQORDrukarka::TDmQORDrukarka(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORW
         d->SetScrollDiv(2);
         d->SetTextCondensedWidth(132);
         d->OnBuildDoc = [this](TMPrinter& s, TMPrintDocument& dok) { DrukarkaBuildDoc(s, dok); };
-        d->OnPageRange = [this, d](TMPrinter& s, bool& zgoda, int& p, int& o, int n, bool e, int& k) {
-            if (d == &Drukarka)
-                DrukarkaPageRange(s, zgoda, p, o, n, e, k);
-            else
-                zgoda = true;
-        };
     }
+    Drukarka.OnPageRange = [this](TMPrinter& s, bool& zgoda, int& p, int& o, int n, bool e, int& k) {
+        DrukarkaPageRange(s, zgoda, p, o, n, e, k);
+    };
+    DrukarkaPDF.OnPageRange = [this](TMPrinter& s, bool& zgoda, int& p, int& o, int n, bool e, int& k) {
+        DrukarkaPDFPageRange(s, zgoda, p, o, n, e, k);
+    };
+    DrukarkaDoPlikuTxt.OnPageRange = [this](TMPrinter& s, bool& zgoda, int& p, int& o, int n, bool e, int& k) {
+        DrukarkaDoPlikuTxtPageRange(s, zgoda, p, o, n, e, k);
+    };
     Drukarka.OnGetSpecialBuffer = [this](TMPrinter& s, QString& b, QList<int>& z, bool& h, int r) {
         DrukarkaGetSpecialBuffer(s, b, z, h, r);
     };
@@ -388,4 +391,14 @@ void TDmQORDrukarka::DrukarkaPageRange(TMPrinter& sender, bool& zgoda, int& pier
 {
     zgoda = !Okna().WybierzZakresStron ||
             Okna().WybierzZakresStron(pierwsza, ostatnia, liczbaStron, kopie, eksport);
+}
+
+void TDmQORDrukarka::DrukarkaPDFPageRange(TMPrinter&, bool& zgoda, int&, int&, int, bool, int&)
+{
+    zgoda = true;
+}
+
+void TDmQORDrukarka::DrukarkaDoPlikuTxtPageRange(TMPrinter&, bool& zgoda, int&, int&, int, bool, int&)
+{
+    zgoda = true;
 }

@@ -88,6 +88,11 @@ public:
     void DrukarkaConfig(TMPrinter& sender, bool& zmiana);
     void DrukarkaPageRange(TMPrinter& sender, bool& zgoda, int& pierwsza, int& ostatnia, int liczbaStron,
                            bool eksport, int& kopie);
+    // The PDF and text-file printers take every page range as the framework offers it.
+    void DrukarkaPDFPageRange(TMPrinter& sender, bool& zgoda, int& pierwsza, int& ostatnia, int liczbaStron,
+                              bool eksport, int& kopie);
+    void DrukarkaDoPlikuTxtPageRange(TMPrinter& sender, bool& zgoda, int& pierwsza, int& ostatnia,
+                                     int liczbaStron, bool eksport, int& kopie);
 
     // Behind the progress window.
     void PrzygotujStrony(TPostep& postep);

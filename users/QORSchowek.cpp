@@ -68,9 +68,10 @@ bool TQORSchowek::SprawdzPrawo(bool interaktywnie) const
     return false;
 }
 
-QString TQORSchowek::LiniaZrodla() const
+QString TQORSchowek::LiniaZrodla(bool tlumacz) const
 {
-    return Tekst("ZrodloUprawnien", u"skopiowane z użytkownika: "_s) + Opis(FNazwaUz, FIdUz) + u'?';
+    const QString zrodlo = u"skopiowane z użytkownika: "_s;
+    return (tlumacz ? Tekst("ZrodloUprawnien", zrodlo) : zrodlo) + Opis(FNazwaUz, FIdUz) + u'?';
 }
 
 bool TQORSchowek::Pytaj(bool interaktywnie, const QString& pytanie, const QString& tytul) const
@@ -230,16 +231,19 @@ bool TQORSchowek::WklejUprawnieniaUzytkownikomRoli(int rolaId, bool interaktywni
 }
 
 bool TQORSchowek::UstawWZbiorze(TQORUprawnienia& uprawnienia, bool chronione, bool interaktywnie,
-                                const QString& pusty, const QString& pytanie)
+                                const QString& pusty, const QString& pytanie, bool tlumacz)
 {
+    const auto tekst = [tlumacz](const char* id, const QString& domyslny) {
+        return tlumacz ? Tekst(id, domyslny) : domyslny;
+    };
     if (!CzyZawieraUprawnienia()) {
         if (interaktywnie)
-            TxTools::MsgBox(pusty, Tekst("SchowekPusty", u"Schowek pusty"_s), Informacja);
+            TxTools::MsgBox(pusty, tekst("SchowekPusty", u"Schowek pusty"_s), Informacja);
         return false;
     }
     if (!SprawdzPrawo(interaktywnie))
         return false;
-    if (!Pytaj(interaktywnie, pytanie + LiniaZrodla(), Tekst("Nadpisac", u"Nadpisać uprawnienia?"_s)))
+    if (!Pytaj(interaktywnie, pytanie + LiniaZrodla(tlumacz), tekst("Nadpisac", u"Nadpisać uprawnienia?"_s)))
         return false;
     for (int kod = 0; kod <= TQORUprawnienia::NajwyzszyKod; ++kod) {
         if (FWykluczone.Contains(kod))
@@ -253,8 +257,8 @@ bool TQORSchowek::UstawWZbiorze(TQORUprawnienia& uprawnienia, bool chronione, bo
             uprawnienia >> kod;
     }
     if (interaktywnie)
-        TxTools::MsgBox(Tekst("Wklejone", u"Uprawnienia zostały wklejone."_s),
-                        Tekst("Zakonczona", u"Operacja zakończona"_s), Informacja);
+        TxTools::MsgBox(tekst("Wklejone", u"Uprawnienia zostały wklejone."_s),
+                        tekst("Zakonczona", u"Operacja zakończona"_s), Informacja);
     return true;
 }
 
@@ -263,7 +267,7 @@ bool TQORSchowek::UstawUprawnienia(TQORUprawnienia& uprawnienia, int idUz, bool 
     return UstawWZbiorze(
         uprawnienia, idUz >= 0 && idUz == FBazaDanych->GetUzId(), interaktywnie,
         Tekst("PustyUzytkownika", u"Najpierw należy skopiować uprawnienia z innego użytkownika."_s),
-        Tekst("PytanieUzytkownik", u"Czy ustawić teraz użytkownikowi uprawnienia\n"_s));
+        Tekst("PytanieUzytkownik", u"Czy ustawić teraz użytkownikowi uprawnienia\n"_s), true);
 }
 
 bool TQORSchowek::WklejUprawnieniaRoli(TQORUprawnienia& uprawnienia, int rolaId, bool interaktywnie)
@@ -274,7 +278,7 @@ bool TQORSchowek::WklejUprawnieniaRoli(TQORUprawnienia& uprawnienia, int rolaId,
         rolaId >= 0 && !rola.isEmpty() && !rola.value(0).isNull() && rola.value(0).toInt() == rolaId;
     return UstawWZbiorze(uprawnienia, wlasna, interaktywnie,
                          u"Najpierw należy skopiować uprawnienia z użytkownika lub roli."_s,
-                         u"Czy ustawić teraz uprawnienia dla roli\n"_s);
+                         u"Czy ustawić teraz uprawnienia dla roli\n"_s, false);
 }
 
 // --- settings

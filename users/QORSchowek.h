@@ -66,11 +66,11 @@ private:
                             const QString& nazwaTrzymana, bool trzymanySklepu,
                             const TTekstyCzesci& teksty) const;
     bool SprawdzPrawo(bool interaktywnie) const;
-    // The paste question's end: the source and its id.
-    QString LiniaZrodla() const;
+    // The paste question's end: the source and its id; untranslated for the role window.
+    QString LiniaZrodla(bool tlumacz = true) const;
     bool Pytaj(bool interaktywnie, const QString& pytanie, const QString& tytul) const;
     bool UstawWZbiorze(TQORUprawnienia& uprawnienia, bool chronione, bool interaktywnie, const QString& pusty,
-                       const QString& pytanie);
+                       const QString& pytanie, bool tlumacz);
     // The source's stored codes outside 0 to 306 that the target lacks.
     void DolaczSpozaZakresu(bool uzytkownikSklepu, int idUz) const;
     int ZasobNarzedzi(bool uzytkownikSklepu) const;

@@ -12,6 +12,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORUprawnienia.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/users/UzytkownikBazaTest.h"
 #include "users/RejestracjaUzytkownikow.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -179,6 +181,28 @@ TEST_P(SchowekTest, PrawoZeroPytaniaIKomunikaty)
         EXPECT_EQ(e.PodajTekstDodatkowy(), NazwaUprawnienia(0));
     }
     EXPECT_EQ(Kody(zrodlo), u"4"_s);
+}
+
+// The user paste speaks the loaded language; the role window's paste keeps its Polish texts.
+TEST_P(SchowekTest, WklejenieRoliBezTlumaczenia)
+{
+    QByteArray wiersze;
+    for (const char* id : {"ZrodloUprawnien", "Nadpisac", "Wklejone", "Zakonczona"})
+        wiersze += "QorWyDok_UQorSUpr\t" + QByteArray(id) + "\tT:" + QByteArray(id) + '\n';
+    std::optional<TJezykTestowy> jezyk(std::in_place, wiersze);
+    ASSERT_TRUE(jezyk->CzyWczytany());
+    const int zrodlo = Uzytkownik(u"ZRODLO"_s, {4});
+    Odpowiadaj(6);
+    ASSERT_TRUE(Schowek->KopiujUprawnieniaUzytkownika(zrodlo, u"Z"_s, false, false));
+    TQORUprawnienia uzytkownik, rola;
+    EXPECT_TRUE(Schowek->UstawUprawnienia(uzytkownik, -1, true));
+    EXPECT_TRUE(Schowek->WklejUprawnieniaRoli(rola, 99, true));
+    jezyk.reset();
+    EXPECT_EQ(Okna, (QStringList{u"T:Nadpisac|292"_s, u"T:Zakonczona|64"_s, u"Nadpisać uprawnienia?|292"_s,
+                                 u"Operacja zakończona|64"_s}));
+    EXPECT_EQ(Teksty.value(2),
+              u"Czy ustawić teraz uprawnienia dla roli\nskopiowane z użytkownika: Z [Id: %1]?"_s.arg(zrodlo));
+    EXPECT_EQ(Teksty.value(3), u"Uprawnienia zostały wklejone."_s);
 }
 
 TEST_P(SchowekTest, UstawieniaNarzedziIPaska)

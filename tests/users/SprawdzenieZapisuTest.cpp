@@ -175,13 +175,23 @@ TEST_P(SprawdzenieZapisuTest, NumerIKodKasjera)
     // A shop user's caption names its shop.
     auto a = NaSklep(u"A"_s, {0, 57});
     a->UstawNrKasjera(3);
+    a->UstawKodKasjera(u"K3"_s);
     a->NoweHaslo = u"x"_s;
-    a->Zapisz();
+    const int idA = a->Zapisz();
     auto b = NaSklep(u"B"_s, {0, 57});
     b->UstawNrKasjera(3);
+    b->UstawKodKasjera(u"K3"_s);
     Odpowiedzi[u"Używany numer kasjera SklepId[%1]"_s.arg(Sklep)] = 7;
     EXPECT_FALSE(Sprawdz(*b));
     EXPECT_EQ(Okna.last(), u"Używany numer kasjera SklepId[%1]|308"_s.arg(Sklep));
+    EXPECT_TRUE(Teksty.last().contains(u"[%1] A\r\nMoże"_s.arg(idA))) << "a cashier without a name: no brackets";
+    // Cloned into another shop: the number is still asked about, the card code no more.
+    Odpowiedzi.clear();
+    EXPECT_TRUE(Sprawdz(*b));
+    EXPECT_EQ(Okna.size(), 2);
+    b->SklonowanyNaInnySklep = true;
+    EXPECT_TRUE(Sprawdz(*b));
+    EXPECT_EQ(Okna, QStringList{u"Używany numer kasjera SklepId[%1]|308"_s.arg(Sklep)});
 }
 
 TEST_P(SprawdzenieZapisuTest, ZmianaJezykaWlasnegoRekordu)

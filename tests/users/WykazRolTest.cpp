@@ -2,6 +2,7 @@
 // never deleted, a restore refused while an active role has the name, and the rights each action needs.
 
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -75,6 +76,10 @@ TEST_P(WykazRolTest, DodawanieIUsuwanie)
     auto uzytkownikow = Lista(0);
     okno = Okno(*uzytkownikow, TDmQORListaElementow::TrybPrzegladania);
     EXPECT_EQ(okno->windowTitle(), u"Role / znaleziono: 5"_s);
+    const TMSections& sekcje = okno->Header->GetSections();
+    ASSERT_EQ(sekcje.GetCount(), 3);
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        EXPECT_EQ(sekcje.GetItem(i)->GetTitleAlignment(), Qt::AlignCenter) << i;
     if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
         okno->grab().save(katalog + u"/wykaz_rol.png"_s);
     EXPECT_TRUE(okno->CzyMoznaDodac());

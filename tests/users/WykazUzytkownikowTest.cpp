@@ -6,6 +6,7 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -81,6 +82,12 @@ TEST_P(WykazUzytkownikowTest, FiltryITytul)
     EXPECT_EQ(Okno->windowTitle(), u"Wybierz użytkowników / znaleziono: 2"_s);
     EXPECT_EQ(Okno->CbFiltrKtorzy->count(), 5) << "no chain's head office: no shop item";
     EXPECT_TRUE(Okno->EdSklep->isHidden());
+    EXPECT_EQ(Okno->CbTylkoPracujacyNaKasix7->text(), u"Tylko pracujący na Kasix7 / MM"_s);
+    const TMSections& sekcje = Okno->Header->GetSections();
+    ASSERT_EQ(sekcje.GetCount(), 5) << "a plain list has no shop columns";
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        EXPECT_EQ(sekcje.GetItem(i)->GetTitleAlignment(), Qt::AlignCenter) << i;
+    EXPECT_EQ(Okno->CbTylkoPracujacyNaKasix7->layoutDirection(), Qt::RightToLeft) << "caption left of the box";
     if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
         Okno->grab().save(katalog + u"/wykaz_uzytkownikow.png"_s);
 
@@ -99,6 +106,13 @@ TEST_P(WykazUzytkownikowTest, FiltryITytul)
     Okno->CbTylkoPracujacyNaKasix7->setChecked(true);
     Okno->AkceptujKontrolke(Okno->CbTylkoPracujacyNaKasix7);
     EXPECT_TRUE(Lista->TylkoPracujacyNaKasix7);
+
+    // A who filter the caller fixed is not offered at all.
+    EXPECT_FALSE(Okno->CbFiltrKtorzy->isHidden());
+    Lista->MoznaZmieniacFiltrKtorzy = false;
+    Okno->DostosujKontrolke(Okno->CbFiltrKtorzy);
+    EXPECT_TRUE(Okno->CbFiltrKtorzy->isHidden());
+    EXPECT_TRUE(Okno->LblFiltrKtorzy2->isHidden());
 }
 
 TEST_P(WykazUzytkownikowTest, AkcjeIPrawa)
@@ -214,6 +228,28 @@ TEST_P(WykazUzytkownikowTest, PrzyciskiSchowka)
     EXPECT_TRUE(Pytania.last().startsWith(u"Brak danych do kopiowania: "_s));
     Okno->ModyfikujPrzyciski(bar);
     EXPECT_FALSE(przycisk("PasekNarzZeSchowka").GetVisible());
+
+    // Into the users of a chosen role: not into a role that dictates its rights, and a role list that fails
+    // to open ends the action quietly.
+    Baza().ExecSQL(
+        u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, UprawnieniaZRoli) values (21, 0, 'ZWYKLA', 1, 0)"_s);
+    const int czlonek = Zapisany(u"CZLONEK"_s, [](TDmQORUzytkownik& u) { u.UstawRole(21); });
+    Wybieraj<TDmQORListaRol>(20);
+    Pytania.clear();
+    EXPECT_FALSE(Okno->WklejUprawnieniaRoli());
+    EXPECT_EQ(Pytania, QStringList{u"Uprawnienia definiowane w roli użytkownika: Wybrana rola ma zdefiniowane "
+                                   "uprawnienia - które są przypisane dla użytkowników.\nAby zmienić te "
+                                   "uprawnienia należy wejść w edycję roli. [48]"_s});
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>(
+        [](TDmQORListaElementow&, int) -> std::unique_ptr<TOknoWykazu> { throw EQORWDError(2801); });
+    Pytania.clear();
+    EXPECT_FALSE(Okno->WklejUprawnieniaRoli());
+    EXPECT_TRUE(Pytania.isEmpty());
+    Wybieraj<TDmQORListaRol>(21);
+    EXPECT_TRUE(Okno->WklejUprawnieniaRoli());
+    EXPECT_EQ(Tekst(u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = 7"_s, {{u"U"_s, czlonek}}),
+              u"1"_s);
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>({});
 }
 
 TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)
@@ -262,6 +298,11 @@ TEST_P(WykazUzytkownikowTest, UzytkownicyNaSklepy)
     Okno->ObsluzPrzycisk(&bar->ButtonByName(u"NarzedziaDoSchowka"_s), true, true);
     Okno->ModyfikujPrzyciski(bar);
     EXPECT_TRUE(bar->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
+    // Head office imposing the users still lets its shop users take tab settings.
+    Okno->UzytkownicyZCentrali = true;
+    Okno->ModyfikujPrzyciski(bar);
+    EXPECT_TRUE(bar->ButtonByName(u"NarzedziaZeSchowka"_s).GetVisible());
+    EXPECT_FALSE(bar->ButtonByName(u"NarzedziaDoSchowka"_s).GetEnabled());
     Lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, Wykazy.get());
     Otworz(TDmQORListaElementow::TrybPrzegladania);
     Okno->ModyfikujPrzyciski(Okno->PodajStatBar());

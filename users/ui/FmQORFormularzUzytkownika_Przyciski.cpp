@@ -362,7 +362,6 @@ void TFmQORFormularzUzytkownika::SprawdzPoprawnosc()
             PokazKontrolke(kontrolka);
         }
     });
-    TFmQORFormularzElementu::SprawdzPoprawnosc();
 }
 
 void TFmQORFormularzUzytkownika::SbZmianaHaslaClick()

@@ -54,6 +54,8 @@ TFmQORWykazRol::TFmQORWykazRol(QWidget* owner, TDmQORListaElementow* lista, int 
     // Wide enough for its title beside the column's picture mark.
     sekcje.Add(u"Domyslna"_s, Tekst({"HeaderSections1Title_00002", "Domyślna"}), 95, true, true,
                Qt::AlignCenter);
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(Qt::AlignCenter);
 }
 
 TDmQORListaRol& TFmQORWykazRol::Role() const

@@ -75,6 +75,8 @@ TFmQORWykazUzytkownikow::TFmQORWykazUzytkownikow(QWidget* owner, TDmQORListaElem
     using namespace FmQORWykazUzytkownikow_detail;
     setObjectName(u"FmQORWykazUzytkownikow"_s);
     setWindowTitle(Tekst("str", "Użytkownicy programu"));
+    setMinimumWidth(528);
+    resize(949, 345);
     QFrame* panel = PanFiltry;
     auto* uklad = new QGridLayout(panel);
     uklad->setContentsMargins(8, 3, 8, 3);
@@ -108,8 +110,11 @@ TFmQORWykazUzytkownikow::TFmQORWykazUzytkownikow(QWidget* owner, TDmQORListaElem
     CbFiltrAktywni->addItems(Tekst("CbFiltrAItems", "aktywni\nusunięci\nwszyscy").split(u'\n'));
     CbFiltrAktywni->setMinimumWidth(105);
     LblTylkoPracujacyNaKasix7 = Klawisz(u"F12"_s, u"LblTylkoPracujacyNaKasix7"_s, panel);
-    CbTylkoPracujacyNaKasix7 = new QCheckBox(Tekst("CbTylkoPCaption", "tylko pracujący na Kasix7"), panel);
+    CbTylkoPracujacyNaKasix7 =
+        new QCheckBox(Tekst("CbTylkoPCaption", "Tylko pracujący na Kasix7 / MM"), panel);
     CbTylkoPracujacyNaKasix7->setObjectName(u"CbTylkoPracujacyNaKasix7"_s);
+    // The caption stands left of its box.
+    CbTylkoPracujacyNaKasix7->setLayoutDirection(Qt::RightToLeft);
     for (QWidget* w : {static_cast<QWidget*>(CbFiltrKtorzy), static_cast<QWidget*>(CbFiltrAktywni),
                        static_cast<QWidget*>(CbTylkoPracujacyNaKasix7)})
         w->setFocusPolicy(Qt::ClickFocus);
@@ -199,6 +204,8 @@ TFmQORWykazUzytkownikow::TFmQORWykazUzytkownikow(QWidget* owner, TDmQORListaElem
         sekcje.Add(u"SklepId"_s, Tekst("HeaderSections1Title_00006", "SklepId"), 100, false, true,
                    Qt::AlignRight | Qt::AlignVCenter);
     }
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(Qt::AlignCenter);
     UzytkownicyZCentrali = TDmQORUzytkownik::CzyUzytkownicyZCentrali(PodajWykazy());
 }
 
@@ -229,8 +236,10 @@ void TFmQORWykazUzytkownikow::DostosujKontrolke(QWidget* kontrolka)
     TDmQORListaUzytkownikow& lista = Uzytkownicy();
     if (kontrolka == CbFiltrKtorzy) {
         for (QWidget* w : {static_cast<QWidget*>(LblFiltrKtorzy1), static_cast<QWidget*>(LblFiltrKtorzy2),
-                           static_cast<QWidget*>(CbFiltrKtorzy)})
+                           static_cast<QWidget*>(CbFiltrKtorzy)}) {
+            w->setVisible(lista.MoznaZmieniacFiltrKtorzy);
             w->setEnabled(lista.MoznaZmieniacFiltrKtorzy);
+        }
         const int ktorzy = lista.PodajFiltrKtorzy();
         CbFiltrKtorzy->setCurrentIndex(ktorzy >= 0 && ktorzy < CbFiltrKtorzy->count() && ktorzy != 4 ? ktorzy
                                                                                                      : 4);
@@ -310,7 +319,8 @@ void TFmQORWykazUzytkownikow::UstawPrzyciskiSchowka(TMStatusButtonBar* bar)
         PodajWykazy()->PodajBazeDanych()->GetUprawnienia().Contains(Uprawnienie::AdministracjaUzytkownikow);
     const bool wiersze = Uzytkownicy().PodajIlosc() > 0;
     const bool zeSklepu = CzyUzytkownicyZeSklepu();
-    // The settings held must come from users of the list's kind.
+    // The settings held must come from users of the list's kind. Head office imposing the users still lets
+    // its shop users take tab and panel settings.
     const bool naSklepy = CzyUzytkownicyNaSklepy();
     const bool wolno = administrator && !UzytkownicyZCentrali && wiersze;
     const bool wklejanie = wolno && !Uzytkownicy().CzyUprawnieniaZRoli();
@@ -326,12 +336,12 @@ void TFmQORWykazUzytkownikow::UstawPrzyciskiSchowka(TMStatusButtonBar* bar)
     ustaw("NarzedziaDoSchowka", !zeSklepu, wolno);
     ustaw("NarzedziaZeSchowka",
           !zeSklepu && wiersze && schowek->CzyZawieraUstawieniaNarzedzi() &&
-              schowek->FCzyUzNSNarzedzia == naSklepy && !UzytkownicyZCentrali,
+              schowek->FCzyUzNSNarzedzia == naSklepy && (naSklepy || !UzytkownicyZCentrali),
           administrator);
     ustaw("PanelDoSchowka", !zeSklepu, wolno);
     ustaw("PanelZeSchowka",
           !zeSklepu && wiersze && schowek->CzyZawieraUstawieniaPanelu() &&
-              schowek->FCzyUzNSPanelu == naSklepy && !UzytkownicyZCentrali,
+              schowek->FCzyUzNSPanelu == naSklepy && (naSklepy || !UzytkownicyZCentrali),
           administrator);
     // Head office imposing the users blocks neither copying nor pasting the toolbar.
     ustaw("PasekNarzDoSchowka", !zeSklepu, administrator && wiersze);
@@ -390,9 +400,13 @@ bool TFmQORWykazUzytkownikow::ObsluzPrzyciskSchowka(TMStatusButton* przycisk, bo
         TQORSchowek* schowek = Schowek();
         if (!schowek)
             return true;
-        // Head office imposing the users keeps everything but the toolbar from this window.
+        // Head office imposing the users keeps everything but the toolbar from this window, and on a list of
+        // shop users the pasting of tab and panel settings.
+        const bool wklejanieUstawienSklepowi = CzyUzytkownicyNaSklepy() &&
+                                              (a.Wklejenie == &TQORSchowek::WklejUstawieniaNarzedzi ||
+                                               a.Wklejenie == &TQORSchowek::WklejUstawieniaPanelu);
         if (UzytkownicyZCentrali && !przycisk->HasName(u"PasekNarzDoSchowka"_s) &&
-            !przycisk->HasName(u"PasekNarzZeSchowka"_s))
+            !przycisk->HasName(u"PasekNarzZeSchowka"_s) && !wklejanieUstawienSklepowi)
             return true;
         // Rights of a user whose role dictates them are the role's to change.
         if (a.Wklejenie == &TQORSchowek::WklejUprawnienia && Uzytkownicy().CzyUprawnieniaZRoli())
@@ -420,16 +434,20 @@ bool TFmQORWykazUzytkownikow::WklejUprawnieniaRoli()
 {
     int rolaId = -1;
     bool zRoli = false;
-    {
+    // A role list that fails to open or a role that fails to read is not shown: without a role nothing is
+    // done, with one the paste goes on as for a role without its own rights.
+    try {
         auto role = TDmQORWDBase::Utworz<TDmQORListaRol>(nullptr, PodajWykazy(), 0);
-        if (!role->WybierzElement(nullptr, &rolaId) || rolaId < 0)
+        int wybrana = -1;
+        if (!role->WybierzElement(nullptr, &wybrana))
             return false;
-        try {
+        rolaId = wybrana;
+        if (rolaId >= 0)
             zRoli = TDmQORRola::CzyUprawnieniaZRoli(PodajWykazy(), rolaId);
-        } catch (const std::exception&) {
-            // Not shown: the paste goes on as for a role without its own rights.
-        }
+    } catch (const std::exception&) {
     }
+    if (rolaId < 0)
+        return false;
     if (zRoli) {
         TxTools::MsgBox(
             u"Wybrana rola ma zdefiniowane uprawnienia - które są przypisane dla użytkowników.\nAby "
@@ -472,7 +490,7 @@ bool TFmQORWykazUzytkownikow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
         return true;
     }
     if (przycisk->HasName(u"Sklepy"_s)) {
-        SbFiltrGrupaClick();
+        StatBarButtonsSklepyClick();
         return true;
     }
     bool obsluzony = false;
@@ -596,6 +614,11 @@ bool TFmQORWykazUzytkownikow::PrzywrocElement()
 QString TFmQORWykazUzytkownikow::PodajNazweSklepu(int kontrId)
 {
     return Uzytkownicy().PodajNazweSklepu(kontrId);
+}
+
+void TFmQORWykazUzytkownikow::StatBarButtonsSklepyClick()
+{
+    SbFiltrGrupaClick();
 }
 
 void TFmQORWykazUzytkownikow::SbFiltrGrupaClick()

@@ -49,6 +49,7 @@ public:
 
     // The shop chooser of a chain's head office (the dots button and Shift+F7).
     void SbFiltrGrupaClick();
+    void StatBarButtonsSklepyClick();
     QString PodajNazweSklepu(int kontrId);
 
     // The clipboard buttons: copying from the current row and pasting into it or into a role's users.
