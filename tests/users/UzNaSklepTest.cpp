@@ -155,6 +155,19 @@ TEST_P(UzNaSklepTest, OdmowyZapisu)
     }
     EXPECT_EQ(Tekst(u"select count(*) from UzNaSklep"_s), u"2"_s);
 
+    // A refused check keeps the typed passwords for the next attempt, which takes them.
+    {
+        auto u = NowyNaSklep(u"JAN"_s, A, {60});
+        u->NoweHaslo = u"tajne"_s;
+        u->NoweHasloPrepaid = u"1234"_s;
+        EXPECT_EQ(Kod([&] { u->Zapisz(); }), 2832);
+        EXPECT_EQ(u->NoweHaslo, u"tajne"_s);
+        EXPECT_EQ(u->NoweHasloPrepaid, u"1234"_s);
+        u->UstawIdentyfikator(u"KAROL"_s);
+        EXPECT_EQ(Kod([&] { u->Zapisz(); }), 0);
+        EXPECT_TRUE(u->NoweHaslo.isEmpty() && u->NoweHasloPrepaid.isEmpty());
+    }
+
     // The update refuses a rename onto another user of the shop but not onto its own identifier, and a shop
     // taken away.
     const int ewa = ZapisanyNaSklep(u"EWA"_s, A);
