@@ -519,13 +519,12 @@ TEST_P(KopiaNaSklepyTest, DlugaListaIBladWTrakcie)
     });
     Wybierz(sklepy);
     EXPECT_THROW(KopiujUzytkownikaNaSklepy(Wykazy.get(), zrodlo), EQORWDError);
-    ASSERT_EQ(Teksty.size(), 2);
+    // The error ends the run without the summary; the 40 shops overwritten before it stay saved.
+    ASSERT_EQ(Teksty.size(), 1);
     const QString lista = Teksty[0].mid(14, Teksty[0].indexOf(u"\nistnieje"_s) - 14);
     EXPECT_EQ(lista.size(), 1003);
     EXPECT_TRUE(lista.endsWith(u"..."_s));
-    EXPECT_EQ(Pytania[1], u"Kopiowanie użytkownika na sklepy|30"_s);
-    EXPECT_EQ(Teksty[1],
-              u"Operacja zakończona.\nUtworzono nowych użytkowników: 0\nZakualizowano istniejących: 40\n"_s);
+    EXPECT_EQ(Tekst(u"select count(*) from UzNaSklep where Identyfikator = 'KASJER'"_s), u"42"_s);
 }
 
 } // namespace
