@@ -248,7 +248,8 @@ void TDmQORUzytkownik::DodajPowiazanieZeSklepem(const TQORBazaDanych& baza, int 
                  {{u"Sklep"_s, sklepId}, {u"Uz"_s, uzId}, {u"Typ"_s, TypUzytkownika}});
 }
 
-void TDmQORUzytkownik::PodajWszystkichUzytkownikow(TMacSetOfIntegers& uzytkownicy, const TQORBazaDanych& baza)
+void TDmQORUzytkownik::PodajWszystkichUzytkownikow(TMacSetOfIntegers& uzytkownicy,
+                                                   const TQORBazaDanych& baza)
 {
     Zbierz(baza, uzytkownicy, u"select UzId from Uzytkownik order by UzId"_s);
 }
