@@ -112,10 +112,6 @@ void TDmQORUzNaSklep::ZapiszUprawnieniaSklepu(int id)
 
 int TDmQORUzNaSklep::Dodaj()
 {
-    // Taken at once: a refused insert must leave no password in memory.
-    const QString haslo = std::exchange(NoweHaslo, QString());
-    const QString hasloPrepaid = std::exchange(NoweHasloPrepaid, QString());
-    const QString skrotRepliki = std::exchange(HasloSkrotRepliki, QString());
     TQORBazaDanych& baza = *PodajBazeDanych();
     const QString identyfikator = PodajIdentyfikator();
     if (identyfikator.trimmed().isEmpty())
@@ -124,6 +120,11 @@ int TDmQORUzNaSklep::Dodaj()
         throw EQORWDError(2870);
     ZnajdzUzytkownikaSklepu(Wykazy, identyfikator, PodajSklepId(), true);
     SprawdzUprawnieniaDoZapisu(false, -1);
+    // A refused check keeps the typed passwords, so the operator mends the record and saves again; from here
+    // on they are taken, and a failed statement leaves none in memory.
+    const QString haslo = std::exchange(NoweHaslo, QString());
+    const QString hasloPrepaid = std::exchange(NoweHasloPrepaid, QString());
+    const QString skrotRepliki = std::exchange(HasloSkrotRepliki, QString());
 
     // The shop's own user it is linked to keeps the password it has.
     const QString skrot = !skrotRepliki.isEmpty() ? skrotRepliki

@@ -202,39 +202,31 @@ void KopiujUzytkownikaNaSklepy(TDmQORWDWykazy* wykazy, int uzNSId)
             break;
         }
 
+    // A failed save ends the run with its error and no summary: the shops saved before it stay saved.
     int utworzeni = 0, zaktualizowani = 0;
-    try {
-        for (int sklep : p.Wybrane.Values()) {
-            auto kopia = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, wykazy);
-            const bool istniejacy = p.Istniejacy.contains(sklep);
-            if (istniejacy)
-                kopia->Wczytaj(p.Istniejacy.value(sklep));
-            else
-                kopia->Nowy();
-            kopia->SklepDocelowy = sklep;
-            kopia->KlonujUzytkownika(zrodlo.get());
-            if (!istniejacy)
-                kopia->NoweHaslo = *haslo;
-            if (p.WReplice.contains(sklep))
-                kopia->PowiazZUzytkownikiemRepliki(sklep, p.WReplice.value(sklep));
-            if (noweNumery && p.KolizjaNumeru.contains(sklep)) {
-                const int numer = TDmQORUzNaSklep::PodajWolnyNrKasjera(wykazy, sklep, -1);
-                if (numer == 0)
-                    throw EMException(
-                        u"Brak wolnego numeru kasjera w sklepie %1: wszystkie numery od 1 do 999 są "
-                        "zajęte."_s.arg(sklep));
-                kopia->UstawNrKasjera(numer);
-            }
-            kopia->Zapisz();
-            ++(istniejacy ? zaktualizowani : utworzeni);
+    for (int sklep : p.Wybrane.Values()) {
+        auto kopia = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, wykazy);
+        const bool istniejacy = p.Istniejacy.contains(sklep);
+        if (istniejacy)
+            kopia->Wczytaj(p.Istniejacy.value(sklep));
+        else
+            kopia->Nowy();
+        kopia->SklepDocelowy = sklep;
+        kopia->KlonujUzytkownika(zrodlo.get());
+        if (!istniejacy)
+            kopia->NoweHaslo = *haslo;
+        if (p.WReplice.contains(sklep))
+            kopia->PowiazZUzytkownikiemRepliki(sklep, p.WReplice.value(sklep));
+        if (noweNumery && p.KolizjaNumeru.contains(sklep)) {
+            const int numer = TDmQORUzNaSklep::PodajWolnyNrKasjera(wykazy, sklep, -1);
+            if (numer == 0)
+                throw EMException(
+                    u"Brak wolnego numeru kasjera w sklepie %1: wszystkie numery od 1 do 999 są "
+                    "zajęte."_s.arg(sklep));
+            kopia->UstawNrKasjera(numer);
         }
-    } catch (const EQORPrzerwanie&) {
-        throw;
-    } catch (...) {
-        // The shops saved so far stay saved: the operator learns how far it got before the error.
-        TxTools::MsgBox(Podsumowanie(utworzeni, zaktualizowani),
-                        Tekst("KopiujUzTxToolsMsgBoxstr_00001", u"Kopiowanie użytkownika na sklepy"_s), 0x30);
-        throw;
+        kopia->Zapisz();
+        ++(istniejacy ? zaktualizowani : utworzeni);
     }
     TxTools::MsgBox(Podsumowanie(utworzeni, zaktualizowani),
                     Tekst("KopiujUzTxToolsMsgBoxstr_00001", u"Kopiowanie użytkownika na sklepy"_s), 0x40);

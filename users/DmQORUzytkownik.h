@@ -104,6 +104,9 @@ public:
     // A withdrawn link is made live again rather than added twice.
     static void PowiazZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId);
     static bool CzyJestPowiazanieZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId);
+    static void AktywujPowiazanieZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId);
+    static void DodajPowiazanieZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId);
+    static void PodajWszystkichUzytkownikow(TMacSetOfIntegers& uzytkownicy, const TQORBazaDanych& baza);
     static void PodajUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy, int sklepId,
                                         const TQORBazaDanych& baza);
     static void PodajSklepySieci(TMacSetOfIntegers& sklepy, TDmQORWDWykazy* wykazy,

@@ -229,13 +229,29 @@ void TDmQORUzytkownik::ZapiszSklepyOpiekuna(int uzId)
 void TDmQORUzytkownik::PowiazZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId)
 {
     if (CzyJestPowiazanieZeSklepem(baza, uzId, sklepId))
-        baza.ExecSQL(u"UPDATE PowiazanieSklep SET Aktywny=1,Zmiana=getDate() WHERE Id=:Uz AND SklepId=:Sklep "
-                     "AND Typ=:Typ"_s,
-                     {{u"Uz"_s, uzId}, {u"Sklep"_s, sklepId}, {u"Typ"_s, TypUzytkownika}});
+        AktywujPowiazanieZeSklepem(baza, uzId, sklepId);
     else
-        baza.ExecSQL(u"INSERT INTO PowiazanieSklep (SklepId,Id,Typ,Aktywny,Zmiana) "
-                     "VALUES (:Sklep,:Uz,:Typ,1,getDate())"_s,
-                     {{u"Sklep"_s, sklepId}, {u"Uz"_s, uzId}, {u"Typ"_s, TypUzytkownika}});
+        DodajPowiazanieZeSklepem(baza, uzId, sklepId);
+}
+
+void TDmQORUzytkownik::AktywujPowiazanieZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId)
+{
+    baza.ExecSQL(u"UPDATE PowiazanieSklep SET Aktywny=1,Zmiana=getDate() WHERE Id=:Uz AND SklepId=:Sklep "
+                 "AND Typ=:Typ"_s,
+                 {{u"Uz"_s, uzId}, {u"Sklep"_s, sklepId}, {u"Typ"_s, TypUzytkownika}});
+}
+
+void TDmQORUzytkownik::DodajPowiazanieZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId)
+{
+    baza.ExecSQL(u"INSERT INTO PowiazanieSklep (SklepId,Id,Typ,Aktywny,Zmiana) "
+                 "VALUES (:Sklep,:Uz,:Typ,1,getDate())"_s,
+                 {{u"Sklep"_s, sklepId}, {u"Uz"_s, uzId}, {u"Typ"_s, TypUzytkownika}});
+}
+
+void TDmQORUzytkownik::PodajWszystkichUzytkownikow(TMacSetOfIntegers& uzytkownicy,
+                                                   const TQORBazaDanych& baza)
+{
+    Zbierz(baza, uzytkownicy, u"select UzId from Uzytkownik order by UzId"_s);
 }
 
 bool TDmQORUzytkownik::CzyJestPowiazanieZeSklepem(const TQORBazaDanych& baza, int uzId, int sklepId)
@@ -251,7 +267,7 @@ void TDmQORUzytkownik::PodajUzytkownikowSklepu(TMacSetOfIntegers& uzytkownicy, i
                                                const TQORBazaDanych& baza)
 {
     TMacSetOfIntegers wszyscy;
-    Zbierz(baza, wszyscy, u"select UzId from Uzytkownik order by UzId"_s);
+    PodajWszystkichUzytkownikow(wszyscy, baza);
     Zbierz(
         baza, uzytkownicy,
         u"select Id\r\nfrom PowiazanieSklep\r\nwhere SklepId = :Sklep\r\nAND Aktywny=1\r\nand Typ = :Typ\r\n"

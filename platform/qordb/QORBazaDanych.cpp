@@ -147,6 +147,11 @@ void TQORBazaDanych::WycofTransakcji() const
 
 void TQORBazaDanych::ZastosujNowyWygladKontrolek(QWidget* /*okno*/, int /*podstyl*/) {}
 
+QString TQORBazaDanych::LangUsed() const
+{
+    return QStringLiteral("PL");
+}
+
 QString TQORBazaDanych::KontekstDump(const QString& tekst) const
 {
     QStringList linie;

@@ -238,6 +238,8 @@ public:
     bool CzyNazwaStanowiskaJest(const QString& nazwa) const;
 
     // --- windows and logging ----------------------------------------------
+    // The language code of the running program's texts: "PL", as the program loads no other language.
+    QString LangUsed() const;
     // The suite's control look; the platform's own look serves as it is.
     static void ZastosujNowyWygladKontrolek(QWidget* okno, int podstyl);
     // The last database operations, for an error report.

@@ -10,6 +10,7 @@
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
@@ -71,6 +72,30 @@ TEST_P(UzytkownikTest, NowyMaWartosciDomyslneIRoleDomyslne)
     auto zRolami = Nowy();
     EXPECT_EQ(zRolami->PodajRole(), 3);
     EXPECT_EQ(zRolami->PodajRoleKasjera(), 7);
+}
+
+// A user head office put on this shop is locked only in a chain's shop whose head office imposes its users,
+// and the answer is asked once for the life of the record.
+TEST_P(UzytkownikTest, NarzuconyPrzezCentraleTylkoWSklepieZNarzucaniem)
+{
+    const int zCentrali = Zapisany(u"ZCENTRALI"_s);
+    const int wlasny = Zapisany(u"WLASNY"_s);
+    Baza().ExecSQL(u"update Uzytkownik set CentrUzNSId = 7 where UzId = :Id"_s, {{u"Id"_s, zCentrali}});
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"NarzucacUzytkownikowNaSklepy"_s, u"1"_s);
+    EXPECT_FALSE(Wczytany(zCentrali)->CzyNarzuconyPrzezCentrale()) << "not a shop of a chain";
+
+    auto ustawienia = Ustawienia::Instalacji();
+    ustawienia->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+    Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, u"2"_s);
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    Wykazy->WczytajWszystkieGrupy();
+    ustawienia->remove(u"Instalacja/LiczbaSklepowSieci"_s);
+    EXPECT_FALSE(Wczytany(wlasny)->CzyNarzuconyPrzezCentrale()) << "the shop's own user";
+    auto u = Wczytany(zCentrali);
+    EXPECT_TRUE(u->CzyNarzuconyPrzezCentrale());
+    Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"NarzucacUzytkownikowNaSklepy"_s, u"0"_s);
+    EXPECT_TRUE(u->CzyNarzuconyPrzezCentrale()) << "asked once for the record";
+    EXPECT_FALSE(Wczytany(zCentrali)->CzyNarzuconyPrzezCentrale()) << "whatever the column holds";
 }
 
 // What a stored row reads as: the cashier number clamped, roles left unset taken from the markers.

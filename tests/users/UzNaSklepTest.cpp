@@ -155,6 +155,19 @@ TEST_P(UzNaSklepTest, OdmowyZapisu)
     }
     EXPECT_EQ(Tekst(u"select count(*) from UzNaSklep"_s), u"2"_s);
 
+    // A refused check keeps the typed passwords for the next attempt, which takes them.
+    {
+        auto u = NowyNaSklep(u"JAN"_s, A, {60});
+        u->NoweHaslo = u"tajne"_s;
+        u->NoweHasloPrepaid = u"1234"_s;
+        EXPECT_EQ(Kod([&] { u->Zapisz(); }), 2832);
+        EXPECT_EQ(u->NoweHaslo, u"tajne"_s);
+        EXPECT_EQ(u->NoweHasloPrepaid, u"1234"_s);
+        u->UstawIdentyfikator(u"KAROL"_s);
+        EXPECT_EQ(Kod([&] { u->Zapisz(); }), 0);
+        EXPECT_TRUE(u->NoweHaslo.isEmpty() && u->NoweHasloPrepaid.isEmpty());
+    }
+
     // The update refuses a rename onto another user of the shop but not onto its own identifier, and a shop
     // taken away.
     const int ewa = ZapisanyNaSklep(u"EWA"_s, A);
@@ -506,13 +519,12 @@ TEST_P(KopiaNaSklepyTest, DlugaListaIBladWTrakcie)
     });
     Wybierz(sklepy);
     EXPECT_THROW(KopiujUzytkownikaNaSklepy(Wykazy.get(), zrodlo), EQORWDError);
-    ASSERT_EQ(Teksty.size(), 2);
+    // The error ends the run without the summary; the 40 shops overwritten before it stay saved.
+    ASSERT_EQ(Teksty.size(), 1);
     const QString lista = Teksty[0].mid(14, Teksty[0].indexOf(u"\nistnieje"_s) - 14);
     EXPECT_EQ(lista.size(), 1003);
     EXPECT_TRUE(lista.endsWith(u"..."_s));
-    EXPECT_EQ(Pytania[1], u"Kopiowanie użytkownika na sklepy|30"_s);
-    EXPECT_EQ(Teksty[1],
-              u"Operacja zakończona.\nUtworzono nowych użytkowników: 0\nZakualizowano istniejących: 40\n"_s);
+    EXPECT_EQ(Tekst(u"select count(*) from UzNaSklep where Identyfikator = 'KASJER'"_s), u"42"_s);
 }
 
 } // namespace

@@ -106,6 +106,30 @@ TEST_P(SklepyUzytkownikaTest, SklepyIOpiekaZapisaneIWczytane)
     EXPECT_EQ(uzytkownicy.Values(), std::vector<int>{id});
 }
 
+// The link helpers the contractor record calls, and a shop whose contractor is inactive: it stays among the
+// user's shops, so saving the user does not withdraw its link.
+TEST_P(SklepyUzytkownikaTest, PomocnicyPowiazanISklepNieaktywny)
+{
+    const int id = Zapisany(u"X"_s);
+    const int drugi = Zapisany(u"Y"_s);
+    TDmQORUzytkownik::DodajPowiazanieZeSklepem(Baza(), id, A);
+    EXPECT_TRUE(TDmQORUzytkownik::CzyJestPowiazanieZeSklepem(Baza(), id, A));
+    EXPECT_FALSE(TDmQORUzytkownik::CzyJestPowiazanieZeSklepem(Baza(), id, B));
+    Baza().ExecSQL(u"update PowiazanieSklep set Aktywny = 0 where Id = :U"_s, {{u"U"_s, id}});
+    TDmQORUzytkownik::AktywujPowiazanieZeSklepem(Baza(), id, A);
+    EXPECT_EQ(Linki(id), QStringList{u"%1:1"_s.arg(A)});
+    TMacSetOfIntegers wszyscy;
+    wszyscy.Add(-5);
+    TDmQORUzytkownik::PodajWszystkichUzytkownikow(wszyscy, Baza());
+    EXPECT_TRUE(wszyscy.Contains(id) && wszyscy.Contains(drugi) && !wszyscy.Contains(-5));
+
+    Baza().ExecSQL(u"update Kontrahent set Aktywny = 0 where KontrId = :K"_s, {{u"K"_s, A}});
+    auto u = Wczytany(id);
+    ASSERT_EQ(u->PodajIloscSklepow(), 1);
+    u->Zapisz();
+    EXPECT_EQ(Linki(id), QStringList{u"%1:1"_s.arg(A)});
+}
+
 // A save whose shop lists were never opened leaves the stored links as they are.
 TEST_P(SklepyUzytkownikaTest, NieotwarteListyNieZmieniajaPowiazan)
 {

@@ -353,9 +353,10 @@ bool TFmQORFormularzUzytkownika::ObsluzPrzycisk(TMStatusButton* przycisk, bool m
 
 void TFmQORFormularzUzytkownika::SprawdzPoprawnosc()
 {
-    // The program speaks Polish unless a language file says otherwise; a change from it asks for a new
-    // log-in.
-    SprawdzZapisUzytkownika(PodajUzytkownika(), JezykPoWczytaniu, u"PL"_s, [this](const QString& nazwa) {
+    // A language other than the program's own takes effect at the next log-in.
+    TDmQORUzytkownik& u = PodajUzytkownika();
+    const QString jezykProgramu = u.PodajBazeDanych()->LangUsed();
+    SprawdzZapisUzytkownika(u, JezykPoWczytaniu, jezykProgramu, [this](const QString& nazwa) {
         if (auto* kontrolka = findChild<QWidget*>(nazwa)) {
             if (QWidget* strona = kontrolka->parentWidget(); strona == TsKasy)
                 PgCtrl->setCurrentWidget(TsKasy);
