@@ -16,6 +16,8 @@ class TMemoZWyjsciem : public QPlainTextEdit
 public:
     using QPlainTextEdit::QPlainTextEdit;
     std::function<void()> PoWyjsciu;
+    // Cuts typed or pasted text to the column's size, as a one-line edit's maximum length does.
+    void UstawMaksDlugosc(int dlugosc);
 
 protected:
     void focusOutEvent(QFocusEvent* zdarzenie) override;
