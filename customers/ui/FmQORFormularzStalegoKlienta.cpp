@@ -32,11 +32,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QDateEdit>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -246,9 +248,14 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
             {"KodKarty", {u"Kod karty", 110}},        {"TypKarty", {u"Typ", 90}},
             {"WaznaOd", {u"Ważna od", 75}},           {"WaznaDo", {u"Ważna do", 75}},
             {"Uniewazniono", {u"Unieważniono", 130}}, {"Posiadacz", {u"Posiadacz", 180}}};
-        for (const auto& [nazwa, opis] : sekcje)
-            HdKarty->GetSections().Add(QString::fromLatin1(nazwa), QString::fromUtf16(opis.first),
-                                       opis.second, true, false);
+        for (const auto& [nazwa, opis] : sekcje) {
+            const QString n = QString::fromLatin1(nazwa);
+            HdKarty->GetSections().Add(
+                n,
+                sk::Tekst(("HdKartySections" + n.left(8) + u"Title"_s).toLatin1().constData(),
+                          QString::fromUtf16(opis.first)),
+                opis.second, true, false);
+        }
         uklad->addWidget(HdKarty);
         GrKarty = new TMTextGrid(PanPokazKarty, HdKarty, u"GrKarty"_s);
         GrKarty->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -367,6 +374,16 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         }
     };
     GrKonta->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    // A deleted account shown beside the active ones is greyed, and stays readable under the highlight.
+    GrKonta->OnGetColors = [this](int, int wiersz, QColor&, QColor& tekst) {
+        bool wejscie = false;
+        TDmQORKontoLoj* konto = PodajKontoWiersza(wiersz, wejscie);
+        if (konto == nullptr || konto->CzyAktywne())
+            return;
+        tekst = wiersz == GrKonta->GetRow() && GrKonta->hasFocus() ? QColor(0xC0, 0xC0, 0xC0)
+                                                                   : palette().color(QPalette::Disabled,
+                                                                                     QPalette::Text);
+    };
     CbKontaUsuniete->setVisible(CzyMoznaZapisac() && Prawo(1));
     PanPokazKarty->setVisible(JednoKonto);
     PanPokazKonta->setVisible(!JednoKonto);
@@ -391,6 +408,7 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
           TUkryty{"Zgody", u"Zgody", QKeySequence(Qt::ALT | Qt::Key_Z), false}})
         StatBar->AddButton(QString::fromLatin1(u.Nazwa), QString::fromUtf16(u.Tekst), u.Skrot)
             ->SetVisible(u.Widoczny);
+    StatBar->ButtonByName(u"Szczegoly"_s).SetShortCutText(u"F7, Enter"_s);
 
     TimerCzytnika = new QTimer(this);
     TimerCzytnika->setInterval(OdstepCzytnika);
@@ -405,6 +423,7 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         k.UstawOdbiorcaPlatnikiem(false);
         k.UstawStatusPodatnikaVat(0);
         k.UstawCzynnyPodatnikUE(false);
+        k.UstawCzynnyPodatnikNonUE(false);
         if (!(Prawo(266) && Prawo(267)))
             k.UstawOsoba(Prawo(267));
     }
@@ -420,6 +439,7 @@ TFmQORFormularzStalegoKlienta::~TFmQORFormularzStalegoKlienta()
     GrKarty->OnSelectCell = nullptr;
     GrKonta->OnGetText = nullptr;
     GrKonta->OnSelectCell = nullptr;
+    GrKonta->OnGetColors = nullptr;
 }
 
 TDmQORKontrahent& TFmQORFormularzStalegoKlienta::PodajKontrahenta() const

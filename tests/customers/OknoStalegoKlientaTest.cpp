@@ -8,8 +8,10 @@
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -19,8 +21,11 @@
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,6 +217,11 @@ TEST_P(OknoStalegoKlientaTest, SeveralAccountsAreListedWithTheirCardsAndDeletedA
         o.CbKontaUsuniete->setChecked(true);
         o.AkceptujKontrolke(o.CbKontaUsuniete);
         ASSERT_EQ(o.GrKonta->GetRowCount(), 3);
+        for (int wiersz : {0, 1}) {
+            QColor tlo, kolor;
+            o.GrKonta->OnGetColors(0, wiersz, tlo, kolor);
+            EXPECT_EQ(kolor.isValid(), wiersz == 1) << "only the deleted account is greyed";
+        }
         EXPECT_FALSE(o.UsunKontoWiersza(1));
         EXPECT_EQ(Komunikaty.filter(u"Usuwanie konta: Konto jest już usunięte"_s).size(), 1);
         EXPECT_TRUE(o.UsunKontoWiersza(0));
@@ -494,7 +504,14 @@ TEST_P(OknoStalegoKlientaTest, ANewRegularCustomerIsNotAskedForANipBeforeHisWind
     Wykazy()->PobierzDaneRejestru = [](TQORDaneImpKontrahenta&, TQORKonfImpDaneKontr&) {};
     auto k = NowyStalyKlient();
     bool okno = false;
-    WOknie([&okno](TFmQORFormularzStalegoKlienta&) { okno = true; });
+    WOknie([&okno](TFmQORFormularzStalegoKlienta& o) {
+        okno = true;
+        TDmQORKontrahent& nowy = o.PodajKontrahenta();
+        EXPECT_FALSE(nowy.CzyCzynnyPodatnikUE());
+        EXPECT_FALSE(nowy.CzyCzynnyPodatnikNonUE());
+        EXPECT_EQ(nowy.PodajStatusPodatnikaVat(), 0);
+        EXPECT_EQ(o.PodajStatBar()->ButtonByName(u"Szczegoly"_s).GetShortCutText(), u"F7, Enter"_s);
+    });
     EXPECT_FALSE(k->Edytuj());
     EXPECT_TRUE(okno);
     EXPECT_EQ(rejestry->Pytania, 0);
@@ -505,6 +522,24 @@ TEST_P(OknoStalegoKlientaTest, ANewRegularCustomerIsNotAskedForANipBeforeHisWind
     EXPECT_EQ(rejestry->Pytania, 1);
     TUslugiKontrahenta::Biezace().RejestryPubliczne.reset();
     Wykazy()->PobierzDaneRejestru = {};
+}
+
+TEST_P(OknoStalegoKlientaTest, TheCardColumnsTakeTheirTitlesFromTheWindowsSection)
+{
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("QorWyDok_FQorFmSk\tHdKartySectionsUniewaznTitle\tT:Uniewazniono\n"
+               "QorWyDok_FQorFmSk\tHdKartySectionsPosiadacTitle\tT:Posiadacz\n");
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    auto k = NowyStalyKlient();
+    TFmQORFormularzStalegoKlienta o(nullptr, k.get());
+    TMLgTools::UnloadLanguage();
+    TMSections& sekcje = o.HdKarty->GetSections();
+    EXPECT_EQ(sekcje.Find(u"Uniewazniono"_s)->GetTitle(), u"T:Uniewazniono"_s);
+    EXPECT_EQ(sekcje.Find(u"Posiadacz"_s)->GetTitle(), u"T:Posiadacz"_s);
+    EXPECT_EQ(sekcje.Find(u"KodKarty"_s)->GetTitle(), u"Kod karty"_s);
 }
 
 TEST_P(OknoStalegoKlientaTest, TheContractorWindowsForgetWarningTakesItsFormFromTheCaller)
