@@ -5,29 +5,28 @@
 #include "customers/ui/FmQORWykazKontLojalnosciowych.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "framework/DmQORListaElementow.h"
-#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "tests/support/OknoWyboru.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -262,16 +261,15 @@ TEST_P(OknaKontLojTest, TheListWindowCountsItsAccountsAndFiltersByActivity)
 TEST_P(OknaKontLojTest, TheListWindowKeepsItsBarInFormOrderWithItsOwnTextsAndBoundsItsColumns)
 {
     // Every button text comes from this window's own section, the form's text being the default.
-    QTemporaryDir katalog;
-    QFile plik(katalog.filePath(u"jezyk.txt"_s));
-    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-    plik.write("QorWyDok_FQorWyKL\tStatBarButtonsOdswiezText\tT:Odswiez\n"
-               "QorWyDok_FQorWyKL\tStatBarButtonsSzczegolText\tT:Szczegoly\n");
-    plik.close();
-    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
     auto lista = TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, Wykazy());
-    TFmQORWykazKontLojalnosciowych okno(nullptr, lista.get(), TDmQORListaElementow::TrybPrzegladania);
-    TMLgTools::UnloadLanguage();
+    std::optional<TFmQORWykazKontLojalnosciowych> wykaz;
+    {
+        const TJezykTestowy jezyk("QorWyDok_FQorWyKL\tStatBarButtonsOdswiezText\tT:Odswiez\n"
+                                  "QorWyDok_FQorWyKL\tStatBarButtonsSzczegolText\tT:Szczegoly\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        wykaz.emplace(nullptr, lista.get(), TDmQORListaElementow::TrybPrzegladania);
+    }
+    TFmQORWykazKontLojalnosciowych& okno = *wykaz;
     TMStatusButtonBar* bar = okno.PodajStatBar();
     const std::pair<const char*, const char*> kolejnosc[] = {
         {"OK", "OK"},          {"Wszystko", "Wszystko"},    {"Anuluj", "Anuluj"},       {"Drukuj", "Drukuj"},

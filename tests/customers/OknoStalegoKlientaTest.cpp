@@ -8,7 +8,6 @@
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "platform/korvel/MException.h"
-#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -18,14 +17,13 @@
 #include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
 #include "tests/support/OknoWyboru.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QColor>
-#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -526,16 +524,15 @@ TEST_P(OknoStalegoKlientaTest, ANewRegularCustomerIsNotAskedForANipBeforeHisWind
 
 TEST_P(OknoStalegoKlientaTest, TheCardColumnsTakeTheirTitlesFromTheWindowsSection)
 {
-    QTemporaryDir katalog;
-    QFile plik(katalog.filePath(u"jezyk.txt"_s));
-    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
-    plik.write("QorWyDok_FQorFmSk\tHdKartySectionsUniewaznTitle\tT:Uniewazniono\n"
-               "QorWyDok_FQorFmSk\tHdKartySectionsPosiadacTitle\tT:Posiadacz\n");
-    plik.close();
-    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
     auto k = NowyStalyKlient();
-    TFmQORFormularzStalegoKlienta o(nullptr, k.get());
-    TMLgTools::UnloadLanguage();
+    std::optional<TFmQORFormularzStalegoKlienta> okno;
+    {
+        const TJezykTestowy jezyk("QorWyDok_FQorFmSk\tHdKartySectionsUniewaznTitle\tT:Uniewazniono\n"
+                                  "QorWyDok_FQorFmSk\tHdKartySectionsPosiadacTitle\tT:Posiadacz\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        okno.emplace(nullptr, k.get());
+    }
+    TFmQORFormularzStalegoKlienta& o = *okno;
     TMSections& sekcje = o.HdKarty->GetSections();
     EXPECT_EQ(sekcje.Find(u"Uniewazniono"_s)->GetTitle(), u"T:Uniewazniono"_s);
     EXPECT_EQ(sekcje.Find(u"Posiadacz"_s)->GetTitle(), u"T:Posiadacz"_s);
