@@ -35,6 +35,7 @@
 #include <QColor>
 #include <QDateEdit>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,7 +280,6 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         SbKasujKontoMatka = new QToolButton(wiersz);
         SbKasujKontoMatka->setObjectName(u"SbKasujKontoMatka"_s);
         SbKasujKontoMatka->setToolTip(Tekst("SbKasujKontoMatkaHint", u"Usunięcie powiązania"_s));
-        SbKasujKontoMatka->setText(u"X"_s);
         SbKasujKontoMatka->setGeometry(664, 0, 26, 23);
         PowiazPrzycisk(SbKasujKontoMatka, &TFmQORFormularzStalegoKlienta::SbKasujKontoMatkaClick);
         wiersz->setFixedHeight(26);
@@ -678,6 +678,7 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         GrKarty->SetRowCount(konto != nullptr ? konto->PodajLiczbeKart() : 0);
         GrKarty->Repaint();
         MEdStan->setText((konto != nullptr ? konto->PodajStan() : Currency()).ToString(2));
+        MEdStan->setEnabled(CzyMoznaZapisac());
         QString tytul = sk::Tekst("LblKontaCaption_00002", u"Konto lojalnościowe"_s);
         if (konto != nullptr && !konto->CzyNowy())
             tytul += u" (id="_s + QString::number(konto->PodajId()) + u')';
@@ -689,6 +690,7 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         SbKontoMatka->setEnabled(EdKontoMatka->isEnabled());
         SbKasujKontoMatka->setEnabled(EdKontoMatka->isEnabled() && konto != nullptr &&
                                       konto->PodajKontoMatke() >= 0);
+        DostosujPrzyciskKasuj();
     }
     TFmQORFormularzElementu::DostosujKontrolke(kontrolka);
 }
@@ -699,6 +701,10 @@ void TFmQORFormularzStalegoKlienta::ObsluzEnter(QWidget* kontrolka, bool& przejd
         const int przed = PodajKontrahenta().PodajLiczbeTypowOsob();
         KliknijPrzycisk(SbTypyOs);
         przejdzDalej = !ctrl && PodajKontrahenta().PodajLiczbeTypowOsob() != przed;
+        return;
+    }
+    if (kontrolka == EdKontoMatka && CzyMoznaZmienicKontoMatke()) {
+        przejdzDalej = KliknijPrzycisk(SbKontoMatka) && !ctrl;
         return;
     }
     if (kontrolka == GrKonta) {
@@ -750,6 +756,30 @@ void TFmQORFormularzStalegoKlienta::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     if (TMStatusButton* b = bar->FindButton(u"ParametryStKli"_s))
         b->SetEnabled(zapis);
     TFmQORFormularzElementu::ModyfikujPrzyciski(bar);
+    DostosujPrzyciskKasuj();
+}
+
+void TFmQORFormularzStalegoKlienta::DostosujPrzyciskKasuj()
+{
+    const QString tekst = SbKasujKontoMatka->isEnabled() && PodajAktywnaKontrolke() == EdKontoMatka
+                              ? sk::Tekst("TFmQORStDostosujPrzyciskKasujstr", u"Del"_s)
+                              : QString();
+    if (SbKasujKontoMatka->text() != tekst)
+        SbKasujKontoMatka->setText(tekst);
+}
+
+bool TFmQORFormularzStalegoKlienta::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // A plain Del in the parent's field, and in the person types beside it, clears the parent link. The
+    // window already filters the whole application's events, so the fields need no filter of their own.
+    if ((obiekt == EdKontoMatka || obiekt == EdTypyOs) && zdarzenie->type() == QEvent::KeyPress) {
+        auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        TDmQORKontoLoj* konto = CzyMoznaZmienicKontoMatke() ? PodajBiezaceKonto(false) : nullptr;
+        if (klawisz->key() == Qt::Key_Delete && klawisz->modifiers() == Qt::NoModifier && konto != nullptr &&
+            konto->PodajKontoMatke() >= 0)
+            KliknijPrzycisk(SbKasujKontoMatka);
+    }
+    return TFmQORFormularzElementu::eventFilter(obiekt, zdarzenie);
 }
 
 bool TFmQORFormularzStalegoKlienta::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,

@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -379,11 +380,27 @@ TEST_P(OknoStalegoKlientaTest, TheParentAccountIsChosenAmongRegularCustomersAndC
         EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), drugie);
         EXPECT_EQ(o.EdKontoMatka->text(), u"(Dwa konta / konto id = %1, Drugie)"_s.arg(drugie))
             << "no blank before the bracket without a card";
-        o.SbKontoMatka->click();
-        EXPECT_EQ(szukanyKlient, zDwoma);
+        bool dalej = true;
+        szukanyKlient = szukaneKonto = -2;
+        o.ObsluzEnter(o.EdKontoMatka, dalej, true);
+        EXPECT_EQ(szukanyKlient, zDwoma) << "Enter in the parent's field chooses";
         EXPECT_EQ(szukaneKonto, drugie);
+        EXPECT_FALSE(dalej) << "Ctrl+Enter keeps the focus";
 
         EXPECT_TRUE(o.SbKasujKontoMatka->isEnabled());
+        o.EdKontoMatka->setFocus();
+        o.UstawStanKontrolek();
+        EXPECT_EQ(o.SbKasujKontoMatka->text(), u"Del"_s);
+        o.EdNazwa->setFocus();
+        o.UstawStanKontrolek();
+        EXPECT_TRUE(o.SbKasujKontoMatka->text().isEmpty());
+        // A plain Del in the person types offers to clear the link, once.
+        OdmowaDla = u"Powiązanie z kontem/kartą matką"_s;
+        QTest::keyClick(o.EdTypyOs, Qt::Key_Delete);
+        OdmowaDla.clear();
+        EXPECT_EQ(Komunikaty.filter(u"Czy na pewno usunąć powiązanie?"_s).size(), 1);
+        EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), drugie);
+        Komunikaty.clear();
         o.SbKasujKontoMatka->click();
         EXPECT_EQ(Komunikaty.filter(u"Czy na pewno usunąć powiązanie?"_s).size(), 1);
         EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), -1);
