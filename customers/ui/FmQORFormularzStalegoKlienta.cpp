@@ -698,9 +698,8 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
 void TFmQORFormularzStalegoKlienta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
     if (kontrolka == EdTypyOs) {
-        const int przed = PodajKontrahenta().PodajLiczbeTypowOsob();
         KliknijPrzycisk(SbTypyOs);
-        przejdzDalej = !ctrl && PodajKontrahenta().PodajLiczbeTypowOsob() != przed;
+        przejdzDalej = !ctrl && TypyOsPotwierdzone;
         return;
     }
     if (kontrolka == EdKontoMatka && CzyMoznaZmienicKontoMatke()) {
@@ -977,6 +976,7 @@ bool TFmQORFormularzStalegoKlienta::PotwierdzAnulowanie()
 void TFmQORFormularzStalegoKlienta::SbTypyOsClick()
 {
     EdTypyOs->setFocus();
+    TypyOsPotwierdzone = false;
     TDmQORKontrahent& k = PodajKontrahenta();
     if (!k.CzyOsoba())
         return;
@@ -1003,6 +1003,7 @@ void TFmQORFormularzStalegoKlienta::SbTypyOsClick()
         ListaTypowOsob->Wczytaj();
     DostosujKontrolke(EdTypyOs);
     DostosujKontrolke(CbOsobaFizyczna);
+    TypyOsPotwierdzone = ok;
 }
 
 void TFmQORFormularzStalegoKlienta::SbZgodyClick()

@@ -136,6 +136,8 @@ public:
     QTimer* TimerCzytnika;
 
     bool JednoKonto = true;
+    // The last person-type choice was confirmed: Enter in the types' field then moves on.
+    bool TypyOsPotwierdzone = false;
     std::unique_ptr<TMacSetOfIntegers> DecyzjeZgod;
     int FormaDecyzji = 0;
     TDateTime DataDecyzji;

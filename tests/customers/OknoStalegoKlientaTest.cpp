@@ -1,4 +1,5 @@
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -423,6 +424,46 @@ TEST_P(OknoStalegoKlientaTest, ACardCodeStillInForceElsewhereRefusesTheSave)
     });
     EXPECT_FALSE(k->Edytuj());
     EXPECT_EQ(Wartosc(u"select count(*) from Kontrahent"_s).toInt(), 1);
+}
+
+TEST_P(OknoStalegoKlientaTest, ThePersonTypeChoiceReplacesTheTypesAndEnterMovesOnAfterAConfirmedChoice)
+{
+    const int a = DodajTypOsoby(u"Alfa"_s, {}), b = DodajTypOsoby(u"Beta"_s, {});
+    const int id = DodajOsobe(u"Osoba"_s, {a});
+    DodajKarte(DodajKonto(id), u"K-700"_s);
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    k->Wczytaj(id);
+    k->TrybStalegoKlienta = true;
+    int wynik = int(TDmQORListaElementow::WynikOK);
+    TMacSetOfIntegers przed;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>([&](TDmQORListaElementow&, int) {
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
+            okno.Zaznaczone.ExtractSetOfY(-1, przed);
+            okno.Zaznaczone.Clear();
+            okno.Zaznaczone.Add(-1, b);
+            return wynik;
+        });
+    });
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        struct {
+            const char* Opis;
+            int Wynik;
+            bool Dalej;
+        } przypadki[] = {{"a new choice", int(TDmQORListaElementow::WynikOK), true},
+                         {"the same choice confirmed", int(TDmQORListaElementow::WynikOK), true},
+                         {"no choice", int(TDmQORListaElementow::WynikAnuluj), false}};
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(p.Opis);
+            wynik = p.Wynik;
+            bool dalej = false;
+            o.ObsluzEnter(o.EdTypyOs, dalej, false);
+            EXPECT_EQ(dalej, p.Dalej);
+            EXPECT_EQ(o.EdTypyOs->text(), u"Beta"_s);
+        }
+        EXPECT_TRUE(przed.Contains(b) && !przed.Contains(a)) << "the chooser starts on the types held";
+    });
+    EXPECT_FALSE(k->Edytuj());
+    ZarejestrujOknaKlientow();
 }
 
 TEST_P(OknoStalegoKlientaTest, AForgetMarkIsConfirmedAgainAtTheSaveAndCancelKeepsThePerson)
