@@ -21,6 +21,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -82,6 +83,10 @@ TFmQORFormularzStalegoKlienta::TKodCzytnika& KodCzytnika()
     static TFmQORFormularzStalegoKlienta::TKodCzytnika kod;
     return kod;
 }
+
+// No reader device is defined, so the program leaves this hook empty (the README says so).
+[[maybe_unused]] const bool ZgloszonyPunktKodCzytnika = PunktyRejestracji::Zglos(
+    u"TFmQORFormularzStalegoKlienta::UstawKodCzytnika"_s, [] { return bool(KodCzytnika()); });
 
 TFmQORFormularzStalegoKlienta::TSprawdzNIP& SprawdzanieNIP()
 {
