@@ -322,6 +322,12 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         }
     };
     GrKarty->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    GrKarty->OnCellClick = [this](int, int, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                  bool podwojne) {
+        TDmQORKontoLoj* konto = PodajBiezaceKonto(false);
+        if (przycisk == Qt::LeftButton && podwojne && konto != nullptr && konto->PodajLiczbeKart() > 0)
+            StatBar->ButtonByName(u"Szczegoly"_s).DoClick();
+    };
 
     PanPokazKonta = panel("PanPokazKonta");
     {
@@ -379,6 +385,11 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         }
     };
     GrKonta->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    GrKonta->OnCellClick = [this](int, int wiersz, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                  bool podwojne) {
+        if (przycisk == Qt::LeftButton && podwojne)
+            EdytujKontoWiersza(wiersz);
+    };
     // A deleted account shown beside the active ones is greyed, and stays readable under the highlight.
     GrKonta->OnGetColors = [this](int, int wiersz, QColor&, QColor& tekst) {
         bool wejscie = false;
@@ -442,9 +453,11 @@ TFmQORFormularzStalegoKlienta::~TFmQORFormularzStalegoKlienta()
     k.ZapomnijPrzyZapisie = false;
     GrKarty->OnGetText = nullptr;
     GrKarty->OnSelectCell = nullptr;
+    GrKarty->OnCellClick = nullptr;
     GrKonta->OnGetText = nullptr;
     GrKonta->OnSelectCell = nullptr;
     GrKonta->OnGetColors = nullptr;
+    GrKonta->OnCellClick = nullptr;
 }
 
 TDmQORKontrahent& TFmQORFormularzStalegoKlienta::PodajKontrahenta() const

@@ -5,7 +5,9 @@
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
+#include "customers/ui/FmQORFormularzKontaLoj.h"
 #include "customers/ui/FmQORFormularzStalegoKlienta.h"
+#include "customers/ui/FmQORKartaLoj.h"
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "platform/korvel/MException.h"
@@ -211,6 +213,10 @@ TEST_P(OknoStalegoKlientaTest, SeveralAccountsAreListedWithTheirCardsAndDeletedA
         EXPECT_TRUE(tekst(2, 0).endsWith(u", kart: 3"_s)) << tekst(2, 0).toStdString();
         EXPECT_EQ(tekst(2, 1), u"B1 (nieważna)"_s);
         ZachowajZdjecie(o, u"staly_klient_konta"_s);
+        bool otwarte = false;
+        WOknieTypu<TFmQORFormularzKontaLoj>([&otwarte](TFmQORFormularzKontaLoj&) { otwarte = true; });
+        o.GrKonta->OnCellClick(0, 0, QPoint(), Qt::LeftButton, Qt::NoModifier, true);
+        EXPECT_TRUE(otwarte) << "a double click opens the account";
         EXPECT_TRUE(o.UsunKontoWiersza(1));
         EXPECT_EQ(hasla, 1);
         EXPECT_EQ(Komunikaty.filter(u"Usuwanie konta: Uwaga: konto lojalnościowe"_s).size(), 1);
@@ -461,6 +467,13 @@ TEST_P(OknoStalegoKlientaTest, ThePersonTypeChoiceReplacesTheTypesAndEnterMovesO
             EXPECT_EQ(o.EdTypyOs->text(), u"Beta"_s);
         }
         EXPECT_TRUE(przed.Contains(b) && !przed.Contains(a)) << "the chooser starts on the types held";
+        bool karta = false;
+        WOknieTypu<TFmQORKartaLoj>([&karta](TFmQORKartaLoj&) { karta = true; });
+        o.GrKarty->setFocus();
+        o.GrKarty->SetRow(0);
+        o.UstawStanKontrolek();
+        o.GrKarty->OnCellClick(0, 0, QPoint(), Qt::LeftButton, Qt::NoModifier, true);
+        EXPECT_TRUE(karta) << "a double click on a card opens its details";
     });
     EXPECT_FALSE(k->Edytuj());
     ZarejestrujOknaKlientow();
