@@ -213,6 +213,7 @@ TEST_P(OknaTypowOsobCentraliTest, TheImposeBoxShowsAndTakesTheFlagAndTheCommentK
         o.MemKomentarz->setPlainText(QString(300, u'k'));
         EXPECT_EQ(o.MemKomentarz->toPlainText().size(), 255);
         o.CbNarzucac->click();
+        ZachowajZdjecie(o, u"typ_osoby_centrala"_s);
         for (const QString& nazwa : {u"Nazwa"_s, u"Wymagana"_s}) {
             TMSection* s = o.HdZgody->GetSections().Find(nazwa);
             EXPECT_EQ(s->GetMinSize(), s->GetMaxSize()) << "fixed width";
