@@ -36,7 +36,7 @@ QString TDmQORKthParam::PodajNazwa()
     return Query->FieldByName(u"Nazwa"_s).GetAsString();
 }
 
-void TDmQORKthParam::UstawNazwa(const QString& nazwa)
+void TDmQORKthParam::UstawNazwe(const QString& nazwa)
 {
     Query->FieldByName(u"Nazwa"_s).SetAsString(nazwa.trimmed());
 }
@@ -78,7 +78,7 @@ void TDmQORKthParam::SprawdzPowtorzenie(const QString& tekst, int pomin) const
             throw EQORWDError(2871);
 }
 
-void TDmQORKthParam::UstawTekstWartosci(int indeks, const QString& tekst)
+void TDmQORKthParam::ZmienWartosc(int indeks, const QString& tekst)
 {
     if (indeks < 0 || indeks >= PodajLiczbeWartosci())
         return;

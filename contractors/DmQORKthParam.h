@@ -18,7 +18,7 @@ public:
     TDmQORKthParam(QObject* owner, TDmQORWDWykazy* wykazy);
 
     QString PodajNazwa();
-    void UstawNazwa(const QString& nazwa);
+    void UstawNazwe(const QString& nazwa);
     int PodajWymagany();
     void UstawWymagany(int grupa);
 
@@ -26,7 +26,7 @@ public:
     // -1 out of range or for a value not saved yet.
     int PodajIdWartosci(int indeks) const;
     QString PodajTekstWartosci(int indeks) const;
-    void UstawTekstWartosci(int indeks, const QString& tekst);
+    void ZmienWartosc(int indeks, const QString& tekst);
     void DodajWartosc(const QString& tekst);
     void ZamienWartosci(int a, int b);
     void UsunWartosc(int indeks);

@@ -184,7 +184,7 @@ void TFmQORFormularzKthParam::DostosujKontrolke(QWidget* kontrolka)
 void TFmQORFormularzKthParam::AkceptujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka == EdNazwa && CzyMoznaZapisac())
-        Parametr->UstawNazwa(EdNazwa->text());
+        Parametr->UstawNazwe(EdNazwa->text());
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
 }
 
@@ -205,7 +205,7 @@ void TFmQORFormularzKthParam::GrWartosciAcceptText(int kolumna, int wiersz, cons
         Parametr->UsunWartosc(wiersz);
         DostosujKontrolke(GrWartosci);
     } else {
-        Parametr->UstawTekstWartosci(wiersz, t);
+        Parametr->ZmienWartosc(wiersz, t);
         GrWartosci->InvalidateRows(wiersz, wiersz);
     }
     UstawStanKontrolek();

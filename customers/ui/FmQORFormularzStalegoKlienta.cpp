@@ -21,6 +21,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -32,11 +33,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QDateEdit>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,6 +83,10 @@ TFmQORFormularzStalegoKlienta::TKodCzytnika& KodCzytnika()
     static TFmQORFormularzStalegoKlienta::TKodCzytnika kod;
     return kod;
 }
+
+// No reader device is defined, so the program leaves this hook empty (the README says so).
+[[maybe_unused]] const bool ZgloszonyPunktKodCzytnika = PunktyRejestracji::Zglos(
+    u"TFmQORFormularzStalegoKlienta::UstawKodCzytnika"_s, [] { return bool(KodCzytnika()); });
 
 TFmQORFormularzStalegoKlienta::TSprawdzNIP& SprawdzanieNIP()
 {
@@ -246,9 +254,14 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
             {"KodKarty", {u"Kod karty", 110}},        {"TypKarty", {u"Typ", 90}},
             {"WaznaOd", {u"Ważna od", 75}},           {"WaznaDo", {u"Ważna do", 75}},
             {"Uniewazniono", {u"Unieważniono", 130}}, {"Posiadacz", {u"Posiadacz", 180}}};
-        for (const auto& [nazwa, opis] : sekcje)
-            HdKarty->GetSections().Add(QString::fromLatin1(nazwa), QString::fromUtf16(opis.first),
-                                       opis.second, true, false);
+        for (const auto& [nazwa, opis] : sekcje) {
+            const QString n = QString::fromLatin1(nazwa);
+            HdKarty->GetSections().Add(
+                n,
+                sk::Tekst(("HdKartySections" + n.left(8) + u"Title"_s).toLatin1().constData(),
+                          QString::fromUtf16(opis.first)),
+                opis.second, true, false);
+        }
         uklad->addWidget(HdKarty);
         GrKarty = new TMTextGrid(PanPokazKarty, HdKarty, u"GrKarty"_s);
         GrKarty->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -272,7 +285,6 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         SbKasujKontoMatka = new QToolButton(wiersz);
         SbKasujKontoMatka->setObjectName(u"SbKasujKontoMatka"_s);
         SbKasujKontoMatka->setToolTip(Tekst("SbKasujKontoMatkaHint", u"Usunięcie powiązania"_s));
-        SbKasujKontoMatka->setText(u"X"_s);
         SbKasujKontoMatka->setGeometry(664, 0, 26, 23);
         PowiazPrzycisk(SbKasujKontoMatka, &TFmQORFormularzStalegoKlienta::SbKasujKontoMatkaClick);
         wiersz->setFixedHeight(26);
@@ -310,6 +322,12 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         }
     };
     GrKarty->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    GrKarty->OnCellClick = [this](int, int, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                  bool podwojne) {
+        TDmQORKontoLoj* konto = PodajBiezaceKonto(false);
+        if (przycisk == Qt::LeftButton && podwojne && konto != nullptr && konto->PodajLiczbeKart() > 0)
+            StatBar->ButtonByName(u"Szczegoly"_s).DoClick();
+    };
 
     PanPokazKonta = panel("PanPokazKonta");
     {
@@ -367,6 +385,21 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         }
     };
     GrKonta->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
+    GrKonta->OnCellClick = [this](int, int wiersz, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                  bool podwojne) {
+        if (przycisk == Qt::LeftButton && podwojne)
+            EdytujKontoWiersza(wiersz);
+    };
+    // A deleted account shown beside the active ones is greyed, and stays readable under the highlight.
+    GrKonta->OnGetColors = [this](int, int wiersz, QColor&, QColor& tekst) {
+        bool wejscie = false;
+        TDmQORKontoLoj* konto = PodajKontoWiersza(wiersz, wejscie);
+        if (konto == nullptr || konto->CzyAktywne())
+            return;
+        tekst = wiersz == GrKonta->GetRow() && GrKonta->hasFocus() ? QColor(0xC0, 0xC0, 0xC0)
+                                                                   : palette().color(QPalette::Disabled,
+                                                                                     QPalette::Text);
+    };
     CbKontaUsuniete->setVisible(CzyMoznaZapisac() && Prawo(1));
     PanPokazKarty->setVisible(JednoKonto);
     PanPokazKonta->setVisible(!JednoKonto);
@@ -391,6 +424,7 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
           TUkryty{"Zgody", u"Zgody", QKeySequence(Qt::ALT | Qt::Key_Z), false}})
         StatBar->AddButton(QString::fromLatin1(u.Nazwa), QString::fromUtf16(u.Tekst), u.Skrot)
             ->SetVisible(u.Widoczny);
+    StatBar->ButtonByName(u"Szczegoly"_s).SetShortCutText(u"F7, Enter"_s);
 
     TimerCzytnika = new QTimer(this);
     TimerCzytnika->setInterval(OdstepCzytnika);
@@ -405,6 +439,7 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         k.UstawOdbiorcaPlatnikiem(false);
         k.UstawStatusPodatnikaVat(0);
         k.UstawCzynnyPodatnikUE(false);
+        k.UstawCzynnyPodatnikNonUE(false);
         if (!(Prawo(266) && Prawo(267)))
             k.UstawOsoba(Prawo(267));
     }
@@ -418,8 +453,11 @@ TFmQORFormularzStalegoKlienta::~TFmQORFormularzStalegoKlienta()
     k.ZapomnijPrzyZapisie = false;
     GrKarty->OnGetText = nullptr;
     GrKarty->OnSelectCell = nullptr;
+    GrKarty->OnCellClick = nullptr;
     GrKonta->OnGetText = nullptr;
     GrKonta->OnSelectCell = nullptr;
+    GrKonta->OnGetColors = nullptr;
+    GrKonta->OnCellClick = nullptr;
 }
 
 TDmQORKontrahent& TFmQORFormularzStalegoKlienta::PodajKontrahenta() const
@@ -658,6 +696,7 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         GrKarty->SetRowCount(konto != nullptr ? konto->PodajLiczbeKart() : 0);
         GrKarty->Repaint();
         MEdStan->setText((konto != nullptr ? konto->PodajStan() : Currency()).ToString(2));
+        MEdStan->setEnabled(CzyMoznaZapisac());
         QString tytul = sk::Tekst("LblKontaCaption_00002", u"Konto lojalnościowe"_s);
         if (konto != nullptr && !konto->CzyNowy())
             tytul += u" (id="_s + QString::number(konto->PodajId()) + u')';
@@ -669,6 +708,7 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         SbKontoMatka->setEnabled(EdKontoMatka->isEnabled());
         SbKasujKontoMatka->setEnabled(EdKontoMatka->isEnabled() && konto != nullptr &&
                                       konto->PodajKontoMatke() >= 0);
+        DostosujPrzyciskKasuj();
     }
     TFmQORFormularzElementu::DostosujKontrolke(kontrolka);
 }
@@ -676,9 +716,12 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
 void TFmQORFormularzStalegoKlienta::ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl)
 {
     if (kontrolka == EdTypyOs) {
-        const int przed = PodajKontrahenta().PodajLiczbeTypowOsob();
         KliknijPrzycisk(SbTypyOs);
-        przejdzDalej = !ctrl && PodajKontrahenta().PodajLiczbeTypowOsob() != przed;
+        przejdzDalej = !ctrl && TypyOsPotwierdzone;
+        return;
+    }
+    if (kontrolka == EdKontoMatka && CzyMoznaZmienicKontoMatke()) {
+        przejdzDalej = KliknijPrzycisk(SbKontoMatka) && !ctrl;
         return;
     }
     if (kontrolka == GrKonta) {
@@ -730,6 +773,30 @@ void TFmQORFormularzStalegoKlienta::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     if (TMStatusButton* b = bar->FindButton(u"ParametryStKli"_s))
         b->SetEnabled(zapis);
     TFmQORFormularzElementu::ModyfikujPrzyciski(bar);
+    DostosujPrzyciskKasuj();
+}
+
+void TFmQORFormularzStalegoKlienta::DostosujPrzyciskKasuj()
+{
+    const QString tekst = SbKasujKontoMatka->isEnabled() && PodajAktywnaKontrolke() == EdKontoMatka
+                              ? sk::Tekst("TFmQORStDostosujPrzyciskKasujstr", u"Del"_s)
+                              : QString();
+    if (SbKasujKontoMatka->text() != tekst)
+        SbKasujKontoMatka->setText(tekst);
+}
+
+bool TFmQORFormularzStalegoKlienta::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // A plain Del in the parent's field, and in the person types beside it, clears the parent link. The
+    // window already filters the whole application's events, so the fields need no filter of their own.
+    if ((obiekt == EdKontoMatka || obiekt == EdTypyOs) && zdarzenie->type() == QEvent::KeyPress) {
+        auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        TDmQORKontoLoj* konto = CzyMoznaZmienicKontoMatke() ? PodajBiezaceKonto(false) : nullptr;
+        if (klawisz->key() == Qt::Key_Delete && klawisz->modifiers() == Qt::NoModifier && konto != nullptr &&
+            konto->PodajKontoMatke() >= 0)
+            KliknijPrzycisk(SbKasujKontoMatka);
+    }
+    return TFmQORFormularzElementu::eventFilter(obiekt, zdarzenie);
 }
 
 bool TFmQORFormularzStalegoKlienta::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,
@@ -927,6 +994,7 @@ bool TFmQORFormularzStalegoKlienta::PotwierdzAnulowanie()
 void TFmQORFormularzStalegoKlienta::SbTypyOsClick()
 {
     EdTypyOs->setFocus();
+    TypyOsPotwierdzone = false;
     TDmQORKontrahent& k = PodajKontrahenta();
     if (!k.CzyOsoba())
         return;
@@ -953,6 +1021,7 @@ void TFmQORFormularzStalegoKlienta::SbTypyOsClick()
         ListaTypowOsob->Wczytaj();
     DostosujKontrolke(EdTypyOs);
     DostosujKontrolke(CbOsobaFizyczna);
+    TypyOsPotwierdzone = ok;
 }
 
 void TFmQORFormularzStalegoKlienta::SbZgodyClick()

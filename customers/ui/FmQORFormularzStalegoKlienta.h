@@ -74,6 +74,8 @@ public:
     bool CzyMoznaZmienicKontoMatke();
     // Rebuilt only when the current account's parent differs from the one it was built for.
     void UstalDaneKontaMatki();
+    // The clear button reads "Del" while that key clears the link from the parent's field.
+    void DostosujPrzyciskKasuj();
     bool CzyMoznaZmienicOsobe();
     bool CzyMoznaZmienicTypyOsob();
     bool CzyMoznaEdytowacZgody();
@@ -103,7 +105,7 @@ public:
 
     QLineEdit* EdNazwa;
     QCheckBox* CbOsobaFizyczna;
-    QLineEdit* EdTypyOs;
+    QLineEdit* EdTypyOs = nullptr;
     QToolButton* SbTypyOs;
     QToolButton* SbZgody;
     QLineEdit* EdUlica;
@@ -124,7 +126,7 @@ public:
     TMHeader* HdKarty;
     TMTextGrid* GrKarty;
     QLineEdit* MEdStan;
-    QLineEdit* EdKontoMatka;
+    QLineEdit* EdKontoMatka = nullptr;
     QToolButton* SbKontoMatka;
     QToolButton* SbKasujKontoMatka;
     QFrame* PanPokazKonta;
@@ -134,6 +136,8 @@ public:
     QTimer* TimerCzytnika;
 
     bool JednoKonto = true;
+    // The last person-type choice was confirmed: Enter in the types' field then moves on.
+    bool TypyOsPotwierdzone = false;
     std::unique_ptr<TMacSetOfIntegers> DecyzjeZgod;
     int FormaDecyzji = 0;
     TDateTime DataDecyzji;
@@ -146,6 +150,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void hideEvent(QHideEvent* zdarzenie) override;
 
 private:

@@ -68,6 +68,7 @@ TFmQORFormularzTypuOsoby::TFmQORFormularzTypuOsoby(QWidget* owner, TDmQORTypOsob
     LblNazwa->setBuddy(EdNazwa);
     auto* komentarz = new TMemoZWyjsciem(obszar);
     komentarz->PoWyjsciu = [this, komentarz] { ZmianaKontrolki(komentarz); };
+    komentarz->UstawMaksDlugosc(255);
     MemKomentarz = komentarz;
     MemKomentarz->setObjectName(u"MemKomentarz"_s);
     MemKomentarz->setGeometry(x, 38, 520, 76);
@@ -83,10 +84,14 @@ TFmQORFormularzTypuOsoby::TFmQORFormularzTypuOsoby(QWidget* owner, TDmQORTypOsob
     uklad->setSpacing(0);
     HdZgody = new TMHeader(PanZgody);
     HdZgody->setObjectName(u"HdZgody"_s);
-    HdZgody->GetSections().Add(u"Nazwa"_s, Tekst("HdZgodySectionsNazwaTitle", u"nazwa zgody"_s), 360, true,
-                               false);
-    HdZgody->GetSections().Add(u"Wymagana"_s, Tekst("HdZgodySectionsWymaganaTitle", u"czy wymagana"_s), 100,
-                               true, false, Qt::AlignHCenter | Qt::AlignVCenter);
+    for (TMSection* s :
+         {HdZgody->GetSections().Add(u"Nazwa"_s, Tekst("HdZgodySectionsNazwaTitle", u"nazwa zgody"_s), 360, true,
+                                     false),
+          HdZgody->GetSections().Add(u"Wymagana"_s, Tekst("HdZgodySectionsWymaganaTitle", u"czy wymagana"_s),
+                                     100, true, false, Qt::AlignHCenter | Qt::AlignVCenter)}) {
+        s->SetMinSize(s->GetWidth());
+        s->SetMaxSize(s->GetWidth());
+    }
     uklad->addWidget(HdZgody);
     GrZgody = new TMTextGrid(PanZgody, HdZgody, u"GrZgody"_s);
     GrZgody->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -176,6 +181,8 @@ TFmQORFormularzTypuOsoby::TFmQORFormularzTypuOsoby(QWidget* owner, TDmQORTypOsob
                                                Tekst(u.Id, QString::fromUtf16(u.Tekst)), u.Skrot);
         b->SetVisible(false);
     }
+    PrzetlumaczPrzyciskiWgNazw(u"QorWyDok_FQorFmTO_001"_s,
+                               PrzyciskiPol() + QStringList{u"OK"_s, u"Zastosuj"_s, u"Anuluj"_s});
 }
 
 TFmQORFormularzTypuOsoby::~TFmQORFormularzTypuOsoby()
@@ -243,7 +250,7 @@ void TFmQORFormularzTypuOsoby::AkceptujKontrolke(QWidget* kontrolka)
             PodajTypOsoby().UstawNazwa(EdNazwa->text());
         else if (kontrolka == MemKomentarz)
             PodajTypOsoby().UstawKomentarz(MemKomentarz->toPlainText());
-        else if (kontrolka == CbNarzucac && CbNarzucac->isVisible())
+        else if (kontrolka == CbNarzucac && !CbNarzucac->isHidden())
             PodajTypOsoby().UstawNarzucac(CbNarzucac->isChecked());
     }
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
@@ -261,7 +268,7 @@ void TFmQORFormularzTypuOsoby::DostosujKontrolke(QWidget* kontrolka)
     } else if (kontrolka == GrZgody) {
         GrZgody->SetRowCount(PodajTypOsoby().PodajLiczbeZgod());
         GrZgody->Repaint();
-    } else if (kontrolka == CbNarzucac && CbNarzucac->isVisible()) {
+    } else if (kontrolka == CbNarzucac && !CbNarzucac->isHidden()) {
         CbNarzucac->setChecked(PodajTypOsoby().CzyNarzucac());
     }
     TFmQORFormularzElementu::DostosujKontrolke(kontrolka);

@@ -7,6 +7,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -50,11 +51,17 @@ TFmQORWykazKontLojalnosciowych::TFmQORWykazKontLojalnosciowych(QWidget* owner, T
     for (const QChar n : {u'1', u'2'})
         if (auto* etykieta = findChild<QLabel*>(u"LblFiltrAktywne"_s + n))
             etykieta->setObjectName(u"LblFiltrAktywni"_s + n);
+    // A choice in the combo waits until the window commits the combo (Enter, the arrows, OK): picking an item
+    // with the mouse and leaving does not reload the list.
+    if (auto* cb = findChild<QComboBox*>(u"CbFiltrAktywne"_s))
+        disconnect(cb, &QComboBox::activated, this, nullptr);
+    PrzetlumaczPrzyciskiWykazu(QString::fromLatin1(wykaz::Opis.Sekcja));
     TMSections& sekcje = Header->GetSections();
     sekcje.Add(u"KontoId"_s, Tekst({"HeaderSectionsKontoIdTitle", "Id"}), 50, true, true,
-               Qt::AlignRight | Qt::AlignVCenter);
+               Qt::AlignRight | Qt::AlignVCenter)
+        ->SetMaxSize(200);
     sekcje.Add(u"Nazwa"_s, Tekst({"HeaderSectionsNazwaTitle", "Nazwa"}), 200);
-    sekcje.Add(u"Kontrahent"_s, Tekst({"HeaderSectionsKontraheTitle", "Kontrahent"}), 150);
+    sekcje.Add(u"Kontrahent"_s, Tekst({"HeaderSectionsKontraheTitle", "Kontrahent"}), 150)->SetMaxSize(300);
 }
 
 bool TFmQORWykazKontLojalnosciowych::CzyBiezacyAktywny()

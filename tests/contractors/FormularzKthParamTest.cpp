@@ -169,7 +169,7 @@ TEST_P(FormularzKthParamTest, TheListButtonsActOnlyOnAValueThatCanMove)
 TEST_P(FormularzKthParamTest, TheSaveRefusesWhatTheRecordRefusesAndAUserWithoutRightOneOnlyLooks)
 {
     auto inny = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-    inny->UstawNazwa(u"Branża"_s);
+    inny->UstawNazwe(u"Branża"_s);
     inny->DodajWartosc(u"x"_s);
     inny->Zapisz();
     auto p = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());

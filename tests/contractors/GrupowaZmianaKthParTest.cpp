@@ -51,7 +51,7 @@ protected:
         if (IsSkipped())
             return;
         Region = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-        Region->UstawNazwa(u"Region"_s);
+        Region->UstawNazwe(u"Region"_s);
         Region->DodajWartosc(u"Północ"_s);
         Region->DodajWartosc(u"Południe"_s);
         const int id = Region->Zapisz();
@@ -59,7 +59,7 @@ protected:
         Polnoc = Region->PodajIdWartosci(0);
         Poludnie = Region->PodajIdWartosci(1);
         auto format = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-        format->UstawNazwa(u"Format"_s);
+        format->UstawNazwe(u"Format"_s);
         format->DodajWartosc(u"market"_s);
         format->Wczytaj(format->Zapisz());
         Market = format->PodajIdWartosci(0);
@@ -141,7 +141,7 @@ TEST_P(GrupowaZmianaKthParTest, TheChosenValueReplacesTheParametersOthersOnShops
 TEST_P(GrupowaZmianaKthParTest, RegularCustomerValuesOnlyWithAnActiveLoyaltyAccount)
 {
     auto karta = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-    karta->UstawNazwa(u"Karta"_s);
+    karta->UstawNazwe(u"Karta"_s);
     karta->UstawWymagany(1);
     karta->DodajWartosc(u"złota"_s);
     karta->Wczytaj(karta->Zapisz());

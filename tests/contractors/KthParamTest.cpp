@@ -17,7 +17,7 @@ protected:
     TDmQORWDBase::TModul<TDmQORKthParam> Parametr(const QString& nazwa, int grupa, const QStringList& wartosci)
     {
         auto p = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-        p->UstawNazwa(nazwa);
+        p->UstawNazwe(nazwa);
         p->UstawWymagany(grupa);
         for (const QString& w : wartosci)
             p->DodajWartosc(w);
@@ -59,8 +59,8 @@ TEST_P(KthParamTest, ValuesAreNormalisedAndUniqueAndTheSaveChecksInOrder)
     EXPECT_EQ(p->PodajTekstWartosci(0), QString(40, u'a'));
     p->DodajWartosc(u" Północ "_s);
     EXPECT_EQ(Kod([&] { p->DodajWartosc(u"PÓŁNOC"_s); }), 2871);
-    p->UstawTekstWartosci(1, u"Północ"_s);
-    EXPECT_EQ(Kod([&] { p->UstawTekstWartosci(0, u"północ"_s); }), 2871);
+    p->ZmienWartosc(1, u"Północ"_s);
+    EXPECT_EQ(Kod([&] { p->ZmienWartosc(0, u"północ"_s); }), 2871);
     EXPECT_EQ(p->PodajTekstWartosci(0), QString(40, u'a')) << "a refused value leaves the list as it was";
     EXPECT_EQ(p->PodajIdWartosci(0), -1);
     EXPECT_EQ(p->PodajTekstWartosci(7), QString());
@@ -72,7 +72,7 @@ TEST_P(KthParamTest, ValuesAreNormalisedAndUniqueAndTheSaveChecksInOrder)
     QString inny;
     EXPECT_EQ(Kod([&] { drugi->Zapisz(); }, &inny), 2874) << "names are unique over both groups";
     EXPECT_EQ(inny, QString::number(id));
-    drugi->UstawNazwa(u"Branża"_s);
+    drugi->UstawNazwe(u"Branża"_s);
     EXPECT_EQ(Kod([&] { drugi->Zapisz(); }), 2875);
 
     p->Wczytaj(id);

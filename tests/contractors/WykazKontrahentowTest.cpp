@@ -406,7 +406,7 @@ TEST_P(WykazKontrahentowTest, TheVatCellIsColouredByStatusAndTheAgeOfItsCheck)
 TEST_P(WykazKontrahentowTest, ParameterColumnsLoadOnlyOnceShown)
 {
     auto p = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-    p->UstawNazwa(u" Region "_s);
+    p->UstawNazwe(u" Region "_s);
     p->UstawWymagany(0);
     p->DodajWartosc(u"Północ"_s);
     const int id = p->Zapisz();
@@ -431,7 +431,7 @@ TEST_P(WykazKontrahentowTest, ParameterColumnsLoadOnlyOnceShown)
 TEST_P(WykazKontrahentowTest, ABulkParameterChangeRunsFromTheChoiceAndKeepsTheListOpen)
 {
     auto p = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-    p->UstawNazwa(u"Region"_s);
+    p->UstawNazwe(u"Region"_s);
     p->UstawWymagany(0);
     p->DodajWartosc(u"Północ"_s);
     p->Wczytaj(p->Zapisz());
@@ -747,7 +747,7 @@ TEST_P(WykazKontrahentowTest, PersonTypesAndConsentsGoThroughTheWindowsOtherFold
 TEST_P(WykazKontrahentowTest, TheBulkChangeShowsItsParameterColumnWithoutKeepingIt)
 {
     auto p = TDmQORWDBase::Utworz<TDmQORKthParam>(nullptr, Wykazy());
-    p->UstawNazwa(u"Region"_s);
+    p->UstawNazwe(u"Region"_s);
     p->DodajWartosc(u"Północ"_s);
     const int id = p->Zapisz();
     const QString kolumna = u"KPWTekst"_s + QString::number(id);

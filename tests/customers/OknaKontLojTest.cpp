@@ -7,11 +7,13 @@
 #include "framework/DmQORListaElementow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "tests/support/OknoWyboru.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -343,10 +346,54 @@ TEST_P(OknaKontLojTest, TheListWindowCountsItsAccountsAndFiltersByActivity)
     EXPECT_EQ(klawisz->text(), u"F6"_s);
     EXPECT_EQ(etykieta->text(), u"Aktywne / usunięte:"_s);
     EXPECT_EQ(etykieta->buddy(), filtr);
+    // Picking an item applies nothing until the window commits the combo.
+    filtr->setCurrentIndex(1);
+    emit filtr->activated(1);
+    EXPECT_EQ(lista->FiltrAktywnosci, 0);
+    EXPECT_EQ(lista->PodajIlosc(), 3);
+    okno.AkceptujKontrolke(filtr);
+    EXPECT_EQ(lista->FiltrAktywnosci, 1);
+    ASSERT_EQ(lista->PodajIlosc(), 1);
+    QString obrazek, nakladka;
+    ASSERT_TRUE(okno.PodajObrazekWiersza(obrazek, nakladka, 0));
+    EXPECT_EQ(obrazek, u"Kontrahent"_s);
+    EXPECT_EQ(nakladka, u"ElementUsuniety"_s);
+    EXPECT_FALSE(okno.PodajObrazekWiersza(obrazek, nakladka, 1));
     filtr->setCurrentIndex(2);
     okno.AkceptujKontrolke(filtr);
     EXPECT_EQ(lista->FiltrAktywnosci, 2);
     EXPECT_EQ(lista->PodajIlosc(), 4);
+}
+
+TEST_P(OknaKontLojTest, TheListWindowKeepsItsBarInFormOrderWithItsOwnTextsAndBoundsItsColumns)
+{
+    // Every button text comes from this window's own section, the form's text being the default.
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKontLoj>(nullptr, false, Wykazy());
+    std::optional<TFmQORWykazKontLojalnosciowych> wykaz;
+    {
+        const TJezykTestowy jezyk("QorWyDok_FQorWyKL\tStatBarButtonsOdswiezText\tT:Odswiez\n"
+                                  "QorWyDok_FQorWyKL\tStatBarButtonsSzczegolText\tT:Szczegoly\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        wykaz.emplace(nullptr, lista.get(), TDmQORListaElementow::TrybPrzegladania);
+    }
+    TFmQORWykazKontLojalnosciowych& okno = *wykaz;
+    TMStatusButtonBar* bar = okno.PodajStatBar();
+    const std::pair<const char*, const char*> kolejnosc[] = {
+        {"OK", "OK"},          {"Wszystko", "Wszystko"},    {"Anuluj", "Anuluj"},       {"Drukuj", "Drukuj"},
+        {"Ins", "Dodaj"},      {"Klonuj", "Klonuj"},        {"Del", "Usuń"},            {"Szczegoly", "T:Szczegoly"},
+        {"Odswiez", "T:Odswiez"}, {"Kontekst", "Kontekst"}, {"Kolumny", "Ustawienia"}, {"FiltrAktywne", "FiltrAktywne"},
+    };
+    int poprzedni = -1;
+    for (const auto& [nazwa, tekst] : kolejnosc) {
+        TMStatusButton* b = bar->FindButton(QString::fromLatin1(nazwa));
+        ASSERT_NE(b, nullptr) << nazwa;
+        EXPECT_EQ(b->GetText(), QString::fromUtf8(tekst)) << nazwa;
+        EXPECT_GT(bar->IndexOf(b), poprzedni) << nazwa;
+        poprzedni = bar->IndexOf(b);
+    }
+    TMSections& sekcje = okno.Header->GetSections();
+    EXPECT_EQ(sekcje.Find(u"KontoId"_s)->GetMaxSize(), 200);
+    EXPECT_EQ(sekcje.Find(u"Kontrahent"_s)->GetMaxSize(), 300);
 }
 
 } // namespace

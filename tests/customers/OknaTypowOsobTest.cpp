@@ -5,6 +5,7 @@
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -181,6 +183,49 @@ TEST_P(OknaTypowOsobTest, AnActiveTypeWithoutConsentsAsksBeforeSavingAndAShopsIm
         EXPECT_FALSE(o.PodajStatBar()->ButtonByName(u"OK"_s).GetEnabled());
     });
     EXPECT_FALSE(usuniety->Edytuj());
+}
+
+// At a chain's head office a type may be imposed on every shop.
+class OknaTypowOsobCentraliTest : public OknaTypowOsobTest
+{
+protected:
+    void SetUp() override
+    {
+        Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, true);
+        OknaTypowOsobTest::SetUp();
+    }
+    void TearDown() override
+    {
+        OknaTypowOsobTest::TearDown();
+        Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s);
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(OknaTypowOsobCentraliTest);
+
+TEST_P(OknaTypowOsobCentraliTest, TheImposeBoxShowsAndTakesTheFlagAndTheCommentKeepsToItsColumn)
+{
+    auto typ = TDmQORWDBase::Utworz<TDmQORTypOsoby>(nullptr, Wykazy());
+    ASSERT_TRUE(typ->CzyNarzucac());
+    WOknie([](TFmQORFormularzTypuOsoby& o) {
+        EXPECT_TRUE(o.CbNarzucac->isVisible());
+        EXPECT_TRUE(o.CbNarzucac->isChecked()) << "a new type at head office is imposed";
+        o.EdNazwa->setText(u"Sieciowy"_s);
+        o.MemKomentarz->insertPlainText(QString(300, u'k'));
+        EXPECT_EQ(o.MemKomentarz->toPlainText().size(), 255);
+        o.CbNarzucac->click();
+        ZachowajZdjecie(o, u"typ_osoby_centrala"_s);
+        for (const QString& nazwa : {u"Nazwa"_s, u"Wymagana"_s}) {
+            TMSection* s = o.HdZgody->GetSections().Find(nazwa);
+            EXPECT_EQ(s->GetMinSize(), s->GetMaxSize()) << "fixed width";
+        }
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    ASSERT_TRUE(typ->Edytuj()) << Komunikaty.join(u"|"_s).toStdString();
+    EXPECT_EQ(Wartosc(u"select Narzucac || '|' || length(Komentarz) from TypOs where TypOsId = :T"_s,
+                      {{u"T"_s, typ->PodajId()}})
+                  .toString(),
+              u"0|255"_s);
 }
 
 TEST_P(OknaTypowOsobTest, TheTypeListAsksBeforeDeletingAndShowsAShopsRefusal)

@@ -1,26 +1,33 @@
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "customers/DmQORListaKontLoj.h"
+#include "customers/ui/FmQORFormularzKontaLoj.h"
 #include "customers/ui/FmQORFormularzStalegoKlienta.h"
+#include "customers/ui/FmQORKartaLoj.h"
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/RejestracjaOkienKlientow.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "tests/customers/ZgodyTest.h"
 #include "tests/support/OknoWyboru.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -206,12 +213,21 @@ TEST_P(OknoStalegoKlientaTest, SeveralAccountsAreListedWithTheirCardsAndDeletedA
         EXPECT_TRUE(tekst(2, 0).endsWith(u", kart: 3"_s)) << tekst(2, 0).toStdString();
         EXPECT_EQ(tekst(2, 1), u"B1 (nieważna)"_s);
         ZachowajZdjecie(o, u"staly_klient_konta"_s);
+        bool otwarte = false;
+        WOknieTypu<TFmQORFormularzKontaLoj>([&otwarte](TFmQORFormularzKontaLoj&) { otwarte = true; });
+        o.GrKonta->OnCellClick(0, 0, QPoint(), Qt::LeftButton, Qt::NoModifier, true);
+        EXPECT_TRUE(otwarte) << "a double click opens the account";
         EXPECT_TRUE(o.UsunKontoWiersza(1));
         EXPECT_EQ(hasla, 1);
         EXPECT_EQ(Komunikaty.filter(u"Usuwanie konta: Uwaga: konto lojalnościowe"_s).size(), 1);
         o.CbKontaUsuniete->setChecked(true);
         o.AkceptujKontrolke(o.CbKontaUsuniete);
         ASSERT_EQ(o.GrKonta->GetRowCount(), 3);
+        for (int wiersz : {0, 1}) {
+            QColor tlo, kolor;
+            o.GrKonta->OnGetColors(0, wiersz, tlo, kolor);
+            EXPECT_EQ(kolor.isValid(), wiersz == 1) << "only the deleted account is greyed";
+        }
         EXPECT_FALSE(o.UsunKontoWiersza(1));
         EXPECT_EQ(Komunikaty.filter(u"Usuwanie konta: Konto jest już usunięte"_s).size(), 1);
         EXPECT_TRUE(o.UsunKontoWiersza(0));
@@ -371,11 +387,27 @@ TEST_P(OknoStalegoKlientaTest, TheParentAccountIsChosenAmongRegularCustomersAndC
         EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), drugie);
         EXPECT_EQ(o.EdKontoMatka->text(), u"(Dwa konta / konto id = %1, Drugie)"_s.arg(drugie))
             << "no blank before the bracket without a card";
-        o.SbKontoMatka->click();
-        EXPECT_EQ(szukanyKlient, zDwoma);
+        bool dalej = true;
+        szukanyKlient = szukaneKonto = -2;
+        o.ObsluzEnter(o.EdKontoMatka, dalej, true);
+        EXPECT_EQ(szukanyKlient, zDwoma) << "Enter in the parent's field chooses";
         EXPECT_EQ(szukaneKonto, drugie);
+        EXPECT_FALSE(dalej) << "Ctrl+Enter keeps the focus";
 
         EXPECT_TRUE(o.SbKasujKontoMatka->isEnabled());
+        o.EdKontoMatka->setFocus();
+        o.UstawStanKontrolek();
+        EXPECT_EQ(o.SbKasujKontoMatka->text(), u"Del"_s);
+        o.EdNazwa->setFocus();
+        o.UstawStanKontrolek();
+        EXPECT_TRUE(o.SbKasujKontoMatka->text().isEmpty());
+        // A plain Del in the person types offers to clear the link, once.
+        OdmowaDla = u"Powiązanie z kontem/kartą matką"_s;
+        QTest::keyClick(o.EdTypyOs, Qt::Key_Delete);
+        OdmowaDla.clear();
+        EXPECT_EQ(Komunikaty.filter(u"Czy na pewno usunąć powiązanie?"_s).size(), 1);
+        EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), drugie);
+        Komunikaty.clear();
         o.SbKasujKontoMatka->click();
         EXPECT_EQ(Komunikaty.filter(u"Czy na pewno usunąć powiązanie?"_s).size(), 1);
         EXPECT_EQ(o.PodajBiezaceKonto(false)->PodajKontoMatke(), -1);
@@ -398,6 +430,53 @@ TEST_P(OknoStalegoKlientaTest, ACardCodeStillInForceElsewhereRefusesTheSave)
     });
     EXPECT_FALSE(k->Edytuj());
     EXPECT_EQ(Wartosc(u"select count(*) from Kontrahent"_s).toInt(), 1);
+}
+
+TEST_P(OknoStalegoKlientaTest, ThePersonTypeChoiceReplacesTheTypesAndEnterMovesOnAfterAConfirmedChoice)
+{
+    const int a = DodajTypOsoby(u"Alfa"_s, {}), b = DodajTypOsoby(u"Beta"_s, {});
+    const int id = DodajOsobe(u"Osoba"_s, {a});
+    DodajKarte(DodajKonto(id), u"K-700"_s);
+    auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    k->Wczytaj(id);
+    k->TrybStalegoKlienta = true;
+    int wynik = int(TDmQORListaElementow::WynikOK);
+    TMacSetOfIntegers przed;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTypowOsob>([&](TDmQORListaElementow&, int) {
+        return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
+            okno.Zaznaczone.ExtractSetOfY(-1, przed);
+            okno.Zaznaczone.Clear();
+            okno.Zaznaczone.Add(-1, b);
+            return wynik;
+        });
+    });
+    WOknie([&](TFmQORFormularzStalegoKlienta& o) {
+        struct {
+            const char* Opis;
+            int Wynik;
+            bool Dalej;
+        } przypadki[] = {{"a new choice", int(TDmQORListaElementow::WynikOK), true},
+                         {"the same choice confirmed", int(TDmQORListaElementow::WynikOK), true},
+                         {"no choice", int(TDmQORListaElementow::WynikAnuluj), false}};
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(p.Opis);
+            wynik = p.Wynik;
+            bool dalej = false;
+            o.ObsluzEnter(o.EdTypyOs, dalej, false);
+            EXPECT_EQ(dalej, p.Dalej);
+            EXPECT_EQ(o.EdTypyOs->text(), u"Beta"_s);
+        }
+        EXPECT_TRUE(przed.Contains(b) && !przed.Contains(a)) << "the chooser starts on the types held";
+        bool karta = false;
+        WOknieTypu<TFmQORKartaLoj>([&karta](TFmQORKartaLoj&) { karta = true; });
+        o.GrKarty->setFocus();
+        o.GrKarty->SetRow(0);
+        o.UstawStanKontrolek();
+        o.GrKarty->OnCellClick(0, 0, QPoint(), Qt::LeftButton, Qt::NoModifier, true);
+        EXPECT_TRUE(karta) << "a double click on a card opens its details";
+    });
+    EXPECT_FALSE(k->Edytuj());
+    ZarejestrujOknaKlientow();
 }
 
 TEST_P(OknoStalegoKlientaTest, AForgetMarkIsConfirmedAgainAtTheSaveAndCancelKeepsThePerson)
@@ -494,7 +573,14 @@ TEST_P(OknoStalegoKlientaTest, ANewRegularCustomerIsNotAskedForANipBeforeHisWind
     Wykazy()->PobierzDaneRejestru = [](TQORDaneImpKontrahenta&, TQORKonfImpDaneKontr&) {};
     auto k = NowyStalyKlient();
     bool okno = false;
-    WOknie([&okno](TFmQORFormularzStalegoKlienta&) { okno = true; });
+    WOknie([&okno](TFmQORFormularzStalegoKlienta& o) {
+        okno = true;
+        TDmQORKontrahent& nowy = o.PodajKontrahenta();
+        EXPECT_FALSE(nowy.CzyCzynnyPodatnikUE());
+        EXPECT_FALSE(nowy.CzyCzynnyPodatnikNonUE());
+        EXPECT_EQ(nowy.PodajStatusPodatnikaVat(), 0);
+        EXPECT_EQ(o.PodajStatBar()->ButtonByName(u"Szczegoly"_s).GetShortCutText(), u"F7, Enter"_s);
+    });
     EXPECT_FALSE(k->Edytuj());
     EXPECT_TRUE(okno);
     EXPECT_EQ(rejestry->Pytania, 0);
@@ -505,6 +591,23 @@ TEST_P(OknoStalegoKlientaTest, ANewRegularCustomerIsNotAskedForANipBeforeHisWind
     EXPECT_EQ(rejestry->Pytania, 1);
     TUslugiKontrahenta::Biezace().RejestryPubliczne.reset();
     Wykazy()->PobierzDaneRejestru = {};
+}
+
+TEST_P(OknoStalegoKlientaTest, TheCardColumnsTakeTheirTitlesFromTheWindowsSection)
+{
+    auto k = NowyStalyKlient();
+    std::optional<TFmQORFormularzStalegoKlienta> okno;
+    {
+        const TJezykTestowy jezyk("QorWyDok_FQorFmSk\tHdKartySectionsUniewaznTitle\tT:Uniewazniono\n"
+                                  "QorWyDok_FQorFmSk\tHdKartySectionsPosiadacTitle\tT:Posiadacz\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        okno.emplace(nullptr, k.get());
+    }
+    TFmQORFormularzStalegoKlienta& o = *okno;
+    TMSections& sekcje = o.HdKarty->GetSections();
+    EXPECT_EQ(sekcje.Find(u"Uniewazniono"_s)->GetTitle(), u"T:Uniewazniono"_s);
+    EXPECT_EQ(sekcje.Find(u"Posiadacz"_s)->GetTitle(), u"T:Posiadacz"_s);
+    EXPECT_EQ(sekcje.Find(u"KodKarty"_s)->GetTitle(), u"Kod karty"_s);
 }
 
 TEST_P(OknoStalegoKlientaTest, TheContractorWindowsForgetWarningTakesItsFormFromTheCaller)

@@ -1,4 +1,5 @@
 #include "customers/DmQORListaZgod.h"
+#include "config/DmQORWDWykazy.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "tests/customers/ZgodyTest.h"
@@ -141,6 +142,27 @@ TEST_P(ZgodaTest, SavesDeletionsAndRestorationsAreRefusedAsTheirRulesSay)
     EXPECT_EQ(Wartosc(u"select Aktywna from Zgoda where ZgId = :Id"_s, {{u"Id"_s, pierwsza}}).toInt(), 1);
     EXPECT_EQ(Kod([&] { TDmQORZgoda::PrzywrocZgode(Wykazy(), usunieta); }), 0);
     EXPECT_EQ(Wartosc(u"select Aktywna from Zgoda where ZgId = :Id"_s, {{u"Id"_s, usunieta}}).toInt(), 1);
+}
+
+TEST_P(ZgodaTest, TheChainsConsentProgramSkipsTheChecksAndFreesADeletedHeadOfficeConsent)
+{
+    const int centralna = DodajZgode(u"Centralna"_s);
+    DodajTypOsoby(u"Klient"_s, {centralna});
+    Baza().ExecSQL(u"update Zgoda set CentrZgId = 500 where ZgId = :Id"_s, {{u"Id"_s, centralna}});
+    UstawSklep(3);
+    const auto baza6 = Db().NowePolaczenie(6);
+    auto wykazy6 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza6.get());
+    auto z = TDmQORWDBase::Utworz<TDmQORZgoda>(nullptr, wykazy6.get());
+    z->Wczytaj(centralna);
+    z->UstawKomentarz(u"z centrali"_s);
+    EXPECT_EQ(Kod([&] { z->Zapisz(); }), 0) << "an imposed consent changes";
+    EXPECT_EQ(Kod([&] { TDmQORZgoda::UsunZgode(wykazy6.get(), centralna); }), 0)
+        << "on a form and imposed, it is deleted all the same";
+    EXPECT_EQ(Wartosc(u"select Aktywna || '|' || coalesce(CentrZgId, -1) || '|' || Komentarz from Zgoda "
+                      "where ZgId = :Id"_s,
+                      {{u"Id"_s, centralna}})
+                  .toString(),
+              u"0|-1|z centrali"_s);
 }
 
 TEST_P(ZgodaTest, TheListFiltersByActivityAndPersonTypesAndSortsVersionsWithTiesById)
