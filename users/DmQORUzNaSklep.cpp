@@ -340,9 +340,9 @@ void TDmQORUzNaSklep::PowiazZUzytkownikiemRepliki(int sklepId, int sklepUzId)
         {{u"Sklep"_s, sklepId}, {u"Uz"_s, sklepUzId}});
     if (wiersz.isEmpty())
         throw EQORWDError(2001);
+    // The replica's password replaces whatever was typed here, an empty one included.
     HasloSkrotRepliki = wiersz.value(0).toString();
-    if (!HasloSkrotRepliki.isEmpty())
-        NoweHaslo.clear();
+    NoweHaslo.clear();
     // The shop enciphered its user's prepaid secret for that user; one that does not decipher here is none.
     NoweHasloPrepaid.clear();
     const QString prepaid = wiersz.value(1).toString();
