@@ -681,6 +681,11 @@ TEST_P(FormularzUzytkownikaTest, NadzorSklepowWymagaPrawa101ICentrali)
     EXPECT_EQ(Przycisk(okno, "Zadne")->GetText(), u"Usuń"_s);
     ASSERT_TRUE(Przycisk(okno, "Zadne")->DoClick());
     EXPECT_EQ(u->PodajIloscSklepow(), 0);
+
+    // Head office is head office whatever number of shops its setting gives.
+    UstawCentrale(0);
+    auto bezLiczby = Wczytany(id);
+    EXPECT_TRUE(zmienny(*Okno(*bezLiczby))) << "a head office without its number of shops";
 }
 
 TEST_P(FormularzUzytkownikaTest, PrzyciskiWedlugRekorduIPraw)

@@ -211,8 +211,7 @@ TFmQORFormularzUzytkownika::TFmQORFormularzUzytkownika(QWidget* owner, TDmQORUzy
     JezykPoWczytaniu = u.PodajJezyk();
     if (u.CzyNowy() && u.PodajRole() > 0 && TDmQORRola::CzyUprawnieniaZRoli(Wykazy, u.PodajRole()))
         u.PodajBazeDanych()->WczytajUprawnieniaRoliUzytkownika(u.Uprawnienia, -1, u.PodajRole());
-    int sklepy = 0;
-    CentralaSieci = Wykazy->CzyCentrala(false, sklepy) && sklepy > 0;
+    CentralaSieci = Wykazy->CzyCentrala(false);
     ParametrKasjerow = Wykazy->PodajParametr(252)->GetAsInteger();
     if (ParametrKasjerow == 0)
         for (QWidget* w : std::initializer_list<QWidget*>{BPrzydzialDoKas, LblKasy, PanKasy})
