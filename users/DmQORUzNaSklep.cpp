@@ -439,6 +439,8 @@ int TDmQORUzNaSklep::PodajWolnyNrKasjera(TDmQORWDWykazy* wykazy, int sklepId, in
     for (int numer = 1; numer <= 999; ++numer)
         if (!zajete.count(numer))
             return numer;
+    // Handing out a number in use would give two cashiers of the shop one number: the caller says none is
+    // free.
     return 0;
 }
 
