@@ -341,9 +341,9 @@ void TDmQORUzNaSklep::PowiazZUzytkownikiemRepliki(int sklepId, int sklepUzId)
         {{u"Sklep"_s, sklepId}, {u"Uz"_s, sklepUzId}});
     if (wiersz.isEmpty())
         throw EQORWDError(2001);
+    // The replica's password replaces whatever was typed here, an empty one included.
     HasloSkrotRepliki = wiersz.value(0).toString();
-    if (!HasloSkrotRepliki.isEmpty())
-        NoweHaslo.clear();
+    NoweHaslo.clear();
     // The shop enciphered its user's prepaid secret for that user; one that does not decipher here is none.
     NoweHasloPrepaid.clear();
     const QString prepaid = wiersz.value(1).toString();
@@ -440,6 +440,8 @@ int TDmQORUzNaSklep::PodajWolnyNrKasjera(TDmQORWDWykazy* wykazy, int sklepId, in
     for (int numer = 1; numer <= 999; ++numer)
         if (!zajete.count(numer))
             return numer;
+    // Handing out a number in use would give two cashiers of the shop one number: the caller says none is
+    // free.
     return 0;
 }
 

@@ -12,11 +12,15 @@
 #include "tests/users/UzytkownikBazaTest.h"
 #include "users/DmQORRola.h"
 #include "users/RejestracjaUzytkownikow.h"
+#include "framework/ui/FmQORMemo.h"
+#include "tests/framework/OknaTestowe.h"
 #include "users/ui/FmQORFormularzRoli.h"
+#include "users/ui/RejestracjaOkienUzytkownikow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -118,6 +122,7 @@ TEST_P(FormularzRoliTest, RolaKasjeraMaTylkoNazweIDomyslnosc)
     auto okno = Okno(*rola);
     EXPECT_EQ(okno->windowTitle(), u"Rola Kasjera [5]"_s);
     EXPECT_EQ(okno->height(), TQORBazaDanych::SkalujOdleglosc(144));
+    EXPECT_FALSE(okno->CzyRozciagalne());
     EXPECT_FALSE(okno->CbUprawnienia->isVisible());
     EXPECT_FALSE(okno->PanUprawnieniaUzytkownikow->isVisible());
     EXPECT_TRUE(okno->EdNazwa->isVisible());
@@ -130,6 +135,7 @@ TEST_P(FormularzRoliTest, PrawaRoliWpisaneWOknieWracajaPoPonownymOtwarciu)
     auto rola = Rola();
     auto okno = Okno(*rola);
     EXPECT_EQ(okno->windowTitle(), u"Nowa rola Użytkownika"_s);
+    EXPECT_TRUE(okno->CzyRozciagalne()) << "a user role's window is sizeable";
     EXPECT_FALSE(okno->CbQorvana->isEnabled()) << "the rights are closed until the role dictates them";
     EXPECT_EQ(okno->GrUprawnienia->GetRowCount(), 0);
     okno->EdNazwa->setText(u"MAGAZYNIERZY"_s);
@@ -250,6 +256,31 @@ TEST_P(FormularzRoliTest, ZapisanaRolaZNowymiKasamiPytaOKolizjeNumerowKasjerow)
     EXPECT_TRUE(okno->KasyPotwierdzone);
     TFmQORFormularzRoli::UstawPokazTekst({});
     okno->SprawdzPoprawnosc();
+}
+
+// The program shows the clashes in the text viewer: "Tak" and "Anuluj", saving to a file, both scroll bars.
+TEST_P(FormularzRoliTest, KolizjeKasjerowWPrzegladarceTekstu)
+{
+    RolaZKolizjaKasjera(12, u"SPRZEDAWCY"_s, Uprawnienie::LogowanieDoProgramow);
+    ZarejestrujOknaUzytkownikow();
+    auto rola = Rola(12);
+    auto okno = Okno(*rola);
+    Zaznacz(*okno, okno->CbKasy, true);
+    bool pokazane = false;
+    OknaTestowe::PodczasOkna<TFmQORMemo>([&](TFmQORMemo& memo) {
+        pokazane = true;
+        EXPECT_EQ(memo.windowTitle(), u"Użytkownicy na kasach"_s);
+        TMStatusButtonBar* bar = memo.PodajStatBar();
+        EXPECT_EQ(bar->ButtonByName(u"OK"_s).GetText(), u"Tak"_s);
+        EXPECT_EQ(bar->ButtonByName(u"Wyjscie"_s).GetText(), u"Anuluj"_s);
+        EXPECT_FALSE(bar->ButtonByName(u"Zapisz"_s).isHidden());
+        EXPECT_NE(memo.Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        bar->ButtonByName(u"OK"_s).DoClick();
+    });
+    okno->SprawdzPoprawnosc();
+    EXPECT_TRUE(pokazane);
+    EXPECT_TRUE(okno->KasyPotwierdzone);
+    TFmQORFormularzRoli::UstawPokazTekst({});
 }
 
 TEST_P(FormularzRoliTest, WlasnaRolaZachowujeLogowanieIAdministracje)

@@ -282,6 +282,9 @@ TEST_P(FormularzUzytkownikaTest, BudowaOknaZaleznaOdRekorduIParametrow)
         EXPECT_TRUE(okno.CbUzytShoper->isHidden());
         EXPECT_TRUE(okno.SbPowKontrahent->isHidden());
         EXPECT_TRUE(okno.LblPracownik->isHidden());
+        EXPECT_TRUE(okno.CzyRozciagalne());
+        EXPECT_GE(okno.minimumWidth(), TQORBazaDanych::SkalujOdleglosc(765));
+        EXPECT_GE(okno.minimumHeight(), TQORBazaDanych::SkalujOdleglosc(460));
     }
 
     const int sklep = Sklep(u"Sklep Centrum"_s);
@@ -536,6 +539,15 @@ TEST_P(FormularzUzytkownikaTest, SiatkaKasNumerKasjeraNaKasie)
     okno.GrKasyAcceptText(2, 0, u"8"_s);
     okno.GrKasyAcceptText(2, 0, u""_s);
     EXPECT_EQ(u->PodajNrKasjeraDlaKasy(0), 0) << "a cleared cell";
+
+    // The number's editor takes three digits.
+    okno.GrKasy->setFocus();
+    okno.GrKasy->SetRow(0);
+    okno.GrKasy->setCurrentIndex(okno.GrKasy->model()->index(0, 2));
+    ASSERT_TRUE(okno.GrKasy->ShowEditor());
+    auto* edytor = okno.GrKasy->findChild<QLineEdit*>(u"TekstKomorki"_s);
+    ASSERT_NE(edytor, nullptr);
+    EXPECT_EQ(edytor->maxLength(), 3);
 }
 
 TEST_P(FormularzUzytkownikaTest, NumerKasjeraNaKasieKrokiemWGoreIWDol)
@@ -669,6 +681,11 @@ TEST_P(FormularzUzytkownikaTest, NadzorSklepowWymagaPrawa101ICentrali)
     EXPECT_EQ(Przycisk(okno, "Zadne")->GetText(), u"Usuń"_s);
     ASSERT_TRUE(Przycisk(okno, "Zadne")->DoClick());
     EXPECT_EQ(u->PodajIloscSklepow(), 0);
+
+    // Head office is head office whatever number of shops its setting gives.
+    UstawCentrale(0);
+    auto bezLiczby = Wczytany(id);
+    EXPECT_TRUE(zmienny(*Okno(*bezLiczby))) << "a head office without its number of shops";
 }
 
 TEST_P(FormularzUzytkownikaTest, PrzyciskiWedlugRekorduIPraw)

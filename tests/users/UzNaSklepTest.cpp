@@ -341,6 +341,12 @@ TEST_P(UzNaSklepTest, PowiazanieZReplika)
     EXPECT_EQ(Kolumna(u"HasloSkrot"_s, id), skrot) << "the shop user keeps the password it has";
     // Linked now: no longer offered.
     EXPECT_FALSE(TDmQORUzNaSklep::ZnajdzUzytkownikaRepliki(Wykazy.get(), u"OLA"_s, A, sklepUzId));
+
+    // A replica user without a password gives an empty one, not the one typed before linking.
+    auto bezHasla = NowyNaSklep(u"ALA"_s, B);
+    bezHasla->NoweHaslo = u"wpisane"_s;
+    bezHasla->PowiazZUzytkownikiemRepliki(A, 8);
+    EXPECT_TRUE(bezHasla->NoweHaslo.isEmpty());
 }
 
 // The contractor list's marking window: marks the shops the test gives.

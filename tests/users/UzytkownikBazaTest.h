@@ -52,12 +52,12 @@ protected:
             ustaw(*u);
         return u->Zapisz();
     }
-    // A configuration module of a chain's head office with two shops, in place of the plain one.
-    void UstawCentrale()
+    // A configuration module of a chain's head office with that many shops, in place of the plain one.
+    void UstawCentrale(int sklepow = 2)
     {
         auto ustawienia = Ustawienia::Instalacji();
         ustawienia->setValue(QStringLiteral("Instalacja/CentralaSieci"), true);
-        ustawienia->setValue(QStringLiteral("Instalacja/LiczbaSklepowSieci"), 2);
+        ustawienia->setValue(QStringLiteral("Instalacja/LiczbaSklepowSieci"), sklepow);
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
         ustawienia->remove(QStringLiteral("Instalacja/CentralaSieci"));
         ustawienia->remove(QStringLiteral("Instalacja/LiczbaSklepowSieci"));

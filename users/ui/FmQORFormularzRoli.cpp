@@ -218,8 +218,12 @@ void TFmQORFormularzRoli::UstawWyglad()
     const auto S = &TQORBazaDanych::SkalujOdleglosc;
     const bool kasjera = CzyRolaKasjera();
     if (kasjera) {
+        UstawRamkeStala();
         setFixedHeight(S(144));
         setFixedWidth(width());
+    } else {
+        // The permission grid is long: the window of a user role may be made taller.
+        UstawRamkeZmienna();
     }
     CbUprawnienia->setVisible(!kasjera);
     CbKierowca->setVisible(!kasjera);

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -210,8 +211,7 @@ TFmQORFormularzUzytkownika::TFmQORFormularzUzytkownika(QWidget* owner, TDmQORUzy
     JezykPoWczytaniu = u.PodajJezyk();
     if (u.CzyNowy() && u.PodajRole() > 0 && TDmQORRola::CzyUprawnieniaZRoli(Wykazy, u.PodajRole()))
         u.PodajBazeDanych()->WczytajUprawnieniaRoliUzytkownika(u.Uprawnienia, -1, u.PodajRole());
-    int sklepy = 0;
-    CentralaSieci = Wykazy->CzyCentrala(false, sklepy) && sklepy > 0;
+    CentralaSieci = Wykazy->CzyCentrala(false);
     ParametrKasjerow = Wykazy->PodajParametr(252)->GetAsInteger();
     if (ParametrKasjerow == 0)
         for (QWidget* w : std::initializer_list<QWidget*>{BPrzydzialDoKas, LblKasy, PanKasy})
@@ -224,6 +224,11 @@ TFmQORFormularzUzytkownika::TFmQORFormularzUzytkownika(QWidget* owner, TDmQORUzy
     if (u.CzyUzytkownikSklepu())
         PgCtrl->setTabVisible(PgCtrl->indexOf(TSSklepy), false);
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
+    // The grids are long: the window may be made larger, never smaller than its design nor its contents.
+    UstawRamkeZmienna();
+    const QSize zawartosc = minimumSizeHint();
+    setMinimumSize(std::max(TQORBazaDanych::SkalujOdleglosc(765), zawartosc.width()),
+                   std::max(TQORBazaDanych::SkalujOdleglosc(460), zawartosc.height()));
     resize(TQORBazaDanych::SkalujOdleglosc(760), TQORBazaDanych::SkalujOdleglosc(620));
 }
 
@@ -435,6 +440,7 @@ void TFmQORFormularzUzytkownika::UtworzSiatki()
 
     GrKasy->OnGetText = [this](int k, int w, QString& t) { GrKasyGetText(k, w, t); };
     GrKasy->OnGetEditText = [this](int k, int w, QString& t) { GrKasyGetEditText(k, w, t); };
+    GrKasy->OnGetEditLimit = [this](int k, int w, int& d) { GrKasyGetEditLimit(k, w, d); };
     GrKasy->OnAcceptText = [this](int k, int w, const QString& t, int) { GrKasyAcceptText(k, w, t); };
     GrKasy->OnGetCheckState = [this](int, int w, bool& z, bool& m) { GrKasyGetCheckState(w, m, z); };
     GrKasy->OnButtonClick = [this](int k, int w, bool z) { GrKasyButtonClick(k, w, z); };

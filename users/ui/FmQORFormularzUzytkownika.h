@@ -33,7 +33,9 @@ class TSiatkaUprawnien;
 class TFmQORFormularzUzytkownika : public TFmQORFormularzElementu
 {
 public:
-    // The host program's editor of a user's toolbar icons: true when it changed the settings.
+    // The host program's editor of a user's toolbar icons: true when it changed the settings. The suite hangs
+    // it on the configuration module; here it stays with this window, its only caller, and is left unset
+    // because this program has no toolbar to configure (the button then does nothing).
     using TKonfigurujPasek = std::function<bool(TMConfig& ustawienia, bool uzytkownikSklepu)>;
     // The e-mail account settings of a user, modal.
     using TEdytujKonfiguracjeEMail = std::function<void(TDmQORWDWykazy* wykazy, int uzId)>;
@@ -75,6 +77,7 @@ public:
     // --- tills, warehouses, shops and supervised shops; the column of a check box is 0
     void GrKasyGetText(int kolumna, int wiersz, QString& tekst);
     void GrKasyGetEditText(int kolumna, int wiersz, QString& tekst);
+    void GrKasyGetEditLimit(int kolumna, int wiersz, int& dlugosc);
     void GrKasyAcceptText(int kolumna, int wiersz, const QString& tekst);
     void GrKasyGetCheckState(int wiersz, bool& zmienny, bool& zaznaczony);
     // Column 2's up (false) and down (true) buttons change the till's own cashier number.

@@ -100,6 +100,13 @@ void TFmQORFormularzUzytkownika::GrKasyGetEditText(int kolumna, int wiersz, QStr
         tekst.clear();
 }
 
+void TFmQORFormularzUzytkownika::GrKasyGetEditLimit(int kolumna, int, int& dlugosc)
+{
+    // Cashier numbers have at most three digits.
+    if (kolumna == 2)
+        dlugosc = 3;
+}
+
 void TFmQORFormularzUzytkownika::GrKasyAcceptText(int kolumna, int wiersz, const QString& tekst)
 {
     TDmQORUzytkownik& u = PodajUzytkownika();

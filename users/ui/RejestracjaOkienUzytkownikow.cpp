@@ -24,9 +24,10 @@ void ZarejestrujOknaUzytkownikow()
         [](TDmQORElement& element) -> std::unique_ptr<TOknoEdycjiElementu> {
             return std::make_unique<TFmQORFormularzRoli>(nullptr, static_cast<TDmQORRola*>(&element));
         });
-    // The cashier clash list can be long: it is read in the text viewer, accepted with "Tak".
+    // The cashier clash list can be long: it is read in the text viewer, which can keep it in a file, and
+    // accepted with "Tak".
     TFmQORFormularzRoli::UstawPokazTekst([](const QString& tekst, const QString& tytul) {
-        return TFmQORMemo::PokazText(tekst, tytul, true, false, false, QStringLiteral("Tak"), true);
+        return TFmQORMemo::PokazText(tekst, tytul, true, true, false, QStringLiteral("Tak"), false);
     });
     ZarejestrujOknoWykazu<TDmQORListaUzytkownikow, TFmQORWykazUzytkownikow>();
     // Factories go by the list's exact class: the shop-user list opens the user list window too.
