@@ -16,6 +16,7 @@
 #include "platform/korvel/MPrintProject.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
+#include "printing/KolumnyWartosci.h"
 #include "printing/PasmoFirmy.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ TDmQORWydrukTabeli::TDmQORWydrukTabeli(QObject* owner, TDmQORWDWykazy* wykazy, c
         BTabela.AddField(QStringLiteral("I_Tlo"), QStringLiteral("ICPoczatek"), QStringLiteral("RLinia1"));
     tlo.Fill = QColor(0xE0, 0xE0, 0xE0);
     tlo.Style = QStringLiteral("SRekord");
+    tlo.VerticalAlignment = 1;
     TMPrintField& ramka = BTabela.AddField(QStringLiteral("I_RamkaNaglowka"), QStringLiteral("ICPoczatek"),
                                            QStringLiteral("RRamka1"));
     ramka.RowSpan = 3;
@@ -143,6 +145,7 @@ void TDmQORWydrukTabeli::BudujPasmoTabeli()
             BTabela.AddField(nazwa + QStringLiteral("_N"), nazwa, QStringLiteral("RNaglowek"));
         naglowek.Style = QStringLiteral("SNaglowek");
         naglowek.Text = kolumna->TytulKolumny;
+        naglowek.Alignment = 1;
         naglowek.WordWrap = true;
         for (int d = 0; d < kolumna->PodajIlosc(); ++d) {
             TQORDaneKolumnyTabeli* dane = kolumna->PodajDane(d);
@@ -150,6 +153,7 @@ void TDmQORWydrukTabeli::BudujPasmoTabeli()
                 BTabela.AddField(nazwa + QStringLiteral("_D%1").arg(d), nazwa, QStringLiteral("RLinia0"));
             pole.RowSpan = 2;
             pole.Style = QStringLiteral("SRekord");
+            pole.Alignment = WyrownanieRamy(dane->Wyrownanie);
             pole.WordWrap = d == kolumna->PodajIlosc() - 1;
             dane->PoleWydruku = &pole;
         }
@@ -157,6 +161,7 @@ void TDmQORWydrukTabeli::BudujPasmoTabeli()
             TMPrintField& pole =
                 BTabela.AddField(nazwa + QStringLiteral("_S"), nazwa, QStringLiteral("RSuma"));
             pole.Style = QStringLiteral("SSumy");
+            pole.Alignment = WyrownanieRamy(kolumna->Podsumowanie->Wyrownanie);
             pole.WordWrap = true;
             kolumna->Podsumowanie->PoleWydruku = &pole;
         }
@@ -211,8 +216,8 @@ int TDmQORWydrukTabeli::BudujDokument(TMPrintDocument& dokument, TPostep*)
     BTytul.OnPlacement = [this](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement&) {
         BTytulPlacement(b);
     };
-    BTabela.OnPlacement = [this](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement& m) {
-        BTabelaPlacement(b, m.Index, m.Count, m.PositionOnPage, m.LastOnPage);
+    BTabela.OnPlacement = [this](TMPrintBand& b, TMPrintDocument& d, const TMPrintPlacement& m) {
+        BTabelaPlacement(b, m.Index, m.Count, m.PositionOnPage, m.LastOnPage, d.TextMode());
     };
     BStrona.OnModification = [this](TMPrintBand& b, TMPrintDocument& d, int, int) {
         BStronaModification(b, d);
@@ -257,7 +262,25 @@ void TDmQORWydrukTabeli::BTytulPlacement(TMPrintBand& pasmo)
     pasmo.FieldByName(QStringLiteral("ParWartosc")).SetText(QString());
 }
 
-void TDmQORWydrukTabeli::BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e)
+namespace DmQORWydrukTabeli_detail
+{
+// A line of the table grows to show every line of its texts; the band is reused, so each record starts
+// again from the row's own height.
+void DopasujWiersz(TMPrintBand& pasmo, const char* nazwa, const std::vector<TMPrintField*>& pola, bool tekst)
+{
+    TMPrintRow& wiersz = pasmo.RowByName(QLatin1String(nazwa));
+    for (const TWierszTabeli& w : WierszeTabeli)
+        if (qstrcmp(w.Nazwa, nazwa) == 0) {
+            wiersz.Height = w.Wysokosc;
+            wiersz.TextLines = w.Linie;
+        }
+    int& wysokosc = tekst ? wiersz.TextLines : wiersz.Height;
+    for (const TMPrintField* pole : pola)
+        wysokosc = std::max(wysokosc, TMPrintRow::FieldHeight(pasmo, *pole, tekst));
+}
+} // namespace DmQORWydrukTabeli_detail
+
+void TDmQORWydrukTabeli::BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e, bool tekst)
 {
     const bool dane = k >= 0 && k < LiczbaWierszy;
     const bool naglowek = q == 0;
@@ -270,19 +293,28 @@ void TDmQORWydrukTabeli::BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int 
     pasmo.RowByName(QStringLiteral("RRamka3")).SetVisible(e);
     const bool suma = c == k + 1;
     pasmo.RowByName(QStringLiteral("RSuma")).SetVisible(suma);
+    std::vector<TMPrintField*> pola;
     if (dane) {
         Zaczepy.UstawWiersz(k);
         for (int i = 0; i < Kolumny.PodajIlosc(); ++i) {
             TQORKolumnaTabeli* kolumna = Kolumny.PodajKolumne(i);
             for (int d = 0; d < kolumna->PodajIlosc(); ++d)
-                if (TQORDaneKolumnyTabeli* w = kolumna->PodajDane(d); w->PoleWydruku)
+                if (TQORDaneKolumnyTabeli* w = kolumna->PodajDane(d); w->PoleWydruku) {
                     w->PoleWydruku->SetText(PodajTekstWartosci(*w));
+                    pola.push_back(w->PoleWydruku);
+                }
         }
+        DopasujWiersz(pasmo, q % 2 == 0 ? "RLinia0" : "RLinia1", pola, tekst);
     }
-    if (suma)
+    if (suma) {
+        pola.clear();
         for (int i = 0; i < Kolumny.PodajIlosc(); ++i)
-            if (TQORDaneKolumnyTabeli* s = Kolumny.PodajKolumne(i)->Podsumowanie.get(); s && s->PoleWydruku)
+            if (TQORDaneKolumnyTabeli* s = Kolumny.PodajKolumne(i)->Podsumowanie.get(); s && s->PoleWydruku) {
                 s->PoleWydruku->SetText(PodajTekstWartosci(*s));
+                pola.push_back(s->PoleWydruku);
+            }
+        DopasujWiersz(pasmo, "RSuma", pola, tekst);
+    }
 }
 
 void TDmQORWydrukTabeli::BStronaModification(TMPrintBand& pasmo, TMPrintDocument& dokument)

@@ -87,7 +87,7 @@ private:
     void UzupelnijStrone(TMPrintDocument& dokument, TMPrintPage& strona);
     void BFirmaPlacement(TMPrintBand& pasmo);
     void BTytulPlacement(TMPrintBand& pasmo);
-    void BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e);
+    void BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e, bool tekst);
     void BStronaModification(TMPrintBand& pasmo, TMPrintDocument& dokument);
 
     // The locale's decimal point, read once for the call: a text export asks for it in every number cell.

@@ -42,10 +42,10 @@ struct TTabela {
             for (const TKolumna& k : Kolumny) {
                 dane.Dodaj(k.Nazwa, k.Nazwa, k.Typ, k.Typ >= 3 ? 1 : 0, nullptr);
                 TQORKolumnaTabeli* kolumna = kolumny.PodajKolumne(kolumny.DodajKolumne(k.Nazwa));
-                kolumna->Dodaj(k.Nazwa, k.Nazwa, k.Typ, 0, nullptr);
+                kolumna->Dodaj(k.Nazwa, k.Nazwa, k.Typ, k.Typ >= 3 ? 1 : 0, nullptr);
                 kolumna->Szerokosc = k.Szerokosc;
                 if (k.Suma)
-                    kolumna->UstawPodsumowanie(k.Nazwa, k.Nazwa, k.Typ, 1, nullptr);
+                    kolumna->UstawPodsumowanie(k.Nazwa, k.Nazwa, k.Typ, 2, nullptr);
             }
         };
         z.UstawWiersz = [this](int w) {
@@ -56,8 +56,8 @@ struct TTabela {
             int k = 0;
             while (Kolumny[k].Nazwa != d.NazwaPola)
                 ++k;
-            // A sum (the entries aligned right) is the column's total.
-            const bool suma = d.Wyrownanie == 1;
+            // A sum (the entries centred) is the column's total.
+            const bool suma = d.Wyrownanie == 2;
             if (suma || Biezacy < 0) {
                 double s = 0;
                 for (const QStringList& w : Wiersze)
@@ -132,6 +132,38 @@ TEST_F(WydrukTabeliTest, EmptyTablePrintsHeadersOneEmptyLineAndSums)
     EXPECT_EQ(strona.Items().back().Text(QStringLiteral("NrStrony")), QStringLiteral("STRONA 1"));
     EXPECT_EQ(strona.Items().back().Text(QStringLiteral("LiczbaStron")),
               QStringLiteral("WSZYSTKICH STRON 1"));
+}
+
+TEST_F(WydrukTabeliTest, CaptionsCentredValuesAlignedAndLongTextsGrowTheirLine)
+{
+    Tabela.Kolumny = {{QStringLiteral("Nazwa"), 0, 20}, {QStringLiteral("Wartość"), 4, 30, true}};
+    Tabela.Wiersze = {{QStringLiteral("krótka"), QStringLiteral("1")},
+                      {QStringLiteral("bardzo długa nazwa towaru, która nie mieści się w jednej linii kolumny"),
+                       QStringLiteral("2")},
+                      {QStringLiteral("krótka"), QStringLiteral("3")}};
+    for (const bool tekst : {false, true}) {
+        TDmQORWydrukTabeli modul(nullptr, Wykazy.get(), QStringLiteral("Spis"), {}, {}, 4, 3, Tabela.Zaczepy());
+        modul.PrzygotujKolumny();
+        modul.UstalKolumnyWydruku();
+        modul.BudujPasmoTabeli();
+        modul.WczytajSzablon();
+        TMPrintDocument dokument(tekst ? 130 : 2100, tekst ? 60 : 2970, tekst);
+        modul.BudujDokument(dokument, nullptr);
+        const auto rekordy = dokument.Page(0).Records();
+        ASSERT_EQ(rekordy.size(), 3u);
+        // The framework's alignments: 0 left, 1 centre, 2 right.
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC0_N"))->Style.Alignment, 1) << tekst;
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC0_D0"))->Style.Alignment, 0) << tekst;
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC1_D0"))->Style.Alignment, 2) << tekst;
+        EXPECT_EQ(rekordy[2]->Field(QStringLiteral("IC1_S"))->Style.Alignment, 1) << tekst;
+        const TMPlacedField& dluga = *rekordy[1]->Field(QStringLiteral("IC0_D0"));
+        EXPECT_GT(dluga.Lines.size(), 1) << tekst;
+        EXPECT_EQ(dluga.Lines.join(QLatin1Char(' ')), Tabela.Wiersze[1][0]) << tekst;
+        EXPECT_EQ(rekordy[1]->Rect.height(), dluga.Rect.height()) << tekst;
+        EXPECT_GT(rekordy[1]->Rect.height(), tekst ? 1 : 42) << tekst;
+        // The next line starts again from the row's own height.
+        EXPECT_EQ(rekordy[2]->Rect.height(), tekst ? 2 : 42 + 3 + 42) << tekst;
+    }
 }
 
 TEST_F(WydrukTabeliTest, PdfOfAListHasEveryRowGreyEverySecondLineAndPageNumbers)
