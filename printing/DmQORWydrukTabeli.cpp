@@ -466,8 +466,12 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
         for (int k = 0; k < Kolumny.PodajIlosc(); ++k)
             dodaj(PodajTekstWartosci(*Kolumny.PodajKolumne(k)->PodajDane(0)));
         for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
+            // An extra column without an entry keeps its empty cell, so that the cells after it stay
+            // under their captions.
             if (TQORKolumnaTabeli* dodatkowa = KolumnyDodatkowe.PodajKolumne(k); dodatkowa->PodajIlosc() > 0)
                 dodaj(PodajTekstWartosciDodatkowej(*dodatkowa->PodajDane(0), k, r));
+            else
+                dodaj(QString());
         koniecLinii();
     }
     QStringList sumy;
@@ -491,8 +495,12 @@ QString TDmQORWydrukTabeli::PodajAdresKomorki(int kolumna, int wiersz)
     return litery + QString::number(wiersz < 0 ? 2 : wiersz + 3);
 }
 
-void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, TPostep* postep)
+void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, int stronaKodowa,
+                                             TPostep* postep)
 {
+    const auto wStronie = [stronaKodowa](const QString& t) {
+        return Kodowanie::TekstWStronieKodowej(t, stronaKodowa);
+    };
     if (postep)
         postep->UstawTekst1(
             TekstTabeli("EksportuAFmProgrUstawTek_00001", QStringLiteral("Trwa eksport do pliku Excel")));
@@ -506,9 +514,9 @@ void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXl
     xls.UstawArkusz(1);
     const int n = Kolumny.PodajIlosc();
     for (int i = 0; i < n; ++i)
-        xls.UstawKomorke(2, 2 + i, Kolumny.PodajKolumne(i)->TytulKolumny, 3, true);
+        xls.UstawKomorke(2, 2 + i, wStronie(Kolumny.PodajKolumne(i)->TytulKolumny), 3, true);
     for (int j = 0; j < KolumnyDodatkowe.PodajIlosc(); ++j)
-        xls.UstawKomorke(2, 2 + n + j, KolumnyDodatkowe.PodajKolumne(j)->TytulKolumny, 3, true);
+        xls.UstawKomorke(2, 2 + n + j, wStronie(KolumnyDodatkowe.PodajKolumne(j)->TytulKolumny), 3, true);
     bool jestSuma = false;
     for (int i = 0; i < n; ++i)
         jestSuma = jestSuma || Kolumny.PodajKolumne(i)->Podsumowanie != nullptr;
@@ -521,11 +529,13 @@ void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXl
     // The writer's kind of each value kind: dates and times keep their text except the time of day.
     constexpr int RodzajeKomorek[] = {3, 7, 6, 2, 2, 4, 8, 5};
     const auto komorka = [&](int wiersz, int kolumna, int typ, bool suma) {
+        const bool tekstowa = typ <= 0 || typ > 7;
         const QString wartosc =
             typ == 4 && suma && !tekst.isEmpty()
                 ? tekst
                 : TekstWartosci(typ, tekst, calkowita, liczba, data, Tryb, FKropkaDziesietna);
-        xls.UstawKomorke(wiersz, kolumna, wartosc, typ >= 0 && typ <= 7 ? RodzajeKomorek[typ] : 3);
+        xls.UstawKomorke(wiersz, kolumna, tekstowa ? wStronie(wartosc) : wartosc,
+                         tekstowa ? 3 : RodzajeKomorek[typ]);
     };
     for (int k = 0; k < wierszy; ++k) {
         if (k % 1000 == 0 && postep) {

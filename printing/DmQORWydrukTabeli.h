@@ -56,8 +56,9 @@ public:
     void EksportujDoPlikuTxt(QFile& plik, TPostep* postep);
 
     // Writes the table into a workbook of the writer: captions in row 2 from column B, rows from row 3, the
-    // sum row last. A stop raises EQORPrzerwanie; nothing is saved then.
-    void EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, TPostep* postep);
+    // sum row last; captions and texts as the spreadsheet import reads code page `stronaKodowa`. A stop
+    // raises EQORPrzerwanie; nothing is saved then.
+    void EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, int stronaKodowa, TPostep* postep);
     // The cell of a column from 0 and a row (-1 the header): "B2" for the first caption.
     static QString PodajAdresKomorki(int kolumna, int wiersz);
 

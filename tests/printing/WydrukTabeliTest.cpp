@@ -1,6 +1,7 @@
 #include "exchange/QORKonfigXls.h"
 #include "exchange/Skoroszyt.h"
 #include "exchange/WartoscKomorki.h"
+#include "framework/Kodowanie.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/QORDaneKolumnyTabeli.h"
@@ -137,12 +138,14 @@ TEST_F(WydrukTabeliTest, EmptyTablePrintsHeadersOneEmptyLineAndSums)
 TEST_F(WydrukTabeliTest, CaptionsCentredValuesAlignedAndLongTextsGrowTheirLine)
 {
     Tabela.Kolumny = {{QStringLiteral("Nazwa"), 0, 20}, {QStringLiteral("Wartość"), 4, 30, true}};
-    Tabela.Wiersze = {{QStringLiteral("krótka"), QStringLiteral("1")},
-                      {QStringLiteral("bardzo długa nazwa towaru, która nie mieści się w jednej linii kolumny"),
-                       QStringLiteral("2")},
-                      {QStringLiteral("krótka"), QStringLiteral("3")}};
+    Tabela.Wiersze = {
+        {QStringLiteral("krótka"), QStringLiteral("1")},
+        {QStringLiteral("bardzo długa nazwa towaru, która nie mieści się w jednej linii kolumny"),
+         QStringLiteral("2")},
+        {QStringLiteral("krótka"), QStringLiteral("3")}};
     for (const bool tekst : {false, true}) {
-        TDmQORWydrukTabeli modul(nullptr, Wykazy.get(), QStringLiteral("Spis"), {}, {}, 4, 3, Tabela.Zaczepy());
+        TDmQORWydrukTabeli modul(nullptr, Wykazy.get(), QStringLiteral("Spis"), {}, {}, 4, 3,
+                                 Tabela.Zaczepy());
         modul.PrzygotujKolumny();
         modul.UstalKolumnyWydruku();
         modul.BudujPasmoTabeli();
@@ -228,6 +231,22 @@ TEST_F(WydrukTabeliTest, TextFileHasTitleHeaderRowsAndSums)
     EXPECT_EQ(linie[0], QStringLiteral("Wykaz / maj"));
     EXPECT_EQ(linie[2], QStringLiteral("a b c\t1 234,50"));
 
+    // Extra columns follow the regular ones; one without an entry keeps its empty cell.
+    TZaczepyTabeli zDodatkowymi = Tabela.Zaczepy();
+    zDodatkowymi.DodajKolumnyDodatkowe = [](TQORListaDanychKolumnyTabeli&, TQORListaKolumnTabeli& kolumny) {
+        kolumny.DodajKolumne(QStringLiteral("Pusta"));
+        kolumny.PodajKolumne(kolumny.DodajKolumne(QStringLiteral("Nr")))
+            ->Dodaj(QStringLiteral("Nr"), QStringLiteral("Nr"), 1, 0, nullptr);
+    };
+    zDodatkowymi.PodajWartoscDodatkowa = [](TQORDaneKolumnyTabeli&, int kolumna, int wiersz, QString&, int& c,
+                                            double&, TDateTime&) { c = 100 * kolumna + wiersz; };
+    DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 2, 1, zDodatkowymi);
+    const QStringList zDodatkowych = czytaj();
+    ASSERT_EQ(zDodatkowych.size(), 5);
+    EXPECT_EQ(zDodatkowych[1], QStringLiteral("Nazwa\tKwota\tPusta\tNr"));
+    EXPECT_EQ(zDodatkowych[2], QStringLiteral("a b c\t1 234,50\t\t100"));
+    EXPECT_EQ(zDodatkowych[3], QStringLiteral("\t1 234,50"));
+
     // A stop deletes the file.
     auto postep = std::make_shared<TPostepTestowy>();
     postep->Zatrzymaj = true;
@@ -288,6 +307,23 @@ TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
     EXPECT_DOUBLE_EQ(liczba, 50);
     EXPECT_EQ(skoroszyt.Wartosc(1, 13, 2).Rodzaj, TWartoscKomorki::Pusta);
 
+    // Captions and texts are written as the spreadsheet import reads the chosen code page.
+    {
+        TQORKonfigXls konfiguracja(Wykazy.get());
+        konfiguracja.WczytajUstawienia();
+        konfiguracja.StronaKodowa = 2;
+        konfiguracja.ZapiszUstawienia();
+    }
+    Tabela.Wiersze[0][0] = QStringLiteral("żółw");
+    TSkoroszyt wStronie;
+    wStronie.Otworz(
+        DrukujLubEksportujTabele(Wykazy.get(), {}, {}, QStringLiteral("strona"), 5, 10, Tabela.Zaczepy()));
+    EXPECT_EQ(wStronie.Wartosc(1, 2, 3).Napis, Kodowanie::TekstWStronieKodowej(QStringLiteral("Ilość"), 2));
+    EXPECT_NE(wStronie.Wartosc(1, 2, 3).Napis, QStringLiteral("Ilość"));
+    EXPECT_EQ(wStronie.Wartosc(1, 3, 2).Napis, Kodowanie::TekstWStronieKodowej(QStringLiteral("żółw"), 2));
+    ASSERT_TRUE(wStronie.Wartosc(1, 12, 3).AsNumber(liczba));
+    EXPECT_DOUBLE_EQ(liczba, 9.5);
+
     // Mode 1 opens the workbook in the desktop's program.
     const QString drugi = DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Stan"), {},
                                                    QStringLiteral("b"), 1, 10, Tabela.Zaczepy());
@@ -332,6 +368,27 @@ TEST_F(WydrukTabeliTest, OfficeFileKeepsTextsFromRunningAsFormulasAndStartsThePr
     EXPECT_TRUE(komunikaty.isEmpty());
     UsunStarePlikiWykazu();
     EXPECT_FALSE(QFile::exists(argumenty[0]));
+
+    // No temporary folder to be had: the error names it, and no program starts.
+    program.clear();
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    // A file where the temporary folder should be: no folder can be made inside it.
+    QTemporaryDir obok;
+    QFile zamiastKatalogu(obok.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(zamiastKatalogu.open(QIODevice::WriteOnly));
+    zamiastKatalogu.close();
+    qputenv("TMPDIR", QFile::encodeName(zamiastKatalogu.fileName()));
+    try {
+        DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 3, 2, Tabela.Zaczepy());
+        ADD_FAILURE() << "no error";
+    } catch (const EMException& e) {
+        EXPECT_EQ(e.MacMessage(), QStringLiteral("Nie można ustalić katalogu dla pliku tymczasowego"));
+    }
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    EXPECT_TRUE(program.isEmpty());
     UstawWyborProgramuBiurowego({});
     UstawUruchomienieProgramu({});
     TxTools::UstawObslugeMsgBox(poprzednia);
