@@ -15,10 +15,13 @@
 #include "printing/ui/UslugiWydrukow.h"
 #include "tests/printing/DrukarkaTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -262,6 +265,29 @@ TEST_F(WydrukTabeliTest, TextFileHasTitleHeaderRowsAndSums)
     Tabela.Kolumny.clear();
     EXPECT_THROW(DrukujLubEksportujTabele(Wykazy.get(), {}, {}, {}, 2, 1, Tabela.Zaczepy()), EQORPrzerwanie);
     EXPECT_THROW(DrukujLubEksportujTabele(Wykazy.get(), {}, {}, {}, 2, 1, TZaczepyTabeli{}), EQORPrzerwanie);
+}
+
+TEST_F(WydrukTabeliTest, TheTextFileIsNamedInTheSaveDialog)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("spis.txt"));
+    Tabela.Kolumny = {{QStringLiteral("Nazwa"), 0, 100}};
+    QStringList filtry;
+    QString tytul;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                filtry = dialog->nameFilters();
+                tytul = dialog->windowTitle();
+                dialog->selectFile(plik);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+    });
+    DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Spis"), {}, {}, 2, 0, Tabela.Zaczepy());
+    EXPECT_EQ(tytul, QStringLiteral("Podaj nazwę pliku"));
+    EXPECT_EQ(filtry,
+              (QStringList{QStringLiteral("Pliki tekstowe (*.TXT)"), QStringLiteral("Wszystkie pliki (*)")}));
+    EXPECT_TRUE(QFile::exists(plik));
 }
 
 TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
