@@ -205,6 +205,9 @@ void TDmQORWydrukTabeli::WczytajSzablon()
 
 int TDmQORWydrukTabeli::BudujDokument(TMPrintDocument& dokument, TPostep*)
 {
+    // Text output sets captions and sums apart by boldness; graphic output by the header frame and sum row.
+    for (const char* styl : {"SNaglowek", "SSumy"})
+        BTabela.FindStyle(QLatin1String(styl))->SetBold(dokument.TextMode());
     if (!dokument.TextMode())
         for (TMPrintBand* pasmo : {&BFirma, &BTytul, &BTabela, &BStrona}) {
             pasmo->RestoreDefaultColumnWidths();

@@ -162,6 +162,10 @@ TEST_F(WydrukTabeliTest, CaptionsCentredValuesAlignedAndLongTextsGrowTheirLine)
         EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC0_D0"))->Style.Alignment, 0) << tekst;
         EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC1_D0"))->Style.Alignment, 2) << tekst;
         EXPECT_EQ(rekordy[2]->Field(QStringLiteral("IC1_S"))->Style.Alignment, 1) << tekst;
+        // Captions and sums are bold in text output only.
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC0_N"))->Style.Bold, tekst);
+        EXPECT_EQ(rekordy[2]->Field(QStringLiteral("IC1_S"))->Style.Bold, tekst);
+        EXPECT_FALSE(rekordy[0]->Field(QStringLiteral("IC0_D0"))->Style.Bold);
         const TMPlacedField& dluga = *rekordy[1]->Field(QStringLiteral("IC0_D0"));
         EXPECT_GT(dluga.Lines.size(), 1) << tekst;
         EXPECT_EQ(dluga.Lines.join(QLatin1Char(' ')), Tabela.Wiersze[1][0]) << tekst;
@@ -249,6 +253,22 @@ TEST_F(WydrukTabeliTest, TextFileHasTitleHeaderRowsAndSums)
     EXPECT_EQ(zDodatkowych[1], QStringLiteral("Nazwa\tKwota\tPusta\tNr"));
     EXPECT_EQ(zDodatkowych[2], QStringLiteral("a b c\t1 234,50\t\t100"));
     EXPECT_EQ(zDodatkowych[3], QStringLiteral("\t1 234,50"));
+
+    // The progress shows the rows done once per 1000 rows.
+    {
+        TTabela duza;
+        duza.Kolumny = {{QStringLiteral("Nr"), 1, 100}};
+        for (int i = 0; i < 2500; ++i)
+            duza.Wiersze.push_back({QString::number(i)});
+        auto postep = std::make_shared<TPostepTestowy>();
+        UstawPostepTestowy(postep);
+        DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 2, 2500, duza.Zaczepy());
+        EXPECT_EQ(postep->Teksty1, QStringList{QStringLiteral("Trwa eksport do pliku txt")});
+        EXPECT_EQ(postep->Teksty2, (QStringList{QStringLiteral("0 / 2500"), QStringLiteral("1000 / 2500"),
+                                                QStringLiteral("2000 / 2500")}));
+        EXPECT_EQ(czytaj().size(), 2500 + 4);
+        UstawWykonawcePostepu({});
+    }
 
     // A stop deletes the file.
     auto postep = std::make_shared<TPostepTestowy>();
