@@ -69,7 +69,8 @@ void ZbudujLinieRaportu(TMPrintBand& pasmo, bool tekst)
     for (const TWiersz& w : wiersze)
         pasmo.AddRow(QLatin1String(w.Nazwa), w.Wysokosc).TextLines = w.Linie;
     TMPrintStyle& styl = pasmo.AddStyle(QLatin1String(tekst ? "Arial12" : "Arial8K"));
-    styl.SetFont(QStringLiteral("Arial"), tekst ? 12 : 8);
+    // Font heights of 16 and 11 pixels at the screen's 96 dots per inch.
+    styl.SetFont(QStringLiteral("Arial"), tekst ? 12 : 8.25);
     styl.SetMargin(2);
     styl.SetMargins(0.2, 0.1, 0.2, 0.1);
     const auto pole = [&](const char* nazwa, const char* napis, const char* kolumna, int kolumn,
@@ -80,7 +81,7 @@ void ZbudujLinieRaportu(TMPrintBand& pasmo, bool tekst)
         f.SetText(QLatin1String(napis));
         f.Alignment = wyrownanie;
         // The model's centred fields are centred both ways and its right one sits right at the bottom.
-        f.VerticalAlignment = tekst ? 0 : std::max(0, wyrownanie);
+        f.VerticalAlignment = std::max(0, wyrownanie);
         if (*napis)
             f.Style = styl.Name;
         for (const char* r = ramki; *r; ++r)
@@ -490,7 +491,8 @@ void TDmQORGridPrint::WypelnijPasmoWersji(TMPrintBand& pasmo)
         QCoreApplication::applicationName() + TekstGridPrint("str_00002", QStringLiteral(" wersja: ")) +
         TMExeVersion::GetFileVersion() + TekstGridPrint("str_00003", QStringLiteral(" Autor: ")) +
         (baza ? baza->GetIdUzytkownika() : QString()) +
-        TekstGridPrint("str_00004", QStringLiteral(" Stanowisko: ")) + QSysInfo::machineHostName();
+        TekstGridPrint("str_00004", QStringLiteral(" Stanowisko: ")) +
+        (baza ? baza->PodajNazweStanowiska() : QSysInfo::machineHostName());
     pasmo.AddRow(QStringLiteral("RWersja"), 40).TextLines = 1;
     pasmo.AddColumn(QStringLiteral("CWersja"), 1975, 130);
     TMPrintStyle& styl = pasmo.AddStyle(QStringLiteral("Arial"));

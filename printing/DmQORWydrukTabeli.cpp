@@ -16,6 +16,7 @@
 #include "platform/korvel/MPrintProject.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
+#include "printing/KolumnyWartosci.h"
 #include "printing/PasmoFirmy.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ TDmQORWydrukTabeli::TDmQORWydrukTabeli(QObject* owner, TDmQORWDWykazy* wykazy, c
         BTabela.AddField(QStringLiteral("I_Tlo"), QStringLiteral("ICPoczatek"), QStringLiteral("RLinia1"));
     tlo.Fill = QColor(0xE0, 0xE0, 0xE0);
     tlo.Style = QStringLiteral("SRekord");
+    tlo.VerticalAlignment = 1;
     TMPrintField& ramka = BTabela.AddField(QStringLiteral("I_RamkaNaglowka"), QStringLiteral("ICPoczatek"),
                                            QStringLiteral("RRamka1"));
     ramka.RowSpan = 3;
@@ -143,6 +145,7 @@ void TDmQORWydrukTabeli::BudujPasmoTabeli()
             BTabela.AddField(nazwa + QStringLiteral("_N"), nazwa, QStringLiteral("RNaglowek"));
         naglowek.Style = QStringLiteral("SNaglowek");
         naglowek.Text = kolumna->TytulKolumny;
+        naglowek.Alignment = 1;
         naglowek.WordWrap = true;
         for (int d = 0; d < kolumna->PodajIlosc(); ++d) {
             TQORDaneKolumnyTabeli* dane = kolumna->PodajDane(d);
@@ -150,6 +153,7 @@ void TDmQORWydrukTabeli::BudujPasmoTabeli()
                 BTabela.AddField(nazwa + QStringLiteral("_D%1").arg(d), nazwa, QStringLiteral("RLinia0"));
             pole.RowSpan = 2;
             pole.Style = QStringLiteral("SRekord");
+            pole.Alignment = WyrownanieRamy(dane->Wyrownanie);
             pole.WordWrap = d == kolumna->PodajIlosc() - 1;
             dane->PoleWydruku = &pole;
         }
@@ -157,6 +161,7 @@ void TDmQORWydrukTabeli::BudujPasmoTabeli()
             TMPrintField& pole =
                 BTabela.AddField(nazwa + QStringLiteral("_S"), nazwa, QStringLiteral("RSuma"));
             pole.Style = QStringLiteral("SSumy");
+            pole.Alignment = WyrownanieRamy(kolumna->Podsumowanie->Wyrownanie);
             pole.WordWrap = true;
             kolumna->Podsumowanie->PoleWydruku = &pole;
         }
@@ -200,6 +205,9 @@ void TDmQORWydrukTabeli::WczytajSzablon()
 
 int TDmQORWydrukTabeli::BudujDokument(TMPrintDocument& dokument, TPostep*)
 {
+    // Text output sets captions and sums apart by boldness; graphic output by the header frame and sum row.
+    for (const char* styl : {"SNaglowek", "SSumy"})
+        BTabela.FindStyle(QLatin1String(styl))->SetBold(dokument.TextMode());
     if (!dokument.TextMode())
         for (TMPrintBand* pasmo : {&BFirma, &BTytul, &BTabela, &BStrona}) {
             pasmo->RestoreDefaultColumnWidths();
@@ -211,8 +219,8 @@ int TDmQORWydrukTabeli::BudujDokument(TMPrintDocument& dokument, TPostep*)
     BTytul.OnPlacement = [this](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement&) {
         BTytulPlacement(b);
     };
-    BTabela.OnPlacement = [this](TMPrintBand& b, TMPrintDocument&, const TMPrintPlacement& m) {
-        BTabelaPlacement(b, m.Index, m.Count, m.PositionOnPage, m.LastOnPage);
+    BTabela.OnPlacement = [this](TMPrintBand& b, TMPrintDocument& d, const TMPrintPlacement& m) {
+        BTabelaPlacement(b, m.Index, m.Count, m.PositionOnPage, m.LastOnPage, d.TextMode());
     };
     BStrona.OnModification = [this](TMPrintBand& b, TMPrintDocument& d, int, int) {
         BStronaModification(b, d);
@@ -257,7 +265,25 @@ void TDmQORWydrukTabeli::BTytulPlacement(TMPrintBand& pasmo)
     pasmo.FieldByName(QStringLiteral("ParWartosc")).SetText(QString());
 }
 
-void TDmQORWydrukTabeli::BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e)
+namespace DmQORWydrukTabeli_detail
+{
+// A line of the table grows to show every line of its texts; the band is reused, so each record starts
+// again from the row's own height.
+void DopasujWiersz(TMPrintBand& pasmo, const char* nazwa, const std::vector<TMPrintField*>& pola, bool tekst)
+{
+    TMPrintRow& wiersz = pasmo.RowByName(QLatin1String(nazwa));
+    for (const TWierszTabeli& w : WierszeTabeli)
+        if (qstrcmp(w.Nazwa, nazwa) == 0) {
+            wiersz.Height = w.Wysokosc;
+            wiersz.TextLines = w.Linie;
+        }
+    int& wysokosc = tekst ? wiersz.TextLines : wiersz.Height;
+    for (const TMPrintField* pole : pola)
+        wysokosc = std::max(wysokosc, TMPrintRow::FieldHeight(pasmo, *pole, tekst));
+}
+} // namespace DmQORWydrukTabeli_detail
+
+void TDmQORWydrukTabeli::BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e, bool tekst)
 {
     const bool dane = k >= 0 && k < LiczbaWierszy;
     const bool naglowek = q == 0;
@@ -270,19 +296,28 @@ void TDmQORWydrukTabeli::BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int 
     pasmo.RowByName(QStringLiteral("RRamka3")).SetVisible(e);
     const bool suma = c == k + 1;
     pasmo.RowByName(QStringLiteral("RSuma")).SetVisible(suma);
+    std::vector<TMPrintField*> pola;
     if (dane) {
         Zaczepy.UstawWiersz(k);
         for (int i = 0; i < Kolumny.PodajIlosc(); ++i) {
             TQORKolumnaTabeli* kolumna = Kolumny.PodajKolumne(i);
             for (int d = 0; d < kolumna->PodajIlosc(); ++d)
-                if (TQORDaneKolumnyTabeli* w = kolumna->PodajDane(d); w->PoleWydruku)
+                if (TQORDaneKolumnyTabeli* w = kolumna->PodajDane(d); w->PoleWydruku) {
                     w->PoleWydruku->SetText(PodajTekstWartosci(*w));
+                    pola.push_back(w->PoleWydruku);
+                }
         }
+        DopasujWiersz(pasmo, q % 2 == 0 ? "RLinia0" : "RLinia1", pola, tekst);
     }
-    if (suma)
+    if (suma) {
+        pola.clear();
         for (int i = 0; i < Kolumny.PodajIlosc(); ++i)
-            if (TQORDaneKolumnyTabeli* s = Kolumny.PodajKolumne(i)->Podsumowanie.get(); s && s->PoleWydruku)
+            if (TQORDaneKolumnyTabeli* s = Kolumny.PodajKolumne(i)->Podsumowanie.get(); s && s->PoleWydruku) {
                 s->PoleWydruku->SetText(PodajTekstWartosci(*s));
+                pola.push_back(s->PoleWydruku);
+            }
+        DopasujWiersz(pasmo, "RSuma", pola, tekst);
+    }
 }
 
 void TDmQORWydrukTabeli::BStronaModification(TMPrintBand& pasmo, TMPrintDocument& dokument)
@@ -434,8 +469,12 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
         for (int k = 0; k < Kolumny.PodajIlosc(); ++k)
             dodaj(PodajTekstWartosci(*Kolumny.PodajKolumne(k)->PodajDane(0)));
         for (int k = 0; k < KolumnyDodatkowe.PodajIlosc(); ++k)
+            // An extra column without an entry keeps its empty cell, so that the cells after it stay
+            // under their captions.
             if (TQORKolumnaTabeli* dodatkowa = KolumnyDodatkowe.PodajKolumne(k); dodatkowa->PodajIlosc() > 0)
                 dodaj(PodajTekstWartosciDodatkowej(*dodatkowa->PodajDane(0), k, r));
+            else
+                dodaj(QString());
         koniecLinii();
     }
     QStringList sumy;
@@ -459,8 +498,12 @@ QString TDmQORWydrukTabeli::PodajAdresKomorki(int kolumna, int wiersz)
     return litery + QString::number(wiersz < 0 ? 2 : wiersz + 3);
 }
 
-void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, TPostep* postep)
+void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, int stronaKodowa,
+                                             TPostep* postep)
 {
+    const auto wStronie = [stronaKodowa](const QString& t) {
+        return Kodowanie::TekstWStronieKodowej(t, stronaKodowa);
+    };
     if (postep)
         postep->UstawTekst1(
             TekstTabeli("EksportuAFmProgrUstawTek_00001", QStringLiteral("Trwa eksport do pliku Excel")));
@@ -474,9 +517,9 @@ void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXl
     xls.UstawArkusz(1);
     const int n = Kolumny.PodajIlosc();
     for (int i = 0; i < n; ++i)
-        xls.UstawKomorke(2, 2 + i, Kolumny.PodajKolumne(i)->TytulKolumny, 3, true);
+        xls.UstawKomorke(2, 2 + i, wStronie(Kolumny.PodajKolumne(i)->TytulKolumny), 3, true);
     for (int j = 0; j < KolumnyDodatkowe.PodajIlosc(); ++j)
-        xls.UstawKomorke(2, 2 + n + j, KolumnyDodatkowe.PodajKolumne(j)->TytulKolumny, 3, true);
+        xls.UstawKomorke(2, 2 + n + j, wStronie(KolumnyDodatkowe.PodajKolumne(j)->TytulKolumny), 3, true);
     bool jestSuma = false;
     for (int i = 0; i < n; ++i)
         jestSuma = jestSuma || Kolumny.PodajKolumne(i)->Podsumowanie != nullptr;
@@ -489,11 +532,13 @@ void TDmQORWydrukTabeli::EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXl
     // The writer's kind of each value kind: dates and times keep their text except the time of day.
     constexpr int RodzajeKomorek[] = {3, 7, 6, 2, 2, 4, 8, 5};
     const auto komorka = [&](int wiersz, int kolumna, int typ, bool suma) {
+        const bool tekstowa = typ <= 0 || typ > 7;
         const QString wartosc =
             typ == 4 && suma && !tekst.isEmpty()
                 ? tekst
                 : TekstWartosci(typ, tekst, calkowita, liczba, data, Tryb, FKropkaDziesietna);
-        xls.UstawKomorke(wiersz, kolumna, wartosc, typ >= 0 && typ <= 7 ? RodzajeKomorek[typ] : 3);
+        xls.UstawKomorke(wiersz, kolumna, tekstowa ? wStronie(wartosc) : wartosc,
+                         tekstowa ? 3 : RodzajeKomorek[typ]);
     };
     for (int k = 0; k < wierszy; ++k) {
         if (k % 1000 == 0 && postep) {

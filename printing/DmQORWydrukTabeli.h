@@ -56,8 +56,9 @@ public:
     void EksportujDoPlikuTxt(QFile& plik, TPostep* postep);
 
     // Writes the table into a workbook of the writer: captions in row 2 from column B, rows from row 3, the
-    // sum row last. A stop raises EQORPrzerwanie; nothing is saved then.
-    void EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, TPostep* postep);
+    // sum row last; captions and texts as the spreadsheet import reads code page `stronaKodowa`. A stop
+    // raises EQORPrzerwanie; nothing is saved then.
+    void EksportujDoPlikuXls(TDmQOREksportXls& xls, int formatXlsx, int stronaKodowa, TPostep* postep);
     // The cell of a column from 0 and a row (-1 the header): "B2" for the first caption.
     static QString PodajAdresKomorki(int kolumna, int wiersz);
 
@@ -87,7 +88,7 @@ private:
     void UzupelnijStrone(TMPrintDocument& dokument, TMPrintPage& strona);
     void BFirmaPlacement(TMPrintBand& pasmo);
     void BTytulPlacement(TMPrintBand& pasmo);
-    void BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e);
+    void BTabelaPlacement(TMPrintBand& pasmo, int k, int c, int q, bool e, bool tekst);
     void BStronaModification(TMPrintBand& pasmo, TMPrintDocument& dokument);
 
     // The locale's decimal point, read once for the call: a text export asks for it in every number cell.

@@ -7,8 +7,8 @@
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/PlikTymczasowy.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
@@ -156,6 +156,12 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         QString sciezka;
         if (tryb == 3) {
             program = PodajSciezkeOpenOffice(wykazy);
+            try {
+                TPlikTymczasowy::Katalog();
+            } catch (const EMException&) {
+                throw EMException(TekstWykazu(
+                    "Exceptio_00001", QStringLiteral("Nie można ustalić katalogu dla pliku tymczasowego")));
+            }
             sciezka = TPlikTymczasowy::Utworz(
                 QStringLiteral("WykazQOR_") +
                 TdtTools::ToString(TDateTime::Now(), TdtTools::dtfCompact).left(14).trimmed() +
@@ -189,7 +195,7 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         const bool email = wykazy && wykazy->PodajDrukarke()->EksportNaEmail;
         TDmQOREksportXls xls;
         if (!WykonajZPostepem(wykazy, true, nullptr, [&](TPostep& p) {
-                modul.EksportujDoPlikuXls(xls, konfiguracja.Rozszerzenie, &p);
+                modul.EksportujDoPlikuXls(xls, konfiguracja.Rozszerzenie, konfiguracja.StronaKodowa, &p);
             }))
             throw EQORPrzerwanie();
         // Automation of an outside program is not ours: a workbook opened in the desktop's program serves.

@@ -11,16 +11,18 @@ void TMPrintRow::AdjustToFields(const TMPrintBand& band, TMPrintField* const* fi
         const TMPrintField* pole = fields[i];
         if (!pole || band.FindRow(pole->Row) != this)
             continue;
-        const int linie = int(pole->ComputeTrueLines(band, textMode).size());
-        if (textMode) {
-            potrzeba = std::max(potrzeba, linie);
-        } else {
-            const TMPrintStyle* styl = band.FindStyle(pole->Style);
-            potrzeba = std::max(potrzeba, linie * MPrintMetrics::WysokoscLinii(styl) +
-                                              2 * (styl ? styl->GetMargin() : 0));
-        }
+        potrzeba = std::max(potrzeba, FieldHeight(band, *pole, textMode));
     }
     int& wysokosc = textMode ? TextLines : Height;
     if (!onlyGrow || potrzeba > wysokosc)
         wysokosc = potrzeba;
+}
+
+int TMPrintRow::FieldHeight(const TMPrintBand& band, const TMPrintField& field, bool textMode)
+{
+    const int linie = int(field.ComputeTrueLines(band, textMode).size());
+    if (textMode)
+        return linie;
+    const TMPrintStyle* styl = band.FindStyle(field.Style);
+    return linie * MPrintMetrics::WysokoscLinii(styl) + 2 * (styl ? styl->GetMargin() : 0);
 }

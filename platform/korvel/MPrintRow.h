@@ -22,4 +22,6 @@ public:
     // mode a line is one row of text.
     void AdjustToFields(const TMPrintBand& band, TMPrintField* const* fields, int count, bool onlyGrow,
                         bool textMode);
+    // The height that shows all the lines of the field's text in its width: units, or lines in text mode.
+    static int FieldHeight(const TMPrintBand& band, const TMPrintField& field, bool textMode);
 };

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,13 +47,16 @@ TFmQORUstawieniaWydrukow::TUstawienieDrukarki& UstawienieDrukarki()
     return ustawienie;
 }
 
+QString DomyslnyWyborKatalogu(const QString& start)
+{
+    return TOknoPliku::Katalog(
+        nullptr, T("FolderDlCaption", QStringLiteral("Wskaż katalog, w którym zapisywane są pliki PDF")),
+        start);
+}
+
 TFmQORUstawieniaWydrukow::TWyborKatalogu& WyborKatalogu()
 {
-    static TFmQORUstawieniaWydrukow::TWyborKatalogu wybor = [](const QString& start) {
-        return TOknoPliku::Katalog(
-            nullptr, T("FolderDlCaption", QStringLiteral("Wskaż katalog, w którym zapisywane są pliki PDF")),
-            start);
-    };
+    static TFmQORUstawieniaWydrukow::TWyborKatalogu wybor = &DomyslnyWyborKatalogu;
     return wybor;
 }
 } // namespace FmQORUstawieniaWydrukow_detail
@@ -66,7 +70,8 @@ void TFmQORUstawieniaWydrukow::UstawUstawienieDrukarki(TUstawienieDrukarki ustaw
 
 void TFmQORUstawieniaWydrukow::UstawWyborKatalogu(TWyborKatalogu wybor)
 {
-    WyborKatalogu() = std::move(wybor);
+    // No chooser of one's own brings back the folder dialog.
+    WyborKatalogu() = wybor ? std::move(wybor) : TWyborKatalogu(&DomyslnyWyborKatalogu);
 }
 
 QString TFmQORUstawieniaWydrukow::OczyscKatalog(const QString& katalog)
@@ -78,16 +83,25 @@ TFmQORUstawieniaWydrukow::TFmQORUstawieniaWydrukow(QWidget* owner, TDmQORDrukark
     : TFmQORWDDlgBase(owner), FModul(modul)
 {
     setWindowTitle(T("Caption", QStringLiteral("Ustawienia wydruków")));
+    // Two columns, each a grid of its own so that neither row heights the other, and the bevel between.
     auto* uklad = new QGridLayout(PodajObszar());
     uklad->setContentsMargins(10, 10, 10, 10);
     uklad->setHorizontalSpacing(8);
+    auto* lewa = new QGridLayout;
+    auto* prawaKolumna = new QGridLayout;
+    for (QGridLayout* kolumna : {lewa, prawaKolumna}) {
+        kolumna->setVerticalSpacing(fontMetrics().height() / 2);
+        kolumna->setHorizontalSpacing(8);
+    }
+    uklad->addLayout(lewa, 0, 0);
+    uklad->addLayout(prawaKolumna, 0, 2);
     int wierszL = 0, wierszP = 0;
     const auto naglowek = [&](const char* nazwa, const char* id, const QString& tekst, bool prawa) {
         auto* l = new QLabel(T(id, tekst), PodajObszar());
         l->setObjectName(QLatin1String(nazwa));
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-        uklad->addWidget(l, prawa ? wierszP++ : wierszL++, prawa ? 3 : 0, 1, 2);
+        (prawa ? prawaKolumna : lewa)->addWidget(l, prawa ? wierszP++ : wierszL++, 0, 1, 2);
     };
     const auto wiersz = [&](QWidget* kontrolka, const char* nazwaEtykiety, const char* id,
                             const QString& tekst, bool prawa, QWidget* obok = nullptr) {
@@ -95,15 +109,15 @@ TFmQORUstawieniaWydrukow::TFmQORUstawieniaWydrukow(QWidget* owner, TDmQORDrukark
         l->setObjectName(QLatin1String(nazwaEtykiety));
         l->setBuddy(kontrolka);
         const int w = prawa ? wierszP++ : wierszL++;
-        const int k = prawa ? 3 : 0;
-        uklad->addWidget(l, w, k);
+        QGridLayout* kolumna = prawa ? prawaKolumna : lewa;
+        kolumna->addWidget(l, w, 0);
         if (obok) {
             auto* para = new QHBoxLayout;
             para->addWidget(kontrolka, 1);
             para->addWidget(obok);
-            uklad->addLayout(para, w, k + 1);
+            kolumna->addLayout(para, w, 1);
         } else {
-            uklad->addWidget(kontrolka, w, k + 1);
+            kolumna->addWidget(kontrolka, w, 1);
         }
         PowiazZmiane(kontrolka);
     };
@@ -114,8 +128,8 @@ TFmQORUstawieniaWydrukow::TFmQORUstawieniaWydrukow(QWidget* owner, TDmQORDrukark
             c->addItems(T(id, pozycje).split(QLatin1Char('\n')));
         return c;
     };
-    const auto pole = [this](const char* nazwa, int dlugosc) {
-        auto* e = new QLineEdit(PodajObszar());
+    const auto pole = [this](const char* nazwa, int dlugosc, QWidget* rodzic = nullptr) {
+        auto* e = new QLineEdit(rodzic ? rodzic : PodajObszar());
         e->setObjectName(QLatin1String(nazwa));
         if (dlugosc > 0) {
             e->setMaxLength(dlugosc);
@@ -170,15 +184,32 @@ TFmQORUstawieniaWydrukow::TFmQORUstawieniaWydrukow(QWidget* owner, TDmQORDrukark
                    PodajObszar());
     lblMarg->setObjectName(QStringLiteral("LblMarg"));
     lblMarg->setStyleSheet(QStringLiteral("text-decoration: underline;"));
-    uklad->addWidget(lblMarg, wierszL++, 0, 1, 2);
-    EdMargL = pole("EdMargL", 2);
-    EdMargT = pole("EdMargT", 2);
-    EdMargR = pole("EdMargR", 2);
-    EdMargB = pole("EdMargB", 2);
-    wiersz(EdMargL, "LblMargL", "LblMargLCaption", QStringLiteral("Lewy:"), false);
-    wiersz(EdMargT, "LblMargT", "LblMargTCaption", QStringLiteral("Górny:"), false);
-    wiersz(EdMargR, "LblMargR", "LblMargRCaption", QStringLiteral("Prawy:"), false);
-    wiersz(EdMargB, "LblMargB", "LblMargBCaption", QStringLiteral("Dolny:"), false);
+    lewa->addWidget(lblMarg, wierszL++, 0, 1, 2);
+    // The four margins lie in a frame like the sides of a page; made in it, in their tab order.
+    auto* bvMarginesy = new QFrame(PodajObszar());
+    bvMarginesy->setObjectName(QStringLiteral("BvMarginesy"));
+    bvMarginesy->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* ukladMarginesow = new QGridLayout(bvMarginesy);
+    EdMargL = pole("EdMargL", 2, bvMarginesy);
+    EdMargT = pole("EdMargT", 2, bvMarginesy);
+    EdMargR = pole("EdMargR", 2, bvMarginesy);
+    EdMargB = pole("EdMargB", 2, bvMarginesy);
+    const auto margines = [&](QLineEdit* e, const char* nazwa, const char* id, const QString& tekst, int w,
+                              int k, Qt::Alignment wyrownanie) {
+        auto* l = new QLabel(T(id, tekst), bvMarginesy);
+        l->setObjectName(QLatin1String(nazwa));
+        l->setBuddy(e);
+        auto* para = new QHBoxLayout;
+        para->addWidget(l);
+        para->addWidget(e);
+        ukladMarginesow->addLayout(para, w, k, wyrownanie);
+        PowiazZmiane(e);
+    };
+    margines(EdMargL, "LblMargL", "LblMargLCaption", QStringLiteral("Lewy:"), 1, 0, Qt::AlignLeft);
+    margines(EdMargT, "LblMargT", "LblMargTCaption", QStringLiteral("Górny:"), 0, 1, Qt::AlignHCenter);
+    margines(EdMargR, "LblMargR", "LblMargRCaption", QStringLiteral("Prawy:"), 1, 2, Qt::AlignRight);
+    margines(EdMargB, "LblMargB", "LblMargBCaption", QStringLiteral("Dolny:"), 2, 1, Qt::AlignHCenter);
+    lewa->addWidget(bvMarginesy, wierszL++, 0, 1, 2);
     CbDriverPrefersText =
         lista("CbDriverPrefersText", "CbDriverItems", QStringLiteral("graficzny (zalecany)\ntekstowy"));
     wiersz(CbDriverPrefersText, "LblDriverPrefersText", "LblDriveCaption_00001",
@@ -239,16 +270,31 @@ TFmQORUstawieniaWydrukow::TFmQORUstawieniaWydrukow(QWidget* owner, TDmQORDrukark
     CbIndirect = lista("CbIndirect", "CbIndireItems", QStringLiteral("bezpośrednia\npośrednio przez plik"));
     wiersz(CbIndirect, "LblIndirect", "LblIndirCaption", QStringLiteral("Metoda drukowania na port:"), true);
 
+    lewa->setRowStretch(wierszL, 1);
+    prawaKolumna->setRowStretch(wierszP, 1);
+    auto* bevel1 = new QFrame(PodajObszar());
+    bevel1->setObjectName(QStringLiteral("Bevel1"));
+    bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    uklad->addWidget(bevel1, 0, 1);
+    // The all-users switch has a row of its own below both columns, after its label.
     CbZrodloKonfiguracji = new QCheckBox(PodajObszar());
     CbZrodloKonfiguracji->setObjectName(QStringLiteral("CbZrodloKonfiguracji"));
-    wiersz(CbZrodloKonfiguracji, "LbZrodloKonfiguracji", "LbZrodloCaption",
-           QStringLiteral("Zapis konfiguracji dla wszystkich użytkowników Windows:"), false);
-    uklad->setColumnMinimumWidth(2, 16);
+    auto* lbZrodlo = new QLabel(
+        T("LbZrodloCaption", QStringLiteral("Zapis konfiguracji dla wszystkich użytkowników Windows:")),
+        PodajObszar());
+    lbZrodlo->setObjectName(QStringLiteral("LbZrodloKonfiguracji"));
+    lbZrodlo->setBuddy(CbZrodloKonfiguracji);
+    auto* zrodlo = new QHBoxLayout;
+    zrodlo->addWidget(lbZrodlo);
+    zrodlo->addWidget(CbZrodloKonfiguracji);
+    zrodlo->addStretch(1);
+    uklad->addLayout(zrodlo, 1, 0, 1, 3);
+    PowiazZmiane(CbZrodloKonfiguracji);
 
     connect(SbMore, &QToolButton::clicked, this, [this] { SbMoreClick(SbMore); });
     connect(SbPDFMore, &QToolButton::clicked, this, [this] { SbMoreClick(SbPDFMore); });
     connect(SbPDFFolder, &QToolButton::clicked, this, [this] { SbPDFFolderClick(SbPDFFolder); });
-    connect(SbPDFWewn, &QToolButton::clicked, this, [this] { SbPDFFolderClick(SbPDFWewn); });
+    connect(SbPDFWewn, &QToolButton::clicked, this, [this] { SbPDFWewnClick(SbPDFWewn); });
 
     StatBar->AddButton(QStringLiteral("OK"), T("StatBarButtons1Text_00005", QStringLiteral("Zapisz")),
                        QKeySequence(Qt::Key_F2));
@@ -455,9 +501,18 @@ void TFmQORUstawieniaWydrukow::SbMoreClick(QToolButton* sender)
     }
 }
 
-void TFmQORUstawieniaWydrukow::SbPDFFolderClick(QToolButton* sender)
+void TFmQORUstawieniaWydrukow::SbPDFFolderClick(QToolButton*)
 {
-    QLineEdit* pole = sender == SbPDFFolder ? EdPDFFolder : EdPDFWewnFolder;
+    WskazKatalog(EdPDFFolder);
+}
+
+void TFmQORUstawieniaWydrukow::SbPDFWewnClick(QToolButton*)
+{
+    WskazKatalog(EdPDFWewnFolder);
+}
+
+void TFmQORUstawieniaWydrukow::WskazKatalog(QLineEdit* pole)
+{
     const QString wybrany = WyborKatalogu()(OczyscKatalog(pole->text()));
     if (!wybrany.isEmpty())
         pole->setText(OczyscKatalog(wybrany));

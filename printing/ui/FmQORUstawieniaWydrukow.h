@@ -36,6 +36,7 @@ public:
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
     void SbMoreClick(QToolButton* sender);
     void SbPDFFolderClick(QToolButton* sender);
+    void SbPDFWewnClick(QToolButton* sender);
 
     QComboBox* CbPrintOutput;
     QSlider* TbDiv;
@@ -75,6 +76,9 @@ public:
     bool Ustawiono = false;
 
 private:
+    // The folder dialog from the edit's folder; the chosen one goes back into the edit.
+    void WskazKatalog(QLineEdit* pole);
+
     TDmQORDrukarka& FModul;
 };
 

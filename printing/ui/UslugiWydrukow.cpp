@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "exchange/WydrukZPodgladem.h"
+#include "exchange/ui/OknoZapisuEdiQt.h"
 #include "exchange/ui/OtwarcieEksportu.h"
 #include "framework/ui/FmQORPageRange.h"
 #include "framework/ui/WydrukWykazu.h"
@@ -79,8 +80,14 @@ void ZarejestrujUslugiWydrukow()
         QFileDialog& dialog = *okno;
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("txt"));
+        // Qt's dialog compares the patterns without regard to letter case; "*.*" would miss the names
+        // without a dot that "all files" promises here.
         dialog.setNameFilters(
-            {QStringLiteral("Pliki tekstowe (*.TXT *.txt)"), QStringLiteral("Wszystkie pliki (*)")});
+            FiltrEdiQt(TMLgTools::GetString(
+                           QStringLiteral("QorWyDok_DQorDrWy"), QStringLiteral("SaveDlgFilter"),
+                           QStringLiteral("Pliki tekstowe (*.TXT)|*.txt|Wszystkie pliki (*.*)|*.*")))
+                .replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"))
+                .split(QStringLiteral(";;")));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().first()
                    : QString();

@@ -21,7 +21,7 @@ class TPostepTestowy : public TPostep
 {
 public:
     void UstawTekst1(const QString& t) override { Zapisz(Teksty1, t); }
-    void UstawTekst2(const QString&) override {}
+    void UstawTekst2(const QString& t) override { Zapisz(Teksty2, t); }
     void UstawTekst3(const QString& t) override { Zapisz(Teksty3, t); }
     void UstawProcent(int) override {}
     bool CzyPrzerwac() override
@@ -37,7 +37,7 @@ public:
             gdzie << t;
     }
     QMutex Blokada;
-    QStringList Teksty1, Teksty3;
+    QStringList Teksty1, Teksty2, Teksty3;
     QString StopPo;
     bool Zatrzymaj = false;
 };

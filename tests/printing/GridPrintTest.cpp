@@ -1,8 +1,10 @@
+#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MPrintDocument.h"
 #include "platform/korvel/MPrintProject.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "printing/DmQORGridPrint.h"
 #include "printing/KolumnyWartosci.h"
 #include "printing/QORDaneDoWydruku.h"
@@ -363,6 +365,31 @@ TEST_F(GridPrintTest, AReportThreePagesWidePrintsInThreePartsWithTheWrappingColu
     // The version band on every report page, the company band on the first.
     EXPECT_TRUE(d.Page(2).Items()[0].Field(QStringLiteral("Wersja")));
     EXPECT_EQ(d.Page(0).Items()[0].BandName, QStringLiteral("Firma"));
+}
+
+TEST_F(GridPrintTest, ModelLineBandsAndTheVersionBandAreLaidOutAsTheirFormSays)
+{
+    EXPECT_EQ(Druk.BLiniaRap.FindStyle(QStringLiteral("Arial8K"))->FontSize, 8.25);
+    EXPECT_EQ(Druk.BLiniaRapTxt.FindStyle(QStringLiteral("Arial12"))->FontSize, 12);
+    // The number sits right at the bottom and the captions are centred both ways, in text output too.
+    EXPECT_EQ(Druk.BLiniaRapTxt.FieldByName(QStringLiteral("Lp")).VerticalAlignment, 2);
+    EXPECT_EQ(Druk.BLiniaRapTxt.FieldByName(QStringLiteral("Pole2")).VerticalAlignment, 1);
+    EXPECT_EQ(Druk.BLiniaRapTxt.FieldByName(QStringLiteral("LblWartBase")).VerticalAlignment, 1);
+
+    // The version band names the user and the station of the connection.
+    const QByteArray stanowisko = qgetenv("TRELVO_STANOWISKO");
+    qputenv("TRELVO_STANOWISKO", "kasa 7");
+    Druk.Wykazy = Wykazy.get();
+    Druk.UtworzPasmoWersji();
+    const QString wersja = Druk.PasmoWersji->FieldByName(QStringLiteral("Wersja")).Text;
+    EXPECT_TRUE(wersja.startsWith(QStringLiteral("Data wykonania: "))) << wersja.toStdString();
+    EXPECT_TRUE(wersja.contains(QStringLiteral(" Autor: ") + Wykazy->PodajBazeDanych()->GetIdUzytkownika() +
+                                QStringLiteral(" Stanowisko: KASA 7")))
+        << wersja.toStdString();
+    if (stanowisko.isNull())
+        qunsetenv("TRELVO_STANOWISKO");
+    else
+        qputenv("TRELVO_STANOWISKO", stanowisko);
 }
 
 TEST_F(GridPrintTest, TheSplitEndsWhenTheRepeatedColumnsFillThePage)

@@ -60,6 +60,33 @@ TEST_F(DrukarkaTest, SettingsDialogClampsItsNumbersAndSavesOnOk)
 
     okno.resize(okno.sizeHint());
     okno.grab().save(QStringLiteral("/tmp/ustawienia_wydrukow.png"));
+    // The margins lie like the sides of a page, the all-users switch below both columns.
+    const auto miejsce = [&](QWidget* w) { return QRect(w->mapTo(&okno, QPoint()), w->size()); };
+    EXPECT_LT(miejsce(okno.EdMargT).bottom(), miejsce(okno.EdMargL).top());
+    EXPECT_EQ(miejsce(okno.EdMargL).top(), miejsce(okno.EdMargR).top());
+    EXPECT_LT(miejsce(okno.EdMargL).right(), miejsce(okno.EdMargT).left());
+    EXPECT_GT(miejsce(okno.EdMargR).left(), miejsce(okno.EdMargT).right());
+    EXPECT_GT(miejsce(okno.EdMargB).top(), miejsce(okno.EdMargL).bottom());
+    EXPECT_GT(miejsce(okno.CbZrodloKonfiguracji).top(), miejsce(okno.CbIndirect).bottom());
+    EXPECT_GT(miejsce(okno.CbZrodloKonfiguracji).top(), miejsce(okno.CbAvoidRasterPrinting).bottom());
+    // Tab order through the margins: left, top, right, bottom.
+    QStringList kolejnosc;
+    for (QWidget* w = okno.CbDriver->nextInFocusChain(); kolejnosc.size() < 5; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            kolejnosc << w->objectName();
+    EXPECT_EQ(kolejnosc,
+              (QStringList{QStringLiteral("EdMargL"), QStringLiteral("EdMargT"), QStringLiteral("EdMargR"),
+                           QStringLiteral("EdMargB"), QStringLiteral("CbDriverPrefersText")}));
+    // Each folder button starts its dialog from its own edit's folder.
+    QStringList starty;
+    TFmQORUstawieniaWydrukow::UstawWyborKatalogu([&](const QString& start) {
+        starty << start;
+        return QString();
+    });
+    okno.SbPDFWewn->click();
+    okno.SbPDFFolder->click();
+    EXPECT_EQ(starty, (QStringList{QStringLiteral("/srv/pdf"), okno.EdPDFFolder->text()}));
+    TFmQORUstawieniaWydrukow::UstawWyborKatalogu({});
     EXPECT_TRUE(Przycisk(okno, "OK").DoClick());
     EXPECT_EQ(okno.PodajWynikModalny(), 1);
     okno.Zapisz();

@@ -1,6 +1,7 @@
 #include "exchange/QORKonfigXls.h"
 #include "exchange/Skoroszyt.h"
 #include "exchange/WartoscKomorki.h"
+#include "framework/Kodowanie.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/QORDaneKolumnyTabeli.h"
@@ -14,10 +15,13 @@
 #include "printing/ui/UslugiWydrukow.h"
 #include "tests/printing/DrukarkaTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -42,10 +46,10 @@ struct TTabela {
             for (const TKolumna& k : Kolumny) {
                 dane.Dodaj(k.Nazwa, k.Nazwa, k.Typ, k.Typ >= 3 ? 1 : 0, nullptr);
                 TQORKolumnaTabeli* kolumna = kolumny.PodajKolumne(kolumny.DodajKolumne(k.Nazwa));
-                kolumna->Dodaj(k.Nazwa, k.Nazwa, k.Typ, 0, nullptr);
+                kolumna->Dodaj(k.Nazwa, k.Nazwa, k.Typ, k.Typ >= 3 ? 1 : 0, nullptr);
                 kolumna->Szerokosc = k.Szerokosc;
                 if (k.Suma)
-                    kolumna->UstawPodsumowanie(k.Nazwa, k.Nazwa, k.Typ, 1, nullptr);
+                    kolumna->UstawPodsumowanie(k.Nazwa, k.Nazwa, k.Typ, 2, nullptr);
             }
         };
         z.UstawWiersz = [this](int w) {
@@ -56,8 +60,8 @@ struct TTabela {
             int k = 0;
             while (Kolumny[k].Nazwa != d.NazwaPola)
                 ++k;
-            // A sum (the entries aligned right) is the column's total.
-            const bool suma = d.Wyrownanie == 1;
+            // A sum (the entries centred) is the column's total.
+            const bool suma = d.Wyrownanie == 2;
             if (suma || Biezacy < 0) {
                 double s = 0;
                 for (const QStringList& w : Wiersze)
@@ -134,6 +138,44 @@ TEST_F(WydrukTabeliTest, EmptyTablePrintsHeadersOneEmptyLineAndSums)
               QStringLiteral("WSZYSTKICH STRON 1"));
 }
 
+TEST_F(WydrukTabeliTest, CaptionsCentredValuesAlignedAndLongTextsGrowTheirLine)
+{
+    Tabela.Kolumny = {{QStringLiteral("Nazwa"), 0, 20}, {QStringLiteral("Wartość"), 4, 30, true}};
+    Tabela.Wiersze = {
+        {QStringLiteral("krótka"), QStringLiteral("1")},
+        {QStringLiteral("bardzo długa nazwa towaru, która nie mieści się w jednej linii kolumny"),
+         QStringLiteral("2")},
+        {QStringLiteral("krótka"), QStringLiteral("3")}};
+    for (const bool tekst : {false, true}) {
+        TDmQORWydrukTabeli modul(nullptr, Wykazy.get(), QStringLiteral("Spis"), {}, {}, 4, 3,
+                                 Tabela.Zaczepy());
+        modul.PrzygotujKolumny();
+        modul.UstalKolumnyWydruku();
+        modul.BudujPasmoTabeli();
+        modul.WczytajSzablon();
+        TMPrintDocument dokument(tekst ? 130 : 2100, tekst ? 60 : 2970, tekst);
+        modul.BudujDokument(dokument, nullptr);
+        const auto rekordy = dokument.Page(0).Records();
+        ASSERT_EQ(rekordy.size(), 3u);
+        // The framework's alignments: 0 left, 1 centre, 2 right.
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC0_N"))->Style.Alignment, 1) << tekst;
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC0_D0"))->Style.Alignment, 0) << tekst;
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC1_D0"))->Style.Alignment, 2) << tekst;
+        EXPECT_EQ(rekordy[2]->Field(QStringLiteral("IC1_S"))->Style.Alignment, 1) << tekst;
+        // Captions and sums are bold in text output only.
+        EXPECT_EQ(rekordy[0]->Field(QStringLiteral("IC0_N"))->Style.Bold, tekst);
+        EXPECT_EQ(rekordy[2]->Field(QStringLiteral("IC1_S"))->Style.Bold, tekst);
+        EXPECT_FALSE(rekordy[0]->Field(QStringLiteral("IC0_D0"))->Style.Bold);
+        const TMPlacedField& dluga = *rekordy[1]->Field(QStringLiteral("IC0_D0"));
+        EXPECT_GT(dluga.Lines.size(), 1) << tekst;
+        EXPECT_EQ(dluga.Lines.join(QLatin1Char(' ')), Tabela.Wiersze[1][0]) << tekst;
+        EXPECT_EQ(rekordy[1]->Rect.height(), dluga.Rect.height()) << tekst;
+        EXPECT_GT(rekordy[1]->Rect.height(), tekst ? 1 : 42) << tekst;
+        // The next line starts again from the row's own height.
+        EXPECT_EQ(rekordy[2]->Rect.height(), tekst ? 2 : 42 + 3 + 42) << tekst;
+    }
+}
+
 TEST_F(WydrukTabeliTest, PdfOfAListHasEveryRowGreyEverySecondLineAndPageNumbers)
 {
     QTemporaryDir katalog;
@@ -196,6 +238,38 @@ TEST_F(WydrukTabeliTest, TextFileHasTitleHeaderRowsAndSums)
     EXPECT_EQ(linie[0], QStringLiteral("Wykaz / maj"));
     EXPECT_EQ(linie[2], QStringLiteral("a b c\t1 234,50"));
 
+    // Extra columns follow the regular ones; one without an entry keeps its empty cell.
+    TZaczepyTabeli zDodatkowymi = Tabela.Zaczepy();
+    zDodatkowymi.DodajKolumnyDodatkowe = [](TQORListaDanychKolumnyTabeli&, TQORListaKolumnTabeli& kolumny) {
+        kolumny.DodajKolumne(QStringLiteral("Pusta"));
+        kolumny.PodajKolumne(kolumny.DodajKolumne(QStringLiteral("Nr")))
+            ->Dodaj(QStringLiteral("Nr"), QStringLiteral("Nr"), 1, 0, nullptr);
+    };
+    zDodatkowymi.PodajWartoscDodatkowa = [](TQORDaneKolumnyTabeli&, int kolumna, int wiersz, QString&, int& c,
+                                            double&, TDateTime&) { c = 100 * kolumna + wiersz; };
+    DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 2, 1, zDodatkowymi);
+    const QStringList zDodatkowych = czytaj();
+    ASSERT_EQ(zDodatkowych.size(), 5);
+    EXPECT_EQ(zDodatkowych[1], QStringLiteral("Nazwa\tKwota\tPusta\tNr"));
+    EXPECT_EQ(zDodatkowych[2], QStringLiteral("a b c\t1 234,50\t\t100"));
+    EXPECT_EQ(zDodatkowych[3], QStringLiteral("\t1 234,50"));
+
+    // The progress shows the rows done once per 1000 rows.
+    {
+        TTabela duza;
+        duza.Kolumny = {{QStringLiteral("Nr"), 1, 100}};
+        for (int i = 0; i < 2500; ++i)
+            duza.Wiersze.push_back({QString::number(i)});
+        auto postep = std::make_shared<TPostepTestowy>();
+        UstawPostepTestowy(postep);
+        DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 2, 2500, duza.Zaczepy());
+        EXPECT_EQ(postep->Teksty1, QStringList{QStringLiteral("Trwa eksport do pliku txt")});
+        EXPECT_EQ(postep->Teksty2, (QStringList{QStringLiteral("0 / 2500"), QStringLiteral("1000 / 2500"),
+                                                QStringLiteral("2000 / 2500")}));
+        EXPECT_EQ(czytaj().size(), 2500 + 4);
+        UstawWykonawcePostepu({});
+    }
+
     // A stop deletes the file.
     auto postep = std::make_shared<TPostepTestowy>();
     postep->Zatrzymaj = true;
@@ -211,6 +285,29 @@ TEST_F(WydrukTabeliTest, TextFileHasTitleHeaderRowsAndSums)
     Tabela.Kolumny.clear();
     EXPECT_THROW(DrukujLubEksportujTabele(Wykazy.get(), {}, {}, {}, 2, 1, Tabela.Zaczepy()), EQORPrzerwanie);
     EXPECT_THROW(DrukujLubEksportujTabele(Wykazy.get(), {}, {}, {}, 2, 1, TZaczepyTabeli{}), EQORPrzerwanie);
+}
+
+TEST_F(WydrukTabeliTest, TheTextFileIsNamedInTheSaveDialog)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("spis.txt"));
+    Tabela.Kolumny = {{QStringLiteral("Nazwa"), 0, 100}};
+    QStringList filtry;
+    QString tytul;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                filtry = dialog->nameFilters();
+                tytul = dialog->windowTitle();
+                dialog->selectFile(plik);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+    });
+    DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Spis"), {}, {}, 2, 0, Tabela.Zaczepy());
+    EXPECT_EQ(tytul, QStringLiteral("Podaj nazwę pliku"));
+    EXPECT_EQ(filtry,
+              (QStringList{QStringLiteral("Pliki tekstowe (*.TXT)"), QStringLiteral("Wszystkie pliki (*)")}));
+    EXPECT_TRUE(QFile::exists(plik));
 }
 
 TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
@@ -256,6 +353,23 @@ TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
     EXPECT_DOUBLE_EQ(liczba, 50);
     EXPECT_EQ(skoroszyt.Wartosc(1, 13, 2).Rodzaj, TWartoscKomorki::Pusta);
 
+    // Captions and texts are written as the spreadsheet import reads the chosen code page.
+    {
+        TQORKonfigXls konfiguracja(Wykazy.get());
+        konfiguracja.WczytajUstawienia();
+        konfiguracja.StronaKodowa = 2;
+        konfiguracja.ZapiszUstawienia();
+    }
+    Tabela.Wiersze[0][0] = QStringLiteral("żółw");
+    TSkoroszyt wStronie;
+    wStronie.Otworz(
+        DrukujLubEksportujTabele(Wykazy.get(), {}, {}, QStringLiteral("strona"), 5, 10, Tabela.Zaczepy()));
+    EXPECT_EQ(wStronie.Wartosc(1, 2, 3).Napis, Kodowanie::TekstWStronieKodowej(QStringLiteral("Ilość"), 2));
+    EXPECT_NE(wStronie.Wartosc(1, 2, 3).Napis, QStringLiteral("Ilość"));
+    EXPECT_EQ(wStronie.Wartosc(1, 3, 2).Napis, Kodowanie::TekstWStronieKodowej(QStringLiteral("żółw"), 2));
+    ASSERT_TRUE(wStronie.Wartosc(1, 12, 3).AsNumber(liczba));
+    EXPECT_DOUBLE_EQ(liczba, 9.5);
+
     // Mode 1 opens the workbook in the desktop's program.
     const QString drugi = DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Stan"), {},
                                                    QStringLiteral("b"), 1, 10, Tabela.Zaczepy());
@@ -300,6 +414,27 @@ TEST_F(WydrukTabeliTest, OfficeFileKeepsTextsFromRunningAsFormulasAndStartsThePr
     EXPECT_TRUE(komunikaty.isEmpty());
     UsunStarePlikiWykazu();
     EXPECT_FALSE(QFile::exists(argumenty[0]));
+
+    // No temporary folder to be had: the error names it, and no program starts.
+    program.clear();
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    // A file where the temporary folder should be: no folder can be made inside it.
+    QTemporaryDir obok;
+    QFile zamiastKatalogu(obok.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(zamiastKatalogu.open(QIODevice::WriteOnly));
+    zamiastKatalogu.close();
+    qputenv("TMPDIR", QFile::encodeName(zamiastKatalogu.fileName()));
+    try {
+        DrukujLubEksportujTabele(Wykazy.get(), QStringLiteral("Wykaz"), {}, {}, 3, 2, Tabela.Zaczepy());
+        ADD_FAILURE() << "no error";
+    } catch (const EMException& e) {
+        EXPECT_EQ(e.MacMessage(), QStringLiteral("Nie można ustalić katalogu dla pliku tymczasowego"));
+    }
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    EXPECT_TRUE(program.isEmpty());
     UstawWyborProgramuBiurowego({});
     UstawUruchomienieProgramu({});
     TxTools::UstawObslugeMsgBox(poprzednia);
