@@ -129,7 +129,6 @@ TFmQORFormularzKontaLoj::TFmQORFormularzKontaLoj(QWidget* owner, TDmQORKontoLoj*
     SbKasujKontoMatka->setFocusPolicy(Qt::NoFocus);
     SbKasujKontoMatka->setMinimumWidth(46);
     PowiazPrzycisk(SbKontoMatka, &TFmQORFormularzKontaLoj::SbKontoMatkaClick);
-    EdKontoMatka->installEventFilter(this);
     PowiazPrzycisk(SbKasujKontoMatka, &TFmQORFormularzKontaLoj::SbKasujKontoMatkaClick);
     LblStan = etykieta("LblStan", okno::T("LblStanCaption", u"Stan punktowy:"_s));
     MEdStan = new TMEditor(obszar, u"MEdStan"_s);
@@ -515,7 +514,8 @@ bool TFmQORFormularzKontaLoj::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
 
 bool TFmQORFormularzKontaLoj::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    // Del in the parent's field clears the link as its button does; the key itself goes on.
+    // Del in the parent's field clears the link as its button does; the key itself goes on. The base
+    // filters the whole application, so the field needs no filter of its own (it would ask twice).
     if (obiekt == EdKontoMatka && zdarzenie->type() == QEvent::KeyPress) {
         auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
         if (klawisz->key() == Qt::Key_Delete && klawisz->modifiers() == Qt::NoModifier &&

@@ -49,7 +49,7 @@ protected:
         ZarejestrujOknaKlientow();
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int) {
             Komunikaty << tytul + u": "_s + tekst;
-            return int(TxTools::idYes);
+            return Odpowiedz;
         });
     }
     void TearDown() override
@@ -89,6 +89,7 @@ protected:
             });
     }
     QStringList Komunikaty;
+    int Odpowiedz = int(TxTools::idYes);
 
 private:
     std::unique_ptr<TQORBazaDanych> FBazaZPrawami;
@@ -265,6 +266,12 @@ TEST_P(OknaKontLojTest, TheParentChoiceTakesTheOnlyAccountAndRefusesALoop)
     okno.SbKontoMatkaClick();
     EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u" | "_s).toStdString();
     EXPECT_EQ(konto->PodajKontoMatke(), jego);
+    Komunikaty.clear();
+    Odpowiedz = int(TxTools::idNo);
+    QTest::keyClick(okno.EdKontoMatka, Qt::Key_Delete);
+    EXPECT_EQ(Komunikaty.size(), 1) << "one key asks once";
+    EXPECT_EQ(konto->PodajKontoMatke(), jego) << "a No keeps the link";
+    Odpowiedz = int(TxTools::idYes);
     Komunikaty.clear();
     QTest::keyClick(okno.EdKontoMatka, Qt::Key_Delete);
     EXPECT_EQ(Komunikaty, QStringList{u"Powiązanie z kontem/kartą matką: Czy na pewno usunąć powiązanie?"_s});
