@@ -151,11 +151,13 @@ TEST_P(WydrukEtykietTest, AServerThatNeverAnswersIsTriedSevenTimesAfterItsStart)
     EXPECT_FALSE(d.Zajety);
     EXPECT_EQ(d.DSKolejka.size(), 1u);
 
-    // A program that does not start is reported at once, with its path.
+    // A program that does not start is not reported by itself: the tries run all the same.
     Serwer->Przewod.clear();
+    Pauzy.clear();
     Uruchamia = false;
     EXPECT_THROW(d.Drukuj(true), EQORWDError);
-    EXPECT_EQ(Serwer->Ile(u"connect"_s), 1);
+    EXPECT_EQ(Serwer->Ile(u"connect"_s), 1 + 7);
+    EXPECT_EQ(Pauzy, QList<int>(6, 500));
 
     // Without a start allowed the printer just stays unconnected.
     EXPECT_NO_THROW(d.Polacz(false));
