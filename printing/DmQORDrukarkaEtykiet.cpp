@@ -266,13 +266,14 @@ void TDmQORDrukarkaEtykiet::Polacz(bool uruchom)
         FDDEClient->SetServiceName(Sterownik.trimmed());
         try {
             FDDEClient->SetConnected(true);
-        } catch (const std::exception& blad) {
+        } catch (const std::exception&) {
             // Not reached without a start allowed is no error: the printer stays unconnected.
             if (uruchom) {
                 const QString sciezka = PodajSciezkeSerwera();
-                // A program that cannot be started will not answer either: said at once, with its path.
-                if (OczyscNazweSterownika(Sterownik).isEmpty() || !UruchomProgramSerwera(sciezka, {}))
-                    throw EQORWDError(2070, &blad, sciezka);
+                // A start that fails is not told by itself: the server may come up by other means meanwhile,
+                // and the tries below say so when it does not.
+                if (!OczyscNazweSterownika(Sterownik).isEmpty())
+                    UruchomProgramSerwera(sciezka, {});
                 for (int proba = 1;; ++proba) {
                     try {
                         FDDEClient->SetConnected(true);

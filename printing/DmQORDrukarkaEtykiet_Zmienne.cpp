@@ -11,6 +11,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/qordb/QORListaTowarowBufora.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -271,9 +272,10 @@ void TDmQORDrukarkaEtykiet::UstawZmienneEtykiety(int ile)
             producent = KontrahentProducenta()->PodajNazwa();
         }
         wyslij(u"producent_nazwa"_s, producent);
+        // The same novelty as the goods list marks.
         const TDateTime od = g.PodajNowoscOd();
-        const bool nowosc = od.Value() >= 1 && g.PodajNowoscPrzez() > 0 &&
-                            std::floor(teraz.Value()) <= std::floor(od.Value()) + g.PodajNowoscPrzez();
+        const bool nowosc = TQORListaTowarowBufora::CzyNowosc(
+            od.Value() >= 1 ? od.ToQDateTime() : QDateTime(), g.PodajNowoscPrzez(), teraz.ToQDateTime());
         wyslij(u"nowosc"_s, nowosc ? tl("TDmQORDrWewnDrukWewnUsta_00008", u"Nowość"_s) : QString());
     }
     const TDanePartii partia = PodajDanePartii();

@@ -10,7 +10,7 @@ namespace
 {
 bool Rola(const QString& nazwa, const char* rola)
 {
-    return nazwa.mid(1).compare(QLatin1String(rola), Qt::CaseInsensitive) == 0 &&
+    return nazwa.mid(1) == QLatin1String(rola) &&
            (nazwa.startsWith(QLatin1Char('G')) || nazwa.startsWith(QLatin1Char('T')));
 }
 

@@ -26,16 +26,26 @@ TCzekanie& Czekanie()
     return f;
 }
 
+// A server that does not answer a request has nothing to report: no error, no warning, not busy.
+QString Zapytaj(TMDDEClient& klient, const QString& element)
+{
+    try {
+        return klient.Request(element);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 } // namespace SerwerEtykiet_detail
 
 QString PodajZajetoscSerwera(TMDDEClient& klient)
 {
-    return klient.Request(u"zajety"_s);
+    return SerwerEtykiet_detail::Zapytaj(klient, u"zajety"_s);
 }
 
 QString PodajBladSerwera(TMDDEClient& klient)
 {
-    return klient.Request(u"blad"_s);
+    return SerwerEtykiet_detail::Zapytaj(klient, u"blad"_s);
 }
 
 void WyczyscBladSerwera(TMDDEClient& klient)
@@ -45,7 +55,7 @@ void WyczyscBladSerwera(TMDDEClient& klient)
 
 QString PodajOstrzezenieSerwera(TMDDEClient& klient)
 {
-    return klient.Request(u"ostrzezenie"_s);
+    return SerwerEtykiet_detail::Zapytaj(klient, u"ostrzezenie"_s);
 }
 
 void WyczyscOstrzezenieSerwera(TMDDEClient& klient)
@@ -55,7 +65,7 @@ void WyczyscOstrzezenieSerwera(TMDDEClient& klient)
 
 QString PodajLiczbeEtykietWBuforze(TMDDEClient& klient)
 {
-    return klient.Request(u"ile_w_buf"_s);
+    return SerwerEtykiet_detail::Zapytaj(klient, u"ile_w_buf"_s);
 }
 
 void UstawZmiennaSerwera(TMDDEClient& klient, const QString& nazwa, const QString& wartosc)

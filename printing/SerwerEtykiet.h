@@ -7,7 +7,7 @@
 class TMDDEClient;
 
 // The conversation with a label print server: what the server's items and commands mean. A request that
-// fails raises: the caller would otherwise read a free server or no error where it knows nothing.
+// fails answers empty; a poke or command that fails raises.
 QString PodajZajetoscSerwera(TMDDEClient& klient);
 QString PodajBladSerwera(TMDDEClient& klient);
 void WyczyscBladSerwera(TMDDEClient& klient);

@@ -527,13 +527,12 @@ bool Zawiera(const TMacSetOfIntegers* zbior, int wartosc)
     return zbior == nullptr || zbior->Contains(wartosc);
 }
 
-// The novelty lasts NowoscPrzez days from NowoscOd.
-bool CzyNowosc(const QDateTime& od, int przez, const QDateTime& teraz)
+} // namespace QORListaTowarowBufora_detail
+
+bool TQORListaTowarowBufora::CzyNowosc(const QDateTime& od, int przez, const QDateTime& teraz)
 {
     return od.isValid() && przez > 0 && od <= teraz && teraz < od.addDays(przez);
 }
-
-} // namespace QORListaTowarowBufora_detail
 
 TQORListaTowarowBufora::TQORListaTowarowBufora(TQORBazaDanych* baza)
     : FDane(std::make_unique<TDane>()), FBaza(baza)
@@ -712,7 +711,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         if (w.FiltrAplikacjiMagazynowej >= 0 &&
             (d.Teksty[lb::kTurnelo][i] == u"1") != (w.FiltrAplikacjiMagazynowej == 1))
             continue;
-        if (w.TylkoNowosci && !lb::CzyNowosc(d.Data(lb::kNowoscOd, i), d.Calkowita(lb::kNowoscPrzez, i, 0), teraz))
+        if (w.TylkoNowosci && !CzyNowosc(d.Data(lb::kNowoscOd, i), d.Calkowita(lb::kNowoscPrzez, i, 0), teraz))
             continue;
         if (w.TylkoWysylaneDoSklepu && d.Calkowita(lb::kWysylac, i, 0) == 0)
             continue;
@@ -801,7 +800,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             return it == wartosci.constEnd() ? QVariant() : QVariant(qlonglong(it.value()));
         }
         case lb::zCzyNowosc:
-            return qlonglong(lb::CzyNowosc(d.Data(lb::kNowoscOd, i), d.Calkowita(lb::kNowoscPrzez, i, 0), teraz));
+            return qlonglong(CzyNowosc(d.Data(lb::kNowoscOd, i), d.Calkowita(lb::kNowoscPrzez, i, 0), teraz));
         case lb::zAktywnyWSI: {
             const QString& t = d.Teksty[lb::kNotatkaWSI][i];
             return t.isNull() ? QVariant() : QVariant(qlonglong(t == u"1"));

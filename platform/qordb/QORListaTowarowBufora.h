@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+class QDateTime;
 class TMSqlKursor;
 class TMacSetOfIntegers;
 class TQORBazaDanych;
@@ -30,6 +31,10 @@ public:
     void UstawMagazynyStanow(const TMacSetOfIntegers* magazyny);
     // The warehouses summed now; false (and none) when every warehouse is.
     bool PodajMagazynyStanow(TMacSetOfIntegers& magazyny) const;
+
+    // Whether a goods item is a novelty at the given moment: for NowoscPrzez days from NowoscOd (an invalid
+    // start is none).
+    static bool CzyNowosc(const QDateTime& od, int przez, const QDateTime& teraz);
 
     // The fields the goods list offers its context filter, one per index from 0; false past the last.
     static bool PoleFiltrowania(int indeks, QString& nazwa, QString& opis, int& typ, bool& wybrane);

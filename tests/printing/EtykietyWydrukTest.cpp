@@ -120,10 +120,14 @@ TEST_P(WydrukEtykietTest, ABusyServerEndsTheTickWithItsTextAndAnErrorAsksWhether
     EXPECT_EQ(Serwer->Ile(u"execute maluj"_s), 0);
     EXPECT_EQ(d.DSKolejka.size(), 1u);
 
-    // A busy request that fails is no free server: the error stops the run.
-    Serwer->OdrzucaneRequest.insert(u"zajety"_s);
-    EXPECT_THROW(d.KrokWydruku(Postep, koniec), EMException);
-    EXPECT_EQ(Serwer->Ile(u"execute maluj"_s), 0);
+    // Requests the server does not answer count as empty: free, no error, no warning; the label goes out.
+    for (const QString& element : {u"zajety"_s, u"blad"_s, u"ostrzezenie"_s})
+        Serwer->OdrzucaneRequest.insert(element);
+    Komunikaty.clear();
+    EXPECT_NO_THROW(d.KrokWydruku(Postep, koniec));
+    EXPECT_EQ(Serwer->Ile(u"execute maluj"_s), 1);
+    EXPECT_TRUE(Komunikaty.isEmpty());
+    EXPECT_TRUE(d.DSKolejka.empty());
 }
 
 TEST_P(WydrukEtykietTest, AServerThatNeverAnswersIsTriedSevenTimesAfterItsStart)
@@ -147,11 +151,13 @@ TEST_P(WydrukEtykietTest, AServerThatNeverAnswersIsTriedSevenTimesAfterItsStart)
     EXPECT_FALSE(d.Zajety);
     EXPECT_EQ(d.DSKolejka.size(), 1u);
 
-    // A program that does not start is reported at once, with its path.
+    // A program that does not start is not reported by itself: the tries run all the same.
     Serwer->Przewod.clear();
+    Pauzy.clear();
     Uruchamia = false;
     EXPECT_THROW(d.Drukuj(true), EQORWDError);
-    EXPECT_EQ(Serwer->Ile(u"connect"_s), 1);
+    EXPECT_EQ(Serwer->Ile(u"connect"_s), 1 + 7);
+    EXPECT_EQ(Pauzy, QList<int>(6, 500));
 
     // Without a start allowed the printer just stays unconnected.
     EXPECT_NO_THROW(d.Polacz(false));

@@ -199,6 +199,33 @@ TEST_P(ZmienneEtykietTest, PiecesPerWholeOfZeroLeaveThePerWholePricesEmpty)
     EXPECT_EQ(Serwer->Wartosc(u"cena_jedn_det_netto"_s), u"1,62"_s);
 }
 
+// The label marks a novelty as the goods list does: from its start, for its number of days.
+TEST_P(ZmienneEtykietTest, ANoveltyIsMarkedFromItsStartForItsDays)
+{
+    const double dzis = TDateTime::Now().Value();
+    const struct {
+        double OdDni;
+        int Przez;
+        const char* Nowosc;
+    } przypadki[] = {
+        {-1, 5, "Nowość"},
+        {1, 5, ""},
+        {-10, 10, ""},
+        {-1, 0, ""},
+    };
+    int kod = 20001;
+    for (const auto& p : przypadki) {
+        const int id = Towar(QString::number(kod++), u"Nowalijki"_s, "2.00", [&](TDmQORTowar& t) {
+            t.UstawNowoscOd(TDateTime(dzis + p.OdDni));
+            t.UstawNowoscPrzez(p.Przez);
+        });
+        TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+        d.DodajDoKolejki(false, nullptr, Zadanie(id, 1));
+        Wyslij(d);
+        EXPECT_EQ(Serwer->Wartosc(u"nowosc"_s), QString::fromUtf8(p.Nowosc)) << p.OdDni << " " << p.Przez;
+    }
+}
+
 TEST_P(ZmienneEtykietTest, AnExciseSetWithOneItemSendsTheCNCodeForTheOtherTwo)
 {
     Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) "

@@ -533,6 +533,38 @@ TEST_F(GridPrintTest, DocumentBandsPrintInTemplateOrderForTheirOutputWithCorrect
         EXPECT_NE(r->BandName, QStringLiteral("GKorKontrahent"));
 }
 
+TEST_F(GridPrintTest, TheSecondLinesBandPrintsOnlyBeforeTheLinesAndRolesAreSpelledExactly)
+{
+    auto t = Tabela(1, {500});
+    Tabele.push_back(t.get());
+    std::vector<std::unique_ptr<TMPrintBand>> pasma;
+    for (const char* n : {"GLinie2", "Glinie", "GLinie", "GRozbicie"})
+        pasma.push_back(std::make_unique<TMPrintBand>(Pasmo(QLatin1String(n))));
+    TDmQORGridPrint druk(nullptr, Wykazy.get());
+    druk.TrybProsty = false;
+    druk.TrybDokumentu = true;
+    druk.NazwaWydruku = QStringLiteral("Faktura");
+    druk.LiczbaRozbic = 0;
+    const auto zbuduj = [&] {
+        druk.Pasma.clear();
+        for (auto& b : pasma)
+            druk.Pasma.push_back(b.get());
+        TMPrintDocument d(1950, 2800, false);
+        druk.BudujDokument(d);
+        QStringList sa;
+        for (const TMPlacedRecord* r : d.Page(0).Records())
+            sa << r->BandName;
+        return sa;
+    };
+    Przygotuj(druk);
+    // Before the lines the second lines band is a plain band; a band whose role differs in case is one too;
+    // a split band with no splits prints once.
+    EXPECT_EQ(zbuduj(), (QStringList{"GLinie2", "Glinie", "LiniaRap", "GRozbicie"}));
+    // After the lines it is passed over.
+    std::swap(pasma[0], pasma[2]);
+    EXPECT_EQ(zbuduj(), (QStringList{"LiniaRap", "Glinie", "GRozbicie"}));
+}
+
 TEST_F(GridPrintTest, APdfOfASimplePrintOutIsWrittenAndTold)
 {
     QTemporaryDir katalog;
