@@ -95,6 +95,9 @@ TEST(KopiowanieWpisuHZC, TytulyWgTrybuIRodzaju)
           {false, 0, u"Kopiowanie danych wpisu HZC do schowka"_s, u"początek i koniec promocji"_s},
           {true, 0, u"Nadpisywanie danych wpisu HZC danymi ze schowka"_s,
            u"początek i koniec promocji lub czas zmiany cen"_s},
+          {true, 1, u"Nadpisywanie danych wpisu HZC danymi ze schowka"_s,
+           u"początek i koniec promocji lub czas zmiany cen"_s},
+          {false, 2, u"Kopiowanie danych wpisu HZC do schowka"_s, u"okres ważności wpisu cyklicznego"_s},
           {true, 2, u"Nadpisywanie danych wpisu HZC danymi ze schowka"_s,
            u"okres ważności wpisu cyklicznego"_s}}) {
         CzesciWpisuHZC wybrane = wszystkie;
@@ -129,6 +132,18 @@ TEST(KopiowanieWpisuHZC, NiedostepnaCzescZachowujeStan)
     EXPECT_FALSE(WybierzDaneWpisuHZC(wybrane, dostepne, true, 1));
     // The set follows the clicks, so a cancelled caller ignores it.
     EXPECT_EQ(wybrane, CzesciWpisuHZC(0b010101));
+
+    // Nothing chosen is no error: OK takes the empty set.
+    PodczasOkna<TFmQORHarmWpisKopiowanie>([](TFmQORHarmWpisKopiowanie& okno) {
+        for (QCheckBox* c : okno.Czesci)
+            if (c->isChecked())
+                c->click();
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    const CzesciWpisuHZC wszystkie = 0x3f;
+    wybrane = wszystkie;
+    EXPECT_TRUE(WybierzDaneWpisuHZC(wybrane, wszystkie, false, 1));
+    EXPECT_EQ(wybrane, CzesciWpisuHZC(0));
 }
 
 } // namespace DialogiWpisuHZCTest_detail

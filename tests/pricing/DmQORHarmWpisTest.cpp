@@ -188,6 +188,14 @@ TEST_P(HarmWpis, SklepyWWierszachPo250Znakow)
     Baza().ExecSQL(u"delete from Sklep where SklepId = 1000"_s);
     odczyt->Wczytaj(id);
     EXPECT_EQ(odczyt->PodajIloscSklepow(), 99);
+
+    // A head office whose shops keep their own databases writes the set whatever the entry's addressee.
+    FWykazy->CentralaNaModemach = true;
+    auto modemy = Wpis();
+    modemy->Wczytaj(id);
+    modemy->UstawDlaSklepow(false);
+    modemy->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1021 and Id = :Id"_s, {{u"Id"_s, id}}), 2);
 }
 
 TEST_P(HarmWpis, ParowanieWpisowPrzezPolityke)
