@@ -86,6 +86,7 @@ TFmQORInwentaryzator::TFmQORInwentaryzator(QWidget* owner, TDmQORInwentaryzator*
     StatBar->AddButton(u"OK"_s, TekstInw("StatBarButtons1Text_00005", "OK"), QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, TekstInw("StatBarButtons1Text_00006", "Anuluj"),
                        QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorInw"_s, PrzyciskiPol());
     resize(319, 258 + 40);
 }
 
@@ -140,6 +141,11 @@ bool TFmQORInwentaryzator::KonfigurujInwentaryzator(TDmQORInwentaryzator& inwent
     okno->WczytajUstawienia(klucz);
     okno->DostosujWszystkieKontrolki();
     const bool ok = okno->ShowModal() == 1;
+    // A failed store leaves the placement as it was, with the error going on to the caller.
+    if (ok)
+        inwentaryzator.ZapiszUstawienia();
+    else
+        inwentaryzator.WczytajUstawienia(false);
     okno->ZapiszUstawienia(klucz);
     return ok;
 }

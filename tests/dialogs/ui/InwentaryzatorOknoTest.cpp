@@ -1,6 +1,7 @@
 #include "dialogs/ui/FmQORInwentaryzator.h"
 #include "exchange/DmQORInwentaryzator.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MCfgGrid.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
@@ -65,6 +66,34 @@ TEST_P(InwentaryzatorOkno, EscRestoresTheStoredSettingsAndOkStoresTheNewOnes)
     }
     EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ZbijacPozycje"_s).toInt(), 1);
     EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ImportZPliku"_s).toInt(), 0);
+}
+
+// The window's own run stores on OK and reads the stored settings back otherwise, before its placement is
+// written; a merging mode it does not know shows as "zawsze"; Enter stays in the parameter grid.
+TEST_P(InwentaryzatorOkno, TheWindowStoresOnOkAndReadsBackOtherwise)
+{
+    auto inw = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, &Wykazy());
+    Ustawienia::Instalacji()->setValue(u"Inwentaryzator/ZbijacPozycje"_s, 0);
+    inw->WczytajUstawienia(false);
+    inw->ZbijacPozycje = 7;
+    PodczasOkna<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) {
+        EXPECT_EQ(o.CbZbijac->currentText(), u"zawsze"_s);
+        bool dalej = true;
+        o.ObsluzEnter(o.GrParametry, dalej, false);
+        EXPECT_FALSE(dalej);
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(TFmQORInwentaryzator::KonfigurujInwentaryzator(*inw));
+    EXPECT_EQ(inw->ZbijacPozycje, 0) << "the stored mode read back";
+    PodczasOkna<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) {
+        o.CbZbijac->setCurrentIndex(1);
+        o.ZmianaKontrolki(o.CbZbijac);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    EXPECT_TRUE(TFmQORInwentaryzator::KonfigurujInwentaryzator(*inw));
+    EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ZbijacPozycje"_s).toInt(), 1);
+    EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/TypUrzadzenia"_s).toString(), QString())
+        << "no type chosen stores an empty one";
 }
 
 } // namespace
