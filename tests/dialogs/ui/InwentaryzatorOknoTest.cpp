@@ -8,6 +8,7 @@
 #include "tests/goods/TowarTest.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace
 {
@@ -78,6 +79,15 @@ TEST_P(InwentaryzatorOkno, TheWindowStoresOnOkAndReadsBackOtherwise)
     inw->ZbijacPozycje = 7;
     PodczasOkna<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) {
         EXPECT_EQ(o.CbZbijac->currentText(), u"zawsze"_s);
+        const std::pair<const char*, QString> etykiety[] = {
+            {"LblTyp", u"Typ urządzenia:"_s},
+            {"LblImportZPliku", u"Awaryjny import z pliku \"Inwent.imp\":"_s},
+            {"LblZbijac", u"Zbijać pozycje z tym samym kodem:"_s}};
+        for (const auto& [nazwa, tekst] : etykiety) {
+            const auto* l = o.findChild<QLabel*>(QString::fromLatin1(nazwa));
+            ASSERT_NE(l, nullptr) << nazwa;
+            EXPECT_EQ(l->text(), tekst);
+        }
         bool dalej = true;
         o.ObsluzEnter(o.GrParametry, dalej, false);
         EXPECT_FALSE(dalej);
