@@ -748,9 +748,9 @@ TDateTime PodajOstatniDzienRozliczony(TDmQORWDWykazy& wykazy);
 QString KodujPoleRekordu(const QString& tekst);
 QString DekodujPoleRekordu(const QString& tekst);
 // The display names of the document kinds whose editors show totals in sale prices, joined by ", ".
-QString PodajOpisPodsumowaniaWCenachSprzedazy(TDmQORWDWykazy& wykazy);
+QString PodajOpisPodsumWCenachSp(TDmQORWDWykazy& wykazy);
 // The ten document kinds of parameter 621 by row 0..9: the code stored and the name shown; empty outside.
-QString PodajKodTypuDokPodsumowania(int wiersz);
-QString PodajOpisTypuDokPodsumowania(int wiersz);
+QString PodajKodTypuDok(int wiersz);
+QString PodajOpisTypuDok(int wiersz);
 // The rows parameter 621 chooses: "1" the first two, otherwise every row whose code the text holds.
 void WczytajTypyDokPodsumWCenachSp(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& wiersze);

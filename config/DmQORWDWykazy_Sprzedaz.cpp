@@ -57,18 +57,19 @@ void ZeroGdy(bool warunek, const TMCfgParam& p, int rodzaj, QString& t, int& i, 
 struct TRodzajPodsumowania {
     const char* Symbol;
     const char* Nazwa;
+    const char* IdTekstu;
 };
 const TRodzajPodsumowania RodzajePodsumowania[] = {
-    {"MP", "MP"},
-    {"MWZAK", "MW w cenach zakupu"},
-    {"PZ", "PZ"},
-    {"ZWRDOST", "Zwrot do dostawcy"},
-    {"ROZBDOST", "Rozbieżność z dostawy"},
-    {"ROZBWYD", "Rozbieżność z wydania - w cenach zakupu"},
-    {"ZWODB", "Zwrot od odbiorcy - w cenach zakupu"},
-    {"PW", "PW"},
-    {"RW", "RW"},
-    {"STR", "Strata"},
+    {"MP", "MP", "TFmQORKoGetOpisPreturn"},
+    {"MWZAK", "MW w cenach zakupu", "TFmQORKoGetOpisPreturn_00001"},
+    {"PZ", "PZ", "TFmQORKoGetOpisPreturn_00002"},
+    {"ZWRDOST", "Zwrot do dostawcy", "TFmQORKoGetOpisPreturn_00003"},
+    {"ROZBDOST", "Rozbieżność z dostawy", "TFmQORKoGetOpisPreturn_00004"},
+    {"ROZBWYD", "Rozbieżność z wydania - w cenach zakupu", "TFmQORKoGetOpisPreturn_00010"},
+    {"ZWODB", "Zwrot od odbiorcy - w cenach zakupu", "TFmQORKoGetOpisPreturn_00011"},
+    {"PW", "PW", "TFmQORKoGetOpisPreturn_00012"},
+    {"RW", "RW", "TFmQORKoGetOpisPreturn_00013"},
+    {"STR", "Strata", "TFmQORKoGetOpisPreturn_00014"},
 };
 
 // Bytes of code page 1250 that a record field keeps as they are.
@@ -433,18 +434,18 @@ void TDmQORWDWykazy::CfgInneParamsWyroznNaDokZamTowarowZDodatnimStanMinDecode(co
 
 // --- Totals in sale prices ---
 
-QString PodajKodTypuDokPodsumowania(int wiersz)
+QString PodajKodTypuDok(int wiersz)
 {
     return wiersz >= 0 && wiersz < int(std::size(RodzajePodsumowania))
                ? QString::fromLatin1(RodzajePodsumowania[wiersz].Symbol)
                : QString();
 }
 
-QString PodajOpisTypuDokPodsumowania(int wiersz)
+QString PodajOpisTypuDok(int wiersz)
 {
     if (wiersz < 0 || wiersz >= int(std::size(RodzajePodsumowania)))
         return {};
-    return TMLgTools::GetString(QStringLiteral("QorWyDok_FQorKPS"), QStringLiteral("TypPodsumowania%1").arg(wiersz),
+    return TMLgTools::GetString(QStringLiteral("QorWyDok_FQorKPS"), QString::fromLatin1(RodzajePodsumowania[wiersz].IdTekstu),
                                 QString::fromUtf8(RodzajePodsumowania[wiersz].Nazwa));
 }
 
@@ -458,19 +459,19 @@ void WczytajTypyDokPodsumWCenachSp(TDmQORWDWykazy& wykazy, TMacSetOfIntegers& wi
             wiersze.Add(rodzaj);
 }
 
-QString PodajOpisPodsumowaniaWCenachSprzedazy(TDmQORWDWykazy& wykazy)
+QString PodajOpisPodsumWCenachSp(TDmQORWDWykazy& wykazy)
 {
     TMacSetOfIntegers wiersze;
     WczytajTypyDokPodsumWCenachSp(wykazy, wiersze);
     QStringList nazwy;
     for (int rodzaj : wiersze.Values())
-        nazwy << PodajOpisTypuDokPodsumowania(rodzaj);
+        nazwy << PodajOpisTypuDok(rodzaj);
     return nazwy.join(QStringLiteral(", "));
 }
 
 void TDmQORWDWykazy::CfgInneParamsPodsumowanieSprzedazyNaMPMWZakGetText(TMCfgParam&, QString& tekst, bool)
 {
-    tekst = PodajOpisPodsumowaniaWCenachSprzedazy(*this);
+    tekst = PodajOpisPodsumWCenachSp(*this);
 }
 
 void TDmQORWDWykazy::CfgInneParamsPodsumowanieSprzedazyNaMPMWZakBtnClick(TMCfgParam&, bool& zaakceptowano)

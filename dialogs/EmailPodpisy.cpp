@@ -84,13 +84,16 @@ void TEmailPodpisy::Zaladuj(bool globalne)
         if (const qsizetype p = nazwa.indexOf(tytul); p >= 0) {
             nazwa.remove(p, tytul.size());
             nazwa.remove(nazwa.indexOf(u'_'), 1);
-            ZnajdzLubDodaj(Liczba(nazwa))->Tytul = wartosc;
+            // Id -1 names no signature: such a row is passed over rather than written through nothing.
+            if (TEmailPodpis* p = ZnajdzLubDodaj(Liczba(nazwa)))
+                p->Tytul = wartosc;
         } else if (const qsizetype t = nazwa.indexOf(tresc); t >= 0) {
             nazwa.remove(t, tresc.size());
             const qsizetype podkreslenie = nazwa.indexOf(u'_');
             const int id = Liczba(nazwa.left(podkreslenie));
             const int kawalek = Liczba(nazwa.mid(podkreslenie + 1));
-            ZnajdzLubDodaj(id)->Kawalki[kawalek] = wartosc;
+            if (TEmailPodpis* p = ZnajdzLubDodaj(id))
+                p->Kawalki[kawalek] = wartosc;
         }
     }
     // Chunks join by their number, not by the order of their names ("_10" sorts before "_2").

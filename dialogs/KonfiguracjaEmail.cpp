@@ -35,6 +35,15 @@ QMap<QString, QString> Wiersze(const TQORBazaDanych& baza, const QString& grupa)
     return w;
 }
 
+bool KonfigPusta(const TQORBazaDanych& baza)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select 1 from Konfig limit 1"_s);
+    q.Open();
+    return q.GetEof();
+}
+
 int Liczba(const QMap<QString, QString>& w, const QString& nazwa, int brak)
 {
     bool ok = false;
@@ -96,7 +105,8 @@ TKontoEmail TKonfiguracjaEmail::WczytajKonfiguracje(TDmQORWDWykazy* wykazy, int 
     k.Nadawca = w.value(u"Nadawca"_s);
     k.AdresKopii = w.value(u"KopiaNaEmail"_s);
     k.WysylacKopie = Liczba(w, u"WysylacKopieNaEmail"_s, 0) != 0;
-    k.Uwierzytelnianie = Liczba(w, u"Uwierzytelnienia"_s, 0);
+    // No authentication only for a database without any configuration yet; a missing value reads as default.
+    k.Uwierzytelnianie = w.isEmpty() && KonfigPusta(baza) ? 1 : Liczba(w, u"Uwierzytelnienia"_s, 0);
     k.TrybTLS = Liczba(w, u"TLS"_s, 3);
     k.WersjaTLS = Liczba(w, u"TLSWersja"_s, 5);
     k.Port = Liczba(w, u"Port"_s, -1);

@@ -89,6 +89,9 @@ void Ustaw(TMPrintBand& pasmo, const char* styl, const TUstawieniaWydrukuDynamic
         s->SetFont(c.Nazwa, c.Rozmiar);
         s->SetBold(c.Pogrubienie);
         s->SetItalic(c.Kursywa);
+        s->SetUnderline(c.Podkreslenie);
+        s->SetStrikeOut(c.Przekreslenie);
+        s->SetColor(c.Kolor);
     }
     if (TMPrintRow* linia = pasmo.FindRow(u"VSLinia"_s))
         linia->SetHeight(c.WysokoscWiersza);

@@ -224,12 +224,8 @@ bool TDmQORInwentaryzator::Konfiguruj(bool tylkoZainstalowane)
     // Without the settings window the stored settings stand, as an OK without changes would leave them.
     if (!OknoKonfiguracjiInw())
         return true;
-    if (OknoKonfiguracjiInw()(*this)) {
-        ZapiszUstawienia();
-        return true;
-    }
-    WczytajUstawienia(false);
-    return false;
+    // The window stores the settings on OK and reads them back otherwise.
+    return OknoKonfiguracjiInw()(*this);
 }
 
 void TDmQORInwentaryzator::PobierzDaneZUrzadzenia(TPostep& postep)

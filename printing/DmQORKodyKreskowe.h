@@ -21,6 +21,8 @@ public:
     void WczytajUstawienia();
     // 0 and 1 stay, any other value is 2.
     void UstawRodzajSpec(int rodzaj);
+    // The server program's name as the label printers use it too: upper case, letters, digits and "_".
+    static QString OczyscNazweSterownika(const QString& nazwa);
     void ZakonczSerwerSys();
     void ZakonczSerwerSpec();
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -44,14 +45,16 @@ TFmQORInwentaryzator::TFmQORInwentaryzator(QWidget* owner, TDmQORInwentaryzator*
     CbTyp = lista("CbTyp", {});
     CbImportZPliku = lista("CbImportZPliku", TekstInw("CbImportItems", "nie\ntak").split(u'\n'));
     CbZbijac = lista("CbZbijac", TekstInw("CbZbijacItems", "nigdy\nważonym\nzawsze").split(u'\n'));
-    const std::pair<const char*, const char*> etykiety[] = {
-        {"LblTypCaption", "Typ urządzenia:"},
-        {"LblImporCaption", "Awaryjny import z pliku \"Inwent.imp\":"},
-        {"LblZbijaCaption", "Zbijać pozycje z tym samym kodem:"},
+    const std::tuple<const char*, const char*, const char*> etykiety[] = {
+        {"LblTyp", "LblTypCaption", "Typ urządzenia:"},
+        {"LblImportZPliku", "LblImporCaption", "Awaryjny import z pliku \"Inwent.imp\":"},
+        {"LblZbijac", "LblZbijaCaption", "Zbijać pozycje z tym samym kodem:"},
     };
     QComboBox* listy[] = {CbTyp, CbImportZPliku, CbZbijac};
     for (int i = 0; i < 3; ++i) {
-        auto* lbl = new QLabel(TekstInw(etykiety[i].first, etykiety[i].second), obszar);
+        const auto& [nazwa, id, tekst] = etykiety[i];
+        auto* lbl = new QLabel(TekstInw(id, tekst), obszar);
+        lbl->setObjectName(QString::fromLatin1(nazwa));
         lbl->setBuddy(listy[i]);
         uklad->addWidget(lbl, i * 2, 0);
         uklad->addWidget(listy[i], i * 2 + 1, 0);
@@ -86,6 +89,7 @@ TFmQORInwentaryzator::TFmQORInwentaryzator(QWidget* owner, TDmQORInwentaryzator*
     StatBar->AddButton(u"OK"_s, TekstInw("StatBarButtons1Text_00005", "OK"), QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, TekstInw("StatBarButtons1Text_00006", "Anuluj"),
                        QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorInw"_s, PrzyciskiPol());
     resize(319, 258 + 40);
 }
 
@@ -140,6 +144,11 @@ bool TFmQORInwentaryzator::KonfigurujInwentaryzator(TDmQORInwentaryzator& inwent
     okno->WczytajUstawienia(klucz);
     okno->DostosujWszystkieKontrolki();
     const bool ok = okno->ShowModal() == 1;
+    // A failed store leaves the placement as it was, with the error going on to the caller.
+    if (ok)
+        inwentaryzator.ZapiszUstawienia();
+    else
+        inwentaryzator.WczytajUstawienia(false);
     okno->ZapiszUstawienia(klucz);
     return ok;
 }

@@ -103,8 +103,9 @@ void TFmQORKonfiguracjaListyTekstow::Zbuduj(const QStringList& lista)
             a = Qt::AlignCenter;
     };
     GrTeksty->OnGetColors = [this](int c, int r, QColor&, QColor& tekst) {
+        // The add row stays green, lighter while it is the current one.
         if (Edytowalna && c == 0 && r == Teksty.size())
-            tekst = QColor(0, 0x80, 0);
+            tekst = r == GrTeksty->GetRow() && !FWojewodztwa ? QColor(0, 0xFF, 0) : QColor(0, 0x80, 0);
     };
     GrTeksty->OnAcceptText = [this](int c, int r, const QString& t, int) {
         if (Edytowalna && c == 0)
@@ -128,6 +129,7 @@ void TFmQORKonfiguracjaListyTekstow::Zbuduj(const QStringList& lista)
                            QKeySequence(Qt::Key_Delete));
         StatBar->AddButton(u"Anuluj"_s, Tekst("StatBarButtons1Text_00008", nullptr, "Anuluj"),
                            QKeySequence(Qt::Key_Escape));
+        PrzetlumaczPrzyciski(u"QorWyDok_FQorKLT"_s, PrzyciskiPol());
     }
     Sortuj(Teksty);
     OdswiezWiersze();

@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <memory>
@@ -33,6 +34,16 @@ TFmQORKonfiguracjaPodsumWCenachSp::TFmQORKonfiguracjaPodsumWCenachSp(QWidget* ow
     auto* uklad = new QVBoxLayout(PodajObszar());
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
+    // The panel above the header is kept for translations that name it, but the header says the same.
+    auto* panInfo = new QWidget(PodajObszar());
+    panInfo->setObjectName(u"PanInfo"_s);
+    auto* label1 = new QLabel(TekstPodsumowan("Label1Caption",
+                                              "Pokazać podsumowanie w cenach sprzedaży na dokumentach:"),
+                              panInfo);
+    label1->setObjectName(u"Label1"_s);
+    (new QVBoxLayout(panInfo))->addWidget(label1);
+    panInfo->hide();
+    uklad->addWidget(panInfo);
     HdTypyDok = new TMHeader(PodajObszar());
     HdTypyDok->setObjectName(u"HdTypyDok"_s);
     QFont czcionka(u"Arial"_s);
@@ -53,7 +64,7 @@ TFmQORKonfiguracjaPodsumWCenachSp::TFmQORKonfiguracjaPodsumWCenachSp(QWidget* ow
     uklad->addWidget(GrTypyDok, 1);
     GrTypyDok->OnGetText = [](int c, int r, QString& t) {
         if (c == 0)
-            t = PodajOpisTypuDokPodsumowania(r);
+            t = PodajOpisTypuDok(r);
     };
     GrTypyDok->OnGetEditStyle = [](int, int) { return int(TMTextGrid::esCheckBox); };
     GrTypyDok->OnGetCheckState = [this](int c, int r, bool& z, bool& m) {
@@ -72,6 +83,7 @@ TFmQORKonfiguracjaPodsumWCenachSp::TFmQORKonfiguracjaPodsumWCenachSp(QWidget* ow
     StatBar->AddButton(u"OK"_s, TekstPodsumowan("StatBarButtons1Text_00005", "OK"), QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, TekstPodsumowan("StatBarButtons1Text_00006", "Anuluj"),
                        QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorKPS"_s, PrzyciskiPol());
 }
 
 void TFmQORKonfiguracjaPodsumWCenachSp::DostosujWszystkieKontrolki()
@@ -93,7 +105,7 @@ bool TFmQORKonfiguracjaPodsumWCenachSp::ObsluzPrzycisk(TMStatusButton* przycisk,
             return false;
         QStringList kody;
         for (int w : Wybrane.Values())
-            kody << PodajKodTypuDokPodsumowania(w);
+            kody << PodajKodTypuDok(w);
         Wykazy->PodajParametr(621)->SetAsString(kody.join(u';'));
         UstawWynikModalny(1);
         return true;

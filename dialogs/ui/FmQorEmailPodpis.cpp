@@ -142,6 +142,7 @@ TFmQorEmailPodpis::TFmQorEmailPodpis(QWidget* owner, TDmQORWDWykazy* wykazy)
                        QKeySequence(Qt::Key_F2), false);
     StatBar->AddButton(u"PodpBezWyboru"_s, TekstPodpisu("StatBarButtons1Text_00011", "Bez wyboru"),
                        QKeySequence(Qt::Key_Escape), false);
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorEmPo_001"_s, PrzyciskiPol());
 
     connect(CbPodpis, &QComboBox::activated, this, [this] { CbPodpisClick(); });
     auto obsluz = [this](void (TFmQorEmailPodpis::*akcja)()) {

@@ -127,6 +127,7 @@ TFmQorKonfWydrukDynamiczny::TFmQorKonfWydrukDynamiczny(QWidget* owner) : TFmQORW
                        QKeySequence(Qt::Key_Escape));
     StatBar->AddButton(u"Przywroc"_s, TekstWydruku("StatBarButtons1Text_00007", "Ustaw domyślne"),
                        QKeySequence(Qt::Key_F3));
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorKWDR_001"_s, PrzyciskiPol());
     resize(276 + 40, 451 + 40);
 }
 
@@ -301,11 +302,13 @@ void TFmQorKonfWydrukDynamiczny::PokazPodgladPasma(const TUstawieniaWydrukuDynam
 {
     if (!Wykazy)
         return;
-    // The print framework's style carries name, size and emphasis; colour and lines stay with the settings.
     TMPrintStyle* styl = BLiniaRap.FindStyle(u"Arial8K"_s);
     styl->SetFont(c.Nazwa, c.Rozmiar);
     styl->SetBold(c.Pogrubienie);
     styl->SetItalic(c.Kursywa);
+    styl->SetUnderline(c.Podkreslenie);
+    styl->SetStrikeOut(c.Przekreslenie);
+    styl->SetColor(c.Kolor);
     BLiniaRap.RowByName(u"VSLinia"_s).SetHeight(c.WysokoscWiersza);
 
     TZlecenieWydruku zlecenie;

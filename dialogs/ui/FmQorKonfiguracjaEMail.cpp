@@ -61,11 +61,18 @@ QComboBox* Lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje)
     return lista;
 }
 
-void BrakPol()
+// The save and the test each have their own translation of the same message.
+void BrakPol(bool test)
 {
-    TxTools::MsgBox(
-        TekstKonfiguracji("TFmQorKoObsluzPrstr", "Wszystkie pola konfiguracji muszą być uzupełnione."),
-        TekstKonfiguracji("zPrTxToolsMsgBoxstrc_str", "Uwaga"), TxTools::mbOK | TxTools::mbIconWarning);
+    TxTools::MsgBox(TekstKonfiguracji(test ? "TFmQorKoBtnTestCstr" : "TFmQorKoObsluzPrstr",
+                                      "Wszystkie pola konfiguracji muszą być uzupełnione."),
+                    TekstKonfiguracji(test ? "stCTxToolsMsgBoxstrc_str" : "zPrTxToolsMsgBoxstrc_str", "Uwaga"),
+                    TxTools::mbOK | TxTools::mbIconWarning);
+}
+
+QStringList Pozycje(const char* id, const char* domyslne)
+{
+    return TekstKonfiguracji(id, domyslne).split(u'\n');
 }
 
 void Uwaga(const char* id, const char* tekst)
@@ -132,10 +139,10 @@ TFmQorKonfiguracjaEMail::TFmQorKonfiguracjaEMail(QWidget* owner, TDmQORWDWykazy*
     dodaj("LblHostCaption", "Host:", EdHost);
     EdPort = edycja("EdPort");
     dodaj("LblPortCaption", "Port:", EdPort);
-    CbUwierzytelnienia = Lista(pola, "CbUwierzytelnienia", {u"Default"_s, u"None"_s, u"SASL"_s});
+    CbUwierzytelnienia = Lista(pola, "CbUwierzytelnienia", Pozycje("CbUwierzytelnieniaItems", "Default\nNone\nSASL"));
     dodaj("LblUwierzytelnieniaCaption", "Uwierzytelnienia:", CbUwierzytelnienia);
     CbSzyfrowanie = Lista(pola, "CbSzyfrowanie",
-                          {u"NoTLSSupport"_s, u"UseExplicitTLS"_s, u"UseImplicitTLS"_s, u"UseRequireTLS"_s});
+                          Pozycje("CbSzyfrowanieItems", "NoTLSSupport\nUseExplicitTLS\nUseImplicitTLS\nUseRequireTLS"));
     dodaj("LblTLSCaption", "TLS:", CbSzyfrowanie);
     CbTLSWersja = Lista(pola, "CbTLSWersja", {u"TLS 1.0"_s, u"TLS 1.1"_s, u"TLS 1.2"_s});
     // Older versions stay as stored, yet the mail module never connects below TLS 1.2.
@@ -148,7 +155,7 @@ TFmQorKonfiguracjaEMail::TFmQorKonfiguracjaEMail(QWidget* owner, TDmQORWDWykazy*
     QStringList serwery;
     for (const auto& u : UstawieniaSerwerow)
         serwery << QString::fromLatin1(u.Nazwa);
-    CBKonfSerw = Lista(pola, "CBKonfSerw", serwery);
+    CBKonfSerw = Lista(pola, "CBKonfSerw", Pozycje("CBKonfSerwItems", serwery.join(u'\n').toUtf8().constData()));
     CBKonfSerw->setCurrentIndex(0);
     dodaj("LblKonfSerwCaption", "Wczytaj konfig.:", CBKonfSerw);
     EdNadawca = edycja("EdNadawca");
@@ -186,6 +193,7 @@ TFmQorKonfiguracjaEMail::TFmQorKonfiguracjaEMail(QWidget* owner, TDmQORWDWykazy*
                        QKeySequence(Qt::Key_Escape));
     StatBar->AddButton(u"Czysc"_s, TekstKonfiguracji("StatBarButtons1Text_00007", "Czyść"),
                        QKeySequence(Qt::Key_F3));
+    PrzetlumaczPrzyciski(Sekcja, PrzyciskiPol());
     resize(440, sizeHint().height());
 }
 
@@ -289,13 +297,13 @@ void TFmQorKonfiguracjaEMail::DostosujKontrolke(QWidget* kontrolka)
     TFmQORWDDlgBase::DostosujKontrolke(kontrolka);
 }
 
-bool TFmQorKonfiguracjaEMail::PodajKontoDoUzycia(TKontoEmail& konto, bool zKopia)
+bool TFmQorKonfiguracjaEMail::PodajKontoDoUzycia(TKontoEmail& konto, bool test)
 {
     AkceptujWszystkieKontrolki();
     const bool zapisane = Haslo.isEmpty() && JestZapisaneHaslo && !HasloNieodczytane;
     if (Login.isEmpty() || Host.isEmpty() || Nadawca.isEmpty() || Port == -1 ||
-        (zKopia && WysylacKopie && KopiaEmail.isEmpty()) || (Haslo.isEmpty() && !zapisane)) {
-        BrakPol();
+        (!test && WysylacKopie && KopiaEmail.isEmpty()) || (Haslo.isEmpty() && !zapisane)) {
+        BrakPol(test);
         return false;
     }
     if (zapisane && CzyZmienionySerwer()) {
@@ -316,7 +324,7 @@ bool TFmQorKonfiguracjaEMail::PodajKontoDoUzycia(TKontoEmail& konto, bool zKopia
     konto.WysylacKopie = WysylacKopie;
     konto.AdresKopii = KopiaEmail;
     if (konto.Haslo.isEmpty()) {
-        BrakPol();
+        BrakPol(test);
         return false;
     }
     return true;
@@ -353,7 +361,7 @@ bool TFmQorKonfiguracjaEMail::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
             return true;
         }
         TKontoEmail konto;
-        if (!PodajKontoDoUzycia(konto, true))
+        if (!PodajKontoDoUzycia(konto, false))
             return true;
         TKonfiguracjaEmail::ZapiszKonfiguracje(Wykazy, UzId, CzyGlobalna(), konto);
         UstawWynikModalny(1);
@@ -411,7 +419,7 @@ void TFmQorKonfiguracjaEMail::BtnTestClick()
     if (!CzyWolnoGrupe())
         return;
     TKontoEmail konto;
-    if (!PodajKontoDoUzycia(konto, false))
+    if (!PodajKontoDoUzycia(konto, true))
         return;
     try {
         TDmQorMail mail(nullptr, Wykazy->PodajBazeDanych());

@@ -51,8 +51,9 @@ private:
     // Whether the group shown now may be shown, stored, tested or cleared by the logged-in user.
     bool CzyWolnoGrupe() const;
     // The account as the window holds it, with the password typed now or, while the server is the one it was
-    // stored for, the stored one read at this moment; false after the message that says what is missing.
-    bool PodajKontoDoUzycia(TKontoEmail& konto, bool zKopia);
+    // stored for, the stored one read at this moment; false after the message that says what is missing. A test
+    // needs no copy address.
+    bool PodajKontoDoUzycia(TKontoEmail& konto, bool test);
     bool CzyZmienionySerwer() const;
     void Wyczysc();
 

@@ -69,6 +69,7 @@ TFmQorWiadomoscEmail::TFmQorWiadomoscEmail(QWidget* owner, TWiadomoscEmail& wiad
                        QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, TekstWiadomosci("StatBarButtons1Text_00006", "Anuluj"),
                        QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorWEm"_s, PrzyciskiPol());
     WypelnijKontrolki();
 }
 

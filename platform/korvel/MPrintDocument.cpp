@@ -190,7 +190,7 @@ void TMPrintDocument::DrawPage(QPainter& painter, int index, int outputKind) con
                     painter.drawLine(boki[b]);
                 }
             }
-            painter.setPen(QPen(Qt::black, 2));
+            painter.setPen(QPen(pole.Style.GetQColor(), 2));
             if (pole.OwnerDraw && rekord.OnOwnerDraw) {
                 TMPrintField kopia;
                 kopia.Name = pole.Name;

@@ -33,6 +33,8 @@ QFont MPrintMetrics::Czcionka(const TMPrintStyle* style)
     czcionka.setPointSizeF(s.FontSize > 0 ? s.FontSize : 9);
     czcionka.setBold(s.Bold);
     czcionka.setItalic(s.Italic);
+    czcionka.setUnderline(s.Underline);
+    czcionka.setStrikeOut(s.StrikeOut);
     return czcionka;
 }
 

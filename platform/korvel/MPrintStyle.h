@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // How a field's text looks: font, emphasis, alignment and the inner margin, in tenths of a millimetre.
@@ -11,6 +12,10 @@ public:
     double FontSize = 9; // points
     bool Bold = false;
     bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    // The window system's colour value of the text: red in the low byte; 0 is black.
+    int Color = 0;
     // 0 left, 1 centre, 2 right.
     int Alignment = 0;
     int Margin = 5;
@@ -31,6 +36,10 @@ public:
     }
     void SetBold(bool value) { Bold = value; }
     void SetItalic(bool value) { Italic = value; }
+    void SetUnderline(bool value) { Underline = value; }
+    void SetStrikeOut(bool value) { StrikeOut = value; }
+    void SetColor(int value) { Color = value; }
+    QColor GetQColor() const { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
     void SetAlignment(int value) { Alignment = value; }
     void SetMargin(int value) { Margin = value; }
     int GetMargin() const { return Margin; }

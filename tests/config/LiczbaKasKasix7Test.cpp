@@ -101,6 +101,23 @@ TEST_F(LiczbaKasKasix7, AKindWithoutStationsOffersNothing)
     EXPECT_FALSE(OK(okno));
 }
 
+TEST_F(LiczbaKasKasix7, TheDromixWindowChangesOnlyItsParameterWhileTheListsCountBothKinds)
+{
+    UstawieniaInstalacji dromix{{{QStringLiteral("Instalacja/StanowiskaDromix"), 2}}};
+    Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Db.Baza());
+    Wykazy->PodajParametr(727)->SetAsInteger(1);
+    Wykazy->PodajParametr(728)->SetAsInteger(0);
+    TFmQORLiczbaKasKasix7 okno(nullptr, false, Wykazy.get());
+    okno.DostosujWszystkieKontrolki();
+    // Five stations, one Kasix 7 till: four on the fiscal printers' list, one on the tills'.
+    EXPECT_EQ(Stan(okno), "2|0|4|1");
+    okno.SbJakoKasy->click();
+    EXPECT_EQ(Stan(okno), "1|1|3|2");
+    EXPECT_TRUE(Kliknij(okno, "OK"));
+    EXPECT_EQ(Wykazy->PodajParametr(728)->GetAsInteger(), 1);
+    EXPECT_EQ(Wykazy->PodajParametr(727)->GetAsInteger(), 1) << "the other kind stays";
+}
+
 TEST_F(LiczbaKasKasix7, TheParameterButtonStoresOnlyAnAcceptedChange)
 {
     ZarejestrujDialogTrybuPracyStanowisk();

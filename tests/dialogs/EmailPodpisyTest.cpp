@@ -47,6 +47,18 @@ TEST_P(EmailPodpisy, ALongTextIsStoredInChunksAndLoadsBackWhole)
     EXPECT_EQ(odczyt.PodajPodpis(2), nullptr);
 }
 
+// A row for id -1, which names no signature, is passed over when the set loads.
+TEST_P(EmailPodpisy, ARowForIdMinusOneIsPassedOver)
+{
+    for (const char* nazwa : {"Tytul_-1_", "Tresc_-1_1", "Tytul_2_"})
+        Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:G, :N, 'x')"_s,
+                       {{u"G"_s, Grupa(false)}, {u"N"_s, QString::fromLatin1(nazwa)}});
+    TEmailPodpisy p(&Wykazy());
+    p.Zaladuj(false);
+    ASSERT_EQ(p.PodajLiczbe(), 1);
+    EXPECT_EQ(p.PodajPodpis(0)->Id, 2);
+}
+
 TEST_P(EmailPodpisy, TheHighestIdComesBackAndDeletingTheDefaultRemovesIt)
 {
     TEmailPodpisy p(&Wykazy());

@@ -67,6 +67,16 @@ TEST_P(KonfiguracjaEmail, TheMarkerChoosesTheGroupAndAGivenUserNeverTouchesIt)
         << "clearing the own group drops the marker";
 }
 
+TEST_P(KonfiguracjaEmail, AnEmptyConfigurationTableReadsAsNoAuthentication)
+{
+    Baza().ExecSQL(u"delete from Konfig"_s);
+    TKontoEmail konto;
+    EXPECT_FALSE(TKonfiguracjaEmail::OdczytajKonfiguracje(&Wykazy(), -1, konto));
+    EXPECT_EQ(konto.Uwierzytelnianie, 1);
+    EXPECT_EQ(konto.TrybTLS, 3);
+    EXPECT_EQ(konto.Port, -1);
+}
+
 TEST_P(KonfiguracjaEmail, ThePasswordIsKeptExactlyAndBoundToItsLogin)
 {
     const QString haslo = u"  Zażółć Gęślą! "_s;

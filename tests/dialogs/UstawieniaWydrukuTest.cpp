@@ -1,5 +1,6 @@
 #include "dialogs/UstawieniaWydrukuDynamicznego.h"
 #include "platform/korvel/MPrintBand.h"
+#include "platform/korvel/MPrintMetrics.h"
 #include "platform/korvel/MPrintRow.h"
 #include "platform/korvel/MPrintStyle.h"
 #include "platform/korvel/Ustawienia.h"
@@ -99,6 +100,31 @@ TEST_F(UstawieniaWydruku, WhatIsSavedReadsBack)
     EXPECT_TRUE(odczyt.PasmoWersja);
     EXPECT_FALSE(Ustawienia::Uzytkownika()->contains(Ustawienia::Klucz(u.Klucz) + u"/FTxtStyle_fsBold"_s))
         << "an unset flag is not stored";
+}
+
+// The bands take the whole font: colour, underline and strike-out as well as name, size and emphasis.
+TEST_F(UstawieniaWydruku, TheBandsTakeTheColourAndTheLinesOfTheFont)
+{
+    const QString grupa = Ustawienia::Klucz(TUstawieniaWydrukuDynamicznego::PodajKlucz(u"Kolory"_s, 0));
+    {
+        auto r = Ustawienia::Uzytkownika();
+        r->remove(grupa);
+        r->beginGroup(grupa);
+        r->setValue(u"FGrColor"_s, 0x0000FF);
+        r->setValue(u"FGrStyle_fsUnderline"_s, 1);
+        r->setValue(u"FTxtColor"_s, 0xFF0000);
+        r->setValue(u"FTxtStyle_fsStrikeOut"_s, 1);
+    }
+    TMPrintBand graf = Pasmo("Arial8K"), txt = Pasmo("Arial12");
+    bool co2 = false, wersja = false, poziomo = true;
+    Zastosuj(u"Kolory"_s, 0, graf, txt, co2, wersja, poziomo);
+    EXPECT_EQ(graf.Style(0).GetQColor(), QColor(Qt::red)) << "red in the low byte";
+    EXPECT_TRUE(graf.Style(0).Underline);
+    EXPECT_FALSE(graf.Style(0).StrikeOut);
+    EXPECT_EQ(txt.Style(0).GetQColor(), QColor(Qt::blue));
+    EXPECT_TRUE(txt.Style(0).StrikeOut);
+    EXPECT_TRUE(MPrintMetrics::Czcionka(&graf.Style(0)).underline());
+    EXPECT_TRUE(MPrintMetrics::Czcionka(&txt.Style(0)).strikeOut());
 }
 
 } // namespace

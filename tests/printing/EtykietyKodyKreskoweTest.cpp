@@ -107,6 +107,22 @@ TEST_P(KodyKreskoweTest, AServerErrorIsClearedBeforeItIsShownAndTheServerIsStill
     EXPECT_EQ(Postep.Linia1, u"Zamykanie serwera wydruku etykiet na drukarce specjalizowanej"_s);
 }
 
+// A server that refuses the questions about its error, warning and load is taken as free and without either:
+// the command still goes out.
+TEST_P(KodyKreskoweTest, ARefusedQuestionToTheServerCountsAsAnEmptyReply)
+{
+    auto kk = TDmQORWDBase::Utworz<TDmQORKodyKreskowe>(nullptr, Wykazy.get());
+    kk->DDEClientSys().SetConnected(true);
+    Serwer->Przewod.clear();
+    Serwer->Stale[u"ile_w_buf"_s] = u"0"_s;
+    Serwer->OdrzucaneRequest = {u"blad"_s, u"ostrzezenie"_s, u"zajety"_s};
+    kk->ZakonczSerwerSys();
+    Serwer->OdrzucaneRequest.clear();
+    EXPECT_EQ(Serwer->Polecenia(), QStringList{u"execute zamknij"_s});
+    EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
+    EXPECT_EQ(TDmQORKodyKreskowe::OczyscNazweSterownika(u" lbx_sys.exe "_s), u"LBX_SYSEXE"_s);
+}
+
 TRELVO_NA_OBU_SILNIKACH(KodyKreskoweTest);
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "dialogs/ui/FmQORInwentaryzator.h"
 #include "exchange/DmQORInwentaryzator.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MCfgGrid.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace
 {
@@ -65,6 +67,43 @@ TEST_P(InwentaryzatorOkno, EscRestoresTheStoredSettingsAndOkStoresTheNewOnes)
     }
     EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ZbijacPozycje"_s).toInt(), 1);
     EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ImportZPliku"_s).toInt(), 0);
+}
+
+// The window's own run stores on OK and reads the stored settings back otherwise, before its placement is
+// written; a merging mode it does not know shows as "zawsze"; Enter stays in the parameter grid.
+TEST_P(InwentaryzatorOkno, TheWindowStoresOnOkAndReadsBackOtherwise)
+{
+    auto inw = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, &Wykazy());
+    Ustawienia::Instalacji()->setValue(u"Inwentaryzator/ZbijacPozycje"_s, 0);
+    inw->WczytajUstawienia(false);
+    inw->ZbijacPozycje = 7;
+    PodczasOkna<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) {
+        EXPECT_EQ(o.CbZbijac->currentText(), u"zawsze"_s);
+        const std::pair<const char*, QString> etykiety[] = {
+            {"LblTyp", u"Typ urządzenia:"_s},
+            {"LblImportZPliku", u"Awaryjny import z pliku \"Inwent.imp\":"_s},
+            {"LblZbijac", u"Zbijać pozycje z tym samym kodem:"_s}};
+        for (const auto& [nazwa, tekst] : etykiety) {
+            const auto* l = o.findChild<QLabel*>(QString::fromLatin1(nazwa));
+            ASSERT_NE(l, nullptr) << nazwa;
+            EXPECT_EQ(l->text(), tekst);
+        }
+        bool dalej = true;
+        o.ObsluzEnter(o.GrParametry, dalej, false);
+        EXPECT_FALSE(dalej);
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(TFmQORInwentaryzator::KonfigurujInwentaryzator(*inw));
+    EXPECT_EQ(inw->ZbijacPozycje, 0) << "the stored mode read back";
+    PodczasOkna<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) {
+        o.CbZbijac->setCurrentIndex(1);
+        o.ZmianaKontrolki(o.CbZbijac);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    EXPECT_TRUE(TFmQORInwentaryzator::KonfigurujInwentaryzator(*inw));
+    EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ZbijacPozycje"_s).toInt(), 1);
+    EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/TypUrzadzenia"_s).toString(), QString())
+        << "no type chosen stores an empty one";
 }
 
 } // namespace

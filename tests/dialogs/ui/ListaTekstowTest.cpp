@@ -94,6 +94,22 @@ TEST_F(ListaTekstow, ANonEditableListOnlyShowsAndAnUnchangedSaveAnswersNo)
     EXPECT_FALSE(Edytuj(lista, true));
 }
 
+// The add row is green, lime while it is the current row; the texts keep the grid's colours.
+TEST_F(ListaTekstow, TheAddRowIsGreenAndLimeWhileCurrent)
+{
+    TFmQORKonfiguracjaListyTekstow okno(nullptr, {}, true, {u"DPD"_s});
+    auto kolor = [&](int wiersz) {
+        QColor tlo, tekst;
+        okno.GrTeksty->OnGetColors(0, wiersz, tlo, tekst);
+        return tekst;
+    };
+    okno.GrTeksty->SetRow(0);
+    EXPECT_FALSE(kolor(0).isValid());
+    EXPECT_EQ(kolor(1), QColor(0, 0x80, 0));
+    okno.GrTeksty->SetRow(1);
+    EXPECT_EQ(kolor(1), QColor(0, 0xFF, 0));
+}
+
 } // namespace
 
 namespace

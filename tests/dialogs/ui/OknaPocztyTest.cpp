@@ -10,6 +10,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 #include "tests/support/CertyfikatyTestowe.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/SerwerTestowy.h"
 #include "users/ui/FmQORFormularzUzytkownika.h"
 
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace
 {
@@ -260,6 +262,35 @@ TEST_P(OknaPoczty, TestSendsThroughTheServerAndTheMessageWindowEditsTheText)
     EXPECT_EQ(z[1][u"naglowki"].toObject()[u"Subject"].toString(), u"Próba"_s);
     EXPECT_EQ(z[1][u"czesci"].toArray()[0][u"tresc"].toString().trimmed(), u"Zmieniona treść"_s);
     EXPECT_EQ(Wartosc(Wlasna(), u"Login"_s), u"<brak>"_s) << "a test stores nothing";
+}
+
+// The save and the test each ask through their own translation of the missing-fields message, and the lists
+// take their items from the translation.
+TEST_P(OknaPoczty, TheTestAndTheSaveHaveTheirOwnMessageTexts)
+{
+    std::optional<TJezykTestowy> jezyk;
+    jezyk.emplace("QorWyDok_FQorKoEm_001\tTFmQorKoObsluzPrstr\tzapis\n"
+                  "QorWyDok_FQorKoEm_001\tzPrTxToolsMsgBoxstrc_str\tUwaga zapisu\n"
+                  "QorWyDok_FQorKoEm_001\tTFmQorKoBtnTestCstr\ttest\n"
+                  "QorWyDok_FQorKoEm_001\tstCTxToolsMsgBoxstrc_str\tUwaga testu\n"
+                  "QorWyDok_FQorKoEm_001\tCbUwierzytelnieniaItems\tdomyślne\\nbrak\\nSASL\n");
+    ASSERT_TRUE(jezyk->CzyWczytany());
+    TOdpowiedzi odpowiedzi;
+    QStringList pozycje;
+    EXPECT_FALSE(Pokaz([&](TOknoKonta& okno) {
+        for (int i = 0; i < okno.CbUwierzytelnienia->count(); ++i)
+            pozycje << okno.CbUwierzytelnienia->itemText(i);
+        okno.BtnTest->click();
+        Przycisk(okno, "OK");
+        Przycisk(okno, "Anuluj");
+    }));
+    jezyk.reset();
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 2u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"test"_s);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Uwaga testu"_s);
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tekst, u"zapis"_s);
+    EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, u"Uwaga zapisu"_s);
+    EXPECT_EQ(pozycje, (QStringList{u"domyślne"_s, u"brak"_s, u"SASL"_s}));
 }
 
 TEST_P(OknaPoczty, TheMessageWindowListsTheAttachmentsInOrderAndCancelKeepsTheMessage)

@@ -6,6 +6,8 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
+#include "tests/support/JezykTestowy.h"
+
 
 namespace
 {
@@ -47,7 +49,7 @@ TEST_P(PodsumowanieWCenachSp, TheStoredValueTicksItsRowsAndOkStoresTheTicks)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Wartosc);
         Ustaw(p.Wartosc);
-        EXPECT_EQ(PodajOpisPodsumowaniaWCenachSprzedazy(Wykazy()), QString::fromUtf8(p.Opis));
+        EXPECT_EQ(PodajOpisPodsumWCenachSp(Wykazy()), QString::fromUtf8(p.Opis));
         PodczasOkna<TFmQORKonfiguracjaPodsumWCenachSp>([&](TFmQORKonfiguracjaPodsumWCenachSp& okno) {
             EXPECT_EQ(okno.PodajWybrane().Values(), p.Wiersze);
             EXPECT_EQ(okno.GrTypyDok->GetRowCount(), 10);
@@ -70,6 +72,45 @@ TEST_P(PodsumowanieWCenachSp, CancelLeavesTheParameterAsItWas)
     });
     EXPECT_FALSE(TFmQORKonfiguracjaPodsumWCenachSp::PokazKonfiguracjePodsumWCenachSp(Wykazy()));
     EXPECT_EQ(Wartosc(), u"PZ;STR"_s);
+}
+
+// Each row's name comes from its own translation entry; the codes stay fixed whatever the translation holds.
+TEST_P(PodsumowanieWCenachSp, RowNamesAreTranslatedByTheirOwnEntries)
+{
+    const struct {
+        const char* Kod;
+        const char* Id;
+        const char* Nazwa;
+    } wiersze[] = {
+        {"MP", "TFmQORKoGetOpisPreturn", "MP"},
+        {"MWZAK", "TFmQORKoGetOpisPreturn_00001", "MW w cenach zakupu"},
+        {"PZ", "TFmQORKoGetOpisPreturn_00002", "PZ"},
+        {"ZWRDOST", "TFmQORKoGetOpisPreturn_00003", "Zwrot do dostawcy"},
+        {"ROZBDOST", "TFmQORKoGetOpisPreturn_00004", "Rozbieżność z dostawy"},
+        {"ROZBWYD", "TFmQORKoGetOpisPreturn_00010", "Rozbieżność z wydania - w cenach zakupu"},
+        {"ZWODB", "TFmQORKoGetOpisPreturn_00011", "Zwrot od odbiorcy - w cenach zakupu"},
+        {"PW", "TFmQORKoGetOpisPreturn_00012", "PW"},
+        {"RW", "TFmQORKoGetOpisPreturn_00013", "RW"},
+        {"STR", "TFmQORKoGetOpisPreturn_00014", "Strata"},
+    };
+    for (int w = 0; w < 10; ++w) {
+        EXPECT_EQ(PodajKodTypuDok(w), QString::fromLatin1(wiersze[w].Kod));
+        EXPECT_EQ(PodajOpisTypuDok(w), QString::fromUtf8(wiersze[w].Nazwa));
+    }
+    EXPECT_EQ(PodajKodTypuDok(10), QString());
+    EXPECT_EQ(PodajOpisTypuDok(-1), QString());
+    QByteArray wpisy;
+    for (int w = 0; w < 10; ++w)
+        wpisy += QByteArray("QorWyDok_FQorKPS\t") + wiersze[w].Id + "\tT" + QByteArray::number(w) + "\n";
+    const TJezykTestowy jezyk(wpisy);
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    QStringList przetlumaczone;
+    for (int w = 0; w < 10; ++w)
+        przetlumaczone << PodajOpisTypuDok(w);
+    const QString kod = PodajKodTypuDok(5);
+    EXPECT_EQ(przetlumaczone, (QStringList{u"T0"_s, u"T1"_s, u"T2"_s, u"T3"_s, u"T4"_s, u"T5"_s, u"T6"_s,
+                                           u"T7"_s, u"T8"_s, u"T9"_s}));
+    EXPECT_EQ(kod, u"ROZBWYD"_s);
 }
 
 } // namespace
