@@ -4,6 +4,7 @@
 
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/OknoWykazu.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -195,6 +196,14 @@ TEST_P(ListaUzytkownikowTest, SortowanieINumerKasjera)
     const QStringList inni{u"TALVO:"_s, u"SKLEPOWY:"_s, u"WYCOFANY:"_s, u"ZENON:"_s};
     const QStringList kasjerzy{u"KASIX:3"_s, u"KASJER:7"_s};
     EXPECT_TRUE(w == inni + kasjerzy || w == kasjerzy + inni) << w.join(u' ').toStdString();
+    EXPECT_TRUE(lista->Query->GetSQL().endsWith(u"order by Kasjer  asc, U.NrKasjera  asc, U.UzId asc"_s))
+        << lista->Query->GetSQL().toStdString();
+    // All users of every kind: the left join needs no WHERE clause.
+    lista->FiltrAktywni = 2;
+    lista->UtworzZapytanie();
+    const QString sql = lista->Query->GetSQL();
+    EXPECT_FALSE(sql.mid(sql.indexOf(u"from Uzytkownik"_s)).contains(u"where"_s, Qt::CaseInsensitive))
+        << sql.toStdString();
     EXPECT_FALSE(Lista()->CzyPoleSortowania(u"Aktywny"_s));
 }
 
