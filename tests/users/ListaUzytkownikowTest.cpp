@@ -268,13 +268,17 @@ TEST_P(ListaUzytkownikowTest, UzytkownicySklepuWybraniWLiscie)
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
     ZarejestrujUslugiUzytkownikow();
     auto& uslugi = *TUslugiKontrahenta::Biezace().UzytkownicySklepu;
-    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani));
+    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, false));
 
     TMacSetOfIntegers naWejsciu;
+    bool tylkoOpiekunowie = false;
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>(
         [&](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
             EXPECT_EQ(tryb, TDmQORListaElementow::TrybZaznaczania);
-            EXPECT_NE(dynamic_cast<TDmQORListaUzytkownikow*>(&lista), nullptr);
+            auto* uzytkownicy = dynamic_cast<TDmQORListaUzytkownikow*>(&lista);
+            EXPECT_NE(uzytkownicy, nullptr);
+            if (uzytkownicy)
+                tylkoOpiekunowie = uzytkownicy->TylkoOpiekunowie;
             return std::make_unique<OknoZaznaczania>([&](TMacSetOfCoords& z) {
                 z.ExtractSetOfY(-1, naWejsciu);
                 z.Clear();
@@ -282,17 +286,21 @@ TEST_P(ListaUzytkownikowTest, UzytkownicySklepuWybraniWLiscie)
                 z.Add(-1, 3);
             });
         });
-    EXPECT_TRUE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani));
+    EXPECT_TRUE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, false));
     EXPECT_EQ(naWejsciu.Values(), std::vector<int>{2});
     EXPECT_EQ(wybrani.GetCount(), 2);
     EXPECT_TRUE(wybrani.Contains(5) && wybrani.Contains(3));
+    EXPECT_FALSE(tylkoOpiekunowie);
+    // The supervisors of a shop are chosen among the users marked so.
+    EXPECT_TRUE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, true));
+    EXPECT_TRUE(tylkoOpiekunowie);
 
     // Cancelled: the set stays.
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>(
         [](TDmQORListaElementow&, int) -> std::unique_ptr<TOknoWykazu> {
             return std::make_unique<OknoZaznaczania>(nullptr);
         });
-    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani));
+    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, false));
     EXPECT_EQ(wybrani.GetCount(), 2);
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
 }
