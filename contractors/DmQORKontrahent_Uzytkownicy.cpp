@@ -136,7 +136,7 @@ bool TDmQORKontrahent::WybierzUzytkownikowSklepu()
         return false;
     TMacSetOfIntegers wybrani;
     PobierzIdUzytkownikowSklepu(wybrani);
-    if (!TUslugiKontrahenta::Biezace().UzytkownicySklepu->WybierzUzytkownikow(Wykazy, wybrani))
+    if (!TUslugiKontrahenta::Biezace().UzytkownicySklepu->WybierzUzytkownikow(Wykazy, wybrani, false))
         return false;
     UstawUzytkownikowSklepu(wybrani);
     return true;
@@ -231,7 +231,7 @@ bool TDmQORKontrahent::WybierzOpiekunow()
 {
     WczytajOpiekunow();
     TMacSetOfIntegers wybrani = Opiekunowie;
-    if (!TUslugiKontrahenta::Biezace().UzytkownicySklepu->WybierzUzytkownikow(Wykazy, wybrani))
+    if (!TUslugiKontrahenta::Biezace().UzytkownicySklepu->WybierzUzytkownikow(Wykazy, wybrani, true))
         return false;
     return UstawOpiekunow(wybrani);
 }

@@ -66,7 +66,7 @@ public:
     {
         k.ZapiszPowiazanegoUzytkownika(id);
     }
-    bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers&) override { return false; }
+    bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers&, bool) override { return false; }
     void ZapiszKontrahentowPlatnika(TDmQORKontrahent&, int) override {}
 };
 

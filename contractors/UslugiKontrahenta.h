@@ -92,8 +92,10 @@ public:
     // The user bound to the contractor (link kind 2004).
     virtual void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& kontrahent, int id) = 0;
     // The users list in its choose-many mode with the set's users marked; the chosen ones replace the set.
-    // False when the operator cancels, or when no users list is installed.
-    virtual bool WybierzUzytkownikow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& uzytkownicy) = 0;
+    // `tylkoOpiekunowie` lists only the users marked as shop supervisors. False when the operator cancels, or
+    // when no users list is installed.
+    virtual bool WybierzUzytkownikow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& uzytkownicy,
+                                     bool tylkoOpiekunowie) = 0;
 };
 
 // Payers, bank accounts and contractor look-ups.

@@ -32,7 +32,7 @@ const TSortowanie SortowaniaUzytkownikow[] = {
     {u"Identyfikator", u"order by U.Identyfikator%1", u", U.UzId asc"},
     {u"Nazwisko", u"order by U.Nazwisko%1", u", U.UzId asc"},
     // Cashiers and the others apart, then by number.
-    {u"NrKasjera", u"order by Kasjer%1, U.NrKasjera%1", u", U.UzId asc"},
+    {u"NrKasjera", u"order by Kasjer %1, U.NrKasjera %1", u", U.UzId asc"},
     {u"Jezyk", u"order by U.Jezyk%1", u", U.UzId asc"},
 };
 

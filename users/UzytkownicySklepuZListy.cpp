@@ -21,11 +21,13 @@ void TUzytkownicySklepuZListy::ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& ko
     kontrahent.ZapiszPowiazanegoUzytkownika(id);
 }
 
-bool TUzytkownicySklepuZListy::WybierzUzytkownikow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& uzytkownicy)
+bool TUzytkownicySklepuZListy::WybierzUzytkownikow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& uzytkownicy,
+                                                   bool tylkoOpiekunowie)
 {
     // Until the window library registers the user list's window there is nothing to choose in.
     if (!TDmQORListaElementow::CzyJestOkno(typeid(TDmQORListaUzytkownikow)))
         return false;
     auto lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, wykazy);
+    lista->TylkoOpiekunowie = tylkoOpiekunowie;
     return lista->WybierzElementyZZaznaczeniem(uzytkownicy, true, nullptr, false);
 }

@@ -10,5 +10,6 @@ public:
     void ZapiszUzytkownikowSklepu(TDmQORKontrahent& kontrahent, int id) override;
     void ZapiszOpiekunow(TDmQORKontrahent& kontrahent, int id) override;
     void ZapiszPowiazanegoUzytkownika(TDmQORKontrahent& kontrahent, int id) override;
-    bool WybierzUzytkownikow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& uzytkownicy) override;
+    bool WybierzUzytkownikow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& uzytkownicy,
+                             bool tylkoOpiekunowie) override;
 };

@@ -85,8 +85,11 @@ public:
     }
     // The users list's choice: the set becomes `Wybrani` unless the operator cancels (no value).
     std::optional<TMacSetOfIntegers> Wybrani;
-    bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers& uzytkownicy) override
+    // Whether the last choice listed only the shop supervisors.
+    std::optional<bool> TylkoOpiekunowie;
+    bool WybierzUzytkownikow(TDmQORWDWykazy*, TMacSetOfIntegers& uzytkownicy, bool tylkoOpiekunowie) override
     {
+        TylkoOpiekunowie = tylkoOpiekunowie;
         if (!Wybrani)
             return false;
         uzytkownicy = *Wybrani;

@@ -185,6 +185,7 @@ TEST_P(UzytkownicySklepuTest, ShownShopUsersAreWrittenOnlyOnceConfirmed)
     auto uslugi = TUslugiTestowe::Zainstaluj();
     uslugi->Wybrani = Zbior({ewa});
     EXPECT_TRUE(w->WybierzUzytkownikowSklepu());
+    EXPECT_EQ(uslugi->TylkoOpiekunowie, false) << "the shop's users are chosen among all users";
     EXPECT_EQ(Pokazani(*w), QStringList({u"ewa"_s}));
     uslugi->Wybrani.reset();
     EXPECT_FALSE(w->WybierzUzytkownikowSklepu());
@@ -201,6 +202,7 @@ TEST_P(UzytkownicySklepuTest, CaretakersChosenAndDescribed)
     auto uslugi = TUslugiTestowe::Zainstaluj();
     uslugi->Wybrani = Zbior({ewa});
     EXPECT_TRUE(k->WybierzOpiekunow());
+    EXPECT_EQ(uslugi->TylkoOpiekunowie, true) << "caretakers are chosen among the users marked so";
     EXPECT_EQ(k->PodajOpisOpiekunow(), u"ewa"_s);
     EXPECT_FALSE(k->WybierzOpiekunow());
     uslugi->Wybrani = Zbior({ewa, adam});

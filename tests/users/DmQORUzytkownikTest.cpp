@@ -98,6 +98,40 @@ TEST_P(UzytkownikTest, NarzuconyPrzezCentraleTylkoWSklepieZNarzucaniem)
     EXPECT_FALSE(Wczytany(zCentrali)->CzyNarzuconyPrzezCentrale()) << "whatever the column holds";
 }
 
+// A shop's copy of its user reads as an own row would: the rights of that shop's copy, the roles from their
+// markers when unset, and no linked contractor, whose column the copy lacks. Taken as new it saves as a user.
+TEST_P(UzytkownikTest, KopiaSklepuCzytaPrawaKopii)
+{
+    Baza().ExecSQL(u"insert into SklepUzytkownik (SklepId, SklepUzId, Identyfikator, Nazwisko, NrKasjera, "
+                   "RolaKasjera) values (3, 10, 'KOPIA', 'Kopia sklepu', 0, null)"_s);
+    Baza().ExecSQL(u"insert into SklepUprawnienie (SklepId, SklepUzId, Rodzaj) values (3, 10, 57), "
+                   "(3, 10, 60), (4, 10, 0)"_s);
+    TQORUprawnienia oczekiwane;
+    oczekiwane << 57 << 60;
+    TQORUprawnienia poprawione = oczekiwane;
+    LogiczniePoprawUprawnienia(poprawione);
+    for (const bool jakoNowy : {false, true}) {
+        SCOPED_TRACE(jakoNowy);
+        auto u = Nowy();
+        u->WczytajKopieSklepu(3, 10, jakoNowy);
+        EXPECT_EQ(u->PodajIdentyfikator(), u"KOPIA"_s);
+        EXPECT_EQ(u->PodajNrKasjera(), 1);
+        EXPECT_TRUE(u->UprawnieniaWczytane == oczekiwane);
+        EXPECT_TRUE(u->Uprawnienia == poprawione);
+        EXPECT_FALSE(u->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow)) << "another shop's right";
+        EXPECT_EQ(u->PodajRole(), DekodujRoleUzytkownikaZUprawnien(poprawione));
+        EXPECT_EQ(u->PodajRoleKasjera(), DekodujRoleKasjeraZUprawnien(poprawione));
+        EXPECT_EQ(u->PodajPowiazanyKontrId(), -1);
+        EXPECT_EQ(u->CzyNowy(), jakoNowy);
+        if (!jakoNowy) {
+            EXPECT_EQ(Kod([&] { u->Zapisz(); }), 2033);
+            continue;
+        }
+        const int id = u->Zapisz();
+        EXPECT_TRUE(Wczytany(id)->Uprawnienia.Contains(Uprawnienie::ObslugaNaKasach));
+    }
+}
+
 // What a stored row reads as: the cashier number clamped, roles left unset taken from the markers.
 TEST_P(UzytkownikTest, WczytanieNormalizujeZapisaneWartosci)
 {

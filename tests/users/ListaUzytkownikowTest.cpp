@@ -4,6 +4,7 @@
 
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/OknoWykazu.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -195,6 +196,14 @@ TEST_P(ListaUzytkownikowTest, SortowanieINumerKasjera)
     const QStringList inni{u"TALVO:"_s, u"SKLEPOWY:"_s, u"WYCOFANY:"_s, u"ZENON:"_s};
     const QStringList kasjerzy{u"KASIX:3"_s, u"KASJER:7"_s};
     EXPECT_TRUE(w == inni + kasjerzy || w == kasjerzy + inni) << w.join(u' ').toStdString();
+    EXPECT_TRUE(lista->Query->GetSQL().endsWith(u"order by Kasjer  asc, U.NrKasjera  asc, U.UzId asc"_s))
+        << lista->Query->GetSQL().toStdString();
+    // All users of every kind: the left join needs no WHERE clause.
+    lista->FiltrAktywni = 2;
+    lista->UtworzZapytanie();
+    const QString sql = lista->Query->GetSQL();
+    EXPECT_FALSE(sql.mid(sql.indexOf(u"from Uzytkownik"_s)).contains(u"where"_s, Qt::CaseInsensitive))
+        << sql.toStdString();
     EXPECT_FALSE(Lista()->CzyPoleSortowania(u"Aktywny"_s));
 }
 
@@ -259,13 +268,17 @@ TEST_P(ListaUzytkownikowTest, UzytkownicySklepuWybraniWLiscie)
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
     ZarejestrujUslugiUzytkownikow();
     auto& uslugi = *TUslugiKontrahenta::Biezace().UzytkownicySklepu;
-    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani));
+    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, false));
 
     TMacSetOfIntegers naWejsciu;
+    bool tylkoOpiekunowie = false;
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>(
         [&](TDmQORListaElementow& lista, int tryb) -> std::unique_ptr<TOknoWykazu> {
             EXPECT_EQ(tryb, TDmQORListaElementow::TrybZaznaczania);
-            EXPECT_NE(dynamic_cast<TDmQORListaUzytkownikow*>(&lista), nullptr);
+            auto* uzytkownicy = dynamic_cast<TDmQORListaUzytkownikow*>(&lista);
+            EXPECT_NE(uzytkownicy, nullptr);
+            if (uzytkownicy)
+                tylkoOpiekunowie = uzytkownicy->TylkoOpiekunowie;
             return std::make_unique<OknoZaznaczania>([&](TMacSetOfCoords& z) {
                 z.ExtractSetOfY(-1, naWejsciu);
                 z.Clear();
@@ -273,17 +286,21 @@ TEST_P(ListaUzytkownikowTest, UzytkownicySklepuWybraniWLiscie)
                 z.Add(-1, 3);
             });
         });
-    EXPECT_TRUE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani));
+    EXPECT_TRUE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, false));
     EXPECT_EQ(naWejsciu.Values(), std::vector<int>{2});
     EXPECT_EQ(wybrani.GetCount(), 2);
     EXPECT_TRUE(wybrani.Contains(5) && wybrani.Contains(3));
+    EXPECT_FALSE(tylkoOpiekunowie);
+    // The supervisors of a shop are chosen among the users marked so.
+    EXPECT_TRUE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, true));
+    EXPECT_TRUE(tylkoOpiekunowie);
 
     // Cancelled: the set stays.
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>(
         [](TDmQORListaElementow&, int) -> std::unique_ptr<TOknoWykazu> {
             return std::make_unique<OknoZaznaczania>(nullptr);
         });
-    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani));
+    EXPECT_FALSE(uslugi.WybierzUzytkownikow(Wykazy.get(), wybrani, false));
     EXPECT_EQ(wybrani.GetCount(), 2);
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
 }
