@@ -150,6 +150,9 @@ public:
     TCeny PodajCenyTowaru();
     void PrzeliczCenyNaJednostke(Currency& det, Currency& hurt, Currency& noc, Currency& dod);
     void PrzeliczCenyNaSztuke(Currency& det, Currency& hurt, Currency& noc, Currency& dod, int stawka);
+    // The prices times the row's quantity, the prices in the row's currency (none without a rate) and the
+    // goods' CN and destination flags are each one expression where the variables are built, so they have
+    // no operation of their own here.
     struct TKodDodatkowy {
         QString Kod;
         QString Skrot;

@@ -112,9 +112,9 @@ void TDmQORGridPrint::RysujPoleDrzewa(const TMPrintBand& pasmo, TMPrintField& po
                 plotno.drawLine(x, srodek, int(x + 4 * e), srodek);
             p += 8 * e;
         } else if (kod == u'4' || kod == u'5') {
+            // Only the outline: the brush stays clear, as for the whole text part of the cell.
             plotno.save();
             plotno.setPen(QPen(Qt::black));
-            plotno.setBrush(Qt::black);
             const double c = komorka.left() + p - 7 * e;
             QPolygon trojkat;
             if (kod == u'5')

@@ -99,6 +99,11 @@ TEST_P(KolejkaEtykietTest, AGoodsRecordIsCopiedIntoARowOfItsOwn)
     EXPECT_EQ(kopia.PrzepiszDoTowaru(*cel), -1);
     EXPECT_FALSE(cel->PodajSkrot().isEmpty());
     EXPECT_EQ(cel->PodajOpis(1).size(), 60);
+    // A short name of its own replaces the one the name made up.
+    kopia.Skrot = u"SER ZOLTY"_s;
+    auto zeSkrotem = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy.get());
+    kopia.PrzepiszDoTowaru(*zeSkrotem);
+    EXPECT_EQ(zeSkrotem->PodajSkrot(), u"SER ZOLTY"_s);
 }
 
 TEST_P(KolejkaEtykietTest, TheDocumentFillsItsOwnRowsByItsType)

@@ -263,6 +263,23 @@ TEST_P(WejsciaEtykietTest, GroupsAndLotsQueueEachItemAndPrintWhenTheirCallerSays
     EXPECT_EQ(magazyn.DSKolejka[0].EtykKoduWazZMasa, 0);
     EXPECT_EQ(magazyn.DSKolejka[1].EtykKoduWazZMasa, 1);
     EXPECT_EQ(magazyn.DSKolejka[2].EtykKoduWazZMasa, 1);
+
+    // On a printer that waits for no page, each lot prints as soon as it is queued: a page of its own.
+    const auto strony = [this] {
+        int ile = 0;
+        for (const QString& w : Serwer->Polecenia())
+            ile += w.startsWith(u"poke format="_s);
+        return ile;
+    };
+    Serwer->Przewod.clear();
+    e.DrukujEtykiete1Towaru(id, 0, dane);
+    EXPECT_EQ(strony(), 3);
+    EXPECT_EQ(Serwer->Ile(u"execute maluj"_s), 3);
+    EXPECT_TRUE(e.PodajDrukarke(0)->DSKolejka.empty());
+    // So does each lot of a group.
+    Serwer->Przewod.clear();
+    e.DrukujEtykietyTowaruWGrupie(0, 1, id, dane);
+    EXPECT_EQ(strony(), 3);
 }
 
 // The entry points as the callers reach them through their seams, on a holder made from the stored settings.

@@ -138,10 +138,31 @@ TEST_P(ZmienneEtykietTest, CodesPricesAndRightsShapeTheValues)
          },
          true,
          {{u"cena_det"_s, u"11,94"_s}, {u"cena_zak"_s, u"6,00"_s}, {u"cena_za_"_s, u"3,98"_s}}},
+        {"1.0004 pieces count as one",
+         [](TZadanieEtykiety& z) {
+             z.Kod = u"5900000000017"_s;
+             z.IleWKodzie = *Currency::FromString(u"1.0004"_s);
+         },
+         true,
+         {{u"cena_det"_s, u"1,99"_s}, {u"cena_zak"_s, u"1,00"_s}}},
         {"night price level",
          [](TZadanieEtykiety& z) { z.PoziomCen = 3; },
          true,
          {{u"cena_det"_s, u"2,46"_s}, {u"cena_noc"_s, u"2,46"_s}}},
+        {"a price level beyond 4", [](TZadanieEtykiety& z) { z.PoziomCen = 5; }, true,
+         {{u"cena_det"_s, u"1,99"_s}}},
+        {"the goods' own VAT rate given",
+         [](TZadanieEtykiety& z) { z.StawkaVat = 2300; },
+         true,
+         {{u"cena_det"_s, u"1,99"_s}, {u"cena_det_netto"_s, u"1,62"_s}, {u"stawka_vat"_s, u"23 %"_s}}},
+        {"another VAT rate keeps the gross prices",
+         [](TZadanieEtykiety& z) { z.StawkaVat = 800; },
+         true,
+         {{u"cena_det"_s, u"1,99"_s},
+          {u"cena_det_netto"_s, u"1,84"_s},
+          {u"cena_noc"_s, u"2,46"_s},
+          {u"cena_zak"_s, u"1,00"_s},
+          {u"stawka_vat"_s, u"8 %"_s}}},
         {"per kilogram",
          [](TZadanieEtykiety&) {},
          true,
@@ -185,6 +206,35 @@ TEST_P(ZmienneEtykietTest, CodesPricesAndRightsShapeTheValues)
         Wyslij(d, p.Zakup);
         for (const auto& [nazwa, wartosc] : p.Wartosci)
             EXPECT_EQ(Serwer->Wartosc(nazwa), wartosc) << nazwa.toStdString();
+    }
+}
+
+TEST_P(ZmienneEtykietTest, TheExtraCodeIsTheRowsOrTheLastOne)
+{
+    const int id = Towar(u"5901234123457"_s, u"Kefir"_s, "2.00", [](TDmQORTowar& t) {
+        t.DodajKodDod(u"2000000000015"_s, u"PIERWSZY"_s);
+        t.DodajKodDod(u"2000000000022"_s, u"DRUGI"_s);
+        t.DodajKodDod(u"2000000000039"_s, u"TRZECI"_s);
+    });
+    const struct {
+        int Indeks;
+        const char* Kod;
+        const char* Skrot;
+    } przypadki[] = {
+        {-1, "A2000000000039", "TRZECI"},
+        {0, "A2000000000015", "PIERWSZY"},
+        {3, "E", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Indeks);
+        TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+        TZadanieEtykiety z = Zadanie(id, 1);
+        z.KodDodatkowyIdx = p.Indeks;
+        d.DodajDoKolejki(false, nullptr, z);
+        Wyslij(d);
+        EXPECT_EQ(Serwer->Wartosc(u"kod_kresk_dod"_s), QString::fromLatin1(p.Kod));
+        EXPECT_EQ(Serwer->Wartosc(u"nazwa_skr_dod"_s), QString::fromLatin1(p.Skrot));
+        EXPECT_EQ(Serwer->Wartosc(u"pref_plu_dod"_s), u"0"_s);
     }
 }
 

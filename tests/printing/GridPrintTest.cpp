@@ -189,6 +189,57 @@ TEST_F(GridPrintTest, ValueColumnsAreMadeFromTheTemplatesModel)
     DfGrPrintRec* r = nullptr;
     bufor.PodajRekord(1, r);
     EXPECT_EQ(r->KolumnyTxt[0], QStringLiteral("_CRWart0"));
+    // A kind of its own keeps the model's alignment in the value, emphasis and sum fields; an alignment of the
+    // description's own reaches the value and the sum only.
+    for (const bool wlasne : {false, true}) {
+        SCOPED_TRACE(wlasne);
+        TMPrintBand model = Druk.BLiniaRap;
+        for (const char* n : {"WartBase", "WartBaseB", "SWartBase"})
+            model.FieldByName(QLatin1String(n)).Alignment = 1;
+        DfGrPrintBuf jeden;
+        DfGrPrintRec o;
+        o.Nazwa = QStringLiteral("C_0");
+        o.Typ = 7;
+        o.WlasneWyrownanie = wlasne;
+        o.Wyrownanie = 1;
+        jeden.Dodaj(o);
+        DodajKolumnyWartosci(jeden, model, false);
+        EXPECT_EQ(model.FieldByName(QStringLiteral("C_0")).Alignment, wlasne ? 2 : 1);
+        EXPECT_EQ(model.FieldByName(QStringLiteral("SC_0")).Alignment, wlasne ? 2 : 1);
+        EXPECT_EQ(model.FieldByName(QStringLiteral("C_0B")).Alignment, 1);
+    }
+    // No descriptions: nothing added and the header row as the model has it, though a mandatory part is gone.
+    {
+        TMPrintBand model = Druk.BLiniaRap;
+        model.DeleteColumn(QStringLiteral("HSWartBase"));
+        const int pol = model.FieldCount();
+        const int kolumn = model.ColumnCount();
+        const int naglowek = model.RowByName(QStringLiteral("VSNagl")).Height;
+        DfGrPrintBuf pusty;
+        DodajKolumnyWartosci(pusty, model, false);
+        EXPECT_EQ(model.FieldCount(), pol);
+        EXPECT_EQ(model.ColumnCount(), kolumn);
+        EXPECT_EQ(model.RowByName(QStringLiteral("VSNagl")).Height, naglowek);
+    }
+    // Only the first 1024 wrapping captions size the header row: a long 1025th one does not grow it.
+    {
+        const auto wysokosc = [this](int krotkich, bool dlugi) {
+            DfGrPrintBuf wiele;
+            DfGrPrintRec o;
+            o.ZawijajTytul = true;
+            for (int i = 0; i < krotkich + int(dlugi); ++i) {
+                o.Nazwa = QStringLiteral("C_%1").arg(i);
+                o.Tytul = i < krotkich ? QStringLiteral("A")
+                                       : QStringLiteral("bardzo długi tytuł kolumny ").repeated(20);
+                wiele.Dodaj(o);
+            }
+            TMPrintBand model = Druk.BLiniaRap;
+            DodajKolumnyWartosci(wiele, model, false);
+            return model.RowByName(QStringLiteral("VSNagl")).Height;
+        };
+        EXPECT_GT(wysokosc(0, true), wysokosc(1024, false));
+        EXPECT_EQ(wysokosc(1024, true), wysokosc(1024, false));
+    }
     // A model without its value column fails as the framework does.
     TMPrintBand bez = Druk.BLiniaRap;
     bez.DeleteColumn(QStringLiteral("HSWartBase"));
@@ -715,6 +766,31 @@ TEST_F(GridPrintTest, TreeCodesPlaceTheTextAndTheMarkersInUnitsOfTheLetterX)
             EXPECT_NEAR(w[1].x(), 100 + (p.ZnacznikOd + 4) * e, 1.5);
             EXPECT_NEAR(w[0].x(), 100 + (p.ZnacznikOd - 2) * e, 1.5);
         }
+    }
+    // The markers are outlines drawn with the pen: the brush stays clear, so the cell shows inside them.
+    for (const QString& tekst : {QStringLiteral("04_Owoce"), QStringLiteral("05_Owoce")}) {
+        SCOPED_TRACE(tekst.toStdString());
+        TMPrintField pole;
+        pole.Style = QStringLiteral("S");
+        pole.SetText(tekst);
+        QImage obraz(400, 100, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        double e = 0;
+        {
+            QPainter plotno(&obraz);
+            TDmQORGridPrint::RysujPoleDrzewa(pasmo, pole, {}, 0, 254, 254, QRect(0, 0, 400, 100), plotno);
+            e = QFontMetrics(TDmQORGridPrint::UstawCzcionkePola(254, styl), &obraz)
+                    .horizontalAdvance(QLatin1Char('x')) /
+                5.0;
+        }
+        const int srodek = 50;
+        const double c = 3 * e; // 10e after the empty level, less 7e
+        const bool w = tekst[1] == u'5';
+        // A point well inside the triangle, and one on its upright edge.
+        const QPoint wewnatrz = w ? QPoint(int(c + 2 * e), int(srodek + 2 * e)) : QPoint(int(c), srodek);
+        const QPoint krawedz = w ? QPoint(int(c + 4 * e), srodek) : QPoint(int(c - 2 * e), srodek);
+        EXPECT_EQ(obraz.pixelColor(wewnatrz), QColor(Qt::white));
+        EXPECT_EQ(obraz.pixelColor(krawedz), QColor(Qt::black));
     }
     TMPrintStyle domyslna;
     domyslna.FontName = QStringLiteral("default");
