@@ -101,7 +101,11 @@ TFmQORZdjecie::TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWyk
     GrZnajdz->OnGetText = [this](int, int, QString& t) {
         t = TekstSzukania + (KursorWidoczny && GrLista->hasFocus() ? u"|"_s : QString());
     };
-    GrZnajdz->OnGetColors = [](int, int, QColor&, QColor& tekst) { tekst = QColor(255, 0, 0); };
+    // The find line is disabled, yet it must read as a typed field, not as a greyed one.
+    GrZnajdz->OnGetColors = [this](int kolumna, int wiersz, QColor& tlo, QColor& tekst) {
+        tekst = QColor(255, 0, 0);
+        tlo = palette().color(kolumna == 0 && wiersz == 0 ? QPalette::Base : QPalette::Button);
+    };
     lista->addWidget(GrZnajdz);
     GrLista = new TMTextGrid(PanLista, HdLista, u"GrLista"_s);
     GrLista->setSelectionBehavior(QAbstractItemView::SelectRows);

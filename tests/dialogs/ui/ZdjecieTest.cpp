@@ -88,6 +88,10 @@ TEST_P(Zdjecia, TypingFindsAFileByTheBeginningOfItsName)
             EXPECT_EQ(okno.PodajTekstSzukania(), QString::fromLatin1(k.Tekst)) << k.Znak;
             EXPECT_EQ(Wybrany(okno), QString::fromLatin1(k.Plik)) << k.Znak;
         }
+        QColor tlo, kolor;
+        okno.GrZnajdz->OnGetColors(0, 0, tlo, kolor);
+        EXPECT_EQ(kolor, QColor(255, 0, 0));
+        EXPECT_EQ(tlo, okno.palette().color(QPalette::Base)) << "the find line is no greyed cell";
         okno.KasujPrzeszukiwarke(true);
         okno.Wpisz(u'z');
         EXPECT_EQ(okno.PodajTekstSzukania(), QString()) << "no file starts so";
