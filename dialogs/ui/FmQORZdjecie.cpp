@@ -135,6 +135,11 @@ TFmQORZdjecie::TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWyk
         obsluzony = true;
         Wpisz(znak);
     };
+    // Leaving the list ends the search at once, not only at the next tick of the timer.
+    FWyjscieZListy = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* stara, QWidget*) {
+        if (stara == GrLista)
+            KasujPrzeszukiwarke(false);
+    });
     TimerKasowaniePrzeszukiwarki = new QTimer(this);
     TimerKasowaniePrzeszukiwarki->setObjectName(u"TimerKasowaniePrzeszukiwarki"_s);
     TimerKasowaniePrzeszukiwarki->setInterval(300);
@@ -147,6 +152,12 @@ TFmQORZdjecie::TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWyk
     StatBar->AddButton(u"Anuluj"_s, TekstZdjecia("StatBarButtons1Text_00006", "Bez zmian"),
                        QKeySequence(Qt::Key_Escape));
     KasujPrzeszukiwarke(true);
+}
+
+TFmQORZdjecie::~TFmQORZdjecie()
+{
+    // The dialog's focus moves as it goes; the search it would clear is gone by then.
+    disconnect(FWyjscieZListy);
 }
 
 void TFmQORZdjecie::KasujPrzeszukiwarke(bool pelne)
