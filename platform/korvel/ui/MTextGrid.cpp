@@ -300,6 +300,8 @@ bool TMTextGrid::ShowEditor(const QString* text)
     } else {
         FEditorText = new QLineEdit(FEditor);
         FEditorText->setObjectName(QStringLiteral("TekstKomorki"));
+        if (const int limit = OnGetEditLimit ? OnGetEditLimit(c, r) : 0; limit > 0)
+            FEditorText->setMaxLength(limit);
         FEditorText->setText(tekst);
         // A key that opened the editor is typing: a step accepts it first.
         FEditorText->setModified(text != nullptr);

@@ -48,6 +48,8 @@ public:
     // `index` is the drop-down item picked, -1 when the text was typed.
     using TOnAcceptText = std::function<void(int column, int row, const QString& text, int index)>;
     using TOnGetDropList = std::function<void(int column, int row, QStringList& items)>;
+    // The most characters the cell's text editor takes; 0 or less for no limit.
+    using TOnGetEditLimit = std::function<int(int column, int row)>;
     using TOnEditButtonClick = std::function<void(int column, int row, bool& accept)>;
     // Corrects the cell a key moves the cursor to.
     using TOnNavigation = std::function<void(int& column, int& row)>;
@@ -96,6 +98,7 @@ public:
     TOnGetAlignment OnGetAlignment;
     TOnAcceptText OnAcceptText;
     TOnGetDropList OnGetDropList;
+    TOnGetEditLimit OnGetEditLimit;
     TOnEditButtonClick OnEditButtonClick;
     TOnNavigation OnNavigation;
     TOnNavigationRequest OnNavigationRequest;
