@@ -38,6 +38,20 @@ TDateTime TQORHistoriaDostaw::UstalGraniceBO(TDmQORWDWykazy* wykazy)
     return data.Date();
 }
 
+TDateTime TQORHistoriaDostaw::PoczatekSkali(TQORBazaDanych& baza, TDateTime granicaBO)
+{
+    if (granicaBO.Value() > 0)
+        return granicaBO;
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select min(Data) as MinData from Dok"_s);
+    q.Open();
+    const TMField& data = q.FieldByName(u"MinData"_s);
+    const TDateTime wynik = q.GetEof() || data.GetIsNull() ? TDateTime::Today() : data.GetAsDateTime().Date();
+    q.Close();
+    return wynik;
+}
+
 TDateTime TQORHistoriaDostaw::PoczatekOkresu(int dni, TDateTime granicaBO, bool przedBO)
 {
     TDateTime poczatek = TDateTime::Today() - dni;
@@ -104,7 +118,7 @@ QString TQORHistoriaDostaw::PodajZapytanie()
 }
 
 bool TQORHistoriaDostaw::Wczytaj(TQORBazaDanych& baza, int towId, TDateTime poczatek, Currency stan,
-                                 TDateTime granicaBO, TPostep* postep)
+                                 TDateTime poczatekSkali, TPostep* postep)
 {
     FDostawy.clear();
     TKMQuery q;
@@ -149,13 +163,13 @@ bool TQORHistoriaDostaw::Wczytaj(TQORBazaDanych& baza, int towId, TDateTime pocz
 
     if (postep != nullptr && !FDostawy.empty()) {
         // The scale runs from the opening balance (or the first document) to the newest line's day.
-        const int poczatekSkali = int(granicaBO.Value() > 0 ? granicaBO.Value() : poczatek.Value());
+        const int l = int(poczatekSkali.Value() > 0 ? poczatekSkali.Value() : poczatek.Value());
         const int ostatni = int(FDostawy.front().Data.Value());
-        const int t = std::max(1, ostatni - poczatekSkali);
+        const int t = std::max(1, ostatni - l);
         for (size_t i = 0; i < FDostawy.size(); i += 50) {
             if (postep->CzyPrzerwac())
                 return false;
-            const int d = std::max(0, int(FDostawy[i].Data.Value()) - poczatekSkali);
+            const int d = std::max(0, int(FDostawy[i].Data.Value()) - l);
             postep->UstawProcent(int(qint64(d) * 100 / t));
         }
     }

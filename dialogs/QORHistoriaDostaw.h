@@ -60,6 +60,9 @@ public:
 
     // The date of the latest active opening balance over every warehouse, or 0 when none.
     static TDateTime UstalGraniceBO(TDmQORWDWykazy* wykazy);
+    // The first day of the progress scale: the opening balance, else the day of the first document, else
+    // today.
+    static TDateTime PoczatekSkali(TQORBazaDanych& baza, TDateTime granicaBO);
     // Today less `dni` days, cut back to the opening balance unless history before it is allowed.
     static TDateTime PoczatekOkresu(int dni, TDateTime granicaBO, bool przedBO);
     // The signed quantity of a line by its kind: kind 4 negated, kind 7 only what went out.
@@ -68,9 +71,9 @@ public:
     static void RozlozStan(std::vector<TDostawaTowaru>& dostawy, Currency stan);
 
     // Reads the receipts dated from `poczatek` on, newest first, and spreads the stock over them. The
-    // progress goes to `postep` every 50 lines; false when the user stopped it. `granicaBO` is the first day
-    // of the progress scale (0: the first document's day).
-    bool Wczytaj(TQORBazaDanych& baza, int towId, TDateTime poczatek, Currency stan, TDateTime granicaBO,
+    // progress goes to `postep` every 50 lines; false when the user stopped it. `poczatekSkali` is the first
+    // day of the progress scale (PoczatekSkali; 0 takes `poczatek`).
+    bool Wczytaj(TQORBazaDanych& baza, int towId, TDateTime poczatek, Currency stan, TDateTime poczatekSkali,
                  TPostep* postep);
     // The statement Wczytaj runs, with :TowId and :Od bound.
     static QString PodajZapytanie();

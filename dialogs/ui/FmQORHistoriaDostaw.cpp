@@ -164,7 +164,7 @@ bool TFmQORHistoriaDostaw::WypelnijHistorie(TPostep& postep)
     postep.UstawTekst2(TekstHistorii(u"AFmProgrUstawTek_00001"_s, "Tworzenie listy dostaw..."));
     postep.UstawProcent(0);
     return Historia.Wczytaj(*Towar.PodajBazeDanych(), Towar.PodajId(), poczatek, Towar.PodajStanLaczny(),
-                            GranicaBO, &postep);
+                            TQORHistoriaDostaw::PoczatekSkali(*Towar.PodajBazeDanych(), GranicaBO), &postep);
 }
 
 void TFmQORHistoriaDostaw::Sortuj(int kolumna)

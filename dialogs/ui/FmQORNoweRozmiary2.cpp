@@ -72,6 +72,7 @@ TFmQORNoweRozmiary2::TFmQORNoweRozmiary2(QWidget* owner, TDmQORArtykul& artykul,
             return int(TMTextGrid::esNone);
         return c == kRozmiar ? int(TMTextGrid::esCheckBox) : int(TMTextGrid::esSimple);
     };
+    GrRozmiary->OnGetEditLimit = [](int c, int, int& limit) { limit = c == kKod ? 20 : (c == kPostfix ? 255 : 0); };
     GrRozmiary->OnGetCheckState = [this](int c, int r, bool& z, bool& m) {
         m = c == kRozmiar && r >= 0 && r < Towary.PodajIlosc();
         z = m && Zaznaczone.Contains(r);

@@ -101,7 +101,11 @@ TFmQORZdjecie::TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWyk
     GrZnajdz->OnGetText = [this](int, int, QString& t) {
         t = TekstSzukania + (KursorWidoczny && GrLista->hasFocus() ? u"|"_s : QString());
     };
-    GrZnajdz->OnGetColors = [](int, int, QColor&, QColor& tekst) { tekst = QColor(255, 0, 0); };
+    // The find line is disabled, yet it must read as a typed field, not as a greyed one.
+    GrZnajdz->OnGetColors = [this](int kolumna, int wiersz, QColor& tlo, QColor& tekst) {
+        tekst = QColor(255, 0, 0);
+        tlo = palette().color(kolumna == 0 && wiersz == 0 ? QPalette::Base : QPalette::Button);
+    };
     lista->addWidget(GrZnajdz);
     GrLista = new TMTextGrid(PanLista, HdLista, u"GrLista"_s);
     GrLista->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -131,6 +135,11 @@ TFmQORZdjecie::TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWyk
         obsluzony = true;
         Wpisz(znak);
     };
+    // Leaving the list ends the search at once, not only at the next tick of the timer.
+    FWyjscieZListy = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* stara, QWidget*) {
+        if (stara == GrLista)
+            KasujPrzeszukiwarke(false);
+    });
     TimerKasowaniePrzeszukiwarki = new QTimer(this);
     TimerKasowaniePrzeszukiwarki->setObjectName(u"TimerKasowaniePrzeszukiwarki"_s);
     TimerKasowaniePrzeszukiwarki->setInterval(300);
@@ -143,6 +152,12 @@ TFmQORZdjecie::TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWyk
     StatBar->AddButton(u"Anuluj"_s, TekstZdjecia("StatBarButtons1Text_00006", "Bez zmian"),
                        QKeySequence(Qt::Key_Escape));
     KasujPrzeszukiwarke(true);
+}
+
+TFmQORZdjecie::~TFmQORZdjecie()
+{
+    // The dialog's focus moves as it goes; the search it would clear is gone by then.
+    disconnect(FWyjscieZListy);
 }
 
 void TFmQORZdjecie::KasujPrzeszukiwarke(bool pelne)

@@ -19,6 +19,7 @@ class TFmQORZdjecie : public TFmQORWDDlgBase
 {
 public:
     TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWykazy* wykazy);
+    ~TFmQORZdjecie() override;
 
     // True only for a choice confirmed in choice mode: `plik` then holds the bare file name, empty for
     // "<nie wybrano>". False, with nothing shown, when the kind has no picture folder.
@@ -75,4 +76,5 @@ private:
     QDateTime CzasOstatniegoZnaku;
     bool Szukanie = false;
     bool KursorWidoczny = false;
+    QMetaObject::Connection FWyjscieZListy;
 };

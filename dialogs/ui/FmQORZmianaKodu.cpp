@@ -28,7 +28,7 @@ QString TekstZmianyKodu(const char* id, const char* domyslny)
 // Goods and prepaid take extra codes; packaging and services do not.
 bool CzyTypZKodamiDod(int typ)
 {
-    return typ == 0 || typ == 3 || typ < 0 || typ > 3;
+    return typ == 0 || typ == 3;
 }
 } // namespace
 
@@ -120,13 +120,14 @@ TFmQORZmianaKodu::TFmQORZmianaKodu(QWidget* owner) : TFmQORWDDlgBase(owner)
 
     const struct {
         const char* Nazwa;
+        const char* Id;
         Qt::Key Klawisz;
-    } cyfry[] = {{"GlownyNadpisac", Qt::Key_1},
-                 {"GlownyDoDodatkowych", Qt::Key_2},
-                 {"NowyDoDodatkowych", Qt::Key_3},
-                 {"NieZmieniac", Qt::Key_4}};
+    } cyfry[] = {{"GlownyNadpisac", "StatBarButtons1Text_00005", Qt::Key_1},
+                 {"GlownyDoDodatkowych", "StatBarButtons1Text_00006", Qt::Key_2},
+                 {"NowyDoDodatkowych", "StatBarButtons1Text_00007", Qt::Key_3},
+                 {"NieZmieniac", "StatBarButtons1Text_00008", Qt::Key_4}};
     for (const auto& c : cyfry)
-        StatBar->AddButton(QString::fromLatin1(c.Nazwa), QString::fromLatin1(c.Nazwa),
+        StatBar->AddButton(QString::fromLatin1(c.Nazwa), TekstZmianyKodu(c.Id, c.Nazwa),
                            QKeySequence(c.Klawisz), false);
     StatBar->AddButton(u"OK"_s, TekstZmianyKodu("StatBarButtons1Text_00009", "OK"), QKeySequence(Qt::Key_F2))
         ->SetShortCutText(u"F2, Enter"_s);

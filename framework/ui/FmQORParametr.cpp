@@ -1,12 +1,11 @@
 #include "framework/ui/FmQORParametr.h"
 
 #include "framework/ui/FmQORParametry.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QScreen>
 
 TFmQORParametr::TFmQORParametr(QWidget* owner, TFmQORParametry* parametry, int idParametru,
                                const QString& nazwa)
@@ -92,7 +91,5 @@ int TFmQORParametr::PodajSzerokoscOpisu() const
 
 int TFmQORParametr::SkalujOdleglosc(int odleglosc)
 {
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    const qreal dpi = ekran != nullptr ? ekran->logicalDotsPerInchY() : 96.0;
-    return qRound(odleglosc * dpi / 96.0);
+    return TQORBazaDanych::SkalujOdleglosc(odleglosc);
 }

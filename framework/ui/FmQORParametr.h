@@ -30,7 +30,7 @@ public:
     void UstawWartosc(int wartosc);
     int PodajSzerokoscOpisu() const;
 
-    // Distances designed for a 96 dpi screen, scaled to this one.
+    // Distances scaled as every other window of the program scales them.
     static int SkalujOdleglosc(int odleglosc);
 
     QLabel* LblOpis;

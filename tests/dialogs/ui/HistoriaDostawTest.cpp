@@ -120,6 +120,34 @@ TEST_P(HistoriaDostaw, ThePeriodIsTheConfiguredDaysCutBackToTheLatestOpeningBala
     EXPECT_EQ(Wczytane(true).size(), 3) << "the flag allows history before the opening balance";
 }
 
+// Records the percentages the filling reports.
+class PostepProcentow : public TPostep
+{
+public:
+    void UstawTekst1(const QString&) override {}
+    void UstawTekst2(const QString&) override {}
+    void UstawTekst3(const QString&) override {}
+    void UstawProcent(int procent) override { Procenty << procent; }
+    bool CzyPrzerwac() override { return false; }
+    void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+    QList<int> Procenty;
+};
+
+// Without an opening balance the scale starts on the day of the first document of any kind, not on the
+// period's first day; every 50th line reports its place on that scale.
+TEST_P(HistoriaDostaw, TheProgressScaleStartsOnTheFirstDocumentsDay)
+{
+    Dokument(5, 100, u"inny typ"_s, "1");
+    for (int i = 0; i < 50; ++i)
+        Dokument(2, 10, u"PZ %1"_s.arg(i), "1");
+    Dokument(2, 0, u"dzisiejszy"_s, "1");
+    TFmQORHistoriaDostaw okno(nullptr, T());
+    PostepProcentow postep;
+    ASSERT_TRUE(okno.WypelnijHistorie(postep));
+    EXPECT_EQ(okno.PodajHistorie().PodajDostawy().size(), 51u);
+    EXPECT_EQ(postep.Procenty, (QList<int>{0, 100, 90}));
+}
+
 TEST_P(HistoriaDostaw, ALineShowsItsSupplierInvoiceAndComments)
 {
     const int dok = Dokument(2, 1, u"PZ 1"_s, "2");

@@ -8,6 +8,8 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 
+#include <QLineEdit>
+
 namespace
 {
 
@@ -71,6 +73,17 @@ TEST_P(NoweRozmiary2, TheEndingOrTheWholeNameGiveTheSameGoodsName)
     okno.PrzyjmijTekst(TFmQORNoweRozmiary2::kKod, 0, u" 123456789012345678901234"_s);
     EXPECT_EQ(Towar(0).PodajKod(), u"1234567890123456789"_s) << "20 characters, trimmed";
     EXPECT_EQ(okno.PodajTekst(TFmQORNoweRozmiary2::kRozmiar, 0), QString()) << "no size parameter";
+    // The cell editors take no more than the record keeps.
+    okno.DostosujKontrolke(okno.GrRozmiary);
+    for (const auto& [kolumna, limit] :
+         {std::pair{int(TFmQORNoweRozmiary2::kKod), 20}, std::pair{int(TFmQORNoweRozmiary2::kPostfix), 255}}) {
+        okno.GrRozmiary->SetCell(kolumna, 0);
+        ASSERT_TRUE(okno.GrRozmiary->ShowEditor());
+        const auto* edytor = okno.GrRozmiary->GetEditor()->findChild<QLineEdit*>(u"TekstKomorki"_s);
+        ASSERT_NE(edytor, nullptr);
+        EXPECT_EQ(edytor->maxLength(), limit) << kolumna;
+        okno.GrRozmiary->DiscardEditor();
+    }
 }
 
 TEST_P(NoweRozmiary2, OkStaysOffUntilARowIsTickedAndTheTicksReachTheWizard)

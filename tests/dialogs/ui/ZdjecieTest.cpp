@@ -7,6 +7,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -74,6 +75,13 @@ TEST_P(Zdjecia, TypingFindsAFileByTheBeginningOfItsName)
         EXPECT_EQ(Wybrany(okno), u"b.png"_s) << "found whatever the letter case";
         EXPECT_EQ(okno.LblZdjecie->text(), u"b.png"_s);
         EXPECT_FALSE(okno.Image->isHidden());
+        QApplication::setActiveWindow(&okno);
+        okno.GrLista->setFocus();
+        okno.Wpisz(u'b');
+        ASSERT_EQ(okno.PodajTekstSzukania(), u"b"_s);
+        okno.GrLista->clearFocus();
+        EXPECT_EQ(okno.PodajTekstSzukania(), QString()) << "leaving the list ends the search";
+        okno.GrLista->setFocus();
         const struct {
             char Znak;
             const char* Tekst;
@@ -88,6 +96,10 @@ TEST_P(Zdjecia, TypingFindsAFileByTheBeginningOfItsName)
             EXPECT_EQ(okno.PodajTekstSzukania(), QString::fromLatin1(k.Tekst)) << k.Znak;
             EXPECT_EQ(Wybrany(okno), QString::fromLatin1(k.Plik)) << k.Znak;
         }
+        QColor tlo, kolor;
+        okno.GrZnajdz->OnGetColors(0, 0, tlo, kolor);
+        EXPECT_EQ(kolor, QColor(255, 0, 0));
+        EXPECT_EQ(tlo, okno.palette().color(QPalette::Base)) << "the find line is no greyed cell";
         okno.KasujPrzeszukiwarke(true);
         okno.Wpisz(u'z');
         EXPECT_EQ(okno.PodajTekstSzukania(), QString()) << "no file starts so";

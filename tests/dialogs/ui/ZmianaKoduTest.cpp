@@ -92,6 +92,7 @@ TEST_P(ZmianaKodu, TheOptionsFollowTheDevicesAndTheGoodsType)
         {0, true, true, {false, false, true}, "towar"},
         {2, false, true, {true, false, false}, "usługa"},
         {1, false, false, {true, false, false}, "usunięte opakowanie zwrotne"},
+        {3, false, true, {true, true, true}, "PrePaid"},
     };
     int numer = 0;
     for (const auto& p : przypadki) {
