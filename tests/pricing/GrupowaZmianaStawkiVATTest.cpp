@@ -498,6 +498,25 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogChecksChoicesAndFillsTheChange)
     UstawKonfiguracje(u"Centrala"_s, u"ReplZmianaVatZachowajZakBrutto"_s, u"1"_s);
     UstawKonfiguracje(u"Centrala"_s, u"ReplZmianaVatZachowajSpBrutto"_s, u"0"_s);
     UstawKonfiguracje(u"Centrala"_s, u"AutomatyczneDokZmianyStawekVat"_s, u"2"_s);
+    // Where the price-list service keeps the central price lists, the change belongs there: OK is refused.
+    UstawKonfiguracje(u"Centrala"_s, u"URLTalvexow"_s, u"https://cenniki.example"_s);
+    {
+        auto zSerwisem = Centrala();
+        TQORGrupowaZmianaStawkiVAT zmianaWSerwisie(*zSerwisem, &zaznaczone, -1);
+        zmianaWSerwisie.AnalizujBlokady(Postep);
+        Komunikaty.clear();
+        PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+            okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+            EXPECT_TRUE(okno.isVisible());
+            EXPECT_EQ(Komunikaty.size(), 1u);
+            EXPECT_EQ(Komunikaty.back().Tekst,
+                      u"W tej instalacji zmiana stawek VAT powinna być przeprowadzana przy pomocy Talvexów"_s);
+            EXPECT_EQ(Komunikaty.back().Tytul, u"Operacja zablokowana"_s);
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        EXPECT_FALSE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(zmianaWSerwisie));
+    }
+    UstawKonfiguracje(u"Centrala"_s, u"URLTalvexow"_s, QString());
     Baza().ExecSQL(u"delete from Vat"_s);
     auto centrala = Centrala();
     TQORGrupowaZmianaStawkiVAT wCentrali(*centrala, &zaznaczone, -1);
