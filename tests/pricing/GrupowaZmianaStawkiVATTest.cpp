@@ -5,6 +5,7 @@
 #include "framework/QORWDError.h"
 #include "framework/ui/FmQORProgress.h"
 #include "goods/AkcjeGrupoweTowarow.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -19,10 +20,12 @@
 #include "tests/goods/GrupowaZmianaTest.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <map>
@@ -738,9 +741,23 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogInPlanModeAddsGoodsToThePlan)
     plan->Wczytaj(planId);
     TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, -1, plan.get());
     zmiana.AnalizujBlokady(Postep);
+    // A language file may rename the buttons, but the OK caption always names what the mode does.
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u"QorWyDok_FQorGZSV\tStatBarButtons1Text_00005\tInny napis\n"
+                "QorWyDok_FQorGZSV\tStatBarButtons1Text_00006\tWyjście\n"_s.toUtf8());
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    const struct TBezJezyka {
+        ~TBezJezyka() { TMLgTools::UnloadLanguage(); }
+    } bezJezyka;
     Komunikaty.clear();
     Odpowiedzi = {1, 7, 6};
     PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).GetText(), u"Wyjście"_s);
         EXPECT_FALSE(okno.PanOdRazu->isVisible());
         EXPECT_FALSE(okno.PanKomunikat1->isVisible());
         TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
@@ -762,6 +779,14 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogInPlanModeAddsGoodsToThePlan)
     EXPECT_EQ(zmiana.NowaStawka, 800);
     EXPECT_FALSE(zmiana.FiltrStawkiPocz);
     EXPECT_EQ(Liczba(u"select count(*) from Dok where TypDok = 100"_s), 0);
+
+    TQORGrupowaZmianaStawkiVAT grupowa(Wykazy(), &zaznaczone, -1);
+    grupowa.AnalizujBlokady(Postep);
+    PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"OK"_s).GetText(), u"Zmieniaj stawki"_s);
+        okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(grupowa));
 }
 
 } // namespace
