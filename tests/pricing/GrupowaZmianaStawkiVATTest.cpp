@@ -145,6 +145,23 @@ TEST_P(GrupowaZmianaStawkiVATTest, LockAnalysisLeavesTheGoodsThatMayChange)
     EXPECT_EQ(zmiana.DomyslnaStawkaPocz, 2200);
 }
 
+// A stored rate outside -1 .. 10000 is read as the nearest rate there is.
+TEST_P(GrupowaZmianaStawkiVATTest, RatesOutOfRangeAreReadAsTheNearestRate)
+{
+    const int zaWysoka = DodajTowar(u"1"_s, {{u"Stawka"_s, 12000}});
+    const int zaNiska = DodajTowar(u"2"_s, {{u"Stawka"_s, -5}});
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(zaWysoka);
+    zaznaczone.Add(zaNiska);
+    TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, zaWysoka);
+    zmiana.AnalizujBlokady(Postep);
+    for (const auto& [zapisana, odczytana] : {std::pair{12000, 10000}, std::pair{-5, -1}}) {
+        EXPECT_TRUE(zmiana.StawkiPoczatkowe.CzyZawiera(odczytana)) << zapisana;
+        EXPECT_FALSE(zmiana.StawkiPoczatkowe.CzyZawiera(zapisana)) << zapisana;
+    }
+    EXPECT_EQ(zmiana.DomyslnaStawkaPocz, 10000);
+}
+
 // A goods item that the outside head-office system marked as verified (a fourth field of its mark beginning
 // with T or t) keeps its rate, but only while the exchange is on and that system manages goods.
 TEST_P(GrupowaZmianaStawkiVATTest, GoodsVerifiedByTheOutsideHeadOfficeKeepTheirRate)
