@@ -216,7 +216,7 @@ bool TDmQORKontoLoj::UpewnijSieCzyKartyUnikalne(QString& komunikat, bool& wlasne
             komunikat = karty::Tekst(u"TDmQORKoUpewnijSAOpis_00005"_s, u"Karta '"_s) + c + u"'"_s +
                         karty::Tekst(u"TDmQORKoUpewnijSAOpis_00006"_s,
                                      u" jest już wpisana jako aktywna dla kontrahenta:"_s) +
-                        u"\r\n"_s + nazwaKontrahenta.trimmed() + u".\r\n"_s;
+                        u"\r\n"_s + nazwaKontrahenta + u".\r\n"_s;
             return false;
         }
         if (!CzyDataPusta(wolnaOd) && PodajWaznaOd(q) < wolnaOd)

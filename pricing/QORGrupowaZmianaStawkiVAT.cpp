@@ -161,7 +161,7 @@ void TQORGrupowaZmianaStawkiVAT::AnalizujBlokady(TPostep& postep)
                 // The buffer is shared with the window thread: held only around the read.
                 const bool jest = bufor->ZablokujNaTowarze(towId);
                 if (jest)
-                    stawka = bufor->PodajTowar().Stawka;
+                    stawka = std::clamp(bufor->PodajTowar().Stawka, StawkaZwolniona, StawkaNajwyzsza);
                 bufor->Odblokuj();
             }
             if (!stawka)

@@ -203,8 +203,7 @@ TFmQORGrupowaZmianaStawkiVAT::TFmQORGrupowaZmianaStawkiVAT(QWidget* owner, TQORG
     wybierz(CbCenySpBrutto, centrala ? 469 : 0);
     PanKomunikat2->setVisible(centrala);
 
-    StatBar->AddButton(u"OK"_s, Zmiana.PlanDokument ? u"Dodaj do pozycji"_s : u"Zmieniaj stawki"_s,
-                       QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(u"OK"_s, u"Zmieniaj stawki"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
     PrzetlumaczPrzyciski(fgz::Sekcja, PrzyciskiPol() + QStringList{u"OK"_s, u"Anuluj"_s});
     UstawRamkeStala();
@@ -248,6 +247,12 @@ void TFmQORGrupowaZmianaStawkiVAT::UstawStanKontrolek()
                QApplication::palette(CbStawkaPocz).color(filtr ? QPalette::Base : QPalette::Button));
     CbStawkaPocz->setPalette(p);
     TFmQORWDDlgBase::UstawStanKontrolek();
+}
+
+void TFmQORGrupowaZmianaStawkiVAT::ModyfikujPrzyciski(TMStatusButtonBar* bar)
+{
+    bar->ButtonByName(u"OK"_s).SetText(Zmiana.PlanDokument ? u"Dodaj do pozycji"_s : u"Zmieniaj stawki"_s);
+    TFmQORWDDlgBase::ModyfikujPrzyciski(bar);
 }
 
 void TFmQORGrupowaZmianaStawkiVAT::AkceptujKontrolke(QWidget* kontrolka)

@@ -20,6 +20,8 @@ public:
     void WypelnijStawki();
     void UstawStanKontrolek() override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
+    // The OK caption follows the mode, whatever the language file gives the button.
+    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     // The dialog the goods list's group action shows: rates, date, placement, modal show, placement written.

@@ -124,6 +124,10 @@ TEST_P(KontrolaKodowKartTest, AnOpenEndedCardOfAnotherContractorRefusesTheCodeWi
     EXPECT_FALSE(konto.UpewnijSieCzyKartyUnikalne(komunikat, wlasne, k.get()));
     EXPECT_FALSE(wlasne);
     EXPECT_EQ(komunikat, u"Karta 'XYZ' jest już wpisana jako aktywna dla kontrahenta:\r\nPan Obcy.\r\n"_s);
+    // The name stands as the account lookup gives it, blanks included.
+    Baza().ExecSQL(u"update Kontrahent set Nazwa = 'Pan Obcy  ' where KontrId = :K"_s, {{u"K"_s, obcy}});
+    EXPECT_FALSE(konto.UpewnijSieCzyKartyUnikalne(komunikat, wlasne, k.get()));
+    EXPECT_EQ(komunikat, u"Karta 'XYZ' jest już wpisana jako aktywna dla kontrahenta:\r\nPan Obcy  .\r\n"_s);
 
     int inny = -1;
     TDateTime wolnaOd;

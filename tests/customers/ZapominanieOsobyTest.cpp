@@ -175,6 +175,26 @@ TEST_P(ZapominanieOsobyTest, DocumentsSinceTheLastOpeningBalanceKeepTheDataOnce)
     EXPECT_FALSE(c.ZachowajDaneWDokumentach(DodajOsobe(u"Bez dokumentów"_s)));
 }
 
+// Without an opening balance no date bounds the documents; a card already forgotten has no data left to keep,
+// so its documents get nothing.
+TEST_P(ZapominanieOsobyTest, WithoutAnOpeningBalanceEveryDateCountsAndAForgottenCardKeepsNothing)
+{
+    const int id = DodajOsobeZDanymi();
+    const int dawna = DodajDokument(33, QDateTime(QDate(2001, 5, 2), QTime()), id);
+    const int innegoTypu = DodajDokument(8, QDateTime(QDate(2025, 3, 1), QTime()), id);
+    TQORKonfiguracjaCzyszczeniaDanychOsobowych c(Wykazy());
+    ASSERT_TRUE(c.ZachowajDaneWDokumentach(id));
+    EXPECT_EQ(Znaczenia(dawna).size(), 20);
+    EXPECT_EQ(Znaczenia(innegoTypu), QStringList());
+
+    const int zapomniana = DodajOsobeZDanymi();
+    const int dokument = DodajDokument(33, QDateTime(QDate(2025, 3, 1), QTime()), zapomniana);
+    Baza().ExecSQL(u"update Kontrahent set Osoba = -1 where KontrId = :K"_s, {{u"K"_s, zapomniana}});
+    EXPECT_FALSE(c.ZachowajDaneWDokumentach(zapomniana));
+    EXPECT_EQ(Znaczenia(dokument), QStringList());
+    EXPECT_TRUE(Wartosc(u"select Zmiana from Dok where DokId = :D"_s, {{u"D"_s, dokument}}).isNull());
+}
+
 TEST_P(ZapominanieOsobyTest, ManyDocumentsAreCopiedInBlocks)
 {
     const int id = DodajOsobeZDanymi();

@@ -5,6 +5,7 @@
 #include "framework/QORWDError.h"
 #include "framework/ui/FmQORProgress.h"
 #include "goods/AkcjeGrupoweTowarow.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -19,10 +20,12 @@
 #include "tests/goods/GrupowaZmianaTest.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <map>
@@ -140,6 +143,23 @@ TEST_P(GrupowaZmianaStawkiVATTest, LockAnalysisLeavesTheGoodsThatMayChange)
     TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, 999);
     zmiana.AnalizujBlokady(Postep);
     EXPECT_EQ(zmiana.DomyslnaStawkaPocz, 2200);
+}
+
+// A stored rate outside -1 .. 10000 is read as the nearest rate there is.
+TEST_P(GrupowaZmianaStawkiVATTest, RatesOutOfRangeAreReadAsTheNearestRate)
+{
+    const int zaWysoka = DodajTowar(u"1"_s, {{u"Stawka"_s, 12000}});
+    const int zaNiska = DodajTowar(u"2"_s, {{u"Stawka"_s, -5}});
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(zaWysoka);
+    zaznaczone.Add(zaNiska);
+    TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, zaWysoka);
+    zmiana.AnalizujBlokady(Postep);
+    for (const auto& [zapisana, odczytana] : {std::pair{12000, 10000}, std::pair{-5, -1}}) {
+        EXPECT_TRUE(zmiana.StawkiPoczatkowe.CzyZawiera(odczytana)) << zapisana;
+        EXPECT_FALSE(zmiana.StawkiPoczatkowe.CzyZawiera(zapisana)) << zapisana;
+    }
+    EXPECT_EQ(zmiana.DomyslnaStawkaPocz, 10000);
 }
 
 // A goods item that the outside head-office system marked as verified (a fourth field of its mark beginning
@@ -498,6 +518,25 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogChecksChoicesAndFillsTheChange)
     UstawKonfiguracje(u"Centrala"_s, u"ReplZmianaVatZachowajZakBrutto"_s, u"1"_s);
     UstawKonfiguracje(u"Centrala"_s, u"ReplZmianaVatZachowajSpBrutto"_s, u"0"_s);
     UstawKonfiguracje(u"Centrala"_s, u"AutomatyczneDokZmianyStawekVat"_s, u"2"_s);
+    // Where the price-list service keeps the central price lists, the change belongs there: OK is refused.
+    UstawKonfiguracje(u"Centrala"_s, u"URLTalvexow"_s, u"https://cenniki.example"_s);
+    {
+        auto zSerwisem = Centrala();
+        TQORGrupowaZmianaStawkiVAT zmianaWSerwisie(*zSerwisem, &zaznaczone, -1);
+        zmianaWSerwisie.AnalizujBlokady(Postep);
+        Komunikaty.clear();
+        PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+            okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+            EXPECT_TRUE(okno.isVisible());
+            EXPECT_EQ(Komunikaty.size(), 1u);
+            EXPECT_EQ(Komunikaty.back().Tekst,
+                      u"W tej instalacji zmiana stawek VAT powinna być przeprowadzana przy pomocy Talvexów"_s);
+            EXPECT_EQ(Komunikaty.back().Tytul, u"Operacja zablokowana"_s);
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        EXPECT_FALSE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(zmianaWSerwisie));
+    }
+    UstawKonfiguracje(u"Centrala"_s, u"URLTalvexow"_s, QString());
     Baza().ExecSQL(u"delete from Vat"_s);
     auto centrala = Centrala();
     TQORGrupowaZmianaStawkiVAT wCentrali(*centrala, &zaznaczone, -1);
@@ -719,9 +758,23 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogInPlanModeAddsGoodsToThePlan)
     plan->Wczytaj(planId);
     TQORGrupowaZmianaStawkiVAT zmiana(Wykazy(), &zaznaczone, -1, plan.get());
     zmiana.AnalizujBlokady(Postep);
+    // A language file may rename the buttons, but the OK caption always names what the mode does.
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u"QorWyDok_FQorGZSV\tStatBarButtons1Text_00005\tInny napis\n"
+                "QorWyDok_FQorGZSV\tStatBarButtons1Text_00006\tWyjście\n"_s.toUtf8());
+    }
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    const struct TBezJezyka {
+        ~TBezJezyka() { TMLgTools::UnloadLanguage(); }
+    } bezJezyka;
     Komunikaty.clear();
     Odpowiedzi = {1, 7, 6};
     PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).GetText(), u"Wyjście"_s);
         EXPECT_FALSE(okno.PanOdRazu->isVisible());
         EXPECT_FALSE(okno.PanKomunikat1->isVisible());
         TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
@@ -743,6 +796,14 @@ TEST_P(GrupowaZmianaStawkiVATTest, DialogInPlanModeAddsGoodsToThePlan)
     EXPECT_EQ(zmiana.NowaStawka, 800);
     EXPECT_FALSE(zmiana.FiltrStawkiPocz);
     EXPECT_EQ(Liczba(u"select count(*) from Dok where TypDok = 100"_s), 0);
+
+    TQORGrupowaZmianaStawkiVAT grupowa(Wykazy(), &zaznaczone, -1);
+    grupowa.AnalizujBlokady(Postep);
+    PodczasOkna<TFmQORGrupowaZmianaStawkiVAT>([&](TFmQORGrupowaZmianaStawkiVAT& okno) {
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"OK"_s).GetText(), u"Zmieniaj stawki"_s);
+        okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(TFmQORGrupowaZmianaStawkiVAT::Pokaz(grupowa));
 }
 
 } // namespace
