@@ -178,8 +178,9 @@ TEST_P(EdytorZestawuGastroTest, SprawdzenieSkladnikowPrzedZapisem)
                           Currency::FromInt(p.cenaTowaru), true);
         TFmQOREdytorZestawuGastro o(nullptr, lista, true);
         EXPECT_EQ(o.SprawdzSkladniki(), p.blad) << p.opis;
-        if (p.blad.isEmpty())
+        if (p.blad.isEmpty()) {
             EXPECT_EQ(s->PodajIlosc(), Currency::FromInt(p.ilosc > 0 ? p.ilosc : 1)) << p.opis;
+        }
     }
 }
 
