@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -54,13 +55,6 @@ TFmQORHarmWpisCykl::TFmQORHarmWpisCykl(QWidget* owner) : TFmQORWDDlgBase(owner)
     }
     MEdGodz->OnButtonClick = [this](bool g) { MEdGodzButtonClick(g); };
     MEdMin->OnButtonClick = [this](bool g) { MEdMinButtonClick(g); };
-    // A typed ":" ends the hour and goes on to the minutes.
-    connect(MEdGodz, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!t.contains(u':'))
-            return;
-        MEdGodz->setText(QString(t).remove(u':'));
-        PokazKontrolke(MEdMin);
-    });
     PowiazZmiane(CbDzienTyg);
     uklad->addWidget(LblDataCzas);
     uklad->addWidget(CbDzienTyg);
@@ -129,6 +123,28 @@ void TFmQORHarmWpisCykl::MEdMinButtonClick(bool wGore)
 {
     Minuta = std::clamp(Minuta + (wGore ? 1 : -1), 0, 59);
     MEdMin->Odswiez();
+}
+
+void TFmQORHarmWpisCykl::MEdGodzKeyPress(QChar& klawisz)
+{
+    if (klawisz != u':')
+        return;
+    klawisz = QChar();
+    PokazKontrolke(MEdMin);
+}
+
+bool TFmQORHarmWpisCykl::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == MEdGodz && zdarzenie->type() == QEvent::KeyPress) {
+        const QString tekst = static_cast<QKeyEvent*>(zdarzenie)->text();
+        if (tekst.size() == 1) {
+            QChar klawisz = tekst[0];
+            MEdGodzKeyPress(klawisz);
+            if (klawisz.isNull())
+                return true;
+        }
+    }
+    return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);
 }
 
 bool TFmQORHarmWpisCykl::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)

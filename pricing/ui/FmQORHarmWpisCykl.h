@@ -19,6 +19,8 @@ public:
 
     void MEdGodzButtonClick(bool wGore);
     void MEdMinButtonClick(bool wGore);
+    // A ":" typed in the hour editor goes on to the minutes and is not typed; `klawisz` is then cleared.
+    void MEdGodzKeyPress(QChar& klawisz);
 
     int DzienTygodnia = 1;
     int Godzina = 0;
@@ -28,6 +30,10 @@ public:
     QComboBox* CbDzienTyg;
     TMEditor* MEdGodz;
     TMEditor* MEdMin;
+
+protected:
+    // The key reaches the hour editor even when its two characters are full, as after "12".
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 };
 
 // Moment 0 the start of a cyclic promotion, 1 its end, any other the time of a cyclic price change. The

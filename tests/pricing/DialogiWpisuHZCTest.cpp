@@ -81,6 +81,30 @@ TEST(CzasCykluWpisu, OknoPodajeDzienICzas)
     EXPECT_EQ(wartosc, 0);
 }
 
+TEST(CzasCykluWpisu, DwukropekPoGodziniePrzechodziDoMinut)
+{
+    int wartosc = 0;
+    QString fokus;
+    QString godzina;
+    PodczasOkna<TFmQORHarmWpisCykl>([&](TFmQORHarmWpisCykl& okno) {
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+        okno.MEdGodz->setFocus();
+        // Two digits fill the hour editor: the ":" after them must still go on to the minutes.
+        QTest::keyClicks(okno.MEdGodz, u"12:"_s);
+        QWidget* dalej = okno.focusWidget();
+        fokus = dalej != nullptr ? dalej->objectName() : QString();
+        godzina = okno.MEdGodz->text();
+        if (dalej != nullptr)
+            QTest::keyClicks(dalej, u"30"_s);
+        okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    EXPECT_TRUE(PodajCzasCyklu(2, wartosc));
+    EXPECT_EQ(godzina, u"12"_s);
+    EXPECT_EQ(fokus, u"MEdMin"_s);
+    EXPECT_EQ(wartosc, 12 * 60 + 30);
+}
+
 TEST(KopiowanieWpisuHZC, TytulyWgTrybuIRodzaju)
 {
     struct Przypadek {

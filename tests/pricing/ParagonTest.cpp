@@ -150,11 +150,14 @@ TEST_P(ParagonTest, LinesAreRenumberedOnSaveAndReadWithTheirDefaults)
     EXPECT_EQ(wiersze, (QStringList{u"1:5:GTU_01"_s, u"2:-1:null"_s, u"3:6:null"_s}));
 
     // Kind 8 keeps its stored count once it is set, the loaded lines freed.
-    auto osiem = Paragon(Wstaw(8, 0));
+    const int idOsiem = Wstaw(8, 0);
+    auto osiem = Paragon(idOsiem);
     EXPECT_EQ(osiem->PodajIloscPoz(), 0);
     ASSERT_NE(osiem->PodajPozycjePar(), nullptr);
     osiem->UstawIloscPoz(4);
     EXPECT_EQ(osiem->PodajIloscPoz(), 4);
+    osiem->Zapisz();
+    EXPECT_EQ(Paragon(idOsiem)->PodajIloscPoz(), 4);
 }
 
 TEST_P(ParagonTest, AFirstTaxIdIsRegisteredOnceAndCurrencyRowsAreWrittenAgain)
