@@ -46,8 +46,8 @@ TFmQORNoweUrzadzenie::TFmQORNoweUrzadzenie(QWidget* owner) : TFmQORWDDlgBase(own
     StatBar->AddButton(u"OK"_s, u"Dalej"_s, QKeySequence(Qt::Key_F2));
     StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
     // The window numbers its own six buttons, the base's four field buttons among them.
-    PrzetlumaczPrzyciski(u"QorWyDok_FQorNUrz"_s, {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s,
-                                                  u"OK"_s, u"Anuluj"_s});
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorNUrz"_s,
+                         {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"OK"_s, u"Anuluj"_s});
     resize(std::max(202, sizeHint().width()), sizeHint().height());
     UstawRamkeStala();
 }

@@ -48,6 +48,8 @@ protected:
                 // Recorded, then cleared as the user clears the article filter to reach other goods.
                 auto& towary = static_cast<TDmQORListaTowarow&>(lista);
                 ArtykulyListy.push_back(towary.PodajFiltrArtykulu());
+                PominieteListy.push_back(towary.BezTowarow ? towary.BezTowarow->Values()
+                                                           : std::vector<int>());
                 towary.ArtId = -1;
                 lista.Wczytaj();
                 return lista.ZnajdzElement(id, -1) ? int(TDmQORListaElementow::WynikOK)
@@ -110,6 +112,8 @@ protected:
     std::deque<int> Wybory;
     // The article the goods list opened on, at each choice.
     std::vector<int> ArtykulyListy;
+    // The goods the list left out, at each choice.
+    std::vector<std::vector<int>> PominieteListy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzWzorca);
@@ -464,7 +468,8 @@ TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
         Baza().ExecSQL(u"update Towar set ArtId = :A where TowId = :T"_s, {{u"A"_s, art}, {u"T"_s, id}});
         return id;
     };
-    const int stary = karton("361", 1), nowy = karton("362", 2), zly = karton("363", 1);
+    const int stary = karton("361", 1), nowy = karton("362", 2), zly = karton("363", 1),
+              pusty = karton("364", 1);
     std::vector<std::pair<int, int>> zawartosc;
     for (int r = 38; r <= 42; ++r)
         zawartosc.emplace_back(rozmiar(1, r), r - 37);
@@ -494,7 +499,8 @@ TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
         });
     });
     for (const auto& [zrodlo, dodane, komunikat] :
-         {std::tuple{zly, 1, "nie spełnia warunków kopiowania"}, std::tuple{stary, 5, "dla 1 pozycji"}}) {
+         {std::tuple{pusty, 1, "nie ma zdefiniowanej zawartości"},
+          std::tuple{zly, 1, "nie spełnia warunków kopiowania"}, std::tuple{stary, 5, "dla 1 pozycji"}}) {
         SCOPED_TRACE(dodane);
         auto w = Nowy(0);
         w->DodajTowar(nowy);
@@ -504,6 +510,7 @@ TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
         TOdpowiedzi odpowiedzi;
         Wybory = {zrodlo};
         o->PodajStatBar()->ButtonByName(u"Kopiuj"_s).DoClick();
+        EXPECT_EQ(PominieteListy.back(), std::vector<int>{nowy}) << "the new carton is not offered";
         ASSERT_EQ(w->PodajLiczbePozycji(), dodane);
         ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
         EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(QString::fromUtf8(komunikat)))

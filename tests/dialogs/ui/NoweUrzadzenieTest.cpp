@@ -70,11 +70,14 @@ TEST_F(NoweUrzadzenie, TranslatesItsSixButtonsByNumber)
                               "QorWyDok_FQorNUrz\tStatBarButtons1Text_00006\tCancel\n");
     ASSERT_TRUE(jezyk.CzyWczytany());
     TFmQORNoweUrzadzenie okno(nullptr);
-    const std::pair<const char*, const char*> oczekiwane[] = {
-        {"PrevCtrl", "Wstecz"}, {"NextCtrl", "Nast. pole"}, {"CtrlEnter", "Ctrl pole"},
-        {"OK", "Next"},         {"Anuluj", "Cancel"}};
+    const std::pair<const char*, const char*> oczekiwane[] = {{"PrevCtrl", "Wstecz"},
+                                                              {"NextCtrl", "Nast. pole"},
+                                                              {"CtrlEnter", "Ctrl pole"},
+                                                              {"OK", "Next"},
+                                                              {"Anuluj", "Cancel"}};
     for (const auto& [nazwa, tekst] : oczekiwane)
-        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa)).GetText(), QString::fromUtf8(tekst))
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa)).GetText(),
+                  QString::fromUtf8(tekst))
             << nazwa;
 }
 
