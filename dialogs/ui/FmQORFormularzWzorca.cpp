@@ -164,8 +164,10 @@ TFmQORFormularzWzorca::TFmQORFormularzWzorca(QWidget* owner, TDmQORWzorzec* wzor
     SBarPozycje->setObjectName(u"SBarPozycje"_s);
     SBarPozycje->AddButton(u"Usun"_s, T("SBarPozycjeButtonsUsunText", "Usuń pozycję"),
                            QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    SBarPozycje->AddButton(u"Przesun"_s, T("SBarPozycjeButtonsPrzesunText", "Zmiana kolejności pozycji"),
-                           QKeySequence());
+    SBarPozycje
+        ->AddButton(u"Przesun"_s, T("SBarPozycjeButtonsPrzesunText", "Zmiana kolejności pozycji"),
+                    QKeySequence())
+        ->SetShortCutText(T("SBarPozycjeButtonsPrzesunShortCutText", "Shift+Strzałki"));
     SBarPozycje->AddButton(u"WGore"_s, u"WGore"_s, QKeySequence(Qt::SHIFT | Qt::Key_Up), false);
     SBarPozycje->AddButton(u"WDol"_s, u"WDol"_s, QKeySequence(Qt::SHIFT | Qt::Key_Down), false);
     SBarPozycje->AddButton(u"KartaTowaru"_s, T("SBarPozycjeButtonsKartaTowaruText", "Karta towaru"),
@@ -780,7 +782,7 @@ void TFmQORFormularzWzorca::UstawStanKontrolek()
     const int r = GrPozycje->GetRow();
     const int n = Pozycji();
     const int typ = w.PodajTypWzorca();
-    const bool aktywna = CzyMoznaZapisac();
+    const bool aktywna = CzySiatkaAktywna();
     const bool stala = w.PierwszaPozycjaStala;
     const bool produkcja = typ == 2 || typ == 3;
     auto ustaw = [this](const char* nazwa, bool wlaczony) {
@@ -796,6 +798,13 @@ void TFmQORFormularzWzorca::UstawStanKontrolek()
     ustaw("WDol", wDol && !(r == 0 && stala));
     ustaw("KartaTowaru", aktywna && n >= 1 && r >= 0 && r < n);
     SBarPozycje->EndUpdate();
+}
+
+bool TFmQORFormularzWzorca::CzySiatkaAktywna()
+{
+    const QWidget* aktywna = PodajAktywnaKontrolke();
+    return CzyMoznaZapisac() && aktywna != nullptr &&
+           (aktywna == GrPozycje || GrPozycje->isAncestorOf(aktywna));
 }
 
 bool TFmQORFormularzWzorca::Przesun(bool wDol)
@@ -828,7 +837,7 @@ void TFmQORFormularzWzorca::UsunPozycje()
 
 void TFmQORFormularzWzorca::SBarPozycjeButtonClick(TMStatusButton* przycisk, bool& handled)
 {
-    if (!CzyMoznaZapisac() || !przycisk->GetEnabled())
+    if (!CzySiatkaAktywna() || !przycisk->GetEnabled())
         return;
     handled = true;
     if (przycisk->HasName(u"Usun"_s)) {

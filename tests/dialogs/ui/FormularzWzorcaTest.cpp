@@ -190,6 +190,7 @@ TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
     EXPECT_EQ(w->PodajIlosc(0), Kwota("1")) << "the fixed row takes no incoming quantity";
     Wpisz(*o, "Rozchod", 1, "2");
     EXPECT_EQ(w->PodajIlosc(1), Kwota("-2"));
+    o->GrPozycje->setFocus();
     o->GrPozycje->SetRow(0);
     o->UstawStanKontrolek();
     EXPECT_FALSE(o->SBarPozycje->ButtonByName(u"Usun"_s).GetEnabled());
@@ -197,6 +198,16 @@ TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
     o->GrPozycje->SetRow(1);
     o->UstawStanKontrolek();
     EXPECT_TRUE(o->SBarPozycje->ButtonByName(u"Usun"_s).GetEnabled());
+    EXPECT_EQ(o->SBarPozycje->ButtonByName(u"Przesun"_s).GetShortCutText(), u"Shift+Strzałki"_s);
+    // Away from the grid its toolbar does nothing: Ctrl+Del in the name field deletes no position.
+    o->EdNazwa->setFocus();
+    o->UstawStanKontrolek();
+    EXPECT_FALSE(o->SBarPozycje->ButtonByName(u"Usun"_s).GetEnabled());
+    bool obsluzony = false;
+    o->SBarPozycjeButtonClick(&o->SBarPozycje->ButtonByName(u"Usun"_s), obsluzony);
+    EXPECT_FALSE(obsluzony);
+    EXPECT_EQ(w->PodajLiczbePozycji(), 2);
+    o->GrPozycje->setFocus();
     EXPECT_FALSE(o->SBarPozycje->ButtonByName(u"WGore"_s).GetEnabled());
     EXPECT_FALSE(o->CbAutomatyczny->isEnabled());
 }
