@@ -441,7 +441,8 @@ void TFmQORFormularzWzorca::PrzyjmijIlosc(int kolumna, int wiersz, const QString
     const int typ = w.PodajTypWzorca();
     if (kolumna == kPrzychod) {
         if (typ == 0) {
-            if (!w.PierwszaPozycjaStala || wiersz != 0)
+            // Under a recipe goods first the whole incoming column is closed: the components go out.
+            if (!w.ZablokowanaPierwszaPozycja)
                 w.UstawIlosc(wiersz, v);
             SprawdzCzyAutomatyczny();
         } else if (typ == 1) {
@@ -700,7 +701,7 @@ void TFmQORFormularzWzorca::NowaPozycja()
         int kolumna = kPrzychod;
         if (n == 0) {
             if (d.TypTowaru == 0 && d.SledzPartii == 6) {
-                w.PierwszaPozycjaStala = true;
+                w.ZablokowanaPierwszaPozycja = true;
                 w.UstawAutomatyczny(true);
             }
             if (w.CzyAutomatyczny())
@@ -783,7 +784,7 @@ void TFmQORFormularzWzorca::UstawStanKontrolek()
     const int n = Pozycji();
     const int typ = w.PodajTypWzorca();
     const bool aktywna = CzySiatkaAktywna();
-    const bool stala = w.PierwszaPozycjaStala;
+    const bool stala = w.ZablokowanaPierwszaPozycja;
     const bool produkcja = typ == 2 || typ == 3;
     auto ustaw = [this](const char* nazwa, bool wlaczony) {
         if (TMStatusButton* b = SBarPozycje->FindButton(QString::fromLatin1(nazwa)))
@@ -811,7 +812,7 @@ bool TFmQORFormularzWzorca::Przesun(bool wDol)
 {
     TDmQORWzorzec& w = PodajWzorzec();
     const int r = GrPozycje->GetRow();
-    if (w.PierwszaPozycjaStala && r == (wDol ? 0 : 1))
+    if (w.ZablokowanaPierwszaPozycja && r == (wDol ? 0 : 1))
         return true;
     if (r >= 0 && r < Pozycji() && w.PrzesunPozycje(r, wDol, false)) {
         GrPozycje->DiscardEditor();
@@ -971,7 +972,7 @@ void TFmQORFormularzWzorca::EdytujWzorzec(TDmQORWDWykazy* wykazy, int id, int to
         // A recipe makes its goods, so that row stays first; a carton's own row may be moved or deleted.
         if (receptura) {
             w->UstawAutomatyczny(true);
-            w->PierwszaPozycjaStala = true;
+            w->ZablokowanaPierwszaPozycja = true;
         }
     }
     w->Edytuj();

@@ -182,7 +182,7 @@ TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
     EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"Na wzorzec receptury nie można dodać towaru typu Zestaw"_s);
     Wybory = {receptura, skladnik};
     o->NowaPozycja();
-    EXPECT_TRUE(w->PierwszaPozycjaStala);
+    EXPECT_TRUE(w->ZablokowanaPierwszaPozycja);
     EXPECT_TRUE(w->CzyAutomatyczny());
     EXPECT_EQ(w->PodajIlosc(0), Kwota("1"));
     o->NowaPozycja();
@@ -190,6 +190,8 @@ TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
     EXPECT_EQ(w->PodajIlosc(0), Kwota("1")) << "the fixed row takes no incoming quantity";
     Wpisz(*o, "Rozchod", 1, "2");
     EXPECT_EQ(w->PodajIlosc(1), Kwota("-2"));
+    Wpisz(*o, "Przychod", 1, "3");
+    EXPECT_EQ(w->PodajIlosc(1), Kwota("-2")) << "no component is taken in under a recipe goods";
     o->GrPozycje->setFocus();
     o->GrPozycje->SetRow(0);
     o->UstawStanKontrolek();
@@ -392,7 +394,7 @@ TEST_P(FormularzWzorca, TheGoodsCardOpensANewTemplateOnItsGoods)
         PodczasOkna<TOknoWzorca>([&](TOknoWzorca& o) {
             EXPECT_EQ(o.PodajWzorzec().PodajTowar(0), towar);
             EXPECT_EQ(o.PodajWzorzec().PodajIlosc(0), Kwota(p.Ilosc));
-            EXPECT_EQ(o.PodajWzorzec().PierwszaPozycjaStala, p.Receptura);
+            EXPECT_EQ(o.PodajWzorzec().ZablokowanaPierwszaPozycja, p.Receptura);
             if (p.Receptura) {
                 EXPECT_TRUE(o.PodajWzorzec().CzyAutomatyczny());
             }
