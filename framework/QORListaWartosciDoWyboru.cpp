@@ -127,7 +127,7 @@ void TQORListaWartosciDoWyboru::Przypisz(const TQORListaWartosciDoWyboru& inna)
         return;
     Wyczysc();
     KluczOkna = inna.KluczOkna;
-    KluczUstawien = inna.KluczUstawien;
+    KluczRejestru = inna.KluczRejestru;
     Tytul = inna.Tytul;
     TytulKolumny = inna.TytulKolumny;
     for (int i = 0; i < inna.PodajLiczbe(); ++i)
@@ -137,7 +137,7 @@ void TQORListaWartosciDoWyboru::Przypisz(const TQORListaWartosciDoWyboru& inna)
 void TQORListaWartosciDoWyboru::ZapiszDoRejestru() const
 {
     auto rejestr = Ustawienia::Uzytkownika();
-    const QString klucz = Ustawienia::Klucz(KluczUstawien);
+    const QString klucz = Ustawienia::Klucz(KluczRejestru);
     for (int i = 0; i < PodajLiczbe(); ++i) {
         const QString nazwa = NazwaWartosci(klucz, FWartosci[i]);
         rejestr->remove(nazwa);
@@ -152,10 +152,10 @@ void TQORListaWartosciDoWyboru::OdczytajZRejestru(bool najpierwOdznacz)
 {
     if (najpierwOdznacz)
         FWybrane.Clear();
-    if (KluczUstawien.isEmpty())
+    if (KluczRejestru.isEmpty())
         return;
     auto rejestr = Ustawienia::Uzytkownika();
-    const QString klucz = Ustawienia::Klucz(KluczUstawien);
+    const QString klucz = Ustawienia::Klucz(KluczRejestru);
     for (int i = 0; i < PodajLiczbe(); ++i) {
         const QVariant v = rejestr->value(NazwaWartosci(klucz, FWartosci[i]));
         if (!v.isValid())

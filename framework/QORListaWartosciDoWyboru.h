@@ -51,8 +51,7 @@ public:
     // This list becomes a copy of the other, captions and keys included.
     void Przypisz(const TQORListaWartosciDoWyboru& inna);
 
-    // The marks as the user's defaults under the settings key `KluczUstawien`: "Wartosc" and the value, 1 or
-    // 0.
+    // The marks as the user's defaults under `KluczRejestru`: "Wartosc" and the value, 1 or 0.
     void ZapiszDoRejestru() const;
     // A stored 1 checks, 0 unchecks; any other number, a text or a missing value leaves the mark.
     void OdczytajZRejestru(bool najpierwOdznacz);
@@ -60,7 +59,7 @@ public:
     // The window's placement key.
     QString KluczOkna;
     // Where the marks are kept as defaults; empty: the list has no defaults and the save button stays hidden.
-    QString KluczUstawien;
+    QString KluczRejestru;
     QString Tytul = QStringLiteral("Wybierz składniki");
     QString TytulKolumny = QStringLiteral("Składniki");
 

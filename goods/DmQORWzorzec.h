@@ -76,7 +76,7 @@ public:
     void Aktualizuj(int id) override;
 
     // Set by the goods card for the recipe of its own goods: the first position stays first.
-    bool PierwszaPozycjaStala = false;
+    bool ZablokowanaPierwszaPozycja = false;
     // Set while the template follows a goods name that is not saved yet: the goods' position (the one the
     // generated name starts from) reports the template's own name in place of the stored one.
     bool NazwaTowaruZWzorca = false;

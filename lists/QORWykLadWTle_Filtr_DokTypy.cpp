@@ -58,7 +58,7 @@ const QString Prefiks(bool dlaSklepow)
 TQORWykLadWTle_Filtr_DokTypy::TQORWykLadWTle_Filtr_DokTypy(bool domyslnieWidoczny, const QString& podklucz)
     : TQORWykLadWTle_FiltrZPrzyciskiem(domyslnieWidoczny, QStringLiteral("Ctrl+F12"))
 {
-    Lista.KluczUstawien = podklucz;
+    Lista.KluczRejestru = podklucz;
     Lista.Tytul = QStringLiteral("Wybierz typy dokumentów");
     Lista.TytulKolumny = QStringLiteral("Dostępne typy");
     Lista.Wyczysc();
@@ -66,7 +66,7 @@ TQORWykLadWTle_Filtr_DokTypy::TQORWykLadWTle_Filtr_DokTypy(bool domyslnieWidoczn
 
 TQORWykLadWTle_Filtr* TQORWykLadWTle_Filtr_DokTypy::Klonuj() const
 {
-    auto* f = new TQORWykLadWTle_Filtr_DokTypy(CzyDomyslnieWidoczny(), Lista.KluczUstawien);
+    auto* f = new TQORWykLadWTle_Filtr_DokTypy(CzyDomyslnieWidoczny(), Lista.KluczRejestru);
     f->Lista = Lista;
     f->Domyslne.CopySet(Domyslne);
     f->WybierzDomyslneGdyBrak();
@@ -86,7 +86,7 @@ bool TQORWykLadWTle_Filtr_DokTypy::PrzejmijWartosc(const TQORWykLadWTle_Filtr& f
 
 void TQORWykLadWTle_Filtr_DokTypy::OdczytajZRejestru(const QString& /*klucz*/)
 {
-    WczytajWyborZRejestru(Lista, Lista.KluczUstawien);
+    WczytajWyborZRejestru(Lista, Lista.KluczRejestru);
     WybierzDomyslneGdyBrak();
 }
 

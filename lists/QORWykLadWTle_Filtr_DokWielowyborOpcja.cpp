@@ -14,7 +14,7 @@ TQORWykLadWTle_Filtr_DokWielowyborOpcja::TQORWykLadWTle_Filtr_DokWielowyborOpcja
 {
     if (DrugaNazwa.isEmpty())
         DrugaNazwa = Nazwa;
-    Lista.KluczUstawien = podklucz;
+    Lista.KluczRejestru = podklucz;
     Lista.Tytul = QStringLiteral("Wybierz składniki wykazu");
     Lista.TytulKolumny = QStringLiteral("Składniki");
     Lista.Wyczysc();
@@ -50,7 +50,7 @@ bool TQORWykLadWTle_Filtr_DokWielowyborOpcja::PrzejmijWartosc(const TQORWykLadWT
 
 void TQORWykLadWTle_Filtr_DokWielowyborOpcja::OdczytajZRejestru(const QString& /*klucz*/)
 {
-    WczytajWyborZRejestru(Lista, Lista.KluczUstawien);
+    WczytajWyborZRejestru(Lista, Lista.KluczRejestru);
     WybierzWszystkieGdyBrak();
 }
 

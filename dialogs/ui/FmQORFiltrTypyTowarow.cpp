@@ -6,6 +6,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 
 #include <QFrame>
 #include <QKeySequence>
@@ -70,10 +71,32 @@ TFmQORFiltrTypyTowarow::TFmQORFiltrTypyTowarow(QWidget* owner) : TFmQORWDDlgBase
         z = w.Stan >= 0;
         m = w.Dostepny;
     };
-    GrTree->OnGetColors = [wiersz](int, int r, QColor&, QColor& tekst) {
+    // The tree stands on the button face; the row under the pointer and the current row are shaded toward
+    // the selection blue, the current one more and in the panel's text colour.
+    GrTree->SetColorsOverSelection(true);
+    {
+        QPalette paleta = GrTree->palette();
+        paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+        paleta.setColor(QPalette::Text, paleta.color(QPalette::ButtonText));
+        GrTree->setPalette(paleta);
+    }
+    GrTree->setMouseTracking(true);
+    GrTree->viewport()->installEventFilter(this);
+    GrTree->OnGetColors = [this, wiersz](int, int r, QColor& tlo, QColor& tekst) {
         TQORFiltrTypowTowarow::TWiersz w;
+        if (!wiersz(r, w))
+            return;
+        const QColor twarz = GrTree->palette().color(QPalette::Button);
+        const QColor niebieski(0, 120, 215);
+        if (r == GrTree->GetRow()) {
+            tlo = MacShiftColor(twarz, niebieski, 20);
+            tekst = palette().color(QPalette::WindowText);
+            return;
+        }
+        if (r == WierszPodKursorem)
+            tlo = MacShiftColor(twarz, niebieski, 10);
         // A partly checked "Towary" and an unavailable kind are grey.
-        if (wiersz(r, w) && (w.Stan == 0 || !w.Dostepny))
+        if (w.Stan == 0 || !w.Dostepny)
             tekst = QColor(Qt::gray);
     };
     GrTree->OnButtonClick = [this](int, int r, bool z) {
@@ -81,16 +104,16 @@ TFmQORFiltrTypyTowarow::TFmQORFiltrTypyTowarow(QWidget* owner) : TFmQORWDDlgBase
         GrTree->viewport()->update();
         UstawStanKontrolek();
     };
+    GrTree->OnSelectCell = [this](int, int) { UstawStanKontrolek(); };
     connect(GrTree, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.row() == 0)
             PrzelaczGalaz();
     });
 
-    StatBar
-        ->AddButton(u"OK"_s, TekstPanelu("StatBarButtons1Text_00005", "Zastosuj"), QKeySequence(Qt::Key_F2))
-        ->SetShortCutText(u"F2, Enter"_s);
-    StatBar->AddButton(u"Anuluj"_s, TekstPanelu("StatBarButtons1Text_00006", "Rezygnacja"),
-                       QKeySequence(Qt::Key_Escape));
+    StatBar->AddButton(u"OK"_s, u"Zastosuj"_s, QKeySequence(Qt::Key_F2))->SetShortCutText(u"F2, Enter"_s);
+    StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorFTpT"_s,
+                         {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"OK"_s, u"Anuluj"_s});
     // The branch opens and closes from the keyboard too.
     StatBar->AddButton(u"Galaz"_s, u"Galaz"_s, QKeySequence(Qt::Key_Space), false);
 }
@@ -143,6 +166,28 @@ void TFmQORFiltrTypyTowarow::mousePressEvent(QMouseEvent* zdarzenie)
         return;
     }
     TFmQORWDDlgBase::mousePressEvent(zdarzenie);
+}
+
+bool TFmQORFiltrTypyTowarow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The window base may watch the whole application's events, from before the grid is built.
+    if (GrTree != nullptr && obiekt == GrTree->viewport()) {
+        if (zdarzenie->type() == QEvent::MouseMove) {
+            const int r = GrTree->rowAt(static_cast<QMouseEvent*>(zdarzenie)->position().toPoint().y());
+            UstawWierszPodKursorem(r < Filtr.PodajLiczbeWierszy() ? r : -1);
+        } else if (zdarzenie->type() == QEvent::Leave) {
+            UstawWierszPodKursorem(-1);
+        }
+    }
+    return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);
+}
+
+void TFmQORFiltrTypyTowarow::UstawWierszPodKursorem(int wiersz)
+{
+    if (wiersz == WierszPodKursorem)
+        return;
+    WierszPodKursorem = wiersz;
+    GrTree->viewport()->update();
 }
 
 bool TFmQORFiltrTypyTowarow::WybierzTypyTowarow(TDmQORListaTowarow& lista, QPoint punkt, int szerokosc,

@@ -26,14 +26,20 @@ public:
     void PrzelaczGalaz();
 
     const TQORFiltrTypowTowarow& PodajFiltr() const { return Filtr; }
+    int PodajWierszPodKursorem() const { return WierszPodKursorem; }
 
-    QFrame* PanDrzewko;
-    TMHeader* HdTree;
-    TMTextGrid* GrTree;
+    QFrame* PanDrzewko = nullptr;
+    TMHeader* HdTree = nullptr;
+    TMTextGrid* GrTree = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    // The row under the pointer, repainted when it changes; -1 for none.
+    void UstawWierszPodKursorem(int wiersz);
+
     TQORFiltrTypowTowarow Filtr;
+    int WierszPodKursorem = -1;
 };

@@ -164,8 +164,10 @@ TFmQORFormularzWzorca::TFmQORFormularzWzorca(QWidget* owner, TDmQORWzorzec* wzor
     SBarPozycje->setObjectName(u"SBarPozycje"_s);
     SBarPozycje->AddButton(u"Usun"_s, T("SBarPozycjeButtonsUsunText", "Usuń pozycję"),
                            QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    SBarPozycje->AddButton(u"Przesun"_s, T("SBarPozycjeButtonsPrzesunText", "Zmiana kolejności pozycji"),
-                           QKeySequence());
+    SBarPozycje
+        ->AddButton(u"Przesun"_s, T("SBarPozycjeButtonsPrzesunText", "Zmiana kolejności pozycji"),
+                    QKeySequence())
+        ->SetShortCutText(T("SBarPozycjeButtonsPrzesunShortCutText", "Shift+Strzałki"));
     SBarPozycje->AddButton(u"WGore"_s, u"WGore"_s, QKeySequence(Qt::SHIFT | Qt::Key_Up), false);
     SBarPozycje->AddButton(u"WDol"_s, u"WDol"_s, QKeySequence(Qt::SHIFT | Qt::Key_Down), false);
     SBarPozycje->AddButton(u"KartaTowaru"_s, T("SBarPozycjeButtonsKartaTowaruText", "Karta towaru"),
@@ -439,7 +441,8 @@ void TFmQORFormularzWzorca::PrzyjmijIlosc(int kolumna, int wiersz, const QString
     const int typ = w.PodajTypWzorca();
     if (kolumna == kPrzychod) {
         if (typ == 0) {
-            if (!w.PierwszaPozycjaStala || wiersz != 0)
+            // Under a recipe goods first the whole incoming column is closed: the components go out.
+            if (!w.ZablokowanaPierwszaPozycja)
                 w.UstawIlosc(wiersz, v);
             SprawdzCzyAutomatyczny();
         } else if (typ == 1) {
@@ -698,7 +701,7 @@ void TFmQORFormularzWzorca::NowaPozycja()
         int kolumna = kPrzychod;
         if (n == 0) {
             if (d.TypTowaru == 0 && d.SledzPartii == 6) {
-                w.PierwszaPozycjaStala = true;
+                w.ZablokowanaPierwszaPozycja = true;
                 w.UstawAutomatyczny(true);
             }
             if (w.CzyAutomatyczny())
@@ -780,8 +783,8 @@ void TFmQORFormularzWzorca::UstawStanKontrolek()
     const int r = GrPozycje->GetRow();
     const int n = Pozycji();
     const int typ = w.PodajTypWzorca();
-    const bool aktywna = CzyMoznaZapisac();
-    const bool stala = w.PierwszaPozycjaStala;
+    const bool aktywna = CzySiatkaAktywna();
+    const bool stala = w.ZablokowanaPierwszaPozycja;
     const bool produkcja = typ == 2 || typ == 3;
     auto ustaw = [this](const char* nazwa, bool wlaczony) {
         if (TMStatusButton* b = SBarPozycje->FindButton(QString::fromLatin1(nazwa)))
@@ -798,11 +801,18 @@ void TFmQORFormularzWzorca::UstawStanKontrolek()
     SBarPozycje->EndUpdate();
 }
 
+bool TFmQORFormularzWzorca::CzySiatkaAktywna()
+{
+    const QWidget* aktywna = PodajAktywnaKontrolke();
+    return CzyMoznaZapisac() && aktywna != nullptr &&
+           (aktywna == GrPozycje || GrPozycje->isAncestorOf(aktywna));
+}
+
 bool TFmQORFormularzWzorca::Przesun(bool wDol)
 {
     TDmQORWzorzec& w = PodajWzorzec();
     const int r = GrPozycje->GetRow();
-    if (w.PierwszaPozycjaStala && r == (wDol ? 0 : 1))
+    if (w.ZablokowanaPierwszaPozycja && r == (wDol ? 0 : 1))
         return true;
     if (r >= 0 && r < Pozycji() && w.PrzesunPozycje(r, wDol, false)) {
         GrPozycje->DiscardEditor();
@@ -828,7 +838,7 @@ void TFmQORFormularzWzorca::UsunPozycje()
 
 void TFmQORFormularzWzorca::SBarPozycjeButtonClick(TMStatusButton* przycisk, bool& handled)
 {
-    if (!CzyMoznaZapisac() || !przycisk->GetEnabled())
+    if (!CzySiatkaAktywna() || !przycisk->GetEnabled())
         return;
     handled = true;
     if (przycisk->HasName(u"Usun"_s)) {
@@ -962,7 +972,7 @@ void TFmQORFormularzWzorca::EdytujWzorzec(TDmQORWDWykazy* wykazy, int id, int to
         // A recipe makes its goods, so that row stays first; a carton's own row may be moved or deleted.
         if (receptura) {
             w->UstawAutomatyczny(true);
-            w->PierwszaPozycjaStala = true;
+            w->ZablokowanaPierwszaPozycja = true;
         }
     }
     w->Edytuj();

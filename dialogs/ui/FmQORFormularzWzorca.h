@@ -115,6 +115,9 @@ private:
     void PrzejdzDoPozycji(int wiersz, int kolumna);
     bool Przesun(bool wDol);
     void UsunPozycje();
+    // The positions toolbar acts only on an editable template while the grid (or its cell editor) has the
+    // focus, so its keys never change positions from the name or description fields.
+    bool CzySiatkaAktywna();
 
     TDmQORWDBase::TModul<TDmQORListaTowarow> ListaTowarow;
     std::unique_ptr<TSprawdzenieWzorca> FReguly;

@@ -141,6 +141,9 @@ void TFmQORFormularzWzorca::KopiujZawartoscKartonu()
     const int nowyKarton = w.PodajTowar(0);
     int zrodlo = -1;
     {
+        // The new carton cannot be its own source.
+        TMacSetOfIntegers pominiete(0);
+        pominiete.Add(nowyKarton);
         auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy);
         lista->GrupyTypowWybrane.Clear();
         lista->GrupyTypowWybrane.Add(0);
@@ -152,6 +155,7 @@ void TFmQORFormularzWzorca::KopiujZawartoscKartonu()
         lista->RodzajPrasa = false;
         lista->RodzajPaliwa = false;
         lista->RodzajKartony = true;
+        lista->BezTowarow = &pominiete;
         if (!lista->WybierzElement(nullptr, &zrodlo) || zrodlo < 0 || zrodlo == nowyKarton)
             return;
     }

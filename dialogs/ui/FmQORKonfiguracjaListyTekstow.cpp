@@ -120,6 +120,7 @@ void TFmQORKonfiguracjaListyTekstow::Zbuduj(const QStringList& lista)
                            QKeySequence(Qt::Key_Escape));
         StatBar->AddButton(u"Usun"_s, Tekst("StatBarButtonsUsunText", nullptr, "Usuń"),
                            QKeySequence(Qt::Key_Delete));
+        PrzetlumaczPrzyciskiWgNazw(u"QorWyDok_FQorKLW_001"_s, PrzyciskiPol());
     } else {
         StatBar->AddButton(u"OK"_s, Tekst("StatBarButtons1Text_00005", nullptr, "Zapisz"),
                            QKeySequence(Qt::Key_F2));
@@ -293,6 +294,8 @@ bool TFmQORKonfiguracjaListyTekstow::ObsluzPrzycisk(TMStatusButton* przycisk, bo
         return true;
     }
     if (przycisk->HasName(u"Usun"_s)) {
+        if (FWojewodztwa && (!akcjaDozwolona || !Edytowalna))
+            return false;
         // While a text is typed, Del belongs to the editor.
         if (GrTeksty->GetEditing())
             return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);

@@ -43,10 +43,11 @@ TFmQORNoweUrzadzenie::TFmQORNoweUrzadzenie(QWidget* owner) : TFmQORWDDlgBase(own
         PowiazZmiane(*p.Cel);
         uklad->addWidget(*p.Cel);
     }
-    StatBar->AddButton(u"OK"_s, TekstUrzadzenia("StatBarButtons1Text_00005", "Dalej"),
-                       QKeySequence(Qt::Key_F2));
-    StatBar->AddButton(u"Anuluj"_s, TekstUrzadzenia("StatBarButtons1Text_00006", "Rezygnacja"),
-                       QKeySequence(Qt::Key_Escape));
+    StatBar->AddButton(u"OK"_s, u"Dalej"_s, QKeySequence(Qt::Key_F2));
+    StatBar->AddButton(u"Anuluj"_s, u"Rezygnacja"_s, QKeySequence(Qt::Key_Escape));
+    // The window numbers its own six buttons, the base's four field buttons among them.
+    PrzetlumaczPrzyciski(u"QorWyDok_FQorNUrz"_s,
+                         {u"PrevCtrl"_s, u"NextCtrl"_s, u"Enter"_s, u"CtrlEnter"_s, u"OK"_s, u"Anuluj"_s});
     resize(std::max(202, sizeHint().width()), sizeHint().height());
     UstawRamkeStala();
 }

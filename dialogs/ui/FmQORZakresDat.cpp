@@ -151,7 +151,9 @@ TFmQORZakresDat::TFmQORZakresDat(QWidget* owner, bool zPlatnosciami, const QStri
                                                       RbPlatneDoDaty, MEdTermin, LblPlatne, DtpDataPlat})
         w->setVisible(ZPlatnosciami);
 
-    // The bar's texts are numbered in bar order, "Wczorajszy" left out, which has an id of its own.
+    // The bar's texts are numbered in bar order, the base's four field buttons first and "Wczorajszy"
+    // left out, which has an id of its own.
+    PrzetlumaczPrzyciski(SekcjaZakresu, PrzyciskiPol());
     int numer = 5;
     auto przycisk = [&](const char* nazwa, const char* tekst, QKeySequence klawisz, bool widoczny) {
         const QString id = qstrcmp(nazwa, "Wczorajszy") == 0

@@ -92,7 +92,7 @@ TFmQorMultiwybor::TFmQorMultiwybor(QWidget* owner, TQORListaWartosciDoWyboru* li
 
 bool TFmQorMultiwybor::CzyMoznaZapisac() const
 {
-    return MoznaZapisac && !Lista.KluczUstawien.isEmpty();
+    return MoznaZapisac && !Lista.KluczRejestru.isEmpty();
 }
 
 void TFmQorMultiwybor::DostosujKontrolke(QWidget* kontrolka)

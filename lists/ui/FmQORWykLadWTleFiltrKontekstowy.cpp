@@ -46,7 +46,7 @@ bool TFmQORWykLadWTleFiltrKontekstowy::WybierzKolumny(TQORPolaFiltrowane& pola)
     TQORListaWartosciDoWyboru lista;
     for (int i = 0; i < pola.GetIleDostepnych(); ++i)
         lista.Dodaj(i, pola.GetOpis(i), pola.GetWybrane(i));
-    lista.KluczUstawien = QStringLiteral("KolumnyWyszukiwaniaKontekstowego");
+    lista.KluczRejestru = QStringLiteral("KolumnyWyszukiwaniaKontekstowego");
     lista.Tytul = QStringLiteral("Wybierz przeszukiwane kolumny");
     lista.TytulKolumny = QStringLiteral("Kolumny");
     if (!lista.Wybierz())

@@ -84,7 +84,7 @@ TEST_F(Multiwybor, TheListKeepsOneEntryPerValueAndCountsMarksByValue)
 TEST_F(Multiwybor, DefaultsStoredAsOneOrZeroOnlyChangeTheMarks)
 {
     TQORListaWartosciDoWyboru l = Lista({{5, true}, {6, false}, {7, true}});
-    l.KluczUstawien = u"Testy\\Multiwybor"_s;
+    l.KluczRejestru = u"Testy\\Multiwybor"_s;
     l.ZapiszDoRejestru();
     {
         auto r = Ustawienia::Uzytkownika();
@@ -94,7 +94,7 @@ TEST_F(Multiwybor, DefaultsStoredAsOneOrZeroOnlyChangeTheMarks)
         r->setValue(u"Testy/Multiwybor/Wartosc6"_s, u"tak"_s);
     }
     TQORListaWartosciDoWyboru odczyt = Lista({{5, false}, {6, true}, {7, false}, {8, true}});
-    odczyt.KluczUstawien = l.KluczUstawien;
+    odczyt.KluczRejestru = l.KluczRejestru;
     odczyt.OdczytajZRejestru(false);
     EXPECT_FALSE(odczyt.CzyWybrana(0)) << "2 leaves the mark";
     EXPECT_TRUE(odczyt.CzyWybrana(1)) << "a text leaves the mark";
@@ -178,7 +178,7 @@ TEST_F(Multiwybor, EnterAcceptsOnlyTheSingleCheckedRowAndCancelKeepsTheCallersMa
 TEST_F(Multiwybor, SaveStoresTheWindowsMarksAsDefaults)
 {
     TQORListaWartosciDoWyboru l = Lista({{1, false}, {2, false}});
-    l.KluczUstawien = u"Testy\\MultiwyborZapis"_s;
+    l.KluczRejestru = u"Testy\\MultiwyborZapis"_s;
     l.KluczOkna = u"Okna\\MultiwyborTest"_s;
     PodczasOkna<TFmQorMultiwybor>([&](TFmQorMultiwybor& okno) {
         EXPECT_FALSE(okno.PodajStatBar()->ButtonByName(u"Zapisz"_s).isHidden());
@@ -188,7 +188,7 @@ TEST_F(Multiwybor, SaveStoresTheWindowsMarksAsDefaults)
     });
     EXPECT_FALSE(l.Wybierz(true, 0));
     TQORListaWartosciDoWyboru odczyt = Lista({{1, false}, {2, false}});
-    odczyt.KluczUstawien = l.KluczUstawien;
+    odczyt.KluczRejestru = l.KluczRejestru;
     odczyt.OdczytajZRejestru(true);
     EXPECT_EQ(odczyt.PodajLiczbeWybranych(), 2) << "a default stored with Zapisz stays after Cancel";
     EXPECT_TRUE(Ustawienia::Uzytkownika()->childGroups().contains(u"Okna"_s));

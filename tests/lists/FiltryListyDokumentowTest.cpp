@@ -148,7 +148,7 @@ TEST_P(FiltryListyDokumentow, KontrahentNarzuconyIKluczWyboruTypow)
         Lista(rozliczenia)->UtworzFiltry(k);
         return static_cast<TQORWykLadWTle_Filtr_DokTypy&>(*k.Podaj(k.ZnajdzRodzaj(10105)))
             .PodajListe()
-            .KluczUstawien;
+            .KluczRejestru;
     };
     const QString nazwa = Baza().GetNazwaBazy();
     EXPECT_TRUE(klucz().endsWith(u"TypyDok\\"_s + Ustawienia::CzescKlucza(nazwa))) << klucz().toStdString();

@@ -4,8 +4,10 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/MacShiftColor.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
+#include "tests/support/JezykTestowy.h"
 
 namespace
 {
@@ -141,6 +143,42 @@ TEST_P(FiltrTypowTowarow, OkWritesTheMarksAndAClickOutsideCancels)
     });
     EXPECT_FALSE(TFmQORFiltrTypyTowarow::WybierzTypyTowarow(L(), QPoint(10, 10), 300, stan));
     EXPECT_TRUE(L().GrupyTypowWybrane.Contains(1)) << "packaging still chosen";
+}
+
+// The row under the pointer and the current row are shaded toward the selection blue on the button face;
+// the six buttons take their texts by number from the panel's section.
+TEST_P(FiltrTypowTowarow, TheRowsUnderThePointerAndCurrentAreShadedAndTheButtonsNumbered)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorFTpT\tStatBarButtons1Text_00001\tWstecz\n"
+                              "QorWyDok_FQorFTpT\tStatBarButtons1Text_00005\tDalej\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    TFmQORFiltrTypyTowarow okno(nullptr);
+    EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"PrevCtrl"_s).GetText(), u"Wstecz"_s);
+    EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"OK"_s).GetText(), u"Dalej"_s);
+    EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).GetText(), u"Rezygnacja"_s);
+    okno.DostosujWszystkieKontrolki();
+    okno.GrTree->SetRow(0);
+    okno.show();
+    QApplication::processEvents();
+    const auto obszar = [&](int wiersz) {
+        return okno.GrTree->visualRect(okno.GrTree->model()->index(wiersz, 0));
+    };
+    const auto tlo = [&](int wiersz) {
+        const QRect r = obszar(wiersz);
+        return QColor(okno.GrTree->viewport()->grab().toImage().pixel(r.right() - 2, r.center().y()));
+    };
+    const QColor twarz = okno.GrTree->palette().color(QPalette::Button);
+    const QColor niebieski(0, 120, 215);
+    EXPECT_EQ(tlo(3), twarz);
+    QMouseEvent ruch(QEvent::MouseMove, QPointF(obszar(3).center()), QPointF(obszar(3).center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(okno.GrTree->viewport(), &ruch);
+    EXPECT_EQ(okno.PodajWierszPodKursorem(), 3);
+    EXPECT_EQ(tlo(3), MacShiftColor(twarz, niebieski, 10)) << "the row under the pointer";
+    EXPECT_EQ(tlo(0), MacShiftColor(twarz, niebieski, 20)) << "the current row";
+    okno.GrTree->SetRow(3);
+    EXPECT_EQ(tlo(3), MacShiftColor(twarz, niebieski, 20)) << "the current row, under the pointer too";
+    okno.hide();
 }
 
 } // namespace

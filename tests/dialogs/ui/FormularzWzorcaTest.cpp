@@ -48,6 +48,8 @@ protected:
                 // Recorded, then cleared as the user clears the article filter to reach other goods.
                 auto& towary = static_cast<TDmQORListaTowarow&>(lista);
                 ArtykulyListy.push_back(towary.PodajFiltrArtykulu());
+                PominieteListy.push_back(towary.BezTowarow ? towary.BezTowarow->Values()
+                                                           : std::vector<int>());
                 towary.ArtId = -1;
                 lista.Wczytaj();
                 return lista.ZnajdzElement(id, -1) ? int(TDmQORListaElementow::WynikOK)
@@ -110,6 +112,8 @@ protected:
     std::deque<int> Wybory;
     // The article the goods list opened on, at each choice.
     std::vector<int> ArtykulyListy;
+    // The goods the list left out, at each choice.
+    std::vector<std::vector<int>> PominieteListy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzWzorca);
@@ -178,7 +182,7 @@ TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
     EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, u"Na wzorzec receptury nie można dodać towaru typu Zestaw"_s);
     Wybory = {receptura, skladnik};
     o->NowaPozycja();
-    EXPECT_TRUE(w->PierwszaPozycjaStala);
+    EXPECT_TRUE(w->ZablokowanaPierwszaPozycja);
     EXPECT_TRUE(w->CzyAutomatyczny());
     EXPECT_EQ(w->PodajIlosc(0), Kwota("1"));
     o->NowaPozycja();
@@ -186,6 +190,9 @@ TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
     EXPECT_EQ(w->PodajIlosc(0), Kwota("1")) << "the fixed row takes no incoming quantity";
     Wpisz(*o, "Rozchod", 1, "2");
     EXPECT_EQ(w->PodajIlosc(1), Kwota("-2"));
+    Wpisz(*o, "Przychod", 1, "3");
+    EXPECT_EQ(w->PodajIlosc(1), Kwota("-2")) << "no component is taken in under a recipe goods";
+    o->GrPozycje->setFocus();
     o->GrPozycje->SetRow(0);
     o->UstawStanKontrolek();
     EXPECT_FALSE(o->SBarPozycje->ButtonByName(u"Usun"_s).GetEnabled());
@@ -193,6 +200,16 @@ TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
     o->GrPozycje->SetRow(1);
     o->UstawStanKontrolek();
     EXPECT_TRUE(o->SBarPozycje->ButtonByName(u"Usun"_s).GetEnabled());
+    EXPECT_EQ(o->SBarPozycje->ButtonByName(u"Przesun"_s).GetShortCutText(), u"Shift+Strzałki"_s);
+    // Away from the grid its toolbar does nothing: Ctrl+Del in the name field deletes no position.
+    o->EdNazwa->setFocus();
+    o->UstawStanKontrolek();
+    EXPECT_FALSE(o->SBarPozycje->ButtonByName(u"Usun"_s).GetEnabled());
+    bool obsluzony = false;
+    o->SBarPozycjeButtonClick(&o->SBarPozycje->ButtonByName(u"Usun"_s), obsluzony);
+    EXPECT_FALSE(obsluzony);
+    EXPECT_EQ(w->PodajLiczbePozycji(), 2);
+    o->GrPozycje->setFocus();
     EXPECT_FALSE(o->SBarPozycje->ButtonByName(u"WGore"_s).GetEnabled());
     EXPECT_FALSE(o->CbAutomatyczny->isEnabled());
 }
@@ -377,7 +394,7 @@ TEST_P(FormularzWzorca, TheGoodsCardOpensANewTemplateOnItsGoods)
         PodczasOkna<TOknoWzorca>([&](TOknoWzorca& o) {
             EXPECT_EQ(o.PodajWzorzec().PodajTowar(0), towar);
             EXPECT_EQ(o.PodajWzorzec().PodajIlosc(0), Kwota(p.Ilosc));
-            EXPECT_EQ(o.PodajWzorzec().PierwszaPozycjaStala, p.Receptura);
+            EXPECT_EQ(o.PodajWzorzec().ZablokowanaPierwszaPozycja, p.Receptura);
             if (p.Receptura) {
                 EXPECT_TRUE(o.PodajWzorzec().CzyAutomatyczny());
             }
@@ -464,7 +481,8 @@ TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
         Baza().ExecSQL(u"update Towar set ArtId = :A where TowId = :T"_s, {{u"A"_s, art}, {u"T"_s, id}});
         return id;
     };
-    const int stary = karton("361", 1), nowy = karton("362", 2), zly = karton("363", 1);
+    const int stary = karton("361", 1), nowy = karton("362", 2), zly = karton("363", 1),
+              pusty = karton("364", 1);
     std::vector<std::pair<int, int>> zawartosc;
     for (int r = 38; r <= 42; ++r)
         zawartosc.emplace_back(rozmiar(1, r), r - 37);
@@ -494,7 +512,8 @@ TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
         });
     });
     for (const auto& [zrodlo, dodane, komunikat] :
-         {std::tuple{zly, 1, "nie spełnia warunków kopiowania"}, std::tuple{stary, 5, "dla 1 pozycji"}}) {
+         {std::tuple{pusty, 1, "nie ma zdefiniowanej zawartości"},
+          std::tuple{zly, 1, "nie spełnia warunków kopiowania"}, std::tuple{stary, 5, "dla 1 pozycji"}}) {
         SCOPED_TRACE(dodane);
         auto w = Nowy(0);
         w->DodajTowar(nowy);
@@ -504,6 +523,7 @@ TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
         TOdpowiedzi odpowiedzi;
         Wybory = {zrodlo};
         o->PodajStatBar()->ButtonByName(u"Kopiuj"_s).DoClick();
+        EXPECT_EQ(PominieteListy.back(), std::vector<int>{nowy}) << "the new carton is not offered";
         ASSERT_EQ(w->PodajLiczbePozycji(), dodane);
         ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
         EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(QString::fromUtf8(komunikat)))

@@ -4,6 +4,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,58 @@ TEST_F(ListaWojewodztw, TheDeleteQuestionAndTheCloseBoxWhileTyping)
     EXPECT_EQ(odpowiedzi.Pytania[1].Tekst, u"Czy na pewno anulować wprowadzone zmiany?"_s);
     EXPECT_EQ(odpowiedzi.Pytania[1].Tytul, u"Uwaga zmiany"_s);
     EXPECT_EQ(lista, (QStringList{u"śląskie"_s, u"mazowieckie"_s}));
+}
+
+// Blanks leave a region's old name and renaming a region in use is not checked: only deleting asks.
+TEST_F(ListaWojewodztw, BlanksKeepTheNameAndOnlyDeletingAsksTheCheck)
+{
+    QStringList lista{u"opolskie"_s, u"lubuskie"_s};
+    QStringList sprawdzone;
+    const TSprawdzenieUsuwanejNazwy czyUzywany = [&](const QString& nazwa, QString& komunikat) {
+        sprawdzone << nazwa;
+        komunikat = u"W użyciu"_s;
+        return true;
+    };
+    TOdpowiedzi odpowiedzi({TxTools::idYes, TxTools::idOK, TxTools::idYes});
+    PodczasOkna<TFmQORKonfiguracjaListyWojewodztw>([&](TFmQORKonfiguracjaListyWojewodztw& okno) {
+        okno.GrTeksty->OnAcceptText(0, 0, u"   "_s, -1);
+        okno.GrTeksty->OnAcceptText(0, 1, u"Opolskie"_s, -1);
+        EXPECT_EQ(okno.PodajTeksty(), (QStringList{u"lubuskie"_s, u"Opolskie"_s}));
+        EXPECT_TRUE(sprawdzone.isEmpty());
+        okno.GrTeksty->SetRow(1);
+        okno.PodajStatBar()->ButtonByName(u"Usun"_s).DoClick();
+        EXPECT_EQ(sprawdzone, QStringList{u"Opolskie"_s});
+        EXPECT_EQ(okno.PodajTeksty().size(), 2);
+        okno.PodajStatBar()->ButtonByName(u"Zapisz"_s).DoClick();
+    });
+    EXPECT_TRUE(TFmQORKonfiguracjaListyWojewodztw::KonfigurujListeWojewodztw(lista, true, czyUzywany));
+    EXPECT_EQ(lista, (QStringList{u"lubuskie"_s, u"Opolskie"_s}));
+}
+
+// Not editable: no add row, no editors, nothing to save or delete (Del included), Esc closes with no; the
+// four field buttons take their texts from the window's own section too.
+TEST_F(ListaWojewodztw, ANonEditableListOnlyShowsAndTheFieldButtonsAreTranslated)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorKLW_001\tStatBarButtonsPrevCtrlText\tWstecz\n"
+                              "QorWyDok_FQorKLW_001\tStatBarButtonsCtrlEnteText\tCtrl pole\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    QStringList lista{u"opolskie"_s};
+    TOdpowiedzi odpowiedzi({TxTools::idYes});
+    PodczasOkna<TFmQORKonfiguracjaListyWojewodztw>([](TFmQORKonfiguracjaListyWojewodztw& okno) {
+        TMStatusButtonBar* bar = okno.PodajStatBar();
+        EXPECT_EQ(bar->ButtonByName(u"PrevCtrl"_s).GetText(), u"Wstecz"_s);
+        EXPECT_EQ(bar->ButtonByName(u"CtrlEnter"_s).GetText(), u"Ctrl pole"_s);
+        EXPECT_EQ(okno.GrTeksty->GetRowCount(), 1) << "no add row";
+        EXPECT_EQ(okno.GrTeksty->OnGetEditStyle(0, 0), int(TMTextGrid::esNone));
+        EXPECT_FALSE(bar->ButtonByName(u"Zapisz"_s).isEnabled());
+        EXPECT_FALSE(bar->ButtonByName(u"Usun"_s).isEnabled());
+        okno.GrTeksty->SetRow(0);
+        EXPECT_FALSE(okno.ObsluzPrzycisk(bar->FindButton(u"Usun"_s), true, true));
+        Klawisz(&okno, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TFmQORKonfiguracjaListyWojewodztw::KonfigurujListeWojewodztw(lista, false, {}));
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+    EXPECT_EQ(lista, QStringList{u"opolskie"_s});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -58,6 +59,26 @@ TEST_F(NoweUrzadzenie, AnUnknownKindOpensOnTheScaleAndEnterTakesTheSelectedKind)
     int rodzaj = 4;
     EXPECT_FALSE(PytajONoweUrzadzenie(rodzaj, nullptr));
     EXPECT_EQ(rodzaj, 4);
+}
+
+// The window's own section numbers all six buttons, the four field buttons of the dialog base first.
+TEST_F(NoweUrzadzenie, TranslatesItsSixButtonsByNumber)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorNUrz\tStatBarButtons1Text_00001\tWstecz\n"
+                              "QorWyDok_FQorNUrz\tStatBarButtons1Text_00004\tCtrl pole\n"
+                              "QorWyDok_FQorNUrz\tStatBarButtons1Text_00005\tNext\n"
+                              "QorWyDok_FQorNUrz\tStatBarButtons1Text_00006\tCancel\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    TFmQORNoweUrzadzenie okno(nullptr);
+    const std::pair<const char*, const char*> oczekiwane[] = {{"PrevCtrl", "Wstecz"},
+                                                              {"NextCtrl", "Nast. pole"},
+                                                              {"CtrlEnter", "Ctrl pole"},
+                                                              {"OK", "Next"},
+                                                              {"Anuluj", "Cancel"}};
+    for (const auto& [nazwa, tekst] : oczekiwane)
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(QString::fromLatin1(nazwa)).GetText(),
+                  QString::fromUtf8(tekst))
+            << nazwa;
 }
 
 } // namespace

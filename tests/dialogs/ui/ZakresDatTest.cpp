@@ -4,6 +4,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -162,6 +163,33 @@ TEST_F(ZakresDat, CancelKeepsTheCallersRangeWhileASavedDefaultStays)
     domyslny.OdczytajZRejestru(u"DomyslnyTest"_s, true);
     EXPECT_EQ(domyslny.JakiZakres, 3);
     EXPECT_EQ(domyslny.IleOstatnichDni, 30);
+}
+
+// Ctrl+F switches the later-dates box only for the open-ended kinds 1 to 4; the bar's texts are numbered
+// from the base's field buttons on.
+TEST_F(ZakresDat, CtrlFSwitchesOnlyForOpenEndedKindsAndTheBarIsNumberedFromTheFieldButtons)
+{
+    const TJezykTestowy jezyk("QorWyDok_FQorFt\tStatBarButtons1Text_00001\tWstecz\n"
+                              "QorWyDok_FQorFt\tStatBarButtons1Text_00004\tCtrl pole\n"
+                              "QorWyDok_FQorFt\tStatBarButtons1Text_00005\tDobrze\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    for (int rodzaj = 0; rodzaj < 8; ++rodzaj) {
+        SCOPED_TRACE(rodzaj);
+        TQORZakresListyDokumentow zakres;
+        zakres.JakiZakres = rodzaj;
+        TFmQORZakresDat okno(nullptr, true, u"Testowy"_s, zakres);
+        okno.DostosujWszystkieKontrolki();
+        if (rodzaj == 0) {
+            EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"PrevCtrl"_s).GetText(), u"Wstecz"_s);
+            EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"CtrlEnter"_s).GetText(), u"Ctrl pole"_s);
+            EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"OK"_s).GetText(), u"Dobrze"_s);
+        }
+        const bool przed = okno.PodajZakres().PrzyszloscTez;
+        Kliknij(okno, "Przyszlosc");
+        const bool otwarty = rodzaj >= 1 && rodzaj <= 4;
+        EXPECT_EQ(okno.PodajZakres().PrzyszloscTez, otwarty ? !przed : przed);
+        EXPECT_EQ(okno.CbPrzyszlosc->isChecked(), okno.PodajZakres().PrzyszloscTez);
+    }
 }
 
 } // namespace

@@ -482,7 +482,7 @@ TEST_P(PasekFiltrow, KolumnyWPaneluTekstu)
     auto lista = Lista(3);
     QStringList zapytano;
     TQORListaWartosciDoWyboru::ZarejestrujOkno([&](TQORListaWartosciDoWyboru& l) {
-        zapytano << l.KluczUstawien << l.Tytul << l.TytulKolumny;
+        zapytano << l.KluczRejestru << l.Tytul << l.TytulKolumny;
         for (int i = 0; i < l.PodajLiczbe(); ++i) {
             zapytano << l.Podaj(i).Tekst + (l.Podaj(i).Wybrana ? QStringLiteral("+") : QString());
             l.UstawWybrana(i, false);
