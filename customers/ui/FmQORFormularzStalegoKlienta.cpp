@@ -272,6 +272,7 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         MEdStan->setObjectName(u"MEdStan"_s);
         MEdStan->setReadOnly(true);
         MEdStan->setGeometry(110, 0, 100, 23);
+        UstawKoloryStanu(false);
         UtworzEtykiete(wiersz, "LblKontoMatka", Tekst("LblKontoMatkaCaption", u"Konto \"matka\":"_s), 230, 4);
         EdKontoMatka = new QLineEdit(wiersz);
         EdKontoMatka->setObjectName(u"EdKontoMatka"_s);
@@ -785,8 +786,27 @@ void TFmQORFormularzStalegoKlienta::DostosujPrzyciskKasuj()
         SbKasujKontoMatka->setText(tekst);
 }
 
+void TFmQORFormularzStalegoKlienta::UstawKoloryStanu(bool podswietlony)
+{
+    // The balance is read-only: it shows on the window colour, and in the info colours while it holds the
+    // focus, so the user sees where he is.
+    QPalette kolory = MEdStan->palette();
+    const QPalette okna = QApplication::palette();
+    for (QPalette::ColorGroup grupa : {QPalette::Active, QPalette::Inactive}) {
+        kolory.setColor(grupa, QPalette::Text,
+                        okna.color(podswietlony ? QPalette::ToolTipText : QPalette::WindowText));
+        kolory.setColor(grupa, QPalette::Base,
+                        okna.color(podswietlony ? QPalette::ToolTipBase : QPalette::Window));
+    }
+    kolory.setColor(QPalette::Disabled, QPalette::Text, okna.color(QPalette::Disabled, QPalette::WindowText));
+    kolory.setColor(QPalette::Disabled, QPalette::Base, okna.color(QPalette::Window));
+    MEdStan->setPalette(kolory);
+}
+
 bool TFmQORFormularzStalegoKlienta::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (obiekt == MEdStan && (zdarzenie->type() == QEvent::FocusIn || zdarzenie->type() == QEvent::FocusOut))
+        UstawKoloryStanu(zdarzenie->type() == QEvent::FocusIn);
     // A plain Del in the parent's field, and in the person types beside it, clears the parent link. The
     // window already filters the whole application's events, so the fields need no filter of their own.
     if ((obiekt == EdKontoMatka || obiekt == EdTypyOs) && zdarzenie->type() == QEvent::KeyPress) {

@@ -76,6 +76,7 @@ public:
     void UstalDaneKontaMatki();
     // The clear button reads "Del" while that key clears the link from the parent's field.
     void DostosujPrzyciskKasuj();
+    void UstawKoloryStanu(bool podswietlony);
     bool CzyMoznaZmienicOsobe();
     bool CzyMoznaZmienicTypyOsob();
     bool CzyMoznaEdytowacZgody();

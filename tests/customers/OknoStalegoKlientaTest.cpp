@@ -610,6 +610,27 @@ TEST_P(OknoStalegoKlientaTest, TheCardColumnsTakeTheirTitlesFromTheWindowsSectio
     EXPECT_EQ(sekcje.Find(u"KodKarty"_s)->GetTitle(), u"Kod karty"_s);
 }
 
+TEST_P(OknoStalegoKlientaTest, TheBalanceShowsOnTheWindowColourAndInTheInfoColoursWithTheFocus)
+{
+    auto k = NowyStalyKlient();
+    TFmQORFormularzStalegoKlienta o(nullptr, k.get());
+    const QPalette okna = QApplication::palette();
+    const auto kolory = [&](QPalette::ColorGroup grupa) {
+        const QPalette p = o.MEdStan->palette();
+        return std::pair{p.color(grupa, QPalette::Text), p.color(grupa, QPalette::Base)};
+    };
+    EXPECT_EQ(kolory(QPalette::Active), std::pair(okna.color(QPalette::WindowText), okna.color(QPalette::Window)));
+    EXPECT_EQ(kolory(QPalette::Disabled),
+              std::pair(okna.color(QPalette::Disabled, QPalette::WindowText), okna.color(QPalette::Window)));
+    QFocusEvent wejscie(QEvent::FocusIn);
+    QApplication::sendEvent(o.MEdStan, &wejscie);
+    EXPECT_EQ(kolory(QPalette::Active),
+              std::pair(okna.color(QPalette::ToolTipText), okna.color(QPalette::ToolTipBase)));
+    QFocusEvent wyjscie(QEvent::FocusOut);
+    QApplication::sendEvent(o.MEdStan, &wyjscie);
+    EXPECT_EQ(kolory(QPalette::Active), std::pair(okna.color(QPalette::WindowText), okna.color(QPalette::Window)));
+}
+
 TEST_P(OknoStalegoKlientaTest, TheContractorWindowsForgetWarningTakesItsFormFromTheCaller)
 {
     int przyciski = 0;
