@@ -43,16 +43,6 @@ const TPolecenie DrukujSpec{false, "AFmProgrUstawTek_00008", "Wymuszanie wydruku
 const TPolecenie DrukujSys{true, "AFmProgrUstawTek_00010", "Wymuszanie wydruku etykiet na drukarce systemowej", "AFmProgrUstawTek_00011", "Polecenie wydruku", "drukuj", "TxToolsMsgBoxerrc_str_00005"};
 // clang-format on
 
-// A request the server refuses counts as an empty reply.
-QString Odpowiedz(QString (*zapytanie)(TMDDEClient&), TMDDEClient& klient)
-{
-    try {
-        return zapytanie(klient).trimmed();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 } // namespace DmQORKodyKreskowe_detail
 
 namespace kk = DmQORKodyKreskowe_detail;
@@ -208,17 +198,17 @@ void TDmQORKodyKreskowe::Krok(const TPolecenie& polecenie, TPostep& postep, bool
         TytulUstawiony = true;
         postep.UstawTekst1(kk::Tekst(polecenie.IdTytulu, polecenie.Tytul));
     }
-    const QString blad = kk::Odpowiedz(&PodajBladSerwera, klient);
+    const QString blad = PodajBladSerwera(klient).trimmed();
     if (!blad.isEmpty()) {
         WyczyscBladSerwera(klient);
         throw EQORWDError(2019, nullptr, blad);
     }
-    const QString ostrzezenie = kk::Odpowiedz(&PodajOstrzezenieSerwera, klient);
+    const QString ostrzezenie = PodajOstrzezenieSerwera(klient).trimmed();
     if (!ostrzezenie.isEmpty()) {
         WyczyscOstrzezenieSerwera(klient);
         TxTools::MsgBox(ostrzezenie, kk::Tekst(polecenie.IdOstrzezenia, "Wydruk etykiety"), 48);
     }
-    const QString zajety = kk::Odpowiedz(&PodajZajetoscSerwera, klient);
+    const QString zajety = PodajZajetoscSerwera(klient).trimmed();
     if (zajety.isEmpty()) {
         postep.UstawTekst2(kk::Tekst(polecenie.IdLinii2, polecenie.Linia2));
         klient.Execute(QString::fromLatin1(polecenie.Komenda));
