@@ -14,6 +14,7 @@
 #include "customers/ui/FmQORKartaLoj.h"
 #include "customers/ui/FmQORZgodyKontrahenta.h"
 #include "customers/ui/KontrolkiOkienZgod.h"
+#include "framework/Liczby.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
@@ -367,7 +368,7 @@ TFmQORFormularzStalegoKlienta::TFmQORFormularzStalegoKlienta(QWidget* owner, TDm
         if (kolumna == 0) {
             tekst = konto->PodajNazwe();
         } else if (kolumna == 1) {
-            tekst = konto->PodajStan().ToString(2);
+            tekst = FormatujKwote(true, konto->PodajStan());
         } else if (kolumna == 2) {
             tekst = konto->PodajBiezacaKarte();
             const TDateTime teraz = TDateTime::Now();
@@ -696,7 +697,7 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         TDmQORKontoLoj* konto = PodajBiezaceKonto(false);
         GrKarty->SetRowCount(konto != nullptr ? konto->PodajLiczbeKart() : 0);
         GrKarty->Repaint();
-        MEdStan->setText((konto != nullptr ? konto->PodajStan() : Currency()).ToString(2));
+        MEdStan->setText(FormatujKwote(true, konto != nullptr ? konto->PodajStan() : Currency()));
         MEdStan->setEnabled(CzyMoznaZapisac());
         QString tytul = sk::Tekst("LblKontaCaption_00002", u"Konto lojalnościowe"_s);
         if (konto != nullptr && !konto->CzyNowy())

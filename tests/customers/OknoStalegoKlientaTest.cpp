@@ -104,6 +104,7 @@ TEST_P(OknoStalegoKlientaTest, ARegularCustomersDataAreStoredAndComeBackWhenReop
         EXPECT_EQ(o.windowTitle(), u"Nowy klient"_s);
         EXPECT_TRUE(o.PanPokazKarty->isVisible());
         EXPECT_EQ(o.GrKarty->GetRowCount(), 1);
+        EXPECT_EQ(o.MEdStan->text(), u"0,00"_s) << "the balance in Polish form";
         Wpisz(o, o.EdNazwa, u"Anna Nowak"_s);
         Wpisz(o, o.EdUlica, u"Krótka 5"_s);
         Wpisz(o, o.EdKod, u"00-950"_s);
