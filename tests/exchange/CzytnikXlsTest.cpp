@@ -105,16 +105,18 @@ qsizetype WpisTablicy(quint32 sektor)
     return 512 * (1 + qsizetype(sektor / 128)) + 4 * (sektor % 128);
 }
 
-// A continuation sector of the table's list at the file's end, each slot filled with the byte, pointing at
-// itself as the next one; the header points at it.
-void DalszaListaWPetli(QByteArray& p, char wypelnienie)
+// Continuation sectors of the table's list at the file's end, each slot filled with the byte, each pointing at
+// the next and the last at the first again or at the chain's end; the header points at the first.
+void DalszaLista(QByteArray& p, int sektorow, char wypelnienie, bool wPetli)
 {
-    const quint32 dalej = quint32(p.size() / 512 - 1);
-    QByteArray sektor(512, wypelnienie);
-    U32(sektor, 508, dalej);
-    p += sektor;
-    U32(p, 0x44, dalej);
-    U32(p, 0x48, 1);
+    const quint32 pierwszy = quint32(p.size() / 512 - 1);
+    for (int i = 0; i < sektorow; ++i) {
+        QByteArray sektor(512, wypelnienie);
+        U32(sektor, 508, i + 1 < sektorow ? pierwszy + quint32(i) + 1 : wPetli ? pierwszy : 0xFFFFFFFE);
+        p += sektor;
+    }
+    U32(p, 0x44, pierwszy);
+    U32(p, 0x48, quint32(sektorow));
 }
 
 void KatalogWPetli(QByteArray& p)
@@ -140,15 +142,14 @@ TEST(CzytnikXls, ASectorTableOrChainThatRepeatsASectorIsRefused)
                  U32(p, 0x4C + 4 * i, 0);
          },
          "sektor tablicy sektorów podany więcej niż raz", "tablica_sektor_wiele_razy.xls"},
-        {"a continuation of the list that names the table's sector in every slot and itself next, and a looping "
-         "directory",
+        {"continuations of the list that name the table's sector in every slot, and a looping directory",
          [](QByteArray& p) {
-             DalszaListaWPetli(p, '\0');
+             DalszaLista(p, 12, '\0', false);
              KatalogWPetli(p);
          },
          "sektor tablicy sektorów podany więcej niż raz", "tablica_rosnaca_i_katalog_w_petli.xls"},
         {"a continuation of the list that comes back to itself",
-         [](QByteArray& p) { DalszaListaWPetli(p, '\xFF'); },
+         [](QByteArray& p) { DalszaLista(p, 2, '\xFF', true); },
          "pętla w tablicy sektorów", "lista_tablicy_w_petli.xls"},
         {"a directory chain that comes back to its sector",
          KatalogWPetli,
