@@ -176,7 +176,7 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
             throw EMException(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(sciezka.trimmed()));
         try {
             if (!WykonajZPostepem(wykazy, true, nullptr,
-                                  [&](TPostep& p) { modul.EksportujDoPlikuTxt(plik, &p); }))
+                                  [&](TPostep& p) { modul.EksportujDoPlikuTxt(plik, sciezka.trimmed(), &p); }))
                 throw EQORPrzerwanie();
         } catch (...) {
             plik.close();
@@ -184,7 +184,7 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         }
         plik.close();
         if (tryb == 3)
-            UruchomienieProgramu()(program, {plik.fileName()});
+            UruchomienieProgramu()(program, {sciezka.trimmed()});
         return {};
     }
     case 1:
