@@ -245,7 +245,8 @@ QString DmQORListaKas_detail::NazwaPolaSortowania(const QString& nazwa)
 {
     static const QStringList pola{u"KasaId"_s,     u"NazwaMagazynu"_s, u"Numer"_s,     u"Nazwa"_s, u"Typ"_s,
                                   u"Stanowisko"_s, u"Aktywny"_s,       u"PoziomCen"_s, u"Rodzaj"_s};
-    const auto p = std::find_if(pola.begin(), pola.end(), [&](const QString& p) { return TaSamaNazwa(nazwa, p); });
+    const auto p =
+        std::find_if(pola.begin(), pola.end(), [&](const QString& p) { return TaSamaNazwa(nazwa, p); });
     return p != pola.end() ? *p : QString();
 }
 

@@ -377,8 +377,8 @@ TMTextGrid* TFmQOREdytorZestawuGastro::AktywnaSiatka() const
 bool TFmQOREdytorZestawuGastro::CzySiatkaAktywna() const
 {
     QWidget* f = focusWidget();
-    return f != nullptr && (f == GSkladniki || f == GTowary || GSkladniki->isAncestorOf(f) ||
-                            GTowary->isAncestorOf(f));
+    return f != nullptr &&
+           (f == GSkladniki || f == GTowary || GSkladniki->isAncestorOf(f) || GTowary->isAncestorOf(f));
 }
 
 bool TFmQOREdytorZestawuGastro::CzyPodswietlona(const TMTextGrid* siatka, int kolumna, int wiersz) const

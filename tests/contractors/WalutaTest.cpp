@@ -407,7 +407,8 @@ TEST_P(ListaWalutTest, TheCodeIsAPatternInAnyCaseAndNeverTheDefaultCurrency)
         const char16_t* Wzorzec;
         int Id;
     } przypadki[] = {
-        {u"PLN", -1}, {u"USD", -1}, {u"eur", usunieta}, {u"E_R", usunieta}, {u"EU_", aktywna}, {u"%", aktywna},
+        {u"PLN", -1},       {u"USD", -1},      {u"eur", usunieta},
+        {u"E_R", usunieta}, {u"EU_", aktywna}, {u"%", aktywna},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(QString::fromUtf16(p.Wzorzec).toStdString());
@@ -415,8 +416,9 @@ TEST_P(ListaWalutTest, TheCodeIsAPatternInAnyCaseAndNeverTheDefaultCurrency)
         QString nazwa;
         Currency kurs;
         bool czyAktywna = false;
-        EXPECT_EQ(ZnajdzWaluteWgWzorcaKodu(Wykazy(), QString::fromUtf16(p.Wzorzec), id, nazwa, kurs, czyAktywna),
-                  p.Id >= 0);
+        EXPECT_EQ(
+            ZnajdzWaluteWgWzorcaKodu(Wykazy(), QString::fromUtf16(p.Wzorzec), id, nazwa, kurs, czyAktywna),
+            p.Id >= 0);
         EXPECT_EQ(id, p.Id);
         EXPECT_EQ(czyAktywna, p.Id == aktywna);
         if (p.Id < 0) {

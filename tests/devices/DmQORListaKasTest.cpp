@@ -182,7 +182,10 @@ TEST_P(ListaKasTest, UzytkownikMagazynowWidziTylkoIchUrzadzenia)
         bool Przydzial;
         QList<int> Numery;
     } przypadki[] = {
-        {{}, true, {1, 2}}, {{2}, true, {2}}, {{99}, true, {}}, {{99}, false, {1, 2}},
+        {{}, true, {1, 2}},
+        {{2}, true, {2}},
+        {{99}, true, {}},
+        {{99}, false, {1, 2}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(::testing::PrintToString(p.Magazyny) + (p.Przydzial ? " assigned" : " not assigned"));

@@ -1,5 +1,5 @@
-#include "framework/ui/MEditor.h"
 #include "config/DmQORWDWykazy.h"
+#include "framework/ui/MEditor.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"

@@ -147,8 +147,9 @@ TEST_P(ImportRabatowOdbiorcyXls, AskingOnceOrAtEveryListedGoodsItem)
     ASSERT_EQ(Komunikaty.size(), 4);
     EXPECT_EQ(Komunikaty[0], pytanie1);
     // The new values are written as the stored price beside them.
-    EXPECT_EQ(Komunikaty[1],
-              u"Uwaga|36|Towar[2] Chleb ma już ustawioną stałą cenę: 3,00\nCzy zaktualizować stałą cenę na: 3,00"_s);
+    EXPECT_EQ(
+        Komunikaty[1],
+        u"Uwaga|36|Towar[2] Chleb ma już ustawioną stałą cenę: 3,00\nCzy zaktualizować stałą cenę na: 3,00"_s);
     EXPECT_EQ(Komunikaty[3].toStdString(), Podsumowanie(0, 1, 2).toStdString());
     EXPECT_EQ(Tekst(Zapisane()), Tekst((QStringList{u"1:0.1000:-"_s, u"2:-:3.0000"_s, u"3:-:1234.5000"_s})));
 }
