@@ -54,6 +54,7 @@
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "goods/DmQORWzorzec.h"
 #include "goods/QORAsTreeNode.h"
 #include "goods/ui/FmQORDrzewkoAsortymentow.h"
 #include "goods/ui/FmQORKodySubsys.h"
@@ -73,6 +74,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 #include "pricing/DmQORListaHarmWpisow.h"
+#include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
 #include "tests/support/BazaTest.h"
 
 #include <QAction>
@@ -98,7 +100,7 @@ struct TDane {
     int Bank = -1, Kraj = -1, Waluta = -1, Konto = -1, Kasa = -1, FormaKasix = -1, KodWazony = -1;
     int Jednostka = -1, Magazyn = -1, Kategoria = -1, Parametr = -1, Asortyment = -1, PodAsortyment = -1;
     int Zgoda = -1, TypOsoby = -1, KthParam = -1, KontoLoj = -1, Kontrahent = -1, Towar = -1, Artykul = -1;
-    int HarmWpis = -1, GrupaAkcyzowa = -1;
+    int HarmWpis = -1, GrupaAkcyzowa = -1, Wzorzec = -1;
 };
 
 // What a window is opened with: the configuration module of a user with the rights of the round.
@@ -312,6 +314,25 @@ const std::map<QString, TOkno>& Okna()
           },
           {}}},
         {u"Towary"_s, Wykaz<TDmQORListaTowarow>()},
+        {u"KontrahenciUsunieci"_s,
+         {[](TSrodowisko& s, const TSprawdz& sprawdz) {
+              auto lista = Lista<TDmQORListaKontrahentow>(s.Wykazy);
+              lista->FiltrAktywnosci = 1;
+              WWykazie(*lista, 0, sprawdz);
+          },
+          {}}},
+        {u"RabatyOdbiorcy"_s,
+         {[](TSrodowisko& s, const TSprawdz& sprawdz) {
+              // Discounts and fixed prices on chosen goods both kept.
+              s.Wykazy.PodajParametr(227)->SetAsInteger(1);
+              s.Wykazy.PodajParametr(228)->SetAsInteger(1);
+              auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &s.Wykazy);
+              kontrahent->Wczytaj(s.Dane.Kontrahent);
+              auto producenci = Lista<TDmQORListaKontrahentow>(s.Wykazy);
+              WOknie([&] { PokazRabatyIStaleCeny(&s.Wykazy, *kontrahent, *producenci); },
+                     [&](TFmQORWDDlgBase& okno) { sprawdz(okno); });
+          },
+          {}}},
         {u"TowaryDostawcy"_s,
          {[](TSrodowisko& s, const TSprawdz& sprawdz) {
               WOknie([&] { PokazTowaryDostawcy(&s.Wykazy, s.Dane.Kontrahent); },
@@ -354,6 +375,7 @@ const std::map<QString, TOkno>& Okna()
         {u"FormularzParametruKontrahenta"_s, Formularz<TDmQORKthParam>(&TDane::KthParam)},
         {u"FormularzKontaLojalnosciowego"_s, Formularz<TDmQORKontoLoj>(&TDane::KontoLoj)},
         {u"FormularzArtykulu"_s, Formularz<TDmQORArtykul>(&TDane::Artykul)},
+        {u"FormularzWzorca"_s, Formularz<TDmQORWzorzec>(&TDane::Wzorzec)},
         {u"KartaTowaru"_s, Formularz<TDmQORTowar>(&TDane::Towar)},
         {u"KartaTowaruNaJednostce"_s, Formularz<TDmQORTowar>(&TDane::Towar, "CbJM")},
         {u"KartaTowaruNaKategorii"_s, Formularz<TDmQORTowar>(&TDane::Towar, "CbKategoria")},
@@ -399,6 +421,9 @@ struct TPara {
     // Set where the window leaves the button as it was when its rule does not hold (the goods card's Kasuj):
     // only the press is judged.
     bool TylkoNacisniecie = false;
+    // Set where the window takes the key and does nothing with it (the recipient's price list): the press
+    // only must show nothing.
+    bool PrzyjetyBezSkutku = false;
 };
 
 const TPara Pary[] = {
@@ -465,9 +490,14 @@ const TPara Pary[] = {
     {"Kontrahenci", "Kolumny", {156}},
     {"Kontrahenci", "Ins", {294, 15}},
     {"Kontrahenci", "Del", {295}},
+    {"KontrahenciUsunieci", "Del", {295}},
+    {"RabatyOdbiorcy", "DodajTowary", {294}, false, true},
+    {"RabatyOdbiorcy", "XLS", {294}, false, true},
     {"Dokumenty", "Kolumny", {152}},
     {"Dokumenty", "Drukuj", {238}},
     {"Towary", "Kolumny", {154}},
+    {"Towary", "Ins", {12, 78}},
+    {"Towary", "Del", {297}},
     {"Towary", "Magazyn", {26}},
     {"Towary", "ZmienWyslijNaKasy", {296}},
     {"TowaryDostawcy", "Kolumny", {156}},
@@ -522,6 +552,7 @@ const TPara Pary[] = {
     {"FormularzParametruKontrahenta", "OK", {1}},
     {"FormularzKontaLojalnosciowego", "OK", {294}},
     {"FormularzArtykulu", "OK", {296}},
+    {"FormularzWzorca", "OK", {24}},
     // The goods and contractor cards' own buttons.
     {"KartaTowaru", "DodajDoWzorcaDok", {22, 37, 16}},
     {"KartaTowaru", "Partie", {26}},
@@ -602,6 +633,7 @@ protected:
         d.KthParam = Wstaw(u"insert into KthParam (Nazwa) values ('Region')"_s);
         d.Kontrahent = Wstaw(
             u"insert into Kontrahent (Nazwa, Skrot, Dostawca, Odbiorca) values ('Hurtownia', 'H', 1, 1)"_s);
+        Wstaw(u"insert into Kontrahent (Nazwa, Skrot, Aktywny) values ('Dawny', 'D', 0)"_s);
         d.KontoLoj =
             Wstaw(u"insert into KontoLoj (KontrId, Nazwa) values (:K, 'Konto')"_s, {{u"K"_s, d.Kontrahent}});
         d.Towar = Wstaw(
@@ -614,6 +646,7 @@ protected:
         TMacSetOfIntegers towary;
         towary.Add(d.Towar);
         DodajTowarDostawcy(&Wykazy(), d.Kontrahent, towary, -1);
+        d.Wzorzec = Wstaw(u"insert into Wzorzec (TypWzorca, Nazwa) values (1, 'Przesunięcie')"_s);
         d.HarmWpis = Wstaw(u"insert into HarmWpis (Nazwa) values ('Promocja')"_s);
         Baza().ExecSQL(u"insert into Dok (TypDok, NrDok, Data) values (33, 'FV/1', getdate())"_s);
         // Work with lots, and the lot of the goods item.
@@ -693,7 +726,7 @@ protected:
     }
     // A press of the action by a user without the right: the button's handler refuses it, and no window or
     // message box comes up.
-    bool NacisnijBezPrawa(const TOkno& okno, QWidget& w, const QString& akcja)
+    bool NacisnijBezPrawa(const TOkno& okno, QWidget& w, const QString& akcja, bool przyjetyBezSkutku)
     {
         int pokazane = 0;
         QTimer straz;
@@ -713,7 +746,7 @@ protected:
         else if (akcja.startsWith(u"PMI"_s) || akcja.startsWith(u"Sb"_s))
             odmowa = true;
         else if (TMStatusButton* p = Przycisk(w, akcja))
-            odmowa = !dynamic_cast<TFmQORWDDlgBase&>(w).ObsluzPrzycisk(p, true, true);
+            odmowa = !dynamic_cast<TFmQORWDDlgBase&>(w).ObsluzPrzycisk(p, true, true) || przyjetyBezSkutku;
         QApplication::processEvents();
         straz.stop();
         return odmowa && pokazane == 0 && Komunikaty.size() == komunikaty;
@@ -743,7 +776,7 @@ TEST_P(PrawaAkcji, EveryActionARightDecidesIsOnWithItAndOffAndInertWithoutIt)
             if (!p.TylkoNacisniecie) {
                 EXPECT_FALSE(Wlaczona(w, akcja)) << "without the right";
             }
-            EXPECT_TRUE(NacisnijBezPrawa(okno, w, akcja)) << "pressed without the right";
+            EXPECT_TRUE(NacisnijBezPrawa(okno, w, akcja, p.PrzyjetyBezSkutku)) << "pressed without the right";
         });
     }
 }
