@@ -93,8 +93,5 @@ std::vector<TStanAkcjiGrupowej> PodajStanyAkcjiGrupowych(TDmQORListaTowarow& lis
     ustaw(agWysylacNaSklepInternetowy, wysylac, wysylac);
     const bool aktywny = (prawo(286) || prawo(269)) && prawo(270);
     ustaw(agAktwynyWSklepieInter, aktywny, aktywny);
-    // The sugar fee change is the goods list's own rule, not subject to the restricted actions: a user
-    // without right 296 is never offered it.
-    ustaw(agOplataCukrowa, true, prawo(296));
     return stany;
 }

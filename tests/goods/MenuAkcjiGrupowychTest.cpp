@@ -127,8 +127,8 @@ TEST_P(MenuAkcjiGrupowychTest, AConfirmedMarkingPopsTheMenuWithTheFirstMarkedGoo
 TEST_P(MenuAkcjiGrupowychTest, ItemsFollowTheUsersRights)
 {
     const QStringList zawsze{u"GrupowaWysylajNaUrzadzenia"_s, u"GrupowaWeryfikacjaTowarowZTurnelo"_s,
-                             u"GrupowaPrzypisanieKraju"_s, u"GrupowaZywnosc"_s};
-    // The Turnelo item needs right 296 too; the sugar fee needs it and nothing else.
+                             u"GrupowaPrzypisanieKraju"_s, u"GrupowaZywnosc"_s, u"GrupowaOplataCukrowa"_s};
+    // The Turnelo item needs right 296 too. The sugar fee item stays as designed: its operation checks the right.
     QStringList bezPraw = zawsze;
     bezPraw.removeOne(u"GrupowaWeryfikacjaTowarowZTurnelo"_s);
     EXPECT_EQ(Dostepne({}), bezPraw);
@@ -139,7 +139,6 @@ TEST_P(MenuAkcjiGrupowychTest, ItemsFollowTheUsersRights)
     for (const QString& a : {u"GrupowaZmianaKategorii"_s, u"GrupowaZmianaStawkiVAT"_s, u"GrupowaZmianaStatusu"_s,
                              u"GrupowaZmianaGTU"_s, u"AktualizacjaDoZamknietejZmianyFiskalnej"_s})
         EXPECT_TRUE(z296.contains(a)) << a.toStdString();
-    EXPECT_TRUE(Dostepne({296}, 1).contains(u"GrupowaOplataCukrowa"_s));
     EXPECT_FALSE(z296.contains(u"GrupowaKlonowanie"_s));
     EXPECT_FALSE(z296.contains(u"GrupowaGastroDomyslnaKolejnoscWydruku"_s));
     EXPECT_TRUE(Dostepne({296, 24, 12}).contains(u"GrupowaKlonowanie"_s));

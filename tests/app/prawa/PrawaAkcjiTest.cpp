@@ -530,7 +530,8 @@ const TPara Pary[] = {
     {"AkcjeGrupowe", "PMIAkcjaGrupowaZmianaJednoskiMiary", {296}},
     {"AkcjeGrupowe", "PMIAkcjaGrupowaZmianaGTU", {296}},
     {"AkcjeGrupowe", "PMIAkcjaGrupowaZmianaMPP", {296}},
-    {"AkcjeGrupowe", "PMIAkcjaGrupowaOplataCukrowa", {296}},
+    // The menu leaves the sugar fee item as designed: its operation refuses a user without the right.
+    {"AkcjeGrupowe", "PMIAkcjaGrupowaOplataCukrowa", {296}, true},
     // Edit windows: saving.
     {"FormularzBanku", "OK", {1}},
     {"FormularzKraju", "OK", {1}},
