@@ -334,7 +334,7 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
 {
     const QString dalej = u";TypAkcji=IMPKON;Plik=KONTR_I.txt"_s;
     const int sesje = Ile(u"Sesja"_s);
-    // The third line lacks the user id: refused as read, without a connection.
+    // The third line lacks the user id: no batch mode, and the silent connection is tried with none.
     const QStringList wywolania = {
         Cpar(dalej, u"Zle-Haslo-7Q"_s), Cpar(dalej, QString()),
         u"-cpar=\"Baza=%1;Haslo=%2%3\""_s.arg(FDb->Nazwa(), TestDatabase::Haslo(), dalej)};
@@ -348,11 +348,11 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
     const QStringList log = Log();
     const QStringList naglowek = {u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s)};
     ASSERT_EQ(log.size(), 9) << log.join(u'\n').toStdString();
-    for (int start = 0; start < 3; ++start)
-        EXPECT_EQ(log.mid(3 * start, 2), naglowek) << start;
-    EXPECT_TRUE(log[2].startsWith(u"Odmowa połączenia"_s)) << log[2].toStdString();
-    EXPECT_TRUE(log[5].startsWith(u"Odmowa połączenia"_s)) << log[5].toStdString();
-    EXPECT_EQ(log[8], u"Brak parametru Id= w wywołaniu -cpar"_s);
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_EQ(log.mid(3 * start, 2).join(u'\n').toStdString(), naglowek.join(u'\n').toStdString()) << start;
+        EXPECT_TRUE(log[3 * start + 2].startsWith(u"Odmowa połączenia"_s)) << log[3 * start + 2].toStdString();
+    }
+    EXPECT_TRUE(log[8].contains(u"nie podano identyfikatora"_s)) << log[8].toStdString();
     for (const QString& linia : log) {
         EXPECT_FALSE(linia.contains(u"Zle-Haslo-7Q"_s));
         EXPECT_FALSE(linia.contains(TestDatabase::Haslo()));
@@ -384,6 +384,34 @@ TEST_F(OknoGlowneTest, AnUnattendedRunThatFindsTheDatabaseLockedEndsWithCode4Aft
                                   u"program"_s))
         << log[2].toStdString();
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
+}
+
+// A line without an action is no batch line: the tool connects to its database as its user and shows the
+// window as usual; without a password on the line or in the environment the log-in window asks for it.
+TEST_F(OknoGlowneTest, ALineWithoutAnActionConnectsAndShowsTheWindow)
+{
+    qunsetenv("TRELVO_HASLO");
+    Tfrm_main& okno = Uruchom({Cpar(u";typakcji=IMPKON;Plik=KONTR_I.txt"_s)});
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !okno.isVisible(); }, 300));
+    EXPECT_TRUE(okno.BazaDanych->GetPolaczenieAktywne());
+    EXPECT_EQ(okno.PodajKodWyjscia(), 0);
+    EXPECT_EQ(Log().value(2), u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()));
+    FOkno->hide();
+
+    QStringList okna;
+    FOkno.reset();
+    TQORBazaDanych::UstawOknoLogowania([&](TQORBazaDanych& baza, const QString& polaczenie, const QString& id) {
+        okna << polaczenie + u'|' + id;
+        baza.Zaloguj(FDb->Nazwa(), id, TestDatabase::Haslo());
+    });
+    FOkno = std::make_unique<Tfrm_main>(
+        QStringList{u"-cpar=\"Baza=%1;Id=%2\""_s.arg(FDb->Nazwa(), TestDatabase::Uzytkownik())}, FProgram.path());
+    FOkno->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okna, QStringList{FDb->Nazwa() + u"|TEST"_s});
+    EXPECT_TRUE(FOkno->BazaDanych->GetPolaczenieAktywne());
+    EXPECT_TRUE(FOkno->isVisible());
+    EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty()) << FOdpowiedzi.Zadane.join(u'\n').toStdString();
 }
 
 TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
