@@ -58,6 +58,15 @@ std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu)
     return plik;
 }
 
+// A field as the notes on its text name it: the catalogue's caption without the marks of a composite field.
+QString NazwaPolaUwagi(int rodzajRekordu, int pole)
+{
+    QString nazwa = TKatalogPol::NazwaPola(
+        rodzajRekordu == TQorAktual::RekordTowaru ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
+    nazwa.remove(u'*');
+    return nazwa;
+}
+
 } // namespace QorAktual_Pliki_detail
 
 using namespace QorAktual_Pliki_detail;
@@ -281,29 +290,44 @@ QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajR
 {
     if (tekst.size() <= dlugosc)
         return tekst;
-    const bool towar = rodzajRekordu == RekordTowaru;
-    QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
-    nazwa.remove(u'*');
-    const QString powod = u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(nazwa).arg(dlugosc);
-    if (towar)
+    ZapiszUwage(
+        rodzajRekordu,
+        u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(NazwaPolaUwagi(rodzajRekordu, pole)).arg(dlugosc));
+    return tekst.left(dlugosc);
+}
+
+void TQorAktual::NotujPole(int rodzajRekordu, int pole, const QString& opis)
+{
+    ZapiszUwage(rodzajRekordu, u"Pole %1 „%2”: %3"_s.arg(TKatalogPol::KodPola(pole),
+                                                         NazwaPolaUwagi(rodzajRekordu, pole), opis));
+}
+
+void TQorAktual::ZapiszUwage(int rodzajRekordu, const QString& powod)
+{
+    if (rodzajRekordu == RekordTowaru)
         ZapiszPominietyTowar(powod, false);
     else
         ZapiszPominietegoKontrahenta(powod, false);
-    return tekst.left(dlugosc);
 }
 
 void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
 {
-    const bool towar = rodzajRekordu == RekordTowaru;
-    for (const auto& [pole, nul] : FZmianyZnakow) {
-        QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
-        nazwa.remove(u'*');
-        const QString powod = nul ? u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa)
-                                  : u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa);
-        if (towar)
-            ZapiszPominietyTowar(powod, false);
-        else
-            ZapiszPominietegoKontrahenta(powod, false);
+    for (const auto& [pole, zmiana] : FZmianyZnakow) {
+        const QString nazwa = NazwaPolaUwagi(rodzajRekordu, pole);
+        switch (zmiana) {
+        case TZmianaZnakow::Nul:
+            ZapiszUwage(rodzajRekordu, u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa));
+            break;
+        case TZmianaZnakow::BledneUtf8:
+            ZapiszUwage(
+                rodzajRekordu,
+                u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa));
+            break;
+        case TZmianaZnakow::SpozaStrony:
+            ZapiszUwage(rodzajRekordu,
+                        u"W tekście pola '%1' są znaki spoza strony kodowej pliku"_s.arg(nazwa));
+            break;
+        }
     }
     FZmianyZnakow.clear();
 }
