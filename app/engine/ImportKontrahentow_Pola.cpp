@@ -99,7 +99,8 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
         return;
     TDmQORKontrahent& k = *FKontrahent;
     const QString tekst = Przyciety(nr, DlugoscKolumny(nr));
-    Porownaj(tekst != (k.*podaj)());
+    // Compared as the column keeps it: blanks around the text are no change.
+    Porownaj(tekst.trimmed() != (k.*podaj)());
     (k.*ustaw)(tekst);
 }
 
@@ -107,18 +108,24 @@ void TImportKontrahentow::Opis(int nr, int kod)
 {
     if (!Wybrane(nr))
         return;
-    // The description keeps the text trimmed: only what lies beyond that is lost.
-    const QString caly = Pole(nr).trimmed();
-    const QString tekst = caly.size() > K::MaksDlugoscOpisu
-                              ? P.PrzytnijTekst(caly, K::MaksDlugoscOpisu, RekordKontrahenta, nr)
-                              : Pole(nr);
-    Porownaj(tekst != FKontrahent->PodajOpis(kod));
+    ZmienOpis(kod, Przyciety(nr, K::MaksDlugoscOpisu));
+}
+
+void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
+{
+    Porownaj(tekst.trimmed() != FKontrahent->PodajOpis(kod));
     FKontrahent->UstawOpis(kod, tekst);
 }
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
 {
-    return P.PrzytnijTekst(Pole(nr), dlugosc, RekordKontrahenta, nr);
+    // The columns and descriptions keep the text trimmed: only what lies beyond that is lost.
+    return P.PrzytnijTekst(Pole(nr).trimmed(), dlugosc, RekordKontrahenta, nr);
+}
+
+void TImportKontrahentow::Odrzuc(int nr, const QString& wartosc)
+{
+    P.NotujPole(RekordKontrahenta, nr, u"wartości „%1” nie przyjęto"_s.arg(wartosc));
 }
 
 void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool()>& podaj,
@@ -127,8 +134,10 @@ void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool
     if (!Wybrane(nr))
         return;
     const bool wartosc = Liczba(nr, domyslna ? 1 : 0) != 0;
-    Porownaj(wartosc != podaj());
+    // Compared as the record keeps it: a value its rules hold elsewhere or do not take is no change.
+    const bool przed = podaj();
     ustaw(wartosc);
+    Porownaj(podaj() != przed);
 }
 
 void TImportKontrahentow::Calkowita(int nr, int domyslna, const std::function<int()>& podaj,
@@ -147,8 +156,10 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     if (FNowy) {
         k.UstawNazwa(FNazwa);
         k.UstawNIP(FNIP);
-    } else if (Wybrane(0) && !FNazwa.isEmpty() && FNazwa != k.PodajNazwa()) {
-        k.UstawNazwa(FNazwa);
+    } else if (const QString nazwa = FNazwa.trimmed();
+               Wybrane(0) && !nazwa.isEmpty() && nazwa != k.PodajNazwa()) {
+        // A name of blanks is no name: it would clear the stored one.
+        k.UstawNazwa(nazwa);
         ++FZmiany;
     }
     for (const TKolumnaTekstu& t : KolumnyAdresu)
@@ -178,7 +189,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PoleKart();
     PoleNumerowRej();
     if (Wybrane(45) && !Pole(45).isEmpty())
-        P.UstawOsobyUprawnione(k, Pole(45));
+        Porownaj(P.UstawOsobyUprawnione(k, Pole(45)));
     if (PoleAktywny() != TDalej::Dalej)
         return TDalej::KoniecRekordu;
     PolaPolaczenia(47);
@@ -209,14 +220,16 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PolePlatnika();
     if (PoleKontrahentowPlatnika(95) != TDalej::Dalej || PoleKontrahentowPlatnika(96) != TDalej::Dalej)
         return TDalej::KoniecRekordu;
-    if (!Pole(97).isEmpty())
+    if (!Pole(97).trimmed().isEmpty())
         Opis(97, 119);
     PoleZgod();
     PolePochodzenia();
     Opis(100, 139);
     TakNie(101, false, [&] { return k.CzyPracownik(); }, [&](bool v) { k.UstawPracownik(v); });
-    Calkowita(102, 1, [&] { return k.PodajStatusPodatnikaVat(); },
-              [&](int v) { k.UstawStatusPodatnikaVat(v); });
+    // An empty status is what the contractor window gives: no VAT payer for a person without a NIP.
+    Calkowita(
+        102, CzyOsobaBezNIP() ? 0 : 1, [&] { return k.PodajStatusPodatnikaVat(); },
+        [&](int v) { k.UstawStatusPodatnikaVat(v); });
     Opis(103, 133);
     TakNie(104, true, [&] { return k.CzyCzynnyPodatnikUE(); }, [&](bool v) { k.UstawCzynnyPodatnikUE(v); });
     Opis(105, 134);
@@ -359,8 +372,11 @@ void TImportKontrahentow::PoleOkresu()
     }
     bool ok = false;
     const int dlugosc = tekst.chopped(1).trimmed().toInt(&ok);
-    if (ok && dlugosc >= 0)
-        FKontrahent->UstawOpis(102, ZlozOkresRozliczeniowy(rodzaj, dlugosc));
+    if (!ok || dlugosc < 0) {
+        Odrzuc(42, tekst);
+        return;
+    }
+    ZmienOpis(102, ZlozOkresRozliczeniowy(rodzaj, dlugosc));
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::PoleAktywny()
@@ -373,6 +389,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleAktywny()
         return Pomin(u"Kontrahent aktywny"_s);
     if (jacy == 2 && v == 0)
         return Pomin(u"Kontrahent usunięty"_s);
+    // A contractor deleted or restored by the file has changed: it is saved, not reported unchanged.
+    Porownaj((v != 0) != FKontrahent->CzyAktywny());
     FKontrahent->UstawAktywny(v != 0);
     return TDalej::Dalej;
 }
@@ -412,15 +430,19 @@ void TImportKontrahentow::PolaSlownikowe(int nr)
     }
     switch (nr) {
     case 65:
+        Porownaj(id != k.PodajKontrKrajId());
         k.UstawKontrKrajId(id);
         break;
     case 66:
+        Porownaj(id != k.PodajKrajId());
         k.UstawKrajId(id);
         break;
     case 67:
+        Porownaj(id != k.PodajMagId());
         k.UstawMagId(id);
         break;
     default:
+        Porownaj(id != k.PodajMagazynProducenta());
         k.UstawMagazynProducenta(id);
         break;
     }
@@ -430,27 +452,29 @@ void TImportKontrahentow::PoleNaszegoKonta()
 {
     if (!Wybrane(68))
         return;
+    // Only a number stored changes the contractor: an empty field or one of no own account leaves it be.
     const QString numer = Pole(68);
-    Porownaj(numer != FKontrahent->PodajOpis(7));
     if (numer.isEmpty())
         return;
     if (FNaszeKonta.contains(numer))
-        FKontrahent->UstawOpis(7, numer);
+        ZmienOpis(7, numer);
     else
         Notuj(u"Podany numer naszego konta (%1) nie jest zdefiniowany w bazie"_s.arg(numer));
 }
 
 void TImportKontrahentow::PoleLogistyki(int nr)
 {
-    if (!Wybrane(nr) || Pole(nr).isEmpty())
+    // A field of blanks names nothing: it neither clears the stored name nor joins the dictionary.
+    if (!Wybrane(nr) || Pole(nr).trimmed().isEmpty())
         return;
+    const QString nazwa = Przyciety(nr, K::MaksDlugoscOpisu);
     // The contractor window offers only the names of the dictionary, so a new name joins it first.
     TQORDaneLogistyczne& slownik = *P.Wykazy().PodajDaneLogistyczne();
     if (nr == 74)
-        slownik.DodajRodzajWysylki(Pole(nr));
+        slownik.DodajRodzajWysylki(nazwa);
     else
-        slownik.DodajKuriera(Pole(nr));
-    FKontrahent->UstawOpis(nr == 74 ? 63 : 64, Pole(nr));
+        slownik.DodajKuriera(nazwa);
+    ZmienOpis(nr == 74 ? 63 : 64, nazwa);
 }
 
 void TImportKontrahentow::PoleTypuDokumentu()
@@ -487,9 +511,10 @@ void TImportKontrahentow::PoleProdukcji()
     if (!Wybrane(91) || Pole(91).isEmpty())
         return;
     const int v = Liczba(91, -1);
-    if (v == 0 || v == 1)
+    if (v == 0 || v == 1) {
+        Porownaj((v == 0) != FKontrahent->CzyPomijacWydaniePoProdukcji());
         FKontrahent->UstawPomijanieWydaniaPoProdukcji(v == 0);
-    else
+    } else
         Notuj(u"Błąd w polu 'Utwórz dokument wydania po zakończeniu planu produkcji'"_s);
 }
 
@@ -504,6 +529,7 @@ void TImportKontrahentow::PoleZnacznikaPlatnika(int nr)
         Notuj(odbiorca ? u"Błąd w polu 'Odbiorca Płatnik'"_s : u"Błąd w polu 'Dostawca Płatnik'"_s);
         return;
     }
+    Porownaj((v == 1) != (odbiorca ? k.CzyOdbiorcaPlatnikiem() : k.CzyDostawcaPlatnikiem()));
     if (odbiorca)
         k.UstawOdbiorcaPlatnikiem(v == 1);
     else
@@ -531,4 +557,20 @@ void TImportKontrahentow::PoleOsoby()
         return;
     K& k = *FKontrahent;
     TakNie(112, false, [&] { return k.CzyOsoba(); }, [&](bool v) { k.UstawOsoba(v); });
+}
+
+bool TImportKontrahentow::CzyOsobaBezNIP()
+{
+    K& k = *FKontrahent;
+    // As the contractor window tells it: a regular customer, shop, employee or natural person whose NIP field
+    // is empty (blanks count as a NIP) and who is no producer. The person mark comes later in the record.
+    bool osoba = k.CzyOsoba();
+    if (Wybrane(112) && !Pole(112).trimmed().isEmpty()) {
+        bool ok = false;
+        const int v = Pole(112).trimmed().toInt(&ok);
+        osoba = ok ? v != 0 : osoba;
+    }
+    const bool ktos =
+        FStalyKlient || !k.PodajKodKarty().isEmpty() || k.CzySklep() || k.CzyPracownik() || osoba;
+    return ktos && FNIP.isEmpty() && !k.CzyProducent();
 }

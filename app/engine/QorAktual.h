@@ -70,6 +70,7 @@ public:
     static constexpr int StanPrzerwij = 2;
     static constexpr int LiczbaSlotow = 116;
     static constexpr int RekordTowaru = 1;
+    static constexpr int RekordKontrahenta = 2;
     static constexpr int DoKoncaPliku = 999999;
     static constexpr int MaksAdresow = 100;
 
@@ -247,9 +248,10 @@ public:
     bool CzyMoznaZmienicPole(TDmQORElement& element, int pole, const TMacSetOfIntegers& zablokowane);
     // The address from slots 3 to 11; the record's one-line address.
     QString UstawAdresKontrahenta(TDmQORKontrahent& kontrahent);
-    // Field 045 "(Osoba_1|...|Osoba_n)": replaces the contact persons; a
-    // malformed field is reported and changes nothing.
-    void UstawOsobyUprawnione(TDmQORKontrahent& kontrahent, const QString& pole);
+    // Field 045 "(Osoba_1|...|Osoba_n)": replaces the contact persons, each
+    // name held to what the persons table keeps; a malformed field is
+    // reported and changes nothing. True when the persons are others now.
+    bool UstawOsobyUprawnione(TDmQORKontrahent& kontrahent, const QString& pole);
 
     // --- Dictionary look-ups of the imports (QorAktual_Slowniki.cpp) ---
     // Each gives the id of the first entry of the dictionary's list whose
