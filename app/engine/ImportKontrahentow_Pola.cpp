@@ -200,11 +200,16 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PoleNaszegoKonta();
     TakNie(69, false, [&] { return k.CzyBlokadaDostawcy(); }, [&](bool v) { k.UstawBlokadeDostawcy(v); });
     Opis(70, 5);
-    // Empty stands for 0, no number, which the record cannot hold (its numbers start at 1): the number
-    // field 20 gave, or the stored one, stays.
-    if (!Pole(71).trimmed().isEmpty())
-        Calkowita(
-            71, 0, [&] { return k.PodajNrSklepu(); }, [&](int v) { k.UstawNrSklepu(v); });
+    // Empty stands for 0, and 0 (what the export writes for a contractor that is no shop) or less for no
+    // number, which the record cannot hold (its numbers start at 1): the number field 20 gave, or the
+    // stored one, stays.
+    if (Wybrane(71) && !Pole(71).trimmed().isEmpty()) {
+        const int numer = Liczba(71, 0);
+        if (numer >= 1) {
+            Porownaj(numer != k.PodajNrSklepu());
+            k.UstawNrSklepu(numer);
+        }
+    }
     Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
     Calkowita(73, 0, [&] { return k.PodajRola(); }, [&](int v) { k.UstawRola(v); });
     PoleLogistyki(74);

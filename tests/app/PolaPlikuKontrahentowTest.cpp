@@ -45,6 +45,8 @@ struct TWiersz {
     bool Nowy = false;
     // A description the export shows only in part, as stored afterwards: its code and text.
     std::optional<std::pair<int, QString>> Opis = {};
+    // Fields of the record alone that differ from the prepared contractor's.
+    TPola WRekordzie = {};
 };
 
 // Texts compared as one std::string each, so that a failure shows them.
@@ -345,6 +347,40 @@ std::vector<TWiersz> Tabela()
     w.push_back({47, "over-long", Dlugi(300), {}, {Pole(47, u"połączenia nie zapisano: jego definicja przekracza 255 znaków"_s)},
                  B});
 
+    w.push_back({55, "a time-out without a server", u"5000"_s, {}, {}, B});
+    w.push_back({56, "a server", u"ftp.wysylka.pl"_s, u"ftp.wysylka.pl"_s, {}, P});
+    w.push_back({57, "a user without a server", u"jan"_s, {}, {}, B});
+
+    // --- a shop: number, serial number, role, country and warehouse live in its shop row; shop numbers are
+    // the rows' own, as a number belongs to one shop ---
+    const TPola sklep{{20, u"%K"_s}, {71, u"%K"_s}};
+    w.push_back({20, "a number", u"%K"_s, u"%K"_s, {}, P, {{71, u"%K"_s}}, {}, Wlasny});
+    w.push_back({20, "not the option's text", u"%K"_s, u"0"_s, {}, B, {}, {}, Rozdzielany});
+    w.push_back({20, "empty on a shop", {}, u"0"_s, {}, P, {{71, u"0"_s}}, sklep});
+    // A number below 1 keeps the shop's, yet it differs from it: the contractor counts as changed.
+    w.push_back({20, "negative on a shop", u"-2"_s, {}, {}, P, {}, sklep, Wlasny});
+    w.push_back({20, "negative on a shop", u"-2"_s, u"0"_s, {}, P, {{71, u"0"_s}}, sklep, Rozdzielany});
+    // A delimited file marks a shop with the option's text in field 20 and numbers it in field 71.
+    for (const auto& [format, oznaczenie] : {std::pair{Wlasny, TPola{}}, {Rozdzielany, TPola{{20, u"1"_s}}}}) {
+        const auto dodaj = [&, format = format, oznaczenie = oznaczenie](TWiersz wiersz) {
+            wiersz.Podstawa = sklep;
+            wiersz.Formaty = format;
+            wiersz.WRekordzie = oznaczenie;
+            w.push_back(wiersz);
+        };
+        dodaj({71, "another number", u"9000%K"_s, u"9000%K"_s, {}, P, {{20, u"9000%K"_s}}});
+        // Field 20's option text numbers the shop 1 in a delimited file, and 0 is no number to replace it.
+        if (format == Wlasny)
+            dodaj({71, "zero", u"0"_s, {}, {}, B});
+        else
+            dodaj({71, "zero", u"0"_s, u"1"_s, {}, P, {{20, u"1"_s}}});
+        dodaj({72, "over-long", Dlugi(70), Dlugi(60), {Skrocono(72, 60)}, P});
+        // The record reads a role outside 0 to 3 as 0; the file's 7 differs from the stored 0 and counts.
+        dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, P});
+        dodaj({66, "a country", u"Czechy"_s, u"Czechy"_s, {}, P});
+        dodaj({67, "a warehouse", u"Hurtownia"_s, u"Hurtownia"_s, {}, P});
+    }
+
     // --- dictionaries ---
     w.push_back({65, "letter case", u"POLSKA"_s, {}, {}, B});
     w.push_back({65, "another country", u"Czechy"_s, u"Czechy"_s, {}, P});
@@ -570,6 +606,8 @@ TEST_P(PolaPlikuKontrahentow, EveryFieldUnderEveryKindOfValueBothWaysInBothForma
             for (const auto& [pole, wartosc] : pola)
                 przed << Podstaw(wartosc, nr);
             QStringList rekord = przed;
+            for (const auto& [pole, wartosc] : w.WRekordzie)
+                rekord[pole] = Podstaw(wartosc, nr);
             if (w.Pole < LiczbaPol)
                 rekord[w.Pole] = Podstaw(w.Wejscie, nr);
             else
