@@ -208,6 +208,10 @@ public:
     // cut noted beside the current goods item or contractor (not counted), so that every engine stores the
     // same and none refuses the record.
     QString PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole);
+    // The same to the length the database's column keeps (its VARCHAR(n), read from the schema): the one
+    // rule for every text an import stores in a column of its own.
+    QString PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
+                              int rodzajRekordu, int pole);
     // A note beside the current goods item or contractor (not counted) on one of its fields, in the form the
     // field converters use: "Pole 032 „Forma płatności dost.”: " and the text. For a value a field does not
     // take where no other text is given: what is stored stays, and the note names the field and the value.
@@ -398,11 +402,11 @@ private:
     void UstalPolaDbf();
     int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
+    void Notuj(int rodzajRekordu, const QString& powod);
+    static QString NazwaPolaWNotatce(int rodzajRekordu, int pole);
     // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
     // reading changed or found outside the file's code page.
     void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);
-    // Notes the current record's goods item or contractor.
-    void ZapiszUwage(int rodzajRekordu, const QString& powod);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                         int& licznik);
 
