@@ -23,10 +23,6 @@ namespace ImportKontrahentow_Karty_detail
 
 constexpr int OpcjaKart = 36;
 constexpr int OpcjaKontaMatki = 39;
-// The lengths of the card columns.
-constexpr int DlugoscKoduKarty = 40;
-constexpr int DlugoscPosiadaczaKarty = 120;
-constexpr int DlugoscOpisuKarty = 40;
 constexpr int MaksTypKarty = 99;
 
 // A card as stored or as the file gives it; a date without a value is none.
@@ -171,17 +167,18 @@ void TImportKontrahentow::PoleKart()
     std::vector<TWartosciKarty> wKoncie = zapisane;
     QStringList kodyPola;
     for (const TKarta& karta : karty) {
-        const auto przyciety = [&](const QString& tekst, int dlugosc) {
-            return P.PrzytnijTekst(tekst, dlugosc, RekordKontrahenta, 43);
+        // Each text to what its column of the cards keeps.
+        const auto przyciety = [&](const QString& tekst, const QString& kolumna) {
+            return P.PrzytnijDoKolumny(tekst, u"KartaLoj"_s, kolumna, RekordKontrahenta, 43);
         };
-        TWartosciKarty w{przyciety(karta.KodKarty, DlugoscKoduKarty),
+        TWartosciKarty w{przyciety(karta.KodKarty, u"KodKarty"_s),
                          {},
                          {},
                          {},
                          0,
-                         przyciety(karta.Posiadacz, DlugoscPosiadaczaKarty),
-                         przyciety(karta.Opis1, DlugoscOpisuKarty),
-                         przyciety(karta.Opis2, DlugoscOpisuKarty)};
+                         przyciety(karta.Posiadacz, u"Posiadacz"_s),
+                         przyciety(karta.Opis1, u"Opis1"_s),
+                         przyciety(karta.Opis2, u"Opis2"_s)};
         if (!DataKarty(karta.WaznaOd, w.WaznaOd)) {
             Notuj(u"Błąd w polu 'waznaOd' karty klienta"_s);
             koniec = true;

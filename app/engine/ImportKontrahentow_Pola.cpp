@@ -8,6 +8,8 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ImportKontrahentow_Pola_detail
@@ -33,26 +35,29 @@ const TKolumnaTekstu KolumnyKontaktu[] = {
     {16, &K::PodajKonto, &K::UstawKonto},
 };
 
-// The lengths of the text columns fields 2 to 26 and 72 go to; a description keeps 255 characters.
-int DlugoscKolumny(int nr)
+// The columns the text fields 2 to 26 and 72 go to, whose lengths the schema gives; a description keeps
+// 255 characters.
+struct TKolumnaPola {
+    int Nr;
+    const char16_t* Tabela;
+    const char16_t* Kolumna;
+};
+constexpr TKolumnaPola KolumnyPol[] = {
+    {2, u"Kontrahent", u"Skrot"},         {3, u"Kontrahent", u"Ulica"},
+    {4, u"Kontrahent", u"Kod"},           {5, u"Kontrahent", u"Poczta"},
+    {6, u"Kontrahent", u"Miasto"},        {10, u"Kontrahent", u"NrDomu"},
+    {11, u"Kontrahent", u"NrLokalu"},     {12, u"Kontrahent", u"Telefon"},
+    {13, u"Kontrahent", u"Fax"},          {14, u"Kontrahent", u"EMail"},
+    {15, u"Kontrahent", u"Bank"},         {16, u"Kontrahent", u"Konto"},
+    {22, u"Kontrahent", u"NrAnalityki"},  {23, u"Kontrahent", u"KodKontr"},
+    {25, u"Kontrahent", u"NaPrzelewie1"}, {26, u"Kontrahent", u"NaPrzelewie2"},
+    {72, u"Sklep", u"NrSeryjny"},
+};
+
+const TKolumnaPola& KolumnaPola(int nr)
 {
-    switch (nr) {
-    case 4:
-    case 10:
-    case 11:
-        return 20;
-    case 14:
-        return 255;
-    case 16:
-    case 22:
-    case 23:
-    case 25:
-    case 26:
-    case 72:
-        return 60;
-    default:
-        return 120;
-    }
+    return *std::find_if(std::begin(KolumnyPol), std::end(KolumnyPol),
+                         [nr](const TKolumnaPola& k) { return k.Nr == nr; });
 }
 
 // The six options of the packed text: field, its part of the text and the note of a bad value.
@@ -98,7 +103,10 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
     if (!Wybrane(nr))
         return;
     TDmQORKontrahent& k = *FKontrahent;
-    const QString tekst = Przyciety(nr, DlugoscKolumny(nr));
+    const TKolumnaPola& kolumna = KolumnaPola(nr);
+    // The column keeps the text trimmed: only what lies beyond that is lost.
+    const QString tekst = P.PrzytnijDoKolumny(Pole(nr).trimmed(), QString::fromUtf16(kolumna.Tabela),
+                                              QString::fromUtf16(kolumna.Kolumna), RekordKontrahenta, nr);
     // Compared as the column keeps it: blanks around the text are no change.
     Porownaj(tekst.trimmed() != (k.*podaj)());
     (k.*ustaw)(tekst);
@@ -119,7 +127,7 @@ void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
 {
-    // The columns and descriptions keep the text trimmed: only what lies beyond that is lost.
+    // A description keeps the text trimmed: only what lies beyond that is lost.
     return P.PrzytnijTekst(Pole(nr).trimmed(), dlugosc, RekordKontrahenta, nr);
 }
 

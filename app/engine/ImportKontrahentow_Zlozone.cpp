@@ -17,8 +17,6 @@ namespace ImportKontrahentow_Zlozone_detail
 // Where the 14 values of an address item go among the 20 fields of an extra address.
 constexpr int PolaAdresu[] = {1, 2, 14, 15, 4, 3, 13, 10, 11, 12, 5, 6, 7, 8};
 constexpr int PolaJednegoAdresu = 20;
-// As the registration numbers table keeps a number.
-constexpr int DlugoscNumeruRej = 255;
 
 // The descriptions of one connection: definition, local and remote folder, EDI driver.
 struct TOpisyPolaczenia {
@@ -49,7 +47,7 @@ void TImportKontrahentow::PoleNumerowRej()
     // stores them with its save.
     TListaNumerowRej numery;
     for (const QString& numer : tekst.mid(1, tekst.size() - 2).trimmed().split(u'|'))
-        DodajNumer(numery, P.PrzytnijTekst(numer, DlugoscNumeruRej, RekordKontrahenta, 44));
+        DodajNumer(numery, P.PrzytnijDoKolumny(numer, u"NrRej"_s, u"NrWpisany"_s, RekordKontrahenta, 44));
     TDmQORKontrahent& k = *FKontrahent;
     TListaNumerowRej zapisane;
     k.PobierzNumeryRej(zapisane);

@@ -245,8 +245,6 @@ QString TQorAktual::UstawAdresKontrahenta(TDmQORKontrahent& k)
 bool TQorAktual::UstawOsobyUprawnione(TDmQORKontrahent& k, const QString& pole)
 {
     static constexpr int MaksOsob = 2000;
-    // As the contractor's persons table keeps a name.
-    static constexpr int DlugoscOsoby = 120;
     const QString blad = u"Błąd w polu osób uprawnionych do odbioru faktury"_s;
     if (!pole.startsWith(u'(')) {
         ZapiszPominietegoKontrahenta(blad, false);
@@ -263,7 +261,8 @@ bool TQorAktual::UstawOsobyUprawnione(TDmQORKontrahent& k, const QString& pole)
             ZapiszPominietegoKontrahenta(blad, false);
             return false;
         }
-        osoby << PrzytnijTekst(reszta.left(koniec).trimmed(), DlugoscOsoby, RekordKontrahenta, 45);
+        osoby << PrzytnijDoKolumny(reszta.left(koniec).trimmed(), u"Osoba"_s, u"Nazwisko"_s,
+                                   RekordKontrahenta, 45);
         reszta.remove(0, koniec + 1);
     }
     QStringList przed;
