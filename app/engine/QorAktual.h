@@ -402,11 +402,11 @@ private:
     void UstalPolaDbf();
     int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
-    void Notuj(int rodzajRekordu, const QString& powod);
-    static QString NazwaPolaWNotatce(int rodzajRekordu, int pole);
     // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
     // reading changed or found outside the file's code page.
     void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);
+    // Notes the current record's goods item or contractor.
+    void ZapiszUwage(int rodzajRekordu, const QString& powod);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                         int& licznik);
 
