@@ -207,6 +207,10 @@ public:
     // cut noted beside the current goods item or contractor (not counted), so that every engine stores the
     // same and none refuses the record.
     QString PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole);
+    // The same to the length the database's column keeps (its VARCHAR(n), read from the schema): the one
+    // rule for every text an import stores in a column of its own.
+    QString PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
+                              int rodzajRekordu, int pole);
     // The current record's texts the reader changed as it read them (a NUL byte dropped, bytes that are no
     // UTF-8 read as U+FFFD), noted as a cut is once the import has named the record.
     void ZapiszZmianyZnakow(int rodzajRekordu);
@@ -391,6 +395,8 @@ private:
     void UstalPolaDbf();
     int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
+    void Notuj(int rodzajRekordu, const QString& powod);
+    static QString NazwaPolaWNotatce(int rodzajRekordu, int pole);
     // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
     // reading changed.
     void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);

@@ -277,33 +277,49 @@ int TQorAktual::ZapiszPominietegoKontrahenta(const QString& powod, bool licz)
     return ZapiszPominiety(FKluczKontrahenta, FNazwaKontrahenta, powod, licz, FLiczniki.PominieciKontrahenci);
 }
 
-QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole)
+void TQorAktual::Notuj(int rodzajRekordu, const QString& powod)
 {
-    if (tekst.size() <= dlugosc)
-        return tekst;
-    const bool towar = rodzajRekordu == RekordTowaru;
-    QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
-    nazwa.remove(u'*');
-    const QString powod = u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(nazwa).arg(dlugosc);
-    if (towar)
+    if (rodzajRekordu == RekordTowaru)
         ZapiszPominietyTowar(powod, false);
     else
         ZapiszPominietegoKontrahenta(powod, false);
-    return tekst.left(dlugosc);
+}
+
+QString TQorAktual::NazwaPolaWNotatce(int rodzajRekordu, int pole)
+{
+    QString nazwa = TKatalogPol::NazwaPola(rodzajRekordu == RekordTowaru ? TKatalogPol::RodzajTowary : rodzajRekordu,
+                                           pole);
+    return nazwa.remove(u'*');
+}
+
+QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole)
+{
+    // Characters as the engines count them: a pair of UTF-16 halves is one, and a cut never parts it.
+    qsizetype koniec = 0;
+    for (int znaki = 0; koniec < tekst.size() && znaki < dlugosc; ++znaki)
+        koniec += tekst[koniec].isHighSurrogate() && koniec + 1 < tekst.size() && tekst[koniec + 1].isLowSurrogate()
+                      ? 2
+                      : 1;
+    if (koniec >= tekst.size())
+        return tekst;
+    Notuj(rodzajRekordu,
+          u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(NazwaPolaWNotatce(rodzajRekordu, pole)).arg(dlugosc));
+    return tekst.left(koniec);
+}
+
+QString TQorAktual::PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
+                                      int rodzajRekordu, int pole)
+{
+    const int dlugosc = Baza().PodajDlugoscKolumny(tabela, kolumna);
+    return dlugosc > 0 ? PrzytnijTekst(tekst, dlugosc, rodzajRekordu, pole) : tekst;
 }
 
 void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
 {
-    const bool towar = rodzajRekordu == RekordTowaru;
     for (const auto& [pole, nul] : FZmianyZnakow) {
-        QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
-        nazwa.remove(u'*');
-        const QString powod = nul ? u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa)
-                                  : u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa);
-        if (towar)
-            ZapiszPominietyTowar(powod, false);
-        else
-            ZapiszPominietegoKontrahenta(powod, false);
+        const QString nazwa = NazwaPolaWNotatce(rodzajRekordu, pole);
+        Notuj(rodzajRekordu, nul ? u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa)
+                                 : u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa));
     }
     FZmianyZnakow.clear();
 }
