@@ -172,6 +172,9 @@ public:
     // description, a number that is no number), to be reported with it; the
     // reader empties the list at every record.
     const QStringList& PodajBledyPol() const { return FBledyPol; }
+    // The current record's VAT description that no entry of the list names (its slot is then empty); empty
+    // when the record named none or a known one.
+    const QString& PodajNieznanyOpisStawki() const { return FNieznanyOpisStawki; }
     void WyczyscBledyPol() { FBledyPol.clear(); }
 
     // Field converters: each takes the next TAB-separated field off the front
@@ -211,6 +214,9 @@ public:
     // rule for every text an import stores in a column of its own.
     QString PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
                               int rodzajRekordu, int pole);
+    // A note beside the current goods item or contractor (not counted) that names the field by its code and
+    // caption: "Pole 024 „Stawka VAT”: " and what was wrong with its value.
+    void NotujPole(int rodzajRekordu, int pole, const QString& opis);
     // The current record's texts the reader changed as it read them (a NUL byte dropped, bytes that are no
     // UTF-8 read as U+FFFD), noted as a cut is once the import has named the record.
     void ZapiszZmianyZnakow(int rodzajRekordu);
@@ -497,6 +503,7 @@ private:
     int FLicznikPol = 0;
     int FStronaPliku = 0;
     QStringList FBledyPol;
+    QString FNieznanyOpisStawki;
     // Set by the reader for a line whose bytes hold a NUL or are no valid UTF-8; only then are its fields
     // looked at.
     bool FZnakiDoSprawdzenia = false;

@@ -292,6 +292,12 @@ QString TQorAktual::NazwaPolaWNotatce(int rodzajRekordu, int pole)
     return nazwa.remove(u'*');
 }
 
+void TQorAktual::NotujPole(int rodzajRekordu, int pole, const QString& opis)
+{
+    Notuj(rodzajRekordu, u"Pole %1 „%2”: %3"_s.arg(TKatalogPol::KodPola(pole), NazwaPolaWNotatce(rodzajRekordu, pole),
+                                                   opis));
+}
+
 QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole)
 {
     // Characters as the engines count them: a pair of UTF-16 halves is one, and a cut never parts it.
