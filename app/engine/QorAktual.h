@@ -214,11 +214,13 @@ public:
     // rule for every text an import stores in a column of its own.
     QString PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
                               int rodzajRekordu, int pole);
-    // A note beside the current goods item or contractor (not counted) that names the field by its code and
-    // caption: "Pole 024 „Stawka VAT”: " and what was wrong with its value.
+    // A note beside the current goods item or contractor (not counted) on one of its fields, in the form the
+    // field converters use: "Pole 032 „Forma płatności dost.”: " and the text. For a value a field does not
+    // take where no other text is given: what is stored stays, and the note names the field and the value.
     void NotujPole(int rodzajRekordu, int pole, const QString& opis);
-    // The current record's texts the reader changed as it read them (a NUL byte dropped, bytes that are no
-    // UTF-8 read as U+FFFD), noted as a cut is once the import has named the record.
+    // The current record's texts the reader changed or found odd as it read them (a NUL byte dropped, bytes
+    // that are no UTF-8 read as U+FFFD, bytes an 8-bit code page leaves unassigned), noted as a cut is once
+    // the import has named the record.
     void ZapiszZmianyZnakow(int rodzajRekordu);
     void UstawBiezacyTowar(const QString& kod, const QString& nazwa);
     void UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa);
@@ -401,11 +403,11 @@ private:
     void UstalPolaDbf();
     int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
-    void Notuj(int rodzajRekordu, const QString& powod);
-    static QString NazwaPolaWNotatce(int rodzajRekordu, int pole);
     // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
-    // reading changed.
+    // reading changed or found outside the file's code page.
     void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);
+    // Notes the current record's goods item or contractor.
+    void ZapiszUwage(int rodzajRekordu, const QString& powod);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                         int& licznik);
 
@@ -501,14 +503,17 @@ private:
     QString FSeparator;
     QChar FKwalifikator;
     int FLicznikPol = 0;
+    // The delimited reader has just taken a column ended by a separator, the line's last.
+    bool FKolumnaPoSeparatorze = false;
     int FStronaPliku = 0;
     QStringList FBledyPol;
     QString FNieznanyOpisStawki;
-    // Set by the reader for a line whose bytes hold a NUL or are no valid UTF-8; only then are its fields
-    // looked at.
+    // Set by the reader for a line whose bytes hold a NUL, are no valid UTF-8 or hold a byte the code page
+    // leaves unassigned; only then are its fields looked at.
     bool FZnakiDoSprawdzenia = false;
     bool FBledneUtf8 = false;
-    std::vector<std::pair<int, bool>> FZmianyZnakow; // field code, true for a NUL dropped
+    enum class TZmianaZnakow { Nul, BledneUtf8, SpozaStrony };
+    std::vector<std::pair<int, TZmianaZnakow>> FZmianyZnakow; // by field code
 
     int FOdRekordu = 1;
     int FDoRekordu = DoKoncaPliku;

@@ -58,6 +58,15 @@ std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu)
     return plik;
 }
 
+// A field as the notes on its text name it: the catalogue's caption without the marks of a composite field.
+QString NazwaPolaUwagi(int rodzajRekordu, int pole)
+{
+    QString nazwa = TKatalogPol::NazwaPola(
+        rodzajRekordu == TQorAktual::RekordTowaru ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
+    nazwa.remove(u'*');
+    return nazwa;
+}
+
 } // namespace QorAktual_Pliki_detail
 
 using namespace QorAktual_Pliki_detail;
@@ -277,27 +286,6 @@ int TQorAktual::ZapiszPominietegoKontrahenta(const QString& powod, bool licz)
     return ZapiszPominiety(FKluczKontrahenta, FNazwaKontrahenta, powod, licz, FLiczniki.PominieciKontrahenci);
 }
 
-void TQorAktual::Notuj(int rodzajRekordu, const QString& powod)
-{
-    if (rodzajRekordu == RekordTowaru)
-        ZapiszPominietyTowar(powod, false);
-    else
-        ZapiszPominietegoKontrahenta(powod, false);
-}
-
-QString TQorAktual::NazwaPolaWNotatce(int rodzajRekordu, int pole)
-{
-    QString nazwa = TKatalogPol::NazwaPola(rodzajRekordu == RekordTowaru ? TKatalogPol::RodzajTowary : rodzajRekordu,
-                                           pole);
-    return nazwa.remove(u'*');
-}
-
-void TQorAktual::NotujPole(int rodzajRekordu, int pole, const QString& opis)
-{
-    Notuj(rodzajRekordu, u"Pole %1 „%2”: %3"_s.arg(TKatalogPol::KodPola(pole), NazwaPolaWNotatce(rodzajRekordu, pole),
-                                                   opis));
-}
-
 QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole)
 {
     // Characters as the engines count them: a pair of UTF-16 halves is one, and a cut never parts it.
@@ -308,8 +296,9 @@ QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajR
                       : 1;
     if (koniec >= tekst.size())
         return tekst;
-    Notuj(rodzajRekordu,
-          u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(NazwaPolaWNotatce(rodzajRekordu, pole)).arg(dlugosc));
+    ZapiszUwage(
+        rodzajRekordu,
+        u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(NazwaPolaUwagi(rodzajRekordu, pole)).arg(dlugosc));
     return tekst.left(koniec);
 }
 
@@ -320,12 +309,38 @@ QString TQorAktual::PrzytnijDoKolumny(const QString& tekst, const QString& tabel
     return dlugosc > 0 ? PrzytnijTekst(tekst, dlugosc, rodzajRekordu, pole) : tekst;
 }
 
+void TQorAktual::NotujPole(int rodzajRekordu, int pole, const QString& opis)
+{
+    ZapiszUwage(rodzajRekordu, u"Pole %1 „%2”: %3"_s.arg(TKatalogPol::KodPola(pole),
+                                                         NazwaPolaUwagi(rodzajRekordu, pole), opis));
+}
+
+void TQorAktual::ZapiszUwage(int rodzajRekordu, const QString& powod)
+{
+    if (rodzajRekordu == RekordTowaru)
+        ZapiszPominietyTowar(powod, false);
+    else
+        ZapiszPominietegoKontrahenta(powod, false);
+}
+
 void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
 {
-    for (const auto& [pole, nul] : FZmianyZnakow) {
-        const QString nazwa = NazwaPolaWNotatce(rodzajRekordu, pole);
-        Notuj(rodzajRekordu, nul ? u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa)
-                                 : u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa));
+    for (const auto& [pole, zmiana] : FZmianyZnakow) {
+        const QString nazwa = NazwaPolaUwagi(rodzajRekordu, pole);
+        switch (zmiana) {
+        case TZmianaZnakow::Nul:
+            ZapiszUwage(rodzajRekordu, u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa));
+            break;
+        case TZmianaZnakow::BledneUtf8:
+            ZapiszUwage(
+                rodzajRekordu,
+                u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa));
+            break;
+        case TZmianaZnakow::SpozaStrony:
+            ZapiszUwage(rodzajRekordu,
+                        u"W tekście pola '%1' są znaki spoza strony kodowej pliku"_s.arg(nazwa));
+            break;
+        }
     }
     FZmianyZnakow.clear();
 }

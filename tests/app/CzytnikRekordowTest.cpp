@@ -71,7 +71,10 @@ TEST(CzytnikRekordow, DelimitedColumnsQualifiersAndValueRules)
         QString wynik; // the own-format line
         int licznik;
     } przypadki[] = {
-        {"empty columns", ";;", ";", 2, {"000", "002", "004"}, "\t\t\t\t\t", 2},
+        // The empty column after the last separator counts: the record has its three columns.
+        {"empty columns", ";;", ";", 2, {"000", "002", "004"}, "\t\t\t\t\t", 3},
+        {"an empty last column", "a;", ";", 2, {"000", "002"}, "a\t\t\t", 2},
+        {"fewer columns", "a", ";", 2, {"000", "002"}, "a\t\t\t", 1},
         {"qualified separator", "\"a;b\";c", ";", 0, {"000", "002"}, "a;b\t\tc\t", 2},
         {"doubled qualifier", "\"a\"\"b\";c", ";", 0, {"000", "002"}, "a\"b\t\tc\t", 2},
         {"apostrophe", "'x' ;'y", ";", 1, {"000", "002"}, "x\t\t\t", 2},
