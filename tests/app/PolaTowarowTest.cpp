@@ -470,6 +470,8 @@ std::vector<TWiersz> Wiersze()
          {},
          LiczbaPol,
          u"2,5"_s},
+        // A status neither active nor deleted leaves the stored one: a short or odd line deletes nothing.
+        {78, u"spoza listy"_s, u"x"_s, Bez},
         // The line: fields past the format's last, and fewer fields than it has.
         {78,
          u"pola ponad format"_s,
