@@ -1,5 +1,6 @@
 #include "app/DziennikPracy.h"
 
+#include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QCoreApplication>
@@ -44,9 +45,13 @@ QString TDziennikPracy::BezZnakowSterujacych(const QString& tekst)
 
 bool TDziennikPracy::Dopisz(const QString& tekst) const
 {
-    QFile plik(FSciezka);
-    if (!TPlikiOtwartychBaz::Blad(FSciezka).isEmpty() || !plik.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile plik;
+    try {
+        if (!TPlikiOtwartychBaz::Otworz(plik, FSciezka, QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+    } catch (const EMException&) {
         return false;
+    }
     const QString linia =
         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + u'\t' + BezZnakowSterujacych(tekst);
     // The system's 8-bit code page here is UTF-8.

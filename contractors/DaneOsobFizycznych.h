@@ -13,6 +13,13 @@ public:
     static constexpr int Prawo = 268;
 
     static bool CzyWidzi(const TQORBazaDanych& baza);
+    // Whether a contractor of this person kind (Osoba; null reads 0) shows his data to the user.
+    static bool CzyPokazac(int osoba, bool widzi) { return osoba == 0 || (osoba > 0 && widzi); }
+    // The contractor's name as this user may see it: his own, or the placeholder.
+    static QString Nazwa(const TQORBazaDanych& baza, int osoba, const QString& nazwa)
+    {
+        return CzyPokazac(osoba, CzyWidzi(baza)) ? nazwa : Zastepnik();
+    }
     // The SQL condition on the contractor row of the alias under which its data show.
     static QString Warunek(const QString& alias, bool widzi);
     static QString Zastepnik() { return QStringLiteral("<osoba fizyczna>"); }

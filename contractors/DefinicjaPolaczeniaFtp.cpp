@@ -74,6 +74,20 @@ QString OdczytajHaslo(const QString& zapis, const QString& uzytkownik, QString* 
     return ok ? haslo : QString();
 }
 
+// The authenticated text of a password in the contractor file. Host names know no letter case, user names may;
+// the default port is the same one whether given by its number or not; a NIP counts by its letters and digits,
+// as the import finds its contractor by them.
+QString TekstWiazania(const TWiazanieHaslaFtp& w)
+{
+    QString nip;
+    for (const QChar c : w.NIP)
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+            nip += c.toUpper();
+    return QStringList{u"plik-kontrahentow"_s, w.Serwer.trimmed().toLower(), QString::number(w.Port > 0 ? w.Port : 21),
+                       w.Uzytkownik.trimmed(), nip}
+        .join(u'\n');
+}
+
 } // namespace DefinicjaPolaczeniaFtp_detail
 
 QString ZakodujZnakiSpecjalne(const QString& tekst)
@@ -183,20 +197,30 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
                                         bezTls.value_or(CzyDefinicjaFtpBezTls(dawna)));
 }
 
-QString HasloFtpDoPliku(const QString& haslo, const QString& uzytkownik)
+QString HasloFtpDoPliku(const QString& haslo, const TWiazanieHaslaFtp& wiazanie)
 {
-    return haslo.isEmpty() ? QString() : TaesTools(uzytkownik.trimmed()).EncryptToStr(haslo);
+    namespace d = DefinicjaPolaczeniaFtp_detail;
+    return haslo.isEmpty() ? QString() : TaesTools(d::TekstWiazania(wiazanie)).EncryptToStr(haslo);
 }
 
-std::optional<QString> HasloFtpZPliku(const QString& pole, const QString& uzytkownik, QString* blad)
+std::optional<QString> HasloFtpZPliku(const QString& pole, const TWiazanieHaslaFtp& wiazanie, QString* blad)
 {
+    namespace d = DefinicjaPolaczeniaFtp_detail;
     if (!TaesTools::CzyZaszyfrowany(pole))
         return pole;
-    QString powod;
-    const QString haslo = DefinicjaPolaczeniaFtp_detail::OdczytajHaslo(pole, uzytkownik.trimmed(), &powod);
-    if (!powod.isEmpty()) {
+    bool ok = false;
+    QString haslo;
+    try {
+        haslo = TaesTools(d::TekstWiazania(wiazanie)).DecryptFromStr(pole, &ok);
+    } catch (const EMException& e) {
         if (blad)
-            *blad = powod;
+            *blad = u"Nie można odczytać hasła połączenia FTP: %1"_s.arg(e.MacMessage());
+        return std::nullopt;
+    }
+    if (!ok) {
+        if (blad)
+            *blad = u"Hasła nie zapisano: zostało zaszyfrowane dla innego serwera, portu, użytkownika lub "
+                    "kontrahenta (albo innym kluczem lub przez starszą wersję programu). Wpisz hasło ponownie."_s;
         return std::nullopt;
     }
     return haslo;

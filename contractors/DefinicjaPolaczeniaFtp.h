@@ -34,13 +34,25 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
                                     int czasOczekiwania, const std::optional<QString>& noweHaslo,
                                     const QString& uzytkownik, std::optional<bool> bezTls = std::nullopt);
 
-// A connection's password as the contractor file carries it: enciphered under the installation's key with the
-// user name bound in, as a stored definition keeps it, so the file can be sent on without the secret; empty
-// stays empty. A chain that moves contractors between installations shares the key, as for the definitions.
-QString HasloFtpDoPliku(const QString& haslo, const QString& uzytkownik);
-// The password a contractor file gives: an enciphered one deciphered for that user, any other text as it
-// stands (files written before the cipher). nullopt when it does not decipher, and blad gets the reason.
-std::optional<QString> HasloFtpZPliku(const QString& pole, const QString& uzytkownik, QString* blad = nullptr);
+// What a password in the contractor file is bound to: the connection it was given for and the contractor whose
+// line carries it, by his NIP as the import finds him. A line whose server, port, user or NIP was changed on the
+// way no longer deciphers it, so nobody sends the partner's password to a server of his own choosing.
+struct TWiazanieHaslaFtp {
+    QString Serwer;
+    int Port = -1;
+    QString Uzytkownik;
+    QString NIP;
+};
+
+// A connection's password as the contractor file carries it: enciphered under the installation's key with its
+// binding, so the file can be sent on without the secret; empty stays empty. A chain that moves contractors
+// between installations shares the key, as for the definitions.
+QString HasloFtpDoPliku(const QString& haslo, const TWiazanieHaslaFtp& wiazanie);
+// The password a contractor file gives: an enciphered one deciphered under this binding, any other text as it
+// stands (files written by hand or before the cipher). nullopt when it does not decipher (another binding, an
+// older file that bound it to the user alone, another key), and blad gets the reason.
+std::optional<QString> HasloFtpZPliku(const QString& pole, const TWiazanieHaslaFtp& wiazanie,
+                                      QString* blad = nullptr);
 
 // Whether the contractor is ready for sending files by FTP (a usable definition of code 106 and both
 // directories), with its EDI driver, remote and local directories and definition line.

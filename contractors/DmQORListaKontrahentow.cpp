@@ -1,6 +1,7 @@
 #include "contractors/DmQORListaKontrahentow.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DaneOsobFizycznych.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/KartyLojKontrahenta.h"
 #include "contractors/SlownikiKontrahenta.h"
@@ -136,12 +137,12 @@ void TDmQORListaKontrahentow::UstawPelnyFiltrPodatnika()
 
 int TDmQORListaKontrahentow::PodajFiltrOsob()
 {
-    return PodajBazeDanych()->GetUprawnienia().Contains(268) ? FiltrOsob : 1;
+    return TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych()) ? FiltrOsob : 1;
 }
 
 bool TDmQORListaKontrahentow::CzyMoznaZmienicFiltrOsob()
 {
-    return PodajBazeDanych()->GetUprawnienia().Contains(268) && CzyZmianaFiltruOsob;
+    return TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych()) && CzyZmianaFiltruOsob;
 }
 
 void TDmQORListaKontrahentow::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
@@ -422,7 +423,11 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
     if (ZmienioneOd.Value() > 0)
         sql += d::I + u"K.Zmiana >= :ZmienioneOd"_s;
     const int osoby = PodajFiltrOsob();
-    if (osoby == 0)
+    if (!TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych()))
+        // Without the right no natural person is listed, whatever his VAT status says: the status is no
+        // consent to show him, and an import or an old record may carry none or the wrong one.
+        sql += d::I + TDaneOsobFizycznych::Warunek(u"K"_s, false);
+    else if (osoby == 0)
         sql += d::I + u"(K.Osoba is not null and K.Osoba <> 0)"_s;
     else if (osoby == 1)
         sql += d::I + u"((K.Osoba is null or K.Osoba = 0) or "_s + d::Istnieje(130, u"1"_s) + u" or "_s +

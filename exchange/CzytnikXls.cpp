@@ -5,7 +5,10 @@
 
 #include <QHash>
 #include <QtEndian>
+
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 // A BIFF8 workbook inside a compound file: the "Workbook" stream is taken out of the file's sector chains,
 // then its records give the sheets (BOUNDSHEET), the shared texts (SST), the number formats (FORMAT, XF),
@@ -64,23 +67,36 @@ public:
         FGranicaMini = U32(plik, 0x38);
         const qint64 sektorow = (plik.size() + FSektor - 1) / FSektor;
 
-        // The sector table from the sector list in the header and its continuation sectors.
+        // The sector table from the sector list in the header and its continuation sectors. Each sector may
+        // stand in the table once and the table has no more sectors than the file: a sector listed over and over
+        // would grow the table a hundredfold per entry without the file growing at all.
         QList<quint32> sektoryTablicy;
+        std::vector<bool> wTablicy(size_t(sektorow), false);
+        const auto sektorTablicy = [&](quint32 s) {
+            if (s >= quint32(sektorow))
+                BladXls(QStringLiteral("Plik XLS jest uszkodzony (sektor poza plikiem)."));
+            if (wTablicy[s])
+                BladXls(QStringLiteral("Plik XLS jest uszkodzony (sektor tablicy sektorów podany więcej niż raz)."));
+            wTablicy[s] = true;
+            sektoryTablicy << s;
+        };
         for (int i = 0; i < 109; ++i) {
             const quint32 s = U32(plik, 0x4C + 4 * i);
             if (s < 0xFFFFFFFA)
-                sektoryTablicy << s;
+                sektorTablicy(s);
         }
+        std::vector<bool> wLancuchu(size_t(sektorow), false);
         quint32 dalej = U32(plik, 0x44);
-        for (qint64 krok = 0; dalej < 0xFFFFFFFA; ++krok) {
-            if (krok > sektorow)
+        while (dalej < 0xFFFFFFFA) {
+            if (dalej >= quint32(sektorow) || wLancuchu[dalej])
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (pętla w tablicy sektorów)."));
+            wLancuchu[dalej] = true;
             const QByteArray s = Sektor(dalej);
             const int n = FSektor / 4 - 1;
             for (int i = 0; i < n; ++i) {
                 const quint32 w = U32(s, 4 * i);
                 if (w < 0xFFFFFFFA)
-                    sektoryTablicy << w;
+                    sektorTablicy(w);
             }
             dalej = U32(s, 4 * n);
         }
@@ -127,9 +143,13 @@ public:
             tablicaMini << U32(t, i);
         QByteArray wynik;
         quint32 s = start;
-        for (qint64 krok = 0; s != KoniecLancucha && wynik.size() < qsizetype(rozmiar); ++krok) {
-            if (s >= quint32(tablicaMini.size()) || krok > tablicaMini.size())
+        std::vector<bool> przebyte(size_t(tablicaMini.size()), false);
+        while (s != KoniecLancucha && wynik.size() < qsizetype(rozmiar)) {
+            if (s >= quint32(tablicaMini.size()))
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (łańcuch małych sektorów)."));
+            if (przebyte[s])
+                Petla();
+            przebyte[s] = true;
             const qint64 od = qint64(s) * FMiniSektor;
             if (od + FMiniSektor > kontener.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (mały sektor poza plikiem)."));
@@ -153,16 +173,27 @@ private:
         return FPlik.mid(od, FSektor);
     }
 
-    // A chain of sectors; rozmiar -1 reads it whole.
+    // A chain that comes back to a sector it has passed would go round until the table's end, reading the same
+    // sectors again: it stops there.
+    [[noreturn]] static void Petla()
+    {
+        BladXls(QStringLiteral("Plik XLS jest uszkodzony (łańcuch sektorów wraca do sektora, który już przeszedł)."));
+    }
+
+    // A chain of sectors; rozmiar -1 reads it whole. No sector is read twice, so no chain is longer than the file.
     QByteArray Lancuch(quint32 start, qint64 rozmiar) const
     {
         QByteArray wynik;
         quint32 s = start;
-        for (qint64 krok = 0; s != KoniecLancucha; ++krok) {
+        std::vector<bool> przebyte(size_t(FTablica.size()), false);
+        while (s != KoniecLancucha) {
             if (rozmiar >= 0 && wynik.size() >= rozmiar)
                 break;
-            if (s >= quint32(FTablica.size()) || krok > FTablica.size())
+            if (s >= quint32(FTablica.size()))
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (łańcuch sektorów)."));
+            if (przebyte[s])
+                Petla();
+            przebyte[s] = true;
             wynik += Sektor(s);
             s = FTablica[s];
         }
@@ -213,6 +244,9 @@ public:
             const int d = U16(FS, FPoz + 2);
             if (FPoz + 4 + d > FS.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (rekord poza strumieniem)."));
+            // An empty CONTINUE carries nothing: a writer has no reason for more than a few.
+            if (d == 0 && ++FPusteContinue > MaksPustychContinue)
+                BladXls(QStringLiteral("Plik XLS jest uszkodzony (za dużo pustych rekordów CONTINUE)."));
             Przeczytano(4 + d);
             r.Granice << r.Dane.size();
             r.Dane += FS.mid(FPoz + 4, d);
@@ -230,9 +264,12 @@ private:
             TCzytnikSkoroszytu::ZaDuzoDanych();
     }
 
+    static constexpr int MaksPustychContinue = 64;
+
     const QByteArray& FS;
     qsizetype FPoz = 0;
     qint64 FPrzeczytane = 0;
+    int FPusteContinue = 0;
 };
 
 // Reads an XLUnicodeString (rich and phonetic parts skipped) at pozycja, across CONTINUE boundaries.
@@ -264,9 +301,14 @@ QString Napis(const TRekord& r, qsizetype& poz, bool dlugoscSlowem)
     }
     QString wynik;
     wynik.reserve(znakow);
+    // The boundaries are walked with the position: looking each character up among them all would cost the
+    // square of the text.
+    auto granica = std::upper_bound(r.Granice.cbegin(), r.Granice.cend(), poz);
     for (int i = 0; i < znakow; ++i) {
         // At a CONTINUE boundary the characters go on with a fresh flags byte.
-        if (i > 0 && r.Granice.contains(poz)) {
+        while (granica != r.Granice.cend() && *granica < poz)
+            ++granica;
+        if (i > 0 && granica != r.Granice.cend() && *granica == poz) {
             if (poz >= b.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (tekst za krótki)."));
             flagi = quint8(b[poz++]);

@@ -10,13 +10,17 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace CzytnikXlsx_detail
 {
 
 // Beyond these a file is not a workbook an office suite wrote.
 constexpr int MaksWierszy = 1048576;
+constexpr int MaksDeklaracji = 48;
 constexpr int MaksKolumn = 16384;
 constexpr qint64 MaksKomorekXlsx = 16'000'000;
 // A cell names its style in 16 bits, so later styles are never used.
@@ -208,40 +212,145 @@ private:
     bool Przejrzyj(const char* dane, qint64 n)
     {
         for (qint64 i = 0; i < n; ++i) {
-            const char c = dane[i];
-            FOgon = (FOgon << 8) | quint8(c);
-            switch (FStan) {
-            case Zwykly:
-                if (c == '<')
-                    FToken = 0;
-                else if ((FOgon & 0xFFFFFFFF) == Bajty("<!--"))
-                    FStan = Komentarz;
-                else if ((FOgon & 0xFFFF) == Bajty("<?"))
-                    FStan = Instrukcja;
-                else if (FOgon == Bajty("<![CDATA"))
-                    FStan = Cdata;
-                else if (FOgon == Bajty("<!DOCTYP")) {
-                    Przerwij(QStringLiteral("deklaracja DTD"));
-                    return false;
-                }
-                break;
-            case Komentarz:
-                Koniec(Bajty("-->"), 0xFFFFFF);
-                break;
-            case Instrukcja:
-                Koniec(Bajty("?>"), 0xFFFF);
-                break;
-            case Cdata:
-                Koniec(Bajty("]]>"), 0xFFFFFF);
-                break;
-            }
             if (++FToken > MaksTokenu) {
                 Przerwij(QStringLiteral("za długi tekst lub znacznik"));
                 return false;
             }
+            if (!Bajt(quint8(dane[i])))
+                return false;
         }
         return true;
     }
+
+    // The bytes are taken as the characters of the part's encoding, which its first bytes show as the XML reader
+    // finds it: UTF-32 or UTF-16 by a byte-order mark or by the zero bytes around the first "<", else one byte a
+    // character. Every character outside ASCII counts as a letter.
+    bool Bajt(quint8 b)
+    {
+        if (FSzerokosc == 0) {
+            FPoczatek += char(b);
+            if (FPoczatek.size() < 4)
+                return true;
+            const auto jest = [this](const char* wzor, int dlugosc) {
+                return std::memcmp(FPoczatek.constData(), wzor, size_t(dlugosc)) == 0;
+            };
+            if (jest("\x00\x00\xFE\xFF", 4) || jest("\x00\x00\x00<", 4))
+                FSzerokosc = 4;
+            else if (jest("\xFF\xFE\x00\x00", 4) || jest("<\x00\x00\x00", 4))
+                FSzerokosc = 4, FOdNajmlodszego = true;
+            else if (jest("\xFE\xFF", 2) || jest("\x00<", 2))
+                FSzerokosc = 2;
+            else if (jest("\xFF\xFE", 2) || jest("<\x00", 2))
+                FSzerokosc = 2, FOdNajmlodszego = true;
+            else
+                FSzerokosc = 1;
+            const QByteArray poczatek = std::exchange(FPoczatek, {});
+            for (const char c : poczatek)
+                if (!Bajt(quint8(c)))
+                    return false;
+            return true;
+        }
+        FJednostka = FOdNajmlodszego ? FJednostka | (quint32(b) << (8 * FBajtow)) : (FJednostka << 8) | b;
+        if (++FBajtow < FSzerokosc)
+            return true;
+        const quint32 znak = FJednostka;
+        FJednostka = 0;
+        FBajtow = 0;
+        return Znak(znak < 0x80 ? char(znak) : 'x');
+    }
+
+    bool Znak(char c)
+    {
+        FOgon = (FOgon << 8) | quint8(c);
+        switch (FStan) {
+        case Zwykly:
+            if (FZnacznik && !ZnakZnacznika(c))
+                return false;
+            if (c == '<') {
+                FToken = 0;
+                FZnacznik = true;
+                FPierwszyZnak = true;
+                FCudzyslow = 0;
+                FPoprzedni = 0;
+                FDeklaracjeZnacznika = 0;
+            } else if ((FOgon & 0xFFFFFFFF) == Bajty("<!--"))
+                FStan = Komentarz;
+            else if ((FOgon & 0xFFFF) == Bajty("<?"))
+                FStan = Instrukcja;
+            else if (FOgon == Bajty("<![CDATA"))
+                FStan = Cdata;
+            else if (FOgon == Bajty("<!DOCTYP")) {
+                Przerwij(QStringLiteral("deklaracja DTD"));
+                return false;
+            }
+            if (FStan != Zwykly)
+                FZnacznik = false;
+            break;
+        case Komentarz:
+            Koniec(Bajty("-->"), 0xFFFFFF);
+            break;
+        case Instrukcja:
+            Koniec(Bajty("?>"), 0xFFFF);
+            break;
+        case Cdata:
+            Koniec(Bajty("]]>"), 0xFFFFFF);
+            break;
+        }
+        return true;
+    }
+
+    // Inside a tag: the namespace declarations it makes, and at its end those in scope. The XML reader looks a
+    // name's prefix up among every declaration in scope, so a few hundred kilobytes of declarations would make
+    // each element cost thousands of comparisons; a workbook needs fewer than ten.
+    bool ZnakZnacznika(char c)
+    {
+        const bool pierwszy = std::exchange(FPierwszyZnak, false);
+        if (FCudzyslow != 0) {
+            if (c == FCudzyslow)
+                FCudzyslow = 0;
+            return true;
+        }
+        if (c == '"' || c == '\'') {
+            FCudzyslow = c;
+        } else if (c == '>') {
+            FZnacznik = false;
+            return KoniecZnacznika(FPoprzedni == '/');
+        } else if (pierwszy && c == '/') {
+            FZamykajacy = true;
+            return true;
+        } else if (pierwszy) {
+            FZamykajacy = false;
+        }
+        const auto bialy = [](quint64 z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; };
+        if ((FOgon & 0xFFFFFFFFFF) == Bajty("xmlns") && bialy((FOgon >> 40) & 0xFF))
+            ++FDeklaracjeZnacznika;
+        FPoprzedni = c;
+        return true;
+    }
+    bool KoniecZnacznika(bool pusty)
+    {
+        if (FZamykajacy) {
+            if (!FZakresy.empty() && FZakresy.back().first == FGlebokosc) {
+                FWZakresie -= FZakresy.back().second;
+                FZakresy.pop_back();
+            }
+            --FGlebokosc;
+            return true;
+        }
+        if (FWZakresie + FDeklaracjeZnacznika > MaksDeklaracji) {
+            Przerwij(QStringLiteral("za dużo deklaracji przestrzeni nazw XML (więcej niż %1)").arg(MaksDeklaracji));
+            return false;
+        }
+        if (!pusty) {
+            ++FGlebokosc;
+            if (FDeklaracjeZnacznika > 0) {
+                FZakresy.emplace_back(FGlebokosc, FDeklaracjeZnacznika);
+                FWZakresie += FDeklaracjeZnacznika;
+            }
+        }
+        return true;
+    }
+
     void Koniec(quint64 znaki, quint64 maska)
     {
         if ((FOgon & maska) == znaki) {
@@ -267,6 +376,26 @@ private:
     quint64 FOgon = 0;
     qint64 FToken = 0;
     QString FBlad;
+    // The encoding: bytes a character (0 until the first bytes are seen), their order, the character so far.
+    int FSzerokosc = 0;
+    bool FOdNajmlodszego = false;
+    QByteArray FPoczatek;
+    quint32 FJednostka = 0;
+    int FBajtow = 0;
+    // The tag being read, and the declarations of the open elements: depth and count of each that makes some.
+    bool FZnacznik = false;
+    bool FPierwszyZnak = false;
+    bool FZamykajacy = false;
+    char FCudzyslow = 0;
+    char FPoprzedni = 0;
+    int FDeklaracjeZnacznika = 0;
+    int FGlebokosc = 0;
+    std::vector<std::pair<int, int>> FZakresy;
+    int FWZakresie = 0;
+
+public:
+    // Bytes a character, as the first bytes showed; 0 before any were read.
+    int Szerokosc() const { return FSzerokosc; }
 };
 
 // A part of the archive, read as XML as it is unpacked; a part whose directory size passes its ceiling is
@@ -299,6 +428,11 @@ public:
         FPlik = std::make_unique<TStrumienCzesci>(plik, qint64(opis.size), blad);
         FPlik->open(QIODevice::ReadOnly);
         Xml.setDevice(FPlik.get());
+        // The part is watched in the encoding its first bytes show; one that declares another could hide what
+        // the watch looks for.
+        if (Xml.readNext() == QXmlStreamReader::StartDocument && !ZgodneKodowanie(Xml.documentEncoding()))
+            BladXlsx(QStringLiteral("Część %1 skoroszytu ma nieobsługiwane kodowanie %2.")
+                         .arg(nazwa, Xml.documentEncoding().toString()));
     }
     bool Jest() const { return FPlik != nullptr; }
     void Sprawdz(const QString& nazwa)
@@ -312,6 +446,20 @@ public:
 
 private:
     [[noreturn]] static void Zaszyfrowany() { BladXlsx(QStringLiteral("Skoroszyt jest zaszyfrowany.")); }
+    bool ZgodneKodowanie(QStringView kod) const
+    {
+        if (kod.isEmpty())
+            return true;
+        const auto zaczyna = [&kod](const char* przedrostek) {
+            return kod.startsWith(QLatin1String(przedrostek), Qt::CaseInsensitive);
+        };
+        switch (FPlik->Szerokosc()) {
+        case 2: return zaczyna("UTF-16");
+        case 4: return zaczyna("UTF-32");
+        default:
+            return zaczyna("UTF-8") || zaczyna("US-ASCII") || zaczyna("ISO-8859-") || zaczyna("windows-125");
+        }
+    }
 
     std::unique_ptr<TStrumienCzesci> FPlik;
 

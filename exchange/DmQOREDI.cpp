@@ -218,9 +218,5 @@ TQORFormyPlatnosci* TDmQOREDI::PodajFormyPlatnosci()
 QString TDmQOREDI::KatalogRoboczy()
 {
     // The program's folder stays read-only; working files belong to the user who runs the import.
-    const QString katalog = QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(QStringLiteral("EDI"));
-    if (!QDir().mkpath(katalog))
-        return {};
-    QFile::setPermissions(katalog, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return katalog;
+    return Ustawienia::KatalogPrywatny(QStringLiteral("EDI"));
 }

@@ -128,11 +128,13 @@ void TDmQOREDI::WykonajEksport(const QString& operacja)
             PrzerwijEdi();
         if (PokazacOknoZapisu && !WybierzPlikZapisuEDI(*this))
             PrzerwijEdi();
-        TPlikiOtwartychBaz::Sprawdz(PlikExp);
-        FPlikExp = std::make_unique<QFile>(PlikExp);
-        if (!FPlikExp->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(PlikExp, FPlikExp->errorString()));
-        FPlikExp->setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        // The file names contractors with their tax numbers and accounts: it is its owner's alone from its first
+        // moment.
+        FPlikExp = std::make_unique<QFile>();
+        QString blad;
+        if (!TPlikiOtwartychBaz::Otworz(*FPlikExp, PlikExp, QIODevice::WriteOnly | QIODevice::Truncate, &blad,
+                                        TPlikiOtwartychBaz::Prywatne(), true))
+            throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(PlikExp, blad));
         if (!WykonajZPostepem([this](TPostep& p) { ZapiszPlikEksportu(p); }))
             PrzerwijEdi();
     } catch (...) {

@@ -96,11 +96,7 @@ void UstawOknoKonfiguracjiInwentaryzatora(std::function<bool(TDmQORInwentaryzato
 QString TDmQORInwentaryzator::KatalogInwentaryzatora()
 {
     // The program's folder stays read-only: the collector's files belong to the user who runs the import.
-    const QString katalog = QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(u"Inwent"_s);
-    if (!QDir().mkpath(katalog))
-        return {};
-    QFile::setPermissions(katalog, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return katalog;
+    return Ustawienia::KatalogPrywatny(u"Inwent"_s);
 }
 
 QString TDmQORInwentaryzator::KluczUstawien(bool parametry) const

@@ -45,18 +45,18 @@ QString TytulZerowaniaInw()
     return TekstInwentaryzatora("TytulZerowania", "Zerowanie inwentaryzatora");
 }
 
-void DopiszInw(QFile& plik, const QString& tekst)
+void DopiszInw(QFile& plik, const QString& sciezka, const QString& tekst)
 {
     if (plik.write(TekstEdiNaBajty(tekst)) < 0)
-        throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(plik.fileName(), plik.errorString()));
+        throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(sciezka, plik.errorString()));
 }
 
-void OtworzInw(QFile& plik, QIODevice::OpenMode tryb)
+// The collector's files are the user's own from their first moment.
+void OtworzInw(QFile& plik, const QString& sciezka, QIODevice::OpenMode tryb)
 {
-    TPlikiOtwartychBaz::Sprawdz(plik.fileName());
-    if (!plik.open(tryb))
-        throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(plik.fileName(), plik.errorString()));
-    plik.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QString blad;
+    if (!TPlikiOtwartychBaz::Otworz(plik, sciezka, tryb, &blad, TPlikiOtwartychBaz::Prywatne(), true))
+        throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(sciezka, blad));
 }
 
 // A collector line split into its code and quantity text; nothing for a line that is no collector line or
@@ -183,14 +183,15 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
     const QString moment = TdtTools::ToString(p.Moment, TdtTools::dtfDateTime);
     // The archive keeps every file a run read, whatever the run makes of it.
     const QByteArray zawartosc = [&] {
-        QFile imp(PlikImp);
-        OtworzInw(imp, QIODevice::ReadOnly);
+        QFile imp;
+        OtworzInw(imp, PlikImp, QIODevice::ReadOnly);
         return imp.readAll();
     }();
     {
-        QFile arch(QDir(p.Katalog).filePath(p.NazwaBazowa + u".bak"_s));
-        OtworzInw(arch, QIODevice::WriteOnly | QIODevice::Append);
-        DopiszInw(arch, u"\r\n[Archiwum: "_s + moment + u"]\r\n"_s);
+        const QString archiwum = QDir(p.Katalog).filePath(p.NazwaBazowa + u".bak"_s);
+        QFile arch;
+        OtworzInw(arch, archiwum, QIODevice::WriteOnly | QIODevice::Append);
+        DopiszInw(arch, archiwum, u"\r\n[Archiwum: "_s + moment + u"]\r\n"_s);
         arch.write(zawartosc);
         if (!zawartosc.isEmpty() && !zawartosc.endsWith('\n'))
             arch.write("\r\n");
@@ -226,10 +227,10 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
             sukces = zapisano && ImportujJakoEDI(p);
         } else {
             SciezkaRozb = QDir(p.Katalog).filePath(p.NazwaBazowa + u".dif"_s);
-            PlikRozb = std::make_unique<QFile>(SciezkaRozb);
-            OtworzInw(*PlikRozb, QIODevice::WriteOnly | QIODevice::Append);
+            PlikRozb = std::make_unique<QFile>();
+            OtworzInw(*PlikRozb, SciezkaRozb, QIODevice::WriteOnly | QIODevice::Append);
             PoczatekRaportu = PlikRozb->size();
-            DopiszInw(*PlikRozb, u"\r\n[Rozbieżności: "_s + moment + u"]\r\n"_s);
+            DopiszInw(*PlikRozb, SciezkaRozb, u"\r\n[Rozbieżności: "_s + moment + u"]\r\n"_s);
             ListaKodowWazonych->Wczytaj();
             OdpowiedzPrzywroc = OdpowiedzDodaj = 0;
             sukces = WykonajZPostepem(Wykazy, true, nullptr,
@@ -449,8 +450,8 @@ void TDmQORInwentaryzator::PokazOdrzuconeLinie()
     wydruk.Nazwa = u"ImportInwent"_s;
     wydruk.Pasma = [this](TDokumentWydruku& dokument, TPostep* postep) { DrukujOdrzuconeLinie(dokument, postep); };
     // The file is read only for the print-out's duration, whatever the print-out ends with.
-    PlikRozb = std::make_unique<QFile>(SciezkaRozb);
-    OtworzInw(*PlikRozb, QIODevice::ReadOnly);
+    PlikRozb = std::make_unique<QFile>();
+    OtworzInw(*PlikRozb, SciezkaRozb, QIODevice::ReadOnly);
     struct TZamknij {
         std::unique_ptr<QFile>& Plik;
         ~TZamknij() { Plik.reset(); }
@@ -508,12 +509,12 @@ void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
                                          "KontoOdbiorcy",
                                          "TelefonOdbiorcy",
                                          "NrOdbiorcyWSieciSklepow"};
-    QFile wyj(SciezkaEDI);
-    OtworzInw(wyj, QIODevice::WriteOnly | QIODevice::Truncate);
+    QFile wyj;
+    OtworzInw(wyj, SciezkaEDI, QIODevice::WriteOnly | QIODevice::Truncate);
     QString naglowek = ZnacznikInwEdi + u"\r\n"_s;
     for (const char* k : klucze)
         naglowek += QString::fromLatin1(k) + u":\r\n"_s;
-    DopiszInw(wyj, naglowek);
+    DopiszInw(wyj, SciezkaEDI, naglowek);
 
     int liczba = 0;
     QString blok;
@@ -547,5 +548,5 @@ void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
         if (++liczba % 100 == 0)
             postep.UstawTekst2(QString::number(liczba));
     }
-    DopiszInw(wyj, u"IloscLinii:"_s + QString::number(liczba) + u"\r\n"_s + blok + u"\r\n"_s);
+    DopiszInw(wyj, SciezkaEDI, u"IloscLinii:"_s + QString::number(liczba) + u"\r\n"_s + blok + u"\r\n"_s);
 }

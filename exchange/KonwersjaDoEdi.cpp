@@ -199,7 +199,7 @@ void TPrzebieg::Zapisz(const QString& linia)
 {
     const QByteArray bajty = TekstEdiNaBajty(linia + u"\r\n"_s);
     if (Plik.write(bajty) != bajty.size())
-        throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(Plik.fileName(), Plik.errorString()));
+        throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(O.SciezkaPliku, Plik.errorString()));
 }
 
 void TPrzebieg::Sprawdz()
@@ -427,10 +427,9 @@ void TPrzebieg::Wykonaj()
         KolumnaIlosci = K("EIlosc").Kolumna;
     }
 
-    TPlikiOtwartychBaz::Sprawdz(O.SciezkaPliku);
-    Plik.setFileName(O.SciezkaPliku);
-    if (!Plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EMException(u"Nie można utworzyć pliku %1: %2"_s.arg(O.SciezkaPliku, Plik.errorString()));
+    QString blad;
+    if (!TPlikiOtwartychBaz::Otworz(Plik, O.SciezkaPliku, QIODevice::WriteOnly | QIODevice::Truncate, &blad))
+        throw EMException(u"Nie można utworzyć pliku %1: %2"_s.arg(O.SciezkaPliku, blad));
     const int ileWierszy = O.IleWierszyArkusza >= 0 ? O.IleWierszyArkusza : O.Skoroszyt->IleWierszy(O.Arkusz);
 
     if (O.TrybHarmonogramu)

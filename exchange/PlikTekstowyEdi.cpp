@@ -8,10 +8,10 @@
 
 TLiniePlikuEdi CzytajPlikEdi(const QString& sciezka)
 {
-    TPlikiOtwartychBaz::Sprawdz(sciezka);
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        throw EMException(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString()));
+    QFile plik;
+    QString blad;
+    if (!TPlikiOtwartychBaz::Otworz(plik, sciezka, QIODevice::ReadOnly, &blad))
+        throw EMException(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, blad));
     const QByteArray dane = plik.readAll();
     TLiniePlikuEdi wynik;
     wynik.Rozmiar = dane.size();

@@ -9,16 +9,12 @@
 
 void TSkoroszyt::Otworz(const QString& sciezka)
 {
-    const QString bladPlikuBazy = TPlikiOtwartychBaz::Blad(sciezka);
-    QFile plik(sciezka);
-    if (!bladPlikuBazy.isEmpty() || !plik.open(QIODevice::ReadOnly)) {
-        FNazwaPliku.clear();
-        FDane = TDaneSkoroszytu();
-        throw EMException(
-            bladPlikuBazy.isEmpty()
-                ? QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, plik.errorString())
-                : bladPlikuBazy);
-    }
+    FNazwaPliku.clear();
+    FDane = TDaneSkoroszytu();
+    QFile plik;
+    QString blad;
+    if (!TPlikiOtwartychBaz::Otworz(plik, sciezka, QIODevice::ReadOnly, &blad))
+        throw EMException(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(sciezka, blad));
     OtworzDane(plik.readAll(), sciezka);
 }
 

@@ -257,6 +257,14 @@ void TDmQorMail::WyslijEmail()
     Wyslano = false;
     if (!AdresyPoprawne(WysylacKopie ? Odbiorcy + u';' + AdresKopii : Odbiorcy))
         return;
+    // The sender goes into the envelope as the recipients do, and is checked as they are.
+    if (!CzyPoprawnyAdresEmail(Login.trimmed())) {
+        Komunikat(QStringLiteral("TDmQorMaNiepoprawnyNadawca"),
+                  QStringLiteral("Niepoprawny adres e-mail nadawcy: \"%1\". Email nie zostanie wysłany.")
+                      .arg(Login.trimmed()),
+                  QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
+        return;
+    }
     if (BezKomunikatow) {
         WyslijSMTP(nullptr);
     } else if (Uslugi().EksportEmailOknoWiadomosci() != 0 &&

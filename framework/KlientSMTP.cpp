@@ -71,13 +71,15 @@ QByteArray Adres(const QString& adres)
     return "<" + JednaLinia(adres.trimmed()).toUtf8() + ">";
 }
 
-// A recipient goes into "RCPT TO:<...>" as it stands: anything but a plain address could close the brackets
-// and add parameters of its own (delivery notices to another address), so the message is not sent at all.
-QByteArray AdresOdbiorcy(const QString& adres)
+// An address goes into "MAIL FROM:<...>" or "RCPT TO:<...>" as it stands: anything but a plain address could
+// close the brackets and add parameters of its own (delivery notices to another address), so the message is not
+// sent at all.
+QByteArray SprawdzonyAdres(const QString& adres, const char* kogo)
 {
     if (!CzyPoprawnyAdresEmail(adres.trimmed()))
-        throw std::runtime_error(
-            QStringLiteral("Niepoprawny adres e-mail odbiorcy: \"%1\".").arg(JednaLinia(adres.trimmed())).toStdString());
+        throw std::runtime_error(QStringLiteral("Niepoprawny adres e-mail %1: \"%2\".")
+                                     .arg(QLatin1String(kogo), JednaLinia(adres.trimmed()))
+                                     .toStdString());
     return Adres(adres);
 }
 
@@ -123,13 +125,13 @@ void TKlientSMTP::Wyslij(const TUstawienia& u, const TWiadomosc& w, const TCzyPr
             curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
     }
 
-    const QByteArray od = Adres(w.Nadawca);
+    const QByteArray od = SprawdzonyAdres(w.Nadawca, "nadawcy");
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, od.constData());
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> koperta(nullptr, &curl_slist_free_all);
     QList<QByteArray> adresy;
     for (const QString& a : w.Odbiorcy + w.KopieUkryte)
         if (!a.trimmed().isEmpty())
-            adresy << AdresOdbiorcy(a);
+            adresy << SprawdzonyAdres(a, "odbiorcy");
     for (const QByteArray& a : adresy)
         koperta.reset(curl_slist_append(koperta.release(), a.constData()));
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, koperta.get());

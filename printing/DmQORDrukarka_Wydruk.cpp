@@ -217,9 +217,8 @@ void TDmQORDrukarka::CzekajNaPlikPDF(TPostep& postep)
         if (postep.CzyPrzerwac())
             throw EQORPrzerwanie();
         if (QFileInfo::exists(OstatniPlikPDF)) {
-            TPlikiOtwartychBaz::Sprawdz(OstatniPlikPDF);
-            QFile plik(OstatniPlikPDF);
-            if (plik.open(QIODevice::ReadOnly))
+            QFile plik;
+            if (TPlikiOtwartychBaz::Otworz(plik, OstatniPlikPDF, QIODevice::ReadOnly))
                 return;
             postep.UstawTekst3(Tekst("AFmProgrUstawTek_00003", QStringLiteral("trwa zapis pliku...")));
         } else if (czas.elapsed() <= 4000) {

@@ -405,7 +405,7 @@ QString TDmQORWydrukTabeli::PodajTekstWartosciDodatkowej(TQORDaneKolumnyTabeli& 
     return TekstWartosci(dane.Typ, tekst, calkowita, liczba, data, Tryb, FKropkaDziesietna);
 }
 
-void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
+void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, const QString& sciezka, TPostep* postep)
 {
     if (postep)
         postep->UstawTekst1(
@@ -431,7 +431,7 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
         bufor += "\r\n";
         if (bufor.size() > (1 << 16)) {
             if (plik.write(bufor) != bufor.size())
-                throw EMException(QStringLiteral("Błąd zapisu pliku \"%1\".").arg(plik.fileName()));
+                throw EMException(QStringLiteral("Błąd zapisu pliku \"%1\".").arg(sciezka));
             bufor.clear();
         }
     };
@@ -453,7 +453,7 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
         if (r % 1000 == 0 && postep) {
             if (postep->CzyPrzerwac()) {
                 plik.close();
-                plik.remove();
+                QFile::remove(sciezka);
                 throw EQORPrzerwanie();
             }
             postep->UstawTekst2(QStringLiteral("%1 / %2").arg(r).arg(LiczbaWierszy));
@@ -484,7 +484,7 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, TPostep* postep)
     }
     linia(sumy.join(QLatin1Char('\t')));
     if (plik.write(bufor) != bufor.size() || !plik.flush())
-        throw EMException(QStringLiteral("Błąd zapisu pliku \"%1\".").arg(plik.fileName()));
+        throw EMException(QStringLiteral("Błąd zapisu pliku \"%1\".").arg(sciezka));
 }
 
 QString TDmQORWydrukTabeli::PodajAdresKomorki(int kolumna, int wiersz)

@@ -52,8 +52,9 @@ public:
     int BudujDokument(TMPrintDocument& dokument, TPostep* postep);
     QString PodajTekstWartosci(TQORDaneKolumnyTabeli& dane);
     QString PodajTekstWartosciDodatkowej(TQORDaneKolumnyTabeli& dane, int kolumna, int wiersz);
-    // Writes the tab-separated text into the open file; a stop deletes the file and raises EQORPrzerwanie.
-    void EksportujDoPlikuTxt(QFile& plik, TPostep* postep);
+    // Writes the tab-separated text into the open file of that path; a stop deletes the file and raises
+    // EQORPrzerwanie.
+    void EksportujDoPlikuTxt(QFile& plik, const QString& sciezka, TPostep* postep);
 
     // Writes the table into a workbook of the writer: captions in row 2 from column B, rows from row 3, the
     // sum row last; captions and texts as the spreadsheet import reads code page `stronaKodowa`. A stop

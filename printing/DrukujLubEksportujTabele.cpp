@@ -171,13 +171,12 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         }
         if (sciezka.trimmed().isEmpty())
             throw EQORPrzerwanie();
-        TPlikiOtwartychBaz::Sprawdz(sciezka.trimmed());
-        QFile plik(sciezka.trimmed());
-        if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EMException(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(plik.fileName()));
+        QFile plik;
+        if (!TPlikiOtwartychBaz::Otworz(plik, sciezka.trimmed(), QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EMException(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(sciezka.trimmed()));
         try {
             if (!WykonajZPostepem(wykazy, true, nullptr,
-                                  [&](TPostep& p) { modul.EksportujDoPlikuTxt(plik, &p); }))
+                                  [&](TPostep& p) { modul.EksportujDoPlikuTxt(plik, sciezka.trimmed(), &p); }))
                 throw EQORPrzerwanie();
         } catch (...) {
             plik.close();
@@ -185,7 +184,7 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         }
         plik.close();
         if (tryb == 3)
-            UruchomienieProgramu()(program, {plik.fileName()});
+            UruchomienieProgramu()(program, {sciezka.trimmed()});
         return {};
     }
     case 1:

@@ -81,6 +81,7 @@ void TDmQORRola::PoOtwarciu(bool nowy, int id)
         PodajBazeDanych()->WczytajUprawnieniaRoliUzytkownika(UprawnieniaWczytane, -1, id);
         Uprawnienia = UprawnieniaWczytane;
     }
+    FUprawnieniaWMocy = !nowy && CzyUprawnieniaZRoli();
     LogiczniePoprawUprawnienia(Uprawnienia);
     TylkoUprawnieniaKasowe = false;
 }
@@ -162,7 +163,10 @@ bool TDmQORRola::MoznaNadac(int kod)
 {
     constexpr int znaczniki[] = {Uprawnienie::ZnacznikKasjera1, Uprawnienie::ZnacznikKasjera2,
                                  Uprawnienie::ZnacznikRoli1, Uprawnienie::ZnacznikRoli2};
-    return UprawnieniaWczytane.Contains(kod) || PodajBazeDanych()->GetUprawnienia().Contains(kod) ||
+    // The role's rows count only while it gave them to its users: a role that stopped dictating keeps its old
+    // rows, and switching it on again must not hand them out anew.
+    return (FUprawnieniaWMocy && UprawnieniaWczytane.Contains(kod)) ||
+           PodajBazeDanych()->GetUprawnienia().Contains(kod) ||
            std::find(std::begin(znaczniki), std::end(znaczniki), kod) != std::end(znaczniki);
 }
 

@@ -42,7 +42,8 @@ public:
     // holds them himself.
     bool CzyRolaZalogowanego();
     // Whether the logged-in user may put the code into the role: nobody gives a right he does not hold
-    // himself, unless the role held it already. The role markers are no rights and always pass.
+    // himself, unless the role, as loaded, gave it to its users already. The role markers are no rights and
+    // always pass.
     bool MoznaNadac(int kod);
     // Takes out of the working set every code that MoznaNadac refuses (a paste brings what its source held).
     void UsunNienadawalne();
@@ -53,6 +54,8 @@ public:
 
 private:
     TMField& Pole(const QString& nazwa);
+    // The role as loaded gave its users its rights: its rows were in force, not left from an earlier setting.
+    bool FUprawnieniaWMocy = false;
     void Sprawdz(int id);
     // The role's own rows, the marker codes and the users' rights of a dictating role.
     void ZapiszUprawnienia(int id, bool zalogowanego);

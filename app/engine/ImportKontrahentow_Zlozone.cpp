@@ -107,11 +107,13 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     };
     tekst(pierwsze, serwer);
     tekst(pierwsze + 1, uzytkownik);
-    // The export writes the password enciphered; one that does not decipher here counts as not given.
+    liczba(pierwsze + 5, port);
+    // The export writes the password enciphered for the connection and the contractor of its line: one that does
+    // not decipher for the connection this line defines, or for this contractor, counts as not given.
     std::optional<QString> hasloPliku;
     if (Wybrane(pierwsze + 2)) {
         QString blad;
-        hasloPliku = HasloFtpZPliku(Pole(pierwsze + 2), uzytkownik, &blad);
+        hasloPliku = HasloFtpZPliku(Pole(pierwsze + 2), {serwer, port, uzytkownik, FNIP}, &blad);
         if (!hasloPliku)
             Notuj(u"Błąd w polu '%1 Hasło': %2"_s.arg(QString::fromUtf16(o.Nazwa), blad));
         else if (*hasloPliku != haslo) {
@@ -121,7 +123,6 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     }
     katalog(pierwsze + 3, o.Zdalny, u"zdalny"_s);
     katalog(pierwsze + 4, o.Lokalny, u"lokalny"_s);
-    liczba(pierwsze + 5, port);
     int tryb = pasywny ? 1 : 0;
     if (Wybrane(pierwsze + 6)) {
         const int v = Liczba(pierwsze + 6, 0) != 0 ? 1 : 0;

@@ -360,8 +360,9 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
         const QString definicja = k.PodajOpis(kodDefinicji);
         if (!definicja.isEmpty())
             WczytajDefinicjePolaczeniaFtp(definicja, serwer, port, pasywny, uzytkownik, haslo, czas);
-        // The file may be sent anywhere: the password goes enciphered, as the definition keeps it.
-        p << serwer << uzytkownik << HasloFtpDoPliku(haslo, uzytkownik) << k.PodajOpis(zdalny).trimmed() << k.PodajOpis(lokalny).trimmed()
+        // The file may be sent anywhere: the password goes enciphered, for this connection and contractor only.
+        p << serwer << uzytkownik << HasloFtpDoPliku(haslo, {serwer, port, uzytkownik, k.PodajNIP()})
+          << k.PodajOpis(zdalny).trimmed() << k.PodajOpis(lokalny).trimmed()
           << Liczba(port) << Flaga(pasywny) << k.PodajOpis(sterownik).trimmed() << Liczba(czas);
     };
     ftp(1, 3, 2, 4);

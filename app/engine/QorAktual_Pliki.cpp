@@ -48,11 +48,12 @@ QString KatalogZapasowy()
 
 // A run's file, open at its start: read-only, or for writing and emptied.
 // Raises when it cannot be opened.
-std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu)
+std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu, bool prywatny = false)
 {
     auto plik = std::make_unique<TMFile>();
     plik->SetPath(sciezka);
     plik->SetReadOnly(!doZapisu);
+    plik->SetPrivate(prywatny);
     plik->Open();
     if (doZapisu)
         plik->SetEof();
@@ -226,10 +227,9 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
     if (QFileInfo::exists(nazwa))
         QFile::remove(nazwa);
     try {
-        // Emptied: a file that could not be deleted must not keep its old tail.
-        FPlikWyj = OtworzPlik(nazwa, true);
-        // An export may carry passwords (the contractors' FTP connections).
-        QFile::setPermissions(nazwa, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Emptied: a file that could not be deleted must not keep its old tail. An export carries personal data
+        // and passwords (the contractors' FTP connections), so it is its owner's alone from its first moment.
+        FPlikWyj = OtworzPlik(nazwa, true, true);
         return true;
     } catch (const std::exception&) {
         PokazKomunikat(BladOtwarcia(nazwa), u"UWAGA"_s, 0);

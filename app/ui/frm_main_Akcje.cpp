@@ -9,6 +9,7 @@
 #include "app/ui/frm_progress.h"
 #include "contractors/ui/FmQORWDKonfImpKontr.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MExeVersion.h"
 #include "platform/korvel/MacListOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -138,8 +139,11 @@ int Tfrm_main::Uruchom(const std::function<bool(TQorAktual&)>& otworz,
                        const std::function<void(TQorAktual&)>& start)
 {
     try {
-        // Rights are read again for each run: one taken away while the window stayed open counts at once.
+        // Rights are read again for each run: one taken away while the window stayed open counts at once, and so
+        // does an account switched off.
         BazaDanych->OdswiezDaneUzytkownika();
+        if (!BazaDanych->CzyKontoAktywne())
+            throw EMException(u"Konto użytkownika %1 jest nieaktywne."_s.arg(BazaDanych->GetIdUzytkownika()));
         if (!BazaDanych->GetUprawnienia().Contains(Uprawnienie::LogowanieDoProgramow))
             throw EQORWDError(2801, nullptr, NazwaUprawnienia(Uprawnienie::LogowanieDoProgramow));
         TQorAktual praca(BazaDanych.get(), Wykazy.get(), *this, OpcjeUruchomienia());

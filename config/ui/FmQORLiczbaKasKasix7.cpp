@@ -6,6 +6,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORPrzerwanie.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -226,8 +227,10 @@ bool TFmQORLiczbaKasKasix7::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
     if (przycisk->HasName(QStringLiteral("OK"))) {
         if (!akcjaDozwolona || Obecnie() == Poczatkowo())
             return false;
-        if (WeryfikacjaSerwisowa())
-            WeryfikacjaSerwisowa()(*Wykazy);
+        // Nothing changes without the service password: with no check registered there is nobody to confirm it.
+        if (!WeryfikacjaSerwisowa())
+            throw EQORPrzerwanie();
+        WeryfikacjaSerwisowa()(*Wykazy);
         Wykazy->PodajParametr(Kasix7 ? ParametrKasix7 : ParametrDromix)->SetAsInteger(Obecnie());
         UstawWynikModalny(1);
         return true;

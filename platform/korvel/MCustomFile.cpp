@@ -11,11 +11,12 @@ TMCustomFile::~TMCustomFile() = default;
 void TMCustomFile::Open()
 {
     Close();
-    TPlikiOtwartychBaz::Sprawdz(FPath);
-    auto file = std::make_unique<QFile>(FPath);
-    const QIODevice::OpenMode mode = FReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-    if (FPath.isEmpty() || !file->open(mode))
-        throw EMException(QStringLiteral("Nie można otworzyć pliku %1\n%2").arg(FPath, file->errorString()));
+    auto file = std::make_unique<QFile>();
+    QString blad;
+    if (!TPlikiOtwartychBaz::Otworz(*file, FPath, FReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite, &blad,
+                                    FPrivate ? TPlikiOtwartychBaz::Prywatne() : TPlikiOtwartychBaz::Zwykle(),
+                                    FPrivate))
+        throw EMException(QStringLiteral("Nie można otworzyć pliku %1\n%2").arg(FPath, blad));
     FFile = std::move(file);
 }
 

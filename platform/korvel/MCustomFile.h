@@ -21,11 +21,14 @@ public:
     void SetPath(const QString& path) { FPath = path; }
     bool GetReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    // A file holding secrets or personal data: made readable by its owner only from its first moment, and an
+    // existing one narrowed so before it is written. Takes effect at the next Open.
+    void SetPrivate(bool prywatny) { FPrivate = prywatny; }
 
     // Read-only: the file must exist. Otherwise opened for reading and
     // writing, created when missing, its content kept; the position is 0.
     // Raises EMException "Nie można otworzyć pliku ..." on failure, and refuses a file of an open
-    // database before opening it (TPlikiOtwartychBaz).
+    // database (TPlikiOtwartychBaz::Otworz).
     void Open();
     void Close();
     bool GetActive() const;
@@ -46,5 +49,6 @@ protected:
 private:
     QString FPath;
     bool FReadOnly = true;
+    bool FPrivate = false;
     std::unique_ptr<QFile> FFile;
 };

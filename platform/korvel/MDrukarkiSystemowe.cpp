@@ -46,9 +46,8 @@ public:
     }
     void DrukujNaPort(const QString& port, const QByteArray& dane) override
     {
-        TPlikiOtwartychBaz::Sprawdz(port);
-        QFile plik(port);
-        if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size())
+        QFile plik;
+        if (!TPlikiOtwartychBaz::Otworz(plik, port, QIODevice::WriteOnly) || plik.write(dane) != dane.size())
             throw EMException(QStringLiteral("Nie można pisać do portu \"%1\".").arg(port));
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/korvel/MLgTools.h"
 
+#include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QFile>
@@ -74,16 +75,17 @@ QString TMLgTools::GetString(const QString& section, const QString& id, const QS
 
 bool TMLgTools::LoadLanguage(const QString& fileName, QString* error)
 {
-    if (const QString blad = TPlikiOtwartychBaz::Blad(fileName); !blad.isEmpty()) {
+    QFile plik;
+    QString blad;
+    try {
+        if (!TPlikiOtwartychBaz::Otworz(plik, fileName, QIODevice::ReadOnly, &blad)) {
+            if (error)
+                *error = QStringLiteral("Nie można otworzyć pliku tłumaczenia %1: %2").arg(fileName, blad);
+            return false;
+        }
+    } catch (const EMException& e) {
         if (error)
-            *error = blad;
-        return false;
-    }
-    QFile plik(fileName);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Nie można otworzyć pliku tłumaczenia %1: %2")
-                         .arg(fileName, plik.errorString());
+            *error = e.MacMessage();
         return false;
     }
     const QString calosc = QString::fromUtf8(plik.readAll());

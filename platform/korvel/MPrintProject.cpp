@@ -186,9 +186,8 @@ void TMPrintProject::Wczytaj()
 
 void TMPrintProject::LoadAllBands()
 {
-    TPlikiOtwartychBaz::Sprawdz(FPath);
-    QFile plik(FPath);
-    if (!plik.open(QIODevice::ReadOnly))
+    QFile plik;
+    if (!TPlikiOtwartychBaz::Otworz(plik, FPath, QIODevice::ReadOnly))
         throw EMException(QStringLiteral("Nie można otworzyć szablonu wydruku \"%1\".").arg(FPath));
     QJsonParseError blad;
     const QJsonDocument dokument = QJsonDocument::fromJson(plik.readAll(), &blad);

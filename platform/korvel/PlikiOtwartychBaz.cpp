@@ -7,7 +7,10 @@
 #include <QHash>
 #include <QMutex>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace PlikiOtwartychBaz_detail
 {
@@ -48,6 +51,139 @@ bool TenSamPlik(const struct stat& dane, const QString& sciezka)
            inny.st_ino == dane.st_ino;
 }
 
+// Why the file of the path (whose inode dane describes, when it exists) may not be opened.
+QString BladOtwartejBazy(const QString& sciezka, const struct stat* dane)
+{
+    if (sciezka.trimmed().isEmpty())
+        return {};
+    TRejestr& r = Rejestr();
+    const QMutexLocker blokada(&r.Blokada);
+    if (r.Bazy.isEmpty())
+        return {};
+    const QString nazwa = NazwaKanoniczna(sciezka);
+    for (auto it = r.Bazy.cbegin(); it != r.Bazy.cend(); ++it)
+        for (const QString& koncowka : Towarzyszace) {
+            const QString plikBazy = it.key() + koncowka;
+            if (nazwa == plikBazy || (dane != nullptr && TenSamPlik(*dane, plikBazy)))
+                return QStringLiteral("Plik %1 jest plikiem otwartej bazy danych %2 i program nie może go "
+                                      "odczytać ani zapisać.\nWskaż inny plik.")
+                    .arg(sciezka, it.key());
+        }
+    return {};
+}
+
+// An open that failed, with the system's reason.
+struct TNieOtwarty {
+    int Blad;
+};
+
+[[noreturn]] void PlikNieOtwarty(int blad)
+{
+    throw TNieOtwarty{blad};
+}
+
+struct TDeskryptorSciezki {
+    int Fd = -1;
+    ~TDeskryptorSciezki()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
+int FlagiDostepuUnix(QIODevice::OpenMode tryb)
+{
+    const bool czytanie = tryb.testFlag(QIODevice::ReadOnly);
+    const bool pisanie = tryb.testFlag(QIODevice::WriteOnly) || tryb.testFlag(QIODevice::Append);
+    int flagi = czytanie && pisanie ? O_RDWR : pisanie ? O_WRONLY : O_RDONLY;
+    if (tryb.testFlag(QIODevice::Append))
+        flagi |= O_APPEND;
+    // As QFile does: writing alone empties the file, unless it appends or must be new.
+    if (tryb.testFlag(QIODevice::Truncate) ||
+        (pisanie && !czytanie && !tryb.testFlag(QIODevice::Append) && !tryb.testFlag(QIODevice::NewOnly)))
+        flagi |= O_TRUNC;
+    return flagi | O_CLOEXEC | O_NOCTTY;
+}
+
+mode_t TrybPlikuUnix(QFileDevice::Permissions p)
+{
+    mode_t m = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bity[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto& [bit, mode] : bity)
+        if (p.testFlag(bit))
+            m |= mode;
+    return m;
+}
+
+// The descriptor of the path's file, checked as described for Otworz.
+int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevice::Permissions nowego,
+                     bool zawezic)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    const int dostep = FlagiDostepuUnix(tryb);
+    const bool pisanie = (dostep & O_ACCMODE) != O_RDONLY;
+    const bool tworzyc = pisanie && !tryb.testFlag(QIODevice::ExistingOnly);
+    if (sciezka.isEmpty())
+        PlikNieOtwarty(ENOENT);
+    // A file that appears or goes between the two steps is taken again from the start.
+    for (int proba = 0; proba < 16; ++proba) {
+        TDeskryptorSciezki miejsce;
+        miejsce.Fd = ::open(nazwa.constData(), O_PATH | O_CLOEXEC);
+        if (miejsce.Fd >= 0) {
+            if (tryb.testFlag(QIODevice::NewOnly))
+                PlikNieOtwarty(EEXIST);
+            struct stat dane {
+            };
+            if (::fstat(miejsce.Fd, &dane) != 0)
+                PlikNieOtwarty(errno);
+            if (const QString blad = BladOtwartejBazy(sciezka, &dane); !blad.isEmpty())
+                throw EMException(blad);
+            if (S_ISDIR(dane.st_mode))
+                PlikNieOtwarty(EISDIR);
+            const QByteArray przez = "/proc/self/fd/" + QByteArray::number(miejsce.Fd);
+            int fd = ::open(przez.constData(), dostep);
+            if (fd < 0 && errno == ENOENT) {
+                // Without /proc the name is opened again, and kept only when it still leads to the checked file.
+                fd = ::open(nazwa.constData(), dostep & ~O_TRUNC);
+                struct stat otwarty {
+                };
+                if (fd >= 0 && (::fstat(fd, &otwarty) != 0 || otwarty.st_dev != dane.st_dev ||
+                                otwarty.st_ino != dane.st_ino)) {
+                    ::close(fd);
+                    continue;
+                }
+                if (fd >= 0 && (dostep & O_TRUNC) != 0 && ::ftruncate(fd, 0) != 0) {
+                    const int blad = errno;
+                    ::close(fd);
+                    PlikNieOtwarty(blad);
+                }
+            }
+            if (fd < 0)
+                PlikNieOtwarty(errno);
+            if (zawezic && pisanie && S_ISREG(dane.st_mode) && (dane.st_mode & 0777 & ~TrybPlikuUnix(nowego)) != 0)
+                ::fchmod(fd, dane.st_mode & 0777 & TrybPlikuUnix(nowego));
+            return fd;
+        }
+        if (errno != ENOENT)
+            PlikNieOtwarty(errno);
+        // No file yet: only a companion SQLite has not made yet can be a database's, and that shows by name.
+        if (const QString blad = BladOtwartejBazy(sciezka, nullptr); !blad.isEmpty())
+            throw EMException(blad);
+        if (!tworzyc)
+            PlikNieOtwarty(ENOENT);
+        // Made new, never through a link (O_EXCL follows none): it is nobody's file but ours.
+        const int fd = ::open(nazwa.constData(), (dostep & ~O_TRUNC) | O_CREAT | O_EXCL, TrybPlikuUnix(nowego));
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            PlikNieOtwarty(errno);
+    }
+    PlikNieOtwarty(EAGAIN);
+}
+
 } // namespace PlikiOtwartychBaz_detail
 
 using namespace PlikiOtwartychBaz_detail;
@@ -72,26 +208,39 @@ void TPlikiOtwartychBaz::Usun(const QString& zarejestrowana)
 
 QString TPlikiOtwartychBaz::Blad(const QString& sciezka)
 {
-    if (sciezka.trimmed().isEmpty())
-        return {};
-    TRejestr& r = Rejestr();
-    const QMutexLocker blokada(&r.Blokada);
-    if (r.Bazy.isEmpty())
-        return {};
     // stat() reads the inode without opening the file, so the check itself drops no lock.
     struct stat dane {
     };
     const bool istnieje = ::stat(QFile::encodeName(sciezka).constData(), &dane) == 0;
-    const QString nazwa = NazwaKanoniczna(sciezka);
-    for (auto it = r.Bazy.cbegin(); it != r.Bazy.cend(); ++it)
-        for (const QString& koncowka : Towarzyszace) {
-            const QString plikBazy = it.key() + koncowka;
-            if (nazwa == plikBazy || (istnieje && TenSamPlik(dane, plikBazy)))
-                return QStringLiteral("Plik %1 jest plikiem otwartej bazy danych %2 i program nie może go "
-                                      "odczytać ani zapisać.\nWskaż inny plik.")
-                    .arg(sciezka, it.key());
-        }
-    return {};
+    return BladOtwartejBazy(sciezka, istnieje ? &dane : nullptr);
+}
+
+bool TPlikiOtwartychBaz::Otworz(QFile& plik, const QString& sciezka, QIODevice::OpenMode tryb, QString* blad,
+                                QFileDevice::Permissions nowego, bool zawezic)
+{
+    plik.close();
+    int fd = -1;
+    try {
+        fd = OtworzDeskryptor(sciezka, tryb, nowego, zawezic);
+    } catch (const TNieOtwarty& e) {
+        if (blad)
+            *blad = qt_error_string(e.Blad);
+        return false;
+    }
+    const QIODevice::OpenMode bez = QIODevice::Truncate | QIODevice::NewOnly | QIODevice::ExistingOnly;
+    if (!plik.open(fd, tryb & ~bez, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (blad)
+            *blad = plik.errorString();
+        return false;
+    }
+    return true;
+}
+
+QFileDevice::Permissions TPlikiOtwartychBaz::Zwykle()
+{
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+           QFileDevice::ReadOther | QFileDevice::WriteOther;
 }
 
 void TPlikiOtwartychBaz::Sprawdz(const QString& sciezka)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFileDevice>
+#include <QIODevice>
 #include <QString>
+
+class QFile;
 
 // The files of the SQLite databases this process holds open, and the one check every input and output file
 // of the program passes before it is opened.
@@ -19,7 +23,24 @@ public:
     static void Usun(const QString& zarejestrowana);
 
     // Why the file may not be opened, in the operator's words; empty when it is no file of an open database.
+    // A check by name only: what the name leads to may change before it is opened, so it serves where another
+    // library opens the file by its name; Otworz checks the file it opens.
     static QString Blad(const QString& sciezka);
     // Raises EMException with Blad() when there is one.
     static void Sprawdz(const QString& sciezka);
+
+    // Opens the file of the path for plik, refused (EMException with Blad's message) when it is a file of an open
+    // database. The file that is checked is the file that is opened: the path is first taken without opening
+    // the file (a path descriptor, which holds no POSIX lock, so closing it drops none), its device and inode are
+    // compared, and only then is the file opened through that descriptor. A file the call makes is made with
+    // `nowego` from its first moment (the umask may narrow them further), never through a link; with `zawezic`
+    // an existing file opened for writing is narrowed to them before anything is written. False when the file
+    // cannot be opened, with the system's reason in blad; the QFile has no name of its own then either way, so
+    // the caller names the path in its messages.
+    static bool Otworz(QFile& plik, const QString& sciezka, QIODevice::OpenMode tryb, QString* blad = nullptr,
+                       QFileDevice::Permissions nowego = Zwykle(), bool zawezic = false);
+    // What a file of the program's own gets when made: everyone may read and write, as far as the umask lets.
+    static QFileDevice::Permissions Zwykle();
+    // What a file holding secrets or personal data gets: its owner alone reads and writes it.
+    static QFileDevice::Permissions Prywatne() { return QFileDevice::ReadOwner | QFileDevice::WriteOwner; }
 };

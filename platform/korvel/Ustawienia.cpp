@@ -99,3 +99,14 @@ QString Ustawienia::KatalogDanychUzytkownika()
     QDir().mkpath(katalog);
     return katalog;
 }
+
+QString Ustawienia::KatalogPrywatny(const QString& nazwa)
+{
+    constexpr QFileDevice::Permissions wlasciciel =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QString katalog = QDir(KatalogDanychUzytkownika()).filePath(nazwa);
+    if (!QDir().mkdir(katalog, wlasciciel) && !QFileInfo(katalog).isDir())
+        return {};
+    QFile::setPermissions(katalog, wlasciciel);
+    return katalog;
+}

@@ -17,6 +17,9 @@ public:
     // The folder of the user's own working files of the suite (made when missing): beside the settings when
     // TRELVO_SETTINGS_DIR moves them, else "VELTRAN/QORWin" in the user's data folder.
     static QString KatalogDanychUzytkownika();
+    // A folder of that folder for files holding personal data: made owner-only from its first moment, an
+    // existing one narrowed so; empty when it cannot be made.
+    static QString KatalogPrywatny(const QString& nazwa);
     // The registry path with '\' turned into '/'.
     static QString Klucz(const QString& registryPath);
     // A name that goes into a key as one part (a database name is often a file path): its separators

@@ -68,8 +68,8 @@ QByteArray TaesTools::Klucz(bool utworz)
     QByteArray klucz(AES256_KEY_SIZE, '\0');
     QRandomGenerator::system()->generate(klucz.begin(), klucz.end());
     QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
-    // Made empty and owner-only before the key goes in, so no moment leaves it readable by others.
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !plik.setPermissions(d::TylkoWlasciciel) ||
+    // Made owner-only by the call that makes it, so no moment leaves it readable by others.
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||
         plik.write(klucz) != klucz.size() || !plik.flush())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1.").arg(sciezka));
     return klucz;

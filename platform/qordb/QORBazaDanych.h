@@ -215,6 +215,8 @@ public:
 
     // --- the logged-in user -------------------------------------------------
     TQORUprawnienia GetUprawnienia() const { return FUprawnienia; }
+    // Whether the logged-in user's account was active when his data were last read (log-in, OdswiezDaneUzytkownika).
+    bool CzyKontoAktywne() const { return FKontoAktywne; }
     int GetIleMagazynowUzytkownika() const { return int(FMagazyny.size()); }
     int GetMagazynyUzytkownika(int i) const { return FMagazyny.value(i, -1); }
     bool CzyPrzydzielonyUzytkownikowiMagazyn(int magId) const { return FMagazyny.contains(magId); }
@@ -271,6 +273,7 @@ private:
     int FUzId = -1;
     int FSesjaId = -1;
     TQORUprawnienia FUprawnienia;
+    bool FKontoAktywne = false;
     QList<int> FMagazyny;
     TObslugaLogu FObslugaLogu;
     // Upgrade marks read so far, valid for the connection they were read on.

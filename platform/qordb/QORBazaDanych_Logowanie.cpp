@@ -71,9 +71,10 @@ bool HostLokalny(const QString& host)
 
 // The host of a server's connection string that reaches another machine without checking the server: no
 // sslmode at all (nor in the environment), where libpq tries TLS without checking the server and falls back
-// to plain text, or one of the modes that check nothing (disable, allow, prefer, require), which tryb then
-// names. Empty when the mode checks the server, when a service (whose file may set the mode) decides, or when
-// the connection stays on this machine.
+// to plain text, one of the modes that check nothing (disable, allow, prefer, require), or verify-ca, which
+// takes any server holding a certificate of the authority, whatever its name; tryb then names the mode. Empty
+// when the mode checks the server's name, when a service (whose file may set the mode) decides, or when the
+// connection stays on this machine.
 QString HostBezSprawdzeniaSerwera(const QString& parametry, QString& tryb)
 {
     tryb.clear();
@@ -113,7 +114,8 @@ QString HostBezSprawdzeniaSerwera(const QString& parametry, QString& tryb)
     if (sslmode.isEmpty() && qEnvironmentVariable("PGREQUIRESSL").trimmed() == u"1")
         sslmode = QStringLiteral("require");
     static const QStringList bezSprawdzenia{QStringLiteral("disable"), QStringLiteral("allow"),
-                                            QStringLiteral("prefer"), QStringLiteral("require")};
+                                            QStringLiteral("prefer"), QStringLiteral("require"),
+                                            QStringLiteral("verify-ca")};
     if (!sslmode.isEmpty() && !bezSprawdzenia.contains(sslmode))
         return {};
     // hostaddr, where given, is where the connection goes; host then only names the server.
@@ -256,12 +258,15 @@ void TQORBazaDanych::OstrzezBezSslmode(const QString& baza) const
             return;
         ostrzezone.insert(baza.trimmed());
     }
-    // require enciphers but takes any server; the other modes may not even encipher.
-    const QString skutek = tryb == u"require"
-                               ? QStringLiteral("serwer nie jest sprawdzany, więc hasło i dane mogą trafić do "
-                                                "podstawionego serwera")
-                               : QStringLiteral("hasło i dane mogą przejść przez sieć bez szyfrowania, a serwer "
-                                                "nie jest sprawdzany");
+    // require enciphers but takes any server, verify-ca any server with a certificate of the authority; the other
+    // modes may not even encipher.
+    const QString skutek =
+        tryb == u"require"
+            ? QStringLiteral("serwer nie jest sprawdzany, więc hasło i dane mogą trafić do podstawionego serwera")
+        : tryb == u"verify-ca"
+            ? QStringLiteral("sprawdzany jest tylko wystawca certyfikatu serwera, nie jego nazwa, więc hasło i dane "
+                             "mogą trafić do innego serwera z certyfikatem tego samego wystawcy")
+            : QStringLiteral("hasło i dane mogą przejść przez sieć bez szyfrowania, a serwer nie jest sprawdzany");
     LogujKomunikat(QStringLiteral("Połączenie z bazą danych \"%1\" na serwerze %2 %3: %4. %5 w ustawieniach "
                                   "instalacji.")
                        .arg(baza.trimmed(), host,
@@ -428,6 +433,10 @@ void TQORBazaDanych::WczytajDaneUzytkownika()
     FMagazyny.clear();
     TKMQuery q;
     PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select Aktywny from Uzytkownik where UzId = :UzId"));
+    q.ParamByName(QStringLiteral("UzId")).SetAsInteger(FUzId);
+    q.Open();
+    FKontoAktywne = !q.IsEmpty() && q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0;
     q.SetSQL(QStringLiteral("select Rodzaj from Uprawnienie where UzId = :UzId"));
     q.ParamByName(QStringLiteral("UzId")).SetAsInteger(FUzId);
     for (q.Open(); !q.GetEof(); q.Next())

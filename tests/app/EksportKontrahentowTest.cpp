@@ -6,10 +6,12 @@
 #include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/OtwieraniePlikow.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -109,22 +111,23 @@ protected:
     }
 
     QByteArray Eksportuj() { return SilnikBazy::Eksportuj(2); }
-    // The file with its FTP passwords (fields 49 and 58) deciphered for their users (fields 48 and 57): the
-    // enciphered form differs at every run. Every password must have come enciphered.
+    // The file with its FTP passwords (fields 49 and 58) deciphered for their connections (server, user and port
+    // in fields 47, 48 and 52, and 56, 57 and 61) and the line's NIP: the enciphered form differs at every run.
+    // Every password must have come enciphered.
     static QByteArray Odszyfrowane(const QByteArray& plik)
     {
         QList<QByteArray> linie = plik.split('\n');
         for (QByteArray& linia : linie) {
             QList<QByteArray> pola = linia.split('\t');
             for (const int nr : {49, 58}) {
-                if (pola.size() <= nr || pola[nr].isEmpty() || linia.startsWith("Nazwa\t"))
+                if (pola.size() <= nr + 3 || pola[nr].isEmpty() || linia.startsWith("Nazwa\t"))
                     continue;
                 EXPECT_TRUE(pola[nr].startsWith(TaesTools::Przedrostek)) << pola[nr].constData();
-                bool ok = false;
-                pola[nr] = TaesTools(QString::fromLatin1(pola[nr - 1]))
-                               .DecryptFromStr(QString::fromLatin1(pola[nr]), &ok)
-                               .toLatin1();
-                EXPECT_TRUE(ok);
+                const auto tekst = [&](int i) { return QString::fromLatin1(pola[i]); };
+                const std::optional<QString> haslo = HasloFtpZPliku(
+                    tekst(nr), {tekst(nr - 2), tekst(nr + 3).toInt(), tekst(nr - 1), tekst(1)});
+                EXPECT_TRUE(haslo.has_value());
+                pola[nr] = haslo.value_or(QString()).toLatin1();
             }
             linia = pola.join('\t');
         }
@@ -143,6 +146,8 @@ protected:
 TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
 {
     Zasiej();
+    const mode_t maska = ::umask(022);
+    TOtwieraniePlikow otwieranie(katalog.path());
     for (const auto& [locale, wzor] :
          {std::pair{QLocale(QLocale::Polish, QLocale::Poland), u"kontrahenci_przecinek.txt"_s},
           std::pair{QLocale(QLocale::English, QLocale::UnitedStates), u"kontrahenci_kropka.txt"_s}}) {
@@ -190,10 +195,11 @@ TEST_P(EksportKontrahentow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
         for (int kod : {42, 43, 44, 45, 89, 95, 96, 113})
             EXPECT_EQ(g[kod], QString()) << kod;
     }
-    // Passwords travel in the file (enciphered), and still it is its owner's alone, and they never reach the
-    // log.
-    const QFile plik(katalog.filePath(u"eksport_1.txt"_s));
-    EXPECT_FALSE(plik.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup));
+    // Passwords and personal data travel in the file, and still it is its owner's alone from the moment it is
+    // made; the passwords never reach the log.
+    ::umask(maska);
+    for (const QString& nazwa : {u"eksport_1.txt"_s, u"eksport_2.txt"_s})
+        EXPECT_EQ(otwieranie.TrybPliku(nazwa), 0600) << nazwa.toStdString();
     EXPECT_TRUE(Dziennik(u"tajne"_s).isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/SlownikiWalutIKrajow.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
@@ -691,21 +692,50 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
     OczekujBezBledu();
     EXPECT_EQ(definicja(1).haslo, QString());
 
-    // The password as the export writes it, enciphered for the connection's user, comes in deciphered; one
-    // enciphered for another user does not decipher, is reported and not taken.
+    // The password as the export writes it, enciphered for the line's connection and contractor, comes in
+    // deciphered.
     opcje.PolaPlikuKontr[49] = 1;
-    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"z pliku"_s, u"jan"_s), u"ftp.stary.pl"_s,
+    const TWiazanieHaslaFtp wiazanie{u"FTP.inny.pl"_s, 2121, u"jan"_s, u"1111111111"_s};
+    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"z pliku"_s, wiazanie), u"ftp.stary.pl"_s,
                      u"ewa"_s, u"2121"_s)});
     OczekujBezBledu();
     EXPECT_EQ(definicja(1).haslo, u"z pliku"_s);
     EXPECT_TRUE(Powody().isEmpty()) << Powody().join(u'\n').toStdString();
-    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"obce"_s, u"ewa"_s), u"ftp.stary.pl"_s,
-                     u"ewa"_s, u"2121"_s)});
-    OczekujBezBledu();
-    EXPECT_EQ(definicja(1).haslo, u"z pliku"_s);
-    ASSERT_EQ(Powody().size(), 1);
-    EXPECT_TRUE(Powody()[0].startsWith(u"Błąd w polu 'Import Hasło': Nie można odczytać hasła"_s))
-        << Powody()[0].toStdString();
+
+    // An exported password in a line whose server, port, user or NIP was changed, or one bound to the user alone
+    // as older exports wrote it, is not stored: the note says why, and a changed connection keeps no password.
+    const auto inne = [&](auto zmien) {
+        TWiazanieHaslaFtp w = wiazanie;
+        zmien(w);
+        return HasloFtpDoPliku(u"obce"_s, w);
+    };
+    const struct {
+        const char* opis;
+        QString serwer, port, haslo;
+        QString zostaje;
+    } przypadki[] = {
+        {"another server in the line", u"ftp.zly.pl"_s, u"2121"_s, HasloFtpDoPliku(u"obce"_s, wiazanie), {}},
+        {"another port in the line", u"FTP.inny.pl"_s, u"21"_s, HasloFtpDoPliku(u"obce"_s, wiazanie), {}},
+        {"bound to another user", u"FTP.inny.pl"_s, u"2121"_s,
+         inne([](TWiazanieHaslaFtp& w) { w.Uzytkownik = u"ewa"_s; }), u"z pliku"_s},
+        {"bound to another contractor", u"FTP.inny.pl"_s, u"2121"_s,
+         inne([](TWiazanieHaslaFtp& w) { w.NIP = u"2222222222"_s; }), u"z pliku"_s},
+        {"bound to the user alone", u"FTP.inny.pl"_s, u"2121"_s, TaesTools(u"jan"_s).EncryptToStr(u"obce"_s),
+         u"z pliku"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"z pliku"_s, wiazanie), u"ftp.stary.pl"_s,
+                         u"ewa"_s, u"2121"_s)});
+        Importuj({rekord(p.serwer, u"jan"_s, p.haslo, u"ftp.stary.pl"_s, u"ewa"_s, p.port)});
+        OczekujBezBledu();
+        EXPECT_EQ(definicja(1).serwer, p.serwer);
+        EXPECT_EQ(definicja(1).haslo, p.zostaje);
+        EXPECT_FALSE(definicja(1).bezTls);
+        ASSERT_EQ(Powody().size(), 1);
+        EXPECT_TRUE(Powody()[0].startsWith(u"Błąd w polu 'Import Hasło': Hasła nie zapisano"_s))
+            << Powody()[0].toStdString();
+    }
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportKontrahentow);

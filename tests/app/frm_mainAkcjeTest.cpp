@@ -285,28 +285,44 @@ TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards
     EXPECT_EQ(o.frm_progress->tlp->topLevelItemCount(), 0);
 }
 
-// The right to log in to the programs is read again when a run starts: taken away while the window stayed
-// open, no import or export opens its file, and each refusal says which right is missing.
+// The right to log in to the programs, and the account itself, are read again when a run starts: taken away or
+// switched off while the window stayed open, no import or export opens its file, and each refusal says why.
 TEST_F(AkcjeOknaGlownego, NoRunStartsOnceTheRightToLogInIsTakenAway)
 {
-    Tfrm_main& o = Uruchom();
-    o.TypPlikuTow = 0;
-    o.TypPlikuKontr = 0;
-    FDb->Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = :R"_s, {{u"R"_s, 60}});
-    Odpowiedz = QDir(FRoboczy.path()).filePath(u"plik.txt"_s);
-    const std::function<void()> akcje[] = {
-        [&o] { o.ImportTowMenuClick(); },          [&o] { o.EksportTowMenuClick(); },
-        [&o] { o.ImportKontrMenuClick(); },        [&o] { o.EksportKontrMenuClick(); },
-        [&o] { o.ImportAsortymentowMenuClick(); }, [&o] { o.EksportAsortymentowMenuClick(); },
+    const struct {
+        const char* opis;
+        QString sql;
+        QString powod;
+    } przypadki[] = {
+        {"right 60 taken away", u"delete from Uprawnienie where Rodzaj = 60"_s, NazwaUprawnienia(60)},
+        {"account switched off", u"update Uzytkownik set Aktywny = 0"_s, u"jest nieaktywne"_s},
     };
-    for (const auto& akcja : akcje)
-        akcja();
-    EXPECT_TRUE(Wybory.empty());
-    // The goods import asks its preferred-till-number question first, as it always does.
-    const auto odmowy = std::count_if(FOdpowiedzi.Pytania.cbegin(), FOdpowiedzi.Pytania.cend(),
-                                      [](const auto& p) { return p.Tekst.contains(NazwaUprawnienia(60)); });
-    EXPECT_EQ(odmowy, std::ssize(akcje));
-    EXPECT_FALSE(QFile::exists(Odpowiedz));
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Tfrm_main& o = Uruchom();
+        o.TypPlikuTow = 0;
+        o.TypPlikuKontr = 0;
+        FDb->Baza().ExecSQL(p.sql);
+        Odpowiedz = QDir(FRoboczy.path()).filePath(u"plik.txt"_s);
+        Wybory.clear();
+        FOdpowiedzi.Pytania.clear();
+        const std::function<void()> akcje[] = {
+            [&o] { o.ImportTowMenuClick(); },          [&o] { o.EksportTowMenuClick(); },
+            [&o] { o.ImportKontrMenuClick(); },        [&o] { o.EksportKontrMenuClick(); },
+            [&o] { o.ImportAsortymentowMenuClick(); }, [&o] { o.EksportAsortymentowMenuClick(); },
+        };
+        for (const auto& akcja : akcje)
+            akcja();
+        EXPECT_TRUE(Wybory.empty());
+        // The goods import asks its preferred-till-number question first, as it always does.
+        const auto odmowy = std::count_if(FOdpowiedzi.Pytania.cbegin(), FOdpowiedzi.Pytania.cend(),
+                                          [&](const auto& o) { return o.Tekst.contains(p.powod); });
+        EXPECT_EQ(odmowy, std::ssize(akcje));
+        EXPECT_FALSE(QFile::exists(Odpowiedz));
+        FDb->Baza().ExecSQL(u"update Uzytkownik set Aktywny = 1"_s);
+        FDb->Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, 60 from Uzytkownik U where not "
+                            "exists (select 1 from Uprawnienie P where P.UzId = U.UzId and P.Rodzaj = 60)"_s);
+    }
 }
 
 TEST_F(AkcjeOknaGlownego, OptionRulesHoldWhileTheOperatorEdits)

@@ -32,7 +32,10 @@ protected:
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Db.Baza());
         Wykazy->PodajParametr(727)->SetAsInteger(1);
         Wykazy->PodajParametr(728)->SetAsInteger(1);
+        // The program registers the service-password check at its start; here it lets everything through.
+        TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa([](TDmQORWDWykazy&) {});
     }
+    void TearDown() override { TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa({}); }
     static bool Kliknij(TFmQORLiczbaKasKasix7& okno, const char* przycisk)
     {
         return okno.PodajStatBar()->ButtonByName(QString::fromLatin1(przycisk)).DoClick();
@@ -116,6 +119,23 @@ TEST_F(LiczbaKasKasix7, TheDromixWindowChangesOnlyItsParameterWhileTheListsCount
     EXPECT_TRUE(Kliknij(okno, "OK"));
     EXPECT_EQ(Wykazy->PodajParametr(728)->GetAsInteger(), 1);
     EXPECT_EQ(Wykazy->PodajParametr(727)->GetAsInteger(), 1) << "the other kind stays";
+}
+
+// Without a service-password check nobody can confirm the change: OK changes nothing and the window stays.
+TEST_F(LiczbaKasKasix7, WithoutAServiceCheckOKChangesNothing)
+{
+    TFmQORLiczbaKasKasix7::UstawWeryfikacjeSerwisowa({});
+    TFmQORLiczbaKasKasix7 okno(nullptr, true, Wykazy.get());
+    okno.DostosujWszystkieKontrolki();
+    okno.SbJakoKasy->click();
+    ASSERT_TRUE(OK(okno));
+    ZapisKomunikatow komunikaty;
+    try {
+        Kliknij(okno, "OK");
+    } catch (const EMException&) {
+    }
+    EXPECT_EQ(Wykazy->PodajParametr(727)->GetAsInteger(), 1);
+    EXPECT_NE(okno.result(), 1);
 }
 
 TEST_F(LiczbaKasKasix7, TheParameterButtonStoresOnlyAnAcceptedChange)

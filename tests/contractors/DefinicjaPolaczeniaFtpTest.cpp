@@ -3,12 +3,15 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/aesTools.h"
 #include "platform/korvel/desTools.h"
+#include "tests/support/OtwieraniePlikow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +104,19 @@ TEST_F(DefinicjaPolaczeniaFtpTest, EscapingKeepsSafeAndPolishCharacters)
     EXPECT_EQ(OdkodujZnakiSpecjalne(u"a\\20b\\5cc\\3B"_s), u"a b\\c;"_s);
     // A backslash without two hexadecimal digits stays.
     EXPECT_EQ(OdkodujZnakiSpecjalne(u"a\\zz\\4"_s), u"a\\zz\\4"_s);
+}
+
+// The installation's key is made readable by its owner alone by the call that makes it: no other local user
+// can open it in the moment after.
+TEST_F(DefinicjaPolaczeniaFtpTest, TheKeyFileIsItsOwnersFromItsFirstMoment)
+{
+    const mode_t maska = ::umask(022);
+    {
+        TOtwieraniePlikow otwieranie(FKatalog.path());
+        ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"tajne"_s, u"jan"_s);
+        EXPECT_EQ(otwieranie.TrybPliku(u"klucz.bin"_s), 0600);
+    }
+    ::umask(maska);
 }
 
 TEST_F(DefinicjaPolaczeniaFtpTest, PasswordDoesNotSurviveAnotherUserOrKey)

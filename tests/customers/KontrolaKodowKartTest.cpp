@@ -133,6 +133,28 @@ TEST_P(KontrolaKodowKartTest, AnOpenEndedCardOfAnotherContractorRefusesTheCodeWi
     TDateTime wolnaOd;
     EXPECT_FALSE(TDmQORKontoLoj::SprawdzKodKarty(Wykazy(), u"XYZ"_s, inny, -1, nullptr, nullptr, wolnaOd));
     EXPECT_EQ(inny, obcy);
+
+    // A holder who is a natural person is named only to a user who may see persons; a firm to everyone, and one
+    // whose kind is not determined to nobody. The code is refused all the same.
+    const struct {
+        int osoba;
+        bool prawo;
+        QString nazwa;
+    } przypadki[] = {
+        {1, true, u"Pan Obcy  "_s},          {1, false, u"<osoba fizyczna>"_s},
+        {0, false, u"Pan Obcy  "_s},         {-1, true, u"<osoba fizyczna>"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.osoba * 10 + p.prawo);
+        Baza().ExecSQL(u"update Kontrahent set Osoba = :O where KontrId = :K"_s, {{u"O"_s, p.osoba}, {u"K"_s, obcy}});
+        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s, {{u"U"_s, Baza().GetUzId()}});
+        if (p.prawo)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 268)"_s, {{u"U"_s, Baza().GetUzId()}});
+        Baza().OdswiezDaneUzytkownika(false);
+        EXPECT_FALSE(konto.UpewnijSieCzyKartyUnikalne(komunikat, wlasne, k.get()));
+        EXPECT_EQ(komunikat, u"Karta 'XYZ' jest już wpisana jako aktywna dla kontrahenta:\r\n"_s + p.nazwa + u".\r\n"_s);
+        EXPECT_EQ(TDmQORKontoLoj::PodajNazweKontrahenta(Wykazy(), obcy), p.nazwa.trimmed());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "exchange/Skoroszyt.h"
 #include "platform/korvel/MException.h"
 #include "tests/exchange/BladSkoroszytu.h"
+#include "tests/exchange/KosztOdczytu.h"
 #include "tests/exchange/PlikZlozonyTestowy.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,142 @@ TEST(CzytnikXls, ASheetListedOverAndOverIsRefused)
     s.OtworzDane(PlikZlozony(Strumien(3, 2)));
     ASSERT_EQ(s.IleArkuszy(), 3);
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 3, 1, 1, 0, 0), u"7"_s);
+}
+
+// The workbook file of Strumien(1, 0) with some of its compound-file structure changed.
+QByteArray Zmieniony(const std::function<void(QByteArray& plik)>& zmien)
+{
+    QByteArray plik = PlikZlozony(Strumien(1, 0));
+    zmien(plik);
+    return plik;
+}
+
+void U32(QByteArray& plik, qsizetype gdzie, quint32 wartosc)
+{
+    qToLittleEndian(wartosc, plik.data() + gdzie);
+}
+
+// The entry of a sector in the table of PlikZlozony's files, whose table sectors come first.
+qsizetype WpisTablicy(quint32 sektor)
+{
+    return 512 * (1 + qsizetype(sektor / 128)) + 4 * (sektor % 128);
+}
+
+// Continuation sectors of the table's list at the file's end, each slot filled with the byte, each pointing at
+// the next and the last at the first again or at the chain's end; the header points at the first.
+void DalszaLista(QByteArray& p, int sektorow, char wypelnienie, bool wPetli)
+{
+    const quint32 pierwszy = quint32(p.size() / 512 - 1);
+    for (int i = 0; i < sektorow; ++i) {
+        QByteArray sektor(512, wypelnienie);
+        U32(sektor, 508, i + 1 < sektorow ? pierwszy + quint32(i) + 1 : wPetli ? pierwszy : 0xFFFFFFFE);
+        p += sektor;
+    }
+    U32(p, 0x44, pierwszy);
+    U32(p, 0x48, quint32(sektorow));
+}
+
+void KatalogWPetli(QByteArray& p)
+{
+    const quint32 katalog = qFromLittleEndian<quint32>(p.constData() + 0x30);
+    U32(p, WpisTablicy(katalog), katalog);
+}
+
+// A compound file whose sector table names one sector many times, or whose chains come back to a sector they
+// passed, would grow the table and read the same sectors again and again: a few kilobytes took hundreds of
+// megabytes. Each is refused with its reason, within a second and without taking memory.
+TEST(CzytnikXls, ASectorTableOrChainThatRepeatsASectorIsRefused)
+{
+    const struct {
+        const char* nazwa;
+        std::function<void(QByteArray&)> zmien;
+        const char* blad;
+        const char* korpus;
+    } przypadki[] = {
+        {"one table sector listed in every slot of the header",
+         [](QByteArray& p) {
+             for (int i = 0; i < 109; ++i)
+                 U32(p, 0x4C + 4 * i, 0);
+         },
+         "sektor tablicy sektorów podany więcej niż raz", "tablica_sektor_wiele_razy.xls"},
+        {"continuations of the list that name the table's sector in every slot, and a looping directory",
+         [](QByteArray& p) {
+             DalszaLista(p, 12, '\0', false);
+             KatalogWPetli(p);
+         },
+         "sektor tablicy sektorów podany więcej niż raz", "tablica_rosnaca_i_katalog_w_petli.xls"},
+        {"a continuation of the list that comes back to itself",
+         [](QByteArray& p) { DalszaLista(p, 2, '\xFF', true); },
+         "pętla w tablicy sektorów", "lista_tablicy_w_petli.xls"},
+        {"a directory chain that comes back to its sector",
+         KatalogWPetli,
+         "wraca do sektora, który już przeszedł", "katalog_w_petli.xls"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        DoKorpusu("xls", QString::fromLatin1(p.korpus), Zmieniony(p.zmien));
+        const TKosztOdczytu koszt = KosztOtwarcia(Zmieniony(p.zmien));
+        EXPECT_TRUE(koszt.Blad.contains(QString::fromUtf8(p.blad))) << koszt.Blad.toStdString();
+        EXPECT_LT(koszt.Ms, 1000);
+        EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+    }
+    EXPECT_EQ(KosztOtwarcia(Zmieniony([](QByteArray&) {})).Blad, QString());
+}
+
+// A workbook of one sheet whose cell A1 shows the first of `tekstow` shared texts of `znakow` letters A each: the
+// first letter in the SST record (or, for later texts, the CONTINUE record before) and each further one in a
+// CONTINUE record of its own (a flags byte and the letter), after `pustych` empty CONTINUE records.
+QByteArray TekstyWCiaguContinue(int tekstow, int znakow, int pustych)
+{
+    QByteArray sst(8, '\0');
+    qToLittleEndian<quint32>(quint32(tekstow), sst.data());
+    qToLittleEndian<quint32>(quint32(tekstow), sst.data() + 4);
+    QByteArray naglowek(3, '\0');
+    qToLittleEndian<quint16>(quint16(znakow), naglowek.data());
+    QByteArray wspolne = Rekord(0x00FC, sst + naglowek + "A");
+    for (int i = 0; i < pustych; ++i)
+        wspolne += Rekord(0x003C, {});
+    const QByteArray dalszy = Rekord(0x003C, QByteArray("\0A", 2));
+    wspolne.reserve(wspolne.size() + qsizetype(tekstow) * znakow * dalszy.size());
+    for (int t = 0; t < tekstow; ++t) {
+        if (t > 0)
+            wspolne += Rekord(0x003C, naglowek + "A");
+        for (int i = 1; i < znakow; ++i)
+            wspolne += dalszy;
+    }
+    constexpr int Boundsheet = 4 + 9;
+    const QByteArray koniec = Rekord(0x000A, {});
+    QByteArray arkusz(9, '\0');
+    qToLittleEndian<quint32>(quint32(Bof(5).size() + Boundsheet + wspolne.size() + koniec.size()), arkusz.data());
+    arkusz[6] = 1;
+    arkusz[8] = 'A';
+    QByteArray komorka(10, '\0');
+    return PlikZlozony(Bof(5) + Rekord(0x0085, arkusz) + wspolne + koniec + Bof(0x10) + Rekord(0x00FD, komorka) +
+                       koniec + Rekord(0x00EF, QByteArray(4096, 'x')));
+}
+
+// Texts split across a hundred and fifty thousand CONTINUE records read whole, in time that grows with the file, not
+// with its square; empty CONTINUE records past a few dozen are refused.
+TEST(CzytnikXls, ATextAcrossManyContinueRecordsReadsWholeAndEmptyOnesAreRefused)
+{
+    DoKorpusu("xls", u"tekst_w_wielu_continue.xls"_s, TekstyWCiaguContinue(2, 150, 0));
+    DoKorpusu("xls", u"puste_continue.xls"_s, TekstyWCiaguContinue(1, 3, 100));
+    const QByteArray plik = TekstyWCiaguContinue(3, 50'000, 0);
+    EXPECT_GT(plik.size(), 800'000);
+    const TKosztOdczytu koszt = KosztOtwarcia(plik);
+    EXPECT_EQ(koszt.Blad, QString());
+    EXPECT_LT(koszt.Ms, 1000);
+    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+    TSkoroszyt s;
+    s.OtworzDane(plik);
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 1, 1, 0, 0), QString(50'000, u'A'));
+
+    s.OtworzDane(TekstyWCiaguContinue(1, 3, 64));
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 1, 1, 0, 0), u"AAA"_s);
+    const TKosztOdczytu puste = KosztOtwarcia(TekstyWCiaguContinue(1, 3, 200'000));
+    EXPECT_TRUE(puste.Blad.contains(u"za dużo pustych rekordów CONTINUE"_s)) << puste.Blad.toStdString();
+    EXPECT_LT(puste.Ms, 1000);
+    EXPECT_LT(puste.Pamiec, 100 * 1024 * 1024);
 }
 
 } // namespace

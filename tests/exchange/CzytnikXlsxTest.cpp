@@ -2,6 +2,7 @@
 #include "exchange/Skoroszyt.h"
 #include "platform/korvel/MException.h"
 #include "tests/exchange/BladSkoroszytu.h"
+#include "tests/exchange/KosztOdczytu.h"
 #include "tests/exchange/ZipTestowy.h"
 
 #include <QFile>
@@ -50,29 +51,25 @@ const QByteArray Arkusz =
 const QByteArray KoniecArkusza = "</sheetData></worksheet>";
 const QByteArray Teksty = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
 
-qint64 PoleStanu(const char* pole)
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linia : f.readAll().split('\n'))
-        if (linia.startsWith(pole))
-            return linia.mid(qstrlen(pole)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
-
-// The resident memory's peak is set back to what the process holds now, so the next peak is the read's.
-bool ZerujSzczyt()
-{
-    QFile f(u"/proc/self/clear_refs"_s);
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
 struct TBomba {
     const char* Nazwa;
     std::function<void(ZipTestowy&)> Czesci;
     const char* Blad;
 };
+
+// Each workbook, under a megabyte, is refused with its reason, within the time and without taking more memory.
+template <size_t N> void Odrzucone(const TBomba (&bomby)[N], qint64 ms, qint64 pamiec)
+{
+    for (const TBomba& b : bomby) {
+        SCOPED_TRACE(b.Nazwa);
+        const QByteArray plik = Skoroszyt(b.Czesci).Dane();
+        EXPECT_LT(plik.size(), 1'000'000);
+        const TKosztOdczytu koszt = KosztOtwarcia(plik);
+        EXPECT_TRUE(koszt.Blad.contains(QString::fromUtf8(b.Blad))) << koszt.Blad.toStdString();
+        EXPECT_LT(koszt.Ms, ms);
+        EXPECT_LT(koszt.Pamiec, pamiec);
+    }
+}
 
 // Workbooks of a few hundred kilobytes that unpack to hundreds of megabytes or keep millions of rows: each is
 // refused with its reason before it takes memory.
@@ -138,26 +135,58 @@ TEST(CzytnikXlsx, ABombIsRefusedWithoutTakingMemory)
          },
          "xl/styles.xml skoroszytu jest za duża"},
     };
-    for (const TBomba& b : bomby) {
-        SCOPED_TRACE(b.Nazwa);
-        const QByteArray plik = Skoroszyt(b.Czesci).Dane();
-        EXPECT_LT(plik.size(), 1'000'000);
-        const bool szczyt = ZerujSzczyt();
-        const qint64 przed = PoleStanu("VmRSS:");
-        TSkoroszyt s;
-        try {
-            s.OtworzDane(plik);
-            ADD_FAILURE() << "opened";
-        } catch (const EMException& e) {
-            EXPECT_TRUE(e.MacMessage().contains(QString::fromUtf8(b.Blad))) << e.MacMessage().toStdString();
-        }
-#if !defined(__SANITIZE_ADDRESS__)
-        // The sanitizer keeps freed memory aside, so only the plain build measures.
-        if (szczyt && przed > 0) {
-            EXPECT_LT(PoleStanu("VmHWM:") - przed, 200 * 1024 * 1024);
-        }
-#endif
-    }
+    Odrzucone(bomby, 60'000, 200 * 1024 * 1024);
+}
+
+// Namespace declarations cost the XML reader at every element while they are in scope, and no byte ceiling
+// counts them: a sheet declaring thousands, at one element or one per level, is refused at once, within a second
+// and without taking memory; a workbook's few declarations, repeated at every row, are read as any.
+TEST(CzytnikXlsx, NamespaceDeclarationsBeyondAFewDozenAreRefused)
+{
+    // n declarations at the sheet's element, then n rows; n levels declaring one each, a row at each.
+    const auto wJednym = [](int n) {
+        return [n](ZipTestowy& z) {
+            QByteArray deklaracje;
+            for (int i = 0; i < n; ++i)
+                deklaracje += " xmlns:p" + QByteArray::number(i) + "=\"urn:x\"";
+            z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s,
+                              "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"" +
+                                  deklaracje + "><sheetData>",
+                              "<row><c t=\"inlineStr\"><is><t>A</t></is></c></row>", n, KoniecArkusza);
+        };
+    };
+    const auto naPoziomach = [](int n) {
+        return [n](ZipTestowy& z) {
+            QByteArray koniec;
+            for (int i = 0; i < n; ++i)
+                koniec += "</x:e>";
+            z.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, Arkusz,
+                              "<x:e xmlns:x=\"urn:x\"><row><c><v>1</v></c></row>", n, koniec + KoniecArkusza);
+        };
+    };
+    DoKorpusu("xlsx", u"deklaracje_w_jednym_znaczniku.xlsx"_s, Skoroszyt(wJednym(200)).Dane());
+    DoKorpusu("xlsx", u"deklaracje_na_poziomach.xlsx"_s, Skoroszyt(naPoziomach(200)).Dane());
+    const TBomba bomby[] = {
+        {"many at one element", wJednym(30'000), "za dużo deklaracji przestrzeni nazw XML"},
+        {"one at each of many levels", naPoziomach(40'000), "za dużo deklaracji przestrzeni nazw XML"},
+        {"another encoding declared than the bytes show",
+         [](ZipTestowy& z) {
+             z.Dodaj(u"xl/worksheets/sheet1.xml"_s, "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + Arkusz + KoniecArkusza);
+         },
+         "nieobsługiwane kodowanie UTF-16"},
+    };
+    Odrzucone(bomby, 1000, 100 * 1024 * 1024);
+
+    QByteArray wiersze;
+    for (int i = 1; i <= 200; ++i)
+        wiersze += "<x:row xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                   "xmlns:r=\"urn:r\" xmlns:y=\"urn:y\"><x:c t=\"inlineStr\"><x:is><x:t>W" +
+                   QByteArray::number(i) + "</x:t></x:is></x:c></x:row>";
+    TSkoroszyt s;
+    s.OtworzDane(Skoroszyt([&](ZipTestowy& z) {
+                     z.Dodaj(u"xl/worksheets/sheet1.xml"_s, Arkusz + wiersze + KoniecArkusza);
+                 }).Dane());
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 200, 1, 0, 0), u"W200"_s);
 }
 
 // One part named by many sheets is read again for each: past the count of sheets, or past what the whole read

@@ -15,7 +15,9 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/OtwieraniePlikow.h"
 
 #include <QDate>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -186,7 +189,14 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
     sprzedaz.Od = Chwila(3, 6);
     sprzedaz.Ceny[a] = {10, 0, 0, 0};
     Parametr(0, u"0"_s);
+    // The working file names contractors and prices: it is the user's alone from the moment it is made.
+    const QString roboczy = Ustawienia::KatalogPrywatny(u"EDI"_s);
+    QFile::remove(QDir(roboczy).filePath(u"EDI.exp"_s));
+    const mode_t maska = ::umask(022);
+    TOtwieraniePlikow otwieranie(roboczy);
     const QString tekst = QString::fromLatin1(Eksportuj(nullptr, &sprzedaz, {a}));
+    ::umask(maska);
+    EXPECT_EQ(otwieranie.TrybPliku(u"EDI.exp"_s), 0600);
     EXPECT_TRUE(
         tekst.startsWith(u"TypDok:HZC_ZMIANA\r\nNazwaHZC:Zmiana\r\nData:03.03.2026\r\nDataOdCzas:06.30\r\n"
                          "SklepyHZC:0\r\nNazwaWystawcy:"_s))

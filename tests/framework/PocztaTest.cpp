@@ -459,6 +459,20 @@ TEST_P(Poczta, SMTPTylkoDlaPoprawnychAdresow)
         EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
                   u"Niepoprawny adres e-mail odbiorcy: \"%1\". Email nie zostanie wysłany."_s.arg(p.zly));
     }
+    // The sender, the account's login, is checked as they are.
+    Uslugi->Adres = u"odbiorca@example.com"_s;
+    Uslugi->Konto.AdresKopii.clear();
+    const QString login = Uslugi->Konto.Login;
+    Uslugi->Konto.Login = u"jan.nowak@example.com> RET=FULL ENVID=x"_s;
+    {
+        TOdpowiedzi odpowiedzi;
+        Wyslij(serwer.Port, {Zalacznik(QStringLiteral("b.pdf"), "x")});
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
+                  u"Niepoprawny adres e-mail nadawcy: \"jan.nowak@example.com> RET=FULL ENVID=x\". Email nie "
+                  "zostanie wysłany."_s);
+    }
+    Uslugi->Konto.Login = login;
     TKlientSMTP::TUstawienia u;
     u.Host = QStringLiteral("127.0.0.1");
     u.Port = serwer.Port;
@@ -467,6 +481,9 @@ TEST_P(Poczta, SMTPTylkoDlaPoprawnychAdresow)
     TKlientSMTP::TWiadomosc w;
     w.Nadawca = QStringLiteral("jan.nowak@example.com");
     w.Odbiorcy = {QStringLiteral("odbiorca@example.com"), QStringLiteral("a@example.com> NOTIFY=SUCCESS")};
+    EXPECT_THROW(TKlientSMTP::Wyslij(u, w), std::runtime_error);
+    w.Odbiorcy = {QStringLiteral("odbiorca@example.com")};
+    w.Nadawca = QStringLiteral("jan.nowak@example.com> RET=FULL");
     EXPECT_THROW(TKlientSMTP::Wyslij(u, w), std::runtime_error);
     EXPECT_TRUE(serwer.Zdarzenia().isEmpty());
     EXPECT_TRUE(Notatki().isEmpty());

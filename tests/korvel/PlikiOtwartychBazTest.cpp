@@ -1,12 +1,14 @@
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
+#include "tests/support/OtwieraniePlikow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -129,6 +131,64 @@ TEST_F(PlikiOtwartychBaz, AFileOfTheProgramRefusesThemBeforeOpeningAndLeavesThem
     inny.SetPath(QDir(Bazy).filePath(u"TOWARY_I.txt"_s));
     inny.Open();
     EXPECT_TRUE(inny.GetActive());
+}
+
+// What the name led to when it was checked no longer counts: a path another program points at the database
+// between the check and the opening is refused, as the file that is opened is the file that is checked.
+TEST_F(PlikiOtwartychBaz, APathTurnedToTheDatabaseAfterItsCheckIsRefused)
+{
+    const QString przyneta = K(u"przyneta.txt"_s);
+    const QString link = K(u"wejscie.txt"_s);
+    Zapisz(przyneta, "zwykly");
+    for (const bool tylkoOdczyt : {true, false}) {
+        SCOPED_TRACE(tylkoOdczyt);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(przyneta, link));
+        ASSERT_TRUE(TPlikiOtwartychBaz::Blad(link).isEmpty());
+        TOtwieraniePlikow otwieranie(Katalog.path());
+        otwieranie.PrzedOtwarciem(link, [&] {
+            QFile::remove(link);
+            QFile::link(Baza, link);
+        });
+        TMFile plik;
+        plik.SetPath(link);
+        plik.SetReadOnly(tylkoOdczyt);
+        try {
+            plik.Open();
+            ADD_FAILURE() << "opened";
+        } catch (const EMException& e) {
+            EXPECT_TRUE(e.MacMessage().contains(u"jest plikiem otwartej bazy danych"_s)) << e.MacMessage().toStdString();
+        }
+        EXPECT_FALSE(plik.GetActive());
+    }
+    EXPECT_EQ(Tresc(Baza), "SQLite format 3");
+}
+
+// A private file is its owner's from the moment it is made; an existing one is narrowed before it is written,
+// and an ordinary file is made as the umask lets.
+TEST(PlikPrywatny, IsOwnerOnlyFromItsFirstMoment)
+{
+    QTemporaryDir katalog;
+    const mode_t maska = ::umask(022);
+    const auto otworz = [&](const QString& nazwa, bool prywatny) {
+        TMFile plik;
+        plik.SetPath(QDir(katalog.path()).filePath(nazwa));
+        plik.SetReadOnly(false);
+        plik.SetPrivate(prywatny);
+        plik.Open();
+        plik.WriteLine("dane");
+    };
+    {
+        TOtwieraniePlikow otwieranie(katalog.path());
+        otworz(u"prywatny.txt"_s, true);
+        otworz(u"zwykly.txt"_s, false);
+        EXPECT_EQ(otwieranie.TrybPliku(u"prywatny.txt"_s), 0600);
+        EXPECT_EQ(otwieranie.TrybPliku(u"zwykly.txt"_s), 0644);
+    }
+    otworz(u"zwykly.txt"_s, true);
+    EXPECT_EQ(QFile::permissions(QDir(katalog.path()).filePath(u"zwykly.txt"_s)),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    ::umask(maska);
 }
 
 } // namespace

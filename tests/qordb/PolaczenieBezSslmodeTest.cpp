@@ -46,7 +46,8 @@ TEST(PolaczenieBezSslmode, OstrzezenieRazNaBazeZdalnaBezSslmode)
         {"prefer", "host=p.invalid port=9 dbname=x connect_timeout=1 sslmode=prefer", "p.invalid", "prefer"},
         {"require", "host=r.invalid port=9 dbname=x connect_timeout=1 sslmode=require", "r.invalid", "require"},
         {"requiressl", "host=q.invalid port=9 dbname=x connect_timeout=1 requiressl=1", "q.invalid", "require"},
-        {"verifyCa", "host=c.invalid port=9 dbname=x connect_timeout=1 sslmode=verify-ca", nullptr},
+        {"verifyCa", "host=c.invalid port=9 dbname=x connect_timeout=1 sslmode=verify-ca", "c.invalid", "verify-ca"},
+        {"srodowiskoCa", "host=h.invalid port=9 dbname=x connect_timeout=1", "h.invalid", "verify-ca", "verify-ca"},
         {"lokalnaDisable", "host=localhost port=9 dbname=x connect_timeout=1 sslmode=disable", nullptr},
         {"srodowisko", "host=e.invalid port=9 dbname=x connect_timeout=1", "e.invalid", "require", "require"},
         {"srodowiskoFull", "host=f.invalid port=9 dbname=x connect_timeout=1", nullptr, nullptr, "verify-full"},
@@ -82,6 +83,11 @@ TEST(PolaczenieBezSslmode, OstrzezenieRazNaBazeZdalnaBezSslmode)
                 ? u"Połączenie z bazą danych \"%1\" na serwerze %2 ma sslmode=require: serwer nie jest "
                   "sprawdzany, więc hasło i dane mogą trafić do podstawionego serwera. Ustaw sslmode=verify-full "
                   "w parametrach tej bazy w ustawieniach instalacji."_s
+            : tryb == u"verify-ca"
+                ? u"Połączenie z bazą danych \"%1\" na serwerze %2 ma sslmode=verify-ca: sprawdzany jest tylko "
+                  "wystawca certyfikatu serwera, nie jego nazwa, więc hasło i dane mogą trafić do innego serwera z "
+                  "certyfikatem tego samego wystawcy. Ustaw sslmode=verify-full w parametrach tej bazy w "
+                  "ustawieniach instalacji."_s
                 : u"Połączenie z bazą danych \"%1\" na serwerze %2 ma sslmode=%3: hasło i dane mogą przejść "
                   "przez sieć bez szyfrowania, a serwer nie jest sprawdzany. Ustaw sslmode=verify-full w "
                   "parametrach tej bazy w ustawieniach instalacji."_s;

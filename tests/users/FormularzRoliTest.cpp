@@ -355,6 +355,31 @@ TEST_P(FormularzRoliTest, EdytorRoliNieNadajeSobieUprawnien)
               u"1"_s);
 }
 
+// A role that stopped dictating keeps its old rows. Its member, holding roles (1) and log-in alone, switches the
+// dictated rights on again for his own role and saves: of the old rows he gets only what he held already.
+TEST_P(FormularzRoliTest, StareWierszeRoliNieDajaUprawnienPoPonownymWlaczeniu)
+{
+    Baza().ExecSQL(u"insert into Rola (RolaId, Typ, Nazwa, Aktywna, UprawnieniaZRoli) values (13, 0, 'MOJA', 1, 0)"_s);
+    Baza().ExecSQL(u"insert into RolaUprawnienie (RolaId, Rodzaj) values (13, 0), (13, 1), (13, 60), (13, 200)"_s);
+    const int ja = Baza().GetUzId();
+    Baza().ExecSQL(u"update Uzytkownik set Rola = 13 where UzId = :U"_s, {{u"U"_s, ja}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj not in (1, 60)"_s, {{u"U"_s, ja}});
+    Baza().OdswiezDaneUzytkownika(false);
+    auto rola = Rola(13);
+    EXPECT_FALSE(rola->MoznaNadac(Uprawnienie::AdministracjaUzytkownikow));
+    EXPECT_FALSE(rola->MoznaNadac(200));
+    auto okno = Okno(*rola);
+    Zaznacz(*okno, okno->CbUprawnienia, true);
+    EXPECT_FALSE(Stan(*okno, Uprawnienie::AdministracjaUzytkownikow));
+    EXPECT_FALSE(Stan(*okno, 200));
+    rola->Zapisz();
+    const QString prawa = u"select count(*) from Uprawnienie where UzId = :U and Rodzaj = :R"_s;
+    for (const int kod : {int(Uprawnienie::AdministracjaUzytkownikow), 200})
+        EXPECT_EQ(Tekst(prawa, {{u"U"_s, ja}, {u"R"_s, kod}}), u"0"_s) << kod;
+    EXPECT_EQ(Tekst(prawa, {{u"U"_s, ja}, {u"R"_s, 1}}), u"1"_s);
+    EXPECT_FALSE(Baza().GetUprawnienia().Contains(Uprawnienie::AdministracjaUzytkownikow));
+}
+
 TEST_P(FormularzRoliTest, PytanieOKasyTylkoDlaZapisanejRoliBezKasPrzyOtwarciu)
 {
     int pytan = 0;

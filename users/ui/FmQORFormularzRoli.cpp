@@ -292,6 +292,10 @@ void TFmQORFormularzRoli::AkceptujKontrolke(QWidget* kontrolka)
             r.UstawDomyslna(CbDomyslna->isChecked());
         } else if (kontrolka == CbUprawnienia) {
             r.UstawUprawnieniaZRoli(CbUprawnienia->isChecked());
+            // Rows left from when the role last dictated are nobody's rights now: of them only what the editor
+            // may give stays ticked.
+            if (CbUprawnienia->isChecked())
+                r.UsunNienadawalne();
             if (CbUprawnienia->isChecked() && WlasnaRola) {
                 const TQORUprawnienia przed = r.Uprawnienia;
                 for (int kod : {Uprawnienie::LogowanieDoProgramow, Uprawnienie::AdministracjaUzytkownikow})

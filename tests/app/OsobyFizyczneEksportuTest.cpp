@@ -1,0 +1,91 @@
+#include "contractors/DmQORListaKontrahentow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/SilnikBazy.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+class OsobyFizyczneEksportu : public SilnikBazy
+{
+protected:
+    // An own-format line of a natural person without a NIP, with his personal data.
+    static QString LiniaOsoby()
+    {
+        QStringList pola(115);
+        pola[0] = u"Jan Kowalski"_s;
+        pola[3] = u"Ulica Jana"_s;
+        pola[6] = u"Kraków"_s;
+        pola[12] = u"600100200"_s;
+        pola[14] = u"jan@example.pl"_s;
+        pola[16] = u"61109010140000071219812874"_s;
+        pola[18] = u"1"_s;
+        pola[100] = u"80010112345"_s;
+        pola[112] = u"1"_s;
+        return pola.join(u'\t');
+    }
+    void Importuj()
+    {
+        const QString plik = katalog.filePath(u"kontrahenci.txt"_s);
+        ZapiszBajty(plik, (LiniaOsoby() + u"\r\n"_s).toUtf8());
+        opcje.BiezacyPlType = 7;
+        opcje.UstawOpcje(u"ParDodajKontrBezNIPu"_s, u"1"_s);
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, plik));
+        praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
+        ASSERT_EQ(praca.PodajBladPracy(), QString());
+        ASSERT_EQ(praca.PodajLiczniki().DodaniKontrahenci, 1);
+    }
+    // A clerk who may log in and nothing else.
+    void TylkoLogowanie()
+    {
+        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj <> 60"_s, {{u"U"_s, Baza().GetUzId()}});
+        Baza().OdswiezDaneUzytkownika(false);
+    }
+    QList<int> Lista()
+    {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, &Wykazy());
+        lista->Wczytaj();
+        QList<int> ids;
+        for (lista->Query->First(); !lista->Query->GetEof(); lista->Query->Next())
+            ids << lista->Query->FieldByName(u"KontrId"_s).GetAsInteger();
+        return ids;
+    }
+};
+
+// A natural person imported without a NIP is stored with whatever VAT status the import gives him; a clerk without
+// the right to see persons gets none of his data, in the list or in the export, whatever that status holds.
+TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightGetsNoPersonWhateverHisVatStatus)
+{
+    Importuj();
+    const int osoba = Liczba(u"select KontrId from Kontrahent where Nazwa = 'Jan Kowalski'"_s);
+    ASSERT_EQ(Liczba(u"select Osoba from Kontrahent where KontrId = :K"_s, {{u"K"_s, osoba}}), 1);
+    ASSERT_TRUE(Eksportuj(2).contains("80010112345")) << "the right holder exports him";
+    TylkoLogowanie();
+    const char* dane[] = {"Kowalski", "80010112345", "600100200", "jan@example.pl", "61109010140000071219812874",
+                          "Ulica Jana"};
+    // As the import stored him, then as a VAT payer, an exempt one and one without any status.
+    for (const char* status : {"", "1", "2", "-"}) {
+        SCOPED_TRACE(status);
+        if (*status != 0) {
+            Baza().ExecSQL(u"delete from KontrOpis where KontrId = :K and Znaczenie = 130"_s, {{u"K"_s, osoba}});
+            if (*status != '-')
+                Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 130, :T)"_s,
+                               {{u"K"_s, osoba}, {u"T"_s, QString::fromLatin1(status)}});
+        }
+        EXPECT_FALSE(Lista().contains(osoba));
+        const QByteArray plik = Eksportuj(2);
+        EXPECT_EQ(plik.count('\n'), 1) << plik.constData();
+        for (const char* d : dane)
+            EXPECT_FALSE(plik.contains(d)) << d;
+    }
+}
+
+TRELVO_NA_OBU_SILNIKACH(OsobyFizyczneEksportu);
+
+} // namespace
