@@ -3,7 +3,6 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/DmQORWaluta.h"
-#include "contractors/NumerKontaDoPorownania.h"
 #include "contractors/PolaKontaBankowego.h"
 #include "contractors/PrzycietyTekst.h"
 #include "framework/QORWDError.h"
@@ -198,9 +197,11 @@ void TDmQORKontoBankoweKontr::Sprawdz(bool nowy)
     if (PodajKontrId() < 0)
         throw EQORWDError(2999);
     TQORBazaDanych& baza = *PodajBazeDanych();
-    // Every account of the contractor holds its number, deleted ones too; a number typed with other blanks
-    // or hyphens is still the same account, one with other country letters is not.
-    if (nowy && !TDmQORListaKontBankowychKontr::CzyNumerWolny(Wykazy, PodajKontrId(), PodajNumer()))
+    // Every account of the contractor holds its number, deleted ones too, compared as stored. The account
+    // window has already asked the contractor's list, which sees the same digits written another way.
+    if (nowy && CzyJestWierszKonta(baza, u"select KBKId from KontoBankoweKontr where Numer = :Numer and "
+                                         "KontrId = :KontrId"_s,
+                                   {{u"Numer"_s, PodajNumer()}, {u"KontrId"_s, PodajKontrId()}}))
         throw EQORWDError(3000);
     if (PodajBankId() > 0 && !CzyJestWierszKonta(baza, u"select BankId, Nazwa from Bank where BankId = :Id"_s,
                                                  {{u"Id"_s, PodajBankId()}}))

@@ -6,6 +6,7 @@
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORWaluta.h"
 #include "contractors/NumerKontaDoPorownania.h"
+#include "contractors/QORDaneImpKontrahenta.h"
 #include "contractors/SortowanieSlownikow.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "framework/QORWDError.h"
@@ -274,10 +275,10 @@ TDmQORKontoBankoweKontr* TDmQORListaKontBankowychKontr::PodajKontoDomyslne()
 
 int TDmQORListaKontBankowychKontr::PodajBankIdKonta(const QString& numer)
 {
-    const QString szukany = NumerKontaDoPorownania(numer);
+    const QString szukany = TylkoCyfry(numer);
     for (int i = 0; i < PodajIlosc(); ++i) {
         UstawPozycje(i);
-        if (NumerKontaDoPorownania(NumerWiersza()) == szukany)
+        if (TylkoCyfry(NumerWiersza()) == szukany)
             return CzyMaElement() ? PodajKonto().PodajBankId() : Query->FieldByName(u"BankId"_s).GetAsId();
     }
     return -1;
@@ -292,21 +293,23 @@ int TDmQORListaKontBankowychKontr::PodajIdKontaONumerze(int kontrId, const QStri
 
 bool TDmQORListaKontBankowychKontr::CzyNumerUnikalny(bool, const QString& numer, int pozycja)
 {
-    const QString szukany = NumerKontaDoPorownania(numer);
+    // The rows compare digits only, so a number typed without its country letters is still the one a row
+    // holds with them; the stored accounts are then asked with those digits.
+    const QString szukany = TylkoCyfry(numer);
     int wlasnyId = -1;
     for (int i = 0; i < PodajIlosc(); ++i) {
         UstawPozycje(i);
         if (i == pozycja)
             wlasnyId = IdWiersza();
-        else if (NumerKontaDoPorownania(NumerWiersza()) == szukany)
+        else if (TylkoCyfry(NumerWiersza()) == szukany)
             return false;
     }
     // Accounts kept out of the rows by the filters are the contractor's too.
     for (auto& k : NoweKonta)
-        if (NumerKontaDoPorownania(k->PodajNumer()) == szukany)
+        if (TylkoCyfry(k->PodajNumer()) == szukany)
             return false;
     int kbkId = -1;
-    return CzyNumerWolny(Wykazy, FiltrKontrId, numer, &kbkId) || kbkId < 1 || kbkId == wlasnyId;
+    return CzyNumerWolny(Wykazy, FiltrKontrId, szukany, &kbkId) || kbkId < 1 || kbkId == wlasnyId;
 }
 
 bool TDmQORListaKontBankowychKontr::CzyInneDomyslne(int pozycja)

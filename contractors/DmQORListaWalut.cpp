@@ -228,12 +228,13 @@ bool ZnajdzWaluteWgWzorcaKodu(TDmQORWDWykazy* wykazy, const QString& kod, int& i
     nazwa.clear();
     kurs = Currency::FromInt(4);
     aktywna = false;
-    // The code comes from a file: it is compared as it stands, so "%" and "_" in it are no wildcards.
+    // The code is a pattern: "%" and "_" in it are wildcards and a plain code matches itself. It is bound,
+    // and both sides are upper-cased, so letter case never decides on either engine.
     TKMQuery q;
     wykazy->PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select WalId, Nazwa, Kurs, Znaczenie, Aktywny from Waluta where Kod = :Kod "
+    q.SetSQL(u"select WalId, Nazwa, Kurs, Znaczenie, Aktywny from Waluta where upper(Kod) like :Kod "
              "order by Aktywny desc, WalId asc"_s);
-    q.ParamByName(u"Kod"_s).SetAsString(kod);
+    q.ParamByName(u"Kod"_s).SetAsString(kod.toUpper());
     for (q.Open(); !q.GetEof(); q.Next()) {
         if (TDmQORWaluta::CzyDomyslna(q.FieldByName(u"Znaczenie"_s).GetAsInteger()))
             continue;

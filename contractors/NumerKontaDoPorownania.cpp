@@ -5,7 +5,7 @@ QString NumerKontaDoPorownania(const QString& numer)
     QString wynik;
     wynik.reserve(numer.size());
     for (const QChar c : numer)
-        if (!c.isSpace() && c != u'-')
+        if (c != u' ')
             wynik.append(c.toUpper());
     return wynik;
 }

@@ -28,6 +28,9 @@ bool TaSamaNazwa(const QString& a, const QString& b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// A sort column in the form this list names it; empty for a column it does not sort by.
+QString NazwaPolaSortowania(const QString& nazwa);
+
 bool CzyPrzyjmujeEksport(TQORSterownik* s)
 {
     return !((s->PodajRodzaj() == 6 || s->PodajRodzaj() == 11) &&
@@ -238,11 +241,25 @@ void TDmQORListaKas::SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& te
                    u"K.Numer"_s);
 }
 
-bool TDmQORListaKas::CzyPoleSortowania(const QString& nazwa)
+QString DmQORListaKas_detail::NazwaPolaSortowania(const QString& nazwa)
 {
     static const QStringList pola{u"KasaId"_s,     u"NazwaMagazynu"_s, u"Numer"_s,     u"Nazwa"_s, u"Typ"_s,
                                   u"Stanowisko"_s, u"Aktywny"_s,       u"PoziomCen"_s, u"Rodzaj"_s};
-    return std::any_of(pola.begin(), pola.end(), [&](const QString& p) { return TaSamaNazwa(nazwa, p); });
+    const auto p =
+        std::find_if(pola.begin(), pola.end(), [&](const QString& p) { return TaSamaNazwa(nazwa, p); });
+    return p != pola.end() ? *p : QString();
+}
+
+bool TDmQORListaKas::CzyPoleSortowania(const QString& nazwa)
+{
+    return !NazwaPolaSortowania(nazwa).isEmpty();
+}
+
+void TDmQORListaKas::UstawPoleSortowania(const QString& nazwa)
+{
+    // An accepted name is kept in the form listed, whatever letter case it came in.
+    const QString pole = NazwaPolaSortowania(nazwa);
+    TDmQORListaElementow::UstawPoleSortowania(pole.isEmpty() ? nazwa : pole);
 }
 
 void TDmQORListaKas::KonwertujWagi()
@@ -290,14 +307,15 @@ void TDmQORListaKas::UtworzZapytanie()
         u":ParPoziomCen)\r\n"
         u"where K.MagId = M.MagId\r\n"_s;
     QVariantMap parametry{{u"ParPoziomCen"_s, u"PoziomCen"_s}};
-    TMacSetOfIntegers magazyny;
-    if (FiltrDostepnosci != 1 && Wykazy != nullptr && Wykazy->PodajMagazynyUzytkownika(&magazyny) &&
-        magazyny.GetCount() > 0) {
+    // A user tied to warehouses sees their devices only, also when those warehouses are gone: he is never
+    // given every device in their place.
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    if (FiltrDostepnosci != 1 && Wykazy != nullptr && Wykazy->PodajMagazynyUzytkownika(nullptr)) {
         QStringList znaczniki;
-        for (int i = 0; i < magazyny.GetCount(); ++i) {
+        for (int i = 0; i < baza.GetIleMagazynowUzytkownika(); ++i) {
             const QString nazwa = u"Mag%1"_s.arg(i);
             znaczniki << u':' + nazwa;
-            parametry.insert(nazwa, magazyny.GetValues(i));
+            parametry.insert(nazwa, baza.GetMagazynyUzytkownika(i));
         }
         sql += u"and M.MagId in ("_s + znaczniki.join(u", "_s) + u")\r\n"_s;
     }

@@ -96,6 +96,7 @@ public:
     void SpiszDostepnePola(int& rodzajFiltru, TQORPolaFiltrowane& tekstowe,
                            TQORPolaFiltrowane& liczbowe) override;
     bool CzyPoleSortowania(const QString& nazwa) override;
+    void UstawPoleSortowania(const QString& nazwa) override;
     void UtworzZapytanie() override;
     QString PodajRodzaj() override { return QStringLiteral("Kasa"); }
     QString PodajNazwePolaId() override { return QStringLiteral("KasaId"); }

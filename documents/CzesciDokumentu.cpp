@@ -24,9 +24,9 @@ QList<TWierszRozbicia> TCzesciDokumentu::PodajRozbicie(TDmQORDokument& dokument)
     TDmQORRozbicieDok& rozbicie = *dokument.PodajRozbicie();
     QList<TWierszRozbicia> wiersze;
     for (int i = 0; i < rozbicie.PodajLiczbeStawek(); ++i)
-        wiersze.append({rozbicie.PodajStawke(i), Currency::FromDouble(rozbicie.PodajNetto(i)),
-                        Currency::FromDouble(rozbicie.PodajPodatek(i)), Currency::FromDouble(rozbicie.PodajNettoDet(i)),
-                        Currency::FromDouble(rozbicie.PodajPodatekDet(i))});
+        wiersze.append({rozbicie.PodajStawke(i), TLiczba6::FromDouble(rozbicie.PodajNetto(i)),
+                        TLiczba6::FromDouble(rozbicie.PodajPodatek(i)), TLiczba6::FromDouble(rozbicie.PodajNettoDet(i)),
+                        TLiczba6::FromDouble(rozbicie.PodajPodatekDet(i))});
     return wiersze;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/korvel/Currency.h"
+#include "framework/Liczba6.h"
 
 #include <QList>
 #include <QString>
@@ -9,13 +9,14 @@
 class TDmQORDokument;
 class TMacSetOfIntegers;
 
-// One VAT rate of a document's breakdown: the amounts at document prices and at retail prices.
+// One VAT rate of a document's breakdown: the amounts at document prices and at retail prices, at the six
+// decimals the breakdown keeps until it is stored.
 struct TWierszRozbicia {
     int Stawka = 0;
-    Currency Netto;
-    Currency Podatek;
-    Currency NettoDet;
-    Currency PodatekDet;
+    TLiczba6 Netto;
+    TLiczba6 Podatek;
+    TLiczba6 NettoDet;
+    TLiczba6 PodatekDet;
 };
 
 // The companions of a document that live in their own modules (the VAT breakdown, the rules, the

@@ -5,6 +5,7 @@
 #include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/TekstyPozycji.h"
 #include "framework/DmQORWDBase.h"
+#include "framework/Liczba6.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MacSetOfCoords.h"
 
@@ -157,8 +158,13 @@ public:
     void ZapiszPowiazaniaPozycji(bool sprawdzDlugosc = false);
 
     // --- Values by price kind ---
+    // The pair as a field holds it: a six-decimal value (warehouse prices with lots) rounded to four.
     void PodajWartosciPozycji(Currency& netto, Currency& podatek, int rodzajCeny);
     void PodajWartosciPozycjiWTrybie(Currency& netto, Currency& podatek, int tryb, int rodzajCeny,
+                                     bool zmienCene = false, Currency cena = {}, bool zmienWartosc = false,
+                                     Currency wartosc = {});
+    // The pair as computed, at two decimals or, for warehouse values with lots, at six.
+    void PodajWartosciPozycjiWTrybie(TLiczba6& netto, TLiczba6& podatek, int tryb, int rodzajCeny,
                                      bool zmienCene = false, Currency cena = {}, bool zmienWartosc = false,
                                      Currency wartosc = {});
 

@@ -4,6 +4,7 @@
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/LiniaPozycji.h"
 #include "documents/ZbiorTypow.h"
+#include "framework/Liczba6.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
@@ -24,15 +25,15 @@ namespace DmQORPozycjeDok_Sumy_detail
 {
 
 struct TPara {
-    Currency Netto;
-    Currency Podatek;
+    TLiczba6 Netto;
+    TLiczba6 Podatek;
     TPara Odwrocona() const { return {-Netto, -Podatek}; }
 };
 
 // A running sum: every addition is rounded at once.
 struct TSuma {
-    Currency Netto;
-    Currency Podatek;
+    TLiczba6 Netto;
+    TLiczba6 Podatek;
     void Dodaj(TPara p, int miejsca)
     {
         Netto = (Netto + p.Netto).Round(miejsca);
@@ -77,12 +78,12 @@ int Tryb(bool wartosc, bool brutto)
 }
 
 // VAT recomputed from the rate's sum: from the net in mode 2, from the gross in mode 3.
-void PrzeliczStawke(int tryb, int stawka, Currency& n, Currency& v, int miejsca)
+void PrzeliczStawke(int tryb, int stawka, TLiczba6& n, TLiczba6& v, int miejsca)
 {
     if (tryb == 2) {
         v = ObliczVatOdNetto(stawka, n, miejsca);
     } else if (tryb == 3) {
-        const Currency g = n + v;
+        const TLiczba6 g = n + v;
         v = ObliczVatOdBrutto(stawka, g, miejsca);
         n = g - v;
     }
@@ -141,8 +142,10 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
     const int trybDok = sprzedaz ? Tryb(vs, spBrutto) : Tryb(vz, zakBrutto);
     const int trybDet = Tryb(vs, spBrutto);
     const int trybMag = vz ? 2 : 0;
-    const int md = partie && (T == 16 || T == 17) && poziom == 6 ? 4 : 2; // 6 decimals held at the type's 4
-    const int mm = partie ? 4 : 2;
+    // With lots the warehouse sums, and the document sums of a stock-taking at purchase prices, keep six
+    // decimals until they are stored with four.
+    const int md = partie && (T == 16 || T == 17) && poziom == 6 ? 6 : 2;
+    const int mm = partie ? 6 : 2;
 
     procentOd = std::clamp(procentOd, 0, 99);
     procentDo = procentDo < procentOd + 1 ? procentOd + 1 : std::min(procentDo, 100);
@@ -156,7 +159,7 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
     TRozbicie uslugi;
     TRozbicie mpp;
     TSuma mag, magUslugi, sA, sB, sC, sD, sE, sF;
-    Currency opak1, opak2, opakMag;
+    TLiczba6 opak1, opak2, opakMag;
     // Line values rewritten for type 100, applied only once every total is known to fit.
     QList<std::pair<int, Currency>> noweWartosci;
     const bool typStanu = T == 16 || T == 17;
@@ -184,7 +187,7 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
         }
         TPara magP = para(trybMag, typStanu ? 5 : 2);
         if (T == 100 && pelny && dok->CzyOpcja2() && PodajMetode() == 1)
-            noweWartosci.append({i, dokP.Netto});
+            noweWartosci.append({i, dokP.Netto.DoCurrency()});
         if (odwroc) {
             dokP = dokP.Odwrocona();
             detP = detP.Odwrocona();
@@ -208,11 +211,11 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
             if (pelny) {
                 const TPara k0 = znak(para(trybDok, 0));
                 const TPara k1 = znak(para(trybDet, 1));
-                (k0.Netto >= Currency() ? sA : sB).Dodaj(k0.Netto >= Currency() ? k0 : k0.Odwrocona(), md);
-                (k1.Netto >= Currency() ? sC : sD).Dodaj(k1.Netto >= Currency() ? k1 : k1.Odwrocona(), 2);
+                (k0.Netto >= TLiczba6() ? sA : sB).Dodaj(k0.Netto >= TLiczba6() ? k0 : k0.Odwrocona(), md);
+                (k1.Netto >= TLiczba6() ? sC : sD).Dodaj(k1.Netto >= TLiczba6() ? k1 : k1.Odwrocona(), 2);
             }
             const TPara k2 = znak(para(trybMag, 2));
-            (k2.Netto >= Currency() ? sE : sF).Dodaj(k2.Netto >= Currency() ? k2 : k2.Odwrocona(), mm);
+            (k2.Netto >= TLiczba6() ? sE : sF).Dodaj(k2.Netto >= TLiczba6() ? k2 : k2.Odwrocona(), mm);
         } else if (T == 1 || T == 30) {
             if (pelny) {
                 sA.Dodaj(znak(para(trybDok, 3)), md);
@@ -231,9 +234,9 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
             sE.Dodaj(znak(para(trybMag, 5)), mm);
         } else if (T == 20 && PodajTypTowaru() == 1) {
             if (pelny) {
-                if (dokP.Netto > Currency())
+                if (dokP.Netto > TLiczba6())
                     opak1 = (opak1 + dokP.Netto + dokP.Podatek).Round(md);
-                else if (dokP.Netto < Currency())
+                else if (dokP.Netto < TLiczba6())
                     opak2 = (opak2 - dokP.Netto - dokP.Podatek).Round(md);
             }
             opakMag = (opakMag + magP.Netto).Round(mm);
@@ -248,13 +251,13 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
 
     // Per rate: VAT recomputed from the rate's sum where the document computes it from values.
     TSuma suma, sumaDet, sumaUslug, sumaDetUslug;
-    Currency podatekMPP;
+    TLiczba6 podatekMPP;
     auto przebieg = [&](TRozbicie& r, TSuma& s, TSuma& sd, bool tylkoDokument) {
         for (auto& [st, w] : r.Wiersze()) {
-            Currency n = w.Netto.Round(md);
-            Currency v = w.Podatek.Round(md);
-            Currency nd = w.NettoDet.Round(2);
-            Currency vd = w.PodatekDet.Round(2);
+            TLiczba6 n = w.Netto.Round(md);
+            TLiczba6 v = w.Podatek.Round(md);
+            TLiczba6 nd = w.NettoDet.Round(2);
+            TLiczba6 vd = w.PodatekDet.Round(2);
             if (przeliczDok)
                 PrzeliczStawke(trybDok, st, n, v, md);
             if (przeliczDet && !tylkoDokument)
@@ -315,9 +318,9 @@ void TDmQORPozycjeDok::PrzeliczSumy(bool tylkoMagazynowe, TPostep* postep, int p
             return pole > 0 ? dok->PodajKwota(pole) : Currency();
         }
     };
-    // With a first line above 0 most fields add to what the document holds.
-    auto ustaw = [&](int pole, Currency x, bool dodaj = true) {
-        pola.append({pole, ((kontynuacja && dodaj ? stara(pole) : Currency()) + x).Round(4)});
+    // With a first line above 0 most fields add to what the document holds; a field holds four decimals.
+    auto ustaw = [&](int pole, TLiczba6 x, bool dodaj = true) {
+        pola.append({pole, (TLiczba6(kontynuacja && dodaj ? stara(pole) : Currency()) + x).DoCurrency()});
     };
     if (pelny) {
         ustaw(fNetto, suma.Netto, false);

@@ -27,17 +27,6 @@ bool RodzajMagazynowy(int rodzaj)
     return rodzaj == 2 || rodzaj == 5 || rodzaj == 8;
 }
 
-// The fixed-point type keeps four decimals: six-decimal roundings stop there.
-int Miejsca(int d)
-{
-    return std::min(d, Currency::Miejsca);
-}
-
-Currency Iloczyn(Currency a, Currency b, int d)
-{
-    return PomnozPodziel(a, b, Currency::FromInt(1), Miejsca(d));
-}
-
 } // namespace DmQORPozycjeDok_Wartosci_detail
 
 using namespace DmQORPozycjeDok_Wartosci_detail;
@@ -58,6 +47,17 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
                                                    int rodzajCeny, bool zmienCene, Currency cena,
                                                    bool zmienWartosc, Currency wartosc)
 {
+    TLiczba6 n;
+    TLiczba6 v;
+    PodajWartosciPozycjiWTrybie(n, v, tryb, rodzajCeny, zmienCene, cena, zmienWartosc, wartosc);
+    netto = n.DoCurrency();
+    podatek = v.DoCurrency();
+}
+
+void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(TLiczba6& netto, TLiczba6& podatek, int tryb,
+                                                   int rodzajCeny, bool zmienCene, Currency cena,
+                                                   bool zmienWartosc, Currency wartosc)
+{
     const bool partie = Wykazy && Wykazy->CzyPracaZPartiami();
     const int typDok = PodajTypDok(false, 14);
     const int metoda = PodajMetode();
@@ -65,8 +65,13 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
     if (partie && (RodzajMagazynowy(rodzajCeny) ||
                    (RodzajDokumentu(rodzajCeny) && metoda == 7 && typDok == 16 && PodajPoziomCen() == 6)))
         d = 6;
-    if (partie && rodzajCeny == 2 && PodajZapisaneNettoIPodatek(netto, podatek))
+    Currency zapisaneNetto;
+    Currency zapisanyPodatek;
+    if (partie && rodzajCeny == 2 && PodajZapisaneNettoIPodatek(zapisaneNetto, zapisanyPodatek)) {
+        netto = zapisaneNetto;
+        podatek = zapisanyPodatek;
         return;
+    }
     const int r0 = PodajStawke();
     int r = r0;
     int narzucona = 0;
@@ -118,8 +123,8 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
         p = cena;
     if (zmienWartosc)
         v = wartosc;
-    const int m = Miejsca(d);
-    auto zaokr = [m](Currency x) { return x.Round(m); };
+    auto zaokr = [d](TLiczba6 x) { return x.Round(d); };
+    auto iloczyn = [d](TLiczba6 a, TLiczba6 b) { return TLiczba6::Iloczyn(a, b, d); };
 
     if (tryb == 0 || tryb == 1) {
         ObliczWartoscNettoIVat(netto, podatek, r, q, p, tryb == 1, d == 2);
@@ -127,28 +132,28 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
     }
     const bool brutto = tryb == 3;
     // From the value: a gross sum G or a net sum gives the VAT, the net is what remains.
-    auto zBrutto = [&](Currency g, int stawka) {
-        podatek = ObliczVatOdBrutto(stawka, g, m);
+    auto zBrutto = [&](TLiczba6 g, int stawka) {
+        podatek = ObliczVatOdBrutto(stawka, g, d);
         netto = g - podatek;
     };
-    auto zNetto = [&](Currency n, int stawka) {
+    auto zNetto = [&](TLiczba6 n, int stawka) {
         netto = n;
-        podatek = ObliczVatOdNetto(stawka, n, m);
+        podatek = ObliczVatOdNetto(stawka, n, d);
     };
     if (RodzajDokumentu(rodzajCeny)) {
         if (metoda == 2 || metoda == 4 || metoda == 5) {
-            Currency b = brutto ? ObliczBrutto(r0, v, m) : zaokr(v);
+            TLiczba6 b = brutto ? ObliczBrutto(r0, TLiczba6(v), d) : zaokr(v);
             const Currency plus = PodajIloscPlus();
             const Currency minus = PodajIloscMinus();
             if (rodzajCeny == 3 || rodzajCeny == 6) {
                 const Currency swoja = rodzajCeny == 3 ? plus : minus;
                 const Currency druga = rodzajCeny == 3 ? minus : plus;
                 if (swoja.IsZero()) {
-                    netto = podatek = Currency();
+                    netto = podatek = TLiczba6();
                     return;
                 }
                 if (!druga.IsZero())
-                    b = PomnozPodziel(b, swoja, swoja + druga, m);
+                    b = TLiczba6::MulDiv(b, swoja, swoja + druga, d);
             }
             if (brutto)
                 zBrutto(b, r);
@@ -159,12 +164,12 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
         if (metoda == 9) {
             bool ujemna = v < Currency();
             if ((!ujemna && rodzajCeny == 6) || (ujemna && rodzajCeny == 3)) {
-                netto = podatek = Currency();
+                netto = podatek = TLiczba6();
                 return;
             }
-            const Currency x = ujemna ? -v : v;
+            const TLiczba6 x = ujemna ? -v : v;
             if (brutto)
-                zBrutto(ObliczBrutto(r, x, m), r);
+                zBrutto(ObliczBrutto(r, x, d), r);
             else
                 zNetto(zaokr(x), r);
             if (ujemna && rodzajCeny == 0) {
@@ -177,21 +182,21 @@ void TDmQORPozycjeDok::PodajWartosciPozycjiWTrybie(Currency& netto, Currency& po
         if (metoda == 8 && v > Currency() && wielkosc > Currency()) {
             const Currency opakowania = PomnozPodziel(q, Currency::FromInt(1), wielkosc, 3);
             if (brutto) {
-                const Currency cenaBrutto = ObliczBrutto(r0, v, m);
-                zBrutto(Iloczyn(cenaBrutto, opakowania, d), r0);
+                const TLiczba6 cenaBrutto = ObliczBrutto(r0, TLiczba6(v), d);
+                zBrutto(iloczyn(cenaBrutto, opakowania), r0);
             } else {
-                zNetto(Iloczyn(zaokr(v), opakowania, d), r);
+                zNetto(iloczyn(zaokr(v), opakowania), r);
             }
             return;
         }
     }
     if (brutto) {
-        const Currency cenaBrutto = ObliczBrutto(r, p, m);
-        zBrutto(Iloczyn(cenaBrutto, q, d), r);
+        const TLiczba6 cenaBrutto = ObliczBrutto(r, TLiczba6(p), d);
+        zBrutto(iloczyn(cenaBrutto, q), r);
         return;
     }
-    const Currency cenaNetto = RodzajMagazynowy(rodzajCeny) && !FZaokraglacCenyMag ? p : zaokr(p);
-    zNetto(Iloczyn(cenaNetto, q, d), r);
+    const TLiczba6 cenaNetto = RodzajMagazynowy(rodzajCeny) && !FZaokraglacCenyMag ? TLiczba6(p) : zaokr(p);
+    zNetto(iloczyn(cenaNetto, q), r);
 }
 
 // --- Setters ---------------------------------------------------------------------------------------------

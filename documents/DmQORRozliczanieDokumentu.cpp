@@ -84,6 +84,11 @@ Currency TDmQORRozliczanieDokumentu::Podziel(Currency a, Currency b)
     return b.IsZero() ? Currency() : Currency::MulDiv(a, Currency::FromInt(1), b, 4);
 }
 
+Currency TDmQORRozliczanieDokumentu::Podziel(TLiczba6 a, Currency b)
+{
+    return TLiczba6::Iloraz(a, b, 4).DoCurrency();
+}
+
 const TDmQORRozliczanieDokumentu::TDaneTowaru& TDmQORRozliczanieDokumentu::DaneTowaru(int towId)
 {
     const auto it = FTowary.find(towId);

@@ -4,6 +4,7 @@
 #include "documents/QORRoFaPozycjaFaktury.h"
 #include "documents/QORRoFaRezerwacjaNaFakturze.h"
 #include "framework/DmQORWDBase.h"
+#include "framework/Liczba6.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MacIntegerIndex.h"
@@ -144,6 +145,8 @@ private:
     static Currency Mniejsza(Currency a, Currency b) { return a < b ? a : b; }
     // a / b at four decimals; 0 for b of 0.
     static Currency Podziel(Currency a, Currency b);
+    // A six-decimal value by a quantity, as a price of four decimals.
+    static Currency Podziel(TLiczba6 a, Currency b);
     QString WarunekPozycji(const TMacSetOfIntegers* pozycje) const;
 
     // --- loading ---
@@ -203,7 +206,7 @@ private:
                      TDateTime data, int magId, int stawka, Currency cena, const QString& nrPartii, int towId);
     void DodajRozchodPrzeceny(int dokId, int kolejnosc, Currency wartosc);
     bool RozliczPrzychodPrzeceny(int towId, int stawka, int kolejnyWDniu, TDateTime data, int magId,
-                                 bool mozeTworzyc, Currency& wartosc, Currency& ilosc, int kolejnosc, int dokId);
+                                 bool mozeTworzyc, TLiczba6& wartosc, Currency& ilosc, int kolejnosc, int dokId);
 
     // --- related documents ---
     void RozliczZPowiazanychDostaw(const std::vector<int>& dostawy, int towId, int pozycjaDostawy, int dokumentDostawy,

@@ -20,10 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-Currency PodatekPartii(Currency netto, int stawka)
-{
-    return stawka <= 0 ? Currency() : Currency::MulDiv(netto, Currency::FromInt(stawka), Currency::FromInt(10000), 4);
-}
+// The sums of a line's links keep six decimals: a tiny issue from a lot keeps its lot's price.
+constexpr int MiejscaSum = 6;
 
 bool RozneCeny(Currency a, Currency b)
 {
@@ -39,8 +37,19 @@ bool TDmQORRozliczanieDokumentu::PoliczCenePozycjiWgFIFO(const std::vector<TRozl
     if ((tryb != 1 && tryb != 3 && tryb != 4 && tryb != 7) || roz.empty())
         return false;
     Currency reszta = q;
-    Currency ilosc, iloscAbs, netto, podatek, nettoAbs;
-    Currency remAbs, remNettoAbs;
+    Currency ilosc, iloscAbs;
+    TLiczba6 netto, podatek, nettoAbs;
+    Currency remAbs;
+    TLiczba6 remNettoAbs;
+    // Net and VAT of a quantity at a price, signed as the quantity.
+    auto wartosc = [](Currency x, Currency cena, int st, TLiczba6& n, TLiczba6& t) {
+        n = TLiczba6::Iloczyn(x.Abs(), cena, MiejscaSum);
+        t = ObliczVatOdNetto(st, n, MiejscaSum);
+        if (x < Currency()) {
+            n = -n;
+            t = -t;
+        }
+    };
     for (const TRozliczenieCeny& r : roz) {
         Currency x = r.IloscPrt.Round(3);
         if (x.IsZero())
@@ -49,19 +58,18 @@ bool TDmQORRozliczanieDokumentu::PoliczCenePozycjiWgFIFO(const std::vector<TRozl
             x = -x;
         const Currency a = x.Abs();
         const Currency p = r.CenaZak > Currency() ? r.CenaZak : Currency();
-        const Currency n = ObliczWartosc(a, p, 4);
-        const Currency t = PodatekPartii(n, r.Stawka);
-        const bool ujemne = x < Currency();
+        TLiczba6 n, t;
+        wartosc(x, p, r.Stawka, n, t);
         if (r.Znaczenie == 0 || r.Znaczenie == 5 || r.Znaczenie == 6) {
             ilosc = (ilosc + x).Round(3);
             iloscAbs = (iloscAbs + a).Round(3);
-            netto += ujemne ? -n : n;
-            podatek += ujemne ? -t : t;
-            nettoAbs += n;
+            netto += n;
+            podatek += t;
+            nettoAbs += n.Abs();
             reszta = (reszta - x).Round(3);
         } else if (r.Znaczenie == 4 && tryb == 3) {
             remAbs = (remAbs + a).Round(3);
-            remNettoAbs += n;
+            remNettoAbs += n.Abs();
         }
     }
     bool jestRem = false;
@@ -73,20 +81,18 @@ bool TDmQORRozliczanieDokumentu::PoliczCenePozycjiWgFIFO(const std::vector<TRozl
         Currency c = cenaRef;
         if (c <= Currency())
             c = Podziel(nettoAbs, iloscAbs);
-        const Currency a = reszta.Abs();
-        const Currency n = ObliczWartosc(a, c, 4);
-        const Currency t = PodatekPartii(n, stawka);
-        const bool ujemne = reszta < Currency();
-        iloscAbs = (iloscAbs + a).Round(3);
-        netto += ujemne ? -n : n;
-        podatek += ujemne ? -t : t;
-        nettoAbs += n;
+        TLiczba6 n, t;
+        wartosc(reszta, c, stawka, n, t);
+        iloscAbs = (iloscAbs + reszta.Abs()).Round(3);
+        netto += n;
+        podatek += t;
+        nettoAbs += n.Abs();
     }
     bool jestCena = false;
     if (iloscAbs > Currency()) {
         wynik.CenaMag = Podziel(nettoAbs, iloscAbs);
-        wynik.Netto = netto.Round(4);
-        wynik.Podatek = podatek.Round(4);
+        wynik.Netto = netto.DoCurrency();
+        wynik.Podatek = podatek.DoCurrency();
         jestCena = true;
     }
     if (!jestCena && !jestRem)
@@ -101,9 +107,10 @@ bool TDmQORRozliczanieDokumentu::PoliczCenePozycjiWgFIFO(const std::vector<TRozl
     } else if (tryb == 7) {
         const Currency plus = iloscPlus.Round(3);
         if (!plus.IsZero()) {
-            const Currency n = ObliczWartosc(plus, wynik.CenaMag, 4);
-            wynik.Netto = (wynik.Netto + n).Round(2);
-            wynik.Podatek = (wynik.Podatek + PodatekPartii(n, stawka)).Round(2);
+            TLiczba6 n, t;
+            wartosc(plus, wynik.CenaMag, stawka, n, t);
+            wynik.Netto = (TLiczba6(wynik.Netto) + n).Round(2).DoCurrency();
+            wynik.Podatek = (TLiczba6(wynik.Podatek) + t).Round(2).DoCurrency();
         }
     }
     return true;

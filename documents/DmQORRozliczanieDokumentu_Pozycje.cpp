@@ -609,7 +609,7 @@ void TDmQORRozliczanieDokumentu::DodajRozchodPrzeceny(int dokId, int kolejnosc, 
 }
 
 bool TDmQORRozliczanieDokumentu::RozliczPrzychodPrzeceny(int towId, int stawka, int kolejnyWDniu, TDateTime data,
-                                                         int magId, bool mozeTworzyc, Currency& wartosc,
+                                                         int magId, bool mozeTworzyc, TLiczba6& wartosc,
                                                          Currency& ilosc, int kolejnosc, int dokId)
 {
     if (FRozPrzec.size() == 1 && FRozPrzec.front().PMId < 0 && ilosc > Currency()) {
@@ -619,7 +619,7 @@ bool TDmQORRozliczanieDokumentu::RozliczPrzychodPrzeceny(int towId, int stawka, 
         r.CenaZak = Podziel(r.CenaZak, ilosc);
     }
     auto obnizWartosc = [&](Currency cena, Currency w) {
-        wartosc = ilosc <= Currency() ? Currency() : (wartosc - ObliczWartosc(w, cena, 4)).Round(4);
+        wartosc = ilosc <= Currency() ? TLiczba6() : wartosc - TLiczba6::Iloczyn(w, cena, 6);
     };
     TZapis zapis(Baza());
     bool wynik = false;

@@ -284,7 +284,7 @@ bool TDmQORRozliczanieDokumentu::RozliczDokument(int dokId, int magId, const TMa
                 }
             }
 
-            Currency wartoscPrzeceny;
+            TLiczba6 wartoscPrzeceny;
             bool przychodPrzeceny = false;
             if (rodzaj == 8) {
                 przychodPrzeceny = ilosc > Currency() || (ilosc.IsZero() && wartoscUslugi >= Currency());
@@ -296,7 +296,8 @@ bool TDmQORRozliczanieDokumentu::RozliczDokument(int dokId, int magId, const TMa
                         continue;
                     }
                     if (ilosc >= Currency()) {
-                        wartoscPrzeceny = ObliczWartosc(ilosc, p.CenaPoRab, 4);
+                        // Kept at six decimals while the plus line takes its lots.
+                        wartoscPrzeceny = TLiczba6::Iloczyn(ilosc, p.CenaPoRab, 6);
                         if (RozliczPrzychodPrzeceny(p.TowId, p.Stawka, kolejnyWDniu, data, magId, mozeTworzyc,
                                                     wartoscPrzeceny, ilosc, p.Kolejnosc, dokId))
                             dotkniety = true;
@@ -364,7 +365,7 @@ bool TDmQORRozliczanieDokumentu::RozliczDokument(int dokId, int magId, const TMa
                                                      ilosc, p.CenaPoRab, p.Stawka, p.Kolejnosc, dokId);
                     if (!ilosc.IsZero()) {
                         Currency cenaPartii = DaneTowaru(p.TowId).CenaZak;
-                        if (rodzaj == 8 && przebieg == 1 && przychodPrzeceny && wartoscPrzeceny > Currency())
+                        if (rodzaj == 8 && przebieg == 1 && przychodPrzeceny && wartoscPrzeceny > TLiczba6())
                             cenaPartii = Podziel(wartoscPrzeceny, ilosc);
                         else if (RodzajMiedzy(rodzaj, 3, 9) || rodzaj == 14 || (rodzaj == 12 && typDok != 55))
                             cenaPartii = cena;

@@ -1,7 +1,6 @@
 #include "documents/PozycjeParagonow.h"
 
 #include "documents/DmQORDokument.h"
-#include "documents/RegulyTypowDokumentu.h"
 #include "documents/TekstPozycjiParagonu.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
@@ -62,14 +61,9 @@ void TQORPowiazaniePozycjiParagonu::Wczytaj(int id, bool zParagonu, TDmQORDokume
             pozycje.FieldByName(u"Ilosc"_s).GetAsCurrency(), Currency());
     }
 
-    // Kinds are compared without the waiting marker: a document held in the buffer takes its lines as much
-    // as a finished one of its kind.
-    const auto rodzaj = [](int typDok) {
-        int typ = 999;
-        RozdzielTypDokumentu(typDok, typ);
-        return typ;
-    };
-    const int typCelu = rodzaj(dokument.PodajTypDok());
+    // Types are compared as stored: a document held in the buffer (its type 10000 higher) has taken nothing
+    // yet, and only an active type-37 correction settles a return.
+    const int typCelu = dokument.PodajTypDok();
     const bool celReklamacja = typCelu == TypReklamacji;
     auto liczonyTyp = [&](int typ) {
         return celReklamacja ? typ == TypReklamacji : (typ == 36 || typ == 120);
@@ -86,7 +80,7 @@ void TQORPowiazaniePozycjiParagonu::Wczytaj(int id, bool zParagonu, TDmQORDokume
            "   where PD.DokId = TP.DokId and PD.Kolejnosc = TP.Kolejnosc limit 1) as Ilosc,\r\n"
            "  D.Aktywny, D.TypDok,\r\n"
            "  case when exists (select 1 from Rozlicza R, Dok DR where R.RozliczanyDokId = TP.DokId\r\n"
-           "                    and DR.DokId = R.DokId and DR.Aktywny <> 0 and DR.TypDok in (37, 10037))\r\n"
+           "                    and DR.DokId = R.DokId and DR.Aktywny <> 0 and DR.TypDok = 37)\r\n"
            "       then 1 else 0 end as Powiazanie\r\n"
            "from TekstPoz TP, Dok D\r\n"
            "where D.DokId = TP.DokId and TP.Znaczenie = :Znaczenie and TP.Tekst like :Wzor"_s,
@@ -97,7 +91,7 @@ void TQORPowiazaniePozycjiParagonu::Wczytaj(int id, bool zParagonu, TDmQORDokume
         const int dokId = linki.FieldByName(u"DokId"_s).GetAsInteger();
         if (pomijajWlasne && dokId == idCelu)
             continue;
-        const int typ = rodzaj(linki.FieldByName(u"TypDok"_s).GetAsInteger());
+        const int typ = linki.FieldByName(u"TypDok"_s).GetAsInteger();
         // A return to the receipt counts for invoices until a correction of an invoice to a receipt settles
         // it.
         if (!liczonyTyp(typ) && (celReklamacja || typ != TypZwrotuDoParagonu ||

@@ -104,16 +104,16 @@ void TQORPrtMag::Zapisz()
     if (!FWczytana || SklepId >= 0)
         return;
     TQORTransakcja transakcja(*Wykazy->Baza);
-    QString numer = NrPartii.trimmed();
-    if (NadajNumerWgFormatu && numer.isEmpty()) {
+    // A typed number is stored as typed, blanks included; only one blank after trimming is none.
+    QString numer = NrPartii;
+    if (NadajNumerWgFormatu && numer.trimmed().isEmpty()) {
         // The counter is read under its row lock inside this transaction and stored in it, so a number is
         // never given without its counter.
         QString format;
         int licznik = 0;
         if (OdczytajNumeracjePartii(Wykazy, format, licznik)) {
             ++licznik;
-            numer = ZbudujNumerPartii(Wykazy, format, licznik, 0, Data, PodajKodGlownyTowaru(Wykazy, TowId), MagId)
-                        .trimmed();
+            numer = ZbudujNumerPartii(Wykazy, format, licznik, 0, Data, PodajKodGlownyTowaru(Wykazy, TowId), MagId);
             ZapiszLicznikPartii(Wykazy, licznik);
         }
     }
@@ -126,7 +126,7 @@ void TQORPrtMag::Zapisz()
                           " Zmiana = getdate()\r\n"
                           "where TowId = :Tow\r\n"
                           "and   PMId = :PM"_s,
-                          {{u"Nr"_s, numer.isEmpty() ? QVariant() : QVariant(numer)},
+                          {{u"Nr"_s, numer.trimmed().isEmpty() ? QVariant() : QVariant(numer)},
                            {u"Wazn"_s, DataDoBazy(DataWazn)},
                            {u"Tow"_s, TowId},
                            {u"PM"_s, PMId}});

@@ -130,33 +130,66 @@ Currency ZaokraglijNettoPrzezBrutto(int stawka, Currency cenaNetto)
     return ObliczNetto(stawka, ObliczBrutto(stawka, cenaNetto, 2));
 }
 
+namespace StawkaVat_detail
+{
+
+// The rate as a fraction in six decimals (rate / 10000 is exact in four); 0 for no VAT.
+TLiczba6 Ulamek6(int stawka)
+{
+    return TLiczba6(Ulamek(stawka));
+}
+
+const TLiczba6 Jeden6 = TLiczba6(Jeden);
+
+} // namespace StawkaVat_detail
+
+TLiczba6 ObliczBrutto(int stawka, TLiczba6 netto, int miejsca)
+{
+    using namespace StawkaVat_detail;
+    return TLiczba6::MulDiv(netto, Jeden6 + Ulamek6(stawka), Jeden6, miejsca);
+}
+
+TLiczba6 ObliczVatOdNetto(int stawka, TLiczba6 netto, int miejsca)
+{
+    using namespace StawkaVat_detail;
+    return TLiczba6::MulDiv(netto, Ulamek6(stawka), Jeden6, miejsca);
+}
+
+TLiczba6 ObliczVatOdBrutto(int stawka, TLiczba6 brutto, int miejsca)
+{
+    using namespace StawkaVat_detail;
+    const TLiczba6 t = Ulamek6(stawka);
+    return TLiczba6::MulDiv(brutto, t, Jeden6 + t, miejsca);
+}
+
+void ObliczWartoscNettoIVat(TLiczba6& wartoscNetto, TLiczba6& wartoscVat, int stawka, Currency ilosc,
+                            Currency cenaNetto, bool wgBrutto, bool dwaMiejsca)
+{
+    const int miejsca = dwaMiejsca ? 2 : TLiczba6::Miejsca;
+    const TLiczba6 q(ilosc);
+    TLiczba6 jednostkowa; // gross or net unit price, as the mode says
+    TLiczba6 vatJednostkowy;
+    if (wgBrutto) {
+        jednostkowa = ObliczBrutto(stawka, TLiczba6(cenaNetto), miejsca);
+        vatJednostkowy = ObliczVatOdBrutto(stawka, jednostkowa, miejsca);
+    } else {
+        jednostkowa = TLiczba6(cenaNetto).Round(miejsca);
+        vatJednostkowy = ObliczVatOdNetto(stawka, jednostkowa, miejsca);
+    }
+    wartoscVat = TLiczba6::Iloczyn(vatJednostkowy, q, miejsca);
+    // The VAT is a whole number of steps, so taking it off after rounding the
+    // product is the same as rounding the difference.
+    wartoscNetto = TLiczba6::Iloczyn(jednostkowa, q, miejsca);
+    if (wgBrutto)
+        wartoscNetto -= wartoscVat;
+}
+
 void ObliczWartoscNettoIVat(Currency& wartoscNetto, Currency& wartoscVat, int stawka, Currency ilosc,
                             Currency cenaNetto, bool wgBrutto, bool dwaMiejsca)
 {
-    // Six decimals do not fit the four of the fixed-point type, so in that
-    // mode every step works on the values times 100 at four decimals, which is
-    // the same rounding, and the results are brought back at the end.
-    const int64_t skala = dwaMiejsca ? 1 : 100;
-    const int miejsca = dwaMiejsca ? 2 : 4;
-    const Currency jeden = StawkaVat_detail::Jeden;
-    const Currency t = StawkaVat_detail::Ulamek(stawka);
-    const Currency cena = PomnozPodziel(cenaNetto, Currency::FromInt(skala), jeden);
-
-    Currency jednostkowa; // gross or net unit price, as the mode says
-    Currency vatJednostkowy;
-    if (wgBrutto) {
-        jednostkowa = PomnozPodziel(cena, jeden + t, jeden, miejsca);
-        vatJednostkowy = PomnozPodziel(jednostkowa, t, jeden + t, miejsca);
-    } else {
-        jednostkowa = cena.Round(miejsca);
-        vatJednostkowy = PomnozPodziel(jednostkowa, t, jeden, miejsca);
-    }
-    const Currency vat = PomnozPodziel(vatJednostkowy, ilosc, jeden, miejsca);
-    // The VAT is a whole number of steps, so taking it off after rounding the
-    // product is the same as rounding the difference.
-    Currency netto = PomnozPodziel(jednostkowa, ilosc, jeden, miejsca);
-    if (wgBrutto)
-        netto -= vat;
-    wartoscNetto = PomnozPodziel(netto, jeden, Currency::FromInt(skala));
-    wartoscVat = PomnozPodziel(vat, jeden, Currency::FromInt(skala));
+    TLiczba6 netto;
+    TLiczba6 vat;
+    ObliczWartoscNettoIVat(netto, vat, stawka, ilosc, cenaNetto, wgBrutto, dwaMiejsca);
+    wartoscNetto = netto.DoCurrency();
+    wartoscVat = vat.DoCurrency();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Liczba6.h"
 #include "platform/korvel/Currency.h"
 
 #include <QString>
@@ -35,7 +36,14 @@ Currency ObliczVatOdBrutto(int stawka, Currency brutto, int miejsca = Currency::
 Currency PrzeliczCeneNaInnaStawke(int staraStawka, int nowaStawka, bool wlaczone, Currency cenaNetto);
 // A net price whose gross is a whole number of grosze.
 Currency ZaokraglijNettoPrzezBrutto(int stawka, Currency cenaNetto);
+// The same at six decimals, for the values that are kept so until they are stored (`miejsca` 0 to 6).
+TLiczba6 ObliczBrutto(int stawka, TLiczba6 netto, int miejsca);
+TLiczba6 ObliczVatOdNetto(int stawka, TLiczba6 netto, int miejsca);
+TLiczba6 ObliczVatOdBrutto(int stawka, TLiczba6 brutto, int miejsca);
 // Net and VAT values of a document line, from the gross (wgBrutto) or the net
 // unit price, with steps rounded to two decimals or else to six.
+void ObliczWartoscNettoIVat(TLiczba6& wartoscNetto, TLiczba6& wartoscVat, int stawka, Currency ilosc,
+                            Currency cenaNetto, bool wgBrutto, bool dwaMiejsca);
+// The same brought to the four decimals of a field.
 void ObliczWartoscNettoIVat(Currency& wartoscNetto, Currency& wartoscVat, int stawka, Currency ilosc,
                             Currency cenaNetto, bool wgBrutto, bool dwaMiejsca);

@@ -297,16 +297,20 @@ void TDmQORKategoria::UzgodnijWartosciParametrowTowarow(TDmQORWDWykazy* wykazy)
 
 void TDmQORKategoria::UzgodnijWartosciParametrowTowarow(TQORBazaDanych& baza)
 {
-    // One transaction over all parameters: a failure leaves no parameter half brought to the goods, and
-    // inside the category's save it undoes the category too, so the caller sees the error.
-    TQORTransakcja transakcja(baza);
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select ParId from Parametr order by ParId"_s);
-    q.Open();
-    bool byly = false;
-    for (q.First(); !q.GetEof(); q.Next()) {
-        const QVariantMap parametr{{u"ParId"_s, q.FieldByName(u"ParId"_s).GetAsInteger()}};
+    QList<int> parametry;
+    {
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select ParId from Parametr order by ParId"_s);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            parametry.append(q.FieldByName(u"ParId"_s).GetAsInteger());
+    }
+    // Each parameter in a transaction of its own: the parameters before a failure stay aligned, and the
+    // category saved before this runs stands.
+    for (const int parId : parametry) {
+        TQORTransakcja transakcja(baza);
+        const QVariantMap parametr{{u"ParId"_s, parId}};
         baza.ExecSQL(u"delete from TowWartosc\r\n"
                      "where ParId = :ParId\r\n"
                      "and   not exists (select 1 from Towar T, KatParam KP\r\n"
@@ -322,12 +326,10 @@ void TDmQORKategoria::UzgodnijWartosciParametrowTowarow(TQORBazaDanych& baza)
             "and   KP.ParId = :ParId\r\n"
             "and   not exists (select 1 from TowWartosc TW where TW.TowId = T.TowId and TW.ParId = :ParId)"_s,
             parametr);
-        byly = true;
+        transakcja.Zatwierdz();
     }
-    q.Close();
-    if (byly)
+    if (!parametry.isEmpty())
         ZapiszCzasZmianyKategoriiIParametrow(baza);
-    transakcja.Zatwierdz();
 }
 
 int TDmQORKategoria::OgraniczDoWspolnychParametrow(TQORBazaDanych& baza, TMacSetOfIntegers& parametry,

@@ -15,6 +15,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORUprawnienia.h"
 
 #include <QVariantList>
 #include <exception>
@@ -116,6 +117,10 @@ bool TQORGrupowaZmianaOplatyCukrowej::CzyCosZmieniane() const
 bool TQORGrupowaZmianaOplatyCukrowej::PokazIWykonaj(TDmQORWDWykazy* wykazy,
                                                     const TMacSetOfIntegers& zaznaczone)
 {
+    // Every way in is tested here too, so no caller that skips the goods list's menu writes without the
+    // right.
+    if (!wykazy->PodajBazeDanych()->GetUprawnienia().Contains(296))
+        return false;
     TQORGrupowaZmianaOplatyCukrowej zmiana(wykazy, &zaznaczone);
     if (!ocu::Okno() || !ocu::Okno()(zmiana))
         return false;

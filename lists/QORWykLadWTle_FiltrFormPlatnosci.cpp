@@ -53,7 +53,8 @@ bool TQORWykLadWTle_FiltrFormPlatnosci::KliknijPrzycisk(int przycisk)
             Lista.UstawWybrana(i, true);
         return true;
     }
-    if (przycisk != 0 || !Lista.Wybierz())
+    // An empty choice is refused in the dialog, which stays open; cancelling keeps the earlier restriction.
+    if (przycisk != 0 || !Lista.Wybierz(false, 2))
         return false;
     WybierzWszystkieGdyBrak();
     return true;

@@ -110,11 +110,12 @@ bool TImportRabatowOdbiorcyXls::CzyAktualizowac(const TPozycjaRabatuXls& p, bool
     if (Rabaty.StaleCenyWlaczone && Rabaty.PodajStalaCene(p.TowId, cena))
         pytanie += u" ma już ustawioną stałą cenę: "_s +
                    FormatujLiczbeGrupujac(true, 2, CenyBrutto ? ObliczBrutto(p.Stawka, cena, 2) : cena);
+    // The new values read as the program writes amounts, in the same form as the stored price beside them.
     pytanie += u"\nCzy zaktualizować "_s;
     if (jestCena)
-        pytanie += u"stałą cenę na: "_s + TxfTools::ToString(TxfTools::Round(p.StalaCena, 2), 2);
+        pytanie += u"stałą cenę na: "_s + FormatujKwote(false, Currency::FromDouble(p.StalaCena));
     if (jestRabat)
-        pytanie += u"rabat na: "_s + TxfTools::ToString(TxfTools::Round(p.Rabat, 2), 2);
+        pytanie += u"rabat na: "_s + FormatujKwote(false, Currency::FromDouble(p.Rabat));
     PytanieZadane = true;
     OdpowiedzAktualizuj =
         TxTools::MsgBox(pytanie, u"Uwaga"_s, TxTools::mbYesNo | TxTools::mbIconQuestion) == TxTools::idYes;

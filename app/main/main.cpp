@@ -1,5 +1,6 @@
 #include "app/KodyWyjscia.h"
 #include "app/NowaBaza.h"
+#include "app/ParametryWywolania.h"
 #include "app/ui/FmAWDBase.h"
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/RejestracjaProgramu.h"
@@ -16,15 +17,18 @@
 
 namespace
 {
-// A scheduler starts the tool with no display: a start that shows no window must not need one, so it gets
-// the offscreen platform unless the caller chose a platform. Decided before the application exists, which
-// is when Qt picks its platform.
+// A scheduler starts the tool with no display: a start that shows no window (a batch line, a new database)
+// must not need one, so it gets the offscreen platform unless the caller chose a platform. Decided before
+// the application exists, which is when Qt picks its platform.
 void BezEkranuGdyBezOkna(int argc, char** argv)
 {
+    QStringList argumenty;
     bool bezOkna = false;
-    for (int i = 1; i < argc; ++i)
-        bezOkna =
-            bezOkna || std::strstr(argv[i], "-cpar") != nullptr || std::strcmp(argv[i], "--nowa-baza") == 0;
+    for (int i = 1; i < argc; ++i) {
+        argumenty.append(QString::fromLocal8Bit(argv[i]));
+        bezOkna = bezOkna || std::strcmp(argv[i], "--nowa-baza") == 0;
+    }
+    bezOkna = bezOkna || TParametryWywolania::Wczytaj(argumenty).TrybWsadowy != 0;
     if (bezOkna && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
@@ -55,9 +59,6 @@ int main(int argc, char** argv)
     ZarejestrujUslugiProgramu();
     try {
         Tfrm_main okno(argumenty);
-        // A command line refused as it was read has been logged already; no window is shown for it.
-        if (okno.PodajKodWyjscia() != 0)
-            return okno.PodajKodWyjscia();
         okno.UstawKoniecAplikacji(true);
         // The tool's two bases exist from the start like its other forms; they are never shown.
         TFmAWDBase bazaOkien;

@@ -149,15 +149,6 @@ void Tfrm_main::WczytajParametryWywolania(const QStringList& argumenty)
 {
     PlikLogu = std::make_unique<TDziennikPracy>(FKatalogProgramu);
     Wywolanie = TParametryWywolania::Wczytaj(argumenty);
-    if (!Wywolanie.BledyWywolania.isEmpty()) {
-        // A line that cannot run as given ends the start before any connection: nobody would answer a
-        // window, and guessing what the scheduler meant could import the wrong file into the wrong database.
-        LogujPoczatek();
-        for (const QString& blad : Wywolanie.BledyWywolania)
-            PokazKomunikat(blad, {}, -1);
-        ZamykanieBezPytania = true;
-        FKodWyjscia = Wywolanie.KodBleduWywolania;
-    }
     if (Wywolanie.TrybWsadowy && !FObslugaMsgBox) {
         // Unattended, nobody can answer a box: whatever a module would show goes to the run log, and the
         // box's default button answers it.
@@ -213,6 +204,12 @@ void Tfrm_main::Polacz()
 {
     if (Wywolanie.WywolanieBaza.isEmpty() && Wywolanie.WywolanieId.isEmpty())
         BazaDanych->Polacz(BazaDanych->WczytajDomyslnePolaczenie(), 3, QString(), QString(), true);
+    else if (!Wywolanie.TrybWsadowy && Wywolanie.WywolanieHaslo.isEmpty() && !Wywolanie.WywolanieId.isEmpty())
+        // Someone is there to type the password the line does not give: the log-in window opens on the
+        // line's database and user.
+        BazaDanych->Polacz(Wywolanie.WywolanieBaza.isEmpty() ? BazaDanych->WczytajDomyslnePolaczenie()
+                                                             : Wywolanie.WywolanieBaza,
+                           3, Wywolanie.WywolanieId, QString(), true);
     else
         BazaDanych->PolaczBezOkna(Wywolanie.WywolanieBaza, Wywolanie.WywolanieId, Wywolanie.WywolanieHaslo,
                                   true);
@@ -281,10 +278,6 @@ void Tfrm_main::LogujPoczatek()
 void Tfrm_main::FormShow()
 {
     ZamykanieBezPytania = true;
-    if (!Wywolanie.BledyWywolania.isEmpty()) {
-        ZamknijSam(FKodWyjscia);
-        return;
-    }
     bool bladStartu = false;
     try {
         Polacz();

@@ -924,14 +924,16 @@ void TFmQORWykazKontrahentow::FiltrujZXls()
 
 // --- buttons -----------------------------------------------------------------------------------------
 
+bool TFmQORWykazKontrahentow::CzyMoznaKonfigurowacKolumny()
+{
+    return TFmQORWykazZwykly::CzyMoznaKonfigurowacKolumny() && Prawo(155);
+}
+
 void TFmQORWykazKontrahentow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     TFmQORWykazZwykly::ModyfikujPrzyciski(bar);
-    if (TMStatusButton* p = bar->FindButton(u"Kolumny"_s)) {
-        const bool mozna = p->GetEnabled() && Prawo(155);
-        p->SetEnabled(mozna);
-        p->SetVisible(mozna);
-    }
+    if (TMStatusButton* p = bar->FindButton(u"Kolumny"_s))
+        p->SetVisible(CzyMoznaKonfigurowacKolumny());
     if (TMStatusButton* p = bar->FindButton(u"Zgody"_s)) {
         p->SetVisible(true);
         p->SetEnabled(CzyMoznaPokazacZgody() &&

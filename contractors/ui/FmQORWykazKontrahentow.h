@@ -50,6 +50,8 @@ public:
     void DostosujKontrolke(QWidget* kontrolka) override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    // The list window's right and right 155 besides.
+    bool CzyMoznaKonfigurowacKolumny() override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     bool CzyMoznaPokazacZgody();

@@ -129,7 +129,8 @@ bool TFmQORWykazFormPlatnosciKASIX::ObsluzPrzycisk(TMStatusButton* przycisk, boo
     if (wGore || przycisk->HasName(u"PrzesunDol"_s)) {
         const int wiersz = BiezacyWiersz();
         const int ile = PodajListe()->PodajIlosc();
-        if (!CzyFokusNaDanych() || wiersz < 0 || (wGore ? wiersz == 0 : wiersz >= ile - 1))
+        // Moving changes the stored order: the right is tested where it runs, not only on the button.
+        if (!CzyPrawo() || !CzyFokusNaDanych() || wiersz < 0 || (wGore ? wiersz == 0 : wiersz >= ile - 1))
             return false;
         Przesun(wGore);
         return true;

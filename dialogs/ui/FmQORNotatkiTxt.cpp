@@ -163,10 +163,11 @@ void TFmQORNotatkiTxt::PokazNotatki(TDmQORTowar& towar, QString& tekst, bool tyl
     auto okno = std::make_unique<TFmQORNotatkiTxt>(nullptr, towar, tekst, tylkoDoOdczytu);
     okno->WczytajUstawienia(klucz);
     okno->DostosujWszystkieKontrolki();
-    const bool ok = okno->ShowModal() == 1;
+    okno->ShowModal();
     okno->ZapiszUstawienia(klucz);
-    if (ok || tylkoDoOdczytu)
-        tekst = okno->NotatkiTxt->toPlainText();
+    // However the window closed, the caller gets what the box holds: after Anuluj the goods record keeps its
+    // old note, and the card, which shows the text, decides with its own save whether it stays.
+    tekst = okno->NotatkiTxt->toPlainText();
 }
 
 void TFmQORNotatkiTxt::Zarejestruj()

@@ -134,6 +134,7 @@ public:
     void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
     void DostosujKontrolke(QWidget* kontrolka) override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool CzyMoznaKonfigurowacKolumny() override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
     // The pickers behind the filter edits and their clear buttons; a confirmed change reloads the list,
     // a cancelled one changes nothing.

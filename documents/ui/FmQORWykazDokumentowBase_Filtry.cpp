@@ -367,11 +367,13 @@ void TFmQORWykazDokumentowBase::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 
     TFmQORWykazZwykly::ModyfikujPrzyciski(bar);
 
-    if (TMStatusButton* b = bar->FindButton(u"Kolumny"_s)) {
-        const bool prawo = PodajWykazy()->PodajBazeDanych()->GetUprawnienia().Contains(152);
-        b->SetEnabled(prawo);
-        b->SetVisible(prawo);
-    }
+    if (TMStatusButton* b = bar->FindButton(u"Kolumny"_s))
+        b->SetVisible(CzyMoznaKonfigurowacKolumny());
+}
+
+bool TFmQORWykazDokumentowBase::CzyMoznaKonfigurowacKolumny()
+{
+    return PodajWykazy()->PodajBazeDanych()->GetUprawnienia().Contains(152);
 }
 
 bool TFmQORWykazDokumentowBase::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone,

@@ -260,7 +260,9 @@ int TFmQORPorownanieEDI::ZalozTowarZLinii(int pozycja)
         // 2405 and 2406 for a per-code quantity that is no number or negative leave the operation.
         const Currency ilosc = i < IlosciWOpak.size() ? ZamienTekstNaIlosc(IlosciWOpak.at(i).trimmed(), 3, false)
                                                       : Currency::FromInt(1);
-        if (kod == t.PodajKod().trimmed())
+        // A code listed twice is taken at its first occurrence: the second would write its quantity and the
+        // subsystem's pack code over the first one's.
+        if (kod == t.PodajKod().trimmed() || t.ZnajdzKodDod(kod) >= 0)
             continue;
         if (glownyZSubsys && (kod == kodZgrzewki.trimmed() || kodZgrzewki.isEmpty())) {
             const int d = t.DodajKodDod(kod, QString());

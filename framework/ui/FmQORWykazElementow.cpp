@@ -16,6 +16,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
@@ -32,6 +33,9 @@ namespace FmQORWykazElementow_detail
 {
 
 const QString Sekcja = QStringLiteral("QorWyDok_FQorWyk");
+
+// The right of the user to change a list's columns, unless the window kind names its own.
+constexpr int PrawoKolumn = 156;
 
 QString Tekst(const QString& id, const QString& domyslny)
 {
@@ -442,6 +446,11 @@ bool TFmQORWykazElementow::RegulaOK()
     return ile == 1 || !CzyZaznaczaniePojedyncze();
 }
 
+bool TFmQORWykazElementow::CzyMoznaKonfigurowacKolumny()
+{
+    return FLista->PodajBazeDanych()->GetUprawnienia().Contains(PrawoKolumn);
+}
+
 void TFmQORWykazElementow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
     const bool zaznaczanie = CzyTrybZaznaczania();
@@ -490,6 +499,8 @@ void TFmQORWykazElementow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
              [&](TMStatusButton& p) { p.SetEnabled(FLista->CzyMoznaFiltrowac(false)); });
     Przycisk(QStringLiteral("KontekstKol"),
              [&](TMStatusButton& p) { p.SetEnabled(FLista->CzyMoznaFiltrowac(true)); });
+    Przycisk(QStringLiteral("Kolumny"),
+             [&](TMStatusButton& p) { p.SetEnabled(CzyMoznaKonfigurowacKolumny()); });
     Przycisk(QStringLiteral("Ins"), [&](TMStatusButton& p) {
         if (zaznaczanie) {
             p.SetVisible(!CzyZaznaczaniePojedyncze());

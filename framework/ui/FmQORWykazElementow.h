@@ -121,6 +121,9 @@ public:
     {
     }
     virtual bool CzyMoznaDrukowac() { return CzyWydrukDostepny(); }
+    // Whether the user may change the list's columns ("Kolumny"); the button and its action both ask, so a
+    // window kind that names another right overrides this one answer.
+    virtual bool CzyMoznaKonfigurowacKolumny();
     virtual bool RozpocznijPrzewijanie();
     virtual void ZakonczPrzewijanie();
     virtual void PrzedWydrukiem() {}

@@ -51,9 +51,6 @@ TFmQORWykazZwykly::TZrodloZnakowPomijanych& ZrodloZnakowPomijanych()
     PunktyRejestracji::Zglos(QStringLiteral("TFmQORWykazZwykly::UstawZrodloZnakowPomijanych"),
                              [] { return bool(ZrodloZnakowPomijanych()); });
 
-// The right of the user to change a list's columns.
-constexpr int PrawoKolumn = 156;
-
 } // namespace FmQORWykazZwykly_detail
 
 using FmQORWykazZwykly_detail::Teraz;
@@ -373,21 +370,12 @@ void TFmQORWykazZwykly::ZapiszPolozenie(const QString& klucz)
 
 // --- buttons and keys --------------------------------------------------------------------------------
 
-void TFmQORWykazZwykly::ModyfikujPrzyciski(TMStatusButtonBar* bar)
-{
-    TFmQORWykazElementow::ModyfikujPrzyciski(bar);
-    if (TMStatusButton* p = bar->FindButton(QStringLiteral("Kolumny")))
-        p->SetEnabled(
-            PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(FmQORWykazZwykly_detail::PrawoKolumn));
-}
-
 bool TFmQORWykazZwykly::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
 {
     if (!przycisk->HasName(QStringLiteral("Kolumny")))
         return TFmQORWykazElementow::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
     // The right is tested where the action runs, not only when the button is enabled.
-    if (!akcjaDozwolona ||
-        !PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(FmQORWykazZwykly_detail::PrawoKolumn))
+    if (!akcjaDozwolona || !CzyMoznaKonfigurowacKolumny())
         return false;
     WyczyscSzukanie(false);
     TMSections& sekcje = Header->GetSections();

@@ -37,7 +37,6 @@ public:
     void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
     void DostosujKontrolke(QWidget* kontrolka) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
-    void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
     void WyczyscSzukanie(bool pelne) override;
     void WczytajPolozenie(const QString& klucz) override;
     void ZapiszPolozenie(const QString& klucz) override;

@@ -62,6 +62,12 @@ const TKolumnaSiatki KolumnyTowarow[] = {
 enum : int { kLp = 1, kNazwa, kIlosc, kCena, kObowiazkowy, kWyborWielu, kRozneCeny, kWyliczenieCeny };
 enum : int { tTowId = 0, tTowary, tDomyslny, tIlosc, tCenaZKarty, tCena };
 
+const QColor Zielony(0, 128, 0);
+const QColor Limonkowy(0, 255, 0);
+const QColor Niebieski(0, 0, 255);
+// The narrowest the components' panel may be dragged.
+constexpr int NajmniejSkladnikow = 150;
+
 // A typed number in the user's format; what does not parse counts as 0.
 Currency Liczba(const QString& tekst)
 {
@@ -168,6 +174,9 @@ TFmQOREdytorZestawuGastro::TFmQOREdytorZestawuGastro(QWidget* owner, TQORListaSk
     HSkladniki->GetSections().GetItem(2)->SetVisible(false);
     Splitter->addWidget(PanSkladniki);
     Splitter->addWidget(PanTowary);
+    // The components stay at least this wide however the splitter is dragged or the layout was stored.
+    PanSkladniki->setMinimumWidth(TQORBazaDanych::SkalujOdleglosc(ezg::NajmniejSkladnikow));
+    Splitter->setCollapsible(0, false);
     Splitter->setSizes({520, 599});
     uklad->addWidget(Splitter, 1);
 
@@ -189,12 +198,21 @@ TFmQOREdytorZestawuGastro::TFmQOREdytorZestawuGastro(QWidget* owner, TQORListaSk
         zmienny = Edytowalny && (kod != ezg::kWyliczenieCeny || s->CzyRozneCeny());
     };
     GSkladniki->OnButtonClick = [this](int k, int w, bool z) { GSkladnikiButtonClick(k, w, z); };
-    GSkladniki->OnGetColors = [this](int k, int w, QColor&, QColor& tekst) {
+    // The grids mark their current cell themselves: the name of the current component stays blue beside it,
+    // which the style's highlight of the whole row would hide.
+    GSkladniki->SetColorsOverSelection(true);
+    GTowary->SetColorsOverSelection(true);
+    GSkladniki->OnGetColors = [this](int k, int w, QColor& tlo, QColor& tekst) {
+        const bool podswietlona = CzyPodswietlona(GSkladniki, k, w);
+        if (podswietlona)
+            Podswietl(tlo, tekst);
         if (CzyWierszDodawania(GSkladniki, w))
-            tekst = QColor(0, 128, 0);
+            tekst = podswietlona ? ezg::Limonkowy : ezg::Zielony;
         else if (const TQORSkladnik* s = Lista.PodajSkladnik(w);
                  s && PodajKodKolumny(k) == ezg::kCena && s->CzyRozneCeny())
             tekst = palette().color(QPalette::Disabled, QPalette::Text);
+        else if (!podswietlona && w == GSkladniki->GetRow() && PodajKodKolumny(k) == ezg::kNazwa)
+            tekst = ezg::Niebieski;
     };
     // A new component row shows its goods; the components grid itself keeps its rows.
     GSkladniki->OnSelectCell = [this](int, int) {
@@ -217,10 +235,13 @@ TFmQOREdytorZestawuGastro::TFmQOREdytorZestawuGastro(QWidget* owner, TQORListaSk
         zmienny = Edytowalny && (k == ezg::tDomyslny || s->CzyRozneCeny());
     };
     GTowary->OnButtonClick = [this](int k, int w, bool z) { GTowaryButtonClick(k, w, z); };
-    GTowary->OnGetColors = [this](int k, int w, QColor&, QColor& tekst) {
+    GTowary->OnGetColors = [this](int k, int w, QColor& tlo, QColor& tekst) {
         const TQORSkladnik* s = PodajBiezacySkladnik();
+        const bool podswietlona = CzyPodswietlona(GTowary, k, w);
+        if (podswietlona)
+            Podswietl(tlo, tekst);
         if (Edytowalny && CzyWierszDodawania(GTowary, w))
-            tekst = QColor(0, 128, 0);
+            tekst = podswietlona ? ezg::Limonkowy : ezg::Zielony;
         else if (s && k == ezg::tCena && (!s->CzyRozneCeny() || s->CzyCenaZKartyTow(w)))
             tekst = palette().color(QPalette::Disabled, QPalette::Text);
     };
@@ -239,6 +260,9 @@ TFmQOREdytorZestawuGastro::TFmQOREdytorZestawuGastro(QWidget* owner, TQORListaSk
     };
     PanSkladniki->installEventFilter(this);
     PanTowary->installEventFilter(this);
+    // The highlight follows the focus from grid to grid.
+    GSkladniki->installEventFilter(this);
+    GTowary->installEventFilter(this);
     connect(HSkladniki, &QHeaderView::sectionResized, this, [this] { PrzeliczSzerokosciSkladnikow(); });
     connect(HTowary, &QHeaderView::sectionResized, this, [this] { PrzeliczSzerokosciTowarow(); });
     connect(GSkladniki, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -348,6 +372,24 @@ TMTextGrid* TFmQOREdytorZestawuGastro::AktywnaSiatka() const
     if (f == GTowary || (f && GTowary->isAncestorOf(f)))
         return GTowary;
     return GSkladniki;
+}
+
+bool TFmQOREdytorZestawuGastro::CzySiatkaAktywna() const
+{
+    QWidget* f = focusWidget();
+    return f != nullptr &&
+           (f == GSkladniki || f == GTowary || GSkladniki->isAncestorOf(f) || GTowary->isAncestorOf(f));
+}
+
+bool TFmQOREdytorZestawuGastro::CzyPodswietlona(const TMTextGrid* siatka, int kolumna, int wiersz) const
+{
+    return siatka->hasFocus() && siatka->GetRow() == wiersz && siatka->GetColumn() == kolumna;
+}
+
+void TFmQOREdytorZestawuGastro::Podswietl(QColor& tlo, QColor& tekst) const
+{
+    tlo = palette().color(QPalette::Active, QPalette::Highlight);
+    tekst = palette().color(QPalette::Active, QPalette::HighlightedText);
 }
 
 bool TFmQOREdytorZestawuGastro::CzyCentralny() const
@@ -853,6 +895,10 @@ bool TFmQOREdytorZestawuGastro::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             PrzeliczSzerokosciSkladnikow();
         else if (obiekt == PanTowary)
             PrzeliczSzerokosciTowarow();
+    } else if ((zdarzenie->type() == QEvent::FocusIn || zdarzenie->type() == QEvent::FocusOut) &&
+               (obiekt == GSkladniki || obiekt == GTowary)) {
+        GSkladniki->viewport()->update();
+        GTowary->viewport()->update();
     }
     return TFmQORWDDlgBase::eventFilter(obiekt, zdarzenie);
 }
@@ -863,7 +909,7 @@ void TFmQOREdytorZestawuGastro::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     const int w = g->GetRow();
     const int ile = g->GetRowCount();
     bar->ButtonByName(u"OK"_s).SetEnabled(Edytowalny);
-    bar->ButtonByName(u"Dodaj"_s).SetEnabled(Edytowalny);
+    bar->ButtonByName(u"Dodaj"_s).SetEnabled(Edytowalny && CzySiatkaAktywna());
     bar->ButtonByName(u"Usun"_s).SetEnabled(Edytowalny && w >= 0 && w < ile - 1);
     bar->ButtonByName(u"MoveUp"_s).SetEnabled(Edytowalny && w > 0 && w < ile - 1);
     bar->ButtonByName(u"MoveDown"_s).SetEnabled(Edytowalny && w >= 0 && w < ile - 2);
@@ -909,6 +955,8 @@ bool TFmQOREdytorZestawuGastro::ObsluzPrzycisk(TMStatusButton* przycisk, bool og
         return true;
     }
     if (n == u"Dodaj"_s) {
+        if (!CzySiatkaAktywna())
+            return false;
         if (g == GSkladniki) {
             Lista.DodajSkladnik();
             PokazSiatki();

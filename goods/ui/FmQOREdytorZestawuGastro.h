@@ -4,6 +4,7 @@
 #include "framework/ui/FmQORWDDlgBase.h"
 #include "platform/korvel/Currency.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <map>
@@ -98,6 +99,11 @@ private:
     void PrzejdzDoSiatki(TMTextGrid* siatka, int kolumna);
     bool CzyWierszDodawania(const TMTextGrid* siatka, int wiersz) const;
     TMTextGrid* AktywnaSiatka() const;
+    // Whether one of the two grids (or its cell editor) has the focus.
+    bool CzySiatkaAktywna() const;
+    // The cell drawn highlighted: the current cell of a grid that has the focus.
+    bool CzyPodswietlona(const TMTextGrid* siatka, int kolumna, int wiersz) const;
+    void Podswietl(QColor& tlo, QColor& tekst) const;
     bool CzyCentralny() const;
     void PokazSiatki();
     TDmQORListaTowarow& PodajListeTowarow();

@@ -338,10 +338,9 @@ bool TFmQORFormularzKategorii::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogo
     return TFmQORFormularzSlownika::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 
-void TFmQORFormularzKategorii::PoZapisaniuElementu(bool bylNowy)
+void TFmQORFormularzKategorii::PoZapisaniu(bool bylNowy)
 {
-    TFmQORFormularzSlownika::PoZapisaniuElementu(bylNowy);
-    // Still inside the save's transaction: were it run after the commit, as the form's after-save step, a
-    // failure would leave the category saved with goods lacking its new parameters' values.
+    TFmQORFormularzSlownika::PoZapisaniu(bylNowy);
+    // After the commit: a failure bringing the goods' values in line is shown, and the saved category stands.
     TDmQORKategoria::UzgodnijWartosciParametrowTowarow(Wykazy);
 }

@@ -32,7 +32,7 @@ public:
     void DostosujKontrolke(QWidget* kontrolka) override;
     void UstawStanKontrolek() override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
-    void PoZapisaniuElementu(bool bylNowy) override;
+    void PoZapisaniu(bool bylNowy) override;
 
     void PodajWartoscDomyslna(int idParametru, int& wartosc);
     void UstawWartoscDomyslna(int idParametru, int wartosc);

@@ -365,7 +365,8 @@ bool TFmQORWykazAsortymentowZDrzewkiem::ObsluzPrzycisk(TMStatusButton* przycisk,
         return true;
     }
     if (przycisk->HasName(u"Kolumny"_s)) {
-        if (!akcjaDozwolona)
+        // The right is tested where the action runs, not only when the button is enabled.
+        if (!akcjaDozwolona || !CzyMoznaKonfigurowacKolumny())
             return false;
         FDrzewko->WyczyscSzukanie(false);
         FDrzewko->PrzerwijPrzeciaganie();

@@ -128,6 +128,7 @@ public:
     void DostosujKontrolke(QWidget* kontrolka) override;
     void AkceptujKontrolke(QWidget* kontrolka) override;
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    bool CzyMoznaKonfigurowacKolumny() override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
     void ObsluzEnter(QWidget* kontrolka, bool& przejdzDalej, bool ctrl) override;
     void ObsluzWyjscieZSiatki(bool& mozna, QWidget* siatka, bool naprzod) override;

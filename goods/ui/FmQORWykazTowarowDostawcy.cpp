@@ -98,8 +98,6 @@ const char* const KolejnoscTlumaczen[] = {"PrevCtrl",  "NextCtrl", "CtrlEnter", 
                                           "Rodzaj",    "Sklep",    "Powiel",    "Kopiuj",   "Wklej"};
 
 constexpr int PrawoStanow = 26;
-// The plain list window's right of the column settings, which enables the button.
-constexpr int PrawoKolumn = 156;
 
 QLabel* Skrot(QWidget* rodzic, const QString& nazwa, const QString& tekst)
 {
@@ -499,7 +497,7 @@ bool TFmQORWykazTowarowDostawcy::ObsluzPrzycisk(TMStatusButton* przycisk, bool o
     }
     if (jest(u"Kolumny")) {
         // The right is tested again: a key reaches the action also while its button is disabled.
-        if (!akcjaDozwolona || !PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(wtd::PrawoKolumn))
+        if (!akcjaDozwolona || !CzyMoznaKonfigurowacKolumny())
             return false;
         WyczyscSzukanie(false);
         TMSections& sekcje = Header->GetSections();

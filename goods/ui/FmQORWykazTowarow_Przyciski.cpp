@@ -200,11 +200,13 @@ void TFmQORWykazTowarow::ModyfikujPrzyciski(TMStatusButtonBar* bar)
     if (FPokazDrzewko && oznaczony)
         if (TMStatusButton* p = przycisk(u"Anuluj"))
             p->SetText(wt::Tekst(u"BText_00008"_s, u"Nie przenoś"_s));
-    if (TMStatusButton* p = przycisk(u"Kolumny")) {
-        const bool prawo = PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(wt::PrawoKolumn);
-        p->SetEnabled(prawo);
-        p->SetVisible(prawo);
-    }
+    if (TMStatusButton* p = przycisk(u"Kolumny"))
+        p->SetVisible(CzyMoznaKonfigurowacKolumny());
+}
+
+bool TFmQORWykazTowarow::CzyMoznaKonfigurowacKolumny()
+{
+    return PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(wt::PrawoKolumn);
 }
 
 bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
@@ -406,7 +408,7 @@ bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDo
     }
     if (jest(u"Kolumny")) {
         // The right is tested again here: a key reaches the action also while the button is disabled.
-        if (!akcjaDozwolona || !PodajListe()->PodajBazeDanych()->GetUprawnienia().Contains(wt::PrawoKolumn))
+        if (!akcjaDozwolona || !CzyMoznaKonfigurowacKolumny())
             return false;
         WyczyscSzukanie(false);
         TMSections& sekcje = Header->GetSections();

@@ -1,5 +1,7 @@
 #include "platform/korvel/Currency.h"
 
+#include "platform/korvel/SzerokieLiczby.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -8,7 +10,7 @@
 
 namespace {
 
-using Wide = __int128;
+using Wide = SzerokieLiczby::Szeroka;
 
 int64_t narrowChecked(Wide v)
 {
@@ -20,21 +22,12 @@ int64_t narrowChecked(Wide v)
 // n / d rounded half away from zero.
 Wide divRound(Wide n, Wide d)
 {
-    if (d == 0)
-        throw std::domain_error("Currency: division by zero");
-    bool neg = (n < 0) != (d < 0);
-    Wide an = n < 0 ? -n : n;
-    Wide ad = d < 0 ? -d : d;
-    Wide q = (an + ad / 2) / ad;
-    return neg ? -q : q;
+    return SzerokieLiczby::PodzielZaokraglij(n, d);
 }
 
 Wide pow10(int n)
 {
-    Wide p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    return SzerokieLiczby::Potega10(n);
 }
 
 } // namespace

@@ -214,8 +214,9 @@ void ZarejestrujEtykiety()
         });
     UstawDrukEtykietyPartii(&re::DrukujEtykietePartii);
     UstawEtykietyHZC(std::make_shared<re::TEtykietyWpisuHZC>());
+    // The cards saved one after another from an EDI file print on the printer chosen for the first of them.
     TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru([](TDmQORWDWykazy* w, int towId) {
         if (TQOREtykiety* e = re::Etykiety(w))
-            e->DrukujEtykieteNowegoTowaru(towId, false, 0, TDaneEtykiety());
+            e->DrukujEtykieteNowegoTowaru(towId, true, 0, TDaneEtykiety());
     });
 }

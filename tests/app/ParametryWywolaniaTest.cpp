@@ -6,7 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(ParametryWywolania, ReadsItemsAndAnyCparMakesTheStartUnattended)
+// Batch mode only when the database, the user id, the action and the file are all given; a later "-cpar"
+// replaces an earlier one, a key given twice keeps its last value, and keys are matched in their own letter
+// case.
+TEST(ParametryWywolania, ReadsItemsAndDecidesBatchModeByTheFourValues)
 {
     qunsetenv(TParametryWywolania::ZmiennaHasla);
     struct Case {
@@ -21,70 +24,32 @@ TEST(ParametryWywolania, ReadsItemsAndAnyCparMakesTheStartUnattended)
         {{"TEST", "-cpar\"  Baza= demo ; Id=A;TypAkcji=impkon;Plik=x;test\""}, "demo", "A", "impkon", "x", 1},
         // The shell has taken the quotes away already.
         {{"-cpar=Baza=b;Id=i;TypAkcji=IMPKON;Plik=p"}, "b", "i", "IMPKON", "p", 1},
-        // Keys are case-sensitive: "typakcji=" is no action, and the start is still unattended.
-        {{"-cpar=\"Baza=b;Id=i;typakcji=IMPKON;Plik=p\""}, "b", "i", "", "p", 1},
+        // "typakcji=" is no key: no action, so no batch mode.
+        {{"-cpar=\"Baza=b;Id=i;typakcji=IMPKON;Plik=p\""}, "b", "i", "", "p", 0},
+        {{"-cpar=\"Baza=b;Id=i\""}, "b", "i", "", "", 0},
+        {{"-cpar=\"Baza=;Id=i;TypAkcji=IMPKON;Plik=p\""}, "", "i", "IMPKON", "p", 0},
+        {{"-cpar=\"Baza=b;Id=i;TypAkcji=IMPKON;Plik= \""}, "b", "i", "IMPKON", "", 0},
+        // The last value of a key counts, an empty one too.
+        {{"-cpar=\"Baza=b;Id=i;TypAkcji=IMPKON;Plik=p;Plik=q\""}, "b", "i", "IMPKON", "q", 1},
+        {{"-cpar=\"Baza=b;Id=i;TypAkcji=IMPKON;Plik=p;Id=\""}, "b", "", "IMPKON", "p", 0},
+        // The last "-cpar" counts.
+        {{"-cpar=\"Baza=a;Id=i;TypAkcji=IMPKON;Plik=p\"", "-cpar=\"Baza=b;Id=j\""}, "b", "j", "", "", 0},
+        {{"-cpar=\"Baza=a\"", "-cpar=\"Baza=b;Id=j;TypAkcji=IMPKON;Plik=p\""}, "b", "j", "IMPKON", "p", 1},
+        // What stands between the first two quotes is the line: a quote in a value ends it there.
+        {{"-cpar=\"Baza=b;Id=i;Haslo=ta\"jne;TypAkcji=IMPKON;Plik=p\""}, "b", "i", "", "", 0},
         {{"inny", "argument"}, "", "", "", "", 0},
         {{}, "", "", "", "", 0},
     };
     for (const auto& c : cases) {
         auto p = TParametryWywolania::Wczytaj(c.args);
-        EXPECT_EQ(p.WywolanieBaza, c.baza) << c.args.join(' ').toStdString();
-        EXPECT_EQ(p.WywolanieId, c.id);
-        EXPECT_EQ(p.WywolanieTypAkcji, c.typ);
-        EXPECT_EQ(p.WywolaniePlik, c.plik);
-        EXPECT_EQ(p.TrybWsadowy, c.wsadowy);
-        EXPECT_EQ(p.BledyWywolania.isEmpty(), c.wsadowy == 0 || *c.typ != 0) << c.args.join(' ').toStdString();
-    }
-}
-
-// A line that cannot run as given names its faults by key, never with a value, and chooses the exit code:
-// 2 when the database cannot be reached, else 3.
-TEST(ParametryWywolania, MalformedUnattendedLineIsRefusedNamingTheKey)
-{
-    qunsetenv(TParametryWywolania::ZmiennaHasla);
-    const QString reszta = QStringLiteral(";TypAkcji=IMPKON;Plik=k.txt");
-    struct Case {
-        QStringList args;
-        int kod;
-        QStringList bledy;
-    } cases[] = {
-        {{"-cpar=\"Baza=;Id=A" + reszta + "\""}, 2, {"Pusty parametr Baza= w wywołaniu -cpar"}},
-        {{"-cpar=\"Id=A" + reszta + "\""}, 2, {"Brak parametru Baza= w wywołaniu -cpar"}},
-        {{"-cpar=\"Baza=b;Id= " + reszta + "\""}, 2, {"Pusty parametr Id= w wywołaniu -cpar"}},
-        {{"-cpar=\"Baza=b;Id=A;TypAkcji=;Plik=k.txt\""}, 3, {"Pusty parametr TypAkcji= w wywołaniu -cpar"}},
-        {{"-cpar=\"Baza=b;Id=A;TypAkcji=IMPKON;Plik=\""}, 3, {"Pusty parametr Plik= w wywołaniu -cpar"}},
-        {{"-cpar=\"Baza=b;Id=A;TypAkcji=IMPKON\""}, 3, {"Brak parametru Plik= w wywołaniu -cpar"}},
-        {{"-cpar=\"Baza=b;Id=A" + reszta + ";Plik=inny.txt\""},
-         3,
-         {"Parametr Plik= podano w wywołaniu -cpar więcej niż raz"}},
-        {{"-cpar=\"Baza=b;Id=A;Haslo=x;Haslo=y" + reszta + "\""},
-         2,
-         {"Parametr Haslo= podano w wywołaniu -cpar więcej niż raz"}},
-        // A password holding a quote cut the line short; what was read is not what was meant.
-        {{"-cpar=\"Baza=b;Id=A;Haslo=ta\"jne" + reszta + "\""},
-         3,
-         {"Cudzysłów wewnątrz parametrów -cpar: parametry stoją między jedną parą cudzysłowów, a wartości nie "
-          "mogą ich zawierać",
-          "Brak parametru TypAkcji= w wywołaniu -cpar", "Brak parametru Plik= w wywołaniu -cpar"}},
-        {{"-cpar=Baza=b;Id=A;Haslo=ta\"jne" + reszta}, 2,
-         QStringList{"Cudzysłów wewnątrz parametrów -cpar: parametry stoją między jedną parą cudzysłowów, a "
-                     "wartości nie mogą ich zawierać",
-                     "Brak parametru Baza= w wywołaniu -cpar", "Brak parametru Id= w wywołaniu -cpar"}},
-        {{"-cpar=\"Baza=b;Id=A" + reszta + "\"", "Plik=/tmp/x-cpar"},
-         2,
-         {"Parametry -cpar podano w więcej niż jednym argumencie wywołania",
-          "Brak parametru Baza= w wywołaniu -cpar", "Brak parametru Id= w wywołaniu -cpar",
-          "Brak parametru TypAkcji= w wywołaniu -cpar", "Brak parametru Plik= w wywołaniu -cpar"}},
-    };
-    for (const auto& c : cases) {
-        const auto p = TParametryWywolania::Wczytaj(c.args);
         const std::string opis = c.args.join(' ').toStdString();
-        EXPECT_EQ(p.TrybWsadowy, 1) << opis;
-        EXPECT_EQ(p.BledyWywolania, c.bledy) << opis << "\n" << p.BledyWywolania.join('\n').toStdString();
-        EXPECT_EQ(p.KodBleduWywolania, c.kod) << opis;
-        for (const QString& blad : p.BledyWywolania)
-            EXPECT_FALSE(blad.contains("jne") || blad.contains("k.txt") || blad.contains("=b")) << opis;
+        EXPECT_EQ(p.WywolanieBaza, c.baza) << opis;
+        EXPECT_EQ(p.WywolanieId, c.id) << opis;
+        EXPECT_EQ(p.WywolanieTypAkcji, c.typ) << opis;
+        EXPECT_EQ(p.WywolaniePlik, c.plik) << opis;
+        EXPECT_EQ(p.TrybWsadowy, c.wsadowy) << opis;
     }
+    EXPECT_EQ(TParametryWywolania::Wczytaj({"-cpar=\"Baza=b;Id=i;Haslo=ta\"jne\""}).WywolanieHaslo, "ta");
 }
 
 TEST(ParametryWywolania, LogLineNeverCarriesAnyPieceOfThePassword)

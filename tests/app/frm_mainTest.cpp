@@ -333,7 +333,7 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
 {
     const QString dalej = u";TypAkcji=IMPKON;Plik=KONTR_I.txt"_s;
     const int sesje = Ile(u"Sesja"_s);
-    // The third line lacks the user id: refused as read, without a connection.
+    // The third line lacks the user id: no batch mode, and the silent connection is tried with none.
     const QStringList wywolania = {
         Cpar(dalej, u"Zle-Haslo-7Q"_s), Cpar(dalej, QString()),
         u"-cpar=\"Baza=%1;Haslo=%2%3\""_s.arg(FDb->Nazwa(), TestDatabase::Haslo(), dalej)};
@@ -344,11 +344,10 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
         EXPECT_FALSE(okno.BazaDanych->GetPolaczenieAktywne());
     }
     const QStringList log = Log();
-    ASSERT_EQ(log.size(), 5) << log.join(u'\n').toStdString();
-    EXPECT_TRUE(log[0].startsWith(u"Odmowa połączenia"_s)) << log[0].toStdString();
-    EXPECT_TRUE(log[1].startsWith(u"Odmowa połączenia"_s)) << log[1].toStdString();
-    EXPECT_EQ(log.mid(2), (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
-                                       u"Brak parametru Id= w wywołaniu -cpar"_s}));
+    ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
+    for (const QString& linia : log)
+        EXPECT_TRUE(linia.startsWith(u"Odmowa połączenia"_s)) << linia.toStdString();
+    EXPECT_TRUE(log[2].contains(u"nie podano identyfikatora"_s)) << log[2].toStdString();
     for (const QString& linia : log) {
         EXPECT_FALSE(linia.contains(u"Zle-Haslo-7Q"_s));
         EXPECT_FALSE(linia.contains(TestDatabase::Haslo()));
@@ -356,6 +355,34 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
     EXPECT_EQ(WierszeTrelvo(), 0);
     EXPECT_EQ(Ile(u"Sesja"_s), sesje);
+}
+
+// A line without an action is no batch line: the tool connects to its database as its user and shows the
+// window as usual; without a password on the line or in the environment the log-in window asks for it.
+TEST_F(OknoGlowneTest, ALineWithoutAnActionConnectsAndShowsTheWindow)
+{
+    qunsetenv("TRELVO_HASLO");
+    Tfrm_main& okno = Uruchom({Cpar(u";typakcji=IMPKON;Plik=KONTR_I.txt"_s)});
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !okno.isVisible(); }, 300));
+    EXPECT_TRUE(okno.BazaDanych->GetPolaczenieAktywne());
+    EXPECT_EQ(okno.PodajKodWyjscia(), 0);
+    EXPECT_EQ(Log().value(2), u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()));
+    FOkno->hide();
+
+    QStringList okna;
+    FOkno.reset();
+    TQORBazaDanych::UstawOknoLogowania([&](TQORBazaDanych& baza, const QString& polaczenie, const QString& id) {
+        okna << polaczenie + u'|' + id;
+        baza.Zaloguj(FDb->Nazwa(), id, TestDatabase::Haslo());
+    });
+    FOkno = std::make_unique<Tfrm_main>(
+        QStringList{u"-cpar=\"Baza=%1;Id=%2\""_s.arg(FDb->Nazwa(), TestDatabase::Uzytkownik())}, FProgram.path());
+    FOkno->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okna, QStringList{FDb->Nazwa() + u"|TEST"_s});
+    EXPECT_TRUE(FOkno->BazaDanych->GetPolaczenieAktywne());
+    EXPECT_TRUE(FOkno->isVisible());
+    EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty()) << FOdpowiedzi.Zadane.join(u'\n').toStdString();
 }
 
 TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)

@@ -238,8 +238,8 @@ TEST_P(KontaBankoweKontrahentaTest, AnAccountRefusedWithItsNumberRollsTheWholeCo
     k->UstawNazwa(u"Kowalski-Nowak"_s);
     TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
     l.UsunInneDomyslne(1);
-    // The deleted account's digits typed with hyphens: the same account.
-    DodajKonto(l, u"27-1140-2004-0000-3002-0135-5387"_s, true);
+    // The deleted account's number as it is stored: refused by the record's own check.
+    DodajKonto(l, Numer2, true);
     EXPECT_EQ(TestLiczb::KodBledu([&] { k->Zapisz(); }), 3000);
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where Nazwa = 'Kowalski'"_s), 1);
     EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:0:"_s);
@@ -266,9 +266,9 @@ TEST_P(KontaBankoweKontrahentaTest, TheListAnswersWhetherANumberIsTakenAndWhethe
         {u"pl61-1090-1014-0000-0712-1981-2874"_s, 1, false}, // another row's, with hyphens
         {Numer2, -1, false},                                 // a stored account's, for a new account
         {u"2711402004000030020135 5387"_s, 0, false},
-        // Country letters make another number: the stored one has none, the first row's are PL.
-        {u"PL27 1140 2004 0000 3002 0135 5387"_s, 0, true},
-        {u"61 1090 1014 0000 0712 1981 2874"_s, 1, true},
+        // The rows compare digits only: with or without country letters it is the same number.
+        {u"PL27 1140 2004 0000 3002 0135 5387"_s, 0, false},
+        {u"61 1090 1014 0000 0712 1981 2874"_s, 1, false},
         {u"112222"_s, 1, false}, // a new row's
         {u"112222"_s, 2, true},
         {u"99 9999"_s, -1, true},
@@ -286,9 +286,20 @@ TEST_P(KontaBankoweKontrahentaTest, TheListAnswersWhetherANumberIsTakenAndWhethe
     EXPECT_TRUE(l.CzyInneDomyslne(1));
     EXPECT_FALSE(l.CzyInneDomyslne(0));
     EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:1:"_s);
-    EXPECT_EQ(l.PodajBankIdKonta(u"PL 27-1140-2004-0000-3002-0135-5387"_s), -1);
-    EXPECT_EQ(l.PodajIdKontaONumerze(Kontr, u"pl61109010140000071219812874"_s),
-              Liczba(u"select min(KBKId) from KontoBankoweKontr"_s));
+    // The bank of a number: digits only, so the stored "PL61 ..." answers for the same digits without letters.
+    const int bank = Liczba(u"select min(BankId) from Bank"_s);
+    KontoWiersza(l, 0).UstawBankId(bank);
+    EXPECT_EQ(l.PodajBankIdKonta(u"61-1090-1014-0000-0712-1981-2874"_s), bank);
+    EXPECT_EQ(l.PodajBankIdKonta(u"99 9999"_s), -1);
+    // A stored number: spaces removed and letter case ignored, nothing else.
+    const int pierwsze = Liczba(u"select min(KBKId) from KontoBankoweKontr"_s);
+    EXPECT_EQ(l.PodajIdKontaONumerze(Kontr, u"pl61109010140000071219812874"_s), pierwsze);
+    EXPECT_EQ(l.PodajIdKontaONumerze(Kontr, u"PL61-1090-1014-0000-0712-1981-2874"_s), -1);
+    EXPECT_EQ(l.PodajIdKontaONumerze(Kontr, u"61109010140000071219812874"_s), -1);
+    int id = 0;
+    EXPECT_FALSE(TDmQORListaKontBankowychKontr::CzyNumerWolny(Wykazy(), Kontr,
+                                                              u"PL 6110 9010 1400 0007 1219 8128 74"_s, &id));
+    EXPECT_EQ(id, pierwsze);
 }
 
 TEST_P(KontaBankoweKontrahentaTest, FiltersOrderAndTextsOfTheRows)

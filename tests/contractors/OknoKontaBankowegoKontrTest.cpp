@@ -236,8 +236,9 @@ TEST_P(OknoKontaBankowegoKontrTest, OkChecksTheAccountInOrderAndClearsOtherDefau
          {7},
          u"abort"_s,
          u"Brak banku: Nie został wskazany bank dla numeru rachunku.\r\nCzy kontynuować zapis konta bankowego? [36]"_s},
+        // The digits of another row's "PL61 ..." typed without the country letters.
         {"another row's number",
-         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"PL61109010140000071219812874"_s); },
+         [](TDmQORKontoBankoweKontr& k) { k.UstawNumer(u"61 1090 1014 0000 0712 1981 2874"_s); },
          {},
          u"3000"_s,
          {}},

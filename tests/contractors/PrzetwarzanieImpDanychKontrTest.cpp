@@ -290,6 +290,18 @@ TEST_P(PrzetwarzanieTest, AnUnconfirmedDefaultAccountGivesWayToTheFirstActiveCon
     EXPECT_EQ(Konta(id), u"0001 D0 W0 B-, 0002 D1 W1 B-, 0003 D0 W1 B+"_s);
 }
 
+// The register lists its numbers as digits; a saved account holding the same digits with its country
+// letters and spaces is that account, marked as listed, and no second one is added.
+TEST_P(PrzetwarzanieTest, ARegisterNumberMatchesTheSavedAccountWithCountryLetters)
+{
+    const int id = Zapisany({{u"PL33 1090 1014 0000 0000 0000 0003"_s, true, false}});
+    auto k = Wczytany(id);
+    ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, true);
+    EXPECT_EQ(k->PodajListeKontBankowych().PodajIlosc(), 1);
+    k->Zapisz();
+    EXPECT_EQ(Konta(id), u"0003 D1 W1 B+"_s);
+}
+
 TEST_P(PrzetwarzanieTest, WithoutARegisteredWindowAnAccountIsCheckedForTheStoredNipWithBothMethods)
 {
     const int id = Zapisany({{KontoA, true, false}});

@@ -396,22 +396,35 @@ TEST_P(ListaWalutTest, TableNumberShowsOnlyWhileTheNewestRateIsTheCurrentOne)
     EXPECT_TRUE(l->Query->GetSQL().contains(u"order by NrTabeliZak desc, WalId asc"_s));
 }
 
-TEST_P(ListaWalutTest, FileCodeMatchesLiterallyAndNeverTheDefaultCurrency)
+// The file's code is a pattern, compared regardless of letter case; the default currency never answers and
+// an active currency comes before a deleted one.
+TEST_P(ListaWalutTest, TheCodeIsAPatternInAnyCaseAndNeverTheDefaultCurrency)
 {
     Dodaj(u"PLN"_s, u"Złoty"_s, true);
     const int usunieta = Dodaj(u"EUR"_s, u"Stare euro"_s, false, false);
-    int id = 0;
-    QString nazwa;
-    Currency kurs;
-    bool aktywna = true;
-    EXPECT_FALSE(ZnajdzWaluteWgWzorcaKodu(Wykazy(), u"PLN"_s, id, nazwa, kurs, aktywna));
-    EXPECT_EQ(id, -1);
-    EXPECT_EQ(kurs, L("4"));
-    EXPECT_FALSE(ZnajdzWaluteWgWzorcaKodu(Wykazy(), u"E_R"_s, id, nazwa, kurs, aktywna));
-    EXPECT_FALSE(ZnajdzWaluteWgWzorcaKodu(Wykazy(), u"%"_s, id, nazwa, kurs, aktywna));
-    EXPECT_TRUE(ZnajdzWaluteWgWzorcaKodu(Wykazy(), u"EUR"_s, id, nazwa, kurs, aktywna));
-    EXPECT_EQ(id, usunieta);
-    EXPECT_FALSE(aktywna);
+    const int aktywna = Dodaj(u"EUX"_s, u"Euro X"_s);
+    const struct {
+        const char16_t* Wzorzec;
+        int Id;
+    } przypadki[] = {
+        {u"PLN", -1},       {u"USD", -1},      {u"eur", usunieta},
+        {u"E_R", usunieta}, {u"EU_", aktywna}, {u"%", aktywna},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(QString::fromUtf16(p.Wzorzec).toStdString());
+        int id = 0;
+        QString nazwa;
+        Currency kurs;
+        bool czyAktywna = false;
+        EXPECT_EQ(
+            ZnajdzWaluteWgWzorcaKodu(Wykazy(), QString::fromUtf16(p.Wzorzec), id, nazwa, kurs, czyAktywna),
+            p.Id >= 0);
+        EXPECT_EQ(id, p.Id);
+        EXPECT_EQ(czyAktywna, p.Id == aktywna);
+        if (p.Id < 0) {
+            EXPECT_EQ(kurs, L("4"));
+        }
+    }
 }
 
 } // namespace

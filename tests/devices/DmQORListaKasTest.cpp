@@ -149,6 +149,7 @@ TEST_P(ListaKasTest, FiltryIRodzajeZawezajaListe)
     auto lista = Lista(0);
     lista->FiltrStanu = 2;
     lista->UstawPoleSortowania(u"numer"_s);
+    EXPECT_EQ(lista->PoleSortowania, u"Numer"_s) << "the name as the list names it";
     lista->UstawKierunekSortowania(false);
     lista->Wczytaj();
     EXPECT_EQ(Numery(*lista), (QList<int>{7, 2, 1}));
@@ -167,6 +168,40 @@ TEST_P(ListaKasTest, FiltryIRodzajeZawezajaListe)
     lista->Wczytaj();
     EXPECT_EQ(lista->PodajIlosc(), 0);
     EXPECT_FALSE(lista->CzyPoleSortowania(u"Cena"_s));
+}
+
+// A user tied to warehouses sees their devices alone; tied only to a warehouse that is gone, he sees none
+// rather than every device.
+TEST_P(ListaKasTest, UzytkownikMagazynowWidziTylkoIchUrzadzenia)
+{
+    Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (2, 'Hurtownia')"_s);
+    Baza().ExecSQL(u"update Kasa set MagId = 1"_s);
+    Baza().ExecSQL(u"update Kasa set MagId = 2 where KasaId = :Id"_s, {{u"Id"_s, Id[2]}});
+    const struct {
+        QList<int> Magazyny;
+        bool Przydzial;
+        QList<int> Numery;
+    } przypadki[] = {
+        {{}, true, {1, 2}},
+        {{2}, true, {2}},
+        {{99}, true, {}},
+        {{99}, false, {1, 2}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(::testing::PrintToString(p.Magazyny) + (p.Przydzial ? " assigned" : " not assigned"));
+        Baza().ExecSQL(u"delete from PowiazanieUz where RodzajPow = 2000"_s);
+        for (int magazyn : p.Magazyny)
+            Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2000, :M)"_s,
+                           {{u"U"_s, Baza().GetUzId()}, {u"M"_s, magazyn}});
+        // The user's warehouses are read once per connection.
+        const std::unique_ptr<TQORBazaDanych> baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, baza.get());
+        wykazy->PodajParametr(58)->SetAsInteger(p.Przydzial ? 1 : 0);
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, wykazy.get(), 0);
+        lista->FiltrDostepnosci = 0;
+        lista->Wczytaj();
+        EXPECT_EQ(Numery(*lista), p.Numery);
+    }
 }
 
 TEST_P(ListaKasTest, WagiZapisaneJakoKasySaPrzenoszoneRaz)

@@ -425,6 +425,57 @@ TEST_P(PozycjeTest, TotalsRecomputeVatPerRateAndWriteAllOrNothing)
     UstawCzesciDokumentu(nullptr);
 }
 
+// With lots the warehouse values of a line are computed at six decimals, the document keeps its warehouse
+// sums at six, and a field takes the value rounded to four: an issue of 0.001 at 12.3456 is worth 0.012346,
+// ten of them 0.12346, stored as 0.1235 (four-decimal steps would give 0.0123 and 0.1230).
+TEST_P(PozycjeTest, WarehouseValuesWithLotsKeepSixDecimalsUntilTheyAreStored)
+{
+    const int tow = Towar();
+    struct {
+        bool Partie;
+        int Tryb;
+        const char *Netto6, *Vat6, *Netto, *Vat;
+    } przypadki[] = {
+        // Per unit: net p x Q, VAT the unit's VAT x Q, each step rounded to d decimals.
+        {false, 0, "0.01", "0", "0.01", "0"},
+        {false, 2, "0.01", "0", "0.01", "0"},
+        {true, 0, "0.012346", "0.002839", "0.0123", "0.0028"},
+        // From the value: the VAT of the six-decimal net.
+        {true, 2, "0.012346", "0.00284", "0.0123", "0.0028"},
+    };
+    // A document reads its amounts with four decimals only when lots are in force as it is made.
+    auto dokument = [&] {
+        auto d = Dokument(5);
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        for (int i = 0; i < 10; ++i) {
+            Linia(p, tow, "0.001", "20");
+            p.UstawCeneMag(K("12.3456"));
+        }
+        return d;
+    };
+    auto d = dokument();
+    auto l6 = [](const char* t) { return TLiczba6::FromDouble(QString::fromLatin1(t).toDouble()); };
+    for (const auto& c : przypadki) {
+        if (c.Partie && !Wykazy()->CzyPracaZPartiami()) {
+            Baza().OznaczUpgrade(117);
+            d = dokument();
+        }
+        TDmQORPozycjeDok& p = *d->PodajPozycje();
+        TLiczba6 n6, v6;
+        p.PodajWartosciPozycjiWTrybie(n6, v6, c.Tryb, 2);
+        EXPECT_EQ(n6.Raw(), l6(c.Netto6).Raw()) << c.Partie << c.Tryb;
+        EXPECT_EQ(v6.Raw(), l6(c.Vat6).Raw()) << c.Partie << c.Tryb;
+        Currency n, v;
+        p.PodajWartosciPozycjiWTrybie(n, v, c.Tryb, 2);
+        EXPECT_EQ(n, K(c.Netto)) << c.Partie << c.Tryb;
+        EXPECT_EQ(v, K(c.Vat)) << c.Partie << c.Tryb;
+    }
+    // Type 5 works from the value at warehouse prices.
+    d->PodajPozycje()->PrzeliczSumy();
+    EXPECT_EQ(d->PodajNettoMag(), K("0.1235"));
+    EXPECT_EQ(d->PodajPodatekMag(), K("0.0284"));
+}
+
 TEST(GrupyGTU, TheValidCodesAreOneToThirteenWithTwoDigits)
 {
     QSet<QString> grupy{QStringLiteral("99")};

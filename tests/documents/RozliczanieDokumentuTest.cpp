@@ -621,6 +621,32 @@ TEST_P(RozliczanieTest, WarehousePricesFollowTheLots)
               2);
 }
 
+// The settlement sums a line's lot values at six decimals and stores the price and the values with four: an
+// issue of 0.001 from a lot at 12.3456 is worth 0.012346, so its warehouse price is 12.346, not the 12.3 of
+// a value cut to 0.0123; and a price change's plus line of 0.007 at 1.2345 is worth 0.008642, so the lot it
+// opens costs 1.2346 (0.0086 / 0.007 would be 1.2286).
+TEST_P(RozliczanieTest, LotValuesKeepSixDecimalsUntilThePriceIsStored)
+{
+    Dostawa("5", 1, 1, "12.3456");
+    const int wz = Dok(5);
+    Poz(wz, 1, Towar(), "-0.001", "20");
+    Rozlicz(wz);
+    auto q = Otworz(u"select CenaMag, Netto, Podatek from PozDok where DokId = :D"_s, {{u"D"_s, wz}});
+    EXPECT_EQ(q->FieldByName(u"CenaMag"_s).GetAsCurrency(), K("12.346"));
+    EXPECT_EQ(q->FieldByName(u"Netto"_s).GetAsCurrency(), K("-0.0123"));
+    EXPECT_EQ(q->FieldByName(u"Podatek"_s).GetAsCurrency(), K("-0.0028"));
+    SprawdzSpojnosc(wz);
+
+    const int y = NowyTowar(u"Y"_s);
+    const int mm = Dok(78, 11);
+    Poz(mm, 1, y, "0.007", "1.2345");
+    Rozlicz(mm);
+    const int nowa = NowaPartiaDokumentu(mm, 1);
+    ASSERT_GT(nowa, 0);
+    EXPECT_EQ(Kolumna(nowa, u"CenaZak"_s, y).toDouble(), 1.2346);
+    SprawdzSpojnosc(mm);
+}
+
 TEST_P(RozliczanieTest, ARecipeSpreadsItsCostOverItsProducts)
 {
     Dostawa("10", 1, 1, "10");

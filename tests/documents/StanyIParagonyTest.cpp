@@ -232,26 +232,29 @@ TEST_P(StanyIParagonyTest, ReceiptPositionsLeftAfterOtherDocuments)
     EXPECT_EQ(Dostepne(*reklamacja, par, true), (std::vector<double>{2, 0, 5}));
 }
 
-// A waiting document (its type stored 10000 higher) takes the receipt's positions as its kind does, and a
-// waiting correction of an invoice to a receipt settles a return as a finished one does.
-TEST_P(StanyIParagonyTest, WaitingDocumentsCountAsTheirKind)
+// A waiting document (its type stored 10000 higher) has taken nothing of the receipt yet, and only an
+// active correction of an invoice to a receipt of type 37 as stored settles a return.
+TEST_P(StanyIParagonyTest, WaitingDocumentsTakeNothingYet)
 {
     const int par = Paragon({2, 1, 5});
     Linkujacy(10036, true, u"P"_s, par, 1, 2);
-    const int zwrot = Linkujacy(10008, true, u"P"_s, par, 3, 1);
+    Linkujacy(10008, true, u"P"_s, par, 2, 1);
+    const int zwrot = Linkujacy(8, true, u"P"_s, par, 3, 1);
     Linkujacy(10024, true, u"P"_s, par, 2, 1);
     auto faktura = Nowy();
     faktura->UstawTypDok(36);
-    EXPECT_EQ(Dostepne(*faktura, par, true), (std::vector<double>{0, 1, 4}));
+    EXPECT_EQ(Dostepne(*faktura, par, true), (std::vector<double>{2, 1, 4}));
     auto reklamacja = Nowy();
     reklamacja->UstawTypDok(24);
-    EXPECT_EQ(Dostepne(*reklamacja, par, true), (std::vector<double>{2, 0, 5}));
+    EXPECT_EQ(Dostepne(*reklamacja, par, true), (std::vector<double>{2, 1, 5}));
 
     Baza().ExecSQL(u"insert into Dok (TypDok, Aktywny) values (10037, 1)"_s);
     const int korekta = Baza().PobierzAutoId();
     Baza().ExecSQL(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId) values (:K, 1, :Z)"_s,
                    {{u"K"_s, korekta}, {u"Z"_s, zwrot}});
-    EXPECT_EQ(Dostepne(*faktura, par, true), (std::vector<double>{0, 1, 5}));
+    auto druga = Nowy();
+    druga->UstawTypDok(36);
+    EXPECT_EQ(Dostepne(*druga, par, true), (std::vector<double>{2, 1, 4}));
 }
 
 TEST_P(StanyIParagonyTest, ASavedInvoiceDoesNotCountItsOwnLinksAndSourcesStayApart)

@@ -599,8 +599,9 @@ TEST_P(KartaZLiniiEdi, KodyIlosciICenaZLinii)
     const int as = Asortyment(u"Napoje"_s);
     const int jm = Jednostka(u"szt"_s);
     TLiniaEDI l = Linia(std::nullopt);
-    l.Kody = u"111;222;333"_s;
-    l.IleWOpak = u"1;2;3"_s;
+    // 222 listed twice: its second occurrence changes nothing.
+    l.Kody = u"111;222;333;222"_s;
+    l.IleWOpak = u"1;2;3;4"_s;
     l.IleWZgrzewce = Currency::FromDouble(2.5);
     l.Cena = Currency::FromDouble(12.30);
     l.CenaBrutto = true;

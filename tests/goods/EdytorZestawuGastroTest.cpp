@@ -319,6 +319,60 @@ TEST_P(EdytorZestawuGastroTest, KlawiszeIKolumnySiatek)
     EXPECT_EQ(lista.PodajLiczbeSkladnikow(), 2);
 }
 
+// The current component's name is blue beside the highlighted cell, an adding row green and lime where the
+// highlight stands; Dodaj acts only from a grid; the components keep their 150 px however the splitter goes.
+TEST_P(EdytorZestawuGastroTest, KoloryDodawanieIPodzialOkna)
+{
+    TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+    lista.WczytajDlaTowaru(Zestaw);
+    TQORSkladnik* s = lista.DodajSkladnik();
+    s->UstawNazwe(u"Napój"_s);
+    s->DodajTowar(Kawa, u"Kawa"_s, false, Currency::FromInt(1), Currency::FromInt(4), false);
+    TFmQOREdytorZestawuGastro o(nullptr, lista, true);
+    o.DostosujWszystkieKontrolki();
+    o.show();
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    const auto kolor = [](const TMTextGrid* g, int k, int w) {
+        return g->model()->data(g->model()->index(w, k), Qt::ForegroundRole).value<QColor>();
+    };
+    const QColor niebieski(0, 0, 255), zielony(0, 128, 0), limonkowy(0, 255, 0);
+
+    o.GSkladniki->SetCell(1, 0);
+    o.GTowary->setFocus();
+    EXPECT_EQ(kolor(o.GSkladniki, 1, 0), niebieski) << "the goods shown are this component's";
+    o.GSkladniki->setFocus();
+    EXPECT_NE(kolor(o.GSkladniki, 1, 0), niebieski) << "the highlighted cell keeps the highlight's text";
+    o.GSkladniki->SetCell(3, 0);
+    EXPECT_EQ(kolor(o.GSkladniki, 1, 0), niebieski);
+    o.GSkladniki->SetCell(1, 1);
+    EXPECT_EQ(kolor(o.GSkladniki, 1, 1), limonkowy);
+    EXPECT_EQ(kolor(o.GSkladniki, 3, 1), zielony);
+    o.GSkladniki->SetCell(1, 0);
+    o.GTowary->setFocus();
+    o.GTowary->SetCell(1, 1);
+    EXPECT_EQ(kolor(o.GTowary, 1, 1), limonkowy);
+    EXPECT_EQ(kolor(o.GTowary, 0, 1), zielony);
+
+    // Away from the grids Dodaj is off and does nothing.
+    TMStatusButton& dodaj = o.PodajStatBar()->ButtonByName(u"Dodaj"_s);
+    EXPECT_TRUE(dodaj.GetEnabled());
+    o.GTowary->clearFocus();
+    o.UstawStanKontrolek();
+    EXPECT_FALSE(dodaj.GetEnabled());
+    EXPECT_FALSE(o.ObsluzPrzycisk(&dodaj, true, true));
+    EXPECT_EQ(lista.PodajLiczbeSkladnikow(), 1);
+    o.GSkladniki->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(dodaj.GetEnabled());
+
+    // Dragged or stored, the components' panel is never narrower than 150.
+    o.Splitter->setSizes({40, 1079});
+    EXPECT_EQ(o.Splitter->sizes().value(0), 150);
+    o.ZastosujUklad({60});
+    EXPECT_EQ(o.Splitter->sizes().value(0), 150);
+}
+
 TEST_P(EdytorZestawuGastroTest, TylkoDoOdczytu)
 {
     TQORListaSkladnikowWzorcaGastro lista(&Wykazy());

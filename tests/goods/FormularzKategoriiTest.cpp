@@ -283,25 +283,28 @@ TEST_P(FormularzKategoriiTest, ANameIsRequiredAndUnique)
     }
 }
 
-TEST_P(FormularzKategoriiTest, AFailureBringingTheDefaultsToTheGoodsIsShownAndKeepsTheCategoryAsItWas)
+// The goods' values are brought in line after the category's commit, one parameter at a time: a refused
+// parameter is shown, the saved category stands and the parameters before it stay aligned.
+TEST_P(FormularzKategoriiTest, AFailureBringingTheDefaultsToTheGoodsIsShownAndTheSavedCategoryStands)
 {
     const int kolor = NowyParametr(u"Kolor"_s, false, {u"czarny"_s, u"biały"_s});
     const int wzrost = NowyParametr(u"Wzrost"_s, true, {}, 3, 9);
     const int kat = NowaKategoria(u"Buty"_s, {kolor});
-    DodajTowar(u"T1"_s, {{u"KatId"_s, kat}});
+    const int towar = DodajTowar(u"T1"_s, {{u"KatId"_s, kat}});
     if (TQORSchemat::CzyPostgres(Baza().GetPolaczenie())) {
         Baza().ExecSQL(u"create function OdmowaWartosci() returns trigger language plpgsql as "
-                       u"$$ begin raise exception 'odmowa wartości'; end $$"_s);
+                       u"$$ begin if new.ParId = %1 then raise exception 'odmowa wartości'; end if; "
+                       u"return new; end $$"_s.arg(wzrost));
         Baza().ExecSQL(u"create trigger OdmowaWartosci before insert on TowWartosc "
                        u"for each row execute function OdmowaWartosci()"_s);
     } else {
         // Run whole: the statement runner would split the trigger's body at its semicolon.
         Baza().GetPolaczenie().Otworz(u"create trigger OdmowaWartosci before insert on TowWartosc "
-                                      u"begin select raise(abort, 'odmowa wartości'); end"_s);
+                                      u"when new.ParId = %1 begin select raise(abort, 'odmowa wartości'); end"_s
+                                          .arg(wzrost));
     }
     auto k = Kategoria(kat);
     OknaTestowe::TOdpowiedzi odpowiedzi({6});
-    bool otwarte = false;
     Edytuj<TFmQORFormularzKategorii>(*k, [&](TFmQORFormularzKategorii& okno) {
         OknaTestowe::PodczasOkna<TFmQORWykazParametrow>([&](TFmQORWykazParametrow& wybor) {
             wybor.GrDane->SetRow(0);
@@ -310,16 +313,17 @@ TEST_P(FormularzKategoriiTest, AFailureBringingTheDefaultsToTheGoodsIsShownAndKe
         Przycisk(okno, "Dodaj");
         ASSERT_EQ(Opisy(okno), (QStringList{u"Kolor:"_s, u"Wzrost:"_s}));
         OknaTestowe::Klawisz(&okno, Qt::Key_F2);
-        otwarte = okno.isVisible();
     });
-    EXPECT_TRUE(otwarte);
     ASSERT_FALSE(odpowiedzi.Pytania.empty());
     EXPECT_TRUE(odpowiedzi.Pytania.back().Tekst.contains(u"odmowa wartości"_s))
         << odpowiedzi.Pytania.back().Tekst.toStdString();
     EXPECT_EQ(Liczba(u"select count(*) from KatParam where KatId = :K and ParId = :P"_s,
                      {{u"K"_s, kat}, {u"P"_s, wzrost}}),
-              0);
-    EXPECT_EQ(Liczba(u"select count(*) from TowWartosc"_s), 0);
+              1);
+    EXPECT_EQ(Liczba(u"select count(*) from TowWartosc where TowId = :T and ParId = :P"_s,
+                     {{u"T"_s, towar}, {u"P"_s, kolor}}),
+              1);
+    EXPECT_EQ(Liczba(u"select count(*) from TowWartosc where ParId = :P"_s, {{u"P"_s, wzrost}}), 0);
 }
 
 } // namespace

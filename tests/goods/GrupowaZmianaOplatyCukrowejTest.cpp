@@ -1,4 +1,7 @@
+#include "config/DmQORWDWykazy.h"
 #include "framework/ui/MEditor.h"
+#include "goods/AkcjeGrupoweTowarow.h"
+#include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/OplataCukrowa.h"
 #include "goods/QORGrupowaZmianaOplatyCukrowej.h"
@@ -9,6 +12,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
 
@@ -215,6 +219,41 @@ TEST_P(GrupowaZmianaOplatyCukrowejTest, TheMenuItemOpensTheDialog)
     });
     TDmQORListaTowarow::PodajOperacje(agOplataCukrowa)(*lista);
     EXPECT_TRUE(tytul.startsWith(u"Grupowa zmiana parametrów wyliczenia opłaty cukrowej"_s));
+    TDmQORListaTowarow::UstawOperacje(agOplataCukrowa, {});
+}
+
+// The menu, its click, the registered operation and the entry each stand alone: a user without right 296 gets
+// no dialog from any of them.
+TEST_P(GrupowaZmianaOplatyCukrowejTest, EveryWayToTheChangeNeedsRight296)
+{
+    ZarejestrujOknaTowarow();
+    int okna = 0;
+    TQORGrupowaZmianaOplatyCukrowej::UstawOkno([&okna](TQORGrupowaZmianaOplatyCukrowej&) {
+        ++okna;
+        return false;
+    });
+    const int towId = DodajTowar(u"1"_s);
+    for (const bool prawo : {true, false}) {
+        SCOPED_TRACE(prawo ? "with right 296" : "without right 296");
+        if (!prawo)
+            Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 296"_s);
+        // Rights are read once per connection.
+        const std::unique_ptr<TQORBazaDanych> baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        auto lista = Lista(wykazy.get());
+        lista->ZaznaczoneTowary.Add(towId);
+        // The menu leaves the item as designed; the operation itself refuses.
+        EXPECT_TRUE(PodajStanyAkcjiGrupowych(*lista)[agOplataCukrowa].Dostepna);
+        okna = 0;
+        lista->AkcjaGrupowaClick(agOplataCukrowa);
+        EXPECT_EQ(okna, prawo ? 1 : 0) << "the menu's click";
+        TDmQORListaTowarow::PodajOperacje(agOplataCukrowa)(*lista);
+        EXPECT_EQ(okna, prawo ? 2 : 0) << "the registered operation";
+        EXPECT_FALSE(TQORGrupowaZmianaOplatyCukrowej::PokazIWykonaj(wykazy.get(), lista->ZaznaczoneTowary));
+        EXPECT_EQ(okna, prawo ? 3 : 0) << "the entry";
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from TowIntParam"_s), 0);
+    TFmQORGrupowaZmianaOplatyCukrowej::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agOplataCukrowa, {});
 }
 

@@ -128,7 +128,7 @@ TEST_P(MenuAkcjiGrupowychTest, ItemsFollowTheUsersRights)
 {
     const QStringList zawsze{u"GrupowaWysylajNaUrzadzenia"_s, u"GrupowaWeryfikacjaTowarowZTurnelo"_s,
                              u"GrupowaPrzypisanieKraju"_s, u"GrupowaZywnosc"_s, u"GrupowaOplataCukrowa"_s};
-    // The Turnelo item needs right 296 too.
+    // The Turnelo item needs right 296 too. The sugar fee item stays as designed: its operation checks the right.
     QStringList bezPraw = zawsze;
     bezPraw.removeOne(u"GrupowaWeryfikacjaTowarowZTurnelo"_s);
     EXPECT_EQ(Dostepne({}), bezPraw);

@@ -130,9 +130,9 @@ TEST_P(ImportRabatowOdbiorcyXls, AskingOnceOrAtEveryListedGoodsItem)
     const QList<QVariantMap> linie{Linia(1, u"Mleko"_s, 0, 10), Linia(2, u"Chleb"_s, 3, 0),
                                    Linia(3, u"Masło"_s, 0, 8)};
     const QString pytanie1 =
-        u"Uwaga|36|Towar[1] Mleko ma już ustawiony rabat: 5%\nCzy zaktualizować rabat na: 10.00"_s;
+        u"Uwaga|36|Towar[1] Mleko ma już ustawiony rabat: 5%\nCzy zaktualizować rabat na: 10,00"_s;
     const QString pytanie3 =
-        u"Uwaga|36|Towar[3] Masło ma już ustawioną stałą cenę: 1 234,50\nCzy zaktualizować rabat na: 8.00"_s;
+        u"Uwaga|36|Towar[3] Masło ma już ustawioną stałą cenę: 1 234,50\nCzy zaktualizować rabat na: 8,00"_s;
 
     // Once: No at the first listed goods item skips the later one unasked; the new one is still added.
     Odpowiedzi = {TxTools::idNo};
@@ -146,7 +146,10 @@ TEST_P(ImportRabatowOdbiorcyXls, AskingOnceOrAtEveryListedGoodsItem)
     Importuj(2, linie);
     ASSERT_EQ(Komunikaty.size(), 4);
     EXPECT_EQ(Komunikaty[0], pytanie1);
-    EXPECT_TRUE(Komunikaty[1].startsWith(u"Uwaga|36|Towar[2] Chleb ma już ustawioną stałą cenę: 3,00"_s));
+    // The new values are written as the stored price beside them.
+    EXPECT_EQ(
+        Komunikaty[1],
+        u"Uwaga|36|Towar[2] Chleb ma już ustawioną stałą cenę: 3,00\nCzy zaktualizować stałą cenę na: 3,00"_s);
     EXPECT_EQ(Komunikaty[3].toStdString(), Podsumowanie(0, 1, 2).toStdString());
     EXPECT_EQ(Tekst(Zapisane()), Tekst((QStringList{u"1:0.1000:-"_s, u"2:-:3.0000"_s, u"3:-:1234.5000"_s})));
 }

@@ -87,6 +87,17 @@ protected:
             wynik << QString::number(w.TowId.value_or(-1)) + u':' + QString::number(w.IleEtykiet);
         return wynik;
     }
+    // The seams the label registration fills, emptied for the tests after.
+    static void WyczyscPunktyEtykiet()
+    {
+        TDmQORListaTowarow::UstawModulEtykiet({});
+        TUslugiKartyTowaru::Przywroc();
+        TZapisKartyTowaru::UstawCzyDrukEtykiet({});
+        TZapisKartyTowaru::UstawDrukujEtykieteNowegoTowaru({});
+        TZapisKartyTowaru::UstawDrukujEtykietePoZmianieCeny({});
+        UstawDrukEtykietyPartii({});
+        TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru({});
+    }
     TOknoTestowe Okno;
 };
 
@@ -314,20 +325,34 @@ TEST_P(WejsciaEtykietTest, TheCallersSeamsPrintThroughTheHolderAndNothingWithout
     Wykazy->PodajPomocnika(pwEtykiety);
     EXPECT_TRUE(TUslugiKartyTowaru::Biezace().Zapis->CzyDrukEtykiet(Wykazy.get()));
     wszystkie();
-    // Goods list, card and lot on the first printer (one label each, at once); the new goods item twice on
-    // the second, whose page waits for 100.
-    EXPECT_EQ(Serwer->Ile(u"execute maluj"_s), 3);
+    // Goods list, card and lot on the first printer (one label each, at once), and the EDI card's label after
+    // them on the printer last chosen; the card's new goods item on the second, whose page waits for 100.
+    EXPECT_EQ(Serwer->Ile(u"execute maluj"_s), 4);
     EXPECT_EQ(Serwer->Ile(u"poke prt_nr_dostawy=D/15"_s), 1);
     auto* e = static_cast<TQOREtykiety*>(Wykazy->Pomocnik(pwEtykiety));
-    EXPECT_EQ(Kolejka(*e->PodajDrukarke(1)), QStringList{QString::number(id) + u":2"_s});
+    EXPECT_EQ(Kolejka(*e->PodajDrukarke(1)), QStringList{QString::number(id) + u":1"_s});
 
-    TDmQORListaTowarow::UstawModulEtykiet({});
-    TUslugiKartyTowaru::Przywroc();
-    TZapisKartyTowaru::UstawCzyDrukEtykiet({});
-    TZapisKartyTowaru::UstawDrukujEtykieteNowegoTowaru({});
-    TZapisKartyTowaru::UstawDrukujEtykietePoZmianieCeny({});
-    UstawDrukEtykietyPartii({});
-    TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru({});
+    WyczyscPunktyEtykiet();
+}
+
+// Cards saved one after another from an EDI file print on the printer chosen for the first of them; the goods
+// card, saved by hand, asks each time.
+TEST_P(WejsciaEtykietTest, TheEdiCardsReuseThePrinterChosenForTheFirst)
+{
+    const int id = Towar(u"5901234123457"_s, u"Masło"_s, "4.00");
+    ZarejestrujEtykiety();
+    auto* e = static_cast<TQOREtykiety*>(Wykazy->PodajPomocnika(pwEtykiety));
+    auto edi = TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru({});
+    TFmQORPorownanieEDI::UstawEtykieteNowegoTowaru(edi);
+    ASSERT_TRUE(edi);
+    edi(Wykazy.get(), id);
+    edi(Wykazy.get(), id);
+    EXPECT_EQ(Okno.Pytania.size(), 1);
+    EXPECT_EQ(Kolejka(*e->PodajDrukarke(1)), QStringList{QString::number(id) + u":2"_s});
+    TUslugiKartyTowaru::Biezace().Zapis->DrukujEtykieteNowegoTowaru(Wykazy.get(), id);
+    EXPECT_EQ(Okno.Pytania.size(), 2);
+
+    WyczyscPunktyEtykiet();
 }
 
 TEST_P(WejsciaEtykietTest, TheGoodsListsGroupLabelsPrintOnTheSeriesPrinter)

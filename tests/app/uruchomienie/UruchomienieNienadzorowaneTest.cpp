@@ -99,7 +99,9 @@ protected:
 QTemporaryDir* UruchomienieNienadzorowane::Katalog = nullptr;
 QString UruchomienieNienadzorowane::Program;
 
-TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogLine)
+// A batch line (database, user id, action and file all given) that cannot run ends by itself with its code
+// and a log line, and shows no window.
+TEST_F(UruchomienieNienadzorowane, EveryFaultyBatchStartEndsAtOnceWithItsCodeAndALogLine)
 {
     const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
     QFile wejscie(plik);
@@ -119,28 +121,13 @@ TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogL
         QString linia;
         QString hasloZOtoczenia = {};
     } przypadki[] = {
-        {{cpar(u"Baza=;Id=TEST;Haslo=%1;TypAkcji=IMPKON;Plik=%2"_s.arg(haslo, plik))},
-         KodOdmowaPolaczenia,
-         u"Pusty parametr Baza= w wywołaniu -cpar"_s},
-        {{cpar(u"Baza=%1;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, plik))},
-         KodOdmowaPolaczenia,
-         u"Brak parametru Id= w wywołaniu -cpar"_s},
-        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=;Plik=%3"_s.arg(baza, haslo, plik))},
-         KodBlednaAkcjaLubPlik,
-         u"Pusty parametr TypAkcji= w wywołaniu -cpar"_s},
-        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik="_s.arg(baza, haslo))},
-         KodBlednaAkcjaLubPlik,
-         u"Pusty parametr Plik= w wywołaniu -cpar"_s},
-        {{cpar(u"Baza=%1;Id=TEST;Haslo=a\"b;TypAkcji=IMPKON;Plik=%2"_s.arg(baza, plik))},
-         KodBlednaAkcjaLubPlik,
-         u"Cudzysłów wewnątrz parametrów -cpar"_s},
+        // A key given twice keeps its last value: the second user id is the one refused.
         {{cpar(u"Baza=%1;Id=TEST;Id=INNY;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, plik))},
          KodOdmowaPolaczenia,
-         u"Parametr Id= podano w wywołaniu -cpar więcej niż raz"_s},
-        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, haslo, plik)),
-          u"Plik=%1-cpar"_s.arg(plik)},
-         KodOdmowaPolaczenia,
-         u"Parametry -cpar podano w więcej niż jednym argumencie wywołania"_s},
+         u"dla użytkownika \"INNY\""_s},
+        {{cpar(u"Baza=%1;Id=TEST;Haslo=%2;TypAkcji=EKSPORT;Plik=%3"_s.arg(baza, haslo, plik))},
+         KodBlednaAkcjaLubPlik,
+         u"Nieznany typ akcji"_s},
         // A well-formed line: refused by the database, then by the kind of file.
         {{cpar(u"Baza=%1;Id=%2;Haslo=zle;TypAkcji=IMPKON;Plik=%3"_s.arg(baza, falszywyWpis, plik))},
          KodOdmowaPolaczenia,
@@ -173,7 +160,6 @@ TEST_F(UruchomienieNienadzorowane, EveryFaultyStartEndsAtOnceWithItsCodeAndALogL
             // One entry a line, each with its time; no value passes for an entry of its own.
             EXPECT_TRUE(linia.contains(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d\\t"_s))) << linia.toStdString();
             EXPECT_FALSE(linia.contains(haslo)) << linia.toStdString();
-            EXPECT_FALSE(linia.contains(u"a\"b"_s)) << linia.toStdString();
         }
     }
     // Only the test's own connection keeps a session open.

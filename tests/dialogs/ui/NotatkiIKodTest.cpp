@@ -49,7 +49,7 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(NotatkiTowaru);
 
-TEST_P(NotatkiTowaru, OkStoresASavedGoodsNoteAndCancelGivesTheCallerItsOwnText)
+TEST_P(NotatkiTowaru, OkStoresASavedGoodsNoteAndCancelLeavesTheRecordButHandsBackTheEditedText)
 {
     const int id = Zapisany(u"701"_s);
     QString tekst = u"  abc "_s;
@@ -78,7 +78,7 @@ TEST_P(NotatkiTowaru, OkStoresASavedGoodsNoteAndCancelGivesTheCallerItsOwnText)
         Kliknij(okno, "Anuluj");
     });
     Edytuj(tekst, false);
-    EXPECT_EQ(tekst, u"moja"_s) << "the card must not save what the user threw away";
+    EXPECT_EQ(tekst, u"<HTML><HTML>zmieniona</HTML></HTML>"_s) << "the caller's text takes the edited text";
     T().Wczytaj(id);
     EXPECT_EQ(T().PodajNotatki(), u"<U>a</U><B>b</B>c"_s);
 

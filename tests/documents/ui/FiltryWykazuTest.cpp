@@ -3,12 +3,14 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
+#include "framework/ui/FmQORKonfiguracjaKolumn.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
+#include "tests/framework/OknaTestowe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -163,13 +165,20 @@ TEST_P(FiltryWykazu, DelClearsTheFocusedFilterAndIsTheListsDelElsewhere)
     EXPECT_FALSE(Okno->ObsluzPrzycisk(&Przycisk("Kasuj"), true, true));
 }
 
+// The column settings of a document list are right 152's alone: shown, enabled and working with it, whatever
+// right 156 of the plain list window says.
 TEST_P(FiltryWykazu, TheColumnSettingsNeedRight152)
 {
-    for (const bool prawo : {true, false}) {
-        SCOPED_TRACE(prawo);
-        Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj = 152"_s);
-        if (prawo)
-            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, 152 from Uzytkownik"_s);
+    const struct {
+        bool Prawo152, Prawo156;
+    } przypadki[] = {{true, true}, {true, false}, {false, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(::testing::Message() << "152: " << p.Prawo152 << ", 156: " << p.Prawo156);
+        Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj in (152, 156)"_s);
+        for (const auto& [prawo, jest] : {std::pair{152, p.Prawo152}, std::pair{156, p.Prawo156}})
+            if (jest)
+                Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, :R from Uzytkownik"_s,
+                               {{u"R"_s, prawo}});
         // The rights are read when the user logs in.
         auto polaczenie = Db().NowePolaczenie();
         auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
@@ -180,8 +189,16 @@ TEST_P(FiltryWykazu, TheColumnSettingsNeedRight152)
         okno->ModyfikujPrzyciski(okno->StatBar);
         TMStatusButton* kolumny = okno->StatBar->FindButton(u"Kolumny"_s);
         ASSERT_NE(kolumny, nullptr);
-        EXPECT_EQ(kolumny->GetEnabled(), prawo);
-        EXPECT_EQ(kolumny->GetVisible(), prawo);
+        EXPECT_EQ(kolumny->GetEnabled(), p.Prawo152);
+        EXPECT_EQ(kolumny->GetVisible(), p.Prawo152);
+        bool otwarte = false;
+        if (p.Prawo152)
+            OknaTestowe::PodczasOkna<TFmQORKonfiguracjaKolumn>([&](TFmQORKonfiguracjaKolumn& k) {
+                otwarte = true;
+                k.done(2);
+            });
+        EXPECT_EQ(okno->ObsluzPrzycisk(kolumny, true, true), p.Prawo152);
+        EXPECT_EQ(otwarte, p.Prawo152);
     }
 }
 

@@ -1,9 +1,13 @@
+#include "config/DmQORWDWykazy.h"
+#include "framework/DmQORWDBase.h"
 #include "framework/QORListaWartosciDoWyboru.h"
+#include "framework/ui/FmQorMultiwybor.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
 #include "lists/QORWykLadWTle_FiltrKontekstowy.h"
 #include "lists/QORWykLadWTle_FiltrWyborZListyStalej.h"
 #include "lists/QORWykLadWTle_FiltrZakres.h"
+#include "lists/QORWykLadWTle_Filtr_DokFormyPlatnosci.h"
 #include "lists/QORWykLadWTle_Filtr_HZCWaznyOdDo.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
@@ -581,6 +585,38 @@ TEST_P(PasekFiltrow, PanelWyboruZListy)
     EXPECT_EQ(
         TQORWykLadWTle_FiltrWyborZListy::PodajWartoscFiltra(lista->PodajUstawienia().PodajFiltry(), 501, -1),
         2);
+}
+
+// The payment-form chooser refuses an empty choice and stays open; leaving it keeps the earlier restriction.
+TEST_P(PasekFiltrow, WyborFormPlatnosciOdrzucaPustyIZostawiaOgraniczenie)
+{
+    TFmQorMultiwybor::Zarejestruj();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    TQORWykLadWTle_Filtr_DokFormyPlatnosci filtr(false);
+    filtr.WypelnijFormy(wykazy.get());
+    ASSERT_GE(filtr.PodajListe().PodajLiczbe(), 3);
+    for (int i = 0; i < filtr.PodajListe().PodajLiczbe(); ++i)
+        filtr.PodajListe().UstawWybrana(i, i == 1);
+    const QString przed = filtr.PodajTekstWartosci();
+    QStringList pytania;
+    auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int) {
+        pytania << tytul + u'|' + tekst;
+        return int(TxTools::idOK);
+    });
+    int wynik = -1;
+    OknaTestowe::PodczasOkna<TFmQorMultiwybor>([&](TFmQorMultiwybor& okno) {
+        okno.PodajStatBar()->ButtonByName(QStringLiteral("Zadna")).DoClick();
+        okno.PodajStatBar()->ButtonByName(QStringLiteral("Ok")).DoClick();
+        wynik = okno.PodajWynikModalny();
+        okno.PodajStatBar()->ButtonByName(QStringLiteral("Anuluj")).DoClick();
+    });
+    EXPECT_FALSE(filtr.KliknijPrzycisk(0));
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    EXPECT_EQ(wynik, 0) << "the empty choice keeps the chooser open";
+    EXPECT_EQ(pytania, QStringList{QStringLiteral("Nie zaznaczono ani jednego elementu.|Nic nie wybrano.\n"
+                                                  "Proszę zaznaczyć przynajmniej jeden składnik.")});
+    EXPECT_EQ(filtr.PodajTekstWartosci(), przed);
+    EXPECT_TRUE(filtr.CzyPrzyciskAktywny(1)) << "the list is still restricted";
 }
 
 TRELVO_NA_OBU_SILNIKACH(PasekFiltrow);
