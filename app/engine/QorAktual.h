@@ -173,6 +173,9 @@ public:
     // description, a number that is no number), to be reported with it; the
     // reader empties the list at every record.
     const QStringList& PodajBledyPol() const { return FBledyPol; }
+    // The current record's VAT description that no entry of the list names (its slot is then empty); empty
+    // when the record named none or a known one.
+    const QString& PodajNieznanyOpisStawki() const { return FNieznanyOpisStawki; }
     void WyczyscBledyPol() { FBledyPol.clear(); }
 
     // Field converters: each takes the next TAB-separated field off the front
@@ -506,6 +509,7 @@ private:
     bool FKolumnaPoSeparatorze = false;
     int FStronaPliku = 0;
     QStringList FBledyPol;
+    QString FNieznanyOpisStawki;
     // Set by the reader for a line whose bytes hold a NUL, are no valid UTF-8 or hold a byte the code page
     // leaves unassigned; only then are its fields looked at.
     bool FZnakiDoSprawdzenia = false;

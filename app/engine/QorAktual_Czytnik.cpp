@@ -135,6 +135,7 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
 {
     FLicznikPol = 0;
     FBledyPol.clear();
+    FNieznanyOpisStawki.clear();
     if (FTrybPracy != ImportTowarow && FTrybPracy != ImportKontrahentow)
         return 1;
     // Each field is copied out of the line as it stands: cutting the line field by field, as the field
@@ -160,6 +161,7 @@ QString TQorAktual::WczytajRekord(int nrRekordu)
     for (int i = 0; i < FLiczbaPol; ++i)
         FPola[size_t(i)].clear();
     FBledyPol.clear();
+    FNieznanyOpisStawki.clear();
     FLicznikPol = 0;
     bool brak = true;
     switch (FRodzajPliku) {
@@ -386,6 +388,7 @@ void TQorAktual::MapujStawkeVat()
         slot = u"2300"_s;
         return;
     }
-    NotujBladPola(KodStawkiVat, u"nieznany opis stawki VAT „%1”"_s.arg(slot));
+    // The goods import notes it with the record and keeps the goods item's rate.
+    FNieznanyOpisStawki = slot;
     slot.clear();
 }

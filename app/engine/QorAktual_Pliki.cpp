@@ -4,6 +4,7 @@
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QCoreApplication>
 #include <QDate>

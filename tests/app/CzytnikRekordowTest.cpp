@@ -171,8 +171,9 @@ TEST(CzytnikRekordow, VatDescriptionsMapToRatesAndAnUnknownOneIsAFault)
     EXPECT_EQ(p.PodajPole(24), "0800"); // compared without the qualifier
     p.WczytajRekord(0);
     EXPECT_EQ(p.PodajPole(24), "");
-    ASSERT_EQ(p.PodajBledyPol().size(), 1);
-    EXPECT_EQ(p.PodajBledyPol()[0], QStringLiteral("Pole 024 „Stawka VAT”: nieznany opis stawki VAT „23%”"));
+    EXPECT_EQ(p.PodajNieznanyOpisStawki(), QStringLiteral("23%"));
+    p.WczytajRekord(0);
+    EXPECT_EQ(p.PodajNieznanyOpisStawki(), QString());
 
     // Without a VAT column the first empty description gives the rate, else 23%.
     for (const auto& [lista, stawka] :
