@@ -316,9 +316,7 @@ TDateTime TDmQORKontoLoj::PodajKoniecWaznosciKarty(int poz)
 int TDmQORKontoLoj::DodajKarte(int typKarty)
 {
     if (typKarty < 0 || typKarty > 99) {
-        TBiezacaKarta biezaca;
-        PodajBiezacaKarte(&biezaca);
-        typKarty = biezaca.TypKarty;
+        typKarty = DomyslnyTypKarty(KartyDoWyboru());
     }
     const int poz = PodajLiczbeKart();
     QKarty->Append();
@@ -353,16 +351,36 @@ int TDmQORKontoLoj::ZnajdzKarte(const QString& kod, int typKarty)
     return innegoTypu;
 }
 
+std::vector<TDmQORKontoLoj::TKartaDoWyboru> TDmQORKontoLoj::KartyDoWyboru()
+{
+    std::vector<TKartaDoWyboru> karty;
+    for (int poz = 0; poz < PodajLiczbeKart(); ++poz)
+        karty.push_back(
+            {PodajKodKarty(poz), PodajKoniecWaznosciKarty(poz), PodajIdKarty(poz), PodajTypKarty(poz)});
+    return karty;
+}
+
 QString TDmQORKontoLoj::PodajBiezacaKarte(TBiezacaKarta* karta)
+{
+    return WybierzBiezacaKarte(KartyDoWyboru(), karta);
+}
+
+int TDmQORKontoLoj::DomyslnyTypKarty(const std::vector<TKartaDoWyboru>& karty)
+{
+    TBiezacaKarta biezaca;
+    WybierzBiezacaKarte(karty, &biezaca);
+    // A type outside the range is no type, as for the caller's own.
+    return biezaca.TypKarty >= 0 && biezaca.TypKarty <= 99 ? biezaca.TypKarty : 0;
+}
+
+QString TDmQORKontoLoj::WybierzBiezacaKarte(const std::vector<TKartaDoWyboru>& karty, TBiezacaKarta* karta)
 {
     const TDateTime teraz = TDateTime::Now();
     QString kod;
     TBiezacaKarta najlepsza;
-    for (int poz = 0; poz < PodajLiczbeKart(); ++poz) {
-        const TDateTime koniec = PodajKoniecWaznosciKarty(poz);
-        const bool bezKonca = CzyDataPusta(koniec);
-        const int id = PodajIdKarty(poz);
-        if (!bezKonca && koniec < teraz)
+    for (const TKartaDoWyboru& k : karty) {
+        const bool bezKonca = CzyDataPusta(k.Koniec);
+        if (!bezKonca && k.Koniec < teraz)
             ++najlepsza.Niewazne;
         else
             ++najlepsza.Wazne;
@@ -370,18 +388,18 @@ QString TDmQORKontoLoj::PodajBiezacaKarte(TBiezacaKarta* karta)
         if (kod.isEmpty())
             lepsza = true;
         else if (bezKonca)
-            lepsza = !CzyDataPusta(najlepsza.Koniec) || id < najlepsza.KartaId;
+            lepsza = !CzyDataPusta(najlepsza.Koniec) || k.KartaId < najlepsza.KartaId;
         else if (CzyDataPusta(najlepsza.Koniec))
             lepsza = false;
-        else if (najlepsza.Koniec != koniec)
-            lepsza = najlepsza.Koniec < koniec;
+        else if (najlepsza.Koniec != k.Koniec)
+            lepsza = najlepsza.Koniec < k.Koniec;
         else
-            lepsza = id < najlepsza.KartaId;
+            lepsza = k.KartaId < najlepsza.KartaId;
         if (lepsza) {
-            kod = PodajKodKarty(poz);
-            najlepsza.Koniec = koniec;
-            najlepsza.KartaId = id;
-            najlepsza.TypKarty = PodajTypKarty(poz);
+            kod = k.Kod;
+            najlepsza.Koniec = k.Koniec;
+            najlepsza.KartaId = k.KartaId;
+            najlepsza.TypKarty = k.TypKarty;
         }
     }
     if (karta != nullptr)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class TDmQORKontrahent;
 class TDmQORWDWykazy;
@@ -66,7 +67,7 @@ public:
     TDateTime PodajPoprzUniewazniono(int poz);
     TDateTime PodajKoniecWaznosciKarty(int poz);
 
-    // A type outside 0..99 takes the current card's type; gives the new card's position.
+    // A type outside 0..99 takes the default type (DomyslnyTypKarty); gives the new card's position.
     int DodajKarte(int typKarty);
     // Only a card not saved yet goes; saved cards are cancelled instead.
     bool UsunNowaKarte(int poz);
@@ -81,6 +82,20 @@ public:
     };
     // The code of the current card: open-ended cards first, then the latest end, then the lower id.
     QString PodajBiezacaKarte(TBiezacaKarta* karta = nullptr);
+    // One card as the choice of the current card sees it.
+    struct TKartaDoWyboru {
+        QString Kod;
+        TDateTime Koniec; // PodajKoniecWaznosci of the card
+        int KartaId = -1;
+        int TypKarty = 0;
+    };
+    // The current card of these cards, by the rule of PodajBiezacaKarte, for writers that hold an account's
+    // cards outside the record (the contractor import).
+    static QString WybierzBiezacaKarte(const std::vector<TKartaDoWyboru>& karty,
+                                       TBiezacaKarta* karta = nullptr);
+    // The type a new card of these cards' account takes when it is given none: the current card's, 0 without
+    // one, and never a type outside 0..99 that an older card may hold.
+    static int DomyslnyTypKarty(const std::vector<TKartaDoWyboru>& karty);
     QString PodajNazweTypuKarty(int typKarty);
 
     // Date rules of cards; a value below 0.1 is no date.
@@ -136,6 +151,7 @@ public:
 private:
     // Opens the cards when needed and moves to the position; false out of range.
     bool NaKarte(int poz);
+    std::vector<TKartaDoWyboru> KartyDoWyboru();
     TMField& PoleKarty(const QString& nazwa);
     void ZapiszKarty(int kontoId, bool nowy);
     void PrzygotujKarty(const QString& sql, bool pusta);

@@ -151,6 +151,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
 {
     FKontrahent->Nowy();
     const int rodzaj = P.PodajRodzajPliku();
+    // Fields past the format's last that hold text, noted once the record is named.
+    int nadmiarowe = 0;
     if (rodzaj == TQorAktual::PlikWlasny) {
         QString linia;
         // The end of the input ends the run, whatever range was asked for.
@@ -174,6 +176,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
             ++FNrRekordu;
             return TDalej::KoniecRekordu;
         }
+        if (pola > LiczbaPol && !linia.section(u'\t', LiczbaPol).remove(u'\t').trimmed().isEmpty())
+            nadmiarowe = int(linia.count(u'\t')) + 1;
     } else {
         const QString linia = P.WczytajRekord(FNrRekordu);
         if (linia.isEmpty()) {
@@ -204,6 +208,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     FDoZapisu.clear();
     FKodKartyMatki.clear();
     FKontoCzekajace = nullptr;
+    FStalyKlient = false;
     FNazwa = Pole(0).left(DlugoscNazwy);
     FNIP = Pole(1).left(DlugoscNIP);
     P.UstawBiezacegoKontrahenta(FNIP.trimmed(), FNazwa.trimmed());
@@ -211,6 +216,12 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     P.PrzytnijTekst(Pole(0), DlugoscNazwy, RekordKontrahenta, 0);
     P.PrzytnijTekst(Pole(1), DlugoscNIP, RekordKontrahenta, 1);
     P.ZapiszZmianyZnakow(RekordKontrahenta);
+    if (nadmiarowe > 0)
+        Notuj(
+            u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3. Nadmiarowe pola pominięto."_s
+                .arg(FNrRekordu)
+                .arg(nadmiarowe)
+                .arg(LiczbaPol));
     return TDalej::Dalej;
 }
 

@@ -64,8 +64,14 @@ private:
     void Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
                void (TDmQORKontrahent::*ustaw)(const QString&));
     void Opis(int nr, int kod);
-    // The field's text held to what its column or description keeps, a cut noted.
+    // A description the field gives: a difference from the stored text counts a change.
+    void ZmienOpis(int kod, const QString& tekst);
+    // The field's text, trimmed, held to what its column or description keeps, a cut noted.
     QString Przyciety(int nr, int dlugosc) const;
+    // A value the field does not take: noted with the field and the value; what is stored stays.
+    void Odrzuc(int nr, const QString& wartosc);
+    // Whether the contractor window would count the contractor a person without a NIP (field 102's default).
+    bool CzyOsobaBezNIP();
     void TakNie(int nr, bool domyslna, const std::function<bool()>& podaj, const std::function<void(bool)>& ustaw);
     void Calkowita(int nr, int domyslna, const std::function<int()>& podaj, const std::function<void(int)>& ustaw);
     // A field as an integer: empty gives the default; not a number ends the run.
@@ -142,4 +148,6 @@ private:
     // only after the save for a new account).
     QString FKodKartyMatki;
     std::function<int()> FKontoCzekajace;
+    // Field 43 leaves the contractor an account with cards.
+    bool FStalyKlient = false;
 };

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,7 @@ namespace ImportKontrahentow_Karty_detail
 
 constexpr int OpcjaKart = 36;
 constexpr int OpcjaKontaMatki = 39;
+constexpr int MaksTypKarty = 99;
 
 // A card as stored or as the file gives it; a date without a value is none.
 struct TWartosciKarty {
@@ -59,6 +61,18 @@ int CzescDaty(const QString& tekst, int od, int dlugosc)
 QDateTime DataPola(TMField& pole)
 {
     return pole.GetIsNull() ? QDateTime() : pole.GetAsDateTime().ToQDateTime();
+}
+
+TDateTime Termin(const QDateTime& d)
+{
+    return d.isValid() ? TDateTime::FromQDateTime(d) : TDateTime();
+}
+
+// The card as the choice of the account's current card sees it.
+TDmQORKontoLoj::TKartaDoWyboru DoWyboru(const TWartosciKarty& k)
+{
+    return {k.Kod, TDmQORKontoLoj::PodajKoniecWaznosci(Termin(k.Uniewazniono), Termin(k.WaznaDo)), k.KartaId,
+            k.Typ};
 }
 
 } // namespace ImportKontrahentow_Karty_detail
@@ -149,8 +163,22 @@ void TImportKontrahentow::PoleKart()
     std::vector<std::function<void(int)>> kroki;
     size_t dodane = 0;
     bool koniec = false;
+    // The cards the account holds as the field goes on: the stored ones, then those added.
+    std::vector<TWartosciKarty> wKoncie = zapisane;
+    QStringList kodyPola;
     for (const TKarta& karta : karty) {
-        TWartosciKarty w{karta.KodKarty, {}, {}, {}, 0, karta.Posiadacz, karta.Opis1, karta.Opis2};
+        // Each text to what its column of the cards keeps.
+        const auto przyciety = [&](const QString& tekst, const QString& kolumna) {
+            return P.PrzytnijDoKolumny(tekst, u"KartaLoj"_s, kolumna, RekordKontrahenta, 43);
+        };
+        TWartosciKarty w{przyciety(karta.KodKarty, u"KodKarty"_s),
+                         {},
+                         {},
+                         {},
+                         0,
+                         przyciety(karta.Posiadacz, u"Posiadacz"_s),
+                         przyciety(karta.Opis1, u"Opis1"_s),
+                         przyciety(karta.Opis2, u"Opis2"_s)};
         if (!DataKarty(karta.WaznaOd, w.WaznaOd)) {
             Notuj(u"Błąd w polu 'waznaOd' karty klienta"_s);
             koniec = true;
@@ -163,6 +191,13 @@ void TImportKontrahentow::PoleKart()
         }
         if (koniec)
             break;
+        // A code the field gives twice is one card: the second is in conflict with the first, which is not
+        // stored yet for the database's check to find.
+        if (kodyPola.contains(w.Kod, Qt::CaseInsensitive)) {
+            Notuj(u"Karta klienta z kodem %1 jest w konflikcie z inną kartą"_s.arg(w.Kod));
+            continue;
+        }
+        kodyPola << w.Kod;
         // A card without an end of validity keeps its code to itself; the account's own card is no other.
         TKMQuery& q = P.Zapytanie();
         q.SetSQL(u"select a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
@@ -181,8 +216,18 @@ void TImportKontrahentow::PoleKart()
                             : u"Karta klienta z kodem %1 jest w konflikcie z inną kartą"_s.arg(w.Kod));
             continue;
         }
-        bool ok = false;
-        const int typ = karta.TypKarty.toInt(&ok);
+        // A type is a number of 0 to 99. Without one a new card takes the account's default type, as the
+        // account record adds a card, and a card the account holds keeps its own.
+        std::optional<int> typ;
+        if (!karta.TypKarty.isEmpty()) {
+            bool ok = false;
+            const int n = karta.TypKarty.toInt(&ok);
+            if (ok && n >= 0 && n <= MaksTypKarty)
+                typ = n;
+            else
+                P.NotujPole(RekordKontrahenta, 43,
+                            u"typ karty %1 „%2” nie jest liczbą od 0 do 99"_s.arg(w.Kod, karta.TypKarty));
+        }
         size_t m = 0;
         while (m < b && zapisane[m].Kod != w.Kod)
             ++m;
@@ -193,7 +238,15 @@ void TImportKontrahentow::PoleKart()
             }
             ++FZmiany;
             ++dodane;
-            w.Typ = ok ? typ : -1;
+            if (typ) {
+                w.Typ = *typ;
+            } else {
+                std::vector<TDmQORKontoLoj::TKartaDoWyboru> doWyboru;
+                for (const TWartosciKarty& z : wKoncie)
+                    doWyboru.push_back(DoWyboru(z));
+                w.Typ = TDmQORKontoLoj::DomyslnyTypKarty(doWyboru);
+            }
+            wKoncie.push_back(w);
             kroki.push_back([&baza, konto, w](int) {
                 QVariantMap wiersz = Wiersz(w);
                 wiersz.insert(u"Konto"_s, *konto);
@@ -205,14 +258,15 @@ void TImportKontrahentow::PoleKart()
             });
             continue;
         }
-        w.Typ = ok ? typ : 0;
         const TWartosciKarty& z = zapisane[m];
+        w.Typ = typ.value_or(z.Typ);
         if (w.Typ == z.Typ && w.WaznaOd == z.WaznaOd && w.WaznaDo == z.WaznaDo &&
             w.Uniewazniono == z.Uniewazniono && w.Posiadacz == z.Posiadacz && w.Opis1 == z.Opis1 &&
             w.Opis2 == z.Opis2)
             continue;
         ++FZmiany;
         w.KartaId = z.KartaId;
+        wKoncie[m] = w;
         kroki.push_back([&baza, w](int) {
             QVariantMap wiersz = Wiersz(w);
             wiersz.insert(u"Id"_s, w.KartaId);
@@ -227,6 +281,7 @@ void TImportKontrahentow::PoleKart()
     // An account left without cards is not stored.
     if (liczbaKart == 0)
         return;
+    FStalyKlient = true;
     bool zmianaKonta = !kroki.empty();
     kroki.insert(kroki.begin(), [&baza, konto](int kontrId) {
         if (*konto < 0) {

@@ -8,6 +8,8 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ImportKontrahentow_Pola_detail
@@ -33,26 +35,29 @@ const TKolumnaTekstu KolumnyKontaktu[] = {
     {16, &K::PodajKonto, &K::UstawKonto},
 };
 
-// The lengths of the text columns fields 2 to 26 and 72 go to; a description keeps 255 characters.
-int DlugoscKolumny(int nr)
+// The columns the text fields 2 to 26 and 72 go to, whose lengths the schema gives; a description keeps
+// 255 characters.
+struct TKolumnaPola {
+    int Nr;
+    const char16_t* Tabela;
+    const char16_t* Kolumna;
+};
+constexpr TKolumnaPola KolumnyPol[] = {
+    {2, u"Kontrahent", u"Skrot"},         {3, u"Kontrahent", u"Ulica"},
+    {4, u"Kontrahent", u"Kod"},           {5, u"Kontrahent", u"Poczta"},
+    {6, u"Kontrahent", u"Miasto"},        {10, u"Kontrahent", u"NrDomu"},
+    {11, u"Kontrahent", u"NrLokalu"},     {12, u"Kontrahent", u"Telefon"},
+    {13, u"Kontrahent", u"Fax"},          {14, u"Kontrahent", u"EMail"},
+    {15, u"Kontrahent", u"Bank"},         {16, u"Kontrahent", u"Konto"},
+    {22, u"Kontrahent", u"NrAnalityki"},  {23, u"Kontrahent", u"KodKontr"},
+    {25, u"Kontrahent", u"NaPrzelewie1"}, {26, u"Kontrahent", u"NaPrzelewie2"},
+    {72, u"Sklep", u"NrSeryjny"},
+};
+
+const TKolumnaPola& KolumnaPola(int nr)
 {
-    switch (nr) {
-    case 4:
-    case 10:
-    case 11:
-        return 20;
-    case 14:
-        return 255;
-    case 16:
-    case 22:
-    case 23:
-    case 25:
-    case 26:
-    case 72:
-        return 60;
-    default:
-        return 120;
-    }
+    return *std::find_if(std::begin(KolumnyPol), std::end(KolumnyPol),
+                         [nr](const TKolumnaPola& k) { return k.Nr == nr; });
 }
 
 // The six options of the packed text: field, its part of the text and the note of a bad value.
@@ -98,8 +103,12 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
     if (!Wybrane(nr))
         return;
     TDmQORKontrahent& k = *FKontrahent;
-    const QString tekst = Przyciety(nr, DlugoscKolumny(nr));
-    Porownaj(tekst != (k.*podaj)());
+    const TKolumnaPola& kolumna = KolumnaPola(nr);
+    // The column keeps the text trimmed: only what lies beyond that is lost.
+    const QString tekst = P.PrzytnijDoKolumny(Pole(nr).trimmed(), QString::fromUtf16(kolumna.Tabela),
+                                              QString::fromUtf16(kolumna.Kolumna), RekordKontrahenta, nr);
+    // Compared as the column keeps it: blanks around the text are no change.
+    Porownaj(tekst.trimmed() != (k.*podaj)());
     (k.*ustaw)(tekst);
 }
 
@@ -107,18 +116,24 @@ void TImportKontrahentow::Opis(int nr, int kod)
 {
     if (!Wybrane(nr))
         return;
-    // The description keeps the text trimmed: only what lies beyond that is lost.
-    const QString caly = Pole(nr).trimmed();
-    const QString tekst = caly.size() > K::MaksDlugoscOpisu
-                              ? P.PrzytnijTekst(caly, K::MaksDlugoscOpisu, RekordKontrahenta, nr)
-                              : Pole(nr);
-    Porownaj(tekst != FKontrahent->PodajOpis(kod));
+    ZmienOpis(kod, Przyciety(nr, K::MaksDlugoscOpisu));
+}
+
+void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
+{
+    Porownaj(tekst.trimmed() != FKontrahent->PodajOpis(kod));
     FKontrahent->UstawOpis(kod, tekst);
 }
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
 {
-    return P.PrzytnijTekst(Pole(nr), dlugosc, RekordKontrahenta, nr);
+    // A description keeps the text trimmed: only what lies beyond that is lost.
+    return P.PrzytnijTekst(Pole(nr).trimmed(), dlugosc, RekordKontrahenta, nr);
+}
+
+void TImportKontrahentow::Odrzuc(int nr, const QString& wartosc)
+{
+    P.NotujPole(RekordKontrahenta, nr, u"wartości „%1” nie przyjęto"_s.arg(wartosc));
 }
 
 void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool()>& podaj,
@@ -127,8 +142,10 @@ void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool
     if (!Wybrane(nr))
         return;
     const bool wartosc = Liczba(nr, domyslna ? 1 : 0) != 0;
-    Porownaj(wartosc != podaj());
+    // Compared as the record keeps it: a value its rules hold elsewhere or do not take is no change.
+    const bool przed = podaj();
     ustaw(wartosc);
+    Porownaj(podaj() != przed);
 }
 
 void TImportKontrahentow::Calkowita(int nr, int domyslna, const std::function<int()>& podaj,
@@ -147,8 +164,10 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     if (FNowy) {
         k.UstawNazwa(FNazwa);
         k.UstawNIP(FNIP);
-    } else if (Wybrane(0) && !FNazwa.isEmpty() && FNazwa != k.PodajNazwa()) {
-        k.UstawNazwa(FNazwa);
+    } else if (const QString nazwa = FNazwa.trimmed();
+               Wybrane(0) && !nazwa.isEmpty() && nazwa != k.PodajNazwa()) {
+        // A name of blanks is no name: it would clear the stored one.
+        k.UstawNazwa(nazwa);
         ++FZmiany;
     }
     for (const TKolumnaTekstu& t : KolumnyAdresu)
@@ -178,7 +197,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PoleKart();
     PoleNumerowRej();
     if (Wybrane(45) && !Pole(45).isEmpty())
-        P.UstawOsobyUprawnione(k, Pole(45));
+        Porownaj(P.UstawOsobyUprawnione(k, Pole(45)));
     if (PoleAktywny() != TDalej::Dalej)
         return TDalej::KoniecRekordu;
     PolaPolaczenia(47);
@@ -189,11 +208,16 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PoleNaszegoKonta();
     TakNie(69, false, [&] { return k.CzyBlokadaDostawcy(); }, [&](bool v) { k.UstawBlokadeDostawcy(v); });
     Opis(70, 5);
-    // Empty stands for 0, no number, which the record cannot hold (its numbers start at 1): the number
-    // field 20 gave, or the stored one, stays.
-    if (!Pole(71).trimmed().isEmpty())
-        Calkowita(
-            71, 0, [&] { return k.PodajNrSklepu(); }, [&](int v) { k.UstawNrSklepu(v); });
+    // Empty stands for 0, and 0 (what the export writes for a contractor that is no shop) or less for no
+    // number, which the record cannot hold (its numbers start at 1): the number field 20 gave, or the
+    // stored one, stays.
+    if (Wybrane(71) && !Pole(71).trimmed().isEmpty()) {
+        const int numer = Liczba(71, 0);
+        if (numer >= 1) {
+            Porownaj(numer != k.PodajNrSklepu());
+            k.UstawNrSklepu(numer);
+        }
+    }
     Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
     Calkowita(73, 0, [&] { return k.PodajRola(); }, [&](int v) { k.UstawRola(v); });
     PoleLogistyki(74);
@@ -209,14 +233,16 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PolePlatnika();
     if (PoleKontrahentowPlatnika(95) != TDalej::Dalej || PoleKontrahentowPlatnika(96) != TDalej::Dalej)
         return TDalej::KoniecRekordu;
-    if (!Pole(97).isEmpty())
+    if (!Pole(97).trimmed().isEmpty())
         Opis(97, 119);
     PoleZgod();
     PolePochodzenia();
     Opis(100, 139);
     TakNie(101, false, [&] { return k.CzyPracownik(); }, [&](bool v) { k.UstawPracownik(v); });
-    Calkowita(102, 1, [&] { return k.PodajStatusPodatnikaVat(); },
-              [&](int v) { k.UstawStatusPodatnikaVat(v); });
+    // An empty status is what the contractor window gives: no VAT payer for a person without a NIP.
+    Calkowita(
+        102, CzyOsobaBezNIP() ? 0 : 1, [&] { return k.PodajStatusPodatnikaVat(); },
+        [&](int v) { k.UstawStatusPodatnikaVat(v); });
     Opis(103, 133);
     TakNie(104, true, [&] { return k.CzyCzynnyPodatnikUE(); }, [&](bool v) { k.UstawCzynnyPodatnikUE(v); });
     Opis(105, 134);
@@ -359,8 +385,11 @@ void TImportKontrahentow::PoleOkresu()
     }
     bool ok = false;
     const int dlugosc = tekst.chopped(1).trimmed().toInt(&ok);
-    if (ok && dlugosc >= 0)
-        FKontrahent->UstawOpis(102, ZlozOkresRozliczeniowy(rodzaj, dlugosc));
+    if (!ok || dlugosc < 0) {
+        Odrzuc(42, tekst);
+        return;
+    }
+    ZmienOpis(102, ZlozOkresRozliczeniowy(rodzaj, dlugosc));
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::PoleAktywny()
@@ -373,6 +402,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleAktywny()
         return Pomin(u"Kontrahent aktywny"_s);
     if (jacy == 2 && v == 0)
         return Pomin(u"Kontrahent usunięty"_s);
+    // A contractor deleted or restored by the file has changed: it is saved, not reported unchanged.
+    Porownaj((v != 0) != FKontrahent->CzyAktywny());
     FKontrahent->UstawAktywny(v != 0);
     return TDalej::Dalej;
 }
@@ -412,15 +443,19 @@ void TImportKontrahentow::PolaSlownikowe(int nr)
     }
     switch (nr) {
     case 65:
+        Porownaj(id != k.PodajKontrKrajId());
         k.UstawKontrKrajId(id);
         break;
     case 66:
+        Porownaj(id != k.PodajKrajId());
         k.UstawKrajId(id);
         break;
     case 67:
+        Porownaj(id != k.PodajMagId());
         k.UstawMagId(id);
         break;
     default:
+        Porownaj(id != k.PodajMagazynProducenta());
         k.UstawMagazynProducenta(id);
         break;
     }
@@ -430,27 +465,29 @@ void TImportKontrahentow::PoleNaszegoKonta()
 {
     if (!Wybrane(68))
         return;
+    // Only a number stored changes the contractor: an empty field or one of no own account leaves it be.
     const QString numer = Pole(68);
-    Porownaj(numer != FKontrahent->PodajOpis(7));
     if (numer.isEmpty())
         return;
     if (FNaszeKonta.contains(numer))
-        FKontrahent->UstawOpis(7, numer);
+        ZmienOpis(7, numer);
     else
         Notuj(u"Podany numer naszego konta (%1) nie jest zdefiniowany w bazie"_s.arg(numer));
 }
 
 void TImportKontrahentow::PoleLogistyki(int nr)
 {
-    if (!Wybrane(nr) || Pole(nr).isEmpty())
+    // A field of blanks names nothing: it neither clears the stored name nor joins the dictionary.
+    if (!Wybrane(nr) || Pole(nr).trimmed().isEmpty())
         return;
+    const QString nazwa = Przyciety(nr, K::MaksDlugoscOpisu);
     // The contractor window offers only the names of the dictionary, so a new name joins it first.
     TQORDaneLogistyczne& slownik = *P.Wykazy().PodajDaneLogistyczne();
     if (nr == 74)
-        slownik.DodajRodzajWysylki(Pole(nr));
+        slownik.DodajRodzajWysylki(nazwa);
     else
-        slownik.DodajKuriera(Pole(nr));
-    FKontrahent->UstawOpis(nr == 74 ? 63 : 64, Pole(nr));
+        slownik.DodajKuriera(nazwa);
+    ZmienOpis(nr == 74 ? 63 : 64, nazwa);
 }
 
 void TImportKontrahentow::PoleTypuDokumentu()
@@ -487,9 +524,10 @@ void TImportKontrahentow::PoleProdukcji()
     if (!Wybrane(91) || Pole(91).isEmpty())
         return;
     const int v = Liczba(91, -1);
-    if (v == 0 || v == 1)
+    if (v == 0 || v == 1) {
+        Porownaj((v == 0) != FKontrahent->CzyPomijacWydaniePoProdukcji());
         FKontrahent->UstawPomijanieWydaniaPoProdukcji(v == 0);
-    else
+    } else
         Notuj(u"Błąd w polu 'Utwórz dokument wydania po zakończeniu planu produkcji'"_s);
 }
 
@@ -504,6 +542,7 @@ void TImportKontrahentow::PoleZnacznikaPlatnika(int nr)
         Notuj(odbiorca ? u"Błąd w polu 'Odbiorca Płatnik'"_s : u"Błąd w polu 'Dostawca Płatnik'"_s);
         return;
     }
+    Porownaj((v == 1) != (odbiorca ? k.CzyOdbiorcaPlatnikiem() : k.CzyDostawcaPlatnikiem()));
     if (odbiorca)
         k.UstawOdbiorcaPlatnikiem(v == 1);
     else
@@ -531,4 +570,20 @@ void TImportKontrahentow::PoleOsoby()
         return;
     K& k = *FKontrahent;
     TakNie(112, false, [&] { return k.CzyOsoba(); }, [&](bool v) { k.UstawOsoba(v); });
+}
+
+bool TImportKontrahentow::CzyOsobaBezNIP()
+{
+    K& k = *FKontrahent;
+    // As the contractor window tells it: a regular customer, shop, employee or natural person whose NIP field
+    // is empty (blanks count as a NIP) and who is no producer. The person mark comes later in the record.
+    bool osoba = k.CzyOsoba();
+    if (Wybrane(112) && !Pole(112).trimmed().isEmpty()) {
+        bool ok = false;
+        const int v = Pole(112).trimmed().toInt(&ok);
+        osoba = ok ? v != 0 : osoba;
+    }
+    const bool ktos =
+        FStalyKlient || !k.PodajKodKarty().isEmpty() || k.CzySklep() || k.CzyPracownik() || osoba;
+    return ktos && FNIP.isEmpty() && !k.CzyProducent();
 }

@@ -47,7 +47,7 @@ void TImportKontrahentow::PoleNumerowRej()
     // stores them with its save.
     TListaNumerowRej numery;
     for (const QString& numer : tekst.mid(1, tekst.size() - 2).trimmed().split(u'|'))
-        DodajNumer(numery, numer);
+        DodajNumer(numery, P.PrzytnijDoKolumny(numer, u"NrRej"_s, u"NrWpisany"_s, RekordKontrahenta, 44));
     TDmQORKontrahent& k = *FKontrahent;
     TListaNumerowRej zapisane;
     k.PobierzNumeryRej(zapisane);
@@ -75,7 +75,6 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     const QString definicja = k.PodajOpis(o.Definicja);
     if (!definicja.isEmpty())
         WczytajDefinicjePolaczeniaFtp(definicja, serwer, port, pasywny, uzytkownik, haslo, czas);
-    const QString sterownik = k.PodajOpis(o.Sterownik);
     bool zmiana = false;
     auto tekst = [&](int nr, QString& wartosc) {
         if (!Wybrane(nr) || Pole(nr) == wartosc)
@@ -102,8 +101,7 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
             Notuj(u"Błąd w polu '%1 Katalog %2': %3"_s.arg(QString::fromUtf16(o.Nazwa), rodzaj, blad));
             return;
         }
-        Porownaj(Pole(nr) != k.PodajOpis(kod));
-        k.UstawOpis(kod, Pole(nr));
+        ZmienOpis(kod, Przyciety(nr, TDmQORKontrahent::MaksDlugoscOpisu));
     };
     tekst(pierwsze, serwer);
     tekst(pierwsze + 1, uzytkownik);
@@ -131,20 +129,25 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
             tryb = v;
         }
     }
-    if (Wybrane(pierwsze + 7) && Pole(pierwsze + 7) != sterownik) {
-        Porownaj(true);
-        k.UstawOpis(o.Sterownik, Pole(pierwsze + 7));
-    }
+    if (Wybrane(pierwsze + 7))
+        ZmienOpis(o.Sterownik, Przyciety(pierwsze + 7, TDmQORKontrahent::MaksDlugoscOpisu));
     liczba(pierwsze + 8, czas);
     // A connection without a server is none: empty fields make no definition.
     if (!zmiana || (definicja.isEmpty() && serwer.isEmpty()))
         return;
-    Porownaj(true);
     // A password the file gives is stored; without one, a new server, port or user forgets the stored password.
     // The definition's TLS option stays.
-    k.UstawOpis(o.Definicja, ZmienDefinicjePolaczeniaFtp(
-                                 definicja, serwer, port, tryb != 0, czas,
-                                 hasloPliku, uzytkownik));
+    const QString nowa =
+        ZmienDefinicjePolaczeniaFtp(definicja, serwer, port, tryb != 0, czas, hasloPliku, uzytkownik);
+    // Cut to its description's length the definition would lose its last parts: the stored one stays.
+    if (nowa.size() > TDmQORKontrahent::MaksDlugoscOpisu) {
+        P.NotujPole(RekordKontrahenta, pierwsze,
+                    u"połączenia nie zapisano: jego definicja przekracza %1 znaków"_s.arg(
+                        TDmQORKontrahent::MaksDlugoscOpisu));
+        return;
+    }
+    Porownaj(true);
+    k.UstawOpis(o.Definicja, nowa);
 }
 
 void TImportKontrahentow::PoleAdresow()
@@ -194,8 +197,11 @@ void TImportKontrahentow::PoleAdresow()
         const QString wartosci[] = {a.Nazwa,   a.Ulica,       a.NrDomu,      a.NrLokalu, a.Miasto,
                                     a.KodPocztowy, a.Poczta,  a.Wojewodztwo, a.Powiat,   a.Gmina,
                                     a.Fax,     a.Telefon,     a.Email,       a.Komentarz};
+        // Each part is a description of its own.
         for (size_t w = 0; w < std::size(PolaAdresu); ++w)
-            k.UstawPoleAdresu(int(i), PolaAdresu[w], wartosci[w]);
+            k.UstawPoleAdresu(
+                int(i), PolaAdresu[w],
+                P.PrzytnijTekst(wartosci[w], TDmQORKontrahent::MaksDlugoscOpisu, RekordKontrahenta, 89));
     }
     k.UstawOpis(62, QString::number(domyslny - 1));
     k.UstawOpis(61, QString::number(adresy.size()));
@@ -225,6 +231,8 @@ void TImportKontrahentow::PolePlatnika()
         if (!litera.isNull() && (obecny <= 0 || obecny == platnik))
             return;
     }
+    // A new payer link is a change: the record is saved and counted, not reported unchanged.
+    Porownaj(true);
     FDoZapisu.push_back([this, platnik, obecny, litera](int kontrId) {
         if (!litera.isNull())
             P.UsunPowiazaniePlatnika(litera, obecny, kontrId);
@@ -280,8 +288,10 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleKontrahentowPlatnika(int nr
             obecni.insert(id);
     }
     for (int id : idy)
-        if (!obecni.contains(id))
+        if (!obecni.contains(id)) {
+            Porownaj(true);
             FDoZapisu.push_back([this, id, litera](int platnikId) { P.DodajPowiazaniePlatnika(id, platnikId, litera); });
+        }
     return TDalej::Dalej;
 }
 
@@ -289,7 +299,8 @@ void TImportKontrahentow::PoleZgod()
 {
     if (!Wybrane(98) || Pole(98).isEmpty())
         return;
-    const QString tekst = Pole(98);
+    const QString tekst =
+        P.PrzytnijTekst(Pole(98), TDmQORKontrahent::MaksDlugoscOpisu, RekordKontrahenta, 98);
     bool cyfra = false;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         if (!tekst[i].isDigit())
@@ -307,7 +318,15 @@ void TImportKontrahentow::PoleZgod()
             k.UstawOpis(118, tekst);
         return;
     }
-    if (k.PodajOpis(118) == tekst)
+    // The export writes the first consent alone: the positions the file gives replace the stored ones and the
+    // later ones stay, so that a file read back changes nothing. Zeros alone are no consent, as the record
+    // keeps them.
+    const auto bezZer = [](const QString& t) {
+        return std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; }) ? QString() : t;
+    };
+    const QString zapisane = k.PodajOpis(118);
+    const QString nowe = bezZer(tekst + zapisane.mid(tekst.size()));
+    if (nowe == bezZer(zapisane))
         return;
     if (FSklep) {
         Notuj(u"sklep pracuje w sieci sklepów - zablokowana możliwość aktualizowania zgód"_s);
@@ -315,7 +334,7 @@ void TImportKontrahentow::PoleZgod()
     }
     const QString osoba = Pole(112);
     if (osoba == u"1"_s || (osoba.isEmpty() && k.CzyOsoba())) {
-        k.UstawOpis(118, tekst);
+        k.UstawOpis(118, nowe);
         ++FZmiany;
     } else if (osoba == u"0"_s || osoba.isEmpty()) {
         Notuj(u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania zgód"_s);

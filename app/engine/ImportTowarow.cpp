@@ -182,6 +182,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
         if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
             return TDalej::KoniecRekordu;
         const int pola = P.RozbijLinieNaPola(linia);
+        FLiczbaPolZaDuzo = pola > LiczbaPol ? LiczbaPolPonadFormat(linia) : 0;
         if (pola < LiczbaPol && !FBezPytaniaOPola) {
             const TDalej d = PytajOLiczbePol(FNrRekordu + 1, pola, LiczbaPol);
             if (d != TDalej::Dalej) {
@@ -199,6 +200,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
         }
         FLinia = linia;
     } else {
+        FLiczbaPolZaDuzo = 0;
         FLinia = P.WczytajRekord(FNrRekordu);
         if (FLinia.isEmpty()) {
             if (P.CzyKoniecWejscia())
@@ -234,6 +236,25 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
     FNazwa.clear();
     UstawBiezacy();
     return FiltrujRekord();
+}
+
+int TImportTowarow::LiczbaPolPonadFormat(const QString& linia)
+{
+    // Only what the fields past the format hold is lost; a trailing TAB or empty fields lose nothing.
+    const QStringList pola = linia.split(u'\t');
+    for (qsizetype i = LiczbaPol; i < pola.size(); ++i)
+        if (!pola[i].trimmed().isEmpty())
+            return int(pola.size());
+    return 0;
+}
+
+void TImportTowarow::NotujPolaPonadFormat()
+{
+    if (FLiczbaPolZaDuzo > 0)
+        Notuj(u"Liczba pól w rekordzie %1 wynosi %2, deklarowana liczba pól wynosi %3. Nadmiarowe pola pominięto."_s
+                  .arg(FNrRekordu)
+                  .arg(FLiczbaPolZaDuzo)
+                  .arg(LiczbaPol));
 }
 
 TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione, int zadeklarowane)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class StanBuf;
@@ -82,6 +83,9 @@ private:
     // The stock writes of the record; whether any changed a stored value.
     bool ZapiszStany(bool nowy);
     void SprawdzAktywnosc();
+    // A file's short name that another goods item holds is numbered by the save; when the stored one is the
+    // very numbered form the save would give, the record keeps it and nothing has changed.
+    void ZachowajNumerowanySkrot();
     // The guarded save of an existing goods item with its pack-code step;
     // false when the record goes no further.
     bool ZapiszIstniejacy(TDalej& dalej);
@@ -92,6 +96,10 @@ private:
     // Record intake and filters.
     TDalej PobierzRekord();
     TDalej PytajOLiczbePol(int numer, int znalezione, int zadeklarowane);
+    // The number of fields of an own-format line whose fields past the format hold something, else 0; the
+    // note that those fields were not imported, once per record.
+    static int LiczbaPolPonadFormat(const QString& linia);
+    void NotujPolaPonadFormat();
     TDalej FiltrujRekord();
     // Rejections before the code or the name was taken: they take them
     // first, so that the skipped-records line shows both.
@@ -117,6 +125,9 @@ private:
     // out (-1: none), in the database; numbered while it clashes. The failed check's message, else empty.
     QString SprawdzSkrotKoduDod(int i, int pominTowId);
     bool CzyDowolnaOpcjaDodawania(const QString& opcjaTowarow) const;
+    // Whether the code is one the program's own numbering gave (its plain form): such a code came out of
+    // this program and is read back as its goods item, not kept out as an outside short code.
+    bool CzyKodWlasny(const QString& kod) const;
 
     // Fields 1 to 27 (ImportTowarow_Pola.cpp).
     bool CzyBierzePole(int pole) const;
@@ -132,10 +143,12 @@ private:
                      const std::function<void()>& dodajDomyslny);
     // Sets a found entry; a new goods item without one is rejected.
     TDalej UstawWpis(int id, void (TDmQORTowar::*ustaw)(int), const QString& pole);
-    // A number field, and an integer field with its default: an empty text, or one that is no number,
-    // gives 0 or the default and writes no line.
-    Currency PobierzLiczbe();
-    int PobierzCalkowita(int domyslna);
+    // Field `pole` as a number, and as an integer with its default: an empty text gives 0 or the default.
+    // A text that is no such number, or one beyond what the column holds, is noted with the field and gives
+    // nothing for an existing goods item, which keeps its value, and 0 or the default for a new one.
+    // `opisBledu` words the note ("%1" the text) where the field's texts mean something else.
+    std::optional<Currency> PobierzLiczbe(int pole);
+    std::optional<int> PobierzCalkowita(int pole, int domyslna, const QString& opisBledu = {});
 
     // Fields 28 to 32 (ImportTowarow_Zlozone.cpp).
     TDalej PoleKodowDodatkowych();
@@ -165,6 +178,10 @@ private:
     // The field's text held to the length the goods item keeps of it; `obciete` for a text the goods item
     // trims before it cuts, whose blanks around are no part of what it loses.
     QString Tekst(int pole, int dlugosc, bool obciete = false);
+    // A dictionary entry's name held to its column, trimmed as the dictionaries keep names.
+    QString NazwaSlownika(const QString& tekst, const QString& tabela, const QString& kolumna, int pole);
+    // The field's text held to its column of Towar.
+    QString TekstKolumny(int pole, const QString& kolumna);
     // The same of a text whose line breaks the file writes as "##EOL##".
     QString TekstWieloliniowy(int pole, int dlugosc, bool obciete = false);
 
@@ -199,6 +216,7 @@ private:
     std::vector<TSkladnikAkcyzy> FSkladnikiAkcyzy;
     TListaStrat FStratyRekordu;
     bool FPoliczony = false;
+    int FLiczbaPolZaDuzo = 0;
 
     // The run's writes in batches, each record's save behind a savepoint of
     // its own (ZapisTowaru).

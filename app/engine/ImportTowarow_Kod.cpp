@@ -73,6 +73,7 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
     // Noted once the record line names the goods by the name it keeps.
     P.PrzytnijTekst(nazwa, DlugoscNazwy, TQorAktual::RekordTowaru, 1);
     P.ZapiszZmianyZnakow(TQorAktual::RekordTowaru);
+    NotujPolaPonadFormat();
     if (FLinia.isEmpty())
         return TDalej::EtapKoncowy;
 
@@ -113,7 +114,8 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
     // numbering has just given is none of them, and with the default first own code 1001 under the
     // default bound 10000 no record without a code could ever be added.
     const QString krotkie = O.Tekst(u"ParKodyKrotkie"_s, u"10000"_s);
-    if (!FBylBezKodu && !FKod.isEmpty() && SameCyfry(FKod, false) && krotkie.size() >= FKod.size()) {
+    if (!FBylBezKodu && !FKod.isEmpty() && SameCyfry(FKod, false) && krotkie.size() >= FKod.size() &&
+        !CzyKodWlasny(FKod)) {
         bool ok = false;
         const qint64 prog = krotkie.trimmed().toLongLong(&ok);
         if (!ok)
@@ -141,6 +143,29 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
     if (!SameCyfry(FKod, true) && !O.Opcja(u"ParKodyZawierajaceLitery"_s, false))
         return Odrzuc(u"Kod zawiera inne znaki poza cyframi"_s);
     return TDalej::Dalej;
+}
+
+bool TImportTowarow::CzyKodWlasny(const QString& kod) const
+{
+    // The plain numbering gives numbers from its first one upward, without leading zeros, up to seven digits;
+    // the EAN forms give codes of 8 or 13 digits, which are never short.
+    const TUstawieniaKodow& u = S.ListaKodowWazonych->PodajUstawienia();
+    if (u.FormaKoduWlasnego != 0 || kod.startsWith(u'0') || kod.size() > 7)
+        return false;
+    bool ok = false;
+    const int numer = kod.toInt(&ok);
+    if (!ok || numer < u.PierwszyKodWlasny)
+        return false;
+    // Ours when a goods item of this database bears it, or when it is the very code the numbering would
+    // give the record now (a file this program wrote, read into another database); an outside short code
+    // in the same range is neither.
+    if (!FNowy)
+        return true;
+    try {
+        return S.ListaKodowWazonych->PodajNowyKodWlasny(0) == kod;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool TImportTowarow::CzyDowolnaOpcjaDodawania(const QString& opcjaTowarow) const

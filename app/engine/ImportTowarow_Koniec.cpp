@@ -6,8 +6,10 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/TowaryKontrahenta.h"
 #include "goods/DmQORListaKodowWazonych.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
+#include "framework/StawkaVat.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,6 @@ using namespace Qt::StringLiterals;
 namespace ImportTowarow_Koniec_detail
 {
 
-constexpr int StawkaZwolniona = -1;
 // The check-digit test that neither asks nor corrects.
 constexpr int TrybSprawdzenia = 1;
 const Currency DzielnikStawki = Currency::FromInt(10000);
@@ -58,6 +59,7 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         }
         const bool zmianaStanu = ZapiszStany(false);
         SprawdzAktywnosc();
+        ZachowajNumerowanySkrot();
         if (FZmieniony || P.CzyTowarSieRozni(t, *FTowar2)) {
             TDalej dalej = TDalej::KoniecRekordu;
             if (!ZapiszIstniejacy(dalej))
@@ -82,6 +84,32 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         t.Zapisz();
     }
     return TDalej::KoniecRekordu;
+}
+
+void TImportTowarow::ZachowajNumerowanySkrot()
+{
+    TDmQORTowar& t = *FTowar;
+    const QString zapisany = FTowar2->PodajSkrot();
+    if (t.PodajSkrot() == zapisany)
+        return;
+    // The short name as the save would take it: normalised, and numbered while another goods item holds
+    // it. A stored numbered form the save would give again is no change of the record.
+    P.UstalSkrot(t);
+    const QString baza = t.PodajSkrot();
+    TDmQORNazwySkrocone& skroty = t.PodajNazwySkrocone();
+    QString komunikat;
+    const int id = t.PodajId();
+    if (baza.compare(zapisany, Qt::CaseInsensitive) == 0 || skroty.ZnajdzTowarZeSkrotem(baza, komunikat, false, id) < 0)
+        return;
+    QString wariant;
+    for (int licznik = 1; P.UnikalnaNazwaSkrocona(wariant, baza, licznik) == 0;) {
+        if (wariant == zapisany) {
+            t.UstawSkrot(zapisany);
+            return;
+        }
+        if (skroty.ZnajdzTowarZeSkrotem(wariant, komunikat, false, id) < 0)
+            return;
+    }
 }
 
 void TImportTowarow::UstawCKU()

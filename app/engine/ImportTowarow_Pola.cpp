@@ -6,6 +6,8 @@
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORTowar.h"
+#include "framework/Liczby.h"
+#include "framework/StawkaVat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,12 +15,8 @@ namespace ImportTowarow_Pola_detail
 {
 
 const Currency Sto = Currency::FromInt(100);
-// The columns' lengths, and the hundred notes rows of 255 characters.
-constexpr int DlugoscIndeksu = 40;
-constexpr int DlugoscOpisu = 60;
+// The hundred notes rows of 255 characters.
 constexpr int DlugoscNotatek = 100 * 255;
-// Assortment and article names.
-constexpr int DlugoscNazwySlownika = 120;
 
 } // namespace ImportTowarow_Pola_detail
 
@@ -30,16 +28,35 @@ bool TImportTowarow::CzyBierzePole(int pole) const
     return FNowy || (size_t(pole) < mapa.size() && mapa[size_t(pole)] == 1);
 }
 
-Currency TImportTowarow::PobierzLiczbe()
+std::optional<Currency> TImportTowarow::PobierzLiczbe(int pole)
 {
-    return TQorAktual::PodajLiczbeZTekstu(P.PobierzPoleTekstowe(FLinia)).value_or(Currency());
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    const std::optional<Currency> liczba = TQorAktual::PodajLiczbeZTekstu(tekst);
+    QString blad;
+    if (!liczba)
+        blad = u"„%1” nie jest liczbą"_s.arg(tekst.trimmed());
+    else if (*liczba > LimitZapisu || *liczba < -LimitZapisu)
+        blad = u"„%1” przekracza zakres pola"_s.arg(tekst.trimmed());
+    else
+        return liczba;
+    // A text is never a stored value's 0: the goods item keeps what it holds, a new one starts from 0 as an
+    // empty field would give it.
+    P.NotujPole(TQorAktual::RekordTowaru, pole, blad);
+    return FNowy ? std::optional<Currency>(Currency()) : std::nullopt;
 }
 
-int TImportTowarow::PobierzCalkowita(int domyslna)
+std::optional<int> TImportTowarow::PobierzCalkowita(int pole, int domyslna, const QString& opisBledu)
 {
+    const QString tekst = P.PobierzPoleTekstowe(FLinia).trimmed();
+    if (tekst.isEmpty())
+        return domyslna;
     bool ok = false;
-    const int wartosc = P.PobierzPoleTekstowe(FLinia).trimmed().toInt(&ok);
-    return ok ? wartosc : domyslna;
+    const int wartosc = tekst.toInt(&ok);
+    if (ok)
+        return wartosc;
+    P.NotujPole(TQorAktual::RekordTowaru, pole,
+                opisBledu.isEmpty() ? u"„%1” nie jest liczbą całkowitą"_s.arg(tekst) : opisBledu.arg(tekst));
+    return FNowy ? std::optional<int>(domyslna) : std::nullopt;
 }
 
 TImportTowarow::TDalej TImportTowarow::PolaProste()
@@ -48,10 +65,20 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
         FTowar->UstawNazwe(FNazwa);
     TDmQORTowar& t = *FTowar;
     auto tekst = [this] { return P.PobierzPoleTekstowe(FLinia); };
-    auto liczba = [this](const std::function<void(Currency)>& ustaw) { ustaw(PobierzLiczbe()); };
-    auto calkowita = [this](const std::function<void(int)>& ustaw) { ustaw(PobierzCalkowita(0)); };
+    auto liczba = [this](int pole, const std::function<void(Currency)>& ustaw) {
+        if (const std::optional<Currency> v = PobierzLiczbe(pole))
+            ustaw(*v);
+    };
+    auto calkowita = [this](int pole, const std::function<void(int)>& ustaw) {
+        if (const std::optional<int> v = PobierzCalkowita(pole, 0))
+            ustaw(*v);
+    };
     auto cena = [&](int pole, void (TDmQORTowar::*ustaw)(Currency), Currency (TDmQORTowar::*podaj)() const) {
-        (t.*ustaw)(PobierzLiczbe());
+        // A price the file does not give is not taken: nothing of it is turned net.
+        const std::optional<Currency> v = PobierzLiczbe(pole);
+        if (!v)
+            return;
+        (t.*ustaw)(*v);
         if (O.Liczba(u"ParFormatCen"_s, 0) == 1)
             (t.*ustaw)((t.*podaj)() / Sto);
         FCenyPobrane[size_t(pole - 18)] = true;
@@ -66,7 +93,7 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
                 t.UstawSkrot(UtworzSkrot(tekst()));
                 break;
             case 3:
-                calkowita([&](int v) {
+                calkowita(pole, [&](int v) {
                     if (v > 10) {
                         t.UstawSledzPartii(v - 10);
                         v = 0;
@@ -78,16 +105,16 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
                 });
                 break;
             case 4:
-                t.UstawIndeks1(Tekst(pole, DlugoscIndeksu));
+                t.UstawIndeks1(TekstKolumny(pole, u"Indeks1"_s));
                 break;
             case 5:
-                t.UstawIndeks2(Tekst(pole, DlugoscIndeksu).replace(u',', u'.'));
+                t.UstawIndeks2(TekstKolumny(pole, u"Indeks2"_s).replace(u',', u'.'));
                 break;
             case 6:
             case 7:
             case 8:
             case 9:
-                t.UstawOpis(pole - 5, Tekst(pole, DlugoscOpisu));
+                t.UstawOpis(pole - 5, TekstKolumny(pole, u"Opis%1"_s.arg(pole - 5)));
                 break;
             case 10:
                 t.UstawNotatki(TekstWieloliniowy(pole, DlugoscNotatek, true));
@@ -95,25 +122,25 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
                     FZmieniony = true;
                 break;
             case 11:
-                liczba([&](Currency v) { t.UstawIleWZgrzewce(v); });
+                liczba(pole, [&](Currency v) { t.UstawIleWZgrzewce(v); });
                 break;
             case 12:
-                liczba([&](Currency v) { t.UstawIleWCalosci(v); });
+                liczba(pole, [&](Currency v) { t.UstawIleWCalosci(v); });
                 break;
             case 13:
-                calkowita([&](int v) { t.UstawTermWazn(v); });
+                calkowita(pole, [&](int v) { t.UstawTermWazn(v); });
                 break;
             case 14:
-                calkowita([&](int v) { t.UstawPrefPLU(v); });
+                calkowita(pole, [&](int v) { t.UstawPrefPLU(v); });
                 break;
             case 15:
-                liczba([&](Currency v) { t.UstawMarze(v / Sto); });
+                liczba(pole, [&](Currency v) { t.UstawMarze(v / Sto); });
                 break;
             case 16:
-                liczba([&](Currency v) { t.UstawHurtRabat(v / Sto); });
+                liczba(pole, [&](Currency v) { t.UstawHurtRabat(v / Sto); });
                 break;
             case 17:
-                liczba([&](Currency v) { t.UstawNocNarzut(v / Sto); });
+                liczba(pole, [&](Currency v) { t.UstawNocNarzut(v / Sto); });
                 break;
             case 18:
                 cena(pole, &TDmQORTowar::UstawCeneEw, &TDmQORTowar::PodajCeneEw);
@@ -131,7 +158,7 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
                 cena(pole, &TDmQORTowar::UstawCeneDod, &TDmQORTowar::PodajCeneDod);
                 break;
             default:
-                calkowita([&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
+                calkowita(pole, [&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
                 break;
             }
         }
@@ -172,9 +199,21 @@ TImportTowarow::TDalej TImportTowarow::PolaSlownikowe()
 
 TImportTowarow::TDalej TImportTowarow::PoleStawki()
 {
-    const int stawka = PobierzCalkowita(2300);
-    if (!P.SprawdzStawkeVat(qint16(stawka))) {
-        FTowar->UstawStawke(stawka);
+    std::optional<int> stawka = PobierzCalkowita(24, 2300);
+    // A description the list does not name gives no rate: the goods item keeps its own, a new one 23%.
+    if (const QString& opis = P.PodajNieznanyOpisStawki(); !opis.isEmpty() && stawka) {
+        P.NotujPole(TQorAktual::RekordTowaru, 24, u"nieznany opis stawki VAT „%1”"_s.arg(opis));
+        if (!FNowy)
+            stawka.reset();
+    }
+    if (!stawka)
+        return TDalej::Dalej;
+    // Hundredths of a per cent from exempt (-1) to 100 %: anything else is no rate, whatever 16 bits make of it.
+    const bool stawkaVat = *stawka >= StawkaZwolniona && *stawka <= StawkaNajwyzsza;
+    if (!stawkaVat)
+        P.NotujPole(TQorAktual::RekordTowaru, 24, u"„%1” nie jest stawką VAT"_s.arg(*stawka));
+    if (stawkaVat && !P.SprawdzStawkeVat(qint16(*stawka))) {
+        FTowar->UstawStawke(*stawka);
     } else if (FNowy) {
         if (S.StawkiVat->PodajLiczbe() == 0)
             return Odrzuc(u"Błąd w polu 'stawka'"_s);
@@ -211,7 +250,7 @@ TImportTowarow::TDalej TImportTowarow::PoleAsortymentu()
         return TDalej::Dalej;
     }
     // Held to its column, so that every engine stores the same name and none refuses the goods item.
-    return UstawWpis(P.ZnajdzAsortyment(P.PrzytnijTekst(nazwa, DlugoscNazwySlownika, TQorAktual::RekordTowaru, 25),
+    return UstawWpis(P.ZnajdzAsortyment(NazwaSlownika(nazwa, u"Asort"_s, u"Nazwa"_s, 25),
                                         FNowy ? -1 : FTowar2->PodajAsId()),
                      &TDmQORTowar::UstawAsId, u"asortyment"_s);
 }
@@ -221,7 +260,7 @@ TImportTowarow::TDalej TImportTowarow::PoleArtykulu()
     const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
     if (nazwa.isEmpty())
         return TDalej::Dalej;
-    return UstawWpis(P.ZnajdzArtykul(P.PrzytnijTekst(nazwa, DlugoscNazwySlownika, TQorAktual::RekordTowaru, 26),
+    return UstawWpis(P.ZnajdzArtykul(NazwaSlownika(nazwa, u"Artykul"_s, u"ArtNazwa"_s, 26),
                                      FNowy ? -1 : FTowar2->PodajArtId()),
                      &TDmQORTowar::UstawArtId, u"artykul"_s);
 }
@@ -231,6 +270,7 @@ TImportTowarow::TDalej TImportTowarow::PoleJednostki()
     QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
     if (O.Opcja(u"ParFormatujJM"_s, false))
         TQorAktual::UjednolicJednostke(nazwa);
+    nazwa = NazwaSlownika(nazwa, u"JM"_s, u"Nazwa"_s, 27);
     if (FNowy && nazwa.isEmpty()) {
         FTowar->UstawJMId(PierwszyWpis(*S.ListaJednostek, *S.Jednostka,
                                        [this] { P.ZnajdzJednostke(u"szt."_s, -1); }));

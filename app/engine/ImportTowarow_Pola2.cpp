@@ -29,7 +29,6 @@ constexpr int DlugoscNIP = 11;
 // What the goods item keeps: one notes row, the ten rows of the gastronomy text, the GTU column.
 constexpr int DlugoscWierszaNotatek = 255;
 constexpr int DlugoscAtrybutowGastro = 10 * DlugoscWierszaNotatek;
-constexpr int DlugoscGrupyGTU = 20;
 
 // Dates of fields 68 and 71: "dd.mm.yyyy" when a full stop is anywhere in
 // the text, else "yyyymmdd"; characters after the date do not count.
@@ -151,6 +150,17 @@ QString TImportTowarow::Tekst(int pole, int dlugosc, bool obciete)
     return P.PrzytnijTekst(obciete ? tekst.trimmed() : tekst, dlugosc, TQorAktual::RekordTowaru, pole);
 }
 
+QString TImportTowarow::NazwaSlownika(const QString& tekst, const QString& tabela, const QString& kolumna, int pole)
+{
+    // The dictionaries keep names trimmed: a cut that ends in blanks must not make a name no entry has.
+    return P.PrzytnijDoKolumny(tekst.trimmed(), tabela, kolumna, TQorAktual::RekordTowaru, pole).trimmed();
+}
+
+QString TImportTowarow::TekstKolumny(int pole, const QString& kolumna)
+{
+    return P.PrzytnijDoKolumny(P.PobierzPoleTekstowe(FLinia), u"Towar"_s, kolumna, TQorAktual::RekordTowaru, pole);
+}
+
 QString TImportTowarow::TekstWieloliniowy(int pole, int dlugosc, bool obciete)
 {
     QString tekst = P.PobierzPoleTekstowe(FLinia).replace(u"##EOL##"_s, u"\r\n"_s);
@@ -263,7 +273,8 @@ void TImportTowarow::PoleDrukarek()
 void TImportTowarow::PoleSubsysKoduGlownego()
 {
     TDmQORTowar& t = *FTowar;
-    const QString subsys = P.PobierzPoleTekstowe(FLinia);
+    const QString subsys = P.PrzytnijDoKolumny(P.PobierzPoleTekstowe(FLinia), u"Towar"_s, u"SubsysKoduGlownego"_s,
+                                               TQorAktual::RekordTowaru, 51);
     const QString kod = t.PodajKod();
     for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
         if (t.PodajKodZgrzewkiSubsys(i) == kod) {
@@ -294,11 +305,9 @@ void TImportTowarow::PoleKoduCN()
         Notuj(u"KodCN=%1 nie przeszedł walidacji"_s.arg(tekst));
         return;
     }
-    // The same code again is no change: an unchanged file writes nothing.
-    const QString byl = FTowar->PodajKodCN();
-    FTowar->UstawKodCN(tekst);
-    if (FTowar->PodajKodCN() != byl)
-        FZmieniony = true;
+    // A CN code given is saved and sent on to the shops even when it is the stored one.
+    FTowar->UstawKodCN(P.PrzytnijDoKolumny(ZostawTylkoCyfry(tekst), u"Towar"_s, u"KodCN"_s, TQorAktual::RekordTowaru, 54));
+    FZmieniony = true;
 }
 
 void TImportTowarow::PoleAkcyzy()
@@ -313,11 +322,20 @@ void TImportTowarow::PoleAkcyzy()
         Notuj(BladAkcyzy);
         return;
     }
+    // A number that is no number would come in as 0 over the stored item: the field keeps the goods item's
+    // excise items and says which text it could not read.
+    for (const TSkladnikAkcyzy& s : FSkladnikiAkcyzy)
+        for (const QString* liczba : {&s.IleAkcJM, &s.Sklad, &s.CenaMax})
+            if (!TQorAktual::PodajLiczbeZTekstu(*liczba)) {
+                P.NotujPole(TQorAktual::RekordTowaru, 56, u"„%1” nie jest liczbą"_s.arg(liczba->trimmed()));
+                return;
+            }
     TDmQORTowar& t = *FTowar;
     t.PodajLiczbeAkcyz();
     t.UsunWszystkieAkcyzy();
     for (const TSkladnikAkcyzy& s : FSkladnikiAkcyzy) {
-        const int grupa = P.ZnajdzGrupeAkcyzowa(s.NazwaGrupy, s.KodGrupy);
+        const int grupa = P.ZnajdzGrupeAkcyzowa(NazwaSlownika(s.NazwaGrupy, u"GrupaAkcyzowa"_s, u"Nazwa"_s, 56),
+                                                NazwaSlownika(s.KodGrupy, u"GrupaAkcyzowa"_s, u"Kod"_s, 56));
         if (grupa < 1)
             continue;
         const int poz = t.DodajAkcyze(grupa);
@@ -326,7 +344,8 @@ void TImportTowarow::PoleAkcyzy()
             break;
         }
         TQORTowAkcyza& a = *t.PodajAkcyze(poz);
-        a.UstawKodCN(ZostawTylkoCyfry(s.KodCN));
+        a.UstawKodCN(
+            P.PrzytnijDoKolumny(ZostawTylkoCyfry(s.KodCN), u"TowAkcyza"_s, u"KodCN"_s, TQorAktual::RekordTowaru, 56));
         a.UstawIleAkcJM(LiczbaSkladnika(s.IleAkcJM));
         a.UstawSklad(LiczbaSkladnika(s.Sklad));
         a.UstawCenaMax(LiczbaSkladnika(s.CenaMax));
@@ -380,7 +399,7 @@ TImportTowarow::TDalej TImportTowarow::PoleSklepuInternetowego()
             Notuj(SklepInternetowy);
             return TDalej::KoniecRekordu;
         }
-        t.UstawNazweSklepInter(czesc.trimmed());
+        t.UstawNazweSklepInter(P.PrzytnijTekst(czesc.trimmed(), DlugoscWierszaNotatek, TQorAktual::RekordTowaru, 72));
         if (!Odetnij(reszta, u')', czesc)) {
             Notuj(SklepInternetowy);
             return TDalej::KoniecRekordu;
@@ -429,6 +448,11 @@ TImportTowarow::TDalej TImportTowarow::PoleStrat()
         Notuj(StratyTowaru);
         return TDalej::KoniecRekordu;
     }
+    if (!TQorAktual::PodajLiczbeZTekstu(czesc)) {
+        // The stored norm stays rather than become 0.
+        P.NotujPole(TQorAktual::RekordTowaru, 73, u"„%1” nie jest liczbą"_s.arg(czesc.trimmed()));
+        return TDalej::Dalej;
+    }
     const double norma = LiczbaSkladnika(czesc) / 100;
     WyczyscStraty(FStratyRekordu);
     if (!FNowy && FTowar->PodajLiczbeNormStrat() > 0) {
@@ -459,8 +483,14 @@ void TImportTowarow::PoleProste(int pole)
         ustaw();
         zmiana((t.*podaj)() != byla);
     };
-    auto liczba = [this](const std::function<void(Currency)>& ustaw) { ustaw(PobierzLiczbe()); };
-    auto calkowita = [this](const std::function<void(int)>& ustaw) { ustaw(PobierzCalkowita(0)); };
+    auto liczba = [&](const std::function<void(Currency)>& ustaw) {
+        if (const std::optional<Currency> v = PobierzLiczbe(pole))
+            ustaw(*v);
+    };
+    auto calkowita = [&](const std::function<void(int)>& ustaw) {
+        if (const std::optional<int> v = PobierzCalkowita(pole, 0))
+            ustaw(*v);
+    };
     switch (pole) {
     case 35:
         t.UstawZdjecie(Tekst(pole, DlugoscWierszaNotatek, true));
@@ -511,7 +541,7 @@ void TImportTowarow::PoleProste(int pole)
         calkowita([&](int v) { t.UstawPrzeznaczeniePozaUE(v != 0); });
         break;
     case 55:
-        t.UstawAkcyzowy(PobierzCalkowita(0));
+        calkowita([&](int v) { t.UstawAkcyzowy(v); });
         break;
     case 57:
         calkowita([&](int v) { t.UstawJakieZmianyCen(v == 1 || v == 2 ? v : 0); });
@@ -541,8 +571,9 @@ void TImportTowarow::PoleProste(int pole)
         break;
     case 64: {
         // An empty field names no warehouse: 0 would be one, which the goods card cannot show.
-        const int v = PobierzCalkowita(-1);
-        zmianaWNotatkach(&TDmQORTowar::PodajMagazynSkladnikaProdukcji, [&] { t.UstawMagazynSkladnikaProdukcji(v); });
+        if (const std::optional<int> v = PobierzCalkowita(pole, -1))
+            zmianaWNotatkach(&TDmQORTowar::PodajMagazynSkladnikaProdukcji,
+                             [&] { t.UstawMagazynSkladnikaProdukcji(*v); });
         break;
     }
     case 65:
@@ -586,7 +617,7 @@ void TImportTowarow::PoleProste(int pole)
         calkowita([&](int v) { zmianaWNotatkach(&TDmQORTowar::CzyPodlegaMPP, [&] { t.UstawPodlegaMPP(v != 0); }); });
         break;
     default: // 77
-        t.UstawGrupeGTU(Tekst(pole, DlugoscGrupyGTU));
+        t.UstawGrupeGTU(TekstKolumny(pole, u"GrupaGTU"_s));
         zmiana(t.PodajGrupeGTU() != s.PodajGrupeGTU());
         break;
     }

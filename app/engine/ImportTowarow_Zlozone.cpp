@@ -8,6 +8,7 @@
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "framework/Liczby.h"
 #include "platform/korvel/MException.h"
 
 #include <QRegularExpression>
@@ -82,6 +83,10 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
         Notuj(BladKodow);
         return TDalej::Dalej;
     }
+    // A code subsystem is kept beside each code in a column of its own length.
+    for (TKodDod& pozycja : FKodyDod)
+        pozycja.Subsys =
+            P.PrzytnijDoKolumny(pozycja.Subsys, u"KodDod"_s, u"SubsysKoduDod"_s, TQorAktual::RekordTowaru, 28);
     TDmQORTowar& t = *FTowar;
     TDmQORListaKodowWazonych& kody = *S.ListaKodowWazonych;
     const int maksDlugosc = O.Liczba(u"ParMaxDlKodu"_s, 13);
@@ -167,7 +172,8 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
     }
     const QString pole = P.PobierzPoleTekstowe(FLinia).trimmed();
     const qsizetype dwukropek = pole.indexOf(u':');
-    const QString nazwa = (dwukropek < 0 ? pole : pole.left(dwukropek)).trimmed();
+    // Held to its column, so that no engine refuses the category and a later record finds it.
+    const QString nazwa = NazwaSlownika(dwukropek < 0 ? pole : pole.left(dwukropek), u"Kategoria"_s, u"Nazwa"_s, 29);
     int id = -1;
     try {
         id = P.ZnajdzKategorie(nazwa, FNowy ? -1 : FTowar2->PodajKatId());
@@ -197,7 +203,7 @@ void TImportTowarow::PoleParametrow(QString reszta)
             return;
         }
         TQorAktual::TParametrPliku plik;
-        plik.Nazwa = reszta.left(m.capturedStart()).trimmed();
+        plik.Nazwa = NazwaSlownika(reszta.left(m.capturedStart()), u"Parametr"_s, u"Nazwa"_s, 29);
         reszta.remove(0, m.capturedStart() + 1);
         const qsizetype zamkniecie = reszta.indexOf(u')');
         if (zamkniecie < 0) {
@@ -214,7 +220,11 @@ void TImportTowarow::PoleParametrow(QString reszta)
         bool jestWybrany = false;
         const QStringList segmenty = definicja.split(u'|');
         for (qsizetype s = 0; s < segmenty.size(); ++s) {
-            const QString& segment = segmenty[s];
+            // A listed value is kept trimmed and to its column; the chosen one is compared in that form, so
+            // that the goods item gets the value the file names.
+            const QString segment = s + 1 == segmenty.size() && segmenty[s].contains(u".."_s)
+                                        ? segmenty[s]
+                                        : NazwaSlownika(segmenty[s], u"ParWartosc"_s, u"Tekst"_s, 29);
             if (s + 1 == segmenty.size() && segment.contains(u".."_s)) {
                 const qsizetype kropki = segment.indexOf(u".."_s);
                 plik.WartMin = Liczba(segment.left(kropki));
@@ -280,9 +290,18 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
     if (tekst.isEmpty())
         return TDalej::Dalej;
     StanRec& rec = P.FStanRec;
+    // A quantity the stock column cannot hold ends the field, as a bad one does, instead of the run.
+    auto pozaZakresem = [&](Currency stan, const QString& tekstIlosci) {
+        if (stan <= LimitZapisu && stan >= -LimitZapisu)
+            return false;
+        P.NotujPole(TQorAktual::RekordTowaru, pole, u"„%1” przekracza zakres pola"_s.arg(tekstIlosci.trimmed()));
+        return true;
+    };
     auto dodaj = [&](int magId, Currency stan) {
         rec.MagId = magId;
-        rec.Stan = stan;
+        // Stock is a quantity of three decimals, as the goods item reads and the export writes it: a fourth
+        // would be a change no file could ever state again.
+        rec.Stan = stan.Round(3);
         bufor.Add(rec);
     };
     if (!tekst.startsWith(u'(')) {
@@ -291,11 +310,15 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         const qsizetype kropka = tekst.indexOf(u'.');
         if (kropka >= 0)
             tekst[kropka] = u',';
-        const std::optional<Currency> ilosc = TQorAktual::PodajLiczbeZTekstu(tekst);
+        // Blanks are no quantity: only an empty field says nothing of the stock.
+        const std::optional<Currency> ilosc =
+            tekst.trimmed().isEmpty() ? std::nullopt : TQorAktual::PodajLiczbeZTekstu(tekst);
         if (!ilosc || tekst.count(u',') > 1) {
             Notuj(tekst + u" nie jest liczbą"_s);
             return TDalej::Dalej;
         }
+        if (pozaZakresem(*ilosc, tekst))
+            return TDalej::Dalej;
         TDmQORListaMagazynow& magazyny = *S.ListaMagazynow;
         for (int i = 0; i < magazyny.PodajIlosc(); ++i) {
             magazyny.UstawPozycje(i);
@@ -318,6 +341,8 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
             Notuj(BladStanow);
             return TDalej::Dalej;
         }
+        if (pozaZakresem(*stan, ilosc))
+            return TDalej::Dalej;
         tekst.remove(0, nawias + 1);
         if (wybrane.contains(magId))
             dodaj(magId, *stan);

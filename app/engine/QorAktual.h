@@ -70,6 +70,7 @@ public:
     static constexpr int StanPrzerwij = 2;
     static constexpr int LiczbaSlotow = 116;
     static constexpr int RekordTowaru = 1;
+    static constexpr int RekordKontrahenta = 2;
     static constexpr int DoKoncaPliku = 999999;
     static constexpr int MaksAdresow = 100;
 
@@ -174,6 +175,9 @@ public:
     // description, a number that is no number), to be reported with it; the
     // reader empties the list at every record.
     const QStringList& PodajBledyPol() const { return FBledyPol; }
+    // The current record's VAT description that no entry of the list names (its slot is then empty); empty
+    // when the record named none or a known one.
+    const QString& PodajNieznanyOpisStawki() const { return FNieznanyOpisStawki; }
     void WyczyscBledyPol() { FBledyPol.clear(); }
 
     // Field converters: each takes the next TAB-separated field off the front
@@ -209,8 +213,17 @@ public:
     // cut noted beside the current goods item or contractor (not counted), so that every engine stores the
     // same and none refuses the record.
     QString PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole);
-    // The current record's texts the reader changed as it read them (a NUL byte dropped, bytes that are no
-    // UTF-8 read as U+FFFD), noted as a cut is once the import has named the record.
+    // The same to the length the database's column keeps (its VARCHAR(n), read from the schema): the one
+    // rule for every text an import stores in a column of its own.
+    QString PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
+                              int rodzajRekordu, int pole);
+    // A note beside the current goods item or contractor (not counted) on one of its fields, in the form the
+    // field converters use: "Pole 032 „Forma płatności dost.”: " and the text. For a value a field does not
+    // take where no other text is given: what is stored stays, and the note names the field and the value.
+    void NotujPole(int rodzajRekordu, int pole, const QString& opis);
+    // The current record's texts the reader changed or found odd as it read them (a NUL byte dropped, bytes
+    // that are no UTF-8 read as U+FFFD, bytes an 8-bit code page leaves unassigned), noted as a cut is once
+    // the import has named the record.
     void ZapiszZmianyZnakow(int rodzajRekordu);
     void UstawBiezacyTowar(const QString& kod, const QString& nazwa);
     void UstawBiezacegoKontrahenta(const QString& nip, const QString& nazwa);
@@ -244,9 +257,10 @@ public:
     bool CzyMoznaZmienicPole(TDmQORElement& element, int pole, const TMacSetOfIntegers& zablokowane);
     // The address from slots 3 to 11; the record's one-line address.
     QString UstawAdresKontrahenta(TDmQORKontrahent& kontrahent);
-    // Field 045 "(Osoba_1|...|Osoba_n)": replaces the contact persons; a
-    // malformed field is reported and changes nothing.
-    void UstawOsobyUprawnione(TDmQORKontrahent& kontrahent, const QString& pole);
+    // Field 045 "(Osoba_1|...|Osoba_n)": replaces the contact persons, each
+    // name held to what the persons table keeps; a malformed field is
+    // reported and changes nothing. True when the persons are others now.
+    bool UstawOsobyUprawnione(TDmQORKontrahent& kontrahent, const QString& pole);
 
     // --- Dictionary look-ups of the imports (QorAktual_Slowniki.cpp) ---
     // Each gives the id of the first entry of the dictionary's list whose
@@ -394,8 +408,10 @@ private:
     int WymaganyNumer(int numer, size_t wpis) const;
     void NotujBladPola(int kod, const QString& opis);
     // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
-    // reading changed.
+    // reading changed or found outside the file's code page.
     void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);
+    // Notes the current record's goods item or contractor.
+    void ZapiszUwage(int rodzajRekordu, const QString& powod);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                         int& licznik);
 
@@ -493,13 +509,17 @@ private:
     QString FSeparator;
     QChar FKwalifikator;
     int FLicznikPol = 0;
+    // The delimited reader has just taken a column ended by a separator, the line's last.
+    bool FKolumnaPoSeparatorze = false;
     int FStronaPliku = 0;
     QStringList FBledyPol;
-    // Set by the reader for a line whose bytes hold a NUL or are no valid UTF-8; only then are its fields
-    // looked at.
+    QString FNieznanyOpisStawki;
+    // Set by the reader for a line whose bytes hold a NUL, are no valid UTF-8 or hold a byte the code page
+    // leaves unassigned; only then are its fields looked at.
     bool FZnakiDoSprawdzenia = false;
     bool FBledneUtf8 = false;
-    std::vector<std::pair<int, bool>> FZmianyZnakow; // field code, true for a NUL dropped
+    enum class TZmianaZnakow { Nul, BledneUtf8, SpozaStrony };
+    std::vector<std::pair<int, TZmianaZnakow>> FZmianyZnakow; // by field code
 
     int FOdRekordu = 1;
     int FDoRekordu = DoKoncaPliku;

@@ -29,6 +29,17 @@ bool BledneUtf8(QByteArrayView surowe, const QString& tekst, int strona)
            !surowe.isValidUtf8();
 }
 
+// Windows-1250 leaves five bytes unassigned (0x81, 0x83, 0x88, 0x90, 0x98); the pages read through it carry
+// them over and they come in as the control characters of the same number. No page here puts a letter
+// between U+0080 and U+009F, so a character there was a byte outside the file's code page. Kept as read, the
+// export writes the same byte back.
+bool SpozaStrony(QStringView tekst, int strona)
+{
+    return strona != TKodowanieTekstu::StronaUtf8 && std::any_of(tekst.begin(), tekst.end(), [](QChar z) {
+               return z.unicode() >= 0x80 && z.unicode() < 0xA0;
+           });
+}
+
 bool CzyKomentarz(QByteArrayView linia)
 {
     return linia.startsWith('#') || linia.startsWith("//");
@@ -69,7 +80,7 @@ bool TQorAktual::WczytajLinie(QString& linia)
     }
     linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
     FBledneUtf8 = BledneUtf8(surowa, linia, FStronaPliku);
-    FZnakiDoSprawdzenia = FBledneUtf8 || surowa.contains('\0');
+    FZnakiDoSprawdzenia = FBledneUtf8 || surowa.contains('\0') || SpozaStrony(linia, FStronaPliku);
     // An own-format line's fields are its TAB-separated parts, in bytes as in text: a TAB byte is never
     // part of a longer character. The other kinds are looked at value by value.
     if (FZnakiDoSprawdzenia && FRodzajPliku == PlikWlasny) {
@@ -86,10 +97,12 @@ void TQorAktual::SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledne
 {
     if (nul) {
         tekst.remove(QChar(0));
-        FZmianyZnakow.emplace_back(kod, true);
+        FZmianyZnakow.emplace_back(kod, TZmianaZnakow::Nul);
     }
     if (bledneUtf8)
-        FZmianyZnakow.emplace_back(kod, false);
+        FZmianyZnakow.emplace_back(kod, TZmianaZnakow::BledneUtf8);
+    if (SpozaStrony(tekst, FStronaPliku))
+        FZmianyZnakow.emplace_back(kod, TZmianaZnakow::SpozaStrony);
 }
 
 int TQorAktual::PoliczRekordy()
@@ -122,6 +135,7 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
 {
     FLicznikPol = 0;
     FBledyPol.clear();
+    FNieznanyOpisStawki.clear();
     if (FTrybPracy != ImportTowarow && FTrybPracy != ImportKontrahentow)
         return 1;
     // Each field is copied out of the line as it stands: cutting the line field by field, as the field
@@ -147,6 +161,7 @@ QString TQorAktual::WczytajRekord(int nrRekordu)
     for (int i = 0; i < FLiczbaPol; ++i)
         FPola[size_t(i)].clear();
     FBledyPol.clear();
+    FNieznanyOpisStawki.clear();
     FLicznikPol = 0;
     bool brak = true;
     switch (FRodzajPliku) {
@@ -205,6 +220,7 @@ bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
     QString linia;
     if (!WczytajLinie(linia) || linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
         return true;
+    FKolumnaPoSeparatorze = false;
     for (size_t i = 0; i < FKolumny.size(); ++i) {
         const int kod = WymaganyNumer(FKolumny[i].Kod, i);
         // Every entry's width is read, a dropped column's too.
@@ -247,8 +263,14 @@ bool TQorAktual::WczytajRekordDBF(int nrRekordu)
 
 QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
 {
-    if (linia.isEmpty())
+    if (linia.isEmpty()) {
+        // An empty last column is a column when a separator stood before it: a record whose last value is
+        // empty has all its columns and is not one of fewer fields.
+        if (FKolumnaPoSeparatorze)
+            ++FLicznikPol;
+        FKolumnaPoSeparatorze = false;
         return {};
+    }
     ++FLicznikPol;
     const qsizetype dlugoscSeparatora = FSeparator.size();
     auto odetnijDoSeparatora = [&](qsizetype od) {
@@ -257,6 +279,7 @@ QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
             linia.clear();
         else
             linia.remove(0, p + dlugoscSeparatora);
+        FKolumnaPoSeparatorze = p >= 0 && linia.isEmpty();
     };
     if (FKwalifikator.isNull() || linia[0] != FKwalifikator) {
         const qsizetype p = FSeparator.isEmpty() ? -1 : linia.indexOf(FSeparator);
@@ -365,6 +388,7 @@ void TQorAktual::MapujStawkeVat()
         slot = u"2300"_s;
         return;
     }
-    NotujBladPola(KodStawkiVat, u"nieznany opis stawki VAT „%1”"_s.arg(slot));
+    // The goods import notes it with the record and keeps the goods item's rate.
+    FNieznanyOpisStawki = slot;
     slot.clear();
 }

@@ -17,6 +17,7 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QHash>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -420,7 +421,13 @@ void TQorAktual::ZapiszLinieEksportu(QStringList pola, const QString& rekord)
         oczyszczony |= PlikWlasny::OczyscTekst(pole);
     if (oczyszczony)
         Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord);
-    FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(pola.join(u'\t'), TKodowanieTekstu::StronaWindows));
+    const QString linia = pola.join(u'\t');
+    const QByteArray bajty = TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows);
+    // The file is Windows-1250: a character it lacks goes out as "?", which is what a re-import reads back.
+    if (std::any_of(linia.begin(), linia.end(), [](QChar z) { return z.unicode() >= 0x80; }) &&
+        TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows) != linia)
+        Dziennik(u"Znaki spoza strony kodowej Windows-1250 zapisano jako „?”: "_s + rekord);
+    FPlikWyj->WriteLine(bajty);
 }
 
 void TQorAktual::EksportujKontrahentow()

@@ -4,6 +4,7 @@
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -57,6 +58,15 @@ std::unique_ptr<TMFile> OtworzPlik(const QString& sciezka, bool doZapisu, bool p
     if (doZapisu)
         plik->SetEof();
     return plik;
+}
+
+// A field as the notes on its text name it: the catalogue's caption without the marks of a composite field.
+QString NazwaPolaUwagi(int rodzajRekordu, int pole)
+{
+    QString nazwa = TKatalogPol::NazwaPola(
+        rodzajRekordu == TQorAktual::RekordTowaru ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
+    nazwa.remove(u'*');
+    return nazwa;
 }
 
 } // namespace QorAktual_Pliki_detail
@@ -279,31 +289,59 @@ int TQorAktual::ZapiszPominietegoKontrahenta(const QString& powod, bool licz)
 
 QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole)
 {
-    if (tekst.size() <= dlugosc)
+    // Characters as the engines count them: a pair of UTF-16 halves is one, and a cut never parts it.
+    qsizetype koniec = 0;
+    for (int znaki = 0; koniec < tekst.size() && znaki < dlugosc; ++znaki)
+        koniec += tekst[koniec].isHighSurrogate() && koniec + 1 < tekst.size() && tekst[koniec + 1].isLowSurrogate()
+                      ? 2
+                      : 1;
+    if (koniec >= tekst.size())
         return tekst;
-    const bool towar = rodzajRekordu == RekordTowaru;
-    QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
-    nazwa.remove(u'*');
-    const QString powod = u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(nazwa).arg(dlugosc);
-    if (towar)
+    ZapiszUwage(
+        rodzajRekordu,
+        u"Tekst pola '%1' skrócono do %2 znaków"_s.arg(NazwaPolaUwagi(rodzajRekordu, pole)).arg(dlugosc));
+    return tekst.left(koniec);
+}
+
+QString TQorAktual::PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
+                                      int rodzajRekordu, int pole)
+{
+    const int dlugosc = Baza().PodajDlugoscKolumny(tabela, kolumna);
+    return dlugosc > 0 ? PrzytnijTekst(tekst, dlugosc, rodzajRekordu, pole) : tekst;
+}
+
+void TQorAktual::NotujPole(int rodzajRekordu, int pole, const QString& opis)
+{
+    ZapiszUwage(rodzajRekordu, u"Pole %1 „%2”: %3"_s.arg(TKatalogPol::KodPola(pole),
+                                                         NazwaPolaUwagi(rodzajRekordu, pole), opis));
+}
+
+void TQorAktual::ZapiszUwage(int rodzajRekordu, const QString& powod)
+{
+    if (rodzajRekordu == RekordTowaru)
         ZapiszPominietyTowar(powod, false);
     else
         ZapiszPominietegoKontrahenta(powod, false);
-    return tekst.left(dlugosc);
 }
 
 void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
 {
-    const bool towar = rodzajRekordu == RekordTowaru;
-    for (const auto& [pole, nul] : FZmianyZnakow) {
-        QString nazwa = TKatalogPol::NazwaPola(towar ? TKatalogPol::RodzajTowary : rodzajRekordu, pole);
-        nazwa.remove(u'*');
-        const QString powod = nul ? u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa)
-                                  : u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa);
-        if (towar)
-            ZapiszPominietyTowar(powod, false);
-        else
-            ZapiszPominietegoKontrahenta(powod, false);
+    for (const auto& [pole, zmiana] : FZmianyZnakow) {
+        const QString nazwa = NazwaPolaUwagi(rodzajRekordu, pole);
+        switch (zmiana) {
+        case TZmianaZnakow::Nul:
+            ZapiszUwage(rodzajRekordu, u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(nazwa));
+            break;
+        case TZmianaZnakow::BledneUtf8:
+            ZapiszUwage(
+                rodzajRekordu,
+                u"W tekście pola '%1' bajty niezgodne z UTF-8 zastąpiono znakiem U+FFFD"_s.arg(nazwa));
+            break;
+        case TZmianaZnakow::SpozaStrony:
+            ZapiszUwage(rodzajRekordu,
+                        u"W tekście pola '%1' są znaki spoza strony kodowej pliku"_s.arg(nazwa));
+            break;
+        }
     }
     FZmianyZnakow.clear();
 }

@@ -242,13 +242,13 @@ QString TQorAktual::UstawAdresKontrahenta(TDmQORKontrahent& k)
     return k.PodajAdres();
 }
 
-void TQorAktual::UstawOsobyUprawnione(TDmQORKontrahent& k, const QString& pole)
+bool TQorAktual::UstawOsobyUprawnione(TDmQORKontrahent& k, const QString& pole)
 {
     static constexpr int MaksOsob = 2000;
     const QString blad = u"Błąd w polu osób uprawnionych do odbioru faktury"_s;
     if (!pole.startsWith(u'(')) {
         ZapiszPominietegoKontrahenta(blad, false);
-        return;
+        return false;
     }
     QStringList osoby;
     QString reszta = pole.mid(1);
@@ -259,14 +259,22 @@ void TQorAktual::UstawOsobyUprawnione(TDmQORKontrahent& k, const QString& pole)
         if (koniec < 0) {
             // No closing parenthesis: the field is cut.
             ZapiszPominietegoKontrahenta(blad, false);
-            return;
+            return false;
         }
-        osoby << reszta.left(koniec).trimmed();
+        osoby << PrzytnijDoKolumny(reszta.left(koniec).trimmed(), u"Osoba"_s, u"Nazwisko"_s,
+                                   RekordKontrahenta, 45);
         reszta.remove(0, koniec + 1);
     }
+    QStringList przed;
+    for (int i = 0; i < k.PodajLiczbeOsobKontaktowych(); ++i)
+        przed << k.PodajOsobeKontaktowa(i);
     for (int i = k.PodajLiczbeOsobKontaktowych() - 1; i >= 0; --i)
         k.UsunOsobeKontaktowa(i);
     for (const QString& osoba : osoby)
         if (!osoba.isEmpty())
             k.DodajOsobeKontaktowa(osoba);
+    QStringList po;
+    for (int i = 0; i < k.PodajLiczbeOsobKontaktowych(); ++i)
+        po << k.PodajOsobeKontaktowa(i);
+    return po != przed;
 }

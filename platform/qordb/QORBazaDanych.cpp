@@ -7,6 +7,7 @@
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
+#include "platform/qordb/QORSchemat.h"
 
 #include <QDebug>
 
@@ -88,6 +89,21 @@ TDateTime TQORBazaDanych::PobierzCzasSerwera() const
 int TQORBazaDanych::PobierzAutoId() const
 {
     return int(GetPolaczenie().GetOstatnieId());
+}
+
+int TQORBazaDanych::PodajDlugoscKolumny(const QString& tabela, const QString& kolumna) const
+{
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (FPolaczenieDlugosci != &GetPolaczenie()) {
+        FDlugosciKolumn.clear();
+        FPolaczenieDlugosci = &GetPolaczenie();
+    }
+    const QString klucz = (tabela + u'.' + kolumna).toLower();
+    if (const auto it = FDlugosciKolumn.find(klucz); it != FDlugosciKolumn.end())
+        return it->second;
+    const int dlugosc = TQORSchemat::DlugoscKolumny(GetPolaczenie(), tabela, kolumna);
+    FDlugosciKolumn[klucz] = dlugosc;
+    return dlugosc;
 }
 
 QString TQORBazaDanych::ZamienTopNaLimit(const QString& sql)

@@ -169,6 +169,9 @@ public:
     // The id the calling thread's last insert on this connection generated.
     int PobierzAutoId() const;
     static QString ZamienTopNaLimit(const QString& sql);
+    // The characters a text column holds (TQORSchemat::DlugoscKolumny), read once per connection: the
+    // imports cut every text they store to it.
+    int PodajDlugoscKolumny(const QString& tabela, const QString& kolumna) const;
     // The expression, in this connection's engine, of a date-time expression plus a number of days (an
     // expression too, negative going back); with tylkoData the result is the day without its time, so it
     // compares with cast(... as date).
@@ -276,6 +279,9 @@ private:
     // Upgrade marks read so far, valid for the connection they were read on.
     mutable std::map<int, bool> FUpgrady;
     mutable const TMSqlPolaczenie* FPolaczenieUpgradow = nullptr;
+    // Column lengths read so far ("table.column" in lower case), likewise per connection.
+    mutable std::map<QString, int> FDlugosciKolumn;
+    mutable const TMSqlPolaczenie* FPolaczenieDlugosci = nullptr;
     std::map<int, std::function<void()>> FPrzedOdlaczeniem;
     int FNumerPrzedOdlaczeniem = 0;
 };

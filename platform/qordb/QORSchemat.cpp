@@ -141,6 +141,30 @@ bool TQORSchemat::CzyPostgres(TMSqlPolaczenie& polaczenie)
     return QORSchemat_detail::JestPostgres(polaczenie);
 }
 
+int TQORSchemat::DlugoscKolumny(TMSqlPolaczenie& polaczenie, const QString& tabela, const QString& kolumna)
+{
+    TKMQuery q;
+    q.SetPolaczenie(&polaczenie);
+    const bool postgres = QORSchemat_detail::JestPostgres(polaczenie);
+    // PostgreSQL keeps the length itself; SQLite only the declared type, which the scripts write as
+    // VARCHAR(n).
+    q.SetSQL(postgres ? QStringLiteral("select character_maximum_length as Dlugosc from information_schema.columns "
+                                       "where table_schema = current_schema() and table_name = :Tabela "
+                                       "and column_name = :Kolumna")
+                      : QStringLiteral("select type as Typ from pragma_table_info(:Tabela) where lower(name) = :Kolumna"));
+    q.ParamByName(QStringLiteral("Tabela")).SetAsString(tabela.toLower());
+    q.ParamByName(QStringLiteral("Kolumna")).SetAsString(kolumna.toLower());
+    q.Open();
+    if (q.GetEof())
+        return 0;
+    if (postgres)
+        return q.FieldByName(QStringLiteral("Dlugosc")).GetAsInteger();
+    static const QRegularExpression dlugosc(QStringLiteral(R"(^\s*(?:N?VARCHAR|CHAR)\s*\(\s*(\d+)\s*\))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = dlugosc.match(q.FieldByName(QStringLiteral("Typ")).GetAsString());
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 bool TQORSchemat::CzyPusta(TMSqlPolaczenie& polaczenie)
 {
     return QORSchemat_detail::IleTabel(polaczenie) == 0;

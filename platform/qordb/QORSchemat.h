@@ -26,6 +26,9 @@ public:
     static bool CzyJestTabela(TMSqlPolaczenie& polaczenie, const QString& nazwa);
     // Whether the connection is a PostgreSQL server's: statements that lock rows differ.
     static bool CzyPostgres(TMSqlPolaczenie& polaczenie);
+    // The characters a text column (VARCHAR(n)) of the table holds, as the schema declares it; 0 for a
+    // column without a length or one the table lacks. Only reads the catalogue.
+    static int DlugoscKolumny(TMSqlPolaczenie& polaczenie, const QString& tabela, const QString& kolumna);
     // The number of the newest script the program knows.
     static int NajnowszaWersja();
     // The number of the newest script the database has had; 0 for a new one.

@@ -71,7 +71,10 @@ TEST(CzytnikRekordow, DelimitedColumnsQualifiersAndValueRules)
         QString wynik; // the own-format line
         int licznik;
     } przypadki[] = {
-        {"empty columns", ";;", ";", 2, {"000", "002", "004"}, "\t\t\t\t\t", 2},
+        // The empty column after the last separator counts: the record has its three columns.
+        {"empty columns", ";;", ";", 2, {"000", "002", "004"}, "\t\t\t\t\t", 3},
+        {"an empty last column", "a;", ";", 2, {"000", "002"}, "a\t\t\t", 2},
+        {"fewer columns", "a", ";", 2, {"000", "002"}, "a\t\t\t", 1},
         {"qualified separator", "\"a;b\";c", ";", 0, {"000", "002"}, "a;b\t\tc\t", 2},
         {"doubled qualifier", "\"a\"\"b\";c", ";", 0, {"000", "002"}, "a\"b\t\tc\t", 2},
         {"apostrophe", "'x' ;'y", ";", 1, {"000", "002"}, "x\t\t\t", 2},
@@ -168,8 +171,9 @@ TEST(CzytnikRekordow, VatDescriptionsMapToRatesAndAnUnknownOneIsAFault)
     EXPECT_EQ(p.PodajPole(24), "0800"); // compared without the qualifier
     p.WczytajRekord(0);
     EXPECT_EQ(p.PodajPole(24), "");
-    ASSERT_EQ(p.PodajBledyPol().size(), 1);
-    EXPECT_EQ(p.PodajBledyPol()[0], QStringLiteral("Pole 024 „Stawka VAT”: nieznany opis stawki VAT „23%”"));
+    EXPECT_EQ(p.PodajNieznanyOpisStawki(), QStringLiteral("23%"));
+    p.WczytajRekord(0);
+    EXPECT_EQ(p.PodajNieznanyOpisStawki(), QString());
 
     // Without a VAT column the first empty description gives the rate, else 23%.
     for (const auto& [lista, stawka] :

@@ -275,6 +275,19 @@ TEST_P(EksportKontrahentow, ABreakInsideATextBecomesABlankAndIsLogged)
     EXPECT_EQ(Dziennik(u"Znaki tabulacji i końca wiersza"_s).size(), 1);
 }
 
+// The file is Windows-1250: a character it lacks goes out as "?", and the log names the contractor, since a
+// re-import would read the "?". Polish letters and the page's other characters go out as themselves.
+TEST_P(EksportKontrahentow, ACharacterTheCodePageLacksIsLogged)
+{
+    Nowy(u"Łódź Müller"_s, u"1"_s)->Zapisz();
+    Nowy(u"Sklep 中文"_s, u"2"_s)->Zapisz();
+    const QByteArray plik = Eksportuj();
+    EXPECT_TRUE(plik.contains("\r\nSklep ??\t2\t"));
+    const QStringList wpisy = Dziennik(u"Znaki spoza strony kodowej"_s);
+    ASSERT_EQ(wpisy.size(), 1);
+    EXPECT_TRUE(wpisy[0].endsWith(u"2 | Sklep 中文"_s)) << wpisy[0].toStdString();
+}
+
 TRELVO_NA_OBU_SILNIKACH(EksportKontrahentow);
 
 } // namespace

@@ -294,22 +294,25 @@ TEST_P(ImportIstniejacychTowarow, EachBranchWritesCountsAndReportsAsItsRulesSay)
         {"excise item of another group",
          {{54, u"22030001"_s}, {55, u"1"_s}, {56, u"(22030001|1|0,5|10|Piwo|PW)"_s}},
          {},
-         {{54, u"22030001"_s}, {55, u"1"_s}, {56, u"(22030001|1|0,5|10|Wino|WN)"_s}},
+         // Without the CN code field, which would save the goods item whatever else it holds.
+         {{55, u"1"_s}, {56, u"(22030001|1|0,5|10|Wino|WN)"_s}},
          {},
          {{u"select G.Kod from TowAkcyza A join GrupaAkcyzowa G on G.GrAkcId = A.GrAkcId where A.TowId = :Id"_s,
            u"PW"_s}},
          0,
          0,
          {u"Bez zmian"_s}},
+        // Letters are no excise flag: the stored one stays, so the excise items are still taken.
         {"letters as excise flag",
          {{54, u"22030001"_s}, {55, u"1"_s}, {56, u"(22030001|1|0,5|10|Piwo|PW)"_s}},
          {},
          {{54, u"22030001"_s}, {55, u"tak"_s}, {56, u"(22030001|2|0,5|10|Piwo|PW)"_s}},
          {},
-         {{u"select Akcyzowy from Towar where TowId = :Id"_s, u"0"_s}},
+         {{u"select Akcyzowy from Towar where TowId = :Id"_s, u"1"_s},
+          {u"select count(*) from TowAkcyza where TowId = :Id and IleAkcJM = 2"_s, u"1"_s}},
          1,
          0,
-         {}},
+         {u"Pole 055 „Akcyzowy”: „tak” nie jest liczbą całkowitą"_s}},
         // An empty production warehouse is none (-1), not warehouse 0.
         {"no production warehouse", {}, {}, {}, {}, {{Notatka(33), u"0;0;0;-1;0;0;0"_s}}, 0, 0, {u"Bez zmian"_s}},
         {"deactivated",
@@ -427,6 +430,23 @@ TEST_P(ImportTowarowCentrali, AHeadOfficeGivesAGoodsItemWithoutCkuItsCku)
          0,
          0,
          {u"Bez zmian"_s}},
+    });
+}
+
+// A CN code in the record saves the goods item even when it is the stored one, and the head office marks it
+// for its shops; the record without the field is left alone.
+TEST_P(ImportTowarowCentrali, TheSameCnCodeSavesTheGoodsItemForTheShops)
+{
+    const auto sklepy = [this](int id) {
+        Baza().ExecSQL(u"delete from SklepFlagi where TowId = :Id"_s, {{u"Id"_s, id}});
+        for (int sklep : {1, 2})
+            Baza().ExecSQL(u"insert into SklepFlagi (SklepId, TowId) values (:S, :Id)"_s,
+                           {{u"S"_s, sklep}, {u"Id"_s, id}});
+    };
+    const QString oznaczone = u"select count(*) from SklepFlagi where TowId = :Id and ZmianaIstotna is not null"_s;
+    Sprawdz({
+        {"the same CN code", {{54, u"2203.00"_s}}, sklepy, {{54, u"220300"_s}}, {}, {{oznaczone, u"2"_s}}, 1, 0, {}},
+        {"no CN code", {{54, u"2203.00"_s}}, sklepy, {}, {}, {{oznaczone, u"0"_s}}, 0, 0, {u"Bez zmian"_s}},
     });
 }
 

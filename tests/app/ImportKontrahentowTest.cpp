@@ -217,9 +217,8 @@ TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
     ImportujBajty(plik, 0);
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{0, 0, 0}));
-    // The export writes "0" for no consents, which a contractor that is no person may not take.
-    EXPECT_EQ(Powody(), (QStringList{u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania zgód"_s,
-                                     u"Kontrahent bez zmian"_s}));
+    // The export writes "0" for no consents, which is what the contractor holds: nothing to refuse.
+    EXPECT_EQ(Powody(), QStringList{u"Kontrahent bez zmian"_s});
 }
 
 // A shipping kind or a courier new to the logistics dictionary joins it, so that a fresh load of the
@@ -284,9 +283,6 @@ TEST_P(ImportKontrahentow, RegistrationNumbersReplaceTheStoredOnesAndTheSameList
     ASSERT_EQ(wyeksportowane.size(), 1u);
     QStringList pola = wyeksportowane[0];
     const QString numery = u"select count(*) || ':' || min(NrWpisany) || ':' || max(NrWpisany) from NrRej"_s;
-    // The export writes consents "0" where none are stored, which the import notes for a contractor who is
-    // no natural person.
-    const QString zgody = u"Kontrahent nie jest osobą fizyczną - zablokowana możliwość aktualizowania zgód"_s;
     const QString bezZmian = u"Kontrahent bez zmian"_s;
     const struct {
         const char* Pole;
@@ -294,11 +290,11 @@ TEST_P(ImportKontrahentow, RegistrationNumbersReplaceTheStoredOnesAndTheSameList
         const char* Numery;
         QStringList Powody;
     } przypadki[] = {
-        {"(AB 123|AB124)", 1, "2:AB 123:AB124", {zgody}},
-        {"(AB 123|AB124)", 0, "2:AB 123:AB124", {zgody, bezZmian}},
-        {"( AB124 )", 1, "1:AB124:AB124", {zgody}},
-        {"()", 0, "1:AB124:AB124", {zgody, bezZmian}},
-        {"AB1", 0, "1:AB124:AB124", {u"Błąd w polu numerów rejestracyjnych"_s, zgody, bezZmian}},
+        {"(AB 123|AB124)", 1, "2:AB 123:AB124", {}},
+        {"(AB 123|AB124)", 0, "2:AB 123:AB124", {bezZmian}},
+        {"( AB124 )", 1, "1:AB124:AB124", {}},
+        {"()", 0, "1:AB124:AB124", {bezZmian}},
+        {"AB1", 0, "1:AB124:AB124", {u"Błąd w polu numerów rejestracyjnych"_s, bezZmian}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Pole);

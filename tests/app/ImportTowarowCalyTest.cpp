@@ -483,7 +483,8 @@ TEST_P(ImportTowarowCaly, FieldsOfTheSecondHalfAsTheRecordCarriesThem)
                                  u"1Sklep1"_s, u"1"_s, u"GTU_01"_s}))
         << Wiersze(stan);
     EXPECT_EQ(Pominiete(), (QStringList{u"100001 | Wino | 999 nie jest kodem dodatkowym towaru: Wino"_s,
-                                        u"100001 | Wino | Błąd w polu numerów drukarek: (2|x|5)"_s}))
+                                        u"100001 | Wino | Błąd w polu numerów drukarek: (2|x|5)"_s,
+                                        u"100001 | Wino | Pole 040 „Waga”: „abc” nie jest liczbą całkowitą"_s}))
         << Wiersze(Pominiete());
     EXPECT_EQ(Liczniki().DodaneTowary, 1);
     EXPECT_EQ(Liczniki().DodaneGrupyAkcyzowe, 1);

@@ -192,13 +192,13 @@ TEST_P(ImportTowarow, OwnCodeForARecordWithoutCode)
 {
     opcje.UstawOpcje(u"ParTowarBezKodu"_s, u"2"_s);
     // Under the default short-code bound the numbering's codes are added all the same; an outside code as
-    // short is not.
-    Importuj({Towar({}, u"Chleb"_s), Towar({}, u"Bułka"_s), Towar(u"1003"_s, u"Rogal"_s)});
+    // short is not, unless it is the one the numbering would give next.
+    Importuj({Towar({}, u"Chleb"_s), Towar({}, u"Bułka"_s), Towar(u"1007"_s, u"Rogal"_s)});
     ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
     EXPECT_EQ(Liczniki().DodaneTowary, 2);
     EXPECT_EQ(Tekst(u"select Kod from Towar where Nazwa = 'Chleb'"_s), u"1001"_s);
     EXPECT_EQ(Tekst(u"select Kod from Towar where Nazwa = 'Bułka'"_s), u"1002"_s);
-    EXPECT_EQ(Pominiete(), QStringList({u"1003 | Rogal | Kod krótki"_s}));
+    EXPECT_EQ(Pominiete(), QStringList({u"1007 | Rogal | Kod krótki"_s}));
 
     Importuj({Towar({}, u"Kajzerka"_s), Towar(u"100005"_s, u"Bagietka"_s)});
     ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
@@ -475,10 +475,10 @@ TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
     EXPECT_EQ(pola.CenaDet, *Currency::FromString(u"2.5"));
     EXPECT_EQ(pola.CenaDod, *Currency::FromString(u"0.025"));
     EXPECT_TRUE(pola.DetPobrana);
-    // A price that is no number is 0, taken without a line.
+    // A new goods item's price that is no number is 0, as the Part gives it, and the record says so.
     EXPECT_EQ(pola.CenaHurt, Currency());
     EXPECT_TRUE(pola.HurtPobrana);
-    EXPECT_EQ(Pominiete(), QStringList());
+    EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | Pole 020 „Cena hurtowa”: „abc” nie jest liczbą"_s});
     EXPECT_EQ(Liczniki().PominieteTowary, 0);
     EXPECT_EQ(pola.Zmiany, 0);
 
@@ -494,10 +494,10 @@ TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
     EXPECT_EQ(pola.CenaDet, *Currency::FromString(u"2.5"));
     EXPECT_FALSE(pola.DetPobrana);
     EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
-    // Letters in a flagged number field of an existing goods item give 0 too.
+    // Letters in a flagged number field of an existing goods item leave its stored price, with a note.
     Importuj({Towar(u"100001"_s, u"Chleb"_s, {{22, u"x"_s}})});
-    EXPECT_EQ(pola.CenaDod, Currency());
-    EXPECT_EQ(Pominiete(), QStringList());
+    EXPECT_EQ(pola.CenaDod, *Currency::FromString(u"0.025"));
+    EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | Pole 022 „Cena dodatkowa”: „x” nie jest liczbą"_s});
     obserwator = {};
 }
 
@@ -526,8 +526,8 @@ TEST_P(ImportTowarow, DictionaryFieldsFindAddOrReject)
          {u"100002 | Bułka | Nie ma takiego artykulu"_s, u"100002 | Bułka | Błąd w polu 'artykul'"_s}},
         // A rate not in use: the highest one in use.
         {{{24, u"500"_s}}, {u"100002 | Bułka | Nie ma takiej stawki"_s}},
-        // A rate that is no whole number is the default rate, without a line.
-        {{{24, u"23%"_s}}, {}},
+        // A rate that is no whole number is the default rate for a new goods item, with a note.
+        {{{24, u"23%"_s}}, {u"100002 | Bułka | Pole 024 „Stawka VAT”: „23%” nie jest liczbą całkowitą"_s}},
     };
     for (const auto& p : przypadki) {
         Baza().ExecSQL(u"delete from Towar where Kod = '100002'"_s);
@@ -544,12 +544,13 @@ TEST_P(ImportTowarow, DictionaryFieldsFindAddOrReject)
     EXPECT_EQ(Liczniki().PominieteTowary, 0);
     EXPECT_EQ(Tekst(u"select J.Nazwa from Towar T join JM J on J.JMId = T.JMId where T.Kod = '100001'"_s),
               u"kg"_s);
-    // "23%" is no whole number: the default rate, also over a stored one.
+    // "23%" is no whole number: a stored rate stays.
     Importuj({Towar(u"100001"_s, u"Chleb"_s, {{24, u"800"_s}, {27, u"kg"_s}})});
     ASSERT_EQ(Liczba(u"select Stawka from Towar where Kod = '100001'"_s), 800);
     Importuj({Towar(u"100001"_s, u"Chleb"_s, {{24, u"23%"_s}, {27, u"kg"_s}})});
-    EXPECT_EQ(Pominiete(), QStringList());
-    EXPECT_EQ(Liczba(u"select Stawka from Towar where Kod = '100001'"_s), 2300);
+    EXPECT_EQ(Pominiete(), (QStringList{u"100001 | Chleb | Pole 024 „Stawka VAT”: „23%” nie jest liczbą całkowitą"_s,
+                                        u"100001 | Chleb | Bez zmian"_s}));
+    EXPECT_EQ(Liczba(u"select Stawka from Towar where Kod = '100001'"_s), 800);
 }
 
 TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
@@ -628,7 +629,8 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
 
     // Single quantities take either decimal mark, once.
     const Currency pol = *Currency::FromString(u"12.5");
-    const Currency znacznik = *Currency::FromString(u"-12345.5432");
+    // The no-value mark's value is a quantity like any other, held to the three decimals of stock.
+    const Currency znacznik = *Currency::FromString(u"-12345.543");
     const struct {
         QString pole;
         S stan;

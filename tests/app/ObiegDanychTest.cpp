@@ -277,11 +277,11 @@ protected:
 
     // One import run of an own file (Windows-1250, as the export writes) into a database.
     TQorAktual::TLiczniki Importuj(TQORBazaDanych& baza, TDmQORWDWykazy& wykazy, int rodzaj,
-                                   const QByteArray& bajty)
+                                   const QByteArray& bajty, int stronaKodowa = TKodowanieTekstu::StronaWindows)
     {
         const QString plik = katalog.filePath(u"import_%1.txt"_s.arg(++FNumer));
         ZapiszBajty(plik, bajty);
-        opcje.BiezacyPlType = TKodowanieTekstu::StronaWindows;
+        opcje.BiezacyPlType = stronaKodowa;
         TQorAktual praca(&baza, &wykazy, obsluga, opcje);
         EXPECT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, rodzaj, plik));
         praca.UruchomImport(rodzaj, TQorAktual::PlikWlasny, {}, {}, false, {});
@@ -359,6 +359,24 @@ protected:
         }
     }
 
+    // The same rows but for the change log, which gained only registrations of goods (table kind 9), as
+    // many as the goods items saved.
+    static void PorownajBezZmian(std::map<QString, QStringList> przed, std::map<QString, QStringList> po,
+                                 int zapisaneTowary)
+    {
+        const QStringList stare = przed.at(u"zmiana"_s);
+        QStringList nowe = po.at(u"zmiana"_s);
+        for (const QString& w : stare)
+            nowe.removeOne(w);
+        EXPECT_EQ(po.at(u"zmiana"_s).size(), stare.size() + nowe.size());
+        EXPECT_EQ(nowe.size() > 0, zapisaneTowary > 0) << nowe.join(u'\n').toStdString();
+        for (const QString& w : nowe)
+            EXPECT_EQ(w.split(u'|').value(4), u"9"_s) << w.toStdString();
+        przed.erase(u"zmiana"_s);
+        po.erase(u"zmiana"_s);
+        PorownajWiersze(przed, po);
+    }
+
     std::unique_ptr<TestDatabase> FDruga;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FDrugieWykazy;
     int FNumer = 0;
@@ -393,20 +411,21 @@ TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChange
     const std::map<QString, QStringList> pierwsza = Wiersze(Baza());
     PorownajWiersze(pierwsza, Wiersze(FDruga->Baza()));
 
-    // The same files once more into the first database: nothing counted, nothing written.
-    const QStringList zmiany = pierwsza.at(u"zmiana"_s);
+    // The same files once more into the first database: nothing counted, nothing written, but for the goods
+    // item whose line gives a CN code, which is saved and registered for the shops however equal the code.
     for (const auto& [rodzaj, plik] : {std::pair{int(TQorAktual::RekordTowaru), plikTowarow},
                                        std::pair{int(RekordKontrahenta), plikKontrahentow}}) {
         SCOPED_TRACE(rodzaj);
         const qsizetype poczatek = obsluga.Linie().size();
         const TQorAktual::TLiczniki l = Importuj(Baza(), Wykazy(), rodzaj, plik);
         const std::string dziennik = obsluga.Linie().mid(poczatek).join(u'\n').toStdString();
-        EXPECT_EQ(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary, 0) << dziennik;
+        EXPECT_EQ(l.DodaneTowary + l.PominieteTowary, 0) << dziennik;
+        EXPECT_EQ(l.PoprawioneTowary, rodzaj == TQorAktual::RekordTowaru ? 1 : 0) << dziennik;
         EXPECT_EQ(l.DodaniKontrahenci + l.PoprawieniKontrahenci + l.PominieciKontrahenci, 0) << dziennik;
         EXPECT_TRUE(obsluga.Linie().mid(poczatek).filter(u"Zmieniono stan towaru"_s).isEmpty())
             << obsluga.Linie().mid(poczatek).join(u'\n').toStdString();
     }
-    PorownajWiersze(pierwsza, Wiersze(Baza()));
+    PorownajBezZmian(pierwsza, Wiersze(Baza()), 1);
 }
 
 // The seed file itself read once more: what the program stored of it (a numbered short name, stock of a
@@ -418,9 +437,70 @@ TEST_P(ObiegDanych, TheSeedFileReadAgainIsUnchanged)
     const qsizetype poczatek = obsluga.Linie().size();
     const TQorAktual::TLiczniki l = Importuj(Baza(), Wykazy(), TQorAktual::RekordTowaru, Plik(Towary()));
     const QString dziennik = obsluga.Linie().mid(poczatek).join(u'\n');
-    EXPECT_EQ(l.PoprawioneTowary, 0) << dziennik.toStdString();
+    // The CN code's goods item alone is saved again.
+    EXPECT_EQ(l.PoprawioneTowary, 1) << dziennik.toStdString();
     EXPECT_EQ(l.PominieteTowary, 0) << dziennik.toStdString();
     EXPECT_FALSE(dziennik.contains(u"Zmieniono stan towaru"_s)) << dziennik.toStdString();
+    PorownajBezZmian(przed, Wiersze(Baza()), 1);
+}
+
+// Goods the import numbered itself, because their lines gave no code, go out with those codes and come back
+// as the same goods items: into the same database with no change, into a fresh one with the same codes;
+// none is kept out as a short code.
+TEST_P(ObiegDanych, OwnCodesTheImportGaveSurviveTheExportAndARead)
+{
+    opcje.UstawOpcje(u"ParTowarBezKodu"_s, u"2"_s);
+    const QStringList bezKodow = {Linia({{1, u"Chleb"_s}, {24, u"2300"_s}, {78, u"1"_s}}, 79),
+                                  Linia({{1, u"Bułka"_s}, {24, u"2300"_s}, {78, u"1"_s}}, 79)};
+    ASSERT_EQ(Importuj(Baza(), Wykazy(), TQorAktual::RekordTowaru, Plik(bezKodow)).DodaneTowary, 2);
+    ASSERT_EQ(Tekst(u"select Kod from Towar where Nazwa = 'Bułka'"_s), u"1002"_s);
+    const QByteArray plik = Eksportuj(TQorAktual::RekordTowaru);
+    const std::map<QString, QStringList> przed = Wiersze(Baza());
+
+    qsizetype poczatek = obsluga.Linie().size();
+    const TQorAktual::TLiczniki teSame = Importuj(Baza(), Wykazy(), TQorAktual::RekordTowaru, plik);
+    std::string dziennik = obsluga.Linie().mid(poczatek).join(u'\n').toStdString();
+    EXPECT_EQ(teSame.DodaneTowary + teSame.PoprawioneTowary + teSame.PominieteTowary, 0) << dziennik;
+    PorownajWiersze(przed, Wiersze(Baza()));
+
+    ZapomnijDomyslnyAsortyment(Wykazy().PodajParametr(33)->GetAsInteger());
+    poczatek = obsluga.Linie().size();
+    const TQorAktual::TLiczniki nowe = Importuj(FDruga->Baza(), *FDrugieWykazy, TQorAktual::RekordTowaru, plik);
+    dziennik = obsluga.Linie().mid(poczatek).join(u'\n').toStdString();
+    EXPECT_EQ(nowe.DodaneTowary, 2) << dziennik;
+    EXPECT_EQ(nowe.PominieteTowary, 0) << dziennik;
+    TKMQuery q;
+    FDruga->Baza().PowiazQuery(q);
+    q.SetSQL(u"select Kod from Towar where Nazwa = 'Bułka'"_s);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(u"Kod"_s).GetAsString(), u"1002"_s);
+    // An outside code in the same range that is not the numbering's next stays a short code.
+    poczatek = obsluga.Linie().size();
+    const TQorAktual::TLiczniki obcy = Importuj(
+        Baza(), Wykazy(), TQorAktual::RekordTowaru,
+        Plik({Linia({{0, u"1500"_s}, {1, u"Rogal"_s}, {24, u"2300"_s}, {78, u"1"_s}}, 79)}));
+    EXPECT_EQ(obcy.PominieteTowary, 1);
+    EXPECT_EQ(obsluga.Linie().mid(poczatek).filter(u"1500 | Rogal | Kod krótki"_s).size(), 1);
+}
+
+// The sample goods file of the demo read a second time: no goods item is counted or stamped as changed, the
+// goods that share a short name with another ("… promocja") included.
+TEST_P(ObiegDanych, TheSampleGoodsFileReadAgainChangesNothing)
+{
+    opcje.UstawOpcje(u"ParImportStanow"_s, u"1#2"_s);
+    const QByteArray probka = CzytajBajty(QStringLiteral(TRELVO_ZRODLA "/samples/TOWARY_I.txt"));
+    ASSERT_FALSE(probka.isEmpty());
+    // The sample's code page, as its settings file names it.
+    const TQorAktual::TLiczniki pierwszy = Importuj(Baza(), Wykazy(), TQorAktual::RekordTowaru, probka, 2);
+    ASSERT_GT(pierwszy.DodaneTowary, 100);
+    const std::map<QString, QStringList> przed = Wiersze(Baza());
+    const qsizetype poczatek = obsluga.Linie().size();
+    const TQorAktual::TLiczniki l = Importuj(Baza(), Wykazy(), TQorAktual::RekordTowaru, probka, 2);
+    const QString dziennik = obsluga.Linie().mid(poczatek).join(u'\n');
+    EXPECT_EQ(l.DodaneTowary + l.PoprawioneTowary, 0) << dziennik.toStdString();
+    // The sample's faulty records are refused again; its record without a code is a new goods item each
+    // time, whose name the first run has taken.
+    EXPECT_EQ(l.PominieteTowary, pierwszy.PominieteTowary + 1) << dziennik.toStdString();
     PorownajWiersze(przed, Wiersze(Baza()));
 }
 

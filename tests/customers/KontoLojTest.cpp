@@ -111,6 +111,19 @@ TEST_P(KontoLojTest, TheCurrentCardIsOpenEndedFirstThenTheLowerIdAndCodesMatchCa
     EXPECT_EQ(konto->PodajLiczbeKart(), 3);
 }
 
+// A card added without a type of 0 to 99 takes the current card's type; a current card that an older import
+// stored with a type outside that range gives 0, so no new card carries it on.
+TEST_P(KontoLojTest, ACardAddedWithoutATypeTakesTheCurrentCardsTypeHeldToItsRange)
+{
+    for (const auto& [typBiezacej, oczekiwany] : {std::pair{7, 7}, {-1, 0}, {150, 0}}) {
+        const int k = DodajKonto(-1);
+        DodajKarte(k, u"B%1"_s.arg(typBiezacej), {}, {}, typBiezacej);
+        auto konto = Konto(k);
+        EXPECT_EQ(konto->PodajTypKarty(konto->DodajKarte(-1)), oczekiwany) << typBiezacej;
+        EXPECT_EQ(konto->PodajTypKarty(konto->DodajKarte(3)), 3);
+    }
+}
+
 TEST_P(KontoLojTest, ASaveWritesOnlyTheCardsItReadAndChangedToTheSecond)
 {
     const int k = DodajKonto(-1);

@@ -36,6 +36,30 @@ TEST_P(Schemat, NowaBazaMaNajnowszaWersje)
     EXPECT_EQ(ileSkryptow(*druga), przed);
 }
 
+// Text columns give their declared length on both engines, whatever the letter case of the names; a column
+// without one, or one the table lacks, gives 0. The imports cut every text to this.
+TEST_P(Schemat, TextColumnsGiveTheLengthTheSchemaDeclares)
+{
+    const struct {
+        const char* tabela;
+        const char* kolumna;
+        int dlugosc;
+    } przypadki[] = {
+        {"JM", "Nazwa", 40},          {"jm", "NAZWA", 40},      {"Towar", "Nazwa", 120},
+        {"Towar", "KodCN", 20},       {"Kategoria", "Nazwa", 60}, {"Zmiana", "Tekst", 0},
+        {"Towar", "TowId", 0},        {"Towar", "Brak", 0},     {"BrakTabeli", "Nazwa", 0},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(Baza().PodajDlugoscKolumny(QString::fromUtf8(p.tabela), QString::fromUtf8(p.kolumna)), p.dlugosc)
+            << p.tabela << "." << p.kolumna;
+    }
+    // Read inside a transaction it spoils nothing there.
+    Baza().StartTransakcji();
+    EXPECT_EQ(TQORSchemat::DlugoscKolumny(Baza().GetPolaczenie(), QStringLiteral("Parametr"), QStringLiteral("Nazwa")), 60);
+    Baza().ExecSQL(QStringLiteral("insert into JM (Nazwa) values ('x')"));
+    Baza().KoniecTransakcji();
+}
+
 // A database of an older program kept the countries' table without the active flag, which later
 // scripts took for granted; the upgrade adds it and a stored country reads as active.
 TEST_P(Schemat, AktualizacjaDodajeBrakujacaKolumneKraju)

@@ -30,7 +30,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -186,13 +185,13 @@ void DzienWSklepie::EksportyWracajaNaTrzeciaBaze()
         import.ZamknijPliki();
         ASSERT_EQ(import.PodajBladPracy(), QString());
     }
-    // The goods item stored under the program's own short code is refused as such by the import.
-    EXPECT_TRUE(obsluga.Linie().contains(u"1001 | Towar bez kodu | Kod krótki"_s));
+    // The goods item stored under the program's own code comes back under it, not refused as a short code.
+    EXPECT_FALSE(obsluga.Linie().contains(u"1001 | Towar bez kodu | Kod krótki"_s));
     const QString sqlTowarow = u"select Kod, Nazwa, Stawka, CenaDet from Towar order by Kod"_s;
     const QString sqlKontrahentow =
         u"select NIP, Nazwa, Miasto from Kontrahent where NIP <> '' order by NIP"_s;
     for (const QString& sql : {sqlTowarow, sqlKontrahentow}) {
-        const QStringList tutaj = Wiersze(Baza(), sql).filter(QRegularExpression(u"^(?!1001\\|)"_s));
+        const QStringList tutaj = Wiersze(Baza(), sql);
         EXPECT_GT(tutaj.size(), 40);
         EXPECT_EQ(Wiersze(trzecia.Baza(), sql), tutaj) << sql.toStdString();
     }
