@@ -241,7 +241,15 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
 {
     const QString rejestry = SlowaRejestrow();
     const QString vies = Dane.KodKraju.isEmpty() ? QString() : u" / VIES "_s;
-    if (Dane.Bledy.isEmpty() || FormularzOtwarty) {
+    const QString bledy = u"Nie udał się import danych kontrahenta z serwera "_s + rejestry + vies +
+                          u"\nBłędy: \n\n"_s + Dane.Bledy;
+    if (!Dane.Bledy.isEmpty() && FormularzOtwarty) {
+        // From the window's own button the window stays for the data typed by hand, so nothing is asked; but
+        // a fetch that failed (no connection, a refused request) is no answer that the contractor is unknown.
+        TxTools::MsgBox(bledy + u"\n\nNależy ręcznie uzupełnić dane."_s, u"Błąd podczas importu danych."_s, 48);
+        return Kontrahent->CzyNowy();
+    }
+    if (Dane.Bledy.isEmpty()) {
         // Without any access data neither register was asked: "not found in CEIDG" would not be true.
         const bool bezDostepu = KonfiguracjaDanych.TokenCEIDG.isEmpty() && KonfiguracjaDanych.KluczGUS.isEmpty();
         QString tekst =
@@ -259,9 +267,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
         TxTools::MsgBox(tekst, u"Nie znaleziono kontrahenta."_s, 48);
         return Kontrahent->CzyNowy();
     }
-    const QString tekst = u"Nie udał się import danych kontrahenta z serwera "_s + rejestry + vies +
-                          u"\nBłędy: \n\n"_s + Dane.Bledy +
-                          u"\n\nCzy otworzyć teraz pusty formularz kontrahenta aby uzupełnić dane ręcznie?"_s;
+    const QString tekst = bledy + u"\n\nCzy otworzyć teraz pusty formularz kontrahenta aby uzupełnić dane ręcznie?"_s;
     return TxTools::MsgBox(tekst, u"Błąd podczas importu danych."_s, 52) == 6 && Kontrahent->CzyNowy();
 }
 

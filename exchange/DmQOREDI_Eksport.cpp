@@ -23,6 +23,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/PunktyRejestracji.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -76,8 +77,17 @@ void TDmQOREDI::SprawdzKonwertery(bool tylkoLiczba)
     if (Sterowniki.empty())
         throw EQORWDError(2856);
     const int i = PodajIndeksSterownika();
-    if (!tylkoLiczba && (i < 0 || i >= PodajLiczbeSterownikow()))
-        throw EQORWDError(2855);
+    if (tylkoLiczba || (i >= 0 && i < PodajLiczbeSterownikow()))
+        return;
+    // This program has no EDI configuration window: the operator learns where the choice is kept instead.
+    QStringList nazwy;
+    for (const auto& s : Sterowniki)
+        nazwy << s->Sterownik->NazwaTypu.trimmed();
+    throw EQORWDError(
+        2855, nullptr,
+        u".\nW tym programie format EDI wybiera się w ustawieniach instalacji: w pliku %1, w grupie [EDI], "
+        u"wpisem Konwerter, np. Konwerter=%2 (dostępne formaty: %3)."_s.arg(
+            Ustawienia::Instalacji()->fileName(), nazwy.value(0), nazwy.join(u", "_s)));
 }
 
 void TDmQOREDI::ZapiszLinieEksportu(const QString& linia)

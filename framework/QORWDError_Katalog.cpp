@@ -195,7 +195,7 @@ constexpr Wiersz Katalog[] = {
     {2849, 0, tl("Mess_00119", "Paragon nie jest otwarty"), {tl("Descr_00128", "Operację można wykonać tylko przy otwartym paragonie")}},
     {2851, 0, tl("Mess_00121", "Brak inwentaryzatora"), {tl("Descr_00131", "Aby zainstalować inwentaryzator należy użyć opcji:\r\nKontrola\r\n Konfiguracja\r\n  Sprzęt\r\n   Inwentaryzator")}},
     {2852, 0, tl("Mess_00122", "Inwentaryzator nie obsługuje eksportu"), {tl("Descr_00132", "Sterownik wybranego inwentaryzatora nie obsługuje eksportu towarów")}},
-    {2855, 0, tl("Mess_00125", "Nie wybrano formatu EDI"), {tl("Descr_00135", "W oknie konfiguracji EDI należy wybrać jeden z dostępnych formatów")}},
+    {2855, 0, tl("Mess_00125", "Nie wybrano formatu EDI"), {tl("Descr_00135", "W oknie konfiguracji EDI należy wybrać jeden z dostępnych formatów"), dod()}},
     {2856, 0, tl("Mess_00126", "Brak obsługi EDI"), {tl("Descr_00136", "Nie znaleziono sterowników EDI.")}},
     {2857, 0, tl("Mess_00127", "Kod towaru centralnego CKU nie jest unikalny"), {dod()}},
     {2858, 0, tl("Mess_00128", "Nie wpisano ceny ewidencyjnej"), {tl("Descr_00137", "Nie można zapisać towaru bez ceny ewidencyjnej")}},

@@ -54,7 +54,10 @@ void TImportKontrahentow::Wykonaj()
         PowiazKontaMatki();
     } catch (const std::exception& e) {
         // After a confirmed stop nothing more is written: the writer knows it.
-        P.ZapiszPominietegoKontrahenta(Komunikat(e), true);
+        if (FPartia.CzyPrzerwanaMiedzyRekordami())
+            P.ZatrzymanoPoRekordzie();
+        else
+            P.ZapiszPominietegoKontrahenta(Komunikat(e), true);
         FPartia.Zakoncz(false);
         throw;
     } catch (...) {

@@ -49,7 +49,10 @@ void TImportTowarow::Wykonaj()
         }
     } catch (...) {
         // The confirmed stop writes nothing: the worker is interrupted by then.
-        P.ZapiszPominietyTowar(u"Błąd aktualizacji"_s, true);
+        if (FPartia.CzyPrzerwanaMiedzyRekordami())
+            P.ZatrzymanoPoRekordzie();
+        else
+            P.ZapiszPominietyTowar(u"Błąd aktualizacji"_s, true);
         Zakoncz(false);
         throw;
     }

@@ -3,14 +3,57 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+namespace PartiaZapisow_detail
+{
+// Savepoints of records the calling thread has open: a commit inside one would keep half a record.
+thread_local int OtwartePunkty = 0;
+} // namespace PartiaZapisow_detail
+
+using namespace PartiaZapisow_detail;
+
 TPartiaZapisow::TPartiaZapisow(const TQORBazaDanych& baza) : FBaza(baza) {}
+
+TPartiaZapisow::~TPartiaZapisow()
+{
+    Odlacz();
+}
 
 void TPartiaZapisow::Zacznij()
 {
+    if (!FPodlaczona) {
+        FPoprzednia = TOczekiwanieNaOperatora::Ustaw(this);
+        FPodlaczona = true;
+    }
     FRekordy = 0;
     FWlasnaTransakcja = !FBaza.GetCzyWTransakcji();
     if (FWlasnaTransakcja)
         FBaza.StartTransakcji();
+}
+
+void TPartiaZapisow::Odlacz()
+{
+    if (!FPodlaczona)
+        return;
+    FPodlaczona = false;
+    // Only the run's own thread had this batch as its break; another thread's stays as it is.
+    TOczekiwanieNaOperatora::TPrzerwa* byla = TOczekiwanieNaOperatora::Ustaw(FPoprzednia);
+    if (byla != this)
+        TOczekiwanieNaOperatora::Ustaw(byla);
+}
+
+bool TPartiaZapisow::Przed()
+{
+    if (!FWlasnaTransakcja || OtwartePunkty > 0 || !FBaza.GetCzyWTransakcji())
+        return false;
+    FWlasnaTransakcja = false;
+    FBaza.KoniecTransakcji();
+    return true;
+}
+
+void TPartiaZapisow::Po()
+{
+    // The next batch counts its records afresh: the answer may have taken long.
+    Zacznij();
 }
 
 void TPartiaZapisow::PoRekordzie()
@@ -21,11 +64,17 @@ void TPartiaZapisow::PoRekordzie()
         FWlasnaTransakcja = false;
         FBaza.KoniecTransakcji();
     }
-    Zacznij();
+    try {
+        Zacznij();
+    } catch (...) {
+        FMiedzyRekordami = true;
+        throw;
+    }
 }
 
 void TPartiaZapisow::Zakoncz(bool zgloszBlad)
 {
+    Odlacz();
     if (!FWlasnaTransakcja || !FBaza.GetCzyWTransakcji()) {
         FWlasnaTransakcja = false;
         return;
@@ -48,6 +97,10 @@ void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& 
         return;
     }
     baza.ExecSQL(QStringLiteral("savepoint ") + punkt);
+    ++OtwartePunkty;
+    struct TKoniecPunktu {
+        ~TKoniecPunktu() { --OtwartePunkty; }
+    } koniec;
     try {
         zapis();
         // A queued write of the record that fails must fail here, where the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/korvel/OczekiwanieNaOperatora.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,7 +13,11 @@ class TQORBazaDanych;
 // a commit per record does not set the pace, a refused record leaves nothing
 // of itself and a crash loses at most the batch in progress. A transaction
 // the caller already holds is left to the caller: the run only writes in it.
-class TPartiaZapisow
+// While the run's thread waits for the operator (a question, an edit window),
+// the batch is committed and the next one begins after the answer: an open
+// transaction would keep every other program from writing for as long as the
+// window stays open.
+class TPartiaZapisow : private TOczekiwanieNaOperatora::TPrzerwa
 {
 public:
     static constexpr int DomyslnieRekordyWPartii = 500;
@@ -19,6 +25,7 @@ public:
     static inline int RekordyWPartii = DomyslnieRekordyWPartii;
 
     explicit TPartiaZapisow(const TQORBazaDanych& baza);
+    ~TPartiaZapisow() override;
     TPartiaZapisow(const TPartiaZapisow&) = delete;
     TPartiaZapisow& operator=(const TPartiaZapisow&) = delete;
 
@@ -30,6 +37,9 @@ public:
     // A commit that fails is rolled back, and raises again only when
     // zgloszBlad (an end already on its way with an error keeps that one).
     void Zakoncz(bool zgloszBlad);
+    // The run stopped because the batch after a record could not begin (the database stayed locked): that
+    // record was kept whole, and no record of the next batch was begun.
+    bool CzyPrzerwanaMiedzyRekordami() const { return FMiedzyRekordami; }
 
     // The writes of one record: inside a transaction behind the named
     // savepoint, so that a failure leaves nothing of them and the batch goes
@@ -38,7 +48,15 @@ public:
                                 const std::function<void()>& zapis);
 
 private:
+    bool Przed() override;
+    void Po() override;
+    void Odlacz();
+
     const TQORBazaDanych& FBaza;
     bool FWlasnaTransakcja = false;
     int FRekordy = 0;
+    bool FMiedzyRekordami = false;
+    // Set as the thread's break while the batch runs, with the one it replaced.
+    bool FPodlaczona = false;
+    TOczekiwanieNaOperatora::TPrzerwa* FPoprzednia = nullptr;
 };

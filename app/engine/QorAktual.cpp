@@ -9,6 +9,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
+#include "platform/korvel/OczekiwanieNaOperatora.h"
 
 #include <exception>
 
@@ -140,10 +141,17 @@ void TQorAktual::Dziennik(const QString& tekst)
 // directly when already there, else through its event queue.
 void TQorAktual::WGlownymWatku(std::function<void()> krok, Qt::ConnectionType rodzaj)
 {
-    if (CzyWTleGlownym())
-        krok();
+    const auto wykonaj = [&] {
+        if (CzyWTleGlownym())
+            krok();
+        else
+            QMetaObject::invokeMethod(this, std::move(krok), rodzaj);
+    };
+    // A step the worker waits for is a question or an edit window: the batch does not stay open meanwhile.
+    if (rodzaj == Qt::BlockingQueuedConnection)
+        TOczekiwanieNaOperatora::Czekaj(wykonaj);
     else
-        QMetaObject::invokeMethod(this, std::move(krok), rodzaj);
+        wykonaj();
 }
 
 void TQorAktual::PokazWOknie(int nr, const QString& tekst, int wartosc, int stan)
@@ -252,6 +260,7 @@ void TQorAktual::PokazPostep(int pozycja)
 
 void TQorAktual::PokazPostepRekordu(int porzadkowy, int& ostatniProcent)
 {
+    FBiezacyRekord = FOdRekordu - 1 + porzadkowy;
     PokazPostep(porzadkowy);
     // Short inputs would only fill the log.
     constexpr int ProgProcentow = 5000;

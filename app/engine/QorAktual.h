@@ -143,6 +143,8 @@ public:
     // The progress of an import at its `porzadkowy`-th record, and on long inputs a log line at every tenth
     // of the way that `ostatniProcent` has not passed yet.
     void PokazPostepRekordu(int porzadkowy, int& ostatniProcent);
+    // The run stops after the current record, which was kept whole.
+    void ZatrzymanoPoRekordzie() { ++FBiezacyRekord; }
     // A message box (not in batch mode, not with flags -1) and a log line;
     // the answer, 0 when no box was shown.
     int PokazKomunikat(const QString& tekst, const QString& tytul, int flagi);
@@ -430,6 +432,8 @@ private:
     void PodsumowanieTowarow(bool poBledzie);
     void PodsumowanieKontrahentow();
     void ObsluzBladPracy(const QString& blad);
+    // What the operator reads when the database stayed locked by another program past every wait.
+    QString KomunikatZajetejBazy() const;
 
     // Operations that the goods, contractor and assortment imports and
     // exports provide (QorAktual_Operacje.cpp).
@@ -520,6 +524,8 @@ private:
     int FOdRekordu = 1;
     int FDoRekordu = DoKoncaPliku;
     int FLiczbaRekordow = 0;
+    // The number in the input of the record the run is at; 0 before the first.
+    int FBiezacyRekord = 0;
 
     // Identity of the current record, for the skipped-records lines.
     QString FKodTowaru;

@@ -4,7 +4,9 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORBuforTowarow.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
 
 #include <climits>
 #include <functional>
@@ -49,6 +51,7 @@ void TQorAktual::Execute()
     FDoRekordu = FOpcje.BiezacyDoLinii;
     FBladPracy.clear();
     FWSciezceBledu = false;
+    FBiezacyRekord = 0;
     try {
         switch (FTrybPracy) {
         case ImportTowarow:
@@ -72,6 +75,8 @@ void TQorAktual::Execute()
         default:
             throw EMException(u"Nieznany rodzaj pracy %1."_s.arg(FTrybPracy));
         }
+    } catch (const EQORBazaZajeta&) {
+        ObsluzBladPracy(KomunikatZajetejBazy());
     } catch (const EMException& e) {
         ObsluzBladPracy(e.MacMessage());
     } catch (const std::exception& e) {
@@ -107,6 +112,26 @@ void TQorAktual::ObsluzBladPracy(const QString& blad)
             Podsumowanie({{u"Liczba dodanych asortymentów "_s, FLiczniki.DodaneAsortymenty}});
     });
     BezBledu([&] { PokazKomunikat(FBladPracy, u"BŁĄD"_s, 0); });
+}
+
+QString TQorAktual::KomunikatZajetejBazy() const
+{
+    const QString powod = u"Baza danych jest zajęta przez inny program: przez %1 s nie można było w niej "
+                          u"zapisać."_s.arg(TQORKolejkaPiszacych::CzasOczekiwaniaMs() / 1000);
+    const QString plik = FTrybPracy == ImportTowarow        ? FOpcje.NazwaPlikuImportuTow
+                         : FTrybPracy == ImportKontrahentow ? FOpcje.NazwaPlikuImportuKontr
+                         : FTrybPracy == ImportAsortymentow ? FOpcje.NazwaPlikuImportuAsort
+                                                            : QString();
+    if (plik.isEmpty())
+        return powod + u" Uruchom tę operację ponownie, gdy tamten program skończy zapis."_s;
+    const QString miejsce =
+        FBiezacyRekord > 0
+            ? u"zatrzymano na rekordzie %1: ten rekord i dalsze nie zostały zapisane, rekordy przed nim tak"_s
+                  .arg(FBiezacyRekord)
+            : u"zatrzymano przed pierwszym rekordem"_s;
+    return powod + u" Import pliku %1 %2. Uruchom import tego pliku ponownie, gdy tamten program skończy "
+                   u"zapis: rekordy już zapisane zostaną rozpoznane i zaktualizowane, a pozostałe dodane."_s
+                       .arg(plik, miejsce);
 }
 
 void TQorAktual::Podsumowanie(const std::vector<std::pair<QString, int>>& pary)

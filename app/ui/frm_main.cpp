@@ -27,6 +27,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBazaZajeta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -278,7 +279,11 @@ void Tfrm_main::LogujPoczatek()
 void Tfrm_main::FormShow()
 {
     ZamykanieBezPytania = true;
+    // Every line of this start follows its own header, a refused log-in's and a failed start's too: read
+    // after the lines of the run before, they would pass for that run's.
+    LogujPoczatek();
     bool bladStartu = false;
+    bool bazaZajeta = false;
     try {
         Polacz();
         if (!BazaDanych->GetPolaczenieAktywne()) {
@@ -290,15 +295,16 @@ void Tfrm_main::FormShow()
     } catch (const std::exception& blad) {
         ZamykanieBezPytania = true;
         bladStartu = true;
+        bazaZajeta = EQORBazaZajeta::Czy(blad);
         PokazBlad(blad);
     }
     const bool polaczono = BazaDanych->GetPolaczenieAktywne();
-    if (!polaczono)
-        ZamknijSam(KodOdmowaPolaczenia);
-
-    LogujPoczatek();
-    if (!polaczono)
+    if (!polaczono) {
+        // The log-in was not refused: another program kept the database locked while the session was
+        // written, and the same run may simply start again.
+        ZamknijSam(bazaZajeta ? KodBladPrzebiegu : KodOdmowaPolaczenia);
         return;
+    }
     if (Wywolanie.TrybWsadowy) {
         // An unattended run must not go on from a half-made start, nor wait for anyone.
         if (bladStartu)

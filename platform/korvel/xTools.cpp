@@ -1,5 +1,7 @@
 #include "platform/korvel/xTools.h"
 
+#include "platform/korvel/OczekiwanieNaOperatora.h"
+
 #include <QApplication>
 #include <QCollator>
 #include <QMessageBox>
@@ -118,16 +120,23 @@ int TxTools::MsgBox(const QString& text, const QString& caption, int flags)
         std::lock_guard lock(xTools_detail::MutexObslugi());
         obsluga = xTools_detail::Obsluga();
     }
-    if (obsluga)
-        return obsluga(text, caption, flags);
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        return DomyslnaOdpowiedz(flags);
-    if (QThread::currentThread() == app->thread())
-        return xTools_detail::PokazOkno(text, caption, flags);
     int answer = DomyslnaOdpowiedz(flags);
-    QMetaObject::invokeMethod(
-        app, [&] { answer = xTools_detail::PokazOkno(text, caption, flags); }, Qt::BlockingQueuedConnection);
+    // A worker that asks sets its transaction aside while the box waits (TOczekiwanieNaOperatora).
+    TOczekiwanieNaOperatora::Czekaj([&] {
+        if (obsluga) {
+            answer = obsluga(text, caption, flags);
+            return;
+        }
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (!app)
+            return;
+        if (QThread::currentThread() == app->thread())
+            answer = xTools_detail::PokazOkno(text, caption, flags);
+        else
+            QMetaObject::invokeMethod(
+                app, [&] { answer = xTools_detail::PokazOkno(text, caption, flags); },
+                Qt::BlockingQueuedConnection);
+    });
     return answer;
 }
 

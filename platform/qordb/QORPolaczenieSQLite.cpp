@@ -7,8 +7,10 @@
 #include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -29,10 +31,10 @@
 namespace QORPolaczenieSQLite_detail
 {
 
-constexpr int CzasOczekiwaniaMs = 10000;
-
 [[noreturn]] void Blad(sqlite3* baza, const QString& sql)
 {
+    if ((sqlite3_errcode(baza) & 0xff) == SQLITE_BUSY)
+        throw EQORBazaZajeta(sql);
     throw EQORExceptionBase(
         0, nullptr,
         QStringLiteral("Błąd bazy danych: %1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(baza)), sql));
@@ -197,9 +199,10 @@ public:
     {
         if (!FPolecenie) {
             const QByteArray tekst = Tekst.toUtf8();
-            if (sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
-                                   Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie,
-                                   nullptr) != SQLITE_OK) {
+            const int wynik = sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
+                                                 Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie, nullptr);
+            TQORKolejkaPiszacych::PoWywolaniu();
+            if (wynik != SQLITE_OK) {
                 sqlite3_finalize(FPolecenie);
                 FPolecenie = nullptr;
                 Blad(baza, Tekst);
@@ -269,6 +272,7 @@ public:
     bool Krok()
     {
         const int wynik = sqlite3_step(FPolecenie);
+        TQORKolejkaPiszacych::PoWywolaniu();
         if (wynik != SQLITE_ROW && wynik != SQLITE_DONE)
             Blad(FBaza, FSql);
         return wynik == SQLITE_ROW;
@@ -750,7 +754,8 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
     }
     // From here on no input or output file of the program may be this file or one of its companions.
     FSciezka = TPlikiOtwartychBaz::Dodaj(sciezka);
-    sqlite3_busy_timeout(FBaza, QORPolaczenieSQLite_detail::CzasOczekiwaniaMs);
+    FKolejka = std::make_unique<TQORKolejkaPiszacych>(FSciezka);
+    FKolejka->Zainstaluj(FBaza);
     try {
         // These hold for this connection only and write nothing to the file.
         // NORMAL synchronisation is the usual pairing with WAL (a power cut
@@ -863,11 +868,16 @@ TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& pole
 qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
     auto& p = static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie);
+    const bool wTransakcji = !sqlite3_get_autocommit(FBaza);
     {
         QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, p, wartosci);
         while (uruchomienie.Krok()) {
         }
     }
+    // A transaction ended (a commit or a rollback): another program waiting to write goes first, so that a
+    // writer beginning batch after batch does not keep the lock from it.
+    if (wTransakcji && sqlite3_get_autocommit(FBaza))
+        FKolejka->Przepusc();
     if (!p.Tabela.isEmpty() && sqlite3_changes(FBaza) > 0) {
         if (!p.ZId)
             p.ZId = CzyTabelaZIdentyfikatorem(p.Tabela);

@@ -3,8 +3,10 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 
 #include <QHash>
+#include <memory>
 
 struct sqlite3;
+class TQORKolejkaPiszacych;
 
 // The embedded database: one SQLite file with foreign keys on, in WAL mode
 // once the program may write to it. The server functions the statements use
@@ -54,5 +56,7 @@ private:
     sqlite3* FBaza = nullptr;
     // The file as registered with TPlikiOtwartychBaz while the connection lives.
     QString FSciezka;
+    // Takes turns at the write lock with the other programs on the file.
+    std::unique_ptr<TQORKolejkaPiszacych> FKolejka;
     QHash<QString, bool> FTabeleZId;
 };

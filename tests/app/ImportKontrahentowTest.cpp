@@ -562,8 +562,8 @@ TEST_P(ImportKontrahentow, AFailedSaveLeavesNothingOfTheRecord)
 
 TEST_P(ImportKontrahentow, TheRunWritesInBatchesAndEveryEndCommitsThem)
 {
-    // A question past the first batch finds the run inside its own transaction; stopping there keeps every
-    // record before it, a refused one among them counted once.
+    // A question past the first batch finds the batch committed, no transaction open while the operator
+    // reads it; stopping there keeps every record before it, a refused one among them counted once.
     Istniejacy(u"9999999999"_s);
     Baza().ExecSQL(u"alter table Zasob rename to ZasobOdlozony"_s);
     QStringList linie;
@@ -580,7 +580,7 @@ TEST_P(ImportKontrahentow, TheRunWritesInBatchesAndEveryEndCommitsThem)
     };
     Importuj(linie);
     OczekujBezBledu();
-    EXPECT_TRUE(wTransakcji);
+    EXPECT_FALSE(wTransakcji);
     EXPECT_FALSE(Baza().GetCzyWTransakcji());
     EXPECT_EQ(Liczniki(), (std::vector<int>{548, 0, 1}));
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 549);

@@ -4,6 +4,8 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
+#include "platform/korvel/xTools.h"
 #include "tests/app/ImportTowarowTestowy.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QThread>
 #include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -287,6 +290,109 @@ TEST_P(PartieImportuTowarow, AKilledProcessLeavesACleanPrefixOfWholeRecords)
 
     SprawdzCzystyPoczatek(*Db().NowePolaczenie(), 10);
     EXPECT_LT(Liczba(u"select count(*) from Towar"_s), 2000);
+}
+
+// Whatever waits for the operator inside a run (the run's own question, a record's edit window, a box a
+// record module asks from the run's thread), the batch before it is committed and no transaction stays open:
+// another program sees every record stored so far and may write meanwhile.
+TEST_P(PartieImportuTowarow, NoQuestionOfARunKeepsItsBatchOpen)
+{
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(2000);
+    opcje.UstawOpcje(u"ParTowarBezNazwy"_s, u"3"_s);
+    QStringList linie;
+    for (int i = 1; i <= 9; ++i)
+        linie << Towar(QString::number(1000000 + i), u"Żurek %1"_s.arg(i));
+    // A line of too few fields, a goods item without a name.
+    linie[3] = u"1000004\tKrótka linia\t\t\t"_s;
+    linie[6] = Towar(u"1000007"_s, {});
+    const auto inny = Db().NowePolaczenie();
+    QStringList widziane;
+    const auto sprawdz = [&](const QString& gdzie) {
+        const int swoje = LiczbaW(Baza(), u"select count(*) from Towar"_s);
+        const int cudze = LiczbaW(*inny, u"select count(*) from Towar"_s);
+        QString zapis = u"zapis"_s;
+        try {
+            inny->ExecSQL(u"insert into JM (Nazwa, Precyzja) values (:N, 0)"_s, {{u"N"_s, gdzie.left(10)}});
+        } catch (const std::exception& e) {
+            zapis = QString::fromUtf8(e.what()).section(u'\n', 0, 0);
+        }
+        widziane << u"%1: %2 %3 z %4, %5"_s.arg(gdzie, Baza().GetCzyWTransakcji() ? u"w transakcji"_s : u"bez"_s)
+                        .arg(cudze)
+                        .arg(swoje)
+                        .arg(zapis);
+    };
+    obsluga.Odpowiedz = [&](const QString& tekst, const QString&, int) {
+        sprawdz(tekst.left(9));
+        return Zignoruj;
+    };
+    obsluga.Edycja = [&](TDmQORElement&) {
+        sprawdz(u"karta"_s);
+        return false;
+    };
+    const TxTools::TObslugaMsgBox poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString&, int) {
+        sprawdz(u"moduł"_s);
+        return TxTools::idYes;
+    });
+    obserwator = [](TImportTowarow& imp) {
+        if (imp.NumerRekordu() == 9)
+            TxTools::MsgBox(u"Pytanie modułu"_s, {}, TxTools::mbYesNo);
+    };
+    Importuj(linie);
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+
+    EXPECT_EQ(widziane.join(u" | "_s).toStdString(),
+              "Liczba pó: bez 3 z 3, zapis | Brak nazw: bez 6 z 6, zapis | karta: bez 6 z 6, zapis | "
+              "Zignorowa: bez 6 z 6, zapis | moduł: bez 7 z 7, zapis | Aktualiza: bez 8 z 8, zapis");
+}
+
+// Another program keeps the database locked from the end of one batch for longer than the run waits: the run
+// stops there, says in Polish which file and record it stopped at and how to go on, counts no record twice,
+// and the same file imported again once the database is free stores the rest.
+TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhereItStoppedAndHowToRerun)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "a server keeps no lock of the whole database";
+    TPartiaZapisow::RekordyWPartii = 2;
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(3000);
+    const auto inny = Db().NowePolaczenie();
+    std::promise<void> puszcza;
+    std::thread drugi;
+    // Record 3 begins the second batch: the other program asks for the lock now and gets it at its end.
+    obserwator = [&](TImportTowarow& imp) {
+        if (imp.NumerRekordu() != 3 || drugi.joinable())
+            return;
+        drugi = std::thread([&inny, koniec = puszcza.get_future()]() mutable {
+            try {
+                inny->StartTransakcji();
+                koniec.wait();
+                inny->WycofTransakcji();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+    };
+    Importuj(PelneRekordy(10));
+    puszcza.set_value();
+    drugi.join();
+
+    EXPECT_EQ(praca->PodajBladPracy().toStdString(),
+              u"Baza danych jest zajęta przez inny program: przez 3 s nie można było w niej zapisać. Import pliku %1 "
+              u"zatrzymano na rekordzie 5: ten rekord i dalsze nie zostały zapisane, rekordy przed nim tak. "
+              u"Uruchom import tego pliku ponownie, gdy tamten program skończy zapis: rekordy już zapisane zostaną "
+              u"rozpoznane i zaktualizowane, a pozostałe dodane."_s.arg(katalog.filePath(u"import.txt"_s)).toStdString());
+    EXPECT_EQ(Liczniki().DodaneTowary, 4);
+    EXPECT_EQ(Liczniki().PominieteTowary, 0);
+    EXPECT_TRUE(Pominiete().isEmpty()) << Pominiete().join(u'\n').toStdString();
+    SprawdzCzystyPoczatek(Baza(), 2);
+
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+    obserwator = nullptr;
+    Importuj(PelneRekordy(10));
+    EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    EXPECT_EQ(Liczniki().DodaneTowary, 6);
+    EXPECT_EQ(LiczbaW(Baza(), u"select count(*) from Towar"_s), 10);
+    SprawdzCaleRekordy(Baza());
 }
 
 TRELVO_NA_OBU_SILNIKACH(PartieImportuTowarow);

@@ -8,6 +8,7 @@
 #include "platform/korvel/ui/MExceptionDialog.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -343,11 +344,15 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
         EXPECT_EQ(okno.PodajKodWyjscia(), KodOdmowaPolaczenia);
         EXPECT_FALSE(okno.BazaDanych->GetPolaczenieAktywne());
     }
+    // Each start's lines follow its own header, the refusals' too.
     const QStringList log = Log();
-    ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
-    for (const QString& linia : log)
-        EXPECT_TRUE(linia.startsWith(u"Odmowa połączenia"_s)) << linia.toStdString();
-    EXPECT_TRUE(log[2].contains(u"nie podano identyfikatora"_s)) << log[2].toStdString();
+    const QStringList naglowek = {u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s)};
+    ASSERT_EQ(log.size(), 9) << log.join(u'\n').toStdString();
+    for (int start = 0; start < 3; ++start) {
+        EXPECT_EQ(log.mid(3 * start, 2).join(u'\n').toStdString(), naglowek.join(u'\n').toStdString()) << start;
+        EXPECT_TRUE(log[3 * start + 2].startsWith(u"Odmowa połączenia"_s)) << log[3 * start + 2].toStdString();
+    }
+    EXPECT_TRUE(log[8].contains(u"nie podano identyfikatora"_s)) << log[8].toStdString();
     for (const QString& linia : log) {
         EXPECT_FALSE(linia.contains(u"Zle-Haslo-7Q"_s));
         EXPECT_FALSE(linia.contains(TestDatabase::Haslo()));
@@ -355,6 +360,30 @@ TEST_F(OknoGlowneTest, WrongOrMissingPasswordIsRefusedLoggedWithoutItAndClosesWi
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
     EXPECT_EQ(WierszeTrelvo(), 0);
     EXPECT_EQ(Ile(u"Sesja"_s), sesje);
+}
+
+// Another program keeps the database locked for longer than a writer waits: the unattended run cannot write
+// its session and ends with "the run failed", not with a refused log-in; the start's lines follow its header.
+TEST_F(OknoGlowneTest, AnUnattendedRunThatFindsTheDatabaseLockedEndsWithCode4AfterItsHeader)
+{
+    QFile wejscie(QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s));
+    ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
+    wejscie.close();
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(500);
+    FDb->Baza().StartTransakcji();
+    Tfrm_main& okno = Uruchom({Cpar(u";TypAkcji=IMPKON;Plik=KONTR_I.txt"_s)});
+    EXPECT_TRUE(Zamkniete());
+    FDb->Baza().WycofTransakcji();
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+    EXPECT_EQ(okno.PodajKodWyjscia(), KodBladPrzebiegu);
+    const QStringList log = Log();
+    ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], u"//"_s + QString(70, u'-'));
+    EXPECT_EQ(log[1], QDate::currentDate().toString(u"dd-MM-yyyy"_s));
+    EXPECT_TRUE(log[2].startsWith(u"Błąd bazy danych: database is locked (baza danych jest zajęta przez inny "
+                                  u"program"_s))
+        << log[2].toStdString();
+    EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
 }
 
 // A line without an action is no batch line: the tool connects to its database as its user and shows the

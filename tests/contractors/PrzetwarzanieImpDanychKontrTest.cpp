@@ -393,7 +393,8 @@ TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
     EXPECT_TRUE(k->RejestrujImportZRejestrow);
     EXPECT_EQ(k->WynikImportuZRejestrow, 0);
 
-    // A failed fetch asks whether to open an empty window, but not from the window's own button.
+    // A failed fetch asks whether to open an empty window; from the window's own button it asks nothing, but
+    // still says that the connection failed, not that the register knows no such contractor.
     Odpowiedz.Bledy = u"Błąd połączenia"_s;
     Komunikaty.clear();
     OdpowiedzMsgBox = 7;
@@ -403,7 +404,9 @@ TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
                                    u"uzupełnić dane ręcznie?"_s);
     Komunikaty.clear();
     EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"5250001003"_s, {}, true));
-    EXPECT_TRUE(Komunikaty.value(0).startsWith(u"Nie znaleziono kontrahenta.|48|"_s));
+    EXPECT_EQ(Komunikaty, QStringList{u"Błąd podczas importu danych.|48|Nie udał się import danych kontrahenta z serwera "
+                                      u"CEIDG \nBłędy: \n\nBłąd połączenia\n\nNależy ręcznie uzupełnić dane."_s})
+        << Komunikaty.join(u'\n').toStdString();
 }
 
 TEST_P(PrzetwarzanieTest, AccountOwnerCheckNamesTheOwnerForAContractorWithoutNip)

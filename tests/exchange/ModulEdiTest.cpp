@@ -88,16 +88,27 @@ TEST_P(ModulEdi, UstawieniaInstalacjiIWyborKonwertera)
         EXPECT_TRUE(edi->NazwaKonwertera.isEmpty());
         EXPECT_EQ(edi->PodajIndeksSterownika(), -1);
     }
-    // Working files without a converter chosen, or with none at all, stop with the module's message.
+    // Working files without a converter chosen, or with none at all, stop with the module's message. This
+    // program has no EDI configuration window: the message says where the choice is kept.
+    QString opis;
     const auto kod = [&] {
         try {
             edi->UstawPlikiRobocze();
         } catch (const EQORWDError& e) {
+            opis = e.MacDescription();
             return e.MacCode();
         }
         return 0;
     };
     EXPECT_EQ(kod(), 2855);
+    EXPECT_EQ(opis.toStdString(),
+              u"W oknie konfiguracji EDI należy wybrać jeden z dostępnych formatów.\nW tym programie format EDI "
+              u"wybiera się w ustawieniach instalacji: w pliku %1, w grupie [EDI], wpisem Konwerter, np. "
+              u"Konwerter=TEST (dostępne formaty: TEST, INNY)."_s.arg(Ustawienia::Instalacji()->fileName())
+                  .toStdString());
+    UstawEdi({{u"Konwerter"_s, u"INNY"_s}});
+    edi->WczytajUstawienia();
+    EXPECT_EQ(kod(), 0);
     edi->Sterowniki.clear();
     EXPECT_EQ(kod(), 2856);
 }

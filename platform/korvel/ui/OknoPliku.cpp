@@ -1,10 +1,17 @@
 #include "platform/korvel/ui/OknoPliku.h"
 
+#include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/korvel/ui/DialogPliku.h"
 #include "platform/korvel/ui/IkonyPlikowBezOdczytu.h"
+#include "platform/korvel/xTools.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 
 namespace OknoPliku_detail
 {
@@ -31,12 +38,7 @@ using namespace OknoPliku_detail;
 std::unique_ptr<QFileDialog> TOknoPliku::Utworz(QWidget* rodzic, const QString& tytul, const QString& start,
                                                 const QString& filtr)
 {
-    // The dialog starts listing a folder as it is made (the last one visited, or the current one), but its
-    // model's thread only reads the folder: the provider is asked for icons and types on the window's thread,
-    // from the next events on, so the one set here is the only one asked.
-    auto okno = std::make_unique<QFileDialog>(rodzic, tytul, QString(), filtr);
-    okno->setOption(QFileDialog::DontUseNativeDialog);
-    okno->setIconProvider(&TIkonyPlikowBezOdczytu::Wspolne());
+    auto okno = std::make_unique<TDialogPliku>(rodzic, tytul, filtr);
     if (start.isEmpty())
         return okno;
     const QFileInfo info(start);
@@ -74,4 +76,36 @@ void TOknoPliku::ListujBezOdczytu(QObject* okno)
 {
     for (QFileSystemModel* model : okno->findChildren<QFileSystemModel*>())
         model->setIconProvider(&TIkonyPlikowBezOdczytu::Wspolne());
+    // The print dialog's output file: its "..." button opens the program's own dialog, and a file of an open
+    // database is refused before the dialog itself opens it (to see whether it may be written).
+    auto* plik = okno->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (plik == nullptr)
+        return;
+    if (auto* wybor = okno->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"))) {
+        QObject::disconnect(wybor, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(wybor, &QAbstractButton::clicked, plik, [plik] {
+            const QString wybrany =
+                PlikDoZapisu(plik->window(), QStringLiteral("Drukuj do pliku"), plik->text(), QString(), nullptr,
+                             QFileDialog::DontConfirmOverwrite);
+            if (wybrany.isEmpty())
+                return;
+            plik->setText(wybrany);
+            // As Qt's own button does: a file chosen means printing to a PDF file.
+            if (auto* drukarki = plik->window()->findChild<QComboBox*>(QStringLiteral("printers")))
+                drukarki->setCurrentIndex(drukarki->count() - 1);
+        });
+    }
+    auto* dialog = qobject_cast<QDialog*>(okno);
+    auto* przyciski = okno->findChild<QDialogButtonBox*>();
+    if (dialog == nullptr || przyciski == nullptr)
+        return;
+    QObject::disconnect(przyciski, SIGNAL(accepted()), dialog, nullptr);
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, dialog, [dialog, plik] {
+        const QString blad = plik->isEnabled() ? TPlikiOtwartychBaz::Blad(plik->text()) : QString();
+        if (!blad.isEmpty()) {
+            TxTools::MsgBox(blad, QStringLiteral("UWAGA"), TxTools::mbOK);
+            return;
+        }
+        dialog->accept();
+    });
 }

@@ -1,8 +1,11 @@
 #include "app/KodyWyjscia.h"
+#include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_progress.h"
+#include "goods/ui/FmQORFormularzTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/support/TestDatabase.h"
@@ -52,6 +55,9 @@ QString Ean(int numer)
 class WspolnaBaza : public ::testing::Test
 {
 protected:
+    // The record windows the window's import opens, as the program registers them at its start.
+    static void SetUpTestSuite() { ZarejestrujUslugiProgramu(); }
+
     void SetUp() override
     {
         Baza = QFileInfo(FDb.Nazwa()).canonicalFilePath();
@@ -86,6 +92,17 @@ protected:
         FOkno->show();
         QCoreApplication::processEvents();
         return *FOkno;
+    }
+
+    // The window set for the goods files of PlikTowarow: code, name, assortment and unit, ";" between them.
+    Tfrm_main& UruchomDlaTowarow()
+    {
+        Tfrm_main& o = Uruchom();
+        o.TypPlikuTow = 1;
+        o.SeparatorTow = u";"_s;
+        o.MapaPolTow = {u"000"_s, u"001"_s, u"025"_s, u"027"_s};
+        o.OdLiniiTow = 1;
+        return o;
     }
 
     // A key as the operator presses it on the given tab.
@@ -150,18 +167,21 @@ protected:
         ASSERT_TRUE(proces.waitForStarted());
     }
 
-    QString PlikTowarow(const QString& nazwa, int ile)
+    // Files of one series hold other goods and contractors than another series's.
+    QString PlikTowarow(const QString& nazwa, int ile, int seria = 0)
     {
         const QString sciezka = QDir(Katalog).filePath(nazwa);
         QFile plik(sciezka);
         EXPECT_TRUE(plik.open(QIODevice::WriteOnly));
-        for (int i = 1; i <= ile; ++i)
-            plik.write(u"%1;Towar %2;Ogolne;szt\r\n"_s.arg(Ean(i)).arg(i).toLatin1());
+        for (int i = 1; i <= ile; ++i) {
+            const int numer = seria * 1000000 + i;
+            plik.write(u"%1;Towar %2;Ogolne;szt\r\n"_s.arg(Ean(numer)).arg(numer).toLatin1());
+        }
         return sciezka;
     }
 
     // The program's own contractor format: the header and a line of the fixture, one per contractor.
-    QString PlikKontrahentow(const QString& nazwa, int ile)
+    QString PlikKontrahentow(const QString& nazwa, int ile, int seria = 0)
     {
         QFile wzor(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"));
         EXPECT_TRUE(wzor.open(QIODevice::ReadOnly));
@@ -172,8 +192,9 @@ protected:
         plik.write(linie.at(0) + '\n');
         QList<QByteArray> pola = linie.at(3).split('\t');
         for (int i = 1; i <= ile; ++i) {
-            pola[0] = "Firma " + QByteArray::number(i);
-            pola[1] = QByteArray::number(3000000000LL + i);
+            const int numer = seria * 1000000 + i;
+            pola[0] = "Firma " + QByteArray::number(numer);
+            pola[1] = QByteArray::number(3000000000LL + numer);
             plik.write(pola.join('\t') + '\n');
         }
         return sciezka;
@@ -237,45 +258,132 @@ TEST_F(WspolnaBaza, AFileDialogOnTheDatabasesFolderLeavesTheLogToTheWindowWhileA
     PoKroku("written", wal);
 }
 
-TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSideBySide)
+// Whichever of the two starts first, neither starves while the other imports: the one started second stores
+// records before the first one ends, and both end with everything stored. The scheduler's run, when it
+// starts first, imports more contractors, so that it is still importing once the window's import begins.
+TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSideBySideWhicheverStartsFirst)
 {
-    constexpr int IleTowarow = 3000;
-    constexpr int IleKontrahentow = 20000;
-    Tfrm_main& o = Uruchom();
-    o.TypPlikuTow = 1;
-    o.SeparatorTow = u";"_s;
-    o.MapaPolTow = {u"000"_s, u"001"_s, u"025"_s, u"027"_s};
-    o.OdLiniiTow = 1;
-    const QString towary = PlikTowarow(u"TOWARY_I.txt"_s, IleTowarow);
-    const QString kontrahenci = PlikKontrahentow(u"KONTR_I.txt"_s, IleKontrahentow);
-    const int towaryPrzed = Liczba(u"Towar"_s);
-    const int kontrahenciPrzed = Liczba(u"Kontrahent"_s);
+    constexpr int IleTowarow = 20000;
+    UruchomDlaTowarow();
     const ino_t wal = Inode(Baza + u"-wal"_s);
+    for (const bool planistaPierwszy : {true, false}) {
+        SCOPED_TRACE(planistaPierwszy ? "the scheduler first" : "the window first");
+        const int seria = planistaPierwszy ? 0 : 1;
+        const int ileKontrahentow = planistaPierwszy ? 20000 : 5000;
+        const QString towary = PlikTowarow(u"TOWARY_%1.txt"_s.arg(seria), IleTowarow, seria);
+        const QString kontrahenci = PlikKontrahentow(u"KONTR_%1.txt"_s.arg(seria), ileKontrahentow, seria);
+        const int towaryPrzed = Liczba(u"Towar"_s);
+        const int kontrahenciPrzed = Liczba(u"Kontrahent"_s);
 
-    QProcess planista;
-    StartPlanisty(planista, kontrahenci);
-    bool obaTrwaja = false;
-    Odpowiedz(QFileInfo(towary).fileName(), [&] { obaTrwaja = planista.state() == QProcess::Running; });
-    Klawisz(0, Qt::Key_F2);
-    EXPECT_EQ(FKatalogOkna, Katalog);
-    EXPECT_TRUE(obaTrwaja) << "the unattended run ended before the window's import began";
-    ASSERT_TRUE(planista.state() == QProcess::NotRunning || planista.waitForFinished(120000));
-    EXPECT_EQ(planista.exitCode(), KodSukces);
-
-    EXPECT_EQ(Liczba(u"Towar"_s), towaryPrzed + IleTowarow);
-    EXPECT_EQ(Liczba(u"Kontrahent"_s), kontrahenciPrzed + IleKontrahentow);
-    EXPECT_EQ(Sqlite3(u"select Nazwa from Kontrahent where NIP = '3000003000'"_s), u"Firma 3000"_s);
+        QProcess planista;
+        int towaryPoPlaniscie = -1;
+        int kontrahenciPoOknie = -1;
+        QObject::connect(&planista, &QProcess::finished, [&] { towaryPoPlaniscie = Liczba(u"Towar"_s); });
+        // The window's import is under way once it has stored goods; it has ended once its progress window
+        // offers "Zamknij".
+        bool uruchomiony = planistaPierwszy;
+        QTimer straz;
+        QObject::connect(&straz, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* postep = dynamic_cast<Tfrm_progress*>(w); postep != nullptr && postep->isVisible()) {
+                    if (postep->button->text() == u"Zamknij"_s) {
+                        if (kontrahenciPoOknie < 0)
+                            kontrahenciPoOknie = Liczba(u"Kontrahent"_s);
+                    } else if (!uruchomiony && Liczba(u"Towar"_s) > towaryPrzed) {
+                        uruchomiony = true;
+                        StartPlanisty(planista, kontrahenci);
+                    }
+                }
+        });
+        straz.start(100);
+        bool obaTrwaja = !planistaPierwszy;
+        if (planistaPierwszy)
+            StartPlanisty(planista, kontrahenci);
+        Odpowiedz(QFileInfo(towary).fileName(), [&] {
+            if (!planistaPierwszy)
+                return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Liczba(u"Kontrahent"_s) > kontrahenciPrzed; }, 60000));
+            obaTrwaja = planista.state() == QProcess::Running;
+        });
+        Klawisz(0, Qt::Key_F2);
+        EXPECT_EQ(FKatalogOkna, Katalog);
+        ASSERT_TRUE(planista.state() == QProcess::NotRunning || planista.waitForFinished(600000));
+        straz.stop();
+        EXPECT_TRUE(obaTrwaja) << "the unattended run ended before the window's import began";
+        EXPECT_EQ(planista.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(planista.exitCode(), KodSukces);
+        if (planistaPierwszy)
+            EXPECT_GT(towaryPoPlaniscie, towaryPrzed) << "the window's import waited for the whole unattended run";
+        else
+            EXPECT_GT(kontrahenciPoOknie, kontrahenciPrzed) << "the unattended run waited for the window's import";
+        EXPECT_EQ(Liczba(u"Towar"_s), towaryPrzed + IleTowarow);
+        EXPECT_EQ(Liczba(u"Kontrahent"_s), kontrahenciPrzed + ileKontrahentow);
+    }
     Nienaruszona();
     PoKroku("both runs", wal);
 }
 
+// While a question of the window's import waits for the clerk (a box of the run, the goods card of a record
+// without a name), the window holds no transaction: the scheduler's run, started then, goes through at once.
+TEST_F(WspolnaBaza, TheSchedulersRunGoesThroughWhileAQuestionOfTheWindowsImportWaitsForTheClerk)
+{
+    Tfrm_main& o = UruchomDlaTowarow();
+    // A goods item without a name is added, which its checks refuse: the card opens for it.
+    o.RBDodajTowarBezNazwy->setChecked(true);
+    // Records of the batch before each question: 300 goods, a line of too few fields, 99 goods, a goods item
+    // without a name, 49 goods.
+    const QString towary = PlikTowarow(u"TOWARY_I.txt"_s, 450);
+    QFile plik(towary);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    QList<QByteArray> linie = plik.readAll().split('\n');
+    plik.close();
+    linie[300] = Ean(301).toLatin1() + ";Towar 301\r";
+    linie[400] = Ean(401).toLatin1() + ";;Ogolne;szt\r";
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    plik.write(linie.join('\n'));
+    plik.close();
+    const int towaryPrzed = Liczba(u"Towar"_s);
+    const int kontrahenciPrzed = Liczba(u"Kontrahent"_s);
+
+    QStringList pytania;
+    std::vector<std::unique_ptr<QProcess>> planisci;
+    const auto planista = [&](const QString& pytanie) {
+        SCOPED_TRACE(pytanie.toStdString());
+        pytania << pytanie;
+        const int numer = int(planisci.size()) + 1;
+        auto& proces = planisci.emplace_back(std::make_unique<QProcess>());
+        StartPlanisty(*proces, PlikKontrahentow(u"KONTR_%1.txt"_s.arg(numer), 3, numer));
+        EXPECT_TRUE(proces->waitForFinished(30000)) << "the unattended run waited for the clerk's answer";
+        EXPECT_EQ(proces->exitCode(), KodSukces);
+    };
+    const TxTools::TObslugaMsgBox poprzednia =
+        TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int flagi) {
+            planista(tekst);
+            if (tekst == u"Brak nazwy towaru"_s)
+                PodczasOkna<TFmQORFormularzTowaru>([&](TFmQORFormularzTowaru& karta) {
+                    planista(u"the goods card"_s);
+                    karta.reject();
+                });
+            // The record of too few fields is taken, the goods item without a name is left out.
+            return (flagi & 0xf) == TxTools::mbAbortRetryIgnore ? TxTools::idIgnore : TxTools::DomyslnaOdpowiedz(flagi);
+        });
+    Odpowiedz(QFileInfo(towary).fileName());
+    Klawisz(0, Qt::Key_F2);
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    for (const auto& proces : planisci)
+        ASSERT_TRUE(proces->state() == QProcess::NotRunning || proces->waitForFinished(600000));
+
+    EXPECT_EQ(pytania.join(u" | "_s).toStdString(),
+              "Liczba pól w rekordzie 301 wynosi 2, deklarowana liczba pól wynosi 4. | Brak nazwy towaru | the goods "
+              "card | Zignorować ten towar? Jesteś pewny? | Aktualizację zakończono");
+    EXPECT_EQ(Liczba(u"Kontrahent"_s), kontrahenciPrzed + 3 * int(planisci.size()));
+    EXPECT_EQ(Liczba(u"Towar"_s), towaryPrzed + 449);
+    Nienaruszona();
+}
+
 TEST_F(WspolnaBaza, EveryFileDialogAndFileActionOfTheWindowKeepsItsLocksAndTheDatabasesFilesAreRefused)
 {
-    Tfrm_main& o = Uruchom();
-    o.TypPlikuTow = 1;
-    o.SeparatorTow = u";"_s;
-    o.MapaPolTow = {u"000"_s, u"001"_s, u"025"_s, u"027"_s};
-    o.OdLiniiTow = 1;
+    Tfrm_main& o = UruchomDlaTowarow();
     const QString towary = PlikTowarow(u"TOWARY_I.txt"_s, 5);
     const QString kontrahenci = PlikKontrahentow(u"KONTR_I.txt"_s, 5);
     const ino_t wal = Inode(Baza + u"-wal"_s);
