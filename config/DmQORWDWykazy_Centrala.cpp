@@ -118,7 +118,7 @@ void TDmQORWDWykazy::CfgCentralaParamsNarzucacUzytkownikowNaSklepySetText(TMCfgP
                   LF},
                  {"TDmQORWDCfgCentrstr_00005",
                   "Włączenie \"Narzucania użytkowników na sklepy\" spowoduje przy najlbliższej transmisji danych do "
-                  "sklepów w sieci, deaktywację wszystkich użytkowników założonych bezpośrednio w bazach sklepów, "
+                  "sklepów w sieci, deaktywację wszystkich użytkowników założenych bezpośrednio w bazach sklepów, "
                   "uniemożliwiając tym samym ich zalogowanie do programu.",
                   LFLF},
                  {"TDmQORWDCfgCentrstr_00006", "Aby przydzielić użytkowników na sklepy skorzystaj z opcji dostępnej w menu:",

@@ -135,6 +135,22 @@ TEST_P(ImpozycjeCentrali, MessagesKeepTheirLineEnds)
               "UWAGA!|Zmiana wartości parametru nie jest możliwa, gdy włączony parametr\r\n \"Replikacja do sklepów "
               "wzorców receptur\" ustawiony jest na wartość: \"tak, blokada zakładania i modyfikacji na "
               "sklepie\".|48");
+
+    P(509).SetAsInteger(3);
+    P(510).SetAsInteger(1);
+    Wybierz(503, 1);
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 4u);
+    EXPECT_EQ(odpowiedzi.Pudelka[3],
+              "UWAGA|Przed włączeniem narzucania użytkowników na sklepy upewnij się, że założyłeś i przydzieliłeś "
+              "nowych użytkowników na wszystkie sklepy w sieci (np. na podstawie replik, bazując na danych "
+              "zaimportowanych ze sklepów o użytkownikach aktualnie korzystających z programu Qorvana).\n"
+              "Włączenie \"Narzucania użytkowników na sklepy\" spowoduje przy najlbliższej transmisji danych do "
+              "sklepów w sieci, deaktywację wszystkich użytkowników założenych bezpośrednio w bazach sklepów, "
+              "uniemożliwiając tym samym ich zalogowanie do programu.\n\n"
+              "Aby przydzielić użytkowników na sklepy skorzystaj z opcji dostępnej w menu:\n"
+              "Kontrola -> Użytkownicy -> Dla Sklepów -> Przydział użytkownika/ wielu użytkowników z replik\n\n"
+              "Czy jesteś pewien, że przydzieliłeś użytkowników do sklepów i chcesz włączyć ich narzucanie na "
+              "sklepy?|52");
 }
 
 TEST_P(ImpozycjeCentrali, AConfirmedMarkSilencesLaterChangesOfItsKind)
