@@ -259,7 +259,7 @@ bool TDmQORPrzetwarzanieImpDanychKontr::NieZnaleziono()
                       u"więc nie zostały one zapytane. Dane dostępu wprowadza się w menu \"Konfiguracja\", "
                       u"\"Dane dostępu do rejestrów\".\nNależy ręcznie uzupełnić dane."_s
                 : (rejestry.contains(u'/') ? u"W bazach "_s : u"W bazie "_s) + rejestry + vies +
-                      u"nie znaleziono kontrahenta z podanym numerem NIP.\nNależy ręcznie uzupełnić dane."_s;
+                      u"nie znaleziono kontrahenta z podanym numerze NIP.\nNależy ręcznie uzupełnić dane."_s;
         if (Dane.KodKomunikatuGUS == u"4"_s)
             tekst += u"\n\nKomunikat serwera GUS: \n\"Nie znaleziono podmiotów.\"\n"_s;
         else if (!Dane.KodKomunikatuGUS.isEmpty())

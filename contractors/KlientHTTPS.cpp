@@ -103,6 +103,9 @@ TKlientHTTPS::TOdpowiedz TKlientHTTPS::Wykonaj(const QString& adres, const QList
         throw EQORPrzerwanie();
     if (cel.ZaDuza || wynik == CURLE_FILESIZE_EXCEEDED)
         throw std::runtime_error("Odpowiedź serwera jest za duża.");
+    // The registers' callers report a silent service as the status a server gives for a time-out.
+    if (wynik == CURLE_OPERATION_TIMEDOUT)
+        throw std::runtime_error("HTTP 408");
     if (wynik != CURLE_OK)
         throw std::runtime_error(blad[0] != 0 ? blad : curl_easy_strerror(wynik));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &odpowiedz.Status);

@@ -387,7 +387,7 @@ TEST_P(PrzetwarzanieTest, NotFoundAndFailedFetches)
     Komunikaty.clear();
     EXPECT_TRUE(ImportujDaneKontrahenta(*k, u"DE123456789"_s, {}, false));
     EXPECT_TRUE(Komunikaty.value(0).startsWith(
-        u"Nie znaleziono kontrahenta.|48|W bazie CEIDG  / VIES nie znaleziono kontrahenta z podanym numerem NIP.\n"_s))
+        u"Nie znaleziono kontrahenta.|48|W bazie CEIDG  / VIES nie znaleziono kontrahenta z podanym numerze NIP.\n"_s))
         << Komunikaty.value(0).toStdString();
     EXPECT_EQ(k->PodajOpis(130), u"0"_s);
     EXPECT_TRUE(k->RejestrujImportZRejestrow);

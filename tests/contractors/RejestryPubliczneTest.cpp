@@ -548,6 +548,12 @@ TEST_F(RejestryTest, AStopAbortsTheRunningRequestAndASilentServiceTimesOut)
     d = Pobierz(u"2222222222"_s, Konfiguracja({}, {}, {0, 1}));
     EXPECT_LT(zegar.elapsed(), 4000);
     EXPECT_TRUE(d.Bledy.startsWith(u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT."_s));
+
+    // The business register's text names the time-out by its HTTP status.
+    d = Pobierz(u"2222222222"_s, Konfiguracja(u"token-ok"_s, {}, {0, 1}));
+    EXPECT_TRUE(d.Bledy.contains(u"CEIDG: Nie udało się logowanie do serwera CEIDG.\nSprawdź połączenie z internetem "
+                                 "i spróbuj ponownie później.\nBłąd: HTTP 408"_s))
+        << d.Bledy.toStdString();
 }
 
 } // namespace

@@ -429,7 +429,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, SprawdzenieOdmawiaZapisu)
 }
 
 // On a shop whose head office locks adding codes each of the six refusals has a caption of its own in the
-// translations.
+// translations, and its text names the code and its kind.
 TEST_P(FormularzTowaruAkceptacjaTest, BlokadaKodowCentraliMaWlasnyTytulKazdegoOkna)
 {
     QTemporaryDir katalog;
@@ -446,12 +446,17 @@ TEST_P(FormularzTowaruAkceptacjaTest, BlokadaKodowCentraliMaWlasnyTytulKazdegoOk
         bool ean, inne;
         QString kod, kodDod;
         QString tytul;
+        QString komunikat;
     };
     const Przypadek przypadki[] = {
-        {"kod główny EAN", false, true, u"5900000000017"_s, QString(), u"Blokada 1"_s},
-        {"kod główny krótki", true, false, u"77"_s, QString(), u"Blokada 3"_s},
-        {"kod dodatkowy EAN", false, true, u"77"_s, u"5900000000017"_s, u"Blokada 4"_s},
-        {"kod dodatkowy krótki", true, false, u"5900000000017"_s, u"78"_s, u"Blokada 6"_s},
+        {"kod główny EAN", false, true, u"5900000000017"_s, QString(), u"Blokada 1"_s,
+         u"Kod główny jest kodem EAN.\r\nNie wolno dodawać takich kodów!"_s},
+        {"kod główny krótki", true, false, u"77"_s, QString(), u"Blokada 3"_s,
+         u"Kod główny jest kodem własnym lub krótkim.\r\nNie wolno dodawać takich kodów!"_s},
+        {"kod dodatkowy EAN", false, true, u"77"_s, u"5900000000017"_s, u"Blokada 4"_s,
+         u"Kod dodatkowy jest kodem EAN.\r\nNie wolno dodawać takich kodów!"_s},
+        {"kod dodatkowy krótki", true, false, u"5900000000017"_s, u"78"_s, u"Blokada 6"_s,
+         u"Kod dodatkowy jest kodem własnym lub krótkim.\r\nNie wolno dodawać takich kodów!"_s},
     };
     Odpowiedzi = {{u"Nowy towar"_s, TxTools::idYes}, {QString(), TxTools::idNo}};
     for (const Przypadek& p : przypadki) {
@@ -468,8 +473,7 @@ TEST_P(FormularzTowaruAkceptacjaTest, BlokadaKodowCentraliMaWlasnyTytulKazdegoOk
         Komunikaty.clear();
         F2(*k);
         ASSERT_FALSE(Komunikaty.isEmpty()) << p.opis;
-        EXPECT_TRUE(Komunikaty.last().startsWith(p.tytul + u": "_s)) << p.opis << "\n"
-                                                                      << Komunikaty.last().toStdString();
+        EXPECT_EQ(Komunikaty.last(), p.tytul + u": "_s + p.komunikat) << p.opis;
         EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 0) << p.opis;
     }
     TMLgTools::UnloadLanguage();

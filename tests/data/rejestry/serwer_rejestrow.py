@@ -204,6 +204,8 @@ def ceidg(h, zapytanie):
         return 401, "text/plain", "Unauthorized"
     nip = zapytanie.get("nip", [""])[0]
     wymagaj(re.fullmatch(r"\d{10}", nip), "nip")
+    if nip == "2222222222":
+        time.sleep(8)
     if nip == "7740001454":
         return 200, "application/xml", CEIDG
     return 200, "application/xml", "<WynikPobierz></WynikPobierz>"
