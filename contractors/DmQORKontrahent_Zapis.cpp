@@ -2,12 +2,14 @@
 #include "contractors/DmQORKontrahent.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -254,6 +256,12 @@ int TDmQORKontrahent::Dodaj()
     uslugi.Sprawdzenia->RejestrujSprawdzenia(*this, id);
     if (ZapomnijPrzyZapisie)
         uslugi.ZgodyIDaneOsobowe->ZapomnijOsobe(Wykazy, id);
+    // Last, and with the queued writes sent, so that a statement refused after the accounts leaves the list
+    // with its edits to save again.
+    if (FKontaBankowe) {
+        baza.GetPolaczenie().WyslijKolejke();
+        FKontaBankowe->PrzyjmijZapis();
+    }
     return id;
 }
 
@@ -421,6 +429,12 @@ void TDmQORKontrahent::Aktualizuj(int id)
     uslugi.Sprawdzenia->RejestrujSprawdzenia(*this, id);
     if (ZapomnijPrzyZapisie)
         uslugi.ZgodyIDaneOsobowe->ZapomnijOsobe(Wykazy, id);
+    // Last, and with the queued writes sent, so that a statement refused after the accounts leaves the list
+    // with its edits to save again.
+    if (FKontaBankowe) {
+        baza.GetPolaczenie().WyslijKolejke();
+        FKontaBankowe->PrzyjmijZapis();
+    }
 }
 
 void TDmQORKontrahent::AktualizujWierszSklepu(int id)

@@ -526,16 +526,25 @@ void TDmQORListaKontBankowychKontr::ZapiszZmiany(int kontrId)
         kopia->UstawKontrId(kontrId);
         kopia->Zapisz();
     }
-    // Only now, with every account written, do the new rows take their ids.
-    for (const auto& [i, id] : nowe) {
+    FZapisaneNowe = std::move(nowe);
+    FZapisanyKontrId = kontrId;
+}
+
+void TDmQORListaKontBankowychKontr::PrzyjmijZapis()
+{
+    if (FZapisanyKontrId < 0)
+        return;
+    for (const auto& [i, id] : FZapisaneNowe) {
         UstawPozycje(i);
         PodajKonto().Wczytaj(id);
         OdswiezWiersz(false);
     }
     WyczyscKonta(NoweKonta);
     WyczyscKonta(ZmienioneKonta);
-    FiltrKontrId = kontrId;
+    FiltrKontrId = FZapisanyKontrId;
     NowyKontrahent = false;
+    FZapisaneNowe.clear();
+    FZapisanyKontrId = -1;
 }
 
 int TDmQORListaKontBankowychKontr::PodajIdKontaDomyslnego(TDmQORWDWykazy* wykazy, int kontrId)

@@ -103,12 +103,18 @@ public:
     bool ZachowajZmiany();
     bool CzySaZmiany();
     // Writes every new and changed account, shown or kept, for the contractor; the first refusal passes on.
+    // The list keeps its edits until `PrzyjmijZapis`: the contractor's save may still fail after this.
     void ZapiszZmiany(int kontrId);
+    // The contractor's save has written everything: the new rows take their ids and the kept edits go.
+    void PrzyjmijZapis();
     // The kept changed copy into the row of its account; false when no row is it.
     bool ZastosujZmiane(TDmQORKontoBankoweKontr& zapamietane);
     static void WyczyscKonta(TKonta& konta);
 
 private:
+    // What `ZapiszZmiany` wrote and `PrzyjmijZapis` adopts: the new rows with their ids, and the contractor.
+    std::vector<std::pair<int, int>> FZapisaneNowe;
+    int FZapisanyKontrId = -1;
     QString NumerWiersza();
     int IdWiersza();
     bool DomyslneWiersza();

@@ -8,6 +8,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
+#include "platform/qordb/QORTransakcja.h"
 
 using namespace Qt::StringLiterals;
 
@@ -151,6 +152,9 @@ void ZamienKolejnoscFormPlatnosci(TDmQORListaFormPlatnosciKASIX& lista, int wier
     const int k1 = pierwsza->PodajKolejnosc();
     pierwsza->UstawKolejnosc(druga->PodajKolejnosc());
     druga->UstawKolejnosc(k1);
+    // One transaction for the pair: a failed second save must not leave two forms at one position.
+    TQORTransakcja transakcja(*lista.PodajBazeDanych());
     pierwsza->Zapisz();
     druga->Zapisz();
+    transakcja.Zatwierdz();
 }

@@ -465,10 +465,13 @@ void TDmQORDokument::Aktualizuj(int id)
         zapisanyPlatnik = q.FieldByName(u"PoprzPlatnikId"_s).GetAsId();
         zapisaneKB = q.FieldByName(u"PoprzKBId"_s).GetAsId();
     }
+    // The stored state reads a missing contractor as 0, the document keeps it as -1: both mean none.
+    auto bezKontrahenta = [](int kontrId) { return kontrId > 0 ? kontrId : 0; };
     const bool zmienionyNaglowek =
         zapisanaData.Date() != PodajDate().Date() || zapisanyNr != PodajNrDok().trimmed() ||
         zapisanyAktywny != CzyAktywny() || zapisanyMag != PodajMagId() || zapisanyTyp != PodajTypDok() ||
-        zapisanyKontr != PodajKontrId() || zapisanyPlatnik != PodajPlatnikId() || zapisaneKB != PodajKBId();
+        bezKontrahenta(zapisanyKontr) != bezKontrahenta(PodajKontrId()) || zapisanyPlatnik != PodajPlatnikId() ||
+        zapisaneKB != PodajKBId();
     if (Tryb == 0 || Tryb == 9) {
         SprawdzPrzedZapisem(zapisanaData);
         UzupelnijDaty();

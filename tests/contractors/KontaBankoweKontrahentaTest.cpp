@@ -251,6 +251,27 @@ TEST_P(KontaBankoweKontrahentaTest, AnAccountRefusedWithItsNumberRollsTheWholeCo
     EXPECT_EQ(Konta(Kontr), u"2874:0:1: 5387:0:0: 2222:1:1:"_s);
 }
 
+// The database refuses a statement of the contractor's save after its accounts were written: the accounts
+// and the old default are as they were, and the list still holds the edits, so the next save writes them.
+TEST_P(KontaBankoweKontrahentaTest, AContractorSaveRefusedAfterItsAccountsKeepsTheListsEditsForTheNextSave)
+{
+    auto k = Wczytany();
+    TDmQORListaKontBankowychKontr& l = k->PodajListeKontBankowych();
+    l.EdycjaWPamieci = true;
+    l.UsunInneDomyslne(2);
+    DodajKonto(l, u"11 2222"_s, true);
+    ZmienKonto(l, 1, [](TDmQORKontoBankoweKontr& konto) { konto.UstawNazwe(u"Zmienione"_s); });
+    OdmowZapisu(u"Zmiana"_s, u"new.Akcja = 304"_s);
+    EXPECT_ANY_THROW(k->Zapisz());
+    EXPECT_EQ(Konta(Kontr), u"2874:1:1: 5387:0:1:"_s);
+    ZezwolNaZapis(u"Zmiana"_s);
+    k->Zapisz();
+    EXPECT_EQ(Konta(Kontr), u"2874:0:1: 5387:0:1:Zmienione 2222:1:1:"_s);
+    EXPECT_FALSE(KontoWiersza(l, 2).CzyNowy()) << "the new row takes its id once the save went through";
+    k->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from KontoBankoweKontr"_s), 3);
+}
+
 TEST_P(KontaBankoweKontrahentaTest, TheListAnswersWhetherANumberIsTakenAndWhetherAnotherAccountIsTheDefault)
 {
     auto k = Wczytany();

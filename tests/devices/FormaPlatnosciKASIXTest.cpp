@@ -173,4 +173,19 @@ TEST_P(FormaPlatnosciTest, ListaFiltrujeSortujeOpisujeIZamieniaKolejnosc)
     EXPECT_EQ(Wczytana(a)->PodajKolejnosc(), 2);
 }
 
+// A move is one change: when the database refuses the second form's save, the first keeps its place too.
+TEST_P(FormaPlatnosciTest, OdrzuconaZamianaNieZmieniaZadnejFormy)
+{
+    const int a = Dodaj(u"Czek"_s, 3);
+    const int b = Dodaj(u"Bon"_s, 4);
+    const int zmiany = ZmianyTabeli(34).size();
+    OdmowZapisu(u"FormaPlatnKasix7"_s, u"new.FormaId = %1"_s.arg(a));
+    auto p = Lista();
+    EXPECT_ANY_THROW(ZamienKolejnoscFormPlatnosci(*p, 1, true));
+    EXPECT_EQ(Wczytana(a)->PodajKolejnosc(), 1);
+    EXPECT_EQ(Wczytana(b)->PodajKolejnosc(), 2);
+    EXPECT_EQ(ZmianyTabeli(34).size(), zmiany);
+    EXPECT_EQ(Konfiguracja(b), QStringList{u"PosPaymentForm=04Bon"_s});
+}
+
 } // namespace

@@ -322,6 +322,29 @@ TEST_P(RozliczaneDokumenty, ZapisRozliczenDodajeCofaIPorownuje)
     EXPECT_EQ(Zaplaty(901), u"22,50/2,30"_s);
 }
 
+// A settlement is rewritten only when the header moved: a document without a contractor keeps its settled
+// documents untouched when saved as it was, and a new contractor still counts as a header change.
+TEST_P(RozliczaneDokumenty, ZapisBezZmianNaglowkaNieRuszaRozliczanych)
+{
+    const int id = Wplata(51, {{901, 12.5, 0}})->Zapisz();
+    auto zapiszPonownie = [&](int kontrId) {
+        Baza().ExecSQL(u"update Dok set Zmiana = :Z"_s, {{u"Z"_s, Chwila(1)}});
+        auto d = Nowy();
+        d->Wczytaj(id);
+        d->PodajDokumentyRozliczane();
+        if (kontrId != 0)
+            d->UstawKontrId(kontrId);
+        d->Zapisz();
+        return Zmieniony(901);
+    };
+    EXPECT_FALSE(zapiszPonownie(0)) << "no contractor stored, none kept";
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('K')"_s);
+    const int kontr = Baza().PobierzAutoId();
+    EXPECT_TRUE(zapiszPonownie(kontr));
+    EXPECT_FALSE(zapiszPonownie(0)) << "the contractor stored is the one kept";
+    EXPECT_EQ(Zaplaty(901), u"22,50/0,00"_s);
+}
+
 TEST_P(RozliczaneDokumenty, NowyZZerowymiKwotamiNieRuszaRozliczanych)
 {
     auto pusty = Wplata(51, {});

@@ -3,6 +3,8 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 void BazaTest::SetUp()
@@ -39,6 +41,37 @@ QStringList BazaTest::ZmianyTabeli(int tabela)
                      .arg(q->FieldByName(QStringLiteral("TabId")).GetAsInteger())
                      .arg(q->FieldByName(QStringLiteral("Tekst")).GetAsString());
     return wynik;
+}
+
+void BazaTest::OdmowZapisu(const QString& tabela, const QString& warunek)
+{
+    const QString nazwa = QStringLiteral("Odmowa") + tabela;
+    if (GetParam() == TSilnikBazy::PostgreSQL) {
+        Baza().ExecSQL(QStringLiteral("create function %1() returns trigger language plpgsql as "
+                                      "$$ begin if %2 then raise exception 'odmowa zapisu'; end if; "
+                                      "return new; end $$")
+                           .arg(nazwa, warunek));
+        for (const char* zdarzenie : {"insert", "update"})
+            Baza().ExecSQL(QStringLiteral("create trigger %1%2 before %2 on %3 for each row execute function %1()")
+                               .arg(nazwa, QLatin1String(zdarzenie), tabela));
+        return;
+    }
+    // Run whole: the statement runner would split the trigger's body at its semicolon.
+    for (const char* zdarzenie : {"insert", "update"})
+        Baza().GetPolaczenie().Otworz(
+            QStringLiteral("create trigger %1%2 before %2 on %3 when %4 begin select raise(abort, 'odmowa zapisu'); end")
+                .arg(nazwa, QLatin1String(zdarzenie), tabela, warunek));
+}
+
+void BazaTest::ZezwolNaZapis(const QString& tabela)
+{
+    const QString nazwa = QStringLiteral("Odmowa") + tabela;
+    const bool pg = GetParam() == TSilnikBazy::PostgreSQL;
+    for (const char* zdarzenie : {"insert", "update"})
+        Baza().ExecSQL(QStringLiteral("drop trigger %1%2").arg(nazwa, QLatin1String(zdarzenie)) +
+                       (pg ? QStringLiteral(" on ") + tabela : QString()));
+    if (pg)
+        Baza().ExecSQL(QStringLiteral("drop function %1()").arg(nazwa));
 }
 
 std::string NazwaSilnika(const ::testing::TestParamInfo<TSilnikBazy>& info)

@@ -25,6 +25,11 @@ protected:
     std::unique_ptr<TKMQuery> Otworz(const QString& sql, const QVariantMap& parametry = {});
     // The change rows of a table as "action:id:text" lines, oldest first.
     QStringList ZmianyTabeli(int tabela);
+    // The database refuses, with a trigger of its own, every insert and update of the table's rows that meet
+    // the condition (written over "new.", the same on both engines): a failure the program cannot foresee.
+    void OdmowZapisu(const QString& tabela, const QString& warunek);
+    // Drops what OdmowZapisu put on the table.
+    void ZezwolNaZapis(const QString& tabela);
 
 private:
     std::unique_ptr<TestDatabase> FDb;
