@@ -432,6 +432,8 @@ std::vector<TWiersz> Wiersze()
         {40, u"ujemna"_s, u"-5"_s, u"0"_s},
         // The extra till discount is a fraction below 1.
         {37, u"za duża"_s, u"150"_s, u"99,99"_s},
+        {62, u"za dużo miejsc"_s, u"1,23456"_s, u"1,23"_s},
+        {59, u"za dużo miejsc"_s, u"1,23456"_s, u"1,23"_s},
         // Above 10 the value is a batch-tracking mode of an ordinary goods item, which the export writes back.
         {3, u"śledzenie partii"_s, u"12"_s, u"12"_s, {}, false, false, std::nullopt, u"a delimited file gives the goods type by its texts"_s},
         {77, u"tekst za długi"_s, Powtorz(u"T"_s, 25), Powtorz(u"T"_s, 20), {Skrocono(77, 20)}},
