@@ -440,6 +440,8 @@ std::vector<TWiersz> Wiersze()
          u"(2204|1|0,55555|10|Wino|W1)"_s,
          u"(|1.0000|0.5556|10.0000|Wino|W1)"_s},
         {73, u"za dużo miejsc"_s, u"(1|0|5,5555)"_s, u"(1|0|5.56)"_s},
+        {45, u"za dużo miejsc"_s, u"1,234567"_s, u"1,2346"_s},
+        {15, u"za dużo miejsc"_s, u"12,3456"_s, u"12,35"_s},
         // Above 10 the value is a batch-tracking mode of an ordinary goods item, which the export writes back.
         {3, u"śledzenie partii"_s, u"12"_s, u"12"_s, {}, false, false, std::nullopt, u"a delimited file gives the goods type by its texts"_s},
         {77, u"tekst za długi"_s, Powtorz(u"T"_s, 25), Powtorz(u"T"_s, 20), {Skrocono(77, 20)}},
