@@ -449,6 +449,10 @@ std::vector<TWiersz> Wiersze()
         // nothing.
         // An empty short name is made of the goods name.
         {2, u"puste"_s, QString(), u"Towar #K"_s},
+        // An existing goods item takes the empty name, which its checks refuse: the record is skipped and the
+        // goods item keeps all it holds.
+        {1, u"puste"_s, QString(), Bez, {u"Błąd zapisu towaru: . Nr błędu: 2840"_s}, false, true},
+        {1, u"same spacje"_s, u"   "_s, Bez, {u"Błąd zapisu towaru: . Nr błędu: 2840"_s}, false, true},
         {4, u"puste"_s, QString(), QString()},
         {6, u"puste"_s, QString(), QString()},
         {10, u"puste"_s, QString(), QString()},
@@ -709,12 +713,13 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
         EXPECT_EQ(l.DodaneTowary, dodane);
         EXPECT_EQ(l.PominieteTowary, pominiete);
     }
-    // Nothing of the runs asked for a window: no edit window, no question, only the boxes that end a run.
+    // Nothing of the runs asked for a window: no edit window, no question, only the boxes that end a run and
+    // the one that tells why a goods item is not saved (OK alone; a batch run only logs them).
     EXPECT_EQ(obsluga.LiczbaEdycji, 0);
     QStringList pytania;
     for (const QString& p : obsluga.Pytania)
         if (!p.startsWith(u"Koniec: "_s) && !p.startsWith(u"UWAGA: Wykonano import stanów"_s) &&
-            !p.startsWith(u"Uwaga: Liczba pól w rekordzie"_s))
+            !p.startsWith(u"Uwaga: Liczba pól w rekordzie"_s) && !p.startsWith(u"Nie można zapisać towaru: "_s))
             pytania << p;
     EXPECT_EQ(pytania, QStringList()) << pytania.join(u'\n').toStdString();
 
