@@ -483,9 +483,12 @@ void TImportTowarow::PoleProste(int pole)
         ustaw();
         zmiana((t.*podaj)() != byla);
     };
+    // The costs and the production figures (059 to 067) go out with two decimals: a third or fourth one
+    // kept here would be a change that no file could ever state again, and the next export would drop it.
+    const bool dwieCyfry = pole >= 59 && pole <= 67;
     auto liczba = [&](const std::function<void(Currency)>& ustaw) {
         if (const std::optional<Currency> v = PobierzLiczbe(pole))
-            ustaw(*v);
+            ustaw(dwieCyfry ? v->Round(2) : *v);
     };
     auto calkowita = [&](const std::function<void(int)>& ustaw) {
         if (const std::optional<int> v = PobierzCalkowita(pole, 0))

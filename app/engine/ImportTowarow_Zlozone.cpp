@@ -9,10 +9,10 @@
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "framework/Liczby.h"
-#include "platform/korvel/MException.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -23,13 +23,11 @@ const QString BladKodow = u"Błąd w polu kodów dodatkowych"_s;
 const QString BladParametrow = u"Błąd w polu parametrów"_s;
 const QString BladStanow = u"Błąd w polu stanów magazynowych"_s;
 
-int Liczba(const QString& tekst)
+std::optional<int> Liczba(const QString& tekst)
 {
     bool ok = false;
     const int wynik = tekst.toInt(&ok);
-    if (!ok)
-        throw EMException(tekst + u" nie jest liczbą"_s);
-    return wynik;
+    return ok ? std::optional<int>(wynik) : std::nullopt;
 }
 
 // The warehouses chosen for a stock field: ids joined by "#".
@@ -213,7 +211,17 @@ void TImportTowarow::PoleParametrow(QString reszta)
         const QString pozycja = reszta.left(zamkniecie);
         reszta.remove(0, zamkniecie + 1);
         const qsizetype dwukropek = pozycja.indexOf(u':');
-        const int numer = Liczba(pozycja.left(dwukropek));
+        // A number the parameter cannot take ends the field, as a malformed one does, instead of the run: the
+        // goods item keeps its value and the later records of the file are still read.
+        auto nieLiczba = [&](const QString& tekst) {
+            P.NotujPole(TQorAktual::RekordTowaru, 29, u"„%1” nie jest liczbą"_s.arg(tekst));
+        };
+        const std::optional<int> nr = Liczba(pozycja.left(dwukropek));
+        if (!nr) {
+            nieLiczba(pozycja.left(dwukropek));
+            return;
+        }
+        const int numer = *nr;
         const QString definicja = pozycja.mid(dwukropek + 1);
         plik.Zakres = definicja.contains(u".."_s);
         QString wybrany;
@@ -227,8 +235,14 @@ void TImportTowarow::PoleParametrow(QString reszta)
                                         : NazwaSlownika(segmenty[s], u"ParWartosc"_s, u"Tekst"_s, 29);
             if (s + 1 == segmenty.size() && segment.contains(u".."_s)) {
                 const qsizetype kropki = segment.indexOf(u".."_s);
-                plik.WartMin = Liczba(segment.left(kropki));
-                plik.WartMax = Liczba(segment.mid(kropki + 2));
+                const std::optional<int> min = Liczba(segment.left(kropki));
+                const std::optional<int> max = Liczba(segment.mid(kropki + 2));
+                if (!min || !max) {
+                    nieLiczba(!min ? segment.left(kropki) : segment.mid(kropki + 2));
+                    return;
+                }
+                plik.WartMin = *min;
+                plik.WartMax = *max;
                 plik.Wartosci.clear();
                 break;
             }

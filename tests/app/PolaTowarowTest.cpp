@@ -353,6 +353,13 @@ std::vector<TWiersz> Wiersze()
          u"Kapcie: Kolor(2:czarny|"_s + Powtorz(u"b"_s, 40) + u")"_s,
          {Skrocono(29, 40)}},
         {29, u"brak nawiasu"_s, u"Obuwie: Rozmiar(42:30..50"_s, Bez, {u"Błąd w polu parametrów"_s}},
+        // A number or a bound no whole number ends the field, not the run: the goods item keeps its value.
+        {29,
+         u"numer poza zakresem"_s,
+         u"Obuwie: Rozmiar(99999999999:30..50)"_s,
+         Bez,
+         {NieLiczba(29, u"99999999999"_s)}},
+        {29, u"granica nie liczba"_s, u"Obuwie: Rozmiar(42:30..5x)"_s, Bez, {NieLiczba(29, u"5x"_s)}},
         // 30 to 32: stock per warehouse.
         {30, u"same spacje"_s, u"   "_s, Bez, {u"   "_s + nie}},
         {30, u"nie liczba"_s, u"x"_s, Bez, {u"x"_s + nie}},
@@ -374,11 +381,19 @@ std::vector<TWiersz> Wiersze()
         {34, u"NIP dwa razy"_s, u"("_s + NipDostawcy + u"|"_s + NipDostawcy + u")"_s,
          u"("_s + NipDostawcy + u")"_s},
         {34, u"bez nawiasu"_s, NipDostawcy, Bez, {u"Błąd w polu NIP-ów dostawców"_s}, false, true},
+        // A part too short for a NIP is reported; the suppliers read before it stay.
+        {34,
+         u"część niepełna"_s,
+         u"("_s + NipDostawcy + u"|12345)"_s,
+         u"("_s + NipDostawcy + u")"_s,
+         {u"Błąd w polu NIP-ów dostawców"_s}},
+        {34, u"brak w słowniku"_s, u"(9999999999)"_s, Bez, {u"Brak kontrahenta z NIPem 9999999999"_s}},
         // 35 to 53.
         {35, u"tekst za długi"_s, Powtorz(u"f"_s, 260), Powtorz(u"f"_s, 255), {Skrocono(35, 255)}},
         {36, u"brak w słowniku"_s, u"999"_s, Bez, {u"999 nie jest kodem dodatkowym towaru: Towar #K"_s}},
         {38, u"nie liczba"_s, u"(2|x|5)"_s, u"(2|5)"_s, {u"Błąd w polu numerów drukarek: (2|x|5)"_s}},
         {38, u"bez nawiasów"_s, u"3|4"_s, Bez, {u"Błąd w polu numerów drukarek: 3|4"_s}},
+        {38, u"spacje po kresce"_s, u"(3| 4)"_s, u"(3|4)"_s},
         {39, u"tekst za długi"_s, Powtorz(u"u"_s, 260), Powtorz(u"u"_s, 255), {Skrocono(39, 255)}},
         {48, u"poza zakresem"_s, u"5"_s, u"1"_s},
         // A code subsystem belongs to one goods item: each row's is its own.
@@ -393,6 +408,7 @@ std::vector<TWiersz> Wiersze()
         {54, u"tekst za długi"_s, Powtorz(u"1"_s, 25), Powtorz(u"1"_s, 20), {Skrocono(54, 20)}},
         {56, u"nie liczba"_s, u"(2204|1|zero|10|Wino|W1)"_s, Bez, {NieLiczba(56, u"zero"_s)}},
         {56, u"brak części"_s, u"(2204|1|0,5|10|Wino)"_s, Bez, {u"Błąd w polu *Akcyza*"_s}},
+        {56, u"same spacje"_s, u"   "_s, Bez, {u"Błąd w polu Akcyza"_s}},
         // A new group alone is no change of the item (the goods change check leaves groups out): its ratio
         // changes too.
         {56,
@@ -405,11 +421,38 @@ std::vector<TWiersz> Wiersze()
         {68, u"zła data"_s, u"31.02.2026"_s, Bez, {u"Błąd w polu 'Nowość Od'"_s}},
         {73, u"nie liczba"_s, u"(1|0|x)"_s, Bez, {NieLiczba(73, u"x"_s)}},
         {73, u"brak części"_s, u"(1|0)"_s, Bez, {u"Straty towaru"_s}, false, true},
+        {73, u"rodzaj nie liczba"_s, u"(x|0|5)"_s, Bez, {u"Straty towaru"_s}, false, true},
+        // Day, month and year with full stops give the date the eight digits give; a day not after the zero
+        // date clears it.
+        {68, u"z kropkami"_s, u"06.03.2026"_s, u"20260306"_s},
+        {68, u"data zerowa"_s, u"18991230"_s, QString()},
+        {10, u"znacznik końca linii"_s, u"a##EOL##b##eol##c"_s, u"a##EOL##b##eol##c"_s},
+        {12, u"ujemna"_s, u"-2"_s, u"0,0"_s},
+        {14, u"ujemna"_s, u"-5"_s, u"0"_s},
+        {40, u"ujemna"_s, u"-5"_s, u"0"_s},
+        // The extra till discount is a fraction below 1.
+        {37, u"za duża"_s, u"150"_s, u"99,99"_s},
+        {62, u"za dużo miejsc"_s, u"1,23456"_s, u"1,23"_s},
+        {59, u"za dużo miejsc"_s, u"1,23456"_s, u"1,23"_s},
+        // The first excise item takes the goods item's own CN code (field 054, empty here).
+        {56,
+         u"za dużo miejsc"_s,
+         u"(2204|1|0,55555|10|Wino|W1)"_s,
+         u"(|1.0000|0.5556|10.0000|Wino|W1)"_s},
+        {73, u"za dużo miejsc"_s, u"(1|0|5,5555)"_s, u"(1|0|5.56)"_s},
+        {45, u"za dużo miejsc"_s, u"1,234567"_s, u"1,2346"_s},
+        {15, u"za dużo miejsc"_s, u"12,3456"_s, u"12,35"_s},
+        // Above 10 the value is a batch-tracking mode of an ordinary goods item, which the export writes back.
+        {3, u"śledzenie partii"_s, u"12"_s, u"12"_s, {}, false, false, std::nullopt, u"a delimited file gives the goods type by its texts"_s},
         {77, u"tekst za długi"_s, Powtorz(u"T"_s, 25), Powtorz(u"T"_s, 20), {Skrocono(77, 20)}},
         // Empty text and composite fields: a text field is emptied, a composite or a looked-up one says
         // nothing.
         // An empty short name is made of the goods name.
         {2, u"puste"_s, QString(), u"Towar #K"_s},
+        // An existing goods item takes the empty name, which its checks refuse: the record is skipped and the
+        // goods item keeps all it holds.
+        {1, u"puste"_s, QString(), Bez, {u"Błąd zapisu towaru: . Nr błędu: 2840"_s}, false, true},
+        {1, u"same spacje"_s, u"   "_s, Bez, {u"Błąd zapisu towaru: . Nr błędu: 2840"_s}, false, true},
         {4, u"puste"_s, QString(), QString()},
         {6, u"puste"_s, QString(), QString()},
         {10, u"puste"_s, QString(), QString()},
@@ -440,6 +483,8 @@ std::vector<TWiersz> Wiersze()
          std::nullopt,
          u"a delimited file names a rate by its description, and the list here has none for 500"_s},
         {26, u"brak w słowniku"_s, u"Chleby"_s, u"Chleby"_s},
+        // An empty article name keeps the article the goods item has.
+        {26, u"puste"_s, QString(), u"Chleby"_s, {}, false, false, std::nullopt, {}, LiczbaPol, u"Chleby"_s},
         {26,
          u"tekst za długi"_s,
          u"A"_s + dlugi130,
@@ -668,12 +713,13 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
         EXPECT_EQ(l.DodaneTowary, dodane);
         EXPECT_EQ(l.PominieteTowary, pominiete);
     }
-    // Nothing of the runs asked for a window: no edit window, no question, only the boxes that end a run.
+    // Nothing of the runs asked for a window: no edit window, no question, only the boxes that end a run and
+    // the one that tells why a goods item is not saved (OK alone; a batch run only logs them).
     EXPECT_EQ(obsluga.LiczbaEdycji, 0);
     QStringList pytania;
     for (const QString& p : obsluga.Pytania)
         if (!p.startsWith(u"Koniec: "_s) && !p.startsWith(u"UWAGA: Wykonano import stanów"_s) &&
-            !p.startsWith(u"Uwaga: Liczba pól w rekordzie"_s))
+            !p.startsWith(u"Uwaga: Liczba pól w rekordzie"_s) && !p.startsWith(u"Nie można zapisać towaru: "_s))
             pytania << p;
     EXPECT_EQ(pytania, QStringList()) << pytania.join(u'\n').toStdString();
 
