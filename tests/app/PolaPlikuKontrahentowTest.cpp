@@ -342,14 +342,17 @@ std::vector<TWiersz> Tabela()
     w.push_back({54, "over-long", Dlugi(260), Dlugi(255), {Skrocono(54, 255)}, P});
     w.push_back({60, "over-long", Dlugi(260), Dlugi(255), {Skrocono(60, 255)}, P});
     w.push_back({63, "blanks around", u" EDI2 "_s, {}, {}, B, {}, {}, Wlasny});
-    w.push_back({52, "a port without a server", u"21"_s, {}, {}, B});
+    // Without a server the definition still keeps what the file gives of it.
+    w.push_back({52, "a port without a server", u"21"_s, u"21"_s, {}, P});
+    w.push_back({53, "a number other than 0 or 1 without a server", u"2"_s, u"1"_s, {}, P});
+    w.push_back({61, "a port without a server", u"2121"_s, u"2121"_s, {}, P});
     w.push_back({47, "a server", u"ftp.firma.pl"_s, u"ftp.firma.pl"_s, {}, P});
     w.push_back({47, "over-long", Dlugi(300), {}, {Pole(47, u"połączenia nie zapisano: jego definicja przekracza 255 znaków"_s)},
                  B});
 
-    w.push_back({55, "a time-out without a server", u"5000"_s, {}, {}, B});
+    w.push_back({55, "a time-out without a server", u"5000"_s, u"5000"_s, {}, P});
     w.push_back({56, "a server", u"ftp.wysylka.pl"_s, u"ftp.wysylka.pl"_s, {}, P});
-    w.push_back({57, "a user without a server", u"jan"_s, {}, {}, B});
+    w.push_back({57, "a user without a server", u"jan"_s, u"jan"_s, {}, P});
 
     // --- a shop: number, serial number, role, country and warehouse live in its shop row; shop numbers are
     // the rows' own, as a number belongs to one shop ---
@@ -429,6 +432,16 @@ std::vector<TWiersz> Tabela()
                  {{92, u"1"_s}}});
     w.push_back({95, "no parenthesis", u"9000000001)"_s, {}, {u"Błąd w polu NIP-ów odbiorców płatnika"_s},
                  K::Porzucony, {}, {{92, u"1"_s}}});
+    w.push_back({95, "no such recipient", u"(9999999999)"_s, {},
+                 {u"Brak kontrahenta z NIPem odbiorcy płatnika 9999999999"_s}, B, {}, {{92, u"1"_s}}});
+    // A list with a part left over links nobody to a contractor already stored.
+    w.push_back({95, "a part left over", u"(9000000001|123)"_s, {}, {u"Błąd w polu NIP-ów odbiorców płatnika"_s}, B,
+                 {}, {{92, u"1"_s}}});
+    w.push_back({96, "a supplier", u"(9000000001)"_s, u"(9000000001)"_s, {}, P, {}, {{93, u"1"_s}}});
+    w.push_back({96, "no such supplier", u"(9999999999)"_s, {},
+                 {u"Brak kontrahenta z NIPem dostawcy płatnika9999999999"_s}, B, {}, {{93, u"1"_s}}});
+    w.push_back({96, "no parenthesis", u"9000000001)"_s, {}, {u"Błąd w polu NIP-ów dostawców płatnika"_s},
+                 K::Porzucony, {}, {{93, u"1"_s}}});
 
     // --- 098: consents; 099: origin; 113: person types ---
     w.push_back({98, "none, as the export writes it", u"0"_s, {}, {}, B});
