@@ -287,6 +287,11 @@ std::vector<TWiersz> Tabela()
                  {Pole(43, u"typ karty K%K „x” nie jest liczbą od 0 do 99"_s)}, B});
     w.push_back({43, "a card's type negative", typKarty(u"-1"_s), {},
                  {Pole(43, u"typ karty K%K „-1” nie jest liczbą od 0 do 99"_s)}, B});
+    // Each date is read in the form its own text has.
+    w.push_back({43, "a date with dots", konto + u"(K%K|01.01.2020|20301231|0|5|Jan Nowak|opis 1|opis 2)"_s, {},
+                 {}, B});
+    w.push_back({43, "no valid-to date", karty(u"(E%K|20200101|20201340|0|1|||)"_s), {},
+                 {u"Błąd w polu 'waznaDo' karty klienta"_s}, B});
     w.push_back({43, "a card's type changed", typKarty(u"7"_s), typKarty(u"7"_s), {}, P});
     // Each format's row has a code of its own.
     for (const auto& [format, znak] : {std::pair{Wlasny, u'C'}, {Rozdzielany, u'D'}})
@@ -357,7 +362,9 @@ std::vector<TWiersz> Tabela()
     // --- a shop: number, serial number, role, country and warehouse live in its shop row; shop numbers are
     // the rows' own, as a number belongs to one shop ---
     const TPola sklep{{20, u"%K"_s}, {71, u"%K"_s}};
-    w.push_back({20, "a number", u"%K"_s, u"%K"_s, {}, P, {{71, u"%K"_s}}, {}, Wlasny});
+    // The record's field 71 says 0, no shop's number: the number of field 20 stands and the record says why.
+    w.push_back({20, "a number", u"%K"_s, u"%K"_s, {Pole(71, u"wartości „0” nie przyjęto"_s)}, P, {{71, u"%K"_s}},
+                 {}, Wlasny});
     w.push_back({20, "not the option's text", u"%K"_s, u"0"_s, {}, B, {}, {}, Rozdzielany});
     w.push_back({20, "empty on a shop", {}, u"0"_s, {}, P, {{71, u"0"_s}}, sklep});
     // A number below 1 keeps the shop's, yet it differs from it: the contractor counts as changed.
@@ -372,11 +379,13 @@ std::vector<TWiersz> Tabela()
             w.push_back(wiersz);
         };
         dodaj({71, "another number", u"9000%K"_s, u"9000%K"_s, {}, P, {{20, u"9000%K"_s}}});
-        // Field 20's option text numbers the shop 1 in a delimited file, and 0 is no number to replace it.
+        // Field 20's option text numbers the shop 1 in a delimited file, and 0 is no number to replace it: a
+        // shop keeps its number and the record says why.
+        const QString zero = Pole(71, u"wartości „0” nie przyjęto"_s);
         if (format == Wlasny)
-            dodaj({71, "zero", u"0"_s, {}, {}, B});
+            dodaj({71, "zero", u"0"_s, {}, {zero}, B});
         else
-            dodaj({71, "zero", u"0"_s, u"1"_s, {}, P, {{20, u"1"_s}}});
+            dodaj({71, "zero", u"0"_s, u"1"_s, {zero}, P, {{20, u"1"_s}}});
         dodaj({72, "over-long", Dlugi(70), Dlugi(60), {Skrocono(72, 60)}, P});
         // The record reads a role outside 0 to 3 as 0; the file's 7 differs from the stored 0 and counts.
         dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, P});
@@ -421,6 +430,11 @@ std::vector<TWiersz> Tabela()
                  {}, {u"Błąd w polu *Adresy*"_s}, B});
     w.push_back({89, "an extra part", u"1;"_s + adres.chopped(1) + u"|x)"_s, u"1;"_s + adres.chopped(1) + u"|x)"_s,
                  {}, P});
+    // The parser stops at 100 addresses, which then differ from the field's count.
+    QString adresy = u"1;"_s;
+    for (int i = 0; i <= 100; ++i)
+        adresy += (i ? u","_s : u""_s) + u"(A%1|||||||||||||)"_s.arg(i);
+    w.push_back({89, "more than 100 addresses", adresy, {}, {u"Błąd w polu *Adresy*"_s}, B});
     w.push_back({89, "over-long part", u"1;("_s + Dlugi(260) + u"|||||||||||||)"_s,
                  u"1;("_s + Dlugi(255) + u"|||||||||||||)"_s, {Skrocono(89, 255)}, P});
 
