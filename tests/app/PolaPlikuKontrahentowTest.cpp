@@ -390,6 +390,13 @@ std::vector<TWiersz> Tabela()
         // The record reads a role outside 0 to 3 as 0; the file's 7 differs from the stored 0 and counts.
         dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, P});
         dodaj({66, "a country", u"Czechy"_s, u"Czechy"_s, {}, P});
+        // A new contractor is told which of its fields the missing name was in.
+        dodaj({66, "not in the dictionary, new contractor", u"Niemcy"_s, u""_s,
+               {u"W bazie nie ma takiego kraju"_s, u"Błąd w polu 'Sklep - Kraj'"_s}, K::Dodany, {}, sklep, format,
+               true});
+        dodaj({67, "not in the dictionary, new contractor", u"Sklad"_s, u""_s,
+               {u"W bazie nie ma takiego magazynu"_s, u"Błąd w polu 'Sklep-magazyn'"_s}, K::Dodany, {}, sklep, format,
+               true});
         dodaj({67, "a warehouse", u"Hurtownia"_s, u"Hurtownia"_s, {}, P});
     }
 
@@ -414,6 +421,9 @@ std::vector<TWiersz> Tabela()
     w.push_back({88, "containing paragon", u"Paragon"_s, u"Paragon / WZ-ka paragonowa"_s, {}, P});
     w.push_back({90, "another warehouse", u"Hurtownia"_s, u"Hurtownia"_s, {}, P});
     w.push_back({90, "not in the dictionary", u"Sklad"_s, {}, {u"W bazie nie ma takiego magazynu"_s}, B});
+    w.push_back({90, "not in the dictionary, new contractor", u"Sklad"_s, u""_s,
+                 {u"W bazie nie ma takiego magazynu"_s, u"Błąd w polu 'Magazyn produktów gotowych'"_s}, K::Dodany, {},
+                 {}, Oba, true});
     w.push_back({91, "no issue document", u"0"_s, u"0"_s, {}, P});
     w.push_back({91, "neither 0 nor 1", u"2"_s, {},
                  {u"Błąd w polu 'Utwórz dokument wydania po zakończeniu planu produkcji'"_s}, B});
