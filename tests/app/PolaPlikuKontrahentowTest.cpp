@@ -537,8 +537,9 @@ protected:
         QString Blad;
     };
 
-    // One import run of these lines of the given format.
-    TPrzebieg Importuj(const std::vector<QStringList>& rekordy, TFormat format)
+    // One import run of these lines of the given format. The questions it asks come before the end's box.
+    TPrzebieg Importuj(const std::vector<QStringList>& rekordy, TFormat format,
+                       const QStringList& pytaniaPrzedKoncem = {})
     {
         QByteArray plik;
         for (const QStringList& pola : rekordy)
@@ -569,9 +570,12 @@ protected:
                 wynik.Uwagi[linia.section(u" | "_s, 0, 1)] << linia.section(u" | "_s, 2);
         // Nothing of an engine-only run waits for an operator: its only box is the end's.
         const QStringList pytania = obsluga.Pytania.mid(pytaniaPrzed);
-        EXPECT_EQ(
-            pytania.join(u'\n').toStdString(),
-            (wynik.Blad.isEmpty() ? u"Koniec: Aktualizację zakończono"_s : pytania.value(0)).toStdString());
+        EXPECT_EQ(pytania.join(u'\n').toStdString(),
+                  (pytaniaPrzedKoncem + QStringList{wynik.Blad.isEmpty()
+                                                        ? u"Koniec: Aktualizację zakończono"_s
+                                                        : pytania.value(pytaniaPrzedKoncem.size())})
+                      .join(u'\n')
+                      .toStdString());
         EXPECT_EQ(obsluga.LiczbaEdycji, 0);
         return wynik;
     }
@@ -854,6 +858,31 @@ TEST_P(PolaPlikuKontrahentow, ANumberFieldHoldingNoNumberEndsTheRun)
             EXPECT_EQ(T(po.at(przed[1])), T(wyeksportowany));
             EXPECT_FALSE(po.count(nastepny[1]));
         }
+}
+
+// A delimited record short of the columns its field list declares is asked about; an answer that neither
+// ignores nor aborts passes over it uncounted, and the records after it are read.
+TEST_P(PolaPlikuKontrahentow, ADelimitedRecordShortOfColumnsIsAskedAboutAndPassedOver)
+{
+    Slowniki();
+    QStringList krotki, pelny;
+    for (const auto& [pole, wartosc] : Podstawa()) {
+        krotki << Podstaw(wartosc, 1);
+        pelny << Podstaw(wartosc, 2);
+    }
+    krotki[0] = u"Firma 1"_s;
+    krotki[1] = u"2000000001"_s;
+    krotki = krotki.mid(0, 100);
+    pelny[0] = u"Firma 2"_s;
+    pelny[1] = u"2000000002"_s;
+    const TPrzebieg przebieg =
+        Importuj({krotki, pelny}, Rozdzielany,
+                 {u"Uwaga: Liczba pól w rekordzie 1 wynosi 100, deklarowana liczba pól wynosi 115."_s});
+    EXPECT_EQ(T(przebieg.Blad), "");
+    EXPECT_EQ(przebieg.Liczniki, (std::vector<int>{1, 0, 0}));
+    const auto po = Wyeksportowani();
+    EXPECT_FALSE(po.count(krotki[1]));
+    EXPECT_TRUE(po.count(pelny[1]));
 }
 
 // An empty VAT status is what the contractor window gives a new contractor: no VAT payer for a regular
