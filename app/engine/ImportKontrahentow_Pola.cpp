@@ -216,6 +216,9 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
         if (numer >= 1) {
             Porownaj(numer != k.PodajNrSklepu());
             k.UstawNrSklepu(numer);
+        } else if (k.CzySklep()) {
+            // A shop has a number: the one it keeps is not replaced by none without a word.
+            Odrzuc(71, Pole(71).trimmed());
         }
     }
     Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);

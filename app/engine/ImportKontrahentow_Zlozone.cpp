@@ -132,8 +132,12 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     if (Wybrane(pierwsze + 7))
         ZmienOpis(o.Sterownik, Przyciety(pierwsze + 7, TDmQORKontrahent::MaksDlugoscOpisu));
     liczba(pierwsze + 8, czas);
-    // A connection without a server is none: empty fields make no definition.
-    if (!zmiana || (definicja.isEmpty() && serwer.isEmpty()))
+    // Empty fields make no definition where there is none, yet what the file does give of one is kept, with a
+    // server or without it.
+    const auto podany = [&](int nr) { return Wybrane(nr) && !Pole(nr).trimmed().isEmpty(); };
+    const bool dane = podany(pierwsze) || podany(pierwsze + 1) || podany(pierwsze + 2) || podany(pierwsze + 5) ||
+                      podany(pierwsze + 6) || podany(pierwsze + 8);
+    if (!zmiana || (definicja.isEmpty() && serwer.isEmpty() && !dane))
         return;
     // A password the file gives is stored; without one, a new server, port or user forgets the stored password.
     // The definition's TLS option stays.

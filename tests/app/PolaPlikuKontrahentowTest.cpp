@@ -287,6 +287,11 @@ std::vector<TWiersz> Tabela()
                  {Pole(43, u"typ karty K%K „x” nie jest liczbą od 0 do 99"_s)}, B});
     w.push_back({43, "a card's type negative", typKarty(u"-1"_s), {},
                  {Pole(43, u"typ karty K%K „-1” nie jest liczbą od 0 do 99"_s)}, B});
+    // Each date is read in the form its own text has.
+    w.push_back({43, "a date with dots", konto + u"(K%K|01.01.2020|20301231|0|5|Jan Nowak|opis 1|opis 2)"_s, {},
+                 {}, B});
+    w.push_back({43, "no valid-to date", karty(u"(E%K|20200101|20201340|0|1|||)"_s), {},
+                 {u"Błąd w polu 'waznaDo' karty klienta"_s}, B});
     w.push_back({43, "a card's type changed", typKarty(u"7"_s), typKarty(u"7"_s), {}, P});
     // Each format's row has a code of its own.
     for (const auto& [format, znak] : {std::pair{Wlasny, u'C'}, {Rozdzielany, u'D'}})
@@ -342,19 +347,24 @@ std::vector<TWiersz> Tabela()
     w.push_back({54, "over-long", Dlugi(260), Dlugi(255), {Skrocono(54, 255)}, P});
     w.push_back({60, "over-long", Dlugi(260), Dlugi(255), {Skrocono(60, 255)}, P});
     w.push_back({63, "blanks around", u" EDI2 "_s, {}, {}, B, {}, {}, Wlasny});
-    w.push_back({52, "a port without a server", u"21"_s, {}, {}, B});
+    // Without a server the definition still keeps what the file gives of it.
+    w.push_back({52, "a port without a server", u"21"_s, u"21"_s, {}, P});
+    w.push_back({53, "a number other than 0 or 1 without a server", u"2"_s, u"1"_s, {}, P});
+    w.push_back({61, "a port without a server", u"2121"_s, u"2121"_s, {}, P});
     w.push_back({47, "a server", u"ftp.firma.pl"_s, u"ftp.firma.pl"_s, {}, P});
     w.push_back({47, "over-long", Dlugi(300), {}, {Pole(47, u"połączenia nie zapisano: jego definicja przekracza 255 znaków"_s)},
                  B});
 
-    w.push_back({55, "a time-out without a server", u"5000"_s, {}, {}, B});
+    w.push_back({55, "a time-out without a server", u"5000"_s, u"5000"_s, {}, P});
     w.push_back({56, "a server", u"ftp.wysylka.pl"_s, u"ftp.wysylka.pl"_s, {}, P});
-    w.push_back({57, "a user without a server", u"jan"_s, {}, {}, B});
+    w.push_back({57, "a user without a server", u"jan"_s, u"jan"_s, {}, P});
 
     // --- a shop: number, serial number, role, country and warehouse live in its shop row; shop numbers are
     // the rows' own, as a number belongs to one shop ---
     const TPola sklep{{20, u"%K"_s}, {71, u"%K"_s}};
-    w.push_back({20, "a number", u"%K"_s, u"%K"_s, {}, P, {{71, u"%K"_s}}, {}, Wlasny});
+    // The record's field 71 says 0, no shop's number: the number of field 20 stands and the record says why.
+    w.push_back({20, "a number", u"%K"_s, u"%K"_s, {Pole(71, u"wartości „0” nie przyjęto"_s)}, P, {{71, u"%K"_s}},
+                 {}, Wlasny});
     w.push_back({20, "not the option's text", u"%K"_s, u"0"_s, {}, B, {}, {}, Rozdzielany});
     w.push_back({20, "empty on a shop", {}, u"0"_s, {}, P, {{71, u"0"_s}}, sklep});
     // A number below 1 keeps the shop's, yet it differs from it: the contractor counts as changed.
@@ -369,15 +379,24 @@ std::vector<TWiersz> Tabela()
             w.push_back(wiersz);
         };
         dodaj({71, "another number", u"9000%K"_s, u"9000%K"_s, {}, P, {{20, u"9000%K"_s}}});
-        // Field 20's option text numbers the shop 1 in a delimited file, and 0 is no number to replace it.
+        // Field 20's option text numbers the shop 1 in a delimited file, and 0 is no number to replace it: a
+        // shop keeps its number and the record says why.
+        const QString zero = Pole(71, u"wartości „0” nie przyjęto"_s);
         if (format == Wlasny)
-            dodaj({71, "zero", u"0"_s, {}, {}, B});
+            dodaj({71, "zero", u"0"_s, {}, {zero}, B});
         else
-            dodaj({71, "zero", u"0"_s, u"1"_s, {}, P, {{20, u"1"_s}}});
+            dodaj({71, "zero", u"0"_s, u"1"_s, {zero}, P, {{20, u"1"_s}}});
         dodaj({72, "over-long", Dlugi(70), Dlugi(60), {Skrocono(72, 60)}, P});
         // The record reads a role outside 0 to 3 as 0; the file's 7 differs from the stored 0 and counts.
         dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, P});
         dodaj({66, "a country", u"Czechy"_s, u"Czechy"_s, {}, P});
+        // A new contractor is told which of its fields the missing name was in.
+        dodaj({66, "not in the dictionary, new contractor", u"Niemcy"_s, u""_s,
+               {u"W bazie nie ma takiego kraju"_s, u"Błąd w polu 'Sklep - Kraj'"_s}, K::Dodany, {}, sklep, format,
+               true});
+        dodaj({67, "not in the dictionary, new contractor", u"Sklad"_s, u""_s,
+               {u"W bazie nie ma takiego magazynu"_s, u"Błąd w polu 'Sklep-magazyn'"_s}, K::Dodany, {}, sklep, format,
+               true});
         dodaj({67, "a warehouse", u"Hurtownia"_s, u"Hurtownia"_s, {}, P});
     }
 
@@ -402,6 +421,9 @@ std::vector<TWiersz> Tabela()
     w.push_back({88, "containing paragon", u"Paragon"_s, u"Paragon / WZ-ka paragonowa"_s, {}, P});
     w.push_back({90, "another warehouse", u"Hurtownia"_s, u"Hurtownia"_s, {}, P});
     w.push_back({90, "not in the dictionary", u"Sklad"_s, {}, {u"W bazie nie ma takiego magazynu"_s}, B});
+    w.push_back({90, "not in the dictionary, new contractor", u"Sklad"_s, u""_s,
+                 {u"W bazie nie ma takiego magazynu"_s, u"Błąd w polu 'Magazyn produktów gotowych'"_s}, K::Dodany, {},
+                 {}, Oba, true});
     w.push_back({91, "no issue document", u"0"_s, u"0"_s, {}, P});
     w.push_back({91, "neither 0 nor 1", u"2"_s, {},
                  {u"Błąd w polu 'Utwórz dokument wydania po zakończeniu planu produkcji'"_s}, B});
@@ -418,6 +440,11 @@ std::vector<TWiersz> Tabela()
                  {}, {u"Błąd w polu *Adresy*"_s}, B});
     w.push_back({89, "an extra part", u"1;"_s + adres.chopped(1) + u"|x)"_s, u"1;"_s + adres.chopped(1) + u"|x)"_s,
                  {}, P});
+    // The parser stops at 100 addresses, which then differ from the field's count.
+    QString adresy = u"1;"_s;
+    for (int i = 0; i <= 100; ++i)
+        adresy += (i ? u","_s : u""_s) + u"(A%1|||||||||||||)"_s.arg(i);
+    w.push_back({89, "more than 100 addresses", adresy, {}, {u"Błąd w polu *Adresy*"_s}, B});
     w.push_back({89, "over-long part", u"1;("_s + Dlugi(260) + u"|||||||||||||)"_s,
                  u"1;("_s + Dlugi(255) + u"|||||||||||||)"_s, {Skrocono(89, 255)}, P});
 
@@ -429,6 +456,16 @@ std::vector<TWiersz> Tabela()
                  {{92, u"1"_s}}});
     w.push_back({95, "no parenthesis", u"9000000001)"_s, {}, {u"Błąd w polu NIP-ów odbiorców płatnika"_s},
                  K::Porzucony, {}, {{92, u"1"_s}}});
+    w.push_back({95, "no such recipient", u"(9999999999)"_s, {},
+                 {u"Brak kontrahenta z NIPem odbiorcy płatnika 9999999999"_s}, B, {}, {{92, u"1"_s}}});
+    // A list with a part left over links nobody to a contractor already stored.
+    w.push_back({95, "a part left over", u"(9000000001|123)"_s, {}, {u"Błąd w polu NIP-ów odbiorców płatnika"_s}, B,
+                 {}, {{92, u"1"_s}}});
+    w.push_back({96, "a supplier", u"(9000000001)"_s, u"(9000000001)"_s, {}, P, {}, {{93, u"1"_s}}});
+    w.push_back({96, "no such supplier", u"(9999999999)"_s, {},
+                 {u"Brak kontrahenta z NIPem dostawcy płatnika9999999999"_s}, B, {}, {{93, u"1"_s}}});
+    w.push_back({96, "no parenthesis", u"9000000001)"_s, {}, {u"Błąd w polu NIP-ów dostawców płatnika"_s},
+                 K::Porzucony, {}, {{93, u"1"_s}}});
 
     // --- 098: consents; 099: origin; 113: person types ---
     w.push_back({98, "none, as the export writes it", u"0"_s, {}, {}, B});
@@ -500,8 +537,9 @@ protected:
         QString Blad;
     };
 
-    // One import run of these lines of the given format.
-    TPrzebieg Importuj(const std::vector<QStringList>& rekordy, TFormat format)
+    // One import run of these lines of the given format. The questions it asks come before the end's box.
+    TPrzebieg Importuj(const std::vector<QStringList>& rekordy, TFormat format,
+                       const QStringList& pytaniaPrzedKoncem = {})
     {
         QByteArray plik;
         for (const QStringList& pola : rekordy)
@@ -532,9 +570,12 @@ protected:
                 wynik.Uwagi[linia.section(u" | "_s, 0, 1)] << linia.section(u" | "_s, 2);
         // Nothing of an engine-only run waits for an operator: its only box is the end's.
         const QStringList pytania = obsluga.Pytania.mid(pytaniaPrzed);
-        EXPECT_EQ(
-            pytania.join(u'\n').toStdString(),
-            (wynik.Blad.isEmpty() ? u"Koniec: Aktualizację zakończono"_s : pytania.value(0)).toStdString());
+        EXPECT_EQ(pytania.join(u'\n').toStdString(),
+                  (pytaniaPrzedKoncem + QStringList{wynik.Blad.isEmpty()
+                                                        ? u"Koniec: Aktualizację zakończono"_s
+                                                        : pytania.value(pytaniaPrzedKoncem.size())})
+                      .join(u'\n')
+                      .toStdString());
         EXPECT_EQ(obsluga.LiczbaEdycji, 0);
         return wynik;
     }
@@ -817,6 +858,31 @@ TEST_P(PolaPlikuKontrahentow, ANumberFieldHoldingNoNumberEndsTheRun)
             EXPECT_EQ(T(po.at(przed[1])), T(wyeksportowany));
             EXPECT_FALSE(po.count(nastepny[1]));
         }
+}
+
+// A delimited record short of the columns its field list declares is asked about; an answer that neither
+// ignores nor aborts passes over it uncounted, and the records after it are read.
+TEST_P(PolaPlikuKontrahentow, ADelimitedRecordShortOfColumnsIsAskedAboutAndPassedOver)
+{
+    Slowniki();
+    QStringList krotki, pelny;
+    for (const auto& [pole, wartosc] : Podstawa()) {
+        krotki << Podstaw(wartosc, 1);
+        pelny << Podstaw(wartosc, 2);
+    }
+    krotki[0] = u"Firma 1"_s;
+    krotki[1] = u"2000000001"_s;
+    krotki = krotki.mid(0, 100);
+    pelny[0] = u"Firma 2"_s;
+    pelny[1] = u"2000000002"_s;
+    const TPrzebieg przebieg =
+        Importuj({krotki, pelny}, Rozdzielany,
+                 {u"Uwaga: Liczba pól w rekordzie 1 wynosi 100, deklarowana liczba pól wynosi 115."_s});
+    EXPECT_EQ(T(przebieg.Blad), "");
+    EXPECT_EQ(przebieg.Liczniki, (std::vector<int>{1, 0, 0}));
+    const auto po = Wyeksportowani();
+    EXPECT_FALSE(po.count(krotki[1]));
+    EXPECT_TRUE(po.count(pelny[1]));
 }
 
 // An empty VAT status is what the contractor window gives a new contractor: no VAT payer for a regular
