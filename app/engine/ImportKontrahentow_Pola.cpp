@@ -74,7 +74,8 @@ const TOpcjaPola Opcje[] = {
     {41, &TUstawieniaRezerwy1::KwotySprzedazy, u"Błąd w polu 'Kwoty sprzedaży na fakturach'"},
 };
 
-// The number fields taken only when not empty: an empty one changes nothing, and so does one that is no number.
+// The number fields taken only when not empty: an empty one changes nothing, and so does one that is no
+// number.
 constexpr int PolaGdyNiepuste[] = {27, 28, 29, 30, 40, 41, 71, 91, 92, 93, 112, 114};
 
 } // namespace ImportKontrahentow_Pola_detail
@@ -89,8 +90,8 @@ void TImportKontrahentow::Porownaj(bool rozne)
 
 std::optional<int> TImportKontrahentow::Liczba(int nr, int domyslna)
 {
-    const bool gdyNiepuste = std::find(std::begin(PolaGdyNiepuste), std::end(PolaGdyNiepuste), nr) !=
-                             std::end(PolaGdyNiepuste);
+    const bool gdyNiepuste =
+        std::find(std::begin(PolaGdyNiepuste), std::end(PolaGdyNiepuste), nr) != std::end(PolaGdyNiepuste);
     return P.CalkowitaPola(RekordKontrahenta, nr, Pole(nr), domyslna, FNowy && !gdyNiepuste);
 }
 

@@ -1,12 +1,12 @@
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/ImportTowarow.h"
 #include "app/engine/QorAktual.h"
+#include "framework/StawkaVat.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORTowar.h"
-#include "framework/StawkaVat.h"
 
 using namespace Qt::StringLiterals;
 

@@ -163,7 +163,8 @@ std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(QStringView tekst)
     return Currency::FromString(liczba);
 }
 
-std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStringView tekst, bool wartoscPustego)
+std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStringView tekst,
+                                               bool wartoscPustego)
 {
     const std::optional<Currency> liczba = PodajLiczbeZTekstu(tekst);
     QString blad;

@@ -363,7 +363,8 @@ TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberIsNoted)
               Rekord(u"C"_s, u"3333333333"_s)});
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{3, 0, 0}));
-    EXPECT_EQ(Powody(), QStringList{u"Pole 032 „Forma płatności dostawcy”: „x1” nie jest liczbą całkowitą"_s});
+    EXPECT_EQ(Powody(),
+              QStringList{u"Pole 032 „Forma płatności dostawcy”: „x1” nie jest liczbą całkowitą"_s});
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
 }
 

@@ -843,7 +843,8 @@ TEST_P(PolaPlikuKontrahentow, ANumberFieldHoldingNoNumberLeavesTheRecordAndTheRu
         EXPECT_EQ(T(przebieg.Blad), "");
         EXPECT_EQ(przebieg.Liczniki, (std::vector<int>{format == Wlasny ? 1 : 0, 1, 0}));
         EXPECT_EQ(T(przebieg.Uwagi[u"2000000001 | Firma 1"_s]),
-                  T(QStringList{Pole(32, u"„x1” nie jest liczbą całkowitą"_s), Pole(38, u"„abc” nie jest liczbą"_s)}));
+                  T(QStringList{Pole(32, u"„x1” nie jest liczbą całkowitą"_s),
+                                Pole(38, u"„abc” nie jest liczbą"_s)}));
         EXPECT_EQ(T(przebieg.Uwagi[u"2000000002 | Firma 2"_s]),
                   T(QStringList{Pole(32, u"„x2” nie jest liczbą całkowitą"_s)} +
                     (format == Wlasny ? QStringList{} : QStringList{BezZmian})));

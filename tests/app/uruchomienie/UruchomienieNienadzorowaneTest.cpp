@@ -239,9 +239,9 @@ TEST_F(UruchomienieNienadzorowane, WindowlessStartsNeedNoDisplay)
 }
 
 // The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
-// in the log; no window waits, a short line is passed over with its question logged, a field that is no number
-// is noted and the run goes on, and what was skipped or noted is in the skipped-contractors file beside the
-// program.
+// in the log; no window waits, a short line is passed over with its question logged, a field that is no
+// number is noted and the run goes on, and what was skipped or noted is in the skipped-contractors file
+// beside the program.
 TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
 {
     struct Przypadek {
