@@ -3,10 +3,12 @@
 #include "app/engine/PartiaZapisow.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "framework/DmQORWDBase.h"
+#include "platform/korvel/Currency.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QDateTime;
@@ -74,8 +76,11 @@ private:
     bool CzyOsobaBezNIP();
     void TakNie(int nr, bool domyslna, const std::function<bool()>& podaj, const std::function<void(bool)>& ustaw);
     void Calkowita(int nr, int domyslna, const std::function<int()>& podaj, const std::function<void(int)>& ustaw);
-    // A field as an integer: empty gives the default; not a number ends the run.
-    int Liczba(int nr, int domyslna) const;
+    // A field as an integer or a number: empty gives the default or 0. A text that is no number is noted with
+    // the field and gives nothing, so that an existing contractor keeps its value; a new one takes what an
+    // empty field gives, or nothing for a field taken only when not empty.
+    std::optional<int> Liczba(int nr, int domyslna);
+    std::optional<Currency> Kwota(int nr);
     // The comparison of an existing contractor: counts a change when nothing
     // has changed yet and the values differ.
     void Porownaj(bool rozne);

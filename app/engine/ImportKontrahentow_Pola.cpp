@@ -5,7 +5,6 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/UstawieniaKontrahenta.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 
 #include <algorithm>
@@ -75,6 +74,10 @@ const TOpcjaPola Opcje[] = {
     {41, &TUstawieniaRezerwy1::KwotySprzedazy, u"Błąd w polu 'Kwoty sprzedaży na fakturach'"},
 };
 
+// The number fields taken only when not empty: an empty one changes nothing, and so does one that is no
+// number.
+constexpr int PolaGdyNiepuste[] = {27, 28, 29, 30, 40, 41, 71, 91, 92, 93, 112, 114};
+
 } // namespace ImportKontrahentow_Pola_detail
 
 using namespace ImportKontrahentow_Pola_detail;
@@ -85,16 +88,16 @@ void TImportKontrahentow::Porownaj(bool rozne)
         ++FZmiany;
 }
 
-int TImportKontrahentow::Liczba(int nr, int domyslna) const
+std::optional<int> TImportKontrahentow::Liczba(int nr, int domyslna)
 {
-    const QString tekst = Pole(nr).trimmed();
-    if (tekst.isEmpty())
-        return domyslna;
-    bool ok = false;
-    const int wartosc = tekst.toInt(&ok);
-    if (!ok)
-        throw EMException(tekst + u" nie jest liczbą"_s);
-    return wartosc;
+    const bool gdyNiepuste =
+        std::find(std::begin(PolaGdyNiepuste), std::end(PolaGdyNiepuste), nr) != std::end(PolaGdyNiepuste);
+    return P.CalkowitaPola(RekordKontrahenta, nr, Pole(nr), domyslna, FNowy && !gdyNiepuste);
+}
+
+std::optional<Currency> TImportKontrahentow::Kwota(int nr)
+{
+    return P.LiczbaPola(RekordKontrahenta, nr, Pole(nr), FNowy);
 }
 
 void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
@@ -141,7 +144,10 @@ void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool
 {
     if (!Wybrane(nr))
         return;
-    const bool wartosc = Liczba(nr, domyslna ? 1 : 0) != 0;
+    const std::optional<int> v = Liczba(nr, domyslna ? 1 : 0);
+    if (!v)
+        return;
+    const bool wartosc = *v != 0;
     // Compared as the record keeps it: a value its rules hold elsewhere or do not take is no change.
     const bool przed = podaj();
     ustaw(wartosc);
@@ -153,9 +159,11 @@ void TImportKontrahentow::Calkowita(int nr, int domyslna, const std::function<in
 {
     if (!Wybrane(nr))
         return;
-    const int wartosc = Liczba(nr, domyslna);
-    Porownaj(wartosc != podaj());
-    ustaw(wartosc);
+    const std::optional<int> wartosc = Liczba(nr, domyslna);
+    if (!wartosc)
+        return;
+    Porownaj(*wartosc != podaj());
+    ustaw(*wartosc);
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
@@ -212,11 +220,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     // number, which the record cannot hold (its numbers start at 1): the number field 20 gave, or the
     // stored one, stays.
     if (Wybrane(71) && !Pole(71).trimmed().isEmpty()) {
-        const int numer = Liczba(71, 0);
-        if (numer >= 1) {
-            Porownaj(numer != k.PodajNrSklepu());
-            k.UstawNrSklepu(numer);
-        } else if (k.CzySklep()) {
+        const std::optional<int> numer = Liczba(71, 0);
+        if (numer && *numer >= 1) {
+            Porownaj(*numer != k.PodajNrSklepu());
+            k.UstawNrSklepu(*numer);
+        } else if (numer && k.CzySklep()) {
             // A shop has a number: the one it keeps is not replaced by none without a word.
             Odrzuc(71, Pole(71).trimmed());
         }
@@ -275,11 +283,13 @@ void TImportKontrahentow::PoleSklepu()
     if (!Wybrane(20))
         return;
     K& k = *FKontrahent;
-    const int v = Liczba(20, 0);
-    Porownaj(v != k.PodajNrSklepu());
-    k.UstawSklep(v != 0);
-    if (v > 0)
-        k.UstawNrSklepu(v);
+    const std::optional<int> v = Liczba(20, 0);
+    if (!v)
+        return;
+    Porownaj(*v != k.PodajNrSklepu());
+    k.UstawSklep(*v != 0);
+    if (*v > 0)
+        k.UstawNrSklepu(*v);
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::Rodzaje()
@@ -313,7 +323,10 @@ void TImportKontrahentow::PolaOpcji(bool pierwsze)
     for (const TOpcjaPola& o : Opcje) {
         if ((o.Nr <= 30) != pierwsze || !Wybrane(o.Nr) || Pole(o.Nr).isEmpty())
             continue;
-        const int v = Liczba(o.Nr, -1);
+        const std::optional<int> liczba = Liczba(o.Nr, -1);
+        if (!liczba)
+            continue;
+        const int v = *liczba;
         if (v == -1) {
             Notuj(QString::fromUtf16(o.Blad));
             continue;
@@ -329,33 +342,33 @@ void TImportKontrahentow::PolaOpcji(bool pierwsze)
 void TImportKontrahentow::PolaRabatow()
 {
     K& k = *FKontrahent;
-    auto procent = [&](int nr) {
-        const std::optional<Currency> v = TQorAktual::PodajLiczbeZTekstu(Pole(nr));
-        if (!v)
-            throw EMException(Pole(nr).trimmed() + u" nie jest liczbą"_s);
-        return *v / Currency::FromInt(100);
+    auto procent = [&](int nr) -> std::optional<Currency> {
+        if (const std::optional<Currency> v = Kwota(nr))
+            return *v / Currency::FromInt(100);
+        return std::nullopt;
     };
     if (Wybrane(31)) {
-        const Currency v = procent(31);
-        Porownaj((v - k.PodajRabatDost()).Abs() > Currency());
-        k.UstawRabatDost(v);
+        if (const std::optional<Currency> v = procent(31)) {
+            Porownaj((*v - k.PodajRabatDost()).Abs() > Currency());
+            k.UstawRabatDost(*v);
+        }
     }
     Calkowita(32, 0, [&] { return k.PodajFormaPlatDost(); }, [&](int v) { k.UstawFormaPlatDost(v); });
     Calkowita(33, 0, [&] { return k.PodajTermPlatDost(); }, [&](int v) { k.UstawTermPlatDost(v); });
     Calkowita(34, 0, [&] { return k.PodajCzasRealZam(); }, [&](int v) { k.UstawCzasRealZam(v); });
     if (Wybrane(35)) {
-        const Currency v = procent(35);
-        Porownaj(v != k.PodajRabatOdb());
-        k.UstawRabatOdb(v);
+        if (const std::optional<Currency> v = procent(35)) {
+            Porownaj(*v != k.PodajRabatOdb());
+            k.UstawRabatOdb(*v);
+        }
     }
     Calkowita(36, 0, [&] { return k.PodajFormaPlatOdb(); }, [&](int v) { k.UstawFormaPlatOdb(v); });
     Calkowita(37, 0, [&] { return k.PodajTermPlatOdb(); }, [&](int v) { k.UstawTermPlatOdb(v); });
     if (Wybrane(38)) {
-        const std::optional<Currency> v = TQorAktual::PodajLiczbeZTekstu(Pole(38));
-        if (!v)
-            throw EMException(Pole(38).trimmed() + u" nie jest liczbą"_s);
-        Porownaj(*v != k.PodajMaxKredyt());
-        k.UstawMaxKredyt(*v);
+        if (const std::optional<Currency> v = Kwota(38)) {
+            Porownaj(*v != k.PodajMaxKredyt());
+            k.UstawMaxKredyt(*v);
+        }
     }
 }
 
@@ -364,7 +377,10 @@ void TImportKontrahentow::PoleDniPoTerminie()
     if (!Wybrane(39))
         return;
     K& k = *FKontrahent;
-    const int v = Liczba(39, 0);
+    const std::optional<int> liczba = Liczba(39, 0);
+    if (!liczba)
+        return;
+    const int v = *liczba;
     if (v == k.PodajMaxPoTermPlat())
         return;
     if (v < -1 || v > 9999) {
@@ -399,7 +415,10 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleAktywny()
 {
     if (!Wybrane(46))
         return TDalej::Dalej;
-    const int v = Liczba(46, 1);
+    const std::optional<int> liczba = Liczba(46, 1);
+    if (!liczba)
+        return TDalej::Dalej;
+    const int v = *liczba;
     const int jacy = O.Liczba(u"ParJacyKontrahenci"_s, 1);
     if (jacy == 3 && v == 1)
         return Pomin(u"Kontrahent aktywny"_s);
@@ -526,7 +545,10 @@ void TImportKontrahentow::PoleProdukcji()
 {
     if (!Wybrane(91) || Pole(91).isEmpty())
         return;
-    const int v = Liczba(91, -1);
+    const std::optional<int> liczba = Liczba(91, -1);
+    if (!liczba)
+        return;
+    const int v = *liczba;
     if (v == 0 || v == 1) {
         Porownaj((v == 0) != FKontrahent->CzyPomijacWydaniePoProdukcji());
         FKontrahent->UstawPomijanieWydaniaPoProdukcji(v == 0);
@@ -540,7 +562,10 @@ void TImportKontrahentow::PoleZnacznikaPlatnika(int nr)
     const bool odbiorca = nr == 92;
     if (!Wybrane(nr) || Pole(nr).isEmpty() || !(odbiorca ? k.CzyOdbiorca() : k.CzyDostawca()))
         return;
-    const int v = Liczba(nr, -1);
+    const std::optional<int> liczba = Liczba(nr, -1);
+    if (!liczba)
+        return;
+    const int v = *liczba;
     if (v != 0 && v != 1) {
         Notuj(odbiorca ? u"Błąd w polu 'Odbiorca Płatnik'"_s : u"Błąd w polu 'Dostawca Płatnik'"_s);
         return;

@@ -85,11 +85,11 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     auto liczba = [&](int nr, int& wartosc) {
         if (!Wybrane(nr))
             return;
-        const int v = Liczba(nr, 0);
-        if (v == wartosc)
+        const std::optional<int> v = Liczba(nr, 0);
+        if (!v || *v == wartosc)
             return;
         zmiana = true;
-        wartosc = v;
+        wartosc = *v;
     };
     // The folders are subfolders of the EDI folder: anything that could lead
     // out of it is refused and the stored folder stays.
@@ -123,10 +123,10 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     katalog(pierwsze + 4, o.Lokalny, u"lokalny"_s);
     int tryb = pasywny ? 1 : 0;
     if (Wybrane(pierwsze + 6)) {
-        const int v = Liczba(pierwsze + 6, 0) != 0 ? 1 : 0;
-        if (v != tryb) {
+        const std::optional<int> v = Liczba(pierwsze + 6, 0);
+        if (v && (*v != 0 ? 1 : 0) != tryb) {
             zmiana = true;
-            tryb = v;
+            tryb = *v != 0 ? 1 : 0;
         }
     }
     if (Wybrane(pierwsze + 7))

@@ -1,13 +1,12 @@
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/ImportTowarow.h"
 #include "app/engine/QorAktual.h"
+#include "framework/StawkaVat.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORTowar.h"
-#include "framework/Liczby.h"
-#include "framework/StawkaVat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,33 +29,13 @@ bool TImportTowarow::CzyBierzePole(int pole) const
 
 std::optional<Currency> TImportTowarow::PobierzLiczbe(int pole)
 {
-    const QString tekst = P.PobierzPoleTekstowe(FLinia);
-    const std::optional<Currency> liczba = TQorAktual::PodajLiczbeZTekstu(tekst);
-    QString blad;
-    if (!liczba)
-        blad = u"„%1” nie jest liczbą"_s.arg(tekst.trimmed());
-    else if (*liczba > LimitZapisu || *liczba < -LimitZapisu)
-        blad = u"„%1” przekracza zakres pola"_s.arg(tekst.trimmed());
-    else
-        return liczba;
-    // A text is never a stored value's 0: the goods item keeps what it holds, a new one starts from 0 as an
-    // empty field would give it.
-    P.NotujPole(TQorAktual::RekordTowaru, pole, blad);
-    return FNowy ? std::optional<Currency>(Currency()) : std::nullopt;
+    return P.LiczbaPola(TQorAktual::RekordTowaru, pole, P.PobierzPoleTekstowe(FLinia), FNowy);
 }
 
 std::optional<int> TImportTowarow::PobierzCalkowita(int pole, int domyslna, const QString& opisBledu)
 {
-    const QString tekst = P.PobierzPoleTekstowe(FLinia).trimmed();
-    if (tekst.isEmpty())
-        return domyslna;
-    bool ok = false;
-    const int wartosc = tekst.toInt(&ok);
-    if (ok)
-        return wartosc;
-    P.NotujPole(TQorAktual::RekordTowaru, pole,
-                opisBledu.isEmpty() ? u"„%1” nie jest liczbą całkowitą"_s.arg(tekst) : opisBledu.arg(tekst));
-    return FNowy ? std::optional<int>(domyslna) : std::nullopt;
+    return P.CalkowitaPola(TQorAktual::RekordTowaru, pole, P.PobierzPoleTekstowe(FLinia), domyslna, FNowy,
+                           opisBledu);
 }
 
 TImportTowarow::TDalej TImportTowarow::PolaProste()

@@ -221,6 +221,14 @@ public:
     // field converters use: "Pole 032 „Forma płatności dost.”: " and the text. For a value a field does not
     // take where no other text is given: what is stored stays, and the note names the field and the value.
     void NotujPole(int rodzajRekordu, int pole, const QString& opis);
+    // A number field's text as both imports take it: empty gives the default (integers) or 0 (numbers). A
+    // text that is no such number, or a number beyond what a column keeps, is noted with the field and the
+    // text and gives nothing when `wartoscPustego` is false, so that the record keeps what it holds and the
+    // run goes on; otherwise (a new record) what an empty field gives. `opisBledu` words the integer's note,
+    // "%1" the text.
+    std::optional<Currency> LiczbaPola(int rodzajRekordu, int pole, QStringView tekst, bool wartoscPustego);
+    std::optional<int> CalkowitaPola(int rodzajRekordu, int pole, QStringView tekst, int domyslna,
+                                     bool wartoscPustego, const QString& opisBledu = {});
     // The current record's texts the reader changed or found odd as it read them (a NUL byte dropped, bytes
     // that are no UTF-8 read as U+FFFD, bytes an 8-bit code page leaves unassigned), noted as a cut is once
     // the import has named the record.

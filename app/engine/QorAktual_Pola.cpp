@@ -5,6 +5,7 @@
 #include "app/engine/KodDod.h"
 #include "app/engine/QorAktual.h"
 #include "app/engine/SkladnikAkcyzy.h"
+#include "framework/Liczby.h"
 #include "platform/korvel/xTools.h"
 
 using namespace Qt::StringLiterals;
@@ -160,6 +161,38 @@ std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(QStringView tekst)
     if (liczba.isEmpty())
         return Currency();
     return Currency::FromString(liczba);
+}
+
+std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStringView tekst,
+                                               bool wartoscPustego)
+{
+    const std::optional<Currency> liczba = PodajLiczbeZTekstu(tekst);
+    QString blad;
+    if (!liczba)
+        blad = u"„%1” nie jest liczbą"_s.arg(tekst.trimmed());
+    else if (*liczba > LimitZapisu || *liczba < -LimitZapisu)
+        blad = u"„%1” przekracza zakres pola"_s.arg(tekst.trimmed());
+    else
+        return liczba;
+    // A text is never a stored value's 0: the record keeps what it holds, a new one starts from what an
+    // empty field would give it.
+    NotujPole(rodzajRekordu, pole, blad);
+    return wartoscPustego ? std::optional<Currency>(Currency()) : std::nullopt;
+}
+
+std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStringView tekst, int domyslna,
+                                             bool wartoscPustego, const QString& opisBledu)
+{
+    const QString liczba = tekst.trimmed().toString();
+    if (liczba.isEmpty())
+        return domyslna;
+    bool ok = false;
+    const int wartosc = liczba.toInt(&ok);
+    if (ok)
+        return wartosc;
+    NotujPole(rodzajRekordu, pole,
+              opisBledu.isEmpty() ? u"„%1” nie jest liczbą całkowitą"_s.arg(liczba) : opisBledu.arg(liczba));
+    return wartoscPustego ? std::optional<int>(domyslna) : std::nullopt;
 }
 
 int TQorAktual::PoliczElementyPola(const QString& pole)

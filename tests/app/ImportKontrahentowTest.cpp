@@ -333,7 +333,7 @@ TEST_P(ImportKontrahentow, TextsLongerThanTheContractorKeepsAreCutAndNotedOnBoth
                                      u"Tekst pola 'Notatki' skrócono do 255 znaków"_s}));
 }
 
-TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberEndsTheRun)
+TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberIsNoted)
 {
     struct Przypadek {
         std::map<int, QString> pola;
@@ -361,9 +361,11 @@ TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberEndsTheRun)
     Opcja(u"ParJacyKontrahenci"_s, u"1"_s);
     Importuj({Rekord(u"A"_s, u"1111111111"_s), Rekord(u"B"_s, u"2222222222"_s, {{32, u"x1"_s}}),
               Rekord(u"C"_s, u"3333333333"_s)});
-    EXPECT_EQ(praca->PodajBladPracy(), u"x1 nie jest liczbą"_s);
-    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 1}));
-    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 1);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{3, 0, 0}));
+    EXPECT_EQ(Powody(),
+              QStringList{u"Pole 032 „Forma płatności dostawcy”: „x1” nie jest liczbą całkowitą"_s});
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
 }
 
 TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)

@@ -488,6 +488,43 @@ std::vector<TWiersz> Tabela()
                  {u"Nie istnieje w bazie typ osoby o numerze Id=99"_s}, P, {}, Osoba});
     w.push_back({113, "no parentheses", u"1|2"_s, {}, {u"Błąd w polu typów osób fizycznych"_s}, B, {}, Osoba});
 
+    // --- a number field holding no number: the field is noted with its text, an existing contractor keeps
+    // what it holds, a new one takes what an empty field gives (nothing for a field taken only when not
+    // empty), and the record and the run go on; a delimited file turns 017 to 020 and 046 into numbers ---
+    const struct {
+        int Pole;
+        const char* Wejscie;
+        int Formaty;
+    } nieCalkowite[] = {
+        {17, "x", Wlasny}, {18, "tak", Wlasny}, {20, "tak", Wlasny}, {21, "x", Oba}, {24, "1,5", Oba},
+        {27, "x", Oba}, {30, "x", Oba}, {32, "x1", Oba}, {33, "12,5", Oba}, {34, "99999999999", Oba},
+        {36, "x", Oba}, {37, "-", Oba}, {39, "x", Oba}, {40, "x", Oba}, {41, "x", Oba}, {46, "tak", Wlasny},
+        {52, "x", Oba}, {53, "x", Oba}, {55, "x", Oba}, {61, "x", Oba}, {62, "x", Oba}, {64, "x", Oba},
+        {69, "x", Oba}, {71, "x", Oba}, {73, "x", Oba}, {91, "x", Oba}, {92, "x", Oba}, {93, "x", Oba},
+        {101, "x", Oba}, {102, "x", Oba}, {104, "x", Oba}, {106, "x", Oba}, {108, "x", Oba}, {109, "x", Oba},
+        {110, "x", Oba}, {111, "x", Oba}, {112, "x", Oba}, {114, "x", Oba},
+    };
+    for (const auto& n : nieCalkowite) {
+        const QString tekst = QString::fromUtf8(n.Wejscie);
+        w.push_back({n.Pole, "not a number", tekst, {}, {Pole(n.Pole, u"„%1” nie jest liczbą całkowitą"_s.arg(tekst))},
+                     B, {}, {}, n.Formaty});
+    }
+    for (const auto& [pole, tekst] : {std::pair{31, u"1.234,5"_s}, {35, u"5%"_s}, {38, u"1e5"_s}})
+        w.push_back({pole, "not a number", tekst, {}, {Pole(pole, u"„%1” nie jest liczbą"_s.arg(tekst))}, B});
+    w.push_back({38, "beyond what the column keeps", u"99999999999999"_s, {},
+                 {Pole(38, u"„99999999999999” przekracza zakres pola"_s)}, B});
+    // A new contractor: the value of an empty field, or nothing where an empty field gives nothing.
+    const struct {
+        int Pole;
+        std::optional<QString> Zapisane;
+        bool Calkowita;
+    } nowi[] = {{21, u"1"_s, true}, {32, u"0"_s, true}, {38, R("0"), false}, {27, u"2"_s, true},
+                {102, u"1"_s, true}, {71, u"0"_s, true}, {112, {}, true}};
+    for (const auto& n : nowi)
+        w.push_back({n.Pole, "not a number, new contractor", u"x"_s, n.Zapisane,
+                     {Pole(n.Pole, n.Calkowita ? u"„x” nie jest liczbą całkowitą"_s : u"„x” nie jest liczbą"_s)},
+                     K::Dodany, {}, {}, Oba, true});
+
     // --- more fields than the format has ---
     w.push_back({LiczbaPol, "more fields", u"nadmiar"_s, {},
                  {u"Liczba pól w rekordzie %R wynosi 116, deklarowana liczba pól wynosi 115. Nadmiarowe pola "
@@ -780,53 +817,11 @@ TEST_P(PolaPlikuKontrahentow, EveryFieldUnderEveryKindOfValueBothWaysInBothForma
     EXPECT_TRUE(inne.isEmpty()) << inne.join(u'\n').toStdString();
 }
 
-// A field read as a number whose text is none ends the run: the record is counted as skipped with the text,
-// the contractor keeps what it had and the records after it are not read.
-TEST_P(PolaPlikuKontrahentow, ANumberFieldHoldingNoNumberEndsTheRun)
+// A field read as a number whose text is none is noted and nothing more: the record is saved with its other
+// fields, and the records after it are read.
+TEST_P(PolaPlikuKontrahentow, ANumberFieldHoldingNoNumberLeavesTheRecordAndTheRunGoing)
 {
     Slowniki();
-    const struct {
-        int Pole;
-        const char* Wejscie;
-        int Formaty;
-        const char* Blad; // when not the text followed by " nie jest liczbą"
-    } przypadki[] = {
-        {17, "x", Wlasny, nullptr},
-        {20, "tak", Wlasny, nullptr},
-        {21, "x", Oba, nullptr},
-        {24, "1,5", Oba, nullptr},
-        {27, "x", Oba, nullptr},
-        {31, "1.234,5", Oba, nullptr},
-        {32, "x1", Oba, nullptr},
-        {33, "12,5", Oba, nullptr},
-        {34, "99999999999", Oba, nullptr},
-        {35, "5%", Oba, nullptr},
-        {37, "-", Oba, nullptr},
-        {38, "1e5", Oba, nullptr},
-        {38, "99999999999999", Oba, "Przekroczony limit ilości lub kwoty"},
-        {39, "x", Oba, nullptr},
-        {40, "x", Oba, nullptr},
-        {46, "tak", Wlasny, nullptr},
-        {52, "x", Oba, nullptr},
-        {53, "x", Oba, nullptr},
-        {55, "x", Oba, nullptr},
-        {69, "x", Oba, nullptr},
-        {71, "x", Oba, nullptr},
-        {73, "x", Oba, nullptr},
-        {91, "x", Oba, nullptr},
-        {92, "x", Oba, nullptr},
-        {93, "x", Oba, nullptr},
-        {101, "x", Oba, nullptr},
-        {102, "x", Oba, nullptr},
-        {104, "x", Oba, nullptr},
-        {106, "x", Oba, nullptr},
-        {108, "x", Oba, nullptr},
-        {109, "x", Oba, nullptr},
-        {110, "x", Oba, nullptr},
-        {111, "x", Oba, nullptr},
-        {112, "x", Oba, nullptr},
-        {114, "x", Oba, nullptr},
-    };
     TPola pola = Podstawa();
     pola[0] = u"Firma 1"_s;
     pola[1] = u"2000000001"_s;
@@ -834,30 +829,32 @@ TEST_P(PolaPlikuKontrahentow, ANumberFieldHoldingNoNumberEndsTheRun)
     for (const auto& [pole, wartosc] : pola)
         przed << Podstaw(wartosc, 1);
     ASSERT_EQ(Importuj({przed}, Wlasny).Liczniki, (std::vector<int>{1, 0, 0}));
-    const QStringList wyeksportowany = Wyeksportowani().at(przed[1]);
     QStringList nastepny = przed;
     nastepny[0] = u"Firma 2"_s;
     nastepny[1] = u"2000000002"_s;
-    for (const auto& p : przypadki)
-        for (const TFormat format : {Wlasny, Rozdzielany}) {
-            if (!(p.Formaty & format))
-                continue;
-            SCOPED_TRACE(
-                u"field %1 „%2”, %3"_s.arg(p.Pole)
-                    .arg(QString::fromUtf8(p.Wejscie), format == Wlasny ? u"own format"_s : u"delimited"_s)
-                    .toStdString());
-            QStringList rekord = przed;
-            rekord[p.Pole] = QString::fromUtf8(p.Wejscie);
-            TPrzebieg przebieg = Importuj({rekord, nastepny}, format);
-            const QString blad =
-                p.Blad ? QString::fromUtf8(p.Blad) : QString::fromUtf8(p.Wejscie) + u" nie jest liczbą"_s;
-            EXPECT_EQ(T(przebieg.Blad), T(blad));
-            EXPECT_EQ(przebieg.Liczniki, (std::vector<int>{0, 0, 1}));
-            EXPECT_EQ(T(przebieg.Uwagi[u"2000000001 | Firma 1"_s]), T(blad));
-            const auto po = Wyeksportowani();
-            EXPECT_EQ(T(po.at(przed[1])), T(wyeksportowany));
-            EXPECT_FALSE(po.count(nastepny[1]));
-        }
+    for (const TFormat format : {Wlasny, Rozdzielany}) {
+        SCOPED_TRACE(format == Wlasny ? "own format" : "delimited");
+        QStringList rekord = przed;
+        rekord[3] = format == Wlasny ? u"Leśna"_s : u"Długa"_s;
+        rekord[32] = u"x1"_s;
+        rekord[38] = u"abc"_s;
+        nastepny[32] = u"x2"_s;
+        TPrzebieg przebieg = Importuj({rekord, nastepny}, format);
+        EXPECT_EQ(T(przebieg.Blad), "");
+        EXPECT_EQ(przebieg.Liczniki, (std::vector<int>{format == Wlasny ? 1 : 0, 1, 0}));
+        EXPECT_EQ(T(przebieg.Uwagi[u"2000000001 | Firma 1"_s]),
+                  T(QStringList{Pole(32, u"„x1” nie jest liczbą całkowitą"_s),
+                                Pole(38, u"„abc” nie jest liczbą"_s)}));
+        EXPECT_EQ(T(przebieg.Uwagi[u"2000000002 | Firma 2"_s]),
+                  T(QStringList{Pole(32, u"„x2” nie jest liczbą całkowitą"_s)} +
+                    (format == Wlasny ? QStringList{} : QStringList{BezZmian})));
+        const auto po = Wyeksportowani();
+        QStringList oczekiwany = przed;
+        oczekiwany[3] = rekord[3];
+        EXPECT_EQ(T(po.at(przed[1])), T(oczekiwany));
+        ASSERT_TRUE(po.count(nastepny[1]));
+        EXPECT_EQ(T(po.at(nastepny[1])[32]), "0");
+    }
 }
 
 // A delimited record short of the columns its field list declares is asked about; an answer that neither

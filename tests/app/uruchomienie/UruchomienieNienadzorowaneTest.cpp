@@ -239,8 +239,9 @@ TEST_F(UruchomienieNienadzorowane, WindowlessStartsNeedNoDisplay)
 }
 
 // The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
-// in the log, a failed one with its code; no window waits, a short line is passed over with its question
-// logged, and what was skipped is in the skipped-contractors file beside the program.
+// in the log; no window waits, a short line is passed over with its question logged, a field that is no
+// number is noted and the run goes on, and what was skipped or noted is in the skipped-contractors file
+// beside the program.
 TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
 {
     struct Przypadek {
@@ -249,6 +250,9 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
         QStringList nazwy; // the contractors stored afterwards, by name
         QStringList wLogu;
         int pominieci;
+        // The notes of the skipped-contractors file beside the skips, not counted: each by the ASCII parts of
+        // its line, as the file is written in the Windows code page.
+        std::vector<QByteArrayList> uwagi = {};
     } przypadki[] = {
         {"czysty.txt", KodSukces, {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s, u"Sklep Ćma"_s}, {}, 0},
         {"krotka_linia.txt",
@@ -261,7 +265,12 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
          {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s},
          {u"Liczba pól w rekordzie 4 wynosi 3, deklarowana liczba pól wynosi 115."_s},
          0},
-        {"zla_liczba.txt", KodBladPrzebiegu, {u"Piekarnia Żak"_s}, {u"x1 nie jest liczbą"_s}, 1},
+        {"zla_liczba.txt",
+         KodSukces,
+         {u"Hurtownia Łan"_s, u"Piekarnia Żak"_s, u"Zły numer"_s},
+         {},
+         0,
+         {{" numer | Pole 032 ", "x1", " nie jest liczb"}}},
     };
     const QString haslo = TestDatabase::Haslo();
     for (const Przypadek& p : przypadki) {
@@ -303,7 +312,10 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
         QFile plikPominietych(QDir(Katalog->path()).filePath(pominiete[0]));
         ASSERT_TRUE(plikPominietych.open(QIODevice::ReadOnly));
         const QByteArray tresc = plikPominietych.readAll();
-        EXPECT_EQ(tresc.count("\r\n"), p.pominieci) << tresc.toStdString();
+        EXPECT_EQ(tresc.count("\r\n"), p.pominieci + qsizetype(p.uwagi.size())) << tresc.toStdString();
+        for (const QByteArrayList& uwaga : p.uwagi)
+            for (const QByteArray& czesc : uwaga)
+                EXPECT_TRUE(tresc.contains(czesc)) << czesc.toStdString() << "\n" << tresc.toStdString();
     }
 }
 
