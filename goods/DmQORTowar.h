@@ -710,6 +710,8 @@ private:
     void ZapiszDodatki(int id, bool nowy);
     void ZapiszWartosci(int id, bool nowy);
     void ZapiszIntParam(int id, bool nowy);
+    void ZapiszZaleznePoAktualizacji(int id, bool wierszJakWczytany, bool naKasach, bool zmianyCen,
+                                     bool zmianyInne, bool skladnikiZestawu);
     void ZapiszDostawcow(int id, bool nowy);
     void ZapiszOdbiorcow(int id, bool nowy);
     TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
@@ -727,6 +729,12 @@ private:
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.
     void UstawWBuforze(int id) const;
+    // After a save that succeeded: what it wrote is what the record remembers as stored, so that a later
+    // save of the same open record compares with that and not with the values first read.
+    void ZapamietajZapisane();
+    // The notes rows as read stop standing for what is stored once a save has written any of them, whether
+    // it then succeeded or not: they are read again on next use.
+    void ZapomnijWierszeNotatek() { FWierszeNotatek.reset(); }
     // Whether the goods item is on tills: the caller's answer while it stands, else read.
     bool CzyNaKasach(int id) const;
     // The state every opening starts from: nothing checked, details closed, notes attributes not read.

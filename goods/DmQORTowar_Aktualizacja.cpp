@@ -306,6 +306,21 @@ void TDmQORTowar::Aktualizuj(int id)
     }
 
     // The dependent rows.
+    try {
+        ZapiszZaleznePoAktualizacji(id, wierszJakWczytany, naKasach, zmianyCen, zmianyInne, skladnikiZestawu);
+    } catch (...) {
+        ZapomnijWierszeNotatek();
+        throw;
+    }
+    // The columns the buffer holds are the record's values: written now, or unchanged since they were read.
+    UstawWBuforze(id);
+    ZapamietajZapisane();
+}
+
+void TDmQORTowar::ZapiszZaleznePoAktualizacji(int id, bool wierszJakWczytany, bool naKasach, bool zmianyCen,
+                                              bool zmianyInne, bool skladnikiZestawu)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
     OznaczProducenta();
     ZapiszAtrybutyNotatek(id, false);
     // The link's OpakId is never null: a goods item read without one had no link row.
@@ -331,10 +346,6 @@ void TDmQORTowar::Aktualizuj(int id)
     if (CzyCentralaSieci())
         baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
                              {{u"TowId"_s, id}});
-    // The columns the buffer holds are the record's values: written now, or unchanged since they were read.
-    UstawWBuforze(id);
-    // The rows as read are no longer what is stored.
-    FWierszeNotatek.reset();
 }
 
 void TDmQORTowar::RejestrujZmianeStawki(int id)
