@@ -263,3 +263,40 @@ TEST_P(TowarKolejneZapisyTest, NieudanyZapisNiczegoNieZmienia)
     const int nowy = T().Zapisz();
     EXPECT_EQ(Liczba(u"select PrefPLU from Towar where TowId = :T"_s, {{u"T"_s, nowy}}), nowy);
 }
+
+// A new goods item made by the record, and one that took every shared field of a stored one, keep the
+// columns no default is given for empty: no -1 or 0 stands in for "none".
+TEST_P(TowarKolejneZapisyTest, NowyTowarZostawiaPustePolaBezDomyslnych)
+{
+    const auto puste = [this](int id) {
+        QStringList wynik;
+        for (const char* kolumna : {"ArtId", "KatId", "Producent", "SubsysKoduGlownego", "KodGlownyCentralny",
+                                    "NrDrukarki", "MinCenaSp", "KrajIdPochodzenia", "NowoscOd", "NowoscPrzez"})
+            wynik << QString::fromLatin1(kolumna) + u"="_s +
+                         Tekst(u"select case when "_s + QString::fromLatin1(kolumna) +
+                                   u" is null then 'null' else 'wartość' end from Towar where TowId = :T"_s,
+                               {{u"T"_s, id}});
+        return wynik;
+    };
+    QStringList oczekiwane;
+    for (const char* kolumna : {"ArtId", "KatId", "Producent", "SubsysKoduGlownego", "KodGlownyCentralny",
+                                "NrDrukarki", "MinCenaSp", "KrajIdPochodzenia", "NowoscOd", "NowoscPrzez"})
+        oczekiwane << QString::fromLatin1(kolumna) + u"=null"_s;
+
+    const int zrodlo = Zapisany(u"831"_s);
+    EXPECT_EQ(puste(zrodlo), oczekiwane);
+    EXPECT_EQ(Tekst(u"select Akcyzowy || '/' || UkrycNaKasie || '/' || PrefPLU from Towar where TowId = :T"_s,
+                    {{u"T"_s, zrodlo}}),
+              u"0/0/0"_s);
+
+    auto kopia = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    T().Wczytaj(zrodlo);
+    kopia->Nowy();
+    bool zmieniony = false, stareCeny = false, staraCenaZak = false;
+    TQORWspolnePolaArtykulu pola;
+    pola.set();
+    kopia->KopiujPolaZTowaru(T(), zmieniony, pola, {}, {}, stareCeny, staraCenaZak);
+    kopia->UstawKod(u"832"_s);
+    kopia->UstawNazwe(u"Towar 832"_s);
+    EXPECT_EQ(puste(kopia->Zapisz()), oczekiwane);
+}
