@@ -154,6 +154,10 @@ public:
     void PoOtwarciu(bool nowy, int id) override;
     int Dodaj() override;
     void Aktualizuj(int id) override;
+    // What the save wrote is what the record remembers as stored, so that a later save of the same open
+    // record compares with that and not with the values first read; the goods buffer takes the goods item.
+    void PoZapisie(int id) override;
+    void PoNieudanymZapisie() override;
 
     // Holds the stored goods item that `zrodlo` has read, as Wczytaj with its id would have read it at the
     // same moment, without asking the database again: its row as read, nothing pending, the details and notes
@@ -710,8 +714,6 @@ private:
     void ZapiszDodatki(int id, bool nowy);
     void ZapiszWartosci(int id, bool nowy);
     void ZapiszIntParam(int id, bool nowy);
-    void ZapiszZaleznePoAktualizacji(int id, bool wierszJakWczytany, bool naKasach, bool zmianyCen,
-                                     bool zmianyInne, bool skladnikiZestawu);
     void ZapiszDostawcow(int id, bool nowy);
     void ZapiszOdbiorcow(int id, bool nowy);
     TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
@@ -729,9 +731,8 @@ private:
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.
     void UstawWBuforze(int id) const;
-    // After a save that succeeded: what it wrote is what the record remembers as stored, so that a later
-    // save of the same open record compares with that and not with the values first read.
-    void ZapamietajZapisane();
+    // The PLU number the insert took from its new id, and what it replaced.
+    std::optional<QVariant> FPrefPLUPrzedZapisem;
     // The notes rows as read stop standing for what is stored once a save has written any of them, whether
     // it then succeeded or not: they are read again on next use.
     void ZapomnijWierszeNotatek() { FWierszeNotatek.reset(); }

@@ -306,21 +306,6 @@ void TDmQORTowar::Aktualizuj(int id)
     }
 
     // The dependent rows.
-    try {
-        ZapiszZaleznePoAktualizacji(id, wierszJakWczytany, naKasach, zmianyCen, zmianyInne, skladnikiZestawu);
-    } catch (...) {
-        ZapomnijWierszeNotatek();
-        throw;
-    }
-    // The columns the buffer holds are the record's values: written now, or unchanged since they were read.
-    UstawWBuforze(id);
-    ZapamietajZapisane();
-}
-
-void TDmQORTowar::ZapiszZaleznePoAktualizacji(int id, bool wierszJakWczytany, bool naKasach, bool zmianyCen,
-                                              bool zmianyInne, bool skladnikiZestawu)
-{
-    TQORBazaDanych& baza = *PodajBazeDanych();
     OznaczProducenta();
     ZapiszAtrybutyNotatek(id, false);
     // The link's OpakId is never null: a goods item read without one had no link row.
@@ -346,6 +331,7 @@ void TDmQORTowar::ZapiszZaleznePoAktualizacji(int id, bool wierszJakWczytany, bo
     if (CzyCentralaSieci())
         baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
                              {{u"TowId"_s, id}});
+    // What the update wrote is taken as stored, and the goods buffer told, once the save stands (PoZapisie).
 }
 
 void TDmQORTowar::RejestrujZmianeStawki(int id)

@@ -133,50 +133,44 @@ int TDmQORTowar::Dodaj()
         id = baza.PobierzAutoId();
     }
 
-    // The PLU number taken from an id that a failed insert gives back must not stay with the record: a
-    // second attempt gets another id.
-    const QVariant prefPLU = Pole(kPrefPLU).GetValue();
-    try {
-        OznaczProducenta();
-        ZapiszAtrybutyNotatek(id, true);
-        if (Konfiguracja.AutomatycznePLU && PodajPrefPLU() < 1 && id <= 999999) {
-            UstawPrefPLU(id);
-            baza.ExecSQLWKolejce(u"update Towar set PrefPLU = :PrefPLU\r\nwhere TowId = :TowId"_s,
-                                 {{u"PrefPLU"_s, PodajPrefPLU()}, {u"TowId"_s, id}});
-        }
-        ZapiszOpakowanie(id, true);
-        ZapiszNotatkiKolumn(id, true);
-        DodajKodyDod(id);
-        ZapiszSubsysTowaru(id, true);
-        ZapiszNormyStrat(id, true);
-        ZapiszStany(id, true);
-        ZapiszDodatki(id, true);
-        ZapiszWartosci(id, true);
-        ZapiszDostawcow(id, true);
-        ZapiszOdbiorcow(id, true);
-        ZapiszIntParam(id, true);
-
-        Rejestruj(201, PodajSkrot(), id);
-        if (Pole(kPoziomCen).GetAsInteger() != 0)
-            Rejestruj(219, QString(), id);
-        if (!PodajAktywny())
-            Rejestruj(202, QString(), id);
-    } catch (...) {
-        Pole(kPrefPLU).SetValue(prefPLU);
-        ZapomnijWierszeNotatek();
-        throw;
+    OznaczProducenta();
+    ZapiszAtrybutyNotatek(id, true);
+    if (Konfiguracja.AutomatycznePLU && PodajPrefPLU() < 1 && id <= 999999) {
+        // A failed save gives the id back: the PLU number taken from it goes with it (PoNieudanymZapisie).
+        FPrefPLUPrzedZapisem = Pole(kPrefPLU).GetValue();
+        UstawPrefPLU(id);
+        baza.ExecSQLWKolejce(u"update Towar set PrefPLU = :PrefPLU\r\nwhere TowId = :TowId"_s,
+                             {{u"PrefPLU"_s, PodajPrefPLU()}, {u"TowId"_s, id}});
     }
-    UstawWBuforze(id);
-    // What the insert wrote is the stored row now: a save that follows (the import's supplier links, a
-    // window's next save) compares with it and registers only what changed since, not every field as changed
-    // from nothing.
-    Pole(kTowId).SetAsInteger(id);
-    ZapamietajZapisane();
+    ZapiszOpakowanie(id, true);
+    ZapiszNotatkiKolumn(id, true);
+    DodajKodyDod(id);
+    ZapiszSubsysTowaru(id, true);
+    ZapiszNormyStrat(id, true);
+    ZapiszStany(id, true);
+    ZapiszDodatki(id, true);
+    ZapiszWartosci(id, true);
+    ZapiszDostawcow(id, true);
+    ZapiszOdbiorcow(id, true);
+    ZapiszIntParam(id, true);
+
+    Rejestruj(201, PodajSkrot(), id);
+    if (Pole(kPoziomCen).GetAsInteger() != 0)
+        Rejestruj(219, QString(), id);
+    if (!PodajAktywny())
+        Rejestruj(202, QString(), id);
+    // The id goes to the record once the save stands (PoZapisie).
     return id;
 }
 
-void TDmQORTowar::ZapamietajZapisane()
+void TDmQORTowar::PoZapisie(int id)
 {
+    FPrefPLUPrzedZapisem.reset();
+    UstawWBuforze(id);
+    // What the save wrote is the stored row now: a save that follows (the import's supplier links, a
+    // window's next save) compares with it and registers only what changed since, not every field as changed
+    // from nothing.
+    Pole(kTowId).SetAsInteger(id);
     Query->ApplyUpdates();
     if (QStany->GetActive())
         QStany->ApplyUpdates();
@@ -184,6 +178,14 @@ void TDmQORTowar::ZapamietajZapisane()
         KopiujListeSubsys(FSubsysWczytane.get(), FSubsys.get());
     if (FNormyStrat && FNormyStratWczytane)
         KopiujStraty(*FNormyStratWczytane, *FNormyStrat);
+    ZapomnijWierszeNotatek();
+}
+
+void TDmQORTowar::PoNieudanymZapisie()
+{
+    if (FPrefPLUPrzedZapisem)
+        Pole(kPrefPLU).SetValue(*FPrefPLUPrzedZapisem);
+    FPrefPLUPrzedZapisem.reset();
     ZapomnijWierszeNotatek();
 }
 

@@ -246,6 +246,38 @@ TEST_P(TowarKolejneZapisyTest, NieudanyZapisNiczegoNieZmienia)
     EXPECT_EQ(T().PodajNotatki(), u"Nowa notatka"_s);
     EXPECT_EQ(Akcyzy(id), u"0:2:2203,1:3:2204"_s);
 
+    const QString stanPrzed = Tekst(u"select Nazwa || '/' || CenaEw from Towar where TowId = :T"_s, {{u"T"_s, id}}) +
+                              NotatkiWBazie(id) + Akcyzy(id);
+    WyczyscZmiany();
+    T().Wczytaj(id);
+    T().UstawNazwe(u"Trzecia nazwa"_s);
+    T().UstawCeneEw(Kwota("9"));
+    T().UstawNotatki(u"Trzecia notatka"_s);
+    T().UstawAkcyzowy(1);
+    T().DodajSubsys(u"WOLNY"_s);
+    UstawStanMax(T(), "30");
+    UstawParamIntegracji(T(), 1, 5);
+    // The database itself refuses the last rows the update writes: their table is gone. On a server the
+    // refusal comes only with the commit.
+    Baza().ExecSQL(u"alter table TowIntParam rename to TowIntParamPoza"_s);
+    EXPECT_ANY_THROW(T().Zapisz());
+    EXPECT_EQ(Tekst(u"select Nazwa || '/' || CenaEw from Towar where TowId = :T"_s, {{u"T"_s, id}}) +
+                  NotatkiWBazie(id) + Akcyzy(id),
+              stanPrzed);
+    EXPECT_EQ(Liczba(u"select count(*) from Subsys where TowId = :T"_s, {{u"T"_s, id}}), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and StanMax = 30"_s, {{u"T"_s, id}}), 0);
+    EXPECT_EQ(Zmiany(id), QStringList());
+    // With the table back the same record stores what it holds.
+    Baza().ExecSQL(u"alter table TowIntParamPoza rename to TowIntParam"_s);
+    T().Zapisz();
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajNazwe(), u"Trzecia nazwa"_s);
+    EXPECT_EQ(T().PodajNotatki(), u"Trzecia notatka"_s);
+    EXPECT_EQ(StanMax(T()), u"30.000"_s);
+    EXPECT_EQ(Subsys(T()), u"WOLNY"_s);
+    EXPECT_EQ(PodajParamIntegracji(T(), 1), 5);
+    EXPECT_EQ(Akcyzy(id), u"0:2:2203"_s);
+
     // A new goods item whose insert fails gives back its id and the PLU number taken from it: saved again
     // under another id, it takes that one.
     Parametr(u"AutomatycznePLU"_s, u"1"_s);
