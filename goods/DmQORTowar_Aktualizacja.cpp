@@ -486,5 +486,6 @@ void TDmQORTowar::ZapiszKodyDod(int id, bool naKasach, bool& zmianyCen, bool& zm
             kody.FieldByName(u"Kolejnosc"_s).SetAsInteger(numer);
         }
     }
-    kody.ApplyUpdates();
+    // The list takes what was written as stored once the save stands (PoZapisie): a failed save writes it
+    // again.
 }

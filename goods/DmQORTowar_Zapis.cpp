@@ -172,8 +172,9 @@ void TDmQORTowar::PoZapisie(int id)
     // from nothing.
     Pole(kTowId).SetAsInteger(id);
     Query->ApplyUpdates();
-    if (QStany->GetActive())
-        QStany->ApplyUpdates();
+    for (TKMQuery* q : {QStany.get(), QDodKody.get()})
+        if (q->GetActive())
+            q->ApplyUpdates();
     if (FSubsys && FSubsysWczytane)
         KopiujListeSubsys(FSubsysWczytane.get(), FSubsys.get());
     if (FNormyStrat && FNormyStratWczytane)
@@ -277,8 +278,11 @@ void TDmQORTowar::DodajKodyDod(int id)
     SprawdzSubsysKodowDod();
     TMPrzegladanieDanych przegladanie(*QDodKody);
     int numer = 0;
-    for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next())
+    for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next()) {
         WstawKodDod(id, ++numer);
+        // The list stands for the stored rows after the save: a later update names each by its number.
+        QDodKody->FieldByName(u"Kolejnosc"_s).SetAsInteger(numer);
+    }
 }
 
 void TDmQORTowar::ZapiszStany(int id, bool nowy)

@@ -104,11 +104,17 @@ TEST_P(TowarKolejneZapisyTest, CofnietaZmianaJestZapisanaKazdaDroga)
         {"kody subsys",
          [](TDmQORTowar& t, bool b) {
              if (b)
-                 t.UsunSubsys(t.ZnajdzSubsys(u"S1"_s));
+                 t.UsunSubsys(t.ZnajdzSubsys(u"S"_s + t.PodajKod()));
              else
-                 t.DodajSubsys(u"S1"_s);
+                 t.DodajSubsys(u"S"_s + t.PodajKod());
          },
          [this](TDmQORTowar& t) { return Subsys(t); }},
+        {"kod dodatkowy",
+         [](TDmQORTowar& t, bool b) {
+             const int i = t.DodajKodDod(t.PodajKod() + u"9"_s, u"D"_s + t.PodajKod());
+             t.UstawSkrotKoduDod(i, (b ? u"E"_s : u"D"_s) + t.PodajKod(), false);
+         },
+         [](TDmQORTowar& t) { return t.PodajSkrotKoduDod(t.ZnajdzKodDod(t.PodajKod() + u"9"_s)); }},
         {"normy strat", [](TDmQORTowar& t, bool b) { t.UstawNormeStrat(1, false, b ? 0.05 : 0.025); }, normy},
         {"akcyza", [](TDmQORTowar& t, bool b) {
              t.UstawAkcyzowy(2);
@@ -148,6 +154,24 @@ TEST_P(TowarKolejneZapisyTest, CofnietaZmianaJestZapisanaKazdaDroga)
             T().Wczytaj(id);
             EXPECT_EQ(r.Odczyt(T()), pierwsza);
         }
+
+    // A new goods item goes on being saved without being read again, as an import's record may.
+    for (const TRodzaj& r : rodzaje) {
+        SCOPED_TRACE(std::string(r.Nazwa) + " / nowy");
+        T().Nowy();
+        T().UstawKod(QString::number(700 + ++numer));
+        T().UstawNazwe(u"Pierwsza"_s);
+        T().UstawSkrot(T().PodajKod());
+        r.Ustaw(T(), false);
+        const int id = T().Zapisz();
+        const QString pierwsza = r.Odczyt(T());
+        r.Ustaw(T(), true);
+        T().Zapisz();
+        r.Ustaw(T(), false);
+        T().Zapisz();
+        T().Wczytaj(id);
+        EXPECT_EQ(r.Odczyt(T()), pierwsza);
+    }
 }
 
 // Each save of an open record registers the changes it stored, also a change back to the value first read.
@@ -189,6 +213,21 @@ TEST_P(TowarKolejneZapisyTest, KazdyZapisRejestrujeZmianyKtoreZapisal)
         T().Zapisz();
         EXPECT_EQ(Zmiany(id), QStringList{u"204"_s});
     }
+
+    // An extra code of a new goods item, changed after the insert without a read in between.
+    T().Nowy();
+    T().UstawKod(u"826"_s);
+    T().UstawNazwe(u"Towar 826"_s);
+    T().UstawSkrot(u"826"_s);
+    T().DodajKodDod(u"8261"_s, u"K1"_s);
+    T().DodajKodDod(u"8262"_s, u"K2"_s);
+    T().UsunKodDod(0, false);
+    const int zKodem = T().Zapisz();
+    WyczyscZmiany();
+    T().UstawSkrotKoduDod(T().ZnajdzKodDod(u"8262"_s), u"K3"_s, false);
+    T().Zapisz();
+    EXPECT_EQ(Zmiany(zKodem), (QStringList{u"204"_s, u"216:8262"_s}));
+    EXPECT_EQ(Tekst(u"select Skrot from KodDod where TowId = :T"_s, {{u"T"_s, zKodem}}), u"K3"_s);
 
     // The warehouse price, in the stock rows.
     const int id = Zapisany(u"802"_s, [](TDmQORTowar& t) { t.UstawCeneEw(Kwota("5")); });
@@ -251,6 +290,7 @@ TEST_P(TowarKolejneZapisyTest, NieudanyZapisNiczegoNieZmienia)
     WyczyscZmiany();
     T().Wczytaj(id);
     T().UstawNazwe(u"Trzecia nazwa"_s);
+    T().DodajKodDod(u"8129"_s, u"DODATKOWY"_s);
     T().UstawCeneEw(Kwota("9"));
     T().UstawNotatki(u"Trzecia notatka"_s);
     T().UstawAkcyzowy(1);
@@ -266,6 +306,7 @@ TEST_P(TowarKolejneZapisyTest, NieudanyZapisNiczegoNieZmienia)
               stanPrzed);
     EXPECT_EQ(Liczba(u"select count(*) from Subsys where TowId = :T"_s, {{u"T"_s, id}}), 0);
     EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and StanMax = 30"_s, {{u"T"_s, id}}), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where TowId = :T"_s, {{u"T"_s, id}}), 0);
     EXPECT_EQ(Zmiany(id), QStringList());
     // With the table back the same record stores what it holds.
     Baza().ExecSQL(u"alter table TowIntParamPoza rename to TowIntParam"_s);
@@ -275,6 +316,7 @@ TEST_P(TowarKolejneZapisyTest, NieudanyZapisNiczegoNieZmienia)
     EXPECT_EQ(T().PodajNotatki(), u"Trzecia notatka"_s);
     EXPECT_EQ(StanMax(T()), u"30.000"_s);
     EXPECT_EQ(Subsys(T()), u"WOLNY"_s);
+    EXPECT_EQ(Tekst(u"select Kod from KodDod where TowId = :T"_s, {{u"T"_s, id}}), u"8129"_s);
     EXPECT_EQ(PodajParamIntegracji(T(), 1), 5);
     EXPECT_EQ(Akcyzy(id), u"0:2:2203"_s);
 
