@@ -165,7 +165,7 @@ int TDmQORElement::Zapisz()
     if (CzyKopiaSklepu())
         throw EQORWDError(2033);
     int id = -1;
-    {
+    try {
         // Opens a transaction only when the caller has none, and rolls it back unless it commits.
         TQORTransakcja transakcja(*PodajBazeDanych());
         if (CzyNowy()) {
@@ -175,10 +175,14 @@ int TDmQORElement::Zapisz()
             Aktualizuj(id);
         }
         transakcja.Zatwierdz();
+    } catch (...) {
+        PoNieudanymZapisie();
+        throw;
     }
     TMField& poleId = PoleId();
     if (poleId.GetIsNull())
         poleId.SetAsInteger(id);
+    PoZapisie(id);
     return id;
 }
 

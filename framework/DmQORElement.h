@@ -43,6 +43,12 @@ public:
     // Inserts the record with SQL of its own; gives the new id.
     virtual int Dodaj() = 0;
     virtual void Aktualizuj(int id) = 0;
+    // After `Zapisz` stands: its own transaction committed, or the caller's holding the save. A record takes
+    // what it wrote as stored only here: on a server a refused queued write raises at the commit, after
+    // `Dodaj` or `Aktualizuj` returned.
+    virtual void PoZapisie(int id) {}
+    // After `Zapisz` failed at any step, the commit included: undoes what the record took from the save.
+    virtual void PoNieudanymZapisie() {}
     // Kinds of records that shops replicate to the head office give the SELECT of the copy.
     virtual void PrzygotujZapytanieKopiiSklepu();
     virtual void PoWczytaniuKopiiSklepu(bool jakoNowy) {}

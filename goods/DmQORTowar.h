@@ -154,6 +154,10 @@ public:
     void PoOtwarciu(bool nowy, int id) override;
     int Dodaj() override;
     void Aktualizuj(int id) override;
+    // What the save wrote is what the record remembers as stored, so that a later save of the same open
+    // record compares with that and not with the values first read; the goods buffer takes the goods item.
+    void PoZapisie(int id) override;
+    void PoNieudanymZapisie() override;
 
     // Holds the stored goods item that `zrodlo` has read, as Wczytaj with its id would have read it at the
     // same moment, without asking the database again: its row as read, nothing pending, the details and notes
@@ -727,6 +731,11 @@ private:
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.
     void UstawWBuforze(int id) const;
+    // The PLU number the insert took from its new id, and what it replaced.
+    std::optional<QVariant> FPrefPLUPrzedZapisem;
+    // The notes rows as read stop standing for what is stored once a save has written any of them, whether
+    // it then succeeded or not: they are read again on next use.
+    void ZapomnijWierszeNotatek() { FWierszeNotatek.reset(); }
     // Whether the goods item is on tills: the caller's answer while it stands, else read.
     bool CzyNaKasach(int id) const;
     // The state every opening starts from: nothing checked, details closed, notes attributes not read.

@@ -331,10 +331,7 @@ void TDmQORTowar::Aktualizuj(int id)
     if (CzyCentralaSieci())
         baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
                              {{u"TowId"_s, id}});
-    // The columns the buffer holds are the record's values: written now, or unchanged since they were read.
-    UstawWBuforze(id);
-    // The rows as read are no longer what is stored.
-    FWierszeNotatek.reset();
+    // What the update wrote is taken as stored, and the goods buffer told, once the save stands (PoZapisie).
 }
 
 void TDmQORTowar::RejestrujZmianeStawki(int id)
@@ -489,5 +486,6 @@ void TDmQORTowar::ZapiszKodyDod(int id, bool naKasach, bool& zmianyCen, bool& zm
             kody.FieldByName(u"Kolejnosc"_s).SetAsInteger(numer);
         }
     }
-    kody.ApplyUpdates();
+    // The list takes what was written as stored once the save stands (PoZapisie): a failed save writes it
+    // again.
 }

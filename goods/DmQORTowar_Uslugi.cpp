@@ -162,8 +162,15 @@ void TDmQORTowar::ZapiszSameNotatki()
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
     const int id = PodajId();
-    TQORTransakcja transakcja(baza);
-    Rejestruj(206, QString(), id);
-    ZapiszWierszeNotatek(id, false);
-    transakcja.Zatwierdz();
+    try {
+        TQORTransakcja transakcja(baza);
+        Rejestruj(206, QString(), id);
+        ZapiszWierszeNotatek(id, false);
+        transakcja.Zatwierdz();
+    } catch (...) {
+        ZapomnijWierszeNotatek();
+        throw;
+    }
+    // A later save, of the notes or of the whole goods item, compares with the rows written here.
+    ZapomnijWierszeNotatek();
 }

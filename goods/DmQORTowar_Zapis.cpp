@@ -136,6 +136,8 @@ int TDmQORTowar::Dodaj()
     OznaczProducenta();
     ZapiszAtrybutyNotatek(id, true);
     if (Konfiguracja.AutomatycznePLU && PodajPrefPLU() < 1 && id <= 999999) {
+        // A failed save gives the id back: the PLU number taken from it goes with it (PoNieudanymZapisie).
+        FPrefPLUPrzedZapisem = Pole(kPrefPLU).GetValue();
         UstawPrefPLU(id);
         baza.ExecSQLWKolejce(u"update Towar set PrefPLU = :PrefPLU\r\nwhere TowId = :TowId"_s,
                              {{u"PrefPLU"_s, PodajPrefPLU()}, {u"TowId"_s, id}});
@@ -151,19 +153,41 @@ int TDmQORTowar::Dodaj()
     ZapiszDostawcow(id, true);
     ZapiszOdbiorcow(id, true);
     ZapiszIntParam(id, true);
-    UstawWBuforze(id);
 
     Rejestruj(201, PodajSkrot(), id);
     if (Pole(kPoziomCen).GetAsInteger() != 0)
         Rejestruj(219, QString(), id);
     if (!PodajAktywny())
         Rejestruj(202, QString(), id);
-    // What the insert wrote is the stored row now: a save that follows (the import's supplier links, a
+    // The id goes to the record once the save stands (PoZapisie).
+    return id;
+}
+
+void TDmQORTowar::PoZapisie(int id)
+{
+    FPrefPLUPrzedZapisem.reset();
+    UstawWBuforze(id);
+    // What the save wrote is the stored row now: a save that follows (the import's supplier links, a
     // window's next save) compares with it and registers only what changed since, not every field as changed
     // from nothing.
     Pole(kTowId).SetAsInteger(id);
     Query->ApplyUpdates();
-    return id;
+    for (TKMQuery* q : {QStany.get(), QDodKody.get()})
+        if (q->GetActive())
+            q->ApplyUpdates();
+    if (FSubsys && FSubsysWczytane)
+        KopiujListeSubsys(FSubsysWczytane.get(), FSubsys.get());
+    if (FNormyStrat && FNormyStratWczytane)
+        KopiujStraty(*FNormyStratWczytane, *FNormyStrat);
+    ZapomnijWierszeNotatek();
+}
+
+void TDmQORTowar::PoNieudanymZapisie()
+{
+    if (FPrefPLUPrzedZapisem)
+        Pole(kPrefPLU).SetValue(*FPrefPLUPrzedZapisem);
+    FPrefPLUPrzedZapisem.reset();
+    ZapomnijWierszeNotatek();
 }
 
 void TDmQORTowar::OznaczProducenta()
@@ -254,8 +278,11 @@ void TDmQORTowar::DodajKodyDod(int id)
     SprawdzSubsysKodowDod();
     TMPrzegladanieDanych przegladanie(*QDodKody);
     int numer = 0;
-    for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next())
+    for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next()) {
         WstawKodDod(id, ++numer);
+        // The list stands for the stored rows after the save: a later update names each by its number.
+        QDodKody->FieldByName(u"Kolejnosc"_s).SetAsInteger(numer);
+    }
 }
 
 void TDmQORTowar::ZapiszStany(int id, bool nowy)

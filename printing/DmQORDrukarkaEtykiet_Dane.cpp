@@ -5,6 +5,7 @@
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORWaluta.h"
 #include "framework/Liczby.h"
+#include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORListaKodowWazonych.h"
@@ -217,7 +218,15 @@ TDmQORDrukarkaEtykiet::TDaneAkcyzy TDmQORDrukarkaEtykiet::PodajDaneAkcyzy(TDmQOR
     a.KodCN = pozycja->PodajKodCN();
     if (pozycja->GrAkcId() > 0) {
         auto grupa = Utworz<TDmQORGrupaAkcyzowa>(nullptr, PodajWykazy());
-        grupa->Wczytaj(pozycja->GrAkcId());
+        // A group deleted since the item named it is not found in the list: the label gets the item's CN
+        // code and no group data, and the print goes on.
+        try {
+            grupa->Wczytaj(pozycja->GrAkcId());
+        } catch (const EQORWDError& e) {
+            if (e.MacCode() != 2001)
+                throw;
+            return a;
+        }
         auto liczba = [](double v) { return FormatujKurs(true, Currency::FromDouble(v)); };
         a.Grupa = u"["_s + grupa->PodajKod() + u"]"_s + grupa->PodajNazwe();
         switch (grupa->PodajSklad()) {

@@ -2,6 +2,9 @@
 #include "app/engine/StanBuf.h"
 #include "app/engine/StanRec.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/ImportTowarowTestowy.h"
 
@@ -485,6 +488,11 @@ TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
     // An existing goods item takes only the flagged fields; a line that ends
     // early leaves the rest as stored.
     opcje.PolaPlikuTow[19] = 0;
+    const int jm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
+    const int asortyment = Wstaw(u"Asort"_s, {{u"Nazwa"_s, u"Ogólny"_s}});
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnaJM"_s, QString::number(jm));
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyAsortyment"_s, QString::number(asortyment));
+    Wykazy().WczytajWszystkieGrupy();
     obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
         return tekst.startsWith(u"Liczba pól"_s) ? Zignoruj : 1;
     };
@@ -708,3 +716,53 @@ TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportTowarow);
+
+// A goods item the import adds from a line that ends after its code and name is the goods item the record
+// makes: every column and notes row holds what a new goods item of the goods card holds. (Empty fields
+// present in the line are read, and give 0 to a new goods item.)
+TEST_P(ImportTowarow, ANewGoodsItemOfCodeAndNameStoresTheRecordsDefaults)
+{
+    const int jm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
+    const int asortyment = Wstaw(u"Asort"_s, {{u"Nazwa"_s, u"Ogólny"_s}});
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnaJM"_s, QString::number(jm));
+    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyAsortyment"_s, QString::number(asortyment));
+    Wykazy().WczytajWszystkieGrupy();
+    obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
+        return tekst.startsWith(u"Liczba pól"_s) ? Zignoruj : 1;
+    };
+    Importuj({u"100501\tChleb"_s});
+    const int zImportu = Liczba(u"select TowId from Towar where Kod = '100501'"_s);
+    ASSERT_GT(zImportu, 0) << obsluga.Linie().join(u'\n').toStdString();
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    towar->Nowy();
+    towar->UstawKod(u"100500"_s);
+    towar->UstawNazwe(u"Chleb"_s);
+    const int zKarty = towar->Zapisz();
+
+    const auto wiersz = [this](int id) {
+        QStringList wynik;
+        auto q = Otworz(u"select * from Towar where TowId = :T"_s, {{u"T"_s, id}});
+        for (int i = 0; i < q->GetFields().GetCount(); ++i) {
+            const TMField& pole = *q->GetFields().GetField(i);
+            static const QStringList wlasne{u"towid"_s, u"kod"_s, u"skrot"_s, u"zmiana"_s, u"zmianaistotna"_s,
+                                            u"zmianatylkocen"_s, u"prefplu"_s};
+            if (!wlasne.contains(pole.GetName().toLower()))
+                wynik << pole.GetName().toLower() + u"="_s + (pole.GetIsNull() ? u"null"_s : pole.GetAsString());
+        }
+        auto n = Otworz(u"select Kolejnosc, Tekst from Notatki where TowId = :T order by Kolejnosc"_s, {{u"T"_s, id}});
+        for (n->First(); !n->GetEof(); n->Next())
+            wynik << u"notatka "_s + n->FieldByName(u"Kolejnosc"_s).GetAsString() + u"="_s +
+                         n->FieldByName(u"Tekst"_s).GetAsString();
+        return wynik;
+    };
+    // Compared value by value, so that a failure names the columns that differ.
+    const QStringList zImportuWiersz = wiersz(zImportu), zKartyWiersz = wiersz(zKarty);
+    QStringList rozne;
+    for (const QString& w : zImportuWiersz)
+        if (!zKartyWiersz.contains(w))
+            rozne << u"import "_s + w;
+    for (const QString& w : zKartyWiersz)
+        if (!zImportuWiersz.contains(w))
+            rozne << u"karta "_s + w;
+    EXPECT_EQ(rozne, QStringList());
+}

@@ -299,6 +299,24 @@ TEST_P(ZmienneEtykietTest, AnExciseSetWithOneItemSendsTheCNCodeForTheOtherTwo)
     EXPECT_EQ(Serwer->Wartosc(u"grupa_akcyzowa3"_s), QString());
 }
 
+TEST_P(ZmienneEtykietTest, AnExciseItemOfADeletedGroupSendsItsCNCodeWithoutGroupData)
+{
+    const int id = Towar(u"5901234123457"_s, u"Piwo jasne"_s, "3.00", [](TDmQORTowar& t) {
+        t.UstawKodCN(u"22030001"_s);
+        t.UstawAkcyzowy(2);
+        t.DodajAkcyze(4711);
+        t.DodajAkcyze(4712);
+        t.PodajAkcyze(1)->UstawKodCN(u"22030002"_s);
+    });
+    TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+    d.DodajDoKolejki(false, nullptr, Zadanie(id, 1));
+    Wyslij(d);
+    EXPECT_EQ(Serwer->Wartosc(u"kod_cn1"_s), u"22030001"_s);
+    EXPECT_EQ(Serwer->Wartosc(u"kod_cn2"_s), u"22030002"_s);
+    for (const QString& nazwa : {u"grupa_akcyzowa1"_s, u"ile_akc_jm1"_s, u"akc_jm2"_s, u"cena_max2"_s})
+        EXPECT_EQ(Serwer->Wartosc(nazwa), QString()) << nazwa.toStdString();
+}
+
 TEST_P(ZmienneEtykietTest, AWeighedCodeCarriesTheRowsMassWhenTheSettingAsks)
 {
     Baza().ExecSQL(

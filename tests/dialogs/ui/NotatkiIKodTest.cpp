@@ -96,6 +96,34 @@ TEST_P(NotatkiTowaru, OkStoresASavedGoodsNoteAndCancelLeavesTheRecordButHandsBac
     EXPECT_EQ(tekst, u"<U>a</U><B>b</B>c\n"_s);
 }
 
+// On one open card: a note changed in the window, then typed back to the text first loaded, is stored as the
+// window last showed it, whether the second save is the window's or the card's.
+TEST_P(NotatkiTowaru, ANoteTypedBackToItsFirstTextIsStored)
+{
+    const auto wpisz = [this](const QString& nowy) {
+        QString tekst = T().PodajNotatki();
+        PodczasOkna<TFmQORNotatkiTxt>([&](TFmQORNotatkiTxt& okno) {
+            okno.NotatkiTxt->setPlainText(nowy);
+            Kliknij(okno, "Ok");
+        });
+        Edytuj(tekst, false);
+    };
+    for (const bool kartaZapisuje : {false, true}) {
+        SCOPED_TRACE(kartaZapisuje ? "card" : "window");
+        const int id = Zapisany(kartaZapisuje ? u"712"_s : u"711"_s,
+                                [](TDmQORTowar& t) { t.UstawNotatki(u"Pierwsza"_s); });
+        T().Wczytaj(id);
+        WyczyscZmiany();
+        wpisz(u"Środek"_s);
+        wpisz(u"Pierwsza"_s);
+        if (kartaZapisuje)
+            T().Zapisz();
+        EXPECT_EQ(Tekst(u"select Tekst from Notatki where TowId = :T and Kolejnosc = 0"_s, {{u"T"_s, id}}),
+                  u"Pierwsza"_s);
+        EXPECT_EQ(Zmiany(id).filter(u"206"_s), (QStringList{u"206"_s, u"206"_s}));
+    }
+}
+
 TEST_P(NotatkiTowaru, ANewGoodsGetsTheWarningAndItsNoteWithTheFirstSave)
 {
     T().Nowy();
