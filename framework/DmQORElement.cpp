@@ -6,6 +6,7 @@
 #include "framework/RodzajeOkien.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -38,7 +39,18 @@ TDmQORElement::TDmQORElement(QObject* owner, TQORBazaDanych* baza)
 {
 }
 
-TDmQORElement::~TDmQORElement() = default;
+TDmQORElement::~TDmQORElement()
+{
+    ZapomnijWycofanie();
+}
+
+void TDmQORElement::ZapomnijWycofanie()
+{
+    if (FZnakWycofania)
+        FPolaczenieWycofania->ZapomnijWycofanie(FZnakWycofania);
+    FZnakWycofania = 0;
+    FPolaczenieWycofania = nullptr;
+}
 
 void TDmQORElement::PoKonstrukcji()
 {
@@ -94,6 +106,7 @@ bool TDmQORElement::CzyZmieniony()
 
 void TDmQORElement::Zamknij()
 {
+    ZapomnijWycofanie();
     PrzedZamknieciem();
     Query->Close();
 }
@@ -177,8 +190,18 @@ int TDmQORElement::Zapisz()
         transakcja.Zatwierdz();
     }
     TMField& poleId = PoleId();
-    if (poleId.GetIsNull())
+    if (poleId.GetIsNull()) {
         poleId.SetAsInteger(id);
+        // Outside a transaction (ours committed) nothing is registered.
+        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+        FZnakWycofania = polaczenie.PrzyWycofaniu([this] {
+            FZnakWycofania = 0;
+            FPolaczenieWycofania = nullptr;
+            PoleId().SetNull();
+        });
+        if (FZnakWycofania)
+            FPolaczenieWycofania = &polaczenie;
+    }
     return id;
 }
 

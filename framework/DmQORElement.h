@@ -10,6 +10,7 @@
 
 class TKMQuery;
 class TMField;
+class TMSqlPolaczenie;
 class TOknoEdycjiElementu;
 
 // Base of every single-record module. It holds one record in `Query`: a new record not stored yet (null id
@@ -88,4 +89,9 @@ private:
     TMField& PoleId();
 
     TMField* FPoleId = nullptr;
+    // A new record inserted inside a caller's transaction holds its id only while that transaction may still
+    // commit: should it be rolled back, the record is new again (see TMSqlPolaczenie::PrzyWycofaniu).
+    TMSqlPolaczenie* FPolaczenieWycofania = nullptr;
+    quint64 FZnakWycofania = 0;
+    void ZapomnijWycofanie();
 };

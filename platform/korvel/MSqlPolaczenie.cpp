@@ -133,6 +133,12 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
         czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
     czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo) || CzyTrwaleWSilniku(czesc.Slowo);
     czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
+    if (czesc.Slowo == QLatin1String("savepoint") || czesc.Slowo == QLatin1String("release") || czesc.Wycofuje) {
+        QStringList slowa = czesc.Tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
+        // A rollback names a savepoint only with "to"; the others always name one.
+        if (!czesc.Wycofuje || (slowa.size() > 2 && slowa.contains(QLatin1String("to"))))
+            czesc.Punkt = slowa.size() > 1 ? slowa.last() : QString();
+    }
     czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
                            czesc.Slowo == QLatin1String("drop");
     return czesc;
@@ -307,13 +313,21 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     Zapamietaj(czesc.Zrodlo);
     PoPoleceniu(czesc);
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+    // Only while something waits to be put back does a statement cost a look at the transaction.
+    const bool wTransakcji = !FWycofania.empty() && GetCzyWTransakcji();
     // A kept statement stays kept while it runs: nothing the engine does
     // meanwhile lets go of one.
     qint64 zmienione = 0;
-    if (TMSqlPolecenie* p = Zachowane(czesc); p && !p->WUzyciu)
-        zmienione = WykonajWSilniku(*p, wartosci);
-    else
-        zmienione = WykonajWSilniku(*Nowe(czesc, false), wartosci);
+    try {
+        if (TMSqlPolecenie* p = Zachowane(czesc); p && !p->WUzyciu)
+            zmienione = WykonajWSilniku(*p, wartosci);
+        else
+            zmienione = WykonajWSilniku(*Nowe(czesc, false), wartosci);
+    } catch (...) {
+        PoKoncuCzesci(czesc, wTransakcji, false);
+        throw;
+    }
+    PoKoncuCzesci(czesc, wTransakcji, true);
     if (czesc.ZmieniaSchemat) {
         WyczyscPolecenia();
         PoZmianieSchematuWSilniku();
@@ -328,6 +342,76 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc)
     if (czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
         czesc.Slowo != QLatin1String("release"))
         ++FWersjaDanych;
+}
+
+quint64 TMSqlPolaczenie::PrzyWycofaniu(std::function<void()> cofnij)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!GetCzyWTransakcji())
+        return 0;
+    FWycofania.push_back({++FOstatniZnakWycofania, FPunkty.size(), std::move(cofnij)});
+    return FOstatniZnakWycofania;
+}
+
+void TMSqlPolaczenie::ZapomnijWycofanie(quint64 znak)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    std::erase_if(FWycofania, [znak](const TWycofanie& w) { return w.Znak == znak; });
+}
+
+void TMSqlPolaczenie::Wycofaj(qsizetype poziom)
+{
+    // Taken out first: what runs may forget its own mark, or register anew.
+    std::vector<TWycofanie> doCofniecia;
+    for (auto it = FWycofania.begin(); it != FWycofania.end();) {
+        if (it->Poziom > poziom) {
+            doCofniecia.push_back(std::move(*it));
+            it = FWycofania.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = doCofniecia.rbegin(); it != doCofniecia.rend(); ++it)
+        it->Cofnij();
+}
+
+void TMSqlPolaczenie::SledzPunkty(const TCzesc& czesc)
+{
+    const qsizetype gdzie = czesc.Punkt.isEmpty() ? -1 : FPunkty.lastIndexOf(czesc.Punkt);
+    if (czesc.Slowo == QLatin1String("savepoint")) {
+        FPunkty.append(czesc.Punkt);
+    } else if (gdzie < 0) {
+        return;
+    } else if (czesc.Slowo == QLatin1String("release")) {
+        // What came behind the savepoint now stands or falls with the one around it.
+        FPunkty.resize(gdzie);
+        for (TWycofanie& w : FWycofania)
+            w.Poziom = std::min(w.Poziom, gdzie);
+    } else {
+        // Rolled back to: the savepoint itself stays open.
+        FPunkty.resize(gdzie + 1);
+        Wycofaj(gdzie);
+    }
+}
+
+void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana)
+{
+    // Releasing the outermost savepoint commits on an engine where the savepoint began the transaction.
+    const bool zatwierdza = czesc.Slowo == QLatin1String("commit") || czesc.Slowo == QLatin1String("end") ||
+                            czesc.Slowo == QLatin1String("release");
+    if (czesc.Slowo == QLatin1String("begin") || czesc.Slowo == QLatin1String("start") ||
+        (udana && czesc.Slowo != QLatin1String("release") && zatwierdza) || (czesc.Wycofuje && czesc.Punkt.isEmpty()))
+        FPunkty.clear();
+    else if (udana && !czesc.Punkt.isEmpty())
+        SledzPunkty(czesc);
+    if (!wTransakcji || GetCzyWTransakcji())
+        return;
+    // The transaction is over: what it wrote stands only after a commit that went through.
+    FPunkty.clear();
+    if (udana && zatwierdza)
+        FWycofania.clear();
+    else
+        Wycofaj(-1);
 }
 
 quint64 TMSqlPolaczenie::PodajWersjeDanych()

@@ -6,10 +6,12 @@
 #include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 class TMSqlKursor;
 
@@ -164,6 +166,13 @@ public:
     void KoniecTransakcji();
     void WycofTransakcji();
     virtual bool GetCzyWTransakcji() = 0;
+    // What a caller changed in memory on the strength of writes that are not yet committed, and how to put it
+    // back: `cofnij` runs when those writes are undone (the transaction rolled back, or ended by a failure, or
+    // the savepoint open now rolled back to) and is forgotten when the transaction commits. Outside a
+    // transaction nothing can be undone: nothing is kept and the mark is 0. `cofnij` must not raise.
+    quint64 PrzyWycofaniu(std::function<void()> cofnij);
+    // The caller no longer needs it put back (it holds other data now, or is going).
+    void ZapomnijWycofanie(quint64 znak);
     // The server kind the statements branch on.
     virtual int RodzajSerwera() const = 0;
     // The statement text as this engine will run it (dialect rewriting).
@@ -247,6 +256,8 @@ private:
         bool Trwale;          // worth keeping prepared
         bool Wycofuje;        // a rollback: what is queued is dropped
         bool ZmieniaSchemat;  // the kept statements go after it
+        // The savepoint a "savepoint", "release" or "rollback to" names (lower case); empty for the rest.
+        QString Punkt;
         // The kept statement last found for it, so that a run of a known
         // text looks nothing up; it is good while no kept statement has gone
         // since (FZwolnione has not moved).
@@ -277,6 +288,20 @@ private:
     qint64 FLiczbaPolecen = 0;
     quint64 FWersjaDanych = 1;
     void PoPoleceniu(const TCzesc& czesc);
+    // What PrzyWycofaniu keeps, each with how many of the callers' savepoints were open when it came.
+    struct TWycofanie {
+        quint64 Znak;
+        qsizetype Poziom;
+        std::function<void()> Cofnij;
+    };
+    std::vector<TWycofanie> FWycofania;
+    quint64 FOstatniZnakWycofania = 0;
+    // The savepoints the callers hold open, outermost first.
+    QStringList FPunkty;
+    void SledzPunkty(const TCzesc& czesc);
+    void PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana);
+    // Runs and forgets what came while more than `poziom` savepoints were open, newest first.
+    void Wycofaj(qsizetype poziom);
     // The text last run of each kind, compared before any lookup: an import
     // runs the same few texts one after another.
     struct TOstatni {
