@@ -133,11 +133,24 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
         czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
     czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo) || CzyTrwaleWSilniku(czesc.Slowo);
     czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
-    if (czesc.Slowo == QLatin1String("savepoint") || czesc.Slowo == QLatin1String("release") || czesc.Wycofuje) {
-        QStringList slowa = czesc.Tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
-        // A rollback names a savepoint only with "to"; the others always name one.
-        if (!czesc.Wycofuje || (slowa.size() > 2 && slowa.contains(QLatin1String("to"))))
-            czesc.Punkt = slowa.size() > 1 ? slowa.last() : QString();
+    if (czesc.Slowo == QLatin1String("begin") || czesc.Slowo == QLatin1String("start")) {
+        czesc.Sterowanie = TCzesc::Poczatek;
+    } else if (czesc.Slowo == QLatin1String("commit") || czesc.Slowo == QLatin1String("end")) {
+        czesc.Sterowanie = TCzesc::Zatwierdzenie;
+    } else if (czesc.Slowo == QLatin1String("savepoint") || czesc.Slowo == QLatin1String("release") ||
+               czesc.Wycofuje) {
+        const QStringList slowa =
+            czesc.Tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
+        czesc.Punkt = slowa.size() > 1 ? slowa.last() : QString();
+        if (czesc.Slowo == QLatin1String("savepoint"))
+            czesc.Sterowanie = TCzesc::NowyPunkt;
+        else if (czesc.Slowo == QLatin1String("release"))
+            czesc.Sterowanie = TCzesc::ZwolnieniePunktu;
+        // A rollback names a savepoint only with "to".
+        else if (slowa.size() > 2 && slowa.contains(QLatin1String("to")))
+            czesc.Sterowanie = TCzesc::CofniecieDoPunktu;
+        else
+            czesc.Sterowanie = TCzesc::Cofniecie;
     }
     czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
                            czesc.Slowo == QLatin1String("drop");
@@ -375,40 +388,48 @@ void TMSqlPolaczenie::Wycofaj(qsizetype poziom)
         it->Cofnij();
 }
 
-void TMSqlPolaczenie::SledzPunkty(const TCzesc& czesc)
-{
-    const qsizetype gdzie = czesc.Punkt.isEmpty() ? -1 : FPunkty.lastIndexOf(czesc.Punkt);
-    if (czesc.Slowo == QLatin1String("savepoint")) {
-        FPunkty.append(czesc.Punkt);
-    } else if (gdzie < 0) {
-        return;
-    } else if (czesc.Slowo == QLatin1String("release")) {
-        // What came behind the savepoint now stands or falls with the one around it.
-        FPunkty.resize(gdzie);
-        for (TWycofanie& w : FWycofania)
-            w.Poziom = std::min(w.Poziom, gdzie);
-    } else {
-        // Rolled back to: the savepoint itself stays open.
-        FPunkty.resize(gdzie + 1);
-        Wycofaj(gdzie);
-    }
-}
-
 void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana)
 {
-    // Releasing the outermost savepoint commits on an engine where the savepoint began the transaction.
-    const bool zatwierdza = czesc.Slowo == QLatin1String("commit") || czesc.Slowo == QLatin1String("end") ||
-                            czesc.Slowo == QLatin1String("release");
-    if (czesc.Slowo == QLatin1String("begin") || czesc.Slowo == QLatin1String("start") ||
-        (udana && czesc.Slowo != QLatin1String("release") && zatwierdza) || (czesc.Wycofuje && czesc.Punkt.isEmpty()))
-        FPunkty.clear();
-    else if (udana && !czesc.Punkt.isEmpty())
-        SledzPunkty(czesc);
+    if (czesc.Sterowanie != TCzesc::Zwykle) {
+        const qsizetype gdzie = czesc.Punkt.isEmpty() ? -1 : FPunkty.lastIndexOf(czesc.Punkt);
+        switch (czesc.Sterowanie) {
+        case TCzesc::Poczatek:
+        case TCzesc::Cofniecie:
+            FPunkty.clear();
+            break;
+        case TCzesc::Zatwierdzenie:
+            if (udana)
+                FPunkty.clear();
+            break;
+        case TCzesc::NowyPunkt:
+            if (udana)
+                FPunkty.append(czesc.Punkt);
+            break;
+        case TCzesc::ZwolnieniePunktu:
+            if (udana && gdzie >= 0) {
+                // What came behind the savepoint now stands or falls with the one around it.
+                FPunkty.resize(gdzie);
+                for (TWycofanie& w : FWycofania)
+                    w.Poziom = std::min(w.Poziom, gdzie);
+            }
+            break;
+        case TCzesc::CofniecieDoPunktu:
+            if (udana && gdzie >= 0) {
+                // The savepoint itself stays open.
+                FPunkty.resize(gdzie + 1);
+                Wycofaj(gdzie);
+            }
+            break;
+        case TCzesc::Zwykle:
+            break;
+        }
+    }
     if (!wTransakcji || GetCzyWTransakcji())
         return;
-    // The transaction is over: what it wrote stands only after a commit that went through.
+    // The transaction is over: what it wrote stands only after a commit that went through (releasing the
+    // outermost savepoint commits where the savepoint began the transaction).
     FPunkty.clear();
-    if (udana && zatwierdza)
+    if (udana && (czesc.Sterowanie == TCzesc::Zatwierdzenie || czesc.Sterowanie == TCzesc::ZwolnieniePunktu))
         FWycofania.clear();
     else
         Wycofaj(-1);

@@ -256,7 +256,18 @@ private:
         bool Trwale;          // worth keeping prepared
         bool Wycofuje;        // a rollback: what is queued is dropped
         bool ZmieniaSchemat;  // the kept statements go after it
-        // The savepoint a "savepoint", "release" or "rollback to" names (lower case); empty for the rest.
+        // What it does to the transaction, for what PrzyWycofaniu keeps.
+        enum TSterowanie : quint8 {
+            Zwykle,
+            Poczatek,
+            Zatwierdzenie,
+            NowyPunkt,
+            ZwolnieniePunktu,
+            CofniecieDoPunktu,
+            Cofniecie
+        };
+        TSterowanie Sterowanie = Zwykle;
+        // The savepoint a "savepoint", "release" or "rollback to" names (lower case).
         QString Punkt;
         // The kept statement last found for it, so that a run of a known
         // text looks nothing up; it is good while no kept statement has gone
@@ -298,7 +309,6 @@ private:
     quint64 FOstatniZnakWycofania = 0;
     // The savepoints the callers hold open, outermost first.
     QStringList FPunkty;
-    void SledzPunkty(const TCzesc& czesc);
     void PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana);
     // Runs and forgets what came while more than `poziom` savepoints were open, newest first.
     void Wycofaj(qsizetype poziom);
