@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,20 @@ protected:
     static QString Tytul(TFmQORFormularzHarmWpisu& okno, const char* kolumna)
     {
         return okno.HdCeny->GetSections().Find(QString::fromLatin1(kolumna))->GetTitle();
+    }
+    // The window's entry gets a purchase partner with these goods' lines, as an import brings them (the
+    // partner keeps them while the pair is prepared again), and the name.
+    static void ParaZImportu(TFmQORFormularzHarmWpisu& okno, std::initializer_list<int> zakupy,
+                             const QString& nazwa)
+    {
+        okno.TrwaImport = true;
+        okno.ImportCenZakupu = okno.ImportCenSprzedazy = true;
+        for (const int towar : zakupy)
+            okno.DrugiWpis->DodajTowar(towar, -1);
+        okno.PrzygotujWpisy(false, true);
+        okno.TrwaImport = false;
+        okno.EdNazwa->setText(nazwa);
+        okno.AkceptujKontrolke(okno.EdNazwa);
     }
     // A pair of a purchase promotion and a sale promotion linked by one Polityka row, both with a line.
     std::pair<int, int> Para(int stan = 0)
@@ -378,17 +393,8 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     auto wpis = Wpis();
     wpis->DodajTowar(a, -1);
     auto okno = Okno(*wpis);
-    // Purchase lines arrive as an import brings them: the partner keeps them while the pair is prepared
-    // again.
-    okno->TrwaImport = true;
-    okno->ImportCenZakupu = okno->ImportCenSprzedazy = true;
-    okno->DrugiWpis->DodajTowar(b, -1);
-    okno->DrugiWpis->DodajTowar(a, -1);
-    okno->PrzygotujWpisy(false, true);
-    okno->TrwaImport = false;
+    ParaZImportu(*okno, {b, a}, u"Wiosna"_s);
     ASSERT_EQ(okno->PodajZakresCen(), 2);
-    okno->EdNazwa->setText(u"Wiosna"_s);
-    okno->AkceptujKontrolke(okno->EdNazwa);
     okno->CbTyp->setCurrentIndex(0);
     okno->AkceptujKontrolke(okno->CbTyp);
     const QDate dzien = QDate::currentDate().addDays(5);
@@ -430,14 +436,8 @@ TEST_P(OknoHarmWpisu, OdrzuconyWpisSprzedazyNieGubiNowegoWpisuZakupuPrzyNastepny
     auto wpis = Wpis();
     wpis->DodajTowar(a, -1);
     auto okno = Okno(*wpis);
-    okno->TrwaImport = true;
-    okno->ImportCenZakupu = okno->ImportCenSprzedazy = true;
-    okno->DrugiWpis->DodajTowar(a, -1);
-    okno->PrzygotujWpisy(false, true);
-    okno->TrwaImport = false;
+    ParaZImportu(*okno, {a}, u"Wiosna"_s);
     ASSERT_EQ(okno->PodajZakresCen(), 2);
-    okno->EdNazwa->setText(u"Wiosna"_s);
-    okno->AkceptujKontrolke(okno->EdNazwa);
     const QDate od = QDate::currentDate().addDays(5), do_ = od.addDays(3);
     okno->UstawOkres(true, false, 0, &od, QString(), false, false);
     okno->UstawOkres(false, false, 0, &do_, QString(), false, false);
