@@ -39,18 +39,7 @@ TDmQORElement::TDmQORElement(QObject* owner, TQORBazaDanych* baza)
 {
 }
 
-TDmQORElement::~TDmQORElement()
-{
-    ZapomnijWycofanie();
-}
-
-void TDmQORElement::ZapomnijWycofanie()
-{
-    if (FZnakWycofania)
-        FPolaczenieWycofania->ZapomnijWycofanie(FZnakWycofania);
-    FZnakWycofania = 0;
-    FPolaczenieWycofania = nullptr;
-}
+TDmQORElement::~TDmQORElement() = default;
 
 void TDmQORElement::PoKonstrukcji()
 {
@@ -106,7 +95,7 @@ bool TDmQORElement::CzyZmieniony()
 
 void TDmQORElement::Zamknij()
 {
-    ZapomnijWycofanie();
+    FCofniecieWstawienia.reset();
     PrzedZamknieciem();
     Query->Close();
 }
@@ -192,15 +181,15 @@ int TDmQORElement::Zapisz()
     TMField& poleId = PoleId();
     if (poleId.GetIsNull()) {
         poleId.SetAsInteger(id);
-        // Outside a transaction (ours committed) nothing is registered.
-        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-        FZnakWycofania = polaczenie.PrzyWycofaniu([this] {
-            FZnakWycofania = 0;
-            FPolaczenieWycofania = nullptr;
-            PoleId().SetNull();
-        });
-        if (FZnakWycofania)
-            FPolaczenieWycofania = &polaczenie;
+        // Outside a transaction (ours committed) nothing is kept.
+        if (PodajBazeDanych()->GetCzyWTransakcji()) {
+            auto cofnij = std::make_shared<const std::function<void()>>([this] {
+                FCofniecieWstawienia.reset();
+                PoleId().SetNull();
+            });
+            if (PodajBazeDanych()->GetPolaczenie().PrzyWycofaniu(cofnij))
+                FCofniecieWstawienia = std::move(cofnij);
+        }
     }
     return id;
 }

@@ -10,7 +10,6 @@
 
 class TKMQuery;
 class TMField;
-class TMSqlPolaczenie;
 class TOknoEdycjiElementu;
 
 // Base of every single-record module. It holds one record in `Query`: a new record not stored yet (null id
@@ -90,8 +89,7 @@ private:
 
     TMField* FPoleId = nullptr;
     // A new record inserted inside a caller's transaction holds its id only while that transaction may still
-    // commit: should it be rolled back, the record is new again (see TMSqlPolaczenie::PrzyWycofaniu).
-    TMSqlPolaczenie* FPolaczenieWycofania = nullptr;
-    quint64 FZnakWycofania = 0;
-    void ZapomnijWycofanie();
+    // commit: should it be rolled back, the record is new again (see TMSqlPolaczenie::PrzyWycofaniu). Let go
+    // of when the record holds other data.
+    std::shared_ptr<const std::function<void()>> FCofniecieWstawienia;
 };

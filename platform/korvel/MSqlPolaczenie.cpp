@@ -357,24 +357,22 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc)
         ++FWersjaDanych;
 }
 
-quint64 TMSqlPolaczenie::PrzyWycofaniu(std::function<void()> cofnij)
+bool TMSqlPolaczenie::PrzyWycofaniu(const TCofniecie& cofnij)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (!GetCzyWTransakcji())
-        return 0;
-    FWycofania.push_back({++FOstatniZnakWycofania, FPunkty.size(), std::move(cofnij)});
-    return FOstatniZnakWycofania;
-}
-
-void TMSqlPolaczenie::ZapomnijWycofanie(quint64 znak)
-{
-    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    std::erase_if(FWycofania, [znak](const TWycofanie& w) { return w.Znak == znak; });
+    if (!cofnij || !GetCzyWTransakcji())
+        return false;
+    // A long transaction (an import's batch) registers one for each record: those their callers let go of
+    // are dropped on the way.
+    if (FWycofania.size() >= 64 && FWycofania.size() % 64 == 0)
+        std::erase_if(FWycofania, [](const TWycofanie& w) { return w.Cofnij.expired(); });
+    FWycofania.push_back({FPunkty.size(), cofnij});
+    return true;
 }
 
 void TMSqlPolaczenie::Wycofaj(qsizetype poziom)
 {
-    // Taken out first: what runs may forget its own mark, or register anew.
+    // Taken out first: what runs may register anew.
     std::vector<TWycofanie> doCofniecia;
     for (auto it = FWycofania.begin(); it != FWycofania.end();) {
         if (it->Poziom > poziom) {
@@ -385,7 +383,9 @@ void TMSqlPolaczenie::Wycofaj(qsizetype poziom)
         }
     }
     for (auto it = doCofniecia.rbegin(); it != doCofniecia.rend(); ++it)
-        it->Cofnij();
+        // Held while it runs: what it does may let the caller's copy go.
+        if (const TCofniecie cofnij = it->Cofnij.lock())
+            (*cofnij)();
 }
 
 void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana)

@@ -168,11 +168,11 @@ public:
     virtual bool GetCzyWTransakcji() = 0;
     // What a caller changed in memory on the strength of writes that are not yet committed, and how to put it
     // back: `cofnij` runs when those writes are undone (the transaction rolled back, or ended by a failure, or
-    // the savepoint open now rolled back to) and is forgotten when the transaction commits. Outside a
-    // transaction nothing can be undone: nothing is kept and the mark is 0. `cofnij` must not raise.
-    quint64 PrzyWycofaniu(std::function<void()> cofnij);
-    // The caller no longer needs it put back (it holds other data now, or is going).
-    void ZapomnijWycofanie(quint64 znak);
+    // the savepoint open now rolled back to) and is forgotten when the transaction commits. The caller owns
+    // it: once the caller lets it go, nothing runs. Outside a transaction nothing can be undone, nothing is
+    // kept and the answer is false. `cofnij` must not raise.
+    using TCofniecie = std::shared_ptr<const std::function<void()>>;
+    bool PrzyWycofaniu(const TCofniecie& cofnij);
     // The server kind the statements branch on.
     virtual int RodzajSerwera() const = 0;
     // The statement text as this engine will run it (dialect rewriting).
@@ -301,12 +301,10 @@ private:
     void PoPoleceniu(const TCzesc& czesc);
     // What PrzyWycofaniu keeps, each with how many of the callers' savepoints were open when it came.
     struct TWycofanie {
-        quint64 Znak;
         qsizetype Poziom;
-        std::function<void()> Cofnij;
+        std::weak_ptr<const std::function<void()>> Cofnij;
     };
     std::vector<TWycofanie> FWycofania;
-    quint64 FOstatniZnakWycofania = 0;
     // The savepoints the callers hold open, outermost first.
     QStringList FPunkty;
     void PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana);

@@ -10,6 +10,8 @@
 #include "tests/support/BazaTest.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -164,14 +166,19 @@ TEST_P(Polecenia, PunktZapisuNaRekord)
 // What a caller registers to put back runs when the writes before it are undone, newest first: at a rollback
 // of the transaction, at a rollback to a savepoint opened before it (also after an inner savepoint was
 // released into that one), and at a commit refused for a failed write; a commit or a release into a
-// transaction that commits forgets it, and so does the caller.
+// transaction that commits forgets it, and nothing runs once the caller let it go.
 TEST_P(Polecenia, CofnieciaPrzyWycofaniu)
 {
     QStringList cofniete;
+    std::vector<TMSqlPolaczenie::TCofniecie> trzymane;
     const auto zapamietaj = [&](const char* nazwa) {
-        return Polaczenie().PrzyWycofaniu([&cofniete, nazwa] { cofniete << QString::fromLatin1(nazwa); });
+        auto cofnij = std::make_shared<const std::function<void()>>(
+            [&cofniete, nazwa] { cofniete << QString::fromLatin1(nazwa); });
+        const bool zapamietane = Polaczenie().PrzyWycofaniu(cofnij);
+        trzymane.push_back(std::move(cofnij));
+        return zapamietane;
     };
-    EXPECT_EQ(zapamietaj("poza"), 0u) << "nothing to undo outside a transaction";
+    EXPECT_FALSE(zapamietaj("poza")) << "nothing to undo outside a transaction";
 
     struct TPrzypadek {
         const char* Opis;
@@ -202,7 +209,8 @@ TEST_P(Polecenia, CofnieciaPrzyWycofaniu)
         cofniete.clear();
         Baza().StartTransakcji();
         zapamietaj("przed");
-        Polaczenie().ZapomnijWycofanie(zapamietaj("zapomniane"));
+        zapamietaj("puszczone");
+        trzymane.pop_back();
         sql("savepoint Zewn");
         Wstaw(1);
         sql("savepoint Wewn");
