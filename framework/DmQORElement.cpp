@@ -6,6 +6,7 @@
 #include "framework/RodzajeOkien.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -94,6 +95,7 @@ bool TDmQORElement::CzyZmieniony()
 
 void TDmQORElement::Zamknij()
 {
+    FCofniecieWstawienia.reset();
     PrzedZamknieciem();
     Query->Close();
 }
@@ -180,8 +182,18 @@ int TDmQORElement::Zapisz()
         throw;
     }
     TMField& poleId = PoleId();
-    if (poleId.GetIsNull())
+    if (poleId.GetIsNull()) {
         poleId.SetAsInteger(id);
+        // Outside a transaction (ours committed) nothing is kept.
+        if (PodajBazeDanych()->GetCzyWTransakcji()) {
+            auto cofnij = std::make_shared<const std::function<void()>>([this] {
+                FCofniecieWstawienia.reset();
+                PoleId().SetNull();
+            });
+            if (PodajBazeDanych()->GetPolaczenie().PrzyWycofaniu(cofnij))
+                FCofniecieWstawienia = std::move(cofnij);
+        }
+    }
     PoZapisie(id);
     return id;
 }

@@ -94,4 +94,8 @@ private:
     TMField& PoleId();
 
     TMField* FPoleId = nullptr;
+    // A new record inserted inside a caller's transaction holds its id only while that transaction may still
+    // commit: should it be rolled back, the record is new again (see TMSqlPolaczenie::PrzyWycofaniu). Let go
+    // of when the record holds other data.
+    std::shared_ptr<const std::function<void()>> FCofniecieWstawienia;
 };

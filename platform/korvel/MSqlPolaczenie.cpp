@@ -133,6 +133,25 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
         czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
     czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo) || CzyTrwaleWSilniku(czesc.Slowo);
     czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
+    if (czesc.Slowo == QLatin1String("begin") || czesc.Slowo == QLatin1String("start")) {
+        czesc.Sterowanie = TCzesc::Poczatek;
+    } else if (czesc.Slowo == QLatin1String("commit") || czesc.Slowo == QLatin1String("end")) {
+        czesc.Sterowanie = TCzesc::Zatwierdzenie;
+    } else if (czesc.Slowo == QLatin1String("savepoint") || czesc.Slowo == QLatin1String("release") ||
+               czesc.Wycofuje) {
+        const QStringList slowa =
+            czesc.Tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
+        czesc.Punkt = slowa.size() > 1 ? slowa.last() : QString();
+        if (czesc.Slowo == QLatin1String("savepoint"))
+            czesc.Sterowanie = TCzesc::NowyPunkt;
+        else if (czesc.Slowo == QLatin1String("release"))
+            czesc.Sterowanie = TCzesc::ZwolnieniePunktu;
+        // A rollback names a savepoint only with "to".
+        else if (slowa.size() > 2 && slowa.contains(QLatin1String("to")))
+            czesc.Sterowanie = TCzesc::CofniecieDoPunktu;
+        else
+            czesc.Sterowanie = TCzesc::Cofniecie;
+    }
     czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
                            czesc.Slowo == QLatin1String("drop");
     return czesc;
@@ -307,13 +326,21 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     Zapamietaj(czesc.Zrodlo);
     PoPoleceniu(czesc);
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+    // Only while something waits to be put back does a statement cost a look at the transaction.
+    const bool wTransakcji = !FWycofania.empty() && GetCzyWTransakcji();
     // A kept statement stays kept while it runs: nothing the engine does
     // meanwhile lets go of one.
     qint64 zmienione = 0;
-    if (TMSqlPolecenie* p = Zachowane(czesc); p && !p->WUzyciu)
-        zmienione = WykonajWSilniku(*p, wartosci);
-    else
-        zmienione = WykonajWSilniku(*Nowe(czesc, false), wartosci);
+    try {
+        if (TMSqlPolecenie* p = Zachowane(czesc); p && !p->WUzyciu)
+            zmienione = WykonajWSilniku(*p, wartosci);
+        else
+            zmienione = WykonajWSilniku(*Nowe(czesc, false), wartosci);
+    } catch (...) {
+        PoKoncuCzesci(czesc, wTransakcji, false);
+        throw;
+    }
+    PoKoncuCzesci(czesc, wTransakcji, true);
     if (czesc.ZmieniaSchemat) {
         WyczyscPolecenia();
         PoZmianieSchematuWSilniku();
@@ -328,6 +355,84 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc)
     if (czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
         czesc.Slowo != QLatin1String("release"))
         ++FWersjaDanych;
+}
+
+bool TMSqlPolaczenie::PrzyWycofaniu(const TCofniecie& cofnij)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!cofnij || !GetCzyWTransakcji())
+        return false;
+    // A long transaction (an import's batch) registers one for each record: those their callers let go of
+    // are dropped on the way.
+    if (FWycofania.size() >= 64 && FWycofania.size() % 64 == 0)
+        std::erase_if(FWycofania, [](const TWycofanie& w) { return w.Cofnij.expired(); });
+    FWycofania.push_back({FPunkty.size(), cofnij});
+    return true;
+}
+
+void TMSqlPolaczenie::Wycofaj(qsizetype poziom)
+{
+    // Taken out first: what runs may register anew.
+    std::vector<TWycofanie> doCofniecia;
+    for (auto it = FWycofania.begin(); it != FWycofania.end();) {
+        if (it->Poziom > poziom) {
+            doCofniecia.push_back(std::move(*it));
+            it = FWycofania.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = doCofniecia.rbegin(); it != doCofniecia.rend(); ++it)
+        // Held while it runs: what it does may let the caller's copy go.
+        if (const TCofniecie cofnij = it->Cofnij.lock())
+            (*cofnij)();
+}
+
+void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana)
+{
+    if (czesc.Sterowanie != TCzesc::Zwykle) {
+        const qsizetype gdzie = czesc.Punkt.isEmpty() ? -1 : FPunkty.lastIndexOf(czesc.Punkt);
+        switch (czesc.Sterowanie) {
+        case TCzesc::Poczatek:
+        case TCzesc::Cofniecie:
+            FPunkty.clear();
+            break;
+        case TCzesc::Zatwierdzenie:
+            if (udana)
+                FPunkty.clear();
+            break;
+        case TCzesc::NowyPunkt:
+            if (udana)
+                FPunkty.append(czesc.Punkt);
+            break;
+        case TCzesc::ZwolnieniePunktu:
+            if (udana && gdzie >= 0) {
+                // What came behind the savepoint now stands or falls with the one around it.
+                FPunkty.resize(gdzie);
+                for (TWycofanie& w : FWycofania)
+                    w.Poziom = std::min(w.Poziom, gdzie);
+            }
+            break;
+        case TCzesc::CofniecieDoPunktu:
+            if (udana && gdzie >= 0) {
+                // The savepoint itself stays open.
+                FPunkty.resize(gdzie + 1);
+                Wycofaj(gdzie);
+            }
+            break;
+        case TCzesc::Zwykle:
+            break;
+        }
+    }
+    if (!wTransakcji || GetCzyWTransakcji())
+        return;
+    // The transaction is over: what it wrote stands only after a commit that went through (releasing the
+    // outermost savepoint commits where the savepoint began the transaction).
+    FPunkty.clear();
+    if (udana && (czesc.Sterowanie == TCzesc::Zatwierdzenie || czesc.Sterowanie == TCzesc::ZwolnieniePunktu))
+        FWycofania.clear();
+    else
+        Wycofaj(-1);
 }
 
 quint64 TMSqlPolaczenie::PodajWersjeDanych()

@@ -6,10 +6,12 @@
 #include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 class TMSqlKursor;
 
@@ -164,6 +166,13 @@ public:
     void KoniecTransakcji();
     void WycofTransakcji();
     virtual bool GetCzyWTransakcji() = 0;
+    // What a caller changed in memory on the strength of writes that are not yet committed, and how to put it
+    // back: `cofnij` runs when those writes are undone (the transaction rolled back, or ended by a failure, or
+    // the savepoint open now rolled back to) and is forgotten when the transaction commits. The caller owns
+    // it: once the caller lets it go, nothing runs. Outside a transaction nothing can be undone, nothing is
+    // kept and the answer is false. `cofnij` must not raise.
+    using TCofniecie = std::shared_ptr<const std::function<void()>>;
+    bool PrzyWycofaniu(const TCofniecie& cofnij);
     // The server kind the statements branch on.
     virtual int RodzajSerwera() const = 0;
     // The statement text as this engine will run it (dialect rewriting).
@@ -247,6 +256,19 @@ private:
         bool Trwale;          // worth keeping prepared
         bool Wycofuje;        // a rollback: what is queued is dropped
         bool ZmieniaSchemat;  // the kept statements go after it
+        // What it does to the transaction, for what PrzyWycofaniu keeps.
+        enum TSterowanie : quint8 {
+            Zwykle,
+            Poczatek,
+            Zatwierdzenie,
+            NowyPunkt,
+            ZwolnieniePunktu,
+            CofniecieDoPunktu,
+            Cofniecie
+        };
+        TSterowanie Sterowanie = Zwykle;
+        // The savepoint a "savepoint", "release" or "rollback to" names (lower case).
+        QString Punkt;
         // The kept statement last found for it, so that a run of a known
         // text looks nothing up; it is good while no kept statement has gone
         // since (FZwolnione has not moved).
@@ -277,6 +299,17 @@ private:
     qint64 FLiczbaPolecen = 0;
     quint64 FWersjaDanych = 1;
     void PoPoleceniu(const TCzesc& czesc);
+    // What PrzyWycofaniu keeps, each with how many of the callers' savepoints were open when it came.
+    struct TWycofanie {
+        qsizetype Poziom;
+        std::weak_ptr<const std::function<void()>> Cofnij;
+    };
+    std::vector<TWycofanie> FWycofania;
+    // The savepoints the callers hold open, outermost first.
+    QStringList FPunkty;
+    void PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana);
+    // Runs and forgets what came while more than `poziom` savepoints were open, newest first.
+    void Wycofaj(qsizetype poziom);
     // The text last run of each kind, compared before any lookup: an import
     // runs the same few texts one after another.
     struct TOstatni {

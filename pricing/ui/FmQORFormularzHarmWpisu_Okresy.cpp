@@ -273,17 +273,26 @@ void TFmQORFormularzHarmWpisu::ZapiszElement(bool bylNowy)
     TDmQORHarmWpis& zakup = PodajWpisZakupu();
     TDmQORHarmWpis& sprzedaz = PodajWpisSprzedazy();
     const bool cykliczny = CzyCykliczny();
-    if (!cykliczny && (!zakup.CzyNowy() || zakup.PodajIloscTowarow() > 0)) {
-        if (!sprzedaz.CzyNowy())
-            zakup.UstawDrugiHarmId(sprzedaz.PodajId());
-        zakup.Zapisz();
+    // Should the window's transaction be rolled back, each entry links to its partner as before: an entry
+    // inserted here is new again, and a link to it would point at nothing.
+    const int drugiZakupu = zakup.PodajDrugiHarmId(), drugiSprzedazy = sprzedaz.PodajDrugiHarmId();
+    try {
+        if (!cykliczny && (!zakup.CzyNowy() || zakup.PodajIloscTowarow() > 0)) {
+            if (!sprzedaz.CzyNowy())
+                zakup.UstawDrugiHarmId(sprzedaz.PodajId());
+            zakup.Zapisz();
+        }
+        if (!(sprzedaz.CzyNowy() && sprzedaz.PodajIloscTowarow() == 0)) {
+            if (!cykliczny && !zakup.CzyNowy())
+                sprzedaz.UstawDrugiHarmId(zakup.PodajId());
+            sprzedaz.Zapisz();
+        }
+        PoZapisaniuElementu(bylNowy);
+    } catch (...) {
+        zakup.UstawDrugiHarmId(drugiZakupu);
+        sprzedaz.UstawDrugiHarmId(drugiSprzedazy);
+        throw;
     }
-    if (!(sprzedaz.CzyNowy() && sprzedaz.PodajIloscTowarow() == 0)) {
-        if (!cykliczny && !zakup.CzyNowy())
-            sprzedaz.UstawDrugiHarmId(zakup.PodajId());
-        sprzedaz.Zapisz();
-    }
-    PoZapisaniuElementu(bylNowy);
 }
 
 void TFmQORFormularzHarmWpisu::UstawLiczbeWierszy()

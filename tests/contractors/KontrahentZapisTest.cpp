@@ -247,6 +247,53 @@ TEST_P(KontrahentZapisTest, RefusalsWriteNothingAndAFailureAnywhereRollsTheWhole
     EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, id}}), u"Sklep 2"_s);
 }
 
+// A caller saves the contractor inside its own transaction and then has a later write of its own refused by
+// the database: once the caller undoes its work, the contractor is new again, and its next save stores it
+// once and whole. A savepoint released into a transaction that commits keeps the insert and its id.
+TEST_P(KontrahentZapisTest, AnInsertTheCallerUndoesLeavesTheContractorNewAndItsNextSaveStoresItOnce)
+{
+    auto wzor = Nowy();
+    wzor->UstawNazwa(u"Wzór"_s);
+    wzor->DodajOsobeKontaktowa(u"Nowak"_s);
+    const int wierszeWzoru = WierszeKontrahenta(wzor->Zapisz());
+    OdmowZapisu(u"Bank"_s, u"new.Nazwa = 'Odmowa'"_s);
+
+    enum TCofniecie { Transakcja, PunktZapisu, ZwolnionyPunkt };
+    for (const TCofniecie cofniecie : {Transakcja, PunktZapisu, ZwolnionyPunkt}) {
+        SCOPED_TRACE(int(cofniecie));
+        const QString nazwa = u"Kowalski %1"_s.arg(int(cofniecie));
+        auto k = Nowy();
+        k->UstawNazwa(nazwa);
+        k->DodajOsobeKontaktowa(u"Nowak"_s);
+        Baza().StartTransakcji();
+        if (cofniecie != Transakcja)
+            Baza().ExecSQL(u"savepoint Rekord"_s);
+        k->Zapisz();
+        EXPECT_FALSE(k->CzyNowy());
+        if (cofniecie == ZwolnionyPunkt) {
+            Baza().ExecSQL(u"release savepoint Rekord"_s);
+            Baza().KoniecTransakcji();
+            EXPECT_FALSE(k->CzyNowy());
+        } else {
+            EXPECT_ANY_THROW(Baza().ExecSQL(u"insert into Bank (Nazwa, NrRozliBank) values ('Odmowa', 1)"_s));
+            if (cofniecie == PunktZapisu) {
+                Baza().ExecSQL(u"rollback to savepoint Rekord"_s);
+                Baza().ExecSQL(u"release savepoint Rekord"_s);
+                EXPECT_TRUE(k->CzyNowy()) << "rolled back to the savepoint, with the transaction still open";
+                Baza().KoniecTransakcji();
+            } else {
+                Baza().WycofTransakcji();
+            }
+            EXPECT_TRUE(k->CzyNowy());
+            EXPECT_EQ(k->PodajId(), -1);
+        }
+        const int id = cofniecie == ZwolnionyPunkt ? k->PodajId() : k->Zapisz();
+        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where Nazwa = :N"_s, {{u"N"_s, nazwa}}), 1);
+        EXPECT_EQ(Liczba(u"select KontrId from Kontrahent where Nazwa = :N"_s, {{u"N"_s, nazwa}}), id);
+        EXPECT_EQ(WierszeKontrahenta(id), wierszeWzoru);
+    }
+}
+
 TEST_P(KontrahentZapisTest, UpdateRewritesRowsAndRegistersWhatChangedInOrder)
 {
     auto uslugi = TUslugiTestowe::Zainstaluj();

@@ -268,6 +268,35 @@ TEST_P(ZapisTest, ConcurrentSavesOfOneDateNeverShareAnOrdinal)
     EXPECT_EQ(Liczba(u"select count(distinct KolejnyWDniu) from Dok"_s), 80);
 }
 
+// The caller's transaction around a new document's insert is rolled back after a later write of the caller
+// was refused: the document is new again, and its next save stores it once, with its links, its text and a
+// day ordinal of its own.
+TEST_P(ZapisTest, AnInsertTheCallerRollsBackLeavesTheDocumentNewAndItsNextSaveStoresItOnce)
+{
+    const int k = DodajKontrahenta();
+    const int poprzedni = Zapisany(5);
+    auto d = Nowy();
+    d->UstawTypDok(33);
+    d->UstawKontrId(k);
+    d->UstawPoprzedniDokId(poprzedni);
+    d->UstawTekst(5, u"Uwagi"_s);
+    OdmowZapisu(u"Kontrahent"_s, u"new.Nazwa = 'Odmowa'"_s);
+    Baza().StartTransakcji();
+    d->Zapisz();
+    EXPECT_ANY_THROW(Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('Odmowa')"_s));
+    Baza().WycofTransakcji();
+    EXPECT_TRUE(d->CzyNowy());
+    EXPECT_EQ(Liczba(u"select count(*) from Dok"_s), 1);
+
+    const int id = d->Zapisz();
+    const QVariantMap p{{u"Id"_s, id}};
+    EXPECT_EQ(Liczba(u"select count(*) from Dok where TypDok = 33"_s), 1);
+    EXPECT_EQ(Liczba(u"select KontrId from DokKontr where DokId = :Id"_s, p), k);
+    EXPECT_EQ(Liczba(u"select PoprzedniDokId from Zaleznosc where DokId = :Id"_s, p), poprzedni);
+    EXPECT_EQ(Liczba(u"select count(*) from TekstDok where DokId = :Id and Znaczenie = 5"_s, p), 1);
+    EXPECT_EQ(Kolejny(id), 2);
+}
+
 TEST_P(ZapisTest, LinkRowsFollowTheHeader)
 {
     const int k1 = DodajKontrahenta();

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,20 @@ protected:
     static QString Tytul(TFmQORFormularzHarmWpisu& okno, const char* kolumna)
     {
         return okno.HdCeny->GetSections().Find(QString::fromLatin1(kolumna))->GetTitle();
+    }
+    // The window's entry gets a purchase partner with these goods' lines, as an import brings them (the
+    // partner keeps them while the pair is prepared again), and the name.
+    static void ParaZImportu(TFmQORFormularzHarmWpisu& okno, std::initializer_list<int> zakupy,
+                             const QString& nazwa)
+    {
+        okno.TrwaImport = true;
+        okno.ImportCenZakupu = okno.ImportCenSprzedazy = true;
+        for (const int towar : zakupy)
+            okno.DrugiWpis->DodajTowar(towar, -1);
+        okno.PrzygotujWpisy(false, true);
+        okno.TrwaImport = false;
+        okno.EdNazwa->setText(nazwa);
+        okno.AkceptujKontrolke(okno.EdNazwa);
     }
     // A pair of a purchase promotion and a sale promotion linked by one Polityka row, both with a line.
     std::pair<int, int> Para(int stan = 0)
@@ -378,17 +393,8 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     auto wpis = Wpis();
     wpis->DodajTowar(a, -1);
     auto okno = Okno(*wpis);
-    // Purchase lines arrive as an import brings them: the partner keeps them while the pair is prepared
-    // again.
-    okno->TrwaImport = true;
-    okno->ImportCenZakupu = okno->ImportCenSprzedazy = true;
-    okno->DrugiWpis->DodajTowar(b, -1);
-    okno->DrugiWpis->DodajTowar(a, -1);
-    okno->PrzygotujWpisy(false, true);
-    okno->TrwaImport = false;
+    ParaZImportu(*okno, {b, a}, u"Wiosna"_s);
     ASSERT_EQ(okno->PodajZakresCen(), 2);
-    okno->EdNazwa->setText(u"Wiosna"_s);
-    okno->AkceptujKontrolke(okno->EdNazwa);
     okno->CbTyp->setCurrentIndex(0);
     okno->AkceptujKontrolke(okno->CbTyp);
     const QDate dzien = QDate::currentDate().addDays(5);
@@ -420,6 +426,52 @@ TEST_P(OknoHarmWpisu, NowaParaZapisanaIWczytana)
     EXPECT_EQ(ponownie->DtpOdDaty->date(), dzien);
     EXPECT_EQ(ponownie->PodajWpisZakupu().PodajId(), zakup);
     EXPECT_EQ(ponownie->KolejnoscTowarow->PodajLiczbe(), 2);
+}
+
+// The database refuses the sale entry after the window wrote the new purchase entry: nothing stays, the
+// window stays open with both entries new, and the next OK stores the pair once, linked.
+TEST_P(OknoHarmWpisu, OdrzuconyWpisSprzedazyNieGubiNowegoWpisuZakupuPrzyNastepnymZapisie)
+{
+    const int a = Towar(u"A"_s);
+    auto wpis = Wpis();
+    wpis->DodajTowar(a, -1);
+    auto okno = Okno(*wpis);
+    ParaZImportu(*okno, {a}, u"Wiosna"_s);
+    ASSERT_EQ(okno->PodajZakresCen(), 2);
+    const QDate od = QDate::currentDate().addDays(5), do_ = od.addDays(3);
+    okno->UstawOkres(true, false, 0, &od, QString(), false, false);
+    okno->UstawOkres(false, false, 0, &do_, QString(), false, false);
+    // The save is confirmed; what else the window says is kept.
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        if (tekst != u"Czy na pewno zapisać?"_s)
+            komunikaty << tekst;
+        return TxTools::idYes;
+    });
+    // The sale promotion (kind 1) is refused; its purchase partner (kind 3) is written first.
+    OdmowZapisu(u"HarmWpis"_s, u"new.HarmTyp = 1"_s);
+    TMStatusButton& ok = okno->PodajStatBar()->ButtonByName(u"OK"_s);
+    ok.DoClick();
+    EXPECT_TRUE(komunikaty.join(u'\n').contains(u"odmowa zapisu"_s)) << komunikaty.join(u'\n').toStdString();
+    EXPECT_FALSE(okno->Zapisano);
+    EXPECT_EQ(Liczba(u"select count(*) from HarmWpis"_s), 0);
+    EXPECT_TRUE(okno->PodajWpisZakupu().CzyNowy());
+    EXPECT_TRUE(okno->PodajWpisSprzedazy().CzyNowy());
+    EXPECT_EQ(okno->PodajWpisSprzedazy().PodajDrugiHarmId(), -1) << "no link to the purchase entry rolled back";
+
+    ZezwolNaZapis(u"HarmWpis"_s);
+    komunikaty.clear();
+    ok.DoClick();
+    EXPECT_TRUE(komunikaty.isEmpty()) << komunikaty.join(u'\n').toStdString();
+    EXPECT_TRUE(okno->Zapisano);
+    auto q = Otworz(u"select HarmId, HarmTyp from HarmWpis order by HarmId"_s);
+    ASSERT_EQ(q->GetCount(), 2);
+    EXPECT_EQ(q->FieldByName(u"HarmTyp"_s).GetAsInteger(), 3);
+    const int zakup = q->FieldByName(u"HarmId"_s).GetAsInteger();
+    EXPECT_EQ(okno->PodajWpisZakupu().PodajId(), zakup);
+    EXPECT_EQ(wpis->PodajDrugiHarmId(), zakup);
+    EXPECT_EQ(Liczba(u"select count(*) from HarmCeny where HarmId = :H"_s, {{u"H"_s, zakup}}), 1);
+    EXPECT_EQ(Liczba(u"select count(distinct PolId) from HarmWpis where PolId is not null"_s), 1);
 }
 
 TEST_P(OknoHarmWpisu, KolejnoscZLiniiObuWpisow)

@@ -10,6 +10,10 @@
 #include "tests/support/BazaTest.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -157,6 +161,79 @@ TEST_P(Polecenia, PunktZapisuNaRekord)
     }
     EXPECT_EQ(Ile(), 2);
     EXPECT_EQ(Tekst(2), QString());
+}
+
+// What a caller registers to put back runs when the writes before it are undone, newest first: at a rollback
+// of the transaction, at a rollback to a savepoint opened before it (also after an inner savepoint was
+// released into that one), and at a commit refused for a failed write; a commit or a release into a
+// transaction that commits forgets it, and nothing runs once the caller let it go.
+TEST_P(Polecenia, CofnieciaPrzyWycofaniu)
+{
+    QStringList cofniete;
+    std::vector<TMSqlPolaczenie::TCofniecie> trzymane;
+    const auto zapamietaj = [&](const char* nazwa) {
+        auto cofnij = std::make_shared<const std::function<void()>>(
+            [&cofniete, nazwa] { cofniete << QString::fromLatin1(nazwa); });
+        const bool zapamietane = Polaczenie().PrzyWycofaniu(cofnij);
+        trzymane.push_back(std::move(cofnij));
+        return zapamietane;
+    };
+    EXPECT_FALSE(zapamietaj("poza")) << "nothing to undo outside a transaction";
+
+    struct TPrzypadek {
+        const char* Opis;
+        std::function<void()> Koniec;
+        QStringList Cofniete;
+    };
+    const auto sql = [this](const char* tekst) { Baza().ExecSQL(QString::fromLatin1(tekst)); };
+    const TPrzypadek przypadki[] = {
+        {"commit", [&] { Baza().KoniecTransakcji(); }, {}},
+        {"rollback", [&] { Baza().WycofTransakcji(); }, {u"wewnatrz"_s, u"glebiej"_s, u"przed"_s}},
+        {"rollback to the outer savepoint, then commit",
+         [&] {
+             sql("rollback to savepoint Zewn");
+             EXPECT_EQ(cofniete, (QStringList{u"wewnatrz"_s, u"glebiej"_s}));
+             sql("release savepoint Zewn");
+             Baza().KoniecTransakcji();
+         },
+         {u"wewnatrz"_s, u"glebiej"_s}},
+        {"release the outer savepoint, then rollback",
+         [&] {
+             sql("release savepoint Zewn");
+             Baza().WycofTransakcji();
+         },
+         {u"wewnatrz"_s, u"glebiej"_s, u"przed"_s}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        cofniete.clear();
+        Baza().StartTransakcji();
+        zapamietaj("przed");
+        zapamietaj("puszczone");
+        trzymane.pop_back();
+        sql("savepoint Zewn");
+        Wstaw(1);
+        sql("savepoint Wewn");
+        zapamietaj("glebiej");
+        sql("release savepoint Wewn");
+        zapamietaj("wewnatrz");
+        p.Koniec();
+        EXPECT_EQ(cofniete, p.Cofniete);
+        Baza().ExecSQL(u"delete from Proba"_s);
+    }
+
+    // The server refuses the commit of a transaction a failed write broke, and rolls it back.
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        return;
+    cofniete.clear();
+    Baza().StartTransakcjiCalosciowej();
+    zapamietaj("przed");
+    Wstaw(1);
+    EXPECT_ANY_THROW(Wstaw(1));
+    EXPECT_TRUE(cofniete.isEmpty());
+    EXPECT_ANY_THROW(Baza().KoniecTransakcji());
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    EXPECT_EQ(cofniete, QStringList{u"przed"_s});
 }
 
 // The mark of the data a connection reads: none outside a transaction or where a transaction sees other
