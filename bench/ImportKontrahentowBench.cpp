@@ -13,6 +13,7 @@
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NajkrotszePomiary.h"
+#include "bench/support/OczekiwaniaImportu.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/SamSilnikPostgres.h"
@@ -158,8 +159,11 @@ struct Srodowisko {
         TQorAktual praca(Baza, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, Plik))
             return {};
+        TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie());
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
-        return praca.PodajLiczniki();
+        const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
+        oczekiwania.Zakoncz(l.DodaniKontrahenci + l.PoprawieniKontrahenci + l.PominieciKontrahenci);
+        return l;
     }
 };
 
@@ -198,6 +202,7 @@ void Pomiar(benchmark::State& stan, Srodowisko& srodowisko, bool nowi, double& c
             stan.SkipWithError("a record was skipped or found nothing");
     }
     Licz(stan);
+    TOczekiwaniaImportu::Licz(stan);
 }
 
 void BM_NowiKontrahenci(benchmark::State& stan)

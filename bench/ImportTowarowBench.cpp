@@ -23,6 +23,7 @@
 #include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NajkrotszePomiary.h"
+#include "bench/support/OczekiwaniaImportu.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
@@ -297,8 +298,11 @@ struct Baza {
         TQorAktual praca(Polaczenie, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
+        TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie());
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
-        return praca.PodajLiczniki();
+        const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
+        oczekiwania.Zakoncz(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        return l;
     }
 };
 
@@ -337,6 +341,13 @@ void Licz(benchmark::State& stan)
         benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
 }
 
+// An import's figures: beside its records a second, its waits and statements a record.
+void LiczImport(benchmark::State& stan)
+{
+    Licz(stan);
+    TOczekiwaniaImportu::Licz(stan);
+}
+
 bool WszystkieDodane(const TQorAktual::TLiczniki& l)
 {
     return l.DodaneTowary == LiczbaTowarow;
@@ -357,7 +368,7 @@ void PomiarNowych(benchmark::State& stan, bool postgres, double& najkrotszy)
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 
 void BM_NoweTowary(benchmark::State& stan)
@@ -383,7 +394,7 @@ void BM_NoweZBlednymi(benchmark::State& stan)
         stan.SetIterationTime(zBlednymi);
         stan.counters["czas/czas_czystego"] = zBlednymi / CzasNowych;
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -414,7 +425,7 @@ void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 
 void BM_ZmianyCen(benchmark::State& stan)
@@ -444,7 +455,7 @@ void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy)
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 
 void BM_PelneTowary(benchmark::State& stan)

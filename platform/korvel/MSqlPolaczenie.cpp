@@ -270,6 +270,21 @@ void TMSqlPolaczenie::Zapamietaj(const QString& sql)
     ++FLiczbaPolecen;
 }
 
+void TMSqlPolaczenie::SetSpisOczekiwan(bool wlaczony)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!wlaczony)
+        FSpisOczekiwan.reset();
+    else if (!FSpisOczekiwan)
+        FSpisOczekiwan = std::make_unique<QHash<QString, qint64>>();
+}
+
+QHash<QString, qint64> TMSqlPolaczenie::GetSpisOczekiwan() const
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return FSpisOczekiwan ? *FSpisOczekiwan : QHash<QString, qint64>();
+}
+
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const QVariantMap& parametry)
 {
     return Otworz(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));

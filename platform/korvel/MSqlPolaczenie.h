@@ -187,6 +187,18 @@ public:
     QStringList GetOstatniePolecenia() const;
     // How many statements the connection has run or queued since it was opened.
     qint64 GetLiczbaPolecen() const { return FLiczbaPolecen; }
+    // What the engine itself did since the connection was opened: the times it waited for the server's answer
+    // to what it had sent, and the statements it sent (savepoints and queued writes included); an embedded
+    // engine waits for no server and counts the statements it stepped.
+    struct TLicznikiSilnika {
+        qint64 Oczekiwania = 0;
+        qint64 Polecenia = 0;
+    };
+    TLicznikiSilnika GetLicznikiSilnika() const { return FLicznikiSilnika; }
+    // For finding where the waits come from (a benchmark's tally): while on, each wait is also counted under
+    // the text of the statement whose answer it waited for (an embedded engine: each statement stepped).
+    void SetSpisOczekiwan(bool wlaczony);
+    QHash<QString, qint64> GetSpisOczekiwan() const;
     // A mark of the data this connection's reads see: while it stays the same and is not zero, a read gives
     // what it gave before. It moves with every statement that is not a read (by its first word), a rollback to
     // a savepoint included; opening and releasing one leave it. Zero where reads may see other sessions'
@@ -227,6 +239,18 @@ protected:
     virtual void PrzedPoleceniemWSilniku() { WyslijKolejkeWSilniku(); }
     // Engines report the id an insert generated through this.
     void UstawOstatnieId(qint64 id);
+    // Engines count their waits and the statements they send through these.
+    void PoliczOczekiwanie(const QString& tekst)
+    {
+        ++FLicznikiSilnika.Oczekiwania;
+        Spisz(tekst);
+    }
+    void PoliczPolecenia(qint64 ile = 1) { FLicznikiSilnika.Polecenia += ile; }
+    void Spisz(const QString& tekst)
+    {
+        if (FSpisOczekiwan)
+            ++(*FSpisOczekiwan)[tekst];
+    }
 
 private:
     struct TPolecenie {
@@ -275,6 +299,8 @@ private:
     int FIlePolecenWPamieci = 0;
     int FNastepnePolecenie = 0;
     qint64 FLiczbaPolecen = 0;
+    TLicznikiSilnika FLicznikiSilnika;
+    std::unique_ptr<QHash<QString, qint64>> FSpisOczekiwan;
     quint64 FWersjaDanych = 1;
     void PoPoleceniu(const TCzesc& czesc);
     // The text last run of each kind, compared before any lookup: an import
