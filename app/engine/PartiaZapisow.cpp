@@ -23,6 +23,10 @@ void TPartiaZapisow::Zacznij()
     if (!FPodlaczona) {
         FPoprzednia = TOczekiwanieNaOperatora::Ustaw(this);
         FPodlaczona = true;
+        if (BuforOdczytow) {
+            FBaza.GetPolaczenie().WlaczBuforOdczytow();
+            FZBuforem = true;
+        }
     }
     FRekordy = 0;
     FWlasnaTransakcja = !FBaza.GetCzyWTransakcji();
@@ -35,6 +39,12 @@ void TPartiaZapisow::Odlacz()
     if (!FPodlaczona)
         return;
     FPodlaczona = false;
+    if (FZBuforem) {
+        FZBuforem = false;
+        // A connection gone meanwhile took its buffer with it.
+        if (FBaza.GetPolaczenieAktywne())
+            FBaza.GetPolaczenie().WylaczBuforOdczytow();
+    }
     // Only the run's own thread had this batch as its break; another thread's stays as it is.
     TOczekiwanieNaOperatora::TPrzerwa* byla = TOczekiwanieNaOperatora::Ustaw(FPoprzednia);
     if (byla != this)

@@ -483,8 +483,8 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     }
     punkt(zwolnij);
     PQpipelineSync(FPolaczenie);
-    PoliczOczekiwanie(samaKolejka ? QStringLiteral("[kolejka] ") + zadania.back().Polecenie->Tekst
-                                  : zadania.back().Polecenie->Tekst);
+    PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") + (samaKolejka ? QStringLiteral("[kolejka] ") + zadania.back().Polecenie->Tekst
+                                  : zadania.back().Polecenie->Tekst));
 
     // Each command ends with a null result; the sync ends the exchange.
     const size_t polecen = czyje.size();
