@@ -17,8 +17,12 @@
 // the engine alone running the same statements for the same file's records, on PostgreSQL sent in libpq's
 // pipeline and waited for only where the goods row's id is needed. The closing report gives each ratio the
 // imports are held to, of the shortest runs (--benchmark_repetitions=3 for three).
+// Beside its records a second each import prints its waits for the server and the statements it sent a record
+// (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
+// TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison.
 
 #include "app/engine/ObslugaCicha.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
@@ -298,6 +302,7 @@ struct Baza {
         TQorAktual praca(Polaczenie, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
+        TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
         TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie());
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
@@ -1296,6 +1301,9 @@ int main(int argc, char** argv)
             {"pełne towary / sam silnik (PostgreSQL)", "BM_PelneTowaryPostgres", "BM_SamSilnikPelnychPostgres",
              1.5},
             {"pełne towary: PostgreSQL / SQLite", "BM_PelneTowaryPostgres", "BM_PelneTowary", 2.0},
+            {"nowe towary / sam silnik (PostgreSQL)", "BM_NoweTowaryPostgres", "BM_SamSilnikPostgres", 1.5},
+            {"nowe towary: PostgreSQL / SQLite", "BM_NoweTowaryPostgres", "BM_NoweTowary", 2.0},
+            {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
             {"zmiany cen / sam silnik (SQLite)", "BM_ZmianyCen", "BM_SamSilnikZmian", 1.5},
             {"zmiany cen / sam silnik (PostgreSQL)", "BM_ZmianyCenPostgres", "BM_SamSilnikZmianPostgres", 1.5},
         });

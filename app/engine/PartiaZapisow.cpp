@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 
 namespace PartiaZapisow_detail
 {
@@ -23,7 +24,9 @@ void TPartiaZapisow::Zacznij()
     if (!FPodlaczona) {
         FPoprzednia = TOczekiwanieNaOperatora::Ustaw(this);
         FPodlaczona = true;
-        if (BuforOdczytow) {
+        // The buffer pays where a read waits for a server: the embedded engine reads its file in less time
+        // than the buffer's bookkeeping of the batch's writes takes.
+        if (BuforOdczytow && !dynamic_cast<const TQORPolaczenieSQLite*>(&FBaza.GetPolaczenie())) {
             FBaza.GetPolaczenie().WlaczBuforOdczytow();
             FZBuforem = true;
         }

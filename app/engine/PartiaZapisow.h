@@ -23,7 +23,7 @@ public:
     static constexpr int DomyslnieRekordyWPartii = 500;
     // Records a batch holds; tests set 1 to compare a run with batches with one committed record by record.
     static inline int RekordyWPartii = DomyslnieRekordyWPartii;
-    // While the run goes, the connection answers a look-up repeated inside the batch from memory (see
+    // While the run goes, a server's connection answers a look-up repeated inside the batch from memory (see
     // TMSqlPolaczenie::WlaczBuforOdczytow); tests turn it off to compare with every look-up asked.
     static inline bool BuforOdczytow = true;
 

@@ -320,6 +320,12 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         Wyczysc();
     if (wpis->Regula) {
         ++FRegulowych;
+        for (const QString& tabela : wpis->Regula->Tabele) {
+            FRegulowe[tabela].insert(klucz);
+            QList<std::shared_ptr<const TRegula>>& reguly = FReguly[tabela];
+            if (!reguly.contains(wpis->Regula))
+                reguly.append(wpis->Regula);
+        }
         FWgKlucza.insert(wpis->WartoscKlucza, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
             FWgId.insert(id, klucz);
@@ -375,12 +381,10 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
                                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
                                         const std::function<QString(int)>& znacznik)
 {
-    // The rules of the answers kept: mostly one or two.
-    QList<std::shared_ptr<const TRegula>> reguly;
-    for (const auto& w : std::as_const(FWpisy))
-        if (w->Regula && w->Regula->Tabele.contains(tabela) && !reguly.contains(w->Regula))
-            reguly.append(w->Regula);
-    for (const auto& r : std::as_const(reguly)) {
+    const auto reguly = FReguly.constFind(tabela);
+    if (reguly == FReguly.cend())
+        return;
+    for (const auto& r : *reguly) {
         const auto numer = [&](const QString& nazwa) {
             for (int i = 0; i < nazwy.size(); ++i)
                 if (nazwy[i].compare(nazwa, Qt::CaseInsensitive) == 0)
@@ -400,14 +404,14 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
-                   WarunekPoId(tekst, r->Id, znacznik(nrId + 1))) {
+                   Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
             if (r->Klucz == r->Id)
                 UsunWgKlucza(TekstKlucza(wartosc(nrId)));
             else
                 UsunWgId(wartosc(nrId)->toLongLong());
             if (slowo == QLatin1String("update")) {
                 const int klucz =
-                    UstawiaKlucz(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString());
+                    Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
                 if (klucz == 1)
                     UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)));
                 wszystkie = klucz == 2;
@@ -418,6 +422,24 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
         if (wszystkie)
             UsunRegulowe(tabela);
     }
+}
+
+int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik,
+                                     bool warunek)
+{
+    // A run writes the same few texts over and over: each is read once.
+    QString klucz = tekst;
+    klucz += QChar(warunek ? 1 : 2);
+    klucz += kolumna;
+    klucz += QChar(0x1f);
+    klucz += znacznik;
+    auto znany = FRozstrzygniete.constFind(klucz);
+    if (znany != FRozstrzygniete.cend())
+        return *znany;
+    const int wynik =
+        warunek ? (WarunekPoId(tekst, kolumna, znacznik) ? 1 : 0) : UstawiaKlucz(tekst, kolumna, znacznik);
+    FRozstrzygniete.insert(klucz, wynik);
+    return wynik;
 }
 
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc)
@@ -434,11 +456,12 @@ void TMSqlBuforOdczytow::UsunWgId(qint64 id)
 
 void TMSqlBuforOdczytow::UsunRegulowe(const QString& tabela)
 {
-    for (auto i = FWpisy.begin(); i != FWpisy.end();)
-        if ((*i)->Regula && (*i)->Regula->Tabele.contains(tabela))
-            i = FWpisy.erase(i);
-        else
-            ++i;
+    auto klucze = FRegulowe.find(tabela);
+    if (klucze != FRegulowe.end()) {
+        for (const QString& klucz : std::as_const(*klucze))
+            FWpisy.remove(klucz);
+        klucze->clear();
+    }
     // Reads under way began before this write.
     FOdRegul = FZnacznik;
 }
@@ -449,6 +472,8 @@ void TMSqlBuforOdczytow::Wyczysc()
     FZapisy.clear();
     FWgKlucza.clear();
     FWgId.clear();
+    FRegulowe.clear();
+    FReguly.clear();
     FRegulowych = 0;
     FOdWyczyszczenia = ++FZnacznik;
 }

@@ -86,6 +86,8 @@ private:
     void PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
                         const std::function<QString(int)>& znacznik);
+    // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
+    int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
     void UsunWgKlucza(const QString& wartosc);
     void UsunWgId(qint64 id);
     void UsunRegulowe(const QString& tabela);
@@ -94,6 +96,11 @@ private:
     // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
     QMultiHash<QString, QString> FWgKlucza;
     QMultiHash<qint64, QString> FWgId;
+    // The same by the tables of their rules, and the rules of the answers kept, by table: a write looks at
+    // these only, however many answers are kept.
+    QHash<QString, QSet<QString>> FRegulowe;
+    QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
+    QHash<QString, int> FRozstrzygniete;
     int FRegulowych = 0;
     // The mark of the last write to each table (lower case).
     QHash<QString, quint64> FZapisy;
