@@ -483,8 +483,11 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     }
     punkt(zwolnij);
     PQpipelineSync(FPolaczenie);
-    PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") + (samaKolejka ? QStringLiteral("[kolejka] ") + zadania.back().Polecenie->Tekst
-                                  : zadania.back().Polecenie->Tekst));
+    // Tallied by the statement waited for: "[W]" inside a record's savepoint (its save), "[P]" outside,
+    // "[kolejka]" for queued writes sent on their own.
+    PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") +
+                      (samaKolejka ? QStringLiteral("[kolejka] ") + zadania.back().Polecenie->Tekst
+                                   : zadania.back().Polecenie->Tekst));
 
     // Each command ends with a null result; the sync ends the exchange.
     const size_t polecen = czyje.size();
