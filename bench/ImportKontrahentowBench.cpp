@@ -8,11 +8,16 @@
 // The same four runs go on the PostgreSQL server scripts/pg-cluster starts as well: there the engine alone
 // issues the statements the import issues on the server, prepared once through libpq, the writes the data
 // layer queues sent in its pipeline. Without the server those runs are skipped with a message.
+// Beside its records a second each import prints its waits for the server and the statements it sent a record
+// (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
+// TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison.
 
 #include "app/engine/ObslugaCicha.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NajkrotszePomiary.h"
+#include "bench/support/OczekiwaniaImportu.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/SamSilnikPostgres.h"
@@ -158,8 +163,12 @@ struct Srodowisko {
         TQorAktual praca(Baza, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, Plik))
             return {};
+        TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
+        TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie());
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
-        return praca.PodajLiczniki();
+        const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
+        oczekiwania.Zakoncz(l.DodaniKontrahenci + l.PoprawieniKontrahenci + l.PominieciKontrahenci);
+        return l;
     }
 };
 
@@ -198,6 +207,7 @@ void Pomiar(benchmark::State& stan, Srodowisko& srodowisko, bool nowi, double& c
             stan.SkipWithError("a record was skipped or found nothing");
     }
     Licz(stan);
+    TOczekiwaniaImportu::Licz(stan);
 }
 
 void BM_NowiKontrahenci(benchmark::State& stan)
@@ -591,6 +601,10 @@ int main(int argc, char** argv)
                              "BM_SamSilnikPostgres", 1.5},
                             {"aktualizacja kontrahentów / sam silnik (PostgreSQL)",
                              "BM_AktualizacjaKontrahentowPostgres", "BM_SamSilnikZmianPostgres", 1.5},
+                            {"nowi kontrahenci: PostgreSQL / SQLite", "BM_NowiKontrahenciPostgres",
+                             "BM_NowiKontrahenci", 2.0},
+                            {"aktualizacja kontrahentów: PostgreSQL / SQLite",
+                             "BM_AktualizacjaKontrahentowPostgres", "BM_AktualizacjaKontrahentow", 2.0},
                         });
     return 0;
 }

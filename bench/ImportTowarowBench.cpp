@@ -17,12 +17,17 @@
 // the engine alone running the same statements for the same file's records, on PostgreSQL sent in libpq's
 // pipeline and waited for only where the goods row's id is needed. The closing report gives each ratio the
 // imports are held to, of the shortest runs (--benchmark_repetitions=3 for three).
+// Beside its records a second each import prints its waits for the server and the statements it sent a record
+// (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
+// TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison.
 
 #include "app/engine/ObslugaCicha.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NajkrotszePomiary.h"
+#include "bench/support/OczekiwaniaImportu.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
@@ -297,8 +302,12 @@ struct Baza {
         TQorAktual praca(Polaczenie, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
+        TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
+        TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie());
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
-        return praca.PodajLiczniki();
+        const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
+        oczekiwania.Zakoncz(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        return l;
     }
 };
 
@@ -337,6 +346,13 @@ void Licz(benchmark::State& stan)
         benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
 }
 
+// An import's figures: beside its records a second, its waits and statements a record.
+void LiczImport(benchmark::State& stan)
+{
+    Licz(stan);
+    TOczekiwaniaImportu::Licz(stan);
+}
+
 bool WszystkieDodane(const TQorAktual::TLiczniki& l)
 {
     return l.DodaneTowary == LiczbaTowarow;
@@ -357,7 +373,7 @@ void PomiarNowych(benchmark::State& stan, bool postgres, double& najkrotszy)
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 
 void BM_NoweTowary(benchmark::State& stan)
@@ -383,7 +399,7 @@ void BM_NoweZBlednymi(benchmark::State& stan)
         stan.SetIterationTime(zBlednymi);
         stan.counters["czas/czas_czystego"] = zBlednymi / CzasNowych;
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 BENCHMARK(BM_NoweZBlednymi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -414,7 +430,7 @@ void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 
 void BM_ZmianyCen(benchmark::State& stan)
@@ -444,7 +460,7 @@ void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy)
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
-    Licz(stan);
+    LiczImport(stan);
 }
 
 void BM_PelneTowary(benchmark::State& stan)
@@ -1285,6 +1301,9 @@ int main(int argc, char** argv)
             {"pełne towary / sam silnik (PostgreSQL)", "BM_PelneTowaryPostgres", "BM_SamSilnikPelnychPostgres",
              1.5},
             {"pełne towary: PostgreSQL / SQLite", "BM_PelneTowaryPostgres", "BM_PelneTowary", 2.0},
+            {"nowe towary / sam silnik (PostgreSQL)", "BM_NoweTowaryPostgres", "BM_SamSilnikPostgres", 1.5},
+            {"nowe towary: PostgreSQL / SQLite", "BM_NoweTowaryPostgres", "BM_NoweTowary", 2.0},
+            {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
             {"zmiany cen / sam silnik (SQLite)", "BM_ZmianyCen", "BM_SamSilnikZmian", 1.5},
             {"zmiany cen / sam silnik (PostgreSQL)", "BM_ZmianyCenPostgres", "BM_SamSilnikZmianPostgres", 1.5},
         });

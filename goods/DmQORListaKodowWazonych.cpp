@@ -617,6 +617,8 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         "limit 1) as D"_s;
     if (q.GetSQL() != sql)
         q.SetSQL(sql);
+    // A run's buffer keeps the answer until a write names this code or a goods item found.
+    PodajBazeDanych()->GetPolaczenie().UstawKluczOdczytu(sql, u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
     q.ParamByName(u"Kod"_s).SetAsString(kod);
     q.ParamByName(u"Pomin"_s).SetAsInteger(pominTowId);
     q.Open();

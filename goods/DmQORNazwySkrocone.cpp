@@ -334,8 +334,11 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         TMSqlParametryWgKolejnosci wartosci{{u"Skrot"_s, skrot}};
         if (pominTowId >= 0)
             wartosci.Dodaj(u"TowId"_s, pominTowId);
-        // At most a row from each table: the goods' own short name ranks before an extra code's.
-        const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(sql, wartosci);
+        // At most a row from each table: the goods' own short name ranks before an extra code's. A run's
+        // buffer keeps the answer until a write names this short name or a goods item found.
+        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+        polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+        const auto kursor = polaczenie.Otworz(sql, wartosci);
         QVariantList w;
         while (kursor->Nastepny(w)) {
             const bool zKoduDod = w.value(3).toLongLong() != 0;

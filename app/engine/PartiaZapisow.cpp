@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 
 namespace PartiaZapisow_detail
 {
@@ -23,6 +24,12 @@ void TPartiaZapisow::Zacznij()
     if (!FPodlaczona) {
         FPoprzednia = TOczekiwanieNaOperatora::Ustaw(this);
         FPodlaczona = true;
+        // The buffer pays where a read waits for a server: the embedded engine reads its file in less time
+        // than the buffer's bookkeeping of the batch's writes takes.
+        if (BuforOdczytow && !dynamic_cast<const TQORPolaczenieSQLite*>(&FBaza.GetPolaczenie())) {
+            FBaza.GetPolaczenie().WlaczBuforOdczytow();
+            FZBuforem = true;
+        }
     }
     FRekordy = 0;
     FWlasnaTransakcja = !FBaza.GetCzyWTransakcji();
@@ -35,6 +42,12 @@ void TPartiaZapisow::Odlacz()
     if (!FPodlaczona)
         return;
     FPodlaczona = false;
+    if (FZBuforem) {
+        FZBuforem = false;
+        // A connection gone meanwhile took its buffer with it.
+        if (FBaza.GetPolaczenieAktywne())
+            FBaza.GetPolaczenie().WylaczBuforOdczytow();
+    }
     // Only the run's own thread had this batch as its break; another thread's stays as it is.
     TOczekiwanieNaOperatora::TPrzerwa* byla = TOczekiwanieNaOperatora::Ustaw(FPoprzednia);
     if (byla != this)

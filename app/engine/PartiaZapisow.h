@@ -23,6 +23,9 @@ public:
     static constexpr int DomyslnieRekordyWPartii = 500;
     // Records a batch holds; tests set 1 to compare a run with batches with one committed record by record.
     static inline int RekordyWPartii = DomyslnieRekordyWPartii;
+    // While the run goes, a server's connection answers a look-up repeated inside the batch from memory (see
+    // TMSqlPolaczenie::WlaczBuforOdczytow); tests turn it off to compare with every look-up asked.
+    static inline bool BuforOdczytow = true;
 
     explicit TPartiaZapisow(const TQORBazaDanych& baza);
     ~TPartiaZapisow() override;
@@ -58,5 +61,6 @@ private:
     bool FMiedzyRekordami = false;
     // Set as the thread's break while the batch runs, with the one it replaced.
     bool FPodlaczona = false;
+    bool FZBuforem = false;
     TOczekiwanieNaOperatora::TPrzerwa* FPoprzednia = nullptr;
 };

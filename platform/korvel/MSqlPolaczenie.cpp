@@ -289,6 +289,21 @@ void TMSqlPolaczenie::Zapamietaj(const QString& sql)
     ++FLiczbaPolecen;
 }
 
+void TMSqlPolaczenie::SetSpisOczekiwan(bool wlaczony)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!wlaczony)
+        FSpisOczekiwan.reset();
+    else if (!FSpisOczekiwan)
+        FSpisOczekiwan = std::make_unique<QHash<QString, qint64>>();
+}
+
+QHash<QString, qint64> TMSqlPolaczenie::GetSpisOczekiwan() const
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return FSpisOczekiwan ? *FSpisOczekiwan : QHash<QString, qint64>();
+}
+
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const QVariantMap& parametry)
 {
     return Otworz(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
@@ -301,9 +316,82 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
     Zapamietaj(sql);
     const auto czesci = Czesci(sql, false);
     const TCzesc& czesc = czesci->first();
-    PoPoleceniu(czesc);
-    auto kursor = OtworzWSilniku(Polecenie(czesc), Wartosci(czesc, parametry));
+    const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+    PoPoleceniu(czesc, wartosci);
+    auto kursor = FBuforOdczytow ? OtworzZBufora(czesc, wartosci) : nullptr;
+    if (!kursor)
+        kursor = OtworzWSilniku(Polecenie(czesc), wartosci);
     return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(std::move(blokada), std::move(kursor));
+}
+
+std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
+{
+    if (czesc.Slowo != QLatin1String("select"))
+        return nullptr;
+    if (czesc.DoBufora < 0) {
+        czesc.Slowa = TMSqlBuforOdczytow::SlowaTekstu(czesc.Tekst);
+        czesc.DoBufora = TMSqlBuforOdczytow::CzyDoZachowania(*czesc.Slowa) ? 1 : 0;
+    }
+    if (czesc.DoBufora == 0)
+        return nullptr;
+    // Outside a transaction every read may see another session's commit.
+    if (!GetCzyWTransakcji()) {
+        FBuforOdczytow->Wyczysc();
+        return nullptr;
+    }
+    if (czesc.RegulaOd != FWersjaRegul) {
+        czesc.RegulaOd = FWersjaRegul;
+        czesc.Regula = FRegulyOdczytu.value(czesc.Zrodlo);
+        if (!czesc.Regula)
+            czesc.Regula = TMSqlBuforOdczytow::RegulaZTekstu(czesc.Tekst, czesc.Nazwy,
+                                                             [this](int numer) { return Znacznik(numer); });
+        czesc.NrKlucza = -1;
+        if (czesc.Regula)
+            for (int i = 0; i < czesc.Nazwy.size(); ++i)
+                if (czesc.Nazwy[i].compare(czesc.Regula->Klucz, Qt::CaseInsensitive) == 0)
+                    czesc.NrKlucza = i;
+    }
+    QString klucz = czesc.Tekst;
+    for (const QVariant* v : wartosci) {
+        klucz += QChar(0x1f);
+        klucz += TMSqlBuforOdczytow::TekstWartosci(v);
+    }
+    if (auto wpis = FBuforOdczytow->Znajdz(klucz))
+        return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
+    const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
+    return FBuforOdczytow->Zapisujacy(OtworzWSilniku(Polecenie(czesc), wartosci), std::move(klucz), czesc.Slowa,
+                                      wgKlucza ? czesc.Regula : nullptr,
+                                      wgKlucza ? TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza])
+                                               : QString());
+}
+
+void TMSqlPolaczenie::UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id,
+                                        const QStringList& tabele)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FRegulyOdczytu.contains(sql))
+        return;
+    auto regula = std::make_shared<TMSqlBuforOdczytow::TRegula>();
+    regula->Klucz = klucz.toLower();
+    regula->Id = id.toLower();
+    for (const QString& t : tabele)
+        regula->Tabele.insert(t.toLower());
+    FRegulyOdczytu.insert(sql, std::move(regula));
+    ++FWersjaRegul;
+}
+
+void TMSqlPolaczenie::WlaczBuforOdczytow()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FWlaczeniaBufora++ == 0)
+        FBuforOdczytow = std::make_unique<TMSqlBuforOdczytow>();
+}
+
+void TMSqlPolaczenie::WylaczBuforOdczytow()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FWlaczeniaBufora > 0 && --FWlaczeniaBufora == 0)
+        FBuforOdczytow.reset();
 }
 
 QVariantList TMSqlPolaczenie::PierwszyWiersz(const QString& sql, TMSqlListaParametrow parametry)
@@ -324,10 +412,10 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     else
         PrzedPoleceniemWSilniku();
     Zapamietaj(czesc.Zrodlo);
-    PoPoleceniu(czesc);
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
     // Only while something waits to be put back does a statement cost a look at the transaction.
     const bool wTransakcji = !FWycofania.empty() && GetCzyWTransakcji();
+    PoPoleceniu(czesc, wartosci);
     // A kept statement stays kept while it runs: nothing the engine does
     // meanwhile lets go of one.
     qint64 zmienione = 0;
@@ -348,13 +436,18 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     return zmienione;
 }
 
-void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc)
+void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
     // Moved before the statement runs: one that fails half-way may still have changed something. Opening and
     // releasing a savepoint change no data; rolling back to one does.
     if (czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
-        czesc.Slowo != QLatin1String("release"))
+        czesc.Slowo != QLatin1String("release")) {
         ++FWersjaDanych;
+        if (FBuforOdczytow)
+            FBuforOdczytow->PoPoleceniu(czesc.Slowo, czesc.Tabela, czesc.Tekst, czesc.Nazwy,
+                                        TMSqlWartosciBufora(wartosci.constData(), size_t(wartosci.size())),
+                                        [this](int numer) { return Znacznik(numer); });
+    }
 }
 
 bool TMSqlPolaczenie::PrzyWycofaniu(const TCofniecie& cofnij)
@@ -480,7 +573,7 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& 
         auto p = Polecenie(czesc);
         if (KolejkujWSilniku(p, wartosci)) {
             Zapamietaj(czesc.Zrodlo);
-            PoPoleceniu(czesc);
+            PoPoleceniu(czesc, wartosci);
         } else
             WykonajCzesc(czesc, parametry);
     }

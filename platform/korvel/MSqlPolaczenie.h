@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/korvel/MSqlBuforOdczytow.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -196,6 +198,30 @@ public:
     QStringList GetOstatniePolecenia() const;
     // How many statements the connection has run or queued since it was opened.
     qint64 GetLiczbaPolecen() const { return FLiczbaPolecen; }
+    // What the engine itself did since the connection was opened: the times it waited for the server's answer
+    // to what it had sent, and the statements it sent (savepoints and queued writes included); an embedded
+    // engine waits for no server and counts the statements it stepped.
+    struct TLicznikiSilnika {
+        qint64 Oczekiwania = 0;
+        qint64 Polecenia = 0;
+    };
+    TLicznikiSilnika GetLicznikiSilnika() const { return FLicznikiSilnika; }
+    // While on (calls nest), reads inside a transaction are answered again from memory when the same statement
+    // with the same values comes again and no write of this connection since touched a table it names (see
+    // TMSqlBuforOdczytow): a run that repeats its look-ups record after record (an import's batch) waits
+    // for each only once. Reads may then miss what other sessions commit meanwhile on an engine whose
+    // transactions see it; a run opts in only where it holds what it changes for its transaction.
+    void WlaczBuforOdczytow();
+    void WylaczBuforOdczytow();
+    // A look-up by one value (the parameter `klucz`, a column of that name in the tables it reads) whose
+    // answers, rows with the id column `id`, the buffer keeps across writes naming other values or other
+    // rows' ids (see TMSqlBuforOdczytow::TRegula). `sql` as the caller gives it; kept with the connection.
+    void UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id, const QStringList& tabele);
+
+    // For finding where the waits come from (a benchmark's tally): while on, each wait is also counted under
+    // the text of the statement whose answer it waited for (an embedded engine: each statement stepped).
+    void SetSpisOczekiwan(bool wlaczony);
+    QHash<QString, qint64> GetSpisOczekiwan() const;
     // A mark of the data this connection's reads see: while it stays the same and is not zero, a read gives
     // what it gave before. It moves with every statement that is not a read (by its first word), a rollback to
     // a savepoint included; opening and releasing one leave it. Zero where reads may see other sessions'
@@ -236,6 +262,18 @@ protected:
     virtual void PrzedPoleceniemWSilniku() { WyslijKolejkeWSilniku(); }
     // Engines report the id an insert generated through this.
     void UstawOstatnieId(qint64 id);
+    // Engines count their waits and the statements they send through these.
+    void PoliczOczekiwanie(const QString& tekst)
+    {
+        ++FLicznikiSilnika.Oczekiwania;
+        Spisz(tekst);
+    }
+    void PoliczPolecenia(qint64 ile = 1) { FLicznikiSilnika.Polecenia += ile; }
+    void Spisz(const QString& tekst)
+    {
+        if (FSpisOczekiwan)
+            ++(*FSpisOczekiwan)[tekst];
+    }
 
 private:
     struct TPolecenie {
@@ -274,6 +312,12 @@ private:
         // since (FZwolnione has not moved).
         mutable TMSqlPolecenie* Znane = nullptr;
         mutable quint64 ZnaneOd = 0;
+        // For the read buffer: the text's words, and whether its answers may be kept (-1 not known yet).
+        mutable std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> Slowa;
+        mutable int DoBufora = -1;
+        mutable std::shared_ptr<const TMSqlBuforOdczytow::TRegula> Regula;
+        mutable int NrKlucza = -1;
+        mutable quint64 RegulaOd = 0;
     };
     using TCzesci = QList<TCzesc>;
 
@@ -297,8 +341,15 @@ private:
     int FIlePolecenWPamieci = 0;
     int FNastepnePolecenie = 0;
     qint64 FLiczbaPolecen = 0;
+    TLicznikiSilnika FLicznikiSilnika;
+    std::unique_ptr<QHash<QString, qint64>> FSpisOczekiwan;
+    std::unique_ptr<TMSqlBuforOdczytow> FBuforOdczytow;
+    QHash<QString, std::shared_ptr<const TMSqlBuforOdczytow::TRegula>> FRegulyOdczytu;
+    quint64 FWersjaRegul = 1;
+    int FWlaczeniaBufora = 0;
+    std::unique_ptr<TMSqlKursor> OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     quint64 FWersjaDanych = 1;
-    void PoPoleceniu(const TCzesc& czesc);
+    void PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     // What PrzyWycofaniu keeps, each with how many of the callers' savepoints were open when it came.
     struct TWycofanie {
         qsizetype Poziom;

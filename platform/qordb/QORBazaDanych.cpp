@@ -79,11 +79,21 @@ TDateTime TQORBazaDanych::PobierzCzasSerwera() const
     // same clock, so a record load need not ask it by a statement.
     if (dynamic_cast<const TQORPolaczenieSQLite*>(&GetPolaczenie()) != nullptr)
         return TDateTime::Now();
+    // A server's clock is read again every few seconds, not for every record a run loads: in between the
+    // time gone by this machine's steady clock is added, which two clocks cannot drift apart much in.
+    constexpr qint64 WaznoscMs = 5000;
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    if (FPolaczenieCzasu == &GetPolaczenie() && FOdCzasuSerwera.isValid() &&
+        FOdCzasuSerwera.elapsed() < WaznoscMs)
+        return TDateTime(FCzasSerwera.Value() + double(FOdCzasuSerwera.nsecsElapsed()) / 1e9 / 86400.0);
     TKMQuery q;
     PowiazQuery(q);
     q.SetSQL(QStringLiteral("select getdate() as Czas"));
     q.Open();
-    return q.FieldByName(QStringLiteral("Czas")).GetAsDateTime();
+    FCzasSerwera = q.FieldByName(QStringLiteral("Czas")).GetAsDateTime();
+    FOdCzasuSerwera.start();
+    FPolaczenieCzasu = &GetPolaczenie();
+    return FCzasSerwera;
 }
 
 int TQORBazaDanych::PobierzAutoId() const

@@ -4,6 +4,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORUprawnienia.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -281,6 +282,10 @@ private:
     mutable const TMSqlPolaczenie* FPolaczenieUpgradow = nullptr;
     // Column lengths read so far ("table.column" in lower case), likewise per connection.
     mutable std::map<QString, int> FDlugosciKolumn;
+    // The server's clock as last read, on which connection, and the time gone since by this machine's.
+    mutable TDateTime FCzasSerwera;
+    mutable const TMSqlPolaczenie* FPolaczenieCzasu = nullptr;
+    mutable QElapsedTimer FOdCzasuSerwera;
     mutable const TMSqlPolaczenie* FPolaczenieDlugosci = nullptr;
     std::map<int, std::function<void()>> FPrzedOdlaczeniem;
     int FNumerPrzedOdlaczeniem = 0;

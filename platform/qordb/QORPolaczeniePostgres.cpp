@@ -379,6 +379,8 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     // rollback that reports success: it is refused and the rest undone.
     if (stan == PQTRANS_INERROR && (polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end"))) {
         PQclear(PQexec(FPolaczenie, "ROLLBACK"));
+        PoliczPolecenia();
+        PoliczOczekiwanie(QStringLiteral("ROLLBACK"));
         Blad(QStringLiteral("Transakcja została przerwana błędem jednego z jej poleceń i wycofana."), polecenie.Tekst);
     }
     if (stan == PQTRANS_INTRANS && !sterujaca && !FCalosciowa) {
@@ -390,6 +392,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     if (z.Przygotuj) {
         TWynik przygotowanie(PQprepare(FPolaczenie, z.Polecenie->Nazwa.constData(),
                                        z.Polecenie->TekstSerwera.constData(), parametry.Ile(), parametry.Typy()));
+        PoliczOczekiwanie(polecenie.Tekst);
         if (!Udany(przygotowanie.get())) {
             z.Polecenie->Przygotowane = false;
             Blad(KomunikatBledu(przygotowanie.get()), polecenie.Tekst);
@@ -400,6 +403,8 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
                            : PQexecParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), parametry.Ile(),
                                           parametry.Typy(), parametry.Wartosci(), parametry.Dlugosci(),
                                           parametry.Formaty(), 0));
+    PoliczPolecenia();
+    PoliczOczekiwanie(polecenie.Tekst);
     if (!Udany(wynik.get()))
         Blad(KomunikatBledu(wynik.get()), polecenie.Tekst);
     if (sterujaca)
@@ -445,7 +450,7 @@ QString TQORPolaczeniePostgres::KomunikatBledu(PGresult* wynik) const
 // failure.
 std::vector<QORPolaczeniePostgres_detail::TWynik>
 TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
-                                        size_t zKolejki)
+                                        size_t zKolejki, bool samaKolejka)
 {
     using namespace QORPolaczeniePostgres_detail;
     const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
@@ -461,6 +466,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
         if (!wlasnePunkty)
             return;
         PQsendQueryParams(FPolaczenie, tekst.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        PoliczPolecenia();
         czyje.push_back(-1);
     };
     punkt(zaloz);
@@ -470,12 +476,18 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
             punkt(zaloz);
         }
         Wyslij(zadania[i]);
+        PoliczPolecenia();
         if (zadania[i].Przygotuj)
             czyje.push_back(-1 - int(i) - 1);
         czyje.push_back(int(i));
     }
     punkt(zwolnij);
     PQpipelineSync(FPolaczenie);
+    // Tallied by the statement waited for: "[W]" inside a record's savepoint (its save), "[P]" outside,
+    // "[kolejka]" for queued writes sent on their own.
+    PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") +
+                      (samaKolejka ? QStringLiteral("[kolejka] ") + zadania.back().Polecenie->Tekst
+                                   : zadania.back().Polecenie->Tekst));
 
     // Each command ends with a null result; the sync ends the exchange.
     const size_t polecen = czyje.size();
@@ -530,6 +542,9 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     } else if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
         PQclear(PQexec(FPolaczenie, (QByteArray("ROLLBACK TO SAVEPOINT ") + PunktZapisu).constData()));
         PQclear(PQexec(FPolaczenie, zwolnij.constData()));
+        PoliczPolecenia(2);
+        PoliczOczekiwanie(QStringLiteral("ROLLBACK TO SAVEPOINT"));
+        PoliczOczekiwanie(QStringLiteral("RELEASE SAVEPOINT"));
     }
     Blad(blad, bledneSql);
 }
@@ -553,6 +568,8 @@ void TQORPolaczeniePostgres::ZwolnijOdlozone()
         tekst += QByteArrayLiteral("DEALLOCATE ") + nazwa + ';';
     FDoZwolnienia.clear();
     PQclear(PQexec(FPolaczenie, tekst.constData()));
+    PoliczPolecenia();
+    PoliczOczekiwanie(QStringLiteral("DEALLOCATE"));
 }
 
 void TQORPolaczeniePostgres::ZwolnijWSilniku(TMSqlPolecenie& polecenie)
@@ -656,7 +673,7 @@ void TQORPolaczeniePostgres::WyslijKolejkeWSilniku()
         return;
     ZwolnijOdlozone();
     std::vector<TWKolejce> kolejka;
-    ZaPunktemZapisu(ZadaniaKolejki(kolejka));
+    ZaPunktemZapisu(ZadaniaKolejki(kolejka), 0, true);
 }
 
 std::vector<QORPolaczeniePostgres_detail::TZadanie>

@@ -73,7 +73,8 @@ private:
                                                    const QORPolaczeniePostgres_detail::TParametry& parametry);
     void Wyslij(const QORPolaczeniePostgres_detail::TZadanie& zadanie);
     std::vector<QORPolaczeniePostgres_detail::TWynik>
-    ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania, size_t zKolejki = 0);
+    ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania, size_t zKolejki = 0,
+                    bool samaKolejka = false);
     // The queued writes taken out of the queue as the tasks of one exchange; their values stay in `kolejka`.
     std::vector<QORPolaczeniePostgres_detail::TZadanie> ZadaniaKolejki(std::vector<TWKolejce>& kolejka);
     QString KomunikatBledu(pg_result* wynik) const;

@@ -861,6 +861,8 @@ std::unique_ptr<TMSqlKursor>
 TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                      const TMSqlWartosci& wartosci)
 {
+    PoliczPolecenia();
+    Spisz(polecenie->Tekst);
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
         FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);
 }
@@ -868,6 +870,8 @@ TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& pole
 qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
     auto& p = static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie);
+    PoliczPolecenia();
+    Spisz(p.Tekst);
     const bool wTransakcji = !sqlite3_get_autocommit(FBaza);
     {
         QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, p, wartosci);

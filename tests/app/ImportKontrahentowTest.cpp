@@ -6,6 +6,7 @@
 #include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/app/PorownanieImportow.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -733,6 +734,69 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
         ASSERT_EQ(Powody().size(), 1);
         EXPECT_TRUE(Powody()[0].startsWith(u"Błąd w polu 'Import Hasło': Hasła nie zapisano"_s))
             << Powody()[0].toStdString();
+    }
+}
+
+// The same files with the batches of a run and with a commit after every record and every look-up asked of
+// the database: the same counters, the same skipped records and, row for row, the same data, after new
+// contractors (one NIP twice, one refused) and again after a file that changes half of them and adds more.
+TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
+{
+    const auto rekord = [](int i, const QString& nazwa, const QString& ulica) {
+        return Rekord(nazwa, QString::number(1000000000LL + qint64(i) * 7919),
+                      {{3, ulica}, {4, u"30-001"_s}, {6, u"Kraków"_s}, {12, u"12 345 67 89"_s}, {17, u"1"_s},
+                       {31, u"2,5"_s}});
+    };
+    QStringList nowi;
+    for (int i = 0; i < 40; ++i)
+        nowi << rekord(i, u"Kontrahent %1"_s.arg(i), u"Polna %1"_s.arg(i % 7));
+    nowi[9] = rekord(3, u"Drugi raz 3"_s, u"Leśna 1"_s);
+    nowi[17] = Rekord(u"Z"_s, u"2000000000"_s, {{95, u"(9999999999)"_s}});
+    QStringList zmiany = nowi;
+    for (int i = 0; i < 40; i += 2)
+        zmiany[i] = rekord(i, u"Zmieniony %1"_s.arg(i), u"Nowa %1"_s.arg(i));
+    for (int i = 40; i < 46; ++i)
+        zmiany << rekord(i, u"Kontrahent %1"_s.arg(i), u"Polna 1"_s);
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+
+    std::unique_ptr<TestDatabase> druga;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy;
+    for (const QStringList* plik : {&nowi, &zmiany}) {
+        const std::string ktory = plik == &nowi ? "new contractors" : "changes";
+        TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
+        TPartiaZapisow::BuforOdczytow = true;
+        Importuj(*plik);
+        OczekujBezBledu();
+        const std::vector<int> partiami = Liczniki();
+        const QStringList pominietePartiami = Pominiete();
+        ASSERT_GT(partiami[plik == &nowi ? 0 : 1], 10) << ktory;
+
+        if (!druga) {
+            druga = std::make_unique<TestDatabase>(GetParam());
+            wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga->Baza());
+        }
+        TPartiaZapisow::RekordyWPartii = 1;
+        TPartiaZapisow::BuforOdczytow = false;
+        TObslugaTestowa obslugaDrugiej;
+        TQorAktual pojedynczo(&druga->Baza(), wykazy.get(), obslugaDrugiej, opcje);
+        ASSERT_TRUE(pojedynczo.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2,
+                                                       katalog.filePath(u"kontrahenci.txt"_s)));
+        pojedynczo.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
+
+        const TQorAktual::TLiczniki& l = pojedynczo.PodajLiczniki();
+        EXPECT_EQ((std::vector<int>{l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci}),
+                  partiami)
+            << ktory;
+        QStringList pominietePojedynczo;
+        for (const QString& linia : obslugaDrugiej.Linie())
+            if (linia.count(u" | "_s) == 2)
+                pominietePojedynczo << linia;
+        EXPECT_EQ(pominietePojedynczo, pominietePartiami) << ktory;
+        for (const char* tabela : {"Kontrahent", "KontrOpis", "Osoba", "KontoBankoweKontr", "Zasob", "Zmiana"})
+            EXPECT_EQ(WierszeTabeli(druga->Baza(), QString::fromLatin1(tabela)),
+                      WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
+                << tabela << ", " << ktory;
     }
 }
 

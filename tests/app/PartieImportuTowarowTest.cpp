@@ -7,6 +7,7 @@
 #include "platform/qordb/QORKolejkaPiszacych.h"
 #include "platform/korvel/xTools.h"
 #include "tests/app/ImportTowarowTestowy.h"
+#include "tests/app/PorownanieImportow.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -63,23 +64,6 @@ const char* const TabeleImportu[] = {"Towar",   "KodDod",    "Notatki",  "Istw",
                                      "Dostawca", "Asort",    "JM",       "Kategoria", "KatParam",   "Parametr",
                                      "ParWartosc", "Zmiana", "Kontrahent"};
 
-QStringList Wiersze(TQORBazaDanych& baza, const QString& tabela)
-{
-    QStringList wiersze;
-    auto kursor = baza.GetPolaczenie().Otworz(u"select * from "_s + tabela);
-    QVariantList wiersz;
-    while (kursor->Nastepny(wiersz)) {
-        QStringList komorki;
-        for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
-            if (kursor->GetTypKolumny(k) != ftDateTime &&
-                kursor->GetNazwaKolumny(k).compare(u"Czas"_s, Qt::CaseInsensitive) != 0)
-                komorki << kursor->GetNazwaKolumny(k).toLower() + u'=' + wiersz[k].toString();
-        wiersze << komorki.join(u'|');
-    }
-    wiersze.sort();
-    return wiersze;
-}
-
 class PartieImportuTowarow : public ImportTowarow
 {
 protected:
@@ -92,11 +76,7 @@ protected:
         opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, u"2"_s);
         opcje.UstawOpcje(u"ParImportStanow"_s, u"1#2"_s);
     }
-    void TearDown() override
-    {
-        TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
-        ImportTowarow::TearDown();
-    }
+    TPrzywrocPartie przywroc;
 
     // What the records name: two warehouses and five contractors.
     static void Przygotuj(TQORBazaDanych& baza)
@@ -143,8 +123,10 @@ protected:
     }
 };
 
-// The same file with the batches of a run and with a commit after every record: the same counters, the same
-// skipped records and, row for row, the same data.
+// The same files with the batches of a run and with a commit after every record and every look-up asked of
+// the database: the same counters, the same skipped records and, row for row, the same data, after the new
+// goods and again after a second file that changes them (prices, names, codes, stock, suppliers, parameters)
+// and adds some.
 TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
 {
     QStringList linie = PelneRekordy(30);
@@ -152,40 +134,65 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
     linie[7] = Towar(u"1"_s, u"Krótki kod"_s);
     linie[12] = Towar(u"1000012"_s, u"Beczka"_s, {{27, u"beczka"_s}});
     linie[20].replace(u"\t5900000000201\t"_s, u"\t123\t"_s);
+    // The second file: every other record changed, one goods item twice, one record's extra code another
+    // goods item's main code, one a code of a goods item the first file added later in the same batch.
+    QStringList zmiany = PelneRekordy(34);
+    for (int i = 0; i < zmiany.size(); i += 2)
+        zmiany[i].replace(u"\t12,50\t"_s, u"\t%1,25\t"_s.arg(13 + i)).replace(u"(1|"_s, u"(1|%1"_s.arg(i));
+    zmiany[5].replace(u"Żurek 5"_s, u"Barszcz 5"_s);
+    zmiany[9] = zmiany[3];
+    zmiany[9].replace(u"\t12,50\t"_s, u"\t99,00\t"_s);
+    zmiany[11].replace(u"5900000000111"_s, u"1000004"_s);
+    zmiany[32] = Towar(u"1000030"_s, u"Drugi 30"_s, {{19, u"7,00"_s}});
     opcje.UstawOpcje(u"ParNoweJednostki"_s, u"0"_s);
     Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
 
-    Importuj(linie);
-    const TQorAktual::TLiczniki partiami = Liczniki();
-    const QStringList pominietePartiami = Pominiete();
-    ASSERT_EQ(partiami.DodaneTowary, 28);
+    // Made after the first run, as the default assortment the run finds is kept per process.
+    std::unique_ptr<TestDatabase> druga;
+    TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy;
+    for (const QStringList* plik : {&linie, &zmiany}) {
+        const std::string ktory = plik == &linie ? "new goods" : "changes";
+        TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
+        TPartiaZapisow::BuforOdczytow = true;
+        Importuj(*plik);
+        const TQorAktual::TLiczniki partiami = Liczniki();
+        const QStringList pominietePartiami = Pominiete();
+        if (plik == &linie)
+            ASSERT_EQ(partiami.DodaneTowary, 28);
+        else
+            ASSERT_GT(partiami.PoprawioneTowary, 10);
 
-    TestDatabase druga(GetParam());
-    Przygotuj(druga.Baza());
-    druga.Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
-    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
-    TPartiaZapisow::RekordyWPartii = 1;
-    TObslugaTestowa obslugaDrugiej;
-    TQorAktual praca(&druga.Baza(), wykazy.get(), obslugaDrugiej, opcje);
-    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru,
-                                              katalog.filePath(u"import.txt"_s)));
-    praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+        if (!druga) {
+            druga = std::make_unique<TestDatabase>(GetParam());
+            Przygotuj(druga->Baza());
+            druga->Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
+            wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga->Baza());
+        }
+        TPartiaZapisow::RekordyWPartii = 1;
+        TPartiaZapisow::BuforOdczytow = false;
+        TObslugaTestowa obslugaDrugiej;
+        TQorAktual praca(&druga->Baza(), wykazy.get(), obslugaDrugiej, opcje);
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru,
+                                                  katalog.filePath(u"import.txt"_s)));
+        praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
 
-    const TQorAktual::TLiczniki& pojedynczo = praca.PodajLiczniki();
-    EXPECT_EQ(pojedynczo.DodaneTowary, partiami.DodaneTowary);
-    EXPECT_EQ(pojedynczo.PoprawioneTowary, partiami.PoprawioneTowary);
-    EXPECT_EQ(pojedynczo.PominieteTowary, partiami.PominieteTowary);
-    EXPECT_EQ(pojedynczo.DodaneAsortymenty, partiami.DodaneAsortymenty);
-    EXPECT_EQ(pojedynczo.DodaneKategorie, partiami.DodaneKategorie);
-    EXPECT_EQ(pojedynczo.DodaneParametry, partiami.DodaneParametry);
-    QStringList pominietePojedynczo;
-    for (const QString& l : obslugaDrugiej.Linie())
-        if (l.count(u" | "_s) == 2)
-            pominietePojedynczo << l;
-    EXPECT_EQ(pominietePojedynczo, pominietePartiami);
-    for (const char* tabela : TabeleImportu)
-        EXPECT_EQ(Wiersze(druga.Baza(), QString::fromLatin1(tabela)), Wiersze(Baza(), QString::fromLatin1(tabela)))
-            << tabela;
+        const TQorAktual::TLiczniki& pojedynczo = praca.PodajLiczniki();
+        EXPECT_EQ(pojedynczo.DodaneTowary, partiami.DodaneTowary) << ktory;
+        EXPECT_EQ(pojedynczo.PoprawioneTowary, partiami.PoprawioneTowary) << ktory;
+        EXPECT_EQ(pojedynczo.PominieteTowary, partiami.PominieteTowary) << ktory;
+        EXPECT_EQ(pojedynczo.DodaneAsortymenty, partiami.DodaneAsortymenty) << ktory;
+        EXPECT_EQ(pojedynczo.DodaneKategorie, partiami.DodaneKategorie) << ktory;
+        EXPECT_EQ(pojedynczo.DodaneParametry, partiami.DodaneParametry) << ktory;
+        QStringList pominietePojedynczo;
+        for (const QString& l : obslugaDrugiej.Linie())
+            if (l.count(u" | "_s) == 2)
+                pominietePojedynczo << l;
+        EXPECT_EQ(pominietePojedynczo, pominietePartiami) << ktory;
+        for (const char* tabela : TabeleImportu)
+            EXPECT_EQ(WierszeTabeli(druga->Baza(), QString::fromLatin1(tabela)),
+                      WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
+                << tabela << ", " << ktory;
+    }
 }
 
 // A record whose note the database itself refuses inside a batch (an index no check of the import knows): the
@@ -393,6 +400,34 @@ TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhe
     EXPECT_EQ(Liczniki().DodaneTowary, 6);
     EXPECT_EQ(LiczbaW(Baza(), u"select count(*) from Towar"_s), 10);
     SprawdzCaleRekordy(Baza());
+}
+
+// Another program changes a goods item of the batch after the batch's first records and before the item's
+// own record: the record finds the change, as a run committing record by record would, and keeps what the
+// file does not set.
+TEST_P(PartieImportuTowarow, AnotherProgramsChangeBeforeTheRecordIsKept)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    Importuj(PelneRekordy(12));
+    QStringList zmiany = PelneRekordy(12);
+    for (QString& linia : zmiany)
+        linia.replace(u"\t12,50\t"_s, u"\t14,00\t"_s);
+    const auto inny = Db().NowePolaczenie();
+    obserwator = [&](TImportTowarow& imp) {
+        if (imp.NumerRekordu() == 3)
+            inny->ExecSQL(u"update Towar set KodCN = '1234', CKU = 'CKU1', MinCenaSp = 3, Nazwa = 'Obcy 10' "
+                          "where Kod = '1000010'"_s);
+    };
+    Importuj(zmiany);
+    obserwator = nullptr;
+
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 12);
+    EXPECT_EQ(Tekst(u"select KodCN || '/' || CKU || '/' || cast(MinCenaSp as integer) from Towar "
+                    "where Kod = '1000010'"_s),
+              u"1234/CKU1/3"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '1000010'"_s), u"Żurek 10"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where CenaDet = 14"_s), 12);
 }
 
 TRELVO_NA_OBU_SILNIKACH(PartieImportuTowarow);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/korvel/MSqlPolaczenie.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+// The engine's waits for the server and the statements it sent (SQLite: stepped) over one import run, per
+// record, as the benchmark's counters beside its records a second. With TRELVO_SPIS_OCZEKIWAN set, the run
+// also prints the statement texts that cost the most waits (statements stepped on SQLite), per record, so a
+// measurement shows where the waits come from.
+class TOczekiwaniaImportu
+{
+public:
+    explicit TOczekiwaniaImportu(TMSqlPolaczenie& polaczenie)
+        : FPolaczenie(polaczenie), FPoczatek(polaczenie.GetLicznikiSilnika())
+    {
+        if (Spis())
+            FPolaczenie.SetSpisOczekiwan(true);
+    }
+
+    // The run's figures for `rekordy` records; the latest run's stay in Ostatnie.
+    void Zakoncz(int rekordy)
+    {
+        const TMSqlPolaczenie::TLicznikiSilnika koniec = FPolaczenie.GetLicznikiSilnika();
+        const double n = std::max(rekordy, 1);
+        Ostatnie() = {double(koniec.Oczekiwania - FPoczatek.Oczekiwania) / n,
+                      double(koniec.Polecenia - FPoczatek.Polecenia) / n};
+        if (!Spis())
+            return;
+        const QHash<QString, qint64> spis = FPolaczenie.GetSpisOczekiwan();
+        FPolaczenie.SetSpisOczekiwan(false);
+        std::vector<std::pair<qint64, QString>> wg;
+        for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+            wg.emplace_back(i.value(), i.key());
+        std::sort(wg.begin(), wg.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::printf("\n%.2f waits and %.2f statements a record; the texts that cost the most, a record:\n",
+                    Ostatnie().first, Ostatnie().second);
+        for (size_t i = 0; i < wg.size() && i < 40; ++i)
+            std::printf("%8.3f  %s\n", double(wg[i].first) / n,
+                        wg[i].second.simplified().left(150).toUtf8().constData());
+    }
+
+    // The waits and the statements a record of the latest run finished.
+    static std::pair<double, double>& Ostatnie()
+    {
+        static std::pair<double, double> ostatnie;
+        return ostatnie;
+    }
+
+    static void Licz(benchmark::State& stan)
+    {
+        stan.counters["oczekiwania/rekord"] = Ostatnie().first;
+        stan.counters["polecenia/rekord"] = Ostatnie().second;
+    }
+
+private:
+    static bool Spis() { return !qEnvironmentVariableIsEmpty("TRELVO_SPIS_OCZEKIWAN"); }
+
+    TMSqlPolaczenie& FPolaczenie;
+    TMSqlPolaczenie::TLicznikiSilnika FPoczatek;
+};

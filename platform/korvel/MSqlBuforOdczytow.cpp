@@ -1,0 +1,479 @@
+#include "platform/korvel/MSqlBuforOdczytow.h"
+
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+
+#include <QRegularExpression>
+
+namespace MSqlBuforOdczytow_detail
+{
+
+// Answers kept at most in one transaction: a run holding one transaction over a whole file must not keep
+// every look-up of it.
+constexpr qsizetype NajwiecejWpisow = 20000;
+// A reader that stopped before the last row has the rest read for the buffer only while it is this short.
+constexpr int NajwiecejDoczytanych = 16;
+
+bool ZnakSlowa(QChar z)
+{
+    return z.isLetterOrNumber() || z == u'_';
+}
+
+// Words that make a read's answer change without a write of the connection: clocks, sequences, chance, and
+// the server functions that read tables of their own.
+const QSet<QString>& Zmienne()
+{
+    static const QSet<QString> slowa{
+        QStringLiteral("getdate"),           QStringLiteral("now"),
+        QStringLiteral("current_timestamp"), QStringLiteral("current_date"),
+        QStringLiteral("current_time"),      QStringLiteral("localtimestamp"),
+        QStringLiteral("localtime"),         QStringLiteral("statement_timestamp"),
+        QStringLiteral("clock_timestamp"),   QStringLiteral("transaction_timestamp"),
+        QStringLiteral("timeofday"),         QStringLiteral("random"),
+        QStringLiteral("nextval"),           QStringLiteral("currval"),
+        QStringLiteral("lastval"),           QStringLiteral("setval"),
+        QStringLiteral("fakturykororyg"),    QStringLiteral("pg_stat_activity"),
+        QStringLiteral("changes"),           QStringLiteral("last_insert_rowid"),
+        QStringLiteral("total_changes"),     QStringLiteral("txid_current"),
+    };
+    return slowa;
+}
+
+// The table a write's text names right after its first words ("update T", "delete from T"); empty when it
+// is not plain.
+QString TabelaZapisu(const QString& tekst, int ktoreSlowo)
+{
+    int slowo = 0;
+    qsizetype i = 0;
+    const qsizetype n = std::min<qsizetype>(tekst.size(), 400);
+    while (i < n) {
+        while (i < n && tekst[i].isSpace())
+            ++i;
+        const qsizetype poczatek = i;
+        while (i < n && (ZnakSlowa(tekst[i]) || tekst[i] == u'.'))
+            ++i;
+        if (i == poczatek)
+            return {};
+        if (slowo++ == ktoreSlowo) {
+            const QString nazwa = tekst.mid(poczatek, i - poczatek).toLower();
+            return nazwa.section(u'.', -1);
+        }
+    }
+    return {};
+}
+
+// Rows kept, handed out again.
+class TOdtwarzajacy : public TMSqlKursor
+{
+public:
+    explicit TOdtwarzajacy(std::shared_ptr<const TMSqlBuforOdczytow::TWpis> wpis) : FWpis(std::move(wpis)) {}
+    int GetLiczbaKolumn() const override { return int(FWpis->Nazwy.size()); }
+    QString GetNazwaKolumny(int k) const override { return FWpis->Nazwy.value(k); }
+    TMFieldType GetTypKolumny(int k) const override { return FWpis->Typy.value(k); }
+    const QStringList* GetNazwyKolumn() const override { return &FWpis->Nazwy; }
+    bool Nastepny(QVariantList& wiersz) override
+    {
+        if (FNastepny >= FWpis->Wiersze.size())
+            return false;
+        wiersz = FWpis->Wiersze[FNastepny++];
+        return true;
+    }
+
+private:
+    std::shared_ptr<const TMSqlBuforOdczytow::TWpis> FWpis;
+    qsizetype FNastepny = 0;
+};
+
+// The engine's rows as they are read, kept once the last has been.
+class TZapisujacy : public TMSqlKursor
+{
+public:
+    TZapisujacy(TMSqlBuforOdczytow& bufor, std::unique_ptr<TMSqlKursor> kursor, QString klucz,
+                std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> slowa,
+                std::shared_ptr<const TMSqlBuforOdczytow::TRegula> regula, QString wartoscKlucza)
+        : FBufor(bufor), FKursor(std::move(kursor)), FKlucz(std::move(klucz)),
+          FWpis(std::make_shared<TMSqlBuforOdczytow::TWpis>())
+    {
+        FWpis->Od = bufor.Znacznik();
+        FWpis->Slowa = std::move(slowa);
+        FWpis->Regula = std::move(regula);
+        FWpis->WartoscKlucza = std::move(wartoscKlucza);
+        const int kolumny = FKursor->GetLiczbaKolumn();
+        FWpis->Nazwy.reserve(kolumny);
+        for (int k = 0; k < kolumny; ++k) {
+            FWpis->Nazwy.append(FKursor->GetNazwaKolumny(k));
+            FWpis->Typy.append(FKursor->GetTypKolumny(k));
+            if (FWpis->Regula && FWpis->Nazwy.last().compare(FWpis->Regula->Id, Qt::CaseInsensitive) == 0)
+                FKolumnaId = k;
+        }
+        // An answer under a rule is known by the ids of its rows: without them it cannot be kept.
+        if (FWpis->Regula && FKolumnaId < 0 && FWpis->Regula->Klucz != FWpis->Regula->Id)
+            FWpis.reset();
+    }
+    ~TZapisujacy() override
+    {
+        if (FKoniec || !FWpis)
+            return;
+        // A reader of the first row leaves a short rest, which the engine has at hand.
+        try {
+            QVariantList wiersz;
+            for (int i = 0; i <= NajwiecejDoczytanych; ++i)
+                if (!Nastepny(wiersz))
+                    return;
+        } catch (...) {
+        }
+    }
+    int GetLiczbaKolumn() const override { return FKursor->GetLiczbaKolumn(); }
+    QString GetNazwaKolumny(int k) const override { return FKursor->GetNazwaKolumny(k); }
+    TMFieldType GetTypKolumny(int k) const override { return FKursor->GetTypKolumny(k); }
+    const QStringList* GetNazwyKolumn() const override { return FKursor->GetNazwyKolumn(); }
+    bool Nastepny(QVariantList& wiersz) override
+    {
+        if (FKoniec)
+            return false;
+        if (FKursor->Nastepny(wiersz)) {
+            if (FWpis) {
+                FWpis->Wiersze.append(wiersz);
+                if (FKolumnaId >= 0)
+                    FWpis->Idy.append(wiersz.value(FKolumnaId).toLongLong());
+            }
+            return true;
+        }
+        FKoniec = true;
+        if (FWpis)
+            FBufor.Zachowaj(FKlucz, std::move(FWpis));
+        return false;
+    }
+
+private:
+    TMSqlBuforOdczytow& FBufor;
+    std::unique_ptr<TMSqlKursor> FKursor;
+    QString FKlucz;
+    std::shared_ptr<TMSqlBuforOdczytow::TWpis> FWpis;
+    int FKolumnaId = -1;
+    bool FKoniec = false;
+};
+
+// Whether a write's condition picks rows by their id alone (a conjunction naming `id = marker`): then it
+// touches no other row.
+bool WarunekPoId(const QString& tekst, const QString& id, const QString& znacznik)
+{
+    const QString t = tekst.toLower();
+    const qsizetype gdzie = t.lastIndexOf(QLatin1String(" where "));
+    if (gdzie < 0)
+        return false;
+    const QString warunek = t.mid(gdzie + 7);
+    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|<>|!=|\\("));
+    if (warunek.contains(lub))
+        return false;
+    const QRegularExpression rowny(
+        QStringLiteral("(^|[^\\w.])(\\w+\\.)?%1\\s*=\\s*%2(?!\\w)")
+            .arg(QRegularExpression::escape(id), QRegularExpression::escape(znacznik)));
+    return warunek.contains(rowny);
+}
+
+// What an update sets of the key column: nothing (0), exactly the named marker (1), or something else (2).
+int UstawiaKlucz(const QString& tekst, const QString& klucz, const QString& znacznik)
+{
+    const QString t = tekst.toLower();
+    const qsizetype set = t.indexOf(QLatin1String(" set "));
+    const qsizetype gdzie = t.lastIndexOf(QLatin1String(" where "));
+    if (set < 0)
+        return 2;
+    const QString ustawienia = t.mid(set + 5, gdzie > set ? gdzie - set - 5 : -1);
+    const QRegularExpression kolumna(
+        QStringLiteral("(^|[^\\w.])%1\\s*=").arg(QRegularExpression::escape(klucz)));
+    if (!ustawienia.contains(kolumna))
+        return 0;
+    if (znacznik.isEmpty())
+        return 2;
+    const QRegularExpression naZnacznik(
+        QStringLiteral("(^|[^\\w.])%1\\s*=\\s*%2\\s*(,|$)")
+            .arg(QRegularExpression::escape(klucz), QRegularExpression::escape(znacznik)));
+    return ustawienia.count(kolumna) == 1 && ustawienia.contains(naZnacznik) ? 1 : 2;
+}
+
+} // namespace MSqlBuforOdczytow_detail
+
+using namespace MSqlBuforOdczytow_detail;
+
+std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> TMSqlBuforOdczytow::SlowaTekstu(const QString& tekst)
+{
+    auto slowa = std::make_shared<TSlowa>();
+    qsizetype i = 0;
+    const qsizetype n = tekst.size();
+    while (i < n) {
+        while (i < n && !ZnakSlowa(tekst[i]))
+            ++i;
+        const qsizetype poczatek = i;
+        while (i < n && ZnakSlowa(tekst[i]))
+            ++i;
+        if (i > poczatek && !tekst[poczatek].isDigit())
+            slowa->insert(tekst.mid(poczatek, i - poczatek).toLower());
+    }
+    return slowa;
+}
+
+bool TMSqlBuforOdczytow::CzyDoZachowania(const TSlowa& slowa)
+{
+    for (const QString& s : Zmienne())
+        if (slowa.contains(s))
+            return false;
+    return true;
+}
+
+bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula) const
+{
+    if (od < FOdWyczyszczenia)
+        return true;
+    for (auto z = FZapisy.cbegin(); z != FZapisy.cend(); ++z)
+        if (z.value() >= od && slowa.contains(z.key()) && !(regula && regula->Tabele.contains(z.key())))
+            return true;
+    return false;
+}
+
+QString TMSqlBuforOdczytow::TekstKlucza(const QVariant* v)
+{
+    // Without its type: a write may bind as a text or a wider number what the look-up bound otherwise.
+    return !v || v->isNull() ? QStringLiteral("\x1e") : TMSqlPolaczenie::TekstParametru(*v);
+}
+
+std::shared_ptr<const TMSqlBuforOdczytow::TRegula>
+TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
+                                  const std::function<QString(int)>& znacznik)
+{
+    // A read of one table, without a subquery, a join or a union, whose condition is a conjunction with a
+    // column equal to the parameter of its name: its answer depends on that table's rows of that value
+    // alone.
+    QString t = tekst.toLower().simplified();
+    if (t.startsWith(QLatin1String("/*"))) {
+        const qsizetype koniec = t.indexOf(QLatin1String("*/"));
+        if (koniec < 0)
+            return nullptr;
+        t = t.mid(koniec + 2).trimmed();
+    }
+    if (!t.startsWith(QLatin1String("select ")) || t.count(QLatin1String("select")) != 1 ||
+        t.contains(QLatin1String(" join ")) || t.contains(QLatin1String(" union ")))
+        return nullptr;
+    const qsizetype od = t.indexOf(QLatin1String(" from "));
+    const qsizetype gdzie = t.indexOf(QLatin1String(" where "));
+    if (od < 0 || gdzie < od)
+        return nullptr;
+    const QStringList zrodla = t.mid(od + 6, gdzie - od - 6).split(u' ', Qt::SkipEmptyParts);
+    if (zrodla.isEmpty() || zrodla.size() > 2 || zrodla.join(u' ').contains(u','))
+        return nullptr;
+    QString warunek = t.mid(gdzie + 7);
+    for (const char* dalej : {" order by ", " group by ", " limit ", " for update"}) {
+        const qsizetype k = warunek.indexOf(QLatin1String(dalej));
+        if (k >= 0)
+            warunek.truncate(k);
+    }
+    static const QRegularExpression zlozony(QStringLiteral("\\b(or|not|in|exists|between|like)\\b|\\("));
+    if (warunek.contains(zlozony))
+        return nullptr;
+    for (QString czlon : warunek.split(QLatin1String(" and "))) {
+        czlon = czlon.trimmed();
+        const qsizetype rowna = czlon.indexOf(u'=');
+        if (rowna <= 0 || czlon.indexOf(u'=', rowna + 1) >= 0 || czlon[rowna - 1] == u'<' ||
+            czlon[rowna - 1] == u'>' || czlon[rowna - 1] == u'!')
+            continue;
+        const QString kolumna = czlon.left(rowna).trimmed().section(u'.', -1);
+        const QString prawa = czlon.mid(rowna + 1).trimmed();
+        for (int i = 0; i < nazwy.size(); ++i)
+            if (nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0 && prawa == znacznik(i + 1)) {
+                auto regula = std::make_shared<TRegula>();
+                regula->Klucz = kolumna;
+                regula->Id = kolumna;
+                regula->Tabele.insert(zrodla.first().section(u'.', -1));
+                return regula;
+            }
+    }
+    return nullptr;
+}
+
+QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
+{
+    if (!v || v->isNull())
+        return QStringLiteral("\x1e");
+    return QString::number(v->metaType().id()) + u':' + TMSqlPolaczenie::TekstParametru(*v);
+}
+
+std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(const QString& klucz)
+{
+    auto wpis = FWpisy.constFind(klucz);
+    if (wpis == FWpisy.cend())
+        return nullptr;
+    if (!Przestarzaly((*wpis)->Od, *(*wpis)->Slowa, (*wpis)->Regula.get()))
+        return *wpis;
+    FWpisy.erase(wpis);
+    return nullptr;
+}
+
+void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> wpis)
+{
+    // A write while its rows were read may have changed those read after it.
+    // An answer under a rule read while any write went is not known to be whole.
+    if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()) ||
+        (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
+        return;
+    if (FWpisy.size() >= NajwiecejWpisow)
+        Wyczysc();
+    if (wpis->Regula) {
+        ++FRegulowych;
+        for (const QString& tabela : wpis->Regula->Tabele) {
+            FRegulowe[tabela].insert(klucz);
+            QList<std::shared_ptr<const TRegula>>& reguly = FReguly[tabela];
+            if (!reguly.contains(wpis->Regula))
+                reguly.append(wpis->Regula);
+        }
+        FWgKlucza.insert(wpis->WartoscKlucza, klucz);
+        for (qint64 id : std::as_const(wpis->Idy))
+            FWgId.insert(id, klucz);
+    }
+    FWpisy.insert(klucz, std::move(wpis));
+}
+
+std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Zapisujacy(std::unique_ptr<TMSqlKursor> kursor,
+                                                            QString klucz,
+                                                            std::shared_ptr<const TSlowa> slowa,
+                                                            std::shared_ptr<const TRegula> regula,
+                                                            QString wartoscKlucza)
+{
+    return std::make_unique<TZapisujacy>(*this, std::move(kursor), std::move(klucz), std::move(slowa),
+                                         std::move(regula), std::move(wartoscKlucza));
+}
+
+std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Odtwarzajacy(std::shared_ptr<const TWpis> wpis)
+{
+    return std::make_unique<TOdtwarzajacy>(std::move(wpis));
+}
+
+void TMSqlBuforOdczytow::PoZapisie(const QString& tabela)
+{
+    FOstatniZapis = FZnacznik;
+    FZapisy.insert(tabela, FZnacznik++);
+}
+
+void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabelaWstawiania,
+                                     const QString& tekst, const QStringList& nazwy,
+                                     const TMSqlWartosciBufora& wartosci,
+                                     const std::function<QString(int)>& znacznik)
+{
+    if (slowo == QLatin1String("savepoint") || slowo == QLatin1String("release"))
+        return;
+    QString tabela;
+    if (slowo == QLatin1String("insert"))
+        tabela = tabelaWstawiania.toLower().section(u'.', -1);
+    else if (slowo == QLatin1String("update"))
+        tabela = TabelaZapisu(tekst, 1);
+    else if (slowo == QLatin1String("delete"))
+        tabela = TabelaZapisu(tekst, 2);
+    if (tabela.isEmpty()) {
+        Wyczysc();
+        return;
+    }
+    PoZapisie(tabela);
+    if (FRegulowych > 0)
+        PoZapisieRegul(slowo, tabela, tekst, nazwy, wartosci, znacznik);
+}
+
+void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
+                                        const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+                                        const std::function<QString(int)>& znacznik)
+{
+    const auto reguly = FReguly.constFind(tabela);
+    if (reguly == FReguly.cend())
+        return;
+    for (const auto& r : *reguly) {
+        const auto numer = [&](const QString& nazwa) {
+            for (int i = 0; i < nazwy.size(); ++i)
+                if (nazwy[i].compare(nazwa, Qt::CaseInsensitive) == 0)
+                    return i;
+            return -1;
+        };
+        const int nrKlucza = numer(r->Klucz);
+        const int nrId = numer(r->Id);
+        const auto wartosc = [&](int nr) {
+            return nr >= 0 && nr < int(wartosci.size()) ? wartosci[nr] : nullptr;
+        };
+        bool wszystkie = false;
+        if (slowo == QLatin1String("insert")) {
+            // A new row matters to the look-up of its own value only.
+            if (nrKlucza >= 0)
+                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)));
+            else
+                wszystkie = true;
+        } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
+                   Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
+            if (r->Klucz == r->Id)
+                UsunWgKlucza(TekstKlucza(wartosc(nrId)));
+            else
+                UsunWgId(wartosc(nrId)->toLongLong());
+            if (slowo == QLatin1String("update")) {
+                const int klucz =
+                    Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
+                if (klucz == 1)
+                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)));
+                wszystkie = klucz == 2;
+            }
+        } else {
+            wszystkie = true;
+        }
+        if (wszystkie)
+            UsunRegulowe(tabela);
+    }
+}
+
+int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik,
+                                     bool warunek)
+{
+    // A run writes the same few texts over and over: each is read once.
+    QString klucz = tekst;
+    klucz += QChar(warunek ? 1 : 2);
+    klucz += kolumna;
+    klucz += QChar(0x1f);
+    klucz += znacznik;
+    auto znany = FRozstrzygniete.constFind(klucz);
+    if (znany != FRozstrzygniete.cend())
+        return *znany;
+    const int wynik =
+        warunek ? (WarunekPoId(tekst, kolumna, znacznik) ? 1 : 0) : UstawiaKlucz(tekst, kolumna, znacznik);
+    FRozstrzygniete.insert(klucz, wynik);
+    return wynik;
+}
+
+void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc)
+{
+    for (auto i = FWgKlucza.find(wartosc); i != FWgKlucza.end() && i.key() == wartosc; i = FWgKlucza.erase(i))
+        FWpisy.remove(i.value());
+}
+
+void TMSqlBuforOdczytow::UsunWgId(qint64 id)
+{
+    for (auto i = FWgId.find(id); i != FWgId.end() && i.key() == id; i = FWgId.erase(i))
+        FWpisy.remove(i.value());
+}
+
+void TMSqlBuforOdczytow::UsunRegulowe(const QString& tabela)
+{
+    auto klucze = FRegulowe.find(tabela);
+    if (klucze != FRegulowe.end()) {
+        for (const QString& klucz : std::as_const(*klucze))
+            FWpisy.remove(klucz);
+        klucze->clear();
+    }
+    // Reads under way began before this write.
+    FOdRegul = FZnacznik;
+}
+
+void TMSqlBuforOdczytow::Wyczysc()
+{
+    FWpisy.clear();
+    FZapisy.clear();
+    FWgKlucza.clear();
+    FWgId.clear();
+    FRegulowe.clear();
+    FReguly.clear();
+    FRegulowych = 0;
+    FOdWyczyszczenia = ++FZnacznik;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/korvel/MFieldType.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <span>
+
+class TMSqlKursor;
+using TMSqlWartosciBufora = std::span<const QVariant* const>;
+
+// The answers of reads inside one transaction, while a run that repeats the same look-ups record after record
+// (an import's batch) asks for it: a read given the same statement and values again is answered from here,
+// without the engine (on a server: without a wait), as long as no write of the connection since has touched
+// a table the statement names. A write the buffer cannot tell the table of, a rollback to a savepoint and
+// the transaction's end forget everything. Statements that read a clock, a sequence or a function reading
+// tables of its own are never kept.
+class TMSqlBuforOdczytow
+{
+public:
+    // The words of a statement text, lower case, for telling the tables it reads.
+    using TSlowa = QSet<QString>;
+
+    // A look-up by one value (a code): its answers stay good across writes to its tables that name other
+    // values, or other rows by their id, so that a batch's records, each writing its own rows, keep the
+    // look-ups of the others. All names lower case.
+    struct TRegula {
+        QString Klucz;        // the look-up's parameter, and the column the writes set it in
+        QString Id;           // the rows' id column, in the answer and in the writes' conditions
+        QSet<QString> Tabele; // the tables the look-up reads
+    };
+
+    struct TWpis {
+        QStringList Nazwy;
+        QList<TMFieldType> Typy;
+        QList<QVariantList> Wiersze;
+        // The write mark when the statement ran; writes after it may make it stale.
+        quint64 Od = 0;
+        std::shared_ptr<const TSlowa> Slowa;
+        std::shared_ptr<const TRegula> Regula;
+        QString WartoscKlucza;
+        QList<qint64> Idy;
+    };
+
+    static std::shared_ptr<const TSlowa> SlowaTekstu(const QString& tekst);
+    // Whether a read of this text may be kept at all.
+    static bool CzyDoZachowania(const TSlowa& slowa);
+
+    // The kept answer of the key, when still good.
+    std::shared_ptr<const TWpis> Znajdz(const QString& klucz);
+    // A cursor that hands out the rows of `kursor` and keeps them under the key once it reached their end.
+    std::unique_ptr<TMSqlKursor> Zapisujacy(std::unique_ptr<TMSqlKursor> kursor, QString klucz,
+                                            std::shared_ptr<const TSlowa> slowa,
+                                            std::shared_ptr<const TRegula> regula = {},
+                                            QString wartoscKlucza = {});
+    static std::unique_ptr<TMSqlKursor> Odtwarzajacy(std::shared_ptr<const TWpis> wpis);
+
+    // After a statement other than a read: `slowo` its first word, `tekst` as the engine runs it, its
+    // parameters' names and values in the order of its markers, `znacznik` the engine's marker of a number.
+    void PoPoleceniu(const QString& slowo, const QString& tabelaWstawiania, const QString& tekst,
+                     const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+                     const std::function<QString(int)>& znacznik);
+    void Wyczysc();
+
+    void Zachowaj(const QString& klucz, std::shared_ptr<TWpis> wpis);
+    quint64 Znacznik() const { return FZnacznik; }
+    // Whether a write since `od` touched a table the words name.
+    bool Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula = nullptr) const;
+
+    // The text a value is known by in a key.
+    static QString TekstWartosci(const QVariant* wartosc);
+    // The text a look-up value is known by under a rule, whatever type it was bound as.
+    static QString TekstKlucza(const QVariant* wartosc);
+    // The rule a read's text gives by itself (a plain look-up of one table by a column), or none.
+    static std::shared_ptr<const TRegula> RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
+                                                        const std::function<QString(int)>& znacznik);
+
+private:
+    void PoZapisie(const QString& tabela);
+    void PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
+                        const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+                        const std::function<QString(int)>& znacznik);
+    // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
+    int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
+    void UsunWgKlucza(const QString& wartosc);
+    void UsunWgId(qint64 id);
+    void UsunRegulowe(const QString& tabela);
+
+    QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
+    // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
+    QMultiHash<QString, QString> FWgKlucza;
+    QMultiHash<qint64, QString> FWgId;
+    // The same by the tables of their rules, and the rules of the answers kept, by table: a write looks at
+    // these only, however many answers are kept.
+    QHash<QString, QSet<QString>> FRegulowe;
+    QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
+    QHash<QString, int> FRozstrzygniete;
+    int FRegulowych = 0;
+    // The mark of the last write to each table (lower case).
+    QHash<QString, quint64> FZapisy;
+    quint64 FZnacznik = 1;
+    // Reads begun before the last clearing are stale whatever was written.
+    quint64 FOdWyczyszczenia = 0;
+    // Likewise for answers under a rule after a write that could touch any of them.
+    quint64 FOdRegul = 0;
+    quint64 FOstatniZapis = 0;
+};
