@@ -488,14 +488,7 @@ TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
     // An existing goods item takes only the flagged fields; a line that ends
     // early leaves the rest as stored.
     opcje.PolaPlikuTow[19] = 0;
-    const int jm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
-    const int asortyment = Wstaw(u"Asort"_s, {{u"Nazwa"_s, u"Ogólny"_s}});
-    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnaJM"_s, QString::number(jm));
-    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyAsortyment"_s, QString::number(asortyment));
-    Wykazy().WczytajWszystkieGrupy();
-    obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
-        return tekst.startsWith(u"Liczba pól"_s) ? Zignoruj : 1;
-    };
+    PrzygotujKrotkieLinie();
     Importuj({QStringList{u"100001"_s, u"Chleb"_s, {}, {}, {}, u"99"_s}.join(u'\t')});
     EXPECT_EQ(pola.Indeks2, u"99"_s);
     EXPECT_EQ(pola.Opis1, u"opis"_s);
@@ -722,14 +715,7 @@ TRELVO_NA_OBU_SILNIKACH(ImportTowarow);
 // present in the line are read, and give 0 to a new goods item.)
 TEST_P(ImportTowarow, ANewGoodsItemOfCodeAndNameStoresTheRecordsDefaults)
 {
-    const int jm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
-    const int asortyment = Wstaw(u"Asort"_s, {{u"Nazwa"_s, u"Ogólny"_s}});
-    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnaJM"_s, QString::number(jm));
-    Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyAsortyment"_s, QString::number(asortyment));
-    Wykazy().WczytajWszystkieGrupy();
-    obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
-        return tekst.startsWith(u"Liczba pól"_s) ? Zignoruj : 1;
-    };
+    PrzygotujKrotkieLinie();
     Importuj({u"100501\tChleb"_s});
     const int zImportu = Liczba(u"select TowId from Towar where Kod = '100501'"_s);
     ASSERT_GT(zImportu, 0) << obsluga.Linie().join(u'\n').toStdString();

@@ -78,6 +78,19 @@ protected:
         };
         praca->UruchomImport(TQorAktual::RekordTowaru, rodzaj, separator, mapa, false, {});
     }
+    // A unit and an assortment for new goods items whose lines name none, and a field-count question of a
+    // short line answered "Zignoruj", so that a line may end early.
+    void PrzygotujKrotkieLinie()
+    {
+        const int jm = Wstaw(u"JM"_s, {{u"Nazwa"_s, u"szt"_s}, {u"Precyzja"_s, 0}});
+        const int asortyment = Wstaw(u"Asort"_s, {{u"Nazwa"_s, u"Ogólny"_s}});
+        Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnaJM"_s, QString::number(jm));
+        Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyAsortyment"_s, QString::number(asortyment));
+        Wykazy().WczytajWszystkieGrupy();
+        obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
+            return tekst.startsWith(u"Liczba pól"_s) ? Zignoruj : 1;
+        };
+    }
     // Skipped-records lines of the run log: "code | name | reason".
     QStringList Pominiete() const
     {
