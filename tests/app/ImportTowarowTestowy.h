@@ -2,6 +2,7 @@
 
 #include "app/engine/ImportTowarow.h"
 #include "goods/DmQORTowar.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
 #include <QStringList>
