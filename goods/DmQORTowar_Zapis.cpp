@@ -220,7 +220,7 @@ TDmQORElement::TPrzywrocenie TDmQORTowar::ZapamietajStanZapisany()
             QStany->PrzywrocStanOdczytu(*stany);
         if (kody)
             QDodKody->PrzywrocStanOdczytu(*kody);
-        if (subsys)
+        if (subsys && FSubsysWczytane)
             KopiujListeSubsys(FSubsysWczytane.get(), subsys.get());
         if (normy && FNormyStratWczytane)
             KopiujStraty(*FNormyStratWczytane, *normy);
