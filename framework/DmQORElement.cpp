@@ -95,7 +95,7 @@ bool TDmQORElement::CzyZmieniony()
 
 void TDmQORElement::Zamknij()
 {
-    FCofniecieWstawienia.reset();
+    FCofniecia.clear();
     PrzedZamknieciem();
     Query->Close();
 }
@@ -181,21 +181,41 @@ int TDmQORElement::Zapisz()
         PoNieudanymZapisie();
         throw;
     }
+    // Outside a transaction (ours committed) nothing is kept.
+    TPrzywrocenie przywroc;
+    if (PodajBazeDanych()->GetCzyWTransakcji())
+        przywroc = ZapamietajStanZapisany();
     TMField& poleId = PoleId();
-    if (poleId.GetIsNull()) {
+    const bool wstawiony = poleId.GetIsNull();
+    if (wstawiony)
         poleId.SetAsInteger(id);
-        // Outside a transaction (ours committed) nothing is kept.
-        if (PodajBazeDanych()->GetCzyWTransakcji()) {
-            auto cofnij = std::make_shared<const std::function<void()>>([this] {
-                FCofniecieWstawienia.reset();
+    if (przywroc)
+        PrzyWycofaniuZapisu([this, przywroc, wstawiony] {
+            przywroc();
+            if (wstawiony)
                 PoleId().SetNull();
-            });
-            if (PodajBazeDanych()->GetPolaczenie().PrzyWycofaniu(cofnij))
-                FCofniecieWstawienia = std::move(cofnij);
-        }
-    }
+        });
     PoZapisie(id);
     return id;
+}
+
+TDmQORElement::TPrzywrocenie TDmQORElement::ZapamietajStanZapisany()
+{
+    return [this, stan = Query->PodajStanOdczytu()] { Query->PrzywrocStanOdczytu(stan); };
+}
+
+void TDmQORElement::PrzyWycofaniuZapisu(TPrzywrocenie przywroc)
+{
+    if (!przywroc || !PodajBazeDanych()->GetCzyWTransakcji())
+        return;
+    const quint64 numer = ++FNumerCofniecia;
+    auto cofnij = std::make_shared<const std::function<void()>>([this, numer, przywroc = std::move(przywroc)] {
+        // The connection holds this undo while it runs: letting go of the record's copy first is safe.
+        std::erase_if(FCofniecia, [numer](const auto& c) { return c.first == numer; });
+        przywroc();
+    });
+    if (PodajBazeDanych()->GetPolaczenie().PrzyWycofaniu(cofnij))
+        FCofniecia.emplace_back(numer, std::move(cofnij));
 }
 
 bool TDmQORElement::Edycja(bool bezZapisu)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 class TKMQuery;
 class TMField;
@@ -49,6 +51,12 @@ public:
     virtual void PoZapisie(int id) {}
     // After `Zapisz` failed at any step, the commit included: undoes what the record took from the save.
     virtual void PoNieudanymZapisie() {}
+    // Taken just before `PoZapisie` when the save stands inside a caller's transaction: what the record
+    // remembers as stored, and how to put it back should that transaction (or the savepoint the save came
+    // under) roll back, so that the next save writes again what the database no longer holds. The base takes
+    // the query's rows as read; a record that remembers more adds its own. What it gives must not raise.
+    using TPrzywrocenie = std::function<void()>;
+    virtual TPrzywrocenie ZapamietajStanZapisany();
     // Kinds of records that shops replicate to the head office give the SELECT of the copy.
     virtual void PrzygotujZapytanieKopiiSklepu();
     virtual void PoWczytaniuKopiiSklepu(bool jakoNowy) {}
@@ -60,6 +68,9 @@ public:
     bool CzyNowy();
     bool CzyZmieniony();
     bool CzyKopiaSklepu() const { return IdSklepu >= 0; }
+    // Runs `przywroc` should what the record has just written inside a transaction be rolled back; nothing
+    // is kept outside one, or once the record holds other data.
+    void PrzyWycofaniuZapisu(TPrzywrocenie przywroc);
 
     void Nowy();
     // Raises 2001 when there is no such record; after any failure the module holds a new record.
@@ -94,8 +105,10 @@ private:
     TMField& PoleId();
 
     TMField* FPoleId = nullptr;
-    // A new record inserted inside a caller's transaction holds its id only while that transaction may still
-    // commit: should it be rolled back, the record is new again (see TMSqlPolaczenie::PrzyWycofaniu). Let go
-    // of when the record holds other data.
-    std::shared_ptr<const std::function<void()>> FCofniecieWstawienia;
+    // A record saved inside a caller's transaction holds what it wrote as stored, and a new one its id, only
+    // while that transaction may still commit: should it be rolled back, each save's undo puts back what the
+    // record held before it, the last save's first (see TMSqlPolaczenie::PrzyWycofaniu). Let go of when the
+    // record holds other data.
+    std::vector<std::pair<quint64, std::shared_ptr<const std::function<void()>>>> FCofniecia;
+    quint64 FNumerCofniecia = 0;
 };

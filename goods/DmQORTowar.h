@@ -158,6 +158,9 @@ public:
     // record compares with that and not with the values first read; the goods buffer takes the goods item.
     void PoZapisie(int id) override;
     void PoNieudanymZapisie() override;
+    // Besides the record's row: the stock and extra-code rows, the codes and loss norms as stored, the PLU
+    // number the insert took; the notes rows as read are let go, since they may have been read meanwhile.
+    TPrzywrocenie ZapamietajStanZapisany() override;
 
     // Holds the stored goods item that `zrodlo` has read, as Wczytaj with its id would have read it at the
     // same moment, without asking the database again: its row as read, nothing pending, the details and notes
@@ -733,6 +736,9 @@ private:
     void UstawWBuforze(int id) const;
     // The PLU number the insert took from its new id, and what it replaced.
     std::optional<QVariant> FPrefPLUPrzedZapisem;
+    // What a save that did not stand leaves behind: the PLU number it took (when given) goes back, and the
+    // notes rows as read are read again on next use.
+    void PrzywrocPrzedZapisem(const std::optional<QVariant>& prefPLU);
     // The notes rows as read stop standing for what is stored once a save has written any of them, whether
     // it then succeeded or not: they are read again on next use.
     void ZapomnijWierszeNotatek() { FWierszeNotatek.reset(); }

@@ -17,6 +17,7 @@
 #include "platform/qordb/QORTransakcja.h"
 #include "platform/qordb/QORUprawnienia.h"
 
+#include <QScopeGuard>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -162,15 +163,14 @@ void TDmQORTowar::ZapiszSameNotatki()
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
     const int id = PodajId();
-    try {
-        TQORTransakcja transakcja(baza);
-        Rejestruj(206, QString(), id);
-        ZapiszWierszeNotatek(id, false);
-        transakcja.Zatwierdz();
-    } catch (...) {
+    // Whether the save stands or not, a later save, of the notes or of the whole goods item, compares with
+    // the rows as stored then, read anew; so too after the caller's transaction holding it rolls back.
+    const auto zapomnij = qScopeGuard([this] {
         ZapomnijWierszeNotatek();
-        throw;
-    }
-    // A later save, of the notes or of the whole goods item, compares with the rows written here.
-    ZapomnijWierszeNotatek();
+        PrzyWycofaniuZapisu([this] { ZapomnijWierszeNotatek(); });
+    });
+    TQORTransakcja transakcja(baza);
+    Rejestruj(206, QString(), id);
+    ZapiszWierszeNotatek(id, false);
+    transakcja.Zatwierdz();
 }

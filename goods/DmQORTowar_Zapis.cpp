@@ -184,10 +184,48 @@ void TDmQORTowar::PoZapisie(int id)
 
 void TDmQORTowar::PoNieudanymZapisie()
 {
-    if (FPrefPLUPrzedZapisem)
-        Pole(kPrefPLU).SetValue(*FPrefPLUPrzedZapisem);
+    PrzywrocPrzedZapisem(FPrefPLUPrzedZapisem);
     FPrefPLUPrzedZapisem.reset();
+}
+
+void TDmQORTowar::PrzywrocPrzedZapisem(const std::optional<QVariant>& prefPLU)
+{
+    if (prefPLU)
+        Pole(kPrefPLU).SetValue(*prefPLU);
     ZapomnijWierszeNotatek();
+}
+
+TDmQORElement::TPrzywrocenie TDmQORTowar::ZapamietajStanZapisany()
+{
+    TPrzywrocenie wiersz = TDmQORElement::ZapamietajStanZapisany();
+    std::optional<TKMQuery::TStanOdczytu> stany, kody;
+    if (QStany->GetActive())
+        stany = QStany->PodajStanOdczytu();
+    if (QDodKody->GetActive())
+        kody = QDodKody->PodajStanOdczytu();
+    std::shared_ptr<TListaSubsys> subsys;
+    if (FSubsys && FSubsysWczytane) {
+        subsys = std::make_shared<TListaSubsys>();
+        KopiujListeSubsys(subsys.get(), FSubsysWczytane.get());
+    }
+    std::shared_ptr<TListaStrat> normy;
+    if (FNormyStrat && FNormyStratWczytane) {
+        normy = std::make_shared<TListaStrat>();
+        KopiujStraty(*normy, *FNormyStratWczytane);
+    }
+    return [this, wiersz = std::move(wiersz), stany = std::move(stany), kody = std::move(kody),
+            subsys = std::move(subsys), normy = std::move(normy), prefPLU = FPrefPLUPrzedZapisem] {
+        wiersz();
+        if (stany)
+            QStany->PrzywrocStanOdczytu(*stany);
+        if (kody)
+            QDodKody->PrzywrocStanOdczytu(*kody);
+        if (subsys && FSubsysWczytane)
+            KopiujListeSubsys(FSubsysWczytane.get(), subsys.get());
+        if (normy && FNormyStratWczytane)
+            KopiujStraty(*FNormyStratWczytane, *normy);
+        PrzywrocPrzedZapisem(prefPLU);
+    };
 }
 
 void TDmQORTowar::OznaczProducenta()

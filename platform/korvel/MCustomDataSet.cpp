@@ -4,6 +4,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 
+#include <QHash>
 #include <QObject>
 #include <algorithm>
 #include <numeric>
@@ -46,6 +47,7 @@ void TMCustomDataSet::Close()
     }
     FWiersze.clear();
     FUsunieteWiersze.clear();
+    ++FOdczyt;
     FPozycja = -1;
     FEof = FBof = true;
     FActive = false;
@@ -126,6 +128,7 @@ TMField* TMCustomDataSet::FindField(const QString& name) const
 TMCustomDataSet::TWiersz TMCustomDataSet::NowyWiersz() const
 {
     TWiersz w;
+    w.Numer = ++FNumerWiersza;
     w.Wartosci.resize(FFields.GetWszystkich());
     w.Poprzednie = w.Wartosci;
     w.Wstawiony = true;
@@ -199,6 +202,45 @@ void TMCustomDataSet::ApplyUpdates()
         w.Wstawiony = w.Zmieniony = false;
     }
     FUsunieteWiersze.clear();
+}
+
+TMCustomDataSet::TStanOdczytu TMCustomDataSet::PodajStanOdczytu() const
+{
+    TStanOdczytu stan;
+    stan.Odczyt = FOdczyt;
+    stan.Wiersze.reserve(FWiersze.size());
+    for (const TWiersz& w : FWiersze)
+        stan.Wiersze.push_back({w.Numer, w.Poprzednie, w.Wstawiony, w.Zmieniony});
+    stan.Usuniete = FUsunieteWiersze;
+    return stan;
+}
+
+void TMCustomDataSet::PrzywrocStanOdczytu(const TStanOdczytu& stan)
+{
+    if (stan.Odczyt != FOdczyt)
+        return;
+    QHash<quint64, qsizetype> gdzie;
+    gdzie.reserve(qsizetype(stan.Wiersze.size()));
+    for (qsizetype i = 0; i < qsizetype(stan.Wiersze.size()); ++i)
+        gdzie.insert(stan.Wiersze[size_t(i)].Numer, i);
+    std::vector<bool> zostal(stan.Wiersze.size(), false);
+    for (TWiersz& w : FWiersze) {
+        const auto it = gdzie.constFind(w.Numer);
+        if (it == gdzie.cend())
+            continue;
+        const TStanOdczytu::TWierszOdczytu& s = stan.Wiersze[size_t(*it)];
+        zostal[size_t(*it)] = true;
+        w.Poprzednie = s.Poprzednie;
+        // A field added since has no value as read.
+        while (w.Poprzednie.size() < w.Wartosci.size())
+            w.Poprzednie.append(QVariant());
+        w.Wstawiony = s.Wstawiony;
+        w.Zmieniony = !s.Wstawiony && (s.Zmieniony || w.Zmieniony);
+    }
+    FUsunieteWiersze = stan.Usuniete;
+    for (size_t i = 0; i < stan.Wiersze.size(); ++i)
+        if (!zostal[i] && !stan.Wiersze[i].Wstawiony)
+            FUsunieteWiersze.push_back(stan.Wiersze[i].Poprzednie);
 }
 
 bool TMCustomDataSet::GetIsRecordInserted() const
@@ -427,6 +469,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         // would be copied at the first cell.
         TWiersz w;
         if (caly(komorki)) {
+            w.Numer = ++FNumerWiersza;
             w.Wstawiony = false;
             w.Wartosci = std::move(komorki);
             komorki = zapasowy();
@@ -442,6 +485,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         } else {
             w.Wartosci.resize(pol);
         }
+        w.Numer = ++FNumerWiersza;
         w.Wstawiony = false;
         for (int k = 0; k < kolumn; ++k) {
             const TMField& pole = FFields.GetWszystkie(mapa[k]);
@@ -477,6 +521,7 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
         Close();
         FFields.WynikJak(zrodlo.FFields);
         TWiersz w;
+        w.Numer = ++FNumerWiersza;
         w.Wstawiony = false;
         w.Wartosci = odczytane;
         w.Poprzednie = odczytane;
@@ -515,6 +560,7 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
     }
     FFields.Przelicz();
     TWiersz w;
+    w.Numer = ++FNumerWiersza;
     w.Wstawiony = false;
     // Cells in the same places and kinds: the row is shared, not copied cell by cell. The cells of fields a
     // data set does not list are empty, so they agree too.

@@ -86,6 +86,23 @@ public:
     // Takes the cached changes as done: the current values become the rows'
     // read values and no change is pending any more.
     void ApplyUpdates();
+    // What the rows hold as read, taken before an ApplyUpdates whose writes may yet be undone, and put back
+    // when they are (a transaction rolled back): the current values stay, and what the writes would have
+    // stored is pending again. Rows appended since stay new; rows deleted since count as deleted as read.
+    // Once the data set is read again, what was taken before puts nothing back.
+    struct TStanOdczytu {
+        struct TWierszOdczytu {
+            quint64 Numer = 0;
+            QVariantList Poprzednie;
+            bool Wstawiony = false;
+            bool Zmieniony = false;
+        };
+        quint64 Odczyt = 0;
+        std::vector<TWierszOdczytu> Wiersze;
+        std::vector<QVariantList> Usuniete;
+    };
+    TStanOdczytu PodajStanOdczytu() const;
+    void PrzywrocStanOdczytu(const TStanOdczytu& stan);
     // The values as read of the rows deleted since they were read (rows
     // appended and deleted again are not there), in the order of deletion;
     // a field's index (TMField::GetIndex) picks its value. Kept until
@@ -140,6 +157,8 @@ private:
     friend class TMField;
     friend class TMFields;
     struct TWiersz {
+        // Which row it is for the data set's current read, wherever it moves.
+        quint64 Numer = 0;
         QVariantList Wartosci;
         QVariantList Poprzednie; // as read, or as last applied
         bool Wstawiony = false;
@@ -164,6 +183,9 @@ private:
     bool FBof = true;
     bool FActive = false;
     bool FCachedUpdates = false;
+    // Moves with every Close, so that what was taken of one read is not put back into another.
+    quint64 FOdczyt = 1;
+    mutable quint64 FNumerWiersza = 0;
     std::vector<QVariantList> FUsunieteWiersze;
     // Value arrays of the rows a Close let go, reused by the next read.
     std::vector<QVariantList> FZapasWierszy;

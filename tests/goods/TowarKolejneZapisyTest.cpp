@@ -5,6 +5,21 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// A value of the goods or of one of its detail kinds: its first value (false) or another (true), as the
+// record reads it.
+struct TRodzaj {
+    const char* Nazwa;
+    std::function<void(TDmQORTowar&, bool)> Ustaw;
+    std::function<QString(TDmQORTowar&)> Odczyt;
+};
+
+} // namespace
 
 // One open goods record saved more than once: whatever a save skips as unchanged, what is stored after it
 // is what the record holds.
@@ -46,6 +61,60 @@ protected:
                          .arg(q->FieldByName(u"KodCN"_s).GetAsString());
         return wynik.join(u',');
     }
+    // Each kind of value the record keeps, from the goods row to its notes and detail rows.
+    std::vector<TRodzaj> Rodzaje()
+    {
+        const auto normy = [](TDmQORTowar& t) {
+            QStringList wynik;
+            for (int i = 0; i < t.PodajLiczbeNormStrat(); ++i)
+                wynik << QString::number(t.PodajNormeStrat(i)->NormaStrat, 'f', 4);
+            return wynik.join(u',');
+        };
+        return {
+            {"notatki", [](TDmQORTowar& t, bool b) { t.UstawNotatki(b ? u"Środek"_s : u"Pierwsza"_s); },
+             [](TDmQORTowar& t) { return t.PodajNotatki(); }},
+            {"długie notatki", [](TDmQORTowar& t, bool b) { t.UstawNotatki(QString(300, b ? u'b' : u'a')); },
+             [](TDmQORTowar& t) { return t.PodajNotatki(); }},
+            {"uwagi do dostaw", [](TDmQORTowar& t, bool b) { t.UstawUwagiDoDostaw(b ? u"z tyłu"_s : u"rampa"_s); },
+             [](TDmQORTowar& t) { return t.PodajUwagiDoDostaw(); }},
+            {"koszty", [](TDmQORTowar& t, bool b) { t.UstawKosztTransportu(Kwota(b ? "2" : "1.5")); },
+             [](TDmQORTowar& t) { return t.PodajKosztTransportu().ToString(4); }},
+            {"atrybuty gastro", [](TDmQORTowar& t, bool b) { t.UstawAtrybutyGastro(b ? u"ostre"_s : u"łagodne"_s); },
+             [](TDmQORTowar& t) { return t.PodajAtrybutyGastro(); }},
+            {"dane produkcji", [](TDmQORTowar& t, bool b) { t.UstawGramature(b ? 300 : 250); },
+             [](TDmQORTowar& t) { return QString::number(t.PodajGramature()); }},
+            {"lokalizacja", [](TDmQORTowar& t, bool b) { t.UstawLokalizacje(b ? u"R2"_s : u"R1"_s); },
+             [](TDmQORTowar& t) { return t.PodajLokalizacje(); }},
+            {"nazwa", [](TDmQORTowar& t, bool b) { t.UstawNazwe(b ? u"Inna"_s : u"Pierwsza"_s); },
+             [](TDmQORTowar& t) { return t.PodajNazwe(); }},
+            {"cena ewidencyjna", [](TDmQORTowar& t, bool b) { t.UstawCeneEw(Kwota(b ? "7" : "5")); },
+             [](TDmQORTowar& t) { return t.PodajCeneEw().ToString(4); }},
+            {"stan maksymalny", [this](TDmQORTowar& t, bool b) { UstawStanMax(t, b ? "20" : "0"); },
+             [this](TDmQORTowar& t) { return StanMax(t); }},
+            {"kody subsys",
+             [](TDmQORTowar& t, bool b) {
+                 if (b)
+                     t.UsunSubsys(t.ZnajdzSubsys(u"S"_s + t.PodajKod()));
+                 else
+                     t.DodajSubsys(u"S"_s + t.PodajKod());
+             },
+             [this](TDmQORTowar& t) { return Subsys(t); }},
+            {"kod dodatkowy",
+             [](TDmQORTowar& t, bool b) {
+                 const int i = t.DodajKodDod(t.PodajKod() + u"9"_s, u"D"_s + t.PodajKod());
+                 t.UstawSkrotKoduDod(i, (b ? u"E"_s : u"D"_s) + t.PodajKod(), false);
+             },
+             [](TDmQORTowar& t) { return t.PodajSkrotKoduDod(t.ZnajdzKodDod(t.PodajKod() + u"9"_s)); }},
+            {"normy strat", [](TDmQORTowar& t, bool b) { t.UstawNormeStrat(1, false, b ? 0.05 : 0.025); }, normy},
+            {"akcyza", [](TDmQORTowar& t, bool b) {
+                 t.UstawAkcyzowy(2);
+                 while (t.PodajLiczbeAkcyz() < 2)
+                     t.DodajAkcyze(1);
+                 t.PodajAkcyze(1)->UstawKodCN(b ? u"2204"_s : u"2203"_s);
+             },
+             [](TDmQORTowar& t) { return t.PodajAkcyze(1) ? t.PodajAkcyze(1)->PodajKodCN() : u"<brak>"_s; }},
+        };
+    }
     QString NotatkiWBazie(int id)
     {
         auto q = Otworz(u"select Kolejnosc, Tekst from Notatki where TowId = :T order by Kolejnosc"_s, {{u"T"_s, id}});
@@ -58,72 +127,10 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(TowarKolejneZapisyTest);
 
-namespace
-{
-
-// A value of the goods or of one of its detail kinds: its first value (false) or another (true), as the
-// record reads it.
-struct TRodzaj {
-    const char* Nazwa;
-    std::function<void(TDmQORTowar&, bool)> Ustaw;
-    std::function<QString(TDmQORTowar&)> Odczyt;
-};
-
-} // namespace
-
 // Changed and saved by one path, typed back and saved by another, read again: the first value is stored.
 TEST_P(TowarKolejneZapisyTest, CofnietaZmianaJestZapisanaKazdaDroga)
 {
-    const auto normy = [](TDmQORTowar& t) {
-        QStringList wynik;
-        for (int i = 0; i < t.PodajLiczbeNormStrat(); ++i)
-            wynik << QString::number(t.PodajNormeStrat(i)->NormaStrat, 'f', 4);
-        return wynik.join(u',');
-    };
-    const TRodzaj rodzaje[] = {
-        {"notatki", [](TDmQORTowar& t, bool b) { t.UstawNotatki(b ? u"Środek"_s : u"Pierwsza"_s); },
-         [](TDmQORTowar& t) { return t.PodajNotatki(); }},
-        {"długie notatki", [](TDmQORTowar& t, bool b) { t.UstawNotatki(QString(300, b ? u'b' : u'a')); },
-         [](TDmQORTowar& t) { return t.PodajNotatki(); }},
-        {"uwagi do dostaw", [](TDmQORTowar& t, bool b) { t.UstawUwagiDoDostaw(b ? u"z tyłu"_s : u"rampa"_s); },
-         [](TDmQORTowar& t) { return t.PodajUwagiDoDostaw(); }},
-        {"koszty", [](TDmQORTowar& t, bool b) { t.UstawKosztTransportu(Kwota(b ? "2" : "1.5")); },
-         [](TDmQORTowar& t) { return t.PodajKosztTransportu().ToString(4); }},
-        {"atrybuty gastro", [](TDmQORTowar& t, bool b) { t.UstawAtrybutyGastro(b ? u"ostre"_s : u"łagodne"_s); },
-         [](TDmQORTowar& t) { return t.PodajAtrybutyGastro(); }},
-        {"dane produkcji", [](TDmQORTowar& t, bool b) { t.UstawGramature(b ? 300 : 250); },
-         [](TDmQORTowar& t) { return QString::number(t.PodajGramature()); }},
-        {"lokalizacja", [](TDmQORTowar& t, bool b) { t.UstawLokalizacje(b ? u"R2"_s : u"R1"_s); },
-         [](TDmQORTowar& t) { return t.PodajLokalizacje(); }},
-        {"nazwa", [](TDmQORTowar& t, bool b) { t.UstawNazwe(b ? u"Inna"_s : u"Pierwsza"_s); },
-         [](TDmQORTowar& t) { return t.PodajNazwe(); }},
-        {"cena ewidencyjna", [](TDmQORTowar& t, bool b) { t.UstawCeneEw(Kwota(b ? "7" : "5")); },
-         [](TDmQORTowar& t) { return t.PodajCeneEw().ToString(4); }},
-        {"stan maksymalny", [this](TDmQORTowar& t, bool b) { UstawStanMax(t, b ? "20" : "0"); },
-         [this](TDmQORTowar& t) { return StanMax(t); }},
-        {"kody subsys",
-         [](TDmQORTowar& t, bool b) {
-             if (b)
-                 t.UsunSubsys(t.ZnajdzSubsys(u"S"_s + t.PodajKod()));
-             else
-                 t.DodajSubsys(u"S"_s + t.PodajKod());
-         },
-         [this](TDmQORTowar& t) { return Subsys(t); }},
-        {"kod dodatkowy",
-         [](TDmQORTowar& t, bool b) {
-             const int i = t.DodajKodDod(t.PodajKod() + u"9"_s, u"D"_s + t.PodajKod());
-             t.UstawSkrotKoduDod(i, (b ? u"E"_s : u"D"_s) + t.PodajKod(), false);
-         },
-         [](TDmQORTowar& t) { return t.PodajSkrotKoduDod(t.ZnajdzKodDod(t.PodajKod() + u"9"_s)); }},
-        {"normy strat", [](TDmQORTowar& t, bool b) { t.UstawNormeStrat(1, false, b ? 0.05 : 0.025); }, normy},
-        {"akcyza", [](TDmQORTowar& t, bool b) {
-             t.UstawAkcyzowy(2);
-             while (t.PodajLiczbeAkcyz() < 2)
-                 t.DodajAkcyze(1);
-             t.PodajAkcyze(1)->UstawKodCN(b ? u"2204"_s : u"2203"_s);
-         },
-         [](TDmQORTowar& t) { return t.PodajAkcyze(1) ? t.PodajAkcyze(1)->PodajKodCN() : u"<brak>"_s; }},
-    };
+    const std::vector<TRodzaj> rodzaje = Rodzaje();
     const std::function<void(TDmQORTowar&)> karta = [](TDmQORTowar& t) { t.Zapisz(); };
     const std::function<void(TDmQORTowar&)> notatki = [](TDmQORTowar& t) { t.ZapiszSameNotatki(); };
     struct TDrogi {
@@ -373,4 +380,59 @@ TEST_P(TowarKolejneZapisyTest, NowyTowarZostawiaPustePolaBezDomyslnych)
     kopia->UstawKod(u"832"_s);
     kopia->UstawNazwe(u"Towar 832"_s);
     EXPECT_EQ(puste(kopia->Zapisz()), oczekiwane);
+}
+
+// Saved inside a caller's transaction that then rolls back: the record still shows what it held, and its
+// next save, with nothing typed since, stores that.
+TEST_P(TowarKolejneZapisyTest, ZapisWycofanyZTransakcjaWywolujacegoZapisujeSieZnowu)
+{
+    const std::function<void(TDmQORTowar&)> karta = [](TDmQORTowar& t) { t.Zapisz(); };
+    const std::function<void(TDmQORTowar&)> notatki = [](TDmQORTowar& t) { t.ZapiszSameNotatki(); };
+    const std::pair<const char*, std::function<void(TDmQORTowar&)>> drogi[] = {{"karta", karta},
+                                                                              {"notatki", notatki}};
+    int numer = 0;
+    for (const TRodzaj& r : Rodzaje())
+        for (const auto& [droga, zapis] : drogi) {
+            if (droga == drogi[1].first && QString::fromUtf8(r.Nazwa).indexOf(u"notatki"_s) < 0)
+                continue;
+            SCOPED_TRACE(std::string(r.Nazwa) + " / " + droga);
+            const int id = Zapisany(QString::number(900 + ++numer), [&](TDmQORTowar& t) { r.Ustaw(t, false); });
+            T().Wczytaj(id);
+            r.Ustaw(T(), true);
+            const QString druga = r.Odczyt(T());
+            {
+                TQORTransakcja transakcja(Baza());
+                zapis(T());
+                // A notes value read meanwhile reads the rows as the transaction holds them.
+                T().PodajZdjecie();
+            }
+            ASSERT_FALSE(Baza().GetCzyWTransakcji());
+            EXPECT_EQ(r.Odczyt(T()), druga);
+            zapis(T());
+            T().Wczytaj(id);
+            EXPECT_EQ(r.Odczyt(T()), druga);
+        }
+
+    // A new goods item inserted inside it is new again, without the PLU number taken from the id it lost.
+    Parametr(u"AutomatycznePLU"_s, u"1"_s);
+    T().Nowy();
+    T().UstawKod(u"990"_s);
+    T().UstawNazwe(u"Towar 990"_s);
+    T().UstawNotatki(u"Nowa notatka"_s);
+    T().DodajKodDod(u"9901"_s, u"D990"_s);
+    UstawStanMax(T(), "15");
+    {
+        TQORTransakcja transakcja(Baza());
+        T().Zapisz();
+    }
+    EXPECT_TRUE(T().CzyNowy());
+    EXPECT_EQ(T().PodajPrefPLU(), 0);
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa, AsId, JMId) values ('999', 'Obcy', :A, :J)"_s,
+                   {{u"A"_s, AsId}, {u"J"_s, JMId}});
+    const int id = T().Zapisz();
+    EXPECT_EQ(Liczba(u"select PrefPLU from Towar where TowId = :T"_s, {{u"T"_s, id}}), id);
+    EXPECT_EQ(Tekst(u"select Kod from KodDod where TowId = :T"_s, {{u"T"_s, id}}), u"9901"_s);
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajNotatki(), u"Nowa notatka"_s);
+    EXPECT_EQ(StanMax(T()), u"15.000"_s);
 }

@@ -72,6 +72,58 @@ TEST_F(TabelaWPamieci, ZmianyOczekujaDoZastosowania)
     EXPECT_EQ(q.FindField(QStringLiteral("Ilosc")), nullptr);
 }
 
+// Rows taken as stored and put back as read: what the undone writes would have stored is pending again,
+// wherever the rows moved and whatever was appended or deleted since; a data set read again keeps its rows.
+TEST_F(TabelaWPamieci, PrzywroconyStanOdczytuZnowuOczekuje)
+{
+    for (int i = 1; i <= 3; ++i)
+        Dodaj(i, QString::number(i));
+    q.ApplyUpdates();
+    q.First();
+    q.Delete(); // row 1, deleted as read
+    q.FieldByName("Nazwa").SetAsString(QStringLiteral("dwa")); // row 2
+    Dodaj(4, QStringLiteral("4"));
+    const TKMQuery::TStanOdczytu przed = q.PodajStanOdczytu();
+    q.ApplyUpdates();
+    ASSERT_FALSE(q.GetUpdatesPending());
+
+    // After the writes: rows swapped, row 3 deleted, row 5 appended, row 4 changed again.
+    q.Exchange(0, 2);
+    q.SetPosition(1);
+    ASSERT_EQ(q.FieldByName("Id").GetAsInteger(), 3);
+    q.Delete();
+    Dodaj(5, QStringLiteral("5"));
+    q.First();
+    ASSERT_EQ(q.FieldByName("Id").GetAsInteger(), 4);
+    q.FieldByName("Nazwa").SetAsString(QStringLiteral("cztery"));
+
+    q.PrzywrocStanOdczytu(przed);
+    EXPECT_TRUE(q.GetUpdatesPending());
+    QStringList wiersze;
+    for (q.First(); !q.GetEof(); q.Next())
+        wiersze << QStringLiteral("%1:%2:%3:%4")
+                       .arg(q.FieldByName("Id").GetAsInteger())
+                       .arg(q.FieldByName("Nazwa").GetAsString(), q.FieldByName("Nazwa").GetPreviousString())
+                       .arg(q.GetIsRecordInserted() ? "nowy" : q.GetIsRecordModified() ? "zmieniony" : "bez zmian");
+    EXPECT_EQ(wiersze, (QStringList{QStringLiteral("4:cztery::nowy"), QStringLiteral("2:dwa:2:zmieniony"),
+                                    QStringLiteral("5:5::nowy")}));
+    QStringList usuniete;
+    const int id = q.FieldByName("Id").GetIndex();
+    for (const QVariantList& w : q.GetDeletedRows())
+        usuniete << w.value(id).toString();
+    EXPECT_EQ(usuniete, (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+
+    // Read again since: nothing of the earlier read comes back.
+    const TKMQuery::TStanOdczytu odczyt = q.PodajStanOdczytu();
+    q.Close();
+    q.Open();
+    Dodaj(6, QStringLiteral("6"));
+    q.ApplyUpdates();
+    q.PrzywrocStanOdczytu(odczyt);
+    EXPECT_FALSE(q.GetUpdatesPending());
+    EXPECT_EQ(q.GetCount(), 1);
+}
+
 TEST_F(TabelaWPamieci, ZakladkiIObiektyWierszy)
 {
     for (int i = 0; i < 5; ++i)
