@@ -534,3 +534,57 @@ TEST_P(Polecenia, BladWRekordzieDoCofnieciaPunktu)
 }
 
 } // namespace
+
+// While the read buffer is on, a read inside the transaction sees every write of the connection before it:
+// each write here changes what the read before it gave, and the read asked again must tell.
+TEST_P(Polecenia, BuforOdczytowWidziZapisy)
+{
+    const QString poTekscie = u"select ProbaId, Tekst from Proba where Tekst = :Tekst"_s;
+    // Answers of this look-up stay across writes naming other values or other rows' ids.
+    Polaczenie().UstawKluczOdczytu(poTekscie, u"Tekst"_s, u"ProbaId"_s, {u"Proba"_s});
+    const auto odczyt = [&](const QString& tekst) {
+        QStringList wiersze;
+        const auto kursor = Polaczenie().Otworz(poTekscie, {{u"Tekst"_s, tekst}});
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            wiersze << w.value(0).toString();
+        return wiersze.join(u',') + u'/' + QString::number(Ile());
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        QString Sql;
+        QVariantMap Parametry;
+    };
+    const TPrzypadek przypadki[] = {
+        {"insert into a quoted table name", u"insert into \"proba\" (ProbaId, Tekst) values (:Id, :Tekst)"_s,
+         {{u"Id"_s, 5}, {u"Tekst"_s, u"b"_s}}},
+        // The condition names an id, but inside a subquery that picks another row.
+        {"update whose rows a subquery picks",
+         u"update Proba set ProbaId = ProbaId + 100\r\nwhere ProbaId in (select ProbaId + 1 from Proba where ProbaId = :ProbaId)"_s,
+         {{u"ProbaId"_s, 1}}},
+        {"update joining another table",
+         u"update Proba set ProbaId = Proba.ProbaId + 100 from Proba P where P.ProbaId = :ProbaId and Proba.ProbaId = P.ProbaId + 1"_s,
+         {{u"ProbaId"_s, 1}}},
+        {"delete whose rows a subquery picks",
+         u"delete from Proba\r\nwhere ProbaId in (select ProbaId + 1 from Proba where ProbaId = :ProbaId)"_s,
+         {{u"ProbaId"_s, 1}}},
+    };
+    Polaczenie().WlaczBuforOdczytow();
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Baza().StartTransakcji();
+        Wstaw(1, u"a"_s);
+        Wstaw(2, u"b"_s);
+        const QString przedA = odczyt(u"a"_s), przedB = odczyt(u"b"_s);
+        Baza().ExecSQL(p.Sql, p.Parametry);
+        const QString poA = odczyt(u"a"_s), poB = odczyt(u"b"_s);
+        Polaczenie().WylaczBuforOdczytow();
+        const QString wBazieA = odczyt(u"a"_s), wBazieB = odczyt(u"b"_s);
+        EXPECT_EQ(poA, wBazieA);
+        EXPECT_EQ(poB, wBazieB);
+        EXPECT_TRUE(wBazieA != przedA || wBazieB != przedB) << "the case changes nothing the reads see";
+        Polaczenie().WlaczBuforOdczytow();
+        Baza().WycofTransakcji();
+    }
+    Polaczenie().WylaczBuforOdczytow();
+}
