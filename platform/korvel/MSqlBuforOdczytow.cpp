@@ -328,7 +328,9 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
     if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
-    if (FWpisy.size() >= NajwiecejWpisow)
+    // The look-ups under a rule each leave their marks behind in FWgKlucza and FRegulowe until a clearing,
+    // however soon the answer went: those are bounded too.
+    if (FWpisy.size() >= NajwiecejWpisow || FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow)
         Wyczysc();
     if (wpis->Regula) {
         ++FRegulowych;
@@ -451,6 +453,9 @@ int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumn
         return *znany;
     const int wynik =
         warunek ? (WarunekPoId(tekst, kolumna, znacznik) ? 1 : 0) : UstawiaKlucz(tekst, kolumna, znacznik);
+    // Texts built with their values in them must not grow this for ever.
+    if (FRozstrzygniete.size() >= NajwiecejWpisow)
+        FRozstrzygniete.clear();
     FRozstrzygniete.insert(klucz, wynik);
     return wynik;
 }
