@@ -222,6 +222,33 @@ TEST_P(Polecenia, CofnieciaPrzyWycofaniu)
         Baza().ExecSQL(u"delete from Proba"_s);
     }
 
+    // A begin inside the transaction (the embedded engine refuses it, a server lets it pass) starts nothing:
+    // the savepoints stay open, and rolling back to one still puts back what came after it.
+    cofniete.clear();
+    Baza().StartTransakcji();
+    sql("savepoint Zewn");
+    Wstaw(1);
+    zapamietaj("po punkcie");
+    try {
+        sql("begin");
+    } catch (const std::exception&) {
+    }
+    sql("rollback to savepoint Zewn");
+    EXPECT_EQ(cofniete, QStringList{u"po punkcie"_s});
+    Baza().WycofTransakcji();
+
+    // A connection closed inside its transaction takes the transaction's writes with it.
+    cofniete.clear();
+    {
+        std::unique_ptr<TMSqlPolaczenie> link = Baza().WypozyczSklonowanyLink();
+        link->StartTransakcji();
+        link->Wykonaj(u"insert into Proba (ProbaId, Tekst) values (7, 'l')"_s);
+        auto cofnij = std::make_shared<const std::function<void()>>([&cofniete] { cofniete << u"link"_s; });
+        ASSERT_TRUE(link->PrzyWycofaniu(cofnij));
+        link.reset();
+    }
+    EXPECT_EQ(cofniete, QStringList{u"link"_s});
+
     // The server refuses the commit of a transaction a failed write broke, and rolls it back.
     if (GetParam() != TSilnikBazy::PostgreSQL)
         return;
@@ -234,6 +261,18 @@ TEST_P(Polecenia, CofnieciaPrzyWycofaniu)
     EXPECT_ANY_THROW(Baza().KoniecTransakcji());
     EXPECT_FALSE(Baza().GetCzyWTransakcji());
     EXPECT_EQ(cofniete, QStringList{u"przed"_s});
+
+    // A connection that breaks takes its transaction with it, which nothing then rolls back: the next
+    // transaction begun finds what was kept and runs it.
+    cofniete.clear();
+    Baza().StartTransakcji();
+    Wstaw(1);
+    zapamietaj("przed zerwaniem");
+    EXPECT_ANY_THROW(Otworz(u"select pg_terminate_backend(pg_backend_pid())"_s));
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    Baza().WycofTransakcji();
+    EXPECT_ANY_THROW(Baza().StartTransakcji());
+    EXPECT_EQ(cofniete, QStringList{u"przed zerwaniem"_s});
 }
 
 // The mark of the data a connection reads: none outside a transaction or where a transaction sees other
