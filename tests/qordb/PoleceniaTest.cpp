@@ -572,8 +572,6 @@ TEST_P(Polecenia, BladWRekordzieDoCofnieciaPunktu)
     EXPECT_EQ(Ile(), 3);
 }
 
-} // namespace
-
 // While the read buffer is on, a read inside the transaction sees every write of the connection before it:
 // each write here changes what the read before it gave, and the read asked again must tell.
 TEST_P(Polecenia, BuforOdczytowWidziZapisy)
@@ -595,14 +593,17 @@ TEST_P(Polecenia, BuforOdczytowWidziZapisy)
         QVariantMap Parametry;
     };
     const TPrzypadek przypadki[] = {
-        {"insert into a quoted table name", u"insert into \"proba\" (ProbaId, Tekst) values (:Id, :Tekst)"_s,
+        {"insert into a quoted table name",
+         u"insert into \"proba\" (ProbaId, Tekst) values (:Id, :Tekst)"_s,
          {{u"Id"_s, 5}, {u"Tekst"_s, u"b"_s}}},
         // The condition names an id, but inside a subquery that picks another row.
         {"update whose rows a subquery picks",
-         u"update Proba set ProbaId = ProbaId + 100\r\nwhere ProbaId in (select ProbaId + 1 from Proba where ProbaId = :ProbaId)"_s,
+         u"update Proba set ProbaId = ProbaId + 100\r\n"
+         "where ProbaId in (select ProbaId + 1 from Proba where ProbaId = :ProbaId)"_s,
          {{u"ProbaId"_s, 1}}},
         {"update joining another table",
-         u"update Proba set ProbaId = Proba.ProbaId + 100 from Proba P where P.ProbaId = :ProbaId and Proba.ProbaId = P.ProbaId + 1"_s,
+         u"update Proba set ProbaId = Proba.ProbaId + 100 from Proba P "
+         "where P.ProbaId = :ProbaId and Proba.ProbaId = P.ProbaId + 1"_s,
          {{u"ProbaId"_s, 1}}},
         {"delete whose rows a subquery picks",
          u"delete from Proba\r\nwhere ProbaId in (select ProbaId + 1 from Proba where ProbaId = :ProbaId)"_s,
@@ -627,3 +628,5 @@ TEST_P(Polecenia, BuforOdczytowWidziZapisy)
     }
     Polaczenie().WylaczBuforOdczytow();
 }
+
+} // namespace
