@@ -154,16 +154,28 @@ private:
     bool FKoniec = false;
 };
 
+// Where the first " where " of a write's lower-case text stands, or -1: a later one may be a subquery's.
+qsizetype PoczatekWarunku(const QString& t)
+{
+    return t.indexOf(QLatin1String(" where "));
+}
+
 // Whether a write's condition picks rows by their id alone (a conjunction naming `id = marker`): then it
 // touches no other row.
 bool WarunekPoId(const QString& tekst, const QString& id, const QString& znacznik)
 {
     const QString t = tekst.toLower();
-    const qsizetype gdzie = t.lastIndexOf(QLatin1String(" where "));
+    const qsizetype gdzie = PoczatekWarunku(t);
     if (gdzie < 0)
         return false;
+    // Another table joined in (update's "from", delete's "using") may be the one the id names, and a
+    // subquery may pick other rows by it.
+    static const QRegularExpression inneZrodla(QStringLiteral("^\\s*update\\b.*\\sfrom\\s|\\susing\\s"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    if (t.left(gdzie).contains(inneZrodla))
+        return false;
     const QString warunek = t.mid(gdzie + 7);
-    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|<>|!=|\\("));
+    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|<>|!=|[()]"));
     if (warunek.contains(lub))
         return false;
     const QRegularExpression rowny(
@@ -177,7 +189,7 @@ int UstawiaKlucz(const QString& tekst, const QString& klucz, const QString& znac
 {
     const QString t = tekst.toLower();
     const qsizetype set = t.indexOf(QLatin1String(" set "));
-    const qsizetype gdzie = t.lastIndexOf(QLatin1String(" where "));
+    const qsizetype gdzie = PoczatekWarunku(t);
     if (set < 0)
         return 2;
     const QString ustawienia = t.mid(set + 5, gdzie > set ? gdzie - set - 5 : -1);
@@ -316,7 +328,9 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
     if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
-    if (FWpisy.size() >= NajwiecejWpisow)
+    // The look-ups under a rule each leave their marks behind in FWgKlucza and FRegulowe until a clearing,
+    // however soon the answer went: those are bounded too.
+    if (FWpisy.size() >= NajwiecejWpisow || FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow)
         Wyczysc();
     if (wpis->Regula) {
         ++FRegulowych;
@@ -363,7 +377,8 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
         return;
     QString tabela;
     if (slowo == QLatin1String("insert"))
-        tabela = tabelaWstawiania.toLower().section(u'.', -1);
+        // A quoted name is the same word to the reads, which lose the quotes.
+        tabela = tabelaWstawiania.toLower().section(u'.', -1).remove(u'"');
     else if (slowo == QLatin1String("update"))
         tabela = TabelaZapisu(tekst, 1);
     else if (slowo == QLatin1String("delete"))
@@ -438,6 +453,9 @@ int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumn
         return *znany;
     const int wynik =
         warunek ? (WarunekPoId(tekst, kolumna, znacznik) ? 1 : 0) : UstawiaKlucz(tekst, kolumna, znacznik);
+    // Texts built with their values in them must not grow this for ever.
+    if (FRozstrzygniete.size() >= NajwiecejWpisow)
+        FRozstrzygniete.clear();
     FRozstrzygniete.insert(klucz, wynik);
     return wynik;
 }

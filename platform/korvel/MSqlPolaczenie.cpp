@@ -95,7 +95,11 @@ const QVariant* TMSqlWskazaniaWgKolejnosci::Znajdz(const QString& nazwa, int num
         [](const auto& p) { return p.second; });
 }
 
-TMSqlPolaczenie::~TMSqlPolaczenie() = default;
+TMSqlPolaczenie::~TMSqlPolaczenie()
+{
+    // A transaction still open ends with the connection, undone.
+    Wycofaj(-1);
+}
 
 namespace MSqlPolaczenie_detail
 {
@@ -413,8 +417,10 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
         PrzedPoleceniemWSilniku();
     Zapamietaj(czesc.Zrodlo);
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
-    // Only while something waits to be put back does a statement cost a look at the transaction.
-    const bool wTransakcji = !FWycofania.empty() && GetCzyWTransakcji();
+    // Only while something waits to be put back does a statement cost a look at the transaction; and a
+    // begin, which starts nothing inside one.
+    const bool wTransakcji =
+        (!FWycofania.empty() || czesc.Sterowanie == TCzesc::Poczatek) && GetCzyWTransakcji();
     PoPoleceniu(czesc, wartosci);
     // A kept statement stays kept while it runs: nothing the engine does
     // meanwhile lets go of one.
@@ -487,6 +493,14 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
         const qsizetype gdzie = czesc.Punkt.isEmpty() ? -1 : FPunkty.lastIndexOf(czesc.Punkt);
         switch (czesc.Sterowanie) {
         case TCzesc::Poczatek:
+            // Inside a transaction its savepoints stay open. Outside, what is still kept came in one that
+            // ended without a commit seen here (its connection broke, or the engine ended it on a failed
+            // read): undone.
+            if (!wTransakcji) {
+                FPunkty.clear();
+                Wycofaj(-1);
+            }
+            break;
         case TCzesc::Cofniecie:
             FPunkty.clear();
             break;

@@ -169,10 +169,10 @@ public:
     void WycofTransakcji();
     virtual bool GetCzyWTransakcji() = 0;
     // What a caller changed in memory on the strength of writes that are not yet committed, and how to put it
-    // back: `cofnij` runs when those writes are undone (the transaction rolled back, or ended by a failure, or
-    // the savepoint open now rolled back to) and is forgotten when the transaction commits. The caller owns
-    // it: once the caller lets it go, nothing runs. Outside a transaction nothing can be undone, nothing is
-    // kept and the answer is false. `cofnij` must not raise.
+    // back: `cofnij` runs when those writes are undone (the transaction rolled back, or ended by a failure,
+    // or with the connection, or the savepoint open now rolled back to) and is forgotten when the transaction
+    // commits. The caller owns it: once the caller lets it go, nothing runs. Outside a transaction nothing
+    // can be undone, nothing is kept and the answer is false. `cofnij` must not raise.
     using TCofniecie = std::shared_ptr<const std::function<void()>>;
     bool PrzyWycofaniu(const TCofniecie& cofnij);
     // The server kind the statements branch on.

@@ -222,6 +222,33 @@ TEST_P(Polecenia, CofnieciaPrzyWycofaniu)
         Baza().ExecSQL(u"delete from Proba"_s);
     }
 
+    // A begin inside the transaction (the embedded engine refuses it, a server lets it pass) starts nothing:
+    // the savepoints stay open, and rolling back to one still puts back what came after it.
+    cofniete.clear();
+    Baza().StartTransakcji();
+    sql("savepoint Zewn");
+    Wstaw(1);
+    zapamietaj("po punkcie");
+    try {
+        sql("begin");
+    } catch (const std::exception&) {
+    }
+    sql("rollback to savepoint Zewn");
+    EXPECT_EQ(cofniete, QStringList{u"po punkcie"_s});
+    Baza().WycofTransakcji();
+
+    // A connection closed inside its transaction takes the transaction's writes with it.
+    cofniete.clear();
+    {
+        std::unique_ptr<TMSqlPolaczenie> link = Baza().WypozyczSklonowanyLink();
+        link->StartTransakcji();
+        link->Wykonaj(u"insert into Proba (ProbaId, Tekst) values (7, 'l')"_s);
+        auto cofnij = std::make_shared<const std::function<void()>>([&cofniete] { cofniete << u"link"_s; });
+        ASSERT_TRUE(link->PrzyWycofaniu(cofnij));
+        link.reset();
+    }
+    EXPECT_EQ(cofniete, QStringList{u"link"_s});
+
     // The server refuses the commit of a transaction a failed write broke, and rolls it back.
     if (GetParam() != TSilnikBazy::PostgreSQL)
         return;
@@ -234,6 +261,18 @@ TEST_P(Polecenia, CofnieciaPrzyWycofaniu)
     EXPECT_ANY_THROW(Baza().KoniecTransakcji());
     EXPECT_FALSE(Baza().GetCzyWTransakcji());
     EXPECT_EQ(cofniete, QStringList{u"przed"_s});
+
+    // A connection that breaks takes its transaction with it, which nothing then rolls back: the next
+    // transaction begun finds what was kept and runs it.
+    cofniete.clear();
+    Baza().StartTransakcji();
+    Wstaw(1);
+    zapamietaj("przed zerwaniem");
+    EXPECT_ANY_THROW(Otworz(u"select pg_terminate_backend(pg_backend_pid())"_s));
+    EXPECT_FALSE(Baza().GetCzyWTransakcji());
+    Baza().WycofTransakcji();
+    EXPECT_ANY_THROW(Baza().StartTransakcji());
+    EXPECT_EQ(cofniete, QStringList{u"przed zerwaniem"_s});
 }
 
 // The mark of the data a connection reads: none outside a transaction or where a transaction sees other
@@ -531,6 +570,63 @@ TEST_P(Polecenia, BladWRekordzieDoCofnieciaPunktu)
     Wstaw(4);
     Baza().KoniecTransakcji();
     EXPECT_EQ(Ile(), 3);
+}
+
+// While the read buffer is on, a read inside the transaction sees every write of the connection before it:
+// each write here changes what the read before it gave, and the read asked again must tell.
+TEST_P(Polecenia, BuforOdczytowWidziZapisy)
+{
+    const QString poTekscie = u"select ProbaId, Tekst from Proba where Tekst = :Tekst"_s;
+    // Answers of this look-up stay across writes naming other values or other rows' ids.
+    Polaczenie().UstawKluczOdczytu(poTekscie, u"Tekst"_s, u"ProbaId"_s, {u"Proba"_s});
+    const auto odczyt = [&](const QString& tekst) {
+        QStringList wiersze;
+        const auto kursor = Polaczenie().Otworz(poTekscie, {{u"Tekst"_s, tekst}});
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            wiersze << w.value(0).toString();
+        return wiersze.join(u',') + u'/' + QString::number(Ile());
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        QString Sql;
+        QVariantMap Parametry;
+    };
+    const TPrzypadek przypadki[] = {
+        {"insert into a quoted table name",
+         u"insert into \"proba\" (ProbaId, Tekst) values (:Id, :Tekst)"_s,
+         {{u"Id"_s, 5}, {u"Tekst"_s, u"b"_s}}},
+        // The condition names an id, but inside a subquery that picks another row.
+        {"update whose rows a subquery picks",
+         u"update Proba set ProbaId = ProbaId + 100\r\n"
+         "where ProbaId in (select ProbaId + 1 from Proba where ProbaId = :ProbaId)"_s,
+         {{u"ProbaId"_s, 1}}},
+        {"update joining another table",
+         u"update Proba set ProbaId = Proba.ProbaId + 100 from Proba P "
+         "where P.ProbaId = :ProbaId and Proba.ProbaId = P.ProbaId + 1"_s,
+         {{u"ProbaId"_s, 1}}},
+        {"delete whose rows a subquery picks",
+         u"delete from Proba\r\nwhere ProbaId in (select ProbaId + 1 from Proba where ProbaId = :ProbaId)"_s,
+         {{u"ProbaId"_s, 1}}},
+    };
+    Polaczenie().WlaczBuforOdczytow();
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Baza().StartTransakcji();
+        Wstaw(1, u"a"_s);
+        Wstaw(2, u"b"_s);
+        const QString przedA = odczyt(u"a"_s), przedB = odczyt(u"b"_s);
+        Baza().ExecSQL(p.Sql, p.Parametry);
+        const QString poA = odczyt(u"a"_s), poB = odczyt(u"b"_s);
+        Polaczenie().WylaczBuforOdczytow();
+        const QString wBazieA = odczyt(u"a"_s), wBazieB = odczyt(u"b"_s);
+        EXPECT_EQ(poA, wBazieA);
+        EXPECT_EQ(poB, wBazieB);
+        EXPECT_TRUE(wBazieA != przedA || wBazieB != przedB) << "the case changes nothing the reads see";
+        Polaczenie().WlaczBuforOdczytow();
+        Baza().WycofTransakcji();
+    }
+    Polaczenie().WylaczBuforOdczytow();
 }
 
 } // namespace
