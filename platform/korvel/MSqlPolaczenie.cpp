@@ -579,6 +579,43 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& 
     }
 }
 
+qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const QVariantMap& parametry)
+{
+    return WstawWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto czesci = Czesci(sql, true);
+    if (FWlaczeniaPuli > 0 && czesci->size() == 1 && !czesci->first().Tabela.isEmpty()) {
+        const TCzesc& czesc = czesci->first();
+        const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+        const qint64 id = WstawWKolejceWSilniku(Polecenie(czesc), wartosci);
+        if (id >= 0) {
+            Zapamietaj(czesc.Zrodlo);
+            PoPoleceniu(czesc, wartosci);
+            UstawOstatnieId(id);
+            return id;
+        }
+    }
+    Wykonaj(sql, parametry);
+    return GetOstatnieId();
+}
+
+void TMSqlPolaczenie::WlaczIdZPuli()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    ++FWlaczeniaPuli;
+}
+
+void TMSqlPolaczenie::WylaczIdZPuli()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FWlaczeniaPuli > 0 && --FWlaczeniaPuli == 0)
+        PoWylaczeniuIdZPuli();
+}
+
 void TMSqlPolaczenie::WyslijKolejke()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

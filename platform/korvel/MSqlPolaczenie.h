@@ -156,6 +156,18 @@ public:
     void WykonajWKolejce(const QString& sql, TMSqlListaParametrow parametry);
     // Sends the queued writes now; raises when one failed.
     void WyslijKolejke();
+    // An insert of one row into a table whose ids the engine gives, for a caller that needs the new id at once
+    // but not the insert's failure (that may come later, as a queued write's does: see above). While ids are
+    // taken ahead (WlaczIdZPuli), inside a transaction, an engine that can (PostgreSQL) gives the row an id it
+    // took ahead from the table's sequence, several at a time, and queues the insert; elsewhere the insert runs
+    // at once. Gives the new id, as GetOstatnieId would.
+    qint64 WstawWKolejce(const QString& sql, const TMSqlParametry& parametry);
+    qint64 WstawWKolejce(const QString& sql, const QVariantMap& parametry);
+    // While on (calls nest), WstawWKolejce takes ids ahead: a run that inserts record after record (an import)
+    // waits for the sequence once for many rows. Ids taken and not used when it goes off are gaps, as a failed
+    // insert's id is.
+    void WlaczIdZPuli();
+    void WylaczIdZPuli();
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
     qint64 GetOstatnieId() const;
@@ -255,6 +267,14 @@ protected:
     }
     virtual void WyslijKolejkeWSilniku() {}
     virtual void PorzucKolejkeWSilniku() {}
+    // An insert queued with an id taken ahead (see WstawWKolejce): the id, or -1 when the engine runs it at
+    // once instead. Called only while ids are taken ahead; the ids left over go with PoWylaczeniuIdZPuli.
+    virtual qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& /*polecenie*/,
+                                         const TMSqlWartosci& /*wartosci*/)
+    {
+        return -1;
+    }
+    virtual void PoWylaczeniuIdZPuli() {}
     // After a statement that changed the schema: what the engine keeps of the tables' shape is stale.
     virtual void PoZmianieSchematuWSilniku() {}
     // Before any statement other than a rollback, the queued writes are sent: here at once, or by an engine
@@ -347,6 +367,7 @@ private:
     QHash<QString, std::shared_ptr<const TMSqlBuforOdczytow::TRegula>> FRegulyOdczytu;
     quint64 FWersjaRegul = 1;
     int FWlaczeniaBufora = 0;
+    int FWlaczeniaPuli = 0;
     std::unique_ptr<TMSqlKursor> OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     quint64 FWersjaDanych = 1;
     void PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci);
