@@ -215,6 +215,25 @@ TEST_P(PartieImportuTowarow, ARecordTheDatabaseRefusesLeavesTheRestOfItsBatchSto
     EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 5);
 }
 
+// The goods row itself refused, its insert queued on the server with an id taken ahead: the same record alone is
+// skipped with the same reasons, and the ids the others keep point at their own rows.
+TEST_P(PartieImportuTowarow, AGoodsRowTheDatabaseRefusesLeavesTheRestOfItsBatchStored)
+{
+    OdmowZapisu(u"Towar"_s, u"new.Kod = '1000003'"_s);
+    Importuj(PelneRekordy(6));
+
+    EXPECT_EQ(Liczniki().DodaneTowary, 5);
+    EXPECT_EQ(Liczniki().PominieteTowary, 1);
+    EXPECT_EQ(Pominiete(), QStringList({u"1000003 | Żurek 3 | Błąd dodania towaru"_s,
+                                        u"1000003 | Żurek 3 | Błąd dodania do bazy"_s}));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '1000003'"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod like '5900000000031%'"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod D join Towar T on T.TowId = D.TowId "
+                     "where cast(substr(D.Kod, 3, 10) as integer) + 1000000 = cast(T.Kod as integer)"_s),
+              Liczba(u"select count(*) from KodDod"_s));
+    SprawdzCaleRekordy(Baza());
+}
+
 // A run whose connection the server ends mid-batch keeps the batches committed before, each record whole, and
 // nothing of the batch it was in.
 TEST_P(PartieImportuTowarow, AKilledServerConnectionLeavesACleanPrefixOfWholeRecords)
