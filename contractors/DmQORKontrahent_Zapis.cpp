@@ -319,7 +319,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
     wiersz.insert(u"KontrId"_s, id);
     if (osobaZapisana)
         wiersz.insert(u"Osoba"_s, *osobaZapisana);
-    baza.ExecSQL(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
+    baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
 
     if (QOpisy->GetActive()) {
         baza.ExecSQLWKolejce(u"delete from KontrOpis\r\n"

@@ -31,10 +31,11 @@ void TPartiaZapisow::Zacznij()
             FBaza.GetPolaczenie().WlaczBuforOdczytow();
             FZBuforem = true;
         }
-        // The records' new rows take ids the server gave ahead, so that their inserts wait for nothing.
+        // Each record's writes stand or fall together behind its savepoint: new rows take ids the server gave
+        // ahead and writes nobody reads wait in the queue, so that a record waits for the server once.
         if (serwer) {
-            FBaza.GetPolaczenie().WlaczIdZPuli();
-            FZPula = true;
+            FBaza.GetPolaczenie().WlaczZapisyPartii();
+            FZapisyPartii = true;
         }
     }
     FRekordy = 0;
@@ -54,10 +55,10 @@ void TPartiaZapisow::Odlacz()
         if (FBaza.GetPolaczenieAktywne())
             FBaza.GetPolaczenie().WylaczBuforOdczytow();
     }
-    if (FZPula) {
-        FZPula = false;
+    if (FZapisyPartii) {
+        FZapisyPartii = false;
         if (FBaza.GetPolaczenieAktywne())
-            FBaza.GetPolaczenie().WylaczIdZPuli();
+            FBaza.GetPolaczenie().WylaczZapisyPartii();
     }
     // Only the run's own thread had this batch as its break; another thread's stays as it is.
     TOczekiwanieNaOperatora::TPrzerwa* byla = TOczekiwanieNaOperatora::Ustaw(FPoprzednia);

@@ -588,7 +588,7 @@ qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& 
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     const auto czesci = Czesci(sql, true);
-    if (FWlaczeniaPuli > 0 && czesci->size() == 1 && !czesci->first().Tabela.isEmpty()) {
+    if (ZapisWPartii() && czesci->size() == 1 && !czesci->first().Tabela.isEmpty()) {
         const TCzesc& czesc = czesci->first();
         const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
         const qint64 id = WstawWKolejceWSilniku(Polecenie(czesc), wartosci);
@@ -603,17 +603,26 @@ qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& 
     return GetOstatnieId();
 }
 
-void TMSqlPolaczenie::WlaczIdZPuli()
+void TMSqlPolaczenie::WykonajWPartii(const QString& sql, const QVariantMap& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    ++FWlaczeniaPuli;
+    if (ZapisWPartii())
+        WykonajWKolejce(sql, parametry);
+    else
+        Wykonaj(sql, parametry);
 }
 
-void TMSqlPolaczenie::WylaczIdZPuli()
+void TMSqlPolaczenie::WlaczZapisyPartii()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (FWlaczeniaPuli > 0 && --FWlaczeniaPuli == 0)
-        PoWylaczeniuIdZPuli();
+    ++FWlaczeniaZapisowPartii;
+}
+
+void TMSqlPolaczenie::WylaczZapisyPartii()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FWlaczeniaZapisowPartii > 0 && --FWlaczeniaZapisowPartii == 0)
+        PoWylaczeniuZapisowPartii();
 }
 
 void TMSqlPolaczenie::WyslijKolejke()

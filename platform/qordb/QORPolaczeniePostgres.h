@@ -57,7 +57,7 @@ protected:
     void PorzucKolejkeWSilniku() override;
     qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                  const TMSqlWartosci& wartosci) override;
-    void PoWylaczeniuIdZPuli() override { FPuleId.clear(); }
+    void PoWylaczeniuZapisowPartii() override { FPuleId.clear(); }
     // A table dropped and made again may have another id column, or none.
     void PoZmianieSchematuWSilniku() override
     {

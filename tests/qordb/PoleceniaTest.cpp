@@ -602,10 +602,11 @@ TEST_P(Polecenia, RekordZaPunktemWJednejWymianie)
     EXPECT_EQ(Ile(), 6);
 }
 
-// While ids are taken ahead, inserts that need only their new id wait for nothing but the sequence, a few ids at
-// a time: the ids are the rows', each once, also beside inserts that take theirs from the server the usual way
-// and after a rollback on the server; a failed insert raises at a later statement with its text as written. Inserts of other
-// shapes, and any insert outside a transaction or while ids are not taken ahead, run at once as before.
+// While a run's records are written, inserts behind a record's savepoint that need only their new id wait for
+// nothing but the sequence, a few ids at a time: the ids are the rows', each once, also beside inserts that take
+// theirs from the server the usual way and after a rollback on the server; a failed insert raises at a later
+// statement with its text as written. Inserts of other shapes, and any insert outside a record's savepoint or
+// while no run's records are written, run at once.
 TEST_P(Polecenia, IdentyfikatoryBranePrzedWstawieniem)
 {
     const bool serwer = GetParam() != TSilnikBazy::SQLite;
@@ -628,26 +629,30 @@ TEST_P(Polecenia, IdentyfikatoryBranePrzedWstawieniem)
     const qint64 pierwszy = wstawWKolejce(QStringLiteral("a"));
     EXPECT_EQ(tekstNowego(pierwszy), QStringLiteral("a"));
 
-    Polaczenie().WlaczIdZPuli();
+    Polaczenie().WlaczZapisyPartii();
     Baza().StartTransakcji();
+    // Outside a record's savepoint: at once.
     const qint64 przed = oczekiwania();
-    QList<qint64> ids;
+    QList<qint64> ids{wstawWKolejce(QStringLiteral("bez punktu"))};
+    EXPECT_EQ(oczekiwania() - przed, serwer ? 1 : 0);
+    Baza().ExecSQL(QStringLiteral("savepoint Rekord"));
+    const qint64 wRekordzie = oczekiwania();
     for (int i = 0; i < 20; ++i)
         ids << wstawWKolejce(QStringLiteral("n%1").arg(i));
     // Portions of 2, 4, 8 and 16 ids.
-    EXPECT_EQ(oczekiwania() - przed, serwer ? 4 : 0);
+    EXPECT_EQ(oczekiwania() - wRekordzie, serwer ? 4 : 0);
     Baza().ExecSQL(QStringLiteral("insert into Nowy (Tekst) values ('zwykly')"));
     const qint64 zwykly = Baza().PobierzAutoId();
     ids << zwykly;
     // The id column given, and a row from a select: as written.
-    Baza().ExecSQL(QStringLiteral("savepoint Rekord"));
     EXPECT_EQ(Polaczenie().WstawWKolejce(QStringLiteral("insert into Nowy (NowyId, Tekst) values (:Id, 'dany')"),
                                          QVariantMap{{QStringLiteral("Id"), 1000}}),
               1000);
     ids << Polaczenie().WstawWKolejce(QStringLiteral("insert into Nowy (Tekst) select 'z wyboru'"), QVariantMap{});
     Baza().ExecSQL(QStringLiteral("release savepoint Rekord"));
+    EXPECT_EQ(tekstNowego(ids[0]), QStringLiteral("bez punktu"));
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(tekstNowego(ids[i]), QStringLiteral("n%1").arg(i));
+        EXPECT_EQ(tekstNowego(ids[i + 1]), QStringLiteral("n%1").arg(i));
     EXPECT_EQ(tekstNowego(zwykly), QStringLiteral("zwykly"));
     EXPECT_EQ(tekstNowego(1000), QStringLiteral("dany"));
     EXPECT_EQ(tekstNowego(ids.last()), QStringLiteral("z wyboru"));
@@ -671,13 +676,13 @@ TEST_P(Polecenia, IdentyfikatoryBranePrzedWstawieniem)
     }
     const qint64 poBledzie = wstawWKolejce(QStringLiteral("po błędzie"));
     Baza().KoniecTransakcji();
-    Polaczenie().WylaczIdZPuli();
+    Polaczenie().WylaczZapisyPartii();
     EXPECT_EQ(tekstNowego(poBledzie), QStringLiteral("po błędzie"));
     ids << poBledzie << pierwszy;
     EXPECT_EQ(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size());
     if (serwer)
         EXPECT_EQ(tekstNowego(wycofany), QString());
-    EXPECT_EQ(Otworz(QStringLiteral("select count(*) as Ile from Nowy"))->FieldByName("Ile").GetAsInteger(), 25);
+    EXPECT_EQ(Otworz(QStringLiteral("select count(*) as Ile from Nowy"))->FieldByName("Ile").GetAsInteger(), 26);
 
     // Ids taken ahead and not used go with the run; the server's next one comes after them.
     const qint64 potem = wstawWKolejce(QStringLiteral("potem"));
