@@ -202,8 +202,9 @@ int TDmQORKontrahent::Dodaj()
     {
         // The new id is the connection's last insert: nothing of another thread may come between.
         std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
-        baza.ExecSQL(WstawKontrahenta, wiersz);
-        id = baza.PobierzAutoId();
+        // The insert may wait in the queue: any later statement sends it first, and its failure, raised there,
+        // still fails the whole save.
+        id = int(baza.GetPolaczenie().WstawWKolejce(WstawKontrahenta, wiersz));
     }
 
     if (QOpisy->GetActive())
@@ -318,7 +319,7 @@ void TDmQORKontrahent::Aktualizuj(int id)
     wiersz.insert(u"KontrId"_s, id);
     if (osobaZapisana)
         wiersz.insert(u"Osoba"_s, *osobaZapisana);
-    baza.ExecSQL(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
+    baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
 
     if (QOpisy->GetActive()) {
         baza.ExecSQLWKolejce(u"delete from KontrOpis\r\n"

@@ -126,11 +126,12 @@ int TDmQORTowar::Dodaj()
         try {
             TMSqlWskazaniaWgKolejnosci wartosci;
             WartosciKolumn(KolumnyWstawiania, int(std::size(KolumnyWstawiania)), wartosci);
-            baza.GetPolaczenie().Wykonaj(wstawienie, wartosci);
+            // The insert may wait in the queue: any later statement sends it first, and its failure, raised there,
+            // still fails the whole save.
+            id = int(baza.GetPolaczenie().WstawWKolejce(wstawienie, wartosci));
         } catch (const std::exception& e) {
             throw EQORWDError(2007, &e);
         }
-        id = baza.PobierzAutoId();
     }
 
     OznaczProducenta();

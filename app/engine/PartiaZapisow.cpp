@@ -26,9 +26,16 @@ void TPartiaZapisow::Zacznij()
         FPodlaczona = true;
         // The buffer pays where a read waits for a server: the embedded engine reads its file in less time
         // than the buffer's bookkeeping of the batch's writes takes.
-        if (BuforOdczytow && !dynamic_cast<const TQORPolaczenieSQLite*>(&FBaza.GetPolaczenie())) {
+        const bool serwer = !dynamic_cast<const TQORPolaczenieSQLite*>(&FBaza.GetPolaczenie());
+        if (BuforOdczytow && serwer) {
             FBaza.GetPolaczenie().WlaczBuforOdczytow();
             FZBuforem = true;
+        }
+        // Each record's writes stand or fall together behind its savepoint: new rows take ids the server gave
+        // ahead and writes nobody reads wait in the queue, so that a record waits for the server once.
+        if (serwer) {
+            FBaza.GetPolaczenie().WlaczZapisyPartii();
+            FZapisyPartii = true;
         }
     }
     FRekordy = 0;
@@ -42,11 +49,16 @@ void TPartiaZapisow::Odlacz()
     if (!FPodlaczona)
         return;
     FPodlaczona = false;
+    // A connection gone meanwhile took its buffer and its ids with it.
     if (FZBuforem) {
         FZBuforem = false;
-        // A connection gone meanwhile took its buffer with it.
         if (FBaza.GetPolaczenieAktywne())
             FBaza.GetPolaczenie().WylaczBuforOdczytow();
+    }
+    if (FZapisyPartii) {
+        FZapisyPartii = false;
+        if (FBaza.GetPolaczenieAktywne())
+            FBaza.GetPolaczenie().WylaczZapisyPartii();
     }
     // Only the run's own thread had this batch as its break; another thread's stays as it is.
     TOczekiwanieNaOperatora::TPrzerwa* byla = TOczekiwanieNaOperatora::Ustaw(FPoprzednia);
@@ -116,11 +128,9 @@ void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& 
     } koniec;
     try {
         zapis();
-        // A queued write of the record that fails must fail here, where the
-        // savepoint still undoes the rest of the record.
-        baza.GetPolaczenie().WyslijKolejke();
-        // Inside too: a release the engine refuses (a failure inside the record that a step survived)
-        // must still undo the record.
+        // Inside too: the release sends the record's queued writes first (a server in the same exchange), so
+        // a queued write that fails fails here, where the savepoint still undoes the rest of the record; and
+        // a release the engine refuses (a failure inside the record that a step survived) must still undo it.
         baza.ExecSQL(QStringLiteral("release savepoint ") + punkt);
     } catch (...) {
         baza.ExecSQL(QStringLiteral("rollback to savepoint ") + punkt);

@@ -62,5 +62,6 @@ private:
     // Set as the thread's break while the batch runs, with the one it replaced.
     bool FPodlaczona = false;
     bool FZBuforem = false;
+    bool FZapisyPartii = false;
     TOczekiwanieNaOperatora::TPrzerwa* FPoprzednia = nullptr;
 };

@@ -593,6 +593,52 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& 
     }
 }
 
+qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const QVariantMap& parametry)
+{
+    return WstawWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto czesci = Czesci(sql, true);
+    if (ZapisWPartii() && czesci->size() == 1 && !czesci->first().Tabela.isEmpty()) {
+        const TCzesc& czesc = czesci->first();
+        const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+        const qint64 id = WstawWKolejceWSilniku(Polecenie(czesc), wartosci);
+        if (id >= 0) {
+            Zapamietaj(czesc.Zrodlo);
+            PoPoleceniu(czesc, wartosci);
+            UstawOstatnieId(id);
+            return id;
+        }
+    }
+    Wykonaj(sql, parametry);
+    return GetOstatnieId();
+}
+
+void TMSqlPolaczenie::WykonajWPartii(const QString& sql, const QVariantMap& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (ZapisWPartii())
+        WykonajWKolejce(sql, parametry);
+    else
+        Wykonaj(sql, parametry);
+}
+
+void TMSqlPolaczenie::WlaczZapisyPartii()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    ++FWlaczeniaZapisowPartii;
+}
+
+void TMSqlPolaczenie::WylaczZapisyPartii()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FWlaczeniaZapisowPartii > 0 && --FWlaczeniaZapisowPartii == 0)
+        PoWylaczeniuZapisowPartii();
+}
+
 void TMSqlPolaczenie::WyslijKolejke()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

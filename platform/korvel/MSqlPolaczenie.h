@@ -156,6 +156,21 @@ public:
     void WykonajWKolejce(const QString& sql, TMSqlListaParametrow parametry);
     // Sends the queued writes now; raises when one failed.
     void WyslijKolejke();
+    // While on (calls nest), the connection serves a run that writes record after record, each record behind a
+    // savepoint that fails it as a whole (an import's batch): a write made behind a savepoint the caller holds
+    // may then fail at a later statement of the same record (its release at the latest) instead of at its call.
+    void WlaczZapisyPartii();
+    void WylaczZapisyPartii();
+    // An insert of one row into a table whose ids the engine gives, for a caller that needs the new id at once.
+    // Where a write may fail later (see WlaczZapisyPartii), an engine that can (PostgreSQL) gives the row an id
+    // it took ahead from the table's sequence, several at a time, and queues the insert (see above); elsewhere
+    // the insert runs at once. Gives the new id, as GetOstatnieId would. Ids taken ahead and not used when the
+    // run ends are gaps, as a failed insert's id is.
+    qint64 WstawWKolejce(const QString& sql, const TMSqlParametry& parametry);
+    qint64 WstawWKolejce(const QString& sql, const QVariantMap& parametry);
+    // A write whose result nobody reads: queued where a write may fail later (see WlaczZapisyPartii), at once
+    // elsewhere, so that a window's save still meets its failure at the call.
+    void WykonajWPartii(const QString& sql, const QVariantMap& parametry);
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
     qint64 GetOstatnieId() const;
@@ -255,6 +270,14 @@ protected:
     }
     virtual void WyslijKolejkeWSilniku() {}
     virtual void PorzucKolejkeWSilniku() {}
+    // An insert queued with an id taken ahead (see WstawWKolejce): the id, or -1 when the engine runs it at
+    // once instead. Called only while a run's records are written; the ids left over go with PoWylaczeniuZapisowPartii.
+    virtual qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& /*polecenie*/,
+                                         const TMSqlWartosci& /*wartosci*/)
+    {
+        return -1;
+    }
+    virtual void PoWylaczeniuZapisowPartii() {}
     // After a statement that changed the schema: what the engine keeps of the tables' shape is stale.
     virtual void PoZmianieSchematuWSilniku() {}
     // Before any statement other than a rollback, the queued writes are sent: here at once, or by an engine
@@ -347,6 +370,9 @@ private:
     QHash<QString, std::shared_ptr<const TMSqlBuforOdczytow::TRegula>> FRegulyOdczytu;
     quint64 FWersjaRegul = 1;
     int FWlaczeniaBufora = 0;
+    int FWlaczeniaZapisowPartii = 0;
+    // A run's records are written and the caller holds a savepoint open: a write may fail later.
+    bool ZapisWPartii() const { return FWlaczeniaZapisowPartii > 0 && !FPunkty.isEmpty(); }
     std::unique_ptr<TMSqlKursor> OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     quint64 FWersjaDanych = 1;
     void PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci);

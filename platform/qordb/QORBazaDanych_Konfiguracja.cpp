@@ -137,15 +137,16 @@ void TQORBazaDanych::ZapiszWartoscKonfiguracji(const QString& grupa, const QStri
                                                const QString& wartosc) const
 {
     TQORTransakcja transakcja(*this);
-    const bool jest = WczytajWartoscKonfiguracji(grupa, nazwa).has_value();
-    ExecSQL(
-        jest ? QStringLiteral(
-                   "update Konfig set ParWartosc = :Wartosc where ParGrupa = :Grupa and ParNazwa = :Nazwa")
-             : QStringLiteral(
-                   "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:Grupa, :Nazwa, :Wartosc)"),
-        {{QStringLiteral("Grupa"), grupa},
-         {QStringLiteral("Nazwa"), nazwa},
-         {QStringLiteral("Wartosc"), wartosc}});
+    // The update tells by itself whether the row is there: a run that writes a stamp for every record asks
+    // the server once for it, not twice.
+    const qint64 zmienione = GetPolaczenie().Wykonaj(
+        QStringLiteral("update Konfig set ParWartosc = :Wartosc where ParGrupa = :Grupa and ParNazwa = :Nazwa"),
+        {{QStringLiteral("Wartosc"), wartosc}, {QStringLiteral("Grupa"), grupa}, {QStringLiteral("Nazwa"), nazwa}});
+    if (zmienione == 0)
+        ExecSQL(QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:Grupa, :Nazwa, :Wartosc)"),
+                {{QStringLiteral("Grupa"), grupa},
+                 {QStringLiteral("Nazwa"), nazwa},
+                 {QStringLiteral("Wartosc"), wartosc}});
     transakcja.Zatwierdz();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <libpq-fe.h>
+#include <utility>
 #include <vector>
 
 namespace QORPolaczeniePostgres_detail
@@ -47,7 +48,24 @@ public:
     QByteArray TekstSerwera;
     bool ZnanyTekstSerwera = false;
     bool ZwracaId = false;
+    // The same insert with the id column given, for ids taken ahead (see WstawWKolejceWSilniku); none when
+    // its shape does not allow it. Ustalone once the table's id column is known.
+    std::shared_ptr<TPolecenie> ZId;
+    bool ZIdUstalone = false;
+    QString KolumnaId;
 };
+
+// The savepoint a "savepoint", "release" or "rollback to" names, lower case.
+QString NazwaPunktu(const QString& tekst)
+{
+    const QStringList slowa = tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
+    return slowa.size() > 1 ? slowa.last() : QString();
+}
+
+bool CzyCofniecieDoPunktu(const TMSqlPolecenie& p)
+{
+    return p.Slowo == QLatin1String("rollback") && p.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive);
+}
 
 // One statement of an exchange: prepared first when Przygotuj, run by name
 // when Nazwane.
@@ -239,6 +257,68 @@ bool MaReturning(const QString& sql)
     return false;
 }
 
+// The text of a one-row insert, "insert into T (a, b) values (x, y)", with the id column put first and its
+// value as the marker after the statement's last ones; empty for any other shape (several rows, a select, a
+// returning or conflict clause, the id column among the given ones).
+QString TekstZId(const QString& tekst, const QString& kolumnaId, int ileZnacznikow)
+{
+    const QList<TMSqlTekst::TKawalek> kawalki = TMSqlTekst::Podziel(tekst);
+    std::vector<int> z;
+    for (int i = 0; i < kawalki.size(); ++i)
+        if (kawalki[i].Rodzaj != TMSqlTekst::rsOdstep && kawalki[i].Rodzaj != TMSqlTekst::rsKomentarz)
+            z.push_back(i);
+    const auto slowo = [&](size_t k, QLatin1String s) {
+        return k < z.size() && kawalki[z[k]].Rodzaj == TMSqlTekst::rsSlowo &&
+               kawalki[z[k]].Tekst.compare(s, Qt::CaseInsensitive) == 0;
+    };
+    const auto znak = [&](size_t k, char c) {
+        return k < z.size() && kawalki[z[k]].Rodzaj == TMSqlTekst::rsZnak && kawalki[z[k]].Tekst == QLatin1Char(c);
+    };
+    if (!slowo(0, QLatin1String("insert")) || !slowo(1, QLatin1String("into")))
+        return {};
+    size_t k = 2;
+    while (k < z.size() && !znak(k, '('))
+        ++k;
+    if (k >= z.size())
+        return {};
+    const int kolumny = z[k];
+    int ileKolumn = 0;
+    for (++k; k < z.size() && !znak(k, ')'); ++k) {
+        const TMSqlTekst::TKawalek& kw = kawalki[z[k]];
+        if (kw.Rodzaj == TMSqlTekst::rsSlowo || kw.Rodzaj == TMSqlTekst::rsNazwa) {
+            QString nazwa = kw.Tekst;
+            nazwa.remove(QLatin1Char('"'));
+            if (nazwa.compare(kolumnaId, Qt::CaseInsensitive) == 0)
+                return {};
+            ++ileKolumn;
+        } else if (!znak(k, ',')) {
+            return {};
+        }
+    }
+    if (k >= z.size() || ileKolumn == 0 || !slowo(k + 1, QLatin1String("values")) || !znak(k + 2, '('))
+        return {};
+    k += 2;
+    const int wartosci = z[k];
+    int glebokosc = 0;
+    for (; k < z.size(); ++k) {
+        if (znak(k, '('))
+            ++glebokosc;
+        else if (znak(k, ')') && --glebokosc == 0)
+            break;
+    }
+    if (k >= z.size() || (k + 1 < z.size() && !(k + 2 == z.size() && znak(k + 1, ';'))))
+        return {};
+    QString wynik;
+    for (int i = 0; i < kawalki.size(); ++i) {
+        wynik += kawalki[i].Tekst;
+        if (i == kolumny)
+            wynik += kolumnaId + QStringLiteral(", ");
+        else if (i == wartosci)
+            wynik += QStringLiteral("$%1, ").arg(ileZnacznikow + 1);
+    }
+    return wynik;
+}
+
 } // namespace QORPolaczeniePostgres_detail
 
 TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczenia)
@@ -350,11 +430,15 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
                                        QStringLiteral("abort"),    QStringLiteral("savepoint"),
                                        QStringLiteral("release")};
     const bool sterujaca = sterujace.contains(polecenie.Slowo);
+    if (PGresult* bez = BezWysylania(polecenie))
+        return bez;
     // The queued writes go in the exchange of a statement that runs behind its own savepoint, each group
     // behind one of its own, so that a failed write stops the exchange there as a separate one would have;
-    // before any other statement they are sent first.
+    // and in the exchange of the release of a record's savepoint, which a failed write stops with the
+    // record's failure as the write alone would have. Before any other statement they are sent first.
+    const bool zwolnienieRekordu = polecenie.Slowo == QLatin1String("release") && FPunktyRekordow > 0;
     const bool zKolejka = !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
-                          !sterujaca && !FCalosciowa;
+                          (!sterujaca || zwolnienieRekordu) && !FCalosciowa;
     if (!zKolejka)
         WyslijKolejkeWSilniku();
     if (PQtransactionStatus(FPolaczenie) == PQTRANS_IDLE) {
@@ -368,6 +452,18 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
         polecenie.Slowo != QLatin1String("commit") && polecenie.Slowo != QLatin1String("end"))
         ZepsutyRekord();
     ZwolnijOdlozone();
+    if (polecenie.Slowo == QLatin1String("savepoint") && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
+        !FCalosciowa && FKolejka.empty()) {
+        auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
+        punkt->Tekst = polecenie.Tekst;
+        punkt->Slowo = polecenie.Slowo;
+        punkt->TekstSerwera = polecenie.Tekst.toUtf8();
+        punkt->ZnanyTekstSerwera = true;
+        FKolejka.push_back({std::move(punkt), std::make_unique<TParametry>(TMSqlWartosci())});
+        FOdlozonyPunkt = NazwaPunktu(polecenie.Tekst);
+        PoSterujacym(polecenie);
+        return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
+    }
     std::vector<TWKolejce> kolejka;
     std::vector<TZadanie> zadania;
     if (zKolejka)
@@ -383,10 +479,12 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
         PoliczOczekiwanie(QStringLiteral("ROLLBACK"));
         Blad(QStringLiteral("Transakcja została przerwana błędem jednego z jej poleceń i wycofana."), polecenie.Tekst);
     }
-    if (stan == PQTRANS_INTRANS && !sterujaca && !FCalosciowa) {
+    if (stan == PQTRANS_INTRANS && (!sterujaca || zKolejka) && !FCalosciowa) {
         const size_t zKolejki = zadania.size();
         zadania.push_back(z);
         auto wyniki = ZaPunktemZapisu(zadania, zKolejki);
+        if (sterujaca)
+            PoSterujacym(polecenie);
         return wyniki.back().release();
     }
     if (z.Przygotuj) {
@@ -410,6 +508,33 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     if (sterujaca)
         PoSterujacym(polecenie);
     return wynik.release();
+}
+
+PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    // Known only for the statement right after the rollback that dropped the savepoint.
+    const QString niewyslany = std::exchange(FNiewyslanyPunkt, QString());
+    const bool zwolnienie = polecenie.Slowo == QLatin1String("release");
+    const bool cofniecie = CzyCofniecieDoPunktu(polecenie);
+    if (!zwolnienie && !cofniecie)
+        return nullptr;
+    const QString punkt = NazwaPunktu(polecenie.Tekst);
+    if (!niewyslany.isEmpty() && punkt == niewyslany) {
+        // The server never had the savepoint, nor anything behind it.
+        if (cofniecie)
+            FNiewyslanyPunkt = niewyslany;
+        PoSterujacym(polecenie);
+        return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
+    }
+    if (zwolnienie && !FOdlozonyPunkt.isEmpty() && punkt == FOdlozonyPunkt && FKolejka.size() == 1) {
+        // Nothing came behind the savepoint still waiting: neither goes.
+        FKolejka.clear();
+        FOdlozonyPunkt.clear();
+        PoSterujacym(polecenie);
+        return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
+    }
+    return nullptr;
 }
 
 void TQORPolaczeniePostgres::PoSterujacym(const TMSqlPolecenie& polecenie)
@@ -581,6 +706,15 @@ void TQORPolaczeniePostgres::ZwolnijWSilniku(TMSqlPolecenie& polecenie)
     // one waits to be let go of.
     p.Przygotowane = false;
     p.Nazwa.clear();
+    if (p.ZId) {
+        // A queued insert may still run it too, then unprepared: nothing would let go of it later.
+        if (p.ZId->Przygotowane)
+            FDoZwolnienia.append(p.ZId->Nazwa);
+        p.ZId->Przygotowane = false;
+        p.ZId->Trwale = false;
+        p.ZId.reset();
+        p.ZIdUstalone = false;
+    }
 }
 
 QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
@@ -676,11 +810,74 @@ void TQORPolaczeniePostgres::WyslijKolejkeWSilniku()
     ZaPunktemZapisu(ZadaniaKolejki(kolejka), 0, true);
 }
 
+qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                                     const TMSqlWartosci& wartosci)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS)
+        return -1;
+    auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(*polecenie);
+    if (!p.ZIdUstalone) {
+        const QString kolumna = KolumnaIdentyfikatora(p.Tabela);
+        const QString tekst = kolumna.isEmpty() ? QString() : TekstZId(p.Tekst, kolumna, int(wartosci.size()));
+        p.ZId.reset();
+        if (!tekst.isEmpty()) {
+            p.ZId = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
+            // Named by the text as the caller wrote it, as a failure reports it: the server runs the other.
+            p.ZId->Tekst = p.Tekst;
+            p.ZId->Slowo = p.Slowo;
+            p.ZId->Tabela = p.Tabela;
+            p.ZId->Trwale = p.Trwale;
+            p.ZId->TekstSerwera = tekst.toUtf8();
+            p.ZId->ZnanyTekstSerwera = true;
+            p.ZId->KolumnaId = kolumna;
+        }
+        // A table that does not exist yet may be made later with an id column.
+        p.ZIdUstalone = FKolumnyId.contains(p.Tabela.toLower());
+    }
+    if (!p.ZId)
+        return -1;
+    const qint64 id = IdZPuli(p.Tabela, p.ZId->KolumnaId);
+    const QVariant wartoscId(id);
+    TMSqlWartosci zId = wartosci;
+    zId.append(&wartoscId);
+    FKolejka.push_back({p.ZId, std::make_unique<TParametry>(zId)});
+    if (FKolejka.size() >= DlugoscKolejki)
+        WyslijKolejkeWSilniku();
+    return id;
+}
+
+qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& kolumna)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    // Doubling from a few up to a limit: a run of a few rows leaves few ids unused, a long one waits for the
+    // sequence once in many rows.
+    constexpr int NajwiekszaPorcja = 64;
+    TPulaId& pula = FPuleId[tabela.toLower()];
+    if (pula.Nastepny >= pula.Wolne.size()) {
+        pula.Porcja = std::min(std::max(pula.Porcja * 2, 2), NajwiekszaPorcja);
+        const QVariant t(tabela);
+        const QVariant k(kolumna);
+        const QVariant ile(pula.Porcja);
+        TWynik wynik(UruchomJednorazowo(
+            QStringLiteral("select nextval(pg_get_serial_sequence($1, $2)) from generate_series(1, $3::integer)"),
+            {&t, &k, &ile}));
+        pula.Wolne.clear();
+        pula.Nastepny = 0;
+        for (int w = 0; w < PQntuples(wynik.get()); ++w)
+            pula.Wolne.append(QByteArray(PQgetvalue(wynik.get(), w, 0)).toLongLong());
+        if (pula.Wolne.isEmpty())
+            Blad(QStringLiteral("Brak identyfikatorów z sekwencji tabeli."), tabela);
+    }
+    return pula.Wolne[pula.Nastepny++];
+}
+
 std::vector<QORPolaczeniePostgres_detail::TZadanie>
 TQORPolaczeniePostgres::ZadaniaKolejki(std::vector<TWKolejce>& kolejka)
 {
     kolejka = std::move(FKolejka);
     FKolejka.clear();
+    FOdlozonyPunkt.clear();
     std::vector<QORPolaczeniePostgres_detail::TZadanie> zadania;
     zadania.reserve(kolejka.size());
     for (const auto& w : kolejka)
@@ -690,6 +887,7 @@ TQORPolaczeniePostgres::ZadaniaKolejki(std::vector<TWKolejce>& kolejka)
 
 void TQORPolaczeniePostgres::PorzucKolejkeWSilniku()
 {
+    FNiewyslanyPunkt = std::exchange(FOdlozonyPunkt, QString());
     FKolejka.clear();
 }
 

@@ -55,8 +55,15 @@ protected:
     bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const TMSqlWartosci& wartosci) override;
     void WyslijKolejkeWSilniku() override;
     void PorzucKolejkeWSilniku() override;
+    qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
+                                 const TMSqlWartosci& wartosci) override;
+    void PoWylaczeniuZapisowPartii() override { FPuleId.clear(); }
     // A table dropped and made again may have another id column, or none.
-    void PoZmianieSchematuWSilniku() override { FKolumnyId.clear(); }
+    void PoZmianieSchematuWSilniku() override
+    {
+        FKolumnyId.clear();
+        FPuleId.clear();
+    }
     // The queue goes with the next statement (see Uruchom).
     void PrzedPoleceniemWSilniku() override {}
 
@@ -85,6 +92,10 @@ private:
     void UstalTekstSerwera(TMSqlPolecenie& polecenie);
     void ZwolnijOdlozone();
     QString KolumnaIdentyfikatora(const QString& tabela);
+    // The next id taken ahead from the sequence of the table's id column.
+    qint64 IdZPuli(const QString& tabela, const QString& kolumna);
+    // A savepoint or its end that needs no exchange of its own: the result, or nullptr when it is to be sent.
+    pg_result* BezWysylania(const TMSqlPolecenie& polecenie);
 
     pg_conn* FPolaczenie = nullptr;
     // Made with the connection: the cancel request is sent from another thread while this one reads.
@@ -103,4 +114,16 @@ private:
     // Prepared statements the server may forget once no transaction is open.
     QByteArrayList FDoZwolnienia;
     std::vector<TWKolejce> FKolejka;
+    // A savepoint opened inside a transaction waits at the head of the queue and goes with the next
+    // exchange: a record's savepoint, writes and release cost one. Its name (lower case) while it waits; a
+    // rollback that drops it leaves the name, so that the rollback to it and its release send nothing.
+    QString FOdlozonyPunkt;
+    QString FNiewyslanyPunkt;
+    // Ids taken ahead, by table (lower case); a portion grows up to a limit as the run inserts more rows.
+    struct TPulaId {
+        QList<qint64> Wolne;
+        qsizetype Nastepny = 0;
+        int Porcja = 0;
+    };
+    QHash<QString, TPulaId> FPuleId;
 };

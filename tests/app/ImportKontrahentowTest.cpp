@@ -563,6 +563,21 @@ TEST_P(ImportKontrahentow, AFailedSaveLeavesNothingOfTheRecord)
     EXPECT_TRUE(Pominiete()[0].startsWith(u"3333333333 | P | "_s)) << Pominiete()[0].toStdString();
 }
 
+// A new contractor's row the database refuses inside a batch (its insert queued on the server with an id taken
+// ahead): that record alone is skipped with the database's reason, the records around it are stored.
+TEST_P(ImportKontrahentow, ANewContractorTheDatabaseRefusesIsSkippedAlone)
+{
+    OdmowZapisu(u"Kontrahent"_s, u"new.Nazwa = 'P'"_s);
+    Importuj({Rekord(u"O"_s, u"3333333331"_s), Rekord(u"P"_s, u"3333333332"_s), Rekord(u"Q"_s, u"3333333333"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP like '333333333%'"_s), 2);
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where NIP = '3333333333'"_s), u"Q"_s);
+    ASSERT_EQ(Pominiete().size(), 1);
+    EXPECT_TRUE(Pominiete()[0].startsWith(u"3333333332 | P | "_s)) << Pominiete()[0].toStdString();
+    EXPECT_TRUE(Pominiete()[0].contains(u"odmowa zapisu"_s)) << Pominiete()[0].toStdString();
+}
+
 TEST_P(ImportKontrahentow, TheRunWritesInBatchesAndEveryEndCommitsThem)
 {
     // A question past the first batch finds the batch committed, no transaction open while the operator

@@ -103,6 +103,20 @@ protected:
         SprawdzCaleRekordy(baza);
     }
 
+    // Of six full records the fourth was refused: skipped with the reasons of a refused save, nothing of it
+    // stored, the other five whole.
+    void SprawdzCzwartyPominiety()
+    {
+        EXPECT_EQ(Liczniki().DodaneTowary, 5);
+        EXPECT_EQ(Liczniki().PominieteTowary, 1);
+        EXPECT_EQ(Pominiete(), QStringList({u"1000003 | Żurek 3 | Błąd dodania towaru"_s,
+                                            u"1000003 | Żurek 3 | Błąd dodania do bazy"_s}));
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '1000003'"_s), 0);
+        EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod like '5900000000031%'"_s), 0);
+        SprawdzCaleRekordy(Baza());
+        EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 5);
+    }
+
     // Every goods item stored holds as many rows of each table as the first does, and no row names a goods
     // item that is not stored.
     void SprawdzCaleRekordy(TQORBazaDanych& baza)
@@ -204,15 +218,19 @@ TEST_P(PartieImportuTowarow, ARecordTheDatabaseRefusesLeavesTheRestOfItsBatchSto
     QStringList linie = PelneRekordy(6);
     linie[3] = linie[3].replace(u"##EOL##13 opakowań"_s, u"##EOL##11 opakowań"_s);
     Importuj(linie);
+    SprawdzCzwartyPominiety();
+}
 
-    EXPECT_EQ(Liczniki().DodaneTowary, 5);
-    EXPECT_EQ(Liczniki().PominieteTowary, 1);
-    EXPECT_EQ(Pominiete(), QStringList({u"1000003 | Żurek 3 | Błąd dodania towaru"_s,
-                                        u"1000003 | Żurek 3 | Błąd dodania do bazy"_s}));
-    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '1000003'"_s), 0);
-    EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod like '5900000000031%'"_s), 0);
-    SprawdzCaleRekordy(Baza());
-    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 5);
+// The goods row itself refused, its insert queued on the server with an id taken ahead: the same record alone is
+// skipped with the same reasons, and the ids the others keep point at their own rows.
+TEST_P(PartieImportuTowarow, AGoodsRowTheDatabaseRefusesLeavesTheRestOfItsBatchStored)
+{
+    OdmowZapisu(u"Towar"_s, u"new.Kod = '1000003'"_s);
+    Importuj(PelneRekordy(6));
+    SprawdzCzwartyPominiety();
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod D join Towar T on T.TowId = D.TowId "
+                     "where cast(substr(D.Kod, 3, 10) as integer) + 1000000 = cast(T.Kod as integer)"_s),
+              Liczba(u"select count(*) from KodDod"_s));
 }
 
 // A run whose connection the server ends mid-batch keeps the batches committed before, each record whole, and
