@@ -36,6 +36,9 @@ public:
     // One more record of the batch: a full batch is committed and the next
     // one begun.
     void PoRekordzie();
+    // Whether no record of the batch begun has been taken yet: what the batch's records will look up may be
+    // read for all of them now.
+    bool CzyPoczatekPartii() const { return FRekordy == 0; }
     // Every end keeps what the records wrote, as a commit per record would.
     // A commit that fails is rolled back, and raises again only when
     // zgloszBlad (an end already on its way with an error keeps that one).
