@@ -76,16 +76,16 @@ void TMSqlOdczytZawczasu::Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariant
         sql.replace(Lista, QStringLiteral(" = any(:Lista)"));
         czytaj(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(rozne)}});
     } else {
-        QStringList znaczniki;
+        QStringList nazwyListy;
         for (int i = 0; i < Porcja; ++i)
-            znaczniki.append(QStringLiteral(":Lista%1").arg(i));
+            nazwyListy.append(QStringLiteral("Lista%1").arg(i));
         QString sql = Zbiorczy;
-        sql.replace(Lista, QStringLiteral(" in (") + znaczniki.join(QStringLiteral(", ")) + u')');
+        sql.replace(Lista, QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')');
         for (qsizetype od = 0; od < rozne.size(); od += Porcja) {
             TMSqlParametryWgKolejnosci parametry;
             parametry.Rezerwuj(Porcja);
             for (int i = 0; i < Porcja; ++i)
-                parametry.Dodaj(znaczniki[i], od + i < rozne.size() ? rozne[od + i] : QVariant());
+                parametry.Dodaj(nazwyListy[i], od + i < rozne.size() ? rozne[od + i] : QVariant());
             czytaj(sql, parametry);
         }
     }
