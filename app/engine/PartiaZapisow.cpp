@@ -24,9 +24,9 @@ void TPartiaZapisow::Zacznij()
     if (!FPodlaczona) {
         FPoprzednia = TOczekiwanieNaOperatora::Ustaw(this);
         FPodlaczona = true;
-        // The buffer pays where a read waits for a server: the embedded engine reads its file in less time
-        // than the buffer's bookkeeping of the batch's writes takes.
-        if (BuforOdczytow && !dynamic_cast<const TQORPolaczenieSQLite*>(&FBaza.GetPolaczenie())) {
+        // The buffer pays where a read waits for a server (see BuforOdczytowNaSQLite).
+        if (BuforOdczytow &&
+            (BuforOdczytowNaSQLite || !dynamic_cast<const TQORPolaczenieSQLite*>(&FBaza.GetPolaczenie()))) {
             FBaza.GetPolaczenie().WlaczBuforOdczytow();
             FZBuforem = true;
         }

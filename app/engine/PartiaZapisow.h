@@ -26,6 +26,9 @@ public:
     // While the run goes, a server's connection answers a look-up repeated inside the batch from memory (see
     // TMSqlPolaczenie::WlaczBuforOdczytow); tests turn it off to compare with every look-up asked.
     static inline bool BuforOdczytow = true;
+    // The embedded engine reads its file in less time than the buffer's bookkeeping of the batch's writes
+    // takes (measured with the look-ups read ahead too): off there unless a measurement asks for it.
+    static inline bool BuforOdczytowNaSQLite = false;
 
     explicit TPartiaZapisow(const TQORBazaDanych& baza);
     ~TPartiaZapisow() override;
