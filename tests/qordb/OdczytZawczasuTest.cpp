@@ -21,10 +21,14 @@ protected:
         BazaTest::SetUp();
         if (IsSkipped())
             return;
-        Baza().ExecSQL(u"create table Proba (ProbaId integer not null primary key, Kod varchar(20), Tekst varchar(40))"_s);
-        for (const auto& [id, kod, tekst] : {std::tuple{1, "A", "a1"}, {2, "B", "b"}, {3, "A", "a2"}, {4, "Q\"\\'", "q"}})
+        Baza().ExecSQL(
+            u"create table Proba (ProbaId integer not null primary key, Kod varchar(20), Tekst varchar(40))"_s);
+        for (const auto& [id, kod, tekst] :
+             {std::tuple{1, "A", "a1"}, {2, "B", "b"}, {3, "A", "a2"}, {4, "Q\"\\'", "q"}})
             Baza().ExecSQL(u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s,
-                           {{u"ProbaId"_s, id}, {u"Kod"_s, QString::fromLatin1(kod)}, {u"Tekst"_s, QString::fromLatin1(tekst)}});
+                           {{u"ProbaId"_s, id},
+                            {u"Kod"_s, QString::fromLatin1(kod)},
+                            {u"Tekst"_s, QString::fromLatin1(tekst)}});
         // Its answers known by the ids of their rows too, as the goods' look-ups by code are.
         Polaczenie().UstawKluczOdczytu(WgKodu, u"Kod"_s, u"ProbaId"_s, {u"Proba"_s});
         Polaczenie().WlaczBuforOdczytow();
@@ -61,7 +65,10 @@ protected:
 
     const QString WgKodu = u"select ProbaId, Tekst from Proba where Kod = :Kod order by ProbaId"_s;
     const TMSqlOdczytZawczasu OdczytWgKodu{
-        WgKodu, u"Kod"_s, {}, u"select ProbaId, Tekst, Kod from Proba where Kod in (:Lista) order by ProbaId"_s};
+        WgKodu,
+        u"Kod"_s,
+        {},
+        u"select ProbaId, Tekst, Kod from Proba where Kod in (:Lista) order by ProbaId"_s};
     const QString WgTekstu = u"select ProbaId, Kod from Proba where Tekst = :Tekst"_s;
     const TMSqlOdczytZawczasu OdczytWgTekstu{
         WgTekstu, u"Tekst"_s, {}, u"select ProbaId, Kod, Tekst from Proba where Tekst in (:Lista)"_s};
@@ -90,7 +97,10 @@ TEST_P(OdczytZawczasu, TheLookUpsGiveWhatTheEngineGivesUntilAWriteTouchesThem)
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"C"_s), QStringList{u"5:c"_s});
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), QStringList{u"2:b2"_s});
     // The rows of the others were not touched: still from memory.
-    EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s})); }), 0);
+    EXPECT_EQ(Polecenia([&] {
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+              }),
+              0);
 }
 
 // A write one look-up's rule cannot place clears that look-up's answers, all of them, and leaves another
@@ -99,7 +109,8 @@ TEST_P(OdczytZawczasu, AWriteOneRuleCannotPlaceClearsOnlyThatRulesAnswers)
 {
     OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s, u"B"_s});
     OdczytWgTekstu.Przeczytaj(Polaczenie(), {u"a1"_s, u"b"_s});
-    Baza().ExecSQL(u"update Proba set Kod = :Nowy where Tekst = :Tekst"_s, {{u"Nowy"_s, u"B"_s}, {u"Tekst"_s, u"a1"_s}});
+    Baza().ExecSQL(u"update Proba set Kod = :Nowy where Tekst = :Tekst"_s,
+                   {{u"Nowy"_s, u"B"_s}, {u"Tekst"_s, u"a1"_s}});
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), QStringList{u"3:a2"_s});
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), (QStringList{u"1:a1"_s, u"2:b"_s}));
     EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"a1"_s), QStringList{u"1:B"_s});
