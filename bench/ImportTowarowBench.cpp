@@ -19,7 +19,8 @@
 // imports are held to, of the shortest runs (--benchmark_repetitions=3 for three).
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
-// TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison.
+// TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
+// TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -303,6 +304,7 @@ struct Baza {
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
             return {};
         TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
+        TPartiaZapisow::BuforOdczytowNaSQLite = !qEnvironmentVariableIsEmpty("TRELVO_BUFOR_ODCZYTOW_SQLITE");
         TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie());
         praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();

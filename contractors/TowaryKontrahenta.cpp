@@ -69,13 +69,15 @@ void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, con
 
 void OstemplujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set Zmiana = getdate() where KontrId = :K"_s, {{u"K"_s, kontrId}});
+    // Parameters named as their columns: a run's read buffer tells from them which rows the write touches.
+    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set Zmiana = getdate() where KontrId = :KontrId"_s,
+                                 {{u"KontrId"_s, kontrId}});
 }
 
 void OstemplujTowar(TDmQORWDWykazy* wykazy, int towId)
 {
-    Baza(wykazy).ExecSQLWKolejce(u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = :T"_s,
-                         {{u"T"_s, towId}});
+    Baza(wykazy).ExecSQLWKolejce(u"update Towar set Zmiana = getdate(), ZmianaIstotna = getdate() where TowId = :TowId"_s,
+                                 {{u"TowId"_s, towId}});
 }
 
 void OstemplujTowarWSklepach(TDmQORWDWykazy* wykazy, int towId)

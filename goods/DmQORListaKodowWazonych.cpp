@@ -14,6 +14,8 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
@@ -555,6 +557,53 @@ int TDmQORListaKodowWazonych::PodajRodzajKodu(const QString& kod, bool* uzywany)
     return od2 ? RodzajWlasny : RodzajEAN;
 }
 
+const QString& TDmQORListaKodowWazonych::TekstTowaruZKodem()
+{
+    // Main and extra codes in one statement, at most a row from each; a main code is reported before an extra
+    // code. An "order by" over the union would sort both halves in temporary trees on every search.
+    static const QString sql =
+        u"select * from (select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny,\r\n"
+        "IleWZgrzewce as Ilosc\r\n"
+        "from Towar\r\n"
+        "where Kod = :Kod\r\n"
+        "order by case when TowId = :Pomin then 1 else 0 end\r\n"
+        "limit 1) as G\r\n"
+        "union all\r\n"
+        "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
+        "KD.IleWKodzie as Ilosc\r\n"
+        "from Towar T, KodDod KD\r\n"
+        "where KD.Kod = :Kod\r\n"
+        "and   KD.TowId = T.TowId\r\n"
+        "order by case when T.TowId = :Pomin then 1 else 0 end\r\n"
+        "limit 1) as D"_s;
+    return sql;
+}
+
+void TDmQORListaKodowWazonych::CzytajZawczasu(const QVariantList& kody)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    polaczenie.UstawKluczOdczytu(TekstTowaruZKodem(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    // With no goods item left out, the row of each half is any of those of the code: the lowest id here.
+    static const TMSqlOdczytZawczasu odczyt{
+        TekstTowaruZKodem(),
+        u"Kod"_s,
+        // As the query binds an integer parameter.
+        {{u"Pomin"_s, qlonglong(-1)}},
+        u"select Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, Ilosc, Wartosc from (\r\n"
+        "select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce as Ilosc,\r\n"
+        "Kod as Wartosc, row_number() over (partition by Kod order by TowId) as Nr\r\n"
+        "from Towar\r\n"
+        "where Kod in (:Lista)\r\n"
+        "union all\r\n"
+        "select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie as Ilosc,\r\n"
+        "KD.Kod as Wartosc, row_number() over (partition by KD.Kod order by T.TowId) as Nr\r\n"
+        "from Towar T, KodDod KD\r\n"
+        "where KD.Kod in (:Lista)\r\n"
+        "and   KD.TowId = T.TowId) as W\r\n"
+        "where Nr = 1"_s};
+    odczyt.Przeczytaj(polaczenie, kody);
+}
+
 int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI,
                                                 Currency* ilosc, bool* maIndeks, int* typTowaru, int* asId,
                                                 QString& komunikat, bool& aktywny, int pominTowId)
@@ -598,23 +647,7 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
             idTowaru + QString::number(towId) + u"]: "_s + q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
     };
 
-    // Main and extra codes in one statement, at most a row from each; a main code is reported before an extra
-    // code. An "order by" over the union would sort both halves in temporary trees on every search.
-    static const QString sql =
-        u"select * from (select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny,\r\n"
-        "IleWZgrzewce as Ilosc\r\n"
-        "from Towar\r\n"
-        "where Kod = :Kod\r\n"
-        "order by case when TowId = :Pomin then 1 else 0 end\r\n"
-        "limit 1) as G\r\n"
-        "union all\r\n"
-        "select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,\r\n"
-        "KD.IleWKodzie as Ilosc\r\n"
-        "from Towar T, KodDod KD\r\n"
-        "where KD.Kod = :Kod\r\n"
-        "and   KD.TowId = T.TowId\r\n"
-        "order by case when T.TowId = :Pomin then 1 else 0 end\r\n"
-        "limit 1) as D"_s;
+    const QString& sql = TekstTowaruZKodem();
     if (q.GetSQL() != sql)
         q.SetSQL(sql);
     // A run's buffer keeps the answer until a write names this code or a goods item found.

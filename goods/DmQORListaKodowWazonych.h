@@ -89,6 +89,9 @@ public:
     // still comes before another's extra code.
     int ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI, Currency* ilosc, bool* maIndeks,
                           int* typTowaru, int* asId, QString& komunikat, bool& aktywny, int pominTowId = -1);
+    // The answers ZnajdzTowarZKodem's look-up gives each of the codes with no goods item left out, read by
+    // one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
+    void CzytajZawczasu(const QVariantList& kody);
     // 5 a weighed template cut before its variable part, 1 EAN-8, 2 EAN-13, 3 UPC-A, 0 anything else.
     static int PodajRodzajKoduEtykiety(QString& kod, bool bezPrefiksu);
 
@@ -129,6 +132,7 @@ public:
     void PoOtwarciu(bool pelne) override;
 
 private:
+    static const QString& TekstTowaruZKodem();
     bool NumerWZakresie(const QString& numer) const;
     // A loaded template as the code questions read it.
     struct TSzablon {

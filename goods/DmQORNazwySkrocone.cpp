@@ -10,6 +10,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -321,6 +322,85 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
     return true;
 }
 
+const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominieciem)
+{
+    // The text depends only on the two switches; built once for each, as every goods item saved asks a few
+    // times.
+    static const auto teksty = [] {
+        std::array<QString, 4> wynik;
+        for (int wariant = 0; wariant < 4; ++wariant) {
+            const bool spacje = wariant & 2;
+            const bool pomijaj = wariant & 1;
+            const auto bezSpacji = [spacje](const QString& kolumna) {
+                return spacje ? u"REPLACE("_s + kolumna + u", ' ', '')"_s : kolumna;
+            };
+            const auto pomin = [pomijaj](const QString& kolumna) {
+                return pomijaj ? u"\r\nand   "_s + kolumna + u" <> :TowId"_s : QString();
+            };
+            // Both tables in one statement, at most a row from each; the goods' own short name is reported
+            // before an extra code's (Szukaj picks it). An "order by" over the union would sort both halves
+            // in temporary trees on every search.
+            wynik[wariant] =
+                u"/* Wyszukiwanie wolnej nazwy skroconej */\r\n"
+                "select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
+                bezSpacji(u"Skrot"_s) + u" = :Skrot"_s + pomin(u"TowId"_s) +
+                u"\r\nlimit 1) as G\r\nunion all\r\n"
+                "select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD\r\n"
+                "where T.TowId = KD.TowId and "_s +
+                bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) + u"\r\nlimit 1) as D"_s;
+        }
+        return wynik;
+    }();
+    return teksty[(bezSpacji ? 2 : 0) + (zPominieciem ? 1 : 0)];
+}
+
+QString TDmQORNazwySkrocone::SkrotDoSzukania(const QString& skrot) const
+{
+    QString k = TxTools::Trim(skrot);
+    if (SpacjeUsunacPrzyPorownaniu)
+        k.remove(u' ');
+    return k;
+}
+
+void TDmQORNazwySkrocone::CzytajZawczasu(const QStringList& skroty)
+{
+    // The search with no goods item left out; at most a row from each table, the lowest id among those of
+    // the short name.
+    static const auto odczyty = [] {
+        std::array<TMSqlOdczytZawczasu, 2> wynik;
+        for (int wariant = 0; wariant < 2; ++wariant) {
+            const auto kolumna = [wariant](const QString& k) {
+                return wariant ? u"REPLACE("_s + k + u", ' ', '')"_s : k;
+            };
+            wynik[wariant] = {
+                TekstSzukania(wariant, false),
+                u"Skrot"_s,
+                {},
+                u"select TowId, Nazwa, Aktywny, ZKoduDod, Wartosc from (\r\n"
+                "select TowId, Nazwa, Aktywny, 0 as ZKoduDod, "_s +
+                    kolumna(u"Skrot"_s) + u" as Wartosc,\r\nrow_number() over (partition by "_s + kolumna(u"Skrot"_s) +
+                    u" order by TowId) as Nr\r\nfrom Towar\r\nwhere "_s + kolumna(u"Skrot"_s) +
+                    u" in (:Lista)\r\nunion all\r\n"
+                    "select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod, "_s +
+                    kolumna(u"KD.Skrot"_s) + u" as Wartosc,\r\nrow_number() over (partition by "_s +
+                    kolumna(u"KD.Skrot"_s) +
+                    u" order by T.TowId) as Nr\r\nfrom Towar T, KodDod KD\r\nwhere T.TowId = KD.TowId and "_s +
+                    kolumna(u"KD.Skrot"_s) + u" in (:Lista)) as W\r\nwhere Nr = 1"_s};
+        }
+        return wynik;
+    }();
+    QVariantList wartosci;
+    for (const QString& skrot : skroty) {
+        const QString k = SkrotDoSzukania(skrot);
+        if (!k.isEmpty())
+            wartosci.append(k);
+    }
+    const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    odczyt.Przeczytaj(polaczenie, wartosci);
+}
+
 int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
                                 QString& nazwa, bool& wKodzieDod)
 {
@@ -370,42 +450,13 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
 {
     if (komunikat)
         komunikat->clear();
-    QString k = TxTools::Trim(skrot);
-    if (k.isEmpty()) {
+    const QString k = SkrotDoSzukania(skrot);
+    if (TxTools::Trim(skrot).isEmpty()) {
         if (komunikat)
             *komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
         return -1;
     }
-    if (SpacjeUsunacPrzyPorownaniu)
-        k.remove(u' ');
-    // The text depends only on the two switches; built once for each, as every goods item saved asks a few
-    // times.
-    static const auto teksty = [] {
-        std::array<QString, 4> wynik;
-        for (int wariant = 0; wariant < 4; ++wariant) {
-            const bool spacje = wariant & 2;
-            const bool pomijaj = wariant & 1;
-            const auto bezSpacji = [spacje](const QString& kolumna) {
-                return spacje ? u"REPLACE("_s + kolumna + u", ' ', '')"_s : kolumna;
-            };
-            const auto pomin = [pomijaj](const QString& kolumna) {
-                return pomijaj ? u"\r\nand   "_s + kolumna + u" <> :TowId"_s : QString();
-            };
-            // Both tables in one statement, at most a row from each; the goods' own short name is reported
-            // before an extra code's (Szukaj picks it). An "order by" over the union would sort both halves
-            // in temporary trees on every search.
-            wynik[wariant] =
-                u"/* Wyszukiwanie wolnej nazwy skroconej */\r\n"
-                "select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar\r\nwhere "_s +
-                bezSpacji(u"Skrot"_s) + u" = :Skrot"_s + pomin(u"TowId"_s) +
-                u"\r\nlimit 1) as G\r\nunion all\r\n"
-                "select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD\r\n"
-                "where T.TowId = KD.TowId and "_s +
-                bezSpacji(u"KD.Skrot"_s) + u" = :Skrot"_s + pomin(u"T.TowId"_s) + u"\r\nlimit 1) as D"_s;
-        }
-        return wynik;
-    }();
-    const QString& sql = teksty[(SpacjeUsunacPrzyPorownaniu ? 2 : 0) + (pominTowId >= 0 ? 1 : 0)];
+    const QString& sql = TekstSzukania(SpacjeUsunacPrzyPorownaniu, pominTowId >= 0);
 
     int aktywny = 0;
     bool wKodzieDod = false;

@@ -56,6 +56,9 @@ public:
     bool CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu, QString& komunikat);
     // The id of a goods item that uses the name as its short name or an extra code's; -1 when none.
     int ZnajdzTowarZeSkrotem(const QString& skrot, QString& komunikat, bool kodDodatkowy, int pominTowId);
+    // The answers the search of ZnajdzTowarZeSkrotem gives each of the short names with no goods item left
+    // out, read by one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
+    void CzytajZawczasu(const QStringList& skroty);
 
     // A free short name from a goods name, shortening words when the whole name does not fit and numbering
     // it " 1", " 2", ... until no code of the goods, no goods in the database (when asked) and no name of
@@ -79,6 +82,9 @@ private:
     TUzycieWTowarze UzycieWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const;
     // ZnajdzTowarZeSkrotem, with its message only when asked for one.
     int SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy, int pominTowId);
+    static const QString& TekstSzukania(bool bezSpacji, bool zPominieciem);
+    // The short name as the search compares it.
+    QString SkrotDoSzukania(const QString& skrot) const;
     QStringList Wyrazy(const QString& nazwa) const;
     QString Polacz(const QStringList& wyrazy, bool skracaj) const;
     // The base after the separator, Polish-letter and case rules.

@@ -8,8 +8,10 @@
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,8 @@ void TImportTowarow::Wykonaj()
             return;
         }
         while (FNrRekordu < P.FDoRekordu) {
+            if (FPartia.CzyPoczatekPartii())
+                CzytajPartieZawczasu();
             if (PrzetworzRekord() == TDalej::KoniecPetli)
                 break;
             FPartia.PoRekordzie();
@@ -136,6 +140,44 @@ void TImportTowarow::Zakoncz(bool zKomunikatem)
                          u"operację:\rKontrola->Operacje serwisowe->Automatyczna inicjacja-> według stanów "
                          u"towarowych"_s,
                          u"UWAGA"_s, 0);
+}
+
+void TImportTowarow::CzytajPartieZawczasu()
+{
+    // The own format gives every field at its place, so the look-ups' values are read off the lines as they
+    // stand; the records then ask for them as before, and whatever they ask besides is read as before.
+    if (P.PodajRodzajPliku() != TQorAktual::PlikWlasny || P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
+        return;
+    QVariantList kody;
+    QVariantList wszystkieKody;
+    QStringList skroty;
+    std::vector<TKodDod> dodatkowe;
+    for (const QString& linia : P.PodejrzyjLinie(TPartiaZapisow::RekordyWPartii)) {
+        if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
+            continue;
+        const QStringList pola = linia.split(u'\t');
+        if (!pola[0].isEmpty()) {
+            kody.append(pola[0]);
+            wszystkieKody.append(pola[0]);
+        }
+        // The short name the goods item is given, and the numbered ones its extra codes start from.
+        const QString skrot = UtworzSkrot(pola.value(2).trimmed().isEmpty() ? pola.value(1) : pola.value(2));
+        skroty.append(skrot);
+        const QString pole = pola.value(28).trimmed();
+        const QString lista = pole.mid(pole.indexOf(u';') + 1);
+        const int ile = TQorAktual::PoliczElementyPola(lista);
+        dodatkowe.clear();
+        if (ile <= 0 || TQorAktual::RozbierzKodyDodatkowe(lista, dodatkowe, ile) != ile)
+            continue;
+        for (size_t i = 0; i < dodatkowe.size(); ++i) {
+            wszystkieKody.append(dodatkowe[i].Kod);
+            skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
+            skroty.append(skrot + u' ' + QString::number(i + 1));
+        }
+    }
+    P.CzytajTowaryZawczasu(kody);
+    S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
+    FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
 }
 
 TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()

@@ -75,6 +75,8 @@ private:
     void PrzygotujMagazyny();
     void Zakoncz(bool zKomunikatem);
     TDalej PrzetworzRekord();
+    // What the batch's records will look up by their codes and short names, read for all of them at once.
+    void CzytajPartieZawczasu();
 
     // Record end (ImportTowarow_Koniec.cpp).
     TDalej EtapKoncowy();

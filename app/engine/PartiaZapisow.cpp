@@ -24,10 +24,9 @@ void TPartiaZapisow::Zacznij()
     if (!FPodlaczona) {
         FPoprzednia = TOczekiwanieNaOperatora::Ustaw(this);
         FPodlaczona = true;
-        // The buffer pays where a read waits for a server: the embedded engine reads its file in less time
-        // than the buffer's bookkeeping of the batch's writes takes.
+        // The buffer pays where a read waits for a server (see BuforOdczytowNaSQLite).
         const bool serwer = !dynamic_cast<const TQORPolaczenieSQLite*>(&FBaza.GetPolaczenie());
-        if (BuforOdczytow && serwer) {
+        if (BuforOdczytow && (BuforOdczytowNaSQLite || serwer)) {
             FBaza.GetPolaczenie().WlaczBuforOdczytow();
             FZBuforem = true;
         }

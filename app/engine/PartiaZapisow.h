@@ -26,6 +26,9 @@ public:
     // While the run goes, a server's connection answers a look-up repeated inside the batch from memory (see
     // TMSqlPolaczenie::WlaczBuforOdczytow); tests turn it off to compare with every look-up asked.
     static inline bool BuforOdczytow = true;
+    // The embedded engine reads its file in less time than the buffer's bookkeeping of the batch's writes
+    // takes (measured with the look-ups read ahead too): off there unless a measurement asks for it.
+    static inline bool BuforOdczytowNaSQLite = false;
 
     explicit TPartiaZapisow(const TQORBazaDanych& baza);
     ~TPartiaZapisow() override;
@@ -36,6 +39,9 @@ public:
     // One more record of the batch: a full batch is committed and the next
     // one begun.
     void PoRekordzie();
+    // Whether no record of the batch begun has been taken yet: what the batch's records will look up may be
+    // read for all of them now.
+    bool CzyPoczatekPartii() const { return FRekordy == 0; }
     // Every end keeps what the records wrote, as a commit per record would.
     // A commit that fails is rolled back, and raises again only when
     // zgloszBlad (an end already on its way with an error keeps that one).

@@ -31,6 +31,7 @@ class TDmQORListaAsortymentow;
 class TDmQORListaElementow;
 class TDmQORNazwySkrocone;
 class TDmQORParametr;
+class TMSqlPolaczenie;
 class TDmQORTowar;
 class TDmQORWDWykazy;
 class TImportKontrahentow;
@@ -339,6 +340,11 @@ public:
     bool UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc);
     // 0 not found, 1 by its main code, 2 by an extra code.
     int ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny);
+    // ZnajdzTowarPoKodzie's answers for a batch's codes, read by one statement (TMSqlOdczytZawczasu).
+    void CzytajTowaryZawczasu(const QVariantList& kody);
+    // The next lines of an own-format input, as WczytajLinie will give them, left to be read: a batch's
+    // records are looked at before the first of them is applied.
+    QStringList PodejrzyjLinie(int ile);
     bool CzyTowarWyslanyNaKase(int towId);
     // Whether goods may be deactivated: 0 yes, 1 central goods in a shop's
     // database, 2 stock or a blocked quantity in a warehouse (not for a
@@ -381,6 +387,8 @@ protected:
     void Execute();
 
 private:
+    static const QString& TekstTowaruPoKodzie();
+    static void UstawKluczTowaruPoKodzie(TMSqlPolaczenie& polaczenie);
     QString KatalogProgramu() const;
     QString WybierzPlikDialogiem(bool doZapisu, const QString& filtr, const QString& nazwa);
     bool WybierzIstniejacyPlik(const QString& filtr, QString& nazwa);

@@ -70,6 +70,23 @@ bool TQorAktual::CzytajSurowaLinie(QByteArray& linia)
     return true;
 }
 
+QStringList TQorAktual::PodejrzyjLinie(int ile)
+{
+    QStringList linie;
+    if (!FPlikWej || FKoniecWejscia || FRodzajPliku != PlikWlasny)
+        return linie;
+    const qint64 pozycja = FPlikWej->GetPointer();
+    QByteArray surowa;
+    while (linie.size() < ile && FPlikWej->ReadLine(surowa)) {
+        if (pozycja == 0 && linie.isEmpty() && FStronaPliku == TKodowanieTekstu::StronaUtf8 &&
+            surowa.startsWith("\xEF\xBB\xBF"))
+            surowa.remove(0, 3);
+        linie.append(TKodowanieTekstu::Dekoduj(surowa, FStronaPliku));
+    }
+    FPlikWej->SetPointer(pozycja);
+    return linie;
+}
+
 bool TQorAktual::WczytajLinie(QString& linia)
 {
     QByteArray surowa;

@@ -5,6 +5,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -87,7 +89,7 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
     return true;
 }
 
-int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
+const QString& TQorAktual::TekstTowaruPoKodzie()
 {
     // One look-up per record: a main code first, else the goods item whose extra code it is. At most a row
     // from each table, ranked here: an "order by" over the union sorts in temporary trees.
@@ -95,8 +97,38 @@ int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kod
         u"select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = :Kod limit 1) as G "
         u"union all select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D "
         u"join Towar T on T.TowId = D.TowId where D.Kod = :Kod limit 1) as K"_s;
+    return sql;
+}
+
+void TQorAktual::CzytajTowaryZawczasu(const QVariantList& kody)
+{
+    // Each half's row is any of those of the code: the lowest id here.
+    static const TMSqlOdczytZawczasu odczyt{
+        TekstTowaruPoKodzie(), u"Kod"_s, {},
+        u"select TowId, Kod, Gdzie, Wartosc from ("
+        u"select TowId, Kod, 1 as Gdzie, Kod as Wartosc, row_number() over (partition by Kod order by TowId) as Nr "
+        u"from Towar where Kod in (:Lista) "
+        u"union all select T.TowId, T.Kod, 2 as Gdzie, D.Kod as Wartosc, "
+        u"row_number() over (partition by D.Kod order by T.TowId) as Nr "
+        u"from KodDod D join Towar T on T.TowId = D.TowId where D.Kod in (:Lista)) as W where Nr = 1"_s};
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    UstawKluczTowaruPoKodzie(polaczenie);
+    odczyt.Przeczytaj(polaczenie, kody);
+}
+
+void TQorAktual::UstawKluczTowaruPoKodzie(TMSqlPolaczenie& polaczenie)
+{
+    // A run's buffer keeps the answer until a write names this code or a goods item found.
+    polaczenie.UstawKluczOdczytu(TekstTowaruPoKodzie(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+}
+
+int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
+{
+    const QString& sql = TekstTowaruPoKodzie();
     const TMSqlParametryWgKolejnosci wartosci{{u"Kod"_s, kod}};
-    const auto kursor = Baza().GetPolaczenie().Otworz(sql, wartosci);
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    UstawKluczTowaruPoKodzie(polaczenie);
+    const auto kursor = polaczenie.Otworz(sql, wartosci);
     int wynik = 0;
     QVariantList w;
     while (kursor->Nastepny(w)) {

@@ -164,7 +164,8 @@ qsizetype PoczatekWarunku(const QString& t)
 // touches no other row.
 bool WarunekPoId(const QString& tekst, const QString& id, const QString& znacznik)
 {
-    const QString t = tekst.toLower();
+    // Statements are written over several lines: "\r\nwhere" is a clause as " where " is.
+    const QString t = tekst.toLower().simplified();
     const qsizetype gdzie = PoczatekWarunku(t);
     if (gdzie < 0)
         return false;
@@ -187,7 +188,7 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
 // What an update sets of the key column: nothing (0), exactly the named marker (1), or something else (2).
 int UstawiaKlucz(const QString& tekst, const QString& klucz, const QString& znacznik)
 {
-    const QString t = tekst.toLower();
+    const QString t = tekst.toLower().simplified();
     const qsizetype set = t.indexOf(QLatin1String(" set "));
     const qsizetype gdzie = PoczatekWarunku(t);
     if (set < 0)
@@ -334,8 +335,8 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         Wyczysc();
     if (wpis->Regula) {
         ++FRegulowych;
+        FRegulowe[wpis->Regula.get()].insert(klucz);
         for (const QString& tabela : wpis->Regula->Tabele) {
-            FRegulowe[tabela].insert(klucz);
             QList<std::shared_ptr<const TRegula>>& reguly = FReguly[tabela];
             if (!reguly.contains(wpis->Regula))
                 reguly.append(wpis->Regula);
@@ -434,8 +435,9 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
         } else {
             wszystkie = true;
         }
+        // The others' answers are the others' to judge: each rule of the table is asked in turn.
         if (wszystkie)
-            UsunRegulowe(tabela);
+            UsunRegulowe(r.get());
     }
 }
 
@@ -472,9 +474,9 @@ void TMSqlBuforOdczytow::UsunWgId(qint64 id)
         FWpisy.remove(i.value());
 }
 
-void TMSqlBuforOdczytow::UsunRegulowe(const QString& tabela)
+void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 {
-    auto klucze = FRegulowe.find(tabela);
+    auto klucze = FRegulowe.find(regula);
     if (klucze != FRegulowe.end()) {
         for (const QString& klucz : std::as_const(*klucze))
             FWpisy.remove(klucz);

@@ -90,15 +90,15 @@ private:
     int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
     void UsunWgKlucza(const QString& wartosc);
     void UsunWgId(qint64 id);
-    void UsunRegulowe(const QString& tabela);
+    void UsunRegulowe(const TRegula* regula);
 
     QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
     // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
     QMultiHash<QString, QString> FWgKlucza;
     QMultiHash<qint64, QString> FWgId;
-    // The same by the tables of their rules, and the rules of the answers kept, by table: a write looks at
-    // these only, however many answers are kept.
-    QHash<QString, QSet<QString>> FRegulowe;
+    // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,
+    // however many answers are kept.
+    QHash<const TRegula*, QSet<QString>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     QHash<QString, int> FRozstrzygniete;
     int FRegulowych = 0;

@@ -330,18 +330,32 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
-    if (czesc.Slowo != QLatin1String("select"))
+    if (!DoBufora(czesc))
         return nullptr;
+    QString klucz = KluczBufora(czesc, wartosci);
+    if (auto wpis = FBuforOdczytow->Znajdz(klucz))
+        return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
+    const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
+    return FBuforOdczytow->Zapisujacy(OtworzWSilniku(Polecenie(czesc), wartosci), std::move(klucz), czesc.Slowa,
+                                      wgKlucza ? czesc.Regula : nullptr,
+                                      wgKlucza ? TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza])
+                                               : QString());
+}
+
+bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
+{
+    if (czesc.Slowo != QLatin1String("select"))
+        return false;
     if (czesc.DoBufora < 0) {
         czesc.Slowa = TMSqlBuforOdczytow::SlowaTekstu(czesc.Tekst);
         czesc.DoBufora = TMSqlBuforOdczytow::CzyDoZachowania(*czesc.Slowa) ? 1 : 0;
     }
     if (czesc.DoBufora == 0)
-        return nullptr;
+        return false;
     // Outside a transaction every read may see another session's commit.
     if (!GetCzyWTransakcji()) {
         FBuforOdczytow->Wyczysc();
-        return nullptr;
+        return false;
     }
     if (czesc.RegulaOd != FWersjaRegul) {
         czesc.RegulaOd = FWersjaRegul;
@@ -355,18 +369,53 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc,
                 if (czesc.Nazwy[i].compare(czesc.Regula->Klucz, Qt::CaseInsensitive) == 0)
                     czesc.NrKlucza = i;
     }
+    return true;
+}
+
+QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
+{
     QString klucz = czesc.Tekst;
     for (const QVariant* v : wartosci) {
         klucz += QChar(0x1f);
         klucz += TMSqlBuforOdczytow::TekstWartosci(v);
     }
-    if (auto wpis = FBuforOdczytow->Znajdz(klucz))
-        return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
-    const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
-    return FBuforOdczytow->Zapisujacy(OtworzWSilniku(Polecenie(czesc), wartosci), std::move(klucz), czesc.Slowa,
-                                      wgKlucza ? czesc.Regula : nullptr,
-                                      wgKlucza ? TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza])
-                                               : QString());
+    return klucz;
+}
+
+quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return FBuforOdczytow && GetCzyWTransakcji() ? FBuforOdczytow->Znacznik() : 0;
+}
+
+void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
+                                     std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!FBuforOdczytow || wpis->Od == 0)
+        return;
+    const auto czesci = Czesci(sql, false);
+    const TCzesc& czesc = czesci->first();
+    const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+    if (!DoBufora(czesc))
+        return;
+    wpis->Slowa = czesc.Slowa;
+    if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {
+        // As a read of it would be kept: by its look-up value and the ids of its rows, which it must give.
+        int kolumnaId = -1;
+        for (int k = 0; k < wpis->Nazwy.size(); ++k)
+            if (wpis->Nazwy[k].compare(czesc.Regula->Id, Qt::CaseInsensitive) == 0)
+                kolumnaId = k;
+        if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
+            return;
+        wpis->Regula = czesc.Regula;
+        wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]);
+        wpis->Idy.clear();
+        if (kolumnaId >= 0)
+            for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
+                wpis->Idy.append(wiersz.value(kolumnaId).toLongLong());
+    }
+    FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
 }
 
 void TMSqlPolaczenie::UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id,

@@ -232,6 +232,16 @@ public:
     // answers, rows with the id column `id`, the buffer keeps across writes naming other values or other
     // rows' ids (see TMSqlBuforOdczytow::TRegula). `sql` as the caller gives it; kept with the connection.
     void UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id, const QStringList& tabele);
+    // Answers read ahead: a batch that read what many runs of a look-up would give by one statement hands
+    // each run's rows (names, types and rows filled in, Od from PoczatekOdczytuZawczasu taken before that
+    // statement ran) to ZachowajOdczyt, which keeps them under the key the look-up `sql` with `parametry`
+    // is kept by, under the same rules as the answer of a read; a look-up's answer of no rows is kept too.
+    // The mark is 0, and nothing is kept, while reads are not kept or no transaction is open.
+    quint64 PoczatekOdczytuZawczasu();
+    // Whether the engine takes a list of values as one bound array ("= any"), as TMSqlOdczytZawczasu asks.
+    virtual bool GetCzyListyJakoTablice() const { return false; }
+    void ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
+                        std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis);
 
     // For finding where the waits come from (a benchmark's tally): while on, each wait is also counted under
     // the text of the statement whose answer it waited for (an embedded engine: each statement stepped).
@@ -374,6 +384,9 @@ private:
     // A run's records are written and the caller holds a savepoint open: a write may fail later.
     bool ZapisWPartii() const { return FWlaczeniaZapisowPartii > 0 && !FPunkty.isEmpty(); }
     std::unique_ptr<TMSqlKursor> OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
+    // Whether the read's answers may be kept now; its words and rule made ready.
+    bool DoBufora(const TCzesc& czesc);
+    static QString KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     quint64 FWersjaDanych = 1;
     void PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     // What PrzyWycofaniu keeps, each with how many of the callers' savepoints were open when it came.

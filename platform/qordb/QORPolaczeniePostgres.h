@@ -42,6 +42,7 @@ public:
     void StartTransakcjiCalosciowej() override;
     bool GetCzyWTransakcji() override;
     int RodzajSerwera() const override { return 3; }
+    bool GetCzyListyJakoTablice() const override { return true; }
     QString Przetlumacz(const QString& sql) const override;
     void Przerwij() override;
 

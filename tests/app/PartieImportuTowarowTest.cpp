@@ -149,7 +149,7 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
     linie[12] = Towar(u"1000012"_s, u"Beczka"_s, {{27, u"beczka"_s}});
     linie[20].replace(u"\t5900000000201\t"_s, u"\t123\t"_s);
     // The second file: every other record changed, one goods item twice, one record's extra code another
-    // goods item's main code, one a code of a goods item the first file added later in the same batch.
+    // goods item's main code, one a code of a goods item the file added earlier in the same batch.
     QStringList zmiany = PelneRekordy(34);
     for (int i = 0; i < zmiany.size(); i += 2)
         zmiany[i].replace(u"\t12,50\t"_s, u"\t%1,25\t"_s.arg(13 + i)).replace(u"(1|"_s, u"(1|%1"_s.arg(i));
@@ -158,6 +158,16 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
     zmiany[9].replace(u"\t12,50\t"_s, u"\t99,00\t"_s);
     zmiany[11].replace(u"5900000000111"_s, u"1000004"_s);
     zmiany[32] = Towar(u"1000030"_s, u"Drugi 30"_s, {{19, u"7,00"_s}});
+    // What an earlier record of the batch writes changes what a later one finds: an extra code one record
+    // adds is the main code of a new goods item after it, and a short name one record gives clashes with
+    // the one a later record gives.
+    zmiany[13].replace(u"KB13|0|12|1)"_s, u"KB13|0|12|1),(5909999999991||KX13|0|1|1)"_s);
+    zmiany[17] = Towar(u"5909999999991"_s, u"Trzeci kod"_s, {{19, u"5,00"_s}, {27, u"szt."_s}});
+    for (const int i : {15, 19}) {
+        QStringList pola = zmiany[i].split(u'\t');
+        pola[2] = u"Wspólny"_s;
+        zmiany[i] = pola.join(u'\t');
+    }
     opcje.UstawOpcje(u"ParNoweJednostki"_s, u"0"_s);
     Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
 

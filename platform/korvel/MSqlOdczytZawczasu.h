@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+class TMSqlPolaczenie;
+
+// The answers a batch's records will ask of a look-up one by one, read for the whole batch by one statement
+// and handed to the connection's read buffer under the keys the look-up is kept by
+// (TMSqlPolaczenie::ZachowajOdczyt): the records then find them there without a change to how they ask, and
+// the writes of the batch make them stale as they would a read's answers. Nothing is read while the
+// connection keeps no reads.
+struct TMSqlOdczytZawczasu {
+    QString Sql;   // the look-up as a record runs it
+    QString Klucz; // its parameter that takes each of the batch's values
+    // Its other parameters, as every record of the batch gives them.
+    QList<std::pair<QString, QVariant>> Stale;
+    // The look-up for many values at once: the look-up's columns, named and typed as it gives them, then the
+    // value each row answers; " in (:Lista)" in its conditions stands for the values (on an engine that takes
+    // an array "= any" one bound array, else chunks of bound values). It must give each value's rows exactly
+    // as the look-up would: a value without rows is kept as an answer of none.
+    QString Zbiorczy;
+
+    void Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
+};
