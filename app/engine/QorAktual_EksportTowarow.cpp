@@ -1,4 +1,5 @@
 #include "app/engine/KodowanieTekstu.h"
+#include "app/engine/OdczytTowarowPartiami.h"
 #include "app/engine/PlikWlasny.h"
 #include "app/engine/QorAktual.h"
 
@@ -16,6 +17,7 @@
 #include "goods/QORStanyTowarow.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
@@ -231,6 +233,14 @@ struct TQorAktual::TEksportTowarow {
     std::unordered_map<int, std::vector<int>> Dostawcy;
     std::unique_ptr<TQORObecnoscSzczegolowTowarow> Obecnosc;
     std::unique_ptr<TQORStanyTowarow> Stany;
+    // The goods rows read a batch at a time in the list's order; linked to the goods record's query.
+    std::unique_ptr<TOdczytTowarowPartiami> Partie;
+
+    ~TEksportTowarow()
+    {
+        if (Towar)
+            Towar->Query->SetLink(nullptr);
+    }
 
     const QString& NIP(int kontrId)
     {
@@ -501,10 +511,28 @@ void TQorAktual::EksportujTowary()
         }
         e.PracaZPartiami = Wykazy().CzyPracaZPartiami();
         WczytajDostawcow(&Wykazy(), Baza(), e.Dostawcy);
+        TDmQORListaElementow& lista = *FListaTowarow;
+        {
+            std::vector<int> kolejnosc;
+            kolejnosc.reserve(size_t(lista.PodajIlosc()));
+            for (int i = 0; i < lista.PodajIlosc(); ++i) {
+                lista.UstawPozycje(i);
+                kolejnosc.push_back(lista.PodajId());
+            }
+            const int rodzaj = Baza().RodzajSerwera();
+            const bool wymiana = Wykazy().WymianaZCentrala;
+            // The id given as the goods table's own column makes the sub-selects of the one-row statement
+            // follow each row of the batch.
+            e.Partie = std::make_unique<TOdczytTowarowPartiami>(
+                Baza().GetPolaczenie(), TDmQORTowar::TekstZapytania(u":TowId"_s, rodzaj, wymiana),
+                TDmQORTowar::TekstZapytania(u"T.TowId"_s, rodzaj, wymiana) + u"\r\nand T.TowId in "_s +
+                    TOdczytTowarowPartiami::MiejscaPartii(),
+                std::move(kolejnosc));
+            e.Towar->Query->SetLink(e.Partie.get());
+        }
 
         linia = NaglowkiPliku;
         FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));
-        TDmQORListaElementow& lista = *FListaTowarow;
         TDmQORTowar& towar = *e.Towar;
         for (int i = 0; i < lista.PodajIlosc(); ++i) {
             linia.clear();
