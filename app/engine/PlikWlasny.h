@@ -24,8 +24,8 @@ QString Liczba(qint64 v);
 QString Stala(Currency wartosc, int miejsca);
 // "%04d%02d%02d" of the date's day.
 QString Data8(TDateTime data);
-// A TAB, CR or LF inside a text would break the line's layout: each becomes
-// a blank. True when something was replaced.
-bool OczyscTekst(QString& tekst);
+// A TAB, CR or LF inside a text (from `od` on) would break the line's layout:
+// each becomes a blank. True when something was replaced.
+bool OczyscTekst(QString& tekst, qsizetype od = 0);
 
 } // namespace PlikWlasny

@@ -166,6 +166,18 @@ QString Komunikat(const std::exception_ptr& blad)
     }
 }
 
+// A price under the export's options: blanked, net as stored, or gross to 2 places for a rate other than 0
+// and exempt.
+QString CenaEksportu(Currency cena, int stawka, bool brutto, bool bezCen)
+{
+    if (bezCen)
+        return Zero;
+    if (!brutto || stawka == 0 || stawka == -1)
+        return PlikWlasny::Real(cena);
+    return PlikWlasny::Real(
+        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
+}
+
 // Excise group id -> name and code; a run names few groups across many goods.
 using TGrupyAkcyzowe = std::map<int, std::pair<QString, QString>>;
 
@@ -233,6 +245,18 @@ struct TQorAktual::TEksportTowarow {
     std::unordered_map<int, std::vector<int>> Dostawcy;
     std::unique_ptr<TQORObecnoscSzczegolowTowarow> Obecnosc;
     std::unique_ptr<TQORStanyTowarow> Stany;
+    // The run's options, looked up once rather than for every goods item.
+    struct TOpcje {
+        bool BezKodow = false;
+        bool BezMarz = false;
+        bool BezCen = false;
+        bool BezKategorii = false;
+        // Any choice but "Netto" (0) is gross, nothing chosen included.
+        bool ZakupBrutto = false;
+        bool SprzedazBrutto = false;
+        bool Stany = true;
+        bool StanyMinMax = true;
+    } Opcje;
     // The goods rows read a batch at a time in the list's order; linked to the goods record's query.
     std::unique_ptr<TOdczytTowarowPartiami> Partie;
 
@@ -333,24 +357,12 @@ int TQorAktual::ZaladujListeTowarow(int filtrTowarow)
     return FListaTowarow->PodajIlosc();
 }
 
-QString TQorAktual::CenaEksportu(Currency cena, int stawka, bool brutto) const
-{
-    if (FOpcje.Opcja(u"ParEksportBezCen"_s, false))
-        return Zero;
-    if (!brutto || stawka == 0 || stawka == -1)
-        return PlikWlasny::Real(cena);
-    return PlikWlasny::Real(
-        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
-}
-
 void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 {
     const TOpcjeUruchomienia& o = FOpcje;
-    const bool bezKodow = o.Opcja(u"ParEksportBezKodow"_s, false);
-    const bool bezMarz = o.Opcja(u"ParEksportBezMarz"_s, false);
-    // Any choice but "Netto" (0) is gross, nothing chosen included.
-    const bool zakupBrutto = o.Liczba(u"ParPoziomCenyZakEksp"_s, 0) != 0;
-    const bool sprzedazBrutto = o.Liczba(u"ParPoziomCenSprzEksp"_s, 0) != 0;
+    const TEksportTowarow::TOpcje& opcje = e.Opcje;
+    const bool bezKodow = opcje.BezKodow;
+    const bool bezMarz = opcje.BezMarz;
     const int stawka = qint16(t.PodajStawke());
 
     p << (bezKodow ? QString() : t.PodajKod()) << t.PodajNazwe() << t.PodajSkrot()
@@ -362,9 +374,9 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
       << PlikWlasny::Real(t.PodajIleWCalosci()) << Liczba(t.PodajTermWazn()) << Liczba(t.PodajPrefPLU());
     for (const Currency m : {t.PodajMarze(), t.PodajHurtRabat(), t.PodajNocNarzut()})
         p << (bezMarz ? Zero : Procent(m));
-    p << CenaEksportu(t.PodajCeneEw(), stawka, zakupBrutto);
+    p << CenaEksportu(t.PodajCeneEw(), stawka, opcje.ZakupBrutto, opcje.BezCen);
     for (const Currency c : {t.PodajCeneDet(), t.PodajCeneHurt(), t.PodajCeneNoc(), t.PodajCeneDod()})
-        p << CenaEksportu(c, stawka, sprzedazBrutto);
+        p << CenaEksportu(c, stawka, opcje.SprzedazBrutto, opcje.BezCen);
     p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu()
       << t.PodajNazweArtykulu() << t.PodajNazweJednostki();
 
@@ -395,7 +407,7 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 
     // 029: the category and the goods item's value of each of its parameters.
     pole.clear();
-    if (!o.Opcja(u"ParEksportBezKategorii"_s, false) && t.PodajKatId() >= 0) {
+    if (!opcje.BezKategorii && t.PodajKatId() >= 0) {
         const TKategoriaEksportu& kategoria = e.KategoriaTowaru(t.PodajKatId());
         pole = kategoria.Nazwa;
         QStringList grupy;
@@ -420,17 +432,18 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 
     // 030 to 032: one item per warehouse, each field from an empty text.
     auto stany = [&](bool wlaczone, auto wartosc) {
-        QStringList pozycje;
+        pole.clear();
         if (wlaczone)
-            for (const int magId : e.Magazyny)
-                pozycje << u"(%1|%2)"_s.arg(magId).arg(PlikWlasny::Real(wartosc(magId).Round(3)));
-        p << pozycje.join(u',');
+            for (const int magId : e.Magazyny) {
+                if (!pole.isEmpty())
+                    pole += u',';
+                pole += u'(' + QString::number(magId) + u'|' + PlikWlasny::Real(wartosc(magId).Round(3)) + u')';
+            }
+        p << pole;
     };
-    stany(o.Opcja(u"ParEksportStanow"_s, true),
-          [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
-    const bool minMax = o.Opcja(u"ParEksportStanowMinMax"_s, true);
+    stany(opcje.Stany, [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
     for (const bool maks : {false, true})
-        stany(minMax, [&](int magId) {
+        stany(opcje.StanyMinMax, [&](int magId) {
             Currency stanMin, stanMax;
             e.Stany->PodajStanMinMax(t.PodajId(), magId, stanMin, stanMax);
             return maks ? stanMax : stanMin;
@@ -510,6 +523,15 @@ void TQorAktual::EksportujTowary()
             }
         }
         e.PracaZPartiami = Wykazy().CzyPracaZPartiami();
+        const TOpcjeUruchomienia& o = FOpcje;
+        e.Opcje.BezKodow = o.Opcja(u"ParEksportBezKodow"_s, false);
+        e.Opcje.BezMarz = o.Opcja(u"ParEksportBezMarz"_s, false);
+        e.Opcje.BezCen = o.Opcja(u"ParEksportBezCen"_s, false);
+        e.Opcje.BezKategorii = o.Opcja(u"ParEksportBezKategorii"_s, false);
+        e.Opcje.ZakupBrutto = o.Liczba(u"ParPoziomCenyZakEksp"_s, 0) != 0;
+        e.Opcje.SprzedazBrutto = o.Liczba(u"ParPoziomCenSprzEksp"_s, 0) != 0;
+        e.Opcje.Stany = o.Opcja(u"ParEksportStanow"_s, true);
+        e.Opcje.StanyMinMax = o.Opcja(u"ParEksportStanowMinMax"_s, true);
         WczytajDostawcow(&Wykazy(), Baza(), e.Dostawcy);
         TDmQORListaElementow& lista = *FListaTowarow;
         {
@@ -534,6 +556,7 @@ void TQorAktual::EksportujTowary()
         linia = NaglowkiPliku;
         FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));
         TDmQORTowar& towar = *e.Towar;
+        linia.reserve(NaglowkiPliku.size());
         for (int i = 0; i < lista.PodajIlosc(); ++i) {
             linia.clear();
             PokazPostep(i);
