@@ -634,6 +634,7 @@ void TDmQORListaTowarow::UtworzZapytanie()
     Query->ParamByName(u"Warunki"_s).SetValue(QVariant::fromValue(static_cast<void*>(&FWarunki)));
     TQORWarunkiListyTowarow& w = FWarunki;
     w.KolumnyWyniku = KolumnyWyniku;
+    w.TylkoId = TylkoId;
     w.WierszNaArtykul = false;
 
     w.Asortymenty.Clear();

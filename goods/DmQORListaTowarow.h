@@ -88,6 +88,8 @@ public:
     bool RodzajZwykle = true, RodzajPrasa = true, RodzajPaliwa = true, RodzajKartony = true,
          RodzajWiniety = true, RodzajZestawy = true, RodzajReceptury = true;
     quint64 KolumnyWyniku = 0;
+    // Only the goods ids in the list's order: for a run that reads each goods item whole itself.
+    bool TylkoId = false;
     TFiltrKontrahenta FiltrDostawcy;
     int IdSklepuDostawcy = -1;
     bool UzyjDostawcowWybranych = false;

@@ -352,6 +352,8 @@ int TQorAktual::ZaladujListeTowarow(int filtrTowarow)
 {
     auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
     lista->Tryb = filtrTowarow;
+    // The export reads every goods item whole by its id.
+    lista->TylkoId = true;
     lista->Wczytaj();
     FListaTowarow = std::move(lista);
     return FListaTowarow->PodajIlosc();
