@@ -53,18 +53,37 @@ void UstawSeparatorDziesietny(QString& tekst)
     tekst.truncate(UstawSeparator(reinterpret_cast<char16_t*>(tekst.data()), tekst.size()));
 }
 
-QString Real(Currency wartosc)
+namespace
 {
-    // Put together in place rather than in a text changed after: an export writes some twenty amounts a
-    // record.
+
+// The characters of Real in `z`; gives their number.
+qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}) + 2])
+{
     Currency::TCyfry bufor;
     const QStringView cyfry = wartosc.Cyfry(bufor, Currency::Miejsca);
-    char16_t z[std::size(Currency::TCyfry{}) + 2];
     qsizetype koniec = cyfry.size();
     std::copy(cyfry.utf16(), cyfry.utf16() + koniec, z);
     z[koniec++] = u'0';
     z[koniec++] = u'0';
-    return QString(reinterpret_cast<const QChar*>(z), UstawSeparator(z, koniec));
+    return UstawSeparator(z, koniec);
+}
+
+} // namespace
+
+QString Real(Currency wartosc)
+{
+    // Put together in place rather than in a text changed after: an export writes some twenty amounts a
+    // record.
+    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    const qsizetype dlugosc = ZnakiReal(wartosc, z);
+    return QString(reinterpret_cast<const QChar*>(z), dlugosc);
+}
+
+void DopiszReal(QString& tekst, Currency wartosc)
+{
+    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    const qsizetype dlugosc = ZnakiReal(wartosc, z);
+    tekst.append(reinterpret_cast<const QChar*>(z), dlugosc);
 }
 
 QString Flaga(bool v)

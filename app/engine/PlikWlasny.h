@@ -16,6 +16,8 @@ namespace PlikWlasny
 void UstawSeparatorDziesietny(QString& tekst);
 // Real: "%Lf" of the value passed through UstawSeparatorDziesietny.
 QString Real(Currency wartosc);
+// The same appended to a text, for a field of many amounts.
+void DopiszReal(QString& tekst, Currency wartosc);
 // Flag: "1" or "0".
 QString Flaga(bool v);
 // Integer: decimal digits with a leading "-" for a negative value.

@@ -235,6 +235,8 @@ struct TQorAktual::TEksportTowarow {
     TDmQORWDBase::TModul<TDmQORKategoria> Kategoria;
     TDmQORWDBase::TModul<TDmQORParametr> Parametr;
     std::vector<int> Magazyny;
+    // "(id|" of each warehouse, ",(id|" after the first: the start of its item in the stock fields.
+    std::vector<QString> PoczatkiStanow;
     TDmQORWDBase::TModul<TDmQORGrupaAkcyzowa> GrupaAkcyzowa;
     TGrupyAkcyzowe GrupyAkcyzowe;
     TMacSetOfIntegers Drukarki{100};
@@ -434,14 +436,16 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 
     // 030 to 032: one item per warehouse, each field from an empty text.
     auto stany = [&](bool wlaczone, auto wartosc) {
-        pole.clear();
-        if (wlaczone)
-            for (const int magId : e.Magazyny) {
-                if (!pole.isEmpty())
-                    pole += u',';
-                pole += u'(' + QString::number(magId) + u'|' + PlikWlasny::Real(wartosc(magId).Round(3)) + u')';
+        QString pozycje;
+        if (wlaczone) {
+            pozycje.reserve(qsizetype(e.Magazyny.size()) * 24);
+            for (size_t m = 0; m < e.Magazyny.size(); ++m) {
+                pozycje += e.PoczatkiStanow[m];
+                PlikWlasny::DopiszReal(pozycje, wartosc(e.Magazyny[m]).Round(3));
+                pozycje += u')';
             }
-        p << pole;
+        }
+        p << pozycje;
     };
     stany(opcje.Stany, [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
     for (const bool maks : {false, true})
@@ -522,6 +526,7 @@ void TQorAktual::EksportujTowary()
             for (int i = 0; i < magazyny->PodajIlosc(); ++i) {
                 magazyny->UstawPozycje(i);
                 e.Magazyny.push_back(magazyny->PodajId());
+                e.PoczatkiStanow.push_back((i > 0 ? u",("_s : u"("_s) + QString::number(magazyny->PodajId()) + u'|');
             }
         }
         e.PracaZPartiami = Wykazy().CzyPracaZPartiami();
