@@ -88,8 +88,6 @@ public:
     bool RodzajZwykle = true, RodzajPrasa = true, RodzajPaliwa = true, RodzajKartony = true,
          RodzajWiniety = true, RodzajZestawy = true, RodzajReceptury = true;
     quint64 KolumnyWyniku = 0;
-    // Only the goods ids in the list's order: for a run that reads each goods item whole itself.
-    bool TylkoId = false;
     TFiltrKontrahenta FiltrDostawcy;
     int IdSklepuDostawcy = -1;
     bool UzyjDostawcowWybranych = false;
@@ -193,6 +191,10 @@ public:
     void UstawPoleSortowania(const QString& nazwa) override;
     void PowiazZBaza() override;
     void UtworzZapytanie() override;
+    // The ids of the goods the list would read, in its order, without its rows: for a run that reads each
+    // goods item whole by itself and would hold a list row of every column for every goods item only to
+    // take its id.
+    std::vector<int> WczytajIdentyfikatory();
     QString PodajRodzaj() override { return QStringLiteral("Towar"); }
     QString PodajNazwePolaId() override { return QStringLiteral("TowId"); }
     QString PodajOpis() override;

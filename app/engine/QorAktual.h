@@ -562,7 +562,8 @@ private:
     // Assortments met by the export, so that a stored cycle ends.
     QSet<int> FOdwiedzoneAsortymenty;
     TDmQORWDBase::TModul<TDmQORListaElementow> FListaKontrahentow;
-    TDmQORWDBase::TModul<TDmQORListaElementow> FListaTowarow;
+    // The goods the export writes, in the goods list's order.
+    std::vector<int> FTowaryEksportu;
     int FLiczbaAsortymentow = 0;
 
     QString NazwaZListy(const QHash<int, QString>& nazwy, int id) const;

@@ -354,11 +354,8 @@ int TQorAktual::ZaladujListeTowarow(int filtrTowarow)
 {
     auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
     lista->Tryb = filtrTowarow;
-    // The export reads every goods item whole by its id.
-    lista->TylkoId = true;
-    lista->Wczytaj();
-    FListaTowarow = std::move(lista);
-    return FListaTowarow->PodajIlosc();
+    FTowaryEksportu = lista->WczytajIdentyfikatory();
+    return int(FTowaryEksportu.size());
 }
 
 void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
@@ -540,14 +537,8 @@ void TQorAktual::EksportujTowary()
         e.Opcje.Stany = o.Opcja(u"ParEksportStanow"_s, true);
         e.Opcje.StanyMinMax = o.Opcja(u"ParEksportStanowMinMax"_s, true);
         WczytajDostawcow(&Wykazy(), Baza(), e.Dostawcy);
-        TDmQORListaElementow& lista = *FListaTowarow;
+        const std::vector<int>& kolejnosc = FTowaryEksportu;
         {
-            std::vector<int> kolejnosc;
-            kolejnosc.reserve(size_t(lista.PodajIlosc()));
-            for (int i = 0; i < lista.PodajIlosc(); ++i) {
-                lista.UstawPozycje(i);
-                kolejnosc.push_back(lista.PodajId());
-            }
             const int rodzaj = Baza().RodzajSerwera();
             const bool wymiana = Wykazy().WymianaZCentrala;
             // The id given as the goods table's own column makes the sub-selects of the one-row statement
@@ -556,7 +547,7 @@ void TQorAktual::EksportujTowary()
                 Baza().GetPolaczenie(), TDmQORTowar::TekstZapytania(u":TowId"_s, rodzaj, wymiana),
                 TDmQORTowar::TekstZapytania(u"T.TowId"_s, rodzaj, wymiana) + u"\r\nand T.TowId in "_s +
                     TOdczytTowarowPartiami::MiejscaPartii(),
-                std::move(kolejnosc));
+                kolejnosc);
             e.Towar->Query->SetLink(e.Partie.get());
         }
 
@@ -564,11 +555,11 @@ void TQorAktual::EksportujTowary()
         FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));
         TDmQORTowar& towar = *e.Towar;
         linia.reserve(NaglowkiPliku.size());
-        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        const int ile = int(kolejnosc.size());
+        for (int i = 0; i < ile; ++i) {
             linia.clear();
             PokazPostep(i);
-            lista.UstawPozycje(i);
-            towar.Wczytaj(lista.PodajId());
+            towar.Wczytaj(kolejnosc[size_t(i)]);
             const bool usuniety = towar.Pole(TDmQORTowar::kAktywny).GetAsInteger() == 0;
             if ((FOpcje.RBTowaryUsunieteEksp && !usuniety) || (FOpcje.RBTowaryAktywneEksp && usuniety))
                 continue;
@@ -576,7 +567,7 @@ void TQorAktual::EksportujTowary()
             ZapiszLinieEksportu(linia, towar.PodajKod() + u" | "_s + towar.PodajNazwe());
         }
         // The loop reports the row it starts; the step shows done only once every row is.
-        PokazPostep(lista.PodajIlosc());
+        PokazPostep(ile);
         odczyt.Zatwierdz();
     } catch (...) {
         const std::exception_ptr blad = std::current_exception();
