@@ -570,6 +570,32 @@ void TDmQORListaTowarow::PowiazZBaza()
     Query->SetLink(Wykazy->PodajBuforTowarow());
 }
 
+std::vector<int> TDmQORListaTowarow::WczytajIdentyfikatory()
+{
+    Query->Close();
+    PowiazZBaza();
+    UtworzZapytanie();
+    std::vector<int> idy;
+    TKMQueryLink* bufor = Query->GetLink();
+    if (bufor == nullptr) {
+        Wczytaj();
+        idy.reserve(size_t(PodajIlosc()));
+        for (int i = 0; i < PodajIlosc(); ++i) {
+            UstawPozycje(i);
+            idy.push_back(PodajId());
+        }
+        return idy;
+    }
+    FWarunki.TylkoId = true;
+    const auto kursor =
+        bufor->Otworz(Query->GetSQL(), {{u"Warunki"_s, QVariant::fromValue(static_cast<void*>(&FWarunki))}});
+    FWarunki.TylkoId = false;
+    QVariantList wiersz;
+    while (kursor->Nastepny(wiersz))
+        idy.push_back(int(TMField::NaCalkowita(wiersz[0])));
+    return idy;
+}
+
 void TDmQORListaTowarow::WczytajZmianyCen(int poziom)
 {
     static constexpr int Akcje[] = {213, 223, 224};
@@ -634,6 +660,7 @@ void TDmQORListaTowarow::UtworzZapytanie()
     Query->ParamByName(u"Warunki"_s).SetValue(QVariant::fromValue(static_cast<void*>(&FWarunki)));
     TQORWarunkiListyTowarow& w = FWarunki;
     w.KolumnyWyniku = KolumnyWyniku;
+    w.TylkoId = false;
     w.WierszNaArtykul = false;
 
     w.Asortymenty.Clear();

@@ -191,6 +191,10 @@ public:
     void UstawPoleSortowania(const QString& nazwa) override;
     void PowiazZBaza() override;
     void UtworzZapytanie() override;
+    // The ids of the goods the list would read, in its order, without its rows: for a run that reads each
+    // goods item whole by itself and would hold a list row of every column for every goods item only to
+    // take its id.
+    std::vector<int> WczytajIdentyfikatory();
     QString PodajRodzaj() override { return QStringLiteral("Towar"); }
     QString PodajNazwePolaId() override { return QStringLiteral("TowId"); }
     QString PodajOpis() override;

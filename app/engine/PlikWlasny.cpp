@@ -25,29 +25,65 @@ bool PrzecinekDziesietny()
 
 } // namespace
 
-void UstawSeparatorDziesietny(QString& tekst)
+namespace
+{
+
+// The separator rule on characters in place; gives the length they keep.
+qsizetype UstawSeparator(char16_t* z, qsizetype dlugosc)
 {
     if (!PrzecinekDziesietny())
-        return;
-    const qsizetype kropka = tekst.indexOf(u'.');
-    if (kropka < 0)
-        return;
-    tekst[kropka] = u',';
-    qsizetype koniec = tekst.size();
-    while (koniec > kropka + 2 && tekst.at(koniec - 1) == u'0')
+        return dlugosc;
+    const char16_t* kropka = std::find(z, z + dlugosc, u'.');
+    if (kropka == z + dlugosc)
+        return dlugosc;
+    const qsizetype miejsce = kropka - z;
+    z[miejsce] = u',';
+    qsizetype koniec = dlugosc;
+    while (koniec > miejsce + 2 && z[koniec - 1] == u'0')
         --koniec;
-    tekst.truncate(koniec);
+    return koniec;
 }
 
-QString Real(Currency wartosc)
+} // namespace
+
+void UstawSeparatorDziesietny(QString& tekst)
+{
+    if (!PrzecinekDziesietny() || !tekst.contains(u'.'))
+        return;
+    tekst.truncate(UstawSeparator(reinterpret_cast<char16_t*>(tekst.data()), tekst.size()));
+}
+
+namespace
+{
+
+// The characters of Real in `z`; gives their number.
+qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}) + 2])
 {
     Currency::TCyfry bufor;
     const QStringView cyfry = wartosc.Cyfry(bufor, Currency::Miejsca);
-    QString tekst;
-    tekst.reserve(cyfry.size() + 2);
-    tekst.append(cyfry).append(u"00");
-    UstawSeparatorDziesietny(tekst);
-    return tekst;
+    qsizetype koniec = cyfry.size();
+    std::copy(cyfry.utf16(), cyfry.utf16() + koniec, z);
+    z[koniec++] = u'0';
+    z[koniec++] = u'0';
+    return UstawSeparator(z, koniec);
+}
+
+} // namespace
+
+QString Real(Currency wartosc)
+{
+    // Put together in place rather than in a text changed after: an export writes some twenty amounts a
+    // record.
+    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    const qsizetype dlugosc = ZnakiReal(wartosc, z);
+    return QString(reinterpret_cast<const QChar*>(z), dlugosc);
+}
+
+void DopiszReal(QString& tekst, Currency wartosc)
+{
+    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    const qsizetype dlugosc = ZnakiReal(wartosc, z);
+    tekst.append(reinterpret_cast<const QChar*>(z), dlugosc);
 }
 
 QString Flaga(bool v)
@@ -87,15 +123,17 @@ QString Data8(TDateTime data)
         .arg(d.day(), 2, 10, QChar(u'0'));
 }
 
-bool OczyscTekst(QString& tekst)
+bool OczyscTekst(QString& tekst, qsizetype od)
 {
     const auto lamie = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
     // Most fields hold none: looking first leaves them shared rather than copied.
-    if (std::none_of(tekst.cbegin(), tekst.cend(), lamie))
+    const auto poczatek = tekst.cbegin() + std::min(od, tekst.size());
+    const auto pierwszy = std::find_if(poczatek, tekst.cend(), lamie);
+    if (pierwszy == tekst.cend())
         return false;
-    for (QChar& c : tekst)
-        if (lamie(c))
-            c = u' ';
+    for (qsizetype i = pierwszy - tekst.cbegin(); i < tekst.size(); ++i)
+        if (lamie(tekst.at(i)))
+            tekst[i] = u' ';
     return true;
 }
 

@@ -16,6 +16,8 @@ namespace PlikWlasny
 void UstawSeparatorDziesietny(QString& tekst);
 // Real: "%Lf" of the value passed through UstawSeparatorDziesietny.
 QString Real(Currency wartosc);
+// The same appended to a text, for a field of many amounts.
+void DopiszReal(QString& tekst, Currency wartosc);
 // Flag: "1" or "0".
 QString Flaga(bool v);
 // Integer: decimal digits with a leading "-" for a negative value.
@@ -24,8 +26,8 @@ QString Liczba(qint64 v);
 QString Stala(Currency wartosc, int miejsca);
 // "%04d%02d%02d" of the date's day.
 QString Data8(TDateTime data);
-// A TAB, CR or LF inside a text would break the line's layout: each becomes
-// a blank. True when something was replaced.
-bool OczyscTekst(QString& tekst);
+// A TAB, CR or LF inside a text (from `od` on) would break the line's layout:
+// each becomes a blank. True when something was replaced.
+bool OczyscTekst(QString& tekst, qsizetype od = 0);
 
 } // namespace PlikWlasny

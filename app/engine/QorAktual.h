@@ -570,7 +570,8 @@ private:
     // Assortments met by the export, so that a stored cycle ends.
     QSet<int> FOdwiedzoneAsortymenty;
     TDmQORWDBase::TModul<TDmQORListaElementow> FListaKontrahentow;
-    TDmQORWDBase::TModul<TDmQORListaElementow> FListaTowarow;
+    // The goods the export writes, in the goods list's order.
+    std::vector<int> FTowaryEksportu;
     int FLiczbaAsortymentow = 0;
 
     QString NazwaZListy(const QHash<int, QString>& nazwy, int id) const;
@@ -580,12 +581,9 @@ private:
     // The 79 fields of the goods line, appended to `pola` as they are built,
     // so that a failure leaves the part built so far.
     void PolaTowaru(TDmQORTowar& towar, TEksportTowarow& eksport, QStringList& pola);
-    // A price under the export's options: blanked, net as stored, or gross to
-    // 2 places for a rate other than 0 and exempt.
-    QString CenaEksportu(Currency cena, int stawka, bool brutto) const;
     // One line of an own file: a TAB, CR or LF inside a field becomes a blank,
     // and the record is named in the log.
-    void ZapiszLinieEksportu(QStringList pola, const QString& rekord);
+    void ZapiszLinieEksportu(const QStringList& pola, const QString& rekord);
     // The save-with-correction loop of a dictionary entry.
     bool ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul, const QString& tekst,
                            const QString& pytanie);

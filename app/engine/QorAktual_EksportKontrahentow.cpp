@@ -414,17 +414,24 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
     return p;
 }
 
-void TQorAktual::ZapiszLinieEksportu(QStringList pola, const QString& rekord)
+void TQorAktual::ZapiszLinieEksportu(const QStringList& pola, const QString& rekord)
 {
+    // One text for every line of the run: its room is kept from line to line.
+    thread_local QString linia;
+    linia.truncate(0);
     bool oczyszczony = false;
-    for (QString& pole : pola)
-        oczyszczony |= PlikWlasny::OczyscTekst(pole);
+    for (qsizetype i = 0; i < pola.size(); ++i) {
+        if (i > 0)
+            linia += u'\t';
+        const qsizetype od = linia.size();
+        linia += pola.at(i);
+        oczyszczony |= PlikWlasny::OczyscTekst(linia, od);
+    }
     if (oczyszczony)
         Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord);
-    const QString linia = pola.join(u'\t');
     const QByteArray bajty = TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows);
     // The file is Windows-1250: a character it lacks goes out as "?", which is what a re-import reads back.
-    if (std::any_of(linia.begin(), linia.end(), [](QChar z) { return z.unicode() >= 0x80; }) &&
+    if (std::any_of(linia.cbegin(), linia.cend(), [](QChar z) { return z.unicode() >= 0x80; }) &&
         TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows) != linia)
         Dziennik(u"Znaki spoza strony kodowej Windows-1250 zapisano jako „?”: "_s + rekord);
     FPlikWyj->WriteLine(bajty);

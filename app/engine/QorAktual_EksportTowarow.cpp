@@ -1,4 +1,5 @@
 #include "app/engine/KodowanieTekstu.h"
+#include "app/engine/OdczytTowarowPartiami.h"
 #include "app/engine/PlikWlasny.h"
 #include "app/engine/QorAktual.h"
 
@@ -16,6 +17,7 @@
 #include "goods/QORStanyTowarow.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
@@ -164,6 +166,18 @@ QString Komunikat(const std::exception_ptr& blad)
     }
 }
 
+// A price under the export's options: blanked, net as stored, or gross to 2 places for a rate other than 0
+// and exempt.
+QString CenaEksportu(Currency cena, int stawka, bool brutto, bool bezCen)
+{
+    if (bezCen)
+        return Zero;
+    if (!brutto || stawka == 0 || stawka == -1)
+        return PlikWlasny::Real(cena);
+    return PlikWlasny::Real(
+        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
+}
+
 // Excise group id -> name and code; a run names few groups across many goods.
 using TGrupyAkcyzowe = std::map<int, std::pair<QString, QString>>;
 
@@ -221,6 +235,8 @@ struct TQorAktual::TEksportTowarow {
     TDmQORWDBase::TModul<TDmQORKategoria> Kategoria;
     TDmQORWDBase::TModul<TDmQORParametr> Parametr;
     std::vector<int> Magazyny;
+    // "(id|" of each warehouse, ",(id|" after the first: the start of its item in the stock fields.
+    std::vector<QString> PoczatkiStanow;
     TDmQORWDBase::TModul<TDmQORGrupaAkcyzowa> GrupaAkcyzowa;
     TGrupyAkcyzowe GrupyAkcyzowe;
     TMacSetOfIntegers Drukarki{100};
@@ -231,6 +247,26 @@ struct TQorAktual::TEksportTowarow {
     std::unordered_map<int, std::vector<int>> Dostawcy;
     std::unique_ptr<TQORObecnoscSzczegolowTowarow> Obecnosc;
     std::unique_ptr<TQORStanyTowarow> Stany;
+    // The run's options, looked up once rather than for every goods item.
+    struct TOpcje {
+        bool BezKodow = false;
+        bool BezMarz = false;
+        bool BezCen = false;
+        bool BezKategorii = false;
+        // Any choice but "Netto" (0) is gross, nothing chosen included.
+        bool ZakupBrutto = false;
+        bool SprzedazBrutto = false;
+        bool Stany = true;
+        bool StanyMinMax = true;
+    } Opcje;
+    // The goods rows read a batch at a time in the list's order; linked to the goods record's query.
+    std::unique_ptr<TOdczytTowarowPartiami> Partie;
+
+    ~TEksportTowarow()
+    {
+        if (Towar)
+            Towar->Query->SetLink(nullptr);
+    }
 
     const QString& NIP(int kontrId)
     {
@@ -318,29 +354,16 @@ int TQorAktual::ZaladujListeTowarow(int filtrTowarow)
 {
     auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, &Wykazy());
     lista->Tryb = filtrTowarow;
-    lista->Wczytaj();
-    FListaTowarow = std::move(lista);
-    return FListaTowarow->PodajIlosc();
-}
-
-QString TQorAktual::CenaEksportu(Currency cena, int stawka, bool brutto) const
-{
-    if (FOpcje.Opcja(u"ParEksportBezCen"_s, false))
-        return Zero;
-    if (!brutto || stawka == 0 || stawka == -1)
-        return PlikWlasny::Real(cena);
-    return PlikWlasny::Real(
-        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
+    FTowaryEksportu = lista->WczytajIdentyfikatory();
+    return int(FTowaryEksportu.size());
 }
 
 void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 {
     const TOpcjeUruchomienia& o = FOpcje;
-    const bool bezKodow = o.Opcja(u"ParEksportBezKodow"_s, false);
-    const bool bezMarz = o.Opcja(u"ParEksportBezMarz"_s, false);
-    // Any choice but "Netto" (0) is gross, nothing chosen included.
-    const bool zakupBrutto = o.Liczba(u"ParPoziomCenyZakEksp"_s, 0) != 0;
-    const bool sprzedazBrutto = o.Liczba(u"ParPoziomCenSprzEksp"_s, 0) != 0;
+    const TEksportTowarow::TOpcje& opcje = e.Opcje;
+    const bool bezKodow = opcje.BezKodow;
+    const bool bezMarz = opcje.BezMarz;
     const int stawka = qint16(t.PodajStawke());
 
     p << (bezKodow ? QString() : t.PodajKod()) << t.PodajNazwe() << t.PodajSkrot()
@@ -352,9 +375,9 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
       << PlikWlasny::Real(t.PodajIleWCalosci()) << Liczba(t.PodajTermWazn()) << Liczba(t.PodajPrefPLU());
     for (const Currency m : {t.PodajMarze(), t.PodajHurtRabat(), t.PodajNocNarzut()})
         p << (bezMarz ? Zero : Procent(m));
-    p << CenaEksportu(t.PodajCeneEw(), stawka, zakupBrutto);
+    p << CenaEksportu(t.PodajCeneEw(), stawka, opcje.ZakupBrutto, opcje.BezCen);
     for (const Currency c : {t.PodajCeneDet(), t.PodajCeneHurt(), t.PodajCeneNoc(), t.PodajCeneDod()})
-        p << CenaEksportu(c, stawka, sprzedazBrutto);
+        p << CenaEksportu(c, stawka, opcje.SprzedazBrutto, opcje.BezCen);
     p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu()
       << t.PodajNazweArtykulu() << t.PodajNazweJednostki();
 
@@ -385,7 +408,7 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 
     // 029: the category and the goods item's value of each of its parameters.
     pole.clear();
-    if (!o.Opcja(u"ParEksportBezKategorii"_s, false) && t.PodajKatId() >= 0) {
+    if (!opcje.BezKategorii && t.PodajKatId() >= 0) {
         const TKategoriaEksportu& kategoria = e.KategoriaTowaru(t.PodajKatId());
         pole = kategoria.Nazwa;
         QStringList grupy;
@@ -410,17 +433,20 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 
     // 030 to 032: one item per warehouse, each field from an empty text.
     auto stany = [&](bool wlaczone, auto wartosc) {
-        QStringList pozycje;
-        if (wlaczone)
-            for (const int magId : e.Magazyny)
-                pozycje << u"(%1|%2)"_s.arg(magId).arg(PlikWlasny::Real(wartosc(magId).Round(3)));
-        p << pozycje.join(u',');
+        QString pozycje;
+        if (wlaczone) {
+            pozycje.reserve(qsizetype(e.Magazyny.size()) * 24);
+            for (size_t m = 0; m < e.Magazyny.size(); ++m) {
+                pozycje += e.PoczatkiStanow[m];
+                PlikWlasny::DopiszReal(pozycje, wartosc(e.Magazyny[m]).Round(3));
+                pozycje += u')';
+            }
+        }
+        p << pozycje;
     };
-    stany(o.Opcja(u"ParEksportStanow"_s, true),
-          [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
-    const bool minMax = o.Opcja(u"ParEksportStanowMinMax"_s, true);
+    stany(opcje.Stany, [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
     for (const bool maks : {false, true})
-        stany(minMax, [&](int magId) {
+        stany(opcje.StanyMinMax, [&](int magId) {
             Currency stanMin, stanMax;
             e.Stany->PodajStanMinMax(t.PodajId(), magId, stanMin, stanMax);
             return maks ? stanMax : stanMin;
@@ -497,20 +523,43 @@ void TQorAktual::EksportujTowary()
             for (int i = 0; i < magazyny->PodajIlosc(); ++i) {
                 magazyny->UstawPozycje(i);
                 e.Magazyny.push_back(magazyny->PodajId());
+                e.PoczatkiStanow.push_back((i > 0 ? u",("_s : u"("_s) + QString::number(magazyny->PodajId()) + u'|');
             }
         }
         e.PracaZPartiami = Wykazy().CzyPracaZPartiami();
+        const TOpcjeUruchomienia& o = FOpcje;
+        e.Opcje.BezKodow = o.Opcja(u"ParEksportBezKodow"_s, false);
+        e.Opcje.BezMarz = o.Opcja(u"ParEksportBezMarz"_s, false);
+        e.Opcje.BezCen = o.Opcja(u"ParEksportBezCen"_s, false);
+        e.Opcje.BezKategorii = o.Opcja(u"ParEksportBezKategorii"_s, false);
+        e.Opcje.ZakupBrutto = o.Liczba(u"ParPoziomCenyZakEksp"_s, 0) != 0;
+        e.Opcje.SprzedazBrutto = o.Liczba(u"ParPoziomCenSprzEksp"_s, 0) != 0;
+        e.Opcje.Stany = o.Opcja(u"ParEksportStanow"_s, true);
+        e.Opcje.StanyMinMax = o.Opcja(u"ParEksportStanowMinMax"_s, true);
         WczytajDostawcow(&Wykazy(), Baza(), e.Dostawcy);
+        const std::vector<int>& kolejnosc = FTowaryEksportu;
+        {
+            const int rodzaj = Baza().RodzajSerwera();
+            const bool wymiana = Wykazy().WymianaZCentrala;
+            // The id given as the goods table's own column makes the sub-selects of the one-row statement
+            // follow each row of the batch.
+            e.Partie = std::make_unique<TOdczytTowarowPartiami>(
+                Baza().GetPolaczenie(), TDmQORTowar::TekstZapytania(u":TowId"_s, rodzaj, wymiana),
+                TDmQORTowar::TekstZapytania(u"T.TowId"_s, rodzaj, wymiana) + u"\r\nand T.TowId in "_s +
+                    TOdczytTowarowPartiami::MiejscaPartii(),
+                kolejnosc);
+            e.Towar->Query->SetLink(e.Partie.get());
+        }
 
         linia = NaglowkiPliku;
         FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));
-        TDmQORListaElementow& lista = *FListaTowarow;
         TDmQORTowar& towar = *e.Towar;
-        for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        linia.reserve(NaglowkiPliku.size());
+        const int ile = int(kolejnosc.size());
+        for (int i = 0; i < ile; ++i) {
             linia.clear();
             PokazPostep(i);
-            lista.UstawPozycje(i);
-            towar.Wczytaj(lista.PodajId());
+            towar.Wczytaj(kolejnosc[size_t(i)]);
             const bool usuniety = towar.Pole(TDmQORTowar::kAktywny).GetAsInteger() == 0;
             if ((FOpcje.RBTowaryUsunieteEksp && !usuniety) || (FOpcje.RBTowaryAktywneEksp && usuniety))
                 continue;
@@ -518,7 +567,7 @@ void TQorAktual::EksportujTowary()
             ZapiszLinieEksportu(linia, towar.PodajKod() + u" | "_s + towar.PodajNazwe());
         }
         // The loop reports the row it starts; the step shows done only once every row is.
-        PokazPostep(lista.PodajIlosc());
+        PokazPostep(ile);
         odczyt.Zatwierdz();
     } catch (...) {
         const std::exception_ptr blad = std::current_exception();

@@ -35,23 +35,44 @@ struct TQORBuforTowarow::TDane {
 namespace QORBuforTowarow_detail
 {
 
-TQORBuforTowarow::TTowar Towar(const TKMQuery& q)
-{
-    TQORBuforTowarow::TTowar t;
-    t.TowId = q.FieldByName(QStringLiteral("TowId")).GetAsInteger();
-    t.Kod = q.FieldByName(QStringLiteral("Kod")).GetAsString();
-    t.Nazwa = q.FieldByName(QStringLiteral("Nazwa")).GetAsString();
-    t.CKU = q.FieldByName(QStringLiteral("CKU")).GetAsString();
-    const TMField& kat = q.FieldByName(QStringLiteral("KatId"));
-    t.KatId = kat.GetIsNull() ? -1 : kat.GetAsInteger();
-    const TMField& producent = q.FieldByName(QStringLiteral("Producent"));
-    t.Producent = producent.GetIsNull() ? -1 : producent.GetAsInteger();
-    static const char* const Ceny[] = {"CenaEw", "CenaDet", "CenaHurt", "CenaNoc", "CenaDod"};
-    for (size_t i = 0; i < t.Ceny.size(); ++i)
-        t.Ceny[i] = q.FieldByName(QString::fromLatin1(Ceny[i])).GetAsExtended();
-    t.Stawka = q.FieldByName(QStringLiteral("Stawka")).GetAsInteger();
-    return t;
-}
+// The fields of the buffer's columns, found once for a read of many rows rather than by name for each row.
+struct TPolaTowaru {
+    explicit TPolaTowaru(const TKMQuery& q)
+        : TowId(q.FieldByName(QStringLiteral("TowId"))), Kod(q.FieldByName(QStringLiteral("Kod"))),
+          Nazwa(q.FieldByName(QStringLiteral("Nazwa"))), CKU(q.FieldByName(QStringLiteral("CKU"))),
+          KatId(q.FieldByName(QStringLiteral("KatId"))), Producent(q.FieldByName(QStringLiteral("Producent"))),
+          Stawka(q.FieldByName(QStringLiteral("Stawka")))
+    {
+        static const char* const nazwy[] = {"CenaEw", "CenaDet", "CenaHurt", "CenaNoc", "CenaDod"};
+        for (size_t i = 0; i < Ceny.size(); ++i)
+            Ceny[i] = &q.FieldByName(QString::fromLatin1(nazwy[i]));
+    }
+
+    // The goods item of the query's current row.
+    TQORBuforTowarow::TTowar Towar() const
+    {
+        TQORBuforTowarow::TTowar t;
+        t.TowId = TowId.GetAsInteger();
+        t.Kod = Kod.GetAsString();
+        t.Nazwa = Nazwa.GetAsString();
+        t.CKU = CKU.GetAsString();
+        t.KatId = KatId.GetIsNull() ? -1 : KatId.GetAsInteger();
+        t.Producent = Producent.GetIsNull() ? -1 : Producent.GetAsInteger();
+        for (size_t i = 0; i < t.Ceny.size(); ++i)
+            t.Ceny[i] = Ceny[i]->GetAsExtended();
+        t.Stawka = Stawka.GetAsInteger();
+        return t;
+    }
+
+    const TMField& TowId;
+    const TMField& Kod;
+    const TMField& Nazwa;
+    const TMField& CKU;
+    const TMField& KatId;
+    const TMField& Producent;
+    const TMField& Stawka;
+    std::array<const TMField*, 5> Ceny{};
+};
 
 // The buffer's order: the sort key without letter case, then the id.
 struct TPorzadek {
@@ -285,8 +306,12 @@ bool TQORBuforTowarow::WczytajWszystko(int sortowanie, const TPostepBufora& post
     std::vector<TTowar> towary;
     towary.reserve(q.GetCount());
     const int ile = q.GetCount();
+    // Found only when there is a row, as a read of no rows may list no columns.
+    std::optional<QORBuforTowarow_detail::TPolaTowaru> pola;
     for (; !q.GetEof(); q.Next()) {
-        towary.push_back(QORBuforTowarow_detail::Towar(q));
+        if (!pola)
+            pola.emplace(q);
+        towary.push_back(pola->Towar());
         if (postep && (towary.size() % 1000 == 0 || int(towary.size()) == ile))
             postep(ile > 0 ? int(towary.size() * 100 / ile) : 100,
                    QStringLiteral("%1 / %2").arg(towary.size()).arg(ile));
@@ -325,11 +350,17 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
     q.Open();
     std::vector<TTowar> zmienione;
     std::vector<int> usuniete;
+    std::optional<QORBuforTowarow_detail::TPolaTowaru> pola;
+    const TMField* aktywny = nullptr;
     for (; !q.GetEof(); q.Next()) {
-        if (q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0)
-            zmienione.push_back(QORBuforTowarow_detail::Towar(q));
+        if (!pola) {
+            pola.emplace(q);
+            aktywny = &q.FieldByName(QStringLiteral("Aktywny"));
+        }
+        if (aktywny->GetAsInteger() != 0)
+            zmienione.push_back(pola->Towar());
         else
-            usuniete.push_back(q.FieldByName(QStringLiteral("TowId")).GetAsInteger());
+            usuniete.push_back(pola->TowId.GetAsInteger());
     }
     if (postep)
         postep(100, QStringLiteral("%1").arg(zmienione.size() + usuniete.size()));
@@ -386,7 +417,7 @@ void TQORBuforTowarow::WczytajTowar(int towId, TDateTime czas)
     const bool aktywny = !q.GetEof() && q.FieldByName(QStringLiteral("Aktywny")).GetAsInteger() != 0;
     std::optional<TTowar> towar;
     if (aktywny)
-        towar = QORBuforTowarow_detail::Towar(q);
+        towar = QORBuforTowarow_detail::TPolaTowaru(q).Towar();
     UstawTowar(towId, std::move(towar));
 }
 

@@ -16,6 +16,8 @@ public:
     int GetLiczbaKolumn() const override { return int(Nazwy.size()); }
     QString GetNazwaKolumny(int kolumna) const override { return Nazwy[kolumna]; }
     TMFieldType GetTypKolumny(int kolumna) const override { return Typy[kolumna]; }
+    // Cursors that share one list of names (copies of it) let a data set read by them match its columns once.
+    const QStringList* GetNazwyKolumn() const override { return &Nazwy; }
     bool Nastepny(QVariantList& wiersz) override
     {
         if (FNastepny >= Wiersze.size())

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <variant>
+#include <string_view>
 #include <vector>
 
 namespace QORListaTowarowBufora_detail
@@ -910,13 +911,16 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
     }
 
     auto kursor = std::make_unique<lb::TKursor>(std::move(blokada));
-    for (const lb::TKolumnaWyniku& k : lb::KolumnyWyniku) {
-        kursor->Nazwy << QString::fromUtf16(k.Nazwa);
-        kursor->Typy.push_back(k.Typ);
+    // A request of the ids alone gets the first fixed column only.
+    static_assert(std::u16string_view(lb::KolumnyWyniku[0].Nazwa) == u"TowId");
+    const size_t wynikowych = w.TylkoId ? 1 : std::size(lb::KolumnyWyniku);
+    for (size_t k = 0; k < wynikowych; ++k) {
+        kursor->Nazwy << QString::fromUtf16(lb::KolumnyWyniku[k].Nazwa);
+        kursor->Typy.push_back(lb::KolumnyWyniku[k].Typ);
     }
     std::vector<int> kolumnyGrup;
     for (const lb::TKolumnaGrupy& g : lb::KolumnyGrup)
-        if (w.KolumnyWyniku & (quint64(1) << g.Grupa)) {
+        if (!w.TylkoId && (w.KolumnyWyniku & (quint64(1) << g.Grupa))) {
             kolumnyGrup.push_back(lb::Kolumna(g.Nazwa));
             kursor->Nazwy << QString::fromUtf16(g.Nazwa);
             kursor->Typy.push_back(ftString);
@@ -927,8 +931,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
                 w.PozycjaOdnalezionego = int(r);
     const size_t ileWierszy = wiersze.size();
     kursor->Wiersze = std::move(wiersze);
-    kursor->Wypelnij = [&d, wartosc, kolumnyWyniku, kolumnyGrup](int i, QVariantList& wiersz) {
-        constexpr size_t wynikowych = std::size(lb::KolumnyWyniku);
+    kursor->Wypelnij = [&d, wartosc, kolumnyWyniku, kolumnyGrup, wynikowych](int i, QVariantList& wiersz) {
         // Every cell is written: an array of an earlier read keeps no value of its own.
         wiersz.resize(qsizetype(wynikowych + kolumnyGrup.size()));
         QVariant* komorka = wiersz.data();

@@ -19,6 +19,8 @@ struct TQORWarunkiListyTowarow {
     using TPostep = std::function<void(const QString& tekst)>;
 
     quint64 KolumnyWyniku = 0; // bit set of the column groups the request wants beyond the fixed columns
+    // Only the goods ids in the list's order, for a run that reads each goods item whole itself.
+    bool TylkoId = false;
     bool FiltrAsortymentow = false;
     TMacSetOfIntegers Asortymenty{0};
     const TMacSetOfIntegers* Kategorie = nullptr;

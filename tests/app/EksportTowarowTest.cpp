@@ -1,4 +1,6 @@
 #include "app/engine/KodowanieTekstu.h"
+#include "app/engine/OdczytTowarowPartiami.h"
+#include "app/engine/PlikWlasny.h"
 #include "app/ui/LProgressView.h"
 #include "contractors/DmQORKontrahent.h"
 #include "goods/DmQORTowar.h"
@@ -406,6 +408,37 @@ TEST_P(EksportTowarow, ABreakInsideANameBecomesABlankAndIsLogged)
     const QByteArray plik = Eksportuj();
     EXPECT_TRUE(plik.contains("\r\n1\tDwa wiersze\t"));
     EXPECT_EQ(Dziennik(u"Znaki tabulacji i końca wiersza"_s).size(), 1);
+}
+
+// Goods are read ahead in batches: across batch ends each line still carries its own goods item's row and
+// the notes its sub-selects read, one line a goods item, none twice. A goods item deleted after the list was
+// read is left out rather than failing the run.
+TEST_P(EksportTowarow, EveryGoodsItemOfManyBatchesGetsItsOwnRowAndNotes)
+{
+    Slowniki();
+    const int ile = 2 * TOdczytTowarowPartiami::WielkoscPartii + 3;
+    Baza().ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot, AsId, JMId, TypTowaru, Stawka, CenaDet, Aktywny) "
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < :Ile) "
+                   "select 'K' || i, 'Towar ' || i, 'T', :As, :JM, 0, 2300, i, 1 from n"_s,
+                   {{u"Ile"_s, ile}, {u"As"_s, FAsortyment}, {u"JM"_s, FJednostka}});
+    // The printers' note of most goods names the last digit of the goods' number; every seventh has none.
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) "
+                   "select TowId, 29, substr(Kod, length(Kod), 1), 0 from Towar "
+                   "where substr(Kod, length(Kod), 1) <> '0' and cast(substr(Kod, 2, 10) as integer) % 7 <> 0"_s);
+    const int kod = int(TQorAktual::NaglowkiTowarow().indexOf(u"Kod towaru"_s));
+    const int drukarki = int(TQorAktual::NaglowkiTowarow().indexOf(u"*Numery drukarek*"_s));
+    const int cena = int(TQorAktual::NaglowkiTowarow().indexOf(u"Cena detaliczna"_s));
+    ASSERT_GE(drukarki, 0);
+    const auto linie = Odczytaj(Eksportuj());
+    ASSERT_EQ(int(linie.size()), ile);
+    for (const auto& [nazwa, pola] : linie) {
+        const int i = nazwa.mid(6).toInt();
+        const int cyfra = i % 10;
+        const QString wDrukarkach = cyfra != 0 && i % 7 != 0 ? u"(%1)"_s.arg(cyfra) : u"()"_s;
+        ASSERT_EQ(pola[kod], u"K"_s + QString::number(i)) << nazwa.toStdString();
+        ASSERT_EQ(pola[drukarki], wDrukarkach) << nazwa.toStdString();
+        ASSERT_EQ(pola[cena], PlikWlasny::Real(Currency::FromInt(i))) << nazwa.toStdString();
+    }
 }
 
 TRELVO_NA_OBU_SILNIKACH(EksportTowarow);

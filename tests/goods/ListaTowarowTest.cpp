@@ -91,6 +91,32 @@ TEST_P(ListaTowarowTest, ConditionsChooseTheRowsFromTheBuffer)
     EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), QStringList{u"Sok O'Hara"_s});
 }
 
+// The ids alone come as the list's rows would: the same goods, in the same order, under each status choice.
+TEST_P(ListaTowarowTest, TheIdsAloneFollowTheListsRowsAndOrder)
+{
+    const int soki = Asortyment(u"Soki"_s);
+    DodajTowar(u"1"_s, {{u"Nazwa"_s, u"Żurawina"_s}, {u"AsId"_s, soki}});
+    DodajTowar(u"2"_s, {{u"Nazwa"_s, u"Ananas"_s}, {u"AsId"_s, soki}});
+    DodajTowar(u"3"_s, {{u"Nazwa"_s, u"Zielony"_s}, {u"AsId"_s, soki}});
+    DodajTowar(u"4"_s, {{u"Nazwa"_s, u"Ananas"_s}, {u"AsId"_s, soki}, {u"Aktywny"_s, 0}});
+    DodajTowar(u"5"_s, {{u"Nazwa"_s, u"Cola"_s}, {u"AsId"_s, soki}, {u"Aktywny"_s, 0}});
+    auto lista = Lista();
+    for (const int tryb : {0, 10, 11}) {
+        lista->Tryb = tryb;
+        lista->Wczytaj();
+        std::vector<int> wiersze;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            wiersze.push_back(lista->PodajId());
+        }
+        EXPECT_FALSE(wiersze.empty()) << tryb;
+        EXPECT_EQ(lista->WczytajIdentyfikatory(), wiersze) << tryb;
+        // The list reads its rows again as before.
+        lista->Wczytaj();
+        EXPECT_EQ(lista->PodajIlosc(), int(wiersze.size())) << tryb;
+    }
+}
+
 // One goods item read again after its save moves to its place in the buffer's order, and every other item is
 // still found where the buffer says.
 TEST_P(ListaTowarowTest, OneGoodsReadAgainTakesItsPlaceInTheBuffersOrder)
