@@ -17,14 +17,26 @@ TOdczytTowarowPartiami::TOdczytTowarowPartiami(TMSqlPolaczenie& polaczenie, QStr
 {
 }
 
+namespace
+{
+
+// The parameters of a batch's ids: I0, I1, ...
+const QStringList& NazwyMiejsc()
+{
+    static const QStringList nazwy = [] {
+        QStringList n;
+        for (int i = 0; i < TOdczytTowarowPartiami::WielkoscPartii; ++i)
+            n << u"I"_s + QString::number(i);
+        return n;
+    }();
+    return nazwy;
+}
+
+} // namespace
+
 const QString& TOdczytTowarowPartiami::MiejscaPartii()
 {
-    static const QString miejsca = [] {
-        QStringList m;
-        for (int i = 0; i < WielkoscPartii; ++i)
-            m << u":I"_s + QString::number(i);
-        return u'(' + m.join(u", "_s) + u')';
-    }();
+    static const QString miejsca = u"(:"_s + NazwyMiejsc().join(u", :"_s) + u')';
     return miejsca;
 }
 
@@ -34,17 +46,12 @@ bool TOdczytTowarowPartiami::WczytajPartie(int towId)
         return false;
     // Every place is bound: the last, shorter batch repeats its last id, so one prepared statement serves
     // every batch.
-    static const std::vector<QString> nazwy = [] {
-        std::vector<QString> n;
-        for (int i = 0; i < WielkoscPartii; ++i)
-            n.push_back(u"I"_s + QString::number(i));
-        return n;
-    }();
+    const QStringList& nazwy = NazwyMiejsc();
     TMSqlParametryWgKolejnosci parametry;
     parametry.Rezerwuj(WielkoscPartii);
     const size_t koniec = std::min(FKolejnosc.size(), FDalej + WielkoscPartii);
     for (int i = 0; i < WielkoscPartii; ++i)
-        parametry.Dodaj(nazwy[size_t(i)], FKolejnosc[std::min(FDalej + size_t(i), koniec - 1)]);
+        parametry.Dodaj(nazwy[i], FKolejnosc[std::min(FDalej + size_t(i), koniec - 1)]);
     FDalej = koniec;
     FWiersze.clear();
     const auto kursor = FPolaczenie.Otworz(FTekstPartii, parametry);
