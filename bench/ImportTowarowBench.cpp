@@ -229,6 +229,32 @@ void ZapiszPlikPelny(const QString& nazwa, int liczba = LiczbaTowarow)
     }
 }
 
+// With TRELVO_PLIK_Z_SEPARATOREM set, a run reads the same records from a delimited file instead: every field
+// before the status in quotes, ";" between them, the rate by its description.
+bool ZSeparatorem()
+{
+    return !qEnvironmentVariableIsEmpty("TRELVO_PLIK_Z_SEPARATOREM");
+}
+
+// The delimited copy of an own file, written beside it once.
+QString PlikZSeparatorem(const QString& wlasny)
+{
+    const QString sciezka = wlasny + QStringLiteral(".csv");
+    QFile we(wlasny), wy(sciezka);
+    if (QFile::exists(sciezka) || !we.open(QIODevice::ReadOnly) || !wy.open(QIODevice::WriteOnly))
+        return sciezka;
+    while (!we.atEnd()) {
+        QByteArray linia = we.readLine();
+        while (linia.endsWith('\n') || linia.endsWith('\r'))
+            linia.chop(1);
+        QByteArrayList pola = linia.split('\t').mid(0, LiczbaPol - 1);
+        for (QByteArray& pole : pola)
+            pole = '"' + pole + '"';
+        wy.write(pola.join(';') + "\r\n");
+    }
+    return sciezka;
+}
+
 struct Pliki {
     QTemporaryDir Katalog;
     QString Sciezka[4];
@@ -300,13 +326,20 @@ struct Baza {
         // The realistic records' stock goes to both warehouses.
         if (zeStanami)
             opcje.UstawOpcje(QStringLiteral("ParImportStanow"), QStringLiteral("1#2"));
+        const int rodzaj = ZSeparatorem() ? TQorAktual::PlikZSeparatorem : TQorAktual::PlikWlasny;
+        QStringList mapa;
+        for (int pole = 0; ZSeparatorem() && pole < LiczbaPol - 1; ++pole)
+            mapa << QStringLiteral("%1").arg(pole, 3, 10, QChar(u'0'));
+        opcje.BiezacyKwalifikator = 0;
         TQorAktual praca(Polaczenie, Wykazy.get(), obsluga, opcje);
-        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, sciezka))
+        if (!praca.OtworzPodanyPlikImportu(rodzaj, TQorAktual::RekordTowaru,
+                                           ZSeparatorem() ? PlikZSeparatorem(sciezka) : sciezka))
             return {};
         TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
         TPartiaZapisow::BuforOdczytowNaSQLite = !qEnvironmentVariableIsEmpty("TRELVO_BUFOR_ODCZYTOW_SQLITE");
         TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie());
-        praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, true, {});
+        praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
+                            ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         oczekiwania.Zakoncz(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
         return l;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TMFile;
@@ -48,6 +49,9 @@ public:
     // Field n of the record last read, as FieldValue; valid until the next
     // record is read. Empty for n outside the fields.
     QByteArrayView FieldValue(int n) const;
+    // The record last read, to be put back after reading others ahead of it.
+    QByteArray ZachowajRekord() const { return FRekord; }
+    void PrzywrocRekord(QByteArray rekord) { FRekord = std::move(rekord); }
 
 private:
     struct Pole {

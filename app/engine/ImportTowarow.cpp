@@ -144,17 +144,15 @@ void TImportTowarow::Zakoncz(bool zKomunikatem)
 
 void TImportTowarow::CzytajPartieZawczasu()
 {
-    // The own format gives every field at its place, so the look-ups' values are read off the lines as they
-    // stand; the records then ask for them as before, and whatever they ask besides is read as before.
-    if (P.PodajRodzajPliku() != TQorAktual::PlikWlasny || P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
+    // Every kind of input gives its records as own-format lines, so the look-ups' values are read off those
+    // lines' fields; the records then ask for them as before, and whatever they ask besides is read as before.
+    if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
         return;
     QVariantList kody;
     QVariantList wszystkieKody;
     QStringList skroty;
     std::vector<TKodDod> dodatkowe;
-    for (const QString& linia : P.PodejrzyjLinie(TPartiaZapisow::RekordyWPartii)) {
-        if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
-            continue;
+    for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         const QStringList pola = linia.split(u'\t');
         if (!pola[0].isEmpty()) {
             kody.append(pola[0]);

@@ -345,6 +345,11 @@ public:
     // The next lines of an own-format input, as WczytajLinie will give them, left to be read: a batch's
     // records are looked at before the first of them is applied.
     QStringList PodejrzyjLinie(int ile);
+    // The records of the next `ile` places of the input (lines; dBase records from nrRekordu, as the record
+    // loop numbers them) as own-format lines, the way WczytajLinie or WczytajRekord will give them; a place
+    // of no record (a blank or comment line, a deleted dBase record) gives none. The reader is left as it
+    // was: its place in the input, the end seen or not, the current record's fields, counters and notes.
+    QStringList PodejrzyjRekordy(int ile, int nrRekordu);
     bool CzyTowarWyslanyNaKase(int towId);
     // Whether goods may be deactivated: 0 yes, 1 central goods in a shop's
     // database, 2 stock or a blocked quantity in a warehouse (not for a

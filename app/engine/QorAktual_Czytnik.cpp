@@ -45,6 +45,12 @@ bool CzyKomentarz(QByteArrayView linia)
     return linia.startsWith('#') || linia.startsWith("//");
 }
 
+// A text line that holds no record: a blank or a comment line.
+bool BezRekordu(QStringView linia)
+{
+    return linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//");
+}
+
 int DoPostepu(qint64 wartosc)
 {
     return int(std::min<qint64>(wartosc, INT_MAX));
@@ -85,6 +91,55 @@ QStringList TQorAktual::PodejrzyjLinie(int ile)
     }
     FPlikWej->SetPointer(pozycja);
     return linie;
+}
+
+QStringList TQorAktual::PodejrzyjRekordy(int ile, int nrRekordu)
+{
+    QStringList rekordy;
+    if (FRodzajPliku == PlikWlasny) {
+        for (QString& linia : PodejrzyjLinie(ile))
+            if (!BezRekordu(linia))
+                rekordy.append(std::move(linia));
+        return rekordy;
+    }
+    const bool dbf = FRodzajPliku == PlikDbf;
+    if (FKoniecWejscia || (dbf ? !FDbf.CzyOtwarty() : !FPlikWej))
+        return rekordy;
+    // Everything the reading of a record sets, to be put back: the loop reads these records again.
+    const qint64 pozycja = dbf ? 0 : FPlikWej->GetPointer();
+    const QByteArray rekordDbf = dbf ? FDbf.ZachowajRekord() : QByteArray();
+    const std::array<QString, LiczbaSlotow> pola = FPola;
+    const QStringList bledyPol = FBledyPol;
+    const QString nieznanyOpisStawki = FNieznanyOpisStawki;
+    const int licznikPol = FLicznikPol;
+    const bool kolumnaPoSeparatorze = FKolumnaPoSeparatorze;
+    const bool znakiDoSprawdzenia = FZnakiDoSprawdzenia;
+    const bool bledneUtf8 = FBledneUtf8;
+    const std::vector<std::pair<int, TZmianaZnakow>> zmianyZnakow = FZmianyZnakow;
+    try {
+        for (int i = 0; i < ile && !FKoniecWejscia; ++i) {
+            QString rekord = WczytajRekord(nrRekordu + i);
+            if (!rekord.isEmpty())
+                rekordy.append(std::move(rekord));
+        }
+    } catch (...) {
+        // A record the reader refuses (a field list entry without its number, a damaged table) is
+        // reported when the loop reaches it; the records before it are still worth reading ahead.
+    }
+    if (dbf)
+        FDbf.PrzywrocRekord(rekordDbf);
+    else
+        FPlikWej->SetPointer(pozycja);
+    FKoniecWejscia = false;
+    FPola = pola;
+    FBledyPol = bledyPol;
+    FNieznanyOpisStawki = nieznanyOpisStawki;
+    FLicznikPol = licznikPol;
+    FKolumnaPoSeparatorze = kolumnaPoSeparatorze;
+    FZnakiDoSprawdzenia = znakiDoSprawdzenia;
+    FBledneUtf8 = bledneUtf8;
+    FZmianyZnakow = zmianyZnakow;
+    return rekordy;
 }
 
 bool TQorAktual::WczytajLinie(QString& linia)
@@ -235,7 +290,7 @@ bool TQorAktual::WczytajRekordStalejSzerokosci()
 bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
 {
     QString linia;
-    if (!WczytajLinie(linia) || linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
+    if (!WczytajLinie(linia) || BezRekordu(linia))
         return true;
     FKolumnaPoSeparatorze = false;
     for (size_t i = 0; i < FKolumny.size(); ++i) {

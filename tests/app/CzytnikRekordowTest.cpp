@@ -228,6 +228,94 @@ TEST(CzytnikRekordow, DbaseRecordsByFieldNameInTheirCodePage)
     EXPECT_TRUE(p.CzyKoniecWejscia());
 }
 
+namespace CzytnikRekordowTest_detail
+{
+
+// What the reader holds of the record it read last: its fields, their faults, the unknown VAT description, the
+// field count, and whether the input has ended.
+QString StanRekordu(const TQorAktual& p)
+{
+    QStringList stan;
+    for (int i = 0; i < TQorAktual::LiczbaSlotow; ++i)
+        stan << p.PodajPole(i);
+    stan << p.PodajBledyPol().join(u'|') << p.PodajNieznanyOpisStawki() << QString::number(p.PodajLicznikPol())
+         << (p.CzyKoniecWejscia() ? QStringLiteral("koniec") : QStringLiteral("dalej"));
+    return stan.join(u'\n');
+}
+
+// The character notes of the record read last, under its code.
+void ZapiszUwagi(TQorAktual& p)
+{
+    p.UstawBiezacyTowar(p.PodajPole(0), {});
+    p.ZapiszZmianyZnakow(TQorAktual::RekordTowaru);
+}
+
+} // namespace CzytnikRekordowTest_detail
+
+// Looked at ahead from any place of a delimited, fixed-width or dBase input, the reader gives the records it
+// reads next, a blank or comment line or a deleted dBase record giving none, and is left as it was: its place,
+// the end of the input seen or not, the record it read last with that record's faults and character notes.
+TEST(CzytnikRekordow, ALookAheadGivesTheNextRecordsAndLeavesTheReaderAsItWas)
+{
+    const QByteArray nul(1, '\0');
+    const struct {
+        const char* nazwa;
+        int rodzaj;
+        QByteArray tresc; // none: the dBase table
+        QStringList mapa;
+        int rekordy;
+        int uwagi; // character notes
+    } przypadki[] = {
+        {"delimited", TQorAktual::PlikZSeparatorem,
+         "\xEF\xBB\xBFK1;Zupa;23%\r\n#K0;x;23%\r\n\r\nK2;Zu\xFFpa;8%\r\n//K9\r\nK3;Ch" + nul + "leb;zw\r\nK4",
+         {"000", "001", "024"}, 4, 2},
+        {"fixed-width", TQorAktual::PlikStalejSzerokosci,
+         "K1Zupa  23%\r\n#K0\r\n\r\nK2Zu\xFFpa 8% \r\n//K9\r\nK3Ch" + nul + "lebzw \r\nK4",
+         {"000002", "001006", "024003"}, 4, 2},
+        {"dBase", TQorAktual::PlikDbf, {}, {"000KOD", "001NAZWA", "024VAT"}, 3, 0},
+    };
+    const QStringList opisyVat = {QStringLiteral("2323%"), QStringLiteral("-1zw")};
+    for (const auto& p : przypadki) {
+        Czytnik bez, z;
+        for (Czytnik* c : {&bez, &z}) {
+            c->opcje.BiezacyPlType = p.tresc.isEmpty() ? 1 : 7;
+            if (p.tresc.isEmpty())
+                c->OtworzPlik(p.rodzaj, QStringLiteral(TRELVO_TEST_DATA "/towary_852.dbf"), {}, p.mapa,
+                              TQorAktual::RekordTowaru, opisyVat);
+            else
+                c->Otworz(p.rodzaj, p.tresc, QStringLiteral(";"), p.mapa, TQorAktual::RekordTowaru, opisyVat);
+        }
+        // Every place's record as the reader gives it without a look ahead, the last one the end.
+        QStringList miejsca;
+        for (int nr = 0; !bez.praca->CzyKoniecWejscia(); ++nr) {
+            miejsca << bez.praca->WczytajRekord(nr);
+            ZapiszUwagi(*bez.praca);
+        }
+        TQorAktual& r = *z.praca;
+        for (int nr = 0; nr < miejsca.size(); ++nr) {
+            QStringList nastepne;
+            for (int i = nr; i < nr + 3 && i < miejsca.size(); ++i)
+                if (!miejsca[i].isEmpty())
+                    nastepne << miejsca[i];
+            const QString przed = StanRekordu(r);
+            EXPECT_EQ(r.PodejrzyjRekordy(3, nr), nastepne) << p.nazwa << ' ' << nr;
+            EXPECT_EQ(StanRekordu(r), przed) << p.nazwa << ' ' << nr;
+            EXPECT_EQ(r.WczytajRekord(nr), miejsca[nr]) << p.nazwa << ' ' << nr;
+            const QString wczytany = StanRekordu(r);
+            r.PodejrzyjRekordy(3, nr + 1);
+            EXPECT_EQ(StanRekordu(r), wczytany) << p.nazwa << ' ' << nr;
+            ZapiszUwagi(r);
+        }
+        EXPECT_TRUE(r.CzyKoniecWejscia()) << p.nazwa;
+        EXPECT_EQ(z.obsluga.Linie(), bez.obsluga.Linie()) << p.nazwa;
+        EXPECT_EQ(miejsca.size() - miejsca.count(QString()), p.rekordy) << p.nazwa;
+        EXPECT_EQ(bez.obsluga.Linie().filter(QStringLiteral("W tekście pola")).size() +
+                      bez.obsluga.Linie().filter(QStringLiteral("usunięto znak NUL")).size(),
+                  p.uwagi)
+            << p.nazwa;
+    }
+}
+
 TEST(CzytnikRekordow, PolishLettersOfEveryInputCodePage)
 {
     const QString nazwa = QStringLiteral("Zażółć gęślą jaźń ŁÓDŹ");

@@ -65,7 +65,8 @@ protected:
         opcje.BiezacyPlType = 7;
         Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
     }
-    void Uruchom(int rodzaj, const QString& plik, const QString& separator, const QStringList& mapa)
+    void Uruchom(int rodzaj, const QString& plik, const QString& separator, const QStringList& mapa,
+                 const QStringList& opisyVat = {})
     {
         rekordy.clear();
         poczatekDziennika = obsluga.Linie().size();
@@ -77,7 +78,7 @@ protected:
             if (obserwator)
                 obserwator(imp);
         };
-        praca->UruchomImport(TQorAktual::RekordTowaru, rodzaj, separator, mapa, false, {});
+        praca->UruchomImport(TQorAktual::RekordTowaru, rodzaj, separator, mapa, false, opisyVat);
     }
     // A unit and an assortment for new goods items whose lines name none, and a field-count question of a
     // short line answered "Zignoruj", so that a line may end early.
@@ -93,10 +94,11 @@ protected:
         };
     }
     // Skipped-records lines of the run log: "code | name | reason".
-    QStringList Pominiete() const
+    QStringList Pominiete() const { return Pominiete(obsluga.Linie().mid(poczatekDziennika)); }
+    static QStringList Pominiete(const QStringList& dziennik)
     {
         QStringList wynik;
-        for (const QString& linia : obsluga.Linie().mid(poczatekDziennika))
+        for (const QString& linia : dziennik)
             if (linia.count(u" | "_s) == 2)
                 wynik << linia;
         return wynik;

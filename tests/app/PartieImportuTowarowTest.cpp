@@ -16,6 +16,7 @@
 #include <atomic>
 #include <future>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +60,41 @@ QStringList PelneRekordy(int liczba)
     return linie;
 }
 
+// A dBase III table of character fields, each as wide as its longest value (UTF-8); a record of no values, or
+// whose first value begins with "#", is stored deleted.
+QByteArray TabelaDbf(const QStringList& nazwy, const QList<QStringList>& rekordy)
+{
+    std::vector<int> szerokosci(size_t(nazwy.size()), 1);
+    for (const QStringList& r : rekordy)
+        for (qsizetype i = 0; i < r.size(); ++i)
+            szerokosci[size_t(i)] = std::max(szerokosci[size_t(i)], int(r[i].toUtf8().size()));
+    const auto slowo = [](QByteArray& dane, int od, int wartosc, int bajty) {
+        for (int b = 0; b < bajty; ++b)
+            dane[od + b] = char((wartosc >> (8 * b)) & 0xFF);
+    };
+    const int dlugoscNaglowka = 32 + 32 * int(nazwy.size()) + 1;
+    const int dlugoscRekordu = 1 + std::accumulate(szerokosci.begin(), szerokosci.end(), 0);
+    QByteArray dane(32, '\0');
+    dane[0] = 3;
+    slowo(dane, 4, int(rekordy.size()), 4);
+    slowo(dane, 8, dlugoscNaglowka, 2);
+    slowo(dane, 10, dlugoscRekordu, 2);
+    for (qsizetype i = 0; i < nazwy.size(); ++i) {
+        QByteArray opis(32, '\0');
+        opis.replace(0, nazwy[i].size(), nazwy[i].toLatin1());
+        opis[11] = 'C';
+        opis[16] = char(szerokosci[size_t(i)]);
+        dane += opis;
+    }
+    dane += '\r';
+    for (const QStringList& r : rekordy) {
+        dane += r.isEmpty() || r[0].startsWith(u'#') ? '*' : ' ';
+        for (size_t i = 0; i < szerokosci.size(); ++i)
+            dane += r.value(qsizetype(i)).toUtf8().leftJustified(szerokosci[i], ' ');
+    }
+    return dane + '\x1A';
+}
+
 // The rows an import writes, by table; columns of the clock (times of the run) left out.
 const char* const TabeleImportu[] = {"Towar",   "KodDod",    "Notatki",  "Istw",      "TowWartosc", "TowStraty",
                                      "Dostawca", "Asort",    "JM",       "Kategoria", "KatParam",   "Parametr",
@@ -86,6 +122,73 @@ protected:
         for (int i = 0; i < 5; ++i)
             baza.ExecSQL(u"insert into Kontrahent (Nazwa, NIP) values (:Nazwa, :NIP)"_s,
                          {{u"Nazwa"_s, u"Kontrahent %1"_s.arg(i)}, {u"NIP"_s, NipKontrahenta(i)}});
+    }
+
+    // What a run counted and reported, and the statements it waited for (stepped on the embedded engine) by
+    // text.
+    struct TPrzebieg {
+        TQorAktual::TLiczniki Liczniki;
+        QStringList Pominiete;
+        QHash<QString, qint64> Spis;
+
+        // Of the statements whose text holds this.
+        qint64 Oczekiwania(const QString& fragment) const
+        {
+            qint64 wynik = 0;
+            for (auto i = Spis.cbegin(); i != Spis.cend(); ++i)
+                if (i.key().contains(fragment))
+                    wynik += i.value();
+            return wynik;
+        }
+    };
+    // The input of a run.
+    struct TWejscie {
+        int Rodzaj = TQorAktual::PlikWlasny;
+        QString Plik;
+        QString Separator;
+        QStringList Mapa;
+        QStringList OpisyVat;
+    };
+
+    // A run of the input into the database in batches of `wPartii` records with the read buffer, or (0) with
+    // a commit after every record and every look-up asked of the database.
+    TPrzebieg Przebieg(TQORBazaDanych& baza, TDmQORWDWykazy& wykazy, const TWejscie& w, int wPartii)
+    {
+        TPartiaZapisow::RekordyWPartii = std::max(wPartii, 1);
+        TPartiaZapisow::BuforOdczytow = wPartii > 0;
+        TObslugaTestowa obslugaPrzebiegu;
+        TQorAktual praca(&baza, &wykazy, obslugaPrzebiegu, opcje);
+        TPrzebieg wynik;
+        if (!praca.OtworzPodanyPlikImportu(w.Rodzaj, TQorAktual::RekordTowaru, w.Plik)) {
+            ADD_FAILURE() << w.Plik.toStdString();
+            return wynik;
+        }
+        baza.GetPolaczenie().SetSpisOczekiwan(true);
+        praca.UruchomImport(TQorAktual::RekordTowaru, w.Rodzaj, w.Separator, w.Mapa, false, w.OpisyVat);
+        wynik.Spis = baza.GetPolaczenie().GetSpisOczekiwan();
+        baza.GetPolaczenie().SetSpisOczekiwan(false);
+        EXPECT_TRUE(praca.PodajBladPracy().isEmpty()) << praca.PodajBladPracy().toStdString();
+        wynik.Liczniki = praca.PodajLiczniki();
+        wynik.Pominiete = Pominiete(obslugaPrzebiegu.Linie());
+        return wynik;
+    }
+
+    // Two runs of one input counted, reported and, row for row, stored the same.
+    static void SprawdzTeSame(const TPrzebieg& a, TQORBazaDanych& bazaA, const TPrzebieg& b,
+                              TQORBazaDanych& bazaB, const std::string& ktory)
+    {
+        const auto liczniki = [](const TQorAktual::TLiczniki& l) {
+            return std::vector<int>{
+                l.DodaneTowary,        l.PoprawioneTowary, l.PominieteTowary,           l.DodaneAsortymenty,
+                l.DodaneArtykuly,      l.DodaneJednostki,  l.DodaneStawkiVat,           l.DodaneKategorie,
+                l.DodaneGrupyAkcyzowe, l.DodaneParametry,  l.DodaneFormatyKodowWazonych};
+        };
+        EXPECT_EQ(liczniki(a.Liczniki), liczniki(b.Liczniki)) << ktory;
+        EXPECT_EQ(a.Pominiete, b.Pominiete) << ktory;
+        for (const char* tabela : TabeleImportu)
+            EXPECT_EQ(WierszeTabeli(bazaA, QString::fromLatin1(tabela)),
+                      WierszeTabeli(bazaB, QString::fromLatin1(tabela)))
+                << tabela << ", " << ktory;
     }
 
     static int LiczbaW(TQORBazaDanych& baza, const QString& sql)
@@ -179,12 +282,11 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
         TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
         TPartiaZapisow::BuforOdczytow = true;
         Importuj(*plik);
-        const TQorAktual::TLiczniki partiami = Liczniki();
-        const QStringList pominietePartiami = Pominiete();
+        const TPrzebieg partiami{Liczniki(), Pominiete(), {}};
         if (plik == &linie)
-            ASSERT_EQ(partiami.DodaneTowary, 28);
+            ASSERT_EQ(partiami.Liczniki.DodaneTowary, 28);
         else
-            ASSERT_GT(partiami.PoprawioneTowary, 10);
+            ASSERT_GT(partiami.Liczniki.PoprawioneTowary, 10);
 
         if (!druga) {
             druga = std::make_unique<TestDatabase>(GetParam());
@@ -192,30 +294,136 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
             druga->Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
             wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga->Baza());
         }
-        TPartiaZapisow::RekordyWPartii = 1;
-        TPartiaZapisow::BuforOdczytow = false;
-        TObslugaTestowa obslugaDrugiej;
-        TQorAktual praca(&druga->Baza(), wykazy.get(), obslugaDrugiej, opcje);
-        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru,
-                                                  katalog.filePath(u"import.txt"_s)));
-        praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+        const TPrzebieg pojedynczo =
+            Przebieg(druga->Baza(), *wykazy, {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)}, 0);
+        SprawdzTeSame(pojedynczo, druga->Baza(), partiami, Baza(), ktory);
+    }
+}
 
-        const TQorAktual::TLiczniki& pojedynczo = praca.PodajLiczniki();
-        EXPECT_EQ(pojedynczo.DodaneTowary, partiami.DodaneTowary) << ktory;
-        EXPECT_EQ(pojedynczo.PoprawioneTowary, partiami.PoprawioneTowary) << ktory;
-        EXPECT_EQ(pojedynczo.PominieteTowary, partiami.PominieteTowary) << ktory;
-        EXPECT_EQ(pojedynczo.DodaneAsortymenty, partiami.DodaneAsortymenty) << ktory;
-        EXPECT_EQ(pojedynczo.DodaneKategorie, partiami.DodaneKategorie) << ktory;
-        EXPECT_EQ(pojedynczo.DodaneParametry, partiami.DodaneParametry) << ktory;
-        QStringList pominietePojedynczo;
-        for (const QString& l : obslugaDrugiej.Linie())
-            if (l.count(u" | "_s) == 2)
-                pominietePojedynczo << l;
-        EXPECT_EQ(pominietePojedynczo, pominietePartiami) << ktory;
-        for (const char* tabela : TabeleImportu)
-            EXPECT_EQ(WierszeTabeli(druga->Baza(), QString::fromLatin1(tabela)),
-                      WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
-                << tabela << ", " << ktory;
+// Delimited, fixed-width and dBase inputs of the same records, run in batches with the look-ups read ahead
+// (on the embedded engine too) and with a commit after every record and every look-up asked of the database:
+// the same counters, skipped records and rows; and the batched run asks for goods by code one by one as
+// seldom as the own file's run of the same records, whose look-ups are read ahead from its lines. The
+// records: a code given twice in one batch and again in a later one, an extra code a record adds that the
+// next one has as its main code, a short name two records give, a VAT description no entry names, a text with
+// a NUL byte, and places of no record (a comment and a blank line, deleted dBase records) that shift the
+// batches' starts.
+TEST_P(PartieImportuTowarow, BatchedRunOfEveryFileKindStoresWhatOneRecordAtATimeStores)
+{
+    const int kolumny[] = {0, 1, 2, 19, 24, 25, 27, 28};
+    const QString nul(1, QChar(0));
+    const QList<QStringList> rekordy = {
+        {u"1000001"_s,
+         u"Żurek 1"_s,
+         {},
+         u"12,50"_s,
+         u"23%"_s,
+         u"Zupy"_s,
+         u"szt."_s,
+         u"1;(5900000000011||KA1|0|6|1)"_s},
+        {u"1000002"_s, u"Barszcz 2"_s, u"Wspólny"_s, u"7,00"_s, u"23%"_s, u"Zupy"_s, u"szt."_s, {}},
+        {u"#1000090"_s, u"Komentarz"_s},
+        {u"1000003"_s, u"Rosół 3"_s, u"Wspólny"_s, u"8,00"_s, u"8%"_s, u"Zupy"_s, u"szt."_s,
+         u"1;(5909999999991||KX3|0|1|1)"_s},
+        {u"5909999999991"_s, u"Trzeci kod"_s, {}, u"5,00"_s, u"23%"_s, u"Zupy"_s, u"szt."_s, {}},
+        {},
+        {u"1000001"_s,
+         u"Żurek 1 nowy"_s,
+         {},
+         u"13,50"_s,
+         u"23%"_s,
+         u"Zupy"_s,
+         u"szt."_s,
+         u"1;(5900000000012||KB1|0|12|1)"_s},
+        {u"1000004"_s, u"Ch"_s + nul + u"leb 4"_s, {}, u"3,00"_s, u"5,5%"_s, u"Zupy"_s, u"szt."_s, {}},
+        {u"1000004"_s, u"Chleb 4"_s, {}, u"3,20"_s, u"5,5%"_s, u"Zupy"_s, u"szt."_s, {}},
+        {u"1000005"_s, u"Kasza 5"_s, u"Kasza"_s, u"4,00"_s, u"8%"_s, u"Zupy"_s, u"szt."_s,
+         u"1;(5900000000051||Kasza|0|1|1)"_s},
+        {u"1000002"_s, u"Barszcz 2"_s, u"Wspólny"_s, u"7,50"_s, u"23%"_s, u"Zupy"_s, u"szt."_s, {}},
+    };
+    const QStringList opisyVat = {u"2323%"_s, u"088%"_s};
+    std::vector<int> szerokosci(std::size(kolumny), 1);
+    for (const QStringList& r : rekordy)
+        for (qsizetype i = 0; i < r.size(); ++i)
+            szerokosci[size_t(i)] = std::max(szerokosci[size_t(i)], int(r[i].size()) + 1);
+    QString wlasny, zSeparatorem, staleSzerokosci;
+    QStringList mapaZSeparatorem, mapaStala, mapaDbf, polaDbf;
+    for (size_t i = 0; i < std::size(kolumny); ++i) {
+        const QString kod = u"%1"_s.arg(kolumny[i], 3, 10, QChar(u'0'));
+        mapaZSeparatorem << kod;
+        mapaStala << kod + u"%1"_s.arg(szerokosci[i], 3, 10, QChar(u'0'));
+        polaDbf << u"P"_s + kod;
+        mapaDbf << kod + polaDbf.last();
+    }
+    for (const QStringList& r : rekordy) {
+        std::map<int, QString> pola;
+        QStringList wKwalifikatorach;
+        for (qsizetype i = 0; i < r.size(); ++i) {
+            // The own file holds the rate the descriptions give; one that none names gives none.
+            pola[kolumny[i]] = kolumny[i] != 24   ? r[i]
+                               : r[i] == u"23%"_s ? u"2300"_s
+                               : r[i] == u"8%"_s  ? u"0800"_s
+                                                  : QString();
+            wKwalifikatorach << u'"' + r[i] + u'"';
+            staleSzerokosci += r[i].leftJustified(szerokosci[size_t(i)]);
+        }
+        const bool komentarz = !r.isEmpty() && r[0].startsWith(u'#');
+        wlasny += (r.isEmpty() ? QString() : komentarz ? r.join(u'\t') : Linia(pola)) + u"\r\n"_s;
+        zSeparatorem += (komentarz ? r.join(u';') : wKwalifikatorach.join(u';')) + u"\r\n"_s;
+        staleSzerokosci += u"\r\n"_s;
+    }
+    ZapiszBajty(katalog.filePath(u"w.txt"_s), wlasny.toUtf8());
+    ZapiszBajty(katalog.filePath(u"t.txt"_s), zSeparatorem.toUtf8());
+    ZapiszBajty(katalog.filePath(u"s.txt"_s), staleSzerokosci.toUtf8());
+    ZapiszBajty(katalog.filePath(u"t.dbf"_s), TabelaDbf(polaDbf, rekordy));
+    const TWejscie wejscia[] = {
+        {TQorAktual::PlikWlasny, katalog.filePath(u"w.txt"_s), {}, {}, {}},
+        {TQorAktual::PlikZSeparatorem, katalog.filePath(u"t.txt"_s), u";"_s, mapaZSeparatorem, opisyVat},
+        {TQorAktual::PlikStalejSzerokosci, katalog.filePath(u"s.txt"_s), {}, mapaStala, opisyVat},
+        {TQorAktual::PlikDbf, katalog.filePath(u"t.dbf"_s), {}, mapaDbf, opisyVat},
+    };
+    // The own file takes the fields the other inputs carry, no other.
+    opcje.PolaPlikuTow.assign(79, 0);
+    for (const int k : kolumny)
+        opcje.PolaPlikuTow[size_t(k)] = 1;
+    opcje.BiezacyKwalifikator = 0;
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    // Three places a batch: batches begin after a comment, a blank line or a deleted record too.
+    constexpr int wPartii = 3;
+    // The record's look-up of the goods item by its code (main or extra).
+    const QString PoKodzie = u"1 as Gdzie from Towar where Kod ="_s;
+    // Each run into a database of its own, whose default assortment is there before: the run finds the one of
+    // the process's first run as the process keeps it.
+    struct TNowa {
+        TestDatabase Db;
+        TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
+        explicit TNowa(TSilnikBazy silnik) : Db(silnik)
+        {
+            Przygotuj(Db.Baza());
+            Db.Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Domyślny')"_s);
+            Db.Baza().ZapiszWartoscKonfiguracji(
+                u"Wykazy"_s, u"DomyslnyAsortyment"_s,
+                QString::number(LiczbaW(Db.Baza(), u"select max(AsId) from Asort"_s)));
+            Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Db.Baza());
+        }
+    };
+    TNowa wlasna(GetParam());
+    const TPrzebieg zWlasnego = Przebieg(wlasna.Db.Baza(), *wlasna.Wykazy, wejscia[0], wPartii);
+    ASSERT_EQ(zWlasnego.Liczniki.DodaneTowary, 5) << zWlasnego.Pominiete.join(u'\n').toStdString();
+    for (const TWejscie& w : wejscia) {
+        if (w.Rodzaj == TQorAktual::PlikWlasny)
+            continue;
+        const std::string ktory = std::to_string(w.Rodzaj);
+        TNowa partiami(GetParam()), pojedynczo(GetParam());
+        const TPrzebieg a = Przebieg(partiami.Db.Baza(), *partiami.Wykazy, w, wPartii);
+        const TPrzebieg b = Przebieg(pojedynczo.Db.Baza(), *pojedynczo.Wykazy, w, 0);
+        SprawdzTeSame(a, partiami.Db.Baza(), b, pojedynczo.Db.Baza(), ktory);
+        EXPECT_EQ(a.Liczniki.DodaneTowary, zWlasnego.Liczniki.DodaneTowary) << ktory;
+        // The goods items by code were read ahead for the batch: asked one by one only where an earlier
+        // record of the batch wrote the code, as for the own file.
+        EXPECT_EQ(a.Oczekiwania(PoKodzie), zWlasnego.Oczekiwania(PoKodzie)) << ktory;
+        EXPECT_LT(a.Oczekiwania(PoKodzie), b.Oczekiwania(PoKodzie)) << ktory;
     }
 }
 
