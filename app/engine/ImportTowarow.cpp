@@ -44,13 +44,42 @@ void TImportTowarow::Wykonaj()
             Zakoncz(false);
             return;
         }
-        while (FNrRekordu < P.FDoRekordu) {
-            if (FPartia.CzyPoczatekPartii())
-                CzytajPartieZawczasu();
-            if (PrzetworzRekord() == TDalej::KoniecPetli)
-                break;
-            FPartia.PoRekordzie();
-        }
+        struct {
+            TQorAktual::TStanPracy Praca;
+            int NrRekordu = 0;
+            bool BezPytaniaOPola = false;
+            int NumerNazwyAuto = 1;
+            int OstatniProcent = 0;
+            bool StanyZapisane = false;
+        } stan;
+        FPartia.Przebieg(
+            [this] {
+                if (FNrRekordu >= P.FDoRekordu)
+                    return false;
+                if (FPartia.CzyPoczatekPartii())
+                    CzytajPartieZawczasu();
+                return PrzetworzRekord() != TDalej::KoniecPetli;
+            },
+            [this, &stan] {
+                P.WstrzymajDziennik();
+                P.ZapamietajStanPracy(stan.Praca);
+                stan.NrRekordu = FNrRekordu;
+                stan.BezPytaniaOPola = FBezPytaniaOPola;
+                stan.NumerNazwyAuto = FNumerNazwyAuto;
+                stan.OstatniProcent = FOstatniProcent;
+                stan.StanyZapisane = FStanyZapisane;
+            },
+            [this, &stan] {
+                P.PrzywrocStanPracy(stan.Praca);
+                FNrRekordu = stan.NrRekordu;
+                FBezPytaniaOPola = stan.BezPytaniaOPola;
+                FNumerNazwyAuto = stan.NumerNazwyAuto;
+                FOstatniProcent = stan.OstatniProcent;
+                FStanyZapisane = stan.StanyZapisane;
+                // The dictionaries as the database holds them again: what the batch added to them is gone.
+                WczytajSlowniki();
+            },
+            [this](bool odNowa) { P.WypuscDziennik(!odNowa); });
     } catch (...) {
         // The confirmed stop writes nothing: the worker is interrupted by then.
         if (FPartia.CzyPrzerwanaMiedzyRekordami())
@@ -73,6 +102,19 @@ bool TImportTowarow::Przygotuj()
     FCentrala = P.Wykazy().CzyCentrala(false);
     FPartia.Zacznij();
     PrzygotujMagazyny();
+    WczytajSlowniki();
+    TQorAktual::TLiczniki& l = P.FLiczniki;
+    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
+    l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
+    l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
+    const std::vector<int>& mapa = P.PodajMapePol();
+    FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
+    FNrRekordu = P.FOdRekordu - 1;
+    return P.PodajRodzajPliku() != TQorAktual::PlikDbf || P.SprawdzPolaPlikuDbf();
+}
+
+void TImportTowarow::WczytajSlowniki()
+{
     S.WczytajJednostki();
     S.WczytajAsortymenty();
     S.WczytajGrupyAkcyzowe();
@@ -82,14 +124,6 @@ bool TImportTowarow::Przygotuj()
     S.StawkiVat = std::make_unique<TQORStawkiVat>();
     S.StawkiVat->WczytajZBazy(P.Baza());
     S.WczytajKodyWazone();
-    TQorAktual::TLiczniki& l = P.FLiczniki;
-    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
-    l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
-    l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
-    const std::vector<int>& mapa = P.PodajMapePol();
-    FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
-    FNrRekordu = P.FOdRekordu - 1;
-    return P.PodajRodzajPliku() != TQorAktual::PlikDbf || P.SprawdzPolaPlikuDbf();
 }
 
 void TImportTowarow::ZapiszOpcjeKodow()

@@ -146,6 +146,26 @@ public:
     void PokazPostepRekordu(int porzadkowy, int& ostatniProcent);
     // The run stops after the current record, which was kept whole.
     void ZatrzymanoPoRekordzie() { ++FBiezacyRekord; }
+    // What an import run holds beside the database at a record's beginning, for taking a batch again from
+    // there (see TPartiaZapisow::Przebieg): the input's place, the skipped-records file's end, the counters,
+    // the record the run is at and the look-ups' state that records add to.
+    struct TStanPracy {
+        qint64 PozycjaWejscia = 0;
+        bool KoniecWejscia = false;
+        qint64 PozycjaPominietych = -1;
+        TLiczniki Liczniki;
+        int BiezacyRekord = 0;
+        bool JestBuforNIP = false;
+        std::set<std::pair<QString, QString>> BuforNIP;
+        QHash<QString, QString> AdresyBezNIP;
+        QSet<std::pair<int, int>> StanyUstawione;
+    };
+    void ZapamietajStanPracy(TStanPracy& stan) const;
+    void PrzywrocStanPracy(const TStanPracy& stan);
+    // While a batch may still be taken again, its log lines wait: they go when it is kept, and are dropped
+    // when it is taken again, which writes them anew.
+    void WstrzymajDziennik();
+    void WypuscDziennik(bool zapisz);
     // A message box (not in batch mode, not with flags -1) and a log line;
     // the answer, 0 when no box was shown.
     int PokazKomunikat(const QString& tekst, const QString& tytul, int flagi);
@@ -472,6 +492,7 @@ private:
 
     // Run control; FStan only under FSekcja.
     mutable QMutex FSekcja;
+    std::optional<QStringList> FDziennikWstrzymany;
     int FStan = StanKoniec;
     int FTrybPracy = ImportTowarow;
     bool FTrybWsadowy = false;

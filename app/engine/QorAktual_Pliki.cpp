@@ -346,6 +346,45 @@ void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
     FZmianyZnakow.clear();
 }
 
+void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const
+{
+    stan.PozycjaWejscia = FPlikWej ? FPlikWej->GetPointer() : 0;
+    stan.KoniecWejscia = FKoniecWejscia;
+    stan.PozycjaPominietych = FPlikPominietych ? FPlikPominietych->GetPointer() : -1;
+    stan.Liczniki = FLiczniki;
+    stan.BiezacyRekord = FBiezacyRekord;
+    stan.JestBuforNIP = FJestBuforNIP;
+    // Only a run that met NIPs has them to copy: the goods import's batches copy nothing.
+    if (FJestBuforNIP) {
+        stan.BuforNIP = FBuforNIP;
+        stan.AdresyBezNIP = FAdresyBezNIP;
+    }
+    stan.StanyUstawione = FStanyUstawione;
+}
+
+void TQorAktual::PrzywrocStanPracy(const TStanPracy& stan)
+{
+    if (FPlikWej)
+        FPlikWej->SetPointer(stan.PozycjaWejscia);
+    FKoniecWejscia = stan.KoniecWejscia;
+    // The lines the batch wrote go: the batch writes them again as it meets its records again.
+    if (FPlikPominietych && stan.PozycjaPominietych >= 0) {
+        FPlikPominietych->SetPointer(stan.PozycjaPominietych);
+        FPlikPominietych->SetEof();
+    }
+    FLiczniki = stan.Liczniki;
+    FBiezacyRekord = stan.BiezacyRekord;
+    FJestBuforNIP = stan.JestBuforNIP;
+    if (FJestBuforNIP) {
+        FBuforNIP = stan.BuforNIP;
+        FAdresyBezNIP = stan.AdresyBezNIP;
+    } else {
+        FBuforNIP.clear();
+        FAdresyBezNIP.clear();
+    }
+    FStanyUstawione = stan.StanyUstawione;
+}
+
 int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                                 int& licznik)
 {
