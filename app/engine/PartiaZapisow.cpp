@@ -1,5 +1,6 @@
 #include "app/engine/PartiaZapisow.h"
 
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
@@ -160,11 +161,16 @@ bool TPartiaZapisow::Przed()
 {
     if (!FWlasnaTransakcja || OtwartePunkty > 0 || !FBaza.GetCzyWTransakcji())
         return false;
+    // A batch the server refused may hold a record rolled back under a savepoint of the same name as a later
+    // one's: it is not committed, and the question comes again when the batch is taken again record by record.
+    if (CzyOdrzucona()) {
+        FOdrzuconaPrzedPytaniem = true;
+        throw EMException(QStringLiteral("Partia zapisów odrzucona przez serwer."));
+    }
     FWlasnaTransakcja = false;
     try {
         FBaza.KoniecTransakcji();
     } catch (...) {
-        // The question comes again when the batch is written again record by record.
         if (FBezOczekiwan)
             FOdrzuconaPrzedPytaniem = true;
         throw;

@@ -690,6 +690,20 @@ void TMSqlPolaczenie::WylaczZapisyPartii()
         PoWylaczeniuZapisowPartii();
 }
 
+void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const QVariantMap& parametry)
+{
+    WykonajBezOczekiwania(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FBezOczekiwan && ZapisWPartii())
+        WykonajWKolejce(sql, parametry);
+    else
+        Wykonaj(sql, parametry);
+}
+
 void TMSqlPolaczenie::ZacznijPartieBezOczekiwan()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

@@ -178,6 +178,10 @@ public:
     // caller rolls it back and writes it again with this off, where each failure is met at its record. When
     // `odNowa`, the ids the engine took ahead since it was turned on are given again in the same order, as
     // the rolled-back rows that had them are gone.
+    // A write whose result nobody reads and whose failure its caller meets at the call: queued only while a
+    // batch goes without waiting (any failure there is met again with this off), at once elsewhere.
+    void WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry);
+    void WykonajBezOczekiwania(const QString& sql, const QVariantMap& parametry);
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }
