@@ -46,31 +46,16 @@ void TImportKontrahentow::Wykonaj()
     try {
         FPartia.Zacznij();
         Przygotuj();
-        struct {
-            TQorAktual::TStanPracy Praca;
-            int NrRekordu = 0;
-            bool BezPytaniaOPola = false;
-            int OstatniProcent = 0;
-            size_t KontaMatki = 0;
-        } stan;
-        FPartia.Przebieg(
+        size_t kontaMatki = 0;
+        P.PrzebiegImportu(
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
             [this] { return FNrRekordu < P.FDoRekordu && PrzetworzRekord() != TDalej::KoniecPetli; },
-            [this, &stan] {
-                P.WstrzymajDziennik();
-                P.ZapamietajStanPracy(stan.Praca);
-                stan.NrRekordu = FNrRekordu;
-                stan.BezPytaniaOPola = FBezPytaniaOPola;
-                stan.OstatniProcent = FOstatniProcent;
-                stan.KontaMatki = FKontaMatki.size();
-            },
-            [this, &stan] {
-                P.PrzywrocStanPracy(stan.Praca);
-                FNrRekordu = stan.NrRekordu;
-                FBezPytaniaOPola = stan.BezPytaniaOPola;
-                FOstatniProcent = stan.OstatniProcent;
-                FKontaMatki.resize(stan.KontaMatki);
-            },
-            [this](bool odNowa) { P.WypuscDziennik(!odNowa); });
+            [&](bool przywroc) {
+                if (przywroc)
+                    FKontaMatki.resize(kontaMatki);
+                else
+                    kontaMatki = FKontaMatki.size();
+            });
         PowiazKontaMatki();
     } catch (const std::exception& e) {
         // After a confirmed stop nothing more is written: the writer knows it.

@@ -44,15 +44,10 @@ void TImportTowarow::Wykonaj()
             Zakoncz(false);
             return;
         }
-        struct {
-            TQorAktual::TStanPracy Praca;
-            int NrRekordu = 0;
-            bool BezPytaniaOPola = false;
-            int NumerNazwyAuto = 1;
-            int OstatniProcent = 0;
-            bool StanyZapisane = false;
-        } stan;
-        FPartia.Przebieg(
+        int numerNazwyAuto = 1;
+        bool stanyZapisane = false;
+        P.PrzebiegImportu(
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
             [this] {
                 if (FNrRekordu >= P.FDoRekordu)
                     return false;
@@ -60,26 +55,17 @@ void TImportTowarow::Wykonaj()
                     CzytajPartieZawczasu();
                 return PrzetworzRekord() != TDalej::KoniecPetli;
             },
-            [this, &stan] {
-                P.WstrzymajDziennik();
-                P.ZapamietajStanPracy(stan.Praca);
-                stan.NrRekordu = FNrRekordu;
-                stan.BezPytaniaOPola = FBezPytaniaOPola;
-                stan.NumerNazwyAuto = FNumerNazwyAuto;
-                stan.OstatniProcent = FOstatniProcent;
-                stan.StanyZapisane = FStanyZapisane;
-            },
-            [this, &stan] {
-                P.PrzywrocStanPracy(stan.Praca);
-                FNrRekordu = stan.NrRekordu;
-                FBezPytaniaOPola = stan.BezPytaniaOPola;
-                FNumerNazwyAuto = stan.NumerNazwyAuto;
-                FOstatniProcent = stan.OstatniProcent;
-                FStanyZapisane = stan.StanyZapisane;
+            [&](bool przywroc) {
+                if (!przywroc) {
+                    numerNazwyAuto = FNumerNazwyAuto;
+                    stanyZapisane = FStanyZapisane;
+                    return;
+                }
+                FNumerNazwyAuto = numerNazwyAuto;
+                FStanyZapisane = stanyZapisane;
                 // The dictionaries as the database holds them again: what the batch added to them is gone.
                 WczytajSlowniki();
-            },
-            [this](bool odNowa) { P.WypuscDziennik(!odNowa); });
+            });
     } catch (...) {
         // The confirmed stop writes nothing: the worker is interrupted by then.
         if (FPartia.CzyPrzerwanaMiedzyRekordami())

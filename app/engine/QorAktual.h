@@ -22,6 +22,7 @@
 #include <vector>
 
 class TDmQORAsortyment;
+class TPartiaZapisow;
 class TDmQORArtykul;
 class TDmQORElement;
 class TDmQORGrupaAkcyzowa;
@@ -162,6 +163,17 @@ public:
     };
     void ZapamietajStanPracy(TStanPracy& stan) const;
     void PrzywrocStanPracy(const TStanPracy& stan);
+    // An import's place in its input: its record number, its answer to the field-count question, its progress.
+    struct TMiejsceImportu {
+        int& NrRekordu;
+        bool& BezPytaniaOPola;
+        int& OstatniProcent;
+    };
+    // The records of an import, batch after batch (see TPartiaZapisow::Przebieg): a batch taken again goes back
+    // to this run's state and the import's place as they were at the batch's beginning, and `wiecej` keeps
+    // (false) and puts back (true) what else the import holds.
+    void PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& miejsce, const std::function<bool()>& rekord,
+                         const std::function<void(bool)>& wiecej);
     // While a batch may still be taken again, its log lines wait: they go when it is kept, and are dropped
     // when it is taken again, which writes them anew.
     void WstrzymajDziennik();

@@ -1,7 +1,9 @@
 #include "app/engine/KatalogPol.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaPracy.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
+
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -344,6 +346,33 @@ void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
         }
     }
     FZmianyZnakow.clear();
+}
+
+void TQorAktual::PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& miejsce,
+                                 const std::function<bool()>& rekord, const std::function<void(bool)>& wiecej)
+{
+    TStanPracy stan;
+    int nrRekordu = 0;
+    bool bezPytania = false;
+    int procent = 0;
+    partia.Przebieg(
+        rekord,
+        [&] {
+            WstrzymajDziennik();
+            ZapamietajStanPracy(stan);
+            nrRekordu = miejsce.NrRekordu;
+            bezPytania = miejsce.BezPytaniaOPola;
+            procent = miejsce.OstatniProcent;
+            wiecej(false);
+        },
+        [&] {
+            PrzywrocStanPracy(stan);
+            miejsce.NrRekordu = nrRekordu;
+            miejsce.BezPytaniaOPola = bezPytania;
+            miejsce.OstatniProcent = procent;
+            wiecej(true);
+        },
+        [this](bool odNowa) { WypuscDziennik(!odNowa); });
 }
 
 void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const

@@ -460,12 +460,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     ZwolnijOdlozone();
     if (polecenie.Slowo == QLatin1String("savepoint") && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
         !FCalosciowa && FKolejka.empty()) {
-        auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
-        punkt->Tekst = polecenie.Tekst;
-        punkt->Slowo = polecenie.Slowo;
-        punkt->TekstSerwera = polecenie.Tekst.toUtf8();
-        punkt->ZnanyTekstSerwera = true;
-        FKolejka.push_back({std::move(punkt), std::make_unique<TParametry>(TMSqlWartosci())});
+        KolejkujSterujace(polecenie);
         FOdlozonyPunkt = NazwaPunktu(polecenie.Tekst);
         PoSterujacym(polecenie);
         return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
@@ -530,6 +525,17 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     return wynik.release();
 }
 
+void TQORPolaczeniePostgres::KolejkujSterujace(const TMSqlPolecenie& polecenie)
+{
+    auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
+    punkt->Tekst = polecenie.Tekst;
+    punkt->Slowo = polecenie.Slowo;
+    punkt->TekstSerwera = polecenie.Tekst.toUtf8();
+    punkt->ZnanyTekstSerwera = true;
+    FKolejka.push_back(
+        {std::move(punkt), std::make_unique<QORPolaczeniePostgres_detail::TParametry>(TMSqlWartosci())});
+}
+
 PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
 {
     using namespace QORPolaczeniePostgres_detail;
@@ -540,12 +546,7 @@ PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
         // Nothing came behind the savepoint: neither goes.
         FKolejka.pop_back();
     } else {
-        auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
-        punkt->Tekst = polecenie.Tekst;
-        punkt->Slowo = polecenie.Slowo;
-        punkt->TekstSerwera = polecenie.Tekst.toUtf8();
-        punkt->ZnanyTekstSerwera = true;
-        FKolejka.push_back({std::move(punkt), std::make_unique<TParametry>(TMSqlWartosci())});
+        KolejkujSterujace(polecenie);
     }
     PoSterujacym(polecenie);
     if (FKolejka.size() >= DlugoscKolejki)

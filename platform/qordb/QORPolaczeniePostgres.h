@@ -102,6 +102,8 @@ private:
     pg_result* BezWysylania(const TMSqlPolecenie& polecenie);
     // A savepoint or its release of a batch that goes without waiting, queued.
     pg_result* Odlozony(const TMSqlPolecenie& polecenie);
+    // A savepoint or its release put in the queue as it is written.
+    void KolejkujSterujace(const TMSqlPolecenie& polecenie);
 
     pg_conn* FPolaczenie = nullptr;
     // Made with the connection: the cancel request is sent from another thread while this one reads.
