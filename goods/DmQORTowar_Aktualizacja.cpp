@@ -300,7 +300,7 @@ void TDmQORTowar::Aktualizuj(int id)
     }
     wartosci.Dodaj(NazwaTowId, towId);
     try {
-        baza.GetPolaczenie().Wykonaj(TekstAktualizacji(maska), wartosci);
+        baza.GetPolaczenie().WykonajBezOczekiwania(TekstAktualizacji(maska), wartosci);
     } catch (const std::exception& e) {
         throw EQORWDError(2007, &e);
     }

@@ -46,11 +46,16 @@ void TImportKontrahentow::Wykonaj()
     try {
         FPartia.Zacznij();
         Przygotuj();
-        while (FNrRekordu < P.FDoRekordu) {
-            if (PrzetworzRekord() == TDalej::KoniecPetli)
-                break;
-            FPartia.PoRekordzie();
-        }
+        size_t kontaMatki = 0;
+        P.PrzebiegImportu(
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
+            [this] { return FNrRekordu < P.FDoRekordu && PrzetworzRekord() != TDalej::KoniecPetli; },
+            [&](bool przywroc) {
+                if (przywroc)
+                    FKontaMatki.resize(kontaMatki);
+                else
+                    kontaMatki = FKontaMatki.size();
+            });
         PowiazKontaMatki();
     } catch (const std::exception& e) {
         // After a confirmed stop nothing more is written: the writer knows it.

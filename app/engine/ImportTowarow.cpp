@@ -44,13 +44,28 @@ void TImportTowarow::Wykonaj()
             Zakoncz(false);
             return;
         }
-        while (FNrRekordu < P.FDoRekordu) {
-            if (FPartia.CzyPoczatekPartii())
-                CzytajPartieZawczasu();
-            if (PrzetworzRekord() == TDalej::KoniecPetli)
-                break;
-            FPartia.PoRekordzie();
-        }
+        int numerNazwyAuto = 1;
+        bool stanyZapisane = false;
+        P.PrzebiegImportu(
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
+            [this] {
+                if (FNrRekordu >= P.FDoRekordu)
+                    return false;
+                if (FPartia.CzyPoczatekPartii())
+                    CzytajPartieZawczasu();
+                return PrzetworzRekord() != TDalej::KoniecPetli;
+            },
+            [&](bool przywroc) {
+                if (!przywroc) {
+                    numerNazwyAuto = FNumerNazwyAuto;
+                    stanyZapisane = FStanyZapisane;
+                    return;
+                }
+                FNumerNazwyAuto = numerNazwyAuto;
+                FStanyZapisane = stanyZapisane;
+                // The dictionaries as the database holds them again: what the batch added to them is gone.
+                WczytajSlowniki();
+            });
     } catch (...) {
         // The confirmed stop writes nothing: the worker is interrupted by then.
         if (FPartia.CzyPrzerwanaMiedzyRekordami())
@@ -73,6 +88,19 @@ bool TImportTowarow::Przygotuj()
     FCentrala = P.Wykazy().CzyCentrala(false);
     FPartia.Zacznij();
     PrzygotujMagazyny();
+    WczytajSlowniki();
+    TQorAktual::TLiczniki& l = P.FLiczniki;
+    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
+    l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
+    l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
+    const std::vector<int>& mapa = P.PodajMapePol();
+    FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
+    FNrRekordu = P.FOdRekordu - 1;
+    return P.PodajRodzajPliku() != TQorAktual::PlikDbf || P.SprawdzPolaPlikuDbf();
+}
+
+void TImportTowarow::WczytajSlowniki()
+{
     S.WczytajJednostki();
     S.WczytajAsortymenty();
     S.WczytajGrupyAkcyzowe();
@@ -82,14 +110,6 @@ bool TImportTowarow::Przygotuj()
     S.StawkiVat = std::make_unique<TQORStawkiVat>();
     S.StawkiVat->WczytajZBazy(P.Baza());
     S.WczytajKodyWazone();
-    TQorAktual::TLiczniki& l = P.FLiczniki;
-    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
-    l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
-    l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
-    const std::vector<int>& mapa = P.PodajMapePol();
-    FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
-    FNrRekordu = P.FOdRekordu - 1;
-    return P.PodajRodzajPliku() != TQorAktual::PlikDbf || P.SprawdzPolaPlikuDbf();
 }
 
 void TImportTowarow::ZapiszOpcjeKodow()

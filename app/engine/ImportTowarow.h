@@ -73,6 +73,7 @@ private:
     bool Przygotuj();
     void ZapiszOpcjeKodow();
     void PrzygotujMagazyny();
+    void WczytajSlowniki();
     void Zakoncz(bool zKomunikatem);
     TDalej PrzetworzRekord();
     // What the batch's records will look up by their codes and short names, read for all of them at once.

@@ -1,5 +1,6 @@
 #include "app/engine/PartiaZapisow.h"
 
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
@@ -36,11 +37,102 @@ void TPartiaZapisow::Zacznij()
             FBaza.GetPolaczenie().WlaczZapisyPartii();
             FZapisyPartii = true;
         }
+        FSerwer = serwer;
     }
     FRekordy = 0;
     FWlasnaTransakcja = !FBaza.GetCzyWTransakcji();
     if (FWlasnaTransakcja)
         FBaza.StartTransakcji();
+    // Only a batch of the run's own transaction can be rolled back and written again.
+    if (FWlasnaTransakcja && !FRekordPoRekordzie)
+        ZacznijBezOczekiwan();
+}
+
+void TPartiaZapisow::ZacznijBezOczekiwan()
+{
+    if (!BezOczekiwan || !FSerwer || FBezOczekiwan)
+        return;
+    FBaza.GetPolaczenie().ZacznijPartieBezOczekiwan();
+    FBezOczekiwan = true;
+}
+
+void TPartiaZapisow::ZakonczBezOczekiwan(bool odNowa)
+{
+    if (!FBezOczekiwan)
+        return;
+    FBezOczekiwan = false;
+    if (FBaza.GetPolaczenieAktywne())
+        FBaza.GetPolaczenie().ZakonczPartieBezOczekiwan(odNowa);
+    if (FKoniecPartii)
+        FKoniecPartii(odNowa);
+}
+
+bool TPartiaZapisow::CzyOdrzucona() const
+{
+    return FOdrzuconaPrzedPytaniem || (FBezOczekiwan && FBaza.GetPolaczenieAktywne() &&
+                                       FBaza.GetPolaczenie().CzyPartiaOdrzucona());
+}
+
+void TPartiaZapisow::Przebieg(const std::function<bool()>& rekord, const std::function<void()>& zapamietaj,
+                              const std::function<void()>& przywroc, const std::function<void(bool)>& koniec)
+{
+    FKoniecPartii = koniec;
+    // What the run wrote before its first record is kept apart: a batch written again begins at a record.
+    if (FBezOczekiwan && FRekordy == 0 && FWlasnaTransakcja && FBaza.GetCzyWTransakcji()) {
+        FBaza.KoniecTransakcji();
+        ZakonczBezOczekiwan(false);
+        Zacznij();
+    }
+    bool zapamietany = false;
+    for (;;) {
+        if (FRekordy == 0 && FBezOczekiwan && !zapamietany)
+            zapamietaj();
+        zapamietany = false;
+        bool dalej = true;
+        bool odrzucona = false;
+        try {
+            dalej = rekord();
+            odrzucona = CzyOdrzucona();
+            if (!odrzucona && dalej) {
+                PoRekordzie();
+            } else if (!odrzucona && FBezOczekiwan) {
+                // The batch's writes are met before the run's end, which then writes as it always did.
+                FBaza.GetPolaczenie().WyslijKolejke();
+                odrzucona = CzyOdrzucona();
+                if (!odrzucona)
+                    ZakonczBezOczekiwan(false);
+            }
+        } catch (...) {
+            // A failure the server gave to a batch that went without waiting: the batch taken again record by
+            // record meets it where it always did. Any other ends the run as it always did, with what the
+            // batch wrote so far; a batch already committed stays as it is.
+            if (!FBezOczekiwan || FMiedzyRekordami)
+                throw;
+            if (!CzyOdrzucona()) {
+                try {
+                    FBaza.GetPolaczenie().WyslijKolejke();
+                } catch (...) {
+                }
+                if (!CzyOdrzucona())
+                    throw;
+            }
+            odrzucona = true;
+        }
+        if (!odrzucona) {
+            if (!dalej)
+                return;
+            continue;
+        }
+        // Rolled back whole, the batch begins again where it began, record by record.
+        FOdrzuconaPrzedPytaniem = false;
+        if (FBaza.GetCzyWTransakcji())
+            FBaza.WycofTransakcji();
+        ZakonczBezOczekiwan(true);
+        FRekordPoRekordzie = true;
+        przywroc();
+        zapamietany = true;
+        Zacznij();
+    }
 }
 
 void TPartiaZapisow::Odlacz()
@@ -69,14 +161,29 @@ bool TPartiaZapisow::Przed()
 {
     if (!FWlasnaTransakcja || OtwartePunkty > 0 || !FBaza.GetCzyWTransakcji())
         return false;
+    // A batch the server refused may hold a record rolled back under a savepoint of the same name as a later
+    // one's: it is not committed, and the question comes again when the batch is taken again record by record.
+    if (CzyOdrzucona()) {
+        FOdrzuconaPrzedPytaniem = true;
+        throw EMException(QStringLiteral("Partia zapisów odrzucona przez serwer."));
+    }
     FWlasnaTransakcja = false;
-    FBaza.KoniecTransakcji();
+    try {
+        FBaza.KoniecTransakcji();
+    } catch (...) {
+        if (FBezOczekiwan)
+            FOdrzuconaPrzedPytaniem = true;
+        throw;
+    }
+    ZakonczBezOczekiwan(false);
     return true;
 }
 
 void TPartiaZapisow::Po()
 {
-    // The next batch counts its records afresh: the answer may have taken long.
+    // The next batch counts its records afresh: the answer may have taken long. It begins inside a record,
+    // which it could not take again: it goes record by record.
+    FRekordPoRekordzie = true;
     Zacznij();
 }
 
@@ -85,9 +192,11 @@ void TPartiaZapisow::PoRekordzie()
     if (++FRekordy < RekordyWPartii)
         return;
     if (FWlasnaTransakcja && FBaza.GetCzyWTransakcji()) {
-        FWlasnaTransakcja = false;
         FBaza.KoniecTransakcji();
+        FWlasnaTransakcja = false;
     }
+    ZakonczBezOczekiwan(false);
+    FRekordPoRekordzie = false;
     try {
         Zacznij();
     } catch (...) {
@@ -98,6 +207,8 @@ void TPartiaZapisow::PoRekordzie()
 
 void TPartiaZapisow::Zakoncz(bool zgloszBlad)
 {
+    ZakonczBezOczekiwan(false);
+    FKoniecPartii = nullptr;
     Odlacz();
     if (!FWlasnaTransakcja || !FBaza.GetCzyWTransakcji()) {
         FWlasnaTransakcja = false;

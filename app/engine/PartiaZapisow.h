@@ -23,6 +23,10 @@ public:
     static constexpr int DomyslnieRekordyWPartii = 500;
     // Records a batch holds; tests set 1 to compare a run with batches with one committed record by record.
     static inline int RekordyWPartii = DomyslnieRekordyWPartii;
+    // On a server a batch first goes without waiting for it at each record (see
+    // TMSqlPolaczenie::ZacznijPartieBezOczekiwan), and is written again record by record when the server
+    // refuses any of it; tests turn it off to compare with record by record from the start.
+    static inline bool BezOczekiwan = true;
     // While the run goes, a server's connection answers a look-up repeated inside the batch from memory (see
     // TMSqlPolaczenie::WlaczBuforOdczytow); tests turn it off to compare with every look-up asked.
     static inline bool BuforOdczytow = true;
@@ -42,6 +46,14 @@ public:
     // Whether no record of the batch begun has been taken yet: what the batch's records will look up may be
     // read for all of them now.
     bool CzyPoczatekPartii() const { return FRekordy == 0; }
+    // The run's records, batch after batch: `rekord` takes one (false when the run is over, which keeps the
+    // last batch). Where a batch goes without waiting, `zapamietaj` keeps at its beginning what the run holds
+    // in memory (the input's place, counters, the skipped-records file, dictionaries); when the server refuses
+    // any of the batch, the batch is rolled back, `przywroc` puts that back and the batch is taken again
+    // record by record, where each failure is met at its own record as it always was. `koniec` runs when
+    // such a batch is over: kept (false) or to be taken again (true).
+    void Przebieg(const std::function<bool()>& rekord, const std::function<void()>& zapamietaj,
+                  const std::function<void()>& przywroc, const std::function<void(bool)>& koniec);
     // Every end keeps what the records wrote, as a commit per record would.
     // A commit that fails is rolled back, and raises again only when
     // zgloszBlad (an end already on its way with an error keeps that one).
@@ -69,5 +81,17 @@ private:
     bool FPodlaczona = false;
     bool FZBuforem = false;
     bool FZapisyPartii = false;
+    // The batch in progress goes without waiting, and is written again from its beginning if refused.
+    bool FBezOczekiwan = false;
+    // Record by record until the batch in progress ends (it is being written again, or began in the middle
+    // of a record after the operator's answer).
+    bool FRekordPoRekordzie = false;
+    // The batch's commit before a question was refused: the batch is to be written again.
+    bool FOdrzuconaPrzedPytaniem = false;
+    bool FSerwer = false;
+    std::function<void(bool)> FKoniecPartii;
+    void ZacznijBezOczekiwan();
+    void ZakonczBezOczekiwan(bool odNowa);
+    bool CzyOdrzucona() const;
     TOczekiwanieNaOperatora::TPrzerwa* FPoprzednia = nullptr;
 };

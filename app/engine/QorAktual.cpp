@@ -134,7 +134,29 @@ bool TQorAktual::CzyWTleGlownym() const
 void TQorAktual::Dziennik(const QString& tekst)
 {
     QMutexLocker blokada(&FSekcja);
-    FObsluga.Dziennik(tekst);
+    if (FDziennikWstrzymany)
+        FDziennikWstrzymany->append(tekst);
+    else
+        FObsluga.Dziennik(tekst);
+}
+
+void TQorAktual::WstrzymajDziennik()
+{
+    QMutexLocker blokada(&FSekcja);
+    if (!FDziennikWstrzymany)
+        FDziennikWstrzymany.emplace();
+}
+
+void TQorAktual::WypuscDziennik(bool zapisz)
+{
+    QMutexLocker blokada(&FSekcja);
+    if (!FDziennikWstrzymany)
+        return;
+    const QStringList linie = std::move(*FDziennikWstrzymany);
+    FDziennikWstrzymany.reset();
+    if (zapisz)
+        for (const QString& linia : linie)
+            FObsluga.Dziennik(linia);
 }
 
 // Runs a step in the thread that created the worker (the main thread):

@@ -22,6 +22,7 @@
 #include <vector>
 
 class TDmQORAsortyment;
+class TPartiaZapisow;
 class TDmQORArtykul;
 class TDmQORElement;
 class TDmQORGrupaAkcyzowa;
@@ -146,6 +147,37 @@ public:
     void PokazPostepRekordu(int porzadkowy, int& ostatniProcent);
     // The run stops after the current record, which was kept whole.
     void ZatrzymanoPoRekordzie() { ++FBiezacyRekord; }
+    // What an import run holds beside the database at a record's beginning, for taking a batch again from
+    // there (see TPartiaZapisow::Przebieg): the input's place, the skipped-records file's end, the counters,
+    // the record the run is at and the look-ups' state that records add to.
+    struct TStanPracy {
+        qint64 PozycjaWejscia = 0;
+        bool KoniecWejscia = false;
+        qint64 PozycjaPominietych = -1;
+        TLiczniki Liczniki;
+        int BiezacyRekord = 0;
+        bool JestBuforNIP = false;
+        std::set<std::pair<QString, QString>> BuforNIP;
+        QHash<QString, QString> AdresyBezNIP;
+        QSet<std::pair<int, int>> StanyUstawione;
+    };
+    void ZapamietajStanPracy(TStanPracy& stan) const;
+    void PrzywrocStanPracy(const TStanPracy& stan);
+    // An import's place in its input: its record number, its answer to the field-count question, its progress.
+    struct TMiejsceImportu {
+        int& NrRekordu;
+        bool& BezPytaniaOPola;
+        int& OstatniProcent;
+    };
+    // The records of an import, batch after batch (see TPartiaZapisow::Przebieg): a batch taken again goes back
+    // to this run's state and the import's place as they were at the batch's beginning, and `wiecej` keeps
+    // (false) and puts back (true) what else the import holds.
+    void PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& miejsce, const std::function<bool()>& rekord,
+                         const std::function<void(bool)>& wiecej);
+    // While a batch may still be taken again, its log lines wait: they go when it is kept, and are dropped
+    // when it is taken again, which writes them anew.
+    void WstrzymajDziennik();
+    void WypuscDziennik(bool zapisz);
     // A message box (not in batch mode, not with flags -1) and a log line;
     // the answer, 0 when no box was shown.
     int PokazKomunikat(const QString& tekst, const QString& tytul, int flagi);
@@ -477,6 +509,7 @@ private:
 
     // Run control; FStan only under FSekcja.
     mutable QMutex FSekcja;
+    std::optional<QStringList> FDziennikWstrzymany;
     int FStan = StanKoniec;
     int FTrybPracy = ImportTowarow;
     bool FTrybWsadowy = false;

@@ -63,8 +63,9 @@ bool TQorAktual::UstawStanMagazynowy(int towId, int magId, Currency stan)
     if (nowy == biezacy)
         return false;
     TQORTransakcja transakcja(Baza());
-    Baza().ExecSQL(u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
-                   {{u"Stan"_s, QVariant::fromValue(nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+    Baza().GetPolaczenie().WykonajBezOczekiwania(
+        u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
+        {{u"Stan"_s, QVariant::fromValue(nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
     transakcja.Zatwierdz();
     return true;
 }

@@ -1,7 +1,9 @@
 #include "app/engine/KatalogPol.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaPracy.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
+
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -344,6 +346,72 @@ void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
         }
     }
     FZmianyZnakow.clear();
+}
+
+void TQorAktual::PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& miejsce,
+                                 const std::function<bool()>& rekord, const std::function<void(bool)>& wiecej)
+{
+    TStanPracy stan;
+    int nrRekordu = 0;
+    bool bezPytania = false;
+    int procent = 0;
+    partia.Przebieg(
+        rekord,
+        [&] {
+            WstrzymajDziennik();
+            ZapamietajStanPracy(stan);
+            nrRekordu = miejsce.NrRekordu;
+            bezPytania = miejsce.BezPytaniaOPola;
+            procent = miejsce.OstatniProcent;
+            wiecej(false);
+        },
+        [&] {
+            PrzywrocStanPracy(stan);
+            miejsce.NrRekordu = nrRekordu;
+            miejsce.BezPytaniaOPola = bezPytania;
+            miejsce.OstatniProcent = procent;
+            wiecej(true);
+        },
+        [this](bool odNowa) { WypuscDziennik(!odNowa); });
+}
+
+void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const
+{
+    stan.PozycjaWejscia = FPlikWej ? FPlikWej->GetPointer() : 0;
+    stan.KoniecWejscia = FKoniecWejscia;
+    stan.PozycjaPominietych = FPlikPominietych ? FPlikPominietych->GetPointer() : -1;
+    stan.Liczniki = FLiczniki;
+    stan.BiezacyRekord = FBiezacyRekord;
+    stan.JestBuforNIP = FJestBuforNIP;
+    // Only a run that met NIPs has them to copy: the goods import's batches copy nothing.
+    if (FJestBuforNIP) {
+        stan.BuforNIP = FBuforNIP;
+        stan.AdresyBezNIP = FAdresyBezNIP;
+    }
+    stan.StanyUstawione = FStanyUstawione;
+}
+
+void TQorAktual::PrzywrocStanPracy(const TStanPracy& stan)
+{
+    if (FPlikWej)
+        FPlikWej->SetPointer(stan.PozycjaWejscia);
+    FKoniecWejscia = stan.KoniecWejscia;
+    // The lines the batch wrote go: the batch writes them again as it meets its records again.
+    if (FPlikPominietych && stan.PozycjaPominietych >= 0) {
+        FPlikPominietych->SetPointer(stan.PozycjaPominietych);
+        FPlikPominietych->SetEof();
+    }
+    FLiczniki = stan.Liczniki;
+    FBiezacyRekord = stan.BiezacyRekord;
+    FJestBuforNIP = stan.JestBuforNIP;
+    if (FJestBuforNIP) {
+        FBuforNIP = stan.BuforNIP;
+        FAdresyBezNIP = stan.AdresyBezNIP;
+    } else {
+        FBuforNIP.clear();
+        FAdresyBezNIP.clear();
+    }
+    FStanyUstawione = stan.StanyUstawione;
 }
 
 int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,

@@ -460,7 +460,9 @@ QVariantList TMSqlPolaczenie::PierwszyWiersz(const QString& sql, TMSqlListaParam
 qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
     // What is queued runs before anything else, unless it is to be undone.
-    if (czesc.Wycofuje)
+    if (czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
+        PorzucKolejkeDoPunktuWSilniku(czesc.Punkt);
+    else if (czesc.Wycofuje)
         PorzucKolejkeWSilniku();
     else
         PrzedPoleceniemWSilniku();
@@ -688,6 +690,38 @@ void TMSqlPolaczenie::WylaczZapisyPartii()
         PoWylaczeniuZapisowPartii();
 }
 
+void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const QVariantMap& parametry)
+{
+    WykonajBezOczekiwania(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+}
+
+void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FBezOczekiwan && ZapisWPartii())
+        WykonajWKolejce(sql, parametry);
+    else
+        Wykonaj(sql, parametry);
+}
+
+void TMSqlPolaczenie::ZacznijPartieBezOczekiwan()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    FBezOczekiwan = true;
+    FPartiaOdrzucona = false;
+    PoczatekPartiiBezOczekiwanWSilniku();
+}
+
+void TMSqlPolaczenie::ZakonczPartieBezOczekiwan(bool odNowa)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!FBezOczekiwan)
+        return;
+    FBezOczekiwan = false;
+    FPartiaOdrzucona = false;
+    KoniecPartiiBezOczekiwanWSilniku(odNowa);
+}
+
 void TMSqlPolaczenie::WyslijKolejke()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
@@ -737,8 +771,10 @@ void TMSqlPolaczenie::StartTransakcji()
 void TMSqlPolaczenie::KoniecTransakcji()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    // A batch that goes without waiting sends its queue with the commit, which the engine refuses whole.
     try {
-        WyslijKolejkeWSilniku();
+        if (!FBezOczekiwan)
+            WyslijKolejkeWSilniku();
     } catch (...) {
         // Committing the rest would keep a record half-written.
         WycofTransakcji();

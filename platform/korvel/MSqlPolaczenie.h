@@ -171,6 +171,20 @@ public:
     // A write whose result nobody reads: queued where a write may fail later (see WlaczZapisyPartii), at once
     // elsewhere, so that a window's save still meets its failure at the call.
     void WykonajWPartii(const QString& sql, const QVariantMap& parametry);
+    // Inside a transaction a run's batch may go without waiting for the server at every record: while on,
+    // an engine that can (PostgreSQL) queues every write, savepoint and release and sends them with the next
+    // read or the commit, and writes made through WykonajWPartii are queued outside a caller's savepoint too.
+    // A failure then belongs to no one record: the batch is refused as a whole (CzyPartiaOdrzucona), and the
+    // caller rolls it back and writes it again with this off, where each failure is met at its record. When
+    // `odNowa`, the ids the engine took ahead since it was turned on are given again in the same order, as
+    // the rolled-back rows that had them are gone.
+    // A write whose result nobody reads and whose failure its caller meets at the call: queued only while a
+    // batch goes without waiting (any failure there is met again with this off), at once elsewhere.
+    void WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry);
+    void WykonajBezOczekiwania(const QString& sql, const QVariantMap& parametry);
+    void ZacznijPartieBezOczekiwan();
+    void ZakonczPartieBezOczekiwan(bool odNowa);
+    bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
     qint64 GetOstatnieId() const;
@@ -288,6 +302,19 @@ protected:
         return -1;
     }
     virtual void PoWylaczeniuZapisowPartii() {}
+    // A batch that goes without waiting (see ZacznijPartieBezOczekiwan) begins, and ends written again from
+    // its beginning or not.
+    virtual void PoczatekPartiiBezOczekiwanWSilniku() {}
+    virtual void KoniecPartiiBezOczekiwanWSilniku(bool /*odNowa*/) {}
+    bool CzyBezOczekiwan() const { return FBezOczekiwan; }
+    // An engine reports a failure met while a batch goes without waiting.
+    void OdrzucPartie()
+    {
+        if (FBezOczekiwan)
+            FPartiaOdrzucona = true;
+    }
+    // A rollback to the savepoint `punkt`: what is queued behind it is dropped, and only that.
+    virtual void PorzucKolejkeDoPunktuWSilniku(const QString& /*punkt*/) { PorzucKolejkeWSilniku(); }
     // After a statement that changed the schema: what the engine keeps of the tables' shape is stale.
     virtual void PoZmianieSchematuWSilniku() {}
     // Before any statement other than a rollback, the queued writes are sent: here at once, or by an engine
@@ -381,8 +408,11 @@ private:
     quint64 FWersjaRegul = 1;
     int FWlaczeniaBufora = 0;
     int FWlaczeniaZapisowPartii = 0;
-    // A run's records are written and the caller holds a savepoint open: a write may fail later.
-    bool ZapisWPartii() const { return FWlaczeniaZapisowPartii > 0 && !FPunkty.isEmpty(); }
+    bool FBezOczekiwan = false;
+    bool FPartiaOdrzucona = false;
+    // A run's records are written and the caller holds a savepoint open, or the batch fails as a whole: a
+    // write may fail later.
+    bool ZapisWPartii() const { return FWlaczeniaZapisowPartii > 0 && (!FPunkty.isEmpty() || FBezOczekiwan); }
     std::unique_ptr<TMSqlKursor> OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     // Whether the read's answers may be kept now; its words and rule made ready.
     bool DoBufora(const TCzesc& czesc);

@@ -432,13 +432,19 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     const bool sterujaca = sterujace.contains(polecenie.Slowo);
     if (PGresult* bez = BezWysylania(polecenie))
         return bez;
+    // A batch that goes without waiting queues its savepoints and releases too: whatever fails fails it whole.
+    const bool bezOczekiwan = CzyBezOczekiwan() && !FCalosciowa && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS;
+    if (bezOczekiwan && (polecenie.Slowo == QLatin1String("savepoint") || polecenie.Slowo == QLatin1String("release")))
+        return Odlozony(polecenie);
+    const bool zatwierdzenie =
+        polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end");
     // The queued writes go in the exchange of a statement that runs behind its own savepoint, each group
     // behind one of its own, so that a failed write stops the exchange there as a separate one would have;
     // and in the exchange of the release of a record's savepoint, which a failed write stops with the
     // record's failure as the write alone would have. Before any other statement they are sent first.
     const bool zwolnienieRekordu = polecenie.Slowo == QLatin1String("release") && FPunktyRekordow > 0;
     const bool zKolejka = !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
-                          (!sterujaca || zwolnienieRekordu) && !FCalosciowa;
+                          (!sterujaca || zwolnienieRekordu || (bezOczekiwan && zatwierdzenie)) && !FCalosciowa;
     if (!zKolejka)
         WyslijKolejkeWSilniku();
     if (PQtransactionStatus(FPolaczenie) == PQTRANS_IDLE) {
@@ -454,12 +460,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     ZwolnijOdlozone();
     if (polecenie.Slowo == QLatin1String("savepoint") && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
         !FCalosciowa && FKolejka.empty()) {
-        auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
-        punkt->Tekst = polecenie.Tekst;
-        punkt->Slowo = polecenie.Slowo;
-        punkt->TekstSerwera = polecenie.Tekst.toUtf8();
-        punkt->ZnanyTekstSerwera = true;
-        FKolejka.push_back({std::move(punkt), std::make_unique<TParametry>(TMSqlWartosci())});
+        KolejkujSterujace(polecenie);
         FOdlozonyPunkt = NazwaPunktu(polecenie.Tekst);
         PoSterujacym(polecenie);
         return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
@@ -477,12 +478,24 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
         PQclear(PQexec(FPolaczenie, "ROLLBACK"));
         PoliczPolecenia();
         PoliczOczekiwanie(QStringLiteral("ROLLBACK"));
+        OdrzucPartie();
         Blad(QStringLiteral("Transakcja została przerwana błędem jednego z jej poleceń i wycofana."), polecenie.Tekst);
     }
     if (stan == PQTRANS_INTRANS && (!sterujaca || zKolejka) && !FCalosciowa) {
         const size_t zKolejki = zadania.size();
         zadania.push_back(z);
-        auto wyniki = ZaPunktemZapisu(zadania, zKolejki);
+        std::vector<TWynik> wyniki;
+        try {
+            wyniki = ZaPunktemZapisu(zadania, zKolejki);
+        } catch (...) {
+            // The server ran nothing after the failed write, the commit included: it is ended as a rollback.
+            if (zatwierdzenie && PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
+                PQclear(PQexec(FPolaczenie, "ROLLBACK"));
+                PoliczPolecenia();
+                PoliczOczekiwanie(QStringLiteral("ROLLBACK"));
+            }
+            throw;
+        }
         if (sterujaca)
             PoSterujacym(polecenie);
         return wyniki.back().release();
@@ -503,11 +516,42 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
                                           parametry.Formaty(), 0));
     PoliczPolecenia();
     PoliczOczekiwanie(polecenie.Tekst);
-    if (!Udany(wynik.get()))
+    if (!Udany(wynik.get())) {
+        OdrzucPartie();
         Blad(KomunikatBledu(wynik.get()), polecenie.Tekst);
+    }
     if (sterujaca)
         PoSterujacym(polecenie);
     return wynik.release();
+}
+
+void TQORPolaczeniePostgres::KolejkujSterujace(const TMSqlPolecenie& polecenie)
+{
+    auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
+    punkt->Tekst = polecenie.Tekst;
+    punkt->Slowo = polecenie.Slowo;
+    punkt->TekstSerwera = polecenie.Tekst.toUtf8();
+    punkt->ZnanyTekstSerwera = true;
+    FKolejka.push_back(
+        {std::move(punkt), std::make_unique<QORPolaczeniePostgres_detail::TParametry>(TMSqlWartosci())});
+}
+
+PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    const QString nazwa = NazwaPunktu(polecenie.Tekst);
+    if (polecenie.Slowo == QLatin1String("release") && !FKolejka.empty() &&
+        FKolejka.back().Polecenie->Slowo == QLatin1String("savepoint") &&
+        NazwaPunktu(FKolejka.back().Polecenie->Tekst) == nazwa) {
+        // Nothing came behind the savepoint: neither goes.
+        FKolejka.pop_back();
+    } else {
+        KolejkujSterujace(polecenie);
+    }
+    PoSterujacym(polecenie);
+    if (FKolejka.size() >= DlugoscKolejki)
+        WyslijKolejkeWSilniku();
+    return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
 }
 
 PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
@@ -581,8 +625,9 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
     const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
     ZepsutyRekord();
-    // Behind a record's savepoint a failure undoes the whole record: its statements need none of their own.
-    const bool wlasnePunkty = FPunktyRekordow == 0;
+    // Behind a record's savepoint a failure undoes the whole record, and in a batch that goes without
+    // waiting the whole batch: their statements need none of their own.
+    const bool wlasnePunkty = FPunktyRekordow == 0 && !CzyBezOczekiwan();
     if (PQenterPipelineMode(FPolaczenie) != 1)
         Blad(QString::fromUtf8(PQerrorMessage(FPolaczenie)), zadania.front().Polecenie->Tekst);
     // Which command's result belongs to which statement (-1: the preparation).
@@ -661,6 +706,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     }
     if (blad.isEmpty())
         return wynikiZadan;
+    OdrzucPartie();
     if (!wlasnePunkty) {
         FBladRekordu = blad;
         FSqlBleduRekordu = bledneSql;
@@ -856,17 +902,21 @@ qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& kol
     TPulaId& pula = FPuleId[tabela.toLower()];
     if (pula.Nastepny >= pula.Wolne.size()) {
         pula.Porcja = std::min(std::max(pula.Porcja * 2, 2), NajwiekszaPorcja);
+        // A batch that may be written again keeps the ids it used, to give them again.
+        if (!FPuleOznaczone) {
+            pula.Wolne.clear();
+            pula.Nastepny = 0;
+        }
         const QVariant t(tabela);
         const QVariant k(kolumna);
         const QVariant ile(pula.Porcja);
         TWynik wynik(UruchomJednorazowo(
             QStringLiteral("select nextval(pg_get_serial_sequence($1, $2)) from generate_series(1, $3::integer)"),
             {&t, &k, &ile}));
-        pula.Wolne.clear();
-        pula.Nastepny = 0;
+        const qsizetype bylo = pula.Wolne.size();
         for (int w = 0; w < PQntuples(wynik.get()); ++w)
             pula.Wolne.append(QByteArray(PQgetvalue(wynik.get(), w, 0)).toLongLong());
-        if (pula.Wolne.isEmpty())
+        if (pula.Wolne.size() == bylo)
             Blad(QStringLiteral("Brak identyfikatorów z sekwencji tabeli."), tabela);
     }
     return pula.Wolne[pula.Nastepny++];
@@ -883,6 +933,41 @@ TQORPolaczeniePostgres::ZadaniaKolejki(std::vector<TWKolejce>& kolejka)
     for (const auto& w : kolejka)
         zadania.push_back(Zadanie(*w.Polecenie, *w.Parametry));
     return zadania;
+}
+
+void TQORPolaczeniePostgres::PoczatekPartiiBezOczekiwanWSilniku()
+{
+    for (TPulaId& pula : FPuleId) {
+        pula.Wolne.remove(0, std::min(pula.Nastepny, pula.Wolne.size()));
+        pula.Nastepny = 0;
+    }
+    FPuleOznaczone = true;
+}
+
+void TQORPolaczeniePostgres::KoniecPartiiBezOczekiwanWSilniku(bool odNowa)
+{
+    if (odNowa)
+        for (TPulaId& pula : FPuleId)
+            pula.Nastepny = 0;
+    FPuleOznaczone = false;
+}
+
+void TQORPolaczeniePostgres::PorzucKolejkeDoPunktuWSilniku(const QString& punkt)
+{
+    // Without waiting, what is queued may hold records before this one: only what came behind its savepoint
+    // goes, and a savepoint never sent sends neither its rollback nor its release. One the server has holds
+    // all that is queued.
+    if (CzyBezOczekiwan())
+        for (size_t i = FKolejka.size(); i-- > 0;) {
+            const auto& p = *FKolejka[i].Polecenie;
+            if (p.Slowo == QLatin1String("savepoint") && QORPolaczeniePostgres_detail::NazwaPunktu(p.Tekst) == punkt) {
+                FKolejka.erase(FKolejka.begin() + qsizetype(i), FKolejka.end());
+                FOdlozonyPunkt.clear();
+                FNiewyslanyPunkt = punkt;
+                return;
+            }
+        }
+    PorzucKolejkeWSilniku();
 }
 
 void TQORPolaczeniePostgres::PorzucKolejkeWSilniku()

@@ -59,6 +59,9 @@ protected:
     qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                  const TMSqlWartosci& wartosci) override;
     void PoWylaczeniuZapisowPartii() override { FPuleId.clear(); }
+    void PoczatekPartiiBezOczekiwanWSilniku() override;
+    void KoniecPartiiBezOczekiwanWSilniku(bool odNowa) override;
+    void PorzucKolejkeDoPunktuWSilniku(const QString& punkt) override;
     // A table dropped and made again may have another id column, or none.
     void PoZmianieSchematuWSilniku() override
     {
@@ -97,6 +100,10 @@ private:
     qint64 IdZPuli(const QString& tabela, const QString& kolumna);
     // A savepoint or its end that needs no exchange of its own: the result, or nullptr when it is to be sent.
     pg_result* BezWysylania(const TMSqlPolecenie& polecenie);
+    // A savepoint or its release of a batch that goes without waiting, queued.
+    pg_result* Odlozony(const TMSqlPolecenie& polecenie);
+    // A savepoint or its release put in the queue as it is written.
+    void KolejkujSterujace(const TMSqlPolecenie& polecenie);
 
     pg_conn* FPolaczenie = nullptr;
     // Made with the connection: the cancel request is sent from another thread while this one reads.
@@ -127,4 +134,6 @@ private:
         int Porcja = 0;
     };
     QHash<QString, TPulaId> FPuleId;
+    // While a batch may be written again, the ids it used stay in the pools (see KoniecPartiiBezOczekiwanWSilniku).
+    bool FPuleOznaczone = false;
 };

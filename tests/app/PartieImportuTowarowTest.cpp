@@ -10,6 +10,7 @@
 #include "tests/app/PorownanieImportow.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
@@ -156,6 +157,7 @@ protected:
     {
         TPartiaZapisow::RekordyWPartii = std::max(wPartii, 1);
         TPartiaZapisow::BuforOdczytow = wPartii > 0;
+        TPartiaZapisow::BezOczekiwan = wPartii > 0;
         TObslugaTestowa obslugaPrzebiegu;
         TQorAktual praca(&baza, &wykazy, obslugaPrzebiegu, opcje);
         TPrzebieg wynik;
@@ -218,6 +220,50 @@ protected:
         EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod like '5900000000031%'"_s), 0);
         SprawdzCaleRekordy(Baza());
         EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 5);
+    }
+
+    // The file of the last run here, once more on `druga` committed record by record with every look-up
+    // asked: the same counters, the same skipped records and, row for row, the same data as `partiami` gave;
+    // or, where the ids a rolled-back batch took from the sequences are gone (`zIdami` false), as many rows.
+    void UruchomPojedynczo(TQORBazaDanych& druga, TDmQORWDWykazy& wykazy, const TQorAktual::TLiczniki& partiami,
+                           const QStringList& pominietePartiami, const std::string& ktory, bool zIdami = true)
+    {
+        TPartiaZapisow::RekordyWPartii = 1;
+        TPartiaZapisow::BuforOdczytow = false;
+        TPartiaZapisow::BezOczekiwan = false;
+        TObslugaTestowa obslugaDrugiej;
+        TQorAktual praca(&druga, &wykazy, obslugaDrugiej, opcje);
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru,
+                                                  katalog.filePath(u"import.txt"_s)));
+        praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+
+        const TQorAktual::TLiczniki& pojedynczo = praca.PodajLiczniki();
+        EXPECT_EQ(pojedynczo.DodaneTowary, partiami.DodaneTowary) << ktory;
+        EXPECT_EQ(pojedynczo.PoprawioneTowary, partiami.PoprawioneTowary) << ktory;
+        EXPECT_EQ(pojedynczo.PominieteTowary, partiami.PominieteTowary) << ktory;
+        EXPECT_EQ(pojedynczo.DodaneAsortymenty, partiami.DodaneAsortymenty) << ktory;
+        EXPECT_EQ(pojedynczo.DodaneKategorie, partiami.DodaneKategorie) << ktory;
+        EXPECT_EQ(pojedynczo.DodaneParametry, partiami.DodaneParametry) << ktory;
+        QStringList pominietePojedynczo;
+        for (const QString& l : obslugaDrugiej.Linie())
+            if (l.count(u" | "_s) == 2)
+                pominietePojedynczo << l;
+        EXPECT_EQ(pominietePojedynczo, pominietePartiami) << ktory;
+        for (const char* tabela : TabeleImportu) {
+            const QStringList tu = WierszeTabeli(Baza(), QString::fromLatin1(tabela));
+            const QStringList tam = WierszeTabeli(druga, QString::fromLatin1(tabela));
+            if (zIdami)
+                EXPECT_EQ(tam, tu) << tabela << ", " << ktory;
+            else
+                EXPECT_EQ(tam.size(), tu.size()) << tabela << ", " << ktory;
+        }
+        PlikPominietych = CzytajPlik(praca.PodajPlikPominietych());
+    }
+    QByteArray PlikPominietych;
+    static QByteArray CzytajPlik(const QString& sciezka)
+    {
+        QFile plik(sciezka);
+        return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
     }
 
     // Every goods item stored holds as many rows of each table as the first does, and no row names a goods
@@ -449,6 +495,37 @@ TEST_P(PartieImportuTowarow, AGoodsRowTheDatabaseRefusesLeavesTheRestOfItsBatchS
     EXPECT_EQ(Liczba(u"select count(*) from KodDod D join Towar T on T.TowId = D.TowId "
                      "where cast(substr(D.Kod, 3, 10) as integer) + 1000000 = cast(T.Kod as integer)"_s),
               Liczba(u"select count(*) from KodDod"_s));
+}
+
+// A record the server refuses in the middle of a batch that went without waiting for the server: the batch is
+// taken again from where it began, record by record, and the run ends as one committed record by record does,
+// the skipped-records file included, though later records of the batch use what earlier ones added (the
+// assortments, the category and its parameters, a goods item changed again) and the refusal surfaced records
+// after the refused one.
+TEST_P(PartieImportuTowarow, ABatchTakenAgainAfterARefusalEndsAsOneCommittedRecordByRecord)
+{
+    const QString odmowa = u"new.Kod = '1000003'"_s;
+    OdmowZapisu(u"Towar"_s, odmowa);
+    QStringList linie = PelneRekordy(9);
+    linie[7] = linie[1];
+    linie[7].replace(u"\t12,50\t"_s, u"\t17,25\t"_s);
+    linie[8] = Towar(u"1"_s, u"Krótki kod"_s);
+    Importuj(linie);
+    const TQorAktual::TLiczniki partiami = Liczniki();
+    const QStringList pominietePartiami = Pominiete();
+    const QByteArray plikPartiami = CzytajPlik(praca->PodajPlikPominietych());
+    ASSERT_EQ(partiami.DodaneTowary, 6);
+    ASSERT_EQ(partiami.PoprawioneTowary, 1);
+    ASSERT_EQ(pominietePartiami.size(), 3);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    OdmowZapisu(druga.Baza(), u"Towar"_s, odmowa);
+    UruchomPojedynczo(druga.Baza(), *wykazy, partiami, pominietePartiami, "refused in a batch", false);
+    SprawdzCaleRekordy(Baza());
+    EXPECT_EQ(PlikPominietych, plikPartiami);
+    EXPECT_FALSE(plikPartiami.isEmpty());
 }
 
 // A run whose connection the server ends mid-batch keeps the batches committed before, each record whole, and

@@ -36,5 +36,6 @@ struct TPrzywrocPartie {
         TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
         TPartiaZapisow::BuforOdczytow = true;
         TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        TPartiaZapisow::BezOczekiwan = true;
     }
 };

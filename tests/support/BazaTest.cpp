@@ -45,20 +45,25 @@ QStringList BazaTest::ZmianyTabeli(int tabela)
 
 void BazaTest::OdmowZapisu(const QString& tabela, const QString& warunek)
 {
+    OdmowZapisu(Baza(), tabela, warunek);
+}
+
+void BazaTest::OdmowZapisu(TQORBazaDanych& baza, const QString& tabela, const QString& warunek)
+{
     const QString nazwa = QStringLiteral("Odmowa") + tabela;
     if (GetParam() == TSilnikBazy::PostgreSQL) {
-        Baza().ExecSQL(QStringLiteral("create function %1() returns trigger language plpgsql as "
+        baza.ExecSQL(QStringLiteral("create function %1() returns trigger language plpgsql as "
                                       "$$ begin if %2 then raise exception 'odmowa zapisu'; end if; "
                                       "return new; end $$")
                            .arg(nazwa, warunek));
         for (const char* zdarzenie : {"insert", "update"})
-            Baza().ExecSQL(QStringLiteral("create trigger %1%2 before %2 on %3 for each row execute function %1()")
+            baza.ExecSQL(QStringLiteral("create trigger %1%2 before %2 on %3 for each row execute function %1()")
                                .arg(nazwa, QLatin1String(zdarzenie), tabela));
         return;
     }
     // Run whole: the statement runner would split the trigger's body at its semicolon.
     for (const char* zdarzenie : {"insert", "update"})
-        Baza().GetPolaczenie().Otworz(
+        baza.GetPolaczenie().Otworz(
             QStringLiteral("create trigger %1%2 before %2 on %3 when %4 begin select raise(abort, 'odmowa zapisu'); end")
                 .arg(nazwa, QLatin1String(zdarzenie), tabela, warunek));
 }

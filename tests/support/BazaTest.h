@@ -28,6 +28,8 @@ protected:
     // The database refuses, with a trigger of its own, every insert and update of the table's rows that meet
     // the condition (written over "new.", the same on both engines): a failure the program cannot foresee.
     void OdmowZapisu(const QString& tabela, const QString& warunek);
+    // The same on another test database of the test's engine.
+    void OdmowZapisu(TQORBazaDanych& baza, const QString& tabela, const QString& warunek);
     // Drops what OdmowZapisu put on the table.
     void ZezwolNaZapis(const QString& tabela);
 
