@@ -408,6 +408,10 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
                 r.DodajWartosc(tekst);
         }
     }
+    // A file that gives the parameter as it is stored has nothing to rewrite: no save, so no stamp, and the
+    // list as read above still holds.
+    if (id > 0 && r.CzyJakWczytany())
+        return id;
     r.Zapisz();
     const int wynik = r.PodajId();
     b.WczytajParametry();
