@@ -326,7 +326,8 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
     for (const QString& pole : {u"Nazwa"_s, u"TypPar"_s, u"WartMin"_s, u"WartMax"_s})
         if (Query->FieldByName(pole).GetIsNull())
             return;
-    TWczytany wczytany{PodajNazwe(), Query->FieldByName(u"TypPar"_s).GetAsInteger(), PodajWartMin(), PodajWartMax(), {}};
+    TWczytany wczytany{
+        PodajNazwe(), Query->FieldByName(u"TypPar"_s).GetAsInteger(), PodajWartMin(), PodajWartMax(), {}};
     bool pelny = true;
     const int pozycja = QWartosci->GetPosition();
     for (int i = 0; i < PodajLiczbeWartosci() && pelny; ++i) {
@@ -389,9 +390,10 @@ void TDmQORParametr::ZapiszWartosci(int id, bool poprawDomyslne)
     int pozycja = 1;
     for (const auto& [wartosc, tekst] : WartosciDoZapisu()) {
         zapisane.Add(wartosc);
-        baza.ExecSQL(u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) "
-                     "values (:Id, :Wartosc, :Kolejnosc, :Tekst)"_s,
-                     {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}, {u"Kolejnosc"_s, pozycja++}, {u"Tekst"_s, tekst}});
+        baza.ExecSQL(
+            u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) "
+            "values (:Id, :Wartosc, :Kolejnosc, :Tekst)"_s,
+            {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}, {u"Kolejnosc"_s, pozycja++}, {u"Tekst"_s, tekst}});
     }
     if (poprawDomyslne) {
         // Read whole before the first correction is written.

@@ -2,9 +2,8 @@
 
 #include "framework/DmQORElement.h"
 
-#include <QString>
-
 #include <QList>
+#include <QString>
 
 #include <map>
 #include <memory>

@@ -231,7 +231,8 @@ TEST_P(SlownikiImportu, AParameterTheFileGivesAsStoredIsNotWrittenAgain)
     for (const auto& przypadek : przypadki) {
         SCOPED_TRACE(przypadek.opis);
         int wynik = 0;
-        const QStringList zapisy = Zapisy(Baza().GetPolaczenie(), [&] { wynik = p.ZnajdzParametr(przypadek.plik); });
+        const QStringList zapisy =
+            Zapisy(Baza().GetPolaczenie(), [&] { wynik = p.ZnajdzParametr(przypadek.plik); });
         EXPECT_EQ(wynik, przypadek.wynik);
         EXPECT_EQ(!zapisy.isEmpty(), przypadek.zapis) << zapisy.join(u'\n').toStdString();
     }
