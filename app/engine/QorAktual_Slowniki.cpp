@@ -15,6 +15,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <functional>
@@ -375,7 +376,15 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     if (plik.Nazwa.isEmpty())
         return -1;
     TBuforSlownikow& b = Slowniki();
-    b.WczytajParametry();
+    // Inside a transaction that sees only its own writes, the list read since the connection's last write is
+    // what reading it again would give.
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    auto wczytaj = [&] {
+        b.WczytajParametry();
+        b.WersjaParametrow = polaczenie.PodajWersjeDanych();
+    };
+    if (b.WersjaParametrow == 0 || b.WersjaParametrow != polaczenie.PodajWersjeDanych())
+        wczytaj();
     TDmQORParametr& r = *b.Parametr;
     const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
     if (id > 0) {
@@ -414,7 +423,7 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
         return id;
     r.Zapisz();
     const int wynik = r.PodajId();
-    b.WczytajParametry();
+    wczytaj();
     if (id <= 0)
         ++FLiczniki.DodaneParametry;
     return wynik;

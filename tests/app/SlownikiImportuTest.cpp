@@ -19,6 +19,7 @@ namespace
 class SlownikiImportu : public SilnikBazy
 {
 protected:
+    TMSqlPolaczenie& polaczenie() { return Baza().GetPolaczenie(); }
     void SetUp() override
     {
         SilnikBazy::SetUp();
@@ -252,6 +253,42 @@ TEST_P(SlownikiImportu, AParameterTheFileGivesAsStoredIsNotWrittenAgain)
     EXPECT_EQ(Liczba(u"select WartMax from Parametr where ParId = :P"_s, {{u"P"_s, gramatura}}), 2000);
     // The new text is the parameter's for the goods at once.
     EXPECT_EQ(p.PodajNumerWartosci(smak, u"żurek"_s), 2);
+}
+
+TEST_P(SlownikiImportu, TheParameterListIsReadAgainOnlyAfterAWrite)
+{
+    TQorAktual& p = Praca();
+    const int smak = p.ZnajdzParametr({u"Smak"_s, false, {u"pomidorowa"_s}});
+    Baza().StartTransakcji();
+    auto odczytyListy = [&](const QString& nazwa, int& id) {
+        polaczenie().SetSpisOczekiwan(true);
+        id = p.ZnajdzParametr({nazwa, true, {}, 1, 5});
+        qint64 ile = 0;
+        const QHash<QString, qint64> spis = polaczenie().GetSpisOczekiwan();
+        for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+            if (i.key().simplified().contains(u"from Parametr P order by"_s))
+                ile += i.value();
+        polaczenie().SetSpisOczekiwan(false);
+        return ile;
+    };
+    int id = 0;
+    odczytyListy(u"Gramatura"_s, id);
+    const int gramatura = id;
+    // Another write of the connection: the list is read again and finds the row it added.
+    const int kolor = Wstaw(
+        u"Parametr"_s, {{u"Nazwa"_s, u"Kolor"_s}, {u"TypPar"_s, 1}, {u"WartMin"_s, 1}, {u"WartMax"_s, 5}});
+    EXPECT_GE(odczytyListy(u"kolor"_s, id), 1);
+    EXPECT_EQ(id, kolor);
+    // Nothing written since: an engine whose transaction sees only its own writes answers from the list read.
+    const qint64 ile = odczytyListy(u"Gramatura"_s, id);
+    EXPECT_EQ(id, gramatura);
+    if (polaczenie().PodajWersjeDanych() != 0)
+        EXPECT_EQ(ile, 0);
+    // A rollback takes the rows back: the list is read again and the parameter added anew.
+    Baza().WycofTransakcji();
+    const int dodane = p.PodajLiczniki().DodaneParametry;
+    EXPECT_GT(p.ZnajdzParametr({u"Gramatura"_s, true, {}, 1, 5}), smak);
+    EXPECT_EQ(p.PodajLiczniki().DodaneParametry, dodane + 1);
 }
 
 TEST_P(SlownikiImportu, AMissingVatRateIsAddedUnderItsOption)
