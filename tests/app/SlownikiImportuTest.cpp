@@ -282,8 +282,9 @@ TEST_P(SlownikiImportu, TheParameterListIsReadAgainOnlyAfterAWrite)
     // Nothing written since: an engine whose transaction sees only its own writes answers from the list read.
     const qint64 ile = odczytyListy(u"Gramatura"_s, id);
     EXPECT_EQ(id, gramatura);
-    if (polaczenie().PodajWersjeDanych() != 0)
+    if (polaczenie().PodajWersjeDanych() != 0) {
         EXPECT_EQ(ile, 0);
+    }
     // A rollback takes the rows back: the list is read again and the parameter added anew.
     Baza().WycofTransakcji();
     const int dodane = p.PodajLiczniki().DodaneParametry;
