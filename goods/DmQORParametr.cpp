@@ -307,6 +307,7 @@ void TDmQORParametr::PrzedZamknieciem()
 
 void TDmQORParametr::PoOtwarciu(bool nowy, int id)
 {
+    FWczytany.reset();
     QWartosci->Close();
     PodajBazeDanych()->PowiazQuery(*QWartosci);
     if (nowy) {
@@ -320,6 +321,50 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
     QWartosci->ParamByName(u"Id"_s).SetAsInteger(id);
     QWartosci->SetOpenEmpty(nowy || CzyZakres());
     QWartosci->Open();
+    if (nowy)
+        return;
+    for (const QString& pole : {u"Nazwa"_s, u"TypPar"_s, u"WartMin"_s, u"WartMax"_s})
+        if (Query->FieldByName(pole).GetIsNull())
+            return;
+    TWczytany wczytany{
+        PodajNazwe(), Query->FieldByName(u"TypPar"_s).GetAsInteger(), PodajWartMin(), PodajWartMax(), {}};
+    bool pelny = true;
+    const int pozycja = QWartosci->GetPosition();
+    for (int i = 0; i < PodajLiczbeWartosci() && pelny; ++i) {
+        QWartosci->SetPosition(i);
+        pelny = !QWartosci->FieldByName(u"Tekst"_s).GetIsNull();
+        wczytany.Wartosci.append({PodajWartosc(i), PodajTekstWartosci(i)});
+    }
+    // The values stand where they were opened.
+    if (PodajLiczbeWartosci() > 0)
+        QWartosci->SetPosition(pozycja);
+    if (pelny)
+        FWczytany = std::move(wczytany);
+}
+
+QList<std::pair<int, QString>> TDmQORParametr::WartosciDoZapisu()
+{
+    QList<std::pair<int, QString>> wartosci;
+    TMacSetOfIntegers numery;
+    for (int i = 0; i < PodajLiczbeWartosci(); ++i)
+        if (numery.Add(PodajWartosc(i)))
+            wartosci.append({PodajWartosc(i), PodajTekstWartosci(i)});
+    return wartosci;
+}
+
+bool TDmQORParametr::CzyJakWczytany()
+{
+    if (!FWczytany || CzyNowy())
+        return false;
+    // What the save would refuse is left to it, so that it still raises.
+    const QString nazwa = PodajNazwe().trimmed();
+    if (nazwa.isEmpty() || (!CzyZakres() && PodajLiczbeWartosci() == 0))
+        return false;
+    // Every save writes the positions 1 to n in list order, so the values' order stands for them.
+    return nazwa == FWczytany->Nazwa && (CzyZakres() ? 1 : 0) == FWczytany->TypPar &&
+           PodajWartMin() == FWczytany->WartMin &&
+           std::max(PodajWartMin(), PodajWartMax()) == FWczytany->WartMax &&
+           WartosciDoZapisu() == FWczytany->Wartosci;
 }
 
 void TDmQORParametr::SprawdzNazwe(int pomijaneId)
@@ -343,16 +388,12 @@ void TDmQORParametr::ZapiszWartosci(int id, bool poprawDomyslne)
         baza.ExecSQL(u"delete from ParWartosc where ParId = :Id"_s, {{u"Id"_s, id}});
     TMacSetOfIntegers zapisane;
     int pozycja = 1;
-    for (int i = 0; i < PodajLiczbeWartosci(); ++i) {
-        const int wartosc = PodajWartosc(i);
-        if (!zapisane.Add(wartosc))
-            continue;
-        baza.ExecSQL(u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) "
-                     "values (:Id, :Wartosc, :Kolejnosc, :Tekst)"_s,
-                     {{u"Id"_s, id},
-                      {u"Wartosc"_s, wartosc},
-                      {u"Kolejnosc"_s, pozycja++},
-                      {u"Tekst"_s, PodajTekstWartosci(i)}});
+    for (const auto& [wartosc, tekst] : WartosciDoZapisu()) {
+        zapisane.Add(wartosc);
+        baza.ExecSQL(
+            u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) "
+            "values (:Id, :Wartosc, :Kolejnosc, :Tekst)"_s,
+            {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}, {u"Kolejnosc"_s, pozycja++}, {u"Tekst"_s, tekst}});
     }
     if (poprawDomyslne) {
         // Read whole before the first correction is written.

@@ -2,10 +2,13 @@
 
 #include "framework/DmQORElement.h"
 
+#include <QList>
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
@@ -52,6 +55,10 @@ public:
     void PoprawWybor(TMacSetOfIntegers& wybor);
     static QString NormalizujTekst(const QString& tekst);
 
+    // Whether a save would write back exactly the row and the listed values the record was loaded with; false
+    // for a new record and for one the save would refuse.
+    bool CzyJakWczytany();
+
     bool ZnajdzParametrONazwie(const QString& nazwa, int pomijaneId, int& id);
     // Category id -> its default of this parameter (the first row of a category counts).
     int PodajWartosciDomyslneKategorii(std::map<int, int>& domyslne);
@@ -73,6 +80,18 @@ public:
     const std::unique_ptr<TKMQuery> QWartosci;
 
 private:
+    // The stored row and values as loaded; none for a new record or a row with a null the save would fill.
+    struct TWczytany {
+        QString Nazwa;
+        int TypPar = 0;
+        int WartMin = 0;
+        int WartMax = 0;
+        QList<std::pair<int, QString>> Wartosci;
+    };
+    std::optional<TWczytany> FWczytany;
+
+    // The values as a save writes them: each number once, in list order.
+    QList<std::pair<int, QString>> WartosciDoZapisu();
     void SprawdzNazwe(int pomijaneId);
     void ZapiszWartosci(int id, bool poprawDomyslne);
 };

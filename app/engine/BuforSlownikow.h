@@ -95,6 +95,8 @@ struct TBuforSlownikow {
     QHash<QString, int> Kraje;
     QHash<int, QString> KluczeKrajow;
     bool KrajeWczytane = false;
+    // The connection's data version when the parameter look-up last read its list; 0 for none that holds.
+    quint64 WersjaParametrow = 0;
 
     // Each loads its list (again) and rebuilds its index.
     void WczytajAsortymenty();

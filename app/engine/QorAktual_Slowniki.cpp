@@ -15,6 +15,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <functional>
@@ -375,7 +376,15 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     if (plik.Nazwa.isEmpty())
         return -1;
     TBuforSlownikow& b = Slowniki();
-    b.WczytajParametry();
+    // Inside a transaction that sees only its own writes, the list read since the connection's last write is
+    // what reading it again would give.
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    auto wczytaj = [&] {
+        b.WczytajParametry();
+        b.WersjaParametrow = polaczenie.PodajWersjeDanych();
+    };
+    if (b.WersjaParametrow == 0 || b.WersjaParametrow != polaczenie.PodajWersjeDanych())
+        wczytaj();
     TDmQORParametr& r = *b.Parametr;
     const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
     if (id > 0) {
@@ -408,9 +417,13 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
                 r.DodajWartosc(tekst);
         }
     }
+    // A file that gives the parameter as it is stored has nothing to rewrite: no save, so no stamp, and the
+    // list as read above still holds.
+    if (id > 0 && r.CzyJakWczytany())
+        return id;
     r.Zapisz();
     const int wynik = r.PodajId();
-    b.WczytajParametry();
+    wczytaj();
     if (id <= 0)
         ++FLiczniki.DodaneParametry;
     return wynik;

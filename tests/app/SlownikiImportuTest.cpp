@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -16,6 +19,7 @@ namespace
 class SlownikiImportu : public SilnikBazy
 {
 protected:
+    TMSqlPolaczenie& polaczenie() { return Baza().GetPolaczenie(); }
     void SetUp() override
     {
         SilnikBazy::SetUp();
@@ -185,6 +189,107 @@ TEST_P(SlownikiImportu, ListParametersKeepTheNumbersOfTheirValues)
     const int rozmiar = p.ZnajdzParametr({u"Rozmiar"_s, true, {}, 30, 50});
     EXPECT_GT(rozmiar, id);
     EXPECT_EQ(p.PodajLiczniki().DodaneParametry, 1);
+}
+
+// The writes a call sends, by their statement texts.
+QStringList Zapisy(TMSqlPolaczenie& polaczenie, const std::function<void()>& wywolanie)
+{
+    polaczenie.SetSpisOczekiwan(true);
+    wywolanie();
+    const QHash<QString, qint64> spis = polaczenie.GetSpisOczekiwan();
+    polaczenie.SetSpisOczekiwan(false);
+    static const QRegularExpression Zapis(u"\\b(insert|update|delete)\\b"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList zapisy;
+    for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+        if (Zapis.match(i.key()).hasMatch())
+            zapisy << i.key().simplified();
+    return zapisy;
+}
+
+TEST_P(SlownikiImportu, AParameterTheFileGivesAsStoredIsNotWrittenAgain)
+{
+    TQorAktual& p = Praca();
+    const int smak = p.ZnajdzParametr({u"Smak"_s, false, {u"pomidorowa"_s, u"ogórkowa"_s}});
+    const int gramatura = p.ZnajdzParametr({u"Gramatura"_s, true, {}, 100, 1000});
+    ASSERT_GT(smak, 0);
+    ASSERT_GT(gramatura, 0);
+
+    const struct {
+        const char* opis;
+        TQorAktual::TParametrPliku plik;
+        int wynik;
+        bool zapis;
+    } przypadki[] = {
+        {"the same list", {u"smak"_s, false, {u"pomidorowa"_s, u"ogórkowa"_s}}, smak, false},
+        {"stored texts alone, in another order", {u"Smak"_s, false, {u"ogórkowa"_s}}, smak, false},
+        {"the same range", {u"Gramatura"_s, true, {}, 100, 1000}, gramatura, false},
+        {"the other type", {u"Smak"_s, true, {}, 1, 5}, -1, false},
+        {"a new value text", {u"Smak"_s, false, {u"pomidorowa"_s, u"żurek"_s}}, smak, true},
+        {"a new lower bound", {u"Gramatura"_s, true, {}, 50, 1000}, gramatura, true},
+        {"a new upper bound", {u"Gramatura"_s, true, {}, 50, 2000}, gramatura, true},
+    };
+    for (const auto& przypadek : przypadki) {
+        SCOPED_TRACE(przypadek.opis);
+        int wynik = 0;
+        const QStringList zapisy =
+            Zapisy(Baza().GetPolaczenie(), [&] { wynik = p.ZnajdzParametr(przypadek.plik); });
+        EXPECT_EQ(wynik, przypadek.wynik);
+        EXPECT_EQ(!zapisy.isEmpty(), przypadek.zapis) << zapisy.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(Dziennik(u"Istniejący parametr ma inny typ"_s).size(), 1);
+    EXPECT_EQ(p.PodajLiczniki().DodaneParametry, 2);
+
+    // What the changes stored, as a save writes it whole.
+    EXPECT_EQ(Liczba(u"select count(*) from ParWartosc where ParId = :P"_s, {{u"P"_s, smak}}), 3);
+    for (const auto& [tekst, numer] : {std::pair{u"pomidorowa"_s, 0}, {u"ogórkowa"_s, 1}, {u"żurek"_s, 2}})
+        EXPECT_EQ(Liczba(u"select count(*) from ParWartosc where ParId = :P and Tekst = :T and Wartosc = :W "
+                         "and KolejnoscListy = :K"_s,
+                         {{u"P"_s, smak}, {u"T"_s, tekst}, {u"W"_s, numer}, {u"K"_s, numer + 1}}),
+                  1)
+            << tekst.toStdString();
+    EXPECT_EQ(Liczba(u"select TypPar from Parametr where ParId = :P"_s, {{u"P"_s, smak}}), 0);
+    EXPECT_EQ(Liczba(u"select WartMin from Parametr where ParId = :P"_s, {{u"P"_s, gramatura}}), 50);
+    EXPECT_EQ(Liczba(u"select WartMax from Parametr where ParId = :P"_s, {{u"P"_s, gramatura}}), 2000);
+    // The new text is the parameter's for the goods at once.
+    EXPECT_EQ(p.PodajNumerWartosci(smak, u"żurek"_s), 2);
+}
+
+TEST_P(SlownikiImportu, TheParameterListIsReadAgainOnlyAfterAWrite)
+{
+    TQorAktual& p = Praca();
+    const int smak = p.ZnajdzParametr({u"Smak"_s, false, {u"pomidorowa"_s}});
+    Baza().StartTransakcji();
+    auto odczytyListy = [&](const QString& nazwa, int& id) {
+        polaczenie().SetSpisOczekiwan(true);
+        id = p.ZnajdzParametr({nazwa, true, {}, 1, 5});
+        qint64 ile = 0;
+        const QHash<QString, qint64> spis = polaczenie().GetSpisOczekiwan();
+        for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+            if (i.key().simplified().contains(u"from Parametr P order by"_s))
+                ile += i.value();
+        polaczenie().SetSpisOczekiwan(false);
+        return ile;
+    };
+    int id = 0;
+    odczytyListy(u"Gramatura"_s, id);
+    const int gramatura = id;
+    // Another write of the connection: the list is read again and finds the row it added.
+    const int kolor = Wstaw(
+        u"Parametr"_s, {{u"Nazwa"_s, u"Kolor"_s}, {u"TypPar"_s, 1}, {u"WartMin"_s, 1}, {u"WartMax"_s, 5}});
+    EXPECT_GE(odczytyListy(u"kolor"_s, id), 1);
+    EXPECT_EQ(id, kolor);
+    // Nothing written since: an engine whose transaction sees only its own writes answers from the list read.
+    const qint64 ile = odczytyListy(u"Gramatura"_s, id);
+    EXPECT_EQ(id, gramatura);
+    if (polaczenie().PodajWersjeDanych() != 0) {
+        EXPECT_EQ(ile, 0);
+    }
+    // A rollback takes the rows back: the list is read again and the parameter added anew.
+    Baza().WycofTransakcji();
+    const int dodane = p.PodajLiczniki().DodaneParametry;
+    EXPECT_GT(p.ZnajdzParametr({u"Gramatura"_s, true, {}, 1, 5}), smak);
+    EXPECT_EQ(p.PodajLiczniki().DodaneParametry, dodane + 1);
 }
 
 TEST_P(SlownikiImportu, AMissingVatRateIsAddedUnderItsOption)
