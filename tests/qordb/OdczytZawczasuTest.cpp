@@ -47,7 +47,10 @@ protected:
     // The look-up's rows as "id:text" items.
     QStringList Szukaj(const QString& sql, const QString& nazwa, const QString& wartosc)
     {
-        const TMSqlParametryWgKolejnosci parametry{{nazwa, wartosc}};
+        return Szukaj(sql, TMSqlParametryWgKolejnosci{{nazwa, wartosc}});
+    }
+    QStringList Szukaj(const QString& sql, const TMSqlParametry& parametry)
+    {
         const auto kursor = Polaczenie().Otworz(sql, parametry);
         QStringList wynik;
         QVariantList w;
@@ -115,6 +118,134 @@ TEST_P(OdczytZawczasu, AWriteOneRuleCannotPlaceClearsOnlyThatRulesAnswers)
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), (QStringList{u"1:a1"_s, u"2:b"_s}));
     EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"a1"_s), QStringList{u"1:B"_s});
     EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"b"_s), QStringList{u"2:B"_s}); }), 0);
+}
+
+// A look-up that leaves one row out, answered from the look-up without it: after writes to the left-out row
+// alone (inserted, moved to the value, deleted) from memory; after any write to another row of the value, or
+// when the left-out row was in the answer, from the engine. Either way what the engine gives.
+TEST_P(OdczytZawczasu, TheLookUpLeavingOneRowOutGivesWhatTheEngineGivesAfterWrites)
+{
+    const QString bezWiersza =
+        u"select ProbaId, Tekst from Proba where Kod = :Kod and ProbaId <> :ProbaId order by ProbaId"_s;
+    Polaczenie().UstawOdczytBezWiersza(bezWiersza, WgKodu, u"ProbaId"_s);
+    const QString wstaw = u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s;
+    struct TZapis {
+        QString Sql;
+        QVariantMap Parametry;
+    };
+    const auto wstawienie = [&](int id, const QString& kod) {
+        return TZapis{wstaw, {{u"ProbaId"_s, id}, {u"Kod"_s, kod}, {u"Tekst"_s, kod.toLower() + u'n'}}};
+    };
+    const auto zmianaKodu = [](int id, const QString& kod) {
+        return TZapis{u"update Proba set Kod = :Kod where ProbaId = :ProbaId"_s,
+                      {{u"Kod"_s, kod}, {u"ProbaId"_s, id}}};
+    };
+    const auto zmianaTekstu = [](int id, const QString& tekst) {
+        return TZapis{u"update Proba set\r\n Tekst = :Tekst\r\nwhere ProbaId = :ProbaId"_s,
+                      {{u"Tekst"_s, tekst}, {u"ProbaId"_s, id}}};
+    };
+    const auto usuniecie = [](int id) {
+        return TZapis{u"delete from Proba where ProbaId = :ProbaId"_s, {{u"ProbaId"_s, id}}};
+    };
+    const struct {
+        const char* Opis;
+        std::vector<TZapis> Zapisy;
+        QString Kod;
+        int Pominiety;
+        bool ZPamieci;
+    } przypadki[] = {
+        {"nothing written", {}, u"A"_s, 9, true},
+        {"the left-out row inserted with a value that had none", {wstawienie(5, u"C"_s)}, u"C"_s, 5, true},
+        {"the left-out row inserted beside others", {wstawienie(5, u"A"_s)}, u"A"_s, 5, true},
+        {"the left-out row inserted, changed, moved and deleted",
+         {wstawienie(5, u"C"_s), zmianaTekstu(5, u"x"_s), zmianaKodu(5, u"A"_s), usuniecie(5)},
+         u"A"_s,
+         5,
+         true},
+        {"a stored row moved to the value, left out", {zmianaKodu(2, u"A"_s)}, u"A"_s, 2, true},
+        {"the left-out row was in the answer", {zmianaKodu(2, u"A"_s)}, u"B"_s, 2, false},
+        {"the left-out row was in the answer, nothing written", {}, u"A"_s, 1, false},
+        {"another row inserted with the value", {wstawienie(5, u"A"_s)}, u"A"_s, 6, false},
+        {"the left-out row and another inserted with the value",
+         {wstawienie(5, u"C"_s), wstawienie(6, u"C"_s)},
+         u"C"_s,
+         5,
+         false},
+        {"another row of the value changed after the left-out one",
+         {wstawienie(5, u"A"_s), zmianaTekstu(3, u"a3"_s)},
+         u"A"_s,
+         5,
+         false},
+        {"a write the rule cannot place",
+         {wstawienie(5, u"C"_s),
+          {u"update Proba set Kod = :Nowy where Tekst = :Tekst"_s,
+           {{u"Nowy"_s, u"C"_s}, {u"Tekst"_s, u"b"_s}}}},
+         u"C"_s,
+         5,
+         false},
+        {"the left-out row put in by an insert reading rows",
+         {{u"insert into Proba (ProbaId, Kod, Tekst) select CAST(:ProbaId AS INTEGER), CAST(:Kod AS VARCHAR(20)), Tekst from Proba where ProbaId = 2"_s,
+           {{u"ProbaId"_s, 5}, {u"Kod"_s, u"A"_s}}}},
+         u"A"_s,
+         5,
+         false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Baza().ExecSQL(u"savepoint Przypadek"_s);
+        OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s, u"B"_s, u"C"_s});
+        for (const TZapis& z : p.Zapisy)
+            Baza().ExecSQL(z.Sql, z.Parametry);
+        const auto szukaj = [&] {
+            return Szukaj(bezWiersza,
+                          TMSqlParametryWgKolejnosci{{u"Kod"_s, p.Kod}, {u"ProbaId"_s, p.Pominiety}});
+        };
+        QStringList zBufora;
+        EXPECT_EQ(Polecenia([&] { zBufora = szukaj(); }) == 0, p.ZPamieci);
+        Polaczenie().WylaczBuforOdczytow();
+        EXPECT_EQ(zBufora, szukaj());
+        Polaczenie().WlaczBuforOdczytow();
+        Baza().ExecSQL(u"rollback to savepoint Przypadek"_s);
+    }
+}
+
+// On a server a batch's insert takes its id from the sequence ahead: the left-out row is known by that id.
+TEST_P(OdczytZawczasu, AnInsertWithAnIdTakenAheadIsTheLeftOutRow)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    Baza().ExecSQL(serwer
+                       ? u"create table Nowy (NowyId integer generated by default as identity primary key, "
+                         "Kod varchar(20))"_s
+                       : u"create table Nowy (NowyId integer primary key autoincrement, Kod varchar(20))"_s);
+    Baza().ExecSQL(u"insert into Nowy (Kod) values ('A')"_s);
+    const QString wgKodu = u"select NowyId, Kod from Nowy where Kod = :Kod"_s;
+    const QString bezWiersza = u"select NowyId, Kod from Nowy where Kod = :Kod and NowyId <> :NowyId"_s;
+    Polaczenie().UstawKluczOdczytu(wgKodu, u"Kod"_s, u"NowyId"_s, {u"Nowy"_s});
+    Polaczenie().UstawOdczytBezWiersza(bezWiersza, wgKodu, u"NowyId"_s);
+    const auto szukaj = [&](const QString& sql, const TMSqlParametry& parametry) {
+        const auto kursor = Polaczenie().Otworz(sql, parametry);
+        QStringList wynik;
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            wynik.append(w.value(1).toString());
+        return wynik;
+    };
+    Polaczenie().WlaczZapisyPartii();
+    Baza().ExecSQL(u"savepoint Rekord"_s);
+    for (const QString& kod : {u"A"_s, u"B"_s}) {
+        SCOPED_TRACE(kod.toStdString());
+        EXPECT_EQ(szukaj(wgKodu, TMSqlParametryWgKolejnosci{{u"Kod"_s, kod}}).size(), kod == u"A"_s ? 1 : 0);
+        const qint64 id = Polaczenie().WstawWKolejce(u"insert into Nowy (Kod) values (:Kod)"_s,
+                                                     QVariantMap{{u"Kod"_s, kod}});
+        QStringList zBufora;
+        const TMSqlParametryWgKolejnosci parametry{{u"Kod"_s, kod}, {u"NowyId"_s, id}};
+        EXPECT_EQ(Polecenia([&] { zBufora = szukaj(bezWiersza, parametry); }) == 0, serwer);
+        EXPECT_EQ(zBufora, kod == u"A"_s ? QStringList{u"A"_s} : QStringList{});
+        // The row itself is seen by the look-up without it.
+        EXPECT_EQ(szukaj(wgKodu, TMSqlParametryWgKolejnosci{{u"Kod"_s, kod}}).size(), kod == u"A"_s ? 2 : 1);
+    }
+    Baza().ExecSQL(u"release savepoint Rekord"_s);
+    Polaczenie().WylaczZapisyPartii();
 }
 
 } // namespace
