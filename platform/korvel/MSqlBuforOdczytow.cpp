@@ -309,8 +309,8 @@ TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& naz
         const QString kolumna = czlon.left(rowna).trimmed().section(u'.', -1);
         const QString prawa = czlon.mid(rowna + 1).trimmed();
         for (int i = 0; i < nazwy.size(); ++i)
-            if (nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0 && prawa == znacznik(i + 1)) {
-                wynik.Kolumny.append({kolumna, i});
+            if (prawa == znacznik(i + 1)) {
+                wynik.Kolumny.append({kolumna, i, nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0});
                 break;
             }
     }
@@ -324,14 +324,19 @@ TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy
     // A read of one table, without a subquery, a join or a union, whose condition is a conjunction with a
     // column equal to the parameter of its name: its answer depends on that table's rows of that value
     // alone.
+    // The writes give their values by the parameters' names: the column must be named as its parameter.
     const std::optional<TRownosci> rownosci = RownosciZTekstu(tekst, nazwy, znacznik);
-    if (!rownosci || rownosci->Kolumny.isEmpty())
+    if (!rownosci)
         return nullptr;
-    auto regula = std::make_shared<TRegula>();
-    regula->Klucz = rownosci->Kolumny.first().first;
-    regula->Id = regula->Klucz;
-    regula->Tabele.insert(rownosci->Tabela);
-    return regula;
+    for (const TRownosc& rownosc : rownosci->Kolumny)
+        if (rownosc.TaSamaNazwa) {
+            auto regula = std::make_shared<TRegula>();
+            regula->Klucz = rownosc.Kolumna;
+            regula->Id = regula->Klucz;
+            regula->Tabele.insert(rownosci->Tabela);
+            return regula;
+        }
+    return nullptr;
 }
 
 QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
@@ -505,11 +510,13 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
     }
     if (!*rownosci)
         return nullptr;
-    for (const auto& [kolumna, nr] : (*rownosci)->Kolumny) {
+    // The read's own terms say which rows it asks for, whatever its parameters are called.
+    for (const TRownosc& rownosc : (*rownosci)->Kolumny) {
+        const QString& kolumna = rownosc.Kolumna;
         const auto ids = FNoweId.constFind(kolumna);
         if (ids == FNoweId.cend())
             continue;
-        const qint64 id = nr < int(wartosci.size()) ? IdWartosci(wartosci[nr]) : -1;
+        const qint64 id = rownosc.Nr < int(wartosci.size()) ? IdWartosci(wartosci[rownosc.Nr]) : -1;
         const auto od = ids->constFind(id);
         if (od == ids->cend())
             continue;

@@ -87,11 +87,16 @@ public:
     static QString TekstKlucza(const QVariant* wartosc);
     // The rule a read's text gives by itself (a plain look-up of one table by a column), or none.
     // A read of one table, without a subquery, a join or a union, whose condition is a conjunction: that
-    // table, and the terms setting a column equal to the parameter of its name (the column lower case and
-    // the parameter's number), in their order.
+    // table, and the terms setting a column equal to a parameter (the column lower case, the parameter's
+    // number, whether the parameter has the column's name), in their order.
+    struct TRownosc {
+        QString Kolumna;
+        int Nr = -1;
+        bool TaSamaNazwa = false;
+    };
     struct TRownosci {
         QString Tabela;
-        QList<std::pair<QString, int>> Kolumny;
+        QList<TRownosc> Kolumny;
     };
     static std::optional<TRownosci> RownosciZTekstu(const QString& tekst, const QStringList& nazwy,
                                                     const std::function<QString(int)>& znacznik);
