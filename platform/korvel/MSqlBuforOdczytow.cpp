@@ -163,6 +163,18 @@ bool WstawiaWartosci(const QString& slowo, const QString& tekst)
            !tekst.contains(QLatin1String("conflict"), Qt::CaseInsensitive);
 }
 
+// Whether a read gives no row where its table has none of those its condition asks for: no function in its
+// columns (an aggregate gives a row of nothing), no "having".
+bool BezWierszyBezDanych(const QString& tekst)
+{
+    QString t = tekst.toLower().simplified();
+    if (t.startsWith(QLatin1String("/*")))
+        t = t.mid(t.indexOf(QLatin1String("*/")) + 2).trimmed();
+    const qsizetype od = t.indexOf(QLatin1String(" from "));
+    return t.startsWith(QLatin1String("select ")) && od > 0 && !t.left(od).contains(u'(') &&
+           !t.contains(QLatin1String(" having "));
+}
+
 // The value as an id, or -1.
 qint64 IdWartosci(const QVariant* v)
 {
@@ -506,7 +518,8 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
     if (rownosci == FRownosciTekstow.end()) {
         if (FRownosciTekstow.size() >= NajwiecejWpisow)
             FRownosciTekstow.clear();
-        rownosci = FRownosciTekstow.insert(tekst, RownosciZTekstu(tekst, nazwy, znacznik));
+        rownosci = FRownosciTekstow.insert(
+            tekst, BezWierszyBezDanych(tekst) ? RownosciZTekstu(tekst, nazwy, znacznik) : std::nullopt);
     }
     if (!*rownosci)
         return nullptr;
