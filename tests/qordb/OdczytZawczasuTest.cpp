@@ -283,6 +283,7 @@ TEST_P(OdczytZawczasu, ARowTakenAheadHasNoOtherRowsUntilTheyAreWritten)
     // The read's columns are learnt from a first run.
     EXPECT_EQ(odczyt(wgNowego, 0), std::pair(QStringList{u"stary"_s}, false));
     EXPECT_EQ(odczyt(wgNowego, pierwszy), std::pair(QStringList{}, serwer));
+    EXPECT_EQ(odczyt(ile, 0), std::pair(QStringList{u"1"_s}, false));
     EXPECT_EQ(odczyt(ile, pierwszy), std::pair(QStringList{u"0"_s}, false));
     const qint64 drugi = wstaw();
     const struct {
