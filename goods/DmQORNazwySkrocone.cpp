@@ -418,6 +418,11 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         // buffer keeps the answer until a write names this short name or a goods item found.
         TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
         polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+        // Leaving a goods item out is the search without it: one the batch is saving is found there, from
+        // the answer its own writes do not change.
+        if (pominTowId >= 0)
+            polaczenie.UstawOdczytBezWiersza(sql, TekstSzukania(SpacjeUsunacPrzyPorownaniu, false),
+                                             u"TowId"_s);
         const auto kursor = polaczenie.Otworz(sql, wartosci);
         QVariantList w;
         while (kursor->Nastepny(w)) {

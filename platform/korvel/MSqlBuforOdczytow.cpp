@@ -154,6 +154,35 @@ private:
     bool FKoniec = false;
 };
 
+// Whether an insert is a plain "values" one, putting in rows of the values it binds: one reading other rows
+// ("select"), or changing them on a conflict, may touch any.
+bool WstawiaWartosci(const QString& slowo, const QString& tekst)
+{
+    return slowo == QLatin1String("insert") && tekst.contains(QLatin1String("values"), Qt::CaseInsensitive) &&
+           !tekst.contains(QLatin1String("select"), Qt::CaseInsensitive) &&
+           !tekst.contains(QLatin1String("conflict"), Qt::CaseInsensitive);
+}
+
+// Whether a read gives no row where its table has none of those its condition asks for: no function in its
+// columns (an aggregate gives a row of nothing), no "having".
+bool BezWierszyBezDanych(const QString& tekst)
+{
+    QString t = tekst.toLower().simplified();
+    if (t.startsWith(QLatin1String("/*")))
+        t = t.mid(t.indexOf(QLatin1String("*/")) + 2).trimmed();
+    const qsizetype od = t.indexOf(QLatin1String(" from "));
+    return t.startsWith(QLatin1String("select ")) && od > 0 && !t.left(od).contains(u'(') &&
+           !t.contains(QLatin1String(" having "));
+}
+
+// The value as an id, or -1.
+qint64 IdWartosci(const QVariant* v)
+{
+    bool liczba = false;
+    const qint64 id = v && !v->isNull() ? v->toLongLong(&liczba) : -1;
+    return liczba ? id : -1;
+}
+
 // Where the first " where " of a write's lower-case text stands, or -1: a later one may be a subquery's.
 qsizetype PoczatekWarunku(const QString& t)
 {
@@ -251,30 +280,27 @@ QString TMSqlBuforOdczytow::TekstKlucza(const QVariant* v)
     return !v || v->isNull() ? QStringLiteral("\x1e") : TMSqlPolaczenie::TekstParametru(*v);
 }
 
-std::shared_ptr<const TMSqlBuforOdczytow::TRegula>
-TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
-                                  const std::function<QString(int)>& znacznik)
+std::optional<TMSqlBuforOdczytow::TRownosci>
+TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& nazwy,
+                                    const std::function<QString(int)>& znacznik)
 {
-    // A read of one table, without a subquery, a join or a union, whose condition is a conjunction with a
-    // column equal to the parameter of its name: its answer depends on that table's rows of that value
-    // alone.
     QString t = tekst.toLower().simplified();
     if (t.startsWith(QLatin1String("/*"))) {
         const qsizetype koniec = t.indexOf(QLatin1String("*/"));
         if (koniec < 0)
-            return nullptr;
+            return std::nullopt;
         t = t.mid(koniec + 2).trimmed();
     }
     if (!t.startsWith(QLatin1String("select ")) || t.count(QLatin1String("select")) != 1 ||
         t.contains(QLatin1String(" join ")) || t.contains(QLatin1String(" union ")))
-        return nullptr;
+        return std::nullopt;
     const qsizetype od = t.indexOf(QLatin1String(" from "));
     const qsizetype gdzie = t.indexOf(QLatin1String(" where "));
     if (od < 0 || gdzie < od)
-        return nullptr;
+        return std::nullopt;
     const QStringList zrodla = t.mid(od + 6, gdzie - od - 6).split(u' ', Qt::SkipEmptyParts);
     if (zrodla.isEmpty() || zrodla.size() > 2 || zrodla.join(u' ').contains(u','))
-        return nullptr;
+        return std::nullopt;
     QString warunek = t.mid(gdzie + 7);
     for (const char* dalej : {" order by ", " group by ", " limit ", " for update"}) {
         const qsizetype k = warunek.indexOf(QLatin1String(dalej));
@@ -283,7 +309,9 @@ TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy
     }
     static const QRegularExpression zlozony(QStringLiteral("\\b(or|not|in|exists|between|like)\\b|\\("));
     if (warunek.contains(zlozony))
-        return nullptr;
+        return std::nullopt;
+    TRownosci wynik;
+    wynik.Tabela = zrodla.first().section(u'.', -1);
     for (QString czlon : warunek.split(QLatin1String(" and "))) {
         czlon = czlon.trimmed();
         const qsizetype rowna = czlon.indexOf(u'=');
@@ -293,14 +321,33 @@ TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy
         const QString kolumna = czlon.left(rowna).trimmed().section(u'.', -1);
         const QString prawa = czlon.mid(rowna + 1).trimmed();
         for (int i = 0; i < nazwy.size(); ++i)
-            if (nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0 && prawa == znacznik(i + 1)) {
-                auto regula = std::make_shared<TRegula>();
-                regula->Klucz = kolumna;
-                regula->Id = kolumna;
-                regula->Tabele.insert(zrodla.first().section(u'.', -1));
-                return regula;
+            if (prawa == znacznik(i + 1)) {
+                wynik.Kolumny.append({kolumna, i, nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0});
+                break;
             }
     }
+    return wynik;
+}
+
+std::shared_ptr<const TMSqlBuforOdczytow::TRegula>
+TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
+                                  const std::function<QString(int)>& znacznik)
+{
+    // A read of one table, without a subquery, a join or a union, whose condition is a conjunction with a
+    // column equal to the parameter of its name: its answer depends on that table's rows of that value
+    // alone.
+    // The writes give their values by the parameters' names: the column must be named as its parameter.
+    const std::optional<TRownosci> rownosci = RownosciZTekstu(tekst, nazwy, znacznik);
+    if (!rownosci)
+        return nullptr;
+    for (const TRownosc& rownosc : rownosci->Kolumny)
+        if (rownosc.TaSamaNazwa) {
+            auto regula = std::make_shared<TRegula>();
+            regula->Klucz = rownosc.Kolumna;
+            regula->Id = regula->Klucz;
+            regula->Tabele.insert(rownosci->Tabela);
+            return regula;
+        }
     return nullptr;
 }
 
@@ -331,7 +378,8 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         return;
     // The look-ups under a rule each leave their marks behind in FWgKlucza and FRegulowe until a clearing,
     // however soon the answer went: those are bounded too.
-    if (FWpisy.size() >= NajwiecejWpisow || FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow)
+    if (FWpisy.size() >= NajwiecejWpisow || FBezWiersza.size() >= NajwiecejWpisow ||
+        FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow)
         Wyczysc();
     if (wpis->Regula) {
         ++FRegulowych;
@@ -372,7 +420,8 @@ void TMSqlBuforOdczytow::PoZapisie(const QString& tabela)
 void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabelaWstawiania,
                                      const QString& tekst, const QStringList& nazwy,
                                      const TMSqlWartosciBufora& wartosci,
-                                     const std::function<QString(int)>& znacznik)
+                                     const std::function<QString(int)>& znacznik, qint64 idWstawionego,
+                                     const QString& kolumnaIdWstawionego)
 {
     if (slowo == QLatin1String("savepoint") || slowo == QLatin1String("release"))
         return;
@@ -390,16 +439,121 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
     }
     PoZapisie(tabela);
     if (FRegulowych > 0)
-        PoZapisieRegul(slowo, tabela, tekst, nazwy, wartosci, znacznik);
+        PoZapisieRegul(slowo, tabela, tekst, nazwy, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
+    if (!FNoweId.isEmpty() || idWstawionego >= 0)
+        PoZapisieNowych(slowo, tabela, tekst, nazwy, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego,
+                        WstawiaWartosci(slowo, tekst));
+}
+
+void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& tabela, const QString& tekst,
+                                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+                                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
+                                         const QString& kolumnaIdWstawionego, bool wstawiaWartosci)
+{
+    // A sequence hands each id out once, and no other session sees one before this transaction commits: the
+    // rows naming an id taken ahead in it are the ones this connection writes. So each write is placed by
+    // the id columns: the rows of one id it writes, or rows of any. A column as plain as "id" may name rows
+    // of many tables, and is left alone.
+    const quint64 znak = FOstatniZapis;
+    const QString kolumnaNowego = kolumnaIdWstawionego.toLower();
+    if (FZapisaneNowe.size() >= NajwiecejWpisow) {
+        FNoweId.clear();
+        FDowolneOd.clear();
+        FZapisaneNowe.clear();
+    }
+    if (slowo == QLatin1String("insert") && idWstawionego >= 0 && kolumnaNowego.size() > 2)
+        FNoweId[kolumnaNowego].insert(idWstawionego, znak);
+    for (auto k = FNoweId.cbegin(); k != FNoweId.cend(); ++k) {
+        const QString& kolumna = k.key();
+        qint64 id = -1;
+        if (slowo == QLatin1String("insert") && idWstawionego >= 0 && kolumna == kolumnaNowego) {
+            id = idWstawionego;
+        } else {
+            int nr = -1;
+            for (int i = 0; i < nazwy.size() && nr < 0; ++i)
+                if (nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0)
+                    nr = i;
+            const qint64 wartosc = nr >= 0 && nr < int(wartosci.size()) ? IdWartosci(wartosci[nr]) : -1;
+            if (wartosc >= 0 && slowo == QLatin1String("insert"))
+                id = wstawiaWartosci ? wartosc : -1;
+            else if (wartosc >= 0 && Rozstrzygnij(tekst, kolumna, znacznik(nr + 1), true) != 0 &&
+                     (slowo == QLatin1String("delete") ||
+                      Rozstrzygnij(tekst, kolumna, znacznik(nr + 1), false) == 0))
+                // Rows of that id alone, which keep it.
+                id = wartosc;
+        }
+        const QString gdzie = tabela + QChar(0x1f) + kolumna;
+        if (id >= 0)
+            FZapisaneNowe.insert({gdzie, id});
+        else
+            FDowolneOd.insert(gdzie, znak);
+    }
+}
+
+void TMSqlBuforOdczytow::ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor)
+{
+    if (FNoweId.isEmpty() || FKsztalty.contains(tekst))
+        return;
+    if (FKsztalty.size() >= NajwiecejWpisow)
+        FKsztalty.clear();
+    TKsztalt ksztalt;
+    for (int k = 0; k < kursor.GetLiczbaKolumn(); ++k) {
+        ksztalt.Nazwy.append(kursor.GetNazwaKolumny(k));
+        ksztalt.Typy.append(kursor.GetTypKolumny(k));
+    }
+    FKsztalty.insert(tekst, std::move(ksztalt));
+}
+
+std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString& tekst,
+                                                                  const QStringList& nazwy,
+                                                                  const TMSqlWartosciBufora& wartosci,
+                                                                  const std::function<QString(int)>& znacznik)
+{
+    if (FNoweId.isEmpty())
+        return nullptr;
+    const auto ksztalt = FKsztalty.constFind(tekst);
+    if (ksztalt == FKsztalty.cend())
+        return nullptr;
+    auto rownosci = FRownosciTekstow.find(tekst);
+    if (rownosci == FRownosciTekstow.end()) {
+        if (FRownosciTekstow.size() >= NajwiecejWpisow)
+            FRownosciTekstow.clear();
+        rownosci = FRownosciTekstow.insert(
+            tekst, BezWierszyBezDanych(tekst) ? RownosciZTekstu(tekst, nazwy, znacznik) : std::nullopt);
+    }
+    if (!*rownosci)
+        return nullptr;
+    // The read's own terms say which rows it asks for, whatever its parameters are called.
+    for (const TRownosc& rownosc : (*rownosci)->Kolumny) {
+        const QString& kolumna = rownosc.Kolumna;
+        const auto ids = FNoweId.constFind(kolumna);
+        if (ids == FNoweId.cend())
+            continue;
+        const qint64 id = rownosc.Nr < int(wartosci.size()) ? IdWartosci(wartosci[rownosc.Nr]) : -1;
+        const auto od = ids->constFind(id);
+        if (od == ids->cend())
+            continue;
+        const QString gdzie = (*rownosci)->Tabela + QChar(0x1f) + kolumna;
+        if (FDowolneOd.value(gdzie, 0) >= *od || FZapisaneNowe.contains({gdzie, id}))
+            continue;
+        // The read asks for rows of that id, and the table has none.
+        auto wpis = std::make_shared<TWpis>();
+        wpis->Nazwy = ksztalt->Nazwy;
+        wpis->Typy = ksztalt->Typy;
+        return Odtwarzajacy(std::move(wpis));
+    }
+    return nullptr;
 }
 
 void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
                                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
-                                        const std::function<QString(int)>& znacznik)
+                                        const std::function<QString(int)>& znacznik, qint64 idWstawionego,
+                                        const QString& kolumnaIdWstawionego)
 {
     const auto reguly = FReguly.constFind(tabela);
     if (reguly == FReguly.cend())
         return;
+    const bool wstawiaWartosci = WstawiaWartosci(slowo, tekst);
     for (const auto& r : *reguly) {
         const auto numer = [&](const QString& nazwa) {
             for (int i = 0; i < nazwy.size(); ++i)
@@ -412,24 +566,34 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
         const auto wartosc = [&](int nr) {
             return nr >= 0 && nr < int(wartosci.size()) ? wartosci[nr] : nullptr;
         };
+        const auto idWartosci = [&](int nr) { return IdWartosci(wartosc(nr)); };
         bool wszystkie = false;
         if (slowo == QLatin1String("insert")) {
+            // The one row the insert puts in, by the id it binds or the id the connection took ahead for it.
+            qint64 wiersz = -1;
+            if (wstawiaWartosci && nrId >= 0)
+                wiersz = idWartosci(nrId);
+            else if (wstawiaWartosci && idWstawionego >= 0 &&
+                     kolumnaIdWstawionego.compare(r->Id, Qt::CaseInsensitive) == 0)
+                wiersz = idWstawionego;
             // A new row matters to the look-up of its own value only.
             if (nrKlucza >= 0)
-                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)));
+                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz);
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
                    Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
+            // The write touches the rows of that id alone.
+            const qint64 wiersz = idWartosci(nrId);
             if (r->Klucz == r->Id)
-                UsunWgKlucza(TekstKlucza(wartosc(nrId)));
+                UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz);
             else
-                UsunWgId(wartosc(nrId)->toLongLong());
+                UsunWgId(wartosc(nrId)->toLongLong(), wiersz);
             if (slowo == QLatin1String("update")) {
                 const int klucz =
                     Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
                 if (klucz == 1)
-                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)));
+                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz);
                 wszystkie = klucz == 2;
             }
         } else {
@@ -462,24 +626,77 @@ int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumn
     return wynik;
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc)
+void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz)
 {
+    QStringList odlozone;
     for (auto i = FWgKlucza.find(wartosc); i != FWgKlucza.end() && i.key() == wartosc; i = FWgKlucza.erase(i))
-        FWpisy.remove(i.value());
+        if (Odloz(i.value(), wiersz))
+            odlozone.append(i.value());
+    for (const QString& klucz : std::as_const(odlozone))
+        FWgKlucza.insert(wartosc, klucz);
 }
 
-void TMSqlBuforOdczytow::UsunWgId(qint64 id)
+void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz)
 {
+    QStringList odlozone;
     for (auto i = FWgId.find(id); i != FWgId.end() && i.key() == id; i = FWgId.erase(i))
-        FWpisy.remove(i.value());
+        if (Odloz(i.value(), wiersz))
+            odlozone.append(i.value());
+    for (const QString& klucz : std::as_const(odlozone))
+        FWgId.insert(id, klucz);
+}
+
+bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz)
+{
+    // A write to the rows of one id changes, of a look-up by a value, only what it says of those rows: the
+    // same look-up leaving that id out gives what it gave before. Such an answer stays set aside through
+    // more writes to that id's rows, and goes with a write to any other row that touches it. Answers whose
+    // rows are not known by their ids (a rule by the id itself) are never set aside.
+    if (const std::shared_ptr<const TWpis> wpis = FWpisy.take(klucz)) {
+        if (wiersz >= 0 && wpis->Regula && wpis->Regula->Klucz != wpis->Regula->Id) {
+            FBezWiersza.insert(klucz, {wpis, wiersz});
+            return true;
+        }
+        FBezWiersza.remove(klucz);
+        return false;
+    }
+    auto odlozony = FBezWiersza.find(klucz);
+    if (odlozony == FBezWiersza.end())
+        return false;
+    if (wiersz >= 0 && odlozony->Id == wiersz)
+        return true;
+    FBezWiersza.erase(odlozony);
+    return false;
+}
+
+std::shared_ptr<const TMSqlBuforOdczytow::TWpis>
+TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumnaId, qint64 id)
+{
+    std::shared_ptr<const TWpis> wpis = Znajdz(klucz);
+    if (!wpis) {
+        const auto odlozony = FBezWiersza.constFind(klucz);
+        if (odlozony == FBezWiersza.cend() || odlozony->Id != id)
+            return nullptr;
+        wpis = odlozony->Wpis;
+        // Writes to tables outside its rule go by the tables, as for any kept answer.
+        if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()))
+            return nullptr;
+    }
+    // A row of that id in the answer may have hidden others the look-up leaving it out would give.
+    if (!wpis->Regula || wpis->Regula->Klucz == wpis->Regula->Id ||
+        wpis->Regula->Id.compare(kolumnaId, Qt::CaseInsensitive) != 0 || wpis->Idy.contains(id))
+        return nullptr;
+    return wpis;
 }
 
 void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 {
     auto klucze = FRegulowe.find(regula);
     if (klucze != FRegulowe.end()) {
-        for (const QString& klucz : std::as_const(*klucze))
+        for (const QString& klucz : std::as_const(*klucze)) {
             FWpisy.remove(klucz);
+            FBezWiersza.remove(klucz);
+        }
         klucze->clear();
     }
     // Reads under way began before this write.
@@ -489,6 +706,11 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 void TMSqlBuforOdczytow::Wyczysc()
 {
     FWpisy.clear();
+    FBezWiersza.clear();
+    FNoweId.clear();
+    FDowolneOd.clear();
+    FZapisaneNowe.clear();
+    FKsztalty.clear();
     FZapisy.clear();
     FWgKlucza.clear();
     FWgId.clear();

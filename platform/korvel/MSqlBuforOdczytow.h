@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 class TMSqlKursor;
@@ -63,13 +64,20 @@ public:
 
     // After a statement other than a read: `slowo` its first word, `tekst` as the engine runs it, its
     // parameters' names and values in the order of its markers, `znacznik` the engine's marker of a number.
+    // An insert whose id the connection took ahead gives it in `idWstawionego`, of the column
+    // `kolumnaIdWstawionego`.
     void PoPoleceniu(const QString& slowo, const QString& tabelaWstawiania, const QString& tekst,
                      const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
-                     const std::function<QString(int)>& znacznik);
+                     const std::function<QString(int)>& znacznik, qint64 idWstawionego = -1,
+                     const QString& kolumnaIdWstawionego = {});
     void Wyczysc();
 
     void Zachowaj(const QString& klucz, std::shared_ptr<TWpis> wpis);
     quint64 Znacznik() const { return FZnacznik; }
+    // The answer of the look-up kept under `klucz` as it stands for a look-up that leaves out the rows whose
+    // id (the rule's id column `kolumnaId`) is `id`, when it is known: the answer kept, still good and
+    // without that row; or one dropped since by writes to that row alone, which such a look-up never sees.
+    std::shared_ptr<const TWpis> ZnajdzBezWiersza(const QString& klucz, const QString& kolumnaId, qint64 id);
     // Whether a write since `od` touched a table the words name.
     bool Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula = nullptr) const;
 
@@ -78,6 +86,27 @@ public:
     // The text a look-up value is known by under a rule, whatever type it was bound as.
     static QString TekstKlucza(const QVariant* wartosc);
     // The rule a read's text gives by itself (a plain look-up of one table by a column), or none.
+    // A read of one table, without a subquery, a join or a union, whose condition is a conjunction: that
+    // table, and the terms setting a column equal to a parameter (the column lower case, the parameter's
+    // number, whether the parameter has the column's name), in their order.
+    struct TRownosc {
+        QString Kolumna;
+        int Nr = -1;
+        bool TaSamaNazwa = false;
+    };
+    struct TRownosci {
+        QString Tabela;
+        QList<TRownosc> Kolumny;
+    };
+    static std::optional<TRownosci> RownosciZTekstu(const QString& tekst, const QStringList& nazwy,
+                                                    const std::function<QString(int)>& znacznik);
+    // The answer, no rows, of a read of one table by a column equal to an id this connection's insert took
+    // ahead in this transaction, while no write since may have given that table a row of it; the read's
+    // columns known from an earlier run of the same text (ZnanyKsztalt). Otherwise none.
+    std::unique_ptr<TMSqlKursor> BezWierszyNowego(const QString& tekst, const QStringList& nazwy,
+                                                  const TMSqlWartosciBufora& wartosci,
+                                                  const std::function<QString(int)>& znacznik);
+    void ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor);
     static std::shared_ptr<const TRegula> RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
                                                         const std::function<QString(int)>& znacznik);
 
@@ -85,14 +114,43 @@ private:
     void PoZapisie(const QString& tabela);
     void PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
-                        const std::function<QString(int)>& znacznik);
+                        const std::function<QString(int)>& znacznik, qint64 idWstawionego,
+                        const QString& kolumnaIdWstawionego);
     // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
     int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
-    void UsunWgKlucza(const QString& wartosc);
-    void UsunWgId(qint64 id);
+    // `wiersz`: the id of the one row the write touched, or -1.
+    void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1);
+    void UsunWgId(qint64 id, qint64 wiersz = -1);
+    // Drops the answer of the key; one the write to row `wiersz` alone made stale is set aside (FBezWiersza).
+    // Whether the key stays set aside.
+    bool Odloz(const QString& klucz, qint64 wiersz);
     void UsunRegulowe(const TRegula* regula);
+    void PoZapisieNowych(const QString& slowo, const QString& tabela, const QString& tekst,
+                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
+                         const QString& kolumnaIdWstawionego, bool wstawiaWartosci);
 
     QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
+    // Answers under a rule that only writes to the rows of one id (a goods item the batch saves) made stale
+    // since: still the answer of the look-up that leaves that id out. Known by the same marks in FWgKlucza,
+    // FWgId and FRegulowe, so that any other write touching them drops them.
+    struct TBezWiersza {
+        std::shared_ptr<const TWpis> Wpis;
+        qint64 Id = -1;
+    };
+    QHash<QString, TBezWiersza> FBezWiersza;
+    // Ids inserts took ahead from a sequence in this transaction, by their column (lower case): the mark of
+    // the insert. Per table and column ("table\x1fcolumn"): the mark of the last write that may have given
+    // rows of any id, and the ids rows were written for since.
+    QHash<QString, QHash<qint64, quint64>> FNoweId;
+    QHash<QString, quint64> FDowolneOd;
+    QSet<std::pair<QString, qint64>> FZapisaneNowe;
+    struct TKsztalt {
+        QStringList Nazwy;
+        QList<TMFieldType> Typy;
+    };
+    QHash<QString, TKsztalt> FKsztalty;
+    QHash<QString, std::optional<TRownosci>> FRownosciTekstow;
     // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
     QMultiHash<QString, QString> FWgKlucza;
     QMultiHash<qint64, QString> FWgId;

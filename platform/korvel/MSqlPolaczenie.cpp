@@ -335,11 +335,18 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc,
     QString klucz = KluczBufora(czesc, wartosci);
     if (auto wpis = FBuforOdczytow->Znajdz(klucz))
         return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
+    if (auto wpis = OdczytBezWiersza(czesc, wartosci))
+        return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
+    const TMSqlWartosciBufora doBufora(wartosci.constData(), size_t(wartosci.size()));
+    const auto znacznik = [this](int numer) { return Znacznik(numer); };
+    if (auto pusty = FBuforOdczytow->BezWierszyNowego(czesc.Tekst, czesc.Nazwy, doBufora, znacznik))
+        return pusty;
+    auto kursor = OtworzWSilniku(Polecenie(czesc), wartosci);
+    FBuforOdczytow->ZnanyKsztalt(czesc.Tekst, *kursor);
     const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
-    return FBuforOdczytow->Zapisujacy(OtworzWSilniku(Polecenie(czesc), wartosci), std::move(klucz), czesc.Slowa,
-                                      wgKlucza ? czesc.Regula : nullptr,
-                                      wgKlucza ? TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza])
-                                               : QString());
+    return FBuforOdczytow->Zapisujacy(
+        std::move(kursor), std::move(klucz), czesc.Slowa, wgKlucza ? czesc.Regula : nullptr,
+        wgKlucza ? TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]) : QString());
 }
 
 bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
@@ -418,6 +425,49 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
     FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
 }
 
+std::shared_ptr<const TMSqlBuforOdczytow::TWpis>
+TMSqlPolaczenie::OdczytBezWiersza(const TCzesc& czesc, const TMSqlWartosci& wartosci)
+{
+    const auto bez = FOdczytyBezWiersza.constFind(czesc.Zrodlo);
+    if (bez == FOdczytyBezWiersza.cend())
+        return nullptr;
+    qint64 id = -1;
+    for (int i = 0; i < czesc.Nazwy.size() && i < wartosci.size(); ++i)
+        if (czesc.Nazwy[i].compare(bez->second, Qt::CaseInsensitive) == 0 && wartosci[i] &&
+            !wartosci[i]->isNull()) {
+            bool liczba = false;
+            id = wartosci[i]->toLongLong(&liczba);
+            if (!liczba)
+                return nullptr;
+        }
+    if (id < 0)
+        return nullptr;
+    const auto czesci = Czesci(bez->first, false);
+    const TCzesc& ogolna = czesci->first();
+    if (!DoBufora(ogolna))
+        return nullptr;
+    // The other look-up's values by their names, as it would bind them.
+    TMSqlWartosci ogolne;
+    for (const QString& nazwa : ogolna.Nazwy) {
+        const QVariant* wartosc = nullptr;
+        for (int i = 0; i < czesc.Nazwy.size() && i < wartosci.size(); ++i)
+            if (czesc.Nazwy[i].compare(nazwa, Qt::CaseInsensitive) == 0)
+                wartosc = wartosci[i];
+        if (!wartosc)
+            return nullptr;
+        ogolne.append(wartosc);
+    }
+    return FBuforOdczytow->ZnajdzBezWiersza(KluczBufora(ogolna, ogolne), bez->second, id);
+}
+
+void TMSqlPolaczenie::UstawOdczytBezWiersza(const QString& sql, const QString& bezPomijania,
+                                            const QString& pomijany)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!FOdczytyBezWiersza.contains(sql))
+        FOdczytyBezWiersza.insert(sql, {bezPomijania, pomijany});
+}
+
 void TMSqlPolaczenie::UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id,
                                         const QStringList& tabele)
 {
@@ -493,7 +543,8 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     return zmienione;
 }
 
-void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci)
+void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci, qint64 idWstawionego,
+                                  const QString& kolumnaIdWstawionego)
 {
     // Moved before the statement runs: one that fails half-way may still have changed something. Opening and
     // releasing a savepoint change no data; rolling back to one does.
@@ -501,9 +552,10 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
         czesc.Slowo != QLatin1String("release")) {
         ++FWersjaDanych;
         if (FBuforOdczytow)
-            FBuforOdczytow->PoPoleceniu(czesc.Slowo, czesc.Tabela, czesc.Tekst, czesc.Nazwy,
-                                        TMSqlWartosciBufora(wartosci.constData(), size_t(wartosci.size())),
-                                        [this](int numer) { return Znacznik(numer); });
+            FBuforOdczytow->PoPoleceniu(
+                czesc.Slowo, czesc.Tabela, czesc.Tekst, czesc.Nazwy,
+                TMSqlWartosciBufora(wartosci.constData(), size_t(wartosci.size())),
+                [this](int numer) { return Znacznik(numer); }, idWstawionego, kolumnaIdWstawionego);
     }
 }
 
@@ -656,10 +708,11 @@ qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& 
     if (ZapisWPartii() && czesci->size() == 1 && !czesci->first().Tabela.isEmpty()) {
         const TCzesc& czesc = czesci->first();
         const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
-        const qint64 id = WstawWKolejceWSilniku(Polecenie(czesc), wartosci);
+        const auto polecenie = Polecenie(czesc);
+        const qint64 id = WstawWKolejceWSilniku(polecenie, wartosci);
         if (id >= 0) {
             Zapamietaj(czesc.Zrodlo);
-            PoPoleceniu(czesc, wartosci);
+            PoPoleceniu(czesc, wartosci, id, KolumnaIdWKolejceWSilniku(*polecenie));
             UstawOstatnieId(id);
             return id;
         }

@@ -246,6 +246,11 @@ public:
     // answers, rows with the id column `id`, the buffer keeps across writes naming other values or other
     // rows' ids (see TMSqlBuforOdczytow::TRegula). `sql` as the caller gives it; kept with the connection.
     void UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id, const QStringList& tabele);
+    // A look-up `sql` that is the look-up `bezPomijania` (kept under a key rule) with the rows whose id
+    // column equals its parameter `pomijany` left out, and otherwise the same columns and rows: the buffer
+    // answers it from what it knows of `bezPomijania` by the other parameters (see
+    // TMSqlBuforOdczytow::ZnajdzBezWiersza). Kept with the connection.
+    void UstawOdczytBezWiersza(const QString& sql, const QString& bezPomijania, const QString& pomijany);
     // Answers read ahead: a batch that read what many runs of a look-up would give by one statement hands
     // each run's rows (names, types and rows filled in, Od from PoczatekOdczytuZawczasu taken before that
     // statement ran) to ZachowajOdczyt, which keeps them under the key the look-up `sql` with `parametry`
@@ -295,7 +300,10 @@ protected:
     virtual void WyslijKolejkeWSilniku() {}
     virtual void PorzucKolejkeWSilniku() {}
     // An insert queued with an id taken ahead (see WstawWKolejce): the id, or -1 when the engine runs it at
-    // once instead. Called only while a run's records are written; the ids left over go with PoWylaczeniuZapisowPartii.
+    // once instead. Called only while a run's records are written; the ids left over go with
+    // PoWylaczeniuZapisowPartii. The id column of the table a statement queued by WstawWKolejceWSilniku
+    // inserts into, or empty.
+    virtual QString KolumnaIdWKolejceWSilniku(const TMSqlPolecenie& /*polecenie*/) const { return {}; }
     virtual qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& /*polecenie*/,
                                          const TMSqlWartosci& /*wartosci*/)
     {
@@ -407,6 +415,10 @@ private:
     QHash<QString, std::shared_ptr<const TMSqlBuforOdczytow::TRegula>> FRegulyOdczytu;
     quint64 FWersjaRegul = 1;
     int FWlaczeniaBufora = 0;
+    // UstawOdczytBezWiersza: the look-up without the row, and the parameter naming it.
+    QHash<QString, std::pair<QString, QString>> FOdczytyBezWiersza;
+    std::shared_ptr<const TMSqlBuforOdczytow::TWpis> OdczytBezWiersza(const TCzesc& czesc,
+                                                                      const TMSqlWartosci& wartosci);
     int FWlaczeniaZapisowPartii = 0;
     bool FBezOczekiwan = false;
     bool FPartiaOdrzucona = false;
@@ -418,7 +430,8 @@ private:
     bool DoBufora(const TCzesc& czesc);
     static QString KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     quint64 FWersjaDanych = 1;
-    void PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci);
+    void PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci, qint64 idWstawionego = -1,
+                     const QString& kolumnaIdWstawionego = {});
     // What PrzyWycofaniu keeps, each with how many of the callers' savepoints were open when it came.
     struct TWycofanie {
         qsizetype Poziom;

@@ -856,6 +856,12 @@ void TQORPolaczeniePostgres::WyslijKolejkeWSilniku()
     ZaPunktemZapisu(ZadaniaKolejki(kolejka), 0, true);
 }
 
+QString TQORPolaczeniePostgres::KolumnaIdWKolejceWSilniku(const TMSqlPolecenie& polecenie) const
+{
+    const auto& p = static_cast<const QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
+    return p.ZId ? p.ZId->KolumnaId : QString();
+}
+
 qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                                      const TMSqlWartosci& wartosci)
 {

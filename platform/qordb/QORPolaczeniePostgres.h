@@ -56,6 +56,7 @@ protected:
     bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const TMSqlWartosci& wartosci) override;
     void WyslijKolejkeWSilniku() override;
     void PorzucKolejkeWSilniku() override;
+    QString KolumnaIdWKolejceWSilniku(const TMSqlPolecenie& polecenie) const override;
     qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                  const TMSqlWartosci& wartosci) override;
     void PoWylaczeniuZapisowPartii() override { FPuleId.clear(); }
