@@ -24,4 +24,13 @@ struct TMSqlOdczytZawczasu {
     QString Zbiorczy;
 
     void Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
+    // A look-up by a pair of values: `drugi` names its other parameter, whose value the set form gives in a
+    // column before the value it answers, bound as `typ` as the look-up binds it. Rows are kept by the pair;
+    // a pair the set form gives no rows for is not known, so nothing is kept for it.
+    void PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
+                        QMetaType typ) const;
+
+private:
+    void Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
+                QMetaType typ) const;
 };

@@ -154,8 +154,13 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
     for (int i = 0; i < zmiany.size(); i += 2)
         zmiany[i].replace(u"\t12,50\t"_s, u"\t%1,25\t"_s.arg(13 + i)).replace(u"(1|"_s, u"(1|%1"_s.arg(i));
     zmiany[5].replace(u"Żurek 5"_s, u"Barszcz 5"_s);
+    // The goods item changed twice: its second record puts back the remarks, extra codes and stock the first
+    // changed, so it must compare with what the first wrote, not with the rows the batch read ahead.
     zmiany[9] = zmiany[3];
     zmiany[9].replace(u"\t12,50\t"_s, u"\t99,00\t"_s);
+    zmiany[3].replace(u"Dostawa we wtorki"_s, u"Dostawa w piątki"_s)
+        .replace(u"|KB3|0|12|1)"_s, u"|KB3|0|24|1)"_s)
+        .replace(u"(2|3)"_s, u"(2|8)"_s);
     zmiany[11].replace(u"5900000000111"_s, u"1000004"_s);
     zmiany[32] = Towar(u"1000030"_s, u"Drugi 30"_s, {{19, u"7,00"_s}});
     // What an earlier record of the batch writes changes what a later one finds: an extra code one record
@@ -178,7 +183,10 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
         const std::string ktory = plik == &linie ? "new goods" : "changes";
         TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
         TPartiaZapisow::BuforOdczytow = true;
+        // The batch's read-ahead on the embedded engine too, where a run keeps it off for speed.
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
         Importuj(*plik);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
         const TQorAktual::TLiczniki partiami = Liczniki();
         const QStringList pominietePartiami = Pominiete();
         if (plik == &linie)

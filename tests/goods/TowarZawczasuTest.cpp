@@ -1,0 +1,120 @@
+#include "tests/goods/TowarTest.h"
+
+#include "goods/DmQORMagazyn.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+
+// What a record loads and asks of stored goods items, read ahead for a batch by one statement each: every
+// goods item must get what its own look-up gives, counts and first rows included.
+class TowarZawczasuTest : public TowarTest
+{
+protected:
+    TMSqlPolaczenie& Polaczenie() { return Baza().GetPolaczenie(); }
+
+    struct TOdczyt {
+        const char* Nazwa;
+        QString Sql;
+        bool JakoZapytanie; // bound as a query binds an integer parameter
+        bool TylkoTowary;   // answered for the ids of stored goods items only
+        // A first row of no order: any of the rows the statement gives without its "top 1".
+        bool DowolnyZ = false;
+    };
+    std::vector<TOdczyt> Odczyty()
+    {
+        return {{"wiersz", TDmQORTowar::TekstZapytania(u":TowId"_s, Baza().RodzajSerwera(), false), true, false},
+                {"kody dodatkowe", TDmQORTowar::TekstKodowDod(), true, false},
+                {"notatki", TDmQORTowar::TekstNotatek(), false, false},
+                {"na kasach", TDmQORTowar::TekstNaKasach(), false, false, true},
+                {"wysłane na kasę", TDmQORTowar::TekstWyslanychNaKase(), false, true},
+                {"brakujące stany", TekstBrakujacychStanow(), false, true}};
+    }
+    // The look-up's answer: column names, then each row's values.
+    QStringList Odpowiedz(const TOdczyt& odczyt, int id, bool wszystkie = false)
+    {
+        const TMSqlParametryWgKolejnosci parametry{
+            {u"TowId"_s, odczyt.JakoZapytanie ? QVariant(qlonglong(id)) : QVariant(id)}};
+        const auto kursor =
+            Polaczenie().Otworz(wszystkie ? QString(odczyt.Sql).remove(u"top 1 "_s) : odczyt.Sql, parametry);
+        QStringList wynik;
+        QStringList nazwy;
+        for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
+            nazwy.append(kursor->GetNazwaKolumny(k).toLower());
+        wynik.append(nazwy.join(u','));
+        QVariantList w;
+        while (kursor->Nastepny(w)) {
+            QStringList pola;
+            for (const QVariant& v : std::as_const(w))
+                pola.append(v.isNull() ? u"<null>"_s : v.toString());
+            wynik.append(pola.join(u'|'));
+        }
+        return wynik;
+    }
+    void Wstaw(const QString& sql, const TMSqlListaParametrow& parametry) { Baza().ExecSQL(sql, parametry); }
+};
+
+TRELVO_NA_OBU_SILNIKACH(TowarZawczasuTest);
+
+TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
+{
+    Wstaw(u"insert into Magazyn (Nazwa) values ('Drugi')"_s, {});
+    // Saved with a stock row in every warehouse.
+    const int pelny = Zapisany(u"5901"_s);
+    const int zNotatkami = Zapisany(u"5902"_s);
+    const int naKasach = Zapisany(u"5903"_s);
+    const int wycofany = Zapisany(u"5904"_s);
+    const int bezStanow = Zapisany(u"5905"_s);
+    const int bezWierszy = 999999;
+
+    for (const auto& [kolejnosc, tekst] : {std::pair{29, "3,4"}, {142, "regał 7"}, {144, "Malus"}, {1, "uwagi"}})
+        Wstaw(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:TowId, :K, :X, 0)"_s,
+              {{u"TowId"_s, zNotatkami}, {u"K"_s, kolejnosc}, {u"X"_s, QString::fromUtf8(tekst)}});
+    Wstaw(u"insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (:TowId, :O, 6, 1)"_s,
+          {{u"TowId"_s, zNotatkami}, {u"O"_s, pelny}});
+    // Extra codes, one of them sent to a till under another goods item.
+    for (const auto& [towId, kolejnosc, kod] :
+         {std::tuple{naKasach, 2, "7701"}, {naKasach, 1, "7702"}, {zNotatkami, 1, "7703"}})
+        Wstaw(u"insert into KodDod (TowId, Kolejnosc, Kod, Skrot) values (:TowId, :K, :Kod, :Kod)"_s,
+              {{u"TowId"_s, towId}, {u"K"_s, kolejnosc}, {u"Kod"_s, QString::fromLatin1(kod)}});
+    // Several tills, one link not sent; a goods item whose only link is not sent.
+    for (const auto& [kasa, towId, kod, flaga] : {std::tuple{3, naKasach, "7702", 0},
+                                                  {1, naKasach, "5903", 0},
+                                                  {2, naKasach, "5903", -1},
+                                                  {1, pelny, "7703", 0},
+                                                  {1, wycofany, "5904", -1}})
+        Wstaw(u"insert into KasTow (KasaId, TowId, KodWyslany, FlagaExp) values (:Kasa, :TowId, :Kod, :F)"_s,
+              {{u"Kasa"_s, kasa}, {u"TowId"_s, towId}, {u"Kod"_s, QString::fromLatin1(kod)}, {u"F"_s, flaga}});
+    Wstaw(u"delete from Istw where TowId = :TowId"_s, {{u"TowId"_s, bezStanow}});
+    Wstaw(u"delete from Istw where TowId = :TowId and MagId = (select max(MagId) from Magazyn)"_s,
+          {{u"TowId"_s, naKasach}});
+
+    const std::vector<int> idy{pelny, zNotatkami, naKasach, wycofany, bezStanow, bezWierszy};
+    std::map<std::pair<std::string, int>, QStringList> oczekiwane;
+    for (const TOdczyt& o : Odczyty())
+        for (int id : idy)
+            oczekiwane[{o.Nazwa, id}] = Odpowiedz(o, id, o.DowolnyZ);
+
+    Polaczenie().WlaczBuforOdczytow();
+    Baza().StartTransakcji();
+    QVariantList lista;
+    for (int id : idy)
+        lista.append(id);
+    T().CzytajZawczasu(lista);
+    for (const TOdczyt& o : Odczyty())
+        for (int id : idy) {
+            if (id == bezWierszy && o.TylkoTowary)
+                continue;
+            SCOPED_TRACE(std::string(o.Nazwa) + " " + std::to_string(id));
+            const qint64 przed = Polaczenie().GetLicznikiSilnika().Polecenia;
+            const QStringList odpowiedz = Odpowiedz(o, id);
+            const QStringList& wiersze = oczekiwane[{o.Nazwa, id}];
+            if (o.DowolnyZ) {
+                EXPECT_EQ(odpowiedz.size(), std::min<qsizetype>(wiersze.size(), 2));
+                EXPECT_TRUE(wiersze.contains(odpowiedz.last()));
+            } else {
+                EXPECT_EQ(odpowiedz, wiersze);
+            }
+            EXPECT_EQ(Polaczenie().GetLicznikiSilnika().Polecenia, przed);
+        }
+    Baza().WycofTransakcji();
+    Polaczenie().WylaczBuforOdczytow();
+}
