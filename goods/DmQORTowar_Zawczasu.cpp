@@ -2,6 +2,7 @@
 #include "goods/DmQORTowar.h"
 
 #include "goods/DmQORMagazyn.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -107,4 +108,6 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
 
     wgId(TekstBrakujacychStanow(), {u"Istw"_s});
     BrakujaceStany().Przeczytaj(polaczenie, krotkie);
+
+    PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace MSqlOdczytZawczasu_detail
 {
@@ -89,7 +90,8 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
                     inna.convert(typ);
                 auto& para = pary[{wartosc, TMSqlPolaczenie::TekstParametru(inna)}];
                 para.first = inna;
-                para.second.append(wiersz);
+                if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
+                    para.second.append(wiersz);
             } else {
                 wiersze[wartosc].append(wiersz);
             }

@@ -1,6 +1,7 @@
 #include "tests/goods/TowarTest.h"
 
 #include "goods/DmQORMagazyn.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 
@@ -117,4 +118,59 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
         }
     Baza().WycofTransakcji();
     Polaczenie().WylaczBuforOdczytow();
+}
+
+// The check before saving a stored goods item looks its own short name up with the item left out: the same
+// goods item and message, with and without spaces counted.
+TEST_P(TowarZawczasuTest, EveryGoodsItemsOwnShortNameIsFoundAsItsOwnSearchFindsIt)
+{
+    std::vector<int> idy;
+    for (const auto& [kod, skrot] : {std::pair{"6901", "Mleko"},
+                                     {"6902", "Mleko"},
+                                     {"6903", "Ser"},
+                                     {"6904", "Kefir"},
+                                     {"6905", "Mle ko"},
+                                     {"6906", "Jogurt"}}) {
+        idy.push_back(Zapisany(QString::fromLatin1(kod)));
+        Wstaw(u"update Towar set Skrot = :Skrot where TowId = :TowId"_s,
+              {{u"Skrot"_s, QString::fromLatin1(skrot)}, {u"TowId"_s, idy.back()}});
+    }
+    // "Ser" also an extra code's name; "Kefir" only the goods item's own extra code's.
+    for (const auto& [towId, skrot] : {std::pair{idy[3], "Ser"}, {idy[3], "Kefir"}, {idy[5], "Jogurt"}})
+        Wstaw(u"insert into KodDod (TowId, Kolejnosc, Kod, Skrot) values (:TowId, 1, :Kod, :Skrot)"_s,
+              {{u"TowId"_s, towId}, {u"Kod"_s, u"77"_s + QString::number(towId)}, {u"Skrot"_s, QString::fromLatin1(skrot)}});
+    Wstaw(u"update KodDod set Kolejnosc = 2 where Skrot = 'Kefir'"_s, {});
+
+    TDmQORNazwySkrocone& nazwy = T().PodajNazwySkrocone();
+    qint64 polecenia = 0;
+    const auto szukaj = [&](int id) {
+        auto kursor = Polaczenie().Otworz(u"select Skrot from Towar where TowId = :TowId"_s, {{u"TowId"_s, id}});
+        QVariantList w;
+        kursor->Nastepny(w);
+        kursor.reset();
+        QString komunikat;
+        const qint64 przed = Polaczenie().GetLicznikiSilnika().Polecenia;
+        const int znaleziony = nazwy.ZnajdzTowarZeSkrotem(w.value(0).toString(), komunikat, false, id);
+        polecenia = Polaczenie().GetLicznikiSilnika().Polecenia - przed;
+        return QString::number(znaleziony) + u' ' + komunikat;
+    };
+    QVariantList lista;
+    for (int id : idy)
+        lista.append(id);
+    for (const bool bezSpacji : {false, true}) {
+        nazwy.SpacjeUsunacPrzyPorownaniu = bezSpacji;
+        std::map<int, QString> oczekiwane;
+        for (int id : idy)
+            oczekiwane[id] = szukaj(id);
+        Polaczenie().WlaczBuforOdczytow();
+        Baza().StartTransakcji();
+        T().CzytajZawczasu(lista);
+        for (int id : idy) {
+            SCOPED_TRACE(std::to_string(id) + (bezSpacji ? " bez spacji" : ""));
+            EXPECT_EQ(szukaj(id), oczekiwane[id]);
+            EXPECT_EQ(polecenia, 0);
+        }
+        Baza().WycofTransakcji();
+        Polaczenie().WylaczBuforOdczytow();
+    }
 }
