@@ -21,10 +21,23 @@ QString Zamienione(QString tekst, std::initializer_list<std::pair<QString, QStri
     return tekst;
 }
 
+// A goods item's numbered rows: the per-record statement with the goods item's id after its last column.
+TMSqlOdczytZawczasu Wiersze(const QString& sql, const QString& ostatniaKolumna)
+{
+    return {sql,
+            u"TowId"_s,
+            {},
+            Zamienione(sql, {{ostatniaKolumna, ostatniaKolumna + u", TowId as Wartosc"_s},
+                             {u"where TowId = :TowId"_s, u"where TowId in (:Lista)"_s},
+                             {u"order by Kolejnosc"_s, u"order by TowId, Kolejnosc"_s}})};
+}
+
 // Every goods item gets its count, none too.
 TMSqlOdczytZawczasu WyslaneNaKase()
 {
-    return {TDmQORTowar::TekstWyslanychNaKase(), u"TowId"_s, {},
+    return {TDmQORTowar::TekstWyslanychNaKase(),
+            u"TowId"_s,
+            {},
             u"select count(K.TowId) as Ile, T.TowId as Wartosc\r\n"
             "from Towar T left outer join KasTow K on (K.TowId = T.TowId and K.FlagaExp <> -1)\r\n"
             "where T.TowId in (:Lista)\r\ngroup by T.TowId"_s};
@@ -32,16 +45,21 @@ TMSqlOdczytZawczasu WyslaneNaKase()
 
 TMSqlOdczytZawczasu NaKasach()
 {
-    return {TDmQORTowar::TekstNaKasach(), u"TowId"_s, {},
-            u"select KasaId, TowId as Wartosc from (\r\n"
-            "select KasaId, TowId, row_number() over (partition by TowId order by KasaId) as Nr from KasTow\r\n"
-            "where TowId in (:Lista) and FlagaExp <> -1) as W\r\nwhere Nr = 1"_s};
+    return {
+        TDmQORTowar::TekstNaKasach(),
+        u"TowId"_s,
+        {},
+        u"select KasaId, TowId as Wartosc from (\r\n"
+        "select KasaId, TowId, row_number() over (partition by TowId order by KasaId) as Nr from KasTow\r\n"
+        "where TowId in (:Lista) and FlagaExp <> -1) as W\r\nwhere Nr = 1"_s};
 }
 
 // The ids these answer for are taken from the goods table: only a stored goods item is asked after.
 TMSqlOdczytZawczasu BrakujaceStany()
 {
-    return {TekstBrakujacychStanow(), u"TowId"_s, {},
+    return {TekstBrakujacychStanow(),
+            u"TowId"_s,
+            {},
             u"select MagId, TowId as Wartosc from (\r\n"
             "select M.MagId, T.TowId, row_number() over (partition by T.TowId order by M.MagId) as Nr\r\n"
             "from Towar T, Magazyn M\r\n"
@@ -56,7 +74,8 @@ using namespace DmQORTowar_Zawczasu_detail;
 
 const QString& TDmQORTowar::TekstWyslanychNaKase()
 {
-    static const QString sql = u"select count(*) as Ile from KasTow where TowId = :TowId and FlagaExp <> -1"_s;
+    static const QString sql =
+        u"select count(*) as Ile from KasTow where TowId = :TowId and FlagaExp <> -1"_s;
     return sql;
 }
 
@@ -82,7 +101,9 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
     if (wiersz.contains(u" left outer join "_s)) {
         wgId(wiersz, {u"Towar"_s, u"Notatki"_s, u"Powiazanie"_s});
         const TMSqlOdczytZawczasu odczyt{
-            wiersz, u"TowId"_s, {},
+            wiersz,
+            u"TowId"_s,
+            {},
             Zamienione(TekstZapytania(u"T.TowId"_s, rodzaj, CzyWymianaZCentrala()),
                        {{u" P.Tandem\r\n"_s, u" P.Tandem, T.TowId as Wartosc\r\n"_s},
                         {u"where T.TowId = T.TowId"_s, u"where T.TowId in (:Lista)"_s}})};
@@ -90,18 +111,8 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
     }
 
     wgId(TekstKodowDod(), {u"KodDod"_s});
-    const TMSqlOdczytZawczasu kody{TekstKodowDod(), u"TowId"_s, {},
-                                   Zamienione(TekstKodowDod(), {{u" as Wyslany\r\n"_s, u" as Wyslany,\r\nTowId as Wartosc\r\n"_s},
-                                                                {u"where TowId = :TowId"_s, u"where TowId in (:Lista)"_s},
-                                                                {u"order by Kolejnosc"_s, u"order by TowId, Kolejnosc"_s}})};
-    kody.Przeczytaj(polaczenie, dlugie);
-
-    const TMSqlOdczytZawczasu notatki{
-        TekstNotatek(), u"TowId"_s, {},
-        Zamienione(TekstNotatek(), {{u" KoniecLinii from"_s, u" KoniecLinii, TowId as Wartosc from"_s},
-                                    {u"where TowId = :TowId"_s, u"where TowId in (:Lista)"_s},
-                                    {u"order by Kolejnosc"_s, u"order by TowId, Kolejnosc"_s}})};
-    notatki.Przeczytaj(polaczenie, krotkie);
+    Wiersze(TekstKodowDod(), u" as Wyslany"_s).Przeczytaj(polaczenie, dlugie);
+    Wiersze(TekstNotatek(), u" KoniecLinii"_s).Przeczytaj(polaczenie, krotkie);
 
     NaKasach().Przeczytaj(polaczenie, krotkie);
     WyslaneNaKase().Przeczytaj(polaczenie, krotkie);

@@ -22,12 +22,13 @@ protected:
     };
     std::vector<TOdczyt> Odczyty()
     {
-        return {{"wiersz", TDmQORTowar::TekstZapytania(u":TowId"_s, Baza().RodzajSerwera(), false), true, false},
-                {"kody dodatkowe", TDmQORTowar::TekstKodowDod(), true, false},
-                {"notatki", TDmQORTowar::TekstNotatek(), false, false},
-                {"na kasach", TDmQORTowar::TekstNaKasach(), false, false, true},
-                {"wysłane na kasę", TDmQORTowar::TekstWyslanychNaKase(), false, true},
-                {"brakujące stany", TekstBrakujacychStanow(), false, true}};
+        return {
+            {"wiersz", TDmQORTowar::TekstZapytania(u":TowId"_s, Baza().RodzajSerwera(), false), true, false},
+            {"kody dodatkowe", TDmQORTowar::TekstKodowDod(), true, false},
+            {"notatki", TDmQORTowar::TekstNotatek(), false, false},
+            {"na kasach", TDmQORTowar::TekstNaKasach(), false, false, true},
+            {"wysłane na kasę", TDmQORTowar::TekstWyslanychNaKase(), false, true},
+            {"brakujące stany", TekstBrakujacychStanow(), false, true}};
     }
     // The look-up's answer: column names, then each row's values.
     QStringList Odpowiedz(const TOdczyt& odczyt, int id, bool wszystkie = false)
@@ -66,7 +67,8 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
     const int bezStanow = Zapisany(u"5905"_s);
     const int bezWierszy = 999999;
 
-    for (const auto& [kolejnosc, tekst] : {std::pair{29, "3,4"}, {142, "regał 7"}, {144, "Malus"}, {1, "uwagi"}})
+    for (const auto& [kolejnosc, tekst] :
+         {std::pair{29, "3,4"}, {142, "regał 7"}, {144, "Malus"}, {1, "uwagi"}})
         Wstaw(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:TowId, :K, :X, 0)"_s,
               {{u"TowId"_s, zNotatkami}, {u"K"_s, kolejnosc}, {u"X"_s, QString::fromUtf8(tekst)}});
     Wstaw(u"insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (:TowId, :O, 6, 1)"_s,
@@ -82,8 +84,9 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemGetsWhatItsOwnLookUpGives)
                                                   {2, naKasach, "5903", -1},
                                                   {1, pelny, "7703", 0},
                                                   {1, wycofany, "5904", -1}})
-        Wstaw(u"insert into KasTow (KasaId, TowId, KodWyslany, FlagaExp) values (:Kasa, :TowId, :Kod, :F)"_s,
-              {{u"Kasa"_s, kasa}, {u"TowId"_s, towId}, {u"Kod"_s, QString::fromLatin1(kod)}, {u"F"_s, flaga}});
+        Wstaw(
+            u"insert into KasTow (KasaId, TowId, KodWyslany, FlagaExp) values (:Kasa, :TowId, :Kod, :F)"_s,
+            {{u"Kasa"_s, kasa}, {u"TowId"_s, towId}, {u"Kod"_s, QString::fromLatin1(kod)}, {u"F"_s, flaga}});
     Wstaw(u"delete from Istw where TowId = :TowId"_s, {{u"TowId"_s, bezStanow}});
     Wstaw(u"delete from Istw where TowId = :TowId and MagId = (select max(MagId) from Magazyn)"_s,
           {{u"TowId"_s, naKasach}});
@@ -138,13 +141,16 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemsOwnShortNameIsFoundAsItsOwnSearchFindsI
     // "Ser" also an extra code's name; "Kefir" only the goods item's own extra code's.
     for (const auto& [towId, skrot] : {std::pair{idy[3], "Ser"}, {idy[3], "Kefir"}, {idy[5], "Jogurt"}})
         Wstaw(u"insert into KodDod (TowId, Kolejnosc, Kod, Skrot) values (:TowId, 1, :Kod, :Skrot)"_s,
-              {{u"TowId"_s, towId}, {u"Kod"_s, u"77"_s + QString::number(towId)}, {u"Skrot"_s, QString::fromLatin1(skrot)}});
+              {{u"TowId"_s, towId},
+               {u"Kod"_s, u"77"_s + QString::number(towId)},
+               {u"Skrot"_s, QString::fromLatin1(skrot)}});
     Wstaw(u"update KodDod set Kolejnosc = 2 where Skrot = 'Kefir'"_s, {});
 
     TDmQORNazwySkrocone& nazwy = T().PodajNazwySkrocone();
     qint64 polecenia = 0;
     const auto szukaj = [&](int id) {
-        auto kursor = Polaczenie().Otworz(u"select Skrot from Towar where TowId = :TowId"_s, {{u"TowId"_s, id}});
+        auto kursor =
+            Polaczenie().Otworz(u"select Skrot from Towar where TowId = :TowId"_s, {{u"TowId"_s, id}});
         QVariantList w;
         kursor->Nastepny(w);
         kursor.reset();
