@@ -191,6 +191,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         }
     }
     FTowar->CzytajZawczasu(idy);
+    S.ListaKodowWazonych->CzytajZawczasuWlasne(idy);
 }
 
 TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()

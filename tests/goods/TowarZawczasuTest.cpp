@@ -1,5 +1,6 @@
 #include "tests/goods/TowarTest.h"
 
+#include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORNazwySkrocone.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -179,4 +180,57 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemsOwnShortNameIsFoundAsItsOwnSearchFindsI
         Baza().WycofTransakcji();
         Polaczenie().WylaczBuforOdczytow();
     }
+}
+
+// The same check of the goods item's own main code, with the item left out: another goods item holding
+// the code is found before the item itself, in the goods table and among the extra codes.
+TEST_P(TowarZawczasuTest, EveryGoodsItemsOwnCodeIsFoundAsItsOwnSearchFindsIt)
+{
+    std::vector<int> idy;
+    for (const char* kod : {"5801", "5802", "5803", "5804", "5805"})
+        idy.push_back(Zapisany(QString::fromLatin1(kod)));
+    // Two goods items of one main code; a main code another goods item holds as an extra code, twice.
+    Wstaw(u"update Towar set Kod = '5801' where TowId = :TowId"_s, {{u"TowId"_s, idy[1]}});
+    for (int towId : {idy[3], idy[4]})
+        Wstaw(
+            u"insert into KodDod (TowId, Kolejnosc, Kod, Skrot, IleWKodzie) values (:TowId, 1, '5803', :S, 6)"_s,
+            {{u"TowId"_s, towId}, {u"S"_s, u"D"_s + QString::number(towId)}});
+    Wstaw(u"insert into KodDod (TowId, Kolejnosc, Kod, Skrot) values (:TowId, 2, '5804', 'W')"_s,
+          {{u"TowId"_s, idy[3]}});
+
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, &Wykazy());
+    lista->Wczytaj();
+    qint64 polecenia = 0;
+    const auto szukaj = [&](int id) {
+        auto kursor =
+            Polaczenie().Otworz(u"select Kod from Towar where TowId = :TowId"_s, {{u"TowId"_s, id}});
+        QVariantList w;
+        kursor->Nastepny(w);
+        kursor.reset();
+        int towId = -1;
+        Currency ilosc;
+        QString komunikat;
+        bool aktywny = false;
+        const qint64 przed = Polaczenie().GetLicznikiSilnika().Polecenia;
+        const int wynik = lista->ZnajdzTowarZKodem(w.value(0).toString(), towId, false, &ilosc, nullptr,
+                                                   nullptr, nullptr, komunikat, aktywny, id);
+        polecenia = Polaczenie().GetLicznikiSilnika().Polecenia - przed;
+        return u"%1 %2 %3 %4 %5"_s.arg(wynik).arg(towId).arg(ilosc.ToString(4), komunikat).arg(aktywny);
+    };
+    std::map<int, QString> oczekiwane;
+    for (int id : idy)
+        oczekiwane[id] = szukaj(id);
+    QVariantList ids;
+    for (int id : idy)
+        ids.append(id);
+    Polaczenie().WlaczBuforOdczytow();
+    Baza().StartTransakcji();
+    lista->CzytajZawczasuWlasne(ids);
+    for (int id : idy) {
+        SCOPED_TRACE(std::to_string(id));
+        EXPECT_EQ(szukaj(id), oczekiwane[id]);
+        EXPECT_EQ(polecenia, 0);
+    }
+    Baza().WycofTransakcji();
+    Polaczenie().WylaczBuforOdczytow();
 }
