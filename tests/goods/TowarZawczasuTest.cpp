@@ -6,6 +6,8 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 
+#include <functional>
+
 // What a record loads and asks of stored goods items, read ahead for a batch by one statement each: every
 // goods item must get what its own look-up gives, counts and first rows included.
 class TowarZawczasuTest : public TowarTest
@@ -53,6 +55,37 @@ protected:
         return wynik;
     }
     void Wstaw(const QString& sql, const TMSqlListaParametrow& parametry) { Baza().ExecSQL(sql, parametry); }
+
+    // A search of each goods item's own value (the goods column `kolumna`) gives after `czytaj` read the
+    // list ahead what it gives without, and asks the engine nothing.
+    void Porownaj(const QString& kolumna, const std::vector<int>& idy,
+                  const std::function<void(const QVariantList&)>& czytaj,
+                  const std::function<QString(const QString&, int)>& szukaj)
+    {
+        std::map<int, QString> wartosci;
+        std::map<int, QString> oczekiwane;
+        QVariantList lista;
+        for (int id : idy) {
+            wartosci[id] = Polaczenie()
+                               .PierwszyWiersz(u"select "_s + kolumna + u" from Towar where TowId = :TowId"_s,
+                                               {{u"TowId"_s, id}})
+                               .value(0)
+                               .toString();
+            oczekiwane[id] = szukaj(wartosci[id], id);
+            lista.append(id);
+        }
+        Polaczenie().WlaczBuforOdczytow();
+        Baza().StartTransakcji();
+        czytaj(lista);
+        for (int id : idy) {
+            SCOPED_TRACE(std::to_string(id));
+            const qint64 przed = Polaczenie().GetLicznikiSilnika().Polecenia;
+            EXPECT_EQ(szukaj(wartosci[id], id), oczekiwane[id]);
+            EXPECT_EQ(Polaczenie().GetLicznikiSilnika().Polecenia, przed);
+        }
+        Baza().WycofTransakcji();
+        Polaczenie().WylaczBuforOdczytow();
+    }
 };
 
 TRELVO_NA_OBU_SILNIKACH(TowarZawczasuTest);
@@ -148,37 +181,16 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemsOwnShortNameIsFoundAsItsOwnSearchFindsI
     Wstaw(u"update KodDod set Kolejnosc = 2 where Skrot = 'Kefir'"_s, {});
 
     TDmQORNazwySkrocone& nazwy = T().PodajNazwySkrocone();
-    qint64 polecenia = 0;
-    const auto szukaj = [&](int id) {
-        auto kursor =
-            Polaczenie().Otworz(u"select Skrot from Towar where TowId = :TowId"_s, {{u"TowId"_s, id}});
-        QVariantList w;
-        kursor->Nastepny(w);
-        kursor.reset();
-        QString komunikat;
-        const qint64 przed = Polaczenie().GetLicznikiSilnika().Polecenia;
-        const int znaleziony = nazwy.ZnajdzTowarZeSkrotem(w.value(0).toString(), komunikat, false, id);
-        polecenia = Polaczenie().GetLicznikiSilnika().Polecenia - przed;
-        return QString::number(znaleziony) + u' ' + komunikat;
-    };
-    QVariantList lista;
-    for (int id : idy)
-        lista.append(id);
     for (const bool bezSpacji : {false, true}) {
+        SCOPED_TRACE(bezSpacji ? "bez spacji" : "ze spacjami");
         nazwy.SpacjeUsunacPrzyPorownaniu = bezSpacji;
-        std::map<int, QString> oczekiwane;
-        for (int id : idy)
-            oczekiwane[id] = szukaj(id);
-        Polaczenie().WlaczBuforOdczytow();
-        Baza().StartTransakcji();
-        T().CzytajZawczasu(lista);
-        for (int id : idy) {
-            SCOPED_TRACE(std::to_string(id) + (bezSpacji ? " bez spacji" : ""));
-            EXPECT_EQ(szukaj(id), oczekiwane[id]);
-            EXPECT_EQ(polecenia, 0);
-        }
-        Baza().WycofTransakcji();
-        Polaczenie().WylaczBuforOdczytow();
+        Porownaj(
+            u"Skrot"_s, idy, [&](const QVariantList& lista) { T().CzytajZawczasu(lista); },
+            [&](const QString& skrot, int id) {
+                QString komunikat;
+                const int znaleziony = nazwy.ZnajdzTowarZeSkrotem(skrot, komunikat, false, id);
+                return QString::number(znaleziony) + u' ' + komunikat;
+            });
     }
 }
 
@@ -198,39 +210,17 @@ TEST_P(TowarZawczasuTest, EveryGoodsItemsOwnCodeIsFoundAsItsOwnSearchFindsIt)
     Wstaw(u"insert into KodDod (TowId, Kolejnosc, Kod, Skrot) values (:TowId, 2, '5804', 'W')"_s,
           {{u"TowId"_s, idy[3]}});
 
-    auto lista = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, &Wykazy());
-    lista->Wczytaj();
-    qint64 polecenia = 0;
-    const auto szukaj = [&](int id) {
-        auto kursor =
-            Polaczenie().Otworz(u"select Kod from Towar where TowId = :TowId"_s, {{u"TowId"_s, id}});
-        QVariantList w;
-        kursor->Nastepny(w);
-        kursor.reset();
-        int towId = -1;
-        Currency ilosc;
-        QString komunikat;
-        bool aktywny = false;
-        const qint64 przed = Polaczenie().GetLicznikiSilnika().Polecenia;
-        const int wynik = lista->ZnajdzTowarZKodem(w.value(0).toString(), towId, false, &ilosc, nullptr,
-                                                   nullptr, nullptr, komunikat, aktywny, id);
-        polecenia = Polaczenie().GetLicznikiSilnika().Polecenia - przed;
-        return u"%1 %2 %3 %4 %5"_s.arg(wynik).arg(towId).arg(ilosc.ToString(4), komunikat).arg(aktywny);
-    };
-    std::map<int, QString> oczekiwane;
-    for (int id : idy)
-        oczekiwane[id] = szukaj(id);
-    QVariantList ids;
-    for (int id : idy)
-        ids.append(id);
-    Polaczenie().WlaczBuforOdczytow();
-    Baza().StartTransakcji();
-    lista->CzytajZawczasuWlasne(ids);
-    for (int id : idy) {
-        SCOPED_TRACE(std::to_string(id));
-        EXPECT_EQ(szukaj(id), oczekiwane[id]);
-        EXPECT_EQ(polecenia, 0);
-    }
-    Baza().WycofTransakcji();
-    Polaczenie().WylaczBuforOdczytow();
+    auto kody = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, &Wykazy());
+    kody->Wczytaj();
+    Porownaj(
+        u"Kod"_s, idy, [&](const QVariantList& lista) { kody->CzytajZawczasuWlasne(lista); },
+        [&](const QString& kod, int id) {
+            int towId = -1;
+            Currency ilosc;
+            QString komunikat;
+            bool aktywny = false;
+            const int wynik = kody->ZnajdzTowarZKodem(kod, towId, false, &ilosc, nullptr, nullptr, nullptr,
+                                                      komunikat, aktywny, id);
+            return u"%1 %2 %3 %4 %5"_s.arg(wynik).arg(towId).arg(ilosc.ToString(4), komunikat).arg(aktywny);
+        });
 }
