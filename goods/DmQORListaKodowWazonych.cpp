@@ -604,6 +604,41 @@ void TDmQORListaKodowWazonych::CzytajZawczasu(const QVariantList& kody)
     odczyt.Przeczytaj(polaczenie, kody);
 }
 
+void TDmQORListaKodowWazonych::CzytajZawczasuWlasne(const QVariantList& idy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    polaczenie.UstawKluczOdczytu(TekstTowaruZKodem(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    // By the pair of the goods item's code and the goods item left out: of each half the lowest id among
+    // the other goods items of the code, else the goods item itself.
+    static const QString kolejnosc =
+        u"row_number() over (partition by P.TowId order by case when T.TowId = P.TowId then 1 else 0 end, "
+        "T.TowId) as Nr\r\n"_s;
+    static const TMSqlOdczytZawczasu odczyt{
+        TekstTowaruZKodem(),
+        u"Pomin"_s,
+        {},
+        u"select Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, Ilosc, Kod, Wartosc from (\r\n"
+        "select 1 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, T.IleWZgrzewce as "
+        "Ilosc,\r\n"
+        "P.Kod, P.TowId as Wartosc, "_s +
+            kolejnosc +
+            u"from Towar P, Towar T\r\n"
+            "where P.TowId in (:Lista) and T.Kod = P.Kod\r\n"
+            "union all\r\n"
+            "select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie "
+            "as Ilosc,\r\n"
+            "P.Kod, P.TowId as Wartosc, "_s +
+            kolejnosc +
+            u"from Towar P, Towar T, KodDod KD\r\n"
+            "where P.TowId in (:Lista) and KD.Kod = P.Kod and KD.TowId = T.TowId) as W\r\n"
+            "where Nr = 1\r\norder by Wartosc, Rodzaj"_s};
+    // As the query binds an integer parameter.
+    QVariantList pominiete;
+    for (const QVariant& id : idy)
+        pominiete.append(qlonglong(id.toLongLong()));
+    odczyt.PrzeczytajPary(polaczenie, pominiete, u"Kod"_s, QMetaType::fromType<QString>());
+}
+
 int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI,
                                                 Currency* ilosc, bool* maIndeks, int* typTowaru, int* asId,
                                                 QString& komunikat, bool& aktywny, int pominTowId)

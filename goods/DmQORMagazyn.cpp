@@ -198,6 +198,15 @@ void DodajStanyMagazynu(TDmQORWDWykazy* wykazy, int magId)
     DodajStanyMagazynu(*wykazy->Baza, magId);
 }
 
+const QString& TekstBrakujacychStanow()
+{
+    static const QString sql =
+        u"select M.MagId from Magazyn M\r\n"
+        "where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = :TowId)\r\n"
+        "limit 1"_s;
+    return sql;
+}
+
 void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax,
                       bool nowyTowar)
 {
@@ -213,13 +222,7 @@ void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency s
     // A stored goods item mostly has its rows already: asking first spares the temporary table. The question
     // looks up each warehouse's row by its key; "not in" would gather the item's rows in a temporary table
     // too.
-    if (!nowyTowar &&
-        !JestWierszMagazynu(
-            baza,
-            u"select M.MagId from Magazyn M\r\n"
-            "where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = :Id)\r\n"
-            "limit 1"_s,
-            towId))
+    if (!nowyTowar && baza.GetPolaczenie().PierwszyWiersz(TekstBrakujacychStanow(), {{u"TowId"_s, towId}}).isEmpty())
         return;
     // Nothing reads what the insert returns: it goes with the record's other queued writes.
     baza.ExecSQLWKolejce(nowyTowar ? wstawienie : brakujace, {{u"TowId"_s, towId},

@@ -54,6 +54,8 @@ void DodajStanyMagazynu(TQORBazaDanych& baza, int magId);
 // `nowyTowar`: the id was given by the insert just made, so no warehouse can have its row yet.
 void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax,
                       bool nowyTowar = false);
+// The question DodajStanyTowaru asks of a stored goods item (:TowId): a warehouse without its stock row.
+const QString& TekstBrakujacychStanow();
 // Deletes the warehouse with its stock, numbering and setting rows; refused (EQORWDError 2805, 2806, 2993)
 // while tills, documents or a shop name it. Inside the caller's transaction or one of its own.
 void UsunMagazyn(TQORBazaDanych& baza, int magId);

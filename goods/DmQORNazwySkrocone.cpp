@@ -79,6 +79,18 @@ QString Poczatek(bool kodDodatkowy)
            u"'"_s;
 }
 
+// The column as the search compares it, its spaces removed or not.
+QString BezSpacji(bool bezSpacji, const QString& kolumna)
+{
+    return bezSpacji ? u"REPLACE("_s + kolumna + u", ' ', '')"_s : kolumna;
+}
+
+// A read ahead for each way of comparing: counting spaces, then without them.
+template <class F> std::array<TMSqlOdczytZawczasu, 2> Warianty(F odczyt)
+{
+    return {odczyt(false), odczyt(true)};
+}
+
 } // namespace DmQORNazwySkrocone_detail
 
 using namespace DmQORNazwySkrocone_detail;
@@ -366,29 +378,24 @@ void TDmQORNazwySkrocone::CzytajZawczasu(const QStringList& skroty)
 {
     // The search with no goods item left out; at most a row from each table, the lowest id among those of
     // the short name.
-    static const auto odczyty = [] {
-        std::array<TMSqlOdczytZawczasu, 2> wynik;
-        for (int wariant = 0; wariant < 2; ++wariant) {
-            const auto kolumna = [wariant](const QString& k) {
-                return wariant ? u"REPLACE("_s + k + u", ' ', '')"_s : k;
-            };
-            wynik[wariant] = {
-                TekstSzukania(wariant, false),
-                u"Skrot"_s,
-                {},
-                u"select TowId, Nazwa, Aktywny, ZKoduDod, Wartosc from (\r\n"
-                "select TowId, Nazwa, Aktywny, 0 as ZKoduDod, "_s +
-                    kolumna(u"Skrot"_s) + u" as Wartosc,\r\nrow_number() over (partition by "_s + kolumna(u"Skrot"_s) +
-                    u" order by TowId) as Nr\r\nfrom Towar\r\nwhere "_s + kolumna(u"Skrot"_s) +
-                    u" in (:Lista)\r\nunion all\r\n"
-                    "select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod, "_s +
-                    kolumna(u"KD.Skrot"_s) + u" as Wartosc,\r\nrow_number() over (partition by "_s +
-                    kolumna(u"KD.Skrot"_s) +
-                    u" order by T.TowId) as Nr\r\nfrom Towar T, KodDod KD\r\nwhere T.TowId = KD.TowId and "_s +
-                    kolumna(u"KD.Skrot"_s) + u" in (:Lista)) as W\r\nwhere Nr = 1"_s};
-        }
-        return wynik;
-    }();
+    static const auto odczyty = Warianty([](bool wariant) {
+        const auto kolumna = [wariant](const QString& k) { return BezSpacji(wariant, k); };
+        return TMSqlOdczytZawczasu{
+            TekstSzukania(wariant, false),
+            u"Skrot"_s,
+            {},
+            u"select TowId, Nazwa, Aktywny, ZKoduDod, Wartosc from (\r\n"
+            "select TowId, Nazwa, Aktywny, 0 as ZKoduDod, "_s +
+                kolumna(u"Skrot"_s) + u" as Wartosc,\r\nrow_number() over (partition by "_s +
+                kolumna(u"Skrot"_s) + u" order by TowId) as Nr\r\nfrom Towar\r\nwhere "_s +
+                kolumna(u"Skrot"_s) +
+                u" in (:Lista)\r\nunion all\r\n"
+                "select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod, "_s +
+                kolumna(u"KD.Skrot"_s) + u" as Wartosc,\r\nrow_number() over (partition by "_s +
+                kolumna(u"KD.Skrot"_s) +
+                u" order by T.TowId) as Nr\r\nfrom Towar T, KodDod KD\r\nwhere T.TowId = KD.TowId and "_s +
+                kolumna(u"KD.Skrot"_s) + u" in (:Lista)) as W\r\nwhere Nr = 1"_s};
+    });
     QVariantList wartosci;
     for (const QString& skrot : skroty) {
         const QString k = SkrotDoSzukania(skrot);
@@ -399,6 +406,41 @@ void TDmQORNazwySkrocone::CzytajZawczasu(const QStringList& skroty)
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
     odczyt.Przeczytaj(polaczenie, wartosci);
+}
+
+void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
+{
+    // By the pair of the short name and the goods item left out: every goods item of the list names its
+    // pair, with no row where no other goods item or extra code holds the name; at most a row from each
+    // table, the lowest id among those of the short name.
+    static const auto odczyty = Warianty([](bool wariant) {
+        const auto kolumna = [wariant](const QString& k) { return BezSpacji(wariant, k); };
+        const QString polowa = u"row_number() over (partition by P.TowId order by T.TowId) as Nr\r\n"_s;
+        return TMSqlOdczytZawczasu{
+            TekstSzukania(wariant, true),
+            u"TowId"_s,
+            {},
+            u"select G.TowId, G.Nazwa, G.Aktywny, G.ZKoduDod, S.Skrot, S.TowId as Wartosc\r\n"
+            "from (select TowId, "_s +
+                kolumna(u"Skrot"_s) +
+                u" as Skrot from Towar where TowId in (:Lista)) as S\r\n"
+                "left outer join (select TowId, Nazwa, Aktywny, ZKoduDod, Pomin from (\r\n"
+                "select T.TowId, T.Nazwa, T.Aktywny, 0 as ZKoduDod, P.TowId as Pomin,\r\n"_s +
+                polowa + u"from Towar P, Towar T\r\nwhere P.TowId in (:Lista) and "_s +
+                kolumna(u"T.Skrot"_s) + u" = "_s + kolumna(u"P.Skrot"_s) +
+                u" and T.TowId <> P.TowId\r\n"
+                "union all\r\n"
+                "select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod, P.TowId as Pomin,\r\n"_s +
+                polowa +
+                u"from Towar P, Towar T, KodDod KD\r\nwhere P.TowId in (:Lista) and T.TowId = KD.TowId and "_s +
+                kolumna(u"KD.Skrot"_s) + u" = "_s + kolumna(u"P.Skrot"_s) +
+                u" and T.TowId <> P.TowId) as W\r\nwhere Nr = 1) as G on (G.Pomin = S.TowId)\r\n"
+                "order by S.TowId, G.ZKoduDod"_s};
+    });
+    const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());
 }
 
 int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,

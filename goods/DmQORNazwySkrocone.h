@@ -59,6 +59,9 @@ public:
     // The answers the search of ZnajdzTowarZeSkrotem gives each of the short names with no goods item left
     // out, read by one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
     void CzytajZawczasu(const QStringList& skroty);
+    // The same search for the stored goods items' own short names, each with its goods item left out (ids as
+    // int), as the check before saving a stored goods item asks it.
+    void CzytajZawczasuWlasne(const QVariantList& idy);
 
     // A free short name from a goods name, shortening words when the whole name does not fit and numbering
     // it " 1", " 2", ... until no code of the goods, no goods in the database (when asked) and no name of

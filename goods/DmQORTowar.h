@@ -170,6 +170,15 @@ public:
 
     // The SELECT of one goods row (the id as given: a number or a parameter) for an engine kind.
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
+    // What a record loads of these stored goods items (their rows, notes, extra codes) and what its save asks
+    // of them (sent to tills, stock rows missing), read for a batch of records by one statement each
+    // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction.
+    void CzytajZawczasu(const QVariantList& idy);
+    static const QString& TekstKodowDod();
+    static const QString& TekstNotatek();
+    static const QString& TekstNaKasach();
+    // How many of the goods item's till links were sent (:TowId).
+    static const QString& TekstWyslanychNaKase();
 
     TMField& Pole(TKolumna k) const { return *FPola[k]; }
     static const QString& NazwaKolumny(TKolumna k);

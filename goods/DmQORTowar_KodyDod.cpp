@@ -31,6 +31,11 @@ const QString WczytanieKodow =
 
 using namespace DmQORTowar_KodyDod_detail;
 
+const QString& TDmQORTowar::TekstKodowDod()
+{
+    return WczytanieKodow;
+}
+
 void TDmQORTowar::WczytajKodyDod()
 {
     OtworzSzczegoly(*QDodKody, WczytanieKodow, TQORObecnoscSzczegolowTowarow::KodDod);
@@ -228,13 +233,15 @@ void TDmQORTowar::SprawdzCzyKodDodCentralny(int i)
         throw EQORWDError(2933, nullptr, kod.trimmed());
 }
 
+const QString& TDmQORTowar::TekstNaKasach()
+{
+    static const QString sql = u"select top 1 KasaId from KasTow\r\nwhere TowId = :TowId and FlagaExp <> -1"_s;
+    return sql;
+}
+
 bool CzyTowarJestNaKasach(TQORBazaDanych& baza, int towId)
 {
-    return !baza.GetPolaczenie()
-                .PierwszyWiersz(
-                    u"select top 1 KasaId from KasTow\r\nwhere TowId = :TowId and FlagaExp <> -1"_s,
-                    {{u"TowId"_s, towId}})
-                .isEmpty();
+    return !baza.GetPolaczenie().PierwszyWiersz(TDmQORTowar::TekstNaKasach(), {{u"TowId"_s, towId}}).isEmpty();
 }
 
 bool SprawdzKodLokalny(const QString& kod, bool pokazKomunikat)

@@ -116,6 +116,13 @@ bool WierszKosztow(int kolejnosc)
 
 namespace n = DmQORTowar_Notatki_detail;
 
+const QString& TDmQORTowar::TekstNotatek()
+{
+    static const QString sql =
+        u"select Kolejnosc, Tekst, KoniecLinii from Notatki\r\nwhere TowId = :TowId\r\norder by Kolejnosc"_s;
+    return sql;
+}
+
 const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
 {
     if (!FWierszeNotatek)
@@ -128,9 +135,7 @@ const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
     if (!*FWierszeNotatek) {
         // Read straight off the cursor: an import reads the notes of every stored goods item it compares.
         const TMSqlParametryWgKolejnosci id{{u"TowId"_s, PodajId()}};
-        const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
-            u"select Kolejnosc, Tekst, KoniecLinii from Notatki\r\nwhere TowId = :TowId\r\norder by Kolejnosc"_s,
-            id);
+        const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(TekstNotatek(), id);
         std::vector<TWierszNotatki> wiersze;
         QVariantList w;
         while (kursor->Nastepny(w))

@@ -196,6 +196,20 @@ void TImportTowarow::CzytajPartieZawczasu()
     P.CzytajTowaryZawczasu(kody);
     S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
     FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
+    // The goods items the codes found, as the records will find them (from the answers just kept), and
+    // what the records load and ask of them.
+    QVariantList idy;
+    QSet<int> znane;
+    for (const QVariant& kod : std::as_const(kody)) {
+        int towId = -1;
+        QString kodGlowny;
+        if (P.ZnajdzTowarPoKodzie(kod.toString(), towId, kodGlowny) != 0 && !znane.contains(towId)) {
+            znane.insert(towId);
+            idy.append(towId);
+        }
+    }
+    FTowar->CzytajZawczasu(idy);
+    S.ListaKodowWazonych->CzytajZawczasuWlasne(idy);
 }
 
 TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()

@@ -1,6 +1,7 @@
 #include "app/engine/QorAktual.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -147,9 +148,7 @@ bool TQorAktual::CzyTowarWyslanyNaKase(int towId)
 {
     return Baza()
                .GetPolaczenie()
-               .PierwszyWiersz(
-                   u"select count(*) as Ile from KasTow where TowId = :TowId and FlagaExp <> -1"_s,
-                   {{u"TowId"_s, towId}})
+               .PierwszyWiersz(TDmQORTowar::TekstWyslanychNaKase(), {{u"TowId"_s, towId}})
                .value(0)
                .toLongLong() > 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace MSqlOdczytZawczasu_detail
 {
@@ -35,6 +36,18 @@ using namespace MSqlOdczytZawczasu_detail;
 
 void TMSqlOdczytZawczasu::Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const
 {
+    Czytaj(polaczenie, wartosci, {}, {});
+}
+
+void TMSqlOdczytZawczasu::PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci,
+                                         const QString& drugi, QMetaType typ) const
+{
+    Czytaj(polaczenie, wartosci, drugi, typ);
+}
+
+void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
+                                 QMetaType typ) const
+{
     // Taken before the statement runs: a write meanwhile makes what it reads stale.
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
@@ -56,9 +69,12 @@ void TMSqlOdczytZawczasu::Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariant
     QStringList nazwy;
     QList<TMFieldType> typy;
     QHash<QString, QList<QVariantList>> wiersze;
+    // By the pair: the value's text, then the other parameter's, with that parameter's value.
+    QHash<std::pair<QString, QString>, std::pair<QVariant, QList<QVariantList>>> pary;
+    const bool wgPar = !drugi.isEmpty();
     const auto czytaj = [&](const QString& sql, const TMSqlParametry& parametry) {
         const auto kursor = polaczenie.Otworz(sql, parametry);
-        const int kolumny = kursor->GetLiczbaKolumn() - 1;
+        const int kolumny = kursor->GetLiczbaKolumn() - (wgPar ? 2 : 1);
         if (nazwy.isEmpty())
             for (int k = 0; k < kolumny; ++k) {
                 nazwy.append(kursor->GetNazwaKolumny(k));
@@ -66,9 +82,19 @@ void TMSqlOdczytZawczasu::Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariant
             }
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz)) {
-            const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(kolumny));
+            const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
             wiersz.removeLast();
-            wiersze[wartosc].append(wiersz);
+            if (wgPar) {
+                QVariant inna = wiersz.takeLast();
+                if (!inna.isNull())
+                    inna.convert(typ);
+                auto& para = pary[{wartosc, TMSqlPolaczenie::TekstParametru(inna)}];
+                para.first = inna;
+                if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
+                    para.second.append(wiersz);
+            } else {
+                wiersze[wartosc].append(wiersz);
+            }
         }
     };
     if (polaczenie.GetCzyListyJakoTablice()) {
@@ -90,16 +116,29 @@ void TMSqlOdczytZawczasu::Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariant
         }
     }
 
-    for (const QVariant& v : std::as_const(rozne)) {
+    const auto zachowaj = [&](const QVariant& v, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
         auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
         wpis->Nazwy = nazwy;
         wpis->Typy = typy;
-        wpis->Wiersze = wiersze.value(TMSqlPolaczenie::TekstParametru(v));
+        wpis->Wiersze = std::move(wierszeWartosci);
         wpis->Od = od;
         TMSqlParametryWgKolejnosci parametry;
         for (const auto& [nazwa, wartosc] : Stale)
             parametry.Dodaj(nazwa, wartosc);
+        if (inna)
+            parametry.Dodaj(drugi, *inna);
         parametry.Dodaj(Klucz, v);
         polaczenie.ZachowajOdczyt(Sql, parametry, std::move(wpis));
+    };
+    if (wgPar) {
+        QHash<QString, QVariant> wgTekstu;
+        for (const QVariant& v : std::as_const(rozne))
+            wgTekstu.insert(TMSqlPolaczenie::TekstParametru(v), v);
+        for (auto p = pary.cbegin(); p != pary.cend(); ++p)
+            if (const auto v = wgTekstu.constFind(p.key().first); v != wgTekstu.cend())
+                zachowaj(*v, &p.value().first, p.value().second);
+        return;
     }
+    for (const QVariant& v : std::as_const(rozne))
+        zachowaj(v, nullptr, wiersze.value(TMSqlPolaczenie::TekstParametru(v)));
 }

@@ -24,4 +24,14 @@ struct TMSqlOdczytZawczasu {
     QString Zbiorczy;
 
     void Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
+    // A look-up by a pair of values: `drugi` names its other parameter, whose value the set form gives in a
+    // column before the value it answers, bound as `typ` as the look-up binds it. Rows are kept by the pair;
+    // a row of nulls only names a pair whose answer is no row (as an outer join gives it); a pair the set
+    // form does not name is not known, so nothing is kept for it.
+    void PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
+                        QMetaType typ) const;
+
+private:
+    void Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
+                QMetaType typ) const;
 };

@@ -303,8 +303,17 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
     for (int i = 0; i < zmiany.size(); i += 2)
         zmiany[i].replace(u"\t12,50\t"_s, u"\t%1,25\t"_s.arg(13 + i)).replace(u"(1|"_s, u"(1|%1"_s.arg(i));
     zmiany[5].replace(u"Żurek 5"_s, u"Barszcz 5"_s);
+    // The goods item changed twice: its second record puts back the price, remarks, extra codes and stock the
+    // first changed, so it must compare with what the first wrote, not with the rows the batch read ahead.
     zmiany[9] = zmiany[3];
-    zmiany[9].replace(u"\t12,50\t"_s, u"\t99,00\t"_s);
+    zmiany[3]
+        .replace(u"\t12,50\t"_s, u"\t99,00\t"_s)
+        .replace(u"Dostawa we wtorki"_s, u"Dostawa w piątki"_s)
+        .replace(u"|KB3|0|12|1)"_s, u"|KB3|0|24|1)"_s)
+        .replace(u"(2|3)"_s, u"(2|8)"_s);
+    // Another one whose first record changes its price alone.
+    zmiany[21] = zmiany[1];
+    zmiany[1].replace(u"\t12,50\t"_s, u"\t77,00\t"_s);
     zmiany[11].replace(u"5900000000111"_s, u"1000004"_s);
     zmiany[32] = Towar(u"1000030"_s, u"Drugi 30"_s, {{19, u"7,00"_s}});
     // What an earlier record of the batch writes changes what a later one finds: an extra code one record
@@ -317,22 +326,33 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
         pola[2] = u"Wspólny"_s;
         zmiany[i] = pola.join(u'\t');
     }
+    // A third file of prices alone, two goods items twice: the second record of each puts back the price the
+    // file found, which the batch read ahead before the first changed it.
+    QStringList ceny{Towar(u"1000000"_s, u"Żurek 0"_s, {{19, u"55,00"_s}}),
+                           Towar(u"1000002"_s, u"Żurek 2"_s, {{19, u"44,00"_s}}),
+                           Towar(u"1000000"_s, u"Żurek 0"_s, {{19, u"13,25"_s}}),
+                           Towar(u"1000002"_s, u"Żurek 2"_s, {{19, u"15,25"_s}})};
     opcje.UstawOpcje(u"ParNoweJednostki"_s, u"0"_s);
     Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
 
     // Made after the first run, as the default assortment the run finds is kept per process.
     std::unique_ptr<TestDatabase> druga;
     TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy;
-    for (const QStringList* plik : {&linie, &zmiany}) {
-        const std::string ktory = plik == &linie ? "new goods" : "changes";
+    for (const QStringList* plik : {&linie, &zmiany, &ceny}) {
+        const std::string ktory = plik == &linie ? "new goods" : plik == &zmiany ? "changes" : "prices";
         TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
         TPartiaZapisow::BuforOdczytow = true;
+        // The batch's read-ahead on the embedded engine too, where a run keeps it off for speed.
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
         Importuj(*plik);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
         const TPrzebieg partiami{Liczniki(), Pominiete(), {}};
         if (plik == &linie)
             ASSERT_EQ(partiami.Liczniki.DodaneTowary, 28);
-        else
+        else if (plik == &zmiany)
             ASSERT_GT(partiami.Liczniki.PoprawioneTowary, 10);
+        else
+            ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 4);
 
         if (!druga) {
             druga = std::make_unique<TestDatabase>(GetParam());

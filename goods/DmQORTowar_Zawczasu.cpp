@@ -1,0 +1,124 @@
+// A batch's stored goods items read ahead: each look-up a record makes of them by id, for the whole batch.
+#include "goods/DmQORTowar.h"
+
+#include "goods/DmQORMagazyn.h"
+#include "goods/DmQORNazwySkrocone.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORTowar_Zawczasu_detail
+{
+
+QString Zamienione(QString tekst, std::initializer_list<std::pair<QString, QString>> zamiany)
+{
+    for (const auto& [co, na] : zamiany) {
+        Q_ASSERT(tekst.contains(co));
+        tekst.replace(co, na);
+    }
+    return tekst;
+}
+
+// A goods item's numbered rows: the per-record statement with the goods item's id after its last column.
+TMSqlOdczytZawczasu Wiersze(const QString& sql, const QString& ostatniaKolumna)
+{
+    return {sql,
+            u"TowId"_s,
+            {},
+            Zamienione(sql, {{ostatniaKolumna, ostatniaKolumna + u", TowId as Wartosc"_s},
+                             {u"where TowId = :TowId"_s, u"where TowId in (:Lista)"_s},
+                             {u"order by Kolejnosc"_s, u"order by TowId, Kolejnosc"_s}})};
+}
+
+// Every goods item gets its count, none too.
+TMSqlOdczytZawczasu WyslaneNaKase()
+{
+    return {TDmQORTowar::TekstWyslanychNaKase(),
+            u"TowId"_s,
+            {},
+            u"select count(K.TowId) as Ile, T.TowId as Wartosc\r\n"
+            "from Towar T left outer join KasTow K on (K.TowId = T.TowId and K.FlagaExp <> -1)\r\n"
+            "where T.TowId in (:Lista)\r\ngroup by T.TowId"_s};
+}
+
+TMSqlOdczytZawczasu NaKasach()
+{
+    return {
+        TDmQORTowar::TekstNaKasach(),
+        u"TowId"_s,
+        {},
+        u"select KasaId, TowId as Wartosc from (\r\n"
+        "select KasaId, TowId, row_number() over (partition by TowId order by KasaId) as Nr from KasTow\r\n"
+        "where TowId in (:Lista) and FlagaExp <> -1) as W\r\nwhere Nr = 1"_s};
+}
+
+// The ids these answer for are taken from the goods table: only a stored goods item is asked after.
+TMSqlOdczytZawczasu BrakujaceStany()
+{
+    return {TekstBrakujacychStanow(),
+            u"TowId"_s,
+            {},
+            u"select MagId, TowId as Wartosc from (\r\n"
+            "select M.MagId, T.TowId, row_number() over (partition by T.TowId order by M.MagId) as Nr\r\n"
+            "from Towar T, Magazyn M\r\n"
+            "where T.TowId in (:Lista)\r\n"
+            "and not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = T.TowId)) as W\r\n"
+            "where Nr = 1"_s};
+}
+
+} // namespace DmQORTowar_Zawczasu_detail
+
+using namespace DmQORTowar_Zawczasu_detail;
+
+const QString& TDmQORTowar::TekstWyslanychNaKase()
+{
+    static const QString sql =
+        u"select count(*) as Ile from KasTow where TowId = :TowId and FlagaExp <> -1"_s;
+    return sql;
+}
+
+void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    // Every statement answers by the goods item's own rows alone: writes naming other goods items keep it.
+    const auto wgId = [&](const QString& sql, const QStringList& tabele) {
+        polaczenie.UstawKluczOdczytu(sql, u"TowId"_s, u"TowId"_s, tabele);
+    };
+    // Bound as the record binds them: the row and the extra codes through a query's integer parameter.
+    QVariantList dlugie;
+    QVariantList krotkie;
+    for (const QVariant& id : idy) {
+        dlugie.append(qlonglong(id.toLongLong()));
+        krotkie.append(int(id.toLongLong()));
+    }
+
+    const int rodzaj = PodajBazeDanych()->RodzajSerwera();
+    const QString wiersz = TekstZapytania(u":TowId"_s, rodzaj, CzyWymianaZCentrala());
+    if (wiersz.contains(u" left outer join "_s)) {
+        wgId(wiersz, {u"Towar"_s, u"Notatki"_s, u"Powiazanie"_s});
+        const TMSqlOdczytZawczasu odczyt{
+            wiersz,
+            u"TowId"_s,
+            {},
+            Zamienione(TekstZapytania(u"T.TowId"_s, rodzaj, CzyWymianaZCentrala()),
+                       {{u" P.Tandem\r\n"_s, u" P.Tandem, T.TowId as Wartosc\r\n"_s},
+                        {u"where T.TowId = T.TowId"_s, u"where T.TowId in (:Lista)"_s}})};
+        odczyt.Przeczytaj(polaczenie, dlugie);
+    }
+
+    wgId(TekstKodowDod(), {u"KodDod"_s});
+    Wiersze(TekstKodowDod(), u" as Wyslany"_s).Przeczytaj(polaczenie, dlugie);
+    Wiersze(TekstNotatek(), u" KoniecLinii"_s).Przeczytaj(polaczenie, krotkie);
+
+    NaKasach().Przeczytaj(polaczenie, krotkie);
+    WyslaneNaKase().Przeczytaj(polaczenie, krotkie);
+
+    wgId(TekstBrakujacychStanow(), {u"Istw"_s});
+    BrakujaceStany().Przeczytaj(polaczenie, krotkie);
+
+    PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
+}
