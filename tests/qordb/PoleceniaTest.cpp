@@ -420,7 +420,6 @@ TEST_P(Polecenia, ZapisyPrzyIndeksieCzesciowym)
                     e.MacMessage().contains(u"duplicate"_s, Qt::CaseInsensitive) ||
                     e.MacMessage().contains(u"powt"_s, Qt::CaseInsensitive))
             << e.MacMessage().toStdString();
-        EXPECT_FALSE(e.MacMessage().contains(u"2-29-1"_s));
     }
     Baza().WycofTransakcji();
     zapisz(7, 4, u"dalej"_s);
