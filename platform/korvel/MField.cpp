@@ -1,4 +1,5 @@
 #include "platform/korvel/MField.h"
+#include "platform/korvel/TekstDaty.h"
 
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MException.h"
@@ -283,8 +284,7 @@ QString TMField::NaTekst(const QVariant& v)
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        return dt.toString(dt.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                            : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return TekstDatyCzasu(dt, dt.time().msec() != 0);
     }
     case QMetaType::QByteArray:
         return QString::fromUtf8(v.toByteArray());

@@ -1,4 +1,5 @@
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/TekstDaty.h"
 
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
@@ -869,7 +870,7 @@ QStringList TMSqlPolaczenie::GetOstatniePolecenia() const
 QString TMSqlPolaczenie::TekstParametru(const QVariant& wartosc)
 {
     if (wartosc.typeId() == QMetaType::QDateTime)
-        return wartosc.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        return TekstDatyCzasu(wartosc.toDateTime(), true);
     if (wartosc.typeId() == QMetaType::Bool)
         return wartosc.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     QString tekst = TMField::NaTekst(wartosc);

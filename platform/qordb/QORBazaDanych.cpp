@@ -108,12 +108,17 @@ int TQORBazaDanych::PodajDlugoscKolumny(const QString& tabela, const QString& ko
         FDlugosciKolumn.clear();
         FPolaczenieDlugosci = &GetPolaczenie();
     }
-    const QString klucz = (tabela + u'.' + kolumna).toLower();
-    if (const auto it = FDlugosciKolumn.find(klucz); it != FDlugosciKolumn.end())
+    // An import asks for every text field of every record, each time spelt as its caller spells it: that
+    // spelling is kept beside the lower-case one, so that a record's look-up lowers no letters.
+    const QString podany = tabela + u'.' + kolumna;
+    if (const auto it = FDlugosciKolumn.find(podany); it != FDlugosciKolumn.end())
         return it->second;
-    const int dlugosc = TQORSchemat::DlugoscKolumny(GetPolaczenie(), tabela, kolumna);
-    FDlugosciKolumn[klucz] = dlugosc;
-    return dlugosc;
+    const QString klucz = podany.toLower();
+    auto it = FDlugosciKolumn.find(klucz);
+    if (it == FDlugosciKolumn.end())
+        it = FDlugosciKolumn.emplace(klucz, TQORSchemat::DlugoscKolumny(GetPolaczenie(), tabela, kolumna)).first;
+    FDlugosciKolumn.emplace(podany, it->second);
+    return it->second;
 }
 
 QString TQORBazaDanych::ZamienTopNaLimit(const QString& sql)

@@ -198,15 +198,7 @@ public:
     sqlite3_stmt* Przygotowane(sqlite3* baza)
     {
         if (!FPolecenie) {
-            const QByteArray tekst = Tekst.toUtf8();
-            const int wynik = sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
-                                                 Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie, nullptr);
-            TQORKolejkaPiszacych::PoWywolaniu();
-            if (wynik != SQLITE_OK) {
-                sqlite3_finalize(FPolecenie);
-                FPolecenie = nullptr;
-                Blad(baza, Tekst);
-            }
+            Przygotuj(baza);
             for (int k = 0; k < sqlite3_column_count(FPolecenie); ++k) {
                 Nazwy.append(QString::fromUtf8(sqlite3_column_name(FPolecenie, k)));
                 TypyDeklarowane.append(TypZDeklaracji(sqlite3_column_decltype(FPolecenie, k)));
@@ -214,6 +206,38 @@ public:
             Zmienia = Slowo == QLatin1String("insert") || Slowo == QLatin1String("replace") ||
                       Slowo == QLatin1String("update") || Slowo == QLatin1String("delete");
         }
+        return FPolecenie;
+    }
+
+    // A write whose condition names a column a partial index is limited by (Notatki by Kolejnosc, Zmiana
+    // by Akcja) is compiled anew on every run by the engine: it weighs the partial index against the bound
+    // value, and any new binding of that parameter throws the compiled form away. Compiling costs more than
+    // the run, and a write of one goods item's row is served by the index of its key whatever the value, so
+    // a write seen compiled anew on two runs is compiled once more without the value in view and kept so.
+    // Such a form reports a change of the schema instead of following it: Krok compiles it again then.
+    void PoUruchomieniu()
+    {
+        if (FBezWartosci || !Zmienia || !FPolecenie)
+            return;
+        const int ponownie = sqlite3_stmt_status(FPolecenie, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (ponownie > FPonownie + 1 || (ponownie > FPonownie && FPonowniePoprzednio)) {
+            sqlite3_finalize(FPolecenie);
+            FPolecenie = nullptr;
+            FBezWartosci = true;
+        } else {
+            FPonowniePoprzednio = ponownie > FPonownie;
+            FPonownie = ponownie;
+        }
+    }
+
+    bool BezWartosci() const { return FBezWartosci; }
+
+    // After a change of the schema: the statement compiled again against it.
+    sqlite3_stmt* Odnow(sqlite3* baza)
+    {
+        sqlite3_finalize(FPolecenie);
+        FPolecenie = nullptr;
+        Przygotuj(baza);
         return FPolecenie;
     }
 
@@ -225,7 +249,26 @@ public:
     std::optional<bool> ZId;
 
 private:
+    void Przygotuj(sqlite3* baza)
+    {
+        const QByteArray tekst = Tekst.toUtf8();
+        const int wynik =
+            FBezWartosci ? sqlite3_prepare(baza, tekst.constData(), int(tekst.size()), &FPolecenie, nullptr)
+                         : sqlite3_prepare_v3(baza, tekst.constData(), int(tekst.size()),
+                                              Trwale ? SQLITE_PREPARE_PERSISTENT : 0, &FPolecenie, nullptr);
+        TQORKolejkaPiszacych::PoWywolaniu();
+        if (wynik != SQLITE_OK) {
+            sqlite3_finalize(FPolecenie);
+            FPolecenie = nullptr;
+            Blad(baza, Tekst);
+        }
+    }
+
     sqlite3_stmt* FPolecenie = nullptr;
+    bool FBezWartosci = false;
+    // The engine's count of its compilations after the last run, and whether that run added one.
+    int FPonownie = 0;
+    bool FPonowniePoprzednio = false;
 };
 
 bool CzyTekst(const QVariant& v)
@@ -240,7 +283,8 @@ class TUruchomienie
 {
 public:
     TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const TMSqlWartosci& wartosci)
-        : FBaza(baza), FSql(polecenie.Tekst), FPolecenie(polecenie.Przygotowane(baza))
+        : FBaza(baza), FSql(polecenie.Tekst), FP(polecenie), FWartosci(&wartosci),
+          FPolecenie(polecenie.Przygotowane(baza))
     {
         // Room for every text at once, so that the bytes bound first do not move.
         qsizetype miejsce = 0;
@@ -250,13 +294,7 @@ public:
         }
         FTeksty.reserve(miejsce);
         FZTekstami = miejsce > 0;
-        try {
-            for (int i = 0; i < wartosci.size(); ++i)
-                Wiaz(i + 1, *wartosci[i]);
-        } catch (...) {
-            sqlite3_clear_bindings(FPolecenie);
-            throw;
-        }
+        WiazWszystkie();
     }
     ~TUruchomienie()
     {
@@ -264,6 +302,7 @@ public:
         // Numbers hold nothing of ours; texts and blobs point into the buffers going now.
         if (FZTekstami || !FBufory.isEmpty())
             sqlite3_clear_bindings(FPolecenie);
+        FP.PoUruchomieniu();
     }
     TUruchomienie(const TUruchomienie&) = delete;
     TUruchomienie& operator=(const TUruchomienie&) = delete;
@@ -271,14 +310,45 @@ public:
     // True for a row, false at the end.
     bool Krok()
     {
-        const int wynik = sqlite3_step(FPolecenie);
+        int wynik = sqlite3_step(FPolecenie);
         TQORKolejkaPiszacych::PoWywolaniu();
+        if (wynik != SQLITE_ROW && wynik != SQLITE_DONE && FP.BezWartosci()) {
+            // That form tells its failure only when reset. A change of the schema shows at its first step,
+            // before it has done anything: it is compiled again and run with the same values.
+            for (int proba = 0; proba < 25 && FWartosci; ++proba) {
+                wynik = sqlite3_reset(FPolecenie);
+                if ((wynik & 0xff) != SQLITE_SCHEMA)
+                    break;
+                FPolecenie = FP.Odnow(FBaza);
+                WiazWszystkie();
+                wynik = sqlite3_step(FPolecenie);
+                TQORKolejkaPiszacych::PoWywolaniu();
+                if (wynik == SQLITE_ROW || wynik == SQLITE_DONE)
+                    break;
+            }
+            if (wynik != SQLITE_ROW && wynik != SQLITE_DONE)
+                sqlite3_reset(FPolecenie);
+        }
+        FWartosci = nullptr;
         if (wynik != SQLITE_ROW && wynik != SQLITE_DONE)
             Blad(FBaza, FSql);
         return wynik == SQLITE_ROW;
     }
 
 private:
+    void WiazWszystkie()
+    {
+        FTeksty.resize(0);
+        FBufory.clear();
+        try {
+            for (int i = 0; i < FWartosci->size(); ++i)
+                Wiaz(i + 1, *(*FWartosci)[i]);
+        } catch (...) {
+            sqlite3_clear_bindings(FPolecenie);
+            throw;
+        }
+    }
+
     void Wiaz(int numer, const QVariant& v)
     {
         // The kinds the parameters hold nearly always are told by the
@@ -347,6 +417,9 @@ private:
 
     sqlite3* FBaza;
     const QString& FSql;
+    TPolecenie& FP;
+    // The values, until the first step: a form compiled again is bound with them once more.
+    const TMSqlWartosci* FWartosci;
     sqlite3_stmt* FPolecenie;
     QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     // The texts in UTF-8, one after another; never grown past the room made for them.

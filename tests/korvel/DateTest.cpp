@@ -1,5 +1,6 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/TekstDaty.h"
 #include "platform/korvel/dtTools.h"
 
 #include <QDateTime>
@@ -95,4 +96,28 @@ TEST(TdtTools, DbFieldsAreQuotedIsoLiteralsAndDatesCompareByDay)
     EXPECT_GT(TdtTools::DateCompare(v + 1, v), 0);
     EXPECT_EQ(TdtTools::Date(v).Value(), v.Date().Value());
     EXPECT_EQ(TdtTools::Date().ToQDate(), QDate::currentDate());
+}
+
+// Date-times written by hand as texts for fields and bound values: the same text as the format's general way,
+// for either length, at the edges of each part, and in every time kind; what the short way cannot write goes
+// the general way.
+TEST(TekstDatyCzasu, AsTheGeneralFormatWritesIt)
+{
+    const QDateTime przypadki[] = {
+        QDateTime(QDate(2024, 2, 29), QTime(0, 0)),
+        QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999)),
+        QDateTime(QDate(1, 1, 1), QTime(7, 5, 3, 10)),
+        QDateTime(QDate(9999, 12, 31), QTime(12, 0, 0, 1)),
+        QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC),
+        QDateTime(QDate(2026, 10, 25), QTime(2, 30, 0, 500)),
+        QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::OffsetFromUTC, 5400),
+        QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3)),
+        QDateTime(QDate(-44, 3, 15), QTime(1, 2, 3)),
+        QDateTime(),
+    };
+    for (const QDateTime& dt : przypadki)
+        for (bool ms : {false, true}) {
+            const QString format = ms ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+            EXPECT_EQ(TekstDatyCzasu(dt, ms), dt.toString(format)) << dt.toString(Qt::ISODateWithMs).toStdString();
+        }
 }

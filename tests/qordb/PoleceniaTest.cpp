@@ -374,6 +374,68 @@ TEST_P(Polecenia, ZmianaSchematuCzysciPrzygotowane)
     EXPECT_TRUE(q->FieldByName("Dodatkowa").GetIsNull());
 }
 
+// Writes to a table with an index limited to some values of a column the write names: many runs with the
+// values changing keep writing the right rows, a change of the schema by another connection between two
+// runs is followed, and a refusal still names the statement and the engine's reason.
+TEST_P(Polecenia, ZapisyPrzyIndeksieCzesciowym)
+{
+    Baza().ExecSQL(u"create table Wiersze (Id integer not null, Poz integer not null, Tekst varchar(20))"_s);
+    // Not unique on the two columns the writes name: the engine then weighs every index for them.
+    Baza().ExecSQL(u"create unique index WierszeId on Wiersze (Id, Poz, Tekst)"_s);
+    Baza().ExecSQL(u"create index WierszePoz on Wiersze (Poz, Id) where Poz = 2 or Poz = 4"_s);
+    const auto zapisz = [&](int id, int poz, const QString& tekst) {
+        Baza().ExecSQLWKolejce(u"delete from Wiersze where Id = :Id and Poz = :Poz"_s,
+                               {{u"Id"_s, id}, {u"Poz"_s, poz}});
+        Baza().ExecSQLWKolejce(u"insert into Wiersze (Id, Poz, Tekst) values (:Id, :Poz, :Tekst)"_s,
+                               {{u"Id"_s, id}, {u"Poz"_s, poz}, {u"Tekst"_s, tekst}});
+    };
+    const auto tekst = [&](int id, int poz) {
+        return Otworz(u"select Tekst from Wiersze where Id = :Id and Poz = :Poz"_s, {{u"Id"_s, id}, {u"Poz"_s, poz}})
+            ->FieldByName("Tekst")
+            .GetAsString();
+    };
+    const auto ile = [&] {
+        return Otworz(u"select count(*) as Ile from Wiersze"_s)->FieldByName("Ile").GetAsInteger();
+    };
+    for (int przebieg = 0; przebieg < 2; ++przebieg)
+        for (int id = 1; id <= 5; ++id)
+            for (int poz : {2, 29, 4, 142})
+                zapisz(id, poz, u"%1-%2-%3"_s.arg(id).arg(poz).arg(przebieg));
+    EXPECT_EQ(ile(), 20);
+    EXPECT_EQ(tekst(3, 29), u"3-29-1"_s);
+    EXPECT_EQ(tekst(5, 4), u"5-4-1"_s);
+
+    Db().NowePolaczenie()->ExecSQL(u"alter table Wiersze add column Inny integer"_s);
+    zapisz(2, 142, u"po zmianie"_s);
+    zapisz(6, 2, u"nowy"_s);
+    EXPECT_EQ(tekst(2, 142), u"po zmianie"_s);
+    EXPECT_EQ(tekst(6, 2), u"nowy"_s);
+    EXPECT_EQ(ile(), 21);
+
+    const auto przenies = [&](int id, int poz, int nowe, const QString& tekst) {
+        Baza().ExecSQL(u"update Wiersze set Id = :Nowe, Tekst = :Tekst where Id = :Id and Poz = :Poz"_s,
+                       {{u"Id"_s, id}, {u"Poz"_s, poz}, {u"Nowe"_s, nowe}, {u"Tekst"_s, tekst}});
+    };
+    przenies(6, 2, 8, u"a"_s);
+    przenies(1, 29, 9, u"b"_s);
+    przenies(8, 2, 6, u"nowy"_s);
+    Baza().StartTransakcji();
+    try {
+        przenies(9, 29, 2, u"2-29-1"_s);
+        ADD_FAILURE() << "powtórzony klucz przeszedł";
+    } catch (const EQORExceptionBase& e) {
+        EXPECT_TRUE(e.MacMessage().contains(u"update Wiersze"_s)) << e.MacMessage().toStdString();
+        EXPECT_TRUE(e.MacMessage().contains(u"unique"_s, Qt::CaseInsensitive) ||
+                    e.MacMessage().contains(u"duplicate"_s, Qt::CaseInsensitive) ||
+                    e.MacMessage().contains(u"powt"_s, Qt::CaseInsensitive))
+            << e.MacMessage().toStdString();
+    }
+    Baza().WycofTransakcji();
+    zapisz(7, 4, u"dalej"_s);
+    EXPECT_EQ(tekst(7, 4), u"dalej"_s);
+    EXPECT_EQ(ile(), 22);
+}
+
 // The same statement read again while its first rows are still being read.
 TEST_P(Polecenia, TenSamTekstWCzasieCzytania)
 {
