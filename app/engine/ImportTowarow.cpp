@@ -152,6 +152,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     QVariantList wszystkieKody;
     QStringList skroty;
     std::vector<TKodDod> dodatkowe;
+    QVariantList kontrahenci;
     for (const QString& linia : P.PodejrzyjLinie(TPartiaZapisow::RekordyWPartii)) {
         if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
             continue;
@@ -163,6 +164,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         // The short name the goods item is given, and the numbered ones its extra codes start from.
         const QString skrot = UtworzSkrot(pola.value(2).trimmed().isEmpty() ? pola.value(1) : pola.value(2));
         skroty.append(skrot);
+        DodajKontrahentowLinii(pola, kontrahenci);
         const QString pole = pola.value(28).trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);
@@ -178,6 +180,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     P.CzytajTowaryZawczasu(kody);
     S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
     FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
+    CzytajKontrahentowZawczasu(kontrahenci);
 }
 
 TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()

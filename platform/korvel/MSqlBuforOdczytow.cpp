@@ -206,6 +206,38 @@ int UstawiaKlucz(const QString& tekst, const QString& klucz, const QString& znac
     return ustawienia.count(kolumna) == 1 && ustawienia.contains(naZnacznik) ? 1 : 2;
 }
 
+// The columns an update's text sets ("update T set A = .., B = .. where .."), or none when it cannot be told.
+QStringList KolumnyUstawiane(const QString& tekst)
+{
+    const QString t = tekst.toLower().simplified();
+    const qsizetype set = t.indexOf(QLatin1String(" set "));
+    if (set < 0)
+        return {};
+    const qsizetype gdzie = PoczatekWarunku(t);
+    const QString ustawienia = t.mid(set + 5, gdzie > set ? gdzie - set - 5 : -1);
+    static const QRegularExpression kolumna(QStringLiteral("^\\s*(\\w+\\.)?(\\w+)\\s*="));
+    QStringList kolumny;
+    int glebokosc = 0;
+    qsizetype poczatek = 0;
+    for (qsizetype i = 0; i <= ustawienia.size(); ++i) {
+        const QChar z = i < ustawienia.size() ? ustawienia[i] : QChar(u',');
+        if (z == u'(')
+            ++glebokosc;
+        else if (z == u')')
+            --glebokosc;
+        else if (z == u'\'')
+            return {};
+        else if (z == u',' && glebokosc == 0) {
+            const auto dopasowanie = kolumna.match(ustawienia.mid(poczatek, i - poczatek));
+            if (!dopasowanie.hasMatch())
+                return {};
+            kolumny.append(dopasowanie.captured(2));
+            poczatek = i + 1;
+        }
+    }
+    return glebokosc == 0 ? kolumny : QStringList();
+}
+
 } // namespace MSqlBuforOdczytow_detail
 
 using namespace MSqlBuforOdczytow_detail;
@@ -239,6 +271,9 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRe
 {
     if (od < FOdWyczyszczenia)
         return true;
+    // Its rule judges every write to its one table.
+    if (regula && regula->TylkoTabele)
+        return false;
     for (auto z = FZapisy.cbegin(); z != FZapisy.cend(); ++z)
         if (z.value() >= od && slowa.contains(z.key()) && !(regula && regula->Tabele.contains(z.key())))
             return true;
@@ -298,10 +333,23 @@ TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy
                 regula->Klucz = kolumna;
                 regula->Id = kolumna;
                 regula->Tabele.insert(zrodla.first().section(u'.', -1));
+                regula->Kolumny = KolumnyTekstu(t);
+                regula->TylkoTabele = true;
                 return regula;
             }
     }
     return nullptr;
+}
+
+std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> TMSqlBuforOdczytow::KolumnyTekstu(const QString& tekst)
+{
+    // A count(*) reads no column; any other "*" (or a natural join) may read them all.
+    QString t = tekst.toLower();
+    t.remove(QLatin1String("(*)"));
+    if (t.contains(u'*'))
+        return nullptr;
+    auto slowa = SlowaTekstu(t);
+    return slowa->contains(QStringLiteral("natural")) ? nullptr : slowa;
 }
 
 QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
@@ -400,7 +448,19 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
     const auto reguly = FReguly.constFind(tabela);
     if (reguly == FReguly.cend())
         return;
+    const TSlowa* ustawiane = slowo == QLatin1String("update") ? Ustawiane(tekst) : nullptr;
     for (const auto& r : *reguly) {
+        // An update of columns the look-up does not read, whichever rows it picks, changes none of its
+        // answers: a stamp of the contractor keeps what was read of its roles.
+        const TRegula* tylko = nullptr;
+        if (ustawiane) {
+            bool czyta = !r->Kolumny;
+            for (const QString& kolumna : *ustawiane)
+                czyta = czyta || r->Kolumny->contains(kolumna) || kolumna == r->Klucz || kolumna == r->Id;
+            if (!czyta)
+                continue;
+            tylko = r.get();
+        }
         const auto numer = [&](const QString& nazwa) {
             for (int i = 0; i < nazwy.size(); ++i)
                 if (nazwy[i].compare(nazwa, Qt::CaseInsensitive) == 0)
@@ -422,9 +482,9 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
                    Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
             if (r->Klucz == r->Id)
-                UsunWgKlucza(TekstKlucza(wartosc(nrId)));
+                UsunWgKlucza(TekstKlucza(wartosc(nrId)), tylko);
             else
-                UsunWgId(wartosc(nrId)->toLongLong());
+                UsunWgId(wartosc(nrId)->toLongLong(), tylko);
             if (slowo == QLatin1String("update")) {
                 const int klucz =
                     Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
@@ -462,16 +522,51 @@ int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumn
     return wynik;
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc)
+namespace MSqlBuforOdczytow_detail
 {
-    for (auto i = FWgKlucza.find(wartosc); i != FWgKlucza.end() && i.key() == wartosc; i = FWgKlucza.erase(i))
-        FWpisy.remove(i.value());
+
+template <typename Indeks, typename Klucz>
+void UsunZIndeksu(Indeks& indeks, const Klucz& klucz,
+                  QHash<QString, std::shared_ptr<const TMSqlBuforOdczytow::TWpis>>& wpisy,
+                  const TMSqlBuforOdczytow::TRegula* tylko)
+{
+    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
+        const auto wpis = wpisy.constFind(i.value());
+        if (tylko && wpis != wpisy.cend() && (*wpis)->Regula.get() != tylko) {
+            ++i;
+            continue;
+        }
+        if (wpis != wpisy.cend())
+            wpisy.erase(wpis);
+        i = indeks.erase(i);
+    }
 }
 
-void TMSqlBuforOdczytow::UsunWgId(qint64 id)
+} // namespace MSqlBuforOdczytow_detail
+
+void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, const TRegula* tylko)
 {
-    for (auto i = FWgId.find(id); i != FWgId.end() && i.key() == id; i = FWgId.erase(i))
-        FWpisy.remove(i.value());
+    UsunZIndeksu(FWgKlucza, wartosc, FWpisy, tylko);
+}
+
+void TMSqlBuforOdczytow::UsunWgId(qint64 id, const TRegula* tylko)
+{
+    UsunZIndeksu(FWgId, id, FWpisy, tylko);
+}
+
+const TMSqlBuforOdczytow::TSlowa* TMSqlBuforOdczytow::Ustawiane(const QString& tekst)
+{
+    auto znane = FUstawiane.constFind(tekst);
+    if (znane == FUstawiane.cend()) {
+        const QStringList kolumny = KolumnyUstawiane(tekst);
+        std::shared_ptr<const TSlowa> slowa;
+        if (!kolumny.isEmpty())
+            slowa = std::make_shared<const TSlowa>(kolumny.cbegin(), kolumny.cend());
+        if (FUstawiane.size() >= NajwiecejWpisow)
+            FUstawiane.clear();
+        znane = FUstawiane.insert(tekst, std::move(slowa));
+    }
+    return znane->get();
 }
 
 void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)

@@ -34,6 +34,11 @@ public:
         QString Klucz;        // the look-up's parameter, and the column the writes set it in
         QString Id;           // the rows' id column, in the answer and in the writes' conditions
         QSet<QString> Tabele; // the tables the look-up reads
+        // The words of its text when it names every column it reads (no "*"): an update setting none of
+        // them leaves its answers as they were. Null: it may read any column.
+        std::shared_ptr<const TSlowa> Kolumny;
+        // A plain look-up of one table: its other words are columns, whatever tables are written.
+        bool TylkoTabele = false;
     };
 
     struct TWpis {
@@ -80,6 +85,8 @@ public:
     // The rule a read's text gives by itself (a plain look-up of one table by a column), or none.
     static std::shared_ptr<const TRegula> RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
                                                         const std::function<QString(int)>& znacznik);
+    // The words of a read's text as the columns it reads, or null when it may read any ("*").
+    static std::shared_ptr<const TSlowa> KolumnyTekstu(const QString& tekst);
 
 private:
     void PoZapisie(const QString& tabela);
@@ -88,8 +95,11 @@ private:
                         const std::function<QString(int)>& znacznik);
     // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
     int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
-    void UsunWgKlucza(const QString& wartosc);
-    void UsunWgId(qint64 id);
+    // `tylko`: only the answers of that rule, the others' being judged on their own.
+    void UsunWgKlucza(const QString& wartosc, const TRegula* tylko = nullptr);
+    void UsunWgId(qint64 id, const TRegula* tylko = nullptr);
+    // The columns an update's text sets, or null when it cannot be told.
+    const TSlowa* Ustawiane(const QString& tekst);
     void UsunRegulowe(const TRegula* regula);
 
     QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
@@ -101,6 +111,7 @@ private:
     QHash<const TRegula*, QSet<QString>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     QHash<QString, int> FRozstrzygniete;
+    QHash<QString, std::shared_ptr<const TSlowa>> FUstawiane;
     int FRegulowych = 0;
     // The mark of the last write to each table (lower case).
     QHash<QString, quint64> FZapisy;

@@ -29,6 +29,16 @@ QString Tablica(const QVariantList& wartosci)
     return wynik + u'}';
 }
 
+// The parameters of the look-up for one value.
+TMSqlParametryWgKolejnosci ParametryWartosci(const TMSqlOdczytZawczasu& odczyt, const QVariant& v)
+{
+    TMSqlParametryWgKolejnosci parametry;
+    for (const auto& [nazwa, wartosc] : odczyt.Stale)
+        parametry.Dodaj(nazwa, wartosc);
+    parametry.Dodaj(odczyt.Klucz, v);
+    return parametry;
+}
+
 } // namespace MSqlOdczytZawczasu_detail
 
 using namespace MSqlOdczytZawczasu_detail;
@@ -96,10 +106,15 @@ void TMSqlOdczytZawczasu::Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariant
         wpis->Typy = typy;
         wpis->Wiersze = wiersze.value(TMSqlPolaczenie::TekstParametru(v));
         wpis->Od = od;
-        TMSqlParametryWgKolejnosci parametry;
-        for (const auto& [nazwa, wartosc] : Stale)
-            parametry.Dodaj(nazwa, wartosc);
-        parametry.Dodaj(Klucz, v);
-        polaczenie.ZachowajOdczyt(Sql, parametry, std::move(wpis));
+        polaczenie.ZachowajOdczyt(Sql, ParametryWartosci(*this, v), std::move(wpis));
     }
+}
+
+QVariantList TMSqlOdczytZawczasu::Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const
+{
+    QVariantList brakujace;
+    for (const QVariant& v : wartosci)
+        if (!v.isNull() && !polaczenie.CzyOdczytZachowany(Sql, ParametryWartosci(*this, v)))
+            brakujace.append(v);
+    return brakujace;
 }

@@ -24,4 +24,6 @@ struct TMSqlOdczytZawczasu {
     QString Zbiorczy;
 
     void Przeczytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
+    // Those of `wartosci` whose look-up the connection's read buffer holds no good answer of.
+    QVariantList Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
 };
