@@ -21,8 +21,9 @@ namespace DmQORKontrahent_Wczytanie_detail
 
 const QString& KolumnyWczytania()
 {
-    static const QString tekst = u"select K.*,\r\n"
-    "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
+    static const QString tekst =
+        u"select K.*,\r\n"
+        "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
     " as PowiazanyUzId,\r\n"
     " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
     " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
@@ -90,10 +91,12 @@ void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVarian
     // Each as its record's load asks for it: the row, the contact persons, the descriptions.
     static const TMSqlOdczytZawczasu osoby{
         TekstOsob, u"Id"_s, {},
-        u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista) order by KontrId, Nazwisko"_s};
+        u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista)"
+        " order by KontrId, Nazwisko"_s};
     static const TMSqlOdczytZawczasu opisy{
         TekstOpisow, u"Id"_s, {},
-        u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis where KontrId in (:Lista) and Znaczenie <= 9999"_s};
+        u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis"
+        " where KontrId in (:Lista) and Znaczenie <= 9999"_s};
     UstawKluczWczytania(polaczenie);
     for (const TMSqlOdczytZawczasu* odczyt : {&WierszeZawczasu(), &osoby, &opisy})
         odczyt->Przeczytaj(polaczenie, idy);
