@@ -86,7 +86,8 @@ public:
     // into the connection's read buffer of a run: their records' loads then find them there.
     static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy);
     // When the buffer has lost the row of any of `potrzebne`, those rows of `idy` it has lost, read again.
-    static void DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne, const QVariantList& idy);
+    static void DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
+                                 const QVariantList& idy);
 
     // --- plain text columns (written trimmed) ---
     QString PodajNazwa() const { return Tekst(kNazwa); }

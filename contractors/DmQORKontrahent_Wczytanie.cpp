@@ -8,9 +8,9 @@
 #include "contractors/UslugiKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
-#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -24,20 +24,20 @@ const QString& KolumnyWczytania()
     static const QString tekst =
         u"select K.*,\r\n"
         "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
-    " as PowiazanyUzId,\r\n"
-    " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
-    " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
-    " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
-    " as PodmiotPowiazany,\r\n"
-    " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
-    " as RodzajPodmiotu,\r\n"
-    " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
-    " as TypDokOdbiorcy,\r\n"
-    " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
-    " as AutoAktualizacja,\r\n"
-    " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
-    " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
-    " S.PotwEksport\r\n"_s;
+        " as PowiazanyUzId,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
+        " as PodmiotPowiazany,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
+        " as RodzajPodmiotu,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
+        " as TypDokOdbiorcy,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
+        " as AutoAktualizacja,\r\n"
+        " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
+        " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
+        " S.PotwEksport\r\n"_s;
     return tekst;
 }
 
@@ -78,9 +78,11 @@ namespace DmQORKontrahent_Wczytanie_detail
 
 const TMSqlOdczytZawczasu& WierszeZawczasu()
 {
-    static const TMSqlOdczytZawczasu odczyt{
-        TekstWczytania(), u"KontrId"_s, {},
-        KolumnyWczytania() + u", K.KontrId as Wartosc\r\n"_s + ZrodloWczytania + u"where K.KontrId in (:Lista)"_s};
+    static const TMSqlOdczytZawczasu odczyt{TekstWczytania(),
+                                            u"KontrId"_s,
+                                            {},
+                                            KolumnyWczytania() + u", K.KontrId as Wartosc\r\n"_s +
+                                                ZrodloWczytania + u"where K.KontrId in (:Lista)"_s};
     return odczyt;
 }
 
@@ -90,13 +92,16 @@ void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVarian
 {
     // Each as its record's load asks for it: the row, the contact persons, the descriptions.
     static const TMSqlOdczytZawczasu osoby{
-        TekstOsob, u"Id"_s, {},
+        TekstOsob,
+        u"Id"_s,
+        {},
         u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista)"
         " order by KontrId, Nazwisko"_s};
-    static const TMSqlOdczytZawczasu opisy{
-        TekstOpisow, u"Id"_s, {},
-        u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis"
-        " where KontrId in (:Lista) and Znaczenie <= 9999"_s};
+    static const TMSqlOdczytZawczasu opisy{TekstOpisow,
+                                           u"Id"_s,
+                                           {},
+                                           u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis"
+                                           " where KontrId in (:Lista) and Znaczenie <= 9999"_s};
     UstawKluczWczytania(polaczenie);
     for (const TMSqlOdczytZawczasu* odczyt : {&WierszeZawczasu(), &osoby, &opisy})
         odczyt->Przeczytaj(polaczenie, idy);

@@ -71,9 +71,9 @@ std::optional<int> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int
 
 void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst)
 {
-    Baza(wykazy).ExecSQLWKolejce(
-        u"update Kontrahent set "_s + kolumna + u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
-        {{u"KontrId"_s, kontrId}});
+    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set "_s + kolumna +
+                                     u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
+                                 {{u"KontrId"_s, kontrId}});
     Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, tekst, TabelaKontrahentow, kontrId, -1, QString());
 }
 
@@ -293,9 +293,11 @@ void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
 void CzytajRoleZawczasu(TDmQORWDWykazy* wykazy, const QVariantList& idy)
 {
     static const auto odczyt = [](const QString& kolumna) {
-        return TMSqlOdczytZawczasu{
-            TekstFlagiRoli(kolumna), u"KontrId"_s, {},
-            u"select "_s + kolumna + u", KontrId as Wartosc from Kontrahent where KontrId in (:Lista)"_s};
+        return TMSqlOdczytZawczasu{TekstFlagiRoli(kolumna),
+                                   u"KontrId"_s,
+                                   {},
+                                   u"select "_s + kolumna +
+                                       u", KontrId as Wartosc from Kontrahent where KontrId in (:Lista)"_s};
     };
     static const TMSqlOdczytZawczasu producenci = odczyt(u"Producent"_s), dostawcy = odczyt(Dostawca.Tabela);
     TMSqlPolaczenie& polaczenie = wykazy->Baza->GetPolaczenie();

@@ -395,7 +395,8 @@ bool TMSqlPolaczenie::CzyOdczytZachowany(const QString& sql, const TMSqlParametr
         return false;
     const auto czesci = Czesci(sql, false);
     const TCzesc& czesc = czesci->first();
-    return DoBufora(czesc) && FBuforOdczytow->Znajdz(KluczBufora(czesc, Wartosci(czesc, parametry))) != nullptr;
+    return DoBufora(czesc) &&
+           FBuforOdczytow->Znajdz(KluczBufora(czesc, Wartosci(czesc, parametry))) != nullptr;
 }
 
 void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,

@@ -29,7 +29,8 @@ protected:
             Baza().ExecSQL(u"insert into KontrProba (KontrId, Nazwa, Flaga, Aktywny, Zmiana) "
                            "values (:KontrId, :Nazwa, 0, 1, '2020-01-02 03:04:05')"_s,
                            {{u"KontrId"_s, id}, {u"Nazwa"_s, u"K%1"_s.arg(id)}});
-            Baza().ExecSQL(u"insert into OpisProby (KontrId, Tekst) values (:KontrId, 'o')"_s, {{u"KontrId"_s, id}});
+            Baza().ExecSQL(u"insert into OpisProby (KontrId, Tekst) values (:KontrId, 'o')"_s,
+                           {{u"KontrId"_s, id}});
         }
         Polaczenie().UstawKluczOdczytu(Wiersz, u"KontrId"_s, u"KontrId"_s, {u"KontrProba"_s, u"OpisProby"_s});
     }
@@ -75,27 +76,48 @@ TEST_P(BuforOdczytowKolumny, AnswersAfterAnUpdateAreTheEnginesAndThoseOfOtherCol
     };
     const QVariantMap jeden{{u"KontrId"_s, 1}};
     const TPrzypadek przypadki[] = {
-        {"change stamp", u"update KontrProba set Zmiana = getdate() where KontrId = :KontrId"_s, jeden,
+        {"change stamp",
+         u"update KontrProba set Zmiana = getdate() where KontrId = :KontrId"_s,
+         jeden,
          {FlagaRow, NazwaRow}},
         {"activating an active row, over several lines",
          u"update KontrProba set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = :KontrId and Aktywny = 0"_s,
-         jeden, {FlagaRow, NazwaRow}, {}, false},
-        {"the flag one look-up reads", u"update KontrProba set Flaga = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
-         jeden, {NazwaRow}},
+         jeden,
+         {FlagaRow, NazwaRow},
+         {},
+         false},
+        {"the flag one look-up reads",
+         u"update KontrProba set Flaga = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
+         jeden,
+         {NazwaRow}},
         {"a column set through a function of several arguments",
          u"update KontrProba set Nazwa = coalesce(:Nazwa, Nazwa) where KontrId = :KontrId"_s,
-         {{u"KontrId"_s, 1}, {u"Nazwa"_s, u"Nowa"_s}}, {FlagaRow}},
+         {{u"KontrId"_s, 1}, {u"Nazwa"_s, u"Nowa"_s}},
+         {FlagaRow}},
         {"the flag of rows picked by another column",
-         u"update KontrProba set Flaga = 2 where Nazwa = :Nazwa"_s, {{u"Nazwa"_s, u"K2"_s}}, {NazwaRow},
+         u"update KontrProba set Flaga = 2 where Nazwa = :Nazwa"_s,
+         {{u"Nazwa"_s, u"K2"_s}},
+         {NazwaRow},
          {Wiersz, FlagaRow}},
-        {"the id itself", u"update KontrProba set KontrId = 3 where KontrId = :KontrId"_s, jeden, {},
+        {"the id itself",
+         u"update KontrProba set KontrId = 3 where KontrId = :KontrId"_s,
+         jeden,
+         {},
          {Wiersz, FlagaRow, NazwaRow}},
-        {"a text with a comma", u"update KontrProba set Nazwa = 'a, Flaga = 5' where KontrId = :KontrId"_s,
-         jeden, {}},
-        {"the other table of the row", u"update OpisProby set Tekst = :Tekst where KontrId = :KontrId"_s,
-         {{u"KontrId"_s, 1}, {u"Tekst"_s, u"p"_s}}, {FlagaRow, NazwaRow}},
-        {"into a table named as a column", u"insert into Flaga (KontrId) values (:KontrId)"_s, jeden,
-         {FlagaRow, NazwaRow, Wiersz}, {}, false},
+        {"a text with a comma",
+         u"update KontrProba set Nazwa = 'a, Flaga = 5' where KontrId = :KontrId"_s,
+         jeden,
+         {}},
+        {"the other table of the row",
+         u"update OpisProby set Tekst = :Tekst where KontrId = :KontrId"_s,
+         {{u"KontrId"_s, 1}, {u"Tekst"_s, u"p"_s}},
+         {FlagaRow, NazwaRow}},
+        {"into a table named as a column",
+         u"insert into Flaga (KontrId) values (:KontrId)"_s,
+         jeden,
+         {FlagaRow, NazwaRow, Wiersz},
+         {},
+         false},
     };
     const QStringList odczyty{Wiersz, FlagaRow, NazwaRow};
     for (const TPrzypadek& p : przypadki) {
@@ -122,7 +144,8 @@ TEST_P(BuforOdczytowKolumny, AnswersAfterAnUpdateAreTheEnginesAndThoseOfOtherCol
             for (int id : {1, 2}) {
                 const QString klucz = sql + QString::number(id);
                 const QString wBazie = Odczyt(sql, id);
-                EXPECT_EQ(zBufora[klucz].toStdString(), wBazie.toStdString()) << sql.toStdString() << " " << id;
+                EXPECT_EQ(zBufora[klucz].toStdString(), wBazie.toStdString())
+                    << sql.toStdString() << " " << id;
                 zmiana = zmiana || wBazie != przed[klucz];
             }
         EXPECT_EQ(zmiana, p.Zmienia) << "whether the case changes what the reads see";
