@@ -646,7 +646,8 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
                    Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
             // The write touches the rows of that id alone, unless an update may give them another id (or
             // sets what cannot be told): then the look-up leaving the id out may gain them.
-            const bool zmieniaId = slowo == QLatin1String("update") && (!ustawiane || ustawiane->contains(r->Id));
+            const bool zmieniaId =
+                slowo == QLatin1String("update") && (!ustawiane || ustawiane->contains(r->Id));
             const qint64 wiersz = zmieniaId ? -1 : idWartosci(nrId);
             if (r->Klucz == r->Id)
                 UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, tylko);
