@@ -25,6 +25,7 @@ class TDmQORWDWykazy;
 class TKMQuery;
 class TMacSetOfIntegers;
 class TMField;
+class TMSqlPolaczenie;
 class TOknoKontrahenta;
 
 // One contractor (table Kontrahent): a supplier, recipient, producer, shop, employee or private person,
@@ -80,6 +81,13 @@ public:
 
     TMField& Pole(TKolumna kolumna) const { return *FPola[kolumna]; }
     static QString NazwaKolumny(TKolumna kolumna);
+
+    // The loads of the contractors of `idy` (ids bound as a load binds them) read for them all at once,
+    // into the connection's read buffer of a run: their records' loads then find them there.
+    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy);
+    // When the buffer has lost the row of any of `potrzebne`, those rows of `idy` it has lost, read again.
+    static void DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
+                                 const QVariantList& idy);
 
     // --- plain text columns (written trimmed) ---
     QString PodajNazwa() const { return Tekst(kNazwa); }

@@ -6,6 +6,8 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -48,12 +50,19 @@ int WczytajIdentyfikatory(TDmQORWDWykazy* wykazy, const QString& sql, const QVar
 }
 
 // The contractor's role flag (Odbiorca, Dostawca or Producent); nullopt when there is no such contractor.
+QString TekstFlagiRoli(const QString& kolumna)
+{
+    // Named as its column: a run's read buffer then keeps the flag across writes of other contractors and of
+    // the contractor's other columns.
+    return u"select "_s + kolumna + u" from Kontrahent where KontrId = :KontrId"_s;
+}
+
 std::optional<int> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId)
 {
     TKMQuery q;
     Baza(wykazy).PowiazQuery(q);
-    q.SetSQL(u"select "_s + kolumna + u" from Kontrahent where KontrId = :K"_s);
-    q.ParamByName(u"K"_s).SetAsInteger(kontrId);
+    q.SetSQL(TekstFlagiRoli(kolumna));
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
@@ -62,8 +71,9 @@ std::optional<int> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int
 
 void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst)
 {
-    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set "_s + kolumna + u" = 1, Zmiana = getdate() where KontrId = :K"_s,
-                         {{u"K"_s, kontrId}});
+    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set "_s + kolumna +
+                                     u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
+                                 {{u"KontrId"_s, kontrId}});
     Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, tekst, TabelaKontrahentow, kontrId, -1, QString());
 }
 
@@ -280,6 +290,21 @@ void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
     transakcja.Zatwierdz();
 }
 
+void CzytajRoleZawczasu(TDmQORWDWykazy* wykazy, const QVariantList& idy)
+{
+    static const auto odczyt = [](const QString& kolumna) {
+        return TMSqlOdczytZawczasu{TekstFlagiRoli(kolumna),
+                                   u"KontrId"_s,
+                                   {},
+                                   u"select "_s + kolumna +
+                                       u", KontrId as Wartosc from Kontrahent where KontrId in (:Lista)"_s};
+    };
+    static const TMSqlOdczytZawczasu producenci = odczyt(u"Producent"_s), dostawcy = odczyt(Dostawca.Tabela);
+    TMSqlPolaczenie& polaczenie = wykazy->Baza->GetPolaczenie();
+    producenci.Przeczytaj(polaczenie, idy);
+    dostawcy.Przeczytaj(polaczenie, idy);
+}
+
 int PobierzTowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary, bool* jestProducentem)
 {
     towary.Clear();
@@ -307,8 +332,9 @@ void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfI
         zmiana = zmiana || nieoznaczony;
     }
     if (zmiana) {
-        Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :K"_s,
-                             {{u"K"_s, kontrId}});
+        Baza(wykazy).ExecSQLWKolejce(
+            u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
+            {{u"KontrId"_s, kontrId}});
         if (nieoznaczony)
             Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, u"+P"_s, TabelaKontrahentow, kontrId, -1, QString());
     }

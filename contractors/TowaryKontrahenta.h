@@ -2,6 +2,8 @@
 
 #include "platform/korvel/dtTools.h"
 
+#include <QVariantList>
+
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 
@@ -21,6 +23,9 @@ void DodajTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfInte
 void UsunTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
 
 void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId);
+// The producer and supplier flags of the contractors of `idy` (as ints) read for them all at once, into the
+// connection's read buffer of a run: the look-ups of those flags then find them there.
+void CzytajRoleZawczasu(TDmQORWDWykazy* wykazy, const QVariantList& idy);
 int PobierzTowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers& towary,
                             bool* jestProducentem = nullptr);
 void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);

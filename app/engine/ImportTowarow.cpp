@@ -172,6 +172,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     QVariantList wszystkieKody;
     QStringList skroty;
     std::vector<TKodDod> dodatkowe;
+    QVariantList kontrahenci;
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         const QStringList pola = linia.split(u'\t');
         if (!pola[0].isEmpty()) {
@@ -181,6 +182,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         // The short name the goods item is given, and the numbered ones its extra codes start from.
         const QString skrot = UtworzSkrot(pola.value(2).trimmed().isEmpty() ? pola.value(1) : pola.value(2));
         skroty.append(skrot);
+        DodajKontrahentowLinii(pola, kontrahenci);
         const QString pole = pola.value(28).trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);
@@ -210,6 +212,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     }
     FTowar->CzytajZawczasu(idy);
     S.ListaKodowWazonych->CzytajZawczasuWlasne(idy);
+    CzytajKontrahentowZawczasu(kontrahenci);
 }
 
 TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()

@@ -78,6 +78,12 @@ private:
     TDalej PrzetworzRekord();
     // What the batch's records will look up by their codes and short names, read for all of them at once.
     void CzytajPartieZawczasu();
+    // The producer and suppliers a line names (fields 33 and 34), by id, for reading the batch's
+    // contractors at once (ImportTowarow_Pola2.cpp).
+    void DodajKontrahentowLinii(const QStringList& pola, QVariantList& idy) const;
+    void CzytajKontrahentowZawczasu(const QVariantList& idy);
+    // Before those of `idy` are loaded: the rows of the batch's contractors the buffer has lost, again.
+    void DoczytajKontrahentow(const QVariantList& idy);
 
     // Record end (ImportTowarow_Koniec.cpp).
     TDalej EtapKoncowy();
@@ -216,6 +222,8 @@ private:
     std::vector<TKodDod> FKodyDod;
     int FProducentId = -1;
     std::vector<int> FDostawcy;
+    // The contractors the batch's lines name, as read ahead.
+    QVariantList FKontrahenciPartii;
     std::vector<TSkladnikAkcyzy> FSkladnikiAkcyzy;
     TListaStrat FStratyRekordu;
     bool FPoliczony = false;

@@ -275,8 +275,12 @@ void TImportTowarow::ZapiszDostawcow()
         lista.UstawPozycje(i);
         obecni.Add(lista.PodajId());
     }
+    QVariantList nowi;
     for (const int id : FDostawcy)
         if (!obecni.Contains(id))
-            lista.DodajWierszElementu(id);
+            nowi.append(qlonglong(id));
+    DoczytajKontrahentow(nowi);
+    for (const QVariant& id : std::as_const(nowi))
+        lista.DodajWierszElementu(id.toInt());
     t.Zapisz();
 }

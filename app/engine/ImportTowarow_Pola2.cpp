@@ -7,10 +7,13 @@
 #include "goods/DmQORTowar.h"
 #include "goods/QORTowAkcyza.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -181,10 +184,41 @@ TImportTowarow::TDalej TImportTowarow::PoleProducenta()
     }
     FProducentId = id;
     FTowar->UstawProducenta(id);
+    DoczytajKontrahentow({qlonglong(FTowar->PodajProducenta())});
     FKontrahent->Wczytaj(FTowar->PodajProducenta());
     if (!FKontrahent->CzyProducent())
         OznaczKontrahentaJakoProducenta(&P.Wykazy(), id);
     return TDalej::Dalej;
+}
+
+void TImportTowarow::DodajKontrahentowLinii(const QStringList& pola, QVariantList& idy) const
+{
+    // Whatever a field names by NIP; what its step will make of it does not matter to a read ahead.
+    static const QRegularExpression podzial(u"[()|]"_s);
+    QStringList nipy = pola.value(34).split(podzial, Qt::SkipEmptyParts);
+    nipy.append(pola.value(33));
+    for (QString& nip : nipy) {
+        TQorAktual::ZostawCyfry(nip);
+        const int id = nip.isEmpty() ? -1 : P.ZnajdzKontrahentaPoNIP(nip);
+        // As the look-ups bind them.
+        if (id >= 0)
+            idy.append(qlonglong(id));
+    }
+}
+
+void TImportTowarow::CzytajKontrahentowZawczasu(const QVariantList& idy)
+{
+    // The producer's and the suppliers' loads and their role flags: the rows of the few contractors a file
+    // names are asked for record after record.
+    FKontrahenciPartii = idy;
+    TDmQORKontrahent::CzytajZawczasu(P.Baza().GetPolaczenie(), idy);
+    CzytajRoleZawczasu(&P.Wykazy(), idy);
+}
+
+void TImportTowarow::DoczytajKontrahentow(const QVariantList& idy)
+{
+    if (!FKontrahenciPartii.isEmpty())
+        TDmQORKontrahent::DoczytajZawczasu(P.Baza().GetPolaczenie(), idy, FKontrahenciPartii);
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleDostawcow()

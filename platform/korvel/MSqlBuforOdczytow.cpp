@@ -235,6 +235,38 @@ int UstawiaKlucz(const QString& tekst, const QString& klucz, const QString& znac
     return ustawienia.count(kolumna) == 1 && ustawienia.contains(naZnacznik) ? 1 : 2;
 }
 
+// The columns an update's text sets ("update T set A = .., B = .. where .."), or none when it cannot be told.
+QStringList KolumnyUstawiane(const QString& tekst)
+{
+    const QString t = tekst.toLower().simplified();
+    const qsizetype set = t.indexOf(QLatin1String(" set "));
+    if (set < 0)
+        return {};
+    const qsizetype gdzie = PoczatekWarunku(t);
+    const QString ustawienia = t.mid(set + 5, gdzie > set ? gdzie - set - 5 : -1);
+    static const QRegularExpression kolumna(QStringLiteral("^\\s*(\\w+\\.)?(\\w+)\\s*="));
+    QStringList kolumny;
+    int glebokosc = 0;
+    qsizetype poczatek = 0;
+    for (qsizetype i = 0; i <= ustawienia.size(); ++i) {
+        const QChar z = i < ustawienia.size() ? ustawienia[i] : QChar(u',');
+        if (z == u'(')
+            ++glebokosc;
+        else if (z == u')')
+            --glebokosc;
+        else if (z == u'\'')
+            return {};
+        else if (z == u',' && glebokosc == 0) {
+            const auto dopasowanie = kolumna.match(ustawienia.mid(poczatek, i - poczatek));
+            if (!dopasowanie.hasMatch())
+                return {};
+            kolumny.append(dopasowanie.captured(2));
+            poczatek = i + 1;
+        }
+    }
+    return glebokosc == 0 ? kolumny : QStringList();
+}
+
 } // namespace MSqlBuforOdczytow_detail
 
 using namespace MSqlBuforOdczytow_detail;
@@ -268,6 +300,9 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRe
 {
     if (od < FOdWyczyszczenia)
         return true;
+    // Its rule judges every write to its one table.
+    if (regula && regula->TylkoTabele)
+        return false;
     for (auto z = FZapisy.cbegin(); z != FZapisy.cend(); ++z)
         if (z.value() >= od && slowa.contains(z.key()) && !(regula && regula->Tabele.contains(z.key())))
             return true;
@@ -312,6 +347,7 @@ TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& naz
         return std::nullopt;
     TRownosci wynik;
     wynik.Tabela = zrodla.first().section(u'.', -1);
+    wynik.Tekst = t;
     for (QString czlon : warunek.split(QLatin1String(" and "))) {
         czlon = czlon.trimmed();
         const qsizetype rowna = czlon.indexOf(u'=');
@@ -346,9 +382,22 @@ TMSqlBuforOdczytow::RegulaZTekstu(const QString& tekst, const QStringList& nazwy
             regula->Klucz = rownosc.Kolumna;
             regula->Id = regula->Klucz;
             regula->Tabele.insert(rownosci->Tabela);
+            regula->Kolumny = KolumnyTekstu(rownosci->Tekst);
+            regula->TylkoTabele = true;
             return regula;
         }
     return nullptr;
+}
+
+std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> TMSqlBuforOdczytow::KolumnyTekstu(const QString& tekst)
+{
+    // A count(*) reads no column; any other "*" (or a natural join) may read them all.
+    QString t = tekst.toLower();
+    t.remove(QLatin1String("(*)"));
+    if (t.contains(u'*'))
+        return nullptr;
+    auto slowa = SlowaTekstu(t);
+    return slowa->contains(QStringLiteral("natural")) ? nullptr : slowa;
 }
 
 QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
@@ -554,7 +603,19 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
     if (reguly == FReguly.cend())
         return;
     const bool wstawiaWartosci = WstawiaWartosci(slowo, tekst);
+    const TSlowa* ustawiane = slowo == QLatin1String("update") ? Ustawiane(tekst) : nullptr;
     for (const auto& r : *reguly) {
+        // An update of columns the look-up does not read, whichever rows it picks, changes none of its
+        // answers: a stamp of the contractor keeps what was read of its roles.
+        const TRegula* tylko = nullptr;
+        if (ustawiane) {
+            bool czyta = !r->Kolumny;
+            for (const QString& kolumna : *ustawiane)
+                czyta = czyta || r->Kolumny->contains(kolumna) || kolumna == r->Klucz || kolumna == r->Id;
+            if (!czyta)
+                continue;
+            tylko = r.get();
+        }
         const auto numer = [&](const QString& nazwa) {
             for (int i = 0; i < nazwy.size(); ++i)
                 if (nazwy[i].compare(nazwa, Qt::CaseInsensitive) == 0)
@@ -583,12 +644,15 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
                    Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
-            // The write touches the rows of that id alone.
-            const qint64 wiersz = idWartosci(nrId);
+            // The write touches the rows of that id alone, unless an update may give them another id (or
+            // sets what cannot be told): then the look-up leaving the id out may gain them.
+            const bool zmieniaId =
+                slowo == QLatin1String("update") && (!ustawiane || ustawiane->contains(r->Id));
+            const qint64 wiersz = zmieniaId ? -1 : idWartosci(nrId);
             if (r->Klucz == r->Id)
-                UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz);
+                UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, tylko);
             else
-                UsunWgId(wartosc(nrId)->toLongLong(), wiersz);
+                UsunWgId(wartosc(nrId)->toLongLong(), wiersz, tylko);
             if (slowo == QLatin1String("update")) {
                 const int klucz =
                     Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
@@ -626,24 +690,48 @@ int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumn
     return wynik;
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz)
+namespace MSqlBuforOdczytow_detail
 {
-    QStringList odlozone;
-    for (auto i = FWgKlucza.find(wartosc); i != FWgKlucza.end() && i.key() == wartosc; i = FWgKlucza.erase(i))
-        if (Odloz(i.value(), wiersz))
-            odlozone.append(i.value());
-    for (const QString& klucz : std::as_const(odlozone))
-        FWgKlucza.insert(wartosc, klucz);
+
+template <typename Indeks, typename Klucz>
+void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const TMSqlBuforOdczytow::TRegula* tylko,
+                  const std::function<const TMSqlBuforOdczytow::TRegula*(const QString&)>& regula,
+                  const std::function<bool(const QString&)>& odloz)
+{
+    // An answer kept or set aside stays known by its mark until it goes; one of another rule is that
+    // rule's to judge.
+    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
+        const TMSqlBuforOdczytow::TRegula* jej = tylko ? regula(i.value()) : nullptr;
+        if ((jej && jej != tylko) || odloz(i.value()))
+            ++i;
+        else
+            i = indeks.erase(i);
+    }
 }
 
-void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz)
+} // namespace MSqlBuforOdczytow_detail
+
+const TMSqlBuforOdczytow::TRegula* TMSqlBuforOdczytow::RegulaKlucza(const QString& klucz) const
 {
-    QStringList odlozone;
-    for (auto i = FWgId.find(id); i != FWgId.end() && i.key() == id; i = FWgId.erase(i))
-        if (Odloz(i.value(), wiersz))
-            odlozone.append(i.value());
-    for (const QString& klucz : std::as_const(odlozone))
-        FWgId.insert(id, klucz);
+    if (const auto wpis = FWpisy.constFind(klucz); wpis != FWpisy.cend())
+        return (*wpis)->Regula.get();
+    if (const auto odlozony = FBezWiersza.constFind(klucz); odlozony != FBezWiersza.cend())
+        return odlozony->Wpis->Regula.get();
+    return nullptr;
+}
+
+void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
+{
+    UsunZIndeksu(
+        FWgKlucza, wartosc, tylko, [this](const QString& k) { return RegulaKlucza(k); },
+        [this, wiersz](const QString& k) { return Odloz(k, wiersz); });
+}
+
+void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
+{
+    UsunZIndeksu(
+        FWgId, id, tylko, [this](const QString& k) { return RegulaKlucza(k); },
+        [this, wiersz](const QString& k) { return Odloz(k, wiersz); });
 }
 
 bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz)
@@ -687,6 +775,21 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
         wpis->Regula->Id.compare(kolumnaId, Qt::CaseInsensitive) != 0 || wpis->Idy.contains(id))
         return nullptr;
     return wpis;
+}
+
+const TMSqlBuforOdczytow::TSlowa* TMSqlBuforOdczytow::Ustawiane(const QString& tekst)
+{
+    auto znane = FUstawiane.constFind(tekst);
+    if (znane == FUstawiane.cend()) {
+        const QStringList kolumny = KolumnyUstawiane(tekst);
+        std::shared_ptr<const TSlowa> slowa;
+        if (!kolumny.isEmpty())
+            slowa = std::make_shared<const TSlowa>(kolumny.cbegin(), kolumny.cend());
+        if (FUstawiane.size() >= NajwiecejWpisow)
+            FUstawiane.clear();
+        znane = FUstawiane.insert(tekst, std::move(slowa));
+    }
+    return znane->get();
 }
 
 void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)

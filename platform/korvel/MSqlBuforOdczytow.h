@@ -35,6 +35,11 @@ public:
         QString Klucz;        // the look-up's parameter, and the column the writes set it in
         QString Id;           // the rows' id column, in the answer and in the writes' conditions
         QSet<QString> Tabele; // the tables the look-up reads
+        // The words of its text when it names every column it reads (no "*"): an update setting none of
+        // them leaves its answers as they were. Null: it may read any column.
+        std::shared_ptr<const TSlowa> Kolumny;
+        // A plain look-up of one table: its other words are columns, whatever tables are written.
+        bool TylkoTabele = false;
     };
 
     struct TWpis {
@@ -96,6 +101,8 @@ public:
     };
     struct TRownosci {
         QString Tabela;
+        // The read's text, lower case, without a leading comment.
+        QString Tekst;
         QList<TRownosc> Kolumny;
     };
     static std::optional<TRownosci> RownosciZTekstu(const QString& tekst, const QStringList& nazwy,
@@ -109,6 +116,8 @@ public:
     void ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor);
     static std::shared_ptr<const TRegula> RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
                                                         const std::function<QString(int)>& znacznik);
+    // The words of a read's text as the columns it reads, or null when it may read any ("*").
+    static std::shared_ptr<const TSlowa> KolumnyTekstu(const QString& tekst);
 
 private:
     void PoZapisie(const QString& tabela);
@@ -118,12 +127,16 @@ private:
                         const QString& kolumnaIdWstawionego);
     // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
     int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
-    // `wiersz`: the id of the one row the write touched, or -1.
-    void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1);
-    void UsunWgId(qint64 id, qint64 wiersz = -1);
+    // `wiersz`: the id of the one row the write touched, or -1; `tylko`: only the answers of that rule, the
+    // others' being judged on their own.
+    void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1, const TRegula* tylko = nullptr);
+    void UsunWgId(qint64 id, qint64 wiersz = -1, const TRegula* tylko = nullptr);
+    const TRegula* RegulaKlucza(const QString& klucz) const;
     // Drops the answer of the key; one the write to row `wiersz` alone made stale is set aside (FBezWiersza).
     // Whether the key stays set aside.
     bool Odloz(const QString& klucz, qint64 wiersz);
+    // The columns an update's text sets, or null when it cannot be told.
+    const TSlowa* Ustawiane(const QString& tekst);
     void UsunRegulowe(const TRegula* regula);
     void PoZapisieNowych(const QString& slowo, const QString& tabela, const QString& tekst,
                          const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
@@ -159,6 +172,7 @@ private:
     QHash<const TRegula*, QSet<QString>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     QHash<QString, int> FRozstrzygniete;
+    QHash<QString, std::shared_ptr<const TSlowa>> FUstawiane;
     int FRegulowych = 0;
     // The mark of the last write to each table (lower case).
     QHash<QString, quint64> FZapisy;

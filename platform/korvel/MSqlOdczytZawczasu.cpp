@@ -30,6 +30,19 @@ QString Tablica(const QVariantList& wartosci)
     return wynik + u'}';
 }
 
+// The parameters of the look-up for one value; a look-up by a pair binds its other parameter before it.
+TMSqlParametryWgKolejnosci ParametryWartosci(const TMSqlOdczytZawczasu& odczyt, const QVariant& v,
+                                             const QString& drugi = {}, const QVariant* inna = nullptr)
+{
+    TMSqlParametryWgKolejnosci parametry;
+    for (const auto& [nazwa, wartosc] : odczyt.Stale)
+        parametry.Dodaj(nazwa, wartosc);
+    if (inna)
+        parametry.Dodaj(drugi, *inna);
+    parametry.Dodaj(odczyt.Klucz, v);
+    return parametry;
+}
+
 } // namespace MSqlOdczytZawczasu_detail
 
 using namespace MSqlOdczytZawczasu_detail;
@@ -122,13 +135,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
         wpis->Typy = typy;
         wpis->Wiersze = std::move(wierszeWartosci);
         wpis->Od = od;
-        TMSqlParametryWgKolejnosci parametry;
-        for (const auto& [nazwa, wartosc] : Stale)
-            parametry.Dodaj(nazwa, wartosc);
-        if (inna)
-            parametry.Dodaj(drugi, *inna);
-        parametry.Dodaj(Klucz, v);
-        polaczenie.ZachowajOdczyt(Sql, parametry, std::move(wpis));
+        polaczenie.ZachowajOdczyt(Sql, ParametryWartosci(*this, v, drugi, inna), std::move(wpis));
     };
     if (wgPar) {
         QHash<QString, QVariant> wgTekstu;
@@ -141,4 +148,13 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     }
     for (const QVariant& v : std::as_const(rozne))
         zachowaj(v, nullptr, wiersze.value(TMSqlPolaczenie::TekstParametru(v)));
+}
+
+QVariantList TMSqlOdczytZawczasu::Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const
+{
+    QVariantList brakujace;
+    for (const QVariant& v : wartosci)
+        if (!v.isNull() && !polaczenie.CzyOdczytZachowany(Sql, ParametryWartosci(*this, v)))
+            brakujace.append(v);
+    return brakujace;
 }

@@ -30,6 +30,8 @@ struct TMSqlOdczytZawczasu {
     // form does not name is not known, so nothing is kept for it.
     void PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
                         QMetaType typ) const;
+    // Those of `wartosci` whose look-up the connection's read buffer holds no good answer of.
+    QVariantList Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
 
 private:
     void Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,

@@ -396,6 +396,17 @@ quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
     return FBuforOdczytow && GetCzyWTransakcji() ? FBuforOdczytow->Znacznik() : 0;
 }
 
+bool TMSqlPolaczenie::CzyOdczytZachowany(const QString& sql, const TMSqlParametry& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!FBuforOdczytow)
+        return false;
+    const auto czesci = Czesci(sql, false);
+    const TCzesc& czesc = czesci->first();
+    return DoBufora(czesc) &&
+           FBuforOdczytow->Znajdz(KluczBufora(czesc, Wartosci(czesc, parametry))) != nullptr;
+}
+
 void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
                                      std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis)
 {
@@ -480,6 +491,7 @@ void TMSqlPolaczenie::UstawKluczOdczytu(const QString& sql, const QString& klucz
     regula->Id = id.toLower();
     for (const QString& t : tabele)
         regula->Tabele.insert(t.toLower());
+    regula->Kolumny = TMSqlBuforOdczytow::KolumnyTekstu(sql);
     FRegulyOdczytu.insert(sql, std::move(regula));
     ++FWersjaRegul;
 }

@@ -257,6 +257,9 @@ public:
     // is kept by, under the same rules as the answer of a read; a look-up's answer of no rows is kept too.
     // The mark is 0, and nothing is kept, while reads are not kept or no transaction is open.
     quint64 PoczatekOdczytuZawczasu();
+    // Whether the read buffer holds a good answer of the look-up `sql` with `parametry` (a read of it would
+    // not reach the engine).
+    bool CzyOdczytZachowany(const QString& sql, const TMSqlParametry& parametry);
     // Whether the engine takes a list of values as one bound array ("= any"), as TMSqlOdczytZawczasu asks.
     virtual bool GetCzyListyJakoTablice() const { return false; }
     void ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,

@@ -22,7 +22,8 @@ protected:
         if (IsSkipped())
             return;
         Baza().ExecSQL(
-            u"create table Proba (ProbaId integer not null primary key, Kod varchar(20), Tekst varchar(40))"_s);
+            u"create table Proba (ProbaId integer not null primary key, Kod varchar(20), Tekst varchar(40), "
+            "Uwaga varchar(20))"_s);
         for (const auto& [id, kod, tekst] :
              {std::tuple{1, "A", "a1"}, {2, "B", "b"}, {3, "A", "a2"}, {4, "Q\"\\'", "q"}})
             Baza().ExecSQL(u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s,
@@ -157,6 +158,9 @@ TEST_P(OdczytZawczasu, TheLookUpLeavingOneRowOutGivesWhatTheEngineGivesAfterWrit
     const auto usuniecie = [](int id) {
         return TZapis{u"delete from Proba where ProbaId = :ProbaId"_s, {{u"ProbaId"_s, id}}};
     };
+    // Another look-up of the table, known by its rows' ids too, reading a column the first does not.
+    const QString uwagiWgTekstu = u"select ProbaId, Uwaga from Proba where Tekst = :Tekst order by ProbaId"_s;
+    Polaczenie().UstawKluczOdczytu(uwagiWgTekstu, u"Tekst"_s, u"ProbaId"_s, {u"Proba"_s});
     const struct {
         const char* Opis;
         std::vector<TZapis> Zapisy;
@@ -186,6 +190,28 @@ TEST_P(OdczytZawczasu, TheLookUpLeavingOneRowOutGivesWhatTheEngineGivesAfterWrit
          u"A"_s,
          5,
          false},
+        {"the left-out row given another id and the value",
+         {wstawienie(5, u"C"_s),
+          {u"update Proba set ProbaId = :Nowy, Kod = :Kod where ProbaId = :ProbaId"_s,
+           {{u"Nowy"_s, 7}, {u"Kod"_s, u"A"_s}, {u"ProbaId"_s, 5}}}},
+         u"A"_s,
+         5,
+         false},
+        {"another row of the value changed after a column only the other look-up reads",
+         {wstawienie(5, u"A"_s),
+          {u"update Proba set Uwaga = :Uwaga where ProbaId = :ProbaId"_s,
+           {{u"Uwaga"_s, u"u"_s}, {u"ProbaId"_s, 1}}},
+          zmianaTekstu(1, u"a9"_s)},
+         u"A"_s,
+         5,
+         false},
+        {"a column no look-up of the left-out row's value reads, changed in another row",
+         {wstawienie(5, u"A"_s),
+          {u"update Proba set Uwaga = :Uwaga where ProbaId = :ProbaId"_s,
+           {{u"Uwaga"_s, u"u"_s}, {u"ProbaId"_s, 1}}}},
+         u"A"_s,
+         5,
+         true},
         {"a write the rule cannot place",
          {wstawienie(5, u"C"_s),
           {u"update Proba set Kod = :Nowy where Tekst = :Tekst"_s,
@@ -204,6 +230,7 @@ TEST_P(OdczytZawczasu, TheLookUpLeavingOneRowOutGivesWhatTheEngineGivesAfterWrit
         SCOPED_TRACE(p.Opis);
         Baza().ExecSQL(u"savepoint Przypadek"_s);
         OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s, u"B"_s, u"C"_s});
+        Szukaj(uwagiWgTekstu, u"Tekst"_s, u"a1"_s);
         for (const TZapis& z : p.Zapisy)
             Baza().ExecSQL(z.Sql, z.Parametry);
         const auto szukaj = [&] {
