@@ -135,8 +135,9 @@ TEST_P(BuforOdczytowKolumny, AnswersAfterAnUpdateAreTheEnginesAndThoseOfOtherCol
                 const qint64 od = Polecenia();
                 zBufora[sql + QString::number(id)] = Odczyt(sql, id);
                 const bool zostaje = id == 1 ? p.ZostajaDla1.contains(sql) : !p.NieZostajaDla2.contains(sql);
-                if (zostaje)
+                if (zostaje) {
                     EXPECT_EQ(Polecenia() - od, 0) << "kept: " << sql.toStdString() << " " << id;
+                }
             }
         Polaczenie().WylaczBuforOdczytow();
         bool zmiana = false;
