@@ -175,8 +175,9 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
                                                QRegularExpression::DotMatchesEverythingOption);
     if (t.left(gdzie).contains(inneZrodla))
         return false;
+    // Another conjunct, an inequality too ("Znaczenie <> 10"), only narrows the rows of the id.
     const QString warunek = t.mid(gdzie + 7);
-    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|<>|!=|[()]"));
+    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|[()]"));
     if (warunek.contains(lub))
         return false;
     const QRegularExpression rowny(
@@ -229,6 +230,11 @@ std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> TMSqlBuforOdczytow::SlowaTekst
 
 bool TMSqlBuforOdczytow::CzyDoZachowania(const TSlowa& slowa)
 {
+    // A read that locks its rows ("for update", "for share") is run for the lock, which an answer from
+    // memory would not take.
+    if (slowa.contains(QStringLiteral("for")) &&
+        (slowa.contains(QStringLiteral("update")) || slowa.contains(QStringLiteral("share"))))
+        return false;
     for (const QString& s : Zmienne())
         if (slowa.contains(s))
             return false;
@@ -341,7 +347,7 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
             if (!reguly.contains(wpis->Regula))
                 reguly.append(wpis->Regula);
         }
-        FWgKlucza.insert(wpis->WartoscKlucza, klucz);
+        FWgKlucza.insert(KluczReguly(wpis->Regula.get(), wpis->WartoscKlucza), klucz);
         for (qint64 id : std::as_const(wpis->Idy))
             FWgId.insert(id, klucz);
     }
@@ -416,20 +422,20 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
         if (slowo == QLatin1String("insert")) {
             // A new row matters to the look-up of its own value only.
             if (nrKlucza >= 0)
-                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)));
+                UsunWgKlucza(r.get(), TekstKlucza(wartosc(nrKlucza)));
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
                    Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
             if (r->Klucz == r->Id)
-                UsunWgKlucza(TekstKlucza(wartosc(nrId)));
+                UsunWgKlucza(r.get(), TekstKlucza(wartosc(nrId)));
             else
                 UsunWgId(wartosc(nrId)->toLongLong());
             if (slowo == QLatin1String("update")) {
                 const int klucz =
                     Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
                 if (klucz == 1)
-                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)));
+                    UsunWgKlucza(r.get(), TekstKlucza(wartosc(nrKlucza)));
                 wszystkie = klucz == 2;
             }
         } else {
@@ -462,9 +468,17 @@ int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumn
     return wynik;
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc)
+QString TMSqlBuforOdczytow::KluczReguly(const TRegula* regula, const QString& wartosc)
 {
-    for (auto i = FWgKlucza.find(wartosc); i != FWgKlucza.end() && i.key() == wartosc; i = FWgKlucza.erase(i))
+    return QString::number(quintptr(regula), 16) + QChar(0x1f) + wartosc;
+}
+
+void TMSqlBuforOdczytow::UsunWgKlucza(const TRegula* regula, const QString& wartosc)
+{
+    // Only the answers of the rule that judged the write: another rule's answers of the same value read
+    // other tables, which it judges for itself or which make them stale by their words.
+    const QString k = KluczReguly(regula, wartosc);
+    for (auto i = FWgKlucza.find(k); i != FWgKlucza.end() && i.key() == k; i = FWgKlucza.erase(i))
         FWpisy.remove(i.value());
 }
 

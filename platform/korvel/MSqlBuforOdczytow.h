@@ -88,12 +88,14 @@ private:
                         const std::function<QString(int)>& znacznik);
     // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
     int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
-    void UsunWgKlucza(const QString& wartosc);
+    static QString KluczReguly(const TRegula* regula, const QString& wartosc);
+    void UsunWgKlucza(const TRegula* regula, const QString& wartosc);
     void UsunWgId(qint64 id);
     void UsunRegulowe(const TRegula* regula);
 
     QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
-    // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
+    // The keys of the answers kept under a rule, by the rule and their look-up value and by the ids of their
+    // rows.
     QMultiHash<QString, QString> FWgKlucza;
     QMultiHash<qint64, QString> FWgId;
     // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,

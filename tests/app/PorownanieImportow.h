@@ -35,5 +35,6 @@ struct TPrzywrocPartie {
     {
         TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
         TPartiaZapisow::BuforOdczytow = true;
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
     }
 };

@@ -101,6 +101,26 @@ TEST_P(OdczytZawczasu, TheLookUpsGiveWhatTheEngineGivesUntilAWriteTouchesThem)
                   EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
               }),
               0);
+    // A row deleted by its id with an inequality beside it: only the answer that held the row goes.
+    Baza().ExecSQL(u"delete from Proba\r\nwhere ProbaId = :ProbaId\r\nand   Tekst <> :Bez"_s,
+                   {{u"ProbaId"_s, 3}, {u"Bez"_s, u"x"_s}});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), QStringList{u"1:a1"_s});
+    EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"Q\"\\'"_s), QStringList{u"4:q"_s}); }), 0);
+}
+
+// A read that locks its rows is run every time: an answer from memory would not lock them.
+TEST_P(OdczytZawczasu, AReadThatLocksItsRowsIsNeverAnsweredFromMemory)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine locks the whole file, not rows";
+    const QString sql =
+        u"select ProbaId, Tekst from Proba where Kod = :Kod order by ProbaId for no key update"_s;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GT(Polecenia([&] {
+                      EXPECT_EQ(Szukaj(sql, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+                  }),
+                  0)
+            << i;
 }
 
 // A write one look-up's rule cannot place clears that look-up's answers, all of them, and leaves another
