@@ -153,8 +153,9 @@ void TImportKontrahentow::CzytajPartieZawczasu()
 {
     // Only a stored contractor its NIP finds is loaded and saved again; the own format gives the NIP at its
     // place, so the batch's ones are read off its lines. The records then ask as before.
+    const TQORBazaDanych& baza = P.Baza();
     if (P.PodajRodzajPliku() != TQorAktual::PlikWlasny || FJestNIP == TWybor::Dodaj ||
-        (FJestNIP == TWybor::Pomin && !FAktualizacja))
+        (FJestNIP == TWybor::Pomin && !FAktualizacja) || baza.GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
         return;
     QList<int> idy;
     for (const QString& linia : P.PodejrzyjLinie(TPartiaZapisow::RekordyWPartii)) {
@@ -165,8 +166,7 @@ void TImportKontrahentow::CzytajPartieZawczasu()
         if (const int id = P.ZnajdzKontrahentaPoNIP(cyfry); id >= 0)
             idy.append(id);
     }
-    const TQORBazaDanych& baza = P.Baza();
-    if (idy.isEmpty() || baza.GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
+    if (idy.isEmpty())
         return;
     // The read locks the contractors where other programs may write them; one another program holds past
     // the server's wait is no record's failure: the records then read and lock theirs one by one.
