@@ -108,6 +108,23 @@ TEST_P(OdczytZawczasu, TheLookUpsGiveWhatTheEngineGivesUntilAWriteTouchesThem)
     EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"Q\"\\'"_s), QStringList{u"4:q"_s}); }), 0);
 }
 
+// A write naming a value drops that value's answers under the rules of its own table only: a look-up of
+// another table by the same value keeps its answer.
+TEST_P(OdczytZawczasu, AWriteNamingAValueKeepsThatValuesAnswerOfAnotherTable)
+{
+    Baza().ExecSQL(u"create table Inna (InnaId integer not null primary key, Kod varchar(20))"_s);
+    Baza().ExecSQL(u"insert into Inna (InnaId, Kod) values (7, 'A')"_s);
+    const QString wgInnej = u"select InnaId, Kod from Inna where Kod = :Kod"_s;
+    const TMSqlOdczytZawczasu odczytInnej{
+        wgInnej, u"Kod"_s, {}, u"select InnaId, Kod, Kod from Inna where Kod in (:Lista)"_s};
+    odczytInnej.Przeczytaj(Polaczenie(), {u"A"_s});
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s});
+    Baza().ExecSQL(u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s,
+                   {{u"ProbaId"_s, 5}, {u"Kod"_s, u"A"_s}, {u"Tekst"_s, u"a3"_s}});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s, u"5:a3"_s}));
+    EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(wgInnej, u"Kod"_s, u"A"_s), QStringList{u"7:A"_s}); }), 0);
+}
+
 // A read that locks its rows is run every time: an answer from memory would not lock them.
 TEST_P(OdczytZawczasu, AReadThatLocksItsRowsIsNeverAnsweredFromMemory)
 {
