@@ -26,6 +26,7 @@ class TKMQuery;
 class TMacSetOfIntegers;
 class TMField;
 class TOknoKontrahenta;
+class TQORBazaDanych;
 
 // One contractor (table Kontrahent): a supplier, recipient, producer, shop, employee or private person,
 // with its coded descriptions (KontrOpis), contact persons (Osoba), person types (KthTypOs), parameter
@@ -80,6 +81,14 @@ public:
 
     TMField& Pole(TKolumna kolumna) const { return *FPola[kolumna]; }
     static QString NazwaKolumny(TKolumna kolumna);
+
+    // What loading and then saving these stored contractors looks up by their ids (the row, contact persons,
+    // descriptions, the stored row's check before the update, the shop row), read for a batch of records by
+    // one statement each into the connection's read buffer (see TMSqlOdczytZawczasu); nothing while the
+    // connection keeps no reads. Where a transaction sees other sessions' commits, the rows are locked for
+    // the transaction first: the check of the stored row, answered from memory later, still sees what the
+    // save overwrites, as no other writer can change the row before the transaction ends.
+    static void CzytajZawczasu(const TQORBazaDanych& baza, const QList<int>& idy);
 
     // --- plain text columns (written trimmed) ---
     QString PodajNazwa() const { return Tekst(kNazwa); }
@@ -484,6 +493,13 @@ private:
 
     // The registered window of the kind; raises when the window library registered none.
     std::unique_ptr<TOknoKontrahenta> UtworzOkno(bool stalyKlient);
+
+    // The look-ups by id that CzytajZawczasu reads ahead, each in its one text.
+    static const QString& TekstWiersza();
+    static const QString& TekstOsob();
+    static const QString& TekstOpisow();
+    static const QString& TekstStanu();
+    static const QString& TekstSklepu();
 
     // The save's shared steps.
     QVariantMap WartosciWiersza(bool nowy) const;

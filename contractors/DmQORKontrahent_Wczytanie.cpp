@@ -16,25 +16,8 @@ using namespace Qt::StringLiterals;
 
 void TDmQORKontrahent::PrzygotujZapytanie(int id)
 {
-    Query->SetSQL(u"select K.*,\r\n"
-                  "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
-                  " as PowiazanyUzId,\r\n"
-                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
-                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
-                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
-                  " as PodmiotPowiazany,\r\n"
-                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
-                  " as RodzajPodmiotu,\r\n"
-                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
-                  " as TypDokOdbiorcy,\r\n"
-                  " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
-                  " as AutoAktualizacja,\r\n"
-                  " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
-                  " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
-                  " S.PotwEksport\r\n"
-                  "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"
-                  "where K.KontrId = :Id"_s);
-    Query->ParamByName(u"Id"_s).SetAsInteger(id);
+    Query->SetSQL(TekstWiersza());
+    Query->ParamByName(u"KontrId"_s).SetAsInteger(id);
 }
 
 void TDmQORKontrahent::PrzygotujZapytanieKopiiSklepu()
@@ -105,8 +88,8 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     } else {
         TKMQuery q;
         PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select distinct Nazwisko from Osoba where KontrId = :Id"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.SetSQL(TekstOsob());
+        q.ParamByName(u"KontrId"_s).SetAsInteger(id);
         q.Open();
         for (q.First(); !q.GetEof(); q.Next())
             DodajOsobeKontaktowa(q.FieldByName(u"Nazwisko"_s).GetAsString());
@@ -171,10 +154,8 @@ void TDmQORKontrahent::OtworzOpisy()
         QOpisy->SetSQL(QString());
         QOpisy->SetOpenEmpty(true);
     } else {
-        QOpisy->SetSQL(u"select Znaczenie, Tekst from KontrOpis\r\n"
-                       "where KontrId = :Id\r\n"
-                       "and   Znaczenie <= 9999"_s);
-        QOpisy->ParamByName(u"Id"_s).SetAsInteger(PodajId());
+        QOpisy->SetSQL(TekstOpisow());
+        QOpisy->ParamByName(u"KontrId"_s).SetAsInteger(PodajId());
     }
     QOpisy->Open();
     QOpisy->FetchAll();

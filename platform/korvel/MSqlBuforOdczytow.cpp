@@ -204,8 +204,9 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
                                                QRegularExpression::DotMatchesEverythingOption);
     if (t.left(gdzie).contains(inneZrodla))
         return false;
+    // Another conjunct, an inequality too ("Znaczenie <> 10"), only narrows the rows of the id.
     const QString warunek = t.mid(gdzie + 7);
-    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|<>|!=|[()]"));
+    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|[()]"));
     if (warunek.contains(lub))
         return false;
     const QRegularExpression rowny(
@@ -258,6 +259,11 @@ std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> TMSqlBuforOdczytow::SlowaTekst
 
 bool TMSqlBuforOdczytow::CzyDoZachowania(const TSlowa& slowa)
 {
+    // A read that locks its rows ("for update", "for share") is run for the lock, which an answer from
+    // memory would not take.
+    if (slowa.contains(QStringLiteral("for")) &&
+        (slowa.contains(QStringLiteral("update")) || slowa.contains(QStringLiteral("share"))))
+        return false;
     for (const QString& s : Zmienne())
         if (slowa.contains(s))
             return false;
@@ -389,7 +395,7 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
             if (!reguly.contains(wpis->Regula))
                 reguly.append(wpis->Regula);
         }
-        FWgKlucza.insert(wpis->WartoscKlucza, klucz);
+        FWgKlucza.insert(KluczReguly(wpis->Regula.get(), wpis->WartoscKlucza), klucz);
         for (qint64 id : std::as_const(wpis->Idy))
             FWgId.insert(id, klucz);
     }
@@ -578,7 +584,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
                 wiersz = idWstawionego;
             // A new row matters to the look-up of its own value only.
             if (nrKlucza >= 0)
-                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz);
+                UsunWgKlucza(r.get(), TekstKlucza(wartosc(nrKlucza)), wiersz);
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
@@ -586,14 +592,14 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
             // The write touches the rows of that id alone.
             const qint64 wiersz = idWartosci(nrId);
             if (r->Klucz == r->Id)
-                UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz);
+                UsunWgKlucza(r.get(), TekstKlucza(wartosc(nrId)), wiersz);
             else
                 UsunWgId(wartosc(nrId)->toLongLong(), wiersz);
             if (slowo == QLatin1String("update")) {
                 const int klucz =
                     Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
                 if (klucz == 1)
-                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz);
+                    UsunWgKlucza(r.get(), TekstKlucza(wartosc(nrKlucza)), wiersz);
                 wszystkie = klucz == 2;
             }
         } else {
@@ -626,14 +632,22 @@ int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumn
     return wynik;
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz)
+QString TMSqlBuforOdczytow::KluczReguly(const TRegula* regula, const QString& wartosc)
 {
+    return QString::number(quintptr(regula), 16) + QChar(0x1f) + wartosc;
+}
+
+void TMSqlBuforOdczytow::UsunWgKlucza(const TRegula* regula, const QString& wartosc, qint64 wiersz)
+{
+    // Only the answers of the rule that judged the write: another rule's answers of the same value read
+    // other tables, which it judges for itself or which make them stale by their words.
+    const QString k = KluczReguly(regula, wartosc);
     QStringList odlozone;
-    for (auto i = FWgKlucza.find(wartosc); i != FWgKlucza.end() && i.key() == wartosc; i = FWgKlucza.erase(i))
+    for (auto i = FWgKlucza.find(k); i != FWgKlucza.end() && i.key() == k; i = FWgKlucza.erase(i))
         if (Odloz(i.value(), wiersz))
             odlozone.append(i.value());
     for (const QString& klucz : std::as_const(odlozone))
-        FWgKlucza.insert(wartosc, klucz);
+        FWgKlucza.insert(k, klucz);
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz)

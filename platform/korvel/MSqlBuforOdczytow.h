@@ -119,7 +119,8 @@ private:
     // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
     int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
     // `wiersz`: the id of the one row the write touched, or -1.
-    void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1);
+    static QString KluczReguly(const TRegula* regula, const QString& wartosc);
+    void UsunWgKlucza(const TRegula* regula, const QString& wartosc, qint64 wiersz = -1);
     void UsunWgId(qint64 id, qint64 wiersz = -1);
     // Drops the answer of the key; one the write to row `wiersz` alone made stale is set aside (FBezWiersza).
     // Whether the key stays set aside.
@@ -151,7 +152,8 @@ private:
     };
     QHash<QString, TKsztalt> FKsztalty;
     QHash<QString, std::optional<TRownosci>> FRownosciTekstow;
-    // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
+    // The keys of the answers kept under a rule, by the rule and their look-up value and by the ids of their
+    // rows.
     QMultiHash<QString, QString> FWgKlucza;
     QMultiHash<qint64, QString> FWgId;
     // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,
