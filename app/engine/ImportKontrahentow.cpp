@@ -50,14 +50,8 @@ void TImportKontrahentow::Wykonaj()
         Przygotuj();
         size_t kontaMatki = 0;
         P.PrzebiegImportu(
-            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
-            [this] {
-                if (FNrRekordu >= P.FDoRekordu)
-                    return false;
-                if (FPartia.CzyPoczatekPartii())
-                    CzytajPartieZawczasu();
-                return PrzetworzRekord() != TDalej::KoniecPetli;
-            },
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
+            [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
             [&](bool przywroc) {
                 if (przywroc)
                     FKontaMatki.resize(kontaMatki);
