@@ -82,9 +82,14 @@ public:
     TMField& Pole(TKolumna kolumna) const { return *FPola[kolumna]; }
     static QString NazwaKolumny(TKolumna kolumna);
 
-    // The loads of the contractors of `idy` (ids bound as a load binds them) read for them all at once,
-    // into the connection's read buffer of a run: their records' loads then find them there.
-    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy);
+    // The loads of the contractors of `idy` (ids bound as a load binds them) read for them all at once, one
+    // statement each, into the connection's read buffer of a run (see TMSqlOdczytZawczasu): the row, the
+    // contact persons, the descriptions; with `doZapisu` also what saving them looks up (the stored row's
+    // check, the shop row). Nothing while the connection keeps no reads. Where a transaction sees other
+    // sessions' commits, the checked rows are locked for the transaction first: the check, answered from
+    // memory later, still sees what the save overwrites, as no other writer can change the row before the
+    // transaction ends.
+    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu = false);
     // When the buffer has lost the row of any of `potrzebne`, those rows of `idy` it has lost, read again.
     static void DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
                                  const QVariantList& idy);
@@ -492,6 +497,15 @@ private:
 
     // The registered window of the kind; raises when the window library registered none.
     std::unique_ptr<TOknoKontrahenta> UtworzOkno(bool stalyKlient);
+
+    // The look-ups by id that CzytajZawczasu reads ahead, each in its one text.
+    static const QString& TekstWiersza();
+    static const QString& TekstOsob();
+    static const QString& TekstOpisow();
+    static const QString& TekstStanu();
+    static const QString& TekstSklepu();
+    // Their keys in the read buffer: each answer depends on the rows of its contractor alone.
+    static void UstawKluczeOdczytu(TMSqlPolaczenie& polaczenie);
 
     // The save's shared steps.
     QVariantMap WartosciWiersza(bool nowy) const;

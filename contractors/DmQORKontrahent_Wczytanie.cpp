@@ -9,112 +9,17 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
 
-namespace DmQORKontrahent_Wczytanie_detail
-{
-
-const QString& KolumnyWczytania()
-{
-    static const QString tekst =
-        u"select K.*,\r\n"
-        "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
-        " as PowiazanyUzId,\r\n"
-        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
-        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
-        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
-        " as PodmiotPowiazany,\r\n"
-        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
-        " as RodzajPodmiotu,\r\n"
-        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
-        " as TypDokOdbiorcy,\r\n"
-        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
-        " as AutoAktualizacja,\r\n"
-        " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
-        " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
-        " S.PotwEksport\r\n"_s;
-    return tekst;
-}
-
-const QString ZrodloWczytania = u"from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"_s;
-
-const QString& TekstWczytania()
-{
-    // Named as its column, so that a run's read buffer places the writes that name a contractor.
-    static const QString tekst = KolumnyWczytania() + ZrodloWczytania + u"where K.KontrId = :KontrId"_s;
-    return tekst;
-}
-
-const QString TekstOsob = u"select distinct Nazwisko from Osoba where KontrId = :Id"_s;
-const QString TekstOpisow = u"select Znaczenie, Tekst from KontrOpis\r\n"
-                            "where KontrId = :Id\r\n"
-                            "and   Znaczenie <= 9999"_s;
-
-void UstawKluczWczytania(TMSqlPolaczenie& polaczenie)
-{
-    // A run's buffer keeps the contractor's row until a write names it, or touches what it may read.
-    polaczenie.UstawKluczOdczytu(TekstWczytania(), u"KontrId"_s, u"KontrId"_s,
-                                 {u"Kontrahent"_s, u"PowiazanieUz"_s, u"KontrOpis"_s, u"Sklep"_s});
-}
-
-} // namespace DmQORKontrahent_Wczytanie_detail
-
-using namespace DmQORKontrahent_Wczytanie_detail;
-
 void TDmQORKontrahent::PrzygotujZapytanie(int id)
 {
-    UstawKluczWczytania(PodajBazeDanych()->GetPolaczenie());
-    Query->SetSQL(TekstWczytania());
+    UstawKluczeOdczytu(PodajBazeDanych()->GetPolaczenie());
+    Query->SetSQL(TekstWiersza());
     Query->ParamByName(u"KontrId"_s).SetAsInteger(id);
-}
-
-namespace DmQORKontrahent_Wczytanie_detail
-{
-
-const TMSqlOdczytZawczasu& WierszeZawczasu()
-{
-    static const TMSqlOdczytZawczasu odczyt{TekstWczytania(),
-                                            u"KontrId"_s,
-                                            {},
-                                            KolumnyWczytania() + u", K.KontrId as Wartosc\r\n"_s +
-                                                ZrodloWczytania + u"where K.KontrId in (:Lista)"_s};
-    return odczyt;
-}
-
-} // namespace DmQORKontrahent_Wczytanie_detail
-
-void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy)
-{
-    // Each as its record's load asks for it: the row, the contact persons, the descriptions.
-    static const TMSqlOdczytZawczasu osoby{
-        TekstOsob,
-        u"Id"_s,
-        {},
-        u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista)"
-        " order by KontrId, Nazwisko"_s};
-    static const TMSqlOdczytZawczasu opisy{TekstOpisow,
-                                           u"Id"_s,
-                                           {},
-                                           u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis"
-                                           " where KontrId in (:Lista) and Znaczenie <= 9999"_s};
-    UstawKluczWczytania(polaczenie);
-    for (const TMSqlOdczytZawczasu* odczyt : {&WierszeZawczasu(), &osoby, &opisy})
-        odczyt->Przeczytaj(polaczenie, idy);
-}
-
-void TDmQORKontrahent::DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
-                                        const QVariantList& idy)
-{
-    // A write of the contractor (its change stamp) drops its row: when one about to be loaded has gone,
-    // every one gone is read again at once.
-    const TMSqlOdczytZawczasu& wiersze = WierszeZawczasu();
-    if (!wiersze.Brakujace(polaczenie, potrzebne).isEmpty())
-        wiersze.Przeczytaj(polaczenie, wiersze.Brakujace(polaczenie, idy));
 }
 
 void TDmQORKontrahent::PrzygotujZapytanieKopiiSklepu()
@@ -185,8 +90,8 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     } else {
         TKMQuery q;
         PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(TekstOsob);
-        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.SetSQL(TekstOsob());
+        q.ParamByName(u"KontrId"_s).SetAsInteger(id);
         q.Open();
         for (q.First(); !q.GetEof(); q.Next())
             DodajOsobeKontaktowa(q.FieldByName(u"Nazwisko"_s).GetAsString());
@@ -251,8 +156,8 @@ void TDmQORKontrahent::OtworzOpisy()
         QOpisy->SetSQL(QString());
         QOpisy->SetOpenEmpty(true);
     } else {
-        QOpisy->SetSQL(TekstOpisow);
-        QOpisy->ParamByName(u"Id"_s).SetAsInteger(PodajId());
+        QOpisy->SetSQL(TekstOpisow());
+        QOpisy->ParamByName(u"KontrId"_s).SetAsInteger(PodajId());
     }
     QOpisy->Open();
     QOpisy->FetchAll();

@@ -287,8 +287,8 @@ void TDmQORKontrahent::Aktualizuj(int id)
     {
         TKMQuery q;
         baza.PowiazQuery(q);
-        q.SetSQL(u"select Osoba, Nazwa, Rezerwa2 from Kontrahent where KontrId = :Id"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.SetSQL(TekstStanu());
+        q.ParamByName(u"KontrId"_s).SetAsInteger(id);
         q.Open();
         if (!q.IsEmpty()) {
             o = q.FieldByName(u"Osoba"_s).GetAsInteger();
@@ -445,8 +445,8 @@ void TDmQORKontrahent::AktualizujWierszSklepu(int id)
     {
         TKMQuery q;
         baza.PowiazQuery(q);
-        q.SetSQL(u"select SklepId from Sklep where SklepId = :Id"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.SetSQL(TekstSklepu());
+        q.ParamByName(u"SklepId"_s).SetAsInteger(id);
         q.Open();
         jestWiersz = !q.IsEmpty();
     }

@@ -10,6 +10,8 @@
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
 using namespace Qt::StringLiterals;
@@ -48,8 +50,8 @@ void TImportKontrahentow::Wykonaj()
         Przygotuj();
         size_t kontaMatki = 0;
         P.PrzebiegImportu(
-            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
-            [this] { return FNrRekordu < P.FDoRekordu && PrzetworzRekord() != TDalej::KoniecPetli; },
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
+            [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
             [&](bool przywroc) {
                 if (przywroc)
                     FKontaMatki.resize(kontaMatki);
@@ -148,6 +150,38 @@ TImportKontrahentow::TDalej TImportKontrahentow::Pomin(const QString& powod)
 void TImportKontrahentow::Notuj(const QString& powod)
 {
     P.ZapiszPominietegoKontrahenta(powod, false);
+}
+
+void TImportKontrahentow::CzytajPartieZawczasu()
+{
+    // Only a stored contractor its NIP finds is loaded and saved again; the own format gives the NIP at its
+    // place, so the batch's ones are read off its lines. The records then ask as before.
+    const TQORBazaDanych& baza = P.Baza();
+    if (P.PodajRodzajPliku() != TQorAktual::PlikWlasny || FJestNIP == TWybor::Dodaj ||
+        (FJestNIP == TWybor::Pomin && !FAktualizacja) || baza.GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
+        return;
+    QVariantList idy;
+    for (const QString& linia : P.PodejrzyjLinie(TPartiaZapisow::RekordyWPartii)) {
+        if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
+            continue;
+        QString cyfry = linia.section(u'\t', 1, 1).left(DlugoscNIP);
+        TQorAktual::ZostawCyfry(cyfry);
+        // As the look-ups bind them.
+        if (const int id = P.ZnajdzKontrahentaPoNIP(cyfry); id >= 0)
+            idy.append(qlonglong(id));
+    }
+    if (idy.isEmpty())
+        return;
+    // The read locks the contractors where other programs may write them; one another program holds past
+    // the server's wait is no record's failure: the records then read and lock theirs one by one.
+    baza.ExecSQL(u"savepoint OdczytPartii"_s);
+    try {
+        TDmQORKontrahent::CzytajZawczasu(baza.GetPolaczenie(), idy, true);
+        baza.ExecSQL(u"release savepoint OdczytPartii"_s);
+    } catch (const std::exception&) {
+        baza.ExecSQL(u"rollback to savepoint OdczytPartii"_s);
+        baza.ExecSQL(u"release savepoint OdczytPartii"_s);
+    }
 }
 
 // --- Record intake ---

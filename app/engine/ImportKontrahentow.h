@@ -48,6 +48,9 @@ private:
 
     // Loop (ImportKontrahentow.cpp).
     void Przygotuj();
+    // What the records of the batch begun will look up of the stored contractors they update, read for all
+    // of them at once.
+    void CzytajPartieZawczasu();
     TDalej PrzetworzRekord();
     TDalej PobierzRekord();
     TDalej PytajOLiczbePol(int numer, int znalezione, int zadeklarowane);

@@ -47,14 +47,8 @@ void TImportTowarow::Wykonaj()
         int numerNazwyAuto = 1;
         bool stanyZapisane = false;
         P.PrzebiegImportu(
-            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
-            [this] {
-                if (FNrRekordu >= P.FDoRekordu)
-                    return false;
-                if (FPartia.CzyPoczatekPartii())
-                    CzytajPartieZawczasu();
-                return PrzetworzRekord() != TDalej::KoniecPetli;
-            },
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
+            [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
             [&](bool przywroc) {
                 if (!przywroc) {
                     numerNazwyAuto = FNumerNazwyAuto;

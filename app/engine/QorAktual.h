@@ -171,8 +171,10 @@ public:
     };
     // The records of an import, batch after batch (see TPartiaZapisow::Przebieg): a batch taken again goes back
     // to this run's state and the import's place as they were at the batch's beginning, and `wiecej` keeps
-    // (false) and puts back (true) what else the import holds.
-    void PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& miejsce, const std::function<bool()>& rekord,
+    // (false) and puts back (true) what else the import holds. Each batch's beginning, its first record done
+    // again too, calls `czytajPartie` first: `rekord` then takes one record while the run's range lasts.
+    void PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& miejsce,
+                         const std::function<void()>& czytajPartie, const std::function<bool()>& rekord,
                          const std::function<void(bool)>& wiecej);
     // While a batch may still be taken again, its log lines wait: they go when it is kept, and are dropped
     // when it is taken again, which writes them anew.

@@ -349,14 +349,21 @@ void TQorAktual::ZapiszZmianyZnakow(int rodzajRekordu)
 }
 
 void TQorAktual::PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& miejsce,
-                                 const std::function<bool()>& rekord, const std::function<void(bool)>& wiecej)
+                                 const std::function<void()>& czytajPartie, const std::function<bool()>& rekord,
+                                 const std::function<void(bool)>& wiecej)
 {
     TStanPracy stan;
     int nrRekordu = 0;
     bool bezPytania = false;
     int procent = 0;
     partia.Przebieg(
-        rekord,
+        [&] {
+            if (miejsce.NrRekordu >= FDoRekordu)
+                return false;
+            if (partia.CzyPoczatekPartii())
+                czytajPartie();
+            return rekord();
+        },
         [&] {
             WstrzymajDziennik();
             ZapamietajStanPracy(stan);

@@ -204,8 +204,9 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
                                                QRegularExpression::DotMatchesEverythingOption);
     if (t.left(gdzie).contains(inneZrodla))
         return false;
+    // Another conjunct, an inequality too ("Znaczenie <> 10"), only narrows the rows of the id.
     const QString warunek = t.mid(gdzie + 7);
-    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|<>|!=|[()]"));
+    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|[()]"));
     if (warunek.contains(lub))
         return false;
     const QRegularExpression rowny(
@@ -290,6 +291,11 @@ std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> TMSqlBuforOdczytow::SlowaTekst
 
 bool TMSqlBuforOdczytow::CzyDoZachowania(const TSlowa& slowa)
 {
+    // A read that locks its rows ("for update", "for share") is run for the lock, which an answer from
+    // memory would not take.
+    if (slowa.contains(QStringLiteral("for")) &&
+        (slowa.contains(QStringLiteral("update")) || slowa.contains(QStringLiteral("share"))))
+        return false;
     for (const QString& s : Zmienne())
         if (slowa.contains(s))
             return false;
@@ -639,7 +645,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
                 wiersz = idWstawionego;
             // A new row matters to the look-up of its own value only.
             if (nrKlucza >= 0)
-                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz);
+                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz, r.get());
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
@@ -650,14 +656,14 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
                 slowo == QLatin1String("update") && (!ustawiane || ustawiane->contains(r->Id));
             const qint64 wiersz = zmieniaId ? -1 : idWartosci(nrId);
             if (r->Klucz == r->Id)
-                UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, tylko);
+                UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, r.get());
             else
                 UsunWgId(wartosc(nrId)->toLongLong(), wiersz, tylko);
             if (slowo == QLatin1String("update")) {
                 const int klucz =
                     Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
                 if (klucz == 1)
-                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz);
+                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz, r.get());
                 wszystkie = klucz == 2;
             }
         } else {

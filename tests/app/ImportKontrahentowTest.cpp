@@ -757,10 +757,10 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
 // contractors (one NIP twice, one refused) and again after a file that changes half of them and adds more.
 TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
 {
-    const auto rekord = [](int i, const QString& nazwa, const QString& ulica) {
+    const auto rekord = [](int i, const QString& nazwa, const QString& ulica, const QString& uwagi = {}) {
         return Rekord(nazwa, QString::number(1000000000LL + qint64(i) * 7919),
-                      {{3, ulica}, {4, u"30-001"_s}, {6, u"Kraków"_s}, {12, u"12 345 67 89"_s}, {17, u"1"_s},
-                       {31, u"2,5"_s}});
+                      {{3, ulica}, {4, u"30-001"_s}, {6, u"Kraków"_s}, {7, uwagi}, {12, u"12 345 67 89"_s},
+                       {17, u"1"_s}, {31, u"2,5"_s}});
     };
     QStringList nowi;
     for (int i = 0; i < 40; ++i)
@@ -772,6 +772,9 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
         zmiany[i] = rekord(i, u"Zmieniony %1"_s.arg(i), u"Nowa %1"_s.arg(i));
     for (int i = 40; i < 46; ++i)
         zmiany << rekord(i, u"Kontrahent %1"_s.arg(i), u"Polna 1"_s);
+    // One contractor changed twice in the batch, its row and a description: the second time compares with
+    // what the first wrote.
+    zmiany << QStringList(2, rekord(5, u"Piąty"_s, u"Druga 5"_s, u"Uwagi piątego"_s));
     JestNIP(1);
     TPrzywrocPartie przywroc;
 
@@ -781,7 +784,10 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
         const std::string ktory = plik == &nowi ? "new contractors" : "changes";
         TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
         TPartiaZapisow::BuforOdczytow = true;
+        // The embedded engine too reads the batch ahead here, where a run leaves it off only for speed.
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
         Importuj(*plik);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
         OczekujBezBledu();
         const std::vector<int> partiami = Liczniki();
         const QStringList pominietePartiami = Pominiete();
@@ -813,6 +819,66 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
                       WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
                 << tabela << ", " << ktory;
     }
+}
+
+// Another program changing a contractor of the batch after the batch read it ahead and before its record
+// is saved: the batch locked the contractors it read, so that the check of the stored row before the update
+// still sees what the update overwrites; the other program's change goes through once the batch is stored.
+TEST_P(ImportKontrahentow, AContractorTheBatchReadStaysLockedUntilTheBatchIsStored)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    JestNIP(1);
+    Istniejacy(u"1111111111"_s);
+    const int drugi = Istniejacy(u"2222222222"_s);
+    const auto inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"set lock_timeout = '300ms'"_s);
+    const auto zmienDrugiego = [&] {
+        inny->ExecSQL(u"update Kontrahent set Rezerwa2 = 'obcy' where KontrId = :Id"_s, {{u"Id"_s, drugi}});
+    };
+    int odmowy = 0;
+    // The first record's note comes while the second record waits for its turn.
+    obsluga.PoDzienniku = [&](const QString& linia) {
+        if (!linia.contains(u"nie jest liczbą całkowitą"_s))
+            return;
+        try {
+            zmienDrugiego();
+        } catch (const std::exception&) {
+            ++odmowy;
+        }
+    };
+    Importuj({Rekord(u"Pierwszy"_s, u"1111111111"_s, {{32, u"x1"_s}}), Rekord(u"Drugi"_s, u"2222222222"_s)});
+    obsluga.PoDzienniku = nullptr;
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 2, 0}));
+    EXPECT_EQ(odmowy, 1);
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, drugi}}), u"Drugi"_s);
+    zmienDrugiego();
+    EXPECT_EQ(Tekst(u"select Rezerwa2 from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, drugi}}), u"obcy"_s);
+}
+
+// A contractor of the batch another program holds past the server's wait: the batch's read is no record's
+// failure, so the records read theirs one by one and only that contractor's record is skipped.
+TEST_P(ImportKontrahentow, AContractorAnotherProgramHoldsSkipsOnlyItsRecord)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    JestNIP(1);
+    const int pierwszy = Istniejacy(u"1111111111"_s);
+    const int drugi = Istniejacy(u"2222222222"_s);
+    const auto inny = Db().NowePolaczenie();
+    inny->StartTransakcji();
+    inny->ExecSQL(u"update Kontrahent set Rezerwa2 = 'obcy' where KontrId = :Id"_s, {{u"Id"_s, drugi}});
+    Baza().ExecSQL(u"set lock_timeout = '300ms'"_s);
+    Importuj({Rekord(u"Pierwszy"_s, u"1111111111"_s), Rekord(u"Drugi"_s, u"2222222222"_s)});
+    Baza().ExecSQL(u"set lock_timeout = 0"_s);
+    inny->WycofTransakcji();
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, pierwszy}}), u"Pierwszy"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, drugi}}), u"Stary"_s);
+    ASSERT_EQ(Pominiete().size(), 1);
+    EXPECT_TRUE(Pominiete()[0].startsWith(u"2222222222 | Drugi | "_s)) << Pominiete()[0].toStdString();
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportKontrahentow);

@@ -25,6 +25,8 @@ public:
     QStringList Pliki;
     std::function<int(const QString& tekst, const QString& tytul, int flagi)> Odpowiedz;
     std::function<void(const TKomunikat&)> PoKomunikacie;
+    // Runs on the run's thread after each log line, as the run goes on past it.
+    std::function<void(const QString&)> PoDzienniku;
     // Stands for a record's edit window: false unless set (the window cancelled).
     std::function<bool(TDmQORElement&)> Edycja;
     int LiczbaEdycji = 0;
@@ -42,8 +44,12 @@ public:
     }
     void Dziennik(const QString& tekst) override
     {
-        QMutexLocker blokada(&FBlokada);
-        FLinie << tekst;
+        {
+            QMutexLocker blokada(&FBlokada);
+            FLinie << tekst;
+        }
+        if (PoDzienniku)
+            PoDzienniku(tekst);
     }
     bool Edytuj(TDmQORElement& element) override
     {

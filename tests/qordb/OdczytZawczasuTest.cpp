@@ -115,6 +115,43 @@ TEST_P(OdczytZawczasu, TheLookUpsGiveWhatTheEngineGivesUntilAWriteTouchesThem)
                   EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
               }),
               0);
+    // A row deleted by its id with an inequality beside it: only the answer that held the row goes.
+    Baza().ExecSQL(u"delete from Proba\r\nwhere ProbaId = :ProbaId\r\nand   Tekst <> :Bez"_s,
+                   {{u"ProbaId"_s, 3}, {u"Bez"_s, u"x"_s}});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), QStringList{u"1:a1"_s});
+    EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"Q\"\\'"_s), QStringList{u"4:q"_s}); }), 0);
+}
+
+// A write naming a value drops that value's answers under the rules of its own table only: a look-up of
+// another table by the same value keeps its answer.
+TEST_P(OdczytZawczasu, AWriteNamingAValueKeepsThatValuesAnswerOfAnotherTable)
+{
+    Baza().ExecSQL(u"create table Inna (InnaId integer not null primary key, Kod varchar(20))"_s);
+    Baza().ExecSQL(u"insert into Inna (InnaId, Kod) values (7, 'A')"_s);
+    const QString wgInnej = u"select InnaId, Kod from Inna where Kod = :Kod"_s;
+    const TMSqlOdczytZawczasu odczytInnej{
+        wgInnej, u"Kod"_s, {}, u"select InnaId, Kod, Kod from Inna where Kod in (:Lista)"_s};
+    odczytInnej.Przeczytaj(Polaczenie(), {u"A"_s});
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s});
+    Baza().ExecSQL(u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s,
+                   {{u"ProbaId"_s, 5}, {u"Kod"_s, u"A"_s}, {u"Tekst"_s, u"a3"_s}});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s, u"5:a3"_s}));
+    EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(wgInnej, u"Kod"_s, u"A"_s), QStringList{u"7:A"_s}); }), 0);
+}
+
+// A read that locks its rows is run every time: an answer from memory would not lock them.
+TEST_P(OdczytZawczasu, AReadThatLocksItsRowsIsNeverAnsweredFromMemory)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine locks the whole file, not rows";
+    const QString sql =
+        u"select ProbaId, Tekst from Proba where Kod = :Kod order by ProbaId for no key update"_s;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GT(Polecenia([&] {
+                      EXPECT_EQ(Szukaj(sql, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+                  }),
+                  0)
+            << i;
 }
 
 // A write one look-up's rule cannot place clears that look-up's answers, all of them, and leaves another
@@ -176,6 +213,19 @@ TEST_P(OdczytZawczasu, TheLookUpLeavingOneRowOutGivesWhatTheEngineGivesAfterWrit
          u"A"_s,
          5,
          true},
+        {"the left-out row deleted by its id beside an inequality",
+         {wstawienie(5, u"A"_s),
+          {u"delete from Proba where ProbaId = :ProbaId and Tekst <> :Bez"_s,
+           {{u"ProbaId"_s, 5}, {u"Bez"_s, u"x"_s}}}},
+         u"A"_s,
+         5,
+         true},
+        {"another table's row written with the value after the left-out one",
+         {wstawienie(5, u"A"_s),
+          {u"insert into Inna (InnaId, Kod) values (:InnaId, :Kod)"_s, {{u"InnaId"_s, 8}, {u"Kod"_s, u"A"_s}}}},
+         u"A"_s,
+         5,
+         true},
         {"a stored row moved to the value, left out", {zmianaKodu(2, u"A"_s)}, u"A"_s, 2, true},
         {"the left-out row was in the answer", {zmianaKodu(2, u"A"_s)}, u"B"_s, 2, false},
         {"the left-out row was in the answer, nothing written", {}, u"A"_s, 1, false},
@@ -226,11 +276,19 @@ TEST_P(OdczytZawczasu, TheLookUpLeavingOneRowOutGivesWhatTheEngineGivesAfterWrit
          5,
          false},
     };
+    // Another table looked up by the same values: its own rule judges the writes to it.
+    Baza().ExecSQL(u"create table Inna (InnaId integer not null primary key, Kod varchar(20))"_s);
+    Baza().ExecSQL(u"insert into Inna (InnaId, Kod) values (7, 'A')"_s);
+    const TMSqlOdczytZawczasu odczytInnej{u"select InnaId, Kod from Inna where Kod = :Kod"_s,
+                                          u"Kod"_s,
+                                          {},
+                                          u"select InnaId, Kod, Kod from Inna where Kod in (:Lista)"_s};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
         Baza().ExecSQL(u"savepoint Przypadek"_s);
         OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s, u"B"_s, u"C"_s});
         Szukaj(uwagiWgTekstu, u"Tekst"_s, u"a1"_s);
+        odczytInnej.Przeczytaj(Polaczenie(), {u"A"_s});
         for (const TZapis& z : p.Zapisy)
             Baza().ExecSQL(z.Sql, z.Parametry);
         const auto szukaj = [&] {

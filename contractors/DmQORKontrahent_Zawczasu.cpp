@@ -1,0 +1,163 @@
+// The look-ups by id of loading and saving a stored contractor, and their forms for a batch of contractors
+// read ahead into the read buffer.
+#include "contractors/DmQORKontrahent.h"
+
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+
+using namespace Qt::StringLiterals;
+
+namespace DmQORKontrahent_Zawczasu_detail
+{
+
+// The row with its descriptions in columns and its shop row; `wartosc` the column added for a batch's read.
+QString Wiersz(const QString& wartosc, const QString& warunek)
+{
+    return u"select K.*,\r\n"
+           "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
+           " as PowiazanyUzId,\r\n"
+           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
+           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
+           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
+           " as PodmiotPowiazany,\r\n"
+           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
+           " as RodzajPodmiotu,\r\n"
+           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
+           " as TypDokOdbiorcy,\r\n"
+           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
+           " as AutoAktualizacja,\r\n"
+           " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
+           " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
+           " S.PotwEksport"_s +
+           wartosc +
+           u"\r\n"
+           "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"
+           "where K.KontrId"_s +
+           warunek;
+}
+
+const QString Opisy =
+    u"select Znaczenie, Tekst from KontrOpis\r\nwhere KontrId = :KontrId\r\nand   Znaczenie <= 9999"_s;
+const QString Stan = u"select Osoba, Nazwa, Rezerwa2 from Kontrahent where KontrId = :KontrId"_s;
+
+// The stored row's check for the batch, the rows locked first where they must be (see CzytajZawczasu); in
+// the order of their ids, so that two runs over the same contractors take their locks in one order.
+const TMSqlOdczytZawczasu& OdczytStanu(bool blokada)
+{
+    static const auto odczyt = [](const QString& koniec) {
+        return TMSqlOdczytZawczasu{
+            Stan,
+            u"KontrId"_s,
+            {},
+            u"select Osoba, Nazwa, Rezerwa2, KontrId as Wartosc from Kontrahent where KontrId in (:Lista)"_s +
+                koniec};
+    };
+    static const TMSqlOdczytZawczasu zBlokada = odczyt(u" order by KontrId for no key update"_s);
+    static const TMSqlOdczytZawczasu bezBlokady = odczyt(QString());
+    return blokada ? zBlokada : bezBlokady;
+}
+
+} // namespace DmQORKontrahent_Zawczasu_detail
+
+using namespace DmQORKontrahent_Zawczasu_detail;
+
+const QString& TDmQORKontrahent::TekstWiersza()
+{
+    static const QString sql = Wiersz(QString(), u" = :KontrId"_s);
+    return sql;
+}
+
+const QString& TDmQORKontrahent::TekstOsob()
+{
+    static const QString sql = u"select distinct Nazwisko from Osoba where KontrId = :KontrId"_s;
+    return sql;
+}
+
+const QString& TDmQORKontrahent::TekstOpisow()
+{
+    return Opisy;
+}
+
+const QString& TDmQORKontrahent::TekstStanu()
+{
+    return Stan;
+}
+
+const QString& TDmQORKontrahent::TekstSklepu()
+{
+    static const QString sql = u"select SklepId from Sklep where SklepId = :SklepId"_s;
+    return sql;
+}
+
+void TDmQORKontrahent::UstawKluczeOdczytu(TMSqlPolaczenie& polaczenie)
+{
+    // A write naming another contractor's id keeps an answer; one touching a table it reads and naming no id
+    // drops it. The stored row's check names the column Osoba, which is also a table the save writes.
+    polaczenie.UstawKluczOdczytu(TekstWiersza(), u"KontrId"_s, u"KontrId"_s,
+                                 {u"Kontrahent"_s, u"PowiazanieUz"_s, u"KontrOpis"_s, u"Sklep"_s});
+    polaczenie.UstawKluczOdczytu(TekstOsob(), u"KontrId"_s, u"KontrId"_s, {u"Osoba"_s});
+    polaczenie.UstawKluczOdczytu(TekstOpisow(), u"KontrId"_s, u"KontrId"_s, {u"KontrOpis"_s});
+    polaczenie.UstawKluczOdczytu(TekstStanu(), u"KontrId"_s, u"KontrId"_s, {u"Kontrahent"_s, u"Osoba"_s});
+    polaczenie.UstawKluczOdczytu(TekstSklepu(), u"SklepId"_s, u"SklepId"_s, {u"Sklep"_s});
+}
+
+namespace DmQORKontrahent_Zawczasu_detail
+{
+
+const TMSqlOdczytZawczasu& OdczytWierszy()
+{
+    // Its look-up's text is TekstWiersza's, built alike.
+    static const TMSqlOdczytZawczasu odczyt{Wiersz(QString(), u" = :KontrId"_s),
+                                            u"KontrId"_s,
+                                            {},
+                                            Wiersz(u", K.KontrId as Wartosc"_s, u" in (:Lista)"_s)};
+    return odczyt;
+}
+
+} // namespace DmQORKontrahent_Zawczasu_detail
+
+void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu)
+{
+    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    UstawKluczeOdczytu(polaczenie);
+    if (doZapisu) {
+        // The check reads what other programs changed since the record was loaded: where their commits show
+        // inside the transaction, the rows are locked before anything of them is read, so that they stay as
+        // read until the batch commits (an embedded engine's writing transaction lets no other writer in).
+        OdczytStanu(!polaczenie.CzyTransakcjaWidziTylkoSwoje()).Przeczytaj(polaczenie, idy);
+    }
+    static const TMSqlOdczytZawczasu odczyty[] = {
+        {TekstOsob(),
+         u"KontrId"_s,
+         {},
+         u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista)"
+         " order by KontrId, Nazwisko"_s},
+        {Opisy,
+         u"KontrId"_s,
+         {},
+         u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis\r\nwhere KontrId in (:Lista)\r\n"
+         "and   Znaczenie <= 9999"_s},
+    };
+    static const TMSqlOdczytZawczasu sklepy{
+        TekstSklepu(),
+        u"SklepId"_s,
+        {},
+        u"select SklepId, SklepId as Wartosc from Sklep where SklepId in (:Lista)"_s};
+    OdczytWierszy().Przeczytaj(polaczenie, idy);
+    for (const TMSqlOdczytZawczasu& odczyt : odczyty)
+        odczyt.Przeczytaj(polaczenie, idy);
+    if (doZapisu)
+        sklepy.Przeczytaj(polaczenie, idy);
+}
+
+void TDmQORKontrahent::DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
+                                        const QVariantList& idy)
+{
+    // A write of the contractor (its change stamp) drops its row: when one about to be loaded has gone,
+    // every one gone is read again at once.
+    const TMSqlOdczytZawczasu& wiersze = OdczytWierszy();
+    if (!wiersze.Brakujace(polaczenie, potrzebne).isEmpty())
+        wiersze.Przeczytaj(polaczenie, wiersze.Brakujace(polaczenie, idy));
+}
