@@ -58,14 +58,23 @@ const TMSqlOdczytZawczasu& OdczytStanu(bool blokada)
     return blokada ? zBlokada : bezBlokady;
 }
 
+// The contractor's row as its load reads it, and for a batch's ids at once.
+const TMSqlOdczytZawczasu& OdczytWierszy()
+{
+    static const TMSqlOdczytZawczasu odczyt{Wiersz(QString(), u" = :KontrId"_s),
+                                            u"KontrId"_s,
+                                            {},
+                                            Wiersz(u", K.KontrId as Wartosc"_s, u" in (:Lista)"_s)};
+    return odczyt;
+}
+
 } // namespace DmQORKontrahent_Zawczasu_detail
 
 using namespace DmQORKontrahent_Zawczasu_detail;
 
 const QString& TDmQORKontrahent::TekstWiersza()
 {
-    static const QString sql = Wiersz(QString(), u" = :KontrId"_s);
-    return sql;
+    return OdczytWierszy().Sql;
 }
 
 const QString& TDmQORKontrahent::TekstOsob()
@@ -101,21 +110,6 @@ void TDmQORKontrahent::UstawKluczeOdczytu(TMSqlPolaczenie& polaczenie)
     polaczenie.UstawKluczOdczytu(TekstStanu(), u"KontrId"_s, u"KontrId"_s, {u"Kontrahent"_s, u"Osoba"_s});
     polaczenie.UstawKluczOdczytu(TekstSklepu(), u"SklepId"_s, u"SklepId"_s, {u"Sklep"_s});
 }
-
-namespace DmQORKontrahent_Zawczasu_detail
-{
-
-const TMSqlOdczytZawczasu& OdczytWierszy()
-{
-    // Its look-up's text is TekstWiersza's, built alike.
-    static const TMSqlOdczytZawczasu odczyt{Wiersz(QString(), u" = :KontrId"_s),
-                                            u"KontrId"_s,
-                                            {},
-                                            Wiersz(u", K.KontrId as Wartosc"_s, u" in (:Lista)"_s)};
-    return odczyt;
-}
-
-} // namespace DmQORKontrahent_Zawczasu_detail
 
 void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu)
 {
