@@ -366,6 +366,31 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
     }
 }
 
+// A new full-profile goods item is saved three times in its record (the insert, its supplier links, the
+// article's fields). The later saves repeat no look-up of a goods item by code: in a batch read ahead the
+// record asks none of the engine, and committed record by record only the insert's checks ask for its three
+// codes.
+TEST_P(PartieImportuTowarow, TheSavesAfterANewGoodsItemsInsertAskNoGoodsByCode)
+{
+    constexpr int rekordy = 6;
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (PelneRekordy(rekordy).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)};
+    const QString poKodzie = u"1 as Rodzaj"_s;
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    ASSERT_EQ(partiami.Liczniki.DodaneTowary, rekordy) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca"_s), 2 * rekordy);
+    EXPECT_EQ(partiami.Oczekiwania(poKodzie), 0);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, plik, 0);
+    ASSERT_EQ(pojedynczo.Liczniki.DodaneTowary, rekordy);
+    EXPECT_EQ(pojedynczo.Oczekiwania(poKodzie), 3 * rekordy);
+}
+
 // Delimited, fixed-width and dBase inputs of the same records, run in batches with the look-ups read ahead
 // (on the embedded engine too) and with a commit after every record and every look-up asked of the database:
 // the same counters, skipped records and rows; and the batched run asks for goods by code one by one as
