@@ -95,10 +95,13 @@ QVariant IdLubNull(const TMField& pole)
 
 using namespace DmQORKontrahent_Zapis_detail;
 
-QVariantMap TDmQORKontrahent::WartosciWiersza(bool nowy) const
+void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlParametryWgKolejnosci& wartosci) const
 {
-    QVariantMap wartosci;
+    // In the order the insert and the update name them, Osoba (when written) before Dostawca as there.
+    wartosci.Rezerwuj(qsizetype(std::size(KolumnyWiersza)) + 2);
     for (const TKolumna k : KolumnyWiersza) {
+        if (k == kDostawca && osoba)
+            wartosci.Dodaj(u"Osoba"_s, *osoba);
         const TMField& pole = Pole(k);
         QVariant v;
         switch (pole.GetType()) {
@@ -114,9 +117,8 @@ QVariantMap TDmQORKontrahent::WartosciWiersza(bool nowy) const
         default:
             v = k == kAkwId || k == kKontrKrajId ? IdLubNull(pole) : QVariant(pole.GetAsInteger());
         }
-        wartosci.insert(NazwaKolumny(k), v);
+        wartosci.Dodaj(NazwaKolumny(k), v);
     }
-    return wartosci;
 }
 
 void TDmQORKontrahent::SprawdzPrzedZapisem(int pomijanySklep)
@@ -196,8 +198,9 @@ int TDmQORKontrahent::Dodaj()
     }
 
     const bool osoba = CzyOsoba();
-    QVariantMap wiersz = WartosciWiersza(true);
-    wiersz.insert(u"Osoba"_s, osoba ? QVariant(1) : QVariant());
+    const QVariant osobaZapisana = osoba ? QVariant(1) : QVariant();
+    TMSqlParametryWgKolejnosci wiersz;
+    WartosciWiersza(true, &osobaZapisana, wiersz);
     int id = -1;
     {
         // The new id is the connection's last insert: nothing of another thread may come between.
@@ -315,10 +318,9 @@ void TDmQORKontrahent::Aktualizuj(int id)
     std::optional<QVariant> osobaZapisana;
     if (o >= 0 && !a)
         osobaZapisana = ZapomnijPrzyZapisie ? QVariant(-1) : CzyOsoba() ? QVariant(1) : QVariant();
-    QVariantMap wiersz = WartosciWiersza(false);
-    wiersz.insert(u"KontrId"_s, id);
-    if (osobaZapisana)
-        wiersz.insert(u"Osoba"_s, *osobaZapisana);
+    TMSqlParametryWgKolejnosci wiersz;
+    WartosciWiersza(false, osobaZapisana ? &*osobaZapisana : nullptr, wiersz);
+    wiersz.Dodaj(u"KontrId"_s, id);
     baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
 
     if (QOpisy->GetActive()) {
