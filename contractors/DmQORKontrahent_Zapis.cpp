@@ -95,7 +95,8 @@ QVariant IdLubNull(const TMField& pole)
 
 using namespace DmQORKontrahent_Zapis_detail;
 
-void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlParametryWgKolejnosci& wartosci) const
+void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba,
+                                       TMSqlParametryWgKolejnosci& wartosci) const
 {
     // In the order the insert and the update name them, Osoba (when written) before Dostawca as there.
     wartosci.Rezerwuj(qsizetype(std::size(KolumnyWiersza)) + 2);
@@ -288,19 +289,18 @@ void TDmQORKontrahent::Aktualizuj(int id)
     int o = 0;
     QString zapisanaNazwa;
     {
-        TKMQuery q;
-        baza.PowiazQuery(q);
-        q.SetSQL(TekstStanu());
-        q.ParamByName(u"KontrId"_s).SetAsInteger(id);
-        q.Open();
-        if (!q.IsEmpty()) {
-            o = q.FieldByName(u"Osoba"_s).GetAsInteger();
-            zapisanaNazwa = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+        // One row by its id, read record after record: its cells as they come, no data set built for them.
+        // In the order the text names them: Osoba, Nazwa, Rezerwa2. The id is bound as a query's parameter
+        // binds it (a whole number of 64 bits), so that an answer read ahead for the batch is found.
+        const QVariantList stan =
+            baza.GetPolaczenie().PierwszyWiersz(TekstStanu(), {{u"KontrId"_s, qlonglong(id)}});
+        if (!stan.isEmpty()) {
+            o = stan.value(0).toInt();
+            zapisanaNazwa = stan.value(1).toString().trimmed();
             if (!ZmianaLicznikaArtykulow) {
                 bool blokadaZapisana = false, blokada = false;
                 int licznikZapisany = 0, licznik = 0;
-                OdczytajTekstRezerwy2(q.FieldByName(u"Rezerwa2"_s).GetAsString().trimmed(), blokadaZapisana,
-                                      licznikZapisany);
+                OdczytajTekstRezerwy2(stan.value(2).toString().trimmed(), blokadaZapisana, licznikZapisany);
                 OdczytajRezerwe2(blokada, licznik);
                 if (licznik != licznikZapisany)
                     UstawRezerwe2(blokada, licznikZapisany);
@@ -443,15 +443,8 @@ void TDmQORKontrahent::Aktualizuj(int id)
 void TDmQORKontrahent::AktualizujWierszSklepu(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    bool jestWiersz = false;
-    {
-        TKMQuery q;
-        baza.PowiazQuery(q);
-        q.SetSQL(TekstSklepu());
-        q.ParamByName(u"SklepId"_s).SetAsInteger(id);
-        q.Open();
-        jestWiersz = !q.IsEmpty();
-    }
+    const bool jestWiersz =
+        !baza.GetPolaczenie().PierwszyWiersz(TekstSklepu(), {{u"SklepId"_s, qlonglong(id)}}).isEmpty();
     if (CzySklep() && !jestWiersz) {
         DodajWierszSklepu(id);
     } else if (CzySklep()) {

@@ -109,8 +109,8 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
     TDmQORKontrahent& k = *FKontrahent;
     const TKolumnaPola& kolumna = KolumnaPola(nr);
     // The column keeps the text trimmed: only what lies beyond that is lost.
-    const QString tekst = P.PrzytnijDoKolumny(Pole(nr).trimmed(), kolumna.Tabela, kolumna.Kolumna,
-                                              RekordKontrahenta, nr);
+    const QString tekst =
+        P.PrzytnijDoKolumny(Pole(nr).trimmed(), kolumna.Tabela, kolumna.Kolumna, RekordKontrahenta, nr);
     // Compared as the column keeps it: blanks around the text are no change.
     Porownaj(tekst.trimmed() != (k.*podaj)());
     (k.*ustaw)(tekst);
