@@ -6,6 +6,7 @@
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
 
@@ -108,9 +109,13 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
         return;
     TDmQORKontrahent& k = *FKontrahent;
     const TKolumnaPola& kolumna = KolumnaPola(nr);
+    FDlugosciKolumn.resize(std::size(KolumnyPol));
+    std::optional<int>& dlugosc = FDlugosciKolumn[size_t(&kolumna - std::begin(KolumnyPol))];
+    if (!dlugosc)
+        dlugosc = P.Baza().PodajDlugoscKolumny(kolumna.Tabela, kolumna.Kolumna);
     // The column keeps the text trimmed: only what lies beyond that is lost.
-    const QString tekst =
-        P.PrzytnijDoKolumny(Pole(nr).trimmed(), kolumna.Tabela, kolumna.Kolumna, RekordKontrahenta, nr);
+    const QString przyciety = Pole(nr).trimmed();
+    const QString tekst = *dlugosc > 0 ? P.PrzytnijTekst(przyciety, *dlugosc, RekordKontrahenta, nr) : przyciety;
     // Compared as the column keeps it: blanks around the text are no change.
     Porownaj(tekst.trimmed() != (k.*podaj)());
     (k.*ustaw)(tekst);
