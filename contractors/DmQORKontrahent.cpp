@@ -24,6 +24,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +178,19 @@ int CaseInsensitive(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive);
 }
 
+// The columns' names made once: every save names them all, record after record, and a name that is the
+// very same text each time is found at its place in the statement without comparing it.
+const std::array<QString, TDmQORKontrahent::LiczbaKolumn>& NazwyKolumn()
+{
+    static const std::array<QString, TDmQORKontrahent::LiczbaKolumn> nazwy = [] {
+        std::array<QString, TDmQORKontrahent::LiczbaKolumn> n;
+        for (int k = 0; k < TDmQORKontrahent::LiczbaKolumn; ++k)
+            n[size_t(k)] = QString::fromLatin1(Kolumny[k].Nazwa);
+        return n;
+    }();
+    return nazwy;
+}
+
 } // namespace DmQORKontrahent_detail
 
 using namespace DmQORKontrahent_detail;
@@ -185,7 +199,7 @@ TDmQORKontrahent::TDmQORKontrahent(QObject* owner, TDmQORWDWykazy* wykazy)
     : TDmQORElement(owner, wykazy), QOpisy(NoweOpisy())
 {
     for (int k = 0; k < LiczbaKolumn; ++k)
-        FPola[k] = Query->GetFields().Add(QString::fromLatin1(Kolumny[k].Nazwa), Kolumny[k].Typ);
+        FPola[k] = Query->GetFields().Add(NazwyKolumn()[size_t(k)], Kolumny[k].Typ);
 }
 
 TDmQORKontrahent::~TDmQORKontrahent() = default;
@@ -294,7 +308,7 @@ TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
 
 QString TDmQORKontrahent::NazwaKolumny(TKolumna k)
 {
-    return QString::fromLatin1(Kolumny[k].Nazwa);
+    return NazwyKolumn()[size_t(k)];
 }
 
 void TDmQORKontrahent::ZarejestrujOkno(TFabrykaOkna fabryka)

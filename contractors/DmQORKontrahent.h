@@ -25,6 +25,7 @@ class TDmQORWDWykazy;
 class TKMQuery;
 class TMacSetOfIntegers;
 class TMField;
+class TMSqlParametryWgKolejnosci;
 class TMSqlPolaczenie;
 class TOknoKontrahenta;
 
@@ -508,7 +509,9 @@ private:
     static void UstawKluczeOdczytu(TMSqlPolaczenie& polaczenie);
 
     // The save's shared steps.
-    QVariantMap WartosciWiersza(bool nowy) const;
+    // The row's values as the insert and the update bind them, in their order; `osoba` the Osoba value
+    // when the statement writes it.
+    void WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlParametryWgKolejnosci& wartosci) const;
     // Raises 2839 for a contractor without a name, 2860 for a shop whose number another shop has.
     void SprawdzPrzedZapisem(int pomijanySklep);
     void ZapiszPowiazania(int id, bool nowy);

@@ -9,6 +9,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -88,13 +89,14 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
         Pole(kRezerwa2).SetAsString(QString());
         UstawTypDokOdbiorcy(0);
     } else {
-        TKMQuery q;
-        PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(TekstOsob());
-        q.ParamByName(u"KontrId"_s).SetAsInteger(id);
-        q.Open();
-        for (q.First(); !q.GetEof(); q.Next())
-            DodajOsobeKontaktowa(q.FieldByName(u"Nazwisko"_s).GetAsString());
+        // Read at every load: the names as the cursor gives them, no data set built for them; the id bound
+        // as a query's parameter binds it, so that an answer read ahead for the batch is found.
+        {
+            const TMSqlParametryWgKolejnosci wartosci{{u"KontrId"_s, qlonglong(id)}};
+            const auto osoby = PodajBazeDanych()->GetPolaczenie().Otworz(TekstOsob(), wartosci);
+            for (QVariantList wiersz; osoby->Nastepny(wiersz);)
+                DodajOsobeKontaktowa(wiersz.value(0).toString());
+        }
         OsobyKontaktoweWczytane = OsobyKontaktowe.join(u"\r\n"_s);
     }
     ZmianaLicznikaArtykulow = false;

@@ -95,10 +95,14 @@ QVariant IdLubNull(const TMField& pole)
 
 using namespace DmQORKontrahent_Zapis_detail;
 
-QVariantMap TDmQORKontrahent::WartosciWiersza(bool nowy) const
+void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba,
+                                       TMSqlParametryWgKolejnosci& wartosci) const
 {
-    QVariantMap wartosci;
+    // In the order the insert and the update name them, Osoba (when written) before Dostawca as there.
+    wartosci.Rezerwuj(qsizetype(std::size(KolumnyWiersza)) + 2);
     for (const TKolumna k : KolumnyWiersza) {
+        if (k == kDostawca && osoba)
+            wartosci.Dodaj(u"Osoba"_s, *osoba);
         const TMField& pole = Pole(k);
         QVariant v;
         switch (pole.GetType()) {
@@ -114,9 +118,8 @@ QVariantMap TDmQORKontrahent::WartosciWiersza(bool nowy) const
         default:
             v = k == kAkwId || k == kKontrKrajId ? IdLubNull(pole) : QVariant(pole.GetAsInteger());
         }
-        wartosci.insert(NazwaKolumny(k), v);
+        wartosci.Dodaj(NazwaKolumny(k), v);
     }
-    return wartosci;
 }
 
 void TDmQORKontrahent::SprawdzPrzedZapisem(int pomijanySklep)
@@ -196,8 +199,9 @@ int TDmQORKontrahent::Dodaj()
     }
 
     const bool osoba = CzyOsoba();
-    QVariantMap wiersz = WartosciWiersza(true);
-    wiersz.insert(u"Osoba"_s, osoba ? QVariant(1) : QVariant());
+    const QVariant osobaZapisana = osoba ? QVariant(1) : QVariant();
+    TMSqlParametryWgKolejnosci wiersz;
+    WartosciWiersza(true, &osobaZapisana, wiersz);
     int id = -1;
     {
         // The new id is the connection's last insert: nothing of another thread may come between.
@@ -285,19 +289,18 @@ void TDmQORKontrahent::Aktualizuj(int id)
     int o = 0;
     QString zapisanaNazwa;
     {
-        TKMQuery q;
-        baza.PowiazQuery(q);
-        q.SetSQL(TekstStanu());
-        q.ParamByName(u"KontrId"_s).SetAsInteger(id);
-        q.Open();
-        if (!q.IsEmpty()) {
-            o = q.FieldByName(u"Osoba"_s).GetAsInteger();
-            zapisanaNazwa = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+        // One row by its id, read record after record: its cells as they come, no data set built for them.
+        // In the order the text names them: Osoba, Nazwa, Rezerwa2. The id is bound as a query's parameter
+        // binds it (a whole number of 64 bits), so that an answer read ahead for the batch is found.
+        const QVariantList stan =
+            baza.GetPolaczenie().PierwszyWiersz(TekstStanu(), {{u"KontrId"_s, qlonglong(id)}});
+        if (!stan.isEmpty()) {
+            o = stan.value(0).toInt();
+            zapisanaNazwa = stan.value(1).toString().trimmed();
             if (!ZmianaLicznikaArtykulow) {
                 bool blokadaZapisana = false, blokada = false;
                 int licznikZapisany = 0, licznik = 0;
-                OdczytajTekstRezerwy2(q.FieldByName(u"Rezerwa2"_s).GetAsString().trimmed(), blokadaZapisana,
-                                      licznikZapisany);
+                OdczytajTekstRezerwy2(stan.value(2).toString().trimmed(), blokadaZapisana, licznikZapisany);
                 OdczytajRezerwe2(blokada, licznik);
                 if (licznik != licznikZapisany)
                     UstawRezerwe2(blokada, licznikZapisany);
@@ -315,10 +318,9 @@ void TDmQORKontrahent::Aktualizuj(int id)
     std::optional<QVariant> osobaZapisana;
     if (o >= 0 && !a)
         osobaZapisana = ZapomnijPrzyZapisie ? QVariant(-1) : CzyOsoba() ? QVariant(1) : QVariant();
-    QVariantMap wiersz = WartosciWiersza(false);
-    wiersz.insert(u"KontrId"_s, id);
-    if (osobaZapisana)
-        wiersz.insert(u"Osoba"_s, *osobaZapisana);
+    TMSqlParametryWgKolejnosci wiersz;
+    WartosciWiersza(false, osobaZapisana ? &*osobaZapisana : nullptr, wiersz);
+    wiersz.Dodaj(u"KontrId"_s, id);
     baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
 
     if (QOpisy->GetActive()) {
@@ -441,15 +443,8 @@ void TDmQORKontrahent::Aktualizuj(int id)
 void TDmQORKontrahent::AktualizujWierszSklepu(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    bool jestWiersz = false;
-    {
-        TKMQuery q;
-        baza.PowiazQuery(q);
-        q.SetSQL(TekstSklepu());
-        q.ParamByName(u"SklepId"_s).SetAsInteger(id);
-        q.Open();
-        jestWiersz = !q.IsEmpty();
-    }
+    const bool jestWiersz =
+        !baza.GetPolaczenie().PierwszyWiersz(TekstSklepu(), {{u"SklepId"_s, qlonglong(id)}}).isEmpty();
     if (CzySklep() && !jestWiersz) {
         DodajWierszSklepu(id);
     } else if (CzySklep()) {

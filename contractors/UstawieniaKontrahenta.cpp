@@ -52,14 +52,16 @@ using namespace UstawieniaKontrahenta_detail;
 
 QString ZlozTekstRezerwy1(const TUstawieniaRezerwy1& u)
 {
-    QStringList znaczniki;
+    QString tekst;
     for (const TUstawienie& ustawienie : Ustawienia)
         for (const TZnacznik& z : ustawienie.Odczyt)
             if (z.Tekst != nullptr && z.Wartosc == u.*ustawienie.Pole) {
-                znaczniki << QString::fromUtf16(z.Tekst);
+                if (!tekst.isEmpty())
+                    tekst += u';';
+                tekst += QStringView(z.Tekst);
                 break;
             }
-    return znaczniki.join(u';');
+    return tekst;
 }
 
 TUstawieniaRezerwy1 OdczytajTekstRezerwy1(const QString& tekst)
@@ -68,7 +70,7 @@ TUstawieniaRezerwy1 OdczytajTekstRezerwy1(const QString& tekst)
     for (const TUstawienie& ustawienie : Ustawienia) {
         u.*ustawienie.Pole = ustawienie.Domyslna;
         for (const TZnacznik& z : ustawienie.Odczyt)
-            if (z.Tekst != nullptr && TxTools::ContainsStr(tekst, QString::fromUtf16(z.Tekst), true)) {
+            if (z.Tekst != nullptr && tekst.contains(QStringView(z.Tekst), Qt::CaseInsensitive)) {
                 u.*ustawienie.Pole = z.Wartosc;
                 break;
             }

@@ -142,6 +142,10 @@ private:
     // Accounts whose parent card belongs to a contractor later in the file.
     std::vector<std::pair<int, QString>> FKontaMatki;
 
+    // The lengths of the text fields' columns (the schema's), looked up at a field's first record of the run:
+    // every record asks for the same ones. By the field's place among those columns.
+    std::vector<std::optional<int>> FDlugosciKolumn;
+
     // Record state.
     QString FNazwa;
     QString FNIP;

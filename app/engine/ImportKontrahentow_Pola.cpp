@@ -6,6 +6,7 @@
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
 
@@ -38,19 +39,20 @@ const TKolumnaTekstu KolumnyKontaktu[] = {
 // 255 characters.
 struct TKolumnaPola {
     int Nr;
-    const char16_t* Tabela;
-    const char16_t* Kolumna;
+    QString Tabela;
+    QString Kolumna;
 };
-constexpr TKolumnaPola KolumnyPol[] = {
-    {2, u"Kontrahent", u"Skrot"},         {3, u"Kontrahent", u"Ulica"},
-    {4, u"Kontrahent", u"Kod"},           {5, u"Kontrahent", u"Poczta"},
-    {6, u"Kontrahent", u"Miasto"},        {10, u"Kontrahent", u"NrDomu"},
-    {11, u"Kontrahent", u"NrLokalu"},     {12, u"Kontrahent", u"Telefon"},
-    {13, u"Kontrahent", u"Fax"},          {14, u"Kontrahent", u"EMail"},
-    {15, u"Kontrahent", u"Bank"},         {16, u"Kontrahent", u"Konto"},
-    {22, u"Kontrahent", u"NrAnalityki"},  {23, u"Kontrahent", u"KodKontr"},
-    {25, u"Kontrahent", u"NaPrzelewie1"}, {26, u"Kontrahent", u"NaPrzelewie2"},
-    {72, u"Sklep", u"NrSeryjny"},
+// Texts made once (literals, nothing to allocate), as the length look-up is asked for them record by record.
+const TKolumnaPola KolumnyPol[] = {
+    {2, u"Kontrahent"_s, u"Skrot"_s},         {3, u"Kontrahent"_s, u"Ulica"_s},
+    {4, u"Kontrahent"_s, u"Kod"_s},           {5, u"Kontrahent"_s, u"Poczta"_s},
+    {6, u"Kontrahent"_s, u"Miasto"_s},        {10, u"Kontrahent"_s, u"NrDomu"_s},
+    {11, u"Kontrahent"_s, u"NrLokalu"_s},     {12, u"Kontrahent"_s, u"Telefon"_s},
+    {13, u"Kontrahent"_s, u"Fax"_s},          {14, u"Kontrahent"_s, u"EMail"_s},
+    {15, u"Kontrahent"_s, u"Bank"_s},         {16, u"Kontrahent"_s, u"Konto"_s},
+    {22, u"Kontrahent"_s, u"NrAnalityki"_s},  {23, u"Kontrahent"_s, u"KodKontr"_s},
+    {25, u"Kontrahent"_s, u"NaPrzelewie1"_s}, {26, u"Kontrahent"_s, u"NaPrzelewie2"_s},
+    {72, u"Sklep"_s, u"NrSeryjny"_s},
 };
 
 const TKolumnaPola& KolumnaPola(int nr)
@@ -107,9 +109,13 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
         return;
     TDmQORKontrahent& k = *FKontrahent;
     const TKolumnaPola& kolumna = KolumnaPola(nr);
+    FDlugosciKolumn.resize(std::size(KolumnyPol));
+    std::optional<int>& dlugosc = FDlugosciKolumn[size_t(&kolumna - std::begin(KolumnyPol))];
+    if (!dlugosc)
+        dlugosc = P.Baza().PodajDlugoscKolumny(kolumna.Tabela, kolumna.Kolumna);
     // The column keeps the text trimmed: only what lies beyond that is lost.
-    const QString tekst = P.PrzytnijDoKolumny(Pole(nr).trimmed(), QString::fromUtf16(kolumna.Tabela),
-                                              QString::fromUtf16(kolumna.Kolumna), RekordKontrahenta, nr);
+    const QString przyciety = Pole(nr).trimmed();
+    const QString tekst = *dlugosc > 0 ? P.PrzytnijTekst(przyciety, *dlugosc, RekordKontrahenta, nr) : przyciety;
     // Compared as the column keeps it: blanks around the text are no change.
     Porownaj(tekst.trimmed() != (k.*podaj)());
     (k.*ustaw)(tekst);

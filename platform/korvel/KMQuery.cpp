@@ -41,7 +41,13 @@ TKMQuery::~TKMQuery() = default;
 
 void TKMQuery::SetSQL(const QString& sql)
 {
+    // A record sets its one text again before every load: the parameters are already that text's, each
+    // keeping its value, as they would be kept below.
+    const bool tenSam =
+        !FSQL.isNull() && sql.size() == FSQL.size() && (sql.constData() == FSQL.constData() || sql == FSQL);
     FSQL = sql;
+    if (tenSam)
+        return;
     // Parameters that the new text still names keep their values.
     std::vector<std::unique_ptr<TMParam>> nowe;
     for (const QString& nazwa : TMSqlTekst::NazwyParametrow(sql)) {

@@ -819,7 +819,7 @@ qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& 
     return GetOstatnieId();
 }
 
-void TMSqlPolaczenie::WykonajWPartii(const QString& sql, const QVariantMap& parametry)
+void TMSqlPolaczenie::WykonajWPartii(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     if (ZapisWPartii())

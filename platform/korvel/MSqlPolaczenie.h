@@ -170,7 +170,7 @@ public:
     qint64 WstawWKolejce(const QString& sql, const QVariantMap& parametry);
     // A write whose result nobody reads: queued where a write may fail later (see WlaczZapisyPartii), at once
     // elsewhere, so that a window's save still meets its failure at the call.
-    void WykonajWPartii(const QString& sql, const QVariantMap& parametry);
+    void WykonajWPartii(const QString& sql, const TMSqlParametry& parametry);
     // Inside a transaction a run's batch may go without waiting for the server at every record: while on,
     // an engine that can (PostgreSQL) queues every write, savepoint and release and sends them with the next
     // read or the commit, and writes made through WykonajWPartii are queued outside a caller's savepoint too.

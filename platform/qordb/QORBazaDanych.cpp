@@ -1,5 +1,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QVarLengthArray>
+
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -10,6 +12,7 @@
 #include "platform/qordb/QORSchemat.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
 
 TQORBazaDanych::TQORBazaDanych(int numerProgramu, const QString& wersjaProgramu, int /*tryb*/)
     : FNumerProgramu(numerProgramu), FWersjaProgramu(wersjaProgramu)
@@ -110,9 +113,15 @@ int TQORBazaDanych::PodajDlugoscKolumny(const QString& tabela, const QString& ko
     }
     // An import asks for every text field of every record, each time spelt as its caller spells it: that
     // spelling is kept beside the lower-case one, so that a record's look-up lowers no letters.
-    const QString podany = tabela + u'.' + kolumna;
-    if (const auto it = FDlugosciKolumn.find(podany); it != FDlugosciKolumn.end())
+    // The key is looked for as spelt in place, without a text made for it each time.
+    QVarLengthArray<QChar, 64> znaki;
+    znaki.append(tabela.constData(), tabela.size());
+    znaki.append(u'.');
+    znaki.append(kolumna.constData(), kolumna.size());
+    if (const auto it = FDlugosciKolumn.find(QString::fromRawData(znaki.constData(), znaki.size()));
+        it != FDlugosciKolumn.end())
         return it->second;
+    const QString podany(znaki.constData(), znaki.size());
     const QString klucz = podany.toLower();
     auto it = FDlugosciKolumn.find(klucz);
     if (it == FDlugosciKolumn.end())

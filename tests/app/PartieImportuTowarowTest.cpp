@@ -723,13 +723,22 @@ TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhe
     const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(3000);
     const auto inny = Db().NowePolaczenie();
     std::promise<void> puszcza;
+    std::promise<void> pyta;
+    std::future<void> zapytal = pyta.get_future();
     std::thread drugi;
-    // Record 3 begins the second batch: the other program asks for the lock now and gets it at its end.
+    // Record 3 begins the second batch: the other program asks for the lock now and gets it at its end. The
+    // batch's last record waits until it has asked: a quick run would otherwise end the batch first.
     obserwator = [&](TImportTowarow& imp) {
+        if (imp.NumerRekordu() == 4 && zapytal.valid()) {
+            zapytal.wait();
+            QThread::msleep(200);
+            zapytal = {};
+        }
         if (imp.NumerRekordu() != 3 || drugi.joinable())
             return;
-        drugi = std::thread([&inny, koniec = puszcza.get_future()]() mutable {
+        drugi = std::thread([&inny, &pyta, koniec = puszcza.get_future()]() mutable {
             try {
+                pyta.set_value();
                 inny->StartTransakcji();
                 koniec.wait();
                 inny->WycofTransakcji();
