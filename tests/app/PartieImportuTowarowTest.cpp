@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QThread>
 #include <atomic>
-#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -746,9 +745,6 @@ TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhe
                 ADD_FAILURE() << e.what();
             }
         });
-        // The other program meets the lock and says it waits before this batch ends, however fast the
-        // batch's records go on a loaded machine.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     };
     Importuj(PelneRekordy(10));
     puszcza.set_value();
