@@ -541,13 +541,17 @@ void TQorAktual::EksportujTowary()
         {
             const int rodzaj = Baza().RodzajSerwera();
             const bool wymiana = Wykazy().WymianaZCentrala;
+            const TMFields& pola = e.Towar->Query->GetFields();
+            QStringList polaRekordu;
+            for (int i = 0; i < pola.GetCount(); ++i)
+                polaRekordu << pola.GetField(i)->GetName();
             // The id given as the goods table's own column makes the sub-selects of the one-row statement
             // follow each row of the batch.
             e.Partie = std::make_unique<TOdczytTowarowPartiami>(
                 Baza().GetPolaczenie(), TDmQORTowar::TekstZapytania(u":TowId"_s, rodzaj, wymiana),
                 TDmQORTowar::TekstZapytania(u"T.TowId"_s, rodzaj, wymiana) + u"\r\nand T.TowId in "_s +
                     TOdczytTowarowPartiami::MiejscaPartii(),
-                kolejnosc);
+                kolejnosc, polaRekordu);
             e.Towar->Query->SetLink(e.Partie.get());
         }
 
