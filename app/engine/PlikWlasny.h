@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 // Text forms of the fields of the own goods and contractor files.
 namespace PlikWlasny
@@ -29,5 +31,39 @@ QString Data8(TDateTime data);
 // A TAB, CR or LF inside a text (from `od` on) would break the line's layout:
 // each becomes a blank. True when something was replaced.
 bool OczyscTekst(QString& tekst, qsizetype od = 0);
+
+// One line of an own file put together field by field in one text with a TAB between the fields, so that a
+// line of some eighty fields is neither eighty texts in a list nor joined after. The text stays as the
+// fields came (a failing line is logged so); the writer blanks a TAB, CR or LF inside a field.
+class TLinia
+{
+public:
+    void Zacznij()
+    {
+        FTekst.clear();
+        FSeparatory.clear();
+        FPole = false;
+    }
+    TLinia& operator<<(QStringView pole)
+    {
+        if (FPole) {
+            FSeparatory.push_back(qsizetype(FTekst.size()));
+            FTekst.push_back(u'\t');
+        }
+        FPole = true;
+        FTekst.append(pole.utf16(), size_t(pole.size()));
+        return *this;
+    }
+    QStringView Tekst() const { return QStringView(FTekst.data(), qsizetype(FTekst.size())); }
+    // Where the TABs between the fields stand, in order.
+    const std::vector<qsizetype>& Separatory() const { return FSeparatory; }
+
+private:
+    // The standard text rather than QString: its appends are inlined, and a line takes eighty of them.
+    std::u16string FTekst;
+    std::vector<qsizetype> FSeparatory;
+    // Whether the line has a field yet.
+    bool FPole = false;
+};
 
 } // namespace PlikWlasny

@@ -414,27 +414,86 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
     return p;
 }
 
+namespace
+{
+
+// Whether a character comes back the same from the Windows-1250 file; the answers are kept, as a run asks
+// about the same few letters on every line.
+bool WracaZPliku(char16_t znak)
+{
+    thread_local std::unordered_map<char16_t, bool> znane;
+    auto it = znane.find(znak);
+    if (it == znane.end()) {
+        const QByteArray bajty = TKodowanieTekstu::Koduj(QStringView(&znak, 1), TKodowanieTekstu::StronaWindows);
+        const QString wraca = TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows);
+        it = znane.emplace(znak, wraca.size() == 1 && wraca.at(0).unicode() == znak).first;
+    }
+    return it->second;
+}
+
+} // namespace
+
 void TQorAktual::ZapiszLinieEksportu(const QStringList& pola, const QString& rekord)
 {
-    // One text for every line of the run: its room is kept from line to line.
-    thread_local QString linia;
-    linia.truncate(0);
-    bool oczyszczony = false;
-    for (qsizetype i = 0; i < pola.size(); ++i) {
-        if (i > 0)
-            linia += u'\t';
-        const qsizetype od = linia.size();
-        linia += pola.at(i);
-        oczyszczony |= PlikWlasny::OczyscTekst(linia, od);
+    // One line for every line of the run: its room is kept from line to line.
+    thread_local PlikWlasny::TLinia linia;
+    linia.Zacznij();
+    for (const QString& pole : pola)
+        linia << pole;
+    ZapiszLinieEksportu(linia, rekord);
+}
+
+void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const QString& rekord)
+{
+    // One pass over the line for the few characters that need a look: a TAB, CR or LF inside a field, and
+    // anything beyond ASCII, which is checked against the page. The line itself stays as it came.
+    const QStringView tekst = linia.Tekst();
+    const std::vector<qsizetype>& separatory = linia.Separatory();
+    auto separator = separatory.cbegin();
+    const auto przerwa = [&](qsizetype miejsce, char16_t c) {
+        if (c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+        while (separator != separatory.cend() && *separator < miejsce)
+            ++separator;
+        return c != u'\t' || separator == separatory.cend() || *separator != miejsce;
+    };
+    qsizetype pierwszaPrzerwa = -1;
+    bool pozaAscii = false;
+    bool zero = false;
+    bool traci = false;
+    const char16_t* const znaki = tekst.utf16();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = znaki[i];
+        if (c >= 0x20 && c < 0x80)
+            continue;
+        if (c >= 0x80) {
+            pozaAscii = true;
+            traci = traci || !WracaZPliku(c);
+        } else if (c == 0) {
+            zero = true;
+        } else if (pierwszaPrzerwa < 0 && przerwa(i, c)) {
+            pierwszaPrzerwa = i;
+        }
     }
-    if (oczyszczony)
+    // Rare: only a line with a break inside a field is copied to be blanked.
+    QString czysty;
+    if (pierwszaPrzerwa >= 0) {
+        czysty = tekst.toString();
         Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord);
-    const QByteArray bajty = TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows);
+        separator = separatory.cbegin();
+        for (qsizetype i = pierwszaPrzerwa; i < czysty.size(); ++i)
+            if (przerwa(i, czysty.at(i).unicode()))
+                czysty[i] = u' ';
+    }
+    QByteArray bajty =
+        TKodowanieTekstu::Koduj(pierwszaPrzerwa >= 0 ? QStringView(czysty) : tekst, TKodowanieTekstu::StronaWindows);
     // The file is Windows-1250: a character it lacks goes out as "?", which is what a re-import reads back.
-    if (std::any_of(linia.cbegin(), linia.cend(), [](QChar z) { return z.unicode() >= 0x80; }) &&
-        TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows) != linia)
+    // A line reads back otherwise exactly when it holds such a character, or a zero, which ends the encoded
+    // text.
+    if (pozaAscii && (traci || zero))
         Dziennik(u"Znaki spoza strony kodowej Windows-1250 zapisano jako „?”: "_s + rekord);
-    FPlikWyj->WriteLine(bajty);
+    bajty += "\r\n";
+    FPlikWyj->Write(bajty);
 }
 
 void TQorAktual::EksportujKontrahentow()

@@ -358,7 +358,7 @@ int TQorAktual::ZaladujListeTowarow(int filtrTowarow)
     return int(FTowaryEksportu.size());
 }
 
-void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
+void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLinia& p)
 {
     const TOpcjeUruchomienia& o = FOpcje;
     const TEksportTowarow::TOpcje& opcje = e.Opcje;
@@ -503,7 +503,7 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
 
 void TQorAktual::EksportujTowary()
 {
-    QStringList linia;
+    PlikWlasny::TLinia linia;
     try {
         // One read transaction for the whole export: the engine takes its locks once, not once per statement.
         TQORTransakcja odczyt(Baza());
@@ -555,13 +555,11 @@ void TQorAktual::EksportujTowary()
             e.Towar->Query->SetLink(e.Partie.get());
         }
 
-        linia = NaglowkiPliku;
-        FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));
+        FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(NaglowkiPliku.join(u'\t'), TKodowanieTekstu::StronaWindows));
         TDmQORTowar& towar = *e.Towar;
-        linia.reserve(NaglowkiPliku.size());
         const int ile = int(kolejnosc.size());
         for (int i = 0; i < ile; ++i) {
-            linia.clear();
+            linia.Zacznij();
             PokazPostep(i);
             towar.Wczytaj(kolejnosc[size_t(i)]);
             const bool usuniety = towar.Pole(TDmQORTowar::kAktywny).GetAsInteger() == 0;
@@ -576,7 +574,7 @@ void TQorAktual::EksportujTowary()
     } catch (...) {
         const std::exception_ptr blad = std::current_exception();
         // The line that was being built, then the reason; only to the log.
-        PokazKomunikat(linia.join(u'\t'), {}, -1);
+        PokazKomunikat(linia.Tekst().toString(), {}, -1);
         PokazKomunikat(Komunikat(blad), {}, -1);
         std::rethrow_exception(blad);
     }

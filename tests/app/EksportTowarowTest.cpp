@@ -410,6 +410,23 @@ TEST_P(EksportTowarow, ABreakInsideANameBecomesABlankAndIsLogged)
     EXPECT_EQ(Dziennik(u"Znaki tabulacji i końca wiersza"_s).size(), 1);
 }
 
+// Only a character the Windows-1250 page lacks is logged, a pair of surrogates among them: Polish letters
+// and the page's other characters go out as themselves.
+TEST_P(EksportTowarow, ACharacterTheCodePageLacksIsLogged)
+{
+    Slowniki();
+    Nowy(u"1"_s, u"Żółw – »Müller«"_s)->Zapisz();
+    Nowy(u"2"_s, u"Kot \U0001F600"_s)->Zapisz();
+    Nowy(u"3"_s, u"Sklep 中文"_s)->Zapisz();
+    const QByteArray plik = Eksportuj();
+    EXPECT_TRUE(plik.contains("\r\n2\tKot ?\t"));
+    EXPECT_TRUE(plik.contains("\r\n3\tSklep ??\t"));
+    const QStringList wpisy = Dziennik(u"Znaki spoza strony kodowej"_s);
+    ASSERT_EQ(wpisy.size(), 2);
+    EXPECT_TRUE(wpisy[0].endsWith(u"2 | Kot \U0001F600"_s)) << wpisy[0].toStdString();
+    EXPECT_TRUE(wpisy[1].endsWith(u"3 | Sklep 中文"_s)) << wpisy[1].toStdString();
+}
+
 // Goods are read ahead in batches: across batch ends each line still carries its own goods item's row and
 // the notes its sub-selects read, one line a goods item, none twice. A goods item deleted after the list was
 // read is left out rather than failing the run.
