@@ -130,14 +130,17 @@ const QString ZnacznikKoncaWiersza = u"##EOL##"_s;
 using PlikWlasny::Flaga;
 using PlikWlasny::Liczba;
 
-QString Procent(Currency ulamek)
+using PlikWlasny::TLiczba;
+using PlikWlasny::TReal;
+
+TReal Procent(Currency ulamek)
 {
-    return PlikWlasny::Real(ulamek * 100);
+    return {ulamek * 100};
 }
 
-QString Real2(Currency v)
+TReal Real2(Currency v)
 {
-    return PlikWlasny::Real(v.Round(2));
+    return {v.Round(2)};
 }
 
 // Every CR LF of a multi-line text becomes the marker; a lone CR or LF stays
@@ -168,14 +171,14 @@ QString Komunikat(const std::exception_ptr& blad)
 
 // A price under the export's options: blanked, net as stored, or gross to 2 places for a rate other than 0
 // and exempt.
-QString CenaEksportu(Currency cena, int stawka, bool brutto, bool bezCen)
+void CenaEksportu(PlikWlasny::TLinia& p, Currency cena, int stawka, bool brutto, bool bezCen)
 {
     if (bezCen)
-        return Zero;
-    if (!brutto || stawka == 0 || stawka == -1)
-        return PlikWlasny::Real(cena);
-    return PlikWlasny::Real(
-        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
+        p << Zero;
+    else if (!brutto || stawka == 0 || stawka == -1)
+        p << TReal{cena};
+    else
+        p << TReal{Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2)};
 }
 
 // Excise group id -> name and code; a run names few groups across many goods.
@@ -367,18 +370,21 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLin
     const int stawka = qint16(t.PodajStawke());
 
     p << (bezKodow ? QString() : t.PodajKod()) << t.PodajNazwe() << t.PodajSkrot()
-      << Liczba(t.PodajSledzPartii() != 0 ? t.PodajSledzPartii() + 10 : t.PodajTypTowaru())
+      << TLiczba{t.PodajSledzPartii() != 0 ? t.PodajSledzPartii() + 10 : t.PodajTypTowaru()}
       << t.PodajIndeks1() << t.PodajIndeks2();
     for (int nr = 1; nr <= 4; ++nr)
         p << t.PodajOpis(nr);
-    p << Wielowierszowy(t.PodajNotatki()) << PlikWlasny::Real(t.PodajIleWZgrzewce())
-      << PlikWlasny::Real(t.PodajIleWCalosci()) << Liczba(t.PodajTermWazn()) << Liczba(t.PodajPrefPLU());
+    p << Wielowierszowy(t.PodajNotatki()) << TReal{t.PodajIleWZgrzewce()}
+      << TReal{t.PodajIleWCalosci()} << TLiczba{t.PodajTermWazn()} << TLiczba{t.PodajPrefPLU()};
     for (const Currency m : {t.PodajMarze(), t.PodajHurtRabat(), t.PodajNocNarzut()})
-        p << (bezMarz ? Zero : Procent(m));
-    p << CenaEksportu(t.PodajCeneEw(), stawka, opcje.ZakupBrutto, opcje.BezCen);
+        if (bezMarz)
+            p << Zero;
+        else
+            p << Procent(m);
+    CenaEksportu(p, t.PodajCeneEw(), stawka, opcje.ZakupBrutto, opcje.BezCen);
     for (const Currency c : {t.PodajCeneDet(), t.PodajCeneHurt(), t.PodajCeneNoc(), t.PodajCeneDod()})
-        p << CenaEksportu(c, stawka, opcje.SprzedazBrutto, opcje.BezCen);
-    p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu()
+        CenaEksportu(p, c, stawka, opcje.SprzedazBrutto, opcje.BezCen);
+    p << TLiczba{t.PodajJakieZmianyCen()} << TLiczba{stawka} << t.PodajNazweAsortymentu()
       << t.PodajNazweArtykulu() << t.PodajNazweJednostki();
 
     // 028: the marker names the first extra code under the default code-subsystem entry.
@@ -470,21 +476,21 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLin
     for (const int nr : e.Drukarki.Values())
         drukarki << Liczba(nr);
     p << u'(' + drukarki.join(u'|') + u')';
-    p << Wielowierszowy(t.PodajUwagiDoDostaw()) << Liczba(t.PodajWage()) << Liczba(t.PodajSzerokosc())
-      << Liczba(t.PodajWysokosc()) << Liczba(t.PodajGlebokosc()) << Liczba(t.PodajSkladowanie())
-      << PlikWlasny::Real(t.PodajIleNaPalecie()) << Procent(t.PodajMinRabatZReki())
-      << Procent(t.PodajMaxRabatZReki()) << Flaga(t.CzyWysylacNaUrzadzenia()) << Liczba(t.PodajUkrycNaKasie())
-      << Liczba(t.PodajStatusZam()) << t.PodajSubsysKoduGlownego() << Flaga(t.CzyPrzeznaczenieUE())
-      << Flaga(t.CzyPrzeznaczeniePozaUE()) << t.PodajKodCN() << Liczba(t.PodajAkcyzowy());
-    p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << Liczba(t.PodajJakieZmianyCen())
+    p << Wielowierszowy(t.PodajUwagiDoDostaw()) << TLiczba{t.PodajWage()} << TLiczba{t.PodajSzerokosc()}
+      << TLiczba{t.PodajWysokosc()} << TLiczba{t.PodajGlebokosc()} << TLiczba{t.PodajSkladowanie()}
+      << TReal{t.PodajIleNaPalecie()} << Procent(t.PodajMinRabatZReki())
+      << Procent(t.PodajMaxRabatZReki()) << Flaga(t.CzyWysylacNaUrzadzenia()) << TLiczba{t.PodajUkrycNaKasie()}
+      << TLiczba{t.PodajStatusZam()} << t.PodajSubsysKoduGlownego() << Flaga(t.CzyPrzeznaczenieUE())
+      << Flaga(t.CzyPrzeznaczeniePozaUE()) << t.PodajKodCN() << TLiczba{t.PodajAkcyzowy()};
+    p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << TLiczba{t.PodajJakieZmianyCen()}
       << Wielowierszowy(t.PodajAtrybutyGastro());
     p << Real2(t.PodajKosztTransportu()) << Real2(t.PodajKosztPrzechowywania()) << Real2(t.PodajKosztyInne());
     const auto kwota = [](double v) { return Real2(Currency::FromDouble(v)); };
     p << kwota(t.PodajGramature()) << kwota(t.PodajIloscGlownegoSkladnika())
-      << Liczba(t.PodajMagazynSkladnikaProdukcji()) << kwota(t.PodajNarzutKosztowProd())
+      << TLiczba{t.PodajMagazynSkladnikaProdukcji()} << kwota(t.PodajNarzutKosztowProd())
       << kwota(t.PodajIloscNarzutKosztowProd()) << kwota(t.PodajNarzutProcKosztowProd());
     p << (CzyData(t.PodajNowoscOd()) ? PlikWlasny::Data8(t.PodajNowoscOd()) : QString())
-      << Liczba(t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez())
+      << TLiczba{t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez()}
       << Flaga(t.CzyDanieNaWage())
       << (t.PodajStatusZam() == 3 ? PlikWlasny::Data8(t.PodajWyprzedazDo()) : QString());
     p << (o.JestSklepInternetowy
@@ -498,7 +504,7 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLin
                                    PlikWlasny::Stala(Currency::FromDouble(strata->NormaStrat) * 100, 2));
     p << pole << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString()) << Flaga(t.CzyPodlegaOO())
       << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
-      << Liczba(t.Pole(TDmQORTowar::kAktywny).GetAsInteger());
+      << TLiczba{t.Pole(TDmQORTowar::kAktywny).GetAsInteger()};
 }
 
 void TQorAktual::EksportujTowary()

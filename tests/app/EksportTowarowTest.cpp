@@ -11,7 +11,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +189,36 @@ protected:
     int FJednostka = -1;
     int FAsortyment = -1;
 };
+
+// Amounts and whole numbers written straight into a line read as their texts do, under both separators,
+// and the line knows which TABs are its own.
+TEST(LiniaPliku, NumbersWrittenInPlaceReadAsTheirTexts)
+{
+    const QLocale poprzedni;
+    for (const QLocale::Language jezyk : {QLocale::Polish, QLocale::English}) {
+        QLocale::setDefault(QLocale(jezyk));
+        for (const Currency v : {Currency(), C("0.5"), C("-0.0001"), C("1234567.8901"), C("-2.5"),
+                                 Currency::FromRaw(std::numeric_limits<int64_t>::min() + 1)}) {
+            PlikWlasny::TLinia linia;
+            linia.Zacznij();
+            linia << PlikWlasny::TReal{v};
+            EXPECT_EQ(linia.Tekst(), PlikWlasny::Real(v)) << PlikWlasny::Real(v).toStdString();
+        }
+        for (const qint64 v : {qint64(0), qint64(7), qint64(-1), qint64(1234567890123),
+                               std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}) {
+            PlikWlasny::TLinia linia;
+            linia.Zacznij();
+            linia << PlikWlasny::TLiczba{v};
+            EXPECT_EQ(linia.Tekst(), PlikWlasny::Liczba(v));
+        }
+    }
+    QLocale::setDefault(poprzedni);
+    PlikWlasny::TLinia linia;
+    linia.Zacznij();
+    linia << u"a\tb"_s << QString() << PlikWlasny::TLiczba{5};
+    EXPECT_EQ(linia.Tekst(), u"a\tb\t\t5"_s);
+    EXPECT_EQ(linia.Separatory(), (std::vector<qsizetype>{3, 4}));
+}
 
 TEST_P(EksportTowarow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
 {
