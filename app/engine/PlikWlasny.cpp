@@ -98,6 +98,11 @@ void TLinia::Zacznij()
 TLinia& TLinia::operator<<(TReal kwota)
 {
     NowePole();
+    return Dopisz(kwota);
+}
+
+TLinia& TLinia::Dopisz(TReal kwota)
+{
     char16_t z[std::size(Currency::TCyfry{}) + 2];
     FTekst.append(z, size_t(ZnakiReal(kwota.Wartosc, z, FPrzecinek)));
     return *this;

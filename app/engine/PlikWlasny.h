@@ -56,6 +56,13 @@ public:
     }
     TLinia& operator<<(TReal kwota);
     TLinia& operator<<(TLiczba liczba);
+    // More of the last field, for a field of many parts.
+    TLinia& Dopisz(QStringView czesc)
+    {
+        FTekst.append(czesc.utf16(), size_t(czesc.size()));
+        return *this;
+    }
+    TLinia& Dopisz(TReal kwota);
     QStringView Tekst() const { return QStringView(FTekst.data(), qsizetype(FTekst.size())); }
     // Where the TABs between the fields stand, in order.
     const std::vector<qsizetype>& Separatory() const { return FSeparatory; }

@@ -147,7 +147,10 @@ TReal Real2(Currency v)
 // for the line writer, which blanks it.
 QString Wielowierszowy(QString tekst)
 {
-    return tekst.replace(KoniecWiersza, ZnacznikKoncaWiersza);
+    // Most texts hold no line end: looking first leaves them shared rather than copied.
+    if (tekst.contains(u'\r'))
+        tekst.replace(KoniecWiersza, ZnacznikKoncaWiersza);
+    return tekst;
 }
 
 // The zero date counts as no date.
@@ -438,23 +441,18 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLin
     p << pole;
 
     // 030 to 032: one item per warehouse, each field from an empty text.
+    const int towId = t.PodajId();
     auto stany = [&](bool wlaczone, auto wartosc) {
-        QString pozycje;
-        if (wlaczone) {
-            pozycje.reserve(qsizetype(e.Magazyny.size()) * 24);
-            for (size_t m = 0; m < e.Magazyny.size(); ++m) {
-                pozycje += e.PoczatkiStanow[m];
-                PlikWlasny::DopiszReal(pozycje, wartosc(e.Magazyny[m]).Round(3));
-                pozycje += u')';
-            }
-        }
-        p << pozycje;
+        p << QStringView();
+        if (wlaczone)
+            for (size_t m = 0; m < e.Magazyny.size(); ++m)
+                p.Dopisz(e.PoczatkiStanow[m]).Dopisz(TReal{wartosc(e.Magazyny[m]).Round(3)}).Dopisz(u")");
     };
-    stany(opcje.Stany, [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
+    stany(opcje.Stany, [&](int magId) { return e.Stany->PodajStanMagazynu(towId, magId); });
     for (const bool maks : {false, true})
         stany(opcje.StanyMinMax, [&](int magId) {
             Currency stanMin, stanMax;
-            e.Stany->PodajStanMinMax(t.PodajId(), magId, stanMin, stanMax);
+            e.Stany->PodajStanMinMax(towId, magId, stanMin, stanMax);
             return maks ? stanMax : stanMin;
         });
 
@@ -464,7 +462,7 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLin
         pole = e.NIP(t.PodajProducenta());
     p << pole;
     QStringList nipy;
-    if (const auto dostawcy = e.Dostawcy.find(t.PodajId()); dostawcy != e.Dostawcy.end())
+    if (const auto dostawcy = e.Dostawcy.find(towId); dostawcy != e.Dostawcy.end())
         for (const int kontrId : dostawcy->second)
             if (const QString& nip = e.NIP(kontrId); !nip.isEmpty())
                 nipy << nip;
@@ -495,7 +493,7 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLin
       << (t.PodajStatusZam() == 3 ? PlikWlasny::Data8(t.PodajWyprzedazDo()) : QString());
     p << (o.JestSklepInternetowy
               ? u"(%1|%2|%3)"_s.arg(Flaga(t.PodajWysylacNaSklepInternetowy()),
-                                    PodajNotatkeTowaru(t.PodajId(), 135), Flaga(t.CzyAktywnyWSklepieInt()))
+                                    PodajNotatkeTowaru(towId, 135), Flaga(t.CzyAktywnyWSklepieInt()))
               : u"(||)"_s);
     // 073: only the norm of the lowest loss kind; the record keeps them in kind order.
     pole.clear();
