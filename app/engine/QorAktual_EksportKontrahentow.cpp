@@ -417,16 +417,23 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
 namespace
 {
 
-// Whether a character comes back the same from the Windows-1250 file; the answers are kept, as a run asks
-// about the same few letters on every line.
-bool WracaZPliku(char16_t znak)
+// A character's byte in the Windows-1250 file and whether it reads back the same, as the page's own
+// encoding gives them; kept, as a run meets the same few letters on every line.
+struct TZnakWPliku {
+    char Bajt = '?';
+    bool Wraca = false;
+};
+
+TZnakWPliku ZnakWPliku(char16_t znak)
 {
-    thread_local std::unordered_map<char16_t, bool> znane;
+    thread_local std::unordered_map<char16_t, TZnakWPliku> znane;
     auto it = znane.find(znak);
     if (it == znane.end()) {
         const QByteArray bajty = TKodowanieTekstu::Koduj(QStringView(&znak, 1), TKodowanieTekstu::StronaWindows);
         const QString wraca = TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows);
-        it = znane.emplace(znak, wraca.size() == 1 && wraca.at(0).unicode() == znak).first;
+        it = znane.emplace(znak, TZnakWPliku{bajty.isEmpty() ? '?' : bajty.at(0),
+                                             wraca.size() == 1 && wraca.at(0).unicode() == znak})
+                 .first;
     }
     return it->second;
 }
@@ -445,8 +452,8 @@ void TQorAktual::ZapiszLinieEksportu(const QStringList& pola, const QString& rek
 
 void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const QString& rekord)
 {
-    // One pass over the line for the few characters that need a look: a TAB, CR or LF inside a field, and
-    // anything beyond ASCII, which is checked against the page. The line itself stays as it came.
+    // The line is encoded character by character in one pass, which also finds a TAB, CR or LF inside a
+    // field (it becomes a blank) and a character the page lacks. The line itself stays as it came.
     const QStringView tekst = linia.Tekst();
     const std::vector<qsizetype>& separatory = linia.Separatory();
     auto separator = separatory.cbegin();
@@ -457,40 +464,47 @@ void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const QStr
             ++separator;
         return c != u'\t' || separator == separatory.cend() || *separator != miejsce;
     };
-    qsizetype pierwszaPrzerwa = -1;
+    bool oczyszczony = false;
     bool pozaAscii = false;
-    bool zero = false;
     bool traci = false;
+    // A zero ends the encoded text, and a pair of surrogates is one character: such a line goes through the
+    // page's encoding whole.
+    bool calosc = false;
     const char16_t* const znaki = tekst.utf16();
+    QByteArray bajty(tekst.size() + 2, Qt::Uninitialized);
+    char* bajt = bajty.data();
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t c = znaki[i];
-        if (c >= 0x20 && c < 0x80)
-            continue;
-        if (c >= 0x80) {
+        if (c >= 0x20 && c < 0x80) {
+            *bajt++ = char(c);
+        } else if (c >= 0x80) {
             pozaAscii = true;
-            traci = traci || !WracaZPliku(c);
-        } else if (c == 0) {
-            zero = true;
-        } else if (pierwszaPrzerwa < 0 && przerwa(i, c)) {
-            pierwszaPrzerwa = i;
+            const TZnakWPliku z = ZnakWPliku(c);
+            traci = traci || !z.Wraca;
+            calosc = calosc || QChar::isSurrogate(c);
+            *bajt++ = z.Bajt;
+        } else if (przerwa(i, c)) {
+            oczyszczony = true;
+            *bajt++ = ' ';
+        } else {
+            calosc = calosc || c == 0;
+            *bajt++ = char(c);
         }
     }
-    // Rare: only a line with a break inside a field is copied to be blanked.
-    QString czysty;
-    if (pierwszaPrzerwa >= 0) {
-        czysty = tekst.toString();
+    bajty.truncate(bajt - bajty.constData());
+    if (oczyszczony)
         Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord);
+    if (calosc) {
+        QString czysty = tekst.toString();
         separator = separatory.cbegin();
-        for (qsizetype i = pierwszaPrzerwa; i < czysty.size(); ++i)
+        for (qsizetype i = 0; i < czysty.size(); ++i)
             if (przerwa(i, czysty.at(i).unicode()))
                 czysty[i] = u' ';
+        bajty = TKodowanieTekstu::Koduj(czysty, TKodowanieTekstu::StronaWindows);
     }
-    QByteArray bajty =
-        TKodowanieTekstu::Koduj(pierwszaPrzerwa >= 0 ? QStringView(czysty) : tekst, TKodowanieTekstu::StronaWindows);
     // The file is Windows-1250: a character it lacks goes out as "?", which is what a re-import reads back.
-    // A line reads back otherwise exactly when it holds such a character, or a zero, which ends the encoded
-    // text.
-    if (pozaAscii && (traci || zero))
+    // A line reads back otherwise exactly when it holds such a character, or a zero.
+    if (pozaAscii && (traci || calosc))
         Dziennik(u"Znaki spoza strony kodowej Windows-1250 zapisano jako „?”: "_s + rekord);
     bajty += "\r\n";
     FPlikWyj->Write(bajty);
