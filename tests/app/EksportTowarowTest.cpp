@@ -5,6 +5,10 @@
 #include "contractors/DmQORKontrahent.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
@@ -488,6 +492,45 @@ TEST_P(EksportTowarow, EveryGoodsItemOfManyBatchesGetsItsOwnRowAndNotes)
         ASSERT_EQ(pola[drukarki], wDrukarkach) << nazwa.toStdString();
         ASSERT_EQ(pola[cena], PlikWlasny::Real(Currency::FromInt(i))) << nazwa.toStdString();
     }
+}
+
+// A goods item read through the batch reader, whose rows come in the record's field order, holds every
+// field as a read of its own gives it, the fields the file leaves out too.
+TEST_P(EksportTowarow, TheBatchReaderGivesTheRecordEveryFieldAsItsOwnReadDoes)
+{
+    Zasiej();
+    std::vector<int> ids;
+    QVariantList w;
+    for (const auto kursor = Baza().GetPolaczenie().Otworz(u"select TowId from Towar order by TowId"_s);
+         kursor->Nastepny(w);)
+        ids.push_back(int(w.value(0).toLongLong()));
+    ASSERT_GE(ids.size(), 2u);
+    auto wlasny = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    auto zPartii = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    QStringList pola;
+    for (int i = 0; i < zPartii->Query->GetFields().GetCount(); ++i)
+        pola << zPartii->Query->GetFields().GetField(i)->GetName();
+    const int rodzaj = Baza().RodzajSerwera();
+    const bool wymiana = Wykazy().WymianaZCentrala;
+    TOdczytTowarowPartiami partie(Baza().GetPolaczenie(), TDmQORTowar::TekstZapytania(u":TowId"_s, rodzaj, wymiana),
+                                  TDmQORTowar::TekstZapytania(u"T.TowId"_s, rodzaj, wymiana) +
+                                      u"\r\nand T.TowId in "_s + TOdczytTowarowPartiami::MiejscaPartii(),
+                                  ids, pola);
+    zPartii->Query->SetLink(&partie);
+    for (const int id : ids) {
+        wlasny->Wczytaj(id);
+        zPartii->Wczytaj(id);
+        const TMFields& oczekiwane = wlasny->Query->GetFields();
+        const TMFields& odczytane = zPartii->Query->GetFields();
+        ASSERT_EQ(odczytane.GetCount(), oczekiwane.GetCount());
+        for (int i = 0; i < oczekiwane.GetCount(); ++i) {
+            const TMField& pole = *oczekiwane.GetField(i);
+            const TMField* takie = odczytane.FindField(pole.GetName());
+            ASSERT_NE(takie, nullptr) << pole.GetName().toStdString();
+            EXPECT_EQ(takie->GetValue(), pole.GetValue()) << id << " " << pole.GetName().toStdString();
+        }
+    }
+    zPartii->Query->SetLink(nullptr);
 }
 
 TRELVO_NA_OBU_SILNIKACH(EksportTowarow);
