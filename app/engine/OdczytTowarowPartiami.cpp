@@ -11,9 +11,10 @@
 using namespace Qt::StringLiterals;
 
 TOdczytTowarowPartiami::TOdczytTowarowPartiami(TMSqlPolaczenie& polaczenie, QString tekstRekordu,
-                                               QString tekstPartii, std::vector<int> kolejnosc)
+                                               QString tekstPartii, std::vector<int> kolejnosc,
+                                               const QStringList& polaRekordu)
     : FPolaczenie(polaczenie), FTekstRekordu(std::move(tekstRekordu)), FTekstPartii(std::move(tekstPartii)),
-      FKolejnosc(std::move(kolejnosc))
+      FKolejnosc(std::move(kolejnosc)), FPolaRekordu(polaRekordu)
 {
 }
 
@@ -30,6 +31,65 @@ const QStringList& NazwyMiejsc()
         return n;
     }();
     return nazwy;
+}
+
+bool JestDwaRazy(const QStringList& nazwy)
+{
+    for (qsizetype i = 0; i < nazwy.size(); ++i)
+        for (qsizetype j = i + 1; j < nazwy.size(); ++j)
+            if (nazwy[i].compare(nazwy[j], Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+// The statement's column of each handed-out column: the fields' first, -1 where the statement has none,
+// then the statement's other columns in its order. A name given twice could be matched otherwise than the
+// data set matches it, so then the statement's order stands.
+std::vector<int> KolejnoscKolumn(const QStringList& kolumny, const QStringList& pola)
+{
+    std::vector<int> kolejnosc;
+    if (pola.isEmpty() || JestDwaRazy(kolumny) || JestDwaRazy(pola)) {
+        for (qsizetype k = 0; k < kolumny.size(); ++k)
+            kolejnosc.push_back(int(k));
+        return kolejnosc;
+    }
+    std::vector<bool> uzyta(size_t(kolumny.size()), false);
+    for (const QString& pole : pola) {
+        int kolumna = -1;
+        for (qsizetype k = 0; k < kolumny.size() && kolumna < 0; ++k)
+            if (kolumny[k].compare(pole, Qt::CaseInsensitive) == 0)
+                kolumna = int(k);
+        if (kolumna >= 0)
+            uzyta[size_t(kolumna)] = true;
+        kolejnosc.push_back(kolumna);
+    }
+    for (qsizetype k = 0; k < kolumny.size(); ++k)
+        if (!uzyta[size_t(k)])
+            kolejnosc.push_back(int(k));
+    return kolejnosc;
+}
+
+// The swaps that put a row of the statement's columns, with the empty cells after them, in the order given:
+// each cycle of the reordering is walked once here, so that a row only swaps.
+std::vector<std::pair<int, int>> Zamiany(const std::vector<int>& kolejnosc, int kolumn)
+{
+    std::vector<int> zrodla = kolejnosc;
+    int pusta = kolumn;
+    for (int& z : zrodla)
+        if (z < 0)
+            z = pusta++;
+    std::vector<std::pair<int, int>> zamiany;
+    std::vector<bool> gotowe(zrodla.size(), false);
+    for (size_t poczatek = 0; poczatek < zrodla.size(); ++poczatek) {
+        if (gotowe[poczatek])
+            continue;
+        gotowe[poczatek] = true;
+        for (size_t i = poczatek; size_t(zrodla[i]) != poczatek; i = size_t(zrodla[i])) {
+            zamiany.emplace_back(int(i), zrodla[i]);
+            gotowe[size_t(zrodla[i])] = true;
+        }
+    }
+    return zamiany;
 }
 
 } // namespace
@@ -56,22 +116,37 @@ bool TOdczytTowarowPartiami::WczytajPartie(int towId)
     FWiersze.clear();
     const auto kursor = FPolaczenie.Otworz(FTekstPartii, parametry);
     const int kolumn = kursor->GetLiczbaKolumn();
+    QStringList kolumny;
+    for (int k = 0; k < kolumn; ++k)
+        kolumny << kursor->GetNazwaKolumny(k);
     if (FNazwy.isEmpty()) {
-        for (int k = 0; k < kolumn; ++k) {
-            FNazwy << kursor->GetNazwaKolumny(k);
-            FTypy.push_back(kursor->GetTypKolumny(k));
+        FKolumny = KolejnoscKolumn(kolumny, FPolaRekordu);
+        // Only a field the statement lacks has no column, and the fields come first.
+        for (size_t j = 0; j < FKolumny.size(); ++j) {
+            const int k = FKolumny[j];
+            FNazwy << (k >= 0 ? kolumny[k] : FPolaRekordu[qsizetype(j)]);
+            FTypy.push_back(k >= 0 ? kursor->GetTypKolumny(k) : ftUnknown);
         }
+        FKolumnPartii = kolumn;
+        FZamiany = Zamiany(FKolumny, kolumn);
     }
     int kolumnaId = -1;
     for (int k = 0; k < kolumn && kolumnaId < 0; ++k)
-        if (kursor->GetNazwaKolumny(k).compare(u"TowId"_s, Qt::CaseInsensitive) == 0)
+        if (kolumny[k].compare(u"TowId"_s, Qt::CaseInsensitive) == 0)
             kolumnaId = k;
-    if (kolumnaId < 0 || kolumn != FNazwy.size())
+    if (kolumnaId < 0 || kolumn != FKolumnPartii)
         return false;
+    // Each row is read into an array with room for the empty cells and then put in order in place.
+    const qsizetype wydanych = qsizetype(FKolumny.size());
     QVariantList wiersz;
+    wiersz.reserve(wydanych);
     while (kursor->Nastepny(wiersz)) {
         const int id = int(TMField::NaCalkowita(wiersz[kolumnaId]));
+        wiersz.resize(wydanych);
+        for (const auto& [a, b] : FZamiany)
+            wiersz[a].swap(wiersz[b]);
         FWiersze[id] = std::exchange(wiersz, QVariantList());
+        wiersz.reserve(wydanych);
     }
     return true;
 }

@@ -20,8 +20,11 @@ class TOdczytTowarowPartiami : public TKMQueryLink
 public:
     // `tekstRekordu` is the record's statement by the parameter "TowId", `tekstPartii` the same columns for
     // the goods whose ids the parameters I0, I1, ... name; `kolejnosc` the ids in the order they will be read.
+    // `polaRekordu` names the record's fields in their order: a row handed out has those columns first (an
+    // empty cell for a field the statement lacks), then the statement's others, so that the record's data set
+    // takes it whole instead of cell by cell.
     TOdczytTowarowPartiami(TMSqlPolaczenie& polaczenie, QString tekstRekordu, QString tekstPartii,
-                           std::vector<int> kolejnosc);
+                           std::vector<int> kolejnosc, const QStringList& polaRekordu = {});
 
     // The ids of one batch; the statement of a batch names this many places.
     static constexpr int WielkoscPartii = 500;
@@ -39,9 +42,16 @@ private:
     const QString FTekstPartii;
     const std::vector<int> FKolejnosc;
     size_t FDalej = 0;
-    // Column names and kinds of the first batch, handed out by every row so that the record's data set
-    // matches them once.
+    const QStringList FPolaRekordu;
+    // Column names and kinds of the first batch, in the order rows are handed out, shared by every row so
+    // that the record's data set matches them once.
     QStringList FNazwy;
     std::vector<TMFieldType> FTypy;
+    // For each handed-out column the statement's column, -1 for an empty cell.
+    std::vector<int> FKolumny;
+    // The swaps that put a row in that order.
+    std::vector<std::pair<int, int>> FZamiany;
+    // The statement's column count, the same for every batch.
+    int FKolumnPartii = 0;
     std::unordered_map<int, QVariantList> FWiersze;
 };

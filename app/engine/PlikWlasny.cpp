@@ -29,9 +29,9 @@ namespace
 {
 
 // The separator rule on characters in place; gives the length they keep.
-qsizetype UstawSeparator(char16_t* z, qsizetype dlugosc)
+qsizetype UstawSeparator(char16_t* z, qsizetype dlugosc, bool przecinek)
 {
-    if (!PrzecinekDziesietny())
+    if (!przecinek)
         return dlugosc;
     const char16_t* kropka = std::find(z, z + dlugosc, u'.');
     if (kropka == z + dlugosc)
@@ -50,14 +50,15 @@ void UstawSeparatorDziesietny(QString& tekst)
 {
     if (!PrzecinekDziesietny() || !tekst.contains(u'.'))
         return;
-    tekst.truncate(UstawSeparator(reinterpret_cast<char16_t*>(tekst.data()), tekst.size()));
+    tekst.truncate(UstawSeparator(reinterpret_cast<char16_t*>(tekst.data()), tekst.size(), true));
 }
 
 namespace
 {
 
 // The characters of Real in `z`; gives their number.
-qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}) + 2])
+qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}) + 2],
+                    bool przecinek = PrzecinekDziesietny())
 {
     Currency::TCyfry bufor;
     const QStringView cyfry = wartosc.Cyfry(bufor, Currency::Miejsca);
@@ -65,7 +66,7 @@ qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}
     std::copy(cyfry.utf16(), cyfry.utf16() + koniec, z);
     z[koniec++] = u'0';
     z[koniec++] = u'0';
-    return UstawSeparator(z, koniec);
+    return UstawSeparator(z, koniec, przecinek);
 }
 
 } // namespace
@@ -84,6 +85,45 @@ void DopiszReal(QString& tekst, Currency wartosc)
     char16_t z[std::size(Currency::TCyfry{}) + 2];
     const qsizetype dlugosc = ZnakiReal(wartosc, z);
     tekst.append(reinterpret_cast<const QChar*>(z), dlugosc);
+}
+
+void TLinia::Zacznij()
+{
+    FTekst.clear();
+    FSeparatory.clear();
+    FPole = false;
+    FPrzecinek = PrzecinekDziesietny();
+}
+
+TLinia& TLinia::operator<<(TReal kwota)
+{
+    NowePole();
+    return Dopisz(kwota);
+}
+
+TLinia& TLinia::Dopisz(TReal kwota)
+{
+    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    FTekst.append(z, size_t(ZnakiReal(kwota.Wartosc, z, FPrzecinek)));
+    return *this;
+}
+
+TLinia& TLinia::operator<<(TLiczba liczba)
+{
+    NowePole();
+    // The digits of QString::number, written from the end.
+    char16_t z[24];
+    size_t poczatek = std::size(z);
+    const bool ujemna = liczba.Wartosc < 0;
+    quint64 reszta = ujemna ? quint64(0) - quint64(liczba.Wartosc) : quint64(liczba.Wartosc);
+    do {
+        z[--poczatek] = char16_t(u'0' + reszta % 10);
+        reszta /= 10;
+    } while (reszta != 0);
+    if (ujemna)
+        z[--poczatek] = u'-';
+    FTekst.append(z + poczatek, std::size(z) - poczatek);
+    return *this;
 }
 
 QString Flaga(bool v)

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 // Text forms of the fields of the own goods and contractor files.
 namespace PlikWlasny
@@ -29,5 +31,57 @@ QString Data8(TDateTime data);
 // A TAB, CR or LF inside a text (from `od` on) would break the line's layout:
 // each becomes a blank. True when something was replaced.
 bool OczyscTekst(QString& tekst, qsizetype od = 0);
+
+// Real and Liczba written straight into a line, without a text of their own: `linia << TReal{wartosc}`.
+struct TReal {
+    Currency Wartosc;
+};
+struct TLiczba {
+    qint64 Wartosc;
+};
+
+// One line of an own file put together field by field in one text with a TAB between the fields, so that a
+// line of some eighty fields is neither eighty texts in a list nor joined after. The text stays as the
+// fields came (a failing line is logged so); the writer blanks a TAB, CR or LF inside a field.
+class TLinia
+{
+public:
+    // A new line; the decimal separator is looked up once for it.
+    void Zacznij();
+    TLinia& operator<<(QStringView pole)
+    {
+        NowePole();
+        FTekst.append(pole.utf16(), size_t(pole.size()));
+        return *this;
+    }
+    TLinia& operator<<(TReal kwota);
+    TLinia& operator<<(TLiczba liczba);
+    // More of the last field, for a field of many parts.
+    TLinia& Dopisz(QStringView czesc)
+    {
+        FTekst.append(czesc.utf16(), size_t(czesc.size()));
+        return *this;
+    }
+    TLinia& Dopisz(TReal kwota);
+    QStringView Tekst() const { return QStringView(FTekst.data(), qsizetype(FTekst.size())); }
+    // Where the TABs between the fields stand, in order.
+    const std::vector<qsizetype>& Separatory() const { return FSeparatory; }
+
+private:
+    void NowePole()
+    {
+        if (FPole) {
+            FSeparatory.push_back(qsizetype(FTekst.size()));
+            FTekst.push_back(u'\t');
+        }
+        FPole = true;
+    }
+    // The standard text rather than QString: its appends are inlined, and a line takes eighty of them.
+    std::u16string FTekst;
+    std::vector<qsizetype> FSeparatory;
+    // Whether the line has a field yet.
+    bool FPole = false;
+    bool FPrzecinek = false;
+};
 
 } // namespace PlikWlasny

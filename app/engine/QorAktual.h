@@ -48,6 +48,11 @@ struct TKarta;
 struct TKodDod;
 struct TSkladnikAkcyzy;
 
+namespace PlikWlasny
+{
+class TLinia;
+}
+
 // The worker of one import or export run. It runs headless in its own thread:
 // options come in through TOpcjeUruchomienia, questions, progress and log
 // lines go out through TObslugaPracy, counters and the skipped-records file
@@ -620,10 +625,11 @@ private:
     struct TEksportTowarow;
     // The 79 fields of the goods line, appended to `pola` as they are built,
     // so that a failure leaves the part built so far.
-    void PolaTowaru(TDmQORTowar& towar, TEksportTowarow& eksport, QStringList& pola);
+    void PolaTowaru(TDmQORTowar& towar, TEksportTowarow& eksport, ::PlikWlasny::TLinia& pola);
     // One line of an own file: a TAB, CR or LF inside a field becomes a blank,
     // and the record is named in the log.
     void ZapiszLinieEksportu(const QStringList& pola, const QString& rekord);
+    void ZapiszLinieEksportu(const ::PlikWlasny::TLinia& linia, const QString& rekord);
     // The save-with-correction loop of a dictionary entry.
     bool ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul, const QString& tekst,
                            const QString& pytanie);

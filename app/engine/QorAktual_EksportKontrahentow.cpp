@@ -414,27 +414,100 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
     return p;
 }
 
+namespace
+{
+
+// A character's byte in the Windows-1250 file and whether it reads back the same, as the page's own
+// encoding gives them; kept, as a run meets the same few letters on every line.
+struct TZnakWPliku {
+    char Bajt = '?';
+    bool Wraca = false;
+};
+
+TZnakWPliku ZnakWPliku(char16_t znak)
+{
+    thread_local std::unordered_map<char16_t, TZnakWPliku> znane;
+    auto it = znane.find(znak);
+    if (it == znane.end()) {
+        const QByteArray bajty = TKodowanieTekstu::Koduj(QStringView(&znak, 1), TKodowanieTekstu::StronaWindows);
+        const QString wraca = TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows);
+        it = znane.emplace(znak, TZnakWPliku{bajty.isEmpty() ? '?' : bajty.at(0),
+                                             wraca.size() == 1 && wraca.at(0).unicode() == znak})
+                 .first;
+    }
+    return it->second;
+}
+
+} // namespace
+
 void TQorAktual::ZapiszLinieEksportu(const QStringList& pola, const QString& rekord)
 {
-    // One text for every line of the run: its room is kept from line to line.
-    thread_local QString linia;
-    linia.truncate(0);
+    // One line for every line of the run: its room is kept from line to line.
+    thread_local PlikWlasny::TLinia linia;
+    linia.Zacznij();
+    for (const QString& pole : pola)
+        linia << pole;
+    ZapiszLinieEksportu(linia, rekord);
+}
+
+void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const QString& rekord)
+{
+    // The line is encoded character by character in one pass, which also finds a TAB, CR or LF inside a
+    // field (it becomes a blank) and a character the page lacks. The line itself stays as it came.
+    const QStringView tekst = linia.Tekst();
+    const std::vector<qsizetype>& separatory = linia.Separatory();
+    auto separator = separatory.cbegin();
+    const auto przerwa = [&](qsizetype miejsce, char16_t c) {
+        if (c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+        while (separator != separatory.cend() && *separator < miejsce)
+            ++separator;
+        return c != u'\t' || separator == separatory.cend() || *separator != miejsce;
+    };
     bool oczyszczony = false;
-    for (qsizetype i = 0; i < pola.size(); ++i) {
-        if (i > 0)
-            linia += u'\t';
-        const qsizetype od = linia.size();
-        linia += pola.at(i);
-        oczyszczony |= PlikWlasny::OczyscTekst(linia, od);
+    bool pozaAscii = false;
+    bool traci = false;
+    // A zero ends the encoded text, and a pair of surrogates is one character: such a line goes through the
+    // page's encoding whole.
+    bool calosc = false;
+    const char16_t* const znaki = tekst.utf16();
+    QByteArray bajty(tekst.size() + 2, Qt::Uninitialized);
+    char* bajt = bajty.data();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = znaki[i];
+        if (c >= 0x20 && c < 0x80) {
+            *bajt++ = char(c);
+        } else if (c >= 0x80) {
+            pozaAscii = true;
+            const TZnakWPliku z = ZnakWPliku(c);
+            traci = traci || !z.Wraca;
+            calosc = calosc || QChar::isSurrogate(c);
+            *bajt++ = z.Bajt;
+        } else if (przerwa(i, c)) {
+            oczyszczony = true;
+            *bajt++ = ' ';
+        } else {
+            calosc = calosc || c == 0;
+            *bajt++ = char(c);
+        }
     }
+    bajty.truncate(bajt - bajty.constData());
     if (oczyszczony)
         Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord);
-    const QByteArray bajty = TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows);
+    if (calosc) {
+        QString czysty = tekst.toString();
+        separator = separatory.cbegin();
+        for (qsizetype i = 0; i < czysty.size(); ++i)
+            if (przerwa(i, czysty.at(i).unicode()))
+                czysty[i] = u' ';
+        bajty = TKodowanieTekstu::Koduj(czysty, TKodowanieTekstu::StronaWindows);
+    }
     // The file is Windows-1250: a character it lacks goes out as "?", which is what a re-import reads back.
-    if (std::any_of(linia.cbegin(), linia.cend(), [](QChar z) { return z.unicode() >= 0x80; }) &&
-        TKodowanieTekstu::Dekoduj(bajty, TKodowanieTekstu::StronaWindows) != linia)
+    // A line reads back otherwise exactly when it holds such a character, or a zero.
+    if (pozaAscii && (traci || calosc))
         Dziennik(u"Znaki spoza strony kodowej Windows-1250 zapisano jako „?”: "_s + rekord);
-    FPlikWyj->WriteLine(bajty);
+    bajty += "\r\n";
+    FPlikWyj->Write(bajty);
 }
 
 void TQorAktual::EksportujKontrahentow()

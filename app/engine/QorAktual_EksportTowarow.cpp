@@ -130,21 +130,27 @@ const QString ZnacznikKoncaWiersza = u"##EOL##"_s;
 using PlikWlasny::Flaga;
 using PlikWlasny::Liczba;
 
-QString Procent(Currency ulamek)
+using PlikWlasny::TLiczba;
+using PlikWlasny::TReal;
+
+TReal Procent(Currency ulamek)
 {
-    return PlikWlasny::Real(ulamek * 100);
+    return {ulamek * 100};
 }
 
-QString Real2(Currency v)
+TReal Real2(Currency v)
 {
-    return PlikWlasny::Real(v.Round(2));
+    return {v.Round(2)};
 }
 
 // Every CR LF of a multi-line text becomes the marker; a lone CR or LF stays
 // for the line writer, which blanks it.
 QString Wielowierszowy(QString tekst)
 {
-    return tekst.replace(KoniecWiersza, ZnacznikKoncaWiersza);
+    // Most texts hold no line end: looking first leaves them shared rather than copied.
+    if (tekst.contains(u'\r'))
+        tekst.replace(KoniecWiersza, ZnacznikKoncaWiersza);
+    return tekst;
 }
 
 // The zero date counts as no date.
@@ -168,14 +174,14 @@ QString Komunikat(const std::exception_ptr& blad)
 
 // A price under the export's options: blanked, net as stored, or gross to 2 places for a rate other than 0
 // and exempt.
-QString CenaEksportu(Currency cena, int stawka, bool brutto, bool bezCen)
+void CenaEksportu(PlikWlasny::TLinia& p, Currency cena, int stawka, bool brutto, bool bezCen)
 {
     if (bezCen)
-        return Zero;
-    if (!brutto || stawka == 0 || stawka == -1)
-        return PlikWlasny::Real(cena);
-    return PlikWlasny::Real(
-        Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2));
+        p << Zero;
+    else if (!brutto || stawka == 0 || stawka == -1)
+        p << TReal{cena};
+    else
+        p << TReal{Currency::MulDiv(cena, Currency::FromInt(10000 + stawka), Currency::FromInt(10000), 2)};
 }
 
 // Excise group id -> name and code; a run names few groups across many goods.
@@ -358,7 +364,7 @@ int TQorAktual::ZaladujListeTowarow(int filtrTowarow)
     return int(FTowaryEksportu.size());
 }
 
-void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
+void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, PlikWlasny::TLinia& p)
 {
     const TOpcjeUruchomienia& o = FOpcje;
     const TEksportTowarow::TOpcje& opcje = e.Opcje;
@@ -367,18 +373,21 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     const int stawka = qint16(t.PodajStawke());
 
     p << (bezKodow ? QString() : t.PodajKod()) << t.PodajNazwe() << t.PodajSkrot()
-      << Liczba(t.PodajSledzPartii() != 0 ? t.PodajSledzPartii() + 10 : t.PodajTypTowaru())
+      << TLiczba{t.PodajSledzPartii() != 0 ? t.PodajSledzPartii() + 10 : t.PodajTypTowaru()}
       << t.PodajIndeks1() << t.PodajIndeks2();
     for (int nr = 1; nr <= 4; ++nr)
         p << t.PodajOpis(nr);
-    p << Wielowierszowy(t.PodajNotatki()) << PlikWlasny::Real(t.PodajIleWZgrzewce())
-      << PlikWlasny::Real(t.PodajIleWCalosci()) << Liczba(t.PodajTermWazn()) << Liczba(t.PodajPrefPLU());
+    p << Wielowierszowy(t.PodajNotatki()) << TReal{t.PodajIleWZgrzewce()}
+      << TReal{t.PodajIleWCalosci()} << TLiczba{t.PodajTermWazn()} << TLiczba{t.PodajPrefPLU()};
     for (const Currency m : {t.PodajMarze(), t.PodajHurtRabat(), t.PodajNocNarzut()})
-        p << (bezMarz ? Zero : Procent(m));
-    p << CenaEksportu(t.PodajCeneEw(), stawka, opcje.ZakupBrutto, opcje.BezCen);
+        if (bezMarz)
+            p << Zero;
+        else
+            p << Procent(m);
+    CenaEksportu(p, t.PodajCeneEw(), stawka, opcje.ZakupBrutto, opcje.BezCen);
     for (const Currency c : {t.PodajCeneDet(), t.PodajCeneHurt(), t.PodajCeneNoc(), t.PodajCeneDod()})
-        p << CenaEksportu(c, stawka, opcje.SprzedazBrutto, opcje.BezCen);
-    p << Liczba(t.PodajJakieZmianyCen()) << Liczba(stawka) << t.PodajNazweAsortymentu()
+        CenaEksportu(p, c, stawka, opcje.SprzedazBrutto, opcje.BezCen);
+    p << TLiczba{t.PodajJakieZmianyCen()} << TLiczba{stawka} << t.PodajNazweAsortymentu()
       << t.PodajNazweArtykulu() << t.PodajNazweJednostki();
 
     // 028: the marker names the first extra code under the default code-subsystem entry.
@@ -432,23 +441,18 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     p << pole;
 
     // 030 to 032: one item per warehouse, each field from an empty text.
+    const int towId = t.PodajId();
     auto stany = [&](bool wlaczone, auto wartosc) {
-        QString pozycje;
-        if (wlaczone) {
-            pozycje.reserve(qsizetype(e.Magazyny.size()) * 24);
-            for (size_t m = 0; m < e.Magazyny.size(); ++m) {
-                pozycje += e.PoczatkiStanow[m];
-                PlikWlasny::DopiszReal(pozycje, wartosc(e.Magazyny[m]).Round(3));
-                pozycje += u')';
-            }
-        }
-        p << pozycje;
+        p << QStringView();
+        if (wlaczone)
+            for (size_t m = 0; m < e.Magazyny.size(); ++m)
+                p.Dopisz(e.PoczatkiStanow[m]).Dopisz(TReal{wartosc(e.Magazyny[m]).Round(3)}).Dopisz(u")");
     };
-    stany(opcje.Stany, [&](int magId) { return e.Stany->PodajStanMagazynu(t.PodajId(), magId); });
+    stany(opcje.Stany, [&](int magId) { return e.Stany->PodajStanMagazynu(towId, magId); });
     for (const bool maks : {false, true})
         stany(opcje.StanyMinMax, [&](int magId) {
             Currency stanMin, stanMax;
-            e.Stany->PodajStanMinMax(t.PodajId(), magId, stanMin, stanMax);
+            e.Stany->PodajStanMinMax(towId, magId, stanMin, stanMax);
             return maks ? stanMax : stanMin;
         });
 
@@ -458,7 +462,7 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
         pole = e.NIP(t.PodajProducenta());
     p << pole;
     QStringList nipy;
-    if (const auto dostawcy = e.Dostawcy.find(t.PodajId()); dostawcy != e.Dostawcy.end())
+    if (const auto dostawcy = e.Dostawcy.find(towId); dostawcy != e.Dostawcy.end())
         for (const int kontrId : dostawcy->second)
             if (const QString& nip = e.NIP(kontrId); !nip.isEmpty())
                 nipy << nip;
@@ -470,26 +474,26 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
     for (const int nr : e.Drukarki.Values())
         drukarki << Liczba(nr);
     p << u'(' + drukarki.join(u'|') + u')';
-    p << Wielowierszowy(t.PodajUwagiDoDostaw()) << Liczba(t.PodajWage()) << Liczba(t.PodajSzerokosc())
-      << Liczba(t.PodajWysokosc()) << Liczba(t.PodajGlebokosc()) << Liczba(t.PodajSkladowanie())
-      << PlikWlasny::Real(t.PodajIleNaPalecie()) << Procent(t.PodajMinRabatZReki())
-      << Procent(t.PodajMaxRabatZReki()) << Flaga(t.CzyWysylacNaUrzadzenia()) << Liczba(t.PodajUkrycNaKasie())
-      << Liczba(t.PodajStatusZam()) << t.PodajSubsysKoduGlownego() << Flaga(t.CzyPrzeznaczenieUE())
-      << Flaga(t.CzyPrzeznaczeniePozaUE()) << t.PodajKodCN() << Liczba(t.PodajAkcyzowy());
-    p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << Liczba(t.PodajJakieZmianyCen())
+    p << Wielowierszowy(t.PodajUwagiDoDostaw()) << TLiczba{t.PodajWage()} << TLiczba{t.PodajSzerokosc()}
+      << TLiczba{t.PodajWysokosc()} << TLiczba{t.PodajGlebokosc()} << TLiczba{t.PodajSkladowanie()}
+      << TReal{t.PodajIleNaPalecie()} << Procent(t.PodajMinRabatZReki())
+      << Procent(t.PodajMaxRabatZReki()) << Flaga(t.CzyWysylacNaUrzadzenia()) << TLiczba{t.PodajUkrycNaKasie()}
+      << TLiczba{t.PodajStatusZam()} << t.PodajSubsysKoduGlownego() << Flaga(t.CzyPrzeznaczenieUE())
+      << Flaga(t.CzyPrzeznaczeniePozaUE()) << t.PodajKodCN() << TLiczba{t.PodajAkcyzowy()};
+    p << Akcyzy(t, *e.GrupaAkcyzowa, e.GrupyAkcyzowe) << TLiczba{t.PodajJakieZmianyCen()}
       << Wielowierszowy(t.PodajAtrybutyGastro());
     p << Real2(t.PodajKosztTransportu()) << Real2(t.PodajKosztPrzechowywania()) << Real2(t.PodajKosztyInne());
     const auto kwota = [](double v) { return Real2(Currency::FromDouble(v)); };
     p << kwota(t.PodajGramature()) << kwota(t.PodajIloscGlownegoSkladnika())
-      << Liczba(t.PodajMagazynSkladnikaProdukcji()) << kwota(t.PodajNarzutKosztowProd())
+      << TLiczba{t.PodajMagazynSkladnikaProdukcji()} << kwota(t.PodajNarzutKosztowProd())
       << kwota(t.PodajIloscNarzutKosztowProd()) << kwota(t.PodajNarzutProcKosztowProd());
     p << (CzyData(t.PodajNowoscOd()) ? PlikWlasny::Data8(t.PodajNowoscOd()) : QString())
-      << Liczba(t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez())
+      << TLiczba{t.Pole(TDmQORTowar::kNowoscPrzez).GetIsNull() ? -1 : t.PodajNowoscPrzez()}
       << Flaga(t.CzyDanieNaWage())
       << (t.PodajStatusZam() == 3 ? PlikWlasny::Data8(t.PodajWyprzedazDo()) : QString());
     p << (o.JestSklepInternetowy
               ? u"(%1|%2|%3)"_s.arg(Flaga(t.PodajWysylacNaSklepInternetowy()),
-                                    PodajNotatkeTowaru(t.PodajId(), 135), Flaga(t.CzyAktywnyWSklepieInt()))
+                                    PodajNotatkeTowaru(towId, 135), Flaga(t.CzyAktywnyWSklepieInt()))
               : u"(||)"_s);
     // 073: only the norm of the lowest loss kind; the record keeps them in kind order.
     pole.clear();
@@ -498,12 +502,12 @@ void TQorAktual::PolaTowaru(TDmQORTowar& t, TEksportTowarow& e, QStringList& p)
                                    PlikWlasny::Stala(Currency::FromDouble(strata->NormaStrat) * 100, 2));
     p << pole << (e.PracaZPartiami ? Liczba(t.PodajProfilPartii()) : QString()) << Flaga(t.CzyPodlegaOO())
       << Flaga(t.CzyPodlegaMPP()) << t.PodajGrupeGTU()
-      << Liczba(t.Pole(TDmQORTowar::kAktywny).GetAsInteger());
+      << TLiczba{t.Pole(TDmQORTowar::kAktywny).GetAsInteger()};
 }
 
 void TQorAktual::EksportujTowary()
 {
-    QStringList linia;
+    PlikWlasny::TLinia linia;
     try {
         // One read transaction for the whole export: the engine takes its locks once, not once per statement.
         TQORTransakcja odczyt(Baza());
@@ -541,23 +545,25 @@ void TQorAktual::EksportujTowary()
         {
             const int rodzaj = Baza().RodzajSerwera();
             const bool wymiana = Wykazy().WymianaZCentrala;
+            const TMFields& pola = e.Towar->Query->GetFields();
+            QStringList polaRekordu;
+            for (int i = 0; i < pola.GetCount(); ++i)
+                polaRekordu << pola.GetField(i)->GetName();
             // The id given as the goods table's own column makes the sub-selects of the one-row statement
             // follow each row of the batch.
             e.Partie = std::make_unique<TOdczytTowarowPartiami>(
                 Baza().GetPolaczenie(), TDmQORTowar::TekstZapytania(u":TowId"_s, rodzaj, wymiana),
                 TDmQORTowar::TekstZapytania(u"T.TowId"_s, rodzaj, wymiana) + u"\r\nand T.TowId in "_s +
                     TOdczytTowarowPartiami::MiejscaPartii(),
-                kolejnosc);
+                kolejnosc, polaRekordu);
             e.Towar->Query->SetLink(e.Partie.get());
         }
 
-        linia = NaglowkiPliku;
-        FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(linia.join(u'\t'), TKodowanieTekstu::StronaWindows));
+        FPlikWyj->WriteLine(TKodowanieTekstu::Koduj(NaglowkiPliku.join(u'\t'), TKodowanieTekstu::StronaWindows));
         TDmQORTowar& towar = *e.Towar;
-        linia.reserve(NaglowkiPliku.size());
         const int ile = int(kolejnosc.size());
         for (int i = 0; i < ile; ++i) {
-            linia.clear();
+            linia.Zacznij();
             PokazPostep(i);
             towar.Wczytaj(kolejnosc[size_t(i)]);
             const bool usuniety = towar.Pole(TDmQORTowar::kAktywny).GetAsInteger() == 0;
@@ -572,7 +578,7 @@ void TQorAktual::EksportujTowary()
     } catch (...) {
         const std::exception_ptr blad = std::current_exception();
         // The line that was being built, then the reason; only to the log.
-        PokazKomunikat(linia.join(u'\t'), {}, -1);
+        PokazKomunikat(linia.Tekst().toString(), {}, -1);
         PokazKomunikat(Komunikat(blad), {}, -1);
         std::rethrow_exception(blad);
     }

@@ -5,13 +5,19 @@
 #include "contractors/DmQORKontrahent.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +193,36 @@ protected:
     int FJednostka = -1;
     int FAsortyment = -1;
 };
+
+// Amounts and whole numbers written straight into a line read as their texts do, under both separators,
+// and the line knows which TABs are its own.
+TEST(LiniaPliku, NumbersWrittenInPlaceReadAsTheirTexts)
+{
+    const QLocale poprzedni;
+    for (const QLocale::Language jezyk : {QLocale::Polish, QLocale::English}) {
+        QLocale::setDefault(QLocale(jezyk));
+        for (const Currency v : {Currency(), C("0.5"), C("-0.0001"), C("1234567.8901"), C("-2.5"),
+                                 Currency::FromRaw(std::numeric_limits<int64_t>::min() + 1)}) {
+            PlikWlasny::TLinia linia;
+            linia.Zacznij();
+            linia << PlikWlasny::TReal{v};
+            EXPECT_EQ(linia.Tekst(), PlikWlasny::Real(v)) << PlikWlasny::Real(v).toStdString();
+        }
+        for (const qint64 v : {qint64(0), qint64(7), qint64(-1), qint64(1234567890123),
+                               std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}) {
+            PlikWlasny::TLinia linia;
+            linia.Zacznij();
+            linia << PlikWlasny::TLiczba{v};
+            EXPECT_EQ(linia.Tekst(), PlikWlasny::Liczba(v));
+        }
+    }
+    QLocale::setDefault(poprzedni);
+    PlikWlasny::TLinia linia;
+    linia.Zacznij();
+    linia << u"a\tb"_s << QString() << PlikWlasny::TLiczba{5};
+    EXPECT_EQ(linia.Tekst(), u"a\tb\t\t5"_s);
+    EXPECT_EQ(linia.Separatory(), (std::vector<qsizetype>{3, 4}));
+}
 
 TEST_P(EksportTowarow, TheFileMatchesItsGoldenCopyUnderBothSeparators)
 {
@@ -410,6 +446,23 @@ TEST_P(EksportTowarow, ABreakInsideANameBecomesABlankAndIsLogged)
     EXPECT_EQ(Dziennik(u"Znaki tabulacji i końca wiersza"_s).size(), 1);
 }
 
+// Only a character the Windows-1250 page lacks is logged, a pair of surrogates among them: Polish letters
+// and the page's other characters go out as themselves.
+TEST_P(EksportTowarow, ACharacterTheCodePageLacksIsLogged)
+{
+    Slowniki();
+    Nowy(u"1"_s, u"Żółw – »Müller«"_s)->Zapisz();
+    Nowy(u"2"_s, u"Kot \U0001F600"_s)->Zapisz();
+    Nowy(u"3"_s, u"Sklep 中文"_s)->Zapisz();
+    const QByteArray plik = Eksportuj();
+    EXPECT_TRUE(plik.contains("\r\n2\tKot ?\t"));
+    EXPECT_TRUE(plik.contains("\r\n3\tSklep ??\t"));
+    const QStringList wpisy = Dziennik(u"Znaki spoza strony kodowej"_s);
+    ASSERT_EQ(wpisy.size(), 2);
+    EXPECT_TRUE(wpisy[0].endsWith(u"2 | Kot \U0001F600"_s)) << wpisy[0].toStdString();
+    EXPECT_TRUE(wpisy[1].endsWith(u"3 | Sklep 中文"_s)) << wpisy[1].toStdString();
+}
+
 // Goods are read ahead in batches: across batch ends each line still carries its own goods item's row and
 // the notes its sub-selects read, one line a goods item, none twice. A goods item deleted after the list was
 // read is left out rather than failing the run.
@@ -439,6 +492,45 @@ TEST_P(EksportTowarow, EveryGoodsItemOfManyBatchesGetsItsOwnRowAndNotes)
         ASSERT_EQ(pola[drukarki], wDrukarkach) << nazwa.toStdString();
         ASSERT_EQ(pola[cena], PlikWlasny::Real(Currency::FromInt(i))) << nazwa.toStdString();
     }
+}
+
+// A goods item read through the batch reader, whose rows come in the record's field order, holds every
+// field as a read of its own gives it, the fields the file leaves out too.
+TEST_P(EksportTowarow, TheBatchReaderGivesTheRecordEveryFieldAsItsOwnReadDoes)
+{
+    Zasiej();
+    std::vector<int> ids;
+    QVariantList w;
+    for (const auto kursor = Baza().GetPolaczenie().Otworz(u"select TowId from Towar order by TowId"_s);
+         kursor->Nastepny(w);)
+        ids.push_back(int(w.value(0).toLongLong()));
+    ASSERT_GE(ids.size(), 2u);
+    auto wlasny = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    auto zPartii = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    QStringList pola;
+    for (int i = 0; i < zPartii->Query->GetFields().GetCount(); ++i)
+        pola << zPartii->Query->GetFields().GetField(i)->GetName();
+    const int rodzaj = Baza().RodzajSerwera();
+    const bool wymiana = Wykazy().WymianaZCentrala;
+    TOdczytTowarowPartiami partie(Baza().GetPolaczenie(), TDmQORTowar::TekstZapytania(u":TowId"_s, rodzaj, wymiana),
+                                  TDmQORTowar::TekstZapytania(u"T.TowId"_s, rodzaj, wymiana) +
+                                      u"\r\nand T.TowId in "_s + TOdczytTowarowPartiami::MiejscaPartii(),
+                                  ids, pola);
+    zPartii->Query->SetLink(&partie);
+    for (const int id : ids) {
+        wlasny->Wczytaj(id);
+        zPartii->Wczytaj(id);
+        const TMFields& oczekiwane = wlasny->Query->GetFields();
+        const TMFields& odczytane = zPartii->Query->GetFields();
+        ASSERT_EQ(odczytane.GetCount(), oczekiwane.GetCount());
+        for (int i = 0; i < oczekiwane.GetCount(); ++i) {
+            const TMField& pole = *oczekiwane.GetField(i);
+            const TMField* takie = odczytane.FindField(pole.GetName());
+            ASSERT_NE(takie, nullptr) << pole.GetName().toStdString();
+            EXPECT_EQ(takie->GetValue(), pole.GetValue()) << id << " " << pole.GetName().toStdString();
+        }
+    }
+    zPartii->Query->SetLink(nullptr);
 }
 
 TRELVO_NA_OBU_SILNIKACH(EksportTowarow);
