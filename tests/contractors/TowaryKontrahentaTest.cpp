@@ -2,10 +2,10 @@
 
 #include "contractors/TowaryKontrahenta.h"
 #include "platform/korvel/DateTime.h"
-#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/OdpowiedzOdczytu.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -391,17 +391,8 @@ TEST_P(TowaryKontrahentaTest, ARoleFlagSetInABatchIsReadAsTheEngineGivesIt)
     polaczenie.WlaczBuforOdczytow();
     Baza().StartTransakcji();
     polaczenie.WlaczZapisyPartii();
-    const auto flaga = [&](const QString& kolumna, int kontrId, const QString& dopisek) {
-        QStringList wynik;
-        const qint64 przed = polaczenie.GetLicznikiSilnika().Polecenia;
-        const auto kursor = polaczenie.Otworz(u"select "_s + kolumna + u" from Kontrahent where KontrId = :KontrId"_s +
-                                                  dopisek,
-                                              QVariantMap{{u"KontrId"_s, qlonglong(kontrId)}});
-        wynik.append(kursor->GetNazwaKolumny(0) + u'/' + QString::number(kursor->GetTypKolumny(0)));
-        QVariantList w;
-        while (kursor->Nastepny(w))
-            wynik.append(QString::fromLatin1(w.value(0).typeName()) + u':' + w.value(0).toString());
-        return std::pair{wynik, polaczenie.GetLicznikiSilnika().Polecenia == przed};
+    const auto flaga = [](const QString& kolumna) {
+        return u"select "_s + kolumna + u" from Kontrahent where KontrId = :KontrId"_s;
     };
     const struct {
         const char* Opis;
@@ -424,9 +415,10 @@ TEST_P(TowaryKontrahentaTest, ARoleFlagSetInABatchIsReadAsTheEngineGivesIt)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
         p.Krok();
-        const auto [wiersze, zPamieci] = flaga(p.Kolumna, p.KontrId, {});
+        const QVariantMap parametry{{u"KontrId"_s, qlonglong(p.KontrId)}};
+        const auto [wiersze, zPamieci] = OdpowiedzOdczytu(polaczenie, flaga(p.Kolumna), parametry);
         EXPECT_TRUE(zPamieci);
-        EXPECT_EQ(wiersze, flaga(p.Kolumna, p.KontrId, u" and random() is not null"_s).first);
+        EXPECT_EQ(wiersze, OdpowiedzSilnika(polaczenie, flaga(p.Kolumna), parametry));
         EXPECT_EQ(wiersze.value(1), u"qlonglong:1"_s);
     }
     polaczenie.WylaczZapisyPartii();

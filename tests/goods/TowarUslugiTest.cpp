@@ -5,9 +5,9 @@
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
-#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORTransakcja.h"
+#include "tests/support/OdpowiedzOdczytu.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -468,17 +468,8 @@ TEST_P(TowarUslugiTest, TheSuppliersASaveWroteForANewItemAreReadAsTheEngineGives
     // As a record of the batch: its writes wait in the queue, its insert takes the id from the sequence ahead.
     Baza().ExecSQL(u"savepoint Rekord"_s);
     const int id = Zapisany(u"804"_s);
-    const auto zapisani = [&](const QString& dopisek) {
-        QStringList wynik;
-        const qint64 przed = polaczenie.GetLicznikiSilnika().Polecenia;
-        const auto kursor = polaczenie.Otworz(u"select KontrId from Dostawca where TowId = :TowId"_s + dopisek,
-                                              QVariantMap{{u"TowId"_s, qlonglong(id)}});
-        wynik.append(kursor->GetNazwaKolumny(0) + u'/' + QString::number(kursor->GetTypKolumny(0)));
-        QVariantList w;
-        while (kursor->Nastepny(w))
-            wynik.append(QString::fromLatin1(w.value(0).typeName()) + u':' + w.value(0).toString());
-        return std::pair{wynik, polaczenie.GetLicznikiSilnika().Polecenia == przed};
-    };
+    const QString zapisani = u"select KontrId from Dostawca where TowId = :TowId"_s;
+    const QVariantMap parametry{{u"TowId"_s, qlonglong(id)}};
     const struct {
         const char* Opis;
         QList<int> Dostawcy;
@@ -499,10 +490,10 @@ TEST_P(TowarUslugiTest, TheSuppliersASaveWroteForANewItemAreReadAsTheEngineGives
             lista.FieldByName(u"KontrId"_s).SetAsInteger(k);
         }
         T().Zapisz();
-        const auto [wiersze, zPamieci] = zapisani({});
+        const auto [wiersze, zPamieci] = OdpowiedzOdczytu(polaczenie, zapisani, parametry);
         if (serwer)
             EXPECT_TRUE(zPamieci);
-        EXPECT_EQ(wiersze, zapisani(u" and random() is not null"_s).first);
+        EXPECT_EQ(wiersze, OdpowiedzSilnika(polaczenie, zapisani, parametry));
         EXPECT_EQ(wiersze.size(), p.Dostawcy.size() + 1);
     }
     Baza().ExecSQL(u"release savepoint Rekord"_s);

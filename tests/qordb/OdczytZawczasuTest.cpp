@@ -3,6 +3,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/OdpowiedzOdczytu.h"
 
 #include <utility>
 
@@ -433,22 +434,8 @@ TEST_P(OdczytZawczasu, TheRowsWrittenForAnIdTakenAheadAnswerWhatTheyTell)
     const QString polaczony = u"select PozId from Lacznik where KontrId = :K and PozId = :P"_s;
     const QString wlasciciela = u"select PozId from Pozycja where Wlasciciel = :W and PozId = :P"_s;
     const QString wszystkie = u"select KontrId from Lacznik where PozId = :P"_s;
-    // Names, types and rows; and whether the engine was asked. The engine's own answer comes of the same read
-    // with a condition that keeps it from memory.
     const auto odczyt = [&](const QString& sql, const QVariantMap& parametry) {
-        QStringList wynik;
-        const qint64 polecenia = Polecenia([&] {
-            const auto kursor = Polaczenie().Otworz(sql, parametry);
-            for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
-                wynik.append(kursor->GetNazwaKolumny(k) + u'/' + QString::number(kursor->GetTypKolumny(k)));
-            QVariantList w;
-            while (kursor->Nastepny(w))
-                wynik.append(QString::fromLatin1(w.value(0).typeName()) + u':' + w.value(0).toString());
-        });
-        return std::pair{wynik, polecenia == 0};
-    };
-    const auto zSilnika = [&](const QString& sql, const QVariantMap& parametry) {
-        return odczyt(sql + u" and random() is not null"_s, parametry).first;
+        return OdpowiedzOdczytu(Polaczenie(), sql, parametry);
     };
     Polaczenie().WlaczZapisyPartii();
     Baza().ExecSQL(u"savepoint Rekord"_s);
@@ -512,7 +499,7 @@ TEST_P(OdczytZawczasu, TheRowsWrittenForAnIdTakenAheadAnswerWhatTheyTell)
             const QVariantMap parametry{{u"K"_s, o.Wartosc}, {u"W"_s, o.Wartosc}, {u"P"_s, id}};
             const auto [wiersze, zPamieci] = odczyt(o.Sql, parametry);
             EXPECT_EQ(zPamieci, serwer && o.ZPamieci);
-            EXPECT_EQ(wiersze, zSilnika(o.Sql, parametry));
+            EXPECT_EQ(wiersze, OdpowiedzSilnika(Polaczenie(), o.Sql, parametry));
         }
     }
     Baza().ExecSQL(u"release savepoint Rekord"_s);
