@@ -57,7 +57,15 @@ QString TekstFlagiRoli(const QString& kolumna)
     return u"select "_s + kolumna + u" from Kontrahent where KontrId = :KontrId"_s;
 }
 
-std::optional<int> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId)
+struct TFlagaRoli {
+    int Wartosc = 0;
+    // The column as the engine names and types it.
+    QString Nazwa;
+    TMFieldType Typ = ftUnknown;
+    bool operator==(int wartosc) const { return Wartosc == wartosc; }
+};
+
+std::optional<TFlagaRoli> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId)
 {
     TKMQuery q;
     Baza(wykazy).PowiazQuery(q);
@@ -66,14 +74,27 @@ std::optional<int> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int
     q.Open();
     if (q.IsEmpty())
         return std::nullopt;
-    return q.GetFields().GetField(0)->GetAsInteger();
+    const TMField& pole = *q.GetFields().GetField(0);
+    return TFlagaRoli{pole.GetAsInteger(), pole.GetName(), pole.GetType()};
 }
 
-void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst)
+// Sets the role flag. Of a contractor whose row `flaga` was read of, the flag is 1 then: a read of it later
+// in the transaction finds that without the engine.
+void UstawFlageRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const TFlagaRoli* flaga)
 {
     Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set "_s + kolumna +
                                      u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
                                  {{u"KontrId"_s, kontrId}});
+    if (flaga && flaga->Typ == ftInteger)
+        wykazy->Baza->GetPolaczenie().ZachowajZapisany(TekstFlagiRoli(kolumna),
+                                                        TMSqlParametryWgKolejnosci{{u"KontrId"_s, qlonglong(kontrId)}},
+                                                        {flaga->Nazwa}, {flaga->Typ}, {QVariantList{qlonglong(1)}});
+}
+
+void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst,
+                const TFlagaRoli& flaga)
+{
+    UstawFlageRoli(wykazy, kolumna, kontrId, &flaga);
     Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, tekst, TabelaKontrahentow, kontrId, -1, QString());
 }
 
@@ -172,13 +193,11 @@ void DodajPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int ko
     }
     // The flag follows the goods asked for, not the rows inserted: goods all linked already still make
     // an unmarked contractor a recipient or supplier.
-    bool oznaczyc = false;
-    if (towary.GetCount() > 0 && !(TUslugiKontrahenta::Biezace().KontrolaCentralna.get()->*rola.ZarzadzanaZCentrali)(wykazy)) {
-        const auto flaga = FlagaRoli(wykazy, rola.Tabela, kontrId);
-        oznaczyc = flaga && *flaga == 0;
-    }
-    if (oznaczyc)
-        OznaczRole(wykazy, rola.Tabela, kontrId, rola.TekstRejestracji);
+    std::optional<TFlagaRoli> flaga;
+    if (towary.GetCount() > 0 && !(TUslugiKontrahenta::Biezace().KontrolaCentralna.get()->*rola.ZarzadzanaZCentrali)(wykazy))
+        flaga = FlagaRoli(wykazy, rola.Tabela, kontrId);
+    if (flaga && *flaga == 0)
+        OznaczRole(wykazy, rola.Tabela, kontrId, rola.TekstRejestracji, *flaga);
     else if (dodano)
         OstemplujKontrahenta(wykazy, kontrId);
     transakcja.Zatwierdz();
@@ -286,7 +305,7 @@ void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
     TQORTransakcja transakcja(Baza(wykazy));
     const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
     if (flaga && *flaga == 0)
-        OznaczRole(wykazy, u"Producent"_s, kontrId, u"+P"_s);
+        OznaczRole(wykazy, u"Producent"_s, kontrId, u"+P"_s, *flaga);
     transakcja.Zatwierdz();
 }
 
@@ -314,7 +333,7 @@ int PobierzTowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntege
                                              {{u"K"_s, kontrId}}, towary);
     if (jestProducentem) {
         const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
-        *jestProducentem = flaga && *flaga != 0;
+        *jestProducentem = flaga && flaga->Wartosc != 0;
     }
     return liczba;
 }
@@ -325,16 +344,13 @@ void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfI
     TQORTransakcja transakcja(Baza(wykazy));
     bool zmiana = ZmienProducenta(wykazy, kontrId, TowaryProducenta(wykazy, kontrId, towary, false),
                                   centralaZeSklepami);
-    bool nieoznaczony = false;
-    if (towary.GetCount() > 0) {
-        const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
-        nieoznaczony = flaga && *flaga == 0;
-        zmiana = zmiana || nieoznaczony;
-    }
+    std::optional<TFlagaRoli> flaga;
+    if (towary.GetCount() > 0)
+        flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
+    const bool nieoznaczony = flaga && *flaga == 0;
+    zmiana = zmiana || nieoznaczony;
     if (zmiana) {
-        Baza(wykazy).ExecSQLWKolejce(
-            u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
-            {{u"KontrId"_s, kontrId}});
+        UstawFlageRoli(wykazy, u"Producent"_s, kontrId, flaga ? &*flaga : nullptr);
         if (nieoznaczony)
             Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, u"+P"_s, TabelaKontrahentow, kontrId, -1, QString());
     }

@@ -12,6 +12,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -268,30 +269,55 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
 {
     if (!FDostawcy)
         return;
+    static const QString odczyt = u"select KontrId from Dostawca where TowId = :TowId"_s;
     TQORBazaDanych& baza = *PodajBazeDanych();
     TMacSetOfIntegers zapisani;
+    // The stored links in the order the engine gives them, and the column as it names and types it.
+    QList<int> kolejnosc;
+    std::optional<std::pair<QString, TMFieldType>> kolumna;
     if (!nowy) {
         TKMQuery q;
         baza.PowiazQuery(q);
-        q.SetSQL(u"select KontrId from Dostawca where TowId = :TowId"_s);
+        q.SetSQL(odczyt);
         q.ParamByName(u"TowId"_s).SetAsInteger(id);
         q.Open();
-        for (q.First(); !q.GetEof(); q.Next())
-            zapisani.Add(q.FieldByName(u"KontrId"_s).GetAsInteger());
+        const TMField& pole = q.FieldByName(u"KontrId"_s);
+        kolumna.emplace(pole.GetName(), pole.GetType());
+        for (q.First(); !q.GetEof(); q.Next()) {
+            zapisani.Add(pole.GetAsInteger());
+            kolejnosc.append(pole.GetAsInteger());
+        }
     }
     TMacSetOfIntegers towar;
     towar.Add(id);
     const TMacSetOfIntegers lista = DmQORTowar_detail::IdKontrahentow(*FDostawcy);
+    QList<int> dodani;
     for (int i = 0; i < lista.GetCount(); ++i) {
         const int kontrId = lista.GetValues(i);
         // A contractor who supplies the goods is active again.
         baza.ExecSQLWKolejce(u"update Kontrahent set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = :KontrId and Aktywny = 0"_s,
                      {{u"KontrId"_s, kontrId}});
-        if (!zapisani.Remove(kontrId))
+        if (!zapisani.Remove(kontrId)) {
             DodajTowarDostawcy(Wykazy, kontrId, towar, -1);
+            dodani.append(kontrId);
+        }
     }
     for (int i = 0; i < zapisani.GetCount(); ++i)
         UsunTowarDostawcy(Wykazy, zapisani.GetValues(i), towar);
+    // A goods item this transaction inserted has the links written here and no others: no other session
+    // knows its id. A save that follows (an import's record saves a new item again) finds them without
+    // the engine.
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    if (!kolumna || kolumna->second != ftInteger || !polaczenie.CzyIdWzieteWTransakcji(u"TowId"_s, id))
+        return;
+    QList<QVariantList> wiersze;
+    for (const int kontrId : std::as_const(kolejnosc))
+        if (!zapisani.Contains(kontrId))
+            wiersze.append(QVariantList{qlonglong(kontrId)});
+    for (const int kontrId : std::as_const(dodani))
+        wiersze.append(QVariantList{qlonglong(kontrId)});
+    polaczenie.ZachowajZapisany(odczyt, TMSqlParametryWgKolejnosci{{u"TowId"_s, qlonglong(id)}}, {kolumna->first},
+                                {kolumna->second}, std::move(wiersze));
 }
 
 void TDmQORTowar::ZapiszOdbiorcow(int id, bool nowy)

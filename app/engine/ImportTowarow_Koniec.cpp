@@ -40,6 +40,10 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
     UstawCKU();
     UstawCenyNetto();
     if (FNowy) {
+        // A goods item not stored yet has no supplier links: its list, opened now, needs no read after the
+        // insert to learn that.
+        if (P.PodajMapePol()[34] == 1 && !FDostawcy.empty())
+            t.PodajListeDostawcow();
         bool dodany = false;
         try {
             dodany = P.DodajTowar(t);

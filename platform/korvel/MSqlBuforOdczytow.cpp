@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace MSqlBuforOdczytow_detail
 {
 
@@ -268,6 +270,125 @@ QStringList KolumnyUstawiane(const QString& tekst)
     return glebokosc == 0 ? kolumny : QStringList();
 }
 
+// The items of a list between parentheses or up to a word at depth 0, split at the commas at depth 0; none
+// when a text in quotes makes it unclear.
+QStringList CzlonyListy(QStringView tekst)
+{
+    QStringList czlony;
+    int glebokosc = 0;
+    qsizetype poczatek = 0;
+    for (qsizetype i = 0; i <= tekst.size(); ++i) {
+        const QChar z = i < tekst.size() ? tekst[i] : QChar(u',');
+        if (z == u'\'') {
+            // A text in quotes ('' a quote in it) is one value, whatever it holds.
+            for (++i;; ++i) {
+                if (i >= tekst.size() || tekst[i] == u'\\')
+                    return {};
+                if (tekst[i] != u'\'')
+                    continue;
+                if (i + 1 >= tekst.size() || tekst[i + 1] != u'\'')
+                    break;
+                ++i;
+            }
+            continue;
+        }
+        if (z == u'(')
+            ++glebokosc;
+        else if (z == u')' && --glebokosc < 0)
+            return {};
+        else if (z == u',' && glebokosc == 0) {
+            czlony.append(tekst.mid(poczatek, i - poczatek).trimmed().toString());
+            poczatek = i + 1;
+        }
+    }
+    return glebokosc == 0 ? czlony : QStringList();
+}
+
+// The columns (lower case) of an insert that each of its rows gets a parameter's value in, by the number of
+// that parameter: "insert into T (A, B) values (:A, 0)" or "insert into T (A, B) select :A, X from ...",
+// whatever the parameters are called. Empty when the text is not that plain.
+QHash<QString, int> KolumnyZParametrow(const QString& tekst, const QStringList& nazwy,
+                                      const std::function<QString(int)>& znacznik)
+{
+    const QString t = tekst.toLower().simplified();
+    if (t.count(QLatin1String("select")) > 1 || t.contains(QLatin1String(" union ")) ||
+        t.contains(QLatin1String("conflict")))
+        return {};
+    const qsizetype otwarcie = t.indexOf(u'(');
+    const qsizetype zamkniecie = t.indexOf(u')', otwarcie + 1);
+    if (otwarcie < 0 || zamkniecie < 0)
+        return {};
+    const QStringList kolumny = CzlonyListy(QStringView(t).mid(otwarcie + 1, zamkniecie - otwarcie - 1));
+    QString reszta = t.mid(zamkniecie + 1).trimmed();
+    QStringList wartosci;
+    if (reszta.startsWith(QLatin1String("values"))) {
+        reszta = reszta.mid(6).trimmed();
+        if (!reszta.startsWith(u'(') || !reszta.endsWith(u')'))
+            return {};
+        wartosci = CzlonyListy(QStringView(reszta).mid(1, reszta.size() - 2));
+    } else if (reszta.startsWith(QLatin1String("select "))) {
+        const qsizetype od = reszta.indexOf(QLatin1String(" from "));
+        wartosci = CzlonyListy(QStringView(reszta).mid(7, od < 0 ? -1 : od - 7));
+    }
+    QHash<QString, int> wynik;
+    if (kolumny.isEmpty() || kolumny.size() != wartosci.size())
+        return wynik;
+    for (qsizetype k = 0; k < kolumny.size(); ++k)
+        for (int i = 0; i < nazwy.size(); ++i)
+            if (wartosci[k] == znacznik(i + 1)) {
+                wynik.insert(kolumny[k].section(u'.', -1).remove(u'"'), i);
+                break;
+            }
+    return wynik;
+}
+
+// A value bound as an integer, which an integer column equals only when it is the same number.
+std::optional<qint64> LiczbaCalkowita(const QVariant* v)
+{
+    if (!v || v->isNull())
+        return std::nullopt;
+    switch (v->typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return v->toLongLong();
+    default:
+        return std::nullopt;
+    }
+}
+
+// The row a read of one table by equalities alone gives of a row whose every column it names is known,
+// matching them all: its columns, plain integer ones, in the order it reads them. False when not so known.
+bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const QHash<QString, qint64>& znany,
+                 const TMSqlWartosciBufora& wartosci, const QList<TMFieldType>& typy, QVariantList& wiersz)
+{
+    for (const TMSqlBuforOdczytow::TRownosc& rownosc : rownosci.Kolumny) {
+        const auto w = znany.constFind(rownosc.Kolumna);
+        const auto v = rownosc.Nr < int(wartosci.size()) ? LiczbaCalkowita(wartosci[rownosc.Nr]) : std::nullopt;
+        if (w == znany.cend() || !v || *v != *w)
+            return false;
+    }
+    const QString& t = rownosci.Tekst;
+    const qsizetype od = t.indexOf(QLatin1String(" from "));
+    if (!t.startsWith(QLatin1String("select ")) || od < 0)
+        return false;
+    const QStringList kolumny = CzlonyListy(QStringView(t).mid(7, od - 7));
+    if (kolumny.isEmpty() || kolumny.size() != typy.size())
+        return false;
+    static const QRegularExpression nazwa(QStringLiteral("^(\\w+\\.)?\\w+$"));
+    wiersz.clear();
+    for (qsizetype k = 0; k < kolumny.size(); ++k) {
+        const auto w = znany.constFind(kolumny[k].section(u'.', -1));
+        if (!kolumny[k].contains(nazwa) || w == znany.cend() || typy[k] != ftInteger)
+            return false;
+        // Both engines give an integer column's value as a long long.
+        wiersz.append(qlonglong(*w));
+    }
+    return true;
+}
+
 } // namespace MSqlBuforOdczytow_detail
 
 using namespace MSqlBuforOdczytow_detail;
@@ -354,7 +475,8 @@ TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& naz
     TRownosci wynik;
     wynik.Tabela = zrodla.first().section(u'.', -1);
     wynik.Tekst = t;
-    for (QString czlon : warunek.split(QLatin1String(" and "))) {
+    const QStringList czlony = warunek.split(QLatin1String(" and "));
+    for (QString czlon : czlony) {
         czlon = czlon.trimmed();
         const qsizetype rowna = czlon.indexOf(u'=');
         if (rowna <= 0 || czlon.indexOf(u'=', rowna + 1) >= 0 || czlon[rowna - 1] == u'<' ||
@@ -368,6 +490,8 @@ TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& naz
                 break;
             }
     }
+    static const QRegularExpression inneKlauzule(QStringLiteral("\\b(group|limit|offset|having|fetch)\\b"));
+    wynik.TylkoRownosci = wynik.Kolumny.size() == czlony.size() && !t.mid(gdzie).contains(inneKlauzule);
     return wynik;
 }
 
@@ -508,22 +632,31 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& ta
         FNoweId.clear();
         FDowolneOd.clear();
         FZapisaneNowe.clear();
+        FZnaneNowe.clear();
     }
     if (slowo == QLatin1String("insert") && idWstawionego >= 0 && kolumnaNowego.size() > 2)
         FNoweId[kolumnaNowego].insert(idWstawionego, znak);
+    const bool wstawienie = slowo == QLatin1String("insert");
+    static const QHash<QString, int> bezKolumn;
+    const QHash<QString, int>* wstawiane = wstawienie ? &Wstawiane(tekst, nazwy, znacznik) : &bezKolumn;
+    const auto wartoscNr = [&](int nr) { return nr >= 0 && nr < int(wartosci.size()) ? wartosci[nr] : nullptr; };
     for (auto k = FNoweId.cbegin(); k != FNoweId.cend(); ++k) {
         const QString& kolumna = k.key();
         qint64 id = -1;
-        if (slowo == QLatin1String("insert") && idWstawionego >= 0 && kolumna == kolumnaNowego) {
+        if (wstawienie && idWstawionego >= 0 && kolumna == kolumnaNowego) {
             id = idWstawionego;
         } else {
             int nr = -1;
             for (int i = 0; i < nazwy.size() && nr < 0; ++i)
                 if (nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0)
                     nr = i;
-            const qint64 wartosc = nr >= 0 && nr < int(wartosci.size()) ? IdWartosci(wartosci[nr]) : -1;
-            if (wartosc >= 0 && slowo == QLatin1String("insert"))
-                id = wstawiaWartosci ? wartosc : -1;
+            // Each row an insert puts in has the value its text gives the column, "select" form or not.
+            const auto wKolumnie = wstawiane->constFind(kolumna);
+            if (wKolumnie != wstawiane->cend())
+                nr = *wKolumnie;
+            const qint64 wartosc = IdWartosci(wartoscNr(nr));
+            if (wartosc >= 0 && wstawienie)
+                id = wstawiaWartosci || wKolumnie != wstawiane->cend() ? wartosc : -1;
             else if (wartosc >= 0 && Rozstrzygnij(tekst, kolumna, znacznik(nr + 1), true) != 0 &&
                      (slowo == QLatin1String("delete") ||
                       Rozstrzygnij(tekst, kolumna, znacznik(nr + 1), false) == 0))
@@ -531,11 +664,56 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& ta
                 id = wartosc;
         }
         const QString gdzie = tabela + QChar(0x1f) + kolumna;
-        if (id >= 0)
-            FZapisaneNowe.insert({gdzie, id});
-        else
+        if (id < 0) {
             FDowolneOd.insert(gdzie, znak);
+            continue;
+        }
+        // What is known of the rows of the id: each insert's row with the integers its text gives it; a
+        // delete only takes rows away; any other write may change what they hold.
+        const std::pair<QString, qint64> klucz{gdzie, id};
+        const bool pierwszy = !FZapisaneNowe.contains(klucz);
+        FZapisaneNowe.insert(klucz);
+        // Only reads by an id taken ahead ask what is known; a long list is not worth keeping.
+        if (!k->contains(id) || (!pierwszy && !FZnaneNowe.contains(klucz)))
+            continue;
+        TZnaneWiersze& znane = FZnaneNowe[klucz];
+        if (znane.Wiersze.size() >= NajwiecejDoczytanych) {
+            FZnaneNowe.remove(klucz);
+            continue;
+        }
+        if (wstawienie) {
+            QHash<QString, qint64> wiersz;
+            for (auto w = wstawiane->cbegin(); w != wstawiane->cend(); ++w)
+                if (const auto v = LiczbaCalkowita(wartoscNr(w.value())))
+                    wiersz.insert(w.key(), *v);
+            wiersz.insert(kolumna, id);
+            znane.Wiersze.append(std::move(wiersz));
+            // A "select" puts in as many rows as it finds, a "values" list of one row (as told) one.
+            znane.Wszystkie =
+                znane.Wszystkie && ((wstawiaWartosci && !wstawiane->isEmpty()) || kolumna == kolumnaNowego);
+        } else if (slowo == QLatin1String("delete")) {
+            znane.Wszystkie = false;
+        } else if (const TSlowa* ustawiane = Ustawiane(tekst)) {
+            // An update of the id's rows that keeps them the id's: what it sets is not known any more.
+            for (QHash<QString, qint64>& wiersz : znane.Wiersze)
+                for (const QString& ustawiana : *ustawiane)
+                    wiersz.remove(ustawiana);
+        } else {
+            FZnaneNowe.remove(klucz);
+        }
     }
+}
+
+const QHash<QString, int>& TMSqlBuforOdczytow::Wstawiane(const QString& tekst, const QStringList& nazwy,
+                                                        const std::function<QString(int)>& znacznik)
+{
+    auto znane = FWstawiane.constFind(tekst);
+    if (znane == FWstawiane.cend()) {
+        if (FWstawiane.size() >= NajwiecejWpisow)
+            FWstawiane.clear();
+        znane = FWstawiane.insert(tekst, KolumnyZParametrow(tekst, nazwy, znacznik));
+    }
+    return *znane;
 }
 
 void TMSqlBuforOdczytow::ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor)
@@ -582,12 +760,39 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
         if (od == ids->cend())
             continue;
         const QString gdzie = (*rownosci)->Tabela + QChar(0x1f) + kolumna;
-        if (FDowolneOd.value(gdzie, 0) >= *od || FZapisaneNowe.contains({gdzie, id}))
+        if (FDowolneOd.value(gdzie, 0) >= *od)
             continue;
-        // The read asks for rows of that id, and the table has none.
+        // Rows of the id written since are no answer where each holds in a column another number than the
+        // read asks for.
+        const auto sprzeczny = [&](const QHash<QString, qint64>& wiersz) {
+            for (const TRownosc& inna : (*rownosci)->Kolumny) {
+                const auto w = wiersz.constFind(inna.Kolumna);
+                const auto v = inna.Nr < int(wartosci.size()) ? LiczbaCalkowita(wartosci[inna.Nr]) : std::nullopt;
+                if (w != wiersz.cend() && v && *v != *w)
+                    return true;
+            }
+            return false;
+        };
         auto wpis = std::make_shared<TWpis>();
         wpis->Nazwy = ksztalt->Nazwy;
         wpis->Typy = ksztalt->Typy;
+        if (FZapisaneNowe.contains({gdzie, id})) {
+            const auto znane = FZnaneNowe.constFind({gdzie, id});
+            if (znane == FZnaneNowe.cend())
+                continue;
+            QList<const QHash<QString, qint64>*> pasujace;
+            for (const QHash<QString, qint64>& wiersz : znane->Wiersze)
+                if (!sprzeczny(wiersz))
+                    pasujace.append(&wiersz);
+            if (!pasujace.isEmpty()) {
+                QVariantList wiersz;
+                if (pasujace.size() != 1 || !znane->Wszystkie || !(*rownosci)->TylkoRownosci ||
+                    !WierszZnany(**rownosci, *pasujace.first(), wartosci, ksztalt->Typy, wiersz))
+                    continue;
+                wpis->Wiersze.append(std::move(wiersz));
+            }
+        }
+        // The read asks for rows of that id, and the table has none but those known.
         return Odtwarzajacy(std::move(wpis));
     }
     return nullptr;
@@ -812,6 +1017,7 @@ void TMSqlBuforOdczytow::Wyczysc()
     FNoweId.clear();
     FDowolneOd.clear();
     FZapisaneNowe.clear();
+    FZnaneNowe.clear();
     FKsztalty.clear();
     FZapisy.clear();
     FWgKlucza.clear();

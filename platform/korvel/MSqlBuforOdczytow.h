@@ -104,16 +104,26 @@ public:
         // The read's text, lower case, without a leading comment.
         QString Tekst;
         QList<TRownosc> Kolumny;
+        // Whether the condition is those terms alone.
+        bool TylkoRownosci = false;
     };
     static std::optional<TRownosci> RownosciZTekstu(const QString& tekst, const QStringList& nazwy,
                                                     const std::function<QString(int)>& znacznik);
     // The answer, no rows, of a read of one table by a column equal to an id this connection's insert took
-    // ahead in this transaction, while no write since may have given that table a row of it; the read's
-    // columns known from an earlier run of the same text (ZnanyKsztalt). Otherwise none.
+    // ahead in this transaction, while no write since may have given that table a row of it, or while each
+    // row written since holds another number in a column than the read asks for; or the one row such writes
+    // put in, when they tell every column it reads and the read asks for nothing else. The read's columns
+    // known from an earlier run of the same text (ZnanyKsztalt). Otherwise none.
     std::unique_ptr<TMSqlKursor> BezWierszyNowego(const QString& tekst, const QStringList& nazwy,
                                                   const TMSqlWartosciBufora& wartosci,
                                                   const std::function<QString(int)>& znacznik);
     void ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor);
+    // Whether an insert of this transaction took the id of the column (any letter case) ahead.
+    bool CzyNoweId(const QString& kolumna, qint64 id) const
+    {
+        const auto ids = FNoweId.constFind(kolumna.toLower());
+        return ids != FNoweId.cend() && ids->contains(id);
+    }
     static std::shared_ptr<const TRegula> RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
                                                         const std::function<QString(int)>& znacznik);
     // The words of a read's text as the columns it reads, or null when it may read any ("*").
@@ -148,6 +158,8 @@ private:
     // The columns an update's text sets, or null when it cannot be told.
     const TSlowa* Ustawiane(const QString& tekst);
     void UsunRegulowe(const TRegula* regula);
+    const QHash<QString, int>& Wstawiane(const QString& tekst, const QStringList& nazwy,
+                                         const std::function<QString(int)>& znacznik);
     void PoZapisieNowych(const QString& slowo, const QString& tabela, const QString& tekst,
                          const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
                          const std::function<QString(int)>& znacznik, qint64 idWstawionego,
@@ -168,6 +180,16 @@ private:
     QHash<QString, QHash<qint64, quint64>> FNoweId;
     QHash<QString, quint64> FDowolneOd;
     QSet<std::pair<QString, qint64>> FZapisaneNowe;
+    // Of those, the rows as far as known: per row, the integers its insert gave its columns (lower case) and
+    // no write since may have changed. No entry: nothing is known of them.
+    struct TZnaneWiersze {
+        // Every row of the id is one of these: each insert put in one row, and none went since.
+        bool Wszystkie = true;
+        QList<QHash<QString, qint64>> Wiersze;
+    };
+    QHash<std::pair<QString, qint64>, TZnaneWiersze> FZnaneNowe;
+    // The columns each insert text gives a parameter's value, by text (KolumnyZParametrow).
+    QHash<QString, QHash<QString, int>> FWstawiane;
     struct TKsztalt {
         QStringList Nazwy;
         QList<TMFieldType> Typy;

@@ -437,6 +437,25 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
     FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
 }
 
+void TMSqlPolaczenie::ZachowajZapisany(const QString& sql, const TMSqlParametry& parametry,
+                                       const QStringList& nazwy, const QList<TMFieldType>& typy,
+                                       QList<QVariantList> wiersze)
+{
+    auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+    wpis->Nazwy = nazwy;
+    wpis->Typy = typy;
+    wpis->Wiersze = std::move(wiersze);
+    // After the writes it follows from: they are no reason to think it stale.
+    wpis->Od = PoczatekOdczytuZawczasu();
+    ZachowajOdczyt(sql, parametry, std::move(wpis));
+}
+
+bool TMSqlPolaczenie::CzyIdWzieteWTransakcji(const QString& kolumna, qint64 id)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return FBuforOdczytow && GetCzyWTransakcji() && FBuforOdczytow->CzyNoweId(kolumna, id);
+}
+
 std::shared_ptr<const TMSqlBuforOdczytow::TWpis>
 TMSqlPolaczenie::OdczytBezWiersza(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {

@@ -264,6 +264,14 @@ public:
     virtual bool GetCzyListyJakoTablice() const { return false; }
     void ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
                         std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis);
+    // What the look-up `sql` gives now, known from what this connection itself has just written: the rows
+    // exactly as the engine would give them, kept as its answer (as ZachowajOdczyt keeps one) until a write
+    // makes it stale.
+    void ZachowajZapisany(const QString& sql, const TMSqlParametry& parametry, const QStringList& nazwy,
+                          const QList<TMFieldType>& typy, QList<QVariantList> wiersze);
+    // Whether an insert of the open transaction took `id` of the column ahead from its sequence, while the
+    // read buffer is on: no other session has rows naming it.
+    bool CzyIdWzieteWTransakcji(const QString& kolumna, qint64 id);
 
     // For finding where the waits come from (a benchmark's tally): while on, each wait is also counted under
     // the text of the statement whose answer it waited for (an embedded engine: each statement stepped).

@@ -518,6 +518,36 @@ TEST_P(PartieImportuTowarow, BatchedRunOfEveryFileKindStoresWhatOneRecordAtATime
     }
 }
 
+// New goods items with a producer and two suppliers, in one batch on a server: what a record looks up of its
+// item's producer and suppliers is known from what the batch read ahead and what the record itself wrote,
+// so a batch of twelve records waits for each look-up no more often than a batch of six (its first run in
+// the batch, which tells its columns, and the run's own loads), where each record waited once. The rows
+// stored are checked against a run record by record by the tests above.
+TEST_P(PartieImportuTowarow, ANewGoodsItemsSuppliersAndProducerAreFoundWithoutWaits)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine waits for no server";
+    opcje.UstawOpcje(u"ParNoweJednostki"_s, u"0"_s);
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt.', 0)"_s);
+    opcje.BiezacyPlType = 7;
+    const QStringList linie = PelneRekordy(18);
+    const auto przebieg = [&](const QStringList& rekordy) {
+        ZapiszBajty(katalog.filePath(u"nowe.txt"_s), (rekordy.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return Przebieg(Baza(), Wykazy(), {TQorAktual::PlikWlasny, katalog.filePath(u"nowe.txt"_s)}, 20);
+    };
+    const TPrzebieg szesc = przebieg(linie.mid(0, 6));
+    const TPrzebieg dwanascie = przebieg(linie.mid(6));
+    ASSERT_EQ(szesc.Liczniki.DodaneTowary, 6);
+    ASSERT_EQ(dwanascie.Liczniki.DodaneTowary, 12);
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca"_s), 36);
+    for (const QString& odczyt :
+         {u"select KontrId from Dostawca where TowId ="_s, u"select TowId from Dostawca where KontrId ="_s,
+          u"select TowId from Towar where Producent ="_s, u"select K.KontrId, K.Zmiana"_s,
+          u"select Producent from Kontrahent where KontrId ="_s, u"select Dostawca from Kontrahent where KontrId ="_s})
+        EXPECT_LE(dwanascie.Oczekiwania(odczyt), std::max<qint64>(szesc.Oczekiwania(odczyt), 1))
+            << odczyt.toStdString();
+}
+
 // A record whose note the database itself refuses inside a batch (an index no check of the import knows): the
 // record is skipped with the reasons of a refused save and leaves nothing of itself, and the batch's other records are
 // stored whole.

@@ -2,7 +2,10 @@
 
 #include "contractors/TowaryKontrahenta.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/OdpowiedzOdczytu.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,6 +13,7 @@
 #include <QTime>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -368,6 +372,58 @@ TEST_P(TowaryKontrahentaTest, GoodsOnContractsValidOnADate)
     TMacSetOfIntegers z;
     EXPECT_EQ(PobierzTowaryZKontraktowKontrahenta(Wykazy(), k, z, TDateTime::FromQDate(dzien)), 2);
     EXPECT_EQ(Lista(z), towary.mid(0, 2));
+}
+
+} // namespace
+
+namespace
+{
+
+// Inside a batch's transaction with the read buffer on, as an import runs: a role flag the links or the
+// producer set is known from the write, and a later read of it is answered from memory with what the engine
+// gives, through stamps of the contractor by the records after.
+TEST_P(TowaryKontrahentaTest, ARoleFlagSetInABatchIsReadAsTheEngineGivesIt)
+{
+    const int dostawca = Kontrahent(u"Hurtownia Odra"_s);
+    const int producent = Kontrahent(u"Wytwórnia Warta"_s);
+    const int towar = Towar(), drugi = Towar(), trzeci = Towar();
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    polaczenie.WlaczBuforOdczytow();
+    Baza().StartTransakcji();
+    polaczenie.WlaczZapisyPartii();
+    const auto flaga = [](const QString& kolumna) {
+        return u"select "_s + kolumna + u" from Kontrahent where KontrId = :KontrId"_s;
+    };
+    const struct {
+        const char* Opis;
+        std::function<void()> Krok;
+        QString Kolumna;
+        int KontrId;
+    } przypadki[] = {
+        {"a supplier marked by its first link", [&] { DodajTowarDostawcy(Wykazy(), dostawca, Zbior({towar}), -1); },
+         u"Dostawca"_s, dostawca},
+        {"stamped by the link of another record", [&] { DodajTowarDostawcy(Wykazy(), dostawca, Zbior({drugi}), -1); },
+         u"Dostawca"_s, dostawca},
+        {"a link removed", [&] { UsunTowarDostawcy(Wykazy(), dostawca, Zbior({towar})); }, u"Dostawca"_s, dostawca},
+        {"the producer of goods set", [&] { UstawProducentaTowaru(Wykazy(), producent, Zbior({towar})); },
+         u"Producent"_s, producent},
+        {"the producer of other goods", [&] { UstawProducentaTowaru(Wykazy(), producent, Zbior({trzeci})); },
+         u"Producent"_s, producent},
+        {"marked as a producer", [&] { OznaczKontrahentaJakoProducenta(Wykazy(), dostawca); }, u"Producent"_s,
+         dostawca},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        p.Krok();
+        const QVariantMap parametry{{u"KontrId"_s, qlonglong(p.KontrId)}};
+        const auto [wiersze, zPamieci] = OdpowiedzOdczytu(polaczenie, flaga(p.Kolumna), parametry);
+        EXPECT_TRUE(zPamieci);
+        EXPECT_EQ(wiersze, OdpowiedzSilnika(polaczenie, flaga(p.Kolumna), parametry));
+        EXPECT_EQ(wiersze.value(1), u"qlonglong:1"_s);
+    }
+    polaczenie.WylaczZapisyPartii();
+    Baza().WycofTransakcji();
+    polaczenie.WylaczBuforOdczytow();
 }
 
 } // namespace

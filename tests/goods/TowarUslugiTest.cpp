@@ -5,7 +5,9 @@
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKategoria.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORTransakcja.h"
+#include "tests/support/OdpowiedzOdczytu.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -445,6 +447,59 @@ TEST_P(TowarUslugiTest, DostawcyIOdbiorcyTowaru)
     // The recipient with a fixed price keeps its link.
     EXPECT_EQ(Liczba(u"select KontrId from Odbiorca where TowId = :T"_s, {{u"T"_s, id}}), zCena);
     EXPECT_EQ(Liczba(u"select count(*) from Odbiorca where TowId = :T"_s, {{u"T"_s, id}}), 1);
+}
+
+// Inside a batch's transaction with the read buffer on, as an import saves a new goods item more than once:
+// the supplier links a save wrote for an item of this transaction are what the next save reads, from memory
+// on a server, and exactly what the engine gives, as links are added, kept and removed.
+TEST_P(TowarUslugiTest, TheSuppliersASaveWroteForANewItemAreReadAsTheEngineGivesThem)
+{
+    const auto kontrahent = [this](const char* nazwa) {
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values (:N, 1)"_s,
+                       {{u"N"_s, QString::fromLatin1(nazwa)}});
+        return Baza().PobierzAutoId();
+    };
+    const int alfa = kontrahent("Alfa"), beta = kontrahent("Beta"), gamma = kontrahent("Gamma");
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    polaczenie.WlaczBuforOdczytow();
+    Baza().StartTransakcji();
+    polaczenie.WlaczZapisyPartii();
+    // As a record of the batch: its writes wait in the queue, its insert takes the id from the sequence ahead.
+    Baza().ExecSQL(u"savepoint Rekord"_s);
+    const int id = Zapisany(u"804"_s);
+    const QString zapisani = u"select KontrId from Dostawca where TowId = :TowId"_s;
+    const QVariantMap parametry{{u"TowId"_s, qlonglong(id)}};
+    const struct {
+        const char* Opis;
+        QList<int> Dostawcy;
+    } przypadki[] = {
+        {"two links added", {alfa, beta}},
+        {"saved again, the links already there", {alfa, beta}},
+        {"one link removed, another added", {beta, gamma}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        TKMQuery& lista = *T().PodajListeDostawcow()->Query;
+        while (lista.GetCount() > 0) {
+            lista.First();
+            lista.Delete();
+        }
+        for (const int k : p.Dostawcy) {
+            lista.Append();
+            lista.FieldByName(u"KontrId"_s).SetAsInteger(k);
+        }
+        T().Zapisz();
+        const auto [wiersze, zPamieci] = OdpowiedzOdczytu(polaczenie, zapisani, parametry);
+        if (serwer)
+            EXPECT_TRUE(zPamieci);
+        EXPECT_EQ(wiersze, OdpowiedzSilnika(polaczenie, zapisani, parametry));
+        EXPECT_EQ(wiersze.size(), p.Dostawcy.size() + 1);
+    }
+    Baza().ExecSQL(u"release savepoint Rekord"_s);
+    polaczenie.WylaczZapisyPartii();
+    Baza().WycofTransakcji();
+    polaczenie.WylaczBuforOdczytow();
 }
 
 namespace
