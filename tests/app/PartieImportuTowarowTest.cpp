@@ -493,6 +493,22 @@ TEST_P(PartieImportuTowarow, BatchedRunOfEveryFileKindStoresWhatOneRecordAtATime
     }
 }
 
+// New goods items of full records in one batch, with stock in both warehouses: their stock rows and the
+// question of a warehouse without one are known from each item's own insert, so that only the batch's first
+// item asks the database for them.
+TEST_P(PartieImportuTowarow, ANewGoodsItemsStockRowsAreNotAskedOfTheDatabase)
+{
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (PelneRekordy(20).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    opcje.BiezacyPlType = 7;
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    const TPrzebieg przebieg = Przebieg(Baza(), Wykazy(), {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)},
+                                        TPartiaZapisow::DomyslnieRekordyWPartii);
+    ASSERT_EQ(przebieg.Liczniki.DodaneTowary, 20);
+    EXPECT_EQ(przebieg.Oczekiwania(u"StanMag from Istw"_s), 1);
+    EXPECT_EQ(przebieg.Oczekiwania(u"not exists (select 1 from Istw I"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where StanMag <> 0"_s), 20 + 20 - 1 - 3);
+}
+
 // A record whose note the database itself refuses inside a batch (an index no check of the import knows): the
 // record is skipped with the reasons of a refused save and leaves nothing of itself, and the batch's other records are
 // stored whole.
