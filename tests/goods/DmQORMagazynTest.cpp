@@ -267,7 +267,7 @@ TEST_P(MagazynTest, ANewGoodsItemsStockRowsFromMemoryAreWhatTheEngineGives)
     Dodaj(u"Magazyn 2"_s);
     const int stary = DodajTowar(u"S"_s, u"2"_s);
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-    // Names, kinds, then each row as its values' kinds and texts.
+    // Names, kinds, then each row as its values' kinds and texts, a line each.
     const auto odpowiedz = [&](const QString& sql, int towId) {
         QStringList wynik;
         const auto kursor = polaczenie.Otworz(sql, TMSqlParametryWgKolejnosci{{u"TowId"_s, towId}});
@@ -280,7 +280,7 @@ TEST_P(MagazynTest, ANewGoodsItemsStockRowsFromMemoryAreWhatTheEngineGives)
                 pola << QString::fromLatin1(v.typeName()) + u'=' + TMSqlPolaczenie::TekstParametru(v);
             wynik << pola.join(u'|');
         }
-        return wynik;
+        return wynik.join(u'\n').toStdString();
     };
     const QString stany = TekstStanowTowaru();
     const QString brakujace = TekstBrakujacychStanow();
@@ -344,14 +344,14 @@ TEST_P(MagazynTest, ANewGoodsItemsStockRowsFromMemoryAreWhatTheEngineGives)
             p.Po(towId);
         const auto zBufora = [&](const QString& sql, bool zPamieci) {
             const auto przed = polaczenie.GetLicznikiSilnika();
-            const QStringList wynik = odpowiedz(sql, towId);
+            const std::string wynik = odpowiedz(sql, towId);
             const auto po = polaczenie.GetLicznikiSilnika();
             EXPECT_EQ(po.Polecenia == przed.Polecenia && po.Oczekiwania == przed.Oczekiwania, zPamieci)
                 << sql.toStdString();
             return wynik;
         };
-        const QStringList stanyZBufora = zBufora(stany, p.StanyZPamieci);
-        const QStringList brakujaceZBufora = zBufora(brakujace, p.BrakujaceZPamieci);
+        const std::string stanyZBufora = zBufora(stany, p.StanyZPamieci);
+        const std::string brakujaceZBufora = zBufora(brakujace, p.BrakujaceZPamieci);
         polaczenie.WylaczBuforOdczytow();
         EXPECT_EQ(stanyZBufora, odpowiedz(stany, towId));
         EXPECT_EQ(brakujaceZBufora, odpowiedz(brakujace, towId));
