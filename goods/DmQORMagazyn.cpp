@@ -57,8 +57,9 @@ TMSqlParametryWgKolejnosci IdTowaru(int towId)
 // What a new goods item's stock rows will be once the insert just queued has run, known without the
 // engine: a row in every warehouse, nothing in stock, and so no warehouse without its row. The warehouses
 // are read once a transaction while no write names them. The insert still takes them from the table as it
-// runs: only another session's warehouse added or deleted meanwhile, which the read buffer may miss for its
-// transaction anyway, can make the two differ.
+// runs, so the rows it writes are as before; a warehouse another session added since the read is among them
+// and not in the answer, which is why a record's level for a warehouse missing there is asked of the
+// database (see StanyTowaru).
 void ZachowajStanyNowego(TMSqlPolaczenie& polaczenie, int towId)
 {
     if (polaczenie.PoczatekOdczytuZawczasu() == 0)
@@ -249,14 +250,27 @@ const QString& TekstStanowTowaru()
     return sql;
 }
 
-QList<std::pair<int, Currency>> StanyTowaru(TQORBazaDanych& baza, int towId)
+QList<std::pair<int, Currency>> StanyTowaru(TQORBazaDanych& baza, int towId, bool& zPamieci)
 {
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    const TMSqlParametryWgKolejnosci id = IdTowaru(towId);
+    zPamieci = polaczenie.CzyOdczytZachowany(TekstStanowTowaru(), id);
     QList<std::pair<int, Currency>> stany;
-    const auto kursor = baza.GetPolaczenie().Otworz(TekstStanowTowaru(), IdTowaru(towId));
+    const auto kursor = polaczenie.Otworz(TekstStanowTowaru(), id);
     QVariantList w;
     while (kursor->Nastepny(w))
         stany.append({int(TMField::NaCalkowita(w.value(0))), TMField::NaKwote(w.value(1))});
     return stany;
+}
+
+std::optional<Currency> StanTowaru(TQORBazaDanych& baza, int towId, int magId)
+{
+    const QVariantList w =
+        baza.GetPolaczenie().PierwszyWiersz(u"select StanMag from Istw where TowId = :TowId and MagId = :MagId"_s,
+                                            {{u"TowId"_s, towId}, {u"MagId"_s, magId}});
+    if (w.isEmpty())
+        return std::nullopt;
+    return TMField::NaKwote(w.value(0));
 }
 
 void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax,

@@ -44,19 +44,25 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
     // The goods item's rows are read once for all the levels; a warehouse listed again after its level was
     // set is read again, as stored now.
     std::optional<QList<std::pair<int, Currency>>> zapisane;
+    bool zPamieci = false;
     QSet<int> ustawione;
     bool zmiana = false;
     for (const auto& [magId, stan] : stany) {
         if (!zapisane || ustawione.contains(magId)) {
-            zapisane = StanyTowaru(Baza(), towId);
+            zapisane = StanyTowaru(Baza(), towId, zPamieci);
             ustawione.clear();
         }
         const auto wiersz = std::find_if(zapisane->cbegin(), zapisane->cend(),
                                          [magId](const auto& s) { return s.first == magId; });
+        std::optional<Currency> zapisany;
+        if (wiersz != zapisane->cend())
+            zapisany = wiersz->second;
+        else if (zPamieci)
+            zapisany = StanTowaru(Baza(), towId, magId);
         // Without a stock row (a warehouse the database does not have) the update writes nothing: no change.
-        if (wiersz == zapisane->cend())
+        if (!zapisany)
             continue;
-        const Currency biezacy = wiersz->second;
+        const Currency biezacy = *zapisany;
         Currency nowy = stan;
         switch (FOpcje.Liczba(u"ParSumowanieStanow"_s, 0)) {
         case 1: {

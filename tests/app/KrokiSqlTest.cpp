@@ -68,8 +68,9 @@ TEST_P(KrokiSql, SummingOverTheFileCountsEachWarehouseOfAGoodsItemApart)
 
 // A file's levels of a stored goods item and of a new one, whose rows its insert made known, in each summing
 // mode, with the read buffer on as a batch has it and with it off: the same levels stored, the same changes
-// reported, and the new goods item's first levels set without a read of its rows reaching the engine. A
-// record that lists a warehouse twice sums over its own first level too.
+// reported, and the new goods item's first levels set without a read of its rows reaching the engine; only
+// the warehouse missing from the rows known is asked of it. A record that lists a warehouse twice sums over
+// its own first level too.
 TEST_P(KrokiSql, LevelsSetOverTheRowsKnownFromMemoryAreTheOnesTheEngineGives)
 {
     for (const char* nazwa : {"M1", "M2"})
@@ -103,13 +104,15 @@ TEST_P(KrokiSql, LevelsSetOverTheRowsKnownFromMemoryAreTheOnesTheEngineGives)
             DodajStanyTowaru(Baza(), nowy, Currency(), Currency(), Currency(), true);
             polaczenie.SetSpisOczekiwan(true);
             wynik << QString::number(praca.UstawStanyMagazynowe(nowy, pierwszy));
-            qint64 odczyty = 0;
+            // The reads of the goods item's rows, and of one warehouse's row.
+            std::pair<qint64, qint64> odczyty;
             const auto spis = polaczenie.GetSpisOczekiwan();
             for (auto i = spis.cbegin(); i != spis.cend(); ++i)
                 if (i.key().contains(u"from Istw"_s))
-                    odczyty += i.value();
+                    (i.key().contains(u"and MagId"_s) ? odczyty.second : odczyty.first) += i.value();
             polaczenie.SetSpisOczekiwan(false);
-            EXPECT_EQ(odczyty, zBuforem ? 0 : 1);
+            using TOdczyty = std::pair<qint64, qint64>;
+            EXPECT_EQ(odczyty, zBuforem ? TOdczyty(0, 1) : TOdczyty(1, 0));
             for (const TStany& stany : dalsze)
                 for (const int towId : {stary, nowy})
                     wynik << QString::number(praca.UstawStanyMagazynowe(towId, stany));

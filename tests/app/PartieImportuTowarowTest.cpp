@@ -509,6 +509,32 @@ TEST_P(PartieImportuTowarow, ANewGoodsItemsStockRowsAreNotAskedOfTheDatabase)
     EXPECT_EQ(Liczba(u"select count(*) from Istw where StanMag <> 0"_s), 20 + 20 - 1 - 3);
 }
 
+// Another program adds a warehouse while a batch of new goods items is written: the goods items saved after
+// its commit get their stock rows there as before, and the records' levels for it, though the batch read the
+// warehouses before.
+TEST_P(PartieImportuTowarow, AWarehouseAnotherProgramAddsInsideABatchGetsTheLaterGoodsItemsLevels)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    opcje.UstawOpcje(u"ParImportStanow"_s, u"1#2#3"_s);
+    QStringList linie = PelneRekordy(8);
+    for (QString& linia : linie)
+        linia.replace(u"\t(1|"_s, u"\t(3|9),(1|"_s);
+    const auto inny = Db().NowePolaczenie();
+    obserwator = [&](TImportTowarow& imp) {
+        if (imp.NumerRekordu() == 4)
+            inny->ExecSQL(u"insert into Magazyn (Nazwa) values ('Obcy')"_s);
+    };
+    Importuj(linie);
+    obserwator = nullptr;
+
+    ASSERT_EQ(Liczniki().DodaneTowary, 8);
+    const int wNowym = Liczba(u"select count(*) from Istw where MagId = 3"_s);
+    EXPECT_GT(wNowym, 0);
+    EXPECT_LT(wNowym, 8);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where MagId = 3 and StanMag = 9"_s), wNowym);
+}
+
 // A record whose note the database itself refuses inside a batch (an index no check of the import knows): the
 // record is skipped with the reasons of a refused save and leaves nothing of itself, and the batch's other records are
 // stored whole.
