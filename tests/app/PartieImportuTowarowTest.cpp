@@ -115,6 +115,19 @@ protected:
     }
     TPrzywrocPartie przywroc;
 
+    // The import of the lines, while another program writes `sql` and commits it just before the record
+    // numbered `numer` is saved.
+    void ImportujZObcymZapisem(const QStringList& linie, int numer, const QString& sql)
+    {
+        const auto inny = Db().NowePolaczenie();
+        obserwator = [&](TImportTowarow& imp) {
+            if (imp.NumerRekordu() == numer)
+                inny->ExecSQL(sql);
+        };
+        Importuj(linie);
+        obserwator = nullptr;
+    }
+
     // What the records name: two warehouses and five contractors.
     static void Przygotuj(TQORBazaDanych& baza)
     {
@@ -520,13 +533,7 @@ TEST_P(PartieImportuTowarow, AWarehouseAnotherProgramAddsInsideABatchGetsTheLate
     QStringList linie = PelneRekordy(8);
     for (QString& linia : linie)
         linia.replace(u"\t(1|"_s, u"\t(3|9),(1|"_s);
-    const auto inny = Db().NowePolaczenie();
-    obserwator = [&](TImportTowarow& imp) {
-        if (imp.NumerRekordu() == 4)
-            inny->ExecSQL(u"insert into Magazyn (Nazwa) values ('Obcy')"_s);
-    };
-    Importuj(linie);
-    obserwator = nullptr;
+    ImportujZObcymZapisem(linie, 4, u"insert into Magazyn (Nazwa) values ('Obcy')"_s);
 
     ASSERT_EQ(Liczniki().DodaneTowary, 8);
     const int wNowym = Liczba(u"select count(*) from Istw where MagId = 3"_s);
@@ -788,14 +795,9 @@ TEST_P(PartieImportuTowarow, AnotherProgramsChangeBeforeTheRecordIsKept)
     QStringList zmiany = PelneRekordy(12);
     for (QString& linia : zmiany)
         linia.replace(u"\t12,50\t"_s, u"\t14,00\t"_s);
-    const auto inny = Db().NowePolaczenie();
-    obserwator = [&](TImportTowarow& imp) {
-        if (imp.NumerRekordu() == 3)
-            inny->ExecSQL(u"update Towar set KodCN = '1234', CKU = 'CKU1', MinCenaSp = 3, Nazwa = 'Obcy 10' "
+    ImportujZObcymZapisem(zmiany, 3,
+                          u"update Towar set KodCN = '1234', CKU = 'CKU1', MinCenaSp = 3, Nazwa = 'Obcy 10' "
                           "where Kod = '1000010'"_s);
-    };
-    Importuj(zmiany);
-    obserwator = nullptr;
 
     EXPECT_EQ(Liczniki().PoprawioneTowary, 12);
     EXPECT_EQ(Tekst(u"select KodCN || '/' || CKU || '/' || cast(MinCenaSp as integer) from Towar "
