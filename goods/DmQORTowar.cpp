@@ -231,6 +231,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
     ZmienionyKCStatus = false;
     ZmienioneKCCenySp = false;
     FSprawdzone.reset();
+    FSprawdzoneWZapisie.reset();
     FWersjaWczytania = 0;
     ResetujAtrybutyNotatek(nowy);
     ZwolnijAkcyzy();

@@ -759,19 +759,41 @@ private:
     static QString TekstLiczby(Currency v);
     void Rejestruj(int akcja, const QString& tekst, int id) const;
 
-    // The values the checks before saving read. A caller that checks the goods item inside its transaction
-    // and then saves it unchanged (the import) needs no second round of the same look-ups.
+    // What the checks before saving read of the record and of what it holds in memory (the weighed-code list
+    // and its settings, the short-name rules). A caller that checks the goods item inside its transaction
+    // and then saves it unchanged (the import) needs no second round of the same look-ups; nor does the
+    // record's next save in the same transaction (an import's supplier links), while the connection wrote
+    // to the tables they read only the rows of this goods item, which every look-up leaves out.
     struct TSprawdzoneWartosci {
-        bool BezNazwy = false, ZeStawka = false, Nowy = true, ZKodamiDod = false;
+        bool BezNazwy = false, ZeStawka = false, Nowy = true, ZKodamiDod = false, ZmienionyKod = false;
         QString Kod, CKU, Skrot;
         int Id = -1, AsId = -1, JMId = -1, OpakId = -1, TypTowaru = 0;
         QStringList KodyDod;
+        const void* Lista = nullptr;
+        const void* Skroty = nullptr;
+        quint64 Konfiguracja = 0;
+        int Szablony = 0, MinSkrotu = 0, MaxSkrotu = 0;
+        QString ZnakiSkrotu;
+        QChar ZamiastSpacji;
         bool operator==(const TSprawdzoneWartosci&) const = default;
     };
     TSprawdzoneWartosci SprawdzaneWartosci();
+    // Whether the checks passed with `przed` hold for `po`, the same record after its save: a new goods item
+    // stored since under its id, a changed main code stored (the later check binds the code no more
+    // strictly), everything else as it was.
+    static bool TeSameSprawdzane(const TSprawdzoneWartosci& przed, const TSprawdzoneWartosci& po);
     // The checks themselves, in their order.
     int SprawdzWKolejnosci(QString& komunikat);
-    std::optional<TSprawdzoneWartosci> FSprawdzone;
+    // What the last checks established, with the connection's mark of its writes (TZnakZapisow) when they
+    // held; and the values the checks of a save in progress passed, kept on once the save stands.
+    struct TSprawdzenie {
+        TSprawdzoneWartosci Wartosci;
+        quint64 Transakcja = 0, Zapis = 0;
+    };
+    std::optional<TSprawdzenie> FSprawdzone;
+    std::optional<TSprawdzoneWartosci> FSprawdzoneWZapisie;
+    void ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci);
+    bool CzySprawdzony();
     // An answer with the connection's data version it was read at; it stands while that version is known and
     // current.
     template <class T> struct TZnane {

@@ -8,6 +8,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -33,6 +34,7 @@ TDmQORTowar::TSprawdzoneWartosci TDmQORTowar::SprawdzaneWartosci()
     w.Nowy = CzyNowy();
     w.Id = w.Nowy ? -1 : PodajId();
     w.Kod = PodajKod();
+    w.ZmienionyKod = Pole(kKod).GetAsString() != Pole(kKod).GetPreviousString();
     w.CKU = PodajCKU().trimmed();
     w.Skrot = PodajSkrot();
     w.AsId = PodajAsId();
@@ -45,16 +47,69 @@ TDmQORTowar::TSprawdzoneWartosci TDmQORTowar::SprawdzaneWartosci()
         for (int i = 0; i < ile; ++i)
             w.KodyDod << PodajKodDod(i) << PodajSkrotKoduDod(i);
     }
+    // Taken only once the checks made both: before them there is nothing they passed to compare with.
+    TDmQORListaKodowWazonych* lista = ListaKodowWazonych ? ListaKodowWazonych : FListaKodowWazonych.get();
+    w.Lista = lista;
+    w.Szablony = lista ? lista->PodajIlosc() : 0;
+    w.Konfiguracja = Wykazy ? Wykazy->PodajZnacznikWczytaniaKonfiguracji() : 0;
+    if (const TDmQORNazwySkrocone* skroty = FNazwySkrocone.get()) {
+        w.Skroty = skroty;
+        w.MinSkrotu = skroty->PodajMinDlugosc();
+        w.MaxSkrotu = skroty->PodajMaxDlugosc();
+        w.ZnakiSkrotu = skroty->PodajZnakiSpecjalne();
+        w.ZamiastSpacji = skroty->PodajSpacjeZamienicNaZnak();
+    }
     return w;
+}
+
+bool TDmQORTowar::TeSameSprawdzane(const TSprawdzoneWartosci& przed, const TSprawdzoneWartosci& po)
+{
+    TSprawdzoneWartosci w = przed;
+    // A new goods item found no other holding what it holds; stored since, its own rows are all the
+    // look-ups could find more, and they leave them out.
+    if (w.Nowy && !po.Nowy) {
+        w.Nowy = false;
+        w.Id = po.Id;
+    }
+    if (!po.ZmienionyKod)
+        w.ZmienionyKod = false;
+    return w == po;
+}
+
+void TDmQORTowar::ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci)
+{
+    FSprawdzone.reset();
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // The tables the checks read; the goods item's own rows are those of its id.
+    polaczenie.ObserwujZapisy(u"Towar"_s, u"TowId"_s);
+    polaczenie.ObserwujZapisy(u"KodDod"_s, u"TowId"_s);
+    polaczenie.ObserwujZapisy(u"Asort"_s);
+    polaczenie.ObserwujZapisy(u"JM"_s);
+    // Outside a transaction another session may change what was checked before the save.
+    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+    if (znak.Transakcja != 0)
+        FSprawdzone = TSprawdzenie{wartosci, znak.Transakcja, znak.Zapis};
+}
+
+bool TDmQORTowar::CzySprawdzony()
+{
+    if (!FSprawdzone)
+        return false;
+    const TSprawdzoneWartosci teraz = SprawdzaneWartosci();
+    // A pack that is the goods item itself is read from its own rows.
+    if (!TeSameSprawdzane(FSprawdzone->Wartosci, teraz) || (teraz.OpakId >= 0 && teraz.OpakId == teraz.Id))
+        return false;
+    static const QStringList tabele{u"Towar"_s, u"KodDod"_s, u"Asort"_s, u"JM"_s};
+    return PodajBazeDanych()->GetPolaczenie().BezZapisowOd({FSprawdzone->Transakcja, FSprawdzone->Zapis}, tabele,
+                                                           teraz.Id);
 }
 
 int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
 {
     FSprawdzone.reset();
     const int wynik = SprawdzWKolejnosci(komunikat);
-    // Outside a transaction another session may change what was checked before the save.
-    if (wynik == 0 && PodajBazeDanych()->GetCzyWTransakcji())
-        FSprawdzone = SprawdzaneWartosci();
+    if (wynik == 0)
+        ZachowajSprawdzenie(SprawdzaneWartosci());
     return wynik;
 }
 
@@ -234,13 +289,17 @@ bool TDmQORTowar::CzyNaKasach(int id) const
 
 void TDmQORTowar::SprawdzPrzedZapisem()
 {
-    const bool sprawdzony = FSprawdzone && PodajBazeDanych()->GetCzyWTransakcji() &&
-                            *FSprawdzone == SprawdzaneWartosci();
+    const bool sprawdzony = CzySprawdzony();
     FSprawdzone.reset();
+    FSprawdzoneWZapisie.reset();
     QString komunikat;
-    if (!sprawdzony)
-        if (const int kod = SprawdzWKolejnosci(komunikat); kod != 0)
-            throw EQORWDError(kod, nullptr, komunikat);
+    if (sprawdzony) {
+        // The checks would write back the main code they read: the one they passed already.
+        Pole(kKod).SetAsString(PodajKod());
+    } else if (const int kod = SprawdzWKolejnosci(komunikat); kod != 0) {
+        throw EQORWDError(kod, nullptr, komunikat);
+    }
+    FSprawdzoneWZapisie = SprawdzaneWartosci();
     if (!QWartosci->GetActive())
         return;
     TMacSetOfIntegers parametry;

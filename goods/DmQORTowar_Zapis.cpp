@@ -181,10 +181,19 @@ void TDmQORTowar::PoZapisie(int id)
     if (FNormyStrat && FNormyStratWczytane)
         KopiujStraty(*FNormyStratWczytane, *FNormyStrat);
     ZapomnijWierszeNotatek();
+    // What the save's checks passed holds for the next save in the same transaction. Between the checks and
+    // here the save wrote only this goods item's own rows, which the checks leave out.
+    if (FSprawdzoneWZapisie) {
+        const TSprawdzoneWartosci zapisane = SprawdzaneWartosci();
+        if (TeSameSprawdzane(*FSprawdzoneWZapisie, zapisane))
+            ZachowajSprawdzenie(zapisane);
+        FSprawdzoneWZapisie.reset();
+    }
 }
 
 void TDmQORTowar::PoNieudanymZapisie()
 {
+    FSprawdzoneWZapisie.reset();
     PrzywrocPrzedZapisem(FPrefPLUPrzedZapisem);
     FPrefPLUPrzedZapisem.reset();
 }

@@ -480,14 +480,7 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
 {
     if (slowo == QLatin1String("savepoint") || slowo == QLatin1String("release"))
         return;
-    QString tabela;
-    if (slowo == QLatin1String("insert"))
-        // A quoted name is the same word to the reads, which lose the quotes.
-        tabela = tabelaWstawiania.toLower().section(u'.', -1).remove(u'"');
-    else if (slowo == QLatin1String("update"))
-        tabela = TabelaZapisu(tekst, 1);
-    else if (slowo == QLatin1String("delete"))
-        tabela = TabelaZapisu(tekst, 2);
+    const QString tabela = TabelaPolecenia(slowo, tabelaWstawiania, tekst);
     if (tabela.isEmpty()) {
         Wyczysc();
         return;
@@ -838,4 +831,42 @@ void TMSqlBuforOdczytow::Wyczysc()
     FReguly.clear();
     FRegulowych = 0;
     FOdWyczyszczenia = ++FZnacznik;
+}
+
+QString TMSqlBuforOdczytow::TabelaPolecenia(const QString& slowo, const QString& tabelaWstawiania,
+                                            const QString& tekst)
+{
+    if (slowo == QLatin1String("insert"))
+        // A quoted name is the same word to the reads, which lose the quotes.
+        return tabelaWstawiania.toLower().section(u'.', -1).remove(u'"');
+    if (slowo == QLatin1String("update"))
+        return TabelaZapisu(tekst, 1);
+    if (slowo == QLatin1String("delete"))
+        return TabelaZapisu(tekst, 2);
+    return {};
+}
+
+int TMSqlBuforOdczytow::NrIdWierszyZapisu(const QString& slowo, const QString& tekst, const QStringList& nazwy,
+                                          const std::function<QString(int)>& znacznik, const QString& kolumnaId)
+{
+    if (kolumnaId.isEmpty())
+        return -1;
+    for (int i = 0; i < nazwy.size(); ++i) {
+        if (slowo == QLatin1String("insert")) {
+            if (nazwy[i].compare(kolumnaId, Qt::CaseInsensitive) == 0)
+                return WstawiaWartosci(slowo, tekst) ? i : -1;
+        } else if ((slowo == QLatin1String("delete") || slowo == QLatin1String("update")) &&
+                   WarunekPoId(tekst, kolumnaId.toLower(), znacznik(i + 1))) {
+            // An update giving the rows another id may move them among any.
+            return slowo == QLatin1String("delete") || UstawiaKlucz(tekst, kolumnaId.toLower(), QString()) == 0
+                       ? i
+                       : -1;
+        }
+    }
+    return -1;
+}
+
+qint64 TMSqlBuforOdczytow::IdZWartosci(const QVariant* wartosc)
+{
+    return IdWartosci(wartosc);
 }

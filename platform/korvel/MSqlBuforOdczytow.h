@@ -121,6 +121,16 @@ public:
                                                         const std::function<QString(int)>& znacznik);
     // The words of a read's text as the columns it reads, or null when it may read any ("*").
     static std::shared_ptr<const TSlowa> KolumnyTekstu(const QString& tekst);
+    // Where a write lands, for whoever else watches a connection's writes: the table it writes (lower case),
+    // empty when that cannot be told.
+    static QString TabelaPolecenia(const QString& slowo, const QString& tabelaWstawiania, const QString& tekst);
+    // The number (from 0) of the parameter whose value alone names, in the column `kolumnaId`, every row the
+    // write touches: the value a plain insert binds there, or the id its condition picks by while an update
+    // leaves the column as it is. -1 when the write may touch rows of any id.
+    static int NrIdWierszyZapisu(const QString& slowo, const QString& tekst, const QStringList& nazwy,
+                                 const std::function<QString(int)>& znacznik, const QString& kolumnaId);
+    // A bound value as an id, or -1.
+    static qint64 IdZWartosci(const QVariant* wartosc);
 
 private:
     void PoZapisie(const QString& tabela);

@@ -579,6 +579,10 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
     if (czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
         czesc.Slowo != QLatin1String("release")) {
         ++FWersjaDanych;
+        if (czesc.Sterowanie != TCzesc::Zwykle)
+            ++FTransakcja;
+        else if (!FObserwowane.isEmpty())
+            ObserwujZapis(czesc, wartosci, idWstawionego, kolumnaIdWstawionego);
         if (FBuforOdczytow)
             FBuforOdczytow->PoPoleceniu(
                 czesc.Slowo, czesc.Tabela, czesc.Tekst, czesc.Nazwy,
@@ -650,6 +654,9 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
                 for (TWycofanie& w : FWycofania)
                     w.Poziom = std::min(w.Poziom, gdzie);
             }
+            // The outermost one may have been the transaction: a savepoint opened next begins another.
+            if (udana && gdzie <= 0 && !GetCzyWTransakcji())
+                ++FTransakcja;
             break;
         case TCzesc::CofniecieDoPunktu:
             if (udana && gdzie >= 0) {
@@ -666,6 +673,7 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
         return;
     // The transaction is over: what it wrote stands only after a commit that went through (releasing the
     // outermost savepoint commits where the savepoint began the transaction).
+    ++FTransakcja;
     FPunkty.clear();
     if (udana && (czesc.Sterowanie == TCzesc::Zatwierdzenie || czesc.Sterowanie == TCzesc::ZwolnieniePunktu))
         FWycofania.clear();
@@ -677,6 +685,83 @@ quint64 TMSqlPolaczenie::PodajWersjeDanych()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     return CzyTransakcjaWidziTylkoSwoje() && GetCzyWTransakcji() ? FWersjaDanych : 0;
+}
+
+TMSqlPolaczenie::TZnakZapisow TMSqlPolaczenie::PodajZnakZapisow()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!GetCzyWTransakcji())
+        return {};
+    return {FTransakcja, FWersjaDanych};
+}
+
+void TMSqlPolaczenie::ObserwujZapisy(const QString& tabela, const QString& kolumnaId)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const QString nazwa = tabela.toLower();
+    auto z = FObserwowane.find(nazwa);
+    if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0)
+        return;
+    // Writes before the watch began are not known: they count as touching any row.
+    TZapisyTabeli nowe;
+    nowe.KolumnaId = kolumnaId.toLower();
+    nowe.Ostatni = nowe.PrzedSeria = FWersjaDanych;
+    FObserwowane.insert(nazwa, nowe);
+    ++FObserwacjeOd;
+}
+
+bool TMSqlPolaczenie::BezZapisowOd(const TZnakZapisow& znak, const QStringList& tabele, qint64 id)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (znak.Transakcja == 0 || znak.Transakcja != FTransakcja || FZapisNieznany > znak.Zapis ||
+        !GetCzyWTransakcji())
+        return false;
+    for (const QString& tabela : tabele) {
+        const auto z = FObserwowane.constFind(tabela.toLower());
+        if (z == FObserwowane.cend())
+            return false;
+        if (z->Ostatni > znak.Zapis && (id < 0 || z->IdSerii != id || z->PrzedSeria > znak.Zapis))
+            return false;
+    }
+    return true;
+}
+
+void TMSqlPolaczenie::ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wartosci, qint64 idWstawionego,
+                                    const QString& kolumnaIdWstawionego)
+{
+    if (czesc.ObserwacjaOd != FObserwacjeOd) {
+        czesc.ObserwacjaOd = FObserwacjeOd;
+        czesc.TabelaObserwowana = TMSqlBuforOdczytow::TabelaPolecenia(czesc.Slowo, czesc.Tabela, czesc.Tekst);
+        czesc.ZapisNieznany = czesc.TabelaObserwowana.isEmpty();
+        const auto z = FObserwowane.constFind(czesc.TabelaObserwowana);
+        if (z == FObserwowane.cend())
+            czesc.TabelaObserwowana.clear();
+        else
+            czesc.NrIdObserwowanego = TMSqlBuforOdczytow::NrIdWierszyZapisu(
+                czesc.Slowo, czesc.Tekst, czesc.Nazwy, [this](int numer) { return Znacznik(numer); },
+                z->KolumnaId);
+    }
+    if (czesc.ZapisNieznany) {
+        FZapisNieznany = FWersjaDanych;
+        return;
+    }
+    if (czesc.TabelaObserwowana.isEmpty())
+        return;
+    TZapisyTabeli& z = FObserwowane[czesc.TabelaObserwowana];
+    qint64 id = -1;
+    if (czesc.NrIdObserwowanego >= 0 && czesc.NrIdObserwowanego < wartosci.size())
+        id = TMSqlBuforOdczytow::IdZWartosci(wartosci[czesc.NrIdObserwowanego]);
+    else if (idWstawionego >= 0 && !z.KolumnaId.isEmpty() &&
+             kolumnaIdWstawionego.compare(z.KolumnaId, Qt::CaseInsensitive) == 0)
+        id = idWstawionego;
+    if (id < 0) {
+        z.IdSerii = -1;
+        z.PrzedSeria = FWersjaDanych;
+    } else if (id != z.IdSerii) {
+        z.PrzedSeria = z.Ostatni;
+        z.IdSerii = id;
+    }
+    z.Ostatni = FWersjaDanych;
 }
 
 qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const QVariantMap& parametry)

@@ -279,6 +279,22 @@ public:
     // a savepoint included; opening and releasing one leave it. Zero where reads may see other sessions'
     // commits at any time: outside a transaction, or on an engine whose transactions see them.
     quint64 PodajWersjeDanych();
+    // For a caller that keeps what it worked out from the rows of some tables (a record's checks before its
+    // save) for as long as nothing this connection does could change it: a mark of the connection's
+    // transaction and writes. Transakcja is 0 outside a transaction; a begin, a commit, a rollback (to a
+    // savepoint too) and a transaction ended by releasing its savepoint give the next one another.
+    struct TZnakZapisow {
+        quint64 Transakcja = 0;
+        quint64 Zapis = 0;
+    };
+    TZnakZapisow PodajZnakZapisow();
+    // Asks the connection to watch its writes to `tabela`, telling those that touch only the rows of one id
+    // in the column `kolumnaId` (empty: every write counts as touching any row). Kept with the connection.
+    void ObserwujZapisy(const QString& tabela, const QString& kolumnaId = {});
+    // Whether `znak` still stands for `tabele` (each watched): the same transaction, and since then no
+    // write of this connection to them but to the rows of `id` alone. Other sessions' commits are not for
+    // this connection to tell.
+    bool BezZapisowOd(const TZnakZapisow& znak, const QStringList& tabele, qint64 id);
 
     // How many prepared statements the connection keeps.
     int GetLimitPolecen() const { return FLimitPolecen; }
@@ -394,6 +410,13 @@ private:
         mutable std::shared_ptr<const TMSqlBuforOdczytow::TRegula> Regula;
         mutable int NrKlucza = -1;
         mutable quint64 RegulaOd = 0;
+        // For ObserwujZapisy, made ready at the first write after the watched tables last changed
+        // (FObserwacjeOd): the watched table written (lower case, empty: none, or none that can be told),
+        // and the parameter holding the id of the rows it touches (-1: rows of any id).
+        mutable QString TabelaObserwowana;
+        mutable int NrIdObserwowanego = -1;
+        mutable bool ZapisNieznany = false;
+        mutable quint64 ObserwacjaOd = 0;
     };
     using TCzesci = QList<TCzesc>;
 
@@ -438,6 +461,21 @@ private:
     bool DoBufora(const TCzesc& czesc);
     static QString KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     quint64 FWersjaDanych = 1;
+    quint64 FTransakcja = 1;
+    // The writes to each watched table: the mark of the last, and the id all those after PrzedSeria wrote
+    // the rows of alone (-1: none).
+    struct TZapisyTabeli {
+        QString KolumnaId;
+        quint64 Ostatni = 0;
+        qint64 IdSerii = -1;
+        quint64 PrzedSeria = 0;
+    };
+    QHash<QString, TZapisyTabeli> FObserwowane;
+    quint64 FObserwacjeOd = 1;
+    // The mark of the last write whose table could not be told.
+    quint64 FZapisNieznany = 0;
+    void ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wartosci, qint64 idWstawionego,
+                       const QString& kolumnaIdWstawionego);
     void PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wartosci, qint64 idWstawionego = -1,
                      const QString& kolumnaIdWstawionego = {});
     // What PrzyWycofaniu keeps, each with how many of the callers' savepoints were open when it came.

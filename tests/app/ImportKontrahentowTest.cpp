@@ -8,6 +8,7 @@
 #include "tests/app/SilnikBazy.h"
 #include "tests/app/PorownanieImportow.h"
 
+#include <QSettings>
 #include <gtest/gtest.h>
 #include <map>
 

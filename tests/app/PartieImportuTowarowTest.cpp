@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -377,6 +378,31 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
             Przebieg(druga->Baza(), *wykazy, {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)}, 0);
         SprawdzTeSame(pojedynczo, druga->Baza(), partiami, Baza(), ktory);
     }
+}
+
+// A new full-profile goods item is saved three times in its record (the insert, its supplier links, the
+// article's fields). The later saves repeat no look-up of a goods item by code: committed record by record,
+// a record asks for its two extra codes before the insert and for its three codes in the insert's checks,
+// no more; in a batch read ahead, for next to none (each of its later saves asked for three).
+TEST_P(PartieImportuTowarow, TheSavesAfterANewGoodsItemsInsertAskNoGoodsByCode)
+{
+    constexpr int rekordy = 6;
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (PelneRekordy(rekordy).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)};
+    const QString poKodzie = u"1 as Rodzaj"_s;
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    ASSERT_EQ(partiami.Liczniki.DodaneTowary, rekordy) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca"_s), 2 * rekordy);
+    EXPECT_LT(partiami.Oczekiwania(poKodzie), rekordy);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, plik, 0);
+    ASSERT_EQ(pojedynczo.Liczniki.DodaneTowary, rekordy);
+    EXPECT_LE(pojedynczo.Oczekiwania(poKodzie), 5 * rekordy);
 }
 
 // Delimited, fixed-width and dBase inputs of the same records, run in batches with the look-ups read ahead
@@ -760,6 +786,9 @@ TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhe
                 ADD_FAILURE() << e.what();
             }
         });
+        // The other program meets the lock and says it waits before this batch ends, however fast the
+        // batch's records go on a loaded machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     };
     Importuj(PelneRekordy(10));
     puszcza.set_value();

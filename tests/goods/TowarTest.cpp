@@ -523,6 +523,102 @@ TEST_P(TowarTest, ZapisPowtarzaSprawdzenieTylkoPoZmianie)
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2822);
 }
 
+// A goods item saved again in the same transaction (the import's supplier links after its insert) repeats no
+// look-up of the checks its last save passed while the connection wrote only that item's own rows. Another
+// goods item's row, an assortment, a rollback to a savepoint or a commit make it check again, and a clash
+// met then is still refused.
+TEST_P(TowarTest, PonownyZapisWTransakcjiNiePowtarzaSprawdzen)
+{
+    const int inny = Zapisany(u"200"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"201"_s, u"D"_s); });
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    // The look-ups of the goods by code (main and extra) a save asks of the engine.
+    const auto wyszukiwania = [&](const std::function<void()>& zapis) {
+        polaczenie.SetSpisOczekiwan(true);
+        zapis();
+        const QHash<QString, qint64> spis = polaczenie.GetSpisOczekiwan();
+        polaczenie.SetSpisOczekiwan(false);
+        qint64 ile = 0;
+        for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+            if (i.key().contains(u"1 as Rodzaj"_s))
+                ile += i.value();
+        return ile;
+    };
+    const QVariantMap zInnym{{u"T"_s, inny}};
+    const struct {
+        const char* Opis;
+        std::function<void(const QString& kod, int id)> Miedzy;
+        int Blad;
+        bool Ponownie;
+    } przypadki[] = {
+        {"nic", {}, 0, false},
+        {"własne wiersze",
+         [&](const QString&, int id) {
+             Baza().ExecSQL(u"update Towar set Producent = null, Zmiana = getdate() where TowId = :T"_s,
+                            {{u"T"_s, id}});
+             Baza().ExecSQL(u"update KodDod set Skrot = Skrot where TowId = :TowId"_s, {{u"TowId"_s, id}});
+         },
+         0, false},
+        {"kod innego towaru",
+         [&](const QString& kod, int) {
+             Baza().ExecSQL(u"update Towar set Kod = :K where TowId = :T"_s, {{u"K"_s, kod}, {u"T"_s, inny}});
+         },
+         2822, true},
+        {"kod dodatkowy innego towaru",
+         [&](const QString& kod, int) {
+             Baza().ExecSQL(u"update KodDod set Kod = :K where TowId = :T"_s,
+                            {{u"K"_s, kod + u"1"_s}, {u"T"_s, inny}});
+         },
+         2830, true},
+        {"asortyment", [&](const QString&, int) { Baza().ExecSQL(u"insert into Asort (Nazwa) values ('A2')"_s); },
+         0, true},
+        {"cofnięcie do punktu",
+         [&](const QString&, int id) {
+             Baza().ExecSQL(u"savepoint Punkt"_s);
+             Baza().ExecSQL(u"update Towar set Producent = null where TowId = :T"_s, {{u"T"_s, id}});
+             Baza().ExecSQL(u"rollback to savepoint Punkt"_s);
+             Baza().ExecSQL(u"release savepoint Punkt"_s);
+         },
+         0, true},
+        {"zatwierdzenie",
+         [&](const QString&, int) {
+             Baza().KoniecTransakcji();
+             Baza().StartTransakcji();
+         },
+         0, true},
+    };
+    int numer = 300;
+    for (const auto& p : przypadki) {
+        const QString kod = QString::number(numer += 10);
+        Baza().StartTransakcji();
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().UstawKod(kod);
+        T().UstawSkrot(u"N"_s + kod);
+        T().DodajKodDod(kod + u"1"_s, u"D"_s + kod);
+        EXPECT_GT(wyszukiwania([&] { T().Zapisz(); }), 0) << p.Opis;
+        if (p.Miedzy)
+            p.Miedzy(kod, T().PodajId());
+        int blad = 0;
+        EXPECT_EQ(wyszukiwania([&] { blad = KodBledu([&] { T().Zapisz(); }); }) > 0, p.Ponownie) << p.Opis;
+        EXPECT_EQ(blad, p.Blad) << p.Opis;
+        // The save that checked again passes its checks on to the next.
+        if (blad == 0)
+            EXPECT_EQ(wyszukiwania([&] { T().Zapisz(); }), 0) << p.Opis;
+        Baza().WycofTransakcji();
+    }
+
+    // A changed code is checked again, and a code another goods item holds refused.
+    Baza().StartTransakcji();
+    T().Nowy();
+    T().UstawNazwe(u"Nowy"_s);
+    T().UstawKod(u"400"_s);
+    T().UstawSkrot(u"N400"_s);
+    T().Zapisz();
+    T().UstawKod(u"200"_s);
+    EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2822);
+    Baza().WycofTransakcji();
+}
+
 // The import hands the goods record the goods item it has just found by the code, and whether that item is on
 // tills. The record takes these answers only for the same code and item while nothing was written since, and
 // only inside a transaction.

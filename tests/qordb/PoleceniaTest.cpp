@@ -318,6 +318,80 @@ TEST_P(Polecenia, WersjaDanych)
     EXPECT_EQ(Polaczenie().PodajWersjeDanych(), 0u);
 }
 
+// The mark of a connection's writes to the tables it watches: it stands while the connection writes there only
+// the rows of the one id, and falls with a write to other rows or rows of any, with a rollback to a
+// savepoint, a commit and a transaction ended by releasing its savepoint.
+TEST_P(Polecenia, ZnakZapisowStoiPrzyZapisachJednegoId)
+{
+    Baza().ExecSQL(u"create table Wiersze (Id integer not null, Poz integer not null, Tekst varchar(20))"_s);
+    Wstaw(1);
+    Polaczenie().ObserwujZapisy(u"Proba"_s, u"ProbaId"_s);
+    Polaczenie().ObserwujZapisy(u"Wiersze"_s, u"Id"_s);
+    const QStringList tabele{u"Proba"_s, u"Wiersze"_s};
+    EXPECT_EQ(Polaczenie().PodajZnakZapisow().Transakcja, 0u);
+    const auto wykonaj = [&](const char* sql, QVariantMap p = {}) {
+        return [this, sql, p] { Baza().ExecSQL(QString::fromUtf8(sql), p); };
+    };
+    const struct {
+        const char* Opis;
+        std::function<void()> Zapis;
+        bool Stoi;
+    } przypadki[] = {
+        {"wstawienie tego id", wykonaj("insert into Wiersze (Id, Poz, Tekst) values (:Id, 1, 'a')", {{u"Id"_s, 7}}),
+         true},
+        {"zmiana tego id pod inną nazwą",
+         wykonaj("update Proba set Tekst = 'b' where ProbaId = :T and Tekst <> 'c'", {{u"T"_s, 7}}), true},
+        {"usunięcie tego id", wykonaj("delete from Wiersze where Id = :Id and Poz = 2", {{u"Id"_s, 7}}), true},
+        {"zapis, którego tabeli nie widać", wykonaj("create temp table Obok (A integer)"), false},
+        {"wstawienie innego id", wykonaj("insert into Wiersze (Id, Poz) values (:Id, 1)", {{u"Id"_s, 8}}), false},
+        {"zmiana innego id", wykonaj("update Proba set Tekst = 'b' where ProbaId = :T", {{u"T"_s, 1}}), false},
+        {"przeniesienie do innego id",
+         wykonaj("update Wiersze set Id = :N where Id = :Id", {{u"N"_s, 8}, {u"Id"_s, 7}}), false},
+        {"warunek z lub", wykonaj("update Proba set Tekst = 'b' where ProbaId = :T or Tekst = 'x'", {{u"T"_s, 7}}),
+         false},
+        {"wstawienie z odczytu",
+         wykonaj("insert into Wiersze (Id, Poz) select ProbaId, 3 from Proba where ProbaId = :Id", {{u"Id"_s, 7}}),
+         false},
+        {"cofnięcie do punktu",
+         [this] {
+             Baza().ExecSQL(u"savepoint P"_s);
+             Baza().ExecSQL(u"rollback to savepoint P"_s);
+             Baza().ExecSQL(u"release savepoint P"_s);
+         },
+         false},
+        {"zatwierdzenie",
+         [this] {
+             Baza().KoniecTransakcji();
+             Baza().StartTransakcji();
+         },
+         false},
+    };
+    for (const auto& p : przypadki) {
+        Baza().StartTransakcji();
+        const TMSqlPolaczenie::TZnakZapisow znak = Polaczenie().PodajZnakZapisow();
+        EXPECT_NE(znak.Transakcja, 0u);
+        // The id's own rows and reads leave it.
+        Baza().ExecSQL(u"update Wiersze set Tekst = 'z' where Id = :Id"_s, {{u"Id"_s, 7}});
+        Ile();
+        p.Zapis();
+        EXPECT_EQ(Polaczenie().BezZapisowOd(znak, tabele, 7), p.Stoi) << p.Opis;
+        // Of no id, any write counts.
+        EXPECT_FALSE(Polaczenie().BezZapisowOd(znak, tabele, -1)) << p.Opis;
+        Baza().WycofTransakcji();
+        EXPECT_FALSE(Polaczenie().BezZapisowOd(znak, tabele, 7)) << p.Opis;
+    }
+
+    // A savepoint that began the transaction ends it when released: the next one is another transaction.
+    if (dynamic_cast<TQORPolaczenieSQLite*>(&Polaczenie())) {
+        Baza().ExecSQL(u"savepoint P"_s);
+        const TMSqlPolaczenie::TZnakZapisow znak = Polaczenie().PodajZnakZapisow();
+        Baza().ExecSQL(u"release savepoint P"_s);
+        Baza().ExecSQL(u"savepoint P"_s);
+        EXPECT_FALSE(Polaczenie().BezZapisowOd(znak, tabele, 7));
+        Baza().ExecSQL(u"release savepoint P"_s);
+    }
+}
+
 // Long texts beyond ASCII bound together in one statement each come back
 // whole, on the first run and on the kept statement's next.
 TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
