@@ -7,6 +7,8 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -44,6 +46,36 @@ void DodajPola(TKMQuery& q)
     q.GetFields().Add(u"Nazwa"_s, ftString);
     q.GetFields().Add(u"Numer"_s, ftInteger);
     q.GetFields().Add(u"CenySp"_s, ftString);
+}
+
+// Every look-up by a goods item here binds it so: the answers kept for one are found by the others.
+TMSqlParametryWgKolejnosci IdTowaru(int towId)
+{
+    return {{u"TowId"_s, towId}};
+}
+
+// What a new goods item's stock rows will be once the insert just queued has run, known without the
+// engine: a row in every warehouse, nothing in stock, and so no warehouse without its row. The warehouses
+// are read once a transaction while no write names them. The insert still takes them from the table as it
+// runs, so the rows it writes are as before; a warehouse another session added since the read is among them
+// and not in the answer, which is why a record's level for a warehouse missing there is asked of the
+// database (see StanyTowaru).
+void ZachowajStanyNowego(TMSqlPolaczenie& polaczenie, int towId)
+{
+    if (polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    static const QString magazyny = u"select distinct MagId from Magazyn order by MagId"_s;
+    QList<QVariantList> stany;
+    {
+        const auto kursor = polaczenie.Otworz(magazyny);
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            stany.append({w.value(0), QVariant::fromValue(Currency())});
+    }
+    const TMSqlParametryWgKolejnosci id = IdTowaru(towId);
+    polaczenie.ZachowajOdczytZnany(TekstStanowTowaru(), id, std::move(stany));
+    UstawKluczBrakujacychStanow(polaczenie);
+    polaczenie.ZachowajOdczytZnany(TekstBrakujacychStanow(), id, {});
 }
 
 } // namespace DmQORMagazyn_detail
@@ -207,6 +239,40 @@ const QString& TekstBrakujacychStanow()
     return sql;
 }
 
+void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie)
+{
+    polaczenie.UstawKluczOdczytu(TekstBrakujacychStanow(), u"TowId"_s, u"TowId"_s, {u"Istw"_s});
+}
+
+const QString& TekstStanowTowaru()
+{
+    static const QString sql = u"select MagId, StanMag from Istw where TowId = :TowId order by MagId"_s;
+    return sql;
+}
+
+QList<std::pair<int, Currency>> StanyTowaru(TQORBazaDanych& baza, int towId, bool& zPamieci)
+{
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    const TMSqlParametryWgKolejnosci id = IdTowaru(towId);
+    zPamieci = polaczenie.CzyOdczytZachowany(TekstStanowTowaru(), id);
+    QList<std::pair<int, Currency>> stany;
+    const auto kursor = polaczenie.Otworz(TekstStanowTowaru(), id);
+    QVariantList w;
+    while (kursor->Nastepny(w))
+        stany.append({int(TMField::NaCalkowita(w.value(0))), TMField::NaKwote(w.value(1))});
+    return stany;
+}
+
+std::optional<Currency> StanTowaru(TQORBazaDanych& baza, int towId, int magId)
+{
+    const QVariantList w =
+        baza.GetPolaczenie().PierwszyWiersz(u"select StanMag from Istw where TowId = :TowId and MagId = :MagId"_s,
+                                            {{u"TowId"_s, towId}, {u"MagId"_s, magId}});
+    if (w.isEmpty())
+        return std::nullopt;
+    return TMField::NaKwote(w.value(0));
+}
+
 void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency stanMin, Currency stanMax,
                       bool nowyTowar)
 {
@@ -229,6 +295,8 @@ void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency s
                                                               {u"Cena"_s, QVariant::fromValue(cena)},
                                                               {u"StanMin"_s, QVariant::fromValue(stanMin)},
                                                               {u"StanMax"_s, QVariant::fromValue(stanMax)}});
+    if (nowyTowar)
+        ZachowajStanyNowego(baza.GetPolaczenie(), towId);
 }
 
 void UsunMagazyn(TQORBazaDanych& baza, int magId)

@@ -4,9 +4,13 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
+#include <QList>
 #include <QString>
+#include <optional>
+#include <utility>
 
 class TDmQORWDWykazy;
+class TMSqlPolaczenie;
 class TQORBazaDanych;
 
 // One warehouse (table Magazyn) with its sale-price-change setting, which lives in Zasob (kind 1088, no
@@ -56,6 +60,16 @@ void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency s
                       bool nowyTowar = false);
 // The question DodajStanyTowaru asks of a stored goods item (:TowId): a warehouse without its stock row.
 const QString& TekstBrakujacychStanow();
+// Its answers are kept by the goods item over the stock rows: writes to other goods items' rows keep them.
+void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie);
+// The goods item's stock rows (:TowId): each warehouse's id and level, by the warehouse.
+const QString& TekstStanowTowaru();
+// The same, as warehouse id and level pairs; a warehouse without the goods item's row is not among them.
+// A new goods item's rows may come from memory (`zPamieci`), made from the warehouses as this transaction
+// last read them: a warehouse another session added since is missing there (StanTowaru tells).
+QList<std::pair<int, Currency>> StanyTowaru(TQORBazaDanych& baza, int towId, bool& zPamieci);
+// One warehouse's level of the goods item; none without its row.
+std::optional<Currency> StanTowaru(TQORBazaDanych& baza, int towId, int magId);
 // Deletes the warehouse with its stock, numbering and setting rows; refused (EQORWDError 2805, 2806, 2993)
 // while tills, documents or a shop name it. Inside the caller's transaction or one of its own.
 void UsunMagazyn(TQORBazaDanych& baza, int magId);

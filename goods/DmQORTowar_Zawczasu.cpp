@@ -117,7 +117,7 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
     NaKasach().Przeczytaj(polaczenie, krotkie);
     WyslaneNaKase().Przeczytaj(polaczenie, krotkie);
 
-    wgId(TekstBrakujacychStanow(), {u"Istw"_s});
+    UstawKluczBrakujacychStanow(polaczenie);
     BrakujaceStany().Przeczytaj(polaczenie, krotkie);
 
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);

@@ -153,14 +153,13 @@ bool TImportTowarow::ZapiszStany(bool nowy)
     const int towId = FTowar->PodajId();
     const bool ujemne = O.Opcja(u"ParImportStanowUjemnych"_s, false);
     StanRec rec;
-    bool zmiana = false;
-    for (int i = 0; P.FStany.Get(i, rec); ++i) {
-        if (rec.Stan < Currency() && !ujemne)
-            continue;
-        zmiana = P.UstawStanMagazynowy(towId, rec.MagId, rec.Stan) || zmiana;
-        if (nowy)
-            FStanyZapisane = true;
-    }
+    QList<std::pair<int, Currency>> stany;
+    for (int i = 0; P.FStany.Get(i, rec); ++i)
+        if (rec.Stan >= Currency() || ujemne)
+            stany.append({rec.MagId, rec.Stan});
+    bool zmiana = P.UstawStanyMagazynowe(towId, stany);
+    if (nowy && !stany.isEmpty())
+        FStanyZapisane = true;
     // A record whose save is due anyway is counted by the save.
     const bool policz = !nowy && zmiana && !FZmieniony;
     if (policz) {

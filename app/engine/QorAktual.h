@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class TDmQORAsortyment;
@@ -376,6 +378,9 @@ public:
 
     // --- Engine SQL steps (QorAktual_KrokiSql.cpp) ---
     bool UstawStanMagazynowy(int towId, int magId, Currency stan);
+    // The levels (warehouse, level) of one record in their order, as UstawStanMagazynowy sets each: whether
+    // any changed.
+    bool UstawStanyMagazynowe(int towId, const QList<std::pair<int, Currency>>& stany);
     bool UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc);
     // 0 not found, 1 by its main code, 2 by an extra code.
     int ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny);

@@ -1,6 +1,7 @@
 #include "app/engine/QorAktual.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -11,6 +12,10 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
+
+#include <QSet>
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,44 +36,63 @@ using namespace QorAktual_KrokiSql_detail;
 
 bool TQorAktual::UstawStanMagazynowy(int towId, int magId, Currency stan)
 {
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select StanMag from Istw where TowId = :TowId and MagId = :MagId"_s);
-    q.ParamByName(u"TowId"_s).SetAsInteger(towId);
-    q.ParamByName(u"MagId"_s).SetAsInteger(magId);
-    q.Open();
-    // Without a stock row (a warehouse the database does not have) the update writes nothing: no change.
-    const bool bezWiersza = q.GetEof();
-    const Currency biezacy = bezWiersza ? Currency() : q.FieldByName(u"StanMag"_s).GetAsCurrency();
-    q.Close();
-    if (bezWiersza)
-        return false;
-    Currency nowy = stan;
-    switch (FOpcje.Liczba(u"ParSumowanieStanow"_s, 0)) {
-    case 1: {
-        // Summed over the records of the file: the first record of a goods
-        // item and warehouse replaces the stored level, later ones add to it.
-        // A record may list several warehouses, so the pair is the key.
-        const std::pair<int, int> klucz{towId, magId};
-        if (FStanyUstawione.contains(klucz))
+    return UstawStanyMagazynowe(towId, {{magId, stan}});
+}
+
+bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Currency>>& stany)
+{
+    // The goods item's rows are read once for all the levels; a warehouse listed again after its level was
+    // set is read again, as stored now.
+    std::optional<QList<std::pair<int, Currency>>> zapisane;
+    bool zPamieci = false;
+    QSet<int> ustawione;
+    bool zmiana = false;
+    for (const auto& [magId, stan] : stany) {
+        if (!zapisane || ustawione.contains(magId)) {
+            zapisane = StanyTowaru(Baza(), towId, zPamieci);
+            ustawione.clear();
+        }
+        const auto wiersz = std::find_if(zapisane->cbegin(), zapisane->cend(),
+                                         [magId](const auto& s) { return s.first == magId; });
+        std::optional<Currency> zapisany;
+        if (wiersz != zapisane->cend())
+            zapisany = wiersz->second;
+        else if (zPamieci)
+            zapisany = StanTowaru(Baza(), towId, magId);
+        // Without a stock row (a warehouse the database does not have) the update writes nothing: no change.
+        if (!zapisany)
+            continue;
+        const Currency biezacy = *zapisany;
+        Currency nowy = stan;
+        switch (FOpcje.Liczba(u"ParSumowanieStanow"_s, 0)) {
+        case 1: {
+            // Summed over the records of the file: the first record of a goods
+            // item and warehouse replaces the stored level, later ones add to it.
+            // A record may list several warehouses, so the pair is the key.
+            const std::pair<int, int> klucz{towId, magId};
+            if (FStanyUstawione.contains(klucz))
+                nowy = stan + biezacy;
+            else
+                FStanyUstawione.insert(klucz);
+            break;
+        }
+        case 2:
             nowy = stan + biezacy;
-        else
-            FStanyUstawione.insert(klucz);
-        break;
+            break;
+        default:
+            break;
+        }
+        if (nowy == biezacy)
+            continue;
+        TQORTransakcja transakcja(Baza());
+        Baza().GetPolaczenie().WykonajBezOczekiwania(
+            u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
+            {{u"Stan"_s, QVariant::fromValue(nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+        transakcja.Zatwierdz();
+        ustawione.insert(magId);
+        zmiana = true;
     }
-    case 2:
-        nowy = stan + biezacy;
-        break;
-    default:
-        break;
-    }
-    if (nowy == biezacy)
-        return false;
-    TQORTransakcja transakcja(Baza());
-    Baza().GetPolaczenie().WykonajBezOczekiwania(
-        u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
-        {{u"Stan"_s, QVariant::fromValue(nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
-    transakcja.Zatwierdz();
-    return true;
+    return zmiana;
 }
 
 bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc)

@@ -718,7 +718,7 @@ const QHash<QString, int>& TMSqlBuforOdczytow::Wstawiane(const QString& tekst, c
 
 void TMSqlBuforOdczytow::ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor)
 {
-    if (FNoweId.isEmpty() || FKsztalty.contains(tekst))
+    if (FKsztalty.contains(tekst))
         return;
     if (FKsztalty.size() >= NajwiecejWpisow)
         FKsztalty.clear();
@@ -728,6 +728,17 @@ void TMSqlBuforOdczytow::ZnanyKsztalt(const QString& tekst, const TMSqlKursor& k
         ksztalt.Typy.append(kursor.GetTypKolumny(k));
     }
     FKsztalty.insert(tekst, std::move(ksztalt));
+}
+
+std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::WpisZnanegoKsztaltu(const QString& tekst) const
+{
+    const auto ksztalt = FKsztalty.constFind(tekst);
+    if (ksztalt == FKsztalty.cend())
+        return nullptr;
+    auto wpis = std::make_shared<TWpis>();
+    wpis->Nazwy = ksztalt->Nazwy;
+    wpis->Typy = ksztalt->Typy;
+    return wpis;
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString& tekst,

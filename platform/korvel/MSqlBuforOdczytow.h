@@ -124,6 +124,9 @@ public:
         const auto ids = FNoweId.constFind(kolumna.toLower());
         return ids != FNoweId.cend() && ids->contains(id);
     }
+    // An answer of the read `tekst` to be filled in, with the columns (names and types) the read gave when it
+    // last reached the engine since the last clearing; null while they are not known.
+    std::shared_ptr<TWpis> WpisZnanegoKsztaltu(const QString& tekst) const;
     static std::shared_ptr<const TRegula> RegulaZTekstu(const QString& tekst, const QStringList& nazwy,
                                                         const std::function<QString(int)>& znacznik);
     // The words of a read's text as the columns it reads, or null when it may read any ("*").

@@ -456,6 +456,21 @@ bool TMSqlPolaczenie::CzyIdWzieteWTransakcji(const QString& kolumna, qint64 id)
     return FBuforOdczytow && GetCzyWTransakcji() && FBuforOdczytow->CzyNoweId(kolumna, id);
 }
 
+void TMSqlPolaczenie::ZachowajOdczytZnany(const QString& sql, const TMSqlParametry& parametry,
+                                         QList<QVariantList> wiersze)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (!FBuforOdczytow || !GetCzyWTransakcji())
+        return;
+    const auto czesci = Czesci(sql, false);
+    auto wpis = FBuforOdczytow->WpisZnanegoKsztaltu(czesci->first().Tekst);
+    if (!wpis)
+        return;
+    wpis->Wiersze = std::move(wiersze);
+    wpis->Od = FBuforOdczytow->Znacznik();
+    ZachowajOdczyt(sql, parametry, std::move(wpis));
+}
+
 std::shared_ptr<const TMSqlBuforOdczytow::TWpis>
 TMSqlPolaczenie::OdczytBezWiersza(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {

@@ -272,6 +272,11 @@ public:
     // Whether an insert of the open transaction took `id` of the column ahead from its sequence, while the
     // read buffer is on: no other session has rows naming it.
     bool CzyIdWzieteWTransakcji(const QString& kolumna, qint64 id);
+    // The answer of the look-up `sql` with `parametry` where the caller knows it without the engine (the rows
+    // a write it just made put in): `wiersze` with the columns the look-up gave when it last reached the
+    // engine in this transaction, kept as ZachowajOdczyt keeps one, as of now, so given right after that
+    // write. Nothing is kept before the look-up has run once, nor while reads are not kept.
+    void ZachowajOdczytZnany(const QString& sql, const TMSqlParametry& parametry, QList<QVariantList> wiersze);
 
     // For finding where the waits come from (a benchmark's tally): while on, each wait is also counted under
     // the text of the statement whose answer it waited for (an embedded engine: each statement stepped).

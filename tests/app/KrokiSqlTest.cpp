@@ -1,3 +1,5 @@
+#include "goods/DmQORMagazyn.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
@@ -62,6 +64,68 @@ TEST_P(KrokiSql, SummingOverTheFileCountsEachWarehouseOfAGoodsItemApart)
     Praca().UstawStanMagazynowy(7, 2, Currency::FromInt(1));
     EXPECT_EQ(StanMag(7, 1), u"3"_s);
     EXPECT_EQ(StanMag(7, 2), u"5"_s);
+}
+
+// A file's levels of a stored goods item and of a new one, whose rows its insert made known, in each summing
+// mode, with the read buffer on as a batch has it and with it off: the same levels stored, the same changes
+// reported, and the new goods item's first levels set without a read of its rows reaching the engine; only
+// the warehouse missing from the rows known is asked of it. A record that lists a warehouse twice sums over
+// its own first level too.
+TEST_P(KrokiSql, LevelsSetOverTheRowsKnownFromMemoryAreTheOnesTheEngineGives)
+{
+    for (const char* nazwa : {"M1", "M2"})
+        Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, QString::fromLatin1(nazwa)}});
+    const int stary = Wstaw(u"Towar"_s, {{u"Kod"_s, u"S"_s}, {u"Nazwa"_s, u"S"_s}});
+    Stan(stary, 1, "10");
+    Stan(stary, 2, "10");
+    using TStany = QList<std::pair<int, Currency>>;
+    const auto ile = [](int n) { return Currency::FromInt(n); };
+    // The third warehouse is none the database has.
+    const TStany pierwszy{{1, ile(5)}, {2, ile(3)}, {3, ile(4)}};
+    const TStany dalsze[] = {{{1, ile(2)}, {1, ile(1)}}, {{2, ile(1)}}};
+    const struct {
+        int Tryb;
+        const char* Stary;
+        const char* Nowy;
+    } przypadki[] = {{0, "1 1", "1 1"}, {1, "8 4", "8 4"}, {2, "18 14", "8 4"}};
+    for (const auto& p : przypadki) {
+        opcje.UstawOpcje(u"ParSumowanieStanow"_s, QString::number(p.Tryb));
+        QStringList wyniki[2];
+        for (const bool zBuforem : {false, true}) {
+            SCOPED_TRACE(testing::Message() << p.Tryb << (zBuforem ? " buffered" : ""));
+            TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+            TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+            if (zBuforem)
+                polaczenie.WlaczBuforOdczytow();
+            Baza().StartTransakcji();
+            QStringList& wynik = wyniki[zBuforem];
+            wynik << QString::number(praca.UstawStanyMagazynowe(stary, pierwszy));
+            const int nowy = Wstaw(u"Towar"_s, {{u"Kod"_s, u"N"_s}, {u"Nazwa"_s, u"N"_s}});
+            DodajStanyTowaru(Baza(), nowy, Currency(), Currency(), Currency(), true);
+            polaczenie.SetSpisOczekiwan(true);
+            wynik << QString::number(praca.UstawStanyMagazynowe(nowy, pierwszy));
+            // The reads of the goods item's rows, and of one warehouse's row.
+            std::pair<qint64, qint64> odczyty;
+            const auto spis = polaczenie.GetSpisOczekiwan();
+            for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+                if (i.key().contains(u"from Istw"_s))
+                    (i.key().contains(u"and MagId"_s) ? odczyty.second : odczyty.first) += i.value();
+            polaczenie.SetSpisOczekiwan(false);
+            using TOdczyty = std::pair<qint64, qint64>;
+            EXPECT_EQ(odczyty, zBuforem ? TOdczyty(0, 1) : TOdczyty(1, 0));
+            for (const TStany& stany : dalsze)
+                for (const int towId : {stary, nowy})
+                    wynik << QString::number(praca.UstawStanyMagazynowe(towId, stany));
+            const auto poziomy = [&](int towId) { return StanMag(towId, 1) + u' ' + StanMag(towId, 2); };
+            EXPECT_EQ(poziomy(stary), QString::fromLatin1(p.Stary));
+            EXPECT_EQ(poziomy(nowy), QString::fromLatin1(p.Nowy));
+            wynik << poziomy(stary) << poziomy(nowy);
+            Baza().WycofTransakcji();
+            if (zBuforem)
+                polaczenie.WylaczBuforOdczytow();
+        }
+        EXPECT_EQ(wyniki[1], wyniki[0]) << p.Tryb;
+    }
 }
 
 TEST_P(KrokiSql, AnEqualLevelWritesNothing)

@@ -115,6 +115,19 @@ protected:
     }
     TPrzywrocPartie przywroc;
 
+    // The import of the lines, while another program writes `sql` and commits it just before the record
+    // numbered `numer` is saved.
+    void ImportujZObcymZapisem(const QStringList& linie, int numer, const QString& sql)
+    {
+        const auto inny = Db().NowePolaczenie();
+        obserwator = [&](TImportTowarow& imp) {
+            if (imp.NumerRekordu() == numer)
+                inny->ExecSQL(sql);
+        };
+        Importuj(linie);
+        obserwator = nullptr;
+    }
+
     // What the records name: two warehouses and five contractors.
     static void Przygotuj(TQORBazaDanych& baza)
     {
@@ -548,6 +561,42 @@ TEST_P(PartieImportuTowarow, ANewGoodsItemsSuppliersAndProducerAreFoundWithoutWa
             << odczyt.toStdString();
 }
 
+// New goods items of full records in one batch, with stock in both warehouses: their stock rows and the
+// question of a warehouse without one are known from each item's own insert, so that only the batch's first
+// item asks the database for them.
+TEST_P(PartieImportuTowarow, ANewGoodsItemsStockRowsAreNotAskedOfTheDatabase)
+{
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (PelneRekordy(20).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    opcje.BiezacyPlType = 7;
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    const TPrzebieg przebieg = Przebieg(Baza(), Wykazy(), {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)},
+                                        TPartiaZapisow::DomyslnieRekordyWPartii);
+    ASSERT_EQ(przebieg.Liczniki.DodaneTowary, 20);
+    EXPECT_EQ(przebieg.Oczekiwania(u"StanMag from Istw"_s), 1);
+    EXPECT_EQ(przebieg.Oczekiwania(u"not exists (select 1 from Istw I"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where StanMag <> 0"_s), 20 + 20 - 1 - 3);
+}
+
+// Another program adds a warehouse while a batch of new goods items is written: the goods items saved after
+// its commit get their stock rows there as before, and the records' levels for it, though the batch read the
+// warehouses before.
+TEST_P(PartieImportuTowarow, AWarehouseAnotherProgramAddsInsideABatchGetsTheLaterGoodsItemsLevels)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    opcje.UstawOpcje(u"ParImportStanow"_s, u"1#2#3"_s);
+    QStringList linie = PelneRekordy(8);
+    for (QString& linia : linie)
+        linia.replace(u"\t(1|"_s, u"\t(3|9),(1|"_s);
+    ImportujZObcymZapisem(linie, 4, u"insert into Magazyn (Nazwa) values ('Obcy')"_s);
+
+    ASSERT_EQ(Liczniki().DodaneTowary, 8);
+    const int wNowym = Liczba(u"select count(*) from Istw where MagId = 3"_s);
+    EXPECT_GT(wNowym, 0);
+    EXPECT_LT(wNowym, 8);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where MagId = 3 and StanMag = 9"_s), wNowym);
+}
+
 // A record whose note the database itself refuses inside a batch (an index no check of the import knows): the
 // record is skipped with the reasons of a refused save and leaves nothing of itself, and the batch's other records are
 // stored whole.
@@ -810,14 +859,9 @@ TEST_P(PartieImportuTowarow, AnotherProgramsChangeBeforeTheRecordIsKept)
     QStringList zmiany = PelneRekordy(12);
     for (QString& linia : zmiany)
         linia.replace(u"\t12,50\t"_s, u"\t14,00\t"_s);
-    const auto inny = Db().NowePolaczenie();
-    obserwator = [&](TImportTowarow& imp) {
-        if (imp.NumerRekordu() == 3)
-            inny->ExecSQL(u"update Towar set KodCN = '1234', CKU = 'CKU1', MinCenaSp = 3, Nazwa = 'Obcy 10' "
+    ImportujZObcymZapisem(zmiany, 3,
+                          u"update Towar set KodCN = '1234', CKU = 'CKU1', MinCenaSp = 3, Nazwa = 'Obcy 10' "
                           "where Kod = '1000010'"_s);
-    };
-    Importuj(zmiany);
-    obserwator = nullptr;
 
     EXPECT_EQ(Liczniki().PoprawioneTowary, 12);
     EXPECT_EQ(Tekst(u"select KodCN || '/' || CKU || '/' || cast(MinCenaSp as integer) from Towar "

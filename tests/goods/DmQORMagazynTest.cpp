@@ -2,9 +2,12 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -253,6 +256,107 @@ TEST_P(MagazynTest, LastOpeningBalanceSkipsInactiveDocuments)
     EXPECT_EQ(data.ToQDate(), QDate(2024, 3, 5));
     EXPECT_EQ(kolejny, 2);
     EXPECT_EQ(numer, u"BO/2"_s);
+}
+
+// A new goods item's stock rows and missing-row question, answered from memory after its insert once each
+// look-up has run in the transaction: from memory where nothing since could change them, and always what the
+// engine gives then, columns, their kinds and the values' kinds included.
+TEST_P(MagazynTest, ANewGoodsItemsStockRowsFromMemoryAreWhatTheEngineGives)
+{
+    Dodaj(u"Magazyn 1"_s);
+    Dodaj(u"Magazyn 2"_s);
+    const int stary = DodajTowar(u"S"_s, u"2"_s);
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    // Names, kinds, then each row as its values' kinds and texts, a line each.
+    const auto odpowiedz = [&](const QString& sql, int towId) {
+        QStringList wynik;
+        const auto kursor = polaczenie.Otworz(sql, TMSqlParametryWgKolejnosci{{u"TowId"_s, towId}});
+        for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
+            wynik << kursor->GetNazwaKolumny(k) + u':' + QString::number(int(kursor->GetTypKolumny(k)));
+        QVariantList w;
+        while (kursor->Nastepny(w)) {
+            QStringList pola;
+            for (const QVariant& v : std::as_const(w))
+                pola << QString::fromLatin1(v.typeName()) + u'=' + TMSqlPolaczenie::TekstParametru(v);
+            wynik << pola.join(u'|');
+        }
+        return wynik.join(u'\n').toStdString();
+    };
+    const QString stany = TekstStanowTowaru();
+    const QString brakujace = TekstBrakujacychStanow();
+    const auto zmien = [&](const QString& sql, const QVariantMap& p) { Baza().ExecSQL(sql, p); };
+    int kolejny = 2;
+    const auto nowyMagazyn = [&] { Dodaj(u"Magazyn %1"_s.arg(++kolejny)); };
+    const auto magazynBezStanow = [&] {
+        Baza().ExecSQL(u"insert into Magazyn (Nazwa) values ('Bez stanów')"_s);
+    };
+    const struct {
+        const char* Opis;
+        std::function<void()> Przed;
+        std::function<void(int)> Po;
+        bool StanyZPamieci;
+        bool BrakujaceZPamieci;
+    } przypadki[] = {
+        {"the new goods item", {}, {}, true, true},
+        {"a warehouse added before it", nowyMagazyn, {}, true, true},
+        {"a warehouse added after it", {}, [&](int) { nowyMagazyn(); }, false, false},
+        {"a warehouse without stock rows after it", {}, [&](int) { magazynBezStanow(); }, true, false},
+        {"its level set",
+         {},
+         [&](int t) {
+             zmien(u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
+                   {{u"Stan"_s, QVariant::fromValue(*Currency::FromString(u"2.5"_s))},
+                    {u"TowId"_s, t},
+                    {u"MagId"_s, 2}});
+         },
+         false,
+         true},
+        {"another goods item's level set",
+         {},
+         [&](int) {
+             zmien(u"update Istw set StanMag = 4 where TowId = :TowId and MagId = 1"_s, {{u"TowId"_s, stary}});
+         },
+         true,
+         true},
+        {"a warehouse's stock deleted",
+         {},
+         [&](int) { zmien(u"delete from Istw where MagId = :Id"_s, {{u"Id"_s, 1}}); },
+         false,
+         false},
+        {"its insert rolled back",
+         [&] { Baza().ExecSQL(u"savepoint Rekord"_s); },
+         [&](int) { Baza().ExecSQL(u"rollback to savepoint Rekord"_s); },
+         false,
+         false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        polaczenie.WlaczBuforOdczytow();
+        Baza().StartTransakcji();
+        // Each look-up has run once: its columns are known.
+        odpowiedz(stany, stary);
+        odpowiedz(brakujace, stary);
+        if (p.Przed)
+            p.Przed();
+        const int towId = DodajTowar(u"N"_s, u"1"_s);
+        DodajStanyTowaru(Baza(), towId, Currency::FromInt(1), Currency(), Currency(), true);
+        if (p.Po)
+            p.Po(towId);
+        const auto zBufora = [&](const QString& sql, bool zPamieci) {
+            const auto przed = polaczenie.GetLicznikiSilnika();
+            const std::string wynik = odpowiedz(sql, towId);
+            const auto po = polaczenie.GetLicznikiSilnika();
+            EXPECT_EQ(po.Polecenia == przed.Polecenia && po.Oczekiwania == przed.Oczekiwania, zPamieci)
+                << sql.toStdString();
+            return wynik;
+        };
+        const std::string stanyZBufora = zBufora(stany, p.StanyZPamieci);
+        const std::string brakujaceZBufora = zBufora(brakujace, p.BrakujaceZPamieci);
+        polaczenie.WylaczBuforOdczytow();
+        EXPECT_EQ(stanyZBufora, odpowiedz(stany, towId));
+        EXPECT_EQ(brakujaceZBufora, odpowiedz(brakujace, towId));
+        Baza().WycofTransakcji();
+    }
 }
 
 } // namespace
