@@ -461,7 +461,9 @@ TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& naz
     if (od < 0 || gdzie < od)
         return std::nullopt;
     const QStringList zrodla = t.mid(od + 6, gdzie - od - 6).split(u' ', Qt::SkipEmptyParts);
-    if (zrodla.isEmpty() || zrodla.size() > 2 || zrodla.join(u' ').contains(u','))
+    // A quoted name may hold a space or a dot; the writes are placed on names without quotes.
+    if (zrodla.isEmpty() || zrodla.size() > 2 || zrodla.join(u' ').contains(u',') ||
+        zrodla.join(u' ').contains(u'"'))
         return std::nullopt;
     QString warunek = t.mid(gdzie + 7);
     for (const char* dalej : {" order by ", " group by ", " limit ", " for update"}) {

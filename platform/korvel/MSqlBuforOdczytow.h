@@ -184,7 +184,8 @@ private:
     QHash<QString, quint64> FDowolneOd;
     QSet<std::pair<QString, qint64>> FZapisaneNowe;
     // Of those, the rows as far as known: per row, the integers its insert gave its columns (lower case) and
-    // no write since may have changed. No entry: nothing is known of them.
+    // no write since may have changed. No entry: nothing is known of them. The schema has no triggers or
+    // rules, so a row holds what its insert bound.
     struct TZnaneWiersze {
         // Every row of the id is one of these: each insert put in one row, and none went since.
         bool Wszystkie = true;
