@@ -53,7 +53,7 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
             ustawione.clear();
         }
         const auto wiersz = std::find_if(zapisane->cbegin(), zapisane->cend(),
-                                         [magId](const auto& s) { return s.first == magId; });
+                                         [id = magId](const auto& s) { return s.first == id; });
         std::optional<Currency> zapisany;
         if (wiersz != zapisane->cend())
             zapisany = wiersz->second;
