@@ -463,12 +463,8 @@ void TMSqlPolaczenie::ZachowajOdczytZnany(const QString& sql, const TMSqlParamet
     if (!FBuforOdczytow || !GetCzyWTransakcji())
         return;
     const auto czesci = Czesci(sql, false);
-    auto wpis = FBuforOdczytow->WpisZnanegoKsztaltu(czesci->first().Tekst);
-    if (!wpis)
-        return;
-    wpis->Wiersze = std::move(wiersze);
-    wpis->Od = FBuforOdczytow->Znacznik();
-    ZachowajOdczyt(sql, parametry, std::move(wpis));
+    if (const auto ksztalt = FBuforOdczytow->WpisZnanegoKsztaltu(czesci->first().Tekst))
+        ZachowajZapisany(sql, parametry, ksztalt->Nazwy, ksztalt->Typy, std::move(wiersze));
 }
 
 std::shared_ptr<const TMSqlBuforOdczytow::TWpis>
