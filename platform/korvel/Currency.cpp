@@ -189,6 +189,11 @@ Currency Currency::operator*(int64_t o) const
     return FromRaw(narrowChecked(Wide(FRaw) * o));
 }
 
+Currency Currency::Div(Currency a, Currency b, int decimals)
+{
+    return MulDiv(a, FromRaw(Skala), b, decimals);
+}
+
 Currency Currency::MulDiv(Currency a, Currency b, Currency c)
 {
     return FromRaw(narrowChecked(divRound(Wide(a.FRaw) * b.FRaw, c.FRaw)));

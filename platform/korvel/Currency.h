@@ -58,6 +58,10 @@ public:
 
     constexpr auto operator<=>(const Currency&) const = default;
 
+    // a / b rounded once to `decimals` (0 to 4) places: rounding the
+    // four-decimal quotient again would round twice, upwards for a quotient
+    // just under a half of the last kept place (1.00 / 8.10 gives 0.124).
+    static Currency Div(Currency a, Currency b, int decimals);
     // a * b / c in one step with a wide intermediate, rounded once.
     static Currency MulDiv(Currency a, Currency b, Currency c);
     // The same rounded once to `decimals` (0 to 4) places: rounding the

@@ -73,3 +73,47 @@ TEST(Currency, FromDoubleRoundsAsItsSixPlaceText)
     }
     EXPECT_THROW(Currency::FromDouble(1e30), std::overflow_error);
 }
+
+// A quotient rounded to fewer places is rounded once, from the exact value: rounding the four-place
+// quotient again lifts a quotient just under a half of the last kept place.
+TEST(Currency, DivRoundsOnceToTheDecimalsAsked)
+{
+    auto c = [](const char* t) { return *Currency::FromString(QString::fromLatin1(t)); };
+    const struct {
+        const char *a, *b;
+        int decimals;
+        const char* wynik;
+    } przypadki[] = {
+        {"1.00", "8.10", 3, "0.123"},   {"-1.00", "8.10", 3, "-0.123"}, {"10.00", "4.92", 3, "2.033"},
+        {"1.00", "-8.10", 3, "-0.123"}, {"1.00", "8", 2, "0.13"},       {"2.5", "5", 0, "1"},
+        {"2.4999", "5", 0, "0"},        {"10", "3", 4, "3.3333"},       {"0.05", "0.4", 1, "0.1"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Currency::Div(c(p.a), c(p.b), p.decimals).ToString(p.decimals),
+                  QString::fromLatin1(p.wynik))
+            << p.a << " / " << p.b << " at " << p.decimals;
+    EXPECT_THROW(Currency::Div(c("1"), Currency(), 2), std::domain_error);
+
+    // Every amount and price to the grosz from 0.01 to 12.00, against the quotient of the two integers
+    // rounded half away from zero by hand.
+    int rozne = 0;
+    for (int64_t a = -1200; a <= 1200; a += 1)
+        for (int64_t b = 1; b <= 1200; ++b)
+            for (int d = 0; d <= 3; ++d) {
+                int64_t n = a;
+                for (int i = 0; i < d; ++i)
+                    n *= 10;
+                int64_t q = n / b;
+                const int64_t r = n % b;
+                if (2 * (r < 0 ? -r : r) >= b)
+                    q += a < 0 ? -1 : 1;
+                int64_t raw = q;
+                for (int i = d; i < 4; ++i)
+                    raw *= 10;
+                const Currency wynik =
+                    Currency::Div(Currency::FromRaw(a * 100), Currency::FromRaw(b * 100), d);
+                if (wynik.Raw() != raw && ++rozne <= 5)
+                    ADD_FAILURE() << a << " / " << b << " at " << d << ": " << wynik.ToString().toStdString();
+            }
+    EXPECT_EQ(rozne, 0);
+}
