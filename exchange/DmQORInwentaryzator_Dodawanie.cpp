@@ -19,9 +19,11 @@ namespace
 constexpr int RozmiarKrokuInw = 40;
 const Currency NajmniejszyMnoznikInw = Currency::FromRaw(10); // 0.001
 
-Currency MnoznikInw(Currency m)
+// q times the factor (at least 0.001), to the thousandth in one rounding: the four-decimal product rounded
+// again would round twice.
+Currency PomnozInw(Currency q, Currency mnoznik)
 {
-    return std::max(m, NajmniejszyMnoznikInw);
+    return Currency::MulDiv(q, std::max(mnoznik, NajmniejszyMnoznikInw), Currency::FromInt(1), 3);
 }
 } // namespace
 
@@ -175,7 +177,7 @@ std::optional<Currency> TDmQORInwentaryzator::IloscGrupy(const TLiniaInwentaryza
          w = w->NastepnaLinia ? &DSImport[*w->NastepnaLinia] : nullptr) {
         Currency q = w->IloscZPliku.value_or(Currency()).Round(3);
         if (w->IloscWKodzie) {
-            q = (q * MnoznikInw(*w->IloscWKodzie)).Round(3);
+            q = PomnozInw(q, *w->IloscWKodzie);
         } else if (w->WartoscWKodzie) {
             const int stawka = TowarRoboczy->PodajStawke();
             Currency cena = TowarRoboczy->PodajCeneDet();
@@ -183,14 +185,14 @@ std::optional<Currency> TDmQORInwentaryzator::IloscGrupy(const TLiniaInwentaryza
                 cena = cena * (Currency::FromInt(1) + Currency::FromInt(stawka) / Currency::FromInt(10000));
             if (cena == Currency())
                 return std::nullopt;
-            q = (q * MnoznikInw((w->WartoscWKodzie->Round(2) / cena).Round(3))).Round(3);
+            q = PomnozInw(q, Currency::Div(w->WartoscWKodzie->Round(2), cena, 3));
         } else if (TowarRoboczy->PodajKod().trimmed().compare(kodGrupy, Qt::CaseInsensitive) != 0) {
             for (int i = 0; i < TowarRoboczy->PodajLiczbeKodowDod(); ++i) {
                 if (TowarRoboczy->PodajKodDod(i).trimmed().compare(kodGrupy, Qt::CaseInsensitive) != 0)
                     continue;
                 const Currency ile = TowarRoboczy->PodajIleWKodzie(i).Round(3);
                 if (ile != Currency::FromInt(1))
-                    q = (q * MnoznikInw(ile)).Round(3);
+                    q = PomnozInw(q, ile);
                 break;
             }
         }

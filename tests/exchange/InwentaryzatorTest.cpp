@@ -294,6 +294,40 @@ TEST_P(InwentaryzatorTest, ZbijanieIPrzeliczanieIlosci)
     EXPECT_EQ(Dodaj(), (QStringList{u"%1:1"_s.arg(a), u"%1:2"_s.arg(a)}));
 }
 
+// The counted quantity of a code with an amount or a weight in it comes from the exact quotient and product,
+// rounded once: the four-place value rounded again to three would lift about one pair in twenty.
+TEST_P(InwentaryzatorTest, IlosciZKwotyIWagiWKodzieZaokraglaneRaz)
+{
+    SzablonWazony(21, 6, 2, true);
+    SzablonWazony(22, 6, 3, false);
+    const int po810 = Towar(u"21111111?????"_s);
+    UstawCene(po810, 8.10, 0);
+    const int zVat = Towar(u"21222222?????"_s);
+    UstawCene(zVat, 1.05, 2300);
+    const int wazony = Towar(u"22333333?????"_s);
+    const struct {
+        QString Kod, Ilosc, Wynik;
+    } przypadki[] = {
+        // 1.00 / 8.10 = 0.12346, not 0.1235 rounded up again.
+        {Ean13(u"211111110100"_s), u"1000"_s, u"%1:0.123"_s.arg(po810)},
+        // Two counted units of the same: 2 × 0.123.
+        {Ean13(u"211111110100"_s), u"2000"_s, u"%1:0.246"_s.arg(po810)},
+        // 5.00 at 1.05 net and 23 %: 5.00 / 1.2915 = 3.87147.
+        {Ean13(u"212222220500"_s), u"1000"_s, u"%1:3.871"_s.arg(zVat)},
+        // 0.041 × 1.255 = 0.051455.
+        {Ean13(u"223333331255"_s), u"41"_s, u"%1:0.051"_s.arg(wazony)},
+    };
+    QStringList linie, oczekiwane;
+    for (const auto& p : przypadki) {
+        linie << u"INW;"_s + p.Kod + u';' + p.Ilosc;
+        oczekiwane << p.Wynik;
+    }
+    PlikImportu(linie);
+    Inw().ZbijacPozycje = 0;
+    Analizuj();
+    EXPECT_EQ(Dodaj(), oczekiwane);
+}
+
 TEST_P(InwentaryzatorTest, BrakujaceTowaryPominieteZawsze)
 {
     int pytania = 0;
