@@ -39,7 +39,7 @@ TWyborWzorcaDokumentu& WyborWzorca()
 // A line's quantity as whole packs of the goods, at least one pack.
 Currency WPelnychOpakowaniach(Currency ilosc, Currency opakowanie)
 {
-    Currency opakowania = (ilosc / opakowanie).Round(0);
+    Currency opakowania = Currency::Div(ilosc, opakowanie, 0);
     if (opakowania.Abs() <= Currency::FromRaw(1))
         opakowania = Currency::FromInt(1);
     return opakowania * opakowanie;

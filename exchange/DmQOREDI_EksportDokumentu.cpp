@@ -472,9 +472,7 @@ int TDmQOREDI::EksportujLinieDokumentu(Currency& netto, Currency& vat, int idxLi
         // The lines keep no initial stock of their goods.
         l += GrupaEdi(u"StanPocz", IloscEdi(Currency()));
     if (wspolne.SumaNetto != Currency()) {
-        auto udzial = [&](Currency koszty) {
-            return (koszty * netto / wspolne.SumaNetto).Round(2);
-        };
+        auto udzial = [&](Currency koszty) { return Currency::MulDiv(koszty, netto, wspolne.SumaNetto, 2); };
         l += GrupaEdi(u"KosztyZagr", KwotaEdi(2, udzial(wspolne.KosztyZagr))) +
              GrupaEdi(u"KosztyKraj", KwotaEdi(2, udzial(wspolne.KosztyKraj)));
     }

@@ -257,7 +257,8 @@ void TDmQOREDI::UstawPozycje(const TLiniaEDI& l, const TDaneTowaru& towar, TQORP
     p.IdxLinii = l.IdxLinii.value_or(-1);
     p.Stawka = l.Stawka ? *l.Stawka : towar.Stawka;
     const int v = p.Stawka;
-    auto netto = [v](Currency kwota) { return v > 0 ? ObliczNetto(v, kwota) : kwota; };
+    // To the grosz in one rounding, as every caller keeps it.
+    auto netto = [v](Currency kwota) { return v > 0 ? ObliczNetto(v, kwota, 2) : kwota.Round(2); };
     p.JestIlosc = l.Ilosc.has_value();
     p.Ilosc = l.Ilosc.value_or(Currency()).Round(3);
     const Currency ileWZgrzewce = l.IleWZgrzewce.value_or(Currency()).Round(3);
@@ -269,13 +270,13 @@ void TDmQOREDI::UstawPozycje(const TLiniaEDI& l, const TDaneTowaru& towar, TQORP
         if (l.Cena)
             p.Cena = l.Cena->Round(2);
         else {
-            p.Cena = p.Ilosc.IsZero() ? Currency() : (p.Wartosc / p.Ilosc).Round(2);
+            p.Cena = p.Ilosc.IsZero() ? Currency() : Currency::Div(p.Wartosc, p.Ilosc, 2);
             cenaBrutto = l.WartoscBrutto;
         }
         if (cenaBrutto)
-            p.Cena = netto(p.Cena).Round(2);
+            p.Cena = netto(p.Cena);
         if (l.WartoscBrutto)
-            p.Wartosc = netto(p.Wartosc).Round(2);
+            p.Wartosc = netto(p.Wartosc);
         p.CenaBrutto = l.WartoscBrutto;
     } else if (l.Cena && l.Ilosc) {
         p.JestCena = true;
@@ -283,21 +284,21 @@ void TDmQOREDI::UstawPozycje(const TLiniaEDI& l, const TDaneTowaru& towar, TQORP
         p.Wartosc = (p.Cena * p.Ilosc).Round(2);
         p.CenaBrutto = l.CenaBrutto;
         if (l.CenaBrutto) {
-            p.Cena = netto(p.Cena).Round(2);
-            p.Wartosc = netto(p.Wartosc).Round(2);
+            p.Cena = netto(p.Cena);
+            p.Wartosc = netto(p.Wartosc);
         }
     } else if (l.Cena) {
         p.JestCena = true;
         p.Cena = l.Cena->Round(2);
         p.CenaBrutto = l.CenaBrutto;
         if (l.CenaBrutto)
-            p.Cena = netto(p.Cena).Round(2);
+            p.Cena = netto(p.Cena);
     }
     auto sprzedaz = [&](const std::optional<Currency>& cena, bool brutto, bool& jest, bool& flaga, Currency& pole) {
         jest = cena.has_value();
         flaga = brutto;
         if (cena)
-            pole = brutto ? netto(cena->Round(2)).Round(2) : cena->Round(2);
+            pole = brutto ? netto(cena->Round(2)) : cena->Round(2);
     };
     sprzedaz(l.CenaSp, l.CenaSpBrutto, p.JestCenaSp, p.CenaSpBrutto, p.CenaSp);
     sprzedaz(l.CenaHurt, l.CenaHurtBrutto, p.JestCenaHurt, p.CenaHurtBrutto, p.CenaHurt);

@@ -131,7 +131,7 @@ int TDmQOREDI::UtworzTowarZLinii(const TLiniaEDI& l, TDmQORListaKodowWazonych& k
     else if (l.Cena)
         towar->UstawCeneEw(ObliczNetto(stawka, l.Cena->Round(2), 2));
     else if (l.Wartosc && l.Ilosc && *l.Ilosc > Currency()) {
-        const Currency cena = (l.Wartosc->Round(2) / *l.Ilosc).Round(2);
+        const Currency cena = Currency::Div(l.Wartosc->Round(2), *l.Ilosc, 2);
         towar->UstawCeneEw(l.WartoscBrutto ? ObliczNetto(stawka, cena, 2) : cena);
     }
     if (l.CenaSp)

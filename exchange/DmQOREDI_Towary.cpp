@@ -164,12 +164,12 @@ void TDmQOREDI::OznaczBlokadyCen(const TMacSetOfIntegers& towary, int rodzaj)
             Currency w = l.Wartosc->Round(2);
             if (l.WartoscBrutto)
                 w = ObliczNetto(stawka, w);
-            netto = ilosc.IsZero() ? Currency() : w / ilosc;
+            netto = ilosc.IsZero() ? Currency() : Currency::Div(w, ilosc, 2);
         } else if (!l.Cena)
             continue;
         else
-            netto = l.CenaBrutto ? ObliczNetto(stawka, l.Cena->Round(2)) : l.Cena->Round(2);
-        if (!margines.CzyCenaWMarginesie(false, true, t.CenaEw.Round(2), netto.Round(2), stawka, false))
+            netto = l.CenaBrutto ? ObliczNetto(stawka, l.Cena->Round(2), 2) : l.Cena->Round(2);
+        if (!margines.CzyCenaWMarginesie(false, true, t.CenaEw.Round(2), netto, stawka, false))
             l.BlokadaCeny = 1;
     }
 }

@@ -442,7 +442,7 @@ void TQORImportParagonu::DodajPozycjeKasowe(const TQORParagonKasowy& paragon)
         const Currency rabat = p.RabatKwot.Round(2);
         w.Brutto = g;
         auto jednostkowa = [&q](Currency wartosc) {
-            return q.IsZero() ? Currency() : (wartosc / q).Round(2);
+            return q.IsZero() ? Currency() : Currency::Div(wartosc, q, 2);
         };
         w.CenaNetto = ObliczNetto(p.Stawka, jednostkowa(g));
         w.CenaDet = ObliczNetto(p.Stawka, jednostkowa(g + rabat));

@@ -34,7 +34,8 @@ Currency Brutto(int stawka, Currency netto)
 Currency PrzezBrutto(int stawka, Currency netto, Currency n, bool dziel)
 {
     const Currency brutto = Brutto(stawka, netto).Round(2);
-    const Currency wynik = (dziel ? brutto / n : brutto * n).Round(2);
+    const Currency wynik =
+        dziel ? Currency::Div(brutto, n, 2) : Currency::MulDiv(brutto, n, Currency::FromInt(1), 2);
     return ObliczNetto(stawka, wynik);
 }
 

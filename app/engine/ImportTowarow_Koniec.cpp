@@ -22,9 +22,9 @@ constexpr int TrybSprawdzenia = 1;
 const Currency DzielnikStawki = Currency::FromInt(10000);
 const Currency JedenCaly = Currency::FromInt(1);
 
-Currency Netto(Currency brutto, int stawka)
+Currency Netto(Currency brutto, int stawka, int miejsca = Currency::Miejsca)
 {
-    return brutto / (JedenCaly + Currency::FromInt(stawka) / DzielnikStawki);
+    return Currency::Div(brutto, JedenCaly + Currency::FromInt(stawka) / DzielnikStawki, miejsca);
 }
 
 } // namespace ImportTowarow_Koniec_detail
@@ -133,7 +133,7 @@ void TImportTowarow::UstawCenyNetto()
     if (stawka == 0 || stawka == StawkaZwolniona)
         return;
     if (O.Liczba(u"ParPoziomCenyZakImp"_s, 0) == 1 && CzyCenaPobrana(18))
-        t.UstawCeneEw(Netto(t.PodajCeneEw(), stawka).Round(2));
+        t.UstawCeneEw(Netto(t.PodajCeneEw(), stawka, 2));
     if (O.Liczba(u"ParPoziomCenSprzImp"_s, 0) != 1)
         return;
     // Sales prices stay at the full precision the division gives.

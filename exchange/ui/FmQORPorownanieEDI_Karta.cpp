@@ -299,9 +299,9 @@ int TFmQORPorownanieEDI::ZalozTowarZLinii(int pozycja)
     else if (l.Cena && l.Stawka)
         t.UstawCeneEw(ObliczNetto(stawka, l.Cena->Round(2)));
     else if (l.Wartosc && ilosc > Currency() && !l.WartoscBrutto)
-        t.UstawCeneEw((*l.Wartosc / ilosc).Round(2));
+        t.UstawCeneEw(Currency::Div(*l.Wartosc, ilosc, 2));
     else if (l.Wartosc && ilosc > Currency() && l.Stawka)
-        t.UstawCeneEw(ObliczNetto(stawka, (*l.Wartosc / ilosc).Round(2)));
+        t.UstawCeneEw(ObliczNetto(stawka, Currency::Div(*l.Wartosc, ilosc, 2)));
     if (l.CenaSp && !l.CenaSpBrutto)
         t.UstawCeneDet(l.CenaSp->Round(2));
     else if (l.CenaSp && l.Stawka)
