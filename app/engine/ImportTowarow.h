@@ -205,6 +205,8 @@ private:
     bool FStatusWPliku = false;
     bool FBezPytaniaOPola = false;
     int FNumerNazwyAuto = 1;
+    // The number of the run's next numbered short name of an extra code.
+    int FLicznikSkrotow = 1;
     int FOstatniProcent = 0;
     bool FStanyZapisane = false;
 

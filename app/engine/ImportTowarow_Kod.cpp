@@ -22,6 +22,9 @@ bool SameCyfry(const QString& tekst, bool zPytajnikiem)
 // Quiet mode of the check-digit test: neither asks nor mends.
 constexpr int TrybCichy = 1;
 
+// As many numbered short names as the save tries for one goods item.
+constexpr int NajwiecejNumerowanychSkrotow = 28;
+
 bool CzyKodEAN(const QString& kod)
 {
     return (kod.size() == 8 || kod.size() == 13) && SameCyfry(kod, false);
@@ -258,13 +261,14 @@ QString TImportTowarow::SprawdzSkrotKoduDod(int i, int pominTowId)
     TDmQORNazwySkrocone& nazwy = FTowar->PodajNazwySkrocone();
     P.UstawDlugosciSkrotu(nazwy);
     const QString baza = FTowar->PodajSkrotKoduDod(i).trimmed();
-    // Numbered candidates are counted for each extra code, so that one code's
-    // clashes cannot use up those of the codes after it.
-    int licznik = 1;
+    // The numbers follow the run's counter, one code's after the previous code's; one code still gets no
+    // more numbered candidates than the save gives one goods item.
+    int kandydaci = 0;
     // The next numbered candidate in place of a name in use; false when none is left.
     const auto nastepny = [&]() {
         QString nowy;
-        if (P.UnikalnaNazwaSkrocona(nowy, baza, licznik) != 0)
+        if (++kandydaci > NajwiecejNumerowanychSkrotow ||
+            P.UnikalnaNazwaSkrocona(nowy, baza, FLicznikSkrotow) != 0)
             return false;
         FTowar->UstawSkrotKoduDod(i, nowy, false);
         return true;

@@ -384,6 +384,21 @@ TEST_P(ImportTowarow, ExtraCodeShortNamesInUseAreNumbered)
     EXPECT_EQ(drugi, pierwszy + u" 1"_s);
 }
 
+// The numbers of those short names follow one counter for the whole run: the second clash of a run takes
+// the next number, whatever its base.
+TEST_P(ImportTowarow, NumberedExtraCodeShortNamesFollowTheRunsCounter)
+{
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{28, u"(5900000000015||Bulka|0|1|1)"_s}}),
+              Towar(u"100002"_s, u"Ciastko"_s, {{28, u"(5900000000022||Rogal|0|1|1)"_s}})});
+    Importuj({Towar(u"100003"_s, u"Bagietka"_s, {{28, u"(5900000000039||Bulka|0|1|1)"_s}}),
+              Towar(u"100004"_s, u"Drozdzowka"_s, {{28, u"(5904856502129||Rogal|0|1|1)"_s}})});
+    const auto skrot = [this](const char* kod) {
+        return Tekst(u"select Skrot from KodDod where Kod = :Kod"_s, {{u"Kod"_s, QString::fromLatin1(kod)}});
+    };
+    EXPECT_EQ(skrot("5900000000039"), skrot("5900000000015") + u" 1"_s);
+    EXPECT_EQ(skrot("5904856502129"), skrot("5900000000022") + u" 2"_s);
+}
+
 TEST_P(ImportTowarow, TextsLongerThanTheGoodsKeepsAreCutAndNotedOnBothEngines)
 {
     const QString nazwa = QString(131999, u'n');
