@@ -187,9 +187,16 @@ void TFQorImpXls::WyszukajTowary()
 {
     const TOpcjeTowarowZXls opcje = OpcjeTowarow();
     bool pelne = true;
-    const bool ukonczone = ::WykonajZPostepem(Wykazy, true, nullptr, [this, &opcje, &pelne](TPostep& postep) {
-        pelne = WyszukajTowaryZXls(Wykazy, opcje, &postep, ZnalezioneId);
-    });
+    bool ukonczone = false;
+    // A search that fails part-way is a search that did not run to its end: the goods found before the
+    // error are still handed back, with the same messages as after a stop.
+    try {
+        ukonczone = ::WykonajZPostepem(Wykazy, true, nullptr, [this, &opcje, &pelne](TPostep& postep) {
+            pelne = WyszukajTowaryZXls(Wykazy, opcje, &postep, ZnalezioneId);
+        });
+    } catch (const std::exception& blad) {
+        PokazBlad(blad);
+    }
     if (ZnalezioneId.GetCount() == 0) {
         TxTools::MsgBox(Tekst(u"TFQorImpWyszukajstr_00009"_s,
                               u"Nie znaleziono żadnego towaru o wskazanym kodzie w pliku excel."_s),

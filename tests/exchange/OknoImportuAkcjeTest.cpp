@@ -3,16 +3,19 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "exchange/ui/FQorImpXls.h"
+#include "framework/Postep.h"
+#include "framework/ui/FmQORProgress.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/exchange/ArkuszTestowy.h"
 #include "tests/exchange/Wydruk.h"
 #include "tests/support/BazaTest.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -106,6 +109,72 @@ TEST_P(OknoImportuAkcje, TowaryWalidacjaPrzedKonwersja)
     EXPECT_EQ(Komunikaty.value(0), u"Walidacja formularza: Kolumna z poza zakresu: cena zakupu\r\n\r\n"
                                    "Dopuszczalne znaki dla pól Identyfikatora kolumn:\r\n"_s);
     EXPECT_EQ(okno.PodajWynikModalny(), 0);
+}
+
+// The goods search on both engines, behind the progress window as the program runs it: a database error
+// part-way through ends the search as a stop does.
+class WyszukiwanieTowarowOkna : public OknoImportuAkcje
+{
+protected:
+    void SetUp() override
+    {
+        OknoImportuAkcje::SetUp();
+        if (!IsSkipped())
+            TFmQORProgress::Zainstaluj();
+    }
+    void TearDown() override
+    {
+        UstawWykonawcePostepu({});
+        OknoImportuAkcje::TearDown();
+    }
+};
+
+TRELVO_NA_OBU_SILNIKACH(WyszukiwanieTowarowOkna);
+
+TEST_P(WyszukiwanieTowarowOkna, BladBazyKonczyWyszukiwanieZeZnalezionymiTowarami)
+{
+    Baza().ExecSQL(u"insert into Towar (Nazwa, Kod) values ('A', '5900000000015')"_s);
+    const int id = Otworz(u"select max(TowId) as Id from Towar"_s)->FieldByName(u"Id"_s).GetAsInteger();
+    const struct {
+        const char* Opis;
+        QStringList Kody;
+        QString Zamkniecie;
+        int Wynik;
+        std::vector<int> Znalezione;
+    } przypadki[] = {
+        // The first code is a main code; the second is looked for among the extra codes, whose table is gone.
+        {"po znalezionym towarze",
+         {u"5900000000015"_s, u"5900000000022"_s, u"5900000000015"_s},
+         u"Szukaj: Operacja została przerwana.\r\n"
+         u"Nie wszystkie towary z pliku excel mogły zostać odnalezione.\r\n"
+         u"Wyszukiwanie towaru po kodzie kreskowym"_s,
+         1,
+         {id}},
+        {"przed znalezieniem czegokolwiek",
+         {u"5900000000022"_s, u"5900000000015"_s},
+         u"Szukaj: Nie znaleziono żadnego towaru o wskazanym kodzie w pliku excel."_s,
+         0,
+         {}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        ArkuszTestowy arkusz;
+        for (int i = 0; i < p.Kody.size(); ++i)
+            arkusz.Komorka(u"A%1"_s.arg(i + 1), p.Kody[i]);
+        TFQorImpXls& okno = Otworz(2, arkusz);
+        okno.findChild<QComboBox*>(u"CbSzukajWykTow"_s)->setCurrentIndex(0);
+        okno.findChild<QCheckBox*>(u"CbSzukajTezKodyDod"_s)->setChecked(true);
+        Wpisz("EdWykTowKodKol", u"A"_s);
+        okno.UstawStanKontrolek();
+        Baza().ExecSQL(u"drop table if exists KodDod"_s);
+        Komunikaty.clear();
+        Klik("Import");
+        ASSERT_EQ(Komunikaty.size(), 2) << Komunikaty.join(u'\n').toStdString();
+        EXPECT_TRUE(Komunikaty[0].contains(u"koddod"_s, Qt::CaseInsensitive)) << Komunikaty[0].toStdString();
+        EXPECT_EQ(Komunikaty[1], p.Zamkniecie);
+        EXPECT_EQ(okno.PodajWynikModalny(), p.Wynik);
+        EXPECT_EQ(okno.PodajZnalezioneId().Values(), p.Znalezione);
+    }
 }
 
 } // namespace
