@@ -24,13 +24,20 @@ void TNazwyPartii::Wczytaj(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia)
 {
     const bool replika = partia.SklepId >= 0;
     int towId = replika ? -1 : partia.TowId;
-    // The shop's goods table keeps only the link to the central goods item, whose name and profile are shown.
+    // The shop's copy of the goods gives its own name and profile; the central goods item it is linked to,
+    // when it has one, gives them in its place.
     if (replika) {
         TKMQuery q;
-        OtworzZapytanie(*wykazy->Baza, q, u"select TowId from SklepTowar where SklepId = :Sklep and SklepTowId = :Tow"_s,
-                        {{u"Sklep"_s, partia.SklepId}, {u"Tow"_s, partia.TowId}});
-        if (!q.IsEmpty() && !q.FieldByName(u"TowId"_s).GetIsNull())
-            towId = q.FieldByName(u"TowId"_s).GetAsInteger();
+        OtworzZapytanie(
+            *wykazy->Baza, q,
+            u"select TowId, Nazwa, ObslugaPartii from SklepTowar where SklepId = :Sklep and SklepTowId = :Tow"_s,
+            {{u"Sklep"_s, partia.SklepId}, {u"Tow"_s, partia.TowId}});
+        if (!q.IsEmpty()) {
+            Towar = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
+            ObslugaPartii = q.FieldByName(u"ObslugaPartii"_s).GetAsInteger();
+            if (!q.FieldByName(u"TowId"_s).GetIsNull())
+                towId = q.FieldByName(u"TowId"_s).GetAsInteger();
+        }
     }
     if (towId >= 0) {
         TKMQuery q;

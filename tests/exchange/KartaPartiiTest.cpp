@@ -244,6 +244,42 @@ TEST_P(KartaPartiiTest, PlantPassportProfileShowsItsDescriptionsAndChecksTheNumb
     EXPECT_EQ(p.PodajSzczegol(101), u"-"_s);
 }
 
+// A shop's lot shows the name and profile of the shop's copy of its goods; the central goods item it is
+// linked to, when it has one, gives them in its place.
+TEST_P(KartaPartiiTest, ReplicaShowsTheShopsGoodsWithoutACentralLink)
+{
+    for (const auto& [klucz, wartosc] : {std::pair{u"A00_Nazwa"_s, u"Domyślny"_s},
+                                         {u"A01_Nazwa"_s, u"paszporty roślin"_s},
+                                         {u"A01_DodOpisPartii1"_s, u"Kraj i rejestr"_s}})
+        Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, klucz, wartosc);
+    Baza().ExecSQL(u"insert into SklepTowar (SklepId, SklepTowId, TowId, Nazwa, ObslugaPartii) values "
+                   "(3, 55, null, ' Sadzonka ze sklepu ', 1), (3, 56, :T, 'Nazwa w sklepie', 1)"_s,
+                   {{u"T"_s, Towar()}});
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    wykazy->WczytajWszystkieGrupy();
+    const struct {
+        int SklepTowId;
+        QString Nazwa, EtykietaNumeru;
+        bool Opis1;
+    } przypadki[] = {
+        {55, u"Sadzonka ze sklepu"_s, u"Nr partii / nr identyfikacyjny rośliny:"_s, true},
+        {56, u"T1"_s, u"Numer partii:"_s, false},
+    };
+    for (const auto& p : przypadki) {
+        TQORPrtMag replika(wykazy.get(), p.SklepTowId, 1);
+        replika.SklepId = 3;
+        replika.TowId = p.SklepTowId;
+        replika.PMId = 1;
+        replika.Status = 1;
+        TFmQORStaraPrtMag karta(nullptr, replika, -1, -1);
+        karta.DostosujWszystkieKontrolki();
+        EXPECT_EQ(karta.EdTowNazwa->text(), p.Nazwa) << p.SklepTowId;
+        EXPECT_EQ(karta.LblNrPartii->text(), p.EtykietaNumeru) << p.SklepTowId;
+        EXPECT_EQ(!karta.EdOpis[0]->isHidden(), p.Opis1) << p.SklepTowId;
+        EXPECT_FALSE(karta.CzyMoznaEdytowac());
+    }
+}
+
 TEST_P(KartaPartiiTest, LabelGetsTheStoredNumberNotTheEditedOne)
 {
     NowaPartia(1, {{u"NrPartii"_s, u"STARY"_s}});
