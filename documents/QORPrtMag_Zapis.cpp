@@ -104,9 +104,10 @@ void TQORPrtMag::Zapisz()
     if (!FWczytana || SklepId >= 0)
         return;
     TQORTransakcja transakcja(*Wykazy->Baza);
-    // A typed number is stored as typed, blanks included; only one blank after trimming is none.
+    // A typed number is stored as typed, blanks included, and one of blanks only as none; only a lot with no
+    // number at all takes one from the format.
     QString numer = NrPartii;
-    if (NadajNumerWgFormatu && numer.trimmed().isEmpty()) {
+    if (NadajNumerWgFormatu && numer.isEmpty()) {
         // The counter is read under its row lock inside this transaction and stored in it, so a number is
         // never given without its counter.
         QString format;

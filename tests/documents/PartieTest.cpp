@@ -162,7 +162,7 @@ TEST_P(PartieTest, NumerPartiiZFormatuPrzyZapisie)
     const TPrzypadek przypadki[] = {
         {"numer wpisany zostaje", u"\\R/\\M/\\3N"_s, u"W1"_s, u"W1"_s, 41},
         {"numer wpisany zostaje taki, jak wpisany", u"\\R/\\M/\\3N"_s, u" W 1 "_s, u" W 1 "_s, 41},
-        {"same spacje to brak numeru", u"\\R/\\M/\\3N"_s, u"   "_s, u"2024/03/042"_s, 42},
+        {"same spacje to brak numeru, bez numeru z formatu", u"\\R/\\M/\\3N"_s, u"   "_s, u"<null>"_s, 41},
         {"same spacje bez formatu", QString(), u"   "_s, u"<null>"_s, 41},
         {"numer z formatu", u"\\R/\\M/\\3N"_s, QString(), u"2024/03/042"_s, 42},
         {"bez formatu brak numeru", QString(), QString(), u"<null>"_s, 41},
