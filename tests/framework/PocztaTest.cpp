@@ -425,15 +425,16 @@ TEST_P(Poczta, ProgramPocztowyJedenNaRaz)
 TEST_P(Poczta, ZalacznikPrzetrwaPrzekazanieProgramowiPocztowemu)
 {
     QTemporaryDir bin;
-    const QString odczyt = bin.filePath(u"odczyt"_s);
+    // What the mail program read, beside the script.
+    const QString odczyt = bin.filePath(u"xdg-email.odczyt"_s);
     {
         QFile skrypt(bin.filePath(u"xdg-email"_s));
         ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
         // The attachment is the argument after --attach; the reader starts after the script has ended.
-        skrypt.write("#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = --attach ] && plik=\"$2\"; shift; done\n"
-                     "( sleep 1; cat \"$plik\" > \"" + QFile::encodeName(odczyt) + ".tmp\" && mv \"" +
-                     QFile::encodeName(odczyt) + ".tmp\" \"" + QFile::encodeName(odczyt) +
-                     "\" ) >/dev/null 2>&1 &\nexit 0\n");
+        skrypt.write(
+            "#!/bin/sh\n"
+            "while [ $# -gt 0 ]; do [ \"$1\" = --attach ] && plik=\"$2\"; shift; done\n"
+            "( sleep 1; cat \"$plik\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.odczyt\" ) >/dev/null 2>&1 &\n");
         skrypt.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const QByteArray sciezka = qgetenv("PATH");

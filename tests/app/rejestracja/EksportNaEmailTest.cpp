@@ -69,12 +69,12 @@ protected:
         ASSERT_TRUE(Cert->Gotowe);
         Ustawienia::Instalacji()->setValue(u"Instalacja/PlikCAPoczty"_s, Cert->Plik("ca.pem"));
         // The print-out templates, as an installation finds them beside its programs.
-        Ustawienia::Instalacji()->setValue(u"Instalacja/Binaria"_s,
-                                           QDir::cleanPath(QStringLiteral(TRELVO_TEST_DATA "/../../printing")));
+        Ustawienia::Instalacji()->setValue(
+            u"Instalacja/Binaria"_s, QDir::cleanPath(QStringLiteral(TRELVO_TEST_DATA "/../../printing")));
         Serwer = std::make_unique<TSerwerTestowy>(
             QStringLiteral(TRELVO_TEST_DATA "/poczta/serwer_smtp.py"), Cert->Plik("log.jsonl"),
-            QStringList{u"--cert"_s, Cert->Plik("serwer.pem"), u"--key"_s, Cert->Plik("serwer.key"), u"--tryb"_s,
-                        u"starttls"_s});
+            QStringList{u"--cert"_s, Cert->Plik("serwer.pem"), u"--key"_s, Cert->Plik("serwer.key"),
+                        u"--tryb"_s, u"starttls"_s});
         ASSERT_GT(Serwer->Port, 0);
         TKontoEmail konto;
         konto.Login = u"jan.nowak@example.com"_s;
@@ -197,13 +197,15 @@ TEST_P(EksportNaEmailTest, EveryListWindowMailsItsExportFromTheStoredAccount)
          [&] {
              TowarZPartia();
              auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
-             WOknie<TFmQORWykazElementow>([](TFmQORWykazElementow& o) { Wyzwol(o, "PMIDrukujEksportPdfNaEmail"); });
+             WOknie<TFmQORWykazElementow>(
+                 [](TFmQORWykazElementow& o) { Wyzwol(o, "PMIDrukujEksportPdfNaEmail"); });
              lista->Przegladaj();
          }},
         {"goods list window, XLS",
          [&] {
              auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
-             WOknie<TFmQORWykazElementow>([](TFmQORWykazElementow& o) { Wyzwol(o, "PMIDrukujEksportXlsNaEmail"); });
+             WOknie<TFmQORWykazElementow>(
+                 [](TFmQORWykazElementow& o) { Wyzwol(o, "PMIDrukujEksportXlsNaEmail"); });
              lista->Przegladaj();
          }},
         {"background list window, XLS",
@@ -223,7 +225,8 @@ TEST_P(EksportNaEmailTest, EveryListWindowMailsItsExportFromTheStoredAccount)
                  // The print waits for the whole index, the rows' details and the summaries.
                  ASSERT_TRUE(QTest::qWaitFor(
                      [&] {
-                         return o.CzyIndeksKompletny() && !lista->CzyWczytuje() && !lista->CzyCzekaNaPodsumowania();
+                         return o.CzyIndeksKompletny() && !lista->CzyWczytuje() &&
+                                !lista->CzyCzekaNaPodsumowania();
                      },
                      20000));
                  Wyzwol(o, "PMIDrukujEksportXlsNaEmail");
@@ -251,7 +254,8 @@ TEST_P(EksportNaEmailTest, EveryListWindowMailsItsExportFromTheStoredAccount)
         p.Eksportuj();
         EXPECT_FALSE(Krok) << "the window did not open";
         EXPECT_EQ(Wybory, 1) << "the recipient is chosen once";
-        EXPECT_TRUE(Komunikaty.contains(u"Email wysłany poprawnie."_s)) << Komunikaty.join(u" | "_s).toStdString();
+        EXPECT_TRUE(Komunikaty.contains(u"Email wysłany poprawnie."_s))
+            << Komunikaty.join(u" | "_s).toStdString();
         const QList<QJsonObject> w = Wiadomosci();
         ASSERT_EQ(w.size(), przed + 1);
         const QJsonObject& m = w.last();
@@ -268,7 +272,8 @@ TEST_P(EksportNaEmailTest, EveryListWindowMailsItsExportFromTheStoredAccount)
 // asked for and no failure is reported for a file that was never there.
 TEST_P(EksportNaEmailTest, AListWindowThatWroteNoFileMailsNothing)
 {
-    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 238"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 238"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
     Baza().OdswiezDaneUzytkownika(false);
     auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, Wykazy.get());
     WOknie<TFmQORWykazElementow>([](TFmQORWykazElementow& o) { Wyzwol(o, "PMIDrukujEksportPdfNaEmail"); });
