@@ -192,22 +192,18 @@ TEST_P(EksportNaEmailTest, EveryListWindowMailsItsExportFromTheStoredAccount)
         // Opens the window as the program does and, inside it, starts its e-mail export.
         std::function<void()> Eksportuj;
     };
+    // The goods list, a window of the list window base, by either of its e-mail items.
+    const auto wykazTowarow = [&](const char* akcja) {
+        return [&, akcja] {
+            TowarZPartia();
+            auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
+            WOknie<TFmQORWykazElementow>([akcja](TFmQORWykazElementow& o) { Wyzwol(o, akcja); });
+            lista->Przegladaj();
+        };
+    };
     const TPrzypadek przypadki[] = {
-        {"goods list window, PDF",
-         [&] {
-             TowarZPartia();
-             auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
-             WOknie<TFmQORWykazElementow>(
-                 [](TFmQORWykazElementow& o) { Wyzwol(o, "PMIDrukujEksportPdfNaEmail"); });
-             lista->Przegladaj();
-         }},
-        {"goods list window, XLS",
-         [&] {
-             auto lista = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, false, Wykazy.get());
-             WOknie<TFmQORWykazElementow>(
-                 [](TFmQORWykazElementow& o) { Wyzwol(o, "PMIDrukujEksportXlsNaEmail"); });
-             lista->Przegladaj();
-         }},
+        {"goods list window, PDF", wykazTowarow("PMIDrukujEksportPdfNaEmail")},
+        {"goods list window, XLS", wykazTowarow("PMIDrukujEksportXlsNaEmail")},
         {"background list window, XLS",
          [&] {
              TMacSetOfIntegers wlasne;
