@@ -72,7 +72,7 @@ public:
     bool KwotaDod(int indeks, bool& flaga, QString& wyrazenie, QString& nazwa2, QString& pole,
                   QString& naglowek, int& kolumna) override;
     void UstawPoleSortowania(const QString& nazwa) override;
-    bool PodajKolumnyPowiazane(int indeks, bool domyslne, TKolumnaPowiazana& opis,
+    bool PodajKolumnyPowiazane(int indeks, bool zadanie, TKolumnaPowiazana& opis,
                                TMacSetOfIntegers& typy) override;
     bool PodajNazwyPowiazanych(QString& pole, QString& naglowek, bool& ukryta) override;
     bool PodajTypyPowiazane(TMacSetOfIntegers* typy) override;

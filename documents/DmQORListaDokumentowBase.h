@@ -198,7 +198,8 @@ public:
         nettoMag.clear();
         bruttoMag.clear();
     }
-    virtual bool PodajKolumnyPowiazane(int indeks, bool domyslne, TKolumnaPowiazana& opis,
+    // `zadanie`: a placeholder entry, which only keeps the next index asked, is offered as well.
+    virtual bool PodajKolumnyPowiazane(int indeks, bool zadanie, TKolumnaPowiazana& opis,
                                        TMacSetOfIntegers& typy)
     {
         return false;

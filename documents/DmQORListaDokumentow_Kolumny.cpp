@@ -124,10 +124,10 @@ bool TDmQORListaDokumentow::OpiszKolumnePowiazana(int indeks, int typ, bool zada
     return false;
 }
 
-bool TDmQORListaDokumentow::PodajKolumnyPowiazane(int indeks, bool domyslne, TKolumnaPowiazana& opis,
+bool TDmQORListaDokumentow::PodajKolumnyPowiazane(int indeks, bool zadanie, TKolumnaPowiazana& opis,
                                                   TMacSetOfIntegers& typy)
 {
-    return OpiszKolumnePowiazana(indeks, TypDok, domyslne, opis, typy);
+    return OpiszKolumnePowiazana(indeks, TypDok, zadanie, opis, typy);
 }
 
 bool TDmQORListaDokumentow::PodajNazwyPowiazanych(QString& pole, QString& naglowek, bool& ukryta)

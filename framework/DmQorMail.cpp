@@ -374,8 +374,11 @@ void TDmQorMail::WyslijProgramemPocztowym()
     MTEmail->SetProcedure([this, program, w, droga, usuwac](TMThread&) {
         if (!program->Przekaz(w))
             return;
+        // The desktop's mail program returns as soon as it has the names and reads the files when its
+        // window attaches or sends them: they stay until the program ends.
         if (usuwac)
-            UsunZalaczniki(w.Zalaczniki);
+            for (const QString& plik : w.Zalaczniki)
+                TPlikTymczasowy::UsunPrzyZakonczeniu(plik);
         // The note goes through the one connection, which belongs to the main thread.
         QMetaObject::invokeMethod(
             this,

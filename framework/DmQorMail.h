@@ -90,6 +90,8 @@ public:
     static bool CzySaUslugi();
 
     void WstepnieFormatujWiadomosc();
+    // `podane`: the account was set through the setters and nothing is read; else the user's stored account
+    // is read, and offered for entry when there is none. False when no account could be had.
     bool OdczytajKonfiguracje(bool podane);
     void UstawLogin(const QString& tekst);
     void UstawHaslo(const QString& tekst) { Haslo = tekst; }

@@ -9,8 +9,8 @@ class TOknoWykazu
 {
 public:
     virtual ~TOknoWykazu() = default;
-    // Placement, options and the first load.
-    virtual void Przygotuj(bool pierwszy) = 0;
+    // Placement; with `wczytaj` also the options and the first load.
+    virtual void Przygotuj(bool wczytaj) = 0;
     // The modal result: 1 OK, 2 Cancel, 12 all.
     virtual int ShowModal() = 0;
     virtual void ZapiszUstawienia() = 0;

@@ -1273,7 +1273,9 @@ void TFmQORWykazElementow::EksportNaEmail(int cel)
     WydrukWykazu::UstawEksportEmail(PodajWykazy(), true);
     ZZamknieciem([&] { DrukujListe(false, cel, &plik); },
                  [&] { WydrukWykazu::UstawEksportEmail(PodajWykazy(), false); });
-    if (!FPoczta)
+    // A print the user may not run, or one that wrote nothing, leaves nothing to attach: asking for a
+    // recipient would only end in a failed send.
+    if (!FPoczta || plik.trimmed().isEmpty())
         return;
     QString tytul;
     QString podtytul;

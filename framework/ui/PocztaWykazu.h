@@ -15,7 +15,9 @@ public:
     // The mail program's sending thread is alive: the window must not close.
     virtual bool CzyWysyla() const = 0;
     virtual void WstepnieFormatujWiadomosc() = 0;
-    virtual bool OdczytajKonfiguracje(bool pokazBledy) = 0;
+    // `podane`: the account's settings were given to the module beforehand and nothing is read; a list
+    // window's export passes false, so the stored account is read (and offered for entry when there is none).
+    virtual bool OdczytajKonfiguracje(bool podane) = 0;
     virtual void UstawTypDokumentu(const QString& typ) = 0;
     virtual void UstawTemat(const QString& temat) = 0;
     virtual void UstawTresc(const QString& tresc) = 0;

@@ -32,9 +32,9 @@ void TPocztaWykazuQor::WstepnieFormatujWiadomosc()
     FPoczta->WstepnieFormatujWiadomosc();
 }
 
-bool TPocztaWykazuQor::OdczytajKonfiguracje(bool pokazBledy)
+bool TPocztaWykazuQor::OdczytajKonfiguracje(bool podane)
 {
-    return FPoczta->OdczytajKonfiguracje(pokazBledy);
+    return FPoczta->OdczytajKonfiguracje(podane);
 }
 
 void TPocztaWykazuQor::UstawTypDokumentu(const QString& typ)

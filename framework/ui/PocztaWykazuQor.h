@@ -18,7 +18,7 @@ public:
 
     bool CzyWysyla() const override;
     void WstepnieFormatujWiadomosc() override;
-    bool OdczytajKonfiguracje(bool pokazBledy) override;
+    bool OdczytajKonfiguracje(bool podane) override;
     void UstawTypDokumentu(const QString& typ) override;
     void UstawTemat(const QString& temat) override;
     void UstawTresc(const QString& tresc) override;

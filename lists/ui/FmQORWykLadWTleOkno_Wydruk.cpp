@@ -240,7 +240,7 @@ void TFmQORWykLadWTleOkno::DrukujLubEksportuj(int rodzaj)
 
     if (CzyEmail(rodzaj) && FPoczta && !plik.trimmed().isEmpty()) {
         FPoczta->WstepnieFormatujWiadomosc();
-        FPoczta->OdczytajKonfiguracje(true);
+        FPoczta->OdczytajKonfiguracje(false);
         FPoczta->UstawTypDokumentu(podtytul);
         FPoczta->UstawTemat(tytul);
         FPoczta->UstawTresc(podtytul);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
@@ -63,6 +64,35 @@ QString Istniejacy()
     return !z.isEmpty() && Wlasny(z) ? z : QString();
 }
 
+// The files left for the program's end. Made after the statics it uses on its way out, so it goes before
+// them.
+struct TOdlozone {
+    TOdlozone()
+    {
+        Blokada();
+        Zastepcze();
+    }
+    ~TOdlozone() { UsunWszystkie(); }
+    void UsunWszystkie()
+    {
+        QStringList pliki;
+        {
+            QMutexLocker blokada(&Zamek);
+            pliki.swap(Pliki);
+        }
+        for (const QString& plik : pliki)
+            TPlikTymczasowy::Usun(plik);
+    }
+    QMutex Zamek;
+    QStringList Pliki;
+};
+
+TOdlozone& Odlozone()
+{
+    static TOdlozone o;
+    return o;
+}
+
 } // namespace PlikTymczasowy_detail
 
 QString TPlikTymczasowy::Katalog()
@@ -112,6 +142,19 @@ void TPlikTymczasowy::Usun(const QString& plik)
     const QFileInfo info(plik);
     if (!katalog.isEmpty() && QFileInfo(info.path()).path() == QDir::cleanPath(katalog))
         QDir().rmdir(info.path());
+}
+
+void TPlikTymczasowy::UsunPrzyZakonczeniu(const QString& plik)
+{
+    PlikTymczasowy_detail::TOdlozone& o = PlikTymczasowy_detail::Odlozone();
+    QMutexLocker blokada(&o.Zamek);
+    if (!o.Pliki.contains(plik))
+        o.Pliki << plik;
+}
+
+void TPlikTymczasowy::UsunOdlozone()
+{
+    PlikTymczasowy_detail::Odlozone().UsunWszystkie();
 }
 
 void TPlikTymczasowy::UsunStare(const QString& wzorzec)

@@ -18,6 +18,11 @@ public:
     static QString Utworz(const QString& nazwa);
     // A file Utworz made goes with its subfolder; any other file by itself.
     static void Usun(const QString& plik);
+    // A file handed to another program that reads it later (the desktop's mail program takes the name and
+    // returns at once): it goes as Usun takes it when the program ends, or at UsunOdlozone.
+    static void UsunPrzyZakonczeniu(const QString& plik);
+    // Removes the files given to UsunPrzyZakonczeniu so far.
+    static void UsunOdlozone();
     // Removes the files of earlier runs whose names match the wildcard, and the subfolders they leave empty.
     // Makes no folder.
     static void UsunStare(const QString& wzorzec);

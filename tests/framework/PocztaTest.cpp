@@ -7,6 +7,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
@@ -14,6 +15,7 @@
 #include "tests/support/CertyfikatyTestowe.h"
 #include "tests/support/SerwerTestowy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -397,6 +399,9 @@ TEST_P(Poczta, ProgramPocztowyJedenNaRaz)
               QStringLiteral("Jednocześnie może być otwarte tylko jedno okno wysyłania wiadomości."));
     TProgramTestowy::Puszczony = true;
     Mail->CzekajNaWyslanie();
+    // The program reads the handed file later; it goes at the clean-up.
+    EXPECT_TRUE(QFile::exists(pierwszy));
+    TPlikTymczasowy::UsunOdlozone();
     EXPECT_FALSE(QFile::exists(pierwszy));
     EXPECT_TRUE(QFile::exists(drugi));
     EXPECT_EQ(TProgramTestowy::Otrzymane.Zalaczniki, QStringList{pierwszy});
@@ -412,6 +417,87 @@ TEST_P(Poczta, ProgramPocztowyJedenNaRaz)
     Mail->CzekajNaWyslanie();
     TProgramTestowy::Wynik = true;
     EXPECT_EQ(Notatki().size(), 1);
+}
+
+// The desktop's mail program gets the attachment's name and returns at once; its window reads the file a
+// moment later, so the file outlives the hand-over in the owner-only temporary folder and goes at the
+// clean-up or when the program ends.
+TEST_P(Poczta, ZalacznikPrzetrwaPrzekazanieProgramowiPocztowemu)
+{
+    QTemporaryDir bin;
+    // What the mail program read, beside the script.
+    const QString odczyt = bin.filePath(u"xdg-email.odczyt"_s);
+    {
+        QFile skrypt(bin.filePath(u"xdg-email"_s));
+        ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
+        // The attachment is the argument after --attach; the reader starts after the script has ended.
+        skrypt.write(
+            "#!/bin/sh\n"
+            "while [ $# -gt 0 ]; do [ \"$1\" = --attach ] && plik=\"$2\"; shift; done\n"
+            "( sleep 1; cat \"$plik\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.odczyt\" ) >/dev/null 2>&1 &\n");
+        skrypt.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray sciezka = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + sciezka);
+    TDmQorMail::UstawProgramPocztowy([] { return std::make_unique<TProgramPocztowyXdg>(); });
+    Uslugi->Tryb = 1;
+    const QString plik = TPlikTymczasowy::Utworz(u"Lista partii.xls"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("arkusz");
+    }
+    TOdpowiedzi odpowiedzi;
+    Wyslij(0, {plik});
+    Mail->CzekajNaWyslanie();
+    qputenv("PATH", sciezka);
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+    ASSERT_EQ(Notatki().size(), 1) << "the hand-over took place";
+    QElapsedTimer czas;
+    czas.start();
+    while (!QFile::exists(odczyt) && czas.elapsed() < 10000)
+        QThread::msleep(50);
+    QFile przeczytany(odczyt);
+    ASSERT_TRUE(przeczytany.open(QIODevice::ReadOnly));
+    EXPECT_EQ(przeczytany.readAll(), QByteArray("arkusz"));
+    ASSERT_TRUE(QFile::exists(plik));
+    for (const QString& katalog : {TPlikTymczasowy::Katalog(), QFileInfo(plik).path()}) {
+        struct stat s {};
+        ASSERT_EQ(lstat(QFile::encodeName(katalog).constData(), &s), 0);
+        EXPECT_EQ(s.st_mode & 0777, 0700u) << katalog.toStdString();
+    }
+
+    TPlikTymczasowy::UsunOdlozone();
+    EXPECT_FALSE(QFile::exists(plik));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(plik).path())) << "the file's own subfolder goes with it";
+
+    // At the program's end, without a clean-up before it: this test program run again for the step below.
+    const QString doKonca = TPlikTymczasowy::Utworz(u"wykaz.pdf"_s);
+    QProcess program;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(u"TRELVO_PLIK_DO_KONCA"_s, doKonca);
+    // The step runs whole in that process, whichever shard of this one runs here.
+    for (const char* zmienna : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER"})
+        srodowisko.remove(QString::fromLatin1(zmienna));
+    program.setProcessEnvironment(srodowisko);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=PlikDoKonca.*"_s});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString wynik = QString::fromUtf8(program.readAll());
+    EXPECT_EQ(program.exitCode(), 0) << wynik.toStdString();
+    EXPECT_TRUE(wynik.contains(u"[  PASSED  ] 1 test."_s)) << wynik.toStdString();
+    EXPECT_FALSE(QFile::exists(doKonca));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(doKonca).path()));
+}
+
+// The step of the test above in a process of its own, which ends right after it.
+TEST(PlikDoKonca, ZostajeDoZakonczeniaProgramu)
+{
+    const QString plik = qEnvironmentVariable("TRELVO_PLIK_DO_KONCA");
+    if (plik.isEmpty())
+        GTEST_SKIP() << "a step of Poczta.ZalacznikPrzetrwaPrzekazanieProgramowiPocztowemu";
+    TPlikTymczasowy::UsunPrzyZakonczeniu(plik);
+    EXPECT_TRUE(QFile::exists(plik));
 }
 
 // A recipient that could be taken for an option or a link to the mail program stops the send with a message

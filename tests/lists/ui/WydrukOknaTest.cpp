@@ -87,9 +87,10 @@ struct TFalszywaPoczta : TPocztaWykazu {
     static inline bool Wysyla = false;
     bool CzyWysyla() const override { return Wysyla; }
     void WstepnieFormatujWiadomosc() override { Wywolania << QStringLiteral("Formatuj"); }
-    bool OdczytajKonfiguracje(bool) override
+    bool OdczytajKonfiguracje(bool podane) override
     {
-        Wywolania << QStringLiteral("Konfiguracja");
+        // A list's export reads the stored account: it gives the module no settings of its own.
+        Wywolania << (podane ? QStringLiteral("Konfiguracja podana") : QStringLiteral("Konfiguracja"));
         return true;
     }
     void UstawTypDokumentu(const QString&) override {}
