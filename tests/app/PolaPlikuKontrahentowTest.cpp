@@ -8,6 +8,7 @@
 #include "contractors/SlownikiWalutIKrajow.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -787,34 +788,40 @@ TEST_P(PolaPlikuKontrahentow, EveryFieldUnderEveryKindOfValueBothWaysInBothForma
         }
     }
 
-    // Both ways: what the export writes of every contractor reads back as no change.
-    QByteArray plik;
-    const auto wszyscy = Wyeksportowani(&plik);
-    const QString nazwa = katalog.filePath(u"kontrahenci.txt"_s);
-    ZapiszBajty(nazwa, plik);
-    opcje.BiezacyKwalifikator = 2;
-    const qsizetype poczatek = obsluga.Linie().size();
-    TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
-    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, nazwa));
-    praca.UruchomImport(2, 0, {}, {}, false, {});
-    EXPECT_EQ(T(praca.PodajBladPracy()), "");
-    const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
-    EXPECT_EQ((std::vector<int>{l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci}),
-              (std::vector<int>{0, 0, 0}));
-    QStringList inne;
-    int bezZmian = 0;
-    for (const QString& linia : obsluga.Linie().mid(poczatek)) {
-        if (linia.count(u" | "_s) < 2)
-            continue;
-        const QString powod = linia.section(u" | "_s, 2);
-        // A text that holds bytes outside the code page still holds them when it comes back.
-        if (powod == BezZmian)
-            ++bezZmian;
-        else if (!powod.endsWith(u"są znaki spoza strony kodowej pliku"_s))
-            inne << linia;
+    // Both ways, on a system whose decimal separator is a point and on one whose separator is a comma: what
+    // the export writes of every contractor reads back as no change.
+    for (const QLocale& system : {TSeparatorDziesietny::Kropka(), TSeparatorDziesietny::Przecinek()}) {
+        const TSeparatorDziesietny separator(system);
+        SCOPED_TRACE("decimal separator " + system.decimalPoint().toStdString());
+        QByteArray plik;
+        const auto wszyscy = Wyeksportowani(&plik);
+        const QString nazwa = katalog.filePath(u"kontrahenci.txt"_s);
+        ZapiszBajty(nazwa, plik);
+        opcje.BiezacyKwalifikator = 2;
+        const qsizetype poczatek = obsluga.Linie().size();
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, nazwa));
+        praca.UruchomImport(2, 0, {}, {}, false, {});
+        EXPECT_EQ(T(praca.PodajBladPracy()), "");
+        const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
+        EXPECT_EQ((std::vector<int>{l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci}),
+                  (std::vector<int>{0, 0, 0}));
+        QStringList inne;
+        int bezZmian = 0;
+        for (const QString& linia : obsluga.Linie().mid(poczatek)) {
+            if (linia.count(u" | "_s) < 2)
+                continue;
+            const QString powod = linia.section(u" | "_s, 2);
+            // A text that holds bytes outside the code page still holds them when it comes back.
+            if (powod == BezZmian)
+                ++bezZmian;
+            else if (!powod.endsWith(u"są znaki spoza strony kodowej pliku"_s))
+                inne << linia;
+        }
+        EXPECT_EQ(bezZmian, int(wszyscy.size()));
+        EXPECT_TRUE(inne.isEmpty()) << inne.join(u'\n').toStdString();
+        EXPECT_EQ(Wyeksportowani(), wszyscy);
     }
-    EXPECT_EQ(bezZmian, int(wszyscy.size()));
-    EXPECT_TRUE(inne.isEmpty()) << inne.join(u'\n').toStdString();
 }
 
 // A field read as a number whose text is none is noted and nothing more: the record is saved with its other

@@ -8,6 +8,7 @@
 #include "app/engine/KodowanieTekstu.h"
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -723,38 +724,51 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
             pytania << p;
     EXPECT_EQ(pytania, QStringList()) << pytania.join(u'\n').toStdString();
 
-    // Both ways: the goods as stored go out and come back unchanged. Saved once more are the goods whose line
-    // gives a CN code, which always saves, and those whose main code has a code subsystem while no extra
-    // code packs it, which that field marks changed each time.
-    const QByteArray eksport = Eksportuj(TQorAktual::RekordTowaru);
-    const std::map<QString, QStringList> wyeksportowane = Towary();
-    int zapisywane = 0;
-    for (const auto& [k, pola] : wyeksportowane)
-        zapisywane +=
-            bezObiegu.count(k) || !pola[54].isEmpty() || (!pola[51].isEmpty() && pola[28].isEmpty()) ? 1 : 0;
-    const QString plik = katalog.filePath(u"obieg.txt"_s);
-    ZapiszBajty(plik, eksport);
-    TQorAktual praca(&Baza(), &Wykazy(), obsluga, [&] {
-        TOpcjeUruchomienia o = opcje;
-        o.BiezacyPlType = TKodowanieTekstu::StronaWindows;
-        return o;
-    }());
-    const qsizetype poczatek = obsluga.Linie().size();
-    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, plik));
-    praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
-    const QString dziennik = obsluga.Linie().mid(poczatek).join(u'\n');
-    EXPECT_EQ(praca.PodajLiczniki().DodaneTowary, 0) << dziennik.toStdString();
-    EXPECT_EQ(praca.PodajLiczniki().PominieteTowary, 0) << dziennik.toStdString();
-    EXPECT_EQ(praca.PodajLiczniki().PoprawioneTowary, zapisywane) << dziennik.toStdString();
-    const std::map<QString, QStringList> poObiegu = Towary();
-    for (const auto& [k, pola] : wyeksportowane) {
-        if (bezObiegu.count(k))
-            continue;
-        const auto it = poObiegu.find(k);
-        ASSERT_NE(it, poObiegu.end()) << k.toStdString();
-        for (int nr = 0; nr < LiczbaPol; ++nr)
-            EXPECT_EQ(it->second[nr].toStdString(), pola[nr].toStdString())
-                << k.toStdString() << " pole " << nr;
+    // Both ways, on a system whose decimal separator is a comma and on one whose separator is a point: the
+    // goods as stored go out and come back unchanged, every field read as written, without a note. Saved
+    // once more are the goods whose line gives a CN code, which always saves, and those whose main code has a
+    // code subsystem while no extra code packs it, which that field marks changed each time.
+    for (const QLocale& system : {TSeparatorDziesietny::Przecinek(), TSeparatorDziesietny::Kropka()}) {
+        const TSeparatorDziesietny separator(system);
+        SCOPED_TRACE("decimal separator " + system.decimalPoint().toStdString());
+        const QByteArray eksport = Eksportuj(TQorAktual::RekordTowaru);
+        const std::map<QString, QStringList> wyeksportowane = Towary();
+        int zapisywane = 0;
+        for (const auto& [k, pola] : wyeksportowane)
+            zapisywane +=
+                bezObiegu.count(k) || !pola[54].isEmpty() || (!pola[51].isEmpty() && pola[28].isEmpty()) ? 1
+                                                                                                         : 0;
+        const QString plik = katalog.filePath(u"obieg.txt"_s);
+        ZapiszBajty(plik, eksport);
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, [&] {
+            TOpcjeUruchomienia o = opcje;
+            o.BiezacyPlType = TKodowanieTekstu::StronaWindows;
+            return o;
+        }());
+        const qsizetype poczatek = obsluga.Linie().size();
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, plik));
+        praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+        const QString dziennik = obsluga.Linie().mid(poczatek).join(u'\n');
+        EXPECT_EQ(praca.PodajLiczniki().DodaneTowary, 0) << dziennik.toStdString();
+        EXPECT_EQ(praca.PodajLiczniki().PominieteTowary, 0) << dziennik.toStdString();
+        EXPECT_EQ(praca.PodajLiczniki().PoprawioneTowary, zapisywane) << dziennik.toStdString();
+        QStringList uwagi;
+        for (const auto& [k, pola] : wyeksportowane)
+            if (!bezObiegu.count(k))
+                uwagi << Powody(poczatek, k);
+        EXPECT_EQ(uwagi.join(u'\n').toStdString(), "");
+        const std::map<QString, QStringList> poObiegu = Towary();
+        for (const auto& [k, pola] : wyeksportowane) {
+            if (bezObiegu.count(k))
+                continue;
+            const auto it = poObiegu.find(k);
+            ASSERT_NE(it, poObiegu.end()) << k.toStdString();
+            for (int nr = 0; nr < LiczbaPol; ++nr)
+                EXPECT_EQ(it->second[nr].toStdString(), pola[nr].toStdString())
+                    << k.toStdString() << " pole " << nr;
+        }
+        // What the export could not show is stored now as it showed it.
+        bezObiegu.clear();
     }
 }
 
