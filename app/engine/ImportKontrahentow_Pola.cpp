@@ -142,7 +142,7 @@ QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
 
 void TImportKontrahentow::Odrzuc(int nr, const QString& wartosc)
 {
-    P.NotujPole(RekordKontrahenta, nr, u"wartości „%1” nie przyjęto"_s.arg(wartosc));
+    P.NotujNiePrzyjete(RekordKontrahenta, nr, wartosc);
 }
 
 void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool()>& podaj,
