@@ -367,10 +367,12 @@ std::vector<TWiersz> Tabela()
     w.push_back({20, "a number", u"%K"_s, u"%K"_s, {Pole(71, u"wartości „0” nie przyjęto"_s)}, P, {{71, u"%K"_s}},
                  {}, Wlasny});
     w.push_back({20, "not the option's text", u"%K"_s, u"0"_s, {}, B, {}, {}, Rozdzielany});
-    w.push_back({20, "empty on a shop", {}, u"0"_s, {}, P, {{71, u"0"_s}}, sklep});
+    // A shop no more has no shop number: the record's number of field 71 is not taken.
+    const QString bezSklepu = Pole(71, u"wartości „%K” nie przyjęto: kontrahent nie jest sklepem"_s);
+    w.push_back({20, "empty on a shop", {}, u"0"_s, {bezSklepu}, P, {{71, u"0"_s}}, sklep});
     // A number below 1 keeps the shop's, yet it differs from it: the contractor counts as changed.
     w.push_back({20, "negative on a shop", u"-2"_s, {}, {}, P, {}, sklep, Wlasny});
-    w.push_back({20, "negative on a shop", u"-2"_s, u"0"_s, {}, P, {{71, u"0"_s}}, sklep, Rozdzielany});
+    w.push_back({20, "negative on a shop", u"-2"_s, u"0"_s, {bezSklepu}, P, {{71, u"0"_s}}, sklep, Rozdzielany});
     // A delimited file marks a shop with the option's text in field 20 and numbers it in field 71.
     for (const auto& [format, oznaczenie] : {std::pair{Wlasny, TPola{}}, {Rozdzielany, TPola{{20, u"1"_s}}}}) {
         const auto dodaj = [&, format = format, oznaczenie = oznaczenie](TWiersz wiersz) {
@@ -388,6 +390,8 @@ std::vector<TWiersz> Tabela()
         else
             dodaj({71, "zero", u"0"_s, u"1"_s, {zero}, P, {{20, u"1"_s}}});
         dodaj({72, "over-long", Dlugi(70), Dlugi(60), {Skrocono(72, 60)}, P});
+        dodaj({72, "a control character", u"SN\u0001X"_s, u"SN\u0001X"_s, {}, P});
+
         // The record reads a role outside 0 to 3 as 0; the file's 7 differs from the stored 0 and counts.
         dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, P});
         dodaj({66, "a country", u"Czechy"_s, u"Czechy"_s, {}, P});
@@ -446,6 +450,13 @@ std::vector<TWiersz> Tabela()
     for (int i = 0; i <= 100; ++i)
         adresy += (i ? u","_s : u""_s) + u"(A%1|||||||||||||)"_s.arg(i);
     w.push_back({89, "more than 100 addresses", adresy, {}, {u"Błąd w polu *Adresy*"_s}, B});
+    // A contractor that is no shop has no shop row for its fields to go to: a value is noted, not taken.
+    for (const auto& [pole, wartosc] : {std::pair{66, u"Czechy"_s}, {67, u"Hurtownia"_s}, {71, u"77"_s},
+                                        {72, u"SN\u0001X"_s}, {73, u"2"_s}})
+        w.push_back({pole, "no shop", wartosc, {},
+                     {Pole(pole, u"wartości „%1” nie przyjęto: kontrahent nie jest sklepem"_s.arg(wartosc))}, B});
+    w.push_back({89, "a default address that is no number", u"x;"_s + adres, {},
+                 {Pole(89, u"„x” nie jest liczbą całkowitą"_s)}, B});
     w.push_back({89, "over-long part", u"1;("_s + Dlugi(260) + u"|||||||||||||)"_s,
                  u"1;("_s + Dlugi(255) + u"|||||||||||||)"_s, {Skrocono(89, 255)}, P});
 
@@ -488,6 +499,12 @@ std::vector<TWiersz> Tabela()
     w.push_back({113, "a type the dictionary lacks", u"(1|99)"_s, {},
                  {u"Nie istnieje w bazie typ osoby o numerze Id=99"_s}, P, {}, Osoba});
     w.push_back({113, "no parentheses", u"1|2"_s, {}, {u"Błąd w polu typów osób fizycznych"_s}, B, {}, Osoba});
+    // A part that is no number is noted; a list of which none is read keeps the stored types.
+    w.push_back({113, "parts that are no numbers", u"(a|b)"_s, {},
+                 {Pole(113, u"„a” nie jest liczbą całkowitą"_s), Pole(113, u"„b” nie jest liczbą całkowitą"_s)}, B,
+                 {}, Osoba});
+    w.push_back({113, "a part that is no number", u"(2|x)"_s, u"(2)"_s,
+                 {Pole(113, u"„x” nie jest liczbą całkowitą"_s)}, P, {}, Osoba});
 
     // --- a number field holding no number: the field is noted with its text, an existing contractor keeps
     // what it holds, a new one takes what an empty field gives (nothing for a field taken only when not
