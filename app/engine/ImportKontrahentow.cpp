@@ -9,7 +9,6 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -24,13 +23,6 @@ const QString NaglowekEksportu = u"Nazwa\tNIP\tSkrót\tUlica"_s;
 constexpr int FlagiPytaniaOPola = 0x22;
 constexpr int OdpPrzerwij = 3;
 constexpr int OdpZignoruj = 5;
-
-QString Komunikat(const std::exception& e)
-{
-    if (const auto* m = dynamic_cast<const EMException*>(&e))
-        return m->MacMessage();
-    return QString::fromUtf8(e.what());
-}
 
 } // namespace ImportKontrahentow_detail
 
@@ -64,7 +56,7 @@ void TImportKontrahentow::Wykonaj()
         if (FPartia.CzyPrzerwanaMiedzyRekordami())
             P.ZatrzymanoPoRekordzie();
         else
-            P.ZapiszPominietegoKontrahenta(Komunikat(e), true);
+            P.ZapiszPominietegoKontrahenta(TQorAktual::OpisBledu(e), true);
         FPartia.Zakoncz(false);
         throw;
     } catch (...) {
@@ -368,7 +360,7 @@ void TImportKontrahentow::Zapisz()
                 transakcja.Zatwierdz();
             });
         } catch (const std::exception& e) {
-            Pomin(Komunikat(e));
+            Pomin(TQorAktual::OpisBledu(e));
             return;
         }
         if (FNowy) {

@@ -75,6 +75,10 @@ private:
     QString Przyciety(int nr, int dlugosc) const;
     // A value the field does not take: noted with the field and the value; what is stored stays.
     void Odrzuc(int nr, const QString& wartosc);
+    // A field of a shop's row (its country, warehouse, number, serial number, role) on a contractor that is
+    // no shop: there is no row to take it, so a value is noted, not taken. True when the field is to be
+    // passed.
+    bool BezSklepu(int nr);
     // Whether the contractor window would count the contractor a person without a NIP (field 102's default).
     bool CzyOsobaBezNIP();
     void TakNie(int nr, bool domyslna, const std::function<bool()>& podaj, const std::function<void(bool)>& ustaw);

@@ -142,7 +142,26 @@ QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
 
 void TImportKontrahentow::Odrzuc(int nr, const QString& wartosc)
 {
-    P.NotujPole(RekordKontrahenta, nr, u"wartości „%1” nie przyjęto"_s.arg(wartosc));
+    P.NotujNiePrzyjete(RekordKontrahenta, nr, wartosc);
+}
+
+bool TImportKontrahentow::BezSklepu(int nr)
+{
+    if (!Wybrane(nr) || FKontrahent->CzySklep())
+        return false;
+    const QString tekst = Pole(nr).trimmed();
+    const bool liczbowe = nr == 71 || nr == 73;
+    bool ok = false;
+    const int liczba = tekst.toInt(&ok);
+    // A number field's text that is no number is noted as such by its reader.
+    if (liczbowe && !tekst.isEmpty() && !ok)
+        return false;
+    // What a contractor that is no shop holds, as the export writes it: no text, no shop number, role 0.
+    const bool brak = tekst.isEmpty() || (nr == 71 && liczba <= 0) || (nr == 73 && liczba == 0);
+    if (!brak)
+        P.NotujPole(RekordKontrahenta, nr,
+                    u"wartości „%1” nie przyjęto: kontrahent nie jest sklepem"_s.arg(tekst));
+    return true;
 }
 
 void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool()>& podaj,
@@ -217,15 +236,17 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PolaPolaczenia(47);
     PolaPolaczenia(56);
     PolaSlownikowe(65);
-    PolaSlownikowe(66);
-    PolaSlownikowe(67);
+    if (!BezSklepu(66))
+        PolaSlownikowe(66);
+    if (!BezSklepu(67))
+        PolaSlownikowe(67);
     PoleNaszegoKonta();
     TakNie(69, false, [&] { return k.CzyBlokadaDostawcy(); }, [&](bool v) { k.UstawBlokadeDostawcy(v); });
     Opis(70, 5);
     // Empty stands for 0, and 0 (what the export writes for a contractor that is no shop) or less for no
     // number, which the record cannot hold (its numbers start at 1): the number field 20 gave, or the
     // stored one, stays.
-    if (Wybrane(71) && !Pole(71).trimmed().isEmpty()) {
+    if (Wybrane(71) && !Pole(71).trimmed().isEmpty() && !BezSklepu(71)) {
         const std::optional<int> numer = Liczba(71, 0);
         if (numer && *numer >= 1) {
             Porownaj(*numer != k.PodajNrSklepu());
@@ -235,8 +256,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
             Odrzuc(71, Pole(71).trimmed());
         }
     }
-    Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
-    Calkowita(73, 0, [&] { return k.PodajRola(); }, [&](int v) { k.UstawRola(v); });
+    if (!BezSklepu(72))
+        Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
+    if (!BezSklepu(73))
+        Calkowita(
+            73, 0, [&] { return k.PodajRola(); }, [&](int v) { k.UstawRola(v); });
     PoleLogistyki(74);
     PoleLogistyki(75);
     for (int nr = 76; nr <= 87; ++nr)

@@ -162,11 +162,18 @@ void TImportKontrahentow::PoleAdresow()
     const QString tekst = Pole(89);
     QString lista = tekst;
     int domyslny = 0;
+    // A default address number that is no number is noted, and the default address stays as stored.
+    bool domyslnyZPliku = true;
     const qsizetype p = tekst.indexOf(u";("_s);
     if (p >= 0) {
+        const QString numer = tekst.left(p).trimmed();
         bool ok = false;
-        const int n = tekst.left(p).trimmed().toInt(&ok);
+        const int n = numer.toInt(&ok);
         domyslny = ok ? n : 0;
+        if (!ok && !numer.isEmpty()) {
+            P.NotujPole(RekordKontrahenta, 89, u"„%1” nie jest liczbą całkowitą"_s.arg(numer));
+            domyslnyZPliku = FNowy;
+        }
         lista = tekst.mid(p + 1);
     }
     std::vector<TAdres> adresy;
@@ -207,7 +214,8 @@ void TImportKontrahentow::PoleAdresow()
                 int(i), PolaAdresu[w],
                 P.PrzytnijTekst(wartosci[w], TDmQORKontrahent::MaksDlugoscOpisu, RekordKontrahenta, 89));
     }
-    k.UstawOpis(62, QString::number(domyslny - 1));
+    if (domyslnyZPliku)
+        k.UstawOpis(62, QString::number(domyslny - 1));
     k.UstawOpis(61, QString::number(adresy.size()));
     if (FNowy || stan() != przed)
         ++FZmiany;
@@ -355,12 +363,20 @@ void TImportKontrahentow::PoleTypowOsob()
         return;
     }
     std::vector<int> typy;
+    bool nieLiczby = false;
     for (const QString& czesc : tekst.mid(1, tekst.size() - 2).split(u'|')) {
         bool ok = false;
         const int id = czesc.trimmed().toInt(&ok);
+        if (!ok) {
+            P.NotujPole(RekordKontrahenta, 113, u"„%1” nie jest liczbą całkowitą"_s.arg(czesc.trimmed()));
+            nieLiczby = true;
+        }
         if (ok && id != -1 && std::find(typy.begin(), typy.end(), id) == typy.end())
             typy.push_back(id);
     }
+    // A list of which no part could be read says nothing: the stored types stay.
+    if (nieLiczby && typy.empty())
+        return;
     TDmQORKontrahent& k = *FKontrahent;
     auto dodaj = [&] {
         for (int id : typy) {

@@ -174,6 +174,8 @@ private:
     bool CzyBierzePoleDrugie(int pole);
     TDalej PoleProducenta();
     TDalej PoleDostawcow();
+    // The note of a NIP field's text (or item) that holds no digit.
+    void NotujBezNIP(int pole, const QString& tekst);
     void PoleKoduNaZamowieniach();
     void PoleDrukarek();
     void PoleSubsysKoduGlownego();

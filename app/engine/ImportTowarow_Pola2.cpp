@@ -1,5 +1,6 @@
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/ImportTowarow.h"
+#include "app/engine/PlikWlasny.h"
 #include "app/engine/QorAktual.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/TowaryKontrahenta.h"
@@ -34,9 +35,11 @@ constexpr int DlugoscWierszaNotatek = 255;
 constexpr int DlugoscAtrybutowGastro = 10 * DlugoscWierszaNotatek;
 
 // Dates of fields 68 and 71: "dd.mm.yyyy" when a full stop is anywhere in
-// the text, else "yyyymmdd"; characters after the date do not count.
-std::optional<TDateTime> Data(const QString& tekst)
+// the text, else "yyyymmdd"; characters after the date do not count, and
+// `reszta` says whether there are any but blanks.
+std::optional<TDateTime> Data(const QString& tekst, bool& reszta)
 {
+    reszta = !tekst.mid(tekst.contains(u'.') ? 10 : 8).trimmed().isEmpty();
     auto liczba = [&tekst](int od, int ile) {
         const QString czesc = tekst.mid(od, ile);
         bool ok = false;
@@ -175,8 +178,10 @@ TImportTowarow::TDalej TImportTowarow::PoleProducenta()
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
     QString nip = tekst;
     TQorAktual::ZostawCyfry(nip);
-    if (nip.isEmpty())
+    if (nip.isEmpty()) {
+        NotujBezNIP(33, tekst);
         return TDalej::Dalej;
+    }
     const int id = P.ZnajdzKontrahentaPoNIP(nip);
     if (id < 0) {
         Notuj(BrakKontrahenta + tekst);
@@ -189,6 +194,13 @@ TImportTowarow::TDalej TImportTowarow::PoleProducenta()
     if (!FKontrahent->CzyProducent())
         OznaczKontrahentaJakoProducenta(&P.Wykazy(), id);
     return TDalej::Dalej;
+}
+
+void TImportTowarow::NotujBezNIP(int pole, const QString& tekst)
+{
+    // Blanks say nothing; any other text without a digit is no NIP.
+    if (!tekst.trimmed().isEmpty())
+        P.NotujPole(TQorAktual::RekordTowaru, pole, u"„%1” nie jest numerem NIP"_s.arg(tekst.trimmed()));
 }
 
 void TImportTowarow::DodajKontrahentowLinii(const QStringList& pola, QVariantList& idy) const
@@ -237,8 +249,10 @@ TImportTowarow::TDalej TImportTowarow::PoleDostawcow()
            (Odetnij(reszta, u'|', pozycja) || Odetnij(reszta, u')', pozycja))) {
         QString nip = pozycja;
         TQorAktual::ZostawCyfry(nip);
-        if (nip.isEmpty())
+        if (nip.isEmpty()) {
+            NotujBezNIP(34, pozycja);
             continue;
+        }
         const int id = P.ZnajdzKontrahentaPoNIP(nip);
         if (id < 0)
             Notuj(BrakKontrahenta + pozycja);
@@ -286,13 +300,17 @@ void TImportTowarow::PoleDrukarek()
         }
         bool ok = false;
         const int nr = pozycja.trimmed().toInt(&ok);
-        if (!ok) {
+        // A kitchen printer is numbered 1 to 10: another number is as wrong as a text.
+        if (!ok || nr < 1 || nr > 10) {
             Notuj(blad);
             continue;
         }
         nowe.Add(nr);
         reszta = reszta.trimmed();
     }
+    // A list of which nothing could be read says nothing: the import clears no printers.
+    if (nowe.GetCount() == 0)
+        return;
     bool rozne = stare.GetCount() != nowe.GetCount();
     for (int i = 0; i < stare.GetCount() && !rozne; ++i)
         rozne = !nowe.Contains(stare.GetValues(i));
@@ -384,6 +402,19 @@ void TImportTowarow::PoleAkcyzy()
         a.UstawSklad(LiczbaSkladnika(s.Sklad));
         a.UstawCenaMax(LiczbaSkladnika(s.CenaMax));
     }
+    // The first item's CN code is the goods item's own, which its save sets there: a code of the file's item
+    // that differs is lost, and the record says so.
+    if (t.PodajLiczbeAkcyz() == 0)
+        return;
+    const QString kodSkladnika = t.PodajAkcyze(0)->PodajKodCN();
+    const QString kodTowaru = ZostawTylkoCyfry(t.PodajKodCN());
+    if (kodSkladnika.isEmpty() || kodSkladnika == kodTowaru)
+        return;
+    P.NotujPole(TQorAktual::RekordTowaru, 56,
+                kodTowaru.isEmpty()
+                    ? u"kod CN „%1” pierwszego składnika pominięto: towar nie ma kodu CN"_s.arg(kodSkladnika)
+                    : u"kod CN „%1” pierwszego składnika zastąpiono kodem CN towaru „%2”"_s.arg(kodSkladnika,
+                                                                                                kodTowaru));
 }
 
 void TImportTowarow::PoleDaty(int pole)
@@ -391,11 +422,15 @@ void TImportTowarow::PoleDaty(int pole)
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
     if (pole == 68 && tekst.isEmpty())
         return;
-    const std::optional<TDateTime> data = Data(tekst);
+    bool reszta = false;
+    const std::optional<TDateTime> data = Data(tekst, reszta);
     if (!data) {
         Notuj(pole == 68 ? u"Błąd w polu 'Nowość Od'"_s : u"Błąd w polu 'Towar wyprzedażowy - przyjęcie do dnia'"_s);
         return;
     }
+    if (reszta)
+        P.NotujPole(TQorAktual::RekordTowaru, pole,
+                    u"„%1” odczytano jako datę %2"_s.arg(tekst.trimmed(), PlikWlasny::Data8(*data)));
     TDmQORTowar& t = *FTowar;
     if (pole == 68)
         t.UstawNowoscOd(*data);
@@ -560,7 +595,15 @@ void TImportTowarow::PoleProste(int pole)
         liczba([&](Currency v) { t.UstawMinRabatZReki(v / StoProcent); });
         break;
     case 47:
-        liczba([&](Currency v) { t.UstawMaxRabatZReki(v / StoProcent); });
+        liczba([&](Currency v) {
+            // The least manual discount goes down to a greatest one below it, and the record says so.
+            const Currency min = t.PodajMinRabatZReki();
+            t.UstawMaxRabatZReki(v / StoProcent);
+            if (t.PodajMinRabatZReki() != min)
+                P.NotujPole(TQorAktual::RekordTowaru, 46,
+                            u"obniżono do „%1”: nie może przekraczać rabatu maksymalnego"_s.arg(
+                                PlikWlasny::Real(t.PodajMinRabatZReki() * 100)));
+        });
         break;
     case 48:
         calkowita([&](int v) { t.UstawWysylacNaUrzadzenia(v != 0); });

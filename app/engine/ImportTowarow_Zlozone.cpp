@@ -1,6 +1,8 @@
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/ImportTowarow.h"
+#include "app/engine/PlikWlasny.h"
 #include "app/engine/QorAktual.h"
+#include "framework/Liczby.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
@@ -8,7 +10,6 @@
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
-#include "framework/Liczby.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -318,16 +319,20 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         rec.Stan = stan.Round(3);
         bufor.Add(rec);
     };
+    // The system's decimal mark, and the other one.
+    const bool przecinek = PlikWlasny::PrzecinekDziesietny();
+    const QChar systemu = przecinek ? u',' : u'.';
+    const QChar obcy = przecinek ? u'.' : u',';
     if (!tekst.startsWith(u'(')) {
-        // One quantity for every chosen warehouse; either decimal mark, but
-        // only one of them.
-        const qsizetype kropka = tekst.indexOf(u'.');
-        if (kropka >= 0)
-            tekst[kropka] = u',';
+        // One quantity for every chosen warehouse; either decimal mark, but only one of them: the first other
+        // mark becomes the system's, and a second mark of either kind makes no number.
+        const qsizetype znak = tekst.indexOf(obcy);
+        if (znak >= 0)
+            tekst[znak] = systemu;
         // Blanks are no quantity: only an empty field says nothing of the stock.
         const std::optional<Currency> ilosc =
             tekst.trimmed().isEmpty() ? std::nullopt : TQorAktual::PodajLiczbeZTekstu(tekst);
-        if (!ilosc || tekst.count(u',') > 1) {
+        if (!ilosc) {
             Notuj(tekst + u" nie jest liczbą"_s);
             return TDalej::Dalej;
         }
@@ -341,7 +346,7 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         }
         return TDalej::Dalej;
     }
-    // Items "(warehouse|quantity)", the quantity with a decimal comma.
+    // Items "(warehouse|quantity)", the quantity with the system's decimal mark, as the export writes it.
     tekst.remove(0, 1);
     while (!tekst.isEmpty()) {
         const qsizetype kreska = tekst.indexOf(u'|');
@@ -349,8 +354,9 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         const int magId = kreska < 0 ? 0 : tekst.left(kreska).toInt(&ok);
         const qsizetype nawias = tekst.indexOf(u')', kreska + 1);
         const QString ilosc = nawias < 0 ? QString() : tekst.mid(kreska + 1, nawias - kreska - 1);
-        const std::optional<Currency> stan =
-            ilosc.trimmed().isEmpty() || ilosc.contains(u'.') ? std::nullopt : TQorAktual::PodajLiczbeZTekstu(ilosc);
+        const std::optional<Currency> stan = ilosc.trimmed().isEmpty() || ilosc.contains(obcy)
+                                                 ? std::nullopt
+                                                 : TQorAktual::PodajLiczbeZTekstu(ilosc);
         if (!ok || !stan) {
             Notuj(BladStanow);
             return TDalej::Dalej;

@@ -17,6 +17,11 @@ bool TObslugaPracy::Edytuj(TDmQORElement& element)
     return element.Edytuj();
 }
 
+bool TObslugaPracy::MaOknoEdycji(const TDmQORElement& element) const
+{
+    return TDmQORElement::CzyJestFormularz(typeid(element));
+}
+
 void TObslugaPracy::Czekaj(TQorAktual& praca, const QString&)
 {
     QEventLoop petla;

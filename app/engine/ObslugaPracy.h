@@ -30,6 +30,9 @@ public:
     // worker waits for it. The default opens the window the record's kind
     // registered.
     virtual bool Edytuj(TDmQORElement& element);
+    // Whether there is such a window for the record: without one a failed save asks for none, and the record
+    // is skipped with the reason. The default: whether the record's kind registered one.
+    virtual bool MaOknoEdycji(const TDmQORElement& element) const;
     // Shows the running worker (the modal progress window) and returns once
     // it may be freed, that is after the run state became 1. The default
     // waits in an event loop, which also delivers the worker's calls.

@@ -7,9 +7,6 @@
 namespace PlikWlasny
 {
 
-namespace
-{
-
 // Asked for every amount of an export: the answer is kept while the default locale stays the same.
 bool PrzecinekDziesietny()
 {
@@ -22,8 +19,6 @@ bool PrzecinekDziesietny()
     }
     return przecinek;
 }
-
-} // namespace
 
 namespace
 {

@@ -12,6 +12,9 @@
 namespace PlikWlasny
 {
 
+// Whether the system's decimal separator is a comma: the one rule by which the own files write their
+// real numbers and the import reads the numbers that must be in the system's form.
+bool PrzecinekDziesietny();
 // The system's decimal separator: "%Lf" text (six decimals and a point)
 // gets a comma and loses its trailing zeros but one when the locale's
 // separator is a comma; any other separator leaves it as it is.

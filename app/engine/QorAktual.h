@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QThread>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -263,6 +264,8 @@ public:
     // field converters use: "Pole 032 „Forma płatności dost.”: " and the text. For a value a field does not
     // take where no other text is given: what is stored stays, and the note names the field and the value.
     void NotujPole(int rodzajRekordu, int pole, const QString& opis);
+    // The same of a value the field does not take, with no other text to give: "wartości „…” nie przyjęto".
+    void NotujNiePrzyjete(int rodzajRekordu, int pole, const QString& wartosc);
     // A number field's text as both imports take it: empty gives the default (integers) or 0 (numbers). A
     // text that is no such number, or a number beyond what a column keeps, is noted with the field and the
     // text and gives nothing when `wartoscPustego` is false, so that the record keeps what it holds and the
@@ -375,6 +378,11 @@ public:
     QString UtworzSkrot(const QString& tekst) const;
     // Opens an edit window in the main thread and waits for it.
     bool EdytujWGlownymWatku(TDmQORElement& element);
+    // Whether a failed save may ask for the record's edit window: a run with an operator whose side has one.
+    // Without it the save is not asked about again: the record goes, with the reason.
+    bool CzyMoznaPoprawic(const TDmQORElement& element) const;
+    // The text of an error, as the operator is shown it.
+    static QString OpisBledu(const std::exception& blad);
 
     // --- Engine SQL steps (QorAktual_KrokiSql.cpp) ---
     bool UstawStanMagazynowy(int towId, int magId, Currency stan);

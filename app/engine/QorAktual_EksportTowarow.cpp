@@ -18,7 +18,6 @@
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -163,10 +162,8 @@ QString Komunikat(const std::exception_ptr& blad)
 {
     try {
         std::rethrow_exception(blad);
-    } catch (const EMException& e) {
-        return e.MacMessage();
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return TQorAktual::OpisBledu(e);
     } catch (...) {
         return u"Nieznany błąd"_s;
     }

@@ -318,6 +318,11 @@ void TQorAktual::NotujPole(int rodzajRekordu, int pole, const QString& opis)
                                                          NazwaPolaUwagi(rodzajRekordu, pole), opis));
 }
 
+void TQorAktual::NotujNiePrzyjete(int rodzajRekordu, int pole, const QString& wartosc)
+{
+    NotujPole(rodzajRekordu, pole, u"wartości „%1” nie przyjęto"_s.arg(wartosc));
+}
+
 void TQorAktual::ZapiszUwage(int rodzajRekordu, const QString& powod)
 {
     if (rodzajRekordu == RekordTowaru)

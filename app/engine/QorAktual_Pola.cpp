@@ -211,8 +211,12 @@ int TQorAktual::RozbierzSkladnikiAkcyzy(const QString& pole, std::vector<TSkladn
     std::vector<QStringList> wartosci;
     const int wynik = RozbierzPozycje(pole, 6, oczekiwane, wartosci, &TxTools::Trim);
     pozycje.clear();
-    for (const QStringList& w : wartosci)
+    for (const QStringList& w : wartosci) {
+        // No part holds a bar: an item of more parts than six is no item, not a group code with a bar in it.
+        if (w[5].contains(u'|'))
+            return -1;
         pozycje.push_back({w[0], w[1], w[2], w[3], w[4], w[5]});
+    }
     return wynik;
 }
 

@@ -30,6 +30,13 @@ const QString NiePoprawiasz = u"Nie poprawiasz?"_s;
 const QString ZignorowacTowar = u"Zignorować ten towar? Jesteś pewny?"_s;
 const QString NieMoznaZapisac = u"Nie można zapisać towaru"_s;
 
+// The cause of a refused save for the record's line: the error's first line, without the statement that the
+// data layer gives after it.
+QString Przyczyna(const std::exception& blad)
+{
+    return TQorAktual::OpisBledu(blad).section(u'\n', 0, 0).trimmed();
+}
+
 } // namespace QorAktual_ZapisTowaru_detail
 
 using namespace QorAktual_ZapisTowaru_detail;
@@ -50,6 +57,18 @@ bool TQorAktual::EdytujWGlownymWatku(TDmQORElement& element)
     if (blad)
         std::rethrow_exception(blad);
     return wynik;
+}
+
+bool TQorAktual::CzyMoznaPoprawic(const TDmQORElement& element) const
+{
+    return !FTrybWsadowy && FObsluga.MaOknoEdycji(element);
+}
+
+QString TQorAktual::OpisBledu(const std::exception& blad)
+{
+    if (const auto* m = dynamic_cast<const EMException*>(&blad))
+        return m->MacMessage();
+    return QString::fromUtf8(blad.what());
 }
 
 bool TQorAktual::PytajCzyPonowic(const QString& pytanie)
@@ -73,6 +92,9 @@ bool TQorAktual::ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul,
         } catch (const std::exception&) {
         }
         PokazKomunikat(tekst, tytul, Wykrzyknik);
+        // Without a window to correct it in, the same save would only fail again.
+        if (!CzyMoznaPoprawic(element))
+            return false;
         if (EdytujWGlownymWatku(element))
             continue;
         if (!PytajCzyPonowic(pytanie))
@@ -230,14 +252,19 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
         return false;
     while (kod != 0) {
         if (komunikat.isEmpty()) {
-            const bool bezNazwy = towar.PodajNazwe().isEmpty();
-            const bool bezKodu = towar.PodajKod().isEmpty();
+            // A name or a code of blanks is none.
+            const bool bezNazwy = towar.PodajNazwe().trimmed().isEmpty();
+            const bool bezKodu = towar.PodajKod().trimmed().isEmpty();
             komunikat = bezNazwy && bezKodu ? u"Brak nazwy i kodu towaru"_s
                         : bezNazwy          ? u"Brak nazwy towaru"_s
                         : bezKodu           ? u"Brak kodu towaru"_s
-                                            : komunikat;
+                                            : u"Nr błędu: %1"_s.arg(kod);
         }
         PokazKomunikat(komunikat, NieMoznaZapisac, Wykrzyknik);
+        if (!CzyMoznaPoprawic(towar)) {
+            ZapiszPominietyTowar(u"Błąd dodania do bazy: "_s + komunikat, true);
+            return false;
+        }
         if (!EdytujWGlownymWatku(towar) && !PytajCzyPonowic(ZignorowacTowar)) {
             ZapiszPominietyTowar(u"Błąd dodania do bazy (użytkownik zrezygnował)"_s, true);
             return false;
@@ -250,7 +277,11 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
             ZapiszTowarAtomowo(towar);
             ++FLiczniki.DodaneTowary;
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (!CzyMoznaPoprawic(towar)) {
+                ZapiszPominietyTowar(u"Błąd dodania towaru: "_s + Przyczyna(e), true);
+                return false;
+            }
             // Each failed attempt is reported; the record counts as skipped
             // only when it is not saved in the end.
             ZapiszPominietyTowar(u"Błąd dodania towaru"_s, false);
@@ -289,7 +320,11 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
             KopiujPolaArtykulu(towar);
             ZapiszTowarAtomowo(towar);
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            if (!CzyMoznaPoprawic(towar)) {
+                ZapiszPominietyTowar(u"Błąd zapisu towaru: "_s + Przyczyna(e), true);
+                return false;
+            }
         }
         if (!EdytujWGlownymWatku(towar) && !PytajCzyPonowic(ZignorowacTowar))
             break;

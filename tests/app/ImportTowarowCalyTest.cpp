@@ -396,7 +396,10 @@ TEST_P(ImportTowarowCaly, RunEnds)
     obsluga.Odpowiedz = [](const QString& tekst, const QString&, int) {
         return tekst.startsWith(u"Zignorować ten towar"_s) ? Przerwij : 1;
     };
+    // The operator closes the goods card without a change.
+    obsluga.Edycja = [](TDmQORElement&) { return false; };
     Importuj(linie());
+    obsluga.Edycja = {};
     EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
     EXPECT_EQ(towary(), 2);
     EXPECT_EQ(Liczniki().DodaneTowary, 2);
@@ -482,9 +485,12 @@ TEST_P(ImportTowarowCaly, FieldsOfTheSecondHalfAsTheRecordCarriesThem)
                                  u"22042100"_s, u"1"_s, u"2"_s, u"x\r\n"_s, u"5"_s, u"2024-03-05"_s, u"2024-03-01"_s,
                                  u"1Sklep1"_s, u"1"_s, u"GTU_01"_s}))
         << Wiersze(stan);
-    EXPECT_EQ(Pominiete(), (QStringList{u"100001 | Wino | 999 nie jest kodem dodatkowym towaru: Wino"_s,
-                                        u"100001 | Wino | Błąd w polu numerów drukarek: (2|x|5)"_s,
-                                        u"100001 | Wino | Pole 040 „Waga”: „abc” nie jest liczbą całkowitą"_s}))
+    EXPECT_EQ(Pominiete(),
+              (QStringList{u"100001 | Wino | 999 nie jest kodem dodatkowym towaru: Wino"_s,
+                           u"100001 | Wino | Błąd w polu numerów drukarek: (2|x|5)"_s,
+                           u"100001 | Wino | Pole 040 „Waga”: „abc” nie jest liczbą całkowitą"_s,
+                           u"100001 | Wino | Pole 056 „Akcyza”: kod CN „2204” pierwszego składnika "
+                           u"zastąpiono kodem CN towaru „22042100”"_s}))
         << Wiersze(Pominiete());
     EXPECT_EQ(Liczniki().DodaneTowary, 1);
     EXPECT_EQ(Liczniki().DodaneGrupyAkcyzowe, 1);

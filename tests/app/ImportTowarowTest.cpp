@@ -7,9 +7,11 @@
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/ImportTowarowTestowy.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -571,6 +573,8 @@ TEST_P(ImportTowarow, DictionaryFieldsFindAddOrReject)
 
 TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
 {
+    // The examples are of a system whose decimal separator is a comma.
+    std::optional<TSeparatorDziesietny> separator(std::in_place, TSeparatorDziesietny::Przecinek());
     const int m1 = Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Pierwszy"_s}});
     Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Drugi"_s}});
     const int m3 = Wstaw(u"Magazyn"_s, {{u"Nazwa"_s, u"Trzeci"_s}});
@@ -643,29 +647,45 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
                      u"where P.Nazwa = 'Długość'"_s),
               150);
 
-    // Single quantities take either decimal mark, once.
+    // Single quantities take either decimal mark, once, the other one turned into the system's; a list's
+    // quantities take the system's alone.
     const Currency pol = *Currency::FromString(u"12.5");
     // The no-value mark's value is a quantity like any other, held to the three decimals of stock.
     const Currency znacznik = *Currency::FromString(u"-12345.543");
-    const struct {
-        QString pole;
-        S stan;
-        QStringList linie;
-    } przypadki[] = {
-        {u"12.5"_s, {{m1, pol}, {m3, pol}}, {}},
-        {u"1.234,5"_s, {}, {u"100002 | B | 1,234,5 nie jest liczbą"_s}},
-        {u"-12345.5432"_s, {{m1, znacznik}, {m3, znacznik}}, {}},
-        {u"("_s + m + u"|5),(x|7)"_s, {{m1, Currency::FromInt(5)}}, {u"100002 | B | Błąd w polu stanów magazynowych"_s}},
-        {u"(9999|5)"_s, {}, {}},
-        {u"("_s, {}, {}},
-    };
-    for (const auto& p : przypadki) {
-        // A new goods item each time: a stored one would add its own notes.
-        Baza().ExecSQL(u"delete from Istw where TowId in (select TowId from Towar where Kod = '100002')"_s);
-        Baza().ExecSQL(u"delete from Towar where Kod = '100002'"_s);
-        Importuj({Towar(u"100002"_s, u"B"_s, {{30, p.pole}})});
-        EXPECT_EQ(stany.at(0), p.stan) << p.pole.toStdString();
-        EXPECT_EQ(Pominiete(), p.linie) << p.pole.toStdString();
+    const QString blad = u"100002 | B | Błąd w polu stanów magazynowych"_s;
+    for (const QLocale& system : {TSeparatorDziesietny::Przecinek(), TSeparatorDziesietny::Kropka()}) {
+        separator.emplace(system);
+        const bool przecinek = system.decimalPoint() == u","_s;
+        SCOPED_TRACE("decimal separator " + system.decimalPoint().toStdString());
+        const struct {
+            QString pole;
+            S stan;
+            QStringList linie;
+        } przypadki[] = {
+            {u"12.5"_s, {{m1, pol}, {m3, pol}}, {}},
+            {u"12,5"_s, {{m1, pol}, {m3, pol}}, {}},
+            {u"1.234,5"_s,
+             {},
+             {przecinek ? u"100002 | B | 1,234,5 nie jest liczbą"_s
+                        : u"100002 | B | 1.234.5 nie jest liczbą"_s}},
+            {u"-12345.5432"_s, {{m1, znacznik}, {m3, znacznik}}, {}},
+            {u"("_s + m + u"|12,5)"_s, przecinek ? S{{m1, pol}} : S{},
+             przecinek ? QStringList{} : QStringList{blad}},
+            {u"("_s + m + u"|12.5)"_s, przecinek ? S{} : S{{m1, pol}},
+             przecinek ? QStringList{blad} : QStringList{}},
+            {u"("_s + m + u"|5),(x|7)"_s, {{m1, Currency::FromInt(5)}}, {blad}},
+            {u"(9999|5)"_s, {}, {}},
+            {u"("_s, {}, {}},
+        };
+        for (const auto& p : przypadki) {
+            // A new goods item each time: a stored one would add its own notes.
+            Baza().ExecSQL(
+                u"delete from Istw where TowId in (select TowId from Towar where Kod = '100002')"_s);
+            Baza().ExecSQL(u"delete from Towar where Kod = '100002'"_s);
+            Importuj({Towar(u"100002"_s, u"B"_s, {{30, p.pole}})});
+            EXPECT_EQ(stany.at(0), p.stan) << p.pole.toStdString();
+            EXPECT_EQ(Pominiete(), p.linie) << p.pole.toStdString();
+        }
     }
     obserwator = {};
 }

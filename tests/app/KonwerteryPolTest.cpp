@@ -83,8 +83,8 @@ TEST(KonwerteryPol, ParsesExciseCardsAndAddresses)
     EXPECT_EQ(akcyza[0].KodCN, "a");
     EXPECT_EQ(akcyza[0].KodGrupy, "f");
     EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QStringLiteral("(a|b|c|d|e)"), akcyza, 1), -1);
-    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QStringLiteral("(a|b|c|d|e|f|g)"), akcyza, 1), 1);
-    EXPECT_EQ(akcyza[0].KodGrupy, "f|g");
+    // A seventh part is no part of the group's code: the item is none.
+    EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QStringLiteral("(a|b|c|d|e|f|g)"), akcyza, 1), -1);
     EXPECT_EQ(TQorAktual::RozbierzSkladnikiAkcyzy(QString(), akcyza, 1), -1);
     // Two items joined by a comma and a blank: counted as one, so the excise
     // parser stops after one while the address parser reads on.

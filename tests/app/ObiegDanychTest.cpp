@@ -1,18 +1,20 @@
 // The tool's own main job end to end: goods and contractors with every field of the own format filled go
 // out of one database and into a fresh one, which then holds the same rows; the same file read again into
 // the first database changes nothing.
-#include "contractors/SlownikiWalutIKrajow.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/SlownikiWalutIKrajow.h"
 #include "goods/DmQORListaAsortymentow.h"
-#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -67,8 +69,9 @@ QStringList Towary()
                {27, u"szt."_s},
                {28, u"2;(2000000000015|ALT|Chleb kr|4|6|1),(2000000000022|EAN|Inny|0|1|2)"_s},
                {29, u"Obuwie: Rozmiar(42:30..50),Kolor(3:czarny|brązowy|biały)"_s},
-               // Warehouse 9 is none of the database's: its stock is not stored and changes nothing.
-               {30, u"(1|20,5),(2|3),(9|4)"_s},
+               // Warehouse 9 is none of the database's: its stock is not stored and changes nothing. A list
+               // of stock writes its quantities with the system's decimal separator.
+               {30, u"(1|20"_s + QLocale().decimalPoint() + u"5),(2|3),(9|4)"_s},
                {31, u"(1|5),(2|1)"_s},
                {32, u"(1|50),(2|10)"_s},
                {33, u"526-10-40-828"_s},
@@ -380,10 +383,17 @@ protected:
     std::unique_ptr<TestDatabase> FDruga;
     TDmQORWDBase::TModul<TDmQORWDWykazy> FDrugieWykazy;
     int FNumer = 0;
+
+    // The export read into a fresh database gives the same rows, stock of every warehouse included, and read
+    // into the first database again changes nothing, on a system of this decimal separator.
+    void ObiegPrzezSwiezaBaze(const QLocale& system);
 };
 
-TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChangesNothing)
+void ObiegDanych::ObiegPrzezSwiezaBaze(const QLocale& system)
 {
+    const TSeparatorDziesietny separator(system);
+    for (const QString& klucz : {u"ParImportStanow"_s, u"ParImportStanowMin"_s, u"ParImportStanowMax"_s})
+        opcje.UstawOpcje(klucz, u"1#2"_s);
     // The logistics dictionary the contractor import adds to, as the program's start registers it.
     ZarejestrujSlownikiWalutIKrajow();
     // The first database as an import of the seed files leaves it.
@@ -426,6 +436,17 @@ TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChange
             << obsluga.Linie().mid(poczatek).join(u'\n').toStdString();
     }
     PorownajBezZmian(pierwsza, Wiersze(Baza()), 1);
+    EXPECT_GT(Liczba(u"select count(*) from ISTW where StanMag <> 0 and StanMin <> 0 and StanMax <> 0"_s), 0);
+}
+
+TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChangesNothingOnACommaSystem)
+{
+    ObiegPrzezSwiezaBaze(TSeparatorDziesietny::Przecinek());
+}
+
+TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChangesNothingOnAPointSystem)
+{
+    ObiegPrzezSwiezaBaze(TSeparatorDziesietny::Kropka());
 }
 
 // The seed file itself read once more: what the program stored of it (a numbered short name, stock of a

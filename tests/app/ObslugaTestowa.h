@@ -27,7 +27,8 @@ public:
     std::function<void(const TKomunikat&)> PoKomunikacie;
     // Runs on the run's thread after each log line, as the run goes on past it.
     std::function<void(const QString&)> PoDzienniku;
-    // Stands for a record's edit window: false unless set (the window cancelled).
+    // Stands for a record's edit window, which then returns what it gives (false: the window cancelled);
+    // unset, the run has no edit window.
     std::function<bool(TDmQORElement&)> Edycja;
     int LiczbaEdycji = 0;
 
@@ -56,6 +57,8 @@ public:
         ++LiczbaEdycji;
         return Edycja ? Edycja(element) : false;
     }
+    // A test that stands for the edit window has one; without it the run has none.
+    bool MaOknoEdycji(const TDmQORElement&) const override { return bool(Edycja); }
     QString WybierzPlik(bool, const QString&, const QString&, const QString&) override
     {
         return Pliki.isEmpty() ? QString() : Pliki.takeFirst();

@@ -227,8 +227,12 @@ protected:
     {
         EXPECT_EQ(Liczniki().DodaneTowary, 5);
         EXPECT_EQ(Liczniki().PominieteTowary, 1);
-        EXPECT_EQ(Pominiete(), QStringList({u"1000003 | Żurek 3 | Błąd dodania towaru"_s,
-                                            u"1000003 | Żurek 3 | Błąd dodania do bazy"_s}));
+        // A run without a window says why at once, in the words of the database's engine.
+        const QStringList pominiete = Pominiete();
+        const QString powod = u"1000003 | Żurek 3 | Błąd dodania towaru: "_s;
+        ASSERT_EQ(pominiete.size(), 1) << pominiete.join(u'\n').toStdString();
+        EXPECT_TRUE(pominiete[0].startsWith(powod) && pominiete[0].size() > powod.size())
+            << pominiete[0].toStdString();
         EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '1000003'"_s), 0);
         EXPECT_EQ(Liczba(u"select count(*) from KodDod where Kod like '5900000000031%'"_s), 0);
         SprawdzCaleRekordy(Baza());
@@ -640,7 +644,7 @@ TEST_P(PartieImportuTowarow, ABatchTakenAgainAfterARefusalEndsAsOneCommittedReco
     const QByteArray plikPartiami = CzytajPlik(praca->PodajPlikPominietych());
     ASSERT_EQ(partiami.DodaneTowary, 6);
     ASSERT_EQ(partiami.PoprawioneTowary, 1);
-    ASSERT_EQ(pominietePartiami.size(), 3);
+    ASSERT_EQ(pominietePartiami.size(), 2);
 
     TestDatabase druga(GetParam());
     Przygotuj(druga.Baza());

@@ -8,6 +8,7 @@
 #include "contractors/SlownikiWalutIKrajow.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -366,10 +367,12 @@ std::vector<TWiersz> Tabela()
     w.push_back({20, "a number", u"%K"_s, u"%K"_s, {Pole(71, u"wartości „0” nie przyjęto"_s)}, P, {{71, u"%K"_s}},
                  {}, Wlasny});
     w.push_back({20, "not the option's text", u"%K"_s, u"0"_s, {}, B, {}, {}, Rozdzielany});
-    w.push_back({20, "empty on a shop", {}, u"0"_s, {}, P, {{71, u"0"_s}}, sklep});
+    // A shop no more has no shop number: the record's number of field 71 is not taken.
+    const QString bezSklepu = Pole(71, u"wartości „%K” nie przyjęto: kontrahent nie jest sklepem"_s);
+    w.push_back({20, "empty on a shop", {}, u"0"_s, {bezSklepu}, P, {{71, u"0"_s}}, sklep});
     // A number below 1 keeps the shop's, yet it differs from it: the contractor counts as changed.
     w.push_back({20, "negative on a shop", u"-2"_s, {}, {}, P, {}, sklep, Wlasny});
-    w.push_back({20, "negative on a shop", u"-2"_s, u"0"_s, {}, P, {{71, u"0"_s}}, sklep, Rozdzielany});
+    w.push_back({20, "negative on a shop", u"-2"_s, u"0"_s, {bezSklepu}, P, {{71, u"0"_s}}, sklep, Rozdzielany});
     // A delimited file marks a shop with the option's text in field 20 and numbers it in field 71.
     for (const auto& [format, oznaczenie] : {std::pair{Wlasny, TPola{}}, {Rozdzielany, TPola{{20, u"1"_s}}}}) {
         const auto dodaj = [&, format = format, oznaczenie = oznaczenie](TWiersz wiersz) {
@@ -387,6 +390,8 @@ std::vector<TWiersz> Tabela()
         else
             dodaj({71, "zero", u"0"_s, u"1"_s, {zero}, P, {{20, u"1"_s}}});
         dodaj({72, "over-long", Dlugi(70), Dlugi(60), {Skrocono(72, 60)}, P});
+        dodaj({72, "a control character", u"SN\u0001X"_s, u"SN\u0001X"_s, {}, P});
+
         // The record reads a role outside 0 to 3 as 0; the file's 7 differs from the stored 0 and counts.
         dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, P});
         dodaj({66, "a country", u"Czechy"_s, u"Czechy"_s, {}, P});
@@ -445,6 +450,13 @@ std::vector<TWiersz> Tabela()
     for (int i = 0; i <= 100; ++i)
         adresy += (i ? u","_s : u""_s) + u"(A%1|||||||||||||)"_s.arg(i);
     w.push_back({89, "more than 100 addresses", adresy, {}, {u"Błąd w polu *Adresy*"_s}, B});
+    // A contractor that is no shop has no shop row for its fields to go to: a value is noted, not taken.
+    for (const auto& [pole, wartosc] : {std::pair{66, u"Czechy"_s}, {67, u"Hurtownia"_s}, {71, u"77"_s},
+                                        {72, u"SN\u0001X"_s}, {73, u"2"_s}})
+        w.push_back({pole, "no shop", wartosc, {},
+                     {Pole(pole, u"wartości „%1” nie przyjęto: kontrahent nie jest sklepem"_s.arg(wartosc))}, B});
+    w.push_back({89, "a default address that is no number", u"x;"_s + adres, {},
+                 {Pole(89, u"„x” nie jest liczbą całkowitą"_s)}, B});
     w.push_back({89, "over-long part", u"1;("_s + Dlugi(260) + u"|||||||||||||)"_s,
                  u"1;("_s + Dlugi(255) + u"|||||||||||||)"_s, {Skrocono(89, 255)}, P});
 
@@ -487,6 +499,12 @@ std::vector<TWiersz> Tabela()
     w.push_back({113, "a type the dictionary lacks", u"(1|99)"_s, {},
                  {u"Nie istnieje w bazie typ osoby o numerze Id=99"_s}, P, {}, Osoba});
     w.push_back({113, "no parentheses", u"1|2"_s, {}, {u"Błąd w polu typów osób fizycznych"_s}, B, {}, Osoba});
+    // A part that is no number is noted; a list of which none is read keeps the stored types.
+    w.push_back({113, "parts that are no numbers", u"(a|b)"_s, {},
+                 {Pole(113, u"„a” nie jest liczbą całkowitą"_s), Pole(113, u"„b” nie jest liczbą całkowitą"_s)}, B,
+                 {}, Osoba});
+    w.push_back({113, "a part that is no number", u"(2|x)"_s, u"(2)"_s,
+                 {Pole(113, u"„x” nie jest liczbą całkowitą"_s)}, P, {}, Osoba});
 
     // --- a number field holding no number: the field is noted with its text, an existing contractor keeps
     // what it holds, a new one takes what an empty field gives (nothing for a field taken only when not
@@ -787,34 +805,40 @@ TEST_P(PolaPlikuKontrahentow, EveryFieldUnderEveryKindOfValueBothWaysInBothForma
         }
     }
 
-    // Both ways: what the export writes of every contractor reads back as no change.
-    QByteArray plik;
-    const auto wszyscy = Wyeksportowani(&plik);
-    const QString nazwa = katalog.filePath(u"kontrahenci.txt"_s);
-    ZapiszBajty(nazwa, plik);
-    opcje.BiezacyKwalifikator = 2;
-    const qsizetype poczatek = obsluga.Linie().size();
-    TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
-    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, nazwa));
-    praca.UruchomImport(2, 0, {}, {}, false, {});
-    EXPECT_EQ(T(praca.PodajBladPracy()), "");
-    const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
-    EXPECT_EQ((std::vector<int>{l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci}),
-              (std::vector<int>{0, 0, 0}));
-    QStringList inne;
-    int bezZmian = 0;
-    for (const QString& linia : obsluga.Linie().mid(poczatek)) {
-        if (linia.count(u" | "_s) < 2)
-            continue;
-        const QString powod = linia.section(u" | "_s, 2);
-        // A text that holds bytes outside the code page still holds them when it comes back.
-        if (powod == BezZmian)
-            ++bezZmian;
-        else if (!powod.endsWith(u"są znaki spoza strony kodowej pliku"_s))
-            inne << linia;
+    // Both ways, on a system whose decimal separator is a point and on one whose separator is a comma: what
+    // the export writes of every contractor reads back as no change.
+    for (const QLocale& system : {TSeparatorDziesietny::Kropka(), TSeparatorDziesietny::Przecinek()}) {
+        const TSeparatorDziesietny separator(system);
+        SCOPED_TRACE("decimal separator " + system.decimalPoint().toStdString());
+        QByteArray plik;
+        const auto wszyscy = Wyeksportowani(&plik);
+        const QString nazwa = katalog.filePath(u"kontrahenci.txt"_s);
+        ZapiszBajty(nazwa, plik);
+        opcje.BiezacyKwalifikator = 2;
+        const qsizetype poczatek = obsluga.Linie().size();
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, nazwa));
+        praca.UruchomImport(2, 0, {}, {}, false, {});
+        EXPECT_EQ(T(praca.PodajBladPracy()), "");
+        const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
+        EXPECT_EQ((std::vector<int>{l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci}),
+                  (std::vector<int>{0, 0, 0}));
+        QStringList inne;
+        int bezZmian = 0;
+        for (const QString& linia : obsluga.Linie().mid(poczatek)) {
+            if (linia.count(u" | "_s) < 2)
+                continue;
+            const QString powod = linia.section(u" | "_s, 2);
+            // A text that holds bytes outside the code page still holds them when it comes back.
+            if (powod == BezZmian)
+                ++bezZmian;
+            else if (!powod.endsWith(u"są znaki spoza strony kodowej pliku"_s))
+                inne << linia;
+        }
+        EXPECT_EQ(bezZmian, int(wszyscy.size()));
+        EXPECT_TRUE(inne.isEmpty()) << inne.join(u'\n').toStdString();
+        EXPECT_EQ(Wyeksportowani(), wszyscy);
     }
-    EXPECT_EQ(bezZmian, int(wszyscy.size()));
-    EXPECT_TRUE(inne.isEmpty()) << inne.join(u'\n').toStdString();
 }
 
 // A field read as a number whose text is none is noted and nothing more: the record is saved with its other

@@ -8,6 +8,7 @@
 #include "app/engine/KodowanieTekstu.h"
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -51,7 +52,15 @@ struct TWiersz {
     std::optional<QString> Wczesniej = std::nullopt;
     // Why the goods item does not go round the export unchanged.
     QString BezObiegu = {};
+    // Fields of the prepared goods item and of the row's line that differ from what Zapisany gives.
+    std::map<int, QString> Podstawa = {};
+    // Other fields the value changes, as the export writes them afterwards.
+    using TInne = std::map<int, QString>;
+    TInne Inne = {};
 };
+
+// The code subsystem of another goods item's main code, which no other goods item may take.
+const QString ZajetySubsys = u"ZAJETY"_s;
 
 // What a goods item holds before its row, field by field as the own file writes it: every field filled
 // with a plain good value, so that a row changes one field alone.
@@ -113,7 +122,7 @@ std::map<int, QString> Zapisany(const QString& kod)
             {53, u"0"_s},
             {54, QString()},
             {55, u"1"_s},
-            {56, u"(2204|1.0000|0.5000|10.0000|Wino|W1)"_s},
+            {56, u"(|1.0000|0.5000|10.0000|Wino|W1)"_s},
             {57, u"1"_s},
             {58, u"gastro"_s},
             {59, u"1,24"_s},
@@ -234,9 +243,24 @@ std::vector<TWiersz> Wiersze()
     const QString nie = u" nie jest liczbą"_s;
     const QString dlugi130 = Powtorz(u"Długa nazwa "_s, 11).left(130);
     std::vector<TWiersz> wiersze;
+    // An empty greatest manual discount is 0, which takes the least one down with it.
+    const TWiersz::TInne zRabatemMin = {{46, u"0,0"_s}};
+    const QStringList rabatMin = {Pole(46, u"obniżono do „0,0”: nie może przekraczać rabatu maksymalnego"_s)};
     for (const TPoleLiczbowe& p : PolaLiczbowe) {
-        wiersze.push_back({p.Pole, u"puste"_s, QString(), p.Puste});
-        wiersze.push_back({p.Pole, u"same spacje"_s, u"   "_s, p.Puste});
+        const QStringList notatki = p.Pole == 47 ? rabatMin : QStringList();
+        const TWiersz::TInne inne = p.Pole == 47 ? zRabatemMin : TWiersz::TInne();
+        wiersze.push_back({.Pole = p.Pole,
+                           .Klasa = u"puste"_s,
+                           .Wejscie = QString(),
+                           .Zapisane = p.Puste,
+                           .Notatki = notatki,
+                           .Inne = inne});
+        wiersze.push_back({.Pole = p.Pole,
+                           .Klasa = u"same spacje"_s,
+                           .Wejscie = u"   "_s,
+                           .Zapisane = p.Puste,
+                           .Notatki = notatki,
+                           .Inne = inne});
         wiersze.push_back({p.Pole,
                            u"nie liczba"_s,
                            u"1x"_s,
@@ -438,12 +462,22 @@ std::vector<TWiersz> Wiersze()
         {56,
          u"za dużo miejsc"_s,
          u"(2204|1|0,55555|10|Wino|W1)"_s,
-         u"(|1.0000|0.5556|10.0000|Wino|W1)"_s},
+         u"(|1.0000|0.5556|10.0000|Wino|W1)"_s,
+         {Pole(56, u"kod CN „2204” pierwszego składnika pominięto: towar nie ma kodu CN"_s)}},
         {73, u"za dużo miejsc"_s, u"(1|0|5,5555)"_s, u"(1|0|5.56)"_s},
         {45, u"za dużo miejsc"_s, u"1,234567"_s, u"1,2346"_s},
         {15, u"za dużo miejsc"_s, u"12,3456"_s, u"12,35"_s},
-        // Above 10 the value is a batch-tracking mode of an ordinary goods item, which the export writes back.
-        {3, u"śledzenie partii"_s, u"12"_s, u"12"_s, {}, false, false, std::nullopt, u"a delimited file gives the goods type by its texts"_s},
+        // Above 10 the value is a batch-tracking mode of an ordinary goods item, which the export writes
+        // back.
+        {3,
+         u"śledzenie partii"_s,
+         u"12"_s,
+         u"12"_s,
+         {},
+         false,
+         false,
+         std::nullopt,
+         u"a delimited file gives the goods type by its texts"_s},
         {77, u"tekst za długi"_s, Powtorz(u"T"_s, 25), Powtorz(u"T"_s, 20), {Skrocono(77, 20)}},
         // Empty text and composite fields: a text field is emptied, a composite or a looked-up one says
         // nothing.
@@ -515,8 +549,14 @@ std::vector<TWiersz> Wiersze()
          {},
          LiczbaPol,
          u"2,5"_s},
-        // A status neither active nor deleted leaves the stored one: a short or odd line deletes nothing.
-        {78, u"spoza listy"_s, u"x"_s, Bez},
+        // A status neither active nor deleted leaves the stored one, and the record says so: a short or odd
+        // line deletes nothing. A delimited file's reader reads every text but the deleted one's as active.
+        {.Pole = 78,
+         .Klasa = u"spoza listy"_s,
+         .Wejscie = u"x"_s,
+         .Zapisane = Bez,
+         .Notatki = {Pole(78, u"wartości „x” nie przyjęto"_s)},
+         .NotatkiRozdzielane = QStringList{}},
         // The line: fields past the format's last, and fewer fields than it has.
         {78,
          u"pola ponad format"_s,
@@ -528,6 +568,133 @@ std::vector<TWiersz> Wiersze()
          std::nullopt,
          u"columns past a delimited file's list are not read at all"_s,
          81},
+        // A status is 1 or 0 alone: a number, a fraction, a longer text or a control character is none.
+        {.Pole = 78,
+         .Klasa = u"ujemna"_s,
+         .Wejscie = u"-5"_s,
+         .Zapisane = Bez,
+         .Notatki = {Pole(78, u"wartości „-5” nie przyjęto"_s)},
+         .NotatkiRozdzielane = QStringList{}},
+        {.Pole = 78,
+         .Klasa = u"ułamek"_s,
+         .Wejscie = u"1,5"_s,
+         .Zapisane = Bez,
+         .Notatki = {Pole(78, u"wartości „1,5” nie przyjęto"_s)},
+         .NotatkiRozdzielane = QStringList{}},
+        {.Pole = 78,
+         .Klasa = u"za długi"_s,
+         .Wejscie = Powtorz(u"1"_s, 10000),
+         .Zapisane = Bez,
+         .Notatki = {Pole(78, u"wartości „%1” nie przyjęto"_s.arg(Powtorz(u"1"_s, 10000)))},
+         .NotatkiRozdzielane = QStringList{}},
+        {.Pole = 78,
+         .Klasa = u"znak sterujący"_s,
+         .Wejscie = u"1\u0001"_s,
+         .Zapisane = Bez,
+         .Notatki = {Pole(78, u"wartości „1\u0001” nie przyjęto"_s)},
+         .NotatkiRozdzielane = QStringList{}},
+        {.Pole = 78,
+         .Klasa = u"nie liczba, nowy"_s,
+         .Wejscie = u"abc"_s,
+         .Zapisane = u"1"_s,
+         .Notatki = {Pole(78, u"wartości „abc” nie przyjęto"_s)},
+         .Nowy = true,
+         .NotatkiRozdzielane = QStringList{}},
+        // A producer's NIP without a digit is none.
+        {.Pole = 33,
+         .Klasa = u"nie liczba"_s,
+         .Wejscie = u"abc"_s,
+         .Zapisane = Bez,
+         .Notatki = {Pole(33, u"„abc” nie jest numerem NIP"_s)}},
+        {.Pole = 33,
+         .Klasa = u"41 znaków"_s,
+         .Wejscie = Powtorz(u"x"_s, 41),
+         .Zapisane = Bez,
+         .Notatki = {Pole(33, u"„%1” nie jest numerem NIP"_s.arg(Powtorz(u"x"_s, 41)))}},
+        {.Pole = 33,
+         .Klasa = u"tekst za długi"_s,
+         .Wejscie = Powtorz(u"x"_s, 10000),
+         .Zapisane = Bez,
+         .Notatki = {Pole(33, u"„%1” nie jest numerem NIP"_s.arg(Powtorz(u"x"_s, 10000)))}},
+        {.Pole = 34,
+         .Klasa = u"część bez cyfr"_s,
+         .Wejscie = u"(abcdefghijk|"_s + NipDostawcy + u")"_s,
+         .Zapisane = u"("_s + NipDostawcy + u")"_s,
+         .Notatki = {Pole(34, u"„abcdefghijk” nie jest numerem NIP"_s)}},
+        // Characters after the date are left out, and the record says so.
+        {.Pole = 68,
+         .Klasa = u"9 cyfr"_s,
+         .Wejscie = u"202601011"_s,
+         .Zapisane = u"20260101"_s,
+         .Notatki = {Pole(68, u"„202601011” odczytano jako datę 20260101"_s)}},
+        {.Pole = 68,
+         .Klasa = u"z kropkami i resztą"_s,
+         .Wejscie = u"06.03.2026x"_s,
+         .Zapisane = u"20260306"_s,
+         .Notatki = {Pole(68, u"„06.03.2026x” odczytano jako datę 20260306"_s)}},
+        {.Pole = 71,
+         .Klasa = u"9 cyfr"_s,
+         .Wejscie = u"202601011"_s,
+         .Zapisane = u"20260101"_s,
+         .Notatki = {Pole(71, u"„202601011” odczytano jako datę 20260101"_s)},
+         .Podstawa = {{50, u"3"_s}}},
+        // An excise item has six parts: a seventh is no part of the group's code.
+        {.Pole = 56,
+         .Klasa = u"część nadmiarowa"_s,
+         .Wejscie = u"(|1|0,5|10|Wino|300|9)"_s,
+         .Zapisane = Bez,
+         .Notatki = {u"Błąd w polu *Akcyza*"_s}},
+        // The first item's CN code gives way to the goods item's own (empty here), and the record says so.
+        {.Pole = 56,
+         .Klasa = u"kod CN składnika"_s,
+         .Wejscie = u"(2204|1|0,5|10|Wino|W1)"_s,
+         .Zapisane = Bez,
+         .Notatki = {Pole(56, u"kod CN „2204” pierwszego składnika pominięto: towar nie ma kodu CN"_s)}},
+        {.Pole = 56,
+         .Klasa = u"kod CN składnika inny niż towaru"_s,
+         .Wejscie = u"(2204|1|0,5|10|Wino|W1)"_s,
+         .Zapisane = u"(22030001|1.0000|0.5000|10.0000|Wino|W1)"_s,
+         .Notatki = {Pole(56, u"kod CN „2204” pierwszego składnika zastąpiono kodem CN towaru „22030001”"_s)},
+         .Podstawa = {{54, u"22030001"_s}}},
+        // The greatest manual discount below the least lowers the least, and the record says so.
+        {.Pole = 47,
+         .Klasa = u"ujemna"_s,
+         .Wejscie = u"-5"_s,
+         .Zapisane = u"0,0"_s,
+         .Notatki = rabatMin,
+         .Inne = zRabatemMin},
+        // Printers are numbered 1 to 10: another number is left out as one that is no number.
+        {.Pole = 38,
+         .Klasa = u"poza zakresem"_s,
+         .Wejscie = u"(11|99)"_s,
+         .Zapisane = Bez,
+         .Notatki = {u"Błąd w polu numerów drukarek: (11|99)"_s, u"Błąd w polu numerów drukarek: (11|99)"_s}},
+        {.Pole = 38,
+         .Klasa = u"jeden poza zakresem"_s,
+         .Wejscie = u"(3|0)"_s,
+         .Zapisane = u"(3)"_s,
+         .Notatki = {u"Błąd w polu numerów drukarek: (3|0)"_s}},
+        // A goods item the save refuses is lost with the reason why, and no window is asked for.
+        {.Pole = 1,
+         .Klasa = u"same spacje, nowy"_s,
+         .Wejscie = u"   "_s,
+         .Zapisane = Bez,
+         .Notatki = {u"Błąd dodania do bazy: Brak nazwy towaru"_s},
+         .Nowy = true,
+         .Odrzucony = true},
+        {.Pole = 51,
+         .Klasa = u"subsys innego towaru, nowy"_s,
+         .Wejscie = ZajetySubsys,
+         .Zapisane = Bez,
+         .Notatki = {u"Błąd dodania towaru: Kod Subsys jest już używany przez inny towar"_s},
+         .Nowy = true,
+         .Odrzucony = true},
+        {.Pole = 51,
+         .Klasa = u"subsys innego towaru"_s,
+         .Wejscie = ZajetySubsys,
+         .Zapisane = Bez,
+         .Notatki = {u"Błąd zapisu towaru: Kod Subsys jest już używany przez inny towar"_s},
+         .Odrzucony = true},
         // Asked about, and dropped uncounted in a run nobody watches; last, as it is no record of the count.
         {40, u"za mało pól"_s, u"1"_s, Bez, {}, false, false, std::nullopt, {}, 40},
     };
@@ -560,8 +727,9 @@ protected:
         SilnikBazy::TearDown();
     }
 
-    // One goods import of these lines (UTF-8): the own file, or a delimited one of every field in order.
-    TQorAktual::TLiczniki Importuj(const QStringList& linie, int rodzaj)
+    // One goods import of these lines (UTF-8): the own file, or a delimited one of every field in order; an
+    // unattended run (`wsadowy`) as the batch start makes it.
+    TQorAktual::TLiczniki Importuj(const QStringList& linie, int rodzaj, bool wsadowy = false)
     {
         const QString plik = katalog.filePath(u"import_%1.txt"_s.arg(++FNumer));
         ZapiszBajty(plik, (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
@@ -576,7 +744,7 @@ protected:
         EXPECT_TRUE(praca.OtworzPodanyPlikImportu(rodzaj, TQorAktual::RekordTowaru, plik));
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj,
                             rodzaj == TQorAktual::PlikWlasny ? QString() : u";"_s,
-                            rodzaj == TQorAktual::PlikWlasny ? QStringList() : mapa, false, opisy);
+                            rodzaj == TQorAktual::PlikWlasny ? QStringList() : mapa, wsadowy, opisy);
         EXPECT_EQ(praca.PodajBladPracy(), QString());
         return praca.PodajLiczniki();
     }
@@ -610,7 +778,8 @@ protected:
             wynik[pola[0]] = pola;
         return wynik;
     }
-    // The reasons of the run's lines for a goods code, the outcome lines of an unchanged record left out.
+    // The reasons of the run's lines for a goods code, the outcome lines of a record that changed nothing or
+    // its stock alone left out.
     QStringList Powody(qsizetype od, const QString& kod) const
     {
         QStringList wynik;
@@ -619,7 +788,8 @@ protected:
             if (czesci.size() < 3 || czesci[0] != kod)
                 continue;
             const QString powod = czesci.mid(2).join(u" | "_s);
-            if (powod != u"Bez zmian"_s && powod != u"Towar identyczny z towarem w bazie"_s)
+            if (powod != u"Bez zmian"_s && powod != u"Towar identyczny z towarem w bazie"_s &&
+                powod != u"Zmieniono stan towaru"_s)
                 wynik << powod;
         }
         return wynik;
@@ -643,8 +813,15 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
     QStringList zapisane;
     for (const TPrzebieg& p : przebiegi)
         for (size_t i = 0; i < wiersze.size(); ++i)
-            if (!wiersze[i].Nowy)
-                zapisane << LiniaWlasna(Zapisany(kod(p, i)), LiczbaPol);
+            if (!wiersze[i].Nowy) {
+                std::map<int, QString> pola = Zapisany(kod(p, i));
+                for (const auto& [nr, wartosc] : wiersze[i].Podstawa)
+                    pola[nr] = wartosc;
+                zapisane << LiniaWlasna(pola, LiczbaPol);
+            }
+    std::map<int, QString> zajety = Zapisany(u"109999"_s);
+    zajety[51] = ZajetySubsys;
+    zapisane << LiniaWlasna(zajety, LiczbaPol);
     const TQorAktual::TLiczniki l0 = Importuj(zapisane, TQorAktual::PlikWlasny);
     ASSERT_EQ(l0.DodaneTowary, zapisane.size()) << obsluga.Linie().join(u'\n').toStdString();
     const std::map<QString, QStringList> przed = Towary();
@@ -659,6 +836,8 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
             if (p.Rodzaj != TQorAktual::PlikWlasny && !w.TylkoWlasny.isEmpty())
                 continue;
             std::map<int, QString> pola = Zapisany(kod(p, i));
+            for (const auto& [nr, wartosc] : w.Podstawa)
+                pola[nr] = wartosc;
             auto linia = [&](const QString& wartosc) {
                 pola[w.Pole] = QString(wartosc).replace(u"#K"_s, kod(p, i));
                 return p.Rodzaj == TQorAktual::PlikWlasny ? LiniaWlasna(pola, w.LiczbaPolLinii)
@@ -709,6 +888,8 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
             const QString oczekiwane = w.Zapisane == Bez ? przed.at(kod(p, i))[w.Pole]
                                                          : QString(w.Zapisane).replace(u"#K"_s, kod(p, i));
             EXPECT_EQ(zapisany->second[w.Pole].toStdString(), oczekiwane.toStdString());
+            for (const auto& [nr, wartosc] : w.Inne)
+                EXPECT_EQ(zapisany->second[nr].toStdString(), wartosc.toStdString()) << "pole " << nr;
         }
         EXPECT_EQ(l.DodaneTowary, dodane);
         EXPECT_EQ(l.PominieteTowary, pominiete);
@@ -723,39 +904,79 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
             pytania << p;
     EXPECT_EQ(pytania, QStringList()) << pytania.join(u'\n').toStdString();
 
-    // Both ways: the goods as stored go out and come back unchanged. Saved once more are the goods whose line
-    // gives a CN code, which always saves, and those whose main code has a code subsystem while no extra
-    // code packs it, which that field marks changed each time.
-    const QByteArray eksport = Eksportuj(TQorAktual::RekordTowaru);
-    const std::map<QString, QStringList> wyeksportowane = Towary();
-    int zapisywane = 0;
-    for (const auto& [k, pola] : wyeksportowane)
-        zapisywane +=
-            bezObiegu.count(k) || !pola[54].isEmpty() || (!pola[51].isEmpty() && pola[28].isEmpty()) ? 1 : 0;
-    const QString plik = katalog.filePath(u"obieg.txt"_s);
-    ZapiszBajty(plik, eksport);
-    TQorAktual praca(&Baza(), &Wykazy(), obsluga, [&] {
-        TOpcjeUruchomienia o = opcje;
-        o.BiezacyPlType = TKodowanieTekstu::StronaWindows;
-        return o;
-    }());
-    const qsizetype poczatek = obsluga.Linie().size();
-    ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, plik));
-    praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
-    const QString dziennik = obsluga.Linie().mid(poczatek).join(u'\n');
-    EXPECT_EQ(praca.PodajLiczniki().DodaneTowary, 0) << dziennik.toStdString();
-    EXPECT_EQ(praca.PodajLiczniki().PominieteTowary, 0) << dziennik.toStdString();
-    EXPECT_EQ(praca.PodajLiczniki().PoprawioneTowary, zapisywane) << dziennik.toStdString();
-    const std::map<QString, QStringList> poObiegu = Towary();
-    for (const auto& [k, pola] : wyeksportowane) {
-        if (bezObiegu.count(k))
-            continue;
-        const auto it = poObiegu.find(k);
-        ASSERT_NE(it, poObiegu.end()) << k.toStdString();
-        for (int nr = 0; nr < LiczbaPol; ++nr)
-            EXPECT_EQ(it->second[nr].toStdString(), pola[nr].toStdString())
-                << k.toStdString() << " pole " << nr;
+    // Both ways, on a system whose decimal separator is a comma and on one whose separator is a point: the
+    // goods as stored go out and come back unchanged, every field read as written, without a note. Saved
+    // once more are the goods whose line gives a CN code, which always saves, and those whose main code has a
+    // code subsystem while no extra code packs it, which that field marks changed each time.
+    for (const QLocale& system : {TSeparatorDziesietny::Przecinek(), TSeparatorDziesietny::Kropka()}) {
+        const TSeparatorDziesietny separator(system);
+        SCOPED_TRACE("decimal separator " + system.decimalPoint().toStdString());
+        const QByteArray eksport = Eksportuj(TQorAktual::RekordTowaru);
+        const std::map<QString, QStringList> wyeksportowane = Towary();
+        int zapisywane = 0;
+        for (const auto& [k, pola] : wyeksportowane)
+            zapisywane +=
+                bezObiegu.count(k) || !pola[54].isEmpty() || (!pola[51].isEmpty() && pola[28].isEmpty()) ? 1
+                                                                                                         : 0;
+        const QString plik = katalog.filePath(u"obieg.txt"_s);
+        ZapiszBajty(plik, eksport);
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, [&] {
+            TOpcjeUruchomienia o = opcje;
+            o.BiezacyPlType = TKodowanieTekstu::StronaWindows;
+            return o;
+        }());
+        const qsizetype poczatek = obsluga.Linie().size();
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, plik));
+        praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+        const QString dziennik = obsluga.Linie().mid(poczatek).join(u'\n');
+        EXPECT_EQ(praca.PodajLiczniki().DodaneTowary, 0) << dziennik.toStdString();
+        EXPECT_EQ(praca.PodajLiczniki().PominieteTowary, 0) << dziennik.toStdString();
+        EXPECT_EQ(praca.PodajLiczniki().PoprawioneTowary, zapisywane) << dziennik.toStdString();
+        QStringList uwagi;
+        for (const auto& [k, pola] : wyeksportowane)
+            if (!bezObiegu.count(k))
+                uwagi << Powody(poczatek, k);
+        EXPECT_EQ(uwagi.join(u'\n').toStdString(), "");
+        const std::map<QString, QStringList> poObiegu = Towary();
+        for (const auto& [k, pola] : wyeksportowane) {
+            if (bezObiegu.count(k))
+                continue;
+            const auto it = poObiegu.find(k);
+            ASSERT_NE(it, poObiegu.end()) << k.toStdString();
+            for (int nr = 0; nr < LiczbaPol; ++nr)
+                EXPECT_EQ(it->second[nr].toStdString(), pola[nr].toStdString())
+                    << k.toStdString() << " pole " << nr;
+        }
+        // What the export could not show is stored now as it showed it.
+        bezObiegu.clear();
     }
+}
+
+// An unattended run asks for no edit window, whatever window the program has: a goods item its save refuses
+// is lost at once, and its line says why.
+TEST_P(PolaTowarow, AnUnattendedRunAsksForNoWindowAndSaysWhyAGoodsItemIsLost)
+{
+    std::map<int, QString> zajety = Zapisany(u"109999"_s);
+    zajety[51] = ZajetySubsys;
+    ASSERT_EQ(Importuj({LiniaWlasna(zajety, LiczbaPol), LiniaWlasna(Zapisany(u"130001"_s), LiczbaPol)},
+                       TQorAktual::PlikWlasny)
+                  .DodaneTowary,
+              2);
+    obsluga.Edycja = [](TDmQORElement&) { return false; };
+    std::map<int, QString> bezNazwy = Zapisany(u"130002"_s);
+    bezNazwy[1] = u"   "_s;
+    std::map<int, QString> cudzySubsys = Zapisany(u"130001"_s);
+    cudzySubsys[51] = ZajetySubsys;
+    const qsizetype poczatek = obsluga.Linie().size();
+    const TQorAktual::TLiczniki l =
+        Importuj({LiniaWlasna(bezNazwy, LiczbaPol), LiniaWlasna(cudzySubsys, LiczbaPol)},
+                 TQorAktual::PlikWlasny, true);
+    EXPECT_EQ(obsluga.LiczbaEdycji, 0);
+    EXPECT_EQ(l.PominieteTowary, 2);
+    EXPECT_EQ(Powody(poczatek, u"130002"_s), QStringList{u"Błąd dodania do bazy: Brak nazwy towaru"_s});
+    EXPECT_EQ(Powody(poczatek, u"130001"_s),
+              QStringList{u"Błąd zapisu towaru: Kod Subsys jest już używany przez inny towar"_s});
+    EXPECT_EQ(Tekst(u"select count(*) from Towar where Kod = '130002'"_s), u"0"_s);
 }
 
 TRELVO_NA_OBU_SILNIKACH(PolaTowarow);

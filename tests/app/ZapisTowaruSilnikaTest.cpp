@@ -105,6 +105,8 @@ TEST_P(ZapisTowaruSilnika, ShortNamesFromTheFileKeepTheShortNameRules)
 
 TEST_P(ZapisTowaruSilnika, AFailedDictionarySaveAsksUntilIgnored)
 {
+    // The operator closes the edit window without a change each time.
+    obsluga.Edycja = [](TDmQORElement&) { return false; };
     Odpowiedzi({Ponow, Zignoruj});
     auto a = Powtorzony();
     EXPECT_FALSE(Praca().ZapiszAsortyment(*a));
@@ -134,6 +136,7 @@ TEST_P(ZapisTowaruSilnika, ACorrectionInTheEditWindowSavesTheEntry)
 
 TEST_P(ZapisTowaruSilnika, AbortEndsTheRunWithItsMessage)
 {
+    obsluga.Edycja = [](TDmQORElement&) { return false; };
     Odpowiedzi({Przerwij});
     auto a = Powtorzony();
     try {
@@ -189,14 +192,22 @@ TEST_P(ZapisTowaruSilnika, ASaveRefusedByTheChecksGoesTheirWayOnce)
     ASSERT_TRUE(p.DodajTowar(*nowy(u"5900000000024"_s, u"Chleb razowy"_s)));
     EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '5900000000024' and Skrot = 'Chleb 1'"_s), 1);
 
-    auto bezNazwy = nowy(u"5900000000031"_s, QString());
-    EXPECT_FALSE(p.DodajTowar(*bezNazwy));
-    EXPECT_EQ(obsluga.Pytania.filter(u"Nie można zapisać towaru: Brak nazwy towaru"_s).size(), 1);
+    // Without an edit window the record goes at once, with the checks' reason; a name of blanks is none.
+    for (const QString& nazwa : {QString(), u"   "_s})
+        EXPECT_FALSE(p.DodajTowar(*nowy(u"5900000000031"_s, nazwa)));
+    EXPECT_EQ(Dziennik(u"Błąd dodania do bazy: Brak nazwy towaru"_s).size(), 2);
+    EXPECT_EQ(obsluga.Pytania.filter(u"Nie można zapisać towaru: Brak nazwy towaru"_s).size(), 2);
+    EXPECT_TRUE(obsluga.Pytania.filter(u"Nie poprawiasz?"_s).isEmpty());
+    EXPECT_EQ(obsluga.LiczbaEdycji, 0);
+    // An operator who closes the window without a change and ignores the record gives it up.
+    obsluga.Edycja = [](TDmQORElement&) { return false; };
+    EXPECT_FALSE(p.DodajTowar(*nowy(u"5900000000031"_s, QString())));
+    EXPECT_EQ(obsluga.LiczbaEdycji, 1);
     EXPECT_EQ(Dziennik(u"Błąd dodania do bazy (użytkownik zrezygnował)"_s).size(), 1);
     EXPECT_TRUE(Dziennik(u"Błąd dodania towaru"_s).isEmpty());
     EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 2);
     EXPECT_EQ(p.PodajLiczniki().DodaneTowary, 2);
-    EXPECT_EQ(p.PodajLiczniki().PominieteTowary, 1);
+    EXPECT_EQ(p.PodajLiczniki().PominieteTowary, 3);
 }
 
 TRELVO_NA_OBU_SILNIKACH(ZapisTowaruSilnika);

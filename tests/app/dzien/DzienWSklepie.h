@@ -122,14 +122,18 @@ protected:
     }
 
     // A program run from the day's folder, so its run log and skipped-records files land there; no
-    // display, the password from the environment as a scheduler's job gives it.
-    int Uruchom(const QString& program, const QStringList& argumenty, QString& wyjscie)
+    // display, the password from the environment as a scheduler's job gives it; the system's language when
+    // one is given (as LC_ALL names it).
+    int Uruchom(const QString& program, const QStringList& argumenty, QString& wyjscie,
+                const QString& jezykSystemu = {})
     {
         QProcess proces;
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
         for (const QString& zmienna : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
             otoczenie.remove(zmienna);
         otoczenie.insert(u"TRELVO_HASLO"_s, TestDatabase::Haslo());
+        if (!jezykSystemu.isEmpty())
+            otoczenie.insert(u"LC_ALL"_s, jezykSystemu);
         proces.setProcessEnvironment(otoczenie);
         proces.setWorkingDirectory(FKatalog.path());
         proces.setProcessChannelMode(QProcess::MergedChannels);

@@ -178,10 +178,11 @@ void DzienWSklepie::SprzedazPrzezEdiNaDrugaBaze()
     sklep.Baza().ExecSQL(
         u"insert into Towar (Kod, Nazwa, Stawka) values ('2000000000015', 'Towar sklepu', 2300)"_s);
     QString wyjscie;
+    // The sample goods of a Polish workstation, as the head office took them in.
     ASSERT_EQ(Uruchom(QStringLiteral(TRELVO_DEMO_TOWARY),
                       {sklep.Nazwa(), TestDatabase::Uzytkownik(), Probki + u"/TOWARY_I.txt"_s,
                        Probki + u"/TOWARY_I.cfg"_s, FKatalog.path()},
-                      wyjscie),
+                      wyjscie, u"pl_PL.UTF-8"_s),
               KodSukces)
         << wyjscie.toStdString();
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, PodajWbudowaneSterowniki(), &sklep.Baza());

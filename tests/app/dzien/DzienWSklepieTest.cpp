@@ -62,10 +62,11 @@ void DzienWSklepie::CentralaPrzyjmujeKontrahentowITowary()
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s) - kontrahenciPrzed, 47);
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP is null or NIP = ''"_s), 0);
 
+    // The sample goods are a Polish workstation's: their stock lists have the decimal comma of its system.
     const int kod2 = Uruchom(QStringLiteral(TRELVO_DEMO_TOWARY),
                              {Db().Nazwa(), TestDatabase::Uzytkownik(), Probki + u"/TOWARY_I.txt"_s,
                               Probki + u"/TOWARY_I.cfg"_s, FKatalog.path()},
-                             wyjscie);
+                             wyjscie, u"pl_PL.UTF-8"_s);
     ASSERT_EQ(kod2, KodSukces) << wyjscie.toStdString();
     EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 201);
     // Record 121 came without a code and is stored under the program's own code.
