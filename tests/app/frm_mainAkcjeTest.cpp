@@ -97,6 +97,18 @@ protected:
         return *FOkno;
     }
 
+    // The window set for the goods file the operator then chooses: code, name and EAN, ";" between them.
+    Tfrm_main& UruchomImportTowarow()
+    {
+        Tfrm_main& o = Uruchom();
+        o.TypPlikuTow = 1;
+        o.SeparatorTow = u";"_s;
+        o.MapaPolTow = {u"000"_s, u"001"_s, u"079"_s};
+        o.OdLiniiTow = 1;
+        Odpowiedz = QStringLiteral(TRELVO_TEST_DATA "/towary_srednik.txt");
+        return o;
+    }
+
     template <class T> T* K(const QString& nazwa)
     {
         T* kontrolka = FOkno->findChild<T*>(nazwa);
@@ -268,12 +280,7 @@ TEST_F(AkcjeOknaGlownego, TheStructureCheckStopsAtItsFirstFailureAndNoWorkerIsMa
 
 TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards)
 {
-    Tfrm_main& o = Uruchom();
-    o.TypPlikuTow = 1;
-    o.SeparatorTow = u";"_s;
-    o.MapaPolTow = {u"000"_s, u"001"_s, u"079"_s};
-    o.OdLiniiTow = 1;
-    Odpowiedz = QStringLiteral(TRELVO_TEST_DATA "/towary_srednik.txt");
+    Tfrm_main& o = UruchomImportTowarow();
     bool zamknieto = false;
     PodczasOkna<Tfrm_progress>([&zamknieto](Tfrm_progress& postep) {
         // The run ends on its own; the operator then closes the window.
@@ -295,12 +302,7 @@ TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards
 // where it stopped and how to go on.
 TEST_F(AkcjeOknaGlownego, TheProgressWindowSaysWhatTheRunWaitsForAndPrzerwijEndsTheWaitAtOnce)
 {
-    Tfrm_main& o = Uruchom();
-    o.TypPlikuTow = 1;
-    o.SeparatorTow = u";"_s;
-    o.MapaPolTow = {u"000"_s, u"001"_s, u"079"_s};
-    o.OdLiniiTow = 1;
-    Odpowiedz = QStringLiteral(TRELVO_TEST_DATA "/towary_srednik.txt");
+    UruchomImportTowarow();
     const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(60000);
     TQORPolaczenieSQLite inny(FDb->Nazwa(), false);
     inny.StartTransakcji();

@@ -7,8 +7,8 @@
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
+#include "tests/support/PomocnikTestu.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -194,12 +194,7 @@ TEST_F(KolejkaPiszacych, AStoppedWaiterHoldsNoCommitBackUntilItTriesAgain)
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QString::fromLatin1(ZmiennaCzekajacego), a);
     srodowisko.insert(u"TRELVO_CZAS_OCZEKIWANIA_MS"_s, u"60000"_s);
-    for (const char* zmienna : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-        srodowisko.remove(QString::fromLatin1(zmienna));
-    czekajacy.setProcessEnvironment(srodowisko);
-    czekajacy.start(QCoreApplication::applicationFilePath(),
-                    {u"--gtest_filter=KolejkaPiszacychPomocnik.DISABLED_CzekaNaZapis"_s,
-                     u"--gtest_also_run_disabled_tests"_s});
+    UruchomPomocnika(czekajacy, u"KolejkaPiszacychPomocnik.DISABLED_CzekaNaZapis"_s, srodowisko);
     ASSERT_TRUE(czekajacy.waitForStarted());
     ASSERT_TRUE(CzekajNa([&] { return KtosCzeka(a); }, 30000))
         << czekajacy.readAllStandardOutput().toStdString() << czekajacy.readAllStandardError().toStdString();
