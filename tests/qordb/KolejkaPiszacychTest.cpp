@@ -243,7 +243,7 @@ TEST_F(KolejkaPiszacych, AWriterThatMayNotListTheFolderStillAnnouncesItsWait)
     trzymajacy->StartTransakcji();
     {
         TPiszacyWWatku czekajacy(a, nobody->pw_uid);
-        QThread::msleep(200);
+        EXPECT_TRUE(CzekajNa([&] { return KtosCzeka(a); })) << "the wait was not announced";
         EXPECT_TRUE(WpuszczaCzekajacego(*trzymajacy)) << "the waiter was not let in";
         trzymajacy->WycofTransakcji();
         QThread::msleep(50);
