@@ -6,6 +6,7 @@
 #include "app/engine/StanRec.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
+#include "platform/qordb/QORCzekanieNaZapis.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -60,7 +61,7 @@ class TLinia;
 // options come in through TOpcjeUruchomienia, questions, progress and log
 // lines go out through TObslugaPracy, counters and the skipped-records file
 // are its results. One worker serves one run.
-class TQorAktual : public QThread
+class TQorAktual : public QThread, private TQORCzekanieNaZapis
 {
     friend class TImportTowarow;
     friend class TImportKontrahentow;
@@ -145,6 +146,9 @@ public:
     bool CzyPrzerwanoNaZyczenie() const { return FPrzerwanoNaZyczenie; }
     // The error that ended the run, empty when it ended well.
     const QString& PodajBladPracy() const { return FBladPracy; }
+    // What the run has been waiting for for a while (another program writing in the database), from either
+    // thread; empty while it does not wait.
+    QString PodajOczekiwanie() const;
     const TLiczniki& PodajLiczniki() const { return FLiczniki; }
 
     // Progress and messages of the worker's thread.
@@ -506,7 +510,11 @@ private:
     void PodsumowanieKontrahentow();
     void ObsluzBladPracy(const QString& blad);
     // What the operator reads when the database stayed locked by another program past every wait.
-    QString KomunikatZajetejBazy() const;
+    QString KomunikatZajetejBazy(bool przerwane) const;
+    // The run's thread waits for another program's write lock: the progress window is told, and "Przerwij"
+    // asks its question at once.
+    bool Czekam(const QString& baza, int uplynaloMs, int limitMs) override;
+    void Koniec() override;
 
     // Operations that the goods, contractor and assortment imports and
     // exports provide (QorAktual_Operacje.cpp).
@@ -537,6 +545,9 @@ private:
     bool FPrzerwanePrzezOperatora = false;
     bool FWSciezceBledu = false;
     QString FBladPracy;
+    // Under FSekcja: what the run waits for, and the whole seconds it says.
+    QString FOczekiwanie;
+    int FSekundyOczekiwania = -1;
 
     // While a contractor export runs: the contractors with any payer link, read once, so that the others
     // need no look-up.

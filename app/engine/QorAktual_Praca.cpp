@@ -8,6 +8,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
 
+#include <QFileInfo>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -47,6 +48,12 @@ void TQorAktual::run()
 
 void TQorAktual::Execute()
 {
+    // Nobody watches an unattended run: it waits its full time.
+    TQORCzekanieNaZapis* const obserwator = TQORCzekanieNaZapis::Ustaw(FTrybWsadowy ? nullptr : this);
+    struct TPrzywroc {
+        TQORCzekanieNaZapis* Poprzedni;
+        ~TPrzywroc() { TQORCzekanieNaZapis::Ustaw(Poprzedni); }
+    } przywroc{obserwator};
     FOdRekordu = FOpcje.BiezacyOdLinii;
     FDoRekordu = FOpcje.BiezacyDoLinii;
     FBladPracy.clear();
@@ -75,8 +82,8 @@ void TQorAktual::Execute()
         default:
             throw EMException(u"Nieznany rodzaj pracy %1."_s.arg(FTrybPracy));
         }
-    } catch (const EQORBazaZajeta&) {
-        ObsluzBladPracy(KomunikatZajetejBazy());
+    } catch (const EQORBazaZajeta& e) {
+        ObsluzBladPracy(KomunikatZajetejBazy(e.Przerwane()));
     } catch (const EMException& e) {
         ObsluzBladPracy(e.MacMessage());
     } catch (const std::exception& e) {
@@ -114,10 +121,13 @@ void TQorAktual::ObsluzBladPracy(const QString& blad)
     BezBledu([&] { PokazKomunikat(FBladPracy, u"BŁĄD"_s, 0); });
 }
 
-QString TQorAktual::KomunikatZajetejBazy() const
+QString TQorAktual::KomunikatZajetejBazy(bool przerwane) const
 {
-    const QString powod = u"Baza danych jest zajęta przez inny program: przez %1 s nie można było w niej "
-                          u"zapisać."_s.arg(TQORKolejkaPiszacych::CzasOczekiwaniaMs() / 1000);
+    const QString powod =
+        przerwane
+            ? u"Przerwano oczekiwanie na zapis w bazie danych, w której zapisuje inny program."_s
+            : u"Baza danych jest zajęta przez inny program: przez %1 s nie można było w niej zapisać."_s.arg(
+                  TQORKolejkaPiszacych::CzasOczekiwaniaMs() / 1000);
     const QString plik = FTrybPracy == ImportTowarow        ? FOpcje.NazwaPlikuImportuTow
                          : FTrybPracy == ImportKontrahentow ? FOpcje.NazwaPlikuImportuKontr
                          : FTrybPracy == ImportAsortymentow ? FOpcje.NazwaPlikuImportuAsort
@@ -132,6 +142,42 @@ QString TQorAktual::KomunikatZajetejBazy() const
     return powod + u" Import pliku %1 %2. Uruchom import tego pliku ponownie, gdy tamten program skończy "
                    u"zapis: rekordy już zapisane zostaną rozpoznane i zaktualizowane, a pozostałe dodane."_s
                        .arg(plik, miejsce);
+}
+
+QString TQorAktual::PodajOczekiwanie() const
+{
+    QMutexLocker blokada(&FSekcja);
+    return FOczekiwanie;
+}
+
+bool TQorAktual::Czekam(const QString& baza, int uplynaloMs, int limitMs)
+{
+    // A wait of a moment is another import ending its batch; a longer one is told.
+    if (const int sekundy = uplynaloMs / 1000; sekundy > 0) {
+        QMutexLocker blokada(&FSekcja);
+        if (sekundy != FSekundyOczekiwania) {
+            FSekundyOczekiwania = sekundy;
+            FOczekiwanie =
+                u"Czekam na zapis w bazie danych %1, w której zapisuje inny program: %2 s (najdłużej %3 s)."_s
+                    .arg(QFileInfo(baza).fileName())
+                    .arg(sekundy)
+                    .arg(limitMs / 1000);
+        }
+    }
+    // The operator's "Przerwij" is answered now, not once the wait is over: Yes ends the wait and the run.
+    try {
+        SprawdzPrzerwanie();
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void TQorAktual::Koniec()
+{
+    QMutexLocker blokada(&FSekcja);
+    FOczekiwanie.clear();
+    FSekundyOczekiwania = -1;
 }
 
 void TQorAktual::Podsumowanie(const std::vector<std::pair<QString, int>>& pary)

@@ -28,6 +28,7 @@
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBazaZajeta.h"
+#include "platform/qordb/QORCzekanieNaZapis.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -122,8 +123,10 @@ Tfrm_main::~Tfrm_main()
     ZwolnijPolaczenie();
     BazaDanych.reset();
     PlikLogu.reset();
-    if (FObslugaMsgBox)
+    if (FObslugaMsgBox) {
         TxTools::UstawObslugeMsgBox(FPoprzedniaObsluga);
+        TQORCzekanieNaZapis::UstawDlaGlownegoWatku(FPoprzedniObserwatorCzekania);
+    }
 }
 
 bool Tfrm_main::ZwolnijPolaczenie()
@@ -159,6 +162,7 @@ void Tfrm_main::WczytajParametryWywolania(const QStringList& argumenty)
                 return TxTools::DomyslnaOdpowiedz(flagi);
             });
         FObslugaMsgBox = true;
+        FPoprzedniObserwatorCzekania = TQORCzekanieNaZapis::UstawDlaGlownegoWatku(nullptr);
     }
 }
 
@@ -343,9 +347,9 @@ void Tfrm_main::TimerUkryjTimer()
         NazwaPlikuImportuKontr = Wywolanie.WywolaniePlik;
         kod = ImportujKontrahentow();
     }
-    // The session is closed here, while the exit code can still tell the scheduler that it was not.
-    if (!ZwolnijPolaczenie() && kod == KodSukces)
-        kod = KodBladPrzebiegu;
+    // The run's records are committed by now: a session whose end could not be written (another program kept
+    // the database locked) leaves a warning in the run log, not a failed run.
+    ZwolnijPolaczenie();
     ZamknijSam(kod);
 }
 

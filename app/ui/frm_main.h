@@ -24,6 +24,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TDmQORListaMagazynow;
+class TQORCzekanieNaZapis;
 class TDmQORWDWykazy;
 class TUslugiPartiiMagazynowych;
 class TDziennikPracy;
@@ -328,4 +329,6 @@ private:
     // Batch mode answers every message box of the shared modules itself; the answerer it replaced.
     std::function<int(const QString&, const QString&, int)> FPoprzedniaObsluga;
     bool FObslugaMsgBox = false;
+    // Nor does it show a window while it waits for the database; the main thread's watcher it took off.
+    TQORCzekanieNaZapis* FPoprzedniObserwatorCzekania = nullptr;
 };

@@ -6,9 +6,11 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +22,18 @@ Tfrm_progress::Tfrm_progress(QWidget* owner) : QDialog(owner)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(345, 340);
 
+    // The band above the list is 41 pixels high, or as high as two lines of the window's font need.
+    constexpr int Pasek = 41;
+    constexpr int Margines = 4;
     auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(8, 41, 8, 8);
+    uklad->setContentsMargins(8, Margines, 8, 8);
+    LbOczekiwanie = new QLabel(this);
+    LbOczekiwanie->setObjectName(u"LbOczekiwanie"_s);
+    LbOczekiwanie->setWordWrap(true);
+    LbOczekiwanie->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LbOczekiwanie->setMinimumHeight(
+        std::max(Pasek - Margines - uklad->spacing(), 2 * fontMetrics().lineSpacing()));
+    uklad->addWidget(LbOczekiwanie);
     tlp = new TLProgressView(this);
     uklad->addWidget(tlp, 1);
     auto* dol = new QHBoxLayout;
@@ -65,6 +77,7 @@ void Tfrm_progress::showEvent(QShowEvent* zdarzenie)
 
 void Tfrm_progress::FormShow()
 {
+    LbOczekiwanie->clear();
     timer->start();
     button->setText(u"Przerwij"_s);
     button->setEnabled(true);
@@ -85,6 +98,7 @@ void Tfrm_progress::timerTimer()
         button->setText(u"Przerwij"_s);
         button->setEnabled(true);
     }
+    LbOczekiwanie->setText(stan == TQorAktual::StanKoniec ? QString() : FPraca->PodajOczekiwanie());
     tlp->CheckMessages();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTimer;
 class TLProgressView;
@@ -9,7 +10,8 @@ class TQorAktual;
 
 // The window the operator watches while a run works in its thread: the run's steps and counters, the
 // button that asks for a stop ("Przerwij", then "Czekaj" until the run answers) and, once the run has
-// ended, "Zamknij". It cannot be closed while the run goes on. One window serves every run of the program.
+// ended, "Zamknij". While the run waits for another program's write in the database, the band above the
+// list says so. It cannot be closed while the run goes on. One window serves every run of the program.
 class Tfrm_progress : public QDialog
 {
 public:
@@ -26,6 +28,8 @@ public:
 
     QPushButton* button;
     TLProgressView* tlp;
+    // Above the list: what the run waits for while another program writes in the database.
+    QLabel* LbOczekiwanie;
     QTimer* timer;
 
 protected:

@@ -15,9 +15,10 @@
 namespace PlikiOtwartychBaz_detail
 {
 
-// The files SQLite keeps beside a database: the write-ahead log, its shared memory and the rollback journal.
+// The files SQLite keeps beside a database (the write-ahead log, its shared memory and the rollback journal),
+// and the writers' lock file of the database layer.
 const QString Towarzyszace[] = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                QStringLiteral("-journal")};
+                                QStringLiteral("-journal"), TPlikiOtwartychBaz::KoncowkaPlikuKolejki()};
 
 struct TRejestr {
     QMutex Blokada;
@@ -31,16 +32,36 @@ TRejestr& Rejestr()
     return rejestr;
 }
 
-// The path a file has or would have once made, with every link of its folders resolved; a link that points
-// at nothing yet stands for its target. SQLite names its companion files after the resolved database path.
+// As many links in a row as the kernel follows before it gives up.
+constexpr int NajwiecejDowiazan = 40;
+
+// The path a file has or would have once made, as the kernel reaches it: every link followed, through a chain
+// of links to its end, and the folders' links resolved. SQLite names its companion files after the resolved
+// database path.
 QString NazwaKanoniczna(const QString& sciezka)
 {
-    const QFileInfo info(sciezka);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QFileInfo cel(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath());
+    QString biezaca = QFileInfo(sciezka).absoluteFilePath();
+    for (int i = 0; i < NajwiecejDowiazan; ++i) {
+        const QFileInfo info(biezaca);
+        if (info.exists())
+            return info.canonicalFilePath();
+        if (!info.isSymLink())
+            break;
+        biezaca = info.symLinkTarget();
+    }
+    const QFileInfo cel(biezaca);
     const QString katalog = QFileInfo(cel.absolutePath()).canonicalFilePath();
     return katalog.isEmpty() ? cel.absoluteFilePath() : katalog + u'/' + cel.fileName();
+}
+
+// A file's name as every file system a database may lie on finds it: FAT, exFAT and SMB shares ignore letter
+// case and drop blanks and dots at a name's end, so there "trelvo.db-WAL " opens the log itself.
+QString NazwaDoPorownania(const QString& nazwa)
+{
+    qsizetype koniec = nazwa.size();
+    while (koniec > 0 && (nazwa.at(koniec - 1) == u' ' || nazwa.at(koniec - 1) == u'.'))
+        --koniec;
+    return nazwa.left(koniec).toCaseFolded();
 }
 
 bool TenSamPlik(const struct stat& dane, const QString& sciezka)
@@ -60,15 +81,25 @@ QString BladOtwartejBazy(const QString& sciezka, const struct stat* dane)
     const QMutexLocker blokada(&r.Blokada);
     if (r.Bazy.isEmpty())
         return {};
-    const QString nazwa = NazwaKanoniczna(sciezka);
-    for (auto it = r.Bazy.cbegin(); it != r.Bazy.cend(); ++it)
+    const QFileInfo nazwa(NazwaKanoniczna(sciezka));
+    const QString plik = NazwaDoPorownania(nazwa.fileName());
+    // A folder reached by another name (another case, a bind mount) is the same folder.
+    struct stat katalog {
+    };
+    const bool katalogIstnieje = ::stat(QFile::encodeName(nazwa.path()).constData(), &katalog) == 0;
+    for (auto it = r.Bazy.cbegin(); it != r.Bazy.cend(); ++it) {
+        const QFileInfo baza(it.key());
+        const bool katalogBazy =
+            baza.path() == nazwa.path() || (katalogIstnieje && TenSamPlik(katalog, baza.path()));
         for (const QString& koncowka : Towarzyszace) {
             const QString plikBazy = it.key() + koncowka;
-            if (nazwa == plikBazy || (dane != nullptr && TenSamPlik(*dane, plikBazy)))
+            if ((katalogBazy && plik == NazwaDoPorownania(baza.fileName() + koncowka)) ||
+                (dane != nullptr && TenSamPlik(*dane, plikBazy)))
                 return QStringLiteral("Plik %1 jest plikiem otwartej bazy danych %2 i program nie może go "
                                       "odczytać ani zapisać.\nWskaż inny plik.")
                     .arg(sciezka, it.key());
         }
+    }
     return {};
 }
 

@@ -13,7 +13,8 @@ class QFile;
 // every lock the process holds on it. Code of ours that opened the database, its write-ahead log or its
 // shared-memory file (as an import's input, an export's output, a parameter file) would, on closing it, let
 // another program believe it is the last user and delete the log under us. Such a path is refused by name
-// and by device and inode (hard links and symbolic links included) before anything opens it.
+// and by device and inode (hard links and symbolic links included) before anything opens it. The writers'
+// lock file of the database layer is refused alike: a descriptor of ours closed on it would drop its lock.
 class TPlikiOtwartychBaz
 {
 public:
@@ -43,4 +44,8 @@ public:
     static QFileDevice::Permissions Zwykle();
     // What a file holding secrets or personal data gets: its owner alone reads and writes it.
     static QFileDevice::Permissions Prywatne() { return QFileDevice::ReadOwner | QFileDevice::WriteOwner; }
+
+    // What the database layer adds to a database's name for the lock file its writers take turns through: one
+    // of the database's files like SQLite's own companions.
+    static QString KoncowkaPlikuKolejki() { return QStringLiteral("-kolejka"); }
 };

@@ -93,7 +93,9 @@ public:
                     bool zmianaHaslaWOknie = false);
     bool GetPolaczenieAktywne() const;
     // Ends the session and lets the connection go. False, and a log line,
-    // when the session could not be closed (the database stayed locked).
+    // when the session's end could not be written (the database stayed
+    // locked): what was committed before stays, so callers treat it as a
+    // warning.
     bool Odlacz();
     // Work that uses the connection from a thread of its own registers how to stop it: Odlacz stops every
     // such worker, waiting for a request under way, before it lets the connection go. The number given back

@@ -7,6 +7,7 @@
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
@@ -396,8 +397,13 @@ QString TQORBazaDanych::SprobujZalogowac(const QString& baza, const QString& ide
     }
 
     // Only a user who got in may have the database changed: its journal
-    // mode, the scripts an older schema lacks, the session row.
-    PrzygotujDoZapisu(*polaczenie);
+    // mode, the scripts an older schema lacks, the session row. Another program that keeps the database
+    // locked meanwhile is told as what it is: a log-in that did not happen and may simply be tried again.
+    try {
+        PrzygotujDoZapisu(*polaczenie);
+    } catch (const EQORBazaZajeta& blad) {
+        throw EQORBazaZajeta(blad, EQORBazaZajeta::czLogowanie);
+    }
     FPolaczenie = std::move(polaczenie);
     FNazwaBazy = baza;
     FIdUzytkownika = id;
@@ -420,6 +426,9 @@ QString TQORBazaDanych::SprobujZalogowac(const QString& baza, const QString& ide
                  {QStringLiteral("Program"), FNumerProgramu},
                  {QStringLiteral("Wersja"), FWersjaProgramu}});
         FSesjaId = PobierzAutoId();
+    } catch (const EQORBazaZajeta& blad) {
+        Odlacz();
+        throw EQORBazaZajeta(blad, EQORBazaZajeta::czLogowanie);
     } catch (...) {
         Odlacz();
         throw;
@@ -475,6 +484,9 @@ bool TQORBazaDanych::Odlacz()
         if (FSesjaId >= 0)
             ExecSQL(QStringLiteral("update Sesja set Koniec = getdate() where SesjaId = :SesjaId"),
                     {{QStringLiteral("SesjaId"), FSesjaId}});
+    } catch (const EQORBazaZajeta& blad) {
+        zamknieta = false;
+        LogujKomunikat(EQORBazaZajeta(blad, EQORBazaZajeta::czKoniecSesji).MacMessage());
     } catch (const std::exception& blad) {
         // A connection that broke down still has to let go, but the session
         // left open is reported, not passed over.

@@ -33,8 +33,9 @@ namespace QORPolaczenieSQLite_detail
 
 [[noreturn]] void Blad(sqlite3* baza, const QString& sql)
 {
+    const bool przerwana = TQORKolejkaPiszacych::CzyCzekaniePrzerwane();
     if ((sqlite3_errcode(baza) & 0xff) == SQLITE_BUSY)
-        throw EQORBazaZajeta(sql);
+        throw EQORBazaZajeta(QString::fromUtf8(sqlite3_db_filename(baza, "main")), przerwana, sql);
     throw EQORExceptionBase(
         0, nullptr,
         QStringLiteral("Błąd bazy danych: %1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(baza)), sql));
@@ -827,9 +828,9 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
     }
     // From here on no input or output file of the program may be this file or one of its companions.
     FSciezka = TPlikiOtwartychBaz::Dodaj(sciezka);
-    FKolejka = std::make_unique<TQORKolejkaPiszacych>(FSciezka);
-    FKolejka->Zainstaluj(FBaza);
     try {
+        FKolejka = std::make_unique<TQORKolejkaPiszacych>(FSciezka);
+        FKolejka->Zainstaluj(FBaza);
         // These hold for this connection only and write nothing to the file.
         // NORMAL synchronisation is the usual pairing with WAL (a power cut
         // may lose the last commits, never the file).
@@ -862,12 +863,28 @@ void TQORPolaczenieSQLite::WlaczWAL()
     // WAL lets the lists read while a record is being saved. Asking for it
     // when the file has it already changes nothing.
     Wykonaj(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // The program writes here from now on: its writers take turns through the database's lock file.
+    FKolejka->Utworz();
 }
 
 void TQORPolaczenieSQLite::Przerwij()
 {
-    // The engine allows it from any thread while the handle is open.
+    // The engine allows it from any thread while the handle is open; a wait for another program's lock is
+    // the queue's, which the engine does not interrupt.
     sqlite3_interrupt(FBaza);
+    FKolejka->Przerwij();
+}
+
+void TQORPolaczenieSQLite::SprawdzPozaCzekaniem() const
+{
+    // A window that keeps painting while this connection waits must not run a statement on it meanwhile: the
+    // engine is inside the statement that waits.
+    if (FKolejka->CzyCzekaWTymWatku())
+        throw EQORExceptionBase(
+            0, nullptr,
+            QStringLiteral("Połączenie z bazą danych %1 czeka na zapis i nie może teraz wykonać "
+                           "innego polecenia.")
+                .arg(FSciezka));
 }
 
 TQORPolaczenieSQLite::~TQORPolaczenieSQLite()
@@ -934,6 +951,7 @@ std::unique_ptr<TMSqlKursor>
 TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                      const TMSqlWartosci& wartosci)
 {
+    SprawdzPozaCzekaniem();
     PoliczPolecenia();
     Spisz(polecenie->Tekst);
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
@@ -943,6 +961,7 @@ TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& pole
 qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
 {
     auto& p = static_cast<QORPolaczenieSQLite_detail::TPolecenie&>(polecenie);
+    SprawdzPozaCzekaniem();
     PoliczPolecenia();
     Spisz(p.Tekst);
     const bool wTransakcji = !sqlite3_get_autocommit(FBaza);

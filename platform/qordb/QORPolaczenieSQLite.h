@@ -21,7 +21,8 @@ public:
     TQORPolaczenieSQLite(const QString& sciezka, bool utworz);
     ~TQORPolaczenieSQLite() override;
 
-    // Switches the file to WAL mode (kept in the file), unless it is there already.
+    // Switches the file to WAL mode (kept in the file), unless it is there already, and makes the writers'
+    // lock file where it is missing.
     void WlaczWAL();
 
     void StartTransakcji() override;
@@ -52,6 +53,7 @@ protected:
 
 private:
     bool CzyTabelaZIdentyfikatorem(const QString& tabela);
+    void SprawdzPozaCzekaniem() const;
 
     sqlite3* FBaza = nullptr;
     // The file as registered with TPlikiOtwartychBaz while the connection lives.

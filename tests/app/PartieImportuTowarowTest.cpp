@@ -8,8 +8,8 @@
 #include "platform/korvel/xTools.h"
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
+#include "tests/support/PomocnikTestu.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -717,13 +717,7 @@ TEST_P(PartieImportuTowarow, AKilledProcessLeavesACleanPrefixOfWholeRecords)
     QProcess pomocnik;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QString::fromLatin1(ZmiennaPrzerwanego), Db().Nazwa() + u'\n' + plik);
-    // The helper runs its one test whatever share of the tests this run was given.
-    for (const char* zmienna : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-        srodowisko.remove(QString::fromLatin1(zmienna));
-    pomocnik.setProcessEnvironment(srodowisko);
-    pomocnik.start(QCoreApplication::applicationFilePath(),
-                   {u"--gtest_filter=PartieImportuTowarowPomocnik.DISABLED_ImportDoPrzerwania"_s,
-                    u"--gtest_also_run_disabled_tests"_s});
+    UruchomPomocnika(pomocnik, u"PartieImportuTowarowPomocnik.DISABLED_ImportDoPrzerwania"_s, srodowisko);
     ASSERT_TRUE(pomocnik.waitForStarted());
     const QDeadlineTimer termin(60000);
     int zapisane = 0;

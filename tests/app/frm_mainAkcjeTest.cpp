@@ -21,14 +21,19 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +95,18 @@ protected:
         FOkno->show();
         QCoreApplication::processEvents();
         return *FOkno;
+    }
+
+    // The window set for the goods file the operator then chooses: code, name and EAN, ";" between them.
+    Tfrm_main& UruchomImportTowarow()
+    {
+        Tfrm_main& o = Uruchom();
+        o.TypPlikuTow = 1;
+        o.SeparatorTow = u";"_s;
+        o.MapaPolTow = {u"000"_s, u"001"_s, u"079"_s};
+        o.OdLiniiTow = 1;
+        Odpowiedz = QStringLiteral(TRELVO_TEST_DATA "/towary_srednik.txt");
+        return o;
     }
 
     template <class T> T* K(const QString& nazwa)
@@ -263,12 +280,7 @@ TEST_F(AkcjeOknaGlownego, TheStructureCheckStopsAtItsFirstFailureAndNoWorkerIsMa
 
 TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards)
 {
-    Tfrm_main& o = Uruchom();
-    o.TypPlikuTow = 1;
-    o.SeparatorTow = u";"_s;
-    o.MapaPolTow = {u"000"_s, u"001"_s, u"079"_s};
-    o.OdLiniiTow = 1;
-    Odpowiedz = QStringLiteral(TRELVO_TEST_DATA "/towary_srednik.txt");
+    Tfrm_main& o = UruchomImportTowarow();
     bool zamknieto = false;
     PodczasOkna<Tfrm_progress>([&zamknieto](Tfrm_progress& postep) {
         // The run ends on its own; the operator then closes the window.
@@ -283,6 +295,53 @@ TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards
     EXPECT_EQ(o.BiezacyOdLinii, 1);
     // The progress view is emptied for the next run.
     EXPECT_EQ(o.frm_progress->tlp->topLevelItemCount(), 0);
+}
+
+// Another program keeps the database locked when the window's import wants to write: the progress window says
+// what the run waits for, and "Przerwij" asks its question at once; Yes ends the wait and the run there, with
+// where it stopped and how to go on.
+TEST_F(AkcjeOknaGlownego, TheProgressWindowSaysWhatTheRunWaitsForAndPrzerwijEndsTheWaitAtOnce)
+{
+    UruchomImportTowarow();
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(60000);
+    TQORPolaczenieSQLite inny(FDb->Nazwa(), false);
+    inny.StartTransakcji();
+    TOdpowiedzi odpowiedzi({TxTools::idYes});
+    QString oczekiwanie;
+    qint64 doKonca = -1;
+    PodczasOkna<Tfrm_progress>([&](Tfrm_progress& postep) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !postep.LbOczekiwanie->text().isEmpty(); }, 10000));
+        oczekiwanie = postep.LbOczekiwanie->text();
+        SprawdzKontrolki(postep);
+        ZachowajZdjecie(postep, u"frm_progress_czekanie"_s);
+        QElapsedTimer zegar;
+        zegar.start();
+        postep.button->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+        doKonca = zegar.elapsed();
+        EXPECT_TRUE(postep.LbOczekiwanie->text().isEmpty());
+        postep.button->click();
+    });
+    Klawisz(0, Qt::Key_F2);
+    inny.WycofTransakcji();
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+
+    EXPECT_TRUE(oczekiwanie.startsWith(u"Czekam na zapis w bazie danych %1, w której zapisuje inny program: "_s.arg(
+        QFileInfo(FDb->Nazwa()).fileName())))
+        << oczekiwanie.toStdString();
+    EXPECT_TRUE(oczekiwanie.endsWith(u" s (najdłużej 60 s)."_s)) << oczekiwanie.toStdString();
+    EXPECT_GE(doKonca, 0);
+    EXPECT_LT(doKonca, 5000) << "the wait ran on after Przerwij";
+    QStringList pytania;
+    for (const auto& p : odpowiedzi.Pytania)
+        pytania << p.Tekst;
+    ASSERT_EQ(pytania.size(), 2) << pytania.join(u" | "_s).toStdString();
+    EXPECT_EQ(pytania[0], u"Czy na pewno chcesz przerwać aktualizację?"_s);
+    EXPECT_EQ(pytania[1].toStdString(),
+              u"Przerwano oczekiwanie na zapis w bazie danych, w której zapisuje inny program. Import pliku %1 "
+              u"zatrzymano przed pierwszym rekordem. Uruchom import tego pliku ponownie, gdy tamten program skończy "
+              u"zapis: rekordy już zapisane zostaną rozpoznane i zaktualizowane, a pozostałe dodane."_s.arg(Odpowiedz)
+                  .toStdString());
 }
 
 // The right to log in to the programs, and the account itself, are read again when a run starts: taken away or

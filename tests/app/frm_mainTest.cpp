@@ -9,12 +9,14 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -369,7 +371,7 @@ TEST_F(OknoGlowneTest, AnUnattendedRunThatFindsTheDatabaseLockedEndsWithCode4Aft
     QFile wejscie(QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s));
     ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
     wejscie.close();
-    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(500);
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(1000);
     FDb->Baza().StartTransakcji();
     Tfrm_main& okno = Uruchom({Cpar(u";TypAkcji=IMPKON;Plik=KONTR_I.txt"_s)});
     EXPECT_TRUE(Zamkniete());
@@ -380,10 +382,40 @@ TEST_F(OknoGlowneTest, AnUnattendedRunThatFindsTheDatabaseLockedEndsWithCode4Aft
     ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[0], u"//"_s + QString(70, u'-'));
     EXPECT_EQ(log[1], QDate::currentDate().toString(u"dd-MM-yyyy"_s));
-    EXPECT_TRUE(log[2].startsWith(u"Błąd bazy danych: database is locked (baza danych jest zajęta przez inny "
-                                  u"program"_s))
-        << log[2].toStdString();
+    EXPECT_EQ(log[2].toStdString(),
+              u"Nie zalogowano do bazy danych %1: jest zajęta przez inny program i przez 1 s nie można było zapisać w "
+              u"niej początku sesji. Zaczekaj, aż tamten program skończy zapis, albo go zamknij (programy, które mają "
+              u"tę bazę otwartą, wypisze polecenie „fuser %1”), i spróbuj ponownie."_s.arg(
+                  QFileInfo(FDb->Nazwa()).canonicalFilePath())
+                  .toStdString());
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty());
+}
+
+// Another program takes the database between the run's last commit and the session's end: every contractor is
+// stored, so the run ends with success and its counters, and the session's end not written is a warning.
+TEST_F(OknoGlowneTest, AnUnattendedRunWhoseSessionEndMeetsALockedDatabaseStillEndsWithSuccess)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"),
+                            QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s)));
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(1000);
+    TQORPolaczenieSQLite inny(FDb->Nazwa(), false);
+    Tfrm_main& okno = Uruchom({Cpar(u";TypAkcji=IMPKON;Plik=KONTR_I.txt"_s)});
+    okno.BazaDanych->ZarejestrujPrzedOdlaczeniem([&] {
+        if (!inny.GetCzyWTransakcji())
+            inny.StartTransakcji();
+    });
+    EXPECT_TRUE(Zamkniete());
+    inny.WycofTransakcji();
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+    EXPECT_EQ(okno.PodajKodWyjscia(), KodSukces);
+    EXPECT_EQ(Ile(u"Kontrahent"_s), 3);
+    const QString log = Log().join(u'\n');
+    EXPECT_TRUE(log.contains(u"Liczba dodanych kontrahentów \n3"_s)) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(
+        u"Ostrzeżenie: nie zapisano końca sesji w bazie danych %1, bo jest zajęta przez inny program (przez 1 s nie "
+        u"można było w niej zapisać). Wszystko, co program zatwierdził wcześniej, pozostaje w bazie; w historii sesji "
+        u"ta sesja zostanie bez czasu zakończenia."_s.arg(QFileInfo(FDb->Nazwa()).canonicalFilePath())))
+        << log.toStdString();
 }
 
 // A line without an action is no batch line: the tool connects to its database as its user and shows the

@@ -4,9 +4,9 @@
 #include "tests/exchange/EdiTest.h"
 
 #include "framework/QORWDError.h"
+#include "tests/support/PomocnikTestu.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -42,11 +42,7 @@ TEST_P(BlokadaPlikow, ImportCzekaNaInnaInstancjeIRezygnuje)
     QProcess inna;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(u"TRELVO_TRZYMAJ_PLIKI"_s, u"1"_s);
-    srodowisko.remove(u"GTEST_SHARD_INDEX"_s);
-    srodowisko.remove(u"GTEST_TOTAL_SHARDS"_s);
-    inna.setProcessEnvironment(srodowisko);
-    inna.start(QCoreApplication::applicationFilePath(),
-               {u"--gtest_filter=BlokadaPlikowLokalnych.DrugaInstancjaTrzymaBlokade"_s});
+    UruchomPomocnika(inna, u"BlokadaPlikowLokalnych.DrugaInstancjaTrzymaBlokade"_s, srodowisko);
     ASSERT_TRUE(inna.waitForStarted());
     QByteArray wyjscie;
     while (!wyjscie.contains("TRZYMAM") && inna.waitForReadyRead(30000))

@@ -50,6 +50,10 @@ protected:
         ASSERT_TRUE(QFile::link(Baza, K(u"skrot.db"_s)));
         ASSERT_TRUE(QFile::link(Bazy, K(u"folder"_s)));
         ASSERT_TRUE(QFile::link(Baza + u"-journal"_s, K(u"dziennik"_s)));
+        // Two links in a row to a journal not made yet, and a chain of links to an ordinary new file.
+        ASSERT_TRUE(QFile::link(K(u"dziennik"_s), K(u"przez-dziennik"_s)));
+        ASSERT_TRUE(QFile::link(QDir(Bazy).filePath(u"nowy.txt"_s), K(u"do-nowego"_s)));
+        ASSERT_TRUE(QFile::link(K(u"do-nowego"_s), K(u"przez-nowy"_s)));
         Zarejestrowana = TPlikiOtwartychBaz::Dodaj(Baza);
     }
     void TearDown() override { TPlikiOtwartychBaz::Usun(Zarejestrowana); }
@@ -78,6 +82,17 @@ TEST_F(PlikiOtwartychBaz, EveryWayToTheDatabaseOrItsCompanionsIsRefusedAndOtherF
         {K(u"folder/trelvo.db-shm"_s), true},
         {K(u"folder/trelvo.db-journal"_s), true},
         {K(u"dziennik"_s), true},
+        {K(u"przez-dziennik"_s), true},
+        // As a folder that ignores case and blanks and dots at a name's end finds them.
+        {Baza + u"-WAL"_s, true},
+        {Baza + u"-wal "_s, true},
+        {Baza + u"-journal."_s, true},
+        {K(u"folder/TRELVO.DB-SHM"_s), true},
+        {QDir(Bazy).filePath(u"Trelvo.db "_s), true},
+        // The writers' lock file of the database layer.
+        {Baza + u"-kolejka"_s, true},
+        {K(u"przez-nowy"_s), false},
+        {QDir(Bazy).filePath(u"trelvo.db-wal 2"_s), false},
         {QDir(Bazy).filePath(u"trelvo.db-wal2"_s), false},
         {QDir(Bazy).filePath(u"trelvo.db.bak"_s), false},
         {QDir(Bazy).filePath(u"TOWARY_I.txt"_s), false},

@@ -4,6 +4,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORExceptionBase.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORSchemat.h"
@@ -236,13 +237,14 @@ TEST(LogowanieSQLite, NowaBazaJestTylkoDlaWlasciciela)
     ASSERT_TRUE(baza.Zaloguj(sciezka, Uzytkownik, Haslo).isEmpty());
     const QFile::Permissions inni = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                     QFile::WriteOther | QFile::ExeOther;
-    for (const QString& plik : {sciezka, sciezka + u"-wal"_s, sciezka + u"-shm"_s}) {
+    for (const QString& plik : {sciezka, sciezka + u"-wal"_s, sciezka + u"-shm"_s, sciezka + u"-kolejka"_s}) {
         ASSERT_TRUE(QFileInfo::exists(plik)) << plik.toStdString();
         EXPECT_EQ(QFileInfo(plik).permissions() & inni, QFile::Permissions()) << plik.toStdString();
     }
 }
 
-// Another writer holds the file past the wait: the session cannot be closed, and the caller hears of it.
+// Another writer holds the file past the wait: the session's end cannot be written, and the caller hears of
+// it as a warning that says what stays in the database.
 TEST(LogowanieSQLite, NiezamknietaSesjaJestZgloszona)
 {
     TestDatabase db;
@@ -252,11 +254,17 @@ TEST(LogowanieSQLite, NiezamknietaSesjaJestZgloszona)
     const int sesja = baza->GetSesjaId();
     TQORPolaczenieSQLite inny(db.Nazwa(), false);
     inny.StartTransakcji();
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(1000);
     EXPECT_FALSE(baza->Odlacz());
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
     inny.WycofTransakcji();
     EXPECT_FALSE(baza->GetPolaczenieAktywne());
     ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith(u"Nie udało się zamknąć sesji %1"_s.arg(sesja))) << log[0].toStdString();
+    EXPECT_EQ(log[0].toStdString(),
+              u"Ostrzeżenie: nie zapisano końca sesji w bazie danych %1, bo jest zajęta przez inny program (przez 1 s "
+              u"nie można było w niej zapisać). Wszystko, co program zatwierdził wcześniej, pozostaje w bazie; w "
+              u"historii sesji ta sesja zostanie bez czasu zakończenia."_s.arg(QFileInfo(db.Nazwa()).canonicalFilePath())
+                  .toStdString());
 
     TKMQuery q;
     db.Baza().PowiazQuery(q);

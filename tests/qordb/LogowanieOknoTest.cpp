@@ -1,8 +1,16 @@
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORCzekanieNaZapis.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
+#include "platform/qordb/ui/FmQORCzekanieNaZapis.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
+#include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +105,72 @@ TEST(OknoLogowania, PolaczPokazujeZarejestrowaneOkno)
     EXPECT_TRUE(baza.GetPolaczenieAktywne());
     EXPECT_EQ(baza.WczytajDomyslnePolaczenie(), db.Nazwa());
     TQORBazaDanych::UstawOknoLogowania({});
+}
+
+// Another program keeps the database locked while the log-in writes its session: the window that says what
+// the log-in waits for comes up over the log-in window, the windows keep painting, and its "Anuluj" ends the
+// wait at once. Either way the log-in window stays, with what happened and what to do in Polish, whole.
+TEST(OknoLogowania, AWaitForABusyDatabaseSaysWhatItWaitsForAndAnulujEndsItAtOnce)
+{
+    TestDatabase db;
+    const QString plik = QFileInfo(db.Nazwa()).canonicalFilePath();
+    TFmQORCzekanieNaZapis::Zarejestruj();
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(60000);
+    TQORPolaczenieSQLite inny(db.Nazwa(), false);
+    inny.StartTransakcji();
+    TQORBazaDanych baza(26, QStringLiteral("1.0"));
+    TFmQORLogowanie okno(baza, db.Nazwa(), TestDatabase::Uzytkownik());
+    okno.show();
+
+    QString opis;
+    int kontrolki = 0;
+    OknaTestowe::PodczasOkna<TFmQORCzekanieNaZapis>([&](TFmQORCzekanieNaZapis& czekanie) {
+        opis = czekanie.findChild<QLabel*>(QStringLiteral("LbOpis"))->text();
+        kontrolki = SprawdzKontrolki(czekanie);
+        ZachowajZdjecie(czekanie, QStringLiteral("FmQORCzekanieNaZapis"));
+        czekanie.findChild<QPushButton*>(QStringLiteral("BtnAnuluj"))->click();
+    });
+    QElapsedTimer zegar;
+    zegar.start();
+    Wpisz(okno, "EdHaslo", TestDatabase::Haslo());
+    Zaloguj(okno);
+    EXPECT_LT(zegar.elapsed(), 5000) << "the wait ran on after Anuluj";
+    EXPECT_GT(kontrolki, 0) << "no wait window came up";
+    EXPECT_TRUE(opis.startsWith(QStringLiteral("Inny program zapisuje teraz w bazie danych %1.").arg(plik)))
+        << opis.toStdString();
+    EXPECT_FALSE(baza.GetPolaczenieAktywne());
+    EXPECT_EQ(okno.GetKomunikat().toStdString(),
+              QStringLiteral("Nie zalogowano do bazy danych %1: przerwano oczekiwanie na zapis początku sesji, bo w "
+                             "bazie zapisuje inny program. Zaloguj się ponownie, gdy tamten program skończy zapis.")
+                  .arg(plik)
+                  .toStdString());
+    SprawdzKontrolki(okno);
+    ZachowajZdjecie(okno, QStringLiteral("FmQORLogowanie_przerwane"));
+
+    // Left to its time, the wait ends with the same advice, and the window comes up no more.
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(1000);
+    Wpisz(okno, "EdHaslo", TestDatabase::Haslo());
+    Zaloguj(okno);
+    EXPECT_FALSE(baza.GetPolaczenieAktywne());
+    EXPECT_EQ(okno.GetKomunikat().toStdString(),
+              QStringLiteral("Nie zalogowano do bazy danych %1: jest zajęta przez inny program i przez 1 s nie można "
+                             "było zapisać w niej początku sesji. Zaczekaj, aż tamten program skończy zapis, albo go "
+                             "zamknij (programy, które mają tę bazę otwartą, wypisze polecenie „fuser %1”), i spróbuj "
+                             "ponownie.")
+                  .arg(plik)
+                  .toStdString());
+    SprawdzKontrolki(okno);
+    ZachowajZdjecie(okno, QStringLiteral("FmQORLogowanie_zajeta"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TFmQORCzekanieNaZapis*>(w) != nullptr && w->isVisible());
+
+    // Free again, the same window logs in.
+    inny.WycofTransakcji();
+    Wpisz(okno, "EdHaslo", TestDatabase::Haslo());
+    Zaloguj(okno);
+    EXPECT_TRUE(baza.GetPolaczenieAktywne()) << okno.GetKomunikat().toStdString();
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+    TQORCzekanieNaZapis::UstawDlaGlownegoWatku(nullptr);
 }
 
 } // namespace

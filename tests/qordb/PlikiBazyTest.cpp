@@ -214,7 +214,7 @@ protected:
 
 TEST_F(PlikiBazy, TheFilesOfAnOpenDatabaseAreRefusedUnopenedSoItsLocksStay)
 {
-    for (const QString& sciezka : {Baza, Baza + u"-wal"_s, Baza + u"-shm"_s}) {
+    for (const QString& sciezka : {Baza, Baza + u"-wal"_s, Baza + u"-shm"_s, Baza + u"-kolejka"_s}) {
         SCOPED_TRACE(sciezka.toStdString());
         TMFile plik;
         plik.SetPath(sciezka);
@@ -291,6 +291,8 @@ TEST_F(PlikiBazy, NoFileDialogDeletesRenamesOrListsTheDatabasesFiles)
         // Chosen by its name, which the list does not show.
         UsunKlawiszem(okno, nazwaBazy + u"-wal"_s);
         EXPECT_EQ(Inode(Baza + u"-wal"_s), wal);
+        UsunKlawiszem(okno, nazwaBazy + u"-kolejka"_s);
+        EXPECT_TRUE(QFileInfo::exists(Baza + u"-kolejka"_s));
     };
 
     for (const TRodzajOkna& p : RodzajeOkien(Katalog)) {

@@ -52,6 +52,8 @@ TFmQORLogowanie::TFmQORLogowanie(TQORBazaDanych& baza, const QString& polaczenie
     uklad->addWidget(LbKomunikat);
     uklad->addWidget(przyciski);
     UstawTrybZakladania(false);
+    // Room for a message of a few lines rather than a narrow column of many.
+    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
     (identyfikator.isEmpty() ? EdIdentyfikator : EdHaslo)->setFocus();
 }
@@ -73,6 +75,12 @@ QString TFmQORLogowanie::GetKomunikat() const
 void TFmQORLogowanie::PokazKomunikat(const QString& tekst)
 {
     LbKomunikat->setText(tekst);
+    // A window does not grow by itself with a label that wraps: it takes the height the message's lines need
+    // at its width, so that the text never runs into the buttons.
+    layout()->activate();
+    const int wysokosc = layout()->totalHeightForWidth(width());
+    if (wysokosc > height())
+        resize(width(), wysokosc);
 }
 
 void TFmQORLogowanie::UstawTrybZakladania(bool zakladanie)

@@ -1,5 +1,6 @@
 #include "platform/qordb/ui/RejestracjaOkienBazy.h"
 
+#include "platform/qordb/ui/FmQORCzekanieNaZapis.h"
 #include "platform/qordb/ui/FmQORDBZmianaHasla.h"
 #include "platform/qordb/ui/FmQORHasloSerwisowe.h"
 #include "platform/qordb/ui/FmQORLogowanie.h"
@@ -9,4 +10,5 @@ void ZarejestrujOknaBazy()
     TFmQORLogowanie::Zarejestruj();
     TFmQORHasloSerwisowe::Zarejestruj();
     TFmQORDBZmianaHasla::Zarejestruj();
+    TFmQORCzekanieNaZapis::Zarejestruj();
 }

@@ -2,6 +2,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORSkrotHasla.h"
 #include "tests/support/TestDatabase.h"
 
@@ -242,6 +243,40 @@ TEST_F(UruchomienieNienadzorowane, WindowlessStartsNeedNoDisplay)
 // in the log; no window waits, a short line is passed over with its question logged, a field that is no
 // number is noted and the run goes on, and what was skipped or noted is in the skipped-contractors file
 // beside the program.
+// Another program keeps the database locked for longer than the run waits while the run would write its
+// session: the run ends with code 4, and its log says in Polish what happened and what to do, with no statement.
+TEST_F(UruchomienieNienadzorowane, ARunThatFindsTheDatabaseLockedAtLogInSaysWhatToDoAndEndsWithCode4)
+{
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"), plik));
+    TQORPolaczenieSQLite inny(FDb.Nazwa(), false);
+    inny.StartTransakcji();
+    qputenv("TRELVO_CZAS_OCZEKIWANIA_MS", "2000");
+    const TWynik wynik = Uruchom({u"-cpar=\"Baza=%1;Id=TEST;TypAkcji=IMPKON;Plik=%2\""_s.arg(FDb.Nazwa(), plik)},
+                                 TestDatabase::Haslo());
+    qunsetenv("TRELVO_CZAS_OCZEKIWANIA_MS");
+    inny.WycofTransakcji();
+    EXPECT_EQ(wynik.Kod, KodBladPrzebiegu);
+    QStringList linie;
+    for (const QString& linia : wynik.Log)
+        linie << linia.section(u'\t', 1);
+    EXPECT_EQ(linie.value(2).toStdString(),
+              u"Nie zalogowano do bazy danych %1: jest zajęta przez inny program i przez 2 s nie można było zapisać w "
+              u"niej początku sesji. Zaczekaj, aż tamten program skończy zapis, albo go zamknij (programy, które mają "
+              u"tę bazę otwartą, wypisze polecenie „fuser %1”), i spróbuj ponownie."_s.arg(
+                  QFileInfo(FDb.Nazwa()).canonicalFilePath())
+                  .toStdString())
+        << linie.join(u'\n').toStdString();
+    for (const QString& linia : linie)
+        EXPECT_FALSE(linia.contains(u"locked"_s) || linia.contains(u"insert"_s, Qt::CaseInsensitive))
+            << linia.toStdString();
+    TKMQuery q;
+    FDb.Baza().PowiazQuery(q);
+    q.SetSQL(u"select count(*) as Ile from Kontrahent"_s);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(u"Ile"_s).GetAsInteger(), 0);
+}
+
 TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
 {
     struct Przypadek {
