@@ -2,6 +2,7 @@
 
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DaneOsobFizycznych.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/WeryfikacjaNIP.h"
@@ -25,6 +26,11 @@ const QString NaglowekEksportu = u"Nazwa\tNIP\tSkrót\tUlica"_s;
 constexpr int FlagiPytaniaOPola = 0x22;
 constexpr int OdpPrzerwij = 3;
 constexpr int OdpZignoruj = 5;
+// A user without the right to natural persons' data changes none of them: the record that finds one is
+// skipped, and its line names only what the file gave.
+const QString OsobaBezPrawa =
+    QStringLiteral("Kontrahent z tym NIP-em jest osobą fizyczną - brak uprawnienia do aktualizacji danych osób "
+                   "fizycznych");
 
 QString Komunikat(const std::exception& e)
 {
@@ -105,6 +111,7 @@ void TImportKontrahentow::Przygotuj()
     FPoprawnoscNIP = O.Liczba(u"ParPoprawnoscNIP"_s, 0);
     int numer = 0;
     FSklep = P.Wykazy().PodajNumerSklepu(numer, false) && numer > 0;
+    FWidziOsoby = TDaneOsobFizycznych::CzyWidzi(P.Baza());
     FNrRekordu = P.FOdRekordu - 1;
     if (P.PodajRodzajPliku() == TQorAktual::PlikDbf && !P.SprawdzPolaPlikuDbf())
         FNrRekordu = P.FDoRekordu;
@@ -321,6 +328,9 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
             break;
         case TWybor::DodajJesliInnyAdres:
             FPomocniczy->Wczytaj(znaleziony);
+            // The comparison would tell what the person's address is.
+            if (!FWidziOsoby && FPomocniczy->CzyOsoba())
+                return Pomin(OsobaBezPrawa);
             if (P.UstawAdresKontrahenta(*FKontrahent) == FPomocniczy->PodajAdres()) {
                 if (!FAktualizacja)
                     return Pomin(u"Kontrahent z tym NIP-em i takim adresem jest już w bazie"_s);
@@ -338,6 +348,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
     }
     FNowy = false;
     FKontrahent->Wczytaj(id);
+    if (!FWidziOsoby && FKontrahent->CzyOsoba())
+        return Pomin(OsobaBezPrawa);
     return TDalej::Dalej;
 }
 
