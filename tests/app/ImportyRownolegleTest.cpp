@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// What a program imports: the kind of records (TQorAktual::RekordTowaru or RekordKontrahenta) and the
-// own-format file.
+// What a program imports: the kind of records (TQorAktual::RekordTowaru or RekordKontrahenta, or the assortment
+// import's TQorAktual::ImportAsortymentow) and the file.
 struct TWejscie {
     int Rodzaj;
     QString Plik;
@@ -46,12 +46,18 @@ public:
         opcje.BiezacyPlType = 7;
         opcje.KatalogProgramu = FKatalog.path();
         TQorAktual praca(FBaza.get(), FWykazy.get(), FObsluga, opcje);
-        if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, rodzajRekordu, plik)) {
+        const bool asortymenty = rodzajRekordu == TQorAktual::ImportAsortymentow;
+        FObsluga.Pliki = {plik};
+        if (!(asortymenty ? praca.OtworzPlikImportuAsortymentow()
+                          : praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, rodzajRekordu, plik))) {
             Blad = u"the input did not open"_s;
             return;
         }
         praca.MiedzyPartiami = std::move(miedzyPartiami);
-        praca.UruchomImport(rodzajRekordu, TQorAktual::PlikWlasny, {}, {}, false, {});
+        if (asortymenty)
+            praca.UruchomImportAsortymentow();
+        else
+            praca.UruchomImport(rodzajRekordu, TQorAktual::PlikWlasny, {}, {}, false, {});
         Liczniki = praca.PodajLiczniki();
         Blad = praca.PodajBladPracy();
     }
@@ -225,7 +231,7 @@ int Policz(TQORBazaDanych& baza, const QString& sql)
 }
 
 // Values of the column held by more than one row of the table.
-QString Powtorzone(TQORBazaDanych& baza, const QString& tabela, const QString& kolumna)
+std::string Powtorzone(TQORBazaDanych& baza, const QString& tabela, const QString& kolumna)
 {
     TKMQuery q;
     baza.PowiazQuery(q);
@@ -234,7 +240,7 @@ QString Powtorzone(TQORBazaDanych& baza, const QString& tabela, const QString& k
     QStringList wynik;
     for (; !q.GetEof(); q.Next())
         wynik << q.GetFields().GetField(0)->GetAsString();
-    return wynik.join(u", "_s);
+    return wynik.join(u", "_s).toStdString();
 }
 
 QString KontrahentNr(int i)
@@ -289,8 +295,8 @@ TEST_P(ImportyRownolegle, TwoContractorImportsOfOneFileAddEveryNipOnce)
     const TWejscie wejscie{TQorAktual::RekordKontrahenta, plik};
     KazdeSpotkanie(wejscie, wejscie, Kontrahenci, [&](TQORBazaDanych& baza) {
         EXPECT_EQ(Policz(baza, u"select count(*) from Kontrahent"_s), Ile);
-        EXPECT_EQ(Powtorzone(baza, u"Kontrahent"_s, u"NIP"_s), QString());
-        EXPECT_EQ(Powtorzone(baza, u"Magazyn"_s, u"Nazwa"_s), QString());
+        EXPECT_EQ(Powtorzone(baza, u"Kontrahent"_s, u"NIP"_s), std::string());
+        EXPECT_EQ(Powtorzone(baza, u"Magazyn"_s, u"Nazwa"_s), std::string());
     });
 }
 
@@ -329,7 +335,7 @@ TEST_P(ImportyRownolegle, TwoGoodsImportsAddEveryCodeAndEntryOnce)
                            {u"Asort", u"Nazwa"},      {u"Artykul", u"ArtNazwa"}, {u"JM", u"Nazwa"},
                            {u"Kategoria", u"Nazwa"},  {u"Parametr", u"Nazwa"},   {u"Magazyn", u"Nazwa"}};
             for (const auto& k : kolumny)
-                EXPECT_EQ(Powtorzone(baza, QString::fromUtf16(k.tabela), QString::fromUtf16(k.kolumna)), QString())
+                EXPECT_EQ(Powtorzone(baza, QString::fromUtf16(k.tabela), QString::fromUtf16(k.kolumna)), std::string())
                     << QString::fromUtf16(k.tabela).toStdString();
         });
 }
@@ -359,6 +365,42 @@ TEST_P(ImportyRownolegle, AGoodsImportBesideAContractorImportAddsTheFirstWarehou
             EXPECT_EQ(Policz(baza, u"select count(*) from Kontrahent"_s), 25);
         },
         [](TQORBazaDanych& baza) { baza.ExecSQL(u"delete from Magazyn"_s); });
+}
+
+// Two assortment imports of one file at once, and an assortment import beside a goods import whose records name
+// the same assortments: every assortment is stored once, under its parent.
+TEST_P(ImportyRownolegle, AssortmentImportsBesideEachOtherOrAGoodsImportAddEveryAssortmentOnce)
+{
+    QStringList asortymenty;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            asortymenty << u"Napoje %1 -> Napoje %1.%2"_s.arg(i).arg(j);
+    QStringList towary;
+    for (int i = 1; i <= 25; ++i)
+        towary << TowarNr(i, 3000000 + i);
+    const TWejscie asortymentow{TQorAktual::ImportAsortymentow, Plik(u"asortymenty.txt"_s, asortymenty)};
+    const auto sprawdz = [](TQORBazaDanych& baza) {
+        EXPECT_EQ(Powtorzone(baza, u"Asort"_s, u"Nazwa"_s), std::string());
+        EXPECT_EQ(Policz(baza, u"select count(*) from Asort where Nazwa like 'Napoje %.%'"_s), 25);
+        EXPECT_EQ(Policz(baza, u"select count(*) from Asort A join Zasob Z on Z.Id = A.AsId "
+                               u"and Z.Typ = 'TREE_PARENT' where A.Nazwa like 'Napoje %.%'"_s),
+                  25);
+    };
+    const auto asortymentyITowary = [](const TQorAktual::TLiczniki& l) {
+        return std::vector<int>{l.DodaneAsortymenty, l.PoprawioneAsortymenty, l.DodaneTowary};
+    };
+    {
+        SCOPED_TRACE("two assortment imports");
+        KazdeSpotkanie(asortymentow, asortymentow, asortymentyITowary, sprawdz);
+    }
+    {
+        SCOPED_TRACE("an assortment import beside a goods import");
+        KazdeSpotkanie(asortymentow, {TQorAktual::RekordTowaru, Plik(u"towary.txt"_s, towary)}, asortymentyITowary,
+                       [&](TQORBazaDanych& baza) {
+                           sprawdz(baza);
+                           EXPECT_EQ(Policz(baza, u"select count(*) from Towar"_s), 25);
+                       });
+    }
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportyRownolegle);
