@@ -118,10 +118,11 @@ bool TQORDaneLogistyczne::DodajNazwe(QStringList& lista, const QString& nazwa)
 {
     if (nazwa.trimmed().isEmpty() || nazwa.contains(u';'))
         return false;
-    // The whole list is written back: one read outside this transaction may lack what another program's import
-    // added since, which the write would drop. Inside one that import waits for the lock this one holds.
+    // The whole list is written back. An import adds in its batch's transaction: a list read outside it may lack
+    // what another program's import added since, which the write would drop; inside it, that import waits for
+    // the lock this one holds.
     const quint64 transakcja = FWykazy->PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow().Transakcja;
-    if (transakcja == 0 || transakcja != FTransakcja)
+    if (transakcja != 0 && transakcja != FTransakcja)
         Wczytaj();
     for (const QString& n : lista)
         if (TxTools::Compare(nazwa, n, false) == 0)

@@ -1,6 +1,8 @@
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/QORDaneLogistyczne.h"
+#include "contractors/SlownikiWalutIKrajow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
@@ -139,6 +141,8 @@ protected:
     void SetUp() override
     {
         SilnikBazy::SetUp();
+        // The couriers' dictionary the configuration module shares, as the program's start registers it.
+        ZarejestrujSlownikiWalutIKrajow();
         TPartiaZapisow::RekordyWPartii = 10;
     }
     void TearDown() override
@@ -243,14 +247,30 @@ std::string Powtorzone(TQORBazaDanych& baza, const QString& tabela, const QStrin
     return wynik.join(u", "_s).toStdString();
 }
 
-QString KontrahentNr(int i)
+QString KontrahentNr(int i, const QString& seria = {})
 {
     QStringList pola(115);
     pola[0] = u"Firma %1"_s.arg(i);
     pola[1] = u"PL 526-%1"_s.arg(1000000 + i);
     pola[3] = u"Polna %1"_s.arg(i);
     pola[6] = u"Kraków"_s;
+    // Couriers and shipping kinds, each batch of ten records bringing one of its own.
+    pola[74] = u"Wysyłka %1%2"_s.arg(seria).arg((i - 1) / 10);
+    pola[75] = u"Kurier %1%2"_s.arg(seria).arg((i - 1) / 10);
     return pola.join(u'\t');
+}
+
+// The couriers, then the shipping kinds, of the contractors' dictionary as stored, each in text order.
+std::string Logistyka(TQORBazaDanych& baza)
+{
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
+    TQORDaneLogistyczne logistyka(wykazy.get());
+    logistyka.Wczytaj();
+    QStringList kurierzy = logistyka.Kurierzy;
+    QStringList wysylki = logistyka.RodzajeWysylki;
+    kurierzy.sort();
+    wysylki.sort();
+    return (kurierzy.join(u", "_s) + u" | "_s + wysylki.join(u", "_s)).toStdString();
 }
 
 std::vector<int> Kontrahenci(const TQorAktual::TLiczniki& l)
@@ -297,7 +317,30 @@ TEST_P(ImportyRownolegle, TwoContractorImportsOfOneFileAddEveryNipOnce)
         EXPECT_EQ(Policz(baza, u"select count(*) from Kontrahent"_s), Ile);
         EXPECT_EQ(Powtorzone(baza, u"Kontrahent"_s, u"NIP"_s), std::string());
         EXPECT_EQ(Powtorzone(baza, u"Magazyn"_s, u"Nazwa"_s), std::string());
+        EXPECT_EQ(Logistyka(baza), "Kurier 0, Kurier 1, Kurier 2, Kurier 3 | Wysyłka 0, Wysyłka 1, Wysyłka 2, "
+                                   "Wysyłka 3");
     });
+}
+
+// Two contractor imports of other contractors at once: the couriers and shipping kinds each adds stay, whatever
+// the other added to the dictionary meanwhile.
+TEST_P(ImportyRownolegle, TwoContractorImportsKeepEachOthersCouriers)
+{
+    QStringList pierwszy;
+    QStringList drugi;
+    for (int i = 1; i <= 35; ++i) {
+        pierwszy << KontrahentNr(i, u"A"_s);
+        drugi << KontrahentNr(100 + i, u"B"_s);
+    }
+    KazdeSpotkanie({TQorAktual::RekordKontrahenta, Plik(u"kontrahenci_a.txt"_s, pierwszy)},
+                   {TQorAktual::RekordKontrahenta, Plik(u"kontrahenci_b.txt"_s, drugi)}, Kontrahenci,
+                   [&](TQORBazaDanych& baza) {
+                       EXPECT_EQ(Policz(baza, u"select count(*) from Kontrahent"_s), 70);
+                       EXPECT_EQ(Logistyka(baza),
+                                 "Kurier A0, Kurier A1, Kurier A2, Kurier A3, Kurier B10, Kurier B11, Kurier B12, "
+                                 "Kurier B13 | Wysyłka A0, Wysyłka A1, Wysyłka A2, Wysyłka A3, Wysyłka B10, "
+                                 "Wysyłka B11, Wysyłka B12, Wysyłka B13");
+                   });
 }
 
 // Two goods imports at once, of one file and of another that holds half of its goods and others beside them,
