@@ -116,17 +116,23 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
     }
     if (szukane.isEmpty())
         return;
-    TMSqlOdczytZawczasu::CzytajListe(
-        Baza().GetPolaczenie(), u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) in (:Lista)"_s, cyfry,
-        [&](TMSqlKursor& kursor) {
-            QVariantList wiersz;
-            while (kursor.Nastepny(wiersz)) {
-                QString nip = wiersz.value(1).toString();
-                ZostawCyfry(nip);
-                if (szukane.contains(nip))
-                    DodajDoBuforaNIP(nip, int(wiersz.value(0).toLongLong()));
-            }
-        });
+    const auto czytaj = [&](TMSqlKursor& kursor) {
+        QVariantList wiersz;
+        while (kursor.Nastepny(wiersz)) {
+            QString nip = wiersz.value(1).toString();
+            ZostawCyfry(nip);
+            if (szukane.contains(nip))
+                DodajDoBuforaNIP(nip, int(wiersz.value(0).toLongLong()));
+        }
+    };
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    // One NIP, as a record asks it, binds one value.
+    if (cyfry.size() == 1)
+        czytaj(*polaczenie.Otworz(u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = :Cyfry"_s,
+                                  TMSqlParametryWgKolejnosci{{u"Cyfry"_s, cyfry.first()}}));
+    else
+        TMSqlOdczytZawczasu::CzytajListe(
+            polaczenie, u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) in (:Lista)"_s, cyfry, czytaj);
     FNIPyPrzeczytane.unite(szukane);
 }
 
