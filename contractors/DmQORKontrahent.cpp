@@ -106,45 +106,6 @@ QString Numery(const QString& nrDomu, const QString& nrLokalu)
     return t;
 }
 
-QString ZlozAdres(const QString& ulica, const QString& kod, const QString& miasto, const QString& poczta,
-                  const QString& nrDomu, const QString& nrLokalu)
-{
-    QString adres = ulica.trimmed();
-    if (!adres.isEmpty())
-        adres += Numery(nrDomu, nrLokalu);
-    if (Pusty(kod) && Pusty(miasto))
-        return adres;
-    if (!adres.isEmpty())
-        adres += u", "_s;
-    if (Pusty(poczta) || poczta.trimmed().toUpper() == miasto.trimmed().toUpper()) {
-        if (!Pusty(kod))
-            adres += kod.trimmed();
-        if (!Pusty(miasto)) {
-            if (!Pusty(kod))
-                adres += u' ';
-            adres += miasto.trimmed();
-            if (Pusty(ulica))
-                adres += Numery(nrDomu, nrLokalu);
-        }
-        return adres;
-    }
-    bool cos = false;
-    if (!Pusty(miasto)) {
-        adres += miasto.trimmed();
-        if (Pusty(ulica))
-            adres += Numery(nrDomu, nrLokalu);
-        cos = true;
-    }
-    for (const QString& czesc : {kod, poczta})
-        if (!Pusty(czesc)) {
-            if (cos)
-                adres += u' ';
-            adres += czesc.trimmed();
-            cos = true;
-        }
-    return adres;
-}
-
 // The two 27-character lines of a name on transfers.
 std::pair<QString, QString> LinieNaPrzelewie(const QString& nazwa)
 {
@@ -719,6 +680,45 @@ void TDmQORKontrahent::UsunOsobeKontaktowa(int indeks)
 QString TDmQORKontrahent::PodajAdres() const
 {
     return ZlozAdres(PodajUlica(), PodajKod(), PodajMiasto(), PodajPoczta(), PodajNrDomu(), PodajNrLokalu());
+}
+
+QString TDmQORKontrahent::ZlozAdres(const QString& ulica, const QString& kod, const QString& miasto,
+                                    const QString& poczta, const QString& nrDomu, const QString& nrLokalu)
+{
+    QString adres = ulica.trimmed();
+    if (!adres.isEmpty())
+        adres += Numery(nrDomu, nrLokalu);
+    if (Pusty(kod) && Pusty(miasto))
+        return adres;
+    if (!adres.isEmpty())
+        adres += u", "_s;
+    if (Pusty(poczta) || poczta.trimmed().toUpper() == miasto.trimmed().toUpper()) {
+        if (!Pusty(kod))
+            adres += kod.trimmed();
+        if (!Pusty(miasto)) {
+            if (!Pusty(kod))
+                adres += u' ';
+            adres += miasto.trimmed();
+            if (Pusty(ulica))
+                adres += Numery(nrDomu, nrLokalu);
+        }
+        return adres;
+    }
+    bool cos = false;
+    if (!Pusty(miasto)) {
+        adres += miasto.trimmed();
+        if (Pusty(ulica))
+            adres += Numery(nrDomu, nrLokalu);
+        cos = true;
+    }
+    for (const QString& czesc : {kod, poczta})
+        if (!Pusty(czesc)) {
+            if (cos)
+                adres += u' ';
+            adres += czesc.trimmed();
+            cos = true;
+        }
+    return adres;
 }
 
 QString TDmQORKontrahent::PodajUliceZNumerem() const

@@ -261,6 +261,9 @@ public:
 
     // --- composites ---
     QString PodajAdres() const;
+    // The one-line address PodajAdres gives for these columns of a contractor row.
+    static QString ZlozAdres(const QString& ulica, const QString& kod, const QString& miasto, const QString& poczta,
+                             const QString& nrDomu, const QString& nrLokalu);
     QString PodajUliceZNumerem() const;
     QString PodajNaPrzelewie1ZNazwy() const;
     QString PodajNaPrzelewie2ZNazwy() const;

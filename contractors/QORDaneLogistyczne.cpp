@@ -6,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -75,6 +76,7 @@ void TQORDaneLogistyczne::Wczytaj()
     const TQORBazaDanych& baza = *FWykazy->PodajBazeDanych();
     RodzajeWysylki = WczytajNazwyZCzesci(baza, logistyka::GrupaWysylek, logistyka::PrzedrostekWysylek);
     Kurierzy = WczytajNazwyZCzesci(baza, logistyka::GrupaKurierow, logistyka::PrzedrostekKurierow);
+    FTransakcja = baza.GetPolaczenie().PodajZnakZapisow().Transakcja;
 }
 
 void TQORDaneLogistyczne::Zapisz()
@@ -116,6 +118,12 @@ bool TQORDaneLogistyczne::DodajNazwe(QStringList& lista, const QString& nazwa)
 {
     if (nazwa.trimmed().isEmpty() || nazwa.contains(u';'))
         return false;
+    // The whole list is written back. An import adds in its batch's transaction: a list read outside it may lack
+    // what another program's import added since, which the write would drop; inside it, that import waits for
+    // the lock this one holds.
+    const quint64 transakcja = FWykazy->PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow().Transakcja;
+    if (transakcja != 0 && transakcja != FTransakcja)
+        Wczytaj();
     for (const QString& n : lista)
         if (TxTools::Compare(nazwa, n, false) == 0)
             return false;

@@ -47,6 +47,8 @@ private:
     bool DodajNazwe(QStringList& lista, const QString& nazwa);
 
     TDmQORWDWykazy* FWykazy;
+    // The connection's transaction the lists were read in (TMSqlPolaczenie::PodajZnakZapisow).
+    quint64 FTransakcja = 0;
 };
 
 // The registered editors: the list editor (false) and the voivodeship editor (true).

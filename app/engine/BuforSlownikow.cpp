@@ -16,8 +16,11 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
+#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
 {
@@ -59,13 +62,27 @@ void Wczytaj(TDmQORWDWykazy* wykazy, TDmQORWDBase::TModul<TLista>& lista,
     if (!rekord)
         rekord = TDmQORWDBase::Utworz<TRekord>(nullptr, wykazy);
     lista->Wczytaj();
-    if (indeks)
+    if (indeks) {
         indeks->Zbuduj(*lista, kolumna);
+        indeks->Transakcja = wykazy->Baza->GetPolaczenie().PodajZnakZapisow().Transakcja;
+    }
 }
 
 } // namespace BuforSlownikow_detail
 
 using BuforSlownikow_detail::Wczytaj;
+
+quint64 TBuforSlownikow::TransakcjaBazy() const
+{
+    return Wykazy->Baza->GetPolaczenie().PodajZnakZapisow().Transakcja;
+}
+
+void TBuforSlownikow::WczytajStawkiVat()
+{
+    StawkiVat = std::make_unique<TQORStawkiVat>();
+    StawkiVat->WczytajZBazy(*Wykazy->Baza);
+    TransakcjaStawek = TransakcjaBazy();
+}
 
 void TBuforSlownikow::WczytajAsortymenty()
 {

@@ -50,6 +50,9 @@ public:
         return it == FZapamietane.cend() ? nullptr : &*it;
     }
     void ZapamietajNazwe(int id, const QString& nazwa) { FZapamietane.insert(id, nazwa); }
+    // The connection's transaction the list was read in (TMSqlPolaczenie::PodajZnakZapisow): a name missing
+    // from a list read in another one may have been added by another program since.
+    quint64 Transakcja = 0;
 
 private:
     QHash<QString, int> FNazwy;
@@ -91,6 +94,7 @@ struct TBuforSlownikow {
     TDmQORWDBase::TModul<TDmQORListaKodowWazonych> ListaKodowWazonych;
     TDmQORWDBase::TModul<TDmQORKodWazony> KodWazony;
     std::unique_ptr<TQORStawkiVat> StawkiVat;
+    quint64 TransakcjaStawek = 0;
     // Countries by folded name, each to the first id, and each id's folded name; read once per run.
     QHash<QString, int> Kraje;
     QHash<int, QString> KluczeKrajow;
@@ -98,6 +102,8 @@ struct TBuforSlownikow {
     // The connection's data version when the parameter look-up last read its list; 0 for none that holds.
     quint64 WersjaParametrow = 0;
 
+    // The transaction mark of the run's connection now.
+    quint64 TransakcjaBazy() const;
     // Each loads its list (again) and rebuilds its index.
     void WczytajAsortymenty();
     void WczytajArtykuly();
@@ -107,4 +113,5 @@ struct TBuforSlownikow {
     void WczytajGrupyAkcyzowe();
     void WczytajMagazyny();
     void WczytajKodyWazone();
+    void WczytajStawkiVat();
 };

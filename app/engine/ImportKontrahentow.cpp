@@ -1,8 +1,8 @@
 #include "app/engine/ImportKontrahentow.h"
 
-#include "app/engine/BuforSlownikow.h"
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DaneOsobFizycznych.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/WeryfikacjaNIP.h"
@@ -12,6 +12,8 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -23,13 +25,18 @@ const QString NaglowekEksportu = u"Nazwa\tNIP\tSkrót\tUlica"_s;
 constexpr int FlagiPytaniaOPola = 0x22;
 constexpr int OdpPrzerwij = 3;
 constexpr int OdpZignoruj = 5;
+// A user without the right to natural persons' data changes none of them: the record that finds one is
+// skipped, and its line names only what the file gave.
+const QString OsobaBezPrawa =
+    QStringLiteral("Kontrahent z tym NIP-em jest osobą fizyczną - brak uprawnienia do aktualizacji danych osób "
+                   "fizycznych");
 
 } // namespace ImportKontrahentow_detail
 
 using namespace ImportKontrahentow_detail;
 
 TImportKontrahentow::TImportKontrahentow(TQorAktual& praca)
-    : P(praca), O(praca.Opcje()), FPartia(praca.Baza())
+    : P(praca), O(praca.Opcje()), FPartia(praca.Baza(), TPartiaZapisow::BlokadaKontrahentow)
 {
 }
 
@@ -79,14 +86,7 @@ void TImportKontrahentow::Przygotuj()
 {
     FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
     FPomocniczy = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
-    TBuforSlownikow& s = P.Slowniki();
-    s.WczytajMagazyny();
-    if (s.ListaMagazynow->PodajIlosc() == 0) {
-        s.Magazyn->Nowy();
-        s.Magazyn->UstawNazwe(u"Magazyn nr 1"_s);
-        s.Magazyn->Zapisz();
-        s.WczytajMagazyny();
-    }
+    P.PrzygotujMagazyny();
     FNaszeKonta.clear();
     auto konta = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, &P.Wykazy());
     konta->Wczytaj();
@@ -103,6 +103,7 @@ void TImportKontrahentow::Przygotuj()
     FPoprawnoscNIP = O.Liczba(u"ParPoprawnoscNIP"_s, 0);
     int numer = 0;
     FSklep = P.Wykazy().PodajNumerSklepu(numer, false) && numer > 0;
+    FWidziOsoby = TDaneOsobFizycznych::CzyWidzi(P.Baza());
     FNrRekordu = P.FOdRekordu - 1;
     if (P.PodajRodzajPliku() == TQorAktual::PlikDbf && !P.SprawdzPolaPlikuDbf())
         FNrRekordu = P.FDoRekordu;
@@ -146,16 +147,32 @@ void TImportKontrahentow::Notuj(const QString& powod)
 
 void TImportKontrahentow::CzytajPartieZawczasu()
 {
-    // Only a stored contractor its NIP finds is loaded and saved again; the own format gives the NIP at its
-    // place, so the batch's ones are read off its lines. The records then ask as before.
+    // The contractors of every NIP the batch names (its own, its payer's and its payer lists'), read once in the
+    // batch's transaction, which holds the import's lock: whether a record is new is decided against them, and
+    // what another program added since the run began is among them. The records then ask as before; a NIP
+    // read off a line otherwise than a record reads it is read when it is asked for.
+    static const QRegularExpression podzial(u"[()|]"_s);
+    QStringList nipy;
+    const QStringList rekordy = P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu);
+    for (const QString& linia : rekordy) {
+        const QStringList pola = linia.split(u'\t');
+        QStringList pozycje{pola.value(1).left(DlugoscNIP), pola.value(94)};
+        for (const int nr : {95, 96})
+            pozycje.append(pola.value(nr).split(podzial, Qt::SkipEmptyParts));
+        for (QString& nip : pozycje) {
+            TQorAktual::ZostawCyfry(nip);
+            nipy.append(nip);
+        }
+    }
+    P.CzytajKontrahentowPoNIP(nipy);
+
+    // Only a stored contractor its NIP finds is loaded and saved again.
     const TQORBazaDanych& baza = P.Baza();
-    if (P.PodajRodzajPliku() != TQorAktual::PlikWlasny || FJestNIP == TWybor::Dodaj ||
-        (FJestNIP == TWybor::Pomin && !FAktualizacja) || baza.GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
+    if (FJestNIP == TWybor::Dodaj || (FJestNIP == TWybor::Pomin && !FAktualizacja) ||
+        baza.GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
         return;
     QVariantList idy;
-    for (const QString& linia : P.PodejrzyjLinie(TPartiaZapisow::RekordyWPartii)) {
-        if (linia.isEmpty() || linia.startsWith(u'#') || linia.startsWith(u"//"))
-            continue;
+    for (const QString& linia : rekordy) {
         QString cyfry = linia.section(u'\t', 1, 1).left(DlugoscNIP);
         TQorAktual::ZostawCyfry(cyfry);
         // As the look-ups bind them.
@@ -303,6 +320,9 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
             break;
         case TWybor::DodajJesliInnyAdres:
             FPomocniczy->Wczytaj(znaleziony);
+            // The comparison would tell what the person's address is.
+            if (!FWidziOsoby && FPomocniczy->CzyOsoba())
+                return Pomin(OsobaBezPrawa);
             if (P.UstawAdresKontrahenta(*FKontrahent) == FPomocniczy->PodajAdres()) {
                 if (!FAktualizacja)
                     return Pomin(u"Kontrahent z tym NIP-em i takim adresem jest już w bazie"_s);
@@ -320,6 +340,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
     }
     FNowy = false;
     FKontrahent->Wczytaj(id);
+    if (!FWidziOsoby && FKontrahent->CzyOsoba())
+        return Pomin(OsobaBezPrawa);
     return TDalej::Dalej;
 }
 

@@ -140,6 +140,8 @@ private:
     TWybor FJestNIP = TWybor::Pomin;
     int FPoprawnoscNIP = 0;
     bool FSklep = false;
+    // The user holds the right to natural persons' data (TDaneOsobFizycznych).
+    bool FWidziOsoby = true;
     // Numbers of the own bank accounts that field 68 may name, as the own
     // account list shows them.
     QStringList FNaszeKonta;

@@ -4,7 +4,6 @@
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
-#include "framework/QORStawkiVat.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
@@ -31,7 +30,7 @@ constexpr int Zignoruj = 5;
 using namespace ImportTowarow_detail;
 
 TImportTowarow::TImportTowarow(TQorAktual& praca)
-    : P(praca), O(praca.Opcje()), S(praca.Slowniki()), FPartia(praca.Baza())
+    : P(praca), O(praca.Opcje()), S(praca.Slowniki()), FPartia(praca.Baza(), TPartiaZapisow::BlokadaTowarow)
 {
 }
 
@@ -76,12 +75,14 @@ bool TImportTowarow::Przygotuj()
 {
     P.FStanyUstawione.clear();
     ZapiszOpcjeKodow();
+    // A goods record made may add the default assortment to a database without one: inside the batch, where
+    // another goods import beside this one finds it rather than adding its own.
+    FPartia.Zacznij();
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
     FCentrala = P.Wykazy().CzyCentrala(false);
-    FPartia.Zacznij();
-    PrzygotujMagazyny();
+    P.PrzygotujMagazyny();
     WczytajSlowniki();
     TQorAktual::TLiczniki& l = P.FLiczniki;
     l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
@@ -101,8 +102,7 @@ void TImportTowarow::WczytajSlowniki()
     S.WczytajArtykuly();
     S.WczytajKategorie();
     S.WczytajParametry();
-    S.StawkiVat = std::make_unique<TQORStawkiVat>();
-    S.StawkiVat->WczytajZBazy(P.Baza());
+    S.WczytajStawkiVat();
     S.WczytajKodyWazone();
 }
 
@@ -126,16 +126,6 @@ void TImportTowarow::ZapiszOpcjeKodow()
         ustaw(8, 1);
     if (!O.Opcja(u"ParSprawdzCyfreKontrolna"_s, true))
         ustaw(14, 0);
-}
-
-void TImportTowarow::PrzygotujMagazyny()
-{
-    S.WczytajMagazyny();
-    if (S.ListaMagazynow->PodajIlosc() > 0)
-        return;
-    S.Magazyn->Nowy();
-    S.Magazyn->UstawNazwe(u"Magazyn nr 1"_s);
-    S.Magazyn->Zapisz();
 }
 
 void TImportTowarow::Zakoncz(bool zKomunikatem)
@@ -166,7 +156,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     QVariantList wszystkieKody;
     QStringList skroty;
     std::vector<TKodDod> dodatkowe;
-    QVariantList kontrahenci;
+    QStringList kontrahenci;
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         const QStringList pola = linia.split(u'\t');
         if (!pola[0].isEmpty()) {
@@ -176,7 +166,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         // The short name the goods item is given, and the numbered ones its extra codes start from.
         const QString skrot = UtworzSkrot(pola.value(2).trimmed().isEmpty() ? pola.value(1) : pola.value(2));
         skroty.append(skrot);
-        DodajKontrahentowLinii(pola, kontrahenci);
+        DodajNIPyLinii(pola, kontrahenci);
         const QString pole = pola.value(28).trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);

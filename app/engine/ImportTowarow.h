@@ -72,16 +72,16 @@ private:
     // False when the run cannot start (a dBase file without a mapped field).
     bool Przygotuj();
     void ZapiszOpcjeKodow();
-    void PrzygotujMagazyny();
     void WczytajSlowniki();
     void Zakoncz(bool zKomunikatem);
     TDalej PrzetworzRekord();
     // What the batch's records will look up by their codes and short names, read for all of them at once.
     void CzytajPartieZawczasu();
-    // The producer and suppliers a line names (fields 33 and 34), by id, for reading the batch's
+    // The NIPs (reduced) of the producer and suppliers a line names (fields 33 and 34), for reading the batch's
     // contractors at once (ImportTowarow_Pola2.cpp).
-    void DodajKontrahentowLinii(const QStringList& pola, QVariantList& idy) const;
-    void CzytajKontrahentowZawczasu(const QVariantList& idy);
+    static void DodajNIPyLinii(const QStringList& pola, QStringList& nipy);
+    // The contractors of those NIPs, and what the records load and ask of them.
+    void CzytajKontrahentowZawczasu(const QStringList& nipy);
     // Before those of `idy` are loaded: the rows of the batch's contractors the buffer has lost, again.
     void DoczytajKontrahentow(const QVariantList& idy);
 

@@ -203,25 +203,29 @@ void TImportTowarow::NotujBezNIP(int pole, const QString& tekst)
         P.NotujPole(TQorAktual::RekordTowaru, pole, u"„%1” nie jest numerem NIP"_s.arg(tekst.trimmed()));
 }
 
-void TImportTowarow::DodajKontrahentowLinii(const QStringList& pola, QVariantList& idy) const
+void TImportTowarow::DodajNIPyLinii(const QStringList& pola, QStringList& nipy)
 {
     // Whatever a field names by NIP; what its step will make of it does not matter to a read ahead.
     static const QRegularExpression podzial(u"[()|]"_s);
-    QStringList nipy = pola.value(34).split(podzial, Qt::SkipEmptyParts);
-    nipy.append(pola.value(33));
-    for (QString& nip : nipy) {
+    QStringList pozycje = pola.value(34).split(podzial, Qt::SkipEmptyParts);
+    pozycje.append(pola.value(33));
+    for (QString& nip : pozycje) {
         TQorAktual::ZostawCyfry(nip);
-        const int id = nip.isEmpty() ? -1 : P.ZnajdzKontrahentaPoNIP(nip);
-        // As the look-ups bind them.
-        if (id >= 0)
-            idy.append(qlonglong(id));
+        if (!nip.isEmpty())
+            nipy.append(nip);
     }
 }
 
-void TImportTowarow::CzytajKontrahentowZawczasu(const QVariantList& idy)
+void TImportTowarow::CzytajKontrahentowZawczasu(const QStringList& nipy)
 {
-    // The producer's and the suppliers' loads and their role flags: the rows of the few contractors a file
-    // names are asked for record after record.
+    // Every contractor a NIP finds, whoever may see his data; then the producer's and the suppliers' loads and
+    // their role flags: the rows of the few contractors a file names are asked for record after record.
+    P.CzytajKontrahentowPoNIP(nipy);
+    QVariantList idy;
+    for (const QString& nip : nipy)
+        // As the look-ups bind them.
+        if (const int id = P.ZnajdzKontrahentaPoNIP(nip); id >= 0)
+            idy.append(qlonglong(id));
     FKontrahenciPartii = idy;
     TDmQORKontrahent::CzytajZawczasu(P.Baza().GetPolaczenie(), idy);
     CzytajRoleZawczasu(&P.Wykazy(), idy);

@@ -4,16 +4,21 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
+#include "platform/qordb/QORSchemat.h"
 
 namespace PartiaZapisow_detail
 {
 // Savepoints of records the calling thread has open: a commit inside one would keep half a record.
 thread_local int OtwartePunkty = 0;
+// The first key of the advisory locks of the imports' decisions (the schema's and the day ordinals' are the two
+// before it); the second is the lock's kind.
+constexpr int BlokadyImportow = 7420515;
 } // namespace PartiaZapisow_detail
 
 using namespace PartiaZapisow_detail;
+using namespace Qt::StringLiterals;
 
-TPartiaZapisow::TPartiaZapisow(const TQORBazaDanych& baza) : FBaza(baza) {}
+TPartiaZapisow::TPartiaZapisow(const TQORBazaDanych& baza, TBlokada blokada) : FBaza(baza), FBlokada(blokada) {}
 
 TPartiaZapisow::~TPartiaZapisow()
 {
@@ -43,6 +48,7 @@ void TPartiaZapisow::Zacznij()
     FWlasnaTransakcja = !FBaza.GetCzyWTransakcji();
     if (FWlasnaTransakcja)
         FBaza.StartTransakcji();
+    Zablokuj(FBaza, FBlokada);
     // Only a batch of the run's own transaction can be rolled back and written again.
     if (FWlasnaTransakcja && !FRekordPoRekordzie)
         ZacznijBezOczekiwan();
@@ -197,6 +203,8 @@ void TPartiaZapisow::PoRekordzie()
     }
     ZakonczBezOczekiwan(false);
     FRekordPoRekordzie = false;
+    if (MiedzyPartiami)
+        MiedzyPartiami();
     try {
         Zacznij();
     } catch (...) {
@@ -222,6 +230,14 @@ void TPartiaZapisow::Zakoncz(bool zgloszBlad)
         if (zgloszBlad)
             throw;
     }
+}
+
+void TPartiaZapisow::Zablokuj(const TQORBazaDanych& baza, TBlokada blokada)
+{
+    if (!baza.GetCzyWTransakcji() || !TQORSchemat::CzyPostgres(baza.GetPolaczenie()))
+        return;
+    baza.GetPolaczenie().PierwszyWiersz(u"select pg_advisory_xact_lock(:Klasa, :Rodzaj)"_s,
+                                        {{u"Klasa"_s, BlokadyImportow}, {u"Rodzaj"_s, int(blokada)}});
 }
 
 void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& punkt,

@@ -17,9 +17,19 @@ class TQORBazaDanych;
 // the batch is committed and the next one begins after the answer: an open
 // transaction would keep every other program from writing for as long as the
 // window stays open.
+//
+// Whether a record is new is decided against what the database holds inside the batch's transaction, and two
+// imports' decisions take turns: the embedded engine's transaction holds the write lock from its beginning,
+// and on PostgreSQL every batch begins with a lock of the import's kind that lasts until its commit (see
+// Zablokuj). A batch takes that lock first, before it reads or locks anything else, so that a batch waiting
+// for it holds nothing another one could wait for: two imports never deadlock on it.
 class TPartiaZapisow : private TOczekiwanieNaOperatora::TPrzerwa
 {
 public:
+    // The locks of the imports' decisions, one per kind of record they add: imports of one kind take turns
+    // batch by batch, a goods import and a contractor import go side by side. A warehouse either may add is
+    // decided under a lock of its own, taken after the kind's.
+    enum TBlokada { BlokadaKontrahentow = 1, BlokadaTowarow = 2, BlokadaMagazynow = 3 };
     static constexpr int DomyslnieRekordyWPartii = 500;
     // Records a batch holds; tests set 1 to compare a run with batches with one committed record by record.
     static inline int RekordyWPartii = DomyslnieRekordyWPartii;
@@ -34,7 +44,7 @@ public:
     // takes (measured with the look-ups read ahead too): off there unless a measurement asks for it.
     static inline bool BuforOdczytowNaSQLite = false;
 
-    explicit TPartiaZapisow(const TQORBazaDanych& baza);
+    TPartiaZapisow(const TQORBazaDanych& baza, TBlokada blokada);
     ~TPartiaZapisow() override;
     TPartiaZapisow(const TPartiaZapisow&) = delete;
     TPartiaZapisow& operator=(const TPartiaZapisow&) = delete;
@@ -62,6 +72,13 @@ public:
     // record was kept whole, and no record of the next batch was begun.
     bool CzyPrzerwanaMiedzyRekordami() const { return FMiedzyRekordami; }
 
+    // Takes the lock for the rest of the open transaction: on PostgreSQL an advisory lock held until the
+    // commit or rollback; nothing on the embedded engine, whose writer holds the whole database's lock.
+    static void Zablokuj(const TQORBazaDanych& baza, TBlokada blokada);
+
+    // Called between two batches, when the run holds no transaction (tests let another program's batch in).
+    std::function<void()> MiedzyPartiami;
+
     // The writes of one record: inside a transaction behind the named
     // savepoint, so that a failure leaves nothing of them and the batch goes
     // on; outside one, as they are.
@@ -74,6 +91,7 @@ private:
     void Odlacz();
 
     const TQORBazaDanych& FBaza;
+    TBlokada FBlokada;
     bool FWlasnaTransakcja = false;
     int FRekordy = 0;
     bool FMiedzyRekordami = false;

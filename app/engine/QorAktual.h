@@ -44,6 +44,7 @@ class TImportTowarow;
 class TKMQuery;
 class TMacSetOfIntegers;
 struct TBuforSlownikow;
+class TIndeksNazw;
 class TMFile;
 class TObslugaPracy;
 class TQORBazaDanych;
@@ -113,6 +114,9 @@ public:
     // Called before each goods record of an import is saved, with the state
     // the field steps handed on; the tests look at it there.
     std::function<void(TImportTowarow&)> PrzedZapisemTowaru;
+    // Called between two batches of an import, when the run holds no transaction: the tests let another
+    // program's batch in there.
+    std::function<void()> MiedzyPartiami;
 
     // Files of a run (main thread, before the start). False when the run
     // cannot go on; the reason has been shown (logged in batch mode).
@@ -168,9 +172,6 @@ public:
         qint64 PozycjaPominietych = -1;
         TLiczniki Liczniki;
         int BiezacyRekord = 0;
-        bool JestBuforNIP = false;
-        std::set<std::pair<QString, QString>> BuforNIP;
-        QHash<QString, QString> AdresyBezNIP;
         QSet<std::pair<int, int>> StanyUstawione;
     };
     void ZapamietajStanPracy(TStanPracy& stan) const;
@@ -288,13 +289,16 @@ public:
     // --- Look-up and field helpers of the imports ---
     // Keeps the decimal digits and the capital letter O, in their order.
     static void ZostawCyfry(QString& tekst);
-    // The NIP buffer and the addresses of contractors without a NIP, from the
-    // run's contractor list.
+    // The NIP buffer and the addresses of contractors without a NIP, empty: the look-ups read what they need
+    // of the database's contractors in the transaction that decides on it (see FBuforNIP).
     void PrzygotujBuforNIP();
+    // The contractors of the NIPs (reduced by ZostawCyfry) a batch names, each read once in the batch's
+    // transaction: its look-ups then need no statement of their own.
+    void CzytajKontrahentowPoNIP(const QStringList& nipy);
     // The contractor of a NIP reduced by ZostawCyfry; -1 when none.
-    int ZnajdzKontrahentaPoNIP(const QString& nip) const;
+    int ZnajdzKontrahentaPoNIP(const QString& nip);
     // Whether a contractor without a NIP has this one-line address.
-    bool CzyJestAdresBezNIP(const QString& adres) const;
+    bool CzyJestAdresBezNIP(const QString& adres);
     // A contractor added by the run, so that later records find it.
     void DodajDoBuforaNIP(const QString& cyfry, int kontrId);
     void DodajAdresBezNIP(const QString& adres);
@@ -331,6 +335,8 @@ public:
     int ZnajdzKategorie(const QString& nazwa, int biezacyId);
     int ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod);
     int ZnajdzMagazyn(const QString& nazwa, int biezacyId);
+    // The warehouse list, with "Magazyn nr 1" added when the database has none (the imports' preparation).
+    void PrzygotujMagazyny();
     int ZnajdzKraj(const QString& nazwa, int biezacyId);
     // True when the rate is missing and was not added.
     bool SprawdzStawkeVat(qint16 stawka);
@@ -626,12 +632,24 @@ private:
 
     // Look-ups' state.
     bool FJestBuforNIP = false;
+    // Whether a record's contractor is new is decided against what the database holds when the record is
+    // written, not against a list read at the run's start, which another program's import beside this one
+    // would leave behind. So the NIP buffer holds the contractors of the NIPs read in the transaction
+    // FTransakcjaKontrahentow (the batch's, which holds the import's lock), every contractor whoever may see
+    // his data, and those its records added; another transaction reads them afresh.
     // NIP digits and the contractor's id as text: of two contractors with
     // one NIP the first in text order of the ids is found (12 before 3).
     std::set<std::pair<QString, QString>> FBuforNIP;
+    QSet<QString> FNIPyPrzeczytane;
     // Addresses of contractors without a NIP, by their letter-case-free
-    // form, each with the first of its spellings in text order.
+    // form, each with the first of its spellings in text order; read whole at the transaction's first need.
     QHash<QString, QString> FAdresyBezNIP;
+    bool FAdresyPrzeczytane = false;
+    quint64 FTransakcjaKontrahentow = 0;
+    // The connection's mark of its transaction (see TMSqlPolaczenie::PodajZnakZapisow): what was read under
+    // another mark may have changed since.
+    quint64 TransakcjaOdczytow() const;
+    void OdswiezBuforyKontrahentow();
     std::unique_ptr<TBuforSlownikow> FSlowniki;
     TBuforSlownikow& Slowniki();
     // Goods and warehouses whose level summing mode 1 has met in this run.
@@ -645,6 +663,7 @@ private:
 
     QString NazwaZListy(const QHash<int, QString>& nazwy, int id) const;
     struct TOpisSlownika;
+    bool NieaktualnyIndeks(const TIndeksNazw& indeks) const;
     int ZnajdzLubDodaj(const TOpisSlownika& slownik, const QString& nazwa, int biezacyId);
     struct TEksportTowarow;
     // The 79 fields of the goods line, appended to `pola` as they are built,

@@ -1,5 +1,6 @@
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 
 #include "goods/DmQORAsortyment.h"
@@ -9,6 +10,8 @@
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -132,18 +135,16 @@ void TQorAktual::ImportujAsortymenty()
                              false);
     };
 
-    int numer = 0;
-    QString linia;
-    while (!CzyKoniecWejscia() && WczytajLinie(linia)) {
-        linia = linia.trimmed();
-        if (linia.isEmpty())
-            continue;
-        PokazPostep(++numer);
+    // The lines go in batches under the goods imports' lock, and whether an assortment is new is decided against
+    // the list as read in the batch's transaction: a goods import or another assortment import beside this one
+    // adds no name twice.
+    TPartiaZapisow partia(Baza(), TPartiaZapisow::BlokadaTowarow);
+    auto zLinii = [&](const QString& linia) {
         const qsizetype strzalka = linia.indexOf(Strzalka);
         if (strzalka < 0) {
             if (ZnajdzAsortymentPoNazwie(linia) == 0)
                 dodaj(linia, -1);
-            continue;
+            return;
         }
         const QString nazwaRodzica = linia.left(strzalka).trimmed();
         const QString nazwaDziecka = linia.mid(strzalka + Strzalka.size()).trimmed();
@@ -151,20 +152,20 @@ void TQorAktual::ImportujAsortymenty()
         if (rodzic == 0)
             rodzic = dodaj(nazwaRodzica, -1);
         if (rodzic == 0)
-            continue;
+            return;
         const int dziecko = ZnajdzAsortymentPoNazwie(nazwaDziecka);
         if (dziecko == 0) {
             if (dodaj(nazwaDziecka, rodzic) == 0)
                 odmowa(nazwaRodzica, nazwaDziecka);
-            continue;
+            return;
         }
         asortyment.Wczytaj(dziecko);
         const int staryRodzic = asortyment.PodajRodzica();
         if (staryRodzic == rodzic)
-            continue;
+            return;
         if (!CzyMoznaPowiazacAsortymenty(Baza(), rodzic, dziecko)) {
             odmowa(nazwaRodzica, nazwaDziecka);
-            continue;
+            return;
         }
         QString nazwaStarego;
         if (staryRodzic > 0) {
@@ -174,8 +175,45 @@ void TQorAktual::ImportujAsortymenty()
         asortyment.UstawRodzica(rodzic);
         asortyment.Zapisz();
         ++FLiczniki.PoprawioneAsortymenty;
-        ZapiszPominietyTowar(u"Zmiana rodzica asortymentu "_s + Cudzyslow(nazwaDziecka) +
-                                 u" z "_s + Cudzyslow(nazwaStarego) + u" na "_s + Cudzyslow(nazwaRodzica),
+        ZapiszPominietyTowar(u"Zmiana rodzica asortymentu "_s + Cudzyslow(nazwaDziecka) + u" z "_s +
+                                 Cudzyslow(nazwaStarego) + u" na "_s + Cudzyslow(nazwaRodzica),
                              false);
+    };
+
+    // The record range belongs to the goods and contractor files: the batches run to the input's end.
+    const int doRekordu = std::exchange(FDoRekordu, DoKoncaPliku);
+    int numer = 0;
+    bool bezPytania = false;
+    int procent = 0;
+    try {
+        partia.Zacznij();
+        PrzebiegImportu(
+            partia, {numer, bezPytania, procent},
+            [&] {
+                if (NieaktualnyIndeks(b.Asortymenty))
+                    ZaladujListeAsortymentow(false);
+            },
+            [&] {
+                QString linia;
+                do {
+                    if (CzyKoniecWejscia() || !WczytajLinie(linia))
+                        return false;
+                    linia = linia.trimmed();
+                } while (linia.isEmpty());
+                PokazPostep(++numer);
+                zLinii(linia);
+                return true;
+            },
+            [&](bool przywroc) {
+                // What the batch added is gone with it.
+                if (przywroc)
+                    ZaladujListeAsortymentow(false);
+            });
+    } catch (...) {
+        FDoRekordu = doRekordu;
+        partia.Zakoncz(false);
+        throw;
     }
+    FDoRekordu = doRekordu;
+    partia.Zakoncz(true);
 }

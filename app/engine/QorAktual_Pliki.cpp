@@ -361,6 +361,7 @@ void TQorAktual::PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& 
     int nrRekordu = 0;
     bool bezPytania = false;
     int procent = 0;
+    partia.MiedzyPartiami = MiedzyPartiami;
     partia.Przebieg(
         [&] {
             if (miejsce.NrRekordu >= FDoRekordu)
@@ -394,12 +395,7 @@ void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const
     stan.PozycjaPominietych = FPlikPominietych ? FPlikPominietych->GetPointer() : -1;
     stan.Liczniki = FLiczniki;
     stan.BiezacyRekord = FBiezacyRekord;
-    stan.JestBuforNIP = FJestBuforNIP;
-    // Only a run that met NIPs has them to copy: the goods import's batches copy nothing.
-    if (FJestBuforNIP) {
-        stan.BuforNIP = FBuforNIP;
-        stan.AdresyBezNIP = FAdresyBezNIP;
-    }
+    // The contractors the batch read and added are not kept: rolled back, the batch reads them again.
     stan.StanyUstawione = FStanyUstawione;
 }
 
@@ -415,14 +411,6 @@ void TQorAktual::PrzywrocStanPracy(const TStanPracy& stan)
     }
     FLiczniki = stan.Liczniki;
     FBiezacyRekord = stan.BiezacyRekord;
-    FJestBuforNIP = stan.JestBuforNIP;
-    if (FJestBuforNIP) {
-        FBuforNIP = stan.BuforNIP;
-        FAdresyBezNIP = stan.AdresyBezNIP;
-    } else {
-        FBuforNIP.clear();
-        FAdresyBezNIP.clear();
-    }
     FStanyUstawione = stan.StanyUstawione;
 }
 

@@ -8,6 +8,9 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -69,41 +72,68 @@ void TQorAktual::PrzygotujBuforNIP()
 {
     FJestBuforNIP = true;
     FBuforNIP.clear();
+    FNIPyPrzeczytane.clear();
     FAdresyBezNIP.clear();
-    if (!FListaKontrahentow)
-        ZaladujListeKontrahentow(2);
-    TDmQORListaElementow& lista = *FListaKontrahentow;
-    auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
-    // Every contractor's NIP in one read: a read per listed contractor cost a round trip each, a hundred
-    // thousand of them before the first record of a large file.
-    QHash<int, QString> nipy;
-    {
-        TKMQuery& q = Zapytanie();
-        q.SetSQL(u"select KontrId, NIP from Kontrahent"_s);
-        q.Open();
-        const TMField& kontrId = q.FieldByName(u"KontrId"_s);
-        const TMField& nip = q.FieldByName(u"NIP"_s);
-        for (; !q.GetEof(); q.Next())
-            nipy.insert(kontrId.GetAsInteger(), nip.GetAsString());
-        q.Close();
-    }
-    const int ile = lista.PodajIlosc();
-    for (int i = 0; i < ile; ++i) {
-        PokazPostep(i);
-        lista.UstawPozycje(i);
-        const int id = lista.PodajId();
-        const auto znaleziony = nipy.constFind(id);
-        if (znaleziony == nipy.cend())
+    FAdresyPrzeczytane = false;
+}
+
+quint64 TQorAktual::TransakcjaOdczytow() const
+{
+    return FBazaDanych ? FBazaDanych->GetPolaczenie().PodajZnakZapisow().Transakcja : 0;
+}
+
+void TQorAktual::OdswiezBuforyKontrahentow()
+{
+    // What was read in an earlier transaction may be stale: another program may have added a contractor since,
+    // and the lock under which it was read is gone. What the transaction's own records added stays with it.
+    const quint64 transakcja = TransakcjaOdczytow();
+    if (transakcja == FTransakcjaKontrahentow)
+        return;
+    FTransakcjaKontrahentow = transakcja;
+    FBuforNIP.clear();
+    FNIPyPrzeczytane.clear();
+    FAdresyBezNIP.clear();
+    FAdresyPrzeczytane = false;
+}
+
+void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
+{
+    OdswiezBuforyKontrahentow();
+    // The index keeps the NIPs' digits alone; the capital O that ZostawCyfry keeps too is told apart here.
+    QSet<QString> szukane;
+    QVariantList cyfry;
+    QSet<QString> znaneCyfry;
+    for (const QString& nip : nipy) {
+        if (nip.isEmpty() || FNIPyPrzeczytane.contains(nip) || szukane.contains(nip))
             continue;
-        QString nip = *znaleziony;
-        if (nip.isEmpty()) {
-            kontrahent->Wczytaj(id);
-            DodajAdresBezNIP(kontrahent->PodajAdres());
-            continue;
+        szukane.insert(nip);
+        QString klucz = nip;
+        klucz.remove(u'O');
+        if (!znaneCyfry.contains(klucz)) {
+            znaneCyfry.insert(klucz);
+            cyfry.append(klucz);
         }
-        ZostawCyfry(nip);
-        DodajDoBuforaNIP(nip, id);
     }
+    if (szukane.isEmpty())
+        return;
+    const auto czytaj = [&](TMSqlKursor& kursor) {
+        QVariantList wiersz;
+        while (kursor.Nastepny(wiersz)) {
+            QString nip = wiersz.value(1).toString();
+            ZostawCyfry(nip);
+            if (szukane.contains(nip))
+                DodajDoBuforaNIP(nip, int(wiersz.value(0).toLongLong()));
+        }
+    };
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    // One NIP, as a record asks it, binds one value.
+    if (cyfry.size() == 1)
+        czytaj(*polaczenie.Otworz(u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = :Cyfry"_s,
+                                  TMSqlParametryWgKolejnosci{{u"Cyfry"_s, cyfry.first()}}));
+    else
+        TMSqlOdczytZawczasu::CzytajListe(
+            polaczenie, u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) in (:Lista)"_s, cyfry, czytaj);
+    FNIPyPrzeczytane.unite(szukane);
 }
 
 void TQorAktual::DodajDoBuforaNIP(const QString& cyfry, int kontrId)
@@ -122,16 +152,33 @@ void TQorAktual::DodajAdresBezNIP(const QString& adres)
         it.value() = adres;
 }
 
-int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip) const
+int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip)
 {
     if (nip.isEmpty())
         return -1;
+    // A NIP the batch did not name ahead is read now, in the transaction that decides on it.
+    CzytajKontrahentowPoNIP({nip});
     const auto it = FBuforNIP.lower_bound({nip, QString()});
     return it != FBuforNIP.cend() && it->first == nip ? it->second.toInt() : -1;
 }
 
-bool TQorAktual::CzyJestAdresBezNIP(const QString& adres) const
+bool TQorAktual::CzyJestAdresBezNIP(const QString& adres)
 {
+    OdswiezBuforyKontrahentow();
+    if (!FAdresyPrzeczytane) {
+        // Every contractor without a NIP, whoever may see his data: an address is compared with each.
+        TKMQuery& q = Zapytanie();
+        q.SetSQL(u"select Ulica, Kod, Miasto, Poczta, NrDomu, NrLokalu from Kontrahent "
+                 u"where NIP is null or NIP = ''"_s);
+        q.Open();
+        for (; !q.GetEof(); q.Next())
+            DodajAdresBezNIP(TDmQORKontrahent::ZlozAdres(
+                q.FieldByName(u"Ulica"_s).GetAsString(), q.FieldByName(u"Kod"_s).GetAsString(),
+                q.FieldByName(u"Miasto"_s).GetAsString(), q.FieldByName(u"Poczta"_s).GetAsString(),
+                q.FieldByName(u"NrDomu"_s).GetAsString(), q.FieldByName(u"NrLokalu"_s).GetAsString()));
+        q.Close();
+        FAdresyPrzeczytane = true;
+    }
     // The list is read in text order up to the address itself: a spelling
     // that sorts after it is not reached.
     const auto it = FAdresyBezNIP.constFind(adres.toCaseFolded());

@@ -1,4 +1,5 @@
 #include "app/engine/BuforSlownikow.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 
 #include "framework/QORStawkiVat.h"
@@ -57,6 +58,13 @@ TBuforSlownikow& TQorAktual::Slowniki()
     return *FSlowniki;
 }
 
+bool TQorAktual::NieaktualnyIndeks(const TIndeksNazw& indeks) const
+{
+    // A name missing from a list read in another transaction than the one that would add it may have been
+    // added by another program's import since; in the same one, that import waits for the lock this one holds.
+    return indeks.Transakcja != TransakcjaOdczytow();
+}
+
 TDmQORArtykul* TQorAktual::PodajArtykul()
 {
     return FSlowniki ? FSlowniki->Artykul.get() : nullptr;
@@ -100,10 +108,14 @@ int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int
         return -1;
     try {
         s.Wczytaj(false);
-        const TSlownik slownik = s.Slownik();
-        const int id = ZnajdzWSlowniku(slownik, nazwa, biezacyId);
+        int id = ZnajdzWSlowniku(s.Slownik(), nazwa, biezacyId);
+        if (id <= 0 && NieaktualnyIndeks(s.Slownik().Indeks)) {
+            s.Wczytaj(true);
+            id = ZnajdzWSlowniku(s.Slownik(), nazwa, biezacyId);
+        }
         if (id > 0)
             return id;
+        const TSlownik slownik = s.Slownik();
         if (!FOpcje.Opcja(s.Opcja, true)) {
             ZapiszPominietyTowar(s.Brak, false);
             return -1;
@@ -202,12 +214,20 @@ int TQorAktual::ZnajdzJednostke(const QString& nazwa, int biezacyId)
     TBuforSlownikow& b = Slowniki();
     if (!b.ListaJednostek || !b.Jednostka)
         b.WczytajJednostki();
-    TDmQORJednostka& r = *b.Jednostka;
-    const int id = ZnajdzWSlowniku(
-        {b.Jednostki, r, [&] { return r.PodajNazwe(); }, [&](const QString& n) { r.UstawNazwe(n); }, true},
-        nazwa, biezacyId);
+    const auto znajdz = [&] {
+        TDmQORJednostka& j = *b.Jednostka;
+        return ZnajdzWSlowniku(
+            {b.Jednostki, j, [&] { return j.PodajNazwe(); }, [&](const QString& n) { j.UstawNazwe(n); }, true},
+            nazwa, biezacyId);
+    };
+    int id = znajdz();
+    if (id <= 0 && NieaktualnyIndeks(b.Jednostki)) {
+        b.WczytajJednostki();
+        id = znajdz();
+    }
     if (id > 0)
         return id;
+    TDmQORJednostka& r = *b.Jednostka;
     if (!FOpcje.Opcja(u"ParNoweJednostki"_s, true)) {
         ZapiszPominietyTowar(u"Nie ma takiej jednostki"_s, false);
         return -1;
@@ -220,6 +240,21 @@ int TQorAktual::ZnajdzJednostke(const QString& nazwa, int biezacyId)
     b.WczytajJednostki();
     ++FLiczniki.DodaneJednostki;
     return nowy;
+}
+
+void TQorAktual::PrzygotujMagazyny()
+{
+    // A goods import and a contractor import beside it may both find none: one adds the first, the other then
+    // finds it. The lock comes before the list is read, which the transaction may answer again from memory.
+    TPartiaZapisow::Zablokuj(Baza(), TPartiaZapisow::BlokadaMagazynow);
+    TBuforSlownikow& b = Slowniki();
+    b.WczytajMagazyny();
+    if (b.ListaMagazynow->PodajIlosc() > 0)
+        return;
+    b.Magazyn->Nowy();
+    b.Magazyn->UstawNazwe(u"Magazyn nr 1"_s);
+    b.Magazyn->Zapisz();
+    b.WczytajMagazyny();
 }
 
 int TQorAktual::ZnajdzMagazyn(const QString& nazwa, int biezacyId)
@@ -286,6 +321,8 @@ int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
         if (!b.ListaGrupAkcyzowych || !b.GrupaAkcyzowa)
             b.WczytajGrupyAkcyzowe();
         const TIndeksNazw& indeks = b.GrupyAkcyzowe;
+        if (indeks.Wiersz(nazwa) < 0 && indeks.WierszKlucza(kod) < 0 && NieaktualnyIndeks(indeks))
+            b.WczytajGrupyAkcyzowe();
         const int poNazwie = indeks.Wiersz(nazwa);
         const int poKodzie = indeks.WierszKlucza(kod);
         if (poNazwie >= 0 || poKodzie >= 0) {
@@ -315,20 +352,28 @@ int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
 bool TQorAktual::SprawdzStawkeVat(qint16 stawka)
 {
     TBuforSlownikow& b = Slowniki();
-    if (!b.StawkiVat) {
-        b.StawkiVat = std::make_unique<TQORStawkiVat>();
-        b.StawkiVat->WczytajZBazy(Baza());
-    }
-    for (int i = 0; i < b.StawkiVat->PodajLiczbe(); ++i)
-        if (qint16(b.StawkiVat->PodajStawke(i)) == stawka)
+    if (!b.StawkiVat)
+        b.WczytajStawkiVat();
+    const auto jest = [&] {
+        for (int i = 0; i < b.StawkiVat->PodajLiczbe(); ++i)
+            if (qint16(b.StawkiVat->PodajStawke(i)) == stawka)
+                return true;
+        return false;
+    };
+    if (jest())
+        return false;
+    if (b.TransakcjaStawek != TransakcjaOdczytow()) {
+        b.WczytajStawkiVat();
+        if (jest())
             return false;
+    }
     if (!FOpcje.Opcja(u"ParNoweStawki"_s, true)) {
         ZapiszPominietyTowar(u"Nie ma takiej stawki"_s, false);
         return true;
     }
     b.StawkiVat->DodajStawke(stawka);
     b.StawkiVat->ZapiszDoBazy(Baza());
-    b.StawkiVat->WczytajZBazy(Baza());
+    b.WczytajStawkiVat();
     ++FLiczniki.DodaneStawkiVat;
     return false;
 }

@@ -85,16 +85,15 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     // By the pair: the value's text, then the other parameter's, with that parameter's value.
     QHash<std::pair<QString, QString>, std::pair<QVariant, QList<QVariantList>>> pary;
     const bool wgPar = !drugi.isEmpty();
-    const auto czytaj = [&](const QString& sql, const TMSqlParametry& parametry) {
-        const auto kursor = polaczenie.Otworz(sql, parametry);
-        const int kolumny = kursor->GetLiczbaKolumn() - (wgPar ? 2 : 1);
+    CzytajListe(polaczenie, Zbiorczy, rozne, [&](TMSqlKursor& kursor) {
+        const int kolumny = kursor.GetLiczbaKolumn() - (wgPar ? 2 : 1);
         if (nazwy.isEmpty())
             for (int k = 0; k < kolumny; ++k) {
-                nazwy.append(kursor->GetNazwaKolumny(k));
-                typy.append(kursor->GetTypKolumny(k));
+                nazwy.append(kursor.GetNazwaKolumny(k));
+                typy.append(kursor.GetTypKolumny(k));
             }
         QVariantList wiersz;
-        while (kursor->Nastepny(wiersz)) {
+        while (kursor.Nastepny(wiersz)) {
             const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
             wiersz.removeLast();
             if (wgPar) {
@@ -109,25 +108,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
                 wiersze[wartosc].append(wiersz);
             }
         }
-    };
-    if (polaczenie.GetCzyListyJakoTablice()) {
-        QString sql = Zbiorczy;
-        sql.replace(Lista, QStringLiteral(" = any(:Lista)"));
-        czytaj(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(rozne)}});
-    } else {
-        QStringList nazwyListy;
-        for (int i = 0; i < Porcja; ++i)
-            nazwyListy.append(QStringLiteral("Lista%1").arg(i));
-        QString sql = Zbiorczy;
-        sql.replace(Lista, QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')');
-        for (qsizetype od = 0; od < rozne.size(); od += Porcja) {
-            TMSqlParametryWgKolejnosci parametry;
-            parametry.Rezerwuj(Porcja);
-            for (int i = 0; i < Porcja; ++i)
-                parametry.Dodaj(nazwyListy[i], od + i < rozne.size() ? rozne[od + i] : QVariant());
-            czytaj(sql, parametry);
-        }
-    }
+    });
 
     const auto zachowaj = [&](const QVariant& v, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
         auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
@@ -148,6 +129,31 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     }
     for (const QVariant& v : std::as_const(rozne))
         zachowaj(v, nullptr, wiersze.value(TMSqlPolaczenie::TekstParametru(v)));
+}
+
+void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                                      const QVariantList& wartosci, const std::function<void(TMSqlKursor&)>& czytaj)
+{
+    if (wartosci.isEmpty())
+        return;
+    if (polaczenie.GetCzyListyJakoTablice()) {
+        QString sql = zbiorczy;
+        sql.replace(Lista, QStringLiteral(" = any(:Lista)"));
+        czytaj(*polaczenie.Otworz(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(wartosci)}}));
+        return;
+    }
+    QStringList nazwyListy;
+    for (int i = 0; i < Porcja; ++i)
+        nazwyListy.append(QStringLiteral("Lista%1").arg(i));
+    QString sql = zbiorczy;
+    sql.replace(Lista, QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')');
+    for (qsizetype od = 0; od < wartosci.size(); od += Porcja) {
+        TMSqlParametryWgKolejnosci parametry;
+        parametry.Rezerwuj(Porcja);
+        for (int i = 0; i < Porcja; ++i)
+            parametry.Dodaj(nazwyListy[i], od + i < wartosci.size() ? wartosci[od + i] : QVariant());
+        czytaj(*polaczenie.Otworz(sql, parametry));
+    }
 }
 
 QVariantList TMSqlOdczytZawczasu::Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const

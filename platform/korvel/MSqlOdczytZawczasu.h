@@ -3,8 +3,10 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <utility>
 
+class TMSqlKursor;
 class TMSqlPolaczenie;
 
 // The answers a batch's records will ask of a look-up one by one, read for the whole batch by one statement
@@ -30,6 +32,10 @@ struct TMSqlOdczytZawczasu {
     // form does not name is not known, so nothing is kept for it.
     void PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
                         QMetaType typ) const;
+    // Runs a statement whose " in (:Lista)" stands for `wartosci`, as Zbiorczy's does, and hands each cursor
+    // it opens (one, or one per chunk of values) to `czytaj`; whether or not the connection keeps reads.
+    static void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy, const QVariantList& wartosci,
+                            const std::function<void(TMSqlKursor&)>& czytaj);
     // Those of `wartosci` whose look-up the connection's read buffer holds no good answer of.
     QVariantList Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
 

@@ -171,6 +171,51 @@ TEST_P(ImportKontrahentow, WithoutANipAnAddressAlreadyKnownIsSkipped)
     EXPECT_EQ(Powody(), QStringList{u"Kontrahent bez NIPu i z tym adresem jest już w bazie"_s});
 }
 
+// The import finds every contractor, whoever runs it: a clerk without the right to natural persons' data finds
+// a sole trader by his NIP as the right's holder does, so no second contractor with that NIP is added, and
+// changes nothing of him: the record is skipped with a reason that names only what the file gave. A firm the
+// same file names is updated as for anyone; with the right the person is updated too.
+TEST_P(ImportKontrahentow, AClerkWithoutTheRightToPersonsFindsASoleTraderAndLeavesHimAsHeIs)
+{
+    const int osoba = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Jan Kowalski"_s}, {u"NIP"_s, u"526-104-08-28"_s},
+                                              {u"Ulica"_s, u"Polna 1"_s}, {u"Osoba"_s, 1}});
+    const int zapomniany = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"X"_s}, {u"NIP"_s, u"5260001246"_s},
+                                                   {u"Ulica"_s, u"Polna 1"_s}, {u"Osoba"_s, -1}});
+    Istniejacy(u"7770001112"_s, u"Polna 1"_s);
+    const QString powod = u"Kontrahent z tym NIP-em jest osobą fizyczną - brak uprawnienia do aktualizacji danych "
+                          u"osób fizycznych"_s;
+    const QStringList linie = {Rekord(u"Kowalski Jan"_s, u"5261040828"_s, {{3, u"Leśna 2"_s}}),
+                               Rekord(u"Zapomniany"_s, u"526-000-12-46"_s, {{3, u"Leśna 2"_s}}),
+                               Rekord(u"Firma Nowa"_s, u"7770001112"_s, {{3, u"Polna 1"_s}, {6, u"Kraków"_s}})};
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    ASSERT_FALSE(Baza().GetUprawnienia().Contains(268));
+    // Update on an existing NIP, and add one only of another address: the person's address is not compared.
+    for (const int wybor : {1, 3}) {
+        SCOPED_TRACE(wybor);
+        Baza().ExecSQL(u"update Kontrahent set Nazwa = 'Stary' where NIP = '7770001112'"_s);
+        JestNIP(wybor);
+        Importuj(linie);
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(Pominiete(), (QStringList{u"5261040828 | Kowalski Jan | "_s + powod,
+                                            u"526-000-12-46 | Zapomniany | "_s + powod}));
+        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
+        EXPECT_EQ(Tekst(u"select Nazwa || ' ' || Ulica from Kontrahent where KontrId = :K"_s, {{u"K"_s, osoba}}),
+                  u"Jan Kowalski Polna 1"_s);
+        EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :K"_s, {{u"K"_s, zapomniany}}), u"X"_s);
+    }
+    Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 268)"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    Baza().ExecSQL(u"update Kontrahent set Nazwa = 'Stary' where NIP = '7770001112'"_s);
+    JestNIP(1);
+    Importuj(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 3, 0}));
+    EXPECT_EQ(Tekst(u"select Nazwa || ' ' || Ulica from Kontrahent where KontrId = :K"_s, {{u"K"_s, osoba}}),
+              u"Kowalski Jan Leśna 2"_s);
+}
+
 TEST_P(ImportKontrahentow, TheNipCheckWarnsOrSkipsAVatPayerWithABadNip)
 {
     struct Przypadek {

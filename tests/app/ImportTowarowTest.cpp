@@ -743,6 +743,26 @@ TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
     }
 }
 
+// The producer and the suppliers a record names by NIP are found among every contractor, whoever runs the
+// import: a clerk without the right to natural persons' data links the goods to a sole trader as the right's
+// holder does, and the import reports nothing of him.
+TEST_P(ImportTowarow, AClerkWithoutTheRightToPersonsFindsASoleTraderAsProducerAndSupplier)
+{
+    const int osoba = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Jan Kowalski"_s}, {u"NIP"_s, u"526-104-08-28"_s},
+                                              {u"Osoba"_s, 1}, {u"Dostawca"_s, 1}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    ASSERT_FALSE(Baza().GetUprawnienia().Contains(268));
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{33, u"5261040828"_s}, {34, u"(5261040828)"_s}})});
+    ASSERT_EQ(Liczniki().DodaneTowary, 1) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Pominiete(), QStringList());
+    EXPECT_EQ(Liczba(u"select Producent from Towar where Kod = '100001'"_s), osoba);
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca D join Towar T on T.TowId = D.TowId "
+                     u"where T.Kod = '100001' and D.KontrId = :K"_s,
+                     {{u"K"_s, osoba}}),
+              1);
+}
+
 TRELVO_NA_OBU_SILNIKACH(ImportTowarow);
 
 // A goods item the import adds from a line that ends after its code and name is the goods item the record

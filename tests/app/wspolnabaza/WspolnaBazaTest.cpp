@@ -8,6 +8,8 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "tests/support/BazaTest.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ZamkiSQLite.h"
 
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -58,10 +61,16 @@ protected:
     // The record windows the window's import opens, as the program registers them at its start.
     static void SetUpTestSuite() { ZarejestrujUslugiProgramu(); }
 
+    // The engine of the database both programs use.
+    virtual TSilnikBazy Silnik() const { return TSilnikBazy::SQLite; }
+
     void SetUp() override
     {
-        Baza = QFileInfo(FDb.Nazwa()).canonicalFilePath();
-        Katalog = QFileInfo(Baza).absolutePath();
+        FDb = std::make_unique<TestDatabase>(Silnik());
+        // A server's database is named as the installation's settings register it; the program's folder is then
+        // a folder of its own.
+        Baza = Silnik() == TSilnikBazy::SQLite ? QFileInfo(FDb->Nazwa()).canonicalFilePath() : FDb->Nazwa();
+        Katalog = Silnik() == TSilnikBazy::SQLite ? QFileInfo(Baza).absolutePath() : FKatalogSerwera.path();
         Program = QDir(Katalog).filePath(u"trelvo"_s);
         ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), Program));
         // The finished runs' progress window is closed as the operator closes it.
@@ -153,8 +162,8 @@ protected:
         return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
     }
 
-    // The scheduler's unattended contractor import.
-    void StartPlanisty(QProcess& proces, const QString& plik)
+    // The scheduler's unattended contractor import, of the program in the database's folder or of `program`.
+    void StartPlanisty(QProcess& proces, const QString& plik, const QString& program = {})
     {
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
         for (const QString& zmienna : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
@@ -162,7 +171,7 @@ protected:
         otoczenie.insert(u"TRELVO_HASLO"_s, TestDatabase::Haslo());
         proces.setProcessEnvironment(otoczenie);
         proces.setProcessChannelMode(QProcess::ForwardedChannels);
-        proces.start(Program, {u"-cpar=\"Baza=%1;Id=%2;TypAkcji=IMPKON;Plik=%3\""_s.arg(
+        proces.start(program.isEmpty() ? Program : program, {u"-cpar=\"Baza=%1;Id=%2;TypAkcji=IMPKON;Plik=%3\""_s.arg(
                                   Baza, TestDatabase::Uzytkownik(), plik)});
         ASSERT_TRUE(proces.waitForStarted());
     }
@@ -205,7 +214,7 @@ protected:
     void Nienaruszona()
     {
         EXPECT_EQ(Sqlite3(u"pragma quick_check"_s), u"ok"_s);
-        const auto polaczenie = FDb.NowePolaczenie();
+        const auto polaczenie = FDb->NowePolaczenie();
         TKMQuery q;
         polaczenie->PowiazQuery(q);
         q.SetSQL(u"pragma integrity_check"_s);
@@ -225,7 +234,8 @@ protected:
         EXPECT_EQ(Inode(Baza + u"-wal"_s), wal);
     }
 
-    TestDatabase FDb;
+    QTemporaryDir FKatalogSerwera;
+    std::unique_ptr<TestDatabase> FDb;
     QString Baza;
     QString Katalog;
     QString Program;
@@ -455,5 +465,141 @@ TEST_F(WspolnaBaza, EveryFileDialogAndFileActionOfTheWindowKeepsItsLocksAndTheDa
     EXPECT_EQ(QFileInfo(Baza).size(), rozmiar);
     Nienaruszona();
 }
+
+// One contractor file imported by two programs at once, on either engine: by the scheduler twice (two
+// workstations, or two schedules), and by the window beside the scheduler. However their batches meet, every
+// NIP is stored once, and the two runs count together what they count one after the other.
+class JedenPlikDwaRazy : public WspolnaBaza, public ::testing::WithParamInterface<TSilnikBazy>
+{
+protected:
+    static constexpr int Ile = 1500;
+    static constexpr int Partia = 500;
+
+    TSilnikBazy Silnik() const override { return GetParam(); }
+    void SetUp() override
+    {
+        if (GetParam() == TSilnikBazy::PostgreSQL && !TestDatabase::PostgresDostepny())
+            GTEST_SKIP() << "TRELVO_TEST_PG is not set";
+        WspolnaBaza::SetUp();
+        Plik = PlikKontrahentow(u"KONTR.txt"_s, Ile);
+    }
+
+    int Wiersze(const QString& sql) { return FDb->Baza().GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt(); }
+
+    // A copy of the program in a folder of its own, so that its run log is its own.
+    QString ProgramW(const QString& nazwa)
+    {
+        const QString katalog = QDir(Katalog).filePath(nazwa);
+        EXPECT_TRUE(QDir().mkpath(katalog));
+        const QString program = QDir(katalog).filePath(u"trelvo"_s);
+        if (!QFile::exists(program))
+            EXPECT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), program));
+        return program;
+    }
+
+    // The counters of contractors added, updated and skipped that the last run logged in the program's folder.
+    static std::vector<int> Liczniki(const QString& program)
+    {
+        QFile log(QDir(QFileInfo(program).absolutePath()).filePath(u"Trelvop_Log.txt"_s));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        QStringList linie;
+        for (const QString& linia : QString::fromUtf8(log.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts))
+            linie << linia.section(u'\t', 1);
+        std::vector<int> wynik;
+        for (const QString& etykieta : {u"Liczba dodanych kontrahentów "_s, u"Liczba poprawionych kontrahentów "_s,
+                                        u"Liczba pominiętych kontrahentów "_s}) {
+            const qsizetype i = linie.lastIndexOf(etykieta);
+            wynik.push_back(i >= 0 && i + 1 < linie.size() ? linie[i + 1].toInt() : -1);
+        }
+        return wynik;
+    }
+    static std::vector<int> Razem(const std::vector<int>& a, const std::vector<int>& b)
+    {
+        return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+    }
+
+    // What every meeting leaves: each contractor once. The next meeting begins on an empty table.
+    void SprawdzIWyczysc()
+    {
+        EXPECT_EQ(Wiersze(u"select count(*) from Kontrahent"_s), Ile);
+        EXPECT_EQ(Wiersze(u"select count(*) from (select NIP from Kontrahent group by NIP having count(*) > 1) P"_s),
+                  0);
+        FDb->Baza().ExecSQL(u"delete from KontrOpis"_s);
+        FDb->Baza().ExecSQL(u"delete from Kontrahent"_s);
+    }
+
+    void Zakoncz(QProcess& proces)
+    {
+        ASSERT_TRUE(proces.state() == QProcess::NotRunning || proces.waitForFinished(600000));
+        EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(proces.exitCode(), KodSukces);
+    }
+
+    // The scheduler's two runs one after the other: what any two runs of the file count together.
+    std::vector<int> JedenPoDrugim(const QString& a, const QString& b)
+    {
+        for (const QString& program : {a, b}) {
+            QProcess proces;
+            StartPlanisty(proces, Plik, program);
+            Zakoncz(proces);
+        }
+        const std::vector<int> wynik = Razem(Liczniki(a), Liczniki(b));
+        EXPECT_EQ(wynik[0], Ile);
+        SprawdzIWyczysc();
+        return wynik;
+    }
+
+    QString Plik;
+};
+
+TEST_P(JedenPlikDwaRazy, TheSchedulersTwoRunsStartedTogetherOrAfterTheFirstBatchAddEveryNipOnce)
+{
+    const QString a = ProgramW(u"a"_s);
+    const QString b = ProgramW(u"b"_s);
+    const std::vector<int> kolejno = JedenPoDrugim(a, b);
+    for (const bool poPartii : {false, true}) {
+        SCOPED_TRACE(poPartii ? "the second started after the first's first batch" : "both started together");
+        QProcess pierwszy;
+        QProcess drugi;
+        StartPlanisty(pierwszy, Plik, a);
+        if (poPartii)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Wiersze(u"select count(*) from Kontrahent"_s) >= Partia; },
+                                        60000));
+        EXPECT_EQ(pierwszy.state(), QProcess::Running) << "the first run ended before the second began";
+        StartPlanisty(drugi, Plik, b);
+        Zakoncz(pierwszy);
+        Zakoncz(drugi);
+        EXPECT_EQ(Razem(Liczniki(a), Liczniki(b)), kolejno);
+        SprawdzIWyczysc();
+    }
+}
+
+// The window's import and the scheduler's, whichever starts first: the scheduler's as the clerk chooses the file,
+// or the window's once the scheduler's run has stored its first batch.
+TEST_P(JedenPlikDwaRazy, TheWindowsImportBesideTheSchedulersAddsEveryNipOnceWhicheverStartsFirst)
+{
+    const QString planista = ProgramW(u"planista"_s);
+    const std::vector<int> kolejno = JedenPoDrugim(planista, ProgramW(u"drugi"_s));
+    Uruchom();
+    for (const bool oknoPierwsze : {true, false}) {
+        SCOPED_TRACE(oknoPierwsze ? "the window first" : "the scheduler first");
+        QProcess proces;
+        Odpowiedz(QFileInfo(Plik).fileName(), [&] {
+            StartPlanisty(proces, Plik, planista);
+            if (oknoPierwsze)
+                return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Wiersze(u"select count(*) from Kontrahent"_s) >= Partia; },
+                                        60000));
+            EXPECT_EQ(proces.state(), QProcess::Running) << "the scheduler's run ended before the window's began";
+        });
+        Klawisz(2, Qt::Key_F2);
+        Zakoncz(proces);
+        EXPECT_EQ(Razem(Liczniki(Program), Liczniki(planista)), kolejno);
+        SprawdzIWyczysc();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Silniki, JedenPlikDwaRazy, ::testing::Values(TSilnikBazy::SQLite, TSilnikBazy::PostgreSQL),
+                         NazwaSilnika);
 
 } // namespace
