@@ -21,7 +21,8 @@ Tfrm_progress::Tfrm_progress(QWidget* owner) : QDialog(owner)
     setFixedSize(345, 340);
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(8, 41, 8, 8);
+    // The list starts at the top edge: a band above it would hold nothing and show as an empty strip.
+    uklad->setContentsMargins(8, 8, 8, 8);
     tlp = new TLProgressView(this);
     uklad->addWidget(tlp, 1);
     auto* dol = new QHBoxLayout;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -93,6 +94,24 @@ TEST(frm_progress, RunFinishedBeforeTheFirstTickShowsZamknijAndClosesByTheSystem
     });
     okno.Pokaz(praca, u"Postęp eksportu towarów"_s, false);
     EXPECT_FALSE(okno.isVisible());
+}
+
+// The list takes the window from its top edge down to the button: no empty band sits above its header.
+TEST(frm_progress, TheListStartsAtTheTopOfTheWindow)
+{
+    Tfrm_progress okno;
+    okno.tlp->AddMessage(1, u"Wstępne przeglądanie pliku"_s, 4, 0);
+    okno.tlp->AddMessage(2, {}, 0, 0);
+    okno.tlp->AddMessage(1, u"Import kontrahentów"_s, 2, 10);
+    okno.tlp->CheckMessages();
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const QImage obraz = okno.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("TRELVO_ZRZUTY"))
+        obraz.save(qEnvironmentVariable("TRELVO_ZRZUTY") + u"/frm_progress.png"_s);
+    const int margines = okno.style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &okno);
+    EXPECT_LE(okno.tlp->geometry().top(), margines);
+    okno.hide();
 }
 
 } // namespace
