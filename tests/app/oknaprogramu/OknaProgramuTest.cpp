@@ -75,6 +75,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cxxabi.h>
 #include <exception>
@@ -191,6 +192,14 @@ std::string Nazwa(const std::type_index& rodzaj)
     std::unique_ptr<char, void (*)(void*)> nazwa(abi::__cxa_demangle(rodzaj.name(), nullptr, nullptr, &stan),
                                                  std::free);
     return stan == 0 && nazwa ? std::string(nazwa.get()) : std::string(rodzaj.name());
+}
+
+template <class T> void Zapisz(TDmQORWDWykazy& wykazy, const std::function<void(T&)>& wypelnij)
+{
+    auto rekord = TDmQORWDBase::Utworz<T>(nullptr, &wykazy);
+    rekord->Nowy();
+    wypelnij(*rekord);
+    rekord->Zapisz();
 }
 
 class OknaProgramu : public ::testing::Test
@@ -342,6 +351,109 @@ TEST_F(OknaProgramu, EveryRegisteredWindowOpensOnTheDemoDatabaseAndFitsTheScreen
     for (const std::string& u : Uwagi)
         std::cout << "note " << u << "\n";
     EXPECT_GT(otwarte, 0);
+}
+
+// A stored record opened from its list and only looked at (every page shown, the focus passed through every
+// control) closes on "Wyjście bez zapisu" without asking whether to leave unsaved changes: nobody changed
+// anything.
+TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
+{
+    std::vector<std::string> pominiete;
+    // The demo stores goods and contractors; a record of each further kind whose list it leaves empty.
+    const std::function<void(TDmQORWDWykazy&)> dodaj[] = {
+        [](TDmQORWDWykazy& w) {
+            TModulListy waluty = Lista<TDmQORListaWalut>(w);
+            waluty->Wczytaj();
+            waluty->UstawPozycje(0);
+            const int waluta = waluty->PodajId();
+            Zapisz<TDmQORKraj>(w, [waluta](TDmQORKraj& r) {
+                r.UstawWalId(waluta);
+                r.UstawKod(u"DE"_s);
+                r.UstawNazwa(u"Niemcy"_s);
+            });
+        },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORBank>(w, [](TDmQORBank& r) { r.UstawNazwe(u"Bank Próbny"_s); });
+        },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORKategoria>(w, [](TDmQORKategoria& r) { r.UstawNazwe(u"Napoje"_s); });
+        },
+        [](TDmQORWDWykazy& w) { Zapisz<TDmQORGrupa>(w, [](TDmQORGrupa& r) { r.UstawNazwe(u"Soki"_s); }); },
+        [](TDmQORWDWykazy& w) { Zapisz<TDmQORArtykul>(w, [](TDmQORArtykul& r) { r.UstawNazwe(u"Sok"_s); }); },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORTypOsoby>(w, [](TDmQORTypOsoby& r) { r.UstawNazwa(u"Kierowca"_s); });
+        },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORGrupaAkcyzowa>(w, [](TDmQORGrupaAkcyzowa& r) {
+                r.UstawKod(u"W"_s);
+                r.UstawNazwe(u"Wino"_s);
+            });
+        },
+    };
+    for (const auto& d : dodaj)
+        try {
+            d(*Wykazy);
+        } catch (const std::exception& e) {
+            pominiete.push_back(std::string("a record could not be stored: ") + e.what());
+        }
+    int sprawdzone = 0;
+    for (const std::type_index& rodzaj : RodzajeOkien::Wykazow()) {
+        const std::string nazwa = Nazwa(rodzaj);
+        const auto it = Budowy().find(rodzaj);
+        if (it == Budowy().end() || !it->second.Lista)
+            continue;
+        SCOPED_TRACE(nazwa);
+        Komunikaty.clear();
+        try {
+            TModulListy lista = it->second.Lista(*Wykazy);
+            lista->Wczytaj();
+            if (lista->PodajIlosc() == 0) {
+                pominiete.push_back(nazwa + ": no stored record");
+                continue;
+            }
+            lista->UstawPozycje(0);
+            TModulRekordu rekord = lista->UtworzElement(nullptr);
+            if (!rekord) {
+                pominiete.push_back(nazwa + ": no record module");
+                continue;
+            }
+            rekord->Wczytaj(lista->PodajId());
+            bool zamkniete = false;
+            QTimer czekaj;
+            czekaj.setInterval(5);
+            QObject::connect(&czekaj, &QTimer::timeout, [&] {
+                auto* okno = dynamic_cast<TFmQORWDDlgBase*>(QApplication::activeModalWidget());
+                if (okno == nullptr)
+                    return;
+                czekaj.stop();
+                okno->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+                for (QTabWidget* zakladki : okno->findChildren<QTabWidget*>())
+                    for (int i = 0; i < zakladki->count(); ++i) {
+                        zakladki->setCurrentIndex(i);
+                        QApplication::processEvents();
+                    }
+                for (int i = 0; i < 200; ++i)
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno,
+                                    Qt::Key_Tab);
+                okno->UstawWynikModalny(2);
+                zamkniete = !okno->isVisible();
+                if (!zamkniete)
+                    okno->QDialog::done(2);
+            });
+            czekaj.start();
+            rekord->Edytuj();
+            ++sprawdzone;
+            EXPECT_TRUE(zamkniete);
+            EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u"; "_s).toStdString();
+        } catch (const std::exception& e) {
+            pominiete.push_back(nazwa + ": " + e.what());
+        }
+    }
+    std::cout << sprawdzone << " stored records opened and closed\n";
+    for (const std::string& p : pominiete)
+        std::cout << "skipped " << p << "\n";
+    EXPECT_GT(sprawdzone, 0);
 }
 
 } // namespace
