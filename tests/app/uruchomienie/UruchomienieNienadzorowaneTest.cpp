@@ -40,10 +40,12 @@ protected:
         int Kod = -1;
         qint64 Ms = 0;
         QStringList Log;
+        // What the program wrote to standard error, which a scheduler mails to its owner.
+        QString Bledy;
     };
 
-    // Runs the program until it ends by itself, as a scheduler starts it: no display and no Qt platform
-    // chosen. The run log's new lines without their times.
+    // Runs the program until it ends by itself, as a scheduler starts it: no display, no runtime folder and
+    // no Qt platform chosen. The run log's new lines without their times.
     TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {},
                    const QByteArray& wejscie = {})
     {
@@ -52,12 +54,12 @@ protected:
         QProcess proces;
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
         for (const QString& zmienna :
-             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"TRELVO_HASLO"_s})
+             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"TRELVO_HASLO"_s, u"XDG_RUNTIME_DIR"_s})
             otoczenie.remove(zmienna);
         if (!hasloZOtoczenia.isEmpty())
             otoczenie.insert(u"TRELVO_HASLO"_s, hasloZOtoczenia);
         proces.setProcessEnvironment(otoczenie);
-        proces.setProcessChannelMode(QProcess::ForwardedChannels);
+        proces.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         QElapsedTimer czas;
         czas.start();
         proces.start(Program, argumenty);
@@ -73,6 +75,7 @@ protected:
         }
         wynik.Ms = czas.elapsed();
         wynik.Kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
+        wynik.Bledy = QString::fromLocal8Bit(proces.readAllStandardError());
         if (log.open(QIODevice::ReadOnly)) {
             log.seek(przed);
             for (const QString& linia : QString::fromUtf8(log.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts))
@@ -238,6 +241,33 @@ TEST_F(UruchomienieNienadzorowane, WindowlessStartsNeedNoDisplay)
     }
 }
 
+// A line that is no unattended line (a key missing) asks for the window, which a scheduler's start cannot
+// show: the program says why in Polish, on standard error and in the run log, and ends with code 3 rather
+// than in Qt's platform.
+TEST_F(UruchomienieNienadzorowane, AWindowStartWithoutADisplaySaysWhyAndEndsWithCode3)
+{
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    const struct Przypadek {
+        QString linia;
+        QString brak;
+    } przypadki[] = {
+        {u"Baza=%1;Id=TEST;TypAkcji=IMPKON"_s.arg(FDb.Nazwa()), u"brakuje w nim: Plik="_s},
+        {u"Baza=%1;Id=TEST;typakcji=IMPKON;Plik=%2"_s.arg(FDb.Nazwa(), plik), u"brakuje w nim: TypAkcji="_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.linia.toStdString());
+        const TWynik wynik = Uruchom({u"-cpar=\"%1\""_s.arg(p.linia)}, TestDatabase::Haslo());
+        EXPECT_EQ(wynik.Kod, KodBlednaAkcjaLubPlik);
+        EXPECT_TRUE(wynik.Bledy.startsWith(u"Nie można otworzyć okna programu: nie ma ekranu"_s))
+            << wynik.Bledy.toStdString();
+        EXPECT_TRUE(wynik.Bledy.contains(p.brak)) << wynik.Bledy.toStdString();
+        ASSERT_EQ(wynik.Log.size(), 1);
+        EXPECT_EQ(wynik.Log[0].section(u'\t', 1), wynik.Bledy.trimmed());
+    }
+    // Nothing logged in: no session was opened.
+    EXPECT_EQ(OtwarteSesje(), 1);
+}
+
 // The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
 // in the log; no window waits, a short line is passed over with its question logged, a field that is no
 // number is noted and the run goes on, and what was skipped or noted is in the skipped-contractors file
@@ -290,6 +320,8 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
         for (const QString& tekst : p.wLogu)
             EXPECT_TRUE(log.contains(tekst)) << tekst.toStdString() << "\n" << log.toStdString();
         if (p.kod == KodSukces) {
+            // Nothing for the scheduler to mail.
+            EXPECT_EQ(wynik.Bledy.toStdString(), "");
             EXPECT_TRUE(log.contains(u"Aktualizację zakończono"_s)) << log.toStdString();
             EXPECT_TRUE(log.contains(u"Liczba dodanych kontrahentów \n"_s + QString::number(p.nazwy.size())))
                 << log.toStdString();
