@@ -8,6 +8,7 @@
 #include "app/ui/frm_main.h"
 #include "framework/ui/CzcionkiOkien.h"
 #include "framework/ui/KonwencjePolskie.h"
+#include "platform/korvel/MThread.h"
 #include "platform/korvel/ui/MApplication.h"
 
 #include <QApplication>
@@ -108,5 +109,9 @@ int Uruchom(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    return Uruchom(argc, argv);
+    const int wynik = Uruchom(argc, argv);
+    // Qt's threads are detached: one that was waited for may still be ending, and the process does not exit
+    // under it.
+    TMThread::CzekajNaKoniecInnychWatkow(5000);
+    return wynik;
 }
