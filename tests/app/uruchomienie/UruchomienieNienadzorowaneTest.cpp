@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +55,8 @@ protected:
         const qint64 przed = log.exists() ? log.size() : 0;
         QProcess proces;
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
-        for (const QString& zmienna :
-             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"TRELVO_HASLO"_s, u"XDG_RUNTIME_DIR"_s})
+        for (const QString& zmienna : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s,
+                                       u"TRELVO_HASLO"_s, u"XDG_RUNTIME_DIR"_s})
             otoczenie.remove(zmienna);
         if (!hasloZOtoczenia.isEmpty())
             otoczenie.insert(u"TRELVO_HASLO"_s, hasloZOtoczenia);
@@ -266,6 +268,65 @@ TEST_F(UruchomienieNienadzorowane, AWindowStartWithoutADisplaySaysWhyAndEndsWith
     }
     // Nothing logged in: no session was opened.
     EXPECT_EQ(OtwarteSesje(), 1);
+}
+
+// The database in a folder the scheduler's account may not write, where SQLite makes the database's working
+// files: the run is refused with code 2, and its log line says in Polish which file and folder the account
+// needs to write, SQLite's words after it. Root writes anywhere, so under root the program runs as "nobody".
+TEST_F(UruchomienieNienadzorowane, ADatabaseInAFolderTheAccountMayNotWriteIsNamedInPolish)
+{
+    QTemporaryDir wspolny;
+    ASSERT_TRUE(QFile::setPermissions(wspolny.path(), QFileDevice::Permissions(0x7777)));
+    const QDir w(wspolny.path());
+    const QString program = w.filePath(u"trelvo"_s);
+    ASSERT_TRUE(QFile::copy(Program, program));
+    ASSERT_TRUE(w.mkdir(u"ustawienia"_s));
+    ASSERT_TRUE(QFile::setPermissions(w.filePath(u"ustawienia"_s), QFileDevice::Permissions(0x7777)));
+    const QString katalogBazy = w.filePath(u"baza"_s);
+    ASSERT_TRUE(w.mkdir(u"baza"_s));
+    const QString baza = QDir(katalogBazy).filePath(u"trelvo.db"_s);
+    ASSERT_EQ(Uruchom({u"--nowa-baza"_s, baza, u"--uzytkownik"_s, u"ADMIN"_s}, {}, "Tajne-haslo1\n").Kod,
+              KodSukces);
+    const QString plik = w.filePath(u"KONTR_I.txt"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA) + u"/kontrahenci/czysty.txt"_s, plik));
+    QFile::setPermissions(plik, QFileDevice::Permissions(0x4444));
+
+    QStringList polecenie{program};
+    if (::geteuid() == 0) {
+        const passwd* konto = ::getpwnam("nobody");
+        if (konto == nullptr || !QFileInfo(u"/usr/sbin/runuser"_s).isExecutable())
+            GTEST_SKIP() << "no account \"nobody\" to run the program as";
+        // The file is the account's own; the folder stays root's.
+        ASSERT_EQ(::chown(QFile::encodeName(baza).constData(), konto->pw_uid, konto->pw_gid), 0);
+        ASSERT_TRUE(QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x7555)));
+        polecenie = QStringList{u"/usr/sbin/runuser"_s, u"-u"_s, u"nobody"_s, u"--"_s} + polecenie;
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x5555)));
+    }
+    QProcess proces;
+    QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
+    for (const QString& zmienna :
+         {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_RUNTIME_DIR"_s})
+        otoczenie.remove(zmienna);
+    otoczenie.insert(u"TRELVO_HASLO"_s, u"Tajne-haslo1"_s);
+    otoczenie.insert(u"HOME"_s, wspolny.path());
+    otoczenie.insert(u"TRELVO_SETTINGS_DIR"_s, w.filePath(u"ustawienia"_s));
+    proces.setProcessEnvironment(otoczenie);
+    proces.setWorkingDirectory(wspolny.path());
+    const QString uruchom = polecenie.takeFirst();
+    proces.start(uruchom,
+                 polecenie << u"-cpar=\"Baza=%1;Id=ADMIN;TypAkcji=IMPKON;Plik=%2\""_s.arg(baza, plik));
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x7755));
+    EXPECT_EQ(proces.exitCode(), KodOdmowaPolaczenia) << proces.readAllStandardError().toStdString();
+    QFile log(w.filePath(u"Trelvop_Log.txt"_s));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString linie = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(
+        linie.contains(u"Nie można zapisać w bazie danych „%1”: konto, na którym działa program, nie ma "
+                       "prawa zapisu do pliku bazy albo do folderu „%2”"_s.arg(baza, katalogBazy)))
+        << linie.toStdString();
+    EXPECT_TRUE(linie.contains(u"(attempt to write a readonly database)"_s)) << linie.toStdString();
 }
 
 // The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
