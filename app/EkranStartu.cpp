@@ -35,9 +35,10 @@ QString Powod(const QStringList& argumenty, const QString& pierwszeZdanie)
     const TParametryWywolania p = TParametryWywolania::Wczytaj(argumenty);
     QString powod = pierwszeZdanie;
     if (!p.ParametryWywolania.isEmpty())
-        powod += u" Wiersz -cpar nie jest wierszem pracy nienadzorowanej, bo brakuje w nim: %1. Program "
-                 "uruchamiany bez ekranu (przez harmonogram) musi dostać wszystkie cztery klucze: Baza=, Id=, "
-                 "TypAkcji= i Plik=."_s.arg(BrakujaceKlucze(p).join(u", "_s));
+        powod +=
+            u" Wiersz -cpar nie jest wierszem pracy nienadzorowanej, bo brakuje w nim: %1. Program "
+            "uruchamiany bez ekranu (przez harmonogram) musi dostać wszystkie cztery klucze: Baza=, Id=, "
+            "TypAkcji= i Plik=."_s.arg(BrakujaceKlucze(p).join(u", "_s));
     return powod;
 }
 
@@ -53,11 +54,12 @@ void TEkranStartu::PrzygotujBezOkna()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A scheduler's environment has no runtime folder, and Qt's start looks into one and warns that it falls
-    // back to its own, on every run. That same folder, named, makes the start silent; Qt still makes it (owner
-    // only) and checks it as it would its own.
+    // back to its own, on every run. That same folder, named, makes the start silent; Qt still makes it
+    // (owner only) and checks it as it would its own.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const passwd* konto = getpwuid(geteuid());
-        const QString nazwa = konto != nullptr ? QString::fromLocal8Bit(konto->pw_name) : QString::number(geteuid());
+        const QString nazwa =
+            konto != nullptr ? QString::fromLocal8Bit(konto->pw_name) : QString::number(geteuid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath() + u"/runtime-"_s + nazwa));
     }
 }
@@ -70,10 +72,12 @@ QString TEkranStartu::PowodBrakuEkranu(const QStringList& argumenty)
     const bool wayland = platforma.isEmpty() || platforma.startsWith(u"wayland"_s);
     if (!x11 && !wayland)
         return {};
-    if ((x11 && !qEnvironmentVariableIsEmpty("DISPLAY")) || (wayland && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
+    if ((x11 && !qEnvironmentVariableIsEmpty("DISPLAY")) ||
+        (wayland && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
         return {};
     return EkranStartu_detail::Powod(
-        argumenty, u"Nie można otworzyć okna programu: nie ma ekranu (zmienne DISPLAY i WAYLAND_DISPLAY są puste)."_s);
+        argumenty,
+        u"Nie można otworzyć okna programu: nie ma ekranu (zmienne DISPLAY i WAYLAND_DISPLAY są puste)."_s);
 }
 
 QString TEkranStartu::PowodBleduEkranu(const QStringList& argumenty)

@@ -37,7 +37,8 @@ int BezEkranu(const QString& powod)
     // Before the application exists: the program's folder from the system, the data folder under the
     // program's name.
     QCoreApplication::setApplicationName(QStringLiteral("Trelvo"));
-    TDziennikPracy(TDziennikPracy::KatalogDomyslny(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()))
+    TDziennikPracy(
+        TDziennikPracy::KatalogDomyslny(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()))
         .Dopisz(powod);
     return KodBlednaAkcjaLubPlik;
 }

@@ -112,7 +112,8 @@ QStringList TMThread::CzekajNaKoniecInnychWatkow(int maksMs)
             QStringList nazwy;
             for (const QString& id : inne) {
                 QFile nazwa(zadania.filePath(id + QStringLiteral("/comm")));
-                nazwy << (nazwa.open(QIODevice::ReadOnly) ? QString::fromUtf8(nazwa.readAll()).trimmed() : id);
+                nazwy << (nazwa.open(QIODevice::ReadOnly) ? QString::fromUtf8(nazwa.readAll()).trimmed()
+                                                          : id);
             }
             return nazwy;
         }
