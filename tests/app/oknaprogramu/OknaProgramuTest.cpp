@@ -250,8 +250,10 @@ protected:
     }
     void TearDown() override { TxTools::UstawObslugeMsgBox({}); }
 
-    // Waits for the window the program shows modally, checks it and closes it; false when none showed.
-    bool SprawdzOkno(const std::string& nazwa, const std::function<void()>& otworz)
+    // Runs `otworz`, which shows a window modally, and `wOknie` on that window once it shows; false when
+    // none showed.
+    static bool WOknie(const std::function<void()>& otworz,
+                       const std::function<void(TFmQORWDDlgBase&)>& wOknie)
     {
         bool pokazane = false;
         QTimer czekaj;
@@ -262,19 +264,27 @@ protected:
                 return;
             czekaj.stop();
             pokazane = true;
-            QApplication::processEvents();
-            Sprawdz(nazwa, *okno);
-            okno->UstawWynikModalny(2);
-            // A form may ask before it lets a new record go; the walk goes on past its answer.
-            if (okno->isVisible()) {
-                Uwagi.push_back(nazwa + ": Cancel kept it open (" + Komunikaty.join(u"; "_s).toStdString() +
-                                ")");
-                okno->QDialog::done(2);
-            }
+            wOknie(*okno);
         });
         czekaj.start();
         otworz();
         return pokazane;
+    }
+
+    // Waits for the window the program shows modally, checks it and closes it; false when none showed.
+    bool SprawdzOkno(const std::string& nazwa, const std::function<void()>& otworz)
+    {
+        return WOknie(otworz, [&](TFmQORWDDlgBase& okno) {
+            QApplication::processEvents();
+            Sprawdz(nazwa, okno);
+            okno.UstawWynikModalny(2);
+            // A form may ask before it lets a new record go; the walk goes on past its answer.
+            if (okno.isVisible()) {
+                Uwagi.push_back(nazwa + ": Cancel kept it open (" + Komunikaty.join(u"; "_s).toStdString() +
+                                ")");
+                okno.QDialog::done(2);
+            }
+        });
     }
 
     static void Sprawdz(const std::string& nazwa, TFmQORWDDlgBase& okno)
@@ -419,30 +429,23 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
             }
             rekord->Wczytaj(lista->PodajId());
             bool zamkniete = false;
-            QTimer czekaj;
-            czekaj.setInterval(5);
-            QObject::connect(&czekaj, &QTimer::timeout, [&] {
-                auto* okno = dynamic_cast<TFmQORWDDlgBase*>(QApplication::activeModalWidget());
-                if (okno == nullptr)
-                    return;
-                czekaj.stop();
-                okno->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
-                for (QTabWidget* zakladki : okno->findChildren<QTabWidget*>())
-                    for (int i = 0; i < zakladki->count(); ++i) {
-                        zakladki->setCurrentIndex(i);
-                        QApplication::processEvents();
-                    }
-                for (int i = 0; i < 200; ++i)
-                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno,
-                                    Qt::Key_Tab);
-                okno->UstawWynikModalny(2);
-                zamkniete = !okno->isVisible();
-                if (!zamkniete)
-                    okno->QDialog::done(2);
-            });
-            czekaj.start();
-            rekord->Edytuj();
+            WOknie([&] { rekord->Edytuj(); },
+                   [&](TFmQORWDDlgBase& okno) {
+                       okno.activateWindow();
+                       EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+                       for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>())
+                           for (int i = 0; i < zakladki->count(); ++i) {
+                               zakladki->setCurrentIndex(i);
+                               QApplication::processEvents();
+                           }
+                       for (int i = 0; i < 200; ++i)
+                           QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &okno,
+                                           Qt::Key_Tab);
+                       okno.UstawWynikModalny(2);
+                       zamkniete = !okno.isVisible();
+                       if (!zamkniete)
+                           okno.QDialog::done(2);
+                   });
             ++sprawdzone;
             EXPECT_TRUE(zamkniete);
             EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u"; "_s).toStdString();
