@@ -1,10 +1,12 @@
 #include "contractors/KlientHTTPS.h"
 
+#include "framework/OpisBleduCurl.h"
 #include "framework/PolaczenieCurl.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/Ustawienia.h"
 
 #include <QSettings>
+#include <QUrl>
 #include <algorithm>
 #include <curl/curl.h>
 #include <memory>
@@ -107,7 +109,7 @@ TKlientHTTPS::TOdpowiedz TKlientHTTPS::Wykonaj(const QString& adres, const QList
     if (wynik == CURLE_OPERATION_TIMEDOUT)
         throw std::runtime_error("HTTP 408");
     if (wynik != CURLE_OK)
-        throw std::runtime_error(blad[0] != 0 ? blad : curl_easy_strerror(wynik));
+        throw std::runtime_error(OpisBleduCurl(wynik, QUrl(adres).host(), blad).toStdString());
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &odpowiedz.Status);
     return odpowiedz;
 }

@@ -1,6 +1,7 @@
 #include "framework/KlientSMTP.h"
 
 #include "framework/AdresEmail.h"
+#include "framework/OpisBleduCurl.h"
 #include "framework/PolaczenieCurl.h"
 
 #include <QByteArray>
@@ -175,5 +176,5 @@ void TKlientSMTP::Wyslij(const TUstawienia& u, const TWiadomosc& w, const TCzyPr
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, blad);
     const CURLcode wynik = curl_easy_perform(c);
     if (wynik != CURLE_OK)
-        throw std::runtime_error(blad[0] != 0 ? blad : curl_easy_strerror(wynik));
+        throw std::runtime_error(OpisBleduCurl(wynik, u.Host, blad).toStdString());
 }

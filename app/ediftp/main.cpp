@@ -12,6 +12,8 @@
 // failed, 6 writing failed, 7 the server has no TLS, 8 a limit was passed. A short reason goes to standard
 // error.
 
+#include "framework/OpisBleduCurl.h"
+
 #include <curl/curl.h>
 
 #include <fcntl.h>
@@ -212,7 +214,7 @@ int BladPolaczenia(const Ustawienia& u, Zegar::time_point start, CURLcode wynik)
         return PrzekroczonyCzas(u);
     if (wynik == CURLE_USE_SSL_FAILED)
         return Blad(BrakTls, "Serwer nie obsługuje połączenia szyfrowanego (TLS); nie wysłano hasła");
-    return Blad(KodBledu(wynik), curl_easy_strerror(wynik));
+    return Blad(KodBledu(wynik), OpisBleduCurl(wynik, QString::fromStdString(u.Serwer)).toStdString());
 }
 
 int Pobierz(const Ustawienia& u)

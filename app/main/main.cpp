@@ -1,43 +1,72 @@
+#include "app/DziennikPracy.h"
+#include "app/EkranStartu.h"
 #include "app/KodyWyjscia.h"
 #include "app/NowaBaza.h"
-#include "app/ParametryWywolania.h"
 #include "app/ui/FmAWDBase.h"
 #include "app/ui/FmAWDDlgBase.h"
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "framework/ui/CzcionkiOkien.h"
 #include "framework/ui/KonwencjePolskie.h"
+#include "platform/korvel/MThread.h"
 #include "platform/korvel/ui/MApplication.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLayout>
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 namespace
 {
-// A scheduler starts the tool with no display: a start that shows no window (a batch line, a new database)
-// must not need one, so it gets the offscreen platform unless the caller chose a platform. Decided before
-// the application exists, which is when Qt picks its platform.
-void BezEkranuGdyBezOkna(int argc, char** argv)
+QStringList Argumenty(int argc, char** argv)
 {
     QStringList argumenty;
-    bool bezOkna = false;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
         argumenty.append(QString::fromLocal8Bit(argv[i]));
-        bezOkna = bezOkna || std::strcmp(argv[i], "--nowa-baza") == 0;
-    }
-    bezOkna = bezOkna || TParametryWywolania::Wczytaj(argumenty).TrybWsadowy != 0;
-    if (bezOkna && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argumenty;
 }
-} // namespace
 
-int main(int argc, char** argv)
+// A start that cannot open its window says why, on standard error and in the run log, and ends with the code
+// of an unusable start: without a display Qt's platform would abort with a message of its own.
+int BezEkranu(const QString& powod)
 {
-    BezEkranuGdyBezOkna(argc, argv);
+    std::fprintf(stderr, "%s\n", powod.toLocal8Bit().constData());
+    // Before the application exists: the program's folder from the system, the data folder under the
+    // program's name.
+    QCoreApplication::setApplicationName(QStringLiteral("Trelvo"));
+    TDziennikPracy(
+        TDziennikPracy::KatalogDomyslny(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()))
+        .Dopisz(powod);
+    return KodBlednaAkcjaLubPlik;
+}
+
+QStringList ArgumentyStartu;
+QtMessageHandler PoprzedniaObslugaKomunikatow = nullptr;
+
+// While the platform starts: its failure ends the start as one with no display does.
+void ObslugaStartuPlatformy(QtMsgType typ, const QMessageLogContext& kontekst, const QString& tekst)
+{
+    if (typ != QtFatalMsg) {
+        PoprzedniaObslugaKomunikatow(typ, kontekst, tekst);
+        return;
+    }
+    std::_Exit(BezEkranu(TEkranStartu::PowodBleduEkranu(ArgumentyStartu)));
+}
+
+int Uruchom(int argc, char** argv)
+{
+    ArgumentyStartu = Argumenty(argc, argv);
+    if (TEkranStartu::CzyBezOkna(ArgumentyStartu)) {
+        TEkranStartu::PrzygotujBezOkna();
+    } else if (const QString powod = TEkranStartu::PowodBrakuEkranu(ArgumentyStartu); !powod.isEmpty()) {
+        return BezEkranu(powod);
+    }
+    PoprzedniaObslugaKomunikatow = qInstallMessageHandler(ObslugaStartuPlatformy);
     TMApplication app(argc, argv);
+    qInstallMessageHandler(PoprzedniaObslugaKomunikatow);
     // A desktop's own dialogs (the file chooser, the print dialog) run inside this process and read the files
     // they list to tell their types; one that opened the database's files would drop SQLite's locks on them.
     // Qt's dialogs are made without ever creating the desktop's.
@@ -63,6 +92,11 @@ int main(int argc, char** argv)
         // The tool's two bases exist from the start like its other forms; they are never shown.
         TFmAWDBase bazaOkien;
         TFmAWDDlgBase bazaDialogow;
+        // The window's least size comes from its layout before it has a platform window: set on a shown
+        // one it goes to a window manager, and the offscreen platform of an unattended run, which has none,
+        // says so on standard error.
+        okno.ensurePolished();
+        okno.layout()->activate();
         okno.show();
         const int wynik = app.exec();
         return okno.PodajKodWyjscia() != 0 ? okno.PodajKodWyjscia() : wynik;
@@ -71,4 +105,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", blad.what());
         return KodBladPrzebiegu;
     }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int wynik = Uruchom(argc, argv);
+    // Qt's threads are detached: one that was waited for may still be ending, and the process does not exit
+    // under it.
+    TMThread::CzekajNaKoniecInnychWatkow(5000);
+    return wynik;
 }

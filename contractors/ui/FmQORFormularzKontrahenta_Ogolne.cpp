@@ -45,7 +45,8 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             EdNazwa->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(0));
         },
         [=, this] {
-            if (!CzyMoznaEdytowacPole(0))
+            // Leaving the name unchanged is no change of the name: the lines stay as they are stored.
+            if (!CzyMoznaEdytowacPole(0) || EdNazwa->text() == k->PodajNazwa())
                 return;
             // The transfer lines follow the name until the user types lines of his own.
             const QString l1 = k->PodajNaPrzelewie1().trimmed();
@@ -73,7 +74,9 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                 linia->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(1));
             },
             [=, this] {
-                if (!CzyMoznaEdytowacPole(1))
+                // Passing through a line leaves it, and an empty pair of lines, as stored.
+                if (!CzyMoznaEdytowacPole(1) ||
+                    linia->text() == (pierwsza ? k->PodajNaPrzelewie1() : k->PodajNaPrzelewie2()))
                     return;
                 pierwsza ? k->UstawNaPrzelewie1(linia->text()) : k->UstawNaPrzelewie2(linia->text());
                 if (!k->PodajNaPrzelewie1().trimmed().isEmpty() ||

@@ -615,7 +615,12 @@ void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
     TWiersz& w = FWiersze[FPozycja];
     while (w.Wartosci.size() <= indeks)
         w.Wartosci.append(QVariant());
-    w.Wartosci[indeks] = wartosc;
+    QVariant& komorka = w.Wartosci[indeks];
+    // A window writes back what its control shows when the focus leaves it: the value it holds already is
+    // no change, or a record only looked at would ask to be saved.
+    if (komorka.metaType() == wartosc.metaType() && komorka == wartosc)
+        return;
+    komorka = wartosc;
     if (!w.Wstawiony)
         w.Zmieniony = true;
 }

@@ -2,7 +2,12 @@
 
 #include "platform/korvel/MException.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
+
+#include <unistd.h>
 
 class TMThread::Watek : public QThread
 {
@@ -91,4 +96,27 @@ bool TMThread::ShowExitError(bool raise)
         EMException::ShowExceptionNow(EMException(QStringLiteral("Wątek zakończył się nieznanym błędem")));
     }
     return true;
+}
+
+QStringList TMThread::CzekajNaKoniecInnychWatkow(int maksMs)
+{
+    const QString wlasny = QString::number(gettid());
+    const QDir zadania(QStringLiteral("/proc/self/task"));
+    const QDeadlineTimer termin(maksMs);
+    for (;;) {
+        QStringList inne = zadania.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        inne.removeAll(wlasny);
+        if (inne.isEmpty())
+            return {};
+        if (termin.hasExpired()) {
+            QStringList nazwy;
+            for (const QString& id : inne) {
+                QFile nazwa(zadania.filePath(id + QStringLiteral("/comm")));
+                nazwy << (nazwa.open(QIODevice::ReadOnly) ? QString::fromUtf8(nazwa.readAll()).trimmed()
+                                                          : id);
+            }
+            return nazwy;
+        }
+        QThread::msleep(1);
+    }
 }

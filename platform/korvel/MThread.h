@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -40,6 +41,11 @@ public:
     bool ShowExitError(bool raise = false);
     // The exception that ended the last run, if any.
     std::exception_ptr GetExitError() const;
+
+    // Blocks until the calling thread is the process's only one, at most `maksMs`, and gives the names of
+    // the threads still there (none: empty). Qt starts every QThread (this class's, a worker's, a pool's)
+    // detached, so one that was waited for may still be ending: a process must not exit under it.
+    static QStringList CzekajNaKoniecInnychWatkow(int maksMs);
 
 protected:
     // The body of a run: the procedure given, or an override.

@@ -3,6 +3,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlTekst.h"
+#include "platform/qordb/QORBledySilnika.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
 
@@ -75,6 +76,14 @@ struct TZadanie {
     bool Przygotuj;
     bool Nazwane;
 };
+
+// The server as the user names it in the settings: host (a socket's folder for a local one) and port.
+QString Serwer(const PGconn* polaczenie)
+{
+    const QString host = QString::fromUtf8(PQhost(polaczenie));
+    const QString port = QString::fromUtf8(PQport(polaczenie));
+    return port.isEmpty() ? host : host + u':' + port;
+}
 
 [[noreturn]] void Blad(const QString& komunikat, const QString& sql)
 {
@@ -326,11 +335,13 @@ TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczeni
     FPolaczenie = PQconnectdb(parametryPolaczenia.toUtf8().constData());
     if (PQstatus(FPolaczenie) != CONNECTION_OK) {
         // The server's message names the host, never the password of the string.
-        const QString komunikat = QString::fromUtf8(PQerrorMessage(FPolaczenie)).trimmed();
+        const QString opis = TQORBledySilnika::PolaczeniePostgres(
+            QORPolaczeniePostgres_detail::Serwer(FPolaczenie), QString::fromUtf8(PQdb(FPolaczenie)),
+            QString::fromUtf8(PQuser(FPolaczenie)), PQconnectionNeedsPassword(FPolaczenie) != 0,
+            QString::fromUtf8(PQerrorMessage(FPolaczenie)));
         PQfinish(FPolaczenie);
         FPolaczenie = nullptr;
-        throw EQORExceptionBase(
-            0, nullptr, QStringLiteral("Nie można połączyć się z serwerem bazy danych: %1").arg(komunikat));
+        throw EQORExceptionBase(0, nullptr, opis);
     }
     PQsetNoticeProcessor(FPolaczenie, QORPolaczeniePostgres_detail::BezKomunikatow, nullptr);
     PQsetClientEncoding(FPolaczenie, "UTF8");
@@ -606,7 +617,16 @@ void TQORPolaczeniePostgres::ZepsutyRekord() const
 
 QString TQORPolaczeniePostgres::KomunikatBledu(PGresult* wynik) const
 {
-    return wynik ? QString::fromUtf8(PQresultErrorMessage(wynik)) : QString::fromUtf8(PQerrorMessage(FPolaczenie));
+    const QString komunikat = wynik ? QString::fromUtf8(PQresultErrorMessage(wynik))
+                                    : QString::fromUtf8(PQerrorMessage(FPolaczenie));
+    const char* stan = wynik ? PQresultErrorField(wynik, PG_DIAG_SQLSTATE) : nullptr;
+    // A failure the server gave no state for is the connection's own once the connection is gone.
+    if (stan == nullptr && PQstatus(FPolaczenie) == CONNECTION_OK)
+        return komunikat;
+    const QString opis =
+        TQORBledySilnika::Postgres(stan ? QString::fromLatin1(stan) : QString(),
+                                   QORPolaczeniePostgres_detail::Serwer(FPolaczenie), komunikat);
+    return opis.isEmpty() ? komunikat : opis;
 }
 
 // The savepoint, the statements and the release go to the server in one
@@ -629,7 +649,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     // waiting the whole batch: their statements need none of their own.
     const bool wlasnePunkty = FPunktyRekordow == 0 && !CzyBezOczekiwan();
     if (PQenterPipelineMode(FPolaczenie) != 1)
-        Blad(QString::fromUtf8(PQerrorMessage(FPolaczenie)), zadania.front().Polecenie->Tekst);
+        Blad(KomunikatBledu(nullptr), zadania.front().Polecenie->Tekst);
     // Which command's result belongs to which statement (-1: the preparation).
     std::vector<int> czyje;
     const auto punkt = [&](const QByteArray& tekst) {

@@ -8,6 +8,7 @@
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaZajeta.h"
+#include "platform/qordb/QORBledySilnika.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
@@ -36,9 +37,12 @@ namespace QORPolaczenieSQLite_detail
     const bool przerwana = TQORKolejkaPiszacych::CzyCzekaniePrzerwane();
     if ((sqlite3_errcode(baza) & 0xff) == SQLITE_BUSY)
         throw EQORBazaZajeta(QString::fromUtf8(sqlite3_db_filename(baza, "main")), przerwana, sql);
+    const QString komunikat = QString::fromUtf8(sqlite3_errmsg(baza));
+    const char* plik = sqlite3_db_filename(baza, "main");
+    const QString opis = TQORBledySilnika::SQLite(sqlite3_extended_errcode(baza),
+                                                  plik ? QString::fromUtf8(plik) : QString(), komunikat);
     throw EQORExceptionBase(
-        0, nullptr,
-        QStringLiteral("Błąd bazy danych: %1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(baza)), sql));
+        0, nullptr, QStringLiteral("Błąd bazy danych: %1\n%2").arg(opis.isEmpty() ? komunikat : opis, sql));
 }
 
 TMFieldType TypZDeklaracji(const char* deklaracja)
@@ -821,10 +825,15 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
     const int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (utworz ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(QFile::encodeName(sciezka).constData(), &FBaza, flagi, nullptr) != SQLITE_OK) {
         const QString komunikat = FBaza ? QString::fromUtf8(sqlite3_errmsg(FBaza)) : QString();
+        const int kod = FBaza ? sqlite3_extended_errcode(FBaza) : SQLITE_CANTOPEN;
         sqlite3_close(FBaza);
         FBaza = nullptr;
+        const QString opis = TQORBledySilnika::SQLite(kod, sciezka, komunikat);
         throw EQORExceptionBase(
-            0, nullptr, QStringLiteral("Nie można otworzyć bazy danych \"%1\": %2").arg(sciezka, komunikat));
+            0, nullptr,
+            opis.isEmpty()
+                ? QStringLiteral("Nie można otworzyć bazy danych \"%1\": %2").arg(sciezka, komunikat)
+                : opis);
     }
     // From here on no input or output file of the program may be this file or one of its companions.
     FSciezka = TPlikiOtwartychBaz::Dodaj(sciezka);

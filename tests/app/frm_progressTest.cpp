@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -93,6 +94,28 @@ TEST(frm_progress, RunFinishedBeforeTheFirstTickShowsZamknijAndClosesByTheSystem
     });
     okno.Pokaz(praca, u"Postęp eksportu towarów"_s, false);
     EXPECT_FALSE(okno.isVisible());
+}
+
+// The band above the list holds the line of what the run waits for; the list's header and first rows sit
+// below it, none of them covered.
+TEST(frm_progress, TheListsFirstRowsSitBelowTheBandOfTheWaitLine)
+{
+    Tfrm_progress okno;
+    okno.tlp->AddMessage(1, u"Wstępne przeglądanie pliku"_s, 4, 0);
+    okno.tlp->AddMessage(2, {}, 0, 0);
+    okno.tlp->AddMessage(1, u"Import kontrahentów"_s, 2, 10);
+    okno.tlp->CheckMessages();
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const QImage obraz = okno.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("TRELVO_ZRZUTY"))
+        obraz.save(qEnvironmentVariable("TRELVO_ZRZUTY") + u"/frm_progress.png"_s);
+    const QWidget* pasek = okno.findChild<QWidget*>(u"LbOczekiwanie"_s);
+    ASSERT_NE(pasek, nullptr);
+    EXPECT_LE(pasek->geometry().bottom(), okno.tlp->geometry().top());
+    EXPECT_GE(okno.tlp->geometry().top(), 41 - okno.style()->pixelMetric(QStyle::PM_LayoutTopMargin));
+    EXPECT_GT(okno.tlp->viewport()->height(), 3 * okno.fontMetrics().height());
+    okno.hide();
 }
 
 } // namespace

@@ -330,6 +330,13 @@ TEST_P(PobieranieZSerwera, PobranieZSerweraLokalnego)
     ASSERT_FALSE(odpowiedzi.Pudelka.empty());
     EXPECT_TRUE(odpowiedzi.Pudelka.back().contains(u"serwer odrzucił logowanie"_s))
         << odpowiedzi.Pudelka.back().toStdString();
+
+    // A server name that nothing resolves (the reserved domain) is named, and said in Polish before libcurl.
+    EXPECT_FALSE(Edi->UruchomPobieranieFtp(u"serwer.invalid"_s, port, 5000, Cel, u"/edi"_s, Haslo, u"jan"_s,
+                                           true, true));
+    EXPECT_TRUE(odpowiedzi.Pudelka.back().contains(u"brak połączenia z serwerem (Nie znaleziono serwera "
+                                                   "„serwer.invalid”: "_s))
+        << odpowiedzi.Pudelka.back().toStdString();
 }
 
 // The definition's option reaches the fetch: only a connection whose operator chose plain FTP goes without TLS;

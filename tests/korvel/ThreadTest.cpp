@@ -56,3 +56,25 @@ TEST(TMThread, AnErrorThatEndsARunIsShownOnce)
     EXPECT_THROW(t.ShowExitError(true), EMException);
     TxTools::UstawObslugeMsgBox(previous);
 }
+
+// A run that was waited for may still be ending in the system; the wait for the other threads lasts until
+// it has, and names a thread that is still running.
+TEST(TMThread, TheWaitForTheOtherThreadsEndsWhenTheyHaveGone)
+{
+    for (int i = 0; i < 20; ++i) {
+        TMThread t([](TMThread&) {});
+        t.SetAlive(true);
+        t.WaitFor();
+    }
+    EXPECT_TRUE(TMThread::CzekajNaKoniecInnychWatkow(10000).isEmpty());
+
+    TMThread dziala([](TMThread& self) {
+        while (!self.GetShouldEnd())
+            QThread::msleep(1);
+    });
+    dziala.SetAlive(true);
+    EXPECT_EQ(TMThread::CzekajNaKoniecInnychWatkow(50).size(), 1);
+    dziala.SetAlive(false);
+    dziala.WaitFor();
+    EXPECT_TRUE(TMThread::CzekajNaKoniecInnychWatkow(10000).isEmpty());
+}

@@ -72,6 +72,23 @@ TEST_F(TabelaWPamieci, ZmianyOczekujaDoZastosowania)
     EXPECT_EQ(q.FindField(QStringLiteral("Ilosc")), nullptr);
 }
 
+// Writing back the value a field holds (a window does so whenever the focus leaves a control) is no change;
+// a value of another kind, or a null made empty, is one.
+TEST_F(TabelaWPamieci, TaSamaWartoscToNieZmiana)
+{
+    Dodaj(1, QStringLiteral("Kowalski"));
+    q.ApplyUpdates();
+    q.FieldByName("Nazwa").SetAsString(QStringLiteral("Kowalski"));
+    q.FieldByName("Id").SetAsInteger(1);
+    q.FieldByName("Cena").SetNull();
+    EXPECT_FALSE(q.GetIsRecordModified());
+    EXPECT_FALSE(q.GetUpdatesPending());
+    q.FieldByName("Nazwa").SetNull();
+    q.ApplyUpdates();
+    q.FieldByName("Nazwa").SetAsString(QString());
+    EXPECT_TRUE(q.GetIsRecordModified());
+}
+
 // Rows taken as stored and put back as read: what the undone writes would have stored is pending again,
 // wherever the rows moved and whatever was appended or deleted since; a data set read again keeps its rows.
 TEST_F(TabelaWPamieci, PrzywroconyStanOdczytuZnowuOczekuje)

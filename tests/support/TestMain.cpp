@@ -3,6 +3,7 @@
 // of the process's own.
 #include "framework/ui/CzcionkiOkien.h"
 #include "framework/ui/KonwencjePolskie.h"
+#include "platform/korvel/MThread.h"
 #include "platform/korvel/ui/MApplication.h"
 #include "tests/support/TestDatabase.h"
 
@@ -10,6 +11,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QThreadPool>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace
@@ -44,14 +47,27 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TMApplication app(argc, argv);
-    // Windows are tested as the program shows them, whatever the machine's locale and fonts.
-    TKonwencjePolskie::Ustaw(app);
-    TCzcionkiOkien::Ustaw();
-    // Every test program, and every shard of it, keeps its settings in a folder of its own from the first
-    // test on: tests without a database write settings too, and must never meet another process's.
-    UstawKatalogUstawien();
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new TRodzinaCzcionekTestu);
-    return RUN_ALL_TESTS();
+    int wynik = 0;
+    {
+        TMApplication app(argc, argv);
+        // Windows are tested as the program shows them, whatever the machine's locale and fonts.
+        TKonwencjePolskie::Ustaw(app);
+        TCzcionkiOkien::Ustaw();
+        // Every test program, and every shard of it, keeps its settings in a folder of its own from the
+        // first test on: tests without a database write settings too, and must never meet another process's.
+        UstawKatalogUstawien();
+        ::testing::InitGoogleTest(&argc, argv);
+        ::testing::AddGlobalTestEnvironment(new TRodzinaCzcionekTestu);
+        wynik = RUN_ALL_TESTS();
+        // The pool's tasks end before the application goes, which then stops the pool's idle threads.
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    // A thread still running at the exit is a fault of the test or of the code it drove; one that is only
+    // ending would trip LeakSanitizer's tracer under load.
+    const QStringList watki = TMThread::CzekajNaKoniecInnychWatkow(10000);
+    if (!watki.isEmpty()) {
+        std::fprintf(stderr, "Threads still running at exit: %s\n", qPrintable(watki.join(u", ")));
+        return wynik != 0 ? wynik : 1;
+    }
+    return wynik;
 }

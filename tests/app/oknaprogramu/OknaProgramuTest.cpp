@@ -75,6 +75,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cxxabi.h>
 #include <exception>
@@ -193,6 +194,14 @@ std::string Nazwa(const std::type_index& rodzaj)
     return stan == 0 && nazwa ? std::string(nazwa.get()) : std::string(rodzaj.name());
 }
 
+template <class T> void Zapisz(TDmQORWDWykazy& wykazy, const std::function<void(T&)>& wypelnij)
+{
+    auto rekord = TDmQORWDBase::Utworz<T>(nullptr, &wykazy);
+    rekord->Nowy();
+    wypelnij(*rekord);
+    rekord->Zapisz();
+}
+
 class OknaProgramu : public ::testing::Test
 {
 protected:
@@ -241,8 +250,10 @@ protected:
     }
     void TearDown() override { TxTools::UstawObslugeMsgBox({}); }
 
-    // Waits for the window the program shows modally, checks it and closes it; false when none showed.
-    bool SprawdzOkno(const std::string& nazwa, const std::function<void()>& otworz)
+    // Runs `otworz`, which shows a window modally, and `wOknie` on that window once it shows; false when
+    // none showed.
+    static bool WOknie(const std::function<void()>& otworz,
+                       const std::function<void(TFmQORWDDlgBase&)>& wOknie)
     {
         bool pokazane = false;
         QTimer czekaj;
@@ -253,19 +264,27 @@ protected:
                 return;
             czekaj.stop();
             pokazane = true;
-            QApplication::processEvents();
-            Sprawdz(nazwa, *okno);
-            okno->UstawWynikModalny(2);
-            // A form may ask before it lets a new record go; the walk goes on past its answer.
-            if (okno->isVisible()) {
-                Uwagi.push_back(nazwa + ": Cancel kept it open (" + Komunikaty.join(u"; "_s).toStdString() +
-                                ")");
-                okno->QDialog::done(2);
-            }
+            wOknie(*okno);
         });
         czekaj.start();
         otworz();
         return pokazane;
+    }
+
+    // Waits for the window the program shows modally, checks it and closes it; false when none showed.
+    bool SprawdzOkno(const std::string& nazwa, const std::function<void()>& otworz)
+    {
+        return WOknie(otworz, [&](TFmQORWDDlgBase& okno) {
+            QApplication::processEvents();
+            Sprawdz(nazwa, okno);
+            okno.UstawWynikModalny(2);
+            // A form may ask before it lets a new record go; the walk goes on past its answer.
+            if (okno.isVisible()) {
+                Uwagi.push_back(nazwa + ": Cancel kept it open (" + Komunikaty.join(u"; "_s).toStdString() +
+                                ")");
+                okno.QDialog::done(2);
+            }
+        });
     }
 
     static void Sprawdz(const std::string& nazwa, TFmQORWDDlgBase& okno)
@@ -342,6 +361,102 @@ TEST_F(OknaProgramu, EveryRegisteredWindowOpensOnTheDemoDatabaseAndFitsTheScreen
     for (const std::string& u : Uwagi)
         std::cout << "note " << u << "\n";
     EXPECT_GT(otwarte, 0);
+}
+
+// A stored record opened from its list and only looked at (every page shown, the focus passed through every
+// control) closes on "Wyjście bez zapisu" without asking whether to leave unsaved changes: nobody changed
+// anything.
+TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
+{
+    std::vector<std::string> pominiete;
+    // The demo stores goods and contractors; a record of each further kind whose list it leaves empty.
+    const std::function<void(TDmQORWDWykazy&)> dodaj[] = {
+        [](TDmQORWDWykazy& w) {
+            TModulListy waluty = Lista<TDmQORListaWalut>(w);
+            waluty->Wczytaj();
+            waluty->UstawPozycje(0);
+            const int waluta = waluty->PodajId();
+            Zapisz<TDmQORKraj>(w, [waluta](TDmQORKraj& r) {
+                r.UstawWalId(waluta);
+                r.UstawKod(u"DE"_s);
+                r.UstawNazwa(u"Niemcy"_s);
+            });
+        },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORBank>(w, [](TDmQORBank& r) { r.UstawNazwe(u"Bank Próbny"_s); });
+        },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORKategoria>(w, [](TDmQORKategoria& r) { r.UstawNazwe(u"Napoje"_s); });
+        },
+        [](TDmQORWDWykazy& w) { Zapisz<TDmQORGrupa>(w, [](TDmQORGrupa& r) { r.UstawNazwe(u"Soki"_s); }); },
+        [](TDmQORWDWykazy& w) { Zapisz<TDmQORArtykul>(w, [](TDmQORArtykul& r) { r.UstawNazwe(u"Sok"_s); }); },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORTypOsoby>(w, [](TDmQORTypOsoby& r) { r.UstawNazwa(u"Kierowca"_s); });
+        },
+        [](TDmQORWDWykazy& w) {
+            Zapisz<TDmQORGrupaAkcyzowa>(w, [](TDmQORGrupaAkcyzowa& r) {
+                r.UstawKod(u"W"_s);
+                r.UstawNazwe(u"Wino"_s);
+            });
+        },
+    };
+    for (const auto& d : dodaj)
+        try {
+            d(*Wykazy);
+        } catch (const std::exception& e) {
+            pominiete.push_back(std::string("a record could not be stored: ") + e.what());
+        }
+    int sprawdzone = 0;
+    for (const std::type_index& rodzaj : RodzajeOkien::Wykazow()) {
+        const std::string nazwa = Nazwa(rodzaj);
+        const auto it = Budowy().find(rodzaj);
+        if (it == Budowy().end() || !it->second.Lista)
+            continue;
+        SCOPED_TRACE(nazwa);
+        Komunikaty.clear();
+        try {
+            TModulListy lista = it->second.Lista(*Wykazy);
+            lista->Wczytaj();
+            if (lista->PodajIlosc() == 0) {
+                pominiete.push_back(nazwa + ": no stored record");
+                continue;
+            }
+            lista->UstawPozycje(0);
+            TModulRekordu rekord = lista->UtworzElement(nullptr);
+            if (!rekord) {
+                pominiete.push_back(nazwa + ": no record module");
+                continue;
+            }
+            rekord->Wczytaj(lista->PodajId());
+            bool zamkniete = false;
+            WOknie([&] { rekord->Edytuj(); },
+                   [&](TFmQORWDDlgBase& okno) {
+                       okno.activateWindow();
+                       EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+                       for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>())
+                           for (int i = 0; i < zakladki->count(); ++i) {
+                               zakladki->setCurrentIndex(i);
+                               QApplication::processEvents();
+                           }
+                       for (int i = 0; i < 200; ++i)
+                           QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &okno,
+                                           Qt::Key_Tab);
+                       okno.UstawWynikModalny(2);
+                       zamkniete = !okno.isVisible();
+                       if (!zamkniete)
+                           okno.QDialog::done(2);
+                   });
+            ++sprawdzone;
+            EXPECT_TRUE(zamkniete);
+            EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u"; "_s).toStdString();
+        } catch (const std::exception& e) {
+            pominiete.push_back(nazwa + ": " + e.what());
+        }
+    }
+    std::cout << sprawdzone << " stored records opened and closed\n";
+    for (const std::string& p : pominiete)
+        std::cout << "skipped " << p << "\n";
+    EXPECT_GT(sprawdzone, 0);
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +43,12 @@ protected:
         int Kod = -1;
         qint64 Ms = 0;
         QStringList Log;
+        // What the program wrote to standard error, which a scheduler mails to its owner.
+        QString Bledy;
     };
 
-    // Runs the program until it ends by itself, as a scheduler starts it: no display and no Qt platform
-    // chosen. The run log's new lines without their times.
+    // Runs the program until it ends by itself, as a scheduler starts it: no display, no runtime folder and
+    // no Qt platform chosen. The run log's new lines without their times.
     TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {},
                    const QByteArray& wejscie = {})
     {
@@ -52,13 +56,13 @@ protected:
         const qint64 przed = log.exists() ? log.size() : 0;
         QProcess proces;
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
-        for (const QString& zmienna :
-             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"TRELVO_HASLO"_s})
+        for (const QString& zmienna : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s,
+                                       u"TRELVO_HASLO"_s, u"XDG_RUNTIME_DIR"_s})
             otoczenie.remove(zmienna);
         if (!hasloZOtoczenia.isEmpty())
             otoczenie.insert(u"TRELVO_HASLO"_s, hasloZOtoczenia);
         proces.setProcessEnvironment(otoczenie);
-        proces.setProcessChannelMode(QProcess::ForwardedChannels);
+        proces.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         QElapsedTimer czas;
         czas.start();
         proces.start(Program, argumenty);
@@ -74,6 +78,7 @@ protected:
         }
         wynik.Ms = czas.elapsed();
         wynik.Kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
+        wynik.Bledy = QString::fromLocal8Bit(proces.readAllStandardError());
         if (log.open(QIODevice::ReadOnly)) {
             log.seek(przed);
             for (const QString& linia : QString::fromUtf8(log.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts))
@@ -239,6 +244,92 @@ TEST_F(UruchomienieNienadzorowane, WindowlessStartsNeedNoDisplay)
     }
 }
 
+// A line that is no unattended line (a key missing) asks for the window, which a scheduler's start cannot
+// show: the program says why in Polish, on standard error and in the run log, and ends with code 3 rather
+// than in Qt's platform.
+TEST_F(UruchomienieNienadzorowane, AWindowStartWithoutADisplaySaysWhyAndEndsWithCode3)
+{
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    const struct Przypadek {
+        QString linia;
+        QString brak;
+    } przypadki[] = {
+        {u"Baza=%1;Id=TEST;TypAkcji=IMPKON"_s.arg(FDb.Nazwa()), u"brakuje w nim: Plik="_s},
+        {u"Baza=%1;Id=TEST;typakcji=IMPKON;Plik=%2"_s.arg(FDb.Nazwa(), plik), u"brakuje w nim: TypAkcji="_s},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.linia.toStdString());
+        const TWynik wynik = Uruchom({u"-cpar=\"%1\""_s.arg(p.linia)}, TestDatabase::Haslo());
+        EXPECT_EQ(wynik.Kod, KodBlednaAkcjaLubPlik);
+        EXPECT_TRUE(wynik.Bledy.startsWith(u"Nie można otworzyć okna programu: nie ma ekranu"_s))
+            << wynik.Bledy.toStdString();
+        EXPECT_TRUE(wynik.Bledy.contains(p.brak)) << wynik.Bledy.toStdString();
+        ASSERT_EQ(wynik.Log.size(), 1);
+        EXPECT_EQ(wynik.Log[0].section(u'\t', 1), wynik.Bledy.trimmed());
+    }
+    // Nothing logged in: no session was opened.
+    EXPECT_EQ(OtwarteSesje(), 1);
+}
+
+// The database in a folder the scheduler's account may not write, where SQLite makes the database's working
+// files: the run is refused with code 2, and its log line says in Polish which file and folder the account
+// needs to write, SQLite's words after it. Root writes anywhere, so under root the program runs as "nobody".
+TEST_F(UruchomienieNienadzorowane, ADatabaseInAFolderTheAccountMayNotWriteIsNamedInPolish)
+{
+    QTemporaryDir wspolny;
+    ASSERT_TRUE(QFile::setPermissions(wspolny.path(), QFileDevice::Permissions(0x7777)));
+    const QDir w(wspolny.path());
+    const QString program = w.filePath(u"trelvo"_s);
+    ASSERT_TRUE(QFile::copy(Program, program));
+    ASSERT_TRUE(w.mkdir(u"ustawienia"_s));
+    ASSERT_TRUE(QFile::setPermissions(w.filePath(u"ustawienia"_s), QFileDevice::Permissions(0x7777)));
+    const QString katalogBazy = w.filePath(u"baza"_s);
+    ASSERT_TRUE(w.mkdir(u"baza"_s));
+    const QString baza = QDir(katalogBazy).filePath(u"trelvo.db"_s);
+    ASSERT_EQ(Uruchom({u"--nowa-baza"_s, baza, u"--uzytkownik"_s, u"ADMIN"_s}, {}, "Tajne-haslo1\n").Kod,
+              KodSukces);
+    const QString plik = w.filePath(u"KONTR_I.txt"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA) + u"/kontrahenci/czysty.txt"_s, plik));
+    QFile::setPermissions(plik, QFileDevice::Permissions(0x4444));
+
+    QStringList polecenie{program};
+    if (::geteuid() == 0) {
+        const passwd* konto = ::getpwnam("nobody");
+        if (konto == nullptr || !QFileInfo(u"/usr/sbin/runuser"_s).isExecutable())
+            GTEST_SKIP() << "no account \"nobody\" to run the program as";
+        // The file is the account's own; the folder stays root's.
+        ASSERT_EQ(::chown(QFile::encodeName(baza).constData(), konto->pw_uid, konto->pw_gid), 0);
+        ASSERT_TRUE(QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x7555)));
+        polecenie = QStringList{u"/usr/sbin/runuser"_s, u"-u"_s, u"nobody"_s, u"--"_s} + polecenie;
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x5555)));
+    }
+    QProcess proces;
+    QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
+    for (const QString& zmienna :
+         {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_RUNTIME_DIR"_s})
+        otoczenie.remove(zmienna);
+    otoczenie.insert(u"TRELVO_HASLO"_s, u"Tajne-haslo1"_s);
+    otoczenie.insert(u"HOME"_s, wspolny.path());
+    otoczenie.insert(u"TRELVO_SETTINGS_DIR"_s, w.filePath(u"ustawienia"_s));
+    proces.setProcessEnvironment(otoczenie);
+    proces.setWorkingDirectory(wspolny.path());
+    const QString uruchom = polecenie.takeFirst();
+    proces.start(uruchom,
+                 polecenie << u"-cpar=\"Baza=%1;Id=ADMIN;TypAkcji=IMPKON;Plik=%2\""_s.arg(baza, plik));
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x7755));
+    EXPECT_EQ(proces.exitCode(), KodOdmowaPolaczenia) << proces.readAllStandardError().toStdString();
+    QFile log(w.filePath(u"Trelvop_Log.txt"_s));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString linie = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(
+        linie.contains(u"Nie można zapisać w bazie danych „%1”: konto, na którym działa program, nie ma "
+                       "prawa zapisu do pliku bazy albo do folderu „%2”"_s.arg(baza, katalogBazy)))
+        << linie.toStdString();
+    EXPECT_TRUE(linie.contains(u"(attempt to write a readonly database)"_s)) << linie.toStdString();
+}
+
 // The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
 // in the log; no window waits, a short line is passed over with its question logged, a field that is no
 // number is noted and the run goes on, and what was skipped or noted is in the skipped-contractors file
@@ -325,6 +416,8 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
         for (const QString& tekst : p.wLogu)
             EXPECT_TRUE(log.contains(tekst)) << tekst.toStdString() << "\n" << log.toStdString();
         if (p.kod == KodSukces) {
+            // Nothing for the scheduler to mail.
+            EXPECT_EQ(wynik.Bledy.toStdString(), "");
             EXPECT_TRUE(log.contains(u"Aktualizację zakończono"_s)) << log.toStdString();
             EXPECT_TRUE(log.contains(u"Liczba dodanych kontrahentów \n"_s + QString::number(p.nazwy.size())))
                 << log.toStdString();
