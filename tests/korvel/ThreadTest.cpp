@@ -3,6 +3,7 @@
 #include "platform/korvel/xTools.h"
 
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -61,12 +62,14 @@ TEST(TMThread, AnErrorThatEndsARunIsShownOnce)
 // it has, and names a thread that is still running.
 TEST(TMThread, TheWaitForTheOtherThreadsEndsWhenTheyHaveGone)
 {
+    // Idle threads an earlier test left in the shared pool would count as others: the pool lets them go.
+    QThreadPool::globalInstance()->waitForDone();
     for (int i = 0; i < 20; ++i) {
         TMThread t([](TMThread&) {});
         t.SetAlive(true);
         t.WaitFor();
     }
-    EXPECT_TRUE(TMThread::CzekajNaKoniecInnychWatkow(10000).isEmpty());
+    EXPECT_EQ(TMThread::CzekajNaKoniecInnychWatkow(10000).join(u',').toStdString(), "");
 
     TMThread dziala([](TMThread& self) {
         while (!self.GetShouldEnd())
@@ -76,5 +79,5 @@ TEST(TMThread, TheWaitForTheOtherThreadsEndsWhenTheyHaveGone)
     EXPECT_EQ(TMThread::CzekajNaKoniecInnychWatkow(50).size(), 1);
     dziala.SetAlive(false);
     dziala.WaitFor();
-    EXPECT_TRUE(TMThread::CzekajNaKoniecInnychWatkow(10000).isEmpty());
+    EXPECT_EQ(TMThread::CzekajNaKoniecInnychWatkow(10000).join(u',').toStdString(), "");
 }

@@ -297,8 +297,11 @@ TEST_F(UruchomienieNienadzorowane, ADatabaseInAFolderTheAccountMayNotWriteIsName
         const passwd* konto = ::getpwnam("nobody");
         if (konto == nullptr || !QFileInfo(u"/usr/sbin/runuser"_s).isExecutable())
             GTEST_SKIP() << "no account \"nobody\" to run the program as";
-        // The file is the account's own; the folder stays root's.
-        ASSERT_EQ(::chown(QFile::encodeName(baza).constData(), konto->pw_uid, konto->pw_gid), 0);
+        // The database and the files beside it that the program made are the account's own; the folder stays
+        // root's.
+        for (const QString& nazwa : {baza, baza + u"-kolejka"_s, baza + u"-wal"_s, baza + u"-shm"_s})
+            if (QFileInfo::exists(nazwa))
+                ASSERT_EQ(::chown(QFile::encodeName(nazwa).constData(), konto->pw_uid, konto->pw_gid), 0);
         ASSERT_TRUE(QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x7555)));
         polecenie = QStringList{u"/usr/sbin/runuser"_s, u"-u"_s, u"nobody"_s, u"--"_s} + polecenie;
     } else {
