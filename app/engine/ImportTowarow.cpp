@@ -75,6 +75,12 @@ bool TImportTowarow::Przygotuj()
 {
     P.FStanyUstawione.clear();
     ZapiszOpcjeKodow();
+    // The producer and the suppliers the records name are marked in their roles and stamped as their goods
+    // links change: rows a contractor import beside this one writes as well.
+    const std::vector<int>& mapa = P.PodajMapePol();
+    for (const int pole : {33, 34})
+        if (mapa.size() > size_t(pole) && mapa[size_t(pole)] == 1)
+            FPartia.BlokujTez(TPartiaZapisow::BlokadaKontrahentow);
     // A goods record made may add the default assortment to a database without one: inside the batch, where
     // another goods import beside this one finds it rather than adding its own.
     FPartia.Zacznij();
@@ -88,7 +94,6 @@ bool TImportTowarow::Przygotuj()
     l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
     l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
     l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
-    const std::vector<int>& mapa = P.PodajMapePol();
     FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
     FNrRekordu = P.FOdRekordu - 1;
     return P.PodajRodzajPliku() != TQorAktual::PlikDbf || P.SprawdzPolaPlikuDbf();

@@ -49,6 +49,8 @@ void TPartiaZapisow::Zacznij()
     if (FWlasnaTransakcja)
         FBaza.StartTransakcji();
     Zablokuj(FBaza, FBlokada);
+    if (FDruga)
+        Zablokuj(FBaza, *FDruga);
     // Only a batch of the run's own transaction can be rolled back and written again.
     if (FWlasnaTransakcja && !FRekordPoRekordzie)
         ZacznijBezOczekiwan();

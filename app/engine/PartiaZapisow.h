@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TQORBazaDanych;
 
@@ -22,13 +23,18 @@ class TQORBazaDanych;
 // imports' decisions take turns: the embedded engine's transaction holds the write lock from its beginning,
 // and on PostgreSQL every batch begins with a lock of the import's kind that lasts until its commit (see
 // Zablokuj). A batch takes that lock first, before it reads or locks anything else, so that a batch waiting
-// for it holds nothing another one could wait for: two imports never deadlock on it.
+// for it holds nothing another one could wait for: two imports never deadlock on it. An import that writes
+// the rows of another kind's records (a goods import linking its goods to their producer and suppliers
+// updates those contractors' rows) takes that kind's lock too, right after its own: two batches that each
+// hold rows the other wants would otherwise wait for each other until the server broke one off. The locks are
+// always taken in the order goods, contractors, warehouses.
 class TPartiaZapisow : private TOczekiwanieNaOperatora::TPrzerwa
 {
 public:
     // The locks of the imports' decisions, one per kind of record they add: imports of one kind take turns
-    // batch by batch, a goods import and a contractor import go side by side. A warehouse either may add is
-    // decided under a lock of its own, taken after the kind's.
+    // batch by batch, a goods import and a contractor import go side by side unless the goods import writes
+    // contractors' rows. A warehouse either may add is decided under a lock of its own, taken after the
+    // kind's.
     enum TBlokada { BlokadaKontrahentow = 1, BlokadaTowarow = 2, BlokadaMagazynow = 3 };
     static constexpr int DomyslnieRekordyWPartii = 500;
     // Records a batch holds; tests set 1 to compare a run with batches with one committed record by record.
@@ -48,6 +54,9 @@ public:
     ~TPartiaZapisow() override;
     TPartiaZapisow(const TPartiaZapisow&) = delete;
     TPartiaZapisow& operator=(const TPartiaZapisow&) = delete;
+
+    // The lock of another kind whose rows the run's records write, taken after the run's own in every batch.
+    void BlokujTez(TBlokada blokada) { FDruga = blokada; }
 
     void Zacznij();
     // One more record of the batch: a full batch is committed and the next
@@ -92,6 +101,7 @@ private:
 
     const TQORBazaDanych& FBaza;
     TBlokada FBlokada;
+    std::optional<TBlokada> FDruga;
     bool FWlasnaTransakcja = false;
     int FRekordy = 0;
     bool FMiedzyRekordami = false;

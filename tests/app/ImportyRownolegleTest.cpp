@@ -11,11 +11,13 @@
 #include "tests/app/SilnikBazy.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -444,6 +446,58 @@ TEST_P(ImportyRownolegle, AssortmentImportsBesideEachOtherOrAGoodsImportAddEvery
                            EXPECT_EQ(Policz(baza, u"select count(*) from Towar"_s), 25);
                        });
     }
+}
+
+// A goods import that links its goods to their suppliers writes the suppliers' rows, as a contractor import
+// does: a goods batch and a contractor batch never wait for each other at once, however their records meet
+// those rows, and every goods item is stored with its supplier. The contractor batch is the test's own here:
+// it updates the second supplier, lets the goods import go, and then updates the first. Record by record, as
+// a batch the server refused is written again.
+TEST_P(ImportyRownolegle, AGoodsImportLinkingSuppliersAndAContractorBatchUpdatingThemNeverWaitForEachOther)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine lets one writer in at a time";
+    struct TPrzywroc {
+        bool Wartosc = std::exchange(TPartiaZapisow::BezOczekiwan, false);
+        ~TPrzywroc() { TPartiaZapisow::BezOczekiwan = Wartosc; }
+    } przywroc;
+    const QStringList nipy{u"7770001112"_s, u"7770002223"_s};
+    std::vector<int> dostawcy;
+    QStringList towary;
+    for (int i = 0; i < 2; ++i) {
+        dostawcy.push_back(
+            Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Dostawca %1"_s.arg(i)}, {u"NIP"_s, nipy[i]}}));
+        QStringList pola = TowarNr(i + 1, 3000001 + i).split(u'\t');
+        pola[34] = u"(%1)"_s.arg(nipy[i]);
+        towary << pola.join(u'\t');
+    }
+    TProgram program(Db(), {TQorAktual::RekordTowaru, Plik(u"towary.txt"_s, towary)});
+
+    const auto inny = Db().NowePolaczenie();
+    const auto zmien = [&](int id) {
+        inny->ExecSQL(u"update Kontrahent set Nazwa = Nazwa || '.' where KontrId = :K"_s, {{u"K"_s, id}});
+    };
+    inny->StartTransakcji();
+    TPartiaZapisow::Zablokuj(*inny, TPartiaZapisow::BlokadaKontrahentow);
+    zmien(dostawcy[1]);
+    std::thread watek([&] { program.Importuj(); });
+    // The goods import waits for a lock the contractor batch holds.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Policz(Baza(), u"select count(*) from pg_locks where not granted"_s) > 0; }, 10000));
+    try {
+        zmien(dostawcy[0]);
+        inny->KoniecTransakcji();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        inny->WycofTransakcji();
+    }
+    watek.join();
+    EXPECT_TRUE(program.Blad.isEmpty()) << program.Blad.toStdString();
+    EXPECT_EQ(program.Liczniki.DodaneTowary, 2);
+    EXPECT_EQ(Policz(Baza(), u"select count(*) from Dostawca D join Towar T on T.TowId = D.TowId "
+                             u"where T.Kod in ('3000001', '3000002')"_s),
+              2);
+    EXPECT_EQ(Policz(Baza(), u"select count(*) from Kontrahent where Nazwa like '%.'"_s), 2);
 }
 
 TRELVO_NA_OBU_SILNIKACH(ImportyRownolegle);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -492,8 +493,9 @@ protected:
         const QString katalog = QDir(Katalog).filePath(nazwa);
         EXPECT_TRUE(QDir().mkpath(katalog));
         const QString program = QDir(katalog).filePath(u"trelvo"_s);
-        if (!QFile::exists(program))
+        if (!QFile::exists(program)) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), program));
+        }
         return program;
     }
 
@@ -562,9 +564,10 @@ TEST_P(JedenPlikDwaRazy, TheSchedulersTwoRunsStartedTogetherOrAfterTheFirstBatch
         QProcess pierwszy;
         QProcess drugi;
         StartPlanisty(pierwszy, Plik, a);
-        if (poPartii)
+        if (poPartii) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return Wiersze(u"select count(*) from Kontrahent"_s) >= Partia; },
                                         60000));
+        }
         EXPECT_EQ(pierwszy.state(), QProcess::Running) << "the first run ended before the second began";
         StartPlanisty(drugi, Plik, b);
         Zakoncz(pierwszy);
