@@ -281,7 +281,7 @@ void TDmQOREDI::UstawPozycje(const TLiniaEDI& l, const TDaneTowaru& towar, TQORP
     } else if (l.Cena && l.Ilosc) {
         p.JestCena = true;
         p.Cena = l.Cena->Round(2);
-        p.Wartosc = (p.Cena * p.Ilosc).Round(2);
+        p.Wartosc = Currency::MulDiv(p.Cena, p.Ilosc, Currency::FromInt(1), 2);
         p.CenaBrutto = l.CenaBrutto;
         if (l.CenaBrutto) {
             p.Cena = netto(p.Cena);

@@ -6,6 +6,7 @@
 #include "config/RodzajeEdi.h"
 #include "exchange/GrupyEdi.h"
 #include "exchange/PlikTekstowyEdi.h"
+#include "framework/Liczba6.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/StawkaVat.h"
@@ -152,16 +153,27 @@ QString TDmQOREDI::TekstIlosci(const TLiniaEDI& linia, const std::optional<Curre
 
 namespace
 {
-// The amount as net or gross as the display asks, whatever the file gave. A price times a quantity or a
-// value over a quantity is converted unrounded, so the text is rounded once.
-QString TekstKwoty(const TLiniaEDI& linia, Currency kwota, bool brutto, bool pokazBrutto, bool pokaz)
+// The amount `licznik` / `mianownik` (a value over a quantity, or any other amount over 1) as net or gross as
+// the display asks, whatever the file gave, rounded to the grosz once: a quotient or a conversion kept to
+// four places on the way would round twice.
+QString TekstKwoty(const TLiniaEDI& linia, TLiczba6 licznik, TLiczba6 mianownik, bool brutto,
+                   bool pokazBrutto, bool pokaz)
 {
-    const int stawka = linia.Stawka.value_or(0);
+    const TLiczba6 jeden = Currency::FromInt(1);
+    const TLiczba6 czynnik = ObliczBrutto(linia.Stawka.value_or(0), Currency::FromInt(1));
+    TLiczba6 kwota;
     if (pokazBrutto && !brutto)
-        kwota = ObliczBrutto(stawka, kwota);
+        kwota = TLiczba6::MulDiv(licznik, czynnik, mianownik, 2);
     else if (brutto && !pokazBrutto)
-        kwota = ObliczNetto(stawka, kwota);
-    return FormatujKwote(pokaz, kwota.Round(2));
+        kwota = TLiczba6::MulDiv(licznik, jeden, TLiczba6::Iloczyn(mianownik, czynnik, TLiczba6::Miejsca), 2);
+    else
+        kwota = TLiczba6::MulDiv(licznik, jeden, mianownik, 2);
+    return FormatujKwote(pokaz, kwota.DoCurrency());
+}
+
+QString TekstKwoty(const TLiniaEDI& linia, TLiczba6 kwota, bool brutto, bool pokazBrutto, bool pokaz)
+{
+    return TekstKwoty(linia, kwota, Currency::FromInt(1), brutto, pokazBrutto, pokaz);
 }
 } // namespace
 
@@ -171,8 +183,8 @@ QString TDmQOREDI::TekstCeny(const TLiniaEDI& linia, bool pokaz) const
     if (linia.Cena)
         tekst = TekstKwoty(linia, linia.Cena->Round(2), linia.CenaBrutto, CenyBrutto, pokaz);
     else if (linia.Wartosc && linia.Ilosc && !linia.Ilosc->Round(3).IsZero())
-        tekst = TekstKwoty(linia, linia.Wartosc->Round(2) / linia.Ilosc->Round(3), linia.WartoscBrutto, CenyBrutto,
-                           pokaz);
+        tekst = TekstKwoty(linia, linia.Wartosc->Round(2), linia.Ilosc->Round(3), linia.WartoscBrutto,
+                           CenyBrutto, pokaz);
     else
         return {};
     if (pokaz && CzyLiniaWZgrzewkach(linia))
@@ -185,8 +197,9 @@ QString TDmQOREDI::TekstWartosci(const TLiniaEDI& linia, bool pokaz) const
     if (linia.Wartosc)
         return TekstKwoty(linia, linia.Wartosc->Round(2), linia.WartoscBrutto, WartosciBrutto, pokaz);
     if (linia.Cena && linia.Ilosc)
-        return TekstKwoty(linia, ObliczWartosc(linia.Ilosc->Round(3), linia.Cena->Round(2)), linia.CenaBrutto,
-                          WartosciBrutto, pokaz);
+        return TekstKwoty(linia,
+                          TLiczba6::Iloczyn(linia.Ilosc->Round(3), linia.Cena->Round(2), TLiczba6::Miejsca),
+                          linia.CenaBrutto, WartosciBrutto, pokaz);
     return {};
 }
 

@@ -109,9 +109,13 @@ void TDmQORDrukarkaEtykiet::UstawZmienneEtykiety(int ile)
             PrzeliczCenyNaSztuke(d, h, n, a, r);
         const char* nazwy[] = {"cena_za_", "cena_za_hurt", "cena_za_noc", "cena_za_dod"};
         const Currency wartosci[] = {d, h, n, a};
+        // The gross price per whole in one rounding: the net one kept to four places first would round twice.
+        const Currency doBrutto = ObliczBrutto(r, Currency::FromInt(1));
         for (int i = 0; i < 4; ++i)
             wyslij(QString::fromLatin1(nazwy[i]),
-                   ileWCalosci > Currency() ? brutto(wartosci[i] / ileWCalosci) : QString());
+                   ileWCalosci > Currency()
+                       ? zm::Cena(Currency::MulDiv(wartosci[i], doBrutto, ileWCalosci, 2))
+                       : QString());
     }
 
     // --- extended set ---

@@ -44,17 +44,21 @@ void TImportTowarow::Wykonaj()
             return;
         }
         int numerNazwyAuto = 1;
+        int licznikSkrotow = 1;
         bool stanyZapisane = false;
         P.PrzebiegImportu(
             FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
             [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
             [&](bool przywroc) {
+                // The run's counters as the batch began: a batch taken again numbers as it did at first.
                 if (!przywroc) {
                     numerNazwyAuto = FNumerNazwyAuto;
+                    licznikSkrotow = FLicznikSkrotow;
                     stanyZapisane = FStanyZapisane;
                     return;
                 }
                 FNumerNazwyAuto = numerNazwyAuto;
+                FLicznikSkrotow = licznikSkrotow;
                 FStanyZapisane = stanyZapisane;
                 // The dictionaries as the database holds them again: what the batch added to them is gone.
                 WczytajSlowniki();

@@ -10,10 +10,12 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORCzekanieNaZapis.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -74,6 +76,46 @@ int SzerokoscTekstu(const QLabel* etykieta)
 {
     return etykieta->fontMetrics().horizontalAdvance(etykieta->text());
 }
+
+// The worker's watcher of its waits for another program's write lock: a wait of more than a moment is told
+// in the window, and "Przerwij" ends it at once instead of after the writer's whole time.
+class TCzekanieOperacji : public TQORCzekanieNaZapis
+{
+public:
+    TCzekanieOperacji(TPostep& postep, std::function<void(const QString&)> pokaz)
+        : FPostep(postep), FPokaz(std::move(pokaz)), FPoprzedni(TQORCzekanieNaZapis::Ustaw(this))
+    {
+    }
+    ~TCzekanieOperacji() override { TQORCzekanieNaZapis::Ustaw(FPoprzedni); }
+    TCzekanieOperacji(const TCzekanieOperacji&) = delete;
+    TCzekanieOperacji& operator=(const TCzekanieOperacji&) = delete;
+
+    bool Czekam(const QString& baza, int uplynaloMs, int limitMs) override
+    {
+        if (const int sekundy = uplynaloMs / 1000; sekundy > 0 && sekundy != FSekundy) {
+            FSekundy = sekundy;
+            FPokaz(TMLgTools::GetString(Sekcja, QStringLiteral("Czekam"),
+                                        QStringLiteral("Czekam na zapis w bazie danych %1, w której zapisuje "
+                                                       "inny program: %2 s (najdłużej %3 s)."))
+                       .arg(QFileInfo(baza).fileName())
+                       .arg(sekundy)
+                       .arg(limitMs / 1000));
+        }
+        return !FPostep.CzyPrzerwac();
+    }
+    void Koniec() override
+    {
+        if (FSekundy > 0)
+            FPokaz(QString());
+        FSekundy = 0;
+    }
+
+private:
+    TPostep& FPostep;
+    std::function<void(const QString&)> FPokaz;
+    TQORCzekanieNaZapis* FPoprzedni;
+    int FSekundy = 0;
+};
 
 } // namespace FmQORProgress_detail
 
@@ -229,6 +271,8 @@ void TFmQORProgress::ThreadProcedure()
             return wynik;
         });
     try {
+        const FmQORProgress_detail::TCzekanieOperacji czekanie(
+            *this, [this](const QString& tekst) { Wyslij(5, tekst); });
         if (Operacja)
             Operacja(*this);
     } catch (...) {
@@ -241,8 +285,7 @@ void TFmQORProgress::ThreadProcedure()
 
 void TFmQORProgress::ObsluzKolejke(bool zTekstami)
 {
-    const QString przed[3] = {Lbl1->text(), Lbl2->text(), Lbl3->text()};
-    QString teksty[3] = {przed[0], przed[1], przed[2]};
+    QString teksty[3] = {Lbl1->text(), FTekst2, Lbl3->text()};
     auto obsluz = [&](std::unique_ptr<TQORProgressMessage> wiadomosc) {
         if (wiadomosc->Rodzaj == 4) {
             auto& zadanie = *wiadomosc->Zadanie;
@@ -257,6 +300,8 @@ void TFmQORProgress::ObsluzKolejke(bool zTekstami)
             FOdlozone.push_back(std::move(wiadomosc));
         } else if (wiadomosc->Rodzaj >= 0 && wiadomosc->Rodzaj <= 2) {
             teksty[wiadomosc->Rodzaj] = wiadomosc->Tekst;
+        } else if (wiadomosc->Rodzaj == 5) {
+            FOczekiwanie = wiadomosc->Tekst;
         }
     };
     if (zTekstami) {
@@ -271,9 +316,12 @@ void TFmQORProgress::ObsluzKolejke(bool zTekstami)
         obsluz(std::move(wiadomosc));
     if (!zTekstami)
         return;
+    FTekst2 = teksty[1];
+    if (!FOczekiwanie.isEmpty())
+        teksty[1] = FOczekiwanie;
     QLabel* const etykiety[3] = {Lbl1, Lbl2, Lbl3};
     for (int i = 0; i < 3; ++i)
-        if (teksty[i] != przed[i]) {
+        if (teksty[i] != etykiety[i]->text()) {
             etykiety[i]->setText(teksty[i]);
             etykiety[i]->adjustSize();
         }
@@ -433,6 +481,7 @@ void TFmQORProgress::PrzygotujDoPokazania(const QList<QPixmap>* obrazki)
         Obrazki = modul->PodajKlatkiPostepu();
     Lbl1->clear();
     Lbl2->clear();
+    FTekst2.clear();
     Lbl3->clear();
     Lbl3->show();
     PrBar->setValue(0);

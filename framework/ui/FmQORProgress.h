@@ -20,7 +20,8 @@ class TDmQORWDWykazy;
 
 // One message from the worker to the window: a line of text, or code to run in the window thread.
 struct TQORProgressMessage {
-    // 0 to 2: the text of line 1 to 3; 4: run the code.
+    // 0 to 2: the text of line 1 to 3; 4: run the code; 5: what the operation waits for in place of line 2
+    // (empty: the wait is over).
     int Rodzaj = 0;
     QString Tekst;
     struct TZadanie {
@@ -34,7 +35,8 @@ struct TQORProgressMessage {
 // The modal progress window of a long operation. The operation runs in a worker thread; the window shows
 // only after the installation's delay ("Instalacja" "ProgressDelay", 4 seconds unless set), so a short
 // operation shows nothing, and applies what the worker posted every 150 ms: three lines of text and a
-// percentage. "Przerwij" (Ctrl+P) asks the worker to end; Ctrl+D twice shows the last database operations.
+// percentage. "Przerwij" (Ctrl+P) asks the worker to end, also while it waits for another program's write
+// lock on the database, which line 2 tells meanwhile; Ctrl+D twice shows the last database operations.
 class TFmQORProgress : public TFmQORWDDlgBase, public TPostep
 {
 public:
@@ -108,6 +110,9 @@ private:
     int FPokazanyProcent = -1;
     TMQueue<std::unique_ptr<TQORProgressMessage>> Queue;
     std::deque<std::unique_ptr<TQORProgressMessage>> FOdlozone;
+    // Line 2 as the operation set it, and the wait for another program's write shown over it meanwhile.
+    QString FTekst2;
+    QString FOczekiwanie;
     // Last, so it is destroyed first: the worker uses the members above until it has ended.
     TMThread Thread;
 };

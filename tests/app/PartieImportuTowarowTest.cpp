@@ -656,6 +656,24 @@ TEST_P(PartieImportuTowarow, ABatchTakenAgainAfterARefusalEndsAsOneCommittedReco
     EXPECT_FALSE(plikPartiami.isEmpty());
 }
 
+// The numbered short name a clash gives an extra code before the refused record of a batch: the batch taken
+// again numbers it as a run record by record does, not from where the rolled-back attempt left the run's
+// counter.
+TEST_P(PartieImportuTowarow, ABatchTakenAgainNumbersExtraCodeShortNamesAsOneRecordAtATime)
+{
+    OdmowZapisu(u"Towar"_s, u"new.Kod = '1000003'"_s);
+    QStringList linie = PelneRekordy(6);
+    linie[2].replace(u"||KA2|"_s, u"||KA0|"_s);
+    linie[4].replace(u"||KA4|"_s, u"||KA1|"_s);
+    Importuj(linie);
+    EXPECT_EQ(Liczniki().DodaneTowary, 5);
+    const auto skrot = [this](const char* kod) {
+        return Tekst(u"select Skrot from KodDod where Kod = :Kod"_s, {{u"Kod"_s, QString::fromLatin1(kod)}});
+    };
+    EXPECT_EQ(skrot("5900000000021"), skrot("5900000000001") + u" 1"_s);
+    EXPECT_EQ(skrot("5900000000041"), skrot("5900000000011") + u" 2"_s);
+}
+
 // A run whose connection the server ends mid-batch keeps the batches committed before, each record whole, and
 // nothing of the batch it was in.
 TEST_P(PartieImportuTowarow, AKilledServerConnectionLeavesACleanPrefixOfWholeRecords)

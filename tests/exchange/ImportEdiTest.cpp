@@ -97,17 +97,19 @@ TRELVO_NA_OBU_SILNIKACH(ImportEdi);
 
 const QString Linia = u"Linia:Nazwa{A}Kod{5900000000011}Vat{23}"_s;
 
-// A price from a value and a quantity, and a net price from a gross one, are rounded to the grosz once:
-// 10.00 / 1.63 = 6.13497 and 1.15 / 1.23 = 0.93496, not 6.14 and 0.94 by way of their four places.
+// A price from a value and a quantity, a net price from a gross one and a value from a price and a quantity
+// are rounded to the grosz once: 10.00 / 1.63 = 6.13497, 1.15 / 1.23 = 0.93496 and 1.99 x 0.505 = 1.00495,
+// not 6.14, 0.94 and 1.01 by way of their four places.
 TEST_P(ImportEdi, CenyZWartosciIZBruttoZaokraglaneRaz)
 {
     Odpowiedzi odpowiedzi;
-    ASSERT_TRUE(Importuj(
-        {u"TypDok:PZ"_s, Linia + u"Ilosc{1.63}Wartosc{n10.00}}"_s, Linia + u"Ilosc{1}Cena{b1.15}}"_s}));
-    ASSERT_EQ(Dodane.size(), 2u);
+    ASSERT_TRUE(Importuj({u"TypDok:PZ"_s, Linia + u"Ilosc{1.63}Wartosc{n10.00}}"_s,
+                          Linia + u"Ilosc{1}Cena{b1.15}}"_s, Linia + u"Ilosc{0.505}Cena{n1.99}}"_s}));
+    ASSERT_EQ(Dodane.size(), 3u);
     EXPECT_EQ(Dodane[0].Cena, *Currency::FromString(u"6.13"));
     EXPECT_EQ(Dodane[1].Cena, *Currency::FromString(u"0.93"));
     EXPECT_EQ(Dodane[1].Wartosc, *Currency::FromString(u"0.93"));
+    EXPECT_EQ(Dodane[2].Wartosc, *Currency::FromString(u"1.00"));
 }
 
 TEST_P(ImportEdi, CenyIWartosciLinii)

@@ -111,6 +111,33 @@ TEST_P(ListaEdi, TekstyLiniiImportu)
     zCeny.Stawka = 2300;
     edi->WartosciBrutto = true;
     EXPECT_EQ(edi->TekstWartosci(zCeny, true), u"0.61"_s);
+
+    // A value over a quantity and a price times a quantity are rounded to the grosz once, made net or gross
+    // or not: 10.00 / 1.63 is 6.13497 and 1.99 x 0.505 is 1.00495, not 6.14 and 1.01 by way of four places;
+    // at 23 % the net 1.08 / 1.63 is 0.81498 gross and the gross 4.10 / 1.63 is 2.04499 net.
+    const struct {
+        std::optional<Currency> Cena, Wartosc;
+        const char* Ilosc;
+        bool Brutto, PokazBrutto;
+        QString Tekst;
+    } doGrosza[] = {
+        {std::nullopt, Currency::FromInt(10), "1.63", false, false, u"6.13"_s},
+        {std::nullopt, Currency::FromInt(10), "1.63", true, true, u"6.13"_s},
+        {std::nullopt, *Currency::FromString(u"1.08"), "1.63", false, true, u"0.81"_s},
+        {std::nullopt, *Currency::FromString(u"4.10"), "1.63", true, false, u"2.04"_s},
+        {*Currency::FromString(u"1.99"), std::nullopt, "0.505", false, false, u"1.00"_s},
+    };
+    for (const auto& p : doGrosza) {
+        TLiniaEDI l;
+        l.Cena = p.Cena;
+        l.Wartosc = p.Wartosc;
+        l.Ilosc = *Currency::FromString(QString::fromLatin1(p.Ilosc));
+        l.Stawka = 2300;
+        l.CenaBrutto = l.WartoscBrutto = p.Brutto;
+        edi->CenyBrutto = edi->WartosciBrutto = p.PokazBrutto;
+        EXPECT_EQ(p.Cena ? edi->TekstWartosci(l, true) : edi->TekstCeny(l, true), p.Tekst)
+            << p.Ilosc << " " << p.Brutto << p.PokazBrutto;
+    }
     QLocale::setDefault(poprzedni);
 }
 } // namespace

@@ -7,9 +7,15 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBazaZajeta.h"
+#include "platform/qordb/QORKolejkaPiszacych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -316,6 +322,55 @@ TEST_F(Progress, PodwojneCtrlDPokazujeOstatnieOperacje)
     EXPECT_TRUE(dziennik.last().startsWith(
         QStringLiteral("Zrzut ostatnich operacji bazodanowych podczas wykonywania:\r\n \"Import\"\r\n")));
     EXPECT_EQ(FmQORStatusListyUrzadzenSerKas, nullptr);
+}
+
+// Another program keeps the SQLite file locked while the operation writes: the window says in line 2 what the
+// operation waits for, gives line 2 back once the wait is over, and "Przerwij" ends the next wait at once,
+// the operation failing as on a database that stayed locked.
+TEST_F(Progress, CzekanieNaZapisInnegoProgramuWidoczneIPrzerywane)
+{
+    TestDatabase db;
+    const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(60000);
+    const QString plik = QFileInfo(db.Nazwa()).fileName();
+    const QString czekam =
+        QStringLiteral("Czekam na zapis w bazie danych %1, w której zapisuje inny program: ").arg(plik);
+    auto inny = std::make_unique<TQORPolaczenieSQLite>(db.Nazwa(), false);
+    inny->StartTransakcji();
+    QString wCzasie, po;
+    OknaTestowe::PodczasOkna<TFmQORProgress>([&](TFmQORProgress& okno) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Lbl2->text().startsWith(czekam); }, 20000));
+        wCzasie = okno.Lbl2->text();
+        SprawdzKontrolki(okno);
+        ZachowajZdjecie(okno, QStringLiteral("FmQORProgress_czekanie"));
+        inny->WycofTransakcji();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return okno.Lbl1->text() == QStringLiteral("drugi zapis"); }, 20000));
+        po = okno.Lbl2->text();
+        inny->StartTransakcji();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Lbl2->text().startsWith(czekam); }, 20000));
+        OknaTestowe::Klawisz(&okno, Qt::Key_P, Qt::ControlModifier);
+    });
+    QElapsedTimer zegar;
+    zegar.start();
+    bool przerwane = false;
+    try {
+        WykonajZPostepem(nullptr, true, nullptr, [&](TPostep& p) {
+            p.UstawTekst2(QStringLiteral("towar 1"));
+            db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Pierwszy')"));
+            p.UstawTekst1(QStringLiteral("drugi zapis"));
+            QThread::msleep(300);
+            db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Drugi')"));
+        });
+        ADD_FAILURE() << "the stopped wait wrote";
+    } catch (const EQORBazaZajeta& blad) {
+        przerwane = blad.Przerwane();
+    }
+    inny.reset();
+    TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
+    EXPECT_LT(zegar.elapsed(), 30000);
+    EXPECT_TRUE(przerwane);
+    EXPECT_TRUE(wCzasie.endsWith(QStringLiteral(" s (najdłużej 60 s)."))) << wCzasie.toStdString();
+    EXPECT_EQ(po, QStringLiteral("towar 1"));
 }
 
 TEST_F(Progress, KrokiNaZegarzeOkna)

@@ -238,6 +238,18 @@ TEST_P(ZmienneEtykietTest, TheExtraCodeIsTheRowsOrTheLastOne)
     }
 }
 
+// The gross price per kilogram is rounded to the grosz once: 1.6179 net at 23 % for 0.458 kg is 4.34502, not
+// 4.34 by way of the net 3.5325 per kilogram.
+TEST_P(ZmienneEtykietTest, ThePerWholePriceIsRoundedOnce)
+{
+    const int id = Towar(u"5901234123457"_s, u"Ser"_s, "1.6179",
+                         [](TDmQORTowar& t) { t.UstawIleWCalosci(*Currency::FromString(u"0.458"_s)); });
+    TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+    d.DodajDoKolejki(false, nullptr, Zadanie(id, 1));
+    Wyslij(d);
+    EXPECT_EQ(Serwer->Wartosc(u"cena_za_"_s), u"4,35"_s);
+}
+
 TEST_P(ZmienneEtykietTest, PiecesPerWholeOfZeroLeaveThePerWholePricesEmpty)
 {
     const int id = Towar(u"5901234123457"_s, u"Woda"_s, "1.6179");
