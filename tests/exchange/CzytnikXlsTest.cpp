@@ -60,30 +60,65 @@ QByteArray Strumien(int arkuszy, int wypelnienie)
     return s + Rekord(0x00EF, QByteArray(4096, 'x'));
 }
 
-// Sheets listed many times each read the same records again: past the count of sheets, or past what the whole
-// read may go through, the workbook is refused with the reason; a few entries are read as any sheets.
-TEST(CzytnikXls, ASheetListedOverAndOverIsRefused)
+// A sheet listed past the count of sheets is refused with the reason; a large sheet listed a thousand times is
+// read once, not a thousand times; a few entries are read as any sheets.
+TEST(CzytnikXls, ASheetListedOverAndOverIsRefusedOrReadOnce)
 {
-    struct {
-        const char* nazwa;
-        int arkuszy;
-        int wypelnienie;
-        const char* blad;
-    } przypadki[] = {
-        {"many entries of a small sheet", 5000, 0, "za dużo arkuszy (więcej niż 1024)"},
-        {"entries of a large sheet", 1000, 40, "więcej niż 1024 MB"},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.nazwa);
-        const QByteArray plik = PlikZlozony(Strumien(p.arkuszy, p.wypelnienie));
-        EXPECT_LT(plik.size(), 3'000'000);
-        const QString blad = BladSkoroszytu(plik);
-        EXPECT_TRUE(blad.contains(QString::fromUtf8(p.blad))) << blad.toStdString();
-    }
+    const QString blad = BladSkoroszytu(PlikZlozony(Strumien(5000, 0)));
+    EXPECT_TRUE(blad.contains(u"za dużo arkuszy (więcej niż 1024)"_s)) << blad.toStdString();
+    const QByteArray duzy = PlikZlozony(Strumien(1000, 40));
+    EXPECT_GT(duzy.size(), 2'000'000);
+    const TKosztOdczytu koszt = KosztOtwarcia(duzy);
+    EXPECT_EQ(koszt.Blad, QString());
+    EXPECT_LT(koszt.Ms, 1000);
     TSkoroszyt s;
     s.OtworzDane(PlikZlozony(Strumien(3, 2)));
     ASSERT_EQ(s.IleArkuszy(), 3);
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 3, 1, 1, 0, 0), u"7"_s);
+}
+
+// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet of `tekstow` LABEL
+// cells down column A, each a text of `znakow` letters (the row's letter, A to Z, over and over).
+QByteArray StrumienTekstow(int arkuszy, int tekstow, int znakow)
+{
+    constexpr int Boundsheet = 4 + 9;
+    const quint32 arkusz = quint32(Bof(5).size() + arkuszy * Boundsheet + 4);
+    QByteArray s = Bof(5);
+    for (int i = 0; i < arkuszy; ++i) {
+        QByteArray d(9, '\0');
+        qToLittleEndian<quint32>(arkusz, d.data());
+        d[6] = 1;
+        d[8] = 'A';
+        s += Rekord(0x0085, d);
+    }
+    s += Rekord(0x000A, {}) + Bof(0x10);
+    for (int w = 0; w < tekstow; ++w) {
+        QByteArray etykieta(9, '\0');
+        qToLittleEndian<quint16>(quint16(w), etykieta.data());
+        qToLittleEndian<quint16>(quint16(znakow), etykieta.data() + 6);
+        s += Rekord(0x0204, etykieta + QByteArray(znakow, char('A' + w % 26)));
+    }
+    return s + Rekord(0x000A, {}) + Rekord(0x00EF, QByteArray(4096, 'x'));
+}
+
+// Every entry of a sheet listed many times holds the sheet's cells, but the sheet is read once: 500 entries of one
+// sheet of 2 MB of texts open within a second and without keeping their texts 500 times.
+TEST(CzytnikXls, ASheetOfLongTextsListedManyTimesIsReadOnce)
+{
+    DoKorpusu("xls", u"arkusz_tekstow_wiele_razy.xls"_s, PlikZlozony(StrumienTekstow(20, 10, 300)));
+    DoKorpusu("arkusze_xls", u"arkusz_tekstow_wiele_razy"_s, StrumienTekstow(20, 10, 300));
+    const QByteArray plik = PlikZlozony(StrumienTekstow(500, 260, 8000));
+    EXPECT_GT(plik.size(), 2'000'000);
+    const TKosztOdczytu koszt = KosztOtwarcia(plik);
+    EXPECT_EQ(koszt.Blad, QString());
+    EXPECT_LT(koszt.Ms, 1000);
+    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+    TSkoroszyt s;
+    s.OtworzDane(plik);
+    ASSERT_EQ(s.IleArkuszy(), 500);
+    EXPECT_EQ(s.IleWierszy(500), 260);
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 500, 260, 1, 0, 0), QString(8000, u'Z'));
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 2, 1, 0, 0), QString(8000, u'B'));
 }
 
 // The workbook file of Strumien(1, 0) with some of its compound-file structure changed.
