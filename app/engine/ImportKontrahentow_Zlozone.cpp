@@ -140,7 +140,8 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     if (!zmiana || (definicja.isEmpty() && serwer.isEmpty() && !dane))
         return;
     // A password the file gives is stored; without one, a new server, port or user forgets the stored password.
-    // The definition's TLS option stays.
+    // The definition's plain-FTP option stays for the same connection only: the file cannot give it, so another
+    // server requires TLS.
     const QString nowa =
         ZmienDefinicjePolaczeniaFtp(definicja, serwer, port, tryb != 0, czas, hasloPliku, uzytkownik);
     // Cut to its description's length the definition would lose its last parts: the stored one stays.
