@@ -34,9 +34,17 @@ QByteArray Bof(quint16 rodzaj)
     return Rekord(0x0809, d);
 }
 
-// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet: a NUMBER cell
-// 7 in A1 and `wypelnienie` records of 60,000 bytes the reader passes over.
-QByteArray Strumien(int arkuszy, int wypelnienie)
+// The workbook opens within a second and without taking 100 MB more.
+void OtwieraSieTanio(const QByteArray& plik)
+{
+    const TKosztOdczytu koszt = KosztOtwarcia(plik);
+    EXPECT_EQ(koszt.Blad, QString());
+    EXPECT_LT(koszt.Ms, 1000);
+    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+}
+
+// The globals of a workbook stream that list `arkuszy` worksheets, every one starting right after them.
+QByteArray Globalne(int arkuszy)
 {
     constexpr int Boundsheet = 4 + 9;
     const quint32 arkusz = quint32(Bof(5).size() + arkuszy * Boundsheet + 4);
@@ -48,11 +56,17 @@ QByteArray Strumien(int arkuszy, int wypelnienie)
         d[8] = 'A';
         s += Rekord(0x0085, d);
     }
-    s += Rekord(0x000A, {});
+    return s + Rekord(0x000A, {});
+}
+
+// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet: a NUMBER cell
+// 7 in A1 and `wypelnienie` records of 60,000 bytes the reader passes over.
+QByteArray Strumien(int arkuszy, int wypelnienie)
+{
     QByteArray liczba(14, '\0');
     const double siedem = 7;
     std::memcpy(liczba.data() + 6, &siedem, 8);
-    s += Bof(0x10) + Rekord(0x0203, liczba);
+    QByteArray s = Globalne(arkuszy) + Bof(0x10) + Rekord(0x0203, liczba);
     for (int i = 0; i < wypelnienie; ++i)
         s += Rekord(0x00EF, QByteArray(60'000, 'x'));
     s += Rekord(0x000A, {});
@@ -68,9 +82,7 @@ TEST(CzytnikXls, ASheetListedOverAndOverIsRefusedOrReadOnce)
     EXPECT_TRUE(blad.contains(u"za dużo arkuszy (więcej niż 1024)"_s)) << blad.toStdString();
     const QByteArray duzy = PlikZlozony(Strumien(1000, 40));
     EXPECT_GT(duzy.size(), 2'000'000);
-    const TKosztOdczytu koszt = KosztOtwarcia(duzy);
-    EXPECT_EQ(koszt.Blad, QString());
-    EXPECT_LT(koszt.Ms, 1000);
+    OtwieraSieTanio(duzy);
     TSkoroszyt s;
     s.OtworzDane(PlikZlozony(Strumien(3, 2)));
     ASSERT_EQ(s.IleArkuszy(), 3);
@@ -81,17 +93,7 @@ TEST(CzytnikXls, ASheetListedOverAndOverIsRefusedOrReadOnce)
 // cells down column A, each a text of `znakow` letters (the row's letter, A to Z, over and over).
 QByteArray StrumienTekstow(int arkuszy, int tekstow, int znakow)
 {
-    constexpr int Boundsheet = 4 + 9;
-    const quint32 arkusz = quint32(Bof(5).size() + arkuszy * Boundsheet + 4);
-    QByteArray s = Bof(5);
-    for (int i = 0; i < arkuszy; ++i) {
-        QByteArray d(9, '\0');
-        qToLittleEndian<quint32>(arkusz, d.data());
-        d[6] = 1;
-        d[8] = 'A';
-        s += Rekord(0x0085, d);
-    }
-    s += Rekord(0x000A, {}) + Bof(0x10);
+    QByteArray s = Globalne(arkuszy) + Bof(0x10);
     for (int w = 0; w < tekstow; ++w) {
         QByteArray etykieta(9, '\0');
         qToLittleEndian<quint16>(quint16(w), etykieta.data());
@@ -109,10 +111,7 @@ TEST(CzytnikXls, ASheetOfLongTextsListedManyTimesIsReadOnce)
     DoKorpusu("arkusze_xls", u"arkusz_tekstow_wiele_razy"_s, StrumienTekstow(20, 10, 300));
     const QByteArray plik = PlikZlozony(StrumienTekstow(500, 260, 8000));
     EXPECT_GT(plik.size(), 2'000'000);
-    const TKosztOdczytu koszt = KosztOtwarcia(plik);
-    EXPECT_EQ(koszt.Blad, QString());
-    EXPECT_LT(koszt.Ms, 1000);
-    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+    OtwieraSieTanio(plik);
     TSkoroszyt s;
     s.OtworzDane(plik);
     ASSERT_EQ(s.IleArkuszy(), 500);
@@ -241,10 +240,7 @@ TEST(CzytnikXls, ATextAcrossManyContinueRecordsReadsWholeAndEmptyOnesAreRefused)
     DoKorpusu("xls", u"puste_continue.xls"_s, TekstyWCiaguContinue(1, 3, 100));
     const QByteArray plik = TekstyWCiaguContinue(3, 50'000, 0);
     EXPECT_GT(plik.size(), 800'000);
-    const TKosztOdczytu koszt = KosztOtwarcia(plik);
-    EXPECT_EQ(koszt.Blad, QString());
-    EXPECT_LT(koszt.Ms, 1000);
-    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+    OtwieraSieTanio(plik);
     TSkoroszyt s;
     s.OtworzDane(plik);
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 1, 1, 0, 0), QString(50'000, u'A'));
