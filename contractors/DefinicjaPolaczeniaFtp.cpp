@@ -191,7 +191,8 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
     const bool innePolaczenie = serwer.trimmed().compare(dawnySerwer, Qt::CaseInsensitive) != 0 ||
                                 uzytkownik.trimmed() != dawnyUzytkownik ||
                                 rzeczywistyPort(port) != rzeczywistyPort(dawnyPort);
-    // Plain FTP was chosen for the stored server: another one requires TLS again unless the change chooses anew.
+    // Plain FTP was chosen for the stored server: another one requires TLS again unless the change chooses
+    // anew.
     const bool dawnyBezTls = CzyDefinicjaFtpBezTls(dawna);
     const bool nowyBezTls = bezTls.value_or(!innePolaczenie && dawnyBezTls);
     // A password is bound to the security of its connection as to its server: one typed for a connection over
@@ -200,7 +201,8 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
         haslo = *noweHaslo;
     else if (innePolaczenie || (nowyBezTls && !dawnyBezTls))
         haslo.clear();
-    return ZapiszDefinicjePolaczeniaFtp(serwer, port, pasywny, czasOczekiwania, haslo, uzytkownik, nowyBezTls);
+    return ZapiszDefinicjePolaczeniaFtp(serwer, port, pasywny, czasOczekiwania, haslo, uzytkownik,
+                                        nowyBezTls);
 }
 
 QString HasloFtpDoPliku(const QString& haslo, const TWiazanieHaslaFtp& wiazanie)

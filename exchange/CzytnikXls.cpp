@@ -441,8 +441,8 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
         dane.FormatyStylow << formaty.value(id, TDaneSkoroszytu::FormatWbudowany(id));
 
     qint64 komorek = 0;
-    // A sheet listed again is read once: the later entries take the first one's cells, which point at the same
-    // texts, and count against the ceilings as they are copied.
+    // A sheet listed again is read once: the later entries take the first one's cells, which point at the
+    // same texts, and count against the ceilings as they are copied.
     QHash<quint32, size_t> przeczytane;
     for (const auto& [nazwa, bof] : arkusze) {
         TDaneSkoroszytu::TArkusz arkusz;

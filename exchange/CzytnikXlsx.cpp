@@ -434,15 +434,20 @@ private:
         };
         bool rodzina = false;
         switch (FPlik->Szerokosc()) {
-        case 2: rodzina = zaczyna("UTF-16"); break;
-        case 4: rodzina = zaczyna("UTF-32"); break;
+        case 2:
+            rodzina = zaczyna("UTF-16");
+            break;
+        case 4:
+            rodzina = zaczyna("UTF-32");
+            break;
         default:
-            rodzina = zaczyna("UTF-8") || zaczyna("US-ASCII") || zaczyna("ISO-8859-") || zaczyna("windows-125");
+            rodzina =
+                zaczyna("UTF-8") || zaczyna("US-ASCII") || zaczyna("ISO-8859-") || zaczyna("windows-125");
         }
-        // The reader decodes the part again from its first byte by the declared name, and reads on in that: the
-        // name must read the bytes as the watch does. "UTF-16BE" over little-endian bytes, or "UTF-16" without a
-        // byte-order mark over big-endian ones (the machine's order to the reader), would hide from the watch
-        // every tag the reader sees.
+        // The reader decodes the part again from its first byte by the declared name, and reads on in that:
+        // the name must read the bytes as the watch does. "UTF-16BE" over little-endian bytes, or "UTF-16"
+        // without a byte-order mark over big-endian ones (the machine's order to the reader), would hide from
+        // the watch every tag the reader sees.
         QStringDecoder deklarowane(kod.toLatin1().constData());
         return rodzina && deklarowane.isValid() &&
                QString(deklarowane(FPlik->Poczatek())).startsWith(QLatin1String("<?xml"));
@@ -480,7 +485,8 @@ QString Cel(const QString& folder, const QString& cel)
 }
 
 // The relationships of a part: id -> (type, target part).
-QHash<QString, QPair<QString, QString>> Relacje(const TArchiwum& zip, const QString& czesc, TPamiecSkoroszytu& pamiec)
+QHash<QString, QPair<QString, QString>> Relacje(const TArchiwum& zip, const QString& czesc,
+                                                TPamiecSkoroszytu& pamiec)
 {
     QHash<QString, QPair<QString, QString>> wynik;
     const QString folder = Folder(czesc);
@@ -560,7 +566,8 @@ bool Adres(QStringView r, int& kolumna, int& wiersz)
     return true;
 }
 
-void CzytajWspolneTeksty(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane, TPamiecSkoroszytu& pamiec)
+void CzytajWspolneTeksty(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane,
+                         TPamiecSkoroszytu& pamiec)
 {
     TCzesc c(zip, nazwa, MaksWspolnychTekstow);
     if (!c.Jest())

@@ -277,7 +277,8 @@ QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
     while (!zrodlo.atEnd()) {
         const QByteArray porcja = zrodlo.read(1 << 20);
         if (porcja.isEmpty() || wynik.write(porcja) != porcja.size())
-            throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": %2").arg(cel, wynik.errorString()));
+            throw EMException(
+                QStringLiteral("Nie można zapisać pliku \"%1\": %2").arg(cel, wynik.errorString()));
     }
     if (!wynik.flush())
         throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": %2").arg(cel, wynik.errorString()));

@@ -22,8 +22,8 @@ const QStringList FormatyDat = {
 
 } // namespace KomorkiSkoroszytu_detail
 
-QString TKomorkiSkoroszytu::PodajTekstKomorki(const TSkoroszyt& skoroszyt, int arkusz, int wiersz, int kolumna,
-                                               int tryb, int kodowanie, qsizetype maksZnakow)
+QString TKomorkiSkoroszytu::PodajTekstKomorki(const TSkoroszyt& skoroszyt, int arkusz, int wiersz,
+                                              int kolumna, int tryb, int kodowanie, qsizetype maksZnakow)
 {
     if (wiersz < 1 || kolumna < 1)
         return {};

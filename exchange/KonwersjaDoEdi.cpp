@@ -29,17 +29,18 @@ const QStringList PolaNaglowka = {u"ENIPPoz"_s,     u"ECenaRetro"_s,  u"EDataDod
                                   u"EPromocjaOd"_s, u"EPromocjaDo"_s, u"ENarzSklepy"_s, u"EBlokCen"_s};
 
 // What a cell reading takes of a cell: far more than any field below and any number or date, so a reading is
-// cut only where the cell holds no value of its field, and the work on a row stays small however long its cells.
+// cut only where the cell holds no value of its field, and the work on a row stays small however long its
+// cells.
 constexpr qsizetype MaksTekstuKomorki = 1024;
 
-// What the fields the groups land in hold; a value is cut to its field, so a text shared by every row of a sheet
-// makes a line no longer than the row's fields. Texts the import reads as numbers or dates get the room of any
-// such text.
-constexpr int DlNazwy = 120;         // Towar.Nazwa, Asort.Nazwa
-constexpr int DlKodu = 40;           // Towar.Kod, Indeks1 (SWW), Indeks2 (PKWiU), JM.Nazwa, Kontrahent.NIP
-constexpr int DlKoduCN = 20;         // Towar.KodCN, Towar.GrupaGTU
-constexpr int DlOpisuTowaru = 60;    // Towar.Opis1..4, PrtMag.NrPartii
-constexpr int DlTekstu = 255;        // TekstPoz.Tekst, SzczegPrtMag.Tekst
+// What the fields the groups land in hold; a value is cut to its field, so a text shared by every row of a
+// sheet makes a line no longer than the row's fields. Texts the import reads as numbers or dates get the room
+// of any such text.
+constexpr int DlNazwy = 120;      // Towar.Nazwa, Asort.Nazwa
+constexpr int DlKodu = 40;        // Towar.Kod, Indeks1 (SWW), Indeks2 (PKWiU), JM.Nazwa, Kontrahent.NIP
+constexpr int DlKoduCN = 20;      // Towar.KodCN, Towar.GrupaGTU
+constexpr int DlOpisuTowaru = 60; // Towar.Opis1..4, PrtMag.NrPartii
+constexpr int DlTekstu = 255;     // TekstPoz.Tekst, SzczegPrtMag.Tekst
 constexpr int DlLiczbyLubDaty = 40;
 constexpr int DlNazwyHarmonogramu = 40; // HarmWpis.Nazwa
 
@@ -80,7 +81,8 @@ private:
     QString Tekst(int wiersz, int kolumna) const
     {
         return TKomorkiSkoroszytu::PodajTekstKomorki(*O.Skoroszyt, O.Arkusz, wiersz, kolumna,
-                                                     TKomorkiSkoroszytu::Tekst, O.Kodowanie, MaksTekstuKomorki);
+                                                     TKomorkiSkoroszytu::Tekst, O.Kodowanie,
+                                                     MaksTekstuKomorki);
     }
     QString Wartosc(int wiersz, int kolumna) const { return WartoscPolaEdi(Tekst(wiersz, kolumna)); }
     std::optional<double> Liczba(int wiersz, int kolumna, QString& surowy) const;
@@ -222,8 +224,9 @@ void TPrzebieg::Zapisz(const QString& linia)
     const QByteArray bajty = TekstEdiNaBajty(linia + u"\r\n"_s);
     Zapisane += bajty.size();
     if (Zapisane > O.MaksRozmiarPliku)
-        throw EMException(u"Plik %1 przekroczyłby %2 MB: arkusz ma więcej danych, niż import może przyjąć."_s.arg(
-            O.SciezkaPliku, QString::number((O.MaksRozmiarPliku + 1024 * 1024 - 1) / (1024 * 1024))));
+        throw EMException(
+            u"Plik %1 przekroczyłby %2 MB: arkusz ma więcej danych, niż import może przyjąć."_s.arg(
+                O.SciezkaPliku, QString::number((O.MaksRozmiarPliku + 1024 * 1024 - 1) / (1024 * 1024))));
     if (Plik.write(bajty) != bajty.size())
         throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(O.SciezkaPliku, Plik.errorString()));
 }
@@ -426,11 +429,13 @@ void TPrzebieg::LiniaPozycji(int w)
             netto = Currency::FromDouble(netto.ToDouble() / (1 + stawka / 100.0));
         Grupa(partia, "CenaZak", u"n"_s + KwotaEdi(5, netto));
     }
-    const std::tuple<const char*, const char*, int> polaPartii[] = {
-        {"ENrPartii", "NrPartii", DlOpisuTowaru}, {"EKomentarz1", "Komentarz1", DlTekstu},
-        {"EKomentarz2", "Komentarz2", DlTekstu},  {"EOpis1", "Opis1", DlTekstu},
-        {"EOpis2", "Opis2", DlTekstu},            {"EOpis3", "Opis3", DlTekstu},
-        {"EOpis4", "Opis4", DlTekstu}};
+    const std::tuple<const char*, const char*, int> polaPartii[] = {{"ENrPartii", "NrPartii", DlOpisuTowaru},
+                                                                    {"EKomentarz1", "Komentarz1", DlTekstu},
+                                                                    {"EKomentarz2", "Komentarz2", DlTekstu},
+                                                                    {"EOpis1", "Opis1", DlTekstu},
+                                                                    {"EOpis2", "Opis2", DlTekstu},
+                                                                    {"EOpis3", "Opis3", DlTekstu},
+                                                                    {"EOpis4", "Opis4", DlTekstu}};
     for (const auto& [pole, grupa, dlugosc] : polaPartii)
         if (K(pole).Jest)
             Grupa(partia, grupa, Wartosc(w, K(pole).Kolumna), dlugosc);

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-// An estimate of the memory a workbook's data take, kept while a reader reads them: past the ceiling the workbook
-// is refused before memory runs out. A few kilobytes of a workbook can stand for gigabytes of cells and texts
-// (deflated XML, one sheet listed many times, one text on every row), so what is kept is counted, not what is read.
+// An estimate of the memory a workbook's data take, kept while a reader reads them: past the ceiling the
+// workbook is refused before memory runs out. A few kilobytes of a workbook can stand for gigabytes of cells
+// and texts (deflated XML, one sheet listed many times, one text on every row), so what is kept is counted,
+// not what is read.
 class TPamiecSkoroszytu
 {
 public:

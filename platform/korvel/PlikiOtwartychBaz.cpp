@@ -118,9 +118,10 @@ mode_t TrybPlikuUnix(QFileDevice::Permissions p)
     return m;
 }
 
-// Why data its owner alone may read cannot go into the existing file dane describes: only a regular file of the
-// user's own takes them. A link would lead them anywhere, and a file another account made, in a folder shared for
-// exchange, stays his with whatever mode he gave it, so he would read all that was written into it.
+// Why data its owner alone may read cannot go into the existing file dane describes: only a regular file of
+// the user's own takes them. A link would lead them anywhere, and a file another account made, in a folder
+// shared for exchange, stays his with whatever mode he gave it, so he would read all that was written into
+// it.
 QString BladPlikuPrywatnego(const QString& sciezka, const struct stat& dane)
 {
     const QString koniec = QStringLiteral("\nWskaż inny plik.");
@@ -130,8 +131,9 @@ QString BladPlikuPrywatnego(const QString& sciezka, const struct stat& dane)
                    .arg(sciezka) +
                koniec;
     if (!S_ISREG(dane.st_mode))
-        return QStringLiteral("Plik %1 nie jest zwykłym plikiem. Dane, które może czytać tylko ich właściciel, "
-                              "program zapisuje wyłącznie do zwykłego pliku.")
+        return QStringLiteral(
+                   "Plik %1 nie jest zwykłym plikiem. Dane, które może czytać tylko ich właściciel, "
+                   "program zapisuje wyłącznie do zwykłego pliku.")
                    .arg(sciezka) +
                koniec;
     if (dane.st_uid != ::geteuid())

@@ -170,8 +170,8 @@ TEST_F(DefinicjaPolaczeniaFtpTest, OnlyAnOperatorsChoiceLetsTheConnectionGoWitho
 }
 
 // A password goes only to the server, port and user it was typed for: changing any of them without typing it
-// again forgets it; the TLS option stays as stored for that connection unless given, and any rewrite of an old
-// line requires TLS.
+// again forgets it; the TLS option stays as stored for that connection unless given, and any rewrite of an
+// old line requires TLS.
 TEST_F(DefinicjaPolaczeniaFtpTest, ChangedServerPortOrUserForgetsTheStoredPassword)
 {
     const QString dawna =

@@ -74,8 +74,8 @@ QByteArray Strumien(int arkuszy, int wypelnienie)
     return s + Rekord(0x00EF, QByteArray(4096, 'x'));
 }
 
-// A sheet listed past the count of sheets is refused with the reason; a large sheet listed a thousand times is
-// read once, not a thousand times; a few entries are read as any sheets.
+// A sheet listed past the count of sheets is refused with the reason; a large sheet listed a thousand times
+// is read once, not a thousand times; a few entries are read as any sheets.
 TEST(CzytnikXls, ASheetListedOverAndOverIsRefusedOrReadOnce)
 {
     const QString blad = BladSkoroszytu(PlikZlozony(Strumien(5000, 0)));
@@ -89,8 +89,8 @@ TEST(CzytnikXls, ASheetListedOverAndOverIsRefusedOrReadOnce)
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 3, 1, 1, 0, 0), u"7"_s);
 }
 
-// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet of `tekstow` LABEL
-// cells down column A, each a text of `znakow` letters (the row's letter, A to Z, over and over).
+// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet of `tekstow`
+// LABEL cells down column A, each a text of `znakow` letters (the row's letter, A to Z, over and over).
 QByteArray StrumienTekstow(int arkuszy, int tekstow, int znakow)
 {
     QByteArray s = Globalne(arkuszy) + Bof(0x10);
@@ -103,8 +103,8 @@ QByteArray StrumienTekstow(int arkuszy, int tekstow, int znakow)
     return s + Rekord(0x000A, {}) + Rekord(0x00EF, QByteArray(4096, 'x'));
 }
 
-// Every entry of a sheet listed many times holds the sheet's cells, but the sheet is read once: 500 entries of one
-// sheet of 2 MB of texts open within a second and without keeping their texts 500 times.
+// Every entry of a sheet listed many times holds the sheet's cells, but the sheet is read once: 500 entries
+// of one sheet of 2 MB of texts open within a second and without keeping their texts 500 times.
 TEST(CzytnikXls, ASheetOfLongTextsListedManyTimesIsReadOnce)
 {
     DoKorpusu("xls", u"arkusz_tekstow_wiele_razy.xls"_s, PlikZlozony(StrumienTekstow(20, 10, 300)));

@@ -166,9 +166,9 @@ TEST_F(EksportXlsTest, OlderFormatIsWrittenAsXlsxUnderItsOwnName)
     EXPECT_EQ(s.Wartosc(1, 1, 1).Wartosc, 8);
 }
 
-// A workbook carries a list's rows, anyone's personal data: it is its owner's alone, and goes over an existing
-// file only when that is the user's own regular file. One another account planted in the folder, or a link to a
-// file elsewhere, is refused with the reason and left as it was.
+// A workbook carries a list's rows, anyone's personal data: it is its owner's alone, and goes over an
+// existing file only when that is the user's own regular file. One another account planted in the folder, or
+// a link to a file elsewhere, is refused with the reason and left as it was.
 TEST_F(EksportXlsTest, TheWorkbookGoesOnlyIntoAFileOfTheUsersOwn)
 {
     TDmQOREksportXls eksport;

@@ -197,21 +197,22 @@ QByteArray TekstNaKazdymWierszu(int wierszy, int znakow)
     zip.Dodaj(u"_rels/.rels"_s, "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
                                 "relationships\"><Relationship Id=\"rId1\" Type=\"" +
                                     rel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
-    zip.Dodaj(u"xl/workbook.xml"_s, "<workbook xmlns:r=\"" + rel +
-                                        "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    zip.Dodaj(u"xl/workbook.xml"_s,
+              "<workbook xmlns:r=\"" + rel +
+                  "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
     zip.Dodaj(u"xl/_rels/workbook.xml.rels"_s,
               "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
                   "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + rel +
                   "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>");
     zip.DodajPowtorzone(u"xl/sharedStrings.xml"_s, "<sst><si><t>", "A", znakow, "</t></si></sst>");
-    zip.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, "<worksheet><sheetData>", "<row><c t=\"s\"><v>0</v></c></row>",
-                        wierszy, "</sheetData></worksheet>");
+    zip.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, "<worksheet><sheetData>",
+                        "<row><c t=\"s\"><v>0</v></c></row>", wierszy, "</sheetData></worksheet>");
     return zip.Dane();
 }
 
 // One long shared text on every row, named by every entry: each value is cut to what its field holds, so the
-// lines are as long as the row's fields and no longer, the pass takes a second and little memory, and the file,
-// its owner's alone, never grows past its ceiling.
+// lines are as long as the row's fields and no longer, the pass takes a second and little memory, and the
+// file, its owner's alone, never grows past its ceiling.
 TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
 {
     DoKorpusu("xlsx", u"tekst_na_kazdym_wierszu.xlsx"_s, TekstNaKazdymWierszu(30, 10'000));
@@ -222,10 +223,11 @@ TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
     o.Skoroszyt = &Skoroszyt;
     o.Arkusz = 1;
     o.SciezkaPliku = Katalog.filePath(u"Impxls.imp"_s);
-    for (const char* pole : {"EKodEAN", "ENazwaTow", "EVat", "EJm", "EAsort", "ESWW", "EPkwiu", "EKodCN", "EGrupaGTU",
-                             "EIlosc", "ECenaZak", "EWartosc", "EStanPocz", "EKomentarz1", "EKomentarz2", "EOpis1",
-                             "EOpis2", "EOpis3", "EOpis4", "ENIPPoz", "EDataDod", "EDataPom", "EPromocjaOd",
-                             "EPromocjaDo", "ECenaRetro", "ENrPartii"})
+    for (const char* pole :
+         {"EKodEAN",     "ENazwaTow",   "EVat",        "EJm",        "EAsort",   "ESWW",      "EPkwiu",
+          "EKodCN",      "EGrupaGTU",   "EIlosc",      "ECenaZak",   "EWartosc", "EStanPocz", "EKomentarz1",
+          "EKomentarz2", "EOpis1",      "EOpis2",      "EOpis3",     "EOpis4",   "ENIPPoz",   "EDataDod",
+          "EDataPom",    "EPromocjaOd", "EPromocjaDo", "ECenaRetro", "ENrPartii"})
         o.Pola.insert(QString::fromLatin1(pole), u"A"_s);
     const TKosztOdczytu koszt = KosztWykonania([&] { KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik); });
     EXPECT_EQ(koszt.Blad, QString());
@@ -233,8 +235,8 @@ TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
     EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
     EXPECT_EQ(Wynik.IloscLinii, 300);
     EXPECT_LT(QFileInfo(o.SciezkaPliku).size(), 300 * 4'000);
-    EXPECT_EQ(QFile::permissions(o.SciezkaPliku),
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(o.SciezkaPliku), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ReadUser | QFileDevice::WriteUser);
     const QStringList linie = CzytajLiniePlikuEdi(o.SciezkaPliku);
     ASSERT_EQ(linie.size(), 601);
     const auto grupa = [&](const QString& nazwa) {
@@ -251,8 +253,9 @@ TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
     EXPECT_LT(Wynik.Uwagi.value(0).size(), 1'200);
 
     o.MaksRozmiarPliku = 100'000;
-    EXPECT_TRUE(KosztWykonania([&] { KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik); })
-                    .Blad.contains(u"przekroczyłby 1 MB"_s));
+    EXPECT_TRUE(KosztWykonania([&] {
+                    KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik);
+                }).Blad.contains(u"przekroczyłby 1 MB"_s));
     EXPECT_LE(QFileInfo(o.SciezkaPliku).size(), 100'000);
 }
 

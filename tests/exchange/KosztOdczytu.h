@@ -40,7 +40,8 @@ inline bool ZerujSzczyt()
 
 } // namespace KosztOdczytu_detail
 
-// What running krok costs, as for opening a workbook below; the message of an EMException it raises is the refusal.
+// What running krok costs, as for opening a workbook below; the message of an EMException it raises is the
+// refusal.
 template <class F> TKosztOdczytu KosztWykonania(F&& krok)
 {
     namespace d = KosztOdczytu_detail;

@@ -193,9 +193,10 @@ TEST(PlikPrywatny, IsOwnerOnlyFromItsFirstMoment)
 }
 
 // A file written for its owner alone goes only into a regular file of the user's own. In a folder shared for
-// exchange another account can plant a file open to all (refused with the reason and left as it was, not filled
-// with the export and left his), a link to a file of the user's elsewhere or a pipe (refused, what they lead to
-// untouched); the user's own file is narrowed and written, and an ordinary file is still written through a link.
+// exchange another account can plant a file open to all (refused with the reason and left as it was, not
+// filled with the export and left his), a link to a file of the user's elsewhere or a pipe (refused, what
+// they lead to untouched); the user's own file is narrowed and written, and an ordinary file is still written
+// through a link.
 TEST(PlikPrywatny, GoesOnlyIntoARegularFileOfTheUsersOwn)
 {
     QTemporaryDir katalog;

@@ -225,7 +225,8 @@ TEST(PrintFramework, PdfIsItsOwnersAloneAndGoesIntoNoFileOfAnotherAccount)
             drukarka.ExportToPDFWithoutPreview(plik);
             ADD_FAILURE() << "written";
         } catch (const EMException& e) {
-            EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("Wskaż inny plik."))) << e.MacMessage().toStdString();
+            EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("Wskaż inny plik.")))
+                << e.MacMessage().toStdString();
         }
         ASSERT_TRUE(przed.open(QIODevice::ReadOnly));
         EXPECT_EQ(przed.readAll(), tresc);

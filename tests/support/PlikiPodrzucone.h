@@ -4,8 +4,8 @@
 #include <QString>
 
 // Files another account left where the program writes, as a folder shared for exchange allows: a file open to
-// everyone that belongs to "nobody" (only a test run as root can give it away; elsewhere it stays the tester's
-// and false says so), and a link to a file elsewhere.
+// everyone that belongs to "nobody" (only a test run as root can give it away; elsewhere it stays the
+// tester's and false says so), and a link to a file elsewhere.
 class TPlikiPodrzucone
 {
 public:
