@@ -303,27 +303,48 @@ QString Napis(const TRekord& r, qsizetype& poz, bool dlugoscSlowem)
     QString wynik;
     wynik.reserve(znakow);
     // The boundaries are walked with the position: looking each character up among them all would cost the
-    // square of the text.
-    auto granica = std::upper_bound(r.Granice.cbegin(), r.Granice.cend(), poz);
-    for (int i = 0; i < znakow; ++i) {
+    // square of the text. Between two boundaries the characters are taken at once: a sheet of long texts
+    // costs its bytes, not a call for every character.
+    const auto ostatnia = r.Granice.cend();
+    auto granica = std::upper_bound(r.Granice.cbegin(), ostatnia, poz);
+    for (int i = 0; i < znakow;) {
         // At a CONTINUE boundary the characters go on with a fresh flags byte.
-        while (granica != r.Granice.cend() && *granica < poz)
+        while (granica != ostatnia && *granica < poz)
             ++granica;
-        if (i > 0 && granica != r.Granice.cend() && *granica == poz) {
+        if (i > 0 && granica != ostatnia && *granica == poz) {
             if (poz >= b.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (tekst za krótki)."));
             flagi = quint8(b[poz++]);
         }
+        while (granica != ostatnia && *granica <= poz)
+            ++granica;
+        const int szerokosc = (flagi & 0x01) ? 2 : 1;
+        const qsizetype bajtow = (granica != ostatnia ? std::min<qsizetype>(*granica, b.size()) : b.size()) - poz;
+        const int ile = int(std::min<qsizetype>(znakow - i, bajtow / szerokosc));
+        if (ile > 0) {
+            if (szerokosc == 2) {
+                const qsizetype dotad = wynik.size();
+                wynik.resize(dotad + ile);
+                qFromLittleEndian<quint16>(b.constData() + poz, ile, wynik.data() + dotad);
+            } else {
+                // Compressed characters are the low bytes of UTF-16.
+                wynik.append(QLatin1String(b.constData() + poz, ile));
+            }
+            poz += qsizetype(ile) * szerokosc;
+            i += ile;
+            continue;
+        }
+        // A character across a boundary, or past the data, which the reads refuse.
         if (flagi & 0x01) {
             wynik += QChar(U16(b, poz));
             poz += 2;
         } else {
             if (poz >= b.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (tekst za krótki)."));
-            // Compressed characters are the low bytes of UTF-16.
             wynik += QChar(char16_t(quint8(b[poz])));
             poz += 1;
         }
+        ++i;
     }
     poz += qsizetype(przebiegi) * 4 + qsizetype(rozszerzenie);
     return wynik;

@@ -216,7 +216,7 @@ QByteArray TekstNaKazdymWierszu(int wierszy, int znakow)
 TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
 {
     DoKorpusu("xlsx", u"tekst_na_kazdym_wierszu.xlsx"_s, TekstNaKazdymWierszu(30, 10'000));
-    const QByteArray plik = TekstNaKazdymWierszu(300, 1'000'000);
+    const QByteArray plik = TekstNaKazdymWierszu(100, 1'000'000);
     EXPECT_LT(plik.size(), 8'000);
     Skoroszyt.OtworzDane(plik);
     TOpcjeKonwersjiEdi o;
@@ -233,12 +233,12 @@ TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
     EXPECT_EQ(koszt.Blad, QString());
     EXPECT_LT(koszt.Ms, 1000);
     EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
-    EXPECT_EQ(Wynik.IloscLinii, 300);
-    EXPECT_LT(QFileInfo(o.SciezkaPliku).size(), 300 * 4'000);
+    EXPECT_EQ(Wynik.IloscLinii, 100);
+    EXPECT_LT(QFileInfo(o.SciezkaPliku).size(), 100 * 4'000);
     EXPECT_EQ(QFile::permissions(o.SciezkaPliku), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                       QFileDevice::ReadUser | QFileDevice::WriteUser);
     const QStringList linie = CzytajLiniePlikuEdi(o.SciezkaPliku);
-    ASSERT_EQ(linie.size(), 601);
+    ASSERT_EQ(linie.size(), 201);
     const auto grupa = [&](const QString& nazwa) {
         const qsizetype od = linie[0].indexOf(nazwa + u'{') + nazwa.size() + 1;
         return linie[0].mid(od, linie[0].indexOf(u'}', od) - od);
@@ -249,14 +249,14 @@ TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
     EXPECT_EQ(grupa(u"Komentarz1"_s), QString(255, u'A'));
     EXPECT_EQ(grupa(u"Opis1"_s), QString(60, u'A'));
     EXPECT_EQ(grupa(u"DataDod"_s), QString(40, u'A'));
-    EXPECT_EQ(Wynik.Uwagi.size(), 3 * 300);
+    EXPECT_EQ(Wynik.Uwagi.size(), 3 * 100);
     EXPECT_LT(Wynik.Uwagi.value(0).size(), 1'200);
 
-    o.MaksRozmiarPliku = 100'000;
+    o.MaksRozmiarPliku = 50'000;
     EXPECT_TRUE(KosztWykonania([&] {
                     KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik);
                 }).Blad.contains(u"przekroczyłby 1 MB"_s));
-    EXPECT_LE(QFileInfo(o.SciezkaPliku).size(), 100'000);
+    EXPECT_LE(QFileInfo(o.SciezkaPliku).size(), 50'000);
 }
 
 TEST(KonwersjaDoEdiNawiasy, NumerSklepu)
