@@ -319,7 +319,8 @@ QString Napis(const TRekord& r, qsizetype& poz, bool dlugoscSlowem)
         while (granica != ostatnia && *granica <= poz)
             ++granica;
         const int szerokosc = (flagi & 0x01) ? 2 : 1;
-        const qsizetype bajtow = (granica != ostatnia ? std::min<qsizetype>(*granica, b.size()) : b.size()) - poz;
+        const qsizetype bajtow =
+            (granica != ostatnia ? std::min<qsizetype>(*granica, b.size()) : b.size()) - poz;
         const int ile = int(std::min<qsizetype>(znakow - i, bajtow / szerokosc));
         if (ile > 0) {
             if (szerokosc == 2) {
