@@ -188,13 +188,21 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
     // Host names know no letter case; user names may. Another port may be another server on the same host, so
     // it forgets the password too; the default port given by its number is the same one.
     const auto rzeczywistyPort = [](int p) { return p > 0 ? p : 21; };
+    const bool innePolaczenie = serwer.trimmed().compare(dawnySerwer, Qt::CaseInsensitive) != 0 ||
+                                uzytkownik.trimmed() != dawnyUzytkownik ||
+                                rzeczywistyPort(port) != rzeczywistyPort(dawnyPort);
+    // Plain FTP was chosen for the stored server: another one requires TLS again unless the change chooses
+    // anew.
+    const bool dawnyBezTls = CzyDefinicjaFtpBezTls(dawna);
+    const bool nowyBezTls = bezTls.value_or(!innePolaczenie && dawnyBezTls);
+    // A password is bound to the security of its connection as to its server: one typed for a connection over
+    // TLS does not go out in plain text when TLS is switched off.
     if (noweHaslo)
         haslo = *noweHaslo;
-    else if (serwer.trimmed().compare(dawnySerwer, Qt::CaseInsensitive) != 0 ||
-             uzytkownik.trimmed() != dawnyUzytkownik || rzeczywistyPort(port) != rzeczywistyPort(dawnyPort))
+    else if (innePolaczenie || (nowyBezTls && !dawnyBezTls))
         haslo.clear();
     return ZapiszDefinicjePolaczeniaFtp(serwer, port, pasywny, czasOczekiwania, haslo, uzytkownik,
-                                        bezTls.value_or(CzyDefinicjaFtpBezTls(dawna)));
+                                        nowyBezTls);
 }
 
 QString HasloFtpDoPliku(const QString& haslo, const TWiazanieHaslaFtp& wiazanie)

@@ -27,9 +27,10 @@ QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasyw
 // A line of six fields, written before the option existed, requires TLS, as does an empty line.
 bool CzyDefinicjaFtpBezTls(const QString& linia);
 // The stored line `dawna` with these values. noweHaslo, when given, is stored; without it the stored password
-// stays, but is forgotten when the server, the port or the user changes: it was typed for the old server and
-// must not go to the new one. The plain-FTP option stays as stored unless bezTls gives it (a new definition
-// and one of six fields require TLS).
+// stays, but is forgotten when the server, the port or the user changes (it was typed for the old server and
+// must not go to the new one) and when bezTls switches TLS off (it was typed for a connection that hid it).
+// The plain-FTP option stays as stored unless bezTls gives it, and only for the same server, port and user:
+// another requires TLS, as do a new definition and one of six fields.
 QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer, int port, bool pasywny,
                                     int czasOczekiwania, const std::optional<QString>& noweHaslo,
                                     const QString& uzytkownik, std::optional<bool> bezTls = std::nullopt);

@@ -10,16 +10,17 @@
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/Liczby.h"
-#include "platform/korvel/MException.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "framework/RejestrFabryk.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/MParam.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QRegularExpression>
@@ -404,6 +405,22 @@ void TDmQORKontrahent::UstawStaly(int v)
 bool TDmQORKontrahent::CzyOsoba() const
 {
     return Pole(kOsoba).GetAsInteger() != 0;
+}
+
+int TDmQORKontrahent::PodajRodzajOsoby() const
+{
+    const int osoba = Pole(kOsoba).GetAsInteger();
+    return osoba < 0 ? -1 : osoba > 0 ? 1 : 0;
+}
+
+QString TDmQORKontrahent::PodajWidocznaNazwe() const
+{
+    return TDaneOsobFizycznych::Nazwa(*PodajBazeDanych(), PodajRodzajOsoby(), PodajNazwa());
+}
+
+QString TDmQORKontrahent::PodajWidocznySkrot() const
+{
+    return TDaneOsobFizycznych::Nazwa(*PodajBazeDanych(), PodajRodzajOsoby(), PodajSkrot());
 }
 
 void TDmQORKontrahent::UstawOsoba(bool v)

@@ -1,7 +1,6 @@
 #include "customers/DmQORKontoLoj.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DaneOsobFizycznych.h"
 #include "contractors/DmQORKontrahent.h"
 #include "customers/DmQORListaKontLoj.h"
 #include "platform/korvel/KMQuery.h"
@@ -9,6 +8,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;

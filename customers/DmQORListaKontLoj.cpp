@@ -1,7 +1,6 @@
 #include "customers/DmQORListaKontLoj.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DaneOsobFizycznych.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/ObiektKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
@@ -10,6 +9,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"

@@ -2,7 +2,6 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/FormyPlatnosci.h"
-#include "contractors/DaneOsobFizycznych.h"
 #include "documents/DmQORDokument.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -10,6 +9,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 

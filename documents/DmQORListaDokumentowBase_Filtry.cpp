@@ -1,7 +1,7 @@
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DaneOsobFizycznych.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
 using namespace Qt::StringLiterals;

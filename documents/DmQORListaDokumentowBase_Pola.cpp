@@ -1,5 +1,4 @@
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DaneOsobFizycznych.h"
 #include "documents/DmQORListaDokumentowBase.h"
 #include "documents/StanZapytaniaDokumentow.h"
 #include "platform/korvel/KMQuery.h"
@@ -8,6 +7,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;

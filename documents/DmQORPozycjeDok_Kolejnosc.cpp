@@ -20,6 +20,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
@@ -137,6 +138,7 @@ void TDmQORPozycjeDok::WczytajCechyTowarow(const QList<int>& towary)
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     std::lock_guard blokada(polaczenie.GetBlokada());
     const int magId = FDokument ? FDokument->PodajMagId() : -1;
+    const bool widziOsoby = TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych());
     constexpr int Paczka = 500;
     for (qsizetype od = 0; od < brakujace.size(); od += Paczka) {
         QVariantMap p{{u"Mag"_s, magId}};
@@ -145,19 +147,23 @@ void TDmQORPozycjeDok::WczytajCechyTowarow(const QList<int>& towary)
             znaczniki.append(u":T"_s + QString::number(i - od));
             p.insert(u"T"_s + QString::number(i - od), brakujace[i]);
         }
-        auto kursor = polaczenie.Otworz(u"select T.TowId, T.Nazwa, T.Kod, T.Opis1, T.Opis2, T.Opis3, "
-                                        u"T.Opis4, K.Nazwa, A.Nazwa, P.Nazwa,\r\n"
-                                        " T.KodCN, T.StatusZam, T.Waga, I.StanMin, I.StanMax,\r\n"
-                                        " (select sum(StanMag) from Istw where TowId = T.TowId) as Stan,\r\n"
-                                        " T.Indeks1, T.Indeks2\r\n"
-                                        "from Towar T\r\n"
-                                        "left outer join Kategoria K on K.KatId = T.KatId\r\n"
-                                        "left outer join Asort A on A.AsId = T.AsId\r\n"
-                                        "left outer join Kontrahent P on P.KontrId = T.Producent\r\n"
-                                        "left outer join Istw I on I.TowId = T.TowId and I.MagId = :Mag\r\n"
-                                        "where T.TowId in ("_s +
-                                            znaczniki.join(u", "_s) + u")"_s,
-                                        p);
+        // The producer's name as the user may see it (right 268): the lines sort and show by it.
+        auto kursor =
+            polaczenie.Otworz(u"select T.TowId, T.Nazwa, T.Kod, T.Opis1, T.Opis2, T.Opis3, "
+                              u"T.Opis4, K.Nazwa, A.Nazwa, "_s +
+                                  TDaneOsobFizycznych::Kolumna(u"P"_s, u"Nazwa"_s, widziOsoby) +
+                                  u",\r\n"
+                                  " T.KodCN, T.StatusZam, T.Waga, I.StanMin, I.StanMax,\r\n"
+                                  " (select sum(StanMag) from Istw where TowId = T.TowId) as Stan,\r\n"
+                                  " T.Indeks1, T.Indeks2\r\n"
+                                  "from Towar T\r\n"
+                                  "left outer join Kategoria K on K.KatId = T.KatId\r\n"
+                                  "left outer join Asort A on A.AsId = T.AsId\r\n"
+                                  "left outer join Kontrahent P on P.KontrId = T.Producent\r\n"
+                                  "left outer join Istw I on I.TowId = T.TowId and I.MagId = :Mag\r\n"
+                                  "where T.TowId in ("_s +
+                                  znaczniki.join(u", "_s) + u")"_s,
+                              p);
         QVariantList w;
         auto tekst = [&](int i) { return TMField::NaTekst(w[i]); };
         auto kwota = [&](int i) {

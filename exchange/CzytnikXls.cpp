@@ -1,5 +1,6 @@
 #include "exchange/CzytnikSkoroszytu.h"
 
+#include "exchange/PamiecSkoroszytu.h"
 #include "exchange/WartoscKomorki.h"
 #include "platform/korvel/MException.h"
 
@@ -302,27 +303,49 @@ QString Napis(const TRekord& r, qsizetype& poz, bool dlugoscSlowem)
     QString wynik;
     wynik.reserve(znakow);
     // The boundaries are walked with the position: looking each character up among them all would cost the
-    // square of the text.
-    auto granica = std::upper_bound(r.Granice.cbegin(), r.Granice.cend(), poz);
-    for (int i = 0; i < znakow; ++i) {
+    // square of the text. Between two boundaries the characters are taken at once: a sheet of long texts
+    // costs its bytes, not a call for every character.
+    const auto ostatnia = r.Granice.cend();
+    auto granica = std::upper_bound(r.Granice.cbegin(), ostatnia, poz);
+    for (int i = 0; i < znakow;) {
         // At a CONTINUE boundary the characters go on with a fresh flags byte.
-        while (granica != r.Granice.cend() && *granica < poz)
+        while (granica != ostatnia && *granica < poz)
             ++granica;
-        if (i > 0 && granica != r.Granice.cend() && *granica == poz) {
+        if (i > 0 && granica != ostatnia && *granica == poz) {
             if (poz >= b.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (tekst za krótki)."));
             flagi = quint8(b[poz++]);
         }
+        while (granica != ostatnia && *granica <= poz)
+            ++granica;
+        const int szerokosc = (flagi & 0x01) ? 2 : 1;
+        const qsizetype bajtow =
+            (granica != ostatnia ? std::min<qsizetype>(*granica, b.size()) : b.size()) - poz;
+        const int ile = int(std::min<qsizetype>(znakow - i, bajtow / szerokosc));
+        if (ile > 0) {
+            if (szerokosc == 2) {
+                const qsizetype dotad = wynik.size();
+                wynik.resize(dotad + ile);
+                qFromLittleEndian<quint16>(b.constData() + poz, ile, wynik.data() + dotad);
+            } else {
+                // Compressed characters are the low bytes of UTF-16.
+                wynik.append(QLatin1String(b.constData() + poz, ile));
+            }
+            poz += qsizetype(ile) * szerokosc;
+            i += ile;
+            continue;
+        }
+        // A character across a boundary, or past the data, which the reads refuse.
         if (flagi & 0x01) {
             wynik += QChar(U16(b, poz));
             poz += 2;
         } else {
             if (poz >= b.size())
                 BladXls(QStringLiteral("Plik XLS jest uszkodzony (tekst za krótki)."));
-            // Compressed characters are the low bytes of UTF-16.
             wynik += QChar(char16_t(quint8(b[poz])));
             poz += 1;
         }
+        ++i;
     }
     poz += qsizetype(przebiegi) * 4 + qsizetype(rozszerzenie);
     return wynik;
@@ -380,6 +403,8 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
     if (!rekordy.Nastepny(r) || r.Typ != 0x0809 || U16(r.Dane, 0) != 0x0600)
         BladXls(QStringLiteral("Plik XLS ma format starszy niż Excel 97, którego nie można odczytać."));
 
+    // What the read keeps is counted as it grows: a small file can list one sheet of long texts many times.
+    TPamiecSkoroszytu pamiec;
     // The workbook globals.
     QHash<int, QString> formaty;
     QList<int> formatyStylow;
@@ -397,6 +422,7 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
             const quint32 bof = U32(r.Dane, 0);
             poz = 6;
             const QString nazwa = Napis(r, poz, false);
+            pamiec.Dodaj(qint64(sizeof(TDaneSkoroszytu::TArkusz)) + 2 * nazwa.size());
             // Only worksheets hold cells; chart and macro sheets are listed empty.
             arkusze.append({nazwa, r.Dane.size() > 5 && quint8(r.Dane[5]) == 0 ? bof : 0xFFFFFFFF});
             break;
@@ -404,7 +430,9 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
         case 0x041E: { // FORMAT
             const int id = U16(r.Dane, 0);
             poz = 2;
-            formaty.insert(id, Napis(r, poz, true));
+            const QString format = Napis(r, poz, true);
+            pamiec.Tekst(format.size());
+            formaty.insert(id, format);
             break;
         }
         case 0x0031: // FONT: its name follows 14 bytes of size, style and colour
@@ -414,13 +442,16 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
             }
             break;
         case 0x00E0: // XF
+            pamiec.Tekst(0);
             formatyStylow << U16(r.Dane, 2);
             break;
         case 0x00FC: { // SST
             const quint32 unikalne = U32(r.Dane, 4);
             poz = 8;
-            for (quint32 i = 0; i < unikalne && poz < r.Dane.size(); ++i)
+            for (quint32 i = 0; i < unikalne && poz < r.Dane.size(); ++i) {
                 dane.Teksty << Napis(r, poz, true);
+                pamiec.Tekst(dane.Teksty.constLast().size());
+            }
             liczbaWspolnych = int(dane.Teksty.size());
             break;
         }
@@ -432,10 +463,23 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
         dane.FormatyStylow << formaty.value(id, TDaneSkoroszytu::FormatWbudowany(id));
 
     qint64 komorek = 0;
+    // A sheet listed again is read once: the later entries take the first one's cells, which point at the
+    // same texts, and count against the ceilings as they are copied.
+    QHash<quint32, size_t> przeczytane;
     for (const auto& [nazwa, bof] : arkusze) {
         TDaneSkoroszytu::TArkusz arkusz;
         arkusz.Nazwa = nazwa;
-        if (bof < quint32(strumien.size())) {
+        if (const auto it = przeczytane.constFind(bof); it != przeczytane.cend()) {
+            for (const TDaneSkoroszytu::TWiersz& w : dane.Arkusze[*it].Wiersze) {
+                komorek += qint64(w.Komorki.size());
+                if (komorek > MaksKomorekXls)
+                    BladXls(QStringLiteral("Skoroszyt ma za dużo komórek."));
+                pamiec.Dodaj(qint64(sizeof(TDaneSkoroszytu::TWiersz)) +
+                             qint64(w.Komorki.size()) * qint64(sizeof(TDaneSkoroszytu::TKomorka)));
+                arkusz.Wiersze.push_back(w);
+            }
+        } else if (bof < quint32(strumien.size())) {
+            przeczytane.insert(bof, dane.Arkusze.size());
             rekordy.Ustaw(bof);
             const auto dodaj = [&](int wiersz, int kolumna, int styl, TDaneSkoroszytu::TKomorka k) {
                 if (++komorek > MaksKomorekXls)
@@ -443,13 +487,14 @@ void TCzytnikXls::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
                 k.Kolumna = kolumna + 1;
                 k.Styl = quint16(styl);
                 if (arkusz.Wiersze.empty() || arkusz.Wiersze.back().Numer != wiersz + 1)
-                    arkusz.Wiersze.push_back({wiersz + 1, {}});
-                arkusz.Wiersze.back().Komorki.push_back(k);
+                    pamiec.Dopisz(arkusz.Wiersze, TDaneSkoroszytu::TWiersz{wiersz + 1, {}});
+                pamiec.Dopisz(arkusz.Wiersze.back().Komorki, std::move(k));
             };
             const auto tekst = [&](const QString& s, TWartoscKomorki::TRodzaj rodzaj) {
                 TDaneSkoroszytu::TKomorka k;
                 k.Rodzaj = rodzaj;
                 k.Wartosc = double(dane.Teksty.size());
+                pamiec.Tekst(s.size());
                 dane.Teksty << s;
                 return k;
             };

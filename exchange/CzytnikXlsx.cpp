@@ -1,10 +1,12 @@
 #include "exchange/CzytnikSkoroszytu.h"
 
+#include "exchange/PamiecSkoroszytu.h"
 #include "exchange/WartoscKomorki.h"
 #include "platform/korvel/MException.h"
 
 #include <QHash>
 #include <QIODevice>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -37,41 +39,11 @@ constexpr qint64 MaksInnejCzesci = 16 * MiB;
 // The XML reader holds a whole tag or text in memory; a cell's text is at most 32,767 characters.
 constexpr qint64 MaksTokenu = 1 * MiB;
 constexpr qsizetype MaksTekstu = 1024 * 1024;
-constexpr qint64 MaksDanych = 128 * MiB;
 
 [[noreturn]] void BladXlsx(const QString& tekst)
 {
     throw EMException(tekst);
 }
-
-[[noreturn]] void ZaDuzy()
-{
-    BladXlsx(QStringLiteral("Skoroszyt jest za duży, by go wczytać."));
-}
-
-// An estimate of the memory the workbook's data takes, kept while it is read.
-class TPamiec
-{
-public:
-    void Dodaj(qint64 bajty)
-    {
-        FBajty += bajty;
-        if (FBajty > MaksDanych)
-            ZaDuzy();
-    }
-    // A text kept in a list: the list's slot with its spare room, the characters and the allocation.
-    void Tekst(qsizetype znaki) { Dodaj(2 * qint64(sizeof(QString)) + 2 * qint64(znaki) + 32); }
-    // An element appended to a vector, counting the room the vector takes when it grows.
-    template <class T> void Dopisz(std::vector<T>& v, T&& element)
-    {
-        if (v.size() == v.capacity())
-            Dodaj(qint64(std::max<size_t>(v.capacity(), 1)) * qint64(sizeof(T)));
-        v.push_back(std::move(element));
-    }
-
-private:
-    qint64 FBajty = 0;
-};
 
 // The workbook's zip archive, read in place by libzip. Parts are looked up by name in any letter case, as
 // writers differ in it.
@@ -178,6 +150,8 @@ protected:
         const zip_int64_t n = zip_fread(FPlik.get(), dane, zip_uint64_t(chce));
         if (n <= 0)
             return Przerwij(n == 0 ? Krotsze() : Opis(zip_error_code_zip(zip_file_get_error(FPlik.get()))));
+        if (FSurowe.size() < DlugoscPoczatku)
+            FSurowe.append(dane, std::min<qint64>(n, DlugoscPoczatku - FSurowe.size()));
         if (!Przejrzyj(dane, n))
             return -1;
         FWydane += n;
@@ -393,9 +367,14 @@ private:
     std::vector<std::pair<int, int>> FZakresy;
     int FWZakresie = 0;
 
+    // The part's first bytes as they came, enough for a byte-order mark and "<?xml" in any width.
+    static constexpr qsizetype DlugoscPoczatku = 24;
+    QByteArray FSurowe;
+
 public:
     // Bytes a character, as the first bytes showed; 0 before any were read.
     int Szerokosc() const { return FSzerokosc; }
+    const QByteArray& Poczatek() const { return FSurowe; }
 };
 
 // A part of the archive, read as XML as it is unpacked; a part whose directory size passes its ceiling is
@@ -453,12 +432,25 @@ private:
         const auto zaczyna = [&kod](const char* przedrostek) {
             return kod.startsWith(QLatin1String(przedrostek), Qt::CaseInsensitive);
         };
+        bool rodzina = false;
         switch (FPlik->Szerokosc()) {
-        case 2: return zaczyna("UTF-16");
-        case 4: return zaczyna("UTF-32");
+        case 2:
+            rodzina = zaczyna("UTF-16");
+            break;
+        case 4:
+            rodzina = zaczyna("UTF-32");
+            break;
         default:
-            return zaczyna("UTF-8") || zaczyna("US-ASCII") || zaczyna("ISO-8859-") || zaczyna("windows-125");
+            rodzina =
+                zaczyna("UTF-8") || zaczyna("US-ASCII") || zaczyna("ISO-8859-") || zaczyna("windows-125");
         }
+        // The reader decodes the part again from its first byte by the declared name, and reads on in that:
+        // the name must read the bytes as the watch does. "UTF-16BE" over little-endian bytes, or "UTF-16"
+        // without a byte-order mark over big-endian ones (the machine's order to the reader), would hide from
+        // the watch every tag the reader sees.
+        QStringDecoder deklarowane(kod.toLatin1().constData());
+        return rodzina && deklarowane.isValid() &&
+               QString(deklarowane(FPlik->Poczatek())).startsWith(QLatin1String("<?xml"));
     }
 
     std::unique_ptr<TStrumienCzesci> FPlik;
@@ -493,7 +485,8 @@ QString Cel(const QString& folder, const QString& cel)
 }
 
 // The relationships of a part: id -> (type, target part).
-QHash<QString, QPair<QString, QString>> Relacje(const TArchiwum& zip, const QString& czesc, TPamiec& pamiec)
+QHash<QString, QPair<QString, QString>> Relacje(const TArchiwum& zip, const QString& czesc,
+                                                TPamiecSkoroszytu& pamiec)
 {
     QHash<QString, QPair<QString, QString>> wynik;
     const QString folder = Folder(czesc);
@@ -517,7 +510,7 @@ QHash<QString, QPair<QString, QString>> Relacje(const TArchiwum& zip, const QStr
 }
 
 // The text of an element and its runs, without phonetic runs; the reader stands after the element then.
-QString TekstElementu(QXmlStreamReader& x, TPamiec& pamiec)
+QString TekstElementu(QXmlStreamReader& x, TPamiecSkoroszytu& pamiec)
 {
     QString wynik;
     const QString nazwa = x.name().toString();
@@ -573,7 +566,8 @@ bool Adres(QStringView r, int& kolumna, int& wiersz)
     return true;
 }
 
-void CzytajWspolneTeksty(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane, TPamiec& pamiec)
+void CzytajWspolneTeksty(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane,
+                         TPamiecSkoroszytu& pamiec)
 {
     TCzesc c(zip, nazwa, MaksWspolnychTekstow);
     if (!c.Jest())
@@ -587,7 +581,7 @@ void CzytajWspolneTeksty(const TArchiwum& zip, const QString& nazwa, TDaneSkoros
     c.Sprawdz(nazwa);
 }
 
-void CzytajStyle(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane, TPamiec& pamiec)
+void CzytajStyle(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane, TPamiecSkoroszytu& pamiec)
 {
     TCzesc c(zip, nazwa, MaksStylowXml);
     if (!c.Jest())
@@ -625,7 +619,7 @@ void CzytajStyle(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& da
 }
 
 // A sheet stores each row once, so it has no more rows than the largest sheet.
-void NowyWiersz(const QString& nazwa, TDaneSkoroszytu::TArkusz& arkusz, int numer, TPamiec& pamiec)
+void NowyWiersz(const QString& nazwa, TDaneSkoroszytu::TArkusz& arkusz, int numer, TPamiecSkoroszytu& pamiec)
 {
     if (arkusz.Wiersze.size() >= size_t(MaksWierszy))
         BladXlsx(QStringLiteral("Za dużo wierszy w części %1.").arg(nazwa));
@@ -633,7 +627,7 @@ void NowyWiersz(const QString& nazwa, TDaneSkoroszytu::TArkusz& arkusz, int nume
 }
 
 void CzytajArkusz(const TArchiwum& zip, const QString& nazwa, TDaneSkoroszytu& dane,
-                  TDaneSkoroszytu::TArkusz& arkusz, qint64& komorek, TPamiec& pamiec)
+                  TDaneSkoroszytu::TArkusz& arkusz, qint64& komorek, TPamiecSkoroszytu& pamiec)
 {
     TCzesc c(zip, nazwa, MaksArkusza);
     if (!c.Jest())
@@ -760,7 +754,7 @@ using namespace CzytnikXlsx_detail;
 void TCzytnikXlsx::Wczytaj(const QByteArray& plik, TDaneSkoroszytu& dane)
 {
     const TArchiwum zip(plik);
-    TPamiec pamiec;
+    TPamiecSkoroszytu pamiec;
 
     QString skoroszyt = QStringLiteral("xl/workbook.xml");
     for (const auto& r : Relacje(zip, QString(), pamiec))

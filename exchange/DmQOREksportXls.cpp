@@ -204,8 +204,14 @@ QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
 {
     const QString cel = FFormatXlsx ? plik : NazwaPlikuXlsx(plik);
     TPlikiOtwartychBaz::Sprawdz(cel);
-    // The file is written by the close at the end, over an existing one.
-    const QByteArray nazwa = QFile::encodeName(cel);
+    // The library writes the workbook by its name at the close, following links into whatever file is there:
+    // it writes a file of the private folder, which then goes into the target as every owner-only file does,
+    // over an existing one only when that is the user's own.
+    struct TRobocze {
+        QString Sciezka = TPlikTymczasowy::Utworz(QStringLiteral("skoroszyt.xlsx"));
+        ~TRobocze() { TPlikTymczasowy::Usun(Sciezka); }
+    } robocze;
+    const QByteArray nazwa = QFile::encodeName(robocze.Sciezka);
     // The library keeps the sheets in temporary files until the close: ours go into the private folder.
     QByteArray tymczasowe = QFile::encodeName(TPlikTymczasowy::Katalog());
     lxw_workbook_options opcje{};
@@ -259,5 +265,22 @@ QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
     const lxw_error blad = workbook_close(skoroszyt.release());
     if (blad != LXW_NO_ERROR)
         BladZapisu(cel, blad);
+
+    QFile zrodlo(robocze.Sciezka);
+    QFile wynik;
+    QString bladOtwarcia;
+    if (!zrodlo.open(QIODevice::ReadOnly) ||
+        !TPlikiOtwartychBaz::Otworz(wynik, cel, QIODevice::WriteOnly | QIODevice::Truncate, &bladOtwarcia,
+                                    TPlikiOtwartychBaz::Prywatne(), true))
+        throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": %2")
+                              .arg(cel, bladOtwarcia.isEmpty() ? zrodlo.errorString() : bladOtwarcia));
+    while (!zrodlo.atEnd()) {
+        const QByteArray porcja = zrodlo.read(1 << 20);
+        if (porcja.isEmpty() || wynik.write(porcja) != porcja.size())
+            throw EMException(
+                QStringLiteral("Nie można zapisać pliku \"%1\": %2").arg(cel, wynik.errorString()));
+    }
+    if (!wynik.flush())
+        throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": %2").arg(cel, wynik.errorString()));
     return cel;
 }

@@ -22,8 +22,8 @@ const QStringList FormatyDat = {
 
 } // namespace KomorkiSkoroszytu_detail
 
-QString TKomorkiSkoroszytu::PodajTekstKomorki(const TSkoroszyt& skoroszyt, int arkusz, int wiersz, int kolumna,
-                                               int tryb, int kodowanie)
+QString TKomorkiSkoroszytu::PodajTekstKomorki(const TSkoroszyt& skoroszyt, int arkusz, int wiersz,
+                                              int kolumna, int tryb, int kodowanie, qsizetype maksZnakow)
 {
     if (wiersz < 1 || kolumna < 1)
         return {};
@@ -35,20 +35,26 @@ QString TKomorkiSkoroszytu::PodajTekstKomorki(const TSkoroszyt& skoroszyt, int a
         if (format.contains(u'%'))
             tryb = Procent;
     }
+    const auto tekstKomorki = [&wartosc, maksZnakow](bool wartosci) {
+        QString tekst = wartosci ? PodajTekstWartosci(wartosc) : wartosc.ToString();
+        if (maksZnakow >= 0)
+            tekst.truncate(maksZnakow);
+        return tekst;
+    };
     switch (tryb) {
     case Liczba: {
-        const QString tekst = PodajTekstWartosci(wartosc);
+        const QString tekst = tekstKomorki(true);
         return tekst.isEmpty() ? QStringLiteral("0.00") : tekst;
     }
     case Data: {
         const double d = skoroszyt.DataCzas(wartosc);
         if (std::trunc(d) != 0)
             return TekstDatyCzasu(d);
-        const QString tekst = wartosc.ToString();
+        const QString tekst = tekstKomorki(false);
         return tekst.isEmpty() ? TekstDatyCzasu(d) : tekst;
     }
     case Procent: {
-        const QString tekst = wartosc.ToString();
+        const QString tekst = tekstKomorki(false);
         if (tekst.isEmpty())
             return QStringLiteral("0");
         double liczba = 0;
@@ -59,7 +65,7 @@ QString TKomorkiSkoroszytu::PodajTekstKomorki(const TSkoroszyt& skoroszyt, int a
         return regionalne.toString(liczba * 100, 'g', 15);
     }
     default: {
-        const QString tekst = PodajTekstWartosci(wartosc);
+        const QString tekst = tekstKomorki(true);
         if (kodowanie == 0 || tekst.isEmpty())
             return tekst;
         QByteArray ansi = Kodowanie::Utf8NaAnsi(tekst.toUtf8());

@@ -13,9 +13,11 @@ public:
     enum TTryb { Tekst = 0, Liczba = 1, Data = 2, Procent = 3 };
 
     // The text of cell (wiersz, kolumna) of a sheet, numbered from 1; empty for a row or column below 1.
-    // In the text mode a text is converted from code page `kodowanie` to Windows-1250.
-    static QString PodajTekstKomorki(const TSkoroszyt& skoroszyt, int arkusz, int wiersz, int kolumna, int tryb,
-                                     int kodowanie);
+    // In the text mode a text is converted from code page `kodowanie` to Windows-1250. With `maksZnakow` 0 or
+    // more a text is cut to that many characters before its conversion, so a cell read on every row of a long
+    // sheet costs what its field takes, not what the cell holds.
+    static QString PodajTekstKomorki(const TSkoroszyt& skoroszyt, int arkusz, int wiersz, int kolumna,
+                                     int tryb, int kodowanie, qsizetype maksZnakow = -1);
     // The plain text of a value; a formula whose saved result is the division-by-zero error reads "0.00".
     static QString PodajTekstWartosci(const TWartoscKomorki& wartosc);
     // True for the eight number formats that are read as dates.

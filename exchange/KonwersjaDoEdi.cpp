@@ -28,6 +28,22 @@ namespace KonwersjaDoEdi_detail
 const QStringList PolaNaglowka = {u"ENIPPoz"_s,     u"ECenaRetro"_s,  u"EDataDod"_s,    u"EDataPom"_s,
                                   u"EPromocjaOd"_s, u"EPromocjaDo"_s, u"ENarzSklepy"_s, u"EBlokCen"_s};
 
+// What a cell reading takes of a cell: far more than any field below and any number or date, so a reading is
+// cut only where the cell holds no value of its field, and the work on a row stays small however long its
+// cells.
+constexpr qsizetype MaksTekstuKomorki = 1024;
+
+// What the fields the groups land in hold; a value is cut to its field, so a text shared by every row of a
+// sheet makes a line no longer than the row's fields. Texts the import reads as numbers or dates get the room
+// of any such text.
+constexpr int DlNazwy = 120;      // Towar.Nazwa, Asort.Nazwa
+constexpr int DlKodu = 40;        // Towar.Kod, Indeks1 (SWW), Indeks2 (PKWiU), JM.Nazwa, Kontrahent.NIP
+constexpr int DlKoduCN = 20;      // Towar.KodCN, Towar.GrupaGTU
+constexpr int DlOpisuTowaru = 60; // Towar.Opis1..4, PrtMag.NrPartii
+constexpr int DlTekstu = 255;     // TekstPoz.Tekst, SzczegPrtMag.Tekst
+constexpr int DlLiczbyLubDaty = 40;
+constexpr int DlNazwyHarmonogramu = 40; // HarmWpis.Nazwa
+
 struct TKomorka {
     bool Jest = false;
     int Kolumna = 0;
@@ -65,7 +81,8 @@ private:
     QString Tekst(int wiersz, int kolumna) const
     {
         return TKomorkiSkoroszytu::PodajTekstKomorki(*O.Skoroszyt, O.Arkusz, wiersz, kolumna,
-                                                     TKomorkiSkoroszytu::Tekst, O.Kodowanie);
+                                                     TKomorkiSkoroszytu::Tekst, O.Kodowanie,
+                                                     MaksTekstuKomorki);
     }
     QString Wartosc(int wiersz, int kolumna) const { return WartoscPolaEdi(Tekst(wiersz, kolumna)); }
     std::optional<double> Liczba(int wiersz, int kolumna, QString& surowy) const;
@@ -74,9 +91,10 @@ private:
     void Uwaga(int wiersz, int kolumna, const QString& tekst, const QString& czego);
     // The price group's value: the marker and the price; nullopt (reported) when the cell holds no number.
     std::optional<Currency> Cena(int wiersz, int kolumna);
-    void Grupa(QString& linia, const char* nazwa, const QString& wartosc) const
+    // The group with its value cut to `dlugosc` characters (-1: a value of the pass's own, already short).
+    void Grupa(QString& linia, const char* nazwa, const QString& wartosc, int dlugosc = -1) const
     {
-        linia += GrupaEdi(QString::fromLatin1(nazwa), wartosc);
+        linia += GrupaEdi(QString::fromLatin1(nazwa), dlugosc < 0 ? wartosc : wartosc.left(dlugosc));
     }
     void GrupaCeny(QString& linia, const char* nazwa, int wiersz, int kolumna, const char* brutto);
     void Zapisz(const QString& linia);
@@ -95,6 +113,7 @@ private:
     int KolumnaIlosci = 0;
     bool JestIlosc = false;
     TMacSetOfIntegers Towary{4};
+    qint64 Zapisane = 0;
 
     TKomorka K(const char* nazwa) const { return Wpisy.value(QLatin1String(nazwa)); }
 };
@@ -115,6 +134,11 @@ std::optional<double> TPrzebieg::Liczba(int wiersz, int kolumna, QString& surowy
     surowy = TKomorkiSkoroszytu::PodajTekstWartosci(w);
     if (surowy.isEmpty())
         return 0.0;
+    // A text longer than any number is none, and is not walked through to its end.
+    if (surowy.size() > MaksTekstuKomorki) {
+        surowy = surowy.left(MaksTekstuKomorki) + u"…"_s;
+        return std::nullopt;
+    }
     QString czysty;
     for (QChar c : surowy)
         if (c.isDigit() || c == u'-' || c == u'.' || c == u',')
@@ -154,7 +178,7 @@ TDataKomorki TPrzebieg::DataKomorki(int wiersz, int kolumna) const
             d.Czas = CzasEdi(TDateTime(ulamek));
         return d;
     }
-    const QStringList slowa = w.ToString().split(u' ', Qt::SkipEmptyParts);
+    const QStringList slowa = w.ToString().left(MaksTekstuKomorki).split(u' ', Qt::SkipEmptyParts);
     if (slowa.isEmpty())
         return d;
     d.JestSlowo = true;
@@ -198,6 +222,11 @@ void TPrzebieg::GrupaCeny(QString& linia, const char* nazwa, int wiersz, int kol
 void TPrzebieg::Zapisz(const QString& linia)
 {
     const QByteArray bajty = TekstEdiNaBajty(linia + u"\r\n"_s);
+    Zapisane += bajty.size();
+    if (Zapisane > O.MaksRozmiarPliku)
+        throw EMException(
+            u"Plik %1 przekroczyłby %2 MB: arkusz ma więcej danych, niż import może przyjąć."_s.arg(
+                O.SciezkaPliku, QString::number((O.MaksRozmiarPliku + 1024 * 1024 - 1) / (1024 * 1024))));
     if (Plik.write(bajty) != bajty.size())
         throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(O.SciezkaPliku, Plik.errorString()));
 }
@@ -225,7 +254,7 @@ void TPrzebieg::Naglowek()
 {
     const TKomorka nazwa = K("ENIPPoz");
     if (nazwa.Jest)
-        Zapisz(u"NazwaHZC:"_s + Wartosc(nazwa.Wiersz, nazwa.Kolumna).trimmed());
+        Zapisz(u"NazwaHZC:"_s + Wartosc(nazwa.Wiersz, nazwa.Kolumna).trimmed().left(DlNazwyHarmonogramu));
     const TKomorka sklepy = K("ECenaRetro");
     if (sklepy.Jest)
         Zapisz(u"SklepyHZC:"_s + Wartosc(sklepy.Wiersz, sklepy.Kolumna).trimmed().replace(u',', u'.'));
@@ -256,8 +285,8 @@ void TPrzebieg::LiniaPozycji(int w)
 {
     const QString klucz = Tekst(w, KolumnaKlucza).trimmed();
     QString linia = u"Linia:"_s;
-    Grupa(linia, "Nazwa", Wartosc(w, K("ENazwaTow").Kolumna));
-    Grupa(linia, "Kod", Wartosc(w, K("EKodEAN").Kolumna).remove(u'\''));
+    Grupa(linia, "Nazwa", Wartosc(w, K("ENazwaTow").Kolumna), DlNazwy);
+    Grupa(linia, "Kod", Wartosc(w, K("EKodEAN").Kolumna).remove(u'\''), DlKodu);
 
     int stawka = 0;
     const TKomorka vat = K("EVat");
@@ -287,12 +316,12 @@ void TPrzebieg::LiniaPozycji(int w)
         }
         Grupa(linia, "Vat", tekst);
     }
-    const std::pair<const char*, const char*> teksty[] = {{"EJm", "Jm"},       {"EAsort", "Asortyment"},
-                                                         {"ESWW", "Sww"},     {"EPkwiu", "PKWiU"},
-                                                         {"EKodCN", "KodCN"}, {"EGrupaGTU", "GrupaGTU"}};
-    for (const auto& [pole, grupa] : teksty)
+    const std::tuple<const char*, const char*, int> teksty[] = {
+        {"EJm", "Jm", DlKodu},       {"EAsort", "Asortyment", DlNazwy}, {"ESWW", "Sww", DlKodu},
+        {"EPkwiu", "PKWiU", DlKodu}, {"EKodCN", "KodCN", DlKoduCN},     {"EGrupaGTU", "GrupaGTU", DlKoduCN}};
+    for (const auto& [pole, grupa, dlugosc] : teksty)
         if (K(pole).Jest)
-            Grupa(linia, grupa, Wartosc(w, K(pole).Kolumna));
+            Grupa(linia, grupa, Wartosc(w, K(pole).Kolumna), dlugosc);
 
     QString ilosc;
     if (O.IlosciDlaSklepow) {
@@ -348,17 +377,18 @@ void TPrzebieg::LiniaPozycji(int w)
     }
     if (const TKomorka k = K("EStanPocz"); k.Jest) {
         const QString stan = Wartosc(w, k.Kolumna);
-        Grupa(linia, "StanPocz", stan.isEmpty() ? u"0"_s : stan);
+        Grupa(linia, "StanPocz", stan.isEmpty() ? u"0"_s : stan, DlLiczbyLubDaty);
     }
-    const std::pair<const char*, const char*> opisy[] = {{"EKomentarz1", "Komentarz1"}, {"EKomentarz2", "Komentarz2"},
-                                                        {"EOpis1", "Opis1"},           {"EOpis2", "Opis2"},
-                                                        {"EOpis3", "Opis3"},           {"EOpis4", "Opis4"}};
-    for (const auto& [pole, grupa] : opisy)
+    const std::tuple<const char*, const char*, int> opisy[] = {
+        {"EKomentarz1", "Komentarz1", DlTekstu}, {"EKomentarz2", "Komentarz2", DlTekstu},
+        {"EOpis1", "Opis1", DlOpisuTowaru},      {"EOpis2", "Opis2", DlOpisuTowaru},
+        {"EOpis3", "Opis3", DlOpisuTowaru},      {"EOpis4", "Opis4", DlOpisuTowaru}};
+    for (const auto& [pole, grupa, dlugosc] : opisy)
         if (K(pole).Jest)
-            Grupa(linia, grupa, Wartosc(w, K(pole).Kolumna));
+            Grupa(linia, grupa, Wartosc(w, K(pole).Kolumna), dlugosc);
     if (!O.TrybHarmonogramu) {
         if (K("ENIPPoz").Jest)
-            Grupa(linia, "NIPPoz", Wartosc(w, K("ENIPPoz").Kolumna));
+            Grupa(linia, "NIPPoz", Wartosc(w, K("ENIPPoz").Kolumna), DlKodu);
         const std::pair<const char*, const char*> daty[] = {
             {"EDataDod", "DataDod"}, {"EDataPom", "DataPom"}, {"EPromocjaOd", "DataPromOd"}, {"EPromocjaDo", "DataPromDo"}};
         for (const auto& [pole, grupa] : daty) {
@@ -366,7 +396,7 @@ void TPrzebieg::LiniaPozycji(int w)
             if (!k.Jest)
                 continue;
             const TDataKomorki d = DataKomorki(w, k.Kolumna);
-            Grupa(linia, grupa, d.Data ? DataEdi(*d.Data) : Wartosc(w, k.Kolumna));
+            Grupa(linia, grupa, d.Data ? DataEdi(*d.Data) : Wartosc(w, k.Kolumna), DlLiczbyLubDaty);
         }
         if (const TKomorka k = K("ECenaRetro"); k.Jest)
             if (const std::optional<Currency> c = Cena(w, k.Kolumna))
@@ -399,13 +429,16 @@ void TPrzebieg::LiniaPozycji(int w)
             netto = Currency::FromDouble(netto.ToDouble() / (1 + stawka / 100.0));
         Grupa(partia, "CenaZak", u"n"_s + KwotaEdi(5, netto));
     }
-    const std::pair<const char*, const char*> polaPartii[] = {
-        {"ENrPartii", "NrPartii"}, {"EKomentarz1", "Komentarz1"}, {"EKomentarz2", "Komentarz2"},
-        {"EOpis1", "Opis1"},       {"EOpis2", "Opis2"},           {"EOpis3", "Opis3"},
-        {"EOpis4", "Opis4"}};
-    for (const auto& [pole, grupa] : polaPartii)
+    const std::tuple<const char*, const char*, int> polaPartii[] = {{"ENrPartii", "NrPartii", DlOpisuTowaru},
+                                                                    {"EKomentarz1", "Komentarz1", DlTekstu},
+                                                                    {"EKomentarz2", "Komentarz2", DlTekstu},
+                                                                    {"EOpis1", "Opis1", DlTekstu},
+                                                                    {"EOpis2", "Opis2", DlTekstu},
+                                                                    {"EOpis3", "Opis3", DlTekstu},
+                                                                    {"EOpis4", "Opis4", DlTekstu}};
+    for (const auto& [pole, grupa, dlugosc] : polaPartii)
         if (K(pole).Jest)
-            Grupa(partia, grupa, Wartosc(w, K(pole).Kolumna));
+            Grupa(partia, grupa, Wartosc(w, K(pole).Kolumna), dlugosc);
     Zapisz(partia);
 }
 
@@ -428,7 +461,9 @@ void TPrzebieg::Wykonaj()
     }
 
     QString blad;
-    if (!TPlikiOtwartychBaz::Otworz(Plik, O.SciezkaPliku, QIODevice::WriteOnly | QIODevice::Truncate, &blad))
+    // The file holds the sheet's goods and prices: its owner alone reads it.
+    if (!TPlikiOtwartychBaz::Otworz(Plik, O.SciezkaPliku, QIODevice::WriteOnly | QIODevice::Truncate, &blad,
+                                    TPlikiOtwartychBaz::Prywatne(), true))
         throw EMException(u"Nie można utworzyć pliku %1: %2"_s.arg(O.SciezkaPliku, blad));
     const int ileWierszy = O.IleWierszyArkusza >= 0 ? O.IleWierszyArkusza : O.Skoroszyt->IleWierszy(O.Arkusz);
 

@@ -42,6 +42,8 @@ struct TOpcjeKonwersjiEdi {
     QString EtykietaZwolnienia = QStringLiteral("zw");
     QString TekstZwolnienia = QStringLiteral("zw");
     QString SciezkaPliku;
+    // What the file may grow to: past it the pass stops with an error rather than fill the disk.
+    qint64 MaksRozmiarPliku = qint64(256) * 1024 * 1024;
 
     QString Pole(const QString& nazwa) const { return Pola.value(nazwa); }
 };
@@ -53,7 +55,8 @@ struct TWynikKonwersjiEdi {
 };
 
 // One conversion pass: writes the rows of the sheet as EDI import text (CR LF, code page 1250) into
-// `SciezkaPliku`, emptied first. Cell texts go into values without braces or line breaks. Raises
+// `SciezkaPliku`, emptied first, its owner alone reading it. Cell texts go into values without braces or line
+// breaks, each cut to what the field it lands in holds. Raises
 // EQORPrzerwanie when the operator stops it (the lines written so far stay), and the errors of the file,
 // the workbook or the goods look-up.
 void KonwertujDoEdi(TDmQORWDWykazy* wykazy, const TOpcjeKonwersjiEdi& opcje, TPostep* postep,

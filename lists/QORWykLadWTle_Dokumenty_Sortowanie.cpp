@@ -3,6 +3,7 @@
 #include "lists/QORWykLadWTle_WspolneSzczegoly_Kontrahenci.h"
 #include "lists/RegulyKolumnDokumentow.h"
 #include "lists/WyrazeniaDokumentow.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 
@@ -125,8 +126,7 @@ QString AliasTekstuKontrahenta(int znaczenie)
 
 bool TQORWykLadWTle_Dokumenty::CzyPrawoOsobFizycznych() const
 {
-    return PodajBazeDanych() && PodajBazeDanych()->GetUprawnienia().Contains(
-                                    TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::UprawnienieOsobFizycznych);
+    return PodajBazeDanych() && TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych());
 }
 
 QString TQORWykLadWTle_Dokumenty::PodajZlaczeniaSortowania(int kolumna, bool dlaSklepow) const

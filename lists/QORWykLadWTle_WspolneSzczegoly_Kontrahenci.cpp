@@ -6,6 +6,7 @@
 #include "lists/QORWykLadWTle_DaneDokumentu.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORUprawnienia.h"
 
@@ -13,7 +14,6 @@ using TJedenKontrahent = TQORWykLadWTle_WspolneSzczegoly_JedenKontrahent;
 
 namespace
 {
-const QString OsobaFizyczna = QStringLiteral("<osoba fizyczna>");
 // A pseudo column whose text tells whether the record's data are hidden.
 constexpr int KolumnaUkrycia = -268;
 } // namespace
@@ -43,8 +43,8 @@ TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::~TQORWykLadWTle_WspolneSzczegoly_Ko
 
 void TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::Przygotuj(TDmQORWDWykazy* wykazy)
 {
-    WidacOsoby = wykazy && wykazy->PodajBazeDanych() &&
-                 wykazy->PodajBazeDanych()->GetUprawnienia().Contains(UprawnienieOsobFizycznych);
+    WidacOsoby =
+        wykazy && wykazy->PodajBazeDanych() && TDaneOsobFizycznych::CzyWidzi(*wykazy->PodajBazeDanych());
 }
 
 TQORWykLadWTle_WspolneSzczegoly_Abstrakcyjne::TRekord*
@@ -123,9 +123,9 @@ void TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::WypelnijRekord(TRekord& rekord
 {
     auto& r = static_cast<TJedenKontrahent&>(rekord);
     r.Osoba = zapytanie.FieldByName(QStringLiteral("Osoba")).GetAsInteger();
-    r.Ukryty = r.Osoba < 0 || (r.Osoba > 0 && !WidacOsoby);
+    r.Ukryty = !TDaneOsobFizycznych::CzyPokazac(r.Osoba, WidacOsoby);
     if (r.Ukryty) {
-        r.Nazwa = r.Skrot = r.NIP = r.Bank = r.Konto = OsobaFizyczna;
+        r.Nazwa = r.Skrot = r.NIP = r.Bank = r.Konto = TDaneOsobFizycznych::Zastepnik();
     } else {
         r.Nazwa = zapytanie.FieldByName(QStringLiteral("Nazwa")).GetAsString().trimmed();
         r.Skrot = zapytanie.FieldByName(QStringLiteral("Skrot")).GetAsString().trimmed();
@@ -179,7 +179,8 @@ bool TQORWykLadWTle_WspolneSzczegoly_Kontrahenci::PodajTekstKolumny(
         dane.PodajTekst(znaczenie, zapisany, pusty);
         if (!zapisany.trimmed().isEmpty()) {
             // A document of a hidden person keeps that person's data in its texts too.
-            tekst = PodajTekst(drugiKlucz, id, KolumnaUkrycia).isEmpty() ? zapisany : OsobaFizyczna;
+            tekst = PodajTekst(drugiKlucz, id, KolumnaUkrycia).isEmpty() ? zapisany
+                                                                         : TDaneOsobFizycznych::Zastepnik();
             return true;
         }
     }

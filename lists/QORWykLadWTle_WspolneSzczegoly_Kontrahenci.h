@@ -28,12 +28,10 @@ public:
 };
 
 // The data of the contractors and payers the document list's rows name (columns 400 to 471). A natural
-// person's data are shown only to a user with right 268, and never for Osoba below 0.
+// person's data are shown only to a user with right 268, and never for Osoba below 0 (TDaneOsobFizycznych).
 class TQORWykLadWTle_WspolneSzczegoly_Kontrahenci : public TQORWykLadWTle_WspolneSzczegoly_Abstrakcyjne
 {
 public:
-    static constexpr int UprawnienieOsobFizycznych = 268;
-
     ~TQORWykLadWTle_WspolneSzczegoly_Kontrahenci() override;
 
     void Przygotuj(TDmQORWDWykazy* wykazy) override;

@@ -11,6 +11,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
@@ -38,7 +39,8 @@ const TKolumnaTowaru KolumnyTowaru[] = {
     {28, u"T.Opis2", true},
     {29, u"T.Opis3", true},
     {30, u"T.Opis4", true},
-    {31, u"(select P.Nazwa from Kontrahent P where P.KontrId = T.Producent)", true},
+    // The producer's name: built per request, as the user may see it (right 268).
+    {31, nullptr, true},
     {32, u"T.CenaOtwarta", false},
     {33, u"T.StatusZam", false},
     {34, u"case when T.NowoscOd is not null then 1 else 0 end", false},
@@ -76,8 +78,11 @@ QVariant WartoscKolumny(TQORBazaDanych& baza, int klucz, int towId)
     const TKolumnaTowaru* k = KolumnaKlucza(klucz);
     TKMQuery q;
     baza.PowiazQuery(q);
-    q.SetSQL(
-        u"select %1 as Wartosc from Towar T where T.TowId = :Id"_s.arg(QString::fromUtf16(k->Wyrazenie)));
+    const QString wyrazenie = k->Wyrazenie != nullptr
+                                  ? QString::fromUtf16(k->Wyrazenie)
+                                  : TDaneOsobFizycznych::KolumnaKontrahenta(
+                                        u"T.Producent"_s, u"Nazwa"_s, TDaneOsobFizycznych::CzyWidzi(baza));
+    q.SetSQL(u"select %1 as Wartosc from Towar T where T.TowId = :Id"_s.arg(wyrazenie));
     q.ParamByName(u"Id"_s).SetAsInteger(towId);
     q.Open();
     const QVariant v = q.IsEmpty() ? QVariant() : q.FieldByName(u"Wartosc"_s).GetValue();

@@ -202,7 +202,7 @@ void TDmQORDrukarkaEtykiet::UzupelnijDaneDokumentu(TDmQORDokument* dokument, con
     if (kontrId >= 0) {
         auto kontrahent = Utworz<TDmQORKontrahent>(nullptr, PodajWykazy());
         kontrahent->Wczytaj(kontrId);
-        nazwa = kontrahent->PodajSkrot().trimmed();
+        nazwa = kontrahent->PodajWidocznySkrot().trimmed();
         kod = kontrahent->PodajKod().trimmed();
     }
     for (auto& w : DSKolejka) {

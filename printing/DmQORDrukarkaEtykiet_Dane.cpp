@@ -181,7 +181,8 @@ void TDmQORDrukarkaEtykiet::PodajProducenta(QString& skrot, QString& kod)
     TDmQORKontrahent* k = KontrahentProducenta();
     if (k->CzyNowy() || k->PodajId() != id)
         k->Wczytaj(id);
-    skrot = k->PodajSkrot();
+    // Printed on the label: a natural person's short name only for a user with right 268.
+    skrot = k->PodajWidocznySkrot();
     kod = k->PodajKod();
 }
 

@@ -273,7 +273,7 @@ void TDmQORDrukarkaEtykiet::UstawZmienneEtykiety(int ile)
         if (g.PodajProducenta() >= 0) {
             QString skrot, kodProducenta;
             PodajProducenta(skrot, kodProducenta);
-            producent = KontrahentProducenta()->PodajNazwa();
+            producent = KontrahentProducenta()->PodajWidocznaNazwe();
         }
         wyslij(u"producent_nazwa"_s, producent);
         // The same novelty as the goods list marks.

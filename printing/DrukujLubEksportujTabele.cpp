@@ -172,7 +172,9 @@ QString DrukujLubEksportujTabele(TDmQORWDWykazy* wykazy, const QString& tytul, c
         if (sciezka.trimmed().isEmpty())
             throw EQORPrzerwanie();
         QFile plik;
-        if (!TPlikiOtwartychBaz::Otworz(plik, sciezka.trimmed(), QIODevice::WriteOnly | QIODevice::Truncate))
+        // A list's rows may be anyone's personal data: the file is its owner's alone.
+        if (!TPlikiOtwartychBaz::Otworz(plik, sciezka.trimmed(), QIODevice::WriteOnly | QIODevice::Truncate,
+                                        nullptr, TPlikiOtwartychBaz::Prywatne(), true))
             throw EMException(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(sciezka.trimmed()));
         try {
             if (!WykonajZPostepem(wykazy, true, nullptr,

@@ -139,8 +139,9 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
                       podany(pierwsze + 6) || podany(pierwsze + 8);
     if (!zmiana || (definicja.isEmpty() && serwer.isEmpty() && !dane))
         return;
-    // A password the file gives is stored; without one, a new server, port or user forgets the stored password.
-    // The definition's TLS option stays.
+    // A password the file gives is stored; without one, a new server, port or user forgets the stored
+    // password. The definition's plain-FTP option stays for the same connection only: the file cannot give
+    // it, so another server requires TLS.
     const QString nowa =
         ZmienDefinicjePolaczeniaFtp(definicja, serwer, port, tryb != 0, czas, hasloPliku, uzytkownik);
     // Cut to its description's length the definition would lose its last parts: the stored one stays.

@@ -228,6 +228,12 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
         return false;
     if (QFileInfo::exists(nazwa))
         QFile::remove(nazwa);
+    // A file that could not be deleted takes the export only when it is the user's own: one another account
+    // planted in a shared folder is refused with the reason.
+    if (const QString blad = TPlikiOtwartychBaz::BladPlikuPrywatnego(nazwa); !blad.isEmpty()) {
+        PokazKomunikat(blad, u"UWAGA"_s, 0);
+        return false;
+    }
     try {
         // Emptied: a file that could not be deleted must not keep its old tail. An export carries personal data
         // and passwords (the contractors' FTP connections), so it is its owner's alone from its first moment.

@@ -461,9 +461,10 @@ bool TFmQORFormularzKontrahenta::UstalDaneKontaMatki()
         wlasciciel->Wczytaj(rodzic->PodajIdKontrahenta());
         if (!OpisKontaMatki.isEmpty())
             OpisKontaMatki += u' ';
-        OpisKontaMatki += QStringLiteral("(") + wlasciciel->PodajNazwa() +
-                          TekstKontrahenta("TFmQORFoUstalDanFKontoMa", " / konto id = ") + QString::number(matka) +
-                          QStringLiteral(", ") + rodzic->PodajNazwe() + QStringLiteral(")");
+        OpisKontaMatki += QStringLiteral("(") + wlasciciel->PodajWidocznaNazwe() +
+                          TekstKontrahenta("TFmQORFoUstalDanFKontoMa", " / konto id = ") +
+                          QString::number(matka) + QStringLiteral(", ") + rodzic->PodajNazwe() +
+                          QStringLiteral(")");
     } catch (const std::exception&) {
     }
     return true;

@@ -395,8 +395,9 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
     pokaz({"EdProducent"}, [this, &t, powiazany](QWidget* w) {
         const int id = t.PodajProducenta();
         const QString nazwa = id < 0 ? QString()
-                                     : NazwaPowiazanego(*Producent, id, [this] { return Producent->PodajNazwa(); },
-                                                        Tekst("EdProducText", "<błąd odczytu>"));
+                                     : NazwaPowiazanego(
+                                           *Producent, id, [this] { return Producent->PodajWidocznaNazwe(); },
+                                           Tekst("EdProducText", "<błąd odczytu>"));
         powiazany(w, id, 17, nazwa, "SbProducent", "SbKasujProducenta");
     });
     pokaz({"EdKrajPochodzenia"}, [this, &t, powiazany](QWidget* w) {

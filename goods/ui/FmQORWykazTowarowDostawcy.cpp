@@ -213,7 +213,7 @@ TFmQORWykazTowarowDostawcy::TFmQORWykazTowarowDostawcy(QWidget* owner, TDmQORLis
         try {
             auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, PodajWykazy());
             kontrahent->Wczytaj(kontrId);
-            StDostawca->setText(kontrahent->PodajNazwa());
+            StDostawca->setText(kontrahent->PodajWidocznaNazwe());
         } catch (const std::exception& blad) {
             // The window still opens; its caption tells that the name is unknown.
             EMException::ShowExceptionNow(blad);

@@ -115,7 +115,7 @@ QString TFmQORWykazTowarow::NazwaKontrahenta(TDmQORWDBase::TModul<TDmQORKontrahe
             rekord->UstawNazwa(u"???"_s);
         }
     }
-    return rekord->PodajNazwa();
+    return rekord->PodajWidocznaNazwe();
 }
 
 void TFmQORWykazTowarow::DostosujKontrolke(QWidget* kontrolka)

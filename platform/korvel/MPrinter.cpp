@@ -6,6 +6,7 @@
 #include "platform/korvel/MPrintMetrics.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -130,8 +131,14 @@ void TMPrinter::ExportToPDFWithoutPreview(const QString& path)
 void TMPrinter::WritePdf(const TMPrintDocument& document, const QString& path, const QString& title,
                          bool landscape)
 {
-    TPlikiOtwartychBaz::Sprawdz(path);
-    QPdfWriter pdf(path);
+    // A printout carries the data of its documents: its file is its owner's alone, made or reused only as the
+    // owner's own regular file, never through a link.
+    QFile plik;
+    QString blad;
+    if (!TPlikiOtwartychBaz::Otworz(plik, path, QIODevice::WriteOnly | QIODevice::Truncate, &blad,
+                                    TPlikiOtwartychBaz::Prywatne(), true))
+        throw EMException(QStringLiteral("Nie można zapisać pliku \"%1\": %2").arg(path, blad));
+    QPdfWriter pdf(&plik);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Qorvana 7"));
     pdf.setResolution(MPrintMetrics::Rozdzielczosc);

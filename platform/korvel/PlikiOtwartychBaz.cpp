@@ -149,6 +149,32 @@ mode_t TrybPlikuUnix(QFileDevice::Permissions p)
     return m;
 }
 
+// Why data its owner alone may read cannot go into the existing file dane describes: only a regular file of
+// the user's own takes them. A link would lead them anywhere, and a file another account made, in a folder
+// shared for exchange, stays his with whatever mode he gave it, so he would read all that was written into
+// it.
+QString BladPlikuPrywatnego(const QString& sciezka, const struct stat& dane)
+{
+    const QString koniec = QStringLiteral("\nWskaż inny plik.");
+    if (S_ISLNK(dane.st_mode))
+        return QStringLiteral("Plik %1 jest dowiązaniem symbolicznym. Dane, które może czytać tylko ich "
+                              "właściciel, program zapisuje wyłącznie do zwykłego pliku.")
+                   .arg(sciezka) +
+               koniec;
+    if (!S_ISREG(dane.st_mode))
+        return QStringLiteral(
+                   "Plik %1 nie jest zwykłym plikiem. Dane, które może czytać tylko ich właściciel, "
+                   "program zapisuje wyłącznie do zwykłego pliku.")
+                   .arg(sciezka) +
+               koniec;
+    if (dane.st_uid != ::geteuid())
+        return QStringLiteral("Plik %1 należy do innego użytkownika. Dane, które może czytać tylko ich "
+                              "właściciel, program zapisuje wyłącznie do własnego pliku użytkownika.")
+                   .arg(sciezka) +
+               koniec;
+    return {};
+}
+
 // The descriptor of the path's file, checked as described for Otworz.
 int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevice::Permissions nowego,
                      bool zawezic)
@@ -157,12 +183,14 @@ int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevi
     const int dostep = FlagiDostepuUnix(tryb);
     const bool pisanie = (dostep & O_ACCMODE) != O_RDONLY;
     const bool tworzyc = pisanie && !tryb.testFlag(QIODevice::ExistingOnly);
+    // Written for its owner alone: the file must stay his from the first byte written to the last.
+    const bool prywatny = pisanie && (zawezic || (TrybPlikuUnix(nowego) & 077) == 0);
     if (sciezka.isEmpty())
         PlikNieOtwarty(ENOENT);
     // A file that appears or goes between the two steps is taken again from the start.
     for (int proba = 0; proba < 16; ++proba) {
         TDeskryptorSciezki miejsce;
-        miejsce.Fd = ::open(nazwa.constData(), O_PATH | O_CLOEXEC);
+        miejsce.Fd = ::open(nazwa.constData(), O_PATH | O_CLOEXEC | (prywatny ? O_NOFOLLOW : 0));
         if (miejsce.Fd >= 0) {
             if (tryb.testFlag(QIODevice::NewOnly))
                 PlikNieOtwarty(EEXIST);
@@ -174,6 +202,9 @@ int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevi
                 throw EMException(blad);
             if (S_ISDIR(dane.st_mode))
                 PlikNieOtwarty(EISDIR);
+            if (prywatny)
+                if (const QString blad = BladPlikuPrywatnego(sciezka, dane); !blad.isEmpty())
+                    throw EMException(blad);
             const QByteArray przez = "/proc/self/fd/" + QByteArray::number(miejsce.Fd);
             int fd = ::open(przez.constData(), dostep);
             if (fd < 0 && errno == ENOENT) {
@@ -194,8 +225,12 @@ int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevi
             }
             if (fd < 0)
                 PlikNieOtwarty(errno);
-            if (zawezic && pisanie && S_ISREG(dane.st_mode) && (dane.st_mode & 0777 & ~TrybPlikuUnix(nowego)) != 0)
-                ::fchmod(fd, dane.st_mode & 0777 & TrybPlikuUnix(nowego));
+            if (prywatny && (dane.st_mode & 0777 & ~TrybPlikuUnix(nowego)) != 0 &&
+                ::fchmod(fd, dane.st_mode & 0777 & TrybPlikuUnix(nowego)) != 0) {
+                const int blad = errno;
+                ::close(fd);
+                PlikNieOtwarty(blad);
+            }
             return fd;
         }
         if (errno != ENOENT)
@@ -272,6 +307,15 @@ QFileDevice::Permissions TPlikiOtwartychBaz::Zwykle()
 {
     return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
            QFileDevice::ReadOther | QFileDevice::WriteOther;
+}
+
+QString TPlikiOtwartychBaz::BladPlikuPrywatnego(const QString& sciezka)
+{
+    struct stat dane {
+    };
+    if (::lstat(QFile::encodeName(sciezka).constData(), &dane) != 0)
+        return {};
+    return PlikiOtwartychBaz_detail::BladPlikuPrywatnego(sciezka, dane);
 }
 
 void TPlikiOtwartychBaz::Sprawdz(const QString& sciezka)

@@ -29,15 +29,22 @@ public:
     static QString Blad(const QString& sciezka);
     // Raises EMException with Blad() when there is one.
     static void Sprawdz(const QString& sciezka);
+    // Why a file for its owner alone may not be written at the path, in the operator's words (see Otworz);
+    // empty when nothing is there yet or it is a regular file of the user's own. By name, as Blad.
+    static QString BladPlikuPrywatnego(const QString& sciezka);
 
-    // Opens the file of the path for plik, refused (EMException with Blad's message) when it is a file of an open
-    // database. The file that is checked is the file that is opened: the path is first taken without opening
-    // the file (a path descriptor, which holds no POSIX lock, so closing it drops none), its device and inode are
-    // compared, and only then is the file opened through that descriptor. A file the call makes is made with
-    // `nowego` from its first moment (the umask may narrow them further), never through a link; with `zawezic`
-    // an existing file opened for writing is narrowed to them before anything is written. False when the file
-    // cannot be opened, with the system's reason in blad; the QFile has no name of its own then either way, so
-    // the caller names the path in its messages.
+    // Opens the file of the path for plik, refused (EMException with Blad's message) when it is a file of an
+    // open database. The file that is checked is the file that is opened: the path is first taken without
+    // opening the file (a path descriptor, which holds no POSIX lock, so closing it drops none), its device
+    // and inode are compared, and only then is the file opened through that descriptor. A file the call makes
+    // is made with `nowego` from its first moment (the umask may narrow them further), never through a link;
+    // with `zawezic` an existing file opened for writing is narrowed to them before anything is written. A
+    // file written for its owner alone (`nowego` without the group's and others' bits, or `zawezic`) that
+    // exists must be a regular file of the user's own, reached by its own name: a link, a device or pipe, or
+    // a file another account made (one he planted in a shared folder stays his, whatever is written into it)
+    // is refused with the reason, as a database's file is. False when the file cannot be opened, with the
+    // system's reason in blad; the QFile has no name of its own then either way, so the caller names the path
+    // in its messages.
     static bool Otworz(QFile& plik, const QString& sciezka, QIODevice::OpenMode tryb, QString* blad = nullptr,
                        QFileDevice::Permissions nowego = Zwykle(), bool zawezic = false);
     // What a file of the program's own gets when made: everyone may read and write, as far as the umask lets.

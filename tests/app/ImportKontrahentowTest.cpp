@@ -680,9 +680,10 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
     EXPECT_EQ(powody.filter(u"Błąd w polu 'Import Katalog lokalny'"_s).size(), 1) << powody.join(u'\n').toStdString();
 }
 
-// A password goes only to the server, port and user it was given for: a file that changes any of them, without
-// giving a password, leaves the definition without one; a password the file gives is stored. The TLS option of a
-// stored definition stays, and a definition written before the option existed requires TLS.
+// A password goes only to the server, port and user it was given for: a file that changes any of them,
+// without giving a password, leaves the definition without one; a password the file gives is stored. The TLS
+// option of a stored definition stays while the line names its connection, and a definition written before
+// the option existed requires TLS.
 TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
 {
     const int id = Istniejacy(u"1111111111"_s);
@@ -796,6 +797,24 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
         EXPECT_TRUE(Powody()[0].startsWith(u"Błąd w polu 'Import Hasło': Hasła nie zapisano"_s))
             << Powody()[0].toStdString();
     }
+
+    // Plain FTP was chosen for its server: a line that keeps the connection keeps the choice, one that points
+    // the definition at another server leaves it requiring TLS, so no password typed for that server goes out
+    // plain.
+    Baza().ExecSQL(u"update KontrOpis set Tekst = :Tekst where KontrId = :Id and Znaczenie = 1"_s,
+                   QVariantMap{{u"Tekst"_s, ZapiszDefinicjePolaczeniaFtp(u"FTP.inny.pl"_s, 2121, true, 5000,
+                                                                         u"tajne"_s, u"jan"_s, true)},
+                               {u"Id"_s, id}});
+    opcje.PolaPlikuKontr[49] = 0;
+    Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, {}, u"ftp.stary.pl"_s, u"ewa"_s, u"2121"_s)});
+    OczekujBezBledu();
+    EXPECT_TRUE(definicja(1).bezTls);
+    EXPECT_EQ(definicja(1).haslo, u"tajne"_s);
+    Importuj({rekord(u"ftp.obcy.pl"_s, u"jan"_s, {}, u"ftp.stary.pl"_s, u"ewa"_s, u"2121"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(definicja(1).serwer, u"ftp.obcy.pl"_s);
+    EXPECT_EQ(definicja(1).haslo, QString());
+    EXPECT_FALSE(definicja(1).bezTls);
 }
 
 // The same files with the batches of a run and with a commit after every record and every look-up asked of

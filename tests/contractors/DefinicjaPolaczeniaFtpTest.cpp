@@ -170,7 +170,8 @@ TEST_F(DefinicjaPolaczeniaFtpTest, OnlyAnOperatorsChoiceLetsTheConnectionGoWitho
 }
 
 // A password goes only to the server, port and user it was typed for: changing any of them without typing it
-// again forgets it; the TLS option stays as stored unless given, and any rewrite of an old line requires TLS.
+// again forgets it; the TLS option stays as stored for that connection unless given, and any rewrite of an
+// old line requires TLS.
 TEST_F(DefinicjaPolaczeniaFtpTest, ChangedServerPortOrUserForgetsTheStoredPassword)
 {
     const QString dawna =
@@ -202,11 +203,33 @@ TEST_F(DefinicjaPolaczeniaFtpTest, ChangedServerPortOrUserForgetsTheStoredPasswo
         EXPECT_EQ(d.port, p.port);
         EXPECT_FALSE(CzyDefinicjaFtpBezTls(linia));
     }
+    // A password is bound to the security of its connection too: plain FTP holds for its own server only, and
+    // switching TLS off forgets a password typed for a connection over TLS unless one is typed with it.
     const QString bezTls = ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"h"_s, u"jan"_s, true);
-    EXPECT_TRUE(CzyDefinicjaFtpBezTls(
-        ZmienDefinicjePolaczeniaFtp(bezTls, u"ftp"_s, 21, true, 1000, std::nullopt, u"jan"_s)));
-    EXPECT_FALSE(CzyDefinicjaFtpBezTls(
-        ZmienDefinicjePolaczeniaFtp(bezTls, u"ftp"_s, 21, true, 1000, std::nullopt, u"jan"_s, false)));
+    const QString zTls = ZapiszDefinicjePolaczeniaFtp(u"ftp"_s, 21, false, 1000, u"h"_s, u"jan"_s);
+    struct {
+        const char* opis;
+        QString dawna, serwer;
+        std::optional<QString> noweHaslo;
+        std::optional<bool> bezTls;
+        bool wynikBezTls;
+        QString haslo;
+    } tls[] = {
+        {"plain FTP, same server", bezTls, u"ftp"_s, std::nullopt, std::nullopt, true, u"h"_s},
+        {"plain FTP, TLS switched on", bezTls, u"ftp"_s, std::nullopt, false, false, u"h"_s},
+        {"plain FTP, another server", bezTls, u"ftp.obcy.pl"_s, std::nullopt, std::nullopt, false, QString()},
+        {"plain FTP, another server chosen plain", bezTls, u"ftp.obcy.pl"_s, u"n"_s, true, true, u"n"_s},
+        {"TLS switched off", zTls, u"ftp"_s, std::nullopt, true, true, QString()},
+        {"TLS switched off with a new password", zTls, u"ftp"_s, u"n"_s, true, true, u"n"_s},
+        {"TLS kept", zTls, u"ftp"_s, std::nullopt, false, false, u"h"_s},
+    };
+    for (const auto& p : tls) {
+        SCOPED_TRACE(p.opis);
+        const QString linia =
+            ZmienDefinicjePolaczeniaFtp(p.dawna, p.serwer, 21, true, 1000, p.noweHaslo, u"jan"_s, p.bezTls);
+        EXPECT_EQ(CzyDefinicjaFtpBezTls(linia), p.wynikBezTls);
+        EXPECT_EQ(Wczytaj(linia).haslo, p.haslo);
+    }
     // Nothing stored: a new definition, which requires TLS.
     const QString nowa = ZmienDefinicjePolaczeniaFtp({}, u"ftp"_s, -1, false, 1000, u"h"_s, u"jan"_s);
     EXPECT_FALSE(CzyDefinicjaFtpBezTls(nowa));

@@ -485,6 +485,16 @@ TEST_P(FormularzKontrahentaTest, FtpPagesRefuseWhatTheyCannotStore)
     EXPECT_EQ(haslo(), u" tajne "_s);
     Wpisz(o.EdSerwerFTP, u"ftp.obcy.pl"_s);
     EXPECT_EQ(haslo(), QString());
+    // Nor does one typed for a connection over TLS go out in plain text: switching TLS off forgets it too.
+    o.SbPWD->click();
+    ASSERT_EQ(haslo(), u" tajne "_s);
+    o.CbBezTLS->click();
+    ASSERT_TRUE(CzyDefinicjaFtpBezTls(k->PodajOpis(1)));
+    EXPECT_EQ(haslo(), QString());
+    o.SbPWD->click();
+    EXPECT_EQ(haslo(), u" tajne "_s);
+    o.CbBezTLS->click();
+    EXPECT_EQ(haslo(), u" tajne "_s);
 }
 
 // A new connection requires TLS, and so does one stored before the option existed; the page shows and changes

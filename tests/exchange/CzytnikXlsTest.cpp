@@ -34,9 +34,17 @@ QByteArray Bof(quint16 rodzaj)
     return Rekord(0x0809, d);
 }
 
-// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet: a NUMBER cell
-// 7 in A1 and `wypelnienie` records of 60,000 bytes the reader passes over.
-QByteArray Strumien(int arkuszy, int wypelnienie)
+// The workbook opens within a second and without taking 100 MB more.
+void OtwieraSieTanio(const QByteArray& plik)
+{
+    const TKosztOdczytu koszt = KosztOtwarcia(plik);
+    EXPECT_EQ(koszt.Blad, QString());
+    EXPECT_LT(koszt.Ms, 1000);
+    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+}
+
+// The globals of a workbook stream that list `arkuszy` worksheets, every one starting right after them.
+QByteArray Globalne(int arkuszy)
 {
     constexpr int Boundsheet = 4 + 9;
     const quint32 arkusz = quint32(Bof(5).size() + arkuszy * Boundsheet + 4);
@@ -48,11 +56,17 @@ QByteArray Strumien(int arkuszy, int wypelnienie)
         d[8] = 'A';
         s += Rekord(0x0085, d);
     }
-    s += Rekord(0x000A, {});
+    return s + Rekord(0x000A, {});
+}
+
+// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet: a NUMBER cell
+// 7 in A1 and `wypelnienie` records of 60,000 bytes the reader passes over.
+QByteArray Strumien(int arkuszy, int wypelnienie)
+{
     QByteArray liczba(14, '\0');
     const double siedem = 7;
     std::memcpy(liczba.data() + 6, &siedem, 8);
-    s += Bof(0x10) + Rekord(0x0203, liczba);
+    QByteArray s = Globalne(arkuszy) + Bof(0x10) + Rekord(0x0203, liczba);
     for (int i = 0; i < wypelnienie; ++i)
         s += Rekord(0x00EF, QByteArray(60'000, 'x'));
     s += Rekord(0x000A, {});
@@ -60,30 +74,50 @@ QByteArray Strumien(int arkuszy, int wypelnienie)
     return s + Rekord(0x00EF, QByteArray(4096, 'x'));
 }
 
-// Sheets listed many times each read the same records again: past the count of sheets, or past what the whole
-// read may go through, the workbook is refused with the reason; a few entries are read as any sheets.
-TEST(CzytnikXls, ASheetListedOverAndOverIsRefused)
+// A sheet listed past the count of sheets is refused with the reason; a large sheet listed a thousand times
+// is read once, not a thousand times; a few entries are read as any sheets.
+TEST(CzytnikXls, ASheetListedOverAndOverIsRefusedOrReadOnce)
 {
-    struct {
-        const char* nazwa;
-        int arkuszy;
-        int wypelnienie;
-        const char* blad;
-    } przypadki[] = {
-        {"many entries of a small sheet", 5000, 0, "za dużo arkuszy (więcej niż 1024)"},
-        {"entries of a large sheet", 1000, 40, "więcej niż 1024 MB"},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.nazwa);
-        const QByteArray plik = PlikZlozony(Strumien(p.arkuszy, p.wypelnienie));
-        EXPECT_LT(plik.size(), 3'000'000);
-        const QString blad = BladSkoroszytu(plik);
-        EXPECT_TRUE(blad.contains(QString::fromUtf8(p.blad))) << blad.toStdString();
-    }
+    const QString blad = BladSkoroszytu(PlikZlozony(Strumien(5000, 0)));
+    EXPECT_TRUE(blad.contains(u"za dużo arkuszy (więcej niż 1024)"_s)) << blad.toStdString();
+    const QByteArray duzy = PlikZlozony(Strumien(1000, 40));
+    EXPECT_GT(duzy.size(), 2'000'000);
+    OtwieraSieTanio(duzy);
     TSkoroszyt s;
     s.OtworzDane(PlikZlozony(Strumien(3, 2)));
     ASSERT_EQ(s.IleArkuszy(), 3);
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 3, 1, 1, 0, 0), u"7"_s);
+}
+
+// A workbook stream whose globals list `arkuszy` sheets, every one starting at the same sheet of `tekstow`
+// LABEL cells down column A, each a text of `znakow` letters (the row's letter, A to Z, over and over).
+QByteArray StrumienTekstow(int arkuszy, int tekstow, int znakow)
+{
+    QByteArray s = Globalne(arkuszy) + Bof(0x10);
+    for (int w = 0; w < tekstow; ++w) {
+        QByteArray etykieta(9, '\0');
+        qToLittleEndian<quint16>(quint16(w), etykieta.data());
+        qToLittleEndian<quint16>(quint16(znakow), etykieta.data() + 6);
+        s += Rekord(0x0204, etykieta + QByteArray(znakow, char('A' + w % 26)));
+    }
+    return s + Rekord(0x000A, {}) + Rekord(0x00EF, QByteArray(4096, 'x'));
+}
+
+// Every entry of a sheet listed many times holds the sheet's cells, but the sheet is read once: 500 entries
+// of one sheet of 2 MB of texts open within a second and without keeping their texts 500 times.
+TEST(CzytnikXls, ASheetOfLongTextsListedManyTimesIsReadOnce)
+{
+    DoKorpusu("xls", u"arkusz_tekstow_wiele_razy.xls"_s, PlikZlozony(StrumienTekstow(20, 10, 300)));
+    DoKorpusu("arkusze_xls", u"arkusz_tekstow_wiele_razy"_s, StrumienTekstow(20, 10, 300));
+    const QByteArray plik = PlikZlozony(StrumienTekstow(500, 260, 8000));
+    EXPECT_GT(plik.size(), 2'000'000);
+    OtwieraSieTanio(plik);
+    TSkoroszyt s;
+    s.OtworzDane(plik);
+    ASSERT_EQ(s.IleArkuszy(), 500);
+    EXPECT_EQ(s.IleWierszy(500), 260);
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 500, 260, 1, 0, 0), QString(8000, u'Z'));
+    EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 2, 1, 0, 0), QString(8000, u'B'));
 }
 
 // The workbook file of Strumien(1, 0) with some of its compound-file structure changed.
@@ -206,10 +240,7 @@ TEST(CzytnikXls, ATextAcrossManyContinueRecordsReadsWholeAndEmptyOnesAreRefused)
     DoKorpusu("xls", u"puste_continue.xls"_s, TekstyWCiaguContinue(1, 3, 100));
     const QByteArray plik = TekstyWCiaguContinue(3, 50'000, 0);
     EXPECT_GT(plik.size(), 800'000);
-    const TKosztOdczytu koszt = KosztOtwarcia(plik);
-    EXPECT_EQ(koszt.Blad, QString());
-    EXPECT_LT(koszt.Ms, 1000);
-    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+    OtwieraSieTanio(plik);
     TSkoroszyt s;
     s.OtworzDane(plik);
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 1, 1, 0, 0), QString(50'000, u'A'));

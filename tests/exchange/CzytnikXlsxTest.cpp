@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringEncoder>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,6 +51,12 @@ const QByteArray Arkusz =
     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
 const QByteArray KoniecArkusza = "</sheetData></worksheet>";
 const QByteArray Teksty = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+
+// A text in UTF-16 of either byte order.
+QByteArray Utf16(const QString& tekst, bool odNajmlodszego)
+{
+    return QStringEncoder(odNajmlodszego ? QStringConverter::Utf16LE : QStringConverter::Utf16BE)(tekst);
+}
 
 struct TBomba {
     const char* Nazwa;
@@ -164,11 +171,41 @@ TEST(CzytnikXlsx, NamespaceDeclarationsBeyondAFewDozenAreRefused)
                               "<x:e xmlns:x=\"urn:x\"><row><c><v>1</v></c></row>", n, koniec + KoniecArkusza);
         };
     };
+    // n declarations at the sheet's element, its declaration in one byte order naming an encoding, the rest
+    // in the other, which the reader reads by the name. Each value and row holds U+3C00, whose bytes in the
+    // other order read "<", so a watch that took the bytes in the order of the declaration would meet a "<"
+    // often enough never to find a text too long, and no tag of the reader's.
+    const auto wDrugimPorzadku = [](int n, const char* kodowanie, bool deklaracjaOdNajmlodszego) {
+        return [=](ZipTestowy& z) {
+            QString deklaracje;
+            for (int i = 0; i < n; ++i)
+                deklaracje += u" xmlns:p"_s + QString::number(i) + u"=\"urn:\u3C00\u3E00\""_s;
+            const bool reszta = !deklaracjaOdNajmlodszego;
+            z.DodajPowtorzone(
+                u"xl/worksheets/sheet1.xml"_s,
+                Utf16(u"<?xml version=\"1.0\" encoding=\""_s + QLatin1String(kodowanie) + u"\"?>"_s,
+                      deklaracjaOdNajmlodszego) +
+                    Utf16(
+                        u"<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\""_s +
+                            deklaracje + u"><sheetData>"_s,
+                        reszta),
+                Utf16(u"<row><c t=\"inlineStr\"><is><t>\u3C00\u3E00</t></is></c></row>"_s, reszta), n,
+                Utf16(QString::fromLatin1(KoniecArkusza), reszta));
+        };
+    };
     DoKorpusu("xlsx", u"deklaracje_w_jednym_znaczniku.xlsx"_s, Skoroszyt(wJednym(200)).Dane());
     DoKorpusu("xlsx", u"deklaracje_na_poziomach.xlsx"_s, Skoroszyt(naPoziomach(200)).Dane());
+    DoKorpusu("xlsx", u"deklaracje_utf16be_w_bajtach_le.xlsx"_s,
+              Skoroszyt(wDrugimPorzadku(200, "UTF-16BE", true)).Dane());
+    DoKorpusu("xlsx", u"deklaracje_utf16_w_bajtach_be.xlsx"_s,
+              Skoroszyt(wDrugimPorzadku(200, "UTF-16", false)).Dane());
     const TBomba bomby[] = {
         {"many at one element", wJednym(30'000), "za dużo deklaracji przestrzeni nazw XML"},
         {"one at each of many levels", naPoziomach(40'000), "za dużo deklaracji przestrzeni nazw XML"},
+        {"UTF-16BE declared in little-endian bytes, the rest big-endian",
+         wDrugimPorzadku(30'000, "UTF-16BE", true), "nieobsługiwane kodowanie UTF-16BE"},
+        {"UTF-16 declared in big-endian bytes without a mark, the rest little-endian",
+         wDrugimPorzadku(30'000, "UTF-16", false), "nieobsługiwane kodowanie UTF-16"},
         {"another encoding declared than the bytes show",
          [](ZipTestowy& z) {
              z.Dodaj(u"xl/worksheets/sheet1.xml"_s, "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + Arkusz + KoniecArkusza);
@@ -187,6 +224,29 @@ TEST(CzytnikXlsx, NamespaceDeclarationsBeyondAFewDozenAreRefused)
                      z.Dodaj(u"xl/worksheets/sheet1.xml"_s, Arkusz + wiersze + KoniecArkusza);
                  }).Dane());
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 200, 1, 0, 0), u"W200"_s);
+
+    // A sheet in UTF-16 that declares what its bytes are reads as any.
+    const struct {
+        const char* bom;
+        bool odNajmlodszego;
+        const char* kodowanie;
+    } utf16[] = {{"\xFF\xFE", true, "UTF-16"}, {"\xFE\xFF", false, "UTF-16"}, {"", true, "UTF-16"},
+                 {"", true, "UTF-16LE"},       {"", false, "UTF-16BE"},       {"\xFF\xFE", true, "UTF-16LE"}};
+    for (const auto& u : utf16) {
+        SCOPED_TRACE(std::string(u.kodowanie) + (u.odNajmlodszego ? " LE" : " BE") + (*u.bom ? " BOM" : ""));
+        TSkoroszyt w;
+        const QByteArray czesc =
+            QByteArray(u.bom) +
+            Utf16(QString::fromLatin1("<?xml version=\"1.0\" encoding=\"" + QByteArray(u.kodowanie) + "\"?>" +
+                                      Arkusz + "<row><c t=\"inlineStr\"><is><t>W1</t></is></c></row>" +
+                                      KoniecArkusza),
+                  u.odNajmlodszego);
+        const QByteArray plik =
+            Skoroszyt([&](ZipTestowy& z) { z.Dodaj(u"xl/worksheets/sheet1.xml"_s, czesc); }).Dane();
+        EXPECT_EQ(BladSkoroszytu(plik), QString());
+        w.OtworzDane(plik);
+        EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(w, 1, 1, 1, 0, 0), u"W1"_s);
+    }
 }
 
 // One part named by many sheets is read again for each: past the count of sheets, or past what the whole read

@@ -2,6 +2,7 @@
 #include "exchange/Skoroszyt.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MException.h"
+#include "tests/support/PlikiPodrzucone.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +164,48 @@ TEST_F(EksportXlsTest, OlderFormatIsWrittenAsXlsxUnderItsOwnName)
     EXPECT_EQ(eksport.ZapiszDoPliku(plik), plik);
     s.Otworz(plik);
     EXPECT_EQ(s.Wartosc(1, 1, 1).Wartosc, 8);
+}
+
+// A workbook carries a list's rows, anyone's personal data: it is its owner's alone, and goes over an
+// existing file only when that is the user's own regular file. One another account planted in the folder, or
+// a link to a file elsewhere, is refused with the reason and left as it was.
+TEST_F(EksportXlsTest, TheWorkbookGoesOnlyIntoAFileOfTheUsersOwn)
+{
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(1, 1);
+    eksport.UstawKomorke(1, 1, u"Kowalski"_s, 0);
+    const bool obcy = TPlikiPodrzucone::Obcy(Katalog.filePath(u"obcy.xlsx"_s), "obcy");
+    QFile cel(Katalog.filePath(u"cel.xlsx"_s));
+    ASSERT_TRUE(cel.open(QIODevice::WriteOnly));
+    cel.write("cel");
+    cel.close();
+    TPlikiPodrzucone::Dowiazanie(Katalog.filePath(u"dowiazanie.xlsx"_s), cel.fileName());
+    const struct {
+        const char* nazwa;
+        const char* blad;
+        QByteArray zostaje;
+    } przypadki[] = {{"obcy.xlsx", "należy do innego użytkownika", "obcy"},
+                     {"dowiazanie.xlsx", "jest dowiązaniem symbolicznym", "cel"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        if (!obcy && p.zostaje == "obcy")
+            continue;
+        QString blad;
+        try {
+            eksport.ZapiszDoPliku(Katalog.filePath(QString::fromLatin1(p.nazwa)));
+        } catch (const EMException& e) {
+            blad = e.MacMessage();
+        }
+        EXPECT_TRUE(blad.contains(QString::fromUtf8(p.blad))) << blad.toStdString();
+        QFile f(Katalog.filePath(QString::fromLatin1(p.nazwa)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), p.zostaje);
+    }
+    const QString plik = eksport.ZapiszDoPliku(Katalog.filePath(u"nowy.xlsx"_s));
+    EXPECT_EQ(TPlikiPodrzucone::Tryb(plik), 0600);
+    TSkoroszyt s;
+    s.Otworz(plik);
+    EXPECT_EQ(s.Wartosc(1, 1, 1).ToString(), u"Kowalski"_s);
 }
 
 } // namespace

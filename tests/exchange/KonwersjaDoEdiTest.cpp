@@ -6,9 +6,12 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/exchange/ArkuszTestowy.h"
 #include "tests/exchange/EdiTest.h"
+#include "tests/exchange/KosztOdczytu.h"
 #include "tests/exchange/Wydruk.h"
+#include "tests/exchange/ZipTestowy.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +187,76 @@ TEST_P(KonwersjaDoEdi, IlosciDlaSklepowIRabaty)
     r.TrybRabatow = true;
     r.Pola = {{u"EKodEAN"_s, u"A"_s}, {u"ECenaZak"_s, u"B"_s}, {u"ECenaSp"_s, u"C"_s}, {u"ERow"_s, u"2"_s}};
     EXPECT_TRUE(Konwertuj(a, r)[0].contains(u"Cena{n5.00}Wartosc{}IleWOpak{1}CenaSp{n7.00}"_s));
+}
+
+// A workbook of one shared text of `znakow` letters A that cell A of every one of `wierszy` rows shows.
+QByteArray TekstNaKazdymWierszu(int wierszy, int znakow)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    ZipTestowy zip;
+    zip.Dodaj(u"_rels/.rels"_s, "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                "relationships\"><Relationship Id=\"rId1\" Type=\"" +
+                                    rel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    zip.Dodaj(u"xl/workbook.xml"_s,
+              "<workbook xmlns:r=\"" + rel +
+                  "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    zip.Dodaj(u"xl/_rels/workbook.xml.rels"_s,
+              "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                  "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + rel +
+                  "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>");
+    zip.DodajPowtorzone(u"xl/sharedStrings.xml"_s, "<sst><si><t>", "A", znakow, "</t></si></sst>");
+    zip.DodajPowtorzone(u"xl/worksheets/sheet1.xml"_s, "<worksheet><sheetData>",
+                        "<row><c t=\"s\"><v>0</v></c></row>", wierszy, "</sheetData></worksheet>");
+    return zip.Dane();
+}
+
+// One long shared text on every row, named by every entry: each value is cut to what its field holds, so the
+// lines are as long as the row's fields and no longer, the pass takes a second and little memory, and the
+// file, its owner's alone, never grows past its ceiling.
+TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
+{
+    DoKorpusu("xlsx", u"tekst_na_kazdym_wierszu.xlsx"_s, TekstNaKazdymWierszu(30, 10'000));
+    const QByteArray plik = TekstNaKazdymWierszu(100, 1'000'000);
+    EXPECT_LT(plik.size(), 8'000);
+    Skoroszyt.OtworzDane(plik);
+    TOpcjeKonwersjiEdi o;
+    o.Skoroszyt = &Skoroszyt;
+    o.Arkusz = 1;
+    o.SciezkaPliku = Katalog.filePath(u"Impxls.imp"_s);
+    for (const char* pole :
+         {"EKodEAN",     "ENazwaTow",   "EVat",        "EJm",        "EAsort",   "ESWW",      "EPkwiu",
+          "EKodCN",      "EGrupaGTU",   "EIlosc",      "ECenaZak",   "EWartosc", "EStanPocz", "EKomentarz1",
+          "EKomentarz2", "EOpis1",      "EOpis2",      "EOpis3",     "EOpis4",   "ENIPPoz",   "EDataDod",
+          "EDataPom",    "EPromocjaOd", "EPromocjaDo", "ECenaRetro", "ENrPartii"})
+        o.Pola.insert(QString::fromLatin1(pole), u"A"_s);
+    const TKosztOdczytu koszt = KosztWykonania([&] { KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik); });
+    EXPECT_EQ(koszt.Blad, QString());
+    EXPECT_LT(koszt.Ms, 1000);
+    EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
+    EXPECT_EQ(Wynik.IloscLinii, 100);
+    EXPECT_LT(QFileInfo(o.SciezkaPliku).size(), 100 * 4'000);
+    EXPECT_EQ(QFile::permissions(o.SciezkaPliku), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ReadUser | QFileDevice::WriteUser);
+    const QStringList linie = CzytajLiniePlikuEdi(o.SciezkaPliku);
+    ASSERT_EQ(linie.size(), 201);
+    const auto grupa = [&](const QString& nazwa) {
+        const qsizetype od = linie[0].indexOf(nazwa + u'{') + nazwa.size() + 1;
+        return linie[0].mid(od, linie[0].indexOf(u'}', od) - od);
+    };
+    EXPECT_EQ(grupa(u"Nazwa"_s), QString(120, u'A'));
+    EXPECT_EQ(grupa(u"Kod"_s), QString(40, u'A'));
+    EXPECT_EQ(grupa(u"KodCN"_s), QString(20, u'A'));
+    EXPECT_EQ(grupa(u"Komentarz1"_s), QString(255, u'A'));
+    EXPECT_EQ(grupa(u"Opis1"_s), QString(60, u'A'));
+    EXPECT_EQ(grupa(u"DataDod"_s), QString(40, u'A'));
+    EXPECT_EQ(Wynik.Uwagi.size(), 3 * 100);
+    EXPECT_LT(Wynik.Uwagi.value(0).size(), 1'200);
+
+    o.MaksRozmiarPliku = 50'000;
+    EXPECT_TRUE(KosztWykonania([&] {
+                    KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik);
+                }).Blad.contains(u"przekroczyłby 1 MB"_s));
+    EXPECT_LE(QFileInfo(o.SciezkaPliku).size(), 50'000);
 }
 
 TEST(KonwersjaDoEdiNawiasy, NumerSklepu)

@@ -40,7 +40,9 @@ inline bool ZerujSzczyt()
 
 } // namespace KosztOdczytu_detail
 
-inline TKosztOdczytu KosztOtwarcia(const QByteArray& plik)
+// What running krok costs, as for opening a workbook below; the message of an EMException it raises is the
+// refusal.
+template <class F> TKosztOdczytu KosztWykonania(F&& krok)
 {
     namespace d = KosztOdczytu_detail;
     TKosztOdczytu koszt;
@@ -48,13 +50,10 @@ inline TKosztOdczytu KosztOtwarcia(const QByteArray& plik)
     const qint64 przed = d::PoleStanu("VmRSS:");
     QElapsedTimer czas;
     czas.start();
-    {
-        TSkoroszyt s;
-        try {
-            s.OtworzDane(plik);
-        } catch (const EMException& e) {
-            koszt.Blad = e.MacMessage();
-        }
+    try {
+        krok();
+    } catch (const EMException& e) {
+        koszt.Blad = e.MacMessage();
     }
     koszt.Ms = czas.elapsed();
 #if !defined(__SANITIZE_ADDRESS__)
@@ -62,6 +61,14 @@ inline TKosztOdczytu KosztOtwarcia(const QByteArray& plik)
         koszt.Pamiec = d::PoleStanu("VmHWM:") - przed;
 #endif
     return koszt;
+}
+
+inline TKosztOdczytu KosztOtwarcia(const QByteArray& plik)
+{
+    return KosztWykonania([&plik] {
+        TSkoroszyt s;
+        s.OtworzDane(plik);
+    });
 }
 
 // With TRELVO_ZAPISZ_KORPUS set, a small version of a hostile workbook goes into the fuzz corpus of its kind

@@ -2,6 +2,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
 #include "tests/support/OtwieraniePlikow.h"
+#include "tests/support/PlikiPodrzucone.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +205,73 @@ TEST(PlikPrywatny, IsOwnerOnlyFromItsFirstMoment)
     EXPECT_EQ(QFile::permissions(QDir(katalog.path()).filePath(u"zwykly.txt"_s)),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     ::umask(maska);
+}
+
+// A file written for its owner alone goes only into a regular file of the user's own. In a folder shared for
+// exchange another account can plant a file open to all (refused with the reason and left as it was, not
+// filled with the export and left his), a link to a file of the user's elsewhere or a pipe (refused, what
+// they lead to untouched); the user's own file is narrowed and written, and an ordinary file is still written
+// through a link.
+TEST(PlikPrywatny, GoesOnlyIntoARegularFileOfTheUsersOwn)
+{
+    QTemporaryDir katalog;
+    const auto k = [&](const QString& nazwa) { return QDir(katalog.path()).filePath(nazwa); };
+    Zapisz(k(u"cel.txt"_s), "cel");
+    TPlikiPodrzucone::Dowiazanie(k(u"dowiazanie.txt"_s), k(u"cel.txt"_s));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(k(u"kolejka"_s)).constData(), 0666), 0);
+    Zapisz(k(u"wlasny.txt"_s), "stary");
+    ::chmod(QFile::encodeName(k(u"wlasny.txt"_s)).constData(), 0666);
+    const bool obcy = TPlikiPodrzucone::Obcy(k(u"obcy.txt"_s), "obcy");
+
+    const auto zapiszPrywatnie = [&](const QString& nazwa) -> QString {
+        TMFile plik;
+        plik.SetPath(k(nazwa));
+        plik.SetReadOnly(false);
+        plik.SetPrivate(true);
+        try {
+            plik.Open();
+            plik.WriteLine("eksport");
+        } catch (const EMException& e) {
+            return e.MacMessage();
+        }
+        return {};
+    };
+    const struct {
+        const char* nazwa;
+        const char* blad;
+        const char* zostaje;
+    } przypadki[] = {
+        {"obcy.txt", "należy do innego użytkownika", "obcy"},
+        {"dowiazanie.txt", "jest dowiązaniem symbolicznym", "cel"},
+        {"kolejka", "nie jest zwykłym plikiem", nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        if (!obcy && QByteArrayView(p.nazwa) == "obcy.txt")
+            continue;
+        const QString blad = zapiszPrywatnie(QString::fromLatin1(p.nazwa));
+        EXPECT_TRUE(blad.contains(QString::fromUtf8(p.blad))) << blad.toStdString();
+        EXPECT_TRUE(blad.endsWith(u"Wskaż inny plik."_s)) << blad.toStdString();
+        EXPECT_EQ(TPlikiOtwartychBaz::BladPlikuPrywatnego(k(QString::fromLatin1(p.nazwa))), blad);
+        if (p.zostaje) {
+            EXPECT_EQ(Tresc(k(QString::fromLatin1(p.nazwa))), QByteArray(p.zostaje));
+        }
+    }
+    EXPECT_EQ(Tresc(k(u"cel.txt"_s)), "cel");
+    if (obcy) {
+        EXPECT_EQ(TPlikiPodrzucone::Tryb(k(u"obcy.txt"_s)), 0666);
+    }
+
+    EXPECT_EQ(TPlikiOtwartychBaz::BladPlikuPrywatnego(k(u"wlasny.txt"_s)), QString());
+    EXPECT_EQ(TPlikiOtwartychBaz::BladPlikuPrywatnego(k(u"nowy.txt"_s)), QString());
+    EXPECT_EQ(zapiszPrywatnie(u"wlasny.txt"_s), QString());
+    EXPECT_EQ(Tresc(k(u"wlasny.txt"_s)).trimmed(), "eksport");
+    EXPECT_EQ(TPlikiPodrzucone::Tryb(k(u"wlasny.txt"_s)), 0600);
+    QFile zwykly;
+    ASSERT_TRUE(TPlikiOtwartychBaz::Otworz(zwykly, k(u"dowiazanie.txt"_s), QIODevice::WriteOnly));
+    zwykly.write("zwykly");
+    zwykly.close();
+    EXPECT_EQ(Tresc(k(u"cel.txt"_s)), "zwykly");
 }
 
 } // namespace

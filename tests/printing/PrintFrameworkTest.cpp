@@ -4,6 +4,7 @@
 #include "platform/korvel/MPrintProject.h"
 #include "platform/korvel/MPrinter.h"
 #include "tests/printing/DrukarkiTestowe.h"
+#include "tests/support/PlikiPodrzucone.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -192,6 +193,44 @@ TEST(PrintFramework, PdfHoldsTheFieldTextsAndAFailedBuildWritesNothing)
     const QString druga = katalog.filePath(QStringLiteral("b.pdf"));
     EXPECT_THROW(drukarka.ExportToPDFWithoutPreview(druga), EMException);
     EXPECT_FALSE(QFile::exists(druga));
+}
+
+// A printout's PDF carries its documents' data: it is its owner's alone, and never goes into a file another
+// account planted in the folder (refused with the reason, left as it was) nor through a link.
+TEST(PrintFramework, PdfIsItsOwnersAloneAndGoesIntoNoFileOfAnotherAccount)
+{
+    QTemporaryDir katalog;
+    TMPrinter drukarka;
+    drukarka.OnBuildDoc = [](TMPrinter&, TMPrintDocument& d) {
+        TMPrintBand pasmo = PasmoWiersza();
+        d.AddRecordsInOneColumn(pasmo, 1);
+    };
+    const QString nowy = katalog.filePath(QStringLiteral("nowy.pdf"));
+    drukarka.ExportToPDFWithoutPreview(nowy);
+    EXPECT_EQ(TPlikiPodrzucone::Tryb(nowy), 0600);
+
+    const QString obcy = katalog.filePath(QStringLiteral("obcy.pdf"));
+    const QString dowiazanie = katalog.filePath(QStringLiteral("dowiazanie.pdf"));
+    TPlikiPodrzucone::Dowiazanie(dowiazanie, nowy);
+    QStringList pliki{dowiazanie};
+    if (TPlikiPodrzucone::Obcy(obcy, "obcy"))
+        pliki << obcy;
+    for (const QString& plik : pliki) {
+        SCOPED_TRACE(plik.toStdString());
+        QFile przed(plik);
+        ASSERT_TRUE(przed.open(QIODevice::ReadOnly));
+        const QByteArray tresc = przed.readAll();
+        przed.close();
+        try {
+            drukarka.ExportToPDFWithoutPreview(plik);
+            ADD_FAILURE() << "written";
+        } catch (const EMException& e) {
+            EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("Wskaż inny plik.")))
+                << e.MacMessage().toStdString();
+        }
+        ASSERT_TRUE(przed.open(QIODevice::ReadOnly));
+        EXPECT_EQ(przed.readAll(), tresc);
+    }
 }
 
 TEST(PrintFramework, TextPrintOnPortUsesTheOwnersControlSequences)

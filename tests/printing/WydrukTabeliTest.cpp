@@ -308,6 +308,9 @@ TEST_F(WydrukTabeliTest, TheTextFileIsNamedInTheSaveDialog)
     EXPECT_EQ(filtry,
               (QStringList{QStringLiteral("Pliki tekstowe (*.TXT)"), QStringLiteral("Wszystkie pliki (*)")}));
     EXPECT_TRUE(QFile::exists(plik));
+    // A list's rows may be anyone's personal data: the file is its owner's alone.
+    EXPECT_EQ(QFile::permissions(plik), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST_F(WydrukTabeliTest, WorkbookHasCaptionsFromB2RowsFromRow3AndTheSumLast)
