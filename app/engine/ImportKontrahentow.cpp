@@ -2,7 +2,6 @@
 
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
-#include "contractors/DaneOsobFizycznych.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/WeryfikacjaNIP.h"
@@ -10,6 +9,7 @@
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
