@@ -378,7 +378,8 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
             wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga->Baza());
         }
         const TPrzebieg pojedynczo =
-            Przebieg(druga->Baza(), *wykazy, {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)}, 0);
+            Przebieg(druga->Baza(), *wykazy,
+                     {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}}, 0);
         SprawdzTeSame(pojedynczo, druga->Baza(), partiami, Baza(), ktory);
     }
 }
@@ -391,7 +392,7 @@ TEST_P(PartieImportuTowarow, TheSavesAfterANewGoodsItemsInsertAskNoGoodsByCode)
 {
     constexpr int rekordy = 6;
     ZapiszBajty(katalog.filePath(u"import.txt"_s), (PelneRekordy(rekordy).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)};
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
     const QString poKodzie = u"1 as Rodzaj"_s;
     TPartiaZapisow::BuforOdczytowNaSQLite = true;
     const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, TPartiaZapisow::DomyslnieRekordyWPartii);
@@ -550,7 +551,8 @@ TEST_P(PartieImportuTowarow, ANewGoodsItemsSuppliersAndProducerAreFoundWithoutWa
     const QStringList linie = PelneRekordy(18);
     const auto przebieg = [&](const QStringList& rekordy) {
         ZapiszBajty(katalog.filePath(u"nowe.txt"_s), (rekordy.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-        return Przebieg(Baza(), Wykazy(), {TQorAktual::PlikWlasny, katalog.filePath(u"nowe.txt"_s)}, 20);
+        return Przebieg(Baza(), Wykazy(),
+                        {TQorAktual::PlikWlasny, katalog.filePath(u"nowe.txt"_s), {}, {}, {}}, 20);
     };
     const TPrzebieg szesc = przebieg(linie.mid(0, 6));
     const TPrzebieg dwanascie = przebieg(linie.mid(6));
@@ -573,8 +575,9 @@ TEST_P(PartieImportuTowarow, ANewGoodsItemsStockRowsAreNotAskedOfTheDatabase)
     ZapiszBajty(katalog.filePath(u"import.txt"_s), (PelneRekordy(20).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
     opcje.BiezacyPlType = 7;
     TPartiaZapisow::BuforOdczytowNaSQLite = true;
-    const TPrzebieg przebieg = Przebieg(Baza(), Wykazy(), {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s)},
-                                        TPartiaZapisow::DomyslnieRekordyWPartii);
+    const TPrzebieg przebieg =
+        Przebieg(Baza(), Wykazy(), {TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}},
+                 TPartiaZapisow::DomyslnieRekordyWPartii);
     ASSERT_EQ(przebieg.Liczniki.DodaneTowary, 20);
     EXPECT_EQ(przebieg.Oczekiwania(u"StanMag from Istw"_s), 1);
     EXPECT_EQ(przebieg.Oczekiwania(u"not exists (select 1 from Istw I"_s), 1);

@@ -602,8 +602,9 @@ TEST_P(TowarTest, PonownyZapisWTransakcjiNiePowtarzaSprawdzen)
         EXPECT_EQ(wyszukiwania([&] { blad = KodBledu([&] { T().Zapisz(); }); }) > 0, p.Ponownie) << p.Opis;
         EXPECT_EQ(blad, p.Blad) << p.Opis;
         // The save that checked again passes its checks on to the next.
-        if (blad == 0)
+        if (blad == 0) {
             EXPECT_EQ(wyszukiwania([&] { T().Zapisz(); }), 0) << p.Opis;
+        }
         Baza().WycofTransakcji();
     }
 

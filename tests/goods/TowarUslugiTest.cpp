@@ -491,8 +491,9 @@ TEST_P(TowarUslugiTest, TheSuppliersASaveWroteForANewItemAreReadAsTheEngineGives
         }
         T().Zapisz();
         const auto [wiersze, zPamieci] = OdpowiedzOdczytu(polaczenie, zapisani, parametry);
-        if (serwer)
+        if (serwer) {
             EXPECT_TRUE(zPamieci);
+        }
         EXPECT_EQ(wiersze, OdpowiedzSilnika(polaczenie, zapisani, parametry));
         EXPECT_EQ(wiersze.size(), p.Dostawcy.size() + 1);
     }

@@ -918,16 +918,15 @@ TEST_P(Polecenia, IdentyfikatoryBranePrzedWstawieniem)
     EXPECT_EQ(tekstNowego(poBledzie), QStringLiteral("po błędzie"));
     ids << poBledzie << pierwszy;
     EXPECT_EQ(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size());
-    if (serwer)
+    if (serwer) {
         EXPECT_EQ(tekstNowego(wycofany), QString());
+    }
     EXPECT_EQ(Otworz(QStringLiteral("select count(*) as Ile from Nowy"))->FieldByName("Ile").GetAsInteger(), 26);
 
     // Ids taken ahead and not used go with the run; the server's next one comes after them.
     const qint64 potem = wstawWKolejce(QStringLiteral("potem"));
     EXPECT_GT(potem, *std::max_element(ids.cbegin(), ids.cend()));
 }
-
-} // namespace
 
 // A batch that goes without waiting: its records' savepoints, writes and releases and the commit go to the
 // server in one exchange; a record rolled back before any of it was sent takes only its own writes along, and
@@ -999,3 +998,5 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
     EXPECT_EQ(znowu, ids);
     Polaczenie().WylaczZapisyPartii();
 }
+
+} // namespace

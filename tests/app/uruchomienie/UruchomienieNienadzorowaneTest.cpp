@@ -300,8 +300,9 @@ TEST_F(UruchomienieNienadzorowane, ADatabaseInAFolderTheAccountMayNotWriteIsName
         // The database and the files beside it that the program made are the account's own; the folder stays
         // root's.
         for (const QString& nazwa : {baza, baza + u"-kolejka"_s, baza + u"-wal"_s, baza + u"-shm"_s})
-            if (QFileInfo::exists(nazwa))
+            if (QFileInfo::exists(nazwa)) {
                 ASSERT_EQ(::chown(QFile::encodeName(nazwa).constData(), konto->pw_uid, konto->pw_gid), 0);
+            }
         ASSERT_TRUE(QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x7555)));
         polecenie = QStringList{u"/usr/sbin/runuser"_s, u"-u"_s, u"nobody"_s, u"--"_s} + polecenie;
     } else {
