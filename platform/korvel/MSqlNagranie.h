@@ -62,11 +62,11 @@ public:
         const char* Dane = nullptr;
         int Dlugosc = 0;
     };
-    // One entry: a statement (its text's number in Teksty, its values), or the end of an exchange (Tekst -1).
+    // One entry: a statement (its text's number in Teksty, how many values), or the end of an exchange
+    // (Tekst -1).
     struct TWpis {
         int Tekst = -1;
         int Ile = 0;
-        const char* Wartosci = nullptr;
     };
     // The entries one by one from the first.
     class TCzytnik
@@ -90,7 +90,6 @@ public:
                 Czytaj(&ile, sizeof ile);
                 wpis.Ile = ile;
             }
-            wpis.Wartosci = FPozycja;
             return true;
         }
         TWartosc Wartosc()
@@ -129,9 +128,6 @@ public:
 
     // The texts, UTF-8, each once, by the numbers the entries give.
     const QList<QByteArray>& Teksty() const { return FTeksty; }
-    // How many statements and exchanges were recorded.
-    qint64 GetLiczbaPolecen() const { return FPolecen; }
-    qint64 GetLiczbaWymian() const { return FWymian; }
 
 private:
     void Dopisz(TRodzaj rodzaj) { FDane.push_back(char(rodzaj)); }
@@ -142,7 +138,7 @@ private:
     }
     void Naglowek(int tekst, int ile);
     // The number of a text by its content, a new one when it was not met before.
-    int Numer(const QByteArray& tekst);
+    int Numer(const QByteArray& tekst, bool& nowy);
 
     std::vector<char> FDane;
     QList<QByteArray> FTeksty;
@@ -151,6 +147,4 @@ private:
     QHash<std::pair<const void*, qsizetype>, int> FNumery;
     QList<QString> FKopieTekstow;
     QList<QByteArray> FKopieBajtow;
-    qint64 FPolecen = 0;
-    qint64 FWymian = 0;
 };

@@ -799,6 +799,8 @@ void TQORPolaczeniePostgres::ZwolnijOdlozone()
     for (const QByteArray& nazwa : std::as_const(FDoZwolnienia))
         tekst += QByteArrayLiteral("DEALLOCATE ") + nazwa + ';';
     FDoZwolnienia.clear();
+    // Not recorded (SetNagranie): the names are this connection's own, and an engine run on its own names
+    // its statements otherwise.
     PQclear(PQexec(FPolaczenie, tekst.constData()));
     PoliczPolecenia();
     PoliczOczekiwanie(QStringLiteral("DEALLOCATE"));
