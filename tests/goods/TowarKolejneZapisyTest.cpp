@@ -1,5 +1,6 @@
 #include "tests/goods/TowarTest.h"
 
+#include "contractors/DmQORListaKontrahentow.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/MSqlKursor.h"
@@ -261,9 +262,14 @@ TEST_P(TowarKolejneZapisyTest, KazdyZapisRejestrujeZmianyKtoreZapisal)
 // fewer statements; after a statement written in between, or a value changed, it writes as a full save does.
 TEST_P(TowarKolejneZapisyTest, ZapisPonownyZapisujeToSamoCoPelnyZapis)
 {
-    const auto wiersze = [this](int id) {
+    // A supplier linked by the second save, as the import links the file's, and left inactive until then.
+    Baza().ExecSQL(
+        u"insert into Kontrahent (Nazwa, NIP, Aktywny) values ('Dostawca 870', '8700000000', 0)"_s);
+    const int dostawca = Baza().PobierzAutoId();
+    const auto wiersze = [this, dostawca](int id) {
         QStringList wynik;
-        for (const char* tabela : {"Towar", "Notatki", "KodDod", "Istw", "Powiazanie", "TowWartosc"}) {
+        for (const char* tabela :
+             {"Towar", "Notatki", "KodDod", "Istw", "Powiazanie", "TowWartosc", "Dostawca"}) {
             auto kursor = Baza().GetPolaczenie().Otworz(u"select * from %1 where TowId = :T"_s.arg(tabela),
                                                         QVariantMap{{u"T"_s, id}});
             QStringList tabeli;
@@ -279,7 +285,9 @@ TEST_P(TowarKolejneZapisyTest, ZapisPonownyZapisujeToSamoCoPelnyZapis)
             tabeli.sort();
             wynik += tabeli;
         }
-        return wynik + Zmiany(id);
+        return wynik + Zmiany(id) +
+               QStringList{
+                   Tekst(u"select Aktywny from Kontrahent where KontrId = :K"_s, {{u"K"_s, dostawca}})};
     };
     const struct {
         const char* Nazwa;
@@ -308,6 +316,7 @@ TEST_P(TowarKolejneZapisyTest, ZapisPonownyZapisujeToSamoCoPelnyZapis)
             const int id = T().Zapisz();
             T().UstawUwagiDoDostaw(u"rampa"_s);
             T().UstawCeneEw(Kwota("5"));
+            T().PodajListeDostawcow()->DodajWierszElementu(dostawca);
             T().Zapisz();
             p.Miedzy(id);
             TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
@@ -323,6 +332,8 @@ TEST_P(TowarKolejneZapisyTest, ZapisPonownyZapisujeToSamoCoPelnyZapis)
         }
         EXPECT_EQ(stan[1], stan[0]);
         EXPECT_EQ(stan[0].filter(u"204"_s).size(), 2);
+        EXPECT_EQ(stan[0].filter(u"Dostawca:"_s).size(), 1);
+        EXPECT_EQ(stan[0].last(), u"1"_s);
         if (p.Krotszy)
             EXPECT_LT(polecen[1], polecen[0]);
         else
