@@ -3,20 +3,17 @@
 // with 1% bad records (a short code, no name, an unknown unit with adding units off), which are rejected
 // while the run goes on. Prints records per second, and the time of the sqlite3 shell's ".import" of the same
 // file into a table of 79 text columns, with our time over its time. For the bad file's ratio the clean and
-// the bad file run three times each, in turns, and their shortest runs are compared. The engine alone runs
-// the statements a new goods item of the clean file costs (its two look-ups, the check before saving, the
-// goods, notes, stock and change rows, its savepoint, a commit every 500 records), prepared once and bound
-// straight on the engine into a fresh database of the same schema: the least any import issuing them could
-// take. A second engine-alone run does the same for the price updates: the statements a one-price update
-// costs, over a database the clean file's import filled.
-// The new goods and the price updates run on the PostgreSQL server scripts/pg-cluster starts as well, each
-// beside its engine alone there: the statements the import issues on the server, prepared once through libpq,
-// the writes the data layer queues sent in its pipeline; and psql's "\copy" of the clean file into a table of
-// 79 text columns. Without the server those runs are skipped with a message.
-// The realistic records (BM_PelneTowary, the file a shop's full export gives) run on both engines, each beside
-// the engine alone running the same statements for the same file's records, on PostgreSQL sent in libpq's
-// pipeline and waited for only where the goods row's id is needed. The closing report gives each ratio the
-// imports are held to, of the shortest runs (--benchmark_repetitions=3 for three).
+// the bad file run three times each, in turns, and their shortest runs are compared.
+// The new goods and the price updates run on the PostgreSQL server scripts/pg-cluster starts as well, and
+// psql's "\copy" of the clean file into a table of 79 text columns. Without the server those runs are skipped
+// with a message. The realistic records (BM_PelneTowary, the file a shop's full export gives) run on both
+// engines.
+// Beside each of the new goods, the price updates and the realistic records, on either engine, the engine
+// alone runs what the import's connection handed its engine in that import's run, recorded as it went (see
+// TNagranieImportu): the same statement texts, each prepared once, with the same values, on the server in the
+// same exchanges, on a copy of the database as the import found it; the least any import issuing them could
+// take. The closing report gives each ratio the imports are held to, of the shortest runs
+// (--benchmark_repetitions=3 for three), and the statements and waits a record of each import.
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
@@ -25,15 +22,13 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
-#include "bench/PoleceniaPelnychTowarow.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/NagranieImportu.h"
 #include "bench/support/NajkrotszePomiary.h"
 #include "bench/support/OczekiwaniaImportu.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
-#include "bench/support/SamSilnikPostgres.h"
-#include "bench/support/SamSilnikSQLite.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -44,14 +39,9 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <functional>
-#include <iterator>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <vector>
 
 namespace
 {
@@ -64,94 +54,13 @@ constexpr int LiczbaPol = 79;
 
 enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne };
 
-// The statements every engine-alone run issues: the code look-up, the check before saving, a change row.
-const char* const TekstSzukaniaKodu =
-    R"(select * from (select TowId, Kod, 1 as Gdzie from Towar where Kod = ?1 limit 1) as G
-       union all
-       select * from (select T.TowId, T.Kod, 2 as Gdzie from KodDod D join Towar T on T.TowId = D.TowId
-                      where D.Kod = ?1 limit 1) as K)";
-const char* const TekstSprawdzenia =
-    "select (select count(*) from Asort where AsId = ?1), (select count(*) from JM where JMId = ?2)";
-const char* const TekstZmiany =
-    R"(insert into Zmiana (SesjaId, Czas, Akcja, Tabela, Tekst, TabId, TabId2, Tekst2)
-       values (1, getdate(), ?1, 9, ?2, ?3, NULL, ''))";
-
-// The other statements of the engine-alone runs, on either engine, as the import issues them.
-const char* const TekstSkrotu =
-    R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar where Skrot = ?1 limit 1) as G
-       union all
-       select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
-                  where T.TowId = KD.TowId and KD.Skrot = ?1 limit 1) as D)";
-const char* const TekstNowegoTowaru =
-    R"(insert into Towar (AsId, ArtId, JMId, KatId, Producent, Nazwa, Skrot, Kod, SubsysKoduGlownego,
-       KodGlownyCentralny, TypTowaru, Indeks1, Indeks2, Opis1, Opis2, Opis3, Opis4, TermWazn, Marza,
-       HurtRabat, NocNarzut, OpcjaMarzy, OpcjaRabatu, OpcjaNarzutu, CenaEw, CenaDet, CenaHurt, CenaNoc,
-       CenaDod, CenaOtwarta, PoziomCen, PrefPLU, Stawka, IleWZgrzewce, IleWCalosci, KodZgrzewki,
-       Aktywny, Waga, Szerokosc, Wysokosc, Glebokosc, CKU, KodCN, BlokDostawcow, BlokCenyZak,
-       BlokCenSp, BlokZmian, Rezerwa1, Rezerwa2, SledzPartii, ObslugaPartii, NrDrukarki, Akcyzowy,
-       Przeznaczenie, UkrycNaKasie, StatusZam, NowoscOd, NowoscPrzez, WysylacNaSklepInternetowy,
-       MinCenaSp, GrupaGTU, KrajIdPochodzenia, Zywnosc, Zmiana, ZmianaIstotna)
-       values (?1, NULL, ?2, NULL, NULL, ?3, ?3, ?4, NULL, NULL, 0, '', '', '', '', '', '', 0, 0.0, 0.0,
-       0.0, 1, 0, 1, 0.0, ?5, 0.0, 0.0, 0.0, 0, 1, 0, 2300, 0.0, 0.0, '', 1, 0, 0, 0, 0, '', '', 0, 0,
-       0, 0, '0;0.0;', '0.0;0.0;0.0;0.0', 0, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, '', NULL,
-       NULL, getdate(), getdate()))";
-const char* const TekstNotatki =
-    "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (?1, ?2, ?3, 0)";
-const char* const TekstStanow =
-    R"(insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)
-       select distinct MagId, CAST(?1 AS INTEGER), 0.0, 0.0, CAST(0.0 AS NUMERIC(15,4)),
-          CAST(0.0 AS NUMERIC(15,4)), CAST(0.0 AS NUMERIC(15,4))
-       from Magazyn)";
-const char* const TekstWierszaTowaru =
-    R"(select T.*,
-       (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 29 LIMIT 1) as NrDrukarek,
-       (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 142 LIMIT 1) as Lokalizacja,
-       (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 144 LIMIT 1) as NazwaBotaniczna,
-       P.OpakId, P.IleWOpak, P.Tandem
-       from Towar T left outer join Powiazanie P on (T.TowId = P.TowId)
-       where T.TowId = ?1)";
-const char* const TekstKas = "select count(*) as Ile from KasTow where TowId = ?1 and FlagaExp <> -1";
-const char* const TekstKodowDod =
-    R"(select Kolejnosc, Skrot, Kod, SubsysKoduDod, PoziomCen, PrefPLU, IleWKodzie, KodCentralny,
-       (select count(*) from KasTow where KodWyslany = KodDod.Kod and FlagaExp <> -1) as Wyslany
-       from KodDod where TowId = ?1 order by Kolejnosc asc)";
-const char* const TekstSkrotuInnego =
-    R"(select * from (select TowId, Nazwa, Aktywny, 0 as ZKoduDod from Towar
-                    where Skrot = ?1 and TowId <> ?2 limit 1) as G
-       union all
-       select * from (select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod from Towar T, KodDod KD
-                  where T.TowId = KD.TowId and KD.Skrot = ?1 and T.TowId <> ?2 limit 1) as D)";
-const char* const TekstNotatek =
-    "select Kolejnosc, Tekst, KoniecLinii from Notatki where TowId = ?1 order by Kolejnosc";
-const char* const TekstZapisuCeny =
-    R"(update Towar set Producent = NULL, Opis1 = '', Opis2 = '', Opis3 = '', Opis4 = '', TermWazn = 0,
-       Marza = 0.0, HurtRabat = 0.0, NocNarzut = 0.0, OpcjaMarzy = 1, OpcjaRabatu = 0,
-       OpcjaNarzutu = 1, CenaEw = 0.0, CenaDet = ?1, CenaHurt = 0.0, CenaNoc = 0.0, CenaDod = 0.0,
-       CenaOtwarta = 0, PrefPlu = 0, IleWZgrzewce = 0.0, IleWCalosci = 0.0, Waga = 0, Szerokosc = 0,
-       Wysokosc = 0, Glebokosc = 0, BlokDostawcow = 0, BlokCenyZak = 0, BlokCenSp = 0, BlokZmian = 0,
-       Rezerwa1 = '0;0.0;', Rezerwa2 = '0.0;0.0;0.0;0.0', SledzPartii = 0, ObslugaPartii = NULL,
-       NrDrukarki = NULL, Akcyzowy = 0, Przeznaczenie = 0, UkrycNaKasie = 0, StatusZam = 0,
-       NowoscOd = NULL, NowoscPrzez = NULL, WysylacNaSklepInternetowy = NULL, MinCenaSp = NULL,
-       GrupaGTU = '', KrajIdPochodzenia = NULL, Zywnosc = NULL, Zmiana = getdate(),
-       ZmianaIstotna = getdate()
-       where TowId = ?2)";
-const char* const TekstBezStanu =
-    R"(select M.MagId from Magazyn M
-       where not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = ?1) limit 1)";
-const char* const TekstCenKas = "update KasTow set ZmianyCen = 1 where TowId = ?1";
-
-// Statements the import issues on PostgreSQL beside those (a goods item's own statements there are taken from
-// the server's statement log of an import run).
-const char* const TekstKoduTowaru =
-    R"(select * from (select 1 as Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce as Ilosc
-                      from Towar where Kod = ?1 limit 1) as G
-       union all
-       select * from (select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny,
-                             KD.IleWKodzie as Ilosc
-                      from Towar T, KodDod KD where KD.Kod = ?1 and KD.TowId = T.TowId limit 1) as D)";
-const char* const TekstKasy = "select KasaId from KasTow where TowId = ?1 and FlagaExp <> -1 LIMIT 1";
-const char* const TekstCzasu = "select getdate() as Czas";
-const char* const TekstPowiazan = "delete from Powiazanie where TowId = ?1";
+// What each profile's last import run handed its engine, on SQLite and on the server, for its engine alone.
+enum TProfil { prNowe, prZmiany, prPelne };
+TNagranieImportu& Nagranie(TProfil profil, bool postgres)
+{
+    static TNagranieImportu nagrania[3][2];
+    return nagrania[profil][postgres ? 1 : 0];
+}
 
 // One own-format line per goods item; `cena` is the retail price, every hundredth record of the bad file
 // is bad in one of three ways.
@@ -313,6 +222,18 @@ struct Baza {
                                  {QStringLiteral("NIP"), NipKontrahenta(i)}});
     }
 
+    // The next run is recorded for its engine alone, from the database as it is now; false, the benchmark
+    // skipped with the reason, when the database could not be copied.
+    bool Nagrywaj(TNagranieImportu& nagranie, benchmark::State& stan)
+    {
+        const bool udane = Serwer ? nagranie.ZacznijPostgres(Polaczenie->GetPolaczenie(), Serwer->Parametry())
+                                  : nagranie.ZacznijSQLite(Polaczenie->GetPolaczenie(),
+                                                           Katalog.filePath(QStringLiteral("import.sqlite")));
+        if (!udane)
+            stan.SkipWithError(("the import was not recorded: " + nagranie.Blad()).constData());
+        return udane;
+    }
+
     // One run; its counters.
     TQorAktual::TLiczniki Importuj(TPlik plik) { return Importuj(P().Sciezka[plik], plik == Pelne); }
     TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false)
@@ -359,8 +280,10 @@ void Najkrotszy(double& najkrotszy, double czas)
         najkrotszy = czas;
 }
 
-// A run of the file into a fresh database; its counters, and its time in seconds (the run alone).
-TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false)
+// A run of the file into a fresh database; its counters, and its time in seconds (the run alone). With
+// `nagranie` the run is recorded for its engine alone.
+TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
+                              TNagranieImportu* nagranie = nullptr, benchmark::State* stan = nullptr)
 {
     // The files are written before the first run, not in its time; they and the databases of the runs
     // before are on the disk first: the kernel would write them out while this run is timed, and the two
@@ -368,10 +291,15 @@ TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false)
     P();
     ::sync();
     auto baza = std::make_unique<Baza>(postgres);
+    if (nagranie && !baza->Nagrywaj(*nagranie, *stan))
+        return {};
+    ::sync();
     QElapsedTimer zegar;
     zegar.start();
     const TQorAktual::TLiczniki l = baza->Importuj(plik);
     czas = double(zegar.nsecsElapsed()) / 1e9;
+    if (nagranie)
+        nagranie->Zakoncz(baza->Polaczenie->GetPolaczenie());
     return l;
 }
 
@@ -403,7 +331,7 @@ void PomiarNowych(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
         double czas = 0;
-        if (!WszystkieDodane(Uruchom(Nowe, czas, postgres)))
+        if (!WszystkieDodane(Uruchom(Nowe, czas, postgres, &Nagranie(prNowe, postgres), &stan)))
             stan.SkipWithError("not every goods item was added");
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
@@ -456,10 +384,15 @@ void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
         auto baza = BazaZNowymi(postgres);
+        TNagranieImportu& nagranie = Nagranie(prZmiany, postgres);
+        if (!baza->Nagrywaj(nagranie, stan))
+            break;
+        ::sync();
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie());
         if (l.PoprawioneTowary != LiczbaTowarow)
             stan.SkipWithError("not every goods item was updated");
         Najkrotszy(najkrotszy, czas);
@@ -485,11 +418,15 @@ void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy)
         P();
         auto baza = std::make_unique<Baza>(postgres);
         baza->DodajKontrahentowIMagazyny();
+        TNagranieImportu& nagranie = Nagranie(prPelne, postgres);
+        if (!baza->Nagrywaj(nagranie, stan))
+            break;
         ::sync();
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Pelne);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie());
         if (!WszystkieDodane(l))
             stan.SkipWithError("not every goods item was added");
         Najkrotszy(najkrotszy, czas);
@@ -571,420 +508,37 @@ void BM_Sqlite3Import(benchmark::State& stan)
 }
 BENCHMARK(BM_Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// The statements of one new goods item, each prepared once on a connection of its own; in the order of
-// TPolecenie, the goods row's constant values standing as the import binds them.
-class TSamSilnik
+// The engine alone for a profile: what its import's last run in this process handed the engine, run again on
+// a fresh copy of the database that run started from; our shortest run over its time.
+void SamSilnik(benchmark::State& stan, TProfil profil, bool postgres, double naszCzas)
 {
-public:
-    explicit TSamSilnik(const QString& plik)
-        : S(plik, {
-                      TekstSzukaniaKodu,
-                      TekstSkrotu,
-                      "savepoint ZapisTowaru",
-                      TekstSprawdzenia,
-                      TekstNowegoTowaru,
-                      TekstNotatki,
-                      TekstStanow,
-                      TekstZmiany,
-                      "release savepoint ZapisTowaru",
-                  })
-    {
-    }
-
-    // The clean file's records; false when a statement failed.
-    bool Importuj()
-    {
-        return S.Partiami(LiczbaTowarow, [&](int i) {
-            const QByteArray kod = QByteArray::number(1000000 + i);
-            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
-            const int asId = i % 50 + 1;
-            S.Tekst(Kod, 1, kod);
-            S.Tekst(Skrot, 1, nazwa);
-            if (!S.Krok(Kod) || !S.Krok(Skrot) || !S.Krok(Savepoint))
-                return false;
-            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 1, asId);
-            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 2, 1);
-            sqlite3_bind_int(S.Polecenie(Towar), 1, asId);
-            sqlite3_bind_int(S.Polecenie(Towar), 2, 1);
-            S.Tekst(Towar, 3, nazwa);
-            S.Tekst(Towar, 4, kod);
-            sqlite3_bind_double(S.Polecenie(Towar), 5, 12.5);
-            if (!S.Krok(Sprawdzenie) || !S.Krok(Towar))
-                return false;
-            const sqlite3_int64 id = sqlite3_last_insert_rowid(S.Baza());
-            static const QByteArray notatki[2][2] = {{"136", "0"}, {"33", "0;0;0;0;0;0;0"}};
-            for (const auto& n : notatki) {
-                sqlite3_bind_int64(S.Polecenie(Notatki), 1, id);
-                sqlite3_bind_int(S.Polecenie(Notatki), 2, n[0].toInt());
-                S.Tekst(Notatki, 3, n[1]);
-                if (!S.Krok(Notatki))
-                    return false;
-            }
-            sqlite3_bind_int64(S.Polecenie(Istw), 1, id);
-            if (!S.Krok(Istw))
-                return false;
-            const std::pair<int, QByteArray> zmiany[] = {{201, nazwa}, {219, QByteArray()}};
-            for (const auto& [akcja, tekst] : zmiany) {
-                sqlite3_bind_int(S.Polecenie(Zmiana), 1, akcja);
-                S.Tekst(Zmiana, 2, tekst);
-                sqlite3_bind_int64(S.Polecenie(Zmiana), 3, id);
-                if (!S.Krok(Zmiana))
-                    return false;
-            }
-            return S.Krok(Release);
-        });
-    }
-
-private:
-    enum TPolecenie { Kod, Skrot, Savepoint, Sprawdzenie, Towar, Notatki, Istw, Zmiana, Release };
-
-    TSamSilnikSQLite S;
-};
-
-// What the engine alone's new goods find, which the import adds as it goes: the unit, a warehouse and the
-// fifty assortments.
-void DodajSlownikiSilnika(TQORBazaDanych& baza)
-{
-    baza.ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
-    baza.ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Magazyn nr 1')"));
-    for (int i = 0; i < 50; ++i)
-        baza.ExecSQL(QStringLiteral("insert into Asort (Nazwa) values (:Nazwa)"),
-                     {{QStringLiteral("Nazwa"), QStringLiteral("Asortyment %1").arg(i)}});
+    MierzNagranie(stan, Nagranie(profil, postgres), postgres, naszCzas);
+    Licz(stan);
 }
 
-// The engine alone into a fresh database with the import's warehouse, assortments and unit; our time over
-// its.
 void BM_SamSilnik(benchmark::State& stan)
 {
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        QTemporaryDir katalog;
-        const QString plik = katalog.filePath(QStringLiteral("silnik.sqlite"));
-        {
-            DodajSlownikiSilnika(*BazaPomiaru(katalog, QStringLiteral("silnik.sqlite")));
-        }
-        TSamSilnik silnik(plik);
-        ::sync();
-        stan.ResumeTiming();
-        if (!ZmierzSilnik(
-                stan, [&] { return silnik.Importuj(); }, CzasNowych))
-            break;
-    }
-    Licz(stan);
+    SamSilnik(stan, prNowe, false, CzasNowych);
 }
-BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The statements of one price update, each prepared once on a connection of its own, in the order the import
-// issues them for a goods item its code finds: the code look-up, the goods item's reads (the row, its till
-// links, extra codes, the short name's check, notes, its assortment), the savepoint, the check before saving,
-// the two change rows, the goods row, the warehouses without stock, the tills' price flag. Each read's answer
-// is read as the import reads it; the goods row's unchanged values stand as the import binds them.
-class TSamSilnikZmian
-{
-public:
-    explicit TSamSilnikZmian(const QString& plik)
-        : S(plik, {
-                      TekstSzukaniaKodu,
-                      TekstWierszaTowaru,
-                      TekstKas,
-                      TekstKodowDod,
-                      TekstSkrotuInnego,
-                      TekstNotatek,
-                      R"(select A.*,
-                   (select Sciezka from Zasob where Tabela = 1052 and Id = A.AsId and Typ = 'TREE_PARENT'
-                    limit 1) as RodzicAsId
-               from Asort A where A.AsId = ?1)",
-                      "savepoint ZapisTowaru",
-                      TekstSprawdzenia,
-                      TekstZmiany,
-                      TekstZapisuCeny,
-                      TekstBezStanu,
-                      TekstCenKas,
-                      "release savepoint ZapisTowaru",
-                  })
-    {
-    }
-
-    // The update file's records over the clean file's goods; false when a statement failed or a goods item
-    // was not found.
-    bool Importuj()
-    {
-        return S.Partiami(LiczbaTowarow, [&](int i) {
-            const QByteArray kod = QByteArray::number(1000000 + i);
-            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
-            S.Tekst(Kod, 1, kod);
-            const sqlite3_int64 id = S.Liczba(Kod);
-            if (id < 0)
-                return false;
-            for (int odczyt : {Wiersz, Kasy, KodyDod, Notatki})
-                sqlite3_bind_int64(S.Polecenie(odczyt), 1, id);
-            S.Tekst(Skrot, 1, nazwa);
-            sqlite3_bind_int64(S.Polecenie(Skrot), 2, id);
-            sqlite3_bind_int(S.Polecenie(Asortyment), 1, i % 50 + 1);
-            if (!S.Krok(Wiersz) || !S.Krok(Kasy) || !S.Krok(KodyDod) || !S.Krok(Skrot) || !S.Krok(Notatki) ||
-                !S.Krok(Asortyment) || !S.Krok(Savepoint))
-                return false;
-            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 1, i % 50 + 1);
-            sqlite3_bind_int(S.Polecenie(Sprawdzenie), 2, 1);
-            if (!S.Krok(Sprawdzenie))
-                return false;
-            const std::pair<int, QByteArray> zmiany[] = {{204, QByteArray()}, {213, "z 12.5 na 13.75 netto"}};
-            for (const auto& [akcja, tekst] : zmiany) {
-                sqlite3_bind_int(S.Polecenie(Zmiana), 1, akcja);
-                S.Tekst(Zmiana, 2, tekst);
-                sqlite3_bind_int64(S.Polecenie(Zmiana), 3, id);
-                if (!S.Krok(Zmiana))
-                    return false;
-            }
-            sqlite3_bind_double(S.Polecenie(Towar), 1, 13.75);
-            sqlite3_bind_int64(S.Polecenie(Towar), 2, id);
-            sqlite3_bind_int64(S.Polecenie(BezStanu), 1, id);
-            sqlite3_bind_int64(S.Polecenie(CenyKas), 1, id);
-            return S.Krok(Towar) && S.Krok(BezStanu) && S.Krok(CenyKas) && S.Krok(Release);
-        });
-    }
-
-private:
-    enum TPolecenie {
-        Kod,
-        Wiersz,
-        Kasy,
-        KodyDod,
-        Skrot,
-        Notatki,
-        Asortyment,
-        Savepoint,
-        Sprawdzenie,
-        Zmiana,
-        Towar,
-        BezStanu,
-        CenyKas,
-        Release
-    };
-
-    TSamSilnikSQLite S;
-};
-
-// The engine alone over a database the clean file's import filled, as the update runs find it; our shortest
-// update run over its time.
 void BM_SamSilnikZmian(benchmark::State& stan)
 {
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        auto baza = BazaZNowymi();
-        TSamSilnikZmian silnik(baza->Katalog.filePath(QStringLiteral("import.sqlite")));
-        stan.ResumeTiming();
-        if (!ZmierzSilnik(
-                stan, [&] { return silnik.Importuj(); }, CzasZmian))
-            break;
-    }
-    Licz(stan);
+    SamSilnik(stan, prZmiany, false, CzasZmian);
 }
-BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The values a realistic record of the file binds in the engine-alone runs, read from its line as the import
-// reads them: the texts, the whole numbers and the quantities, in the order of NazwyPelnych. The ids the
-// database gave are known from the values that name them: the assortments in the order the file first names
-// them after the root, the contractors in the order they were added, the goods item's own id given apart.
-const QByteArray NazwyPelnych[] = {
-    ":Kod",       ":Nazwa",     ":Skrot1",    ":Skrot2",     ":KodA",     ":KodB",  ":SkrotA",
-    ":SkrotB",    ":Uwagi",     ":ZmianaAs",  ":ZmianaKodu", ":Rezerwa1", ":Id",    ":AsId",
-    ":Producent", ":DostawcaA", ":DostawcaB", ":Wartosc",    ":StanA",    ":StanB",
-};
-constexpr int TekstyPelnego = 12;
-
-struct TPelny {
-    QByteArray Wartosci[std::size(NazwyPelnych)];
-};
-
-// A list field's items: "(a|b),(c|d)" gives {{a, b}, {c, d}}.
-QList<QByteArrayList> Pozycje(QByteArray pole)
-{
-    QList<QByteArrayList> wynik;
-    pole = pole.mid(1, pole.size() - 2);
-    for (const QByteArray& p : pole.split(')'))
-        if (!p.isEmpty())
-            wynik.append(p.mid(p.startsWith(",(") ? 2 : p.startsWith('(') ? 1 : 0).split('|'));
-    return wynik;
-}
-
-qint64 KontrahentZNip(const QByteArray& nip)
-{
-    return (nip.toLongLong() - NipKontrahenta(0).toLongLong()) / 7 + 1;
-}
-
-// False when the line is not one of ZapiszPlikPelny's.
-bool Pelny(QByteArray linia, TPelny& r)
-{
-    while (linia.endsWith('\n') || linia.endsWith('\r'))
-        linia.chop(1);
-    const QByteArrayList pola = linia.split('\t');
-    if (pola.size() != LiczbaPol)
-        return false;
-    const QList<QByteArrayList> kody = Pozycje(pola[28].mid(pola[28].indexOf(';') + 1));
-    const QList<QByteArrayList> dostawcy = Pozycje(pola[34]);
-    const QList<QByteArrayList> stany = Pozycje(pola[30]);
-    const qsizetype smak = pola[29].indexOf("Smak(") + 5;
-    if (kody.size() != 2 || kody[0].size() < 3 || kody[1].size() < 3 || dostawcy.size() != 1 ||
-        dostawcy[0].size() != 2 || stany.size() != 2 || stany[0].size() != 2 || stany[1].size() != 2 || smak < 5)
-        return false;
-    const QByteArray& nazwa = pola[1];
-    const QByteArray asId = QByteArray::number(pola[25].mid(pola[25].lastIndexOf(' ') + 1).toInt() + 2);
-    const QByteArray wartosci[] = {
-        pola[0],
-        nazwa,
-        nazwa + " 1",
-        nazwa + " 2",
-        kody[0][0],
-        kody[1][0],
-        kody[0][2],
-        kody[1][2],
-        pola[39],
-        "z -1 na " + asId,
-        "z '' na '" + pola[0] + "'",
-        "0;0.0;" + pola[36],
-        QByteArray(),
-        asId,
-        QByteArray::number(KontrahentZNip(pola[33])),
-        QByteArray::number(KontrahentZNip(dostawcy[0][0])),
-        QByteArray::number(KontrahentZNip(dostawcy[0][1])),
-        QByteArray::number(pola[29].mid(smak, pola[29].indexOf(':', smak) - smak).toInt() - 1),
-        stany[0][1],
-        stany[1][1],
-    };
-    std::copy(std::begin(wartosci), std::end(wartosci), std::begin(r.Wartosci));
-    return true;
-}
-
-// The realistic file's lines from `od` on, each read as its record's values for `rekord` (its number from
-// 0); false when a line is not one of the file's or `rekord` failed.
-bool CzytajPelne(int od, const std::function<bool(int, TPelny&)>& rekord,
-                 const std::function<bool(int, const std::function<bool(int)>&)>& partiami)
-{
-    QFile plik(P().Sciezka[Pelne]);
-    if (!plik.open(QIODevice::ReadOnly))
-        return false;
-    for (int i = 0; i < od; ++i)
-        plik.readLine();
-    TPelny r;
-    return partiami(LiczbaTowarow - od, [&](int n) { return Pelny(plik.readLine(), r) && rekord(od + n, r); });
-}
-
-// The realistic records' statements, as the import issues them for a new goods item of the file (the
-// statement texts and their order taken from the import's run): its look-ups and short-name checks, the
-// category's parameters saved, the producer's and the suppliers' reads, the goods row saved new, then twice
-// again with the supplier links, its notes, extra codes, stock, loss norm, parameter values and change rows.
-// Each is prepared once on a connection of its own, the record's own values bound by name, over a database
-// the import filled with the file's first records, whose dictionaries the later ones find.
-class TSamSilnikPelnych
-{
-public:
-    explicit TSamSilnikPelnych(const QString& plik)
-        : S(plik, std::vector<const char*>(std::begin(PoleceniaPelnych), std::end(PoleceniaPelnych)))
-    {
-        if (!S.Gotowy())
-            return;
-        for (size_t p = 0; p < std::size(PoleceniaPelnych); ++p) {
-            std::vector<std::pair<int, int>> wiazania;
-            sqlite3_stmt* polecenie = S.Polecenie(int(p));
-            for (int n = 1; n <= sqlite3_bind_parameter_count(polecenie); ++n) {
-                const char* nazwa = sqlite3_bind_parameter_name(polecenie, n);
-                const auto w = std::find(std::begin(NazwyPelnych), std::end(NazwyPelnych), QByteArray(nazwa));
-                wiazania.emplace_back(n, int(w - std::begin(NazwyPelnych)));
-            }
-            Wiazania.push_back(std::move(wiazania));
-        }
-    }
-
-    // Records `od` to the end of the realistic file as new goods; false when a statement failed or named a
-    // value the record lacks.
-    bool Importuj(int od)
-    {
-        return CzytajPelne(
-            od,
-            [&](int i, TPelny& r) {
-                r.Wartosci[12] = QByteArray::number(i + 1);
-                for (const unsigned char p : KolejnoscPelnych) {
-                    sqlite3_stmt* polecenie = S.Polecenie(p);
-                    for (const auto& [numer, wartosc] : Wiazania[p]) {
-                        if (wartosc < TekstyPelnego)
-                            S.Tekst(p, numer, r.Wartosci[wartosc]);
-                        else if (wartosc < int(std::size(NazwyPelnych)) - 2)
-                            sqlite3_bind_int64(polecenie, numer, r.Wartosci[wartosc].toLongLong());
-                        else if (wartosc < int(std::size(NazwyPelnych)))
-                            sqlite3_bind_double(polecenie, numer, r.Wartosci[wartosc].toDouble());
-                        else
-                            return false;
-                    }
-                    if (!S.Krok(p))
-                        return false;
-                }
-                return true;
-            },
-            [&](int liczba, const std::function<bool(int)>& rekord) { return S.Partiami(liczba, rekord); });
-    }
-
-private:
-    TSamSilnikSQLite S;
-    std::vector<std::vector<std::pair<int, int>>> Wiazania;
-};
-
-// The realistic records the engine alone runs after the import filled the database with the first ones.
-constexpr int PierwszePelne = 60;
-
-// A database of either engine with the realistic records' warehouses and contractors, which the import filled
-// with the file's first records.
-std::unique_ptr<Baza> BazaZPierwszymiPelnymi(bool postgres, benchmark::State& stan)
-{
-    auto baza = std::make_unique<Baza>(postgres);
-    baza->DodajKontrahentowIMagazyny();
-    const QString pierwsze = baza->Katalog.filePath(QStringLiteral("pierwsze.txt"));
-    QFile zrodlo(P().Sciezka[Pelne]);
-    QFile cel(pierwsze);
-    if (!zrodlo.open(QIODevice::ReadOnly) || !cel.open(QIODevice::WriteOnly))
-        return nullptr;
-    for (int i = 0; i < PierwszePelne; ++i)
-        cel.write(zrodlo.readLine());
-    cel.close();
-    if (baza->Importuj(pierwsze, true).DodaneTowary != PierwszePelne) {
-        stan.SkipWithError("the first realistic records were not added");
-        return nullptr;
-    }
-    ::sync();
-    return baza;
-}
-
-// The engine alone's time for the records after the first, set as the iteration's for the whole file at the
-// same pace a record, so that it compares with the import of the whole file.
-void CzasCalegoPliku(benchmark::State& stan, double czas)
-{
-    stan.SetIterationTime(czas * LiczbaTowarow / (LiczbaTowarow - PierwszePelne));
-}
-
-// The engine alone for the realistic records; our time a record over its time a record.
 void BM_SamSilnikPelnych(benchmark::State& stan)
 {
-    for (auto _ : stan) {
-        auto baza = BazaZPierwszymiPelnymi(false, stan);
-        if (!baza)
-            break;
-        TSamSilnikPelnych silnik(baza->Katalog.filePath(QStringLiteral("import.sqlite")));
-        double czas = 0;
-        if (!ZmierzSilnik(
-                stan, [&] { return silnik.Importuj(PierwszePelne); },
-                CzasPelnych * (LiczbaTowarow - PierwszePelne) / LiczbaTowarow, &czas))
-            break;
-        CzasCalegoPliku(stan, czas);
-    }
-    Licz(stan);
+    SamSilnik(stan, prPelne, false, CzasPelnych);
 }
 BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The same runs on the PostgreSQL server scripts/pg-cluster starts, each in a new database of the server; a
-// run without the server is skipped with a message. The shortest runs there of new goods and of price
-// updates, for the ratios.
+// run without the server is skipped with a message. The shortest runs there, for the ratios.
 double CzasNowychPostgres = 0;
 double CzasZmianPostgres = 0;
+double CzasPelnychPostgres = 0;
 
 void BM_NoweTowaryPostgres(benchmark::State& stan)
 {
@@ -993,90 +547,9 @@ void BM_NoweTowaryPostgres(benchmark::State& stan)
 }
 BENCHMARK(BM_NoweTowaryPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The engine alone on PostgreSQL for a new goods item of the clean file: the statements the import issues
-// there (the server's statement log of an import run), in its order: the code look-up, the short-name check
-// twice, the savepoint, the check before saving, the short-name check, the code's goods look-up, the goods
-// row with the id it reports, the notes, the stock, the change rows and the release. Each is prepared once on
-// a libpq connection of its own. The notes and the change rows, which the data layer queues, are only sent
-// and go with the next statement waited for; every other statement waits for its answer, as the data layer's
-// do.
-class TSamSilnikNaSerwerze
-{
-public:
-    explicit TSamSilnikNaSerwerze(const QString& parametry)
-        : S(parametry, {TekstSzukaniaKodu, TekstSkrotu, "savepoint ZapisTowaru", TekstSprawdzenia,
-                        TekstKoduTowaru, NowyTowarZId().constData(), TekstNotatki, TekstStanow, TekstZmiany,
-                        "release savepoint ZapisTowaru"})
-    {
-    }
-
-    const TSamSilnikPostgres& Silnik() const { return S; }
-
-    // The clean file's records into the database; false when a statement failed or found what it should not.
-    bool Importuj()
-    {
-        return S.Partiami(LiczbaTowarow, [&](int i) {
-            const QByteArray kod = QByteArray::number(1000000 + i);
-            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
-            const QByteArray asId = QByteArray::number(i % 50 + 1);
-            S.Wartosci(Kod) = {kod};
-            S.Wartosci(Skrot) = {nazwa};
-            S.Wartosci(Sprawdzenie) = {asId, "1"};
-            S.Wartosci(KodTowaru) = {kod};
-            S.Wartosci(Towar) = {asId, "1", nazwa, kod, "12.5"};
-            if (S.Czytaj(Kod) != 0 || S.Czytaj(Skrot) != 0 || S.Czytaj(Skrot) != 0 ||
-                S.Czytaj(Savepoint) < 0 || S.Czytaj(Sprawdzenie) != 1 || S.Czytaj(Skrot) != 0 ||
-                S.Czytaj(KodTowaru) != 0)
-                return false;
-            const long long id = S.Czytaj(Towar);
-            if (id <= 0)
-                return false;
-            const QByteArray towId = QByteArray::number(id);
-            const std::pair<QByteArray, QByteArray> notatki[] = {{"136", "0"}, {"33", "0;0;0;0;0;0;0"}};
-            for (const auto& [kolejnosc, tekst] : notatki) {
-                S.Wartosci(Notatki) = {towId, kolejnosc, tekst};
-                S.Wyslij(Notatki);
-            }
-            S.Wartosci(Istw) = {towId};
-            S.Wyslij(Istw);
-            const std::pair<QByteArray, QByteArray> zmiany[] = {{"201", nazwa}, {"219", ""}};
-            for (const auto& [akcja, tekst] : zmiany) {
-                S.Wartosci(Zmiana) = {akcja, tekst, towId};
-                S.Wyslij(Zmiana);
-            }
-            return S.Czytaj(Release) >= 0;
-        });
-    }
-
-private:
-    enum TPolecenie { Kod, Skrot, Savepoint, Sprawdzenie, KodTowaru, Towar, Notatki, Istw, Zmiana, Release };
-
-    static const QByteArray& NowyTowarZId()
-    {
-        static const QByteArray tekst = QByteArray(TekstNowegoTowaru) + "\nRETURNING TowId";
-        return tekst;
-    }
-
-    TSamSilnikPostgres S;
-};
-
-// The engine alone into a new database of the server with the import's unit, warehouse and assortments; our
-// shortest run of new goods on the server over its time.
 void BM_SamSilnikPostgres(benchmark::State& stan)
 {
-    if (BezSerwera(stan))
-        return;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        QTemporaryDir katalog;
-        TBazaPomiaruPostgres serwer(katalog, QStringLiteral("trelvo_silnik_towarow"));
-        DodajSlownikiSilnika(*serwer.Baza);
-        TSamSilnikNaSerwerze silnik(serwer.Parametry());
-        stan.ResumeTiming();
-        if (!ZmierzNaSerwerze(stan, silnik, CzasNowychPostgres))
-            break;
-    }
-    Licz(stan);
+    SamSilnik(stan, prNowe, true, CzasNowychPostgres);
 }
 BENCHMARK(BM_SamSilnikPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -1087,104 +560,11 @@ void BM_ZmianyCenPostgres(benchmark::State& stan)
 }
 BENCHMARK(BM_ZmianyCenPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The engine alone on PostgreSQL for a one-price update: the statements the import issues there for a goods
-// item its code finds (the server's statement log of an import run), in its order: the code look-up, the
-// clock, the goods item's reads (the row, its till links, extra codes, the short name's check, notes), the
-// savepoint, the check before saving, the short-name check, the code's goods look-up, the till read, the
-// change rows, the goods row, its links, the warehouses without stock, the tills' price flag and the release;
-// the change rows queued as the data layer queues them.
-class TSamSilnikZmianNaSerwerze
-{
-public:
-    explicit TSamSilnikZmianNaSerwerze(const QString& parametry)
-        : S(parametry,
-            {TekstSzukaniaKodu, TekstCzasu, TekstWierszaTowaru, TekstKas, TekstKodowDod, TekstSkrotuInnego,
-             TekstNotatek, "savepoint ZapisTowaru", TekstSprawdzenia, TekstKoduTowaru, TekstKasy, TekstZmiany,
-             TekstZapisuCeny, TekstPowiazan, TekstBezStanu, TekstCenKas, "release savepoint ZapisTowaru"})
-    {
-    }
-
-    const TSamSilnikPostgres& Silnik() const { return S; }
-
-    // The update file's records over the clean file's goods; false when a statement failed or a goods item
-    // was not found.
-    bool Importuj()
-    {
-        return S.Partiami(LiczbaTowarow, [&](int i) {
-            const QByteArray kod = QByteArray::number(1000000 + i);
-            const QByteArray nazwa = QStringLiteral("Żurek %1").arg(i).toUtf8();
-            S.Wartosci(Kod) = {kod};
-            const long long id = S.Czytaj(Kod);
-            if (id <= 0)
-                return false;
-            const QByteArray towId = QByteArray::number(id);
-            for (int p : {Wiersz, Kasy, KodyDod, Notatki, Kasa, Powiazania, BezStanu, CenyKas})
-                S.Wartosci(p) = {towId};
-            S.Wartosci(Skrot) = {nazwa, towId};
-            S.Wartosci(KodTowaru) = {kod};
-            S.Wartosci(Sprawdzenie) = {QByteArray::number(i % 50 + 1), "1"};
-            S.Wartosci(Towar) = {"13.75", towId};
-            for (int p : {Czas, Wiersz, Kasy, KodyDod, Skrot, Notatki, Savepoint, Sprawdzenie, Skrot,
-                          KodTowaru, Kasa})
-                if (S.Czytaj(p) < 0)
-                    return false;
-            const std::pair<QByteArray, QByteArray> zmiany[] = {{"204", ""},
-                                                                {"213", "z 12.5 na 13.75 netto"}};
-            for (const auto& [akcja, tekst] : zmiany) {
-                S.Wartosci(Zmiana) = {akcja, tekst, towId};
-                S.Wyslij(Zmiana);
-            }
-            for (int p : {Towar, Powiazania, BezStanu, CenyKas, Release})
-                if (S.Czytaj(p) < 0)
-                    return false;
-            return true;
-        });
-    }
-
-private:
-    enum TPolecenie {
-        Kod,
-        Czas,
-        Wiersz,
-        Kasy,
-        KodyDod,
-        Skrot,
-        Notatki,
-        Savepoint,
-        Sprawdzenie,
-        KodTowaru,
-        Kasa,
-        Zmiana,
-        Towar,
-        Powiazania,
-        BezStanu,
-        CenyKas,
-        Release
-    };
-
-    TSamSilnikPostgres S;
-};
-
-// The engine alone over a database of the server the clean file's import filled; our shortest update run on
-// the server over its time.
 void BM_SamSilnikZmianPostgres(benchmark::State& stan)
 {
-    if (BezSerwera(stan))
-        return;
-    for (auto _ : stan) {
-        stan.PauseTiming();
-        auto baza = BazaZNowymi(true);
-        TSamSilnikZmianNaSerwerze silnik(baza->Serwer->Parametry());
-        stan.ResumeTiming();
-        if (!ZmierzNaSerwerze(stan, silnik, CzasZmianPostgres))
-            break;
-    }
-    Licz(stan);
+    SamSilnik(stan, prZmiany, true, CzasZmianPostgres);
 }
 BENCHMARK(BM_SamSilnikZmianPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-
-// The realistic records on the server: the import of the whole file, and the engine alone there.
-double CzasPelnychPostgres = 0;
 
 void BM_PelneTowaryPostgres(benchmark::State& stan)
 {
@@ -1193,89 +573,9 @@ void BM_PelneTowaryPostgres(benchmark::State& stan)
 }
 BENCHMARK(BM_PelneTowaryPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-// The engine alone on PostgreSQL for the realistic records: the same statements as on SQLite, in the same
-// order, each prepared once on a libpq connection of its own and sent in its pipeline without waiting for its
-// answer, as libpq allows; a record waits only for the goods row, whose id the statements after it bind, and
-// the batch for its commit.
-class TSamSilnikPelnychNaSerwerze
-{
-public:
-    explicit TSamSilnikPelnychNaSerwerze(const QString& parametry) : S(parametry, Teksty())
-    {
-        if (!S.Gotowy())
-            return;
-        for (size_t p = 0; p < std::size(PoleceniaPelnych); ++p) {
-            std::vector<std::pair<int, int>> wiazania;
-            for (size_t w = 0; w < std::size(NazwyPelnych); ++w)
-                if (const int numer = S.Numer(int(p), NazwyPelnych[w].constData()); numer > 0)
-                    wiazania.emplace_back(numer - 1, int(w));
-            Wiazania.push_back(std::move(wiazania));
-        }
-    }
-
-    const TSamSilnikPostgres& Silnik() const { return S; }
-
-    bool Importuj(int od)
-    {
-        return CzytajPelne(
-            od,
-            [&](int, TPelny& r) {
-                r.Wartosci[12].clear();
-                for (const unsigned char p : KolejnoscPelnych) {
-                    std::vector<QByteArray>& wartosci = S.Wartosci(p);
-                    for (const auto& [numer, wartosc] : Wiazania[p])
-                        wartosci[size_t(numer)] = r.Wartosci[wartosc];
-                    if (p != NowyTowar) {
-                        S.Wyslij(p);
-                        continue;
-                    }
-                    const long long id = S.Czytaj(p);
-                    if (id <= 0)
-                        return false;
-                    r.Wartosci[12] = QByteArray::number(id);
-                }
-                return true;
-            },
-            [&](int liczba, const std::function<bool(int)>& rekord) { return S.Partiami(liczba, rekord); });
-    }
-
-private:
-    // The goods row's insert among PoleceniaPelnych, which reports the id on the server.
-    static constexpr unsigned char NowyTowar = 34;
-
-    static std::vector<const char*> Teksty()
-    {
-        static const QByteArray zId = QByteArray(PoleceniaPelnych[NowyTowar]) + "\nRETURNING TowId";
-        std::vector<const char*> teksty(std::begin(PoleceniaPelnych), std::end(PoleceniaPelnych));
-        teksty[NowyTowar] = zId.constData();
-        return teksty;
-    }
-
-    TSamSilnikPostgres S;
-    std::vector<std::vector<std::pair<int, int>>> Wiazania;
-};
-
 void BM_SamSilnikPelnychPostgres(benchmark::State& stan)
 {
-    if (BezSerwera(stan))
-        return;
-    for (auto _ : stan) {
-        auto baza = BazaZPierwszymiPelnymi(true, stan);
-        if (!baza)
-            break;
-        TSamSilnikPelnychNaSerwerze silnik(baza->Serwer->Parametry());
-        if (!silnik.Silnik().Gotowy()) {
-            stan.SkipWithError(("the engine alone did not start: " + silnik.Silnik().Blad()).constData());
-            break;
-        }
-        double czas = 0;
-        if (!ZmierzSilnik(
-                stan, [&] { return silnik.Importuj(PierwszePelne); },
-                CzasPelnychPostgres * (LiczbaTowarow - PierwszePelne) / LiczbaTowarow, &czas))
-            break;
-        CzasCalegoPliku(stan, czas);
-    }
-    Licz(stan);
+    SamSilnik(stan, prPelne, true, CzasPelnychPostgres);
 }
 BENCHMARK(BM_SamSilnikPelnychPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -1324,7 +624,8 @@ BENCHMARK(BM_PsqlCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualT
 } // namespace
 
 // The run waits for its worker in an event loop. The closing report gives each import's shortest run over
-// its engine alone's (the whole file at the engine alone's pace a record) and over the same file into SQLite.
+// its engine alone's and over the same file into SQLite, the engines alone against each other, and each
+// import's statements and waits a record.
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
@@ -1333,14 +634,20 @@ int main(int argc, char** argv)
         {
             {"nowe towary / sam silnik (SQLite)", "BM_NoweTowary", "BM_SamSilnik", 1.5},
             {"pełne towary / sam silnik (SQLite)", "BM_PelneTowary", "BM_SamSilnikPelnych", 1.5},
-            {"pełne towary / sam silnik (PostgreSQL)", "BM_PelneTowaryPostgres", "BM_SamSilnikPelnychPostgres",
-             1.5},
-            {"pełne towary: PostgreSQL / SQLite", "BM_PelneTowaryPostgres", "BM_PelneTowary", 2.0},
-            {"nowe towary / sam silnik (PostgreSQL)", "BM_NoweTowaryPostgres", "BM_SamSilnikPostgres", 1.5},
-            {"nowe towary: PostgreSQL / SQLite", "BM_NoweTowaryPostgres", "BM_NoweTowary", 2.0},
-            {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
             {"zmiany cen / sam silnik (SQLite)", "BM_ZmianyCen", "BM_SamSilnikZmian", 1.5},
-            {"zmiany cen / sam silnik (PostgreSQL)", "BM_ZmianyCenPostgres", "BM_SamSilnikZmianPostgres", 1.5},
+            {"nowe towary / sam silnik (PostgreSQL)", "BM_NoweTowaryPostgres", "BM_SamSilnikPostgres", 1.5},
+            {"pełne towary / sam silnik (PostgreSQL)", "BM_PelneTowaryPostgres",
+             "BM_SamSilnikPelnychPostgres", 1.5},
+            {"zmiany cen / sam silnik (PostgreSQL)", "BM_ZmianyCenPostgres", "BM_SamSilnikZmianPostgres",
+             1.5},
+            {"nowe towary: PostgreSQL / SQLite", "BM_NoweTowaryPostgres", "BM_NoweTowary", 2.0},
+            {"pełne towary: PostgreSQL / SQLite", "BM_PelneTowaryPostgres", "BM_PelneTowary", 2.0},
+            {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
+            {"nowe towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPostgres", "BM_SamSilnik", 0},
+            {"pełne towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPelnychPostgres",
+             "BM_SamSilnikPelnych", 0},
+            {"zmiany cen, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikZmianPostgres", "BM_SamSilnikZmian",
+             0},
         });
     return 0;
 }

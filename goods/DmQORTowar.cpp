@@ -216,6 +216,7 @@ void TDmQORTowar::PrzygotujZapytanie(int id)
 void TDmQORTowar::PrzedZamknieciem()
 {
     FWersjaWczytania = 0;
+    FZnakPoZapisie = {};
     ResetujAtrybutyNotatek(false);
     ZwolnijAkcyzy();
     ZwolnijSubsys();
@@ -233,6 +234,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
     FSprawdzone.reset();
     FSprawdzoneWZapisie.reset();
     FWersjaWczytania = 0;
+    FZnakPoZapisie = {};
     ResetujAtrybutyNotatek(nowy);
     ZwolnijAkcyzy();
     ZwolnijSubsys();

@@ -158,6 +158,12 @@ public:
     // record compares with that and not with the values first read; the goods buffer takes the goods item.
     void PoZapisie(int id) override;
     void PoNieudanymZapisie() override;
+    // A save right after the record's last save, its caller having changed nothing of the record since (the
+    // import's save after the article copy that copied nothing): it registers what an update registers, and
+    // sends the update's writes only when they might store other rows than the last save stored, that is when
+    // that save did not stand in the open transaction or any statement has written since; otherwise they
+    // would store the same rows again (their change stamps aside) and are not sent. Gives the id.
+    int ZapiszPonownie();
     // Besides the record's row: the stock and extra-code rows, the codes and loss norms as stored, the PLU
     // number the insert took; the notes rows as read are let go, since they may have been read meanwhile.
     TPrzywrocenie ZapamietajStanZapisany() override;
@@ -806,6 +812,13 @@ private:
     std::optional<TZnane<std::pair<int, bool>>> FStanKas;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;
+    // The connection's mark of its transaction and writes right after the record's last save stood (none
+    // outside a transaction, or once the record was read or started again), and whether the save under way
+    // is ZapiszPonownie's.
+    struct TZnakPoZapisie {
+        quint64 Transakcja = 0, Zapis = 0;
+    } FZnakPoZapisie;
+    bool FPonownie = false;
 
     template <class T> struct TAtrybut {
         T Wartosc{};

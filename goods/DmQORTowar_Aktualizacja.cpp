@@ -227,6 +227,16 @@ void TDmQORTowar::Aktualizuj(int id)
     bool zmianyCen = false, zmianyInne = false;
     PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne);
     const bool naKasach = CzyNaKasach(id);
+    // Nothing of the record changed since its last save (its caller says so, and the rows that save took as
+    // stored, the goods row's, the stock's and the extra codes', hold nothing pending), and no statement
+    // wrote since in the same transaction: the statement and the dependent rows would store what that save
+    // stored (the stamps aside). The registrations still go, as every update makes them. The supplier and
+    // other lists stay pending after a save, which writes only what they lack in the database.
+    const TMSqlPolaczenie::TZnakZapisow znak = baza.GetPolaczenie().PodajZnakZapisow();
+    const auto oczekujace = [](const TKMQuery* q) { return q->GetActive() && q->GetUpdatesPending(); };
+    const bool powtorka = FPonownie && znak.Transakcja != 0 && znak.Transakcja == FZnakPoZapisie.Transakcja &&
+                          znak.Zapis == FZnakPoZapisie.Zapis && !Query->GetUpdatesPending() &&
+                          !oczekujace(QStany.get()) && !oczekujace(QDodKody.get());
     Rejestruj(204, QString(), id);
     const bool skladnikiZestawu = ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
 
@@ -286,6 +296,8 @@ void TDmQORTowar::Aktualizuj(int id)
         if (p.Kolumna == kStawka)
             RejestrujZmianyPoStawce(id);
     }
+    if (powtorka)
+        return;
 
     // The values of the written columns, in the statement's order.
     static const QString NazwaTowId = u"TowId"_s;

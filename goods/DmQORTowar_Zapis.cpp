@@ -189,13 +189,29 @@ void TDmQORTowar::PoZapisie(int id)
             ZachowajSprawdzenie(zapisane);
         FSprawdzoneWZapisie.reset();
     }
+    const TMSqlPolaczenie::TZnakZapisow znak = PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow();
+    FZnakPoZapisie = {znak.Transakcja, znak.Zapis};
 }
 
 void TDmQORTowar::PoNieudanymZapisie()
 {
+    FZnakPoZapisie = {};
     FSprawdzoneWZapisie.reset();
     PrzywrocPrzedZapisem(FPrefPLUPrzedZapisem);
     FPrefPLUPrzedZapisem.reset();
+}
+
+int TDmQORTowar::ZapiszPonownie()
+{
+    FPonownie = true;
+    try {
+        const int id = Zapisz();
+        FPonownie = false;
+        return id;
+    } catch (...) {
+        FPonownie = false;
+        throw;
+    }
 }
 
 void TDmQORTowar::PrzywrocPrzedZapisem(const std::optional<QVariant>& prefPLU)

@@ -84,8 +84,12 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
     }
     if (mapa[34] == 1 && !FDostawcy.empty() && (FNowy || O.Opcja(u"ParAktualTow"_s, true))) {
         ZapiszDostawcow();
-        P.KopiujPolaArtykulu(t);
-        t.Zapisz();
+        // With nothing shared the goods item is as its save with the supplier links left it: the save again
+        // registers its update and stores nothing that save has not stored.
+        if (P.KopiujPolaArtykulu(t))
+            t.Zapisz();
+        else
+            t.ZapiszPonownie();
     }
     return TDalej::KoniecRekordu;
 }

@@ -374,8 +374,10 @@ public:
     bool ZapiszGrupeAkcyzowa(TDmQORGrupaAkcyzowa& grupa);
     // The goods of the goods item's article share its article fields as the run's "Artykuły" choice says:
     // each of them (the goods item's own row too) takes the goods item's and is saved, or the goods item
-    // takes those of the first other active one and its caller saves it.
-    void KopiujPolaArtykulu(TDmQORTowar& towar);
+    // takes those of the first other active one and its caller saves it. False when there was nothing to
+    // share (no article, the choice "Nie rób nic", the article's only goods item): the goods item and its
+    // stored rows are then as they were.
+    bool KopiujPolaArtykulu(TDmQORTowar& towar);
     // 0 with the next numbered variant of the base in `wynik`; -1 when the
     // numbers are used up. The counter starts at 1 for each goods record.
     int UnikalnaNazwaSkrocona(QString& wynik, const QString& baza, int& licznik);

@@ -29,12 +29,12 @@ void ZapiszStareCeny(TDmQORWDWykazy* wykazy, TDmQORTowar& towar, bool stareCeny,
 
 using namespace QorAktual_Artykuly_detail;
 
-void TQorAktual::KopiujPolaArtykulu(TDmQORTowar& towar)
+bool TQorAktual::KopiujPolaArtykulu(TDmQORTowar& towar)
 {
     const int tryb = FOpcje.Liczba(u"ParArtykulyEdycja"_s, 0);
     const int artId = towar.PodajArtId();
     if ((tryb != NadpiszIchDane && tryb != NadpiszDaneZPliku) || artId < 0)
-        return;
+        return false;
     // The goods item's own article, not the one the import looked up last: a record without an article
     // field must not spread its fields over another record's article.
     auto artykul = TDmQORWDBase::Utworz<TDmQORArtykul>(nullptr, &Wykazy());
@@ -42,7 +42,7 @@ void TQorAktual::KopiujPolaArtykulu(TDmQORTowar& towar)
     TMacSetOfIntegers towary;
     artykul->OtworzListeTowarow(&towary);
     if (towary.GetCount() < 2)
-        return;
+        return false;
     const TQORWspolnePolaArtykulu pola = PodajWspolnePolaArtykulu(&Wykazy());
     const TQORReplPolaTow bezReplikacji;
     bool zmieniony = false, stareCeny = false, staraCenaZak = false;
@@ -63,6 +63,7 @@ void TQorAktual::KopiujPolaArtykulu(TDmQORTowar& towar)
             continue;
         towar.KopiujPolaZTowaru(*inny, zmieniony, pola, bezReplikacji, bezReplikacji, stareCeny, staraCenaZak);
         ZapiszStareCeny(&Wykazy(), towar, stareCeny, staraCenaZak);
-        return;
+        return true;
     }
+    return true;
 }

@@ -39,15 +39,23 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 const std::string nazwa = r.run_name.function_name;
                 const double t = r.GetAdjustedRealTime();
-                if (!Czasy.count(nazwa) || t < Czasy[nazwa])
+                if (!Czasy.count(nazwa) || t < Czasy[nazwa]) {
                     Czasy[nazwa] = t;
+                    const auto polecenia = r.counters.find("polecenia/rekord");
+                    const auto oczekiwania = r.counters.find("oczekiwania/rekord");
+                    if (polecenia != r.counters.end() && oczekiwania != r.counters.end())
+                        NaRekord[nazwa] = {polecenia->second.value, oczekiwania->second.value};
+                }
             }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> Czasy;
+    // The statements sent (SQLite: stepped) and the waits for the server a record, of the shortest run of
+    // each benchmark that counts them (an import's).
+    std::map<std::string, std::pair<double, double>> NaRekord;
 };
 
 // One line of the closing report: our shortest run against the reference's, their ratio and its bound.
@@ -57,11 +65,15 @@ inline void Stosunek(TNajkrotszePomiary& s, const char* opis, const char* nasz, 
     const double a = s.Czasy[nasz];
     const double b = s.Czasy[wzor];
     const double r = b > 0 ? a / b : 0;
-    std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
-                r <= limit ? "OK" : "PRZEKROCZONY");
+    if (limit <= 0)
+        std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f\n", opis, a, b, r);
+    else
+        std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
+                    r <= limit ? "OK" : "PRZEKROCZONY");
 }
 
-// One ratio of a closing report: our benchmark's shortest run over its reference's, and its bound.
+// One ratio of a closing report: our benchmark's shortest run over its reference's, and its bound (none
+// when 0: a ratio shown for comparison).
 struct TStosunek {
     const char* Opis;
     const char* Nasz;
@@ -80,6 +92,11 @@ inline void UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TS
     for (const TStosunek& s : stosunki)
         if (raport.Czasy.count(s.Nasz) && raport.Czasy.count(s.Wzor))
             Stosunek(raport, s.Opis, s.Nasz, s.Wzor, s.Limit);
+    if (!raport.NaRekord.empty()) {
+        std::printf("\n%-58s %12s %12s\n", "na rekord (najkrótszy przebieg):", "polecenia", "oczekiwania");
+        for (const auto& [nazwa, liczby] : raport.NaRekord)
+            std::printf("%-58s %12.2f %12.2f\n", nazwa.c_str(), liczby.first, liczby.second);
+    }
     benchmark::Shutdown();
 }
 

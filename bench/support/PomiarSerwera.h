@@ -34,3 +34,14 @@ template <class TSilnik> bool ZmierzNaSerwerze(benchmark::State& stan, TSilnik& 
     stan.SetIterationTime(czas);
     return true;
 }
+
+// An import's engine alone (ZmierzNagranie) on either engine, run after run; on the server skipped with a
+// message when there is none.
+inline void MierzNagranie(benchmark::State& stan, TNagranieImportu& nagranie, bool postgres, double naszCzas)
+{
+    if (postgres && BezSerwera(stan))
+        return;
+    for (auto _ : stan)
+        if (!ZmierzNagranie(stan, nagranie, naszCzas))
+            break;
+}

@@ -1,6 +1,9 @@
 #include "bench/support/SamSilnikPostgres.h"
 
+#include "platform/korvel/MSqlNagranie.h"
+
 #include <QByteArrayList>
+#include <QHash>
 #include <QRegularExpression>
 #include <QtGlobal>
 #include <libpq-fe.h>
@@ -71,6 +74,97 @@ TSamSilnikPostgres::TSamSilnikPostgres(const QString& parametryPolaczenia,
     FGotowy = PQenterPipelineMode(FPolaczenie) == 1;
 }
 
+TSamSilnikPostgres::TSamSilnikPostgres(std::shared_ptr<const TMSqlNagranie> nagranie,
+                                       const QString& parametryPolaczenia)
+    : FNagranie(std::move(nagranie))
+{
+    // The server's type numbers of the values the program's connection gives a type.
+    constexpr unsigned oidBytea = 17;
+    constexpr unsigned oidNumeric = 1700;
+    FPolaczenie = PQconnectdb(parametryPolaczenia.toUtf8().constData());
+    if (PQstatus(FPolaczenie) != CONNECTION_OK) {
+        FBlad = PQerrorMessage(FPolaczenie);
+        return;
+    }
+    PQsetClientEncoding(FPolaczenie, "UTF8");
+    for (const char* ustawienie : {"SET standard_conforming_strings = on", "SET datestyle = 'ISO, YMD'",
+                                   "SET client_min_messages = warning"})
+        PQclear(PQexec(FPolaczenie, ustawienie));
+    QHash<std::pair<int, QByteArray>, int> przygotowane;
+    TMSqlNagranie::TCzytnik czytnik(*FNagranie);
+    TMSqlNagranie::TWpis wpis;
+    while (czytnik.Nastepny(wpis)) {
+        if (wpis.Tekst < 0)
+            continue;
+        std::vector<Oid> typy;
+        QByteArray rodzaje;
+        for (int i = 0; i < wpis.Ile; ++i) {
+            const TMSqlNagranie::TWartosc w = czytnik.Wartosc();
+            typy.push_back(w.Rodzaj == TMSqlNagranie::rnBajty    ? oidBytea
+                           : w.Rodzaj == TMSqlNagranie::rnLiczba ? oidNumeric
+                                                                 : 0);
+            rodzaje += char(typy.back() == oidBytea ? 'b' : typy.back() == oidNumeric ? 'n' : 't');
+        }
+        const std::pair<int, QByteArray> klucz(wpis.Tekst, rodzaje);
+        auto znane = przygotowane.constFind(klucz);
+        if (znane == przygotowane.cend()) {
+            TPolecenie p;
+            p.Nazwa = "silnik_" + QByteArray::number(qsizetype(FPolecenia.size()));
+            const QByteArray& tekst = FNagranie->Teksty()[wpis.Tekst];
+            PGresult* r =
+                PQprepare(FPolaczenie, p.Nazwa.constData(), tekst.constData(), int(typy.size()), typy.data());
+            const bool udany = PQresultStatus(r) == PGRES_COMMAND_OK;
+            PQclear(r);
+            if (!udany) {
+                FBlad = PQerrorMessage(FPolaczenie) + tekst;
+                return;
+            }
+            FPolecenia.push_back(std::move(p));
+            znane = przygotowane.insert(klucz, int(FPolecenia.size() - 1));
+        }
+        FWgWpisow.push_back(*znane);
+    }
+    FGotowy = PQenterPipelineMode(FPolaczenie) == 1;
+}
+
+bool TSamSilnikPostgres::Odtworz()
+{
+    if (!FGotowy || !FNagranie)
+        return false;
+    std::vector<const char*> wartosci;
+    std::vector<int> dlugosci;
+    std::vector<int> formaty;
+    size_t numer = 0;
+    TMSqlNagranie::TCzytnik czytnik(*FNagranie);
+    TMSqlNagranie::TWpis wpis;
+    while (czytnik.Nastepny(wpis)) {
+        // The first failure stops the run: the server refuses what follows it in the transaction.
+        if (wpis.Tekst < 0) {
+            if (Synchronizuj() >= 0) {
+                FWymiana.clear();
+                continue;
+            }
+            if (FNumerBledu >= 0 && FNumerBledu < int(FWymiana.size()))
+                FBlad += FNagranie->Teksty()[FWymiana[size_t(FNumerBledu)]];
+            return false;
+        }
+        FWymiana.push_back(wpis.Tekst);
+        wartosci.clear();
+        dlugosci.clear();
+        formaty.clear();
+        for (int i = 0; i < wpis.Ile; ++i) {
+            const TMSqlNagranie::TWartosc w = czytnik.Wartosc();
+            wartosci.push_back(w.Rodzaj == TMSqlNagranie::rnNull ? nullptr : w.Dane);
+            dlugosci.push_back(w.Dlugosc);
+            formaty.push_back(w.Rodzaj == TMSqlNagranie::rnBajty ? 1 : 0);
+        }
+        PQsendQueryPrepared(FPolaczenie, FPolecenia[size_t(FWgWpisow[numer++])].Nazwa.constData(), wpis.Ile,
+                            wartosci.data(), dlugosci.data(), formaty.data(), 0);
+        ++FWyslane;
+    }
+    return FWyslane == 0 || Synchronizuj() >= 0;
+}
+
 TSamSilnikPostgres::~TSamSilnikPostgres()
 {
     PQfinish(FPolaczenie);
@@ -121,8 +215,10 @@ long long TSamSilnikPostgres::Synchronizuj()
         PGresult* r = PQgetResult(FPolaczenie);
         const ExecStatusType stan = PQresultStatus(r);
         if (stan != PGRES_COMMAND_OK && stan != PGRES_TUPLES_OK) {
-            if (udany)
+            if (udany) {
                 FBlad = PQresultErrorMessage(r);
+                FNumerBledu = n;
+            }
             udany = false;
         }
         if (n == FWyslane - 1 && stan == PGRES_TUPLES_OK)

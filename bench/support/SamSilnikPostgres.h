@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct pg_conn;
+class TMSqlNagranie;
 
 // The engine alone on PostgreSQL, as a benchmark's reference: a libpq connection of its own and the
 // statements of one record, each prepared once on the server. The connection stays in pipeline mode: a write
@@ -18,6 +20,10 @@ public:
     // The texts mark values as "?1" or ":Nazwa", as the SQLite references do; each distinct mark becomes one
     // numbered value of the server's statement.
     TSamSilnikPostgres(const QString& parametryPolaczenia, const std::vector<const char*>& teksty);
+    // The same for running again what a connection of the program sent the server (see TMSqlNagranie), with
+    // the session settings that connection makes: each of the recording's texts prepared once for each set
+    // of value kinds it ran with, as the program's connection prepares it.
+    TSamSilnikPostgres(std::shared_ptr<const TMSqlNagranie> nagranie, const QString& parametryPolaczenia);
     ~TSamSilnikPostgres();
     TSamSilnikPostgres(const TSamSilnikPostgres&) = delete;
     TSamSilnikPostgres& operator=(const TSamSilnikPostgres&) = delete;
@@ -44,6 +50,9 @@ public:
     // Records 0 .. liczba - 1 as the imports batch them: one transaction, committed every 500 records and at
     // the end, each commit waited for; false when a statement failed.
     bool Partiami(int liczba, const std::function<bool(int)>& rekord);
+    // The recording's statements in its order, each exchange of the program's sent as one: its statements
+    // in the pipeline and their answers waited for where the program waited; false when one failed.
+    bool Odtworz();
 
 private:
     struct TPolecenie {
@@ -59,6 +68,13 @@ private:
 
     pg_conn* FPolaczenie = nullptr;
     std::vector<TPolecenie> FPolecenia;
+    std::shared_ptr<const TMSqlNagranie> FNagranie;
+    // For each statement of the recording, in its order, the prepared statement it runs as.
+    std::vector<int> FWgWpisow;
+    // The texts of the exchange under way, and which of its statements failed first, for the failure's
+    // report.
+    std::vector<int> FWymiana;
+    int FNumerBledu = -1;
     int FWyslane = 0;
     bool FGotowy = false;
     QByteArray FBlad;

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TMSqlNagranie;
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,6 +18,9 @@ class TSamSilnikSQLite
 {
 public:
     TSamSilnikSQLite(const QString& plik, const std::vector<const char*>& teksty);
+    // The same for running again what a connection of the program handed SQLite (see TMSqlNagranie): each of
+    // the recording's texts prepared once, in the journal mode the program's connection works in.
+    TSamSilnikSQLite(std::shared_ptr<const TMSqlNagranie> nagranie, const QString& plik);
     ~TSamSilnikSQLite();
     TSamSilnikSQLite(const TSamSilnikSQLite&) = delete;
     TSamSilnikSQLite& operator=(const TSamSilnikSQLite&) = delete;
@@ -35,9 +41,17 @@ public:
     void Tekst(int polecenie, int numer, const QByteArray& tekst);
     // The number of a named parameter (":Nazwa") of the statement.
     int Numer(int polecenie, const char* nazwa) const;
+    // The recording's statements in its order, each value bound at its place and every row of a read stepped
+    // through; false when one failed, Blad then says which and why.
+    bool Odtworz();
+    const QByteArray& Blad() const { return FBlad; }
 
 private:
     sqlite3* FBaza = nullptr;
     std::vector<sqlite3_stmt*> FPolecenia;
     bool FGotowy = false;
+    std::shared_ptr<const TMSqlNagranie> FNagranie;
+    QByteArray FBlad;
+    void Otworz(const QString& plik);
+    bool Przygotuj(const char* tekst);
 };

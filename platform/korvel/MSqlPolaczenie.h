@@ -16,6 +16,7 @@
 #include <vector>
 
 class TMSqlKursor;
+class TMSqlNagranie;
 
 // The values of a statement's ":name" parameters as a caller holds them, so
 // that a caller with its own list (a query's parameters) need not copy them
@@ -282,6 +283,13 @@ public:
     // the text of the statement whose answer it waited for (an embedded engine: each statement stepped).
     void SetSpisOczekiwan(bool wlaczony);
     QHash<QString, qint64> GetSpisOczekiwan() const;
+    // For a benchmark's engine-alone reference: while one is set, the engine records in it every statement it
+    // hands over, with its values and where it waited (see TMSqlNagranie); nullptr stops it.
+    void SetNagranie(std::shared_ptr<TMSqlNagranie> nagranie)
+    {
+        std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+        FNagranie = std::move(nagranie);
+    }
     // A mark of the data this connection's reads see: while it stays the same and is not zero, a read gives
     // what it gave before. It moves with every statement that is not a read (by its first word), a rollback to
     // a savepoint included; opening and releasing one leave it. Zero where reads may see other sessions'
@@ -374,6 +382,8 @@ protected:
         if (FSpisOczekiwan)
             ++(*FSpisOczekiwan)[tekst];
     }
+    // Where the engine records what it hands over; nullptr, nearly always.
+    TMSqlNagranie* Nagranie() const { return FNagranie.get(); }
 
 private:
     struct TPolecenie {
@@ -450,6 +460,7 @@ private:
     qint64 FLiczbaPolecen = 0;
     TLicznikiSilnika FLicznikiSilnika;
     std::unique_ptr<QHash<QString, qint64>> FSpisOczekiwan;
+    std::shared_ptr<TMSqlNagranie> FNagranie;
     std::unique_ptr<TMSqlBuforOdczytow> FBuforOdczytow;
     QHash<QString, std::shared_ptr<const TMSqlBuforOdczytow::TRegula>> FRegulyOdczytu;
     quint64 FWersjaRegul = 1;

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
 #include "platform/qordb/QORBledySilnika.h"
 #include "platform/qordb/QORDialekt.h"
@@ -136,6 +137,33 @@ private:
     std::vector<int> FFormaty;
     std::vector<Oid> FTypy;
 };
+
+// A statement and its values as libpq is handed them, for a recording of what the server was sent.
+void Nagraj(TMSqlNagranie* nagranie, const QByteArray& tekst, const TParametry& parametry)
+{
+    if (!nagranie)
+        return;
+    nagranie->Polecenie(tekst, parametry.Ile());
+    for (int i = 0; i < parametry.Ile(); ++i) {
+        const char* dane = parametry.Wartosci()[i];
+        if (!dane)
+            nagranie->Null();
+        else
+            nagranie->Tekst(dane, parametry.Dlugosci()[i],
+                            parametry.Formaty()[i]              ? TMSqlNagranie::rnBajty
+                            : parametry.Typy()[i] == oidNumeric ? TMSqlNagranie::rnLiczba
+                                                                : TMSqlNagranie::rnTekst);
+    }
+}
+
+// A statement without values sent on its own (a rollback), for the same.
+void NagrajWymiane(TMSqlNagranie* nagranie, const QByteArray& tekst)
+{
+    if (!nagranie)
+        return;
+    nagranie->Polecenie(tekst, 0);
+    nagranie->KoniecWymiany();
+}
 
 bool Udany(PGresult* wynik)
 {
@@ -421,6 +449,7 @@ QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPole
 void TQORPolaczeniePostgres::Wyslij(const QORPolaczeniePostgres_detail::TZadanie& z)
 {
     const auto& par = *z.Parametry;
+    QORPolaczeniePostgres_detail::Nagraj(Nagranie(), z.Polecenie->TekstSerwera, par);
     if (z.Przygotuj)
         PQsendPrepare(FPolaczenie, z.Polecenie->Nazwa.constData(), z.Polecenie->TekstSerwera.constData(),
                       par.Ile(), par.Typy());
@@ -487,6 +516,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     // rollback that reports success: it is refused and the rest undone.
     if (stan == PQTRANS_INERROR && (polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end"))) {
         PQclear(PQexec(FPolaczenie, "ROLLBACK"));
+        NagrajWymiane(Nagranie(), QByteArrayLiteral("ROLLBACK"));
         PoliczPolecenia();
         PoliczOczekiwanie(QStringLiteral("ROLLBACK"));
         OdrzucPartie();
@@ -502,6 +532,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
             // The server ran nothing after the failed write, the commit included: it is ended as a rollback.
             if (zatwierdzenie && PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
                 PQclear(PQexec(FPolaczenie, "ROLLBACK"));
+                NagrajWymiane(Nagranie(), QByteArrayLiteral("ROLLBACK"));
                 PoliczPolecenia();
                 PoliczOczekiwanie(QStringLiteral("ROLLBACK"));
             }
@@ -525,6 +556,9 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
                            : PQexecParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), parametry.Ile(),
                                           parametry.Typy(), parametry.Wartosci(), parametry.Dlugosci(),
                                           parametry.Formaty(), 0));
+    Nagraj(Nagranie(), z.Polecenie->TekstSerwera, parametry);
+    if (TMSqlNagranie* nagranie = Nagranie())
+        nagranie->KoniecWymiany();
     PoliczPolecenia();
     PoliczOczekiwanie(polecenie.Tekst);
     if (!Udany(wynik.get())) {
@@ -656,6 +690,8 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
         if (!wlasnePunkty)
             return;
         PQsendQueryParams(FPolaczenie, tekst.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (TMSqlNagranie* nagranie = Nagranie())
+            nagranie->Polecenie(tekst, 0);
         PoliczPolecenia();
         czyje.push_back(-1);
     };
@@ -673,6 +709,8 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     }
     punkt(zwolnij);
     PQpipelineSync(FPolaczenie);
+    if (TMSqlNagranie* nagranie = Nagranie())
+        nagranie->KoniecWymiany();
     // Tallied by the statement waited for: "[W]" inside a record's savepoint (its save), "[P]" outside,
     // "[kolejka]" for queued writes sent on their own.
     PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") +
@@ -731,8 +769,11 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
         FBladRekordu = blad;
         FSqlBleduRekordu = bledneSql;
     } else if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
-        PQclear(PQexec(FPolaczenie, (QByteArray("ROLLBACK TO SAVEPOINT ") + PunktZapisu).constData()));
+        const QByteArray cofnij = QByteArray("ROLLBACK TO SAVEPOINT ") + PunktZapisu;
+        PQclear(PQexec(FPolaczenie, cofnij.constData()));
         PQclear(PQexec(FPolaczenie, zwolnij.constData()));
+        NagrajWymiane(Nagranie(), cofnij);
+        NagrajWymiane(Nagranie(), zwolnij);
         PoliczPolecenia(2);
         PoliczOczekiwanie(QStringLiteral("ROLLBACK TO SAVEPOINT"));
         PoliczOczekiwanie(QStringLiteral("RELEASE SAVEPOINT"));
@@ -758,6 +799,8 @@ void TQORPolaczeniePostgres::ZwolnijOdlozone()
     for (const QByteArray& nazwa : std::as_const(FDoZwolnienia))
         tekst += QByteArrayLiteral("DEALLOCATE ") + nazwa + ';';
     FDoZwolnienia.clear();
+    // Not recorded (SetNagranie): the names are this connection's own, and an engine run on its own names
+    // its statements otherwise.
     PQclear(PQexec(FPolaczenie, tekst.constData()));
     PoliczPolecenia();
     PoliczOczekiwanie(QStringLiteral("DEALLOCATE"));

@@ -4,6 +4,7 @@
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
@@ -432,6 +433,42 @@ private:
     bool FZTekstami = false;
     QVarLengthArray<QByteArray, 2> FBufory;
 };
+
+// A statement and its values as TUruchomienie binds them, for a recording of what the engine ran.
+void Nagraj(TMSqlNagranie& nagranie, const QString& tekst, const TMSqlWartosci& wartosci)
+{
+    nagranie.Polecenie(tekst, int(wartosci.size()));
+    for (const QVariant* w : wartosci) {
+        const QVariant& v = *w;
+        if (TMField::CzyNull(v)) {
+            nagranie.Null();
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            nagranie.Calkowita(v.toLongLong());
+            break;
+        case QMetaType::Double:
+            nagranie.Rzeczywista(v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray dane = v.toByteArray();
+            nagranie.Tekst(dane.constData(), dane.size(), TMSqlNagranie::rnBajty);
+            break;
+        }
+        default:
+            if (v.metaType() == QMetaType::fromType<Currency>()) {
+                nagranie.Rzeczywista(v.value<Currency>().ToDouble());
+            } else {
+                const QByteArray tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
+                nagranie.Tekst(tekst.constData(), tekst.size());
+            }
+        }
+    }
+}
 
 class TKursor : public TMSqlKursor
 {
@@ -963,6 +1000,8 @@ TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& pole
     SprawdzPozaCzekaniem();
     PoliczPolecenia();
     Spisz(polecenie->Tekst);
+    if (TMSqlNagranie* nagranie = Nagranie())
+        QORPolaczenieSQLite_detail::Nagraj(*nagranie, polecenie->Tekst, wartosci);
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
         FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);
 }
@@ -973,6 +1012,8 @@ qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TM
     SprawdzPozaCzekaniem();
     PoliczPolecenia();
     Spisz(p.Tekst);
+    if (TMSqlNagranie* nagranie = Nagranie())
+        QORPolaczenieSQLite_detail::Nagraj(*nagranie, p.Tekst, wartosci);
     const bool wTransakcji = !sqlite3_get_autocommit(FBaza);
     {
         QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, p, wartosci);

@@ -1,7 +1,10 @@
 #include "tests/goods/TowarTest.h"
 
+#include "contractors/DmQORListaKontrahentow.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <functional>
@@ -252,6 +255,90 @@ TEST_P(TowarKolejneZapisyTest, KazdyZapisRejestrujeZmianyKtoreZapisal)
     EXPECT_EQ(cenaMag("6"), (QStringList{u"204"_s, u"212:MagId = %1, z 5 na 6 netto"_s.arg(mag)}));
     EXPECT_EQ(cenaMag("5"), (QStringList{u"204"_s, u"212:MagId = %1, z 6 na 5 netto"_s.arg(mag)}));
     EXPECT_EQ(Liczba(u"select count(*) from Istw where TowId = :T and CenaMag = 5"_s, {{u"T"_s, id}}), 2);
+}
+
+// A save again of a record nothing changed since its last save in the same transaction (the import's save
+// after an article copy that copied nothing) stores the rows and registers the changes a full save does, with
+// fewer statements; after a statement written in between, or a value changed, it writes as a full save does.
+TEST_P(TowarKolejneZapisyTest, ZapisPonownyZapisujeToSamoCoPelnyZapis)
+{
+    // A supplier linked by the second save, as the import links the file's, and left inactive until then.
+    Baza().ExecSQL(
+        u"insert into Kontrahent (Nazwa, NIP, Aktywny) values ('Dostawca 870', '8700000000', 0)"_s);
+    const int dostawca = Baza().PobierzAutoId();
+    const auto wiersze = [this, dostawca](int id) {
+        QStringList wynik;
+        for (const char* tabela :
+             {"Towar", "Notatki", "KodDod", "Istw", "Powiazanie", "TowWartosc", "Dostawca"}) {
+            auto kursor = Baza().GetPolaczenie().Otworz(u"select * from %1 where TowId = :T"_s.arg(tabela),
+                                                        QVariantMap{{u"T"_s, id}});
+            QStringList tabeli;
+            QVariantList w;
+            while (kursor->Nastepny(w)) {
+                QStringList komorki;
+                for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
+                    if (kursor->GetTypKolumny(k) != ftDateTime &&
+                        kursor->GetNazwaKolumny(k).compare(u"TowId"_s, Qt::CaseInsensitive) != 0)
+                        komorki << w[k].toString();
+                tabeli << QString::fromLatin1(tabela) + u':' + komorki.join(u'|');
+            }
+            tabeli.sort();
+            wynik += tabeli;
+        }
+        return wynik + Zmiany(id) +
+               QStringList{
+                   Tekst(u"select Aktywny from Kontrahent where KontrId = :K"_s, {{u"K"_s, dostawca}})};
+    };
+    const struct {
+        const char* Nazwa;
+        std::function<void(int)> Miedzy;
+        bool Krotszy;
+    } przypadki[] = {
+        {"bez zmian", [](int) {}, true},
+        {"zapis w bazie między zapisami",
+         [this](int id) {
+             Baza().ExecSQL(u"update Towar set Opis1 = 'obcy' where TowId = :T"_s, {{u"T"_s, id}});
+         },
+         false},
+        {"zmieniona nazwa", [this](int) { T().UstawNazwe(u"Inna nazwa"_s); }, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        QStringList stan[2];
+        qint64 polecen[2] = {};
+        for (const bool ponownie : {false, true}) {
+            Baza().StartTransakcji();
+            T().Nowy();
+            T().UstawKod(u"870"_s);
+            T().UstawNazwe(u"Towar 870"_s);
+            T().UstawSkrot(u"870"_s);
+            T().UstawNotatki(u"Pierwsza"_s);
+            const int id = T().Zapisz();
+            T().UstawUwagiDoDostaw(u"rampa"_s);
+            T().UstawCeneEw(Kwota("5"));
+            T().PodajListeDostawcow()->DodajWierszElementu(dostawca);
+            T().Zapisz();
+            p.Miedzy(id);
+            TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+            const qint64 przed = polaczenie.GetLicznikiSilnika().Polecenia;
+            if (ponownie)
+                T().ZapiszPonownie();
+            else
+                T().Zapisz();
+            polaczenie.WyslijKolejke();
+            polecen[ponownie] = polaczenie.GetLicznikiSilnika().Polecenia - przed;
+            stan[ponownie] = wiersze(id);
+            Baza().WycofTransakcji();
+        }
+        EXPECT_EQ(stan[1], stan[0]);
+        EXPECT_EQ(stan[0].filter(u"204"_s).size(), 2);
+        EXPECT_EQ(stan[0].filter(u"Dostawca:"_s).size(), 1);
+        EXPECT_EQ(stan[0].last(), u"1"_s);
+        if (p.Krotszy)
+            EXPECT_LT(polecen[1], polecen[0]);
+        else
+            EXPECT_EQ(polecen[1], polecen[0]);
+    }
 }
 
 // A save that fails part-way leaves the goods row, its notes, excise items, code subsystems and change

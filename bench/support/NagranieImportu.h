@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class TMSqlNagranie;
+class TMSqlPolaczenie;
+
+// An import run's engine-alone reference: the database as the run found it, copied before it started, and
+// what the run's connection handed its engine (TMSqlNagranie), which the engine alone runs again on a fresh
+// copy of that database, so that the reference is the very statements the import sent, with their values and,
+// on the server, their exchanges.
+class TNagranieImportu
+{
+public:
+    TNagranieImportu();
+    ~TNagranieImportu();
+    TNagranieImportu(const TNagranieImportu&) = delete;
+    TNagranieImportu& operator=(const TNagranieImportu&) = delete;
+
+    // Before the run: the SQLite file `plik` that `polaczenie` works on, or the server's database the libpq
+    // string `parametry` names, is copied as it is, and the connection records from now on. False, with
+    // Blad, when the copy failed.
+    bool ZacznijSQLite(TMSqlPolaczenie& polaczenie, const QString& plik);
+    bool ZacznijPostgres(TMSqlPolaczenie& polaczenie, const QString& parametry);
+    // After the run: the connection records no more.
+    void Zakoncz(TMSqlPolaczenie& polaczenie);
+    bool Nagrane() const { return FNagranie != nullptr && !FZrodlo.isEmpty(); }
+
+    // A fresh copy of the database the run found, with the engine alone on it ready (its texts prepared),
+    // for Odtworz. False, with Blad, when it could not be made.
+    bool Przygotuj();
+    // The recording run again by the engine alone on the copy Przygotuj made; false, with Blad, when a
+    // statement failed.
+    bool Odtworz();
+    const QByteArray& Blad() const { return FBlad; }
+
+private:
+    void UsunKopie();
+
+    QTemporaryDir FKatalog;
+    std::shared_ptr<TMSqlNagranie> FNagranie;
+    bool FPostgres = false;
+    // The copy as the run found it: an SQLite file, or a server database's name.
+    QString FZrodlo;
+    // The copy the engine alone works on now.
+    QString FKopia;
+    int FNumerKopii = 0;
+    struct TSilnik;
+    std::unique_ptr<TSilnik> FSilnik;
+    QByteArray FBlad;
+};
