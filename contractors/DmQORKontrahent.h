@@ -536,6 +536,9 @@ private:
     std::array<TMField*, LiczbaKolumn> FPola{};
     QStringList OsobyKontaktowe;
     QString OsobyKontaktoweWczytane;
+    // The row a new contractor starts with, made by the first one: its defaults hang on nothing else, so
+    // every later new contractor starts alike.
+    QVariantList FWierszNowego;
     std::unique_ptr<TMacSetOfIntegers> TypyOsob;
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;

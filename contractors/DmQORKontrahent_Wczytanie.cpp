@@ -56,7 +56,9 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();
-    if (nowy) {
+    if (nowy && !FWierszNowego.isEmpty() && FWierszNowego.size() == Query->GetWartosciWiersza().size()) {
+        Query->SetWartosciWiersza(FWierszNowego);
+    } else if (nowy) {
         UstawAkwId(-1);
         for (TKolumna k : {kNazwa, kSkrot, kUlica, kKod, kMiasto, kTelefon, kFax, kEMail, kBank, kKonto, kNIP,
                            kNaPrzelewie1, kNaPrzelewie2})
@@ -88,6 +90,7 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
         UstawSklep(false);
         Pole(kRezerwa2).SetAsString(QString());
         UstawTypDokOdbiorcy(0);
+        FWierszNowego = Query->GetWartosciWiersza();
     } else {
         // Read at every load: the names as the cursor gives them, no data set built for them; the id bound
         // as a query's parameter binds it, so that an answer read ahead for the batch is found.

@@ -92,12 +92,30 @@ TMField* TMFields::FindField(const QString& name) const
     if (!name.data_ptr().isMutable()) {
         ostatnie = &FOstatnie[(quintptr(name.constData()) / sizeof(QChar)) % FOstatnie.size()];
         if (ostatnie->Tekst == name.constData() && ostatnie->Dlugosc == name.size() &&
-            ostatnie->Zmiany == FZmiany && ostatnie->Widocznosc == FWidocznosc)
-            return ostatnie->Indeks >= 0 ? FWpisy[ostatnie->Indeks]->Pole.get() : nullptr;
+            ostatnie->Zmiany == FZmiany) {
+            // The one field of the name stays the answer while it is listed, however often the fields listed
+            // change: a record loaded and made new by turns lists its result's fields and drops them again.
+            if (ostatnie->Jedyne) {
+                const TWpis& wpis = *FWpisy[ostatnie->Indeks];
+                return wpis.Deklarowane || wpis.WWyniku ? wpis.Pole.get() : nullptr;
+            }
+            if (ostatnie->Widocznosc == FWidocznosc)
+                return ostatnie->Indeks >= 0 ? FWpisy[ostatnie->Indeks]->Pole.get() : nullptr;
+        }
     }
-    const int i = Pierwsze(QStringView(name).trimmed(), true);
-    if (ostatnie)
-        *ostatnie = {name.constData(), name.size(), FZmiany, FWidocznosc, i};
+    const QStringView nazwa = QStringView(name).trimmed();
+    const int i = Pierwsze(nazwa, true);
+    if (ostatnie) {
+        int jedyne = -1;
+        int ile = 0;
+        for (auto [it, koniec] = FPoNazwie.equal_range(Skrot(nazwa)); it != koniec; ++it)
+            if (FWpisy[it.value()]->Pole->IsTheSameTrimmedName(nazwa)) {
+                jedyne = it.value();
+                ++ile;
+            }
+        *ostatnie = ile == 1 ? TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, jedyne, true}
+                             : TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, i, false};
+    }
     return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
 }
 
