@@ -186,25 +186,38 @@ void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)
 {
     if (kod > MaksZnaczenie || kod == 10)
         return;
+    ZamienOpis(kod, tekst);
+}
+
+QString TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
+{
+    if (kod > MaksZnaczenie)
+        return QString();
     QString t = tekst.trimmed();
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
     OtworzOpisy();
+    const TMField& znaczenie = QOpisy->FieldByName(u"Znaczenie"_s);
+    TMField& pole = QOpisy->FieldByName(u"Tekst"_s);
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
-        if (QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger() != kod)
+        if (znaczenie.GetAsInteger() != kod)
             continue;
-        TMField& pole = QOpisy->FieldByName(u"Tekst"_s);
+        const QString zapisany = pole.GetAsString().trimmed();
+        // Code 10 is the record's own column, never set from here.
+        if (kod == 10)
+            return zapisany;
         if (t.isEmpty())
             QOpisy->Delete();
         else if (pole.GetAsString() != t)
             pole.SetAsString(t);
-        return;
+        return zapisany;
     }
-    if (t.isEmpty())
-        return;
+    if (t.isEmpty() || kod == 10)
+        return QString();
     QOpisy->Append();
     QOpisy->FieldByName(u"Znaczenie"_s).SetAsInteger(kod);
     QOpisy->FieldByName(u"Tekst"_s).SetAsString(t);
+    return QString();
 }
 
 // --- person types ---
