@@ -104,19 +104,27 @@ TMField* TMFields::FindField(const QString& name) const
         }
     }
     const QStringView nazwa = QStringView(name).trimmed();
-    const int i = Pierwsze(nazwa, true);
-    if (ostatnie) {
-        int jedyne = -1;
-        int ile = 0;
-        for (auto [it, koniec] = FPoNazwie.equal_range(Skrot(nazwa)); it != koniec; ++it)
-            if (FWpisy[it.value()]->Pole->IsTheSameTrimmedName(nazwa)) {
-                jedyne = it.value();
-                ++ile;
-            }
-        *ostatnie = ile == 1 ? TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, jedyne, true}
-                             : TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, i, false};
+    if (!ostatnie) {
+        const int i = Pierwsze(nazwa, true);
+        return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
     }
-    return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
+    // One walk over the fields of the name's hash: the first listed one, and whether it is the only one.
+    int pierwsze = -1;
+    int ktorys = -1;
+    int ile = 0;
+    for (auto [it, koniec] = FPoNazwie.equal_range(Skrot(nazwa)); it != koniec; ++it) {
+        const int i = it.value();
+        const TWpis& wpis = *FWpisy[i];
+        if (!wpis.Pole->IsTheSameTrimmedName(nazwa))
+            continue;
+        ++ile;
+        ktorys = i;
+        if ((pierwsze < 0 || i < pierwsze) && (wpis.Deklarowane || wpis.WWyniku))
+            pierwsze = i;
+    }
+    *ostatnie = ile == 1 ? TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, ktorys, true}
+                         : TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, pierwsze, false};
+    return pierwsze >= 0 ? FWpisy[pierwsze]->Pole.get() : nullptr;
 }
 
 int TMFields::Znajdz(const QString& name) const
