@@ -120,7 +120,7 @@ public:
     // The parameter of a catalogue number 0..774, cached. With `wymagany` a number the table does not know
     // raises EQORWDError 2008 and a parameter missing from its group raises the group's error; without it
     // both give nullptr. Nothing is cached for a failed lookup.
-    TMCfgParam* PodajParametr(int numer, bool wymagany = true);
+    TMCfgParam* PodajParametr(int numer, bool wymagany = true) const;
     // The same lookup without the cache.
     TMCfgParam* ParametrWgNumeru(int numer, bool wymagany = true) const;
 
@@ -737,7 +737,8 @@ private:
     bool DataOstatniegoBOUstalona = false;
     std::unique_ptr<QLockFile> BlokadaPlikowLokalnych;
     int LiczbaBlokadPlikow = 0;
-    std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow> PamiecParametrow{};
+    // Filled by PodajParametr, also on a module used as const: the pointers stand for the module's life.
+    mutable std::array<TMCfgParam*, TKatalogParametrow::LiczbaNumerow> PamiecParametrow{};
 };
 
 // The latest settled day (the newest day of DzienRozl with a status other than 0), 0 when none is settled.

@@ -118,7 +118,7 @@ TMCfgParam* TDmQORWDWykazy::ParametrWgNumeru(int numer, bool wymagany) const
     return znany ? Skladnik(skladnik).FindParam(nazwa) : nullptr;
 }
 
-TMCfgParam* TDmQORWDWykazy::PodajParametr(int numer, bool wymagany)
+TMCfgParam* TDmQORWDWykazy::PodajParametr(int numer, bool wymagany) const
 {
     const bool wZakresie = numer >= 0 && numer < TKatalogParametrow::LiczbaNumerow;
     if (wZakresie && PamiecParametrow[numer] != nullptr)

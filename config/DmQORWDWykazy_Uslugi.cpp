@@ -179,7 +179,8 @@ bool TDmQORWDWykazy::OdswiezBuforTowarow(bool zPostepem)
 
 bool TDmQORWDWykazy::PodajNumerSklepu(int& numerSklepu, int& liczbaSklepow, bool wymagany) const
 {
-    numerSklepu = qMax(0, ParametrWgNumeru(397)->GetAsInteger());
+    // Asked by every contractor a run saves: the parameter is found once.
+    numerSklepu = qMax(0, PodajParametr(397)->GetAsInteger());
     liczbaSklepow = Rola.LiczbaSklepow;
     if (numerSklepu > 0)
         return true;

@@ -336,6 +336,9 @@ public:
     QString PodajOpis(int kod);
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
+    // The code's text as PodajOpis gives it, then the code set as UstawOpis sets it: an import that compares
+    // and sets some twenty descriptions of every record walks them once for each.
+    QString ZamienOpis(int kod, const QString& tekst);
 
     // The contractor's active bank accounts, the default first, read on first use; the save writes them.
     TDmQORListaKontBankowychKontr& PodajListeKontBankowych();
@@ -536,6 +539,9 @@ private:
     std::array<TMField*, LiczbaKolumn> FPola{};
     QStringList OsobyKontaktowe;
     QString OsobyKontaktoweWczytane;
+    // The row a new contractor starts with, made by the first one: its defaults hang on nothing else, so
+    // every later new contractor starts alike.
+    QVariantList FWierszNowego;
     std::unique_ptr<TMacSetOfIntegers> TypyOsob;
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;

@@ -56,7 +56,9 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();
-    if (nowy) {
+    if (nowy && !FWierszNowego.isEmpty() && FWierszNowego.size() == Query->GetWartosciWiersza().size()) {
+        Query->SetWartosciWiersza(FWierszNowego);
+    } else if (nowy) {
         UstawAkwId(-1);
         for (TKolumna k : {kNazwa, kSkrot, kUlica, kKod, kMiasto, kTelefon, kFax, kEMail, kBank, kKonto, kNIP,
                            kNaPrzelewie1, kNaPrzelewie2})
@@ -88,6 +90,7 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
         UstawSklep(false);
         Pole(kRezerwa2).SetAsString(QString());
         UstawTypDokOdbiorcy(0);
+        FWierszNowego = Query->GetWartosciWiersza();
     } else {
         // Read at every load: the names as the cursor gives them, no data set built for them; the id bound
         // as a query's parameter binds it, so that an answer read ahead for the batch is found.
@@ -183,25 +186,38 @@ void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)
 {
     if (kod > MaksZnaczenie || kod == 10)
         return;
+    ZamienOpis(kod, tekst);
+}
+
+QString TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
+{
+    if (kod > MaksZnaczenie)
+        return QString();
     QString t = tekst.trimmed();
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
     OtworzOpisy();
+    const TMField& znaczenie = QOpisy->FieldByName(u"Znaczenie"_s);
+    TMField& pole = QOpisy->FieldByName(u"Tekst"_s);
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
-        if (QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger() != kod)
+        if (znaczenie.GetAsInteger() != kod)
             continue;
-        TMField& pole = QOpisy->FieldByName(u"Tekst"_s);
+        const QString zapisany = pole.GetAsString().trimmed();
+        // Code 10 is the record's own column, never set from here.
+        if (kod == 10)
+            return zapisany;
         if (t.isEmpty())
             QOpisy->Delete();
         else if (pole.GetAsString() != t)
             pole.SetAsString(t);
-        return;
+        return zapisany;
     }
-    if (t.isEmpty())
-        return;
+    if (t.isEmpty() || kod == 10)
+        return QString();
     QOpisy->Append();
     QOpisy->FieldByName(u"Znaczenie"_s).SetAsInteger(kod);
     QOpisy->FieldByName(u"Tekst"_s).SetAsString(t);
+    return QString();
 }
 
 // --- person types ---

@@ -623,6 +623,11 @@ void TDmQORListaKontrahentow::PrzepiszElement(TDmQORElement& element)
     }
 }
 
+bool TDmQORListaKontrahentow::CzyLiczonaWSilniku() const
+{
+    return !OgraniczenieDoId || OgraniczenieDoId->GetCount() <= MaksIdWZapytaniu;
+}
+
 void TDmQORListaKontrahentow::PoOtwarciu(bool pelne)
 {
     TDmQORListaElementow::PoOtwarciu(pelne);

@@ -41,6 +41,8 @@ public:
     QString PodajOpis() override;
     void PrzepiszElement(TDmQORElement& element) override;
     void PoOtwarciu(bool pelne) override;
+    // PoOtwarciu drops rows only from a statement that could not name the ids to keep.
+    bool CzyLiczonaWSilniku() const override;
     TModul<TDmQORElement> UtworzElement(TDmQORElement* wzor) override;
     void UsunElement(int id) override;
     void PrzywrocElement(int id) override;

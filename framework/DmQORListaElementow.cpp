@@ -9,6 +9,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/PunktyRejestracji.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 
 namespace DmQORListaElementow_detail
 {
@@ -325,21 +327,55 @@ void TDmQORListaElementow::OtworzPusta()
     PoOtwarciu(false);
 }
 
+void TDmQORListaElementow::PrzygotujOdczyt()
+{
+    Zamknij();
+    PowiazZBaza();
+    Query->SetOpenEmpty(false);
+    if (OnUtworzZapytanie)
+        OnUtworzZapytanie(*this, *Query);
+    else
+        UtworzZapytanie();
+    PrzedOtwarciem(true);
+}
+
 void TDmQORListaElementow::Wczytaj()
 {
     do {
-        Zamknij();
-        PowiazZBaza();
-        Query->SetOpenEmpty(false);
-        if (OnUtworzZapytanie)
-            OnUtworzZapytanie(*this, *Query);
-        else
-            UtworzZapytanie();
-        PrzedOtwarciem(true);
+        PrzygotujOdczyt();
         Query->Open();
         PowiazPoleId();
     } while (CzyPonowic(true));
     PoOtwarciu(true);
+}
+
+int TDmQORListaElementow::PoliczWiersze()
+{
+    if (!CzyLiczonaWSilniku() || OnPoOtwarciu) {
+        Wczytaj();
+        return PodajIlosc();
+    }
+    PrzygotujOdczyt();
+    if (Query->GetOpenEmpty())
+        return 0;
+    if (Query->GetLink()) {
+        Query->Open();
+        PowiazPoleId();
+        PoOtwarciu(true);
+        return PodajIlosc();
+    }
+    TKMQuery licznik;
+    PodajBazeDanych()->PowiazQuery(licznik);
+    licznik.SetSQL(QStringLiteral("select count(*) as Ile from (\r\n") + Query->GetSQL() +
+                   QStringLiteral("\r\n) as L"));
+    for (int i = 0; i < Query->GetParamCount(); ++i) {
+        const TMParam& parametr = Query->GetParam(i);
+        if (TMParam* p = licznik.FindParam(parametr.GetName()))
+            p->SetValue(parametr.GetValue());
+    }
+    licznik.Open();
+    const int ile = licznik.IsEmpty() ? 0 : licznik.FieldByName(QStringLiteral("Ile")).GetAsInteger();
+    return Query->GetMaxRows() > 0 ? std::min(ile, Query->GetMaxRows()) : ile;
 }
 
 void TDmQORListaElementow::UstalDostepnePola()

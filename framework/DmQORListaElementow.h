@@ -73,6 +73,9 @@ public:
     virtual void PrzepiszElement(TDmQORElement& element) = 0;
     virtual void PrzedOtwarciem(bool pelne) {}
     virtual bool CzyPonowic(bool pelne) { return false; }
+    // Whether the rows of the list's statement are the rows Wczytaj gives, none dropped or added after it
+    // runs and no second read asked for, so that PoliczWiersze may count them in the engine.
+    virtual bool CzyLiczonaWSilniku() const { return false; }
     virtual void PoOtwarciu(bool pelne);
     virtual bool CzyOdswiezac() { return true; }
     virtual void UstawPoleSortowania(const QString& nazwa);
@@ -113,6 +116,10 @@ public:
     // Columns and no rows, without SQL.
     void OtworzPusta();
     void Wczytaj();
+    // How many rows Wczytaj would give, for a run that needs only their number (a step's size in its
+    // progress): counted by the engine where the list's statement alone decides its rows (see
+    // CzyLiczonaWSilniku), otherwise read. The list is left closed or, where read, open.
+    int PoliczWiersze();
 
     void UstalDostepnePola();
     bool CzyMoznaFiltrowac(bool kolumna);
@@ -171,6 +178,8 @@ public:
 
 private:
     void PrzygotujZapytanieListy(bool bezBuforowania);
+    // The list's statement made for a full read, the list closed.
+    void PrzygotujOdczyt();
     void QueryDeleteData(QObject* obiekt);
     void Zamknij();
     // Runs a picker's window: creates it for the mode, prepares and shows it; the outcome is read while the

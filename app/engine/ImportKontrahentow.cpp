@@ -14,6 +14,8 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QRegularExpression>
+#include <QStringView>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +32,29 @@ constexpr int OdpZignoruj = 5;
 const QString OsobaBezPrawa =
     QStringLiteral("Kontrahent z tym NIP-em jest osobą fizyczną - brak uprawnienia do aktualizacji danych osób "
                    "fizycznych");
+
+// The fields of a tab-separated line at the given places (in rising order), each empty where the line is
+// shorter, as splitting the whole line would give them.
+std::array<QString, 4> PolaLinii(const QString& linia, const std::array<int, 4>& numery)
+{
+    std::array<QString, 4> pola;
+    const QStringView tekst(linia);
+    qsizetype poczatek = 0;
+    int numer = 0;
+    size_t nastepne = 0;
+    while (nastepne < numery.size()) {
+        qsizetype koniec = tekst.indexOf(u'\t', poczatek);
+        if (koniec < 0)
+            koniec = tekst.size();
+        if (numer == numery[nastepne])
+            pola[nastepne++] = tekst.mid(poczatek, koniec - poczatek).toString();
+        if (koniec >= tekst.size())
+            break;
+        poczatek = koniec + 1;
+        ++numer;
+    }
+    return pola;
+}
 
 } // namespace ImportKontrahentow_detail
 
@@ -154,15 +179,20 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     static const QRegularExpression podzial(u"[()|]"_s);
     QStringList nipy;
     const QStringList rekordy = P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu);
+    // Each record's own NIP as its look-up binds it, in the order of the records.
+    QStringList wlasne;
+    wlasne.reserve(rekordy.size());
     for (const QString& linia : rekordy) {
-        const QStringList pola = linia.split(u'\t');
-        QStringList pozycje{pola.value(1).left(DlugoscNIP), pola.value(94)};
-        for (const int nr : {95, 96})
-            pozycje.append(pola.value(nr).split(podzial, Qt::SkipEmptyParts));
+        // Four fields of a line of a hundred: the others are not cut out.
+        const std::array<QString, 4> pola = PolaLinii(linia, {1, 94, 95, 96});
+        QStringList pozycje{pola[0].left(DlugoscNIP), pola[1]};
+        for (const int nr : {2, 3})
+            pozycje.append(pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts));
         for (QString& nip : pozycje) {
             TQorAktual::ZostawCyfry(nip);
             nipy.append(nip);
         }
+        wlasne.append(pozycje.constFirst());
     }
     P.CzytajKontrahentowPoNIP(nipy);
 
@@ -172,9 +202,7 @@ void TImportKontrahentow::CzytajPartieZawczasu()
         baza.GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
         return;
     QVariantList idy;
-    for (const QString& linia : rekordy) {
-        QString cyfry = linia.section(u'\t', 1, 1).left(DlugoscNIP);
-        TQorAktual::ZostawCyfry(cyfry);
+    for (const QString& cyfry : std::as_const(wlasne)) {
         // As the look-ups bind them.
         if (const int id = P.ZnajdzKontrahentaPoNIP(cyfry); id >= 0)
             idy.append(qlonglong(id));

@@ -130,8 +130,7 @@ void TImportKontrahentow::Opis(int nr, int kod)
 
 void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
 {
-    Porownaj(tekst.trimmed() != FKontrahent->PodajOpis(kod));
-    FKontrahent->UstawOpis(kod, tekst);
+    Porownaj(tekst.trimmed() != FKontrahent->ZamienOpis(kod, tekst));
 }
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const

@@ -527,7 +527,9 @@ private:
     // Operations that the goods, contractor and assortment imports and
     // exports provide (QorAktual_Operacje.cpp).
     bool CzyJestBuforNIP() const;
-    int ZaladujListeKontrahentow(int filtrRodzaju);
+    // The contractor list of the kind, and its number of rows; an import, which shows only that number,
+    // asks for it `tylkoLiczba` and has no rows read.
+    int ZaladujListeKontrahentow(int filtrRodzaju, bool tylkoLiczba = false);
     void ZbudujBuforNIP();
     int ZaladujListeTowarow(int filtrTowarow);
     int ZaladujListeAsortymentow(bool sortujPoNazwie);

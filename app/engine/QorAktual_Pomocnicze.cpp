@@ -53,14 +53,20 @@ bool TQorAktual::CzyJestBuforNIP() const
     return FJestBuforNIP;
 }
 
-int TQorAktual::ZaladujListeKontrahentow(int filtrRodzaju)
+int TQorAktual::ZaladujListeKontrahentow(int filtrRodzaju, bool tylkoLiczba)
 {
     auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, &Wykazy());
     // -1 (the goods import) and 2 list every contractor, whatever its status.
     lista->FiltrAktywnosci = filtrRodzaju < 0 ? 2 : filtrRodzaju;
-    lista->Wczytaj();
+    int ile = 0;
+    if (tylkoLiczba) {
+        ile = lista->PoliczWiersze();
+    } else {
+        lista->Wczytaj();
+        ile = lista->PodajIlosc();
+    }
     FListaKontrahentow = std::move(lista);
-    return FListaKontrahentow->PodajIlosc();
+    return ile;
 }
 
 void TQorAktual::ZbudujBuforNIP()

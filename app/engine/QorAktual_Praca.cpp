@@ -285,7 +285,7 @@ void TQorAktual::WykonajImportTowarow()
     KrokPolaczenia();
     KrokBuforaTowarow();
     if (!CzyJestBuforNIP())
-        KrokBuforaNIP(ZaladujListeKontrahentow(-1));
+        KrokBuforaNIP(ZaladujListeKontrahentow(-1, true));
     KrokWstepnegoPrzegladania(u"Liczba rekordów do przetworzenia "_s, true);
     {
         // No look-up of the run reads the saved goods back from the buffer, and a copy of each would grow
@@ -340,7 +340,7 @@ void TQorAktual::WykonajEksportTowarow()
 void TQorAktual::WykonajImportKontrahentow()
 {
     PolaczZBaza();
-    const int liczbaKontrahentow = ZaladujListeKontrahentow(2);
+    const int liczbaKontrahentow = ZaladujListeKontrahentow(2, true);
     DodajKomunikat(2, {}, 100, 0);
     KrokBuforaNIP(liczbaKontrahentow);
     KrokWstepnegoPrzegladania(u"Ilość rekordów do przetworzenia "_s, true);

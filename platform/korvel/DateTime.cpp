@@ -82,8 +82,14 @@ TDateTime TDateTime::Now()
     // system for the zone file on every call, and records read the time per load.
     timespec teraz{};
     clock_gettime(CLOCK_REALTIME, &teraz);
-    tm t{};
-    localtime_r(&teraz.tv_sec, &t);
+    // Every record a run loads asks: the local time of a second is worked out once (a zone changes its offset
+    // only on a whole second), under the C library's lock, and only the milliseconds differ within it.
+    thread_local time_t sekunda = -1;
+    thread_local tm t{};
+    if (teraz.tv_sec != sekunda) {
+        localtime_r(&teraz.tv_sec, &t);
+        sekunda = teraz.tv_sec;
+    }
     // A leap second is not a time of day a QTime holds.
     return FromQDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday),
                          QTime(t.tm_hour, t.tm_min, std::min(t.tm_sec, 59), int(teraz.tv_nsec / 1000000)));

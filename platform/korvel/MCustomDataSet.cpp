@@ -387,8 +387,6 @@ int TMCustomDataSet::QuickFind()
 void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
 {
     const int kolumn = kursor.GetLiczbaKolumn();
-    for (int i = 0; i < FFields.GetWszystkich(); ++i)
-        FFields.UstawWWyniku(i, false);
     TMapaWyniku& znana = FMapaWyniku;
     bool taSama = znana.Kolumny.size() == kolumn && znana.ZmianyPol == FFields.GetZmiany();
     // A record read again by the same statement gets the very list it was matched with last time: its names
@@ -409,7 +407,6 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         }
         if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
             FFields.GetWszystkie(indeks).SetType(kursor.GetTypKolumny(k));
-        FFields.UstawWWyniku(indeks, true);
         mapa[k] = indeks;
     }
     if (!taSama || (nazwy && !tenSamSpis)) {
@@ -423,11 +420,15 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         znana.Pola = mapa;
         znana.ZmianyPol = FFields.GetZmiany();
     }
-    FFields.Przelicz();
     const int pol = FFields.GetWszystkich();
     std::vector<bool> zmapowane(pol, false);
     for (int indeks : mapa)
         zmapowane[indeks] = true;
+    // Only the flags that change are set: a record read again by the same statement changes none, and its
+    // fields stay found by name as they were.
+    for (int i = 0; i < pol; ++i)
+        FFields.UstawWWyniku(i, zmapowane[i]);
+    FFields.Przelicz();
     std::vector<int> niezmapowane;
     for (int i = 0; i < pol; ++i)
         if (!zmapowane[i])

@@ -92,13 +92,39 @@ TMField* TMFields::FindField(const QString& name) const
     if (!name.data_ptr().isMutable()) {
         ostatnie = &FOstatnie[(quintptr(name.constData()) / sizeof(QChar)) % FOstatnie.size()];
         if (ostatnie->Tekst == name.constData() && ostatnie->Dlugosc == name.size() &&
-            ostatnie->Zmiany == FZmiany && ostatnie->Widocznosc == FWidocznosc)
-            return ostatnie->Indeks >= 0 ? FWpisy[ostatnie->Indeks]->Pole.get() : nullptr;
+            ostatnie->Zmiany == FZmiany) {
+            // The one field of the name stays the answer while it is listed, however often the fields listed
+            // change: a record loaded and made new by turns lists its result's fields and drops them again.
+            if (ostatnie->Jedyne) {
+                const TWpis& wpis = *FWpisy[ostatnie->Indeks];
+                return wpis.Deklarowane || wpis.WWyniku ? wpis.Pole.get() : nullptr;
+            }
+            if (ostatnie->Widocznosc == FWidocznosc)
+                return ostatnie->Indeks >= 0 ? FWpisy[ostatnie->Indeks]->Pole.get() : nullptr;
+        }
     }
-    const int i = Pierwsze(QStringView(name).trimmed(), true);
-    if (ostatnie)
-        *ostatnie = {name.constData(), name.size(), FZmiany, FWidocznosc, i};
-    return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
+    const QStringView nazwa = QStringView(name).trimmed();
+    if (!ostatnie) {
+        const int i = Pierwsze(nazwa, true);
+        return i >= 0 ? FWpisy[i]->Pole.get() : nullptr;
+    }
+    // One walk over the fields of the name's hash: the first listed one, and whether it is the only one.
+    int pierwsze = -1;
+    int ktorys = -1;
+    int ile = 0;
+    for (auto [it, koniec] = FPoNazwie.equal_range(Skrot(nazwa)); it != koniec; ++it) {
+        const int i = it.value();
+        const TWpis& wpis = *FWpisy[i];
+        if (!wpis.Pole->IsTheSameTrimmedName(nazwa))
+            continue;
+        ++ile;
+        ktorys = i;
+        if ((pierwsze < 0 || i < pierwsze) && (wpis.Deklarowane || wpis.WWyniku))
+            pierwsze = i;
+    }
+    *ostatnie = ile == 1 ? TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, ktorys, true}
+                         : TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, pierwsze, false};
+    return pierwsze >= 0 ? FWpisy[pierwsze]->Pole.get() : nullptr;
 }
 
 int TMFields::Znajdz(const QString& name) const

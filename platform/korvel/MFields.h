@@ -97,6 +97,8 @@ private:
         quint64 Zmiany = 0;
         quint64 Widocznosc = 0;
         int Indeks = -1;
+        // The only field of the name, listed or not: good whatever the listing (Widocznosc) is now.
+        bool Jedyne = false;
     };
     mutable std::array<TOstatnie, 16> FOstatnie{};
 };

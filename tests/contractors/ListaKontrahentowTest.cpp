@@ -130,6 +130,40 @@ TEST_P(ListaKontrahentowTest, IdRestrictionInStatementAndAfterOpen)
     EXPECT_EQ(Wiersze(), QList<int>{Producent});
 }
 
+// A run that shows only how many contractors there are has them counted, not read: the same number as a read
+// gives, whatever the list's settings, its statement's parameters, an empty list and rows dropped after the
+// read.
+TEST_P(ListaKontrahentowTest, CountingGivesAsManyRowsAsReading)
+{
+    Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId, CenaZak) values (:K, 7, 2.5)"_s,
+                   {{u"K"_s, Producent}});
+    TMacSetOfIntegers zadne, duzo;
+    duzo.Add(Odbiorca);
+    for (int i = 0; i < 300; ++i)
+        duzo.Add(100000 + i);
+    const std::function<void(TDmQORListaKontrahentow&)> ustawienia[] = {
+        [](TDmQORListaKontrahentow&) {},
+        [](TDmQORListaKontrahentow& l) { l.FiltrAktywnosci = 1; },
+        [](TDmQORListaKontrahentow& l) { l.FiltrAktywnosci = 2; },
+        [](TDmQORListaKontrahentow& l) { l.UstawRodzajListy(2); },
+        [](TDmQORListaKontrahentow& l) { l.UstawRodzajListy(10); },
+        [](TDmQORListaKontrahentow& l) { l.TowarId = 7; },
+        [](TDmQORListaKontrahentow& l) { l.ZmienioneOd = TDateTime::Now() - 1.0; },
+        [&](TDmQORListaKontrahentow& l) { l.OgraniczenieDoId = &zadne; },
+        [&](TDmQORListaKontrahentow& l) { l.OgraniczenieDoId = &duzo; },
+    };
+    int przypadek = 0;
+    for (const auto& ustaw : ustawienia) {
+        auto liczona = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
+        auto czytana = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
+        ustaw(*liczona);
+        ustaw(*czytana);
+        czytana->Wczytaj();
+        EXPECT_EQ(liczona->PoliczWiersze(), czytana->PodajIlosc()) << przypadek;
+        ++przypadek;
+    }
+}
+
 TEST_P(ListaKontrahentowTest, ParameterValuesGoodsRelationAndPersons)
 {
     Baza().ExecSQL(u"insert into KthParWartosc (KthParId, Kolejnosc, Tekst) values (1, 1, 'A')"_s);
