@@ -60,6 +60,9 @@ public:
     // Its form for merging its rows with others' (see TQORScalanieZapisow), none when it does not merge.
     std::shared_ptr<const TQORScalanieZapisow::TKsztalt> Ksztalt;
     bool ZnanyKsztalt = false;
+    // For a write of another form: every name in its text (lower case), any of which may be a table it
+    // touches.
+    QStringList Nazwy;
 };
 
 // The savepoint a "savepoint", "release" or "rollback to" names, lower case.
@@ -1125,8 +1128,19 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
             p.ZnanyKsztalt = p.ZnanyTekstSerwera;
         }
         w.Ksztalt = p.Ksztalt.get();
-        if (!w.Ksztalt)
+        if (!w.Ksztalt) {
+            if (p.Nazwy.isEmpty()) {
+                QSet<QString> nazwy;
+                for (const auto& k : TMSqlTekst::Podziel(p.Tekst))
+                    if (k.Rodzaj == TMSqlTekst::rsSlowo)
+                        nazwy.insert(k.Tekst.toLower());
+                    else if (k.Rodzaj == TMSqlTekst::rsNazwa)
+                        nazwy.insert(k.Tekst.mid(1, k.Tekst.size() - 2).toLower());
+                p.Nazwy = QStringList(nazwy.cbegin(), nazwy.cend());
+            }
+            w.Tabele = p.Nazwy;
             continue;
+        }
         const TParametry& par = *kolejka[i].Parametry;
         w.Scalany = !par.Binarne() && par.Ile() == w.Ksztalt->IleParametrow;
         for (int k = 0; k < par.Ile(); ++k)

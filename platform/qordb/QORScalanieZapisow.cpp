@@ -74,6 +74,10 @@ bool MaObceSlowa(const TCzytnik& c)
         QStringLiteral("from"),    QStringLiteral("using"),     QStringLiteral("on"),
         QStringLiteral("default"), QStringLiteral("current"),   QStringLiteral("limit"),
         QStringLiteral("order"),   QStringLiteral("only"),      QStringLiteral("values"),
+        QStringLiteral("distinct"), QStringLiteral("group"),    QStringLiteral("having"),
+        QStringLiteral("union"),   QStringLiteral("join"),      QStringLiteral("except"),
+        QStringLiteral("intersect"), QStringLiteral("offset"),  QStringLiteral("fetch"),
+        QStringLiteral("window"),  QStringLiteral("lateral"),   QStringLiteral("for"),
     };
     for (size_t k = 0; k < c.Z.size(); ++k)
         if (c[k].Rodzaj == TMSqlTekst::rsSlowo && obce.contains(c[k].Tekst.toLower()))
@@ -172,21 +176,53 @@ std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoz
             else if (!c.Znak(k, ','))
                 return {};
         }
-        if (k >= koniec || !c.Slowo(k + 1, QLatin1String("values")) || !c.Znak(k + 2, '(') ||
-            !c.Znak(koniec - 1, ')'))
+        // insert into T (a, b) values (x, y), or insert into T (a, b) select x, y from U [where ...]: the
+        // rows of one U read by each.
+        const bool zWartosci = c.Slowo(k + 1, QLatin1String("values"));
+        if (k >= koniec || (!zWartosci && !c.Slowo(k + 1, QLatin1String("select"))))
             return {};
-        const size_t wartosci = k + 3;
-        const size_t koniecWartosci = koniec - 1;
+        size_t wartosci = k + 2;
+        size_t koniecWartosci = koniec;
+        size_t zrodlo = koniec;
+        if (zWartosci) {
+            if (!c.Znak(k + 2, '(') || !c.Znak(koniec - 1, ')'))
+                return {};
+            wartosci = k + 3;
+            koniecWartosci = koniec - 1;
+        } else {
+            int glebokosc = 0;
+            for (koniecWartosci = wartosci; koniecWartosci < koniec; ++koniecWartosci) {
+                if (c.Znak(koniecWartosci, '('))
+                    ++glebokosc;
+                else if (c.Znak(koniecWartosci, ')'))
+                    --glebokosc;
+                else if (glebokosc == 0 && c.Slowo(koniecWartosci, QLatin1String("from")))
+                    break;
+            }
+            if (koniecWartosci >= koniec)
+                return {};
+            zrodlo = koniecWartosci + 1;
+            size_t gdzie = zrodlo;
+            while (gdzie < koniec && !c.Slowo(gdzie, QLatin1String("where")))
+                ++gdzie;
+            ksztalt->Czytana = NazwaTabeli(c, zrodlo, gdzie);
+            if (ksztalt->Czytana.isEmpty())
+                return {};
+            if (gdzie < koniec) {
+                const auto klucze = Warunki(c, gdzie + 1, koniec);
+                if (!klucze)
+                    return {};
+                ksztalt->KluczeCzytania = *klucze;
+            }
+        }
         if (!Nawiasy(c, wartosci, koniecWartosci))
             return {};
-        // The values one by one; a bare parameter's column is a key. An untyped literal would be read as a
-        // text in a select, where the insert alone gives it the column's type: such inserts go as they are.
+        // The values one by one; a bare parameter's column is a key. Literals stay as they are: the select
+        // of an insert gives them the column's type as the values list does.
         int glebokosc = 0;
         int ile = 0;
         size_t od = wartosci;
         for (size_t i = wartosci; i <= koniecWartosci; ++i) {
-            if (i < koniecWartosci && (c[i].Rodzaj == TMSqlTekst::rsLiteral || c.Slowo(i, QLatin1String("null"))))
-                return {};
             if (c.Znak(i, '('))
                 ++glebokosc;
             else if (c.Znak(i, ')') && i < koniecWartosci)
@@ -200,21 +236,23 @@ std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoz
                 od = i + 1;
             }
         }
-        if (ile != ksztalt->Kolumny.size())
+        if (ile != ksztalt->Kolumny.size() || ksztalt->Czytana == ksztalt->Tabela)
             return {};
-        // Checked on what precedes the values and on the values themselves.
-        TCzytnik bezWartosci(tekst);
-        bezWartosci.Z.erase(bezWartosci.Z.begin() + qsizetype(k + 1), bezWartosci.Z.begin() + qsizetype(k + 2));
-        if (MaObceSlowa(bezWartosci))
+        // Checked without the statement's own "values", or "select" and "from".
+        TCzytnik bezWlasnych(tekst);
+        if (!zWartosci)
+            bezWlasnych.Z.erase(bezWlasnych.Z.begin() + qsizetype(koniecWartosci));
+        bezWlasnych.Z.erase(bezWlasnych.Z.begin() + qsizetype(k + 1));
+        if (MaObceSlowa(bezWlasnych))
             return {};
-        // "insert into T (a, b) " + "select " + values + unnest
+        // "insert into T (a, b) " + "select " + values + unnest, or "... from " + unnest + "U where ..."
         ksztalt->FKawalki.append(QString());
         ksztalt->FParametry.push_back(-1);
         for (int i = 0; i < c.Z[k + 1]; ++i)
             ksztalt->FKawalki.last() += c.Kawalki[i].Tekst;
         ksztalt->FKawalki.last() += QStringLiteral("select ");
-        const auto dodaj = [&](int doKawalka) {
-            for (int i = c.Z[wartosci]; i < doKawalka; ++i) {
+        const auto dodaj = [&](int odKawalka, int doKawalka) {
+            for (int i = odKawalka; i < doKawalka; ++i) {
                 if (c.Kawalki[i].Rodzaj == TMSqlTekst::rsZnak && c.Kawalki[i].Tekst == QLatin1Char('$') &&
                     i + 1 < doKawalka && c.Kawalki[i + 1].Rodzaj == TMSqlTekst::rsLiczba) {
                     ksztalt->FKawalki.append(QString());
@@ -229,8 +267,16 @@ std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoz
                 ksztalt->FKawalki.last() += c.Kawalki[i].Tekst;
             }
         };
-        dodaj(c.Z[koniecWartosci]);
-        ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
+        if (zWartosci) {
+            dodaj(c.Z[wartosci], c.Z[koniecWartosci]);
+            ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
+        } else {
+            dodaj(c.Z[wartosci], c.Z[zrodlo]);
+            ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
+            ksztalt->FKawalki.append(QString());
+            ksztalt->FParametry.push_back(-1);
+            dodaj(c.Z[zrodlo], koniec < c.Z.size() ? c.Z[koniec] : int(c.Kawalki.size()));
+        }
     } else {
         size_t k = 0;
         size_t odNazwy = 0;
@@ -334,8 +380,11 @@ QString TQORScalanieZapisow::TKsztalt::TekstWielu(const QStringList& typy) const
     switch (Rodzaj) {
     case rzWstawienie:
         // In the order the rows came, which is the order the table's own ids are given in.
-        wstawka = QStringLiteral(" from %1 with ordinality as trelvo_v(%2, trelvo_n) order by trelvo_n")
-                      .arg(tablice, kolumny);
+        if (Czytana.isEmpty())
+            wstawka = QStringLiteral(" from %1 with ordinality as trelvo_v(%2, trelvo_n) order by trelvo_n")
+                          .arg(tablice, kolumny);
+        else
+            wstawka = QStringLiteral("%1 with ordinality as trelvo_v(%2, trelvo_n) cross join ").arg(tablice, kolumny);
         break;
     case rzAktualizacja:
         wstawka = QStringLiteral("from %1 as trelvo_v(%2)\n").arg(tablice, kolumny);
@@ -354,6 +403,8 @@ QString TQORScalanieZapisow::TKsztalt::TekstWielu(const QStringList& typy) const
     }
     if (FMiejsceTablic >= FKawalki.size())
         wynik += wstawka;
+    if (Rodzaj == rzWstawienie && !Czytana.isEmpty())
+        wynik += QStringLiteral("\norder by trelvo_v.trelvo_n");
     return wynik;
 }
 
@@ -362,14 +413,50 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
 {
     using namespace QORScalanieZapisow_detail;
     // Tables by number, so that telling writes to other tables apart costs a comparison of two numbers.
-    QHash<const TKsztalt*, int> tabele;
     QHash<QString, int> numery;
-    for (const TWpis& w : wpisy)
-        if (w.Ksztalt && !tabele.contains(w.Ksztalt)) {
-            if (!numery.contains(w.Ksztalt->Tabela))
-                numery.insert(w.Ksztalt->Tabela, int(numery.size()));
-            tabele.insert(w.Ksztalt, numery.value(w.Ksztalt->Tabela));
+    const auto numer = [&](const QString& tabela) {
+        auto n = numery.constFind(tabela);
+        if (n == numery.cend())
+            n = numery.insert(tabela, int(numery.size()));
+        return *n;
+    };
+    // What a write does to a table: writes the rows its keys tell (none: any row), or reads them.
+    struct TDostep {
+        int Tabela = -1;
+        bool Zapis = true;
+        bool Wstawienie = false;
+        // Null for a write of an unknown form.
+        const std::vector<std::pair<QString, int>>* Klucze = nullptr;
+        const QStringList* Ustawiane = nullptr;
+    };
+    QHash<const TKsztalt*, std::vector<TDostep>> dostepyKsztaltow;
+    std::vector<std::vector<TDostep>> dostepy(wpisy.size());
+    // The values of each access's keys, as whole numbers where they are.
+    std::vector<std::vector<std::vector<std::optional<qint64>>>> klucze(wpisy.size());
+    for (size_t i = 0; i < wpisy.size(); ++i) {
+        const TWpis& w = wpisy[i];
+        if (!w.Ksztalt) {
+            for (const QString& t : w.Tabele)
+                dostepy[i].push_back({numer(t), true, false, nullptr, nullptr});
+            continue;
         }
+        auto d = dostepyKsztaltow.find(w.Ksztalt);
+        if (d == dostepyKsztaltow.end()) {
+            const TKsztalt& k = *w.Ksztalt;
+            std::vector<TDostep> nowe{{numer(k.Tabela), true, k.Rodzaj == rzWstawienie, &k.Klucze,
+                                       k.Rodzaj == rzAktualizacja ? &k.Kolumny : nullptr}};
+            if (!k.Czytana.isEmpty())
+                nowe.push_back({numer(k.Czytana), false, false, &k.KluczeCzytania, nullptr});
+            d = dostepyKsztaltow.insert(w.Ksztalt, std::move(nowe));
+        }
+        dostepy[i] = *d;
+        for (const TDostep& dostep : dostepy[i]) {
+            klucze[i].emplace_back();
+            for (const auto& kp : *dostep.Klucze)
+                klucze[i].back().push_back(size_t(kp.second) < w.Wartosci.size() ? Liczba(w.Wartosci[size_t(kp.second)])
+                                                                                  : std::nullopt);
+        }
+    }
     QSet<std::pair<int, int>> powiazaneNumery;
     for (const auto& [a, b] : powiazania)
         if (numery.contains(a) && numery.contains(b))
@@ -377,42 +464,68 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
 
     struct TGrupa {
         const TKsztalt* Ksztalt = nullptr;
-        int Tabela = -1;
+        const std::vector<TDostep>* Dostepy = nullptr;
         bool Otwarta = false;
         bool Przemienne = false;
         std::vector<size_t> Wpisy;
         std::vector<unsigned> Typy;
         std::vector<bool> MaTyp;
-        // By the form's keys: the members' values, and whether every member's value is a whole number.
-        std::vector<QSet<qint64>> Wartosci;
-        std::vector<bool> Znane;
+        // By access and its keys: the members' values, and whether every member's value is a whole number.
+        std::vector<std::vector<QSet<qint64>>> Wartosci;
+        std::vector<std::vector<bool>> Znane;
     };
     std::vector<TGrupa> grupy;
-    QHash<const TKsztalt*, size_t> ostatnia;
+    // The first group past the last barrier; how far back a write looks for a group to join.
+    size_t odcinek = 0;
+    constexpr size_t NajwiecejKrokowWstecz = 512;
 
-    // Whether the write and every member of the group touch provably different rows, or are inserts that
-    // may go in either order.
-    const auto przemienne = [&](const TWpis& w, int tabela, const TGrupa& g) {
-        if (!w.Ksztalt || !g.Ksztalt)
-            return false;
-        if (tabela != g.Tabela)
-            return !powiazaneNumery.contains({tabela, g.Tabela});
-        if (w.Ksztalt->Rodzaj == rzWstawienie && g.Ksztalt->Rodzaj == rzWstawienie)
-            return w.WstawieniaPrzemienne && g.Przemienne;
-        const auto ustawia = [](const TKsztalt& k, const QString& kolumna) {
-            return k.Rodzaj == rzAktualizacja && k.Kolumny.contains(kolumna);
+    // Whether rows the access a of the write touches are provably not those the access b of the group does.
+    const auto rozne = [&](size_t i, size_t a, const TGrupa& g, size_t b) {
+        const TDostep& da = dostepy[i][a];
+        const TDostep& db = (*g.Dostepy)[b];
+        const auto ustawia = [](const TDostep& d, const QString& kolumna) {
+            return d.Ustawiane && d.Ustawiane->contains(kolumna);
         };
-        for (const auto& [kolumna, parametr] : w.Ksztalt->Klucze) {
-            if (ustawia(*w.Ksztalt, kolumna) || ustawia(*g.Ksztalt, kolumna))
+        for (size_t ka = 0; ka < da.Klucze->size(); ++ka) {
+            const QString& kolumna = (*da.Klucze)[ka].first;
+            const auto& wartosc = klucze[i][a][ka];
+            if (!wartosc || ustawia(da, kolumna) || ustawia(db, kolumna))
                 continue;
-            const auto wartosc = Liczba(w.Wartosci[size_t(parametr)]);
-            if (!wartosc)
-                continue;
-            for (size_t j = 0; j < g.Ksztalt->Klucze.size(); ++j)
-                if (g.Ksztalt->Klucze[j].first == kolumna && g.Znane[j] && !g.Wartosci[j].contains(*wartosc))
+            for (size_t kb = 0; kb < db.Klucze->size(); ++kb)
+                if ((*db.Klucze)[kb].first == kolumna && g.Znane[b][kb] && !g.Wartosci[b][kb].contains(*wartosc))
                     return true;
         }
         return false;
+    };
+    // Whether the write and every member of the group may go in either order: what one writes the other
+    // neither reads nor writes (another table, or provably other rows), or both insert rows that may.
+    const auto przemienne = [&](size_t i, const TGrupa& g) {
+        const TWpis& w = wpisy[i];
+        if (dostepy[i].empty() || !g.Dostepy || g.Dostepy->empty())
+            return false;
+        for (size_t a = 0; a < dostepy[i].size(); ++a) {
+            const TDostep& da = dostepy[i][a];
+            for (size_t b = 0; b < g.Dostepy->size(); ++b) {
+                const TDostep& db = (*g.Dostepy)[b];
+                if (!da.Zapis && !db.Zapis)
+                    continue;
+                if (da.Tabela != db.Tabela) {
+                    if (powiazaneNumery.contains({da.Tabela, db.Tabela}))
+                        return false;
+                    continue;
+                }
+                if (!da.Klucze || !db.Klucze)
+                    return false;
+                if (da.Wstawienie && db.Wstawienie) {
+                    if (!w.WstawieniaPrzemienne || !g.Przemienne)
+                        return false;
+                    continue;
+                }
+                if (!rozne(i, a, g, b))
+                    return false;
+            }
+        }
+        return true;
     };
     const auto dolacz = [&](TGrupa& g, size_t i) {
         const TWpis& w = wpisy[i];
@@ -422,15 +535,13 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
                 g.MaTyp[k] = true;
                 g.Typy[k] = w.Typy[k];
             }
-        if (!g.Ksztalt)
-            return;
-        for (size_t j = 0; j < g.Ksztalt->Klucze.size(); ++j) {
-            const auto wartosc = Liczba(w.Wartosci[size_t(g.Ksztalt->Klucze[j].second)]);
-            if (wartosc)
-                g.Wartosci[j].insert(*wartosc);
-            else
-                g.Znane[j] = false;
-        }
+        for (size_t a = 0; a < klucze[i].size(); ++a)
+            for (size_t j = 0; j < klucze[i][a].size(); ++j) {
+                if (klucze[i][a][j])
+                    g.Wartosci[a][j].insert(*klucze[i][a][j]);
+                else
+                    g.Znane[a][j] = false;
+            }
     };
 
     for (size_t i = 0; i < wpisy.size(); ++i) {
@@ -438,43 +549,47 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         if (w.Bariera) {
             grupy.push_back({});
             grupy.back().Wpisy.push_back(i);
-            ostatnia.clear();
+            odcinek = grupy.size();
             continue;
         }
-        const int tabela = w.Ksztalt ? tabele.value(w.Ksztalt) : -1;
         if (w.Scalany && w.Ksztalt) {
-            const auto kandydat = ostatnia.constFind(w.Ksztalt);
-            if (kandydat != ostatnia.cend()) {
-                TGrupa& g = grupy[*kandydat];
-                bool moze = true;
-                for (size_t k = 0; moze && k < w.Wartosci.size(); ++k)
-                    moze = !w.Wartosci[k] || !g.MaTyp[k] || g.Typy[k] == w.Typy[k];
-                // Two updates of one row in one statement: the server would make only one of them.
-                if (moze && w.Ksztalt->Rodzaj == rzAktualizacja)
-                    moze = przemienne(w, tabela, g);
-                for (size_t h = *kandydat + 1; moze && h < grupy.size(); ++h)
-                    moze = przemienne(w, tabela, grupy[h]);
-                if (moze) {
-                    dolacz(g, i);
-                    continue;
+            // The earliest group of its form it may join: back from the last group while the write commutes
+            // with those it would pass. A record that writes one row twice puts its second write in a later
+            // group, where the next records' second writes follow it.
+            size_t wybrana = grupy.size();
+            size_t krokow = 0;
+            for (size_t h = grupy.size(); h-- > odcinek && krokow++ < NajwiecejKrokowWstecz;) {
+                const TGrupa& g = grupy[h];
+                const bool przemienna = przemienne(i, g);
+                if (g.Otwarta && g.Ksztalt == w.Ksztalt) {
+                    bool moze = true;
+                    for (size_t k = 0; moze && k < w.Wartosci.size(); ++k)
+                        moze = !w.Wartosci[k] || !g.MaTyp[k] || g.Typy[k] == w.Typy[k];
+                    // Two updates of one row in one statement: the server would make only one of them.
+                    if (moze && (w.Ksztalt->Rodzaj != rzAktualizacja || przemienna))
+                        wybrana = h;
                 }
+                if (!przemienna)
+                    break;
+            }
+            if (wybrana < grupy.size()) {
+                dolacz(grupy[wybrana], i);
+                continue;
             }
         }
         TGrupa g;
         g.Ksztalt = w.Ksztalt;
-        g.Tabela = tabela;
+        g.Dostepy = &dostepy[i];
         g.Otwarta = w.Scalany && w.Ksztalt;
         g.Przemienne = w.WstawieniaPrzemienne;
         g.Typy.assign(w.Wartosci.size(), 0);
         g.MaTyp.assign(w.Wartosci.size(), false);
-        if (w.Ksztalt) {
-            g.Wartosci.resize(w.Ksztalt->Klucze.size());
-            g.Znane.assign(w.Ksztalt->Klucze.size(), true);
+        for (const auto& k : klucze[i]) {
+            g.Wartosci.emplace_back(k.size());
+            g.Znane.emplace_back(k.size(), true);
         }
         dolacz(g, i);
         grupy.push_back(std::move(g));
-        if (grupy.back().Otwarta)
-            ostatnia.insert(w.Ksztalt, grupy.size() - 1);
     }
     std::vector<std::vector<size_t>> wynik;
     wynik.reserve(grupy.size());

@@ -34,6 +34,10 @@ public:
         std::vector<std::pair<QString, int>> Klucze;
         // An insert's columns, an update's columns set.
         QStringList Kolumny;
+        // The table an insert's select reads its rows from (lower case), empty for one of values, and the
+        // "column = $n" conditions of its where clause.
+        QString Czytana;
+        std::vector<std::pair<QString, int>> KluczeCzytania;
 
         // The statement that writes many rows, each parameter an array of the server's type named in `typy`
         // (one a parameter, as the server reads the one-row statement).
@@ -56,8 +60,11 @@ public:
     struct TWpis {
         // A savepoint still open or a release that reaches the server: nothing moves across it.
         bool Bariera = false;
-        // None: a write of an unknown form, which goes as it is and which nothing moves past.
+        // None: a write of an unknown form, which goes as it is; only writes to tables it does not name move
+        // past it.
         const TKsztalt* Ksztalt = nullptr;
+        // The tables (lower case) a write of an unknown form names; none: it may touch any.
+        QStringList Tabele;
         // May share a statement with others of its form (its values can go in arrays).
         bool Scalany = false;
         // Inserts into the same table that may go in another order: the table gives no ids of its own to

@@ -27,12 +27,15 @@ protected:
                        "Tekst varchar(40), Kwota numeric(15,4), Czas timestamp)"_s);
         Baza().ExecSQL(u"create table Nota (WierszId integer not null, Kolejnosc integer not null, "
                        "Tekst varchar(40), primary key (WierszId, Kolejnosc))"_s);
+        Baza().ExecSQL(u"create table Kopia (Nr integer not null primary key, WierszId integer, Kwota numeric(15,4))"_s);
     }
     TMSqlPolaczenie& Polaczenie() { return Baza().GetPolaczenie(); }
     void Zapisz(const QString& sql, const QVariantMap& wartosci)
     {
         Polaczenie().WykonajBezOczekiwania(sql, wartosci);
+        ++FZapisy;
     }
+    int FZapisy = 0;
     void Rekord(const std::function<void()>& zapisy)
     {
         Baza().ExecSQL(u"savepoint Rekord"_s);
@@ -52,6 +55,15 @@ protected:
                        {{u"Id"_s, id}, {u"K"_s, k + 1}, {u"Tekst"_s, noty[k]}});
         });
     }
+    // A copy of the row's amount as it is now, read by the insert itself.
+    void Kopiuj(int id)
+    {
+        Rekord([&] {
+            Zapisz(u"insert into Kopia (Nr, WierszId, Kwota) select :Nr, :Id, Kwota from Wiersz where WierszId = :Id"_s,
+                   {{u"Nr"_s, ++FKopie}, {u"Id"_s, id}});
+        });
+    }
+    int FKopie = 0;
     void Dodaj(int id, const Currency& ile)
     {
         Rekord([&] {
@@ -87,6 +99,11 @@ protected:
             wynik << u"nota %1.%2 %3"_s.arg(q->FieldByName(u"WierszId"_s).GetAsString(),
                                             q->FieldByName(u"Kolejnosc"_s).GetAsString(),
                                             q->FieldByName(u"Tekst"_s).GetAsString());
+        q = Otworz(u"select Nr, WierszId, cast(round(Kwota * 100) as integer) as Grosze from Kopia order by Nr"_s);
+        for (; !q->GetEof(); q->Next())
+            wynik << u"kopia %1 %2 %3"_s.arg(q->FieldByName(u"Nr"_s).GetAsString(),
+                                             q->FieldByName(u"WierszId"_s).GetAsString(),
+                                             q->FieldByName(u"Grosze"_s).GetAsString());
         return wynik;
     }
     qint64 Polecenia() { return Polaczenie().GetLicznikiSilnika().Polecenia; }
@@ -113,11 +130,15 @@ TEST_P(ScalanieZapisow, WieleWierszyJednymPoleceniemWKolejnosciRekordow)
         const QVariant tekst = teksty[id % teksty.size()];
         const QVariant kwota = id % 4 == 0 ? QVariant() : QVariant::fromValue(Currency::FromString(u"%1.25"_s.arg(id)).value());
         Wiersz(id, tekst, kwota, {u"a%1"_s.arg(id), u"b%1"_s.arg(id)});
+        if (id % 10 == 1)
+            Kopiuj(id);
     }
-    // Written again by later records of the same batch.
+    // Written again by later records of the same batch, and read by inserts in between.
     Noty(7, {u"nowa"_s});
     Dodaj(5, Currency::FromString(u"1"_s).value());
+    Kopiuj(5);
     Dodaj(5, Currency::FromString(u"2.5"_s).value());
+    Kopiuj(5);
     Noty(7, {u"najnowsza"_s, u"druga"_s});
     Wiersz(41, u"ostatni"_s, QVariant::fromValue(Currency::FromString(u"0"_s).value()), {});
     Dodaj(41, Currency::FromString(u"3"_s).value());
@@ -126,8 +147,10 @@ TEST_P(ScalanieZapisow, WieleWierszyJednymPoleceniemWKolejnosciRekordow)
     Polaczenie().ZakonczPartieBezOczekiwan(false);
     Polaczenie().WylaczZapisyPartii();
     EXPECT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    // The batch's savepoints, the look-ups of the tables' id columns and, once, of each text's parameter types
+    // included.
     if (serwer) {
-        EXPECT_LT(Polecenia() - przed, 30) << "wysłane przed zatwierdzeniem: " << wyslane;
+        EXPECT_LT(Polecenia() - przed, FZapisy / 4) << "wysłane przed zatwierdzeniem: " << wyslane;
     }
 
     for (int id = 1; id <= 41; ++id) {
@@ -146,6 +169,8 @@ TEST_P(ScalanieZapisow, WieleWierszyJednymPoleceniemWKolejnosciRekordow)
         }
         oczekiwane << u"nota %1.1 a%1"_s.arg(id) << u"nota %1.2 b%1"_s.arg(id);
     }
+    oczekiwane << u"kopia 1 1 125"_s << u"kopia 2 11 1125"_s << u"kopia 3 21 2125"_s << u"kopia 4 31 3125"_s
+               << u"kopia 5 5 625"_s << u"kopia 6 5 875"_s;
     EXPECT_EQ(Wiersze(), oczekiwane);
 }
 
