@@ -151,6 +151,26 @@ std::optional<qint64> Liczba(const QByteArray* wartosc)
     return wartosc->toLongLong();
 }
 
+// The pieces of the text from `od` up to `doKawalka` put after `kawalki`, each parameter's marker as a piece of
+// its own (its number from 0 in `parametry`, -1 for text).
+void Dolacz(const TCzytnik& c, int od, int doKawalka, QStringList& kawalki, std::vector<int>& parametry)
+{
+    for (int i = od; i < doKawalka; ++i) {
+        if (c.Kawalki[i].Rodzaj == TMSqlTekst::rsZnak && c.Kawalki[i].Tekst == QLatin1Char('$') && i + 1 < doKawalka &&
+            c.Kawalki[i + 1].Rodzaj == TMSqlTekst::rsLiczba) {
+            kawalki.append(QString());
+            parametry.push_back(c.Kawalki[i + 1].Tekst.toInt() - 1);
+            ++i;
+            continue;
+        }
+        if (parametry.back() >= 0) {
+            kawalki.append(QString());
+            parametry.push_back(-1);
+        }
+        kawalki.last() += c.Kawalki[i].Tekst;
+    }
+}
+
 } // namespace QORScalanieZapisow_detail
 
 std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoznaj(const QString& tekst)
@@ -252,20 +272,7 @@ std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoz
             ksztalt->FKawalki.last() += c.Kawalki[i].Tekst;
         ksztalt->FKawalki.last() += QStringLiteral("select ");
         const auto dodaj = [&](int odKawalka, int doKawalka) {
-            for (int i = odKawalka; i < doKawalka; ++i) {
-                if (c.Kawalki[i].Rodzaj == TMSqlTekst::rsZnak && c.Kawalki[i].Tekst == QLatin1Char('$') &&
-                    i + 1 < doKawalka && c.Kawalki[i + 1].Rodzaj == TMSqlTekst::rsLiczba) {
-                    ksztalt->FKawalki.append(QString());
-                    ksztalt->FParametry.push_back(c.Kawalki[i + 1].Tekst.toInt() - 1);
-                    ++i;
-                    continue;
-                }
-                if (ksztalt->FParametry.back() >= 0) {
-                    ksztalt->FKawalki.append(QString());
-                    ksztalt->FParametry.push_back(-1);
-                }
-                ksztalt->FKawalki.last() += c.Kawalki[i].Tekst;
-            }
+            Dolacz(c, odKawalka, doKawalka, ksztalt->FKawalki, ksztalt->FParametry);
         };
         if (zWartosci) {
             dodaj(c.Z[wartosci], c.Z[koniecWartosci]);
@@ -333,26 +340,13 @@ std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoz
         ksztalt->Klucze = *klucze;
         ksztalt->FKawalki.append(QString());
         ksztalt->FParametry.push_back(-1);
+        // The text before the where clause, the place of the arrays, the where clause.
         const int koniecTekstu = koniec < c.Z.size() ? c.Z[koniec] : int(c.Kawalki.size());
-        for (int i = 0; i < koniecTekstu; ++i) {
-            if (i == c.Z[gdzie]) {
-                ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
-                ksztalt->FKawalki.append(QString());
-                ksztalt->FParametry.push_back(-1);
-            }
-            if (c.Kawalki[i].Rodzaj == TMSqlTekst::rsZnak && c.Kawalki[i].Tekst == QLatin1Char('$') &&
-                i + 1 < koniecTekstu && c.Kawalki[i + 1].Rodzaj == TMSqlTekst::rsLiczba) {
-                ksztalt->FKawalki.append(QString());
-                ksztalt->FParametry.push_back(c.Kawalki[i + 1].Tekst.toInt() - 1);
-                ++i;
-                continue;
-            }
-            if (ksztalt->FParametry.back() >= 0) {
-                ksztalt->FKawalki.append(QString());
-                ksztalt->FParametry.push_back(-1);
-            }
-            ksztalt->FKawalki.last() += c.Kawalki[i].Tekst;
-        }
+        Dolacz(c, 0, c.Z[gdzie], ksztalt->FKawalki, ksztalt->FParametry);
+        ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
+        ksztalt->FKawalki.append(QString());
+        ksztalt->FParametry.push_back(-1);
+        Dolacz(c, c.Z[gdzie], koniecTekstu, ksztalt->FKawalki, ksztalt->FParametry);
     }
     if (ksztalt->Tabela.isEmpty())
         return {};
