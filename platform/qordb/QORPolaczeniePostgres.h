@@ -32,7 +32,9 @@ using TWynik = std::unique_ptr<pg_result, TZwolnij>;
 // and so do statements behind a savepoint a caller holds open (an import's
 // record): a failure there fails the record, which the caller rolls back.
 // Kept statements are prepared on the server under names of their own;
-// queued writes go in libpq's pipeline mode, many to one exchange.
+// queued writes go in libpq's pipeline mode, many to one exchange, and in a
+// batch that goes without waiting those of one text go as one statement over
+// arrays of their values (see TQORScalanieZapisow).
 class TQORPolaczeniePostgres : public TMSqlPolaczenie
 {
 public:
