@@ -9,6 +9,7 @@
 #include "platform/qordb/QORExceptionBase.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <libpq-fe.h>
 #include <utility>
 #include <vector>
@@ -34,8 +35,10 @@ enum : Oid {
 };
 
 const char* const PunktZapisu = "trelvo_polecenie";
-// Queued writes go to the server together once this many wait.
+// Queued writes go to the server together once this many wait; in a batch that goes without waiting, where
+// the writes of one text merge into one statement, once many more do.
 constexpr size_t DlugoscKolejki = 256;
+constexpr size_t DlugoscKolejkiPartii = 8192;
 
 // A statement as the server knows it: by a name once it has been prepared.
 class TPolecenie : public TMSqlPolecenie
@@ -55,6 +58,12 @@ public:
     std::shared_ptr<TPolecenie> ZId;
     bool ZIdUstalone = false;
     QString KolumnaId;
+    // Its form for merging its rows with others' (see TQORScalanieZapisow), none when it does not merge.
+    std::shared_ptr<const TQORScalanieZapisow::TKsztalt> Ksztalt;
+    bool ZnanyKsztalt = false;
+    // For a write of another form: every name in its text (lower case), any of which may be a table it
+    // touches.
+    QStringList Nazwy;
 };
 
 // The savepoint a "savepoint", "release" or "rollback to" names, lower case.
@@ -123,7 +132,23 @@ public:
             FDlugosci[i] = int(FDane[i].size());
         }
     }
+    // Texts only (the arrays of a merged write).
+    explicit TParametry(std::vector<QByteArray> teksty) : FDane(std::move(teksty))
+    {
+        const size_t n = FDane.size();
+        FWskazniki.resize(n);
+        FDlugosci.resize(n);
+        FFormaty.resize(n, 0);
+        FTypy.resize(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            FWskazniki[i] = FDane[i].constData();
+            FDlugosci[i] = int(FDane[i].size());
+        }
+    }
     int Ile() const { return int(FDane.size()); }
+    // The value as bound, nullptr for NULL.
+    const QByteArray* Wartosc(int i) const { return FWskazniki[size_t(i)] ? &FDane[size_t(i)] : nullptr; }
+    bool Binarne() const { return std::find(FFormaty.cbegin(), FFormaty.cend(), 1) != FFormaty.cend(); }
     const std::vector<Oid>& GetTypy() const { return FTypy; }
     const Oid* Typy() const { return FTypy.data(); }
     const char* const* Wartosci() const { return FWskazniki.data(); }
@@ -594,7 +619,7 @@ PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
         KolejkujSterujace(polecenie);
     }
     PoSterujacym(polecenie);
-    if (FKolejka.size() >= DlugoscKolejki)
+    if (KolejkaPelna())
         WyslijKolejkeWSilniku();
     return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
 }
@@ -905,7 +930,7 @@ bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecen
         return false;
     UstalTekstSerwera(*polecenie);
     FKolejka.push_back({polecenie, std::make_unique<QORPolaczeniePostgres_detail::TParametry>(wartosci)});
-    if (FKolejka.size() >= QORPolaczeniePostgres_detail::DlugoscKolejki)
+    if (KolejkaPelna())
         WyslijKolejkeWSilniku();
     return true;
 }
@@ -957,7 +982,7 @@ qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSql
     TMSqlWartosci zId = wartosci;
     zId.append(&wartoscId);
     FKolejka.push_back({p.ZId, std::make_unique<TParametry>(zId)});
-    if (FKolejka.size() >= DlugoscKolejki)
+    if (KolejkaPelna())
         WyslijKolejkeWSilniku();
     return id;
 }
@@ -997,6 +1022,8 @@ TQORPolaczeniePostgres::ZadaniaKolejki(std::vector<TWKolejce>& kolejka)
     kolejka = std::move(FKolejka);
     FKolejka.clear();
     FOdlozonyPunkt.clear();
+    if (CzyBezOczekiwan() && kolejka.size() > 1)
+        Scal(kolejka);
     std::vector<QORPolaczeniePostgres_detail::TZadanie> zadania;
     zadania.reserve(kolejka.size());
     for (const auto& w : kolejka)
@@ -1048,4 +1075,288 @@ void TQORPolaczeniePostgres::PorzucKolejkeWSilniku()
 QString TQORPolaczeniePostgres::Znacznik(int numer) const
 {
     return QStringLiteral("$%1").arg(numer);
+}
+
+bool TQORPolaczeniePostgres::KolejkaPelna() const
+{
+    using namespace QORPolaczeniePostgres_detail;
+    return FKolejka.size() >= (CzyBezOczekiwan() ? DlugoscKolejkiPartii : DlugoscKolejki);
+}
+
+QByteArray TQORPolaczeniePostgres::KluczTypow(const QByteArray& tekst, const std::vector<unsigned>& typy)
+{
+    QByteArray klucz = tekst;
+    klucz += '\0';
+    for (unsigned t : typy)
+        klucz += QByteArray::number(t) + ',';
+    return klucz;
+}
+
+namespace QORPolaczeniePostgres_detail
+{
+
+// An array's text as the server reads it, of values bound as texts.
+QByteArray Tablica(const std::vector<const QByteArray*>& wartosci)
+{
+    QByteArray wynik("{");
+    for (size_t i = 0; i < wartosci.size(); ++i) {
+        if (i > 0)
+            wynik += ',';
+        if (!wartosci[i]) {
+            wynik += "NULL";
+            continue;
+        }
+        wynik += '"';
+        for (char c : *wartosci[i]) {
+            if (c == '"' || c == '\\')
+                wynik += '\\';
+            wynik += c;
+        }
+        wynik += '"';
+    }
+    wynik += '}';
+    return wynik;
+}
+
+} // namespace QORPolaczeniePostgres_detail
+
+void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    // A savepoint released inside the queue stands for nothing the server must know: any failure refuses the
+    // batch as a whole, and a rollback to it has already dropped what came behind it. One still open when the
+    // queue goes, and the release of one sent before, go, and nothing moves across them.
+    std::vector<bool> pomin(kolejka.size(), false);
+    std::vector<size_t> otwarte;
+    for (size_t i = 0; i < kolejka.size(); ++i) {
+        const TMSqlPolecenie& p = *kolejka[i].Polecenie;
+        if (p.Slowo == QLatin1String("savepoint")) {
+            otwarte.push_back(i);
+        } else if (p.Slowo == QLatin1String("release")) {
+            const QString nazwa = NazwaPunktu(p.Tekst);
+            for (size_t o = otwarte.size(); o-- > 0;) {
+                if (NazwaPunktu(kolejka[otwarte[o]].Polecenie->Tekst) != nazwa)
+                    continue;
+                // Those opened inside it end with it.
+                for (size_t w = o; w < otwarte.size(); ++w)
+                    pomin[otwarte[w]] = true;
+                otwarte.resize(o);
+                pomin[i] = true;
+                break;
+            }
+        }
+    }
+
+    std::vector<size_t> numery;
+    std::vector<TQORScalanieZapisow::TWpis> wpisy;
+    for (size_t i = 0; i < kolejka.size(); ++i) {
+        if (pomin[i])
+            continue;
+        numery.push_back(i);
+        wpisy.emplace_back();
+        TQORScalanieZapisow::TWpis& w = wpisy.back();
+        auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(*kolejka[i].Polecenie);
+        if (p.Slowo == QLatin1String("savepoint") || p.Slowo == QLatin1String("release")) {
+            w.Bariera = true;
+            continue;
+        }
+        if (!p.ZnanyKsztalt) {
+            // An insert's text as the caller wrote it, without the id it would report.
+            const QByteArray tekst = p.ZwracaId ? p.Tekst.toUtf8() : p.TekstSerwera;
+            auto ksztalt = FKsztalty.constFind(tekst);
+            if (ksztalt == FKsztalty.cend())
+                ksztalt = FKsztalty.insert(tekst, TQORScalanieZapisow::Rozpoznaj(QString::fromUtf8(tekst)));
+            p.Ksztalt = *ksztalt;
+            // The text may change while its table is not known yet.
+            p.ZnanyKsztalt = p.ZnanyTekstSerwera;
+        }
+        w.Ksztalt = p.Ksztalt.get();
+        if (!w.Ksztalt) {
+            if (p.Nazwy.isEmpty()) {
+                QSet<QString> nazwy;
+                for (const auto& k : TMSqlTekst::Podziel(p.Tekst))
+                    if (k.Rodzaj == TMSqlTekst::rsSlowo)
+                        nazwy.insert(k.Tekst.toLower());
+                    else if (k.Rodzaj == TMSqlTekst::rsNazwa)
+                        nazwy.insert(k.Tekst.mid(1, k.Tekst.size() - 2).toLower());
+                p.Nazwy = QStringList(nazwy.cbegin(), nazwy.cend());
+            }
+            w.Tabele = p.Nazwy;
+            continue;
+        }
+        const TParametry& par = *kolejka[i].Parametry;
+        w.Scalany = !par.Binarne() && par.Ile() == w.Ksztalt->IleParametrow;
+        for (int k = 0; k < par.Ile(); ++k)
+            w.Wartosci.push_back(par.Wartosc(k));
+        w.Typy.assign(par.GetTypy().cbegin(), par.GetTypy().cend());
+        if (w.Ksztalt->Rodzaj == TQORScalanieZapisow::rzWstawienie) {
+            const auto id = FKolumnyId.constFind(w.Ksztalt->Tabela);
+            w.WstawieniaPrzemienne = id != FKolumnyId.cend() && (id->isEmpty() || w.Ksztalt->Kolumny.contains(id->toLower()));
+        }
+    }
+    // Until the foreign keys are known (they come with the first types asked), the types are asked for the
+    // statements that would merge were no tables tied, and the plan is made again once they are known; where
+    // they cannot be known, any two tables may be tied.
+    const auto plan = [&](bool zalozBezPowiazan = false) {
+        if (FPowiazania || zalozBezPowiazan)
+            return TQORScalanieZapisow::Zaplanuj(wpisy, FPowiazania.value_or(TQORScalanieZapisow::TPowiazania()));
+        TQORScalanieZapisow::TPowiazania wszystkie;
+        QSet<QString> tabele;
+        for (const auto& w : wpisy)
+            if (w.Ksztalt)
+                tabele.insert(w.Ksztalt->Tabela);
+        for (const QString& a : std::as_const(tabele))
+            for (const QString& b : std::as_const(tabele))
+                wszystkie.insert({a, b});
+        return TQORScalanieZapisow::Zaplanuj(wpisy, wszystkie);
+    };
+    const bool bezPowiazan = !FPowiazania;
+    std::vector<std::vector<size_t>> grupy = plan(bezPowiazan);
+
+    // The kinds each merged statement binds: a NULL goes with any kind.
+    const auto tekstWpisu = [&](size_t w) {
+        const QORPolaczeniePostgres_detail::TPolecenie& p = static_cast<const QORPolaczeniePostgres_detail::TPolecenie&>(*kolejka[numery[w]].Polecenie);
+        return p.ZwracaId ? p.Tekst.toUtf8() : p.TekstSerwera;
+    };
+    const auto typyGrupy = [&](const std::vector<size_t>& grupa) {
+        std::vector<unsigned> typy(wpisy[grupa.front()].Typy.size(), 0);
+        for (size_t w : grupa)
+            for (size_t k = 0; k < typy.size(); ++k)
+                if (wpisy[w].Wartosci[k])
+                    typy[k] = std::max(typy[k], wpisy[w].Typy[k]);
+        return typy;
+    };
+    QList<std::pair<QByteArray, std::vector<unsigned>>> nieznane;
+    QSet<QByteArray> pytane;
+    for (const auto& grupa : grupy) {
+        if (grupa.size() < 2)
+            continue;
+        const QByteArray tekst = tekstWpisu(grupa.front());
+        const std::vector<unsigned> typy = typyGrupy(grupa);
+        const QByteArray klucz = KluczTypow(tekst, typy);
+        if (!FTypyParametrow.contains(klucz) && !pytane.contains(klucz)) {
+            pytane.insert(klucz);
+            nieznane.append({tekst, typy});
+        }
+    }
+    if (!nieznane.isEmpty())
+        Opisz(nieznane);
+    if (bezPowiazan)
+        grupy = plan();
+
+    std::vector<TWKolejce> scalona;
+    scalona.reserve(grupy.size());
+    for (const auto& grupa : grupy) {
+        const QStringList typy =
+            grupa.size() < 2 ? QStringList() : FTypyParametrow.value(KluczTypow(tekstWpisu(grupa.front()), typyGrupy(grupa)));
+        if (typy.isEmpty()) {
+            for (size_t w : grupa)
+                scalona.push_back(std::move(kolejka[numery[w]]));
+            continue;
+        }
+        const TWKolejce& pierwszy = kolejka[numery[grupa.front()]];
+        auto polecenie = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
+        // Named by the first row's text, as a failure reports it.
+        polecenie->Tekst = pierwszy.Polecenie->Tekst;
+        polecenie->Slowo = pierwszy.Polecenie->Slowo;
+        polecenie->TekstSerwera = wpisy[grupa.front()].Ksztalt->TekstWielu(typy).toUtf8();
+        polecenie->ZnanyTekstSerwera = true;
+        std::vector<QByteArray> tablice;
+        std::vector<const QByteArray*> kolumna(grupa.size());
+        for (int k = 0; k < wpisy[grupa.front()].Ksztalt->IleParametrow; ++k) {
+            for (size_t r = 0; r < grupa.size(); ++r)
+                kolumna[r] = wpisy[grupa[r]].Wartosci[size_t(k)];
+            tablice.push_back(Tablica(kolumna));
+        }
+        scalona.push_back({std::move(polecenie), std::make_unique<TParametry>(std::move(tablice))});
+    }
+    kolejka = std::move(scalona);
+}
+
+void TQORPolaczeniePostgres::Opisz(const QList<std::pair<QByteArray, std::vector<unsigned>>>& teksty)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    // Each text is prepared under a name of its own, and the server's catalogue of prepared statements tells
+    // its parameters' types by name; the foreign keys are read once a connection. Behind a savepoint: a text
+    // the server cannot prepare spoils nothing, and then goes as it is, to fail where it would have.
+    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS || PQenterPipelineMode(FPolaczenie) != 1)
+        return;
+    const auto wyslij = [&](const char* sql, int ile = 0, const char* const* wartosci = nullptr) {
+        PQsendQueryParams(FPolaczenie, sql, ile, nullptr, wartosci, nullptr, nullptr, 0);
+        PoliczPolecenia();
+    };
+    const bool powiazania = !FPowiazania.has_value();
+    wyslij("SAVEPOINT trelvo_opis");
+    if (powiazania)
+        wyslij("select lower(c.conrelid::regclass::text), lower(c.confrelid::regclass::text) from pg_constraint c "
+               "where c.contype = 'f'");
+    QByteArrayList nazwy;
+    for (const auto& [tekst, typy] : teksty) {
+        const QByteArray nazwa = QByteArrayLiteral("trelvo_opis_") + QByteArray::number(++FNumerPolecenia);
+        const std::vector<Oid> oidy(typy.cbegin(), typy.cend());
+        PQsendPrepare(FPolaczenie, nazwa.constData(), tekst.constData(), int(oidy.size()), oidy.data());
+        PoliczPolecenia();
+        nazwy.append(nazwa);
+    }
+    const QByteArray listaNazw = '{' + nazwy.join(',') + '}';
+    const char* const parametr[] = {listaNazw.constData()};
+    if (!teksty.isEmpty())
+        wyslij("select s.name, t.n, t.typ::text from pg_prepared_statements s "
+               "cross join lateral unnest(s.parameter_types) with ordinality as t(typ, n) "
+               "where s.name = any($1::text[]) order by s.name, t.n",
+               1, parametr);
+    wyslij("RELEASE SAVEPOINT trelvo_opis");
+    PQpipelineSync(FPolaczenie);
+    PoliczOczekiwanie(QStringLiteral("[opis] ") + QString::number(teksty.size()));
+
+    std::vector<TWynik> wyniki;
+    for (;;) {
+        PGresult* r = PQgetResult(FPolaczenie);
+        if (!r) {
+            if (PQstatus(FPolaczenie) != CONNECTION_OK)
+                break;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        wyniki.emplace_back(r);
+    }
+    PQexitPipelineMode(FPolaczenie);
+    // What the server prepared it keeps whatever came after: let go of once no transaction is open.
+    FDoZwolnienia.append(nazwy);
+
+    size_t n = 1;
+    if (powiazania && n < wyniki.size() && PQresultStatus(wyniki[n].get()) == PGRES_TUPLES_OK) {
+        TQORScalanieZapisow::TPowiazania p;
+        for (int w = 0; w < PQntuples(wyniki[n].get()); ++w) {
+            const QString a = QString::fromUtf8(PQgetvalue(wyniki[n].get(), w, 0));
+            const QString b = QString::fromUtf8(PQgetvalue(wyniki[n].get(), w, 1));
+            p.insert({a, b});
+            p.insert({b, a});
+        }
+        FPowiazania = std::move(p);
+    }
+    if (powiazania)
+        ++n;
+    QHash<QByteArray, QStringList> typyWgNazwy;
+    const size_t zapytanie = n + size_t(teksty.size());
+    if (!teksty.isEmpty() && zapytanie < wyniki.size() && PQresultStatus(wyniki[zapytanie].get()) == PGRES_TUPLES_OK)
+        for (int w = 0; w < PQntuples(wyniki[zapytanie].get()); ++w)
+            typyWgNazwy[PQgetvalue(wyniki[zapytanie].get(), w, 0)].append(
+                QString::fromUtf8(PQgetvalue(wyniki[zapytanie].get(), w, 2)));
+    for (qsizetype t = 0; t < teksty.size(); ++t) {
+        QStringList typy = typyWgNazwy.value(nazwy[t]);
+        if (typy.size() != qsizetype(teksty[t].second.size()) || typy.contains(QStringLiteral("unknown")))
+            typy.clear();
+        FTypyParametrow.insert(KluczTypow(teksty[t].first, teksty[t].second), typy);
+    }
+    if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
+        PQclear(PQexec(FPolaczenie, "ROLLBACK TO SAVEPOINT trelvo_opis"));
+        PQclear(PQexec(FPolaczenie, "RELEASE SAVEPOINT trelvo_opis"));
+        PoliczPolecenia(2);
+        PoliczOczekiwanie(QStringLiteral("ROLLBACK TO SAVEPOINT"));
+        PoliczOczekiwanie(QStringLiteral("RELEASE SAVEPOINT"));
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORScalanieZapisow.h"
 
 #include <QByteArrayList>
 #include <QHash>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct pg_conn;
@@ -30,7 +32,9 @@ using TWynik = std::unique_ptr<pg_result, TZwolnij>;
 // and so do statements behind a savepoint a caller holds open (an import's
 // record): a failure there fails the record, which the caller rolls back.
 // Kept statements are prepared on the server under names of their own;
-// queued writes go in libpq's pipeline mode, many to one exchange.
+// queued writes go in libpq's pipeline mode, many to one exchange, and in a
+// batch that goes without waiting those of one text go as one statement over
+// arrays of their values (see TQORScalanieZapisow).
 class TQORPolaczeniePostgres : public TMSqlPolaczenie
 {
 public:
@@ -68,6 +72,9 @@ protected:
     {
         FKolumnyId.clear();
         FPuleId.clear();
+        FKsztalty.clear();
+        FTypyParametrow.clear();
+        FPowiazania.reset();
     }
     // The queue goes with the next statement (see Uruchom).
     void PrzedPoleceniemWSilniku() override {}
@@ -105,6 +112,15 @@ private:
     pg_result* Odlozony(const TMSqlPolecenie& polecenie);
     // A savepoint or its release put in the queue as it is written.
     void KolejkujSterujace(const TMSqlPolecenie& polecenie);
+    bool KolejkaPelna() const;
+    // The queue of a batch that goes without waiting as it is to be sent: the savepoints released inside it
+    // left out (any failure refuses the batch as a whole), the writes of one text merged (see
+    // TQORScalanieZapisow).
+    void Scal(std::vector<TWKolejce>& kolejka);
+    // The server's types of the parameters of each text with the kinds given (text, then the kinds), asked
+    // in one exchange for those not known yet; an empty list where the server could not say.
+    void Opisz(const QList<std::pair<QByteArray, std::vector<unsigned>>>& teksty);
+    static QByteArray KluczTypow(const QByteArray& tekst, const std::vector<unsigned>& typy);
 
     pg_conn* FPolaczenie = nullptr;
     // Made with the connection: the cancel request is sent from another thread while this one reads.
@@ -137,4 +153,9 @@ private:
     QHash<QString, TPulaId> FPuleId;
     // While a batch may be written again, the ids it used stay in the pools (see KoniecPartiiBezOczekiwanWSilniku).
     bool FPuleOznaczone = false;
+    // For merging a batch's writes: each text's form (none when it is not one that merges), the server's
+    // types of its parameters by the kinds bound (see KluczTypow), and the tables foreign keys tie.
+    QHash<QByteArray, std::shared_ptr<const TQORScalanieZapisow::TKsztalt>> FKsztalty;
+    QHash<QByteArray, QStringList> FTypyParametrow;
+    std::optional<TQORScalanieZapisow::TPowiazania> FPowiazania;
 };

@@ -962,14 +962,15 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
     Polaczenie().WykonajBezOczekiwania(QStringLiteral("update Proba set Tekst = :Tekst where ProbaId = :Id"),
                                        QVariantMap{{QStringLiteral("Tekst"), QStringLiteral("p")}, {QStringLiteral("Id"), 3}});
     EXPECT_EQ(oczekiwania() - przed, 0);
-    // A record rolled back after its writes went to the server with a read: the rollback is an exchange.
+    // A record rolled back after its writes went to the server with a read: the rollback is an exchange; and
+    // the first rows of one text sent as one statement ask the server once for its parameters' types.
     rekord([&] {
         WstawWKolejce(4);
         EXPECT_EQ(Tekst(4), QStringLiteral("q"));
     }, true);
     Baza().KoniecTransakcji();
     Polaczenie().ZakonczPartieBezOczekiwan(false);
-    EXPECT_EQ(oczekiwania() - przed, serwer ? 3 : 0);
+    EXPECT_EQ(oczekiwania() - przed, serwer ? 4 : 0);
     EXPECT_EQ(Ile(), 3);
     EXPECT_EQ(Tekst(3), QStringLiteral("p"));
 

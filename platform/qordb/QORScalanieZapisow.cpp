@@ -1,0 +1,593 @@
+#include "platform/qordb/QORScalanieZapisow.h"
+
+#include "platform/korvel/MSqlTekst.h"
+
+#include <QHash>
+#include <optional>
+
+namespace QORScalanieZapisow_detail
+{
+
+using TKawalki = QList<TMSqlTekst::TKawalek>;
+
+// The pieces of a text that count (no white space, no comments), by their index in the text's pieces.
+struct TCzytnik {
+    explicit TCzytnik(const QString& tekst) : Kawalki(TMSqlTekst::Podziel(tekst))
+    {
+        for (int i = 0; i < Kawalki.size(); ++i)
+            if (Kawalki[i].Rodzaj != TMSqlTekst::rsOdstep && Kawalki[i].Rodzaj != TMSqlTekst::rsKomentarz)
+                Z.push_back(i);
+    }
+    const TMSqlTekst::TKawalek& operator[](size_t k) const { return Kawalki[Z[k]]; }
+    bool Slowo(size_t k, QLatin1String s) const
+    {
+        return k < Z.size() && (*this)[k].Rodzaj == TMSqlTekst::rsSlowo &&
+               (*this)[k].Tekst.compare(s, Qt::CaseInsensitive) == 0;
+    }
+    bool Znak(size_t k, char c) const
+    {
+        return k < Z.size() && (*this)[k].Rodzaj == TMSqlTekst::rsZnak && (*this)[k].Tekst == QLatin1Char(c);
+    }
+    bool Nazwa(size_t k) const
+    {
+        return k < Z.size() && ((*this)[k].Rodzaj == TMSqlTekst::rsSlowo || (*this)[k].Rodzaj == TMSqlTekst::rsNazwa);
+    }
+    // The parameter "$n" starting at k (n from 1), or 0.
+    int Parametr(size_t k) const
+    {
+        if (!Znak(k, '$') || k + 1 >= Z.size() || Z[k + 1] != Z[k] + 1 ||
+            (*this)[k + 1].Rodzaj != TMSqlTekst::rsLiczba)
+            return 0;
+        bool ok = false;
+        const int n = (*this)[k + 1].Tekst.toInt(&ok);
+        return ok && n > 0 ? n : 0;
+    }
+    QString Kolumna(size_t k) const
+    {
+        QString nazwa = (*this)[k].Tekst.toLower();
+        if (nazwa.startsWith(QLatin1Char('"')))
+            nazwa = nazwa.mid(1, nazwa.size() - 2);
+        return nazwa;
+    }
+
+    TKawalki Kawalki;
+    std::vector<int> Z;
+};
+
+// A table's name from k up to the piece `koniec` (a name, or a schema's and a name with a dot): lower case,
+// the default schema left out; empty for any other form.
+QString NazwaTabeli(const TCzytnik& c, size_t k, size_t koniec)
+{
+    if (koniec == k + 1 && c.Nazwa(k))
+        return c.Kolumna(k);
+    if (koniec == k + 3 && c.Nazwa(k) && c.Znak(k + 1, '.') && c.Nazwa(k + 2) &&
+        c.Kolumna(k) == QLatin1String("public"))
+        return c.Kolumna(k + 2);
+    return {};
+}
+
+// Words that give a write another form than one row's (a subquery, several rows read, a result).
+bool MaObceSlowa(const TCzytnik& c)
+{
+    static const QStringList obce{
+        QStringLiteral("select"),  QStringLiteral("returning"), QStringLiteral("with"),
+        QStringLiteral("from"),    QStringLiteral("using"),     QStringLiteral("on"),
+        QStringLiteral("default"), QStringLiteral("current"),   QStringLiteral("limit"),
+        QStringLiteral("order"),   QStringLiteral("only"),      QStringLiteral("values"),
+        QStringLiteral("distinct"), QStringLiteral("group"),    QStringLiteral("having"),
+        QStringLiteral("union"),   QStringLiteral("join"),      QStringLiteral("except"),
+        QStringLiteral("intersect"), QStringLiteral("offset"),  QStringLiteral("fetch"),
+        QStringLiteral("window"),  QStringLiteral("lateral"),   QStringLiteral("for"),
+    };
+    for (size_t k = 0; k < c.Z.size(); ++k)
+        if (c[k].Rodzaj == TMSqlTekst::rsSlowo && obce.contains(c[k].Tekst.toLower()))
+            return true;
+    return false;
+}
+
+// The "column = $n" conditions of a where clause from k to `koniec` joined by "and" (column, parameter
+// from 0); none when the clause joins anything with "or" outside brackets.
+std::optional<std::vector<std::pair<QString, int>>> Warunki(const TCzytnik& c, size_t k, size_t koniec)
+{
+    std::vector<std::pair<QString, int>> klucze;
+    size_t od = k;
+    int glebokosc = 0;
+    const auto warunek = [&](size_t a, size_t b) {
+        // column = $n, table.column = $n, $n = column
+        size_t kol = a;
+        size_t rowne = a + 1;
+        if (b - a == 6 && c.Nazwa(a) && c.Znak(a + 1, '.') && c.Nazwa(a + 2)) {
+            kol = a + 2;
+            rowne = a + 3;
+        }
+        if (b - a == 4 || b - a == 6) {
+            if (c.Nazwa(kol) && c.Znak(rowne, '=') && rowne + 3 == b && c.Parametr(rowne + 1))
+                klucze.emplace_back(c.Kolumna(kol), c.Parametr(rowne + 1) - 1);
+        }
+        if (b - a == 4 && c.Parametr(a) && c.Znak(a + 2, '=') && c.Nazwa(a + 3))
+            klucze.emplace_back(c.Kolumna(a + 3), c.Parametr(a) - 1);
+    };
+    for (size_t i = k; i < koniec; ++i) {
+        if (c.Znak(i, '('))
+            ++glebokosc;
+        else if (c.Znak(i, ')'))
+            --glebokosc;
+        else if (glebokosc == 0 && c.Slowo(i, QLatin1String("or")))
+            return std::nullopt;
+        else if (glebokosc == 0 && c.Slowo(i, QLatin1String("and"))) {
+            warunek(od, i);
+            od = i + 1;
+        }
+    }
+    warunek(od, koniec);
+    return klucze;
+}
+
+// Whether the brackets from k to `koniec` close as they open.
+bool Nawiasy(const TCzytnik& c, size_t k, size_t koniec)
+{
+    int glebokosc = 0;
+    for (size_t i = k; i < koniec; ++i) {
+        if (c.Znak(i, '('))
+            ++glebokosc;
+        else if (c.Znak(i, ')') && --glebokosc < 0)
+            return false;
+    }
+    return glebokosc == 0;
+}
+
+// A whole integer as written by a binding ("0", "-12"): values of a key that compare so are different
+// rows' whatever the column's type; none for any other text.
+std::optional<qint64> Liczba(const QByteArray* wartosc)
+{
+    if (!wartosc || wartosc->isEmpty() || wartosc->size() > 18)
+        return std::nullopt;
+    const qsizetype od = wartosc->at(0) == '-' ? 1 : 0;
+    if (od >= wartosc->size() || (wartosc->at(od) == '0' && wartosc->size() > od + 1))
+        return std::nullopt;
+    for (qsizetype i = od; i < wartosc->size(); ++i)
+        if (wartosc->at(i) < '0' || wartosc->at(i) > '9')
+            return std::nullopt;
+    return wartosc->toLongLong();
+}
+
+// The pieces of the text from `od` up to `doKawalka` put after `kawalki`, each parameter's marker as a piece of
+// its own (its number from 0 in `parametry`, -1 for text).
+void Dolacz(const TCzytnik& c, int od, int doKawalka, QStringList& kawalki, std::vector<int>& parametry)
+{
+    for (int i = od; i < doKawalka; ++i) {
+        if (c.Kawalki[i].Rodzaj == TMSqlTekst::rsZnak && c.Kawalki[i].Tekst == QLatin1Char('$') && i + 1 < doKawalka &&
+            c.Kawalki[i + 1].Rodzaj == TMSqlTekst::rsLiczba) {
+            kawalki.append(QString());
+            parametry.push_back(c.Kawalki[i + 1].Tekst.toInt() - 1);
+            ++i;
+            continue;
+        }
+        if (parametry.back() >= 0) {
+            kawalki.append(QString());
+            parametry.push_back(-1);
+        }
+        kawalki.last() += c.Kawalki[i].Tekst;
+    }
+}
+
+} // namespace QORScalanieZapisow_detail
+
+std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoznaj(const QString& tekst)
+{
+    using namespace QORScalanieZapisow_detail;
+    const TCzytnik c(tekst);
+    size_t koniec = c.Z.size();
+    if (koniec > 0 && c.Znak(koniec - 1, ';'))
+        --koniec;
+    for (size_t k = 0; k < koniec; ++k)
+        if (c.Znak(k, ';'))
+            return {};
+    auto ksztalt = std::make_shared<TKsztalt>();
+    if (c.Slowo(0, QLatin1String("insert")) && c.Slowo(1, QLatin1String("into"))) {
+        ksztalt->Rodzaj = rzWstawienie;
+        size_t k = 2;
+        while (k < koniec && !c.Znak(k, '('))
+            ++k;
+        ksztalt->Tabela = NazwaTabeli(c, 2, k);
+        for (++k; k < koniec && !c.Znak(k, ')'); ++k) {
+            if (c.Nazwa(k))
+                ksztalt->Kolumny.append(c.Kolumna(k));
+            else if (!c.Znak(k, ','))
+                return {};
+        }
+        // insert into T (a, b) values (x, y), or insert into T (a, b) select x, y from U [where ...]: the
+        // rows of one U read by each.
+        const bool zWartosci = c.Slowo(k + 1, QLatin1String("values"));
+        if (k >= koniec || (!zWartosci && !c.Slowo(k + 1, QLatin1String("select"))))
+            return {};
+        size_t wartosci = k + 2;
+        size_t koniecWartosci = koniec;
+        size_t zrodlo = koniec;
+        if (zWartosci) {
+            if (!c.Znak(k + 2, '(') || !c.Znak(koniec - 1, ')'))
+                return {};
+            wartosci = k + 3;
+            koniecWartosci = koniec - 1;
+        } else {
+            int glebokosc = 0;
+            for (koniecWartosci = wartosci; koniecWartosci < koniec; ++koniecWartosci) {
+                if (c.Znak(koniecWartosci, '('))
+                    ++glebokosc;
+                else if (c.Znak(koniecWartosci, ')'))
+                    --glebokosc;
+                else if (glebokosc == 0 && c.Slowo(koniecWartosci, QLatin1String("from")))
+                    break;
+            }
+            if (koniecWartosci >= koniec)
+                return {};
+            zrodlo = koniecWartosci + 1;
+            size_t gdzie = zrodlo;
+            while (gdzie < koniec && !c.Slowo(gdzie, QLatin1String("where")))
+                ++gdzie;
+            ksztalt->Czytana = NazwaTabeli(c, zrodlo, gdzie);
+            if (ksztalt->Czytana.isEmpty())
+                return {};
+            if (gdzie < koniec) {
+                const auto klucze = Warunki(c, gdzie + 1, koniec);
+                if (!klucze)
+                    return {};
+                ksztalt->KluczeCzytania = *klucze;
+            }
+        }
+        if (!Nawiasy(c, wartosci, koniecWartosci))
+            return {};
+        // The values one by one; a bare parameter's column is a key. Literals stay as they are: the select
+        // of an insert gives them the column's type as the values list does.
+        int glebokosc = 0;
+        int ile = 0;
+        size_t od = wartosci;
+        for (size_t i = wartosci; i <= koniecWartosci; ++i) {
+            if (c.Znak(i, '('))
+                ++glebokosc;
+            else if (c.Znak(i, ')') && i < koniecWartosci)
+                --glebokosc;
+            if (i == koniecWartosci || (glebokosc == 0 && c.Znak(i, ','))) {
+                if (i == od || ile >= ksztalt->Kolumny.size())
+                    return {};
+                if (i == od + 2 && c.Parametr(od))
+                    ksztalt->Klucze.emplace_back(ksztalt->Kolumny[ile], c.Parametr(od) - 1);
+                ++ile;
+                od = i + 1;
+            }
+        }
+        if (ile != ksztalt->Kolumny.size() || ksztalt->Czytana == ksztalt->Tabela)
+            return {};
+        // Checked without the statement's own "values", or "select" and "from".
+        TCzytnik bezWlasnych(tekst);
+        if (!zWartosci)
+            bezWlasnych.Z.erase(bezWlasnych.Z.begin() + qsizetype(koniecWartosci));
+        bezWlasnych.Z.erase(bezWlasnych.Z.begin() + qsizetype(k + 1));
+        if (MaObceSlowa(bezWlasnych))
+            return {};
+        // "insert into T (a, b) " + "select " + values + unnest, or "... from " + unnest + "U where ..."
+        ksztalt->FKawalki.append(QString());
+        ksztalt->FParametry.push_back(-1);
+        for (int i = 0; i < c.Z[k + 1]; ++i)
+            ksztalt->FKawalki.last() += c.Kawalki[i].Tekst;
+        ksztalt->FKawalki.last() += QStringLiteral("select ");
+        const auto dodaj = [&](int odKawalka, int doKawalka) {
+            Dolacz(c, odKawalka, doKawalka, ksztalt->FKawalki, ksztalt->FParametry);
+        };
+        if (zWartosci) {
+            dodaj(c.Z[wartosci], c.Z[koniecWartosci]);
+            ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
+        } else {
+            dodaj(c.Z[wartosci], c.Z[zrodlo]);
+            ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
+            ksztalt->FKawalki.append(QString());
+            ksztalt->FParametry.push_back(-1);
+            dodaj(c.Z[zrodlo], koniec < c.Z.size() ? c.Z[koniec] : int(c.Kawalki.size()));
+        }
+    } else {
+        size_t k = 0;
+        size_t odNazwy = 0;
+        if (c.Slowo(0, QLatin1String("update"))) {
+            ksztalt->Rodzaj = rzAktualizacja;
+            odNazwy = 1;
+            k = 1;
+            while (k < koniec && !c.Slowo(k, QLatin1String("set")))
+                ++k;
+        } else if (c.Slowo(0, QLatin1String("delete")) && c.Slowo(1, QLatin1String("from"))) {
+            ksztalt->Rodzaj = rzUsuniecie;
+            odNazwy = 2;
+            k = 2;
+            while (k < koniec && !c.Slowo(k, QLatin1String("where")))
+                ++k;
+        } else {
+            return {};
+        }
+        ksztalt->Tabela = NazwaTabeli(c, odNazwy, k);
+        size_t gdzie = k;
+        if (ksztalt->Rodzaj == rzAktualizacja) {
+            // set a = ..., b = ... up to the where clause outside brackets
+            int glebokosc = 0;
+            bool przypisanie = true;
+            for (gdzie = k + 1; gdzie < koniec; ++gdzie) {
+                if (c.Znak(gdzie, '('))
+                    ++glebokosc;
+                else if (c.Znak(gdzie, ')'))
+                    --glebokosc;
+                if (glebokosc == 0 && c.Slowo(gdzie, QLatin1String("where")))
+                    break;
+                if (przypisanie) {
+                    if (!c.Nazwa(gdzie) || !c.Znak(gdzie + 1, '='))
+                        return {};
+                    ksztalt->Kolumny.append(c.Kolumna(gdzie));
+                    przypisanie = false;
+                } else if (glebokosc == 0 && c.Znak(gdzie, ',')) {
+                    przypisanie = true;
+                }
+            }
+        }
+        if (gdzie >= koniec || !c.Slowo(gdzie, QLatin1String("where")) || MaObceSlowa([&] {
+                // "from" of a delete is its own
+                TCzytnik bez(tekst);
+                if (ksztalt->Rodzaj == rzUsuniecie)
+                    bez.Z.erase(bez.Z.begin() + 1);
+                return bez;
+            }()) ||
+            !Nawiasy(c, 0, koniec))
+            return {};
+        const auto klucze = Warunki(c, gdzie + 1, koniec);
+        if (!klucze)
+            return {};
+        ksztalt->Klucze = *klucze;
+        ksztalt->FKawalki.append(QString());
+        ksztalt->FParametry.push_back(-1);
+        // The text before the where clause, the place of the arrays, the where clause.
+        const int koniecTekstu = koniec < c.Z.size() ? c.Z[koniec] : int(c.Kawalki.size());
+        Dolacz(c, 0, c.Z[gdzie], ksztalt->FKawalki, ksztalt->FParametry);
+        ksztalt->FMiejsceTablic = int(ksztalt->FKawalki.size());
+        ksztalt->FKawalki.append(QString());
+        ksztalt->FParametry.push_back(-1);
+        Dolacz(c, c.Z[gdzie], koniecTekstu, ksztalt->FKawalki, ksztalt->FParametry);
+    }
+    if (ksztalt->Tabela.isEmpty())
+        return {};
+    for (int p : ksztalt->FParametry)
+        ksztalt->IleParametrow = std::max(ksztalt->IleParametrow, p + 1);
+    if (ksztalt->IleParametrow == 0 || ksztalt->FMiejsceTablic < 0)
+        return {};
+    return ksztalt;
+}
+
+QString TQORScalanieZapisow::TKsztalt::TekstWielu(const QStringList& typy) const
+{
+    QString tablice = QStringLiteral("unnest(");
+    QString kolumny;
+    for (int i = 0; i < IleParametrow; ++i) {
+        if (i > 0) {
+            tablice += QStringLiteral(", ");
+            kolumny += QStringLiteral(", ");
+        }
+        tablice += QStringLiteral("$%1::%2[]").arg(i + 1).arg(typy.value(i));
+        kolumny += QStringLiteral("trelvo_p%1").arg(i + 1);
+    }
+    tablice += QLatin1Char(')');
+    QString wstawka;
+    switch (Rodzaj) {
+    case rzWstawienie:
+        // In the order the rows came, which is the order the table's own ids are given in.
+        if (Czytana.isEmpty())
+            wstawka = QStringLiteral(" from %1 with ordinality as trelvo_v(%2, trelvo_n) order by trelvo_n")
+                          .arg(tablice, kolumny);
+        else
+            wstawka = QStringLiteral("%1 with ordinality as trelvo_v(%2, trelvo_n) cross join ").arg(tablice, kolumny);
+        break;
+    case rzAktualizacja:
+        wstawka = QStringLiteral("from %1 as trelvo_v(%2)\n").arg(tablice, kolumny);
+        break;
+    case rzUsuniecie:
+        wstawka = QStringLiteral("using %1 as trelvo_v(%2)\n").arg(tablice, kolumny);
+        break;
+    }
+    QString wynik;
+    for (int i = 0; i < FKawalki.size(); ++i) {
+        if (i == FMiejsceTablic)
+            wynik += wstawka;
+        if (FParametry[size_t(i)] >= 0)
+            wynik += QStringLiteral("trelvo_v.trelvo_p%1").arg(FParametry[size_t(i)] + 1);
+        wynik += FKawalki[i];
+    }
+    if (FMiejsceTablic >= FKawalki.size())
+        wynik += wstawka;
+    if (Rodzaj == rzWstawienie && !Czytana.isEmpty())
+        wynik += QStringLiteral("\norder by trelvo_v.trelvo_n");
+    return wynik;
+}
+
+std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector<TWpis>& wpisy,
+                                                               const TPowiazania& powiazania)
+{
+    using namespace QORScalanieZapisow_detail;
+    // Tables by number, so that telling writes to other tables apart costs a comparison of two numbers.
+    QHash<QString, int> numery;
+    const auto numer = [&](const QString& tabela) {
+        auto n = numery.constFind(tabela);
+        if (n == numery.cend())
+            n = numery.insert(tabela, int(numery.size()));
+        return *n;
+    };
+    // What a write does to a table: writes the rows its keys tell (none: any row), or reads them.
+    struct TDostep {
+        int Tabela = -1;
+        bool Zapis = true;
+        bool Wstawienie = false;
+        // Null for a write of an unknown form.
+        const std::vector<std::pair<QString, int>>* Klucze = nullptr;
+        const QStringList* Ustawiane = nullptr;
+    };
+    QHash<const TKsztalt*, std::vector<TDostep>> dostepyKsztaltow;
+    std::vector<std::vector<TDostep>> dostepy(wpisy.size());
+    // The values of each access's keys, as whole numbers where they are.
+    std::vector<std::vector<std::vector<std::optional<qint64>>>> klucze(wpisy.size());
+    for (size_t i = 0; i < wpisy.size(); ++i) {
+        const TWpis& w = wpisy[i];
+        if (!w.Ksztalt) {
+            for (const QString& t : w.Tabele)
+                dostepy[i].push_back({numer(t), true, false, nullptr, nullptr});
+            continue;
+        }
+        auto d = dostepyKsztaltow.find(w.Ksztalt);
+        if (d == dostepyKsztaltow.end()) {
+            const TKsztalt& k = *w.Ksztalt;
+            std::vector<TDostep> nowe{{numer(k.Tabela), true, k.Rodzaj == rzWstawienie, &k.Klucze,
+                                       k.Rodzaj == rzAktualizacja ? &k.Kolumny : nullptr}};
+            if (!k.Czytana.isEmpty())
+                nowe.push_back({numer(k.Czytana), false, false, &k.KluczeCzytania, nullptr});
+            d = dostepyKsztaltow.insert(w.Ksztalt, std::move(nowe));
+        }
+        dostepy[i] = *d;
+        for (const TDostep& dostep : dostepy[i]) {
+            klucze[i].emplace_back();
+            for (const auto& kp : *dostep.Klucze)
+                klucze[i].back().push_back(size_t(kp.second) < w.Wartosci.size() ? Liczba(w.Wartosci[size_t(kp.second)])
+                                                                                  : std::nullopt);
+        }
+    }
+    QSet<std::pair<int, int>> powiazaneNumery;
+    for (const auto& [a, b] : powiazania)
+        if (numery.contains(a) && numery.contains(b))
+            powiazaneNumery.insert({numery.value(a), numery.value(b)});
+
+    struct TGrupa {
+        const TKsztalt* Ksztalt = nullptr;
+        const std::vector<TDostep>* Dostepy = nullptr;
+        bool Otwarta = false;
+        bool Przemienne = false;
+        std::vector<size_t> Wpisy;
+        std::vector<unsigned> Typy;
+        std::vector<bool> MaTyp;
+        // By access and its keys: the members' values, and whether every member's value is a whole number.
+        std::vector<std::vector<QSet<qint64>>> Wartosci;
+        std::vector<std::vector<bool>> Znane;
+    };
+    std::vector<TGrupa> grupy;
+    // The first group past the last barrier; how far back a write looks for a group to join.
+    size_t odcinek = 0;
+    constexpr size_t NajwiecejKrokowWstecz = 512;
+
+    // Whether rows the access a of the write touches are provably not those the access b of the group does.
+    const auto rozne = [&](size_t i, size_t a, const TGrupa& g, size_t b) {
+        const TDostep& da = dostepy[i][a];
+        const TDostep& db = (*g.Dostepy)[b];
+        const auto ustawia = [](const TDostep& d, const QString& kolumna) {
+            return d.Ustawiane && d.Ustawiane->contains(kolumna);
+        };
+        for (size_t ka = 0; ka < da.Klucze->size(); ++ka) {
+            const QString& kolumna = (*da.Klucze)[ka].first;
+            const auto& wartosc = klucze[i][a][ka];
+            if (!wartosc || ustawia(da, kolumna) || ustawia(db, kolumna))
+                continue;
+            for (size_t kb = 0; kb < db.Klucze->size(); ++kb)
+                if ((*db.Klucze)[kb].first == kolumna && g.Znane[b][kb] && !g.Wartosci[b][kb].contains(*wartosc))
+                    return true;
+        }
+        return false;
+    };
+    // Whether the write and every member of the group may go in either order: what one writes the other
+    // neither reads nor writes (another table, or provably other rows), or both insert rows that may.
+    const auto przemienne = [&](size_t i, const TGrupa& g) {
+        const TWpis& w = wpisy[i];
+        if (dostepy[i].empty() || !g.Dostepy || g.Dostepy->empty())
+            return false;
+        for (size_t a = 0; a < dostepy[i].size(); ++a) {
+            const TDostep& da = dostepy[i][a];
+            for (size_t b = 0; b < g.Dostepy->size(); ++b) {
+                const TDostep& db = (*g.Dostepy)[b];
+                if (!da.Zapis && !db.Zapis)
+                    continue;
+                if (da.Tabela != db.Tabela) {
+                    if (powiazaneNumery.contains({da.Tabela, db.Tabela}))
+                        return false;
+                    continue;
+                }
+                if (!da.Klucze || !db.Klucze)
+                    return false;
+                if (da.Wstawienie && db.Wstawienie) {
+                    if (!w.WstawieniaPrzemienne || !g.Przemienne)
+                        return false;
+                    continue;
+                }
+                if (!rozne(i, a, g, b))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto dolacz = [&](TGrupa& g, size_t i) {
+        const TWpis& w = wpisy[i];
+        g.Wpisy.push_back(i);
+        for (size_t k = 0; k < w.Wartosci.size() && k < g.Typy.size(); ++k)
+            if (w.Wartosci[k] && !g.MaTyp[k]) {
+                g.MaTyp[k] = true;
+                g.Typy[k] = w.Typy[k];
+            }
+        for (size_t a = 0; a < klucze[i].size(); ++a)
+            for (size_t j = 0; j < klucze[i][a].size(); ++j) {
+                if (klucze[i][a][j])
+                    g.Wartosci[a][j].insert(*klucze[i][a][j]);
+                else
+                    g.Znane[a][j] = false;
+            }
+    };
+
+    for (size_t i = 0; i < wpisy.size(); ++i) {
+        const TWpis& w = wpisy[i];
+        if (w.Bariera) {
+            grupy.push_back({});
+            grupy.back().Wpisy.push_back(i);
+            odcinek = grupy.size();
+            continue;
+        }
+        if (w.Scalany && w.Ksztalt) {
+            // The earliest group of its form it may join: back from the last group while the write commutes
+            // with those it would pass. A record that writes one row twice puts its second write in a later
+            // group, where the next records' second writes follow it.
+            size_t wybrana = grupy.size();
+            size_t krokow = 0;
+            for (size_t h = grupy.size(); h-- > odcinek && krokow++ < NajwiecejKrokowWstecz;) {
+                const TGrupa& g = grupy[h];
+                const bool przemienna = przemienne(i, g);
+                if (g.Otwarta && g.Ksztalt == w.Ksztalt) {
+                    bool moze = true;
+                    for (size_t k = 0; moze && k < w.Wartosci.size(); ++k)
+                        moze = !w.Wartosci[k] || !g.MaTyp[k] || g.Typy[k] == w.Typy[k];
+                    // Two updates of one row in one statement: the server would make only one of them.
+                    if (moze && (w.Ksztalt->Rodzaj != rzAktualizacja || przemienna))
+                        wybrana = h;
+                }
+                if (!przemienna)
+                    break;
+            }
+            if (wybrana < grupy.size()) {
+                dolacz(grupy[wybrana], i);
+                continue;
+            }
+        }
+        TGrupa g;
+        g.Ksztalt = w.Ksztalt;
+        g.Dostepy = &dostepy[i];
+        g.Otwarta = w.Scalany && w.Ksztalt;
+        g.Przemienne = w.WstawieniaPrzemienne;
+        g.Typy.assign(w.Wartosci.size(), 0);
+        g.MaTyp.assign(w.Wartosci.size(), false);
+        for (const auto& k : klucze[i]) {
+            g.Wartosci.emplace_back(k.size());
+            g.Znane.emplace_back(k.size(), true);
+        }
+        dolacz(g, i);
+        grupy.push_back(std::move(g));
+    }
+    std::vector<std::vector<size_t>> wynik;
+    wynik.reserve(grupy.size());
+    for (TGrupa& g : grupy)
+        wynik.push_back(std::move(g.Wpisy));
+    return wynik;
+}

@@ -1,0 +1,226 @@
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/Currency.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORExceptionBase.h"
+#include "tests/support/BazaTest.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// A batch's writes as an import's records make them, each record behind its savepoint, the batch going
+// without waiting for the server; the server gets the writes of one text as one statement.
+class ScalanieZapisow : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        if (IsSkipped())
+            return;
+        Baza().ExecSQL(u"create table Wiersz (WierszId integer not null primary key, Grupa integer, "
+                       "Tekst varchar(40), Kwota numeric(15,4), Czas timestamp)"_s);
+        Baza().ExecSQL(u"create table Nota (WierszId integer not null, Kolejnosc integer not null, "
+                       "Tekst varchar(40), primary key (WierszId, Kolejnosc))"_s);
+        Baza().ExecSQL(u"create table Kopia (Nr integer not null primary key, WierszId integer, Kwota numeric(15,4))"_s);
+    }
+    TMSqlPolaczenie& Polaczenie() { return Baza().GetPolaczenie(); }
+    void Zapisz(const QString& sql, const QVariantMap& wartosci)
+    {
+        Polaczenie().WykonajBezOczekiwania(sql, wartosci);
+        ++FZapisy;
+    }
+    int FZapisy = 0;
+    void Rekord(const std::function<void()>& zapisy)
+    {
+        Baza().ExecSQL(u"savepoint Rekord"_s);
+        zapisy();
+        Baza().ExecSQL(u"release savepoint Rekord"_s);
+    }
+    // A record: its row, its notes replaced, its amount moved.
+    void Wiersz(int id, const QVariant& tekst, const QVariant& kwota, const QStringList& noty)
+    {
+        Rekord([&] {
+            Zapisz(u"delete from Nota where WierszId = :Id"_s, {{u"Id"_s, id}});
+            Zapisz(u"insert into Wiersz (WierszId, Grupa, Tekst, Kwota, Czas) values (:Id, :Grupa, :Tekst, :Kwota, "
+                   "getdate())"_s,
+                   {{u"Id"_s, id}, {u"Grupa"_s, id % 3}, {u"Tekst"_s, tekst}, {u"Kwota"_s, kwota}});
+            for (int k = 0; k < noty.size(); ++k)
+                Zapisz(u"insert into Nota (WierszId, Kolejnosc, Tekst) values (:Id, :K, :Tekst)"_s,
+                       {{u"Id"_s, id}, {u"K"_s, k + 1}, {u"Tekst"_s, noty[k]}});
+        });
+    }
+    // A copy of the row's amount as it is now, read by the insert itself.
+    void Kopiuj(int id)
+    {
+        Rekord([&] {
+            Zapisz(u"insert into Kopia (Nr, WierszId, Kwota) select :Nr, :Id, Kwota from Wiersz where WierszId = :Id"_s,
+                   {{u"Nr"_s, ++FKopie}, {u"Id"_s, id}});
+        });
+    }
+    int FKopie = 0;
+    void Dodaj(int id, const Currency& ile)
+    {
+        Rekord([&] {
+            Zapisz(u"update Wiersz set Kwota = Kwota + :Ile where WierszId = :Id"_s,
+                   {{u"Id"_s, id}, {u"Ile"_s, QVariant::fromValue(ile)}});
+        });
+    }
+    void Noty(int id, const QStringList& noty)
+    {
+        Rekord([&] {
+            Zapisz(u"delete from Nota where WierszId = :Id"_s, {{u"Id"_s, id}});
+            for (int k = 0; k < noty.size(); ++k)
+                Zapisz(u"insert into Nota (WierszId, Kolejnosc, Tekst) values (:Id, :K, :Tekst)"_s,
+                       {{u"Id"_s, id}, {u"K"_s, k + 1}, {u"Tekst"_s, noty[k]}});
+        });
+    }
+    // Every row of both tables, in key order.
+    QStringList Wiersze()
+    {
+        QStringList wynik;
+        auto q = Otworz(u"select WierszId, Grupa, Tekst, cast(round(Kwota * 100) as integer) as Grosze, Czas "
+                        "from Wiersz order by WierszId"_s);
+        for (; !q->GetEof(); q->Next())
+            wynik << u"%1|%2|%3|%4|%5"_s.arg(q->FieldByName(u"WierszId"_s).GetAsString(),
+                                            q->FieldByName(u"Grupa"_s).GetAsString(),
+                                            q->FieldByName(u"Tekst"_s).GetIsNull() ? u"NULL"_s
+                                                                                : q->FieldByName(u"Tekst"_s).GetAsString(),
+                                            q->FieldByName(u"Grosze"_s).GetIsNull() ? u"NULL"_s
+                                                                                 : q->FieldByName(u"Grosze"_s).GetAsString(),
+                                            q->FieldByName(u"Czas"_s).GetIsNull() ? u"bez czasu"_s : u"czas"_s);
+        q = Otworz(u"select WierszId, Kolejnosc, Tekst from Nota order by WierszId, Kolejnosc"_s);
+        for (; !q->GetEof(); q->Next())
+            wynik << u"nota %1.%2 %3"_s.arg(q->FieldByName(u"WierszId"_s).GetAsString(),
+                                            q->FieldByName(u"Kolejnosc"_s).GetAsString(),
+                                            q->FieldByName(u"Tekst"_s).GetAsString());
+        q = Otworz(u"select Nr, WierszId, cast(round(Kwota * 100) as integer) as Grosze from Kopia order by Nr"_s);
+        for (; !q->GetEof(); q->Next())
+            wynik << u"kopia %1 %2 %3"_s.arg(q->FieldByName(u"Nr"_s).GetAsString(),
+                                             q->FieldByName(u"WierszId"_s).GetAsString(),
+                                             q->FieldByName(u"Grosze"_s).GetAsString());
+        return wynik;
+    }
+    qint64 Polecenia() { return Polaczenie().GetLicznikiSilnika().Polecenia; }
+};
+
+TRELVO_NA_OBU_SILNIKACH(ScalanieZapisow);
+
+// Forty records in one batch: on the server each text's rows go as one statement, and what is stored is what
+// the records wrote one after another, where later records write again the rows of earlier ones (the notes
+// of one row deleted and inserted again, one row's amount moved twice), with NULLs and texts that an array's
+// text must quote.
+TEST_P(ScalanieZapisow, WieleWierszyJednymPoleceniemWKolejnosciRekordow)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    QStringList oczekiwane;
+    QStringList noty;
+    Polaczenie().WlaczZapisyPartii();
+    Baza().StartTransakcji();
+    Polaczenie().ZacznijPartieBezOczekiwan();
+    const qint64 przed = Polecenia();
+    const QList<QVariant> teksty{u"zwykły"_s, u"cudzysłów \" i \\ ukośnik"_s, u"{klamry, przecinek}"_s, u"NULL"_s,
+                                 QVariant(), u" spacja "_s};
+    for (int id = 1; id <= 40; ++id) {
+        const QVariant tekst = teksty[id % teksty.size()];
+        const QVariant kwota = id % 4 == 0 ? QVariant() : QVariant::fromValue(Currency::FromString(u"%1.25"_s.arg(id)).value());
+        Wiersz(id, tekst, kwota, {u"a%1"_s.arg(id), u"b%1"_s.arg(id)});
+        if (id % 10 == 1)
+            Kopiuj(id);
+    }
+    // Written again by later records of the same batch, and read by inserts in between.
+    Noty(7, {u"nowa"_s});
+    Dodaj(5, Currency::FromString(u"1"_s).value());
+    Kopiuj(5);
+    Dodaj(5, Currency::FromString(u"2.5"_s).value());
+    Kopiuj(5);
+    Noty(7, {u"najnowsza"_s, u"druga"_s});
+    Wiersz(41, u"ostatni"_s, QVariant::fromValue(Currency::FromString(u"0"_s).value()), {});
+    Dodaj(41, Currency::FromString(u"3"_s).value());
+    const qint64 wyslane = Polecenia() - przed;
+    Baza().KoniecTransakcji();
+    Polaczenie().ZakonczPartieBezOczekiwan(false);
+    Polaczenie().WylaczZapisyPartii();
+    EXPECT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    // The batch's savepoints, the look-ups of the tables' id columns and, once, of each text's parameter types
+    // included.
+    if (serwer) {
+        EXPECT_LT(Polecenia() - przed, FZapisy / 4) << "wysłane przed zatwierdzeniem: " << wyslane;
+    }
+
+    for (int id = 1; id <= 41; ++id) {
+        const QVariant tekst = id == 41 ? QVariant(u"ostatni"_s) : teksty[id % teksty.size()];
+        QString kwota = id % 4 == 0 ? u"NULL"_s : QString::number(id * 100 + 25);
+        if (id == 5)
+            kwota = u"875"_s;
+        if (id == 41)
+            kwota = u"300"_s;
+        oczekiwane << u"%1|%2|%3|%4|czas"_s.arg(id).arg(id % 3).arg(tekst.isNull() ? u"NULL"_s : tekst.toString(), kwota);
+    }
+    for (int id = 1; id <= 40; ++id) {
+        if (id == 7) {
+            oczekiwane << u"nota 7.1 najnowsza"_s << u"nota 7.2 druga"_s;
+            continue;
+        }
+        oczekiwane << u"nota %1.1 a%1"_s.arg(id) << u"nota %1.2 b%1"_s.arg(id);
+    }
+    oczekiwane << u"kopia 1 1 125"_s << u"kopia 2 11 1125"_s << u"kopia 3 21 2125"_s << u"kopia 4 31 3125"_s
+               << u"kopia 5 5 625"_s << u"kopia 6 5 875"_s;
+    EXPECT_EQ(Wiersze(), oczekiwane);
+}
+
+// A merged write the server refuses refuses the batch; written again record by record with waiting off, as an
+// import does, only the record that caused it fails, and the others are stored whole.
+TEST_P(ScalanieZapisow, OdrzuconePolecenieWieluWierszyZnajdujeSwojRekord)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine meets a failure at its write";
+    const auto partia = [&](bool bezOczekiwan, QList<int>& nieudane) {
+        Baza().StartTransakcji();
+        if (bezOczekiwan)
+            Polaczenie().ZacznijPartieBezOczekiwan();
+        for (int id = 1; id <= 10; ++id) {
+            try {
+                // The sixth record gives its second note the first's place.
+                Wiersz(id, u"w%1"_s.arg(id), QVariant(), {u"a"_s, u"b"_s});
+                if (id == 6)
+                    Rekord([&] {
+                        Zapisz(u"insert into Nota (WierszId, Kolejnosc, Tekst) values (:Id, :K, :Tekst)"_s,
+                               {{u"Id"_s, id}, {u"K"_s, 1}, {u"Tekst"_s, u"powtórzona"_s}});
+                    });
+            } catch (const EQORExceptionBase&) {
+                nieudane << id;
+                Baza().ExecSQL(u"rollback to savepoint Rekord"_s);
+                Baza().ExecSQL(u"release savepoint Rekord"_s);
+            }
+        }
+        try {
+            Baza().KoniecTransakcji();
+        } catch (const EQORExceptionBase&) {
+            if (Baza().GetCzyWTransakcji())
+                Baza().WycofTransakcji();
+        }
+        const bool odrzucona = Polaczenie().CzyPartiaOdrzucona();
+        if (bezOczekiwan)
+            Polaczenie().ZakonczPartieBezOczekiwan(odrzucona);
+        return odrzucona;
+    };
+    Polaczenie().WlaczZapisyPartii();
+    QList<int> nieudane;
+    EXPECT_TRUE(partia(true, nieudane));
+    EXPECT_EQ(Otworz(u"select count(*) as Ile from Nota"_s)->FieldByName(u"Ile"_s).GetAsInteger(), 0);
+    nieudane.clear();
+    EXPECT_FALSE(partia(false, nieudane));
+    Polaczenie().WylaczZapisyPartii();
+    EXPECT_EQ(nieudane, QList<int>{6});
+    // The sixth record's own row and notes stay: only its last savepoint's write failed.
+    EXPECT_EQ(Otworz(u"select count(*) as Ile from Nota"_s)->FieldByName(u"Ile"_s).GetAsInteger(), 20);
+    EXPECT_EQ(Otworz(u"select count(*) as Ile from Wiersz"_s)->FieldByName(u"Ile"_s).GetAsInteger(), 10);
+}
+
+} // namespace
