@@ -84,6 +84,8 @@ private:
     void CzytajKontrahentowZawczasu(const QStringList& nipy);
     // Before those of `idy` are loaded: the rows of the batch's contractors the buffer has lost, again.
     void DoczytajKontrahentow(const QVariantList& idy);
+    // Raises, as a contractor's load would, when one of the suppliers `idy` is no longer stored.
+    void SprawdzDostawcow(const QVariantList& idy);
 
     // Record end (ImportTowarow_Koniec.cpp).
     TDalej EtapKoncowy();

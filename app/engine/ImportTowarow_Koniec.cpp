@@ -10,6 +10,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/UsuwanieTowaru.h"
 #include "framework/StawkaVat.h"
+#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 using namespace Qt::StringLiterals;
@@ -286,8 +287,12 @@ void TImportTowarow::ZapiszDostawcow()
     for (const int id : FDostawcy)
         if (!obecni.Contains(id))
             nowi.append(qlonglong(id));
-    DoczytajKontrahentow(nowi);
-    for (const QVariant& id : std::as_const(nowi))
-        lista.DodajWierszElementu(id.toInt());
+    // The save links the suppliers by their ids alone: a row with the id is all it needs, and a contractor's
+    // whole load for each would be most of the record's work.
+    SprawdzDostawcow(nowi);
+    for (const QVariant& id : std::as_const(nowi)) {
+        lista.Query->Append();
+        lista.UstawId(id.toInt());
+    }
     t.Zapisz();
 }

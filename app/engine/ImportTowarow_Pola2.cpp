@@ -4,10 +4,12 @@
 #include "app/engine/QorAktual.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/TowaryKontrahenta.h"
+#include "framework/QORWDError.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORTowar.h"
 #include "goods/QORTowAkcyza.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
@@ -70,6 +72,16 @@ bool Odetnij(QString& reszta, QChar znak, QString& czesc)
 double LiczbaSkladnika(const QString& tekst)
 {
     return TQorAktual::PodajLiczbeZTekstu(tekst).value_or(Currency()).ToDouble();
+}
+
+// Whether a supplier the NIP buffer found at the run's start is still stored, and its form for a batch: the
+// supplier's row in the goods item's list carries nothing the save reads but his id.
+const TMSqlOdczytZawczasu& OdczytDostawcy()
+{
+    static const TMSqlOdczytZawczasu odczyt{
+        u"select KontrId from Kontrahent where KontrId = :KontrId"_s, u"KontrId"_s, {},
+        u"select KontrId, KontrId as Wartosc from Kontrahent where KontrId in (:Lista)"_s};
+    return odczyt;
 }
 
 } // namespace ImportTowarow_Pola2_detail
@@ -227,14 +239,32 @@ void TImportTowarow::CzytajKontrahentowZawczasu(const QStringList& nipy)
         if (const int id = P.ZnajdzKontrahentaPoNIP(nip); id >= 0)
             idy.append(qlonglong(id));
     FKontrahenciPartii = idy;
-    TDmQORKontrahent::CzytajZawczasu(P.Baza().GetPolaczenie(), idy);
+    TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
+    TDmQORKontrahent::CzytajZawczasu(polaczenie, idy);
     CzytajRoleZawczasu(&P.Wykazy(), idy);
+    if (!idy.isEmpty() && polaczenie.PoczatekOdczytuZawczasu() != 0) {
+        // Marking a supplier active names his id only, so the other suppliers' answers stay.
+        polaczenie.UstawKluczOdczytu(OdczytDostawcy().Sql, u"KontrId"_s, u"KontrId"_s, {u"Kontrahent"_s});
+        OdczytDostawcy().Przeczytaj(polaczenie, idy);
+    }
 }
 
 void TImportTowarow::DoczytajKontrahentow(const QVariantList& idy)
 {
     if (!FKontrahenciPartii.isEmpty())
         TDmQORKontrahent::DoczytajZawczasu(P.Baza().GetPolaczenie(), idy, FKontrahenciPartii);
+}
+
+void TImportTowarow::SprawdzDostawcow(const QVariantList& idy)
+{
+    TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
+    if (!FKontrahenciPartii.isEmpty())
+        if (const QVariantList brakujace = OdczytDostawcy().Brakujace(polaczenie, idy); !brakujace.isEmpty())
+            OdczytDostawcy().Przeczytaj(polaczenie, brakujace);
+    for (const QVariant& id : idy)
+        if (polaczenie.PierwszyWiersz(OdczytDostawcy().Sql, {{u"KontrId"_s, id}}).isEmpty())
+            // As loading a contractor who has gone meanwhile refuses.
+            throw EQORWDError(2001);
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleDostawcow()

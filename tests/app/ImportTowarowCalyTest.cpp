@@ -422,6 +422,20 @@ TEST_P(ImportTowarowCaly, RunEnds)
     Baza().ExecSQL(u"drop trigger ZlyStan"_s);
 }
 
+TEST_P(ImportTowarowCaly, ASupplierRemovedAfterTheRunFoundHimFailsTheRecord)
+{
+    // Another program removes the supplier once the run's start has found him by his NIP.
+    obserwator = [this](TImportTowarow&) {
+        Baza().ExecSQL(u"delete from Kontrahent where KontrId = :K"_s, {{u"K"_s, dostawca}});
+    };
+    Importuj({Towar(u"100001"_s, u"Sok"_s,
+                    {{19, u"4,50"_s}, {25, u"Napoje"_s}, {27, u"l"_s}, {34, u"("_s + NipDostawcy + u")"_s}})});
+    obserwator = {};
+    EXPECT_FALSE(praca->PodajBladPracy().isEmpty());
+    EXPECT_EQ(PlikPominietych(), QStringList{u"100001 | Sok | Błąd aktualizacji"_s});
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca where KontrId = :K"_s, {{u"K"_s, dostawca}}), 0);
+}
+
 TEST_P(ImportTowarowCaly, FieldsOfTheSecondHalfAsTheRecordCarriesThem)
 {
     opcje.PolaPlikuTow.assign(79, 1);
