@@ -288,9 +288,11 @@ bool CzyTekst(const QVariant& v)
 class TUruchomienie
 {
 public:
-    TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const TMSqlWartosci& wartosci)
+    // With `nagranie`, the statement and its values go into it as they are bound.
+    TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const TMSqlWartosci& wartosci,
+                  TMSqlNagranie* nagranie = nullptr)
         : FBaza(baza), FSql(polecenie.Tekst), FP(polecenie), FWartosci(&wartosci),
-          FPolecenie(polecenie.Przygotowane(baza))
+          FPolecenie(polecenie.Przygotowane(baza)), FNagranie(nagranie)
     {
         // Room for every text at once, so that the bytes bound first do not move.
         qsizetype miejsce = 0;
@@ -346,13 +348,24 @@ private:
     {
         FTeksty.resize(0);
         FBufory.clear();
+        // A recording takes the bytes the engine is given, converted once for both; a form compiled again
+        // and bound once more is the same statement, not recorded twice.
+        if (FNagranie)
+            FNagranie->Polecenie(FSql, int(FWartosci->size()));
+        int i = 0;
         try {
-            for (int i = 0; i < FWartosci->size(); ++i)
+            for (; i < FWartosci->size(); ++i)
                 Wiaz(i + 1, *(*FWartosci)[i]);
         } catch (...) {
+            // The recording's entry still holds as many values as it announced.
+            if (FNagranie)
+                for (++i; i < FWartosci->size(); ++i)
+                    FNagranie->Null();
+            FNagranie = nullptr;
             sqlite3_clear_bindings(FPolecenie);
             throw;
         }
+        FNagranie = nullptr;
     }
 
     void Wiaz(int numer, const QVariant& v)
@@ -363,22 +376,47 @@ private:
         const QtPrivate::QMetaTypeInterface* typ = d.typeInterface();
         int wynik = SQLITE_OK;
         if (d.is_null || !typ)
-            wynik = sqlite3_bind_null(FPolecenie, numer);
+            wynik = WiazNull(numer);
         else if (typ == QMetaType::fromType<qlonglong>().iface())
-            wynik = sqlite3_bind_int64(FPolecenie, numer, *static_cast<const qlonglong*>(v.constData()));
+            wynik = WiazCalkowita(numer, *static_cast<const qlonglong*>(v.constData()));
         else if (typ == QMetaType::fromType<QString>().iface())
             wynik = WiazTekst(numer, *static_cast<const QString*>(v.constData()));
         else if (typ == QMetaType::fromType<Currency>().iface())
-            wynik = sqlite3_bind_double(FPolecenie, numer,
-                                        static_cast<const Currency*>(v.constData())->ToDouble());
+            wynik = WiazRzeczywista(numer, static_cast<const Currency*>(v.constData())->ToDouble());
         else if (typ == QMetaType::fromType<int>().iface())
-            wynik = sqlite3_bind_int64(FPolecenie, numer, *static_cast<const int*>(v.constData()));
+            wynik = WiazCalkowita(numer, *static_cast<const int*>(v.constData()));
         else if (typ == QMetaType::fromType<double>().iface())
-            wynik = sqlite3_bind_double(FPolecenie, numer, *static_cast<const double*>(v.constData()));
+            wynik = WiazRzeczywista(numer, *static_cast<const double*>(v.constData()));
         else
             wynik = WiazInne(numer, v);
         if (wynik != SQLITE_OK)
             Blad(FBaza, FSql);
+    }
+
+    int WiazNull(int numer)
+    {
+        if (FNagranie)
+            FNagranie->Null();
+        return sqlite3_bind_null(FPolecenie, numer);
+    }
+    int WiazCalkowita(int numer, qint64 wartosc)
+    {
+        if (FNagranie)
+            FNagranie->Calkowita(wartosc);
+        return sqlite3_bind_int64(FPolecenie, numer, wartosc);
+    }
+    int WiazRzeczywista(int numer, double wartosc)
+    {
+        if (FNagranie)
+            FNagranie->Rzeczywista(wartosc);
+        return sqlite3_bind_double(FPolecenie, numer, wartosc);
+    }
+    int WiazBajty(int numer, const char* dane, int dlugosc, bool blob)
+    {
+        if (FNagranie)
+            FNagranie->Tekst(dane, dlugosc, blob ? TMSqlNagranie::rnBajty : TMSqlNagranie::rnTekst);
+        return blob ? sqlite3_bind_blob(FPolecenie, numer, dane, dlugosc, SQLITE_STATIC)
+                    : sqlite3_bind_text(FPolecenie, numer, dane, dlugosc, SQLITE_STATIC);
     }
 
     // Texts are bound as UTF-8 without a copy; a NUL character is the only
@@ -393,30 +431,30 @@ private:
         FTeksty.resize(poczatek + dlugosc);
         if (FKoder.hasError() || std::memchr(tekst, 0, size_t(dlugosc))) {
             const QByteArray& inny = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(wartosc).toUtf8());
-            return sqlite3_bind_text(FPolecenie, numer, inny.constData(), int(inny.size()), SQLITE_STATIC);
+            return WiazBajty(numer, inny.constData(), int(inny.size()), false);
         }
-        return sqlite3_bind_text(FPolecenie, numer, tekst, int(dlugosc), SQLITE_STATIC);
+        return WiazBajty(numer, tekst, int(dlugosc), false);
     }
 
     int WiazInne(int numer, const QVariant& v)
     {
         if (TMField::CzyNull(v))
-            return sqlite3_bind_null(FPolecenie, numer);
+            return WiazNull(numer);
         switch (v.typeId()) {
         case QMetaType::LongLong:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Bool:
-            return sqlite3_bind_int64(FPolecenie, numer, v.toLongLong());
+            return WiazCalkowita(numer, v.toLongLong());
         case QMetaType::Double:
-            return sqlite3_bind_double(FPolecenie, numer, v.toDouble());
+            return WiazRzeczywista(numer, v.toDouble());
         case QMetaType::QByteArray: {
             const QByteArray& dane = FBufory.emplace_back(v.toByteArray());
-            return sqlite3_bind_blob(FPolecenie, numer, dane.constData(), int(dane.size()), SQLITE_STATIC);
+            return WiazBajty(numer, dane.constData(), int(dane.size()), true);
         }
         default: {
             const QByteArray& tekst = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(v).toUtf8());
-            return sqlite3_bind_text(FPolecenie, numer, tekst.constData(), int(tekst.size()), SQLITE_STATIC);
+            return WiazBajty(numer, tekst.constData(), int(tekst.size()), false);
         }
         }
     }
@@ -432,49 +470,16 @@ private:
     QVarLengthArray<char, 1024> FTeksty;
     bool FZTekstami = false;
     QVarLengthArray<QByteArray, 2> FBufory;
+    // Until the values are bound the first time.
+    TMSqlNagranie* FNagranie;
 };
-
-// A statement and its values as TUruchomienie binds them, for a recording of what the engine ran.
-void Nagraj(TMSqlNagranie& nagranie, const QString& tekst, const TMSqlWartosci& wartosci)
-{
-    nagranie.Polecenie(tekst, int(wartosci.size()));
-    for (const QVariant* w : wartosci) {
-        const QVariant& v = *w;
-        if (TMField::CzyNull(v)) {
-            nagranie.Null();
-            continue;
-        }
-        switch (v.typeId()) {
-        case QMetaType::LongLong:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Bool:
-            nagranie.Calkowita(v.toLongLong());
-            break;
-        case QMetaType::Double:
-            nagranie.Rzeczywista(v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray dane = v.toByteArray();
-            nagranie.Tekst(dane.constData(), dane.size(), TMSqlNagranie::rnBajty);
-            break;
-        }
-        default:
-            if (v.metaType() == QMetaType::fromType<Currency>()) {
-                nagranie.Rzeczywista(v.value<Currency>().ToDouble());
-            } else {
-                const QByteArray tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
-                nagranie.Tekst(tekst.constData(), tekst.size());
-            }
-        }
-    }
-}
 
 class TKursor : public TMSqlKursor
 {
 public:
-    TKursor(sqlite3* baza, std::shared_ptr<TPolecenie> polecenie, const TMSqlWartosci& wartosci)
-        : FPolecenie(std::move(polecenie)), FUruchomienie(baza, *FPolecenie, wartosci)
+    TKursor(sqlite3* baza, std::shared_ptr<TPolecenie> polecenie, const TMSqlWartosci& wartosci,
+            TMSqlNagranie* nagranie)
+        : FPolecenie(std::move(polecenie)), FUruchomienie(baza, *FPolecenie, wartosci, nagranie)
     {
         // The first row is read at once: columns without a declared kind
         // (expressions) take the kind of their first value.
@@ -1000,10 +1005,8 @@ TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& pole
     SprawdzPozaCzekaniem();
     PoliczPolecenia();
     Spisz(polecenie->Tekst);
-    if (TMSqlNagranie* nagranie = Nagranie())
-        QORPolaczenieSQLite_detail::Nagraj(*nagranie, polecenie->Tekst, wartosci);
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
-        FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci);
+        FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci, Nagranie());
 }
 
 qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
@@ -1012,11 +1015,9 @@ qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TM
     SprawdzPozaCzekaniem();
     PoliczPolecenia();
     Spisz(p.Tekst);
-    if (TMSqlNagranie* nagranie = Nagranie())
-        QORPolaczenieSQLite_detail::Nagraj(*nagranie, p.Tekst, wartosci);
     const bool wTransakcji = !sqlite3_get_autocommit(FBaza);
     {
-        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, p, wartosci);
+        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, p, wartosci, Nagranie());
         while (uruchomienie.Krok()) {
         }
     }

@@ -1,7 +1,9 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORExceptionBase.h"
@@ -1001,3 +1003,54 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
 }
 
 } // namespace
+
+// A recording of what the engine ran holds each statement once with its values as they were bound, of every
+// kind a parameter takes, the reads' and the schema's statements included.
+TEST_P(Polecenia, NagranieTrzymaWartosciJakZwiazane)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "a server's connection records its own way";
+    Baza().ExecSQL(u"create table Wartosci (A integer, B text, C text, D numeric(15,4), E double precision, F blob)"_s);
+    const QString wstaw = u"insert into Wartosci (A, B, C, D, E, F) values (:A, :B, :C, :D, :E, :F)"_s;
+    const QVariantMap wartosci{{u"A"_s, 7},
+                               {u"B"_s, u"Zażółć"_s},
+                               {u"C"_s, QVariant()},
+                               {u"D"_s, QVariant::fromValue(Currency::FromInt(12))},
+                               {u"E"_s, 2.5},
+                               {u"F"_s, QByteArray("a\0b", 3)}};
+    Polaczenie().Wykonaj(wstaw, wartosci);
+    auto nagranie = std::make_shared<TMSqlNagranie>();
+    Polaczenie().SetNagranie(nagranie);
+    Polaczenie().Wykonaj(wstaw, wartosci);
+    Polaczenie().Otworz(u"select A from Wartosci where B = :B"_s, {{u"B"_s, u"Zażółć"_s}});
+    Baza().ExecSQL(u"create index WartosciB on Wartosci (B)"_s);
+    EXPECT_EQ(Polaczenie().PierwszyWiersz(u"select count(*) from Wartosci where B = :B"_s, {{u"B"_s, u"Zażółć"_s}}),
+              QVariantList{2});
+    Polaczenie().SetNagranie(nullptr);
+
+    QStringList wpisy;
+    TMSqlNagranie::TCzytnik czytnik(*nagranie);
+    TMSqlNagranie::TWpis wpis;
+    while (czytnik.Nastepny(wpis)) {
+        if (wpis.Tekst < 0)
+            continue;
+        QStringList w{QString::fromUtf8(nagranie->Teksty().at(wpis.Tekst))};
+        for (int i = 0; i < wpis.Ile; ++i) {
+            const TMSqlNagranie::TWartosc v = czytnik.Wartosc();
+            switch (v.Rodzaj) {
+            case TMSqlNagranie::rnNull: w << u"null"_s; break;
+            case TMSqlNagranie::rnCalkowita: w << u"i%1"_s.arg(v.Calkowita); break;
+            case TMSqlNagranie::rnRzeczywista: w << u"r%1"_s.arg(v.Rzeczywista); break;
+            case TMSqlNagranie::rnBajty: w << u"b"_s + QString::fromLatin1(QByteArray(v.Dane, v.Dlugosc).toHex()); break;
+            default: w << u"t"_s + QString::fromUtf8(v.Dane, v.Dlugosc); break;
+            }
+        }
+        wpisy << w.join(u'|');
+    }
+    EXPECT_EQ(wpisy.filter(u"Wartosci"_s),
+              (QStringList{u"insert into Wartosci (A, B, C, D, E, F) values (?1, ?2, ?3, ?4, ?5, ?6)|i7|tZażółć|null|r12|r2.5|b610062"_s,
+                           u"select A from Wartosci where B = ?1|tZażółć"_s,
+                           u"create index WartosciB on Wartosci (B)"_s,
+                           u"select count(*) from Wartosci where B = ?1|tZażółć"_s}))
+        << wpisy.join(u'\n').toStdString();
+}
