@@ -52,6 +52,26 @@ void TMSqlNagranie::Naglowek(int tekst, int ile)
     DopiszSurowe(&n, sizeof n);
 }
 
+bool TMSqlNagranie::TekstUtf16(QStringView tekst)
+{
+    const size_t poczatek = FDane.size();
+    const size_t naglowek = 1 + sizeof(quint32);
+    FDane.resize(poczatek + naglowek + size_t(FKoder.requiredSpace(tekst.size())) + 1);
+    char* const dane = FDane.data() + poczatek + naglowek;
+    char* const koniec = FKoder.appendToBuffer(dane, tekst);
+    const quint32 n = quint32(koniec - dane);
+    if (FKoder.hasError() || std::memchr(dane, 0, n)) {
+        FKoder.resetState();
+        FDane.resize(poczatek);
+        return false;
+    }
+    FDane[poczatek] = char(rnTekst);
+    std::memcpy(FDane.data() + poczatek + 1, &n, sizeof n);
+    *koniec = '\0';
+    FDane.resize(poczatek + naglowek + n + 1);
+    return true;
+}
+
 void TMSqlNagranie::KoniecWymiany()
 {
     const qint32 koniec = -1;

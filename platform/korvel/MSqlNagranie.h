@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringEncoder>
+#include <QStringView>
 #include <QtGlobal>
 #include <cstring>
 #include <utility>
@@ -51,6 +53,10 @@ public:
         DopiszSurowe(dane, size_t(dlugosc));
         FDane.push_back('\0');
     }
+    // A text encoded into the recording in place, as the embedded engine's binding encodes it; false, and
+    // nothing kept, for a text that is no proper UTF-16 or holds a NUL, which that binding converts the
+    // general way.
+    bool TekstUtf16(QStringView tekst);
     // The engine waited for the server's answers to everything sent since the last wait.
     void KoniecWymiany();
 
@@ -133,14 +139,16 @@ private:
     void Dopisz(TRodzaj rodzaj) { FDane.push_back(char(rodzaj)); }
     void DopiszSurowe(const void* dane, size_t ile)
     {
-        const char* p = static_cast<const char*>(dane);
-        FDane.insert(FDane.end(), p, p + ile);
+        const size_t n = FDane.size();
+        FDane.resize(n + ile);
+        std::memcpy(FDane.data() + n, dane, ile);
     }
     void Naglowek(int tekst, int ile);
     // The number of a text by its content, a new one when it was not met before.
     int Numer(const QByteArray& tekst, bool& nowy);
 
     std::vector<char> FDane;
+    QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     QList<QByteArray> FTeksty;
     QHash<QByteArray, int> FWgTresci;
     // The texts by where their data lies, with the copies that keep that data where it is.

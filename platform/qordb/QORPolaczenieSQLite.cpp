@@ -444,6 +444,20 @@ void Nagraj(TMSqlNagranie& nagranie, const QString& tekst, const TMSqlWartosci& 
             nagranie.Null();
             continue;
         }
+        // The kinds TUruchomienie reads in place are recorded from their place too: the recording runs
+        // inside the measured import and should cost it little beside the binding.
+        const QtPrivate::QMetaTypeInterface* typ = v.data_ptr().typeInterface();
+        if (typ == QMetaType::fromType<qlonglong>().iface()) {
+            nagranie.Calkowita(*static_cast<const qlonglong*>(v.constData()));
+            continue;
+        }
+        if (typ == QMetaType::fromType<int>().iface()) {
+            nagranie.Calkowita(*static_cast<const int*>(v.constData()));
+            continue;
+        }
+        if (typ == QMetaType::fromType<QString>().iface() &&
+            nagranie.TekstUtf16(*static_cast<const QString*>(v.constData())))
+            continue;
         switch (v.typeId()) {
         case QMetaType::LongLong:
         case QMetaType::Int:
