@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -43,9 +44,9 @@ std::array<QString, 4> PolaLinii(const QString& linia, const std::array<int, 4>&
     int numer = 0;
     size_t nastepne = 0;
     while (nastepne < numery.size()) {
-        qsizetype koniec = tekst.indexOf(u'\t', poczatek);
-        if (koniec < 0)
-            koniec = tekst.size();
+        // A plain scan: the library's search costs more per call than these short fields take to walk.
+        const qsizetype koniec =
+            std::find(tekst.begin() + poczatek, tekst.end(), QChar(u'\t')) - tekst.begin();
         if (numer == numery[nastepne])
             pola[nastepne++] = tekst.mid(poczatek, koniec - poczatek).toString();
         if (koniec >= tekst.size())

@@ -994,6 +994,21 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
     return wpis;
 }
 
+bool TMSqlBuforOdczytow::WstawiaWartosci(const QString& slowo, const QString& tekst)
+{
+    if (slowo != QLatin1String("insert"))
+        return false;
+    // A record's insert of a hundred columns is read three times over without regard to case: far more than
+    // finding its text among those met.
+    auto znane = FWstawiajaceWartosci.constFind(tekst);
+    if (znane == FWstawiajaceWartosci.cend()) {
+        if (FWstawiajaceWartosci.size() >= NajwiecejWpisow)
+            FWstawiajaceWartosci.clear();
+        znane = FWstawiajaceWartosci.insert(tekst, MSqlBuforOdczytow_detail::WstawiaWartosci(slowo, tekst));
+    }
+    return *znane;
+}
+
 const TMSqlBuforOdczytow::TSlowa* TMSqlBuforOdczytow::Ustawiane(const QString& tekst)
 {
     auto znane = FUstawiane.constFind(tekst);
@@ -1062,7 +1077,7 @@ int TMSqlBuforOdczytow::NrIdWierszyZapisu(const QString& slowo, const QString& t
     for (int i = 0; i < nazwy.size(); ++i) {
         if (slowo == QLatin1String("insert")) {
             if (nazwy[i].compare(kolumnaId, Qt::CaseInsensitive) == 0)
-                return WstawiaWartosci(slowo, tekst) ? i : -1;
+                return MSqlBuforOdczytow_detail::WstawiaWartosci(slowo, tekst) ? i : -1;
         } else if ((slowo == QLatin1String("delete") || slowo == QLatin1String("update")) &&
                    WarunekPoId(tekst, kolumnaId.toLower(), znacznik(i + 1))) {
             // An update giving the rows another id may move them among any.

@@ -160,6 +160,8 @@ private:
     bool Odloz(const QString& klucz, qint64 wiersz);
     // The columns an update's text sets, or null when it cannot be told.
     const TSlowa* Ustawiane(const QString& tekst);
+    // Whether an insert is a plain "values" one, by its text, told once a text.
+    bool WstawiaWartosci(const QString& slowo, const QString& tekst);
     void UsunRegulowe(const TRegula* regula);
     const QHash<QString, int>& Wstawiane(const QString& tekst, const QStringList& nazwy,
                                          const std::function<QString(int)>& znacznik);
@@ -209,6 +211,7 @@ private:
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     QHash<QString, int> FRozstrzygniete;
     QHash<QString, std::shared_ptr<const TSlowa>> FUstawiane;
+    QHash<QString, bool> FWstawiajaceWartosci;
     int FRegulowych = 0;
     // The mark of the last write to each table (lower case).
     QHash<QString, quint64> FZapisy;

@@ -133,8 +133,9 @@ private:
     void Dopisz(TRodzaj rodzaj) { FDane.push_back(char(rodzaj)); }
     void DopiszSurowe(const void* dane, size_t ile)
     {
-        const char* p = static_cast<const char*>(dane);
-        FDane.insert(FDane.end(), p, p + ile);
+        const size_t n = FDane.size();
+        FDane.resize(n + ile);
+        std::memcpy(FDane.data() + n, dane, ile);
     }
     void Naglowek(int tekst, int ile);
     // The number of a text by its content, a new one when it was not met before.
