@@ -180,6 +180,9 @@ public:
     // of them (sent to tills, stock rows missing), read for a batch of records by one statement each
     // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction.
     void CzytajZawczasu(const QVariantList& idy);
+    // What the check before a save asks of a goods item's assortment and unit (whether both exist), read for
+    // a batch of records by one statement: for each of these assortments with every unit.
+    void CzytajSprawdzenieZawczasu(const QVariantList& asIdy);
     static const QString& TekstKodowDod();
     static const QString& TekstNotatek();
     static const QString& TekstNaKasach();
@@ -790,6 +793,8 @@ private:
     static bool TeSameSprawdzane(const TSprawdzoneWartosci& przed, const TSprawdzoneWartosci& po);
     // The checks themselves, in their order.
     int SprawdzWKolejnosci(QString& komunikat);
+    // Whether the assortment (:AsId) and the unit (:JMId) exist: a count of each.
+    static const QString& TekstSprawdzeniaSlownikow();
     // What the last checks established, with the connection's mark of its writes (TZnakZapisow) when they
     // held; and the values the checks of a save in progress passed, kept on once the save stands.
     struct TSprawdzenie {

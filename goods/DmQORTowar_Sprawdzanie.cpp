@@ -104,6 +104,13 @@ bool TDmQORTowar::CzySprawdzony()
                                                            teraz.Id);
 }
 
+const QString& TDmQORTowar::TekstSprawdzeniaSlownikow()
+{
+    static const QString sql = u"select (select count(*) from Asort where AsId = :AsId),\r\n"
+                               "       (select count(*) from JM where JMId = :JMId)"_s;
+    return sql;
+}
+
 int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
 {
     FSprawdzone.reset();
@@ -157,8 +164,7 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
     // Both look-ups in one statement; the assortment is still reported first.
     {
         const QVariantList ile =
-            baza.GetPolaczenie().PierwszyWiersz(u"select (select count(*) from Asort where AsId = :AsId),\r\n"
-                                                "       (select count(*) from JM where JMId = :JMId)"_s,
+            baza.GetPolaczenie().PierwszyWiersz(TekstSprawdzeniaSlownikow(),
                                                 {{u"AsId"_s, PodajAsId()}, {u"JMId"_s, PodajJMId()}});
         if (ile.value(0).toLongLong() == 0)
             return 2813;

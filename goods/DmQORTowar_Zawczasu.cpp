@@ -122,3 +122,23 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
 
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
 }
+
+void TDmQORTowar::CzytajSprawdzenieZawczasu(const QVariantList& asIdy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (asIdy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    // A stored assortment with a stored unit counts one of each; a pair naming one that is not stored is not
+    // read, and its record asks as before. Bound as the check binds them: integers.
+    QVariantList idy;
+    for (const QVariant& id : asIdy)
+        idy.append(id.toInt());
+    const TMSqlOdczytZawczasu odczyt{
+        TekstSprawdzeniaSlownikow(),
+        u"AsId"_s,
+        {},
+        u"select (select count(*) from Asort where AsId = A.AsId),\r\n"
+        "       (select count(*) from JM where JMId = J.JMId), J.JMId, A.AsId as Wartosc\r\n"
+        "from Asort A, JM J\r\nwhere A.AsId in (:Lista)"_s};
+    odczyt.PrzeczytajPary(polaczenie, idy, u"JMId"_s, QMetaType::fromType<int>());
+}

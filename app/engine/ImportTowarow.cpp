@@ -166,8 +166,17 @@ void TImportTowarow::CzytajPartieZawczasu()
     QStringList skroty;
     std::vector<TKodDod> dodatkowe;
     QStringList kontrahenci;
+    // The assortments the dictionary already knows by the records' names, for the check before each save.
+    const TIndeksNazw& asortymenty = P.Slowniki().Asortymenty;
+    QVariantList asIdy;
+    QSet<int> znaneAsortymenty;
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         const QStringList pola = linia.split(u'\t');
+        if (const int asId = asortymenty.Id(asortymenty.Wiersz(pola.value(25).trimmed()));
+            asId > 0 && !znaneAsortymenty.contains(asId)) {
+            znaneAsortymenty.insert(asId);
+            asIdy.append(asId);
+        }
         if (!pola[0].isEmpty()) {
             kody.append(pola[0]);
             wszystkieKody.append(pola[0]);
@@ -204,6 +213,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         }
     }
     FTowar->CzytajZawczasu(idy);
+    FTowar->CzytajSprawdzenieZawczasu(asIdy);
     S.ListaKodowWazonych->CzytajZawczasuWlasne(idy);
     CzytajKontrahentowZawczasu(kontrahenci);
 }

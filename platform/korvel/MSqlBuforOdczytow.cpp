@@ -407,6 +407,12 @@ std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> TMSqlBuforOdczytow::SlowaTekst
         if (i > poczatek && !tekst[poczatek].isDigit())
             slowa->insert(tekst.mid(poczatek, i - poczatek).toLower());
     }
+    // A read that may take every column (a "*" other than count's, a natural join) is marked by a word no
+    // name can be: an update is judged by the columns it sets only where the read names all it takes.
+    QString bezLiczenia = tekst;
+    bezLiczenia.remove(QLatin1String("(*)"));
+    if (bezLiczenia.contains(u'*') || slowa->contains(QStringLiteral("natural")))
+        slowa->insert(QStringLiteral("*"));
     return slowa;
 }
 
@@ -433,6 +439,15 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRe
     for (auto z = FZapisy.cbegin(); z != FZapisy.cend(); ++z)
         if (z.value() >= od && slowa.contains(z.key()) && !(regula && regula->Tabele.contains(z.key())))
             return true;
+    // An update changes only the columns it sets: a read naming none of them gives what it gave.
+    const bool wszystkie = slowa.contains(QStringLiteral("*"));
+    for (auto t = FZapisyKolumn.cbegin(); t != FZapisyKolumn.cend(); ++t) {
+        if (!slowa.contains(t.key()) || (regula && regula->Tabele.contains(t.key())))
+            continue;
+        for (auto k = t->cbegin(); k != t->cend(); ++k)
+            if (k.value() >= od && (wszystkie || slowa.contains(k.key())))
+                return true;
+    }
     return false;
 }
 
@@ -592,9 +607,16 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Odtwarzajacy(std::shared_ptr<co
     return std::make_unique<TOdtwarzajacy>(std::move(wpis));
 }
 
-void TMSqlBuforOdczytow::PoZapisie(const QString& tabela)
+void TMSqlBuforOdczytow::PoZapisie(const QString& tabela, const TSlowa* ustawiane)
 {
     FOstatniZapis = FZnacznik;
+    if (ustawiane) {
+        QHash<QString, quint64>& kolumny = FZapisyKolumn[tabela];
+        for (const QString& kolumna : *ustawiane)
+            kolumny.insert(kolumna, FZnacznik);
+        ++FZnacznik;
+        return;
+    }
     FZapisy.insert(tabela, FZnacznik++);
 }
 
@@ -611,7 +633,7 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
         Wyczysc();
         return;
     }
-    PoZapisie(tabela);
+    PoZapisie(tabela, slowo == QLatin1String("update") ? Ustawiane(tekst) : nullptr);
     if (FRegulowych > 0)
         PoZapisieRegul(slowo, tabela, tekst, nazwy, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
     if (!FNoweId.isEmpty() || idWstawionego >= 0)
@@ -1048,6 +1070,7 @@ void TMSqlBuforOdczytow::Wyczysc()
     FZnaneNowe.clear();
     FKsztalty.clear();
     FZapisy.clear();
+    FZapisyKolumn.clear();
     FWgKlucza.clear();
     FWgId.clear();
     FRegulowe.clear();

@@ -143,7 +143,8 @@ public:
     static qint64 IdZWartosci(const QVariant* wartosc);
 
 private:
-    void PoZapisie(const QString& tabela);
+    // `ustawiane`: the columns an update sets, when its text tells them; null for any other write.
+    void PoZapisie(const QString& tabela, const TSlowa* ustawiane = nullptr);
     void PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
@@ -215,6 +216,8 @@ private:
     int FRegulowych = 0;
     // The mark of the last write to each table (lower case).
     QHash<QString, quint64> FZapisy;
+    // The same per column set, of the updates that tell the columns they set (those leave FZapisy alone).
+    QHash<QString, QHash<QString, quint64>> FZapisyKolumn;
     quint64 FZnacznik = 1;
     // Reads begun before the last clearing are stale whatever was written.
     quint64 FOdWyczyszczenia = 0;

@@ -991,8 +991,8 @@ qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& kol
 {
     using namespace QORPolaczeniePostgres_detail;
     // Doubling from a few up to a limit: a run of a few rows leaves few ids unused, a long one waits for the
-    // sequence once in many rows.
-    constexpr int NajwiekszaPorcja = 64;
+    // sequence about once a batch of records per table (a batch holds 500).
+    constexpr int NajwiekszaPorcja = 512;
     TPulaId& pula = FPuleId[tabela.toLower()];
     if (pula.Nastepny >= pula.Wolne.size()) {
         pula.Porcja = std::min(std::max(pula.Porcja * 2, 2), NajwiekszaPorcja);

@@ -22,7 +22,7 @@ protected:
             return;
         Baza().ExecSQL(u"create table KontrProba (KontrId integer not null primary key, Nazwa varchar(20), "
                        "Flaga integer, Aktywny integer, Zmiana timestamp)"_s);
-        Baza().ExecSQL(u"create table OpisProby (KontrId integer not null, Tekst varchar(20))"_s);
+        Baza().ExecSQL(u"create table OpisProby (KontrId integer not null, Tekst varchar(20), Znak integer)"_s);
         // A table named as a column the look-ups read.
         Baza().ExecSQL(u"create table Flaga (KontrId integer)"_s);
         for (int id : {1, 2}) {
@@ -36,9 +36,10 @@ protected:
     }
     TMSqlPolaczenie& Polaczenie() { return Baza().GetPolaczenie(); }
 
-    QString Odczyt(const QString& sql, int id)
+    QString Odczyt(const QString& sql, int id) { return Odczyt(sql, {{u"KontrId"_s, id}}); }
+    QString Odczyt(const QString& sql, const TMSqlParametryWgKolejnosci& parametry)
     {
-        const auto kursor = Polaczenie().Otworz(sql, {{u"KontrId"_s, id}});
+        const auto kursor = Polaczenie().Otworz(sql, parametry);
         QStringList wiersze;
         QVariantList w;
         while (kursor->Nastepny(w)) {
@@ -150,6 +151,52 @@ TEST_P(BuforOdczytowKolumny, AnswersAfterAnUpdateAreTheEnginesAndThoseOfOtherCol
                 zmiana = zmiana || wBazie != przed[klucz];
             }
         EXPECT_EQ(zmiana, p.Zmienia) << "whether the case changes what the reads see";
+        Baza().WycofTransakcji();
+    }
+}
+
+// Look-ups under no rule, each reading a second table through a subquery: an update of columns one does not
+// read leaves its answer in memory, one of a column it reads (or any, where it reads them all) does not.
+TEST_P(BuforOdczytowKolumny, AnUpdateOfColumnsALookUpDoesNotReadKeepsItsAnswer)
+{
+    const QString ile = u"select Nazwa, (select count(*) from OpisProby where Tekst = K.Nazwa) as Ile "
+                        "from KontrProba K where K.Nazwa = :Nazwa"_s;
+    const QString wszystkie = u"select O.*, (select Nazwa from KontrProba where KontrId = O.KontrId) as Nazwa "
+                              "from OpisProby O where O.KontrId = :KontrId"_s;
+    const QList<std::pair<QString, TMSqlParametryWgKolejnosci>> odczyty{
+        {ile, {{u"Nazwa"_s, u"K1"_s}}}, {wszystkie, {{u"KontrId"_s, 1}}}};
+    struct TPrzypadek {
+        const char* Opis;
+        QString Sql;
+        QStringList Zostaja;
+    };
+    const TPrzypadek przypadki[] = {
+        {"a column neither reads", u"update KontrProba set Flaga = 1 where KontrId = 1"_s, {ile}},
+        {"a column only the one reading all takes", u"update OpisProby set Znak = 1 where KontrId = 1"_s, {ile}},
+        {"a column the count's condition reads", u"update OpisProby set Tekst = 'K1' where KontrId = 2"_s, {}},
+        {"a column both read", u"update KontrProba set Nazwa = 'K1' where KontrId = 2"_s, {}},
+        {"columns a text cannot tell", u"update OpisProby set Znak = length('x') where KontrId = 1"_s, {}},
+        {"a delete of rows of the second table", u"delete from OpisProby where KontrId = 2"_s, {}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Polaczenie().WlaczBuforOdczytow();
+        Baza().StartTransakcji();
+        for (const auto& [sql, parametry] : odczyty)
+            Odczyt(sql, parametry);
+        Baza().ExecSQL(p.Sql);
+        QStringList zBufora;
+        for (const auto& [sql, parametry] : odczyty) {
+            const qint64 od = Polecenia();
+            zBufora << Odczyt(sql, parametry);
+            if (p.Zostaja.contains(sql)) {
+                EXPECT_EQ(Polecenia() - od, 0) << "kept: " << sql.toStdString();
+            }
+        }
+        Polaczenie().WylaczBuforOdczytow();
+        for (qsizetype i = 0; i < odczyty.size(); ++i)
+            EXPECT_EQ(zBufora[i].toStdString(), Odczyt(odczyty[i].first, odczyty[i].second).toStdString())
+                << odczyty[i].first.toStdString();
         Baza().WycofTransakcji();
     }
 }

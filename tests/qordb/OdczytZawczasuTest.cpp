@@ -450,6 +450,8 @@ TEST_P(OdczytZawczasu, TheRowsWrittenForAnIdTakenAheadAnswerWhatTheyTell)
         const QString& Sql;
         int Wartosc;
         bool ZPamieci;
+        // Kept on the embedded engine as well, which takes no ids ahead: the write cannot change the answer.
+        bool NaObu = false;
     };
     const struct {
         const char* Opis;
@@ -476,7 +478,7 @@ TEST_P(OdczytZawczasu, TheRowsWrittenForAnIdTakenAheadAnswerWhatTheyTell)
         {"the item changed in a column no read names",
          u"update Pozycja set Kod = :Kod where PozId = :PozId"_s,
          {{u"Kod"_s, u"inny"_s}, {u"PozId"_s, id}},
-         {{wlasciciela, 7, true}, {wlasciciela, 8, true}}},
+         {{wlasciciela, 7, true, true}, {wlasciciela, 8, true, true}}},
         {"a link removed",
          u"delete from Lacznik where KontrId = :KontrId and PozId = :PozId"_s,
          {{u"KontrId"_s, 1}, {u"PozId"_s, id}},
@@ -498,7 +500,7 @@ TEST_P(OdczytZawczasu, TheRowsWrittenForAnIdTakenAheadAnswerWhatTheyTell)
             SCOPED_TRACE((o.Sql + u' ' + QString::number(o.Wartosc)).toStdString());
             const QVariantMap parametry{{u"K"_s, o.Wartosc}, {u"W"_s, o.Wartosc}, {u"P"_s, id}};
             const auto [wiersze, zPamieci] = odczyt(o.Sql, parametry);
-            EXPECT_EQ(zPamieci, serwer && o.ZPamieci);
+            EXPECT_EQ(zPamieci, (serwer || o.NaObu) && o.ZPamieci);
             EXPECT_EQ(wiersze, OdpowiedzSilnika(Polaczenie(), o.Sql, parametry));
         }
     }
