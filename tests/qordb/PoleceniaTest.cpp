@@ -1002,7 +1002,6 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
     Polaczenie().WylaczZapisyPartii();
 }
 
-} // namespace
 
 // A recording of what the engine ran holds each statement once with its values as they were bound, of every
 // kind a parameter takes, the reads' and the schema's statements included.
@@ -1054,3 +1053,5 @@ TEST_P(Polecenia, NagranieTrzymaWartosciJakZwiazane)
                            u"select count(*) from Wartosci where B = ?1|tZażółć"_s}))
         << wpisy.join(u'\n').toStdString();
 }
+
+} // namespace
