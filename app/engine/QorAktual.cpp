@@ -192,8 +192,9 @@ void TQorAktual::WyslijKomunikat(int nr, const QString& tekst, int wartosc, int 
     {
         QMutexLocker blokada(&FSekcjaPozycji);
         // A position still on its way is dropped by the new generation, so the latest one goes ahead of the
-        // line.
-        if (FPozycjaWstrzymana) {
+        // line: a held one, and one already on its way too, which would otherwise be lost with the step it
+        // belongs to (the last position of a step left short of its end).
+        if (FPozycjaWstrzymana || FPozycjaWDrodze) {
             FPozycjaWstrzymana = false;
             FPozycjaWDrodze = true;
             FOdWyslaniaPozycji.start();
