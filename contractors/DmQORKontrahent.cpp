@@ -162,6 +162,8 @@ TDmQORKontrahent::TDmQORKontrahent(QObject* owner, TDmQORWDWykazy* wykazy)
 {
     for (int k = 0; k < LiczbaKolumn; ++k)
         FPola[k] = Query->GetFields().Add(NazwyKolumn()[size_t(k)], Kolumny[k].Typ);
+    FZnaczenieOpisu = &QOpisy->FieldByName(u"Znaczenie"_s);
+    FTekstOpisu = &QOpisy->FieldByName(u"Tekst"_s);
 }
 
 TDmQORKontrahent::~TDmQORKontrahent() = default;
@@ -268,7 +270,7 @@ TDmQORListaKontBankowychKontr& TDmQORKontrahent::PodajListeKontBankowych()
     return *FKontaBankowe;
 }
 
-QString TDmQORKontrahent::NazwaKolumny(TKolumna k)
+const QString& TDmQORKontrahent::NazwaKolumny(TKolumna k)
 {
     return NazwyKolumn()[size_t(k)];
 }
@@ -457,8 +459,8 @@ bool TDmQORKontrahent::CzyNaliczaOplateCukrowa()
     // Exactly "1": a text with blanks around it, which only another program can have stored, is no.
     OtworzOpisy();
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
-        if (QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger() == 152)
-            return QOpisy->FieldByName(u"Tekst"_s).GetAsString() == u"1"_s;
+        if (FZnaczenieOpisu->GetAsInteger() == 152)
+            return FTekstOpisu->GetAsString() == u"1"_s;
     return false;
 }
 

@@ -25,7 +25,7 @@ class TDmQORWDWykazy;
 class TKMQuery;
 class TMacSetOfIntegers;
 class TMField;
-class TMSqlParametryWgKolejnosci;
+class TMSqlWskazaniaWgKolejnosci;
 class TMSqlPolaczenie;
 class TOknoKontrahenta;
 
@@ -81,7 +81,7 @@ public:
     static void ZarejestrujOkno(TFabrykaOkna fabryka);
 
     TMField& Pole(TKolumna kolumna) const { return *FPola[kolumna]; }
-    static QString NazwaKolumny(TKolumna kolumna);
+    static const QString& NazwaKolumny(TKolumna kolumna);
 
     // The loads of the contractors of `idy` (ids bound as a load binds them) read for them all at once, one
     // statement each, into the connection's read buffer of a run (see TMSqlOdczytZawczasu): the row, the
@@ -485,6 +485,10 @@ public:
     const std::unique_ptr<TKMQuery> QOpisy;
 
 private:
+    // QOpisy's two declared fields, found once: an import compares and sets some thirty descriptions of every
+    // record, each walking the rows by them.
+    TMField* FZnaczenieOpisu = nullptr;
+    TMField* FTekstOpisu = nullptr;
     QString Tekst(TKolumna k) const;
     void UstawTekst(TKolumna k, const QString& v);
     bool Flaga(TKolumna k) const;
@@ -524,8 +528,10 @@ private:
 
     // The save's shared steps.
     // The row's values as the insert and the update bind them, in their order; `osoba` the Osoba value
-    // when the statement writes it.
-    void WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlParametryWgKolejnosci& wartosci) const;
+    // when the statement writes it. The texts are bound where the row holds them, the values made for the
+    // statement in `zrobione`, which must outlive the binding.
+    void WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlWskazaniaWgKolejnosci& wartosci,
+                         QVariantList& zrobione) const;
     // Raises 2839 for a contractor without a name, 2860 for a shop whose number another shop has.
     void SprawdzPrzedZapisem(int pomijanySklep);
     void ZapiszPowiazania(int id, bool nowy);

@@ -173,9 +173,8 @@ QString TDmQORKontrahent::PodajOpis(int kod)
     if (kod > MaksZnaczenie)
         return QString();
     OtworzOpisy();
-    // An export asks for a dozen descriptions of every contractor: the fields are found once.
-    const TMField& znaczenie = QOpisy->FieldByName(u"Znaczenie"_s);
-    const TMField& tekst = QOpisy->FieldByName(u"Tekst"_s);
+    const TMField& znaczenie = *FZnaczenieOpisu;
+    const TMField& tekst = *FTekstOpisu;
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
         if (znaczenie.GetAsInteger() == kod)
             return tekst.GetAsString().trimmed();
@@ -197,26 +196,26 @@ QString TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
     OtworzOpisy();
-    const TMField& znaczenie = QOpisy->FieldByName(u"Znaczenie"_s);
-    TMField& pole = QOpisy->FieldByName(u"Tekst"_s);
+    const TMField& znaczenie = *FZnaczenieOpisu;
+    TMField& pole = *FTekstOpisu;
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
         if (znaczenie.GetAsInteger() != kod)
             continue;
-        const QString zapisany = pole.GetAsString().trimmed();
+        const QString zapisany = pole.GetAsString();
         // Code 10 is the record's own column, never set from here.
         if (kod == 10)
-            return zapisany;
+            return zapisany.trimmed();
         if (t.isEmpty())
             QOpisy->Delete();
-        else if (pole.GetAsString() != t)
+        else if (zapisany != t)
             pole.SetAsString(t);
-        return zapisany;
+        return zapisany.trimmed();
     }
     if (t.isEmpty() || kod == 10)
         return QString();
     QOpisy->Append();
-    QOpisy->FieldByName(u"Znaczenie"_s).SetAsInteger(kod);
-    QOpisy->FieldByName(u"Tekst"_s).SetAsString(t);
+    FZnaczenieOpisu->SetAsInteger(kod);
+    FTekstOpisu->SetAsString(t);
     return QString();
 }
 

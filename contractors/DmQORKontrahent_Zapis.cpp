@@ -95,22 +95,30 @@ QVariant IdLubNull(const TMField& pole)
 
 using namespace DmQORKontrahent_Zapis_detail;
 
-void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba,
-                                       TMSqlParametryWgKolejnosci& wartosci) const
+void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlWskazaniaWgKolejnosci& wartosci,
+                                       QVariantList& zrobione) const
 {
+    static const QString NazwaOsoby = u"Osoba"_s;
+    // Made in place: the values bound point into it.
+    zrobione.clear();
+    zrobione.resize(qsizetype(std::size(KolumnyWiersza)));
     // In the order the insert and the update name them, Osoba (when written) before Dostawca as there.
     wartosci.Rezerwuj(qsizetype(std::size(KolumnyWiersza)) + 2);
+    qsizetype i = 0;
     for (const TKolumna k : KolumnyWiersza) {
         if (k == kDostawca && osoba)
-            wartosci.Dodaj(u"Osoba"_s, *osoba);
+            wartosci.Dodaj(NazwaOsoby, *osoba);
         const TMField& pole = Pole(k);
-        QVariant v;
+        QVariant& v = zrobione[i++];
         switch (pole.GetType()) {
         case ftString:
-            // A new row's transfer-name lines are never null.
-            v = pole.GetIsNull() && nowy && (k == kNaPrzelewie1 || k == kNaPrzelewie2) ? QVariant(QString())
-                                                                                         : pole.GetValue();
-            break;
+            // A new row's transfer-name lines are never null; the other texts go as the row holds them.
+            if (pole.GetIsNull() && nowy && (k == kNaPrzelewie1 || k == kNaPrzelewie2)) {
+                v = QString();
+                break;
+            }
+            wartosci.Dodaj(NazwaKolumny(k), pole.Komorka());
+            continue;
         case ftCurrency:
             // A copy from a shop may hold nulls here; the row reads them as 0 anyway.
             v = QVariant::fromValue(pole.GetAsCurrency());
@@ -138,8 +146,8 @@ void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
-        const int kod = QOpisy->FieldByName(u"Znaczenie"_s).GetAsInteger();
-        const QString tekst = QOpisy->FieldByName(u"Tekst"_s).GetAsString().trimmed();
+        const int kod = FZnaczenieOpisu->GetAsInteger();
+        const QString tekst = FTekstOpisu->GetAsString().trimmed();
         if (kod > MaksZnaczenie || kod == 10 || (nowy && KodZKolumny(kod)) || tekst.isEmpty())
             continue;
         baza.ExecSQLWKolejce(WstawOpis, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
@@ -200,8 +208,9 @@ int TDmQORKontrahent::Dodaj()
 
     const bool osoba = CzyOsoba();
     const QVariant osobaZapisana = osoba ? QVariant(1) : QVariant();
-    TMSqlParametryWgKolejnosci wiersz;
-    WartosciWiersza(true, &osobaZapisana, wiersz);
+    TMSqlWskazaniaWgKolejnosci wiersz;
+    QVariantList zrobione;
+    WartosciWiersza(true, &osobaZapisana, wiersz, zrobione);
     int id = -1;
     {
         // The new id is the connection's last insert: nothing of another thread may come between.
@@ -318,9 +327,12 @@ void TDmQORKontrahent::Aktualizuj(int id)
     std::optional<QVariant> osobaZapisana;
     if (o >= 0 && !a)
         osobaZapisana = ZapomnijPrzyZapisie ? QVariant(-1) : CzyOsoba() ? QVariant(1) : QVariant();
-    TMSqlParametryWgKolejnosci wiersz;
-    WartosciWiersza(false, osobaZapisana ? &*osobaZapisana : nullptr, wiersz);
-    wiersz.Dodaj(u"KontrId"_s, id);
+    static const QString NazwaId = u"KontrId"_s;
+    const QVariant kontrId(id);
+    TMSqlWskazaniaWgKolejnosci wiersz;
+    QVariantList zrobione;
+    WartosciWiersza(false, osobaZapisana ? &*osobaZapisana : nullptr, wiersz, zrobione);
+    wiersz.Dodaj(NazwaId, kontrId);
     baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
 
     if (QOpisy->GetActive()) {

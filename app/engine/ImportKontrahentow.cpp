@@ -226,7 +226,6 @@ void TImportKontrahentow::CzytajPartieZawczasu()
 
 TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
 {
-    FKontrahent->Nowy();
     const int rodzaj = P.PodajRodzajPliku();
     // Fields past the format's last that hold text, noted once the record is named.
     int nadmiarowe = 0;
@@ -328,6 +327,9 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
     QString cyfry = FNIP;
     TQorAktual::ZostawCyfry(cyfry);
     int id = -1;
+    // The record is made new only when nothing stored is to be loaded in its place: an update loads the
+    // contractor over whatever the record held.
+    bool nowy = false;
     if (cyfry.isEmpty()) {
         if (FBezNIP == TWybor::Pomin)
             return Pomin(u"Brak NIPu kontrahenta"_s);
@@ -352,6 +354,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
             // The comparison would tell what the person's address is.
             if (!FWidziOsoby && FPomocniczy->CzyOsoba())
                 return Pomin(OsobaBezPrawa);
+            FKontrahent->Nowy();
+            nowy = true;
             if (P.UstawAdresKontrahenta(*FKontrahent) == FPomocniczy->PodajAdres()) {
                 if (!FAktualizacja)
                     return Pomin(u"Kontrahent z tym NIP-em i takim adresem jest już w bazie"_s);
@@ -364,6 +368,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
         if (!FDodawanie)
             return Pomin(FNIP.isEmpty() ? u"Nie można zaktualizować kontrahenta bez NIP-u"_s
                                         : u"Kontrahenta z tym NIP-em nie ma w bazie"_s);
+        if (!nowy)
+            FKontrahent->Nowy();
         FNowy = true;
         return TDalej::Dalej;
     }

@@ -81,8 +81,12 @@ private:
     bool BezSklepu(int nr);
     // Whether the contractor window would count the contractor a person without a NIP (field 102's default).
     bool CzyOsobaBezNIP();
-    void TakNie(int nr, bool domyslna, const std::function<bool()>& podaj, const std::function<void(bool)>& ustaw);
-    void Calkowita(int nr, int domyslna, const std::function<int()>& podaj, const std::function<void(int)>& ustaw);
+    // A yes/no or whole-number field through the record's reader and writer of its value (called in place:
+    // a record takes some twenty of them).
+    template <class TPodaj, class TUstaw>
+    void TakNie(int nr, bool domyslna, TPodaj podaj, TUstaw ustaw);
+    template <class TPodaj, class TUstaw>
+    void Calkowita(int nr, int domyslna, TPodaj podaj, TUstaw ustaw);
     // A field as an integer or a number: empty gives the default or 0. A text that is no number is noted with
     // the field and gives nothing, so that an existing contractor keeps its value; a new one takes what an
     // empty field gives, or nothing for a field taken only when not empty.
@@ -91,6 +95,9 @@ private:
     // The comparison of an existing contractor: counts a change when nothing
     // has changed yet and the values differ.
     void Porownaj(bool rozne);
+    // Whether a comparison can still count: a new contractor or one already changed needs none, and a
+    // field whose stored value is read only for it need not read it.
+    bool Porownywane() const;
     void PoleSklepu();
     TDalej Rodzaje();
     // The option fields 27 to 30 and, at their own place after field 39, 40 and 41; the packed text is

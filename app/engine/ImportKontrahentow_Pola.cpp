@@ -84,9 +84,14 @@ constexpr int PolaGdyNiepuste[] = {27, 28, 29, 30, 40, 41, 71, 91, 92, 93, 112, 
 
 using namespace ImportKontrahentow_Pola_detail;
 
+bool TImportKontrahentow::Porownywane() const
+{
+    return !FNowy && FZmiany == 0;
+}
+
 void TImportKontrahentow::Porownaj(bool rozne)
 {
-    if (!FNowy && FZmiany == 0 && rozne)
+    if (Porownywane() && rozne)
         ++FZmiany;
 }
 
@@ -117,7 +122,8 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
     const QString przyciety = Pole(nr).trimmed();
     const QString tekst = *dlugosc > 0 ? P.PrzytnijTekst(przyciety, *dlugosc, RekordKontrahenta, nr) : przyciety;
     // Compared as the column keeps it: blanks around the text are no change.
-    Porownaj(tekst.trimmed() != (k.*podaj)());
+    if (Porownywane())
+        Porownaj(tekst.trimmed() != (k.*podaj)());
     (k.*ustaw)(tekst);
 }
 
@@ -130,7 +136,9 @@ void TImportKontrahentow::Opis(int nr, int kod)
 
 void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
 {
-    Porownaj(tekst.trimmed() != FKontrahent->ZamienOpis(kod, tekst));
+    const QString zapisany = FKontrahent->ZamienOpis(kod, tekst);
+    if (Porownywane())
+        Porownaj(tekst.trimmed() != zapisany);
 }
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
@@ -163,8 +171,8 @@ bool TImportKontrahentow::BezSklepu(int nr)
     return true;
 }
 
-void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool()>& podaj,
-                                 const std::function<void(bool)>& ustaw)
+template <class TPodaj, class TUstaw>
+void TImportKontrahentow::TakNie(int nr, bool domyslna, TPodaj podaj, TUstaw ustaw)
 {
     if (!Wybrane(nr))
         return;
@@ -172,21 +180,26 @@ void TImportKontrahentow::TakNie(int nr, bool domyslna, const std::function<bool
     if (!v)
         return;
     const bool wartosc = *v != 0;
+    if (!Porownywane()) {
+        ustaw(wartosc);
+        return;
+    }
     // Compared as the record keeps it: a value its rules hold elsewhere or do not take is no change.
     const bool przed = podaj();
     ustaw(wartosc);
     Porownaj(podaj() != przed);
 }
 
-void TImportKontrahentow::Calkowita(int nr, int domyslna, const std::function<int()>& podaj,
-                                    const std::function<void(int)>& ustaw)
+template <class TPodaj, class TUstaw>
+void TImportKontrahentow::Calkowita(int nr, int domyslna, TPodaj podaj, TUstaw ustaw)
 {
     if (!Wybrane(nr))
         return;
     const std::optional<int> wartosc = Liczba(nr, domyslna);
     if (!wartosc)
         return;
-    Porownaj(*wartosc != podaj());
+    if (Porownywane())
+        Porownaj(*wartosc != podaj());
     ustaw(*wartosc);
 }
 

@@ -297,6 +297,9 @@ int TQorAktual::ZapiszPominietegoKontrahenta(const QString& powod, bool licz)
 
 QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajRekordu, int pole)
 {
+    // No more halves than the length allows: nothing to count.
+    if (tekst.size() <= dlugosc)
+        return tekst;
     // Characters as the engines count them: a pair of UTF-16 halves is one, and a cut never parts it.
     qsizetype koniec = 0;
     for (int znaki = 0; koniec < tekst.size() && znaki < dlugosc; ++znaki)

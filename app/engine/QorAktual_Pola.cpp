@@ -183,13 +183,14 @@ std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStr
 std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStringView tekst, int domyslna,
                                              bool wartoscPustego, const QString& opisBledu)
 {
-    const QString liczba = tekst.trimmed().toString();
-    if (liczba.isEmpty())
+    const QStringView liczbaZPliku = tekst.trimmed();
+    if (liczbaZPliku.isEmpty())
         return domyslna;
     bool ok = false;
-    const int wartosc = liczba.toInt(&ok);
+    const int wartosc = liczbaZPliku.toInt(&ok);
     if (ok)
         return wartosc;
+    const QString liczba = liczbaZPliku.toString();
     NotujPole(rodzajRekordu, pole,
               opisBledu.isEmpty() ? u"„%1” nie jest liczbą całkowitą"_s.arg(liczba) : opisBledu.arg(liczba));
     return wartoscPustego ? std::optional<int>(domyslna) : std::nullopt;
