@@ -153,6 +153,26 @@ const std::array<QString, TDmQORKontrahent::LiczbaKolumn>& NazwyKolumn()
     return nazwy;
 }
 
+// The value set unless the cell holds it already, in the field's kind: a record set field by field from a
+// file writes mostly what it holds, and the set itself makes and compares a value each time.
+void UstawCalkowita(TMField& pole, int v)
+{
+    const QVariant& komorka = pole.Komorka();
+    if (pole.GetType() == ftInteger && komorka.typeId() == QMetaType::LongLong &&
+        *static_cast<const qlonglong*>(komorka.constData()) == v)
+        return;
+    pole.SetAsInteger(v);
+}
+
+void UstawTekstPola(TMField& pole, const QString& v)
+{
+    const QVariant& komorka = pole.Komorka();
+    if (pole.GetType() == ftString && komorka.typeId() == QMetaType::QString &&
+        *static_cast<const QString*>(komorka.constData()) == v)
+        return;
+    pole.SetAsString(v);
+}
+
 } // namespace DmQORKontrahent_detail
 
 using namespace DmQORKontrahent_detail;
@@ -302,7 +322,7 @@ QString TDmQORKontrahent::Tekst(TKolumna k) const
 
 void TDmQORKontrahent::UstawTekst(TKolumna k, const QString& v)
 {
-    Pole(k).SetAsString(v.trimmed());
+    UstawTekstPola(Pole(k), v.trimmed());
 }
 
 bool TDmQORKontrahent::Flaga(TKolumna k) const
@@ -312,7 +332,7 @@ bool TDmQORKontrahent::Flaga(TKolumna k) const
 
 void TDmQORKontrahent::UstawFlage(TKolumna k, bool v)
 {
-    Pole(k).SetAsInteger(v ? 1 : 0);
+    UstawCalkowita(Pole(k), v ? 1 : 0);
 }
 
 int TDmQORKontrahent::IdKolumny(TKolumna k) const
@@ -325,7 +345,7 @@ void TDmQORKontrahent::UstawIdKolumny(TKolumna k, int v)
     if (v < 0)
         Pole(k).SetNull();
     else
-        Pole(k).SetAsInteger(v);
+        UstawCalkowita(Pole(k), v);
 }
 
 int TDmQORKontrahent::NieUjemna(TKolumna k) const
@@ -335,12 +355,12 @@ int TDmQORKontrahent::NieUjemna(TKolumna k) const
 
 void TDmQORKontrahent::UstawFormaPlatDost(int v)
 {
-    Pole(kFormaPlatDost).SetAsInteger(std::max(0, v));
+    UstawCalkowita(Pole(kFormaPlatDost), std::max(0, v));
 }
 
 void TDmQORKontrahent::UstawFormaPlatOdb(int v)
 {
-    Pole(kFormaPlatOdb).SetAsInteger(std::max(0, v));
+    UstawCalkowita(Pole(kFormaPlatOdb), std::max(0, v));
 }
 
 int TDmQORKontrahent::WZakresie(TKolumna k, int od, int do_) const
@@ -350,7 +370,7 @@ int TDmQORKontrahent::WZakresie(TKolumna k, int od, int do_) const
 
 void TDmQORKontrahent::UstawWZakresie(TKolumna k, int v, int od, int do_)
 {
-    Pole(k).SetAsInteger(std::clamp(v, od, do_));
+    UstawCalkowita(Pole(k), std::clamp(v, od, do_));
 }
 
 Currency TDmQORKontrahent::Rabat(TKolumna k) const
@@ -401,7 +421,7 @@ int TDmQORKontrahent::PodajStaly() const
 
 void TDmQORKontrahent::UstawStaly(int v)
 {
-    Pole(kStaly).SetAsInteger(v);
+    UstawCalkowita(Pole(kStaly), v);
 }
 
 bool TDmQORKontrahent::CzyOsoba() const

@@ -187,8 +187,10 @@ void TImportKontrahentow::CzytajPartieZawczasu()
         // Four fields of a line of a hundred: the others are not cut out.
         const std::array<QString, 4> pola = PolaLinii(linia, {1, 94, 95, 96});
         QStringList pozycje{pola[0].left(DlugoscNIP), pola[1]};
+        // Most records name no payer lists: an empty field splits into nothing without the expression.
         for (const int nr : {2, 3})
-            pozycje.append(pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts));
+            if (!pola[size_t(nr)].isEmpty())
+                pozycje.append(pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts));
         for (QString& nip : pozycje) {
             TQorAktual::ZostawCyfry(nip);
             nipy.append(nip);
