@@ -489,6 +489,8 @@ private:
     // record, each walking the rows by them.
     TMField* FZnaczenieOpisu = nullptr;
     TMField* FTekstOpisu = nullptr;
+    // The connection that holds the read buffer's keys of the look-ups by id (UstawKluczeOdczytu).
+    TMSqlPolaczenie* FKluczeOdczytu = nullptr;
     QString Tekst(TKolumna k) const;
     void UstawTekst(TKolumna k, const QString& v);
     bool Flaga(TKolumna k) const;

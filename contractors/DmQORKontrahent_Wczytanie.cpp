@@ -18,7 +18,12 @@ using namespace Qt::StringLiterals;
 
 void TDmQORKontrahent::PrzygotujZapytanie(int id)
 {
-    UstawKluczeOdczytu(PodajBazeDanych()->GetPolaczenie());
+    // Once for the connection: the connection keeps them, and asking it again hashes every text each load.
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (FKluczeOdczytu != &polaczenie) {
+        UstawKluczeOdczytu(polaczenie);
+        FKluczeOdczytu = &polaczenie;
+    }
     Query->SetSQL(TekstWiersza());
     Query->ParamByName(u"KontrId"_s).SetAsInteger(id);
 }

@@ -217,7 +217,15 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
     int slot = 0;
     while (slot < FLiczbaPol && pole != koniec) {
         const QChar* const tab = std::find(pole, koniec, QChar(u'\t'));
-        FPola[size_t(slot++)] = QString(pole, tab - pole);
+        // Into the text the slot holds: most fields are empty record after record, and a text the slot
+        // alone holds takes the next one in its own buffer.
+        QString& cel = FPola[size_t(slot++)];
+        if (tab == pole) {
+            if (cel.isNull() || !cel.isEmpty())
+                cel = QString(pole, 0);
+        } else {
+            cel.setUnicode(pole, tab - pole);
+        }
         if (tab == koniec)
             break;
         ++FLicznikPol;
