@@ -6,6 +6,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -30,21 +31,17 @@ constexpr int DostawcyBezListy = 250;
 
 const TQORBazaDanych& Baza(TDmQORWDWykazy* wykazy) { return *wykazy->Baza; }
 
-// Every row's id (skipping nulls) goes into the set; returns the set's count.
-int WczytajIdentyfikatory(TDmQORWDWykazy* wykazy, const QString& sql, const QVariantMap& parametry,
+// Every row's id (skipping nulls) goes into the set; returns the set's count. The cells as the cursor gives
+// them, no data set built for them: a goods import asks this for every supplier link of its records.
+int WczytajIdentyfikatory(TDmQORWDWykazy* wykazy, const QString& sql, const TMSqlParametryWgKolejnosci& parametry,
                           TMacSetOfIntegers& towary)
 {
     towary.Clear();
-    TKMQuery q;
-    Baza(wykazy).PowiazQuery(q);
-    q.SetSQL(sql);
-    for (auto it = parametry.begin(); it != parametry.end(); ++it)
-        q.ParamByName(it.key()).SetValue(it.value());
-    q.Open();
-    for (; !q.GetEof(); q.Next()) {
-        const TMField& pole = *q.GetFields().GetField(0);
-        if (!pole.GetIsNull())
-            towary.Add(pole.GetAsInteger());
+    const auto kursor = Baza(wykazy).GetPolaczenie().Otworz(sql, parametry);
+    for (QVariantList wiersz; kursor->Nastepny(wiersz);) {
+        const QVariant id = wiersz.value(0);
+        if (!TMField::CzyNull(id))
+            towary.Add(int(TMField::NaCalkowita(id)));
     }
     return towary.GetCount();
 }
@@ -67,15 +64,15 @@ struct TFlagaRoli {
 
 std::optional<TFlagaRoli> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId)
 {
-    TKMQuery q;
-    Baza(wykazy).PowiazQuery(q);
-    q.SetSQL(TekstFlagiRoli(kolumna));
-    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
-    q.Open();
-    if (q.IsEmpty())
+    // The id bound as a query's parameter binds it (a whole number of 64 bits), so that an answer read ahead
+    // for the batch is found.
+    const auto kursor = Baza(wykazy).GetPolaczenie().Otworz(
+        TekstFlagiRoli(kolumna), TMSqlParametryWgKolejnosci{{u"KontrId"_s, qlonglong(kontrId)}});
+    QVariantList wiersz;
+    if (!kursor->Nastepny(wiersz))
         return std::nullopt;
-    const TMField& pole = *q.GetFields().GetField(0);
-    return TFlagaRoli{pole.GetAsInteger(), pole.GetName(), pole.GetType()};
+    return TFlagaRoli{int(TMField::NaCalkowita(wiersz.value(0))), kursor->GetNazwaKolumny(0),
+                      kursor->GetTypKolumny(0)};
 }
 
 // Sets the role flag. Of a contractor whose row `flaga` was read of, the flag is 1 then: a read of it later
