@@ -82,26 +82,34 @@ TDmQORListaKontrahentow::TDmQORListaKontrahentow(QObject* owner, bool bezBuforow
     : TDmQORListaElementow(owner, wykazy, bezBuforowania), FiltrPodatnika(std::make_unique<TMacSetOfIntegers>()),
       KolumnyParametrow(std::make_unique<TMacSetOfIntegers>())
 {
-    for (const char* pole : {"KontrId", "Staly", "Osoba", "Dostawca", "Odbiorca", "Producent", "Aktywny", "SklepId",
-                             "NrSklepu"})
-        Query->GetFields().Add(QString::fromLatin1(pole), ftInteger);
-    for (const char* pole :
-         {"Zmiana", "Nazwa", "Skrot", "NIP", "KodKarty", "Rezerwa2", "Bank", "Konto", "NrSeryjny", "NazwaKraju",
-          "KontrNazwaKraju", "Kod", "Ulica", "Miasto", "NrAnalityki", "KodKontr", "NrDomu", "NrLokalu", "Poczta",
-          "Gmina", "Powiat", "Wojewodztwo", "Wiek", "DataUrodzenia", "TypDokOdbiorcy", "PochodzenieKthSklepInt",
-          "DomyslneZobowDost", "DomyslneZobowOdb", "PodatnikVat", "PodatnikUE", "PodatnikNonUE",
-          "DataWykresleniaVat", "Diff7", "EMail", "Telefon"})
-        Query->GetFields().Add(QString::fromLatin1(pole), ftString);
+    // Literals rather than texts made anew: a goods item's supplier list is built for every goods item an import
+    // saves.
+    static const QString calkowite[] = {u"KontrId"_s,   u"Staly"_s,   u"Osoba"_s,   u"Dostawca"_s, u"Odbiorca"_s,
+                                        u"Producent"_s, u"Aktywny"_s, u"SklepId"_s, u"NrSklepu"_s};
+    static const QString teksty[] = {
+        u"Zmiana"_s,        u"Nazwa"_s,       u"Skrot"_s,           u"NIP"_s,
+        u"KodKarty"_s,      u"Rezerwa2"_s,    u"Bank"_s,            u"Konto"_s,
+        u"NrSeryjny"_s,     u"NazwaKraju"_s,  u"KontrNazwaKraju"_s, u"Kod"_s,
+        u"Ulica"_s,         u"Miasto"_s,      u"NrAnalityki"_s,     u"KodKontr"_s,
+        u"NrDomu"_s,        u"NrLokalu"_s,    u"Poczta"_s,          u"Gmina"_s,
+        u"Powiat"_s,        u"Wojewodztwo"_s, u"Wiek"_s,            u"DataUrodzenia"_s,
+        u"TypDokOdbiorcy"_s, u"PochodzenieKthSklepInt"_s, u"DomyslneZobowDost"_s, u"DomyslneZobowOdb"_s,
+        u"PodatnikVat"_s,   u"PodatnikUE"_s,  u"PodatnikNonUE"_s,   u"DataWykresleniaVat"_s,
+        u"Diff7"_s,         u"EMail"_s,       u"Telefon"_s};
+    static const QString opisane[] = {u"Dostawca"_s,         u"Odbiorca"_s,          u"Staly"_s,
+                                      u"Osoba"_s,            u"Rezerwa2"_s,          u"DataUrodzenia"_s,
+                                      u"PochodzenieKthSklepInt"_s, u"DomyslneZobowDost"_s, u"DomyslneZobowOdb"_s,
+                                      u"PodatnikVat"_s,      u"PodatnikUE"_s,        u"PodatnikNonUE"_s};
+    for (const QString& pole : calkowite)
+        Query->GetFields().Add(pole, ftInteger);
+    for (const QString& pole : teksty)
+        Query->GetFields().Add(pole, ftString);
     UstawPelnyFiltrPodatnika();
     // Every connection here reports one of the kinds (3) under which a supervisor sees only his shops.
     OgraniczenieDoSklepowOpiekuna = wykazy != nullptr && wykazy->Baza != nullptr && wykazy->PodajSklepyOpiekuna(nullptr);
-    for (const char* pole : {"Dostawca", "Odbiorca", "Staly", "Osoba", "Rezerwa2", "DataUrodzenia",
-                             "PochodzenieKthSklepInt", "DomyslneZobowDost", "DomyslneZobowOdb", "PodatnikVat",
-                             "PodatnikUE", "PodatnikNonUE"})
-        Query->FieldByName(QString::fromLatin1(pole))
-            .SetOnGetText([this, nazwa = QString::fromLatin1(pole)](TMField&, QString& tekst, bool) {
-                tekst = TekstKolumny(nazwa);
-            });
+    for (const QString& pole : opisane)
+        Query->FieldByName(pole).SetOnGetText(
+            [this, nazwa = pole](TMField&, QString& tekst, bool) { tekst = TekstKolumny(nazwa); });
 }
 
 TDmQORListaKontrahentow::~TDmQORListaKontrahentow() = default;

@@ -528,7 +528,7 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
     return -1;
 }
 
-QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
+QString TDmQORNazwySkrocone::CzystyTekst(const QString& nazwa) const
 {
     QString tekst = TxTools::Trim(nazwa);
     // The separators are fixed special characters, never a letter or a digit: most characters need no search.
@@ -543,6 +543,12 @@ QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
         if (CzyLiteraLubCyfra(c) || FZnakiSpecjalne.contains(c) || c == u' ')
             *koniec++ = c;
     czysty.truncate(koniec - czysty.data());
+    return czysty;
+}
+
+QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
+{
+    const QString czysty = CzystyTekst(nazwa);
     QStringList wyrazy;
     for (QStringView w : TxTools::TrimView(czysty).split(u' ', Qt::SkipEmptyParts)) {
         const QStringView wyraz = TxTools::TrimView(w);
@@ -551,6 +557,26 @@ QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
         wyrazy << wyraz.toString();
     }
     return wyrazy;
+}
+
+QString TDmQORNazwySkrocone::PolaczoneWyrazy(const QString& nazwa) const
+{
+    // Polacz(Wyrazy(nazwa), false) without a list and a text for each word: a name saved is normalised so
+    // a few times.
+    const QString czysty = CzystyTekst(nazwa);
+    QString wynik;
+    wynik.reserve(czysty.size());
+    bool pierwszy = true;
+    for (QStringView w : TxTools::TrimView(czysty).tokenize(u' ', Qt::SkipEmptyParts)) {
+        const QStringView wyraz = TxTools::TrimView(w);
+        if (wyraz.isEmpty())
+            break;
+        if (!pierwszy && !FSpacjeZamienicNaZnak.isNull())
+            wynik += u' ';
+        wynik += wyraz;
+        pierwszy = false;
+    }
+    return wynik;
 }
 
 QString TDmQORNazwySkrocone::Polacz(const QStringList& wyrazy, bool skracaj) const
@@ -628,13 +654,14 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
 QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar,
                                                       int indeksKodu, bool szukajWBazie, int pominTowId)
 {
-    const QString baza = Polacz(Wyrazy(nazwa), false);
-    if (TxTools::Trim(baza).isEmpty())
+    const QString baza = PolaczoneWyrazy(nazwa);
+    if (TxTools::TrimView(baza).isEmpty())
         return QString();
     const QString b = Dostosuj(baza);
     for (int n = 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
-        if (UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
+        // Without a goods item no code of it holds the name: no trimmed copy is made for the question.
+        if (towar && UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
             continue;
         if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, indeksKodu >= 0, pominTowId) >= 0)
             continue;

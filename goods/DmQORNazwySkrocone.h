@@ -88,7 +88,11 @@ private:
     static const QString& TekstSzukania(bool bezSpacji, bool zPominieciem);
     // The short name as the search compares it.
     QString SkrotDoSzukania(const QString& skrot) const;
+    // The name with the separators made spaces and only the kept characters left.
+    QString CzystyTekst(const QString& nazwa) const;
     QStringList Wyrazy(const QString& nazwa) const;
+    // The words joined whole, as Polacz joins them.
+    QString PolaczoneWyrazy(const QString& nazwa) const;
     QString Polacz(const QStringList& wyrazy, bool skracaj) const;
     // The base after the separator, Polish-letter and case rules.
     QString Dostosuj(QString baza) const;

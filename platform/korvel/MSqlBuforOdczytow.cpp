@@ -191,8 +191,66 @@ qsizetype PoczatekWarunku(const QString& t)
     return t.indexOf(QLatin1String(" where "));
 }
 
+// A word character as the statement patterns took one: ASCII letters, digits and the underscore.
+bool ZnakWyrazu(QChar z)
+{
+    const char16_t c = z.unicode();
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+// Whether `slowo` stands at `i` of `t` as a whole word: no word character right before or after it.
+bool SlowoNa(QStringView t, qsizetype i, QStringView slowo)
+{
+    const qsizetype koniec = i + slowo.size();
+    return t.sliced(i).startsWith(slowo) && (i == 0 || !ZnakWyrazu(t[i - 1])) &&
+           (koniec == t.size() || !ZnakWyrazu(t[koniec]));
+}
+
+// Whether " slowo " (each space any white space) stands in `t` with its first space at `od` or later.
+bool MiedzySpacjami(QStringView t, QStringView slowo, qsizetype od = 0)
+{
+    for (qsizetype i = t.indexOf(slowo, od + 1); i > 0; i = t.indexOf(slowo, i + 1))
+        if (t[i - 1].isSpace() && i + slowo.size() < t.size() && t[i + slowo.size()].isSpace())
+            return true;
+    return false;
+}
+
+// Whether `t` names `id`, bare or behind a qualifier ("T.id"), equal to exactly `znacznik` somewhere.
+bool RownyZnacznikowi(QStringView t, QStringView id, QStringView znacznik)
+{
+    for (qsizetype p = t.indexOf(id); p >= 0; p = t.indexOf(id, p + 1)) {
+        // Before the name: the start, or a character of no name; or a qualifier's dot after a whole word.
+        if (p > 0 && (ZnakWyrazu(t[p - 1]) || t[p - 1] == u'.')) {
+            if (t[p - 1] != u'.' || p < 2 || !ZnakWyrazu(t[p - 2]))
+                continue;
+            qsizetype q = p - 2;
+            while (q > 0 && ZnakWyrazu(t[q - 1]))
+                --q;
+            if (q > 0 && t[q - 1] == u'.')
+                continue;
+        }
+        qsizetype i = p + id.size();
+        while (i < t.size() && t[i].isSpace())
+            ++i;
+        if (i == t.size() || t[i] != u'=')
+            continue;
+        ++i;
+        qsizetype spacje = i;
+        while (spacje < t.size() && t[spacje].isSpace())
+            ++spacje;
+        // Fewer spaces too: a marker of its own may begin with one.
+        for (qsizetype j = spacje; j >= i; --j) {
+            const qsizetype koniec = j + znacznik.size();
+            if (t.sliced(j).startsWith(znacznik) && (koniec == t.size() || !ZnakWyrazu(t[koniec])))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether a write's condition picks rows by their id alone (a conjunction naming `id = marker`): then it
-// touches no other row.
+// touches no other row. Scanned by hand: a pattern built for each column and marker costs its compiling
+// on every statement text a run writes.
 bool WarunekPoId(const QString& tekst, const QString& id, const QString& znacznik)
 {
     // Statements are written over several lines: "\r\nwhere" is a clause as " where " is.
@@ -202,19 +260,23 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
         return false;
     // Another table joined in (update's "from", delete's "using") may be the one the id names, and a
     // subquery may pick other rows by it.
-    static const QRegularExpression inneZrodla(QStringLiteral("^\\s*update\\b.*\\sfrom\\s|\\susing\\s"),
-                                               QRegularExpression::DotMatchesEverythingOption);
-    if (t.left(gdzie).contains(inneZrodla))
+    const QStringView przed = QStringView(t).first(gdzie);
+    qsizetype start = 0;
+    while (start < przed.size() && przed[start].isSpace())
+        ++start;
+    if (SlowoNa(przed, start, u"update") && MiedzySpacjami(przed, u"from", start + 6))
+        return false;
+    if (MiedzySpacjami(przed, u"using"))
         return false;
     // Another conjunct, an inequality too ("Znaczenie <> 10"), only narrows the rows of the id.
-    const QString warunek = t.mid(gdzie + 7);
-    static const QRegularExpression lub(QStringLiteral("\\b(or|not)\\b|[()]"));
-    if (warunek.contains(lub))
+    const QStringView warunek = QStringView(t).sliced(gdzie + 7);
+    if (warunek.contains(u'(') || warunek.contains(u')'))
         return false;
-    const QRegularExpression rowny(
-        QStringLiteral("(^|[^\\w.])(\\w+\\.)?%1\\s*=\\s*%2(?!\\w)")
-            .arg(QRegularExpression::escape(id), QRegularExpression::escape(znacznik)));
-    return warunek.contains(rowny);
+    for (const QStringView slowo : {QStringView(u"or"), QStringView(u"not")})
+        for (qsizetype i = warunek.indexOf(slowo); i >= 0; i = warunek.indexOf(slowo, i + 1))
+            if (SlowoNa(warunek, i, slowo))
+                return false;
+    return RownyZnacznikowi(warunek, id, znacznik);
 }
 
 // What an update sets of the key column: nothing (0), exactly the named marker (1), or something else (2).

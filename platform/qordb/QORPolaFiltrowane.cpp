@@ -78,8 +78,10 @@ void TQORPolaFiltrowane::SetWybrane(int indeks, bool wybrane)
 int TQORPolaFiltrowane::Znajdz(const QString& nazwa) const
 {
     const QString szukana = nazwa.trimmed();
+    // Letter case folds one character into one, so only names of the same length can match: a list built
+    // anew for every goods item an import saves asks for each of its columns as it adds it.
     for (int i = 0; i < GetIleDostepnych(); ++i)
-        if (FPola[i].Nazwa.compare(szukana, Qt::CaseInsensitive) == 0)
+        if (FPola[i].Nazwa.size() == szukana.size() && FPola[i].Nazwa.compare(szukana, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

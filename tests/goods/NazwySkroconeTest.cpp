@@ -200,6 +200,10 @@ TEST_P(NazwySkroconeTest, BudowanieNazwy)
         {"obciecie kodu dodatkowego bez numeru", {}, przezObciecie(u"Mleko"_s, 0), u"Mleko"_s},
         {"obciecie zajetego", {}, przezObciecie(u"Czekoladowy1"_s), u"Czekoladow 1"_s},
         {"obciecie bez sprawdzania", {}, przezObciecie(u"Czekoladowy1"_s, -1, false), u"Czekoladowy1"_s},
+        {"obciecie z separatorami i znakami spoza zbioru", {}, przezObciecie(u" Sok\t'Tymbark'! "_s, -1, false),
+         u"Sok Tymbark"_s},
+        {"obciecie wyrazow bez odstepu", [](TDmQORNazwySkrocone& m) { m.UstawSpacjeZamienicNaZnak(QChar()); },
+         przezObciecie(u"Mleko  Łaciate"_s, -1, false), u"MlekoŁaciate"_s},
         {"wyrazy bez odstepu", [](TDmQORNazwySkrocone& m) { m.UstawSpacjeZamienicNaZnak(QChar()); },
          zeSkracaniem(u"Mleko Łaciate"_s), u"MlekoŁaciat1"_s},
         {"znak w miejscu odstepu", [](TDmQORNazwySkrocone& m) {
