@@ -51,17 +51,43 @@ void UstawSeparatorDziesietny(QString& tekst)
 namespace
 {
 
-// The characters of Real in `z`; gives their number.
+// The characters of Real in `z`; gives their number. Written digit by digit rather than through the
+// amount's text and the separator rule after it: an export writes some twenty amounts a record. The six
+// decimals of "%Lf" are the amount's four and two zeros; under a comma the zeros at the end go but one.
 qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}) + 2],
                     bool przecinek = PrzecinekDziesietny())
 {
-    Currency::TCyfry bufor;
-    const QStringView cyfry = wartosc.Cyfry(bufor, Currency::Miejsca);
-    qsizetype koniec = cyfry.size();
-    std::copy(cyfry.utf16(), cyfry.utf16() + koniec, z);
-    z[koniec++] = u'0';
-    z[koniec++] = u'0';
-    return UstawSeparator(z, koniec, przecinek);
+    const int64_t surowa = wartosc.Raw();
+    const bool ujemna = surowa < 0;
+    const uint64_t bezZnaku = ujemna ? uint64_t(0) - uint64_t(surowa) : uint64_t(surowa);
+    uint64_t calosc = bezZnaku / uint64_t(Currency::Skala);
+    const auto ulamek = unsigned(bezZnaku % uint64_t(Currency::Skala));
+    char16_t cyfry[20];
+    int ile = 0;
+    do {
+        cyfry[ile++] = char16_t(u'0' + calosc % 10);
+        calosc /= 10;
+    } while (calosc != 0);
+    qsizetype koniec = 0;
+    if (ujemna)
+        z[koniec++] = u'-';
+    while (ile > 0)
+        z[koniec++] = cyfry[--ile];
+    z[koniec++] = przecinek ? u',' : u'.';
+    const char16_t dziesietne[Currency::Miejsca] = {
+        char16_t(u'0' + ulamek / 1000), char16_t(u'0' + ulamek / 100 % 10), char16_t(u'0' + ulamek / 10 % 10),
+        char16_t(u'0' + ulamek % 10)};
+    int zostaje = Currency::Miejsca;
+    if (przecinek)
+        while (zostaje > 1 && dziesietne[zostaje - 1] == u'0')
+            --zostaje;
+    for (int i = 0; i < zostaje; ++i)
+        z[koniec++] = dziesietne[i];
+    if (!przecinek) {
+        z[koniec++] = u'0';
+        z[koniec++] = u'0';
+    }
+    return koniec;
 }
 
 } // namespace
