@@ -17,7 +17,7 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QHash>
-#ifdef __SSE2__
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 #include <algorithm>
@@ -451,8 +451,13 @@ bool PrzepiszWprost(const char16_t* znaki, qsizetype dlugosc, size_t separatorow
     size_t tabulatory = 0;
     char* b = bajt;
     qsizetype i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The TABs of the eight-character steps, a one in each of their 16-bit places summed up by bytes in the
+    // two halves: no count of bits needed for each step.
+    __m128i tabulatoryWKrokach = _mm_setzero_si128();
+#endif
     while (i < dlugosc) {
-#ifdef __SSE2__
+#if defined(__SSE2__) && defined(__x86_64__)
         const __m128i spacja = _mm_set1_epi16(0x20);
         // A character less the blank, its sign bit flipped, is under this only when it was printable ASCII.
         const __m128i granica = _mm_set1_epi16(short(0x60 ^ 0x8000));
@@ -464,7 +469,8 @@ bool PrzepiszWprost(const char16_t* znaki, qsizetype dlugosc, size_t separatorow
             const __m128i tabulator = _mm_cmpeq_epi16(v, tab);
             if (_mm_movemask_epi8(_mm_or_si128(drukowany, tabulator)) != 0xFFFF)
                 break;
-            tabulatory += size_t(__builtin_popcount(unsigned(_mm_movemask_epi8(tabulator)))) / 2;
+            tabulatoryWKrokach = _mm_add_epi64(
+                tabulatoryWKrokach, _mm_sad_epu8(_mm_srli_epi16(tabulator, 15), _mm_setzero_si128()));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(b), _mm_packus_epi16(v, v));
         }
         if (i == dlugosc)
@@ -485,6 +491,10 @@ bool PrzepiszWprost(const char16_t* znaki, qsizetype dlugosc, size_t separatorow
             return false;
         }
     }
+#if defined(__SSE2__) && defined(__x86_64__)
+    tabulatory += size_t(_mm_cvtsi128_si64(tabulatoryWKrokach)) +
+                  size_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(tabulatoryWKrokach, tabulatoryWKrokach)));
+#endif
     if (tabulatory != separatorow)
         return false;
     bajt = b;
