@@ -51,11 +51,14 @@ void UstawSeparatorDziesietny(QString& tekst)
 namespace
 {
 
-// The characters of Real in `z`; gives their number. Written digit by digit rather than through the
-// amount's text and the separator rule after it: an export writes some twenty amounts a record. The six
-// decimals of "%Lf" are the amount's four and two zeros; under a comma the zeros at the end go but one.
-qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}) + 2],
-                    bool przecinek = PrzecinekDziesietny())
+// The most characters Real writes.
+constexpr qsizetype ZnakowReal = qsizetype(std::size(Currency::TCyfry{})) + 2;
+
+// The characters of Real at `z`, which has room for ZnakowReal; gives their number. Written digit by digit
+// rather than through the amount's text and the separator rule after it: an export writes some twenty amounts
+// a record. The six decimals of "%Lf" are the amount's four and two zeros; under a comma the zeros at the end
+// go but one.
+qsizetype ZnakiReal(Currency wartosc, char16_t* z, bool przecinek = PrzecinekDziesietny())
 {
     const int64_t surowa = wartosc.Raw();
     const bool ujemna = surowa < 0;
@@ -96,21 +99,21 @@ QString Real(Currency wartosc)
 {
     // Put together in place rather than in a text changed after: an export writes some twenty amounts a
     // record.
-    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    char16_t z[ZnakowReal];
     const qsizetype dlugosc = ZnakiReal(wartosc, z);
     return QString(reinterpret_cast<const QChar*>(z), dlugosc);
 }
 
 void DopiszReal(QString& tekst, Currency wartosc)
 {
-    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    char16_t z[ZnakowReal];
     const qsizetype dlugosc = ZnakiReal(wartosc, z);
     tekst.append(reinterpret_cast<const QChar*>(z), dlugosc);
 }
 
 void TLinia::Zacznij()
 {
-    FTekst.clear();
+    FDlugosc = 0;
     FSeparatory.clear();
     FPole = false;
     FPrzecinek = PrzecinekDziesietny();
@@ -124,8 +127,7 @@ TLinia& TLinia::operator<<(TReal kwota)
 
 TLinia& TLinia::Dopisz(TReal kwota)
 {
-    char16_t z[std::size(Currency::TCyfry{}) + 2];
-    FTekst.append(z, size_t(ZnakiReal(kwota.Wartosc, z, FPrzecinek)));
+    FDlugosc += ZnakiReal(kwota.Wartosc, Miejsce(ZnakowReal), FPrzecinek);
     return *this;
 }
 
@@ -143,8 +145,7 @@ TLinia& TLinia::operator<<(TLiczba liczba)
     } while (reszta != 0);
     if (ujemna)
         z[--poczatek] = u'-';
-    FTekst.append(z + poczatek, std::size(z) - poczatek);
-    return *this;
+    return Dopisz(QStringView(z + poczatek, qsizetype(std::size(z) - poczatek)));
 }
 
 QString Flaga(bool v)
