@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -109,6 +111,16 @@ QString SkryptPowloki(const QString& plik)
         .arg(plik);
 }
 
+// The processor time so far of this process's threads (RUSAGE_SELF) or of its ended children
+// (RUSAGE_CHILDREN), in seconds.
+double CzasProcesora(int kto)
+{
+    rusage zuzycie{};
+    getrusage(kto, &zuzycie);
+    const auto sekundy = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return sekundy(zuzycie.ru_utime) + sekundy(zuzycie.ru_stime);
+}
+
 // Our export and the shell's dump in turns, one of each an iteration, the one that went second going first
 // the next time: on a shared machine both then meet the same load, which runs of one after all runs of the
 // other do not. Our time over the shell's is given as median over median and as shortest over shortest of
@@ -126,6 +138,10 @@ void BM_EksportWobecSqlite3(benchmark::State& stan)
     const QString skrypt = SkryptPowloki(plikPowloki);
     std::vector<double> nasze;
     std::vector<double> powloki;
+    // The processor time of each run too, ours in this process and the shell's in its child: it leaves out
+    // the time either waits for a core on a machine busy with other work.
+    std::vector<double> naszeProcesor;
+    std::vector<double> powlokiProcesor;
     bool naszPierwszy = true;
     for (auto _ : stan) {
         for (const bool nasz : {naszPierwszy, !naszPierwszy}) {
@@ -134,6 +150,7 @@ void BM_EksportWobecSqlite3(benchmark::State& stan)
                 // compared are all of one kind.
                 buforZaladowany = false;
                 QString blad;
+                const double procesor = CzasProcesora(RUSAGE_SELF);
                 const double czas = CzasEksportu(s.Baza.get(), s.Wykazy.get(), obsluga, opcje,
                                                  TQorAktual::RekordTowaru, blad);
                 if (czas < 0) {
@@ -141,8 +158,10 @@ void BM_EksportWobecSqlite3(benchmark::State& stan)
                     return;
                 }
                 nasze.push_back(czas);
+                naszeProcesor.push_back(CzasProcesora(RUSAGE_SELF) - procesor);
             } else {
                 QByteArray blad;
+                const double procesor = CzasProcesora(RUSAGE_CHILDREN);
                 const double czas =
                     CzasPowlokiSqlite3(s.Katalog.filePath(QStringLiteral("eksport.sqlite")), skrypt, blad);
                 if (czas < 0) {
@@ -150,6 +169,7 @@ void BM_EksportWobecSqlite3(benchmark::State& stan)
                     return;
                 }
                 powloki.push_back(czas);
+                powlokiProcesor.push_back(CzasProcesora(RUSAGE_CHILDREN) - procesor);
             }
         }
         naszPierwszy = !naszPierwszy;
@@ -161,6 +181,7 @@ void BM_EksportWobecSqlite3(benchmark::State& stan)
     stan.counters["nasz/sqlite3"] = Mediana(nasze) / Mediana(powloki);
     stan.counters["nasz/sqlite3 min"] =
         *std::min_element(nasze.begin(), nasze.end()) / *std::min_element(powloki.begin(), powloki.end());
+    stan.counters["procesor nasz/sqlite3"] = Mediana(naszeProcesor) / Mediana(powlokiProcesor);
     stan.counters["nasz ms"] = Mediana(nasze) * 1000;
     stan.counters["sqlite3 ms"] = Mediana(powloki) * 1000;
 }
