@@ -1,7 +1,8 @@
 // The goods export of 100,000 goods into the own goods file, run as the goods-export button runs it: the
 // goods buffer, the goods list and one line per goods item with two warehouses' stock and every option on.
-// Prints goods per second. Beside it the sqlite3 shell writes the same goods' columns, with the same joins
-// for names, stock and notes, to a tab-separated file; our time over its time is printed with it.
+// Prints goods per second. Then the same export in turns with the sqlite3 shell writing the same goods'
+// columns, with the same joins for names, stock and notes, to a tab-separated file; our time over its time is
+// printed with it.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
@@ -14,12 +15,14 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -28,8 +31,6 @@ namespace
 const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") > 0
                               ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
                               : 100000;
-// Our shortest run, for the shell's ratio.
-double CzasNaszego = 0;
 
 struct Srodowisko {
     QTemporaryDir Katalog;
@@ -75,58 +76,116 @@ void BM_EksportTowarow(benchmark::State& stan)
     opcje.UstawOpcje(QStringLiteral("ParPoziomCenSprzEksp"), QStringLiteral("1"));
     bool buforZaladowany = false;
     opcje.BuforTowarowZaladowany = &buforZaladowany;
+    double najkrotszy = 0;
     ZmierzEksport(stan, s.Baza.get(), s.Wykazy.get(), opcje, TQorAktual::RekordTowaru,
-                  s.Katalog.filePath(QStringLiteral("towary.txt")), LiczbaTowarow, "towary/s", CzasNaszego);
+                  s.Katalog.filePath(QStringLiteral("towary.txt")), LiczbaTowarow, "towary/s", najkrotszy);
 }
 BENCHMARK(BM_EksportTowarow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The sqlite3 shell writing every goods item's columns of the line, its assortment, article and unit names,
-// its stock, minimum and maximum in each warehouse and its notes, to a tab-separated file.
-void BM_Sqlite3Eksport(benchmark::State& stan)
+// The sqlite3 shell's dump of the same goods: every goods item's columns of the line, its assortment, article
+// and unit names, its stock, minimum and maximum in each warehouse and its notes, to a tab-separated file.
+QString SkryptPowloki(const QString& plik)
+{
+    return QStringLiteral(
+               ".mode tabs\n.headers on\n.output '%1'\n"
+               "select T.Kod, T.Nazwa, T.Skrot, T.TypTowaru, T.Indeks1, T.Indeks2, T.Opis1, T.Opis2, "
+               "T.Opis3, "
+               "T.Opis4, (select group_concat(N.Tekst, '##EOL##') from Notatki N where N.TowId = T.TowId), "
+               "T.IleWZgrzewce, T.IleWCalosci, T.TermWazn, T.PrefPLU, T.Marza, T.HurtRabat, T.NocNarzut, "
+               "T.CenaEw, "
+               "T.CenaDet * (10000 + T.Stawka) / 10000, T.CenaHurt * (10000 + T.Stawka) / 10000, "
+               "T.CenaNoc * (10000 + T.Stawka) / 10000, T.CenaDod * (10000 + T.Stawka) / 10000, T.Stawka, "
+               "A.Nazwa, R.ArtNazwa, J.Nazwa, "
+               "(select group_concat(K.Kod || '|' || K.Skrot, ',') from KodDod K where K.TowId = T.TowId), "
+               "(select group_concat('(' || I.MagId || '|' || I.StanMag || ')', ',') from Istw I "
+               "where I.TowId = T.TowId), "
+               "(select group_concat('(' || I.MagId || '|' || I.StanMin || ')', ',') from Istw I "
+               "where I.TowId = T.TowId), "
+               "(select group_concat('(' || I.MagId || '|' || I.StanMax || ')', ',') from Istw I "
+               "where I.TowId = T.TowId), "
+               "T.KodCN, T.Waga, T.Szerokosc, T.Wysokosc, T.Glebokosc, T.StatusZam, T.NowoscOd, "
+               "T.NowoscPrzez, "
+               "T.GrupaGTU, T.Aktywny "
+               "from Towar T left join Asort A on A.AsId = T.AsId left join Artykul R on R.ArtId = T.ArtId "
+               "left join JM J on J.JMId = T.JMId order by T.Nazwa, T.TowId;\n")
+        .arg(plik);
+}
+
+// The processor time so far of this process's threads (RUSAGE_SELF) or of its ended children
+// (RUSAGE_CHILDREN), in seconds.
+double CzasProcesora(int kto)
+{
+    rusage zuzycie{};
+    getrusage(kto, &zuzycie);
+    const auto sekundy = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return sekundy(zuzycie.ru_utime) + sekundy(zuzycie.ru_stime);
+}
+
+// Our export and the shell's dump in turns, one of each an iteration, the one that went second going first
+// the next time: on a shared machine both then meet the same load, which runs of one after all runs of the
+// other do not. Our time over the shell's is given as median over median and as shortest over shortest of
+// the same iterations.
+void BM_EksportWobecSqlite3(benchmark::State& stan)
 {
     Srodowisko& s = S();
-    const QString plik = s.Katalog.filePath(QStringLiteral("shell.tsv"));
-    const QString skrypt =
-        QStringLiteral(
-            ".mode tabs\n.headers on\n.output '%1'\n"
-            "select T.Kod, T.Nazwa, T.Skrot, T.TypTowaru, T.Indeks1, T.Indeks2, T.Opis1, T.Opis2, T.Opis3, "
-            "T.Opis4, (select group_concat(N.Tekst, '##EOL##') from Notatki N where N.TowId = T.TowId), "
-            "T.IleWZgrzewce, T.IleWCalosci, T.TermWazn, T.PrefPLU, T.Marza, T.HurtRabat, T.NocNarzut, "
-            "T.CenaEw, "
-            "T.CenaDet * (10000 + T.Stawka) / 10000, T.CenaHurt * (10000 + T.Stawka) / 10000, "
-            "T.CenaNoc * (10000 + T.Stawka) / 10000, T.CenaDod * (10000 + T.Stawka) / 10000, T.Stawka, "
-            "A.Nazwa, R.ArtNazwa, J.Nazwa, "
-            "(select group_concat(K.Kod || '|' || K.Skrot, ',') from KodDod K where K.TowId = T.TowId), "
-            "(select group_concat('(' || I.MagId || '|' || I.StanMag || ')', ',') from Istw I "
-            "where I.TowId = T.TowId), "
-            "(select group_concat('(' || I.MagId || '|' || I.StanMin || ')', ',') from Istw I "
-            "where I.TowId = T.TowId), "
-            "(select group_concat('(' || I.MagId || '|' || I.StanMax || ')', ',') from Istw I "
-            "where I.TowId = T.TowId), "
-            "T.KodCN, T.Waga, T.Szerokosc, T.Wysokosc, T.Glebokosc, T.StatusZam, T.NowoscOd, T.NowoscPrzez, "
-            "T.GrupaGTU, T.Aktywny "
-            "from Towar T left join Asort A on A.AsId = T.AsId left join Artykul R on R.ArtId = T.ArtId "
-            "left join JM J on J.JMId = T.JMId order by T.Nazwa, T.TowId;\n")
-            .arg(plik);
+    TOpcjeUruchomienia opcje;
+    opcje.UstawOpcje(QStringLiteral("ParPoziomCenSprzEksp"), QStringLiteral("1"));
+    bool buforZaladowany = false;
+    opcje.BuforTowarowZaladowany = &buforZaladowany;
+    TObslugaPomiaru obsluga;
+    obsluga.Plik = s.Katalog.filePath(QStringLiteral("towary.txt"));
+    const QString plikPowloki = s.Katalog.filePath(QStringLiteral("shell.tsv"));
+    const QString skrypt = SkryptPowloki(plikPowloki);
+    std::vector<double> nasze;
+    std::vector<double> powloki;
+    // The processor time of each run too, ours in this process and the shell's in its child: it leaves out
+    // the time either waits for a core on a machine busy with other work.
+    std::vector<double> naszeProcesor;
+    std::vector<double> powlokiProcesor;
+    bool naszPierwszy = true;
     for (auto _ : stan) {
-        QByteArray blad;
-        const double czas =
-            CzasPowlokiSqlite3(s.Katalog.filePath(QStringLiteral("eksport.sqlite")), skrypt, blad);
-        if (czas < 0) {
-            stan.SkipWithError(blad.constData());
-            break;
+        for (const bool nasz : {naszPierwszy, !naszPierwszy}) {
+            if (nasz) {
+                // Every run loads the goods buffer, as the one run of a repetition always did: the runs
+                // compared are all of one kind.
+                buforZaladowany = false;
+                QString blad;
+                const double procesor = CzasProcesora(RUSAGE_SELF);
+                const double czas = CzasEksportu(s.Baza.get(), s.Wykazy.get(), obsluga, opcje,
+                                                 TQorAktual::RekordTowaru, blad);
+                if (czas < 0) {
+                    stan.SkipWithError(blad.toStdString().c_str());
+                    return;
+                }
+                nasze.push_back(czas);
+                naszeProcesor.push_back(CzasProcesora(RUSAGE_SELF) - procesor);
+            } else {
+                QByteArray blad;
+                const double procesor = CzasProcesora(RUSAGE_CHILDREN);
+                const double czas =
+                    CzasPowlokiSqlite3(s.Katalog.filePath(QStringLiteral("eksport.sqlite")), skrypt, blad);
+                if (czas < 0) {
+                    stan.SkipWithError(blad.constData());
+                    return;
+                }
+                powloki.push_back(czas);
+                powlokiProcesor.push_back(CzasProcesora(RUSAGE_CHILDREN) - procesor);
+            }
         }
-        if (CzasNaszego > 0)
-            stan.counters["nasz/sqlite3"] = CzasNaszego / czas;
+        naszPierwszy = !naszPierwszy;
     }
-    QFile wynik(plik);
-    wynik.open(QIODevice::ReadOnly);
-    if (wynik.readAll().count('\n') != LiczbaTowarow + 1)
+    if (!KazdyRekordMaLinie(obsluga.Plik, LiczbaTowarow) || !KazdyRekordMaLinie(plikPowloki, LiczbaTowarow)) {
         stan.SkipWithError("not every goods item got its line");
-    stan.counters["towary/s"] =
-        benchmark::Counter(double(stan.iterations()) * LiczbaTowarow, benchmark::Counter::kIsRate);
+        return;
+    }
+    stan.counters["nasz/sqlite3"] = Mediana(nasze) / Mediana(powloki);
+    stan.counters["nasz/sqlite3 min"] =
+        *std::min_element(nasze.begin(), nasze.end()) / *std::min_element(powloki.begin(), powloki.end());
+    stan.counters["procesor nasz/sqlite3"] = Mediana(naszeProcesor) / Mediana(powlokiProcesor);
+    stan.counters["nasz ms"] = Mediana(nasze) * 1000;
+    stan.counters["sqlite3 ms"] = Mediana(powloki) * 1000;
 }
-BENCHMARK(BM_Sqlite3Eksport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EksportWobecSqlite3)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

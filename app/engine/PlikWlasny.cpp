@@ -51,17 +51,46 @@ void UstawSeparatorDziesietny(QString& tekst)
 namespace
 {
 
-// The characters of Real in `z`; gives their number.
-qsizetype ZnakiReal(Currency wartosc, char16_t (&z)[std::size(Currency::TCyfry{}) + 2],
-                    bool przecinek = PrzecinekDziesietny())
+// The most characters Real writes.
+constexpr qsizetype ZnakowReal = qsizetype(std::size(Currency::TCyfry{})) + 2;
+
+// The characters of Real at `z`, which has room for ZnakowReal; gives their number. Written digit by digit
+// rather than through the amount's text and the separator rule after it: an export writes some twenty amounts
+// a record. The six decimals of "%Lf" are the amount's four and two zeros; under a comma the zeros at the end
+// go but one.
+qsizetype ZnakiReal(Currency wartosc, char16_t* z, bool przecinek = PrzecinekDziesietny())
 {
-    Currency::TCyfry bufor;
-    const QStringView cyfry = wartosc.Cyfry(bufor, Currency::Miejsca);
-    qsizetype koniec = cyfry.size();
-    std::copy(cyfry.utf16(), cyfry.utf16() + koniec, z);
-    z[koniec++] = u'0';
-    z[koniec++] = u'0';
-    return UstawSeparator(z, koniec, przecinek);
+    const int64_t surowa = wartosc.Raw();
+    const bool ujemna = surowa < 0;
+    const uint64_t bezZnaku = ujemna ? uint64_t(0) - uint64_t(surowa) : uint64_t(surowa);
+    uint64_t calosc = bezZnaku / uint64_t(Currency::Skala);
+    const auto ulamek = unsigned(bezZnaku % uint64_t(Currency::Skala));
+    char16_t cyfry[20];
+    int ile = 0;
+    do {
+        cyfry[ile++] = char16_t(u'0' + calosc % 10);
+        calosc /= 10;
+    } while (calosc != 0);
+    qsizetype koniec = 0;
+    if (ujemna)
+        z[koniec++] = u'-';
+    while (ile > 0)
+        z[koniec++] = cyfry[--ile];
+    z[koniec++] = przecinek ? u',' : u'.';
+    const char16_t dziesietne[Currency::Miejsca] = {
+        char16_t(u'0' + ulamek / 1000), char16_t(u'0' + ulamek / 100 % 10), char16_t(u'0' + ulamek / 10 % 10),
+        char16_t(u'0' + ulamek % 10)};
+    int zostaje = Currency::Miejsca;
+    if (przecinek)
+        while (zostaje > 1 && dziesietne[zostaje - 1] == u'0')
+            --zostaje;
+    for (int i = 0; i < zostaje; ++i)
+        z[koniec++] = dziesietne[i];
+    if (!przecinek) {
+        z[koniec++] = u'0';
+        z[koniec++] = u'0';
+    }
+    return koniec;
 }
 
 } // namespace
@@ -70,21 +99,21 @@ QString Real(Currency wartosc)
 {
     // Put together in place rather than in a text changed after: an export writes some twenty amounts a
     // record.
-    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    char16_t z[ZnakowReal];
     const qsizetype dlugosc = ZnakiReal(wartosc, z);
     return QString(reinterpret_cast<const QChar*>(z), dlugosc);
 }
 
 void DopiszReal(QString& tekst, Currency wartosc)
 {
-    char16_t z[std::size(Currency::TCyfry{}) + 2];
+    char16_t z[ZnakowReal];
     const qsizetype dlugosc = ZnakiReal(wartosc, z);
     tekst.append(reinterpret_cast<const QChar*>(z), dlugosc);
 }
 
 void TLinia::Zacznij()
 {
-    FTekst.clear();
+    FDlugosc = 0;
     FSeparatory.clear();
     FPole = false;
     FPrzecinek = PrzecinekDziesietny();
@@ -98,8 +127,7 @@ TLinia& TLinia::operator<<(TReal kwota)
 
 TLinia& TLinia::Dopisz(TReal kwota)
 {
-    char16_t z[std::size(Currency::TCyfry{}) + 2];
-    FTekst.append(z, size_t(ZnakiReal(kwota.Wartosc, z, FPrzecinek)));
+    FDlugosc += ZnakiReal(kwota.Wartosc, Miejsce(ZnakowReal), FPrzecinek);
     return *this;
 }
 
@@ -117,8 +145,7 @@ TLinia& TLinia::operator<<(TLiczba liczba)
     } while (reszta != 0);
     if (ujemna)
         z[--poczatek] = u'-';
-    FTekst.append(z + poczatek, std::size(z) - poczatek);
-    return *this;
+    return Dopisz(QStringView(z + poczatek, qsizetype(std::size(z) - poczatek)));
 }
 
 QString Flaga(bool v)

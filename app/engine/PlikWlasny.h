@@ -5,7 +5,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <string>
+#include <algorithm>
 #include <vector>
 
 // Text forms of the fields of the own goods and contractor files.
@@ -54,19 +54,20 @@ public:
     TLinia& operator<<(QStringView pole)
     {
         NowePole();
-        FTekst.append(pole.utf16(), size_t(pole.size()));
-        return *this;
+        return Dopisz(pole);
     }
     TLinia& operator<<(TReal kwota);
     TLinia& operator<<(TLiczba liczba);
     // More of the last field, for a field of many parts.
     TLinia& Dopisz(QStringView czesc)
     {
-        FTekst.append(czesc.utf16(), size_t(czesc.size()));
+        const qsizetype ile = czesc.size();
+        std::copy_n(czesc.utf16(), ile, Miejsce(ile));
+        FDlugosc += ile;
         return *this;
     }
     TLinia& Dopisz(TReal kwota);
-    QStringView Tekst() const { return QStringView(FTekst.data(), qsizetype(FTekst.size())); }
+    QStringView Tekst() const { return QStringView(FZnaki.data(), FDlugosc); }
     // Where the TABs between the fields stand, in order.
     const std::vector<qsizetype>& Separatory() const { return FSeparatory; }
 
@@ -74,13 +75,23 @@ private:
     void NowePole()
     {
         if (FPole) {
-            FSeparatory.push_back(qsizetype(FTekst.size()));
-            FTekst.push_back(u'\t');
+            FSeparatory.push_back(FDlugosc);
+            *Miejsce(1) = u'\t';
+            ++FDlugosc;
         }
         FPole = true;
     }
-    // The standard text rather than QString: its appends are inlined, and a line takes eighty of them.
-    std::u16string FTekst;
+    // Room for `ile` more characters after the text. The characters are written in place there, each append
+    // with one test of room and no call: a line takes eighty fields and twenty amounts.
+    char16_t* Miejsce(qsizetype ile)
+    {
+        if (FDlugosc + ile > qsizetype(FZnaki.size()))
+            FZnaki.resize(std::max(size_t(FDlugosc + ile), FZnaki.size() * 2));
+        return FZnaki.data() + FDlugosc;
+    }
+    // The room kept from line to line; the text is its first FDlugosc characters.
+    std::vector<char16_t> FZnaki = std::vector<char16_t>(1024);
+    qsizetype FDlugosc = 0;
     std::vector<qsizetype> FSeparatory;
     // Whether the line has a field yet.
     bool FPole = false;

@@ -674,9 +674,9 @@ private:
     // so that a failure leaves the part built so far.
     void PolaTowaru(TDmQORTowar& towar, TEksportTowarow& eksport, ::PlikWlasny::TLinia& pola);
     // One line of an own file: a TAB, CR or LF inside a field becomes a blank,
-    // and the record is named in the log.
-    void ZapiszLinieEksportu(const QStringList& pola, const QString& rekord);
-    void ZapiszLinieEksportu(const ::PlikWlasny::TLinia& linia, const QString& rekord);
+    // and the record is named in the log. The name is asked for only then: most lines log nothing.
+    void ZapiszLinieEksportu(const QStringList& pola, const std::function<QString()>& rekord);
+    void ZapiszLinieEksportu(const ::PlikWlasny::TLinia& linia, const std::function<QString()>& rekord);
     // The save-with-correction loop of a dictionary entry.
     bool ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul, const QString& tekst,
                            const QString& pytanie);

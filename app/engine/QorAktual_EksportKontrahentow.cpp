@@ -17,6 +17,9 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QHash>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -438,9 +441,69 @@ TZnakWPliku ZnakWPliku(char16_t znak)
     return it->second;
 }
 
+// The characters of a line in the page's bytes when it holds only printable ASCII, its own TABs and
+// characters above ASCII that are no surrogates, as nearly every line does: its ASCII eight characters at a
+// time. Its own TABs are as many as its separators, so a line with more TABs has one inside a field. False
+// for any other line, with `bajt`, `pozaAscii` and `traci` to be set again by the careful pass.
+bool PrzepiszWprost(const char16_t* znaki, qsizetype dlugosc, size_t separatorow, char*& bajt,
+                    bool& pozaAscii, bool& traci)
+{
+    size_t tabulatory = 0;
+    char* b = bajt;
+    qsizetype i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The TABs of the eight-character steps, a one in each of their 16-bit places summed up by bytes in the
+    // two halves: no count of bits needed for each step.
+    __m128i tabulatoryWKrokach = _mm_setzero_si128();
+#endif
+    while (i < dlugosc) {
+#if defined(__SSE2__) && defined(__x86_64__)
+        const __m128i spacja = _mm_set1_epi16(0x20);
+        // A character less the blank, its sign bit flipped, is under this only when it was printable ASCII.
+        const __m128i granica = _mm_set1_epi16(short(0x60 ^ 0x8000));
+        const __m128i znak = _mm_set1_epi16(short(0x8000));
+        const __m128i tab = _mm_set1_epi16(u'\t');
+        for (; i + 8 <= dlugosc; i += 8, b += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(znaki + i));
+            const __m128i drukowany = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(v, spacja), znak), granica);
+            const __m128i tabulator = _mm_cmpeq_epi16(v, tab);
+            if (_mm_movemask_epi8(_mm_or_si128(drukowany, tabulator)) != 0xFFFF)
+                break;
+            tabulatoryWKrokach = _mm_add_epi64(
+                tabulatoryWKrokach, _mm_sad_epu8(_mm_srli_epi16(tabulator, 15), _mm_setzero_si128()));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(b), _mm_packus_epi16(v, v));
+        }
+        if (i == dlugosc)
+            break;
+#endif
+        const char16_t c = znaki[i++];
+        if (char16_t(c - 0x20) < 0x60) {
+            *b++ = char(c);
+        } else if (c == u'\t') {
+            ++tabulatory;
+            *b++ = '\t';
+        } else if (c >= 0x80 && !QChar::isSurrogate(c)) {
+            pozaAscii = true;
+            const TZnakWPliku z = ZnakWPliku(c);
+            traci = traci || !z.Wraca;
+            *b++ = z.Bajt;
+        } else {
+            return false;
+        }
+    }
+#if defined(__SSE2__) && defined(__x86_64__)
+    tabulatory += size_t(_mm_cvtsi128_si64(tabulatoryWKrokach)) +
+                  size_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(tabulatoryWKrokach, tabulatoryWKrokach)));
+#endif
+    if (tabulatory != separatorow)
+        return false;
+    bajt = b;
+    return true;
+}
+
 } // namespace
 
-void TQorAktual::ZapiszLinieEksportu(const QStringList& pola, const QString& rekord)
+void TQorAktual::ZapiszLinieEksportu(const QStringList& pola, const std::function<QString()>& rekord)
 {
     // One line for every line of the run: its room is kept from line to line.
     thread_local PlikWlasny::TLinia linia;
@@ -450,10 +513,11 @@ void TQorAktual::ZapiszLinieEksportu(const QStringList& pola, const QString& rek
     ZapiszLinieEksportu(linia, rekord);
 }
 
-void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const QString& rekord)
+void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const std::function<QString()>& rekord)
 {
-    // The line is encoded character by character in one pass, which also finds a TAB, CR or LF inside a
-    // field (it becomes a blank) and a character the page lacks. The line itself stays as it came.
+    // The line is encoded in one pass, which also finds a character the page lacks; a line with a TAB, CR or
+    // LF inside a field (it becomes a blank), a control character or a surrogate is encoded again character
+    // by character. The line itself stays as it came.
     const QStringView tekst = linia.Tekst();
     const std::vector<qsizetype>& separatory = linia.Separatory();
     auto separator = separatory.cbegin();
@@ -473,27 +537,31 @@ void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const QStr
     const char16_t* const znaki = tekst.utf16();
     QByteArray bajty(tekst.size() + 2, Qt::Uninitialized);
     char* bajt = bajty.data();
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const char16_t c = znaki[i];
-        if (c >= 0x20 && c < 0x80) {
-            *bajt++ = char(c);
-        } else if (c >= 0x80) {
-            pozaAscii = true;
-            const TZnakWPliku z = ZnakWPliku(c);
-            traci = traci || !z.Wraca;
-            calosc = calosc || QChar::isSurrogate(c);
-            *bajt++ = z.Bajt;
-        } else if (przerwa(i, c)) {
-            oczyszczony = true;
-            *bajt++ = ' ';
-        } else {
-            calosc = calosc || c == 0;
-            *bajt++ = char(c);
+    if (!PrzepiszWprost(znaki, tekst.size(), separatory.size(), bajt, pozaAscii, traci)) {
+        pozaAscii = false;
+        traci = false;
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            const char16_t c = znaki[i];
+            if (c >= 0x20 && c < 0x80) {
+                *bajt++ = char(c);
+            } else if (c >= 0x80) {
+                pozaAscii = true;
+                const TZnakWPliku z = ZnakWPliku(c);
+                traci = traci || !z.Wraca;
+                calosc = calosc || QChar::isSurrogate(c);
+                *bajt++ = z.Bajt;
+            } else if (przerwa(i, c)) {
+                oczyszczony = true;
+                *bajt++ = ' ';
+            } else {
+                calosc = calosc || c == 0;
+                *bajt++ = char(c);
+            }
         }
     }
     bajty.truncate(bajt - bajty.constData());
     if (oczyszczony)
-        Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord);
+        Dziennik(u"Znaki tabulacji i końca wiersza w danych zamieniono na spacje: "_s + rekord());
     if (calosc) {
         QString czysty = tekst.toString();
         separator = separatory.cbegin();
@@ -505,7 +573,7 @@ void TQorAktual::ZapiszLinieEksportu(const PlikWlasny::TLinia& linia, const QStr
     // The file is Windows-1250: a character it lacks goes out as "?", which is what a re-import reads back.
     // A line reads back otherwise exactly when it holds such a character, or a zero.
     if (pozaAscii && (traci || calosc))
-        Dziennik(u"Znaki spoza strony kodowej Windows-1250 zapisano jako „?”: "_s + rekord);
+        Dziennik(u"Znaki spoza strony kodowej Windows-1250 zapisano jako „?”: "_s + rekord());
     bajty += "\r\n";
     FPlikWyj->Write(bajty);
 }
@@ -553,7 +621,7 @@ void TQorAktual::EksportujKontrahentow()
         const auto numery = numeryRej.find(kontrahent->PodajId());
         ZapiszLinieEksportu(PolaKontrahenta(*kontrahent, kraje, magazyny, PoleKont(jegoKonta, konta),
                                             numery == numeryRej.end() ? QString() : numery->second),
-                            kontrahent->PodajNIP() + u" | "_s + kontrahent->PodajNazwa());
+                            [&] { return kontrahent->PodajNIP() + u" | "_s + kontrahent->PodajNazwa(); });
     }
     odczyt.Zatwierdz();
 }

@@ -574,7 +574,7 @@ void TQorAktual::EksportujTowary()
             if ((FOpcje.RBTowaryUsunieteEksp && !usuniety) || (FOpcje.RBTowaryAktywneEksp && usuniety))
                 continue;
             PolaTowaru(towar, e, linia);
-            ZapiszLinieEksportu(linia, towar.PodajKod() + u" | "_s + towar.PodajNazwe());
+            ZapiszLinieEksportu(linia, [&towar] { return towar.PodajKod() + u" | "_s + towar.PodajNazwe(); });
         }
         // The loop reports the row it starts; the step shows done only once every row is.
         PokazPostep(ile);

@@ -201,12 +201,16 @@ TEST(LiniaPliku, NumbersWrittenInPlaceReadAsTheirTexts)
     const QLocale poprzedni;
     for (const QLocale::Language jezyk : {QLocale::Polish, QLocale::English}) {
         QLocale::setDefault(QLocale(jezyk));
-        for (const Currency v : {Currency(), C("0.5"), C("-0.0001"), C("1234567.8901"), C("-2.5"),
-                                 Currency::FromRaw(std::numeric_limits<int64_t>::min() + 1)}) {
+        for (const Currency v : {Currency(), C("0.5"), C("-0.0001"), C("1234567.8901"), C("-2.5"), C("10"),
+                                 C("0.25"), Currency::FromRaw(std::numeric_limits<int64_t>::min() + 1)}) {
             PlikWlasny::TLinia linia;
             linia.Zacznij();
             linia << PlikWlasny::TReal{v};
             EXPECT_EQ(linia.Tekst(), PlikWlasny::Real(v)) << PlikWlasny::Real(v).toStdString();
+            // Real is "%Lf" (the four decimals and two zeros) under the separator rule.
+            QString tekst = v.ToString(Currency::Miejsca) + u"00"_s;
+            PlikWlasny::UstawSeparatorDziesietny(tekst);
+            EXPECT_EQ(PlikWlasny::Real(v), tekst);
         }
         for (const qint64 v : {qint64(0), qint64(7), qint64(-1), qint64(1234567890123),
                                std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}) {
