@@ -174,7 +174,8 @@ void Pomiar(benchmark::State& stan, Srodowisko& srodowisko, bool nowi, double& c
         zegar.start();
         const TQorAktual::TLiczniki l = srodowisko.Importuj();
         czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(srodowisko.Baza->GetPolaczenie());
+        nagranie.Zakoncz(srodowisko.Baza->GetPolaczenie(),
+                         l.DodaniKontrahenci + l.PoprawieniKontrahenci + l.PominieciKontrahenci);
         // A second run adds nobody: every record finds the contractor the first one added.
         if (l.PominieciKontrahenci != 0 || l.DodaniKontrahenci != (nowi ? LiczbaKontrahentow : 0))
             stan.SkipWithError("a record was skipped or found nothing");

@@ -299,7 +299,8 @@ TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
     const TQorAktual::TLiczniki l = baza->Importuj(plik);
     czas = double(zegar.nsecsElapsed()) / 1e9;
     if (nagranie)
-        nagranie->Zakoncz(baza->Polaczenie->GetPolaczenie());
+        nagranie->Zakoncz(baza->Polaczenie->GetPolaczenie(),
+                          l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
     return l;
 }
 
@@ -392,7 +393,8 @@ void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie());
+        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(),
+                         l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
         if (l.PoprawioneTowary != LiczbaTowarow)
             stan.SkipWithError("not every goods item was updated");
         Najkrotszy(najkrotszy, czas);
@@ -426,7 +428,8 @@ void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy)
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Pelne);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie());
+        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(),
+                         l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
         if (!WszystkieDodane(l))
             stan.SkipWithError("not every goods item was added");
         Najkrotszy(najkrotszy, czas);
@@ -442,9 +445,9 @@ void BM_PelneTowary(benchmark::State& stan)
 BENCHMARK(BM_PelneTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A million realistic records (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) as new goods into a fresh
-// database of either engine; prints the process's peak resident memory (getrusage's maximum) in MB, which must
-// stay bound by the run's dictionaries and buffers, not by the file. Run alone, so that no other benchmark's
-// peak is the one printed.
+// database of either engine; prints the process's peak resident memory (getrusage's maximum) in MB, which
+// must stay bound by the run's dictionaries and buffers, not by the file. Run alone, so that no other
+// benchmark's peak is the one printed.
 void PamiecMilionaTowarow(benchmark::State& stan, bool postgres)
 {
     if (postgres && BezSerwera(stan))

@@ -277,10 +277,11 @@ void DodajStanyTowaru(TQORBazaDanych& baza, int towId, Currency cena, Currency s
                       bool nowyTowar)
 {
     // Reading Istw while inserting into it makes the engine gather the rows in a temporary table first,
-    // which a goods item just inserted has no need of.
+    // which a goods item just inserted has no need of. MagId is the warehouse's key: each comes once, and a
+    // plain select of the goods item's id lets a batch's inserts of new items go to a server as one.
     static const QString wstawienie =
         u"insert into Istw (MagId, TowId, StanMag, BlokadaMag, CenaMag, StanMin, StanMax)\r\n"
-        "select distinct MagId, CAST(:TowId AS INTEGER), 0.0, 0.0, CAST(:Cena AS NUMERIC(15,4)),\r\n"
+        "select MagId, CAST(:TowId AS INTEGER), 0.0, 0.0, CAST(:Cena AS NUMERIC(15,4)),\r\n"
         " CAST(:StanMin AS NUMERIC(15,4)), CAST(:StanMax AS NUMERIC(15,4))\r\n"
         "from Magazyn"_s;
     static const QString brakujace =

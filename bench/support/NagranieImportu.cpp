@@ -2,6 +2,7 @@
 
 #include "bench/support/SamSilnikPostgres.h"
 #include "bench/support/SamSilnikSQLite.h"
+#include "bench/support/SpisTabelNagrania.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
@@ -123,9 +124,11 @@ bool TNagranieImportu::ZacznijPostgres(TMSqlPolaczenie& polaczenie, const QStrin
     return true;
 }
 
-void TNagranieImportu::Zakoncz(TMSqlPolaczenie& polaczenie)
+void TNagranieImportu::Zakoncz(TMSqlPolaczenie& polaczenie, int rekordy)
 {
     polaczenie.SetNagranie(nullptr);
+    if (FNagranie && !qEnvironmentVariableIsEmpty("TRELVO_SPIS_OCZEKIWAN"))
+        TSpisTabelNagrania(*FNagranie).Wypisz(rekordy);
 }
 
 void TNagranieImportu::UsunKopie()

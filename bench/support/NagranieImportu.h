@@ -25,8 +25,9 @@ public:
     // Blad, when the copy failed.
     bool ZacznijSQLite(TMSqlPolaczenie& polaczenie, const QString& plik);
     bool ZacznijPostgres(TMSqlPolaczenie& polaczenie, const QString& parametry);
-    // After the run: the connection records no more.
-    void Zakoncz(TMSqlPolaczenie& polaczenie);
+    // After the run of `rekordy` records: the connection records no more. With TRELVO_SPIS_OCZEKIWAN set,
+    // what the run sent goes to stdout by table, statements and exchanges a record.
+    void Zakoncz(TMSqlPolaczenie& polaczenie, int rekordy);
     bool Nagrane() const { return FNagranie != nullptr && !FZrodlo.isEmpty(); }
 
     // A fresh copy of the database the run found, with the engine alone on it ready (its texts prepared),

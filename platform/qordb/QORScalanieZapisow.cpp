@@ -66,6 +66,22 @@ QString NazwaTabeli(const TCzytnik& c, size_t k, size_t koniec)
     return {};
 }
 
+// The parameter of "cast($n as integer)" (or another whole-number type) from k up to the piece `koniec`, or
+// 0. An insert's select gives a parameter its type so: a whole number's value is the row's key as a bare one
+// is.
+int ParametrJakoCalkowita(const TCzytnik& c, size_t k, size_t koniec)
+{
+    static const QStringList calkowite{QStringLiteral("integer"), QStringLiteral("int"),
+                                       QStringLiteral("int4"),    QStringLiteral("bigint"),
+                                       QStringLiteral("int8"),    QStringLiteral("smallint"),
+                                       QStringLiteral("int2")};
+    if (koniec != k + 7 || !c.Slowo(k, QLatin1String("cast")) || !c.Znak(k + 1, '(') || !c.Parametr(k + 2) ||
+        !c.Slowo(k + 4, QLatin1String("as")) || !c.Nazwa(k + 5) || !c.Znak(k + 6, ')') ||
+        !calkowite.contains(c[k + 5].Tekst, Qt::CaseInsensitive))
+        return 0;
+    return c.Parametr(k + 2);
+}
+
 // Words that give a write another form than one row's (a subquery, several rows read, a result).
 bool MaObceSlowa(const TCzytnik& c)
 {
@@ -252,6 +268,8 @@ std::shared_ptr<const TQORScalanieZapisow::TKsztalt> TQORScalanieZapisow::Rozpoz
                     return {};
                 if (i == od + 2 && c.Parametr(od))
                     ksztalt->Klucze.emplace_back(ksztalt->Kolumny[ile], c.Parametr(od) - 1);
+                else if (const int p = ParametrJakoCalkowita(c, od, i))
+                    ksztalt->Klucze.emplace_back(ksztalt->Kolumny[ile], p - 1);
                 ++ile;
                 od = i + 1;
             }

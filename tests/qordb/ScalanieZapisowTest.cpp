@@ -174,6 +174,55 @@ TEST_P(ScalanieZapisow, WieleWierszyJednymPoleceniemWKolejnosciRekordow)
     EXPECT_EQ(Wiersze(), oczekiwane);
 }
 
+// An item's rows for every group, inserted by a select that casts the item's id, then one of them updated by
+// both keys, record after record: the inserts and the updates each go as one statement, and every row holds
+// what its record wrote.
+TEST_P(ScalanieZapisow, WstawieniaZRzutowanymKluczemIAktualizacjeTychWierszy)
+{
+    Baza().ExecSQL(u"create table Grupa (GrupaId integer not null primary key)"_s);
+    Baza().ExecSQL(u"insert into Grupa (GrupaId) values (1)"_s);
+    Baza().ExecSQL(u"insert into Grupa (GrupaId) values (2)"_s);
+    Baza().ExecSQL(
+        u"create table Stan (GrupaId integer not null, WierszId integer not null, Ilosc numeric(15,4), "
+        "primary key (GrupaId, WierszId))"_s);
+    Polaczenie().WlaczZapisyPartii();
+    Baza().StartTransakcji();
+    Polaczenie().ZacznijPartieBezOczekiwan();
+    const qint64 przed = Polecenia();
+    constexpr int Rekordy = 30;
+    for (int id = 1; id <= Rekordy; ++id)
+        Rekord([&] {
+            Zapisz(u"insert into Stan (GrupaId, WierszId, Ilosc)\r\nselect GrupaId, CAST(:Id AS INTEGER), "
+                   "CAST(:Ilosc AS NUMERIC(15,4))\r\nfrom Grupa"_s,
+                   {{u"Id"_s, id}, {u"Ilosc"_s, QVariant::fromValue(Currency::FromInt(id))}});
+            Zapisz(
+                u"update Stan set\r\n Ilosc = :Ilosc\r\nwhere GrupaId = :GrupaId\r\nand   WierszId = :Id"_s,
+                {{u"Id"_s, id},
+                 {u"GrupaId"_s, 2},
+                 {u"Ilosc"_s, QVariant::fromValue(Currency::FromInt(id * 10))}});
+        });
+    Baza().KoniecTransakcji();
+    Polaczenie().ZakonczPartieBezOczekiwan(false);
+    Polaczenie().WylaczZapisyPartii();
+    EXPECT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    if (GetParam() != TSilnikBazy::SQLite) {
+        EXPECT_LT(Polecenia() - przed, FZapisy / 4);
+    }
+
+    QStringList wiersze;
+    QStringList oczekiwane;
+    auto q = Otworz(u"select GrupaId, WierszId, cast(round(Ilosc) as integer) as Ilosc from Stan "
+                    "order by GrupaId, WierszId"_s);
+    for (; !q->GetEof(); q->Next())
+        wiersze << u"%1.%2 %3"_s.arg(q->FieldByName(u"GrupaId"_s).GetAsString(),
+                                     q->FieldByName(u"WierszId"_s).GetAsString(),
+                                     q->FieldByName(u"Ilosc"_s).GetAsString());
+    for (int grupa = 1; grupa <= 2; ++grupa)
+        for (int id = 1; id <= Rekordy; ++id)
+            oczekiwane << u"%1.%2 %3"_s.arg(grupa).arg(id).arg(grupa == 2 ? id * 10 : id);
+    EXPECT_EQ(wiersze, oczekiwane);
+}
+
 // A merged write the server refuses refuses the batch; written again record by record with waiting off, as an
 // import does, only the record that caused it fails, and the others are stored whole.
 TEST_P(ScalanieZapisow, OdrzuconePolecenieWieluWierszyZnajdujeSwojRekord)
