@@ -7,6 +7,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <charconv>
 
 namespace MSqlBuforOdczytow_detail
 {
@@ -565,8 +566,13 @@ QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
         return QStringLiteral("\x1e");
     // Every look-up's key is built of these, mostly of whole numbers: each in one go.
     const int typ = v->metaType().id();
-    if (typ == QMetaType::LongLong || typ == QMetaType::Int)
-        return QString::number(typ) % u':' % QString::number(v->toLongLong());
+    if (typ == QMetaType::LongLong || typ == QMetaType::Int) {
+        char tekst[48];
+        char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
+        *koniec++ = ':';
+        koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
+        return QString::fromLatin1(tekst, koniec - tekst);
+    }
     return QString::number(typ) % u':' % TMSqlPolaczenie::TekstParametru(*v);
 }
 

@@ -149,7 +149,9 @@ public:
                 FTypy[i] = oidBytea;
             } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
                 // Most values of a record: written as TekstParametru writes them, without a text between.
-                FDane[i] = QByteArray::number(v.toLongLong());
+                char cyfry[24];
+                const char* koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, v.toLongLong()).ptr;
+                FDane[i] = QByteArray(cyfry, koniec - cyfry);
             } else if (const QString* tekst = v.typeId() == QMetaType::QString
                                                   ? static_cast<const QString*>(v.constData())
                                                   : nullptr;
@@ -1116,7 +1118,10 @@ void TQORPolaczeniePostgres::PorzucKolejkeWSilniku()
 
 QString TQORPolaczeniePostgres::Znacznik(int numer) const
 {
-    return QStringLiteral("$%1").arg(numer);
+    // Asked for each parameter of each write the read buffer follows.
+    char tekst[16] = {'$'};
+    const char* koniec = std::to_chars(tekst + 1, tekst + sizeof tekst, numer).ptr;
+    return QString::fromLatin1(tekst, koniec - tekst);
 }
 
 bool TQORPolaczeniePostgres::KolejkaPelna() const
