@@ -4,8 +4,10 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <algorithm>
+#include <charconv>
 
 namespace MSqlBuforOdczytow_detail
 {
@@ -19,6 +21,12 @@ constexpr int NajwiecejDoczytanych = 16;
 bool ZnakSlowa(QChar z)
 {
     return z.isLetterOrNumber() || z == u'_';
+}
+
+// Names compared without regard to case: those of other lengths, most of a write's many, at a glance.
+bool TaSamaNazwa(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Words that make a read's answer change without a write of the connection: clocks, sequences, chance, and
@@ -257,6 +265,11 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
     const QString t = tekst.toLower().simplified();
     const qsizetype gdzie = PoczatekWarunku(t);
     if (gdzie < 0)
+        return false;
+    // The condition names the column and the marker as they are written, or it is no such conjunct: the
+    // patterns below are made for the few that do (a write of a hundred columns is asked of each marker).
+    const QStringView poGdzie = QStringView(t).sliced(gdzie + 7);
+    if (!poGdzie.contains(id) || !poGdzie.contains(znacznik))
         return false;
     // Another table joined in (update's "from", delete's "using") may be the one the id names, and a
     // subquery may pick other rows by it.
@@ -613,7 +626,16 @@ QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
 {
     if (!v || v->isNull())
         return QStringLiteral("\x1e");
-    return QString::number(v->metaType().id()) + u':' + TMSqlPolaczenie::TekstParametru(*v);
+    // Every look-up's key is built of these, mostly of whole numbers: each in one go.
+    const int typ = v->metaType().id();
+    if (typ == QMetaType::LongLong || typ == QMetaType::Int) {
+        char tekst[48];
+        char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
+        *koniec++ = ':';
+        koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
+        return QString::fromLatin1(tekst, koniec - tekst);
+    }
+    return QString::number(typ) % u':' % TMSqlPolaczenie::TekstParametru(*v);
 }
 
 std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(const QString& klucz)
@@ -734,7 +756,7 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& ta
         } else {
             int nr = -1;
             for (int i = 0; i < nazwy.size() && nr < 0; ++i)
-                if (nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0)
+                if (MSqlBuforOdczytow_detail::TaSamaNazwa(nazwy[i], kolumna))
                     nr = i;
             // Each row an insert puts in has the value its text gives the column, "select" form or not.
             const auto wKolumnie = wstawiane->constFind(kolumna);
@@ -919,7 +941,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
         }
         const auto numer = [&](const QString& nazwa) {
             for (int i = 0; i < nazwy.size(); ++i)
-                if (nazwy[i].compare(nazwa, Qt::CaseInsensitive) == 0)
+                if (MSqlBuforOdczytow_detail::TaSamaNazwa(nazwy[i], nazwa))
                     return i;
             return -1;
         };
@@ -973,21 +995,28 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
 int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik,
                                      bool warunek)
 {
-    // A run writes the same few texts over and over: each is read once.
-    QString klucz = tekst;
+    // A run writes the same few texts over and over: each is read once. A write asks of its text for each
+    // rule of its table in turn: the text asked of last is found without reading a long text twice over.
+    if (!FRozstrzygnieteTekstu || FRozstrzyganyTekst != tekst) {
+        auto znany = FRozstrzygniete.constFind(tekst);
+        if (znany == FRozstrzygniete.cend()) {
+            // Texts built with their values in them must not grow this for ever.
+            if (FRozstrzygniete.size() >= NajwiecejWpisow)
+                FRozstrzygniete.clear();
+            znany = FRozstrzygniete.insert(tekst, std::make_shared<QHash<QString, int>>());
+        }
+        FRozstrzyganyTekst = tekst;
+        FRozstrzygnieteTekstu = *znany;
+    }
+    QString klucz = kolumna;
     klucz += QChar(warunek ? 1 : 2);
-    klucz += kolumna;
-    klucz += QChar(0x1f);
     klucz += znacznik;
-    auto znany = FRozstrzygniete.constFind(klucz);
-    if (znany != FRozstrzygniete.cend())
+    auto znany = FRozstrzygnieteTekstu->constFind(klucz);
+    if (znany != FRozstrzygnieteTekstu->cend())
         return *znany;
     const int wynik =
         warunek ? (WarunekPoId(tekst, kolumna, znacznik) ? 1 : 0) : UstawiaKlucz(tekst, kolumna, znacznik);
-    // Texts built with their values in them must not grow this for ever.
-    if (FRozstrzygniete.size() >= NajwiecejWpisow)
-        FRozstrzygniete.clear();
-    FRozstrzygniete.insert(klucz, wynik);
+    FRozstrzygnieteTekstu->insert(klucz, wynik);
     return wynik;
 }
 

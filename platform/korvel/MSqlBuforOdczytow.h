@@ -210,7 +210,10 @@ private:
     // however many answers are kept.
     QHash<const TRegula*, QSet<QString>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
-    QHash<QString, int> FRozstrzygniete;
+    // By text, then by the column, the kind of question and the marker (see Rozstrzygnij).
+    QHash<QString, std::shared_ptr<QHash<QString, int>>> FRozstrzygniete;
+    QString FRozstrzyganyTekst;
+    std::shared_ptr<QHash<QString, int>> FRozstrzygnieteTekstu;
     QHash<QString, std::shared_ptr<const TSlowa>> FUstawiane;
     QHash<QString, bool> FWstawiajaceWartosci;
     int FRegulowych = 0;

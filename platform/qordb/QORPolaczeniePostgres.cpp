@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <charconv>
 #include <libpq-fe.h>
 #include <utility>
 #include <vector>
@@ -64,13 +65,36 @@ public:
     // For a write of another form: every name in its text (lower case), any of which may be a table it
     // touches.
     QStringList Nazwy;
+    // A queued savepoint's or release's name (see NazwaPunktu).
+    QString Punkt;
 };
 
-// The savepoint a "savepoint", "release" or "rollback to" names, lower case.
+// The name of a savepoint or release in the queue.
+const QString& PunktWKolejce(const TMSqlPolecenie& p)
+{
+    return static_cast<const TPolecenie&>(p).Punkt;
+}
+
+// The savepoint a "savepoint", "release" or "rollback to" names, lower case: the last of two words or more.
+// A record's savepoint and its release pass here several times each, so the plain text is read in place.
 QString NazwaPunktu(const QString& tekst)
 {
-    const QStringList slowa = tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
-    return slowa.size() > 1 ? slowa.last() : QString();
+    if (tekst.contains(QLatin1Char(';'))) {
+        const QStringList slowa = tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
+        return slowa.size() > 1 ? slowa.last() : QString();
+    }
+    qsizetype koniec = tekst.size();
+    while (koniec > 0 && tekst[koniec - 1].isSpace())
+        --koniec;
+    qsizetype poczatek = koniec;
+    while (poczatek > 0 && !tekst[poczatek - 1].isSpace())
+        --poczatek;
+    qsizetype przed = poczatek;
+    while (przed > 0 && tekst[przed - 1].isSpace())
+        --przed;
+    if (poczatek == koniec || przed == 0)
+        return {};
+    return tekst.sliced(poczatek, koniec - poczatek).toLower();
 }
 
 bool CzyCofniecieDoPunktu(const TMSqlPolecenie& p)
@@ -123,6 +147,16 @@ public:
                 FDane[i] = v.toByteArray();
                 FFormaty[i] = 1;
                 FTypy[i] = oidBytea;
+            } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+                // Most values of a record: written as TekstParametru writes them, without a text between.
+                char cyfry[24];
+                const char* koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, v.toLongLong()).ptr;
+                FDane[i] = QByteArray(cyfry, koniec - cyfry);
+            } else if (const QString* tekst = v.typeId() == QMetaType::QString
+                                                  ? static_cast<const QString*>(v.constData())
+                                                  : nullptr;
+                       tekst && !tekst->contains(QChar(0))) {
+                FDane[i] = tekst->toUtf8();
             } else {
                 FDane[i] = TMSqlPolaczenie::TekstParametru(v).toUtf8();
                 if (v.metaType() == QMetaType::fromType<Currency>())
@@ -227,10 +261,19 @@ QVariant Komorka(PGresult* wynik, int wiersz, int kolumna)
     if (PQgetisnull(wynik, wiersz, kolumna))
         return {};
     const char* surowy = PQgetvalue(wynik, wiersz, kolumna);
-    const QString tekst = QString::fromUtf8(surowy, PQgetlength(wynik, wiersz, kolumna));
-    switch (PQftype(wynik, kolumna)) {
-    case oidBool:
-        return qlonglong(tekst == QLatin1String("t") ? 1 : 0);
+    const int dlugosc = PQgetlength(wynik, wiersz, kolumna);
+    const Oid typ = PQftype(wynik, kolumna);
+    // Whole numbers and flags, most of a row's cells, read from the server's text in place.
+    if (typ == oidBool)
+        return qlonglong(dlugosc == 1 && surowy[0] == 't' ? 1 : 0);
+    if (typ == oidInt2 || typ == oidInt4 || typ == oidInt8 || typ == oidOid) {
+        qlonglong liczba = 0;
+        const auto [koniec, blad] = std::from_chars(surowy, surowy + dlugosc, liczba);
+        if (blad == std::errc() && koniec == surowy + dlugosc)
+            return liczba;
+    }
+    const QString tekst = QString::fromUtf8(surowy, dlugosc);
+    switch (typ) {
     case oidInt2:
     case oidInt4:
     case oidInt8:
@@ -526,7 +569,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     if (polecenie.Slowo == QLatin1String("savepoint") && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
         !FCalosciowa && FKolejka.empty()) {
         KolejkujSterujace(polecenie);
-        FOdlozonyPunkt = NazwaPunktu(polecenie.Tekst);
+        FOdlozonyPunkt = PunktWKolejce(*FKolejka.back().Polecenie);
         PoSterujacym(polecenie);
         return PQmakeEmptyPGresult(FPolaczenie, PGRES_COMMAND_OK);
     }
@@ -602,6 +645,7 @@ void TQORPolaczeniePostgres::KolejkujSterujace(const TMSqlPolecenie& polecenie)
     punkt->Slowo = polecenie.Slowo;
     punkt->TekstSerwera = polecenie.Tekst.toUtf8();
     punkt->ZnanyTekstSerwera = true;
+    punkt->Punkt = QORPolaczeniePostgres_detail::NazwaPunktu(polecenie.Tekst);
     FKolejka.push_back(
         {std::move(punkt), std::make_unique<QORPolaczeniePostgres_detail::TParametry>(TMSqlWartosci())});
 }
@@ -612,7 +656,7 @@ PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
     const QString nazwa = NazwaPunktu(polecenie.Tekst);
     if (polecenie.Slowo == QLatin1String("release") && !FKolejka.empty() &&
         FKolejka.back().Polecenie->Slowo == QLatin1String("savepoint") &&
-        NazwaPunktu(FKolejka.back().Polecenie->Tekst) == nazwa) {
+        PunktWKolejce(*FKolejka.back().Polecenie) == nazwa) {
         // Nothing came behind the savepoint: neither goes.
         FKolejka.pop_back();
     } else {
@@ -1056,7 +1100,7 @@ void TQORPolaczeniePostgres::PorzucKolejkeDoPunktuWSilniku(const QString& punkt)
     if (CzyBezOczekiwan())
         for (size_t i = FKolejka.size(); i-- > 0;) {
             const auto& p = *FKolejka[i].Polecenie;
-            if (p.Slowo == QLatin1String("savepoint") && QORPolaczeniePostgres_detail::NazwaPunktu(p.Tekst) == punkt) {
+            if (p.Slowo == QLatin1String("savepoint") && QORPolaczeniePostgres_detail::PunktWKolejce(p) == punkt) {
                 FKolejka.erase(FKolejka.begin() + qsizetype(i), FKolejka.end());
                 FOdlozonyPunkt.clear();
                 FNiewyslanyPunkt = punkt;
@@ -1074,7 +1118,10 @@ void TQORPolaczeniePostgres::PorzucKolejkeWSilniku()
 
 QString TQORPolaczeniePostgres::Znacznik(int numer) const
 {
-    return QStringLiteral("$%1").arg(numer);
+    // Asked for each parameter of each write the read buffer follows.
+    char tekst[16] = {'$'};
+    const char* koniec = std::to_chars(tekst + 1, tekst + sizeof tekst, numer).ptr;
+    return QString::fromLatin1(tekst, koniec - tekst);
 }
 
 bool TQORPolaczeniePostgres::KolejkaPelna() const
@@ -1098,23 +1145,30 @@ namespace QORPolaczeniePostgres_detail
 // An array's text as the server reads it, of values bound as texts.
 QByteArray Tablica(const std::vector<const QByteArray*>& wartosci)
 {
-    QByteArray wynik("{");
+    // Written in place into room for the longest it can be (every character escaped), then cut to length.
+    qsizetype najwiecej = 2;
+    for (const QByteArray* w : wartosci)
+        najwiecej += w ? 2 * w->size() + 3 : 5;
+    QByteArray wynik(najwiecej, Qt::Uninitialized);
+    char* d = wynik.data();
+    *d++ = '{';
     for (size_t i = 0; i < wartosci.size(); ++i) {
         if (i > 0)
-            wynik += ',';
+            *d++ = ',';
         if (!wartosci[i]) {
-            wynik += "NULL";
+            d = std::copy_n("NULL", 4, d);
             continue;
         }
-        wynik += '"';
+        *d++ = '"';
         for (char c : *wartosci[i]) {
             if (c == '"' || c == '\\')
-                wynik += '\\';
-            wynik += c;
+                *d++ = '\\';
+            *d++ = c;
         }
-        wynik += '"';
+        *d++ = '"';
     }
-    wynik += '}';
+    *d++ = '}';
+    wynik.truncate(d - wynik.constData());
     return wynik;
 }
 
@@ -1133,9 +1187,9 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         if (p.Slowo == QLatin1String("savepoint")) {
             otwarte.push_back(i);
         } else if (p.Slowo == QLatin1String("release")) {
-            const QString nazwa = NazwaPunktu(p.Tekst);
+            const QString& nazwa = PunktWKolejce(p);
             for (size_t o = otwarte.size(); o-- > 0;) {
-                if (NazwaPunktu(kolejka[otwarte[o]].Polecenie->Tekst) != nazwa)
+                if (PunktWKolejce(*kolejka[otwarte[o]].Polecenie) != nazwa)
                     continue;
                 // Those opened inside it end with it.
                 for (size_t w = o; w < otwarte.size(); ++w)

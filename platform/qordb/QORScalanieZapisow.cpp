@@ -3,6 +3,7 @@
 #include "platform/korvel/MSqlTekst.h"
 
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 namespace QORScalanieZapisow_detail
@@ -556,11 +557,49 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
             }
     };
 
+    // The groups by what they touch, in order: a write passes every group that touches none of its tables
+    // nor any tied to them, and so is held up only by those, by the groups of writes that may touch any table,
+    // and by barriers; it joins the earliest open group of its form past them. Found so, not by asking each
+    // group on the way: a batch holds thousands of groups, and a change row passes them all.
+    const size_t tabel = size_t(numery.size());
+    std::vector<std::vector<int>> powiazaneTabeli(tabel);
+    for (size_t a = 0; a < tabel; ++a)
+        for (size_t b = 0; b < tabel; ++b)
+            if (a != b && powiazaneNumery.contains({int(a), int(b)}))
+                powiazaneTabeli[a].push_back(int(b));
+    std::vector<std::vector<size_t>> grupyTabeli(tabel);
+    std::vector<std::vector<size_t>> zapisyTabeli(tabel);
+    std::vector<size_t> dowolne;
+    QHash<const TKsztalt*, std::vector<size_t>> otwarteKsztaltu;
+    const auto ostatnia = [](const std::vector<size_t>& lista, size_t od) -> std::optional<size_t> {
+        if (lista.empty() || lista.back() < od)
+            return std::nullopt;
+        return lista.back();
+    };
+    const auto dodajGrupe = [&](TGrupa g) {
+        const size_t h = grupy.size();
+        if (!g.Dostepy || g.Dostepy->empty())
+            dowolne.push_back(h);
+        else
+            for (const TDostep& d : *g.Dostepy) {
+                auto& wszystkie = grupyTabeli[size_t(d.Tabela)];
+                if (wszystkie.empty() || wszystkie.back() != h)
+                    wszystkie.push_back(h);
+                auto& zapisy = zapisyTabeli[size_t(d.Tabela)];
+                if (d.Zapis && (zapisy.empty() || zapisy.back() != h))
+                    zapisy.push_back(h);
+            }
+        if (g.Otwarta)
+            otwarteKsztaltu[g.Ksztalt].push_back(h);
+        grupy.push_back(std::move(g));
+    };
+
     for (size_t i = 0; i < wpisy.size(); ++i) {
         const TWpis& w = wpisy[i];
         if (w.Bariera) {
-            grupy.push_back({});
-            grupy.back().Wpisy.push_back(i);
+            TGrupa bariera;
+            bariera.Wpisy.push_back(i);
+            dodajGrupe(std::move(bariera));
             odcinek = grupy.size();
             continue;
         }
@@ -568,21 +607,47 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
             // The earliest group of its form it may join: back from the last group while the write commutes
             // with those it would pass. A record that writes one row twice puts its second write in a later
             // group, where the next records' second writes follow it.
+            const size_t od = std::max(odcinek, grupy.size() > NajwiecejKrokowWstecz
+                                                    ? grupy.size() - NajwiecejKrokowWstecz
+                                                    : size_t(0));
+            // The last group it does not commute with, none when it commutes with all from `od`.
+            std::optional<size_t> wstrzymuje = ostatnia(dowolne, od);
+            const auto wyzej = [&](std::optional<size_t> h) {
+                if (h && (!wstrzymuje || *h > *wstrzymuje))
+                    wstrzymuje = h;
+            };
+            if (dostepy[i].empty() && grupy.size() > od)
+                wyzej(grupy.size() - 1);
+            for (const TDostep& da : dostepy[i]) {
+                for (int u : powiazaneTabeli[size_t(da.Tabela)])
+                    wyzej(ostatnia(da.Zapis ? grupyTabeli[size_t(u)] : zapisyTabeli[size_t(u)], od));
+                const auto& tejTabeli = grupyTabeli[size_t(da.Tabela)];
+                for (size_t n = tejTabeli.size(); n-- > 0 && tejTabeli[n] >= od;) {
+                    if (wstrzymuje && tejTabeli[n] <= *wstrzymuje)
+                        break;
+                    if (!przemienne(i, grupy[tejTabeli[n]])) {
+                        wyzej(tejTabeli[n]);
+                        break;
+                    }
+                }
+            }
             size_t wybrana = grupy.size();
-            size_t krokow = 0;
-            for (size_t h = grupy.size(); h-- > odcinek && krokow++ < NajwiecejKrokowWstecz;) {
-                const TGrupa& g = grupy[h];
-                const bool przemienna = przemienne(i, g);
-                if (g.Otwarta && g.Ksztalt == w.Ksztalt) {
+            const auto otwarte = otwarteKsztaltu.constFind(w.Ksztalt);
+            if (otwarte != otwarteKsztaltu.cend()) {
+                const size_t start = wstrzymuje ? *wstrzymuje : od;
+                for (auto h = std::lower_bound(otwarte->cbegin(), otwarte->cend(), start); h != otwarte->cend(); ++h) {
+                    const TGrupa& g = grupy[*h];
+                    // Two updates of one row in one statement: the server would make only one of them.
+                    if (wstrzymuje && *h == *wstrzymuje && w.Ksztalt->Rodzaj == rzAktualizacja)
+                        continue;
                     bool moze = true;
                     for (size_t k = 0; moze && k < w.Wartosci.size(); ++k)
                         moze = !w.Wartosci[k] || !g.MaTyp[k] || g.Typy[k] == w.Typy[k];
-                    // Two updates of one row in one statement: the server would make only one of them.
-                    if (moze && (w.Ksztalt->Rodzaj != rzAktualizacja || przemienna))
-                        wybrana = h;
+                    if (moze) {
+                        wybrana = *h;
+                        break;
+                    }
                 }
-                if (!przemienna)
-                    break;
             }
             if (wybrana < grupy.size()) {
                 dolacz(grupy[wybrana], i);
@@ -601,7 +666,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
             g.Znane.emplace_back(k.size(), true);
         }
         dolacz(g, i);
-        grupy.push_back(std::move(g));
+        dodajGrupe(std::move(g));
     }
     std::vector<std::vector<size_t>> wynik;
     wynik.reserve(grupy.size());
