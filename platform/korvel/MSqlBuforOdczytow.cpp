@@ -267,9 +267,9 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
     if (gdzie < 0)
         return false;
     // The condition names the column and the marker as they are written, or it is no such conjunct: the
-    // patterns below are made for the few that do (a write of a hundred columns is asked of each marker).
-    const QStringView poGdzie = QStringView(t).sliced(gdzie + 7);
-    if (!poGdzie.contains(id) || !poGdzie.contains(znacznik))
+    // scan below is made for the few that do (a write of a hundred columns is asked of each marker).
+    const QStringView warunek = QStringView(t).sliced(gdzie + 7);
+    if (!warunek.contains(id) || !warunek.contains(znacznik))
         return false;
     // Another table joined in (update's "from", delete's "using") may be the one the id names, and a
     // subquery may pick other rows by it.
@@ -282,7 +282,6 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
     if (MiedzySpacjami(przed, u"using"))
         return false;
     // Another conjunct, an inequality too ("Znaczenie <> 10"), only narrows the rows of the id.
-    const QStringView warunek = QStringView(t).sliced(gdzie + 7);
     if (warunek.contains(u'(') || warunek.contains(u')'))
         return false;
     for (const QStringView slowo : {QStringView(u"or"), QStringView(u"not")})
