@@ -518,8 +518,9 @@ int TDmQORAsortyment::Dodaj()
     if (Przydzial)
         Przydzial->Zapisz(id);
     SprawdzPowiazanie(id);
-    baza.ExecSQL(u"delete from Zasob where Tabela = 1052 and Id = :Id and Typ = 'TREE_PARENT'"_s,
-                 {{u"Id"_s, id}});
+    // Nobody reads what it did before the next statement, which sends it first and meets its failure.
+    baza.ExecSQLWKolejce(u"delete from Zasob where Tabela = 1052 and Id = :Id and Typ = 'TREE_PARENT'"_s,
+                         {{u"Id"_s, id}});
     if (PodajRodzica() >= 0)
         baza.ExecSQL(
             u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :Sciezka)"_s,

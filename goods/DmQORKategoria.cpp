@@ -10,6 +10,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -192,9 +193,13 @@ void TDmQORKategoria::PoOtwarciu(bool nowy, int id)
         UstawNazwe(QString());
         return;
     }
+    static const QString zasoby = u"select Typ, Sciezka from Zasob where Tabela = :Tabela and Id = :Id"_s;
+    // A write naming other ids (an assortment added beside it, its link to its parent) keeps a batch's
+    // answer for this category; whatever names its id, of any resource table, drops it.
+    PodajBazeDanych()->GetPolaczenie().UstawKluczOdczytu(zasoby, u"Id"_s, u"Id"_s, {u"Zasob"_s});
     TKMQuery q;
     PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select Typ, Sciezka from Zasob where Tabela = :Tabela and Id = :Id"_s);
+    q.SetSQL(zasoby);
     q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobKategorii);
     q.ParamByName(u"Id"_s).SetAsInteger(id);
     q.Open();

@@ -44,6 +44,14 @@ void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
     }
 }
 
+void TIndeksNazw::Dopisz(int id, const QString& nazwa)
+{
+    const QString klucz = Klucz(nazwa);
+    if (!FNazwy.contains(klucz))
+        FNazwy.insert(klucz, int(FIdy.size()));
+    FIdy.append(id);
+}
+
 TBuforSlownikow::TBuforSlownikow(TDmQORWDWykazy* wykazy) : Wykazy(wykazy) {}
 
 TBuforSlownikow::~TBuforSlownikow() = default;
@@ -86,6 +94,7 @@ void TBuforSlownikow::WczytajStawkiVat()
 
 void TBuforSlownikow::WczytajAsortymenty()
 {
+    AsortymentyPozaLista = false;
     Wczytaj(Wykazy, ListaAsortymentow, Asortyment, &Asortymenty);
 }
 

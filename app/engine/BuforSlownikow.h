@@ -50,6 +50,9 @@ public:
         return it == FZapamietane.cend() ? nullptr : &*it;
     }
     void ZapamietajNazwe(int id, const QString& nazwa) { FZapamietane.insert(id, nazwa); }
+    // An entry the run has just added, after the rows loaded: its name finds it unless an earlier row
+    // bears the name too, as in the list loaded again.
+    void Dopisz(int id, const QString& nazwa);
     // The connection's transaction the list was read in (TMSqlPolaczenie::PodajZnakZapisow): a name missing
     // from a list read in another one may have been added by another program since.
     quint64 Transakcja = 0;
@@ -71,6 +74,9 @@ struct TBuforSlownikow {
     TDmQORWDBase::TModul<TDmQORListaAsortymentow> ListaAsortymentow;
     TDmQORWDBase::TModul<TDmQORAsortyment> Asortyment;
     TIndeksNazw Asortymenty;
+    // The index knows assortments the run added that the loaded list lacks: the list is loaded again before
+    // its rows are read.
+    bool AsortymentyPozaLista = false;
     TDmQORWDBase::TModul<TDmQORListaArtykulow> ListaArtykulow;
     TDmQORWDBase::TModul<TDmQORArtykul> Artykul;
     TIndeksNazw Artykuly;

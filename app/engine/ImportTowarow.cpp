@@ -25,6 +25,33 @@ constexpr int PytanieOPola = 0x22;
 constexpr int Przerwij = 3;
 constexpr int Zignoruj = 5;
 
+// Holds the database connection's reads ahead together for a run (TMSqlPolaczenie::ZacznijOdczytyRazem):
+// whatever is still kept when the run ends is for no record. A connection gone meanwhile took them with it.
+class TOdczytyRazem
+{
+public:
+    explicit TOdczytyRazem(TQORBazaDanych& baza) : FBaza(&baza), FPolaczenie(&baza.GetPolaczenie())
+    {
+        FPolaczenie->ZacznijOdczytyRazem();
+    }
+    ~TOdczytyRazem()
+    {
+        if (TMSqlPolaczenie* p = Polaczenie())
+            p->PorzucOdczytyRazem();
+    }
+    TOdczytyRazem(const TOdczytyRazem&) = delete;
+    TOdczytyRazem& operator=(const TOdczytyRazem&) = delete;
+
+private:
+    TMSqlPolaczenie* Polaczenie() const
+    {
+        return FBaza->GetPolaczenieAktywne() && &FBaza->GetPolaczenie() == FPolaczenie ? FPolaczenie
+                                                                                       : nullptr;
+    }
+    TQORBazaDanych* FBaza;
+    TMSqlPolaczenie* FPolaczenie;
+};
+
 } // namespace ImportTowarow_detail
 
 using namespace ImportTowarow_detail;
@@ -46,6 +73,9 @@ void TImportTowarow::Wykonaj()
         int numerNazwyAuto = 1;
         int licznikSkrotow = 1;
         bool stanyZapisane = false;
+        // The reads ahead go to the server together and with the statement after them, as many at a time as
+        // do not wait for another's answer.
+        TOdczytyRazem odczyty(P.Baza());
         P.PrzebiegImportu(
             FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
             [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
@@ -159,6 +189,7 @@ void TImportTowarow::CzytajPartieZawczasu()
 {
     // Every kind of input gives its records as own-format lines, so the look-ups' values are read off those
     // lines' fields; the records then ask for them as before, and whatever they ask besides is read as before.
+    FAsortymentyPartii.clear();
     if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
         return;
     QVariantList kody;
@@ -214,6 +245,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     }
     FTowar->CzytajZawczasu(idy);
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
+    FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(idy);
     CzytajKontrahentowZawczasu(kontrahenci);
 }

@@ -230,6 +230,8 @@ private:
     std::vector<int> FDostawcy;
     // The contractors the batch's lines name, as read ahead.
     QVariantList FKontrahenciPartii;
+    // The assortments whose check the batch read ahead, and those it added since.
+    QVariantList FAsortymentyPartii;
     std::vector<TSkladnikAkcyzy> FSkladnikiAkcyzy;
     TListaStrat FStratyRekordu;
     bool FPoliczony = false;

@@ -224,14 +224,23 @@ TImportTowarow::TDalej TImportTowarow::PoleAsortymentu()
 {
     const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
     if (FNowy && nazwa.isEmpty()) {
+        if (S.AsortymentyPozaLista)
+            S.WczytajAsortymenty();
         FTowar->UstawAsId(PierwszyWpis(*S.ListaAsortymentow, *S.Asortyment,
                                        [this] { P.ZnajdzAsortyment(u"Pomocniczy"_s, -1); }));
         return TDalej::Dalej;
     }
     // Held to its column, so that every engine stores the same name and none refuses the goods item.
-    return UstawWpis(P.ZnajdzAsortyment(NazwaSlownika(nazwa, u"Asort"_s, u"Nazwa"_s, 25),
-                                        FNowy ? -1 : FTowar2->PodajAsId()),
-                     &TDmQORTowar::UstawAsId, u"asortyment"_s);
+    const int dodane = P.FLiczniki.DodaneAsortymenty;
+    const int asId = P.ZnajdzAsortyment(NazwaSlownika(nazwa, u"Asort"_s, u"Nazwa"_s, 25),
+                                        FNowy ? -1 : FTowar2->PodajAsId());
+    if (P.FLiczniki.DodaneAsortymenty != dodane && asId > 0) {
+        // The new assortment's row made the check's answers read ahead stale: read again for the batch's
+        // assortments and the new one, in the exchange of the next statement.
+        FAsortymentyPartii.append(asId);
+        FTowar->CzytajSprawdzenieZawczasu(FAsortymentyPartii);
+    }
+    return UstawWpis(asId, &TDmQORTowar::UstawAsId, u"asortyment"_s);
 }
 
 TImportTowarow::TDalej TImportTowarow::PoleArtykulu()

@@ -49,6 +49,9 @@ struct TQorAktual::TOpisSlownika {
     QString Brak;
     std::function<bool()> Zapisz;
     int& Licznik;
+    // Takes an entry just added into the loaded list's index (id, name as stored) where the list need not be
+    // loaded again for it; none: loaded again.
+    std::function<void(int, const QString&)> Dopisz = {};
 };
 
 TBuforSlownikow& TQorAktual::Slowniki()
@@ -126,7 +129,10 @@ int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int
         if (!s.Zapisz())
             return -1;
         const int nowy = r.PodajId();
-        s.Wczytaj(true);
+        if (s.Dopisz && !NieaktualnyIndeks(slownik.Indeks))
+            s.Dopisz(nowy, slownik.PodajNazwe().trimmed());
+        else
+            s.Wczytaj(true);
         ++s.Licznik;
         return nowy;
     } catch (...) {
@@ -149,7 +155,14 @@ int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
                                                [&r](const QString& n) { r.UstawNazwe(n); }, true};
                            },
                            u"ParNoweAsortymenty"_s, u"Nie ma takiego asortymentu"_s,
-                           [&] { return ZapiszAsortyment(*b.Asortyment); }, FLiczniki.DodaneAsortymenty},
+                           [&] { return ZapiszAsortyment(*b.Asortyment); }, FLiczniki.DodaneAsortymenty,
+                           // In the transaction the list was read in no other program adds assortments (the
+                           // import's lock keeps it waiting), so the list read again would be the loaded one
+                           // with the new assortment.
+                           [&](int id, const QString& zapisana) {
+                               b.Asortymenty.Dopisz(id, zapisana);
+                               b.AsortymentyPozaLista = true;
+                           }},
                           nazwa, biezacyId);
 }
 

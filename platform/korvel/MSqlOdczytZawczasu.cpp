@@ -58,14 +58,88 @@ void TMSqlOdczytZawczasu::PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVar
     Czytaj(polaczenie, wartosci, drugi, typ);
 }
 
+namespace MSqlOdczytZawczasu_detail
+{
+
+// What one read ahead gathers from its rows until it hands the answers to the buffer: the read may run
+// after its caller has returned (TMSqlPolaczenie::OtworzPozniej).
+struct TZebrane {
+    TMSqlOdczytZawczasu Odczyt;
+    QString Drugi;
+    QMetaType Typ;
+    quint64 Od = 0;
+    QVariantList Rozne;
+    QStringList Nazwy;
+    QList<TMFieldType> Typy;
+    QHash<QString, QList<QVariantList>> Wiersze;
+    // By the pair: the value's text, then the other parameter's, with that parameter's value.
+    QHash<std::pair<QString, QString>, std::pair<QVariant, QList<QVariantList>>> Pary;
+
+    void Czytaj(TMSqlKursor& kursor);
+    void Zachowaj(TMSqlPolaczenie& polaczenie) const;
+};
+
+void TZebrane::Czytaj(TMSqlKursor& kursor)
+{
+    const bool wgPar = !Drugi.isEmpty();
+    const int kolumny = kursor.GetLiczbaKolumn() - (wgPar ? 2 : 1);
+    if (Nazwy.isEmpty())
+        for (int k = 0; k < kolumny; ++k) {
+            Nazwy.append(kursor.GetNazwaKolumny(k));
+            Typy.append(kursor.GetTypKolumny(k));
+        }
+    QVariantList wiersz;
+    while (kursor.Nastepny(wiersz)) {
+        const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
+        wiersz.removeLast();
+        if (wgPar) {
+            QVariant inna = wiersz.takeLast();
+            if (!inna.isNull())
+                inna.convert(Typ);
+            auto& para = Pary[{wartosc, TMSqlPolaczenie::TekstParametru(inna)}];
+            para.first = inna;
+            if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
+                para.second.append(wiersz);
+        } else {
+            Wiersze[wartosc].append(wiersz);
+        }
+    }
+}
+
+void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
+{
+    const auto zachowaj = [&](const QVariant& v, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
+        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+        wpis->Nazwy = Nazwy;
+        wpis->Typy = Typy;
+        wpis->Wiersze = std::move(wierszeWartosci);
+        wpis->Od = Od;
+        polaczenie.ZachowajOdczyt(Odczyt.Sql, ParametryWartosci(Odczyt, v, Drugi, inna), std::move(wpis));
+    };
+    if (!Drugi.isEmpty()) {
+        QHash<QString, QVariant> wgTekstu;
+        for (const QVariant& v : Rozne)
+            wgTekstu.insert(TMSqlPolaczenie::TekstParametru(v), v);
+        for (auto p = Pary.cbegin(); p != Pary.cend(); ++p)
+            if (const auto v = wgTekstu.constFind(p.key().first); v != wgTekstu.cend())
+                zachowaj(*v, &p.value().first, p.value().second);
+        return;
+    }
+    for (const QVariant& v : Rozne)
+        zachowaj(v, nullptr, Wiersze.value(TMSqlPolaczenie::TekstParametru(v)));
+}
+
+} // namespace MSqlOdczytZawczasu_detail
+
 void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci, const QString& drugi,
                                  QMetaType typ) const
 {
-    // Taken before the statement runs: a write meanwhile makes what it reads stale.
+    // Taken before the statement runs: a write meanwhile makes what it reads stale. A read kept for later
+    // runs before any write.
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
         return;
-    QVariantList rozne;
+    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}});
     QSet<QString> znane;
     for (const QVariant& v : wartosci) {
         if (v.isNull())
@@ -73,73 +147,49 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
         const QString tekst = TMSqlPolaczenie::TekstParametru(v);
         if (!znane.contains(tekst)) {
             znane.insert(tekst);
-            rozne.append(v);
+            zebrane->Rozne.append(v);
         }
     }
-    if (rozne.isEmpty())
+    if (zebrane->Rozne.isEmpty())
         return;
-
-    QStringList nazwy;
-    QList<TMFieldType> typy;
-    QHash<QString, QList<QVariantList>> wiersze;
-    // By the pair: the value's text, then the other parameter's, with that parameter's value.
-    QHash<std::pair<QString, QString>, std::pair<QVariant, QList<QVariantList>>> pary;
-    const bool wgPar = !drugi.isEmpty();
-    CzytajListe(polaczenie, Zbiorczy, rozne, [&](TMSqlKursor& kursor) {
-        const int kolumny = kursor.GetLiczbaKolumn() - (wgPar ? 2 : 1);
-        if (nazwy.isEmpty())
-            for (int k = 0; k < kolumny; ++k) {
-                nazwy.append(kursor.GetNazwaKolumny(k));
-                typy.append(kursor.GetTypKolumny(k));
-            }
-        QVariantList wiersz;
-        while (kursor.Nastepny(wiersz)) {
-            const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
-            wiersz.removeLast();
-            if (wgPar) {
-                QVariant inna = wiersz.takeLast();
-                if (!inna.isNull())
-                    inna.convert(typ);
-                auto& para = pary[{wartosc, TMSqlPolaczenie::TekstParametru(inna)}];
-                para.first = inna;
-                if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
-                    para.second.append(wiersz);
-            } else {
-                wiersze[wartosc].append(wiersz);
-            }
-        }
-    });
-
-    const auto zachowaj = [&](const QVariant& v, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
-        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
-        wpis->Nazwy = nazwy;
-        wpis->Typy = typy;
-        wpis->Wiersze = std::move(wierszeWartosci);
-        wpis->Od = od;
-        polaczenie.ZachowajOdczyt(Sql, ParametryWartosci(*this, v, drugi, inna), std::move(wpis));
-    };
-    if (wgPar) {
-        QHash<QString, QVariant> wgTekstu;
-        for (const QVariant& v : std::as_const(rozne))
-            wgTekstu.insert(TMSqlPolaczenie::TekstParametru(v), v);
-        for (auto p = pary.cbegin(); p != pary.cend(); ++p)
-            if (const auto v = wgTekstu.constFind(p.key().first); v != wgTekstu.cend())
-                zachowaj(*v, &p.value().first, p.value().second);
-        return;
-    }
-    for (const QVariant& v : std::as_const(rozne))
-        zachowaj(v, nullptr, wiersze.value(TMSqlPolaczenie::TekstParametru(v)));
+    CzytajListe(
+        polaczenie, Zbiorczy, zebrane->Rozne, [zebrane](TMSqlKursor& kursor) { zebrane->Czytaj(kursor); },
+        [zebrane, &polaczenie] { zebrane->Zachowaj(polaczenie); });
 }
 
 void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
                                       const QVariantList& wartosci, const std::function<void(TMSqlKursor&)>& czytaj)
 {
+    CzytajListe(polaczenie, zbiorczy, wartosci, czytaj, {});
+}
+
+void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                                      const QVariantList& wartosci,
+                                      const std::function<void(TMSqlKursor&)>& czytaj,
+                                      const std::function<void()>& koniec)
+{
     if (wartosci.isEmpty())
         return;
+    // Without `koniec` the caller reads the rows at once; with it they may come later, and it runs after
+    // the last of them.
+    const auto otworz = [&](const QString& sql, const TMSqlParametry& parametry, bool ostatni) {
+        if (!koniec) {
+            czytaj(*polaczenie.Otworz(sql, parametry));
+            return;
+        }
+        if (!ostatni) {
+            polaczenie.OtworzPozniej(sql, parametry, czytaj);
+            return;
+        }
+        polaczenie.OtworzPozniej(sql, parametry, [czytaj, koniec](TMSqlKursor& kursor) {
+            czytaj(kursor);
+            koniec();
+        });
+    };
     if (polaczenie.GetCzyListyJakoTablice()) {
         QString sql = zbiorczy;
         sql.replace(Lista, QStringLiteral(" = any(:Lista)"));
-        czytaj(*polaczenie.Otworz(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(wartosci)}}));
+        otworz(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(wartosci)}}, true);
         return;
     }
     QStringList nazwyListy;
@@ -152,7 +202,7 @@ void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString
         parametry.Rezerwuj(Porcja);
         for (int i = 0; i < Porcja; ++i)
             parametry.Dodaj(nazwyListy[i], od + i < wartosci.size() ? wartosci[od + i] : QVariant());
-        czytaj(*polaczenie.Otworz(sql, parametry));
+        otworz(sql, parametry, od + Porcja >= wartosci.size());
     }
 }
 

@@ -36,6 +36,11 @@ struct TMSqlOdczytZawczasu {
     // it opens (one, or one per chunk of values) to `czytaj`; whether or not the connection keeps reads.
     static void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy, const QVariantList& wartosci,
                             const std::function<void(TMSqlKursor&)>& czytaj);
+    // The same for reads the connection may keep for later (TMSqlPolaczenie::OtworzPozniej): `koniec` runs
+    // once `czytaj` has had the last cursor.
+    static void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                            const QVariantList& wartosci, const std::function<void(TMSqlKursor&)>& czytaj,
+                            const std::function<void()>& koniec);
     // Those of `wartosci` whose look-up the connection's read buffer holds no good answer of.
     QVariantList Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
 

@@ -317,6 +317,23 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const Q
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const TMSqlParametry& parametry)
 {
     std::unique_lock<std::recursive_mutex> blokada(FBlokada);
+    if (!FOdczytyPozniej.empty() && GetCzyOdczytyRazem()) {
+        // The read goes last in the exchange of those kept for later; its rows are handed on from memory.
+        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+        OtworzPozniej(sql, parametry, [&wpis](TMSqlKursor& kursor) {
+            for (int k = 0; k < kursor.GetLiczbaKolumn(); ++k) {
+                wpis->Nazwy.append(kursor.GetNazwaKolumny(k));
+                wpis->Typy.append(kursor.GetTypKolumny(k));
+            }
+            QVariantList wiersz;
+            while (kursor.Nastepny(wiersz))
+                wpis->Wiersze.append(wiersz);
+        });
+        WyslijOdczyty();
+        return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(
+            std::move(blokada), TMSqlBuforOdczytow::Odtwarzajacy(wpis));
+    }
+    WyslijOdczyty();
     PrzedPoleceniemWSilniku();
     Zapamietaj(sql);
     const auto czesci = Czesci(sql, false);
@@ -331,10 +348,21 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
+    QString klucz;
+    if (auto kursor = ZBufora(czesc, wartosci, klucz))
+        return kursor;
+    if (klucz.isEmpty())
+        return nullptr;
+    return Zachowujacy(czesc, wartosci, std::move(klucz), OtworzWSilniku(Polecenie(czesc), wartosci));
+}
+
+std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci,
+                                                      QString& klucz)
+{
     if (!DoBufora(czesc))
         return nullptr;
-    QString klucz = KluczBufora(czesc, wartosci);
-    if (auto wpis = FBuforOdczytow->Znajdz(klucz))
+    QString szukany = KluczBufora(czesc, wartosci);
+    if (auto wpis = FBuforOdczytow->Znajdz(szukany))
         return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
     if (auto wpis = OdczytBezWiersza(czesc, wartosci))
         return TMSqlBuforOdczytow::Odtwarzajacy(std::move(wpis));
@@ -342,12 +370,112 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc,
     const auto znacznik = [this](int numer) { return Znacznik(numer); };
     if (auto pusty = FBuforOdczytow->BezWierszyNowego(czesc.Tekst, czesc.Nazwy, doBufora, znacznik))
         return pusty;
-    auto kursor = OtworzWSilniku(Polecenie(czesc), wartosci);
+    klucz = std::move(szukany);
+    return nullptr;
+}
+
+std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Zachowujacy(const TCzesc& czesc, const TMSqlWartosci& wartosci,
+                                                          QString klucz, std::unique_ptr<TMSqlKursor> kursor)
+{
     FBuforOdczytow->ZnanyKsztalt(czesc.Tekst, *kursor);
     const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
     return FBuforOdczytow->Zapisujacy(
         std::move(kursor), std::move(klucz), czesc.Slowa, wgKlucza ? czesc.Regula : nullptr,
         wgKlucza ? TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]) : QString());
+}
+
+void TMSqlPolaczenie::ZacznijOdczytyRazem()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    ++FOdczytyRazem;
+}
+
+void TMSqlPolaczenie::ZakonczOdczytyRazem()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FOdczytyRazem > 0 && --FOdczytyRazem == 0)
+        WyslijOdczyty();
+}
+
+void TMSqlPolaczenie::PorzucOdczytyRazem()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FOdczytyRazem > 0 && --FOdczytyRazem == 0)
+        FOdczytyPozniej.clear();
+}
+
+void TMSqlPolaczenie::OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
+                                    std::function<void(TMSqlKursor&)> czytaj)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FOdczytyRazem == 0 && FOdczytyPozniej.empty()) {
+        auto kursor = Otworz(sql, parametry);
+        czytaj(*kursor);
+        return;
+    }
+    TOdczytPozniej odczyt{sql, Czesci(sql, false), {}, std::move(czytaj)};
+    // Copied in the statement's order: the caller's values are gone by the time the read runs.
+    const TCzesc& czesc = odczyt.Czesci->first();
+    const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+    odczyt.Parametry.Rezerwuj(wartosci.size());
+    for (int k = 0; k < wartosci.size(); ++k)
+        odczyt.Parametry.Dodaj(czesc.Nazwy[k], *wartosci[k]);
+    FOdczytyPozniej.push_back(std::move(odczyt));
+}
+
+void TMSqlPolaczenie::WyslijOdczyty()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FOdczytyPozniej.empty())
+        return;
+    // Taken out first: whatever the readers run meanwhile finds none waiting.
+    const std::vector<TOdczytPozniej> odczyty = std::exchange(FOdczytyPozniej, {});
+    if (!GetCzyOdczytyRazem()) {
+        // One after another, each read to its end before the next opens, as Otworz gives them.
+        for (const TOdczytPozniej& odczyt : odczyty)
+            odczyt.Czytaj(*Otworz(odczyt.Sql, odczyt.Parametry));
+        return;
+    }
+    PrzedPoleceniemWSilniku();
+    std::vector<TMSqlWartosci> wartosci(odczyty.size());
+    std::vector<std::unique_ptr<TMSqlKursor>> kursory(odczyty.size());
+    std::vector<QString> klucze(odczyty.size());
+    TOdczytyWSilniku doSilnika;
+    std::vector<size_t> ktore;
+    for (size_t i = 0; i < odczyty.size(); ++i) {
+        const TCzesc& czesc = odczyty[i].Czesci->first();
+        for (int k = 0; k < czesc.Nazwy.size(); ++k)
+            wartosci[i].append(odczyty[i].Parametry.NaMiejscu(k).second);
+        Zapamietaj(czesc.Zrodlo);
+        PoPoleceniu(czesc, wartosci[i]);
+        if (FBuforOdczytow)
+            kursory[i] = ZBufora(czesc, wartosci[i], klucze[i]);
+        if (!kursory[i]) {
+            doSilnika.emplace_back(Polecenie(czesc), wartosci[i]);
+            ktore.push_back(i);
+        }
+    }
+    if (!doSilnika.empty()) {
+        std::vector<std::unique_ptr<TMSqlKursor>> zSilnika = OtworzWieleWSilniku(doSilnika);
+        for (size_t k = 0; k < ktore.size(); ++k) {
+            const size_t i = ktore[k];
+            kursory[i] = klucze[i].isEmpty() ? std::move(zSilnika[k])
+                                             : Zachowujacy(odczyty[i].Czesci->first(), wartosci[i],
+                                                           std::move(klucze[i]), std::move(zSilnika[k]));
+        }
+    }
+    for (size_t i = 0; i < odczyty.size(); ++i)
+        odczyty[i].Czytaj(*kursory[i]);
+}
+
+std::vector<std::unique_ptr<TMSqlKursor>>
+TMSqlPolaczenie::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
+{
+    std::vector<std::unique_ptr<TMSqlKursor>> kursory;
+    kursory.reserve(odczyty.size());
+    for (const auto& [polecenie, wartosci] : odczyty)
+        kursory.push_back(OtworzWSilniku(polecenie, wartosci));
+    return kursory;
 }
 
 bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
@@ -399,6 +527,7 @@ quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
 bool TMSqlPolaczenie::CzyOdczytZachowany(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijOdczyty();
     if (!FBuforOdczytow)
         return false;
     const auto czesci = Czesci(sql, false);
@@ -411,6 +540,8 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
                                      std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    // Kept after the answers read before it.
+    WyslijOdczyty();
     if (!FBuforOdczytow || wpis->Od == 0)
         return;
     const auto czesci = Czesci(sql, false);
@@ -552,7 +683,13 @@ QVariantList TMSqlPolaczenie::PierwszyWiersz(const QString& sql, TMSqlListaParam
 
 qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
-    // What is queued runs before anything else, unless it is to be undone.
+    // What is queued runs before anything else, unless it is to be undone; reads kept for later are for the
+    // same transaction.
+    // A savepoint changes no data: they may follow it.
+    if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
+        FOdczytyPozniej.clear();
+    else if (czesc.Sterowanie != TCzesc::NowyPunkt)
+        WyslijOdczyty();
     if (czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         PorzucKolejkeDoPunktuWSilniku(czesc.Punkt);
     else if (czesc.Wycofuje)
@@ -812,6 +949,7 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, TMSqlListaParametrow p
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijOdczyty();
     const auto czesci = Czesci(sql, true);
     for (const TCzesc& czesc : *czesci) {
         const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
@@ -832,6 +970,7 @@ qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const QVariantMap& par
 qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijOdczyty();
     const auto czesci = Czesci(sql, true);
     if (ZapisWPartii() && czesci->size() == 1 && !czesci->first().Tabela.isEmpty()) {
         const TCzesc& czesc = czesci->first();
@@ -906,6 +1045,7 @@ void TMSqlPolaczenie::ZakonczPartieBezOczekiwan(bool odNowa)
 void TMSqlPolaczenie::WyslijKolejke()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    WyslijOdczyty();
     WyslijKolejkeWSilniku();
 }
 

@@ -186,6 +186,18 @@ public:
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }
+    // Reads a batch asks ahead, sent together: while on (calls nest), OtworzPozniej keeps each read, and an
+    // engine that can (PostgreSQL) sends the kept ones in one exchange, in the order they came, at the next
+    // statement of any kind (a rollback drops them instead), at WyslijOdczyty, and when the last call ends;
+    // each read's `czytaj` then gets its rows as Otworz would have given them, in that order. A failure
+    // raises there, and the reads behind it give nothing. While off, a read runs at once.
+    void ZacznijOdczytyRazem();
+    void ZakonczOdczytyRazem();
+    // The end on a failure: the kept reads go without a word.
+    void PorzucOdczytyRazem();
+    void OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
+                       std::function<void(TMSqlKursor&)> czytaj);
+    void WyslijOdczyty();
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
     qint64 GetOstatnieId() const;
@@ -263,6 +275,8 @@ public:
     bool CzyOdczytZachowany(const QString& sql, const TMSqlParametry& parametry);
     // Whether the engine takes a list of values as one bound array ("= any"), as TMSqlOdczytZawczasu asks.
     virtual bool GetCzyListyJakoTablice() const { return false; }
+    // Whether the engine sends the reads OtworzPozniej keeps in one exchange (else one after another).
+    virtual bool GetCzyOdczytyRazem() const { return false; }
     void ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
                         std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis);
     // What the look-up `sql` gives now, known from what this connection itself has just written: the rows
@@ -328,6 +342,9 @@ protected:
     virtual std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                                         const TMSqlWartosci& wartosci) = 0;
     virtual qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci) = 0;
+    // Several reads at once (see OtworzPozniej): a cursor for each, in their order; here one after another.
+    using TOdczytyWSilniku = std::vector<std::pair<std::shared_ptr<TMSqlPolecenie>, TMSqlWartosci>>;
+    virtual std::vector<std::unique_ptr<TMSqlKursor>> OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty);
     virtual QString Znacznik(int numer) const = 0;
     // A kept statement the connection lets go of.
     virtual void ZwolnijWSilniku(TMSqlPolecenie& /*polecenie*/) {}
@@ -476,6 +493,20 @@ private:
     // write may fail later.
     bool ZapisWPartii() const { return FWlaczeniaZapisowPartii > 0 && (!FPunkty.isEmpty() || FBezOczekiwan); }
     std::unique_ptr<TMSqlKursor> OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
+    // The answer the read buffer gives without the engine, or null; `klucz` is then set when the engine's
+    // answer is to be kept (by Zachowujacy), and left empty when the read is not for the buffer.
+    std::unique_ptr<TMSqlKursor> ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci, QString& klucz);
+    std::unique_ptr<TMSqlKursor> Zachowujacy(const TCzesc& czesc, const TMSqlWartosci& wartosci,
+                                             QString klucz, std::unique_ptr<TMSqlKursor> kursor);
+    // The reads OtworzPozniej keeps: the text, the values copied, and who takes the rows.
+    struct TOdczytPozniej {
+        QString Sql;
+        std::shared_ptr<const TCzesci> Czesci;
+        TMSqlParametryWgKolejnosci Parametry;
+        std::function<void(TMSqlKursor&)> Czytaj;
+    };
+    std::vector<TOdczytPozniej> FOdczytyPozniej;
+    int FOdczytyRazem = 0;
     // Whether the read's answers may be kept now; its words and rule made ready.
     bool DoBufora(const TCzesc& czesc);
     static QString KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);

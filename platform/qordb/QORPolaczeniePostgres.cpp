@@ -931,6 +931,40 @@ std::unique_ptr<TMSqlKursor> TQORPolaczeniePostgres::OtworzWSilniku(const std::s
     return std::make_unique<QORPolaczeniePostgres_detail::TKursor>(Uruchom(*polecenie, wartosci));
 }
 
+std::vector<std::unique_ptr<TMSqlKursor>>
+TQORPolaczeniePostgres::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    // Inside a transaction the reads go in one exchange, with the queued writes ahead of them as a single
+    // read would take them, and fail as the first failing one would have on its own. Elsewhere each runs
+    // as it would alone.
+    const bool razem = odczyty.size() > 1 && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
+                       !FCalosciowa && std::all_of(odczyty.cbegin(), odczyty.cend(), [](const auto& o) {
+                           return o.first->Tabela.isEmpty();
+                       });
+    if (!razem)
+        return TMSqlPolaczenie::OtworzWieleWSilniku(odczyty);
+    ZepsutyRekord();
+    ZwolnijOdlozone();
+    std::vector<TWKolejce> kolejka;
+    std::vector<TZadanie> zadania;
+    if (!FKolejka.empty())
+        zadania = ZadaniaKolejki(kolejka);
+    const size_t zKolejki = zadania.size();
+    std::vector<std::unique_ptr<TParametry>> parametry;
+    parametry.reserve(odczyty.size());
+    for (const auto& [polecenie, wartosci] : odczyty) {
+        parametry.push_back(std::make_unique<TParametry>(wartosci));
+        zadania.push_back(Zadanie(*polecenie, *parametry.back()));
+    }
+    std::vector<TWynik> wyniki = ZaPunktemZapisu(zadania, zKolejki);
+    std::vector<std::unique_ptr<TMSqlKursor>> kursory;
+    kursory.reserve(odczyty.size());
+    for (size_t i = zKolejki; i < wyniki.size(); ++i)
+        kursory.push_back(std::make_unique<TKursor>(wyniki[i].release()));
+    return kursory;
+}
+
 // An insert into a table whose ids the server gives reports the new id:
 // RETURNING is added to its text once, when the statement first runs.
 void TQORPolaczeniePostgres::UstalTekstSerwera(TMSqlPolecenie& polecenie)

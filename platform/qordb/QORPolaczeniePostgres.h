@@ -47,6 +47,7 @@ public:
     bool GetCzyWTransakcji() override;
     int RodzajSerwera() const override { return 3; }
     bool GetCzyListyJakoTablice() const override { return true; }
+    bool GetCzyOdczytyRazem() const override { return true; }
     QString Przetlumacz(const QString& sql) const override;
     void Przerwij() override;
 
@@ -55,6 +56,7 @@ protected:
     std::unique_ptr<TMSqlKursor> OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                                 const TMSqlWartosci& wartosci) override;
     qint64 WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci) override;
+    std::vector<std::unique_ptr<TMSqlKursor>> OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty) override;
     QString Znacznik(int numer) const override;
     void ZwolnijWSilniku(TMSqlPolecenie& polecenie) override;
     bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const TMSqlWartosci& wartosci) override;

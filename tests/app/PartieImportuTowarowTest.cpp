@@ -409,6 +409,37 @@ TEST_P(PartieImportuTowarow, TheSavesAfterANewGoodsItemsInsertAskNoGoodsByCode)
     EXPECT_LE(pojedynczo.Oczekiwania(poKodzie), 5 * rekordy);
 }
 
+// Assortments a batch adds are found by its later records that name them in another letter case, without
+// adding them twice; a new goods item without an assortment after them takes the list's first as the list
+// holds it with them (one of them sorts first). The same as committed record by record.
+TEST_P(PartieImportuTowarow, AssortmentsABatchAddsServeItsLaterRecords)
+{
+    const QStringList linie{Towar(u"1000001"_s, u"Pierwszy"_s, {{25, u"Zupy"_s}, {27, u"szt."_s}}),
+                            Towar(u"1000002"_s, u"Drugi"_s, {{25, u"Kasze"_s}, {27, u"szt."_s}}),
+                            Towar(u"1000003"_s, u"Trzeci"_s, {{25, u"ZUPY"_s}, {27, u"szt."_s}}),
+                            Towar(u"1000004"_s, u"Czwarty"_s, {{27, u"szt."_s}}),
+                            Towar(u"1000005"_s, u"Piąty"_s, {{25, u"KASZE"_s}, {27, u"szt."_s}})};
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    ASSERT_EQ(partiami.Liczniki.DodaneTowary, 5) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Liczniki.DodaneAsortymenty, 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Asort where Nazwa in ('Zupy', 'Kasze')"_s), 2);
+    EXPECT_EQ(Liczba(u"select count(distinct T.AsId) from Towar T, Asort A where T.AsId = A.AsId and "
+                     "T.Kod in ('1000001', '1000003') and A.Nazwa = 'Zupy'"_s),
+              1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T, Asort A where T.AsId = A.AsId and "
+                     "T.Kod in ('1000002', '1000005') and A.Nazwa = 'Kasze'"_s),
+              2);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
+}
+
 // Delimited, fixed-width and dBase inputs of the same records, run in batches with the look-ups read ahead
 // (on the embedded engine too) and with a commit after every record and every look-up asked of the database:
 // the same counters, skipped records and rows; and the batched run asks for goods by code one by one as

@@ -576,4 +576,81 @@ TEST_P(OdczytZawczasu, ARowWrittenForAnIdTakenAheadIsReadAsTheEngineHoldsIt)
     Polaczenie().WylaczZapisyPartii();
 }
 
+// Reads ahead sent together: a server answers them in one exchange, each look-up then answered from memory
+// as if read on its own; a plain read run meanwhile sends those kept before it first.
+TEST_P(OdczytZawczasu, ReadsAheadKeptForLaterGoInOneExchange)
+{
+    const auto oczekiwania = [&] { return Polaczenie().GetLicznikiSilnika().Oczekiwania; };
+    QStringList kolejnosc;
+    const qint64 przed = oczekiwania();
+    Polaczenie().ZacznijOdczytyRazem();
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s, u"C"_s});
+    OdczytWgTekstu.Przeczytaj(Polaczenie(), {u"b"_s, u"q"_s});
+    Polaczenie().OtworzPozniej(u"select count(*) from Proba where Kod = :Kod"_s,
+                               TMSqlParametryWgKolejnosci{{u"Kod"_s, u"A"_s}}, [&](TMSqlKursor& kursor) {
+                                   QVariantList w;
+                                   while (kursor.Nastepny(w))
+                                       kolejnosc.append(w.value(0).toString());
+                               });
+    EXPECT_TRUE(kolejnosc.isEmpty());
+    Polaczenie().ZakonczOdczytyRazem();
+    EXPECT_EQ(kolejnosc, QStringList{u"2"_s});
+    if (GetParam() != TSilnikBazy::SQLite)
+        EXPECT_EQ(oczekiwania() - przed, 1);
+    EXPECT_EQ(Polecenia([&] {
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"C"_s), QStringList());
+                  EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"b"_s), QStringList{u"2:B"_s});
+                  EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"q"_s), QStringList{u"4:Q\"\\'"_s});
+              }),
+              0);
+
+    // A write that comes while reads are kept goes after them: they read the rows before it.
+    Polaczenie().ZacznijOdczytyRazem();
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"B"_s});
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                   {{u"Tekst"_s, u"b3"_s}, {u"ProbaId"_s, 2}});
+    Polaczenie().ZakonczOdczytyRazem();
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), QStringList{u"2:b3"_s});
+}
+
+// A read the engine refuses among those sent together raises with its own text where they are sent; the
+// reads behind it give nothing, those before it keep nothing that could be wrong, and the transaction goes
+// on as after a refused read on its own.
+TEST_P(OdczytZawczasu, AReadRefusedAmongThoseSentTogetherRaisesAndSpoilsNothing)
+{
+    int czytane = 0;
+    const auto licz = [&](TMSqlKursor& kursor) {
+        QVariantList w;
+        while (kursor.Nastepny(w))
+            ;
+        ++czytane;
+    };
+    Polaczenie().ZacznijOdczytyRazem();
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s});
+    Polaczenie().OtworzPozniej(u"select Brak from NieMaTakiej where Kod = :Kod"_s,
+                               TMSqlParametryWgKolejnosci{{u"Kod"_s, u"A"_s}}, licz);
+    Polaczenie().OtworzPozniej(u"select Tekst from Proba where Kod = :Kod"_s,
+                               TMSqlParametryWgKolejnosci{{u"Kod"_s, u"B"_s}}, licz);
+    try {
+        Polaczenie().ZakonczOdczytyRazem();
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"NieMaTakiej"_s, Qt::CaseInsensitive)) << e.what();
+    }
+    EXPECT_EQ(czytane, 0);
+    // Nothing is kept for later any more; the transaction still reads and writes.
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
+                   {{u"Tekst"_s, u"a9"_s}, {u"ProbaId"_s, 1}});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a9"_s, u"3:a2"_s}));
+
+    // Given up on a failure of the caller's own, the kept reads go unsent.
+    Polaczenie().ZacznijOdczytyRazem();
+    Polaczenie().OtworzPozniej(u"select Tekst from Proba where Kod = :Kod"_s,
+                               TMSqlParametryWgKolejnosci{{u"Kod"_s, u"B"_s}}, licz);
+    Polaczenie().PorzucOdczytyRazem();
+    EXPECT_EQ(Polecenia([&] { Polaczenie().WyslijOdczyty(); }), 0);
+    EXPECT_EQ(czytane, 0);
+}
+
 } // namespace
