@@ -595,8 +595,9 @@ TEST_P(OdczytZawczasu, ReadsAheadKeptForLaterGoInOneExchange)
     EXPECT_TRUE(kolejnosc.isEmpty());
     Polaczenie().ZakonczOdczytyRazem();
     EXPECT_EQ(kolejnosc, QStringList{u"2"_s});
-    if (GetParam() != TSilnikBazy::SQLite)
+    if (GetParam() != TSilnikBazy::SQLite) {
         EXPECT_EQ(oczekiwania() - przed, 1);
+    }
     EXPECT_EQ(Polecenia([&] {
                   EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
                   EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"C"_s), QStringList());
