@@ -129,10 +129,7 @@ void TDmQORTowar::CzytajSprawdzenieZawczasu(const QVariantList& asIdy)
     if (asIdy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
         return;
     // A stored assortment with a stored unit counts one of each; a pair naming one that is not stored is not
-    // read, and its record asks as before. Bound as the check binds them: integers.
-    QVariantList idy;
-    for (const QVariant& id : asIdy)
-        idy.append(id.toInt());
+    // read, and its record asks as before.
     const TMSqlOdczytZawczasu odczyt{
         TekstSprawdzeniaSlownikow(),
         u"AsId"_s,
@@ -140,5 +137,5 @@ void TDmQORTowar::CzytajSprawdzenieZawczasu(const QVariantList& asIdy)
         u"select (select count(*) from Asort where AsId = A.AsId),\r\n"
         "       (select count(*) from JM where JMId = J.JMId), J.JMId, A.AsId as Wartosc\r\n"
         "from Asort A, JM J\r\nwhere A.AsId in (:Lista)"_s};
-    odczyt.PrzeczytajPary(polaczenie, idy, u"JMId"_s, QMetaType::fromType<int>());
+    odczyt.PrzeczytajPary(polaczenie, asIdy, u"JMId"_s, QMetaType::fromType<int>());
 }
