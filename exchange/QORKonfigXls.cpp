@@ -1,6 +1,7 @@
 #include "exchange/QORKonfigXls.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "exchange/DmQOREksportXls.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/Ustawienia.h"
@@ -133,13 +134,20 @@ QString TQORKonfigXls::PodajRozszerzenie() const
     return Rozszerzenie == 1 ? QStringLiteral("xlsx") : QStringLiteral("xls");
 }
 
+QString TQORKonfigXls::NazwaZapisywana(const QString& bezRozszerzenia) const
+{
+    // The writer writes every workbook as xlsx and names it so: a name is checked, numbered and handed out as
+    // the name of the file that is written, or a number found free would be written under a name already
+    // taken.
+    return TDmQOREksportXls::NazwaPlikuXlsx(bezRozszerzenia + u'.' + PodajRozszerzenie());
+}
+
 QString TQORKonfigXls::PodajNazwePliku(const QString& czesc, bool eksportNaEmail) const
 {
-    const QString nazwa = PoczatekNazwyEksp + u'_' + czesc + u'.';
-    // A workbook is always written as xlsx, so the file to be mailed is made under that name.
+    const QString nazwa = NazwaZapisywana(PoczatekNazwyEksp + u'_' + czesc);
     if (eksportNaEmail)
-        return TPlikTymczasowy::Utworz(nazwa + QStringLiteral("xlsx"));
-    return KatalogEksp + u'/' + nazwa + PodajRozszerzenie();
+        return TPlikTymczasowy::Utworz(nazwa);
+    return KatalogEksp + u'/' + nazwa;
 }
 
 QString TQORKonfigXls::PodajNazwePlikuNumerowanego(int nrZakupu, int nrSprzedazy) const
@@ -153,7 +161,7 @@ QString TQORKonfigXls::PodajNazwePlikuNumerowanego(int nrZakupu, int nrSprzedazy
             przyrostek += u'_';
         przyrostek += QString::number(nrSprzedazy) + QStringLiteral("Sp");
     }
-    return baza + PodajNumerPliku(baza, przyrostek, 1) + u'.' + PodajRozszerzenie();
+    return NazwaZapisywana(baza + PodajNumerPliku(baza, przyrostek, 1));
 }
 
 QString TQORKonfigXls::PodajNumerPliku(const QString& baza, const QString& przyrostek, int pierwszy) const
@@ -161,7 +169,7 @@ QString TQORKonfigXls::PodajNumerPliku(const QString& baza, const QString& przyr
     for (int n = pierwszy;; ++n) {
         const QString cyfry = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
         const QString czesc = NrPliku == 1 ? przyrostek + u'_' + cyfry : cyfry;
-        if (!QFileInfo::exists(baza + czesc + u'.' + PodajRozszerzenie()))
+        if (!QFileInfo::exists(NazwaZapisywana(baza + czesc)))
             return czesc;
     }
 }

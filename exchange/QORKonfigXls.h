@@ -25,15 +25,20 @@ public:
     void ZapiszUstawienia();
     void ZapiszSciezkeOpenOffice();
 
-    // The path of an export file: folder, name start, "_", the part and the extension. An export meant for
-    // e-mail is a new file of that name (as xlsx, the form it is written in) made in the program's private
-    // temporary folder (the print module that knows it lies above this folder, so its callers pass the flag).
+    // The path of an export file: folder, name start, "_", the part and the extension of the file written
+    // (xlsx, whatever the setting: see NazwaZapisywana). An export meant for e-mail is a new file of that
+    // name made in the program's private temporary folder (the print module that knows it lies above this
+    // folder, so its callers pass the flag).
     QString PodajNazwePliku(const QString& czesc, bool eksportNaEmail = false) const;
     // A numbered export file that does not exist yet; numbers above 0 go into the name as "15Zak", "16Sp".
     QString PodajNazwePlikuNumerowanego(int nrZakupu, int nrSprzedazy) const;
-    // The numbering part for the lowest number from `pierwszy` whose file does not exist.
+    // The numbering part for the lowest number from `pierwszy` whose file, as written, does not exist.
     QString PodajNumerPliku(const QString& baza, const QString& przyrostek, int pierwszy) const;
+    // The extension of the setting: "xlsx" for 1, else "xls".
     QString PodajRozszerzenie() const;
+    // The name the workbook writer writes for a name without its extension: with the setting's extension as
+    // the writer turns it (".xls" becomes ".xlsx").
+    QString NazwaZapisywana(const QString& bezRozszerzenia) const;
 
     // The per-database and the common key, as groups of the installation's settings.
     QString KluczBazy() const;

@@ -1,4 +1,5 @@
 #include "config/DmQORWDWykazy.h"
+#include "exchange/DmQOREksportXls.h"
 #include "exchange/QORKonfigXls.h"
 #include "exchange/ui/FmQORKonfiguracjaXls.h"
 #include "platform/korvel/Ustawienia.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -139,6 +141,32 @@ TEST_P(KonfigXls, NazwyPlikow)
     EXPECT_EQ(k.PodajNumerPliku(katalog.path() + u"/XLS"_s, {}, 1), u"_0001"_s);
     k.KatalogEksp = katalog.path() + u"/"_s;
     EXPECT_EQ(k.PodajNazwePliku(u"P"_s), katalog.path() + u"//XLS_P.xlsx"_s);
+}
+
+// The workbook writer writes "xls" as xlsx: the name numbered and handed out is the name written, so with
+// either extension chosen every numbered export is a file of its own and none replaces the one before.
+TEST_P(KonfigXls, NumberedExportsKeepEveryFileWhicheverExtensionIsChosen)
+{
+    QTemporaryDir katalog;
+    TQORKonfigXls k(Wykazy.get());
+    k.KatalogEksp = katalog.path();
+    for (const int rozszerzenie : {0, 1}) {
+        SCOPED_TRACE(rozszerzenie);
+        k.Rozszerzenie = rozszerzenie;
+        k.PoczatekNazwyEksp = u"R%1_"_s.arg(rozszerzenie);
+        const auto plik = [&](const QString& nazwa) { return katalog.filePath(k.PoczatekNazwyEksp + nazwa); };
+        for (int i = 1; i <= 2; ++i) {
+            const QString nazwa = k.PodajNazwePlikuNumerowanego(0, 0);
+            EXPECT_EQ(nazwa, plik(u"%1.xlsx"_s.arg(i, 4, 10, QLatin1Char('0'))));
+            TDmQOREksportXls xls;
+            xls.NowySkoroszyt(1, k.Rozszerzenie);
+            EXPECT_EQ(xls.ZapiszDoPliku(nazwa), nazwa);
+        }
+        EXPECT_TRUE(QFileInfo::exists(plik(u"0001.xlsx"_s)));
+        EXPECT_EQ(k.PodajNazwePliku(u"Partie"_s), plik(u"_Partie.xlsx"_s));
+        EXPECT_TRUE(
+            k.PodajNazwePliku(u"Partie"_s, true).endsWith(u'/' + k.PoczatekNazwyEksp + u"_Partie.xlsx"_s));
+    }
 }
 
 TEST_P(KonfigXls, SciezkaOpenOffice)
