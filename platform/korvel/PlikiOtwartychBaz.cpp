@@ -149,29 +149,36 @@ mode_t TrybPlikuUnix(QFileDevice::Permissions p)
     return m;
 }
 
-// Why data its owner alone may read cannot go into the existing file dane describes: only a regular file of
-// the user's own takes them. A link would lead them anywhere, and a file another account made, in a folder
-// shared for exchange, stays his with whatever mode he gave it, so he would read all that was written into
-// it.
+// Why data its owner alone may read cannot go into the existing file dane describes (WadaPlikuPrywatnego).
 QString BladPlikuPrywatnego(const QString& sciezka, const struct stat& dane)
 {
     const QString koniec = QStringLiteral("\nWskaż inny plik.");
-    if (S_ISLNK(dane.st_mode))
+    switch (TPlikiOtwartychBaz::WadaPlikuPrywatnego(dane)) {
+    case TPlikiOtwartychBaz::TWada::Brak:
+        return {};
+    case TPlikiOtwartychBaz::TWada::DowiazanieSymboliczne:
         return QStringLiteral("Plik %1 jest dowiązaniem symbolicznym. Dane, które może czytać tylko ich "
                               "właściciel, program zapisuje wyłącznie do zwykłego pliku.")
                    .arg(sciezka) +
                koniec;
-    if (!S_ISREG(dane.st_mode))
+    case TPlikiOtwartychBaz::TWada::NieZwyklyPlik:
         return QStringLiteral(
                    "Plik %1 nie jest zwykłym plikiem. Dane, które może czytać tylko ich właściciel, "
                    "program zapisuje wyłącznie do zwykłego pliku.")
                    .arg(sciezka) +
                koniec;
-    if (dane.st_uid != ::geteuid())
+    case TPlikiOtwartychBaz::TWada::CudzyPlik:
         return QStringLiteral("Plik %1 należy do innego użytkownika. Dane, które może czytać tylko ich "
                               "właściciel, program zapisuje wyłącznie do własnego pliku użytkownika.")
                    .arg(sciezka) +
                koniec;
+    case TPlikiOtwartychBaz::TWada::WieleNazw:
+        return QStringLiteral("Plik %1 ma także inną nazwę (dowiązanie twarde), a zapis do niego zmieniłby "
+                              "plik pod tamtą nazwą. Dane, które może czytać tylko ich właściciel, program "
+                              "zapisuje wyłącznie do pliku, który nie ma innych nazw.")
+                   .arg(sciezka) +
+               koniec;
+    }
     return {};
 }
 
@@ -307,6 +314,19 @@ QFileDevice::Permissions TPlikiOtwartychBaz::Zwykle()
 {
     return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
            QFileDevice::ReadOther | QFileDevice::WriteOther;
+}
+
+TPlikiOtwartychBaz::TWada TPlikiOtwartychBaz::WadaPlikuPrywatnego(const struct stat& dane, uid_t takzeWlasny)
+{
+    if (S_ISLNK(dane.st_mode))
+        return TWada::DowiazanieSymboliczne;
+    if (!S_ISREG(dane.st_mode))
+        return TWada::NieZwyklyPlik;
+    if (dane.st_uid != ::geteuid() && (takzeWlasny == uid_t(-1) || dane.st_uid != takzeWlasny))
+        return TWada::CudzyPlik;
+    if (dane.st_nlink > 1)
+        return TWada::WieleNazw;
+    return TWada::Brak;
 }
 
 QString TPlikiOtwartychBaz::BladPlikuPrywatnego(const QString& sciezka)

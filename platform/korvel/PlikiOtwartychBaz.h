@@ -4,7 +4,10 @@
 #include <QIODevice>
 #include <QString>
 
+#include <sys/types.h>
+
 class QFile;
+struct stat;
 
 // The files of the SQLite databases this process holds open, and the one check every input and output file
 // of the program passes before it is opened.
@@ -33,6 +36,17 @@ public:
     // empty when nothing is there yet or it is a regular file of the user's own. By name, as Blad.
     static QString BladPlikuPrywatnego(const QString& sciezka);
 
+    // What keeps the existing file `dane` describes (as lstat or fstat gave it) from taking data for its
+    // owner alone: the one check of every file the program writes for its owner alone, whatever words its
+    // caller then finds. Only a regular file of the user's own with no other name takes them: a symbolic link
+    // leads them anywhere; a file another account made, in a folder shared for exchange, stays his with
+    // whatever mode he gave it; and a file with a second name (a hard link) is a file of elsewhere too, which
+    // writing into it overwrites there, whatever that is (a database, another user's copy). `takzeWlasny` is
+    // the one other account whose file counts as the user's own (the database's owner, for a file of the
+    // database's own); uid_t(-1) for none.
+    enum class TWada { Brak, DowiazanieSymboliczne, NieZwyklyPlik, CudzyPlik, WieleNazw };
+    static TWada WadaPlikuPrywatnego(const struct stat& dane, uid_t takzeWlasny = uid_t(-1));
+
     // Opens the file of the path for plik, refused (EMException with Blad's message) when it is a file of an
     // open database. The file that is checked is the file that is opened: the path is first taken without
     // opening the file (a path descriptor, which holds no POSIX lock, so closing it drops none), its device
@@ -40,9 +54,10 @@ public:
     // is made with `nowego` from its first moment (the umask may narrow them further), never through a link;
     // with `zawezic` an existing file opened for writing is narrowed to them before anything is written. A
     // file written for its owner alone (`nowego` without the group's and others' bits, or `zawezic`) that
-    // exists must be a regular file of the user's own, reached by its own name: a link, a device or pipe, or
-    // a file another account made (one he planted in a shared folder stays his, whatever is written into it)
-    // is refused with the reason, as a database's file is. False when the file cannot be opened, with the
+    // exists must be a regular file of the user's own, reached by its own name and by no other: a link, a
+    // device or pipe, a file another account made (one he planted in a shared folder stays his, whatever is
+    // written into it), or a file that has a second name elsewhere is refused with the reason, as a
+    // database's file is (WadaPlikuPrywatnego). False when the file cannot be opened, with the
     // system's reason in blad; the QFile has no name of its own then either way, so the caller names the path
     // in its messages.
     static bool Otworz(QFile& plik, const QString& sciezka, QIODevice::OpenMode tryb, QString* blad = nullptr,

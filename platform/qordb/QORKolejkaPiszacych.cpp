@@ -59,6 +59,24 @@ QString NazwaKonta(uid_t uid)
             .arg(baza, powod, plik));
 }
 
+// What takes the lock file's place, as the refusal names it.
+QString Powod(TPlikiOtwartychBaz::TWada wada, uid_t wlasciciel)
+{
+    switch (wada) {
+    case TPlikiOtwartychBaz::TWada::DowiazanieSymboliczne:
+        return QStringLiteral("dowiązanie symboliczne zajmuje miejsce");
+    case TPlikiOtwartychBaz::TWada::NieZwyklyPlik:
+        return QStringLiteral("coś, co nie jest zwykłym plikiem, zajmuje miejsce");
+    case TPlikiOtwartychBaz::TWada::CudzyPlik:
+        return QStringLiteral("konto %1 jest właścicielem").arg(NazwaKonta(wlasciciel));
+    case TPlikiOtwartychBaz::TWada::WieleNazw:
+        return QStringLiteral("plik o kilku nazwach (dowiązaniach twardych) zajmuje miejsce");
+    case TPlikiOtwartychBaz::TWada::Brak:
+        break;
+    }
+    return {};
+}
+
 std::uint64_t Teraz()
 {
     struct timespec t {
@@ -115,32 +133,27 @@ void TQORKolejkaPiszacych::Otworz(bool utworz)
     struct stat bazy {
     };
     const bool bazaIstnieje = ::stat(QFile::encodeName(FBaza).constData(), &bazy) == 0;
-    // The database's own: its owner's, or the running account's.
-    const auto obcy = [&](uid_t wlasciciel) {
-        return wlasciciel != ::geteuid() && (!bazaIstnieje || wlasciciel != bazy.st_uid);
-    };
     struct stat dane {
     };
-    if (fd < 0) {
-        // Without the right to open or make it the waits go unannounced; what is in its place is still told.
-        if (::lstat(nazwa.constData(), &dane) != 0)
-            return;
-        if (S_ISLNK(dane.st_mode))
-            Odmowa(FBaza, FPlik, QStringLiteral("dowiązanie symboliczne zajmuje miejsce"));
-        if (obcy(dane.st_uid))
-            Odmowa(FBaza, FPlik, QStringLiteral("konto %1 jest właścicielem").arg(NazwaKonta(dane.st_uid)));
-        if (!S_ISREG(dane.st_mode))
-            Odmowa(FBaza, FPlik, QStringLiteral("coś, co nie jest zwykłym plikiem, zajmuje miejsce"));
+    // Without the right to open or make it the waits go unannounced; what is in its place is still told.
+    if (fd < 0 && ::lstat(nazwa.constData(), &dane) != 0)
+        return;
+    if (fd >= 0 && ::fstat(fd, &dane) != 0) {
+        ::close(fd);
         return;
     }
-    if (::fstat(fd, &dane) != 0 || !S_ISREG(dane.st_mode) || obcy(dane.st_uid)) {
-        const bool zwykly = S_ISREG(dane.st_mode);
-        const uid_t wlasciciel = dane.st_uid;
-        ::close(fd);
-        if (!zwykly)
-            Odmowa(FBaza, FPlik, QStringLiteral("coś, co nie jest zwykłym plikiem, zajmuje miejsce"));
-        Odmowa(FBaza, FPlik, QStringLiteral("konto %1 jest właścicielem").arg(NazwaKonta(wlasciciel)));
+    // Only the database's own file takes the beats: its owner's, or the running account's, with no other
+    // name. Through a second name the beats written at its start would land in whatever file that name is
+    // (the database's header, say).
+    const TPlikiOtwartychBaz::TWada wada =
+        TPlikiOtwartychBaz::WadaPlikuPrywatnego(dane, bazaIstnieje ? bazy.st_uid : uid_t(-1));
+    if (wada != TPlikiOtwartychBaz::TWada::Brak) {
+        if (fd >= 0)
+            ::close(fd);
+        Odmowa(FBaza, FPlik, Powod(wada, dane.st_uid));
     }
+    if (fd < 0)
+        return;
     // A file others could open would let them hold every writer back.
     if ((dane.st_mode & (S_IRWXG | S_IRWXO)) != 0 && dane.st_uid == ::geteuid())
         ::fchmod(fd, S_IRUSR | S_IWUSR);

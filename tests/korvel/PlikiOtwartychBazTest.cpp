@@ -209,15 +209,17 @@ TEST(PlikPrywatny, IsOwnerOnlyFromItsFirstMoment)
 
 // A file written for its owner alone goes only into a regular file of the user's own. In a folder shared for
 // exchange another account can plant a file open to all (refused with the reason and left as it was, not
-// filled with the export and left his), a link to a file of the user's elsewhere or a pipe (refused, what
-// they lead to untouched); the user's own file is narrowed and written, and an ordinary file is still written
-// through a link.
+// filled with the export and left his), a link to a file of the user's elsewhere, a second name of one (a
+// hard link) or a pipe (refused, what they lead to untouched); the user's own file is narrowed and written,
+// and an ordinary file is still written through a link.
 TEST(PlikPrywatny, GoesOnlyIntoARegularFileOfTheUsersOwn)
 {
     QTemporaryDir katalog;
     const auto k = [&](const QString& nazwa) { return QDir(katalog.path()).filePath(nazwa); };
     Zapisz(k(u"cel.txt"_s), "cel");
     TPlikiPodrzucone::Dowiazanie(k(u"dowiazanie.txt"_s), k(u"cel.txt"_s));
+    Zapisz(k(u"drugi.txt"_s), "drugi");
+    TPlikiPodrzucone::TwardeDowiazanie(k(u"twarde.txt"_s), k(u"drugi.txt"_s));
     ASSERT_EQ(::mkfifo(QFile::encodeName(k(u"kolejka"_s)).constData(), 0666), 0);
     Zapisz(k(u"wlasny.txt"_s), "stary");
     ::chmod(QFile::encodeName(k(u"wlasny.txt"_s)).constData(), 0666);
@@ -244,6 +246,7 @@ TEST(PlikPrywatny, GoesOnlyIntoARegularFileOfTheUsersOwn)
         {"obcy.txt", "należy do innego użytkownika", "obcy"},
         {"dowiazanie.txt", "jest dowiązaniem symbolicznym", "cel"},
         {"kolejka", "nie jest zwykłym plikiem", nullptr},
+        {"twarde.txt", "ma także inną nazwę (dowiązanie twarde)", "drugi"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

@@ -286,6 +286,11 @@ TEST_F(KolejkaPiszacych, ALinkOrAnotherAccountsFileInTheLockFilesPlaceIsRefused)
          u"dowiązanie symboliczne zajmuje miejsce"_s},
         {"a link to nothing", false, [&] { return QFile::link(W(u"nowy.txt"_s), kolejka); },
          u"dowiązanie symboliczne zajmuje miejsce"_s},
+        {"a second name of the database", false,
+         [&] {
+             return ::link(QFile::encodeName(a).constData(), QFile::encodeName(kolejka).constData()) == 0;
+         },
+         u"plik o kilku nazwach (dowiązaniach twardych) zajmuje miejsce"_s},
         {"a folder", false, [&] { return QDir().mkdir(kolejka); },
          u"coś, co nie jest zwykłym plikiem, zajmuje miejsce"_s},
         {"another account's file", true,

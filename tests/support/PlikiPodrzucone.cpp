@@ -25,6 +25,11 @@ void TPlikiPodrzucone::Dowiazanie(const QString& sciezka, const QString& cel)
     EXPECT_TRUE(QFile::link(cel, sciezka));
 }
 
+void TPlikiPodrzucone::TwardeDowiazanie(const QString& sciezka, const QString& cel)
+{
+    EXPECT_EQ(::link(QFile::encodeName(cel).constData(), QFile::encodeName(sciezka).constData()), 0);
+}
+
 int TPlikiPodrzucone::Tryb(const QString& sciezka)
 {
     struct stat dane {
