@@ -223,17 +223,18 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
     if (QFileInfo(wybrany).suffix().isEmpty())
         wybrany += u".txt"_s;
     nazwa = wybrany;
-    // Before the old file is deleted: the database's own file must not go.
+    // Before the old file is deleted: the database's own file must not go, and only a regular file of the
+    // user's own with no other name is replaced. A link, a pipe, another account's file or a second name of a
+    // file elsewhere is refused with the reason and left as it was, as every export of personal data does:
+    // deleted first, it would only make room for a new file and say nothing.
     if (OdmowaPlikuBazy(nazwa))
         return false;
-    if (QFileInfo::exists(nazwa))
-        QFile::remove(nazwa);
-    // A file that could not be deleted takes the export only when it is the user's own: one another account
-    // planted in a shared folder is refused with the reason.
     if (const QString blad = TPlikiOtwartychBaz::BladPlikuPrywatnego(nazwa); !blad.isEmpty()) {
         PokazKomunikat(blad, u"UWAGA"_s, 0);
         return false;
     }
+    if (QFileInfo::exists(nazwa))
+        QFile::remove(nazwa);
     try {
         // Emptied: a file that could not be deleted must not keep its old tail. An export carries personal data
         // and passwords (the contractors' FTP connections), so it is its owner's alone from its first moment.

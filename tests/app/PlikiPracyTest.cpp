@@ -1,12 +1,15 @@
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 #include "tests/app/ObslugaTestowa.h"
+#include "tests/support/PlikiPodrzucone.h"
 
 #include <QDate>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace PlikiPracyTest_detail
 {
@@ -162,4 +165,59 @@ TEST(PlikiPracy, ExportReplacesAnExistingFile)
     EXPECT_EQ(praca.Opcje().NazwaPlikuEksportuTow, wyjscie);
     EXPECT_EQ(CzytajBajty(wyjscie), "");
     EXPECT_TRUE(k.obsluga.Pytania.isEmpty());
+}
+
+// The main window's exports go into what they are given as the list window's do: a link, a pipe, another
+// account's file or a second name of a file elsewhere is refused with the reason and left as it was, for each
+// of the three exports; only a regular file of the user's own is replaced.
+TEST(PlikiPracy, ExportRefusesWhatItMustNotReplace)
+{
+    Katalogi k;
+    const QString cel = k.Wejscie(QStringLiteral("cel.txt"), "cel");
+    TPlikiPodrzucone::Dowiazanie(k.dane.filePath(QStringLiteral("dowiazanie.txt")), cel);
+    TPlikiPodrzucone::TwardeDowiazanie(k.dane.filePath(QStringLiteral("twarde.txt")), cel);
+    const QString kolejka = k.dane.filePath(QStringLiteral("kolejka"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(kolejka).constData(), 0666), 0);
+    const bool obcy = TPlikiPodrzucone::Obcy(k.dane.filePath(QStringLiteral("obcy.txt")), "obcy");
+    const struct {
+        const char* nazwa;
+        const char* powod;
+    } przypadki[] = {
+        {"dowiazanie.txt", "jest dowiązaniem symbolicznym"},
+        {"twarde.txt", "ma także inną nazwę (dowiązanie twarde)"},
+        {"kolejka", "nie jest zwykłym plikiem"},
+        {"obcy.txt", "należy do innego użytkownika"},
+    };
+    using TOtwarcie = bool (TQorAktual::*)();
+    for (const TOtwarcie otworz :
+         {&TQorAktual::OtworzPlikEksportuTowarow, &TQorAktual::OtworzPlikEksportuKontrahentow,
+          &TQorAktual::OtworzPlikEksportuAsortymentow}) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(p.nazwa);
+            if (!obcy && QByteArrayView(p.nazwa) == "obcy.txt")
+                continue;
+            const QString plik = k.dane.filePath(QString::fromLatin1(p.nazwa));
+            k.obsluga.Pytania.clear();
+            k.obsluga.Pliki = QStringList{plik};
+            TQorAktual praca(nullptr, nullptr, k.obsluga, k.opcje);
+            EXPECT_FALSE((praca.*otworz)());
+            ASSERT_EQ(k.obsluga.Pytania.size(), 1);
+            EXPECT_TRUE(k.obsluga.Pytania[0].contains(QString::fromUtf8(p.powod)))
+                << k.obsluga.Pytania[0].toStdString();
+            EXPECT_TRUE(k.obsluga.Pytania[0].endsWith(QStringLiteral("Wskaż inny plik."))
+                << k.obsluga.Pytania[0].toStdString();
+        }
+        struct stat dane {
+        };
+        EXPECT_EQ(
+            ::lstat(QFile::encodeName(k.dane.filePath(QStringLiteral("dowiazanie.txt"))).constData(), &dane),
+            0);
+        EXPECT_TRUE(S_ISLNK(dane.st_mode));
+        EXPECT_EQ(::lstat(QFile::encodeName(kolejka).constData(), &dane), 0);
+        EXPECT_TRUE(S_ISFIFO(dane.st_mode));
+        EXPECT_EQ(CzytajBajty(cel), "cel");
+        if (obcy) {
+            EXPECT_EQ(CzytajBajty(k.dane.filePath(QStringLiteral("obcy.txt"))), "obcy");
+        }
+    }
 }
