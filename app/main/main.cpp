@@ -9,6 +9,7 @@
 #include "framework/ui/CzcionkiOkien.h"
 #include "framework/ui/KonwencjePolskie.h"
 #include "platform/korvel/MThread.h"
+#include "platform/korvel/PlikTymczasowy.h"
 #include "platform/korvel/ui/MApplication.h"
 
 #include <QApplication>
@@ -85,6 +86,9 @@ int Uruchom(int argc, char** argv)
         return NowaBaza::Wykonaj(argumenty, wejscie, wyjscie);
     }
 
+    // What an earlier run of this user left in the private temporary folder (attachments kept for the mail
+    // program after an abort or a kill) goes at the start; a run still going keeps its own.
+    TPlikTymczasowy::UsunPozostawione();
     ZarejestrujUslugiProgramu();
     try {
         Tfrm_main okno(argumenty);

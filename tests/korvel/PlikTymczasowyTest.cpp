@@ -1,13 +1,19 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikTymczasowy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -122,6 +128,75 @@ TEST_F(PlikTymczasowy, OldFilesGoByTheirNames)
     TPlikTymczasowy::UsunStare(u"WykazQOR_*.txt"_s);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(wykaz).path()));
     EXPECT_TRUE(QFileInfo::exists(inny));
+}
+
+// Another run of the same user, with the same temporary folder: it makes a file for a mail program and goes
+// on until it is killed; its path is the line after "PLIK:".
+QString UruchomInnyPrzebieg(QProcess& program)
+{
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(u"TRELVO_INNY_PRZEBIEG"_s, u"1"_s);
+    for (const char* zmienna : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER"})
+        srodowisko.remove(QString::fromLatin1(zmienna));
+    program.setProcessEnvironment(srodowisko);
+    program.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=InnyPrzebieg.*"_s});
+    QByteArray wyjscie;
+    while (program.waitForReadyRead(30000)) {
+        wyjscie += program.readAll();
+        const qsizetype poczatek = wyjscie.indexOf("PLIK:");
+        const qsizetype koniec = poczatek < 0 ? -1 : wyjscie.indexOf('\n', poczatek);
+        if (koniec > 0)
+            return QString::fromUtf8(wyjscie.mid(poczatek + 5, koniec - poczatek - 5)).trimmed();
+    }
+    ADD_FAILURE() << "the other run gave no file: " << wyjscie.toStdString();
+    return {};
+}
+
+// What a run left, however it ended (killed here), goes at a later start with its run's folder; the files of
+// a run still going (the same user's second window) stay until it ends, also when old files go by their names,
+// and so do this run's own. A folder from before runs had folders of their own goes once it is a day old.
+TEST_F(PlikTymczasowy, AStartRemovesWhatEndedRunsLeftAndNothingOfARunStillGoing)
+{
+    QProcess zabity;
+    QProcess trwajacy;
+    const QString porzucony = UruchomInnyPrzebieg(zabity);
+    const QString zywy = UruchomInnyPrzebieg(trwajacy);
+    ASSERT_TRUE(QFileInfo::exists(porzucony)) << porzucony.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(zywy)) << zywy.toStdString();
+    const QString katalogPorzuconego = QFileInfo(QFileInfo(porzucony).path()).path();
+    EXPECT_TRUE(katalogPorzuconego.startsWith(Glowny() + u'/')) << katalogPorzuconego.toStdString();
+    zabity.kill();
+    ASSERT_TRUE(zabity.waitForFinished(10000));
+    const QString wlasny = TPlikTymczasowy::Utworz(u"WykazQOR_2.txt"_s);
+    ASSERT_TRUE(QDir(Glowny()).mkpath(u"stary/a"_s));
+    ASSERT_TRUE(QDir(Glowny()).mkpath(u"mlody/a"_s));
+    const struct timeval dwaDniTemu[2] = {{::time(nullptr) - 2 * 86400, 0}, {::time(nullptr) - 2 * 86400, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(Glowny() + u"/stary"_s).constData(), dwaDniTemu), 0);
+
+    TPlikTymczasowy::UsunPozostawione();
+    EXPECT_FALSE(QFileInfo::exists(katalogPorzuconego));
+    EXPECT_TRUE(QFileInfo::exists(zywy));
+    EXPECT_TRUE(QFileInfo::exists(wlasny));
+    EXPECT_FALSE(QFileInfo::exists(Glowny() + u"/stary"_s));
+    EXPECT_TRUE(QFileInfo::exists(Glowny() + u"/mlody"_s));
+    // Old files by their names go only where no run still goes on.
+    TPlikTymczasowy::UsunStare(u"Lista*.xlsx"_s);
+    EXPECT_TRUE(QFileInfo::exists(zywy));
+
+    trwajacy.kill();
+    ASSERT_TRUE(trwajacy.waitForFinished(10000));
+    TPlikTymczasowy::UsunPozostawione();
+    EXPECT_FALSE(QFileInfo::exists(zywy));
+    EXPECT_TRUE(QFileInfo::exists(wlasny));
+}
+
+// The other run of the test above, in a process of its own.
+TEST(InnyPrzebieg, TrwaDoZabicia)
+{
+    if (qEnvironmentVariableIsEmpty("TRELVO_INNY_PRZEBIEG"))
+        GTEST_SKIP() << "a run of PlikTymczasowy.AStartRemovesWhatEndedRunsLeftAndNothingOfARunStillGoing";
+    std::cout << "PLIK:" << TPlikTymczasowy::Utworz(u"Lista partii.xlsx"_s).toStdString() << std::endl;
+    std::this_thread::sleep_for(std::chrono::seconds(60));
 }
 
 } // namespace
