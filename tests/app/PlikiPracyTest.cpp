@@ -176,7 +176,7 @@ TEST(PlikiPracy, ExportRefusesWhatItMustNotReplace)
     const QString cel = k.Wejscie(QStringLiteral("cel.txt"), "cel");
     TPlikiPodrzucone::Dowiazanie(k.dane.filePath(QStringLiteral("dowiazanie.txt")), cel);
     TPlikiPodrzucone::TwardeDowiazanie(k.dane.filePath(QStringLiteral("twarde.txt")), cel);
-    const QString kolejka = k.dane.filePath(QStringLiteral("kolejka"));
+    const QString kolejka = k.dane.filePath(QStringLiteral("kolejka.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(kolejka).constData(), 0666), 0);
     const bool obcy = TPlikiPodrzucone::Obcy(k.dane.filePath(QStringLiteral("obcy.txt")), "obcy");
     const struct {
@@ -185,7 +185,7 @@ TEST(PlikiPracy, ExportRefusesWhatItMustNotReplace)
     } przypadki[] = {
         {"dowiazanie.txt", "jest dowiązaniem symbolicznym"},
         {"twarde.txt", "ma także inną nazwę (dowiązanie twarde)"},
-        {"kolejka", "nie jest zwykłym plikiem"},
+        {"kolejka.txt", "nie jest zwykłym plikiem"},
         {"obcy.txt", "należy do innego użytkownika"},
     };
     using TOtwarcie = bool (TQorAktual::*)();
@@ -204,7 +204,7 @@ TEST(PlikiPracy, ExportRefusesWhatItMustNotReplace)
             ASSERT_EQ(k.obsluga.Pytania.size(), 1);
             EXPECT_TRUE(k.obsluga.Pytania[0].contains(QString::fromUtf8(p.powod)))
                 << k.obsluga.Pytania[0].toStdString();
-            EXPECT_TRUE(k.obsluga.Pytania[0].endsWith(QStringLiteral("Wskaż inny plik."))
+            EXPECT_TRUE(k.obsluga.Pytania[0].endsWith(QStringLiteral("Wskaż inny plik.")))
                 << k.obsluga.Pytania[0].toStdString();
         }
         struct stat dane {
