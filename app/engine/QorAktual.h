@@ -650,6 +650,9 @@ private:
     QHash<QString, QString> FAdresyBezNIP;
     bool FAdresyPrzeczytane = false;
     quint64 FTransakcjaKontrahentow = 0;
+    // The status filter of the run's contractor list (FiltrAktywnosci), which the look-ups keep.
+    int FFiltrAktywnosciKontrahentow = 2;
+    QString WarunekAktywnosciKontrahentow() const;
     // The connection's mark of its transaction (see TMSqlPolaczenie::PodajZnakZapisow): what was read under
     // another mark may have changed since.
     quint64 TransakcjaOdczytow() const;
