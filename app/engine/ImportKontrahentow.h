@@ -126,7 +126,11 @@ private:
     void PoleNumerowRej();
     void PolaPolaczenia(int pierwsze);
     void PoleAdresow();
-    void PolePlatnika();
+    TDalej PolePlatnika();
+    // Whether the contractor is a natural person whose data the user may not see (right 268).
+    bool CzyOsobaBezPrawa(int kontrId);
+    // Skips the record whose field names such a person.
+    TDalej PominOsobe(int nr);
     TDalej PoleKontrahentowPlatnika(int nr);
     void PoleZgod();
     void PoleTypowOsob();

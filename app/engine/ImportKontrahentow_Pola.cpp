@@ -283,7 +283,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PoleProdukcji();
     PoleZnacznikaPlatnika(92);
     PoleZnacznikaPlatnika(93);
-    PolePlatnika();
+    if (PolePlatnika() != TDalej::Dalej)
+        return TDalej::KoniecRekordu;
     if (PoleKontrahentowPlatnika(95) != TDalej::Dalej || PoleKontrahentowPlatnika(96) != TDalej::Dalej)
         return TDalej::KoniecRekordu;
     if (!Pole(97).trimmed().isEmpty())
