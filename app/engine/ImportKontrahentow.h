@@ -87,6 +87,10 @@ private:
     void TakNie(int nr, bool domyslna, TPodaj podaj, TUstaw ustaw);
     template <class TPodaj, class TUstaw>
     void Calkowita(int nr, int domyslna, TPodaj podaj, TUstaw ustaw);
+    // Stores the value; a change counts when the record then keeps another value than before (after its
+    // clamps and roundings), so that a file repeating what is stored changes nothing.
+    template <class TPodaj, class TUstaw, class TWartosc>
+    void UstawIPorownaj(TPodaj podaj, TUstaw ustaw, const TWartosc& wartosc);
     // A field as an integer or a number: empty gives the default or 0. A text that is no number is noted with
     // the field and gives nothing, so that an existing contractor keeps its value; a new one takes what an
     // empty field gives, or nothing for a field taken only when not empty.
@@ -126,7 +130,11 @@ private:
     void PoleNumerowRej();
     void PolaPolaczenia(int pierwsze);
     void PoleAdresow();
-    void PolePlatnika();
+    TDalej PolePlatnika();
+    // Whether the contractor is a natural person whose data the user may not see (right 268).
+    bool CzyOsobaBezPrawa(int kontrId);
+    // Skips the record whose field names such a person.
+    TDalej PominOsobe(int nr);
     TDalej PoleKontrahentowPlatnika(int nr);
     void PoleZgod();
     void PoleTypowOsob();

@@ -122,9 +122,7 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
     const QString przyciety = Pole(nr).trimmed();
     const QString tekst = *dlugosc > 0 ? P.PrzytnijTekst(przyciety, *dlugosc, RekordKontrahenta, nr) : przyciety;
     // Compared as the column keeps it: blanks around the text are no change.
-    if (Porownywane())
-        Porownaj(tekst.trimmed() != (k.*podaj)());
-    (k.*ustaw)(tekst);
+    UstawIPorownaj([&] { return (k.*podaj)(); }, [&](const QString& t) { (k.*ustaw)(t); }, tekst);
 }
 
 void TImportKontrahentow::Opis(int nr, int kod)
@@ -137,8 +135,9 @@ void TImportKontrahentow::Opis(int nr, int kod)
 void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
 {
     const QString zapisany = FKontrahent->ZamienOpis(kod, tekst);
+    // Compared as the description keeps the text: trimmed and held to its length.
     if (Porownywane())
-        Porownaj(tekst.trimmed() != zapisany);
+        Porownaj(FKontrahent->PodajOpis(kod) != zapisany);
 }
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
@@ -179,13 +178,18 @@ void TImportKontrahentow::TakNie(int nr, bool domyslna, TPodaj podaj, TUstaw ust
     const std::optional<int> v = Liczba(nr, domyslna ? 1 : 0);
     if (!v)
         return;
-    const bool wartosc = *v != 0;
+    UstawIPorownaj(podaj, ustaw, *v != 0);
+}
+
+template <class TPodaj, class TUstaw, class TWartosc>
+void TImportKontrahentow::UstawIPorownaj(TPodaj podaj, TUstaw ustaw, const TWartosc& wartosc)
+{
     if (!Porownywane()) {
         ustaw(wartosc);
         return;
     }
     // Compared as the record keeps it: a value its rules hold elsewhere or do not take is no change.
-    const bool przed = podaj();
+    const auto przed = podaj();
     ustaw(wartosc);
     Porownaj(podaj() != przed);
 }
@@ -195,12 +199,8 @@ void TImportKontrahentow::Calkowita(int nr, int domyslna, TPodaj podaj, TUstaw u
 {
     if (!Wybrane(nr))
         return;
-    const std::optional<int> wartosc = Liczba(nr, domyslna);
-    if (!wartosc)
-        return;
-    if (Porownywane())
-        Porownaj(*wartosc != podaj());
-    ustaw(*wartosc);
+    if (const std::optional<int> wartosc = Liczba(nr, domyslna))
+        UstawIPorownaj(podaj, ustaw, *wartosc);
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
@@ -283,7 +283,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     PoleProdukcji();
     PoleZnacznikaPlatnika(92);
     PoleZnacznikaPlatnika(93);
-    PolePlatnika();
+    if (PolePlatnika() != TDalej::Dalej)
+        return TDalej::KoniecRekordu;
     if (PoleKontrahentowPlatnika(95) != TDalej::Dalej || PoleKontrahentowPlatnika(96) != TDalej::Dalej)
         return TDalej::KoniecRekordu;
     if (!Pole(97).trimmed().isEmpty())
@@ -373,9 +374,12 @@ void TImportKontrahentow::PolaOpcji(bool pierwsze)
             Notuj(QString::fromUtf16(o.Blad));
             continue;
         }
-        if (!FNowy && v != FOpcje.*o.Ustawienie && FZmiany == 0)
-            ++FZmiany;
-        FOpcje.*o.Ustawienie = v;
+        // Compared as the packed text keeps it: a value that writes no word reads back as the general setting.
+        TUstawieniaRezerwy1 nowe = FOpcje;
+        nowe.*o.Ustawienie = v;
+        nowe = OdczytajTekstRezerwy1(ZlozTekstRezerwy1(nowe));
+        Porownaj(nowe.*o.Ustawienie != FOpcje.*o.Ustawienie);
+        FOpcje = nowe;
     }
     if (!pierwsze)
         k.Pole(K::kRezerwa1).SetAsString(ZlozTekstRezerwy1(FOpcje));
@@ -389,29 +393,20 @@ void TImportKontrahentow::PolaRabatow()
             return *v / Currency::FromInt(100);
         return std::nullopt;
     };
-    if (Wybrane(31)) {
-        if (const std::optional<Currency> v = procent(31)) {
-            Porownaj((*v - k.PodajRabatDost()).Abs() > Currency());
-            k.UstawRabatDost(*v);
-        }
-    }
+    if (Wybrane(31))
+        if (const std::optional<Currency> v = procent(31))
+            UstawIPorownaj([&] { return k.PodajRabatDost(); }, [&](Currency r) { k.UstawRabatDost(r); }, *v);
     Calkowita(32, 0, [&] { return k.PodajFormaPlatDost(); }, [&](int v) { k.UstawFormaPlatDost(v); });
     Calkowita(33, 0, [&] { return k.PodajTermPlatDost(); }, [&](int v) { k.UstawTermPlatDost(v); });
     Calkowita(34, 0, [&] { return k.PodajCzasRealZam(); }, [&](int v) { k.UstawCzasRealZam(v); });
-    if (Wybrane(35)) {
-        if (const std::optional<Currency> v = procent(35)) {
-            Porownaj(*v != k.PodajRabatOdb());
-            k.UstawRabatOdb(*v);
-        }
-    }
+    if (Wybrane(35))
+        if (const std::optional<Currency> v = procent(35))
+            UstawIPorownaj([&] { return k.PodajRabatOdb(); }, [&](Currency r) { k.UstawRabatOdb(r); }, *v);
     Calkowita(36, 0, [&] { return k.PodajFormaPlatOdb(); }, [&](int v) { k.UstawFormaPlatOdb(v); });
     Calkowita(37, 0, [&] { return k.PodajTermPlatOdb(); }, [&](int v) { k.UstawTermPlatOdb(v); });
-    if (Wybrane(38)) {
-        if (const std::optional<Currency> v = Kwota(38)) {
-            Porownaj(*v != k.PodajMaxKredyt());
-            k.UstawMaxKredyt(*v);
-        }
-    }
+    if (Wybrane(38))
+        if (const std::optional<Currency> v = Kwota(38))
+            UstawIPorownaj([&] { return k.PodajMaxKredyt(); }, [&](Currency m) { k.UstawMaxKredyt(m); }, *v);
 }
 
 void TImportKontrahentow::PoleDniPoTerminie()
@@ -628,10 +623,7 @@ void TImportKontrahentow::PolePochodzenia()
         Notuj(u"Błąd w polu Pochodzenie kontrahenta"_s);
         return;
     }
-    if (!FNowy && tekst == FKontrahent->PodajOpis(126))
-        return;
-    Porownaj(true);
-    FKontrahent->UstawOpis(126, tekst);
+    ZmienOpis(126, tekst);
 }
 
 void TImportKontrahentow::PoleOsoby()

@@ -4,6 +4,7 @@
 #include "app/engine/QorAktual.h"
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QSet>
@@ -222,17 +223,37 @@ void TImportKontrahentow::PoleAdresow()
         ++FZmiany;
 }
 
-void TImportKontrahentow::PolePlatnika()
+bool TImportKontrahentow::CzyOsobaBezPrawa(int kontrId)
+{
+    if (FWidziOsoby)
+        return false;
+    bool osoba = false;
+    bool zapomniana = false;
+    bool nieaktywny = false;
+    return PobierzOsobeIAktywnoscKontrahenta(&P.Wykazy(), kontrId, -1, osoba, zapomniana, nieaktywny) && osoba;
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::PominOsobe(int nr)
+{
+    // As for the record's own NIP: the reason tells that a person stands behind the NIP, and no more of him.
+    return Pomin(u"Kontrahent z NIP-em z pola %1 jest osobą fizyczną - brak uprawnienia do danych osób "
+                 u"fizycznych"_s.arg(nr, 3, 10, QChar(u'0')));
+}
+
+TImportKontrahentow::TDalej TImportKontrahentow::PolePlatnika()
 {
     if (!Wybrane(94) || Pole(94).isEmpty())
-        return;
+        return TDalej::Dalej;
     QString cyfry = Pole(94);
     TQorAktual::ZostawCyfry(cyfry);
     const int platnik = P.ZnajdzKontrahentaPoNIP(cyfry);
     if (platnik < 0) {
         Notuj(u"Brak kontrahenta z NIPem płatnika "_s + cyfry);
-        return;
+        return TDalej::Dalej;
     }
+    // A user who may not see a person's data makes him nobody's payer.
+    if (CzyOsobaBezPrawa(platnik))
+        return PominOsobe(94);
     TDmQORKontrahent& k = *FKontrahent;
     int obecny = -1;
     QChar litera;
@@ -242,7 +263,7 @@ void TImportKontrahentow::PolePlatnika()
         else if (P.PodajPlatnika(k.PodajId(), u'D', obecny))
             litera = u'D';
         if (!litera.isNull() && (obecny <= 0 || obecny == platnik))
-            return;
+            return TDalej::Dalej;
     }
     // A new payer link is a change: the record is saved and counted, not reported unchanged.
     Porownaj(true);
@@ -251,6 +272,7 @@ void TImportKontrahentow::PolePlatnika()
             P.UsunPowiazaniePlatnika(litera, obecny, kontrId);
         P.DodajPowiazaniePlatnika(kontrId, platnik, FKontrahent->CzyOdbiorca() ? u'O' : u'D');
     });
+    return TDalej::Dalej;
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::PoleKontrahentowPlatnika(int nr)
@@ -284,6 +306,9 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleKontrahentowPlatnika(int nr
             Notuj((odbiorcy ? u"Brak kontrahenta z NIPem odbiorcy płatnika "_s
                             : u"Brak kontrahenta z NIPem dostawcy płatnika"_s) +
                   pozycja);
+        // The link is written onto the listed contractor's own record.
+        else if (CzyOsobaBezPrawa(id))
+            return PominOsobe(nr);
         else if (std::find(idy.begin(), idy.end(), id) == idy.end())
             idy.push_back(id);
     }

@@ -421,8 +421,8 @@ public:
     int SprawdzCzyMoznaUsunacTowar(int towId);
     void ZapiszNotatkeTowaru(int towId, const QString& tekst, int pozycja);
     QString PodajNotatkeTowaru(int towId, int pozycja);
-    // Link kind 1 supplier, 2 recipient.
-    QString PodajNIPPlatnika(int kontrId, int rodzaj);
+    // Link kind 1 supplier, 2 recipient; `ukryty` when the payer is a person whose data the user may not see.
+    QString PodajNIPPlatnika(int kontrId, int rodzaj, bool* ukryty = nullptr);
     QStringList PodajNIPyKontrahentowPlatnika(int platnikId, QChar litera);
     bool PodajPlatnika(int kontrId, QChar litera, int& platnikId);
     void PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera);
@@ -650,6 +650,9 @@ private:
     QHash<QString, QString> FAdresyBezNIP;
     bool FAdresyPrzeczytane = false;
     quint64 FTransakcjaKontrahentow = 0;
+    // The status filter of the run's contractor list (FiltrAktywnosci), which the look-ups keep.
+    int FFiltrAktywnosciKontrahentow = 2;
+    QString WarunekAktywnosciKontrahentow() const;
     // The connection's mark of its transaction (see TMSqlPolaczenie::PodajZnakZapisow): what was read under
     // another mark may have changed since.
     quint64 TransakcjaOdczytow() const;

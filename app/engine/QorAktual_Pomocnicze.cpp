@@ -56,8 +56,9 @@ bool TQorAktual::CzyJestBuforNIP() const
 int TQorAktual::ZaladujListeKontrahentow(int filtrRodzaju, bool tylkoLiczba)
 {
     auto lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, &Wykazy());
-    // -1 (the goods import) and 2 list every contractor, whatever its status.
-    lista->FiltrAktywnosci = filtrRodzaju < 0 ? 2 : filtrRodzaju;
+    // 0 active contractors only (the goods import), 1 deleted ones only, 2 every contractor.
+    lista->FiltrAktywnosci = filtrRodzaju;
+    FFiltrAktywnosciKontrahentow = filtrRodzaju;
     int ile = 0;
     if (tylkoLiczba) {
         ile = lista->PoliczWiersze();
@@ -102,6 +103,20 @@ void TQorAktual::OdswiezBuforyKontrahentow()
     FAdresyPrzeczytane = false;
 }
 
+QString TQorAktual::WarunekAktywnosciKontrahentow() const
+{
+    // The look-ups read what the run's contractor list would hold, with the list's status condition: a
+    // contractor the list leaves out is found by no NIP and no address.
+    switch (FFiltrAktywnosciKontrahentow) {
+    case 0:
+        return u" and Aktywny <> 0"_s;
+    case 1:
+        return u" and Aktywny = 0"_s;
+    default:
+        return {};
+    }
+}
+
 void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
 {
     OdswiezBuforyKontrahentow();
@@ -132,13 +147,16 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
         }
     };
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const QString status = WarunekAktywnosciKontrahentow();
     // One NIP, as a record asks it, binds one value.
     if (cyfry.size() == 1)
-        czytaj(*polaczenie.Otworz(u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = :Cyfry"_s,
-                                  TMSqlParametryWgKolejnosci{{u"Cyfry"_s, cyfry.first()}}));
+        czytaj(*polaczenie.Otworz(
+            u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = :Cyfry"_s + status,
+            TMSqlParametryWgKolejnosci{{u"Cyfry"_s, cyfry.first()}}));
     else
         TMSqlOdczytZawczasu::CzytajListe(
-            polaczenie, u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) in (:Lista)"_s, cyfry, czytaj);
+            polaczenie, u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) in (:Lista)"_s + status,
+            cyfry, czytaj);
     FNIPyPrzeczytane.unite(szukane);
 }
 
@@ -175,7 +193,8 @@ bool TQorAktual::CzyJestAdresBezNIP(const QString& adres)
         // Every contractor without a NIP, whoever may see his data: an address is compared with each.
         TKMQuery& q = Zapytanie();
         q.SetSQL(u"select Ulica, Kod, Miasto, Poczta, NrDomu, NrLokalu from Kontrahent "
-                 u"where NIP is null or NIP = ''"_s);
+                 u"where (NIP is null or NIP = '')"_s +
+                 WarunekAktywnosciKontrahentow());
         q.Open();
         for (; !q.GetEof(); q.Next())
             DodajAdresBezNIP(TDmQORKontrahent::ZlozAdres(

@@ -285,7 +285,7 @@ void TQorAktual::WykonajImportTowarow()
     KrokPolaczenia();
     KrokBuforaTowarow();
     if (!CzyJestBuforNIP())
-        KrokBuforaNIP(ZaladujListeKontrahentow(-1, true));
+        KrokBuforaNIP(ZaladujListeKontrahentow(0, true));
     KrokWstepnegoPrzegladania(u"Liczba rekordów do przetworzenia "_s, true);
     {
         // No look-up of the run reads the saved goods back from the buffer, and a copy of each would grow

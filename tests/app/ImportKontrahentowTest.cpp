@@ -216,6 +216,44 @@ TEST_P(ImportKontrahentow, AClerkWithoutTheRightToPersonsFindsASoleTraderAndLeav
               u"Kowalski Jan Leśna 2"_s);
 }
 
+// A clerk without the right to persons makes no natural person a firm's payer nor puts him among a payer's
+// recipients or suppliers, whose link lands on the person's record: the line is skipped with a reason that
+// tells the field, not whom the NIP belongs to. A firm's NIP in the same fields is taken as ever.
+TEST_P(ImportKontrahentow, AClerkWithoutTheRightToPersonsLinksNoPersonAsPayerOrPaid)
+{
+    const int osoba = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Jan Kowalski"_s}, {u"NIP"_s, u"526-104-08-28"_s},
+                                              {u"Osoba"_s, 1}, {u"Odbiorca"_s, 1}});
+    Istniejacy(u"1111111111"_s);
+    Istniejacy(u"2222222222"_s);
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    const QString powod =
+        u"Kontrahent z NIP-em z pola %1 jest osobą fizyczną - brak uprawnienia do danych osób fizycznych"_s;
+    Importuj({Rekord(u"Nowa"_s, u"3333333333"_s, {{18, u"1"_s}, {94, u"5261040828"_s}}),
+              Rekord(u"Stary"_s, u"2222222222"_s, {{95, u"(1111111111|526-104-08-28)"_s}}),
+              Rekord(u"Stary"_s, u"2222222222"_s, {{96, u"(5261040828)"_s}}),
+              Rekord(u"Druga"_s, u"4444444444"_s, {{18, u"1"_s}, {94, u"1111111111"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Pominiete(), (QStringList{u"3333333333 | Nowa | "_s + powod.arg(u"094"_s),
+                                        u"2222222222 | Stary | "_s + powod.arg(u"095"_s),
+                                        u"2222222222 | Stary | "_s + powod.arg(u"096"_s)}));
+    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP = '3333333333'"_s), 0);
+    // Only the firm's link of the last line, onto the new contractor.
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096 and Id = :K"_s, {{u"K"_s, osoba}}), 0);
+
+    // The right's holder links him.
+    Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 268)"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    Importuj({Rekord(u"Nowa"_s, u"3333333333"_s, {{18, u"1"_s}, {94, u"5261040828"_s}}),
+              Rekord(u"Stary"_s, u"1111111111"_s, {{95, u"(5261040828)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096 and Id = :K"_s, {{u"K"_s, osoba}}), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096"_s), 3);
+}
+
 TEST_P(ImportKontrahentow, TheNipCheckWarnsOrSkipsAVatPayerWithABadNip)
 {
     struct Przypadek {

@@ -763,6 +763,42 @@ TEST_P(ImportTowarow, AClerkWithoutTheRightToPersonsFindsASoleTraderAsProducerAn
               1);
 }
 
+// A deleted contractor is no producer and no supplier of the goods import: his NIP finds nobody, as it finds
+// nobody in the contractor list the run reads, and the active one of the same NIP is found instead. A batch
+// read ahead and a record's own look-up answer alike.
+TEST_P(ImportTowarow, ADeletedContractorsNipLinksNoGoodsItem)
+{
+    const TPrzywrocPartie przywroc;
+    const int usuniety = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Dawny"_s}, {u"NIP"_s, u"526-104-08-28"_s},
+                                                 {u"Dostawca"_s, 1}, {u"Aktywny"_s, 0}});
+    const int drugi = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Zamknięty"_s}, {u"NIP"_s, u"7740001454"_s},
+                                              {u"Dostawca"_s, 1}, {u"Aktywny"_s, 0}});
+    for (const bool zawczasu : {true, false}) {
+        SCOPED_TRACE(zawczasu);
+        TPartiaZapisow::BuforOdczytow = zawczasu;
+        TPartiaZapisow::BuforOdczytowNaSQLite = zawczasu;
+        Baza().ExecSQL(u"delete from Dostawca"_s);
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Importuj({Towar(u"100001"_s, u"Chleb"_s, {{33, u"526-104-08-28"_s}, {34, u"(7740001454|5261040828)"_s}})});
+        ASSERT_EQ(Liczniki().DodaneTowary, 1) << Pominiete().join(u'\n').toStdString();
+        EXPECT_EQ(Pominiete(), QStringList({u"100001 | Chleb | Brak kontrahenta z NIPem 526-104-08-28"_s,
+                                            u"100001 | Chleb | Brak kontrahenta z NIPem 7740001454"_s,
+                                            u"100001 | Chleb | Brak kontrahenta z NIPem 5261040828"_s}));
+        EXPECT_LE(Liczba(u"select coalesce(Producent, -1) from Towar where Kod = '100001'"_s), 0);
+        EXPECT_EQ(Liczba(u"select count(*) from Dostawca"_s), 0);
+        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where Producent <> 0 and KontrId in (:A, :B)"_s,
+                         {{u"A"_s, usuniety}, {u"B"_s, drugi}}),
+                  0);
+    }
+    const int aktywny = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Nowy"_s}, {u"NIP"_s, u"5261040828"_s},
+                                                {u"Dostawca"_s, 1}});
+    Baza().ExecSQL(u"delete from Towar"_s);
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{33, u"526-104-08-28"_s}, {34, u"(5261040828)"_s}})});
+    EXPECT_EQ(Pominiete(), QStringList());
+    EXPECT_EQ(Liczba(u"select Producent from Towar where Kod = '100001'"_s), aktywny);
+    EXPECT_EQ(Liczba(u"select KontrId from Dostawca"_s), aktywny);
+}
+
 TRELVO_NA_OBU_SILNIKACH(ImportTowarow);
 
 // A goods item the import adds from a line that ends after its code and name is the goods item the record

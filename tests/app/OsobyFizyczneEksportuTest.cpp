@@ -5,6 +5,7 @@
 #include "tests/app/SilnikBazy.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +85,52 @@ TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightGetsNoPersonWhateverHisVatSta
         for (const char* d : dane)
             EXPECT_FALSE(plik.contains(d)) << d;
     }
+}
+
+// A firm's payer or one of a payer's recipients who is a natural person: a clerk without the right to see
+// persons finds his NIP in none of the firms' fields, and no other payer stands in his place.
+TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightGetsNoPersonsNipInAFirmsPayerFields)
+{
+    auto linia = [](const QString& nazwa, const QString& nip, std::map<int, QString> pola) {
+        QStringList l(115);
+        l[0] = nazwa;
+        l[1] = nip;
+        l[18] = u"1"_s;
+        for (const auto& [nr, wartosc] : pola)
+            l[nr] = wartosc;
+        return l.join(u'\t');
+    };
+    const QStringList linie = {
+        linia(u"Jan Kowalski"_s, u"5261040828"_s, {{112, u"1"_s}}),
+        linia(u"Hurt Płatnik"_s, u"1111111111"_s, {}),
+        linia(u"Firma A"_s, u"2222222222"_s, {{94, u"5261040828"_s}}),
+        linia(u"Firma B"_s, u"3333333333"_s, {{92, u"1"_s}, {95, u"(5261040828|1111111111)"_s}}),
+    };
+    const QString plik = katalog.filePath(u"platnicy.txt"_s);
+    ZapiszBajty(plik, (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    opcje.BiezacyPlType = 7;
+    {
+        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, plik));
+        praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
+        ASSERT_EQ(praca.PodajLiczniki().DodaniKontrahenci, 4) << obsluga.Linie().join(u'\n').toStdString();
+    }
+    // Firm A has a payer of the other kind too, which the field must not show in the person's place.
+    const int a = Liczba(u"select KontrId from Kontrahent where Nazwa = 'Firma A'"_s);
+    const int hurt = Liczba(u"select KontrId from Kontrahent where Nazwa = 'Hurt Płatnik'"_s);
+    Praca().DodajPowiazaniePlatnika(a, hurt, u'D');
+    auto pola = [&](const QString& nazwa) {
+        for (const QStringList& p : Odczytaj(Eksportuj(2), 2))
+            if (p.value(0) == nazwa)
+                return QStringList{p.value(94), p.value(95)};
+        return QStringList{u"brak"_s};
+    };
+    EXPECT_EQ(pola(u"Firma A"_s), (QStringList{u"5261040828"_s, QString()}));
+    EXPECT_EQ(pola(u"Firma B"_s), (QStringList{QString(), u"(5261040828|1111111111)"_s}));
+    TylkoLogowanie();
+    EXPECT_FALSE(Eksportuj(2).contains("5261040828"));
+    EXPECT_EQ(pola(u"Firma A"_s), (QStringList{QString(), QString()}));
+    EXPECT_EQ(pola(u"Firma B"_s), (QStringList{QString(), u"(1111111111)"_s}));
 }
 
 TRELVO_NA_OBU_SILNIKACH(OsobyFizyczneEksportu);

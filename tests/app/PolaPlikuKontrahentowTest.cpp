@@ -392,8 +392,9 @@ std::vector<TWiersz> Tabela()
         dodaj({72, "over-long", Dlugi(70), Dlugi(60), {Skrocono(72, 60)}, P});
         dodaj({72, "a control character", u"SN\u0001X"_s, u"SN\u0001X"_s, {}, P});
 
-        // The record reads a role outside 0 to 3 as 0; the file's 7 differs from the stored 0 and counts.
-        dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, P});
+        // The record reads a role outside 0 to 3 as 0: the file's 7 is the stored 0 as the contractor keeps it,
+        // so a re-import of the same 7 does not count a change each time (a delimited file's field 20 does).
+        dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, format == Wlasny ? B : P});
         dodaj({66, "a country", u"Czechy"_s, u"Czechy"_s, {}, P});
         // A new contractor is told which of its fields the missing name was in.
         dodaj({66, "not in the dictionary, new contractor", u"Niemcy"_s, u""_s,
