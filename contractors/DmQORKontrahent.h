@@ -71,6 +71,8 @@ public:
     void PoOtwarciu(bool nowy, int id) override;
     int Dodaj() override;
     void Aktualizuj(int id) override;
+    // The saved row becomes the row as read: the record's next save writes only what changes after it.
+    void PoZapisie(int id) override;
     void PrzygotujZapytanieKopiiSklepu() override;
     void PoWczytaniuKopiiSklepu(bool jakoNowy) override;
     bool Edytuj() override;

@@ -321,6 +321,11 @@ int TDmQORKontrahent::Dodaj()
     return id;
 }
 
+void TDmQORKontrahent::PoZapisie(int)
+{
+    Query->ApplyUpdates();
+}
+
 void TDmQORKontrahent::Aktualizuj(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();

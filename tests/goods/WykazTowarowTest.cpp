@@ -696,7 +696,7 @@ TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
     EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 143 and Tekst = '1'"_s), 1);
     EXPECT_EQ(okno->GrDane->model()->rowCount(), 1);
     EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 0);
-    EXPECT_EQ(okno->windowTitle().toStdString(), "Towary / znaleziono: 1");
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Wybierz towary / znaleziono: 1");
     EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 0...");
     if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
         okno->grab().save(QDir::temp().filePath(u"wykaz_po_akcji.png"_s));

@@ -32,7 +32,7 @@ protected:
         TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return 6; });
         obsluga.Edycja = [this](TDmQORElement& element) {
             QTimer::singleShot(0, [this] {
-                auto* karta = qobject_cast<TFmQORFormularzTowaru*>(QApplication::activeModalWidget());
+                auto* karta = dynamic_cast<TFmQORFormularzTowaru*>(QApplication::activeModalWidget());
                 if (karta == nullptr) {
                     ADD_FAILURE() << "no card";
                     return;
@@ -82,7 +82,8 @@ TEST_P(KartaTowaruImportu, TheCardKeepsTheFilesPricesOfARecordWithoutAName)
     EXPECT_EQ(Pokazane["MEdCenaDet2"], u"2,50"_s);
     EXPECT_EQ(Pokazane["MEdCenaHurt2"], u"2,30"_s);
     EXPECT_EQ(Pokazane["MEdCenaNoc2"], u"2,80"_s);
-    EXPECT_EQ(Pokazane["MEdMarza"], u"20,00"_s);
+    // The assortment's margin of 0.2, shown as a mark-up on the purchase price.
+    EXPECT_EQ(Pokazane["MEdMarza"], u"25,00"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '5901000000005'"_s), u"Mleko 3,2% 1 l"_s);
     const struct {
         const char* Kolumna;
