@@ -71,6 +71,8 @@ public:
     void PoOtwarciu(bool nowy, int id) override;
     int Dodaj() override;
     void Aktualizuj(int id) override;
+    // The saved row becomes the row as read: the record's next save writes only what changes after it.
+    void PoZapisie(int id) override;
     void PrzygotujZapytanieKopiiSklepu() override;
     void PoWczytaniuKopiiSklepu(bool jakoNowy) override;
     bool Edytuj() override;
@@ -530,10 +532,13 @@ private:
 
     // The save's shared steps.
     // The row's values as the insert and the update bind them, in their order; `osoba` the Osoba value
-    // when the statement writes it. The texts are bound where the row holds them, the values made for the
-    // statement in `zrobione`, which must outlive the binding.
-    void WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlWskazaniaWgKolejnosci& wartosci,
+    // when the statement writes it; `kolumny` the row's columns written (bit i: the i-th), all for the
+    // insert. The texts are bound where the row holds them, the values made for the statement in
+    // `zrobione`, which must outlive the binding.
+    void WartosciWiersza(bool nowy, const QVariant* osoba, quint64 kolumny, TMSqlWskazaniaWgKolejnosci& wartosci,
                          QVariantList& zrobione) const;
+    // The row's columns the record changed since it was read or last saved (bit i: the i-th).
+    quint64 ZmienioneKolumny() const;
     // Raises 2839 for a contractor without a name, 2860 for a shop whose number another shop has.
     void SprawdzPrzedZapisem(int pomijanySklep);
     void ZapiszPowiazania(int id, bool nowy);

@@ -13,6 +13,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QHash>
 #include <mutex>
 #include <optional>
 
@@ -55,27 +56,37 @@ const QString WstawKontrahenta =
     " :NrAnalityki, :KodKontr, :ZakPracChron, :Aktywny, :Rezerwa1, :Rezerwa2, :IndeksCentr, :KontrKrajId,"
     " getdate())"_s;
 
-// The update of the row, with or without its Osoba line.
-QString AktualizujKontrahenta(bool zOsoba)
+constexpr quint64 WszystkieKolumny = (quint64(1) << std::size(KolumnyWiersza)) - 1;
+static_assert(std::size(KolumnyWiersza) < 64);
+
+// The update of the columns the record changed (bit i: the i-th of the row), with or without its Osoba line:
+// a column another program stored since the record was read keeps what it stored.
+QString AktualizujKontrahenta(bool zOsoba, quint64 kolumny)
 {
-    QString sql = u"update Kontrahent\r\nset AkwId = :AkwId,\r\n"_s;
-    for (const TDmQORKontrahent::TKolumna k : KolumnyWiersza) {
-        if (k == TDmQORKontrahent::kAkwId)
-            continue;
+    QString sql = u"update Kontrahent\r\nset "_s;
+    for (size_t i = 0; i < std::size(KolumnyWiersza); ++i) {
+        const TDmQORKontrahent::TKolumna k = KolumnyWiersza[i];
         if (k == TDmQORKontrahent::kDostawca && zOsoba)
-            sql += u"    Osoba = :Osoba,\r\n"_s;
+            sql += u"Osoba = :Osoba,\r\n    "_s;
+        if (!(kolumny & (quint64(1) << i)))
+            continue;
         const QString nazwa = TDmQORKontrahent::NazwaKolumny(k);
-        sql += u"    "_s + nazwa + u" = :"_s + nazwa + u",\r\n"_s;
+        sql += nazwa + u" = :"_s + nazwa + u",\r\n    "_s;
     }
-    return sql + u"    Zmiana = getdate()\r\nwhere KontrId = :KontrId"_s;
+    return sql + u"Zmiana = getdate()\r\nwhere KontrId = :KontrId"_s;
 }
 
-// Built once, on first use: the two texts stay the same for the cache of prepared statements.
-const QString& AktualizacjaKontrahenta(bool zOsoba)
+// Each text is built once, so each stays one prepared statement of the connection.
+const QString& AktualizacjaKontrahenta(bool zOsoba, quint64 kolumny)
 {
-    static const QString zOsobaSql = AktualizujKontrahenta(true);
-    static const QString bezOsobySql = AktualizujKontrahenta(false);
-    return zOsoba ? zOsobaSql : bezOsobySql;
+    static std::mutex blokada;
+    static QHash<quint64, QString> teksty;
+    const quint64 klucz = kolumny | (zOsoba ? quint64(1) << 63 : 0);
+    std::lock_guard<std::mutex> zamek(blokada);
+    auto it = teksty.constFind(klucz);
+    if (it == teksty.constEnd())
+        it = teksty.insert(klucz, AktualizujKontrahenta(zOsoba, kolumny));
+    return it.value();
 }
 
 const QString WstawOpis = u"insert into KontrOpis (KontrId, Znaczenie, Tekst)\r\nvalues (:KontrId, :Znaczenie, :Tekst)"_s;
@@ -95,8 +106,35 @@ QVariant IdLubNull(const TMField& pole)
 
 using namespace DmQORKontrahent_Zapis_detail;
 
-void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlWskazaniaWgKolejnosci& wartosci,
-                                       QVariantList& zrobione) const
+quint64 TDmQORKontrahent::ZmienioneKolumny() const
+{
+    quint64 kolumny = 0;
+    for (size_t i = 0; i < std::size(KolumnyWiersza); ++i) {
+        const TMField& pole = Pole(KolumnyWiersza[i]);
+        bool zmiana = false;
+        switch (pole.GetType()) {
+        case ftString:
+            zmiana = pole.GetAsString() != pole.GetPreviousString();
+            break;
+        case ftCurrency:
+            zmiana = pole.GetAsCurrency() != pole.GetPreviousCurrency();
+            break;
+        default:
+            // As written: an id below 0 is null, and a null number is 0.
+            zmiana = pole.GetIsNull() != pole.GetWasNull() || pole.GetAsInteger() != pole.GetPreviousInteger();
+            if (KolumnyWiersza[i] == kAkwId || KolumnyWiersza[i] == kKontrKrajId)
+                zmiana = IdLubNull(pole) != (pole.GetWasNull() || pole.GetPreviousInteger() < 0
+                                                 ? QVariant()
+                                                 : QVariant(pole.GetPreviousInteger()));
+        }
+        if (zmiana)
+            kolumny |= quint64(1) << i;
+    }
+    return kolumny;
+}
+
+void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, quint64 kolumny,
+                                       TMSqlWskazaniaWgKolejnosci& wartosci, QVariantList& zrobione) const
 {
     static const QString NazwaOsoby = u"Osoba"_s;
     // Made in place: the values bound point into it.
@@ -108,6 +146,10 @@ void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, TMSqlWs
     for (const TKolumna k : KolumnyWiersza) {
         if (k == kDostawca && osoba)
             wartosci.Dodaj(NazwaOsoby, *osoba);
+        if (!(kolumny & (quint64(1) << i))) {
+            ++i;
+            continue;
+        }
         const TMField& pole = Pole(k);
         QVariant& v = zrobione[i++];
         switch (pole.GetType()) {
@@ -210,7 +252,7 @@ int TDmQORKontrahent::Dodaj()
     const QVariant osobaZapisana = osoba ? QVariant(1) : QVariant();
     TMSqlWskazaniaWgKolejnosci wiersz;
     QVariantList zrobione;
-    WartosciWiersza(true, &osobaZapisana, wiersz, zrobione);
+    WartosciWiersza(true, &osobaZapisana, WszystkieKolumny, wiersz, zrobione);
     int id = -1;
     {
         // The new id is the connection's last insert: nothing of another thread may come between.
@@ -279,6 +321,11 @@ int TDmQORKontrahent::Dodaj()
     return id;
 }
 
+void TDmQORKontrahent::PoZapisie(int)
+{
+    Query->ApplyUpdates();
+}
+
 void TDmQORKontrahent::Aktualizuj(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
@@ -331,9 +378,10 @@ void TDmQORKontrahent::Aktualizuj(int id)
     const QVariant kontrId(id);
     TMSqlWskazaniaWgKolejnosci wiersz;
     QVariantList zrobione;
-    WartosciWiersza(false, osobaZapisana ? &*osobaZapisana : nullptr, wiersz, zrobione);
+    const quint64 kolumny = ZmienioneKolumny();
+    WartosciWiersza(false, osobaZapisana ? &*osobaZapisana : nullptr, kolumny, wiersz, zrobione);
     wiersz.Dodaj(NazwaId, kontrId);
-    baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value()), wiersz);
+    baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value(), kolumny), wiersz);
 
     if (QOpisy->GetActive()) {
         baza.ExecSQLWKolejce(u"delete from KontrOpis\r\n"

@@ -25,4 +25,7 @@ public:
     virtual bool CzyMoznaZaznaczac() = 0;
     // The list mode the window was opened in; -1 when it does not say.
     virtual int PodajTrybOkna() const { return -1; }
+    // Reloads the list and shows it again: rows, marks and totals as the list now holds them. A window that
+    // shows nothing of the list's rows has nothing to refresh.
+    virtual void Odswiez(bool) {}
 };

@@ -288,6 +288,9 @@ public:
     bool WykonajAkcjeGrupowa(const QString& tytul, const std::function<void(TPostep&)>& operacja,
                              const std::function<QString()>& sukces, const QString& przerwanie,
                              bool ograniczona = false, const QString& tytulPrzerwania = QString());
+    // After a group operation: the window that asked is refreshed, so that the goods that left the list go
+    // with their marks and the next operation acts on what is shown; without one only the list reloads.
+    void OdswiezPoAkcjiGrupowej();
     // The service-password check: returns when the operator confirmed, raises otherwise.
     using TWeryfikacjaHasla = std::function<void(TQORBazaDanych& baza, int rodzaj, bool pytaj)>;
     static void UstawWeryfikacjeHasla(TWeryfikacjaHasla weryfikacja);

@@ -93,7 +93,7 @@ void TDmQORListaTowarow::PMIAkcjaGrupowaWydrukEtykietClick()
         TxTools::MsgBox(TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00006", u"Operacja zakończona pomyślnie"),
                         TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00007", u"Drukowanie etykiet"), 64);
     }
-    Wczytaj();
+    OdswiezPoAkcjiGrupowej();
 }
 
 void TDmQORListaTowarow::PMIAkcjaWydrukEtykietZdalneZarzadzanieClick()
@@ -189,7 +189,7 @@ void TDmQORListaTowarow::PMIAkcjaWydrukEtykietZdalneZarzadzanieClick()
     if (wydrukowano)
         TxTools::MsgBox(TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00014", u"Operacja zakończona pomyślnie"),
                         TekstAkcji(u"MLiPMIAkcjaTxToolsMsgBox_00015", u"Drukowanie etykiet"), 64);
-    Wczytaj();
+    OdswiezPoAkcjiGrupowej();
 }
 
 bool TDmQORListaTowarow::DrukujEtykietyZCenamiSklepu(bool uzupelniajBrakujace,

@@ -3,6 +3,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
+#include "framework/OknoWykazu.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/KMQuery.h"
@@ -93,8 +94,16 @@ bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul,
         TxTools::MsgBox(sukces(), tytul, 64);
     else if (!gotowe)
         TxTools::MsgBox(przerwanie, tytulPrzerwania.isEmpty() ? tytul : tytulPrzerwania, 48);
-    Wczytaj();
+    OdswiezPoAkcjiGrupowej();
     return gotowe;
+}
+
+void TDmQORListaTowarow::OdswiezPoAkcjiGrupowej()
+{
+    if (OknoAkcjiGrupowej != nullptr)
+        OknoAkcjiGrupowej->Odswiez(true);
+    else
+        Wczytaj();
 }
 
 void TDmQORListaTowarow::PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick()

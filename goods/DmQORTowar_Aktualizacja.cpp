@@ -31,6 +31,8 @@ using T = TDmQORTowar;
 
 // When an assignment of the update's statement is written.
 enum class TZapis {
+    // When its column changed since the record was read or last saved: a column another program stored
+    // meanwhile (an import beside the card) keeps what it stored.
     Zawsze,
     // Only when its column changed; the change may be locked and registered.
     PoZmianie,
@@ -114,12 +116,14 @@ const TPrzypisanie Przypisania[] = {
 };
 constexpr int LiczbaPrzypisan = int(std::size(Przypisania));
 
-// The statement for a set of written columns that are not always written (bit i: the i-th of them); each text
-// is built once, so each stays one prepared statement of the connection.
-const QString& TekstAktualizacji(quint32 maska)
+static_assert(std::size(Przypisania) <= 64);
+
+// The statement for a set of written columns (bit i: the i-th assignment); each text is built once, so each
+// stays one prepared statement of the connection.
+const QString& TekstAktualizacji(quint64 maska)
 {
     static std::mutex blokada;
-    static QHash<quint32, QString> teksty;
+    static QHash<quint64, QString> teksty;
     std::lock_guard<std::mutex> zamek(blokada);
     auto it = teksty.constFind(maska);
     if (it != teksty.constEnd())
@@ -127,7 +131,7 @@ const QString& TekstAktualizacji(quint32 maska)
     QString sql = u"update Towar set\r\n"_s;
     int bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
-        if (p.Zapis != TZapis::Zawsze && !(maska & (1u << bit++)))
+        if (!(maska & (quint64(1) << bit++)))
             continue;
         const QString nazwa = T::NazwaKolumny(p.Kolumna);
         sql += u"    "_s + (p.Kolumna == T::kPrefPLU ? u"PrefPlu"_s : nazwa) + u" = :"_s + nazwa + u",\r\n"_s;
@@ -168,6 +172,24 @@ bool TaSamaKomorka(const QVariant& a, const QVariant& b)
     if (nullA || TMField::CzyNull(b))
         return nullA == TMField::CzyNull(b);
     return a.typeId() == b.typeId() && a == b;
+}
+
+// A change of a column as it is stored: amounts to the fourth decimal, numbers and ids with null apart from 0,
+// other values in their column's kind.
+bool ZmienionaKomorka(const TMField& p)
+{
+    switch (p.GetType()) {
+    case ftString:
+        return ZmienionyTekst(p);
+    case ftCurrency:
+        return ZmienionaKwota(p) || p.GetIsNull() != p.GetWasNull();
+    case ftInteger:
+    case ftBoolean:
+        return ZmienionaLiczba(p) || p.GetIsNull() != p.GetWasNull();
+    default:
+        return !TaSamaKomorka(TMField::DoTypu(p.Komorka(), p.GetType()),
+                              TMField::DoTypu(p.GetPreviousValue(), p.GetType()));
+    }
 }
 
 QString NazwaTypu(int typ)
@@ -250,20 +272,19 @@ void TDmQORTowar::Aktualizuj(int id)
     };
 
     // Which columns are written, with their locks and registrations in the statement's order.
-    quint32 maska = 0;
+    quint64 maska = 0;
     int bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
-        if (p.Zapis == TZapis::Zawsze)
-            continue;
         const TMField& pole = Pole(p.Kolumna);
         if (p.Zapis == TZapis::ZawszeIndeksowana) {
             if (!wierszJakWczytany || !TaSamaKomorka(pole.Komorka(), pole.GetPreviousValue()))
-                maska |= 1u << bit;
+                maska |= quint64(1) << bit;
             ++bit;
             continue;
         }
         // A null id and 0 are different values.
-        const bool zmiana = pole.GetType() == ftString
+        const bool zmiana = p.Zapis == TZapis::Zawsze ? ZmienionaKomorka(pole)
+                            : pole.GetType() == ftString
                                 ? ZmienionyTekst(pole)
                                 : ZmienionaLiczba(pole) || pole.GetIsNull() != pole.GetWasNull();
         if (zmiana) {
@@ -290,7 +311,7 @@ void TDmQORTowar::Aktualizuj(int id)
             case kPoziomCen: Rejestruj(CzyWysylacNaUrzadzenia() ? 218 : 219, QString(), id); break;
             default: break;
             }
-            maska |= 1u << bit;
+            maska |= quint64(1) << bit;
         }
         ++bit;
         if (p.Kolumna == kStawka)
@@ -306,7 +327,7 @@ void TDmQORTowar::Aktualizuj(int id)
     wartosci.Rezerwuj(LiczbaPrzypisan + 1);
     bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
-        if (p.Zapis != TZapis::Zawsze && !(maska & (1u << bit++)))
+        if (!(maska & (quint64(1) << bit++)))
             continue;
         wartosci.Dodaj(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).Komorka());
     }

@@ -35,13 +35,18 @@ Currency TDmQORTowar::WyliczCeneDetWgMarzy()
     return ZaokraglijCene(1, marza.WyliczCeneSprzedazy(cenaZak), cenaZak);
 }
 
-void TDmQORTowar::PrzeliczCeny(int rodzaj)
+void TDmQORTowar::PrzeliczCeny(int rodzaj, bool tylkoPuste)
 {
     bool detal = true, hurt = true, noc = true;
     if ((rodzaj == 2 || rodzaj == 3 || rodzaj == 6) && !CzyNowy() && !Prawo(68)) {
         detal = Prawo(90);
         hurt = Prawo(91);
         noc = Prawo(92);
+    }
+    if (tylkoPuste) {
+        detal = detal && PodajCeneDet() == Currency();
+        hurt = hurt && PodajCeneHurt() == Currency();
+        noc = noc && PodajCeneNoc() == Currency();
     }
     const Currency cenaEw = PodajCeneEw();
     const bool zestaw = PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
@@ -79,7 +84,7 @@ void TDmQORTowar::PrzeliczCeny(int rodzaj)
     }
 }
 
-void TDmQORTowar::UstawWgAsortymentu()
+void TDmQORTowar::UstawWgAsortymentu(bool tylkoPuste)
 {
     const int asId = PodajAsId();
     if (asId < 0)
@@ -91,18 +96,22 @@ void TDmQORTowar::UstawWgAsortymentu()
         return;
     }
     const Currency zero;
-    if (const Currency marza = asortyment->PodajMarze(); marza > zero)
+    // A default takes the place of a value the record holds only when asked for all of them.
+    const auto wolno = [&](Currency obecna) { return !tylkoPuste || obecna == zero; };
+    if (const Currency marza = asortyment->PodajMarze(); marza > zero && wolno(PodajMarze()))
         UstawMarze(marza);
     if (Konfiguracja.CenyOdCenyZak) {
-        if (const Currency rabat = asortyment->PodajRabatHurtowyJakoMarze(); rabat > zero)
+        if (const Currency rabat = asortyment->PodajRabatHurtowyJakoMarze();
+            rabat > zero && wolno(PodajHurtRabatWFormieMarzy()))
             UstawHurtRabatWFormieMarzy(rabat);
-        if (const Currency narzut = asortyment->PodajNarzutNocnyJakoMarze(); narzut > zero)
+        if (const Currency narzut = asortyment->PodajNarzutNocnyJakoMarze();
+            narzut > zero && wolno(PodajNocNarzutWFormieMarzy()))
             UstawNocNarzutWFormieMarzy(narzut);
     } else {
-        if (const Currency rabat = asortyment->PodajRabatHurtowy(); rabat > zero)
+        if (const Currency rabat = asortyment->PodajRabatHurtowy(); rabat > zero && wolno(PodajHurtRabat()))
             UstawHurtRabat(rabat);
-        if (const Currency narzut = asortyment->PodajNarzutNocny(); narzut > zero)
+        if (const Currency narzut = asortyment->PodajNarzutNocny(); narzut > zero && wolno(PodajNocNarzut()))
             UstawNocNarzut(narzut);
     }
-    PrzeliczCeny(3);
+    PrzeliczCeny(3, tylkoPuste);
 }

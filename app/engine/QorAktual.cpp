@@ -193,9 +193,12 @@ void TQorAktual::WyslijKomunikat(int nr, const QString& tekst, int wartosc, int 
         QMutexLocker blokada(&FSekcjaPozycji);
         // A position still on its way is dropped by the new generation, so the latest one goes ahead of the
         // line: a held one, and one already on its way too, which would otherwise be lost with the step it
-        // belongs to (the last position of a step left short of its end).
-        if (FPozycjaWstrzymana || FPozycjaWDrodze) {
+        // belongs to (the last position of a step left short of its end). One that went ahead of an earlier
+        // line is not sent again: behind this line it would show on the next step's row (a file's size in
+        // bytes where the record count stands).
+        if (FPozycjaWstrzymana || FPozycjaDoPorzucenia) {
             FPozycjaWstrzymana = false;
+            FPozycjaDoPorzucenia = false;
             FPozycjaWDrodze = true;
             FOdWyslaniaPozycji.start();
             wstrzymana = FPozycja;
@@ -232,6 +235,7 @@ void TQorAktual::WyslijPozycje(int pozycja)
         }
         FPozycjaWstrzymana = false;
         FPozycjaWDrodze = true;
+        FPozycjaDoPorzucenia = true;
         FOdWyslaniaPozycji.start();
         pokolenie = FPokolenie;
     }
@@ -243,6 +247,7 @@ void TQorAktual::WyslijPozycje(int pozycja)
                 FPozycjaWDrodze = false;
                 if (pokolenie != FPokolenie)
                     return;
+                FPozycjaDoPorzucenia = false;
                 biezaca = FPozycja;
                 FPozycjaWstrzymana = false;
             }

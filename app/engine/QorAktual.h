@@ -573,6 +573,9 @@ private:
     int FPokolenie = 0;
     bool FPozycjaWDrodze = false;
     bool FPozycjaWstrzymana = false;
+    // The one in flight is the kind a newer line drops, so the line must carry the latest ahead of itself; a
+    // position already carried ahead of a line arrives as it is and belongs to that line's step alone.
+    bool FPozycjaDoPorzucenia = false;
     QElapsedTimer FOdWyslaniaPozycji;
 
     // Files.

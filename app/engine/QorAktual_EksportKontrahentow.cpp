@@ -626,5 +626,7 @@ void TQorAktual::EksportujKontrahentow()
                                             numery == numeryRej.end() ? QString() : numery->second),
                             [&] { return kontrahent->PodajNIP() + u" | "_s + kontrahent->PodajNazwa(); });
     }
+    // The loop reports the row it starts; the step shows done only once every row is.
+    PokazPostep(lista.PodajIlosc());
     odczyt.Zatwierdz();
 }

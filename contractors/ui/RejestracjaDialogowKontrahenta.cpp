@@ -12,7 +12,6 @@
 #include "contractors/ui/FmQORWykazKthParam.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "framework/ui/FmQORWykazElementow.h"
-#include "framework/ui/FmQORWykazZwykly.h"
 
 #include <QString>
 #include <optional>
@@ -23,8 +22,7 @@ void ZarejestrujDialogiKontrahenta()
     TDmQORListaKontrahentow::UstawZmianeGrupowa(
         [](TOknoWykazu& okno, TDmQORKthParam& parametr, const TMacSetOfIntegers& kontrahenci) {
             if (TFmQORGrupowaZmianaKthPar::Wykonaj(parametr, kontrahenci))
-                if (auto* wykaz = dynamic_cast<TFmQORWykazZwykly*>(&okno))
-                    wykaz->Odswiez(true);
+                okno.Odswiez(true);
         });
     TUslugiFormularzaKontrahenta& uslugi = TUslugiFormularzaKontrahenta::Biezace();
     uslugi.WybierzParametryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent& k, int rodzaj, bool zmiany) {

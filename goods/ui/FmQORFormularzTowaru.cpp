@@ -180,13 +180,15 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     }
 
     // For a new goods the margins button is a switch: down, the prices follow the assortment. It starts as
-    // the record says, so a caller that fills the goods itself (an EDI line) keeps its own prices.
+    // the record says, so a caller that fills the goods itself (an EDI line) keeps its own prices. Opening
+    // the card fills only what the goods leave empty: an import's record without a name comes here with the
+    // file's prices, which nobody asked to replace.
     if (CzyPrzelacznikMarzZAsortymentu())
         if (auto* b = K<QAbstractButton>("SbAsortMarza")) {
             b->setCheckable(true);
             b->setChecked(towar->MarzeZAsortymentu);
             if (towar->MarzeZAsortymentu && towar->PodajAsId() >= 0)
-                towar->UstawWgAsortymentu();
+                towar->UstawWgAsortymentu(true);
         }
 
     const bool subsys = Parametr(wykazy, 78);

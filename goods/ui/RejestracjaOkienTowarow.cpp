@@ -60,7 +60,7 @@ template <class TOkno> void ZarejestrujZmianeGrupowa(int akcja)
 {
     TDmQORListaTowarow::UstawOperacje(akcja, [](TDmQORListaTowarow& lista) {
         if (TOkno::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary))
-            lista.Wczytaj();
+            lista.OdswiezPoAkcjiGrupowej();
     });
 }
 
@@ -110,7 +110,7 @@ void UstawRodzajStratZaznaczonym(TDmQORListaTowarow& lista)
     auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, lista.PodajWykazy());
     towar->Wczytaj(zwykle.GetValues(0));
     TFmQORStratyTowaru::Pokaz(*towar, 0, true, &zwykle);
-    lista.Wczytaj();
+    lista.OdswiezPoAkcjiGrupowej();
 }
 
 } // namespace
@@ -145,7 +145,7 @@ void ZarejestrujOknaTowarow()
     TDmQORListaTowarow::UstawOperacje(agZmianaProfiluPrtMag, [](TDmQORListaTowarow& lista) {
         if (TFmQORWyborProfiluPrtMag::Wykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,
                                               lista.PierwszyZaznaczony))
-            lista.Wczytaj();
+            lista.OdswiezPoAkcjiGrupowej();
     });
     // The parameter is chosen first from the goods list's own chooser, which opens on the last real choice;
     // closing it without a choice forgets the last one.
@@ -162,7 +162,7 @@ void ZarejestrujOknaTowarow()
         parametr->Wczytaj(id);
         if (TFmQORGrupowaZmianaWartosciParametru::PokazIWykonaj(lista.PodajWykazy(), lista.ZaznaczoneTowary,
                                                                 *parametr))
-            lista.Wczytaj();
+            lista.OdswiezPoAkcjiGrupowej();
     });
     TFmQORGrupowaZmianaWartosciParametru::Zarejestruj();
     // The card's loss settings edit its record in memory; the card saves them.

@@ -117,17 +117,17 @@ void ZarejestrujOknaCen()
     TFmQORZmianaDodRabatNaKasach::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agDodRabatNaKasach, [](TDmQORListaTowarow& lista) {
         if (PokazZmianeDodRabatNaKasach(lista.PodajWykazy(), lista.ZaznaczoneTowary))
-            lista.Wczytaj();
+            lista.OdswiezPoAkcjiGrupowej();
     });
     TFmQORGrupowaZmianaStawkiVAT::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agZmianaStawkiVAT, [](TDmQORListaTowarow& lista) {
         if (OtworzGrupowaZmianeStawkiVAT(lista.PodajWykazy(), lista.ZaznaczoneTowary, lista.PierwszyZaznaczony))
-            lista.Wczytaj();
+            lista.OdswiezPoAkcjiGrupowej();
     });
     TFmQORGrupoweNarzucanieMarzy::Zarejestruj();
     TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, [](TDmQORListaTowarow& lista) {
         if (PokazGrupoweNarzucanieMarzy(lista.PodajWykazy(), lista.ZaznaczoneTowary))
-            lista.Wczytaj();
+            lista.OdswiezPoAkcjiGrupowej();
     });
 }
 

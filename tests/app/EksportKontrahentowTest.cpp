@@ -235,7 +235,22 @@ TEST_P(EksportKontrahentow, ManyContractorsWithAccountsAndPayersGiveTheSameFileA
                                       {u"Posiadacz"_s, u"P%1"_s.arg(c)}});
         }
     }
+    obsluga.Komunikaty.clear();
     const QByteArray plik = Odszyfrowane(Eksportuj());
+    // The walk's step ends at its whole: the last position it shows is the number of contractors it read.
+    int suma = -1, ostatnia = -1;
+    bool wKroku = false;
+    for (const auto& k : obsluga.Komunikaty) {
+        if (k.Nr == 1) {
+            wKroku = k.Tekst == u"eksport bazy kontrahentów"_s;
+            if (wKroku)
+                suma = k.Wartosc;
+        } else if (k.Nr == 3 && k.Stan == 2 && wKroku) {
+            ostatnia = k.Wartosc;
+        }
+    }
+    EXPECT_GT(suma, 24);
+    EXPECT_EQ(ostatnia, suma);
     if (qEnvironmentVariableIsSet("TRELVO_ZAPISZ_WZORY"))
         ZapiszBajty(QStringLiteral(TRELVO_TEST_DATA "/eksport/kontrahenci_zestaw.txt"), plik);
     EXPECT_EQ(plik, Wzor(u"kontrahenci_zestaw.txt"_s)) << plik.constData();

@@ -1,4 +1,5 @@
 #include "app/engine/QorAktual.h"
+#include "app/ui/LProgressView.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MException.h"
 #include "tests/app/ObslugaTestowa.h"
@@ -48,6 +49,34 @@ protected:
         for (int i = 1; i <= Ile; ++i)
             PokazPostep(i);
         DodajKomunikat(1, QStringLiteral("zamykanie pliku eksportu"), 100, 4);
+        UstawStan(StanKoniec);
+    }
+};
+
+// The steps of a small import's start: the pre-count walks the file by bytes, then the count of records
+// and the record number follow, each a line of its own.
+class TPracaKrokow : public TQorAktual
+{
+public:
+    using TQorAktual::TQorAktual;
+    static constexpr int Bajty = 50477;
+    static constexpr int Rekordy = 300;
+
+protected:
+    void run() override
+    {
+        DodajKomunikat(1, QStringLiteral("Wstępne przeglądanie pliku"), Bajty, 2);
+        for (int i = 1; i <= Bajty; i += 97)
+            PokazPostep(i);
+        PokazPostep(Bajty);
+        DodajKomunikat(2, {}, 100, 0);
+        DodajKomunikat(1, QStringLiteral("Liczba rekordów do przetworzenia "), 100, 3);
+        DodajKomunikat(3, {}, Rekordy, 4);
+        DodajKomunikat(1, QStringLiteral("Numer aktualnego rekordu "), 100, 3);
+        for (int i = 1; i <= Rekordy; ++i)
+            PokazPostep(i);
+        DodajKomunikat(1, QStringLiteral("zamykanie pliku importu"), 100, 4);
+        DodajKomunikat(2, {}, 100, 0);
         UstawStan(StanKoniec);
     }
 };
@@ -197,4 +226,29 @@ TEST(PracaSilnika, PositionsAreThinnedButTheLastOneShowsBeforeTheNextLine)
     EXPECT_TRUE(std::is_sorted(pozycje.begin(), pozycje.end()));
     // A window woken once a record would spend the walk's time on the wake-ups.
     EXPECT_LT(pozycje.size(), 1000u);
+}
+
+// A window that shows its lines only after the run has posted them all (a busy desktop, a short file): each
+// step's row keeps what the step posted; the byte count of the pre-count shows nowhere else.
+TEST(PracaSilnika, EachStepsRowShowsItsOwnValueEvenWhenTheWindowLagsBehind)
+{
+    TObslugaTestowa obsluga;
+    TPracaKrokow praca(nullptr, nullptr, obsluga);
+    praca.UstawStan(TQorAktual::StanPraca);
+    praca.start();
+    // Nothing reaches the window while the run goes on.
+    praca.wait();
+    obsluga.Czekaj(praca, {});
+    QCoreApplication::processEvents();
+    TLProgressView widok(nullptr);
+    for (const auto& k : obsluga.Komunikaty)
+        widok.AddMessage(k.Nr, k.Tekst, k.Stan, k.Wartosc);
+    widok.CheckMessages();
+    QStringList wiersze;
+    for (int i = 0; i < widok.topLevelItemCount(); ++i)
+        wiersze << widok.topLevelItem(i)->text(0) + u'|' + widok.topLevelItem(i)->text(1);
+    EXPECT_EQ(wiersze, (QStringList{QStringLiteral("Wstępne przeglądanie pliku|Ok"),
+                                    QStringLiteral("Liczba rekordów do przetworzenia |300"),
+                                    QStringLiteral("Numer aktualnego rekordu |300"),
+                                    QStringLiteral("zamykanie pliku importu|Ok")}));
 }

@@ -406,6 +406,43 @@ TEST_P(KontrahentZapisTest, UpdateKeepsWhatAnotherStationStoredSinceLoading)
     EXPECT_TRUE(Zmiany(drugi).contains(314));
 }
 
+// A save writes the columns its record changed: what another program (an import beside the window) stored in
+// the others since the record was read stays; where both changed one column, the later save wins.
+TEST_P(KontrahentZapisTest, UpdateWritesOnlyTheColumnsTheRecordChanged)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Hurtownia"_s);
+    k->UstawTelefon(u"100"_s);
+    k->UstawMiasto(u"Kielce"_s);
+    k->UstawRabatDost(Currency::FromString(u"0.05").value());
+    const int id = k->Zapisz();
+    k->Wczytaj(id);
+
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"update Kontrahent set Telefon = '200', Fax = '300', RabatDost = 0.07, Miasto = 'Radom' "
+                  "where KontrId = :Id"_s,
+                  {{u"Id"_s, id}});
+    k->UstawEMail(u"biuro@example.pl"_s);
+    k->UstawMiasto(u"Kraków"_s);
+    k->Zapisz();
+    const auto kolumna = [&](const char* nazwa) {
+        return Tekst(u"select %1 from Kontrahent where KontrId = :Id"_s.arg(QString::fromLatin1(nazwa)),
+                     {{u"Id"_s, id}});
+    };
+    EXPECT_EQ(kolumna("Telefon"), u"200"_s);
+    EXPECT_EQ(kolumna("Fax"), u"300"_s);
+    EXPECT_DOUBLE_EQ(kolumna("RabatDost").toDouble(), 0.07);
+    EXPECT_EQ(kolumna("EMail"), u"biuro@example.pl"_s);
+    EXPECT_EQ(kolumna("Miasto"), u"Kraków"_s);
+
+    // The record's second save writes only what changed since its first.
+    inne->ExecSQL(u"update Kontrahent set EMail = 'inny@example.pl' where KontrId = :Id"_s, {{u"Id"_s, id}});
+    k->UstawTelefon(u"400"_s);
+    k->Zapisz();
+    EXPECT_EQ(kolumna("EMail"), u"inny@example.pl"_s);
+    EXPECT_EQ(kolumna("Telefon"), u"400"_s);
+}
+
 TEST_P(KontrahentZapisTest, ShopDatabaseLeavesHeadOfficeDataAloneUnlessProgramSixSaves)
 {
     const int centralny = DodajTypOsoby(u"Centralny"_s, true);

@@ -303,7 +303,8 @@ TEST_P(FormularzTowaruTest, SplitterNazwyPrzesuwaArtykul)
 }
 
 // The margins switch of a new goods follows the record's own setting, which a caller filling the goods from
-// elsewhere may clear; switched on, the assortment's margins apply as the card opens.
+// elsewhere may clear; switched on, the assortment's margins apply as the card opens to a record that has
+// none of its own, and a margin the record holds stays.
 TEST_P(FormularzTowaruTest, PrzelacznikMarzZAsortymentuWgRekordu)
 {
     Parametr(u"MarzeZAsortymentuDlaNowychTowarow"_s, u"1"_s);
@@ -313,17 +314,19 @@ TEST_P(FormularzTowaruTest, PrzelacznikMarzZAsortymentuWgRekordu)
     T().UstawWgAsortymentu();
     const Currency zAsortymentu = T().PodajMarze();
     ASSERT_NE(zAsortymentu, Kwota("0.05"));
-    for (const bool wlaczone : {true, false}) {
-        T().Nowy();
-        T().UstawAsId(AsId);
-        T().UstawMarze(Kwota("0.05"));
-        T().MarzeZAsortymentu = wlaczone;
-        auto k = Karta();
-        auto* sb = K<QToolButton>(*k, "SbAsortMarza");
-        EXPECT_TRUE(sb->isCheckable());
-        EXPECT_EQ(sb->isChecked(), wlaczone);
-        EXPECT_EQ(T().PodajMarze(), wlaczone ? zAsortymentu : Kwota("0.05")) << wlaczone;
-    }
+    for (const bool wlaczone : {true, false})
+        for (const Currency wlasna : {Currency(), Kwota("0.05")}) {
+            SCOPED_TRACE(wlaczone);
+            T().Nowy();
+            T().UstawAsId(AsId);
+            T().UstawMarze(wlasna);
+            T().MarzeZAsortymentu = wlaczone;
+            auto k = Karta();
+            auto* sb = K<QToolButton>(*k, "SbAsortMarza");
+            EXPECT_TRUE(sb->isCheckable());
+            EXPECT_EQ(sb->isChecked(), wlaczone);
+            EXPECT_EQ(T().PodajMarze(), wlaczone && wlasna == Currency() ? zAsortymentu : wlasna);
+        }
 }
 
 TEST_P(FormularzTowaruTest, CenyBezPrawa13PusteNaZapisanym)

@@ -523,3 +523,29 @@ TEST_P(TowarKolejneZapisyTest, ZapisWycofanyZTransakcjaWywolujacegoZapisujeSieZn
     EXPECT_EQ(T().PodajNotatki(), u"Nowa notatka"_s);
     EXPECT_EQ(StanMax(T()), u"15.000"_s);
 }
+
+// A save writes the columns its record changed: what another program (an import beside the card) stored in
+// the others since the card read the goods stays; where both changed one column, the later save wins.
+TEST_P(TowarKolejneZapisyTest, ZapisZostawiaKolumnyZapisanePrzezInnyProgram)
+{
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawCeneEw(Kwota("1"));
+        t.UstawCeneDet(Kwota("2"));
+        t.UstawCeneHurt(Kwota("1.8"));
+        t.UstawOpis(1, u"pierwszy"_s);
+    });
+    T().Wczytaj(id);
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"update Towar set CenaHurt = 1.9, Opis1 = 'z importu', CenaDet = 2.2 where TowId = :T"_s,
+                  {{u"T"_s, id}});
+    T().UstawOpis(2, u"drugi"_s);
+    T().UstawCeneDet(Kwota("2.5"));
+    T().Zapisz();
+    const auto kolumna = [&](const char* nazwa) {
+        return Tekst(u"select %1 from Towar where TowId = :T"_s.arg(QString::fromLatin1(nazwa)), {{u"T"_s, id}});
+    };
+    EXPECT_DOUBLE_EQ(kolumna("CenaHurt").toDouble(), 1.9);
+    EXPECT_EQ(kolumna("Opis1"), u"z importu"_s);
+    EXPECT_EQ(kolumna("Opis2"), u"drugi"_s);
+    EXPECT_DOUBLE_EQ(kolumna("CenaDet").toDouble(), 2.5);
+}

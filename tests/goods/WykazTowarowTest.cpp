@@ -2,6 +2,7 @@
 #include "framework/QORDaneKolumnyTabeli.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "goods/AkcjeGrupoweTowarow.h"
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaTowarow.h"
@@ -19,6 +20,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MDataSetModel.h"
 #include "platform/korvel/ui/MHeader.h"
@@ -35,6 +37,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -654,6 +657,49 @@ TEST_P(WykazTowarowTest, TheOkCaptionOfAGroupOperationFollowsTheMarks)
     okno->PodajZaznaczone().Remove(-1, c);
     okno->UstawStanKontrolek();
     EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 2...");
+}
+
+// A group operation ends with the window that asked for it refreshed: goods that left the list's filter go
+// from its rows and its marks, so that the next operation acts only on what is shown.
+TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
+{
+    std::vector<int> towary;
+    for (const QString& kod : {u"A1"_s, u"A2"_s, u"A3"_s}) {
+        const int id = DodajTowar(kod);
+        // Goods from the mobile warehouse application, not yet verified.
+        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, '1', 0)"_s,
+                       {{u"T"_s, id}});
+        Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
+                       {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, id}});
+        towary.push_back(id);
+    }
+    TDmQORListaTowarow& l = Lista(W());
+    l.TrybOkna = 1;
+    l.FiltrTurnelo = 1;
+    auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
+    ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {});
+    TDmQORListaTowarow::UstawPokazMenu([](TDmQORListaTowarow& lista, TOknoWykazu&,
+                                          const std::vector<TStanAkcjiGrupowej>&) {
+        lista.AkcjaGrupowaClick(agWeryfikacjaTowarowZTurnelo);
+    });
+    TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return 6; });
+    const auto sprzatnij = qScopeGuard([] {
+        TDmQORListaTowarow::UstawWeryfikacjeHasla({});
+        TDmQORListaTowarow::UstawPokazMenu({});
+        TxTools::UstawObslugeMsgBox({});
+    });
+    okno->PodajZaznaczone().Add(-1, towary[0]);
+    okno->PodajZaznaczone().Add(-1, towary[1]);
+    okno->UstawStanKontrolek();
+    EXPECT_FALSE(l.AkceptacjaWyboru(okno.get(), &okno->PodajZaznaczone()));
+    EXPECT_EQ(Liczba(u"select count(*) from Notatki where Kolejnosc = 143 and Tekst = '1'"_s), 1);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 1);
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 0);
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Wybierz towary / znaleziono: 1");
+    EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 0...");
+    if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
+        okno->grab().save(QDir::temp().filePath(u"wykaz_po_akcji.png"_s));
 }
 
 TEST_P(WykazTowarowTest, AFilterReloadsOnlyWhenItsValueChanges)
