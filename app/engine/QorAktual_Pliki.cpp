@@ -186,8 +186,8 @@ bool TQorAktual::UtworzPlikPominietych(bool towary, const QString& nazwaWejscia)
                 QString powod = TKatalogPracy::PowodBrakuZapisu(sciezka);
                 if (powod.isEmpty())
                     powod = QString::fromUtf8(blad.what());
-                PokazKomunikat(u"Nie udało się utworzyć pliku %1: %2."_s.arg(QDir::toNativeSeparators(sciezka), powod),
-                               u"UWAGA"_s, 0);
+                const QString tekst = u"Nie udało się utworzyć pliku %1: %2."_s;
+                PokazKomunikat(tekst.arg(QDir::toNativeSeparators(sciezka), powod), u"UWAGA"_s, 0);
                 return false;
             }
             PokazKomunikat(u"Nie udało się utworzyć pliku %1.TXT na %2\nPlik zostanie utworzony na %3"_s.arg(

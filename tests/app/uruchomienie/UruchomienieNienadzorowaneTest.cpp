@@ -54,7 +54,8 @@ protected:
     TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {},
                    const QByteArray& wejscie = {})
     {
-        QFile log(QDir(FKatalogLogu.isEmpty() ? Katalog->path() : FKatalogLogu).filePath(u"Trelvop_Log.txt"_s));
+        QFile log(
+            QDir(FKatalogLogu.isEmpty() ? Katalog->path() : FKatalogLogu).filePath(u"Trelvop_Log.txt"_s));
         const qint64 przed = log.exists() ? log.size() : 0;
         QProcess proces;
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
@@ -470,7 +471,8 @@ TEST_F(UruchomienieNienadzorowane, AnInstalledProgramWritesNothingBesideItselfAn
     QFile znacznik(QDir(instalacja.path()).filePath(QLatin1String(TKatalogPracy::ZnacznikInstalacji)));
     ASSERT_TRUE(znacznik.open(QIODevice::WriteOnly));
     znacznik.close();
-    const QStringList zainstalowane = QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList zainstalowane =
+        QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
     ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"), plik));
     const QStringList linia = {u"-cpar=\"Baza=%1;Id=TEST;TypAkcji=IMPKON;Plik=%2\""_s.arg(FDb.Nazwa(), plik)};
@@ -480,9 +482,11 @@ TEST_F(UruchomienieNienadzorowane, AnInstalledProgramWritesNothingBesideItselfAn
     FKatalogLogu = dane + u"/Trelvo"_s;
     const TWynik wynik = Uruchom(linia, TestDatabase::Haslo());
     EXPECT_EQ(wynik.Kod, KodSukces) << wynik.Log.join(u'\n').toStdString();
-    EXPECT_TRUE(wynik.Log.join(u'\n').contains(u"Aktualizację zakończono"_s)) << wynik.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(wynik.Log.join(u'\n').contains(u"Aktualizację zakończono"_s))
+        << wynik.Log.join(u'\n').toStdString();
     EXPECT_EQ(QDir(FKatalogLogu).entryList({u"POMINIECI_z_KONTR_I_*"_s}).size(), 1);
-    EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), zainstalowane);
+    EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              zainstalowane);
 
     // A data folder below a file: no account can make it.
     const QString wPlikuDanych = QDir(FRoboczy.path()).filePath(u"plik"_s);
@@ -493,12 +497,15 @@ TEST_F(UruchomienieNienadzorowane, AnInstalledProgramWritesNothingBesideItselfAn
     FKatalogLogu = wPlikuDanych + u"/dane/Trelvo"_s;
     const TWynik bez = Uruchom(linia, TestDatabase::Haslo());
     EXPECT_EQ(bez.Kod, KodBlednaAkcjaLubPlik);
-    EXPECT_TRUE(bez.Bledy.contains(u"Nie można zapisać dziennika pracy %1/Trelvop_Log.txt: %2 nie jest folderem."_s.arg(
-        FKatalogLogu, wPlikuDanych)))
+    EXPECT_TRUE(bez.Bledy.contains(
+        u"Nie można zapisać dziennika pracy %1/Trelvop_Log.txt: %2 nie jest folderem."_s.arg(FKatalogLogu,
+                                                                                             wPlikuDanych)))
         << bez.Bledy.toStdString();
-    EXPECT_TRUE(bez.Bledy.contains(u"Nie udało się utworzyć pliku %1/POMINIECI_z_KONTR_I_"_s.arg(FKatalogLogu)))
+    EXPECT_TRUE(
+        bez.Bledy.contains(u"Nie udało się utworzyć pliku %1/POMINIECI_z_KONTR_I_"_s.arg(FKatalogLogu)))
         << bez.Bledy.toStdString();
-    EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), zainstalowane);
+    EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              zainstalowane);
 }
 
 } // namespace
