@@ -1,16 +1,16 @@
 #include "app/DziennikPracy.h"
 
+#include "app/engine/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QTime>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 
 TDziennikPracy::TDziennikPracy(const QString& katalog) : FSciezka(QDir(katalog).filePath(NazwaPliku)) {}
 
@@ -46,30 +46,47 @@ QString TDziennikPracy::BezZnakowSterujacych(const QString& tekst)
 bool TDziennikPracy::Dopisz(const QString& tekst) const
 {
     QFile plik;
+    QString blad;
     try {
         if (!TPlikiOtwartychBaz::Otworz(plik, FSciezka, QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-    } catch (const EMException&) {
-        return false;
+            blad = plik.errorString();
+    } catch (const EMException& e) {
+        blad = e.MacMessage();
     }
     const QString linia =
         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + u'\t' + BezZnakowSterujacych(tekst);
     // The system's 8-bit code page here is UTF-8.
     QByteArray bajty = linia.toUtf8();
     bajty.append("\r\n");
-    return plik.write(bajty) == bajty.size();
+    if (blad.isEmpty() && plik.write(bajty) == bajty.size())
+        return true;
+    if (blad.isEmpty())
+        blad = plik.errorString();
+    BrakZapisu(blad, bajty);
+    return false;
+}
+
+void TDziennikPracy::BrakZapisu(const QString& blad, const QByteArray& linia) const
+{
+    // A scheduler mails standard error to the job's owner: where the log could not go, and why, once a
+    // run, and every line it lost, so that no counter of an unattended run is lost with the log.
+    static std::atomic<bool> powiedziano = false;
+    if (!powiedziano.exchange(true)) {
+        QString powod = TKatalogPracy::PowodBrakuZapisu(FSciezka);
+        if (powod.isEmpty())
+            powod = blad;
+        std::fprintf(stderr, "%s\n",
+                     QStringLiteral("Nie można zapisać dziennika pracy %1: %2.")
+                         .arg(QDir::toNativeSeparators(FSciezka), powod)
+                         .toLocal8Bit()
+                         .constData());
+    }
+    std::fwrite(linia.constData(), 1, size_t(linia.size() - 2), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 
 QString TDziennikPracy::KatalogDomyslny(const QString& katalogProgramu)
 {
-    const QString programu =
-        katalogProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : katalogProgramu;
-    QFileInfo info(programu);
-    if (!programu.isEmpty() && info.isDir() && info.isWritable())
-        return programu;
-    QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dane.isEmpty())
-        dane = QDir::homePath();
-    QDir().mkpath(dane);
-    return dane;
+    return TKatalogPracy::Wybierz(katalogProgramu);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The run log "Trelvop_Log.txt": one line per message, time of day, TAB,
@@ -13,20 +14,22 @@ class TDziennikPracy
 public:
     static constexpr const char* NazwaPliku = "Trelvop_Log.txt";
 
-    // The log lives in the program's folder when that is writable, else in
-    // the user's data folder.
+    // The log lives where TKatalogPracy puts a run's files: beside a build of the program while that is
+    // writable, else (and always when installed) in the user's data folder.
     explicit TDziennikPracy(const QString& katalog = KatalogDomyslny(QString()));
 
-    // Appends one line; false when the file cannot be written.
+    // Appends one line; false when the file cannot be written, which standard error is told with the
+    // reason, and the line itself.
     bool Dopisz(const QString& tekst) const;
     const QString& Sciezka() const { return FSciezka; }
     // The text as the log writes it: \n, \r, \t, \xHH or \uHHHH in place of each control character.
     static QString BezZnakowSterujacych(const QString& tekst);
 
-    // The program's folder (given, or the executable's) when writable, else
-    // the user's data folder.
+    // The folder of a run's files for the program's folder given (the executable's when empty).
     static QString KatalogDomyslny(const QString& katalogProgramu = {});
 
 private:
+    void BrakZapisu(const QString& blad, const QByteArray& linia) const;
+
     QString FSciezka;
 };

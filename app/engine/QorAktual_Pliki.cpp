@@ -1,4 +1,5 @@
 #include "app/engine/KatalogPol.h"
+#include "app/engine/KatalogPracy.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaPracy.h"
 #include "app/engine/PartiaZapisow.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -38,14 +38,6 @@ QString NazwaBazowa(const QString& sciezka)
     if (kropka < 0)
         return nazwa;
     return nazwa.left(nazwa.indexOf(nazwa.mid(kropka)));
-}
-
-// Where a skipped-records file goes when the program's folder takes none.
-QString KatalogZapasowy()
-{
-    const QString katalog = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(katalog);
-    return katalog;
 }
 
 // A run's file, open at its start: read-only, or for writing and emptied.
@@ -185,11 +177,19 @@ bool TQorAktual::UtworzPlikPominietych(bool towary, const QString& nazwaWejscia)
             FPlikPominietych = OtworzPlik(QDir(katalog).filePath(nazwa), true);
             FSciezkaPominietych = FPlikPominietych->GetPath();
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& blad) {
             // The user's data folder is made only when the program's folder failed.
-            const QString zapasowy = KatalogZapasowy();
-            if (QDir(katalog) == QDir(zapasowy))
+            const QString zapasowy = TKatalogPracy::Danych();
+            if (QDir(katalog) == QDir(zapasowy)) {
+                // The last place failed too: where and why, or the run would end with no word of it.
+                const QString sciezka = QDir(katalog).filePath(nazwa);
+                QString powod = TKatalogPracy::PowodBrakuZapisu(sciezka);
+                if (powod.isEmpty())
+                    powod = QString::fromUtf8(blad.what());
+                const QString tekst = u"Nie udało się utworzyć pliku %1: %2."_s;
+                PokazKomunikat(tekst.arg(QDir::toNativeSeparators(sciezka), powod), u"UWAGA"_s, 0);
                 return false;
+            }
             PokazKomunikat(u"Nie udało się utworzyć pliku %1.TXT na %2\nPlik zostanie utworzony na %3"_s.arg(
                                towary ? u"POMINIETE"_s : u"POMINIECI"_s, QDir::toNativeSeparators(katalog),
                                QDir::toNativeSeparators(zapasowy)),

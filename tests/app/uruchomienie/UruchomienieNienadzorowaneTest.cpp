@@ -1,4 +1,5 @@
 #include "app/KodyWyjscia.h"
+#include "app/engine/KatalogPracy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,7 +54,8 @@ protected:
     TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {},
                    const QByteArray& wejscie = {})
     {
-        QFile log(QDir(Katalog->path()).filePath(u"Trelvop_Log.txt"_s));
+        QFile log(
+            QDir(FKatalogLogu.isEmpty() ? Katalog->path() : FKatalogLogu).filePath(u"Trelvop_Log.txt"_s));
         const qint64 przed = log.exists() ? log.size() : 0;
         QProcess proces;
         QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
@@ -61,11 +64,13 @@ protected:
             otoczenie.remove(zmienna);
         if (!hasloZOtoczenia.isEmpty())
             otoczenie.insert(u"TRELVO_HASLO"_s, hasloZOtoczenia);
+        for (auto z = FOtoczenie.cbegin(); z != FOtoczenie.cend(); ++z)
+            otoczenie.insert(z.key(), z.value());
         proces.setProcessEnvironment(otoczenie);
         proces.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         QElapsedTimer czas;
         czas.start();
-        proces.start(Program, argumenty);
+        proces.start(FProgram.isEmpty() ? Program : FProgram, argumenty);
         if (!wejscie.isEmpty())
             proces.write(wejscie);
         proces.closeWriteChannel();
@@ -98,6 +103,10 @@ protected:
 
     static QTemporaryDir* Katalog;
     static QString Program;
+    // Another program than the suite's, the folder its run log is read from, and more of its environment.
+    QString FProgram;
+    QString FKatalogLogu;
+    QMap<QString, QString> FOtoczenie;
     TestDatabase FDb;
     QTemporaryDir FRoboczy;
 };
@@ -449,6 +458,54 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
             for (const QByteArray& czesc : uwaga)
                 EXPECT_TRUE(tresc.contains(czesc)) << czesc.toStdString() << "\n" << tresc.toStdString();
     }
+}
+
+// Installed (the install rules put their mark beside the program), the program keeps its run log and its
+// skipped-records files in the user's data folder even where it may write its own folder, as root may; and a
+// data folder it cannot write is named on standard error with the reason, with the lines the log lost.
+TEST_F(UruchomienieNienadzorowane, AnInstalledProgramWritesNothingBesideItselfAndSaysWhereItCannotWrite)
+{
+    QTemporaryDir instalacja;
+    FProgram = QDir(instalacja.path()).filePath(u"trelvo"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), FProgram));
+    QFile znacznik(QDir(instalacja.path()).filePath(QLatin1String(TKatalogPracy::ZnacznikInstalacji)));
+    ASSERT_TRUE(znacznik.open(QIODevice::WriteOnly));
+    znacznik.close();
+    const QStringList zainstalowane =
+        QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"), plik));
+    const QStringList linia = {u"-cpar=\"Baza=%1;Id=TEST;TypAkcji=IMPKON;Plik=%2\""_s.arg(FDb.Nazwa(), plik)};
+
+    const QString dane = QDir(FRoboczy.path()).filePath(u"dane"_s);
+    FOtoczenie[u"XDG_DATA_HOME"_s] = dane;
+    FKatalogLogu = dane + u"/Trelvo"_s;
+    const TWynik wynik = Uruchom(linia, TestDatabase::Haslo());
+    EXPECT_EQ(wynik.Kod, KodSukces) << wynik.Log.join(u'\n').toStdString();
+    EXPECT_TRUE(wynik.Log.join(u'\n').contains(u"Aktualizację zakończono"_s))
+        << wynik.Log.join(u'\n').toStdString();
+    EXPECT_EQ(QDir(FKatalogLogu).entryList({u"POMINIECI_z_KONTR_I_*"_s}).size(), 1);
+    EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              zainstalowane);
+
+    // A data folder below a file: no account can make it.
+    const QString wPlikuDanych = QDir(FRoboczy.path()).filePath(u"plik"_s);
+    QFile zawada(wPlikuDanych);
+    ASSERT_TRUE(zawada.open(QIODevice::WriteOnly));
+    zawada.close();
+    FOtoczenie[u"XDG_DATA_HOME"_s] = wPlikuDanych + u"/dane"_s;
+    FKatalogLogu = wPlikuDanych + u"/dane/Trelvo"_s;
+    const TWynik bez = Uruchom(linia, TestDatabase::Haslo());
+    EXPECT_EQ(bez.Kod, KodBlednaAkcjaLubPlik);
+    EXPECT_TRUE(bez.Bledy.contains(
+        u"Nie można zapisać dziennika pracy %1/Trelvop_Log.txt: %2 nie jest folderem."_s.arg(FKatalogLogu,
+                                                                                             wPlikuDanych)))
+        << bez.Bledy.toStdString();
+    EXPECT_TRUE(
+        bez.Bledy.contains(u"Nie udało się utworzyć pliku %1/POMINIECI_z_KONTR_I_"_s.arg(FKatalogLogu)))
+        << bez.Bledy.toStdString();
+    EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              zainstalowane);
 }
 
 } // namespace

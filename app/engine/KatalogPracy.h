@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Where a run keeps what it writes for its user, the run log and the skipped-records files. A build or a
+// copy of the program keeps them beside itself while it may write there; an installed program never writes
+// into its own folder, whoever runs it (root may write anywhere), and keeps them in the user's data folder.
+class TKatalogPracy
+{
+public:
+    // The install rules put this file beside the program: it tells an installed program from a build.
+    static constexpr const char* ZnacznikInstalacji = "Trelvo_Instalacja.txt";
+
+    // The program's folder (given, or the executable's when empty) unless the program was installed there
+    // or the folder is not writable; else the user's data folder.
+    static QString Wybierz(const QString& katalogProgramu = {});
+    // The user's data folder (~/.local/share/Trelvo), made when missing.
+    static QString Danych();
+    // Why the file cannot be written, in Polish; empty when nothing in its way is seen.
+    static QString PowodBrakuZapisu(const QString& sciezkaPliku);
+};
