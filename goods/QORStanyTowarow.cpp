@@ -22,8 +22,10 @@ TQORStanyTowarow::TQORStanyTowarow(TDmQORWDWykazy& wykazy)
                                             "from Istw I join Magazyn M on M.MagId = I.MagId"_s);
     QVariantList w;
     while (kursor->Nastepny(w)) {
+        // The limits as stored, below 0 too: an import may store a negative one, and what it stored its
+        // export must write back, or a round trip of the program's own file would change it.
         const TStan stan{int(w.value(1).toLongLong()), TMField::NaKwote(w.value(2)),
-                         PobierzIloscZWartosci(w.value(3), false), PobierzIloscZWartosci(w.value(4), false)};
+                         PobierzIloscZWartosci(w.value(3), true), PobierzIloscZWartosci(w.value(4), true)};
         FStany[int(w.value(0).toLongLong())].push_back(stan);
     }
 }

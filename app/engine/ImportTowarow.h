@@ -93,6 +93,9 @@ private:
     void UstawCenyNetto();
     // The stock writes of the record; whether any changed a stored value.
     bool ZapiszStany(bool nowy);
+    // The losses and stock of a stored goods item, written before its own save; none when the database
+    // refused a row of them and the record was skipped with the reason.
+    std::optional<bool> ZapiszStanyIstniejacego();
     void SprawdzAktywnosc();
     // A file's short name that another goods item holds is numbered by the save; when the stored one is the
     // very numbered form the save would give, the record keeps it and nothing has changed.

@@ -46,23 +46,28 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         if (P.PodajMapePol()[34] == 1 && !FDostawcy.empty())
             t.PodajListeDostawcow();
         bool dodany = false;
+        const bool stanyZapisane = FStanyZapisane;
         try {
-            dodany = P.DodajTowar(t);
+            // Losses and stock need the new id; they go with the goods row, so that a row of them the database
+            // refuses fails the save as a refused goods row does.
+            dodany = P.DodajTowar(t, [&] {
+                if (!FStratyRekordu.empty())
+                    ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy());
+                ZapiszStany(true);
+            });
         } catch (...) {
             if (P.FPrzerwanePrzezOperatora)
                 return TDalej::KoniecPetli;
         }
-        if (!dodany || t.PodajId() < 0)
+        if (!dodany || t.PodajId() < 0) {
+            FStanyZapisane = stanyZapisane;
             return TDalej::KoniecRekordu;
-        if (!FStratyRekordu.empty())
-            ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy());
-        ZapiszStany(true);
-    } else {
-        if (!FStratyRekordu.empty()) {
-            ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy());
-            PoliczPoprawiony();
         }
-        const bool zmianaStanu = ZapiszStany(false);
+    } else {
+        std::optional<bool> zapisaneStany = ZapiszStanyIstniejacego();
+        if (!zapisaneStany)
+            return TDalej::KoniecRekordu;
+        const bool zmianaStanu = *zapisaneStany;
         SprawdzAktywnosc();
         ZachowajNumerowanySkrot();
         if (FZmieniony || P.CzyTowarSieRozni(t, *FTowar2)) {
@@ -151,6 +156,34 @@ void TImportTowarow::UstawCenyNetto()
     for (const auto& [pole, cena] : ceny)
         if (CzyCenaPobrana(pole))
             (t.*cena.second)(Netto((t.*cena.first)(), stawka));
+}
+
+std::optional<bool> TImportTowarow::ZapiszStanyIstniejacego()
+{
+    const bool policzony = FPoliczony;
+    const int poprawione = P.FLiczniki.PoprawioneTowary;
+    const bool stanyZapisane = FStanyZapisane;
+    bool zmiana = false;
+    try {
+        // Behind a savepoint: a stock or loss row the database refuses leaves nothing of the record, which goes
+        // with the database's reason as a refused goods row does, and the run goes on.
+        TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"StanyTowaru"_s, [&] {
+            if (!FStratyRekordu.empty()) {
+                ZapiszStratyTowaru(&FStratyRekordu, FTowar->PodajId(), &P.Wykazy());
+                PoliczPoprawiony();
+            }
+            zmiana = ZapiszStany(false);
+        });
+    } catch (const std::exception& e) {
+        if (P.FPrzerwanePrzezOperatora)
+            throw;
+        FPoliczony = policzony;
+        P.FLiczniki.PoprawioneTowary = poprawione;
+        FStanyZapisane = stanyZapisane;
+        Odrzuc(u"Błąd zapisu towaru: "_s + TQorAktual::PrzyczynaBledu(e));
+        return std::nullopt;
+    }
+    return zmiana;
 }
 
 bool TImportTowarow::ZapiszStany(bool nowy)

@@ -8,6 +8,8 @@
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORTowar.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace ImportTowarow_Pola_detail
@@ -150,11 +152,11 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
 TImportTowarow::TDalej TImportTowarow::PolaSlownikowe()
 {
     using TKrok = TDalej (TImportTowarow::*)();
-    const std::pair<int, TKrok> kroki[] = {{24, &TImportTowarow::PoleStawki},
-                                           {25, &TImportTowarow::PoleAsortymentu},
-                                           {26, &TImportTowarow::PoleArtykulu},
-                                           {27, &TImportTowarow::PoleJednostki}};
-    for (const auto& [pole, krok] : kroki) {
+    const std::tuple<int, TKrok, const char*> kroki[] = {{24, &TImportTowarow::PoleStawki, "stawka"},
+                                                         {25, &TImportTowarow::PoleAsortymentu, "asortyment"},
+                                                         {26, &TImportTowarow::PoleArtykulu, "artykul"},
+                                                         {27, &TImportTowarow::PoleJednostki, "jednostka"}};
+    for (const auto& [pole, krok, nazwa] : kroki) {
         if (FLinia.isEmpty())
             return TDalej::EtapKoncowy;
         if (!CzyBierzePole(pole) || (pole == 24 && FNaKasach)) {
@@ -165,9 +167,15 @@ TImportTowarow::TDalej TImportTowarow::PolaSlownikowe()
             const TDalej d = (this->*krok)();
             if (d != TDalej::Dalej)
                 return d;
-        } catch (...) {
+        } catch (const std::exception& e) {
             // A stop chosen in the save question of a new entry ends the run
             // the normal way.
+            if (P.FPrzerwanePrzezOperatora)
+                return TDalej::KoniecPetli;
+            // An entry the database refuses (a unit or a VAT rate another program stored meanwhile, a rule
+            // of its own) is this record's fault alone: the record goes with the reason, the run goes on.
+            return Odrzuc(u"Błąd w polu '%1': %2"_s.arg(QLatin1String(nazwa), TQorAktual::PrzyczynaBledu(e)));
+        } catch (...) {
             if (P.FPrzerwanePrzezOperatora)
                 return TDalej::KoniecPetli;
             throw;

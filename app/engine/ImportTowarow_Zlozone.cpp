@@ -185,8 +185,21 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
         return TDalej::Dalej;
     FTowar->UstawKatId(id);
     S.Kategoria->Wczytaj(id);
-    if (dwukropek >= 0)
-        PoleParametrow(pole.mid(dwukropek + 1).trimmed());
+    if (dwukropek < 0)
+        return TDalej::Dalej;
+    try {
+        // A parameter or category row the database refuses is this record's fault alone: the record goes with
+        // the reason and the run goes on. Behind a savepoint, without which a server's transaction could not.
+        TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"PoleParametrow"_s,
+                                        [&] { PoleParametrow(pole.mid(dwukropek + 1).trimmed()); });
+    } catch (const std::exception& e) {
+        if (P.FPrzerwanePrzezOperatora)
+            throw;
+        // What the lists took in of the rows just undone goes with them.
+        S.WczytajKategorie();
+        S.WczytajParametry();
+        return Odrzuc(BladParametrow + u": "_s + TQorAktual::PrzyczynaBledu(e));
+    }
     return TDalej::Dalej;
 }
 
@@ -346,7 +359,9 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         }
         return TDalej::Dalej;
     }
-    // Items "(warehouse|quantity)", the quantity with the system's decimal mark, as the export writes it.
+    // Items "(warehouse|quantity)". The export writes the quantity with its own system's decimal mark and no
+    // thousands separator, so either mark reads one way only: a file written under another separator (a head
+    // office's server, a scheduler's run under C) keeps its stock.
     tekst.remove(0, 1);
     while (!tekst.isEmpty()) {
         const qsizetype kreska = tekst.indexOf(u'|');
@@ -354,9 +369,8 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         const int magId = kreska < 0 ? 0 : tekst.left(kreska).toInt(&ok);
         const qsizetype nawias = tekst.indexOf(u')', kreska + 1);
         const QString ilosc = nawias < 0 ? QString() : tekst.mid(kreska + 1, nawias - kreska - 1);
-        const std::optional<Currency> stan = ilosc.trimmed().isEmpty() || ilosc.contains(obcy)
-                                                 ? std::nullopt
-                                                 : TQorAktual::PodajLiczbeZTekstu(ilosc);
+        const std::optional<Currency> stan =
+            ilosc.trimmed().isEmpty() ? std::nullopt : TQorAktual::PodajLiczbeZTekstu(ilosc);
         if (!ok || !stan) {
             Notuj(BladStanow);
             return TDalej::Dalej;

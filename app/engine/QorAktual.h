@@ -365,8 +365,9 @@ public:
     bool CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary);
 
     // --- Goods write steps (QorAktual_ZapisTowaru.cpp) ---
-    // True when the goods was saved.
-    bool DodajTowar(TDmQORTowar& towar);
+    // True when the goods was saved. `poZapisie` writes the rows the new goods item's id makes possible (its
+    // stock, its losses) behind the same savepoint: one of them refused leaves nothing of the record.
+    bool DodajTowar(TDmQORTowar& towar, const std::function<void()>& poZapisie = {});
     bool AktualizujTowar(TDmQORTowar& towar);
     bool ZapiszAsortyment(TDmQORAsortyment& asortyment);
     bool ZapiszArtykul(TDmQORArtykul& artykul);
@@ -395,6 +396,9 @@ public:
     bool CzyMoznaPoprawic(const TDmQORElement& element) const;
     // The text of an error, as the operator is shown it.
     static QString OpisBledu(const std::exception& blad);
+    // The cause of a refused save for a skipped record's line: the error's first line, without the statement
+    // that the data layer gives after it.
+    static QString PrzyczynaBledu(const std::exception& blad);
 
     // --- Engine SQL steps (QorAktual_KrokiSql.cpp) ---
     bool UstawStanMagazynowy(int towId, int magId, Currency stan);
@@ -696,13 +700,14 @@ private:
     // adding and updating; false when the record was skipped.
     bool PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji, int& kod,
                               QString& komunikat);
-    // The goods' save; inside a caller's transaction behind a savepoint, so
-    // that a failed save leaves nothing of itself.
-    void ZapiszTowarAtomowo(TDmQORTowar& towar);
+    // The goods' save, and what `poZapisie` writes after it; inside a caller's transaction behind a
+    // savepoint, so that a failed save leaves nothing of itself.
+    void ZapiszTowarAtomowo(TDmQORTowar& towar, const std::function<void()>& poZapisie = {});
     // The save of goods whose checks pass: the save makes them itself, so they
     // are asked for apart, with their corrections and questions, only after
     // it refused. True when saved; false also when the step's option is off.
-    bool ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zArtykulem);
+    bool ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zArtykulem,
+                      const std::function<void()>& poZapisie = {});
     int FMinDlugoscSkrotu = 0;
     int FMaxDlugoscSkrotu = 0;
     TDmQORNazwySkrocone* FNazwySkrocone = nullptr;

@@ -362,8 +362,10 @@ QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
         FKolumnaPoSeparatorze = p >= 0 && linia.isEmpty();
     };
     if (FKwalifikator.isNull() || linia[0] != FKwalifikator) {
+        // Untrimmed: the caller trims only after its check of the characters, which a NUL at either end
+        // would otherwise pass unnoted.
         const qsizetype p = FSeparator.isEmpty() ? -1 : linia.indexOf(FSeparator);
-        QString wartosc = p < 0 ? linia : TxTools::Trim(QStringView(linia).left(p));
+        QString wartosc = p < 0 ? linia : QStringView(linia).left(p).toString();
         odetnijDoSeparatora(0);
         return wartosc;
     }
@@ -394,7 +396,8 @@ QString TQorAktual::PobierzPoleOSzerokosci(QString& linia, int szerokosc)
     if (linia.isEmpty())
         return {};
     ++FLicznikPol;
-    QString wartosc = TxTools::Trim(QStringView(linia).left(szerokosc));
+    // Untrimmed, as a delimited column is.
+    QString wartosc = QStringView(linia).left(szerokosc).toString();
     linia.remove(0, qsizetype(szerokosc) + FSeparator.size());
     return wartosc;
 }

@@ -248,7 +248,8 @@ int TQorAktual::ZnajdzJednostke(const QString& nazwa, int biezacyId)
     r.Nowy();
     r.UstawNazwe(nazwa);
     r.UstawPrecyzje(nazwa == u"szt."_s ? 0 : 3);
-    r.Zapisz();
+    // A refusal undoes the unit alone: the record that named it goes with the reason, the batch goes on.
+    TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisSlownika"_s, [&r] { r.Zapisz(); });
     const int nowy = r.PodajId();
     b.WczytajJednostki();
     ++FLiczniki.DodaneJednostki;
@@ -385,7 +386,13 @@ bool TQorAktual::SprawdzStawkeVat(qint16 stawka)
         return true;
     }
     b.StawkiVat->DodajStawke(stawka);
-    b.StawkiVat->ZapiszDoBazy(Baza());
+    try {
+        TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisSlownika"_s, [&] { b.StawkiVat->ZapiszDoBazy(Baza()); });
+    } catch (...) {
+        // The set holds the rate the database refused: as stored again.
+        b.WczytajStawkiVat();
+        throw;
+    }
     b.WczytajStawkiVat();
     ++FLiczniki.DodaneStawkiVat;
     return false;

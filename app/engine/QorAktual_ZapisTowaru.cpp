@@ -3,6 +3,7 @@
 #include "app/engine/QorAktual.h"
 
 #include "framework/DmQORElement.h"
+#include "framework/QORWDError.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
@@ -30,11 +31,11 @@ const QString NiePoprawiasz = u"Nie poprawiasz?"_s;
 const QString ZignorowacTowar = u"Zignorować ten towar? Jesteś pewny?"_s;
 const QString NieMoznaZapisac = u"Nie można zapisać towaru"_s;
 
-// The cause of a refused save for the record's line: the error's first line, without the statement that the
-// data layer gives after it.
-QString Przyczyna(const std::exception& blad)
+// The message of a goods item's failed check: the check's own text, or the catalogue's for the code where the
+// check names no subject (an empty name gives 2840 and no text), so that the line says what is wrong.
+QString KomunikatKontroli(const QString& komunikat, int kod)
 {
-    return TQorAktual::OpisBledu(blad).section(u'\n', 0, 0).trimmed();
+    return komunikat.trimmed().isEmpty() ? EQORWDError(kod).MacMessage() : komunikat;
 }
 
 } // namespace QorAktual_ZapisTowaru_detail
@@ -71,6 +72,11 @@ QString TQorAktual::OpisBledu(const std::exception& blad)
     return QString::fromUtf8(blad.what());
 }
 
+QString TQorAktual::PrzyczynaBledu(const std::exception& blad)
+{
+    return OpisBledu(blad).section(u'\n', 0, 0).trimmed();
+}
+
 bool TQorAktual::PytajCzyPonowic(const QString& pytanie)
 {
     const int odpowiedz = PokazKomunikat(pytanie, NiePoprawiasz, PrzerwijPonowZignoruj);
@@ -87,7 +93,9 @@ bool TQorAktual::ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul,
 {
     for (;;) {
         try {
-            element.Zapisz();
+            // Behind a savepoint: on a server a refused statement would leave the batch's transaction unable
+            // to go on.
+            TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisSlownika"_s, [&element] { element.Zapisz(); });
             return true;
         } catch (const std::exception&) {
         }
@@ -204,9 +212,13 @@ bool TQorAktual::SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komuni
     return true;
 }
 
-void TQorAktual::ZapiszTowarAtomowo(TDmQORTowar& towar)
+void TQorAktual::ZapiszTowarAtomowo(TDmQORTowar& towar, const std::function<void()>& poZapisie)
 {
-    TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisTowaru"_s, [&towar] { towar.Zapisz(); });
+    TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisTowaru"_s, [&] {
+        towar.Zapisz();
+        if (poZapisie)
+            poZapisie();
+    });
 }
 
 bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji,
@@ -224,7 +236,8 @@ bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, 
     return true;
 }
 
-bool TQorAktual::ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zArtykulem)
+bool TQorAktual::ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zArtykulem,
+                              const std::function<void()>& poZapisie)
 {
     if (!FOpcje.Opcja(opcja, true))
         return false;
@@ -232,16 +245,16 @@ bool TQorAktual::ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zAr
     try {
         if (zArtykulem)
             KopiujPolaArtykulu(towar);
-        ZapiszTowarAtomowo(towar);
+        ZapiszTowarAtomowo(towar, poZapisie);
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TQorAktual::DodajTowar(TDmQORTowar& towar)
+bool TQorAktual::DodajTowar(TDmQORTowar& towar, const std::function<void()>& poZapisie)
 {
-    if (ZapiszOdRazu(towar, u"ParNoweTowary"_s, false)) {
+    if (ZapiszOdRazu(towar, u"ParNoweTowary"_s, false, poZapisie)) {
         ++FLiczniki.DodaneTowary;
         return true;
     }
@@ -258,7 +271,7 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
             komunikat = bezNazwy && bezKodu ? u"Brak nazwy i kodu towaru"_s
                         : bezNazwy          ? u"Brak nazwy towaru"_s
                         : bezKodu           ? u"Brak kodu towaru"_s
-                                            : u"Nr błędu: %1"_s.arg(kod);
+                                            : u"%1. Nr błędu: %2"_s.arg(KomunikatKontroli({}, kod)).arg(kod);
         }
         PokazKomunikat(komunikat, NieMoznaZapisac, Wykrzyknik);
         if (!CzyMoznaPoprawic(towar)) {
@@ -274,12 +287,12 @@ bool TQorAktual::DodajTowar(TDmQORTowar& towar)
     }
     for (;;) {
         try {
-            ZapiszTowarAtomowo(towar);
+            ZapiszTowarAtomowo(towar, poZapisie);
             ++FLiczniki.DodaneTowary;
             return true;
         } catch (const std::exception& e) {
             if (!CzyMoznaPoprawic(towar)) {
-                ZapiszPominietyTowar(u"Błąd dodania towaru: "_s + Przyczyna(e), true);
+                ZapiszPominietyTowar(u"Błąd dodania towaru: "_s + PrzyczynaBledu(e), true);
                 return false;
             }
             // Each failed attempt is reported; the record counts as skipped
@@ -310,7 +323,7 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
         towar.UstawAktywny(true);
     if (kod != 0) {
         komunikat = kod == 2828 ? komunikat + u" Kod główny pokrywa się z kodem dodatkowym"_s
-                                : u"%1. Nr błędu: %2"_s.arg(komunikat).arg(kod);
+                                : u"%1. Nr błędu: %2"_s.arg(KomunikatKontroli(komunikat, kod)).arg(kod);
         PokazKomunikat(komunikat, NieMoznaZapisac, Wykrzyknik);
         ZapiszPominietyTowar(u"Błąd zapisu towaru: "_s + komunikat, true);
         return false;
@@ -322,7 +335,7 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
             return true;
         } catch (const std::exception& e) {
             if (!CzyMoznaPoprawic(towar)) {
-                ZapiszPominietyTowar(u"Błąd zapisu towaru: "_s + Przyczyna(e), true);
+                ZapiszPominietyTowar(u"Błąd zapisu towaru: "_s + PrzyczynaBledu(e), true);
                 return false;
             }
         }

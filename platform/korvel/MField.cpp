@@ -287,7 +287,7 @@ QString TMField::NaTekst(const QVariant& v)
         return TekstDatyCzasu(dt, dt.time().msec() != 0);
     }
     case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
+        return TxTools::TekstZUtf8(v.toByteArray());
     default:
         return v.toString();
     }

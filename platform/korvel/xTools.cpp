@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QThread>
 #include <mutex>
 
@@ -175,6 +176,14 @@ QStringView TxTools::TrimView(QStringView text)
     while (do_ > od && text[do_ - 1].unicode() <= 32)
         --do_;
     return text.sliced(od, do_ - od);
+}
+
+QString TxTools::TekstZUtf8(QByteArrayView bajty)
+{
+    if (!bajty.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bajty);
+    QStringDecoder dekoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return dekoder(bajty);
 }
 
 QString TxTools::Trim(QStringView text)

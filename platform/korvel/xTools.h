@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,10 @@ public:
     // empty text gives no fields, empty fields between separators are kept.
     void ParseLineFields(QStringList& out, QChar separator) const;
     static QStringList ParseLineFields(const QString& text, QChar separator);
+
+    // UTF-8 bytes as text, a leading U+FEFF kept: QString::fromUtf8 drops it as a byte-order mark, but
+    // in a stored value or a field of a line it is a character of the text, which must read back as written.
+    static QString TekstZUtf8(QByteArrayView bajty);
 
     // Blanks and control characters (codes up to 32) cut from both ends: hand-edited and fixed-width files
     // carry tabs and padding that QString::trimmed() would leave.

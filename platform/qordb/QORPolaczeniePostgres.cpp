@@ -4,6 +4,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBledySilnika.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
@@ -272,7 +273,7 @@ QVariant Komorka(PGresult* wynik, int wiersz, int kolumna)
         if (blad == std::errc() && koniec == surowy + dlugosc)
             return liczba;
     }
-    const QString tekst = QString::fromUtf8(surowy, dlugosc);
+    const QString tekst = TxTools::TekstZUtf8(QByteArrayView(surowy, dlugosc));
     switch (typ) {
     case oidInt2:
     case oidInt4:

@@ -87,7 +87,7 @@ QString Tekst(sqlite3_value* v)
 {
     // The text first: the byte count is that of the text form.
     const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return QString::fromUtf8(tekst, sqlite3_value_bytes(v));
+    return TxTools::TekstZUtf8(QByteArrayView(tekst, sqlite3_value_bytes(v)));
 }
 
 QVariant Wartosc(sqlite3_stmt* polecenie, int kolumna)
@@ -99,7 +99,7 @@ QVariant Wartosc(sqlite3_stmt* polecenie, int kolumna)
         return sqlite3_column_double(polecenie, kolumna);
     case SQLITE_TEXT: {
         const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(polecenie, kolumna));
-        return QString::fromUtf8(tekst, sqlite3_column_bytes(polecenie, kolumna));
+        return TxTools::TekstZUtf8(QByteArrayView(tekst, sqlite3_column_bytes(polecenie, kolumna)));
     }
     case SQLITE_BLOB: {
         const auto* dane = static_cast<const char*>(sqlite3_column_blob(polecenie, kolumna));
@@ -180,7 +180,7 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
         if (typ == ftString || typ == ftUnknown || typ == ftBlob) {
             // The text first: the byte count is that of the text form.
             const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            return QString::fromUtf8(tekst, sqlite3_value_bytes(v));
+            return TxTools::TekstZUtf8(QByteArrayView(tekst, sqlite3_value_bytes(v)));
         }
         if (typ == ftDateTime)
             return DataZTekstu(v);

@@ -406,20 +406,50 @@ TEST_P(ImportTowarowCaly, RunEnds)
     EXPECT_EQ(Pominiete(), QStringList{u"100003 | Towar 3 | Błąd dodania towaru"_s});
     EXPECT_EQ(obsluga.Pytania.filter(uwaga).size(), 1);
     Baza().ExecSQL(u"drop trigger ZlyTowar"_s);
+}
 
-    // A database error in a stock write: the record's error line, counted, and no notice.
-    wyczysc();
-    Wyzwalacz(u"create trigger ZlyStan before update of StanMag on Istw when new.StanMag = 5 "
-                   u"and new.TowId = (select TowId from Towar where Kod = '100002') "
-                   u"begin select raise(abort, 'odmowa'); end"_s);
-    obsluga.Odpowiedz = {};
-    Importuj(linie());
-    EXPECT_FALSE(praca->PodajBladPracy().isEmpty());
-    EXPECT_EQ(Pominiete(), QStringList{u"100002 | Towar 2 | Błąd aktualizacji"_s});
-    EXPECT_EQ(Liczniki().PominieteTowary, 1);
-    EXPECT_EQ(Liczniki().DodaneTowary, 2);
-    EXPECT_TRUE(obsluga.Pytania.filter(uwaga).isEmpty());
-    Baza().ExecSQL(u"drop trigger ZlyStan"_s);
+// A stock row the database refuses skips its own record with the database's reason, as a refused goods row
+// does: nothing of the record is stored, the records after it are, and the run ends well; for a new goods item
+// and for a stored one.
+TEST_P(ImportTowarowCaly, AStockRowTheDatabaseRefusesSkipsItsRecordAlone)
+{
+    opcje.PolaPlikuTow.assign(79, 1);
+    QStringList linie;
+    for (int i = 1; i <= 4; ++i)
+        linie << Towar(QString::number(100000 + i), u"Towar "_s + QString::number(i), {{30, u"5"_s}, {78, u"1"_s}});
+    const auto stanDrugiego = [this] {
+        return Liczba(u"select count(*) from Istw where StanMag = 5 and TowId = (select TowId from Towar where Kod = '100002')"_s);
+    };
+    const auto jedenPowod = [this](const QString& poczatek) {
+        QStringList pominiete = Pominiete();
+        pominiete.removeIf([](const QString& linia) { return linia.endsWith(u"| Zmieniono stan towaru"_s); });
+        ASSERT_EQ(pominiete.size(), 1) << pominiete.join(u'\n').toStdString();
+        EXPECT_TRUE(pominiete[0].startsWith(poczatek) && pominiete[0].contains(u"odmowa zapisu"_s))
+            << pominiete[0].toStdString();
+        EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+        EXPECT_EQ(Liczniki().PominieteTowary, 1);
+    };
+    const QString odmowa = u"new.StanMag = 5 and new.TowId = (select TowId from Towar where Kod = '100002')"_s;
+
+    obsluga.Pytania.clear();
+    OdmowZapisu(u"Istw"_s, odmowa);
+    Importuj(linie);
+    jedenPowod(u"100002 | Towar 2 | Błąd dodania towaru: "_s);
+    EXPECT_EQ(Liczniki().DodaneTowary, 3);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '100002'"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where StanMag = 5"_s), 3);
+    EXPECT_EQ(obsluga.Pytania.filter(u"Wykonano import stanów magazynowych"_s).size(), 1);
+
+    ZezwolNaZapis(u"Istw"_s);
+    Importuj(linie);
+    ASSERT_EQ(stanDrugiego(), 1);
+    Baza().ExecSQL(u"update Istw set StanMag = 0 where TowId in (select TowId from Towar where Kod like '10000%')"_s);
+    OdmowZapisu(u"Istw"_s, odmowa);
+    Importuj(linie);
+    jedenPowod(u"100002 | Towar 2 | Błąd zapisu towaru: "_s);
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 3);
+    EXPECT_EQ(stanDrugiego(), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where StanMag = 5"_s), 3);
 }
 
 TEST_P(ImportTowarowCaly, ASupplierRemovedAfterTheRunFoundHimFailsTheRecord)

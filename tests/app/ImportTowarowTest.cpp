@@ -571,6 +571,38 @@ TEST_P(ImportTowarow, DictionaryFieldsFindAddOrReject)
     EXPECT_EQ(Liczba(u"select Stawka from Towar where Kod = '100001'"_s), 800);
 }
 
+// One value ends no run. A unit whose name begins with U+FEFF is found again by the next record that names
+// it, and a name so begun reads back as stored, so that the same file again changes nothing; a unit the
+// database refuses skips its own record with the database's reason and the records after it are imported.
+TEST_P(ImportTowarow, AMarkBeginningAUnitOrANameAndARefusedUnitEndNoRun)
+{
+    const QString jm = u"\uFEFFszt"_s;
+    const QStringList linie = {Towar(u"100001"_s, u"\uFEFFChleb"_s, {{27, jm}}),
+                               Towar(u"100002"_s, u"Bułka"_s, {{27, jm}})};
+    Importuj(linie);
+    ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    EXPECT_EQ(Liczniki().DodaneTowary, 2) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczniki().DodaneJednostki, 1);
+    EXPECT_EQ(Liczba(u"select count(*) from JM where Nazwa = :N"_s, {{u"N"_s, jm}}), 1);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), u"\uFEFFChleb"_s);
+    Importuj(linie);
+    EXPECT_EQ(Liczniki().DodaneTowary + Liczniki().PoprawioneTowary + Liczniki().DodaneJednostki, 0)
+        << Pominiete().join(u'\n').toStdString();
+
+    OdmowZapisu(u"JM"_s, u"new.Nazwa = 'beczka'"_s);
+    Importuj({Towar(u"100003"_s, u"Piwo"_s, {{27, u"beczka"_s}}), Towar(u"100004"_s, u"Sok"_s, {{27, u"karton"_s}})});
+    EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    EXPECT_EQ(Liczniki().DodaneTowary, 1);
+    EXPECT_EQ(Liczniki().PominieteTowary, 1);
+    const QStringList pominiete = Pominiete();
+    ASSERT_EQ(pominiete.size(), 1) << pominiete.join(u'\n').toStdString();
+    EXPECT_TRUE(pominiete[0].startsWith(u"100003 | Piwo | Błąd w polu 'jednostka': "_s) &&
+                pominiete[0].contains(u"odmowa zapisu"_s))
+        << pominiete[0].toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod in ('100003', '100004')"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '100004'"_s), 1);
+}
+
 TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
 {
     // The examples are of a system whose decimal separator is a comma.
@@ -620,7 +652,7 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
                      {29, u"Napoje: Kolor(2:czerwony|zielony),Długość(150:100..2000)"_s},
                      {30, u"7"_s},
                      {31, u"("_s + m + u"|12,5),("_s + n + u"|4)"_s},
-                     {32, u"("_s + m + u"|12.5)"_s}})});
+                     {32, u"("_s + m + u"|12.5),("_s + n + u"|x)"_s}})});
     ASSERT_EQ(rekordy.size(), 1u) << Pominiete().join(u'\n').toStdString();
     EXPECT_EQ(kody.Kody, QStringList({u"566782"_s, u"5904856502129"_s}));
     EXPECT_EQ(kody.Subsys, u"22345"_s);
@@ -636,7 +668,7 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
     using S = std::vector<std::pair<int, Currency>>;
     EXPECT_EQ(stany[0], (S{{m1, Currency::FromInt(7)}, {m3, Currency::FromInt(7)}}));
     EXPECT_EQ(stany[1], (S{{m1, *Currency::FromString(u"12.5")}, {m3, Currency::FromInt(4)}}));
-    EXPECT_EQ(stany[2], S{});
+    EXPECT_EQ(stany[2], (S{{m1, *Currency::FromString(u"12.5")}}));
     EXPECT_EQ(Pominiete(), QStringList{u"100001 | ALM jel wi | Błąd w polu stanów magazynowych"_s});
     // The goods' parameter values: the second listed value, and the range's 150.
     EXPECT_EQ(Liczba(u"select count(*) from Parametr"_s), 2);
@@ -647,8 +679,8 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
                      u"where P.Nazwa = 'Długość'"_s),
               150);
 
-    // Single quantities take either decimal mark, once, the other one turned into the system's; a list's
-    // quantities take the system's alone.
+    // Quantities take either decimal mark, once: a list written under another system's separator reads as
+    // it was written.
     const Currency pol = *Currency::FromString(u"12.5");
     // The no-value mark's value is a quantity like any other, held to the three decimals of stock.
     const Currency znacznik = *Currency::FromString(u"-12345.543");
@@ -669,10 +701,9 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
              {przecinek ? u"100002 | B | 1,234,5 nie jest liczbą"_s
                         : u"100002 | B | 1.234.5 nie jest liczbą"_s}},
             {u"-12345.5432"_s, {{m1, znacznik}, {m3, znacznik}}, {}},
-            {u"("_s + m + u"|12,5)"_s, przecinek ? S{{m1, pol}} : S{},
-             przecinek ? QStringList{} : QStringList{blad}},
-            {u"("_s + m + u"|12.5)"_s, przecinek ? S{} : S{{m1, pol}},
-             przecinek ? QStringList{blad} : QStringList{}},
+            {u"("_s + m + u"|12,5)"_s, {{m1, pol}}, {}},
+            {u"("_s + m + u"|12.5)"_s, {{m1, pol}}, {}},
+            {u"("_s + m + u"|1.234,5)"_s, {}, {blad}},
             {u"("_s + m + u"|5),(x|7)"_s, {{m1, Currency::FromInt(5)}}, {blad}},
             {u"(9999|5)"_s, {}, {}},
             {u"("_s, {}, {}},

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -385,13 +386,14 @@ protected:
     int FNumer = 0;
 
     // The export read into a fresh database gives the same rows, stock of every warehouse included, and read
-    // into the first database again changes nothing, on a system of this decimal separator.
-    void ObiegPrzezSwiezaBaze(const QLocale& system);
+    // into the first database again changes nothing, on a system of this decimal separator; or written on one
+    // system and read on another (a head office's server under C, a shop's desktop under Polish settings).
+    void ObiegPrzezSwiezaBaze(const QLocale& system, std::optional<QLocale> systemOdczytu = std::nullopt);
 };
 
-void ObiegDanych::ObiegPrzezSwiezaBaze(const QLocale& system)
+void ObiegDanych::ObiegPrzezSwiezaBaze(const QLocale& system, std::optional<QLocale> systemOdczytu)
 {
-    const TSeparatorDziesietny separator(system);
+    std::optional<TSeparatorDziesietny> separator(std::in_place, system);
     for (const QString& klucz : {u"ParImportStanow"_s, u"ParImportStanowMin"_s, u"ParImportStanowMax"_s})
         opcje.UstawOpcje(klucz, u"1#2"_s);
     // The logistics dictionary the contractor import adds to, as the program's start registers it.
@@ -413,6 +415,10 @@ void ObiegDanych::ObiegPrzezSwiezaBaze(const QLocale& system)
     EXPECT_EQ(zab[43], u"(9010|0.000);(211533|20090924|20301231|0|1|Anna|Opis A|Opis B)"_s);
     EXPECT_EQ(zab[44], u"(AB12345|AB12346)"_s);
 
+    if (systemOdczytu) {
+        separator.reset();
+        separator.emplace(*systemOdczytu);
+    }
     // Into a fresh database: the same rows. The default assortment is remembered for the process, which
     // serves one database: the fresh one makes its own.
     ZapomnijDomyslnyAsortyment(Wykazy().PodajParametr(33)->GetAsInteger());
@@ -447,6 +453,16 @@ TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChange
 TEST_P(ObiegDanych, AnExportReadIntoAFreshDatabaseGivesTheSameRowsAndAgainChangesNothingOnAPointSystem)
 {
     ObiegPrzezSwiezaBaze(TSeparatorDziesietny::Kropka());
+}
+
+TEST_P(ObiegDanych, AnExportOfAPointSystemReadOnACommaSystemGivesTheSameRowsAndAgainChangesNothing)
+{
+    ObiegPrzezSwiezaBaze(TSeparatorDziesietny::Kropka(), TSeparatorDziesietny::Przecinek());
+}
+
+TEST_P(ObiegDanych, AnExportOfACommaSystemReadOnAPointSystemGivesTheSameRowsAndAgainChangesNothing)
+{
+    ObiegPrzezSwiezaBaze(TSeparatorDziesietny::Przecinek(), TSeparatorDziesietny::Kropka());
 }
 
 // The seed file itself read once more: what the program stored of it (a numbered short name, stock of a

@@ -283,6 +283,14 @@ std::vector<TWiersz> Wiersze()
          u"Ser\u0000 żółty"_s,
          u"Ser żółty"_s,
          {u"Z tekstu pola 'Nazwa towaru' usunięto znak NUL"_s}},
+        {1, u"znak NUL na początku"_s, u"\u0000Ser"_s, u"Ser"_s, {u"Z tekstu pola 'Nazwa towaru' usunięto znak NUL"_s}},
+        {4, u"znak NUL na końcu"_s, u"SWW 2\u0000"_s, u"SWW 2"_s, {u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(Nazwa(4))}},
+        // A mark that begins a text is a character of it, kept as written and read back the same.
+        {.Pole = 1,
+         .Klasa = u"znak U+FEFF na początku"_s,
+         .Wejscie = u"\uFEFFSer"_s,
+         .Zapisane = u"?Ser"_s,
+         .BezObiegu = u"the own file is Windows-1250, which has no U+FEFF"_s},
         // 2 to 23: plain fields.
         // The short-name rules cut it to their length (12 here), as the Part says, with no note.
         {2, u"tekst za długi"_s, u"S#K BARDZO DLUGI PONAD MIARE"_s, u"S#K BARD"_s},
@@ -399,6 +407,10 @@ std::vector<TWiersz> Wiersze()
          {u"Błąd w polu stanów magazynowych"_s}},
         {30, u"za duża"_s, u"(1|1000000000000)"_s, Bez, {PozaZakresem(30, u"1000000000000"_s)}},
         {31, u"nie liczba"_s, u"(1|x)"_s, Bez, {u"Błąd w polu stanów magazynowych"_s}},
+        // A list written under a point reads on a comma system as written; negative limits go out as stored.
+        {31, u"kropka dziesiętna"_s, u"(1|2.500000),(2|1.000000)"_s, u"(1|2,5),(2|1,0)"_s},
+        {31, u"ujemna"_s, u"(1|-5,0)"_s, u"(1|-5,0),(2|1,0)"_s},
+        {32, u"ujemna"_s, u"(2|-7,5)"_s, u"(1|50,0),(2|-7,5)"_s},
         // 33 and 34: producer and suppliers by NIP.
         {33, u"brak w słowniku"_s, u"999-999-99-99"_s, Bez, {u"Brak kontrahenta z NIPem 999-999-99-99"_s}},
         {33, u"myślniki"_s, u"526-10-40-828"_s, NipProducenta},
@@ -485,8 +497,8 @@ std::vector<TWiersz> Wiersze()
         {2, u"puste"_s, QString(), u"Towar #K"_s},
         // An existing goods item takes the empty name, which its checks refuse: the record is skipped and the
         // goods item keeps all it holds.
-        {1, u"puste"_s, QString(), Bez, {u"Błąd zapisu towaru: . Nr błędu: 2840"_s}, false, true},
-        {1, u"same spacje"_s, u"   "_s, Bez, {u"Błąd zapisu towaru: . Nr błędu: 2840"_s}, false, true},
+        {1, u"puste"_s, QString(), Bez, {u"Błąd zapisu towaru: Brak nazwy towaru / usługi. Nr błędu: 2840"_s}, false, true},
+        {1, u"same spacje"_s, u"   "_s, Bez, {u"Błąd zapisu towaru: Brak nazwy towaru / usługi. Nr błędu: 2840"_s}, false, true},
         {4, u"puste"_s, QString(), QString()},
         {6, u"puste"_s, QString(), QString()},
         {10, u"puste"_s, QString(), QString()},

@@ -123,7 +123,8 @@ TEST_P(ListaMagazynowTest, GoodsStockGridKeepsToTheUsersWarehouses)
 }
 
 // An export reads every goods item's stock as one set; each answer must be the goods record's own, the
-// user's warehouse limit, rounding, missing rows and out-of-range limits included.
+// user's warehouse limit, rounding, missing rows and out-of-range limits included, but for a negative limit,
+// which the set keeps as stored so that an export writes back what an import stored.
 TEST_P(ListaMagazynowTest, StockReadAsOneSetAnswersAsTheGoodsRecord)
 {
     DodajMagazyny(3);
@@ -163,7 +164,7 @@ TEST_P(ListaMagazynowTest, StockReadAsOneSetAnswersAsTheGoodsRecord)
                 EXPECT_EQ(stany.PodajStanMagazynu(tow, mag), towar->PodajStanMagazynu(mag, false))
                     << opis.toStdString();
                 EXPECT_EQ(zbiorMin, min) << opis.toStdString();
-                EXPECT_EQ(zbiorMax, max) << opis.toStdString();
+                EXPECT_EQ(zbiorMax, tow == a && mag == 2 ? Currency::FromInt(-3) : max) << opis.toStdString();
             }
         }
         // What the set must answer, so the comparison above cannot pass on two empty answers.

@@ -80,6 +80,30 @@ TEST_P(BazaDanych, TekstyZeZnakamiSpecjalnymiSaLiteralami)
     }
 }
 
+// A text that begins with U+FEFF holds that character like any other: it reads back, compares and is searched
+// as it was stored, through a query and through the connection, not with the mark taken for a byte order.
+TEST_P(BazaDanych, ZnakFEFFNaPoczatkuTekstuZostaje)
+{
+    const QStringList teksty{QStringLiteral(u"\uFEFFszt"), QStringLiteral(u"\uFEFF\uFEFFszt"),
+                             QStringLiteral(u"\uFEFF"), QStringLiteral(u"szt\uFEFF")};
+    for (int i = 0; i < teksty.size(); ++i)
+        WstawProbe(i, teksty[i]);
+    for (int i = 0; i < teksty.size(); ++i) {
+        auto q = Otworz(QStringLiteral("select Tekst, patindex('%szt%', Tekst) as Gdzie from Proba where ProbaId = :Id"),
+                        {{"Id", i}});
+        EXPECT_EQ(q->FieldByName("Tekst").GetAsString(), teksty[i]) << i;
+        EXPECT_EQ(q->FieldByName("Gdzie").GetAsInteger(), teksty[i].indexOf(QStringLiteral("szt")) + 1) << i;
+        const QVariantList wiersz = Baza().GetPolaczenie().PierwszyWiersz(
+            QStringLiteral("select Tekst from Proba where ProbaId = :Id"), {{QStringLiteral("Id"), i}});
+        EXPECT_EQ(wiersz.value(0).toString(), teksty[i]) << i;
+        EXPECT_EQ(Otworz(QStringLiteral("select count(*) as Ile from Proba where Tekst = :T"), {{"T", teksty[i]}})
+                      ->FieldByName("Ile")
+                      .GetAsInteger(),
+                  1)
+            << i;
+    }
+}
+
 TEST_P(BazaDanych, KwotyIDatyWracajaBezZmian)
 {
     const Currency duza = *Currency::FromString(u"99999999999.9999");
