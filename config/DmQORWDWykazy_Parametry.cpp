@@ -72,6 +72,7 @@ void TDmQORWDWykazy::ZbudujKatalog()
         parametr->SetEditStyle(wiersz.StylEdycji);
         parametr->SetAllowEdit(wiersz.EdycjaTekstu);
         parametr->SetEditLimit(wiersz.LimitEdycji);
+        parametr->SetDropDownCount(TKatalogParametrow::WierszeListy(wiersz.Numer));
         parametr->SetNumber(wiersz.Numer);
         Skladnik(wiersz.Skladnik).GetParams().Add(std::move(parametr));
     }

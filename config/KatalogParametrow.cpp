@@ -852,6 +852,16 @@ const TZakresParametru* TKatalogParametrow::Zakres(int numer)
     return nullptr;
 }
 
+int TKatalogParametrow::WierszeListy(int numer)
+{
+    // The price levels of the stock-taking list show whole; the yes/no lock needs no more than its three.
+    static constexpr std::pair<qint16, int> wiersze[] = {{562, 8}, {563, 3}};
+    for (const auto& [n, w] : wiersze)
+        if (n == numer)
+            return w;
+    return 0;
+}
+
 bool TKatalogParametrow::PodajNazwe(int numer, TSkladnikKonfiguracji& skladnik, QString& nazwa)
 {
     if (numer < 0 || numer >= LiczbaNumerow)

@@ -75,6 +75,8 @@ public:
     static std::span<const TParametrKatalogu> Parametry();
     // nullptr for a number that has no range row.
     static const TZakresParametru* Zakres(int numer);
+    // Rows a parameter's drop list shows when it opens, 0 where the editor decides (most of them).
+    static int WierszeListy(int numer);
 
     // Group and name of a number; false for a number the table does not know. The name of 150 is a
     // translated text.

@@ -8,6 +8,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPrzerwanie.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QList>
@@ -129,19 +130,20 @@ bool UniewaznijWazneKartyWTabeli(TDmQORWDWykazy* wykazy, int kontoId, TDateTime 
     return zmienione;
 }
 
-bool AktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
+void AktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
     const TQORBazaDanych& baza = *wykazy->Baza;
     TQORTransakcja transakcja(baza);
     bool osoba = false, zapomniana = false, nieaktywny = false;
     PobierzOsobeIAktywnoscKontrahenta(wykazy, kontrId, -1, osoba, zapomniana, nieaktywny);
+    // The list's row may predate the erasure: the restore ends there, as a stop that says nothing, so the
+    // window does not go on as though the contractor were back.
     if (zapomniana)
-        return false;
+        throw EQORPrzerwanie();
     baza.ExecSQL(u"update Kontrahent set Aktywny = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
                  {{u"KontrId"_s, kontrId}});
     baza.RejestrujZmiane(303, QString(), TDmQORKontrahent::TabelaZmian, kontrId, -1, QString());
     transakcja.Zatwierdz();
-    return true;
 }
 
 namespace KartyLojKontrahenta_detail

@@ -16,9 +16,9 @@ bool PoliczKartyLojKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, int& liczbaK
 void DezaktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId);
 // The same for one account straight in the tables, while no loyalty-account module is installed.
 bool UniewaznijWazneKartyWTabeli(TDmQORWDWykazy* wykazy, int kontoId, TDateTime teraz);
-// Sets the contractor active and notes 303; a person whose personal data were forgotten is never reactivated
-// (false, nothing written).
-bool AktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId);
+// Sets the contractor active and notes 303; a person whose personal data were forgotten is never reactivated:
+// nothing is written and the call ends with the silent stop (EQORPrzerwanie).
+void AktywujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId);
 
 // The card chosen among the valid cards of active accounts with this code (leading zeros of a code shorter
 // than 13 characters dropped): its contractor id, or -1. A card without a valid-to date reports 1 January 2200.

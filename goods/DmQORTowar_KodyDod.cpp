@@ -7,6 +7,7 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -26,6 +27,11 @@ const QString WczytanieKodow =
     "from KodDod\r\n"
     "where TowId = :TowId\r\n"
     "order by Kolejnosc asc"_s;
+
+QString Tekst(const QString& id, const QString& domyslny)
+{
+    return TMLgTools::GetString(u"QorWyDok_DQorTow"_s, id, domyslny);
+}
 
 } // namespace DmQORTowar_KodyDod_detail
 
@@ -251,9 +257,13 @@ bool SprawdzKodLokalny(const QString& kod, bool pokazKomunikat)
                            (k.size() == 13 && k.startsWith(u"20"_s));
     if (!dozwolony && pokazKomunikat)
         TxTools::MsgBox(
-            u"Na sklepie można dopisywać tylko kody EAN13 zaczynające się od \"20\",\r\n"
-            "EAN8 zaczynające się od \"2\" lub \"0\", oraz kody poniżej 7 znaków.\r\n"
-            "Wpisany kod \""_s + k + u"\" nie spełnia tych warunków.\r\n"_s,
-            u"Niedozwolony kod lokalny."_s, 48);
+            Tekst(u"SprawdzKodLokalnystr"_s,
+                  u"Na sklepie można dopisywać tylko kody EAN13 zaczynające się od "_s) +
+                u"\"20\",\r\n"_s + Tekst(u"SprawdzKodLokalnystr_00001"_s, u"EAN8 zaczynające się od "_s) +
+                u"\"2\""_s + Tekst(u"SprawdzKodLokalnystr_00002"_s, u" lub "_s) + u"\"0\""_s +
+                Tekst(u"SprawdzKodLokalnystr_00003"_s, u", oraz kody poniżej 7 znaków."_s) + u"\r\n"_s +
+                Tekst(u"SprawdzKodLokalnystr_00004"_s, u"Wpisany kod "_s) + u"\""_s + k + u"\""_s +
+                Tekst(u"SprawdzKodLokalnystr_00005"_s, u" nie spełnia tych warunków."_s) + u"\r\n"_s,
+            Tekst(u"SprawdzKodLokalnyTxToolsMsgBox"_s, u"Niedozwolony kod lokalny."_s), 48);
     return dozwolony;
 }

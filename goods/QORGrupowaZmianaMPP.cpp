@@ -44,16 +44,15 @@ void TQORGrupowaZmianaMPP::AnalizujOdwrotneObciazenie(TPostep& postep)
     postep.UstawTekst2(u"Analiza podlegania rozliczeniu Odwrotnym Obciążeniem..."_s);
     postep.UstawTekst3(QString());
     postep.UstawProcent(-1);
-    // Every row 139 is read and judged as the goods record judges it, so " 1 " counts too.
-    const auto kursor = Baza().GetPolaczenie().Otworz(
-        u"select T.TowId, N.Tekst from Towar T, Notatki N where T.TowId = N.TowId and N.Kolejnosc = 139"_s);
+    // The reverse-charge goods are those whose row 139 holds exactly '1', the text every writer stores.
+    const auto kursor =
+        Baza().GetPolaczenie().Otworz(u"select T.TowId from Towar T, Notatki N where T.TowId = "
+                                      "N.TowId and N.Kolejnosc = 139 and N.Tekst = '1'"_s);
     QVariantList w;
     int wiersz = 0;
     while (kursor->Nastepny(w)) {
         if (wiersz++ % 1000 == 0)
             postep.UstawTekst3(QString::number(wiersz - 1));
-        if (!CzyFlaga(w[1]))
-            continue;
         const int towId = int(TMField::NaCalkowita(w[0]));
         WszystkieOO.Add(towId);
         if (!DoZmiany.Contains(towId))

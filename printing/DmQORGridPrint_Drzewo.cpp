@@ -17,6 +17,8 @@ QFont TDmQORGridPrint::UstawCzcionkePola(int dpiY, const TMPrintStyle& styl)
     czcionka.setPixelSize(std::max(1, int(styl.FontSize * dpiY / 72)));
     czcionka.setBold(styl.Bold);
     czcionka.setItalic(styl.Italic);
+    czcionka.setUnderline(styl.Underline);
+    czcionka.setStrikeOut(styl.StrikeOut);
     return czcionka;
 }
 

@@ -192,6 +192,7 @@ TFmQORImportParagonu::TFmQORImportParagonu(QWidget* owner, TQORImportParagonu& i
         GrPozycjeButtonClick(wiersz, zaznaczony);
     };
     GrPozycje->OnKeyDown = [this](QKeyEvent* k, bool& obsluzony) { GrPozycjeKeyDown(k, obsluzony); };
+    GrPozycje->OnNavigationRequest = &TFmQORImportParagonu::GrPozycjeNavigation;
     GrPozycje->OnGetColors = [this](int, int wiersz, QColor&, QColor& tekst) {
         if (wiersz < 0 || wiersz >= Import.PodajLiczbePozycji() || Import.CzyWybrana(wiersz))
             return;
@@ -526,6 +527,11 @@ void TFmQORImportParagonu::GrPozycjeButtonClick(int wiersz, bool zaznaczony)
     }
     DostosujKontrolke(GrPozycje);
     DostosujKontrolke(MEdWybrane);
+}
+
+void TFmQORImportParagonu::GrPozycjeNavigation(int rodzaj, bool& obsluzone)
+{
+    obsluzone = rodzaj == 4;
 }
 
 void TFmQORImportParagonu::GrPozycjeKeyDown(QKeyEvent* klawisz, bool& obsluzony)

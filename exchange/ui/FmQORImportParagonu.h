@@ -39,6 +39,8 @@ public:
 
     void GrPozycjeButtonClick(int wiersz, bool zaznaczony);
     void GrPozycjeKeyDown(QKeyEvent* klawisz, bool& obsluzony);
+    // Home stays in place: the cursor keeps the line the operator is marking.
+    static void GrPozycjeNavigation(int rodzaj, bool& obsluzone);
     void KliknijFiltr(QCheckBox* filtr);
 
     TQORImportParagonu& Import;

@@ -480,6 +480,9 @@ void TFmQORWybPrtMag::DostosujKontrolke(QWidget* kontrolka)
             CbFiltrStatusy->clear();
             for (int i = 0; i <= 4; ++i)
                 CbFiltrStatusy->addItem(NazwaFiltraPartii(i));
+            // The designed width is the least: the longest status shows whole in a wider font too.
+            CbFiltrStatusy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            CbFiltrStatusy->setFixedWidth(std::max(233, CbFiltrStatusy->sizeHint().width()));
             StatusyWczytane = true;
         }
         const int filtr = ListaPartii->FiltrStatusu;

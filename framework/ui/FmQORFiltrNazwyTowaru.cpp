@@ -1,9 +1,10 @@
 #include "framework/ui/FmQORFiltrNazwyTowaru.h"
 
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -29,6 +30,15 @@ QFrame* Wiersz(QWidget* rodzic, const QString& nazwa)
     u->setContentsMargins(8, 6, 8, 6);
     u->setSpacing(6);
     return p;
+}
+
+// The control after the label starts at the designed distance from the row's left edge (in pixels at
+// 96 dpi), or further out where the font makes the label longer.
+void NastepnyOd(QLabel* etykieta, int lewy)
+{
+    const QLayout* u = etykieta->parentWidget()->layout();
+    etykieta->setMinimumWidth(
+        std::max(0, TQORBazaDanych::SkalujOdleglosc(lewy) - u->contentsMargins().left() - u->spacing()));
 }
 } // namespace FmQORFiltrNazwyTowaru_detail
 
@@ -93,15 +103,24 @@ void TFmQORFiltrNazwyTowaru::DostosujFormularz(const QString& uwaga, bool pokazO
                              QStringLiteral("Wyszukiwanie kontekstowe po nr dokumentu")));
         LblFragment->setText(Tekst(QStringLiteral("iDostosujLblFragmCaption"), QStringLiteral("Tekst w NrDok:")));
         break;
-    case 3:
+    case 3: {
         setWindowTitle(Tekst(QStringLiteral("TFmQORFiDostosujCaption_00001"),
                              QStringLiteral("Wyszukiwanie kontekstowe po ")) +
                        TekstNaglowka);
         LblFragment->setText(Tekst(QStringLiteral("iDostosujLblFragmCaption_00001"), QStringLiteral("Tekst:")));
+        // The short label lets the edit start nearer, and the digits-only box lines up under it.
+        NastepnyOd(LblFragment, 60);
+        QLayout* cyfry = PanTylkoCyfry->layout();
+        QMargins brzegi = cyfry->contentsMargins();
+        brzegi.setLeft(TQORBazaDanych::SkalujOdleglosc(36));
+        cyfry->setContentsMargins(brzegi);
+        NastepnyOd(LblTylkoCyfrySkrot, 60);
         break;
+    }
     case 4:
         setWindowTitle(TekstNaglowka);
         LblFragment->setText(Tekst(QStringLiteral("iDostosujLblFragmCaption_00003"), QStringLiteral("NIP:")));
+        NastepnyOd(LblFragment, 50);
         LblUwaga->setStyleSheet(QStringLiteral("color: palette(button-text); font-style: italic"));
         break;
     default:

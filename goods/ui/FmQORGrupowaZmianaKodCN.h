@@ -69,7 +69,7 @@ private:
         int Sklad;
     };
     void UtworzWierszeSkladnikow(int ile);
-    // Part 0 CN, 1 group, 2 conversion, 3 content, 4 price, 5 everything; row -1 for all rows.
+    // `czesc`: 0 CN, 1 group, 2 conversion, 3 content, 4 price, 5 everything; row -1 for all rows.
     void DostosujWierszeSkladnikow(int wiersz, int czesc);
     void DostosujWiersz(int r, int czesc);
     // The row of a component's control and its kind (0 CN, 1 group, 2 conversion, 3 content, 4 price).

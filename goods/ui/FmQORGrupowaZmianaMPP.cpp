@@ -52,6 +52,8 @@ TFmQORGrupowaZmianaMPP::TFmQORGrupowaZmianaMPP(QWidget* owner, TQORGrupowaZmiana
     PowiazZmiane(CbMPP);
     PowiazZmiane(CbPrzepiszDlaOO);
     UstawRamkeStala();
+    // The designed 568 x 214 is the least; a wider font widens the long labels and the window with them.
+    resize(std::max(568, sizeHint().width()), std::max(214, sizeHint().height()));
 }
 
 void TFmQORGrupowaZmianaMPP::AkceptujKontrolke(QWidget* kontrolka)

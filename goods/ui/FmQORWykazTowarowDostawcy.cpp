@@ -146,6 +146,8 @@ TFmQORWykazTowarowDostawcy::TFmQORWykazTowarowDostawcy(QWidget* owner, TDmQORLis
                         StatBar->IndexOf(&StatBar->ButtonByName(u"Szczegoly"_s)) + 1);
     // No cloning here: the button stays hidden.
     StatBar->ButtonByName(u"Klonuj"_s).SetVisible(false);
+    // Beside Ctrl+F9 on the sort column, F9 filters on the whole list: its caption says so.
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst - nazwa"_s);
     numer = 1;
     for (const char* nazwa : wtd::KolejnoscTlumaczen) {
         if (TMStatusButton* p = StatBar->FindButton(QString::fromLatin1(nazwa)))

@@ -97,10 +97,10 @@ constexpr TGrupaKolumny GrupyKolumn[] = {
 };
 constexpr int GrupaZawsze = 55;
 
-// The colours of the Part's table as the VCL keeps them (blue, green, red); Qt takes red first.
-QColor Kolor(int vcl)
+// The row colours as the window system's colour values: red in the low byte, then green, then blue.
+QColor Kolor(int wartosc)
 {
-    return QColor(vcl & 0xFF, (vcl >> 8) & 0xFF, (vcl >> 16) & 0xFF);
+    return QColor(wartosc & 0xFF, (wartosc >> 8) & 0xFF, (wartosc >> 16) & 0xFF);
 }
 
 bool JestWsrod(const QString& pole, std::initializer_list<const char16_t*> nazwy)

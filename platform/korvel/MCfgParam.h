@@ -118,6 +118,9 @@ public:
     QStringList& GetDropList() { return FDropList; }
     const QStringList& GetDropList() const { return FDropList; }
     void SetDropList(const QStringList& items) { FDropList = items; }
+    // Rows the drop list shows when it opens; 0 leaves it to the editor.
+    int GetDropDownCount() const { return FDropDownCount; }
+    void SetDropDownCount(int rows) { FDropDownCount = rows; }
     // The catalogue number of the parameter, -1 when it has none.
     int GetNumber() const { return FNumber; }
     void SetNumber(int number) { FNumber = number; }
@@ -146,6 +149,7 @@ private:
     QStringList FDropList;
     int FEditStyle = mesNone;
     int FEditLimit = 0;
+    int FDropDownCount = 0;
     int FNumber = -1;
     int FTag = 0;
     bool FAllowEdit = true;

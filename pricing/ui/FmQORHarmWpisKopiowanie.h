@@ -22,7 +22,7 @@ public:
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     QLabel* LblKtoreDane;
-    // Parts 0 to 5: CbTypWpisu, CbOdDo, CbNarzSklepy, CbCenyZak, CbCenySp, CbCykle.
+    // The entry's parts 0 to 5: CbTypWpisu, CbOdDo, CbNarzSklepy, CbCenyZak, CbCenySp, CbCykle.
     std::array<QCheckBox*, 6> Czesci{};
 
 private:

@@ -495,7 +495,7 @@ TEST_P(ImportTowarow, PlainFieldsAsTheRecordCarriesThem)
     EXPECT_EQ(pola.CenaDet, *Currency::FromString(u"2.5"));
     EXPECT_EQ(pola.CenaDod, *Currency::FromString(u"0.025"));
     EXPECT_TRUE(pola.DetPobrana);
-    // A new goods item's price that is no number is 0, as the Part gives it, and the record says so.
+    // A new goods item's price that is no number is 0, and the record says so.
     EXPECT_EQ(pola.CenaHurt, Currency());
     EXPECT_TRUE(pola.HurtPobrana);
     EXPECT_EQ(Pominiete(), QStringList{u"100001 | Chleb | Pole 020 „Cena hurtowa”: „abc” nie jest liczbą"_s});

@@ -181,7 +181,7 @@ QString PozaZakresem(int pole, const QString& tekst)
 // The rows. Each field that takes a number or a text, its composite fields and dictionary names, under the
 // value classes that apply to it.
 // Fields that take a plain number (decimal) or a whole number, each under empty, blanks and a text: an empty
-// field, and blanks (the converters trim), give 0 as the Parts say; a text never does, the goods item keeps
+// field, and blanks (the converters trim), give 0; a text never does, the goods item keeps
 // its value and the record says which field held what. With each, the export's form of what an empty field
 // stores.
 struct TPoleLiczbowe {
@@ -292,7 +292,7 @@ std::vector<TWiersz> Wiersze()
          .Zapisane = u"?Ser"_s,
          .BezObiegu = u"the own file is Windows-1250, which has no U+FEFF"_s},
         // 2 to 23: plain fields.
-        // The short-name rules cut it to their length (12 here), as the Part says, with no note.
+        // The short-name rules cut it to their length (12 here), with no note.
         {2, u"tekst za długi"_s, u"S#K BARDZO DLUGI PONAD MIARE"_s, u"S#K BARD"_s},
         {3,
          u"nie liczba"_s,

@@ -170,7 +170,7 @@ TEST(PracaSilnika, StopQuestionDeclinedThenConfirmed)
     }
 }
 
-TEST(PracaSilnika, RunsReachTheDatabaseAndStopAtAnOperationNotYetAvailable)
+TEST(PracaSilnika, ImportAndExportConnectPrepareTheirBuffersAndLoadTheGoodsBufferOnce)
 {
     TestDatabase db;
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &db.Baza());

@@ -4,11 +4,13 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/MCfgGrid.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QSet>
 
 namespace
@@ -135,6 +137,28 @@ TEST_F(WykazyKatalogTest, NumerSpozaTabeliIBrakujacyParametr)
     EXPECT_EQ(wykazy->PodajParametr(307, false), nullptr);
     EXPECT_EQ(wykazy->PodajParametr(307, false), nullptr);
     EXPECT_THROW(wykazy->PodajParametr(307, true), EMException);
+}
+
+// The editor opens a parameter's drop list on as many rows as the catalogue gives it, and on its own count
+// where the catalogue gives none.
+TEST_F(WykazyKatalogTest, DropListsOpenOnTheCataloguesRowCount)
+{
+    auto wykazy = Utworz();
+    TMCfgGrid siatka;
+    siatka.SetConfig(&wykazy->Skladnik(sInne));
+    const int domyslne = QComboBox().maxVisibleItems();
+    for (const auto& [numer, wiersze] : {std::pair{562, 8}, {563, 3}, {561, domyslne}}) {
+        const TMCfgParam* parametr = wykazy->PodajParametr(numer);
+        int wiersz = 0;
+        while (wiersz < siatka.rowCount() && siatka.RowToParam(wiersz) != parametr)
+            ++wiersz;
+        ASSERT_LT(wiersz, siatka.rowCount()) << numer;
+        ASSERT_TRUE(siatka.EdytujWiersz(wiersz)) << numer;
+        const auto* lista = siatka.Edytor()->findChild<QComboBox*>(QStringLiteral("ListaRozwijana"));
+        ASSERT_NE(lista, nullptr) << numer;
+        EXPECT_EQ(lista->maxVisibleItems(), wiersze) << numer;
+        siatka.AnulujEdycje();
+    }
 }
 
 } // namespace

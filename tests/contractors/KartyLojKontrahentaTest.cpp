@@ -1,6 +1,7 @@
 #include "tests/contractors/KontrahentTest.h"
 
 #include "contractors/KartyLojKontrahenta.h"
+#include "platform/qordb/QORPrzerwanie.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -97,7 +98,7 @@ TEST_P(KartyLojKontrahentaTest, DeactivationCancelsEveryStillValidCard)
     EXPECT_EQ(Zmiany(id).back(), 302);
 
     // Reactivation leaves the cards cancelled.
-    ASSERT_TRUE(AktywujKontrahenta(Wykazy(), id));
+    AktywujKontrahenta(Wykazy(), id);
     EXPECT_EQ(Liczba(u"select Aktywny from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, id}}), 1);
     EXPECT_EQ(Zmiany(id).back(), 303);
     EXPECT_EQ(Uniewazniono(bezKonca), terazTekst);
@@ -115,11 +116,11 @@ TEST_P(KartyLojKontrahentaTest, ContractorWithoutAccountsAndForgottenPerson)
     const int zapomniany = DodajKontrahenta(u"Zapomniany"_s, -1);
     Baza().ExecSQL(u"update Kontrahent set Aktywny = 0 where KontrId = :Id"_s, {{u"Id"_s, zapomniany}});
     const int zmianyPrzed = int(Zmiany(zapomniany).size());
-    EXPECT_FALSE(AktywujKontrahenta(Wykazy(), zapomniany));
+    EXPECT_THROW(AktywujKontrahenta(Wykazy(), zapomniany), EQORPrzerwanie);
     EXPECT_EQ(Liczba(u"select Aktywny from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, zapomniany}}), 0);
     EXPECT_EQ(int(Zmiany(zapomniany).size()), zmianyPrzed);
 
-    EXPECT_TRUE(AktywujKontrahenta(Wykazy(), 999999));
+    AktywujKontrahenta(Wykazy(), 999999);
     EXPECT_EQ(Zmiany(999999), QList<int>{303});
 }
 

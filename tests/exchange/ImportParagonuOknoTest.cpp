@@ -92,6 +92,16 @@ TEST_P(OknoImportuParagonuTest, ModeOneShowsTheLinesButNothingCanBeMarked)
         EXPECT_EQ(o.StCechy->text(), NrDok(par));
         EXPECT_TRUE(o.StUrzadzenie->text().isEmpty());
         o.GrPozycje->setFocus();
+        // Home, with or without Ctrl, leaves the cursor on its line; the arrows still move it.
+        o.GrPozycje->setCurrentIndex(o.GrPozycje->model()->index(1, 3));
+        for (const Qt::KeyboardModifiers m :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            QTest::keyClick(o.GrPozycje, Qt::Key_Home, m);
+            EXPECT_EQ(o.GrPozycje->currentIndex().row(), 1);
+            EXPECT_EQ(o.GrPozycje->currentIndex().column(), 3);
+        }
+        QTest::keyClick(o.GrPozycje, Qt::Key_Up);
+        EXPECT_EQ(o.GrPozycje->currentIndex().row(), 0);
         QTest::keyClick(o.GrPozycje, Qt::Key_Minus, Qt::KeypadModifier);
         QTest::keyClick(o.GrPozycje, Qt::Key_Asterisk, Qt::KeypadModifier);
         o.CbFiltrTowary->click();

@@ -3,6 +3,7 @@
 
 #include "tests/documents/PartieTest.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include "documents/QORListaPrtMag.h"
 #include "documents/QORPrtMag.h"
@@ -29,6 +30,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -270,6 +273,28 @@ TEST_P(WyborPartii, KolumnyTekstyIObrazki)
     o.GrWyborCellClick(3, 0, Qt::RightButton, false, false, o.mapToGlobal(QPoint(10, 10)));
     o.PopMen->hide();
     EXPECT_FALSE(o.KopiujWartoscKomorki->isEnabled());
+}
+
+// The status filter shows its longest choice whole in whatever font a machine draws "Arial" in.
+TEST_P(WyborPartii, TheStatusFilterShowsEveryChoiceWhole)
+{
+    TFmQORWybPrtMag& o = Okno(true);
+    QComboBox* statusy = o.CbFiltrStatusy;
+    ASSERT_EQ(statusy->count(), 5);
+    const QFontMetrics miara = statusy->fontMetrics();
+    int tekst = 0;
+    for (int i = 0; i < statusy->count(); ++i)
+        tekst = std::max(tekst, miara.horizontalAdvance(statusy->itemText(i)));
+    QStyleOptionComboBox opcja;
+    opcja.initFrom(statusy);
+    const int potrzebna =
+        statusy->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &opcja, QSize(tekst, miara.height()), statusy)
+            .width();
+    EXPECT_GE(statusy->width(), potrzebna);
+    EXPECT_GE(statusy->width(), 233);
+    EXPECT_LE(o.PanFiltry->layout()->minimumSize().width(), o.PanFiltry->width());
+    ZachowajZdjecie(o, u"WyborPartii_statusy"_s);
 }
 
 TEST_P(WyborPartii, PrawaCenyISzczegolow)

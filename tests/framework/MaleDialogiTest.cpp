@@ -252,6 +252,10 @@ TEST_F(MaleDialogi, WyszukiwanieKontekstowe)
         EXPECT_EQ(okno.windowTitle(), QStringLiteral("Wyszukiwanie kontekstowe po Magazynie"));
         EXPECT_EQ(okno.LblFragment->text(), QStringLiteral("Tekst:"));
         EXPECT_TRUE(okno.PanUwaga->isHidden());
+        // The short label brings the edit in to 60 and the digits-only box under it, "F5" at 36.
+        EXPECT_EQ(okno.EdFragment->x(), 60);
+        EXPECT_EQ(okno.CbTylkoCyfry->x(), 60);
+        EXPECT_EQ(okno.LblTylkoCyfrySkrot->x(), 36);
         Kliknij(okno, "OK");
     });
     ASSERT_TRUE(PokazWyszukiwanieKontekstowe(tekst, cyfry, QStringLiteral("Test"), nullptr, true, QStringLiteral("   "),
@@ -279,6 +283,19 @@ TEST_F(MaleDialogi, WyszukiwanieKontekstowe)
     EXPECT_FALSE(PokazWyszukiwanieKontekstowe(tekst, cyfry, QStringLiteral("Test"), nullptr, true, QString(),
                                               QString(), 0));
     EXPECT_EQ(tekst, QStringLiteral("12-34"));
+
+    // The tax number: the edit from 50, the digits-only row as the form has it, the warning in italics.
+    PodczasOkna<TFmQORFiltrNazwyTowaru>([](TFmQORFiltrNazwyTowaru& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("NIP nowego kontrahenta"));
+        EXPECT_EQ(okno.LblFragment->text(), QStringLiteral("NIP:"));
+        EXPECT_EQ(okno.EdFragment->x(), 50);
+        EXPECT_EQ(okno.LblTylkoCyfrySkrot->x(), 8);
+        EXPECT_TRUE(okno.LblUwaga->fontInfo().italic());
+        Kliknij(okno, "Anuluj");
+    });
+    EXPECT_FALSE(PokazWyszukiwanieKontekstowe(tekst, cyfry, QStringLiteral("Test"), nullptr, true,
+                                              QStringLiteral("Podaj NIP"),
+                                              QStringLiteral("NIP nowego kontrahenta"), 4));
 }
 
 TEST_F(MaleDialogi, NipBlokowanyZostajeWOknie)

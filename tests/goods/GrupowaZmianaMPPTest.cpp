@@ -63,7 +63,8 @@ TEST_P(GrupowaZmianaMPPTest, SwitchingOnTakesInTheUnlockedGoodsSubjectToReverseC
     QString pytanie;
     TQORGrupowaZmianaMPP zmiana(zaznaczone, sklep.get());
     EXPECT_TRUE(zmiana.PokazIWykonaj([&] {
-        EXPECT_EQ(zmiana.WszystkieOO.GetCount(), 3);
+        // " 1 " in row 139 is no reverse charge.
+        EXPECT_EQ(zmiana.WszystkieOO.GetCount(), 2);
         EXPECT_EQ(zmiana.IleZablokowanychOO, 1);
         EXPECT_EQ(zmiana.DoZmiany.GetCount(), 2);
         pytanie = zmiana.PodajPytanie();
@@ -72,15 +73,15 @@ TEST_P(GrupowaZmianaMPPTest, SwitchingOnTakesInTheUnlockedGoodsSubjectToReverseC
     EXPECT_EQ(pytanie,
               u"Czy włączyć teraz mechanizm podzielonej płatności (MPP) \r\ndla 2 wybranych towarów oraz "
               "towarów z włączonym\npodleganiem rozliczeniu Odwrotnym Obciążeniem?"_s);
-    for (int id : {zaznaczony, nieLiczba, oo, ooZOdstepami})
+    for (int id : {zaznaczony, nieLiczba, oo})
         EXPECT_EQ(Mpp(id), u"1"_s) << id;
-    for (int id : {zaznaczonyZablokowany, ooZablokowany, nieOO})
+    for (int id : {zaznaczonyZablokowany, ooZablokowany, nieOO, ooZOdstepami})
         EXPECT_EQ(Mpp(id), u"-"_s) << id;
-    EXPECT_EQ(zmiana.IleZmienionych, 4);
+    EXPECT_EQ(zmiana.IleZmienionych, 3);
     EXPECT_EQ(Komunikaty.back().Tytul, u"Grupowa zmiana znacznika MPP"_s);
     EXPECT_EQ(Komunikaty.back().Tekst,
               u"Operacja zakończona.\r\nWłączono mechanizm podzielonej płatności dla tylu "
-              "towarów: 4.\r\nTyle towarów pominięto: 0 bo już miały tak ustawiony MPP.\r\n"_s);
+              "towarów: 3.\r\nTyle towarów pominięto: 0 bo już miały tak ustawiony MPP.\r\n"_s);
 
     // Off: the marked, unlocked goods alone lose the row; a text that is no integer counts as off.
     Baza().ExecSQL(u"update Notatki set Tekst = 'abc' where Kolejnosc = 140 and TowId = :T"_s,
@@ -116,6 +117,10 @@ TEST_P(GrupowaZmianaMPPTest, TheDialogShowsTheFourCountsAndOffDisablesTheReverse
                  {u"MEdTowarow", u"MEdBezBlokady", u"MEdTowarowOO", u"MEdBezBlokadyTowarowOO"})
                 liczby << okno.findChild<QLineEdit*>(QString::fromUtf16(n))->text();
             EXPECT_TRUE(okno.CbPrzepiszDlaOO->isChecked());
+            // The designed size at least, and the long labels whole.
+            EXPECT_GE(okno.width(), 568);
+            EXPECT_GE(okno.height(), 214);
+            EXPECT_GE(okno.width(), okno.sizeHint().width());
             okno.CbMPP->setCurrentIndex(0);
             okno.ZmianaKontrolki(okno.CbMPP);
             EXPECT_FALSE(okno.CbPrzepiszDlaOO->isChecked());

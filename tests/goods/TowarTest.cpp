@@ -3,9 +3,13 @@
 #include "framework/StawkaVat.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/QORTowStareCeny.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBuforTowarow.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <tuple>
@@ -1187,6 +1191,41 @@ TEST_P(TowarTest, KodLokalny)
     };
     for (const auto& [kod, dozwolony] : przypadki)
         EXPECT_EQ(SprawdzKodLokalny(QString::fromLatin1(kod), false), dozwolony) << kod;
+}
+
+// The refusal speaks the goods record's vocabulary: its texts come from the language catalogue, the code and
+// the allowed prefixes stay as they are.
+TEST_P(TowarTest, KodLokalnyOdmowaZKatalogu)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"jezyk.txt"_s);
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u"QorWyDok_DQorTow\tSprawdzKodLokalnyTxToolsMsgBox\tLocal code not allowed.\n"
+                "QorWyDok_DQorTow\tSprawdzKodLokalnystr\tA shop may add only EAN13 codes starting with \n"
+                "QorWyDok_DQorTow\tSprawdzKodLokalnystr_00002\t or \n"
+                "QorWyDok_DQorTow\tSprawdzKodLokalnystr_00004\tThe code \n"_s.toUtf8());
+    }
+    QStringList komunikaty;
+    struct TOdpowiedzi {
+        TxTools::TObslugaMsgBox Poprzednia;
+        ~TOdpowiedzi()
+        {
+            TxTools::UstawObslugeMsgBox(Poprzednia);
+            TMLgTools::UnloadLanguage();
+        }
+    } obsluga{TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int flagi) {
+        komunikaty << u"%1 (%2): %3"_s.arg(tytul).arg(flagi).arg(tekst);
+        return 1;
+    })};
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik));
+    EXPECT_FALSE(SprawdzKodLokalny(u" 1234567 "_s, true));
+    EXPECT_EQ(
+        komunikaty,
+        QStringList{u"Local code not allowed. (48): A shop may add only EAN13 codes starting with \"20\",\r\n"
+                    "EAN8 zaczynające się od \"2\" or \"0\", oraz kody poniżej 7 znaków.\r\n"
+                    "The code \"1234567\" nie spełnia tych warunków.\r\n"_s});
 }
 
 TEST_P(TowarTest, UsuwanieOdmawiaIZerujeTylkoAktywny)

@@ -287,6 +287,9 @@ TEST_P(WykazTowarowDostawcyTest, TheContractorWindowsButtonsShowTheGoodsOfTheRol
             EXPECT_EQ(okno.PanFiltry->height(), 33);
             EXPECT_TRUE(okno.CbRodzaj->isHidden());
             EXPECT_TRUE(okno.CbSklep->isHidden());
+            // F9 filters on the whole list, Ctrl+F9 on the sort column.
+            EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Kontekst"_s).GetText(), u"Kontekst - nazwa"_s);
+            EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"KontekstKol"_s).GetText(), u"Kontekst"_s);
             okno.GrDane->setFocus();
             for (const char* b : {"Rodzaj", "Sklep", "Powiel"})
                 EXPECT_FALSE(okno.ObsluzPrzycisk(&okno.PodajStatBar()->ButtonByName(QString::fromLatin1(b)),

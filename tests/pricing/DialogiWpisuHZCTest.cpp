@@ -133,7 +133,7 @@ TEST(KopiowanieWpisuHZC, TytulyWgTrybuIRodzaju)
 
 TEST(KopiowanieWpisuHZC, NiedostepnaCzescZachowujeStan)
 {
-    // Parts 2 and 5 are not available: 2 is proposed ticked, 5 unticked, and neither changes.
+    // The entry's parts 2 and 5 are not available: 2 is proposed ticked, 5 unticked, and neither changes.
     const CzesciWpisuHZC dostepne = 0b011011;
     CzesciWpisuHZC wybrane = 0b011111;
     PodczasOkna<TFmQORHarmWpisKopiowanie>([](TFmQORHarmWpisKopiowanie& okno) {

@@ -795,6 +795,15 @@ TEST_F(GridPrintTest, TreeCodesPlaceTheTextAndTheMarkersInUnitsOfTheLetterX)
     TMPrintStyle domyslna;
     domyslna.FontName = QStringLiteral("default");
     EXPECT_EQ(TDmQORGridPrint::UstawCzcionkePola(96, domyslna).family(), QStringLiteral("MS Sans Serif"));
+    // The tree cell's text keeps every emphasis of its style, as the other fields of the line do.
+    for (const auto& [podkreslenie, przekreslenie] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        TMPrintStyle wyrozniona;
+        wyrozniona.SetUnderline(podkreslenie);
+        wyrozniona.SetStrikeOut(przekreslenie);
+        const QFont czcionka = TDmQORGridPrint::UstawCzcionkePola(96, wyrozniona);
+        EXPECT_EQ(czcionka.underline(), podkreslenie);
+        EXPECT_EQ(czcionka.strikeOut(), przekreslenie);
+    }
 }
 
 TEST_F(GridPrintTest, TheTreeCellDrawsItsPictureFramesAndTextLikeAFrameworkField)

@@ -113,6 +113,8 @@ bool TMCfgGrid::EdytujWiersz(int row)
             return false;
         }
         FLista->addItems(p->GetDropList());
+        if (p->GetDropDownCount() > 0)
+            FLista->setMaxVisibleItems(p->GetDropDownCount());
         FLista->setEditable(p->GetAllowEdit());
         uklad->addWidget(FLista);
         connect(FLista, qOverload<int>(&QComboBox::activated), this, &TMCfgGrid::WybranoZListy);
