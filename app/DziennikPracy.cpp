@@ -4,6 +4,7 @@
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,12 @@ bool TDziennikPracy::Dopisz(const QString& tekst) const
     QByteArray bajty = linia.toUtf8();
     bajty.append("\r\n");
     return plik.write(bajty) == bajty.size();
+}
+
+bool TDziennikPracy::DopiszNaglowek() const
+{
+    const bool kreska = Dopisz(QStringLiteral("//") + QString(70, u'-'));
+    return Dopisz(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))) && kreska;
 }
 
 QString TDziennikPracy::KatalogDomyslny(const QString& katalogProgramu)
