@@ -4,6 +4,8 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTime>
@@ -84,6 +86,12 @@ void TDziennikPracy::BrakZapisu(const QString& blad, const QByteArray& linia) co
     std::fwrite(linia.constData(), 1, size_t(linia.size() - 2), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+}
+
+bool TDziennikPracy::DopiszNaglowek() const
+{
+    const bool kreska = Dopisz(QStringLiteral("//") + QString(70, u'-'));
+    return Dopisz(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))) && kreska;
 }
 
 QString TDziennikPracy::KatalogDomyslny(const QString& katalogProgramu)

@@ -21,6 +21,9 @@ public:
     // Appends one line; false when the file cannot be written, which standard error is told with the
     // reason, and the line itself.
     bool Dopisz(const QString& tekst) const;
+    // The header every start writes before its own lines (a line of "//" and hyphens, then the day), so that
+    // they never pass for the lines of the run before.
+    bool DopiszNaglowek() const;
     const QString& Sciezka() const { return FSciezka; }
     // The text as the log writes it: \n, \r, \t, \xHH or \uHHHH in place of each control character.
     static QString BezZnakowSterujacych(const QString& tekst);

@@ -275,9 +275,12 @@ private:
             odp = Modul.Klient().Wykonaj(url, {"Accept: application/json"}, nullptr);
         } catch (const EQORPrzerwanie&) {
             throw;
-        } catch (const std::exception&) {
-            D.DodajBlad(u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT.\nSprawdź połączenie z "
-                        "internetem i spróbuj ponownie później."_s);
+        } catch (const std::exception& e) {
+            // As for the other registers: which server, and why, for whoever puts the connection right.
+            D.DodajBlad(
+                u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT.\nSprawdź połączenie z "
+                "internetem i spróbuj ponownie później.\n"_s +
+                Tekst("WewnWykoFDaneKonKomunika_00005", u"Błąd: "_s) + QString::fromUtf8(e.what()));
             return {};
         }
         const QJsonObject json = QJsonDocument::fromJson(odp.Tresc).object();

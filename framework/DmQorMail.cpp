@@ -344,18 +344,22 @@ void TDmQorMail::WyslijProgramemPocztowym()
     }
     std::shared_ptr<TProgramPocztowy> program(DmQorMail_detail::FabrykaProgramu()());
     bool gotowy = program != nullptr && program->Znajdz();
+    // Here the mail program is the desktop's, reached through xdg-email: what is missing is named with the
+    // package that brings it.
     if (!gotowy)
         Komunikat(
             QStringLiteral("mMaUstalSciTxToolsMsgBox"),
-            QStringLiteral("Microsoft Outlook nie jest ustawiony jako domyślny program pocztowy, Email nie "
-                           "zostanie wysłany!"),
+            QStringLiteral("Nie znaleziono polecenia xdg-email, przez które wiadomość trafia do programu "
+                           "pocztowego pulpitu, Email nie zostanie wysłany! Należy zainstalować pakiet "
+                           "xdg-utils (w systemie Debian: „apt-get install xdg-utils”) i wybrać domyślny "
+                           "program pocztowy pulpitu."),
             QStringLiteral("mMaUstalSciTxToolsMsgBox_00001"), QStringLiteral("Uwaga"), 48);
     else
         gotowy = program->Uruchom();
     if (!gotowy) {
         Komunikat(
             QStringLiteral("TDmQorMaWyslijPrstr_00001"),
-            QStringLiteral("Operacja uruchamiana programu pocztowego MS Outlook została przerwana, Email nie "
+            QStringLiteral("Operacja uruchamiana programu pocztowego pulpitu została przerwana, Email nie "
                            "zostanie wysłany."),
             QStringLiteral("jPrTxToolsMsgBoxstrc_str_00001"), QStringLiteral("Uwaga"), 48);
         return;

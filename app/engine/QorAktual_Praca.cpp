@@ -8,7 +8,6 @@
 #include "platform/qordb/QORBuforTowarow.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
 
-#include <QFileInfo>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -159,7 +158,7 @@ bool TQorAktual::Czekam(const QString& baza, int uplynaloMs, int limitMs)
             FSekundyOczekiwania = sekundy;
             FOczekiwanie =
                 u"Czekam na zapis w bazie danych %1, w której zapisuje inny program: %2 s (najdłużej %3 s)."_s
-                    .arg(QFileInfo(baza).fileName())
+                    .arg(baza)
                     .arg(sekundy)
                     .arg(limitMs / 1000);
         }

@@ -19,6 +19,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -38,23 +40,45 @@ int BezEkranu(const QString& powod)
     // Before the application exists: the program's folder from the system, the data folder under the
     // program's name.
     QCoreApplication::setApplicationName(QStringLiteral("Trelvo"));
-    TDziennikPracy(
-        TDziennikPracy::KatalogDomyslny(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()))
-        .Dopisz(powod);
+    const TDziennikPracy log(
+        TDziennikPracy::KatalogDomyslny(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()));
+    log.DopiszNaglowek();
+    log.Dopisz(powod);
     return KodBlednaAkcjaLubPlik;
 }
 
 QStringList ArgumentyStartu;
 QtMessageHandler PoprzedniaObslugaKomunikatow = nullptr;
 
-// While the platform starts: its failure ends the start as one with no display does.
+// What Qt said while its platform started. The context's texts are Qt's own literals, which outlive it.
+struct TKomunikatStartu {
+    QtMsgType Typ;
+    const char* Plik;
+    int Wiersz;
+    const char* Funkcja;
+    const char* Kategoria;
+    QString Tekst;
+};
+std::vector<TKomunikatStartu> KomunikatyStartu;
+
+// While the platform starts its messages wait: a platform that fails (a display named that is not there)
+// ends the start as one with no display does, with the Polish reason alone on standard error; one that
+// starts has them passed on as Qt would have written them.
 void ObslugaStartuPlatformy(QtMsgType typ, const QMessageLogContext& kontekst, const QString& tekst)
 {
     if (typ != QtFatalMsg) {
-        PoprzedniaObslugaKomunikatow(typ, kontekst, tekst);
+        KomunikatyStartu.push_back(
+            {typ, kontekst.file, kontekst.line, kontekst.function, kontekst.category, tekst});
         return;
     }
     std::_Exit(BezEkranu(TEkranStartu::PowodBleduEkranu(ArgumentyStartu)));
+}
+
+void PrzekazKomunikatyStartu()
+{
+    for (const TKomunikatStartu& k : std::exchange(KomunikatyStartu, {}))
+        PoprzedniaObslugaKomunikatow(k.Typ, QMessageLogContext(k.Plik, k.Wiersz, k.Funkcja, k.Kategoria),
+                                     k.Tekst);
 }
 
 int Uruchom(int argc, char** argv)
@@ -68,6 +92,7 @@ int Uruchom(int argc, char** argv)
     PoprzedniaObslugaKomunikatow = qInstallMessageHandler(ObslugaStartuPlatformy);
     TMApplication app(argc, argv);
     qInstallMessageHandler(PoprzedniaObslugaKomunikatow);
+    PrzekazKomunikatyStartu();
     // A desktop's own dialogs (the file chooser, the print dialog) run inside this process and read the files
     // they list to tell their types; one that opened the database's files would drop SQLite's locks on them.
     // Qt's dialogs are made without ever creating the desktop's.

@@ -29,6 +29,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORCzekanieNaZapis.h"
+#include "platform/qordb/QORLogowanieNieudane.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -276,8 +277,8 @@ void Tfrm_main::PoprawMapyPol()
 
 void Tfrm_main::LogujPoczatek()
 {
-    PokazKomunikat(u"//"_s + QString(70, u'-'), {}, -1);
-    PokazKomunikat(QDate::currentDate().toString(u"dd-MM-yyyy"_s), {}, -1);
+    if (PlikLogu)
+        PlikLogu->DopiszNaglowek();
 }
 
 void Tfrm_main::FormShow()
@@ -287,7 +288,7 @@ void Tfrm_main::FormShow()
     // after the lines of the run before, they would pass for that run's.
     LogujPoczatek();
     bool bladStartu = false;
-    bool bazaZajeta = false;
+    bool nieudanyZapis = false;
     try {
         Polacz();
         if (!BazaDanych->GetPolaczenieAktywne()) {
@@ -299,14 +300,14 @@ void Tfrm_main::FormShow()
     } catch (const std::exception& blad) {
         ZamykanieBezPytania = true;
         bladStartu = true;
-        bazaZajeta = EQORBazaZajeta::Czy(blad);
+        nieudanyZapis = EQORBazaZajeta::Czy(blad) || EQORLogowanieNieudane::Czy(blad);
         PokazBlad(blad);
     }
     const bool polaczono = BazaDanych->GetPolaczenieAktywne();
     if (!polaczono) {
         // The log-in was not refused: another program kept the database locked while the session was
-        // written, and the same run may simply start again.
-        ZamknijSam(bazaZajeta ? KodBladPrzebiegu : KodOdmowaPolaczenia);
+        // written, or the database took no write at all; the same run may start again once that is over.
+        ZamknijSam(nieudanyZapis ? KodBladPrzebiegu : KodOdmowaPolaczenia);
         return;
     }
     if (Wywolanie.TrybWsadowy) {

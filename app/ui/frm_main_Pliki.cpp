@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace frm_main_Pliki_detail
 {
 
-const QString FiltrKonfiguracji = u"Pliki konfiguracji Trelvoa (Trelvo*.cfg)|*.cfg|Wszystkie pliki (*.*)|*"_s;
+const QString FiltrKonfiguracji = u"Pliki konfiguracji Trelvo (Trelvo*.cfg)|*.cfg|Wszystkie pliki (*.*)|*"_s;
 const QString GrupaOpcji = u"TRELVO"_s;
 
 void BladOtwarcia(const QString& sciezka)

@@ -31,8 +31,8 @@ Tfrm_progress::Tfrm_progress(QWidget* owner) : QDialog(owner)
     LbOczekiwanie->setObjectName(u"LbOczekiwanie"_s);
     LbOczekiwanie->setWordWrap(true);
     LbOczekiwanie->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LbOczekiwanie->setMinimumHeight(
-        std::max(Pasek - Margines - uklad->spacing(), 2 * fontMetrics().lineSpacing()));
+    FWysokoscPaska = std::max(Pasek - Margines - uklad->spacing(), 2 * fontMetrics().lineSpacing());
+    LbOczekiwanie->setMinimumHeight(FWysokoscPaska);
     uklad->addWidget(LbOczekiwanie);
     tlp = new TLProgressView(this);
     uklad->addWidget(tlp, 1);
@@ -78,6 +78,7 @@ void Tfrm_progress::showEvent(QShowEvent* zdarzenie)
 void Tfrm_progress::FormShow()
 {
     LbOczekiwanie->clear();
+    LbOczekiwanie->setMinimumHeight(FWysokoscPaska);
     timer->start();
     button->setText(u"Przerwij"_s);
     button->setEnabled(true);
@@ -98,7 +99,14 @@ void Tfrm_progress::timerTimer()
         button->setText(u"Przerwij"_s);
         button->setEnabled(true);
     }
-    LbOczekiwanie->setText(stan == TQorAktual::StanKoniec ? QString() : FPraca->PodajOczekiwanie());
+    const QString oczekiwanie = stan == TQorAktual::StanKoniec ? QString() : FPraca->PodajOczekiwanie();
+    if (oczekiwanie != LbOczekiwanie->text()) {
+        LbOczekiwanie->setText(oczekiwanie);
+        // The database's folder may take a line more: the band grows over the list for as long as it needs.
+        LbOczekiwanie->setMinimumHeight(
+            std::max(FWysokoscPaska, LbOczekiwanie->heightForWidth(LbOczekiwanie->width())));
+        layout()->activate();
+    }
     tlp->CheckMessages();
 }
 

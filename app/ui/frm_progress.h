@@ -40,4 +40,6 @@ protected:
 private:
     TQorAktual* FPraca = nullptr;
     bool FTrybWsadowy = false;
+    // The band's least height, for two lines; a longer text takes more.
+    int FWysokoscPaska = 0;
 };

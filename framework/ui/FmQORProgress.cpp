@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -97,7 +96,7 @@ public:
             FPokaz(TMLgTools::GetString(Sekcja, QStringLiteral("Czekam"),
                                         QStringLiteral("Czekam na zapis w bazie danych %1, w której zapisuje "
                                                        "inny program: %2 s (najdłużej %3 s)."))
-                       .arg(QFileInfo(baza).fileName())
+                       .arg(baza)
                        .arg(sekundy)
                        .arg(limitMs / 1000));
         }
@@ -353,7 +352,15 @@ void TFmQORProgress::ObsluzKolejke(bool zTekstami)
                 move(ekran.x() + ekran.width() - szerokosc, y());
         }
         PrBar->setFixedWidth(width() - PrBar->x() - PanImage->x());
+        // A wait names its database with the folder, which may be wider than the screen: the line keeps its
+        // start and its end, and shows the whole of it as its tip.
+        const int miejsce = width() - Lbl2->x() - PanImage->x();
+        if (!FOczekiwanie.isEmpty() && FmQORProgress_detail::SzerokoscTekstu(Lbl2) > miejsce) {
+            Lbl2->setText(Lbl2->fontMetrics().elidedText(FOczekiwanie, Qt::ElideMiddle, miejsce));
+            Lbl2->adjustSize();
+        }
     }
+    Lbl2->setToolTip(FOczekiwanie);
 }
 
 void TFmQORProgress::TimerTimer()

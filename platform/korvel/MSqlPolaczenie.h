@@ -230,6 +230,9 @@ public:
     // raises there. Called from any thread without the connection's lock (the reading thread holds it); a
     // connection with no statement running is left as it was.
     virtual void Przerwij() {}
+    // From here on a connection that has once waited the whole time for another program's write lock gives
+    // up at once: a run that gave up (the session's end, written as the program closes) waits no more.
+    virtual void BezCzekaniaPoRezygnacji() {}
 
     std::recursive_mutex& GetBlokada() const { return FBlokada; }
     // The text an engine binds for a value: date-times as ISO text with

@@ -8,8 +8,10 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaZajeta.h"
+#include "platform/qordb/QORBladSilnika.h"
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
+#include "platform/qordb/QORLogowanieNieudane.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORPrzerwanie.h"
@@ -337,7 +339,16 @@ void TQORBazaDanych::PolaczBezOkna(const QString& baza, const QString& identyfik
 QString TQORBazaDanych::Zaloguj(const QString& baza, const QString& identyfikator, const QString& haslo,
                                 bool zmianaHaslaWOknie)
 {
-    const QString powod = SprobujZalogowac(baza, identyfikator, haslo, zmianaHaslaWOknie);
+    QString powod;
+    try {
+        powod = SprobujZalogowac(baza, identyfikator, haslo, zmianaHaslaWOknie);
+    } catch (const EQORBladSilnika& blad) {
+        // A database the engine can open but not use (its folder not writable for the -shm file it needs even
+        // to read) fails the start; a name that points at no database stays a refused connection.
+        if (blad.Zdanie().isEmpty() || blad.ZlaBaza())
+            throw;
+        throw EQORLogowanieNieudane(baza, blad);
+    }
     if (!powod.isEmpty())
         LogujKomunikat(
             QStringLiteral("Odmowa połączenia z bazą danych \"%1\" dla użytkownika \"%2\" (%3): %4.")
@@ -399,10 +410,16 @@ QString TQORBazaDanych::SprobujZalogowac(const QString& baza, const QString& ide
     // Only a user who got in may have the database changed: its journal
     // mode, the scripts an older schema lacks, the session row. Another program that keeps the database
     // locked meanwhile is told as what it is: a log-in that did not happen and may simply be tried again.
+    // Any other failure to write here (a folder the account may not write, a full disk, a server that takes
+    // no writes) fails the start in the same words.
     try {
         PrzygotujDoZapisu(*polaczenie);
     } catch (const EQORBazaZajeta& blad) {
         throw EQORBazaZajeta(blad, EQORBazaZajeta::czLogowanie);
+    } catch (const EQORPrzerwanie&) {
+        throw;
+    } catch (const std::exception& blad) {
+        throw EQORLogowanieNieudane(baza, blad);
     }
     FPolaczenie = std::move(polaczenie);
     FNazwaBazy = baza;
@@ -429,6 +446,12 @@ QString TQORBazaDanych::SprobujZalogowac(const QString& baza, const QString& ide
     } catch (const EQORBazaZajeta& blad) {
         Odlacz();
         throw EQORBazaZajeta(blad, EQORBazaZajeta::czLogowanie);
+    } catch (const EQORPrzerwanie&) {
+        Odlacz();
+        throw;
+    } catch (const std::exception& blad) {
+        Odlacz();
+        throw EQORLogowanieNieudane(baza, blad);
     } catch (...) {
         Odlacz();
         throw;
@@ -479,6 +502,7 @@ bool TQORBazaDanych::Odlacz()
         if (FPrzedOdlaczeniem.count(numer) != 0)
             stop();
     bool zamknieta = true;
+    FPolaczenie->BezCzekaniaPoRezygnacji();
     try {
         WycofTransakcji();
         if (FSesjaId >= 0)

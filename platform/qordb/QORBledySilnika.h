@@ -6,6 +6,7 @@
 // folder or server, and what to do; the engine's own words follow in brackets. A failure of the statement
 // itself (a syntax error, a broken rule) has no sentence here and keeps the engine's words. A database
 // kept busy by another program is not told here either: its own exception says that.
+// With no engine's message given, each gives the sentence alone: what an operator reads (EQORBladSilnika).
 class TQORBledySilnika
 {
 public:

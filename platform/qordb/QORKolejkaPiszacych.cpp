@@ -205,9 +205,11 @@ bool TQORKolejkaPiszacych::Czekaj()
     TQORCzekanieNaZapis* obserwator = TQORCzekanieNaZapis::Biezacy();
     const bool przerwana =
         FPrzerwij.exchange(false) || (obserwator != nullptr && !obserwator->Czekam(FBaza, uplynelo, limit));
-    if (przerwana || uplynelo >= limit) {
+    if (przerwana || uplynelo >= limit || FBezCzekania) {
         KoniecCzekania();
         Przerwana = przerwana;
+        if (!przerwana)
+            FCzasMinal = true;
         return false;
     }
     std::this_thread::sleep_for(Krok);

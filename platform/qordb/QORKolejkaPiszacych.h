@@ -60,6 +60,8 @@ public:
     void Przepusc();
     // From any thread: a wait under way ends at its next step.
     void Przerwij();
+    // Once a wait of this connection ran out its time, every later one gives up at once, as run out too.
+    void BezCzekaniaPoRezygnacji() { FBezCzekania = FCzasMinal.load(); }
     // Whether the calling thread is inside this connection's wait (a watcher's events must not use it).
     bool CzyCzekaWTymWatku() const;
 
@@ -77,6 +79,9 @@ private:
     int FFd = -1;
     std::atomic<bool> FCzeka{false};
     std::atomic<bool> FPrzerwij{false};
+    // A wait ran out its time; later waits give up at once when FBezCzekania.
+    std::atomic<bool> FCzasMinal{false};
+    std::atomic<bool> FBezCzekania{false};
     // The wait is announced on the lock file.
     bool FZapowiedziany = false;
     std::chrono::steady_clock::time_point FPoczatek;

@@ -5,6 +5,7 @@
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBladSilnika.h"
 #include "platform/qordb/QORBledySilnika.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
@@ -120,10 +121,9 @@ QString Serwer(const PGconn* polaczenie)
     return port.isEmpty() ? host : host + u':' + port;
 }
 
-[[noreturn]] void Blad(const QString& komunikat, const QString& sql)
+[[noreturn]] void Blad(const QString& komunikat, const QString& sql, const QString& zdanie = {})
 {
-    throw EQORExceptionBase(0, nullptr,
-                            QStringLiteral("Błąd bazy danych: %1\n%2").arg(komunikat.trimmed(), sql));
+    throw EQORBladSilnika(QStringLiteral("Błąd bazy danych: %1\n%2").arg(komunikat.trimmed(), sql), zdanie);
 }
 
 // Values as libpq takes them. Texts go untyped, so the server reads them as
@@ -617,7 +617,8 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
         PoliczOczekiwanie(polecenie.Tekst);
         if (!Udany(przygotowanie.get())) {
             z.Polecenie->Przygotowane = false;
-            Blad(KomunikatBledu(przygotowanie.get()), polecenie.Tekst);
+            Blad(KomunikatBledu(przygotowanie.get()), polecenie.Tekst,
+                 KomunikatBledu(przygotowanie.get(), true));
         }
     }
     TWynik wynik(z.Nazwane ? PQexecPrepared(FPolaczenie, z.Polecenie->Nazwa.constData(), parametry.Ile(),
@@ -632,7 +633,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     PoliczOczekiwanie(polecenie.Tekst);
     if (!Udany(wynik.get())) {
         OdrzucPartie();
-        Blad(KomunikatBledu(wynik.get()), polecenie.Tekst);
+        Blad(KomunikatBledu(wynik.get()), polecenie.Tekst, KomunikatBledu(wynik.get(), true));
     }
     if (sterujaca)
         PoSterujacym(polecenie);
@@ -716,21 +717,21 @@ void TQORPolaczeniePostgres::PoSterujacym(const TMSqlPolecenie& polecenie)
 void TQORPolaczeniePostgres::ZepsutyRekord() const
 {
     if (FPunktyRekordow > 0 && !FBladRekordu.isEmpty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR)
-        QORPolaczeniePostgres_detail::Blad(FBladRekordu, FSqlBleduRekordu);
+        QORPolaczeniePostgres_detail::Blad(FBladRekordu, FSqlBleduRekordu, FZdanieBleduRekordu);
 }
 
-QString TQORPolaczeniePostgres::KomunikatBledu(PGresult* wynik) const
+QString TQORPolaczeniePostgres::KomunikatBledu(PGresult* wynik, bool samoZdanie) const
 {
     const QString komunikat = wynik ? QString::fromUtf8(PQresultErrorMessage(wynik))
                                     : QString::fromUtf8(PQerrorMessage(FPolaczenie));
     const char* stan = wynik ? PQresultErrorField(wynik, PG_DIAG_SQLSTATE) : nullptr;
     // A failure the server gave no state for is the connection's own once the connection is gone.
     if (stan == nullptr && PQstatus(FPolaczenie) == CONNECTION_OK)
-        return komunikat;
-    const QString opis =
-        TQORBledySilnika::Postgres(stan ? QString::fromLatin1(stan) : QString(),
-                                   QORPolaczeniePostgres_detail::Serwer(FPolaczenie), komunikat);
-    return opis.isEmpty() ? komunikat : opis;
+        return samoZdanie ? QString() : komunikat;
+    const QString opis = TQORBledySilnika::Postgres(stan ? QString::fromLatin1(stan) : QString(),
+                                                    QORPolaczeniePostgres_detail::Serwer(FPolaczenie),
+                                                    samoZdanie ? QString() : komunikat);
+    return opis.isEmpty() && !samoZdanie ? komunikat : opis;
 }
 
 // The savepoint, the statements and the release go to the server in one
@@ -753,7 +754,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     // waiting the whole batch: their statements need none of their own.
     const bool wlasnePunkty = FPunktyRekordow == 0 && !CzyBezOczekiwan();
     if (PQenterPipelineMode(FPolaczenie) != 1)
-        Blad(KomunikatBledu(nullptr), zadania.front().Polecenie->Tekst);
+        Blad(KomunikatBledu(nullptr), zadania.front().Polecenie->Tekst, KomunikatBledu(nullptr, true));
     // Which command's result belongs to which statement (-1: the preparation).
     std::vector<int> czyje;
     const auto punkt = [&](const QByteArray& tekst) {
@@ -816,6 +817,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
 
     std::vector<TWynik> wynikiZadan(zadania.size());
     QString blad;
+    QString zdanie;
     QString bledneSql;
     for (size_t k = 0; k < polecen; ++k) {
         const int kto = czyje[k];
@@ -825,6 +827,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
             zadania[size_t(-kto - 2)].Polecenie->Przygotowane = false;
         if (!udany && blad.isEmpty() && !(r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED)) {
             blad = KomunikatBledu(r);
+            zdanie = KomunikatBledu(r, true);
             bledneSql = kto >= 0 ? zadania[size_t(kto)].Polecenie->Tekst
                         : kto < -1 ? zadania[size_t(-kto - 2)].Polecenie->Tekst
                                    : zadania.front().Polecenie->Tekst;
@@ -837,6 +840,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     OdrzucPartie();
     if (!wlasnePunkty) {
         FBladRekordu = blad;
+        FZdanieBleduRekordu = zdanie;
         FSqlBleduRekordu = bledneSql;
     } else if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
         const QByteArray cofnij = QByteArray("ROLLBACK TO SAVEPOINT ") + PunktZapisu;
@@ -848,7 +852,7 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
         PoliczOczekiwanie(QStringLiteral("ROLLBACK TO SAVEPOINT"));
         PoliczOczekiwanie(QStringLiteral("RELEASE SAVEPOINT"));
     }
-    Blad(blad, bledneSql);
+    Blad(blad, bledneSql, zdanie);
 }
 
 PGresult* TQORPolaczeniePostgres::UruchomJednorazowo(const QString& sql, const TMSqlWartosci& wartosci)

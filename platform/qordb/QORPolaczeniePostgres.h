@@ -98,7 +98,9 @@ private:
                     bool samaKolejka = false);
     // The queued writes taken out of the queue as the tasks of one exchange; their values stay in `kolejka`.
     std::vector<QORPolaczeniePostgres_detail::TZadanie> ZadaniaKolejki(std::vector<TWKolejce>& kolejka);
-    QString KomunikatBledu(pg_result* wynik) const;
+    // The failure's text for a developer, or (samoZdanie) the operator's sentence alone, empty where it has
+    // none.
+    QString KomunikatBledu(pg_result* wynik, bool samoZdanie = false) const;
     // Follows the savepoints the callers open and close (a record's, see ZaPunktemZapisu).
     void PoSterujacym(const TMSqlPolecenie& polecenie);
     // Raises again the failure that broke the record in progress.
@@ -135,6 +137,7 @@ private:
     // be raised again by every statement of the record after it.
     int FPunktyRekordow = 0;
     QString FBladRekordu;
+    QString FZdanieBleduRekordu;
     QString FSqlBleduRekordu;
     QHash<QString, QString> FKolumnyId;
     qint64 FNumerPolecenia = 0;

@@ -9,6 +9,7 @@
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaZajeta.h"
+#include "platform/qordb/QORBladSilnika.h"
 #include "platform/qordb/QORBledySilnika.h"
 #include "platform/qordb/QORDialekt.h"
 #include "platform/qordb/QORExceptionBase.h"
@@ -40,10 +41,14 @@ namespace QORPolaczenieSQLite_detail
         throw EQORBazaZajeta(QString::fromUtf8(sqlite3_db_filename(baza, "main")), przerwana, sql);
     const QString komunikat = QString::fromUtf8(sqlite3_errmsg(baza));
     const char* plik = sqlite3_db_filename(baza, "main");
-    const QString opis = TQORBledySilnika::SQLite(sqlite3_extended_errcode(baza),
-                                                  plik ? QString::fromUtf8(plik) : QString(), komunikat);
-    throw EQORExceptionBase(
-        0, nullptr, QStringLiteral("Błąd bazy danych: %1\n%2").arg(opis.isEmpty() ? komunikat : opis, sql));
+    const int kod = sqlite3_extended_errcode(baza);
+    const QString sciezka = plik ? QString::fromUtf8(plik) : QString();
+    const QString opis = TQORBledySilnika::SQLite(kod, sciezka, komunikat);
+    const int rodzaj = kod & 0xff;
+    throw EQORBladSilnika(
+        QStringLiteral("Błąd bazy danych: %1\n%2").arg(opis.isEmpty() ? komunikat : opis, sql),
+        TQORBledySilnika::SQLite(kod, sciezka, QString()),
+        rodzaj == SQLITE_CANTOPEN || rodzaj == SQLITE_NOTADB);
 }
 
 TMFieldType TypZDeklaracji(const char* deklaracja)
@@ -924,6 +929,11 @@ void TQORPolaczenieSQLite::Przerwij()
     // the queue's, which the engine does not interrupt.
     sqlite3_interrupt(FBaza);
     FKolejka->Przerwij();
+}
+
+void TQORPolaczenieSQLite::BezCzekaniaPoRezygnacji()
+{
+    FKolejka->BezCzekaniaPoRezygnacji();
 }
 
 void TQORPolaczenieSQLite::SprawdzPozaCzekaniem() const

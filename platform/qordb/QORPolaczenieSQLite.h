@@ -37,6 +37,7 @@ public:
     }
     QString Przetlumacz(const QString& sql) const override;
     void Przerwij() override;
+    void BezCzekaniaPoRezygnacji() override;
 
     // Registers the server functions and text comparisons that the statements and the schema's indexes call
     // on an engine connection: each of ours, or another one opened on a file of the same schema.

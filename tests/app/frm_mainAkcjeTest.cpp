@@ -326,8 +326,10 @@ TEST_F(AkcjeOknaGlownego, TheProgressWindowSaysWhatTheRunWaitsForAndPrzerwijEnds
     inny.WycofTransakcji();
     TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
 
-    EXPECT_TRUE(oczekiwanie.startsWith(u"Czekam na zapis w bazie danych %1, w której zapisuje inny program: "_s.arg(
-        QFileInfo(FDb->Nazwa()).fileName())))
+    // The file with its folder: another folder may hold a database of the same name.
+    EXPECT_TRUE(
+        oczekiwanie.startsWith(u"Czekam na zapis w bazie danych %1, w której zapisuje inny program: "_s.arg(
+            QFileInfo(FDb->Nazwa()).canonicalFilePath())))
         << oczekiwanie.toStdString();
     EXPECT_TRUE(oczekiwanie.endsWith(u" s (najdłużej 60 s)."_s)) << oczekiwanie.toStdString();
     EXPECT_GE(doKonca, 0);

@@ -832,7 +832,8 @@ TEST_F(OknoGlowneTest, ExportAsksBeforeOverwritingAndNoLeavesTheFile)
     istniejacy.close();
     o.WyborPliku = [&](bool doZapisu, const QString& filtr, const QString&, const QString&) {
         EXPECT_TRUE(doZapisu);
-        EXPECT_TRUE(filtr.contains(u"(*.cfg)"_s)) << filtr.toStdString();
+        // The product's name as it is: it takes no ending.
+        EXPECT_TRUE(filtr.startsWith(u"Pliki konfiguracji Trelvo ("_s)) << filtr.toStdString();
         return plik;
     };
     FOdpowiedzi.Kolejka = {TxTools::idNo};

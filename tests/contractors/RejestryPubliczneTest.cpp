@@ -508,9 +508,11 @@ TEST_F(RejestryTest, RefusedConnectionAndAForeignCertificateFailTheCall)
     close(gniazdo);
     Ustawienia::Instalacji()->setValue(u"Rejestry/AdresWykazuVAT"_s, u"https://127.0.0.1:%1/"_s.arg(wolny));
     TQORDaneImpKontrahenta d = Pobierz(u"5250001003"_s, Konfiguracja({}, {}, {0, 1}));
-    EXPECT_EQ(d.Bledy,
-              u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT.\nSprawdź połączenie z "
-              "internetem i spróbuj ponownie później."_s);
+    // The server and the cause, as the other registers name them.
+    EXPECT_TRUE(d.Bledy.startsWith(
+        u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT.\nSprawdź połączenie z "
+        "internetem i spróbuj ponownie później.\nBłąd: Serwer „127.0.0.1” nie przyjął połączenia"_s))
+        << d.Bledy.toStdString();
 
     TSerwerRejestrow inny("inny");
     ASSERT_GT(inny.Port, 0);
@@ -548,6 +550,7 @@ TEST_F(RejestryTest, AStopAbortsTheRunningRequestAndASilentServiceTimesOut)
     d = Pobierz(u"2222222222"_s, Konfiguracja({}, {}, {0, 1}));
     EXPECT_LT(zegar.elapsed(), 4000);
     EXPECT_TRUE(d.Bledy.startsWith(u"Nie udało się nawiązać połączenia z serwisem Wykaz podatników VAT."_s));
+    EXPECT_TRUE(d.Bledy.endsWith(u"\nBłąd: HTTP 408"_s)) << d.Bledy.toStdString();
 
     // The business register's text names the time-out by its HTTP status.
     d = Pobierz(u"2222222222"_s, Konfiguracja(u"token-ok"_s, {}, {0, 1}));

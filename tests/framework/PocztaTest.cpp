@@ -500,6 +500,33 @@ TEST(PlikDoKonca, ZostajeDoZakonczeniaProgramu)
     EXPECT_TRUE(QFile::exists(plik));
 }
 
+// Without xdg-email the message names the desktop's mail program and the package that brings it; nothing is
+// handed over or registered.
+TEST_P(Poczta, BezXdgEmailKomunikatNazywaProgramPulpituIPakiet)
+{
+    QTemporaryDir pusty;
+    const QByteArray sciezka = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(pusty.path()));
+    TDmQorMail::UstawProgramPocztowy([] { return std::make_unique<TProgramPocztowyXdg>(); });
+    Uslugi->Tryb = 1;
+    const QString plik = Zalacznik(QStringLiteral("1.pdf"), "1");
+    TOdpowiedzi odpowiedzi;
+    Wyslij(0, {plik});
+    Mail->CzekajNaWyslanie();
+    qputenv("PATH", sciezka);
+    QStringList teksty;
+    for (const auto& p : odpowiedzi.Pytania)
+        teksty << p.Tekst;
+    EXPECT_EQ(teksty,
+              (QStringList{
+                  u"Nie znaleziono polecenia xdg-email, przez które wiadomość trafia do programu pocztowego "
+                  "pulpitu, Email nie zostanie wysłany! Należy zainstalować pakiet xdg-utils (w systemie "
+                  "Debian: „apt-get install xdg-utils”) i wybrać domyślny program pocztowy pulpitu."_s,
+                  u"Operacja uruchamiana programu pocztowego pulpitu została przerwana, Email nie zostanie "
+                  "wysłany."_s}));
+    EXPECT_TRUE(Notatki().isEmpty());
+}
+
 // A recipient that could be taken for an option or a link to the mail program stops the send with a message
 // before the program is started.
 TEST_P(Poczta, ProgramPocztowyTylkoDlaPoprawnychAdresow)

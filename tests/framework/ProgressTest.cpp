@@ -331,14 +331,16 @@ TEST_F(Progress, CzekanieNaZapisInnegoProgramuWidoczneIPrzerywane)
 {
     TestDatabase db;
     const int czas = TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(60000);
-    const QString plik = QFileInfo(db.Nazwa()).fileName();
+    // The file with its folder: another folder may hold a database of the same name.
+    const QString plik = QFileInfo(db.Nazwa()).canonicalFilePath();
     const QString czekam =
         QStringLiteral("Czekam na zapis w bazie danych %1, w której zapisuje inny program: ").arg(plik);
     auto inny = std::make_unique<TQORPolaczenieSQLite>(db.Nazwa(), false);
     inny->StartTransakcji();
     QString wCzasie, po;
     OknaTestowe::PodczasOkna<TFmQORProgress>([&](TFmQORProgress& okno) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Lbl2->text().startsWith(czekam); }, 20000));
+        // The whole line, however long the folder, is the line's tip.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Lbl2->toolTip().startsWith(czekam); }, 20000));
         wCzasie = okno.Lbl2->text();
         SprawdzKontrolki(okno);
         ZachowajZdjecie(okno, QStringLiteral("FmQORProgress_czekanie"));
@@ -347,7 +349,7 @@ TEST_F(Progress, CzekanieNaZapisInnegoProgramuWidoczneIPrzerywane)
             QTest::qWaitFor([&] { return okno.Lbl1->text() == QStringLiteral("drugi zapis"); }, 20000));
         po = okno.Lbl2->text();
         inny->StartTransakcji();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Lbl2->text().startsWith(czekam); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Lbl2->toolTip().startsWith(czekam); }, 20000));
         OknaTestowe::Klawisz(&okno, Qt::Key_P, Qt::ControlModifier);
     });
     QElapsedTimer zegar;

@@ -5,6 +5,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORExceptionBase.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
+#include "platform/qordb/QORLogowanieNieudane.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORSchemat.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -227,6 +229,42 @@ TEST_P(LogowanieBezZapisu, StarszySchematRosnieDopieroPoUdanymLogowaniu)
 }
 
 // The file holds the password hashes: nobody but its owner reads it, nor its WAL files.
+// The password is right but the database takes no write (a folder the account may not write, a server that
+// only reads): the log-in fails rather than being refused, and says so in Polish alone, without the engine's
+// words or the statement.
+TEST_P(LogowanieBezZapisu, BazaBezZapisuToNieudaneLogowanieOpisanePoPolsku)
+{
+    const bool sqlite = GetParam() == TSilnikBazy::SQLite;
+    if (sqlite && ::geteuid() == 0)
+        GTEST_SKIP() << "root writes anywhere; the program's own run as another account covers SQLite";
+    TQORBazaDanych::UtworzBaze(FBaza->Nazwa());
+    TQORBazaDanych::DodajUzytkownika(FBaza->Nazwa(), Uzytkownik, Haslo);
+    const QString katalog = QFileInfo(FBaza->Nazwa()).absolutePath();
+    if (sqlite)
+        ASSERT_TRUE(QFile::setPermissions(katalog, QFile::ReadOwner | QFile::ExeOwner));
+    else
+        FBaza->Polaczenie()->Wykonaj(
+            u"ALTER DATABASE %1 SET default_transaction_read_only = on"_s.arg(FBaza->Nazwa()));
+    TQORBazaDanych baza(26, u"1.0"_s);
+    QString tekst;
+    try {
+        baza.PolaczBezOkna(FBaza->Nazwa(), Uzytkownik, Haslo);
+        ADD_FAILURE() << "log-in did not fail";
+    } catch (const EQORLogowanieNieudane& blad) {
+        tekst = blad.MacMessage();
+    }
+    if (sqlite)
+        QFile::setPermissions(katalog, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(baza.GetPolaczenieAktywne());
+    EXPECT_TRUE(tekst.startsWith(u"Nie zalogowano do bazy danych %1. "_s.arg(FBaza->Nazwa())))
+        << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(sqlite ? u"nie ma prawa zapisu"_s : u"przyjmuje tylko odczyt"_s))
+        << tekst.toStdString();
+    for (const QString& obce : {u"Błąd bazy danych"_s, u"read"_s, u"insert"_s, u"PRAGMA"_s, u"\n"_s})
+        EXPECT_FALSE(tekst.contains(obce, Qt::CaseInsensitive)) << obce.toStdString() << "\n"
+                                                                << tekst.toStdString();
+}
+
 TEST(LogowanieSQLite, NowaBazaJestTylkoDlaWlasciciela)
 {
     QTemporaryDir katalog;

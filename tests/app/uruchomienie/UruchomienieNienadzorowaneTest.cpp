@@ -7,6 +7,7 @@
 #include "platform/qordb/QORSkrotHasla.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,7 +15,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -49,10 +54,10 @@ protected:
         QString Bledy;
     };
 
-    // Runs the program until it ends by itself, as a scheduler starts it: no display, no runtime folder and
-    // no Qt platform chosen. The run log's new lines without their times.
+    // Runs the program until it ends by itself, as a scheduler starts it: no display (unless `ekran` names
+    // one), no runtime folder and no Qt platform chosen. The run log's new lines.
     TWynik Uruchom(const QStringList& argumenty, const QString& hasloZOtoczenia = {},
-                   const QByteArray& wejscie = {})
+                   const QByteArray& wejscie = {}, const QString& ekran = {})
     {
         QFile log(
             QDir(FKatalogLogu.isEmpty() ? Katalog->path() : FKatalogLogu).filePath(u"Trelvop_Log.txt"_s));
@@ -66,6 +71,8 @@ protected:
             otoczenie.insert(u"TRELVO_HASLO"_s, hasloZOtoczenia);
         for (auto z = FOtoczenie.cbegin(); z != FOtoczenie.cend(); ++z)
             otoczenie.insert(z.key(), z.value());
+        if (!ekran.isEmpty())
+            otoczenie.insert(u"DISPLAY"_s, ekran);
         proces.setProcessEnvironment(otoczenie);
         proces.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         QElapsedTimer czas;
@@ -254,36 +261,45 @@ TEST_F(UruchomienieNienadzorowane, WindowlessStartsNeedNoDisplay)
 }
 
 // A line that is no unattended line (a key missing) asks for the window, which a scheduler's start cannot
-// show: the program says why in Polish, on standard error and in the run log, and ends with code 3 rather
-// than in Qt's platform.
+// show, nor one whose display has gone (a stale DISPLAY): the program says why in Polish, alone on standard
+// error and in the run log after the start's header, and ends with code 3 rather than in Qt's platform.
 TEST_F(UruchomienieNienadzorowane, AWindowStartWithoutADisplaySaysWhyAndEndsWithCode3)
 {
     const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
     const struct Przypadek {
         QString linia;
         QString brak;
+        QString ekran = {};
+        QString powod = u"Nie można otworzyć okna programu: nie ma ekranu"_s;
     } przypadki[] = {
         {u"Baza=%1;Id=TEST;TypAkcji=IMPKON"_s.arg(FDb.Nazwa()), u"brakuje w nim: Plik="_s},
         {u"Baza=%1;Id=TEST;typakcji=IMPKON;Plik=%2"_s.arg(FDb.Nazwa(), plik), u"brakuje w nim: TypAkcji="_s},
+        // No X server listens there.
+        {u"Baza=%1;Id=TEST"_s.arg(FDb.Nazwa()), u"brakuje w nim: TypAkcji=, Plik="_s, u":4097"_s,
+         u"Nie można otworzyć okna programu: nie udało się połączyć z ekranem :4097."_s},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.linia.toStdString());
-        const TWynik wynik = Uruchom({u"-cpar=\"%1\""_s.arg(p.linia)}, TestDatabase::Haslo());
+        const TWynik wynik = Uruchom({u"-cpar=\"%1\""_s.arg(p.linia)}, TestDatabase::Haslo(), {}, p.ekran);
         EXPECT_EQ(wynik.Kod, KodBlednaAkcjaLubPlik);
-        EXPECT_TRUE(wynik.Bledy.startsWith(u"Nie można otworzyć okna programu: nie ma ekranu"_s))
-            << wynik.Bledy.toStdString();
+        // The reason alone: no line of Qt's before it.
+        EXPECT_TRUE(wynik.Bledy.startsWith(p.powod)) << wynik.Bledy.toStdString();
+        EXPECT_EQ(wynik.Bledy.count(u'\n'), 1) << wynik.Bledy.toStdString();
         EXPECT_TRUE(wynik.Bledy.contains(p.brak)) << wynik.Bledy.toStdString();
-        ASSERT_EQ(wynik.Log.size(), 1);
-        EXPECT_EQ(wynik.Log[0].section(u'\t', 1), wynik.Bledy.trimmed());
+        ASSERT_EQ(wynik.Log.size(), 3) << wynik.Log.join(u'\n').toStdString();
+        EXPECT_EQ(wynik.Log[0].section(u'\t', 1), u"//"_s + QString(70, u'-'));
+        EXPECT_EQ(wynik.Log[1].section(u'\t', 1), QDate::currentDate().toString(u"dd-MM-yyyy"_s));
+        EXPECT_EQ(wynik.Log[2].section(u'\t', 1), wynik.Bledy.trimmed());
     }
     // Nothing logged in: no session was opened.
     EXPECT_EQ(OtwarteSesje(), 1);
 }
 
 // The database in a folder the scheduler's account may not write, where SQLite makes the database's working
-// files: the run is refused with code 2, and its log line says in Polish which file and folder the account
-// needs to write, SQLite's words after it. Root writes anywhere, so under root the program runs as "nobody".
-TEST_F(UruchomienieNienadzorowane, ADatabaseInAFolderTheAccountMayNotWriteIsNamedInPolish)
+// files: the password is right, so the run is no refused connection but a failed one (code 4), and its log
+// line says in Polish alone which file and folder the account needs to write: neither SQLite's words nor the
+// statement. Root writes anywhere, so under root the program runs as "nobody".
+TEST_F(UruchomienieNienadzorowane, ADatabaseInAFolderTheAccountMayNotWriteFailsTheRunInPolish)
 {
     QTemporaryDir wspolny;
     ASSERT_TRUE(QFile::setPermissions(wspolny.path(), QFileDevice::Permissions(0x7777)));
@@ -332,15 +348,19 @@ TEST_F(UruchomienieNienadzorowane, ADatabaseInAFolderTheAccountMayNotWriteIsName
                  polecenie << u"-cpar=\"Baza=%1;Id=ADMIN;TypAkcji=IMPKON;Plik=%2\""_s.arg(baza, plik));
     ASSERT_TRUE(proces.waitForFinished(60000));
     QFile::setPermissions(katalogBazy, QFileDevice::Permissions(0x7755));
-    EXPECT_EQ(proces.exitCode(), KodOdmowaPolaczenia) << proces.readAllStandardError().toStdString();
+    EXPECT_EQ(proces.exitCode(), KodBladPrzebiegu) << proces.readAllStandardError().toStdString();
     QFile log(w.filePath(u"Trelvop_Log.txt"_s));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString linie = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(
-        linie.contains(u"Nie można zapisać w bazie danych „%1”: konto, na którym działa program, nie ma "
-                       "prawa zapisu do pliku bazy albo do folderu „%2”"_s.arg(baza, katalogBazy)))
+    EXPECT_TRUE(linie.contains(
+        u"\tNie zalogowano do bazy danych %1. Nie można zapisać w bazie danych „%1”: konto, na którym działa "
+        "program, nie ma prawa zapisu do pliku bazy albo do folderu „%2”, w którym obok bazy powstają jej "
+        "pliki "
+        "robocze (-wal, -shm). Należy nadać temu kontu prawo zapisu do pliku i do folderu.\r\n"_s.arg(
+            baza, katalogBazy)))
         << linie.toStdString();
-    EXPECT_TRUE(linie.contains(u"(attempt to write a readonly database)"_s)) << linie.toStdString();
+    for (const QString& obce : {u"Błąd bazy danych"_s, u"readonly"_s, u"PRAGMA"_s, u"\\n"_s})
+        EXPECT_FALSE(linie.contains(obce)) << obce.toStdString() << "\n" << linie.toStdString();
 }
 
 // The whole unattended contractor import on a fresh database: a finished run ends with 0 and counts its skips
@@ -379,6 +399,75 @@ TEST_F(UruchomienieNienadzorowane, ARunThatFindsTheDatabaseLockedAtLogInSaysWhat
     q.SetSQL(u"select count(*) as Ile from Kontrahent"_s);
     q.Open();
     EXPECT_EQ(q.FieldByName(u"Ile"_s).GetAsInteger(), 0);
+}
+
+// Another program takes the write lock while the run imports and keeps it past the run's wait: the run stops
+// there with code 4 and, having given up, waits no more at its session's end; the warning says so.
+TEST_F(UruchomienieNienadzorowane, ARunThatGaveUpOnABusyDatabaseWaitsNoMoreAtItsClose)
+{
+    // Enough contractors for the run to be importing when the other program gets in between two batches.
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    {
+        QFile wzor(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"));
+        ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
+        const QList<QByteArray> linie = wzor.readAll().split('\n');
+        QFile wyjscie(plik);
+        ASSERT_TRUE(wyjscie.open(QIODevice::WriteOnly));
+        wyjscie.write(linie[0] + '\n');
+        const QList<QByteArray> pola = linie[2].split('\t');
+        const int wagi[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+        for (int i = 0, zapisane = 0; zapisane < 5000; ++i) {
+            const QByteArray cyfry = QByteArray::number(100000000 + i * 7);
+            int suma = 0;
+            for (int k = 0; k < 9; ++k)
+                suma += (cyfry[k] - '0') * wagi[k];
+            if (suma % 11 == 10)
+                continue;
+            QList<QByteArray> rekord = pola;
+            rekord[0] = "Firma " + QByteArray::number(i);
+            rekord[1] = cyfry + QByteArray::number(suma % 11);
+            wyjscie.write(rekord.join('\t') + '\n');
+            ++zapisane;
+        }
+    }
+    constexpr int Czekanie = 5000;
+    qputenv("TRELVO_CZAS_OCZEKIWANIA_MS", QByteArray::number(Czekanie));
+    std::atomic<bool> koniec{false};
+    std::atomic<qint64> zajetoMs{-1};
+    QElapsedTimer zegar;
+    zegar.start();
+    std::thread inny([&] {
+        TQORPolaczenieSQLite polaczenie(FDb.Nazwa(), false);
+        TKMQuery q;
+        q.SetPolaczenie(&polaczenie);
+        q.SetSQL(u"select count(*) as Ile from Kontrahent"_s);
+        // Once the run has stored its first batch, this one takes the lock at the run's next commit.
+        for (int ile = 0; ile == 0 && !koniec; QThread::msleep(5)) {
+            q.Open();
+            ile = q.FieldByName(u"Ile"_s).GetAsInteger();
+            q.Close();
+        }
+        polaczenie.StartTransakcji();
+        polaczenie.Wykonaj(u"update Uzytkownik set Zmiana = Zmiana where 1 = 0"_s);
+        zajetoMs = zegar.elapsed();
+        while (!koniec)
+            QThread::msleep(10);
+        polaczenie.WycofTransakcji();
+    });
+    const TWynik wynik =
+        Uruchom({u"-cpar=\"Baza=%1;Id=TEST;TypAkcji=IMPKON;Plik=%2\""_s.arg(FDb.Nazwa(), plik)},
+                TestDatabase::Haslo());
+    const qint64 koniecRunuMs = zegar.elapsed();
+    koniec = true;
+    inny.join();
+    qunsetenv("TRELVO_CZAS_OCZEKIWANIA_MS");
+    const QString log = wynik.Log.join(u'\n');
+    EXPECT_EQ(wynik.Kod, KodBladPrzebiegu) << log.toStdString();
+    ASSERT_GE(zajetoMs.load(), 0);
+    // One wait of the run, not one more at its close.
+    EXPECT_LT(koniecRunuMs - zajetoMs, 2 * Czekanie - 1000) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"jest zajęta przez inny program"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"Ostrzeżenie: nie zapisano końca sesji w bazie danych"_s)) << log.toStdString();
 }
 
 TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
