@@ -224,7 +224,7 @@ TImportTowarow::TDalej TImportTowarow::PoleAsortymentu()
 {
     const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
     if (FNowy && nazwa.isEmpty()) {
-        if (S.AsortymentyPozaLista)
+        if (S.Asortymenty.PozaLista())
             S.WczytajAsortymenty();
         FTowar->UstawAsId(PierwszyWpis(*S.ListaAsortymentow, *S.Asortyment,
                                        [this] { P.ZnajdzAsortyment(u"Pomocniczy"_s, -1); }));
@@ -260,8 +260,10 @@ TImportTowarow::TDalej TImportTowarow::PoleJednostki()
         TQorAktual::UjednolicJednostke(nazwa);
     nazwa = NazwaSlownika(nazwa, u"JM"_s, u"Nazwa"_s, 27);
     if (FNowy && nazwa.isEmpty()) {
-        FTowar->UstawJMId(PierwszyWpis(*S.ListaJednostek, *S.Jednostka,
-                                       [this] { P.ZnajdzJednostke(u"szt."_s, -1); }));
+        if (S.Jednostki.PozaLista())
+            S.WczytajJednostki();
+        FTowar->UstawJMId(
+            PierwszyWpis(*S.ListaJednostek, *S.Jednostka, [this] { P.ZnajdzJednostke(u"szt."_s, -1); }));
         return TDalej::Dalej;
     }
     return UstawWpis(P.ZnajdzJednostke(nazwa, FNowy ? -1 : FTowar2->PodajJMId()), &TDmQORTowar::UstawJMId,
