@@ -126,7 +126,16 @@ void TBuforSlownikow::WczytajKategorie()
 
 void TBuforSlownikow::WczytajParametry()
 {
+    // Writes before the watch began count as any: it begins before the list is read.
+    Wykazy->Baza->GetPolaczenie().ObserwujZapisy(QStringLiteral("Parametr"));
     Wczytaj(Wykazy, ListaParametrow, Parametr, &Parametry);
+    ZapamietajZnakParametrow();
+}
+
+void TBuforSlownikow::ZapamietajZnakParametrow()
+{
+    const TMSqlPolaczenie::TZnakZapisow znak = Wykazy->Baza->GetPolaczenie().PodajZnakZapisow();
+    ZnakParametrow = {znak.Transakcja, znak.Zapis};
 }
 
 void TBuforSlownikow::WczytajGrupyAkcyzowe()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
 
 class TDmQORArtykul;
 class TDmQORAsortyment;
@@ -106,6 +107,9 @@ struct TBuforSlownikow {
     QHash<QString, int> Kraje;
     QHash<int, QString> KluczeKrajow;
     bool KrajeWczytane = false;
+    // The connection's mark (TMSqlPolaczenie::PodajZnakZapisow: transaction, write) that the parameter list
+    // holds for: read then, and what the parameter look-up wrote since taken into it.
+    std::pair<quint64, quint64> ZnakParametrow;
 
     // The transaction mark of the run's connection now.
     quint64 TransakcjaBazy() const;
@@ -114,7 +118,10 @@ struct TBuforSlownikow {
     void WczytajArtykuly();
     void WczytajJednostki();
     void WczytajKategorie();
+    // Watches the connection's writes to the parameters and loads their list with its mark.
     void WczytajParametry();
+    // The parameter list holds for the connection's writes so far (the look-up's own).
+    void ZapamietajZnakParametrow();
     void WczytajGrupyAkcyzowe();
     void WczytajMagazyny();
     void WczytajKodyWazone();

@@ -441,9 +441,11 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
         return -1;
     TBuforSlownikow& b = Slowniki();
     // Inside a transaction that sees only its own writes, the list read in it holds what reading it again
-    // would give: the parameters this look-up adds go into it, and no other write renames one. A list read in
-    // another transaction may lack what another program added or changed since.
-    if (!b.ListaParametrow || !b.Parametr || NieaktualnyIndeks(b.Parametry))
+    // would give until the connection writes to the parameters otherwise than this look-up does: what the
+    // look-up adds goes into the list's index, and its other writes rename nothing.
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    if (!b.ListaParametrow || !b.Parametr ||
+        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, {u"Parametr"_s}, -1))
         b.WczytajParametry();
     TDmQORParametr& r = *b.Parametr;
     const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
@@ -488,6 +490,7 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
                   [&b] { b.WczytajParametry(); });
         ++FLiczniki.DodaneParametry;
     }
+    b.ZapamietajZnakParametrow();
     return wynik;
 }
 
