@@ -22,34 +22,46 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+namespace BuforSlownikow_detail
+{
+
+// A later row never replaces an earlier one: the list's order decides.
+void PierwszyWiersz(QHash<QString, int>& indeks, const QString& klucz, int wiersz)
+{
+    if (!indeks.contains(klucz))
+        indeks.insert(klucz, wiersz);
+}
+
+} // namespace BuforSlownikow_detail
+
+using BuforSlownikow_detail::PierwszyWiersz;
+
 void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
 {
     FNazwy.clear();
     FKlucze.clear();
     FIdy.clear();
     FZapamietane.clear();
+    FPozaLista = false;
     const int ile = lista.PodajIlosc();
     FIdy.reserve(ile);
-    // A later row never replaces an earlier one: the list's order decides.
-    auto pierwszy = [](QHash<QString, int>& indeks, const QString& klucz, int wiersz) {
-        if (!indeks.contains(klucz))
-            indeks.insert(klucz, wiersz);
-    };
     for (int i = 0; i < ile; ++i) {
         lista.UstawPozycje(i);
         FIdy.append(lista.PodajId());
-        pierwszy(FNazwy, Klucz(lista.PodajOpis()), i);
+        PierwszyWiersz(FNazwy, Klucz(lista.PodajOpis()), i);
         if (!kolumna.isEmpty())
-            pierwszy(FKlucze, Klucz(lista.Query->FieldByName(kolumna).GetAsString().trimmed()), i);
+            PierwszyWiersz(FKlucze, Klucz(lista.Query->FieldByName(kolumna).GetAsString().trimmed()), i);
     }
 }
 
-void TIndeksNazw::Dopisz(int id, const QString& nazwa)
+void TIndeksNazw::Dopisz(int id, const QString& nazwa, const QString& klucz)
 {
-    const QString klucz = Klucz(nazwa);
-    if (!FNazwy.contains(klucz))
-        FNazwy.insert(klucz, int(FIdy.size()));
+    const int wiersz = int(FIdy.size());
+    PierwszyWiersz(FNazwy, Klucz(nazwa.trimmed()), wiersz);
+    if (!klucz.isEmpty())
+        PierwszyWiersz(FKlucze, Klucz(klucz.trimmed()), wiersz);
     FIdy.append(id);
+    FPozaLista = true;
 }
 
 TBuforSlownikow::TBuforSlownikow(TDmQORWDWykazy* wykazy) : Wykazy(wykazy) {}
@@ -94,7 +106,6 @@ void TBuforSlownikow::WczytajStawkiVat()
 
 void TBuforSlownikow::WczytajAsortymenty()
 {
-    AsortymentyPozaLista = false;
     Wczytaj(Wykazy, ListaAsortymentow, Asortyment, &Asortymenty);
 }
 
@@ -115,7 +126,16 @@ void TBuforSlownikow::WczytajKategorie()
 
 void TBuforSlownikow::WczytajParametry()
 {
+    // Writes before the watch began count as any: it begins before the list is read.
+    Wykazy->Baza->GetPolaczenie().ObserwujZapisy(QStringLiteral("Parametr"));
     Wczytaj(Wykazy, ListaParametrow, Parametr, &Parametry);
+    ZapamietajZnakParametrow();
+}
+
+void TBuforSlownikow::ZapamietajZnakParametrow()
+{
+    const TMSqlPolaczenie::TZnakZapisow znak = Wykazy->Baza->GetPolaczenie().PodajZnakZapisow();
+    ZnakParametrow = {znak.Transakcja, znak.Zapis};
 }
 
 void TBuforSlownikow::WczytajGrupyAkcyzowe()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
 
 class TDmQORArtykul;
 class TDmQORAsortyment;
@@ -50,9 +51,12 @@ public:
         return it == FZapamietane.cend() ? nullptr : &*it;
     }
     void ZapamietajNazwe(int id, const QString& nazwa) { FZapamietane.insert(id, nazwa); }
-    // An entry the run has just added, after the rows loaded: its name finds it unless an earlier row
-    // bears the name too, as in the list loaded again.
-    void Dopisz(int id, const QString& nazwa);
+    // An entry the run has just added, after the rows loaded (name and second key as stored; the lists give
+    // them trimmed): its name finds it unless an earlier row bears the name too, as in the list loaded again.
+    void Dopisz(int id, const QString& nazwa, const QString& klucz = {});
+    // The index holds entries the run added that the loaded list's rows lack: whoever reads the rows loads
+    // the list again first.
+    bool PozaLista() const { return FPozaLista; }
     // The connection's transaction the list was read in (TMSqlPolaczenie::PodajZnakZapisow): a name missing
     // from a list read in another one may have been added by another program since.
     quint64 Transakcja = 0;
@@ -62,6 +66,7 @@ private:
     QHash<QString, int> FKlucze;
     QList<int> FIdy;
     QHash<int, QString> FZapamietane;
+    bool FPozaLista = false;
 };
 
 // The dictionaries of one import run: each list loaded once, its name index,
@@ -74,9 +79,6 @@ struct TBuforSlownikow {
     TDmQORWDBase::TModul<TDmQORListaAsortymentow> ListaAsortymentow;
     TDmQORWDBase::TModul<TDmQORAsortyment> Asortyment;
     TIndeksNazw Asortymenty;
-    // The index knows assortments the run added that the loaded list lacks: the list is loaded again before
-    // its rows are read.
-    bool AsortymentyPozaLista = false;
     TDmQORWDBase::TModul<TDmQORListaArtykulow> ListaArtykulow;
     TDmQORWDBase::TModul<TDmQORArtykul> Artykul;
     TIndeksNazw Artykuly;
@@ -105,8 +107,9 @@ struct TBuforSlownikow {
     QHash<QString, int> Kraje;
     QHash<int, QString> KluczeKrajow;
     bool KrajeWczytane = false;
-    // The connection's data version when the parameter look-up last read its list; 0 for none that holds.
-    quint64 WersjaParametrow = 0;
+    // The connection's mark (TMSqlPolaczenie::PodajZnakZapisow: transaction, write) that the parameter list
+    // holds for: read then, and what the parameter look-up wrote since taken into it.
+    std::pair<quint64, quint64> ZnakParametrow;
 
     // The transaction mark of the run's connection now.
     quint64 TransakcjaBazy() const;
@@ -115,7 +118,10 @@ struct TBuforSlownikow {
     void WczytajArtykuly();
     void WczytajJednostki();
     void WczytajKategorie();
+    // Watches the connection's writes to the parameters and loads their list with its mark.
     void WczytajParametry();
+    // The parameter list holds for the connection's writes so far (the look-up's own).
+    void ZapamietajZnakParametrow();
     void WczytajGrupyAkcyzowe();
     void WczytajMagazyny();
     void WczytajKodyWazone();

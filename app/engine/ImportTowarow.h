@@ -18,6 +18,7 @@ class TDmQORElement;
 class TDmQORKontrahent;
 class TDmQORListaElementow;
 class TDmQORTowar;
+class TIndeksNazw;
 class TQorAktual;
 struct TBuforSlownikow;
 struct TOpcjeUruchomienia;
@@ -153,8 +154,10 @@ private:
     TDalej PoleJednostki();
     // The first entry of a dictionary list, for a new goods item whose field
     // is empty; the default entry is asked for first when the list is empty.
-    int PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord,
-                     const std::function<void()>& dodajDomyslny);
+    // The list is loaded again (`wczytaj`) before its rows are read where its
+    // index holds entries the run added since.
+    int PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord, const TIndeksNazw& indeks,
+                     const std::function<void()>& wczytaj, const std::function<void()>& dodajDomyslny);
     // Sets a found entry; a new goods item without one is rejected.
     TDalej UstawWpis(int id, void (TDmQORTowar::*ustaw)(int), const QString& pole);
     // Field `pole` as a number, and as an integer with its default: an empty text gives 0 or the default.

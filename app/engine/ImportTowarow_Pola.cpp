@@ -209,11 +209,16 @@ TImportTowarow::TDalej TImportTowarow::PoleStawki()
     return TDalej::Dalej;
 }
 
-int TImportTowarow::PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord,
-                                 const std::function<void()>& dodajDomyslny)
+int TImportTowarow::PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord, const TIndeksNazw& indeks,
+                                 const std::function<void()>& wczytaj, const std::function<void()>& dodajDomyslny)
 {
-    if (lista.PodajIlosc() == 0)
+    if (indeks.PozaLista())
+        wczytaj();
+    if (lista.PodajIlosc() == 0) {
         dodajDomyslny();
+        if (indeks.PozaLista())
+            wczytaj();
+    }
     lista.UstawPozycje(0);
     rekord.Wczytaj(lista.PodajId());
     return rekord.PodajId();
@@ -232,9 +237,8 @@ TImportTowarow::TDalej TImportTowarow::PoleAsortymentu()
 {
     const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
     if (FNowy && nazwa.isEmpty()) {
-        if (S.AsortymentyPozaLista)
-            S.WczytajAsortymenty();
-        FTowar->UstawAsId(PierwszyWpis(*S.ListaAsortymentow, *S.Asortyment,
+        FTowar->UstawAsId(PierwszyWpis(*S.ListaAsortymentow, *S.Asortyment, S.Asortymenty,
+                                       [this] { S.WczytajAsortymenty(); },
                                        [this] { P.ZnajdzAsortyment(u"Pomocniczy"_s, -1); }));
         return TDalej::Dalej;
     }
@@ -268,7 +272,8 @@ TImportTowarow::TDalej TImportTowarow::PoleJednostki()
         TQorAktual::UjednolicJednostke(nazwa);
     nazwa = NazwaSlownika(nazwa, u"JM"_s, u"Nazwa"_s, 27);
     if (FNowy && nazwa.isEmpty()) {
-        FTowar->UstawJMId(PierwszyWpis(*S.ListaJednostek, *S.Jednostka,
+        FTowar->UstawJMId(PierwszyWpis(*S.ListaJednostek, *S.Jednostka, S.Jednostki,
+                                       [this] { S.WczytajJednostki(); },
                                        [this] { P.ZnajdzJednostke(u"szt."_s, -1); }));
         return TDalej::Dalej;
     }

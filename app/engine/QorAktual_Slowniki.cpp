@@ -36,6 +36,20 @@ struct TSlownik {
     bool Przemianuj;
 };
 
+// An entry the run has just added to a list read in the same transaction goes into the list's index (`id`,
+// name and second key as stored): no other program adds entries there meanwhile (the import's lock keeps it
+// waiting), so the list read again would be the loaded one with the new entry, and a run that adds entry
+// after entry does not read its whole list again for each. A list read in another transaction (the batch was
+// committed while the operator answered) is read again.
+void PoDodaniu(bool wTejTransakcji, TIndeksNazw& indeks, int id, const QString& nazwa,
+               const std::function<void()>& wczytaj, const QString& klucz = {})
+{
+    if (wTejTransakcji)
+        indeks.Dopisz(id, nazwa, klucz);
+    else
+        wczytaj();
+}
+
 } // namespace QorAktual_Slowniki_detail
 
 using namespace QorAktual_Slowniki_detail;
@@ -49,9 +63,6 @@ struct TQorAktual::TOpisSlownika {
     QString Brak;
     std::function<bool()> Zapisz;
     int& Licznik;
-    // Takes an entry just added into the loaded list's index (id, name as stored) where the list need not be
-    // loaded again for it; none: loaded again.
-    std::function<void(int, const QString&)> Dopisz = {};
 };
 
 TBuforSlownikow& TQorAktual::Slowniki()
@@ -129,10 +140,8 @@ int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int
         if (!s.Zapisz())
             return -1;
         const int nowy = r.PodajId();
-        if (s.Dopisz && !NieaktualnyIndeks(slownik.Indeks))
-            s.Dopisz(nowy, slownik.PodajNazwe().trimmed());
-        else
-            s.Wczytaj(true);
+        PoDodaniu(!NieaktualnyIndeks(slownik.Indeks), slownik.Indeks, nowy, slownik.PodajNazwe(),
+                  [&s] { s.Wczytaj(true); });
         ++s.Licznik;
         return nowy;
     } catch (...) {
@@ -155,14 +164,7 @@ int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
                                                [&r](const QString& n) { r.UstawNazwe(n); }, true};
                            },
                            u"ParNoweAsortymenty"_s, u"Nie ma takiego asortymentu"_s,
-                           [&] { return ZapiszAsortyment(*b.Asortyment); }, FLiczniki.DodaneAsortymenty,
-                           // In the transaction the list was read in no other program adds assortments (the
-                           // import's lock keeps it waiting), so the list read again would be the loaded one
-                           // with the new assortment.
-                           [&](int id, const QString& zapisana) {
-                               b.Asortymenty.Dopisz(id, zapisana);
-                               b.AsortymentyPozaLista = true;
-                           }},
+                           [&] { return ZapiszAsortyment(*b.Asortyment); }, FLiczniki.DodaneAsortymenty},
                           nazwa, biezacyId);
 }
 
@@ -251,7 +253,8 @@ int TQorAktual::ZnajdzJednostke(const QString& nazwa, int biezacyId)
     // A refusal undoes the unit alone: the record that named it goes with the reason, the batch goes on.
     TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisSlownika"_s, [&r] { r.Zapisz(); });
     const int nowy = r.PodajId();
-    b.WczytajJednostki();
+    PoDodaniu(!NieaktualnyIndeks(b.Jednostki), b.Jednostki, nowy, r.PodajNazwe(),
+              [&b] { b.WczytajJednostki(); });
     ++FLiczniki.DodaneJednostki;
     return nowy;
 }
@@ -353,7 +356,8 @@ int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
         if (!ZapiszGrupeAkcyzowa(r))
             return -1;
         const int nowy = r.PodajId();
-        b.WczytajGrupyAkcyzowe();
+        PoDodaniu(!NieaktualnyIndeks(b.GrupyAkcyzowe), b.GrupyAkcyzowe, nowy, r.PodajNazwe(),
+                  [&b] { b.WczytajGrupyAkcyzowe(); }, r.PodajKod());
         ++FLiczniki.DodaneGrupyAkcyzowe;
         return nowy;
     } catch (...) {
@@ -393,7 +397,9 @@ bool TQorAktual::SprawdzStawkeVat(qint16 stawka)
         b.WczytajStawkiVat();
         throw;
     }
-    b.WczytajStawkiVat();
+    // The rates held are those just written, unless the write ended the transaction they were read in.
+    if (b.TransakcjaStawek != TransakcjaOdczytow())
+        b.WczytajStawkiVat();
     ++FLiczniki.DodaneStawkiVat;
     return false;
 }
@@ -441,15 +447,13 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     if (plik.Nazwa.isEmpty())
         return -1;
     TBuforSlownikow& b = Slowniki();
-    // Inside a transaction that sees only its own writes, the list read since the connection's last write is
-    // what reading it again would give.
+    // Inside a transaction that sees only its own writes, the list read in it holds what reading it again
+    // would give until the connection writes to the parameters otherwise than this look-up does: what the
+    // look-up adds goes into the list's index, and its other writes rename nothing.
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-    auto wczytaj = [&] {
+    if (!b.ListaParametrow || !b.Parametr ||
+        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, {u"Parametr"_s}, -1))
         b.WczytajParametry();
-        b.WersjaParametrow = polaczenie.PodajWersjeDanych();
-    };
-    if (b.WersjaParametrow == 0 || b.WersjaParametrow != polaczenie.PodajWersjeDanych())
-        wczytaj();
     TDmQORParametr& r = *b.Parametr;
     const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
     if (id > 0) {
@@ -488,9 +492,12 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
         return id;
     r.Zapisz();
     const int wynik = r.PodajId();
-    wczytaj();
-    if (id <= 0)
+    if (id <= 0) {
+        PoDodaniu(!NieaktualnyIndeks(b.Parametry), b.Parametry, wynik, r.PodajNazwe(),
+                  [&b] { b.WczytajParametry(); });
         ++FLiczniki.DodaneParametry;
+    }
+    b.ZapamietajZnakParametrow();
     return wynik;
 }
 

@@ -99,7 +99,7 @@ QByteArray TabelaDbf(const QStringList& nazwy, const QList<QStringList>& rekordy
 // The rows an import writes, by table; columns of the clock (times of the run) left out.
 const char* const TabeleImportu[] = {"Towar",   "KodDod",    "Notatki",  "Istw",      "TowWartosc", "TowStraty",
                                      "Dostawca", "Asort",    "JM",       "Kategoria", "KatParam",   "Parametr",
-                                     "ParWartosc", "Zmiana", "Kontrahent"};
+                                     "ParWartosc", "Zmiana", "Kontrahent", "Artykul", "GrupaAkcyzowa"};
 
 class PartieImportuTowarow : public ImportTowarow
 {
@@ -433,6 +433,60 @@ TEST_P(PartieImportuTowarow, AssortmentsABatchAddsServeItsLaterRecords)
     EXPECT_EQ(Liczba(u"select count(*) from Towar T, Asort A where T.AsId = A.AsId and "
                      "T.Kod in ('1000002', '1000005') and A.Nazwa = 'Kasze'"_s),
               2);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
+}
+
+// Articles, units, categories, parameters and excise groups a batch adds serve its later records that name
+// them in another letter case (Polish letters too), each added once, and the batch reads none of their lists
+// again for them: a run that adds entry after entry would otherwise read the whole list again for each. A new
+// goods item without a unit after them takes the list's first as the list holds it with them (the database
+// had none before). The same as committed record by record.
+TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWithoutReadingTheirListsAgain)
+{
+    const auto towar = [](int i, const QString& artykul, const QString& jm, const QString& kategoria,
+                          const QString& akcyza) {
+        std::map<int, QString> pola{{26, artykul}, {29, kategoria}};
+        if (!jm.isEmpty())
+            pola[27] = jm;
+        if (!akcyza.isEmpty())
+            pola.insert({{54, u"22030001"_s}, {55, u"1"_s}, {56, akcyza}});
+        return Towar(QString::number(1000000 + i), u"Towar %1"_s.arg(i), pola);
+    };
+    const QStringList linie{
+        towar(1, u"Bluza"_s, u"kg"_s, u"Odzież:Rozmiar(2:S|M|L)"_s, u"(22030001|1|0,5|10|Piwo|PW)"_s),
+        towar(2, u"BLUZA"_s, u"KG"_s, u"ODZIEŻ:ROZMIAR(1:S|M|L)"_s, u"(22030001|1|0,5|10|PIWO|pw)"_s),
+        towar(3, u"Spodnie"_s, u"l"_s, u"Napoje:Smak(1:cytryna|malina)"_s, {}),
+        towar(4, u"Żakiet"_s, {}, u"napoje:smak(2:cytryna|malina)"_s, {}),
+        towar(5, u"żakiet"_s, u"L"_s, u"odzież"_s, u"(22030001|1|0,5|10|piwo|PW)"_s)};
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+    ASSERT_EQ(partiami.Liczniki.DodaneTowary, 5) << partiami.Pominiete.join(u'\n').toStdString();
+    const TQorAktual::TLiczniki& l = partiami.Liczniki;
+    EXPECT_EQ(l.DodaneArtykuly, 3);
+    EXPECT_EQ(l.DodaneJednostki, 2);
+    EXPECT_EQ(l.DodaneKategorie, 2);
+    EXPECT_EQ(l.DodaneParametry, 2);
+    EXPECT_EQ(l.DodaneGrupyAkcyzowe, 1);
+    EXPECT_EQ(Liczba(u"select count(distinct ArtId) from Towar"_s), 3);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T, JM J where T.JMId = J.JMId and J.Nazwa = 'kg'"_s), 3);
+    // The run reads each list once, before its first record, and not again for what it adds; the units once
+    // more, for the goods item that takes the list's first row. On the server what the run wrote before its
+    // first record is committed apart, so the batch's first name missing from each list reads it again in the
+    // batch's own transaction.
+    const int naSerwerze = GetParam() == TSilnikBazy::PostgreSQL ? 1 : 0;
+    const std::pair<QString, int> listy[] = {{u"from Artykul A\r\nleft join Towar T"_s, 1},
+                                             {u"from Kategoria\r\nwhere KatId = KatId"_s, 1},
+                                             {u"P.WartMax\r\nfrom Parametr P\r\n"_s, 1},
+                                             {u"IleDodJMWAkcJM\r\n"_s, 1},
+                                             {u"Precyzja\r\nfrom JM\r\norder by JMId"_s, 2}};
+    for (const auto& [lista, razy] : listy)
+        EXPECT_EQ(partiami.Oczekiwania(lista), razy + naSerwerze) << lista.toStdString();
 
     TestDatabase druga(GetParam());
     Przygotuj(druga.Baza());
