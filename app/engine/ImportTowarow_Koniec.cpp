@@ -160,6 +160,9 @@ void TImportTowarow::UstawCenyNetto()
 
 std::optional<bool> TImportTowarow::ZapiszStanyIstniejacego()
 {
+    // Most records of an update write no stock or loss row: they need no savepoint of their own.
+    if (FStratyRekordu.empty() && P.FStany.Count() + P.FStanyMin.Count() + P.FStanyMax.Count() == 0)
+        return ZapiszStany(false);
     const bool policzony = FPoliczony;
     const int poprawione = P.FLiczniki.PoprawioneTowary;
     const bool stanyZapisane = FStanyZapisane;
