@@ -1,6 +1,6 @@
 #include "app/DziennikPracy.h"
 
-#include "app/engine/KatalogPracy.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 

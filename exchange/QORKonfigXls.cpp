@@ -1,5 +1,7 @@
 #include "exchange/QORKonfigXls.h"
 
+#include "platform/korvel/KatalogPracy.h"
+
 #include "config/DmQORWDWykazy.h"
 #include "exchange/DmQOREksportXls.h"
 #include "platform/korvel/MException.h"
@@ -64,7 +66,9 @@ QString TQORKonfigXls::KatalogBinariow()
 
 QString TQORKonfigXls::PodajDomyslnyKatalog()
 {
-    return KatalogBinariow() + QStringLiteral("EDI");
+    // Beside a build of the program, as its users know it; an installed program writes nothing into its own
+    // folder, so there the folder goes into the user's data folder.
+    return QDir(TKatalogPracy::Wybierz(KatalogBinariow())).filePath(QStringLiteral("EDI"));
 }
 
 QString TQORKonfigXls::KluczBazy() const

@@ -1,5 +1,5 @@
 #include "app/engine/KatalogPol.h"
-#include "app/engine/KatalogPracy.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaPracy.h"
 #include "app/engine/PartiaZapisow.h"

@@ -267,7 +267,7 @@ void TFQorImpXls::WybierzArkuszFormatu(QComboBox* lista, const FormatImportu& f)
         WybierzArkusz(0, f.CbArkusz);
     }
     KodowanieImpRobocze = std::max(0, f.KodowanieImp);
-    KatalogImpRoboczy = f.KatalogImp.isEmpty() ? KatalogBinariow() + QStringLiteral("EDI") : f.KatalogImp;
+    KatalogImpRoboczy = f.KatalogImp.isEmpty() ? TQORKonfigXls::PodajDomyslnyKatalog() : f.KatalogImp;
 }
 
 bool TFQorImpXls::ZapiszFormatZKontrolek(const QString& typ)
@@ -566,7 +566,7 @@ bool TFQorImpXls::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone
         if (ZnajdzBiezacyFormat(pozycja))
             katalog = Formaty.Formaty[pozycja].KatalogImp;
         if (katalog.isEmpty())
-            katalog = KatalogBinariow() + QStringLiteral("EDI");
+            katalog = TQORKonfigXls::PodajDomyslnyKatalog();
         const QString filtr = Tekst(QStringLiteral("ODExcelFilter"),
                                     QStringLiteral("Excel (*.xls *.xlsx)|*.xls; *.xlsx|Excel (*.xlsx)|*.xlsx|"
                                                    "Excel (*.xls)|*.xls"));

@@ -1,5 +1,5 @@
 #include "app/KodyWyjscia.h"
-#include "app/engine/KatalogPracy.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"

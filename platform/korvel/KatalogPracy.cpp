@@ -1,4 +1,4 @@
-#include "app/engine/KatalogPracy.h"
+#include "platform/korvel/KatalogPracy.h"
 
 #include <QCoreApplication>
 #include <QDir>
