@@ -8,9 +8,7 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
-#include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
-#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -19,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -306,14 +303,6 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
             sekcje.Add(nazwa, wd::Tekst(u"HeaderSections"_s + nazwa + u"Title"_s, k.Tytul), k.Szerokosc,
                        k.Aktywna, nazwa != u"PozostaloMinVATMPP"_s, wd::Wyrownanie(k.Wyrownanie));
         Q_UNUSED(s);
-    }
-    // The date column opens wide enough for a date and time, as the cells write it, behind the row's picture
-    // (16 pixels), in whatever font the grid got.
-    if (TMSection* data = sekcje.Find(u"Data"_s)) {
-        const QFontMetrics miary = GrDane->fontMetrics();
-        const QString wzor = TMField::NaTekst(QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)));
-        data->SetWidth(
-            std::max(data->GetWidth(), miary.horizontalAdvance(wzor) + 16 + 3 * miary.averageCharWidth()));
     }
     sekcje.EndUpdate();
 

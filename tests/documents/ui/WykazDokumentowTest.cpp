@@ -11,20 +11,16 @@
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
-#include "tests/support/RozmiarOkna.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
-#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -421,29 +417,6 @@ TEST_P(WykazDokumentow, AReloadHandsTheShownColumnsToTheListAndCaptionsTheCount)
         << okno.windowTitle().toStdString();
     EXPECT_TRUE(okno.windowTitle().endsWith(u" (Od dnia: 2026-01-10)"_s)) << okno.windowTitle().toStdString();
     ListaTypu->ParagonyDoFaktury().Wyczysc();
-}
-
-// The date column opens wide enough for its date, behind the row's picture, in whatever font a machine
-// draws "Arial" in.
-TEST_P(WykazDokumentow, TheDateColumnShowsItsDatesWhole)
-{
-    Dok(1, 33, "FV", QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59)), 1);
-    TFmQORWykazDokumentow& okno = OknoTypu(33);
-    okno.Odswiez(true);
-    okno.show();
-    const TMSection* data = okno.Header->GetSections().Find(u"Data"_s);
-    ASSERT_NE(data, nullptr);
-    ASSERT_TRUE(data->GetVisible());
-    ASSERT_EQ(ListaTypu->PodajIlosc(), 1);
-    const QModelIndex komorka = okno.GrDane->model()->index(0, data->GetIndex());
-    ASSERT_FALSE(komorka.data().toString().isEmpty());
-    QStyleOptionViewItem opcja;
-    opcja.initFrom(okno.GrDane);
-    opcja.font = okno.GrDane->font();
-    EXPECT_GE(okno.GrDane->columnWidth(data->GetIndex()),
-              okno.GrDane->itemDelegate()->sizeHint(opcja, komorka).width())
-        << komorka.data().toString().toStdString();
-    ZachowajZdjecie(okno, u"WykazDokumentow_data"_s);
 }
 
 TEST_P(WykazDokumentow, RowPicturesAndDeadlineColoursFollowTheRowsValues)
