@@ -7,6 +7,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/ImportTowarowTestowy.h"
+#include "tests/app/PorownanieImportow.h"
 #include "tests/support/SeparatorDziesietny.h"
 
 #include <gtest/gtest.h>
