@@ -5,6 +5,7 @@
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MExceptionDialog.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -866,6 +868,39 @@ TEST_F(OknoGlowneTest, OnlineShopCountsAsConfiguredOnlyWithAllThreeSettings)
     FDb->Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'ShoperKonfiguracja'"_s);
     Konfig(u"WysylacNaSklepInternetowy"_s, u"1"_s, u"ReplTow"_s);
     EXPECT_TRUE(o.CzySklepInternetowy());
+}
+
+// Only a chain's head office lets the replication setting count for the online shop, and only it offers the
+// automatic CKU; elsewhere the box stays disabled while the stored option still ticks it.
+TEST_F(OknoGlowneTest, TheOnlineShopAndTheAutomaticCkuFollowTheDatabasesRoleAtStart)
+{
+    const struct {
+        bool centrala;
+        bool shoper;
+        bool replikacja;
+        bool sklep;
+    } przypadki[] = {
+        {true, false, true, true},  {false, false, true, false}, {true, false, false, false},
+        {false, true, false, true}, {true, true, false, true},
+    };
+    Konfig(u"ParAutoCKU"_s, u"1"_s);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.centrala << p.shoper << p.replikacja);
+        FDb->Baza().ExecSQL(u"delete from Konfig where ParGrupa in ('ShoperKonfiguracja', 'ReplTow')"_s);
+        if (p.shoper)
+            for (const QString& nazwa : {u"AdresWWWSklepu"_s, u"Login"_s, u"Haslo"_s})
+                Konfig(nazwa, u"x"_s, u"ShoperKonfiguracja"_s);
+        if (p.replikacja)
+            Konfig(u"WysylacNaSklepInternetowy"_s, u"1"_s, u"ReplTow"_s);
+        // The installation's settings are shared by the whole test program.
+        Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, p.centrala);
+        const auto sprzatanie =
+            qScopeGuard([] { Ustawienia::Instalacji()->remove(u"Instalacja/CentralaSieci"_s); });
+        Tfrm_main& okno = Uruchom();
+        EXPECT_EQ(okno.JestSklepInternetowy, p.sklep);
+        EXPECT_EQ(okno.cb_AutoCKU->isEnabled(), p.centrala);
+        EXPECT_TRUE(okno.cb_AutoCKU->isChecked());
+    }
 }
 
 TEST_F(OknoGlowneTest, FileStructureCheckNamesTheFirstFault)
