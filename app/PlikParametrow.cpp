@@ -48,8 +48,12 @@ bool TPlikParametrow::RozbierzLinie(const QString& linia, const QString& katalog
         return false;
     nazwa = TxTools::Trim(linia.left(KolumnyNazwy));
     wartosc = TxTools::Trim(linia.mid(KolumnyNazwy, KolumnyWartosci));
-    if (CzyNazwaPliku(nazwa))
-        wartosc = QDir(katalogProgramu).filePath(NazwaPliku(wartosc));
+    if (CzyNazwaPliku(nazwa)) {
+        // Joined by hand: with no file name the folder keeps its separator, so writing it again gives an
+        // empty name and not the folder's own.
+        const QString katalog = QDir(katalogProgramu).path();
+        wartosc = (katalog.endsWith(u'/') ? katalog : katalog + u'/') + NazwaPliku(wartosc);
+    }
     return true;
 }
 

@@ -58,6 +58,8 @@ TEST(PlikParametrow, ReadsNameAndValueByColumns)
          u"ParNazwaPlikuImportuTow"_s, Program + u"/TOWARY_I.txt"_s},
         {u"ParNazwaPlikuKonfiguracji"_s.leftJustified(35) + u"inny/Trelvo.cfg"_s, true,
          u"ParNazwaPlikuKonfiguracji"_s, Program + u"/Trelvo.cfg"_s},
+        // No file name at all stays none: the folder alone, not a file named after it.
+        {u"ParNazwaPlikuImportuTow"_s.leftJustified(35), true, u"ParNazwaPlikuImportuTow"_s, Program + u"/"_s},
     };
     for (const Przypadek& p : przypadki) {
         QString nazwa;
@@ -68,6 +70,15 @@ TEST(PlikParametrow, ReadsNameAndValueByColumns)
             continue;
         EXPECT_EQ(nazwa, p.nazwa);
         EXPECT_EQ(wartosc, p.wartosc);
+        // What is read is written and read back as the same value, where it fits after the padded name.
+        if (wartosc.size() > 130 - TPlikParametrow::SzerokoscNazwy)
+            continue;
+        QString znowuNazwa;
+        QString znowuWartosc;
+        ASSERT_TRUE(TPlikParametrow::RozbierzLinie(QString::fromLatin1(TPlikParametrow::Linia(nazwa, wartosc)),
+                                                   Program, znowuNazwa, znowuWartosc));
+        EXPECT_EQ(znowuNazwa, nazwa);
+        EXPECT_EQ(znowuWartosc, wartosc) << p.linia.toStdString();
     }
 }
 
