@@ -72,3 +72,9 @@ void TMCustomFile::Write(const QByteArray& bytes)
     if (Plik().write(bytes) != bytes.size())
         BladPliku(QStringLiteral("Błąd zapisu"));
 }
+
+void TMCustomFile::Flush()
+{
+    if (!Plik().flush())
+        BladPliku(QStringLiteral("Błąd zapisu"));
+}

@@ -41,6 +41,9 @@ public:
     QByteArray Read(qint64 count);
     // Raises EMException when not every byte was written.
     void Write(const QByteArray& bytes);
+    // Hands what is still buffered to the system; raises EMException when it cannot be written (a full disk),
+    // which a close alone would pass over in silence.
+    void Flush();
 
 protected:
     QFile& Plik() const;

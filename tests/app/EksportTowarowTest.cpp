@@ -14,10 +14,13 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -439,6 +442,28 @@ TEST_P(EksportTowarow, AFailureKeepsTheLinesWrittenAndLogsThePartialLine)
     ASSERT_GE(czesc, 0) << log.join(u'\n').toStdString();
     ASSERT_LT(czesc + 1, log.size());
     EXPECT_EQ(log[czesc + 1], blad);
+}
+
+// A disk that takes only the first bytes: the lines still buffered when the file is closed are lost, so the
+// run ends with the write error rather than with its closing word over a file cut short.
+TEST_P(EksportTowarow, AFileTheDiskCannotTakeWholeEndsTheRunWithTheWriteError)
+{
+    Zasiej();
+    rlimit przed{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+    rlimit limit = przed;
+    limit.rlim_cur = 512;
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString blad;
+    const QByteArray plik = Eksportuj(&blad);
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    EXPECT_TRUE(blad.startsWith(u"Błąd zapisu pliku"_s)) << blad.toStdString();
+    EXPECT_LE(plik.size(), 512);
+    EXPECT_FALSE(obsluga.Pytania.contains(u"Koniec: Eksport zakończono"_s))
+        << obsluga.Pytania.join(u'\n').toStdString();
+    EXPECT_TRUE(obsluga.Pytania.contains(u"BŁĄD: "_s + blad)) << obsluga.Pytania.join(u'\n').toStdString();
 }
 
 TEST_P(EksportTowarow, ABreakInsideANameBecomesABlankAndIsLogged)
