@@ -9,7 +9,10 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/dtTools.h"
+#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MObrazkiWiersza.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -25,6 +28,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -250,6 +256,35 @@ void PrzeniesNa(QWidget* kontrolka, const QWidget* wzor)
     kontrolka->move(kontrolka->x(), wzor->y());
 }
 
+// The width a grid's cell needs for a date with its time, as the cells write it, in the grid's own font and
+// style, with `obrazki` row pictures ahead of the text and the grid's line at its right. Every digit is the
+// font's widest, so no date is cut.
+int SzerokoscDatyZCzasem(const QTableView& siatka, int obrazki)
+{
+    const QFontMetrics miary = siatka.fontMetrics();
+    QChar cyfra = u'0';
+    for (char16_t c = u'1'; c <= u'9'; ++c)
+        if (miary.horizontalAdvance(QChar(c)) > miary.horizontalAdvance(cyfra))
+            cyfra = QChar(c);
+    QString wzor = TdtTools::ToString(TDateTime::EncodeDate(2000, 12, 28), TdtTools::dtfDate) + u' ' +
+                   TdtTools::ToString(TDateTime::EncodeTime(20, 58, 58), TdtTools::dtfTime);
+    for (QChar& z : wzor)
+        if (z.isDigit())
+            z = cyfra;
+    QStyleOptionViewItem o;
+    o.initFrom(&siatka);
+    o.font = siatka.font();
+    o.fontMetrics = miary;
+    o.text = wzor;
+    o.features = QStyleOptionViewItem::HasDisplay;
+    if (obrazki > 0) {
+        o.features |= QStyleOptionViewItem::HasDecoration;
+        o.decorationSize = QSize(obrazki * SzerokoscObrazkaWiersza, SzerokoscObrazkaWiersza);
+    }
+    return siatka.style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), &siatka).width() +
+           (siatka.showGrid() ? 1 : 0);
+}
+
 } // namespace FmQORWykazDokumentowBase_detail
 
 namespace wd = FmQORWykazDokumentowBase_detail;
@@ -304,6 +339,13 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
                        k.Aktywna, nazwa != u"PozostaloMinVATMPP"_s, wd::Wyrownanie(k.Wyrownanie));
         Q_UNUSED(s);
     }
+    // The date columns open wide enough for a date with its time; the first shown one, the date, also has
+    // the row's two pictures ahead of it.
+    for (const auto& [nazwa, obrazki] :
+         {std::pair{u"Data"_s, 2}, std::pair{u"DataDod"_s, 0}, std::pair{u"DataPom"_s, 0},
+          std::pair{u"DataPlat"_s, 0}, std::pair{u"Zmiana"_s, 0}})
+        if (TMSection* s = sekcje.Find(nazwa))
+            s->SetWidth(std::max(s->GetWidth(), wd::SzerokoscDatyZCzasem(*GrDane, obrazki)));
     sekcje.EndUpdate();
 
     ZakresDatyDod = TQORZakresListyDokumentow(1);

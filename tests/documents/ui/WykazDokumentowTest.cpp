@@ -11,18 +11,24 @@
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +73,22 @@ QStringList Sekcje(TFmQORWykazDokumentowBase& okno, bool tylkoAktywne = false)
     return nazwy;
 }
 
+// The grid's own style, keeping each cell as the grid paints it: the option carries the cell's rectangle,
+// text, pictures and font.
+class TZapisKomorek : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ItemViewItem)
+            if (const auto* o = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                Komorki[{o->index.row(), o->index.column()}] = *o;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable std::map<std::pair<int, int>, QStyleOptionViewItem> Komorki;
+};
+
 class WykazDokumentow : public OknaDokumentowTest
 {
 protected:
@@ -78,7 +100,8 @@ protected:
         ListaTestowa.reset();
         OknaDokumentowTest::TearDown();
     }
-    TFmQORWykazDokumentow& OknoTypu(int typ, int tryb = 0)
+    // Opened with `wczytaj` as the program opens it: its grid bound to the list's rows and loaded.
+    TFmQORWykazDokumentow& OknoTypu(int typ, int tryb = 0, bool wczytaj = false)
     {
         Okno.reset();
         ListaTypu = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, Wykazy());
@@ -88,7 +111,7 @@ protected:
         EXPECT_NE(wykaz, nullptr);
         okno.release();
         Okno.reset(wykaz);
-        wykaz->Przygotuj(false);
+        wykaz->Przygotuj(wczytaj);
         return *wykaz;
     }
     template <class T> T& Kontrolka(const char* nazwa)
@@ -417,6 +440,59 @@ TEST_P(WykazDokumentow, AReloadHandsTheShownColumnsToTheListAndCaptionsTheCount)
         << okno.windowTitle().toStdString();
     EXPECT_TRUE(okno.windowTitle().endsWith(u" (Od dnia: 2026-01-10)"_s)) << okno.windowTitle().toStdString();
     ListaTypu->ParagonyDoFaktury().Wyczysc();
+}
+
+// A cash document's date shows its time from the document's minutes, its last change a date and time; the
+// date columns open wide enough for those texts, the first shown one behind the row's pictures, in whatever
+// font the grid got.
+TEST_P(WykazDokumentow, TheDateColumnShowsItsDatesWhole)
+{
+    // Dated today, so that the window's default range shows it.
+    const QDate dzis = QDate::currentDate();
+    const QString dzien = dzis.toString(u"yyyy-MM-dd"_s);
+    Dok(1, 45, "KP", QDateTime(dzis, QTime(0, 0)), Magazyn(), 1,
+        {{"Param1", 23 * 60 + 58}, {"Zmiana", QDateTime(dzis, QTime(23, 58, 58))}});
+    TFmQORWykazDokumentow& okno = OknoTypu(45, 0, true);
+    TMSections& sekcje = okno.Header->GetSections();
+    ASSERT_NE(sekcje.Find(u"Zmiana"_s), nullptr);
+    sekcje.Find(u"Zmiana"_s)->SetVisible(true);
+    okno.Odswiez(true);
+    okno.show();
+    QApplication::processEvents();
+    ASSERT_EQ(okno.GrDane->model()->rowCount(), 1);
+    TZapisKomorek styl;
+    okno.GrDane->setStyle(&styl);
+    const struct TPrzywroc {
+        QWidget* Siatka;
+        ~TPrzywroc() { Siatka->setStyle(nullptr); }
+    } przywroc{okno.GrDane};
+    okno.GrDane->viewport()->grab();
+    const struct {
+        const char* Kolumna;
+        QString Tekst;
+        int Obrazki; // width of the row's pictures ahead of the text
+    } kolumny[] = {{"Data", dzien + u" 23:58:00"_s, 32}, {"Zmiana", dzien + u" 23:58:58"_s, 0}};
+    for (const auto& k : kolumny) {
+        SCOPED_TRACE(k.Kolumna);
+        const TMSection* sekcja = sekcje.Find(QString::fromLatin1(k.Kolumna));
+        ASSERT_NE(sekcja, nullptr);
+        ASSERT_TRUE(sekcja->GetVisible());
+        const auto komorka = styl.Komorki.find({0, sekcje.IndexOf(sekcja)});
+        ASSERT_NE(komorka, styl.Komorki.end());
+        const QStyleOptionViewItem& o = komorka->second;
+        EXPECT_EQ(o.text, k.Tekst);
+        EXPECT_EQ(o.icon.isNull() ? 0 : o.decorationSize.width(), k.Obrazki);
+        // The room the style leaves the text in the painted cell, less its margins, as it elides the text.
+        const int margines = styl.pixelMetric(QStyle::PM_FocusFrameHMargin, &o, okno.GrDane) + 1;
+        const int miejsce =
+            styl.subElementRect(QStyle::SE_ItemViewItemText, &o, okno.GrDane).width() - 2 * margines;
+        EXPECT_EQ(QFontMetrics(o.font).elidedText(o.text, Qt::ElideRight, miejsce).toStdString(),
+                  o.text.toStdString())
+            << "needs " << QFontMetrics(o.font).horizontalAdvance(o.text) << ", has " << miejsce
+            << " in a column of " << okno.GrDane->columnWidth(sekcje.IndexOf(sekcja));
+    }
+    EXPECT_GE(sekcje.Find(u"Data"_s)->GetWidth(), 100);
+    ZachowajZdjecie(okno, u"WykazDokumentow_data"_s);
 }
 
 TEST_P(WykazDokumentow, RowPicturesAndDeadlineColoursFollowTheRowsValues)
