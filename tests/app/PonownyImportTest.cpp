@@ -9,6 +9,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/SilnikBazy.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr int RekordKontrahenta = 2;
+using ImportTowarowTest_detail::Linia;
 
-QString Linia(const std::map<int, QString>& pola, int liczba)
-{
-    QStringList l(liczba);
-    for (const auto& [nr, wartosc] : pola)
-        l[nr] = wartosc;
-    return l.join(u'\t');
-}
+constexpr int RekordKontrahenta = 2;
 
 const QString NipPlatnika = u"999-000-11-22"_s;
 
