@@ -95,11 +95,12 @@ TDmQORListaKontrahentow::TDmQORListaKontrahentow(QObject* owner, bool bezBuforow
         u"Powiat"_s,        u"Wojewodztwo"_s, u"Wiek"_s,            u"DataUrodzenia"_s,
         u"TypDokOdbiorcy"_s, u"PochodzenieKthSklepInt"_s, u"DomyslneZobowDost"_s, u"DomyslneZobowOdb"_s,
         u"PodatnikVat"_s,   u"PodatnikUE"_s,  u"PodatnikNonUE"_s,   u"DataWykresleniaVat"_s,
-        u"Diff7"_s,         u"EMail"_s,       u"Telefon"_s};
+        u"Diff7"_s,         u"EMail"_s,       u"Telefon"_s,         u"Adres"_s};
     static const QString opisane[] = {u"Dostawca"_s,         u"Odbiorca"_s,          u"Staly"_s,
                                       u"Osoba"_s,            u"Rezerwa2"_s,          u"DataUrodzenia"_s,
                                       u"PochodzenieKthSklepInt"_s, u"DomyslneZobowDost"_s, u"DomyslneZobowOdb"_s,
-                                      u"PodatnikVat"_s,      u"PodatnikUE"_s,        u"PodatnikNonUE"_s};
+                                      u"PodatnikVat"_s,      u"PodatnikUE"_s,        u"PodatnikNonUE"_s,
+                                      u"Adres"_s};
     for (const QString& pole : calkowite)
         Query->GetFields().Add(pole, ftInteger);
     for (const QString& pole : teksty)

@@ -782,4 +782,26 @@ TEST_P(WykazKontrahentowTest, TheTaxpayerFilterAppliedReloadsAndTurnsTheBoxRed)
         << "active and unregistered taxpayers stay";
 }
 
+TEST_P(WykazKontrahentowTest, TheAddressColumnShowsTheAddressMadeOfTheRowsColumns)
+{
+    Baza().ExecSQL(u"update Kontrahent set Miasto = 'Łódź', Ulica = 'Polna', NrDomu = '', NrLokalu = '4' "
+                   "where KontrId = :K"_s,
+                   {{u"K"_s, Dostawcy[0]}});
+    Lista(1);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    TMSection* s = okno.Header->GetSections().Find(u"Adres"_s);
+    ASSERT_NE(s, nullptr);
+    s->SetVisible(true);
+    okno.Odswiez(true);
+    NaWiersz(Dostawcy[0]);
+    int kolumna = -1;
+    for (int k = 0; k < okno.Header->GetSections().GetCount(); ++k)
+        if (okno.Header->GetVisibleSection(k) == okno.Header->GetSections().IndexOf(s))
+            kolumna = k;
+    ASSERT_GE(kolumna, 0);
+    QString tekst;
+    okno.PodajTekstKomorki(kolumna, FLista->PodajPozycje(), tekst);
+    EXPECT_EQ(tekst, u"Łódź, Polna/4"_s);
+}
+
 } // namespace
