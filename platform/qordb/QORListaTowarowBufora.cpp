@@ -190,6 +190,8 @@ constexpr TKolumnaWyniku KolumnyWyniku[] = {
     {u"TowarZTurnelo", ftString, zTurnelo},
     {u"ArtId", ftInteger},
     {u"ArtNazwa", ftString},
+    // Columns the goods window offers besides the list's own set: shown, they must read something.
+    {u"NrDrukarki", ftInteger},
 };
 
 // Text columns that only some windows show, each with the column group a request names to have it: the
@@ -201,7 +203,7 @@ struct TKolumnaGrupy {
 constexpr TKolumnaGrupy KolumnyGrup[] = {
     {0, u"Skrot"},       {1, u"Indeks1"}, {2, u"Indeks2"},  {3, u"CKU"},    {21, u"Kategoria"},
     {22, u"Asortyment"}, {23, u"Opis1"},  {24, u"Opis2"},   {25, u"Opis3"}, {26, u"Opis4"},
-    {27, u"NazwaProducenta"},
+    {27, u"NazwaProducenta"}, {54, u"GrupaGTU"},
 };
 
 // How a sort code orders the rows: by a column, by its gross value, or by the ratio of two prices (the

@@ -702,6 +702,29 @@ TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
         okno->grab().save(QDir::temp().filePath(u"wykaz_po_akcji.png"_s));
 }
 
+// The kitchen printer and the GTU group are columns the window offers: shown, they read the goods' values.
+TEST_P(WykazTowarowTest, TheKitchenPrinterAndGtuColumnsShowTheGoodsValues)
+{
+    const int id = DodajTowar(u"K1"_s);
+    Baza().ExecSQL(u"update Towar set NrDrukarki = 3, GrupaGTU = '05' where TowId = :T"_s, {{u"T"_s, id}});
+    Lista(W());
+    auto okno = Okno(W());
+    TMSections& s = okno->Header->GetSections();
+    for (int i = 0; i < s.GetCount(); ++i)
+        s.GetItem(i)->SetVisible(s.GetItem(i)->HasName(u"Nazwa"_s) || s.GetItem(i)->HasName(u"NrDrukarki"_s) ||
+                                 s.GetItem(i)->HasName(u"GrupaGTU"_s));
+    okno->Odswiez(okno->UstalKolumnyDanych());
+    ASSERT_TRUE(FLista->ZnajdzElement(id, -1));
+    QStringList teksty;
+    for (int k = 0; k < 3; ++k) {
+        QString t;
+        okno->PodajTekstKomorki(k, FLista->PodajPozycje(), t);
+        teksty << s.GetItem(okno->Header->GetVisibleSection(k))->GetName() + u'=' + t;
+    }
+    teksty.sort();
+    EXPECT_EQ(teksty.join(u' '), u"GrupaGTU=05 Nazwa=K1 NrDrukarki=3"_s);
+}
+
 TEST_P(WykazTowarowTest, AFilterReloadsOnlyWhenItsValueChanges)
 {
     DodajTowar(u"A1"_s);

@@ -33,7 +33,9 @@
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/RodzajeOkien.h"
+#include "framework/ui/FmQORKonfiguracjaKolumn.h"
 #include "framework/ui/FmQORWDDlgBase.h"
+#include "framework/ui/FmQORWykazZwykly.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORDefinicjaKodu.h"
@@ -55,6 +57,8 @@
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -304,6 +308,56 @@ protected:
             if (zakladki->isVisibleTo(&okno))
                 PrzejdzZakladki(okno, *zakladki, QString::fromStdString(nazwa) + u'_' + zakladki->objectName(),
                                 [](QWidget& strona) { Zmierzone += SprawdzKontrolki(strona); });
+        if (auto* wykaz = dynamic_cast<TFmQORWykazZwykly*>(&okno))
+            SprawdzKolumny(*wykaz);
+    }
+
+    // Every column the column settings offer shows its text once a user shows it there ("Ustawienia", every
+    // column ticked): one the list has no field for would fail the moment it is shown.
+    static void SprawdzKolumny(TFmQORWykazZwykly& wykaz)
+    {
+        TMStatusButton* ustawienia = wykaz.PodajStatBar()->FindButton(u"Kolumny"_s);
+        if (ustawienia == nullptr || !ustawienia->GetEnabled() || !ustawienia->isVisible())
+            return;
+        bool pokazane = false;
+        QTimer czekaj;
+        czekaj.setInterval(5);
+        QObject::connect(&czekaj, &QTimer::timeout, [&] {
+            auto* konf = dynamic_cast<TFmQORKonfiguracjaKolumn*>(QApplication::activeModalWidget());
+            if (konf == nullptr)
+                return;
+            czekaj.stop();
+            pokazane = true;
+            for (int k = 0; k < konf->KolumnyBiezace.PodajIlosc(); ++k)
+                if (!konf->KolumnyBiezace.PodajKolumne(k)->ZawszeUkryta)
+                    konf->KolumnyBiezace.UstawWidocznosc(k, true);
+            konf->UstawWynikModalny(1);
+        });
+        czekaj.start();
+        try {
+            ustawienia->DoClick();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "showing every column: " << e.what();
+            return;
+        }
+        if (!pokazane)
+            return;
+        TMSections& sekcje = wykaz.Header->GetSections();
+        int widoczne = 0;
+        for (int i = 0; i < sekcje.GetCount(); ++i)
+            widoczne += sekcje.GetItem(i)->GetVisible() ? 1 : 0;
+        const int wiersze = std::min(wykaz.PodajListe()->PodajIlosc(), 3);
+        for (int w = 0; w < wiersze; ++w)
+            for (int k = 0; k < widoczne; ++k) {
+                QString tekst;
+                try {
+                    wykaz.PodajTekstKomorki(k, w, tekst);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "column " << sekcje.GetItem(wykaz.Header->GetVisibleSection(k))
+                                                      ->GetName().toStdString()
+                                  << ": " << e.what();
+                }
+            }
     }
 
     static inline QTemporaryDir* Katalog = nullptr;
