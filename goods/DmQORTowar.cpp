@@ -12,7 +12,7 @@
 #include "goods/DmQORMarzownik.h"
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/QORTowStareCeny.h"
-#include "goods/RezerwyTowaru.h"
+#include "platform/qordb/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"

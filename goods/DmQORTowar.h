@@ -6,7 +6,7 @@
 #include "goods/QORSubsys.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
-#include "goods/RezerwyTowaru.h"
+#include "platform/qordb/RezerwyTowaru.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 

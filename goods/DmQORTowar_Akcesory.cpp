@@ -11,7 +11,7 @@
 #include "framework/QORRabatKontrahenta.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORNazwySkrocone.h"
-#include "goods/RezerwyTowaru.h"
+#include "platform/qordb/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"

@@ -7,7 +7,7 @@
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
 #include "goods/QORTowStareCeny.h"
-#include "goods/RezerwyTowaru.h"
+#include "platform/qordb/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MCfgParam.h"

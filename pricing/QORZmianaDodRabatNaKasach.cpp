@@ -5,7 +5,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORRabatKontrahenta.h"
 #include "goods/PolaReplikowane.h"
-#include "goods/RezerwyTowaru.h"
+#include "platform/qordb/RezerwyTowaru.h"
 #include "goods/ZmianaTowarowPartiami.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"

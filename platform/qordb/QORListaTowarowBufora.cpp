@@ -11,6 +11,7 @@
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
+#include "platform/qordb/RezerwyTowaru.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -117,7 +118,10 @@ int Kolumna(QStringView nazwa)
 }
 
 // How a result column gets its value: a kept column, or one worked out at the request.
-enum TZrodlo { zKolumna, zBrak, zIlosc, zIloscZBlokada, zWartParam, zCzyNowosc, zAktywnyWSI, zTekstLiczby, zTurnelo };
+enum TZrodlo {
+    zKolumna, zBrak, zIlosc, zIloscZBlokada, zWartParam, zCzyNowosc, zAktywnyWSI, zTekstLiczby, zTurnelo, zRezerwa2,
+    zPodlegaMPP, zNazwaWSI
+};
 
 struct TKolumnaWyniku {
     const char16_t* Nazwa;
@@ -166,10 +170,10 @@ constexpr TKolumnaWyniku KolumnyWyniku[] = {
     {u"WartParam3", ftInteger, zWartParam, 2},
     {u"WartParam4", ftInteger, zWartParam, 3},
     {u"WartParam5", ftInteger, zWartParam, 4},
-    {u"MinRabatZReki", ftCurrency, zBrak},
-    {u"MaxRabatZReki", ftCurrency, zBrak},
+    {u"MinRabatZReki", ftCurrency, zRezerwa2, 2},
+    {u"MaxRabatZReki", ftCurrency, zRezerwa2, 3},
     {u"UkrycNaKasie", ftInteger},
-    {u"DodRabatNaKasach", ftCurrency, zBrak},
+    {u"DodRabatNaKasach", ftCurrency, zRezerwa2, 1},
     {u"PrefPLU", ftInteger},
     {u"CenaOtwarta", ftInteger},
     {u"StatusZam", ftInteger},
@@ -182,10 +186,10 @@ constexpr TKolumnaWyniku KolumnyWyniku[] = {
     {u"IleWZgrzewce", ftCurrency},
     {u"WysylacNaSklepInternetowy", ftInteger},
     {u"AktywnyWSI", ftInteger, zAktywnyWSI},
-    {u"NazwaWSI", ftString, zBrak},
+    {u"NazwaWSI", ftString, zNazwaWSI},
     {u"KodCN", ftString},
     {u"Akcyzowy", ftString, zTekstLiczby},
-    {u"PodlegaMPP", ftString, zBrak},
+    {u"PodlegaMPP", ftString, zPodlegaMPP},
     {u"MinCenaSp", ftCurrency},
     {u"TowarZTurnelo", ftString, zTurnelo},
     {u"ArtId", ftInteger},
@@ -261,8 +265,11 @@ constexpr TSortowanie Sortowania[] = {
     {42, u"Zmiana"},
     {43, u"Ilosc", pWynik},
     {44, u"IloscZBlokada", pWynik},
+    {45, u"MinRabatZReki", pWynik},
+    {46, u"MaxRabatZReki", pWynik},
     {47, u"NrDrukarki"},
     {48, u"UkrycNaKasie"},
+    {49, u"DodRabatNaKasach", pWynik},
     {50, u"PrefPLU"},
     {51, u"CenaOtwarta"},
     {52, u"StatusZam"},
@@ -490,10 +497,26 @@ private:
 };
 
 // What a request reads beside the buffer, kept with its cursor.
+// Column groups of the discounts packed in the goods' Rezerwa2: the manual discounts, the till discount.
+constexpr int GrupaRabatowZReki = 29;
+constexpr int GrupaRabatuNaKasach = 32;
+
+// What a request reads besides the kept columns; the notes texts and the packed discounts by row.
 struct TDodatki {
     QHash<int, TStan> Stany;
     std::array<QHash<int, int>, 5> WartosciParametrow;
+    QHash<int, QString> PodlegaMPP;
+    QHash<int, QString> NazwaWSI;
+    QHash<int, TRezerwa2> Rezerwy;
 };
+
+// A notes flag as the goods record reads it: its text as a whole number, not 0.
+bool FlagaNotatki(const QString& tekst)
+{
+    bool ok = false;
+    const int n = tekst.trimmed().toInt(&ok);
+    return ok && n != 0;
+}
 
 const int kTowId = Kolumna(u"TowId");
 const int kAsId = Kolumna(u"AsId");
@@ -642,6 +665,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         d.CzasWczytania = czas;
     }
 
+    const auto dodatki = std::make_shared<lb::TDodatki>();
     // Notes rows change without a stamp on their goods: read at every request, in one statement.
     {
         const int kStareCeny = lb::Kolumna(u"StareCeny");
@@ -652,13 +676,21 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         // Each row named as the notes' index by row number names it, so that the index serves.
         const auto kursor = polaczenie.Otworz(QStringLiteral(
             "select TowId, Kolejnosc, Tekst from Notatki\r\n"
-            "where Kolejnosc = 2 or Kolejnosc = 138 or Kolejnosc = 143\r\norder by TowId, Kolejnosc"));
+            "where Kolejnosc = 2 or Kolejnosc = 135 or Kolejnosc = 138 or Kolejnosc = 140 or Kolejnosc = 143\r\n"
+            "order by TowId, Kolejnosc"));
         QVariantList wiersz;
         while (kursor->Nastepny(wiersz)) {
             const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
             if (it == d.Pozycje.constEnd())
                 continue;
             const int kolejnosc = int(TMField::NaCalkowita(wiersz[1]));
+            QString* doczytany = kolejnosc == 135   ? &dodatki->NazwaWSI[it.value()]
+                                 : kolejnosc == 140 ? &dodatki->PodlegaMPP[it.value()]
+                                                    : nullptr;
+            if (doczytany != nullptr) {
+                *doczytany = doczytany->isNull() ? TMField::NaTekst(wiersz[2]) : *doczytany + TMField::NaTekst(wiersz[2]);
+                continue;
+            }
             const int k = kolejnosc == 2 ? kStareCeny : kolejnosc == 138 ? lb::kNotatkaWSI : lb::kTurnelo;
             QString& tekst = d.Teksty[k][it.value()];
             // Lines of one text follow each other.
@@ -718,8 +750,8 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             continue;
         if (w.FiltrStatusuZam >= 0 && d.Calkowita(lb::kStatusZam, i, 0) != w.FiltrStatusuZam)
             continue;
-        // No goods row carries the split-payment flag yet: every goods item reads "no".
-        if (w.FiltrPodzielonejPlatnosci == 1)
+        if (w.FiltrPodzielonejPlatnosci >= 0 &&
+            lb::FlagaNotatki(dodatki->PodlegaMPP.value(i)) != (w.FiltrPodzielonejPlatnosci == 1))
             continue;
         if (w.FiltrCenyOtwartej >= 0 && d.Calkowita(lb::kCenaOtwarta, i, 0) != w.FiltrCenyOtwartej)
             continue;
@@ -739,8 +771,20 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         wiersze.push_back(i);
     }
 
+    // The discounts packed in Rezerwa2, only for a list that shows them: the column is not kept.
+    const quint64 grupyRezerwy = (quint64(1) << lb::GrupaRabatowZReki) | (quint64(1) << lb::GrupaRabatuNaKasach);
+    if (!w.TylkoId && (w.KolumnyWyniku & grupyRezerwy) != 0) {
+        const auto kursor = polaczenie.Otworz(
+            QStringLiteral("select TowId, Rezerwa2 from Towar where Rezerwa2 is not null and Rezerwa2 <> ''"));
+        QVariantList wiersz;
+        while (kursor->Nastepny(wiersz)) {
+            const auto it = d.Pozycje.constFind(int(TMField::NaCalkowita(wiersz[0])));
+            if (it != d.Pozycje.constEnd())
+                dodatki->Rezerwy.insert(it.value(), RozbierzRezerwe2(TMField::NaTekst(wiersz[1])));
+        }
+    }
+
     // Stock of the goods left: read per goods when few are left, else summed for all at once.
-    const auto dodatki = std::make_shared<lb::TDodatki>();
     QHash<int, lb::TStan>& stany = dodatki->Stany;
     {
         QVariantMap parametry;
@@ -828,6 +872,16 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
         }
         case lb::zTekstLiczby:
             return d.Wartosc(kolumna, i, ftString);
+        case lb::zRezerwa2: {
+            const auto it = dodatki->Rezerwy.constFind(i);
+            return QVariant::fromValue(it == dodatki->Rezerwy.constEnd() ? Currency() : (*it)[size_t(k.Parametr)]);
+        }
+        case lb::zPodlegaMPP:
+        case lb::zNazwaWSI: {
+            const QHash<int, QString>& teksty = k.Zrodlo == lb::zPodlegaMPP ? dodatki->PodlegaMPP : dodatki->NazwaWSI;
+            const auto it = teksty.constFind(i);
+            return it == teksty.constEnd() ? QVariant() : QVariant(*it);
+        }
         default:
             return {};
         }

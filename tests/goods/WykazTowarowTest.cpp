@@ -15,6 +15,7 @@
 #include "goods/ui/RejestracjaOkienTowarow.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
@@ -723,6 +724,49 @@ TEST_P(WykazTowarowTest, TheKitchenPrinterAndGtuColumnsShowTheGoodsValues)
     }
     teksty.sort();
     EXPECT_EQ(teksty.join(u' '), u"GrupaGTU=05 Nazwa=K1 NrDrukarki=3"_s);
+}
+
+// The split-payment flag, the web shop name and the discounts packed in Rezerwa2 reach their columns, and
+// the split-payment filter keeps the goods that carry the flag or those that do not.
+TEST_P(WykazTowarowTest, TheSplitPaymentFilterAndTheNotesAndDiscountColumnsFollowTheGoods)
+{
+    const int zMPP = DodajTowar(u"M1"_s);
+    const int bezMPP = DodajTowar(u"M2"_s);
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 140, '1', 0)"_s,
+                   {{u"T"_s, zMPP}});
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 135, 'Mleko UHT', 0)"_s,
+                   {{u"T"_s, zMPP}});
+    Baza().ExecSQL(u"update Towar set Rezerwa2 = '0;0.03;0.05;0.1' where TowId = :T"_s, {{u"T"_s, zMPP}});
+    TDmQORListaTowarow& l = Lista(W());
+    l.KolumnyWyniku |= (quint64(1) << 29) | (quint64(1) << 32);
+    const auto wiersze = [&](int filtr) {
+        l.FiltrMPP = filtr;
+        l.Wczytaj();
+        QList<int> w;
+        for (int i = 0; i < l.PodajIlosc(); ++i) {
+            l.UstawPozycje(i);
+            w << l.PodajId();
+        }
+        return w;
+    };
+    EXPECT_EQ(wiersze(1), QList<int>{zMPP});
+    EXPECT_EQ(wiersze(0), QList<int>{bezMPP});
+    l.UstawPoleSortowania(u"MinRabatZReki"_s);
+    l.UstawKierunekSortowania(false);
+    EXPECT_EQ(wiersze(-1), (QList<int>{zMPP, bezMPP})) << "sorted by the discount, greatest first";
+    l.UstawKierunekSortowania(true);
+    EXPECT_EQ(wiersze(-1), (QList<int>{bezMPP, zMPP}));
+    ASSERT_TRUE(l.ZnajdzElement(zMPP, -1));
+    const TKMQuery& q = *l.Query;
+    EXPECT_EQ(q.FieldByName(u"PodlegaMPP"_s).GetDisplayText(), u"tak"_s);
+    EXPECT_EQ(q.FieldByName(u"NazwaWSI"_s).GetAsString(), u"Mleko UHT"_s);
+    EXPECT_EQ(q.FieldByName(u"DodRabatNaKasach"_s).GetAsCurrency(), Currency::FromDouble(0.03));
+    EXPECT_EQ(q.FieldByName(u"MinRabatZReki"_s).GetAsCurrency(), Currency::FromDouble(0.05));
+    EXPECT_EQ(q.FieldByName(u"MaxRabatZReki"_s).GetAsCurrency(), Currency::FromDouble(0.1));
+    EXPECT_FALSE(q.FieldByName(u"MinRabatZReki"_s).GetDisplayText().isEmpty());
+    ASSERT_TRUE(l.ZnajdzElement(bezMPP, -1));
+    EXPECT_EQ(q.FieldByName(u"PodlegaMPP"_s).GetDisplayText(), u"nie"_s);
+    EXPECT_TRUE(q.FieldByName(u"MinRabatZReki"_s).GetDisplayText().isEmpty());
 }
 
 TEST_P(WykazTowarowTest, AFilterReloadsOnlyWhenItsValueChanges)

@@ -1,4 +1,4 @@
-#include "goods/RezerwyTowaru.h"
+#include "platform/qordb/RezerwyTowaru.h"
 
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xfTools.h"
