@@ -90,8 +90,19 @@ TEST_P(EdycjaDat, TimesOfDayAreTypedAndBounded)
         p.SetText(QLatin1String(odrzucony));
         EXPECT_EQ(p.GetValue(), "425") << odrzucony;
     }
-    p.SetAsDateTime(TDateTime::EncodeTime(23, 59, 59));
-    EXPECT_EQ(p.GetValue(), "1439");
+    // A time of day keeps its hour and minute; its seconds are dropped.
+    const struct {
+        TDateTime Czas;
+        const char* Zapisany;
+    } czasy[] = {
+        {TDateTime::EncodeTime(23, 59, 59), "1439"},
+        {TDateTime(TDateTime::EncodeTime(23, 59, 59).Value() + 0.6 / 86400.0), "1439"},
+        {TDateTime(TDateTime::EncodeDate(2024, 5, 1).Value() + TDateTime::EncodeTime(10, 30, 0).Value()), "630"},
+    };
+    for (const auto& c : czasy) {
+        p.SetAsDateTime(c.Czas);
+        EXPECT_EQ(p.GetValue(), c.Zapisany) << c.Czas.Value();
+    }
     p.SetAsInteger(-7);
     EXPECT_EQ(p.GetValue(), "1");
 }
