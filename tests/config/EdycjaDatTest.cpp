@@ -195,6 +195,38 @@ TEST_P(EdycjaDat, ClosedPeriodStaysWithinItsBounds)
     EXPECT_EQ(PodajOstatniDzienRozliczony(*w), TDateTime::EncodeDate(2024, 5, 20));
 }
 
+// Once lots are in force the closed period never reaches a settled day: a value already inside the settled
+// days stays, and a date picked before the first open day is corrected to it.
+TEST_P(EdycjaDat, ClosedPeriodStaysOutOfSettledDays)
+{
+    Baza().OznaczUpgrade(117);
+    Baza().ExecSQL(QStringLiteral("insert into DzienRozl (Dzien, Status) values ('2024-05-20 00:00:00', 1)"));
+    auto w = Utworz();
+    w->WczytajWszystkieGrupy();
+    ASSERT_TRUE(w->CzyPracaZPartiami());
+    TMCfgParam& p = *w->PodajParametr(708);
+
+    p.SetValue(QStringLiteral("20240515"));
+    Wybierz(p, TDateTime::EncodeDate(2024, 5, 30));
+    EXPECT_EQ(p.GetValue(), "20240515");
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0], QStringLiteral("Modyfikacja parametru zabroniona|Parametr \"%1\" jest w okresie "
+                                            "zamkniętym lub nie został ustawiony przed rozliczeniem pierwszego "
+                                            "dnia. Teraz nie można go zmienić.|48")
+                                 .arg(p.GetTitle()));
+
+    p.SetValue(QStringLiteral("20240525"));
+    Wybierz(p, TDateTime::EncodeDate(2024, 5, 10));
+    EXPECT_EQ(p.GetValue(), "20240521");
+    ASSERT_EQ(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty[1],
+              QStringLiteral("Korekta parametru|Parametr \"%1\" po modyfikacji musi być w okresie otwartym.|48")
+                  .arg(p.GetTitle()));
+    Wybierz(p, Dzis(10));
+    EXPECT_EQ(p.GetValue(), Kompakt(Dzis()));
+    EXPECT_EQ(Komunikaty.size(), 2u);
+}
+
 TEST_P(EdycjaDat, VatChangeDocumentGivesRatesAndPrices)
 {
     Baza().ExecSQL(QStringLiteral("insert into Magazyn (MagId, Nazwa) values (1, 'A')"));
