@@ -396,8 +396,10 @@ void TDmQORWDWykazy::CfgInneParamsGodzinaZamknieciaDniaEncode(TMCfgParam& p, int
         break;
     }
     default: {
+        // Rounded to the second against the fraction's error, then the seconds dropped: a moment just
+        // before midnight is 23:59, not 23:00.
         const int sekundy = int((d.Value() - std::floor(d.Value())) * 86400.0 + 0.5);
-        m = qMin(sekundy / 3600, 23) * 60 + (sekundy / 60) % 60;
+        m = qMin(sekundy / 60, 1439);
     }
     }
     p.DefaultEncode(TMCfgParam::mftInteger, QString(), m < 0 ? 1 : int(qMin<qint64>(m, 1439)), 0, 0, TDateTime());

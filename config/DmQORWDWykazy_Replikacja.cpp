@@ -94,7 +94,7 @@ void TDmQORWDWykazy::CfgCentralaParamsBlokadaReplikacjiKthSetText(TMCfgParam& p,
                          {"str_00026",
                           "Tacy kontrahenci nadal będą przesyłani do tych sklepów, których dotyczą blokady dostawców.",
                           CRLF},
-                         {"str_00027", "Czy na pewno zmienić wartość tego parametru?"}}),
+                         {"str_00027", "\r\nCzy na pewno zmienić wartość tego parametru?"}}),
                     Tekst("YesTxToolsMsgBoxstrc_str_00001", "Blokada replikacji kontrahentów"), PytanieONie) != Tak)
                 return;
         } else if (!DoWyslaniaKontrahenci) {

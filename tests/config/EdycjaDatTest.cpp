@@ -90,8 +90,19 @@ TEST_P(EdycjaDat, TimesOfDayAreTypedAndBounded)
         p.SetText(QLatin1String(odrzucony));
         EXPECT_EQ(p.GetValue(), "425") << odrzucony;
     }
-    p.SetAsDateTime(TDateTime::EncodeTime(23, 59, 59));
-    EXPECT_EQ(p.GetValue(), "1439");
+    // A time of day keeps its hour and minute; its seconds are dropped.
+    const struct {
+        TDateTime Czas;
+        const char* Zapisany;
+    } czasy[] = {
+        {TDateTime::EncodeTime(23, 59, 59), "1439"},
+        {TDateTime(TDateTime::EncodeTime(23, 59, 59).Value() + 0.6 / 86400.0), "1439"},
+        {TDateTime(TDateTime::EncodeDate(2024, 5, 1).Value() + TDateTime::EncodeTime(10, 30, 0).Value()), "630"},
+    };
+    for (const auto& c : czasy) {
+        p.SetAsDateTime(c.Czas);
+        EXPECT_EQ(p.GetValue(), c.Zapisany) << c.Czas.Value();
+    }
     p.SetAsInteger(-7);
     EXPECT_EQ(p.GetValue(), "1");
 }
@@ -182,6 +193,38 @@ TEST_P(EdycjaDat, ClosedPeriodStaysWithinItsBounds)
         Baza().ExecSQL(QStringLiteral("insert into DzienRozl (Dzien, Status) values (:Dzien, :Status)"),
                        {{QStringLiteral("Dzien"), QLatin1String(dzien)}, {QStringLiteral("Status"), status}});
     EXPECT_EQ(PodajOstatniDzienRozliczony(*w), TDateTime::EncodeDate(2024, 5, 20));
+}
+
+// Once lots are in force the closed period never reaches a settled day: a value already inside the settled
+// days stays, and a date picked before the first open day is corrected to it.
+TEST_P(EdycjaDat, ClosedPeriodStaysOutOfSettledDays)
+{
+    Baza().OznaczUpgrade(117);
+    Baza().ExecSQL(QStringLiteral("insert into DzienRozl (Dzien, Status) values ('2024-05-20 00:00:00', 1)"));
+    auto w = Utworz();
+    w->WczytajWszystkieGrupy();
+    ASSERT_TRUE(w->CzyPracaZPartiami());
+    TMCfgParam& p = *w->PodajParametr(708);
+
+    p.SetValue(QStringLiteral("20240515"));
+    Wybierz(p, TDateTime::EncodeDate(2024, 5, 30));
+    EXPECT_EQ(p.GetValue(), "20240515");
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0], QStringLiteral("Modyfikacja parametru zabroniona|Parametr \"%1\" jest w okresie "
+                                            "zamkniętym lub nie został ustawiony przed rozliczeniem pierwszego "
+                                            "dnia. Teraz nie można go zmienić.|48")
+                                 .arg(p.GetTitle()));
+
+    p.SetValue(QStringLiteral("20240525"));
+    Wybierz(p, TDateTime::EncodeDate(2024, 5, 10));
+    EXPECT_EQ(p.GetValue(), "20240521");
+    ASSERT_EQ(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty[1],
+              QStringLiteral("Korekta parametru|Parametr \"%1\" po modyfikacji musi być w okresie otwartym.|48")
+                  .arg(p.GetTitle()));
+    Wybierz(p, Dzis(10));
+    EXPECT_EQ(p.GetValue(), Kompakt(Dzis()));
+    EXPECT_EQ(Komunikaty.size(), 2u);
 }
 
 TEST_P(EdycjaDat, VatChangeDocumentGivesRatesAndPrices)

@@ -157,6 +157,30 @@ TEST_P(ReplikacjaSieci, MarksOfPaymentFormsAndTheTextsShown)
     EXPECT_EQ(odpowiedzi.Pudelka.size(), 2u);
 }
 
+// The two questions of the contractor block, whole: the pieces and the line breaks that end or open them.
+TEST_P(ReplikacjaSieci, ContractorBlockQuestionsKeepTheirLineEnds)
+{
+    Modul(Centrala);
+    Odpowiedzi odpowiedzi({6, 6});
+    P(438).SetText(QString(), 1);
+    P(438).SetText(QString(), 2);
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 2u);
+    EXPECT_EQ(odpowiedzi.Pudelka[0],
+              "Blokada replikacji kontrahentów|Zablokowanie replikacji kontrahentów do sklepów nie spowoduje "
+              "usunięcia\r\nz baz sklepowych już wcześniej przesłanych kontrahentów.\r\nJedynie spowoduje, że w "
+              "wyniku replikacji w bazach sklepów nie będą zakładani\r\nnowi kontrahenci, a już wcześniej "
+              "przesłani nie będą aktualizowani.\r\n\r\nWyjątkiem są narzucani przez centralę dostawcy (dla "
+              "wybranych towarów).\r\nTacy kontrahenci nadal będą przesyłani do tych sklepów, których dotyczą "
+              "blokady dostawców.\r\n\r\nCzy na pewno zmienić wartość tego parametru?|292");
+    EXPECT_EQ(odpowiedzi.Pudelka[1],
+              "Zmiana zasad replikacji kontrahentów|Po zmianie zasad blokady replikacji kontrahentów konieczna "
+              "jest\r\naktualizacja danych wszystkich kontrahentów na sklepach,\r\naby zagwarantować zgodność "
+              "odpowiednich danych sklepu i centrali.\r\n\r\nZa chwilę, przy zapisie zmodyfikowanych "
+              "parametrów, program automatycznie ustawi\r\nwszystkim kontrahentom flagę 'do wysłania na "
+              "sklepy'.\r\nNajbliższa replikacja do sklepów może być długotrwała.\r\n\r\nCzy na pewno chcesz "
+              "zmienić wartość parametru ?\r\n|292");
+}
+
 TEST_P(ReplikacjaSieci, ChainContractorsAndLookups)
 {
     Modul(Centrala);
