@@ -336,6 +336,8 @@ struct TDrukarkaTestowa {
     int Wierszy = -1;
     QList<int> Szerokosci;
     QList<bool> Flagi;
+    // What the print-out does with the window's callbacks, beyond taking its columns.
+    std::function<void(const WydrukWykazu::TWywolania&)> PrzyWydruku;
     TDrukarkaTestowa()
     {
         WydrukWykazu::Zarejestruj(
@@ -346,6 +348,8 @@ struct TDrukarkaTestowa {
                 TQORListaDanychKolumnyTabeli dane;
                 TQORListaKolumnTabeli kolumny;
                 w.PrzygotujKolumnyWydruku(dane, kolumny, cel);
+                if (PrzyWydruku)
+                    PrzyWydruku(w);
                 Szerokosci.clear();
                 for (int i = 0; i < kolumny.PodajIlosc(); ++i)
                     Szerokosci << kolumny.PodajKolumne(i)->Szerokosc;
@@ -399,6 +403,30 @@ TEST_P(WykazZwykly, WydrukPytaOZaznaczoneIWywolujeHakiRazNaKazdejDrodze)
     okno->PMIDrukujEksportPdfNaEmail->trigger();
     EXPECT_EQ(drukarka.Flagi, (QList<bool>{true, false}));
     EXPECT_EQ(okno->IlePrzed, okno->IlePo);
+}
+
+// Printing only the marked rows walks those rows: printed row n is the n-th marked row of the list, and a row
+// number past them stays on the last.
+TEST_P(WykazZwykly, WydrukZaznaczonychPrzechodziPoZaznaczonychWierszach)
+{
+    TDrukarkaTestowa drukarka;
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(5);
+    for (int wiersz : {0, 2}) {
+        okno->GrDane->SetRow(wiersz);
+        okno->ZaznaczBiezacy(true);
+    }
+    QStringList wydrukowane;
+    drukarka.PrzyWydruku = [&](const WydrukWykazu::TWywolania& w) {
+        for (int numer : {0, 1, 5}) {
+            w.PrzejdzDoWierszaWydruku(numer);
+            wydrukowane << Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString();
+        }
+    };
+    OknaTestowe::TOdpowiedzi tak({TxTools::idYes});
+    okno->PMIDrukujNaDrukarce->trigger();
+    EXPECT_EQ(drukarka.Wierszy, 2);
+    EXPECT_EQ(wydrukowane, (QStringList{Jednostki[0], Jednostki[2], Jednostki[2]}));
 }
 
 class TPocztaTestowa : public TPocztaWykazu
@@ -481,6 +509,39 @@ TEST_P(WykazZwykly, PasekFiltrowPodpowiedzWysokoscIUsuniecie)
     EXPECT_TRUE(Lista->FiltryKontekstowe.empty());
     EXPECT_EQ(Lista->IleWczytan, wczytan + 1);
     EXPECT_EQ(okno->PanFiltryKontekstowe->height(), 2);
+}
+
+// The columns a list searches are kept per list: a stored flag is read back and written again, a value that is no
+// number leaves the list's own choice, a column the list no longer offers keeps its value in the key, and the key of
+// a set the list does not offer is neither read nor written.
+TEST_P(WykazZwykly, KolumnySzukaniaZapamietaneDlaListy)
+{
+    const QString liczbowe = QStringLiteral("Wykazy/TestJm/SzukajWKolumnachLiczbowych/");
+    const QString tekstowe = QStringLiteral("Wykazy/TestJm/SzukajWKolumnachTekstowych/");
+    Lista->TylkoLiczbowe = true;
+    Lista->UstalDostepnePola();
+    {
+        auto rejestr = Ustawienia::Uzytkownika();
+        rejestr->setValue(liczbowe + QStringLiteral("JMId"), 1);
+        rejestr->setValue(liczbowe + QStringLiteral("Precyzja"), 1);
+        rejestr->setValue(tekstowe + QStringLiteral("Nazwa"), 1);
+    }
+    auto okno = Okno(0);
+    ASSERT_EQ(Lista->PolaLiczbowe->GetIleDostepnych(), 1);
+    EXPECT_TRUE(Lista->PolaLiczbowe->GetWybrane(0));
+
+    Lista->PolaLiczbowe->SetWybrane(0, false);
+    okno->ZapiszUstawienia();
+    {
+        auto rejestr = Ustawienia::Uzytkownika();
+        EXPECT_EQ(rejestr->value(liczbowe + QStringLiteral("JMId")).toInt(), 0);
+        EXPECT_EQ(rejestr->value(liczbowe + QStringLiteral("Precyzja")).toInt(), 1);
+        EXPECT_EQ(rejestr->value(tekstowe + QStringLiteral("Nazwa")).toInt(), 1);
+        rejestr->setValue(liczbowe + QStringLiteral("JMId"), QStringLiteral("tak"));
+    }
+    Lista->PolaLiczbowe->SetWybrane(0, true);
+    okno->WczytajUstawieniaDodatkowe(QStringLiteral("Wykazy\\TestJm"));
+    EXPECT_TRUE(Lista->PolaLiczbowe->GetWybrane(0));
 }
 
 TEST_P(WykazZwykly, WylaczonyPrzyciskNieDzialaAniKliknieciemAniSkrotemAniDoClick)
