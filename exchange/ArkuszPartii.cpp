@@ -85,23 +85,14 @@ int PodajRodzajKomorki(int kod)
     }
 }
 
-QString TekstWStronieKodowej(const QString& tekst, int strona)
-{
-    if (strona <= 0)
-        return tekst;
-    QByteArray bajty = Kodowanie::Utf8NaAnsi(tekst.toUtf8());
-    Kodowanie::KonwertujKodowanie(bajty, 0, strona);
-    // Page 7 is UTF-8 itself; every other page is shown byte for byte as the program's own page shows it.
-    return strona == 7 ? QString::fromUtf8(bajty) : QString::fromUtf8(Kodowanie::AnsiNaUtf8(bajty));
-}
-
 TWynik ZapiszArkuszPartii(const TDane& dane, const TQORKonfigXls& konfiguracja, bool eksportNaEmail,
                           TPostep* postep)
 {
     if (postep != nullptr)
         postep->UstawTekst1(u"Trwa eksport do pliku Excel"_s);
     const int strona = konfiguracja.StronaKodowa;
-    const auto tekst = [strona](const QString& t) { return TekstWStronieKodowej(t, strona); };
+    // The same conversion as every other spreadsheet export, so that the import reads it back.
+    const auto tekst = [strona](const QString& t) { return Kodowanie::TekstWStronieKodowej(t, strona); };
 
     TDmQOREksportXls xls;
     xls.NowySkoroszyt(1, konfiguracja.Rozszerzenie);

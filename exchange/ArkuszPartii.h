@@ -50,7 +50,4 @@ struct TWynik {
 TWynik ZapiszArkuszPartii(const TDane& dane, const TQORKonfigXls& konfiguracja, bool eksportNaEmail,
                           TPostep* postep);
 
-// A text of the program (code page 0) as the export code page shows it.
-QString TekstWStronieKodowej(const QString& tekst, int strona);
-
 } // namespace ArkuszPartii

@@ -3,6 +3,7 @@
 
 #include "documents/QORPrtMag.h"
 #include "exchange/ArkuszPartii.h"
+#include "exchange/KomorkiSkoroszytu.h"
 #include "exchange/QORKonfigXls.h"
 #include "exchange/QORPartiaDlaEtykiety.h"
 #include "exchange/Skoroszyt.h"
@@ -489,12 +490,33 @@ TEST(KartaPartii, DescriptionCaptionsWiderThanTheLabelAreCut)
     EXPECT_EQ(etykieta.toolTip(), dlugi);
 }
 
-TEST(ArkuszPartii, TextsCarryTheExportCodePage)
+// Whatever code page the export is set to, the spreadsheet import set to the same page reads the texts back.
+TEST_P(KartaPartiiTest, AnExportInAnyCodePageReadsBackThroughTheImportsConversion)
 {
-    EXPECT_EQ(ArkuszPartii::TekstWStronieKodowej(u"Zażółć"_s, 0), u"Zażółć"_s);
-    EXPECT_EQ(ArkuszPartii::TekstWStronieKodowej(u"Zażółć"_s, 7), u"Zażółć"_s);
-    EXPECT_NE(ArkuszPartii::TekstWStronieKodowej(u"Zażółć"_s, 2), u"Zażółć"_s);
-    EXPECT_EQ(ArkuszPartii::TekstWStronieKodowej(u"abc"_s, 2), u"abc"_s);
+    PartiaZRuchami();
+    QTemporaryDir katalog;
+    auto p = Wczytana();
+    for (int strona : {0, 2, 7, 8}) {
+        SCOPED_TRACE(strona);
+        {
+            TQORKonfigXls k(Wykazy());
+            k.KatalogEksp = katalog.path();
+            k.AkcjaEksportu = 1;
+            k.StronaKodowa = strona;
+            k.ZapiszUstawienia();
+        }
+        TFmQORStaraPrtMag karta(nullptr, *p, -1, -1);
+        karta.DostosujWszystkieKontrolki();
+        karta.EksportujDoXls(1);
+        TSkoroszyt s;
+        s.Otworz(karta.SciezkaEksportu);
+        const auto odczytany = [&](int wiersz, int kolumna) {
+            return TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, wiersz, kolumna, TKomorkiSkoroszytu::Tekst, strona, -1);
+        };
+        EXPECT_EQ(odczytany(2, 2), u"Szczegóły partii L-1"_s);
+        EXPECT_EQ(odczytany(6, 3), u"Główny"_s);
+        EXPECT_EQ(odczytany(9, 5), u"było przed"_s);
+    }
 }
 
 } // namespace
