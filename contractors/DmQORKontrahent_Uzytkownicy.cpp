@@ -112,7 +112,8 @@ void TDmQORKontrahent::UstawUzytkownikowSklepu(const TMacSetOfIntegers& uzytkown
     }
     TKMQuery lista;
     PodajBazeDanych()->PowiazQuery(lista);
-    lista.SetSQL(u"select UzId, Identyfikator from Uzytkownik order by Identyfikator, UzId"_s);
+    // The users list as its chooser shows it: a deleted user is offered neither there nor here.
+    lista.SetSQL(u"select UzId, Identyfikator from Uzytkownik where Aktywny <> 0 order by Identyfikator, UzId"_s);
     for (lista.Open(); !lista.GetEof(); lista.Next()) {
         const int uzId = lista.FieldByName(u"UzId"_s).GetAsInteger();
         if (!uzytkownicy.Contains(uzId) || obecni.Contains(uzId))

@@ -167,8 +167,11 @@ TEST_P(UzytkownicySklepuTest, ShownShopUsersAreWrittenOnlyOnceConfirmed)
     EXPECT_EQ(w->PodajNazweUzytkownikaSklepu(-1), QString());
     EXPECT_EQ(w->PodajNazweUzytkownikaSklepu(2), QString());
 
-    // Users the users list does not hold are not shown; the list's order holds.
-    w->UstawUzytkownikowSklepu(Zbior({olek, adam, 12345}));
+    // Users the users list does not hold (one that does not exist, one deleted) are not shown; the list's
+    // order holds.
+    const int zenon = DodajUzytkownika(u"zenon"_s);
+    Baza().ExecSQL(u"update Uzytkownik set Aktywny = 0 where UzId = :U"_s, {{u"U"_s, zenon}});
+    w->UstawUzytkownikowSklepu(Zbior({olek, adam, 12345, zenon}));
     EXPECT_EQ(Pokazani(*w), QStringList({u"adam"_s, u"olek"_s}));
     w->UsunUzytkownikaSklepu(5);
     w->UsunUzytkownikaSklepu(0);
