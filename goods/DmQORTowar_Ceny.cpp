@@ -7,7 +7,9 @@
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORMarzownik.h"
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 TDmQORMarzownik& TDmQORTowar::Marzownik(int rodzaj)
 {
@@ -37,6 +39,10 @@ Currency TDmQORTowar::WyliczCeneDetWgMarzy()
 
 void TDmQORTowar::PrzeliczCeny(int rodzaj, bool tylkoPuste)
 {
+    // Kinds 7 and 8 (the wholesale or the night price typed in) derive nothing: what the user typed stays.
+    const auto wsrod = [rodzaj](std::initializer_list<int> rodzaje) {
+        return std::find(rodzaje.begin(), rodzaje.end(), rodzaj) != rodzaje.end();
+    };
     bool detal = true, hurt = true, noc = true;
     if ((rodzaj == 2 || rodzaj == 3 || rodzaj == 6) && !CzyNowy() && !Prawo(68)) {
         detal = Prawo(90);
@@ -66,7 +72,7 @@ void TDmQORTowar::PrzeliczCeny(int rodzaj, bool tylkoPuste)
         if (odCenyZak) {
             if ((rodzaj == 1 || rodzaj == 2 || rodzaj == 4) && wgMarzy)
                 UstawCeneHurt(zCenyZak(2, PodajHurtRabatWFormieMarzy()));
-        } else if (rodzaj != 5 && cenaDet > Currency()) {
+        } else if (wsrod({1, 2, 3, 4, 6}) && cenaDet > Currency()) {
             TQORRabatHurtowy rabat(Konfiguracja.RachunekRabatu);
             rabat.UstawWartosc(PodajHurtRabat());
             UstawCeneHurt(ZaokraglijCene(2, rabat.WyliczCeneHurtowa(cenaDet), cenaEw));
@@ -76,7 +82,7 @@ void TDmQORTowar::PrzeliczCeny(int rodzaj, bool tylkoPuste)
         if (odCenyZak) {
             if ((rodzaj == 1 || rodzaj == 2 || rodzaj == 5) && wgMarzy)
                 UstawCeneNoc(zCenyZak(3, PodajNocNarzutWFormieMarzy()));
-        } else if (rodzaj != 4 && cenaDet > Currency()) {
+        } else if (wsrod({1, 2, 3, 5, 6}) && cenaDet > Currency()) {
             TQORNarzutNocny narzut(Konfiguracja.RachunekNarzutu);
             narzut.UstawWartosc(PodajNocNarzut());
             UstawCeneNoc(ZaokraglijCene(3, narzut.WyliczCeneNocna(cenaDet), cenaEw));

@@ -45,10 +45,12 @@ bool TQorAktual::KopiujPolaArtykulu(TDmQORTowar& towar)
         return false;
     const TQORWspolnePolaArtykulu pola = PodajWspolnePolaArtykulu(&Wykazy());
     const TQORReplPolaTow bezReplikacji;
-    bool zmieniony = false, stareCeny = false, staraCenaZak = false;
     for (const int id : towary.Values()) {
         if (tryb == NadpiszDaneZPliku && id == towar.PodajId())
             continue;
+        // Fresh for every goods item: a carton's copy leaves the flags as they were given, and the flags of
+        // the goods before it must not save it or its old price records.
+        bool zmieniony = false, stareCeny = false, staraCenaZak = false;
         // A fresh record per goods: its old price records are read for its own id.
         auto inny = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
         inny->Wczytaj(id);

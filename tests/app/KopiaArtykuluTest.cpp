@@ -67,25 +67,36 @@ TEST_P(KopiaArtykulu, UpdatedGoodsSpreadsOrTakesTheSharedFieldsByTheChoice)
         // Run before the import, on the goods as the fixture left them.
         const char* przed;
         std::vector<int> ceny;
+        // The goods the run must leave unsaved: no change rows.
+        QStringList niezapisane;
     } przypadki[] = {
-        {"nothing", 0, "", {1200, 1000, 1000}},
-        {"the others take the file's price", 1, "", {1200, 1200, 1200}},
+        {"nothing", 0, "", {1200, 1000, 1000}, {u"300002"_s, u"300003"_s}},
+        {"the others take the file's price", 1, "", {1200, 1200, 1200}, {}},
+        // The carton comes after a goods item the copy changed.
         {"a carton takes nothing", 1, "update Towar set TypTowaru = 0, SledzPartii = 3 where Kod = '300003'",
-         {1200, 1200, 1000}},
+         {1200, 1200, 1000}, {u"300003"_s}},
         {"the goods takes the first other active one's", 2,
          "update Towar set Aktywny = 0 where Kod = '300002'; update Towar set CenaDet = 13 where Kod = '300003'",
-         {1300, 1000, 1300}},
+         {1300, 1000, 1300}, {u"300002"_s, u"300003"_s}},
         {"no other active one: the file's price stays", 2,
-         "update Towar set Aktywny = 0 where Kod in ('300002', '300003')", {1200, 1000, 1000}},
+         "update Towar set Aktywny = 0 where Kod in ('300002', '300003')", {1200, 1000, 1000},
+         {u"300002"_s, u"300003"_s}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         Baza().ExecSQL(u"update Towar set CenaDet = 10, SledzPartii = 0, Aktywny = 1"_s);
         for (const QString& sql : QString::fromUtf8(p.przed).split(u';', Qt::SkipEmptyParts))
             Baza().ExecSQL(sql.trimmed());
+        Baza().ExecSQL(u"delete from Zmiana"_s);
         opcje.UstawOpcje(u"ParArtykulyEdycja"_s, QString::number(p.wybor));
         Importuj({Towar(u"300001"_s, u"Koszula S"_s, {{19, u"12,00"_s}})});
         EXPECT_EQ(Ceny(), p.ceny);
+        for (const QString& kod : p.niezapisane)
+            EXPECT_EQ(Liczba(u"select count(*) from Zmiana Z join Towar T on T.TowId = Z.TabId\r\n"
+                             "where Z.Tabela = 9 and T.Kod = :K"_s,
+                             {{u"K"_s, kod}}),
+                      0)
+                << kod.toStdString();
         EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
         EXPECT_TRUE(Pominiete().isEmpty()) << Pominiete().join(u'\n').toStdString();
     }

@@ -279,6 +279,37 @@ TEST_P(FormularzTowaruAkceptacjaTest, MarginesZmianyCenySprzedazy)
     EXPECT_EQ(Tekst(u"select CenaDet from Towar where TowId = :I"_s, {{u"I"_s, id}}).toDouble(), 9.9);
 }
 
+// A wholesale or night price typed in and confirmed with Enter stays as typed, and the other sale prices stay
+// as they were: only the discount and the mark-up shown follow the prices.
+TEST_P(FormularzTowaruAkceptacjaTest, WpisanaCenaHurtowaINocnaZostaja)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawStawke(2300);
+        t.UstawHurtRabat(Kwota("0.1"));
+        t.UstawNocNarzut(Kwota("0.2"));
+        t.UstawCeneDet(Kwota("20"));
+        t.UstawCeneHurt(Kwota("17"));
+        t.UstawCeneNoc(Kwota("23"));
+    });
+    const struct {
+        const char* Pole;
+        const char *Hurt, *Noc;
+    } przypadki[] = {{"MEdCenaHurt", "15", "23"}, {"MEdCenaNoc", "17", "15"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Pole);
+        T().Wczytaj(id);
+        auto k = Karta();
+        k->show();
+        QApplication::setActiveWindow(k.get());
+        Wpisz(*k, p.Pole, u"15,00"_s, true);
+        OknaTestowe::Klawisz(k.get(), Qt::Key_Return);
+        EXPECT_EQ(T().PodajCeneDet(), Kwota("20"));
+        EXPECT_EQ(T().PodajCeneHurt(), Kwota(p.Hurt));
+        EXPECT_EQ(T().PodajCeneNoc(), Kwota(p.Noc));
+    }
+}
+
 TEST_P(FormularzTowaruAkceptacjaTest, KodTypIZestaw)
 {
     const int id = Zapisany(u"5901234123457"_s);

@@ -229,6 +229,8 @@ TEST_P(TowarUslugiTest, CenyZMarzWedlugRodzajuZmiany)
     const Przypadek przypadki[] = {
         {1, "8", 0, "10", "9", "12.5"},  {2, "8", 0, "10", "9", "12.5"}, {3, "8", 0, "10", "9", "12.5"},
         {4, "8", 0, "20", "18", "0"},    {5, "8", 0, "20", "0", "25"},   {6, "8", 0, "20", "18", "25"},
+        // Kinds 7 and 8 (the wholesale or the night price typed in) recalculate nothing: the typed price stays.
+        {7, "8", 0, "20", "0", "0"},     {8, "8", 0, "20", "0", "0"},
         // No purchase price, or a set: the retail price stays and the others follow it.
         {1, "0", 0, "20", "18", "25"},   {1, "8", 5, "20", "18", "25"},
     };
