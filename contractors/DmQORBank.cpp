@@ -5,7 +5,6 @@
 #include "framework/QORWDError.h"
 #include "framework/ZmianyKonfiguracji.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
@@ -143,8 +142,9 @@ void TDmQORBank::Aktualizuj(int id)
     q.ParamByName(u"Id"_s).SetAsInteger(id);
     q.Open();
     if (!q.IsEmpty()) {
-        TMCfgParam* parametr = Wykazy != nullptr ? Wykazy->PodajParametr(394, false) : nullptr;
-        const QString biezaca = parametr != nullptr ? parametr->GetAsString() : QString();
+        // Read from the table, not the configuration module's copy: an earlier save in this session may have
+        // rewritten the row since the module loaded it, and renaming back would then leave it stale.
+        const QString biezaca = baza.WczytajWartoscKonfiguracji(u"Firma"_s, u"Bank"_s).value_or(QString());
         if (biezaca != PodajNazwe()) {
             baza.ExecSQL(u"delete from Konfig where ParGrupa = 'Firma' and ParNazwa = 'Bank'"_s);
             baza.ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values ('Firma', 'Bank', :Nazwa)"_s,

@@ -2,6 +2,7 @@
 #include "contractors/DmQORBank.h"
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/contractors/KontrahentTest.h"
@@ -86,6 +87,17 @@ TEST_P(BankTest, ActiveAccountsBlockDeletingAndTheDefaultOneCarriesTheName)
     // A refused save leaves the configuration as it was.
     b->UstawNazwe(u" "_s);
     EXPECT_EQ(TestLiczb::KodBledu([&] { b->Zapisz(); }), 2984);
+    EXPECT_EQ(BankFirmy(), u"Drugi"_s);
+
+    // Renamed back to the name the configuration module loaded at its start: the table is rewritten all the
+    // same, since the first rename changed it behind that copy.
+    const QString wczytana = Wykazy()->PodajParametr(394, false)->GetAsString();
+    ASSERT_NE(wczytana, u"Drugi"_s);
+    b->UstawNazwe(wczytana);
+    b->Zapisz();
+    EXPECT_EQ(BankFirmy(), wczytana);
+    b->UstawNazwe(u"Drugi"_s);
+    b->Zapisz();
     EXPECT_EQ(BankFirmy(), u"Drugi"_s);
 
     // Only inactive accounts: the bank goes, and the configuration stays.
