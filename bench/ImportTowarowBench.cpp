@@ -18,10 +18,13 @@
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
 // TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead.
+// The price updates on the server also print the server's own counts of the run's goods row updates
+// (Towar_upd) and of those that stayed on their page and wrote no index (Towar_hot_upd).
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
+#include "bench/support/AktualizacjeTabeli.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/ImportTowarowPomiaru.h"
 #include "bench/support/NagranieImportu.h"
@@ -31,6 +34,7 @@
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
 #include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QByteArrayList>
@@ -246,6 +250,10 @@ void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
         auto baza = BazaZNowymi(postgres);
+        TMSqlPolaczenie& polaczenie = baza->Polaczenie->GetPolaczenie();
+        const TAktualizacjeTabeli przed =
+            postgres ? TAktualizacjeTabeli::Odczytaj(polaczenie, QStringLiteral("Towar"))
+                     : TAktualizacjeTabeli{};
         TNagranieImportu& nagranie = Nagranie(prZmiany, postgres);
         if (!baza->Nagrywaj(nagranie, stan))
             break;
@@ -254,8 +262,14 @@ void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(),
-                         l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        nagranie.Zakoncz(polaczenie, l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        // The server's work for a price update: how many of the goods rows' updates stayed on their page.
+        if (postgres) {
+            const TAktualizacjeTabeli towary =
+                TAktualizacjeTabeli::Odczytaj(polaczenie, QStringLiteral("Towar")) - przed;
+            stan.counters["Towar_upd"] = double(towary.Wszystkie);
+            stan.counters["Towar_hot_upd"] = double(towary.WMiejscu);
+        }
         if (l.PoprawioneTowary != LiczbaTowarow)
             stan.SkipWithError("not every goods item was updated");
         Najkrotszy(najkrotszy, czas);

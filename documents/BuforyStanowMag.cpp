@@ -5,6 +5,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORZnacznikZmianyTowaru.h"
 
 #include <QThread>
 
@@ -42,8 +43,9 @@ void TQORBuforStanuMag::Wczytaj(bool scalanie, TDateTime od)
                               "from Towar T, Istw I\r\n"
                               "where T.TowId = I.TowId\r\n"
                               "and   I.MagId = :Mag\r\n"
-                              "and T.Zmiana > :Od\r\n"
-                              "order by T.Zmiana\r\n"_s
+                              "and "_s +
+                                  TQORZnacznikZmianyTowaru::Warunek(u"T.TowId"_s, u"> :Od"_s) +
+                                  u"\r\norder by T.Zmiana\r\n"_s
                             : u"/* Bufor stanow magazynowych - inicjalizacja */\r\n"
                               "select TowId, StanMag from Istw where MagId = :Mag order by TowId asc\r\n"_s;
     QVariantMap parametry{{u"Mag"_s, FMagId}};

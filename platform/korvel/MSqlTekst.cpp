@@ -120,6 +120,45 @@ template <typename TDosc> QList<TMSqlTekst::TKawalek> Podziel(const QString& sql
     return wynik;
 }
 
+// Where a statement that creates a trigger has its body, BEGIN up to its END, whose statements end with
+// semicolons of their own (an engine's trigger in plain SQL; a server's function body is a literal).
+class TCialoWyzwalacza
+{
+public:
+    void Slowo(const QString& slowo)
+    {
+        if (FSlowa < 6) {
+            ++FSlowa;
+            if (FSlowa == 1)
+                FTworzy = slowo.compare(QLatin1String("create"), Qt::CaseInsensitive) == 0;
+            else if (FTworzy && slowo.compare(QLatin1String("trigger"), Qt::CaseInsensitive) == 0)
+                FWyzwalacz = true;
+        }
+        if (!FWyzwalacz || FZamkniete)
+            return;
+        if (!FOtwarte) {
+            FOtwarte = slowo.compare(QLatin1String("begin"), Qt::CaseInsensitive) == 0;
+        } else if (slowo.compare(QLatin1String("case"), Qt::CaseInsensitive) == 0) {
+            ++FGlebokoscCase;
+        } else if (slowo.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
+            if (FGlebokoscCase > 0)
+                --FGlebokoscCase;
+            else
+                FZamkniete = true;
+        }
+    }
+    // Inside the body: a semicolon there ends one of its statements, not the trigger's.
+    bool Otwarte() const { return FOtwarte && !FZamkniete; }
+
+private:
+    int FSlowa = 0;
+    int FGlebokoscCase = 0;
+    bool FTworzy = false;
+    bool FWyzwalacz = false;
+    bool FOtwarte = false;
+    bool FZamkniete = false;
+};
+
 } // namespace MSqlTekst_detail
 
 QList<TMSqlTekst::TKawalek> TMSqlTekst::Podziel(const QString& sql)
@@ -191,18 +230,23 @@ QStringList TMSqlTekst::PodzielNaPolecenia(const QString& sql)
     QStringList polecenia;
     QString biezace;
     bool cosJest = false;
+    MSqlTekst_detail::TCialoWyzwalacza cialo;
     auto zamknij = [&] {
         if (cosJest)
             polecenia.append(biezace.trimmed());
         biezace.clear();
         cosJest = false;
+        cialo = {};
     };
     for (const auto& k : Podziel(sql)) {
-        if (k.Rodzaj == rsZnak && k.Tekst == QLatin1String(";")) {
+        const bool srednik = k.Rodzaj == rsZnak && k.Tekst == QLatin1String(";");
+        if (srednik && !cialo.Otwarte()) {
             zamknij();
             continue;
         }
         biezace += k.Tekst;
+        if (k.Rodzaj == rsSlowo)
+            cialo.Slowo(k.Tekst);
         if (MSqlTekst_detail::Znaczacy(k))
             cosJest = true;
     }

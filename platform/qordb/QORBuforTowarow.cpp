@@ -13,6 +13,7 @@
 #include "platform/qordb/QORListaTowarowBufora.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
+#include "platform/qordb/QORZnacznikZmianyTowaru.h"
 
 #include <QHash>
 #include <QMutex>
@@ -346,7 +347,8 @@ bool TQORBuforTowarow::WczytajZmiany(const TPostepBufora& postep)
     FBaza->PowiazQuery(q);
     q.SetForwardOnly(true);
     // Changes stamped within the second of the last load are read again rather than missed.
-    q.SetSQL(QORBuforTowarow_detail::Kolumny + QStringLiteral(" where Zmiana >= :Od"));
+    q.SetSQL(QORBuforTowarow_detail::Kolumny + QStringLiteral(" where ") +
+             TQORZnacznikZmianyTowaru::Warunek(QStringLiteral("TowId"), QStringLiteral(">= :Od")));
     q.ParamByName(QStringLiteral("Od")).SetAsDateTime(odCzasu - 1.0 / 86400.0);
     q.Open();
     std::vector<TTowar> zmienione;

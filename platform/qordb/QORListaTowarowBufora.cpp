@@ -11,6 +11,7 @@
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 #include "platform/qordb/QORWarunkiListyTowarow.h"
+#include "platform/qordb/QORZnacznikZmianyTowaru.h"
 #include "platform/qordb/RezerwyTowaru.h"
 
 #include <QDateTime>
@@ -645,7 +646,8 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
                 d.Pozycje.reserve(qsizetype(wiersze) + 1024);
             }
         } else {
-            sql += QStringLiteral("\r\nwhere T.Zmiana >= :Od");
+            sql += QStringLiteral("\r\nwhere ") +
+                   TQORZnacznikZmianyTowaru::Warunek(QStringLiteral("T.TowId"), QStringLiteral(">= :Od"));
             parametry.insert(QStringLiteral("Od"), (d.CzasWczytania - 1.0 / 86400.0).ToQDateTime());
         }
         const auto kursor = polaczenie.Otworz(sql, parametry);

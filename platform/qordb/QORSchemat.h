@@ -33,6 +33,7 @@ public:
     static int NajnowszaWersja();
     // The number of the newest script the database has had; 0 for a new one.
     static int WersjaBazy(TMSqlPolaczenie& polaczenie);
-    // A script's text with the engine's id column put in place of @ID@.
+    // A script's text for one engine: the engine's id column in place of @ID@, and only the sections of
+    // this engine ("-- @postgres" or "-- @sqlite" up to "-- @koniec") beside what both share.
     static QString DlaSilnika(const QString& skrypt, bool postgres);
 };

@@ -9,6 +9,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
+#include "platform/qordb/QORZnacznikZmianyTowaru.h"
 #include "tests/app/ImportTowarowTestowy.h"
 
 #include <QSettings>
@@ -372,6 +373,51 @@ TEST_P(ImportIstniejacychTowarow, TheProgramsGoodsBufferCatchesUpWithARunAtItsEn
     for (const QString& n : {u"Cola"_s, u"Sok jabłkowy"_s, u"Woda"_s})
         EXPECT_TRUE(nazwy.contains(n)) << nazwy.join(u", "_s).toStdString();
     EXPECT_FALSE(nazwy.contains(u"Sok"_s));
+}
+
+// Goods on many pages of the goods table, every one of them updated in one run.
+constexpr int IleTowarowAktualizacji = 400;
+constexpr double NajmniejWMiejscu = 0.9;
+
+// A price update of stored goods changes no indexed column of their rows, the change stamp included (it is
+// indexed in a table of its own), and each page keeps room for the new version of its rows: on the server
+// the rows' updates stay on their pages and write none of the goods' indexes, as the server's own statistics
+// count them. The stamp moves all the same, and the readers of changes find the goods by it.
+TEST_P(ImportIstniejacychTowarow, APriceUpdateOfStoredGoodsWritesNoGoodsIndexOnTheServer)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "only the server keeps a row's updated version on its page";
+    const auto linie = [](const QString& cena) {
+        QStringList wynik;
+        for (int i = 0; i < IleTowarowAktualizacji; ++i)
+            wynik << Towar(QString::number(500000 + i), u"Żurek %1"_s.arg(i), {{19, cena}});
+        return wynik;
+    };
+    const auto aktualizacje = [this] {
+        // A backend hands the server its counts at most once a second unless told to.
+        Baza().ExecSQL(u"select pg_stat_force_next_flush()"_s);
+        const QVariantList w = Baza().GetPolaczenie().PierwszyWiersz(
+            u"select n_tup_upd, n_tup_hot_upd from pg_stat_user_tables where relid = 'towar'::regclass"_s,
+            {});
+        return std::pair{w.value(0).toLongLong(), w.value(1).toLongLong()};
+    };
+    Importuj(linie(u"12,50"_s));
+    ASSERT_EQ(Liczniki().DodaneTowary, IleTowarowAktualizacji) << Pominiete().join(u'\n').toStdString();
+    const QVariant stempel =
+        Baza().GetPolaczenie().PierwszyWiersz(u"select max(Zmiana) from Towar"_s, {}).value(0);
+    const auto [wszystkiePrzed, wMiejscuPrzed] = aktualizacje();
+
+    Importuj(linie(u"13,75"_s));
+    ASSERT_EQ(Liczniki().PoprawioneTowary, IleTowarowAktualizacji) << Pominiete().join(u'\n').toStdString();
+    const auto [wszystkie, wMiejscu] = aktualizacje();
+    EXPECT_GE(wszystkie - wszystkiePrzed, IleTowarowAktualizacji);
+    EXPECT_GE(double(wMiejscu - wMiejscuPrzed), NajmniejWMiejscu * double(wszystkie - wszystkiePrzed))
+        << (wMiejscu - wMiejscuPrzed) << " of " << (wszystkie - wszystkiePrzed)
+        << " updates stayed on their page";
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T where CenaDet = 13.75 and "_s +
+                         TQORZnacznikZmianyTowaru::Warunek(u"T.TowId"_s, u"> :Stempel"_s),
+                     {{u"Stempel"_s, stempel}}),
+              IleTowarowAktualizacji);
 }
 
 TEST_P(ImportIstniejacychTowarow, ACodeOnATillWithAWrongCheckDigitIsNotSaved)

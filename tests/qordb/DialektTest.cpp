@@ -65,6 +65,19 @@ TEST(TekstSQL, ParametryPozaLiteralamiIKomentarzami)
               (QStringList{QStringLiteral("A"), QStringLiteral("Nazwa_2")}));
     EXPECT_EQ(TMSqlTekst::PodzielNaPolecenia(QStringLiteral("a; 'x;y'; -- z;\n ;b")),
               (QStringList{QStringLiteral("a"), QStringLiteral("'x;y'"), QStringLiteral("b")}));
+    // A trigger's body keeps its statements' semicolons, a CASE's END inside it too.
+    EXPECT_EQ(
+        TMSqlTekst::PodzielNaPolecenia(
+            QStringLiteral("create trigger if not exists t after update of a on x begin\n"
+                           " insert into y values (case when new.a > 0 then 1 end);\n"
+                           " delete from z; end; select 1;\n"
+                           "CREATE OR REPLACE TRIGGER u AFTER INSERT ON x EXECUTE FUNCTION f(); b")),
+        (QStringList{QStringLiteral("create trigger if not exists t after update of a on x begin\n"
+                                    " insert into y values (case when new.a > 0 then 1 end);\n"
+                                    " delete from z; end"),
+                     QStringLiteral("select 1"),
+                     QStringLiteral("CREATE OR REPLACE TRIGGER u AFTER INSERT ON x EXECUTE FUNCTION f()"),
+                     QStringLiteral("b")}));
 }
 
 } // namespace
