@@ -12,6 +12,7 @@
 #include "framework/Liczby.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/dtTools.h"
+#include "tests/framework/OknaTestowe.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
