@@ -423,7 +423,7 @@ TImportTowarow::TDalej TImportTowarow::OdrzucZNazwa(const QString& powod)
 {
     // The skipped-records line shows no more of the name than the goods item could keep.
     if (P.PodajMapePol()[1] == 1)
-        FNazwa = P.PobierzPoleTekstowe(FLinia).left(DlugoscNazwy);
+        FNazwa = P.PobierzPoleTekstowe(FLinia).trimmed().left(DlugoscNazwy);
     return Odrzuc(powod);
 }
 

@@ -66,8 +66,10 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
 
     QString nazwa;
     if (P.PodajMapePol()[1] == 1) {
+        // The goods item keeps the name trimmed: only what lies beyond the blanks around it is cut.
         nazwa = P.PobierzPoleTekstowe(FLinia);
-        FNazwa = nazwa.left(DlugoscNazwy);
+        FNazwa = TQorAktual::DoDlugosci(nazwa, DlugoscNazwy);
+        nazwa = nazwa.trimmed();
         FTowar->UstawNazwe(FNazwa);
     } else {
         P.PominPole(FLinia);
