@@ -353,15 +353,18 @@ TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
         const char* wybor;
         QString pominiety;
         int towarowChleb;
+        // The name as the file gives it: blanks around it are no part of the name the goods item keeps.
+        QString nazwa = u"Chleb"_s;
     } przypadki[] = {
         {"1", u"100004 | Chleb | Towar o takiej nazwie jest już w bazie"_s, 1},
+        {"1", u"100004 | Chleb | Towar o takiej nazwie jest już w bazie"_s, 1, u" Chleb  "_s},
         {"2", {}, 2},
         {"3", {}, 1},
     };
     for (const auto& p : przypadki) {
         Baza().ExecSQL(u"delete from Towar where Kod = '100004'"_s);
         opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, QString::fromLatin1(p.wybor));
-        Importuj({Towar(u"100004"_s, u"Chleb"_s)});
+        Importuj({Towar(u"100004"_s, p.nazwa)});
         EXPECT_EQ(Pominiete().value(0), p.pominiety) << p.wybor;
         EXPECT_EQ(Liczba(u"select count(*) from Towar where Nazwa = 'Chleb'"_s), p.towarowChleb) << p.wybor;
     }
