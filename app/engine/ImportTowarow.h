@@ -125,6 +125,8 @@ private:
     void Notuj(const QString& powod);
 
     // Code and name checks, same name, goods not found (ImportTowarow_Kod.cpp).
+    // The record's code as the goods are looked up by it.
+    static QString KodSzukany(const QString& kod);
     TDalej SprawdzKodINazwe();
     TDalej SprawdzKod();
     TDalej SprawdzTaSamaNazwe();
