@@ -186,7 +186,7 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     for (const QString& linia : rekordy) {
         // Four fields of a line of a hundred: the others are not cut out.
         const std::array<QString, 4> pola = PolaLinii(linia, {1, 94, 95, 96});
-        QStringList pozycje{pola[0].left(DlugoscNIP), pola[1]};
+        QStringList pozycje{TQorAktual::DoDlugosci(pola[0], DlugoscNIP), pola[1]};
         // Most records name no payer lists: an empty field splits into nothing without the expression.
         for (const int nr : {2, 3})
             if (!pola[size_t(nr)].isEmpty())
@@ -287,12 +287,12 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     FKodKartyMatki.clear();
     FKontoCzekajace = nullptr;
     FStalyKlient = false;
-    FNazwa = Pole(0).left(DlugoscNazwy);
-    FNIP = Pole(1).left(DlugoscNIP);
+    FNazwa = TQorAktual::DoDlugosci(Pole(0), DlugoscNazwy);
+    FNIP = TQorAktual::DoDlugosci(Pole(1), DlugoscNIP);
     P.UstawBiezacegoKontrahenta(FNIP.trimmed(), FNazwa.trimmed());
     // Noted once the record line names the contractor by what it keeps.
-    P.PrzytnijTekst(Pole(0), DlugoscNazwy, RekordKontrahenta, 0);
-    P.PrzytnijTekst(Pole(1), DlugoscNIP, RekordKontrahenta, 1);
+    P.PrzytnijTekst(Pole(0).trimmed(), DlugoscNazwy, RekordKontrahenta, 0);
+    P.PrzytnijTekst(Pole(1).trimmed(), DlugoscNIP, RekordKontrahenta, 1);
     P.ZapiszZmianyZnakow(RekordKontrahenta);
     if (nadmiarowe > 0)
         Notuj(

@@ -208,9 +208,10 @@ void TImportTowarow::CzytajPartieZawczasu()
             znaneAsortymenty.insert(asId);
             asIdy.append(asId);
         }
-        if (!pola[0].isEmpty()) {
-            kody.append(pola[0]);
-            wszystkieKody.append(pola[0]);
+        // Each code as its record looks it up.
+        if (const QString kod = KodSzukany(pola[0]); !kod.isEmpty()) {
+            kody.append(kod);
+            wszystkieKody.append(kod);
         }
         // The short name the goods item is given, and the numbered ones its extra codes start from.
         const QString skrot = UtworzSkrot(pola.value(2).trimmed().isEmpty() ? pola.value(1) : pola.value(2));
@@ -423,7 +424,7 @@ TImportTowarow::TDalej TImportTowarow::OdrzucZNazwa(const QString& powod)
 {
     // The skipped-records line shows no more of the name than the goods item could keep.
     if (P.PodajMapePol()[1] == 1)
-        FNazwa = P.PobierzPoleTekstowe(FLinia).left(DlugoscNazwy);
+        FNazwa = P.PobierzPoleTekstowe(FLinia).trimmed().left(DlugoscNazwy);
     return Odrzuc(powod);
 }
 

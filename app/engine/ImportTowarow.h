@@ -125,6 +125,8 @@ private:
     void Notuj(const QString& powod);
 
     // Code and name checks, same name, goods not found (ImportTowarow_Kod.cpp).
+    // The record's code as the goods are looked up by it.
+    static QString KodSzukany(const QString& kod);
     TDalej SprawdzKodINazwe();
     TDalej SprawdzKod();
     TDalej SprawdzTaSamaNazwe();
@@ -199,8 +201,8 @@ private:
     QString Tekst(int pole, int dlugosc, bool obciete = false);
     // A dictionary entry's name held to its column, trimmed as the dictionaries keep names.
     QString NazwaSlownika(const QString& tekst, const QString& tabela, const QString& kolumna, int pole);
-    // The field's text held to its column of Towar.
-    QString TekstKolumny(int pole, const QString& kolumna);
+    // The field's text held to its column of Towar; `obciete` as for Tekst.
+    QString TekstKolumny(int pole, const QString& kolumna, bool obciete = false);
     // The same of a text whose line breaks the file writes as "##EOL##".
     QString TekstWieloliniowy(int pole, int dlugosc, bool obciete = false);
 

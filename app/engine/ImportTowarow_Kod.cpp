@@ -34,14 +34,23 @@ bool CzyKodEAN(const QString& kod)
 
 using namespace ImportTowarow_Kod_detail;
 
+QString TImportTowarow::KodSzukany(const QString& kod)
+{
+    // Goods keep their codes trimmed: blanks around the file's code are no part of the code looked up. A code
+    // of blanks alone is looked up as it is, so that it finds no goods item without a code.
+    const QString przyciety = kod.trimmed();
+    return przyciety.isEmpty() ? kod : przyciety;
+}
+
 TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
 {
     int towId = -1;
     QString kodGlowny;
-    const int znaleziony = P.ZnajdzTowarPoKodzie(FKod, towId, kodGlowny);
+    const QString szukany = KodSzukany(FKod);
+    const int znaleziony = P.ZnajdzTowarPoKodzie(szukany, towId, kodGlowny);
     // The check before saving looks the same code up; unless a dictionary entry is added meanwhile, this
     // answer stands for it.
-    FTowar->ZnanyTowarZKodem(FKod, znaleziony == 0 ? -1 : towId);
+    FTowar->ZnanyTowarZKodem(szukany, znaleziony == 0 ? -1 : towId);
     if (znaleziony == 2) {
         if (!O.Opcja(u"ParSzukajTezPoKodachDod"_s, false))
             return Odrzuc(u"Kod tego towaru jest uzywany jako kod dodatkowy"_s);
@@ -66,8 +75,10 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
 
     QString nazwa;
     if (P.PodajMapePol()[1] == 1) {
+        // The goods item keeps the name trimmed: only what lies beyond the blanks around it is cut.
         nazwa = P.PobierzPoleTekstowe(FLinia);
-        FNazwa = nazwa.left(DlugoscNazwy);
+        FNazwa = TQorAktual::DoDlugosci(nazwa, DlugoscNazwy);
+        nazwa = nazwa.trimmed();
         FTowar->UstawNazwe(FNazwa);
     } else {
         P.PominPole(FLinia);

@@ -86,16 +86,16 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
                 });
                 break;
             case 4:
-                t.UstawIndeks1(TekstKolumny(pole, u"Indeks1"_s));
+                t.UstawIndeks1(TekstKolumny(pole, u"Indeks1"_s, true));
                 break;
             case 5:
-                t.UstawIndeks2(TekstKolumny(pole, u"Indeks2"_s).replace(u',', u'.'));
+                t.UstawIndeks2(TekstKolumny(pole, u"Indeks2"_s, true).replace(u',', u'.'));
                 break;
             case 6:
             case 7:
             case 8:
             case 9:
-                t.UstawOpis(pole - 5, TekstKolumny(pole, u"Opis%1"_s.arg(pole - 5)));
+                t.UstawOpis(pole - 5, TekstKolumny(pole, u"Opis%1"_s.arg(pole - 5), true));
                 break;
             case 10:
                 t.UstawNotatki(TekstWieloliniowy(pole, DlugoscNotatek, true));

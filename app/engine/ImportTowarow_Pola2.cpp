@@ -174,9 +174,11 @@ QString TImportTowarow::NazwaSlownika(const QString& tekst, const QString& tabel
     return P.PrzytnijDoKolumny(tekst.trimmed(), tabela, kolumna, TQorAktual::RekordTowaru, pole).trimmed();
 }
 
-QString TImportTowarow::TekstKolumny(int pole, const QString& kolumna)
+QString TImportTowarow::TekstKolumny(int pole, const QString& kolumna, bool obciete)
 {
-    return P.PrzytnijDoKolumny(P.PobierzPoleTekstowe(FLinia), u"Towar"_s, kolumna, TQorAktual::RekordTowaru, pole);
+    const QString tekst = P.PobierzPoleTekstowe(FLinia);
+    return P.PrzytnijDoKolumny(obciete ? tekst.trimmed() : tekst, u"Towar"_s, kolumna, TQorAktual::RekordTowaru,
+                               pole);
 }
 
 QString TImportTowarow::TekstWieloliniowy(int pole, int dlugosc, bool obciete)
@@ -359,8 +361,8 @@ void TImportTowarow::PoleDrukarek()
 void TImportTowarow::PoleSubsysKoduGlownego()
 {
     TDmQORTowar& t = *FTowar;
-    const QString subsys = P.PrzytnijDoKolumny(P.PobierzPoleTekstowe(FLinia), u"Towar"_s, u"SubsysKoduGlownego"_s,
-                                               TQorAktual::RekordTowaru, 51);
+    // Trimmed as the goods item keeps it, so that it compares with the stored subsystem and the entries.
+    const QString subsys = TekstKolumny(51, u"SubsysKoduGlownego"_s, true);
     const QString kod = t.PodajKod();
     for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
         if (t.PodajKodZgrzewkiSubsys(i) == kod) {

@@ -265,6 +265,9 @@ public:
     // rule for every text an import stores in a column of its own.
     QString PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
                               int rodzajRekordu, int pole);
+    // A text that its record keeps trimmed, cut (without a note) only where it is longer than the length
+    // without the blanks around it; a text that fits is given as it is.
+    static QString DoDlugosci(const QString& tekst, int dlugosc);
     // A note beside the current goods item or contractor (not counted) on one of its fields, in the form the
     // field converters use: "Pole 032 „Forma płatności dost.”: " and the text. For a value a field does not
     // take where no other text is given: what is stored stays, and the note names the field and the value.

@@ -315,6 +315,12 @@ QString TQorAktual::PrzytnijTekst(const QString& tekst, int dlugosc, int rodzajR
     return tekst.left(koniec);
 }
 
+QString TQorAktual::DoDlugosci(const QString& tekst, int dlugosc)
+{
+    const QString przyciety = tekst.trimmed();
+    return przyciety.size() > dlugosc ? przyciety.left(dlugosc) : tekst;
+}
+
 QString TQorAktual::PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
                                       int rodzajRekordu, int pole)
 {

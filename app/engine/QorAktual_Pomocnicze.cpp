@@ -215,13 +215,15 @@ int TQorAktual::ZnajdzTowarPoNazwie(const QString& nazwa)
     // An equality on a bound value finds a name with apostrophes or
     // wildcards as it is; the engine's own comparison may ignore letter case,
     // so the exact one decides among the rows.
+    // Goods keep their names trimmed: blanks around the file's name are no part of it.
+    const QString szukana = nazwa.trimmed();
     TKMQuery& q = Zapytanie();
     q.SetSQL(u"select TowId, Nazwa from Towar where Nazwa = :Nazwa"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
+    q.ParamByName(u"Nazwa"_s).SetAsString(szukana);
     q.Open();
     int wynik = -1;
     for (q.First(); !q.GetEof() && wynik < 0; q.Next())
-        if (q.FieldByName(u"Nazwa"_s).GetAsString() == nazwa)
+        if (q.FieldByName(u"Nazwa"_s).GetAsString() == szukana)
             wynik = q.FieldByName(u"TowId"_s).GetAsInteger();
     q.Close();
     return wynik;

@@ -310,6 +310,17 @@ TEST_P(ImportTowarow, CodeChecksRejectWithTheirReasons)
     EXPECT_EQ(rekordy[0].Kod, u"100001"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), u"Chleb razowy"_s);
 
+    // Blanks around a code are no part of it: the record updates the goods item whose main or extra code it is.
+    for (const auto& [kod, nazwa] :
+         {std::pair{u"100001 "_s, u"Chleb biały"_s}, {u" 200001"_s, u"Chleb razowy"_s}}) {
+        Importuj({Towar(kod, nazwa)});
+        ASSERT_EQ(rekordy.size(), 1u) << Pominiete().join(u'\n').toStdString();
+        EXPECT_FALSE(rekordy[0].Nowy) << kod.toStdString();
+        EXPECT_EQ(Pominiete().join(u'\n').toStdString(), "") << kod.toStdString();
+        EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100001'"_s), nazwa);
+        EXPECT_EQ(Liczniki().PoprawioneTowary, 1) << kod.toStdString();
+    }
+
     // A code that is the main code of one goods item and an extra code of another: the main code wins.
     Importuj({Towar(u"100002"_s, u"Bułka"_s)});
     Baza().ExecSQL(u"insert into KodDod (TowId, Kod) select TowId, '100002' from Towar where Kod = '100001'"_s);
@@ -353,15 +364,18 @@ TEST_P(ImportTowarow, GoodsWithoutNameAndGoodsWhoseNameIsPresent)
         const char* wybor;
         QString pominiety;
         int towarowChleb;
+        // The name as the file gives it: blanks around it are no part of the name the goods item keeps.
+        QString nazwa = u"Chleb"_s;
     } przypadki[] = {
         {"1", u"100004 | Chleb | Towar o takiej nazwie jest już w bazie"_s, 1},
+        {"1", u"100004 | Chleb | Towar o takiej nazwie jest już w bazie"_s, 1, u" Chleb  "_s},
         {"2", {}, 2},
         {"3", {}, 1},
     };
     for (const auto& p : przypadki) {
         Baza().ExecSQL(u"delete from Towar where Kod = '100004'"_s);
         opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, QString::fromLatin1(p.wybor));
-        Importuj({Towar(u"100004"_s, u"Chleb"_s)});
+        Importuj({Towar(u"100004"_s, p.nazwa)});
         EXPECT_EQ(Pominiete().value(0), p.pominiety) << p.wybor;
         EXPECT_EQ(Liczba(u"select count(*) from Towar where Nazwa = 'Chleb'"_s), p.towarowChleb) << p.wybor;
     }

@@ -136,6 +136,8 @@ std::vector<TWiersz> Tabela()
     w.push_back({0, "empty", {}, {}, {}, B});
     w.push_back({0, "blanks only", u"   "_s, {}, {}, B});
     w.push_back({0, "over-long", Dlugi(300, u'n'), Dlugi(255, u'n'), {Skrocono(0, 255)}, P});
+    // Blanks around the name are no part of what the contractor keeps: a full name loses nothing.
+    w.push_back({0, "full length, blanks around", u"  "_s + Dlugi(255, u'm') + u" "_s, Dlugi(255, u'm'), {}, P});
     w.push_back({0, "a NUL", QStringLiteral("Nowa\0Nazwa"), u"NowaNazwa"_s,
                  {u"Z tekstu pola 'Nazwa kontrahenta' usunięto znak NUL"_s}, P});
     w.push_back({0, "outside the code page", u"Na\u0081zwa"_s, u"Na\u0081zwa"_s,

@@ -278,6 +278,9 @@ std::vector<TWiersz> Wiersze()
          true,
          true},
         {1, u"tekst za długi"_s, dlugi130, dlugi130.left(120).trimmed(), {Skrocono(1, 120)}},
+        // Blanks around a text are no part of what the goods item keeps: a text that fits without them
+        // loses nothing and is not noted as cut.
+        {1, u"odstępy wokół, tekst pełny"_s, u"  "_s + Powtorz(u"m"_s, 120) + u" "_s, Powtorz(u"m"_s, 120)},
         {1,
          u"znak NUL"_s,
          u"Ser\u0000 żółty"_s,
@@ -313,8 +316,11 @@ std::vector<TWiersz> Wiersze()
          std::nullopt,
          u"a delimited file gives the goods type by its texts"_s},
         {4, u"tekst za długi"_s, Powtorz(u"I"_s, 50), Powtorz(u"I"_s, 40), {Skrocono(4, 40)}},
+        {4, u"odstępy wokół, tekst pełny"_s, u"  "_s + Powtorz(u"J"_s, 40) + u" "_s, Powtorz(u"J"_s, 40)},
         {5, u"przecinki"_s, u"1,2,3"_s, u"1.2.3"_s},
+        {5, u"odstępy wokół, tekst pełny"_s, u" "_s + Powtorz(u"1,"_s, 20), Powtorz(u"1."_s, 20)},
         {6, u"tekst za długi"_s, Powtorz(u"O"_s, 70), Powtorz(u"O"_s, 60), {Skrocono(6, 60)}},
+        {9, u"odstępy wokół, tekst pełny"_s, u"   "_s + Powtorz(u"P"_s, 60), Powtorz(u"P"_s, 60)},
         {10, u"tekst za długi"_s, Powtorz(u"n"_s, 25600), Powtorz(u"n"_s, 25500), {Skrocono(10, 25500)}},
         {11, u"ujemna"_s, u"-3"_s, u"0,0"_s},
         {11, u"za dużo miejsc"_s, u"1,23456"_s, u"1,235"_s},
@@ -438,6 +444,7 @@ std::vector<TWiersz> Wiersze()
          u"#K"_s + Powtorz(u"G"_s, 24),
          u"#K"_s + Powtorz(u"G"_s, 14),
          {Skrocono(51, 20)}},
+        {51, u"odstępy wokół, tekst pełny"_s, u"  #K"_s + Powtorz(u"H"_s, 14) + u" "_s, u"#K"_s + Powtorz(u"H"_s, 14)},
         // 54 to 56: CN code and excise.
         {54, u"kropki"_s, u"2203.00.01"_s, u"22030001"_s},
         {54, u"bez cyfr"_s, u"abc"_s, Bez, {u"KodCN=abc nie przeszedł walidacji"_s}},
