@@ -117,6 +117,15 @@ protected:
         return Otworz(u"select max(DokId) as Id from Dok"_s)->FieldByName(u"Id"_s).GetAsInteger();
     }
 
+    // A sales-price change of one goods item from the 3rd at 6:30, with the first parameter off.
+    void ZmianaCenSprzedazy(WpisTestowy& sprzedaz, int towar)
+    {
+        sprzedaz.Nazwa = u"Zmiana"_s;
+        sprzedaz.Od = Chwila(3, 6);
+        sprzedaz.Ceny[towar] = {10, 0, 0, 0};
+        Parametr(0, u"0"_s);
+    }
+
     QString Cel;
     bool Odmowa = false;
 };
@@ -188,10 +197,7 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
 {
     const int a = Towar(u"5900000000011"_s);
     WpisTestowy sprzedaz;
-    sprzedaz.Nazwa = u"Zmiana"_s;
-    sprzedaz.Od = Chwila(3, 6);
-    sprzedaz.Ceny[a] = {10, 0, 0, 0};
-    Parametr(0, u"0"_s);
+    ZmianaCenSprzedazy(sprzedaz, a);
     // The working file names contractors and prices: it is the user's alone from the moment it is made.
     const QString roboczy = Ustawienia::KatalogPrywatny(u"EDI"_s);
     QFile::remove(QDir(roboczy).filePath(u"EDI.exp"_s));
@@ -225,10 +231,7 @@ TEST_P(EksportEdi, AWorkingFileTheDiskCannotTakeEndsTheExport)
         GTEST_SKIP() << "a full disk is stood for by the process's file-size limit, which binds SQLite too";
     const int a = Towar(u"5900000000011"_s);
     WpisTestowy sprzedaz;
-    sprzedaz.Nazwa = u"Zmiana"_s;
-    sprzedaz.Od = Chwila(3, 6);
-    sprzedaz.Ceny[a] = {10, 0, 0, 0};
-    Parametr(0, u"0"_s);
+    ZmianaCenSprzedazy(sprzedaz, a);
     rlimit przed{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
     const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
