@@ -147,6 +147,10 @@ void TDmQOREDI::WykonajEksport(const QString& operacja)
             throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(PlikExp, blad));
         if (!WykonajZPostepem([this](TPostep& p) { ZapiszPlikEksportu(p); }))
             PrzerwijEdi();
+        // The last lines sit in the file's buffer: a disk that cannot take them must end the export before a
+        // converter is handed a file cut short, which a close would not.
+        if (!FPlikExp->flush())
+            throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(PlikExp, FPlikExp->errorString()));
     } catch (...) {
         zapomnij();
         throw;

@@ -498,6 +498,10 @@ void TPrzebieg::Wykonaj()
         ++Wynik.IloscLinii;
     }
     Zapisz(u"IloscLinii:"_s + QString::number(Wynik.IloscLinii));
+    // The last lines sit in the file's buffer: a disk that cannot take them must fail the conversion, which a
+    // close would pass over in silence.
+    if (!Plik.flush())
+        throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(O.SciezkaPliku, Plik.errorString()));
     Plik.close();
 }
 

@@ -704,8 +704,11 @@ private:
     bool PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji, int& kod,
                               QString& komunikat);
     // The goods' save, and what `poZapisie` writes after it; inside a caller's transaction behind a
-    // savepoint, so that a failed save leaves nothing of itself.
-    void ZapiszTowarAtomowo(TDmQORTowar& towar, const std::function<void()>& poZapisie = {});
+    // savepoint, else in a transaction of its own, so that a failed save leaves nothing of itself.
+    // With the article, its other goods take the shared fields in the same step: they stand or fall with
+    // this goods item's own save.
+    void ZapiszTowarAtomowo(TDmQORTowar& towar, const std::function<void()>& poZapisie = {},
+                            bool zArtykulem = false);
     // The save of goods whose checks pass: the save makes them itself, so they
     // are asked for apart, with their corrections and questions, only after
     // it refused. True when saved; false also when the step's option is off.

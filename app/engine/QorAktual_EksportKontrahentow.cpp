@@ -585,12 +585,13 @@ void TQorAktual::EksportujKontrahentow()
 {
     // One read transaction for the whole export: the engine takes its locks once, not once per statement.
     TQORTransakcja odczyt(Baza());
-    // Names of countries and warehouses, read once for the whole export.
+    // Names of countries and warehouses as their lists offer them (a deleted country is not among them), read
+    // once for the whole export.
     QHash<int, QString> kraje;
     QHash<int, QString> magazyny;
     {
         TKMQuery& q = Zapytanie();
-        q.SetSQL(u"select KrajId, Nazwa from Kraj"_s);
+        q.SetSQL(u"select KrajId, Nazwa from Kraj where Aktywny <> 0"_s);
         q.Open();
         for (q.First(); !q.GetEof(); q.Next())
             kraje.insert(q.FieldByName(u"KrajId"_s).GetAsInteger(), q.FieldByName(u"Nazwa"_s).GetAsString());

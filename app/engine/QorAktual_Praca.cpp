@@ -274,10 +274,13 @@ void TQorAktual::KrokWstepnegoPrzegladania(const QString& etykietaLiczby, bool z
 void TQorAktual::KrokZamykania(bool import, bool zakonczKrok)
 {
     DodajKomunikat(1, import ? u"zamykanie pliku importu"_s : u"zamykanie pliku eksportu"_s, 100, 4);
-    // The last lines of an export sit in the file's buffer: a disk that takes no more must end the run with
-    // its reason, not with "Eksport zakończono" over a file cut short.
+    // The last lines of an export, and of the skipped-records file the summary counts, sit in the files'
+    // buffers: a disk that takes no more must end the run with its reason, not with its closing word over a
+    // file cut short.
     if (FPlikWyj)
         FPlikWyj->Flush();
+    if (FPlikPominietych)
+        FPlikPominietych->Flush();
     ZamknijPliki();
     if (zakonczKrok)
         DodajKomunikat(2, {}, 100, 0);

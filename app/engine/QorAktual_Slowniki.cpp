@@ -303,13 +303,15 @@ int TQorAktual::ZnajdzKraj(const QString& nazwa, int biezacyId)
     try {
         if (!b.KrajeWczytane) {
             TKMQuery& q = Zapytanie();
-            q.SetSQL(u"select KrajId, Nazwa from Kraj order by KrajId"_s);
+            q.SetSQL(u"select KrajId, Nazwa, Aktywny from Kraj order by KrajId"_s);
             q.Open();
             for (q.First(); !q.GetEof(); q.Next()) {
                 const QString klucz = TIndeksNazw::Klucz(q.FieldByName(u"Nazwa"_s).GetAsString().trimmed());
                 const int krajId = q.FieldByName(u"KrajId"_s).GetAsInteger();
                 b.KluczeKrajow.insert(krajId, klucz);
-                if (!b.Kraje.contains(klucz))
+                // A name is sought among the countries the country list offers, the active ones; the country a
+                // contractor already has stays his whatever its state.
+                if (q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0 && !b.Kraje.contains(klucz))
                     b.Kraje.insert(klucz, krajId);
             }
             q.Close();

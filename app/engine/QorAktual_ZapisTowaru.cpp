@@ -13,6 +13,7 @@
 #include "goods/UsuwanieTowaru.h"
 #include "platform/korvel/MException.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
 
 #include <exception>
 
@@ -212,13 +213,20 @@ bool TQorAktual::SprawdzZeSkrotami(TDmQORTowar& towar, int& kod, QString& komuni
     return true;
 }
 
-void TQorAktual::ZapiszTowarAtomowo(TDmQORTowar& towar, const std::function<void()>& poZapisie)
+void TQorAktual::ZapiszTowarAtomowo(TDmQORTowar& towar, const std::function<void()>& poZapisie,
+                                    bool zArtykulem)
 {
+    // Outside a batch the step is a transaction of its own, so that it stands or falls as a whole there too.
+    TQORTransakcja transakcja(Baza());
     TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisTowaru"_s, [&] {
+        // A goods item its save refuses must not have spread its fields over the article already.
+        if (zArtykulem)
+            KopiujPolaArtykulu(towar);
         towar.Zapisz();
         if (poZapisie)
             poZapisie();
     });
+    transakcja.Zatwierdz();
 }
 
 bool TQorAktual::PrzygotujZapisTowaru(TDmQORTowar& towar, const QString& opcja, const QString& bezOpcji,
@@ -243,9 +251,7 @@ bool TQorAktual::ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zAr
         return false;
     UstalSkrot(towar);
     try {
-        if (zArtykulem)
-            KopiujPolaArtykulu(towar);
-        ZapiszTowarAtomowo(towar, poZapisie);
+        ZapiszTowarAtomowo(towar, poZapisie, zArtykulem);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -330,8 +336,7 @@ bool TQorAktual::AktualizujTowar(TDmQORTowar& towar)
     }
     for (;;) {
         try {
-            KopiujPolaArtykulu(towar);
-            ZapiszTowarAtomowo(towar);
+            ZapiszTowarAtomowo(towar, {}, true);
             return true;
         } catch (const std::exception& e) {
             if (!CzyMoznaPoprawic(towar)) {

@@ -531,7 +531,10 @@ void TStrukturaPliku::MStatusButtonBarStrukturaPlikuButtonClick(TMStatusButton* 
 void TStrukturaPliku::showEvent(QShowEvent* zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
-    FormShow();
+    // Restored from being minimised, the window is shown again by the window system: what the operator chose
+    // in it stays.
+    if (!zdarzenie->spontaneous())
+        FormShow();
 }
 
 void TStrukturaPliku::changeEvent(QEvent* zdarzenie)

@@ -86,6 +86,8 @@ void TFmQORMemo::Zapisz()
     try {
         plik.SetPointer(plik.GetSize());
         plik.WriteLine(Kodowanie::Utf8NaAnsi(Memo->toPlainText().toUtf8()));
+        // The text sits in the file's buffer: a disk that cannot take it must say so, which a close would not.
+        plik.Flush();
     } catch (...) {
         plik.Close();
         throw;

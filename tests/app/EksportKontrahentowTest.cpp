@@ -280,6 +280,23 @@ TEST_P(EksportKontrahentow, TheChoiceStepsPickContractors)
     EXPECT_EQ(nazwy(), QStringList());
 }
 
+// The countries are named from the country list, which holds the active ones: a deleted country names none.
+TEST_P(EksportKontrahentow, ACountryOutsideTheCountryListIsNotNamed)
+{
+    const int polska = Wstaw(u"Kraj"_s, {{u"Kod"_s, u"PL"_s}, {u"Nazwa"_s, u"Polska"_s}});
+    const int dawny = Wstaw(u"Kraj"_s, {{u"Kod"_s, u"XX"_s}, {u"Nazwa"_s, u"Dawny kraj"_s}, {u"Aktywny"_s, 0}});
+    for (const auto& [nazwa, kraj] : {std::pair{u"A"_s, polska}, std::pair{u"B"_s, dawny}}) {
+        auto k = Nowy(nazwa, QString());
+        k->UstawKontrKrajId(kraj);
+        k->Zapisz();
+    }
+    QStringList kraje;
+    for (const QStringList& p : Odczytaj(Eksportuj()))
+        kraje << p[0] + u'=' + p[65];
+    kraje.sort();
+    EXPECT_EQ(kraje, (QStringList{u"A=Polska"_s, u"B="_s}));
+}
+
 TEST_P(EksportKontrahentow, ABreakInsideATextBecomesABlankAndIsLogged)
 {
     auto k = Nowy(u"Dwa\twiersze\r\nnazwy"_s, u"1"_s);

@@ -14,8 +14,10 @@
 #include "tests/app/ImportTowarowTestowy.h"
 
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace ImportTowarowTest_detail;
@@ -450,6 +452,30 @@ TEST_P(ImportTowarowCaly, AStockRowTheDatabaseRefusesSkipsItsRecordAlone)
     EXPECT_EQ(Liczniki().PoprawioneTowary, 3);
     EXPECT_EQ(stanDrugiego(), 0);
     EXPECT_EQ(Liczba(u"select count(*) from Istw where StanMag = 5"_s), 3);
+}
+
+// A disk that takes nothing more once the run closes its files: the skipped-records lines still buffered then
+// would be lost, so the run ends with the write error, not as if the file held them.
+TEST_P(ImportTowarowCaly, ASkippedRecordsFileTheDiskCannotTakeEndsTheRunWithTheWriteError)
+{
+    rlimit przed{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    obsluga.PoDzienniku = [przed](const QString& linia) {
+        if (linia != u"zamykanie pliku importu"_s)
+            return;
+        rlimit pelny = przed;
+        pelny.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &pelny);
+    };
+    Importuj({Towar(u"1"_s, u"Krótki kod"_s, {{78, u"1"_s}})});
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    obsluga.PoDzienniku = {};
+    ASSERT_EQ(Pominiete().size(), 1) << obsluga.Linie().join(u'\n').toStdString();
+    EXPECT_TRUE(praca->PodajBladPracy().startsWith(u"Błąd zapisu pliku"_s)) << praca->PodajBladPracy().toStdString();
+    EXPECT_TRUE(obsluga.Pytania.contains(u"BŁĄD: "_s + praca->PodajBladPracy()))
+        << obsluga.Pytania.join(u'\n').toStdString();
 }
 
 TEST_P(ImportTowarowCaly, ASupplierRemovedAfterTheRunFoundHimFailsTheRecord)

@@ -1,6 +1,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "framework/DmQORWDBase.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MConfig.h"
@@ -131,6 +132,19 @@ TEST_P(KopiaArtykulu, UpdateRestoresADeletedGoodsItemAndSavesItActive)
     ASSERT_TRUE(Praca().AktualizujTowar(*towar));
     EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '300002'"_s), 1);
     EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '300002'"_s), u"Koszula M2"_s);
+}
+
+// A goods item whose check refuses it is skipped before anything of it is saved: the other goods of its
+// article keep their fields.
+TEST_P(KopiaArtykulu, ARefusedUpdateSpreadsNothingOverTheArticle)
+{
+    opcje.UstawOpcje(u"ParArtykulyEdycja"_s, u"1"_s);
+    auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+    towar->Wczytaj(Liczba(u"select TowId from Towar where Kod = '300001'"_s));
+    towar->UstawCeneDet(Currency::FromInt(12));
+    towar->DodajKodDod(u"300001"_s, u"Koszula S"_s);
+    EXPECT_FALSE(Praca().AktualizujTowar(*towar));
+    EXPECT_EQ(Ceny(), (std::vector<int>{1000, 1000, 1000}));
 }
 
 } // namespace

@@ -323,6 +323,11 @@ TEST_P(SlownikiImportu, WarehousesAndCountriesAreFoundButNeverAdded)
     EXPECT_EQ(p.ZnajdzKraj(u"Francja"_s, -1), -1);
     EXPECT_EQ(Dziennik(u"W bazie nie ma takiego magazynu"_s).size(), 1);
     EXPECT_EQ(Dziennik(u"W bazie nie ma takiego kraju"_s).size(), 1);
+    // A deleted country is not in the country list a name is sought in; a contractor's own keeps it.
+    const int usuniety = Wstaw(u"Kraj"_s, {{u"Kod"_s, u"XX"_s}, {u"Nazwa"_s, u"Dawny kraj"_s}, {u"Aktywny"_s, 0}});
+    TQorAktual zUsunietym(&Baza(), &Wykazy(), obsluga, opcje);
+    EXPECT_EQ(zUsunietym.ZnajdzKraj(u"Dawny kraj"_s, -1), -1);
+    EXPECT_EQ(zUsunietym.ZnajdzKraj(u"Dawny kraj"_s, usuniety), usuniety);
 }
 
 TRELVO_NA_OBU_SILNIKACH(SlownikiImportu);

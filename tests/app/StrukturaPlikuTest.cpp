@@ -206,6 +206,11 @@ TEST(StrukturaPliku, TheSeparatorButtonFollowsTheStoredTextAndOkStoresTheChoice)
     EXPECT_TRUE(okno.EdInnySeparator->isEnabled());
     okno.EdInnySeparator->setText(u"#"_s);
     EXPECT_EQ(okno.PodajWynik().Separator, u"#"_s);
+    // Restored after being minimised, the window keeps what was chosen in it.
+    okno.setWindowState(Qt::WindowMinimized);
+    okno.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(okno.rbInny->isChecked());
+    EXPECT_EQ(okno.PodajWynik().Separator, u"#"_s);
     okno.rbTabulator->click();
     EXPECT_FALSE(okno.EdInnySeparator->isEnabled());
     EXPECT_EQ(okno.PodajWynik().Separator, u"\t"_s);

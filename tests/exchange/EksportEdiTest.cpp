@@ -13,6 +13,7 @@
 #include "exchange/WartosciEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
@@ -24,8 +25,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTime>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -114,6 +117,15 @@ protected:
         return Otworz(u"select max(DokId) as Id from Dok"_s)->FieldByName(u"Id"_s).GetAsInteger();
     }
 
+    // A sales-price change of one goods item from the 3rd at 6:30, with the first parameter off.
+    void ZmianaCenSprzedazy(WpisTestowy& sprzedaz, int towar)
+    {
+        sprzedaz.Nazwa = u"Zmiana"_s;
+        sprzedaz.Od = Chwila(3, 6);
+        sprzedaz.Ceny[towar] = {10, 0, 0, 0};
+        Parametr(0, u"0"_s);
+    }
+
     QString Cel;
     bool Odmowa = false;
 };
@@ -185,10 +197,7 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
 {
     const int a = Towar(u"5900000000011"_s);
     WpisTestowy sprzedaz;
-    sprzedaz.Nazwa = u"Zmiana"_s;
-    sprzedaz.Od = Chwila(3, 6);
-    sprzedaz.Ceny[a] = {10, 0, 0, 0};
-    Parametr(0, u"0"_s);
+    ZmianaCenSprzedazy(sprzedaz, a);
     // The working file names contractors and prices: it is the user's alone from the moment it is made.
     const QString roboczy = Ustawienia::KatalogPrywatny(u"EDI"_s);
     QFile::remove(QDir(roboczy).filePath(u"EDI.exp"_s));
@@ -211,6 +220,47 @@ TEST_P(EksportEdi, TylkoWpisCenSprzedazy)
     Eksportuj(nullptr, &sprzedaz, {a});
     ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
     EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"nie powiodła się"_s));
+}
+
+// A disk that takes nothing more while the working file is written: the export ends with the write error, and
+// no converter is handed a file cut short.
+TEST_P(EksportEdi, AWorkingFileTheDiskCannotTakeEndsTheExport)
+{
+    // The limit on the process's files would hold the SQLite database's own writes as well.
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "a full disk is stood for by the process's file-size limit, which binds SQLite too";
+    const int a = Towar(u"5900000000011"_s);
+    WpisTestowy sprzedaz;
+    ZmianaCenSprzedazy(sprzedaz, a);
+    rlimit przed{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    const auto przedEksportem = Konwerter.QORDLLEdiPrzedEksportem;
+    Konwerter.QORDLLEdiPrzedEksportem = [&](void* h, const void* d, QString& nazwa, QString& filtr, QString& t,
+                                            qint32& pokaz) {
+        rlimit pelny = przed;
+        pelny.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &pelny);
+        return przedEksportem(h, d, nazwa, filtr, t, pokaz);
+    };
+    bool przekazany = false;
+    const auto eksportuj = Konwerter.QORDLLEdiEksportujDokument;
+    Konwerter.QORDLLEdiEksportujDokument = [&](void* h, const void* d, const QString& roboczy,
+                                               const QString& cel) {
+        ::setrlimit(RLIMIT_FSIZE, &przed);
+        przekazany = true;
+        return eksportuj(h, d, roboczy, cel);
+    };
+    QString blad;
+    try {
+        Eksportuj(nullptr, &sprzedaz, {a});
+    } catch (const EMException& e) {
+        blad = e.MacMessage();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    EXPECT_TRUE(blad.startsWith(u"Nie można zapisać pliku "_s)) << blad.toStdString();
+    EXPECT_FALSE(przekazany);
 }
 
 TEST_P(EksportEdi, SklepyWpisuWKolejnosciNumerow)

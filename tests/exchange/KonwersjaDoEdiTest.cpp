@@ -2,6 +2,7 @@
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/Skoroszyt.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/exchange/ArkuszTestowy.h"
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +118,34 @@ TEST_P(KonwersjaDoEdi, BezKolumnyIlosciIZNiedozwolonaStawka)
 
     a.Wiersz(1, {u"5900000000028"_s, u"VAT"_s});
     EXPECT_TRUE(Konwertuj(a, o)[0].contains(u"Vat{8}"_s));
+}
+
+// A disk that takes nothing more: the conversion ends with the write error, not with a file cut short.
+TEST_P(KonwersjaDoEdi, AFileTheDiskCannotTakeFailsTheConversion)
+{
+    ArkuszTestowy a;
+    a.Wiersz(1, {u"5900000000028"_s, 23.0});
+    a.Wczytaj(Skoroszyt);
+    TOpcjeKonwersjiEdi o;
+    o.Pola = {{u"EKodEAN"_s, u"A"_s}, {u"EVat"_s, u"B"_s}};
+    o.Skoroszyt = &Skoroszyt;
+    o.Arkusz = 1;
+    o.SciezkaPliku = Katalog.filePath(u"Impxls.imp"_s);
+    rlimit przed{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+    rlimit pelny = przed;
+    pelny.rlim_cur = 0;
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &pelny);
+    QString blad;
+    try {
+        KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik);
+    } catch (const EMException& e) {
+        blad = e.MacMessage();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    EXPECT_TRUE(blad.startsWith(u"Nie można zapisać pliku "_s)) << blad.toStdString();
 }
 
 TEST_P(KonwersjaDoEdi, Harmonogram)

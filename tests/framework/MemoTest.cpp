@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +84,35 @@ TEST_F(Memo, EachSaveAppendsTheTextAndCrLf)
     // The system's 8-bit code page: "ó" is 0xF3 there.
     EXPECT_EQ(f.readAll(),
               QByteArray("Opis grup GTU\nGTU_01 z\xF3\xB3\xE6\r\nOpis grup GTU\nGTU_01 z\xF3\xB3\xE6\r\n"));
+}
+
+// A disk that takes nothing more: the save says why instead of leaving a file without the text in silence.
+TEST_F(Memo, ASaveTheDiskCannotTakeIsReported)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(u"opis.txt"_s);
+    TOdpowiedzi odpowiedzi;
+    rlimit przed{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    PodczasOkna<TFmQORMemo>([&](TFmQORMemo& okno) {
+        PodczasOkna<QFileDialog>([&](QFileDialog& d) {
+            d.selectFile(plik);
+            rlimit pelny = przed;
+            pelny.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &pelny);
+            static_cast<QDialog&>(d).done(QDialog::Accepted);
+        });
+        Kliknij(okno, "Zapisz");
+        ::setrlimit(RLIMIT_FSIZE, &przed);
+        Kliknij(okno, "Wyjscie");
+    });
+    TFmQORMemo::PokazText(u"Opis grup GTU"_s, u"Opis"_s, false, true, false, QString(), true);
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.startsWith(u"Błąd zapisu pliku"_s))
+        << odpowiedzi.Pytania[0].Tekst.toStdString();
 }
 
 } // namespace
