@@ -85,7 +85,10 @@ std::vector<TStanAkcjiGrupowej> PodajStanyAkcjiGrupowych(TDmQORListaTowarow& lis
     ustaw(agZmianaStatusu, true, (prawo(296) || prawo(297)) && r);
     const bool etykiety = lista.CzyDrukEtykiet() && r;
     ustaw(agWydrukEtykiet, true, etykiety);
-    ustaw(agWydrukEtykietZdalneZarzadzanie, r, etykiety);
+    // Shops' own prices are kept only where this database manages them remotely; elsewhere the item would
+    // print common prices under a shop's name.
+    const bool cenySklepow = etykiety && wykazy.CzyZdalneZarzadzanieCenami();
+    ustaw(agWydrukEtykietZdalneZarzadzanie, cenySklepow, cenySklepow);
     ustaw(agWysylajNaUrzadzenia, true, r);
     const bool straty = wykazy.PodajParametr(79)->GetAsInteger() != 0 && r;
     ustaw(agRodzajStrat, straty, straty && zmiany);

@@ -109,9 +109,12 @@ void TDmQORListaTowarow::WykonajKlonowanie(TPostep& postep)
         QString kod = zrodlo->PodajKod();
         QString ksztalt = kod;
         if (kodyWazone->PodajIlosc() > 0 && TDmQORListaKodowWazonych::PodajRodzajKoduEtykiety(ksztalt, false) == 5) {
-            // The completion moves the list along its definitions; the next weighed clone starts from there.
+            // The completion walks the definitions: it stops on the one it used, which carries this row's
+            // prefix, or ends on the last one when it completed nothing; the next weighed clone takes the
+            // prefix of the row where it stopped.
             kod = QString::number(dynamic_cast<TDmQORKodWazony&>(*kodyWazone->PodajElement()).PodajPrefix());
-            kodyWazone->UzupelnijKodWazony(kod, 0, nullptr, 1);
+            if (!kodyWazone->UzupelnijKodWazony(kod, 0, nullptr, 1))
+                kodyWazone->UstawPozycje(kodyWazone->PodajIlosc() - 1);
         } else {
             kod = kodyWazone->PodajNowyKodWlasny(2);
         }

@@ -1,6 +1,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORWzorzec.h"
+#include "goods/DmQORKodWazony.h"
 #include "goods/KlonowanieTowarow.h"
 #include "goods/ui/FmQORKlonowanieTowarow.h"
 #include "platform/korvel/Ustawienia.h"
@@ -139,6 +140,39 @@ TEST_P(KlonowanieTowarowTest, AShopClonesOnlyItsOwnGoodsAndHeadOfficeGivesTheClo
     const QString cku = Tekst(u"select CKU from Towar where TowId = :T"_s, {{u"T"_s, Klon(centralny)}});
     EXPECT_FALSE(cku.isEmpty());
     EXPECT_NE(cku, u"100"_s);
+}
+
+// A weighed goods item's clone takes a code of the weighed-code definition the list stands on, completed when
+// the settings number weighed codes; a completion that gives nothing leaves the bare prefix and moves the list
+// past its last definition, whose prefix the next weighed clone takes.
+TEST_P(KlonowanieTowarowTest, WeighedClonesTakeTheCodeOfTheDefinitionTheListStandsOn)
+{
+    for (int prefix : {21, 22}) {
+        auto k = TDmQORWDBase::Utworz<TDmQORKodWazony>(nullptr, &Wykazy());
+        k->UstawPrefix(prefix);
+        k->UstawNazwe(u"Waga %1"_s.arg(prefix));
+        k->UstawCzescStala(4);
+        k->UstawDlugoscPodgrupy(0);
+        k->UstawDodatkowaKontrole(true);
+        k->UstawPrecyzje(3);
+        k->Zapisz();
+    }
+    auto kodKlonu = [&](int towId) {
+        return Tekst(u"select Kod from Towar where TowId = :T"_s, {{u"T"_s, Klon(towId)}});
+    };
+    Parametr(u"AutomatyczneWazone"_s, u"0"_s);
+    Parametr(u"TworzycWlasneWazone"_s, u"2"_s);
+    const int numerowany = Zapisany(u"221113???????"_s);
+    ZapisPostepu postep;
+    Zaznaczone({numerowany})->WykonajKlonowanie(postep);
+    EXPECT_EQ(kodKlonu(numerowany), u"210001???????"_s);
+
+    Parametr(u"TworzycWlasneWazone"_s, u"0"_s);
+    const int a = Zapisany(u"211111???????"_s);
+    const int b = Zapisany(u"211112???????"_s);
+    Zaznaczone({a, b})->WykonajKlonowanie(postep);
+    EXPECT_EQ(kodKlonu(a), u"21"_s);
+    EXPECT_EQ(kodKlonu(b), u"22"_s);
 }
 
 TEST_P(KlonowanieTowarowTest, AFailingGoodsIsRolledBackWholeAndEarlierClonesStay)

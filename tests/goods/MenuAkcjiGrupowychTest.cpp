@@ -5,6 +5,7 @@
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "goods/DmQORListaTowarow.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/SlownikiTest.h"
@@ -151,6 +152,26 @@ TEST_P(MenuAkcjiGrupowychTest, ItemsFollowTheUsersRights)
     EXPECT_FALSE(ograniczone.contains(u"GrupowaZmianaAsortymentu"_s));
     EXPECT_FALSE(ograniczone.contains(u"GrupowaZmianaStatusu"_s));
     EXPECT_TRUE(ograniczone.contains(u"GrupowaWeryfikacjaTowarowZTurnelo"_s));
+}
+
+// Labels with one shop's prices need the label module and a database that manages its shops' prices
+// remotely, and are never offered in restricted use.
+TEST_P(MenuAkcjiGrupowychTest, ShopPriceLabelsAreOfferedOnlyUnderRemotePriceManagement)
+{
+    const QString pozycja = u"WydrukEtykietZdalneZarzadzanie"_s;
+    TDmQORListaTowarow::UstawDrukEtykiet(true);
+    const QStringList bezZarzadzania = Dostepne({});
+    Ustawienia::Instalacji()->setValue(u"Instalacja/ZdalneZarzadzanieCenami"_s, true);
+    const QStringList zdalnie = Dostepne({});
+    const QStringList ograniczone = Dostepne({}, 1);
+    TDmQORListaTowarow::UstawDrukEtykiet(false);
+    const QStringList bezModulu = Dostepne({});
+    Ustawienia::Instalacji()->remove(u"Instalacja/ZdalneZarzadzanieCenami"_s);
+    EXPECT_TRUE(bezZarzadzania.contains(u"GrupowaWydrukEtykiet"_s));
+    EXPECT_FALSE(bezZarzadzania.contains(pozycja));
+    EXPECT_TRUE(zdalnie.contains(pozycja));
+    EXPECT_FALSE(ograniczone.contains(pozycja));
+    EXPECT_FALSE(bezModulu.contains(pozycja));
 }
 
 TEST_P(MenuAkcjiGrupowychTest, ADisabledItemThatFiresRunsNothing)
