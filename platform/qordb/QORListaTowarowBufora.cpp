@@ -279,6 +279,7 @@ constexpr TSortowanie Sortowania[] = {
     {56, u"IleWZgrzewce"},
     {57, u"WysylacNaSklepInternetowy"},
     {58, u"AktywnyWSI", pWynik},
+    {59, u"NazwaWSI", pWynik},
     {60, u"WartParam1", pWynik},
     {61, u"WartParam2", pWynik},
     {62, u"WartParam3", pWynik},
@@ -939,7 +940,10 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             TKlucz klucz;
             if (s->Porzadek == lb::pWynik) {
                 const QVariant v = wartosc(*wynikowa, -1, i);
-                if (!TMField::CzyNull(v))
+                // A worked-out text (the web shop name) sorts as text, not as a number.
+                if (!TMField::CzyNull(v) && wynikowa->Typ == ftString)
+                    klucz = TMField::NaTekst(v);
+                else if (!TMField::CzyNull(v))
                     klucz = TMField::NaZmiennoprzecinkowa(v);
             } else if (lb::Kolumny[kolumna].Rodzaj == lb::rTekst) {
                 klucz = d.Teksty[kolumna][i];
