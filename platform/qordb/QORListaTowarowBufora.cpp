@@ -246,7 +246,8 @@ constexpr TSortowanie Sortowania[] = {
     {23, u"NocNarzut"},
     {24, u"CenaNoc", pIloraz, u"CenaEw"},
     {25, u"HurtRabat"},
-    {26, u"CenaHurt", pIloraz, u"CenaDet"},
+    // A wholesale discount grows as the wholesale price falls below the retail one.
+    {26, u"CenaDet", pIloraz, u"CenaHurt"},
     {27, u"NocNarzut"},
     {28, u"CenaNoc", pIloraz, u"CenaDet"},
     {29, u"CenaEw"},
