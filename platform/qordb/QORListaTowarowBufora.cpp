@@ -247,7 +247,8 @@ constexpr TSortowanie Sortowania[] = {
     {23, u"NocNarzut"},
     {24, u"CenaNoc", pIloraz, u"CenaEw"},
     {25, u"HurtRabat"},
-    {26, u"CenaHurt", pIloraz, u"CenaDet"},
+    // A wholesale discount grows as the wholesale price falls below the retail one.
+    {26, u"CenaDet", pIloraz, u"CenaHurt"},
     {27, u"NocNarzut"},
     {28, u"CenaNoc", pIloraz, u"CenaDet"},
     {29, u"CenaEw"},
@@ -280,6 +281,7 @@ constexpr TSortowanie Sortowania[] = {
     {56, u"IleWZgrzewce"},
     {57, u"WysylacNaSklepInternetowy"},
     {58, u"AktywnyWSI", pWynik},
+    {59, u"NazwaWSI", pWynik},
     {60, u"WartParam1", pWynik},
     {61, u"WartParam2", pWynik},
     {62, u"WartParam3", pWynik},
@@ -941,7 +943,10 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             TKlucz klucz;
             if (s->Porzadek == lb::pWynik) {
                 const QVariant v = wartosc(*wynikowa, -1, i);
-                if (!TMField::CzyNull(v))
+                // A worked-out text (the web shop name) sorts as text, not as a number.
+                if (!TMField::CzyNull(v) && wynikowa->Typ == ftString)
+                    klucz = TMField::NaTekst(v);
+                else if (!TMField::CzyNull(v))
                     klucz = TMField::NaZmiennoprzecinkowa(v);
             } else if (lb::Kolumny[kolumna].Rodzaj == lb::rTekst) {
                 klucz = d.Teksty[kolumna][i];

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -337,6 +338,39 @@ TEST_P(ListaTowarowTest, SortCodesFollowTheSettingsAndRights)
         }
         QString nazwa = u"CenaDet"_s;
         EXPECT_TRUE(ograniczona->CzyPoleSortowania(nazwa, kod));
+    }
+}
+
+// Sorting by an effective margin, discount or mark-up orders the rows by the value the column shows: a
+// wholesale discount falls as the wholesale price nears the retail one.
+TEST_P(ListaTowarowTest, EffectiveModifierColumnsSortByTheValuesTheyShow)
+{
+    UstawKonfiguracje(u"Wykazy"_s, u"CenySprzedazyBrutto"_s, u"0"_s);
+    const auto ceny = [](double ew, double det, double hurt, double noc) {
+        return QVariantMap{{u"CenaEw"_s, ew}, {u"CenaDet"_s, det}, {u"CenaHurt"_s, hurt}, {u"CenaNoc"_s, noc}};
+    };
+    DodajTowar(u"1"_s, ceny(8, 10, 9.5, 11));
+    DodajTowar(u"2"_s, ceny(5, 10, 6, 15));
+    DodajTowar(u"3"_s, ceny(9, 10, 8, 10.5));
+    auto lista = Lista();
+    for (const QString& odZakupu : {u"0"_s, u"1"_s}) {
+        UstawKonfiguracje(u"Wykazy"_s, u"WszystkieCenySpLiczoneOdCenyZak"_s, odZakupu);
+        for (const QString& pole : {u"MarzaEf"_s, u"HurtRabatEf"_s, u"NocNarzutEf"_s}) {
+            lista->UstawPoleSortowania(pole);
+            lista->UstawKierunekSortowania(true);
+            lista->Wczytaj();
+            ASSERT_EQ(lista->PodajIlosc(), 3);
+            QStringList teksty;
+            QList<double> wartosci;
+            for (int i = 0; i < lista->PodajIlosc(); ++i) {
+                lista->UstawPozycje(i);
+                teksty << lista->Query->FieldByName(pole).GetDisplayText();
+                wartosci << QString(teksty.constLast()).replace(u',', u'.').toDouble();
+            }
+            EXPECT_TRUE(std::is_sorted(wartosci.begin(), wartosci.end()))
+                << pole.toStdString() << " from purchase price " << odZakupu.toStdString() << ": "
+                << teksty.join(u' ').toStdString();
+        }
     }
 }
 

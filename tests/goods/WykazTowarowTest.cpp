@@ -726,8 +726,8 @@ TEST_P(WykazTowarowTest, TheKitchenPrinterAndGtuColumnsShowTheGoodsValues)
     EXPECT_EQ(teksty.join(u' '), u"GrupaGTU=05 Nazwa=K1 NrDrukarki=3"_s);
 }
 
-// The split-payment flag, the web shop name and the discounts packed in Rezerwa2 reach their columns, and
-// the split-payment filter keeps the goods that carry the flag or those that do not.
+// The split-payment flag, the web shop name and the discounts packed in Rezerwa2 reach their columns and
+// sort the list, and the split-payment filter keeps the goods that carry the flag or those that do not.
 TEST_P(WykazTowarowTest, TheSplitPaymentFilterAndTheNotesAndDiscountColumnsFollowTheGoods)
 {
     const int zMPP = DodajTowar(u"M1"_s);
@@ -736,6 +736,8 @@ TEST_P(WykazTowarowTest, TheSplitPaymentFilterAndTheNotesAndDiscountColumnsFollo
                    {{u"T"_s, zMPP}});
     Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 135, 'Mleko UHT', 0)"_s,
                    {{u"T"_s, zMPP}});
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 135, 'Bulion', 0)"_s,
+                   {{u"T"_s, bezMPP}});
     Baza().ExecSQL(u"update Towar set Rezerwa2 = '0;0.03;0.05;0.1' where TowId = :T"_s, {{u"T"_s, zMPP}});
     TDmQORListaTowarow& l = Lista(W());
     l.KolumnyWyniku |= (quint64(1) << 29) | (quint64(1) << 32);
@@ -756,6 +758,10 @@ TEST_P(WykazTowarowTest, TheSplitPaymentFilterAndTheNotesAndDiscountColumnsFollo
     EXPECT_EQ(wiersze(-1), (QList<int>{zMPP, bezMPP})) << "sorted by the discount, greatest first";
     l.UstawKierunekSortowania(true);
     EXPECT_EQ(wiersze(-1), (QList<int>{bezMPP, zMPP}));
+    l.UstawPoleSortowania(u"NazwaWSI"_s);
+    EXPECT_EQ(wiersze(-1), (QList<int>{bezMPP, zMPP})) << "sorted by the web shop name";
+    l.UstawKierunekSortowania(false);
+    EXPECT_EQ(wiersze(-1), (QList<int>{zMPP, bezMPP}));
     ASSERT_TRUE(l.ZnajdzElement(zMPP, -1));
     const TKMQuery& q = *l.Query;
     EXPECT_EQ(q.FieldByName(u"PodlegaMPP"_s).GetDisplayText(), u"tak"_s);
