@@ -70,6 +70,39 @@ TEST_P(PlatnosciTest, HeadOfficeSettlementsAddWhatItsShopsTook)
     EXPECT_EQ(d->PodajZaplaconoLacznie(), Kwota("16.50"));
 }
 
+// At the head office a shop's copy counts what head-office payments settled on the pointer document that
+// stands for it; cancelled payments and documents of other types do not count.
+TEST_P(PlatnosciTest, AShopCopyAtTheHeadOfficeCountsThePaymentsSettledOnItsPointer)
+{
+    UstawSiec(true, 5, 0);
+    const int wskaznik = Dokument(65, "0.00");
+    Baza().ExecSQL(u"insert into SklepDok (SklepId, SklepDokId, DokId, TypDok, Aktywny, Zaplacono, ZaplaconoPodatek, "
+                   "Podatek) values (1, 7, :D, 33, 1, 10, 2, 23)"_s,
+                   {{u"D"_s, wskaznik}});
+    struct Platnosc {
+        int Typ;
+        bool Aktywna;
+        const char *Kwota, *Podatek;
+    };
+    for (const Platnosc& p : {Platnosc{51, true, "5.25", "1.10"}, Platnosc{121, true, "1.00", "0.20"},
+                              Platnosc{51, false, "100", "10"}, Platnosc{5, true, "50", "5"}}) {
+        auto d = Nowy();
+        d->UstawTypDok(p.Typ);
+        d->UstawAktywny(p.Aktywna);
+        const int id = d->Zapisz();
+        Baza().ExecSQL(u"insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie, RozliczeniePodatku) "
+                       "values (:D, 1, :W, :K, :P)"_s,
+                       {{u"D"_s, id}, {u"W"_s, wskaznik}, {u"K"_s, QString::fromLatin1(p.Kwota)},
+                        {u"P"_s, QString::fromLatin1(p.Podatek)}});
+    }
+    auto kopia = Nowy();
+    kopia->WczytajKopieSklepu(1, 7, false);
+    EXPECT_EQ(kopia->PodajZaplaconoLacznie(), Kwota("16.25"));
+    EXPECT_EQ(kopia->PodajZaplaconoPodatekLacznie(true), Kwota("3.30"));
+    // The pointer's VAT due is its shop copy's.
+    EXPECT_EQ(VatDoZaplaty(wskaznik), Kwota("23.00"));
+}
+
 TEST_P(PlatnosciTest, VatDueFollowsCorrectionsAndBreakdowns)
 {
     EXPECT_EQ(VatDoZaplaty(Dokument(31, "23.00")), Kwota("-23.00"));

@@ -196,6 +196,23 @@ TEST_P(ZapisTest, DayOrdinalsCountWithinTheDateAndStayWhenTheDateMoves)
     EXPECT_EQ(Kolejny(remanent), 6);
 }
 
+// A document stored with a negative ordinal gets one over its new date when it is saved again, and keeps it.
+TEST_P(ZapisTest, AnUpdateGivesAnOrdinalOnlyToADocumentWithout)
+{
+    const TDateTime dzien = TDateTime::EncodeDate(2024, 3, 5);
+    const int id = Zapisany(5, dzien);
+    Zapisany(5, dzien + 1);
+    Baza().ExecSQL(u"update Dok set KolejnyWDniu = -1 where DokId = :Id"_s, {{u"Id"_s, id}});
+    auto d = Nowy();
+    d->Wczytaj(id);
+    d->UstawDate(dzien + 1);
+    d->Zapisz();
+    EXPECT_EQ(Kolejny(id), 2);
+    EXPECT_EQ(d->PodajKolejnyWDniu(), 2);
+    d->Zapisz();
+    EXPECT_EQ(Kolejny(id), 2);
+}
+
 TEST_P(ZapisTest, MovingADocumentLaterOrElsewhereDropsTheWarehouseMarkersFromItsOldDate)
 {
     const TDateTime dzien = TDateTime::EncodeDate(2024, 3, 10);
