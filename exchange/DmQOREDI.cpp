@@ -10,10 +10,12 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -218,5 +220,13 @@ TQORFormyPlatnosci* TDmQOREDI::PodajFormyPlatnosci()
 QString TDmQOREDI::KatalogRoboczy()
 {
     // The program's folder stays read-only; working files belong to the user who runs the import.
-    return Ustawienia::KatalogPrywatny(QStringLiteral("EDI"));
+    const QString katalog = Ustawienia::KatalogPrywatny(QStringLiteral("EDI"));
+    if (katalog.isEmpty()) {
+        // Without the folder no exchange can run; the user learns which folder is missing.
+        QApplication::beep();
+        throw EMException(QStringLiteral("Nie można utworzyć folderu roboczego EDI %1.")
+                              .arg(QDir::toNativeSeparators(
+                                  QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(QStringLiteral("EDI")))));
+    }
+    return katalog;
 }

@@ -12,6 +12,7 @@
 #include "exchange/SterownikEdiStd.h"
 #include "exchange/WartosciEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
+#include "framework/QORPrzerwanie.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 #include <vector>
@@ -632,18 +634,53 @@ TEST_P(EksportEdi, TekstyWolneWracajaZImportuBezObcychGrup)
 
 // The converter built into the program: its analysis lets the export through to the save dialog, which the
 // record's id names, and the file lands where the user saves it.
+// A working folder that cannot be made stops the exchange with a word on where, never silently.
+TEST_P(EksportEdi, BrakFolderuRoboczegoMowiDlaczego)
+{
+    const QString folder = QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(u"EDI"_s);
+    QDir(folder).removeRecursively();
+    QFile zajety(folder);
+    ASSERT_TRUE(zajety.open(QIODevice::WriteOnly));
+    zajety.close();
+    const int a = Towar(u"5900000000011"_s);
+    WpisTestowy sprzedaz;
+    sprzedaz.Ceny[a] = {10, 9, 8, 7};
+    Konwerter.Lista = QStringList{};
+    const std::function<void(TDmQOREDI&)> wymiany[] = {
+        [&](TDmQOREDI& edi) { edi.EksportujWpisHZC(nullptr, &sprzedaz, {a}); },
+        [&](TDmQOREDI& edi) {
+            TDmQOREDI::TWynikImportu wynik;
+            int magazyn = -1;
+            edi.ImportujNaDokument(nullptr, false, false, {}, nullptr, wynik, 1, -1, nullptr, magazyn, 0, {});
+        },
+    };
+    for (const auto& wymiana : wymiany) {
+        auto edi = UtworzEdi();
+        QString blad;
+        try {
+            wymiana(*edi);
+        } catch (const EQORPrzerwanie&) {
+            blad = u"silent"_s;
+        } catch (const std::exception& e) {
+            blad = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(blad.contains(folder)) << blad.toStdString();
+    }
+    QFile::remove(folder);
+}
+
 TEST_P(EksportEdi, WbudowanyKonwerterPytaOPlik)
 {
     TSterownikEdiStd standardowy;
     Lista << &standardowy;
     const int dokId = DokumentWBazie(33, u"FV 4/2026"_s, u"2026-03-04 00:00:00"_s);
     struct Pytanie {
-        QString Nazwa, Filtr;
+        QString Nazwa, Filtr, Katalog;
     };
     std::vector<Pytanie> pytania;
     const QString zapis = Katalog.filePath(u"zapis.edi"_s);
     UstawOknoZapisuEDI([&](TDmQOREDI& edi) {
-        pytania.push_back({edi.NazwaPlikuDocelowego, edi.FiltrPlikuDocelowego});
+        pytania.push_back({edi.NazwaPlikuDocelowego, edi.FiltrPlikuDocelowego, edi.KatalogPlikuDocelowego});
         edi.NazwaPlikuDocelowego = zapis;
         return true;
     });
@@ -662,6 +699,10 @@ TEST_P(EksportEdi, WbudowanyKonwerterPytaOPlik)
     EXPECT_EQ(pytania[0].Nazwa, QString::number(dokId));
     EXPECT_EQ(pytania[1].Nazwa, QString()) << "an unsaved document has no id";
     EXPECT_EQ(pytania[0].Filtr, u"Wszystkie pliki (*.*)|*.*"_s);
+    // A proposed name without a folder names none: the dialog opens where it would, not in the program's
+    // working folder.
+    EXPECT_EQ(pytania[0].Katalog, QString());
+    EXPECT_EQ(pytania[1].Katalog, QString());
     const QStringList zapisane = CzytajLiniePlikuEdi(zapis);
     ASSERT_FALSE(zapisane.isEmpty());
     EXPECT_TRUE(zapisane.front().startsWith(u"TypDok:"_s)) << zapisane.front().toStdString();
