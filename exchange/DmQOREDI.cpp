@@ -6,16 +6,15 @@
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
 #include "contractors/DmQORWaluta.h"
+#include "exchange/KatalogRoboczy.h"
 #include "framework/Postep.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -220,13 +219,5 @@ TQORFormyPlatnosci* TDmQOREDI::PodajFormyPlatnosci()
 QString TDmQOREDI::KatalogRoboczy()
 {
     // The program's folder stays read-only; working files belong to the user who runs the import.
-    const QString katalog = Ustawienia::KatalogPrywatny(QStringLiteral("EDI"));
-    if (katalog.isEmpty()) {
-        // Without the folder no exchange can run; the user learns which folder is missing.
-        QApplication::beep();
-        throw EMException(QStringLiteral("Nie można utworzyć folderu roboczego EDI %1.")
-                              .arg(QDir::toNativeSeparators(
-                                  QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(QStringLiteral("EDI")))));
-    }
-    return katalog;
+    return UtworzKatalogRoboczy(QStringLiteral("EDI"));
 }

@@ -394,6 +394,26 @@ TEST_P(InwentaryzatorTest, OdczytBezKomunikatuPrzerywaImport)
     EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EQORWDError);
 }
 
+TEST_P(InwentaryzatorTest, BrakFolderuRoboczegoMowiDlaczego)
+{
+    const QString folder = QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(u"Inwent"_s);
+    QDir(folder).removeRecursively();
+    QFile zajety(folder);
+    ASSERT_TRUE(zajety.open(QIODevice::WriteOnly));
+    zajety.close();
+    Odpowiedzi odpowiedzi;
+    QString blad;
+    try {
+        Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
+    } catch (const EQORPrzerwanie&) {
+        blad = u"silent"_s;
+    } catch (const std::exception& e) {
+        blad = QString::fromUtf8(e.what());
+    }
+    QFile::remove(folder);
+    EXPECT_TRUE(blad.contains(folder)) << blad.toStdString();
+}
+
 TEST_P(InwentaryzatorTest, TekstEdiZKolektoraIImportDoZbioru)
 {
     Towar(u"5900000000011"_s);
