@@ -12,12 +12,12 @@
 #include "exchange/SterownikEdiStd.h"
 #include "exchange/WartosciEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
-#include "framework/QORPrzerwanie.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/exchange/ZajetyFolder.h"
 #include "tests/support/OtwieraniePlikow.h"
 
 #include <QDate>
@@ -637,11 +637,8 @@ TEST_P(EksportEdi, TekstyWolneWracajaZImportuBezObcychGrup)
 // A working folder that cannot be made stops the exchange with a word on where, never silently.
 TEST_P(EksportEdi, BrakFolderuRoboczegoMowiDlaczego)
 {
-    const QString folder = QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(u"EDI"_s);
-    QDir(folder).removeRecursively();
-    QFile zajety(folder);
-    ASSERT_TRUE(zajety.open(QIODevice::WriteOnly));
-    zajety.close();
+    const ZajetyFolder folder(u"EDI"_s);
+    ASSERT_TRUE(folder.Utworzony);
     const int a = Towar(u"5900000000011"_s);
     WpisTestowy sprzedaz;
     sprzedaz.Ceny[a] = {10, 9, 8, 7};
@@ -656,17 +653,9 @@ TEST_P(EksportEdi, BrakFolderuRoboczegoMowiDlaczego)
     };
     for (const auto& wymiana : wymiany) {
         auto edi = UtworzEdi();
-        QString blad;
-        try {
-            wymiana(*edi);
-        } catch (const EQORPrzerwanie&) {
-            blad = u"silent"_s;
-        } catch (const std::exception& e) {
-            blad = QString::fromUtf8(e.what());
-        }
-        EXPECT_TRUE(blad.contains(folder)) << blad.toStdString();
+        const QString blad = ZajetyFolder::Blad([&] { wymiana(*edi); });
+        EXPECT_TRUE(blad.contains(folder.Sciezka)) << blad.toStdString();
     }
-    QFile::remove(folder);
 }
 
 TEST_P(EksportEdi, WbudowanyKonwerterPytaOPlik)

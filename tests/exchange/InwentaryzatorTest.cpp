@@ -3,6 +3,7 @@
 // summaries, and the collector lines rewritten as EDI text and read back by the EDI import.
 
 #include "tests/exchange/InwentaryzatorTest.h"
+#include "tests/exchange/ZajetyFolder.h"
 #include "tests/support/JezykTestowy.h"
 
 #include "documents/DmQORPozycjeDok.h"
@@ -396,22 +397,11 @@ TEST_P(InwentaryzatorTest, OdczytBezKomunikatuPrzerywaImport)
 
 TEST_P(InwentaryzatorTest, BrakFolderuRoboczegoMowiDlaczego)
 {
-    const QString folder = QDir(Ustawienia::KatalogDanychUzytkownika()).filePath(u"Inwent"_s);
-    QDir(folder).removeRecursively();
-    QFile zajety(folder);
-    ASSERT_TRUE(zajety.open(QIODevice::WriteOnly));
-    zajety.close();
+    const ZajetyFolder folder(u"Inwent"_s);
+    ASSERT_TRUE(folder.Utworzony);
     Odpowiedzi odpowiedzi;
-    QString blad;
-    try {
-        Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
-    } catch (const EQORPrzerwanie&) {
-        blad = u"silent"_s;
-    } catch (const std::exception& e) {
-        blad = QString::fromUtf8(e.what());
-    }
-    QFile::remove(folder);
-    EXPECT_TRUE(blad.contains(folder)) << blad.toStdString();
+    const QString blad = ZajetyFolder::Blad([&] { Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}); });
+    EXPECT_TRUE(blad.contains(folder.Sciezka)) << blad.toStdString();
 }
 
 TEST_P(InwentaryzatorTest, TekstEdiZKolektoraIImportDoZbioru)
