@@ -6,6 +6,7 @@
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
 #include "contractors/DmQORWaluta.h"
+#include "exchange/KatalogRoboczy.h"
 #include "framework/Postep.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
@@ -218,5 +219,5 @@ TQORFormyPlatnosci* TDmQOREDI::PodajFormyPlatnosci()
 QString TDmQOREDI::KatalogRoboczy()
 {
     // The program's folder stays read-only; working files belong to the user who runs the import.
-    return Ustawienia::KatalogPrywatny(QStringLiteral("EDI"));
+    return UtworzKatalogRoboczy(QStringLiteral("EDI"));
 }

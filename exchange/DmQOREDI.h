@@ -206,7 +206,8 @@ public:
     bool SprawdzIlosciUjemne();
     bool UsunZaimportowanePliki(const QStringList& pliki, bool poImporcie, bool cicho);
 
-    // The folder of the working files: "EDI" in the user's application data, made owner-only.
+    // The folder of the working files: "EDI" in the user's application data, made owner-only; a folder that
+    // cannot be made raises an error naming it.
     static QString KatalogRoboczy();
 
     // --- Export ---

@@ -27,7 +27,6 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,10 +119,6 @@ void TDmQOREDI::WykonajEksport(const QString& operacja)
     BiezacySterownik = Sterowniki[size_t(PodajIndeksSterownika())].get();
     ParametryBiezacegoSterownika = &BiezacySterownik->Parametry;
     const QString katalog = KatalogRoboczy();
-    if (katalog.isEmpty()) {
-        QApplication::beep();
-        PrzerwijEdi();
-    }
     PlikExp = QDir(katalog).filePath(u"EDI.exp"_s);
     auto zapomnij = [this] {
         WpisCenZakupu = WpisCenSprzedazy = nullptr;
@@ -173,7 +168,8 @@ void TDmQOREDI::AnalizujPrzedEksportem(TPostep& postep)
     SterownikOK = wynik;
     PokazacOknoZapisu = pokaz;
     const QFileInfo info(nazwa);
-    KatalogPlikuDocelowego = info.path();
+    // A bare name holds no folder: QFileInfo's "." would open the dialog in the process's working folder.
+    KatalogPlikuDocelowego = nazwa.contains(u'/') ? info.path() : QString();
     NazwaPlikuDocelowego = PokazacOknoZapisu ? info.fileName() : nazwa;
     FiltrPlikuDocelowego = filtr;
     if (EksportDoKataloguEDI) {

@@ -40,9 +40,6 @@ void TDmQOREDI::UstawPlikiRobocze()
     BiezacySterownik = &PodajSterownik(indeks);
     ParametryBiezacegoSterownika = &BiezacySterownik->Parametry;
     const QString katalog = KatalogRoboczy();
-    if (katalog.isEmpty()) {
-        PrzerwijEdi();
-    }
     PlikListy = QDir(katalog).filePath(u"EdiLista.imp"_s);
     PlikImp = QDir(katalog).filePath(u"Edi.imp"_s);
     QFile::remove(PlikListy);
@@ -89,7 +86,9 @@ bool TDmQOREDI::ImportujZPliku(const QString& sciezka, const TMacSetOfIntegers* 
             UstawPlikiRobocze();
             DSListaOtwarta = true;
             DSLista.clear();
-            if (!SciezkaImportu.isEmpty() && !BiezacySterownik->Sterownik->QORDLLEdiUtworzListeWyboruImportu) {
+            // A converter that builds no list, the program's own among them, would otherwise end the import
+            // without a word: the user picks the file on disk, from the given folder when there is one.
+            if (!BiezacySterownik->Sterownik->QORDLLEdiUtworzListeWyboruImportu) {
                 MoznaWskazacPlik = true;
                 FiltrPliku = u"Wszystkie pliki (*.*)|*.*"_s;
                 KatalogPoczatkowy = SciezkaImportu;

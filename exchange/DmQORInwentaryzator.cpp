@@ -5,6 +5,7 @@
 #include "config/ParametrySterownika.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
+#include "exchange/KatalogRoboczy.h"
 #include "framework/Postep.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
@@ -96,7 +97,7 @@ void UstawOknoKonfiguracjiInwentaryzatora(std::function<bool(TDmQORInwentaryzato
 QString TDmQORInwentaryzator::KatalogInwentaryzatora()
 {
     // The program's folder stays read-only: the collector's files belong to the user who runs the import.
-    return Ustawienia::KatalogPrywatny(u"Inwent"_s);
+    return UtworzKatalogRoboczy(u"Inwent"_s);
 }
 
 QString TDmQORInwentaryzator::KluczUstawien(bool parametry) const

@@ -107,7 +107,8 @@ public:
     // line.
     void DrukujOdrzuconeLinie(TDokumentWydruku& dokument, TPostep* postep);
 
-    // The collector folder: "Inwent" in the user's application data, owner-only.
+    // The collector folder: "Inwent" in the user's application data, owner-only; one that cannot be made
+    // raises an error naming it.
     static QString KatalogInwentaryzatora();
     // (folded code, line number) of every row of `DSImport`, ordered by code and then by line number.
     std::vector<std::pair<QString, int>> KolejnoscWgKodu() const;

@@ -22,7 +22,6 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <set>
@@ -127,10 +126,6 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
         throw EQORWDError(2851);
     p.Moment = TDateTime::Now();
     p.Katalog = KatalogInwentaryzatora();
-    if (p.Katalog.isEmpty()) {
-        QApplication::beep();
-        PrzerwijEdi();
-    }
     PlikImp = QDir(p.Katalog).filePath(p.NazwaBazowa + u".imp"_s);
 
     if (ImportZPliku) {

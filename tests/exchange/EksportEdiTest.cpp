@@ -18,6 +18,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/exchange/ZajetyFolder.h"
 #include "tests/support/OtwieraniePlikow.h"
 
 #include <QDate>
@@ -27,6 +28,7 @@
 #include <QTime>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -682,18 +684,42 @@ TEST_P(EksportEdi, TekstyWolneWracajaZImportuBezObcychGrup)
 
 // The converter built into the program: its analysis lets the export through to the save dialog, which the
 // record's id names, and the file lands where the user saves it.
+// A working folder that cannot be made stops the exchange with a word on where, never silently.
+TEST_P(EksportEdi, BrakFolderuRoboczegoMowiDlaczego)
+{
+    const ZajetyFolder folder(u"EDI"_s);
+    ASSERT_TRUE(folder.Utworzony);
+    const int a = Towar(u"5900000000011"_s);
+    WpisTestowy sprzedaz;
+    sprzedaz.Ceny[a] = {10, 9, 8, 7};
+    Konwerter.Lista = QStringList{};
+    const std::function<void(TDmQOREDI&)> wymiany[] = {
+        [&](TDmQOREDI& edi) { edi.EksportujWpisHZC(nullptr, &sprzedaz, {a}); },
+        [&](TDmQOREDI& edi) {
+            TDmQOREDI::TWynikImportu wynik;
+            int magazyn = -1;
+            edi.ImportujNaDokument(nullptr, false, false, {}, nullptr, wynik, 1, -1, nullptr, magazyn, 0, {});
+        },
+    };
+    for (const auto& wymiana : wymiany) {
+        auto edi = UtworzEdi();
+        const QString blad = ZajetyFolder::Blad([&] { wymiana(*edi); });
+        EXPECT_TRUE(blad.contains(folder.Sciezka)) << blad.toStdString();
+    }
+}
+
 TEST_P(EksportEdi, WbudowanyKonwerterPytaOPlik)
 {
     TSterownikEdiStd standardowy;
     Lista << &standardowy;
     const int dokId = DokumentWBazie(33, u"FV 4/2026"_s, u"2026-03-04 00:00:00"_s);
     struct Pytanie {
-        QString Nazwa, Filtr;
+        QString Nazwa, Filtr, Katalog;
     };
     std::vector<Pytanie> pytania;
     const QString zapis = Katalog.filePath(u"zapis.edi"_s);
     UstawOknoZapisuEDI([&](TDmQOREDI& edi) {
-        pytania.push_back({edi.NazwaPlikuDocelowego, edi.FiltrPlikuDocelowego});
+        pytania.push_back({edi.NazwaPlikuDocelowego, edi.FiltrPlikuDocelowego, edi.KatalogPlikuDocelowego});
         edi.NazwaPlikuDocelowego = zapis;
         return true;
     });
@@ -712,6 +738,10 @@ TEST_P(EksportEdi, WbudowanyKonwerterPytaOPlik)
     EXPECT_EQ(pytania[0].Nazwa, QString::number(dokId));
     EXPECT_EQ(pytania[1].Nazwa, QString()) << "an unsaved document has no id";
     EXPECT_EQ(pytania[0].Filtr, u"Wszystkie pliki (*.*)|*.*"_s);
+    // A proposed name without a folder names none: the dialog opens where it would, not in the program's
+    // working folder.
+    EXPECT_EQ(pytania[0].Katalog, QString());
+    EXPECT_EQ(pytania[1].Katalog, QString());
     const QStringList zapisane = CzytajLiniePlikuEdi(zapis);
     ASSERT_FALSE(zapisane.isEmpty());
     EXPECT_TRUE(zapisane.front().startsWith(u"TypDok:"_s)) << zapisane.front().toStdString();

@@ -112,6 +112,45 @@ TEST_P(ImportEdi, CenyZWartosciIZBruttoZaokraglaneRaz)
     EXPECT_EQ(Dodane[2].Wartosc, *Currency::FromString(u"1.00"));
 }
 
+// A converter that builds no list of files, the program's own among them, lets the user pick the file on disk,
+// from the folder given or wherever the dialog opens; it never ends the import without a word.
+TEST_P(ImportEdi, KonwerterBezListyPlikowDajeWyborZDysku)
+{
+    const QString plik = Plik(u"dost.edi"_s, {u"TypDok:PZ"_s, Linia + u"Ilosc{2}}"_s});
+    Konwerter.QORDLLEdiUtworzListeWyboruImportu = nullptr;
+    QString katalog, filtr;
+    TOknaImportuEDI okna = UstawOknaImportuEDI({});
+    TOknaImportuEDI zWyboremPliku = okna;
+    zWyboremPliku.ListaEDI = [&](TDmQOREDI& edi, bool, int, bool) {
+        if (!edi.DSLista.empty() || !edi.MoznaWskazacPlik)
+            return;
+        katalog = edi.KatalogPoczatkowy;
+        filtr = edi.FiltrPliku;
+        TPlikListyEDI wskazany;
+        wskazany.Sciezka = plik;
+        wskazany.Wybrany = 1;
+        edi.DSLista.push_back(wskazany);
+    };
+    UstawOknaImportuEDI(zWyboremPliku);
+    for (const QString& sciezka : {Katalog.path(), QString()}) {
+        SCOPED_TRACE(sciezka.toStdString());
+        katalog = filtr = u"-"_s;
+        Odpowiedzi odpowiedzi;
+        auto edi = UtworzEdi();
+        int magazyn = -1;
+        std::vector<TQORPozycjaEDI> dodane;
+        EXPECT_TRUE(edi->ImportujNaDokument(nullptr, false, false, sciezka, nullptr, Wynik, 1, -1, nullptr, magazyn,
+                                            0, [&](TDmQOREDI&, const TQORTowarEDI&, const TQORPozycjaEDI& p) {
+                                                dodane.push_back(p);
+                                            }));
+        EXPECT_EQ(katalog, sciezka);
+        EXPECT_EQ(filtr, u"Wszystkie pliki (*.*)|*.*"_s);
+        ASSERT_EQ(dodane.size(), 1u);
+        EXPECT_EQ(dodane[0].Ilosc, Currency::FromInt(2));
+    }
+    UstawOknaImportuEDI(okna);
+}
+
 TEST_P(ImportEdi, CenyIWartosciLinii)
 {
     Odpowiedzi odpowiedzi;

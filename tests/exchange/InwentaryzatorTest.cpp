@@ -3,6 +3,7 @@
 // summaries, and the collector lines rewritten as EDI text and read back by the EDI import.
 
 #include "tests/exchange/InwentaryzatorTest.h"
+#include "tests/exchange/ZajetyFolder.h"
 #include "tests/support/JezykTestowy.h"
 
 #include "documents/DmQORPozycjeDok.h"
@@ -392,6 +393,15 @@ TEST_P(InwentaryzatorTest, OdczytBezKomunikatuPrzerywaImport)
               u"Import danych z inwentaryzatora|Odczyt danych z inwentaryzatora nie powiódł się."_s);
     Kolektor.KomunikatyOdczytu = {u"eBrak połączenia z urządzeniem"_s};
     EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EQORWDError);
+}
+
+TEST_P(InwentaryzatorTest, BrakFolderuRoboczegoMowiDlaczego)
+{
+    const ZajetyFolder folder(u"Inwent"_s);
+    ASSERT_TRUE(folder.Utworzony);
+    Odpowiedzi odpowiedzi;
+    const QString blad = ZajetyFolder::Blad([&] { Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}); });
+    EXPECT_TRUE(blad.contains(folder.Sciezka)) << blad.toStdString();
 }
 
 TEST_P(InwentaryzatorTest, TekstEdiZKolektoraIImportDoZbioru)
