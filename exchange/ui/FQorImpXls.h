@@ -97,7 +97,7 @@ public:
     TOpcjeImportuPlikuEdi OpcjeImportuEdi();
     TOpcjeKontrahentowZXls OpcjeKontrahentow();
     TOpcjeTowarowZXls OpcjeTowarow();
-    // The conversion passes and their imports; true when every pass was imported.
+    // The conversion passes and their imports; true when a pass was imported (the window then closes with OK).
     bool ImportujTowary();
     void ImportKontrahentow();
     void WyszukajTowary();

@@ -139,6 +139,7 @@ TOpcjeTowarowZXls TFQorImpXls::OpcjeTowarow()
 bool TFQorImpXls::ImportujTowary()
 {
     int przebiegi = 1;
+    bool zaimportowane = false;
     for (int i = 0; i < przebiegi; ++i) {
         const TOpcjeKonwersjiEdi opcje = OpcjeKonwersji();
         TWynikKonwersjiEdi wynik;
@@ -152,7 +153,7 @@ bool TFQorImpXls::ImportujTowary()
         }
         if (!ukonczona) {
             TxTools::MsgBox(u"Operacja importu danych z pliku xls została przerwana."_s, u"Import z pliku xls"_s, 48);
-            return false;
+            break;
         }
         SciezkaPlikuEdi = opcje.SciezkaPliku;
         if (!wynik.Uwagi.isEmpty())
@@ -162,11 +163,15 @@ bool TFQorImpXls::ImportujTowary()
             przebiegi = KolumnyIlosci.GetCount();
         // A failed pass ends the passes: the window must not close with OK after a later pass succeeds.
         if (!ImportujPlikEdi(Wykazy, OpcjeImportuEdi()))
-            return false;
+            break;
+        zaimportowane = true;
         ++NrPrzebiegu;
     }
-    UstawWynikModalny(1);
-    return true;
+    // The shops of the passes before a stop or a failure stay imported on the target; the window closes with
+    // OK as after a full run, so that a second run cannot take their lines again.
+    if (zaimportowane)
+        UstawWynikModalny(1);
+    return zaimportowane;
 }
 
 void TFQorImpXls::ImportKontrahentow()

@@ -158,6 +158,35 @@ TEST_P(CzytanieEdi, GrupaGtuTylkoOd01Do13)
     }
 }
 
+// Rates outside 0 to 100 percent and prices without their gross or net marker leave the field unset;
+// group names are read whatever their letter case.
+TEST_P(CzytanieEdi, StawkiICenyPozaFormatemNieUstawiajaPola)
+{
+    const struct {
+        QString Grupy;
+        std::optional<int> Stawka;
+        std::optional<Currency> Cena;
+        bool Brutto;
+    } przypadki[] = {
+        {u"Vat{zw}Cena{n1.50}"_s, -1, Currency::FromDouble(1.50), false},
+        {u"vat{ZW}cena{B2}"_s, -1, Currency::FromInt(2), true},
+        {u"Vat{23}Cena{N0.10}"_s, 2300, Currency::FromDouble(0.10), false},
+        {u"Vat{0}Cena{12.50}"_s, 0, std::nullopt, false},
+        {u"Vat{-1}Cena{x12.50}"_s, std::nullopt, std::nullopt, false},
+        {u"Vat{150}Cena{}"_s, std::nullopt, std::nullopt, false},
+        {u"Vat{}Cena{b}"_s, std::nullopt, std::nullopt, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Grupy.toStdString());
+        auto edi = UtworzEdi();
+        Wczytaj(*edi, {u"Linia:Nazwa{A}"_s + p.Grupy});
+        ASSERT_EQ(edi->DSLinie.size(), 1u);
+        EXPECT_EQ(edi->DSLinie[0].Stawka, p.Stawka);
+        EXPECT_EQ(edi->DSLinie[0].Cena, p.Cena);
+        EXPECT_EQ(edi->DSLinie[0].CenaBrutto, p.Brutto);
+    }
+}
+
 TEST_P(CzytanieEdi, TekstWolnyZapisanyBezpiecznieWracaJakoJednaGrupa)
 {
     auto edi = UtworzEdi();

@@ -2,6 +2,7 @@
 // entries held when the action started.
 
 #include "config/DmQORWDWykazy.h"
+#include "documents/DmQORDokument.h"
 #include "exchange/ui/FQorImpXls.h"
 #include "framework/Postep.h"
 #include "framework/ui/FmQORProgress.h"
@@ -12,6 +13,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/exchange/ArkuszTestowy.h"
+#include "tests/exchange/EdiTest.h"
 #include "tests/exchange/Wydruk.h"
 #include "tests/support/BazaTest.h"
 
@@ -174,6 +176,116 @@ TEST_P(WyszukiwanieTowarowOkna, BladBazyKonczyWyszukiwanieZeZnalezionymiTowarami
         EXPECT_EQ(Komunikaty[1], p.Zamkniecie);
         EXPECT_EQ(okno.PodajWynikModalny(), p.Wynik);
         EXPECT_EQ(okno.PodajZnalezioneId().Values(), p.Znalezione);
+    }
+}
+
+// A per-shop quantity document takes one conversion and one import per quantity column. When a later
+// conversion is stopped, the shops already imported stay on the target and the window closes with OK, so
+// that a second "Import" cannot take their lines again.
+class PrzebiegiOkna : public EdiTest
+{
+protected:
+    struct TZatrzymanie {};
+    class TPostepKonwersji : public TPostep
+    {
+    public:
+        explicit TPostepKonwersji(int& konwersje, int zatrzymaj) : Konwersje(konwersje), Zatrzymaj(zatrzymaj) {}
+        void UstawTekst1(const QString& t) override
+        {
+            if (t == u"Import danych z pliku xls do pliku EDI"_s && ++Konwersje == Zatrzymaj)
+                throw TZatrzymanie();
+        }
+        void UstawTekst2(const QString&) override {}
+        void UstawTekst3(const QString&) override {}
+        void UstawProcent(int) override {}
+        bool CzyPrzerwac() override { return false; }
+        void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+
+    private:
+        int& Konwersje;
+        int Zatrzymaj;
+    };
+
+    void SetUp() override
+    {
+        Konwerter.Nazwa = u"EDI_STD"_s;
+        EdiTest::SetUp();
+        if (IsSkipped())
+            return;
+        Plik = Katalog.filePath(u"sklepy.xlsx"_s);
+        FWybor = TFQorImpXls::UstawWyborPliku([this](QWidget*, const QString&, const QString&) { return Plik; });
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped()) {
+            UstawWykonawcePostepu({});
+            TFQorImpXls::UstawWyborPliku(FWybor);
+        }
+        EdiTest::TearDown();
+    }
+    // Stops the conversion of that pass (1 the first), as the progress window's "Przerwij" does.
+    void ZatrzymajKonwersje(int przebieg)
+    {
+        Konwersje = 0;
+        UstawWykonawcePostepu([this, przebieg](TDmQORWDWykazy*, bool, const QList<QPixmap>*,
+                                               const TOperacjaZPostepem& operacja) {
+            TPostepKonwersji postep(Konwersje, przebieg);
+            try {
+                operacja(postep);
+            } catch (const TZatrzymanie&) {
+                return false;
+            }
+            return true;
+        });
+    }
+
+    QString Plik;
+    TFQorImpXls::TWyborPliku FWybor;
+    int Konwersje = 0;
+};
+
+TRELVO_NA_OBU_SILNIKACH(PrzebiegiOkna);
+
+TEST_P(PrzebiegiOkna, ZatrzymanyPrzebiegZostawiaZaimportowaneSklepy)
+{
+    Towar(u"5900000000011"_s);
+    ArkuszTestowy()
+        .Komorka(u"B1"_s, u"Sklep (1)"_s)
+        .Komorka(u"C1"_s, u"Sklep (2)"_s)
+        .Komorka(u"A2"_s, u"5900000000011"_s)
+        .Komorka(u"B2"_s, 3.0)
+        .Komorka(u"C2"_s, 4.0)
+        .ZapiszXlsx(Plik);
+    const struct {
+        int Zatrzymany;
+        std::vector<double> Ilosci;
+        int Wynik;
+    } przypadki[] = {{0, {3, 4}, 1}, {2, {3}, 1}, {1, {}, 0}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Zatrzymany);
+        ZatrzymajKonwersje(p.Zatrzymany);
+        auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+        dokument->UstawTypDok(63);
+        std::vector<double> ilosci;
+        // The discount list takes the lines, so the passes need no stored document.
+        TFQorImpXls okno(nullptr, Wykazy.get(),
+                         [&ilosci](const QVariantMap& m) { ilosci.push_back(m.value(u"Ilosc"_s).toDouble()); },
+                         dokument.get(), {}, nullptr, false);
+        okno.Przygotuj(0, {}, true);
+        okno.show();
+        okno.PodajStatBar()->ButtonByName(u"Otworz"_s).DoClick();
+        const std::pair<const char*, QString> wpisy[] = {
+            {"EKodEAN", u"A"_s}, {"ERow", u"2"_s}, {"EIlosc", u"B;C"_s}, {"ENrSklep", u"1"_s}};
+        for (const auto& [pole, tekst] : wpisy)
+            okno.findChild<QLineEdit*>(QLatin1String(pole))->setText(tekst);
+        Odpowiedzi odpowiedzi;
+        okno.PodajStatBar()->ButtonByName(u"Import"_s).DoClick();
+        EXPECT_EQ(ilosci, p.Ilosci);
+        EXPECT_EQ(okno.PodajWynikModalny(), p.Wynik);
+        const bool przerwana = std::any_of(odpowiedzi.Pudelka.begin(), odpowiedzi.Pudelka.end(), [](const QString& t) {
+            return t == u"Import z pliku xls|Operacja importu danych z pliku xls została przerwana."_s;
+        });
+        EXPECT_EQ(przerwana, p.Zatrzymany != 0);
     }
 }
 
