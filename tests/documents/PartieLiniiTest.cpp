@@ -327,6 +327,15 @@ TEST_P(PartieLiniiTest, SettlementsMoveTheLotRemainderAndStampItsDocument)
         EXPECT_FALSE(sql.contains(u"update Partia"_s)) << sql.toStdString();
     EXPECT_EQ(pozostalo(), K("6"));
     EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is null"_s, {{u"D"_s, prt}}), 1);
+
+    // The delivery re-saved unchanged keeps what the settlement left of its lot.
+    const qint64 przed = Polecenia();
+    auto z = Wczytany(prt);
+    z->PodajPozycje();
+    z->Zapisz();
+    for (const QString& sql : OstatniePolecenia(przed))
+        EXPECT_FALSE(sql.contains(u"update Partia"_s)) << sql.toStdString();
+    EXPECT_EQ(pozostalo(), K("6"));
 }
 
 } // namespace
