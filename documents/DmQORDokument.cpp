@@ -630,8 +630,10 @@ TDmQORDokWaluty* TDmQORDokument::PodajWaluty()
 TDmQORPozycjeDok* TDmQORDokument::PodajPozycje()
 {
     if (!FPozycje) {
-        FPozycje = Utworz<TDmQORPozycjeDok>(nullptr, this, Wykazy);
-        FPozycje->Wczytaj();
+        // Kept only once loaded: an empty part left by a failed read would be saved over the stored one.
+        auto pozycje = Utworz<TDmQORPozycjeDok>(nullptr, this, Wykazy);
+        pozycje->Wczytaj();
+        FPozycje = std::move(pozycje);
     }
     return FPozycje.get();
 }
@@ -639,9 +641,10 @@ TDmQORPozycjeDok* TDmQORDokument::PodajPozycje()
 TDmQORListaDokumentowRozliczanych* TDmQORDokument::PodajDokumentyRozliczane()
 {
     if (!FRozliczane) {
-        FRozliczane = Utworz<TDmQORListaDokumentowRozliczanych>(nullptr, Wykazy);
-        FRozliczane->UstawDokument(this);
-        FRozliczane->Wczytaj();
+        auto rozliczane = Utworz<TDmQORListaDokumentowRozliczanych>(nullptr, Wykazy);
+        rozliczane->UstawDokument(this);
+        rozliczane->Wczytaj();
+        FRozliczane = std::move(rozliczane);
     }
     return FRozliczane.get();
 }
@@ -649,9 +652,10 @@ TDmQORListaDokumentowRozliczanych* TDmQORDokument::PodajDokumentyRozliczane()
 TDmQORListaDokumentowNastepnych* TDmQORDokument::PodajDokumentyNastepne()
 {
     if (!FNastepne) {
-        FNastepne = Utworz<TDmQORListaDokumentowNastepnych>(nullptr, Wykazy);
-        FNastepne->UstawDokument(this);
-        FNastepne->Wczytaj();
+        auto nastepne = Utworz<TDmQORListaDokumentowNastepnych>(nullptr, Wykazy);
+        nastepne->UstawDokument(this);
+        nastepne->Wczytaj();
+        FNastepne = std::move(nastepne);
     }
     return FNastepne.get();
 }

@@ -400,11 +400,13 @@ private:
     template <class T> T* Czesc(TModul<T>& czesc, bool nowyTez = false)
     {
         if (!czesc) {
-            czesc = Utworz<T>(nullptr, Wykazy);
+            // Kept only once loaded: an empty part left by a failed read would be saved over the stored one.
+            TModul<T> nowa = Utworz<T>(nullptr, Wykazy);
             if (CzyKopiaSklepu())
-                czesc->WczytajKopieSklepu(IdSklepu, IdKopii);
+                nowa->WczytajKopieSklepu(IdSklepu, IdKopii);
             else if (nowyTez || !CzyNowy())
-                czesc->Wczytaj(PodajId());
+                nowa->Wczytaj(PodajId());
+            czesc = std::move(nowa);
         }
         return czesc.get();
     }

@@ -304,6 +304,9 @@ void TDmQORPozycjeDok::UsunPozycje()
 {
     if (FBiezaca < 0 || FBiezaca >= int(FLinie.size()))
         return;
+    // Settled while the line is there, so a line added later never takes its key and with it the rows the
+    // save keeps under that key.
+    UstalLicznik();
     const int klucz = FLinie[FBiezaca]->W.Kolejnosc;
     FLinie.erase(FLinie.begin() + FBiezaca);
     if (FBiezaca >= int(FLinie.size()))
@@ -613,13 +616,15 @@ void TDmQORPozycjeDok::PrzygotujTekstyPozycji(bool bezWczytywania)
 {
     if (FTeksty || !FDokument)
         return;
-    FTeksty = std::make_unique<TListaTekstowPozycji>();
-    if (bezWczytywania)
-        return;
-    if (FDokument->CzyKopiaSklepu())
-        WczytajTekstyPozycji(*FTeksty, Wykazy, FDokument->IdSklepu, false, FDokument->IdKopii);
-    else
-        WczytajTekstyPozycji(*FTeksty, Wykazy, -1, false, FDokument->PodajId());
+    auto teksty = std::make_unique<TListaTekstowPozycji>();
+    // A list kept after a failed read would pass for the stored texts, and the next save would delete them.
+    if (!bezWczytywania) {
+        if (FDokument->CzyKopiaSklepu())
+            WczytajTekstyPozycji(*teksty, Wykazy, FDokument->IdSklepu, false, FDokument->IdKopii);
+        else
+            WczytajTekstyPozycji(*teksty, Wykazy, -1, false, FDokument->PodajId());
+    }
+    FTeksty = std::move(teksty);
 }
 
 QString TDmQORPozycjeDok::PodajTekstPozycji(int znaczenie)
@@ -648,33 +653,41 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
         return;
     FPowiazania.clear();
     const int pozycja = FBiezaca;
-    for (int i = 0; i < int(FLinie.size()); ++i) {
-        FBiezaca = i;
-        // A key met twice keeps the later line's pairs.
-        TMacSetOfCoords& pary = FPowiazania.insert_or_assign(B().Kolejnosc, TMacSetOfCoords(0)).first->second;
-        QString tekst;
-        for (int z = PierwszyTekstPowiazan; z <= OstatniTekstPowiazan; ++z) {
-            const QString t = PodajTekstPozycji(z).trimmed();
-            if (t.isEmpty())
-                break;
-            tekst += t;
-        }
-        if (tekst.isEmpty())
-            continue;
-        for (const QString& pole : tekst.split(u'|')) {
-            const QStringList czesci = pole.split(u';');
-            if (czesci.size() < 2)
+    try {
+        for (int i = 0; i < int(FLinie.size()); ++i) {
+            FBiezaca = i;
+            // A key met twice keeps the later line's pairs.
+            TMacSetOfCoords& pary =
+                FPowiazania.insert_or_assign(B().Kolejnosc, TMacSetOfCoords(0)).first->second;
+            QString tekst;
+            for (int z = PierwszyTekstPowiazan; z <= OstatniTekstPowiazan; ++z) {
+                const QString t = PodajTekstPozycji(z).trimmed();
+                if (t.isEmpty())
+                    break;
+                tekst += t;
+            }
+            if (tekst.isEmpty())
                 continue;
-            bool ok = false;
-            int x = czesci[0].trimmed().toInt(&ok);
-            if (!ok)
-                x = -1;
-            int y = czesci[1].trimmed().toInt(&ok);
-            if (!ok)
-                y = -1;
-            if (x > 0 && y > 0)
-                pary.Add(x, y);
+            for (const QString& pole : tekst.split(u'|')) {
+                const QStringList czesci = pole.split(u';');
+                if (czesci.size() < 2)
+                    continue;
+                bool ok = false;
+                int x = czesci[0].trimmed().toInt(&ok);
+                if (!ok)
+                    x = -1;
+                int y = czesci[1].trimmed().toInt(&ok);
+                if (!ok)
+                    y = -1;
+                if (x > 0 && y > 0)
+                    pary.Add(x, y);
+            }
         }
+    } catch (...) {
+        // Unbuilt, so the next deletion builds it again from the texts.
+        FPowiazania.clear();
+        FBiezaca = pozycja;
+        throw;
     }
     FBiezaca = pozycja;
     FPowiazaniaWczytane = true;

@@ -348,8 +348,10 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
             if (!z.JestPartia) {
                 wstaw = true;
             } else {
+                // A settlement is stored as the signed change it made to the remainder (an issue is
+                // negative), so the remainder is the quantity plus their sum.
                 if (z.SaRozliczenia >= 0)
-                    q = (q - z.SumaRozliczen).Round(4);
+                    q = (q + z.SumaRozliczen).Round(4);
                 const bool maData = l.D->DataWazn.Value() >= 0.1;
                 const bool zmiana = z.TypPartii != l.D->TypPartii || z.TowIdWPartii != l.W.TowId ||
                                     Rozne(z.Pozostalo, q) || z.Cecha1 != l.D->Cecha1.trimmed() ||

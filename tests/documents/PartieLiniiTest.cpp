@@ -317,16 +317,20 @@ TEST_P(PartieLiniiTest, SettlementsMoveTheLotRemainderAndStampItsDocument)
     EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is not null"_s, {{u"D"_s, prt}}),
               1);
 
-    // Re-saved with the same settlements: no lot update, no stamp.
+    // Re-saved unchanged, the settling document and then the delivery leave the lot as it is.
+    auto zapiszBezZmian = [&](int dokId) {
+        const qint64 od = Polecenia();
+        auto w = Wczytany(dokId);
+        w->PodajPozycje();
+        w->Zapisz();
+        for (const QString& sql : OstatniePolecenia(od))
+            EXPECT_FALSE(sql.contains(u"update Partia"_s)) << sql.toStdString();
+        EXPECT_EQ(pozostalo(), K("6"));
+    };
     Baza().ExecSQL(u"update Dok set Zmiana = null where DokId = :D"_s, {{u"D"_s, prt}});
-    const qint64 od = Polecenia();
-    auto w = Wczytany(id);
-    w->PodajPozycje();
-    w->Zapisz();
-    for (const QString& sql : OstatniePolecenia(od))
-        EXPECT_FALSE(sql.contains(u"update Partia"_s)) << sql.toStdString();
-    EXPECT_EQ(pozostalo(), K("6"));
+    zapiszBezZmian(id);
     EXPECT_EQ(Liczba(u"select count(*) from Dok where DokId = :D and Zmiana is null"_s, {{u"D"_s, prt}}), 1);
+    zapiszBezZmian(prt);
 }
 
 } // namespace

@@ -37,6 +37,18 @@ TEST_P(PozycjeTest, KeysFollowTheCounterAndRepairRepeatsBeforeASave)
     auto z = Wczytany(id);
     z->PodajPozycje()->DodajPozycje(tow);
     EXPECT_EQ(z->PodajPozycje()->PodajKolejnosc(), 8);
+    // The last line deleted before any is added: its key is not given again, so the new line takes none of
+    // the rows stored under it.
+    Baza().ExecSQL(u"insert into RegulaPozDok (DokId, Kolejnosc, RegulaId) values (:D, 7, 1)"_s,
+                   {{u"D"_s, id}});
+    auto v = Wczytany(id);
+    TDmQORPozycjeDok& o = *v->PodajPozycje();
+    o.UstawPozycje(6);
+    o.UsunPozycje();
+    o.DodajPozycje(tow);
+    EXPECT_EQ(o.PodajKolejnosc(), 8);
+    v->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from RegulaPozDok where DokId = :D"_s, {{u"D"_s, id}}), 0);
 
     // Keys 3, 3, 0, 5 stored by another program.
     const int inny = Zapisany(2);
@@ -191,6 +203,56 @@ TEST_P(PozycjeTest, TextsAreCutTrimmedAndHoldTheLineRelations)
         EXPECT_TRUE(e.PodajTekstDodatkowy().contains(u"nr 2"_s)) << e.PodajTekstDodatkowy().toStdString();
     }
     EXPECT_EQ(Liczba(u"select count(*) from Dok"_s), 0);
+}
+
+// A read that fails keeps nothing half-loaded: the next request reads again, and a save does not take the
+// empty result for the stored rows and delete them.
+TEST_P(PozycjeTest, AFailedReadIsReadAgainAndTheSaveKeepsWhatIsStored)
+{
+    const int tow = Towar();
+    auto d = Dokument(5);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    for (const QString& t : {u"a"_s, u"b"_s}) {
+        Linia(p, tow, "1", "2", 0);
+        p.UstawTekstPozycji(7, t);
+    }
+    const int id = d->Zapisz();
+    const QVariantMap dok{{u"D"_s, id}};
+    Baza().ExecSQL(u"insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (:D, 0, 1, 4)"_s, dok);
+    auto ukryj = [&](const QString& tabela, bool ukryta) {
+        Baza().ExecSQL(ukryta ? u"alter table "_s + tabela + u" rename to "_s + tabela + u"Poza"_s
+                              : u"alter table "_s + tabela + u"Poza rename to "_s + tabela);
+    };
+    auto ile = [&](const QString& tabela) {
+        return Liczba(u"select count(*) from "_s + tabela + u" where DokId = :D"_s, dok);
+    };
+
+    {
+        auto w = Wczytany(id);
+        TDmQORPozycjeDok& q = *w->PodajPozycje();
+        q.UstawPozycje(1);
+        ukryj(u"TekstPoz"_s, true);
+        EXPECT_ANY_THROW(q.WczytajPowiazaniaPozycji());
+        ukryj(u"TekstPoz"_s, false);
+        EXPECT_EQ(q.PodajNumerPozycji(), 1);
+        EXPECT_EQ(q.PodajTekstPozycji(7), u"b"_s);
+        w->Zapisz();
+        EXPECT_EQ(ile(u"TekstPoz"_s), 2);
+    }
+    {
+        auto w = Wczytany(id);
+        ukryj(u"PozDok"_s, true);
+        EXPECT_ANY_THROW(w->PodajPozycje());
+        ukryj(u"PozDok"_s, false);
+        EXPECT_EQ(w->PodajPozycje()->PodajLiczbePozycji(), 2);
+        ukryj(u"DokKurs"_s, true);
+        EXPECT_ANY_THROW(w->PodajKursy());
+        ukryj(u"DokKurs"_s, false);
+        w->PodajKursy();
+        w->Zapisz();
+        EXPECT_EQ(ile(u"PozDok"_s), 2);
+        EXPECT_EQ(ile(u"DokKurs"_s), 1);
+    }
 }
 
 TEST_P(PozycjeTest, LineValuesBySetterKindAndMode)
