@@ -39,7 +39,7 @@ void OtwieraSieTanio(const QByteArray& plik)
 {
     const TKosztOdczytu koszt = KosztOtwarcia(plik);
     EXPECT_EQ(koszt.Blad, QString());
-    EXPECT_LT(koszt.Ms, 1000);
+    EXPECT_LT(koszt.Ms, LimitCzasu(1000));
     EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
 }
 
@@ -194,7 +194,7 @@ TEST(CzytnikXls, ASectorTableOrChainThatRepeatsASectorIsRefused)
         DoKorpusu("xls", QString::fromLatin1(p.korpus), Zmieniony(p.zmien));
         const TKosztOdczytu koszt = KosztOtwarcia(Zmieniony(p.zmien));
         EXPECT_TRUE(koszt.Blad.contains(QString::fromUtf8(p.blad))) << koszt.Blad.toStdString();
-        EXPECT_LT(koszt.Ms, 1000);
+        EXPECT_LT(koszt.Ms, LimitCzasu(1000));
         EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
     }
     EXPECT_EQ(KosztOtwarcia(Zmieniony([](QByteArray&) {})).Blad, QString());
@@ -249,7 +249,7 @@ TEST(CzytnikXls, ATextAcrossManyContinueRecordsReadsWholeAndEmptyOnesAreRefused)
     EXPECT_EQ(TKomorkiSkoroszytu::PodajTekstKomorki(s, 1, 1, 1, 0, 0), u"AAA"_s);
     const TKosztOdczytu puste = KosztOtwarcia(TekstyWCiaguContinue(1, 3, 200'000));
     EXPECT_TRUE(puste.Blad.contains(u"za dużo pustych rekordów CONTINUE"_s)) << puste.Blad.toStdString();
-    EXPECT_LT(puste.Ms, 1000);
+    EXPECT_LT(puste.Ms, LimitCzasu(1000));
     EXPECT_LT(puste.Pamiec, 100 * 1024 * 1024);
 }
 

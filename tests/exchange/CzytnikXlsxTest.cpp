@@ -73,7 +73,7 @@ template <size_t N> void Odrzucone(const TBomba (&bomby)[N], qint64 ms, qint64 p
         EXPECT_LT(plik.size(), 1'000'000);
         const TKosztOdczytu koszt = KosztOtwarcia(plik);
         EXPECT_TRUE(koszt.Blad.contains(QString::fromUtf8(b.Blad))) << koszt.Blad.toStdString();
-        EXPECT_LT(koszt.Ms, ms);
+        EXPECT_LT(koszt.Ms, LimitCzasu(ms));
         EXPECT_LT(koszt.Pamiec, pamiec);
     }
 }

@@ -262,7 +262,7 @@ TEST_P(KonwersjaDoEdi, ATextSharedByEveryRowIsCutToItsFieldsAndTheFileIsBounded)
         o.Pola.insert(QString::fromLatin1(pole), u"A"_s);
     const TKosztOdczytu koszt = KosztWykonania([&] { KonwertujDoEdi(Wykazy.get(), o, nullptr, Wynik); });
     EXPECT_EQ(koszt.Blad, QString());
-    EXPECT_LT(koszt.Ms, 1000);
+    EXPECT_LT(koszt.Ms, LimitCzasu(1000));
     EXPECT_LT(koszt.Pamiec, 100 * 1024 * 1024);
     EXPECT_EQ(Wynik.IloscLinii, 100);
     EXPECT_LT(QFileInfo(o.SciezkaPliku).size(), 100 * 4'000);

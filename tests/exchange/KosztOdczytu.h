@@ -40,6 +40,17 @@ inline bool ZerujSzczyt()
 
 } // namespace KosztOdczytu_detail
 
+// A time bound that tells a pass gone quadratic from a linear one: under the sanitizers, whose own checks slow a
+// run several times over on a loaded machine, the same bound gets their slack.
+constexpr qint64 LimitCzasu(qint64 ms)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return ms * 4;
+#else
+    return ms;
+#endif
+}
+
 // What running krok costs, as for opening a workbook below; the message of an EMException it raises is the
 // refusal.
 template <class F> TKosztOdczytu KosztWykonania(F&& krok)
