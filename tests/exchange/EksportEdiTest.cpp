@@ -304,6 +304,32 @@ TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
     EXPECT_EQ(edi2->DSLinie[2].Ilosc, Currency::FromInt(2));
 }
 
+// The VAT lines follow the document's breakdown, highest rate first and exempt last, whatever order the lines
+// bring the rates in.
+TEST_P(EksportEdi, StawkiVatOdNajwyzszej)
+{
+    const int a = Towar(u"5900000000011"_s);
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Nowy();
+    dok->UstawTypDok(33);
+    dok->UstawNrDok(u"FV 2/2026"_s);
+    TDmQORPozycjeDok& p = *dok->PodajPozycje();
+    for (const int stawka : {800, -1, 2300, 0, 800, 500}) {
+        p.DodajPozycje(a);
+        p.UstawTypPoz(1);
+        p.UstawStawke(stawka);
+        p.UstawIlosciICene(Currency::FromInt(10), Currency::FromInt(1), Currency());
+    }
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    QStringList stawki;
+    for (const QString& l : CzytajLiniePlikuEdi(Cel))
+        if (l.startsWith(u"Stawka:"_s))
+            stawki << l.section(u'{', 1, 1).section(u'}', 0, 0);
+    EXPECT_EQ(stawki, (QStringList{StawkaVatEdi(2300), StawkaVatEdi(800), StawkaVatEdi(500), StawkaVatEdi(0),
+                                   StawkaVatEdi(-1)}));
+}
+
 TEST_P(EksportEdi, StronyZamowieniaSklepuInternetowegoIDokumentuSklepu)
 {
     auto naglowek = [this](const QString& klucz) -> std::optional<QString> {
