@@ -147,6 +147,9 @@ void TDmQOREDI::WykonajEksport(const QString& operacja)
             throw EMException(u"Nie można otworzyć pliku %1: %2"_s.arg(PlikExp, blad));
         if (!WykonajZPostepem([this](TPostep& p) { ZapiszPlikEksportu(p); }))
             PrzerwijEdi();
+        // What is still buffered reaches the disk only here: a file cut short must not go to the converter.
+        if (!FPlikExp->flush())
+            throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(PlikExp, FPlikExp->errorString()));
     } catch (...) {
         zapomnij();
         throw;
