@@ -47,15 +47,16 @@ Currency BruttoDok(Currency cena, int stawka)
                       : cena;
 }
 
-// Net and VAT sums per rate in the order the rates first appear, each rounded to 2 decimals as it grows.
+// Net and VAT sums per rate, each rounded to 2 decimals as it grows; the rates stand as in a document's
+// breakdown, highest first and exempt (-1) last.
 struct TRozbicieVat {
     std::vector<std::pair<int, std::pair<Currency, Currency>>> Stawki;
     void Dodaj(int stawka, Currency netto, Currency vat)
     {
         auto it =
-            std::find_if(Stawki.begin(), Stawki.end(), [&](const auto& s) { return s.first == stawka; });
-        if (it == Stawki.end())
-            it = Stawki.insert(Stawki.end(), {stawka, {}});
+            std::find_if(Stawki.begin(), Stawki.end(), [&](const auto& s) { return s.first <= stawka; });
+        if (it == Stawki.end() || it->first != stawka)
+            it = Stawki.insert(it, {stawka, {}});
         it->second.first = (it->second.first + netto).Round(2);
         it->second.second = (it->second.second + vat).Round(2);
     }

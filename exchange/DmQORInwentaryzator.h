@@ -138,6 +138,8 @@ public:
     QString SciezkaRozb;
     std::unique_ptr<QFile> PlikRozb;
     qint64 PoczatekRaportu = 0;
+    // Why the run's entries did not all reach `PlikRozb`; empty while they did.
+    QString BladRaportu;
     TPasmoWydruku BLinia;
     TPostep* PostepWydruku = nullptr;
     int RodzajPliku = 0;

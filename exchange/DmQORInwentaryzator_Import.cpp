@@ -44,10 +44,28 @@ QString TytulZerowaniaInw()
     return TekstInwentaryzatora("TytulZerowania", "Zerowanie inwentaryzatora");
 }
 
+EMException BladZapisuInw(const QString& sciezka, const QString& blad)
+{
+    return EMException(u"Nie można zapisać pliku %1: %2"_s.arg(sciezka, blad));
+}
+
+void DopiszBajtyInw(QFile& plik, const QString& sciezka, const QByteArray& dane)
+{
+    if (plik.write(dane) < 0)
+        throw BladZapisuInw(sciezka, plik.errorString());
+}
+
 void DopiszInw(QFile& plik, const QString& sciezka, const QString& tekst)
 {
-    if (plik.write(TekstEdiNaBajty(tekst)) < 0)
-        throw EMException(u"Nie można zapisać pliku %1: %2"_s.arg(sciezka, plik.errorString()));
+    DopiszBajtyInw(plik, sciezka, TekstEdiNaBajty(tekst));
+}
+
+// What is still buffered reaches the disk only here: a file the disk cannot take whole is no file written.
+void ZamknijInw(QFile& plik, const QString& sciezka)
+{
+    if (!plik.flush())
+        throw BladZapisuInw(sciezka, plik.errorString());
+    plik.close();
 }
 
 // The collector's files are the user's own from their first moment.
@@ -122,6 +140,7 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
     OstatniaBledna = false;
     OczekujacaLinia.clear();
     LiczbaPominietychWEDI = 0;
+    BladRaportu.clear();
     if (Sterownik == nullptr)
         throw EQORWDError(2851);
     p.Moment = TDateTime::Now();
@@ -187,9 +206,10 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
         QFile arch;
         OtworzInw(arch, archiwum, QIODevice::WriteOnly | QIODevice::Append);
         DopiszInw(arch, archiwum, u"\r\n[Archiwum: "_s + moment + u"]\r\n"_s);
-        arch.write(zawartosc);
+        DopiszBajtyInw(arch, archiwum, zawartosc);
         if (!zawartosc.isEmpty() && !zawartosc.endsWith('\n'))
-            arch.write("\r\n");
+            DopiszBajtyInw(arch, archiwum, "\r\n");
+        ZamknijInw(arch, archiwum);
     }
     const QString pierwsza = QString::fromLatin1(zawartosc.left(zawartosc.indexOf('\n')));
     if (!p.NazwaKonwertera.isEmpty())
@@ -235,6 +255,8 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
                 sukces = WykonajKrokamiZPostepem(
                     Wykazy, true, InterwalKrokowInw,
                     [this](TPostep& postep, bool& koniec) { DodajPozycjeDoDokumentu(postep, koniec); });
+            if (!PlikRozb->flush() && BladRaportu.isEmpty())
+                BladRaportu = PlikRozb->errorString();
             PlikRozb.reset();
         }
     } else {
@@ -426,6 +448,11 @@ bool TDmQORInwentaryzator::ImportujZWirtualnegoKolektora(TDmQORPozycjeDok* pozyc
 
 void TDmQORInwentaryzator::PokazOdrzuconeLinie()
 {
+    // The reasons are not in the file: the user is told that instead of being sent to look for them.
+    if (!BladRaportu.isEmpty()) {
+        BladZapisuInw(SciezkaRozb, BladRaportu).ShowNow();
+        return;
+    }
     if (LiczbaOdrzuconych <= 0)
         return;
     const QString tekst =
@@ -544,4 +571,5 @@ void TDmQORInwentaryzator::ZapiszJakoEDI(TPostep& postep)
             postep.UstawTekst2(QString::number(liczba));
     }
     DopiszInw(wyj, SciezkaEDI, u"IloscLinii:"_s + QString::number(liczba) + u"\r\n"_s + blok + u"\r\n"_s);
+    ZamknijInw(wyj, SciezkaEDI);
 }

@@ -172,8 +172,9 @@ void TDmQORInwentaryzator::GrupujKody(TPostep& postep)
 
 void TDmQORInwentaryzator::ZapiszRaport(const QString& linia)
 {
-    if (PlikRozb)
-        PlikRozb->write(TekstEdiNaBajty(linia + u"\r\n"_s));
+    // A failed entry must not end the adding of positions; the run says so once they are added.
+    if (PlikRozb && PlikRozb->write(TekstEdiNaBajty(linia + u"\r\n"_s)) < 0 && BladRaportu.isEmpty())
+        BladRaportu = PlikRozb->errorString();
 }
 
 void TDmQORInwentaryzator::ZapiszLinieRaportu()

@@ -12,6 +12,7 @@
 #include "exchange/SterownikEdiStd.h"
 #include "exchange/WartosciEdi.h"
 #include "exchange/WpisHarmonogramuEdi.h"
+#include "framework/Postep.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
@@ -126,6 +127,24 @@ protected:
         sprzedaz.Od = Chwila(3, 6);
         sprzedaz.Ceny[towar] = {10, 0, 0, 0};
         Parametr(0, u"0"_s);
+    }
+
+    // An unsaved invoice of one goods item, a line of 10 at 1 for each rate given.
+    auto Faktura(const std::vector<int>& stawki)
+    {
+        const int a = Towar(u"5900000000011"_s);
+        auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+        dok->Nowy();
+        dok->UstawTypDok(33);
+        dok->UstawNrDok(u"FV 2/2026"_s);
+        TDmQORPozycjeDok& p = *dok->PodajPozycje();
+        for (const int stawka : stawki) {
+            p.DodajPozycje(a);
+            p.UstawTypPoz(1);
+            p.UstawStawke(stawka);
+            p.UstawIlosciICene(Currency::FromInt(10), Currency::FromInt(1), Currency());
+        }
+        return dok;
     }
 
     QString Cel;
@@ -354,6 +373,76 @@ TEST_P(EksportEdi, DokumentZLiniamiIStawkamiVat)
     EXPECT_EQ(edi2->DSLinie[1].Cena, Currency::FromDouble(2.5));
     EXPECT_EQ(edi2->DSLinie[1].Stawka, 800);
     EXPECT_EQ(edi2->DSLinie[2].Ilosc, Currency::FromInt(2));
+}
+
+// The VAT lines follow the document's breakdown, highest rate first and exempt last, whatever order the lines
+// bring the rates in.
+TEST_P(EksportEdi, StawkiVatOdNajwyzszej)
+{
+    auto dok = Faktura({800, -1, 2300, 0, 800, 500});
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    QStringList stawki;
+    for (const QString& l : CzytajLiniePlikuEdi(Cel))
+        if (l.startsWith(u"Stawka:"_s))
+            stawki << l.section(u'{', 1, 1).section(u'}', 0, 0);
+    EXPECT_EQ(stawki, (QStringList{StawkaVatEdi(2300), StawkaVatEdi(800), StawkaVatEdi(500), StawkaVatEdi(0),
+                                   StawkaVatEdi(-1)}));
+}
+
+// A working file the disk cannot take whole ends the export with the write error: what was buffered at its
+// end is lost, so the converter must not make a target of the rest. The disk fills once the goods lines are
+// written, so the database writes as it would.
+TEST_P(EksportEdi, PlikRoboczyNaPelnymDyskuKonczyEksportBledem)
+{
+    auto dok = Faktura(std::vector<int>(10, 2300));
+    QFile::remove(Cel);
+    rlimit przed{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    // The progress of the writing tells when the goods lines are done.
+    class PelnyDysk : public TPostep
+    {
+    public:
+        explicit PelnyDysk(const rlimit& przed) : Przed(przed) {}
+        void UstawTekst1(const QString&) override {}
+        void UstawTekst2(const QString& t) override
+        {
+            if (t == u"Eksport rozbicia na stawki VAT"_s) {
+                rlimit limit = Przed;
+                limit.rlim_cur = 512;
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        }
+        void UstawTekst3(const QString&) override {}
+        void UstawProcent(int) override {}
+        bool CzyPrzerwac() override { return false; }
+        void WykonajWWatkuOkna(const std::function<void()>& kod) override { kod(); }
+        const rlimit& Przed;
+    };
+    UstawWykonawcePostepu([&](TDmQORWDWykazy*, bool, const QList<QPixmap>*, const TOperacjaZPostepem& o) {
+        PelnyDysk postep(przed);
+        o(postep);
+        return true;
+    });
+    const auto eksportuj = Konwerter.QORDLLEdiEksportujDokument;
+    Konwerter.QORDLLEdiEksportujDokument = [&](void* k, const void* m, const QString& roboczy,
+                                               const QString& cel) {
+        ::setrlimit(RLIMIT_FSIZE, &przed);
+        return eksportuj(k, m, roboczy, cel);
+    };
+    QString blad;
+    try {
+        UtworzEdi()->EksportujDokument(dok.get());
+    } catch (const EMException& e) {
+        blad = e.MacMessage();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    UstawWykonawcePostepu({});
+    Konwerter.QORDLLEdiEksportujDokument = eksportuj;
+    EXPECT_TRUE(blad.startsWith(u"Nie można zapisać pliku "_s)) << blad.toStdString();
+    EXPECT_FALSE(QFile::exists(Cel));
 }
 
 TEST_P(EksportEdi, StronyZamowieniaSklepuInternetowegoIDokumentuSklepu)

@@ -28,9 +28,14 @@
 #include <QDir>
 #include <algorithm>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
+#include <csignal>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -381,6 +386,68 @@ TEST_P(InwentaryzatorTest, ImportLiniiZRaportemIArchiwum)
     EXPECT_EQ(Inw().LiczbaOdrzuconych, 2);
     EXPECT_EQ(Kolektor.Zerowania, 1);
     EXPECT_EQ(Zawartosc(QDir(katalog).filePath(u"Inwent.bak"_s)).size(), 2 * archiwum.size());
+}
+
+// Files the disk cannot take whole. A rejects file: the positions stay added, and the run says the reasons
+// were not written instead of sending the user to a file that lacks them. An archive: the run ends with the
+// write error before anything is added, so the collector is not zeroed over counts kept nowhere else.
+TEST_P(InwentaryzatorTest, PlikiNaPelnymDysku)
+{
+    const int a = Towar(u"5900000000011"_s);
+    Towar(u"5900000000028"_s);
+    const QDir katalog(TDmQORInwentaryzator::KatalogInwentaryzatora());
+    const QString dif = katalog.filePath(u"Inwent.dif"_s);
+    const QString bak = katalog.filePath(u"Inwent.bak"_s);
+    constexpr rlim_t Limit = 4096;
+    // Earlier runs leave a file room for a header only; the limit holds for the run alone.
+    auto przebieg = [&](const QString& pelny, QStringList& dodane) {
+        QFile::remove(dif);
+        QFile::remove(bak);
+        QFile f(pelny);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(Limit - 60, 'x'));
+        f.close();
+        rlimit przed{};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &przed), 0);
+        rlimit limit = przed;
+        limit.rlim_cur = Limit;
+        const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto przywroc = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &przed);
+            std::signal(SIGXFSZ, sygnal);
+        });
+        Inw().ImportujPozycje(false, -1,
+                              [&](TDmQORInwentaryzator&, int&, TDmQORTowar& t, Currency q) {
+                                  dodane << QString::number(t.PodajId()) + u':' + Liczba(q);
+                              },
+                              TDateTime(), {});
+    };
+
+    Kolektor.ObslugaZerowania = true;
+    {
+        Odpowiedzi odpowiedzi({TxTools::idNo, TxTools::idNo});
+        QStringList dodane;
+        przebieg(dif, dodane);
+        EXPECT_EQ(dodane.value(0), u"%1:5"_s.arg(a));
+        const QString wszystkie = QStringList(odpowiedzi.Pudelka.begin(), odpowiedzi.Pudelka.end()).join(u"\n~~\n"_s);
+        EXPECT_TRUE(wszystkie.contains(u"Pominiętych linii importu: 2."_s)) << wszystkie.toStdString();
+        EXPECT_TRUE(wszystkie.contains(u"Nie można zapisać pliku "_s + dif)) << wszystkie.toStdString();
+        EXPECT_FALSE(wszystkie.contains(u"został zapisany do pliku Inwent.dif"_s)) << wszystkie.toStdString();
+        EXPECT_LE(QFileInfo(dif).size(), qint64(Limit));
+    }
+    {
+        Odpowiedzi odpowiedzi({TxTools::idYes, TxTools::idNo});
+        QStringList dodane;
+        try {
+            przebieg(bak, dodane);
+            ADD_FAILURE() << "the run went on without its archive";
+        } catch (const EMException& e) {
+            EXPECT_TRUE(e.MacMessage().startsWith(u"Nie można zapisać pliku "_s + bak)) << e.MacMessage().toStdString();
+        }
+        EXPECT_TRUE(dodane.isEmpty());
+        EXPECT_EQ(Kolektor.Zerowania, 0);
+    }
 }
 
 TEST_P(InwentaryzatorTest, OdczytBezKomunikatuPrzerywaImport)
