@@ -1,5 +1,6 @@
 #include "tests/support/RozmiarOkna.h"
 
+#include "framework/QORPrzerwanie.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
@@ -7,12 +8,14 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -95,7 +98,8 @@ int SprawdzKontrolki(QWidget& okno)
             if (etykieta->wordWrap()) {
                 EXPECT_GE(etykieta->height(), etykieta->heightForWidth(etykieta->width())) << nazwa << " cut";
             } else {
-                EXPECT_GE(etykieta->width(), potrzeba.width()) << nazwa << " cut: " << etykieta->text().toStdString();
+                EXPECT_GE(etykieta->width(), potrzeba.width())
+                    << nazwa << " cut: " << etykieta->text().toStdString();
                 EXPECT_GE(etykieta->height(), etykieta->fontMetrics().height()) << nazwa << " cut";
             }
         } else if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr) {
@@ -111,7 +115,8 @@ int SprawdzKontrolki(QWidget& okno)
                 continue;
             QString tekst = b->text();
             tekst.remove(u'&');
-            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(tekst) + (b->icon().isNull() ? 0 : b->iconSize().width()))
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(tekst) +
+                                      (b->icon().isNull() ? 0 : b->iconSize().width()))
                 << nazwa << " cut: " << b->text().toStdString();
             EXPECT_GE(b->height(), b->fontMetrics().height()) << nazwa << " cut";
         }
@@ -142,4 +147,30 @@ void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedro
             okno.grab().save(QDir(katalog).filePath(przedrostek + u'_' + zakladki.widget(i)->objectName() +
                                                     QStringLiteral(".png")));
     }
+}
+
+void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz)
+{
+    SCOPED_TRACE(nazwa);
+    bool pokazane = false;
+    QTimer czekaj;
+    czekaj.setInterval(5);
+    QObject::connect(&czekaj, &QTimer::timeout, [&] {
+        auto* okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (okno == nullptr)
+            return;
+        czekaj.stop();
+        pokazane = true;
+        QApplication::processEvents();
+        ZachowajZdjecie(*okno, QString::fromStdString(nazwa));
+        SprawdzPasekPrzyciskow(*okno);
+        SprawdzKontrolki(*okno);
+        okno->reject();
+    });
+    czekaj.start();
+    try {
+        otworz();
+    } catch (const EQORPrzerwanie&) {
+    }
+    EXPECT_TRUE(pokazane);
 }
