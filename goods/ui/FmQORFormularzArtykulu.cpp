@@ -217,6 +217,8 @@ TFmQORFormularzArtykulu::TFmQORFormularzArtykulu(QWidget* owner, TDmQORArtykul* 
     Wykazy->OdswiezBuforTowarow(true);
     FTowary = TDmQORWDBase::Utworz<TDmQORListaTowarow>(nullptr, true, Wykazy);
     FTowary->TylkoTowary = &FIdyTowarow;
+    // Every size of the article, the inactive ones too: they show marked as removed.
+    FTowary->Tryb = 11;
     FArtykul->OtworzListeTowarow(&FIdyTowarow);
     FTowary->OtworzPusta();
 

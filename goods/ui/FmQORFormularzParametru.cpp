@@ -93,6 +93,10 @@ TFmQORFormularzParametru::TFmQORFormularzParametru(QWidget* owner, TDmQORParamet
             return int(TMTextGrid::esSimple);
         return int(TMTextGrid::esNone);
     };
+    // The record keeps 40 characters of a text, and a number longer than 9 digits is no value number.
+    GrWartosci->OnGetEditLimit = [this](int k, int, int& limit) {
+        limit = Kolumna(k) == u"Wartosc"_s ? 9 : 40;
+    };
     GrWartosci->OnAcceptText = [this](int k, int w, const QString& t, int) { GrWartosciAcceptText(k, w, t); };
     GrWartosci->OnNavigation = [this](int& k, int& w) {
         if (w == FParametr->PodajLiczbeWartosci())

@@ -288,7 +288,8 @@ TEST_P(FormularzArtykuluTest, TheGridLoadsOnlyTheColumnGroupsTheUserSeesAndMaySe
     const int artId = NowyArtykul(u"Kurtka"_s);
     const int m = Rozmiar(u"Kurtka M"_s, artId);
     const int u = Rozmiar(u"Kurtka U"_s, artId);
-    Baza().ExecSQL(u"update Towar set TypTowaru = 2, Indeks1 = 'SWW-1' where TowId = :T"_s, {{u"T"_s, u}});
+    Baza().ExecSQL(u"update Towar set TypTowaru = 2, Indeks1 = 'SWW-1', Aktywny = 0 where TowId = :T"_s,
+                   {{u"T"_s, u}});
     Baza().ExecSQL(u"update Artykul set GlownyTowId = :T where ArtId = :A"_s, {{u"T"_s, m}, {u"A"_s, artId}});
     auto a = Artykul(artId);
     Edytuj<TFmQORFormularzArtykulu>(*a, [&](TFmQORFormularzArtykulu& okno) {
@@ -323,8 +324,11 @@ TEST_P(FormularzArtykuluTest, TheGridLoadsOnlyTheColumnGroupsTheUserSeesAndMaySe
         const int pierwsza = okno.HdRozmiary->GetVisibleSection(0);
         EXPECT_EQ(model.index(0, pierwsza).data(TMDataSetModel::RolaObrazkow).toStringList().value(0),
                   u"GlownyTowar"_s);
-        EXPECT_EQ(model.index(1, pierwsza).data(TMDataSetModel::RolaObrazkow).toStringList().value(0),
-                  u"Usluga"_s);
+        const QStringList usluga = model.index(1, pierwsza).data(TMDataSetModel::RolaObrazkow).toStringList();
+        EXPECT_EQ(usluga.value(0), u"Usluga"_s);
+        // An inactive size stays in the grid, marked as removed.
+        EXPECT_EQ(usluga.value(2), u"ElementUsuniety"_s);
+        EXPECT_EQ(model.index(0, pierwsza).data(TMDataSetModel::RolaObrazkow).toStringList().value(2), QString());
     });
 }
 

@@ -146,6 +146,29 @@ TEST_P(FormularzParametruTest, ARepeatedNumberOrTextIsRefusedAndTheOldOneStaysBu
     });
 }
 
+// Typing stops at what the record keeps, so nothing typed is dropped unseen.
+TEST_P(FormularzParametruTest, CellEditorsTakeNoMoreThanAValueNumberOrTextHolds)
+{
+    auto p = Parametr();
+    Edytuj<TFmQORFormularzParametru>(*p, [&](TFmQORFormularzParametru& okno) {
+        Wpisz(okno, 0, 0, u"mały"_s);
+        struct TKomorka {
+            int Kolumna, Wiersz, Limit;
+        };
+        for (const TKomorka k : {TKomorka{0, 0, 40}, {1, 0, 9}, {0, 1, 40}}) {
+            okno.GrWartosci->setFocus();
+            okno.GrWartosci->DiscardEditor();
+            okno.GrWartosci->SetCell(k.Kolumna, k.Wiersz);
+            if (!okno.GrWartosci->GetEditing())
+                ASSERT_TRUE(okno.GrWartosci->ShowEditor());
+            auto* edytor = okno.GrWartosci->GetEditor()->findChild<QLineEdit*>();
+            ASSERT_NE(edytor, nullptr);
+            EXPECT_EQ(edytor->maxLength(), k.Limit) << k.Kolumna << " " << k.Wiersz;
+        }
+        okno.GrWartosci->DiscardEditor();
+    });
+}
+
 TEST_P(FormularzParametruTest, BoundsPullEachOtherAndTheTypeSwitchKeepsTheValuesUntilSaved)
 {
     auto p = Parametr();
