@@ -953,4 +953,66 @@ TEST_P(RozliczanieTest, AServicePurchaseFollowsItsLine)
     EXPECT_TRUE(Linki(pz).contains(u"1:%1:9:3"_s.arg(lot))) << Linki(pz).toStdString();
 }
 
+// Two invoice lines of one goods item share the issue of their WZ: what the last line takes beyond its
+// quantity goes on the same lot to the line still uncovered.
+TEST_P(RozliczanieTest, InvoiceLinesShareTheirIssueInListOrder)
+{
+    const int a = Dostawa("20", 1);
+    const int wz = Dok(5, 10, 1);
+    Poz(wz, 1, Towar(), "-8", "20");
+    Rozlicz(wz);
+    TNaglowek n;
+    n.Typ = 33;
+    n.Kolejny = 2;
+    const int fv = Dok(n);
+    Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                   {{u"F"_s, fv}, {u"W"_s, wz}});
+    Poz(fv, 1, Towar(), "3", "20", 0);
+    Poz(fv, 2, Towar(), "5", "20", 0);
+    Rozlicz(fv);
+    EXPECT_EQ(Linki(fv), u"1:%1:6:3 2:%1:6:5"_s.arg(a));
+    SprawdzSpojnosc(fv);
+}
+
+// A recipient's return that an earlier correction settles goes back to the lot whose sale the correction
+// lowered, and the correction settled again keeps its links.
+TEST_P(RozliczanieTest, AReturnSettledByACorrectionGoesBackToTheLotTheCorrectionFreed)
+{
+    const int a = Dostawa("5", 1);
+    const int b = Dostawa("5", 2);
+    const int wz = Dok(5, 10, 1);
+    Poz(wz, 1, Towar(), "-10", "20");
+    Rozlicz(wz);
+    ASSERT_EQ(Linki(wz), u"1:%1:0:-5 1:%2:0:-5"_s.arg(a).arg(b));
+    TNaglowek n;
+    n.Typ = 33;
+    n.Kolejny = 2;
+    const int fv = Dok(n);
+    Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                   {{u"F"_s, fv}, {u"W"_s, wz}});
+    Poz(fv, 1, Towar(), "10", "20", 0);
+    Rozlicz(fv);
+    ASSERT_EQ(Linki(fv), u"1:%1:6:5 1:%2:6:5"_s.arg(a).arg(b));
+    const int kor = Dok(34, 11, 1);
+    const int stan = Dok(35, 11, 2);
+    for (const auto& [d, pd] : {std::pair(kor, fv), std::pair(stan, kor)})
+        Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
+                       {{u"D"_s, d}, {u"P"_s, pd}});
+    Poz(stan, 1, Towar(), "10", "20", 0);
+    Poz(kor, 1, Towar(), "7", "20", 0);
+    Rozlicz(stan);
+    Rozlicz(kor);
+    EXPECT_EQ(Linki(kor), u"1:%1:6:5 1:%2:6:2"_s.arg(a).arg(b));
+    const int zwrot = Dok(7, 12, 1);
+    Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                   {{u"F"_s, kor}, {u"W"_s, zwrot}});
+    Poz(zwrot, 1, Towar(), "3", "20");
+    Rozlicz(zwrot);
+    EXPECT_EQ(Linki(zwrot), u"1:%1:0:3"_s.arg(b));
+    Rozlicz(kor);
+    EXPECT_EQ(Linki(kor), u"1:%1:6:5 1:%2:6:2"_s.arg(a).arg(b));
+    for (int d : {wz, fv, stan, kor, zwrot})
+        SprawdzSpojnosc(d);
+}
+
 } // namespace
