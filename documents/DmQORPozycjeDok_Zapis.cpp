@@ -459,10 +459,12 @@ void TDmQORPozycjeDok::ZapiszPozycje(int dokId, int rodzaj, int zapisanyMagId, b
     if (stany || !FZmianyStanow.isEmpty())
         ZapiszZmianyStanow(magId, towary);
     OznaczZmianeTowarow(towary);
-    if (!tryb2)
-        CzesciDokumentu().RozliczDokumentPoZapisie(*dok, dokId, magId, typ, partie ? &zmienione : nullptr);
+    // The check compares what this save meant to store; the lot settlement that follows gives the lines the
+    // warehouse prices of their lots on purpose, and those are not the save's to check.
     if (weryfikacja)
         weryfikacja->PorownajPoZapisie(dokId);
+    if (!tryb2)
+        CzesciDokumentu().RozliczDokumentPoZapisie(*dok, dokId, magId, typ, partie ? &zmienione : nullptr);
     FZmianyStanow.clear();
     FIndeksZmianStanow.clear();
     FZeStanem.clear();

@@ -229,15 +229,16 @@ bool TDmQORRozliczanieDokumentu::AktualizujRozliczenieUslugi(int dokId, int kole
         const TRozliczenie& r = FRoz[i];
         if (r.Znaczenie != 9)
             continue;
-        zapis.Rozpocznij();
         if (r.TowId == towId && ilosc > Currency()) {
             if (PorownajLiczby(3, r.IloscPrt, ilosc) != 0) {
+                zapis.Rozpocznij();
                 Ustaw(r.TowId, r.PMId, 9, dokId, kolejnosc, ilosc);
                 Odswiez(r.TowId, r.PMId, FOdswiezanieDostaw, true, false);
                 zmiana = true;
             }
             ilosc = {};
         } else {
+            zapis.Rozpocznij();
             Usun(r.TowId, r.PMId, 9, dokId, kolejnosc);
             Odswiez(r.TowId, r.PMId, FOdswiezanieDostaw, true, true);
             zmiana = true;

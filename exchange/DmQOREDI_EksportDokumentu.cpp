@@ -326,7 +326,8 @@ void TDmQOREDI::ZapiszPartieDokumentu(TPostep& postep, int tryb)
     TDmQORPozycjeDok& poz = *d.PodajPozycje();
     std::unique_ptr<TQORStanyRemanentu> stany;
     if (tryb == 2) {
-        stany = std::make_unique<TQORStanyRemanentu>(Wykazy, true);
+        // The lot-handling profiles decide, as in the settlement, which goods have lots in the states.
+        stany = std::make_unique<TQORStanyRemanentu>(Wykazy, false);
         stany->Wczytaj(d.PodajId(), false, true, d.PodajMagId());
     }
     // One lot object serves every lot line.

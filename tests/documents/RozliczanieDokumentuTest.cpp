@@ -1,3 +1,5 @@
+#include "documents/DmQORDokument.h"
+#include "documents/DmQORPozycjeDok.h"
 #include "documents/DmQORRozliczanieDokumentu.h"
 #include "documents/OdswiezaniePartii.h"
 #include "documents/UslugiPartiiMagazynowych.h"
@@ -183,6 +185,18 @@ protected:
     }
     QString Kolumna(int pmId, const QString& kolumna, int tow = -1) { return PartieBazaTest::Kolumna(pmId, kolumna, tow); }
     qint64 Polecenia() { return Baza().GetPolaczenie().GetLiczbaPolecen(); }
+    // The statements since `poczatek` only read: no write and no transaction.
+    void SprawdzSamOdczyt(qint64 poczatek)
+    {
+        const QStringList ostatnie = Baza().GetPolaczenie().GetOstatniePolecenia();
+        const qint64 ile = std::min<qint64>(Polecenia() - poczatek, ostatnie.size());
+        for (qsizetype i = ostatnie.size() - ile; i < ostatnie.size(); ++i) {
+            const QString t = ostatnie[i].toLower();
+            EXPECT_FALSE(t.contains(u"insert"_s) || t.contains(u"update "_s) || t.contains(u"delete"_s) ||
+                         t.contains(u"begin"_s))
+                << ostatnie[i].toStdString();
+        }
+    }
 
     std::unique_ptr<TUslugiPartiiMagazynowych> FUslugi;
     int FOstatniaPartia = 100;
@@ -355,14 +369,7 @@ TEST_P(RozliczanieTest, SavingAgainKeepsTheLinksThatStillFit)
     const qint64 poczatek = Polecenia();
     Rozlicz(pz);
     EXPECT_EQ(Linki(pz), przed);
-    const QStringList ostatnie = Baza().GetPolaczenie().GetOstatniePolecenia();
-    const qint64 ile = std::min<qint64>(Polecenia() - poczatek, ostatnie.size());
-    for (qsizetype i = ostatnie.size() - ile; i < ostatnie.size(); ++i) {
-        const QString t = ostatnie[i].toLower();
-        EXPECT_FALSE(t.contains(u"insert"_s) || t.contains(u"update "_s) || t.contains(u"delete"_s) ||
-                     t.contains(u"begin"_s))
-            << ostatnie[i].toStdString();
-    }
+    SprawdzSamOdczyt(poczatek);
 
     // Lowered and raised, the one link follows the line.
     for (const char* ilosc : {"6", "10"}) {
@@ -889,6 +896,123 @@ TEST_P(RozliczanieTest, APressSettlementTakesWhatItSettlesFromTheDeliveredLot)
                   .GetAsCurrency(),
               K("2.5"));
     SprawdzSpojnosc(rozl);
+}
+
+// With the check of saved lines switched on, a save whose lots give its lines new warehouse prices still goes
+// through, and the prices stay those of the lots.
+TEST_P(RozliczanieTest, ACheckedSaveKeepsThePricesItsLotsGive)
+{
+    Wykazy()->WeryfikacjaPozycji = true;
+    Dostawa("5", 1, 1, "10");
+    auto d = Nowy();
+    d->UstawTypDok(5);
+    d->UstawMagId(Magazyn());
+    d->UstawDate(DzienMarca(10));
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    p.DodajPozycje(Towar());
+    p.UstawTypPoz(1);
+    p.UstawStawke(2300);
+    p.UstawIlosciICene(K("20"), Currency(), K("2"));
+    const int wz = d->Zapisz();
+    EXPECT_EQ(Otworz(u"select CenaMag from PozDok where DokId = :D"_s, {{u"D"_s, wz}})
+                  ->FieldByName(u"CenaMag"_s)
+                  .GetAsCurrency(),
+              K("10"));
+    SprawdzSpojnosc(wz);
+
+    // Saved again with a changed quantity, the check still agrees with what the lots made of the line.
+    auto w = Nowy();
+    w->Wczytaj(wz);
+    w->PodajPozycje()->UstawPozycje(0);
+    w->PodajPozycje()->UstawIlosciICene(K("20"), Currency(), K("3"));
+    w->Zapisz();
+    EXPECT_EQ(Linki(wz), u"1:%1:0:-3"_s.arg(FOstatniaPartia));
+    SprawdzSpojnosc(wz);
+}
+
+// With services settled by lots, a delivered service keeps its purchase on a lot of its own: saved again
+// unchanged the run only reads, a new quantity moves the one link.
+TEST_P(RozliczanieTest, AServicePurchaseFollowsItsLine)
+{
+    Wykazy()->PodajParametr(721)->SetAsString(u"1"_s);
+    const int usluga = NowyTowar(u"U"_s);
+    const int pz = Dok(2);
+    Poz(pz, 1, usluga, "2", "30", 1, 2);
+    Rozlicz(pz);
+    const QString przed = Linki(pz);
+    const int lot = Liczba(u"select max(PMId) from RozPrtMag where DokId = :D and Znaczenie = 9"_s, {{u"D"_s, pz}});
+    EXPECT_TRUE(przed.contains(u"1:%1:9:2"_s.arg(lot))) << przed.toStdString();
+
+    const qint64 poczatek = Polecenia();
+    Rozlicz(pz);
+    EXPECT_EQ(Linki(pz), przed);
+    SprawdzSamOdczyt(poczatek);
+
+    Baza().ExecSQL(u"update PozDok set IloscPlus = 3 where DokId = :D"_s, {{u"D"_s, pz}});
+    Rozlicz(pz);
+    EXPECT_TRUE(Linki(pz).contains(u"1:%1:9:3"_s.arg(lot))) << Linki(pz).toStdString();
+}
+
+// Two invoice lines of one goods item share the issue of their WZ: what the last line takes beyond its
+// quantity goes on the same lot to the line still uncovered.
+TEST_P(RozliczanieTest, InvoiceLinesShareTheirIssueInListOrder)
+{
+    const int a = Dostawa("20", 1);
+    const int wz = Dok(5, 10, 1);
+    Poz(wz, 1, Towar(), "-8", "20");
+    Rozlicz(wz);
+    TNaglowek n;
+    n.Typ = 33;
+    n.Kolejny = 2;
+    const int fv = Dok(n);
+    Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                   {{u"F"_s, fv}, {u"W"_s, wz}});
+    Poz(fv, 1, Towar(), "3", "20", 0);
+    Poz(fv, 2, Towar(), "5", "20", 0);
+    Rozlicz(fv);
+    EXPECT_EQ(Linki(fv), u"1:%1:6:3 2:%1:6:5"_s.arg(a));
+    SprawdzSpojnosc(fv);
+}
+
+// A recipient's return that an earlier correction settles goes back to the lot whose sale the correction
+// lowered, and the correction settled again keeps its links.
+TEST_P(RozliczanieTest, AReturnSettledByACorrectionGoesBackToTheLotTheCorrectionFreed)
+{
+    const int a = Dostawa("5", 1);
+    const int b = Dostawa("5", 2);
+    const int wz = Dok(5, 10, 1);
+    Poz(wz, 1, Towar(), "-10", "20");
+    Rozlicz(wz);
+    ASSERT_EQ(Linki(wz), u"1:%1:0:-5 1:%2:0:-5"_s.arg(a).arg(b));
+    TNaglowek n;
+    n.Typ = 33;
+    n.Kolejny = 2;
+    const int fv = Dok(n);
+    Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                   {{u"F"_s, fv}, {u"W"_s, wz}});
+    Poz(fv, 1, Towar(), "10", "20", 0);
+    Rozlicz(fv);
+    ASSERT_EQ(Linki(fv), u"1:%1:6:5 1:%2:6:5"_s.arg(a).arg(b));
+    const int kor = Dok(34, 11, 1);
+    const int stan = Dok(35, 11, 2);
+    for (const auto& [d, pd] : {std::pair(kor, fv), std::pair(stan, kor)})
+        Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
+                       {{u"D"_s, d}, {u"P"_s, pd}});
+    Poz(stan, 1, Towar(), "10", "20", 0);
+    Poz(kor, 1, Towar(), "7", "20", 0);
+    Rozlicz(stan);
+    Rozlicz(kor);
+    EXPECT_EQ(Linki(kor), u"1:%1:6:5 1:%2:6:2"_s.arg(a).arg(b));
+    const int zwrot = Dok(7, 12, 1);
+    Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                   {{u"F"_s, kor}, {u"W"_s, zwrot}});
+    Poz(zwrot, 1, Towar(), "3", "20");
+    Rozlicz(zwrot);
+    EXPECT_EQ(Linki(zwrot), u"1:%1:0:3"_s.arg(b));
+    Rozlicz(kor);
+    EXPECT_EQ(Linki(kor), u"1:%1:6:5 1:%2:6:2"_s.arg(a).arg(b));
+    for (int d : {wz, fv, stan, kor, zwrot})
+        SprawdzSpojnosc(d);
 }
 
 } // namespace

@@ -701,6 +701,43 @@ TEST_P(EksportEdi, PartieNiezapisanegoRemanentu)
     EXPECT_TRUE(linie.filter(u"Linia:"_s).value(1).contains(u"IdxLinii{1}"_s));
 }
 
+// A saved stock-taking document writes the lots of its end states, and only of goods whose lots are settled
+// as documents are saved: goods kept by lots only at day closing have no lot lines.
+TEST_P(EksportEdi, PartieZapisanegoRemanentuTylkoTowarowRozliczanychPartiami)
+{
+    Baza().OznaczUpgrade(117);
+    ASSERT_TRUE(Wykazy->CzyPracaZPartiami());
+    Parametr(709, u"1"_s);
+    for (const auto& [profil, otwarty] : {std::pair{u"A00_"_s, u"1"_s}, std::pair{u"A01_"_s, u"0"_s}}) {
+        Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, profil + u"Nazwa"_s, profil);
+        Baza().ZapiszWartoscKonfiguracji(u"ProfilePrtMag"_s, profil + u"PartieWOkresieOtwartym"_s, otwarty);
+    }
+    const int a = Towar(u"5900000000011"_s);
+    const int b = Towar(u"5900000000028"_s);
+    Baza().ExecSQL(u"update Towar set ObslugaPartii = 1 where TowId = :T"_s, {{u"T"_s, b}});
+    Baza().ExecSQL(u"insert into Dok (TypDok, NrDok, Data, Aktywny, MagId) "
+                   "values (16, 'REM 1', '2026-03-02 00:00:00', 1, 1)"_s);
+    const int dokId = Otworz(u"select max(DokId) as Id from Dok"_s)->FieldByName(u"Id"_s).GetAsInteger();
+    for (const auto& [kol, tow, pm, nr] : {std::tuple{1, a, 7, u"N7"_s}, std::tuple{2, b, 8, u"N8"_s}}) {
+        const QVariantMap p{{u"D"_s, dokId}, {u"K"_s, kol}, {u"T"_s, tow}, {u"P"_s, pm}, {u"N"_s, nr}};
+        Baza().ExecSQL(u"insert into PrtMag (TowId, PMId, MagId, NrPartii, Stawka) values (:T, :P, 1, :N, 2300)"_s, p);
+        Baza().ExecSQL(u"insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, CenaPoRab, "
+                       "Stawka, TypTowaru) values (:D, :K, :K, :T, 1, 2, 5, 2300, 0)"_s,
+                       p);
+        Baza().ExecSQL(u"insert into RozPrtMag (TowId, PMId, Znaczenie, DokId, Kolejnosc, IloscPrt) "
+                       "values (:T, :P, 4, :D, :K, 2)"_s,
+                       p);
+    }
+    auto dok = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    dok->Wczytaj(dokId);
+    auto edi = UtworzEdi();
+    edi->EksportujDokument(dok.get());
+    const QStringList partie = CzytajLiniePlikuEdi(Cel).filter(u"Partia:"_s);
+    ASSERT_EQ(partie.size(), 1) << partie.join(u" | "_s).toStdString();
+    EXPECT_TRUE(partie[0].startsWith(u"Partia:IdxLinii{0}IdxPartii{0}Ilosc{2}"_s)) << partie[0].toStdString();
+    EXPECT_TRUE(partie[0].contains(u"NrPartii{N7}"_s)) << partie[0].toStdString();
+}
+
 // The names of a line's groups in order, as a reader finds them.
 QStringList GrupyLinii(const QString& linia)
 {
