@@ -103,8 +103,8 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     GrSklepy->OnGetText = [this](int k, int w, QString& t) { GrSklepyGetText(k, w, t); };
     GrSklepy->OnGetColors = [this](int k, int w, QColor& tlo, QColor& t) { GrSklepyGetColors(k, w, tlo, t); };
     GrSklepy->OnKeyDown = [this](QKeyEvent* k, bool& h) { Wykonaj([&] { GrSklepyKeyDown(k, h); }); };
-    // The shop grid is the goods grid's second half: its row is the goods row, and a double click or the
-    // row menu acts on that row as in the goods grid.
+    // The shop grid is the goods grid's second half: its row is the goods row, and a double click acts on
+    // that row as in the goods grid.
     GrSklepy->OnSelectCell = [this](int, int) { Wykonaj([this] { GrSklepySelectCell(); }); };
     GrSklepy->OnCellClick = [this](int k, int w, QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m,
                                    bool d) { Wykonaj([&] { GrDaneCellClick(k, w, p, b, m, d); }); };
