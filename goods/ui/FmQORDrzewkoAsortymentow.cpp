@@ -205,12 +205,9 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
         s->SetAlignment(k.Wyrownanie | Qt::AlignVCenter);
         s->SetClickable(k.Sortowalna);
     }
+    // Without it the column is gone: neither stored settings nor the column settings can show it.
     if (!FWysylanyNaSI)
-        if (TMSection* s = sekcje.Find(u"WysylanychNaSI"_s)) {
-            // Deleting a section is moving it last and hiding it: no other section follows it then.
-            s->SetVisible(false);
-            s->SetIndex(sekcje.GetCount() - 1);
-        }
+        sekcje.Remove(sekcje.Find(u"WysylanychNaSI"_s));
     sekcje.EndUpdate();
     ukladPanelu->addWidget(HdAsortymenty);
     HdAsortymenty->SetOnSectionClick(
@@ -638,9 +635,7 @@ bool TFmQORDrzewkoAsortymentow::CzyWGaleziBiezacego(const TQORAsTreeNode* wezel)
     const TQORAsTreeNode* biezacy = PodajBiezacyWezel();
     if (biezacy == nullptr)
         return false;
-    // A pseudo row stands for its branch's own goods: its subtree is its branch's.
-    if (biezacy->Rodzaj == TQORAsTreeNode::PseudoGalaz)
-        biezacy = biezacy->Rodzic;
+    // A branch's pseudo row is below it; a pseudo row has nothing below itself.
     for (const TQORAsTreeNode* w = wezel; w != nullptr; w = w->Rodzic)
         if (w == biezacy)
             return true;
@@ -1318,8 +1313,12 @@ bool TFmQORDrzewkoAsortymentow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
                 return true;
             }
         }
-        if (zdarzenie->type() == QEvent::MouseButtonRelease)
+        if (zdarzenie->type() == QEvent::MouseButtonRelease) {
             FWierszWcisniecia = -1;
+            // A click is a choice made, which the host takes at once rather than after the cursor settles.
+            if (static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton && OnZmianaAsortymentu)
+                wykonaj([&] { ZdarzenieHosta([this] { OnZmianaAsortymentu(*this, false); }); });
+        }
         if (zdarzenie->type() == QEvent::MouseButtonPress) {
             auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
             const QModelIndex indeks = GrAsortymenty->indexAt(mysz->position().toPoint());

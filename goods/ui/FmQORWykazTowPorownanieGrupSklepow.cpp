@@ -66,6 +66,8 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     Splitter->insertWidget(miejsce, SplitTowary);
     SplitTowary->addWidget(PanDane);
     PanDane->setMinimumWidth(200);
+    // The shops' scroll bar scrolls both grids; one between them would only split the window.
+    GrDane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PanSklepy = new QFrame(SplitTowary);
     PanSklepy->setObjectName(u"PanSklepy"_s);
     PanSklepy->setMinimumWidth(200);
@@ -101,6 +103,11 @@ TFmQORWykazTowPorownanieGrupSklepow::TFmQORWykazTowPorownanieGrupSklepow(QWidget
     GrSklepy->OnGetText = [this](int k, int w, QString& t) { GrSklepyGetText(k, w, t); };
     GrSklepy->OnGetColors = [this](int k, int w, QColor& tlo, QColor& t) { GrSklepyGetColors(k, w, tlo, t); };
     GrSklepy->OnKeyDown = [this](QKeyEvent* k, bool& h) { Wykonaj([&] { GrSklepyKeyDown(k, h); }); };
+    // The shop grid is the goods grid's second half: its row is the goods row, and a double click acts on
+    // that row as in the goods grid.
+    GrSklepy->OnSelectCell = [this](int, int) { Wykonaj([this] { GrSklepySelectCell(); }); };
+    GrSklepy->OnCellClick = [this](int k, int w, QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m,
+                                   bool d) { Wykonaj([&] { GrDaneCellClick(k, w, p, b, m, d); }); };
     // Right in the goods grid's last column enters the shops.
     GrDane->OnKeyDown = [this, klawiszeDanych = GrDane->OnKeyDown](QKeyEvent* k, bool& h) {
         if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
@@ -180,6 +187,8 @@ TFmQORWykazTowPorownanieGrupSklepow::~TFmQORWykazTowPorownanieGrupSklepow()
     GrSklepy->OnGetAlignment = nullptr;
     GrSklepy->OnGetColors = nullptr;
     GrSklepy->OnKeyDown = nullptr;
+    GrSklepy->OnSelectCell = nullptr;
+    GrSklepy->OnCellClick = nullptr;
     GrZnajdzSklepy->OnGetText = nullptr;
     GrZnajdzSklepy->OnGetColors = nullptr;
 }
@@ -362,29 +371,45 @@ void TFmQORWykazTowPorownanieGrupSklepow::PrzyZamykaniuOkna()
     TFmQORWykazTowarow::PrzyZamykaniuOkna();
 }
 
-int TFmQORWykazTowPorownanieGrupSklepow::PodajIdTowaruWiersza(int wiersz)
+void TFmQORWykazTowPorownanieGrupSklepow::PrzegladajWiersze(const std::function<void(TDmQORListaElementow&)>& krok)
 {
     TDmQORListaElementow& l = *PodajListe();
-    if (wiersz < 0 || wiersz >= l.PodajIlosc())
-        return -1;
+    // The goods the window acts on (the card, a choice, a deletion) are the current row's: painting the
+    // shops and loading their values look at other rows and leave the list where it stood.
+    const int biezaca = l.PodajPozycje();
     TMPrzegladanieDanych przegladanie(*l.Query);
-    l.UstawPozycje(wiersz);
-    return l.PodajId();
+    const auto powrot = qScopeGuard([&] {
+        if (biezaca >= 0 && biezaca < l.PodajIlosc())
+            l.UstawPozycje(biezaca);
+    });
+    krok(l);
+}
+
+int TFmQORWykazTowPorownanieGrupSklepow::PodajIdTowaruWiersza(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= PodajListe()->PodajIlosc())
+        return -1;
+    int id = -1;
+    PrzegladajWiersze([&](TDmQORListaElementow& l) {
+        l.UstawPozycje(wiersz);
+        id = l.PodajId();
+    });
+    return id;
 }
 
 int TFmQORWykazTowPorownanieGrupSklepow::SpiszTowaryWierszy(TMacSetOfIntegers& towary, int pierwszy, int ile)
 {
     towary.Clear();
-    TDmQORListaElementow& l = *PodajListe();
     pierwszy = std::max(0, pierwszy);
-    const int koniec = std::min(l.PodajIlosc(), pierwszy + ile);
+    const int koniec = std::min(PodajListe()->PodajIlosc(), pierwszy + ile);
     if (pierwszy >= koniec)
         return 0;
-    TMPrzegladanieDanych przegladanie(*l.Query);
-    for (int w = pierwszy; w < koniec; ++w) {
-        l.UstawPozycje(w);
-        towary.Add(l.PodajId());
-    }
+    PrzegladajWiersze([&](TDmQORListaElementow& l) {
+        for (int w = pierwszy; w < koniec; ++w) {
+            l.UstawPozycje(w);
+            towary.Add(l.PodajId());
+        }
+    });
     return towary.GetCount();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,8 @@ public:
     void GrSklepyGetText(int kolumna, int wiersz, QString& tekst);
     void GrSklepyGetColors(int kolumna, int wiersz, QColor& tlo, QColor& tekst);
     void GrSklepyKeyDown(QKeyEvent* klawisz, bool& obsluzony);
+    // The shop grid's row moved: the goods grid takes it.
+    void GrSklepySelectCell();
     void GrZnajdzSklepyGetText(int kolumna, int wiersz, QString& tekst);
     void SbFiltrParametrySklepowClick();
     // The print fill: every goods row's values for every shop with a column, loaded request by request.
@@ -153,6 +156,8 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+    // Runs a look at rows of the goods list other than the current one, which stays current.
+    void PrzegladajWiersze(const std::function<void(TDmQORListaElementow&)>& krok);
     void ThrSklepyProcedure(TMThread& watek);
     void ZatrzymajWczytywanie();
     void ZbudujKolumnySklepow();

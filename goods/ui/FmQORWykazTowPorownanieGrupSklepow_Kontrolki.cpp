@@ -10,6 +10,7 @@
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/ZnakKlawisza.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QComboBox>
@@ -176,7 +177,7 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyKeyDown(QKeyEvent* klawisz, bo
     const bool przelacz = k == Qt::Key_Space || ((k == Qt::Key_Return || k == Qt::Key_Enter) &&
                                                  (m & (Qt::ControlModifier | Qt::AltModifier)));
     if (!GrSklepy->GetEditing() && CzyTrybZaznaczania() && CzyMoznaZaznaczac() && przelacz) {
-        // Painting the shops moves the list among the rows: the mark goes to the goods grid's row.
+        // The mark goes to the goods grid's row, which the shop grid's row follows.
         if (GrDane->GetRow() >= 0 && GrDane->GetRow() < PodajListe()->PodajIlosc())
             PodajListe()->UstawPozycje(GrDane->GetRow());
         GrDaneButtonClick(GrDane->GetRow(), !CzyBiezacyZaznaczony());
@@ -187,6 +188,23 @@ void TFmQORWykazTowPorownanieGrupSklepow::GrSklepyKeyDown(QKeyEvent* klawisz, bo
         obsluzony = PrzejdzMiedzySiatkami(GrSklepy, k);
     if (!obsluzony)
         GrDaneKeyDown(klawisz, obsluzony);
+    // A typed character finds in the goods as in the goods grid, never among the shops' values.
+    const QChar znak = ZnakKlawisza(klawisz);
+    if (!obsluzony && !GrSklepy->GetEditing() && !znak.isNull() &&
+        (znak != u' ' || !GrDaneCanProcessKeyDown(Qt::Key_Space))) {
+        bool zuzyty = true;
+        GrDaneKeyPress(znak, zuzyty);
+        obsluzony = zuzyty || znak != u' ';
+    }
+}
+
+void TFmQORWykazTowPorownanieGrupSklepow::GrSklepySelectCell()
+{
+    if (!TrwaSzukanie)
+        WyczyscSzukanie(false);
+    SynchronizujSiatki(GrSklepy);
+    PoZmianieKomorki();
+    UstawStanKontrolek();
 }
 
 bool TFmQORWykazTowPorownanieGrupSklepow::PrzejdzMiedzySiatkami(QWidget* siatka, int klawisz)

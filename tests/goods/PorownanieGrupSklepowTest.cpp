@@ -16,6 +16,7 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
+#include "framework/ui/UstawieniaWykazow.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -42,6 +43,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVariant>
+#include <QWheelEvent>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -397,6 +399,16 @@ TEST_P(PorownanieGrupSklepowTest, BothGridsScrollTogether)
     okno.GrSklepy->verticalScrollBar()->setValue(20);
     QApplication::processEvents();
     EXPECT_EQ(okno.GrDane->GetTopRow(), 20);
+    // One vertical scroll bar serves both grids, the shops'; the wheel over the goods still scrolls them.
+    EXPECT_FALSE(okno.GrDane->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(okno.GrSklepy->verticalScrollBar()->isVisible());
+    const QPoint punkt = okno.GrDane->viewport()->rect().center();
+    QWheelEvent kolko(punkt, okno.GrDane->viewport()->mapToGlobal(punkt), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(okno.GrDane->viewport(), &kolko);
+    QApplication::processEvents();
+    EXPECT_GT(okno.GrDane->GetTopRow(), 20);
+    EXPECT_EQ(okno.PodajGornyWierszSklepow(), okno.GrDane->GetTopRow());
     // The rows of both grids stand level.
     EXPECT_EQ(okno.GrDane->mapTo(&okno, QPoint(0, 0)).y(), okno.GrSklepy->mapTo(&okno, QPoint(0, 0)).y());
 }
@@ -568,6 +580,19 @@ public:
     QList<int>& Sklepy;
 };
 
+// The same card noting which goods item it was opened for.
+class KartaTowaru : public KartaSklepow
+{
+public:
+    KartaTowaru(TDmQORElement& e, QList<int>& sklepy, int& id) : KartaSklepow(e, sklepy), Id(id) {}
+    int ShowModal() override
+    {
+        Id = E.PodajId();
+        return 2;
+    }
+    int& Id;
+};
+
 TEST_P(PorownanieGrupSklepowTest, TheGoodsCardReceivesTheColumnsShopsUnderParameter607)
 {
     const int a = Sklep(u"Alfa"_s, 1);
@@ -607,6 +632,98 @@ TEST_P(PorownanieGrupSklepowTest, TheGoodsCardReceivesTheColumnsShopsUnderParame
         okno.PokazSzczegoly();
         EXPECT_EQ(posortowane(sklepy), posortowane(p.Oczekiwane));
     }
+}
+
+// The shop grid and the loading step look up the goods of other rows; the goods the window acts on stay
+// those of the goods grid's current row.
+TEST_P(PorownanieGrupSklepowTest, TheGoodsActedOnStayTheCurrentRowsWhateverTheShopGridLookedUp)
+{
+    Sklep(u"Alfa"_s, 1);
+    std::vector<int> towary;
+    for (int i = 0; i < 40; ++i)
+        towary.push_back(DodajTowar(u"T"_s + QString::number(100 + i)));
+    int wczytany = -1;
+    QList<int> sklepy;
+    TDmQORElement::ZarejestrujFormularz<TDmQORTowar>(
+        [&](TDmQORElement& e) { return std::make_unique<KartaTowaru>(e, sklepy, wczytany); });
+    const auto wyrejestruj = qScopeGuard([] { TDmQORElement::ZarejestrujFormularz<TDmQORTowar>({}); });
+    TOknoPorownania& okno = Okno(true);
+    okno.TimerSklepy->stop();
+    okno.GrDane->SetRow(3);
+    ASSERT_EQ(okno.PodajListe()->PodajPozycje(), 3);
+    const int biezacy = okno.PodajListe()->PodajId();
+    const std::function<void()> kroki[] = {
+        [&] { okno.ObsluzOdpowiedzi(false); },
+        [&] {
+            QString t;
+            okno.GrSklepyGetText(0, 20, t);
+        },
+        [&] {
+            QColor tlo, tekst;
+            okno.GrSklepyGetColors(0, 25, tlo, tekst);
+        },
+        [&] { okno.PodajIdTowaruWiersza(30); },
+    };
+    for (size_t i = 0; i < std::size(kroki); ++i) {
+        SCOPED_TRACE(i);
+        kroki[i]();
+        EXPECT_EQ(okno.PodajListe()->PodajPozycje(), 3);
+        wczytany = -1;
+        okno.PokazSzczegoly();
+        EXPECT_EQ(wczytany, biezacy);
+    }
+}
+
+// The shop grid is the goods grid's second half: moving in it moves the goods row, typing in it finds
+// as typing in the goods grid does, and a double click on it opens the card of its row.
+TEST_P(PorownanieGrupSklepowTest, TheShopGridMovesFindsAndOpensAsTheGoodsGridDoes)
+{
+    Sklep(u"Alfa"_s, 1);
+    std::vector<int> towary;
+    for (int i = 0; i < 10; ++i)
+        towary.push_back(DodajTowar(u"K"_s + QString::number(100 + i)));
+    int wczytany = -1;
+    QList<int> sklepy;
+    TDmQORElement::ZarejestrujFormularz<TDmQORTowar>(
+        [&](TDmQORElement& e) { return std::make_unique<KartaTowaru>(e, sklepy, wczytany); });
+    const auto wyrejestruj = qScopeGuard([] { TDmQORElement::ZarejestrujFormularz<TDmQORTowar>({}); });
+    TOknoPorownania& okno = Okno(true);
+    okno.activateWindow();
+    okno.TimerSklepy->stop();
+    okno.GrDane->SetRow(0);
+    okno.GrSklepy->setFocus();
+    okno.GrSklepy->SetCell(0, 0);
+    QApplication::processEvents();
+    QTest::keyClick(okno.GrSklepy, Qt::Key_Down);
+    QTest::keyClick(okno.GrSklepy, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.GrSklepy->GetRow(), 2);
+    EXPECT_EQ(okno.GrDane->GetRow(), 2);
+    EXPECT_EQ(okno.PodajListe()->PodajPozycje(), 2);
+    const QRect komorka = okno.GrSklepy->visualRect(okno.GrSklepy->model()->index(5, 0));
+    QTest::mouseClick(okno.GrSklepy->viewport(), Qt::LeftButton, {}, komorka.center());
+    QApplication::processEvents();
+    EXPECT_EQ(okno.GrDane->GetRow(), 5);
+    wczytany = -1;
+    QTest::mouseDClick(okno.GrSklepy->viewport(), Qt::LeftButton, {}, komorka.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(FLista->ZnajdzElement(wczytany, -1));
+    EXPECT_EQ(FLista->PodajPozycje(), 5);
+    UstawieniaWykazow::Opcje().WyszukiwanieWSortowanejKolumnie = true;
+    const auto bezSzukania =
+        qScopeGuard([] { UstawieniaWykazow::Opcje().WyszukiwanieWSortowanejKolumnie = false; });
+    okno.DostosujKontrolke(okno.Header);
+    okno.GrDane->setFocus();
+    // Keys right after a refresh of the marks start no search.
+    QTest::qWait(600);
+    QTest::keyClicks(okno.GrDane, u"K10"_s);
+    const QString wDanych = okno.TekstSzukania;
+    ASSERT_FALSE(wDanych.isEmpty());
+    okno.WyczyscSzukanie(false);
+    okno.GrSklepy->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(okno.GrSklepy, u"K10"_s);
+    EXPECT_EQ(okno.TekstSzukania, wDanych);
 }
 
 TEST_P(PorownanieGrupSklepowTest, ItsOwnColumnsAndButtonsAndTheKeysTheyShare)

@@ -1,5 +1,7 @@
 #include "framework/OknoWykazu.h"
+#include "framework/ui/FmQORKonfiguracjaKolumn.h"
 #include "framework/ui/MEditor.h"
+#include "framework/ui/QORKonfKolumny.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORListaAsortymentow.h"
@@ -25,11 +27,14 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -149,6 +154,21 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, TheGridIsOneModelOverTheVisibleRowsWithT
     EXPECT_TRUE(gamma == QColor(223, 223, 255) || gamma == QColor(223, 223, 215));
     const QColor beta = m.index(Wiersz(d, u"Beta"_s), nazwa).data(Qt::BackgroundRole).value<QColor>();
     EXPECT_TRUE(beta == QColor(Qt::white) || beta == QColor(255, 255, 215));
+    // A branch's pseudo row tints with its branch; the pseudo row current tints itself alone.
+    auto tlo = [&](const QString& n, int rodzaj = -1) {
+        return m.index(Wiersz(d, n, rodzaj), nazwa).data(Qt::BackgroundRole).value<QColor>();
+    };
+    const auto tonowany = [](const QColor& c) { return c == QColor(223, 223, 255) || c == QColor(223, 223, 215); };
+    FLista->PseudoGalezie = true;
+    okno->Odswiez(true);
+    d.UstawBiezacyWiersz(Wiersz(d, u"Alfa"_s, TQORAsTreeNode::Galaz));
+    EXPECT_TRUE(tonowany(tlo(u"<bez podasortymentów>"_s)));
+    EXPECT_TRUE(tonowany(tlo(u"Abc"_s)));
+    d.UstawBiezacyWiersz(Wiersz(d, u"<bez podasortymentów>"_s));
+    EXPECT_FALSE(tonowany(tlo(u"Abc"_s)));
+    EXPECT_FALSE(tonowany(tlo(u"Alfa"_s, TQORAsTreeNode::Galaz)));
+    d.UstawBiezacyWiersz(Wiersz(d, u"Abc"_s));
+    EXPECT_FALSE(tonowany(tlo(u"<bez podasortymentów>"_s)));
 }
 
 TEST_P(WykazAsortymentowZDrzewkiemTest, AReloadKeepsTheBranchesAndTheCurrentRowOrItsNearestAncestor)
@@ -303,6 +323,39 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, AReadOnlyHostsCheckBoxesChangeNothing)
     delete d;
 }
 
+// A host hears of a cursor move as one, and of a mouse click as a choice made, which it applies at once.
+TEST_P(WykazAsortymentowZDrzewkiemTest, AHostHearsOfEveryClickAfterTheCursorMove)
+{
+    FLista->Rozwiniete->Add(-1);
+    FLista->Wczytaj();
+    QWidget host;
+    auto* panel = new QWidget(&host);
+    new QVBoxLayout(panel);
+    auto* d = new TFmQORDrzewkoAsortymentow(nullptr, false, nullptr, nullptr, panel, FLista.get());
+    const auto usun = qScopeGuard([d] { delete d; });
+    d->OdswiezDrzewko();
+    host.resize(400, 300);
+    host.show();
+    QApplication::processEvents();
+    std::vector<bool> zdarzenia;
+    d->OnZmianaAsortymentu = [&](TFmQORDrzewkoAsortymentow&, bool kursor) { zdarzenia.push_back(kursor); };
+    QWidget* obszar = d->GrAsortymenty->viewport();
+    const auto srodek = [&](const QString& nazwa) {
+        return d->GrAsortymenty->visualRect(d->PodajModel()->index(Wiersz(*d, nazwa), 0)).center() +
+               QPoint(40, 0);
+    };
+    QTest::mouseClick(obszar, Qt::LeftButton, {}, srodek(u"Beta"_s));
+    ASSERT_NE(d->PodajBiezacyWezel(), nullptr);
+    EXPECT_EQ(d->PodajBiezacyWezel()->Id, Beta);
+    ASSERT_FALSE(zdarzenia.empty());
+    EXPECT_TRUE(zdarzenia.front());
+    EXPECT_FALSE(zdarzenia.back());
+    // A click on the current row moves nothing and is still a choice.
+    zdarzenia.clear();
+    QTest::mouseClick(obszar, Qt::LeftButton, {}, srodek(u"Beta"_s));
+    EXPECT_EQ(zdarzenia, std::vector<bool>{false});
+}
+
 TEST_P(WykazAsortymentowZDrzewkiemTest, TheTitleSearchAndTotalRowsGrowWithALargeFont)
 {
     FLista->Wczytaj();
@@ -353,6 +406,37 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, AddingPlacesTheNewAssortmentUnderTheCurr
     // Not on a pseudo branch.
     Idz(*okno, u"<bez podasortymentów>"_s);
     EXPECT_FALSE(Przycisk(*okno, "Ins").GetEnabled());
+}
+
+// The tree has no "Wys. na SI" column to offer, and without goods counts no count column either.
+TEST_P(WykazAsortymentowZDrzewkiemTest, TheColumnSettingsOfferOnlyTheColumnsTheTreeCanShow)
+{
+    FLista.reset();
+    ZPrawami({7, 156});
+    FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
+    for (const bool ilosci : {false, true}) {
+        SCOPED_TRACE(ilosci);
+        FLista->Ilosci = ilosci;
+        auto okno = Okno(0);
+        TFmQORDrzewkoAsortymentow& d = *okno->PodajDrzewko();
+        EXPECT_EQ(d.HdAsortymenty->GetSections().Find(u"WysylanychNaSI"_s), nullptr);
+        std::map<QString, bool> oferowane;
+        OknaTestowe::PodczasOkna<TFmQORKonfiguracjaKolumn>([&](TFmQORKonfiguracjaKolumn& k) {
+            for (int i = 0; i < k.KolumnyDomyslne.PodajIlosc(); ++i) {
+                const TQORKonfKolumna& c = *k.KolumnyDomyslne.PodajKolumne(i);
+                if (!c.ZawszeUkryta)
+                    oferowane[c.Nazwa] = c.Widoczna;
+            }
+            k.done(2);
+        });
+        d.GrAsortymenty->setFocus();
+        okno->UstawStanKontrolek();
+        okno->Nacisnij(u"Kolumny"_s);
+        ASSERT_FALSE(oferowane.empty());
+        EXPECT_EQ(oferowane.count(u"WysylanychNaSI"_s), 0u);
+        EXPECT_EQ(oferowane.count(u"Towarow"_s), ilosci ? 1u : 0u);
+        EXPECT_EQ(oferowane.count(u"Param1"_s), 1u);
+    }
 }
 
 TEST_P(WykazAsortymentowZDrzewkiemTest, DeletingRefusesBranchesAndAssortmentsInUse)

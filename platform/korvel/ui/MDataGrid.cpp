@@ -2,6 +2,7 @@
 
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/ZnakKlawisza.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,10 +13,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-namespace MDataGrid_detail
-{
-
-// The character a key gives to a list, as the typed-character event knows it; null for none.
 QChar ZnakKlawisza(const QKeyEvent* event)
 {
     const Qt::KeyboardModifiers m = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -30,8 +27,6 @@ QChar ZnakKlawisza(const QKeyEvent* event)
         return {};
     return tekst.at(0);
 }
-
-} // namespace MDataGrid_detail
 
 TMDataGrid::TMDataGrid(QWidget* parent, TMHeader* header) : QTableView(parent)
 {
@@ -357,7 +352,7 @@ void TMDataGrid::keyPressEvent(QKeyEvent* event)
     }
     if (FEditor == nullptr && currentIndex().isValid() &&
         EditStyle(currentIndex().column(), currentIndex().row()) != esNone) {
-        const QChar znak = MDataGrid_detail::ZnakKlawisza(event);
+        const QChar znak = ZnakKlawisza(event);
         const bool f2 = event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier;
         // A typed character replaces the cell's text, as in a spreadsheet.
         const QString tekst = znak.isNull() || znak.unicode() < 32 ? QString() : QString(znak);
@@ -366,7 +361,7 @@ void TMDataGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    const QChar znak = MDataGrid_detail::ZnakKlawisza(event);
+    const QChar znak = ZnakKlawisza(event);
     const bool spacja = znak == u' ';
     if (!znak.isNull() && (!spacja || !OnCanProcessKeyDown || !OnCanProcessKeyDown(Qt::Key_Space))) {
         bool zuzyty = false;
