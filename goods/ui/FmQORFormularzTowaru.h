@@ -405,6 +405,8 @@ private:
     };
     QList<std::array<QWidget*, LiczbaKontrolekSkladnika>> FSkladniki;
     int FKrokSkladnika = KrokSkladnika;
+    // Where the designed block's controls stand; a block's columns move right of a long factor caption.
+    std::array<int, LiczbaKontrolekSkladnika> FXSkladnika{};
     // Places the designed block by the metrics of its font, wide enough for every caption it may show.
     void UlozBlokSkladnika();
 

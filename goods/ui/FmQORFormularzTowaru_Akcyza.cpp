@@ -149,6 +149,8 @@ void TFmQORFormularzTowaru::UlozBlokSkladnika()
            szerokosc(b[sLblCenaMax], {{"LblCenaMCaption", "Cena max:"}, {"str_00066", "Cena max:"}}));
     postaw(sMEdCenaMax, b[sLblCenaMax]->geometry().right() + 1 + odstep, y2, edytor);
     postaw(sCbGrAkc, x3, y1, std::max(270, b[sMEdCenaMax]->geometry().right() + 1 - x3));
+    for (int k = 0; k < LiczbaKontrolekSkladnika; ++k)
+        FXSkladnika[k] = b[k]->x();
     FKrokSkladnika = std::max(KrokSkladnika, y2 + h + 4);
     SBox->setMinimumSize(b[sCbGrAkc]->geometry().right() + 1 + 6, FKrokSkladnika);
 }
@@ -222,6 +224,14 @@ void TFmQORFormularzTowaru::DostosujSkladnikAkcyzy(int nr)
             // The factor's editor and unit follow its label, whose width depends on the unit text.
             b[sMEdIleAkcJM]->move(lblIle->x() + lblIle->width() + 4, b[sMEdIleAkcJM]->y());
             lblJm->move(b[sMEdIleAkcJM]->x() + b[sMEdIleAkcJM]->width() + 4, lblJm->y());
+        }
+        // A long unit name moves the group and composition columns of the block to the right of its factor.
+        const int przesuniecie = jest ? std::max(0, lblJm->x() + lblJm->width() + 12 - FXSkladnika[sLblGrAkc]) : 0;
+        for (int k : {sLblGrAkc, sCbGrAkc, sLblSklad, sMEdSklad, sLblCenaMax, sMEdCenaMax})
+            b[k]->move(FXSkladnika[k] + przesuniecie, b[k]->y());
+        if (const int prawa = b[sCbGrAkc]->x() + b[sCbGrAkc]->width() + 6; prawa > SBox->minimumWidth()) {
+            SBox->setMinimumWidth(prawa);
+            SBox->resize(prawa, SBox->height());
         }
         auto* lblSklad = static_cast<QLabel*>(b[sLblSklad]);
         switch (skladRodzaj) {

@@ -62,7 +62,7 @@ TEST_P(RozmiarKartyTowaru, OpensShowingItsWidestTabAndItsWholeStatusBar)
 }
 
 // The excise components of a set, one block of captions and fields each, show every caption whole and no
-// control over another in whatever font the machine draws "Arial" in.
+// control over another in whatever font the machine draws "Arial" in, also beside a long unit name.
 TEST_P(RozmiarKartyTowaru, ExciseBlocksShowTheirCaptionsWhole)
 {
     // A group of each composition kind, so that every caption of the composition column shows.
@@ -74,6 +74,9 @@ TEST_P(RozmiarKartyTowaru, ExciseBlocksShowTheirCaptionsWhole)
         grupy << Baza().PobierzAutoId();
     }
     T().Nowy();
+    // The factor's caption names the goods' unit, which may be long.
+    Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('opakowanie zbiorcze', 0)"_s);
+    T().UstawJMId(Baza().PobierzAutoId());
     T().UstawAkcyzowy(3);
     for (int id : grupy)
         T().DodajAkcyze(id);
@@ -88,6 +91,7 @@ TEST_P(RozmiarKartyTowaru, ExciseBlocksShowTheirCaptionsWhole)
     auto* sbox = k.findChild<QWidget*>(u"SBox"_s);
     ASSERT_NE(sbox, nullptr);
     EXPECT_EQ(k.findChild<QLabel*>(u"LblSklad_3"_s)->text(), u"Wartość opałowa:"_s);
+    EXPECT_EQ(k.findChild<QLabel*>(u"LblIleAkcJM_2"_s)->text(), u"Przelicznik: 1 opakowanie zbiorcze ="_s);
     SprawdzKontrolki(*sbox);
     QList<QWidget*> widoczne;
     for (QWidget* w : sbox->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
