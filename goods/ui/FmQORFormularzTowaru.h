@@ -104,8 +104,9 @@ public:
     // The item of the goods-type list for a type and kind.
     static int PodajPozycjeTypuTowaru(int typ, int rodzaj);
 
-    // Excise blocks lie this far apart.
+    // Excise blocks lie this far apart, or further when the font's controls need more room.
     static constexpr int KrokSkladnika = 72;
+    int PodajKrokSkladnika() const { return FKrokSkladnika; }
 
     // Widths of the article panel; the settings value is bounded when the row is laid out.
     int SzerokoscArtykulu = 400;
@@ -403,6 +404,11 @@ private:
         sLblSklad, sMEdSklad, sLblCenaMax, sMEdCenaMax, LiczbaKontrolekSkladnika
     };
     QList<std::array<QWidget*, LiczbaKontrolekSkladnika>> FSkladniki;
+    int FKrokSkladnika = KrokSkladnika;
+    // Where the designed block's controls stand; a block's columns move right of a long factor caption.
+    std::array<int, LiczbaKontrolekSkladnika> FXSkladnika{};
+    // Places the designed block by the metrics of its font, wide enough for every caption it may show.
+    void UlozBlokSkladnika();
 
     // Handlers of the buttons, grids and mouse of the dictionaries, pickers and small actions.
     void PolaczAkcjeKarty();

@@ -8,8 +8,13 @@
 #include "platform/korvel/MLgTools.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +54,7 @@ void TFmQORFormularzTowaru::UtworzWierszeSkladnikowAkcyzy()
             }
             if (nowa->objectName().isEmpty())
                 nowa->setObjectName(QStringLiteral("%1_%2").arg(w->objectName()).arg(j + 1));
-            nowa->setGeometry(w->x(), w->y() + KrokSkladnika * j, w->width(), w->height());
+            nowa->setGeometry(w->x(), w->y() + FKrokSkladnika * j, w->width(), w->height());
             nowa->setVisible(false);
             if (qobject_cast<QLabel*>(nowa) == nullptr)
                 PowiazZmiane(nowa);
@@ -57,8 +62,8 @@ void TFmQORFormularzTowaru::UtworzWierszeSkladnikowAkcyzy()
         }
         FSkladniki.append(blok);
     }
-    SBox->setMinimumHeight(KrokSkladnika * int(FSkladniki.size()));
-    SBox->resize(SBox->width(), KrokSkladnika * int(FSkladniki.size()));
+    SBox->setMinimumHeight(FKrokSkladnika * int(FSkladniki.size()));
+    SBox->resize(std::max(SBox->width(), SBox->minimumWidth()), FKrokSkladnika * int(FSkladniki.size()));
     // Headers, captions and the groups offered are given to every block once it exists.
     for (int j = 0; j < FSkladniki.size(); ++j) {
         auto& b = FSkladniki[j];
@@ -91,6 +96,63 @@ void TFmQORFormularzTowaru::UtworzWierszeSkladnikowAkcyzy()
                 setTabOrder(poprzednia, b[k]);
             poprzednia = b[k];
         }
+}
+
+void TFmQORFormularzTowaru::UlozBlokSkladnika()
+{
+    auto& b = FSkladniki.first();
+    // A label as wide as the widest of the captions it may be given, translated texts included.
+    auto szerokosc = [this](QWidget* w, std::initializer_list<std::pair<const char*, const char*>> teksty,
+                            const QString& dopisek = QString()) {
+        auto* l = static_cast<QLabel*>(w);
+        const QString byl = l->text();
+        int s = 0;
+        for (const auto& [id, domyslny] : teksty) {
+            l->setText(Tekst(id, domyslny) + dopisek);
+            s = std::max(s, l->sizeHint().width());
+        }
+        l->setText(byl);
+        return s;
+    };
+    const QFontMetrics fm(b[sMEdSklad]->font());
+    int h = 22;
+    for (int k : {sEdKodCN, sCbGrAkc, sMEdIleAkcJM, sMEdSklad, sMEdCenaMax})
+        h = std::max(h, b[k]->sizeHint().height());
+    const int naglowek = std::max(18, b[sLblSkladnik]->sizeHint().height());
+    const int y1 = naglowek + 2;
+    const int y2 = y1 + h + 2;
+    const int odstep = 4;
+    const int edytor = std::max(90, fm.horizontalAdvance(u"9 999 999,9999"_s) + 12);
+    const int kodCN = std::max(140, fm.horizontalAdvance(u'0') * 12 + 12);
+    auto postaw = [&b, h](int k, int x, int y, int w) { b[k]->setGeometry(x, y, w, h); };
+
+    b[sLblSkladnik]->setGeometry(4, 0, szerokosc(b[sLblSkladnik], {{"str_00060", "SKŁADNIK "}}, u"99"_s), naglowek);
+    postaw(sLblKodCN, 4, y1, szerokosc(b[sLblKodCN], {{"LblKodCNCaption", "Kod CN:"}, {"str_00061", "Kod CN:"}}));
+    postaw(sEdKodCN, b[sLblKodCN]->geometry().right() + 1 + odstep, y1, kodCN);
+    postaw(sLblIleAkcJM, 4, y2,
+           szerokosc(b[sLblIleAkcJM], {{"LblIleAkCaption", "Przelicznik: 1 szt. ="}, {"str_00063", "akc. j.m."}}));
+    postaw(sMEdIleAkcJM, b[sLblIleAkcJM]->geometry().right() + 1 + odstep, y2, edytor);
+    postaw(sLblAkcJM, b[sMEdIleAkcJM]->geometry().right() + 1 + odstep, y2,
+           szerokosc(b[sLblAkcJM], {{"LblAkcJMCaption", "akc. j.m."}, {"str_00064", "akc. j.m."}}));
+    // The group and the composition share a column of captions, right of the CN code and the factor.
+    const int x2 = std::max(b[sEdKodCN]->geometry().right(), b[sLblAkcJM]->geometry().right()) + 1 + 12;
+    const int podpis = szerokosc(b[sLblGrAkc], {{"LblGrAkcCaption", "Grupa akcyzowa:"}, {"str_00062", "Grupa akcyzowa:"},
+                                                {"LblSkladCaption_00002", "Skład:"}, {"str_00065", "Skład:"},
+                                                {"LblCaption", "Skład:"}, {"LblCaption_00001", "Zaw. % alkoholu:"},
+                                                {"LblCaption_00002", "Stopień plato:"},
+                                                {"mQORFoDostosujLblCaption", "Wartość opałowa:"}});
+    postaw(sLblGrAkc, x2, y1, podpis);
+    postaw(sLblSklad, x2, y2, podpis);
+    const int x3 = x2 + podpis + odstep;
+    postaw(sMEdSklad, x3, y2, edytor);
+    postaw(sLblCenaMax, b[sMEdSklad]->geometry().right() + 1 + 6, y2,
+           szerokosc(b[sLblCenaMax], {{"LblCenaMCaption", "Cena max:"}, {"str_00066", "Cena max:"}}));
+    postaw(sMEdCenaMax, b[sLblCenaMax]->geometry().right() + 1 + odstep, y2, edytor);
+    postaw(sCbGrAkc, x3, y1, std::max(270, b[sMEdCenaMax]->geometry().right() + 1 - x3));
+    for (int k = 0; k < LiczbaKontrolekSkladnika; ++k)
+        FXSkladnika[k] = b[k]->x();
+    FKrokSkladnika = std::max(KrokSkladnika, y2 + h + 4);
+    SBox->setMinimumSize(b[sCbGrAkc]->geometry().right() + 1 + 6, FKrokSkladnika);
 }
 
 int TFmQORFormularzTowaru::PodajSkladnikAkcyzy(QWidget* kontrolka) const
@@ -144,7 +206,8 @@ void TFmQORFormularzTowaru::DostosujSkladnikAkcyzy(int nr)
         auto* lblIle = static_cast<QLabel*>(b[sLblIleAkcJM]);
         lblIle->setVisible(jest);
         lblIle->setText(Tekst("str_00067", "Przelicznik: ") + jednostka + u" ="_s);
-        lblIle->adjustSize();
+        // Captions take the width of their text and keep the height of the row.
+        lblIle->resize(lblIle->sizeHint().width(), lblIle->height());
         b[sMEdIleAkcJM]->setVisible(jest);
         UstawEdytor(b[sMEdIleAkcJM], jest && mozna);
         auto* lblJm = static_cast<QLabel*>(b[sLblAkcJM]);
@@ -157,9 +220,18 @@ void TFmQORFormularzTowaru::DostosujSkladnikAkcyzy(int nr)
             if (!jm.isEmpty() && jm.at(0).isDigit())
                 jm = Tekst("str_00068", "x ") + jm;
             lblJm->setText(jm);
+            lblJm->resize(lblJm->sizeHint().width(), lblJm->height());
             // The factor's editor and unit follow its label, whose width depends on the unit text.
             b[sMEdIleAkcJM]->move(lblIle->x() + lblIle->width() + 4, b[sMEdIleAkcJM]->y());
             lblJm->move(b[sMEdIleAkcJM]->x() + b[sMEdIleAkcJM]->width() + 4, lblJm->y());
+        }
+        // A long unit name moves the group and composition columns of the block to the right of its factor.
+        const int przesuniecie = jest ? std::max(0, lblJm->x() + lblJm->width() + 12 - FXSkladnika[sLblGrAkc]) : 0;
+        for (int k : {sLblGrAkc, sCbGrAkc, sLblSklad, sMEdSklad, sLblCenaMax, sMEdCenaMax})
+            b[k]->move(FXSkladnika[k] + przesuniecie, b[k]->y());
+        if (const int prawa = b[sCbGrAkc]->x() + b[sCbGrAkc]->width() + 6; prawa > SBox->minimumWidth()) {
+            SBox->setMinimumWidth(prawa);
+            SBox->resize(prawa, SBox->height());
         }
         auto* lblSklad = static_cast<QLabel*>(b[sLblSklad]);
         switch (skladRodzaj) {
@@ -169,7 +241,7 @@ void TFmQORFormularzTowaru::DostosujSkladnikAkcyzy(int nr)
         default: lblSklad->setText(Tekst("LblCaption", "Skład:")); break;
         }
         lblSklad->setVisible(skladRodzaj >= 1 && skladRodzaj <= 3);
-        lblSklad->adjustSize();
+        lblSklad->resize(lblSklad->sizeHint().width(), lblSklad->height());
         // Right-aligned to the group label, never left of it.
         QWidget* lblGr = b[sLblGrAkc];
         const int prawa = lblGr->x() + lblGr->width();

@@ -883,7 +883,7 @@ void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)
         if (it.key() != u"TsOpisDodatkowy" && it.key() != u"TsGastro" && it.key() != u"TsDostawcy" &&
             it.key() != u"TsAkcyza")
             it.value()->addStretch();
-    // The excise components: the designed block, its copies 72 pixels lower each.
+    // The excise components: the designed block, laid out by its font, its copies one block lower each.
     QVBoxLayout* akcyza = strony.value(u"TsAkcyza"_s);
     auto* przewijanie = new QScrollArea(akcyza->parentWidget());
     przewijanie->setObjectName(u"SBoxObszar"_s);
@@ -917,6 +917,7 @@ void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)
     for (QWidget* w : blok)
         w->setVisible(false);
     FSkladniki.append(blok);
+    UlozBlokSkladnika();
     connect(PgCtrl, &QTabWidget::currentChanged, this, [this] { PgCtrlChange(); });
 }
 

@@ -466,7 +466,8 @@ TEST_P(FormularzTowaruTest, BlokiSkladnikowAkcyzy)
     EXPECT_EQ(K<QLabel>(*k, "LblSklad_2")->text(), u"Zaw. % alkoholu:"_s);
     EXPECT_EQ(K<QComboBox>(*k, "CbGrAkc_2")->currentIndex(), 2);
     EXPECT_EQ(K<QLabel>(*k, "LblCenaMax_2")->text(), u"Cena max:"_s);
-    EXPECT_EQ(K(*k, "LblSkladnik_5")->y() - K(*k, "LblSkladnik")->y(), 4 * 72);
+    EXPECT_GE(k->PodajKrokSkladnika(), 72);
+    EXPECT_EQ(K(*k, "LblSkladnik_5")->y() - K(*k, "LblSkladnik")->y(), 4 * k->PodajKrokSkladnika());
     // Block 3 without an excise item: CN and group only.
     EXPECT_TRUE(K(*k, "EdKodCN_3")->isVisibleTo(sbox));
     EXPECT_EQ(K<QComboBox>(*k, "CbGrAkc_3")->currentIndex(), 0);
