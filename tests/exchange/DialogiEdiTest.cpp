@@ -689,6 +689,28 @@ TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)
     EXPECT_EQ(okna, 1);
     EXPECT_TRUE(zListy);
     EXPECT_EQ(k, u"abc"_s);
+
+    // A configured checkout scale is weighed on in the dialog, so the dialog is shown all the same.
+    auto poprzedniaWaga =
+        TFmQORKodTowaru::UstawUtworzWage([](TDmQORWDWykazy*) -> std::unique_ptr<TFmQORKodTowaru::TWaga> {
+            return std::make_unique<WagaGotowa>(true);
+        });
+    bool pokazane = false;
+    QString wOknie;
+    QTimer* czekanie = WOknie<TFmQORKodTowaru>([&](TFmQORKodTowaru& o) {
+        pokazane = true;
+        wOknie = o.EdKod->text();
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    jestIlosc = true;
+    EXPECT_FALSE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                                jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr));
+    TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
+    if (!pokazane)
+        delete czekanie;
+    EXPECT_TRUE(pokazane);
+    EXPECT_EQ(wOknie, u"abc"_s);
+    EXPECT_EQ(okna, 1);
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
 }
 } // namespace
