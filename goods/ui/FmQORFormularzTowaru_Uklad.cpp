@@ -810,6 +810,11 @@ void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)
         h->addWidget(w, ust.contains(u'w') ? 1 : 0);
         if (o.Rodzaj == 'B' && !ust.isEmpty())
             static_cast<QToolButton*>(w)->setText(QString(ust).remove(u'h'));
+        // The two price-set switches carry words, not keys, and those are translated.
+        for (auto [nazwa, id] : {std::pair{"SbCenyZwykle", "SbCenyZwCaption"},
+                                 std::pair{"SbCenyPromocyjne", "SbCenyPrCaption"}})
+            if (w->objectName() == QLatin1StringView(nazwa))
+                static_cast<QToolButton*>(w)->setText(Tekst(id, o.Ustawienia));
         if (o.Rodzaj == 'M')
             w->setFixedWidth(90);
         if (auto* e = qobject_cast<QLineEdit*>(w); e && o.Rodzaj == 'E') {
@@ -991,7 +996,11 @@ void TFmQORFormularzTowaru::UtworzPrzyciski()
         b->SetEnabled(false);
     // The bar of the element window already holds OK and Anuluj: they take the card's texts.
     std::vector<std::pair<const char*, const char*>> idy = {{"OK", "StatBarButtons1Text_00001"},
-                                                            {"Anuluj", "StatBarButtons1Text_00002"}};
+                                                            {"Anuluj", "StatBarButtons1Text_00002"},
+                                                            {"PrevCtrl", "StatBarButtons1Text_00005"},
+                                                            {"NextCtrl", "StatBarButtons1Text_00006"},
+                                                            {"Enter", "StatBarButtons1Text_00007"},
+                                                            {"CtrlEnter", "StatBarButtons1Text_00008"}};
     for (const TPrzycisk& p : Przyciski)
         if (*p.Id != 0)
             idy.emplace_back(p.Nazwa, p.Id);

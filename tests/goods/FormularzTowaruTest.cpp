@@ -577,9 +577,21 @@ TEST_P(FormularzTowaruTest, TekstyIPodpowiedziZTlumaczenia)
         {"LblAkcJM", "LblAkcJMCaption", "akc. j.m.", false},
         {"LblSklad", "LblSkladCaption_00002", "Skład:", false},
         {"LblCenaMax", "LblCenaMCaption", "Cena max:", false},
+        {"SbCenyZwykle", "SbCenyZwCaption", "ZWYKŁE", false},
+        {"SbCenyPromocyjne", "SbCenyPrCaption", "PROMOCYJNE", false},
+        {"PrevCtrl", "StatBarButtons1Text_00005", "Poprz. pole", false},
+        {"NextCtrl", "StatBarButtons1Text_00006", "Nast. pole", false},
+        {"Enter", "StatBarButtons1Text_00007", "Zatw. pole", false},
+        {"CtrlEnter", "StatBarButtons1Text_00008", "Zatw. pole", false},
     };
     auto tekst = [](QWidget* w, bool podpowiedz) {
-        return podpowiedz ? w->toolTip() : static_cast<QLabel*>(w)->text();
+        if (podpowiedz)
+            return w->toolTip();
+        if (auto* b = qobject_cast<TMStatusButton*>(w))
+            return b->GetText();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            return b->text();
+        return static_cast<QLabel*>(w)->text();
     };
     T().Nowy();
     {
