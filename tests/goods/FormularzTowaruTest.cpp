@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -556,6 +558,31 @@ TEST_P(FormularzTowaruTest, PrzyciskiIKolumnyPoNazwach)
     EXPECT_FALSE(bar->FindButton(u"Dodatki"_s)->isEnabled());
     EXPECT_EQ(K<QLabel>(*k, "LblSkrot")->text(), u"Skrót (nazwa na kasach):"_s);
     EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->maxLength(), 120);
+    EXPECT_EQ(K<QComboBox>(*k, "CbGrupaGTU")->maxVisibleItems(), 14);
+}
+
+// A memo takes text up to the length the goods keeps, a line break counting as its two stored characters;
+// typing beyond it is refused where the cursor stands, so saving cuts nothing the user still sees.
+TEST_P(FormularzTowaruTest, NotatkiDoDlugosciZapisu)
+{
+    T().Nowy();
+    auto k = Karta();
+    k->show();
+    const struct {
+        const char* Memo;
+        int Najwiecej;
+    } przypadki[] = {{"MemUwagiDoDostaw", 255}, {"MemAtrybuty", 2550}, {"MemNotatki", 25500}};
+    for (const auto& p : przypadki) {
+        auto* m = K<QPlainTextEdit>(*k, p.Memo);
+        m->setFocus();
+        m->setPlainText(u"a\n"_s + QString(p.Najwiecej - 4, u'x'));
+        QTextCursor c = m->textCursor();
+        c.setPosition(1);
+        m->setTextCursor(c);
+        QTest::keyClicks(m, u"yz"_s);
+        EXPECT_EQ(m->toPlainText(), u"ay\n"_s + QString(p.Najwiecej - 4, u'x')) << p.Memo;
+        EXPECT_EQ(m->textCursor().position(), 2) << p.Memo;
+    }
 }
 
 // Design texts with a translation id reach the card through the translation table, hints as well as
