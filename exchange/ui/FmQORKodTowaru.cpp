@@ -903,14 +903,15 @@ bool WpiszKodTowaru(int& towId, QString& kod, TDmQORListaTowarow* listaTowarow,
     okno.UstawWyglad();
     okno.ZamknijParagon = zamknijParagon;
     okno.IloscDozwolona = jestIlosc;
-    okno.UtworzWage();
+    const bool jestWaga = okno.UtworzWage();
     okno.PrzyjmujePartie = partie != nullptr;
     QList<int> ustawienia;
     const QString klucz = u"Okna\\KodTowaru"_s;
     okno.WczytajUstawienia(klucz, &ustawienia);
     okno.CbArtykuly->setChecked(!ustawienia.isEmpty() && ustawienia.first() != 0);
     const TMCfgParam* pomin = listaKodow->PodajWykazy()->PodajParametr(549, false);
-    if (pomin == nullptr || pomin->GetAsInteger() == 0) {
+    // A checkout scale is weighed on in the dialog, so it is shown even where the list is to open at once.
+    if (jestWaga || pomin == nullptr || pomin->GetAsInteger() == 0) {
         okno.EdKod->setText(kod.trimmed());
         kod.clear();
         okno.DostosujWszystkieKontrolki();

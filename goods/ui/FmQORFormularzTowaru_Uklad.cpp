@@ -10,6 +10,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -517,6 +519,25 @@ QString Z(const char* tekst)
 }
 
 // A line of controls at a fixed pitch, so that hiding a whole line lowers the window by one pitch.
+// The record keeps a memo's text up to its length, each line break as the two characters it is stored as:
+// an edit that would pass it is taken back, so nothing typed is cut off unseen when the goods is saved.
+void OgraniczDlugoscNotatki(QPlainTextEdit* memo, int najwiecej)
+{
+    auto dozwolony = std::make_shared<QString>();
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, najwiecej, dozwolony] {
+        const QString tekst = memo->toPlainText();
+        if (tekst.size() + tekst.count(u'\n') <= najwiecej) {
+            *dozwolony = tekst;
+            return;
+        }
+        const int kursor = memo->textCursor().position() - int(tekst.size() - dozwolony->size());
+        memo->setPlainText(*dozwolony);
+        QTextCursor c = memo->textCursor();
+        c.setPosition(std::clamp(kursor, 0, int(dozwolony->size())));
+        memo->setTextCursor(c);
+    });
+}
+
 QWidget* NowaLinia(QWidget* rodzic, QBoxLayout* uklad)
 {
     auto* linia = new QWidget(rodzic);
@@ -573,9 +594,12 @@ QWidget* TFmQORFormularzTowaru::UtworzKontrolke(QWidget* rodzic, char rodzaj, co
         w = b;
         break;
     }
-    case 'T':
-        w = new QPlainTextEdit(rodzic);
+    case 'T': {
+        auto* m = new QPlainTextEdit(rodzic);
+        OgraniczDlugoscNotatki(m, nazwa == u"MemNotatki" ? 25500 : nazwa == u"MemAtrybuty" ? 2550 : 255);
+        w = m;
         break;
+    }
     case 'D': {
         auto* d = new QDateEdit(rodzic);
         d->setCalendarPopup(true);
@@ -733,6 +757,7 @@ void TFmQORFormularzTowaru::UtworzNaglowek(QWidget* obszar)
         szerokosc = std::max(szerokosc, l->sizeHint().width());
     for (QLabel* l : kolumna)
         l->setFixedWidth(szerokosc);
+    K<QComboBox>("CbGrupaGTU")->setMaxVisibleItems(14);
     FWierszSubsys = wiersze.value(8);
     FWierszSklepu = wiersze.value(9);
     // The head-office locks sit at the end of the CKU row.
@@ -810,6 +835,11 @@ void TFmQORFormularzTowaru::UtworzZakladki(QWidget* obszar)
         h->addWidget(w, ust.contains(u'w') ? 1 : 0);
         if (o.Rodzaj == 'B' && !ust.isEmpty())
             static_cast<QToolButton*>(w)->setText(QString(ust).remove(u'h'));
+        // The two price-set switches carry words, not keys, and those are translated.
+        for (auto [nazwa, id] : {std::pair{"SbCenyZwykle", "SbCenyZwCaption"},
+                                 std::pair{"SbCenyPromocyjne", "SbCenyPrCaption"}})
+            if (w->objectName() == QLatin1StringView(nazwa))
+                static_cast<QToolButton*>(w)->setText(Tekst(id, o.Ustawienia));
         if (o.Rodzaj == 'M')
             w->setFixedWidth(90);
         if (auto* e = qobject_cast<QLineEdit*>(w); e && o.Rodzaj == 'E') {
@@ -992,7 +1022,11 @@ void TFmQORFormularzTowaru::UtworzPrzyciski()
         b->SetEnabled(false);
     // The bar of the element window already holds OK and Anuluj: they take the card's texts.
     std::vector<std::pair<const char*, const char*>> idy = {{"OK", "StatBarButtons1Text_00001"},
-                                                            {"Anuluj", "StatBarButtons1Text_00002"}};
+                                                            {"Anuluj", "StatBarButtons1Text_00002"},
+                                                            {"PrevCtrl", "StatBarButtons1Text_00005"},
+                                                            {"NextCtrl", "StatBarButtons1Text_00006"},
+                                                            {"Enter", "StatBarButtons1Text_00007"},
+                                                            {"CtrlEnter", "StatBarButtons1Text_00008"}};
     for (const TPrzycisk& p : Przyciski)
         if (*p.Id != 0)
             idy.emplace_back(p.Nazwa, p.Id);

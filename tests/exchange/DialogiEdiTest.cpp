@@ -394,6 +394,57 @@ TEST_P(KodTowaruEdi, KodyIOdpowiedzi)
     }
 }
 
+// A quantity typed before the code ("12", the star key, the code) goes out with the goods; a negative one
+// is refused for goods that are no returnable packaging, and a code that any goods item uses, even a
+// deleted one, cannot start a new goods card.
+TEST_P(KodTowaruEdi, IloscPrzedKodemINowyKod)
+{
+    struct {
+        const char* Ilosc;
+        const char16_t* Kod;
+        const char* Przycisk;
+        bool Wynik;
+        double Wynikowa;
+        const char16_t* Tytul;
+    } const przypadki[] = {
+        {"12", u"5900000000011", "Kod", true, 12, nullptr},
+        {"-1", u"5900000000011", "Kod", false, 0, u"Nie opakowanie zwrotne"},
+        {nullptr, u"333", "Dodaj", false, 0, u"Kod jest wykorzystany"},
+    };
+    for (const auto& p : przypadki) {
+        QStringList tytuly;
+        auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString& c, int f) {
+            tytuly << c;
+            return TxTools::DomyslnaOdpowiedz(f);
+        });
+        bool panel = false;
+        WOknie<TFmQORKodTowaru>([&](TFmQORKodTowaru& o) {
+            if (p.Ilosc != nullptr) {
+                QTest::keyClicks(o.EdKod, QString::fromLatin1(p.Ilosc));
+                QTest::keyClick(o.EdKod, '*');
+                panel = o.PanIlosc->isVisibleTo(&o) && o.EdKod->text().isEmpty();
+            }
+            o.EdKod->setText(QString::fromUtf16(p.Kod));
+            o.PodajStatBar()->ButtonByName(QString::fromLatin1(p.Przycisk)).DoClick();
+            if (o.PodajWynikModalny() == 0)
+                o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        int towId = -1;
+        Currency ilosc;
+        bool jestIlosc = false;
+        EXPECT_EQ(WpiszZIloscia(towId, ilosc, jestIlosc), p.Wynik) << p.Przycisk;
+        TxTools::UstawObslugeMsgBox(poprzednia);
+        if (p.Ilosc != nullptr)
+            EXPECT_TRUE(panel) << p.Ilosc;
+        if (p.Wynik) {
+            EXPECT_TRUE(jestIlosc);
+            EXPECT_EQ(ilosc, Currency::FromDouble(p.Wynikowa));
+        }
+        EXPECT_EQ(tytuly, p.Tytul != nullptr ? QStringList{QString::fromUtf16(p.Tytul)} : QStringList())
+            << p.Przycisk;
+    }
+}
+
 TEST_P(KodTowaruEdi, KodCzytnikaDzialaJakZnajdz)
 {
     int podane = 0;
@@ -689,6 +740,28 @@ TEST_P(KodTowaruEdi, Parametr549OtwieraListeOdRazu)
     EXPECT_EQ(okna, 1);
     EXPECT_TRUE(zListy);
     EXPECT_EQ(k, u"abc"_s);
+
+    // A configured checkout scale is weighed on in the dialog, so the dialog is shown all the same.
+    auto poprzedniaWaga =
+        TFmQORKodTowaru::UstawUtworzWage([](TDmQORWDWykazy*) -> std::unique_ptr<TFmQORKodTowaru::TWaga> {
+            return std::make_unique<WagaGotowa>(true);
+        });
+    bool pokazane = false;
+    QString wOknie;
+    QTimer* czekanie = WOknie<TFmQORKodTowaru>([&](TFmQORKodTowaru& o) {
+        pokazane = true;
+        wOknie = o.EdKod->text();
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    jestIlosc = true;
+    EXPECT_FALSE(WpiszKodTowaru(towId, k, lista.get(), kody.get(), zListy, 2, pelny, kwota, wartosc, ilosc,
+                                jestIlosc, nullptr, nullptr, {}, nullptr, nullptr, nullptr));
+    TFmQORKodTowaru::UstawUtworzWage(poprzedniaWaga);
+    if (!pokazane)
+        delete czekanie;
+    EXPECT_TRUE(pokazane);
+    EXPECT_EQ(wOknie, u"abc"_s);
+    EXPECT_EQ(okna, 1);
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>({});
 }
 } // namespace

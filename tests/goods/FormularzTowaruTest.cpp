@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
@@ -557,6 +559,31 @@ TEST_P(FormularzTowaruTest, PrzyciskiIKolumnyPoNazwach)
     EXPECT_FALSE(bar->FindButton(u"Dodatki"_s)->isEnabled());
     EXPECT_EQ(K<QLabel>(*k, "LblSkrot")->text(), u"Skrót (nazwa na kasach):"_s);
     EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->maxLength(), 120);
+    EXPECT_EQ(K<QComboBox>(*k, "CbGrupaGTU")->maxVisibleItems(), 14);
+}
+
+// A memo takes text up to the length the goods keeps, a line break counting as its two stored characters;
+// typing beyond it is refused where the cursor stands, so saving cuts nothing the user still sees.
+TEST_P(FormularzTowaruTest, NotatkiDoDlugosciZapisu)
+{
+    T().Nowy();
+    auto k = Karta();
+    k->show();
+    const struct {
+        const char* Memo;
+        int Najwiecej;
+    } przypadki[] = {{"MemUwagiDoDostaw", 255}, {"MemAtrybuty", 2550}, {"MemNotatki", 25500}};
+    for (const auto& p : przypadki) {
+        auto* m = K<QPlainTextEdit>(*k, p.Memo);
+        m->setFocus();
+        m->setPlainText(u"a\n"_s + QString(p.Najwiecej - 4, u'x'));
+        QTextCursor c = m->textCursor();
+        c.setPosition(1);
+        m->setTextCursor(c);
+        QTest::keyClicks(m, u"yz"_s);
+        EXPECT_EQ(m->toPlainText(), u"ay\n"_s + QString(p.Najwiecej - 4, u'x')) << p.Memo;
+        EXPECT_EQ(m->textCursor().position(), 2) << p.Memo;
+    }
 }
 
 // Design texts with a translation id reach the card through the translation table, hints as well as
@@ -578,9 +605,21 @@ TEST_P(FormularzTowaruTest, TekstyIPodpowiedziZTlumaczenia)
         {"LblAkcJM", "LblAkcJMCaption", "akc. j.m.", false},
         {"LblSklad", "LblSkladCaption_00002", "Skład:", false},
         {"LblCenaMax", "LblCenaMCaption", "Cena max:", false},
+        {"SbCenyZwykle", "SbCenyZwCaption", "ZWYKŁE", false},
+        {"SbCenyPromocyjne", "SbCenyPrCaption", "PROMOCYJNE", false},
+        {"PrevCtrl", "StatBarButtons1Text_00005", "Poprz. pole", false},
+        {"NextCtrl", "StatBarButtons1Text_00006", "Nast. pole", false},
+        {"Enter", "StatBarButtons1Text_00007", "Zatw. pole", false},
+        {"CtrlEnter", "StatBarButtons1Text_00008", "Zatw. pole", false},
     };
     auto tekst = [](QWidget* w, bool podpowiedz) {
-        return podpowiedz ? w->toolTip() : static_cast<QLabel*>(w)->text();
+        if (podpowiedz)
+            return w->toolTip();
+        if (auto* b = qobject_cast<TMStatusButton*>(w))
+            return b->GetText();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            return b->text();
+        return static_cast<QLabel*>(w)->text();
     };
     T().Nowy();
     {
