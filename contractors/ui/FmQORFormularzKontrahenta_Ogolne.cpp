@@ -554,7 +554,8 @@ void TFmQORFormularzKontrahenta::SbKrajKontrahentaClick()
         if (start < 0)
             start = FKrajId;
         const auto wybor =
-            uslugi.WybierzKraj(Wykazy, start, CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(50));
+            uslugi.WybierzKraj(Wykazy, start, CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(50),
+                               TekstKontrahenta("jKoifFKrajeWybierzJzaden_00001", "Brak powiązania"));
         if (wybor) {
             if (*wybor < 0) {
                 Kontrahent->UstawKontrKrajId(-1);
@@ -684,7 +685,8 @@ void TFmQORFormularzKontrahenta::SbPracownikClick()
             uslugi.EdytujUzytkownika(Wykazy, biezacy);
         return;
     }
-    const auto wybor = uslugi.WybierzUzytkownika(Wykazy, biezacy > 0 ? biezacy : -1);
+    const auto wybor = uslugi.WybierzUzytkownika(Wykazy, biezacy > 0 ? biezacy : -1,
+                                                 TekstKontrahenta("wifLiUzPracWybierzJzaden", "Brak powiązania"));
     if (!wybor)
         return;
     const int nowy = *wybor < 0 ? -1 : *wybor;
