@@ -685,8 +685,8 @@ void TFmQORFormularzKontrahenta::SbPracownikClick()
             uslugi.EdytujUzytkownika(Wykazy, biezacy);
         return;
     }
-    const auto wybor = uslugi.WybierzUzytkownika(Wykazy, biezacy > 0 ? biezacy : -1,
-                                                 TekstKontrahenta("wifLiUzPracWybierzJzaden", "Brak powiązania"));
+    const auto wybor = uslugi.WybierzUzytkownika(
+        Wykazy, biezacy > 0 ? biezacy : -1, TekstKontrahenta("wifLiUzPracWybierzJzaden", "Brak powiązania"));
     if (!wybor)
         return;
     const int nowy = *wybor < 0 ? -1 : *wybor;

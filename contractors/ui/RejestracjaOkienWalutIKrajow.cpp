@@ -39,7 +39,8 @@ void ZarejestrujOknaWalutIKrajow()
         kraj->Wczytaj(krajId);
         return kraj->PodajNazwa();
     };
-    u.WybierzKraj = [](TDmQORWDWykazy* w, int biezacy, bool zmiany, const QString& brakTekst) -> std::optional<int> {
+    u.WybierzKraj = [](TDmQORWDWykazy* w, int biezacy, bool zmiany,
+                       const QString& brakTekst) -> std::optional<int> {
         auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, w, zmiany);
         kraje->SzukanyId = biezacy;
         bool brak = false;

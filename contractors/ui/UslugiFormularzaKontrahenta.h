@@ -38,7 +38,8 @@ struct TUslugiFormularzaKontrahenta {
     // The country list to choose one, started on `biezacy`; nullopt when closed without a choice, -1 for
     // the extra button, which reads `brak` ("Brak powiązania" as the picker translates it). `zmiany`: the
     // list may change countries.
-    std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy, bool zmiany, const QString& brak)> WybierzKraj;
+    std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy, bool zmiany, const QString& brak)>
+        WybierzKraj;
     std::function<QStringList(TDmQORWDWykazy*)> Wojewodztwa;
     // Edits the voivodeship dictionary; true when it was confirmed and saved.
     std::function<bool(TDmQORWDWykazy*, bool zmiany)> EdytujWojewodztwa;
