@@ -411,15 +411,16 @@ void TFmQORFormularzKontrahenta::RejestrujOgolne()
             if (CzyMoznaEdytowacPole(68))
                 k->UstawNaliczaOplateCukrowa(CbNaliczaOplateCukrowa->isChecked());
         });
-    // Also needs the right to modify: a user who may change only the taxpayer statuses changes nothing else.
+    // A tax setting like the taxpayer statuses: its field group alone decides, so a user who may change only
+    // the statuses may change it too.
     Rejestruj(
         CbRozliczacPelnyVATMPP,
         [=, this] {
             CbRozliczacPelnyVATMPP->setCurrentIndex(k->CzyRozliczacPelnyVATMPP() ? 1 : 0);
-            CbRozliczacPelnyVATMPP->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(65));
+            CbRozliczacPelnyVATMPP->setEnabled(CzyMoznaEdytowacPole(65));
         },
         [=, this] {
-            if (CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(65))
+            if (CzyMoznaEdytowacPole(65))
                 k->UstawRozliczacPelnyVATMPP(CbRozliczacPelnyVATMPP->currentIndex() > 0);
         });
     Rejestruj(

@@ -601,10 +601,13 @@ TEST_P(FormularzKontrahentaTest, ControlsAreEnabledByTheEditRules)
             wlaczone << w->objectName();
     }
     wlaczone.sort();
-    EXPECT_EQ(wlaczone,
-              (QStringList{u"CbCzynnyPodatnikNonUE"_s, u"CbCzynnyPodatnikUE"_s, u"CbCzynnyPodatnikVat"_s}));
+    // The split-payment default goes by its field group alone, as the statuses do.
+    EXPECT_EQ(wlaczone, (QStringList{u"CbCzynnyPodatnikNonUE"_s, u"CbCzynnyPodatnikUE"_s,
+                                     u"CbCzynnyPodatnikVat"_s, u"CbRozliczacPelnyVATMPP"_s}));
     Wybierz(o.CbCzynnyPodatnikVat, 0);
     EXPECT_EQ(k->PodajStatusPodatnikaVat(), 0);
+    Wybierz(o.CbRozliczacPelnyVATMPP, 1);
+    EXPECT_TRUE(k->CzyRozliczacPelnyVATMPP());
     // A disabled control takes nothing in.
     o.EdNazwa->setText(u"Podmieniona"_s);
     o.AkceptujWszystkieKontrolki();
