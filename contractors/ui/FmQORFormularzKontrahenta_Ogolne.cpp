@@ -411,15 +411,16 @@ void TFmQORFormularzKontrahenta::RejestrujOgolne()
             if (CzyMoznaEdytowacPole(68))
                 k->UstawNaliczaOplateCukrowa(CbNaliczaOplateCukrowa->isChecked());
         });
-    // Also needs the right to modify: a user who may change only the taxpayer statuses changes nothing else.
+    // A tax setting like the taxpayer statuses: its field group alone decides, so a user who may change only
+    // the statuses may change it too.
     Rejestruj(
         CbRozliczacPelnyVATMPP,
         [=, this] {
             CbRozliczacPelnyVATMPP->setCurrentIndex(k->CzyRozliczacPelnyVATMPP() ? 1 : 0);
-            CbRozliczacPelnyVATMPP->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(65));
+            CbRozliczacPelnyVATMPP->setEnabled(CzyMoznaEdytowacPole(65));
         },
         [=, this] {
-            if (CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(65))
+            if (CzyMoznaEdytowacPole(65))
                 k->UstawRozliczacPelnyVATMPP(CbRozliczacPelnyVATMPP->currentIndex() > 0);
         });
     Rejestruj(
@@ -554,7 +555,8 @@ void TFmQORFormularzKontrahenta::SbKrajKontrahentaClick()
         if (start < 0)
             start = FKrajId;
         const auto wybor =
-            uslugi.WybierzKraj(Wykazy, start, CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(50));
+            uslugi.WybierzKraj(Wykazy, start, CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(50),
+                               TekstKontrahenta("jKoifFKrajeWybierzJzaden_00001", "Brak powiązania"));
         if (wybor) {
             if (*wybor < 0) {
                 Kontrahent->UstawKontrKrajId(-1);
@@ -684,7 +686,8 @@ void TFmQORFormularzKontrahenta::SbPracownikClick()
             uslugi.EdytujUzytkownika(Wykazy, biezacy);
         return;
     }
-    const auto wybor = uslugi.WybierzUzytkownika(Wykazy, biezacy > 0 ? biezacy : -1);
+    const auto wybor = uslugi.WybierzUzytkownika(
+        Wykazy, biezacy > 0 ? biezacy : -1, TekstKontrahenta("wifLiUzPracWybierzJzaden", "Brak powiązania"));
     if (!wybor)
         return;
     const int nowy = *wybor < 0 ? -1 : *wybor;

@@ -35,7 +35,8 @@ bool TFmQORFormularzKontrahenta::CzyCentralaSieci() const
 
 QString TFmQORFormularzKontrahenta::TekstRabatu(Currency rabat, bool doWyswietlenia) const
 {
-    if (rabat <= Currency())
+    // Only the shown text leaves no discount empty: the editor starts from the number itself.
+    if (doWyswietlenia && rabat <= Currency())
         return QString();
     TQORRabatKontrahenta r(false, false);
     r.UstawWartosc(rabat);
@@ -258,9 +259,10 @@ void TFmQORFormularzKontrahenta::RejestrujOdbiorce()
                 Pokaz(EdOkresRozliczeniowy);
             }
         });
-    MEdMaxKredyt->OnGetText = [k](bool) {
+    // Grouped only for reading: the amount typed back is read without group separators.
+    MEdMaxKredyt->OnGetText = [k](bool doWyswietlenia) {
         const Currency kredyt = k->PodajMaxKredyt();
-        return kredyt <= Currency() ? QString() : FormatujKwote(true, kredyt);
+        return kredyt <= Currency() ? QString() : FormatujKwote(doWyswietlenia, kredyt);
     };
     Rejestruj(
         MEdMaxKredyt,

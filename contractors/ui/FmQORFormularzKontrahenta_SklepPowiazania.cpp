@@ -90,7 +90,8 @@ void TFmQORFormularzKontrahenta::SbKrajClick()
     const int krajId = Kontrahent->PodajKrajId();
     try {
         const std::optional<int> wybor = TUslugiFormularzaKontrahenta::Biezace().WybierzKraj(
-            Wykazy, krajId >= 0 ? krajId : FKrajSklepuId, CzyMoznaModyfikowac());
+            Wykazy, krajId >= 0 ? krajId : FKrajSklepuId, CzyMoznaModyfikowac(),
+            TekstKontrahenta("ifFKrajeWybierzJzaden", "Brak powiązania"));
         if (wybor) {
             Kontrahent->UstawKrajId(*wybor);
             SbKraj->setProperty("Tag", 1);

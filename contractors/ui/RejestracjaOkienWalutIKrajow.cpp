@@ -39,12 +39,13 @@ void ZarejestrujOknaWalutIKrajow()
         kraj->Wczytaj(krajId);
         return kraj->PodajNazwa();
     };
-    u.WybierzKraj = [](TDmQORWDWykazy* w, int biezacy, bool zmiany) -> std::optional<int> {
+    u.WybierzKraj = [](TDmQORWDWykazy* w, int biezacy, bool zmiany,
+                       const QString& brakTekst) -> std::optional<int> {
         auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, w, zmiany);
         kraje->SzukanyId = biezacy;
         bool brak = false;
         int id = -1;
-        if (!kraje->WybierzElementLubWszystkie(&brak, u"Brak powiązania"_s, nullptr, &id))
+        if (!kraje->WybierzElementLubWszystkie(&brak, brakTekst, nullptr, &id))
             return std::nullopt;
         return brak ? -1 : id;
     };

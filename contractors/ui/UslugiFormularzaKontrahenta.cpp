@@ -19,7 +19,9 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.KontaBankoweKontrahenta = [](TDmQORWDWykazy*, TDmQORListaKontBankowychKontr&, bool) { return -1; };
     u.PokazBank = [](TDmQORWDWykazy*, int) {};
     u.NazwaKraju = [](TDmQORWDWykazy*, int) -> QString { throw EQORWDError(2001); };
-    u.WybierzKraj = [](TDmQORWDWykazy*, int, bool) -> std::optional<int> { return std::nullopt; };
+    u.WybierzKraj = [](TDmQORWDWykazy*, int, bool, const QString&) -> std::optional<int> {
+        return std::nullopt;
+    };
     u.Wojewodztwa = [](TDmQORWDWykazy* w) { return w ? w->PodajNazwyWojewodztw() : QStringList{}; };
     u.EdytujWojewodztwa = [](TDmQORWDWykazy*, bool) { return false; };
     u.RodzajeWysylki = [](TDmQORWDWykazy*) { return QStringList{}; };
@@ -34,7 +36,9 @@ TUslugiFormularzaKontrahenta Domyslne()
     u.WprowadzZgody = [](TDmQORWDWykazy*, const QString&, const TMacSetOfIntegers&, TMacSetOfIntegers&, int&,
                          double&, bool) { return 2; };
     u.PotwierdzZapomnienie = [](TDmQORWDWykazy*, bool) { return false; };
-    u.WybierzUzytkownika = [](TDmQORWDWykazy*, int) -> std::optional<int> { return std::nullopt; };
+    u.WybierzUzytkownika = [](TDmQORWDWykazy*, int, const QString&) -> std::optional<int> {
+        return std::nullopt;
+    };
     u.EdytujUzytkownika = [](TDmQORWDWykazy*, int) {};
     u.IdKontrahentaHurtowni = [](TDmQORWDWykazy*) { return -1; };
     u.PokazTowaryKontrahenta = [](TDmQORWDWykazy*, TDmQORKontrahent&, int) {};

@@ -36,8 +36,10 @@ struct TUslugiFormularzaKontrahenta {
     // The name of a country; raises when there is none with the id.
     std::function<QString(TDmQORWDWykazy*, int krajId)> NazwaKraju;
     // The country list to choose one, started on `biezacy`; nullopt when closed without a choice, -1 for
-    // "Brak powiązania". `zmiany`: the list may change countries.
-    std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy, bool zmiany)> WybierzKraj;
+    // the extra button, which reads `brak` ("Brak powiązania" as the picker translates it). `zmiany`: the
+    // list may change countries.
+    std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy, bool zmiany, const QString& brak)>
+        WybierzKraj;
     std::function<QStringList(TDmQORWDWykazy*)> Wojewodztwa;
     // Edits the voivodeship dictionary; true when it was confirmed and saved.
     std::function<bool(TDmQORWDWykazy*, bool zmiany)> EdytujWojewodztwa;
@@ -70,8 +72,9 @@ struct TUslugiFormularzaKontrahenta {
     // The warning before a person's data are forgotten at saving: asked when the forgetting is chosen, and
     // again (`zapisywanaTeraz`, the OK/Cancel form) when the card is being saved; true to forget.
     std::function<bool(TDmQORWDWykazy*, bool zapisywanaTeraz)> PotwierdzZapomnienie;
-    // The user list to choose one, started on `biezacy`; nullopt without a choice, -1 for "Brak powiązania".
-    std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy)> WybierzUzytkownika;
+    // The user list to choose one, started on `biezacy`; nullopt without a choice, -1 for the extra button,
+    // which reads `brak`.
+    std::function<std::optional<int>(TDmQORWDWykazy*, int biezacy, const QString& brak)> WybierzUzytkownika;
     // The user's edit window, with saving.
     std::function<void(TDmQORWDWykazy*, int uzId)> EdytujUzytkownika;
     // The id of the wholesaler contractor the configuration names, -1 when none exists.

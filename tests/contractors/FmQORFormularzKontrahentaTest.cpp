@@ -21,11 +21,14 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -229,6 +232,52 @@ TEST_P(FormularzKontrahentaTest, FrameListsAccountsDriversAndCaptions)
     EXPECT_NE(o.GrDostProd->model(), nullptr);
     EXPECT_TRUE(o.GrDostProd->isEnabled());
     EXPECT_EQ(o.CbNaszeKonto->itemText(0), u"<używać domyślnego>"_s);
+}
+
+TEST_P(FormularzKontrahentaTest, NumericEditorsShowOneTextAndEditAnother)
+{
+    const QString d = QLocale().decimalPoint();
+    const QString g = FormatujKwote(true, Currency::FromInt(1000)).mid(1, 1);
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawDostawca(true);
+    k->UstawOdbiorca(true);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    struct TPrzypadek {
+        const char* Opis;
+        TMEditor* Edytor;
+        std::function<void()> Ustaw;
+        QString Pokazany;
+        QString Edytowany;
+    };
+    const TPrzypadek przypadki[] = {
+        {"no supplier discount", o.MEdRabatDostawcy, [&] { k->UstawRabatDost(Currency()); }, u""_s, u"0"_s},
+        {"supplier discount", o.MEdRabatDostawcy, [&] { k->UstawRabatDost(Currency::FromDouble(0.125)); },
+         u"12"_s + d + u"50"_s, u"12"_s + d + u"5"_s},
+        {"no recipient discount", o.MEdRabatOdbiorcy, [&] { k->UstawRabatOdb(Currency()); }, u""_s, u"0"_s},
+        {"recipient discount", o.MEdRabatOdbiorcy, [&] { k->UstawRabatOdb(Currency::FromDouble(0.2)); },
+         u"20"_s + d + u"00"_s, u"20"_s},
+        {"no credit", o.MEdMaxKredyt, [&] { k->UstawMaxKredyt(Currency()); }, u""_s, u""_s},
+        // Grouped for reading, plain for typing: the editor reads no group separator back.
+        {"credit", o.MEdMaxKredyt, [&] { k->UstawMaxKredyt(Currency::FromInt(12500)); },
+         u"12"_s + g + u"500"_s + d + u"00"_s, u"12500"_s + d + u"00"_s},
+        {"delivery cost with a point", o.MEdKosztDostawy, [&] { k->UstawOpis(68, u" 1234.5 "_s); },
+         u"1"_s + g + u"234"_s + d + u"50"_s, u"1234"_s + d + u"50"_s},
+        {"delivery cost of letters", o.MEdKosztPobrania, [&] { k->UstawOpis(69, u"abc"_s); }, u""_s, u""_s},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        p.Ustaw();
+        EXPECT_EQ(p.Edytor->OnGetText(true), p.Pokazany) << p.Opis;
+        EXPECT_EQ(p.Edytor->OnGetText(false), p.Edytowany) << p.Opis;
+    }
+
+    // A credit entered for editing and left as it stands keeps its amount.
+    k->UstawMaxKredyt(Currency::FromInt(12500));
+    o.MEdMaxKredyt->setText(o.MEdMaxKredyt->OnGetText(false));
+    o.MEdMaxKredyt->setModified(true);
+    EXPECT_NO_THROW(o.AkceptujKontrolke(o.MEdMaxKredyt));
+    EXPECT_EQ(k->PodajMaxKredyt(), Currency::FromInt(12500));
 }
 
 TEST_P(FormularzKontrahentaTest, DefaultAccountInDescriptionSevenShowsTheDefaultChoiceAndIsDeleted)
@@ -552,10 +601,13 @@ TEST_P(FormularzKontrahentaTest, ControlsAreEnabledByTheEditRules)
             wlaczone << w->objectName();
     }
     wlaczone.sort();
-    EXPECT_EQ(wlaczone,
-              (QStringList{u"CbCzynnyPodatnikNonUE"_s, u"CbCzynnyPodatnikUE"_s, u"CbCzynnyPodatnikVat"_s}));
+    // The split-payment default goes by its field group alone, as the statuses do.
+    EXPECT_EQ(wlaczone, (QStringList{u"CbCzynnyPodatnikNonUE"_s, u"CbCzynnyPodatnikUE"_s,
+                                     u"CbCzynnyPodatnikVat"_s, u"CbRozliczacPelnyVATMPP"_s}));
     Wybierz(o.CbCzynnyPodatnikVat, 0);
     EXPECT_EQ(k->PodajStatusPodatnikaVat(), 0);
+    Wybierz(o.CbRozliczacPelnyVATMPP, 1);
+    EXPECT_TRUE(k->CzyRozliczacPelnyVATMPP());
     // A disabled control takes nothing in.
     o.EdNazwa->setText(u"Podmieniona"_s);
     o.AkceptujWszystkieKontrolki();

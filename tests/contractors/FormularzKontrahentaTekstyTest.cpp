@@ -386,6 +386,18 @@ QString Pokazany(TFmQORFormularzKontrahenta& okno, const TTekst& t)
 class FormularzKontrahentaTekstyTest : public FormularzKontrahentaTest
 {
 protected:
+    // A translation table that gives each id of the window's section the text "T:" and the id.
+    bool ZaladujTlumaczenia(const QList<const char*>& ids)
+    {
+        QFile plik(Katalog.filePath(u"jezyk.txt"_s));
+        if (!plik.open(QIODevice::WriteOnly))
+            return false;
+        for (const char* id : ids)
+            plik.write("QorWyDok_FQorFmKo\t" + QByteArray(id) + "\tT:" + QByteArray(id) + '\n');
+        plik.close();
+        return TMLgTools::LoadLanguage(plik.fileName());
+    }
+    QTemporaryDir Katalog;
     void TearDown() override
     {
         TMLgTools::UnloadLanguage();
@@ -408,16 +420,52 @@ TEST_P(FormularzKontrahentaTekstyTest, EveryTextShowsItsDefaultAndTakesItsTransl
             EXPECT_EQ(Pokazany(okno, t).toStdString(), t.Domyslny) << t.Id;
     }
 
-    QTemporaryDir katalog;
-    QFile plik(katalog.filePath(u"jezyk.txt"_s));
-    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    QList<const char*> ids;
     for (const TTekst& t : Teksty)
-        plik.write("QorWyDok_FQorFmKo\t" + QByteArray(t.Id) + "\tT:" + QByteArray(t.Id) + '\n');
-    plik.close();
-    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+        ids << t.Id;
+    ASSERT_TRUE(ZaladujTlumaczenia(ids));
     TFmQORFormularzKontrahenta okno(nullptr, k.get());
     for (const TTekst& t : Teksty)
         EXPECT_EQ(Pokazany(okno, t).toStdString(), "T:" + std::string(t.Id)) << t.Id;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_P(FormularzKontrahentaTekstyTest, EachPickerOffersItsOwnTranslationOfNoChoice)
+{
+    struct TPrzypadek {
+        const char* Id;
+        void (TFmQORFormularzKontrahenta::*Klik)();
+    };
+    const TPrzypadek przypadki[] = {
+        {"jKoifFKrajeWybierzJzaden_00001", &TFmQORFormularzKontrahenta::SbKrajKontrahentaClick},
+        {"wifLiUzPracWybierzJzaden", &TFmQORFormularzKontrahenta::SbPracownikClick},
+        {"ifFKrajeWybierzJzaden", &TFmQORFormularzKontrahenta::SbKrajClick},
+    };
+    auto k = Nowy();
+    k->UstawSklep(true);
+    WyborKraju = std::nullopt;
+    {
+        auto okno = Okno(*k);
+        for (const TPrzypadek& p : przypadki) {
+            PrzyciskBraku.clear();
+            ((*okno).*p.Klik)();
+            EXPECT_EQ(PrzyciskBraku, u"Brak powiązania"_s) << p.Id;
+        }
+    }
+    QList<const char*> ids;
+    for (const TPrzypadek& p : przypadki)
+        ids << p.Id;
+    ASSERT_TRUE(ZaladujTlumaczenia(ids));
+    auto okno = Okno(*k);
+    for (const TPrzypadek& p : przypadki) {
+        PrzyciskBraku.clear();
+        ((*okno).*p.Klik)();
+        EXPECT_EQ(PrzyciskBraku.toStdString(), "T:" + std::string(p.Id)) << p.Id;
+    }
 }
 
 } // namespace

@@ -51,12 +51,18 @@ protected:
                 throw std::runtime_error("brak kraju");
             return QStringLiteral("Niemcy");
         };
-        u.WybierzKraj = [this](TDmQORWDWykazy*, int, bool) { return WyborKraju; };
+        u.WybierzKraj = [this](TDmQORWDWykazy*, int, bool, const QString& brak) {
+            PrzyciskBraku = brak;
+            return WyborKraju;
+        };
         u.Wojewodztwa = [](TDmQORWDWykazy*) { return QStringList{QStringLiteral("mazowieckie"), QStringLiteral("śląskie")}; };
         u.WprowadzHasloFtp = [] { return std::optional<QString>(QStringLiteral(" tajne ")); };
         u.RodzajeWysylki = [](TDmQORWDWykazy*) { return QStringList{QStringLiteral("paczka"), QStringLiteral("paleta")}; };
         u.Kurierzy = [](TDmQORWDWykazy*) { return QStringList{QStringLiteral("Kurier A")}; };
-        u.WybierzUzytkownika = [this](TDmQORWDWykazy*, int) { return WyborUzytkownika; };
+        u.WybierzUzytkownika = [this](TDmQORWDWykazy*, int, const QString& brak) {
+            PrzyciskBraku = brak;
+            return WyborUzytkownika;
+        };
     }
     void TearDown() override
     {
@@ -93,5 +99,7 @@ protected:
 
     std::optional<int> WyborKraju = 5;
     std::optional<int> WyborUzytkownika;
+    // The text of the pickers' button for no choice, as last offered.
+    QString PrzyciskBraku;
 };
 

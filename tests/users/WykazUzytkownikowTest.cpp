@@ -178,11 +178,11 @@ TEST_P(WykazUzytkownikowTest, KontrahentWybieraUzytkownikaLubBrakPowiazania)
         });
     };
     zamknij(TDmQORListaElementow::WynikOK, Byly);
-    EXPECT_EQ(wybierz(Wykazy.get(), Jan), std::optional<int>(Byly));
+    EXPECT_EQ(wybierz(Wykazy.get(), Jan, u"Brak powiązania"_s), std::optional<int>(Byly));
     zamknij(TDmQORListaElementow::WynikWszystkie, -1);
-    EXPECT_EQ(wybierz(Wykazy.get(), Jan), std::optional<int>(-1));
+    EXPECT_EQ(wybierz(Wykazy.get(), Jan, u"Brak powiązania"_s), std::optional<int>(-1));
     zamknij(TDmQORListaElementow::WynikAnuluj, -1);
-    EXPECT_EQ(wybierz(Wykazy.get(), Jan), std::nullopt);
+    EXPECT_EQ(wybierz(Wykazy.get(), Jan, u"Brak powiązania"_s), std::nullopt);
     // The windows stay this test's own: other tests run without them.
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaUzytkownikow>({});
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaRol>({});

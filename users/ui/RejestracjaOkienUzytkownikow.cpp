@@ -40,14 +40,14 @@ void ZarejestrujOknaUzytkownikow()
     TDmQORElement::ZarejestrujFormularz<TDmQORUzytkownik>(oknoUzytkownika);
     TDmQORElement::ZarejestrujFormularz<TDmQORUzNaSklep>(oknoUzytkownika);
     // The contractor window links its employee with one user of all of them, or with none.
-    TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika = [](TDmQORWDWykazy* wykazy,
-                                                                    int biezacy) -> std::optional<int> {
+    TUslugiFormularzaKontrahenta::Biezace().WybierzUzytkownika =
+        [](TDmQORWDWykazy* wykazy, int biezacy, const QString& brakTekst) -> std::optional<int> {
         auto lista = TDmQORWDBase::Utworz<TDmQORListaUzytkownikow>(nullptr, wykazy);
         lista->FiltrAktywni = 2;
         lista->SzukanyId = biezacy;
         bool brak = false;
         int id = -1;
-        if (!lista->WybierzElementLubWszystkie(&brak, QStringLiteral("Brak powiązania"), nullptr, &id))
+        if (!lista->WybierzElementLubWszystkie(&brak, brakTekst, nullptr, &id))
             return std::nullopt;
         return brak ? -1 : id;
     };
