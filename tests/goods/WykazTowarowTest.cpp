@@ -1,4 +1,5 @@
 #include "config/DmQORWDWykazy.h"
+#include "framework/ImportXls.h"
 #include "framework/QORDaneKolumnyTabeli.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -44,6 +45,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTableView>
 #include <memory>
@@ -1466,6 +1468,68 @@ TEST_P(WykazTowarowTest, TheFilterLinesFitA1280PixelScreenInEverySupplierModeWit
         okno.reset();
         FLista.reset();
     }
+}
+
+// Ctrl+E limits the list to the goods the spreadsheet names; a file that names none takes the limit away,
+// and an import that fails leaves the filter the window shows in force.
+TEST_P(WykazTowarowTest, TheSpreadsheetFilterLimitsTheListToTheGoodsFoundAndAFailedImportKeepsItsFilter)
+{
+    const int a = DodajTowar(u"A1"_s);
+    const int b = DodajTowar(u"A2"_s);
+    DodajTowar(u"A3"_s);
+    TMacSetOfIntegers znalezione;
+    znalezione.Add(a);
+    znalezione.Add(b);
+    bool blad = false;
+    QString tytul;
+    TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers& wynik) {
+        tytul = p.Tytul;
+        EXPECT_EQ(p.RodzajImportu, 2);
+        if (blad)
+            throw EQORWDError(2001);
+        wynik = znalezione;
+        return true;
+    });
+    const auto sprzatnij = qScopeGuard([] { TImportXls::Zarejestruj({}); });
+    auto okno = Okno(W());
+    ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(tytul, u"Filtr towarów z pliku Excel"_s);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 2);
+
+    blad = true;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u) << "the failure is shown";
+    okno->Odswiez(true);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 2) << "the next reload keeps the goods the window showed";
+
+    blad = false;
+    znalezione.Clear();
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(FLista->TylkoTowary, nullptr);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 3);
+}
+
+// The tree keeps the width the user left it at: the reopened window shows it as stored.
+TEST_P(WykazTowarowTest, TheReopenedWindowShowsTheTreeAtItsStoredWidth)
+{
+    {
+        auto r = Ustawienia::Uzytkownika();
+        r->remove(u"Wykazy/Towary"_s);
+        r->setValue(u"Wykazy/Towary/DrzewkoZLewej"_s, 1);
+        r->setValue(u"Wykazy/Towary/SzerokoscDrzewka"_s, 333);
+        r->sync();
+    }
+    auto okno = Okno(W());
+    QApplication::processEvents();
+    EXPECT_EQ(okno->PanAsortymenty->width(), 333);
+    if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
+        okno->grab().save(QDir::temp().filePath(u"wykaz_drzewko.png"_s));
+    // The width the user drags the splitter to is the one kept.
+    okno->Splitter->setSizes({280, okno->Splitter->width() - 285});
+    okno->ZapiszUstawienia();
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Wykazy/Towary/SzerokoscDrzewka"_s).toInt(), 280);
 }
 
 } // namespace
