@@ -705,6 +705,55 @@ TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
         okno->grab().save(QDir::temp().filePath(u"wykaz_po_akcji.png"_s));
 }
 
+// A group change that fails after some of its batches were written still leaves the window showing what
+// its list now holds: the goods changed go from its rows and marks, and the error is shown.
+TEST_P(WykazTowarowTest, AGroupOperationThatFailsPartWayStillRefreshesItsWindow)
+{
+    std::vector<int> towary;
+    for (const QString& kod : {u"A1"_s, u"A2"_s, u"A3"_s}) {
+        const int id = DodajTowar(kod);
+        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, '1', 0)"_s,
+                       {{u"T"_s, id}});
+        Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
+                       {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, id}});
+        towary.push_back(id);
+    }
+    TDmQORListaTowarow& l = Lista(W());
+    l.TrybOkna = 1;
+    l.FiltrTurnelo = 1;
+    auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
+    ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
+    const TDmQORListaTowarow::TOperacja poprzednia = TDmQORListaTowarow::PodajOperacje(agMarzaRabatNarzut);
+    // The first batch is written, the second fails.
+    TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, [this, &towary](TDmQORListaTowarow&) {
+        Baza().ExecSQL(u"update Notatki set Tekst = '0' where Kolejnosc = 143 and TowId = :T"_s,
+                       {{u"T"_s, towary[0]}});
+        Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
+                       {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, towary[0]}});
+        throw EQORWDError(2001);
+    });
+    bool blad = false;
+    TDmQORListaTowarow::UstawPokazMenu([&blad](TDmQORListaTowarow& lista, TOknoWykazu&,
+                                               const std::vector<TStanAkcjiGrupowej>&) {
+        try {
+            lista.AkcjaGrupowaClick(agMarzaRabatNarzut);
+        } catch (const EQORWDError&) {
+            blad = true;
+        }
+    });
+    const auto sprzatnij = qScopeGuard([poprzednia] {
+        TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, poprzednia);
+        TDmQORListaTowarow::UstawPokazMenu({});
+    });
+    okno->PodajZaznaczone().Add(-1, towary[0]);
+    okno->PodajZaznaczone().Add(-1, towary[1]);
+    EXPECT_FALSE(l.AkceptacjaWyboru(okno.get(), &okno->PodajZaznaczone()));
+    EXPECT_TRUE(blad);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 2);
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 1);
+    EXPECT_FALSE(okno->PodajZaznaczone().Contains(-1, towary[0]));
+}
+
 // The kitchen printer and the GTU group are columns the window offers: shown, they read the goods' values.
 TEST_P(WykazTowarowTest, TheKitchenPrinterAndGtuColumnsShowTheGoodsValues)
 {
