@@ -162,6 +162,26 @@ protected:
         return id;
     }
 
+    // Three goods from the mobile warehouse application, not yet verified, and a list for a group operation
+    // that shows only such goods.
+    std::vector<int> TowaryDoWeryfikacji()
+    {
+        std::vector<int> towary;
+        for (const QString& kod : {u"A1"_s, u"A2"_s, u"A3"_s}) {
+            const int id = DodajTowar(kod);
+            Baza().ExecSQL(
+                u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, '1', 0)"_s,
+                {{u"T"_s, id}});
+            Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
+                           {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, id}});
+            towary.push_back(id);
+        }
+        TDmQORListaTowarow& l = Lista(W());
+        l.TrybOkna = 1;
+        l.FiltrTurnelo = 1;
+        return towary;
+    }
+
     TDmQORWDBase::TModul<TDmQORListaTowarow> FLista;
     std::shared_ptr<TRegulyLojalnosciowe> FReguly;
 };
@@ -666,19 +686,8 @@ TEST_P(WykazTowarowTest, TheOkCaptionOfAGroupOperationFollowsTheMarks)
 // from its rows and its marks, so that the next operation acts only on what is shown.
 TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
 {
-    std::vector<int> towary;
-    for (const QString& kod : {u"A1"_s, u"A2"_s, u"A3"_s}) {
-        const int id = DodajTowar(kod);
-        // Goods from the mobile warehouse application, not yet verified.
-        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, '1', 0)"_s,
-                       {{u"T"_s, id}});
-        Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
-                       {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, id}});
-        towary.push_back(id);
-    }
-    TDmQORListaTowarow& l = Lista(W());
-    l.TrybOkna = 1;
-    l.FiltrTurnelo = 1;
+    const std::vector<int> towary = TowaryDoWeryfikacji();
+    TDmQORListaTowarow& l = *FLista;
     auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
     ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
     TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {});
@@ -709,18 +718,8 @@ TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
 // its list now holds: the goods changed go from its rows and marks, and the error is shown.
 TEST_P(WykazTowarowTest, AGroupOperationThatFailsPartWayStillRefreshesItsWindow)
 {
-    std::vector<int> towary;
-    for (const QString& kod : {u"A1"_s, u"A2"_s, u"A3"_s}) {
-        const int id = DodajTowar(kod);
-        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, '1', 0)"_s,
-                       {{u"T"_s, id}});
-        Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
-                       {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, id}});
-        towary.push_back(id);
-    }
-    TDmQORListaTowarow& l = Lista(W());
-    l.TrybOkna = 1;
-    l.FiltrTurnelo = 1;
+    const std::vector<int> towary = TowaryDoWeryfikacji();
+    TDmQORListaTowarow& l = *FLista;
     auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
     ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
     const TDmQORListaTowarow::TOperacja poprzednia = TDmQORListaTowarow::PodajOperacje(agMarzaRabatNarzut);
