@@ -4,6 +4,7 @@
 #include "contractors/TowaryKontrahenta.h"
 #include "framework/OknoWykazu.h"
 #include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORGrupa.h"
@@ -978,42 +979,52 @@ void TDmQORListaTowarow::AkcjaGrupowaClick(int akcja)
     const TStanAkcjiGrupowej stan = PodajStanyAkcjiGrupowych(*this)[size_t(akcja)];
     if (!stan.Widoczna || !stan.Dostepna)
         return;
-    switch (akcja) {
-    case agZmianaAsortymentu:
-        return PMIAkcjaGrupowaZmianaAsortymentuClick();
-    case agZmianaKategorii:
-        return PMIAkcjaGrupowaZmianaKategoriiClick();
-    case agWysylajNaUrzadzenia:
-        return PMIAkcjaGrupowaWysylajNaUrzadzeniaClick();
-    case agUkrycNaKasie:
-        return PMIAkcjaGrupowaUkrycNaKasieClick();
-    case agPodlegaOO:
-        return PMIAkcjaGrupowaPodlegaOOClick();
-    case agZywnosc:
-        return PMIAkcjaGrupowaZywnoscClick();
-    case agWeryfikacjaTowarowZTurnelo:
-        return PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
-    case agPrzypisanieProducenta:
-        return PMIAkcjaGrupowaPrzypisanieProducentaClick();
-    case agPrzypisanieKraju:
-        return PMIAkcjaGrupowaPrzypisanieKrajuClick();
-    case agKlonowanie:
-        return PMIAkcjaGrupowaKlonowanieClick();
-    case agWysylacNaSklepInternetowy:
-        return PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
-    case agAktwynyWSklepieInter:
-        return PMIAkcjaGrupowaAktwynyWSklepieInterClick();
-    case agWydrukEtykiet:
-        return PMIAkcjaGrupowaWydrukEtykietClick();
-    case agWydrukEtykietZdalneZarzadzanie:
-        return PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
-    case agAktualizacjaDoZamknietejZmianyFiskalnej:
-        return PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
-    default:
-        // The menu offers the VAT change for right 296; the change itself needs right 94 as well.
-        if (akcja == agZmianaStawkiVAT && !PodajBazeDanych()->GetUprawnienia().Contains(94))
-            return;
-        if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
-            operacja(*this);
+    // A change that fails part-way keeps the batches it wrote: the window that asked is refreshed all the
+    // same, so that the goods that left the list go with their marks. A refusal or a stop before anything
+    // was written reloads nothing.
+    try {
+        switch (akcja) {
+        case agZmianaAsortymentu:
+            return PMIAkcjaGrupowaZmianaAsortymentuClick();
+        case agZmianaKategorii:
+            return PMIAkcjaGrupowaZmianaKategoriiClick();
+        case agWysylajNaUrzadzenia:
+            return PMIAkcjaGrupowaWysylajNaUrzadzeniaClick();
+        case agUkrycNaKasie:
+            return PMIAkcjaGrupowaUkrycNaKasieClick();
+        case agPodlegaOO:
+            return PMIAkcjaGrupowaPodlegaOOClick();
+        case agZywnosc:
+            return PMIAkcjaGrupowaZywnoscClick();
+        case agWeryfikacjaTowarowZTurnelo:
+            return PMIAkcjaGrupowaWeryfikacjaTowarowZTurneloClick();
+        case agPrzypisanieProducenta:
+            return PMIAkcjaGrupowaPrzypisanieProducentaClick();
+        case agPrzypisanieKraju:
+            return PMIAkcjaGrupowaPrzypisanieKrajuClick();
+        case agKlonowanie:
+            return PMIAkcjaGrupowaKlonowanieClick();
+        case agWysylacNaSklepInternetowy:
+            return PMIAkcjaGrupowaWysylacNaSklepInternetowyClick();
+        case agAktwynyWSklepieInter:
+            return PMIAkcjaGrupowaAktwynyWSklepieInterClick();
+        case agWydrukEtykiet:
+            return PMIAkcjaGrupowaWydrukEtykietClick();
+        case agWydrukEtykietZdalneZarzadzanie:
+            return PMIAkcjaWydrukEtykietZdalneZarzadzanieClick();
+        case agAktualizacjaDoZamknietejZmianyFiskalnej:
+            return PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+        default:
+            // The menu offers the VAT change for right 296; the change itself needs right 94 as well.
+            if (akcja == agZmianaStawkiVAT && !PodajBazeDanych()->GetUprawnienia().Contains(94))
+                return;
+            if (const TOperacja& operacja = towary::Menu().Operacje[size_t(akcja)])
+                operacja(*this);
+        }
+    } catch (const EQORPrzerwanie&) {
+        throw;
+    } catch (...) {
+        OdswiezPoAkcjiGrupowej();
+        throw;
     }
 }

@@ -909,10 +909,13 @@ void TFmQORWykazKontrahentow::SbFiltrPodatnikaClick()
 
 void TFmQORWykazKontrahentow::FiltrujZXls()
 {
-    KontrahenciZXls.Clear();
     TDmQORListaKontrahentow& l = *PodajListe();
-    if (WybierzKontrahentowZXls(wk::Tekst(u"strXls"_s, u"Filtr kontrahentów z pliku Excel"_s), PodajWykazy(),
-                                KontrahenciZXls)) {
+    // Read aside first: an import that fails leaves the filter in force as the window shows it.
+    TMacSetOfIntegers znalezieni(100);
+    const bool sa = WybierzKontrahentowZXls(wk::Tekst(u"strXls"_s, u"Filtr kontrahentów z pliku Excel"_s),
+                                            PodajWykazy(), znalezieni);
+    KontrahenciZXls = znalezieni;
+    if (sa) {
         l.OgraniczenieDoId = &KontrahenciZXls;
         if (CzyTrybZaznaczania() && CzyMoznaZaznaczac() && !CzyZaznaczaniePojedyncze() && CzyFokusNaDanych())
             ZaznaczWszystkie();

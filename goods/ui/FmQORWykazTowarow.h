@@ -15,6 +15,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QShowEvent;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -203,6 +204,9 @@ public:
     QCheckBox* CbBezPodasortymentow;
     QTimer* TmZmianaAs;
 
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
 private:
     void ZbudujFiltry();
     void ZbudujPaneleJednoliniowe();
@@ -233,6 +237,8 @@ private:
     bool CzyProducentWybrany();
     TDmQORListaKontrahentow& ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
                                                int rodzaj);
+    // The stored tree width, fitted into the data area as it is laid out now.
+    void UstawSzerokoscDrzewka();
     void WczytajFiltrKatParam(const QString& klucz);
     void ZapiszFiltrKatParam(const QString& klucz);
     QString NazwaBazy() const;
@@ -254,6 +260,8 @@ private:
     int FIdAsDoZastosowania = -1;
     bool FBezPodasDoZastosowania = false;
     bool FPokazDrzewko = true;
+    // The stored tree width waiting for the window's first showing; -1 none.
+    int FSzerokoscDrzewkaDoUstawienia = -1;
     std::unique_ptr<TQORStawkiVat> FStawkiVat;
     TDmQORWDBase::TModul<TDmQORKontrahent> FProducent;
     TDmQORWDBase::TModul<TDmQORKontrahent> FDostawca;

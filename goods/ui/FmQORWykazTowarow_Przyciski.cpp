@@ -430,9 +430,12 @@ bool TFmQORWykazTowarow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDo
     if (jest(u"TowarXls")) {
         if (!akcjaDozwolona)
             return false;
-        FTowaryZPliku.Clear();
-        const bool sa = WybierzTowaryZXls(wt::Tekst(u"sluzPrifTFQorImpPokazImp_00001"_s, u"Filtr towarów z pliku Excel"_s),
-                                          PodajWykazy(), FTowaryZPliku);
+        // Read aside first: an import that fails leaves the filter in force as the window shows it.
+        TMacSetOfIntegers znalezione(100);
+        const bool sa = WybierzTowaryZXls(
+            wt::Tekst(u"sluzPrifTFQorImpPokazImp_00001"_s, u"Filtr towarów z pliku Excel"_s), PodajWykazy(),
+            znalezione);
+        FTowaryZPliku = znalezione;
         l.TylkoTowary = sa ? &FTowaryZPliku : nullptr;
         Odswiez(true);
         return true;

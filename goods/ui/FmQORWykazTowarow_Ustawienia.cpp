@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <map>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +110,20 @@ QString TFmQORWykazTowarow::NazwaBazyWKluczu(const QString& nazwa)
     return wynik;
 }
 
+void TFmQORWykazTowarow::UstawSzerokoscDrzewka()
+{
+    const int szerokosc = OgraniczSzerokoscDrzewka(std::exchange(FSzerokoscDrzewkaDoUstawienia, -1),
+                                                   PanWszystko->width());
+    Splitter->setSizes({szerokosc, std::max(1, PanWszystko->width() - szerokosc - 5)});
+}
+
+void TFmQORWykazTowarow::showEvent(QShowEvent* zdarzenie)
+{
+    TFmQORWykazZwykly::showEvent(zdarzenie);
+    if (FSzerokoscDrzewkaDoUstawienia >= 0 && FPokazDrzewko)
+        UstawSzerokoscDrzewka();
+}
+
 TDmQORListaArtykulow* TFmQORWykazTowarow::PodajListeArtykulow()
 {
     if (!FListaArtykulow)
@@ -129,9 +144,11 @@ void TFmQORWykazTowarow::WczytajUstawieniaDodatkowe(const QString& klucz)
             FPokazDrzewko = *v != 0;
         if (FPokazDrzewko) {
             if (const auto w = wt::Liczba(*rejestr, u"SzerokoscDrzewka"_s)) {
-                const int szerokosc = OgraniczSzerokoscDrzewka(*w, PanWszystko->width());
-                Splitter->setSizes({szerokosc, std::max(1, PanWszystko->width() - szerokosc - 5)});
-                PanAsortymenty->resize(szerokosc, PanAsortymenty->height());
+                // The settings are read before the window is first shown, when its panes have no widths of
+                // their own yet: the stored width is fitted into the data area once that is laid out.
+                FSzerokoscDrzewkaDoUstawienia = *w;
+                if (isVisible())
+                    UstawSzerokoscDrzewka();
             }
         }
         // The tree's list lives from construction while the tree is shown; a view switched on here gets its
@@ -253,7 +270,10 @@ void TFmQORWykazTowarow::ZapiszUstawieniaDodatkowe(const QString& klucz)
         rejestr->beginGroup(grupa);
         rejestr->setValue(u"DrzewkoZLewej"_s, FPokazDrzewko ? 1 : 0);
         if (FPokazDrzewko) {
-            rejestr->setValue(u"SzerokoscDrzewka"_s, PanAsortymenty->width());
+            // A window never shown keeps the width it was given.
+            rejestr->setValue(u"SzerokoscDrzewka"_s, FSzerokoscDrzewkaDoUstawienia >= 0
+                                                         ? FSzerokoscDrzewkaDoUstawienia
+                                                         : PanAsortymenty->width());
             TMacSetOfIntegers& rozwiniete = *FListaAsortymentowDrzewka->Rozwiniete;
             rozwiniete.Clear();
             if (TQORAsTreeNode* korzen = FListaAsortymentowDrzewka->PodajKorzen())

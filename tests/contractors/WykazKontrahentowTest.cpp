@@ -21,6 +21,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
 #include "tests/contractors/KontrahentTest.h"
+#include "tests/framework/OknaTestowe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -610,10 +611,13 @@ TEST_P(WykazKontrahentowTest, TheSpreadsheetFilterKeepsTheContractorsFoundAndCan
     znalezieni.Add(Dostawcy[0]);
     znalezieni.Add(Dostawcy[2]);
     bool zatwierdz = true;
+    bool blad = false;
     QString tytul;
     TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers& wynik) {
         tytul = p.Tytul;
         EXPECT_EQ(p.RodzajImportu, 1);
+        if (blad)
+            throw EQORWDError(2001);
         wynik = znalezieni;
         return zatwierdz;
     });
@@ -623,6 +627,16 @@ TEST_P(WykazKontrahentowTest, TheSpreadsheetFilterKeepsTheContractorsFoundAndCan
     EXPECT_EQ(tytul, u"Filtr kontrahentów z pliku Excel"_s);
     EXPECT_EQ(Wiersze(), (QList<int>{Dostawcy[0], Dostawcy[2]}));
     EXPECT_EQ(okno.PodajZaznaczone().GetCount(), 2) << "the marking mode marks those found";
+    {
+        // An import that fails is shown and leaves the filter the window shows in force.
+        OknaTestowe::TOdpowiedzi odpowiedzi;
+        blad = true;
+        Przycisk("NIPXls").DoClick();
+        EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+        blad = false;
+        okno.Odswiez(true);
+        EXPECT_EQ(Wiersze(), (QList<int>{Dostawcy[0], Dostawcy[2]}));
+    }
     zatwierdz = false;
     Przycisk("NIPXls").DoClick();
     EXPECT_EQ(FLista->OgraniczenieDoId, nullptr);

@@ -1,4 +1,5 @@
 #include "config/DmQORWDWykazy.h"
+#include "framework/ImportXls.h"
 #include "framework/QORDaneKolumnyTabeli.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -44,6 +45,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTableView>
 #include <memory>
@@ -158,6 +160,26 @@ protected:
                 u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :S)"_s,
                 {{u"Id"_s, id}, {u"S"_s, QString::number(rodzic)}});
         return id;
+    }
+
+    // Three goods from the mobile warehouse application, not yet verified, and a list for a group operation
+    // that shows only such goods.
+    std::vector<int> TowaryDoWeryfikacji()
+    {
+        std::vector<int> towary;
+        for (const QString& kod : {u"A1"_s, u"A2"_s, u"A3"_s}) {
+            const int id = DodajTowar(kod);
+            Baza().ExecSQL(
+                u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, '1', 0)"_s,
+                {{u"T"_s, id}});
+            Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
+                           {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, id}});
+            towary.push_back(id);
+        }
+        TDmQORListaTowarow& l = Lista(W());
+        l.TrybOkna = 1;
+        l.FiltrTurnelo = 1;
+        return towary;
     }
 
     TDmQORWDBase::TModul<TDmQORListaTowarow> FLista;
@@ -664,19 +686,8 @@ TEST_P(WykazTowarowTest, TheOkCaptionOfAGroupOperationFollowsTheMarks)
 // from its rows and its marks, so that the next operation acts only on what is shown.
 TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
 {
-    std::vector<int> towary;
-    for (const QString& kod : {u"A1"_s, u"A2"_s, u"A3"_s}) {
-        const int id = DodajTowar(kod);
-        // Goods from the mobile warehouse application, not yet verified.
-        Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (:T, 143, '1', 0)"_s,
-                       {{u"T"_s, id}});
-        Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
-                       {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, id}});
-        towary.push_back(id);
-    }
-    TDmQORListaTowarow& l = Lista(W());
-    l.TrybOkna = 1;
-    l.FiltrTurnelo = 1;
+    const std::vector<int> towary = TowaryDoWeryfikacji();
+    TDmQORListaTowarow& l = *FLista;
     auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
     ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
     TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {});
@@ -701,6 +712,45 @@ TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
     EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 0...");
     if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
         okno->grab().save(QDir::temp().filePath(u"wykaz_po_akcji.png"_s));
+}
+
+// A group change that fails after some of its batches were written still leaves the window showing what
+// its list now holds: the goods changed go from its rows and marks, and the error is shown.
+TEST_P(WykazTowarowTest, AGroupOperationThatFailsPartWayStillRefreshesItsWindow)
+{
+    const std::vector<int> towary = TowaryDoWeryfikacji();
+    TDmQORListaTowarow& l = *FLista;
+    auto okno = Okno(W(), TDmQORListaElementow::TrybZaznaczania);
+    ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
+    const TDmQORListaTowarow::TOperacja poprzednia = TDmQORListaTowarow::PodajOperacje(agMarzaRabatNarzut);
+    // The first batch is written, the second fails.
+    TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, [this, &towary](TDmQORListaTowarow&) {
+        Baza().ExecSQL(u"update Notatki set Tekst = '0' where Kolejnosc = 143 and TowId = :T"_s,
+                       {{u"T"_s, towary[0]}});
+        Baza().ExecSQL(u"update Towar set Zmiana = :Z where TowId = :T"_s,
+                       {{u"Z"_s, TDateTime::Now().ToQDateTime()}, {u"T"_s, towary[0]}});
+        throw EQORWDError(2001);
+    });
+    bool blad = false;
+    TDmQORListaTowarow::UstawPokazMenu([&blad](TDmQORListaTowarow& lista, TOknoWykazu&,
+                                               const std::vector<TStanAkcjiGrupowej>&) {
+        try {
+            lista.AkcjaGrupowaClick(agMarzaRabatNarzut);
+        } catch (const EQORWDError&) {
+            blad = true;
+        }
+    });
+    const auto sprzatnij = qScopeGuard([poprzednia] {
+        TDmQORListaTowarow::UstawOperacje(agMarzaRabatNarzut, poprzednia);
+        TDmQORListaTowarow::UstawPokazMenu({});
+    });
+    okno->PodajZaznaczone().Add(-1, towary[0]);
+    okno->PodajZaznaczone().Add(-1, towary[1]);
+    EXPECT_FALSE(l.AkceptacjaWyboru(okno.get(), &okno->PodajZaznaczone()));
+    EXPECT_TRUE(blad);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 2);
+    EXPECT_EQ(okno->PodajZaznaczone().GetCount(), 1);
+    EXPECT_FALSE(okno->PodajZaznaczone().Contains(-1, towary[0]));
 }
 
 // The kitchen printer and the GTU group are columns the window offers: shown, they read the goods' values.
@@ -1466,6 +1516,68 @@ TEST_P(WykazTowarowTest, TheFilterLinesFitA1280PixelScreenInEverySupplierModeWit
         okno.reset();
         FLista.reset();
     }
+}
+
+// Ctrl+E limits the list to the goods the spreadsheet names; a file that names none takes the limit away,
+// and an import that fails leaves the filter the window shows in force.
+TEST_P(WykazTowarowTest, TheSpreadsheetFilterLimitsTheListToTheGoodsFoundAndAFailedImportKeepsItsFilter)
+{
+    const int a = DodajTowar(u"A1"_s);
+    const int b = DodajTowar(u"A2"_s);
+    DodajTowar(u"A3"_s);
+    TMacSetOfIntegers znalezione;
+    znalezione.Add(a);
+    znalezione.Add(b);
+    bool blad = false;
+    QString tytul;
+    TImportXls::Zarejestruj([&](const TImportXls::TParametry& p, TMacSetOfIntegers& wynik) {
+        tytul = p.Tytul;
+        EXPECT_EQ(p.RodzajImportu, 2);
+        if (blad)
+            throw EQORWDError(2001);
+        wynik = znalezione;
+        return true;
+    });
+    const auto sprzatnij = qScopeGuard([] { TImportXls::Zarejestruj({}); });
+    auto okno = Okno(W());
+    ASSERT_EQ(okno->GrDane->model()->rowCount(), 3);
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(tytul, u"Filtr towarów z pliku Excel"_s);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 2);
+
+    blad = true;
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u) << "the failure is shown";
+    okno->Odswiez(true);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 2) << "the next reload keeps the goods the window showed";
+
+    blad = false;
+    znalezione.Clear();
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(FLista->TylkoTowary, nullptr);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 3);
+}
+
+// The tree keeps the width the user left it at: the reopened window shows it as stored.
+TEST_P(WykazTowarowTest, TheReopenedWindowShowsTheTreeAtItsStoredWidth)
+{
+    {
+        auto r = Ustawienia::Uzytkownika();
+        r->remove(u"Wykazy/Towary"_s);
+        r->setValue(u"Wykazy/Towary/DrzewkoZLewej"_s, 1);
+        r->setValue(u"Wykazy/Towary/SzerokoscDrzewka"_s, 333);
+        r->sync();
+    }
+    auto okno = Okno(W());
+    QApplication::processEvents();
+    EXPECT_EQ(okno->PanAsortymenty->width(), 333);
+    if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
+        okno->grab().save(QDir::temp().filePath(u"wykaz_drzewko.png"_s));
+    // The width the user drags the splitter to is the one kept.
+    okno->Splitter->setSizes({280, okno->Splitter->width() - 285});
+    okno->ZapiszUstawienia();
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Wykazy/Towary/SzerokoscDrzewka"_s).toInt(), 280);
 }
 
 } // namespace
