@@ -73,6 +73,13 @@ TMTextGrid* Siatka(QWidget* rodzic, TMHeader* h, const char* nazwa, int szerokos
     return g;
 }
 
+// The box's own visibility counts, not its page's: the grid is shown again while another page is in
+// front too.
+bool PokazacUsuniete(const QCheckBox* usuniete)
+{
+    return !usuniete->isHidden() && usuniete->isEnabled() && usuniete->isChecked();
+}
+
 QString Data(TDateTime data, int format)
 {
     return data.Value() < 0.1 ? QString() : TdtTools::ToString(data, format);
@@ -262,8 +269,7 @@ int TFmQORFormularzKontrahenta::PodajLiczbeAktywnychKont()
 int TFmQORFormularzKontrahenta::PodajLiczbeWidocznychKont()
 {
     TListaKontLojFormularza* lista = TUslugiKontLojFormularza::Biezace().ListaKontLoj(*Kontrahent);
-    const bool usuniete = CbKontaUsuniete->isVisible() && CbKontaUsuniete->isEnabled() &&
-                          CbKontaUsuniete->isChecked();
+    const bool usuniete = PokazacUsuniete(CbKontaUsuniete);
     return usuniete && lista != nullptr ? lista->PodajIlosc() : PodajLiczbeAktywnychKont();
 }
 
@@ -309,8 +315,7 @@ TKontoLojFormularza* TFmQORFormularzKontrahenta::PodajKontoWiersza(int wiersz, b
     if (wiersz < 0)
         return nullptr;
     TListaKontLojFormularza* lista = TUslugiKontLojFormularza::Biezace().ListaKontLoj(*Kontrahent);
-    const bool usuniete = CbKontaUsuniete->isVisible() && CbKontaUsuniete->isEnabled() &&
-                          CbKontaUsuniete->isChecked();
+    const bool usuniete = PokazacUsuniete(CbKontaUsuniete);
     int n = -1;
     for (int i = 0, widoczny = 0; lista != nullptr && i < lista->PodajIlosc(); ++i) {
         if (!usuniete && !lista->CzyAktywnyWiersz(i))

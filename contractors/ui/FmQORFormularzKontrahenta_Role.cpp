@@ -112,8 +112,9 @@ void TFmQORFormularzKontrahenta::RejestrujDostawce()
             CbFormaPlatDost->setEnabled(moze(17));
         },
         [=, this] {
-            if (dostawca(17))
-                k->UstawFormaPlatDost(std::max(0, CbFormaPlatDost->currentIndex()));
+            // A stored form the list has no item for shows none and stays as it is.
+            if (dostawca(17) && CbFormaPlatDost->currentIndex() >= 0)
+                k->UstawFormaPlatDost(CbFormaPlatDost->currentIndex());
         });
     Rejestruj(
         CbDomyslnieZobowDost,
@@ -197,8 +198,8 @@ void TFmQORFormularzKontrahenta::RejestrujOdbiorce()
             CbFormaPlatOdb->setEnabled(mozeOdb(27));
         },
         [=, this] {
-            if (odbiorca(27))
-                k->UstawFormaPlatOdb(std::max(0, CbFormaPlatOdb->currentIndex()));
+            if (odbiorca(27) && CbFormaPlatOdb->currentIndex() >= 0)
+                k->UstawFormaPlatOdb(CbFormaPlatOdb->currentIndex());
         });
     Rejestruj(
         EdTermPlatOdb,

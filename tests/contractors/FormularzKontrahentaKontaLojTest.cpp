@@ -171,6 +171,11 @@ TEST_P(FormularzKontrahentaKontaLojTest, TwoActiveAccountsAreListedAndDeletedOnl
     // The deleted accounts come back, greyed, with the box; deleting one again says so.
     o.CbKontaUsuniete->click();
     EXPECT_EQ(o.GrKonta->GetRowCount(), 4);
+    // They stay listed when the window is shown again while another page is in front.
+    o.PgCtrl->setCurrentWidget(o.TsOgolne);
+    o.DostosujWszystkieKontrolki();
+    EXPECT_EQ(o.GrKonta->GetRowCount(), 4);
+    o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
     QColor tlo, pismo;
     o.GrKonta->OnGetColors(0, 0, tlo, pismo);
     EXPECT_EQ(pismo, o.GrKonta->palette().color(QPalette::Disabled, QPalette::Text));
@@ -430,6 +435,48 @@ TEST_P(FormularzKontrahentaKontaLojTest, FirstCardCreatesTheAccountOfANewContrac
     EXPECT_EQ(Konta.Lista.Konto(0).Nazwa, u"Konto lojalnościowe"_s);
     EXPECT_EQ(Konta.Lista.Konto(0).Karty.size(), 1u);
     EXPECT_EQ(o.PodajAktywnaKontrolke(), o.GrKarty);
+}
+
+// With discount rules the recipient page offers the regular-customer window, which takes over the record
+// with what was typed so far; without an account there is nothing to take over.
+TEST_P(FormularzKontrahentaKontaLojTest, RegularCustomerWindowTakesOverOnlyAContractorWithAnAccount)
+{
+    Wykazy()->ParametrWgNumeru(576)->SetAsInteger(1);
+    TUslugiFormularzaKontrahenta::Biezace().StanKontLoj = [this](TDmQORWDWykazy*, TDmQORKontrahent&) {
+        TUslugiFormularzaKontrahenta::TStanKontLoj stan;
+        for (int i = 0; i < Konta.Lista.PodajIlosc(); ++i)
+            stan.AktywneKonta += Konta.Lista.CzyAktywnyWiersz(i) ? 1 : 0;
+        return stan;
+    };
+    for (const bool zKontem : {false, true}) {
+        SCOPED_TRACE(zKontem ? "with an account" : "without an account");
+        Konta.Lista.Wiersze.clear();
+        if (zKontem)
+            Konta.Lista.Dodaj(7, true, u"Główne"_s);
+        TPytania pytania;
+        auto k = Odbiorca();
+        auto okno = Okno(*k);
+        TFmQORFormularzKontrahenta& o = *okno;
+        if (!zKontem)
+            o.CbStalyKlient->click();
+        ASSERT_TRUE(o.CbStalyKlient->isChecked());
+        Aktywuj(o, o.EdTermPlatOdb);
+        EXPECT_FALSE(o.SbFormularzStalegoKlienta->isHidden());
+        o.EdTermPlatOdb->setText(u"21"_s);
+        pytania.Teksty.clear();
+        o.SbFormularzStalegoKlienta->click();
+        EXPECT_EQ(k->PodajTermPlatOdb(), 21) << "the edits so far are in the record";
+        if (zKontem) {
+            EXPECT_TRUE(pytania.Teksty.isEmpty()) << pytania.Teksty.join(u'\n').toStdString();
+            EXPECT_TRUE(k->TrybStalegoKlienta);
+            EXPECT_EQ(o.PodajWynikModalny(), 4);
+        } else {
+            EXPECT_EQ(pytania.Teksty,
+                      QStringList{u"Dane stałego klienta|Nie dodano konta lojalnościowego"_s});
+            EXPECT_FALSE(k->TrybStalegoKlienta);
+            EXPECT_NE(o.PodajWynikModalny(), 4);
+        }
+    }
 }
 
 TEST_P(FormularzKontrahentaKontaLojTest, PageKeysSkipHiddenPagesAndWrap)

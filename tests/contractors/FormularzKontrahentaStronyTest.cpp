@@ -201,8 +201,12 @@ TEST_P(FormularzKontrahentaStronyTest, EditsThatAreNoNumbersKeepTheStoredValues)
     k->Nowy();
     k->UstawProducent(true);
     k->UstawDostawca(true);
+    k->UstawOdbiorca(true);
     k->UstawLicznikArtykulow(41);
     k->UstawTermPlatDost(14);
+    // Payment forms the lists have no item for, such as one since removed from the dictionary.
+    k->UstawFormaPlatDost(9);
+    k->UstawFormaPlatOdb(12);
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
     // A counter that is no whole number would hand out article numbers again.
@@ -228,6 +232,13 @@ TEST_P(FormularzKontrahentaStronyTest, EditsThatAreNoNumbersKeepTheStoredValues)
     Wpisz(o.MEdRabatDostawcy, QString());
     EXPECT_EQ(k->PodajRabatDost(), Currency());
     EXPECT_TRUE(o.MEdRabatDostawcy->text().isEmpty());
+
+    // Taking the whole window in keeps them rather than putting the first form, cash, in their place.
+    o.AkceptujWszystkieKontrolki();
+    EXPECT_EQ(k->PodajFormaPlatDost(), 9);
+    EXPECT_EQ(k->PodajFormaPlatOdb(), 12);
+    Wybierz(o.CbFormaPlatOdb, 1);
+    EXPECT_EQ(k->PodajFormaPlatOdb(), 1);
 
     // The goods lists of an unsaved contractor stay shut.
     int otwarte = 0;
