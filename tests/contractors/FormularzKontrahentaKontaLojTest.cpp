@@ -427,6 +427,8 @@ TEST_P(FormularzKontrahentaKontaLojTest, FirstCardCreatesTheAccountOfANewContrac
     TFmQORFormularzKontrahenta& o = *okno;
     o.CbStalyKlient->click();
     ASSERT_TRUE(o.PgCtrl->isTabVisible(o.PgCtrl->indexOf(o.TsOdbiorca)));
+    // A regular customer that is no recipient may be given a discount at once.
+    EXPECT_TRUE(o.MEdRabatOdbiorcy->isEnabled());
     // Ticking the box creates nothing.
     EXPECT_EQ(Konta.Lista.PodajIlosc(), 0);
     Aktywuj(o, o.EdTermPlatOdb);

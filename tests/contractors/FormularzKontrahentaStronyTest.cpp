@@ -272,6 +272,36 @@ TEST_P(FormularzKontrahentaStronyTest, PersonsGridRenamesRemovesAndRefusesDuplic
     EXPECT_EQ(o.GrOsoby->currentIndex().row(), 2);
 }
 
+TEST_P(FormularzKontrahentaStronyTest, PersonsOfAContractorThatMayNotBeModifiedAreOnlyListed)
+{
+    auto zapisany = Nowy();
+    zapisany->Nowy();
+    zapisany->UstawNazwa(u"Cudza firma"_s);
+    zapisany->UstawOdbiorca(true);
+    zapisany->DodajOsobeKontaktowa(u"Anna"_s);
+    zapisany->DodajOsobeKontaktowa(u"Beata"_s);
+    const int id = zapisany->Zapisz();
+    // A user holding only the right to change taxpayer statuses.
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj <> 243"_s);
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    auto k = Nowy(wykazy.get());
+    k->Wczytaj(id);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
+    // No placeholder row, grey names, no editor, and a name that reaches the grid anyway changes nothing.
+    EXPECT_EQ(Wiersze(o), (QStringList{u"Anna"_s, u"Beata"_s}));
+    const QModelIndex pierwszy = o.GrOsoby->model()->index(0, 0);
+    EXPECT_EQ(pierwszy.data(Qt::ForegroundRole).value<QColor>(),
+              QPalette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_FALSE(o.GrOsoby->model()->flags(pierwszy) & Qt::ItemIsEditable);
+    EXPECT_EQ(o.GrOsoby->editTriggers(), QAbstractItemView::NoEditTriggers);
+    o.GrOsobyAcceptText(0, 0, QString());
+    o.GrOsobyAcceptText(0, 2, u"Celina"_s);
+    EXPECT_EQ(Wiersze(o), (QStringList{u"Anna"_s, u"Beata"_s}));
+}
+
 TEST_P(FormularzKontrahentaStronyTest, PersonsPlaceholderStaysGreenWhenSelected)
 {
     auto k = Nowy();
