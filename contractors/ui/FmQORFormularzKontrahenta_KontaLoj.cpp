@@ -6,6 +6,7 @@
 #include "contractors/KontoMatkaLoj.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
+#include "contractors/ui/KolorZaznaczonegoWiersza.h"
 #include "contractors/ui/KontaLojFormularza.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/Liczby.h"
@@ -177,6 +178,12 @@ void TFmQORFormularzKontrahenta::RejestrujKontaLoj()
         if (k != nullptr && !k->CzyAktywne())
             pismo = GrKonta->palette().color(QPalette::Disabled, QPalette::Text);
     };
+    // A deleted account stays grey on the selection too, in silver.
+    const auto usuniete = [this](int wiersz) {
+        const TKontoLojFormularza* konto = PodajKontoWiersza(wiersz);
+        return konto != nullptr && !konto->CzyAktywne();
+    };
+    GrKonta->setItemDelegate(new TKolorZaznaczonegoWiersza(GrKonta, QColor(192, 192, 192), usuniete));
     GrKonta->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
         const TMSection* s = HdKonta->GetSections().GetItem(kolumna);
         wyrownanie = Qt::AlignVCenter | (s != nullptr && s->HasName(QStringLiteral("Stan")) ? Qt::AlignRight

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -179,6 +180,19 @@ TEST_P(FormularzKontrahentaKontaLojTest, TwoActiveAccountsAreListedAndDeletedOnl
     QColor tlo, pismo;
     o.GrKonta->OnGetColors(0, 0, tlo, pismo);
     EXPECT_EQ(pismo, o.GrKonta->palette().color(QPalette::Disabled, QPalette::Text));
+    // Selected, a deleted account is drawn in silver, not in the highlight's text colour of an active one.
+    o.GrKonta->setFocus();
+    o.GrKonta->SetRow(0);
+    QApplication::processEvents();
+    const QImage wiersz =
+        o.GrKonta->viewport()->grab(o.GrKonta->visualRect(o.GrKonta->model()->index(0, 0))).toImage();
+    // The brightest red of the cell is the text's: up to silver's 192 on the highlight's blue; white 255.
+    int czerwien = 0;
+    for (int y = 0; y < wiersz.height(); ++y)
+        for (int x = 0; x < wiersz.width(); ++x)
+            czerwien = std::max(czerwien, wiersz.pixelColor(x, y).red());
+    EXPECT_GT(czerwien, 120);
+    EXPECT_LT(czerwien, 210);
     pytania.Teksty.clear();
     EXPECT_FALSE(o.UsunKonto(1));
     EXPECT_EQ(pytania.Teksty, QStringList{u"Usuwanie konta|Konto jest już usunięte"_s});
