@@ -12,6 +12,7 @@
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 
 #include <QCheckBox>
@@ -430,10 +431,14 @@ void TFmQORFormularzKontrahenta::SbFormularzStalegoKlientaClick()
         UstawWynikModalny(4);
         return;
     }
-    if (CzyMoznaEdytowacPole(36))
-        TxTools::MsgBox(TekstKontrahenta("TxToolsMsgBox_00006", "Nie dodano konta lojalnościowego"),
-                        TekstKontrahenta("TxToolsMsgBox_00007", "Dane stałego klienta"),
-                        TxTools::mbOK | TxTools::mbIconWarning);
+    if (!CzyMoznaEdytowacPole(36))
+        return;
+    // The accounts grid offers the new-account row; the single account's panel has no grid of accounts.
+    if (!PanPokazKonta->isHidden())
+        PokazKontrolke(GrKonta);
+    TxTools::MsgBox(TekstKontrahenta("TxToolsMsgBox_00006", "Nie dodano konta lojalnościowego"),
+                    TekstKontrahenta("TxToolsMsgBox_00007", "Dane stałego klienta"),
+                    TxTools::mbOK | TxTools::mbIconWarning);
 }
 
 void TFmQORFormularzKontrahenta::SbParametryStKliClick()

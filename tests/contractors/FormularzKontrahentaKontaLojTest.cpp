@@ -493,6 +493,24 @@ TEST_P(FormularzKontrahentaKontaLojTest, RegularCustomerWindowTakesOverOnlyACont
             EXPECT_NE(o.PodajWynikModalny(), 4);
         }
     }
+    // A contractor that had several accounts and has none active now is shown the accounts grid, where the
+    // new-account row is.
+    Konta.Lista.Wiersze.clear();
+    Konta.Lista.Dodaj(1, true, u"Pierwsze"_s);
+    Konta.Lista.Dodaj(2, true, u"Drugie"_s);
+    TPytania pytania;
+    auto k = Odbiorca();
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    ASSERT_FALSE(o.JednoKontoLoj);
+    for (int i = 0; i < 2; ++i) {
+        Konta.Lista.UstawAktywnyWiersz(i, false);
+        Konta.Lista.Konto(i).Aktywne = false;
+    }
+    Aktywuj(o, o.EdTermPlatOdb);
+    o.SbFormularzStalegoKlienta->click();
+    EXPECT_EQ(pytania.Teksty, QStringList{u"Dane stałego klienta|Nie dodano konta lojalnościowego"_s});
+    EXPECT_EQ(o.PodajAktywnaKontrolke(), o.GrKonta);
 }
 
 TEST_P(FormularzKontrahentaKontaLojTest, PageKeysSkipHiddenPagesAndWrap)
