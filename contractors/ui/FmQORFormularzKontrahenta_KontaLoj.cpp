@@ -6,6 +6,7 @@
 #include "contractors/KontoMatkaLoj.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
+#include "contractors/ui/KolorZaznaczonegoWiersza.h"
 #include "contractors/ui/KontaLojFormularza.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/Liczby.h"
@@ -71,6 +72,13 @@ TMTextGrid* Siatka(QWidget* rodzic, TMHeader* h, const char* nazwa, int szerokos
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     return g;
+}
+
+// The box's own visibility counts, not its page's: the grid is shown again while another page is in
+// front too.
+bool PokazacUsuniete(const QCheckBox* usuniete)
+{
+    return !usuniete->isHidden() && usuniete->isEnabled() && usuniete->isChecked();
 }
 
 QString Data(TDateTime data, int format)
@@ -170,6 +178,12 @@ void TFmQORFormularzKontrahenta::RejestrujKontaLoj()
         if (k != nullptr && !k->CzyAktywne())
             pismo = GrKonta->palette().color(QPalette::Disabled, QPalette::Text);
     };
+    // A deleted account stays grey on the selection too, in silver.
+    const auto usuniete = [this](int wiersz) {
+        const TKontoLojFormularza* konto = PodajKontoWiersza(wiersz);
+        return konto != nullptr && !konto->CzyAktywne();
+    };
+    GrKonta->setItemDelegate(new TKolorZaznaczonegoWiersza(GrKonta, QColor(192, 192, 192), usuniete));
     GrKonta->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
         const TMSection* s = HdKonta->GetSections().GetItem(kolumna);
         wyrownanie = Qt::AlignVCenter | (s != nullptr && s->HasName(QStringLiteral("Stan")) ? Qt::AlignRight
@@ -262,8 +276,7 @@ int TFmQORFormularzKontrahenta::PodajLiczbeAktywnychKont()
 int TFmQORFormularzKontrahenta::PodajLiczbeWidocznychKont()
 {
     TListaKontLojFormularza* lista = TUslugiKontLojFormularza::Biezace().ListaKontLoj(*Kontrahent);
-    const bool usuniete = CbKontaUsuniete->isVisible() && CbKontaUsuniete->isEnabled() &&
-                          CbKontaUsuniete->isChecked();
+    const bool usuniete = PokazacUsuniete(CbKontaUsuniete);
     return usuniete && lista != nullptr ? lista->PodajIlosc() : PodajLiczbeAktywnychKont();
 }
 
@@ -309,8 +322,7 @@ TKontoLojFormularza* TFmQORFormularzKontrahenta::PodajKontoWiersza(int wiersz, b
     if (wiersz < 0)
         return nullptr;
     TListaKontLojFormularza* lista = TUslugiKontLojFormularza::Biezace().ListaKontLoj(*Kontrahent);
-    const bool usuniete = CbKontaUsuniete->isVisible() && CbKontaUsuniete->isEnabled() &&
-                          CbKontaUsuniete->isChecked();
+    const bool usuniete = PokazacUsuniete(CbKontaUsuniete);
     int n = -1;
     for (int i = 0, widoczny = 0; lista != nullptr && i < lista->PodajIlosc(); ++i) {
         if (!usuniete && !lista->CzyAktywnyWiersz(i))

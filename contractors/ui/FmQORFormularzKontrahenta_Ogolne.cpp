@@ -173,6 +173,8 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             if (Wszystkie())
                 return;
             Pokaz(PgCtrl);
+            // The recipient's discount is open to a regular customer too.
+            Pokaz(MEdRabatOdbiorcy);
             Pokaz(CbZgodaPrzetwDanOs);
             Pokaz(DtpDataUrodzenia);
             PokazStatusy();

@@ -2,13 +2,13 @@
 
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
+#include "contractors/ui/KolorZaznaczonegoWiersza.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPalette>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace FmQORFormularzKontrahenta_Osoby_detail
@@ -94,24 +94,6 @@ private:
     bool Zatwierdzanie = false;
 };
 
-// The placeholder row stays green on the selection too, in a lighter shade that reads on the highlight.
-class TRysowanieOsob : public QStyledItemDelegate
-{
-public:
-    TRysowanieOsob(QObject* rodzic, TFmQORFormularzKontrahenta& okno) : QStyledItemDelegate(rodzic), Okno(okno) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* opcje, const QModelIndex& indeks) const override
-    {
-        QStyledItemDelegate::initStyleOption(opcje, indeks);
-        if (Okno.CzyMoznaModyfikowac() && indeks.row() == Okno.PodajKontrahenta()->PodajLiczbeOsobKontaktowych())
-            opcje->palette.setColor(QPalette::HighlightedText, QColor(0, 255, 0));
-    }
-
-private:
-    TFmQORFormularzKontrahenta& Okno;
-};
-
 } // namespace FmQORFormularzKontrahenta_Osoby_detail
 
 void TFmQORFormularzKontrahenta::RejestrujOsoby()
@@ -119,7 +101,10 @@ void TFmQORFormularzKontrahenta::RejestrujOsoby()
     using FmQORFormularzKontrahenta_Osoby_detail::TModelOsob;
     auto* model = new TModelOsob(GrOsoby, *this);
     GrOsoby->setModel(model);
-    GrOsoby->setItemDelegate(new FmQORFormularzKontrahenta_Osoby_detail::TRysowanieOsob(GrOsoby, *this));
+    // The placeholder row stays green on the selection too, in a lighter shade that reads on the highlight.
+    GrOsoby->setItemDelegate(new TKolorZaznaczonegoWiersza(GrOsoby, QColor(0, 255, 0), [this](int wiersz) {
+        return CzyMoznaModyfikowac() && wiersz == Kontrahent->PodajLiczbeOsobKontaktowych();
+    }));
     Rejestruj(GrOsoby, [this, model] {
         const bool moze = CzyMoznaModyfikowac();
         GrOsoby->setEditTriggers(moze ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

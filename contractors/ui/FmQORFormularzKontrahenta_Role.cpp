@@ -12,6 +12,7 @@
 #include "framework/ui/MEditor.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 
 #include <QCheckBox>
@@ -113,8 +114,9 @@ void TFmQORFormularzKontrahenta::RejestrujDostawce()
             CbFormaPlatDost->setEnabled(moze(17));
         },
         [=, this] {
-            if (dostawca(17))
-                k->UstawFormaPlatDost(std::max(0, CbFormaPlatDost->currentIndex()));
+            // A stored form the list has no item for shows none and stays as it is.
+            if (dostawca(17) && CbFormaPlatDost->currentIndex() >= 0)
+                k->UstawFormaPlatDost(CbFormaPlatDost->currentIndex());
         });
     Rejestruj(
         CbDomyslnieZobowDost,
@@ -198,8 +200,8 @@ void TFmQORFormularzKontrahenta::RejestrujOdbiorce()
             CbFormaPlatOdb->setEnabled(mozeOdb(27));
         },
         [=, this] {
-            if (odbiorca(27))
-                k->UstawFormaPlatOdb(std::max(0, CbFormaPlatOdb->currentIndex()));
+            if (odbiorca(27) && CbFormaPlatOdb->currentIndex() >= 0)
+                k->UstawFormaPlatOdb(CbFormaPlatOdb->currentIndex());
         });
     Rejestruj(
         EdTermPlatOdb,
@@ -431,10 +433,14 @@ void TFmQORFormularzKontrahenta::SbFormularzStalegoKlientaClick()
         UstawWynikModalny(4);
         return;
     }
-    if (CzyMoznaEdytowacPole(36))
-        TxTools::MsgBox(TekstKontrahenta("TxToolsMsgBox_00006", "Nie dodano konta lojalnościowego"),
-                        TekstKontrahenta("TxToolsMsgBox_00007", "Dane stałego klienta"),
-                        TxTools::mbOK | TxTools::mbIconWarning);
+    if (!CzyMoznaEdytowacPole(36))
+        return;
+    // The accounts grid offers the new-account row; the single account's panel has no grid of accounts.
+    if (!PanPokazKonta->isHidden())
+        PokazKontrolke(GrKonta);
+    TxTools::MsgBox(TekstKontrahenta("TxToolsMsgBox_00006", "Nie dodano konta lojalnościowego"),
+                    TekstKontrahenta("TxToolsMsgBox_00007", "Dane stałego klienta"),
+                    TxTools::mbOK | TxTools::mbIconWarning);
 }
 
 void TFmQORFormularzKontrahenta::SbParametryStKliClick()

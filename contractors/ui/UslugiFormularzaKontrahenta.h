@@ -131,7 +131,8 @@ struct TUslugiFormularzaKontrahenta {
         QString NieunikalnaKarta;
     };
     std::function<TStanKontLoj(TDmQORWDWykazy*, TDmQORKontrahent&)> StanKontLoj;
-    // Drops the contractor's only account when it is new and has no cards (from the list, not the database).
+    // Drops the contractor's first active account when it is new and has no cards (from the list, not the
+    // database).
     std::function<void(TDmQORWDWykazy*, TDmQORKontrahent&)> PorzucPusteKontoLoj;
 
     // Hooks of the public registers; none set by default, and a step that needs one then does nothing.

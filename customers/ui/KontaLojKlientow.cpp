@@ -216,13 +216,17 @@ TUslugiFormularzaKontrahenta::TStanKontLoj StanKont(TDmQORWDWykazy*, TDmQORKontr
 
 void PorzucPusteKonto(TDmQORWDWykazy*, TDmQORKontrahent& kontrahent)
 {
+    // The account the window works on is the first active one, whatever deleted accounts come before it.
     TDmQORListaKontLoj& lista = PodajListeKontLoj(kontrahent);
-    if (lista.PodajIlosc() != 1)
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        if (lista.Query->FieldByName(u"Aktywne"_s).GetAsInteger() == 0)
+            continue;
+        TDmQORKontoLoj& konto = lista.PodajKonto();
+        if (konto.CzyNowy() && konto.PodajLiczbeKart() == 0)
+            lista.UsunWiersz();
         return;
-    lista.UstawPozycje(0);
-    TDmQORKontoLoj& konto = lista.PodajKonto();
-    if (konto.CzyNowy() && konto.PodajLiczbeKart() == 0)
-        lista.UsunWiersz();
+    }
 }
 
 } // namespace KontaLojKlientow_detail

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -171,9 +172,27 @@ TEST_P(FormularzKontrahentaKontaLojTest, TwoActiveAccountsAreListedAndDeletedOnl
     // The deleted accounts come back, greyed, with the box; deleting one again says so.
     o.CbKontaUsuniete->click();
     EXPECT_EQ(o.GrKonta->GetRowCount(), 4);
+    // They stay listed when the window is shown again while another page is in front.
+    o.PgCtrl->setCurrentWidget(o.TsOgolne);
+    o.DostosujWszystkieKontrolki();
+    EXPECT_EQ(o.GrKonta->GetRowCount(), 4);
+    o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
     QColor tlo, pismo;
     o.GrKonta->OnGetColors(0, 0, tlo, pismo);
     EXPECT_EQ(pismo, o.GrKonta->palette().color(QPalette::Disabled, QPalette::Text));
+    // Selected, a deleted account is drawn in silver, not in the highlight's text colour of an active one.
+    o.GrKonta->setFocus();
+    o.GrKonta->SetRow(0);
+    QApplication::processEvents();
+    const QImage wiersz =
+        o.GrKonta->viewport()->grab(o.GrKonta->visualRect(o.GrKonta->model()->index(0, 0))).toImage();
+    // The brightest red of the cell is the text's: up to silver's 192 on the highlight's blue; white 255.
+    int czerwien = 0;
+    for (int y = 0; y < wiersz.height(); ++y)
+        for (int x = 0; x < wiersz.width(); ++x)
+            czerwien = std::max(czerwien, wiersz.pixelColor(x, y).red());
+    EXPECT_GT(czerwien, 120);
+    EXPECT_LT(czerwien, 210);
     pytania.Teksty.clear();
     EXPECT_FALSE(o.UsunKonto(1));
     EXPECT_EQ(pytania.Teksty, QStringList{u"Usuwanie konta|Konto jest już usunięte"_s});
@@ -422,6 +441,8 @@ TEST_P(FormularzKontrahentaKontaLojTest, FirstCardCreatesTheAccountOfANewContrac
     TFmQORFormularzKontrahenta& o = *okno;
     o.CbStalyKlient->click();
     ASSERT_TRUE(o.PgCtrl->isTabVisible(o.PgCtrl->indexOf(o.TsOdbiorca)));
+    // A regular customer that is no recipient may be given a discount at once.
+    EXPECT_TRUE(o.MEdRabatOdbiorcy->isEnabled());
     // Ticking the box creates nothing.
     EXPECT_EQ(Konta.Lista.PodajIlosc(), 0);
     Aktywuj(o, o.EdTermPlatOdb);
@@ -430,6 +451,66 @@ TEST_P(FormularzKontrahentaKontaLojTest, FirstCardCreatesTheAccountOfANewContrac
     EXPECT_EQ(Konta.Lista.Konto(0).Nazwa, u"Konto lojalnościowe"_s);
     EXPECT_EQ(Konta.Lista.Konto(0).Karty.size(), 1u);
     EXPECT_EQ(o.PodajAktywnaKontrolke(), o.GrKarty);
+}
+
+// With discount rules the recipient page offers the regular-customer window, which takes over the record
+// with what was typed so far; without an account there is nothing to take over.
+TEST_P(FormularzKontrahentaKontaLojTest, RegularCustomerWindowTakesOverOnlyAContractorWithAnAccount)
+{
+    Wykazy()->ParametrWgNumeru(576)->SetAsInteger(1);
+    TUslugiFormularzaKontrahenta::Biezace().StanKontLoj = [this](TDmQORWDWykazy*, TDmQORKontrahent&) {
+        TUslugiFormularzaKontrahenta::TStanKontLoj stan;
+        for (int i = 0; i < Konta.Lista.PodajIlosc(); ++i)
+            stan.AktywneKonta += Konta.Lista.CzyAktywnyWiersz(i) ? 1 : 0;
+        return stan;
+    };
+    for (const bool zKontem : {false, true}) {
+        SCOPED_TRACE(zKontem ? "with an account" : "without an account");
+        Konta.Lista.Wiersze.clear();
+        if (zKontem)
+            Konta.Lista.Dodaj(7, true, u"Główne"_s);
+        TPytania pytania;
+        auto k = Odbiorca();
+        auto okno = Okno(*k);
+        TFmQORFormularzKontrahenta& o = *okno;
+        if (!zKontem)
+            o.CbStalyKlient->click();
+        ASSERT_TRUE(o.CbStalyKlient->isChecked());
+        Aktywuj(o, o.EdTermPlatOdb);
+        EXPECT_FALSE(o.SbFormularzStalegoKlienta->isHidden());
+        o.EdTermPlatOdb->setText(u"21"_s);
+        pytania.Teksty.clear();
+        o.SbFormularzStalegoKlienta->click();
+        EXPECT_EQ(k->PodajTermPlatOdb(), 21) << "the edits so far are in the record";
+        if (zKontem) {
+            EXPECT_TRUE(pytania.Teksty.isEmpty()) << pytania.Teksty.join(u'\n').toStdString();
+            EXPECT_TRUE(k->TrybStalegoKlienta);
+            EXPECT_EQ(o.PodajWynikModalny(), 4);
+        } else {
+            EXPECT_EQ(pytania.Teksty,
+                      QStringList{u"Dane stałego klienta|Nie dodano konta lojalnościowego"_s});
+            EXPECT_FALSE(k->TrybStalegoKlienta);
+            EXPECT_NE(o.PodajWynikModalny(), 4);
+        }
+    }
+    // A contractor that had several accounts and has none active now is shown the accounts grid, where the
+    // new-account row is.
+    Konta.Lista.Wiersze.clear();
+    Konta.Lista.Dodaj(1, true, u"Pierwsze"_s);
+    Konta.Lista.Dodaj(2, true, u"Drugie"_s);
+    TPytania pytania;
+    auto k = Odbiorca();
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    ASSERT_FALSE(o.JednoKontoLoj);
+    for (int i = 0; i < 2; ++i) {
+        Konta.Lista.UstawAktywnyWiersz(i, false);
+        Konta.Lista.Konto(i).Aktywne = false;
+    }
+    Aktywuj(o, o.EdTermPlatOdb);
+    o.SbFormularzStalegoKlienta->click();
+    EXPECT_EQ(pytania.Teksty, QStringList{u"Dane stałego klienta|Nie dodano konta lojalnościowego"_s});
+    EXPECT_EQ(o.PodajAktywnaKontrolke(), o.GrKonta);
 }
 
 TEST_P(FormularzKontrahentaKontaLojTest, PageKeysSkipHiddenPagesAndWrap)

@@ -201,8 +201,12 @@ TEST_P(FormularzKontrahentaStronyTest, EditsThatAreNoNumbersKeepTheStoredValues)
     k->Nowy();
     k->UstawProducent(true);
     k->UstawDostawca(true);
+    k->UstawOdbiorca(true);
     k->UstawLicznikArtykulow(41);
     k->UstawTermPlatDost(14);
+    // Payment forms the lists have no item for, such as one since removed from the dictionary.
+    k->UstawFormaPlatDost(9);
+    k->UstawFormaPlatOdb(12);
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
     // A counter that is no whole number would hand out article numbers again.
@@ -228,6 +232,13 @@ TEST_P(FormularzKontrahentaStronyTest, EditsThatAreNoNumbersKeepTheStoredValues)
     Wpisz(o.MEdRabatDostawcy, QString());
     EXPECT_EQ(k->PodajRabatDost(), Currency());
     EXPECT_TRUE(o.MEdRabatDostawcy->text().isEmpty());
+
+    // Taking the whole window in keeps them rather than putting the first form, cash, in their place.
+    o.AkceptujWszystkieKontrolki();
+    EXPECT_EQ(k->PodajFormaPlatDost(), 9);
+    EXPECT_EQ(k->PodajFormaPlatOdb(), 12);
+    Wybierz(o.CbFormaPlatOdb, 1);
+    EXPECT_EQ(k->PodajFormaPlatOdb(), 1);
 
     // The goods lists of an unsaved contractor stay shut.
     int otwarte = 0;
@@ -259,6 +270,36 @@ TEST_P(FormularzKontrahentaStronyTest, PersonsGridRenamesRemovesAndRefusesDuplic
     WpiszOsobe(o, 2, QString());
     EXPECT_EQ(Wiersze(o), (QStringList{u"Alicja"_s, u"Bogdan"_s, u"<nowa osoba>"_s}));
     EXPECT_EQ(o.GrOsoby->currentIndex().row(), 2);
+}
+
+TEST_P(FormularzKontrahentaStronyTest, PersonsOfAContractorThatMayNotBeModifiedAreOnlyListed)
+{
+    auto zapisany = Nowy();
+    zapisany->Nowy();
+    zapisany->UstawNazwa(u"Cudza firma"_s);
+    zapisany->UstawOdbiorca(true);
+    zapisany->DodajOsobeKontaktowa(u"Anna"_s);
+    zapisany->DodajOsobeKontaktowa(u"Beata"_s);
+    const int id = zapisany->Zapisz();
+    // A user holding only the right to change taxpayer statuses.
+    Baza().ExecSQL(u"delete from Uprawnienie where Rodzaj <> 243"_s);
+    auto polaczenie = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, polaczenie.get());
+    auto k = Nowy(wykazy.get());
+    k->Wczytaj(id);
+    auto okno = Okno(*k);
+    TFmQORFormularzKontrahenta& o = *okno;
+    o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
+    // No placeholder row, grey names, no editor, and a name that reaches the grid anyway changes nothing.
+    EXPECT_EQ(Wiersze(o), (QStringList{u"Anna"_s, u"Beata"_s}));
+    const QModelIndex pierwszy = o.GrOsoby->model()->index(0, 0);
+    EXPECT_EQ(pierwszy.data(Qt::ForegroundRole).value<QColor>(),
+              QPalette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_FALSE(o.GrOsoby->model()->flags(pierwszy) & Qt::ItemIsEditable);
+    EXPECT_EQ(o.GrOsoby->editTriggers(), QAbstractItemView::NoEditTriggers);
+    o.GrOsobyAcceptText(0, 0, QString());
+    o.GrOsobyAcceptText(0, 2, u"Celina"_s);
+    EXPECT_EQ(Wiersze(o), (QStringList{u"Anna"_s, u"Beata"_s}));
 }
 
 TEST_P(FormularzKontrahentaStronyTest, PersonsPlaceholderStaysGreenWhenSelected)

@@ -82,6 +82,21 @@ TEST_P(UslugiKontLojTest, TheSaveChecksSeeACardInForceElsewhereAndAnEmptyNewAcco
     f.PorzucPusteKontoLoj(Wykazy(), *kontrahent);
     EXPECT_EQ(konta.PodajIlosc(), 0);
 
+    // A deleted account ahead of it does not save the empty new one: the first active account is the one
+    // the window works on.
+    const int id = DodajKontrahenta(u"Dawny klient"_s);
+    DodajKonto(id, false, 1, u"Usunięte"_s);
+    auto zapisany = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy());
+    zapisany->Wczytaj(id);
+    TListaKontLojFormularza* jegoKonta = TUslugiKontLojFormularza::Biezace().ListaKontLoj(*zapisany);
+    jegoKonta->DodajWiersz(TUslugiKontLojFormularza::Biezace().NoweKonto(Wykazy()));
+    ASSERT_EQ(jegoKonta->PodajIlosc(), 2);
+    f.PorzucPusteKontoLoj(Wykazy(), *zapisany);
+    ASSERT_EQ(jegoKonta->PodajIlosc(), 1);
+    EXPECT_FALSE(jegoKonta->CzyAktywnyWiersz(0));
+    zapisany->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from KontoLoj where KontrId = :Id"_s, {{u"Id"_s, id}}), 1);
+
     konta.ZnajdzLubZalozKonto(-1, 1, 0, u"777"_s, true);
     f.PorzucPusteKontoLoj(Wykazy(), *kontrahent);
     ASSERT_EQ(konta.PodajIlosc(), 1);
