@@ -130,6 +130,13 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     uklad->addWidget(etykieta("LblSkrot100", u"LblSkrotCaption_00001"_s, "Skrót 1/00 jedn. wal.:"), 9, 0, 1,
                      2);
     uklad->addWidget(EdSkrot100 = pole("EdSkrot100", 10), 9, 2);
+    // The fields are gone through side by side: the purchase column whole, then the sales one.
+    QWidget* const kolejnosc[] = {EdNazwa,   EdKod,          CbDomyslna,          CbDlaZakupu,  MEdPLNZak,
+                                  MEdEURZak, CbImportKursuZakupu, MEdSpreadZak,  CbDlaSprzedazy, CbReszta,
+                                  CbUkryjNaKASIX, MEdPLN,     MEdEUR,   CbImportKursuSprzedazy, MEdSpread,
+                                  EdSkrot1,  EdSkrot100};
+    for (size_t i = 1; i < std::size(kolejnosc); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 
     HdCeny = new TMHeader(obszar);
     HdCeny->setObjectName(u"HdCeny"_s);
@@ -154,9 +161,14 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     MEdNrTabeliZak->setObjectName(u"MEdNrTabeliZak"_s);
     MEdNrTabeli = new QLineEdit(obszar);
     MEdNrTabeli->setObjectName(u"MEdNrTabeli"_s);
+    // The table numbers are told about the current row, not typed: they wear the colours of a hint.
     for (QLineEdit* e : {MEdNrTabeliZak, MEdNrTabeli}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+        p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
+        e->setPalette(p);
     }
     auto* opisy = new QGridLayout();
     opisy->addWidget(
@@ -257,14 +269,15 @@ void TFmQORFormularzWaluty::PokazNrTabel()
 void TFmQORFormularzWaluty::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia)
 {
     TDmQORWaluta& w = PodajWalute();
+    // Shown grouped as in the history below, typed over plain.
     if (kontrolka == MEdPLN)
-        tekst = FormatujKurs(false, w.PodajKurs());
+        tekst = FormatujKurs(doWyswietlenia, w.PodajKurs());
     else if (kontrolka == MEdEUR)
-        tekst = FormatujKurs(false, OdwrocKurs(w.PodajKurs()));
+        tekst = FormatujKurs(doWyswietlenia, OdwrocKurs(w.PodajKurs()));
     else if (kontrolka == MEdPLNZak)
-        tekst = FormatujKurs(false, w.PodajKursZak());
+        tekst = FormatujKurs(doWyswietlenia, w.PodajKursZak());
     else if (kontrolka == MEdEURZak)
-        tekst = FormatujKurs(false, OdwrocKurs(w.PodajKursZak()));
+        tekst = FormatujKurs(doWyswietlenia, OdwrocKurs(w.PodajKursZak()));
     else if (kontrolka == MEdSpread || kontrolka == MEdSpreadZak) {
         const Currency spread = kontrolka == MEdSpread ? w.PodajSpread() : w.PodajSpreadZak();
         tekst = doWyswietlenia ? FormatujProcent(1, spread) + u" %"_s : FormatujProcent(0, spread);

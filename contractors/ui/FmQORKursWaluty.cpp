@@ -258,9 +258,9 @@ void TFmQORKursWaluty::ZapiszKurs()
 void TFmQORKursWaluty::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia)
 {
     if (kontrolka == MEdKursZr)
-        tekst = FormatujKurs(false, KursZrodlowy);
+        tekst = FormatujKurs(doWyswietlenia, KursZrodlowy);
     else if (kontrolka == MEdKurs)
-        tekst = FormatujKurs(false, KursEfektywny);
+        tekst = FormatujKurs(doWyswietlenia, KursEfektywny);
     else if (kontrolka == MEdSpread)
         tekst = doWyswietlenia ? FormatujProcent(1, Spread) + u" %"_s : FormatujProcent(0, Spread);
     TFmQORWDDlgBase::PodajTekstKontrolki(tekst, kontrolka, doWyswietlenia);

@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -248,25 +249,48 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
     PanFiltry->show();
     auto* uklad = new QGridLayout(PanFiltry);
     uklad->setContentsMargins(4, 2, 4, 2);
-    uklad->setHorizontalSpacing(8);
+    uklad->setHorizontalSpacing(6);
     uklad->setVerticalSpacing(2);
-    int wPierwszym = 0, wDrugim = 0, wTrzecim = 0;
+    // Contact kinds on the first row, the six main kinds on the second, the rest on the third; each row as
+    // wide as its own boxes.
+    QHBoxLayout* wiersze[3];
+    for (int r = 0; r < 3; ++r) {
+        wiersze[r] = new QHBoxLayout;
+        wiersze[r]->setSpacing(6);
+        uklad->addLayout(wiersze[r], r, 0, 1, 6);
+    }
+    int wDrugim = 0;
+    const auto pogrubiona = [](QLabel* l) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    };
     for (const TPoleFiltra& p : wk::PolaFiltra) {
-        auto* cb = new QCheckBox(
-            wk::Tekst(QString::fromLatin1(p.Nazwa) + u"Caption"_s, QString::fromUtf16(p.Podpis)), PanFiltry);
-        cb->setObjectName(QString::fromLatin1(p.Nazwa));
+        const QString nazwa = QString::fromLatin1(p.Nazwa);
+        auto* cb = new QCheckBox(wk::Tekst(nazwa + u"Caption"_s, QString::fromUtf16(p.Podpis)), PanFiltry);
+        cb->setObjectName(nazwa);
         cb->setFocusPolicy(Qt::ClickFocus);
-        cb->setToolTip(QKeySequence(p.Klawisz).toString(QKeySequence::NativeText));
+        // The caption is read whole, whatever font the machine gives it.
+        cb->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         this->*p.Kontrolka = cb;
         PowiazZmiane(cb);
-        // Contact kinds on the first row, the six main kinds on the second, the rest on the third.
-        if (p.RodzajKontaktu >= 0)
-            uklad->addWidget(cb, 0, wPierwszym++);
-        else if (wDrugim < 6)
-            uklad->addWidget(cb, 1, wDrugim++);
-        else
-            uklad->addWidget(cb, 2, wTrzecim++);
+        // Each box is told by its key, which toggles it from the grid.
+        auto* klawisz = new QLabel(QKeySequence(p.Klawisz).toString(QKeySequence::NativeText), PanFiltry);
+        klawisz->setObjectName(u"Lbl"_s + nazwa.mid(2));
+        klawisz->setBuddy(cb);
+        pogrubiona(klawisz);
+        // Small, so that six boxes with their keys share a row.
+        QFont drobna = klawisz->font();
+        drobna.setPixelSize(std::max(9, QFontInfo(drobna).pixelSize() * 4 / 5));
+        klawisz->setFont(drobna);
+        auto* pole = new QHBoxLayout;
+        pole->setSpacing(2);
+        pole->addWidget(klawisz);
+        pole->addWidget(cb);
+        wiersze[p.RodzajKontaktu >= 0 ? 0 : wDrugim++ < 6 ? 1 : 2]->addLayout(pole);
     }
+    for (QHBoxLayout* w : wiersze)
+        w->addStretch(1);
     // The combo boxes and the taxpayer filter share the fourth row, the parameter filter the fifth.
     auto* panStatus = new QHBoxLayout;
     uklad->addLayout(panStatus, 3, 0, 1, 6);
@@ -284,12 +308,18 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
         panStatus->addSpacing(8);
         PowiazZmiane(pole);
     };
+    LblFiltrAktywni1 = new QLabel(u"F6"_s, PanFiltry);
+    LblFiltrAktywni1->setObjectName(u"LblFiltrAktywni1"_s);
+    pogrubiona(LblFiltrAktywni1);
+    panStatus->addWidget(LblFiltrAktywni1);
+    panStatus->addSpacing(3);
     combo(LblFiltrAktywni, CbFiltrAktywni, "CbFiltrAktywni",
           wk::Tekst(u"LblFiltrAktywniCaption"_s, u"Status:"_s),
           {wk::Tekst(u"CbFiltrAktywniItems1"_s, u"aktywni"_s),
            wk::Tekst(u"CbFiltrAktywniItems2"_s, u"usunięci"_s),
            wk::Tekst(u"CbFiltrAktywniItems3"_s, u"wszyscy"_s)},
           0);
+    LblFiltrAktywni1->setBuddy(CbFiltrAktywni);
     combo(LblFiltrOsoby, CbFiltrOsoby, "CbFiltrOsoby", u"Ctrl+F6"_s,
           {wk::Tekst(u"CbFiltrOsobyItems1"_s, u"osoby"_s), wk::Tekst(u"CbFiltrOsobyItems2"_s, u"firmy"_s),
            wk::Tekst(u"CbFiltrOsobyItems3"_s, u"osoby i firmy"_s)},
@@ -317,11 +347,8 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
     LblFiltrPodatnik->setObjectName(u"LblFiltrPodatnik"_s);
     edycja(EdFiltrPodatnik, SbFiltrPodatnika, "EdFiltrPodatnik", "SbFiltrPodatnika",
            u"Wybór typów podatnika"_s);
-    for (QLabel* l : {LblFiltrOsoby, LblFiltrParametry1, LblFiltrPodatnik}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    for (QLabel* l : {LblFiltrOsoby, LblFiltrParametry1, LblFiltrPodatnik})
+        pogrubiona(l);
     auto* panParametry = new QHBoxLayout;
     panParametry->addWidget(LblFiltrParametry1);
     panParametry->addWidget(LblFiltrParametry2);
@@ -690,8 +717,8 @@ void TFmQORWykazKontrahentow::DostosujKontrolke(QWidget* kontrolka)
         if (cb == CbPracownicy || cb == CbKthSklepuInt)
             cb->setVisible(true);
     } else if (kontrolka == CbFiltrAktywni) {
-        CbFiltrAktywni->setEnabled(l.CzyZmianaFiltruAktywnosci);
-        LblFiltrAktywni->setEnabled(l.CzyZmianaFiltruAktywnosci);
+        for (QWidget* w : std::initializer_list<QWidget*>{CbFiltrAktywni, LblFiltrAktywni1, LblFiltrAktywni})
+            w->setEnabled(l.CzyZmianaFiltruAktywnosci);
         CbFiltrAktywni->setCurrentIndex(l.FiltrAktywnosci == 0 || l.FiltrAktywnosci == 1 ? l.FiltrAktywnosci
                                                                                          : 2);
     } else if (kontrolka == CbFiltrOsoby) {

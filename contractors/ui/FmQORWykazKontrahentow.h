@@ -85,7 +85,8 @@ public:
         *CbKontaktCentrUmowa;
     QCheckBox *CbDostawcy, *CbProducenci, *CbOdbiorcy, *CbKarty, *CbSklepy, *CbPozostali;
     QCheckBox *CbDostawcaPlatnik, *CbOdbiorcaPlatnik, *CbCentralaPLV, *CbKthSklepuInt, *CbPracownicy;
-    QLabel* LblFiltrAktywni;
+    // The status filter's key and its caption "Status:".
+    QLabel *LblFiltrAktywni1, *LblFiltrAktywni;
     QComboBox* CbFiltrAktywni;
     QLabel* LblFiltrOsoby;
     QComboBox* CbFiltrOsoby;

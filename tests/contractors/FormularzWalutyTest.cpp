@@ -300,6 +300,66 @@ TEST_P(FormularzWalutyTest, TheHistoryGridEditsNothingAndTakesNavigationKindFour
     }
 }
 
+// A rate in the thousands reads in the editors as in the history grid, and is typed over without spaces.
+TEST_P(FormularzWalutyTest, RateEditorsShowTheRateGroupedAndEditItPlain)
+{
+    auto w = Nowa();
+    w->UstawKod(u"XAU"_s);
+    w->UstawNazwa(u"Złoto"_s);
+    w->UstawKurs(L("4321.1235"));
+    w->UstawKursZak(L("4300"));
+    auto okno = Okno(w->Zapisz());
+    const auto teksty = [](TFmQORWDBase& o, QWidget* pole) {
+        QString wyswietlany, edytowany;
+        o.PodajTekstKontrolki(wyswietlany, pole, true);
+        o.PodajTekstKontrolki(edytowany, pole, false);
+        return wyswietlany + u'|' + edytowany;
+    };
+    EXPECT_EQ(teksty(*okno, okno->MEdPLN), FormatujKurs(true, L("4321.1235")) + u'|' +
+                                               FormatujKurs(false, L("4321.1235")));
+    EXPECT_EQ(teksty(*okno, okno->MEdPLNZak), FormatujKurs(true, L("4300")) + u'|' +
+                                                  FormatujKurs(false, L("4300")));
+    ASSERT_NE(FormatujKurs(true, L("4300")), FormatujKurs(false, L("4300")));
+    // Leaving the editor untouched keeps the rate.
+    okno->AkceptujKontrolke(okno->MEdPLN);
+    EXPECT_EQ(Waluta->PodajKurs(), L("4321.1235"));
+
+    TFmQORKursWaluty kurs(nullptr, Waluta.get(), true);
+    kurs.PokazStroneDaty();
+    kurs.ObsluzPrzycisk(&kurs.PodajStatBar()->ButtonByName(u"OK"_s), true, true);
+    EXPECT_EQ(teksty(kurs, kurs.MEdKurs), FormatujKurs(true, L("4321.1235")) + u'|' +
+                                              FormatujKurs(false, L("4321.1235")));
+}
+
+TEST_P(FormularzWalutyTest, MovingOnGoesDownThePurchaseColumnBeforeTheSalesOne)
+{
+    auto okno = Okno(Euro());
+    okno->show();
+    QApplication::setActiveWindow(okno.get());
+    const QWidget* const kolejnosc[] = {
+        okno->EdNazwa,   okno->EdKod,     okno->CbDomyslna,     okno->CbDlaZakupu,
+        okno->MEdPLNZak, okno->MEdEURZak, okno->CbImportKursuZakupu, okno->MEdSpreadZak,
+        okno->CbDlaSprzedazy, okno->CbReszta, okno->CbUkryjNaKASIX, okno->MEdPLN,
+        okno->MEdEUR,    okno->CbImportKursuSprzedazy, okno->MEdSpread, okno->EdSkrot1,
+        okno->EdSkrot100};
+    okno->EdNazwa->setFocus();
+    QStringList przebyte{okno->focusWidget()->objectName()};
+    for (size_t i = 1; i < std::size(kolejnosc); ++i) {
+        okno->PrzejdzDoKontrolki(true);
+        przebyte << okno->focusWidget()->objectName();
+    }
+    QStringList oczekiwane;
+    for (const QWidget* w : kolejnosc)
+        oczekiwane << w->objectName();
+    EXPECT_EQ(przebyte, oczekiwane);
+    // The table numbers are shown, never reached.
+    for (const QLineEdit* nr : {okno->MEdNrTabeliZak, okno->MEdNrTabeli}) {
+        EXPECT_EQ(nr->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(nr->palette().color(QPalette::Base), nr->palette().color(QPalette::ToolTipBase))
+            << "in the colours of a hint";
+    }
+}
+
 // The edit window and the rate dialog translate their status bars under their own sections, in the forms'
 // order.
 TEST_P(FormularzWalutyTest, StatusButtonsTranslateUnderTheWindowsOwnSections)

@@ -278,6 +278,45 @@ TEST_P(WykazKontrahentowTest, TheHeaderHoldsTheListsColumnsWithTheirTitlesAndAli
         EXPECT_TRUE(klawisz->font().bold()) << klawisz->text().toStdString() << ": key labels are bold";
 }
 
+TEST_P(WykazKontrahentowTest, EveryFilterBoxShowsItsKeyInABoldLabelBesideIt)
+{
+    Lista(0);
+    TFmQORWykazKontrahentow& okno = Otworz(0);
+    const std::pair<QCheckBox*, const char*> klawisze[] = {
+        {okno.CbKontaktTymczasowe, "Shift+F1"}, {okno.CbKontaktyStale, "Shift+F2"},
+        {okno.CbKontaktUmowa, "Shift+F3"},      {okno.CbKontaktCentrZatwierdzony, "Shift+F4"},
+        {okno.CbKontaktCentrUmowa, "Shift+F5"}, {okno.CbDostawcy, "Shift+F7"},
+        {okno.CbProducenci, "Shift+F8"},        {okno.CbOdbiorcy, "Shift+F9"},
+        {okno.CbKarty, "Shift+F10"},            {okno.CbSklepy, "Shift+F11"},
+        {okno.CbPozostali, "Shift+F12"},        {okno.CbDostawcaPlatnik, "Ctrl+D"},
+        {okno.CbOdbiorcaPlatnik, "Ctrl+O"},     {okno.CbCentralaPLV, "Ctrl+M"},
+        {okno.CbKthSklepuInt, "Ctrl+I"},        {okno.CbPracownicy, "Ctrl+P"},
+    };
+    const auto etykieta = [&okno](const QWidget* pole) -> const QLabel* {
+        for (const QLabel* l : okno.PanFiltry->findChildren<QLabel*>())
+            if (l->buddy() == pole)
+                return l->font().bold() ? l : nullptr;
+        return nullptr;
+    };
+    for (const auto& [pole, klawisz] : klawisze) {
+        const QLabel* l = etykieta(pole);
+        ASSERT_NE(l, nullptr) << pole->text().toStdString() << ": no bold key label";
+        EXPECT_EQ(l->text(), QString::fromLatin1(klawisz)) << pole->text().toStdString();
+        EXPECT_TRUE(l->isVisible() && l->isEnabled());
+        EXPECT_GE(pole->width(), pole->sizeHint().width()) << pole->text().toStdString() << ": cut";
+    }
+    ASSERT_NE(okno.LblFiltrAktywni1, nullptr);
+    EXPECT_EQ(etykieta(okno.CbFiltrAktywni), okno.LblFiltrAktywni1);
+    EXPECT_EQ(okno.LblFiltrAktywni1->text(), u"F6"_s);
+    EXPECT_TRUE(okno.LblFiltrAktywni1->isEnabled());
+
+    // Where the list keeps its status the key goes grey with the box.
+    Lista(0).CzyZmianaFiltruAktywnosci = false;
+    TFmQORWykazKontrahentow& stale = Otworz(0);
+    EXPECT_FALSE(stale.CbFiltrAktywni->isEnabled());
+    EXPECT_FALSE(stale.LblFiltrAktywni1->isEnabled());
+}
+
 TEST_P(WykazKontrahentowTest, AGoodsContextOffersNoAddingDeletingOrRestoring)
 {
     Baza().ExecSQL(u"insert into Towar (Nazwa) values ('Mleko')"_s);

@@ -170,6 +170,60 @@ TEST_P(FmQORKartaLojTest, ANewCardValidToTodayAsksAndACancelledCardLocksEveryDat
               QDateTime(QDate(2026, 3, 10), QTime(1, 0)));
 }
 
+// The dates as the operator handles them: an unticked date comes back, a picker left out of order is set
+// right at once or stops OK, and a cancellation cannot go before the dialog was opened.
+TEST_P(FmQORKartaLojTest, DatesComeBackAreKeptInOrderAndACancellationNotBeforeTheOpening)
+{
+    auto konto = NoweKonto();
+    auto okno = Okno(*konto, -1, Wszystkie);
+    const QDate dzis = QDate::currentDate();
+    // As the controls report a change: taken, then shown again.
+    const auto ustaw = [&](QCheckBox* pole, bool stan) {
+        pole->setChecked(stan);
+        okno->ZmianaKontrolki(pole);
+    };
+    ustaw(okno->CbWaznaOd, true);
+    okno->DtpWaznaOd->setDate(dzis.addDays(10));
+    okno->ZmianaKontrolki(okno->DtpWaznaOd);
+    ustaw(okno->CbWaznaOd, false);
+    EXPECT_FALSE(okno->DtpWaznaOd->isVisibleTo(okno.get()));
+    ustaw(okno->CbWaznaOd, true);
+    EXPECT_EQ(okno->DtpWaznaOd->date(), dzis.addDays(10)) << "the cleared date is offered again";
+
+    ustaw(okno->CbWaznaDo, true);
+    EXPECT_GE(okno->DtpWaznaDo->date(), dzis.addDays(10)) << "never proposed before valid from";
+    okno->DtpWaznaDo->setDate(dzis.addDays(5));
+    okno->ZmianaKontrolki(okno->DtpWaznaDo);
+    EXPECT_EQ(okno->DtpWaznaDo->date(), dzis.addDays(10)) << "left before valid from, set to it";
+
+    okno->EdKodKarty->setText(u"777"_s);
+    okno->DtpWaznaDo->setDate(dzis.addDays(3));
+    EXPECT_FALSE(OK(*okno)) << "F2 from a picker out of order moves it and stays";
+    EXPECT_EQ(okno->DtpWaznaDo->date(), dzis.addDays(10));
+    EXPECT_TRUE(OK(*okno));
+    EXPECT_EQ(konto->PodajWaznaDo(0).ToQDate(), dzis.addDays(10));
+
+    // A stored card cancelled: an hour before the opening is raised to it.
+    const int k = DodajKonto(-1);
+    DodajKarte(k, u"888"_s);
+    auto zapisane = Konto(k);
+    TFmQORKartaLoj::TUprawnienia bezKodu = Wszystkie;
+    bezKodu[0] = false;
+    auto stara = Okno(*zapisane, 0, bezKodu);
+    stara->CbUniewazniono->setChecked(true);
+    stara->ZmianaKontrolki(stara->CbUniewazniono);
+    ASSERT_TRUE(stara->MEdGodz->isEnabled());
+    // Ticking proposes the opening itself; an hour earlier is taken back up to it.
+    const int godzina = stara->MEdGodz->text().toInt();
+    if (godzina > 0) {
+        stara->MEdGodz->setText(QString::number(godzina - 1));
+        stara->ZmianaKontrolki(stara->MEdGodz);
+        EXPECT_EQ(stara->MEdGodz->text().toInt(), godzina) << "raised to the opening";
+    }
+    EXPECT_TRUE(OK(*stara)) << Komunikaty.join(u'|').toStdString();
+    EXPECT_TRUE(zapisane->PodajUniewazniono(0).Value() >= 0.1);
+}
+
 TEST_P(FmQORKartaLojTest, TheButtonsTakeTheirTranslatedTexts)
 {
     QTemporaryDir katalog;
