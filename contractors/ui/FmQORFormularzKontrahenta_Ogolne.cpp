@@ -8,6 +8,7 @@
 #include "contractors/UslugiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
+#include "framework/ui/MEditor.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"

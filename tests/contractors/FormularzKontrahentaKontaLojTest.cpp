@@ -4,6 +4,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/ui/MEditor.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
