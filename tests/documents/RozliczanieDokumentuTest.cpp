@@ -3,6 +3,7 @@
 #include "documents/DmQORRozliczanieDokumentu.h"
 #include "documents/OdswiezaniePartii.h"
 #include "documents/UslugiPartiiMagazynowych.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "tests/documents/PartieTest.h"
