@@ -146,13 +146,7 @@ bool TQORGrupowaZmianaStatusuTowaru::PokazIWykonaj(const std::function<bool()>& 
     ZerujLiczniki();
     FPrzebiegDrugi.clear();
     auto wykonaj = [this](const TOperacjaZPostepem& operacja) {
-        try {
-            return WykonajZPostepem(Wykazy, true, nullptr, operacja);
-        } catch (const EQORPrzerwanie&) {
-        } catch (const std::exception& blad) {
-            TxTools::MsgBox(QString::fromUtf8(blad.what()), Tytul, 16);
-        }
-        return false;
+        return WykonajPokazujacBlad(Wykazy, Tytul, operacja);
     };
     const bool zakonczona = wykonaj([this](TPostep& postep) { WykonajZmiane(postep); });
     if (zakonczona && ZNiezerowymStanem.GetCount() > 0) {
