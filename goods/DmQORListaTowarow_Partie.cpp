@@ -89,7 +89,14 @@ bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul,
     if (!ograniczona)
         WeryfikujHasloSerwisowe(*PodajBazeDanych());
     LiczbaZmienionych = 0;
-    const bool gotowe = WykonajZPostepem(Wykazy, true, nullptr, operacja);
+    bool gotowe = false;
+    try {
+        gotowe = WykonajZPostepem(Wykazy, true, nullptr, operacja);
+    } catch (...) {
+        // What was committed before the failure stays: the list shows it before the error goes on.
+        OdswiezPoAkcjiGrupowej();
+        throw;
+    }
     if (gotowe && !ograniczona)
         TxTools::MsgBox(sukces(), tytul, 64);
     else if (!gotowe)

@@ -37,6 +37,9 @@ int Dzien(TDateTime data)
     return int(std::floor(data.Value()));
 }
 
+// Why a goods item stays out of the batches; counted once the run reaches its row.
+enum TPowod { pwMaStatus, pwNaWzorcu, pwZeStanemWSklepach, pwZablokowany, pwZeStanemWMagazynie };
+
 struct TWiersz {
     int TowId;
     bool Aktywny;
@@ -143,13 +146,7 @@ bool TQORGrupowaZmianaStatusuTowaru::PokazIWykonaj(const std::function<bool()>& 
     ZerujLiczniki();
     FPrzebiegDrugi.clear();
     auto wykonaj = [this](const TOperacjaZPostepem& operacja) {
-        try {
-            return WykonajZPostepem(Wykazy, true, nullptr, operacja);
-        } catch (const EQORPrzerwanie&) {
-        } catch (const std::exception& blad) {
-            TxTools::MsgBox(QString::fromUtf8(blad.what()), Tytul, 16);
-        }
-        return false;
+        return WykonajPokazujacBlad(Wykazy, Tytul, operacja);
     };
     const bool zakonczona = wykonaj([this](TPostep& postep) { WykonajZmiane(postep); });
     if (zakonczona && ZNiezerowymStanem.GetCount() > 0) {
@@ -207,6 +204,23 @@ void TQORGrupowaZmianaStatusuTowaru::WykonajZmiane(TPostep& postep)
             IleZmienionychDatWyprzedazy += zbiory.Wyprzedaz.Contains(id);
         }
     };
+    // The goods left out count only once the run reaches their rows, so a stopped run reports (and holds
+    // back for the second run) only those it looked at.
+    std::vector<std::pair<int, st::TPowod>> pominiete;
+    size_t policzone = 0;
+    zmiana.Obejrzane = [&](int doTowId) {
+        for (; policzone < pominiete.size() && pominiete[policzone].first <= doTowId; ++policzone) {
+            const int id = pominiete[policzone].first;
+            switch (pominiete[policzone].second) {
+            case st::pwMaStatus: ++IlePominietych; break;
+            case st::pwNaWzorcu: ++IleNaWzorcach; break;
+            case st::pwZeStanemWSklepach: ZNiezerowymStanem.Add(id); break;
+            case st::pwZablokowany: ++IleZablokowanych; break;
+            case st::pwZeStanemWMagazynie: ++IleZeStanemWMagazynie; break;
+            }
+        }
+        IleWstrzymanych = ZNiezerowymStanem.GetCount();
+    };
     auto analiza = [&](TMacSetOfIntegers& potrzebne, TPostep&) {
         std::vector<st::TWiersz> wiersze;
         CzytajZaznaczone(
@@ -233,12 +247,12 @@ void TQORGrupowaZmianaStatusuTowaru::WykonajZmiane(TPostep& postep)
             const bool nowoscJest =
                 !ZmianaNowosci || (w.NowoscOd == NowoscOd && w.NowoscPrzez == NowoscPrzez);
             if (statusJest && statusZamJest && dataJest && nowoscJest) {
-                ++IlePominietych;
+                pominiete.push_back({w.TowId, st::pwMaStatus});
                 continue;
             }
             if (NowyStatusUsuniety && w.Aktywny && !statusJest) {
                 if (CzyTowarWeWzorcach(Wykazy, w.TowId)) {
-                    ++IleNaWzorcach;
+                    pominiete.push_back({w.TowId, st::pwNaWzorcu});
                     continue;
                 }
                 if (centrala && !w.CKU.isEmpty() && (w.TypTowaru == 0 || w.TypTowaru == 1)) {
@@ -247,17 +261,17 @@ void TQORGrupowaZmianaStatusuTowaru::WykonajZmiane(TPostep& postep)
                     const bool sklepyZerowe = CzyZerowyStanWSklepach(w.TowId);
                     const bool magazynyZerowe = CzyZerowyStanWMagazynach(w.TowId);
                     if (!sklepyZerowe || !magazynyZerowe) {
-                        ZNiezerowymStanem.Add(w.TowId);
+                        pominiete.push_back({w.TowId, st::pwZeStanemWSklepach});
                         continue;
                     }
                 }
                 if (!w.CKU.isEmpty() && wSklepie) {
-                    ++IleZablokowanych;
+                    pominiete.push_back({w.TowId, st::pwZablokowany});
                     continue;
                 }
                 if (w.TypTowaru != 2 && w.TypTowaru != 3 && w.CKU.isEmpty() &&
                     !CzyZerowyStanWMagazynach(w.TowId)) {
-                    ++IleZeStanemWMagazynie;
+                    pominiete.push_back({w.TowId, st::pwZeStanemWMagazynie});
                     continue;
                 }
             }
@@ -271,7 +285,6 @@ void TQORGrupowaZmianaStatusuTowaru::WykonajZmiane(TPostep& postep)
             if (!nowoscJest)
                 zbiory.Nowosc.Add(w.TowId);
         }
-        IleWstrzymanych = ZNiezerowymStanem.GetCount();
     };
     int zapisane = 0;
     ZmienTowaryPartiami(

@@ -145,17 +145,23 @@ void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPar
         zmiana.Obejrzane(std::numeric_limits<int>::max());
 }
 
-bool WykonajZRaportem(TDmQORWDWykazy* wykazy, const QString& tytul,
-                      const std::function<void(TPostep&)>& zmiana,
-                      const std::function<QString(bool zakonczona)>& raport, const QString& tytulRaportu)
+bool WykonajPokazujacBlad(TDmQORWDWykazy* wykazy, const QString& tytul,
+                          const std::function<void(TPostep&)>& operacja)
 {
-    bool zakonczona = false;
     try {
-        zakonczona = WykonajZPostepem(wykazy, true, nullptr, zmiana);
+        return WykonajZPostepem(wykazy, true, nullptr, operacja);
     } catch (const EQORPrzerwanie&) {
     } catch (const std::exception& blad) {
         TxTools::MsgBox(QString::fromUtf8(blad.what()), tytul, 16);
     }
+    return false;
+}
+
+bool WykonajZRaportem(TDmQORWDWykazy* wykazy, const QString& tytul,
+                      const std::function<void(TPostep&)>& zmiana,
+                      const std::function<QString(bool zakonczona)>& raport, const QString& tytulRaportu)
+{
+    const bool zakonczona = WykonajPokazujacBlad(wykazy, tytul, zmiana);
     TxTools::MsgBox(raport(zakonczona), tytulRaportu.isEmpty() ? tytul : tytulRaportu, 64);
     return zakonczona;
 }

@@ -67,6 +67,11 @@ void ZmienTowaryPartiami(TQORBazaDanych& baza, TPostep& postep, const TZmianaPar
                          int zaznaczonych, const TAnalizaZmiany& analiza, const TPartiaZmiany& partia,
                          int& zmienione);
 
+// A run behind the progress window whose failure is shown under `tytul` (the window passes errors on to its
+// caller); true when it finished, false when it was stopped or failed.
+bool WykonajPokazujacBlad(TDmQORWDWykazy* wykazy, const QString& tytul,
+                          const std::function<void(TPostep&)>& operacja);
+
 // A group change's run behind the progress window, then its report, given whether the run finished, under
 // `tytulRaportu` (the title when empty). A failure is shown first under the title; batches committed before
 // it stay, and the report counts them. True when the run finished.

@@ -8,6 +8,7 @@
 #include "framework/ui/KolumnySiatki.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORTowar.h"
+#include "goods/ZmianaTowarowPartiami.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -527,12 +528,13 @@ bool TFmQORStratyTowaru::Pokaz(TDmQORTowar& towar, int indeks, bool edycja, cons
     if (!wynik)
         return false;
     if (towary != nullptr) {
-        if (!WykonajZPostepem(towar.PodajWykazy(), true, nullptr,
-                              [&okno](TPostep& postep) { okno.WewnGrupoweUstawianie(postep); }))
+        const QString tytul = fst::T("mQORStPokazTxToolsMsgBox_00001", u"Grupowe ustawianie strat towarów"_s);
+        // A goods item that fails to load or save ends the run; those saved before keep their settings.
+        if (!WykonajPokazujacBlad(towar.PodajWykazy(), tytul,
+                                  [&okno](TPostep& postep) { okno.WewnGrupoweUstawianie(postep); }))
             TxTools::MsgBox(fst::T("mQORStPokazTxToolsMsgBox",
                                    u"Operacja została przerwana.\r\nNie wszystkie towary zmienione."_s),
-                            fst::T("mQORStPokazTxToolsMsgBox_00001", u"Grupowe ustawianie strat towarów"_s),
-                            48);
+                            tytul, 48);
     } else {
         okno.ZastosujUstawienia();
     }

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -392,6 +393,20 @@ TEST_P(AkcjeGrupoweTest, AssortmentHandlerAsksWithThePathAndChangesOnlyAfterYes)
     ograniczona->AkcjaGrupowaClick(agZmianaAsortymentu);
     ograniczona->PMIAkcjaGrupowaZmianaAsortymentuClick();
     EXPECT_EQ(Komunikaty.size(), ile);
+}
+
+// A run that fails part way has written what it committed: the list shows it, and the error goes on.
+TEST_P(AkcjeGrupoweTest, AFailedGroupActionStillReloadsTheList)
+{
+    const int t1 = DodajTowar(u"1"_s);
+    const int t2 = DodajTowar(u"2"_s);
+    auto lista = Zaznaczona({t1, t2});
+    ASSERT_EQ(lista->PodajIlosc(), 0);
+    EXPECT_THROW(lista->WykonajAkcjeGrupowa(
+                     u"Test"_s, [](TPostep&) { throw std::runtime_error("Błąd zapisu"); },
+                     [] { return QString(); }, u"Przerwano"_s, false),
+                 std::runtime_error);
+    EXPECT_EQ(lista->PodajIlosc(), 2);
 }
 
 TEST_P(AkcjeGrupoweTest, SendingToDevicesSwitchesOnlyGoodsInTheOtherStateOneByOne)

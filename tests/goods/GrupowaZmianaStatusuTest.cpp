@@ -108,6 +108,26 @@ TEST_P(GrupowaZmianaStatusuTest, DeactivationSkipsTemplatesLocksAndStockButActiv
     EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Akcja = 203"_s), 9);
 }
 
+// A stop after a batch reports only the rows walked so far: goods past the stop are neither skipped nor
+// held back for a template.
+TEST_P(GrupowaZmianaStatusuTest, AStoppedRunCountsOnlyTheGoodsItReached)
+{
+    Towary(250, u"Aktywny"_s, 1);
+    Baza().ExecSQL(u"update Towar set Aktywny = 0 where TowId <= 50 or TowId between 151 and 200"_s);
+    Wzorzec(240, 0);
+    // Asked after the reading, then before each batch: the third ask comes after batch 1 (goods 51-150).
+    Postep.PrzerwijPrzy = 3;
+    const TMacSetOfIntegers zaznaczone = Zbior(1, 250);
+    TQORGrupowaZmianaStatusuTowaru zmiana(zaznaczone, &Wykazy());
+    EXPECT_TRUE(Uruchom(zmiana, Usun));
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Aktywny = 0"_s), 200);
+    EXPECT_EQ(Aktywny(201), 1);
+    EXPECT_EQ(Komunikaty.back().Tekst,
+              u"Operacja została przerwana!\r\nZmieniono status na \"Usunięty\" dla tylu towarów: 100.\r\n"
+              "Tyle towarów pominięto: 50 bo już miały taki status.\r\n"_s)
+        << Komunikaty.back().Tekst.toStdString();
+}
+
 TEST_P(GrupowaZmianaStatusuTest, GoodsWithStockInTheShopsFollowParameter450)
 {
     struct Przypadek {

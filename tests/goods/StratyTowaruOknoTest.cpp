@@ -1,5 +1,6 @@
 #include "contractors/DmQORListaKontrahentow.h"
 #include "framework/DmQORListaElementow.h"
+#include "framework/ui/FmQORProgress.h"
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORTowar.h"
 #include "goods/ui/FmQORStratyTowaru.h"
@@ -321,6 +322,30 @@ TEST_P(StratyTowaruOknoTest, TheGroupModeKeepsOrdinaryGoodsAndSavesEachChangedOn
     Komunikaty.clear();
     EXPECT_TRUE(TFmQORStratyTowaru::Pokaz(*towar, 0, true, &zbior));
     EXPECT_EQ(Teksty().back(), u"Operacja została przerwana.\r\nNie wszystkie towary zmienione."_s);
+    EXPECT_EQ(Wpisy(zwykly), QStringList{u"0:0.025:0"_s});
+}
+
+// Behind the real progress window a goods item gone meanwhile fails the run: the error is shown, then the
+// run's own message, and the entry still answers yes so that the goods list reloads.
+TEST_P(StratyTowaruOknoTest, AFailedGroupRunIsReportedBehindTheRealProgressWindow)
+{
+    const int zwykly = Zapisywalny(u"1"_s);
+    TFmQORProgress::Zainstaluj();
+    TMacSetOfIntegers zbior;
+    zbior.Add(zwykly);
+    zbior.Add(99999);
+    auto towar = Towar(zwykly, Wykazy());
+    OknaTestowe::PodczasOkna<TFmQORStratyTowaru>([](TFmQORStratyTowaru& okno) {
+        Wybierz(okno, okno.CbRodzaj, 1);
+        Kliknij(okno, u"OK");
+    });
+    bool wynik = false;
+    EXPECT_NO_THROW(wynik = TFmQORStratyTowaru::Pokaz(*towar, 0, true, &zbior));
+    EXPECT_TRUE(wynik);
+    ASSERT_GE(Komunikaty.size(), 3u);
+    EXPECT_EQ(Komunikaty[Komunikaty.size() - 2].Flagi, 16);
+    EXPECT_EQ(Komunikaty.back().Tekst, u"Operacja została przerwana.\r\nNie wszystkie towary zmienione."_s);
+    EXPECT_EQ(Komunikaty.back().Flagi, 48);
     EXPECT_EQ(Wpisy(zwykly), QStringList{u"0:0.025:0"_s});
 }
 
