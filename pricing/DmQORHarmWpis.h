@@ -180,6 +180,8 @@ public:
     // What Porownaj gives for the two values: ties fall to the goods ids, a descending sort negates.
     static int PorownajWartosci(const TWartoscPorownania& a, const TWartoscPorownania& b, int towIdA,
                                 int towIdB, bool rosnaco);
+    // Forgets the goods columns read for an earlier sort: each sort reads them as they are now.
+    static void ZapomnijWartosciPorownania();
 
     // --- what the EDI export reads ---
     int PodajHarmTyp() override { return PodajTyp(); }

@@ -54,7 +54,8 @@ const TKolumnaTowaru* KolumnaKlucza(int klucz)
     return nullptr;
 }
 
-// The program-wide cache of the column values of a sort: one sort at a time runs on the main thread.
+// The column values of the sort in hand, kept for its many comparisons: one sort at a time runs on the main
+// thread, and each sort starts with an empty store.
 struct TPamiecKolumny {
     int Klucz = -1;
     QHash<int, QVariant> Wartosci;
@@ -280,6 +281,11 @@ TDmQORHarmWpis::TWartoscPorownania TDmQORHarmWpis::PodajWartoscPorownania(int to
         }
         return {};
     }
+}
+
+void TDmQORHarmWpis::ZapomnijWartosciPorownania()
+{
+    PamiecKolumny() = TPamiecKolumny();
 }
 
 int TDmQORHarmWpis::PorownajWartosci(const TWartoscPorownania& a, const TWartoscPorownania& b, int towIdA,

@@ -114,6 +114,7 @@ void TQORKolejnoscTowarow::Wyczysc()
 void TQORKolejnoscTowarow::Sortuj(int klucz, bool rosnaco, TPorownanie porownanie, TDmQORHarmWpis& wpis)
 {
     // Every key breaks ties by goods id, so any comparison sort gives the same order.
+    TDmQORHarmWpis::ZapomnijWartosciPorownania();
     if (porownanie != &TDmQORHarmWpis::Porownaj) {
         std::sort(Pozycje.begin(), Pozycje.end(), [&](const TPozycja& a, const TPozycja& b) {
             int wynik = 0;

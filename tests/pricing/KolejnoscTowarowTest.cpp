@@ -94,3 +94,23 @@ TEST_P(PorownanieTowarow, KluczeSortowania)
     EXPECT_EQ(Posortowane(*wpis, {zw, t23}, 17, true), (QList<int>{zw, t23}));
     EXPECT_EQ(Posortowane(*wpis, {zw, t23}, 8, true), (QList<int>{t23, zw}));
 }
+
+TEST_P(PorownanieTowarow, KazdeSortowanieCzytaBiezaceDaneTowarow)
+{
+    // Descriptions and stock change while the program runs; a later sort by the same column follows them.
+    const int a = Towar(u"a"_s), b = Towar(u"b"_s);
+    auto opis = [this](int towId, const QString& tekst) {
+        Baza().ExecSQL(u"update Towar set Opis1 = :Opis where TowId = :Id"_s,
+                       {{u"Opis"_s, tekst}, {u"Id"_s, towId}});
+    };
+    opis(a, u"x"_s);
+    opis(b, u"y"_s);
+    auto wpis = Wpis();
+    EXPECT_EQ(Posortowane(*wpis, {a, b}, 27, true), (QList<int>{a, b}));
+    opis(a, u"z"_s);
+    EXPECT_EQ(Posortowane(*wpis, {a, b}, 27, true), (QList<int>{b, a}));
+    // Another entry, as another window would have, sees the same current data.
+    opis(b, u"zz"_s);
+    auto inny = Wpis();
+    EXPECT_EQ(Posortowane(*inny, {a, b}, 27, true), (QList<int>{a, b}));
+}
