@@ -662,9 +662,8 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
         w.B.Lbl("LblFormularzStalegoKlienta", QStringLiteral("Tylko dane stałego klienta:"), 8, TWiersze::Y(16), 280);
     SbFormularzStalegoKlienta =
         w.B.Sb("SbFormularzStalegoKlienta", QString(), QStringLiteral("Ctrl+F7"), 290, TWiersze::Y(16), 70);
-    w.B.Lbl("LblParametryStKli", QStringLiteral("Parametry stałego klienta:"), 372, TWiersze::Y(16), 180);
     SbParametryStKli = w.B.Sb("SbParametryStKli", QStringLiteral("Parametry stałego klienta"),
-                              QStringLiteral("Ctrl+P"), 556, TWiersze::Y(16), 70);
+                              QStringLiteral("Ctrl+P"), 366, TWiersze::Y(16), 70);
     w.Etykieta("LblDataUr", "Data urodzenia:", 17);
     DtpDataUrodzenia = w.B.Dtp("DtpDataUrodzenia", 290, TWiersze::Y(17), 120);
     // The lowest date stands for an unticked picker: no birth date.
