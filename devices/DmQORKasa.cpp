@@ -497,7 +497,7 @@ void TDmQORKasa::UstawDodawacSymbolStawki(bool dodawac)
             return;
         p = CfgKasPar.AddParam(ParametrSymbolu);
     }
-    if ((p->GetAsInteger() != 0) == dodawac && !p->GetValue().isEmpty())
+    if ((p->GetAsInteger() != 0) == dodawac)
         return;
     p->SetValue(dodawac ? u"1"_s : u"0"_s);
     FZmienioneParametry = true;

@@ -330,6 +330,14 @@ TEST_P(KasaTest, KolejnoscStawekIFlagaSymbolu)
     EXPECT_TRUE(w->PodajZmiany()[TDmQORKasa::ZmParametryWlasne]);
     w->Zapisz();
     EXPECT_TRUE(Wczytana(id)->CzyDodawacSymbolStawki());
+
+    // An empty stored flag already reads as "do not add": clearing it is no change to save.
+    Baza().ExecSQL(u"update KasPar set ParWartosc = '' where KasaId = :Id "
+                   "and ParNazwa = 'TalvoprintDodawacSymbolStawki'"_s,
+                   {{u"Id"_s, id}});
+    auto pusta = Wczytana(id);
+    pusta->UstawDodawacSymbolStawki(false);
+    EXPECT_FALSE(pusta->CzyZmienioneParametry());
 }
 
 TEST_P(KasaTest, AsortymentyFormyPlatnosciIAktywnosc)
