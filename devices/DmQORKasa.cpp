@@ -388,9 +388,13 @@ void TDmQORKasa::UstawTyp(const QString& typ)
     CfgWlasne.GetParams().Clear();
     const QString tekst = typ.trimmed();
     TQORListaSterownikow* lista = PodajWykazy() ? PodajWykazy()->ListaSterownikow : nullptr;
+    const int rodzajSterownika = PodajRodzajSterownika(PodajRodzaj());
+    // A list that holds no driver of this kind (the program's own holds only file converters) can match no
+    // stored type either: the type stays, as without a list, rather than being lost on the next save.
+    if (rodzajSterownika != 0 && PodajLiczbeSterownikow(lista, rodzajSterownika) == 0)
+        lista = nullptr;
     TQORSterownik* sterownik = nullptr;
     if (!tekst.isEmpty() && lista != nullptr) {
-        const int rodzajSterownika = PodajRodzajSterownika(PodajRodzaj());
         if (rodzajSterownika != 0)
             sterownik = ZnajdzSterownikWgTypu(lista, rodzajSterownika, tekst);
         if (sterownik == nullptr)
@@ -493,7 +497,7 @@ void TDmQORKasa::UstawDodawacSymbolStawki(bool dodawac)
             return;
         p = CfgKasPar.AddParam(ParametrSymbolu);
     }
-    if ((p->GetAsInteger() != 0) == dodawac && !p->GetValue().isEmpty())
+    if ((p->GetAsInteger() != 0) == dodawac)
         return;
     p->SetValue(dodawac ? u"1"_s : u"0"_s);
     FZmienioneParametry = true;

@@ -643,7 +643,9 @@ void TFmQORFormularzKasy::AkceptujKontrolke(QWidget* kontrolka)
                         fk::Tekst("tujTxToolsMsgBoxstrc_str_00001", "Uwaga"),
                         TxTools::mbOK | TxTools::mbIconWarning);
             }
-        } else if (kontrolka == CbTyp) {
+        } else if (kontrolka == CbTyp &&
+                   PodajLiczbeSterownikow(Wykazy->ListaSterownikow, RodzajSterownika) > 0) {
+            // With no driver of the kind to offer the box holds no choice: the stored type stays as it is.
             try {
                 const int i = CbTyp->currentIndex();
                 TQORSterownik* s =

@@ -84,8 +84,9 @@ void TFmQORFormularzMagazynu::AkceptujKontrolke(QWidget* kontrolka)
     if (CzyMoznaZapisac()) {
         if (kontrolka == EdNazwa)
             PodajMagazyn().UstawNazwe(EdNazwa->text());
+        // The kind as shown is no change: a warehouse without one shows "<wszystkie>" too.
         else if (kontrolka == CbCenySp && PokazCenySp && CbCenySp->currentIndex() >= 0 &&
-                 CbCenySp->currentIndex() <= 3)
+                 CbCenySp->currentIndex() <= 3 && CbCenySp->currentIndex() != PodajMagazyn().PodajCenySp())
             PodajMagazyn().UstawCenySp(CbCenySp->currentIndex());
     }
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);

@@ -270,6 +270,19 @@ TEST_P(KasaTest, WiazanieSterownikaZachowujeWartosciIZglaszaNieznany)
     EXPECT_EQ(w->PodajTyp(), QString());
     EXPECT_TRUE(w->PodajZmiany()[TDmQORKasa::ZmTyp]);
     EXPECT_TRUE(w->PodajTekstZmiany(w->PodajZmiany()).startsWith(u"T "_s));
+
+    // With no driver of its kind at all (the program hands in only file converters) nothing can be matched:
+    // the stored type stays and a save of another change keeps it.
+    Baza().ExecSQL(u"update Kasa set Typ = 'WAGA_X', Rodzaj = 2 where KasaId = :Id"_s, {{u"Id"_s, id}});
+    auto waga = Wczytana(id);
+    EXPECT_EQ(waga->PodajTyp(), u"WAGA_X"_s);
+    EXPECT_FALSE(waga->PodajZmiany().any());
+    waga->UstawNazwe(u"Waga"_s);
+    waga->Zapisz();
+    EXPECT_EQ(Otworz(u"select Typ from Kasa where KasaId = :Id"_s, {{u"Id"_s, id}})
+                  ->FieldByName(u"Typ"_s)
+                  .GetAsString(),
+              u"WAGA_X"_s);
 }
 
 TEST_P(KasaTest, WspolneParametryTylkoDrukarkiBezFlagi)
@@ -317,6 +330,14 @@ TEST_P(KasaTest, KolejnoscStawekIFlagaSymbolu)
     EXPECT_TRUE(w->PodajZmiany()[TDmQORKasa::ZmParametryWlasne]);
     w->Zapisz();
     EXPECT_TRUE(Wczytana(id)->CzyDodawacSymbolStawki());
+
+    // An empty stored flag already reads as "do not add": clearing it is no change to save.
+    Baza().ExecSQL(u"update KasPar set ParWartosc = '' where KasaId = :Id "
+                   "and ParNazwa = 'TalvoprintDodawacSymbolStawki'"_s,
+                   {{u"Id"_s, id}});
+    auto pusta = Wczytana(id);
+    pusta->UstawDodawacSymbolStawki(false);
+    EXPECT_FALSE(pusta->CzyZmienioneParametry());
 }
 
 TEST_P(KasaTest, AsortymentyFormyPlatnosciIAktywnosc)

@@ -483,6 +483,29 @@ TEST_P(FormularzKasyTest, WszystkoCoWpisanoWracaPoPonownymOtwarciu)
     EXPECT_EQ(Rekord->CfgWlasne.FindParam(u"KA_P0"_s)->GetValue(), u"COM3"_s);
 }
 
+TEST_P(FormularzKasyTest, TypBezSterownikaTegoRodzajuPrzetrwaZapisZOkna)
+{
+    // No driver of price checkers is installed: the box offers only "<nie wybrany>", and saving the window
+    // must not take the type the point-of-sale server knows the device by.
+    const int id = Dodaj(4, 4, QString());
+    Baza().ExecSQL(u"update Kasa set Typ = 'SPR_X' where KasaId = :Id"_s, {{u"Id"_s, id}});
+    TFmQORFormularzKasy& o = Otworz(id);
+    EXPECT_EQ(o.CbTyp->count(), 1);
+    EXPECT_EQ(o.CbTyp->currentIndex(), 0);
+    Wpisz(o.EdNazwa, u"Sprawdzarka"_s);
+    o.ZmianaKontrolki(o.CbTyp);
+    Pytania.clear();
+    ASSERT_TRUE(Nacisnij("OK"));
+    EXPECT_TRUE(Pytania.filter(u"Nie wybrano sterownika"_s).isEmpty()) << Pytania.join(u'|').toStdString();
+    EXPECT_EQ(BazaTest::Otworz(u"select Typ, Nazwa from Kasa where KasaId = :Id"_s, {{u"Id"_s, id}})
+                  ->FieldByName(u"Typ"_s)
+                  .GetAsString(),
+              u"SPR_X"_s);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from Kasa where KasaId = :Id and Nazwa = 'Sprawdzarka'"_s, {{u"Id"_s, id}}),
+        1);
+}
+
 } // namespace
 
 namespace

@@ -253,6 +253,18 @@ TEST_P(OknaFormPlatnosciTest, FormularzMagazynuPokazujeRodzajCenTylkoGdyCenySaOd
     bezRodzaju->CbCenySp->setCurrentIndex(1);
     bezRodzaju->AkceptujKontrolke(bezRodzaju->CbCenySp);
     EXPECT_EQ(wczytany->PodajCenySp(), 3);
+
+    // Leaving the kind as it is shown is no change: a warehouse only looked at is not asked to be saved.
+    w->PodajParametr(4)->SetAsInteger(1);
+    auto nowy = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, w);
+    nowy->UstawNazwe(u"Sklep"_s);
+    const int idBezRodzaju = nowy->Zapisz();
+    auto ogladany = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, w);
+    ogladany->Wczytaj(idBezRodzaju);
+    auto podglad = std::make_unique<TFmQORFormularzMagazynu>(nullptr, ogladany.get());
+    podglad->DostosujWszystkieKontrolki();
+    podglad->ZmianaKontrolki(podglad->CbCenySp);
+    EXPECT_FALSE(ogladany->CzySaZmiany());
 }
 
 TEST_P(OknaFormPlatnosciTest, WykazKodowWazonychUsuwaTylkoZPrawemIPoPytaniu)
