@@ -1,6 +1,7 @@
 // The goods order of an entry window and the comparison of two goods that its sorts use.
 
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "tests/pricing/HarmWpisTest.h"
 
