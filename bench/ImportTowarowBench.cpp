@@ -7,7 +7,8 @@
 // The new goods and the price updates run on the PostgreSQL server scripts/pg-cluster starts as well, and
 // psql's "\copy" of the clean file into a table of 79 text columns. Without the server those runs are skipped
 // with a message. The realistic records (BM_PelneTowary, the file a shop's full export gives) run on both
-// engines.
+// engines, and beside them the same records naming no producer and no supplier by NIP (BM_PelneBezNipow), for
+// what the NIPs cost a record.
 // Beside each of the new goods, the price updates and the realistic records, on either engine, the engine
 // alone runs what the import's connection handed its engine in that import's run, recorded as it went (see
 // TNagranieImportu): the same statement texts, each prepared once, with the same values, on the server in the
@@ -58,7 +59,7 @@ const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") 
                               ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
                               : 100000;
 
-enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne };
+enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne, PelneBezNipow };
 
 // What each profile's last import run handed its engine, on SQLite and on the server, for its engine alone.
 enum TProfil { prNowe, prZmiany, prPelne };
@@ -104,7 +105,7 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
 
 struct Pliki {
     QTemporaryDir Katalog;
-    QString Sciezka[4];
+    QString Sciezka[5];
 
     Pliki()
     {
@@ -116,6 +117,8 @@ struct Pliki {
         ZapiszPlik(Sciezka[ZBlednymi], QStringLiteral("12,50"), true);
         Sciezka[Pelne] = Katalog.filePath(QStringLiteral("pelne.txt"));
         ZapiszPlikPelny(Sciezka[Pelne], LiczbaTowarow);
+        Sciezka[PelneBezNipow] = Katalog.filePath(QStringLiteral("pelne-bez-nipow.txt"));
+        ZapiszPlikPelny(Sciezka[PelneBezNipow], LiczbaTowarow, false, false);
     }
 };
 
@@ -129,7 +132,10 @@ Pliki& P()
 struct Baza : TBazaImportu {
     using TBazaImportu::Importuj;
     using TBazaImportu::TBazaImportu;
-    TQorAktual::TLiczniki Importuj(TPlik plik) { return Importuj(P().Sciezka[plik], plik == Pelne); }
+    TQorAktual::TLiczniki Importuj(TPlik plik)
+    {
+        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow);
+    }
 };
 
 // The shortest run of the clean file.
@@ -287,24 +293,26 @@ BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManual
 // The realistic records as new goods; its shortest run for the engine alone's ratio.
 double CzasPelnych = 0;
 
-// The realistic file into a fresh database of either engine with its warehouses and contractors; its shortest
-// run goes to `najkrotszy`.
-void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy)
+// The realistic file (or its copy that names no producer and no supplier) into a fresh database of either
+// engine with its warehouses and contractors; its shortest run goes to `najkrotszy`. Only the realistic file's
+// runs are recorded for the engine alone.
+void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy, TPlik plik = Pelne)
 {
     for (auto _ : stan) {
         P();
         auto baza = std::make_unique<Baza>(postgres);
         baza->DodajKontrahentowIMagazyny();
         TNagranieImportu& nagranie = Nagranie(prPelne, postgres);
-        if (!baza->Nagrywaj(nagranie, stan))
+        if (plik == Pelne && !baza->Nagrywaj(nagranie, stan))
             break;
         ::sync();
         QElapsedTimer zegar;
         zegar.start();
-        const TQorAktual::TLiczniki l = baza->Importuj(Pelne);
+        const TQorAktual::TLiczniki l = baza->Importuj(plik);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(),
-                         l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        if (plik == Pelne)
+            nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(),
+                             l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
         if (!WszystkieDodane(l))
             stan.SkipWithError("not every goods item was added");
         Najkrotszy(najkrotszy, czas);
@@ -318,6 +326,14 @@ void BM_PelneTowary(benchmark::State& stan)
     PomiarPelnych(stan, false, CzasPelnych);
 }
 BENCHMARK(BM_PelneTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The same goods naming no producer and no supplier: what the NIPs' look-ups and links cost a record.
+double CzasPelnychBezNipow = 0;
+void BM_PelneBezNipow(benchmark::State& stan)
+{
+    PomiarPelnych(stan, false, CzasPelnychBezNipow, PelneBezNipow);
+}
+BENCHMARK(BM_PelneBezNipow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A million realistic records (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) as new goods into a fresh
 // database of either engine; prints the process's peak resident memory (getrusage's maximum) in MB, which
@@ -451,6 +467,14 @@ void BM_PelneTowaryPostgres(benchmark::State& stan)
 }
 BENCHMARK(BM_PelneTowaryPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+double CzasPelnychBezNipowPostgres = 0;
+void BM_PelneBezNipowPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarPelnych(stan, true, CzasPelnychBezNipowPostgres, PelneBezNipow);
+}
+BENCHMARK(BM_PelneBezNipowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
 void BM_SamSilnikPelnychPostgres(benchmark::State& stan)
 {
     SamSilnik(stan, prPelne, true, CzasPelnychPostgres);
@@ -521,6 +545,10 @@ int main(int argc, char** argv)
             {"nowe towary: PostgreSQL / SQLite", "BM_NoweTowaryPostgres", "BM_NoweTowary", 2.0},
             {"pełne towary: PostgreSQL / SQLite", "BM_PelneTowaryPostgres", "BM_PelneTowary", 2.0},
             {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
+            {"pełne bez NIP-ów: PostgreSQL / SQLite", "BM_PelneBezNipowPostgres", "BM_PelneBezNipow", 2.0},
+            {"pełne z NIP-ami / bez NIP-ów (SQLite)", "BM_PelneTowary", "BM_PelneBezNipow", 1.5},
+            {"pełne z NIP-ami / bez NIP-ów (PostgreSQL)", "BM_PelneTowaryPostgres", "BM_PelneBezNipowPostgres",
+             1.5},
             {"nowe towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPostgres", "BM_SamSilnik", 0},
             {"pełne towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPelnychPostgres",
              "BM_SamSilnikPelnych", 0},

@@ -25,8 +25,11 @@ namespace ImportTowarowPomiaru
 constexpr int LiczbaPol = 79;
 
 // The contractors of the realistic records, producers and suppliers, each of some hundred and sixty goods
-// items as a shop's are; by NIP.
-constexpr int LiczbaKontrahentow = 500;
+// items as a shop's are; by NIP. TRELVO_KONTRAHENCI_TOWAROW stores another number, up to one producer a goods
+// item.
+inline const int LiczbaKontrahentow = qEnvironmentVariableIntValue("TRELVO_KONTRAHENCI_TOWAROW") > 0
+                                          ? qEnvironmentVariableIntValue("TRELVO_KONTRAHENCI_TOWAROW")
+                                          : 500;
 inline QString NipKontrahenta(int numer)
 {
     return QString::number(5000000000LL + qint64(numer) * 7);
@@ -35,8 +38,9 @@ inline QString NipKontrahenta(int numer)
 // The realistic records: what a shop's full export fills beside the six fields of the plain ones: two extra
 // codes with their short names and quantities, a category with a parameter set, stock for two warehouses, a
 // producer and two suppliers by NIP, an order code, notes, novelty dates and a loss norm. With `zArtykulami`
-// each names an article of its own (field 026), which the run adds.
-inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami = false)
+// each names an article of its own (field 026), which the run adds; without `zNipami` they name no producer
+// and no supplier.
+inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami = false, bool zNipami = true)
 {
     QFile f(nazwa);
     if (!f.open(QIODevice::WriteOnly))
@@ -57,9 +61,11 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
         pola[29] =
             QStringLiteral("Zupy:Smak(%1:pomidorowa|ogórkowa|żurek),Gramatura(500:100..1000)").arg(i % 3 + 1);
         pola[30] = QStringLiteral("(1|%1),(2|%2)").arg(i % 20).arg(i % 7);
-        pola[33] = NipKontrahenta(i % LiczbaKontrahentow);
-        pola[34] = QStringLiteral("(%1|%2)").arg(NipKontrahenta((i + 100) % LiczbaKontrahentow),
-                                                 NipKontrahenta((i + 200) % LiczbaKontrahentow));
+        if (zNipami) {
+            pola[33] = NipKontrahenta(i % LiczbaKontrahentow);
+            pola[34] = QStringLiteral("(%1|%2)").arg(NipKontrahenta((i + 100) % LiczbaKontrahentow),
+                                                     NipKontrahenta((i + 200) % LiczbaKontrahentow));
+        }
         pola[36] = kodDod + u'1';
         pola[39] = QStringLiteral("Dostawa we wtorki, %1 opakowań na palecie").arg(i % 40 + 10);
         pola[68] = QStringLiteral("20260101");
