@@ -21,10 +21,22 @@ void ZarejestrujUslugiUrzadzen()
         }
         return kasa->PodajOpis();
     });
-    // No mark at all is an answer too: the filters that ask take it for every device.
-    WyborKas::UstawWybierzKasy([](TDmQORWDWykazy* wykazy, int cel, TMacSetOfIntegers& wybrane) {
-        auto lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, wykazy, cel);
-        return lista->WybierzElementyZZaznaczeniem(wybrane, true, nullptr, false);
+    WyborKas::UstawWybierzKase([](TDmQORWDBase::TModul<TDmQORListaElementow>& lista, TDmQORWDWykazy* wykazy,
+                                  int rodzaj, int& kasaId, bool nieaktywna) {
+        WyborKas::PrzygotujListeKas(lista, wykazy, rodzaj);
+        if (kasaId >= 0) {
+            // The chosen device must be among the rows, whatever activity the list showed last.
+            if (auto* kasy = dynamic_cast<TDmQORListaKas*>(lista.get()))
+                if ((nieaktywna && kasy->FiltrStanu == 0) || (!nieaktywna && kasy->FiltrStanu == 1))
+                    kasy->FiltrStanu = 2;
+            lista->SzukanyId = kasaId;
+        }
+        bool wszystkie = false;
+        int id = -1;
+        if (!lista->WybierzElementLubWszystkie(&wszystkie, QStringLiteral("Wszystkie stanowiska"), nullptr, &id))
+            return false;
+        kasaId = wszystkie || id < 0 ? -1 : id;
+        return true;
     });
     WyborKas::UstawPrzygotujListeKas(
         [](TDmQORWDBase::TModul<TDmQORListaElementow>& lista, TDmQORWDWykazy* wykazy, int rodzaj) {

@@ -7,9 +7,9 @@ namespace WyborKas
 namespace
 {
 
-TWybierzKasy& Wybor()
+TWybierzKase& Wybor()
 {
-    static TWybierzKasy wybor;
+    static TWybierzKase wybor;
     return wybor;
 }
 
@@ -26,7 +26,7 @@ TPrzygotujListeKas& Lista()
 }
 
 [[maybe_unused]] const bool ZgloszonyWybor =
-    PunktyRejestracji::Zglos(QStringLiteral("WyborKas::UstawWybierzKasy"), [] { return bool(Wybor()); });
+    PunktyRejestracji::Zglos(QStringLiteral("WyborKas::UstawWybierzKase"), [] { return bool(Wybor()); });
 [[maybe_unused]] const bool ZgloszonyOpis =
     PunktyRejestracji::Zglos(QStringLiteral("WyborKas::UstawPodajOpisKasy"), [] { return bool(Opis()); });
 [[maybe_unused]] const bool ZgloszonaLista = PunktyRejestracji::Zglos(
@@ -34,7 +34,7 @@ TPrzygotujListeKas& Lista()
 
 } // namespace
 
-void UstawWybierzKasy(TWybierzKasy wybor)
+void UstawWybierzKase(TWybierzKase wybor)
 {
     Wybor() = std::move(wybor);
 }
@@ -49,9 +49,10 @@ void UstawPrzygotujListeKas(TPrzygotujListeKas przygotuj)
     Lista() = std::move(przygotuj);
 }
 
-bool WybierzKasy(TDmQORWDWykazy* wykazy, int cel, TMacSetOfIntegers& wybrane)
+bool WybierzKase(TDmQORWDBase::TModul<TDmQORListaElementow>& lista, TDmQORWDWykazy* wykazy, int rodzaj,
+                 int& kasaId, bool nieaktywna)
 {
-    return Wybor() ? Wybor()(wykazy, cel, wybrane) : false;
+    return Wybor() ? Wybor()(lista, wykazy, rodzaj, kasaId, nieaktywna) : false;
 }
 
 QString PodajOpisKasy(TDmQORWDWykazy* wykazy, int kasaId)

@@ -6,7 +6,7 @@
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/MacSetOfIntegers.h"
+#include "framework/DmQORListaElementow.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 TQORWykLadWTle_Filtr_DokKasa::TQORWykLadWTle_Filtr_DokKasa(bool domyslnieWidoczny, int kasaNarzucona,
@@ -15,6 +15,8 @@ TQORWykLadWTle_Filtr_DokKasa::TQORWykLadWTle_Filtr_DokKasa(bool domyslnieWidoczn
 {
     UstawKaseNarzucona(kasaNarzucona);
 }
+
+TQORWykLadWTle_Filtr_DokKasa::~TQORWykLadWTle_Filtr_DokKasa() = default;
 
 TQORWykLadWTle_Filtr* TQORWykLadWTle_Filtr_DokKasa::Klonuj() const
 {
@@ -87,13 +89,10 @@ bool TQORWykLadWTle_Filtr_DokKasa::KliknijPrzycisk(int przycisk)
         return false;
     if (Wybor)
         UzupelnijOpis(*Wybor->PodajBazeDanych());
-    TMacSetOfIntegers wybrane;
-    if (KasaId >= 0)
-        wybrane.Add(KasaId);
-    if (!WyborKas::WybierzKasy(Wybor, Drukarka ? 3 : 0, wybrane))
+    int id = KasaId;
+    if (!WyborKas::WybierzKase(ListaKas, Wybor, Drukarka ? 3 : 1, id, Nieaktywna))
         return false;
-    // Nothing marked is the chooser's "Wszystkie stanowiska".
-    KasaId = wybrane.GetIsEmpty() ? -1 : wybrane.GetValues(0);
+    KasaId = id;
     if (Wybor)
         UzupelnijOpis(*Wybor->PodajBazeDanych());
     return true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/DmQORWDBase.h"
 #include "lists/QORWykLadWTle_FiltrZPrzyciskiem.h"
 
 #include <QString>
 
+class TDmQORListaElementow;
 class TDmQORWDWykazy;
 class TQORBazaDanych;
 class TQORWykLadWTle_ListaFiltrow;
@@ -14,6 +16,7 @@ class TQORWykLadWTle_Filtr_DokKasa : public TQORWykLadWTle_FiltrZPrzyciskiem
 {
 public:
     TQORWykLadWTle_Filtr_DokKasa(bool domyslnieWidoczny, int kasaNarzucona, bool drukarka);
+    ~TQORWykLadWTle_Filtr_DokKasa() override;
 
     QString PodajKlucz() const override { return QStringLiteral("DokKasa"); }
     int PodajIdentyfikator() const override { return 10135; }
@@ -41,8 +44,10 @@ private:
     int KasaNarzucona = -1;
     bool Drukarka;
     int KasaId = -1;
-    // The chooser is the device list the devices folder registers; it opens on this configuration module.
+    // The chooser is the device list the devices folder registers; it opens on this configuration module
+    // and, once made, keeps what the operator left in its window.
     TDmQORWDWykazy* Wybor = nullptr;
+    TDmQORWDBase::TModul<TDmQORListaElementow> ListaKas;
     bool Przygotowany = false;
     int Numer = -1;
     QString Nazwa;

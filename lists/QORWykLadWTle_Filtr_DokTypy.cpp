@@ -92,7 +92,7 @@ void TQORWykLadWTle_Filtr_DokTypy::OdczytajZRejestru(const QString& /*klucz*/)
 
 bool TQORWykLadWTle_Filtr_DokTypy::KliknijPrzycisk(int przycisk)
 {
-    if (przycisk != 0 || !Lista.Wybierz())
+    if (przycisk != 0 || !Lista.Wybierz(true, 2))
         return false;
     WybierzDomyslneGdyBrak();
     return true;

@@ -56,7 +56,7 @@ void TQORWykLadWTle_Filtr_DokWielowyborOpcja::OdczytajZRejestru(const QString& /
 
 bool TQORWykLadWTle_Filtr_DokWielowyborOpcja::KliknijPrzycisk(int przycisk)
 {
-    if (przycisk != 0 || !Lista.Wybierz())
+    if (przycisk != 0 || !Lista.Wybierz(true, 2))
         return false;
     WybierzWszystkieGdyBrak();
     return true;

@@ -16,7 +16,7 @@
 
 namespace FmQORWykLadWTle_SzukajId_detail
 {
-// A typed id: empty is none (-1); anything but a whole number counts as negative.
+// A typed id: empty is none (-1); anything but a whole number of 0 or more is refused (-2), "-1" included.
 int IdZTekstu(const QString& tekst)
 {
     const QString t = tekst.trimmed();
@@ -24,7 +24,7 @@ int IdZTekstu(const QString& tekst)
         return -1;
     bool ok = false;
     const int n = t.toInt(&ok);
-    return ok ? n : -2;
+    return ok && n >= 0 ? n : -2;
 }
 } // namespace FmQORWykLadWTle_SzukajId_detail
 using namespace FmQORWykLadWTle_SzukajId_detail;

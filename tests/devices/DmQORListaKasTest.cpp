@@ -26,6 +26,7 @@
 
 #include <QObject>
 #include <QSettings>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -379,30 +380,54 @@ TEST_P(ListaKasTest, ParagonyDniaSaZnajdowanePoNumerach)
     EXPECT_EQ(znalezione.Values(), (std::vector<int>{101})) << "\"_\" of the number matches itself only";
 }
 
-TEST_P(ListaKasTest, WyborKasDokumentowOtwieraListeUrzadzen)
+// The device chooser of the background cash-register filter: one device of the filter's kind or every one,
+// opened on the chosen device and showing it also when it is inactive; the list is kept between picks.
+TEST_P(ListaKasTest, WyborKasyFiltraDokumentow)
 {
     ZarejestrujUslugiUrzadzen();
     QList<int> pokazane;
-    TMacSetOfCoords przyszly;
-    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>([&](TDmQORListaElementow& lista, int tryb) {
-        EXPECT_EQ(tryb, int(TDmQORListaElementow::TrybZaznaczania));
+    int szukany = -2;
+    int tryb = -1;
+    QString wszystkie;
+    std::function<int(TDmQORListaKas&)> odpowiedz;
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>([&](TDmQORListaElementow& lista, int t) {
+        tryb = t;
         return std::make_unique<TOknoWyboru>([&](TOknoWyboru& okno) {
-            lista.Wczytaj();
-            pokazane = Numery(static_cast<TDmQORListaKas&>(lista));
-            przyszly = okno.Zaznaczone;
-            okno.Zaznaczone = TMacSetOfCoords();
-            okno.Zaznaczone.Add(-1, Id[5]);
-            return int(TDmQORListaElementow::WynikOK);
+            auto& kasy = static_cast<TDmQORListaKas&>(lista);
+            szukany = kasy.SzukanyId;
+            wszystkie = okno.TekstWszystko;
+            kasy.Wczytaj();
+            pokazane = Numery(kasy);
+            return odpowiedz(kasy);
         });
     });
-    TMacSetOfIntegers wybrane;
-    wybrane.Add(Id[4]);
-    EXPECT_TRUE(WyborKas::WybierzKasy(Wykazy.get(), 3, wybrane));
-    EXPECT_EQ(pokazane, (QList<int>{4, 5})) << "purpose 3 lists the fiscal printers";
-    EXPECT_TRUE(przyszly.Contains(-1, Id[4])) << "the caller's marks reach the window";
-    EXPECT_EQ(wybrane.Values(), (std::vector<int>{Id[5]}));
-    EXPECT_TRUE(WyborKas::WybierzKasy(Wykazy.get(), 0, wybrane));
-    EXPECT_EQ(pokazane, (QList<int>{1, 2}));
+
+    TDmQORWDBase::TModul<TDmQORListaElementow> drukarki;
+    int id = -1;
+    odpowiedz = [&](TDmQORListaKas& k) {
+        EXPECT_TRUE(k.ZnajdzElement(Id[5], -1));
+        return int(TDmQORListaElementow::WynikOK);
+    };
+    EXPECT_TRUE(WyborKas::WybierzKase(drukarki, Wykazy.get(), 3, id, false));
+    EXPECT_EQ(tryb, int(TDmQORListaElementow::TrybWyboruJednegoLubWszystkich));
+    EXPECT_EQ(wszystkie, u"Wszystkie stanowiska"_s);
+    EXPECT_EQ(pokazane, (QList<int>{4, 5})) << "the printer filter lists the fiscal printers";
+    EXPECT_EQ(id, Id[5]);
+
+    // The inactive register 7 chosen: the list opens on it among all registers; the all-button clears it.
+    TDmQORWDBase::TModul<TDmQORListaElementow> kasy;
+    id = Id[7];
+    odpowiedz = [](TDmQORListaKas&) { return int(TDmQORListaElementow::WynikWszystkie); };
+    EXPECT_TRUE(WyborKas::WybierzKase(kasy, Wykazy.get(), 1, id, true));
+    EXPECT_EQ(szukany, Id[7]);
+    EXPECT_EQ(pokazane, (QList<int>{1, 2, 7}));
+    EXPECT_EQ(id, -1);
+    // Cancel keeps the device; the kept list still shows what it showed last.
+    id = Id[1];
+    odpowiedz = [](TDmQORListaKas&) { return int(TDmQORListaElementow::WynikAnuluj); };
+    EXPECT_FALSE(WyborKas::WybierzKase(kasy, Wykazy.get(), 1, id, false));
+    EXPECT_EQ(id, Id[1]);
+    EXPECT_EQ(pokazane, (QList<int>{1, 2, 7}));
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
 }
 

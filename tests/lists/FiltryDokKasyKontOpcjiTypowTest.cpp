@@ -1,5 +1,7 @@
 #include "config/DmQORWDWykazy.h"
+#include "documents/WyborKas.h"
 #include "framework/DmQORWDBase.h"
+#include "framework/QORListaWartosciDoWyboru.h"
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatDF.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatnosci.h"
@@ -15,9 +17,12 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/lists/DokumentyTest.h"
+#include "tests/lists/WykazTestowy.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -64,6 +69,29 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, KasaIKontaBankoweWlasneIRepliki)
     narzucona.UzupelnijOpis(Baza());
     EXPECT_EQ(narzucona.PodajTekstWartosci(), QStringLiteral("<id = 9>"));
     EXPECT_FALSE(narzucona.Wyczysc(0));
+    // The chooser is asked for the filter's device kind, opened on its device with that device's activity,
+    // and its answer becomes the filter's device.
+    Wykonaj(QStringLiteral(
+        "insert into Kasa (KasaId, Numer, Nazwa, Rodzaj, Aktywny) values (3, 5, 'Kasa stara', 1, 0)"));
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    auto wykaz = TDmQORWDBase::Utworz<TWykazTestowy>(wykazy.get(), false);
+    std::vector<std::tuple<int, int, bool>> pytania;
+    WyborKas::UstawWybierzKase([&](TDmQORWDBase::TModul<TDmQORListaElementow>&, TDmQORWDWykazy*, int rodzaj,
+                                   int& id, bool nieaktywna) {
+        pytania.emplace_back(rodzaj, id, nieaktywna);
+        id = 1;
+        return true;
+    });
+    TQORWykLadWTle_Filtr_DokKasa wybierana(true, -1, false);
+    wybierana.UstawKasaId(3);
+    wybierana.Przygotuj(*wykaz);
+    EXPECT_TRUE(wybierana.Kliknij(0, *wykaz));
+    drukarka.Przygotuj(*wykaz);
+    EXPECT_TRUE(drukarka.Kliknij(0, *wykaz));
+    WyborKas::UstawWybierzKase({});
+    EXPECT_EQ(pytania, (std::vector<std::tuple<int, int, bool>>{{1, 3, true}, {3, -1, false}}));
+    EXPECT_EQ(wybierana.PodajTekstWartosci(), QStringLiteral("4 Kasa A"));
+    EXPECT_EQ(drukarka.PodajKasaId(), -1) << "a cash register is no printer";
 
     // Own accounts 1 and 2; shop 1's account 50 has the number of own account 1 under another id.
     Wykonaj(
@@ -137,6 +165,23 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, ZbiorOpcjiOgraniczaTylkoCzesciowy)
     w.clear();
     EXPECT_FALSE(PodajWarunekOpcjiDok(siedem, w, false, 1));
     EXPECT_TRUE(w.isEmpty());
+
+    // The choosers of the option values and of the document types offer the dialog's save button and
+    // refuse an empty choice.
+    TQORWykLadWTle_DokFiltryStale typy;
+    typy.TypyDok.Dodaj(31);
+    TQORWykLadWTle_Filtr_DokTypy t(true, QStringLiteral("TestTypy"));
+    t.UstawDlaFiltrowStalych(typy);
+    std::vector<std::pair<bool, int>> okna;
+    TQORListaWartosciDoWyboru::ZarejestrujOkno(
+        TQORListaWartosciDoWyboru::TOkno([&](TQORListaWartosciDoWyboru&, bool mozeZapisac, int tryb) {
+            okna.emplace_back(mozeZapisac, tryb);
+            return true;
+        }));
+    EXPECT_TRUE(s->KliknijPrzycisk(0));
+    EXPECT_TRUE(t.KliknijPrzycisk(0));
+    TQORListaWartosciDoWyboru::ZarejestrujOkno(TQORListaWartosciDoWyboru::TOkno());
+    EXPECT_EQ(okna, (std::vector<std::pair<bool, int>>{{true, 2}, {true, 2}}));
 }
 
 TEST_P(FiltryDokKasyKontOpcjiTypow, TypyRozliczenBuforIZapisanyWybor)

@@ -474,8 +474,15 @@ TEST_P(SzukajId, ZakresyParaSklepuIBledy)
     EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, QStringLiteral("Nieprawidłowy identyfikator sklepu"));
     EXPECT_EQ(sklep, -1);
 
-    // An emptied own id keeps the dialog open on F2; Enter in a filled one closes with (-1, id).
+    // A typed negative id, "-1" too, keeps the previous one; an emptied own id keeps the dialog open on F2;
+    // Enter in a filled one closes with (-1, id).
     OknaTestowe::PodczasOkna<TFmQORWykLadWTle_SzukajId>([&](TFmQORWykLadWTle_SzukajId& s) {
+        for (const QString& ujemny : {QStringLiteral("-1"), QStringLiteral("-5")}) {
+            s.MEdIdWlasny->setText(ujemny);
+            s.PodajStatBar()->FindButton(QStringLiteral("OK"))->DoClick();
+            EXPECT_TRUE(s.isVisible());
+            EXPECT_EQ(s.MEdIdWlasny->text(), QStringLiteral("77")) << ujemny.toStdString();
+        }
         s.MEdIdWlasny->clear();
         s.PodajStatBar()->FindButton(QStringLiteral("OK"))->DoClick();
         EXPECT_TRUE(s.isVisible());
