@@ -6,7 +6,9 @@
 #include "contractors/ui/RejestracjaOkienBankow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/FmQORWykazElementow.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -16,6 +18,7 @@
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/RozmiarOkna.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +67,7 @@ protected:
     void TearDown() override
     {
         TxTools::UstawObslugeMsgBox({});
+        Ustawienia::Instalacji()->remove(u"Instalacja/LiczbaSklepowSieci"_s);
         WalutaBazaTest::TearDown();
     }
     int Konto(const QString& numer, int bank, int typ, bool domyslne)
@@ -461,6 +465,68 @@ TEST_P(OknaKontBankowychTest, TheFieldsFollowEachOtherPastThePickerButtons)
             kolejnosc << w->objectName();
     EXPECT_EQ(kolejnosc, (QStringList{u"EdNumer"_s, u"EdNazwa"_s, u"EdBank"_s, u"EdWaluta"_s, u"EdSufix"_s,
                                       u"CbTypKonta"_s, u"CbKontoDomyslne"_s, u"EdKontoPowiazane"_s}));
+}
+
+// Adding, deleting and restoring need right 1, and a shop whose head office imposes bank accounts offers none
+// of them; a deleted account is offered for restoring under the same button.
+TEST_P(OknaKontBankowychTest, TheListChangesAccountsOnlyWithRightOneAndNeverWhereHeadOfficeImposesThem)
+{
+    Baza().ExecSQL(u"update KontoBankowe set Aktywne = 0 where KBId = :I"_s, {{u"I"_s, Vat}});
+    const struct {
+        const char* Opis;
+        int Sklep;
+        const char* Polecenie;
+        std::initializer_list<int> Prawa;
+        bool Zmiany;
+    } przypadki[] = {
+        {"head office with right 1, command set", 0, "1", {1}, true},
+        {"without right 1", 0, nullptr, {}, false},
+        {"shop imposed", 3, "1", {1}, false},
+        {"shop not imposed", 3, "0", {1}, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 5);
+        Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'PoleceniaZCentrali' or "
+                       "(ParGrupa = 'Firma' and ParNazwa = 'NrSklepu')"_s);
+        Baza().ZapiszWartoscKonfiguracji(u"Firma"_s, u"NrSklepu"_s, QString::number(p.Sklep));
+        if (p.Polecenie != nullptr)
+            Baza().ZapiszWartoscKonfiguracji(u"PoleceniaZCentrali"_s, u"NarzucacBankiIKontaBankowe"_s,
+                                             QString::fromLatin1(p.Polecenie));
+        TDmQORWDWykazy* wykazy = ZPrawami(p.Prawa);
+        wykazy->WczytajWszystkieGrupy();
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, wykazy);
+        lista->FiltrAktywne = 2;
+        TFmQORWykazKontBankowych okno(nullptr, lista.get(), TDmQORListaElementow::TrybPrzegladania);
+        okno.Przygotuj(true);
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        okno.GrDane->setFocus();
+        const auto stan = [&](int id) {
+            EXPECT_TRUE(lista->ZnajdzElement(id, -1));
+            okno.UstawStanKontrolek();
+            okno.UstawMenuPodreczne(true);
+            QString obrazek, nakladka;
+            EXPECT_TRUE(okno.PodajObrazekWiersza(obrazek, nakladka, 0));
+            const TMStatusButton& del = okno.PodajStatBar()->ButtonByName(u"Del"_s);
+            return (del.GetEnabled() ? u"+"_s : u"-"_s) + del.GetText() + u' ' + obrazek + u'/' + nakladka +
+                   (okno.PMIUsun->isEnabled() ? u" usun"_s : QString()) +
+                   (okno.PMIPrzywroc->isEnabled() ? u" przywroc"_s : QString());
+        };
+        EXPECT_EQ(stan(Domyslne), p.Zmiany ? u"+Usuń KontoBankowe/ usun"_s : u"-Usuń KontoBankowe/"_s);
+        EXPECT_EQ(stan(Vat), p.Zmiany ? u"+Przywróć KontoBankowe/ElementUsuniety przywroc"_s
+                                      : u"-Usuń KontoBankowe/ElementUsuniety"_s);
+        EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Ins"_s).GetEnabled(), p.Zmiany);
+        EXPECT_EQ(okno.PMIDodaj->isEnabled(), p.Zmiany);
+        EXPECT_FALSE(okno.PodajStatBar()->ButtonByName(u"Klonuj"_s).GetVisible());
+    }
+    for (const auto& [tryb, tytul] : {std::pair{TDmQORListaElementow::TrybWyboruJednego, "Wybierz konto"},
+                                      std::pair{TDmQORListaElementow::TrybWyboruWielu, "Wybierz konta"}}) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, Wykazy());
+        TFmQORWykazKontBankowych okno(nullptr, lista.get(), tryb);
+        okno.Przygotuj(true);
+        EXPECT_EQ(okno.windowTitle(), QString::fromUtf8(tytul) + u" / znaleziono: 1"_s);
+    }
 }
 
 } // namespace

@@ -325,6 +325,55 @@ TEST_P(ListaDokumentowKolumny, DaneOsobWgPrawaIRodzajuKontrahenta)
     }
 }
 
+// A replica's payer: with right 268 the payer's own data, else the contractor's; without it only a firm's,
+// and the document's texts of the contractor only when the payer is the contractor.
+TEST_P(ListaDokumentowKolumny, PlatnikReplikiWgPrawa)
+{
+    Kontrahenci();
+    for (const auto& [sklepKontrId, kontrId] : {std::pair{60, K1}, std::pair{61, K2}})
+        Wstaw(QStringLiteral("SklepKontr"),
+              {{"SklepId", 1}, {"SklepKontrId", sklepKontrId}, {"KontrId", kontrId}});
+    // 301 no payer; 302 a natural person pays; 303 the contractor pays itself, with its texts on the
+    // document.
+    Kopia(1, 301, 33, "S", {{"SklepKontrId", 60}});
+    Kopia(1, 302, 33, "S", {{"SklepKontrId", 60}, {"SklepPlatnikId", 61}});
+    Kopia(1, 303, 33, "S", {{"SklepKontrId", 60}, {"SklepPlatnikId", 60}});
+    for (const auto& [znaczenie, tekst] : {std::pair{88, "Nazwa z dok"}, std::pair{147, "Bank z dok"}})
+        Wstaw(QStringLiteral("SklepTekstDok"), {{"SklepId", 1},
+                                                {"SklepDokId", 303},
+                                                {"Znaczenie", znaczenie},
+                                                {"Tekst", QString::fromUtf8(tekst)}});
+    const QString os = QStringLiteral("<osoba fizyczna>");
+    const struct {
+        int Id;
+        bool Prawo;
+        QStringList Oczekiwane; // payer's name, NIP, short name, bank, id
+    } przypadki[] = {
+        {301, true, {"Firma Alfa", "111", Null, Null, Null}},
+        {301, false, {Null, Null, Null, Null, Null}},
+        {302, true, {"Jan Kowalski", "222", "JK", "BankJ", QString::number(K2)}},
+        {302, false, {os, QStringLiteral("<NIP osoba fizyczna>"), Null, Null, QString::number(K2)}},
+        {303, true, {"Firma Alfa", "111", "FA", "Bank z dok", QString::number(K1)}},
+        {303, false, {"Nazwa z dok", "111", "FA", "Bank z dok", QString::number(K1)}},
+    };
+    for (bool prawo : {true, false}) {
+        auto lista = Lista();
+        lista->Sklepowe = true;
+        lista->WidziDaneOsob = prawo;
+        lista->Typy = Typy({33});
+        lista->Wczytaj();
+        for (const auto& p : przypadki) {
+            if (p.Prawo != prawo)
+                continue;
+            QStringList jest;
+            for (const char* pole :
+                 {"NazwaPlatnika", "NIPPlatnika", "SkrotPlatnika", "BankPlatnika", "PlatnikId"})
+                jest << Pole(*lista, 1000 + p.Id, pole).trimmed();
+            EXPECT_EQ(jest, p.Oczekiwane) << p.Id << " prawo " << prawo;
+        }
+    }
+}
+
 TEST_P(ListaDokumentowKolumny, DniZakonczeniaIPochodzenieKorekty)
 {
     const QDateTime teraz = QDateTime::currentDateTime();
