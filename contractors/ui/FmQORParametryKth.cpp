@@ -113,12 +113,16 @@ void TFmQORParametryKth::Rozmiesc()
     w = std::max(w, 0);
     if (a - (S(4) + w) < c)
         c = a - (S(4) + w);
+    // Rows step by 24 pixels, or by the lists' own height where the font makes them taller.
+    int krok = S(24);
+    for (QComboBox* lista : Edytory)
+        krok = std::max(krok, lista->sizeHint().height());
     int dol = 0;
     for (size_t i = 0; i < Etykiety.size(); ++i) {
         const int wysokosc = Edytory[i]->sizeHint().height();
-        Etykiety[i]->setGeometry(S(8), S(4) + S(24) * int(i), w, Etykiety[i]->sizeHint().height());
-        Edytory[i]->setGeometry(S(8) + w + S(4), S(24) * int(i), std::max(c, 0), wysokosc);
-        dol = S(24) * int(i) + wysokosc;
+        Etykiety[i]->setGeometry(S(8), S(4) + krok * int(i), w, Etykiety[i]->sizeHint().height());
+        Edytory[i]->setGeometry(S(8) + w + S(4), krok * int(i), std::max(c, 0), wysokosc);
+        dol = krok * int(i) + wysokosc;
     }
     Wnetrze->resize(SBox->viewport()->width(), dol + S(4));
 }

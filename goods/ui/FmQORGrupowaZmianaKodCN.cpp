@@ -30,6 +30,8 @@ namespace FmQORGrupowaZmianaKodCN_detail
 {
 
 const QString Tytul = QStringLiteral("Grupowa zmiana kodu CN");
+// What the goods' and the excise items' CN columns hold.
+constexpr int DlugoscKoduCN = 20;
 
 // A suffix for the controls of rows after the first, so that each control keeps a name of its own.
 QString Nazwa(const char* nazwa, int r)
@@ -69,6 +71,7 @@ TFmQORGrupowaZmianaKodCN::TFmQORGrupowaZmianaKodCN(QWidget* owner, TQORGrupowaZm
     u->addWidget(CbZmianaKodCN, 1, 0, 1, 2);
     u->addWidget(B::Nazwany(new QLabel(u"Kod CN:"_s, o), "LblGlKodCN"), 2, 0);
     EdGlKodCN = B::Nazwany(new QLineEdit(o), "EdGlKodCN");
+    EdGlKodCN->setMaxLength(gzcn::DlugoscKoduCN);
     u->addWidget(EdGlKodCN, 2, 1);
     CbZmianaTowAkcyzowy =
         B::Nazwany(new QCheckBox(u"Zmiana definicji towaru akcyzowego"_s, o), "CbZmianaTowAkcyzowy");
@@ -137,7 +140,7 @@ void TFmQORGrupowaZmianaKodCN::UtworzWierszeSkladnikow(int ile)
         w.LblKodCN->setObjectName(gzcn::Nazwa("LblKodCN", r));
         w.EdKodCN = new QLineEdit(w.Panel);
         w.EdKodCN->setObjectName(gzcn::Nazwa("EdKodCN", r));
-        w.EdKodCN->setMaxLength(20);
+        w.EdKodCN->setMaxLength(gzcn::DlugoscKoduCN);
         PowiazZmiane(w.EdKodCN);
         w.LblGrAkc = new QLabel(u"Grupa akcyzowa:"_s, w.Panel);
         w.LblGrAkc->setObjectName(gzcn::Nazwa("LblGrAkc", r));

@@ -120,6 +120,7 @@ TEST_P(ParametryKontrahentaTest, ThePanelShowsTheFirstValueAndAChoiceDropsTheOth
 TEST_P(ParametryKontrahentaTest, ListsKeepTheirWidthAndLabelsShrinkInANarrowHost)
 {
     Parametr(u"Format sklepu z bardzo długą nazwą"_s, 0, 1, {u"market"_s});
+    Parametr(u"Region"_s, 0, 2, {u"północ"_s});
     for (int szerokosc : {900, 260, 150}) {
         QWidget host;
         host.resize(szerokosc, 200);
@@ -137,6 +138,14 @@ TEST_P(ParametryKontrahentaTest, ListsKeepTheirWidthAndLabelsShrinkInANarrowHost
             EXPECT_LT(etykieta, panel->PodajEtykiete(0)->sizeHint().width()) << szerokosc;
         // Nothing overlaps: the list starts after the label.
         EXPECT_GE(panel->PodajEdytor(0)->x(), panel->PodajEtykiete(0)->geometry().right()) << szerokosc;
+        // Rows stand apart in whatever font the lists got, and each label beside its own list.
+        EXPECT_GT(panel->PodajEdytor(1)->y(), panel->PodajEdytor(0)->geometry().bottom()) << szerokosc;
+        for (int i : {0, 1}) {
+            const QRect lista = panel->PodajEdytor(i)->geometry();
+            const QRect etykieta = panel->PodajEtykiete(i)->geometry();
+            EXPECT_GE(etykieta.top(), lista.top()) << szerokosc << " " << i;
+            EXPECT_LE(etykieta.bottom(), lista.bottom()) << szerokosc << " " << i;
+        }
     }
     // Narrower than a list and its margins: no label at all.
     QWidget host;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -255,6 +256,28 @@ TEST_P(GrupowaZmianaKodCNTest, TheDialogPicksTheExciseGroupFromAComponentsCode)
     w1.MEdSklad->setText(u"12.5"_s);
     okno.AkceptujKontrolke(w1.MEdSklad);
     EXPECT_DOUBLE_EQ(zmiana.PodajSkladnik(1)->Sklad(), 0.125);
+}
+
+// The goods column holds 20 characters: a longer code typed in the head edit would fail the run on a
+// server and be stored past the column's length in the embedded database.
+TEST_P(GrupowaZmianaKodCNTest, TheHeadCodeEditTakesNoMoreThanTheColumnHolds)
+{
+    const int towar = DodajTowar(u"1"_s, {{u"KodCN"_s, u"1111"_s}});
+    TMacSetOfIntegers zaznaczone;
+    zaznaczone.Add(towar);
+    TQORGrupowaZmianaKodCN zmiana(&Wykazy(), zaznaczone);
+    {
+        TFmQORGrupowaZmianaKodCN okno(nullptr, zmiana);
+        okno.DostosujWszystkieKontrolki();
+        okno.CbZmianaKodCN->setChecked(true);
+        okno.ZmianaKontrolki(okno.CbZmianaKodCN);
+        okno.EdGlKodCN->clear();
+        QTest::keyClicks(okno.EdGlKodCN, u"1234567890123456789012345"_s);
+        okno.ZmianaKontrolki(okno.EdGlKodCN);
+    }
+    EXPECT_EQ(zmiana.NowyKodCN, u"12345678901234567890"_s);
+    EXPECT_TRUE(zmiana.Wykonaj());
+    EXPECT_EQ(Kod(towar), u"12345678901234567890"_s);
 }
 
 TEST_P(GrupowaZmianaKodCNTest, AMissingGroupKeepsTheDialogOpenWithAWarning)
