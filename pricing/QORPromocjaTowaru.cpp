@@ -1,5 +1,7 @@
 #include "pricing/QORPromocjaTowaru.h"
 
+#include "framework/Liczby.h"
+#include "platform/korvel/Currency.h"
 #include "platform/korvel/dtTools.h"
 
 #include <QTime>
@@ -19,7 +21,8 @@ QString TQORPromocjaTowaru::PodajNazweHarm() const
 
 QString TQORPromocjaTowaru::TekstCeny(double cena)
 {
-    return cena < -0.9 ? QString() : QString::number(cena, 'f', 2);
+    // With the user's decimal separator, as the entry window shows the same prices.
+    return cena < -0.9 ? QString() : FormatujCene(false, Currency::FromDouble(cena));
 }
 
 bool TQORPromocjaTowaru::CzyRozneCeny(double a, double b)

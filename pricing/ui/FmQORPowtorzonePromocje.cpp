@@ -259,6 +259,10 @@ void TFmQORPowtorzonePromocje::Zbuduj()
     };
     sprzegnij(HPromZak, HPromSp);
     sprzegnij(HPromSp, HPromZak);
+    // The sales grid takes the rest of the window, as it grows too.
+    Spliter->setStretchFactor(0, 0);
+    Spliter->setStretchFactor(1, 1);
+    Spliter->setChildrenCollapsible(false);
     uklad->addWidget(Spliter, 1);
 
     StatBar->AddButton(u"OK"_s, u"Zapisz (wybranych towarów do usunięcia: 0)"_s, QKeySequence(Qt::Key_F2));
@@ -487,9 +491,7 @@ void TFmQORPowtorzonePromocje::PrzygotujOkno(const QList<int>& uklad)
         okres(LblCzasPromocjiOd1, LblCzasPromocjiDo1, OdZak, DoZak);
     } else {
         if (wysokosc >= 0)
-            Spliter->setSizes({wysokosc, std::max(0, Spliter->height() - wysokosc)});
-        else
-            Spliter->setSizes({209, 300});
+            WysokoscZakupu = wysokosc;
         if (CzyTenSamCzas()) {
             okres(LblCzasPromocjiOd1, LblCzasPromocjiDo1, OdSp, DoSp);
         } else {
@@ -502,10 +504,28 @@ void TFmQORPowtorzonePromocje::PrzygotujOkno(const QList<int>& uklad)
     }
 }
 
+void TFmQORPowtorzonePromocje::showEvent(QShowEvent* zdarzenie)
+{
+    TFmQORWDDlgBase::showEvent(zdarzenie);
+    // Sizes given before the splitter is laid out would be shared out in proportion, not kept in pixels.
+    QMetaObject::invokeMethod(this, [this] { UstawWysokoscZakupu(); }, Qt::QueuedConnection);
+}
+
+void TFmQORPowtorzonePromocje::UstawWysokoscZakupu()
+{
+    if (PanPromocjeZak->isHidden() || PanPromocjeSp->isHidden())
+        return;
+    const int calosc = Spliter->height() - Spliter->handleWidth();
+    const int najmniej = std::min(calosc / 2, HPromZak->sizeHint().height() * 3);
+    const int wysokosc = std::clamp(WysokoscZakupu, najmniej, calosc - najmniej);
+    Spliter->setSizes({wysokosc, calosc - wysokosc});
+}
+
 void TFmQORPowtorzonePromocje::PodajUklad(QList<int>& uklad) const
 {
     uklad.clear();
-    uklad.append(PanPromocjeZak->height());
+    // A panel not shown keeps the height it would have had.
+    uklad.append(PanPromocjeZak->isHidden() ? WysokoscZakupu : PanPromocjeZak->height());
     for (const QString& nazwa : fpp::KolumnyUkladu) {
         const TMSection* s = HPromZak->GetSections().Find(nazwa);
         uklad.append(s != nullptr ? s->GetWidth() : 0);

@@ -29,6 +29,7 @@ public:
     ~TFmQORPowtorzonePromocje() override;
 
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
+    void showEvent(QShowEvent* zdarzenie) override;
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     void PrzygotujOkno(const QList<int>& uklad);
@@ -72,12 +73,15 @@ private:
     QString Kolumna(bool zakupu, int kolumna) const;
     static QString TekstWspolny(const TQORPromocjaTowaru& r, const QString& kolumna, bool pierwszy);
     void Zbuduj();
+    void UstawWysokoscZakupu();
 
     TListaPromocjiTowarow* Zakupu;
     TListaPromocjiTowarow* Sprzedazy;
     TMacSetOfIntegers* DoUsunieciaZak;
     TMacSetOfIntegers* DoUsunieciaSp;
     QString Nazwa;
+    // The purchase panel's height while both grids are shown, set once the splitter knows its own.
+    int WysokoscZakupu = 209;
     TDateTime OdZak, DoZak, OdSp, DoSp;
     QString Sklepy;
 };

@@ -7,6 +7,7 @@
 #include "pricing/QORPromocjaTowaru.h"
 #include "tests/framework/OknaTestowe.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QLabel>
@@ -75,7 +76,8 @@ TEST_F(PowtorzonePromocje, RekordyPokazujaCenyOkresyIKolejnosc)
     EXPECT_EQ(b.PodajNazweHarm(), u"[8] Lato"_s);
     EXPECT_EQ(b.PodajCzasPromocji(), u"2026-06-02 08:05 - 2026-06-04 20:00"_s);
     EXPECT_EQ(TQORPromocjaTowaru::TekstCeny(-1), QString());
-    EXPECT_EQ(TQORPromocjaTowaru::TekstCeny(0), u"0.00"_s);
+    EXPECT_EQ(TQORPromocjaTowaru::TekstCeny(0), u"0,00"_s);
+    EXPECT_EQ(TQORPromocjaTowaru::TekstCeny(1234.5), u"1234,50"_s);
     EXPECT_FALSE(TQORPromocjaTowaru::CzyRozneCeny(1.005, 1));
     EXPECT_TRUE(TQORPromocjaTowaru::CzyRozneCeny(0.3, 0.29));
 }
@@ -120,7 +122,7 @@ TEST_F(PowtorzonePromocje, SiatkiIOkresyWgList)
     EXPECT_EQ(okno->GrPromZakGetText(towar, 1), QString());
     EXPECT_EQ(okno->GrPromZakGetText(lp, 2), u"2"_s);
     EXPECT_EQ(okno->GrPromZakGetText(cena, 2), QString());
-    EXPECT_EQ(okno->GrPromZakGetText(inna, 1), u"2.01"_s);
+    EXPECT_EQ(okno->GrPromZakGetText(inna, 1), u"2,01"_s);
     QColor tlo, tekst;
     okno->GrPromZakGetColors(inna, 0, tlo, tekst);
     EXPECT_EQ(tlo, QColor(204, 255, 255));
@@ -132,7 +134,7 @@ TEST_F(PowtorzonePromocje, SiatkiIOkresyWgList)
     const int typ = Kolumna(okno->HPromSp, u"TypCeny"_s);
     const int innaSp = Kolumna(okno->HPromSp, u"InnaCena"_s);
     EXPECT_EQ(okno->GrPromSpGetText(typ, 1), u"Cena hurt."_s);
-    EXPECT_EQ(okno->GrPromSpGetText(innaSp, 1), u"3.00"_s);
+    EXPECT_EQ(okno->GrPromSpGetText(innaSp, 1), u"3,00"_s);
     EXPECT_EQ(okno->GrPromSpGetText(innaSp, 2), QString());
     EXPECT_EQ(okno->GrPromSpGetText(Kolumna(okno->HPromSp, u"Towar"_s), 1), QString());
     okno->GrPromSpGetColors(innaSp, 0, tlo, tekst);
@@ -199,6 +201,34 @@ TEST_F(PowtorzonePromocje, WynikiIPytania)
     EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
               u"W oknie są zaznaczone towary.\r\nCzy na pewno przerwać zapis harmonogramu?"_s);
     EXPECT_TRUE(DoUsunieciaZak.GetIsEmpty());
+}
+
+TEST_F(PowtorzonePromocje, ZapamietanaWysokoscZostawiaMiejsceObuSiatek)
+{
+    // Each opening takes the purchase panel's height kept by the one before, a sales-only one too: both
+    // grids must still have room when they are shown together.
+    Zak = {Rekord(0, 10, 7, 2, 3)};
+    Sp = {Rekord(0, 10, 8, 5, 5)};
+    TListaPromocjiTowarow brak;
+    int otwarcie = 0;
+    for (TListaPromocjiTowarow* zakupu : {&Zak, &Zak, &brak, &Zak}) {
+        ++otwarcie;
+        int wysokoscZak = -1, wysokoscSp = -1;
+        TOdpowiedzi odpowiedzi({TxTools::idYes});
+        PodczasOkna<TFmQORPowtorzonePromocje>([&](TFmQORPowtorzonePromocje& okno) {
+            QCoreApplication::processEvents();
+            wysokoscZak = okno.PanPromocjeZak->height();
+            wysokoscSp = okno.PanPromocjeSp->height();
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+        });
+        EXPECT_EQ(PokazPowtorzonePromocje(zakupu, &Sp, &DoUsunieciaZak, &DoUsunieciaSp, u"x"_s, Czas(1, 8, 0),
+                                          Czas(5, 20, 0), Czas(1, 8, 0), Czas(5, 20, 0), QString()),
+                  2);
+        EXPECT_GT(wysokoscSp, 50) << "opening " << otwarcie;
+        if (zakupu == &Zak) {
+            EXPECT_GT(wysokoscZak, 50) << "opening " << otwarcie;
+        }
+    }
 }
 
 } // namespace FmQORPowtorzonePromocjeTest_detail
