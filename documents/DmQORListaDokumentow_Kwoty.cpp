@@ -27,6 +27,8 @@ QString T(const char* id, const char* tekst)
 struct TKwotaDod {
     int Czesc;
     bool Domyslna;
+    // The caption's own translation id: the same column stands for different amounts in different types.
+    const char* IdNaglowka;
     const char* Naglowek;
     const char* Pole;
     const char* Wyrazenie;
@@ -68,35 +70,40 @@ const char* const GotowkaSklepowe =
 const char* const Waluta = "@Waluta";
 const char* const Gotowka = "@Gotowka";
 
-const TKwotaDod Kwoty16[] = {{33, false, "Superata/Manko net.", "Kwota1", "D.Kwota1"},
-                             {34, false, "Superata/Manko br.", "Kwota2", "(D.Kwota1 + D.Kwota2) as Kwota2"},
-                             {37, false, nullptr, "Kwota5", "D.Kwota5"}};
-const TKwotaDod Kwoty21[] = {
-    {36, false, "Czeki", "Kwota4", "D.Kwota4"},     {37, false, "Karta", "Kwota5", "D.Kwota5"},
-    {38, false, "Bony", "Kwota6", "D.Kwota6"},      {56, false, "Waluta", "Waluta", Waluta},
-    {45, false, "Gotówka", "Gotowka", Gotowka},     {42, false, "Dod f plat", "Kwota10", "D.Kwota10"},
-    {43, false, "Przelew", "Kwota11", "D.Kwota11"}, {44, false, "Inne f plat", "Kwota12", "D.Kwota12"}};
-const TKwotaDod Kwoty31[] = {{35, false, "Fundusz prom.", "Kwota3", "D.Kwota3"}};
-const TKwotaDod Kwoty52[] = {{45, false, "Gotówka", "Gotowka",
+const TKwotaDod Kwoty16[] = {
+    {33, false, "str_SuperataNetto", "Superata/Manko net.", "Kwota1", "D.Kwota1"},
+    {34, false, "str_SuperataBrutto", "Superata/Manko br.", "Kwota2", "(D.Kwota1 + D.Kwota2) as Kwota2"},
+    {37, false, nullptr, nullptr, "Kwota5", "D.Kwota5"}};
+const TKwotaDod Kwoty21[] = {{36, false, "str_Czeki", "Czeki", "Kwota4", "D.Kwota4"},
+                             {37, false, "str_Karta", "Karta", "Kwota5", "D.Kwota5"},
+                             {38, false, "str_Bony", "Bony", "Kwota6", "D.Kwota6"},
+                             {56, false, "str_Waluta", "Waluta", "Waluta", Waluta},
+                             {45, false, "str_Gotowka", "Gotówka", "Gotowka", Gotowka},
+                             {42, false, "str_DodFPlat", "Dod f plat", "Kwota10", "D.Kwota10"},
+                             {43, false, "str_Przelew", "Przelew", "Kwota11", "D.Kwota11"},
+                             {44, false, "str_InneFPlat", "Inne f plat", "Kwota12", "D.Kwota12"}};
+const TKwotaDod Kwoty31[] = {{35, false, "str_FunduszProm", "Fundusz prom.", "Kwota3", "D.Kwota3"}};
+const TKwotaDod Kwoty52[] = {{45, false, "str_Gotowka", "Gotówka", "Gotowka",
                               " (D.Razem - (D.Kwota6 + D.Kwota7 + D.Kwota8 + D.Kwota9)) as Gotowka\r\n"},
-                             {39, false, "Czeki", "Kwota7", "D.Kwota7"},
-                             {40, false, "Karta", "Kwota8", "D.Kwota8"},
-                             {38, false, "Bony", "Kwota6", "D.Kwota6"},
-                             {41, false, "Inne", "Kwota9", "D.Kwota9"}};
-const TKwotaDod Kwoty82[] = {{39, false, "Zakup net. zwrotu", "Kwota7", "(D.Kwota1 - D.Netto) as Kwota7"},
-                             {40, false, "Sprzedaz br. zwrotu", "Kwota8",
-                              "(D.Kwota3 + D.Kwota4 - D.NettoDet - D.PodatekDet) as Kwota8"},
-                             {37, false, nullptr, "Kwota5", "D.Kwota5"}};
-const TKwotaDod Kwoty90[] = {{33, true, "Przychód pkt.", "Kwota1", "D.Kwota1"},
-                             {34, true, "Rozchód pkt.", "Kwota2", "D.Kwota2"}};
-const TKwotaDod Kwoty119[] = {{33, true, "Zakup netto", "Kwota1", "D.Kwota1"},
-                              {34, true, "Zakup Vat", "Kwota2", "D.Kwota2"}};
-const TKwotaDod Kwoty123[] = {{37, true, "Saldo początkowe", "Kwota5", "D.Kwota5"},
-                              {35, true, "Wpłaty", "Kwota3", "D.Kwota3"},
-                              {36, true, "Wypłaty", "Kwota4", "D.Kwota4"},
-                              {33, true, "Prowizje", "Kwota1", "D.Kwota1"},
-                              {34, true, "Odsetki", "Kwota2", "D.Kwota2"},
-                              {42, true, "Saldo końcowe", "Kwota10",
+                             {39, false, "str_Czeki", "Czeki", "Kwota7", "D.Kwota7"},
+                             {40, false, "str_Karta", "Karta", "Kwota8", "D.Kwota8"},
+                             {38, false, "str_Bony", "Bony", "Kwota6", "D.Kwota6"},
+                             {41, false, "str_Inne", "Inne", "Kwota9", "D.Kwota9"}};
+const TKwotaDod Kwoty82[] = {
+    {39, false, "str_ZakupNetZwrotu", "Zakup net. zwrotu", "Kwota7", "(D.Kwota1 - D.Netto) as Kwota7"},
+    {40, false, "str_SprzedazBrZwrotu", "Sprzedaz br. zwrotu", "Kwota8",
+     "(D.Kwota3 + D.Kwota4 - D.NettoDet - D.PodatekDet) as Kwota8"},
+    {37, false, nullptr, nullptr, "Kwota5", "D.Kwota5"}};
+const TKwotaDod Kwoty90[] = {{33, true, "str_PrzychodPkt", "Przychód pkt.", "Kwota1", "D.Kwota1"},
+                             {34, true, "str_RozchodPkt", "Rozchód pkt.", "Kwota2", "D.Kwota2"}};
+const TKwotaDod Kwoty119[] = {{33, true, "str_ZakupNetto", "Zakup netto", "Kwota1", "D.Kwota1"},
+                              {34, true, "str_ZakupVat", "Zakup Vat", "Kwota2", "D.Kwota2"}};
+const TKwotaDod Kwoty123[] = {{37, true, "str_SaldoPoczatkowe", "Saldo początkowe", "Kwota5", "D.Kwota5"},
+                              {35, true, "str_Wplaty", "Wpłaty", "Kwota3", "D.Kwota3"},
+                              {36, true, "str_Wyplaty", "Wypłaty", "Kwota4", "D.Kwota4"},
+                              {33, true, "str_Prowizje", "Prowizje", "Kwota1", "D.Kwota1"},
+                              {34, true, "str_Odsetki", "Odsetki", "Kwota2", "D.Kwota2"},
+                              {42, true, "str_SaldoKoncowe", "Saldo końcowe", "Kwota10",
                                "(D.Kwota5 + D.Kwota1 + D.Kwota2 + D.Kwota3 + D.Kwota4) as Kwota10"}};
 
 } // namespace DmQORListaDokumentow_Kwoty_detail
@@ -369,7 +376,7 @@ bool TDmQORListaDokumentow::KwotaDod(int indeks, bool& flaga, QString& wyrazenie
     const TKwotaDod& k = od[indeks];
     QString tytul;
     if (k.Naglowek != nullptr)
-        tytul = T(k.Pole, k.Naglowek);
+        tytul = T(k.IdNaglowka, k.Naglowek);
     else if (PodajWykazy() != nullptr && PodajWykazy()->CzyPracaZPartiami())
         tytul = T("str_SuperataWgPartii", "Superata/Manko net. wg partii");
     else

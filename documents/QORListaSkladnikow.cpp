@@ -1,6 +1,7 @@
 #include "documents/QORListaSkladnikow.h"
 
 #include "framework/DmQORWDBase.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/xTools.h"
@@ -40,6 +41,10 @@ void ZapiszSkladnikiWRejestrze(TDmQORWDBase* wykazy, TQORListaSkladnikow& skladn
     }
     rejestr->endGroup();
     rejestr->sync();
+    // The operator asked for a default choice: one the system refused is said at once, not taken as stored.
+    if (rejestr->status() != QSettings::NoError)
+        EMException::ShowExceptionNow(
+            EMException(QStringLiteral("Nie można zapisać ustawień domyślnych w rejestrze.")));
 }
 
 void OdczytajSkladnikiZRejestru(TDmQORWDBase* wykazy, TQORListaSkladnikow& skladniki,

@@ -158,9 +158,9 @@ bool TFmQORWykazDokumentowBase::CzyKolumnyKasy(int& rodzajUrzadzenia)
 
 bool TFmQORWykazDokumentowBase::CzyFiltrKasy(int& rodzajUrzadzenia)
 {
-    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
-    lista.CzyKasyDokumentow(rodzajUrzadzenia);
-    return lista.CzyFiltrKasy();
+    // Whether the documents have a device filter at all: one a caller fixed stays in view, disabled, so that
+    // the user sees which device the list holds.
+    return PodajListeDokumentow().CzyKasyDokumentow(rodzajUrzadzenia);
 }
 
 bool TFmQORWykazDokumentowBase::CzySklepowe()

@@ -3,12 +3,16 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfCoords.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/documents/ListaDokumentowBaseTest.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <initializer_list>
 #include <map>
@@ -563,6 +567,17 @@ TEST_P(ListaDokumentow, KolumnyRozliczenIKwotWedlugTypu)
     EXPECT_EQ(dodatkowe(*Lista(124)).size(), 11);
     EXPECT_EQ(dodatkowe(*Lista(124)).last(), u"Dodatek 10=Kwota10"_s);
     EXPECT_TRUE(dodatkowe(*Lista(2)).isEmpty());
+
+    // One column holds different amounts in different types: each caption is translated on its own.
+    QTemporaryDir katalog;
+    QFile plik(katalog.filePath(u"jezyk.txt"_s));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("QorWyDok_DQorLiDo\tstr_Karta\tKarta płatnicza\n");
+    plik.close();
+    ASSERT_TRUE(TMLgTools::LoadLanguage(plik.fileName()));
+    const auto jezyk = qScopeGuard([] { TMLgTools::UnloadLanguage(); });
+    EXPECT_EQ(dodatkowe(*Lista(21)).value(1), u"Karta płatnicza=Kwota5"_s);
+    EXPECT_EQ(dodatkowe(*Lista(123)).value(0), u"Saldo początkowe=Kwota5"_s);
 }
 
 TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)

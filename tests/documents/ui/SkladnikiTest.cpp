@@ -12,6 +12,7 @@
 #include "platform/korvel/xTools.h"
 #include "tests/documents/DokumentTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -141,6 +142,17 @@ TEST_P(Skladniki, TheStoredChoiceComesBackForItsKeyAndListLength)
     EXPECT_EQ(odczytane.Values(), std::vector<int>{20});
     OdczytajSkladnikiZRejestru(Wykazy(), trzy, odczytane, u"Wykazy/Dokumenty/FAKT"_s);
     EXPECT_TRUE(odczytane.GetIsEmpty());
+
+    // A choice the system refuses to store is said at once: here the user's settings file is a folder.
+    QTemporaryDir katalog;
+    ASSERT_TRUE(QDir(katalog.path()).mkdir(u"Uzytkownik.ini"_s));
+    const QByteArray poprzedni = qgetenv("TRELVO_SETTINGS_DIR");
+    const auto przywroc = qScopeGuard([&] { qputenv("TRELVO_SETTINGS_DIR", poprzedni); });
+    qputenv("TRELVO_SETTINGS_DIR", QFile::encodeName(katalog.path()));
+    Komunikaty.clear();
+    EXPECT_TRUE(Nacisnij("Zapisz"));
+    EXPECT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty.value(0).contains(u"Nie można zapisać"_s)) << Komunikaty.join(u'|').toStdString();
 }
 
 TEST_P(Skladniki, TheChoosersLanguageSectionNamesEveryButton)

@@ -1,6 +1,7 @@
 // The document list windows offscreen on both engines: which columns and filter groups a list's answers
 // leave, where the filter lines go and how high the panel gets, and what a reload hands to the list.
 
+#include "devices/RejestracjaUrzadzen.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentow.h"
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
@@ -301,6 +302,36 @@ TEST_P(WykazDokumentow, TheFilterPanelFollowsTheDocumentType)
             EXPECT_EQ(Okno->PanParam5->geometry().bottom() + 1, p.Wysokosc - S(4));
         }
     }
+}
+
+// The receipts of one device: the caller fixes the device filter and takes its change away; the window still
+// shows which device the list holds, disabled, in the same panel as a free list.
+TEST_P(WykazDokumentow, ADeviceFilterFixedByTheCallerStaysInViewDisabled)
+{
+    ZarejestrujUslugiUrzadzen();
+    Wstaw(u"Kasa"_s, {{u"MagId"_s, Magazyn()},
+                      {u"Numer"_s, 7},
+                      {u"Nazwa"_s, u"Drukarka A"_s},
+                      {u"Rodzaj"_s, 3},
+                      {u"Aktywny"_s, 1}});
+    const int kasa = Baza().PobierzAutoId();
+    const int wolna = OknoTypu(21).PanFiltry->height();
+    Okno.reset();
+    ListaTypu = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, Wykazy());
+    ListaTypu->UstawTypDok(21);
+    ListaTypu->KasaFiltra = kasa;
+    ListaTypu->ZmianaFiltraKasy = false;
+    std::unique_ptr<TOknoWykazu> okno = ListaTypu->UtworzOkno(1);
+    Okno.reset(dynamic_cast<TFmQORWykazDokumentowBase*>(okno.release()));
+    ASSERT_NE(Okno, nullptr);
+    Okno->Przygotuj(true);
+    EXPECT_EQ(Okno->PanFiltry->height(), wolna);
+    EXPECT_TRUE(Widoczna("EdFiltrKasa"));
+    EXPECT_EQ(Kontrolka<QLabel>("LblFiltrKasa2").text(), u"Drukarka:"_s);
+    EXPECT_EQ(Kontrolka<QLineEdit>("EdFiltrKasa").text(), u"(7) Drukarka A"_s);
+    for (const char* n : {"EdFiltrKasa", "SbFiltrKasa", "SbKasujKase"})
+        EXPECT_FALSE(Kontrolka<QWidget>(n).isEnabled()) << n;
+    EXPECT_FALSE(Widoczna("CbFiltrFormaPlat"));
 }
 
 TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
