@@ -92,7 +92,8 @@ void TQORWykLadWTle_Filtr_DokTypy::OdczytajZRejestru(const QString& /*klucz*/)
 
 bool TQORWykLadWTle_Filtr_DokTypy::KliknijPrzycisk(int przycisk)
 {
-    if (przycisk != 0 || !Lista.Wybierz())
+    // The user may keep the choice as their default; an empty one would say nothing about the list.
+    if (przycisk != 0 || !Lista.Wybierz(true, 2))
         return false;
     WybierzDomyslneGdyBrak();
     return true;
