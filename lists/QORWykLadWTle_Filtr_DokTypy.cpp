@@ -92,6 +92,7 @@ void TQORWykLadWTle_Filtr_DokTypy::OdczytajZRejestru(const QString& /*klucz*/)
 
 bool TQORWykLadWTle_Filtr_DokTypy::KliknijPrzycisk(int przycisk)
 {
+    // The user may keep the choice as their default; an empty one would say nothing about the list.
     if (przycisk != 0 || !Lista.Wybierz(true, 2))
         return false;
     WybierzDomyslneGdyBrak();

@@ -56,6 +56,7 @@ void TQORWykLadWTle_Filtr_DokWielowyborOpcja::OdczytajZRejestru(const QString& /
 
 bool TQORWykLadWTle_Filtr_DokWielowyborOpcja::KliknijPrzycisk(int przycisk)
 {
+    // The user may keep the choice as their default; an empty one would say nothing about the list.
     if (przycisk != 0 || !Lista.Wybierz(true, 2))
         return false;
     WybierzWszystkieGdyBrak();

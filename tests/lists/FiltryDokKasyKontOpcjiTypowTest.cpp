@@ -233,12 +233,22 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, TypyRozliczenBuforIZapisanyWybor)
     f->OdczytajZRejestru(QString());
     EXPECT_EQ(f->PodajTekstWartosci(), QStringLiteral("Nota księgowa obciążeniowa"));
 
-    // Fixed types with nothing to offer keep to those types rather than showing every type.
+    // Without the filter in the list, every type it would offer counts as chosen.
     TQORWykLadWTle_DokFiltryStale bezWyboru;
     bezWyboru.Wariant = 17;
     bezWyboru.TypyDok.Dodaj(5);
     w.clear();
     EXPECT_TRUE(PodajWarunekTypowDok(TQORWykLadWTle_ListaFiltrow(), w, false, bezWyboru));
+    EXPECT_EQ(Wlasne(w), (V{206}));
+    // The same with the filter, whose payables defaults hold no offered type: nothing is chosen, and the
+    // list still keeps to the fixed types.
+    TQORWykLadWTle_ListaFiltrow zPustymWyborem;
+    auto* pusty = new TQORWykLadWTle_Filtr_DokTypy(true, QStringLiteral("TestTypyPuste"));
+    pusty->UstawDlaFiltrowStalych(bezWyboru);
+    zPustymWyborem.Dodaj(pusty);
+    EXPECT_EQ(pusty->PodajTekstWartosci(), QStringLiteral("<nie wybrano>"));
+    w.clear();
+    EXPECT_TRUE(PodajWarunekTypowDok(zPustymWyborem, w, false, bezWyboru));
     EXPECT_EQ(Wlasne(w), (V{206}));
 
     // One type with the buffer filter choosing waiting documents compares with the marked type.

@@ -2,12 +2,15 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/QORListaWartosciDoWyboru.h"
 #include "framework/ui/FmQorMultiwybor.h"
+#include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
 #include "lists/QORWykLadWTle_FiltrKontekstowy.h"
 #include "lists/QORWykLadWTle_FiltrWyborZListyStalej.h"
 #include "lists/QORWykLadWTle_FiltrZakres.h"
 #include "lists/QORWykLadWTle_Filtr_DokFormyPlatnosci.h"
+#include "lists/QORWykLadWTle_Filtr_DokTypy.h"
+#include "lists/QORWykLadWTle_Filtr_DokWielowyborOpcja.h"
 #include "lists/QORWykLadWTle_Filtr_HZCWaznyOdDo.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
@@ -617,6 +620,60 @@ TEST_P(PasekFiltrow, WyborFormPlatnosciOdrzucaPustyIZostawiaOgraniczenie)
                                                   "Proszę zaznaczyć przynajmniej jeden składnik.")});
     EXPECT_EQ(filtr.PodajTekstWartosci(), przed);
     EXPECT_TRUE(filtr.CzyPrzyciskAktywny(1)) << "the list is still restricted";
+}
+
+// The type and option-set choosers offer "Zapisz" for the user's default choice and refuse an empty one, on
+// "Zapisz" as on OK.
+TEST_P(PasekFiltrow, WyborTypowIOpcjiZapisujeDomyslneIOdrzucaPusty)
+{
+    TFmQorMultiwybor::Zarejestruj();
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.Wariant = 17;
+    for (int t : {31, 43})
+        stale.TypyDok.Dodaj(t);
+    TQORWykLadWTle_Filtr_DokTypy typy(true, QStringLiteral("WyborTypow"));
+    typy.UstawDlaFiltrowStalych(stale);
+    TQORWykLadWTle_Filtr_DokWielowyborOpcja opcje(false, QStringLiteral("WyborOpcji"), QString(),
+                                                  QStringLiteral("Rodzaj"), 2);
+    for (int i = 0; i < 3; ++i)
+        opcje.DodajWartosc(i, QStringLiteral("v%1").arg(i), nullptr, false);
+    struct Przypadek {
+        TQORWykLadWTle_FiltrZPrzyciskiem* Filtr;
+        QString Podklucz;
+        QString Wartosc;
+        QString Wszystkie;
+    };
+    for (const Przypadek& p : {Przypadek{&typy, QStringLiteral("WyborTypow"), QStringLiteral("Wartosc-3"),
+                                         QStringLiteral("<wszystkie>")},
+                               Przypadek{&opcje, QStringLiteral("WyborOpcji"), QStringLiteral("Wartosc2"),
+                                         QStringLiteral("Wybrano 3 z 3")}}) {
+        SCOPED_TRACE(p.Podklucz.toStdString());
+        QStringList pytania;
+        auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString& tytul, int) {
+            pytania << tytul;
+            return int(TxTools::idOK);
+        });
+        bool zapiszWidoczny = false;
+        int poPustym = -1;
+        OknaTestowe::PodczasOkna<TFmQorMultiwybor>([&](TFmQorMultiwybor& okno) {
+            zapiszWidoczny = !okno.PodajStatBar()->ButtonByName(QStringLiteral("Zapisz")).isHidden();
+            okno.PodajStatBar()->ButtonByName(QStringLiteral("Zadna")).DoClick();
+            okno.PodajStatBar()->ButtonByName(QStringLiteral("Zapisz")).DoClick();
+            okno.PodajStatBar()->ButtonByName(QStringLiteral("Ok")).DoClick();
+            poPustym = okno.PodajWynikModalny();
+            okno.PodajStatBar()->ButtonByName(QStringLiteral("Wszystkie")).DoClick();
+            okno.PodajStatBar()->ButtonByName(QStringLiteral("Zapisz")).DoClick();
+            okno.PodajStatBar()->ButtonByName(QStringLiteral("Ok")).DoClick();
+        });
+        EXPECT_TRUE(p.Filtr->KliknijPrzycisk(0));
+        TxTools::UstawObslugeMsgBox(poprzednia);
+        EXPECT_TRUE(zapiszWidoczny);
+        EXPECT_EQ(poPustym, 0) << "the empty choice keeps the chooser open";
+        EXPECT_EQ(pytania, QStringList(2, QStringLiteral("Nie zaznaczono ani jednego elementu.")));
+        EXPECT_EQ(p.Filtr->PodajTekstWartosci(), p.Wszystkie);
+        auto rejestr = Ustawienia::Uzytkownika();
+        EXPECT_EQ(rejestr->value(Ustawienia::Klucz(p.Podklucz) + u'/' + p.Wartosc).toInt(), 1);
+    }
 }
 
 TRELVO_NA_OBU_SILNIKACH(PasekFiltrow);
