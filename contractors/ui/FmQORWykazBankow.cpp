@@ -74,9 +74,11 @@ TFmQORWykazBankow::TFmQORWykazBankow(QWidget* owner, TDmQORListaElementow* lista
         {"NrRozliBank", {"", "Nr rozli. banku"}, 100, Qt::AlignLeft},
     };
     for (const auto& k : kolumny)
-        Header->GetSections().Add(QString::fromLatin1(k.Pole),
-                                  *k.Tytul.Id ? Tekst(k.Tytul) : QString::fromUtf8(k.Tytul.Domyslny),
-                                  k.Szerokosc, true, true, k.Wyrownanie | Qt::AlignVCenter);
+        Header->GetSections()
+            .Add(QString::fromLatin1(k.Pole),
+                 *k.Tytul.Id ? Tekst(k.Tytul) : QString::fromUtf8(k.Tytul.Domyslny), k.Szerokosc, true, true,
+                 k.Wyrownanie | Qt::AlignVCenter)
+            ->SetTitleAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     resize(876, height());
     NarzuconeZCentrali = CzyBankiNarzuconeZCentrali(PodajWykazy());
 }

@@ -68,8 +68,10 @@ TFmQORWykazKontBankowych::TFmQORWykazKontBankowych(QWidget* owner, TDmQORListaEl
         {"NazwaBanku", {"HeaderSectionsNazwaBanTitle", "Bank"}, 100, Qt::AlignLeft},
     };
     for (const auto& k : kolumny)
-        Header->GetSections().Add(QString::fromLatin1(k.Pole), Tekst(k.Tytul), k.Szerokosc, true, true,
-                                  k.Wyrownanie | Qt::AlignVCenter);
+        Header->GetSections()
+            .Add(QString::fromLatin1(k.Pole), Tekst(k.Tytul), k.Szerokosc, true, true,
+                 k.Wyrownanie | Qt::AlignVCenter)
+            ->SetTitleAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     resize(847, height());
     NarzuconeZCentrali = CzyBankiNarzuconeZCentrali(PodajWykazy());
 }

@@ -63,10 +63,13 @@ TFmQORWykazKrajow::TFmQORWykazKrajow(QWidget* owner, TDmQORListaElementow* lista
                           {"KontekstKol", "StatBarButtonsKontekstText_00002"},
                           {"Kolumny", "StatBarButtonsKolumnyText_00001"}});
     TMSections& sekcje = Header->GetSections();
-    sekcje.Add(u"KrajId"_s, Tekst({"HeaderSections1Title_00001", "Id"}), 90, false, true,
-               Qt::AlignRight | Qt::AlignVCenter);
-    sekcje.Add(u"Kod"_s, Tekst({"HeaderSections1Title_00002", "Kod"}), 140);
-    sekcje.Add(u"Nazwa"_s, Tekst({"HeaderSections1Title_00003", "Nazwa"}), 240);
+    const Qt::Alignment srodek = Qt::AlignHCenter | Qt::AlignVCenter;
+    sekcje
+        .Add(u"KrajId"_s, Tekst({"HeaderSections1Title_00001", "Id"}), 90, false, true,
+             Qt::AlignRight | Qt::AlignVCenter)
+        ->SetTitleAlignment(srodek);
+    sekcje.Add(u"Kod"_s, Tekst({"HeaderSections1Title_00002", "Kod"}), 140)->SetTitleAlignment(srodek);
+    sekcje.Add(u"Nazwa"_s, Tekst({"HeaderSections1Title_00003", "Nazwa"}), 240)->SetTitleAlignment(srodek);
 }
 
 TDmQORListaKrajow& TFmQORWykazKrajow::Kraje() const

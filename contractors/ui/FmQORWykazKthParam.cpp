@@ -62,9 +62,12 @@ TFmQORWykazKthParam::TFmQORWykazKthParam(QWidget* owner, TDmQORListaElementow* l
         p->SetText(TMLgTools::GetString(fwk::Sekcja, u"StatBarButtonsKontekstText"_s, p->GetText()));
     TMSections& sekcje = Header->GetSections();
     const Qt::Alignment prawo = Qt::AlignRight | Qt::AlignVCenter;
-    sekcje.Add(u"KthParId"_s, fwk::T("HeaderSections1Title_00001", u"Id"_s), 100, false, true, prawo);
-    sekcje.Add(u"Kolejnosc"_s, fwk::T("HeaderSections1Title_00002", u"Kolejność"_s), 100, true, true, prawo);
-    sekcje.Add(u"Nazwa"_s, fwk::T("HeaderSections1Title_00003", u"Nazwa"_s), 250);
+    const Qt::Alignment srodek = Qt::AlignHCenter | Qt::AlignVCenter;
+    sekcje.Add(u"KthParId"_s, fwk::T("HeaderSections1Title_00001", u"Id"_s), 100, false, true, prawo)
+        ->SetTitleAlignment(srodek);
+    sekcje.Add(u"Kolejnosc"_s, fwk::T("HeaderSections1Title_00002", u"Kolejność"_s), 100, true, true, prawo)
+        ->SetTitleAlignment(srodek);
+    sekcje.Add(u"Nazwa"_s, fwk::T("HeaderSections1Title_00003", u"Nazwa"_s), 250)->SetTitleAlignment(srodek);
     PanFiltry->hide();
 }
 

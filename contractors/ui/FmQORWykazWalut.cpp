@@ -68,8 +68,10 @@ TFmQORWykazWalut::TFmQORWykazWalut(QWidget* owner, TDmQORListaElementow* lista, 
         {"UkrycNaKasie", {"HeaderSectionsUkrycNaKTitle", "Ukryj na Kasix"}, 150, false, Qt::AlignHCenter},
     };
     for (const auto& k : kolumny)
-        Header->GetSections().Add(QString::fromLatin1(k.Pole), Tekst(k.Tytul), k.Szerokosc, k.Widoczna, true,
-                                  k.Wyrownanie | Qt::AlignVCenter);
+        Header->GetSections()
+            .Add(QString::fromLatin1(k.Pole), Tekst(k.Tytul), k.Szerokosc, k.Widoczna, true,
+                 k.Wyrownanie | Qt::AlignVCenter)
+            ->SetTitleAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 TDmQORListaWalut& TFmQORWykazWalut::Waluty() const

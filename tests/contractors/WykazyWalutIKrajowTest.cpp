@@ -1,14 +1,19 @@
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaBankow.h"
+#include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/DmQORListaKrajow.h"
+#include "contractors/DmQORListaKthParam.h"
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/ui/FmQORWykazBankow.h"
+#include "contractors/ui/FmQORWykazKontBankowych.h"
 #include "contractors/ui/FmQORWykazKrajow.h"
+#include "contractors/ui/FmQORWykazKthParam.h"
 #include "contractors/ui/FmQORWykazWalut.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -213,6 +218,47 @@ TEST_P(WykazyWalutIKrajowTest, StatusBarsFollowTheFormsAndTranslateUnderTheirOwn
         EXPECT_EQ(kolejnosc(*okna[i]), forma);
         for (const auto& t : teksty[i])
             EXPECT_EQ(Przycisk(*okna[i], t.Przycisk).GetText(), QString::fromUtf8(t.Tekst)) << t.Przycisk;
+    }
+}
+
+// These dictionaries' lists centre every column title over its cells, whatever side the cells keep.
+TEST_P(WykazyWalutIKrajowTest, ColumnTitlesStandCentredOverCellsThatKeepTheirSide)
+{
+    auto waluty = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, Wykazy());
+    auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, Wykazy());
+    auto banki = TDmQORWDBase::Utworz<TDmQORListaBankow>(nullptr, Wykazy());
+    auto konta = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, Wykazy());
+    auto parametry = TDmQORWDBase::Utworz<TDmQORListaKthParam>(nullptr, false, 0, Wykazy());
+    const struct {
+        std::unique_ptr<TFmQORWykazZwykly> Okno;
+        const char* KolumnaZPrawej;
+    } przypadki[] = {
+        {std::make_unique<TFmQORWykazWalut>(nullptr, waluty.get(), 0), "Kurs"},
+        {std::make_unique<TFmQORWykazKrajow>(nullptr, kraje.get(), 0), "KrajId"},
+        {std::make_unique<TFmQORWykazBankow>(nullptr, banki.get(), 0), "BankId"},
+        {std::make_unique<TFmQORWykazKontBankowych>(nullptr, konta.get(), 0), "KBId"},
+        {std::make_unique<TFmQORWykazKthParam>(nullptr, parametry.get(), 0), "Kolejnosc"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Okno->objectName().toStdString());
+        const TMSections& sekcje = p.Okno->Header->GetSections();
+        ASSERT_GT(sekcje.GetCount(), 2);
+        for (int i = 0; i < sekcje.GetCount(); ++i) {
+            const int tytul =
+                p.Okno->Header->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+            EXPECT_EQ(tytul & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+                << sekcje.GetItem(i)->GetName().toStdString();
+        }
+        // A picture for a look by eye, only when asked for.
+        if (!qEnvironmentVariableIsEmpty("TRELVO_ZDJECIA_WYKAZOW")) {
+            p.Okno->Przygotuj(true);
+            p.Okno->show();
+            p.Okno->grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_WYKAZOW") + u'/' + p.Okno->objectName() +
+                                u".png"_s);
+        }
+        const TMSection* prawa = sekcje.Find(QString::fromLatin1(p.KolumnaZPrawej));
+        ASSERT_NE(prawa, nullptr);
+        EXPECT_EQ(prawa->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 }
 
