@@ -374,6 +374,9 @@ void TFmQORWykazDokumentowBase::Zbuduj()
     DopasujKolumny();
     UlozFiltry();
     DopasujDoTypu();
+    // Titles stand centred over their columns, whichever way the cells below them are aligned.
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(Qt::AlignCenter);
     sekcje.EndUpdate();
 }
 

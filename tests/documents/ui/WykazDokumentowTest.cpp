@@ -369,6 +369,25 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     }
 }
 
+// Titles stand centred over every column, the form's, the list's and the type's own, whatever way the
+// cells below them are aligned.
+TEST_P(WykazDokumentow, EveryColumnTitleIsCentredOverCellsOfAnyAlignment)
+{
+    for (int typ : {33, 21, 11}) {
+        SCOPED_TRACE(typ);
+        OknoTypu(typ);
+        TMSections& s = Okno->Header->GetSections();
+        for (int i = 0; i < s.GetCount(); ++i)
+            EXPECT_EQ(s.GetItem(i)->GetTitleAlignment(), Qt::AlignCenter)
+                << s.GetItem(i)->GetName().toStdString();
+        // The cells keep their own alignment.
+        if (typ == 21) {
+            EXPECT_TRUE(s.Find(u"NrParagonu"_s)->GetAlignment() & Qt::AlignRight);
+        }
+    }
+    EXPECT_TRUE(Okno->Header->GetSections().Find(u"NazwaMagazynPoczKon"_s)->GetAlignment() & Qt::AlignLeft);
+}
+
 // Extra amount columns start shown only on the types that show them by default (points, purchase, bank
 // statement); everywhere else they are only offered.
 TEST_P(WykazDokumentow, ExtraAmountColumnsStartShownOnlyWhereTheTypeShowsThem)
