@@ -312,9 +312,8 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
         uklad->addWidget(GrSumy);
     GrSumy->OnGetText = [this](int kolumna, int, QString& tekst) {
         tekst.clear();
-        const QStringList aktywne = PodajAktywneSekcje();
-        if (kolumna >= 0 && kolumna < aktywne.size() &&
-            !PodajListeDokumentow().PodajTekstSumy(tekst, aktywne.at(kolumna), true))
+        const QString pole = PodajPoleKolumny(kolumna);
+        if (!pole.isEmpty() && !PodajListeDokumentow().PodajTekstSumy(tekst, pole, true))
             tekst.clear();
     };
 
