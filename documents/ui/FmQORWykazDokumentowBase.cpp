@@ -310,6 +310,14 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
     GrSumy->setBackgroundRole(QPalette::Button);
     if (auto* uklad = qobject_cast<QVBoxLayout*>(PanDane->layout()))
         uklad->addWidget(GrSumy);
+    // A sum stands as the amounts above it do, in the grid's own text colour although the row is disabled.
+    GrSumy->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
+        if (const TMSection* s = Header->GetSections().GetItem(kolumna))
+            wyrownanie = s->GetAlignment();
+    };
+    QPalette paleta = GrSumy->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    GrSumy->setPalette(paleta);
     GrSumy->OnGetText = [this](int kolumna, int, QString& tekst) {
         tekst.clear();
         const QString pole = PodajPoleKolumny(kolumna);

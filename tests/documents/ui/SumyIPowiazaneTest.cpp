@@ -133,6 +133,10 @@ TEST_P(SumyIPowiazane, TheSumsRowIsOneRowHighWhileAColumnHasASum)
     EXPECT_EQ(Okno->GrSumy->height(), Okno->GrSumy->verticalHeader()->defaultSectionSize());
     EXPECT_TRUE(TekstSumy("Brutto").startsWith(u"60"_s)) << TekstSumy("Brutto").toStdString();
     EXPECT_EQ(TekstSumy("Data"), QString());
+    // A sum stands as the amounts above it do.
+    const QVariant wyrownanie =
+        Okno->GrSumy->model()->data(Okno->GrSumy->model()->index(0, Kolumna("Brutto")), Qt::TextAlignmentRole);
+    EXPECT_TRUE(Qt::Alignment(wyrownanie.toInt()) & Qt::AlignRight);
     QString tekst = u"x"_s;
     Okno->GrSumy->OnGetText(-1, 0, tekst);
     EXPECT_EQ(tekst, QString());
