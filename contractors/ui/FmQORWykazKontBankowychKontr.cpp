@@ -289,7 +289,9 @@ void TFmQORWykazKontBankowychKontr::UstalKolory(int kolumna, int wiersz, QColor&
                                                 bool zaznaczony)
 {
     TFmQORWykazZwykly::UstalKolory(kolumna, wiersz, tlo, tekst, zaznaczony);
-    if (kolumna < 0 || kolumna >= Header->GetVisibleCount())
+    // The grid asks by its column, one per section of the header, shown or not.
+    const TMSection* sekcja = Header->GetSections().GetItem(kolumna);
+    if (sekcja == nullptr || !sekcja->GetVisible())
         return;
     TKMQuery& q = *PodajListe()->Query;
     const TMField& id = q.FieldByName(u"KBKId"_s);

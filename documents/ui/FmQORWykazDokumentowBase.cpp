@@ -310,11 +310,18 @@ TFmQORWykazDokumentowBase::TFmQORWykazDokumentowBase(QWidget* owner, TDmQORLista
     GrSumy->setBackgroundRole(QPalette::Button);
     if (auto* uklad = qobject_cast<QVBoxLayout*>(PanDane->layout()))
         uklad->addWidget(GrSumy);
+    // A sum stands as the amounts above it do, in the grid's own text colour although the row is disabled.
+    GrSumy->OnGetAlignment = [this](int kolumna, int, Qt::Alignment& wyrownanie) {
+        if (const TMSection* s = Header->GetSections().GetItem(kolumna))
+            wyrownanie = s->GetAlignment();
+    };
+    QPalette paleta = GrSumy->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    GrSumy->setPalette(paleta);
     GrSumy->OnGetText = [this](int kolumna, int, QString& tekst) {
         tekst.clear();
-        const QStringList aktywne = PodajAktywneSekcje();
-        if (kolumna >= 0 && kolumna < aktywne.size() &&
-            !PodajListeDokumentow().PodajTekstSumy(tekst, aktywne.at(kolumna), true))
+        const QString pole = PodajPoleKolumny(kolumna);
+        if (!pole.isEmpty() && !PodajListeDokumentow().PodajTekstSumy(tekst, pole, true))
             tekst.clear();
     };
 
@@ -374,6 +381,9 @@ void TFmQORWykazDokumentowBase::Zbuduj()
     DopasujKolumny();
     UlozFiltry();
     DopasujDoTypu();
+    // Titles stand centred over their columns, whichever way the cells below them are aligned.
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(Qt::AlignCenter);
     sekcje.EndUpdate();
 }
 

@@ -159,6 +159,9 @@ public:
     QStringList LinieOpcji(bool filtrB, QString* naglowek = nullptr);
     // The names of the shown sections.
     QStringList PodajAktywneSekcje() const;
+    // The field of a grid column (the grids number a column per section, shown or not); empty for a
+    // column outside the header or hidden.
+    QString PodajPoleKolumny(int kolumna) const;
     // A text of the document list windows, the design text standing without a translation.
     static QString TekstOkna(const QString& id, const char* domyslny);
     // The caption's first part by the window's mode.

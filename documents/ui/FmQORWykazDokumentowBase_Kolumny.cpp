@@ -314,14 +314,12 @@ void TFmQORWykazDokumentowBase::UstalKolory(int kolumna, int wiersz, QColor& tlo
                                             bool zaznaczony)
 {
     TFmQORWykazZwykly::UstalKolory(kolumna, wiersz, tlo, tekst, zaznaczony);
-    if (kolumna < 0 || kolumna >= Header->GetVisibleCount())
-        return;
-    const TMSection* sekcja = Header->GetSections().GetItem(Header->GetVisibleSection(kolumna));
-    if (!sekcja)
+    const QString pole = PodajPoleKolumny(kolumna);
+    if (pole.isEmpty())
         return;
     TKMQuery& q = *PodajListe()->Query;
     const QColor termin = wk::Kolor(zaznaczony ? 0x4F007F : 0xC7C7EF);
-    if (sekcja->GetName() == u"DniDoZakRekl"_s) {
+    if (pole == u"DniDoZakRekl"_s) {
         const TMField* dni = q.FindField(u"DniDoZakRekl"_s);
         if (!dni || dni->GetIsNull())
             return;
@@ -329,7 +327,7 @@ void TFmQORWykazDokumentowBase::UstalKolory(int kolumna, int wiersz, QColor& tlo
             tlo = termin;
         else if (dni->GetAsInteger() <= 3)
             tekst = wk::Kolor(0x0000FF);
-    } else if (sekcja->GetName() == u"WIleDniZakRekl"_s) {
+    } else if (pole == u"WIleDniZakRekl"_s) {
         const TMField* ile = q.FindField(u"WIleDniZakRekl"_s);
         const TMField* data = q.FindField(u"Data"_s);
         const TMField* dataDod = q.FindField(u"DataDod"_s);
@@ -387,6 +385,12 @@ QStringList TFmQORWykazDokumentowBase::PodajAktywneSekcje() const
         if (sekcje.GetItem(i)->GetVisible())
             nazwy << sekcje.GetItem(i)->GetName();
     return nazwy;
+}
+
+QString TFmQORWykazDokumentowBase::PodajPoleKolumny(int kolumna) const
+{
+    const TMSection* s = Header->GetSections().GetItem(kolumna);
+    return s && s->GetVisible() ? s->GetName() : QString();
 }
 
 bool TFmQORWykazDokumentowBase::RozpocznijPrzewijanie()

@@ -135,10 +135,9 @@ void TFmQORWykazDokumentowBase::ZamknijJakoAnulowane()
 
 bool TFmQORWykazDokumentowBase::ObsluzPodwojneKlikniecie(int kolumna, int wiersz, bool ctrl)
 {
-    const QStringList aktywne = PodajAktywneSekcje();
-    if (kolumna < 0 || kolumna >= aktywne.size())
+    const QString pole = PodajPoleKolumny(kolumna);
+    if (pole.isEmpty())
         return false;
-    const QString pole = aktywne.at(kolumna);
     TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
     if (wiersz < 0 || wiersz >= lista.PodajIlosc())
         return TFmQORWykazZwykly::ObsluzPodwojneKlikniecie(kolumna, wiersz, ctrl);

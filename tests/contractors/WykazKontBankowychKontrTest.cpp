@@ -89,6 +89,14 @@ protected:
         okno.Konta().UstawPozycje(wiersz);
         QColor tlo, tekst;
         okno.UstalKolory(0, wiersz, tlo, tekst, false);
+        // The whole row takes the colour, also the last column once the user has hidden another; the
+        // grid asks by its column, one per section.
+        TMSections& sekcje = okno.Header->GetSections();
+        sekcje.GetItem(1)->SetVisible(false);
+        QColor tloOstatniej;
+        okno.UstalKolory(sekcje.GetCount() - 1, wiersz, tloOstatniej, tekst, false);
+        sekcje.GetItem(1)->SetVisible(true);
+        EXPECT_EQ(tloOstatniej, tlo);
         return tlo;
     }
     QString Konta()

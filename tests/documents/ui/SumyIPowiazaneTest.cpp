@@ -4,6 +4,8 @@
 #include "documents/DmQORListaDokumentowDowolnychTypow.h"
 #include "documents/ui/FmQORWykazDokumentowDowolnegoTypu.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QTime>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,9 +65,20 @@ protected:
         Okno->Przygotuj(true);
         return *Okno;
     }
+    // The column of a field as both grids number them: one per section of the header, shown or not.
     int Kolumna(const char* pole)
     {
-        return int(Okno->PodajAktywneSekcje().indexOf(QString::fromLatin1(pole)));
+        const TMSections& s = Okno->Header->GetSections();
+        return s.IndexOf(s.Find(QString::fromLatin1(pole)));
+    }
+    // A hidden section's column.
+    int KolumnaUkryta()
+    {
+        const TMSections& s = Okno->Header->GetSections();
+        for (int i = 0; i < s.GetCount(); ++i)
+            if (!s.GetItem(i)->GetVisible())
+                return i;
+        return -1;
     }
     QString TekstSumy(const char* pole)
     {
@@ -118,8 +132,15 @@ TEST_P(SumyIPowiazane, TheSumsRowIsOneRowHighWhileAColumnHasASum)
     Otworz(*Sumowana, 0);
     EXPECT_EQ(Okno->GrSumy->height(), Okno->GrSumy->verticalHeader()->defaultSectionSize());
     EXPECT_TRUE(TekstSumy("Brutto").startsWith(u"60"_s)) << TekstSumy("Brutto").toStdString();
+    EXPECT_EQ(TekstSumy("Data"), QString());
+    // A sum stands as the amounts above it do.
+    const QVariant wyrownanie =
+        Okno->GrSumy->model()->data(Okno->GrSumy->model()->index(0, Kolumna("Brutto")), Qt::TextAlignmentRole);
+    EXPECT_TRUE(Qt::Alignment(wyrownanie.toInt()) & Qt::AlignRight);
     QString tekst = u"x"_s;
     Okno->GrSumy->OnGetText(-1, 0, tekst);
+    EXPECT_EQ(tekst, QString());
+    Okno->GrSumy->OnGetText(KolumnaUkryta(), 0, tekst);
     EXPECT_EQ(tekst, QString());
 }
 
@@ -169,7 +190,20 @@ TEST_P(SumyIPowiazane, OneRelatedDocumentOpensThroughTheListAndSeveralInTheAnyTy
     EXPECT_TRUE(Okno->ObsluzPodwojneKlikniecie(kolumna, NaWierszu(1), false));
     EXPECT_EQ(otwarty, 9);
     EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(-1, 0, false));
-    EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(Okno->PodajAktywneSekcje().size(), 0, false));
+    EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(KolumnaUkryta(), NaWierszu(1), false));
+    EXPECT_FALSE(Okno->ObsluzPodwojneKlikniecie(Okno->Header->GetSections().GetCount(), 0, false));
+
+    // The user's double click on the grid's invoice cell of a row opens that row's invoice.
+    otwarty = -1;
+    Okno->resize(1200, 500);
+    Okno->show();
+    QApplication::processEvents();
+    const int wiersz = NaWierszu(1);
+    Okno->GrDane->SetRow(wiersz);
+    const QRect komorka = Okno->GrDane->visualRect(Okno->GrDane->model()->index(wiersz, kolumna));
+    ASSERT_FALSE(komorka.isEmpty());
+    QTest::mouseDClick(Okno->GrDane->viewport(), Qt::LeftButton, {}, komorka.center());
+    EXPECT_EQ(otwarty, 9);
 }
 
 TEST_P(SumyIPowiazane, ARelatedDocumentOfATypeTheUserMayNotSeeIsRefused)

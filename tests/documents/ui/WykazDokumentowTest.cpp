@@ -400,6 +400,25 @@ TEST_P(WykazDokumentow, PerTypeColumnsAndTexts)
     }
 }
 
+// Titles stand centred over every column, the form's, the list's and the type's own, whatever way the
+// cells below them are aligned.
+TEST_P(WykazDokumentow, EveryColumnTitleIsCentredOverCellsOfAnyAlignment)
+{
+    for (int typ : {33, 21, 11}) {
+        SCOPED_TRACE(typ);
+        OknoTypu(typ);
+        TMSections& s = Okno->Header->GetSections();
+        for (int i = 0; i < s.GetCount(); ++i)
+            EXPECT_EQ(s.GetItem(i)->GetTitleAlignment(), Qt::AlignCenter)
+                << s.GetItem(i)->GetName().toStdString();
+        // The cells keep their own alignment.
+        if (typ == 21) {
+            EXPECT_TRUE(s.Find(u"NrParagonu"_s)->GetAlignment() & Qt::AlignRight);
+        }
+    }
+    EXPECT_TRUE(Okno->Header->GetSections().Find(u"NazwaMagazynPoczKon"_s)->GetAlignment() & Qt::AlignLeft);
+}
+
 // Extra amount columns start shown only on the types that show them by default (points, purchase, bank
 // statement); everywhere else they are only offered.
 TEST_P(WykazDokumentow, ExtraAmountColumnsStartShownOnlyWhereTheTypeShowsThem)
@@ -542,10 +561,10 @@ TEST_P(WykazDokumentow, RowPicturesAndDeadlineColoursFollowTheRowsValues)
                "union all select '', 3, 10, 1, '2026-03-01 23:00:00.000', '2026-03-10 01:00:00.000' "
                "union all select '-1', 4, null, 1, null, null "
                "union all select 'abc', null, null, 1, null, null"_s);
-    const int dni = Okno->Header->GetVisiblePosition(
-        Okno->Header->GetSections().IndexOf(Okno->Header->GetSections().Find(u"DniDoZakRekl"_s)));
-    const int ile = Okno->Header->GetVisiblePosition(
-        Okno->Header->GetSections().IndexOf(Okno->Header->GetSections().Find(u"WIleDniZakRekl"_s)));
+    // The grid asks by its column, one per section of the header, shown or not.
+    const int dni = Okno->Header->GetSections().IndexOf(Okno->Header->GetSections().Find(u"DniDoZakRekl"_s));
+    const int ile =
+        Okno->Header->GetSections().IndexOf(Okno->Header->GetSections().Find(u"WIleDniZakRekl"_s));
     ASSERT_GE(dni, 0);
     ASSERT_GE(ile, 0);
     const QColor tlo(1, 2, 3), tekst(4, 5, 6);
@@ -582,7 +601,7 @@ TEST_P(WykazDokumentow, RowPicturesAndDeadlineColoursFollowTheRowsValues)
         x = tekst;
         t = tlo;
         Okno->UstalKolory(-1, i, t, x, false);
-        Okno->UstalKolory(Okno->Header->GetVisibleCount(), i, t, x, false);
+        Okno->UstalKolory(Okno->Header->GetSections().GetCount(), i, t, x, false);
         EXPECT_EQ(t, tlo);
     }
 }
