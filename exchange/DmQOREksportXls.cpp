@@ -116,9 +116,10 @@ void TDmQOREksportXls::UstawArkusz(int arkusz)
 
 QString TDmQOREksportXls::OczyscNazweArkusza(const QString& nazwa)
 {
+    // The backslash goes too: the workbook refuses a sheet named with one, which would end the export.
     QString wynik;
     for (const QChar z : nazwa)
-        if (!QStringLiteral("'/?*:[]").contains(z))
+        if (!QStringLiteral("'/\\?*:[]").contains(z))
             wynik.append(z);
     qsizetype poczatek = 0;
     while (poczatek < wynik.size() && wynik.at(poczatek).unicode() <= u' ')

@@ -33,7 +33,7 @@ public:
     // otherwise; the first is active. `formatXlsx` is the "Rozszerzenie" setting of the spreadsheet export.
     void NowySkoroszyt(int ileArkuszy, int formatXlsx);
     void UstawArkusz(int arkusz);
-    // Makes the sheet active and names it: every character of "'/?*:[]" and the leading blanks removed, then
+    // Makes the sheet active and names it: every character of "'/\?*:[]" and the leading blanks removed, then
     // cut to 31 characters. A name that comes out empty leaves the sheet its name, since a workbook cannot
     // store an unnamed sheet.
     void UstawNazweArkusza(int arkusz, const QString& nazwa);

@@ -43,6 +43,8 @@ TEST_F(EksportXlsTest, SheetNamesLoseForbiddenCharactersAndLeadingBlanksThenKeep
         {u" Lista_Partii_Towaru_bardzo_dluga_nazwa"_s, u"Lista_Partii_Towaru_bardzo_dlu"_s + u'g'},
         {u"Nazwa z odstępem "_s, u"Nazwa z odstępem "_s},
         {u"'/?*:[]"_s, QString()},
+        // The workbook refuses a backslash as well: a list title holding one would end the export.
+        {u"Stan\\Magazyn"_s, u"StanMagazyn"_s},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(TDmQOREksportXls::OczyscNazweArkusza(p.Nazwa), p.Oczekiwana) << p.Nazwa.toStdString();
@@ -58,6 +60,10 @@ TEST_F(EksportXlsTest, SheetNamesLoseForbiddenCharactersAndLeadingBlanksThenKeep
     EXPECT_EQ(s.NazwaArkusza(1), u"Dane202403 kopia z bardzo długą"_s);
     EXPECT_EQ(s.NazwaArkusza(2), u"Arkusz2"_s);
     EXPECT_EQ(s.NazwaArkusza(3), u"Trzeci "_s);
+
+    TDmQOREksportXls zUkosnikiem;
+    zUkosnikiem.UstawNazweArkusza(1, u"Stan\\Magazyn"_s);
+    EXPECT_EQ(ZapiszIWczytaj(zUkosnikiem, u"ukosnik.xlsx"_s).NazwaArkusza(1), u"StanMagazyn"_s);
 }
 
 TEST_F(EksportXlsTest, CellKindsDecideValueAndNumberFormat)
