@@ -10,6 +10,7 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace FmQORFormularzElementu_detail
 {
@@ -230,4 +231,11 @@ bool TFmQORFormularzElementu::FormCloseQuery()
         EMException::ShowExceptionNow(blad);
         return true;
     }
+}
+
+void TFmQORFormularzElementu::OgraniczDoKolumny(QLineEdit* pole, const QString& tabela, const QString& kolumna)
+{
+    const int dlugosc = Element->PodajBazeDanych()->PodajDlugoscKolumny(tabela, kolumna);
+    if (dlugosc > 0 && dlugosc < pole->maxLength())
+        pole->setMaxLength(dlugosc);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class TDmQORElement;
 class TDmQORWDWykazy;
 
@@ -61,6 +62,9 @@ public:
     void WczytajUstawienia() override;
     void ZapiszUstawienia() override;
     int ShowModal() override { return TFmQORWDDlgBase::ShowModal(); }
+    // The edit takes no more characters than the record's text column holds, so that a long text is neither
+    // refused by the database nor stored past the column's width; a shorter limit of the edit stays.
+    void OgraniczDoKolumny(QLineEdit* pole, const QString& tabela, const QString& kolumna);
 
     QLabel* Image;
     bool Zapisano = false;

@@ -184,6 +184,17 @@ TEST_P(FormularzRoliTest, PrawaRoliWpisaneWOknieWracajaPoPonownymOtwarciu)
     EXPECT_TRUE(ponownie->PodajStatBar()->FindButton(u"Wszystkie"_s)->GetEnabled());
 }
 
+TEST_P(FormularzRoliTest, NazwaNieDluzszaNizKolumna)
+{
+    auto rola = Rola();
+    auto okno = Okno(*rola);
+    okno->EdNazwa->setText(QString(130, u'r'));
+    okno->AkceptujKontrolke(okno->EdNazwa);
+    const int id = rola->Zapisz();
+    EXPECT_EQ(Tekst(u"select Nazwa from Rola where RolaId = :Id"_s, {{u"Id"_s, id}}).toStdString(),
+              QString(120, u'r').toStdString());
+}
+
 TEST_P(FormularzRoliTest, ZbiorczeZaznaczenieOmijaWierszeZablokowane)
 {
     auto rola = Rola();

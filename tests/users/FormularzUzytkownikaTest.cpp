@@ -309,6 +309,15 @@ TEST_P(FormularzUzytkownikaTest, BudowaOknaZaleznaOdRekorduIParametrow)
     nakladka.clear();
     Okno(*wlasny)->PodajIkone(obraz, nakladka);
     EXPECT_EQ(obraz + u'/' + nakladka, u"UzytkownikBiezacy/"_s);
+    // A shop user is never the one logged in, whatever its id.
+    Baza().ExecSQL(u"insert into UzNaSklep (UzNSId, SklepId, Identyfikator, Aktywny) values (:Id, :S, "
+                   "'SKLEPOWY', 1)"_s,
+                   {{u"Id"_s, Baza().GetUzId()}, {u"S"_s, sklep}});
+    auto sklepowyZalogowanego = NowyNaSklep(QString(), sklep);
+    sklepowyZalogowanego->Wczytaj(Baza().GetUzId());
+    obraz.clear();
+    Okno(*sklepowyZalogowanego)->PodajIkone(obraz, nakladka);
+    EXPECT_EQ(obraz + u'/' + nakladka, u"Uzytkownik/"_s);
 
     // A deleted role is listed only while it is the user's.
     Rola(21, u"STARA"_s, false);
@@ -1020,6 +1029,38 @@ TEST_P(FormularzUzytkownikaTest, NowyUzytkownikSklepuWybieraSklepPrzedOtwarciem)
         EXPECT_EQ(u->PodajSklepId(), p.Otwarte ? sklep : -1);
     }
     TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKontrahentow>({});
+}
+
+TEST_P(FormularzUzytkownikaTest, PolaTekstoweNieDluzszeNizKolumny)
+{
+    const int sklep = Sklep(u"Sklep Centrum"_s);
+    const QString dlugi = QString(130, u'x');
+    for (const bool naSklep : {false, true}) {
+        auto uzytkownikSklepu = NowyNaSklep(QString(), sklep);
+        auto uzytkownik = Nowy();
+        TDmQORUzytkownik* u = naSklep ? static_cast<TDmQORUzytkownik*>(uzytkownikSklepu.get()) : uzytkownik.get();
+        auto okno = Okno(*u);
+        Zaznacz(*okno, okno->CbKasy, true);
+        for (QLineEdit* pole : {okno->EdIdentyfikator, okno->EdNazwisko, okno->EdKodKasjera,
+                                okno->EdIdentPrepaid})
+            Ustaw(*okno, pole, dlugi);
+        Komunikaty.clear();
+        ASSERT_TRUE(Przycisk(*okno, "OK")->DoClick());
+        ASSERT_EQ(okno->PodajWynikModalny(), 1) << naSklep << Komunikaty.join(u'\n').toStdString();
+        const QString tabela = naSklep ? u"UzNaSklep"_s : u"Uzytkownik"_s;
+        const QString klucz = naSklep ? u"UzNSId"_s : u"UzId"_s;
+        struct TKolumna {
+            const char* Nazwa;
+            int Dlugosc;
+        };
+        for (const TKolumna& k : {TKolumna{"Identyfikator", 40}, TKolumna{"Nazwisko", 120},
+                                  TKolumna{"KodKasjera", 20}, TKolumna{"IdentPrepaid", 40}})
+            EXPECT_EQ(Tekst(u"select %1 from %2 where %3 = %4"_s.arg(QString::fromLatin1(k.Nazwa), tabela, klucz)
+                                .arg(u->PodajId()))
+                          .toStdString(),
+                      QString(k.Dlugosc, u'x').toStdString())
+                << naSklep << k.Nazwa;
+    }
 }
 
 TEST_P(FormularzUzytkownikaTest, SzukanieUprawnienPokazujePrzyciskiTrafien)

@@ -120,6 +120,7 @@ TFmQORFormularzRoli::TFmQORFormularzRoli(QWidget* owner, TDmQORRola* rola)
     EdNazwa->setObjectName(u"EdNazwa"_s);
     EdNazwa->setGeometry(S(98), S(8), S(439), S(24));
     LblNazwa->setBuddy(EdNazwa);
+    OgraniczDoKolumny(EdNazwa, u"Rola"_s, u"Nazwa"_s);
     PowiazZmiane(EdNazwa);
     CbDomyslna = fro::Pole(gora, "CbDomyslna", fro::Tekst("CbDomyslCaption", "Domyślna"), 98, 40, 87);
     CbUprawnienia = fro::Pole(

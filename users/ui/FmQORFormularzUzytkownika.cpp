@@ -220,6 +220,12 @@ TFmQORFormularzUzytkownika::TFmQORFormularzUzytkownika(QWidget* owner, TDmQORUzy
     CbUzytShoper->setVisible(false);
     SbPowKontrahent->setVisible(!u.CzyNowy());
     LblPracownik->setVisible(!u.CzyNowy());
+    const QString tabela = u.CzyUzytkownikSklepu() ? u"UzNaSklep"_s : u"Uzytkownik"_s;
+    for (const auto& [pole, kolumna] : {std::pair{EdIdentyfikator, u"Identyfikator"_s},
+                                        std::pair{EdNazwisko, u"Nazwisko"_s},
+                                        std::pair{EdKodKasjera, u"KodKasjera"_s},
+                                        std::pair{EdIdentPrepaid, u"IdentPrepaid"_s}})
+        OgraniczDoKolumny(pole, tabela, kolumna);
     SpiszUprawnieniaFormularza(Wykazy, KodyUprawnien);
     if (u.CzyUzytkownikSklepu())
         PgCtrl->setTabVisible(PgCtrl->indexOf(TSSklepy), false);
@@ -573,7 +579,7 @@ QLabel* TFmQORFormularzUzytkownika::PodajObrazIkony()
 void TFmQORFormularzUzytkownika::PodajIkone(QString& obraz, QString& nakladka)
 {
     TDmQORUzytkownik& u = PodajUzytkownika();
-    obraz = u.PodajId() == u.PodajBazeDanych()->GetUzId() ? u"UzytkownikBiezacy"_s : u"Uzytkownik"_s;
+    obraz = CzyZalogowany() ? u"UzytkownikBiezacy"_s : u"Uzytkownik"_s;
     if (!u.CzyAktywny())
         nakladka = u"ElementUsuniety"_s;
 }
