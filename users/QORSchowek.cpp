@@ -262,10 +262,11 @@ bool TQORSchowek::UstawWZbiorze(TQORUprawnienia& uprawnienia, bool chronione, bo
     return true;
 }
 
-bool TQORSchowek::UstawUprawnienia(TQORUprawnienia& uprawnienia, int idUz, bool interaktywnie)
+bool TQORSchowek::UstawUprawnienia(TQORUprawnienia& uprawnienia, int idUz, bool interaktywnie,
+                                   bool uzytkownikSklepu)
 {
     return UstawWZbiorze(
-        uprawnienia, idUz >= 0 && idUz == FBazaDanych->GetUzId(), interaktywnie,
+        uprawnienia, !uzytkownikSklepu && idUz >= 0 && idUz == FBazaDanych->GetUzId(), interaktywnie,
         Tekst("PustyUzytkownika", u"Najpierw należy skopiować uprawnienia z innego użytkownika."_s),
         Tekst("PytanieUzytkownik", u"Czy ustawić teraz użytkownikowi uprawnienia\n"_s), true);
 }

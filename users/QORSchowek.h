@@ -33,7 +33,9 @@ public:
                                       bool uzytkownikSklepu);
     bool WklejUprawnienia(int idUz, bool interaktywnie, bool uzytkownikSklepu);
     bool WklejUprawnieniaUzytkownikomRoli(int rolaId, bool interaktywnie, bool uzytkownicySklepu);
-    bool UstawUprawnienia(TQORUprawnienia& uprawnienia, int idUz, bool interaktywnie);
+    // A shop user's id may equal the logged-in user's: only a back-office user is the logged-in one.
+    bool UstawUprawnienia(TQORUprawnienia& uprawnienia, int idUz, bool interaktywnie,
+                          bool uzytkownikSklepu = false);
     bool WklejUprawnieniaRoli(TQORUprawnienia& uprawnienia, int rolaId, bool interaktywnie);
 
     // --- settings

@@ -477,6 +477,29 @@ TEST_P(FormularzUzytkownikaTest, WlasnyRekordZachowujeAdministracjeILogowanie)
     Stan(wSklepie, Uprawnienie::AdministracjaUzytkownikow, &zmienny);
     EXPECT_TRUE(zmienny);
     EXPECT_TRUE(wSklepie.CbQorvana->isEnabled());
+
+    // Nor is a saved one: pasting rights without 0 and 60 takes them from it.
+    const int jan = Zapisany(u"JAN"_s, [](TDmQORUzytkownik& z) { z.Uprawnienia << 3; });
+    {
+        auto zrodlo = Wczytany(jan);
+        auto zrodloOkno = Okno(*zrodlo);
+        ASSERT_TRUE(Kliknij(*zrodloOkno, "UprDoSchowka"));
+    }
+    int tenSamId = -1;
+    for (int i = 0; i < 10 && tenSamId < Baza().GetUzId(); ++i) {
+        auto s = NowyNaSklep(u"KASIA%1"_s.arg(i), sklep);
+        s->Uprawnienia << Uprawnienie::AdministracjaUzytkownikow << Uprawnienie::LogowanieDoProgramow;
+        s->NoweHaslo = u"tajne"_s;
+        tenSamId = s->Zapisz();
+    }
+    ASSERT_EQ(tenSamId, Baza().GetUzId());
+    auto zapisany = TDmQORWDBase::Utworz<TDmQORUzNaSklep>(nullptr, Wykazy.get());
+    zapisany->Wczytaj(tenSamId);
+    auto zapisanyOkno = Okno(*zapisany);
+    ASSERT_TRUE(Kliknij(*zapisanyOkno, "UprZeSchowka"));
+    EXPECT_TRUE(zapisany->Uprawnienia.Contains(3));
+    EXPECT_FALSE(zapisany->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
+    EXPECT_FALSE(Stan(*zapisanyOkno, Uprawnienie::AdministracjaUzytkownikow));
 }
 
 TEST_P(FormularzUzytkownikaTest, RolaDyktujacaPrawaZastepujeZbiorIBlokujeSiatke)

@@ -237,7 +237,7 @@ bool TFmQORFormularzUzytkownika::ObsluzPrzycisk(TMStatusButton* przycisk, bool m
         // The role's rights are the user's while the role dictates them.
         if (!moznaWykonac || !edycja || schowek == nullptr || CzyRolaDyktuje())
             return false;
-        if (schowek->UstawUprawnienia(u.Uprawnienia, u.PodajId(), true))
+        if (schowek->UstawUprawnienia(u.Uprawnienia, u.PodajId(), true, sklep))
             for (QWidget* k :
                  std::initializer_list<QWidget*>{GrUprawnienia, CbQorvana, CbKasy, CbKierowca, PgCtrl})
                 DostosujKontrolke(k);
