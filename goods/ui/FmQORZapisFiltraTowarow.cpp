@@ -61,6 +61,8 @@ TFmQORZapisFiltraTowarow::TFmQORZapisFiltraTowarow(QWidget* owner, TDmQORGrupa* 
     EdNazwa = new QLineEdit(PodajObszar());
     EdNazwa->setObjectName(u"EdNazwa"_s);
     EdNazwa->setGeometry(64, 12, 216, 24);
+    // A kept filter is a goods group, whose name column holds 60 characters.
+    EdNazwa->setMaxLength(60);
     etykieta->setBuddy(EdNazwa);
     PowiazZmiane(EdNazwa);
     connect(EdNazwa, &QLineEdit::textChanged, this, [this] { UstawStanKontrolek(); });

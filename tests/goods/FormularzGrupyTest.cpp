@@ -349,4 +349,46 @@ TEST_P(FormularzGrupyTest, EnterInTheNameOpensTheUsedNamesOnTheTypedOneAndANewNa
     EXPECT_EQ(Liczba(u"select count(*) from GrupaTow"_s), 3);
 }
 
+// A kept filter is a goods group: its name and description stop at the 60 and 255 characters the group's
+// columns hold, in the group window and in the dialog that keeps a filter under a name alike, so that a
+// long text is stored cut rather than refused by a server.
+TEST_P(FormularzGrupyTest, NamesAndDescriptionsStopAtWhatTheGroupsColumnsHold)
+{
+    const QString nazwa = u"Filtr napojów gazowanych i niegazowanych w butelkach szklanych zwrotnych"_s;
+    const QString opis = QString(u"tylko napoje w butelkach zwrotnych; "_s).repeated(8);
+    ASSERT_GT(nazwa.size(), 60);
+    ASSERT_GT(opis.size(), 255);
+    auto g = Grupa();
+    {
+        OknaTestowe::TOdpowiedzi odpowiedzi({6});
+        Edytuj<TFmQORFormularzGrupy>(*g, [&](TFmQORFormularzGrupy& okno) {
+            okno.EdNazwa->setText(nazwa);
+            Zatwierdz(okno.EdNazwa, okno.EdOpis);
+            okno.EdOpis->setText(opis);
+            Zatwierdz(okno.EdOpis, okno.EdNazwa);
+            OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+        });
+        // The saving question alone, and no error after it.
+        EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+    }
+    ASSERT_GT(g->PodajId(), 0);
+    auto zapisana = Grupa(g->PodajId());
+    EXPECT_EQ(zapisana->PodajNazwe(), nazwa.left(60).trimmed());
+    EXPECT_EQ(zapisana->PodajOpis(), opis.left(255));
+
+    auto filtr = Grupa();
+    OknaTestowe::TOdpowiedzi odpowiedzi;
+    OknaTestowe::PodczasOkna<TFmQORZapisFiltraTowarow>([&](TFmQORZapisFiltraTowarow& zapis) {
+        QApplication::setActiveWindow(&zapis);
+        zapis.EdNazwa->setText(u"Drugi "_s + nazwa);
+        zapis.UstawStanKontrolek();
+        OknaTestowe::Klawisz(&zapis, Qt::Key_F2);
+        if (zapis.isVisible())
+            zapis.done(2);
+    });
+    EXPECT_TRUE(ZapiszFiltrTowarow(*filtr));
+    EXPECT_TRUE(odpowiedzi.Pytania.empty());
+    EXPECT_EQ(Grupa(filtr->PodajId())->PodajNazwe(), (u"Drugi "_s + nazwa).left(60).trimmed());
+}
+
 } // namespace
