@@ -36,8 +36,7 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
     setObjectName(u"FmQORFormularzGrupy"_s);
     QLabel* lblNazwa = Etykieta("LblNazwa", Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), 56, 12);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 130, 8, 486, 23);
-    // What the group's columns Nazwa and Opis hold.
-    EdNazwa->setMaxLength(60);
+    OgraniczDoKolumny(EdNazwa, u"GrupaTow"_s, u"Nazwa"_s);
     RbNieKat = Kontrolka<QRadioButton>("RbNieKat", 56, 2, 480, 20);
     RbNieKat->setText(Tekst(u"RbNieKatCaption"_s, u"Pokaż towary nie należące do żadnej kategorii"_s));
     RbKat = Kontrolka<QRadioButton>("RbKat", 56, 24, 480, 20);
@@ -117,7 +116,7 @@ TFmQORFormularzGrupy::TFmQORFormularzGrupy(QWidget* owner, TDmQORGrupa* grupa, b
     Parametry->show();
     Etykieta("LblOpis", Tekst(u"LblOpisCaption"_s, u"Opis:"_s), 56, 374);
     EdOpis = Kontrolka<QLineEdit>("EdOpis", 130, 370, 486, 23);
-    EdOpis->setMaxLength(255);
+    OgraniczDoKolumny(EdOpis, u"GrupaTow"_s, u"Opis"_s);
     StatBar->AddButton(u"WyczyscParametry"_s, Tekst(u"StatBarButtons1Text_00010"_s, u"Wyczyść parametry"_s),
                        QKeySequence(Qt::Key_F8));
     lblNazwa->setVisible(!TrybFiltru);

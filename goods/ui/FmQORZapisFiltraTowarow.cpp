@@ -8,6 +8,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -61,8 +62,9 @@ TFmQORZapisFiltraTowarow::TFmQORZapisFiltraTowarow(QWidget* owner, TDmQORGrupa* 
     EdNazwa = new QLineEdit(PodajObszar());
     EdNazwa->setObjectName(u"EdNazwa"_s);
     EdNazwa->setGeometry(64, 12, 216, 24);
-    // A kept filter is a goods group, whose name column holds 60 characters.
-    EdNazwa->setMaxLength(60);
+    // A kept filter is a goods group: its name stops where the group's name column does.
+    if (const int dlugosc = grupa->PodajBazeDanych()->PodajDlugoscKolumny(u"GrupaTow"_s, u"Nazwa"_s); dlugosc > 0)
+        EdNazwa->setMaxLength(dlugosc);
     etykieta->setBuddy(EdNazwa);
     PowiazZmiane(EdNazwa);
     connect(EdNazwa, &QLineEdit::textChanged, this, [this] { UstawStanKontrolek(); });
