@@ -179,6 +179,36 @@ protected:
             EXPECT_EQ(f.GetField(2)->GetAsCurrency(), f.GetField(4)->GetAsCurrency()) << f.GetField(0)->GetAsInteger();
         }
     }
+    // An own invoice that settles the warehouse document, with one line of the goods.
+    int Faktura(int wz, const char* ilosc)
+    {
+        TNaglowek n;
+        n.Typ = 33;
+        n.Kolejny = 2;
+        const int fv = Dok(n);
+        Baza().ExecSQL(u"insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc) values (:F, :W, 1)"_s,
+                       {{u"F"_s, fv}, {u"W"_s, wz}});
+        Poz(fv, 1, Towar(), ilosc, "20", 0);
+        return fv;
+    }
+    // A correction of the invoice's one line from `przed` to `po`, with the document that keeps the invoice as
+    // it stood before; the latter is settled.
+    std::pair<int, int> Korekta(int fv, const char* przed, const char* po)
+    {
+        const int kor = Dok(34, 11, 1);
+        const int stan = Dok(35, 11, 2);
+        for (const auto& [d, pd] : {std::pair(kor, fv), std::pair(stan, kor)})
+            Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
+                           {{u"D"_s, d}, {u"P"_s, pd}});
+        Poz(stan, 1, Towar(), przed, "20", 0);
+        Poz(kor, 1, Towar(), po, "20", 0);
+        Rozlicz(stan);
+        return {kor, stan};
+    }
+    void DoInnegoMagazynu(int pmId)
+    {
+        Baza().ExecSQL(u"update PrtMag set MagId = :M where PMId = :P"_s, {{u"M"_s, Magazyn() + 1}, {u"P"_s, pmId}});
+    }
     int NowaPartiaDokumentu(int dokId, int kolejnosc)
     {
         return Liczba(u"select max(PMId) from RozPrtMag where DokId = :D and Kolejnosc = :K and Znaczenie = 1"_s,
@@ -473,10 +503,39 @@ TEST_P(RozliczanieTest, ReturnsGoBackToTheLotsOfWhatTheyReturn)
     const int zo = Dok(7, 7);
     Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s, {{u"D"_s, zo}, {u"P"_s, wz}});
     Poz(zo, 1, t, "3", "20");
+    // A second line of the same goods finds the first lot given back whole and goes on the second.
+    Poz(zo, 2, t, "2", "20");
     Rozlicz(zo);
-    EXPECT_EQ(Linki(zo), u"1:%1:0:2 1:%2:0:1"_s.arg(a2).arg(b2));
+    EXPECT_EQ(Linki(zo), u"1:%1:0:2 1:%2:0:1 2:%2:0:2"_s.arg(a2).arg(b2));
     SprawdzSpojnosc(zo);
     SprawdzSpojnosc(wz);
+}
+
+// A return to the supplier goes to the delivery's lots at its own price first, then at any price, and passes
+// over a lot whose delivered quantity an earlier return already took back.
+TEST_P(RozliczanieTest, ASupplierReturnTakesItsPriceFirstAndSkipsLotsReturnedAlready)
+{
+    const int pz = Dok(2, 1);
+    Poz(pz, 1, Towar(), "3", "10");
+    Poz(pz, 2, Towar(), "10", "12");
+    Poz(pz, 3, Towar(), "5", "10");
+    Rozlicz(pz);
+    const int c = NowaPartiaDokumentu(pz, 1);
+    const int a = NowaPartiaDokumentu(pz, 2);
+    const int b = NowaPartiaDokumentu(pz, 3);
+    auto zwrot = [&](int dzien, const char* ilosc) {
+        const int z = Dok(4, dzien);
+        Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s, {{u"D"_s, z}, {u"P"_s, pz}});
+        Poz(z, 1, Towar(), ilosc, "10");
+        Rozlicz(z);
+        return z;
+    };
+    const int pierwszy = zwrot(5, "-3");
+    EXPECT_EQ(Linki(pierwszy), u"1:%1:0:-3"_s.arg(c));
+    const int drugi = zwrot(6, "-7");
+    EXPECT_EQ(Linki(drugi), u"1:%1:0:-2 1:%2:0:-5"_s.arg(a).arg(b));
+    for (int d : {pierwszy, drugi})
+        SprawdzSpojnosc(d);
 }
 
 TEST_P(RozliczanieTest, AnInvoiceTakesOverItsIssuesAndReservesTheRest)
@@ -722,14 +781,7 @@ TEST_P(RozliczanieTest, CorrectionsMoveTheInvoiceLinksWithTheirLines)
         Poz(fv, 1, Towar(), przed, "20", 0);
         Rozlicz(fv);
         ASSERT_EQ(Linki(fv), u"1:%1:6:%2"_s.arg(a).arg(QString::fromLatin1(przed)));
-        const int kor = Dok(34, 11, 1);
-        const int stan = Dok(35, 11, 2);
-        for (const auto& [d, pd] : {std::pair(kor, fv), std::pair(stan, kor)})
-            Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
-                           {{u"D"_s, d}, {u"P"_s, pd}});
-        Poz(stan, 1, Towar(), przed, "20", 0);
-        Poz(kor, 1, Towar(), po, "20", 0);
-        Rozlicz(stan);
+        const auto [kor, stan] = Korekta(fv, przed, po);
         EXPECT_EQ(Linki(stan), u"1:%1:6:-%2"_s.arg(a).arg(QString::fromLatin1(przed)));
         Rozlicz(kor);
         EXPECT_EQ(Linki(kor), u"1:%1:6:%2"_s.arg(a).arg(QString::fromLatin1(wynik)));
@@ -994,14 +1046,7 @@ TEST_P(RozliczanieTest, AReturnSettledByACorrectionGoesBackToTheLotTheCorrection
     Poz(fv, 1, Towar(), "10", "20", 0);
     Rozlicz(fv);
     ASSERT_EQ(Linki(fv), u"1:%1:6:5 1:%2:6:5"_s.arg(a).arg(b));
-    const int kor = Dok(34, 11, 1);
-    const int stan = Dok(35, 11, 2);
-    for (const auto& [d, pd] : {std::pair(kor, fv), std::pair(stan, kor)})
-        Baza().ExecSQL(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (:D, :P)"_s,
-                       {{u"D"_s, d}, {u"P"_s, pd}});
-    Poz(stan, 1, Towar(), "10", "20", 0);
-    Poz(kor, 1, Towar(), "7", "20", 0);
-    Rozlicz(stan);
+    const auto [kor, stan] = Korekta(fv, "10", "7");
     Rozlicz(kor);
     EXPECT_EQ(Linki(kor), u"1:%1:6:5 1:%2:6:2"_s.arg(a).arg(b));
     const int zwrot = Dok(7, 12, 1);
@@ -1013,6 +1058,58 @@ TEST_P(RozliczanieTest, AReturnSettledByACorrectionGoesBackToTheLotTheCorrection
     Rozlicz(kor);
     EXPECT_EQ(Linki(kor), u"1:%1:6:5 1:%2:6:2"_s.arg(a).arg(b));
     for (int d : {wz, fv, stan, kor, zwrot})
+        SprawdzSpojnosc(d);
+}
+
+// An invoice keeps a taken-over issue on a lot of another warehouse but not a reservation there, and
+// reserves in its own warehouse instead; the nested run for an invoice deletes no stale link and reserves
+// nothing by FIFO.
+TEST_P(RozliczanieTest, AnInvoiceReservesOnlyInItsWarehouseAndANestedRunDeletesNothing)
+{
+    const int a = Dostawa("20", 1);
+    const int x = Dostawa("10", 2);
+    DoInnegoMagazynu(x);
+    const int wz = Dok(5, 10, 1);
+    Poz(wz, 1, Towar(), "-1", "20");
+    NowePowiazanie(x, 0, wz, 1, QVariant::fromValue(K("-1")));
+    const int fv = Faktura(wz, "5");
+    NowePowiazanie(x, 5, fv, 1, QVariant::fromValue(K("2")));
+    NowePowiazanie(x, 6, fv, 1, QVariant::fromValue(K("1")));
+    OdswiezDanePartii(Wykazy(), Towar(), x, false, true, false, TDateTime(), false);
+    const QString przed = Linki(fv);
+
+    auto zagniezdzony = TDmQORWDBase::Utworz<TDmQORRozliczanieDokumentu>(nullptr, 4, Wykazy());
+    zagniezdzony->UstawZmienionePozycje(-1, nullptr);
+    EXPECT_TRUE(zagniezdzony->RozliczDokument(fv, Magazyn(), nullptr, 2, DzienMarca(10), true, -1, 0, 0, 33));
+    EXPECT_EQ(Linki(fv), przed);
+
+    Rozlicz(fv);
+    EXPECT_EQ(Linki(fv), u"1:%1:5:4 1:%2:6:1"_s.arg(a).arg(x));
+    EXPECT_EQ(Ilosc(x, u"Rezerwacja"_s), Currency());
+    SprawdzSpojnosc(fv);
+}
+
+// A correction keeps only issue links on its own warehouse's lots: a reservation it holds and a link to a lot
+// of another warehouse go.
+TEST_P(RozliczanieTest, ACorrectionDropsItsReservationsAndOtherWarehousesLinks)
+{
+    const int a = Dostawa("20", 1);
+    const int x = Dostawa("5", 2);
+    DoInnegoMagazynu(x);
+    const int wz = Dok(5, 10, 1);
+    Poz(wz, 1, Towar(), "-10", "20");
+    Rozlicz(wz);
+    const int fv = Faktura(wz, "10");
+    Rozlicz(fv);
+    const auto [kor, stan] = Korekta(fv, "10", "6");
+    NowePowiazanie(a, 5, kor, 1, QVariant::fromValue(K("2")));
+    NowePowiazanie(x, 6, kor, 1, QVariant::fromValue(K("1")));
+    for (int pm : {a, x})
+        OdswiezDanePartii(Wykazy(), Towar(), pm, false, true, false, TDateTime(), false);
+    Rozlicz(kor);
+    EXPECT_EQ(Linki(kor), u"1:%1:6:6"_s.arg(a));
+    EXPECT_EQ(Ilosc(a, u"Rezerwacja"_s), Currency());
+    for (int d : {wz, fv, stan, kor})
         SprawdzSpojnosc(d);
 }
 
