@@ -757,6 +757,12 @@ void TFmQORKodTowaru::DostosujKontrolke(QWidget* kontrolka)
     if (kontrolka == MEdIlosc) {
         PanIlosc->setVisible(IloscDozwolona && IloscWpisana);
         MEdIlosc->setText(FormatujIlosc(3, false, Ilosc));
+    } else if (kontrolka == CbArtykuly) {
+        // The box is a switch beside the code box, never a field: after a click on it the keys the user
+        // types go on into the code box.
+        if (CbArtykuly->hasFocus())
+            PokazKontrolke(EdKod);
+        CbArtykuly->setFocusPolicy(Qt::ClickFocus);
     }
     TFmQORWDDlgBase::DostosujKontrolke(kontrolka);
 }

@@ -704,7 +704,14 @@ TEST_P(KodTowaruEdi, ListaNajpierwArtykulINaWybranymTowarze)
     for (const bool zaznaczony : {false, true}) {
         WOknie<TFmQORKodTowaru>([zaznaczony](TFmQORKodTowaru& o) {
             EXPECT_TRUE(o.PanArtykuly->isVisibleTo(&o));
-            o.CbArtykuly->setChecked(zaznaczony);
+            o.CbArtykuly->setChecked(false);
+            if (zaznaczony) {
+                // Ticked with the mouse, the box hands the keys back to the code box at once.
+                QTest::mouseClick(o.CbArtykuly, Qt::LeftButton, {}, QPoint(6, o.CbArtykuly->height() / 2));
+                EXPECT_TRUE(o.CbArtykuly->isChecked());
+                EXPECT_EQ(o.focusWidget(), o.EdKod);
+                EXPECT_TRUE(o.EdKod->hasFocus());
+            }
             o.PodajStatBar()->ButtonByName(u"Lista"_s).DoClick();
         });
         wybierz();
