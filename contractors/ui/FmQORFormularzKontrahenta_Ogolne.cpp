@@ -243,22 +243,29 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             if (CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(48))
                 k->UstawOpcje(0, CbZgodaPrzetwDanOs->isChecked() ? 1 : 0);
         });
+    // The tick box says whether there is a birth date at all: unticked deletes it, ticked stores the date
+    // the picker shows.
+    const auto przyjmijDateUrodzenia = [=, this] {
+        if (!CzyMoznaModyfikowac() || !CzyMoznaEdytowacPole(45))
+            return;
+        k->UstawOpis(119, CbDataUrodzenia->isChecked()
+                              ? DataNaTekstOpisu(TDateTime::FromQDate(DtpDataUrodzenia->date()))
+                              : QString());
+    };
     Rejestruj(
         DtpDataUrodzenia,
         [=, this] {
             const TDateTime data = TekstOpisuNaDate(k->PodajOpis(119));
-            DtpDataUrodzenia->setDate(data.IsNull() ? DtpDataUrodzenia->minimumDate() : data.ToQDate());
-            DtpDataUrodzenia->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(45) &&
-                                         CbStalyKlient->isChecked());
+            if (!data.IsNull())
+                DtpDataUrodzenia->setDate(data.ToQDate());
+            CbDataUrodzenia->setChecked(!data.IsNull());
+            const bool mozna = CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(45) && CbStalyKlient->isChecked();
+            CbDataUrodzenia->setEnabled(mozna);
+            DtpDataUrodzenia->setEnabled(mozna && !data.IsNull());
         },
-        [=, this] {
-            if (!CzyMoznaModyfikowac() || !CzyMoznaEdytowacPole(45))
-                return;
-            const QDate data = DtpDataUrodzenia->date();
-            k->UstawOpis(119, data == DtpDataUrodzenia->minimumDate()
-                                  ? QString()
-                                  : DataNaTekstOpisu(TDateTime::FromQDate(data)));
-        });
+        przyjmijDateUrodzenia);
+    Rejestruj(
+        CbDataUrodzenia, [this] { Pokaz(DtpDataUrodzenia); }, przyjmijDateUrodzenia);
 }
 
 void TFmQORFormularzKontrahenta::RejestrujOgolne()
