@@ -46,12 +46,16 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             EdNazwa->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(0));
         },
         [=, this] {
-            // Leaving the name unchanged is no change of the name: the lines stay as they are stored.
-            if (!CzyMoznaEdytowacPole(0) || EdNazwa->text() == k->PodajNazwa())
+            if (!CzyMoznaEdytowacPole(0))
                 return;
             // The transfer lines follow the name until the user types lines of his own.
             const QString l1 = k->PodajNaPrzelewie1().trimmed();
             const QString l2 = k->PodajNaPrzelewie2().trimmed();
+            // Leaving the name unchanged is no change of the name: the lines stay as they are stored. Only a
+            // new contractor whose name came before the window (from the public registers) takes its empty
+            // lines from that name.
+            if (EdNazwa->text() == k->PodajNazwa() && !(k->CzyNowy() && l1.isEmpty() && l2.isEmpty()))
+                return;
             const bool podazaja = CzyMoznaEdytowacPole(1) &&
                                   ((l1.isEmpty() && l2.isEmpty()) || (l1 == k->PodajNaPrzelewie1ZNazwy() &&
                                                                       l2 == k->PodajNaPrzelewie2ZNazwy()));

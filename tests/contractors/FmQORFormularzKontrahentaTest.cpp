@@ -183,6 +183,33 @@ public:
     QStringList* PodajKomunikaty(const void*) override { return nullptr; }
 };
 
+TEST_P(FormularzKontrahentaTest, TransferLinesOfANameThatCameBeforeTheWindowAreFilledFromIt)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawDostawca(true);
+    // As the public registers leave a new contractor: a NIP and a name, no transfer lines.
+    k->UstawNIP(u"5250001009"_s);
+    k->UstawNazwa(u"Przedsiębiorstwo Handlowo-Usługowe Kowalski i Wspólnicy"_s);
+    // Saving takes every control first.
+    Okno(*k)->AkceptujWszystkieKontrolki();
+    const int id = k->Zapisz();
+    auto z = Nowy();
+    z->Wczytaj(id);
+    EXPECT_FALSE(z->PodajNaPrzelewie1().isEmpty());
+    EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
+    EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
+
+    // A stored contractor whose lines were left empty keeps them while its name is only passed through.
+    z->UstawNaPrzelewie1(QString());
+    z->UstawNaPrzelewie2(QString());
+    z->Zapisz();
+    z->Wczytaj(id);
+    auto okno = Okno(*z);
+    okno->AkceptujKontrolke(okno->EdNazwa);
+    EXPECT_TRUE(z->PodajNaPrzelewie1().isEmpty());
+}
+
 TEST_P(FormularzKontrahentaTest, FrameListsAccountsDriversAndCaptions)
 {
     TSterownikEdi b("B", "TypB"), a("A", "TypA");
