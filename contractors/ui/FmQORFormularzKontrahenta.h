@@ -458,6 +458,8 @@ public:
 
     QCheckBox* CbZgodaPrzetwDanOs = nullptr;
     QDateEdit* DtpDataUrodzenia = nullptr;
+    // The birth date picker's tick box: ticked exactly when the customer has a birth date.
+    QCheckBox* CbDataUrodzenia = nullptr;
     QTableView *GrDostProd = nullptr, *GrProducenci = nullptr;
     QLabel *LblDostProdRabOpis = nullptr, *LblProdOpis = nullptr;
 

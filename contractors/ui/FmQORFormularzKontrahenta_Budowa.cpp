@@ -665,10 +665,10 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     SbParametryStKli = w.B.Sb("SbParametryStKli", QStringLiteral("Parametry stałego klienta"),
                               QStringLiteral("Ctrl+P"), 366, TWiersze::Y(16), 70);
     w.Etykieta("LblDataUr", "Data urodzenia:", 17);
-    DtpDataUrodzenia = w.B.Dtp("DtpDataUrodzenia", 290, TWiersze::Y(17), 120);
-    // The lowest date stands for an unticked picker: no birth date.
-    DtpDataUrodzenia->setMinimumDate(QDate(1899, 12, 30));
-    DtpDataUrodzenia->setSpecialValueText(QStringLiteral(" "));
+    // The picker's own tick box: unticked, the customer has no birth date and the date stands greyed.
+    CbDataUrodzenia = w.B.Chk("CbDataUrodzenia", QString(), 290, TWiersze::Y(17), 0);
+    DtpDataUrodzenia =
+        w.B.Dtp("DtpDataUrodzenia", CbDataUrodzenia->geometry().right() + 3, TWiersze::Y(17), 120);
     CbZgodaPrzetwDanOs = w.B.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8,
                                  TWiersze::Y(18), 350);
     CbZgodaPrzetwDanOs->setLayoutDirection(Qt::RightToLeft);

@@ -46,12 +46,16 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             EdNazwa->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(0));
         },
         [=, this] {
-            // Leaving the name unchanged is no change of the name: the lines stay as they are stored.
-            if (!CzyMoznaEdytowacPole(0) || EdNazwa->text() == k->PodajNazwa())
+            if (!CzyMoznaEdytowacPole(0))
                 return;
             // The transfer lines follow the name until the user types lines of his own.
             const QString l1 = k->PodajNaPrzelewie1().trimmed();
             const QString l2 = k->PodajNaPrzelewie2().trimmed();
+            // Leaving the name unchanged is no change of the name: the lines stay as they are stored. Only a
+            // new contractor whose name came before the window (from the public registers) takes its empty
+            // lines from that name.
+            if (EdNazwa->text() == k->PodajNazwa() && !(k->CzyNowy() && l1.isEmpty() && l2.isEmpty()))
+                return;
             const bool podazaja = CzyMoznaEdytowacPole(1) &&
                                   ((l1.isEmpty() && l2.isEmpty()) || (l1 == k->PodajNaPrzelewie1ZNazwy() &&
                                                                       l2 == k->PodajNaPrzelewie2ZNazwy()));
@@ -243,22 +247,29 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
             if (CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(48))
                 k->UstawOpcje(0, CbZgodaPrzetwDanOs->isChecked() ? 1 : 0);
         });
+    // The tick box says whether there is a birth date at all: unticked deletes it, ticked stores the date
+    // the picker shows.
+    const auto przyjmijDateUrodzenia = [=, this] {
+        if (!CzyMoznaModyfikowac() || !CzyMoznaEdytowacPole(45))
+            return;
+        k->UstawOpis(119, CbDataUrodzenia->isChecked()
+                              ? DataNaTekstOpisu(TDateTime::FromQDate(DtpDataUrodzenia->date()))
+                              : QString());
+    };
     Rejestruj(
         DtpDataUrodzenia,
         [=, this] {
             const TDateTime data = TekstOpisuNaDate(k->PodajOpis(119));
-            DtpDataUrodzenia->setDate(data.IsNull() ? DtpDataUrodzenia->minimumDate() : data.ToQDate());
-            DtpDataUrodzenia->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(45) &&
-                                         CbStalyKlient->isChecked());
+            if (!data.IsNull())
+                DtpDataUrodzenia->setDate(data.ToQDate());
+            CbDataUrodzenia->setChecked(!data.IsNull());
+            const bool mozna = CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(45) && CbStalyKlient->isChecked();
+            CbDataUrodzenia->setEnabled(mozna);
+            DtpDataUrodzenia->setEnabled(mozna && !data.IsNull());
         },
-        [=, this] {
-            if (!CzyMoznaModyfikowac() || !CzyMoznaEdytowacPole(45))
-                return;
-            const QDate data = DtpDataUrodzenia->date();
-            k->UstawOpis(119, data == DtpDataUrodzenia->minimumDate()
-                                  ? QString()
-                                  : DataNaTekstOpisu(TDateTime::FromQDate(data)));
-        });
+        przyjmijDateUrodzenia);
+    Rejestruj(
+        CbDataUrodzenia, [this] { Pokaz(DtpDataUrodzenia); }, przyjmijDateUrodzenia);
 }
 
 void TFmQORFormularzKontrahenta::RejestrujOgolne()

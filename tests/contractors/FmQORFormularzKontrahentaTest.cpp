@@ -183,6 +183,33 @@ public:
     QStringList* PodajKomunikaty(const void*) override { return nullptr; }
 };
 
+TEST_P(FormularzKontrahentaTest, TransferLinesOfANameThatCameBeforeTheWindowAreFilledFromIt)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawDostawca(true);
+    // As the public registers leave a new contractor: a NIP and a name, no transfer lines.
+    k->UstawNIP(u"5250001009"_s);
+    k->UstawNazwa(u"Przedsiębiorstwo Handlowo-Usługowe Kowalski i Wspólnicy"_s);
+    // Saving takes every control first.
+    Okno(*k)->AkceptujWszystkieKontrolki();
+    const int id = k->Zapisz();
+    auto z = Nowy();
+    z->Wczytaj(id);
+    EXPECT_FALSE(z->PodajNaPrzelewie1().isEmpty());
+    EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
+    EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
+
+    // A stored contractor whose lines were left empty keeps them while its name is only passed through.
+    z->UstawNaPrzelewie1(QString());
+    z->UstawNaPrzelewie2(QString());
+    z->Zapisz();
+    z->Wczytaj(id);
+    auto okno = Okno(*z);
+    okno->AkceptujKontrolke(okno->EdNazwa);
+    EXPECT_TRUE(z->PodajNaPrzelewie1().isEmpty());
+}
+
 TEST_P(FormularzKontrahentaTest, FrameListsAccountsDriversAndCaptions)
 {
     TSterownikEdi b("B", "TypB"), a("A", "TypA");
@@ -733,6 +760,49 @@ TEST_P(FormularzKontrahentaTest, EveryPageShowsItsTextsWhole)
 
 namespace
 {
+
+TEST_P(FormularzKontrahentaTest, BirthDateTickBoxDeletesOrStoresTheDate)
+{
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawNazwa(u"Klient stały"_s);
+    k->UstawOpis(119, DataNaTekstOpisu(TDateTime::FromQDate(QDate(1990, 5, 15))));
+    const int id = k->Zapisz();
+    k->Wczytaj(id);
+    const auto data = [&k] { return TekstOpisuNaDate(k->PodajOpis(119)).ToQDate(); };
+    {
+        auto okno = Okno(*k);
+        TFmQORFormularzKontrahenta& o = *okno;
+        // Only a regular customer has a birth date to change.
+        EXPECT_FALSE(o.CbDataUrodzenia->isEnabled());
+        o.CbStalyKlient->click();
+        ASSERT_TRUE(o.CbDataUrodzenia->isEnabled());
+        EXPECT_TRUE(o.CbDataUrodzenia->isChecked());
+        EXPECT_TRUE(o.DtpDataUrodzenia->isEnabled());
+        EXPECT_EQ(o.DtpDataUrodzenia->date(), QDate(1990, 5, 15));
+        o.PgCtrl->setCurrentWidget(o.TsOdbiorca);
+        Zrzut(o, u"kontrahent_data_urodzenia"_s);
+
+        // Unticked, the date is deleted and stands greyed; ticked again, the date shown is stored.
+        o.CbDataUrodzenia->click();
+        EXPECT_TRUE(k->PodajOpis(119).isEmpty());
+        EXPECT_FALSE(o.DtpDataUrodzenia->isEnabled());
+        o.CbDataUrodzenia->click();
+        EXPECT_EQ(data(), QDate(1990, 5, 15));
+        EXPECT_TRUE(o.DtpDataUrodzenia->isEnabled());
+        o.DtpDataUrodzenia->setDate(QDate(2001, 2, 3));
+        o.AkceptujWszystkieKontrolki();
+        EXPECT_EQ(data(), QDate(2001, 2, 3));
+
+        // A date deleted just before the whole window is taken is not saved.
+        o.CbDataUrodzenia->click();
+        o.AkceptujWszystkieKontrolki();
+        k->Zapisz();
+    }
+    auto z = Nowy();
+    z->Wczytaj(id);
+    EXPECT_TRUE(z->PodajOpis(119).isEmpty());
+}
 
 TEST_P(FormularzKontrahentaTest, ConsentDecisionsOfANewPersonAreLentToTheRecordUntilTheWindowCloses)
 {
