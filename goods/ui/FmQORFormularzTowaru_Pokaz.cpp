@@ -40,6 +40,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTabWidget>
@@ -69,6 +70,17 @@ void Zaznacz(QWidget* w, bool zaznaczony)
 {
     if (auto* c = qobject_cast<QCheckBox*>(w))
         c->setChecked(zaznaczony);
+}
+
+// A grid the user may not change writes its cells in the grey of disabled text, so that it reads as closed;
+// an open one writes them in its parent's colours again.
+void UstawSiatkeOtwarta(QWidget* siatka, bool otwarta)
+{
+    QPalette p = siatka->parentWidget() != nullptr ? siatka->parentWidget()->palette() : QPalette();
+    if (!otwarta)
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Text, p.color(QPalette::Disabled, QPalette::Text));
+    siatka->setPalette(p);
 }
 
 } // namespace
@@ -498,6 +510,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         const bool cena = prawa.Contains(87);
         const bool limity = prawa.Contains(88);
         const bool edycja = CzyMoznaZmieniacTowar() && (cena || limity);
+        UstawSiatkeOtwarta(g, edycja);
         auto kolumna = [this](int k) {
             const TMSection* s = HdStany->GetSections().GetItem(k);
             return s != nullptr ? s->GetName() : QString();
@@ -533,6 +546,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         const bool otwarta = (CzyMoznaZmieniacTowar() || CzyMoznaDodawacKodyDodatkowe()) &&
                              !CzyBlokadaCentrali(TRegulyEdycjiTowaru::bSiatki);
         GrDodKody->SetRowCount(t.PodajLiczbeKodowDod() + (otwarta && CzyMoznaDodawacKodyDodatkowe() ? 1 : 0));
+        UstawSiatkeOtwarta(GrDodKody, otwarta);
         GrDodKody->Repaint();
     });
     // Suppliers and customers: goods of type 0 only; the lists are the record's own. The last row adds a
@@ -552,6 +566,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             const bool edycja = CzyMoznaZmieniacTowar() &&
                                 (!dostawcy || (!t.CzyBlokadaDostawcow() && !CzyCentralaZarzadzaZrodlamiDostaw));
             g->SetRowCount((lista != nullptr ? lista->PodajIlosc() : 0) + (edycja ? 1 : 0));
+            UstawSiatkeOtwarta(g, edycja);
             g->OnGetText = [this, dostawcy](int kolumna, int wiersz, QString& tekst) {
                 if (dostawcy)
                     GrDostawcyGetText(kolumna, wiersz, tekst);

@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QUrl>
 #include <QLabel>
@@ -823,6 +824,32 @@ TEST_P(FormularzTowaruTest, ProdukcjaIStatusDoZamowienBezPrawaTowaru)
             EXPECT_EQ(K(*k, n)->isEnabled(), prawo296) << n;
         EXPECT_TRUE(K(*k, "CbStatusDoZam")->isEnabled()) << prawo296;
         EXPECT_FALSE(K<TMHeader>(*k, "HdDostawcy")->GetSections().Find(u"Status"_s)->GetVisible());
+    }
+}
+
+// A grid the user may not change writes its cells grey; taking a right away closes only the grids it opens.
+TEST_P(FormularzTowaruTest, SiatkiBezPrawaPiszaNaSzaro)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    const struct {
+        std::initializer_list<int> Odebrane;
+        QStringList Szare;
+    } kolejne[] = {
+        {{}, {}},
+        {{87, 88}, {u"GrStany"_s}},
+        {{296}, {u"GrStany"_s, u"GrDostawcy"_s, u"GrOdbiorcy"_s}},
+        {{77}, {u"GrStany"_s, u"GrDodKody"_s, u"GrDostawcy"_s, u"GrOdbiorcy"_s}},
+    };
+    for (const auto& krok : kolejne) {
+        if (krok.Odebrane.size() > 0)
+            BezPraw(krok.Odebrane);
+        T().Wczytaj(id);
+        auto k = Karta();
+        for (const char* n : {"GrStany", "GrDodKody", "GrDostawcy", "GrOdbiorcy"}) {
+            const QPalette p = K(*k, n)->palette();
+            const bool szara = p.color(QPalette::Active, QPalette::Text) == p.color(QPalette::Disabled, QPalette::Text);
+            EXPECT_EQ(szara, krok.Szare.contains(QString::fromLatin1(n))) << n << " " << krok.Szare.join(u',').toStdString();
+        }
     }
 }
 
