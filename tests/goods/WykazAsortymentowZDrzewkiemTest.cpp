@@ -864,19 +864,27 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, DraggingScrollsAndOpensABranchOnTh
     QList<int> przewiniecia;
     int poprzednia = pasek->value();
     for (int tik = 0; tik < 8; ++tik) {
-        d.KrokPrzeciagania(-5);
+        d.KrokPrzeciagania(QPoint(10, -5));
         przewiniecia << poprzednia - pasek->value();
         poprzednia = pasek->value();
     }
     EXPECT_EQ(przewiniecia, (QList<int>{1, 0, 0, 0, 1, 1, 1, 1}));
-    // Resting on a collapsed branch opens it seven ticks after the mouse came onto it.
+    // Resting on a collapsed branch's name opens it seven ticks after the mouse came onto it; resting on
+    // another column of its row opens nothing.
     pasek->setValue(0);
-    const QRect alfa = d.GrAsortymenty->visualRect(d.PodajModel()->index(Wiersz(d, u"Alfa"_s), 0));
+    const QModelIndex alfa = d.PodajModel()->index(Wiersz(d, u"Alfa"_s), 0);
+    const int id = d.HdAsortymenty->GetSections().IndexOf(d.HdAsortymenty->GetSections().Find(u"AsId"_s));
+    ASSERT_FALSE(d.HdAsortymenty->isSectionHidden(id));
+    const QPoint naId = d.GrAsortymenty->visualRect(alfa.siblingAtColumn(id)).center();
+    for (int tik = 0; tik < 10; ++tik)
+        d.KrokPrzeciagania(naId);
+    EXPECT_FALSE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety);
+    const QPoint naNazwie = d.GrAsortymenty->visualRect(alfa).center();
     for (int tik = 0; tik < 7; ++tik) {
-        d.KrokPrzeciagania(alfa.center().y());
+        d.KrokPrzeciagania(naNazwie);
         EXPECT_FALSE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety) << tik;
     }
-    d.KrokPrzeciagania(alfa.center().y());
+    d.KrokPrzeciagania(naNazwie);
     EXPECT_TRUE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety);
 }
 
