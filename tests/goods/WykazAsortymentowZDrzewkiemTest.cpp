@@ -78,7 +78,12 @@ protected:
         a->UstawUkrytyNaPanelach(ukryty);
         return a->Zapisz();
     }
-    std::unique_ptr<TOknoDrzewa> Okno(int tryb) { return OtworzWykaz<TOknoDrzewa>(*FLista, tryb); }
+    // The window over a list module that holds the top level open, as a host may leave it.
+    std::unique_ptr<TOknoDrzewa> Okno(int tryb)
+    {
+        FLista->Rozwiniete->Add(-1);
+        return OtworzWykaz<TOknoDrzewa>(*FLista, tryb);
+    }
     // The visible rows as names indented two blanks per level.
     static QStringList Wiersze(TFmQORDrzewkoAsortymentow& d)
     {
@@ -536,6 +541,30 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, ExpandedBranchesAreKeptPerDatabaseUnderT
     FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
     auto okno = Okno(1);
     EXPECT_EQ(Wiersz(*okno->PodajDrzewko(), u"Abc"_s), -1);
+}
+
+// Nothing stored leaves the branches as the list module holds them: a first window shows the root closed,
+// and a database whose branches were never stored keeps none of another database's.
+TEST_P(WykazAsortymentowZDrzewkiemTest, WithoutStoredBranchesTheTreeOpensAsTheListModuleHoldsIt)
+{
+    {
+        auto okno = OtworzWykaz<TOknoDrzewa>(*FLista, 0);
+        EXPECT_EQ(Wiersze(*okno->PodajDrzewko()), QStringList{u"<wszystkie asortymenty>"_s});
+        okno->ZapiszUstawienia();
+    }
+    auto rejestr = Ustawienia::Uzytkownika();
+    rejestr->beginGroup(u"Wykazy/DrzewkoAsortymentow_PN"_s);
+    const QString przedrostek = u"Exp_"_s + Ustawienia::CzescKlucza(Baza().GetNazwaBazy()) + u"_"_s;
+    rejestr->remove(przedrostek + u"cnt"_s);
+    rejestr->remove(przedrostek + u"0"_s);
+    rejestr->setValue(u"Exp_inna_cnt"_s, 1);
+    rejestr->setValue(u"Exp_inna_0"_s, -1);
+    rejestr->endGroup();
+    rejestr.reset();
+    FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
+    FLista->Rozwiniete->Add(-1);
+    auto okno = OtworzWykaz<TOknoDrzewa>(*FLista, 0);
+    EXPECT_EQ(Wiersze(*okno->PodajDrzewko()), QStringList{u"<wszystkie asortymenty>"_s});
 }
 
 } // namespace
