@@ -291,7 +291,7 @@ TFmQORDrzewkoAsortymentow::TFmQORDrzewkoAsortymentow(QWidget* owner, bool wysyla
     TmDrag->setObjectName(u"TmDrag"_s);
     TmDrag->setInterval(100);
     connect(TmDrag, &QTimer::timeout, this,
-            [this] { KrokPrzeciagania(GrAsortymenty->viewport()->mapFromGlobal(QCursor::pos()).y()); });
+            [this] { KrokPrzeciagania(GrAsortymenty->viewport()->mapFromGlobal(QCursor::pos())); });
     TimerKasowaniePrzeszukiwarki = new QTimer(this);
     TimerKasowaniePrzeszukiwarki->setObjectName(u"TimerKasowaniePrzeszukiwarki"_s);
     TimerKasowaniePrzeszukiwarki->setInterval(300);
@@ -934,8 +934,9 @@ void TFmQORDrzewkoAsortymentow::Upusc(int wiersz)
     PrzeniesAsortyment(FPrzeciagany, PodajWezel(wiersz));
 }
 
-void TFmQORDrzewkoAsortymentow::KrokPrzeciagania(int y)
+void TFmQORDrzewkoAsortymentow::KrokPrzeciagania(const QPoint& punkt)
 {
+    const int y = punkt.y();
     if (FPrzeciagany < 0) {
         PrzeciaganieBezczynne();
         return;
@@ -962,8 +963,9 @@ void TFmQORDrzewkoAsortymentow::KrokPrzeciagania(int y)
     }
     FKierunekPrzewijania = 0;
     FOkresPrzewijania = 4;
-    const QModelIndex indeks = GrAsortymenty->indexAt(QPoint(1, y));
-    TQORAsTreeNode* w = PodajWezel(indeks.row());
+    // Only resting on the name opens a branch: the other columns are the counts and flags of the row.
+    const QModelIndex indeks = GrAsortymenty->indexAt(punkt);
+    TQORAsTreeNode* w = FModel->CzyKolumnaNazwy(indeks.column()) ? PodajWezel(indeks.row()) : nullptr;
     const TQORAsTreeNode* przeciagany =
         FLista->PodajKorzen() != nullptr ? FLista->PodajKorzen()->ZnajdzWezel(FPrzeciagany) : nullptr;
     bool kandydat = w != nullptr && !w->Rozwiniety &&

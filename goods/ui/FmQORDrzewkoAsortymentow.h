@@ -73,8 +73,8 @@ public:
     bool RozpocznijPrzeciaganie(int wiersz);
     bool CzyMoznaUpuscic(int wiersz);
     void Upusc(int wiersz);
-    // One step of the drag timer at the mouse's height in the grid.
-    void KrokPrzeciagania(int y);
+    // One step of the drag timer with the mouse at that point of the grid's viewport.
+    void KrokPrzeciagania(const QPoint& punkt);
 
     // Finding by typing.
     bool CzySzukanie() const { return !FSzukany.isEmpty(); }

@@ -468,18 +468,15 @@ void TFmQORWykazAsortymentowZDrzewkiem::WczytajUstawieniaDodatkowe(const QString
     auto rejestr = Ustawienia::Uzytkownika();
     const QString grupa = Ustawienia::Klucz(klucz);
     rejestr->beginGroup(grupa);
+    // A window never closed before leaves the branches the list module holds; once the window's key
+    // exists, what it stores for this database is the whole expansion, none when it stores nothing.
+    if (rejestr->childKeys().isEmpty() && rejestr->childGroups().isEmpty())
+        return;
     TMacSetOfIntegers& rozwiniete = *PodajListeAsortymentow()->Rozwiniete;
     const QString przedrostek = PrzedrostekRozwinietych();
-    const auto ile = LiczbaZRejestru(*rejestr, przedrostek + u"cnt"_s);
-    // Nothing stored for this database leaves the branches the list module holds; a first tree shows at
-    // least the top-level assortments.
-    if (!ile) {
-        if (rozwiniete.GetCount() == 0)
-            rozwiniete.Add(-1);
-        return;
-    }
+    const int ile = LiczbaZRejestru(*rejestr, przedrostek + u"cnt"_s).value_or(0);
     rozwiniete.Clear();
-    for (int n = 0; n < *ile; ++n) {
+    for (int n = 0; n < ile; ++n) {
         const auto id = LiczbaZRejestru(*rejestr, przedrostek + QString::number(n));
         if (!id)
             break;

@@ -78,7 +78,12 @@ protected:
         a->UstawUkrytyNaPanelach(ukryty);
         return a->Zapisz();
     }
-    std::unique_ptr<TOknoDrzewa> Okno(int tryb) { return OtworzWykaz<TOknoDrzewa>(*FLista, tryb); }
+    // The window over a list module that holds the top level open, as a host may leave it.
+    std::unique_ptr<TOknoDrzewa> Okno(int tryb)
+    {
+        FLista->Rozwiniete->Add(-1);
+        return OtworzWykaz<TOknoDrzewa>(*FLista, tryb);
+    }
     // The visible rows as names indented two blanks per level.
     static QStringList Wiersze(TFmQORDrzewkoAsortymentow& d)
     {
@@ -538,6 +543,30 @@ TEST_P(WykazAsortymentowZDrzewkiemTest, ExpandedBranchesAreKeptPerDatabaseUnderT
     EXPECT_EQ(Wiersz(*okno->PodajDrzewko(), u"Abc"_s), -1);
 }
 
+// Nothing stored leaves the branches as the list module holds them: a first window shows the root closed,
+// and a database whose branches were never stored keeps none of another database's.
+TEST_P(WykazAsortymentowZDrzewkiemTest, WithoutStoredBranchesTheTreeOpensAsTheListModuleHoldsIt)
+{
+    {
+        auto okno = OtworzWykaz<TOknoDrzewa>(*FLista, 0);
+        EXPECT_EQ(Wiersze(*okno->PodajDrzewko()), QStringList{u"<wszystkie asortymenty>"_s});
+        okno->ZapiszUstawienia();
+    }
+    auto rejestr = Ustawienia::Uzytkownika();
+    rejestr->beginGroup(u"Wykazy/DrzewkoAsortymentow_PN"_s);
+    const QString przedrostek = u"Exp_"_s + Ustawienia::CzescKlucza(Baza().GetNazwaBazy()) + u"_"_s;
+    rejestr->remove(przedrostek + u"cnt"_s);
+    rejestr->remove(przedrostek + u"0"_s);
+    rejestr->setValue(u"Exp_inna_cnt"_s, 1);
+    rejestr->setValue(u"Exp_inna_0"_s, -1);
+    rejestr->endGroup();
+    rejestr.reset();
+    FLista = TDmQORWDBase::Utworz<TDmQORListaAsortymentow>(nullptr, false, &W());
+    FLista->Rozwiniete->Add(-1);
+    auto okno = OtworzWykaz<TOknoDrzewa>(*FLista, 0);
+    EXPECT_EQ(Wiersze(*okno->PodajDrzewko()), QStringList{u"<wszystkie asortymenty>"_s});
+}
+
 } // namespace
 
 namespace
@@ -864,19 +893,27 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, DraggingScrollsAndOpensABranchOnTh
     QList<int> przewiniecia;
     int poprzednia = pasek->value();
     for (int tik = 0; tik < 8; ++tik) {
-        d.KrokPrzeciagania(-5);
+        d.KrokPrzeciagania(QPoint(10, -5));
         przewiniecia << poprzednia - pasek->value();
         poprzednia = pasek->value();
     }
     EXPECT_EQ(przewiniecia, (QList<int>{1, 0, 0, 0, 1, 1, 1, 1}));
-    // Resting on a collapsed branch opens it seven ticks after the mouse came onto it.
+    // Resting on a collapsed branch's name opens it seven ticks after the mouse came onto it; resting on
+    // another column of its row opens nothing.
     pasek->setValue(0);
-    const QRect alfa = d.GrAsortymenty->visualRect(d.PodajModel()->index(Wiersz(d, u"Alfa"_s), 0));
+    const QModelIndex alfa = d.PodajModel()->index(Wiersz(d, u"Alfa"_s), 0);
+    const int id = d.HdAsortymenty->GetSections().IndexOf(d.HdAsortymenty->GetSections().Find(u"AsId"_s));
+    ASSERT_FALSE(d.HdAsortymenty->isSectionHidden(id));
+    const QPoint naId = d.GrAsortymenty->visualRect(alfa.siblingAtColumn(id)).center();
+    for (int tik = 0; tik < 10; ++tik)
+        d.KrokPrzeciagania(naId);
+    EXPECT_FALSE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety);
+    const QPoint naNazwie = d.GrAsortymenty->visualRect(alfa).center();
     for (int tik = 0; tik < 7; ++tik) {
-        d.KrokPrzeciagania(alfa.center().y());
+        d.KrokPrzeciagania(naNazwie);
         EXPECT_FALSE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety) << tik;
     }
-    d.KrokPrzeciagania(alfa.center().y());
+    d.KrokPrzeciagania(naNazwie);
     EXPECT_TRUE(d.PodajListe()->PodajKorzen()->ZnajdzWezel(Alfa)->Rozwiniety);
 }
 

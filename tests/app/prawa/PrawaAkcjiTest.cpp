@@ -239,9 +239,10 @@ TOkno Drzewko(int TDane::*id)
                 WWykazie(*lista, 0, sprawdz, [&](TFmQORWykazElementow& okno) {
                     TFmQORDrzewkoAsortymentow& d =
                         *dynamic_cast<TFmQORWykazAsortymentowZDrzewkiem&>(okno).PodajDrzewko();
-                    // Every branch opened, so that a sub-assortment has its row.
+                    // The root and every branch opened, so that a sub-assortment has its row.
                     for (int i = 0; i < d.PodajLiczbeWierszy(); ++i)
-                        if (d.PodajWezel(i)->Rodzaj == TQORAsTreeNode::Galaz)
+                        if (d.PodajWezel(i)->Rodzaj == TQORAsTreeNode::Korzen ||
+                            d.PodajWezel(i)->Rodzaj == TQORAsTreeNode::Galaz)
                             d.GrAsortymentyExpandOrCollapseTreeBranch(i, true);
                     int wiersz = 0;
                     for (int i = 0; id != nullptr && i < d.PodajLiczbeWierszy(); ++i)
