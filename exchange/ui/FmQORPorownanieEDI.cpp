@@ -130,6 +130,21 @@ void TFmQORPorownanieEDI::Zbuduj()
     HdLinie = new TMHeader(panLinie);
     HdLinie->setObjectName(u"HdLinie"_s);
     DodajKolumnySiatki(*HdLinie, SekcjaPorownania, SekcjeLinii, {});
+    {
+        // Titles stand centred whatever side their cells keep; no section is dragged to nothing.
+        TMSections& sekcje = HdLinie->GetSections();
+        sekcje.BeginUpdate();
+        for (int i = 0; i < sekcje.GetCount(); ++i) {
+            TMSection* s = sekcje.GetItem(i);
+            s->SetTitleAlignment(Qt::AlignCenter);
+            if (s->HasName(u"LP"_s))
+                s->SetMinSize(20);
+            else if (!s->HasName(u"GrupaGTU"_s) && !s->HasName(u"KodCN"_s))
+                s->SetMinSize(3);
+        }
+        sekcje.EndUpdate();
+    }
+    HdLinie->setModel(new TTytulyLiniiEDI(HdLinie, *this));
     HdLinie->SetOnSectionClick([this](TMSection* s, Qt::MouseButton, Qt::KeyboardModifiers) {
         try {
             HdLinieSectionClick(s);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPixmap>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -83,6 +84,10 @@ public:
     bool PodajKolory(int wiersz, const QString& sekcja, int linia, bool biezacy, unsigned& tlo,
                      unsigned& tekst);
     int PodajObrazek(int wiersz);
+    // The net/gross mark a section's title shows (ObrazkiSekcji); null for none.
+    QPixmap PodajObrazSekcji(const QString& sekcja) const;
+    // The row's picture as the grid draws it before the first column's text; null outside the lines.
+    QPixmap PodajObrazWiersza(int wiersz);
     bool CzyWysrodkowac(int wiersz, int linia);
     bool CzyEdytowalna(int wiersz, const QString& sekcja);
     void AkceptujIlosc(int wiersz, const QString& tekst);

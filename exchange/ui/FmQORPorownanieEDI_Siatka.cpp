@@ -1,5 +1,6 @@
 #include "exchange/ui/FmQORPorownanieEDI.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/ui/ModelLiniiEDI.h"
 #include "framework/Liczby.h"
@@ -8,7 +9,9 @@
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/xTools.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,35 @@ const std::pair<const char16_t*, TPoleIlosci> PolaCenSprzedazy[] = {
     {u"CenaDod", &TLiniaEDI::CenaDod},
     {u"CenaNoc", &TLiniaEDI::CenaNoc},
 };
+
+// A mark of the grid's own pictures: a rounded square in a colour with a letter.
+QPixmap Znak(QSize rozmiar, const QColor& kolor, const QString& litera)
+{
+    QPixmap p(rozmiar);
+    p.fill(Qt::transparent);
+    QPainter malarz(&p);
+    malarz.setRenderHint(QPainter::Antialiasing);
+    malarz.setPen(Qt::NoPen);
+    malarz.setBrush(kolor);
+    const int bok = std::min(rozmiar.width(), rozmiar.height());
+    const QRect kwadrat((rozmiar.width() - bok) / 2, (rozmiar.height() - bok) / 2, bok, bok);
+    malarz.drawRoundedRect(kwadrat, 2, 2);
+    QFont f = malarz.font();
+    f.setPixelSize(bok - 2);
+    f.setBold(true);
+    malarz.setFont(f);
+    malarz.setPen(Qt::white);
+    malarz.drawText(kwadrat, Qt::AlignCenter, litera);
+    return p;
+}
+
+// The header's pictures, 12 by 13 pixels: 0 net, 1 gross.
+QPixmap ObrazNaglowka(int indeks)
+{
+    static const QPixmap obrazy[] = {Znak(QSize(12, 13), QColor(0, 0x5F, 0x9F), u"N"_s),
+                                     Znak(QSize(12, 13), QColor(0x9F, 0, 0), u"B"_s)};
+    return indeks == 0 || indeks == 1 ? obrazy[indeks] : QPixmap();
+}
 
 Currency IloscDoPorownania(const std::optional<Currency>& ilosc)
 {
@@ -182,6 +214,30 @@ int TFmQORPorownanieEDI::PodajObrazek(int wiersz)
     return typ == 1 ? 2 : (typ == 2 || typ == 3) ? 3 : 1;
 }
 
+QPixmap TFmQORPorownanieEDI::PodajObrazSekcji(const QString& sekcja) const
+{
+    return ObrazNaglowka(ObrazkiSekcji.value(sekcja, -1));
+}
+
+QPixmap TFmQORPorownanieEDI::PodajObrazWiersza(int wiersz)
+{
+    const int obrazek = PodajObrazek(wiersz);
+    if (obrazek < 0)
+        return {};
+    // The pictures of the goods kinds, and a mark of its own for a line without goods.
+    static const char16_t* const rodzaje[] = {u"", u"Towar", u"Opakowanie", u"Usluga"};
+    if (obrazek == 4) {
+        static const QPixmap brak = Znak(QSize(16, 16), QColor(0xCF, 0, 0), u"?"_s);
+        return brak;
+    }
+    static QHash<int, QPixmap> obrazy;
+    if (!obrazy.contains(obrazek)) {
+        const QPixmap p = Wykazy->PodajObrazElementu(QString::fromUtf16(rodzaje[obrazek]));
+        obrazy.insert(obrazek, p.isNull() ? p : p.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return obrazy.value(obrazek);
+}
+
 bool TFmQORPorownanieEDI::CzyWysrodkowac(int wiersz, int linia)
 {
     return linia == LiniaTowaru && wiersz >= 0 && wiersz < int(Linie.size()) && !Linie[size_t(wiersz)].TowId;
@@ -253,6 +309,11 @@ void TFmQORPorownanieEDI::UstawKolumnyTrybu()
     const bool weryfikacja = CzyImportWeryfikacyjny();
     sekcja(u"IloscWeryf")->SetVisible(weryfikacja);
     sekcja(u"IloscRoz")->SetVisible(weryfikacja);
+    // A title with its net/gross mark before it is never cut: the column is at least as wide as both.
+    const QFontMetrics miara(HdLinie->font());
+    for (auto i = ObrazkiSekcji.cbegin(); i != ObrazkiSekcji.cend(); ++i)
+        if (TMSection* z = s.Find(i.key()); z != nullptr && i.value() >= 0)
+            z->SetWidth(std::max(z->GetWidth(), miara.horizontalAdvance(z->GetTitle()) + 12 + 16));
     s.EndUpdate();
 }
 

@@ -75,6 +75,8 @@ QVariant TModelLiniiEDI::data(const QModelIndex& index, int role) const
         }
         if (role == RolaObrazka)
             return FOkno.PodajObrazek(r);
+        if (role == Qt::DecorationRole && index.column() == PierwszaWidoczna())
+            return FOkno.PodajObrazWiersza(r);
         if (role == Qt::CheckStateRole && index.column() == PierwszaWidoczna() && r < int(FOkno.Linie.size()))
             return FOkno.Stany.CzyWybieralna(r) && FOkno.Wybrane.Contains(r) ? Qt::Checked : Qt::Unchecked;
     } catch (const std::exception& blad) {
@@ -137,6 +139,23 @@ void TModelLiniiEDI::OdswiezWszystko()
         emit dataChanged(index(0, 0), index(FWiersze - 1, columnCount() - 1));
 }
 
+TTytulyLiniiEDI::TTytulyLiniiEDI(TMHeader* header, TFmQORPorownanieEDI& okno)
+    : QIdentityProxyModel(header), FHeader(header), FOkno(okno)
+{
+    setSourceModel(header->model());
+}
+
+QVariant TTytulyLiniiEDI::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DecorationRole && orientation == Qt::Horizontal)
+        if (const TMSection* s = FHeader->GetSections().GetItem(section)) {
+            const QPixmap obraz = FOkno.PodajObrazSekcji(s->GetName());
+            if (!obraz.isNull())
+                return obraz;
+        }
+    return QIdentityProxyModel::headerData(section, orientation, role);
+}
+
 void TRysowanieLiniiEDI::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {
@@ -149,6 +168,12 @@ void TRysowanieLiniiEDI::paint(QPainter* painter, const QStyleOptionViewItem& op
         const QVariant tlo = index.data(TModelLiniiEDI::RolaTla + linia);
         if (tlo.isValid())
             painter->fillRect(obszar, tlo.value<QColor>());
+    }
+    // The row's picture stands first, over both text lines.
+    const QPixmap obraz = index.data(Qt::DecorationRole).value<QPixmap>();
+    if (!obraz.isNull()) {
+        painter->drawPixmap(lewy, r.top() + (r.height() - obraz.height()) / 2, obraz);
+        lewy += obraz.width() + 2;
     }
     const QVariant stan = index.data(Qt::CheckStateRole);
     if (stan.isValid()) {

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/ui/MColumnModel.h"
 
+#include <QIdentityProxyModel>
 #include <QStyledItemDelegate>
 
 class TFmQORPorownanieEDI;
@@ -41,6 +42,18 @@ public:
 private:
     TFmQORPorownanieEDI& FOkno;
     int FWiersze = 0;
+};
+
+// The header's titles as its sections give them, with the window's net/gross mark before a price title.
+class TTytulyLiniiEDI : public QIdentityProxyModel
+{
+public:
+    TTytulyLiniiEDI(TMHeader* header, TFmQORPorownanieEDI& okno);
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    TMHeader* FHeader;
+    TFmQORPorownanieEDI& FOkno;
 };
 
 // Paints a cell's two text lines, each with its own colours and alignment.

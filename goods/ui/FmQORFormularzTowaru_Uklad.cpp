@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -538,6 +539,48 @@ void OgraniczDlugoscNotatki(QPlainTextEdit* memo, int najwiecej)
     });
 }
 
+// Keeps a grid's last shown column reaching the grid's right edge whenever the grid's width changes, never
+// narrower than its designed width; the other columns keep theirs.
+class TOstatniaDoKrawedzi : public QObject
+{
+public:
+    TOstatniaDoKrawedzi(QAbstractScrollArea* siatka, TMHeader* naglowek)
+        : QObject(siatka), FSiatka(siatka), FNaglowek(naglowek)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() == QEvent::Resize)
+            Dopasuj();
+        return false;
+    }
+
+private:
+    void Dopasuj()
+    {
+        TMSections& sekcje = FNaglowek->GetSections();
+        TMSection* ostatnia = nullptr;
+        int inne = 0;
+        for (int i = 0; i < sekcje.GetCount(); ++i)
+            if (TMSection* s = sekcje.GetItem(i); s->GetVisible()) {
+                if (ostatnia != nullptr)
+                    inne += ostatnia->GetWidth();
+                ostatnia = s;
+            }
+        if (ostatnia == nullptr)
+            return;
+        if (FNajmniej < 0)
+            FNajmniej = ostatnia->GetWidth();
+        ostatnia->SetWidth(std::max(FNajmniej, FSiatka->viewport()->width() - inne));
+    }
+
+    QAbstractScrollArea* FSiatka;
+    TMHeader* FNaglowek;
+    int FNajmniej = -1;
+};
+
 QWidget* NowaLinia(QWidget* rodzic, QBoxLayout* uklad)
 {
     auto* linia = new QWidget(rodzic);
@@ -1002,6 +1045,8 @@ void TFmQORFormularzTowaru::UtworzSiatki()
     GrDodKody = siatka("TsDodKody", HdDodKody, "GrDodKody");
     GrDostawcy = siatka("TsDostawcy", HdDostawcy, "GrDostawcy");
     GrOdbiorcy = siatka("TsOdbiorcy", HdOdbiorcy, "GrOdbiorcy");
+    // The recipients' last column takes the rest of the grid's width; the other grids keep their widths.
+    GrOdbiorcy->viewport()->installEventFilter(new TOstatniaDoKrawedzi(GrOdbiorcy, HdOdbiorcy));
     for (TMTextGrid* g : {GrDostawcy, GrOdbiorcy})
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Hints of controls whose design text is a caption, or none.

@@ -23,7 +23,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -298,6 +301,55 @@ TEST_P(PorownanieEdi, KlikNaglowkaPrzelaczaCenyNettoBrutto)
     EXPECT_EQ(Edi->CenyBrutto, ceny);
     EXPECT_EQ(Edi->WartosciBrutto, wartosci);
     EXPECT_NE(Edi->CenySpBrutto, przed);
+}
+
+// What the window works out for the header and the rows is what the user sees: the net/gross mark stands in
+// the price titles, every title is centred, and each row is drawn with the picture of its state.
+TEST_P(PorownanieEdi, ObrazkiNaglowkaIWierszyNaEkranie)
+{
+    const int towar = Towar(u"111"_s);
+    const int usluga = Towar(u"222"_s);
+    Baza().ExecSQL(u"update Towar set TypTowaru = 2 where TowId = :Id"_s, {{u"Id"_s, usluga}});
+    Edi->DSLinie = {Linia(towar), Linia(usluga), Linia(std::nullopt)};
+    TFmQORPorownanieEDI& o = OtworzOkno(33);
+    // The window on show is the last one opened.
+    auto obrazTytulu = [this](const QString& sekcja) {
+        const int k = Okno->HdLinie->GetSections().Find(sekcja)->GetIndex();
+        return Okno->HdLinie->model()->headerData(k, Qt::Horizontal, Qt::DecorationRole).value<QPixmap>().toImage();
+    };
+    for (const QString& n : {u"Nazwa"_s, u"Stawka"_s, u"Cena"_s}) {
+        const int k = o.HdLinie->GetSections().Find(n)->GetIndex();
+        EXPECT_EQ(o.HdLinie->model()->headerData(k, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
+                      Qt::AlignHorizontal_Mask,
+                  int(Qt::AlignHCenter))
+            << n.toStdString();
+    }
+    EXPECT_TRUE(obrazTytulu(u"Nazwa"_s).isNull());
+    const QImage przed = obrazTytulu(u"CenaHurt"_s);
+    ASSERT_FALSE(przed.isNull());
+    EXPECT_EQ(przed.size(), QSize(12, 13));
+    o.HdLinieSectionClick(o.HdLinie->GetSections().Find(u"CenaHurt"_s));
+    EXPECT_NE(obrazTytulu(u"CenaHurt"_s), przed);
+    EXPECT_EQ(obrazTytulu(u"CenaSp"_s), obrazTytulu(u"CenaHurt"_s));
+    // A fixed-price kind has no net/gross mark on its price.
+    OtworzOkno(40);
+    EXPECT_TRUE(obrazTytulu(u"Cena"_s).isNull());
+
+    // The goods row and the service row differ only in their pictures, so their first cells differ on screen.
+    TFmQORPorownanieEDI& w = OtworzOkno(0);
+    w.resize(900, 500);
+    w.show();
+    w.UstawBiezacaLinie(2);
+    QTableView* siatka = w.findChild<QTableView*>(u"GrLinie"_s);
+    ASSERT_NE(siatka, nullptr);
+    QApplication::processEvents();
+    const int k = w.PodajModel()->PierwszaWidoczna();
+    auto komorka = [&](int wiersz) {
+        const QRect r = siatka->visualRect(w.PodajModel()->index(wiersz, k));
+        return siatka->viewport()->grab(QRect(r.left(), r.top(), 20, r.height() / 2)).toImage();
+    };
+    EXPECT_NE(komorka(0), komorka(1));
+    EXPECT_FALSE(w.PodajModel()->index(2, k).data(Qt::DecorationRole).value<QPixmap>().isNull());
 }
 
 TEST_P(PorownanieEdi, KoloryIPozycjaNiepowiazana)

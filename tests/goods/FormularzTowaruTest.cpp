@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -561,6 +562,31 @@ TEST_P(FormularzTowaruTest, PrzyciskiIKolumnyPoNazwach)
     EXPECT_EQ(K<QLabel>(*k, "LblSkrot")->text(), u"Skrót (nazwa na kasach):"_s);
     EXPECT_EQ(K<QLineEdit>(*k, "EdNazwa")->maxLength(), 120);
     EXPECT_EQ(K<QComboBox>(*k, "CbGrupaGTU")->maxVisibleItems(), 14);
+}
+
+// The recipients' columns reach the right edge of their grid, however wide the card is; the suppliers'
+// columns keep the widths they were given.
+TEST_P(FormularzTowaruTest, OdbiorcyDoPrawejKrawedziSiatki)
+{
+    T().Nowy();
+    auto k = Karta();
+    k->show();
+    K<QTabWidget>(*k, "PgCtrl")->setCurrentWidget(K(*k, "TsOdbiorcy"));
+    QApplication::processEvents();
+    auto* hd = k->findChild<TMHeader*>(u"HdOdbiorcy"_s);
+    auto* gr = k->findChild<TMTextGrid*>(u"GrOdbiorcy"_s);
+    ASSERT_NE(hd, nullptr);
+    ASSERT_NE(gr, nullptr);
+    TMSections& s = hd->GetSections();
+    EXPECT_EQ(s.GetItem(0)->GetWidth(), 500);
+    EXPECT_EQ(s.GetItem(0)->GetWidth() + s.GetItem(1)->GetWidth(), gr->viewport()->width());
+    EXPECT_EQ(gr->columnWidth(1), s.GetItem(1)->GetWidth());
+    EXPECT_FALSE(gr->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(k->findChild<TMHeader*>(u"HdDostawcy"_s)->GetSections().Find(u"Status"_s)->GetWidth(), 100);
+    // Wider, the card's grid still ends at its last column.
+    k->resize(k->width() + 150, k->height());
+    QApplication::processEvents();
+    EXPECT_EQ(s.GetItem(0)->GetWidth() + s.GetItem(1)->GetWidth(), gr->viewport()->width());
 }
 
 // A memo takes text up to the length the goods keeps, a line break counting as its two stored characters;
