@@ -65,10 +65,11 @@ void TFmQORWykLadWTleFiltrZakres::PokazOpis()
 void TFmQORWykLadWTleFiltrZakres::UlozKontrolki(int d, int w)
 {
     TFmQORWykLadWTleFiltr::UlozKontrolki(d, w);
-    // Both bounds share the value width around the "do" between them.
-    const int pole = std::max((w - LblDo->width() - 8) / 2, 20);
+    // The "do" stands in the middle of the value column, a label's width clear of either bound's editor.
+    const int slowo = LblDo->width();
+    const int pole = std::max((w - 3 * slowo) / 2, 0);
     MEdWar1->setGeometry(d, MEdWar1->y(), pole, MEdWar1->height());
-    LblDo->move(d + pole + 4, LblDo->y());
+    LblDo->move(d + (w - slowo) / 2, LblDo->y());
     MEdWar2->setGeometry(d + w - pole, MEdWar2->y(), pole, MEdWar2->height());
     UlozKolumny(LblKolumny, EdKolumny, SbKolumny, d, w);
 }

@@ -2,6 +2,7 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/QORListaWartosciDoWyboru.h"
 #include "framework/ui/FmQorMultiwybor.h"
+#include "framework/ui/MEditor.h"
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_DzialanieOkna.h"
 #include "lists/QORWykLadWTle_Filtr.h"
@@ -18,6 +19,7 @@
 #include "lists/ui/FmQORWykLadWTleFiltrKontekstowy.h"
 #include "lists/ui/FmQORWykLadWTleFiltrWyborZListy.h"
 #include "lists/ui/FmQORWykLadWTleFiltrZPrzyciskiemPodwojny.h"
+#include "lists/ui/FmQORWykLadWTleFiltrZakres.h"
 #include "lists/ui/FmQORWykLadWTleFiltry.h"
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/ListyUi.h"
@@ -514,6 +516,32 @@ TEST_P(PasekFiltrow, KolumnyWPaneluTekstu)
                   ->PodajPola()
                   .GetIleWybranych(),
               0);
+}
+
+// The range panel's two bound editors share its value column: equal widths at its two ends, with the "do"
+// between them in the middle, a label's width clear of each editor.
+TEST_P(PasekFiltrow, PanelZakresuDzieliKolumneWartosci)
+{
+    auto lista = Lista(3);
+    ASSERT_NE(lista->PodajFiltr(9998, true), nullptr);
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        TFmQORWykLadWTleFiltrZakres* p = nullptr;
+        for (int i = 0; i < m.PodajFiltryRobocze().PodajLiczbe() && !p; ++i)
+            p = dynamic_cast<TFmQORWykLadWTleFiltrZakres*>(m.PodajPanel(i));
+        ASSERT_NE(p, nullptr);
+        const int od = p->EdKolumny->x();
+        const int koniec = p->SbKolumny->x() + p->SbKolumny->width();
+        const int slowo = p->LblDo->width();
+        EXPECT_EQ(p->MEdWar1->x(), od);
+        EXPECT_EQ(p->MEdWar2->x() + p->MEdWar2->width(), koniec);
+        EXPECT_EQ(p->MEdWar1->width(), p->MEdWar2->width());
+        EXPECT_EQ(p->LblDo->x(), od + (koniec - od - slowo) / 2);
+        EXPECT_GE(p->LblDo->x() - (p->MEdWar1->x() + p->MEdWar1->width()), slowo);
+        EXPECT_GE(p->MEdWar2->x() - (p->LblDo->x() + slowo), slowo);
+        m.grab().save(QStringLiteral("/tmp/MenedzerZakres.png"));
+        m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
 }
 
 // A bound picked on the window's button is stored at once: a list made afterwards starts with it, and the
