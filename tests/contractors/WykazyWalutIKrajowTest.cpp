@@ -224,6 +224,29 @@ TEST_P(WykazyWalutIKrajowTest, StatusBarsFollowTheFormsAndTranslateUnderTheirOwn
     }
 }
 
+// Untranslated, the context button names what the currency list searches; the other lists call it plainly.
+TEST_P(WykazyWalutIKrajowTest, ContextButtonsReadAsTheirFormsWithoutATranslation)
+{
+    auto waluty = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, Wykazy());
+    auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, Wykazy());
+    auto banki = TDmQORWDBase::Utworz<TDmQORListaBankow>(nullptr, Wykazy());
+    auto konta = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, Wykazy());
+    const struct {
+        std::unique_ptr<TFmQORWykazZwykly> Okno;
+        const char* Kontekst;
+    } przypadki[] = {
+        {std::make_unique<TFmQORWykazWalut>(nullptr, waluty.get(), 0), "Kontekst - nazwa"},
+        {std::make_unique<TFmQORWykazKrajow>(nullptr, kraje.get(), 0), "Kontekst"},
+        {std::make_unique<TFmQORWykazBankow>(nullptr, banki.get(), 0), "Kontekst"},
+        {std::make_unique<TFmQORWykazKontBankowych>(nullptr, konta.get(), 0), "Kontekst"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Okno->objectName().toStdString());
+        EXPECT_EQ(Przycisk(*p.Okno, "Kontekst").GetText(), QString::fromUtf8(p.Kontekst));
+        EXPECT_EQ(Przycisk(*p.Okno, "KontekstKol").GetText(), u"Kontekst"_s);
+    }
+}
+
 // These dictionaries' lists and the grids of their edit windows centre every column title over its cells,
 // whatever side the cells keep.
 TEST_P(WykazyWalutIKrajowTest, ColumnTitlesStandCentredOverCellsThatKeepTheirSide)
