@@ -525,7 +525,8 @@ void TImportKontrahentow::PoleNaszegoKonta()
     if (!Wybrane(68))
         return;
     // Only a number stored changes the contractor: an empty field or one of no own account leaves it be.
-    const QString numer = Pole(68);
+    // The own accounts are known by their trimmed numbers, so the field is compared trimmed as well.
+    const QString numer = Pole(68).trimmed();
     if (numer.isEmpty())
         return;
     if (FNaszeKonta.contains(numer))

@@ -149,7 +149,8 @@ TFmQORFormularzKraju::TFmQORFormularzKraju(QWidget* owner, TDmQORKraj* kraj)
     HdStawki->setGeometry(0, 0, 210, 22);
     HdStawki->GetSections().Add(u"Stawka"_s,
                                 formularz::Tekst(u"HdStawkiSections1Title"_s, u"Stawka podatku"_s), 190, true,
-                                false, Qt::AlignRight | Qt::AlignVCenter);
+                                false, Qt::AlignRight | Qt::AlignVCenter)
+        ->SetTitleAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     GrStawki = new TMTextGrid(PanStawki, HdStawki, u"GrStawki"_s);
     GrStawki->setGeometry(0, 22, 210, 124);
     GrStawki->OnGetText = [this](int k, int w, QString& t) { GrStawkiGetText(k, w, t); };

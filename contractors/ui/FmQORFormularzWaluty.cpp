@@ -153,7 +153,8 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
         HdCeny->GetSections().Add(QString::fromLatin1(s.Pole),
                                   fw::Tekst(u"HdCenySections1Title_%1"_s.arg(++numer, 5, 10, QChar(u'0')),
                                             QString::fromUtf8(s.Tytul)),
-                                  s.Szerokosc, true, false, Qt::AlignRight | Qt::AlignVCenter);
+                                  s.Szerokosc, true, false, Qt::AlignRight | Qt::AlignVCenter)
+            ->SetTitleAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     GrKursy = new TMDataGrid(obszar, HdCeny);
     GrKursy->setObjectName(u"GrKursy"_s);
     GrKursy->setMinimumHeight(120);

@@ -3,6 +3,7 @@
 #include "contractors/DmQORListaWalut.h"
 #include "contractors/DmQORWaluta.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QFrame>
@@ -44,6 +45,8 @@ TFmQORWykazWalut::TFmQORWykazWalut(QWidget* owner, TDmQORListaElementow* lista, 
 {
     setObjectName(u"FmQORWykazWalut"_s);
     PanFiltry->setFixedHeight(33);
+    // Unlike the other plain lists, this one's form names what the context filter searches.
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst - nazwa"_s);
     PrzetlumaczPrzyciski(QString::fromLatin1(wykazWalut::Opis.Sekcja),
                          QStringList{u"PrevCtrl"_s, u"NextCtrl"_s, u"CtrlEnter"_s, u"OK"_s, u"Wszystko"_s,
                                      u"Anuluj"_s, u"Drukuj"_s, u"Ins"_s, u"Klonuj"_s, u"Del"_s,

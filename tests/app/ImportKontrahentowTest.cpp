@@ -331,7 +331,8 @@ TEST_P(ImportKontrahentow, OurAccountMustBeOneOfTheOwnAccountsAndNotesFollowTheF
     const int id = Istniejacy(u"5260001246"_s);
     Importuj({Rekord(u"Stary"_s, u"5260001246"_s,
                      {{68, u"61 1090 1014 0000 0712 1981 2874"_s}, {39, u"10000"_s}, {40, u" "_s}}),
-              Rekord(u"Nowy"_s, u"1111111111"_s, {{68, u"11 2222 3333"_s}, {18, u"1"_s}})});
+              Rekord(u"Nowy"_s, u"1111111111"_s, {{68, u"11 2222 3333"_s}, {18, u"1"_s}}),
+              Rekord(u"Z odstepami"_s, u"7740001454"_s, {{68, u"  61 1090 1014 0000 0712 1981 2874  "_s}})});
     OczekujBezBledu();
     EXPECT_EQ(Opis(id, 7), u"61 1090 1014 0000 0712 1981 2874"_s);
     // Field 39's note comes before field 40's, as the fields stand in the record.
@@ -340,6 +341,8 @@ TEST_P(ImportKontrahentow, OurAccountMustBeOneOfTheOwnAccountsAndNotesFollowTheF
                                      u"Podany numer naszego konta (11 2222 3333) nie jest zdefiniowany w bazie"_s}));
     const int nowy = Tekst(u"select KontrId from Kontrahent where Nazwa = 'Nowy'"_s).toInt();
     EXPECT_EQ(Opis(nowy, 7), QString());
+    const int zOdstepami = Tekst(u"select KontrId from Kontrahent where Nazwa = 'Z odstepami'"_s).toInt();
+    EXPECT_EQ(Opis(zOdstepami, 7), u"61 1090 1014 0000 0712 1981 2874"_s);
 }
 
 TEST_P(ImportKontrahentow, AnEmptyShopNumberFieldLeavesTheNumberAlone)

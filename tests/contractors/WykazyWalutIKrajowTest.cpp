@@ -4,6 +4,9 @@
 #include "contractors/DmQORListaKrajow.h"
 #include "contractors/DmQORListaKthParam.h"
 #include "contractors/DmQORListaWalut.h"
+#include "contractors/DmQORWaluta.h"
+#include "contractors/ui/FmQORFormularzKraju.h"
+#include "contractors/ui/FmQORFormularzWaluty.h"
 #include "contractors/ui/FmQORWykazBankow.h"
 #include "contractors/ui/FmQORWykazKontBankowych.h"
 #include "contractors/ui/FmQORWykazKrajow.h"
@@ -221,9 +224,45 @@ TEST_P(WykazyWalutIKrajowTest, StatusBarsFollowTheFormsAndTranslateUnderTheirOwn
     }
 }
 
-// These dictionaries' lists centre every column title over its cells, whatever side the cells keep.
+// Untranslated, the context button names what the currency list searches; the other lists call it plainly.
+TEST_P(WykazyWalutIKrajowTest, ContextButtonsReadAsTheirFormsWithoutATranslation)
+{
+    auto waluty = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, Wykazy());
+    auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, Wykazy());
+    auto banki = TDmQORWDBase::Utworz<TDmQORListaBankow>(nullptr, Wykazy());
+    auto konta = TDmQORWDBase::Utworz<TDmQORListaKontBankowych>(nullptr, Wykazy());
+    const struct {
+        std::unique_ptr<TFmQORWykazZwykly> Okno;
+        const char* Kontekst;
+    } przypadki[] = {
+        {std::make_unique<TFmQORWykazWalut>(nullptr, waluty.get(), 0), "Kontekst - nazwa"},
+        {std::make_unique<TFmQORWykazKrajow>(nullptr, kraje.get(), 0), "Kontekst"},
+        {std::make_unique<TFmQORWykazBankow>(nullptr, banki.get(), 0), "Kontekst"},
+        {std::make_unique<TFmQORWykazKontBankowych>(nullptr, konta.get(), 0), "Kontekst"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Okno->objectName().toStdString());
+        EXPECT_EQ(Przycisk(*p.Okno, "Kontekst").GetText(), QString::fromUtf8(p.Kontekst));
+        EXPECT_EQ(Przycisk(*p.Okno, "KontekstKol").GetText(), u"Kontekst"_s);
+    }
+}
+
+// These dictionaries' lists and the grids of their edit windows centre every column title over its cells,
+// whatever side the cells keep.
 TEST_P(WykazyWalutIKrajowTest, ColumnTitlesStandCentredOverCellsThatKeepTheirSide)
 {
+    const auto tytulyNaSrodku = [](TMHeader& naglowek, const char* kolumnaZPrawej) {
+        const TMSections& sekcje = naglowek.GetSections();
+        ASSERT_GT(sekcje.GetCount(), 0);
+        for (int i = 0; i < sekcje.GetCount(); ++i) {
+            const int tytul = naglowek.model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+            EXPECT_EQ(tytul & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+                << sekcje.GetItem(i)->GetName().toStdString();
+        }
+        const TMSection* prawa = sekcje.Find(QString::fromLatin1(kolumnaZPrawej));
+        ASSERT_NE(prawa, nullptr);
+        EXPECT_EQ(prawa->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    };
     auto waluty = TDmQORWDBase::Utworz<TDmQORListaWalut>(nullptr, Wykazy());
     auto kraje = TDmQORWDBase::Utworz<TDmQORListaKrajow>(nullptr, false, Wykazy());
     auto banki = TDmQORWDBase::Utworz<TDmQORListaBankow>(nullptr, Wykazy());
@@ -241,14 +280,8 @@ TEST_P(WykazyWalutIKrajowTest, ColumnTitlesStandCentredOverCellsThatKeepTheirSid
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Okno->objectName().toStdString());
-        const TMSections& sekcje = p.Okno->Header->GetSections();
-        ASSERT_GT(sekcje.GetCount(), 2);
-        for (int i = 0; i < sekcje.GetCount(); ++i) {
-            const int tytul =
-                p.Okno->Header->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
-            EXPECT_EQ(tytul & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
-                << sekcje.GetItem(i)->GetName().toStdString();
-        }
+        ASSERT_GT(p.Okno->Header->GetSections().GetCount(), 2);
+        tytulyNaSrodku(*p.Okno->Header, p.KolumnaZPrawej);
         // A picture for a look by eye, only when asked for.
         if (!qEnvironmentVariableIsEmpty("TRELVO_ZDJECIA_WYKAZOW")) {
             p.Okno->Przygotuj(true);
@@ -256,10 +289,26 @@ TEST_P(WykazyWalutIKrajowTest, ColumnTitlesStandCentredOverCellsThatKeepTheirSid
             p.Okno->grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_WYKAZOW") + u'/' + p.Okno->objectName() +
                                 u".png"_s);
         }
-        const TMSection* prawa = sekcje.Find(QString::fromLatin1(p.KolumnaZPrawej));
-        ASSERT_NE(prawa, nullptr);
-        EXPECT_EQ(prawa->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
+
+    auto waluta = TDmQORWDBase::Utworz<TDmQORWaluta>(nullptr, Wykazy());
+    auto kraj = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, Wykazy(), true);
+    TFmQORFormularzWaluty oknoWaluty(nullptr, waluta.get());
+    TFmQORFormularzKraju oknoKraju(nullptr, kraj.get());
+    {
+        SCOPED_TRACE("HdCeny");
+        tytulyNaSrodku(*oknoWaluty.HdCeny, "Kurs");
+    }
+    {
+        SCOPED_TRACE("HdStawki");
+        tytulyNaSrodku(*oknoKraju.HdStawki, "Stawka");
+    }
+    if (!qEnvironmentVariableIsEmpty("TRELVO_ZDJECIA_WYKAZOW"))
+        for (QWidget* okno : std::initializer_list<QWidget*>{&oknoWaluty, &oknoKraju}) {
+            okno->show();
+            okno->grab().save(qEnvironmentVariable("TRELVO_ZDJECIA_WYKAZOW") + u'/' + okno->objectName() +
+                              u".png"_s);
+        }
 }
 
 } // namespace
