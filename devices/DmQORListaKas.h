@@ -46,6 +46,9 @@ using TWyborParagonowKasy = std::function<bool(TDmQORWDWykazy& wykazy, const TWy
 // Replaces the registered chooser; gives the one before. Without one the background or the older document
 // list chooses, as the configuration says.
 TWyborParagonowKasy UstawWyborParagonowKasy(TWyborParagonowKasy wybor);
+// The older document list's chooser, used when the command line asks for the older lists.
+bool WybierzParagonyZListyDokumentow(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia& wybor,
+                                     TMacSetOfIntegers& wybrane);
 
 // A text of the list's section, `domyslny` when not translated.
 QString TekstListyKas(const QString& id, const QString& domyslny);

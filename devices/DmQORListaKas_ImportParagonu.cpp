@@ -50,35 +50,6 @@ TWyborParagonowKasy& Wybor()
     return wybor;
 }
 
-bool WybierzZListyDokumentow(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia& wybor,
-                             TMacSetOfIntegers& wybrane)
-{
-    auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, &wykazy);
-    lista->UstawTypDok(21);
-    lista->KasaFiltra = wybor.KasaId;
-    lista->ZmianaFiltraKasy = false;
-    lista->WartosciOpcji1().Clear();
-    lista->WartosciOpcji1().Add(0);
-    lista->WartosciOpcji3().CopySet(wybor.WartosciOpcji3);
-    TQORZakresListyDokumentow zakres;
-    zakres.JakiZakres = 5;
-    zakres.UstawOdDo(wybor.Dzien, wybor.Dzien);
-    lista->UstawZakresDat(zakres, false);
-    lista->NarzucZakresDat();
-    lista->FakturaDoParagonow() = wybor.Dokument;
-    if (wybor.Identyfikatory != nullptr)
-        lista->IdentyfikatoryFiltra = wybor.Identyfikatory;
-    if (wybor.Jeden) {
-        int id = -1;
-        if (lista->WybierzElement(nullptr, &id) && id >= 0)
-            wybrane.Add(id);
-        return !wybrane.GetIsEmpty();
-    }
-    if (!lista->WybierzElementyZZaznaczeniem(wybrane, false, nullptr, false))
-        wybrane.Clear();
-    return !wybrane.GetIsEmpty();
-}
-
 // The receipts chosen here on the target document are imported by the list's own check of the choice;
 // the caller only learns their ids.
 bool WybierzZWykazuWTle(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia& wybor,
@@ -114,6 +85,37 @@ bool WybierzZWykazuWTle(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia&
 } // namespace DmQORListaKas_ImportParagonu_detail
 
 using namespace DmQORListaKas_ImportParagonu_detail;
+
+bool WybierzParagonyZListyDokumentow(TDmQORWDWykazy& wykazy, const TWyborParagonowUrzadzenia& wybor,
+                                     TMacSetOfIntegers& wybrane)
+{
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, &wykazy);
+    lista->UstawTypDok(21);
+    lista->KasaFiltra = wybor.KasaId;
+    lista->ZmianaFiltraKasy = false;
+    lista->WartosciOpcji1().Clear();
+    lista->WartosciOpcji1().Add(0);
+    lista->WartosciOpcji3().CopySet(wybor.WartosciOpcji3);
+    TQORZakresListyDokumentow zakres;
+    zakres.JakiZakres = 5;
+    zakres.UstawOdDo(wybor.Dzien, wybor.Dzien);
+    lista->UstawZakresDat(zakres, false);
+    lista->NarzucZakresDat();
+    // The list takes the marked receipts onto the target document itself when the user confirms, and keeps
+    // to those the document may cover, as the background list does with the same two documents.
+    lista->ParagonyDoFaktury().Ustaw(wybor.Dokument, wybor.DokumentDrugi);
+    if (wybor.Identyfikatory != nullptr)
+        lista->IdentyfikatoryFiltra = wybor.Identyfikatory;
+    if (wybor.Jeden) {
+        int id = -1;
+        if (lista->WybierzElement(nullptr, &id) && id >= 0)
+            wybrane.Add(id);
+        return !wybrane.GetIsEmpty();
+    }
+    if (!lista->WybierzElementyZZaznaczeniem(wybrane, false, nullptr, false))
+        wybrane.Clear();
+    return !wybrane.GetIsEmpty();
+}
 
 TWyborParagonowKasy UstawWyborParagonowKasy(TWyborParagonowKasy wybor)
 {
@@ -222,7 +224,7 @@ bool TDmQORListaKas::WybierzParagonyDnia(TDmQORKasa& kasa, TMacSetOfIntegers& id
         wybierz = Wybor();
     }
     if (!wybierz)
-        wybierz = wybor.NowyWykaz ? &WybierzZWykazuWTle : &WybierzZListyDokumentow;
+        wybierz = wybor.NowyWykaz ? &WybierzZWykazuWTle : &WybierzParagonyZListyDokumentow;
     if (!wybierz(*Wykazy, wybor, idy))
         idy.Clear();
     const bool przyjety = !idy.GetIsEmpty();

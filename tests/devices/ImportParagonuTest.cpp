@@ -8,9 +8,11 @@
 #include "devices/DmQORListaKas.h"
 #include "devices/QORKontrolaParagonu.h"
 #include "documents/DmQORDokument.h"
+#include "documents/DmQORListaDokumentow.h"
 #include "documents/WartosciSql.h"
 #include "exchange/ImportParagonowNaDokument.h"
 #include "exchange/QORParagonKasowy.h"
+#include "exchange/RejestracjaWymiany.h"
 #include "framework/QORWDError.h"
 #include "lists/OknoWykLadWTle.h"
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
@@ -31,11 +33,13 @@
 #include "tests/support/OknoWyboru.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -209,6 +213,18 @@ protected:
         }
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaKas>({});
         return przyjete;
+    }
+    // Two receipts of the printer, both of number 7 on `dzien`. A receipt with nothing left to return is
+    // refused by the import, so each has a line.
+    std::pair<int, int> DwaParagonyDrukarki(TDateTime dzien)
+    {
+        const int a = DodajDokument({21, dzien, 0, 0, true, "10", {}, Drukarka, 7});
+        const int b = DodajDokument({21, dzien, 0, 0, true, "10", {}, Drukarka, 7});
+        for (int id : {a, b})
+            Baza().ExecSQL(u"insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, IloscPlus, IloscMinus) "
+                           u"values (:Dok, 1, 1, 4, 1, 0)"_s,
+                           {{u"Dok"_s, id}});
+        return {a, b};
     }
     TDmQORWDBase::TModul<TDmQORListaKas> Lista(TDmQORDokument* dokument, TMacSetOfIntegers* wynik,
                                                TDateTime dzien, int id = -1, int numer = -1,
@@ -593,13 +609,7 @@ TEST_P(ImportParagonuTest, DrukarkaWybieraParagonyZWykazuWTle)
     ASSERT_TRUE(Wykazy->CzyNowyWykazDokumentow());
     const TDateTime d15 = Dzien(2020, 1, 15);
     auto zwrot = Wczytaj(DodajDokument({8, d15}));
-    const int a = DodajDokument({21, d15, 0, 0, true, "10", {}, Drukarka, 7});
-    const int b = DodajDokument({21, d15, 0, 0, true, "10", {}, Drukarka, 7});
-    // A receipt with nothing left to return is refused by the import, so each has a line.
-    for (int id : {a, b})
-        Baza().ExecSQL(u"insert into PozDok (DokId, Kolejnosc, TowId, TypPoz, IloscPlus, IloscMinus) "
-                       u"values (:Dok, 1, 1, 4, 1, 0)"_s,
-                       {{u"Dok"_s, id}});
+    const auto [a, b] = DwaParagonyDrukarki(d15);
 
     // What the list was given when its window opened.
     struct TWidok {
@@ -695,6 +705,47 @@ TEST_P(ImportParagonuTest, DrukarkaWybieraParagonyZWykazuWTle)
     EXPECT_FALSE(widoki[2].MozeBycPusty);
     EXPECT_EQ(widoki[2].Opcje3, std::vector<int>{1});
     EXPECT_EQ(jeden.Values(), std::vector<int>{b});
+}
+
+// The older document list (the "-StaryWykazDokumentow" switch) is told the target document, so that the
+// receipts marked there are taken onto it as with the background list.
+TEST_P(ImportParagonuTest, DrukarkaWybieraParagonyZeStarejListyDokumentow)
+{
+    const TDateTime d15 = Dzien(2020, 1, 15);
+    auto zwrot = Wczytaj(DodajDokument({8, d15}));
+    const auto [a, b] = DwaParagonyDrukarki(d15);
+    UstawWyborParagonowKasy(&WybierzParagonyZListyDokumentow);
+    // The program registers the receipt import of the older list at start-up.
+    ZarejestrujUslugiWymiany();
+    std::vector<std::vector<int>> zaimportowane;
+    UstawOknoImportuParagonu([&](TQORImportParagonu&, int, int, bool zbior) {
+        zaimportowane.push_back({zbior ? 1 : 0});
+        return true;
+    });
+    // The list's marking window: the user marks both receipts and confirms.
+    struct TOknoZaznaczania : TOknoWyboru {
+        using TOknoWyboru::TOknoWyboru;
+        int PodajTrybOkna() const override { return TDmQORListaElementow::TrybZaznaczania; }
+    };
+    TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>([&](TDmQORListaElementow& l, int) {
+        return std::make_unique<TOknoZaznaczania>([&](TOknoWyboru& okno) {
+            okno.Zaznaczone = TMacSetOfCoords();
+            okno.Zaznaczone.Add(-1, a);
+            okno.Zaznaczone.Add(-1, b);
+            // The real window loads its list when it is prepared.
+            l.Wczytaj();
+            return int(l.AkceptacjaWyboru(&okno, &okno.Zaznaczone) ? TDmQORListaElementow::WynikOK
+                                                                   : TDmQORListaElementow::WynikAnuluj);
+        });
+    });
+    const auto przywroc =
+        qScopeGuard([] { TDmQORListaElementow::ZarejestrujOkno<TDmQORListaDokumentow>({}); });
+
+    TMacSetOfIntegers wynik;
+    auto dwa = Lista(zwrot.get(), &wynik, d15, -1, 7);
+    EXPECT_TRUE(Akceptuj(*dwa, Drukarka)) << Pytania.join(u"\n"_s).toStdString();
+    EXPECT_EQ(zaimportowane, (std::vector<std::vector<int>>{{1}})) << "imported once, as a set";
+    EXPECT_EQ(wynik.Values(), (std::vector<int>{a, b}));
 }
 
 } // namespace
