@@ -159,9 +159,11 @@ bool PodajWarunekDatDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& waru
         if (Ustawiona(od))
             warunek += QStringLiteral("and   ") + p + kolumna + QStringLiteral(" >= ") +
                        TdtTools::ToDBField(od, TdtTools::dtfDBDate) + QStringLiteral("\r\n");
+        // The dates keep a time of day, and a range names whole days: its last day counts to its end.
         if (Ustawiona(do_))
-            warunek += QStringLiteral("and   ") + p + kolumna + QStringLiteral(" <= ") +
-                       TdtTools::ToDBField(do_, TdtTools::dtfDBDate) + QStringLiteral("\r\n");
+            warunek += QStringLiteral("and   ") + p + kolumna + QStringLiteral(" < ") +
+                       TdtTools::ToDBField(TDateTime(do_.Date().Value() + 1), TdtTools::dtfDBDate) +
+                       QStringLiteral("\r\n");
         return true;
     }
     // The payment term of types 31, 32 and 15 counts from the second date, of the others from the date.

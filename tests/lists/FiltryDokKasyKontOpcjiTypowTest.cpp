@@ -347,6 +347,11 @@ TEST_P(FiltryDokKasyKontOpcjiTypow, ZakresDatIPlatnosci)
     EXPECT_TRUE(PodajWarunekDatDok(filtry, w, false, 0, Baza()));
     EXPECT_EQ(w.count(QStringLiteral("\r\n")), 1);
     EXPECT_EQ(Wlasne(w), (V{401, 402}));
+    // The range's last day counts to its end: a document of that day's morning is in it.
+    f->UstawOdDo(TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 1));
+    w.clear();
+    EXPECT_TRUE(PodajWarunekDatDok(filtry, w, false, 0, Baza()));
+    EXPECT_EQ(Wlasne(w), (V{400}));
     // A payment-due range: two branches, types 31, 32 and 15 counting from the second date.
     f->PodajZakres().JakiZakres = 7;
     f->PodajZakres().DataPlatnosci = TDateTime::EncodeDate(2024, 3, 9);
