@@ -59,6 +59,8 @@ TQORWykLadWTle_Filtr_DokTypy::TQORWykLadWTle_Filtr_DokTypy(bool domyslnieWidoczn
     : TQORWykLadWTle_FiltrZPrzyciskiem(domyslnieWidoczny, QStringLiteral("Ctrl+F12"))
 {
     Lista.KluczRejestru = podklucz;
+    // The list's name, under which the chooser keeps its placement.
+    Lista.KluczOkna = QStringLiteral("DokTypy");
     Lista.Tytul = QStringLiteral("Wybierz typy dokumentów");
     Lista.TytulKolumny = QStringLiteral("Dostępne typy");
     Lista.Wyczysc();

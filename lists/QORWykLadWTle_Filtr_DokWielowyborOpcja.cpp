@@ -15,6 +15,8 @@ TQORWykLadWTle_Filtr_DokWielowyborOpcja::TQORWykLadWTle_Filtr_DokWielowyborOpcja
     if (DrugaNazwa.isEmpty())
         DrugaNazwa = Nazwa;
     Lista.KluczRejestru = podklucz;
+    // The list's name, under which the chooser keeps its placement.
+    Lista.KluczOkna = PodajKlucz();
     Lista.Tytul = QStringLiteral("Wybierz składniki wykazu");
     Lista.TytulKolumny = QStringLiteral("Składniki");
     Lista.Wyczysc();

@@ -670,11 +670,12 @@ TEST_P(PasekFiltrow, WyborTypowIOpcjiZapisujeDomyslneIOdrzucaPusty)
         QString Podklucz;
         QString Wartosc;
         QString Wszystkie;
+        QString Okno;
     };
     for (const Przypadek& p : {Przypadek{&typy, QStringLiteral("WyborTypow"), QStringLiteral("Wartosc-3"),
-                                         QStringLiteral("<wszystkie>")},
+                                         QStringLiteral("<wszystkie>"), QStringLiteral("DokTypy")},
                                Przypadek{&opcje, QStringLiteral("WyborOpcji"), QStringLiteral("Wartosc2"),
-                                         QStringLiteral("Wybrano 3 z 3")}}) {
+                                         QStringLiteral("Wybrano 3 z 3"), QStringLiteral("DokOpcjaWielowybor2")}}) {
         SCOPED_TRACE(p.Podklucz.toStdString());
         QStringList pytania;
         auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString&, const QString& tytul, int) {
@@ -701,6 +702,8 @@ TEST_P(PasekFiltrow, WyborTypowIOpcjiZapisujeDomyslneIOdrzucaPusty)
         EXPECT_EQ(p.Filtr->PodajTekstWartosci(), p.Wszystkie);
         auto rejestr = Ustawienia::Uzytkownika();
         EXPECT_EQ(rejestr->value(Ustawienia::Klucz(p.Podklucz) + u'/' + p.Wartosc).toInt(), 1);
+        // The chooser keeps its placement under the list's name.
+        EXPECT_TRUE(rejestr->contains(Ustawienia::Klucz(p.Okno) + QStringLiteral("/Left")));
     }
 }
 
