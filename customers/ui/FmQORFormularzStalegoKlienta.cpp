@@ -699,11 +699,15 @@ void TFmQORFormularzStalegoKlienta::DostosujKontrolke(QWidget* kontrolka)
         GrKarty->Repaint();
         MEdStan->setText(FormatujKwote(true, konto != nullptr ? konto->PodajStan() : Currency()));
         MEdStan->setEnabled(CzyMoznaZapisac());
-        QString tytul = sk::Tekst("LblKontaCaption_00002", u"Konto lojalnościowe"_s);
-        if (konto != nullptr && !konto->CzyNowy())
-            tytul += u" (id="_s + QString::number(konto->PodajId()) + u')';
-        LblKonta->setText(tytul + u':');
-        LblKonta->adjustSize();
+        // The label names the current account only in the single-account layout; the other keeps the
+        // plural caption its layout gave it, though its hidden cards grid is refreshed too.
+        if (JednoKonto) {
+            QString tytul = sk::Tekst("LblKontaCaption_00002", u"Konto lojalnościowe"_s);
+            if (konto != nullptr && !konto->CzyNowy())
+                tytul += u" (id="_s + QString::number(konto->PodajId()) + u')';
+            LblKonta->setText(tytul + u':');
+            LblKonta->adjustSize();
+        }
         UstalDaneKontaMatki();
         EdKontoMatka->setText(OpisKontaMatki);
         EdKontoMatka->setEnabled(CzyMoznaZmienicKontoMatke());

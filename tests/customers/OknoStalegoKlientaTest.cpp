@@ -213,6 +213,7 @@ TEST_P(OknoStalegoKlientaTest, SeveralAccountsAreListedWithTheirCardsAndDeletedA
         EXPECT_EQ(tekst(0, 0), u"Pierwsze"_s);
         EXPECT_TRUE(tekst(2, 0).endsWith(u", kart: 3"_s)) << tekst(2, 0).toStdString();
         EXPECT_EQ(tekst(2, 1), u"B1 (nieważna)"_s);
+        EXPECT_EQ(o.LblKonta->text(), u"Konta lojalnościowe:"_s);
         ZachowajZdjecie(o, u"staly_klient_konta"_s);
         bool otwarte = false;
         WOknieTypu<TFmQORFormularzKontaLoj>([&otwarte](TFmQORFormularzKontaLoj&) { otwarte = true; });
