@@ -149,9 +149,9 @@ void TFmQORFormularzWzorca::KopiujZawartoscKartonu()
         lista->GrupyTypowWybrane.Add(0);
         lista->GrupyTypowDostepne.Clear();
         lista->GrupyTypowDostepne.Add(0);
+        // Only cartons are offered; vignettes, sets and recipe goods keep what the filter gave them.
         lista->UstawWlasnyFiltrRodzajow(true);
-        // Ordinary goods stay on: the goods buffer the list reads counts cartons among them, and a goods
-        // item without a contents template is refused below.
+        lista->RodzajZwykle = false;
         lista->RodzajPrasa = false;
         lista->RodzajPaliwa = false;
         lista->RodzajKartony = true;

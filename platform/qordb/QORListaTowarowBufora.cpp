@@ -525,12 +525,12 @@ const int kTowId = Kolumna(u"TowId");
 const int kAsId = Kolumna(u"AsId");
 const int kKatId = Kolumna(u"KatId");
 const int kTypTowaru = Kolumna(u"TypTowaru");
+const int kSledzPartii = Kolumna(u"SledzPartii");
 const int kAktywny = Kolumna(u"Aktywny");
 const int kStawka = Kolumna(u"Stawka");
 const int kCKU = Kolumna(u"CKU");
 const int kProducent = Kolumna(u"Producent");
 const int kArtId = Kolumna(u"ArtId");
-const int kAkcyzowy = Kolumna(u"Akcyzowy");
 const int kUkrycNaKasie = Kolumna(u"UkrycNaKasie");
 const int kStatusZam = Kolumna(u"StatusZam");
 const int kCenaOtwarta = Kolumna(u"CenaOtwarta");
@@ -735,14 +735,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
             continue;
         if (w.TylkoCentralne && d.Teksty[lb::kCKU][i].trimmed().isEmpty())
             continue;
-        const int typ = d.Calkowita(lb::kTypTowaru, i, 0);
-        const bool zestaw = d.Calkowita(lb::kAkcyzowy, i, 0) >= 2;
-        const bool pokazany = typ == 1   ? w.Opakowania
-                              : typ == 2 ? w.Uslugi
-                              : typ == 3 ? w.Przedplaty
-                              : zestaw   ? w.PokazZestawy
-                                         : w.PokazZwykle;
-        if (!pokazany)
+        if (!w.PokazujeRodzaj(d.Calkowita(lb::kTypTowaru, i, 0), d.Calkowita(lb::kSledzPartii, i, 0)))
             continue;
         if (w.FiltrVat && d.Calkowita(lb::kStawka, i, 0) != w.StawkaVat)
             continue;

@@ -48,6 +48,39 @@ struct TQORWarunkiListyTowarow {
     bool Opakowania = false;
     bool Uslugi = false;
     bool Przedplaty = false;
+
+    // Whether a goods item of this type (TypTowaru) and, for stock goods, this sub-kind (SledzPartii)
+    // is shown. Values outside their ranges read as stock goods and as ordinary goods, as the goods
+    // record reads them.
+    bool PokazujeRodzaj(int typTowaru, int sledzPartii) const
+    {
+        switch (typTowaru) {
+        case 1:
+            return Opakowania;
+        case 2:
+            return Uslugi;
+        case 3:
+            return Przedplaty;
+        default:
+            break;
+        }
+        switch (sledzPartii) {
+        case 1:
+            return PokazPrase;
+        case 2:
+            return PokazPaliwa;
+        case 3:
+            return PokazKartony;
+        case 4:
+            return PokazWinietki;
+        case 5:
+            return PokazZestawy;
+        case 6:
+            return PokazReceptury;
+        default:
+            return PokazZwykle;
+        }
+    }
     const std::vector<std::unique_ptr<TQORFiltrKontekstowy>>* FiltryKontekstowe = nullptr;
     bool CenyBrutto = false;
     bool FiltrVat = false;

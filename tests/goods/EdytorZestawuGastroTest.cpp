@@ -37,8 +37,14 @@ protected:
         });
         // The goods list chooses the goods the test names.
         TDmQORListaElementow::ZarejestrujOkno<TDmQORListaTowarow>([this](TDmQORListaElementow& lista, int) {
-            return std::make_unique<TOknoWyboru>(
-                [this, &lista](TOknoWyboru&) { return lista.ZnajdzElement(Wybrany, -1) ? 1 : 2; });
+            return std::make_unique<TOknoWyboru>([this, &lista](TOknoWyboru&) {
+                // As the user turns the set kind on in the list window's filter.
+                if (ZestawyWlaczone) {
+                    static_cast<TDmQORListaTowarow&>(lista).RodzajZestawy = true;
+                    lista.Wczytaj();
+                }
+                return lista.ZnajdzElement(Wybrany, -1) ? 1 : 2;
+            });
         });
     }
     void TearDown() override
@@ -54,6 +60,7 @@ protected:
 
     int Zestaw = -1, Kawa = -1, Inny = -1;
     int Wybrany = -1;
+    bool ZestawyWlaczone = false;
     int Odpowiedz = TxTools::idYes;
     QStringList Komunikaty;
 };
@@ -84,10 +91,14 @@ TEST_P(EdytorZestawuGastroTest, SkladnikiITowaryPrzezSiatki)
     o.GSkladnikiAcceptText(3, 0, u"abc"_s);
     EXPECT_EQ(lista.PodajSkladnik(0)->PodajCene(), *Currency::FromString(u"12.5"_s));
 
-    // Goods: a set is refused, a chosen goods joins once.
+    // Goods: a set is not offered, and refused when the user turned sets on in the list; a chosen goods joins
+    // once.
     o.GSkladniki->SetRow(0);
     o.GTowary->setFocus();
     Wybrany = Inny;
+    Kliknij(o, u"Dodaj");
+    EXPECT_TRUE(Komunikaty.isEmpty()) << "no set among the goods offered";
+    ZestawyWlaczone = true;
     Kliknij(o, u"Dodaj");
     Wybrany = Kawa;
     Kliknij(o, u"Dodaj");

@@ -92,6 +92,40 @@ TEST_P(ListaTowarowTest, ConditionsChooseTheRowsFromTheBuffer)
     EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), QStringList{u"Sok O'Hara"_s});
 }
 
+// Each kind switch of the own filter lets in its own sub-kind of stock goods; a sub-kind out of range and an
+// excise set are ordinary goods, and a service goes by its group whatever its sub-kind column holds.
+TEST_P(ListaTowarowTest, EachKindSwitchShowsItsOwnSubKindOfStockGoods)
+{
+    const char* const rodzaje[] = {"zwykły", "prasa", "paliwo", "karton", "winieta", "zestaw", "receptura"};
+    for (int k = 0; k < 7; ++k)
+        DodajTowar(QString::number(k + 1), {{u"Nazwa"_s, QString::fromUtf8(rodzaje[k])}, {u"SledzPartii"_s, k}});
+    DodajTowar(u"8"_s, {{u"Nazwa"_s, u"nieznany"_s}, {u"SledzPartii"_s, 9}});
+    DodajTowar(u"9"_s, {{u"Nazwa"_s, u"akcyza"_s}, {u"Akcyzowy"_s, 2}});
+    DodajTowar(u"10"_s, {{u"Nazwa"_s, u"usługa"_s}, {u"TypTowaru"_s, 2}, {u"SledzPartii"_s, 3}});
+
+    auto lista = Lista();
+    lista->GrupyTypowWybrane.Remove(2);
+    lista->UstawWlasnyFiltrRodzajow(true);
+    bool* const przelaczniki[] = {&lista->RodzajZwykle,  &lista->RodzajPrasa,   &lista->RodzajPaliwa,
+                                  &lista->RodzajKartony, &lista->RodzajWiniety, &lista->RodzajZestawy,
+                                  &lista->RodzajReceptury};
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(rodzaje[k]);
+        for (int j = 0; j < 7; ++j)
+            *przelaczniki[j] = j == k;
+        lista->Wczytaj();
+        QStringList nazwy = Kolumna(*lista, u"Nazwa"_s);
+        nazwy.sort();
+        const QStringList oczekiwane = k == 0 ? QStringList{u"akcyza"_s, u"nieznany"_s, u"zwykły"_s}
+                                              : QStringList{QString::fromUtf8(rodzaje[k])};
+        EXPECT_EQ(nazwy, oczekiwane);
+    }
+    lista->GrupyTypowWybrane.Add(2);
+    *przelaczniki[6] = false;
+    lista->Wczytaj();
+    EXPECT_EQ(Kolumna(*lista, u"Nazwa"_s), QStringList{u"usługa"_s});
+}
+
 // The ids alone come as the list's rows would: the same goods, in the same order, under each status choice.
 TEST_P(ListaTowarowTest, TheIdsAloneFollowTheListsRowsAndOrder)
 {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRect>
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -52,6 +53,13 @@ protected:
                                                            : std::vector<int>());
                 towary.ArtId = -1;
                 lista.Wczytaj();
+                std::vector<int> oferowane;
+                for (int i = 0; i < lista.PodajIlosc(); ++i) {
+                    lista.UstawPozycje(i);
+                    oferowane.push_back(lista.PodajId());
+                }
+                std::sort(oferowane.begin(), oferowane.end());
+                OferowaneListy.push_back(oferowane);
                 return lista.ZnajdzElement(id, -1) ? int(TDmQORListaElementow::WynikOK)
                                                    : int(TDmQORListaElementow::WynikAnuluj);
             });
@@ -114,6 +122,8 @@ protected:
     std::vector<int> ArtykulyListy;
     // The goods the list left out, at each choice.
     std::vector<std::vector<int>> PominieteListy;
+    // The goods the list offered, in id order, at each choice.
+    std::vector<std::vector<int>> OferowaneListy;
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzWzorca);
@@ -524,6 +534,7 @@ TEST_P(FormularzWzorca, ACartonsContentsAreCopiedSizeBySize)
         Wybory = {zrodlo};
         o->PodajStatBar()->ButtonByName(u"Kopiuj"_s).DoClick();
         EXPECT_EQ(PominieteListy.back(), std::vector<int>{nowy}) << "the new carton is not offered";
+        EXPECT_EQ(OferowaneListy.back(), (std::vector<int>{stary, zly, pusty})) << "cartons only";
         ASSERT_EQ(w->PodajLiczbePozycji(), dodane);
         ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
         EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(QString::fromUtf8(komunikat)))
