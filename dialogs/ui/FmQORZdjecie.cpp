@@ -215,6 +215,7 @@ void TFmQORZdjecie::PokazWybraneZdjecie()
 {
     QString nazwa;
     bool wczytane = false;
+    Obraz = QPixmap();
     if (Biezacy >= 0 && Biezacy < Pliki.size()) {
         nazwa = Pliki.at(Biezacy).trimmed();
         QPixmap obraz;
@@ -223,19 +224,26 @@ void TFmQORZdjecie::PokazWybraneZdjecie()
         } catch (const std::exception& blad) {
             EMException::ShowExceptionNow(blad);
         }
-        if (wczytane) {
-            const QSize bok = Image->size();
-            Image->setPixmap(obraz.width() > bok.width() || obraz.height() > bok.height()
-                                 ? obraz.scaled(bok, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                 : obraz);
-        }
+        if (wczytane)
+            Obraz = obraz;
     }
-    if (!wczytane)
-        Image->clear();
+    PokazObraz();
     LblZdjecie->setText(nazwa);
     LblZdjecie->adjustSize();
     LblBlad->setVisible(!nazwa.isEmpty() && !wczytane);
     Image->setVisible(wczytane);
+}
+
+void TFmQORZdjecie::PokazObraz()
+{
+    const QSize bok = Image->size();
+    if (Obraz.isNull() || bok.isEmpty()) {
+        Image->clear();
+        return;
+    }
+    Image->setPixmap(Obraz.width() > bok.width() || Obraz.height() > bok.height()
+                         ? Obraz.scaled(bok, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                         : Obraz);
 }
 
 void TFmQORZdjecie::FormResize()
@@ -251,6 +259,7 @@ void TFmQORZdjecie::FormResize()
     const int lewy = Image->x() + bok + s8;
     PanLista->setGeometry(lewy, s8, std::max(0, width() - (lewy + TQORBazaDanych::SkalujOdleglosc(16))),
                           std::max(0, PanWszystko->height() - 2 * s8));
+    PokazObraz();
 }
 
 void TFmQORZdjecie::resizeEvent(QResizeEvent* zdarzenie)

@@ -3,6 +3,7 @@
 #include "framework/ui/FmQORWDDlgBase.h"
 
 #include <QDateTime>
+#include <QPixmap>
 #include <QStringList>
 
 class QFrame;
@@ -62,6 +63,8 @@ protected:
 
 private:
     void FormResize();
+    // Puts the loaded picture into `Image`, shrunk into its square when larger.
+    void PokazObraz();
     bool ZawezZakres(int& pierwszy, int& ostatni, QChar znak, int pozycja) const;
     void DodajPliki(const QString& rozszerzenie);
 
@@ -72,6 +75,8 @@ private:
     // Sorted without regard to letter case.
     QStringList Pliki;
     int Biezacy = -1;
+    // The picture of the current file at its own size: every layout scales it again into the new square.
+    QPixmap Obraz;
     QString TekstSzukania;
     QDateTime CzasOstatniegoZnaku;
     bool Szukanie = false;

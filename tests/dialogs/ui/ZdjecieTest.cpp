@@ -19,7 +19,8 @@ namespace
 
 using namespace OknaTestowe;
 
-// Goods pictures in a folder of the test: abc.jpg, abd.jpg, b.png and a text file that is no picture.
+// Goods pictures in a folder of the test: abc.jpg and abd.jpg larger than any square of the window, b.png
+// smaller, and a text file that is no picture.
 class Zdjecia : public TowarTest
 {
 protected:
@@ -30,10 +31,13 @@ protected:
             return;
         UstawKatalogUstawien();
         TFmQORZdjecie::Zarejestruj();
-        QImage obraz(20, 10, QImage::Format_RGB32);
-        obraz.fill(Qt::red);
-        for (const char* nazwa : {"abc.jpg", "abd.jpg", "b.png"})
-            ASSERT_TRUE(obraz.save(Katalog.filePath(QString::fromLatin1(nazwa))));
+        QImage duzy(2000, 1000, QImage::Format_RGB32);
+        duzy.fill(Qt::red);
+        for (const char* nazwa : {"abc.jpg", "abd.jpg"})
+            ASSERT_TRUE(duzy.save(Katalog.filePath(QString::fromLatin1(nazwa))));
+        QImage maly(20, 10, QImage::Format_RGB32);
+        maly.fill(Qt::blue);
+        ASSERT_TRUE(maly.save(Katalog.filePath(u"b.png"_s)));
         QFile tekst(Katalog.filePath(u"opis.txt"_s));
         ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
         UstawKatalog(Katalog.path());
@@ -75,6 +79,9 @@ TEST_P(Zdjecia, TypingFindsAFileByTheBeginningOfItsName)
         EXPECT_EQ(Wybrany(okno), u"b.png"_s) << "found whatever the letter case";
         EXPECT_EQ(okno.LblZdjecie->text(), u"b.png"_s);
         EXPECT_FALSE(okno.Image->isHidden());
+        EXPECT_EQ(okno.Image->pixmap().size(), QSize(20, 10)) << "a smaller picture keeps its size";
+        if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+            okno.grab().save(katalog + u"/zdjecie_wybor.png"_s);
         QApplication::setActiveWindow(&okno);
         okno.GrLista->setFocus();
         okno.Wpisz(u'b');
@@ -136,7 +143,20 @@ TEST_P(Zdjecia, ANameWithAPathOrAMissingFolderOpensNoFile)
         EXPECT_TRUE(okno.PanLista->isHidden());
         EXPECT_TRUE(okno.PodajStatBar()->ButtonByName(u"OK"_s).isHidden());
         EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).GetText(), u"Powrót"_s);
-        EXPECT_EQ(okno.Image->width(), okno.Image->height());
+        // The picture shows on opening shrunk into the square, and follows the square as the window grows.
+        for (int krok = 0; krok < 2; ++krok) {
+            SCOPED_TRACE(krok);
+            const int bok = okno.Image->width();
+            EXPECT_EQ(okno.Image->height(), bok);
+            EXPECT_GT(bok, 100);
+            EXPECT_EQ(okno.Image->pixmap().size(), QSize(bok, bok / 2));
+            if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
+                okno.grab().save(katalog + u"/zdjecie_podglad_%1.png"_s.arg(krok));
+            okno.resize(okno.width() + 200, okno.height() + 200);
+            QApplication::processEvents();
+            if (krok == 0)
+                EXPECT_GT(okno.Image->width(), bok);
+        }
         okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
         okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
     });
