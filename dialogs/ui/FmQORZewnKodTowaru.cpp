@@ -118,6 +118,8 @@ bool TFmQORZewnKodTowaru::PodajKod(QString& kod)
     auto okno = std::make_unique<TFmQORZewnKodTowaru>(nullptr);
     okno->WczytajUstawienia(klucz);
     okno->EdKodTowaru->setText(kod);
+    // Selected, so that a code typed or scanned on the keyboard replaces the one handed over.
+    okno->EdKodTowaru->selectAll();
     const bool ok = okno->ShowModal() == 1;
     if (ok)
         kod = okno->EdKodTowaru->text();

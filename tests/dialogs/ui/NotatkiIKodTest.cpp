@@ -212,6 +212,21 @@ TEST_F(KodTowaru, TheTypedCodeComesBackUntrimmedAndAnEmptyOneIsRefused)
     EXPECT_EQ(kod, u" 77 "_s);
 }
 
+// A reader that types into the focused field, as a keyboard does, replaces the code handed over.
+TEST_F(KodTowaru, AKeyboardScanReplacesTheCodeHandedOver)
+{
+    QString kod = u"123"_s;
+    PodczasOkna<TFmQORZewnKodTowaru>([](TFmQORZewnKodTowaru& okno) {
+        okno.activateWindow();
+        QApplication::setActiveWindow(&okno);
+        EXPECT_EQ(QApplication::focusWidget(), okno.EdKodTowaru);
+        QTest::keyClicks(okno.EdKodTowaru, u"5901234"_s);
+        Klawisz(&okno, Qt::Key_Return);
+    });
+    EXPECT_TRUE(Podaj(kod));
+    EXPECT_EQ(kod, u"5901234"_s);
+}
+
 TEST_F(KodTowaru, AScannedCodeIsTakenTrimmedAndConfirms)
 {
     auto& czytnik = TUslugiKartyTowaru::Biezace().PodajKodDlaOknaWTimerze;
