@@ -538,7 +538,8 @@ void TFmQORFormularzWzorca::DostosujKontrolke(QWidget* kontrolka)
 void TFmQORFormularzWzorca::PodajTekstKontrolki(QString& tekst, QWidget* kontrolka, bool doWyswietlenia)
 {
     if (kontrolka == MEdStrata) {
-        tekst = QString::number(PodajWzorzec().PodajStrate());
+        // At least one decimal, so a whole loss reads as a percentage ("5,0").
+        tekst = FormatujDziesietnie(Currency::FromInt(PodajWzorzec().PodajStrate()), 1, 4);
         return;
     }
     TFmQORFormularzElementu::PodajTekstKontrolki(tekst, kontrolka, doWyswietlenia);

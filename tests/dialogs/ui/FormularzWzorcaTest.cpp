@@ -175,6 +175,7 @@ TEST_P(FormularzWzorca, AShiftCarriesEachPairsQuantityAndReadsBackAfterSaving)
     EXPECT_EQ(zapisany->PodajStrate(), 3);
     auto o = Okno(zapisany);
     EXPECT_EQ(o->windowTitle(), u"Wzorzec przesunięcia [%1]"_s.arg(id));
+    EXPECT_EQ(o->MEdStrata->text(), u"3,0"_s) << "a loss shows at least one decimal";
 }
 
 TEST_P(FormularzWzorca, ARecipeGoodsFirstFixesRowZeroAndASetIsRefused)
