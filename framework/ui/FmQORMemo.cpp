@@ -85,7 +85,9 @@ void TFmQORMemo::Zapisz()
     plik.Open();
     try {
         plik.SetPointer(plik.GetSize());
-        plik.WriteLine(Kodowanie::Utf8NaAnsi(Memo->toPlainText().toUtf8()));
+        // The box keeps its lines apart by LF alone; in the file CR LF ends every line, the last one too.
+        const QString tekst = Memo->toPlainText().replace(u'\n', u"\r\n"_s);
+        plik.WriteLine(Kodowanie::Utf8NaAnsi(tekst.toUtf8()));
         // The text sits in the file's buffer: a disk that cannot take it must say so, which a close would not.
         plik.Flush();
     } catch (...) {

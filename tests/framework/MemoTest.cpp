@@ -77,13 +77,14 @@ TEST_F(Memo, EachSaveAppendsTheTextAndCrLf)
         Kliknij(okno, "Zapisz");
         Kliknij(okno, "Wyjscie");
     });
-    EXPECT_FALSE(TFmQORMemo::PokazText(u"Opis grup GTU\nGTU_01 zółć"_s, u"Opis"_s, false, true, true,
+    // A caller's CR LF and a bare LF alike become CR LF between the lines.
+    EXPECT_FALSE(TFmQORMemo::PokazText(u"Opis grup GTU\nGTU_01 zółć\r\nGTU_02"_s, u"Opis"_s, false, true, true,
                                        QString(), true));
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // The system's 8-bit code page: "ó" is 0xF3 there.
-    EXPECT_EQ(f.readAll(),
-              QByteArray("Opis grup GTU\nGTU_01 z\xF3\xB3\xE6\r\nOpis grup GTU\nGTU_01 z\xF3\xB3\xE6\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("Opis grup GTU\r\nGTU_01 z\xF3\xB3\xE6\r\nGTU_02\r\n"
+                                      "Opis grup GTU\r\nGTU_01 z\xF3\xB3\xE6\r\nGTU_02\r\n"));
 }
 
 // A disk that takes nothing more: the save says why instead of leaving a file without the text in silence.
