@@ -313,6 +313,9 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
     sekcje.Add(u"PoziomCen"_s, wk::Tekst("HeaderSections1Title_00008", "Poz. cen"), 100, false, true, srodek);
     sekcje.Add(u"StanKomunikacji"_s, wk::Tekst("HeaderSectionsStanKomuTitle", "Stan komunikacji"), 100,
                kasy.Przeznaczenie == 3);
+    // The titles stand centred whatever side the cells keep.
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(srodek);
 
     // The parameter panel under the data, sized by the splitter.
     Splitter = new QSplitter(Qt::Vertical, PanWszystko);

@@ -169,6 +169,12 @@ TEST_P(WykazKasTest, PoleRodzajowIPodpisyZaleznaOdPrzeznaczenia)
     EXPECT_FALSE(o.findChild<QCheckBox*>(u"CbTalvoprint"_s)->isVisibleTo(&o));
     EXPECT_EQ(o.PanFiltry->height(), 104);
     EXPECT_FALSE(o.Splitter->widget(1)->isVisibleTo(&o));
+    // Every title stands centred over its column, while the cells keep their own side.
+    const TMSections& sekcje = o.Header->GetSections();
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        EXPECT_EQ(sekcje.GetItem(i)->GetTitleAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+            << sekcje.GetItem(i)->GetName().toStdString();
+    EXPECT_EQ(sekcje.Find(u"Numer"_s)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
     // F6 and the kind keys act only from outside the filters, and reload.
     o.CbRodzaj[1]->setFocus();
