@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -244,9 +245,31 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
         PowiazZmiane(e);
     }
     PowiazZmiane(CbDzienTyg);
-    MEdGodz->move(xGodz, S(26));
-    LblMin->move(xGodz + S(33), S(30));
-    MEdMin->move(xGodz + S(40), S(26));
+    // Each time editor carries its up and down arrows; a click takes what was typed first, then steps.
+    const int wysokoscCzasu = MEdGodz->sizeHint().height();
+    const auto strzalki = [&](QLineEdit* edytor, void (TFmQORWykazKas::*krok)(bool), QToolButton*& wGore,
+                              QToolButton*& wDol) {
+        for (const bool gora : {true, false}) {
+            auto* b = new QToolButton(PanKiedy);
+            b->setObjectName(edytor->objectName() + (gora ? u"WGore"_s : u"WDol"_s));
+            b->setArrowType(gora ? Qt::UpArrow : Qt::DownArrow);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoRepeat(true);
+            b->setGeometry(edytor->geometry().right() + 1, edytor->y() + (gora ? 0 : wysokoscCzasu / 2), S(16),
+                           gora ? wysokoscCzasu / 2 : wysokoscCzasu - wysokoscCzasu / 2);
+            connect(b, &QToolButton::clicked, this, [this, edytor, krok, gora] {
+                ZmianaKontrolki(edytor);
+                (this->*krok)(gora);
+            });
+            (gora ? wGore : wDol) = b;
+        }
+        return edytor->geometry().right() + 1 + S(16);
+    };
+    MEdGodz->setGeometry(xGodz, S(26), S(30), wysokoscCzasu);
+    const int zaGodzina = strzalki(MEdGodz, &TFmQORWykazKas::MEdGodzButtonClick, MEdGodzWGore, MEdGodzWDol);
+    LblMin->move(zaGodzina + S(3), S(30));
+    MEdMin->setGeometry(LblMin->geometry().right() + 1 + S(3), S(26), S(30), wysokoscCzasu);
+    strzalki(MEdMin, &TFmQORWykazKas::MEdMinButtonClick, MEdMinWGore, MEdMinWDol);
     PanKiedy->adjustSize();
 
     for (int r = 1; r <= 6; ++r) {
@@ -552,7 +575,11 @@ void TFmQORWykazKas::DostosujKontrolke(QWidget* kontrolka)
         QString tekst;
         PodajTekstKontrolki(tekst, kontrolka, true);
         static_cast<QLineEdit*>(kontrolka)->setText(tekst);
-        kontrolka->setEnabled(CzyMoznaZaznaczac());
+        const bool zmienny = CzyMoznaZaznaczac();
+        kontrolka->setEnabled(zmienny);
+        const bool godzina = kontrolka == MEdGodz;
+        for (QToolButton* b : {godzina ? MEdGodzWGore : MEdMinWGore, godzina ? MEdGodzWDol : MEdMinWDol})
+            b->setEnabled(zmienny);
     } else {
         const TDmQORListaKas::TRodzaje oferowane = kasy.PodajRodzajePrzeznaczenia();
         for (int r = 1; r <= 6; ++r)

@@ -27,6 +27,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +41,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -311,6 +313,24 @@ TEST_P(WykazKasTest, PanelParametrowIHarmonogram)
     EXPECT_EQ(godzina(u"7"_s), u"07"_s);
     o.MEdMinButtonClick(false);
     EXPECT_EQ(Lista->Minuta, 0);
+    // The arrows beside each editor step from what was typed, and stop at the range's ends.
+    const auto strzalka = [&](const char* nazwa) {
+        auto* b = o.findChild<QToolButton*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(b, nullptr) << nazwa;
+        if (b != nullptr && b->isVisibleTo(&o) && b->isEnabled())
+            QTest::mouseClick(b, Qt::LeftButton);
+    };
+    o.MEdGodz->setText(u"22"_s);
+    strzalka("MEdGodzWGore");
+    strzalka("MEdGodzWGore");
+    EXPECT_EQ(o.MEdGodz->text(), u"23"_s);
+    strzalka("MEdMinWDol");
+    EXPECT_EQ(o.MEdMin->text(), u"00"_s);
+    strzalka("MEdMinWGore");
+    EXPECT_EQ(Lista->Minuta, 1);
+    EXPECT_EQ(o.MEdMin->text(), u"01"_s);
+    ZachowajZdjecie(o, u"wykaz_kas_harmonogram"_s);
+    SprawdzKontrolki(*o.PanKiedy);
     o.MEdGodz->setFocus();
     QTest::keyClick(o.MEdGodz, Qt::Key_Colon);
     EXPECT_EQ(QApplication::focusWidget(), o.MEdMin);
