@@ -11,6 +11,7 @@
 #include "devices/PytanieONoweUrzadzenie.h"
 #include "devices/ui/FmQORFormularzKasy.h"
 #include "devices/ui/FmQORWykazKas.h"
+#include "documents/DmQORDokument.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -190,6 +191,18 @@ TEST_P(WykazKasTest, PoleRodzajowIPodpisyZaleznaOdPrzeznaczenia)
     Otworz(0, TDmQORListaElementow::TrybPrzegladania);
     EXPECT_EQ(Okno->PanFiltry->height(), 32) << "one kind box";
     EXPECT_EQ(Okno->windowTitle(), u"Kasy / znaleziono: 1"_s);
+
+    // A receipt taken onto a document may come from a fiscal printer too, and the caption says so.
+    auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    Okno.reset();
+    Lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), 10, nullptr, dokument.get());
+    Okno = std::make_unique<TFmQORWykazKas>(nullptr, Lista.get(), TDmQORListaElementow::TrybZaznaczania);
+    Okno->Przygotuj(true);
+    EXPECT_EQ(Okno->windowTitle(), u"Wybierz kasę lub drukarkę, ustaw datę i cechy paragonu"_s);
+    EXPECT_TRUE(Okno->findChild<QCheckBox*>(u"CbTalvoprint"_s)->isVisibleTo(Okno.get()));
+    // The list keeps the document: both go before it.
+    Okno.reset();
+    Lista.reset();
 }
 
 TEST_P(WykazKasTest, UsuwaniePrzywracanieIDodawanie)
@@ -240,6 +253,19 @@ TEST_P(WykazKasTest, ZPrzydzialemMagazynowObcyWierszJestTylkoWidoczny)
     EXPECT_TRUE(o.CzyMoznaUsunac());
     EXPECT_TRUE(o.CzyMoznaZaznaczac());
     EXPECT_TRUE(o.CbFiltrDostepne->isVisibleTo(&o));
+    EXPECT_EQ(o.CbFiltrDostepne->y(), o.CbFiltrAktywne->y() + o.CbFiltrAktywne->height());
+    EXPECT_LE(o.CbFiltrDostepne->y() + o.CbFiltrDostepne->height(), o.PanFiltry->height());
+
+    // Choosing the state already in force only moves to the data; another state reloads.
+    o.CbFiltrAktywne->setFocus();
+    o.CbFiltrAktywne->setCurrentIndex(0);
+    o.ZmianaKontrolki(o.CbFiltrAktywne);
+    EXPECT_EQ(QApplication::focusWidget(), o.GrDane);
+    EXPECT_EQ(Lista->PodajIlosc(), 2);
+    o.CbFiltrAktywne->setCurrentIndex(1);
+    o.ZmianaKontrolki(o.CbFiltrAktywne);
+    EXPECT_EQ(Lista->FiltrStanu, 1);
+    EXPECT_EQ(Lista->PodajIlosc(), 0) << "no inactive device";
 }
 
 TEST_P(WykazKasTest, BlokadaObejmujeTylkoPokazaneStacjeIWymagaPrawa)
