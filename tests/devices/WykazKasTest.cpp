@@ -380,6 +380,20 @@ TEST_P(WykazKasTest, PanelParametrowIHarmonogram)
     EXPECT_TRUE(Pytania[0].contains(u"parametry importu powinny być ustawione"_s));
     auto r = Ustawienia::Uzytkownika();
     EXPECT_EQ(r->value(KluczKontekstuUrzadzen(Baza().GetNazwaBazy()) + u"/ImportId0"_s).toInt(), kasa);
+
+    // An existing entry for a user who may not mark devices is only shown: editors and arrows stay shut.
+    Okno.reset();
+    Lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, ZPrawami({}), 7, &harmonogram);
+    Lista->StanWpisu = 2;
+    Okno = std::make_unique<TFmQORWykazKas>(nullptr, Lista.get(), TDmQORListaElementow::TrybZaznaczania);
+    Okno->Przygotuj(true);
+    EXPECT_EQ(Okno->windowTitle(), u"Szczegóły wpisu w harmonogramie Serwera Kasowego"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{Okno->CbDzienTyg, Okno->MEdGodz, Okno->MEdGodzWGore,
+                                                      Okno->MEdMin, Okno->MEdMinWDol})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // The list keeps the schedule: both go before it.
+    Okno.reset();
+    Lista.reset();
 }
 
 } // namespace
