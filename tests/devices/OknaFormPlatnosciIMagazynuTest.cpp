@@ -25,6 +25,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/JezykTestowy.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,6 +199,11 @@ TEST_P(OknaFormPlatnosciTest, WykazFormPrzesuwaFormyIPokazujeUsuniete)
 
     auto* cb = okno->findChild<QComboBox*>(u"CbFiltrAktywni"_s);
     ASSERT_NE(cb, nullptr);
+    // The status filter has no room of its own: F6 from the data drops its list down.
+    okno->GrDane->setFocus();
+    EXPECT_TRUE(okno->ObsluzPrzycisk(&Przycisk(*okno, "FiltrAktywne"), true, true));
+    EXPECT_TRUE(cb->view()->isVisible());
+    cb->hidePopup();
     cb->setCurrentIndex(1);
     okno->AkceptujKontrolke(cb);
     EXPECT_EQ(Nazwy(*lista), QStringList{u"Stara"_s});
