@@ -303,6 +303,20 @@ TEST_P(WykazKasTest, BlokadaObejmujeTylkoPokazaneStacjeIWymagaPrawa)
     EXPECT_TRUE(Nacisnij("OdblokujKomunikacje"));
     EXPECT_EQ(Znaczniki(stacja), 0);
 
+    // The window first opens as wide as its filter panel needs, so the kind box and both hints show whole
+    // (a placement read later keeps to the screen, which is 800 pixels wide in the tests).
+    {
+        TFmQORWykazKas pierwsze(nullptr, Lista.get(), TDmQORListaElementow::TrybWyboruWielu);
+        pierwsze.show();
+        QApplication::processEvents();
+        EXPECT_GT(SprawdzKontrolki(*pierwsze.PanFiltry), 4);
+        const int potrzeba = std::max(pierwsze.LblBlokKomWszystkieKasix2->geometry().right(),
+                                      pierwsze.LblOdblKomWszystkieKasix2->geometry().right()) +
+                             1 + TQORBazaDanych::SkalujOdleglosc(8);
+        EXPECT_EQ(pierwsze.PanFiltry->width(), potrzeba) << "no wider than the hints need";
+        ZachowajZdjecie(pierwsze, u"wykaz_kas_stacje"_s);
+    }
+
     // Without the right to change devices, the chooser of the document lists stops nothing.
     Otworz(3, TDmQORListaElementow::TrybWyboruWielu, ZPrawami({}));
     EXPECT_FALSE(Nacisnij("BlokKomWszystkieKasix"));
