@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -244,9 +245,31 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
         PowiazZmiane(e);
     }
     PowiazZmiane(CbDzienTyg);
-    MEdGodz->move(xGodz, S(26));
-    LblMin->move(xGodz + S(33), S(30));
-    MEdMin->move(xGodz + S(40), S(26));
+    // Each time editor carries its up and down arrows; a click takes what was typed first, then steps.
+    const int wysokoscCzasu = MEdGodz->sizeHint().height();
+    const auto strzalki = [&](QLineEdit* edytor, void (TFmQORWykazKas::*krok)(bool), QToolButton*& wGore,
+                              QToolButton*& wDol) {
+        for (const bool gora : {true, false}) {
+            auto* b = new QToolButton(PanKiedy);
+            b->setObjectName(edytor->objectName() + (gora ? u"WGore"_s : u"WDol"_s));
+            b->setArrowType(gora ? Qt::UpArrow : Qt::DownArrow);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoRepeat(true);
+            b->setGeometry(edytor->geometry().right() + 1, edytor->y() + (gora ? 0 : wysokoscCzasu / 2), S(16),
+                           gora ? wysokoscCzasu / 2 : wysokoscCzasu - wysokoscCzasu / 2);
+            connect(b, &QToolButton::clicked, this, [this, edytor, krok, gora] {
+                ZmianaKontrolki(edytor);
+                (this->*krok)(gora);
+            });
+            (gora ? wGore : wDol) = b;
+        }
+        return edytor->geometry().right() + 1 + S(16);
+    };
+    MEdGodz->setGeometry(xGodz, S(26), S(30), wysokoscCzasu);
+    const int zaGodzina = strzalki(MEdGodz, &TFmQORWykazKas::MEdGodzButtonClick, MEdGodzWGore, MEdGodzWDol);
+    LblMin->move(zaGodzina + S(3), S(30));
+    MEdMin->setGeometry(LblMin->geometry().right() + 1 + S(3), S(26), S(30), wysokoscCzasu);
+    strzalki(MEdMin, &TFmQORWykazKas::MEdMinButtonClick, MEdMinWGore, MEdMinWDol);
     PanKiedy->adjustSize();
 
     for (int r = 1; r <= 6; ++r) {
@@ -313,6 +336,9 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
     sekcje.Add(u"PoziomCen"_s, wk::Tekst("HeaderSections1Title_00008", "Poz. cen"), 100, false, true, srodek);
     sekcje.Add(u"StanKomunikacji"_s, wk::Tekst("HeaderSectionsStanKomuTitle", "Stan komunikacji"), 100,
                kasy.Przeznaczenie == 3);
+    // The titles stand centred whatever side the cells keep.
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(srodek);
 
     // The parameter panel under the data, sized by the splitter.
     Splitter = new QSplitter(Qt::Vertical, PanWszystko);
@@ -371,7 +397,13 @@ void TFmQORWykazKas::UlozFiltry()
     TDmQORListaKas& kasy = PodajListeKas();
     const auto S = &TQORBazaDanych::SkalujOdleglosc;
     const TDmQORListaKas::TRodzaje oferowane = kasy.PodajRodzajePrzeznaczenia();
-    const int xRodzajow = S(380);
+    const bool harmonogram = CzyHarmonogram();
+    PanKiedy->move(S(4), S(2));
+    // The kind boxes stand right of the filters and the hints right of the kind boxes, as wide as the font
+    // draws each of them.
+    const QWidget* lewe = harmonogram ? PanKiedy : static_cast<QWidget*>(CbFiltrAktywne);
+    const int xRodzajow = std::max(S(380), lewe->geometry().right() + 1 + S(20));
+    int prawyRodzajow = xRodzajow;
     int dol = S(8);
     for (int r : wk::KolejnoscRodzajow) {
         QCheckBox* cb = CbRodzaj[r - 1];
@@ -382,10 +414,10 @@ void TFmQORWykazKas::UlozFiltry()
         if (jest) {
             cb->move(xRodzajow, dol);
             lbl->move(xRodzajow + cb->width() + S(4), dol);
+            prawyRodzajow = std::max(prawyRodzajow, lbl->geometry().right() + 1);
             dol += S(18);
         }
     }
-    const bool harmonogram = CzyHarmonogram();
     for (QWidget* w : {static_cast<QWidget*>(LblFiltrAktywne1), static_cast<QWidget*>(LblFiltrAktywne2),
                        static_cast<QWidget*>(CbFiltrAktywne)})
         w->setVisible(!harmonogram);
@@ -394,7 +426,6 @@ void TFmQORWykazKas::UlozFiltry()
         w->setVisible(!harmonogram && PrzydzialMagazynow);
     PanKiedy->setVisible(harmonogram);
     if (harmonogram) {
-        PanKiedy->move(S(4), S(2));
         dol = std::max(dol, PanKiedy->geometry().bottom());
     } else if (PrzydzialMagazynow) {
         const int gora = CbFiltrAktywne->geometry().bottom() + 1;
@@ -403,26 +434,46 @@ void TFmQORWykazKas::UlozFiltry()
         LblFiltrDostepne2->move(LblFiltrAktywne2->x(), gora + S(2));
         dol = std::max(dol, CbFiltrDostepne->geometry().bottom());
     }
+    const bool stacje = kasy.Przeznaczenie == 3;
+    const int xPodpowiedzi = prawyRodzajow + S(24);
+    const int xTekstu =
+        xPodpowiedzi + std::max(LblBlokKomWszystkieKasix1->width(), LblOdblKomWszystkieKasix1->width()) + S(8);
+    const int drugaPodpowiedz =
+        S(8) + std::max(LblBlokKomWszystkieKasix1->height(), LblBlokKomWszystkieKasix2->height()) + S(3);
+    LblBlokKomWszystkieKasix1->move(xPodpowiedzi, S(8));
+    LblBlokKomWszystkieKasix2->move(xTekstu, S(8));
+    LblOdblKomWszystkieKasix1->move(xPodpowiedzi, drugaPodpowiedz);
+    LblOdblKomWszystkieKasix2->move(xTekstu, drugaPodpowiedz);
+    for (QLabel* l : {LblBlokKomWszystkieKasix1, LblBlokKomWszystkieKasix2, LblOdblKomWszystkieKasix1,
+                      LblOdblKomWszystkieKasix2})
+        l->setVisible(stacje);
+
     int wysokosc = std::max(dol + S(6), S(31));
-    if (kasy.Przeznaczenie == 3)
-        wysokosc = std::max(wysokosc, S(45));
+    if (stacje)
+        wysokosc = std::max({wysokosc, S(45), LblOdblKomWszystkieKasix2->geometry().bottom() + 1 + S(4)});
     PanFiltry->setFixedHeight(wysokosc);
     PanFiltry->show();
+    if (stacje) {
+        // The window first opens wide enough for both hints; a placement kept by the user comes after. The
+        // window is not shown yet, so each layout down to the panel is laid out in turn to learn its width.
+        QList<QWidget*> droga;
+        for (QWidget* w = PanFiltry->parentWidget(); w != nullptr && w != parentWidget(); w = w->parentWidget())
+            droga.prepend(w);
+        for (QWidget* w : droga)
+            if (QLayout* uklad = w->layout())
+                uklad->activate();
+        const int brak = std::max(LblBlokKomWszystkieKasix2->geometry().right(),
+                                  LblOdblKomWszystkieKasix2->geometry().right()) +
+                         1 + S(8) - PanFiltry->width();
+        if (brak > 0)
+            resize(width() + brak, height());
+    }
 
     const wk::TPrzeznaczenie& opis = wk::OpisPrzeznaczenia(kasy.Przeznaczenie);
     KluczWykazu = wk::Tekst(opis.IdKlucza, opis.Klucz);
     Splitter->widget(1)->setVisible(CzyOperacja());
     if (CzyOperacja())
         GrParametry->SetConfig(&kasy.CfgKontekst);
-    const bool stacje = kasy.Przeznaczenie == 3;
-    const int xPodpowiedzi = S(560);
-    LblBlokKomWszystkieKasix1->move(xPodpowiedzi, S(8));
-    LblBlokKomWszystkieKasix2->move(xPodpowiedzi + S(50), S(8));
-    LblOdblKomWszystkieKasix1->move(xPodpowiedzi, S(26));
-    LblOdblKomWszystkieKasix2->move(xPodpowiedzi + S(50), S(26));
-    for (QLabel* l : {LblBlokKomWszystkieKasix1, LblBlokKomWszystkieKasix2, LblOdblKomWszystkieKasix1,
-                      LblOdblKomWszystkieKasix2})
-        l->setVisible(stacje);
 }
 
 int TFmQORWykazKas::WysokoscPaneluParametrow(int wysokosc)
@@ -549,7 +600,11 @@ void TFmQORWykazKas::DostosujKontrolke(QWidget* kontrolka)
         QString tekst;
         PodajTekstKontrolki(tekst, kontrolka, true);
         static_cast<QLineEdit*>(kontrolka)->setText(tekst);
-        kontrolka->setEnabled(CzyMoznaZaznaczac());
+        const bool zmienny = CzyMoznaZaznaczac();
+        kontrolka->setEnabled(zmienny);
+        const bool godzina = kontrolka == MEdGodz;
+        for (QToolButton* b : {godzina ? MEdGodzWGore : MEdMinWGore, godzina ? MEdGodzWDol : MEdMinWDol})
+            b->setEnabled(zmienny);
     } else {
         const TDmQORListaKas::TRodzaje oferowane = kasy.PodajRodzajePrzeznaczenia();
         for (int r = 1; r <= 6; ++r)

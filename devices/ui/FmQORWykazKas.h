@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSplitter;
+class QToolButton;
 class TDmQORListaKas;
 class TMCfgGrid;
 
@@ -82,6 +83,10 @@ public:
     QLineEdit* MEdGodz;
     QLabel* LblMin;
     QLineEdit* MEdMin;
+    QToolButton* MEdGodzWGore;
+    QToolButton* MEdGodzWDol;
+    QToolButton* MEdMinWGore;
+    QToolButton* MEdMinWDol;
     // By kind 1 to 6.
     QCheckBox* CbRodzaj[6];
     QLabel* LblRodzaj[6];

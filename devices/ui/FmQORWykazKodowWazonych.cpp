@@ -49,6 +49,9 @@ TFmQORWykazKodowWazonych::TFmQORWykazKodowWazonych(QWidget* owner, TDmQORListaEl
                true, prawo);
     sekcje.Add(u"Nazwa"_s, wkw::Tekst(u"HeaderSections1Title_00005"_s, u"Nazwa"_s), 150);
     sekcje.Add(u"JMId"_s, wkw::Tekst(u"HeaderSectionsJMIdTitle"_s, u"Jednostka"_s), 120, true, false);
+    // The titles stand centred whatever side the cells keep.
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        sekcje.GetItem(i)->SetTitleAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (const auto& p : wkw::PrzyciskiTekstow)
         if (TMStatusButton* b = StatBar->FindButton(QString::fromLatin1(p[0])))
             b->SetText(wkw::Tekst(QString::fromLatin1(p[1]), b->GetText()));

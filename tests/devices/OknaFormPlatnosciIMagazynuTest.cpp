@@ -16,6 +16,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/ui/MDataGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -24,6 +25,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/JezykTestowy.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,6 +199,11 @@ TEST_P(OknaFormPlatnosciTest, WykazFormPrzesuwaFormyIPokazujeUsuniete)
 
     auto* cb = okno->findChild<QComboBox*>(u"CbFiltrAktywni"_s);
     ASSERT_NE(cb, nullptr);
+    // The status filter has no room of its own: F6 from the data drops its list down.
+    okno->GrDane->setFocus();
+    EXPECT_TRUE(okno->ObsluzPrzycisk(&Przycisk(*okno, "FiltrAktywne"), true, true));
+    EXPECT_TRUE(cb->view()->isVisible());
+    cb->hidePopup();
     cb->setCurrentIndex(1);
     okno->AkceptujKontrolke(cb);
     EXPECT_EQ(Nazwy(*lista), QStringList{u"Stara"_s});
@@ -274,6 +281,12 @@ TEST_P(OknaFormPlatnosciTest, WykazKodowWazonychUsuwaTylkoZPrawemIPoPytaniu)
     auto lista = TDmQORWDBase::Utworz<TDmQORListaKodowWazonych>(nullptr, false, Wykazy.get());
     auto okno = Wykaz<TFmQORWykazKodowWazonych>(*lista, TDmQORListaElementow::TrybWyboruJednegoLubWszystkich);
     EXPECT_EQ(okno->windowTitle(), u"Wybierz format kodu ważonego / znaleziono: 1"_s);
+    // Every title stands centred over its column, while the cells keep their own side.
+    const TMSections& sekcje = okno->Header->GetSections();
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        EXPECT_EQ(sekcje.GetItem(i)->GetTitleAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+            << sekcje.GetItem(i)->GetName().toStdString();
+    EXPECT_EQ(sekcje.Find(u"PrecyzjaWKodzie"_s)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_TRUE(okno->CzyMoznaUsunac());
     EXPECT_FALSE(okno->UsunElement());
     EXPECT_EQ(Pytania, QStringList{u"Formaty kodów ważonych: Czy na pewno chcesz usunąć ten format kodu "

@@ -11,6 +11,7 @@
 #include "devices/PytanieONoweUrzadzenie.h"
 #include "devices/ui/FmQORFormularzKasy.h"
 #include "devices/ui/FmQORWykazKas.h"
+#include "documents/DmQORDokument.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
@@ -27,6 +28,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +42,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -169,6 +172,12 @@ TEST_P(WykazKasTest, PoleRodzajowIPodpisyZaleznaOdPrzeznaczenia)
     EXPECT_FALSE(o.findChild<QCheckBox*>(u"CbTalvoprint"_s)->isVisibleTo(&o));
     EXPECT_EQ(o.PanFiltry->height(), 104);
     EXPECT_FALSE(o.Splitter->widget(1)->isVisibleTo(&o));
+    // Every title stands centred over its column, while the cells keep their own side.
+    const TMSections& sekcje = o.Header->GetSections();
+    for (int i = 0; i < sekcje.GetCount(); ++i)
+        EXPECT_EQ(sekcje.GetItem(i)->GetTitleAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+            << sekcje.GetItem(i)->GetName().toStdString();
+    EXPECT_EQ(sekcje.Find(u"Numer"_s)->GetAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
     // F6 and the kind keys act only from outside the filters, and reload.
     o.CbRodzaj[1]->setFocus();
@@ -182,6 +191,18 @@ TEST_P(WykazKasTest, PoleRodzajowIPodpisyZaleznaOdPrzeznaczenia)
     Otworz(0, TDmQORListaElementow::TrybPrzegladania);
     EXPECT_EQ(Okno->PanFiltry->height(), 32) << "one kind box";
     EXPECT_EQ(Okno->windowTitle(), u"Kasy / znaleziono: 1"_s);
+
+    // A receipt taken onto a document may come from a fiscal printer too, and the caption says so.
+    auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+    Okno.reset();
+    Lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, Wykazy.get(), 10, nullptr, dokument.get());
+    Okno = std::make_unique<TFmQORWykazKas>(nullptr, Lista.get(), TDmQORListaElementow::TrybZaznaczania);
+    Okno->Przygotuj(true);
+    EXPECT_EQ(Okno->windowTitle(), u"Wybierz kasę lub drukarkę, ustaw datę i cechy paragonu"_s);
+    EXPECT_TRUE(Okno->findChild<QCheckBox*>(u"CbTalvoprint"_s)->isVisibleTo(Okno.get()));
+    // The list keeps the document: both go before it.
+    Okno.reset();
+    Lista.reset();
 }
 
 TEST_P(WykazKasTest, UsuwaniePrzywracanieIDodawanie)
@@ -232,6 +253,19 @@ TEST_P(WykazKasTest, ZPrzydzialemMagazynowObcyWierszJestTylkoWidoczny)
     EXPECT_TRUE(o.CzyMoznaUsunac());
     EXPECT_TRUE(o.CzyMoznaZaznaczac());
     EXPECT_TRUE(o.CbFiltrDostepne->isVisibleTo(&o));
+    EXPECT_EQ(o.CbFiltrDostepne->y(), o.CbFiltrAktywne->y() + o.CbFiltrAktywne->height());
+    EXPECT_LE(o.CbFiltrDostepne->y() + o.CbFiltrDostepne->height(), o.PanFiltry->height());
+
+    // Choosing the state already in force only moves to the data; another state reloads.
+    o.CbFiltrAktywne->setFocus();
+    o.CbFiltrAktywne->setCurrentIndex(0);
+    o.ZmianaKontrolki(o.CbFiltrAktywne);
+    EXPECT_EQ(QApplication::focusWidget(), o.GrDane);
+    EXPECT_EQ(Lista->PodajIlosc(), 2);
+    o.CbFiltrAktywne->setCurrentIndex(1);
+    o.ZmianaKontrolki(o.CbFiltrAktywne);
+    EXPECT_EQ(Lista->FiltrStanu, 1);
+    EXPECT_EQ(Lista->PodajIlosc(), 0) << "no inactive device";
 }
 
 TEST_P(WykazKasTest, BlokadaObejmujeTylkoPokazaneStacjeIWymagaPrawa)
@@ -269,6 +303,20 @@ TEST_P(WykazKasTest, BlokadaObejmujeTylkoPokazaneStacjeIWymagaPrawa)
     EXPECT_TRUE(Nacisnij("OdblokujKomunikacje"));
     EXPECT_EQ(Znaczniki(stacja), 0);
 
+    // The window first opens as wide as its filter panel needs, so the kind box and both hints show whole
+    // (a placement read later keeps to the screen, which is 800 pixels wide in the tests).
+    {
+        TFmQORWykazKas pierwsze(nullptr, Lista.get(), TDmQORListaElementow::TrybWyboruWielu);
+        pierwsze.show();
+        QApplication::processEvents();
+        EXPECT_GT(SprawdzKontrolki(*pierwsze.PanFiltry), 4);
+        const int potrzeba = std::max(pierwsze.LblBlokKomWszystkieKasix2->geometry().right(),
+                                      pierwsze.LblOdblKomWszystkieKasix2->geometry().right()) +
+                             1 + TQORBazaDanych::SkalujOdleglosc(8);
+        EXPECT_EQ(pierwsze.PanFiltry->width(), potrzeba) << "no wider than the hints need";
+        ZachowajZdjecie(pierwsze, u"wykaz_kas_stacje"_s);
+    }
+
     // Without the right to change devices, the chooser of the document lists stops nothing.
     Otworz(3, TDmQORListaElementow::TrybWyboruWielu, ZPrawami({}));
     EXPECT_FALSE(Nacisnij("BlokKomWszystkieKasix"));
@@ -305,6 +353,24 @@ TEST_P(WykazKasTest, PanelParametrowIHarmonogram)
     EXPECT_EQ(godzina(u"7"_s), u"07"_s);
     o.MEdMinButtonClick(false);
     EXPECT_EQ(Lista->Minuta, 0);
+    // The arrows beside each editor step from what was typed, and stop at the range's ends.
+    const auto strzalka = [&](const char* nazwa) {
+        auto* b = o.findChild<QToolButton*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(b, nullptr) << nazwa;
+        if (b != nullptr && b->isVisibleTo(&o) && b->isEnabled())
+            QTest::mouseClick(b, Qt::LeftButton);
+    };
+    o.MEdGodz->setText(u"22"_s);
+    strzalka("MEdGodzWGore");
+    strzalka("MEdGodzWGore");
+    EXPECT_EQ(o.MEdGodz->text(), u"23"_s);
+    strzalka("MEdMinWDol");
+    EXPECT_EQ(o.MEdMin->text(), u"00"_s);
+    strzalka("MEdMinWGore");
+    EXPECT_EQ(Lista->Minuta, 1);
+    EXPECT_EQ(o.MEdMin->text(), u"01"_s);
+    ZachowajZdjecie(o, u"wykaz_kas_harmonogram"_s);
+    SprawdzKontrolki(*o.PanKiedy);
     o.MEdGodz->setFocus();
     QTest::keyClick(o.MEdGodz, Qt::Key_Colon);
     EXPECT_EQ(QApplication::focusWidget(), o.MEdMin);
@@ -328,6 +394,20 @@ TEST_P(WykazKasTest, PanelParametrowIHarmonogram)
     EXPECT_TRUE(Pytania[0].contains(u"parametry importu powinny być ustawione"_s));
     auto r = Ustawienia::Uzytkownika();
     EXPECT_EQ(r->value(KluczKontekstuUrzadzen(Baza().GetNazwaBazy()) + u"/ImportId0"_s).toInt(), kasa);
+
+    // An existing entry for a user who may not mark devices is only shown: editors and arrows stay shut.
+    Okno.reset();
+    Lista = TDmQORWDBase::Utworz<TDmQORListaKas>(nullptr, ZPrawami({}), 7, &harmonogram);
+    Lista->StanWpisu = 2;
+    Okno = std::make_unique<TFmQORWykazKas>(nullptr, Lista.get(), TDmQORListaElementow::TrybZaznaczania);
+    Okno->Przygotuj(true);
+    EXPECT_EQ(Okno->windowTitle(), u"Szczegóły wpisu w harmonogramie Serwera Kasowego"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{Okno->CbDzienTyg, Okno->MEdGodz, Okno->MEdGodzWGore,
+                                                      Okno->MEdMin, Okno->MEdMinWDol})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // The list keeps the schedule: both go before it.
+    Okno.reset();
+    Lista.reset();
 }
 
 } // namespace

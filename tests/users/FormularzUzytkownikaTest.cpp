@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +46,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -889,6 +891,42 @@ TEST_P(FormularzUzytkownikaTest, AkcjeHaselIPaska)
     okno->KliknijPrzycisk(okno->SbNarzedzia);
     EXPECT_TRUE(konfigurowano);
     TFmQORFormularzUzytkownika::OnKonfigurujPasekNarzedziowy() = {};
+}
+
+// What a new record cannot do yet does nothing; the prepaid password waits in it without a word. The e-mail
+// account of another user needs right 0, the own one does not.
+TEST_P(FormularzUzytkownikaTest, AkcjeNowegoIWlasnegoRekordu)
+{
+    QList<int> konta;
+    auto& email = TFmQORFormularzUzytkownika::EdytujKonfiguracjeEMailUzytkownika();
+    const auto poprzedni = std::exchange(email, [&konta](TDmQORWDWykazy*, int id) { konta << id; });
+    const auto przywroc = qScopeGuard([&] { email = poprzedni; });
+
+    auto nowy = Nowy();
+    nowy->UstawIdentyfikator(u"NOWY"_s);
+    nowy->Uprawnienia << Uprawnienie::ObslugaNaKasach;
+    auto okno = Okno(*nowy);
+    Komunikaty.clear();
+    okno->SbZmianaHaslaClick();
+    okno->SbPowKontrahentClick();
+    okno->SbKonfigEmailClick();
+    EXPECT_TRUE(Komunikaty.isEmpty());
+    EXPECT_TRUE(Hasla.isEmpty());
+    EXPECT_TRUE(konta.isEmpty());
+    Ustaw(*okno, okno->EdIdentPrepaid, u"PP-1"_s);
+    okno->SbZmianaHaslaPrepaidClick();
+    EXPECT_EQ(okno->SbZmianaHaslaPrepaid->property("Tag").toInt(), 1);
+    EXPECT_EQ(nowy->NoweHasloPrepaid, *Haslo);
+    EXPECT_EQ(Hasla, QStringList{u"NOWY:3"_s}) << "asked under the log-in identifier";
+    EXPECT_TRUE(Komunikaty.isEmpty()) << "stored with the insert, so nothing to tell yet";
+
+    const int jan = Zapisany(u"JAN"_s);
+    Prawa({Uprawnienie::LogowanieDoProgramow});
+    for (const int id : {jan, Baza().GetUzId()}) {
+        auto u = Wczytany(id);
+        Okno(*u)->SbKonfigEmailClick();
+    }
+    EXPECT_EQ(konta, QList<int>{Baza().GetUzId()});
 }
 
 // A password changed at once waits for the operator's own password: cancelled or wrong, nothing is stored or
