@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace FmQORFormularzMagazynu_detail
@@ -34,23 +36,19 @@ TFmQORFormularzMagazynu::TFmQORFormularzMagazynu(QWidget* owner, TDmQORMagazyn* 
     LblNazwa = new QLabel(fmg::Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), obszar);
     LblNazwa->setObjectName(u"LblNazwa"_s);
     LblNazwa->move(S(48), S(16));
-    LblNazwa->adjustSize();
     EdNazwa = new QLineEdit(obszar);
     EdNazwa->setObjectName(u"EdNazwa"_s);
-    EdNazwa->setGeometry(S(104), S(12), S(337), S(24));
     LblNazwa->setBuddy(EdNazwa);
     PowiazZmiane(EdNazwa);
     LblCenySp = new QLabel(fmg::Tekst(u"LblCenySCaption"_s, u"Zmiany cen sp. na dostawach:"_s), obszar);
     LblCenySp->setObjectName(u"LblCenySp"_s);
     LblCenySp->move(S(48), S(40));
-    LblCenySp->adjustSize();
     CbCenySp = new QComboBox(obszar);
     CbCenySp->setObjectName(u"CbCenySp"_s);
     CbCenySp->addItems({fmg::Tekst(u"CbCenySpItemsAdd"_s, u"<wszystkie>"_s),
                         fmg::Tekst(u"CbCenySpItemsAdd_00001"_s, u"detaliczny"_s),
                         fmg::Tekst(u"CbCenySpItemsAdd_00002"_s, u"hurtowy"_s),
                         fmg::Tekst(u"CbCenySpItemsAdd_00003"_s, u"nocny"_s)});
-    CbCenySp->setGeometry(S(232), S(36), S(209), S(22));
     PowiazZmiane(CbCenySp);
     setTabOrder(EdNazwa, CbCenySp);
     Image->setGeometry(S(8), S(8), S(32), S(32));
@@ -68,8 +66,23 @@ void TFmQORFormularzMagazynu::UlozKontrolki()
     const auto S = &TQORBazaDanych::SkalujOdleglosc;
     LblCenySp->setVisible(PokazCenySp);
     CbCenySp->setVisible(PokazCenySp);
+    // The places are Arial's: a wider face moves a control right of its label, and the window widens with it.
+    const auto uloz = [&](QLabel* etykieta, QWidget* pole, int lewo, int gora, int szerokosc, int wysokosc) {
+        etykieta->adjustSize();
+        const int h = std::max(wysokosc, pole->sizeHint().height());
+        pole->setGeometry(std::max(lewo, etykieta->x() + etykieta->width() + S(6)), gora, szerokosc, h);
+        etykieta->move(etykieta->x(), gora + (h - etykieta->height()) / 2);
+        return pole->x() + pole->width();
+    };
+    int prawo = uloz(LblNazwa, EdNazwa, S(104), S(12), S(337), S(24));
+    if (PokazCenySp)
+        prawo = std::max(prawo,
+                         uloz(LblCenySp, CbCenySp, S(232), EdNazwa->y() + EdNazwa->height(), S(209), S(22)));
+    // Both controls end at one right edge, as designed.
+    for (QWidget* pole : {static_cast<QWidget*>(EdNazwa), static_cast<QWidget*>(CbCenySp)})
+        pole->resize(prawo - pole->x(), pole->height());
     const int wysokosc = S(12) + EdNazwa->height() + (PokazCenySp ? CbCenySp->height() : 0) + S(10);
-    PodajObszar()->setMinimumSize(S(450), wysokosc);
+    PodajObszar()->setMinimumSize(std::max(S(450), prawo + S(9)), wysokosc);
     PodajObszar()->setFixedHeight(wysokosc);
     adjustSize();
 }

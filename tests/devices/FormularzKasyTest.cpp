@@ -557,3 +557,42 @@ TEST_P(FormularzKasyTest, NowaKasaBierzeTylkoMagazynUzytkownika)
 }
 
 } // namespace
+
+#include "devices/ui/PanelDrzewkaAsortymentowKasy.h"
+
+#include <QApplication>
+
+namespace
+{
+
+TEST_P(FormularzKasyTest, ZaznaczenieIOdznaczenieWszystkichAsortymentowNaDrzewku)
+{
+    TPanelDrzewkaAsortymentowKasy::Zarejestruj();
+    Baza().ExecSQL(u"insert into Asort (AsId, Nazwa) values (7, 'Napoje'), (8, 'Soki'), (9, 'Pieczywo')"_s);
+    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, 8, 'TREE_PARENT', '7')"_s);
+    const int id = Dodaj(1, 1, u"KASA_A"_s);
+    TFmQORFormularzKasy& o = Otworz(id);
+    ASSERT_TRUE(o.DrzewkoAsortymentow);
+    o.show();
+    QApplication::setActiveWindow(&o);
+    o.DrzewkoAsortymentow->PodajSiatke()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(o.PodajAktywnaKontrolke(), o.DrzewkoAsortymentow->PodajSiatke());
+    o.ModyfikujPrzyciski(o.PodajStatBar());
+    EXPECT_TRUE(o.PodajStatBar()->ButtonByName(u"Ins"_s).GetVisible());
+
+    EXPECT_TRUE(Nacisnij("Ins"));
+    QStringList przydzielone;
+    for (int i = 0; i < Rekord->Asortymenty.GetCount(); ++i)
+        przydzielone << QString::number(Rekord->Asortymenty.GetValues(i).first) + u':' +
+                            QString::number(Rekord->Asortymenty.GetValues(i).second);
+    przydzielone.sort();
+    EXPECT_EQ(przydzielone, (QStringList{u"-1:7"_s, u"-1:8"_s, u"-1:9"_s})) << "the branch and its leaves";
+    EXPECT_TRUE(Rekord->CzySaZmiany());
+
+    EXPECT_FALSE(Nacisnij("Del")) << "clearing all is left to the bar as not handled";
+    EXPECT_EQ(Rekord->Asortymenty.GetCount(), 0);
+    o.hide();
+}
+
+} // namespace

@@ -218,7 +218,8 @@ TEST_P(OknaFormPlatnosciTest, WykazFormPrzesuwaFormyIPokazujeUsuniete)
     const TJezykTestowy jezyk("QorWyDok_FQorWyFP\tStatBarButtonsPrevCtrlText\tWstecz\n"
                               "QorWyDok_FQorWyFP\tStatBarButtonsKolumnyText\tKolumny\n");
     ASSERT_TRUE(jezyk.CzyWczytany());
-    auto przetlumaczone = Wykaz<TFmQORWykazFormPlatnosciKASIX>(*lista, TDmQORListaElementow::TrybPrzegladania);
+    auto przetlumaczone =
+        Wykaz<TFmQORWykazFormPlatnosciKASIX>(*lista, TDmQORListaElementow::TrybPrzegladania);
     EXPECT_EQ(Przycisk(*przetlumaczone, "PrevCtrl").GetText(), u"Wstecz"_s);
     EXPECT_EQ(Przycisk(*przetlumaczone, "Kolumny").GetText(), u"Kolumny"_s);
 }
@@ -300,6 +301,32 @@ TEST_P(OknaFormPlatnosciTest, WykazKodowWazonychUsuwaTylkoZPrawemIPoPytaniu)
     EXPECT_FALSE(przegladanie->CzyMoznaDodac());
     EXPECT_TRUE(Przycisk(*przegladanie, "Del").GetVisible());
     EXPECT_FALSE(Przycisk(*przegladanie, "Del").GetEnabled());
+}
+
+} // namespace
+
+#include "tests/support/RozmiarOkna.h"
+
+#include <QLabel>
+
+namespace
+{
+
+TEST_P(OknaFormPlatnosciTest, FormularzMagazynuMiesciEtykietyPrzedPolami)
+{
+    Wykazy->PodajParametr(4)->SetAsInteger(1);
+    auto magazyn = TDmQORWDBase::Utworz<TDmQORMagazyn>(nullptr, Wykazy.get());
+    auto okno = std::make_unique<TFmQORFormularzMagazynu>(nullptr, magazyn.get());
+    okno->DostosujWszystkieKontrolki();
+    okno->show();
+    QApplication::processEvents();
+    ZachowajZdjecie(*okno, u"FmQORFormularzMagazynu"_s);
+    for (const auto& [etykieta, pole] : {std::pair<QWidget*, QWidget*>{okno->LblNazwa, okno->EdNazwa},
+                                         std::pair<QWidget*, QWidget*>{okno->LblCenySp, okno->CbCenySp}}) {
+        EXPECT_LE(etykieta->geometry().right(), pole->x()) << etykieta->objectName().toStdString();
+        EXPECT_LE(pole->geometry().right(), okno->PodajObszar()->width()) << pole->objectName().toStdString();
+    }
+    SprawdzKontrolki(*okno);
 }
 
 } // namespace
