@@ -75,27 +75,6 @@ protected:
         okno.EdNazwa->setText(nazwa);
         okno.AkceptujKontrolke(okno.EdNazwa);
     }
-    // A pair of a purchase promotion and a sale promotion linked by one Polityka row, both with a line.
-    std::pair<int, int> Para(int stan = 0)
-    {
-        const int towar = Towar(u"Kawa"_s);
-        const TDateTime od = TDateTime::Now() + 2, do_ = od + 5;
-        auto zakup = Wpis();
-        zakup->UstawTyp(3);
-        zakup->UstawNazwe(u"Para"_s);
-        zakup->UstawWaznyOd(od);
-        zakup->UstawWaznyDo(do_);
-        zakup->DodajTowar(towar, -1);
-        const int idZakupu = zakup->Zapisz();
-        auto sprzedaz = Wpis();
-        sprzedaz->UstawWaznyOd(od);
-        sprzedaz->UstawWaznyDo(do_);
-        sprzedaz->DodajTowar(towar, -1);
-        sprzedaz->UstawDrugiHarmId(idZakupu);
-        const int idSprzedazy = sprzedaz->Zapisz();
-        Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = :U"_s, {{u"U"_s, stan}});
-        return {idZakupu, idSprzedazy};
-    }
 };
 } // namespace FmQORFormularzHarmWpisuTest_detail
 
