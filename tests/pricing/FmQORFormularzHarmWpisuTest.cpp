@@ -94,6 +94,14 @@ TEST_P(OknoHarmWpisu, KontrolkiITytulyKolumn)
         Kontrolka<QDateEdit>(*okno, nazwa);
     EXPECT_EQ(Kontrolka<QComboBox>(*okno, "CbTyp")->itemText(1), u"tymczasowe ceny (promocja)"_s);
     EXPECT_EQ(okno->HdCeny->GetSections().GetCount(), 36);
+    // The row numbers of both grids keep between 50 and 130 pixels, whatever a drag or a stored layout asks.
+    for (TMHeader* naglowek : {okno->HdCeny, okno->HdHarm}) {
+        TMSection* lp = naglowek->GetSections().Find(u"Lp"_s);
+        lp->SetWidth(20);
+        EXPECT_EQ(lp->GetWidth(), 50);
+        lp->SetWidth(400);
+        EXPECT_EQ(lp->GetWidth(), 130);
+    }
     EXPECT_EQ(Tytul(*okno, "RabatHurt"), u"Rabat hurt."_s);
     EXPECT_EQ(Tytul(*okno, "PPromNarzutNoc"), u"Przed prom. narzut noc."_s);
     EXPECT_EQ(okno->windowTitle(), u"Nowy wpis harmonogramu"_s);
