@@ -11,6 +11,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
@@ -26,6 +27,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -164,6 +166,32 @@ TEST_P(OknoHarmWpisu, UkrywanieKolumnWgRodzajuIStanu)
             EXPECT_FALSE(okno->HdCeny->GetSections().Find(k)->GetVisible());
         EXPECT_EQ(okno->PgCtrl->isTabVisible(1), p.Typ == 5);
     }
+}
+
+TEST_P(OknoHarmWpisu, KolumnyUkryteWgStanuNieZostajaWUkladzie)
+{
+    const auto bezUkladu = qScopeGuard([] { Ustawienia::Uzytkownika()->remove(u"Formularze/WpisHZC"_s); });
+    const auto [zakup, sprzedaz] = Para();
+    auto wpis = Wpis();
+    // The user hides one column himself; a planned promotion hides the before-promotion ones by its state.
+    {
+        wpis->Wczytaj(sprzedaz);
+        auto planowana = Okno(*wpis);
+        planowana->WczytajUstawienia();
+        planowana->show();
+        ASSERT_FALSE(planowana->HdCeny->GetSections().Find(u"PPromDet"_s)->GetVisible());
+        planowana->HdCeny->GetSections().Find(u"CenaNoc"_s)->SetVisible(false);
+        planowana->ZapiszUstawienia();
+    }
+    // Once running, the promotion shows them again; the user's own choice stays.
+    Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = 1"_s);
+    wpis->Wczytaj(sprzedaz);
+    auto trwa = Okno(*wpis);
+    trwa->WczytajUstawienia();
+    trwa->show();
+    EXPECT_TRUE(trwa->HdCeny->GetSections().Find(u"PPromDet"_s)->GetVisible());
+    EXPECT_TRUE(trwa->HdCeny->GetSections().Find(u"PPromZak"_s)->GetVisible());
+    EXPECT_FALSE(trwa->HdCeny->GetSections().Find(u"CenaNoc"_s)->GetVisible());
 }
 
 TEST_P(OknoHarmWpisu, ParaWpisowINaglowek)
