@@ -372,6 +372,33 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(dzis, QTime(23, 59)));
 }
 
+TEST_P(OknoHarmWpisu, WspolnyOkresCenZakupuISprzedazy)
+{
+    const auto [zakup, sprzedaz] = Para();
+    auto wpis = Wpis();
+    wpis->Wczytaj(sprzedaz);
+    auto okno = Okno(*wpis);
+    ASSERT_EQ(okno->PodajZakresCen(), 2);
+    // Equal periods: the box is ticked and the sale row only shows them.
+    EXPECT_TRUE(okno->CbOkresCenSp->isChecked());
+    EXPECT_TRUE(okno->CbOkresCenSp->isEnabled());
+    EXPECT_FALSE(okno->DtpDoDatySp->isEnabled());
+    const QDate koniec = okno->PodajWpisZakupu().PodajWaznyDo().ToQDate().addDays(3);
+    okno->UstawOkres(false, false, 0, &koniec, QString(), false, false);
+    for (TDmQORHarmWpis* w : {&okno->PodajWpisZakupu(), &okno->PodajWpisSprzedazy()})
+        EXPECT_EQ(w->PodajWaznyDo().ToQDateTime(), QDateTime(koniec, QTime(23, 59)));
+    EXPECT_EQ(okno->DtpDoDatySp->date(), koniec);
+    // Unticked, the sale row takes its own end with the values it had.
+    okno->CbOkresCenSp->setChecked(false);
+    okno->AkceptujKontrolke(okno->CbOkresCenSp);
+    EXPECT_TRUE(okno->DtpDoDatySp->isEnabled());
+    EXPECT_EQ(okno->DtpDoDatySp->date(), koniec);
+    const QDate koniecSp = koniec.addDays(1);
+    okno->UstawOkres(false, true, 0, &koniecSp, QString(), false, false);
+    EXPECT_EQ(okno->PodajWpisSprzedazy().PodajWaznyDo().ToQDate(), koniecSp);
+    EXPECT_EQ(okno->PodajWpisZakupu().PodajWaznyDo().ToQDate(), koniec);
+}
+
 TEST_P(OknoHarmWpisu, WierszOkresuWgTypu)
 {
     const struct {
