@@ -5,6 +5,9 @@
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORListaTowarowBufora.h"
+
+#include <QDateTime>
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +21,7 @@ const TDaneTowarowHZC::TDaneTowaru& TDaneTowarowHZC::Podaj(int towId)
     Baza->PowiazQuery(q);
     // A natural person's name as producer shows only to a user with right 268.
     q.SetSQL(u"select T.Indeks1, T.Indeks2, T.Opis1, T.Opis2, T.Opis3, T.Opis4, T.CenaOtwarta, T.StatusZam, "
-             "T.TypTowaru, T.Aktywny, case when T.NowoscOd is not null then 1 else 0 end as Nowosc, "
+             "T.TypTowaru, T.Aktywny, T.NowoscOd, T.NowoscPrzez, "
              "(select A.Nazwa from Asort A where A.AsId = T.AsId) as Asortyment, "
              "(select K.Nazwa from Kategoria K where K.KatId = T.KatId) as Kategoria, "_s +
              TDaneOsobFizycznych::KolumnaKontrahenta(u"T.Producent"_s, u"Nazwa"_s,
@@ -53,7 +56,11 @@ const TDaneTowarowHZC::TDaneTowaru& TDaneTowarowHZC::Podaj(int towId)
         d.StatusZam = q.FieldByName(u"StatusZam"_s).GetAsInteger();
         d.TypTowaru = q.FieldByName(u"TypTowaru"_s).GetAsInteger();
         d.Aktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
-        d.Nowosc = q.FieldByName(u"Nowosc"_s).GetAsInteger() != 0;
+        // A novelty for its days from its start, as the goods list and the labels mark it.
+        const TMField& nowoscOd = q.FieldByName(u"NowoscOd"_s);
+        d.Nowosc = TQORListaTowarowBufora::CzyNowosc(
+            nowoscOd.GetIsNull() ? QDateTime() : nowoscOd.GetAsDateTime().ToQDateTime(),
+            q.FieldByName(u"NowoscPrzez"_s).GetAsInteger(), QDateTime::currentDateTime());
         const TMField& precyzja = q.FieldByName(u"Precyzja"_s);
         d.Precyzja = precyzja.GetIsNull() ? 3 : precyzja.GetAsInteger();
         d.Ilosc = q.FieldByName(u"Ilosc"_s).GetAsCurrency();

@@ -14,6 +14,7 @@
 #include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
+#include "pricing/DaneTowarowHZC.h"
 
 #include <QCollator>
 #include <QHash>
@@ -43,7 +44,6 @@ const TKolumnaTowaru KolumnyTowaru[] = {
     {31, nullptr, true},
     {32, u"T.CenaOtwarta", false},
     {33, u"T.StatusZam", false},
-    {34, u"case when T.NowoscOd is not null then 1 else 0 end", false},
 };
 
 const TKolumnaTowaru* KolumnaKlucza(int klucz)
@@ -261,6 +261,13 @@ TDmQORHarmWpis::TWartoscPorownania TDmQORHarmWpis::PodajWartoscPorownania(int to
                 return pochodna(0, pierwotna(towId, 5), pierwotna(towId, poziom));
             return pochodna(klucz == 46 ? 1 : 2, pierwotna(towId, 1), pierwotna(towId, poziom));
         }
+        if (klucz == 34) {
+            // The novelty as the grid's cell shows it.
+            TDaneTowarowHZC dane(PodajBazeDanych());
+            return tekst(dane.Podaj(towId).Nowosc
+                             ? TMLgTools::GetString(u"QorWyDok_DQorHarW"_s, u"Nowosc"_s, u"NOWOŚĆ"_s)
+                             : QString());
+        }
         if (KolumnaKlucza(klucz) != nullptr) {
             const QVariant v = WartoscKolumny(*PodajBazeDanych(), klucz, towId);
             if (klucz == 24) {
@@ -273,10 +280,6 @@ TDmQORHarmWpis::TWartoscPorownania TDmQORHarmWpis::PodajWartoscPorownania(int to
                 return tekst(TekstTrybuCeny(v.isValid() ? v.toInt() : 0));
             if (klucz == 33)
                 return tekst(NazwaStatusuZam(v.isValid() ? v.toInt() : 0, true));
-            if (klucz == 34)
-                return tekst(v.toInt() != 0
-                                 ? TMLgTools::GetString(u"QorWyDok_DQorHarW"_s, u"Nowosc"_s, u"NOWOŚĆ"_s)
-                                 : QString());
             return tekst(TMField::NaTekst(v), KolumnaKlucza(klucz)->Przycinac);
         }
         return {};

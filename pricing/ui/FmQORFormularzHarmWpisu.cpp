@@ -401,11 +401,20 @@ void TFmQORFormularzHarmWpisu::DodajDomyslneKolumnyCen(TMHeader& naglowek)
     const QFontMetrics miara(naglowek.font());
     for (const auto& k : okno::KolumnyCen) {
         const QString tytul = okno::Tekst(QString::fromLatin1(k.Id), QString::fromUtf8(k.Tytul));
-        naglowek.GetSections().Add(
+        TMSection* s = naglowek.GetSections().Add(
             QString::fromLatin1(k.Nazwa), tytul, std::max(k.Szerokosc, miara.horizontalAdvance(tytul) + 14),
             k.Widoczna, true,
             k.WPrawo ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        if (s->HasName(u"Lp"_s))
+            OgraniczKolumneLp(*s);
     }
+}
+
+void TFmQORFormularzHarmWpisu::OgraniczKolumneLp(TMSection& lp)
+{
+    // Row numbers need no more room than a few digits, and never less.
+    lp.SetMinSize(50);
+    lp.SetMaxSize(130);
 }
 
 void TFmQORFormularzHarmWpisu::ZbudujStrony()
@@ -445,8 +454,8 @@ void TFmQORFormularzHarmWpisu::ZbudujStrony()
 
     strona(TSHarmonogram, PanHarm, HdHarm, GrHarm, "TSHarmonogram", "PanHarm", "HdHarm", "GrHarm",
            okno::Tekst(u"TSHarmonCaption"_s, u"Tygodniowy harmonogram cykliczny"_s));
-    HdHarm->GetSections().Add(u"Lp"_s, okno::Tekst(u"HdHarmSectionsLpTitle"_s, u"Lp"_s), 80, true, false,
-                              Qt::AlignRight | Qt::AlignVCenter);
+    OgraniczKolumneLp(*HdHarm->GetSections().Add(u"Lp"_s, okno::Tekst(u"HdHarmSectionsLpTitle"_s, u"Lp"_s),
+                                                 80, true, false, Qt::AlignRight | Qt::AlignVCenter));
     HdHarm->GetSections().Add(u"Od"_s, okno::Tekst(u"HdHarmSectionsOdTitle"_s, u"Początek promocji"_s), 200,
                               true, false);
     HdHarm->GetSections().Add(u"Do"_s, okno::Tekst(u"HdHarmSectionsDoTitle"_s, u"Koniec promocji"_s), 200,

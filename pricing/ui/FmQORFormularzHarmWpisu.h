@@ -79,6 +79,8 @@ public:
     // layout of the column settings, built without a second window on the edited entry (which would pair
     // again and copy the partner's stored header over unsaved edits).
     static void DodajDomyslneKolumnyCen(TMHeader& naglowek);
+    // The width limits of the row-number column of either grid.
+    static void OgraniczKolumneLp(TMSection& lp);
     // The text of the shops field for a count and the shops' names.
     static QString TekstSklepow(int ilosc);
 

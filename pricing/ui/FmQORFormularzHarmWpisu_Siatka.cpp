@@ -185,7 +185,13 @@ void TFmQORFormularzHarmWpisu::DostosujWszystkieKontrolki()
 void TFmQORFormularzHarmWpisu::ZapiszUstawieniaFormularza(const QString& klucz)
 {
     TFmQORFormularzElementu::ZapiszUstawieniaFormularza(klucz);
-    UstawieniaWykazow::ZapiszKolumnyNaglowka(*HdCeny, klucz, QString(), true, nullptr);
+    // Columns this entry's kind and state hid are no choice of the user: the next entry, which may need them,
+    // keeps what the user chose for them.
+    TMacSetOfIntegers wgWpisu;
+    for (const QString& nazwa : KolumnyUkryte)
+        if (const TMSection* s = HdCeny->GetSections().Find(nazwa))
+            wgWpisu.Add(HdCeny->GetSections().IndexOf(s));
+    UstawieniaWykazow::ZapiszKolumnyNaglowka(*HdCeny, klucz, QString(), true, &wgWpisu);
 }
 
 void TFmQORFormularzHarmWpisu::WczytajUstawieniaFormularza(const QString& klucz)

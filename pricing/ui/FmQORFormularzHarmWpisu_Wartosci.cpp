@@ -107,12 +107,18 @@ void TFmQORFormularzHarmWpisu::PrzygotujWpisy(bool ponownie, bool odswiez)
     bool drugiWzorem = false;
     if (!CzyCykliczny()) {
         if (!wpis.CzyNowy() && wpis.PodajDrugiHarmId() >= 0) {
-            DrugiWpis->Wczytaj(wpis.PodajDrugiHarmId());
-            if (DrugiWpis->CzyAktywny() == wpis.CzyAktywny()) {
+            // An import or a paste keeps the partner as the window holds it, with its edits not saved yet and
+            // the lines that arrived; one left unpaired when the window opened stays unpaired.
+            const bool zachowaj = TrwaImport && (DrugiWpis->CzyNowy() ||
+                                                 DrugiWpis->PodajId() == wpis.PodajDrugiHarmId());
+            if (!zachowaj) {
+                DrugiWpis->Wczytaj(wpis.PodajDrugiHarmId());
+                if (DrugiWpis->CzyAktywny() != wpis.CzyAktywny())
+                    DrugiWpis->Nowy();
+            }
+            if (!DrugiWpis->CzyNowy()) {
                 para = true;
                 drugiWzorem = DrugiWpis->PodajId() < wpis.PodajId();
-            } else {
-                DrugiWpis->Nowy();
             }
         } else if (!ponownie && !odswiez && wpis.CzyNowy() && wpis.HarmIdDrugiegoZrodla >= 0) {
             auto zrodlo = TDmQORWDBase::Utworz<TDmQORHarmWpis>(nullptr, Wykazy);

@@ -11,6 +11,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
@@ -26,6 +27,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -75,27 +77,6 @@ protected:
         okno.EdNazwa->setText(nazwa);
         okno.AkceptujKontrolke(okno.EdNazwa);
     }
-    // A pair of a purchase promotion and a sale promotion linked by one Polityka row, both with a line.
-    std::pair<int, int> Para(int stan = 0)
-    {
-        const int towar = Towar(u"Kawa"_s);
-        const TDateTime od = TDateTime::Now() + 2, do_ = od + 5;
-        auto zakup = Wpis();
-        zakup->UstawTyp(3);
-        zakup->UstawNazwe(u"Para"_s);
-        zakup->UstawWaznyOd(od);
-        zakup->UstawWaznyDo(do_);
-        zakup->DodajTowar(towar, -1);
-        const int idZakupu = zakup->Zapisz();
-        auto sprzedaz = Wpis();
-        sprzedaz->UstawWaznyOd(od);
-        sprzedaz->UstawWaznyDo(do_);
-        sprzedaz->DodajTowar(towar, -1);
-        sprzedaz->UstawDrugiHarmId(idZakupu);
-        const int idSprzedazy = sprzedaz->Zapisz();
-        Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = :U"_s, {{u"U"_s, stan}});
-        return {idZakupu, idSprzedazy};
-    }
 };
 } // namespace FmQORFormularzHarmWpisuTest_detail
 
@@ -115,6 +96,14 @@ TEST_P(OknoHarmWpisu, KontrolkiITytulyKolumn)
         Kontrolka<QDateEdit>(*okno, nazwa);
     EXPECT_EQ(Kontrolka<QComboBox>(*okno, "CbTyp")->itemText(1), u"tymczasowe ceny (promocja)"_s);
     EXPECT_EQ(okno->HdCeny->GetSections().GetCount(), 36);
+    // The row numbers of both grids keep between 50 and 130 pixels, whatever a drag or a stored layout asks.
+    for (TMHeader* naglowek : {okno->HdCeny, okno->HdHarm}) {
+        TMSection* lp = naglowek->GetSections().Find(u"Lp"_s);
+        lp->SetWidth(20);
+        EXPECT_EQ(lp->GetWidth(), 50);
+        lp->SetWidth(400);
+        EXPECT_EQ(lp->GetWidth(), 130);
+    }
     EXPECT_EQ(Tytul(*okno, "RabatHurt"), u"Rabat hurt."_s);
     EXPECT_EQ(Tytul(*okno, "PPromNarzutNoc"), u"Przed prom. narzut noc."_s);
     EXPECT_EQ(okno->windowTitle(), u"Nowy wpis harmonogramu"_s);
@@ -177,6 +166,32 @@ TEST_P(OknoHarmWpisu, UkrywanieKolumnWgRodzajuIStanu)
             EXPECT_FALSE(okno->HdCeny->GetSections().Find(k)->GetVisible());
         EXPECT_EQ(okno->PgCtrl->isTabVisible(1), p.Typ == 5);
     }
+}
+
+TEST_P(OknoHarmWpisu, KolumnyUkryteWgStanuNieZostajaWUkladzie)
+{
+    const auto bezUkladu = qScopeGuard([] { Ustawienia::Uzytkownika()->remove(u"Formularze/WpisHZC"_s); });
+    const auto [zakup, sprzedaz] = Para();
+    auto wpis = Wpis();
+    // The user hides one column himself; a planned promotion hides the before-promotion ones by its state.
+    {
+        wpis->Wczytaj(sprzedaz);
+        auto planowana = Okno(*wpis);
+        planowana->WczytajUstawienia();
+        planowana->show();
+        ASSERT_FALSE(planowana->HdCeny->GetSections().Find(u"PPromDet"_s)->GetVisible());
+        planowana->HdCeny->GetSections().Find(u"CenaNoc"_s)->SetVisible(false);
+        planowana->ZapiszUstawienia();
+    }
+    // Once running, the promotion shows them again; the user's own choice stays.
+    Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = 1"_s);
+    wpis->Wczytaj(sprzedaz);
+    auto trwa = Okno(*wpis);
+    trwa->WczytajUstawienia();
+    trwa->show();
+    EXPECT_TRUE(trwa->HdCeny->GetSections().Find(u"PPromDet"_s)->GetVisible());
+    EXPECT_TRUE(trwa->HdCeny->GetSections().Find(u"PPromZak"_s)->GetVisible());
+    EXPECT_FALSE(trwa->HdCeny->GetSections().Find(u"CenaNoc"_s)->GetVisible());
 }
 
 TEST_P(OknoHarmWpisu, ParaWpisowINaglowek)
@@ -355,6 +370,33 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     okno->UstawOkres(false, false, 0, &wczoraj, QString(), false, false);
     EXPECT_EQ(pytania.size(), 1);
     EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(dzis, QTime(23, 59)));
+}
+
+TEST_P(OknoHarmWpisu, WspolnyOkresCenZakupuISprzedazy)
+{
+    const auto [zakup, sprzedaz] = Para();
+    auto wpis = Wpis();
+    wpis->Wczytaj(sprzedaz);
+    auto okno = Okno(*wpis);
+    ASSERT_EQ(okno->PodajZakresCen(), 2);
+    // Equal periods: the box is ticked and the sale row only shows them.
+    EXPECT_TRUE(okno->CbOkresCenSp->isChecked());
+    EXPECT_TRUE(okno->CbOkresCenSp->isEnabled());
+    EXPECT_FALSE(okno->DtpDoDatySp->isEnabled());
+    const QDate koniec = okno->PodajWpisZakupu().PodajWaznyDo().ToQDate().addDays(3);
+    okno->UstawOkres(false, false, 0, &koniec, QString(), false, false);
+    for (TDmQORHarmWpis* w : {&okno->PodajWpisZakupu(), &okno->PodajWpisSprzedazy()})
+        EXPECT_EQ(w->PodajWaznyDo().ToQDateTime(), QDateTime(koniec, QTime(23, 59)));
+    EXPECT_EQ(okno->DtpDoDatySp->date(), koniec);
+    // Unticked, the sale row takes its own end with the values it had.
+    okno->CbOkresCenSp->setChecked(false);
+    okno->AkceptujKontrolke(okno->CbOkresCenSp);
+    EXPECT_TRUE(okno->DtpDoDatySp->isEnabled());
+    EXPECT_EQ(okno->DtpDoDatySp->date(), koniec);
+    const QDate koniecSp = koniec.addDays(1);
+    okno->UstawOkres(false, true, 0, &koniecSp, QString(), false, false);
+    EXPECT_EQ(okno->PodajWpisSprzedazy().PodajWaznyDo().ToQDate(), koniecSp);
+    EXPECT_EQ(okno->PodajWpisZakupu().PodajWaznyDo().ToQDate(), koniec);
 }
 
 TEST_P(OknoHarmWpisu, WierszOkresuWgTypu)

@@ -90,6 +90,27 @@ int HarmWpisTest::ZapiszNowy(int typ, TDateTime od, TDateTime do_, const QString
     return w->Zapisz();
 }
 
+std::pair<int, int> HarmWpisTest::Para(int stan)
+{
+    const int towar = Towar(u"Kawa"_s);
+    const TDateTime od = TDateTime::Now() + 2, do_ = od + 5;
+    auto zakup = Wpis();
+    zakup->UstawTyp(3);
+    zakup->UstawNazwe(u"Para"_s);
+    zakup->UstawWaznyOd(od);
+    zakup->UstawWaznyDo(do_);
+    zakup->DodajTowar(towar, -1);
+    const int idZakupu = zakup->Zapisz();
+    auto sprzedaz = Wpis();
+    sprzedaz->UstawWaznyOd(od);
+    sprzedaz->UstawWaznyDo(do_);
+    sprzedaz->DodajTowar(towar, -1);
+    sprzedaz->UstawDrugiHarmId(idZakupu);
+    const int idSprzedazy = sprzedaz->Zapisz();
+    Baza().ExecSQL(u"update HarmWpis set Uwzgledniony = :U"_s, {{u"U"_s, stan}});
+    return {idZakupu, idSprzedazy};
+}
+
 QVariant HarmWpisTest::Wartosc(const QString& sql, const QVariantMap& parametry)
 {
     auto q = Otworz(sql, parametry);

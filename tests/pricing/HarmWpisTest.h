@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 // A database with goods, shops and the configuration module, on which schedule entries are made.
 class HarmWpisTest : public BazaTest
@@ -24,6 +25,9 @@ protected:
     // A shop that is also a contractor, as the shop lists read them.
     void SklepKontrahent(int id);
     int ZapiszNowy(int typ, TDateTime od, TDateTime do_, const QString& nazwa = QString());
+    // A purchase promotion and a sale promotion, each with a line of the goods "Kawa", linked by one Polityka
+    // row, both in the given state: the ids of the purchase and the sale entry.
+    std::pair<int, int> Para(int stan = 0);
     QVariant Wartosc(const QString& sql, const QVariantMap& parametry = {});
     int Liczba(const QString& sql, const QVariantMap& parametry = {});
     qint64 Polecenia();

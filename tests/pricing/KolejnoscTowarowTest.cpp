@@ -5,7 +5,9 @@
 #include "pricing/QORKolejnoscTowarow.h"
 #include "tests/pricing/HarmWpisTest.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +96,11 @@ TEST_P(PorownanieTowarow, KluczeSortowania)
     wpis->UstawCene(t23, 1, Currency::FromDouble(10));
     EXPECT_EQ(Posortowane(*wpis, {zw, t23}, 17, true), (QList<int>{zw, t23}));
     EXPECT_EQ(Posortowane(*wpis, {zw, t23}, 8, true), (QList<int>{t23, zw}));
+    // A novelty whose days have passed is no longer one.
+    for (const auto& [towId, dni] : {std::pair{zw, -1}, std::pair{t23, -40}})
+        Baza().ExecSQL(u"update Towar set NowoscOd = :N, NowoscPrzez = 30 where TowId = :T"_s,
+                       {{u"N"_s, QDate::currentDate().addDays(dni)}, {u"T"_s, towId}});
+    EXPECT_EQ(Posortowane(*wpis, {zw, t23}, 34, true), (QList<int>{t23, zw}));
 }
 
 TEST_P(PorownanieTowarow, KazdeSortowanieCzytaBiezaceDaneTowarow)

@@ -4,6 +4,7 @@
 
 #include "pricing/SchowekHarmWpisu.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -284,6 +285,33 @@ TEST_P(SchowekWpisu, KopiaWklejonaDoNowegoWpisu)
     EXPECT_EQ(nowyCykliczny->PodajTyp(), 5);
     ASSERT_EQ(nowyCykliczny->PodajIloscCykli(), 2);
     EXPECT_EQ(nowyCykliczny->PodajKoniecCyklu(1), 2100);
+}
+
+TEST_P(SchowekWpisu, WklejenieNaZapisanaParePozostawiaZmianyWpisuDrugiegoKierunku)
+{
+    const auto [idZakupu, idSprzedazy] = Para();
+    const int b = Towar(u"Herbata"_s);
+    auto wpis = Wpis();
+    wpis->Wczytaj(idSprzedazy);
+    auto okno = Okno(*wpis);
+    ASSERT_EQ(okno->PodajZakresCen(), 2);
+    const int a = okno->KolejnoscTowarow->PodajTowId(0);
+    // A new purchase price typed, not saved yet, then sale goods pasted from another entry.
+    TMSections& sekcje = okno->HdCeny->GetSections();
+    okno->GrCenyAcceptText(sekcje.IndexOf(sekcje.Find(u"CenaZak"_s)), okno->KolejnoscTowarow->ZnajdzTowar(a),
+                           u"7"_s);
+    QGuiApplication::clipboard()->setText(
+        u"QOR7_WpisHZC\r\nTYP:SP;PROMOCJA\r\nSP_TOWARY:1\r\nSP_TOWAR_0:%1;90000\r\n"_s.arg(b));
+    Potwierdz();
+    okno->SbWklejClick();
+    EXPECT_EQ(Komunikaty, QStringList());
+    Currency cena;
+    EXPECT_TRUE(okno->PodajWpisZakupu().PodajCene(a, 1, cena));
+    EXPECT_EQ(cena, Currency::FromInt(7)) << "the typed purchase price stays";
+    EXPECT_EQ(okno->PodajWpisZakupu().PodajId(), idZakupu);
+    EXPECT_TRUE(okno->PodajWpisSprzedazy().CzyJestTowar(b));
+    EXPECT_EQ(okno->KolejnoscTowarow->PodajLiczbe(), 2);
+    EXPECT_EQ(okno->PodajZakresCen(), 2);
 }
 
 TEST_P(SchowekWpisu, WklejanieKonczySieZawszeBezTrybuImportu)

@@ -160,14 +160,15 @@ TEST_P(SiatkaCen, KolumnyTowaruIPochodneCen)
     Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('kg', 5)"_s);
     Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
     Baza().ExecSQL(u"update Towar set Indeks1 = ' 123 ', Indeks2 = 'PK', Opis1 = ' o1', Opis4 = 'o4 ', "
-                   "CenaOtwarta = 1, StatusZam = 2, NowoscOd = :N, "
+                   "CenaOtwarta = 1, StatusZam = 2, NowoscOd = :N, NowoscPrzez = 30, "
                    "AsId = (select max(AsId) from Asort), KatId = (select max(KatId) from Kategoria), "
                    "Producent = (select max(KontrId) from Kontrahent), "
                    "JMId = (select JMId from JM where Nazwa = 'kg') where TowId = :T"_s,
-                   {{u"N"_s, QDate(2026, 1, 1)}, {u"T"_s, a}});
-    Baza().ExecSQL(u"update Towar set CenaOtwarta = 7, JMId = (select JMId from JM where Nazwa = 'szt') "
-                   "where TowId = :T"_s,
-                   {{u"T"_s, b}});
+                   {{u"N"_s, QDate::currentDate().addDays(-1)}, {u"T"_s, a}});
+    // B's novelty ended ten days ago.
+    Baza().ExecSQL(u"update Towar set CenaOtwarta = 7, JMId = (select JMId from JM where Nazwa = 'szt'), "
+                   "NowoscOd = :N, NowoscPrzez = 30 where TowId = :T"_s,
+                   {{u"N"_s, QDate::currentDate().addDays(-40)}, {u"T"_s, b}});
     Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, :T, 2.5)"_s, {{u"T"_s, a}});
     Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, :T, 3)"_s, {{u"T"_s, b}});
     auto wpis = Wpis();
