@@ -147,12 +147,18 @@ bool TFmQORFormularzHarmWpisu::DodajLubPoprawCykl(int wiersz)
     int indeks = wiersz;
     const bool dodany = nowy ? sp.DodajCykl(od, do_, &indeks) : sp.ZmienCykl(indeks, od, do_);
     if (!dodany) {
+        // Each message has its own id: a translation of the clash of a new cycle must not reword the
+        // clash of a changed one.
         const QString konflikt =
-            promocja ? (nowy ? u"Jest konflikt nowego okresu promocji z innymi cyklami na liście."_s
-                             : u"Jest konflikt okresu promocji z innymi cyklami na liście."_s)
-                     : (nowy ? u"Jest konflikt nowego czasu zmiany z innymi cyklami na liście."_s
-                             : u"Jest konflikt czasu zmiany z innymi cyklami na liście."_s);
-        TxTools::MsgBox(tekst + fpr::T(promocja ? "CyklKonfliktOkresu" : "CyklKonfliktCzasu", konflikt),
+            promocja ? (nowy ? fpr::T("CyklKonfliktNowegoOkresu",
+                                      u"Jest konflikt nowego okresu promocji z innymi cyklami na liście."_s)
+                             : fpr::T("CyklKonfliktOkresu",
+                                      u"Jest konflikt okresu promocji z innymi cyklami na liście."_s))
+                     : (nowy ? fpr::T("CyklKonfliktNowegoCzasu",
+                                      u"Jest konflikt nowego czasu zmiany z innymi cyklami na liście."_s)
+                             : fpr::T("CyklKonfliktCzasu",
+                                      u"Jest konflikt czasu zmiany z innymi cyklami na liście."_s));
+        TxTools::MsgBox(tekst + konflikt,
                         promocja ? fpr::T("CyklZakresTytul", u"Nieprawidłowy zakres"_s)
                                  : fpr::T("CyklCzasTytul", u"Nieprawidłowy czas"_s),
                         TxTools::mbOK | TxTools::mbIconWarning);

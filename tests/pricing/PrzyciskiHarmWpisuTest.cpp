@@ -27,6 +27,7 @@
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/pricing/HarmWpisTest.h"
+#include "tests/support/JezykTestowy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,7 +165,7 @@ TEST_P(PrzyciskiWpisu, StanyPrzyciskowWgStronyFokusuIRodzaju)
     c.GrHarmGetText(1, 0, od);
     c.GrHarmGetText(2, 0, do_);
     EXPECT_EQ(od + u" / "_s + do_, TDmQORHarmWpis::PodajTekstMinutyTygodnia(600, false) + u" / "_s +
-                                        TDmQORHarmWpis::PodajTekstMinutyTygodnia(900, false));
+                                       TDmQORHarmWpis::PodajTekstMinutyTygodnia(900, false));
 
     // A finished entry changes nothing: its goods cannot leave the list.
     auto stary = Wpis();
@@ -206,6 +207,25 @@ TEST_P(PrzyciskiWpisu, CykleIUsuwanieTowarow)
     EXPECT_TRUE(Nacisnij("Dodaj"));
     ASSERT_EQ(zmiana->PodajIloscCykli(), 2);
     EXPECT_EQ(zmiana->PodajKoniecCyklu(1), 1440 + 600);
+    // Moving Tuesday's cycle onto Monday's clashes: its own message, translated apart from the one of a
+    // new cycle, which keeps its text.
+    {
+        const TJezykTestowy jezyk("QorWyDok_FQorFmHW\tCyklKonfliktCzasu\tZmieniony czas koliduje.\n");
+        ASSERT_TRUE(jezyk.CzyWczytany());
+        o.GrHarm->SetRow(1);
+        Fokus(o.GrHarm);
+        Komunikaty.clear();
+        Czas(0, 10);
+        EXPECT_TRUE(Nacisnij("Karta"));
+        Czas(0, 10);
+        EXPECT_TRUE(Nacisnij("Dodaj"));
+        ASSERT_EQ(Komunikaty.size(), 2);
+        EXPECT_TRUE(Komunikaty[0].endsWith(u"\r\nZmieniony czas koliduje."_s)) << Komunikaty[0].toStdString();
+        EXPECT_TRUE(
+            Komunikaty[1].endsWith(u"\r\nJest konflikt nowego czasu zmiany z innymi cyklami na liście."_s))
+            << Komunikaty[1].toStdString();
+        EXPECT_EQ(zmiana->PodajKoniecCyklu(1), 1440 + 600);
+    }
     // Deleting asks first.
     o.GrHarm->SetRow(1);
     Fokus(o.GrHarm);
