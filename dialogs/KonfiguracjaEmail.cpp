@@ -27,11 +27,11 @@ QMap<QString, QString> Wiersze(const TQORBazaDanych& baza, const QString& grupa)
     q.SetSQL(u"select ParNazwa, ParWartosc from Konfig where ParGrupa = :G"_s);
     q.ParamByName(u"G"_s).SetAsString(grupa);
     q.Open();
+    // A row without a value still stands: the "KonfigGlobal" marker counts by its presence alone, and a
+    // value read from nothing is an empty text.
     QMap<QString, QString> w;
     for (q.First(); !q.GetEof(); q.Next())
-        if (!q.FieldByName(u"ParWartosc"_s).GetIsNull())
-            w.insert(q.FieldByName(u"ParNazwa"_s).GetAsString(),
-                     q.FieldByName(u"ParWartosc"_s).GetAsString());
+        w.insert(q.FieldByName(u"ParNazwa"_s).GetAsString(), q.FieldByName(u"ParWartosc"_s).GetAsString());
     return w;
 }
 

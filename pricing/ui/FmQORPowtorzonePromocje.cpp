@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,14 @@ const QColor Tlo(204, 255, 255);
 const QColor TloWybrane(0, 68, 68);
 const QColor Czerwone(255, 136, 136);
 const QColor CzerwoneWybrane(255, 34, 34);
+
+// The other entry's cells: a light tint, dark on the selected row with light text to stay readable.
+void Zabarwienie(bool wybrany, QColor& tlo, QColor& tekst)
+{
+    tlo = wybrany ? TloWybrane : Tlo;
+    if (wybrany)
+        tekst = Qt::white;
+}
 
 } // namespace FmQORPowtorzonePromocje_detail
 
@@ -246,6 +255,9 @@ void TFmQORPowtorzonePromocje::Zbuduj()
     };
     panel(true, PanPromocjeZak, HPromZak, GrPromZak);
     panel(false, PanPromocjeSp, HPromSp, GrPromSp);
+    // A sales row is the goods item's four price lines: a line picked selects the whole row.
+    connect(GrPromSp->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ZaznaczWierszSprzedazy(); });
     // A width set in either grid reaches the like-named section of the other.
     auto sprzegnij = [this](TMHeader* z, TMHeader* na) {
         connect(z, &QHeaderView::sectionResized, this, [this, z, na](int indeks, int, int szerokosc) {
@@ -280,6 +292,26 @@ QString TFmQORPowtorzonePromocje::Kolumna(bool zakupu, int kolumna) const
 {
     const TMSection* s = (zakupu ? HPromZak : HPromSp)->GetSections().GetItem(kolumna);
     return s != nullptr ? s->GetName() : QString();
+}
+
+void TFmQORPowtorzonePromocje::ZaznaczWierszSprzedazy()
+{
+    QItemSelectionModel* wybor = GrPromSp->selectionModel();
+    const int linia = GrPromSp->GetRow();
+    const int kolumny = GrPromSp->model()->columnCount();
+    if (linia < 0 || kolumny == 0)
+        return;
+    const int pierwsza = linia - linia % fpp::LinieSprzedazy;
+    const int ostatnia = std::min(pierwsza + fpp::LinieSprzedazy, GrPromSp->GetRowCount()) - 1;
+    const QItemSelection wiersz(GrPromSp->model()->index(pierwsza, 0),
+                                GrPromSp->model()->index(ostatnia, kolumny - 1));
+    bool caly = true;
+    for (int l = pierwsza; l <= ostatnia && caly; ++l)
+        caly = wybor->isRowSelected(l);
+    if (caly && wybor->selectedRows().size() == ostatnia - pierwsza + 1)
+        return;
+    // Selecting again calls back here, and then finds the whole row selected.
+    wybor->select(wiersz, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 const TQORPromocjaTowaru* TFmQORPowtorzonePromocje::Rekord(bool zakupu, int wiersz) const
@@ -380,7 +412,7 @@ void TFmQORPowtorzonePromocje::GrPromZakGetColors(int kolumna, int wiersz, QColo
         tlo = wybrany ? fpp::CzerwoneWybrane : fpp::Czerwone;
         tekst = wybrany ? QColor(Qt::white) : QColor(Qt::black);
     } else if (k == u"HarmId"_s || k == u"HarmNazwa"_s || k == u"InnaCena"_s || k == u"CzasPromocji"_s) {
-        tlo = wybrany ? fpp::TloWybrane : fpp::Tlo;
+        fpp::Zabarwienie(wybrany, tlo, tekst);
     }
 }
 
@@ -388,7 +420,9 @@ void TFmQORPowtorzonePromocje::GrPromSpGetColors(int kolumna, int wiersz, QColor
 {
     const TQORPromocjaTowaru* r = Rekord(false, wiersz);
     const QString k = Kolumna(false, kolumna);
-    const bool wybrany = GrPromSp->GetRow() == wiersz;
+    // The four lines of a row are selected together.
+    const bool wybrany = GrPromSp->GetRow() >= 0 &&
+                         GrPromSp->GetRow() / fpp::LinieSprzedazy == wiersz / fpp::LinieSprzedazy;
     const bool rozne = r != nullptr && (TQORPromocjaTowaru::CzyRozneCeny(r->Cena, r->InnaCena) ||
                                         TQORPromocjaTowaru::CzyRozneCeny(r->CenaHurt, r->InnaCenaHurt) ||
                                         TQORPromocjaTowaru::CzyRozneCeny(r->CenaDod, r->InnaCenaDod) ||
@@ -400,7 +434,7 @@ void TFmQORPowtorzonePromocje::GrPromSpGetColors(int kolumna, int wiersz, QColor
         tekst = wybrany ? QColor(Qt::white) : QColor(Qt::black);
     } else if (k == u"HarmId"_s || k == u"HarmNazwa"_s || k.startsWith(u"InnaCena"_s) ||
                k == u"CzasPromocji"_s) {
-        tlo = wybrany ? fpp::TloWybrane : fpp::Tlo;
+        fpp::Zabarwienie(wybrany, tlo, tekst);
     }
 }
 

@@ -74,6 +74,7 @@ private:
     static QString TekstWspolny(const TQORPromocjaTowaru& r, const QString& kolumna, bool pierwszy);
     void Zbuduj();
     void UstawWysokoscZakupu();
+    void ZaznaczWierszSprzedazy();
 
     TListaPromocjiTowarow* Zakupu;
     TListaPromocjiTowarow* Sprzedazy;

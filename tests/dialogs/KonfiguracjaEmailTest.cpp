@@ -62,6 +62,12 @@ TEST_P(KonfiguracjaEmail, TheMarkerChoosesTheGroupAndAGivenUserNeverTouchesIt)
     EXPECT_EQ(Wartosc(Wlasna(), u"KonfigGlobal"_s), u"1"_s);
     EXPECT_EQ(Wartosc(u"KonfigEmail"_s, u"Login"_s), u"biuro@example.com"_s);
 
+    // The marker counts by its presence, whatever its value.
+    Baza().ExecSQL(u"update Konfig set ParWartosc = null where ParGrupa = :G and ParNazwa = 'KonfigGlobal'"_s,
+                   {{u"G"_s, Wlasna()}});
+    ASSERT_TRUE(TKonfiguracjaEmail::OdczytajKonfiguracje(&Wykazy(), -1, konto));
+    EXPECT_EQ(konto.Login, u"biuro@example.com"_s);
+
     TKonfiguracjaEmail::WyczyscKonfiguracje(&Wykazy(), -1, false);
     EXPECT_FALSE(TKonfiguracjaEmail::CzyKonfiguracjaGlobalna(&Wykazy(), -1))
         << "clearing the own group drops the marker";

@@ -11,7 +11,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLabel>
+#include <QTest>
 #include <QTime>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -229,6 +231,37 @@ TEST_F(PowtorzonePromocje, ZapamietanaWysokoscZostawiaMiejsceObuSiatek)
             EXPECT_GT(wysokoscZak, 50) << "opening " << otwarcie;
         }
     }
+}
+
+TEST_F(PowtorzonePromocje, WierszSprzedazyZaznaczaSieCalyICzytelnie)
+{
+    // A sales row is the goods item's four price lines: a click on any of them selects and colours them all.
+    Zak = {Rekord(0, 10, 7, 2, 2)};
+    Sp = {Rekord(0, 10, 7, 5, 5), Rekord(1, 11, 8, 6, 6)};
+    auto okno = Okno(Czas(1, 8, 0), Czas(5, 20, 0));
+    okno->show();
+    QCoreApplication::processEvents();
+    TMTextGrid* siatka = okno->GrPromSp;
+    const int nazwa = Kolumna(okno->HPromSp, u"HarmNazwa"_s);
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {},
+                      siatka->visualRect(siatka->model()->index(6, nazwa)).center());
+    ASSERT_EQ(siatka->GetRow(), 6);
+    QList<int> wybrane;
+    for (const QModelIndex& i : siatka->selectionModel()->selectedRows())
+        wybrane << i.row();
+    std::sort(wybrane.begin(), wybrane.end());
+    EXPECT_EQ(wybrane, (QList<int>{4, 5, 6, 7}));
+    QColor tlo, tekst;
+    okno->GrPromSpGetColors(nazwa, 4, tlo, tekst);
+    EXPECT_EQ(tlo, QColor(0, 68, 68));
+    EXPECT_EQ(tekst, QColor(Qt::white)) << "light text on the dark tint";
+    tlo = tekst = QColor();
+    okno->GrPromSpGetColors(nazwa, 3, tlo, tekst);
+    EXPECT_EQ(tlo, QColor(204, 255, 255));
+    EXPECT_FALSE(tekst.isValid());
+    okno->GrPromZak->SetRow(0);
+    okno->GrPromZakGetColors(Kolumna(okno->HPromZak, u"HarmNazwa"_s), 0, tlo, tekst);
+    EXPECT_EQ(tekst, QColor(Qt::white));
 }
 
 } // namespace FmQORPowtorzonePromocjeTest_detail
