@@ -54,7 +54,8 @@ public:
     void SetDeadMargins(int side, int percent);
     // 0 is the preview's fastest scrolling, a setting of its own; only a negative value is raised.
     void SetScrollDiv(int value) { ScrollDiv = value < 0 ? 0 : value; }
-    void SetFactor(int value) { Factor = value < 1 ? 1 : value; }
+    // An enlargement of 0 % leaves the condensed characters as they are.
+    void SetFactor(int value) { Factor = value < 0 ? 0 : value; }
     int MinPageCountToQuery() const { return FMinPageCountToQuery; }
     void SetMinPageCountToQuery(int value) { FMinPageCountToQuery = value < 1 ? 1 : value; }
     int TextHeight() const { return FTextHeight; }

@@ -144,7 +144,7 @@ TEST_F(DrukarkaTest, SettingsDialogWithoutPrintersStaysOpenAndCancelWritesNothin
     TxTools::UstawObslugeMsgBox(poprzednia);
 }
 
-TEST_F(DrukarkaTest, ThePreviewScrollingTrackBarShowsAndStoresBothOfItsEnds)
+TEST_F(DrukarkaTest, TheScrollingTrackBarAndTheEnlargementStoreTheLowestValuesTheyOffer)
 {
     struct Przypadek {
         int Zapisane, Pozycja;
@@ -161,4 +161,16 @@ TEST_F(DrukarkaTest, ThePreviewScrollingTrackBarShowsAndStoresBothOfItsEnds)
         okno.Zapisz();
         EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Wydruki/ScrollDiv")).toInt(), p.Pozycja);
     }
+    // An enlargement of 0 % is one the edit takes: it is stored and shown again as typed.
+    {
+        TFmQORUstawieniaWydrukow okno(nullptr, *Modul);
+        okno.Wczytaj();
+        Wpisz(okno, okno.EdFactor, QStringLiteral("0"));
+        okno.Zapisz();
+    }
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Wydruki/Factor")).toInt(), 0);
+    Modul->WczytajUstawienia();
+    TFmQORUstawieniaWydrukow okno(nullptr, *Modul);
+    okno.Wczytaj();
+    EXPECT_EQ(okno.EdFactor->text(), QStringLiteral("0"));
 }
