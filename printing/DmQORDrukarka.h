@@ -105,7 +105,7 @@ public:
     QString OstatniPlikPDF;
 
     // A file name as the PDF exports take it: characters that are not allowed or could leave the folder
-    // become "_", control characters go, and trailing dots and blanks are dropped.
+    // become "_", control characters go, blanks around it are trimmed; a name of dots alone is empty.
     static QString OczyscNazwePliku(const QString& nazwa);
     // A folder without its trailing separators and blanks.
     static QString BezSeparatorowNaKoncu(const QString& katalog);

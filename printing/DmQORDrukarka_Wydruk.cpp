@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 
 namespace DmQORDrukarka_Wydruk
 {
@@ -47,10 +48,12 @@ QString TDmQORDrukarka::OczyscNazwePliku(const QString& nazwa)
             continue;
         wynik += QStringLiteral("\\/:*?<>|\"'&^").contains(z) ? QChar(QLatin1Char('_')) : z;
     }
-    // A name ending in dots or blanks is not the name the file gets on every system.
-    while (!wynik.isEmpty() && (wynik.endsWith(QLatin1Char('.')) || wynik.endsWith(QLatin1Char(' '))))
-        wynik.chop(1);
-    return wynik.trimmed();
+    // Trailing dots stay: the exports take the extension from the last dot, so a name ending in one gets
+    // ".pdf" in place of the empty extension and keeps the rest. Dots alone would name a hidden file.
+    wynik = wynik.trimmed();
+    if (std::all_of(wynik.cbegin(), wynik.cend(), [](QChar z) { return z == u'.' || z == u' '; }))
+        return {};
+    return wynik;
 }
 
 void TDmQORDrukarka::UruchomZadanie(TMPrinter& drukarka, int rodzaj, const QString& tytulZadania,

@@ -111,9 +111,11 @@ void TDmQORGridPrint::DodajLinieWCzesciach(TMPrintDocument& dokument, TMPrintBan
             DfGrPrintRec* r = opis(i);
             if (r->Strona >= 0)
                 continue;
+            // Its previous frame column too: for the first description that is the frame column left of the
+            // first value, shown in every part whether or not the ordinal column prints.
             const auto& kolumny = tekst ? r->KolumnyTxt : r->KolumnyGraf;
-            for (int j = i == 0 ? 1 : 0; j < 3; ++j)
-                pasmo.ColumnByName(kolumny[j]).SetActive(true);
+            for (const QString& kolumna : kolumny)
+                pasmo.ColumnByName(kolumna).SetActive(true);
             if (wzieta && zaSzerokie()) {
                 koniec = i;
                 break;

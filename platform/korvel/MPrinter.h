@@ -52,8 +52,10 @@ public:
     int DeadMargin(int side) const { return side >= 0 && side < 4 ? FDeadMargins[side] : 0; }
     // Side 0 left, 1 top, 2 right, 3 bottom, in percent of the page, 0 to 99.
     void SetDeadMargins(int side, int percent);
-    void SetScrollDiv(int value) { ScrollDiv = value < 1 ? 1 : value; }
-    void SetFactor(int value) { Factor = value < 1 ? 1 : value; }
+    // 0 is the preview's fastest scrolling, a setting of its own; only a negative value is raised.
+    void SetScrollDiv(int value) { ScrollDiv = value < 0 ? 0 : value; }
+    // An enlargement of 0 % leaves the condensed characters as they are.
+    void SetFactor(int value) { Factor = value < 0 ? 0 : value; }
     int MinPageCountToQuery() const { return FMinPageCountToQuery; }
     void SetMinPageCountToQuery(int value) { FMinPageCountToQuery = value < 1 ? 1 : value; }
     int TextHeight() const { return FTextHeight; }

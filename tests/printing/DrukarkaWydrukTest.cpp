@@ -38,7 +38,9 @@ TEST_F(DrukarkaTest, DirectPdfNamesAreCleanedAndNeverOverwrite)
         {{}, QStringLiteral("Spis z natury"), QStringLiteral("Spis z natury.pdf")},
         {QStringLiteral("Raport.2024.xls"), {}, QStringLiteral("Raport.2024.pdf")},
         {QStringLiteral("Duzy.PDF"), {}, QStringLiteral("Duzy.PDF")},
-        {QStringLiteral("co?\tto.. "), {}, QStringLiteral("co_to.pdf")},
+        {QStringLiteral("co?\tto.. "), {}, QStringLiteral("co_to..pdf")},
+        // A name ending in a dot has an empty extension, which ".pdf" replaces: the rest of the name stays.
+        {{}, QStringLiteral("ABC Sp. z o.o."), QStringLiteral("ABC Sp. z o.o.pdf")},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.Plik.toStdString());
@@ -48,6 +50,11 @@ TEST_F(DrukarkaTest, DirectPdfNamesAreCleanedAndNeverOverwrite)
         EXPECT_EQ(sciezka, katalog.path() + QLatin1Char('/') + p.Plik);
         EXPECT_TRUE(TekstPDF(sciezka).contains(QStringLiteral("Pozycja pierwsza")));
     }
+    // Dots alone would name a hidden file: the default name serves.
+    QTemporaryDir kropki;
+    EXPECT_EQ(Modul->EksportujDoPDF(2, {}, Linie({QStringLiteral("x")}), QStringLiteral(" . . "), 1, {}, {},
+                                    kropki.path()),
+              kropki.filePath(QStringLiteral("Qorvana_7.pdf")));
     // The same name again: "_" and the stamp, the first file left as it was.
     const QString druga = Modul->EksportujDoPDF(2, {}, Linie({QStringLiteral("druga")}),
                                                 QStringLiteral("a:b/c"), 1, {}, {}, katalog.path());

@@ -451,6 +451,20 @@ TEST_F(GridPrintTest, TheSplitEndsWhenTheRepeatedColumnsFillThePage)
     EXPECT_TRUE(d->Page(1).Records().front()->Field(QStringLiteral("C_2")));
 }
 
+TEST_F(GridPrintTest, TheSplitShowsTheFrameLeftOfTheFirstValueWithoutTheOrdinalColumn)
+{
+    for (const bool tekst : {false, true}) {
+        SCOPED_TRACE(tekst);
+        auto t = Tabela(2, {300, 300});
+        t->PokazLp = false;
+        ZbudujRaport(*t, tekst);
+        const TMPrintBand& pasmo = tekst ? *t->PasmoLiniiTxt : *t->PasmoLinii;
+        EXPECT_FALSE(pasmo.ColumnByName(QStringLiteral("HSLp")).Active);
+        EXPECT_TRUE(pasmo.ColumnByName(QStringLiteral("_CRamka2")).Active);
+        Tabele.clear();
+    }
+}
+
 TEST_F(GridPrintTest, ReportParametersAndFiltersGoWhereTheConfigurationSays)
 {
     auto t = Tabela(1, {300});

@@ -143,3 +143,34 @@ TEST_F(DrukarkaTest, SettingsDialogWithoutPrintersStaysOpenAndCancelWritesNothin
     TFmQORUstawieniaWydrukow::UstawUstawienieDrukarki({});
     TxTools::UstawObslugeMsgBox(poprzednia);
 }
+
+TEST_F(DrukarkaTest, TheScrollingTrackBarAndTheEnlargementStoreTheLowestValuesTheyOffer)
+{
+    struct Przypadek {
+        int Zapisane, Pozycja;
+    };
+    // Beyond the ends the track bar shows its nearest end, and that end is what is stored; the fast end, 0,
+    // is a position like any other.
+    for (const Przypadek& p : {Przypadek{7, 4}, Przypadek{-2, 0}, Przypadek{0, 0}}) {
+        SCOPED_TRACE(p.Zapisane);
+        Zapisz(false, QStringLiteral("Wydruki/ScrollDiv"), p.Zapisane);
+        Modul->WczytajUstawienia();
+        TFmQORUstawieniaWydrukow okno(nullptr, *Modul);
+        okno.Wczytaj();
+        EXPECT_EQ(okno.TbDiv->value(), p.Pozycja);
+        okno.Zapisz();
+        EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Wydruki/ScrollDiv")).toInt(), p.Pozycja);
+    }
+    // An enlargement of 0 % is one the edit takes: it is stored and shown again as typed.
+    {
+        TFmQORUstawieniaWydrukow okno(nullptr, *Modul);
+        okno.Wczytaj();
+        Wpisz(okno, okno.EdFactor, QStringLiteral("0"));
+        okno.Zapisz();
+    }
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Wydruki/Factor")).toInt(), 0);
+    Modul->WczytajUstawienia();
+    TFmQORUstawieniaWydrukow okno(nullptr, *Modul);
+    okno.Wczytaj();
+    EXPECT_EQ(okno.EdFactor->text(), QStringLiteral("0"));
+}
