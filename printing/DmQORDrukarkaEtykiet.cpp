@@ -78,11 +78,13 @@ void TDmQORDrukarkaEtykiet::ZwolnijKontrahenta()
     FKontrahentProducenta.reset();
 }
 
-TDmQORKontrahent* TDmQORDrukarkaEtykiet::KontrahentProducenta()
+TDmQORKontrahent& TDmQORDrukarkaEtykiet::KontrahentProducenta(int id)
 {
     if (!FKontrahentProducenta)
         FKontrahentProducenta = Utworz<TDmQORKontrahent>(nullptr, PodajWykazy());
-    return FKontrahentProducenta.get();
+    if (FKontrahentProducenta->CzyNowy() || FKontrahentProducenta->PodajId() != id)
+        FKontrahentProducenta->Wczytaj(id);
+    return *FKontrahentProducenta;
 }
 
 void TDmQORDrukarkaEtykiet::DodajDoKolejki(bool uzupelnij, TDmQORTowar* towar, const TZadanieEtykiety& z)

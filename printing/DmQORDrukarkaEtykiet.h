@@ -212,7 +212,8 @@ private:
     // The server's busy text; empty shows a free server, whose error and warning are then checked.
     bool CzyZajetyPrzyWydruku(TPostep& postep);
     bool CzyZajetyPrzyZamykaniu(TPostep& postep);
-    TDmQORKontrahent* KontrahentProducenta();
+    // The cached producer record, loaded with the id unless it holds it already.
+    TDmQORKontrahent& KontrahentProducenta(int id);
     // The first lines of a sequence on the server, its error and warning cleared.
     void RozpocznijNaSerwerze(TPostep& postep, const QString& tytul);
 

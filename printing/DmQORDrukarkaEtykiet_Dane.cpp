@@ -178,12 +178,10 @@ void TDmQORDrukarkaEtykiet::PodajProducenta(QString& skrot, QString& kod)
     const int id = PodajTowar().PodajProducenta();
     if (id < 0)
         return;
-    TDmQORKontrahent* k = KontrahentProducenta();
-    if (k->CzyNowy() || k->PodajId() != id)
-        k->Wczytaj(id);
+    TDmQORKontrahent& k = KontrahentProducenta(id);
     // Printed on the label: a natural person's short name only for a user with right 268.
-    skrot = k->PodajWidocznySkrot();
-    kod = k->PodajKod();
+    skrot = k.PodajWidocznySkrot();
+    kod = k.PodajKod();
 }
 
 TDmQORDrukarkaEtykiet::TDaneDostawy TDmQORDrukarkaEtykiet::PodajDaneDostawy()

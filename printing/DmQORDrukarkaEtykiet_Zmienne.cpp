@@ -254,32 +254,37 @@ void TDmQORDrukarkaEtykiet::UstawZmienneEtykiety(int ile)
     }
 
     // --- goods data of a stored goods item ---
+    // The item as stored: a row queued from the goods card carries a copy of the card's record, which holds
+    // neither the category nor the novelty, so those of the stored item are read for it.
+    TModul<TDmQORTowar> osobny;
+    TDmQORTowar* x = &g;
+    if (!w.TowId) {
+        osobny = Utworz<TDmQORTowar>(nullptr, PodajWykazy());
+        osobny->Wczytaj(towId);
+        x = osobny.get();
+    }
     {
         QString asortyment;
-        if (g.PodajAsId() >= 0) {
+        if (x->PodajAsId() >= 0) {
             auto as = Utworz<TDmQORAsortyment>(nullptr, PodajWykazy());
-            as->Wczytaj(g.PodajAsId());
+            as->Wczytaj(x->PodajAsId());
             asortyment = as->PodajNazwe();
         }
         wyslij(u"asortyment_nazwa"_s, asortyment);
         QString kategoria;
-        if (g.PodajKatId() > 0) {
+        if (x->PodajKatId() > 0) {
             auto kat = Utworz<TDmQORKategoria>(nullptr, PodajWykazy());
-            kat->Wczytaj(g.PodajKatId());
+            kat->Wczytaj(x->PodajKatId());
             kategoria = kat->PodajNazwe();
         }
         wyslij(u"kategoria_nazwa"_s, kategoria);
-        QString producent;
-        if (g.PodajProducenta() >= 0) {
-            QString skrot, kodProducenta;
-            PodajProducenta(skrot, kodProducenta);
-            producent = KontrahentProducenta()->PodajWidocznaNazwe();
-        }
-        wyslij(u"producent_nazwa"_s, producent);
+        const int producentId = x->PodajProducenta();
+        wyslij(u"producent_nazwa"_s,
+               producentId >= 0 ? KontrahentProducenta(producentId).PodajWidocznaNazwe() : QString());
         // The same novelty as the goods list marks.
-        const TDateTime od = g.PodajNowoscOd();
+        const TDateTime od = x->PodajNowoscOd();
         const bool nowosc = TQORListaTowarowBufora::CzyNowosc(
-            od.Value() >= 1 ? od.ToQDateTime() : QDateTime(), g.PodajNowoscPrzez(), teraz.ToQDateTime());
+            od.Value() >= 1 ? od.ToQDateTime() : QDateTime(), x->PodajNowoscPrzez(), teraz.ToQDateTime());
         wyslij(u"nowosc"_s, nowosc ? tl("TDmQORDrWewnDrukWewnUsta_00008", u"Nowość"_s) : QString());
     }
     const TDanePartii partia = PodajDanePartii();
@@ -303,13 +308,6 @@ void TDmQORDrukarkaEtykiet::UstawZmienneEtykiety(int ile)
     wyslij(u"prt_opis3"_s, partia.Opis3);
     wyslij(u"prt_opis4"_s, partia.Opis4);
 
-    TModul<TDmQORTowar> osobny;
-    TDmQORTowar* x = &g;
-    if (!w.TowId) {
-        osobny = Utworz<TDmQORTowar>(nullptr, PodajWykazy());
-        osobny->Wczytaj(towId);
-        x = osobny.get();
-    }
     const int k = x->PodajAkcyzowy();
     wyslij(u"przeznaczenie_eu"_s, x->CzyPrzeznaczenieUE() ? tl("TDmQORDrWewnDrukWewnUsta_00009", u"tak"_s)
                                                           : tl("TDmQORDrWewnDrukWewnUsta_00010", u"nie"_s));

@@ -288,6 +288,35 @@ TEST_P(ZmienneEtykietTest, ANoveltyIsMarkedFromItsStartForItsDays)
     }
 }
 
+// The goods card queues a copy of its record, which carries no category and no novelty: a stored item's
+// own data must still reach its label as they do when the item is queued by its id.
+TEST_P(ZmienneEtykietTest, AStoredItemsGoodsDataAreTheSameFromItsCardAsByItsId)
+{
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('Nabiał')"_s);
+    const int kategoria = Baza().PobierzAutoId();
+    Baza().ExecSQL(
+        u"insert into Kontrahent (Nazwa, Skrot, Kod) values ('Mleczarnia Północ', 'MLECZ', 'M01')"_s);
+    const int producent = Baza().PobierzAutoId();
+    const int id = Towar(u"5901234123457"_s, u"Masło"_s, "4.00", [&](TDmQORTowar& t) {
+        t.UstawKatId(kategoria);
+        t.UstawProducenta(producent);
+        t.UstawNowoscOd(TDateTime(TDateTime::Now().Value() - 1));
+        t.UstawNowoscPrzez(5);
+    });
+    auto karta = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy.get());
+    karta->Wczytaj(id);
+    for (TDmQORTowar* zKarty : {static_cast<TDmQORTowar*>(nullptr), karta.get()}) {
+        TDmQORDrukarkaEtykiet& d = NowaDrukarka();
+        d.DodajDoKolejki(false, zKarty, Zadanie(zKarty ? -1 : id, 1));
+        Wyslij(d);
+        const char* skad = zKarty ? "card" : "id";
+        EXPECT_EQ(Serwer->Wartosc(u"asortyment_nazwa"_s), u"Ogólny"_s) << skad;
+        EXPECT_EQ(Serwer->Wartosc(u"kategoria_nazwa"_s), u"Nabiał"_s) << skad;
+        EXPECT_EQ(Serwer->Wartosc(u"producent_nazwa"_s), u"Mleczarnia Północ"_s) << skad;
+        EXPECT_EQ(Serwer->Wartosc(u"nowosc"_s), u"Nowość"_s) << skad;
+    }
+}
+
 TEST_P(ZmienneEtykietTest, AnExciseSetWithOneItemSendsTheCNCodeForTheOtherTwo)
 {
     Baza().ExecSQL(u"insert into GrupaAkcyzowa (Kod, Nazwa, AkcJM, DodJM, PrefiksyCN) "
