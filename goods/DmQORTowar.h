@@ -180,6 +180,11 @@ public:
     // of them (sent to tills, stock rows missing), read for a batch of records by one statement each
     // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction.
     void CzytajZawczasu(const QVariantList& idy);
+    // Locks these stored goods items' rows for the transaction, in the order of their ids, where other
+    // sessions' commits show inside it (on an embedded engine the writing transaction keeps every other
+    // writer out): what is read of them ahead then stays as read until the transaction ends. Raises when
+    // another session holds one past the server's wait.
+    void ZablokujZawczasu(const QVariantList& idy);
     // What the check before a save asks of a goods item's assortment and unit (whether both exist), read for
     // a batch of records by one statement: for each of these assortments with every unit.
     void CzytajSprawdzenieZawczasu(const QVariantList& asIdy);
