@@ -767,7 +767,20 @@ private:
     void PrzywrocPrzedZapisem(const std::optional<QVariant>& prefPLU);
     // The notes rows as read stop standing for what is stored once a save has written any of them, whether
     // it then succeeded or not: they are read again on next use.
-    void ZapomnijWierszeNotatek() { FWierszeNotatek.reset(); }
+    void ZapomnijWierszeNotatek()
+    {
+        FWierszeNotatek.reset();
+        FZnakNotatek = {};
+    }
+    // A save's notes rows: the rows as read, with each row the save deletes or inserts applied, stand for
+    // what is stored once the save stands, while its transaction lasts and nothing else writes notes rows
+    // (a save that follows, such as the import's supplier links, then writes no row it has already stored).
+    // Unknown when the rows were not read or the save writes a value whose stored form only the database
+    // knows.
+    void ZacznijZapisNotatek(bool nowy);
+    void ZachowajZapisaneNotatki();
+    // Whether the rows held were written by a save that no longer stands for what is stored.
+    bool NotatkiNieaktualne() const;
     // Whether the goods item is on tills: the caller's answer while it stands, else read.
     bool CzyNaKasach(int id) const;
     // The state every opening starts from: nothing checked, details closed, notes attributes not read.
@@ -859,6 +872,13 @@ private:
     // other's alone.
     using TWierszeNotatek = std::optional<std::vector<TWierszNotatki>>;
     std::shared_ptr<TWierszeNotatek> FWierszeNotatek;
+    std::optional<std::vector<TWierszNotatki>> FNotatkiPoZapisie;
+    bool FNotatkiWZapisie = false;
+    // The connection's mark (transaction, write) right after the save that wrote the rows held; none when
+    // they were read.
+    struct TZnakNotatek {
+        quint64 Transakcja = 0, Zapis = 0;
+    } FZnakNotatek;
     const std::vector<TWierszNotatki>& WierszeNotatek();
     // The texts of the rows the group holds, in order.
     QString ZlaczoneWiersze(const std::function<bool(int)>& wGrupie);
