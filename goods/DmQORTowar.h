@@ -180,6 +180,11 @@ public:
     // of them (sent to tills, stock rows missing), read for a batch of records by one statement each
     // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction.
     void CzytajZawczasu(const QVariantList& idy);
+    // Locks these stored goods items' rows for the transaction, in the order of their ids, where other
+    // sessions' commits show inside it (on an embedded engine the writing transaction keeps every other
+    // writer out): what is read of them ahead then stays as read until the transaction ends. Raises when
+    // another session holds one past the server's wait.
+    void ZablokujZawczasu(const QVariantList& idy);
     // What the check before a save asks of a goods item's assortment and unit (whether both exist), read for
     // a batch of records by one statement: for each of these assortments with every unit.
     void CzytajSprawdzenieZawczasu(const QVariantList& asIdy);
@@ -762,7 +767,20 @@ private:
     void PrzywrocPrzedZapisem(const std::optional<QVariant>& prefPLU);
     // The notes rows as read stop standing for what is stored once a save has written any of them, whether
     // it then succeeded or not: they are read again on next use.
-    void ZapomnijWierszeNotatek() { FWierszeNotatek.reset(); }
+    void ZapomnijWierszeNotatek()
+    {
+        FWierszeNotatek.reset();
+        FZnakNotatek = {};
+    }
+    // A save's notes rows: the rows as read, with each row the save deletes or inserts applied, stand for
+    // what is stored once the save stands, while its transaction lasts and nothing else writes notes rows
+    // (a save that follows, such as the import's supplier links, then writes no row it has already stored).
+    // Unknown when the rows were not read or the save writes a value whose stored form only the database
+    // knows.
+    void ZacznijZapisNotatek(bool nowy);
+    void ZachowajZapisaneNotatki();
+    // Whether the rows held were written by a save that no longer stands for what is stored.
+    bool NotatkiNieaktualne() const;
     // Whether the goods item is on tills: the caller's answer while it stands, else read.
     bool CzyNaKasach(int id) const;
     // The state every opening starts from: nothing checked, details closed, notes attributes not read.
@@ -854,6 +872,13 @@ private:
     // other's alone.
     using TWierszeNotatek = std::optional<std::vector<TWierszNotatki>>;
     std::shared_ptr<TWierszeNotatek> FWierszeNotatek;
+    std::optional<std::vector<TWierszNotatki>> FNotatkiPoZapisie;
+    bool FNotatkiWZapisie = false;
+    // The connection's mark (transaction, write) right after the save that wrote the rows held; none when
+    // they were read.
+    struct TZnakNotatek {
+        quint64 Transakcja = 0, Zapis = 0;
+    } FZnakNotatek;
     const std::vector<TWierszNotatki>& WierszeNotatek();
     // The texts of the rows the group holds, in order.
     QString ZlaczoneWiersze(const std::function<bool(int)>& wGrupie);

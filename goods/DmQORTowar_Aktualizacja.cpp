@@ -246,6 +246,7 @@ void TDmQORTowar::Aktualizuj(int id)
     DopasujKodNaZamowieniach();
     if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
         SprawdzSubsysKoduGlownego();
+    ZacznijZapisNotatek(false);
     bool zmianyCen = false, zmianyInne = false;
     PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne);
     const bool naKasach = CzyNaKasach(id);

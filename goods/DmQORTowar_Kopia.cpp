@@ -37,4 +37,5 @@ void TDmQORTowar::WczytajJakTowar(TDmQORTowar& zrodlo)
     if (!zrodlo.FWierszeNotatek)
         zrodlo.FWierszeNotatek = std::make_shared<TWierszeNotatek>();
     FWierszeNotatek = zrodlo.FWierszeNotatek;
+    FZnakNotatek = zrodlo.FZnakNotatek;
 }

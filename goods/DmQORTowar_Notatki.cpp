@@ -125,6 +125,9 @@ const QString& TDmQORTowar::TekstNotatek()
 
 const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
 {
+    // A save under way checked them when it began; its own writes since are in them.
+    if (!FNotatkiWZapisie && NotatkiNieaktualne())
+        ZapomnijWierszeNotatek();
     if (!FWierszeNotatek)
         FWierszeNotatek = std::make_shared<TWierszeNotatek>();
     if (!*FWierszeNotatek && BezWierszy(TQORObecnoscSzczegolowTowarow::Notatki))
@@ -168,7 +171,7 @@ QString TDmQORTowar::ZlaczoneWiersze(const std::function<bool(int)>& wGrupie)
 bool TDmQORTowar::WierszeBezZmian(const std::function<bool(int)>& wGrupie,
                                   const std::vector<std::pair<int, QString>>& wiersze) const
 {
-    if (!FWierszeNotatek || !*FWierszeNotatek)
+    if (!FWierszeNotatek || !*FWierszeNotatek || (!FNotatkiWZapisie && NotatkiNieaktualne()))
         return false;
     auto nowy = wiersze.begin();
     for (const TWierszNotatki& w : **FWierszeNotatek) {
@@ -224,11 +227,50 @@ void TDmQORTowar::ZwolnijStaraCeneZak()
     FStaraCenaZak.reset();
 }
 
+bool TDmQORTowar::NotatkiNieaktualne() const
+{
+    static const QStringList tabela{u"Notatki"_s};
+    return FZnakNotatek.Transakcja != 0 &&
+           !PodajBazeDanych()->GetPolaczenie().BezZapisowOd({FZnakNotatek.Transakcja, FZnakNotatek.Zapis}, tabela, -1);
+}
+
+void TDmQORTowar::ZacznijZapisNotatek(bool nowy)
+{
+    if (NotatkiNieaktualne())
+        ZapomnijWierszeNotatek();
+    FNotatkiWZapisie = true;
+    FNotatkiPoZapisie.reset();
+    // A goods item just inserted has no rows yet.
+    if (nowy)
+        FNotatkiPoZapisie.emplace();
+    else if (FWierszeNotatek && *FWierszeNotatek)
+        FNotatkiPoZapisie = **FWierszeNotatek;
+}
+
+void TDmQORTowar::ZachowajZapisaneNotatki()
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+    if (FNotatkiWZapisie && FNotatkiPoZapisie && znak.Transakcja != 0) {
+        // Any write to the table from here on, by whoever, lets them go.
+        if (!qEnvironmentVariableIsSet("DBG_NOOBS")) polaczenie.ObserwujZapisy(u"Notatki"_s, u"TowId"_s);
+        // A holder of its own: a copy sharing the rows as read keeps them.
+        FWierszeNotatek = std::make_shared<TWierszeNotatek>(std::move(FNotatkiPoZapisie));
+        FZnakNotatek = {znak.Transakcja, polaczenie.PodajZnakZapisow().Zapis};
+    } else {
+        ZapomnijWierszeNotatek();
+    }
+    FNotatkiWZapisie = false;
+    FNotatkiPoZapisie.reset();
+}
+
 void TDmQORTowar::ResetujAtrybutyNotatek(bool nowy)
 {
     ZwolnijStareCeny();
     ZwolnijStaraCeneZak();
-    FWierszeNotatek.reset();
+    ZapomnijWierszeNotatek();
+    FNotatkiWZapisie = false;
+    FNotatkiPoZapisie.reset();
     TAtrybutyNotatek& a = FNotatki;
     a = TAtrybutyNotatek();
     a.Wiersz136.Wartosc = 0;
@@ -638,6 +680,8 @@ void TDmQORTowar::ZapiszGrupeNotatek(int id, bool nowy, const QString& warunek, 
             return;
         PodajBazeDanych()->ExecSQLWKolejce(u"delete from Notatki\r\nwhere TowId = :TowId\r\nand "_s + warunek,
                                            {{u"TowId"_s, id}});
+        if (FNotatkiWZapisie && FNotatkiPoZapisie)
+            std::erase_if(*FNotatkiPoZapisie, [&](const TWierszNotatki& w) { return wGrupie(w.Kolejnosc); });
     }
     for (const auto& [kolejnosc, tekst] : wiersze)
         ZapiszWierszNotatek(id, kolejnosc, false, tekst);

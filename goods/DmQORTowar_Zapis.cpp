@@ -117,6 +117,7 @@ int TDmQORTowar::Dodaj()
     DopasujKodNaZamowieniach();
     if (!PodajSubsysKoduGlownego().isEmpty())
         SprawdzSubsysKoduGlownego();
+    ZacznijZapisNotatek(true);
 
     static const QString wstawienie = TekstWstawienia();
     int id = -1;
@@ -180,7 +181,7 @@ void TDmQORTowar::PoZapisie(int id)
         KopiujListeSubsys(FSubsysWczytane.get(), FSubsys.get());
     if (FNormyStrat && FNormyStratWczytane)
         KopiujStraty(*FNormyStratWczytane, *FNormyStrat);
-    ZapomnijWierszeNotatek();
+    ZachowajZapisaneNotatki();
     // What the save's checks passed holds for the next save in the same transaction. Between the checks and
     // here the save wrote only this goods item's own rows, which the checks leave out.
     if (FSprawdzoneWZapisie) {
@@ -196,6 +197,8 @@ void TDmQORTowar::PoZapisie(int id)
 void TDmQORTowar::PoNieudanymZapisie()
 {
     FZnakPoZapisie = {};
+    FNotatkiWZapisie = false;
+    FNotatkiPoZapisie.reset();
     FSprawdzoneWZapisie.reset();
     PrzywrocPrzedZapisem(FPrefPLUPrzedZapisem);
     FPrefPLUPrzedZapisem.reset();
@@ -316,6 +319,21 @@ void TDmQORTowar::ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const st
                              {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}});
     if (tekst)
         baza.ExecSQLWKolejce(WstawNotatke, {{u"TowId"_s, id}, {u"Kolejnosc"_s, kolejnosc}, {u"Tekst"_s, *tekst}});
+    if (!FNotatkiWZapisie || !FNotatkiPoZapisie)
+        return;
+    std::vector<TWierszNotatki>& wiersze = *FNotatkiPoZapisie;
+    if (usun)
+        std::erase_if(wiersze, [kolejnosc](const TWierszNotatki& w) { return w.Kolejnosc == kolejnosc; });
+    if (!tekst)
+        return;
+    if (!tekst->isNull() && tekst->metaType() != QMetaType::fromType<QString>()) {
+        // A number goes in as the database writes it.
+        FNotatkiPoZapisie.reset();
+        return;
+    }
+    const auto miejsce = std::upper_bound(wiersze.begin(), wiersze.end(), kolejnosc,
+                                          [](int k, const TWierszNotatki& w) { return k < w.Kolejnosc; });
+    wiersze.insert(miejsce, {kolejnosc, tekst->isNull() ? std::nullopt : std::optional<QString>(tekst->toString()), 0});
 }
 
 void TDmQORTowar::WstawKodDod(int id, int kolejnosc)

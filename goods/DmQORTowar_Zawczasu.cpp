@@ -3,6 +3,7 @@
 
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORNazwySkrocone.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -121,6 +122,20 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
     BrakujaceStany().Przeczytaj(polaczenie, krotkie);
 
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
+}
+
+void TDmQORTowar::ZablokujZawczasu(const QVariantList& idy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (idy.isEmpty() || polaczenie.CzyTransakcjaWidziTylkoSwoje())
+        return;
+    TMSqlOdczytZawczasu::CzytajListe(
+        polaczenie, u"select TowId from Towar where TowId in (:Lista) order by TowId for no key update"_s, idy,
+        [](TMSqlKursor& kursor) {
+            QVariantList wiersz;
+            while (kursor.Nastepny(wiersz)) {
+            }
+        });
 }
 
 void TDmQORTowar::CzytajSprawdzenieZawczasu(const QVariantList& asIdy)

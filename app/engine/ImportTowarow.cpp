@@ -244,7 +244,25 @@ void TImportTowarow::CzytajPartieZawczasu()
             idy.append(towId);
         }
     }
-    FTowar->CzytajZawczasu(idy);
+    // Where other programs' commits show inside the transaction, the goods items the batch updates are locked
+    // before anything of them is read, so that what the records compare and keep is what they overwrite, as
+    // a run storing record by record would read it. One another program holds past the server's wait is no
+    // record's failure: the records then read theirs when they come.
+    const TQORBazaDanych& baza = P.Baza();
+    bool zablokowane = true;
+    if (!idy.isEmpty() && !baza.GetPolaczenie().CzyTransakcjaWidziTylkoSwoje()) {
+        baza.ExecSQL(u"savepoint BlokadaPartii"_s);
+        try {
+            FTowar->ZablokujZawczasu(idy);
+            baza.ExecSQL(u"release savepoint BlokadaPartii"_s);
+        } catch (const std::exception&) {
+            zablokowane = false;
+            baza.ExecSQL(u"rollback to savepoint BlokadaPartii"_s);
+            baza.ExecSQL(u"release savepoint BlokadaPartii"_s);
+        }
+    }
+    if (zablokowane)
+        FTowar->CzytajZawczasu(idy);
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(idy);

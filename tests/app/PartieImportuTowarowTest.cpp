@@ -952,27 +952,85 @@ TEST_P(PartieImportuTowarow, ARunThatFindsTheDatabaseLockedBetweenBatchesSaysWhe
     SprawdzCaleRekordy(Baza());
 }
 
-// Another program changes a goods item of the batch after the batch's first records and before the item's
-// own record: the record finds the change, as a run committing record by record would, and keeps what the
-// file does not set.
-TEST_P(PartieImportuTowarow, AnotherProgramsChangeBeforeTheRecordIsKept)
+// Another program changing a goods item of the batch after the batch read it ahead and before its record is
+// saved, whether or not the records name their producer and suppliers by NIP (with them each goods item is
+// saved again, which writes its notes rows): the batch locked the goods items it read, so that what the record
+// compares and keeps is what it overwrites; the other program's change goes through once the batch is stored.
+TEST_P(PartieImportuTowarow, AGoodsItemTheBatchReadStaysLockedUntilTheBatchIsStored)
 {
     if (GetParam() != TSilnikBazy::PostgreSQL)
         GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
-    Importuj(PelneRekordy(12));
-    QStringList zmiany = PelneRekordy(12);
+    const auto bezNipow = [](QStringList linie) {
+        for (QString& linia : linie) {
+            QStringList pola = linia.split(u'\t');
+            pola[33].clear();
+            pola[34].clear();
+            linia = pola.join(u'\t');
+        }
+        return linie;
+    };
+    for (const bool zNipami : {true, false}) {
+        SCOPED_TRACE(zNipami ? "with NIPs" : "without NIPs");
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Importuj(zNipami ? PelneRekordy(12) : bezNipow(PelneRekordy(12)));
+        QStringList zmiany = zNipami ? PelneRekordy(12) : bezNipow(PelneRekordy(12));
+        for (QString& linia : zmiany)
+            linia.replace(u"\t12,50\t"_s, u"\t14,00\t"_s);
+        const auto inny = Db().NowePolaczenie();
+        inny->ExecSQL(u"set lock_timeout = '300ms'"_s);
+        const auto zmienDziesiaty = [&] {
+            inny->ExecSQL(u"update Towar set KodCN = '1234', CKU = 'CKU1', MinCenaSp = 3, Nazwa = 'Obcy 10' "
+                          "where Kod = '1000010'"_s);
+        };
+        int odmowy = 0;
+        obserwator = [&](TImportTowarow& imp) {
+            if (imp.NumerRekordu() != 3)
+                return;
+            try {
+                zmienDziesiaty();
+            } catch (const std::exception&) {
+                ++odmowy;
+            }
+        };
+        Importuj(zmiany);
+        obserwator = nullptr;
+
+        EXPECT_EQ(odmowy, 1);
+        EXPECT_EQ(Liczniki().PoprawioneTowary, 12);
+        EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '1000010'"_s), u"Żurek 10"_s);
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where CenaDet = 14"_s), 12);
+        zmienDziesiaty();
+        EXPECT_EQ(Tekst(u"select KodCN || '/' || CKU || '/' || cast(MinCenaSp as integer) || '/' || Nazwa "
+                        "from Towar where Kod = '1000010'"_s),
+                  u"1234/CKU1/3/Obcy 10"_s);
+    }
+}
+
+// A goods item of the batch another program holds past the server's wait: the batch's lock is no record's
+// failure, so the records read theirs when they come and only that goods item's record is skipped.
+TEST_P(PartieImportuTowarow, AGoodsItemAnotherProgramHoldsSkipsOnlyItsRecord)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    Importuj(PelneRekordy(6));
+    QStringList zmiany = PelneRekordy(6);
     for (QString& linia : zmiany)
         linia.replace(u"\t12,50\t"_s, u"\t14,00\t"_s);
-    ImportujZObcymZapisem(zmiany, 3,
-                          u"update Towar set KodCN = '1234', CKU = 'CKU1', MinCenaSp = 3, Nazwa = 'Obcy 10' "
-                          "where Kod = '1000010'"_s);
+    const auto inny = Db().NowePolaczenie();
+    inny->StartTransakcji();
+    inny->ExecSQL(u"update Towar set Nazwa = 'Obcy 4' where Kod = '1000004'"_s);
+    Baza().ExecSQL(u"set lock_timeout = '300ms'"_s);
+    Importuj(zmiany);
+    Baza().ExecSQL(u"set lock_timeout = 0"_s);
+    inny->WycofTransakcji();
 
-    EXPECT_EQ(Liczniki().PoprawioneTowary, 12);
-    EXPECT_EQ(Tekst(u"select KodCN || '/' || CKU || '/' || cast(MinCenaSp as integer) from Towar "
-                    "where Kod = '1000010'"_s),
-              u"1234/CKU1/3"_s);
-    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '1000010'"_s), u"Żurek 10"_s);
-    EXPECT_EQ(Liczba(u"select count(*) from Towar where CenaDet = 14"_s), 12);
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 5);
+    EXPECT_EQ(Liczniki().PominieteTowary, 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where CenaDet = 14 and Kod <> '1000004'"_s), 5);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '1000004' and CenaDet = 12.5"_s), 1);
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '1000004'"_s), u"Żurek 4"_s);
+    ASSERT_EQ(Pominiete().size(), 1);
+    EXPECT_TRUE(Pominiete()[0].startsWith(u"1000004"_s)) << Pominiete()[0].toStdString();
 }
 
 TRELVO_NA_OBU_SILNIKACH(PartieImportuTowarow);

@@ -524,6 +524,55 @@ TEST_P(TowarKolejneZapisyTest, ZapisWycofanyZTransakcjaWywolujacegoZapisujeSieZn
     EXPECT_EQ(StanMax(T()), u"15.000"_s);
 }
 
+// A goods item saved again in the same transaction (an import saves it again with its supplier links) writes
+// none of the notes rows the first save stored; a row another write changed since is written again, and so is
+// every row once that transaction is over.
+TEST_P(TowarKolejneZapisyTest, ZapisWTejSamejTransakcjiNiePiszeNotatekZapisanychWNiej)
+{
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const bool postgres = GetParam() == TSilnikBazy::PostgreSQL;
+    // The engine's own mark of each stored row, or (embedded: every statement is stepped) the writes to it.
+    const auto zapisyNotatek = [&](int id) {
+        if (postgres)
+            return Tekst(u"select string_agg(xmin::text, ',' order by Kolejnosc) from Notatki where TowId = :T"_s,
+                         {{u"T"_s, id}});
+        qint64 ile = 0;
+        const QHash<QString, qint64> spis = polaczenie.GetSpisOczekiwan();
+        for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+            if (i.key().contains(u"Notatki"_s) && !i.key().trimmed().startsWith(u"select"_s, Qt::CaseInsensitive))
+                ile += i.value();
+        return QString::number(ile);
+    };
+    int id = -1;
+    {
+        TQORTransakcja transakcja(Baza());
+        T().Nowy();
+        T().UstawKod(u"5901234123457"_s);
+        T().UstawNazwe(u"Towar z notatkami"_s);
+        T().UstawNotatki(u"Pierwsza"_s);
+        T().UstawUwagiDoDostaw(u"rampa"_s);
+        T().UstawLokalizacje(u"R1"_s);
+        id = T().Zapisz();
+        polaczenie.SetSpisOczekiwan(true);
+        const QString poPierwszym = zapisyNotatek(id);
+        T().Zapisz();
+        EXPECT_EQ(zapisyNotatek(id), poPierwszym);
+        Baza().ExecSQL(u"update Notatki set Tekst = 'obca' where TowId = :T and Kolejnosc = 0"_s, {{u"T"_s, id}});
+        T().Zapisz();
+        EXPECT_EQ(NotatkiWBazie(id).section(u'|', 0, 0), u"0=Pierwsza"_s);
+        polaczenie.SetSpisOczekiwan(false);
+        transakcja.Zatwierdz();
+    }
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"update Notatki set Tekst = 'obca' where TowId = :T and Kolejnosc = 0"_s, {{u"T"_s, id}});
+    T().Zapisz();
+    EXPECT_EQ(NotatkiWBazie(id), u"0=Pierwsza|1=rampa|136=0|142=R1"_s);
+    T().Wczytaj(id);
+    EXPECT_EQ(T().PodajNotatki(), u"Pierwsza"_s);
+    EXPECT_EQ(T().PodajUwagiDoDostaw(), u"rampa"_s);
+    EXPECT_EQ(T().PodajLokalizacje(), u"R1"_s);
+}
+
 // A save writes the columns its record changed: what another program (an import beside the card) stored in
 // the others since the card read the goods stays; where both changed one column, the later save wins.
 TEST_P(TowarKolejneZapisyTest, ZapisZostawiaKolumnyZapisanePrzezInnyProgram)
