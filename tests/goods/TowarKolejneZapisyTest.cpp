@@ -573,6 +573,40 @@ TEST_P(TowarKolejneZapisyTest, ZapisWTejSamejTransakcjiNiePiszeNotatekZapisanych
     EXPECT_EQ(T().PodajLokalizacje(), u"R1"_s);
 }
 
+// Notes rows the record read before another record of the same goods item wrote one of them in the same
+// transaction: the record's save (which writes none of them) leaves them as they were read, so that what the
+// record reads after the save, and what its next save compares with, is what the database holds, and a value
+// set on the record and saved is stored.
+TEST_P(TowarKolejneZapisyTest, WierszeNotatekZmienioneInnaDrogaPrzedZapisemSaCzytaneZBazy)
+{
+    const int id = Zapisany(u"731"_s, [](TDmQORTowar& t) {
+        t.UstawNotatki(u"Pierwsza"_s);
+        t.UstawUwagiDoDostaw(u"rampa"_s);
+        t.UstawKosztPrzechowywania(Kwota("3"));
+    });
+    TQORTransakcja transakcja(Baza());
+    T().Wczytaj(id);
+    // The record reads its notes rows.
+    EXPECT_EQ(T().PodajNotatki(), u"Pierwsza"_s);
+    // Another record of the same goods item writes two of them.
+    {
+        auto inny = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &Wykazy());
+        inny->Wczytaj(id);
+        inny->UstawUwagiDoDostaw(u"z tyłu"_s);
+        inny->UstawKosztPrzechowywania(Kwota("5"));
+        inny->Zapisz();
+    }
+    T().UstawNazwe(u"Inna"_s);
+    T().Zapisz();
+    EXPECT_EQ(T().PodajUwagiDoDostaw(), u"z tyłu"_s);
+    // A cost set on the record keeps the other costs as stored.
+    T().UstawKosztTransportu(Kwota("2"));
+    T().UstawUwagiDoDostaw(u"rampa"_s);
+    T().Zapisz();
+    EXPECT_EQ(NotatkiWBazie(id), u"0=Pierwsza|1=rampa|24=2|25=5|136=0"_s);
+    transakcja.Zatwierdz();
+}
+
 // A save writes the columns its record changed: what another program (an import beside the card) stored in
 // the others since the card read the goods stays; where both changed one column, the later save wins.
 TEST_P(TowarKolejneZapisyTest, ZapisZostawiaKolumnyZapisanePrzezInnyProgram)
