@@ -775,8 +775,8 @@ private:
     // A save's notes rows: the rows as read, with each row the save deletes or inserts applied, stand for
     // what is stored once the save stands, while its transaction lasts and nothing else writes notes rows
     // (a save that follows, such as the import's supplier links, then writes no row it has already stored).
-    // Unknown when the rows were not read or the save writes a value whose stored form only the database
-    // knows.
+    // Unknown when the save began from rows merely read (another write may have changed them since) or it
+    // writes a value whose stored form only the database knows.
     void ZacznijZapisNotatek(bool nowy);
     void ZachowajZapisaneNotatki();
     // Whether the rows held were written by a save that no longer stands for what is stored.

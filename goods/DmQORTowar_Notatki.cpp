@@ -240,10 +240,11 @@ void TDmQORTowar::ZacznijZapisNotatek(bool nowy)
         ZapomnijWierszeNotatek();
     FNotatkiWZapisie = true;
     FNotatkiPoZapisie.reset();
-    // A goods item just inserted has no rows yet.
+    // A goods item just inserted has no rows yet. Rows merely read may have been changed by another write since
+    // (the record cannot tell): only those an earlier save kept, still standing, are built on.
     if (nowy)
         FNotatkiPoZapisie.emplace();
-    else if (FWierszeNotatek && *FWierszeNotatek)
+    else if (FWierszeNotatek && *FWierszeNotatek && FZnakNotatek.Transakcja != 0)
         FNotatkiPoZapisie = **FWierszeNotatek;
 }
 
@@ -253,7 +254,7 @@ void TDmQORTowar::ZachowajZapisaneNotatki()
     const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     if (FNotatkiWZapisie && FNotatkiPoZapisie && znak.Transakcja != 0) {
         // Any write to the table from here on, by whoever, lets them go.
-        if (!qEnvironmentVariableIsSet("DBG_NOOBS")) polaczenie.ObserwujZapisy(u"Notatki"_s, u"TowId"_s);
+        polaczenie.ObserwujZapisy(u"Notatki"_s, u"TowId"_s);
         // A holder of its own: a copy sharing the rows as read keeps them.
         FWierszeNotatek = std::make_shared<TWierszeNotatek>(std::move(FNotatkiPoZapisie));
         FZnakNotatek = {znak.Transakcja, polaczenie.PodajZnakZapisow().Zapis};
