@@ -772,7 +772,8 @@ private:
         FWierszeNotatek.reset();
         FZnakNotatek = {};
     }
-    // A save's notes rows: the rows as read, with each row the save deletes or inserts applied, stand for
+    // A save's notes rows: those an earlier save kept (none for a new goods item), with each row the save
+    // deletes or inserts applied, stand for
     // what is stored once the save stands, while its transaction lasts and nothing else writes notes rows
     // (a save that follows, such as the import's supplier links, then writes no row it has already stored).
     // Unknown when the save began from rows merely read (another write may have changed them since) or it

@@ -1,5 +1,6 @@
 #include "app/engine/ImportKontrahentow.h"
 
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
@@ -214,13 +215,10 @@ void TImportKontrahentow::CzytajPartieZawczasu()
         return;
     // The read locks the contractors where other programs may write them; one another program holds past
     // the server's wait is no record's failure: the records then read and lock theirs one by one.
-    baza.ExecSQL(u"savepoint OdczytPartii"_s);
     try {
-        TDmQORKontrahent::CzytajZawczasu(baza.GetPolaczenie(), idy, true);
-        baza.ExecSQL(u"release savepoint OdczytPartii"_s);
+        TPartiaZapisow::ZaPunktemZapisu(baza, u"OdczytPartii"_s,
+                                        [&] { TDmQORKontrahent::CzytajZawczasu(baza.GetPolaczenie(), idy, true); });
     } catch (const std::exception&) {
-        baza.ExecSQL(u"rollback to savepoint OdczytPartii"_s);
-        baza.ExecSQL(u"release savepoint OdczytPartii"_s);
     }
 }
 

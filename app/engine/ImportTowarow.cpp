@@ -1,6 +1,7 @@
 #include "app/engine/ImportTowarow.h"
 
 #include "app/engine/BuforSlownikow.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
@@ -251,14 +252,10 @@ void TImportTowarow::CzytajPartieZawczasu()
     const TQORBazaDanych& baza = P.Baza();
     bool zablokowane = true;
     if (!idy.isEmpty() && !baza.GetPolaczenie().CzyTransakcjaWidziTylkoSwoje()) {
-        baza.ExecSQL(u"savepoint BlokadaPartii"_s);
         try {
-            FTowar->ZablokujZawczasu(idy);
-            baza.ExecSQL(u"release savepoint BlokadaPartii"_s);
+            TPartiaZapisow::ZaPunktemZapisu(baza, u"BlokadaPartii"_s, [&] { FTowar->ZablokujZawczasu(idy); });
         } catch (const std::exception&) {
             zablokowane = false;
-            baza.ExecSQL(u"rollback to savepoint BlokadaPartii"_s);
-            baza.ExecSQL(u"release savepoint BlokadaPartii"_s);
         }
     }
     if (zablokowane)

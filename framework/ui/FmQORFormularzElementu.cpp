@@ -235,7 +235,13 @@ bool TFmQORFormularzElementu::FormCloseQuery()
 
 void TFmQORFormularzElementu::OgraniczDoKolumny(QLineEdit* pole, const QString& tabela, const QString& kolumna)
 {
-    const int dlugosc = Element->PodajBazeDanych()->PodajDlugoscKolumny(tabela, kolumna);
+    OgraniczDoKolumny(pole, *Element->PodajBazeDanych(), tabela, kolumna);
+}
+
+void TFmQORFormularzElementu::OgraniczDoKolumny(QLineEdit* pole, const TQORBazaDanych& baza, const QString& tabela,
+                                                const QString& kolumna)
+{
+    const int dlugosc = baza.PodajDlugoscKolumny(tabela, kolumna);
     if (dlugosc > 0 && dlugosc < pole->maxLength())
         pole->setMaxLength(dlugosc);
 }

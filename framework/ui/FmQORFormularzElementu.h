@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class TDmQORElement;
 class TDmQORWDWykazy;
+class TQORBazaDanych;
 
 // Base of every window that edits one record. It fixes the common flow: "Zapis i wyjście" (F2) asks,
 // checks and saves in a transaction and closes; "Tylko zapis" (Shift+F2) saves and stays; "Wyjście bez
@@ -65,6 +66,9 @@ public:
     // The edit takes no more characters than the record's text column holds, so that a long text is neither
     // refused by the database nor stored past the column's width; a shorter limit of the edit stays.
     void OgraniczDoKolumny(QLineEdit* pole, const QString& tabela, const QString& kolumna);
+    // The same for an edit of a window that is no record's form, with the record's database.
+    static void OgraniczDoKolumny(QLineEdit* pole, const TQORBazaDanych& baza, const QString& tabela,
+                                  const QString& kolumna);
 
     QLabel* Image;
     bool Zapisano = false;

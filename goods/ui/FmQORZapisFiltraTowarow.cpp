@@ -1,5 +1,6 @@
 #include "goods/ui/FmQORZapisFiltraTowarow.h"
 
+#include "framework/ui/FmQORFormularzElementu.h"
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaGrup.h"
 #include "platform/korvel/KMQuery.h"
@@ -63,8 +64,7 @@ TFmQORZapisFiltraTowarow::TFmQORZapisFiltraTowarow(QWidget* owner, TDmQORGrupa* 
     EdNazwa->setObjectName(u"EdNazwa"_s);
     EdNazwa->setGeometry(64, 12, 216, 24);
     // A kept filter is a goods group: its name stops where the group's name column does.
-    if (const int dlugosc = grupa->PodajBazeDanych()->PodajDlugoscKolumny(u"GrupaTow"_s, u"Nazwa"_s); dlugosc > 0)
-        EdNazwa->setMaxLength(dlugosc);
+    TFmQORFormularzElementu::OgraniczDoKolumny(EdNazwa, *grupa->PodajBazeDanych(), u"GrupaTow"_s, u"Nazwa"_s);
     etykieta->setBuddy(EdNazwa);
     PowiazZmiane(EdNazwa);
     connect(EdNazwa, &QLineEdit::textChanged, this, [this] { UstawStanKontrolek(); });
