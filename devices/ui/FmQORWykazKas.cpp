@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -336,9 +337,13 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
     sekcje.Add(u"PoziomCen"_s, wk::Tekst("HeaderSections1Title_00008", "Poz. cen"), 100, false, true, srodek);
     sekcje.Add(u"StanKomunikacji"_s, wk::Tekst("HeaderSectionsStanKomuTitle", "Stan komunikacji"), 100,
                kasy.Przeznaczenie == 3);
-    // The titles stand centred whatever side the cells keep.
-    for (int i = 0; i < sekcje.GetCount(); ++i)
-        sekcje.GetItem(i)->SetTitleAlignment(srodek);
+    // The titles stand centred whatever side the cells keep, each in a column wide enough for it in the font.
+    const QFontMetrics miaraTytulow(Header->font());
+    for (int i = 0; i < sekcje.GetCount(); ++i) {
+        TMSection* s = sekcje.GetItem(i);
+        s->SetTitleAlignment(srodek);
+        s->SetWidth(std::max(s->GetWidth(), miaraTytulow.horizontalAdvance(s->GetTitle()) + S(12)));
+    }
 
     // The parameter panel under the data, sized by the splitter.
     Splitter = new QSplitter(Qt::Vertical, PanWszystko);
