@@ -126,7 +126,9 @@ struct Srodowisko {
         TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie());
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
-        oczekiwania.Zakoncz(l.DodaniKontrahenci + l.PoprawieniKontrahenci + l.PominieciKontrahenci);
+        // Every record of the file is read and looked up, also where the update finds nothing to change and
+        // counts it nowhere: the figures a record are the file's.
+        oczekiwania.Zakoncz(LiczbaKontrahentow);
         return l;
     }
 };
@@ -174,8 +176,7 @@ void Pomiar(benchmark::State& stan, Srodowisko& srodowisko, bool nowi, double& c
         zegar.start();
         const TQorAktual::TLiczniki l = srodowisko.Importuj();
         czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(srodowisko.Baza->GetPolaczenie(),
-                         l.DodaniKontrahenci + l.PoprawieniKontrahenci + l.PominieciKontrahenci);
+        nagranie.Zakoncz(srodowisko.Baza->GetPolaczenie(), LiczbaKontrahentow);
         // A second run adds nobody: every record finds the contractor the first one added.
         if (l.PominieciKontrahenci != 0 || l.DodaniKontrahenci != (nowi ? LiczbaKontrahentow : 0))
             stan.SkipWithError("a record was skipped or found nothing");

@@ -127,6 +127,7 @@ bool TNagranieImportu::ZacznijPostgres(TMSqlPolaczenie& polaczenie, const QStrin
 void TNagranieImportu::Zakoncz(TMSqlPolaczenie& polaczenie, int rekordy)
 {
     polaczenie.SetNagranie(nullptr);
+    FRekordy = rekordy;
     if (FNagranie && !qEnvironmentVariableIsEmpty("TRELVO_SPIS_OCZEKIWAN"))
         TSpisTabelNagrania(*FNagranie).Wypisz(rekordy);
 }

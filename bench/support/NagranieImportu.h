@@ -28,6 +28,8 @@ public:
     // After the run of `rekordy` records: the connection records no more. With TRELVO_SPIS_OCZEKIWAN set,
     // what the run sent goes to stdout by table, statements and exchanges a record.
     void Zakoncz(TMSqlPolaczenie& polaczenie, int rekordy);
+    // The records of the run recorded, as Zakoncz was given them.
+    int Rekordy() const { return FRekordy; }
     bool Nagrane() const { return FNagranie != nullptr && !FZrodlo.isEmpty(); }
 
     // A fresh copy of the database the run found, with the engine alone on it ready (its texts prepared),
@@ -49,6 +51,7 @@ private:
     // The copy the engine alone works on now.
     QString FKopia;
     int FNumerKopii = 0;
+    int FRekordy = 0;
     struct TSilnik;
     std::unique_ptr<TSilnik> FSilnik;
     QByteArray FBlad;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/support/LicznikInstrukcji.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 // The engine's waits for the server and the statements it sent (SQLite: stepped) over one import run, per
 // record, as the benchmark's counters beside its records a second. With TRELVO_SPIS_OCZEKIWAN set, the run
 // also prints the statement texts that cost the most waits (statements stepped on SQLite), per record, so a
-// measurement shows where the waits come from.
+// measurement shows where the waits come from. Under bench/instrukcje the run's instructions are counted too.
 class TOczekiwaniaImportu
 {
 public:
@@ -22,11 +23,13 @@ public:
     {
         if (Spis())
             FPolaczenie.SetSpisOczekiwan(true);
+        LicznikInstrukcji::Poczatek();
     }
 
     // The run's figures for `rekordy` records; the latest run's stay in Ostatnie.
     void Zakoncz(int rekordy)
     {
+        LicznikInstrukcji::Koniec("import", rekordy);
         const TMSqlPolaczenie::TLicznikiSilnika koniec = FPolaczenie.GetLicznikiSilnika();
         const double n = std::max(rekordy, 1);
         Ostatnie() = {double(koniec.Oczekiwania - FPoczatek.Oczekiwania) / n,

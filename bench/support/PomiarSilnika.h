@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/support/LicznikInstrukcji.h"
 #include "bench/support/NagranieImportu.h"
 
 #include <QElapsedTimer>
@@ -39,7 +40,10 @@ inline bool ZmierzNagranie(benchmark::State& stan, TNagranieImportu& nagranie, d
     ::sync();
     QElapsedTimer zegar;
     zegar.start();
-    if (!nagranie.Odtworz()) {
+    LicznikInstrukcji::Poczatek();
+    const bool odtworzone = nagranie.Odtworz();
+    LicznikInstrukcji::Koniec("silnik", nagranie.Rekordy());
+    if (!odtworzone) {
         stan.SkipWithError(("a statement of the engine alone failed: " + nagranie.Blad()).constData());
         return false;
     }
