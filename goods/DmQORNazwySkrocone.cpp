@@ -625,16 +625,27 @@ QString TDmQORNazwySkrocone::Kandydat(const QString& baza, int numer) const
     return c + przyrostek;
 }
 
-QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa, TDmQORTowar* towar,
-                                                            int indeksKodu, bool szukajWBazie, int pominTowId,
-                                                            const QStringList* zajete)
+QString TDmQORNazwySkrocone::BazaZeSkracaniemWyrazow(const QString& nazwa) const
 {
     const QStringList wyrazy = Wyrazy(nazwa);
     const QString pelne = Polacz(wyrazy, false);
     const QString baza = Polacz(wyrazy, FJakTworzycSkrot == 0 && pelne.size() > FMaxDlugosc);
-    if (TxTools::Trim(baza).isEmpty())
+    return TxTools::Trim(baza).isEmpty() ? QString() : Dostosuj(baza);
+}
+
+QString TDmQORNazwySkrocone::NumerowanySkrotZNazwy(const QString& nazwa, int numer) const
+{
+    const QString b = BazaZeSkracaniemWyrazow(nazwa);
+    return b.isEmpty() ? QString() : Kandydat(b, numer);
+}
+
+QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa, TDmQORTowar* towar,
+                                                            int indeksKodu, bool szukajWBazie, int pominTowId,
+                                                            const QStringList* zajete)
+{
+    const QString b = BazaZeSkracaniemWyrazow(nazwa);
+    if (b.isEmpty())
         return QString();
-    const QString b = Dostosuj(baza);
     const bool kodDodatkowy = indeksKodu >= 0;
     for (int n = kodDodatkowy ? 1 : 0;; ++n) {
         const QString kandydat = Kandydat(b, n);

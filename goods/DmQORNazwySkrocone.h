@@ -69,6 +69,10 @@ public:
     QString UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa, TDmQORTowar* towar, int indeksKodu,
                                            bool szukajWBazie, int pominTowId,
                                            const QStringList* zajete = nullptr);
+    // The name numbered `numer` (from 1) that UtworzSkrotZeSkracaniemWyrazow tries for an extra code of a goods
+    // item of this name, for a batch that reads ahead what its records will search; empty for a name without
+    // a character kept.
+    QString NumerowanySkrotZNazwy(const QString& nazwa, int numer) const;
     // The text normalised to the rules and cut to length, numbered only when it is not free; with neither a
     // goods record nor the database search it is only normalised.
     QString UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar, int indeksKodu, bool szukajWBazie,
@@ -98,6 +102,8 @@ private:
     QString Dostosuj(QString baza) const;
     QChar ZnakDopelnienia() const;
     QString Kandydat(const QString& baza, int numer) const;
+    // The name's words, shortened when the whole name does not fit, after Dostosuj; empty without a word.
+    QString BazaZeSkracaniemWyrazow(const QString& nazwa) const;
     // The row of the search, or -1.
     int Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny, QString& nazwa,
                bool& wKodzieDod);

@@ -214,9 +214,11 @@ void TImportTowarow::CzytajPartieZawczasu()
             kody.append(kod);
             wszystkieKody.append(kod);
         }
-        // The short name the goods item is given, and the numbered ones its extra codes start from.
+        // The short name the goods item is given, and the numbered ones its extra codes start from: made from
+        // its name as the save makes them, cut to the length with the number (a name that fits may not with it).
         const QString skrot = UtworzSkrot(pola.value(2).trimmed().isEmpty() ? pola.value(1) : pola.value(2));
         skroty.append(skrot);
+        const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
         DodajNIPyLinii(pola, kontrahenci);
         const QString pole = pola.value(28).trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
@@ -227,7 +229,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
             wszystkieKody.append(dodatkowe[i].Kod);
             skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
-            skroty.append(skrot + u' ' + QString::number(i + 1));
+            skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola.value(1), int(i) + 1));
         }
     }
     P.CzytajTowaryZawczasu(kody);

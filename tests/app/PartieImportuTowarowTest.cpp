@@ -36,10 +36,10 @@ QString NipKontrahenta(int numer)
 
 // Goods records as a shop's full export fills them: two extra codes, a category with parameters, stock of two
 // warehouses, a producer and two suppliers, an order code, remarks of two rows, novelty dates, a loss norm.
-QStringList PelneRekordy(int liczba)
+QStringList PelneRekordy(int liczba, int pierwszy = 0)
 {
     QStringList linie;
-    for (int i = 0; i < liczba; ++i) {
+    for (int i = pierwszy; i < pierwszy + liczba; ++i) {
         const QString kodDod = u"59%1"_s.arg(i, 10, 10, QChar(u'0'));
         linie << Towar(QString::number(1000000 + i), u"Żurek %1"_s.arg(i),
                        {{19, u"12,50"_s},
@@ -407,6 +407,29 @@ TEST_P(PartieImportuTowarow, TheSavesAfterANewGoodsItemsInsertAskNoGoodsByCode)
     const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, plik, 0);
     ASSERT_EQ(pojedynczo.Liczniki.DodaneTowary, rekordy);
     EXPECT_LE(pojedynczo.Oczekiwania(poKodzie), 5 * rekordy);
+}
+
+// A batch reads ahead the numbered short names its new goods items' extra codes are offered, as the saves
+// make them: names that fit the short name's length whole, but not with the number after them, are cut before
+// it, so that no record searches for one itself. Stored the same as committed record by record.
+TEST_P(PartieImportuTowarow, TheNumberedShortNamesOfExtraCodesAreReadAheadAsTheSavesCutThem)
+{
+    constexpr int rekordy = 6;
+    // "Żurek 10000" fits twelve characters; "Żurek 10000 1" does not, and is offered as "Żurek 1000 1".
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    ZapiszBajty(katalog.filePath(u"import.txt"_s),
+                (PelneRekordy(rekordy, 10000).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    ASSERT_EQ(partiami.Liczniki.DodaneTowary, rekordy) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Oczekiwania(u"Wyszukiwanie wolnej nazwy skroconej"_s), 0);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
 }
 
 // Assortments a batch adds are found by its later records that name them in another letter case, without
