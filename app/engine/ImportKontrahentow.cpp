@@ -64,7 +64,8 @@ std::array<QString, 4> PolaLinii(const QString& linia, const std::array<int, 4>&
 using namespace ImportKontrahentow_detail;
 
 TImportKontrahentow::TImportKontrahentow(TQorAktual& praca)
-    : P(praca), O(praca.Opcje()), FPartia(praca.Baza(), TPartiaZapisow::BlokadaKontrahentow)
+    : P(praca), O(praca.Opcje()), FMapaPol(praca.PodajMapePol()), FPolaRekordu(&praca.PodajPole(0)),
+      FPartia(praca.Baza(), TPartiaZapisow::BlokadaKontrahentow)
 {
 }
 
@@ -149,17 +150,6 @@ TImportKontrahentow::TDalej TImportKontrahentow::PrzetworzRekord()
     if (d == TDalej::Dalej)
         Zapisz();
     return d == TDalej::KoniecPetli ? d : TDalej::KoniecRekordu;
-}
-
-bool TImportKontrahentow::Wybrane(int nr) const
-{
-    const std::vector<int>& mapa = P.PodajMapePol();
-    return nr >= 0 && size_t(nr) < mapa.size() && mapa[size_t(nr)] == 1;
-}
-
-const QString& TImportKontrahentow::Pole(int nr) const
-{
-    return P.PodajPole(nr);
 }
 
 TImportKontrahentow::TDalej TImportKontrahentow::Pomin(const QString& powod)
