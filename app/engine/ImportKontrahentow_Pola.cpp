@@ -141,10 +141,8 @@ void TImportKontrahentow::Opis(int nr, int kod)
 
 void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
 {
-    const QString zapisany = FKontrahent->ZamienOpis(kod, tekst);
     // Compared as the description keeps the text: trimmed and held to its length.
-    if (Porownywane())
-        Porownaj(FKontrahent->PodajOpis(kod) != zapisany);
+    Porownaj(FKontrahent->ZamienOpis(kod, tekst));
 }
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
