@@ -224,13 +224,14 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
         const char16_t* tab = pole;
         while (tab != koniec && *tab != u'\t')
             ++tab;
-        // Into the text the slot holds: most fields are empty record after record, and a text the slot
-        // alone holds takes the next one in its own buffer.
+        // Into the text the slot holds: most fields are empty record after record, many others repeat the
+        // record before's text, which the slot keeps as it is, and a text the slot alone holds takes the next
+        // one in its own buffer.
         QString& cel = FPola[size_t(slot++)];
         if (tab == pole) {
             if (cel.isNull() || !cel.isEmpty())
                 cel = QString(reinterpret_cast<const QChar*>(pole), 0);
-        } else {
+        } else if (const QStringView tekst(pole, tab - pole); QStringView(cel) != tekst) {
             cel.setUnicode(reinterpret_cast<const QChar*>(pole), tab - pole);
         }
         if (tab == koniec)
