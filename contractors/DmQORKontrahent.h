@@ -338,9 +338,9 @@ public:
     QString PodajOpis(int kod);
     // An empty text deletes the code's row; codes 10 and from 10000 up are left alone.
     void UstawOpis(int kod, const QString& tekst);
-    // The code's text as PodajOpis gives it, then the code set as UstawOpis sets it: an import that compares
-    // and sets some twenty descriptions of every record walks them once for each.
-    QString ZamienOpis(int kod, const QString& tekst);
+    // The code set as UstawOpis sets it, and whether the text PodajOpis gives for it is another than before:
+    // an import that compares and sets some twenty descriptions of every record walks them once for each.
+    bool ZamienOpis(int kod, const QString& tekst);
 
     // The contractor's active bank accounts, the default first, read on first use; the save writes them.
     TDmQORListaKontBankowychKontr& PodajListeKontBankowych();

@@ -193,10 +193,12 @@ void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)
     ZamienOpis(kod, tekst);
 }
 
-QString TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
+bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
 {
     if (kod > MaksZnaczenie)
-        return QString();
+        return false;
+    // Trimmed and held to its length, the text reads back as it is set: what PodajOpis gives after the set
+    // is known without walking the rows again. A code has one row at most (the table's key).
     QString t = tekst.trimmed();
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
@@ -206,22 +208,22 @@ QString TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
         if (znaczenie.GetAsInteger() != kod)
             continue;
-        const QString zapisany = pole.GetAsString();
         // Code 10 is the record's own column, never set from here.
         if (kod == 10)
-            return zapisany.trimmed();
+            return false;
+        const QString zapisany = pole.GetAsString();
         if (t.isEmpty())
             QOpisy->Delete();
         else if (zapisany != t)
             pole.SetAsString(t);
-        return zapisany.trimmed();
+        return zapisany.trimmed() != t;
     }
     if (t.isEmpty() || kod == 10)
-        return QString();
+        return false;
     QOpisy->Append();
     FZnaczenieOpisu->SetAsInteger(kod);
     FTekstOpisu->SetAsString(t);
-    return QString();
+    return true;
 }
 
 // --- person types ---

@@ -14,6 +14,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QHash>
+#include <array>
 #include <mutex>
 #include <optional>
 
@@ -38,6 +39,18 @@ const TDmQORKontrahent::TKolumna KolumnyWiersza[] = {
     TDmQORKontrahent::kAktywny,      TDmQORKontrahent::kRezerwa1,      TDmQORKontrahent::kRezerwa2,
     TDmQORKontrahent::kIndeksCentr,  TDmQORKontrahent::kKontrKrajId,
 };
+
+// The names of KolumnyWiersza, in its order, looked up once: every save binds them all.
+const std::array<const QString*, std::size(KolumnyWiersza)>& NazwyWiersza()
+{
+    static const auto nazwy = [] {
+        std::array<const QString*, std::size(KolumnyWiersza)> n{};
+        for (size_t i = 0; i < std::size(KolumnyWiersza); ++i)
+            n[i] = &TDmQORKontrahent::NazwaKolumny(KolumnyWiersza[i]);
+        return n;
+    }();
+    return nazwy;
+}
 
 const QString WstawKontrahenta =
     u"insert into Kontrahent (\r\n"
@@ -142,8 +155,10 @@ void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, quint64
     zrobione.resize(qsizetype(std::size(KolumnyWiersza)));
     // In the order the insert and the update name them, Osoba (when written) before Dostawca as there.
     wartosci.Rezerwuj(qsizetype(std::size(KolumnyWiersza)) + 2);
+    const auto& nazwy = NazwyWiersza();
     qsizetype i = 0;
     for (const TKolumna k : KolumnyWiersza) {
+        const QString& nazwa = *nazwy[size_t(i)];
         if (k == kDostawca && osoba)
             wartosci.Dodaj(NazwaOsoby, *osoba);
         if (!(kolumny & (quint64(1) << i))) {
@@ -155,11 +170,11 @@ void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, quint64
         switch (pole.GetType()) {
         case ftString:
             // A new row's transfer-name lines are never null; the other texts go as the row holds them.
-            if (pole.GetIsNull() && nowy && (k == kNaPrzelewie1 || k == kNaPrzelewie2)) {
+            if ((k == kNaPrzelewie1 || k == kNaPrzelewie2) && nowy && pole.GetIsNull()) {
                 v = QString();
                 break;
             }
-            wartosci.Dodaj(NazwaKolumny(k), pole.Komorka());
+            wartosci.Dodaj(nazwa, pole.Komorka());
             continue;
         case ftCurrency:
             // A copy from a shop may hold nulls here; the row reads them as 0 anyway.
@@ -168,7 +183,7 @@ void TDmQORKontrahent::WartosciWiersza(bool nowy, const QVariant* osoba, quint64
         default:
             v = k == kAkwId || k == kKontrKrajId ? IdLubNull(pole) : QVariant(pole.GetAsInteger());
         }
-        wartosci.Dodaj(NazwaKolumny(k), v);
+        wartosci.Dodaj(nazwa, v);
     }
 }
 

@@ -40,19 +40,20 @@ const QString OsobaBezPrawa =
 std::array<QString, 4> PolaLinii(const QString& linia, const std::array<int, 4>& numery)
 {
     std::array<QString, 4> pola;
-    const QStringView tekst(linia);
-    qsizetype poczatek = 0;
+    const char16_t* pole = reinterpret_cast<const char16_t*>(linia.constData());
+    const char16_t* const koniec = pole + linia.size();
     int numer = 0;
     size_t nastepne = 0;
     while (nastepne < numery.size()) {
         // A plain scan: the library's search costs more per call than these short fields take to walk.
-        const qsizetype koniec =
-            std::find(tekst.begin() + poczatek, tekst.end(), QChar(u'\t')) - tekst.begin();
+        const char16_t* tab = pole;
+        while (tab != koniec && *tab != u'\t')
+            ++tab;
         if (numer == numery[nastepne])
-            pola[nastepne++] = tekst.mid(poczatek, koniec - poczatek).toString();
-        if (koniec >= tekst.size())
+            pola[nastepne++] = QString(reinterpret_cast<const QChar*>(pole), tab - pole);
+        if (tab == koniec)
             break;
-        poczatek = koniec + 1;
+        pole = tab + 1;
         ++numer;
     }
     return pola;
@@ -63,7 +64,8 @@ std::array<QString, 4> PolaLinii(const QString& linia, const std::array<int, 4>&
 using namespace ImportKontrahentow_detail;
 
 TImportKontrahentow::TImportKontrahentow(TQorAktual& praca)
-    : P(praca), O(praca.Opcje()), FPartia(praca.Baza(), TPartiaZapisow::BlokadaKontrahentow)
+    : P(praca), O(praca.Opcje()), FMapaPol(praca.PodajMapePol()), FPolaRekordu(&praca.PodajPole(0)),
+      FPartia(praca.Baza(), TPartiaZapisow::BlokadaKontrahentow)
 {
 }
 
@@ -150,17 +152,6 @@ TImportKontrahentow::TDalej TImportKontrahentow::PrzetworzRekord()
     return d == TDalej::KoniecPetli ? d : TDalej::KoniecRekordu;
 }
 
-bool TImportKontrahentow::Wybrane(int nr) const
-{
-    const std::vector<int>& mapa = P.PodajMapePol();
-    return nr >= 0 && size_t(nr) < mapa.size() && mapa[size_t(nr)] == 1;
-}
-
-const QString& TImportKontrahentow::Pole(int nr) const
-{
-    return P.PodajPole(nr);
-}
-
 TImportKontrahentow::TDalej TImportKontrahentow::Pomin(const QString& powod)
 {
     P.ZapiszPominietegoKontrahenta(powod, true);
@@ -184,19 +175,26 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     // Each record's own NIP as its look-up binds it, in the order of the records.
     QStringList wlasne;
     wlasne.reserve(rekordy.size());
+    // A record's own NIP and its payer's, and the payer lists' of the few that name them.
+    nipy.reserve(rekordy.size() * 2);
     for (const QString& linia : rekordy) {
         // Four fields of a line of a hundred: the others are not cut out.
-        const std::array<QString, 4> pola = PolaLinii(linia, {1, 94, 95, 96});
-        QStringList pozycje{TQorAktual::DoDlugosci(pola[0], DlugoscNIP), pola[1]};
+        std::array<QString, 4> pola = PolaLinii(linia, {1, 94, 95, 96});
+        QString wlasny = TQorAktual::DoDlugosci(pola[0], DlugoscNIP);
+        TQorAktual::ZostawCyfry(wlasny);
+        nipy.append(wlasny);
+        TQorAktual::ZostawCyfry(pola[1]);
+        nipy.append(pola[1]);
         // Most records name no payer lists: an empty field splits into nothing without the expression.
-        for (const int nr : {2, 3})
-            if (!pola[size_t(nr)].isEmpty())
-                pozycje.append(pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts));
-        for (QString& nip : pozycje) {
-            TQorAktual::ZostawCyfry(nip);
-            nipy.append(nip);
+        for (const int nr : {2, 3}) {
+            if (pola[size_t(nr)].isEmpty())
+                continue;
+            for (QString& nip : pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts)) {
+                TQorAktual::ZostawCyfry(nip);
+                nipy.append(nip);
+            }
         }
-        wlasne.append(pozycje.constFirst());
+        wlasne.append(wlasny);
     }
     P.CzytajKontrahentowPoNIP(nipy);
 

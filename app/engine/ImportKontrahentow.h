@@ -60,8 +60,13 @@ private:
     void PowiazKontaMatki();
     TDalej Pomin(const QString& powod);
     void Notuj(const QString& powod);
-    bool Wybrane(int nr) const;
-    const QString& Pole(int nr) const;
+    // Whether the field map takes field `nr` from the file, and the field's text: asked some hundred times a
+    // record, so answered in place from the run's map and field slots.
+    bool Wybrane(int nr) const
+    {
+        return nr >= 0 && size_t(nr) < FMapaPol.size() && FMapaPol[size_t(nr)] == 1;
+    }
+    const QString& Pole(int nr) const { return FPolaRekordu[nr]; }
     TWybor Wybor(const QString& dodaj, const QString& jesliInnyAdres) const;
 
     // Fields 2 to 42 and 46 to 114 but the composite ones (ImportKontrahentow_Pola.cpp).
@@ -141,6 +146,10 @@ private:
 
     TQorAktual& P;
     const TOpcjeUruchomienia& O;
+    // The worker's field map and field slots, which stay where they are for the worker's life (their
+    // contents change record by record).
+    const std::vector<int>& FMapaPol;
+    const QString* const FPolaRekordu;
     TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
     TDmQORWDBase::TModul<TDmQORKontrahent> FPomocniczy;
     TPartiaZapisow FPartia;
@@ -164,7 +173,7 @@ private:
     std::vector<std::pair<int, QString>> FKontaMatki;
 
     // The lengths of the text fields' columns (the schema's), looked up at a field's first record of the run:
-    // every record asks for the same ones. By the field's place among those columns.
+    // every record asks for the same ones. By the field's number.
     std::vector<std::optional<int>> FDlugosciKolumn;
 
     // Record state.

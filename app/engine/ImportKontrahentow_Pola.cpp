@@ -9,6 +9,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -77,8 +78,13 @@ const TOpcjaPola Opcje[] = {
 };
 
 // The number fields taken only when not empty: an empty one changes nothing, and so does one that is no
-// number.
-constexpr int PolaGdyNiepuste[] = {27, 28, 29, 30, 40, 41, 71, 91, 92, 93, 112, 114};
+// number. By field number: a record asks this of some thirty fields.
+constexpr auto PolaGdyNiepuste = [] {
+    std::array<bool, TImportKontrahentow::LiczbaPol> pola{};
+    for (const int nr : {27, 28, 29, 30, 40, 41, 71, 91, 92, 93, 112, 114})
+        pola[size_t(nr)] = true;
+    return pola;
+}();
 
 } // namespace ImportKontrahentow_Pola_detail
 
@@ -97,8 +103,7 @@ void TImportKontrahentow::Porownaj(bool rozne)
 
 std::optional<int> TImportKontrahentow::Liczba(int nr, int domyslna)
 {
-    const bool gdyNiepuste =
-        std::find(std::begin(PolaGdyNiepuste), std::end(PolaGdyNiepuste), nr) != std::end(PolaGdyNiepuste);
+    const bool gdyNiepuste = nr >= 0 && nr < TImportKontrahentow::LiczbaPol && PolaGdyNiepuste[size_t(nr)];
     return P.CalkowitaPola(RekordKontrahenta, nr, Pole(nr), domyslna, FNowy && !gdyNiepuste);
 }
 
@@ -113,11 +118,13 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
     if (!Wybrane(nr))
         return;
     TDmQORKontrahent& k = *FKontrahent;
-    const TKolumnaPola& kolumna = KolumnaPola(nr);
-    FDlugosciKolumn.resize(std::size(KolumnyPol));
-    std::optional<int>& dlugosc = FDlugosciKolumn[size_t(&kolumna - std::begin(KolumnyPol))];
-    if (!dlugosc)
+    if (FDlugosciKolumn.empty())
+        FDlugosciKolumn.resize(size_t(LiczbaPol));
+    std::optional<int>& dlugosc = FDlugosciKolumn[size_t(nr)];
+    if (!dlugosc) {
+        const TKolumnaPola& kolumna = KolumnaPola(nr);
         dlugosc = P.Baza().PodajDlugoscKolumny(kolumna.Tabela, kolumna.Kolumna);
+    }
     // The column keeps the text trimmed: only what lies beyond that is lost.
     const QString przyciety = Pole(nr).trimmed();
     const QString tekst = *dlugosc > 0 ? P.PrzytnijTekst(przyciety, *dlugosc, RekordKontrahenta, nr) : przyciety;
@@ -134,10 +141,8 @@ void TImportKontrahentow::Opis(int nr, int kod)
 
 void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
 {
-    const QString zapisany = FKontrahent->ZamienOpis(kod, tekst);
     // Compared as the description keeps the text: trimmed and held to its length.
-    if (Porownywane())
-        Porownaj(FKontrahent->PodajOpis(kod) != zapisany);
+    Porownaj(FKontrahent->ZamienOpis(kod, tekst));
 }
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const

@@ -212,28 +212,37 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
         return 1;
     // Each field is copied out of the line as it stands: cutting the line field by field, as the field
     // readers do, would copy the whole line once more and move its rest for every field.
-    const QChar* pole = linia.constData();
-    const QChar* const koniec = pole + linia.size();
+    // The scan keeps its counts in locals and walks the characters itself: a line is a hundred fields,
+    // most of them empty, and a search call or a member's count kept in memory costs each field more than its
+    // few characters take.
+    const char16_t* pole = reinterpret_cast<const char16_t*>(linia.constData());
+    const char16_t* const koniec = pole + linia.size();
+    const int liczbaPol = FLiczbaPol;
+    int tabulatory = 0;
     int slot = 0;
-    while (slot < FLiczbaPol && pole != koniec) {
-        const QChar* const tab = std::find(pole, koniec, QChar(u'\t'));
-        // Into the text the slot holds: most fields are empty record after record, and a text the slot
-        // alone holds takes the next one in its own buffer.
+    while (slot < liczbaPol && pole != koniec) {
+        const char16_t* tab = pole;
+        while (tab != koniec && *tab != u'\t')
+            ++tab;
+        // Into the text the slot holds: most fields are empty record after record, many others repeat the
+        // record before's text, which the slot keeps as it is, and a text the slot alone holds takes the next
+        // one in its own buffer.
         QString& cel = FPola[size_t(slot++)];
         if (tab == pole) {
             if (cel.isNull() || !cel.isEmpty())
-                cel = QString(pole, 0);
-        } else {
-            cel.setUnicode(pole, tab - pole);
+                cel = QString(reinterpret_cast<const QChar*>(pole), 0);
+        } else if (const QStringView tekst(pole, tab - pole); QStringView(cel) != tekst) {
+            cel.setUnicode(reinterpret_cast<const QChar*>(pole), tab - pole);
         }
         if (tab == koniec)
             break;
-        ++FLicznikPol;
+        ++tabulatory;
         pole = tab + 1;
     }
-    for (; slot < FLiczbaPol; ++slot)
+    for (; slot < liczbaPol; ++slot)
         FPola[size_t(slot)].clear();
-    return FLicznikPol + 1;
+    FLicznikPol = tabulatory;
+    return tabulatory + 1;
 }
 
 QString TQorAktual::WczytajRekord(int nrRekordu)

@@ -124,6 +124,12 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
     QSet<QString> szukane;
     QVariantList cyfry;
     QSet<QString> znaneCyfry;
+    // A batch names some thousand NIPs: the sets are sized once, not grown and rehashed on the way.
+    if (nipy.size() > 1) {
+        szukane.reserve(nipy.size());
+        znaneCyfry.reserve(nipy.size());
+        cyfry.reserve(nipy.size());
+    }
     for (const QString& nip : nipy) {
         if (nip.isEmpty() || FNIPyPrzeczytane.contains(nip) || szukane.contains(nip))
             continue;

@@ -93,6 +93,39 @@ TEST_P(KontrahentAkcesoryTest, AccessorTableKeepsTrimmingClampsAndDescriptionRul
     EXPECT_THROW(k->UstawMaxKredyt(*Currency::FromString(u"99999999999999"_s)), EQORWDError);
 }
 
+// The import compares a description by what setting it answers: another text as PodajOpis reads it, before
+// and after, on a contractor whose descriptions were read from the database.
+TEST_P(KontrahentAkcesoryTest, ReplacingADescriptionTellsWhetherItsReadTextChanged)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Firma"_s);
+    k->UstawOpis(139, u"80010112345"_s);
+    k->UstawOpis(116, QString(255, u'p'));
+    k->Wczytaj(k->Zapisz());
+    const struct {
+        int Kod;
+        QString Tekst;
+        bool Zmiana;
+        QString Potem;
+    } kroki[] = {
+        {139, u" 80010112345 "_s, false, u"80010112345"_s},
+        {139, u"80010112346"_s, true, u"80010112346"_s},
+        {116, QString(255, u'p') + u"  ppp"_s, false, QString(255, u'p')},
+        {139, u"   "_s, true, QString()},
+        {139, QString(), false, QString()},
+        {115, u"małopolskie"_s, true, u"małopolskie"_s},
+        {10, u"a"_s, false, QString()},
+        {10000, u"a"_s, false, QString()},
+    };
+    for (const auto& krok : kroki) {
+        SCOPED_TRACE(krok.Kod);
+        const QString przed = k->PodajOpis(krok.Kod);
+        EXPECT_EQ(k->ZamienOpis(krok.Kod, krok.Tekst), krok.Zmiana);
+        EXPECT_EQ(k->PodajOpis(krok.Kod), krok.Potem);
+        EXPECT_EQ(krok.Zmiana, przed != krok.Potem);
+    }
+}
+
 TEST_P(KontrahentAkcesoryTest, UnchangedDiscountWritesNothingAndHeadOfficeKeepsManagedRoles)
 {
     auto k = Nowy();

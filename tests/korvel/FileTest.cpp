@@ -5,6 +5,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace
+{
+
+// Every line ReadLine gives, read one after another into one array, the file opened read-only.
+QList<QByteArray> ReadLines(TMFile& f)
+{
+    f.SetReadOnly(true);
+    f.Open();
+    QList<QByteArray> lines;
+    QByteArray line;
+    while (f.ReadLine(line))
+        lines << line;
+    return lines;
+}
+
+} // namespace
+
 TEST(TMFile, WritesAndReadsEightBitLinesWithCrLf)
 {
     QTemporaryDir dir;
@@ -29,13 +46,8 @@ TEST(TMFile, WritesAndReadsEightBitLinesWithCrLf)
     f.Write(QByteArray("unix\nlast"));
     f.Close();
 
-    f.SetReadOnly(true);
-    f.Open();
-    QList<QByteArray> lines;
-    QByteArray line;
-    while (f.ReadLine(line))
-        lines << line;
-    EXPECT_EQ(lines, (QList<QByteArray>{"Kod\tNazwa", "1\t\xb9\xe6\xea", "", "unix", "last"}));
+    EXPECT_EQ(ReadLines(f), (QList<QByteArray>{"Kod\tNazwa", "1\t\xb9\xe6\xea", "", "unix", "last"}));
+    QByteArray line("last");
     EXPECT_FALSE(f.ReadLine(line));
     EXPECT_TRUE(line.isEmpty());
     EXPECT_THROW(f.WriteLine("x"), EMException) << "a read-only file refuses writing";
@@ -77,4 +89,33 @@ TEST(TMFile, OpenRaisesAPolishErrorNamingThePath)
     }
     EXPECT_FALSE(f.GetActive());
     EXPECT_THROW(f.GetSize(), EMException);
+}
+
+TEST(TMFile, ReadsLinesOfAnyLengthIntoOneArray)
+{
+    // Lines about the read's growing steps, with NUL bytes and both terminators, read one after another into
+    // one array: a short line after a long one keeps nothing of it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KONTR_I.txt"));
+    QList<QByteArray> expected;
+    QByteArray content;
+    int i = 0;
+    for (const int length : {255, 256, 257, 254, 511, 512, 513, 3, 5000, 0, 1, 300}) {
+        QByteArray line(length, 'a' + char(i % 26));
+        if (length > 10)
+            line[length / 2] = '\0';
+        expected << line;
+        content += line + (i++ % 2 == 0 ? QByteArray("\r\n") : QByteArray("\n"));
+    }
+    content += QByteArray(700, 'z'); // the last line without a terminator
+    expected << QByteArray(700, 'z');
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(content);
+    raw.close();
+
+    TMFile f;
+    f.SetPath(path);
+    EXPECT_EQ(ReadLines(f), expected);
+    EXPECT_EQ(f.GetPointer(), content.size());
 }
