@@ -8,6 +8,7 @@
 #include <QObject>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 TMCustomDataSet::TMCustomDataSet() : FFields(*this) {}
 
@@ -390,59 +391,85 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     TMapaWyniku& znana = FMapaWyniku;
     bool taSama = znana.Kolumny.size() == kolumn && znana.ZmianyPol == FFields.GetZmiany();
     // A record read again by the same statement gets the very list it was matched with last time: its names
-    // need no comparing.
+    // need no comparing, and what the match gives the rows was made with it.
     const QStringList* nazwy = kursor.GetNazwyKolumn();
     const bool tenSamSpis = taSama && kolumn > 0 && nazwy && nazwy->constData() == znana.Kolumny.constData();
-    std::vector<int> mapa(kolumn);
-    for (int k = 0; k < kolumn; ++k) {
-        int indeks;
-        if (tenSamSpis) {
-            indeks = znana.Pola[k];
-        } else {
-            const QString nazwa = kursor.GetNazwaKolumny(k);
-            taSama = taSama && znana.Kolumny[k] == nazwa;
-            indeks = taSama ? znana.Pola[k] : FFields.Znajdz(nazwa);
-            if (indeks < 0)
-                indeks = FFields.DodajZWyniku(nazwa, kursor.GetTypKolumny(k)).GetIndex();
+    if (tenSamSpis && znana.Ustawiona) {
+        for (int k = 0; k < kolumn; ++k) {
+            TMField& pole = FFields.GetWszystkie(znana.Pola[size_t(k)]);
+            if (pole.GetType() == ftUnknown)
+                pole.SetType(kursor.GetTypKolumny(k));
         }
-        if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
-            FFields.GetWszystkie(indeks).SetType(kursor.GetTypKolumny(k));
-        mapa[k] = indeks;
-    }
-    if (!taSama || (nazwy && !tenSamSpis)) {
-        if (nazwy && nazwy->size() == kolumn) {
-            znana.Kolumny = *nazwy;
-        } else {
-            znana.Kolumny.clear();
-            for (int k = 0; k < kolumn; ++k)
-                znana.Kolumny.append(kursor.GetNazwaKolumny(k));
+    } else {
+        std::vector<int> mapa(kolumn);
+        for (int k = 0; k < kolumn; ++k) {
+            int indeks;
+            if (tenSamSpis) {
+                indeks = znana.Pola[k];
+            } else {
+                const QString nazwa = kursor.GetNazwaKolumny(k);
+                taSama = taSama && znana.Kolumny[k] == nazwa;
+                indeks = taSama ? znana.Pola[k] : FFields.Znajdz(nazwa);
+                if (indeks < 0)
+                    indeks = FFields.DodajZWyniku(nazwa, kursor.GetTypKolumny(k)).GetIndex();
+            }
+            if (FFields.GetWszystkie(indeks).GetType() == ftUnknown)
+                FFields.GetWszystkie(indeks).SetType(kursor.GetTypKolumny(k));
+            mapa[k] = indeks;
         }
-        znana.Pola = mapa;
-        znana.ZmianyPol = FFields.GetZmiany();
+        if (!taSama || (nazwy && !tenSamSpis)) {
+            if (nazwy && nazwy->size() == kolumn) {
+                znana.Kolumny = *nazwy;
+            } else {
+                znana.Kolumny.clear();
+                for (int k = 0; k < kolumn; ++k)
+                    znana.Kolumny.append(kursor.GetNazwaKolumny(k));
+            }
+            znana.ZmianyPol = FFields.GetZmiany();
+        }
+        // Fields made for new columns are counted now.
+        const int wszystkich = FFields.GetWszystkich();
+        std::vector<bool> zmapowane(size_t(wszystkich), false);
+        for (int indeks : mapa)
+            zmapowane[size_t(indeks)] = true;
+        znana.Niezmapowane.clear();
+        for (int i = 0; i < wszystkich; ++i)
+            if (!zmapowane[size_t(i)])
+                znana.Niezmapowane.push_back(i);
+        // Every field in the cursor's column order: a row whose cells all come in their fields' kinds is taken
+        // over whole instead of cell by cell, which for a list of many columns is most of the read.
+        znana.WMiejscu = kolumn == wszystkich;
+        for (int k = 0; znana.WMiejscu && k < kolumn; ++k)
+            znana.WMiejscu = mapa[size_t(k)] == k;
+        znana.Pola = std::move(mapa);
+        znana.Ustawiona = true;
+        // Listed anew below, whatever the listing was.
+        znana.Widocznosc = FFields.FWidocznosc - 1;
     }
-    const int pol = FFields.GetWszystkich();
-    std::vector<bool> zmapowane(pol, false);
-    for (int indeks : mapa)
-        zmapowane[indeks] = true;
+    const int wszystkich = FFields.GetWszystkich();
+    const std::vector<int>& mapa = znana.Pola;
+    const std::vector<int>& niezmapowane = znana.Niezmapowane;
     // Only the flags that change are set: a record read again by the same statement changes none, and its
-    // fields stay found by name as they were.
-    for (int i = 0; i < pol; ++i)
-        FFields.UstawWWyniku(i, zmapowane[i]);
+    // fields stay found by name as they were. A listing nothing has moved since this match set it is left.
+    if (znana.Widocznosc != FFields.FWidocznosc) {
+        auto wolne = niezmapowane.begin();
+        for (int i = 0; i < wszystkich; ++i) {
+            const bool bezKolumny = wolne != niezmapowane.end() && *wolne == i;
+            if (bezKolumny)
+                ++wolne;
+            FFields.UstawWWyniku(i, !bezKolumny);
+        }
+        znana.Widocznosc = FFields.FWidocznosc;
+    }
     FFields.Przelicz();
-    std::vector<int> niezmapowane;
-    for (int i = 0; i < pol; ++i)
-        if (!zmapowane[i])
-            niezmapowane.push_back(i);
-    // Every field in the cursor's column order: a row whose cells all come in their fields' kinds is taken
-    // over whole instead of cell by cell, which for a list of many columns is most of the read.
-    bool wMiejscu = kolumn == pol;
-    for (int k = 0; wMiejscu && k < kolumn; ++k)
-        wMiejscu = mapa[k] == k;
+    const bool wMiejscu = znana.WMiejscu;
     // Kinds as they stand: a row read cell by cell may widen a field.
     std::vector<TMFieldType> typy;
     const auto spiszTypy = [&] {
+        if (!wMiejscu)
+            return;
         typy.resize(size_t(kolumn));
-        for (int k = 0; wMiejscu && k < kolumn; ++k)
+        for (int k = 0; k < kolumn; ++k)
             typy[size_t(k)] = FFields.GetWszystkie(k).GetType();
     };
     spiszTypy();
@@ -452,8 +479,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         const QVariant* v = komorki.constData();
         for (int k = 0; k < kolumn; ++k) {
             const TMFieldType typ = typy[size_t(k)];
-            if (v[k].isValid() && typ != ftUnknown && !TMField::WTypie(v[k], typ) &&
-                !(typ == ftDateTime && v[k].typeId() == QMetaType::QDateTime && !v[k].isNull()))
+            if (typ != ftUnknown && !TMField::BezZmianyWTypie(v[k], typ))
                 return false;
         }
         return true;
@@ -480,30 +506,41 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         }
         if (zapas < FZapasWierszy.size()) {
             w.Wartosci = std::move(FZapasWierszy[zapas++]);
-            w.Wartosci.resize(pol);
+            w.Wartosci.resize(wszystkich);
+            QVariant* cele = w.Wartosci.data();
+            // Cells of the last read left empty stay so.
             for (int i : niezmapowane)
-                w.Wartosci[i] = QVariant();
+                if (cele[i].isValid())
+                    cele[i] = QVariant();
         } else {
-            w.Wartosci.resize(pol);
+            w.Wartosci.resize(wszystkich);
         }
         w.Numer = ++FNumerWiersza;
         w.Wstawiony = false;
+        QVariant* const cele = w.Wartosci.data();
+        const int dostepnych = int(komorki.size());
+        QVariant* const zrodla = komorki.data();
         for (int k = 0; k < kolumn; ++k) {
-            const TMField& pole = FFields.GetWszystkie(mapa[k]);
-            QVariant& komorka = w.Wartosci[mapa[k]];
-            if (k >= komorki.size())
+            const int indeks = mapa[size_t(k)];
+            QVariant& komorka = cele[indeks];
+            if (k >= dostepnych) {
                 komorka = QVariant();
-            else if (pole.GetType() == ftUnknown || TMField::WTypie(komorki[k], pole.GetType()))
+                continue;
+            }
+            QVariant& zrodlo = zrodla[k];
+            TMField& pole = FFields.GetWszystkie(indeks);
+            const TMFieldType typ = pole.GetType();
+            if (typ == ftUnknown || TMField::BezZmianyWTypie(zrodlo, typ)) {
                 // The cursor's cell is its own for this row alone.
-                komorka = std::move(komorki[k]);
-            else if (pole.GetType() == ftInteger && komorki[k].typeId() == QMetaType::Double &&
-                     !FFields.CzyDeklarowane(mapa[k])) {
+                komorka = std::move(zrodlo);
+            } else if (typ == ftInteger && zrodlo.typeId() == QMetaType::Double && !FFields.CzyDeklarowane(indeks)) {
                 // A column whose kind the engine guessed from a whole first value: the field widens
                 // rather than cut this row's fraction.
-                FFields.GetWszystkie(mapa[k]).SetType(ftFloat);
-                komorka = std::move(komorki[k]);
-            } else
-                komorka = TMField::DoTypu(komorki[k], pole.GetType());
+                pole.SetType(ftFloat);
+                komorka = std::move(zrodlo);
+            } else {
+                komorka = TMField::DoTypu(zrodlo, typ);
+            }
         }
         w.Poprzednie = w.Wartosci;
         FWiersze.push_back(std::move(w));
@@ -536,8 +573,7 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
     for (int k = 0; k < zrodlo.FFields.GetCount(); ++k)
         kolumny.push_back(zrodlo.FFields.GetField(k));
     Close();
-    for (int i = 0; i < FFields.GetWszystkich(); ++i)
-        FFields.UstawWWyniku(i, false);
+    FFields.BezWyniku();
     std::vector<int> mapa(kolumny.size());
     for (std::size_t k = 0; k < kolumny.size(); ++k) {
         const TMField& pole = *kolumny[k];
@@ -590,8 +626,7 @@ void TMCustomDataSet::OpenAsCopy(const TMCustomDataSet& zrodlo)
 void TMCustomDataSet::WczytajPusty()
 {
     FZapasWierszy.clear();
-    for (int i = 0; i < FFields.GetWszystkich(); ++i)
-        FFields.UstawWWyniku(i, false);
+    FFields.BezWyniku();
     FFields.Przelicz();
 }
 
@@ -601,26 +636,34 @@ QVariant TMCustomDataSet::WartoscPola(int indeks, bool poprzednia) const
     return v ? *v : QVariant();
 }
 
-const QVariant* TMCustomDataSet::KomorkaPola(int indeks, bool poprzednia) const
-{
-    if (FPozycja < 0)
-        return nullptr;
-    const TWiersz& w = FWiersze[FPozycja];
-    const QVariantList& wartosci = poprzednia ? w.Poprzednie : w.Wartosci;
-    return indeks < wartosci.size() ? &wartosci[indeks] : nullptr;
-}
-
 void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
 {
     WymagajWiersza();
     TWiersz& w = FWiersze[FPozycja];
-    while (w.Wartosci.size() <= indeks)
-        w.Wartosci.append(QVariant());
-    QVariant& komorka = w.Wartosci[indeks];
+    if (w.Wartosci.size() <= indeks)
+        w.Wartosci.resize(indeks + 1);
+    // Read before the row is written to: a row still shared with its values as read is copied only for a
+    // change.
+    const QVariant& dotad = std::as_const(w.Wartosci)[indeks];
     // A window writes back what its control shows when the focus leaves it: the value it holds already is
-    // no change, or a record only looked at would ask to be saved.
-    if (komorka.metaType() == wartosc.metaType() && komorka == wartosc)
+    // no change, or a record only looked at would ask to be saved. Texts and whole numbers, most of what
+    // records set, compare here without the general comparison.
+    const QtPrivate::QMetaTypeInterface* typ = dotad.data_ptr().typeInterface();
+    if (typ == wartosc.data_ptr().typeInterface()) {
+        if (typ == QMetaType::fromType<QString>().iface()) {
+            if (*static_cast<const QString*>(dotad.constData()) == *static_cast<const QString*>(wartosc.constData()))
+                return;
+        } else if (typ == QMetaType::fromType<qlonglong>().iface()) {
+            if (*static_cast<const qlonglong*>(dotad.constData()) ==
+                *static_cast<const qlonglong*>(wartosc.constData()))
+                return;
+        } else if (dotad == wartosc) {
+            return;
+        }
+    } else if (dotad.metaType() == wartosc.metaType() && dotad == wartosc) {
         return;
+    }
+    QVariant& komorka = w.Wartosci[indeks];
     komorka = wartosc;
     if (!w.Wstawiony)
         w.Zmieniony = true;
@@ -642,8 +685,7 @@ void TMCustomDataSet::UsunDane(TWiersz& wiersz)
         FOnDeleteData(obiekt);
 }
 
-void TMCustomDataSet::WymagajWiersza() const
+void TMCustomDataSet::BrakWiersza()
 {
-    if (FPozycja < 0 || FPozycja >= GetCount())
-        throw EMException(QStringLiteral("Brak bieżącego wiersza danych"));
+    throw EMException(QStringLiteral("Brak bieżącego wiersza danych"));
 }

@@ -168,12 +168,24 @@ private:
     };
 
     QVariant WartoscPola(int indeks, bool poprzednia) const;
-    // The same cell read in place; nullptr when there is none.
-    const QVariant* KomorkaPola(int indeks, bool poprzednia) const;
+    // The same cell read in place; nullptr when there is none. Inline: records read their fields all the time.
+    const QVariant* KomorkaPola(int indeks, bool poprzednia) const
+    {
+        if (FPozycja < 0)
+            return nullptr;
+        const TWiersz& w = FWiersze[size_t(FPozycja)];
+        const QVariantList& wartosci = poprzednia ? w.Poprzednie : w.Wartosci;
+        return indeks < wartosci.size() ? wartosci.constData() + indeks : nullptr;
+    }
     void UstawWartoscPola(int indeks, const QVariant& wartosc);
     void PoDodaniuPola();
     void UsunDane(TWiersz& wiersz);
-    void WymagajWiersza() const;
+    void WymagajWiersza() const
+    {
+        if (FPozycja < 0 || FPozycja >= GetCount())
+            BrakWiersza();
+    }
+    [[noreturn]] static void BrakWiersza();
     TWiersz NowyWiersz() const;
 
     TMFields FFields;
@@ -195,6 +207,15 @@ private:
         QStringList Kolumny;
         std::vector<int> Pola;
         quint64 ZmianyPol = 0;
+        // What the match gives the rows, made with it: the fields no column goes to, and whether every field
+        // is a column in its own place. A record read by the same statement again and again takes them as
+        // they are.
+        std::vector<int> Niezmapowane;
+        bool WMiejscu = false;
+        // The fields' listing as this match left it (TMFields' count of listing changes): while it stays, the
+        // fields listed are the columns' and need no setting again.
+        quint64 Widocznosc = 0;
+        bool Ustawiona = false;
     };
     TMapaWyniku FMapaWyniku;
     int FUpdate = 0;

@@ -21,29 +21,34 @@ bool JestKwota(const QVariant& v)
 
 // A cell read in place where it holds the kind asked for, as it mostly does: records read their fields all
 // the time (an update compares each with its value as read), and a copy of the cell costs more than the rest.
+// Made before any field is read, so that a read asks no guard of a local static.
+const QVariant Brak;
+
 const QVariant& Komorka(const QVariant* v)
 {
-    static const QVariant Brak;
     return v ? *v : Brak;
 }
 
 int Calkowita(const QVariant* v)
 {
-    if (v != nullptr && v->typeId() == QMetaType::LongLong && !v->isNull())
+    if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface() &&
+        !v->data_ptr().is_null)
         return int(*static_cast<const qlonglong*>(v->constData()));
     return int(TMField::NaCalkowita(Komorka(v)));
 }
 
 QString Tekst(const QVariant* v)
 {
-    if (v != nullptr && v->typeId() == QMetaType::QString && !v->isNull())
+    if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() &&
+        !v->data_ptr().is_null)
         return *static_cast<const QString*>(v->constData());
     return TMField::NaTekst(Komorka(v));
 }
 
 Currency Kwota(const QVariant* v)
 {
-    if (v != nullptr && JestKwota(*v) && !v->isNull())
+    if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<Currency>().iface() &&
+        !v->data_ptr().is_null)
         return *static_cast<const Currency*>(v->constData());
     return TMField::NaKwote(Komorka(v));
 }
@@ -367,16 +372,6 @@ bool TMField::NaLogiczna(const QVariant& v)
             return true;
     }
     return NaZmiennoprzecinkowa(v) != 0.0;
-}
-
-bool TMField::WTypie(const QVariant& v, TMFieldType type)
-{
-    if (CzyNull(v))
-        return false;
-    const int typ = v.typeId();
-    return (type == ftInteger && typ == QMetaType::LongLong) ||
-           (type == ftString && typ == QMetaType::QString) || (type == ftFloat && typ == QMetaType::Double) ||
-           (type == ftCurrency && v.metaType() == QMetaType::fromType<Currency>());
 }
 
 QVariant TMField::DoTypu(const QVariant& v, TMFieldType type)

@@ -4,6 +4,8 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MFieldType.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -103,7 +105,47 @@ public:
     static QVariant DoTypu(const QVariant& v, TMFieldType type);
     // Whether a cell is in that form already (not null, and of the kind's own type), so that DoTypu would
     // give it back unchanged.
-    static bool WTypie(const QVariant& v, TMFieldType type);
+    static bool WTypie(const QVariant& v, TMFieldType type)
+    {
+        if (CzyNull(v))
+            return false;
+        const QtPrivate::QMetaTypeInterface* typ = v.data_ptr().typeInterface();
+        switch (type) {
+        case ftInteger:
+            return typ == QMetaType::fromType<qlonglong>().iface();
+        case ftString:
+            return typ == QMetaType::fromType<QString>().iface();
+        case ftFloat:
+            return typ == QMetaType::fromType<double>().iface();
+        case ftCurrency:
+            return typ == QMetaType::fromType<Currency>().iface();
+        default:
+            return false;
+        }
+    }
+    // Whether DoTypu would give the cell back as it is: one in its kind's form, an empty one, a date-time, a
+    // flag already 0 or 1, bytes for binary data. A read takes such a cell over without a conversion.
+    static bool BezZmianyWTypie(const QVariant& v, TMFieldType type)
+    {
+        const QtPrivate::QMetaTypeInterface* typ = v.data_ptr().typeInterface();
+        if (typ == nullptr)
+            return true;
+        if (WTypie(v, type))
+            return true;
+        if (CzyNull(v))
+            return false;
+        switch (type) {
+        case ftDateTime:
+            return typ == QMetaType::fromType<QDateTime>().iface();
+        case ftBoolean:
+            return typ == QMetaType::fromType<qlonglong>().iface() &&
+                   quint64(*static_cast<const qlonglong*>(v.constData())) <= 1;
+        case ftBlob:
+            return typ == QMetaType::fromType<QByteArray>().iface();
+        default:
+            return false;
+        }
+    }
 
 private:
     TMCustomDataSet& FDataSet;

@@ -29,6 +29,8 @@ TMField* TMFields::Add(const QString& name, TMFieldType type)
 TMField& TMFields::Dopisz(std::unique_ptr<TWpis> wpis)
 {
     TMField& pole = *wpis->Pole;
+    if (wpis->WWyniku)
+        ++FWWyniku;
     FWpisy.push_back(std::move(wpis));
     ++FZmiany;
     Indeksuj(pole);
@@ -158,8 +160,11 @@ bool TMFields::TeSameMiejsca(const TMFields& inne) const
 
 void TMFields::WynikJak(const TMFields& inne)
 {
-    for (std::size_t i = 0; i < FWpisy.size(); ++i)
+    FWWyniku = 0;
+    for (std::size_t i = 0; i < FWpisy.size(); ++i) {
         FWpisy[i]->WWyniku = inne.FWpisy[i]->Deklarowane || inne.FWpisy[i]->WWyniku;
+        FWWyniku += FWpisy[i]->WWyniku ? 1 : 0;
+    }
     FWidoczne = inne.FWidoczne;
     FDoPrzeliczenia = inne.FDoPrzeliczenia;
     ++FWidocznosc;

@@ -57,8 +57,15 @@ private:
         if (wpis.WWyniku != wWyniku) {
             FDoPrzeliczenia = true;
             ++FWidocznosc;
+            FWWyniku += wWyniku ? 1 : -1;
         }
         wpis.WWyniku = wWyniku;
+    }
+    // No field is a result's any more. A record made new again and again has none listed already.
+    void BezWyniku()
+    {
+        for (int i = 0; FWWyniku > 0 && i < GetWszystkich(); ++i)
+            UstawWWyniku(i, false);
     }
     // Lists the fields again after their flags changed: a record opened again and again with the same
     // columns (an import's record per item) keeps its list.
@@ -89,6 +96,8 @@ private:
     quint64 FZmiany = 0;
     // Moves whenever a field is listed or no longer listed.
     quint64 FWidocznosc = 0;
+    // How many fields are listed for being a result's column.
+    int FWWyniku = 0;
     // The last look-ups by names written in the code, by where their text lies: such a text lives as long as
     // the program and never changes, and a record asks for the same few fields for every row.
     struct TOstatnie {

@@ -109,7 +109,25 @@ int TQORBazaDanych::PodajDlugoscKolumny(const QString& tabela, const QString& ko
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
     if (FPolaczenieDlugosci != &GetPolaczenie()) {
         FDlugosciKolumn.clear();
+        FOstatnieDlugosci.fill({});
         FPolaczenieDlugosci = &GetPolaczenie();
+    }
+    // The texts' content picks a slot and decides, without a text made for it: some callers build their
+    // texts anew for every record.
+    size_t skrot = 1469598103934665603ull;
+    for (const QString* tekst : {&tabela, &kolumna}) {
+        for (const QChar c : *tekst)
+            skrot = (skrot ^ c.unicode()) * 1099511628211ull;
+        skrot = (skrot ^ u'.') * 1099511628211ull;
+    }
+    // Two slots for each content, the first holding the one asked for last: two columns that meet in one
+    // place, asked for by turns, both stay.
+    const size_t para = (skrot ^ (skrot >> 29)) % (FOstatnieDlugosci.size() / 2) * 2;
+    for (size_t i = para; i < para + 2; ++i) {
+        const TOstatniaDlugosc& ostatnia = FOstatnieDlugosci[i];
+        if (!ostatnia.Tabela.isNull() && QStringView(ostatnia.Kolumna) == QStringView(kolumna) &&
+            QStringView(ostatnia.Tabela) == QStringView(tabela))
+            return ostatnia.Dlugosc;
     }
     // An import asks for every text field of every record, each time spelt as its caller spells it: that
     // spelling is kept beside the lower-case one, so that a record's look-up lowers no letters.
@@ -118,16 +136,26 @@ int TQORBazaDanych::PodajDlugoscKolumny(const QString& tabela, const QString& ko
     znaki.append(tabela.constData(), tabela.size());
     znaki.append(u'.');
     znaki.append(kolumna.constData(), kolumna.size());
+    int dlugosc = 0;
     if (const auto it = FDlugosciKolumn.find(QString::fromRawData(znaki.constData(), znaki.size()));
-        it != FDlugosciKolumn.end())
-        return it->second;
-    const QString podany(znaki.constData(), znaki.size());
-    const QString klucz = podany.toLower();
-    auto it = FDlugosciKolumn.find(klucz);
-    if (it == FDlugosciKolumn.end())
-        it = FDlugosciKolumn.emplace(klucz, TQORSchemat::DlugoscKolumny(GetPolaczenie(), tabela, kolumna)).first;
-    FDlugosciKolumn.emplace(podany, it->second);
-    return it->second;
+        it != FDlugosciKolumn.end()) {
+        dlugosc = it->second;
+    } else {
+        const QString podany(znaki.constData(), znaki.size());
+        const QString klucz = podany.toLower();
+        auto znana = FDlugosciKolumn.find(klucz);
+        if (znana == FDlugosciKolumn.end())
+            znana = FDlugosciKolumn.emplace(klucz, TQORSchemat::DlugoscKolumny(GetPolaczenie(), tabela, kolumna))
+                        .first;
+        FDlugosciKolumn.emplace(podany, znana->second);
+        dlugosc = znana->second;
+    }
+    // Copies of their own: a text over someone else's characters (QString::fromRawData) may say something
+    // else by the next call.
+    FOstatnieDlugosci[para + 1] = std::move(FOstatnieDlugosci[para]);
+    FOstatnieDlugosci[para] = {QString(tabela.constData(), tabela.size()), QString(kolumna.constData(), kolumna.size()),
+                               dlugosc};
+    return dlugosc;
 }
 
 QString TQORBazaDanych::ZamienTopNaLimit(const QString& sql)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -284,6 +285,14 @@ private:
     mutable const TMSqlPolaczenie* FPolaczenieUpgradow = nullptr;
     // Column lengths read so far ("table.column" in lower case), likewise per connection.
     mutable std::map<QString, int> FDlugosciKolumn;
+    // The last lengths given, by where the caller's two texts lie: an import asks for the same few columns
+    // with the same texts of its code for every record. A slot serves only texts of the same content.
+    struct TOstatniaDlugosc {
+        QString Tabela;
+        QString Kolumna;
+        int Dlugosc = 0;
+    };
+    mutable std::array<TOstatniaDlugosc, 32> FOstatnieDlugosci;
     // The server's clock as last read, on which connection, and the time gone since by this machine's.
     mutable TDateTime FCzasSerwera;
     mutable const TMSqlPolaczenie* FPolaczenieCzasu = nullptr;

@@ -282,11 +282,6 @@ private:
     bool FPonowniePoprzednio = false;
 };
 
-bool CzyTekst(const QVariant& v)
-{
-    return v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() && !v.data_ptr().is_null;
-}
-
 // One run of a statement: binds the values and leaves the statement reset
 // and unbound whatever happens to the caller. Texts are bound without a copy,
 // so their bytes live here for as long as the run.
@@ -299,13 +294,16 @@ public:
         : FBaza(baza), FSql(polecenie.Tekst), FP(polecenie), FWartosci(&wartosci),
           FPolecenie(polecenie.Przygotowane(baza)), FNagranie(nagranie)
     {
-        // Room for every text at once, so that the bytes bound first do not move.
+        // Room for every text at once, so that the bytes bound first do not move. The room is made once and
+        // filled by the count of bytes written: resizing for each text cost more than its conversion.
         qsizetype miejsce = 0;
+        const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
         for (const QVariant* v : wartosci) {
-            if (CzyTekst(*v))
+            const QVariant::Private& d = v->data_ptr();
+            if (d.typeInterface() == tekst && !d.is_null)
                 miejsce += FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size());
         }
-        FTeksty.reserve(miejsce);
+        FTeksty.resize(miejsce);
         FZTekstami = miejsce > 0;
         WiazWszystkie();
     }
@@ -351,8 +349,9 @@ public:
 private:
     void WiazWszystkie()
     {
-        FTeksty.resize(0);
-        FBufory.clear();
+        FUzyte = 0;
+        if (!FBufory.isEmpty())
+            FBufory.clear();
         // A recording takes the bytes the engine is given, converted once for both; a form compiled again
         // and bound once more is the same statement, not recorded twice.
         if (FNagranie)
@@ -429,11 +428,9 @@ private:
     // that is no proper UTF-16 is converted as every other value is.
     int WiazTekst(int numer, const QString& wartosc)
     {
-        const qsizetype poczatek = FTeksty.size();
-        FTeksty.resize(poczatek + FKoder.requiredSpace(wartosc.size()));
-        const char* const tekst = FTeksty.data() + poczatek;
-        const qsizetype dlugosc = FKoder.appendToBuffer(FTeksty.data() + poczatek, wartosc) - tekst;
-        FTeksty.resize(poczatek + dlugosc);
+        char* const tekst = FTeksty.data() + FUzyte;
+        const qsizetype dlugosc = FKoder.appendToBuffer(tekst, wartosc) - tekst;
+        FUzyte += dlugosc;
         if (FKoder.hasError() || std::memchr(tekst, 0, size_t(dlugosc))) {
             const QByteArray& inny = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(wartosc).toUtf8());
             return WiazBajty(numer, inny.constData(), int(inny.size()), false);
@@ -471,8 +468,9 @@ private:
     const TMSqlWartosci* FWartosci;
     sqlite3_stmt* FPolecenie;
     QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
-    // The texts in UTF-8, one after another; never grown past the room made for them.
+    // The texts in UTF-8, one after another, in the room made for all of them; FUzyte bytes of it are used.
     QVarLengthArray<char, 1024> FTeksty;
+    qsizetype FUzyte = 0;
     bool FZTekstami = false;
     QVarLengthArray<QByteArray, 2> FBufory;
     // Until the values are bound the first time.

@@ -359,6 +359,83 @@ TEST_F(ZapytanieNaBazie, KolumnyTrafiajaDoPolPoNazwie)
     EXPECT_TRUE(inne->GetIsNull());
 }
 
+// A record read by the same statement again and again keeps its match of columns to fields, yet lists the
+// columns anew after anything listed others in between: made new (opened empty), a copy of another read's row,
+// a field added.
+TEST_F(ZapytanieNaBazie, OdczytTymSamymPoleceniemZnowuWymieniaJegoKolumny)
+{
+    db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('A')"));
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    q.GetFields().Add(QStringLiteral("Uwagi"), ftString);
+    q.SetSQL(QStringLiteral("select MagId, Nazwa from Magazyn"));
+    const auto odczytany = [&](int listowanych) {
+        q.SetOpenEmpty(false);
+        q.Open();
+        ASSERT_EQ(q.GetCount(), 1);
+        ASSERT_NE(q.FindField(QStringLiteral("MagId")), nullptr);
+        EXPECT_GT(q.FieldByName(QStringLiteral("MagId")).GetAsInteger(), 0);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("A"));
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("Uwagi")).GetIsNull());
+        EXPECT_EQ(q.GetFields().GetCount(), listowanych);
+    };
+    odczytany(3);
+    odczytany(3);
+    q.SetOpenEmpty(true);
+    q.Open();
+    EXPECT_EQ(q.FindField(QStringLiteral("MagId")), nullptr);
+    EXPECT_EQ(q.GetFields().GetCount(), 1);
+    odczytany(3);
+
+    TKMQuery inny;
+    db.Baza().PowiazQuery(inny);
+    inny.SetSQL(QStringLiteral("select Nazwa from Magazyn"));
+    inny.Open();
+    q.OpenAsCopy(inny);
+    EXPECT_EQ(q.FindField(QStringLiteral("MagId")), nullptr);
+    odczytany(3);
+
+    q.GetFields().Add(QStringLiteral("Kod"), ftString);
+    odczytany(4);
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("Kod")).GetIsNull());
+}
+
+// Cells come in their fields' declared kinds whether a row is taken whole or cell by cell: a flag other
+// than 0 or 1 reads as 1, a whole number in a text field as its text, null as null.
+TEST_F(ZapytanieNaBazie, KomorkiWRodzajachPol)
+{
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    q.GetFields().Add(QStringLiteral("Flaga"), ftBoolean);
+    q.GetFields().Add(QStringLiteral("Tekst"), ftString);
+    q.GetFields().Add(QStringLiteral("Pusta"), ftBoolean);
+    // In the fields' order and out of it, so both ways of taking a row are gone through.
+    for (const QString& sql : {QStringLiteral("select 2 as Flaga, 7 as Tekst, null as Pusta union all "
+                                              "select 1, 8, 0 union all select 0, 9, 1"),
+                               QStringLiteral("select 7 as Tekst, 2 as Flaga, null as Pusta union all "
+                                              "select 8, 1, 0 union all select 9, 0, 1")}) {
+        q.SetSQL(sql);
+        q.Open();
+        ASSERT_EQ(q.GetCount(), 3) << sql.toStdString();
+        const qlonglong flagi[] = {1, 1, 0};
+        const int puste[] = {-1, 0, 1};
+        for (int i = 0; i < 3; ++i) {
+            q.SetPosition(i);
+            const QVariant flaga = q.FieldByName(QStringLiteral("Flaga")).GetValue();
+            EXPECT_EQ(flaga.typeId(), QMetaType::LongLong);
+            EXPECT_EQ(flaga.toLongLong(), flagi[i]);
+            const QVariant tekst = q.FieldByName(QStringLiteral("Tekst")).GetValue();
+            EXPECT_EQ(tekst.typeId(), QMetaType::QString);
+            EXPECT_EQ(tekst.toString(), QString::number(7 + i));
+            const QVariant pusta = q.FieldByName(QStringLiteral("Pusta")).GetValue();
+            if (puste[i] < 0)
+                EXPECT_FALSE(pusta.isValid());
+            else
+                EXPECT_EQ(pusta.toLongLong(), puste[i]);
+        }
+    }
+}
+
 // A copy holds the current row as it was read, with the fields the read listed, and nothing pending; the
 // row's later edits stay with the original.
 TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)

@@ -8,6 +8,7 @@
 #include "tests/support/BazaTest.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace
 {
@@ -53,6 +54,12 @@ TEST_P(Schemat, TextColumnsGiveTheLengthTheSchemaDeclares)
         EXPECT_EQ(Baza().PodajDlugoscKolumny(QString::fromUtf8(p.tabela), QString::fromUtf8(p.kolumna)), p.dlugosc)
             << p.tabela << "." << p.kolumna;
     }
+    // A text over characters that change between two calls asks for what it says now.
+    char16_t kolumna[] = u"Nazwa";
+    const auto nad = [&] { return QString::fromRawData(reinterpret_cast<const QChar*>(kolumna), 5); };
+    EXPECT_EQ(Baza().PodajDlugoscKolumny(QStringLiteral("Towar"), nad()), 120);
+    std::copy_n(u"KodCN", 5, kolumna);
+    EXPECT_EQ(Baza().PodajDlugoscKolumny(QStringLiteral("Towar"), nad()), 20);
     // Read inside a transaction it spoils nothing there.
     Baza().StartTransakcji();
     EXPECT_EQ(TQORSchemat::DlugoscKolumny(Baza().GetPolaczenie(), QStringLiteral("Parametr"), QStringLiteral("Nazwa")), 60);
