@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <QThread>
+#include <charconv>
 #include <ctime>
 
 namespace MSqlPolaczenie_detail
@@ -166,10 +167,12 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QS
 {
     // The copy kept there shares the text's data, which therefore cannot
     // change: the same data is the same text.
-    TOstatni& ostatni = podziel ? FOstatniDoWykonania : FOstatniDoOtwarcia;
-    if ((ostatni.Tekst.constData() == sql.constData() && ostatni.Tekst.size() == sql.size() && ostatni.Czesci) ||
-        (ostatni.Czesci && ostatni.Tekst == sql))
-        return ostatni.Czesci;
+    TOstatnie& ostatnie = podziel ? FOstatnieDoWykonania : FOstatnieDoOtwarcia;
+    for (const TOstatni& ostatni : ostatnie.Teksty)
+        if (ostatni.Czesci && ostatni.Tekst.constData() == sql.constData() && ostatni.Tekst.size() == sql.size())
+            return ostatni.Czesci;
+    TOstatni& ostatni = ostatnie.Teksty[ostatnie.Nastepny];
+    ostatnie.Nastepny = (ostatnie.Nastepny + 1) % IleOstatnich;
     ostatni.Czesci = ZnajdzCzesci(sql, podziel);
     ostatni.Tekst = sql;
     return ostatni.Czesci;
@@ -508,12 +511,62 @@ bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
     return true;
 }
 
+namespace MSqlPolaczenie_detail
+{
+
+// A value's part of a key, exactly as TMSqlBuforOdczytow::TekstWartosci gives it, written straight into the
+// key for the whole numbers and texts nearly every key is made of.
+void DopiszWartosc(QString& klucz, const QVariant* v)
+{
+    if (v && !v->isNull()) {
+        const int typ = v->metaType().id();
+        const bool liczba = typ == QMetaType::LongLong || typ == QMetaType::Int;
+        if (liczba || (typ == QMetaType::QString && !TMField::CzyNull(*v))) {
+            char tekst[48];
+            char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
+            *koniec++ = ':';
+            if (liczba)
+                koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
+            klucz += QLatin1String(tekst, koniec - tekst);
+            if (liczba)
+                return;
+            const QString& s = *static_cast<const QString*>(v->constData());
+            if (!s.contains(QChar(0))) {
+                klucz += s;
+                return;
+            }
+            for (QChar c : s)
+                if (c != QChar(0))
+                    klucz += c;
+            return;
+        }
+    }
+    klucz += TMSqlBuforOdczytow::TekstWartosci(v);
+}
+
+} // namespace MSqlPolaczenie_detail
+
 QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
-    QString klucz = czesc.Tekst;
+    // The text stands in the key by its number: hashing and comparing a key then costs its values, not the
+    // statement's whole text. A number is never given to another text, so that a key made from a number
+    // kept anywhere (a statement's cached one, a cursor's key still to be filled) cannot name another
+    // text's answer, also once the numbers' list has been let go of.
+    if (czesc.NrBufora == 0) {
+        if (FNumeryBufora.size() >= NajwiecejNumerowBufora)
+            FNumeryBufora.clear();
+        quint64& numer = FNumeryBufora[czesc.Tekst];
+        if (numer == 0)
+            numer = ++FOstatniNumerBufora;
+        czesc.NrBufora = numer;
+    }
+    QString klucz;
+    klucz.reserve(4 + 24 * wartosci.size());
+    for (int i = 0; i < 4; ++i)
+        klucz += QChar(char16_t(0x100 + ((czesc.NrBufora >> (12 * i)) & 0xfff)));
     for (const QVariant* v : wartosci) {
         klucz += QChar(0x1f);
-        klucz += TMSqlBuforOdczytow::TekstWartosci(v);
+        MSqlPolaczenie_detail::DopiszWartosc(klucz, v);
     }
     return klucz;
 }
@@ -552,10 +605,18 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
     wpis->Slowa = czesc.Slowa;
     if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {
         // As a read of it would be kept: by its look-up value and the ids of its rows, which it must give.
-        int kolumnaId = -1;
-        for (int k = 0; k < wpis->Nazwy.size(); ++k)
-            if (wpis->Nazwy[k].compare(czesc.Regula->Id, Qt::CaseInsensitive) == 0)
-                kolumnaId = k;
+        // A batch read ahead keeps many answers of the same columns: they are looked through once.
+        const QStringList& nazwy = std::as_const(wpis->Nazwy);
+        if (czesc.RegulaWpisu != czesc.Regula || czesc.NazwyWpisu.constData() != nazwy.constData() ||
+            czesc.NazwyWpisu.size() != nazwy.size() || czesc.NazwyWpisu.isEmpty()) {
+            czesc.KolumnaIdWpisu = -1;
+            for (int k = 0; k < nazwy.size(); ++k)
+                if (nazwy[k].compare(czesc.Regula->Id, Qt::CaseInsensitive) == 0)
+                    czesc.KolumnaIdWpisu = k;
+            czesc.NazwyWpisu = nazwy;
+            czesc.RegulaWpisu = czesc.Regula;
+        }
+        const int kolumnaId = czesc.KolumnaIdWpisu;
         if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
             return;
         wpis->Regula = czesc.Regula;
@@ -850,10 +911,27 @@ TMSqlPolaczenie::TZnakZapisow TMSqlPolaczenie::PodajZnakZapisow()
 void TMSqlPolaczenie::ObserwujZapisy(const QString& tabela, const QString& kolumnaId)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    // A save asks this for every record, with names written in its source: those already watched as given
+    // are known by where their data lies, which never moves or changes, and cost no lowering or look-up.
+    // Known only while the watches stay as they are.
+    const auto miejsce = [](const QString& tekst) {
+        return std::pair<const void*, qsizetype>{tekst.isEmpty() ? nullptr : tekst.constData(), tekst.size()};
+    };
+    const bool stale = !tabela.isEmpty() && !tabela.data_ptr().isMutable() &&
+                       (kolumnaId.isEmpty() || !kolumnaId.data_ptr().isMutable());
+    const std::pair nazwy{miejsce(tabela), miejsce(kolumnaId)};
+    if (stale && FObserwowaneStale.contains(nazwy))
+        return;
     const QString nazwa = tabela.toLower();
     auto z = FObserwowane.find(nazwa);
-    if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0)
+    if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0) {
+        if (stale)
+            FObserwowaneStale.insert(nazwy);
         return;
+    }
+    FObserwowaneStale.clear();
+    if (stale)
+        FObserwowaneStale.insert(nazwy);
     // Writes before the watch began are not known: they count as touching any row.
     TZapisyTabeli nowe;
     nowe.KolumnaId = kolumnaId.toLower();
@@ -1136,10 +1214,23 @@ QStringList TMSqlPolaczenie::GetOstatniePolecenia() const
 
 QString TMSqlPolaczenie::TekstParametru(const QVariant& wartosc)
 {
-    if (wartosc.typeId() == QMetaType::QDateTime)
+    const int typ = wartosc.typeId();
+    if (typ == QMetaType::QDateTime)
         return TekstDatyCzasu(wartosc.toDateTime(), true);
-    if (wartosc.typeId() == QMetaType::Bool)
+    if (typ == QMetaType::Bool)
         return wartosc.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    // Texts and whole numbers, nearly every value a key or a list is made of, without a conversion through
+    // the variant: the same text it would give.
+    if (!TMField::CzyNull(wartosc)) {
+        if (typ == QMetaType::QString) {
+            QString tekst = *static_cast<const QString*>(wartosc.constData());
+            if (tekst.contains(QChar(0)))
+                tekst.remove(QChar(0));
+            return tekst;
+        }
+        if (typ == QMetaType::LongLong || typ == QMetaType::Int)
+            return QString::number(wartosc.toLongLong());
+    }
     QString tekst = TMField::NaTekst(wartosc);
     tekst.remove(QChar(0));
     return tekst;
