@@ -514,9 +514,17 @@ bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
 namespace MSqlPolaczenie_detail
 {
 
+// A key as it is written, in one piece of memory on the stack: it is made for every read.
+using TPisanyKlucz = QVarLengthArray<char16_t, 256>;
+
+void Dopisz(TPisanyKlucz& klucz, QStringView tekst)
+{
+    klucz.append(reinterpret_cast<const char16_t*>(tekst.data()), tekst.size());
+}
+
 // A value's part of a key, exactly as TMSqlBuforOdczytow::TekstWartosci gives it, written straight into the
 // key for the whole numbers and texts nearly every key is made of.
-void DopiszWartosc(QString& klucz, const QVariant* v)
+void DopiszWartosc(TPisanyKlucz& klucz, const QVariant* v)
 {
     if (v && !v->isNull()) {
         const int typ = v->metaType().id();
@@ -527,21 +535,22 @@ void DopiszWartosc(QString& klucz, const QVariant* v)
             *koniec++ = ':';
             if (liczba)
                 koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
-            klucz += QLatin1String(tekst, koniec - tekst);
+            for (const char* c = tekst; c != koniec; ++c)
+                klucz.append(char16_t(*c));
             if (liczba)
                 return;
             const QString& s = *static_cast<const QString*>(v->constData());
             if (!s.contains(QChar(0))) {
-                klucz += s;
+                Dopisz(klucz, s);
                 return;
             }
             for (QChar c : s)
                 if (c != QChar(0))
-                    klucz += c;
+                    klucz.append(c.unicode());
             return;
         }
     }
-    klucz += TMSqlBuforOdczytow::TekstWartosci(v);
+    Dopisz(klucz, TMSqlBuforOdczytow::TekstWartosci(v));
 }
 
 } // namespace MSqlPolaczenie_detail
@@ -560,15 +569,14 @@ QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& w
             numer = ++FOstatniNumerBufora;
         czesc.NrBufora = numer;
     }
-    QString klucz;
-    klucz.reserve(4 + 24 * wartosci.size());
+    MSqlPolaczenie_detail::TPisanyKlucz klucz;
     for (int i = 0; i < 4; ++i)
-        klucz += QChar(char16_t(0x100 + ((czesc.NrBufora >> (12 * i)) & 0xfff)));
+        klucz.append(char16_t(0x100 + ((czesc.NrBufora >> (12 * i)) & 0xfff)));
     for (const QVariant* v : wartosci) {
-        klucz += QChar(0x1f);
+        klucz.append(char16_t(0x1f));
         MSqlPolaczenie_detail::DopiszWartosc(klucz, v);
     }
-    return klucz;
+    return QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size());
 }
 
 quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
@@ -1228,8 +1236,11 @@ QString TMSqlPolaczenie::TekstParametru(const QVariant& wartosc)
                 tekst.remove(QChar(0));
             return tekst;
         }
-        if (typ == QMetaType::LongLong || typ == QMetaType::Int)
-            return QString::number(wartosc.toLongLong());
+        if (typ == QMetaType::LongLong || typ == QMetaType::Int) {
+            char tekst[24];
+            const char* koniec = std::to_chars(tekst, tekst + sizeof tekst, wartosc.toLongLong()).ptr;
+            return QString::fromLatin1(tekst, koniec - tekst);
+        }
     }
     QString tekst = TMField::NaTekst(wartosc);
     tekst.remove(QChar(0));
