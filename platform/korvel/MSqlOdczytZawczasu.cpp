@@ -239,11 +239,16 @@ void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString
         otworz(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(wartosci)}}, true);
         return;
     }
-    QStringList nazwyListy;
-    for (int i = 0; i < Porcja; ++i)
-        nazwyListy.append(QStringLiteral("Lista%1").arg(i));
+    // The chunk's parameters are the same for every list: named once a program.
+    static const QStringList nazwyListy = [] {
+        QStringList nazwy;
+        for (int i = 0; i < Porcja; ++i)
+            nazwy.append(QStringLiteral("Lista%1").arg(i));
+        return nazwy;
+    }();
+    static const QString wartosciListy = QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')';
     QString sql = zbiorczy;
-    sql.replace(Lista, QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')');
+    sql.replace(Lista, wartosciListy);
     for (qsizetype od = 0; od < wartosci.size(); od += Porcja) {
         TMSqlParametryWgKolejnosci parametry;
         parametry.Rezerwuj(Porcja);

@@ -167,12 +167,12 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QS
 {
     // The copy kept there shares the text's data, which therefore cannot
     // change: the same data is the same text.
-    TOstatnie& ostatnie = podziel ? FOstatnieDoWykonania : FOstatnieDoOtwarcia;
-    for (const TOstatni& ostatni : ostatnie.Teksty)
-        if (ostatni.Czesci && ostatni.Tekst.constData() == sql.constData() && ostatni.Tekst.size() == sql.size())
-            return ostatni.Czesci;
-    TOstatni& ostatni = ostatnie.Teksty[ostatnie.Nastepny];
-    ostatnie.Nastepny = (ostatnie.Nastepny + 1) % IleOstatnich;
+    // Each place of the text's data has one slot: a look at one slot, whatever was run before.
+    const quintptr miejsce = quintptr(sql.constData());
+    TOstatni& ostatni = (podziel ? FOstatnieDoWykonania : FOstatnieDoOtwarcia)[(
+        (miejsce >> 3) ^ (miejsce >> 11) ^ quintptr(sql.size())) % IleOstatnich];
+    if (ostatni.Czesci && ostatni.Tekst.constData() == sql.constData() && ostatni.Tekst.size() == sql.size())
+        return ostatni.Czesci;
     ostatni.Czesci = ZnajdzCzesci(sql, podziel);
     ostatni.Tekst = sql;
     return ostatni.Czesci;

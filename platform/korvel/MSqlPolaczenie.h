@@ -561,18 +561,14 @@ private:
     // Runs and forgets what came while more than `poziom` savepoints were open, newest first.
     void Wycofaj(qsizetype poziom);
     // The texts last run of each kind, known by where their data lies before any lookup: an import runs the
-    // same few texts in turn, record after record.
+    // same few dozen texts in turn, record after record.
     struct TOstatni {
         QString Tekst;
         std::shared_ptr<const TCzesci> Czesci;
     };
-    static constexpr int IleOstatnich = 8;
-    struct TOstatnie {
-        TOstatni Teksty[IleOstatnich];
-        int Nastepny = 0;
-    };
-    TOstatnie FOstatnieDoOtwarcia;
-    TOstatnie FOstatnieDoWykonania;
+    static constexpr int IleOstatnich = 64;
+    TOstatni FOstatnieDoOtwarcia[IleOstatnich];
+    TOstatni FOstatnieDoWykonania[IleOstatnich];
     // Texts as given, cut into their statements (Otworz does not cut).
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;
