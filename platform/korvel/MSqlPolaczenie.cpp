@@ -220,26 +220,31 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::ZnajdzCzesci(co
 
 TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
+    // Every statement's values pass here, some sixty of a record's insert: the names last found are held
+    // where the loop reads them, not looked up again for each value.
+    const qsizetype ile = czesc.Nazwy.size();
     TMSqlWartosci wartosci;
-    wartosci.reserve(czesc.Nazwy.size());
-    for (int numer = 0; numer < czesc.Nazwy.size(); ++numer) {
-        const QString& nazwa = czesc.Nazwy[numer];
+    wartosci.resize(ile);
+    const QString* podane = czesc.NazwyPodane.constData();
+    qsizetype ilePodanych = czesc.NazwyPodane.size();
+    for (int numer = 0; numer < ile; ++numer) {
         const auto [podana, naMiejscu] = parametry.NaMiejscu(numer);
-        const QStringList& podane = czesc.NazwyPodane;
-        const QVariant* wartosc = nullptr;
-        if (podana && numer < podane.size() && podane[numer].constData() == podana->constData() &&
+        if (podana && numer < ilePodanych && podane[numer].constData() == podana->constData() &&
             podane[numer].size() == podana->size()) {
-            wartosc = naMiejscu;
-        } else {
-            wartosc = parametry.Znajdz(nazwa, numer);
-            if (wartosc && wartosc == naMiejscu && *podana == nazwa) {
-                czesc.NazwyPodane.resize(czesc.Nazwy.size());
-                czesc.NazwyPodane[numer] = *podana;
-            }
+            wartosci[numer] = naMiejscu;
+            continue;
         }
+        const QString& nazwa = czesc.Nazwy[numer];
+        const QVariant* wartosc = parametry.Znajdz(nazwa, numer);
         if (!wartosc)
             throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
-        wartosci.append(wartosc);
+        if (wartosc == naMiejscu && *podana == nazwa) {
+            czesc.NazwyPodane.resize(ile);
+            czesc.NazwyPodane[numer] = *podana;
+            podane = czesc.NazwyPodane.constData();
+            ilePodanych = ile;
+        }
+        wartosci[numer] = wartosc;
     }
     return wartosci;
 }
