@@ -19,29 +19,73 @@ constexpr int Porcja = 250;
 // The array as the server reads a text: every element quoted.
 QString Tablica(const QVariantList& wartosci)
 {
-    QString wynik = QStringLiteral("{");
+    QString wynik;
+    wynik.reserve(2 + 16 * wartosci.size());
+    wynik += u'{';
     for (const QVariant& v : wartosci) {
         if (wynik.size() > 1)
             wynik += u',';
-        QString tekst = TMSqlPolaczenie::TekstParametru(v);
-        tekst.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-        wynik += u'"' + tekst + u'"';
+        const QString tekst = TMSqlPolaczenie::TekstParametru(v);
+        wynik += u'"';
+        if (!tekst.contains(u'\\') && !tekst.contains(u'"')) {
+            wynik += tekst;
+        } else {
+            for (QChar c : tekst) {
+                if (c == u'\\' || c == u'"')
+                    wynik += u'\\';
+                wynik += c;
+            }
+        }
+        wynik += u'"';
     }
-    return wynik + u'}';
+    wynik += u'}';
+    return wynik;
 }
 
-// The parameters of the look-up for one value; a look-up by a pair binds its other parameter before it.
-TMSqlParametryWgKolejnosci ParametryWartosci(const TMSqlOdczytZawczasu& odczyt, const QVariant& v,
-                                             const QString& drugi = {}, const QVariant* inna = nullptr)
+// The parameters of the look-up for one value, in its order: the batch's, then (a look-up by a pair) the
+// other one, then the value. Nothing is copied: a batch keeps an answer for each of its thousands of values.
+class TParametryWartosci : public TMSqlParametry
 {
-    TMSqlParametryWgKolejnosci parametry;
-    for (const auto& [nazwa, wartosc] : odczyt.Stale)
-        parametry.Dodaj(nazwa, wartosc);
-    if (inna)
-        parametry.Dodaj(drugi, *inna);
-    parametry.Dodaj(odczyt.Klucz, v);
-    return parametry;
-}
+public:
+    TParametryWartosci(const TMSqlOdczytZawczasu& odczyt, const QVariant& wartosc, const QString& drugi = {},
+                       const QVariant* inna = nullptr)
+        : FOdczyt(odczyt), FWartosc(wartosc), FDrugi(drugi), FInna(inna)
+    {
+    }
+    const QVariant* Znajdz(const QString& nazwa) const override { return Znajdz(nazwa, -1); }
+    const QVariant* Znajdz(const QString& nazwa, int numer) const override
+    {
+        if (const auto [podana, wartosc] = NaMiejscu(numer); podana && QStringView(*podana) == nazwa)
+            return wartosc;
+        for (int i = 0;; ++i) {
+            const auto [podana, wartosc] = NaMiejscu(i);
+            if (!podana)
+                return nullptr;
+            if (podana->compare(nazwa, Qt::CaseInsensitive) == 0)
+                return wartosc;
+        }
+    }
+    std::pair<const QString*, const QVariant*> NaMiejscu(int numer) const override
+    {
+        const qsizetype stale = FOdczyt.Stale.size();
+        if (numer < 0)
+            return {};
+        if (numer < stale)
+            return {&FOdczyt.Stale[numer].first, &FOdczyt.Stale[numer].second};
+        numer -= int(stale);
+        if (FInna && numer-- == 0)
+            return {&FDrugi, FInna};
+        if (numer == 0)
+            return {&FOdczyt.Klucz, &FWartosc};
+        return {};
+    }
+
+private:
+    const TMSqlOdczytZawczasu& FOdczyt;
+    const QVariant& FWartosc;
+    const QString& FDrugi;
+    const QVariant* FInna;
+};
 
 } // namespace MSqlOdczytZawczasu_detail
 
@@ -69,6 +113,8 @@ struct TZebrane {
     QMetaType Typ;
     quint64 Od = 0;
     QVariantList Rozne;
+    // Their texts, in the same order.
+    QStringList Teksty;
     QStringList Nazwy;
     QList<TMFieldType> Typy;
     QHash<QString, QList<QVariantList>> Wiersze;
@@ -114,19 +160,19 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
         wpis->Typy = Typy;
         wpis->Wiersze = std::move(wierszeWartosci);
         wpis->Od = Od;
-        polaczenie.ZachowajOdczyt(Odczyt.Sql, ParametryWartosci(Odczyt, v, Drugi, inna), std::move(wpis));
+        polaczenie.ZachowajOdczyt(Odczyt.Sql, TParametryWartosci(Odczyt, v, Drugi, inna), std::move(wpis));
     };
     if (!Drugi.isEmpty()) {
         QHash<QString, QVariant> wgTekstu;
-        for (const QVariant& v : Rozne)
-            wgTekstu.insert(TMSqlPolaczenie::TekstParametru(v), v);
+        for (qsizetype i = 0; i < Rozne.size(); ++i)
+            wgTekstu.insert(Teksty[i], Rozne[i]);
         for (auto p = Pary.cbegin(); p != Pary.cend(); ++p)
             if (const auto v = wgTekstu.constFind(p.key().first); v != wgTekstu.cend())
                 zachowaj(*v, &p.value().first, p.value().second);
         return;
     }
-    for (const QVariant& v : Rozne)
-        zachowaj(v, nullptr, Wiersze.value(TMSqlPolaczenie::TekstParametru(v)));
+    for (qsizetype i = 0; i < Rozne.size(); ++i)
+        zachowaj(Rozne[i], nullptr, Wiersze.value(Teksty[i]));
 }
 
 } // namespace MSqlOdczytZawczasu_detail
@@ -139,7 +185,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
         return;
-    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}});
+    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}, {}});
     QSet<QString> znane;
     for (const QVariant& v : wartosci) {
         if (v.isNull())
@@ -148,6 +194,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
         if (!znane.contains(tekst)) {
             znane.insert(tekst);
             zebrane->Rozne.append(v);
+            zebrane->Teksty.append(tekst);
         }
     }
     if (zebrane->Rozne.isEmpty())
@@ -192,11 +239,16 @@ void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString
         otworz(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(wartosci)}}, true);
         return;
     }
-    QStringList nazwyListy;
-    for (int i = 0; i < Porcja; ++i)
-        nazwyListy.append(QStringLiteral("Lista%1").arg(i));
+    // The chunk's parameters are the same for every list: named once a program.
+    static const QStringList nazwyListy = [] {
+        QStringList nazwy;
+        for (int i = 0; i < Porcja; ++i)
+            nazwy.append(QStringLiteral("Lista%1").arg(i));
+        return nazwy;
+    }();
+    static const QString wartosciListy = QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')';
     QString sql = zbiorczy;
-    sql.replace(Lista, QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')');
+    sql.replace(Lista, wartosciListy);
     for (qsizetype od = 0; od < wartosci.size(); od += Porcja) {
         TMSqlParametryWgKolejnosci parametry;
         parametry.Rezerwuj(Porcja);
@@ -210,7 +262,7 @@ QVariantList TMSqlOdczytZawczasu::Brakujace(TMSqlPolaczenie& polaczenie, const Q
 {
     QVariantList brakujace;
     for (const QVariant& v : wartosci)
-        if (!v.isNull() && !polaczenie.CzyOdczytZachowany(Sql, ParametryWartosci(*this, v)))
+        if (!v.isNull() && !polaczenie.CzyOdczytZachowany(Sql, TParametryWartosci(*this, v)))
             brakujace.append(v);
     return brakujace;
 }

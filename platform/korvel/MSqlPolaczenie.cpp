@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <QThread>
+#include <charconv>
 #include <ctime>
 
 namespace MSqlPolaczenie_detail
@@ -166,9 +167,11 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QS
 {
     // The copy kept there shares the text's data, which therefore cannot
     // change: the same data is the same text.
-    TOstatni& ostatni = podziel ? FOstatniDoWykonania : FOstatniDoOtwarcia;
-    if ((ostatni.Tekst.constData() == sql.constData() && ostatni.Tekst.size() == sql.size() && ostatni.Czesci) ||
-        (ostatni.Czesci && ostatni.Tekst == sql))
+    // Each place of the text's data has one slot: a look at one slot, whatever was run before.
+    const quintptr miejsce = quintptr(sql.constData());
+    TOstatni& ostatni = (podziel ? FOstatnieDoWykonania : FOstatnieDoOtwarcia)[(
+        (miejsce >> 3) ^ (miejsce >> 11) ^ quintptr(sql.size())) % IleOstatnich];
+    if (ostatni.Czesci && ostatni.Tekst.constData() == sql.constData() && ostatni.Tekst.size() == sql.size())
         return ostatni.Czesci;
     ostatni.Czesci = ZnajdzCzesci(sql, podziel);
     ostatni.Tekst = sql;
@@ -217,26 +220,31 @@ std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::ZnajdzCzesci(co
 
 TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
+    // Every statement's values pass here, some sixty of a record's insert: the names last found are held
+    // where the loop reads them, not looked up again for each value.
+    const qsizetype ile = czesc.Nazwy.size();
     TMSqlWartosci wartosci;
-    wartosci.reserve(czesc.Nazwy.size());
-    for (int numer = 0; numer < czesc.Nazwy.size(); ++numer) {
-        const QString& nazwa = czesc.Nazwy[numer];
+    wartosci.resize(ile);
+    const QString* podane = czesc.NazwyPodane.constData();
+    qsizetype ilePodanych = czesc.NazwyPodane.size();
+    for (int numer = 0; numer < ile; ++numer) {
         const auto [podana, naMiejscu] = parametry.NaMiejscu(numer);
-        const QStringList& podane = czesc.NazwyPodane;
-        const QVariant* wartosc = nullptr;
-        if (podana && numer < podane.size() && podane[numer].constData() == podana->constData() &&
+        if (podana && numer < ilePodanych && podane[numer].constData() == podana->constData() &&
             podane[numer].size() == podana->size()) {
-            wartosc = naMiejscu;
-        } else {
-            wartosc = parametry.Znajdz(nazwa, numer);
-            if (wartosc && wartosc == naMiejscu && *podana == nazwa) {
-                czesc.NazwyPodane.resize(czesc.Nazwy.size());
-                czesc.NazwyPodane[numer] = *podana;
-            }
+            wartosci[numer] = naMiejscu;
+            continue;
         }
+        const QString& nazwa = czesc.Nazwy[numer];
+        const QVariant* wartosc = parametry.Znajdz(nazwa, numer);
         if (!wartosc)
             throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
-        wartosci.append(wartosc);
+        if (wartosc == naMiejscu && *podana == nazwa) {
+            czesc.NazwyPodane.resize(ile);
+            czesc.NazwyPodane[numer] = *podana;
+            podane = czesc.NazwyPodane.constData();
+            ilePodanych = ile;
+        }
+        wartosci[numer] = wartosc;
     }
     return wartosci;
 }
@@ -508,14 +516,72 @@ bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
     return true;
 }
 
+namespace MSqlPolaczenie_detail
+{
+
+// A key as it is written, in one piece of memory on the stack: it is made for every read.
+using TPisanyKlucz = QVarLengthArray<char16_t, 256>;
+
+void Dopisz(TPisanyKlucz& klucz, QStringView tekst)
+{
+    klucz.append(reinterpret_cast<const char16_t*>(tekst.data()), tekst.size());
+}
+
+// A value's part of a key, exactly as TMSqlBuforOdczytow::TekstWartosci gives it, written straight into the
+// key for the whole numbers and texts nearly every key is made of.
+void DopiszWartosc(TPisanyKlucz& klucz, const QVariant* v)
+{
+    if (v && !v->isNull()) {
+        const int typ = v->metaType().id();
+        const bool liczba = typ == QMetaType::LongLong || typ == QMetaType::Int;
+        if (liczba || (typ == QMetaType::QString && !TMField::CzyNull(*v))) {
+            char tekst[48];
+            char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
+            *koniec++ = ':';
+            if (liczba)
+                koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
+            for (const char* c = tekst; c != koniec; ++c)
+                klucz.append(char16_t(*c));
+            if (liczba)
+                return;
+            const QString& s = *static_cast<const QString*>(v->constData());
+            if (!s.contains(QChar(0))) {
+                Dopisz(klucz, s);
+                return;
+            }
+            for (QChar c : s)
+                if (c != QChar(0))
+                    klucz.append(c.unicode());
+            return;
+        }
+    }
+    Dopisz(klucz, TMSqlBuforOdczytow::TekstWartosci(v));
+}
+
+} // namespace MSqlPolaczenie_detail
+
 QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)
 {
-    QString klucz = czesc.Tekst;
-    for (const QVariant* v : wartosci) {
-        klucz += QChar(0x1f);
-        klucz += TMSqlBuforOdczytow::TekstWartosci(v);
+    // The text stands in the key by its number: hashing and comparing a key then costs its values, not the
+    // statement's whole text. A number is never given to another text, so that a key made from a number
+    // kept anywhere (a statement's cached one, a cursor's key still to be filled) cannot name another
+    // text's answer, also once the numbers' list has been let go of.
+    if (czesc.NrBufora == 0) {
+        if (FNumeryBufora.size() >= NajwiecejNumerowBufora)
+            FNumeryBufora.clear();
+        quint64& numer = FNumeryBufora[czesc.Tekst];
+        if (numer == 0)
+            numer = ++FOstatniNumerBufora;
+        czesc.NrBufora = numer;
     }
-    return klucz;
+    MSqlPolaczenie_detail::TPisanyKlucz klucz;
+    for (int i = 0; i < 4; ++i)
+        klucz.append(char16_t(0x100 + ((czesc.NrBufora >> (12 * i)) & 0xfff)));
+    for (const QVariant* v : wartosci) {
+        klucz.append(char16_t(0x1f));
+        MSqlPolaczenie_detail::DopiszWartosc(klucz, v);
+    }
+    return QString(reinterpret_cast<const QChar*>(klucz.constData()), klucz.size());
 }
 
 quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
@@ -552,10 +618,18 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
     wpis->Slowa = czesc.Slowa;
     if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {
         // As a read of it would be kept: by its look-up value and the ids of its rows, which it must give.
-        int kolumnaId = -1;
-        for (int k = 0; k < wpis->Nazwy.size(); ++k)
-            if (wpis->Nazwy[k].compare(czesc.Regula->Id, Qt::CaseInsensitive) == 0)
-                kolumnaId = k;
+        // A batch read ahead keeps many answers of the same columns: they are looked through once.
+        const QStringList& nazwy = std::as_const(wpis->Nazwy);
+        if (czesc.RegulaWpisu != czesc.Regula || czesc.NazwyWpisu.constData() != nazwy.constData() ||
+            czesc.NazwyWpisu.size() != nazwy.size() || czesc.NazwyWpisu.isEmpty()) {
+            czesc.KolumnaIdWpisu = -1;
+            for (int k = 0; k < nazwy.size(); ++k)
+                if (nazwy[k].compare(czesc.Regula->Id, Qt::CaseInsensitive) == 0)
+                    czesc.KolumnaIdWpisu = k;
+            czesc.NazwyWpisu = nazwy;
+            czesc.RegulaWpisu = czesc.Regula;
+        }
+        const int kolumnaId = czesc.KolumnaIdWpisu;
         if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
             return;
         wpis->Regula = czesc.Regula;
@@ -850,10 +924,27 @@ TMSqlPolaczenie::TZnakZapisow TMSqlPolaczenie::PodajZnakZapisow()
 void TMSqlPolaczenie::ObserwujZapisy(const QString& tabela, const QString& kolumnaId)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    // A save asks this for every record, with names written in its source: those already watched as given
+    // are known by where their data lies, which never moves or changes, and cost no lowering or look-up.
+    // Known only while the watches stay as they are.
+    const auto miejsce = [](const QString& tekst) {
+        return std::pair<const void*, qsizetype>{tekst.isEmpty() ? nullptr : tekst.constData(), tekst.size()};
+    };
+    const bool stale = !tabela.isEmpty() && !tabela.data_ptr().isMutable() &&
+                       (kolumnaId.isEmpty() || !kolumnaId.data_ptr().isMutable());
+    const std::pair nazwy{miejsce(tabela), miejsce(kolumnaId)};
+    if (stale && FObserwowaneStale.contains(nazwy))
+        return;
     const QString nazwa = tabela.toLower();
     auto z = FObserwowane.find(nazwa);
-    if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0)
+    if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0) {
+        if (stale)
+            FObserwowaneStale.insert(nazwy);
         return;
+    }
+    FObserwowaneStale.clear();
+    if (stale)
+        FObserwowaneStale.insert(nazwy);
     // Writes before the watch began are not known: they count as touching any row.
     TZapisyTabeli nowe;
     nowe.KolumnaId = kolumnaId.toLower();
@@ -1136,10 +1227,26 @@ QStringList TMSqlPolaczenie::GetOstatniePolecenia() const
 
 QString TMSqlPolaczenie::TekstParametru(const QVariant& wartosc)
 {
-    if (wartosc.typeId() == QMetaType::QDateTime)
+    const int typ = wartosc.typeId();
+    if (typ == QMetaType::QDateTime)
         return TekstDatyCzasu(wartosc.toDateTime(), true);
-    if (wartosc.typeId() == QMetaType::Bool)
+    if (typ == QMetaType::Bool)
         return wartosc.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    // Texts and whole numbers, nearly every value a key or a list is made of, without a conversion through
+    // the variant: the same text it would give.
+    if (!TMField::CzyNull(wartosc)) {
+        if (typ == QMetaType::QString) {
+            QString tekst = *static_cast<const QString*>(wartosc.constData());
+            if (tekst.contains(QChar(0)))
+                tekst.remove(QChar(0));
+            return tekst;
+        }
+        if (typ == QMetaType::LongLong || typ == QMetaType::Int) {
+            char tekst[24];
+            const char* koniec = std::to_chars(tekst, tekst + sizeof tekst, wartosc.toLongLong()).ptr;
+            return QString::fromLatin1(tekst, koniec - tekst);
+        }
+    }
     QString tekst = TMField::NaTekst(wartosc);
     tekst.remove(QChar(0));
     return tekst;

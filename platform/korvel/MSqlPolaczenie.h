@@ -3,6 +3,7 @@
 #include "platform/korvel/MSqlBuforOdczytow.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -448,6 +449,14 @@ private:
         mutable std::shared_ptr<const TMSqlBuforOdczytow::TRegula> Regula;
         mutable int NrKlucza = -1;
         mutable quint64 RegulaOd = 0;
+        // Its text's number in the buffer's keys (0: not given yet).
+        mutable quint64 NrBufora = 0;
+        // The id column of the answers kept for it (ZachowajOdczyt) as last found: by the names, whose copy
+        // here shares their data (which therefore cannot change), and the rule they were looked up for
+        // (held, so that no other rule comes at its address).
+        mutable QStringList NazwyWpisu;
+        mutable std::shared_ptr<const TMSqlBuforOdczytow::TRegula> RegulaWpisu;
+        mutable int KolumnaIdWpisu = -1;
         // For ObserwujZapisy, made ready at the first write after the watched tables last changed
         // (FObserwacjeOd): the watched table written (lower case, empty: none, or none that can be told),
         // and the parameter holding the id of the rows it touches (-1: rows of any id).
@@ -512,7 +521,13 @@ private:
     int FOdczytyRazem = 0;
     // Whether the read's answers may be kept now; its words and rule made ready.
     bool DoBufora(const TCzesc& czesc);
-    static QString KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
+    // The key the read buffer knows the read's answer by: its text's number, then its values.
+    QString KluczBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci);
+    // The number of each final text that has been read through the buffer (see KluczBufora); let go of
+    // when it holds too many (texts made anew each time), the numbers going on from the last one.
+    QHash<QString, quint64> FNumeryBufora;
+    quint64 FOstatniNumerBufora = 0;
+    static constexpr qsizetype NajwiecejNumerowBufora = 4096;
     quint64 FWersjaDanych = 1;
     quint64 FTransakcja = 1;
     // The writes to each watched table: the mark of the last, and the id all those after PrzedSeria wrote
@@ -524,6 +539,9 @@ private:
         quint64 PrzedSeria = 0;
     };
     QHash<QString, TZapisyTabeli> FObserwowane;
+    // The table and id column names written in a caller's source (static data) whose watch stands as
+    // ObserwujZapisy was asked it, by where their data lies; emptied whenever a watch changes.
+    QSet<std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>>> FObserwowaneStale;
     quint64 FObserwacjeOd = 1;
     // The mark of the last write whose table could not be told.
     quint64 FZapisNieznany = 0;
@@ -542,14 +560,15 @@ private:
     void PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool udana);
     // Runs and forgets what came while more than `poziom` savepoints were open, newest first.
     void Wycofaj(qsizetype poziom);
-    // The text last run of each kind, compared before any lookup: an import
-    // runs the same few texts one after another.
+    // The texts last run of each kind, known by where their data lies before any lookup: an import runs the
+    // same few dozen texts in turn, record after record.
     struct TOstatni {
         QString Tekst;
         std::shared_ptr<const TCzesci> Czesci;
     };
-    TOstatni FOstatniDoOtwarcia;
-    TOstatni FOstatniDoWykonania;
+    static constexpr int IleOstatnich = 64;
+    TOstatni FOstatnieDoOtwarcia[IleOstatnich];
+    TOstatni FOstatnieDoWykonania[IleOstatnich];
     // Texts as given, cut into their statements (Otworz does not cut).
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoOtwarcia;
     QHash<QString, std::shared_ptr<const TCzesci>> FTekstyDoWykonania;

@@ -654,4 +654,18 @@ TEST_P(OdczytZawczasu, AReadRefusedAmongThoseSentTogetherRaisesAndSpoilsNothing)
     EXPECT_EQ(czytane, 0);
 }
 
+// Reads of many texts with the same values, so many that the connection lets go of what it keeps of the
+// texts: each keeps giving its own rows, never another text's answer kept under the same values.
+TEST_P(OdczytZawczasu, ManyTextsWithTheSameValuesEachGiveTheirOwnRows)
+{
+    const QStringList wgKodu{u"1:a1"_s, u"3:a2"_s};
+    for (int i = 1; i <= 5000; ++i) {
+        const QString sql = u"select ProbaId + %1, Tekst from Proba where Kod = :Kod order by ProbaId"_s.arg(i);
+        ASSERT_EQ(Szukaj(sql, u"Kod"_s, u"A"_s),
+                  (QStringList{QString::number(1 + i) + u":a1"_s, QString::number(3 + i) + u":a2"_s}))
+            << i;
+        ASSERT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), wgKodu) << i;
+    }
+}
+
 } // namespace

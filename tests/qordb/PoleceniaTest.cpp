@@ -394,6 +394,32 @@ TEST_P(Polecenia, ZnakZapisowStoiPrzyZapisachJednegoId)
     }
 }
 
+// A watch asked again by the same names after a watch of the table by other names replaced it stands as
+// asked again.
+TEST_P(Polecenia, ObserwacjaPonownaPoZmianieObserwacji)
+{
+    Wstaw(1);
+    const QString proba = u"Proba"_s, id = u"ProbaId"_s;
+    const auto stoi = [&] {
+        Baza().StartTransakcji();
+        const TMSqlPolaczenie::TZnakZapisow znak = Polaczenie().PodajZnakZapisow();
+        Baza().ExecSQL(u"update Proba set Tekst = 'z' where ProbaId = :Id"_s, {{u"Id"_s, 1}});
+        const bool wynik = Polaczenie().BezZapisowOd(znak, {proba}, 1);
+        Baza().WycofTransakcji();
+        return wynik;
+    };
+    Polaczenie().ObserwujZapisy(proba, id);
+    EXPECT_TRUE(stoi());
+    Polaczenie().ObserwujZapisy(proba);
+    EXPECT_FALSE(stoi());
+    Polaczenie().ObserwujZapisy(proba, id);
+    EXPECT_TRUE(stoi());
+    Polaczenie().ObserwujZapisy(proba.toUpper());
+    EXPECT_FALSE(stoi());
+    Polaczenie().ObserwujZapisy(proba, id);
+    EXPECT_TRUE(stoi());
+}
+
 // Long texts beyond ASCII bound together in one statement each come back
 // whole, on the first run and on the kept statement's next.
 TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
