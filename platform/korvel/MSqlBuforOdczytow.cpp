@@ -441,13 +441,13 @@ std::optional<qint64> LiczbaCalkowita(const QVariant* v)
 
 // The row a read of one table by equalities alone gives of a row whose every column it names is known,
 // matching them all: its columns, plain integer ones, in the order it reads them. False when not so known.
-bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const QHash<QString, qint64>& znany,
+bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBuforOdczytow::TZnanyWiersz& znany,
                  const TMSqlWartosciBufora& wartosci, const QList<TMFieldType>& typy, QVariantList& wiersz)
 {
     for (const TMSqlBuforOdczytow::TRownosc& rownosc : rownosci.Kolumny) {
-        const auto w = znany.constFind(rownosc.Kolumna);
+        const auto w = znany.Wartosc(rownosc.Kolumna);
         const auto v = rownosc.Nr < int(wartosci.size()) ? LiczbaCalkowita(wartosci[rownosc.Nr]) : std::nullopt;
-        if (w == znany.cend() || !v || *v != *w)
+        if (!w || !v || *v != *w)
             return false;
     }
     const QString& t = rownosci.Tekst;
@@ -460,8 +460,8 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const QHash<QStr
     static const QRegularExpression nazwa(QStringLiteral("^(\\w+\\.)?\\w+$"));
     wiersz.clear();
     for (qsizetype k = 0; k < kolumny.size(); ++k) {
-        const auto w = znany.constFind(kolumny[k].section(u'.', -1));
-        if (!kolumny[k].contains(nazwa) || w == znany.cend() || typy[k] != ftInteger)
+        const auto w = znany.Wartosc(kolumny[k].section(u'.', -1));
+        if (!kolumny[k].contains(nazwa) || !w || typy[k] != ftInteger)
             return false;
         // Both engines give an integer column's value as a long long.
         wiersz.append(qlonglong(*w));
@@ -797,8 +797,12 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
     }
     if (plan->Wstawienie) {
         plan->Wstawiane = KolumnyZParametrow(tekst, nazwy, znacznik);
-        for (auto w = plan->Wstawiane.cbegin(); w != plan->Wstawiane.cend(); ++w)
+        auto miejsca = std::make_shared<QHash<QString, int>>();
+        for (auto w = plan->Wstawiane.cbegin(); w != plan->Wstawiane.cend(); ++w) {
+            miejsca->insert(w.key(), int(plan->WstawianeKolejno.size()));
             plan->WstawianeKolejno.append({w.key(), w.value()});
+        }
+        plan->MiejscaWstawianych = std::move(miejsca);
     }
     znane->append(plan);
     return *plan;
@@ -892,12 +896,13 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString&
             continue;
         }
         if (wstawienie) {
-            QHash<QString, qint64> wiersz;
-            wiersz.reserve(plan.WstawianeKolejno.size() + 1);
+            TZnanyWiersz wiersz;
+            wiersz.Miejsca = plan.MiejscaWstawianych;
+            wiersz.Wartosci.reserve(plan.WstawianeKolejno.size());
             for (const auto& [wstawiana, nr] : plan.WstawianeKolejno)
-                if (const auto v = LiczbaCalkowita(wartoscNr(nr)))
-                    wiersz.insert(wstawiana, *v);
-            wiersz.insert(kolumna, id);
+                wiersz.Wartosci.append(LiczbaCalkowita(wartoscNr(nr)));
+            wiersz.KolumnaId = kolumna;
+            wiersz.Id = id;
             znane.Wiersze.append(std::move(wiersz));
             // A "select" puts in as many rows as it finds, a "values" list of one row (as told) one.
             znane.Wszystkie = znane.Wszystkie &&
@@ -906,9 +911,9 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString&
             znane.Wszystkie = false;
         } else if (plan.Ustawiane) {
             // An update of the id's rows that keeps them the id's: what it sets is not known any more.
-            for (QHash<QString, qint64>& wiersz : znane.Wiersze)
+            for (TZnanyWiersz& wiersz : znane.Wiersze)
                 for (const QString& ustawiana : plan.UstawianeKolejno)
-                    wiersz.remove(ustawiana);
+                    wiersz.Zapomnij(ustawiana);
         } else {
             FZnaneNowe.remove(klucz);
         }
@@ -974,11 +979,11 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
             continue;
         // Rows of the id written since are no answer where each holds in a column another number than the
         // read asks for.
-        const auto sprzeczny = [&](const QHash<QString, qint64>& wiersz) {
+        const auto sprzeczny = [&](const TZnanyWiersz& wiersz) {
             for (const TRownosc& inna : (*rownosci)->Kolumny) {
-                const auto w = wiersz.constFind(inna.Kolumna);
+                const auto w = wiersz.Wartosc(inna.Kolumna);
                 const auto v = inna.Nr < int(wartosci.size()) ? LiczbaCalkowita(wartosci[inna.Nr]) : std::nullopt;
-                if (w != wiersz.cend() && v && *v != *w)
+                if (w && v && *v != *w)
                     return true;
             }
             return false;
@@ -990,8 +995,8 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
             const auto znane = FZnaneNowe.constFind({gdzie, id});
             if (znane == FZnaneNowe.cend())
                 continue;
-            QList<const QHash<QString, qint64>*> pasujace;
-            for (const QHash<QString, qint64>& wiersz : znane->Wiersze)
+            QList<const TZnanyWiersz*> pasujace;
+            for (const TZnanyWiersz& wiersz : znane->Wiersze)
                 if (!sprzeczny(wiersz))
                     pasujace.append(&wiersz);
             if (!pasujace.isEmpty()) {
@@ -1079,16 +1084,11 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
 namespace MSqlBuforOdczytow_detail
 {
 
-template <typename Indeks, typename Klucz>
-void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const TMSqlBuforOdczytow::TRegula* tylko,
-                  const std::function<const TMSqlBuforOdczytow::TRegula*(const QString&)>& regula,
-                  const std::function<bool(const QString&)>& odloz)
+template <typename Indeks, typename Klucz, typename Zostaje>
+void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
 {
-    // An answer kept or set aside stays known by its mark until it goes; one of another rule is that
-    // rule's to judge.
     for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
-        const TMSqlBuforOdczytow::TRegula* jej = tylko ? regula(i.value()) : nullptr;
-        if ((jej && jej != tylko) || odloz(i.value()))
+        if (zostaje(i.value()))
             ++i;
         else
             i = indeks.erase(i);
@@ -1097,37 +1097,31 @@ void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const TMSqlBuforOdczytow::
 
 } // namespace MSqlBuforOdczytow_detail
 
-const TMSqlBuforOdczytow::TRegula* TMSqlBuforOdczytow::RegulaKlucza(const QString& klucz) const
-{
-    if (const auto wpis = FWpisy.constFind(klucz); wpis != FWpisy.cend())
-        return (*wpis)->Regula.get();
-    if (const auto odlozony = FBezWiersza.constFind(klucz); odlozony != FBezWiersza.cend())
-        return odlozony->Wpis->Regula.get();
-    return nullptr;
-}
-
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(
-        FWgKlucza, wartosc, tylko, [this](const QString& k) { return RegulaKlucza(k); },
-        [this, wiersz](const QString& k) { return Odloz(k, wiersz); });
+    UsunZIndeksu(FWgKlucza, wartosc, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(
-        FWgId, id, tylko, [this](const QString& k) { return RegulaKlucza(k); },
-        [this, wiersz](const QString& k) { return Odloz(k, wiersz); });
+    UsunZIndeksu(FWgId, id, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
 }
 
-bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz)
+bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)
 {
+    // An answer kept or set aside stays known by its mark until it goes; one of another rule is that
+    // rule's to judge.
     // A write to the rows of one id changes, of a look-up by a value, only what it says of those rows: the
     // same look-up leaving that id out gives what it gave before. Such an answer stays set aside through
     // more writes to that id's rows, and goes with a write to any other row that touches it. Answers whose
     // rows are not known by their ids (a rule by the id itself) are never set aside.
-    if (const std::shared_ptr<const TWpis> wpis = FWpisy.take(klucz)) {
-        if (wiersz >= 0 && wpis->Regula && wpis->Regula->Klucz != wpis->Regula->Id) {
+    if (const auto wpisy = FWpisy.find(klucz); wpisy != FWpisy.end()) {
+        const TRegula* jej = (*wpisy)->Regula.get();
+        if (tylko && jej && jej != tylko)
+            return true;
+        const std::shared_ptr<const TWpis> wpis = std::move(*wpisy);
+        FWpisy.erase(wpisy);
+        if (wiersz >= 0 && jej && jej->Klucz != jej->Id) {
             FBezWiersza.insert(klucz, {wpis, wiersz});
             return true;
         }
@@ -1137,7 +1131,8 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz)
     auto odlozony = FBezWiersza.find(klucz);
     if (odlozony == FBezWiersza.end())
         return false;
-    if (wiersz >= 0 && odlozony->Id == wiersz)
+    const TRegula* jej = odlozony->Wpis->Regula.get();
+    if ((tylko && jej && jej != tylko) || (wiersz >= 0 && odlozony->Id == wiersz))
         return true;
     FBezWiersza.erase(odlozony);
     return false;

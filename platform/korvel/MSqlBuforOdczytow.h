@@ -107,6 +107,30 @@ public:
         // Whether the condition is those terms alone.
         bool TylkoRownosci = false;
     };
+    // A row an insert of this transaction put in, as far as known: the integers it bound in the columns its
+    // text gives a parameter's value (by the places its plan gives them) and the id it is known by.
+    struct TZnanyWiersz {
+        std::shared_ptr<const QHash<QString, int>> Miejsca;
+        QList<std::optional<qint64>> Wartosci;
+        QString KolumnaId;
+        std::optional<qint64> Id;
+        // The integer known in the column (lower case), if any.
+        std::optional<qint64> Wartosc(const QString& kolumna) const
+        {
+            if (kolumna == KolumnaId)
+                return Id;
+            const auto miejsce = Miejsca ? Miejsca->constFind(kolumna) : QHash<QString, int>::const_iterator();
+            return Miejsca && miejsce != Miejsca->cend() ? Wartosci[*miejsce] : std::nullopt;
+        }
+        void Zapomnij(const QString& kolumna)
+        {
+            if (kolumna == KolumnaId)
+                Id.reset();
+            else if (const auto miejsce = Miejsca ? Miejsca->constFind(kolumna) : QHash<QString, int>::const_iterator();
+                     Miejsca && miejsce != Miejsca->cend())
+                Wartosci[*miejsce].reset();
+        }
+    };
     static std::optional<TRownosci> RownosciZTekstu(const QString& tekst, const QStringList& nazwy,
                                                     const std::function<QString(int)>& znacznik);
     // The answer, no rows, of a read of one table by a column equal to an id this connection's insert took
@@ -163,6 +187,8 @@ private:
         // through them.
         QHash<QString, int> Wstawiane;
         QList<std::pair<QString, int>> WstawianeKolejno;
+        // Each of those columns' place in WstawianeKolejno, for the rows the insert puts in.
+        std::shared_ptr<const QHash<QString, int>> MiejscaWstawianych;
         // What the text says of a column (lower case), worked out the first time a write asks.
         struct TKolumna {
             int NrNazwy = -1;     // the first parameter of the column's name, any letter case
@@ -190,10 +216,9 @@ private:
     // others' being judged on their own.
     void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1, const TRegula* tylko = nullptr);
     void UsunWgId(qint64 id, qint64 wiersz = -1, const TRegula* tylko = nullptr);
-    const TRegula* RegulaKlucza(const QString& klucz) const;
-    // Drops the answer of the key; one the write to row `wiersz` alone made stale is set aside (FBezWiersza).
-    // Whether the key stays set aside.
-    bool Odloz(const QString& klucz, qint64 wiersz);
+    // Drops the answer of the key, unless it is one of another rule than `tylko` (when given); one the write
+    // to row `wiersz` alone made stale is set aside (FBezWiersza). Whether the key stays in the index.
+    bool Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko);
     void UsunRegulowe(const TRegula* regula);
     void PoZapisieNowych(const TPlanZapisu& plan, const QString& tekst, const TMSqlWartosciBufora& wartosci,
                          const std::function<QString(int)>& znacznik, qint64 idWstawionego,
@@ -223,7 +248,7 @@ private:
     struct TZnaneWiersze {
         // Every row of the id is one of these: each insert put in one row, and none went since.
         bool Wszystkie = true;
-        QList<QHash<QString, qint64>> Wiersze;
+        QList<TZnanyWiersz> Wiersze;
     };
     QHash<std::pair<QString, qint64>, TZnaneWiersze> FZnaneNowe;
     struct TKsztalt {
