@@ -17,6 +17,9 @@ namespace MSqlBuforOdczytow_detail
 constexpr qsizetype NajwiecejWpisow = 20000;
 // A reader that stopped before the last row has the rest read for the buffer only while it is this short.
 constexpr int NajwiecejDoczytanych = 16;
+// The plans of one write text under other parameter names, the rules one plan is asked of: a few in any
+// run, but texts and rules made anew must not pile up.
+constexpr qsizetype NajwiecejOdmian = 16;
 
 bool ZnakSlowa(QChar z)
 {
@@ -769,8 +772,7 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
         for (const auto& plan : std::as_const(*znane))
             if (plan->Slowo == slowo && plan->TabelaWstawiania == tabelaWstawiania && plan->Nazwy == nazwy)
                 return *plan;
-        // One text sent under ever other names must not grow its list for ever either.
-        if (znane->size() >= NajwiecejDoczytanych)
+        if (znane->size() >= NajwiecejOdmian)
             znane->clear();
     } else {
         // Texts built with their values in them must not grow this for ever.
@@ -820,6 +822,28 @@ TMSqlBuforOdczytow::TPlanZapisu::TKolumna& TMSqlBuforOdczytow::TPlanZapisu::Kolu
         opis->Gdzie = Tabela + QChar(0x1f) + kolumna;
     }
     return *opis;
+}
+
+const TMSqlBuforOdczytow::TPlanZapisu::TWgReguly&
+TMSqlBuforOdczytow::TPlanZapisu::WgReguly(const std::shared_ptr<const TRegula>& regula) const
+{
+    auto znana = WgRegul.constFind(regula.get());
+    if (znana != WgRegul.cend())
+        return *znana;
+    // A connection's rules are made anew when its list of them changes: those gone must not pile up here.
+    if (WgRegul.size() >= NajwiecejOdmian)
+        WgRegul.clear();
+    TWgReguly wg;
+    wg.Regula = regula;
+    wg.Klucz = &Kolumna(regula->Klucz);
+    wg.Id = &Kolumna(regula->Id);
+    // An update of columns the look-up does not read, whichever rows it picks, changes none of its
+    // answers: a stamp of the contractor keeps what was read of its roles.
+    wg.Czyta = !regula->Kolumny;
+    for (const QString& kolumna : UstawianeKolejno)
+        wg.Czyta = wg.Czyta || regula->Kolumny->contains(kolumna) || kolumna == regula->Klucz ||
+                   kolumna == regula->Id;
+    return *WgRegul.insert(regula.get(), std::move(wg));
 }
 
 int TMSqlBuforOdczytow::Rozstrzygnij(TPlanZapisu::TKolumna& kolumna, const QString& nazwa, const QString& tekst,
@@ -1023,19 +1047,15 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
         return;
     const TSlowa* ustawiane = plan.Ustawiane.get();
     for (const auto& r : *reguly) {
-        // An update of columns the look-up does not read, whichever rows it picks, changes none of its
-        // answers: a stamp of the contractor keeps what was read of its roles.
+        const TPlanZapisu::TWgReguly& wg = plan.WgReguly(r);
         const TRegula* tylko = nullptr;
         if (ustawiane) {
-            bool czyta = !r->Kolumny;
-            for (const QString& kolumna : plan.UstawianeKolejno)
-                czyta = czyta || r->Kolumny->contains(kolumna) || kolumna == r->Klucz || kolumna == r->Id;
-            if (!czyta)
+            if (!wg.Czyta)
                 continue;
             tylko = r.get();
         }
-        TPlanZapisu::TKolumna& opisKlucza = plan.Kolumna(r->Klucz);
-        TPlanZapisu::TKolumna& opisId = plan.Kolumna(r->Id);
+        TPlanZapisu::TKolumna& opisKlucza = *wg.Klucz;
+        TPlanZapisu::TKolumna& opisId = *wg.Id;
         const int nrKlucza = opisKlucza.NrNazwy;
         const int nrId = opisId.NrNazwy;
         const auto wartosc = [&](int nr) {

@@ -201,6 +201,17 @@ private:
         // Held by pointer: a column asked of later must not move those asked of before.
         mutable QHash<QString, std::shared_ptr<TKolumna>> Kolumny;
         TKolumna& Kolumna(const QString& kolumna) const;
+        // Per rule of the table written: its key's and id's columns, and whether an update of the columns
+        // the text sets may change what the rule's look-ups read. The rule is held, so that its address
+        // names no other while it is here.
+        struct TWgReguly {
+            std::shared_ptr<const TRegula> Regula;
+            TKolumna* Klucz = nullptr;
+            TKolumna* Id = nullptr;
+            bool Czyta = true;
+        };
+        mutable QHash<const TRegula*, TWgReguly> WgRegul;
+        const TWgReguly& WgReguly(const std::shared_ptr<const TRegula>& regula) const;
     };
     const TPlanZapisu& Plan(const QString& slowo, const QString& tabelaWstawiania, const QString& tekst,
                             const QStringList& nazwy, const std::function<QString(int)>& znacznik);

@@ -142,4 +142,42 @@ TEST(BuforOdczytow, ZapisyPoOdczycie)
     EXPECT_TRUE(bufor.Przestarzaly(od, *slowa)) << "its column written again";
 }
 
+// What a write's text tells of a rule is kept per rule while the rule lives: a rule made anew (a
+// connection's rules are, when its list of them changes) reading other columns is judged by its own.
+TEST(BuforOdczytow, RegulaNaNowoWlasnymiKolumnami)
+{
+    TMSqlBuforOdczytow bufor;
+    const std::function<QString(int)> znacznik = Znacznik;
+    const QString zapis = u"update Towar set Cena = $1 where TowId = $2"_s;
+    const QVariant cena{qint64(10)}, id{qint64(5)};
+    const QVariant* wartosci[] = {&cena, &id};
+    const auto zachowaj = [&](const QString& odczyt) {
+        auto regula = Regula(u"kod"_s, u"towid"_s, u"towar"_s);
+        regula->Kolumny = TMSqlBuforOdczytow::KolumnyTekstu(odczyt);
+        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+        wpis->Nazwy = {u"TowId"_s};
+        wpis->Wiersze = {{qint64(5)}};
+        wpis->Idy = {5};
+        wpis->Od = bufor.Znacznik();
+        wpis->Slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
+        wpis->Regula = std::move(regula);
+        wpis->WartoscKlucza = u"A"_s;
+        const QString klucz = odczyt + u"\x1f"_s + u"A"_s;
+        bufor.Zachowaj(klucz, std::move(wpis));
+        return klucz;
+    };
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const QString nazwy = zachowaj(u"select TowId, Nazwa from Towar where Kod = $1"_s);
+        bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Cena"_s, u"TowId"_s}, wartosci, znacznik);
+        EXPECT_TRUE(bufor.Znajdz(nazwy)) << "the price is not read by the look-up of names";
+        // The rule goes with the clearing; the next is likely made where it was.
+        bufor.PoPoleceniu(u"truncate"_s, {}, u"truncate Magazyn"_s, {}, {}, znacznik);
+        const QString ceny = zachowaj(u"select TowId, Cena from Towar where Kod = $1"_s);
+        bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Cena"_s, u"TowId"_s}, wartosci, znacznik);
+        EXPECT_FALSE(bufor.Znajdz(ceny)) << "the look-up of prices reads the price written";
+        bufor.PoPoleceniu(u"truncate"_s, {}, u"truncate Magazyn"_s, {}, {}, znacznik);
+    }
+}
+
 } // namespace
