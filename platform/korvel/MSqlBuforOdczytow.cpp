@@ -17,6 +17,9 @@ namespace MSqlBuforOdczytow_detail
 constexpr qsizetype NajwiecejWpisow = 20000;
 // A reader that stopped before the last row has the rest read for the buffer only while it is this short.
 constexpr int NajwiecejDoczytanych = 16;
+// The plans of one write text under other parameter names, the rules one plan is asked of: a few in any
+// run, but texts and rules made anew must not pile up.
+constexpr qsizetype NajwiecejOdmian = 16;
 
 bool ZnakSlowa(QChar z)
 {
@@ -421,13 +424,19 @@ std::optional<qint64> LiczbaCalkowita(const QVariant* v)
 {
     if (!v || v->isNull())
         return std::nullopt;
+    // Read in place: an insert's every integer goes through here.
+    const void* d = v->constData();
     switch (v->typeId()) {
     case QMetaType::Int:
+        return *static_cast<const int*>(d);
     case QMetaType::UInt:
+        return *static_cast<const uint*>(d);
     case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(d);
     case QMetaType::Short:
+        return *static_cast<const short*>(d);
     case QMetaType::UShort:
-        return v->toLongLong();
+        return *static_cast<const ushort*>(d);
     default:
         return std::nullopt;
     }
@@ -435,13 +444,13 @@ std::optional<qint64> LiczbaCalkowita(const QVariant* v)
 
 // The row a read of one table by equalities alone gives of a row whose every column it names is known,
 // matching them all: its columns, plain integer ones, in the order it reads them. False when not so known.
-bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const QHash<QString, qint64>& znany,
+bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBuforOdczytow::TZnanyWiersz& znany,
                  const TMSqlWartosciBufora& wartosci, const QList<TMFieldType>& typy, QVariantList& wiersz)
 {
     for (const TMSqlBuforOdczytow::TRownosc& rownosc : rownosci.Kolumny) {
-        const auto w = znany.constFind(rownosc.Kolumna);
+        const auto w = znany.Wartosc(rownosc.Kolumna);
         const auto v = rownosc.Nr < int(wartosci.size()) ? LiczbaCalkowita(wartosci[rownosc.Nr]) : std::nullopt;
-        if (w == znany.cend() || !v || *v != *w)
+        if (!w || !v || *v != *w)
             return false;
     }
     const QString& t = rownosci.Tekst;
@@ -454,8 +463,8 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const QHash<QStr
     static const QRegularExpression nazwa(QStringLiteral("^(\\w+\\.)?\\w+$"));
     wiersz.clear();
     for (qsizetype k = 0; k < kolumny.size(); ++k) {
-        const auto w = znany.constFind(kolumny[k].section(u'.', -1));
-        if (!kolumny[k].contains(nazwa) || w == znany.cend() || typy[k] != ftInteger)
+        const auto w = znany.Wartosc(kolumny[k].section(u'.', -1));
+        if (!kolumny[k].contains(nazwa) || !w || typy[k] != ftInteger)
             return false;
         // Both engines give an integer column's value as a long long.
         wiersz.append(qlonglong(*w));
@@ -510,16 +519,17 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRe
     // Its rule judges every write to its one table.
     if (regula && regula->TylkoTabele)
         return false;
-    for (auto z = FZapisy.cbegin(); z != FZapisy.cend(); ++z)
-        if (z.value() >= od && slowa.contains(z.key()) && !(regula && regula->Tabele.contains(z.key())))
+    for (const auto& [tabela, zapis] : FZapisy)
+        if (zapis >= od && slowa.contains(tabela) && !(regula && regula->Tabele.contains(tabela)))
             return true;
     // An update changes only the columns it sets: a read naming none of them gives what it gave.
     const bool wszystkie = slowa.contains(QStringLiteral("*"));
-    for (auto t = FZapisyKolumn.cbegin(); t != FZapisyKolumn.cend(); ++t) {
-        if (!slowa.contains(t.key()) || (regula && regula->Tabele.contains(t.key())))
+    for (const TZapisyTabeli& zapisy : FZapisyKolumn) {
+        if (zapisy.Ostatni < od || !slowa.contains(zapisy.Tabela) ||
+            (regula && regula->Tabele.contains(zapisy.Tabela)))
             continue;
-        for (auto k = t->cbegin(); k != t->cend(); ++k)
-            if (k.value() >= od && (wszystkie || slowa.contains(k.key())))
+        for (const auto& [kolumna, zapis] : zapisy.Kolumny)
+            if (zapis >= od && (wszystkie || slowa.contains(kolumna)))
                 return true;
     }
     return false;
@@ -634,7 +644,10 @@ QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
         koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
         return QString::fromLatin1(tekst, koniec - tekst);
     }
-    return QString::number(typ) % u':' % TMSqlPolaczenie::TekstParametru(*v);
+    char typTekst[16];
+    char* koniec = std::to_chars(typTekst, typTekst + sizeof typTekst - 1, typ).ptr;
+    *koniec++ = ':';
+    return QLatin1StringView(typTekst, koniec - typTekst) % TMSqlPolaczenie::TekstParametru(*v);
 }
 
 std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(const QString& klucz)
@@ -662,12 +675,18 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         Wyczysc();
     if (wpis->Regula) {
         ++FRegulowych;
-        FRegulowe[wpis->Regula.get()].insert(klucz);
-        for (const QString& tabela : wpis->Regula->Tabele) {
-            QList<std::shared_ptr<const TRegula>>& reguly = FReguly[tabela];
-            if (!reguly.contains(wpis->Regula))
-                reguly.append(wpis->Regula);
+        auto regulowe = FRegulowe.find(wpis->Regula.get());
+        if (regulowe == FRegulowe.end()) {
+            // A rule is placed by its tables once, when its first answer is kept: FRegulowe and FReguly go
+            // together, at a clearing only.
+            regulowe = FRegulowe.insert(wpis->Regula.get(), {});
+            for (const QString& tabela : wpis->Regula->Tabele) {
+                QList<std::shared_ptr<const TRegula>>& reguly = FReguly[tabela];
+                if (!reguly.contains(wpis->Regula))
+                    reguly.append(wpis->Regula);
+            }
         }
+        regulowe->insert(klucz);
         FWgKlucza.insert(wpis->WartoscKlucza, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
             FWgId.insert(id, klucz);
@@ -690,17 +709,37 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Odtwarzajacy(std::shared_ptr<co
     return std::make_unique<TOdtwarzajacy>(std::move(wpis));
 }
 
-void TMSqlBuforOdczytow::PoZapisie(const QString& tabela, const TSlowa* ustawiane)
+void TMSqlBuforOdczytow::PoZapisie(const QString& tabela, const QStringList* ustawiane)
 {
     FOstatniZapis = FZnacznik;
     if (ustawiane) {
-        QHash<QString, quint64>& kolumny = FZapisyKolumn[tabela];
-        for (const QString& kolumna : *ustawiane)
-            kolumny.insert(kolumna, FZnacznik);
+        auto gdzieTabeli = FGdzieZapisyKolumn.constFind(tabela);
+        if (gdzieTabeli == FGdzieZapisyKolumn.cend()) {
+            gdzieTabeli = FGdzieZapisyKolumn.insert(tabela, FZapisyKolumn.size());
+            FZapisyKolumn.append({tabela, 0, {}, {}});
+        }
+        TZapisyTabeli& zapisy = FZapisyKolumn[*gdzieTabeli];
+        zapisy.Ostatni = FZnacznik;
+        for (const QString& kolumna : *ustawiane) {
+            const auto jest = zapisy.GdzieKolumny.constFind(kolumna);
+            if (jest != zapisy.GdzieKolumny.cend()) {
+                zapisy.Kolumny[*jest].second = FZnacznik;
+            } else {
+                zapisy.GdzieKolumny.insert(kolumna, zapisy.Kolumny.size());
+                zapisy.Kolumny.append({kolumna, FZnacznik});
+            }
+        }
         ++FZnacznik;
         return;
     }
-    FZapisy.insert(tabela, FZnacznik++);
+    const auto jest = FGdzieZapisy.constFind(tabela);
+    if (jest != FGdzieZapisy.cend()) {
+        FZapisy[*jest].second = FZnacznik;
+    } else {
+        FGdzieZapisy.insert(tabela, FZapisy.size());
+        FZapisy.append({tabela, FZnacznik});
+    }
+    ++FZnacznik;
 }
 
 void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabelaWstawiania,
@@ -711,23 +750,117 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
 {
     if (slowo == QLatin1String("savepoint") || slowo == QLatin1String("release"))
         return;
-    const QString tabela = TabelaPolecenia(slowo, tabelaWstawiania, tekst);
-    if (tabela.isEmpty()) {
+    const TPlanZapisu& plan = Plan(slowo, tabelaWstawiania, tekst, nazwy, znacznik);
+    if (plan.Tabela.isEmpty()) {
         Wyczysc();
         return;
     }
-    PoZapisie(tabela, slowo == QLatin1String("update") ? Ustawiane(tekst) : nullptr);
+    PoZapisie(plan.Tabela, plan.Ustawiane ? &plan.UstawianeKolejno : nullptr);
     if (FRegulowych > 0)
-        PoZapisieRegul(slowo, tabela, tekst, nazwy, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
+        PoZapisieRegul(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
     if (!FNoweId.isEmpty() || idWstawionego >= 0)
-        PoZapisieNowych(slowo, tabela, tekst, nazwy, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego,
-                        WstawiaWartosci(slowo, tekst));
+        PoZapisieNowych(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
 }
 
-void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& tabela, const QString& tekst,
-                                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& slowo,
+                                                                const QString& tabelaWstawiania,
+                                                                const QString& tekst, const QStringList& nazwy,
+                                                                const std::function<QString(int)>& znacznik)
+{
+    auto znane = FPlany.find(tekst);
+    if (znane != FPlany.end()) {
+        for (const auto& plan : std::as_const(*znane))
+            if (plan->Slowo == slowo && plan->TabelaWstawiania == tabelaWstawiania && plan->Nazwy == nazwy)
+                return *plan;
+        if (znane->size() >= NajwiecejOdmian)
+            znane->clear();
+    } else {
+        // Texts built with their values in them must not grow this for ever.
+        if (FPlany.size() >= NajwiecejWpisow)
+            FPlany.clear();
+        znane = FPlany.insert(tekst, {});
+    }
+    auto plan = std::make_shared<TPlanZapisu>();
+    plan->Slowo = slowo;
+    plan->TabelaWstawiania = tabelaWstawiania;
+    plan->Nazwy = nazwy;
+    plan->Tabela = TabelaPolecenia(slowo, tabelaWstawiania, tekst);
+    plan->Wstawienie = slowo == QLatin1String("insert");
+    plan->Aktualizacja = slowo == QLatin1String("update");
+    plan->Usuniecie = slowo == QLatin1String("delete");
+    plan->WstawiaWartosci = WstawiaWartosci(slowo, tekst);
+    if (plan->Aktualizacja) {
+        const QStringList kolumny = KolumnyUstawiane(tekst);
+        if (!kolumny.isEmpty()) {
+            plan->Ustawiane = std::make_shared<const TSlowa>(kolumny.cbegin(), kolumny.cend());
+            // Each column once, as the set has them.
+            plan->UstawianeKolejno = QStringList(plan->Ustawiane->cbegin(), plan->Ustawiane->cend());
+        }
+    }
+    if (plan->Wstawienie) {
+        plan->Wstawiane = KolumnyZParametrow(tekst, nazwy, znacznik);
+        auto miejsca = std::make_shared<QHash<QString, int>>();
+        for (auto w = plan->Wstawiane.cbegin(); w != plan->Wstawiane.cend(); ++w) {
+            miejsca->insert(w.key(), int(plan->WstawianeKolejno.size()));
+            plan->WstawianeKolejno.append({w.key(), w.value()});
+        }
+        plan->MiejscaWstawianych = std::move(miejsca);
+    }
+    znane->append(plan);
+    return *plan;
+}
+
+TMSqlBuforOdczytow::TPlanZapisu::TKolumna& TMSqlBuforOdczytow::TPlanZapisu::Kolumna(const QString& kolumna) const
+{
+    std::shared_ptr<TKolumna>& opis = Kolumny[kolumna];
+    if (!opis) {
+        opis = std::make_shared<TKolumna>();
+        for (int i = 0; i < Nazwy.size() && opis->NrNazwy < 0; ++i)
+            if (TaSamaNazwa(Nazwy[i], kolumna))
+                opis->NrNazwy = i;
+        opis->NrWstawiany = Wstawiane.value(kolumna, -1);
+        opis->Gdzie = Tabela + QChar(0x1f) + kolumna;
+    }
+    return *opis;
+}
+
+const TMSqlBuforOdczytow::TPlanZapisu::TWgReguly&
+TMSqlBuforOdczytow::TPlanZapisu::WgReguly(const std::shared_ptr<const TRegula>& regula) const
+{
+    auto znana = WgRegul.constFind(regula.get());
+    if (znana != WgRegul.cend())
+        return *znana;
+    // A connection's rules are made anew when its list of them changes: those gone must not pile up here.
+    if (WgRegul.size() >= NajwiecejOdmian)
+        WgRegul.clear();
+    TWgReguly wg;
+    wg.Regula = regula;
+    wg.Klucz = &Kolumna(regula->Klucz);
+    wg.Id = &Kolumna(regula->Id);
+    // An update of columns the look-up does not read, whichever rows it picks, changes none of its
+    // answers: a stamp of the contractor keeps what was read of its roles.
+    wg.Czyta = !regula->Kolumny;
+    for (const QString& kolumna : UstawianeKolejno)
+        wg.Czyta = wg.Czyta || regula->Kolumny->contains(kolumna) || kolumna == regula->Klucz ||
+                   kolumna == regula->Id;
+    return *WgRegul.insert(regula.get(), std::move(wg));
+}
+
+int TMSqlBuforOdczytow::Rozstrzygnij(TPlanZapisu::TKolumna& kolumna, const QString& nazwa, const QString& tekst,
+                                     const std::function<QString(int)>& znacznik, bool warunek)
+{
+    int& wynik = warunek ? kolumna.PoId : kolumna.Klucz;
+    if (wynik < 0) {
+        const QString z = kolumna.NrNazwy >= 0 ? znacznik(kolumna.NrNazwy + 1) : QString();
+        wynik = warunek ? (WarunekPoId(tekst, nazwa, z) ? 1 : 0) : UstawiaKlucz(tekst, nazwa, z);
+    }
+    return wynik;
+}
+
+void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString& tekst,
+                                         const TMSqlWartosciBufora& wartosci,
                                          const std::function<QString(int)>& znacznik, qint64 idWstawionego,
-                                         const QString& kolumnaIdWstawionego, bool wstawiaWartosci)
+                                         const QString& kolumnaIdWstawionego)
 {
     // A sequence hands each id out once, and no other session sees one before this transaction commits: the
     // rows naming an id taken ahead in it are the ones this connection writes. So each write is placed by
@@ -737,40 +870,38 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& ta
     const QString kolumnaNowego = kolumnaIdWstawionego.toLower();
     if (FZapisaneNowe.size() >= NajwiecejWpisow) {
         FNoweId.clear();
+        FKolumnyNowychId.clear();
         FDowolneOd.clear();
         FZapisaneNowe.clear();
         FZnaneNowe.clear();
     }
-    if (slowo == QLatin1String("insert") && idWstawionego >= 0 && kolumnaNowego.size() > 2)
-        FNoweId[kolumnaNowego].insert(idWstawionego, znak);
-    const bool wstawienie = slowo == QLatin1String("insert");
-    static const QHash<QString, int> bezKolumn;
-    const QHash<QString, int>* wstawiane = wstawienie ? &Wstawiane(tekst, nazwy, znacznik) : &bezKolumn;
+    const bool wstawienie = plan.Wstawienie;
+    if (wstawienie && idWstawionego >= 0 && kolumnaNowego.size() > 2) {
+        auto ids = FNoweId.find(kolumnaNowego);
+        if (ids == FNoweId.end()) {
+            ids = FNoweId.insert(kolumnaNowego, {});
+            FKolumnyNowychId.append(kolumnaNowego);
+        }
+        ids->insert(idWstawionego, znak);
+    }
     const auto wartoscNr = [&](int nr) { return nr >= 0 && nr < int(wartosci.size()) ? wartosci[nr] : nullptr; };
-    for (auto k = FNoweId.cbegin(); k != FNoweId.cend(); ++k) {
-        const QString& kolumna = k.key();
+    for (const QString& kolumna : std::as_const(FKolumnyNowychId)) {
+        TPlanZapisu::TKolumna& opis = plan.Kolumna(kolumna);
         qint64 id = -1;
         if (wstawienie && idWstawionego >= 0 && kolumna == kolumnaNowego) {
             id = idWstawionego;
         } else {
-            int nr = -1;
-            for (int i = 0; i < nazwy.size() && nr < 0; ++i)
-                if (MSqlBuforOdczytow_detail::TaSamaNazwa(nazwy[i], kolumna))
-                    nr = i;
             // Each row an insert puts in has the value its text gives the column, "select" form or not.
-            const auto wKolumnie = wstawiane->constFind(kolumna);
-            if (wKolumnie != wstawiane->cend())
-                nr = *wKolumnie;
-            const qint64 wartosc = IdWartosci(wartoscNr(nr));
+            const bool wKolumnie = opis.NrWstawiany >= 0;
+            const qint64 wartosc = IdWartosci(wartoscNr(wKolumnie ? opis.NrWstawiany : opis.NrNazwy));
             if (wartosc >= 0 && wstawienie)
-                id = wstawiaWartosci || wKolumnie != wstawiane->cend() ? wartosc : -1;
-            else if (wartosc >= 0 && Rozstrzygnij(tekst, kolumna, znacznik(nr + 1), true) != 0 &&
-                     (slowo == QLatin1String("delete") ||
-                      Rozstrzygnij(tekst, kolumna, znacznik(nr + 1), false) == 0))
+                id = plan.WstawiaWartosci || wKolumnie ? wartosc : -1;
+            else if (wartosc >= 0 && Rozstrzygnij(opis, kolumna, tekst, znacznik, true) != 0 &&
+                     (plan.Usuniecie || Rozstrzygnij(opis, kolumna, tekst, znacznik, false) == 0))
                 // Rows of that id alone, which keep it.
                 id = wartosc;
         }
-        const QString gdzie = tabela + QChar(0x1f) + kolumna;
+        const QString& gdzie = opis.Gdzie;
         if (id < 0) {
             FDowolneOd.insert(gdzie, znak);
             continue;
@@ -781,7 +912,7 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& ta
         const bool pierwszy = !FZapisaneNowe.contains(klucz);
         FZapisaneNowe.insert(klucz);
         // Only reads by an id taken ahead ask what is known; a long list is not worth keeping.
-        if (!k->contains(id) || (!pierwszy && !FZnaneNowe.contains(klucz)))
+        if (!FNoweId.constFind(kolumna)->contains(id) || (!pierwszy && !FZnaneNowe.contains(klucz)))
             continue;
         TZnaneWiersze& znane = FZnaneNowe[klucz];
         if (znane.Wiersze.size() >= NajwiecejDoczytanych) {
@@ -789,38 +920,28 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const QString& slowo, const QString& ta
             continue;
         }
         if (wstawienie) {
-            QHash<QString, qint64> wiersz;
-            for (auto w = wstawiane->cbegin(); w != wstawiane->cend(); ++w)
-                if (const auto v = LiczbaCalkowita(wartoscNr(w.value())))
-                    wiersz.insert(w.key(), *v);
-            wiersz.insert(kolumna, id);
+            TZnanyWiersz wiersz;
+            wiersz.Miejsca = plan.MiejscaWstawianych;
+            wiersz.Wartosci.reserve(plan.WstawianeKolejno.size());
+            for (const auto& [wstawiana, nr] : plan.WstawianeKolejno)
+                wiersz.Wartosci.append(LiczbaCalkowita(wartoscNr(nr)));
+            wiersz.KolumnaId = kolumna;
+            wiersz.Id = id;
             znane.Wiersze.append(std::move(wiersz));
             // A "select" puts in as many rows as it finds, a "values" list of one row (as told) one.
-            znane.Wszystkie =
-                znane.Wszystkie && ((wstawiaWartosci && !wstawiane->isEmpty()) || kolumna == kolumnaNowego);
-        } else if (slowo == QLatin1String("delete")) {
+            znane.Wszystkie = znane.Wszystkie &&
+                              ((plan.WstawiaWartosci && !plan.Wstawiane.isEmpty()) || kolumna == kolumnaNowego);
+        } else if (plan.Usuniecie) {
             znane.Wszystkie = false;
-        } else if (const TSlowa* ustawiane = Ustawiane(tekst)) {
+        } else if (plan.Ustawiane) {
             // An update of the id's rows that keeps them the id's: what it sets is not known any more.
-            for (QHash<QString, qint64>& wiersz : znane.Wiersze)
-                for (const QString& ustawiana : *ustawiane)
-                    wiersz.remove(ustawiana);
+            for (TZnanyWiersz& wiersz : znane.Wiersze)
+                for (const QString& ustawiana : plan.UstawianeKolejno)
+                    wiersz.Zapomnij(ustawiana);
         } else {
             FZnaneNowe.remove(klucz);
         }
     }
-}
-
-const QHash<QString, int>& TMSqlBuforOdczytow::Wstawiane(const QString& tekst, const QStringList& nazwy,
-                                                        const std::function<QString(int)>& znacznik)
-{
-    auto znane = FWstawiane.constFind(tekst);
-    if (znane == FWstawiane.cend()) {
-        if (FWstawiane.size() >= NajwiecejWpisow)
-            FWstawiane.clear();
-        znane = FWstawiane.insert(tekst, KolumnyZParametrow(tekst, nazwy, znacznik));
-    }
-    return *znane;
 }
 
 void TMSqlBuforOdczytow::ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor)
@@ -882,11 +1003,11 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
             continue;
         // Rows of the id written since are no answer where each holds in a column another number than the
         // read asks for.
-        const auto sprzeczny = [&](const QHash<QString, qint64>& wiersz) {
+        const auto sprzeczny = [&](const TZnanyWiersz& wiersz) {
             for (const TRownosc& inna : (*rownosci)->Kolumny) {
-                const auto w = wiersz.constFind(inna.Kolumna);
+                const auto w = wiersz.Wartosc(inna.Kolumna);
                 const auto v = inna.Nr < int(wartosci.size()) ? LiczbaCalkowita(wartosci[inna.Nr]) : std::nullopt;
-                if (w != wiersz.cend() && v && *v != *w)
+                if (w && v && *v != *w)
                     return true;
             }
             return false;
@@ -898,8 +1019,8 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
             const auto znane = FZnaneNowe.constFind({gdzie, id});
             if (znane == FZnaneNowe.cend())
                 continue;
-            QList<const QHash<QString, qint64>*> pasujace;
-            for (const QHash<QString, qint64>& wiersz : znane->Wiersze)
+            QList<const TZnanyWiersz*> pasujace;
+            for (const TZnanyWiersz& wiersz : znane->Wiersze)
                 if (!sprzeczny(wiersz))
                     pasujace.append(&wiersz);
             if (!pasujace.isEmpty()) {
@@ -916,47 +1037,38 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
     return nullptr;
 }
 
-void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
-                                        const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& tekst,
+                                        const TMSqlWartosciBufora& wartosci,
                                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
                                         const QString& kolumnaIdWstawionego)
 {
-    const auto reguly = FReguly.constFind(tabela);
+    const auto reguly = FReguly.constFind(plan.Tabela);
     if (reguly == FReguly.cend())
         return;
-    const bool wstawiaWartosci = WstawiaWartosci(slowo, tekst);
-    const TSlowa* ustawiane = slowo == QLatin1String("update") ? Ustawiane(tekst) : nullptr;
+    const TSlowa* ustawiane = plan.Ustawiane.get();
     for (const auto& r : *reguly) {
-        // An update of columns the look-up does not read, whichever rows it picks, changes none of its
-        // answers: a stamp of the contractor keeps what was read of its roles.
+        const TPlanZapisu::TWgReguly& wg = plan.WgReguly(r);
         const TRegula* tylko = nullptr;
         if (ustawiane) {
-            bool czyta = !r->Kolumny;
-            for (const QString& kolumna : *ustawiane)
-                czyta = czyta || r->Kolumny->contains(kolumna) || kolumna == r->Klucz || kolumna == r->Id;
-            if (!czyta)
+            if (!wg.Czyta)
                 continue;
             tylko = r.get();
         }
-        const auto numer = [&](const QString& nazwa) {
-            for (int i = 0; i < nazwy.size(); ++i)
-                if (MSqlBuforOdczytow_detail::TaSamaNazwa(nazwy[i], nazwa))
-                    return i;
-            return -1;
-        };
-        const int nrKlucza = numer(r->Klucz);
-        const int nrId = numer(r->Id);
+        TPlanZapisu::TKolumna& opisKlucza = *wg.Klucz;
+        TPlanZapisu::TKolumna& opisId = *wg.Id;
+        const int nrKlucza = opisKlucza.NrNazwy;
+        const int nrId = opisId.NrNazwy;
         const auto wartosc = [&](int nr) {
             return nr >= 0 && nr < int(wartosci.size()) ? wartosci[nr] : nullptr;
         };
         const auto idWartosci = [&](int nr) { return IdWartosci(wartosc(nr)); };
         bool wszystkie = false;
-        if (slowo == QLatin1String("insert")) {
+        if (plan.Wstawienie) {
             // The one row the insert puts in, by the id it binds or the id the connection took ahead for it.
             qint64 wiersz = -1;
-            if (wstawiaWartosci && nrId >= 0)
+            if (plan.WstawiaWartosci && nrId >= 0)
                 wiersz = idWartosci(nrId);
-            else if (wstawiaWartosci && idWstawionego >= 0 &&
+            else if (plan.WstawiaWartosci && idWstawionego >= 0 &&
                      kolumnaIdWstawionego.compare(r->Id, Qt::CaseInsensitive) == 0)
                 wiersz = idWstawionego;
             // A new row matters to the look-up of its own value only.
@@ -965,19 +1077,17 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
-                   Rozstrzygnij(tekst, r->Id, znacznik(nrId + 1), true) != 0) {
+                   Rozstrzygnij(opisId, r->Id, tekst, znacznik, true) != 0) {
             // The write touches the rows of that id alone, unless an update may give them another id (or
             // sets what cannot be told): then the look-up leaving the id out may gain them.
-            const bool zmieniaId =
-                slowo == QLatin1String("update") && (!ustawiane || ustawiane->contains(r->Id));
+            const bool zmieniaId = plan.Aktualizacja && (!ustawiane || ustawiane->contains(r->Id));
             const qint64 wiersz = zmieniaId ? -1 : idWartosci(nrId);
             if (r->Klucz == r->Id)
                 UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, r.get());
             else
                 UsunWgId(wartosc(nrId)->toLongLong(), wiersz, tylko);
-            if (slowo == QLatin1String("update")) {
-                const int klucz =
-                    Rozstrzygnij(tekst, r->Klucz, nrKlucza >= 0 ? znacznik(nrKlucza + 1) : QString(), false);
+            if (plan.Aktualizacja) {
+                const int klucz = Rozstrzygnij(opisKlucza, r->Klucz, tekst, znacznik, false);
                 if (klucz == 1)
                     UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz, r.get());
                 wszystkie = klucz == 2;
@@ -991,47 +1101,14 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const QString& slowo, const QString& tab
     }
 }
 
-int TMSqlBuforOdczytow::Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik,
-                                     bool warunek)
-{
-    // A run writes the same few texts over and over: each is read once. A write asks of its text for each
-    // rule of its table in turn: the text asked of last is found without reading a long text twice over.
-    if (!FRozstrzygnieteTekstu || FRozstrzyganyTekst != tekst) {
-        auto znany = FRozstrzygniete.constFind(tekst);
-        if (znany == FRozstrzygniete.cend()) {
-            // Texts built with their values in them must not grow this for ever.
-            if (FRozstrzygniete.size() >= NajwiecejWpisow)
-                FRozstrzygniete.clear();
-            znany = FRozstrzygniete.insert(tekst, std::make_shared<QHash<QString, int>>());
-        }
-        FRozstrzyganyTekst = tekst;
-        FRozstrzygnieteTekstu = *znany;
-    }
-    QString klucz = kolumna;
-    klucz += QChar(warunek ? 1 : 2);
-    klucz += znacznik;
-    auto znany = FRozstrzygnieteTekstu->constFind(klucz);
-    if (znany != FRozstrzygnieteTekstu->cend())
-        return *znany;
-    const int wynik =
-        warunek ? (WarunekPoId(tekst, kolumna, znacznik) ? 1 : 0) : UstawiaKlucz(tekst, kolumna, znacznik);
-    FRozstrzygnieteTekstu->insert(klucz, wynik);
-    return wynik;
-}
-
 namespace MSqlBuforOdczytow_detail
 {
 
-template <typename Indeks, typename Klucz>
-void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const TMSqlBuforOdczytow::TRegula* tylko,
-                  const std::function<const TMSqlBuforOdczytow::TRegula*(const QString&)>& regula,
-                  const std::function<bool(const QString&)>& odloz)
+template <typename Indeks, typename Klucz, typename Zostaje>
+void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
 {
-    // An answer kept or set aside stays known by its mark until it goes; one of another rule is that
-    // rule's to judge.
     for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
-        const TMSqlBuforOdczytow::TRegula* jej = tylko ? regula(i.value()) : nullptr;
-        if ((jej && jej != tylko) || odloz(i.value()))
+        if (zostaje(i.value()))
             ++i;
         else
             i = indeks.erase(i);
@@ -1040,37 +1117,31 @@ void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const TMSqlBuforOdczytow::
 
 } // namespace MSqlBuforOdczytow_detail
 
-const TMSqlBuforOdczytow::TRegula* TMSqlBuforOdczytow::RegulaKlucza(const QString& klucz) const
-{
-    if (const auto wpis = FWpisy.constFind(klucz); wpis != FWpisy.cend())
-        return (*wpis)->Regula.get();
-    if (const auto odlozony = FBezWiersza.constFind(klucz); odlozony != FBezWiersza.cend())
-        return odlozony->Wpis->Regula.get();
-    return nullptr;
-}
-
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(
-        FWgKlucza, wartosc, tylko, [this](const QString& k) { return RegulaKlucza(k); },
-        [this, wiersz](const QString& k) { return Odloz(k, wiersz); });
+    UsunZIndeksu(FWgKlucza, wartosc, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(
-        FWgId, id, tylko, [this](const QString& k) { return RegulaKlucza(k); },
-        [this, wiersz](const QString& k) { return Odloz(k, wiersz); });
+    UsunZIndeksu(FWgId, id, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
 }
 
-bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz)
+bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)
 {
+    // An answer kept or set aside stays known by its mark until it goes; one of another rule is that
+    // rule's to judge.
     // A write to the rows of one id changes, of a look-up by a value, only what it says of those rows: the
     // same look-up leaving that id out gives what it gave before. Such an answer stays set aside through
     // more writes to that id's rows, and goes with a write to any other row that touches it. Answers whose
     // rows are not known by their ids (a rule by the id itself) are never set aside.
-    if (const std::shared_ptr<const TWpis> wpis = FWpisy.take(klucz)) {
-        if (wiersz >= 0 && wpis->Regula && wpis->Regula->Klucz != wpis->Regula->Id) {
+    if (const auto wpisy = FWpisy.find(klucz); wpisy != FWpisy.end()) {
+        const TRegula* jej = (*wpisy)->Regula.get();
+        if (tylko && jej && jej != tylko)
+            return true;
+        const std::shared_ptr<const TWpis> wpis = std::move(*wpisy);
+        FWpisy.erase(wpisy);
+        if (wiersz >= 0 && jej && jej->Klucz != jej->Id) {
             FBezWiersza.insert(klucz, {wpis, wiersz});
             return true;
         }
@@ -1080,7 +1151,8 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz)
     auto odlozony = FBezWiersza.find(klucz);
     if (odlozony == FBezWiersza.end())
         return false;
-    if (wiersz >= 0 && odlozony->Id == wiersz)
+    const TRegula* jej = odlozony->Wpis->Regula.get();
+    if ((tylko && jej && jej != tylko) || (wiersz >= 0 && odlozony->Id == wiersz))
         return true;
     FBezWiersza.erase(odlozony);
     return false;
@@ -1106,36 +1178,6 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
     return wpis;
 }
 
-bool TMSqlBuforOdczytow::WstawiaWartosci(const QString& slowo, const QString& tekst)
-{
-    if (slowo != QLatin1String("insert"))
-        return false;
-    // A record's insert of a hundred columns is read three times over without regard to case: far more than
-    // finding its text among those met.
-    auto znane = FWstawiajaceWartosci.constFind(tekst);
-    if (znane == FWstawiajaceWartosci.cend()) {
-        if (FWstawiajaceWartosci.size() >= NajwiecejWpisow)
-            FWstawiajaceWartosci.clear();
-        znane = FWstawiajaceWartosci.insert(tekst, MSqlBuforOdczytow_detail::WstawiaWartosci(slowo, tekst));
-    }
-    return *znane;
-}
-
-const TMSqlBuforOdczytow::TSlowa* TMSqlBuforOdczytow::Ustawiane(const QString& tekst)
-{
-    auto znane = FUstawiane.constFind(tekst);
-    if (znane == FUstawiane.cend()) {
-        const QStringList kolumny = KolumnyUstawiane(tekst);
-        std::shared_ptr<const TSlowa> slowa;
-        if (!kolumny.isEmpty())
-            slowa = std::make_shared<const TSlowa>(kolumny.cbegin(), kolumny.cend());
-        if (FUstawiane.size() >= NajwiecejWpisow)
-            FUstawiane.clear();
-        znane = FUstawiane.insert(tekst, std::move(slowa));
-    }
-    return znane->get();
-}
-
 void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 {
     auto klucze = FRegulowe.find(regula);
@@ -1155,12 +1197,15 @@ void TMSqlBuforOdczytow::Wyczysc()
     FWpisy.clear();
     FBezWiersza.clear();
     FNoweId.clear();
+    FKolumnyNowychId.clear();
     FDowolneOd.clear();
     FZapisaneNowe.clear();
     FZnaneNowe.clear();
     FKsztalty.clear();
     FZapisy.clear();
+    FGdzieZapisy.clear();
     FZapisyKolumn.clear();
+    FGdzieZapisyKolumn.clear();
     FWgKlucza.clear();
     FWgId.clear();
     FRegulowe.clear();

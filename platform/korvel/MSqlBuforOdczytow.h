@@ -107,6 +107,30 @@ public:
         // Whether the condition is those terms alone.
         bool TylkoRownosci = false;
     };
+    // A row an insert of this transaction put in, as far as known: the integers it bound in the columns its
+    // text gives a parameter's value (by the places its plan gives them) and the id it is known by.
+    struct TZnanyWiersz {
+        std::shared_ptr<const QHash<QString, int>> Miejsca;
+        QList<std::optional<qint64>> Wartosci;
+        QString KolumnaId;
+        std::optional<qint64> Id;
+        // The integer known in the column (lower case), if any.
+        std::optional<qint64> Wartosc(const QString& kolumna) const
+        {
+            if (kolumna == KolumnaId)
+                return Id;
+            const auto miejsce = Miejsca ? Miejsca->constFind(kolumna) : QHash<QString, int>::const_iterator();
+            return Miejsca && miejsce != Miejsca->cend() ? Wartosci[*miejsce] : std::nullopt;
+        }
+        void Zapomnij(const QString& kolumna)
+        {
+            if (kolumna == KolumnaId)
+                Id.reset();
+            else if (const auto miejsce = Miejsca ? Miejsca->constFind(kolumna) : QHash<QString, int>::const_iterator();
+                     Miejsca && miejsce != Miejsca->cend())
+                Wartosci[*miejsce].reset();
+        }
+    };
     static std::optional<TRownosci> RownosciZTekstu(const QString& tekst, const QStringList& nazwy,
                                                     const std::function<QString(int)>& znacznik);
     // The answer, no rows, of a read of one table by a column equal to an id this connection's insert took
@@ -143,33 +167,73 @@ public:
     static qint64 IdZWartosci(const QVariant* wartosc);
 
 private:
+    // What the buffer needs of a write's text, its first word, its table and its parameters' names, worked
+    // out once for them: a run sends the same few statements record after record. Nothing in it depends on
+    // the data, so it stays good across transactions, rollbacks and other sessions' writes.
+    struct TPlanZapisu {
+        QString Slowo;
+        QString TabelaWstawiania;
+        QStringList Nazwy;
+        QString Tabela; // TabelaPolecenia
+        bool Wstawienie = false;
+        bool Aktualizacja = false;
+        bool Usuniecie = false;
+        bool WstawiaWartosci = false;
+        // The columns an update's text sets, null when it cannot be told (or for any other write), as a
+        // list too for going through them.
+        std::shared_ptr<const TSlowa> Ustawiane;
+        QStringList UstawianeKolejno;
+        // The columns an insert gives a parameter's value (KolumnyZParametrow), as a list too for going
+        // through them.
+        QHash<QString, int> Wstawiane;
+        QList<std::pair<QString, int>> WstawianeKolejno;
+        // Each of those columns' place in WstawianeKolejno, for the rows the insert puts in.
+        std::shared_ptr<const QHash<QString, int>> MiejscaWstawianych;
+        // What the text says of a column (lower case), worked out the first time a write asks.
+        struct TKolumna {
+            int NrNazwy = -1;     // the first parameter of the column's name, any letter case
+            int NrWstawiany = -1; // the parameter an insert puts in the column, when it tells one
+            QString Gdzie;        // "table\x1fcolumn"
+            // WarunekPoId and UstawiaKlucz with the marker of NrNazwy; -1 not asked yet.
+            int PoId = -1;
+            int Klucz = -1;
+        };
+        // Held by pointer: a column asked of later must not move those asked of before.
+        mutable QHash<QString, std::shared_ptr<TKolumna>> Kolumny;
+        TKolumna& Kolumna(const QString& kolumna) const;
+        // Per rule of the table written: its key's and id's columns, and whether an update of the columns
+        // the text sets may change what the rule's look-ups read. The rule is held, so that its address
+        // names no other while it is here.
+        struct TWgReguly {
+            std::shared_ptr<const TRegula> Regula;
+            TKolumna* Klucz = nullptr;
+            TKolumna* Id = nullptr;
+            bool Czyta = true;
+        };
+        mutable QHash<const TRegula*, TWgReguly> WgRegul;
+        const TWgReguly& WgReguly(const std::shared_ptr<const TRegula>& regula) const;
+    };
+    const TPlanZapisu& Plan(const QString& slowo, const QString& tabelaWstawiania, const QString& tekst,
+                            const QStringList& nazwy, const std::function<QString(int)>& znacznik);
+    // WarunekPoId (`warunek`) or UstawiaKlucz of the column `nazwa`, with the marker of its parameter.
+    static int Rozstrzygnij(TPlanZapisu::TKolumna& kolumna, const QString& nazwa, const QString& tekst,
+                            const std::function<QString(int)>& znacznik, bool warunek);
     // `ustawiane`: the columns an update sets, when its text tells them; null for any other write.
-    void PoZapisie(const QString& tabela, const TSlowa* ustawiane = nullptr);
-    void PoZapisieRegul(const QString& slowo, const QString& tabela, const QString& tekst,
-                        const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+    void PoZapisie(const QString& tabela, const QStringList* ustawiane = nullptr);
+    void PoZapisieRegul(const TPlanZapisu& plan, const QString& tekst, const TMSqlWartosciBufora& wartosci,
                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
                         const QString& kolumnaIdWstawionego);
-    // What a write's text says of a column (WarunekPoId with `warunek`, else UstawiaKlucz), kept by text.
-    int Rozstrzygnij(const QString& tekst, const QString& kolumna, const QString& znacznik, bool warunek);
     // `wiersz`: the id of the one row the write touched, or -1; `tylko`: only the answers of that rule, the
     // others' being judged on their own.
     void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1, const TRegula* tylko = nullptr);
     void UsunWgId(qint64 id, qint64 wiersz = -1, const TRegula* tylko = nullptr);
-    const TRegula* RegulaKlucza(const QString& klucz) const;
-    // Drops the answer of the key; one the write to row `wiersz` alone made stale is set aside (FBezWiersza).
-    // Whether the key stays set aside.
-    bool Odloz(const QString& klucz, qint64 wiersz);
-    // The columns an update's text sets, or null when it cannot be told.
-    const TSlowa* Ustawiane(const QString& tekst);
-    // Whether an insert is a plain "values" one, by its text, told once a text.
-    bool WstawiaWartosci(const QString& slowo, const QString& tekst);
+    // Drops the answer of the key, unless it is one of another rule than `tylko` (when given); one the write
+    // to row `wiersz` alone made stale is set aside (FBezWiersza). Whether the key stays in the index.
+    bool Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko);
     void UsunRegulowe(const TRegula* regula);
-    const QHash<QString, int>& Wstawiane(const QString& tekst, const QStringList& nazwy,
-                                         const std::function<QString(int)>& znacznik);
-    void PoZapisieNowych(const QString& slowo, const QString& tabela, const QString& tekst,
-                         const QStringList& nazwy, const TMSqlWartosciBufora& wartosci,
+    void PoZapisieNowych(const TPlanZapisu& plan, const QString& tekst, const TMSqlWartosciBufora& wartosci,
                          const std::function<QString(int)>& znacznik, qint64 idWstawionego,
-                         const QString& kolumnaIdWstawionego, bool wstawiaWartosci);
+                         const QString& kolumnaIdWstawionego);
 
     QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
     // Answers under a rule that only writes to the rows of one id (a goods item the batch saves) made stale
@@ -184,6 +248,9 @@ private:
     // the insert. Per table and column ("table\x1fcolumn"): the mark of the last write that may have given
     // rows of any id, and the ids rows were written for since.
     QHash<QString, QHash<qint64, quint64>> FNoweId;
+    // The columns of FNoweId, for going through them with each write (a hash of a few is a walk of many
+    // empty buckets).
+    QStringList FKolumnyNowychId;
     QHash<QString, quint64> FDowolneOd;
     QSet<std::pair<QString, qint64>> FZapisaneNowe;
     // Of those, the rows as far as known: per row, the integers its insert gave its columns (lower case) and
@@ -192,11 +259,9 @@ private:
     struct TZnaneWiersze {
         // Every row of the id is one of these: each insert put in one row, and none went since.
         bool Wszystkie = true;
-        QList<QHash<QString, qint64>> Wiersze;
+        QList<TZnanyWiersz> Wiersze;
     };
     QHash<std::pair<QString, qint64>, TZnaneWiersze> FZnaneNowe;
-    // The columns each insert text gives a parameter's value, by text (KolumnyZParametrow).
-    QHash<QString, QHash<QString, int>> FWstawiane;
     struct TKsztalt {
         QStringList Nazwy;
         QList<TMFieldType> Typy;
@@ -210,17 +275,23 @@ private:
     // however many answers are kept.
     QHash<const TRegula*, QSet<QString>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
-    // By text, then by the column, the kind of question and the marker (see Rozstrzygnij).
-    QHash<QString, std::shared_ptr<QHash<QString, int>>> FRozstrzygniete;
-    QString FRozstrzyganyTekst;
-    std::shared_ptr<QHash<QString, int>> FRozstrzygnieteTekstu;
-    QHash<QString, std::shared_ptr<const TSlowa>> FUstawiane;
-    QHash<QString, bool> FWstawiajaceWartosci;
+    // By text: the plans of the writes sent with it (seldom more than one).
+    QHash<QString, QList<std::shared_ptr<const TPlanZapisu>>> FPlany;
     int FRegulowych = 0;
-    // The mark of the last write to each table (lower case).
-    QHash<QString, quint64> FZapisy;
-    // The same per column set, of the updates that tell the columns they set (those leave FZapisy alone).
-    QHash<QString, QHash<QString, quint64>> FZapisyKolumn;
+    // The mark of the last write to each table (lower case), in a list each read goes through (a hash's
+    // buckets are many more than the few tables written), and where each stands in it.
+    QList<std::pair<QString, quint64>> FZapisy;
+    QHash<QString, qsizetype> FGdzieZapisy;
+    // The same per column set, of the updates that tell the columns they set (those leave FZapisy alone),
+    // by table, with the table's last such mark: a read passes over the tables written before it at once.
+    struct TZapisyTabeli {
+        QString Tabela;
+        quint64 Ostatni = 0;
+        QList<std::pair<QString, quint64>> Kolumny;
+        QHash<QString, qsizetype> GdzieKolumny;
+    };
+    QList<TZapisyTabeli> FZapisyKolumn;
+    QHash<QString, qsizetype> FGdzieZapisyKolumn;
     quint64 FZnacznik = 1;
     // Reads begun before the last clearing are stale whatever was written.
     quint64 FOdWyczyszczenia = 0;

@@ -9,20 +9,31 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+std::shared_ptr<TMSqlBuforOdczytow::TRegula> Regula(const QString& klucz, const QString& id, const QString& tabela)
+{
+    auto regula = std::make_shared<TMSqlBuforOdczytow::TRegula>();
+    regula->Klucz = klucz;
+    regula->Id = id;
+    regula->Tabele = {tabela};
+    return regula;
+}
+
+QString Znacznik(int numer)
+{
+    return u"$"_s + QString::number(numer);
+}
+
 // A run holding one transaction over a whole file looks up each record's code and then writes the record's
 // row by its id: the answer goes at once, and what the buffer keeps to find it must go with it, or a long
 // import grows without bound.
 TEST(BuforOdczytow, DlugiPrzebiegWGranicach)
 {
     TMSqlBuforOdczytow bufor;
-    auto regula = std::make_shared<TMSqlBuforOdczytow::TRegula>();
-    regula->Klucz = u"kod"_s;
-    regula->Id = u"towid"_s;
-    regula->Tabele = {u"towar"_s};
+    const auto regula = Regula(u"kod"_s, u"towid"_s, u"towar"_s);
     const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(u"select TowId from Towar where Kod = $1"_s);
     const QString zapis = u"update Towar set Nazwa = $1 where TowId = $2"_s;
     const QStringList nazwy{u"Nazwa"_s, u"TowId"_s};
-    const auto znacznik = [](int numer) { return u"$"_s + QString::number(numer); };
+    const std::function<QString(int)> znacznik = Znacznik;
 
     int znalezione = 0;
     const auto przebieg = [&](int od, int ile) {
@@ -51,6 +62,122 @@ TEST(BuforOdczytow, DlugiPrzebiegWGranicach)
     const double wzrostMB = (double(mallinfo2().uordblks) - double(po)) / 1e6;
     EXPECT_LT(wzrostMB, 8.0);
     EXPECT_GT(znalezione, 240000) << "the look-ups were kept";
+}
+
+// What the buffer works out of a write's text once is its own to each list of parameter names: the same
+// text the engine runs may come of statements naming their values otherwise, and a write that does not
+// name the look-up's column may touch any of its rows.
+TEST(BuforOdczytow, TenSamTekstInneNazwy)
+{
+    TMSqlBuforOdczytow bufor;
+    const auto regula = Regula(u"kod"_s, u"kod"_s, u"towar"_s);
+    regula->TylkoTabele = true;
+    const QString odczyt = u"select Nazwa from Towar where Kod = $1"_s;
+    const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
+    const std::function<QString(int)> znacznik = Znacznik;
+    const auto zachowaj = [&](const QString& kod) {
+        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+        wpis->Nazwy = {u"Nazwa"_s};
+        wpis->Wiersze = {{u"n"_s}};
+        wpis->Od = bufor.Znacznik();
+        wpis->Slowa = slowa;
+        wpis->Regula = regula;
+        const QVariant wartosc{kod};
+        wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(&wartosc);
+        const QString klucz = odczyt + u"\x1f"_s + kod;
+        bufor.Zachowaj(klucz, std::move(wpis));
+        return klucz;
+    };
+    const QString zapis = u"update Towar set Nazwa = $1 where Kod = $2"_s;
+    const QVariant nazwa{u"x"_s}, inny{u"B"_s};
+    const QVariant* wartosci[] = {&nazwa, &inny};
+    const QString kluczA = zachowaj(u"A"_s);
+
+    bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Nazwa"_s, u"Kod"_s}, wartosci, znacznik);
+    EXPECT_TRUE(bufor.Znajdz(kluczA)) << "a write of code B leaves the answer of code A";
+    bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Cena"_s, u"Nazwa"_s}, wartosci, znacznik);
+    EXPECT_FALSE(bufor.Znajdz(kluczA)) << "the same text naming no code may have written A";
+
+    // The rules are placed by their tables anew after a clearing: a write of A drops A's answer again.
+    bufor.PoPoleceniu(u"truncate"_s, {}, u"truncate Towar"_s, {}, {}, znacznik);
+    const QString znowuA = zachowaj(u"A"_s);
+    ASSERT_TRUE(bufor.Znajdz(znowuA));
+    const QVariant kodA{u"A"_s};
+    const QVariant* wartosciA[] = {&nazwa, &kodA};
+    bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Nazwa"_s, u"Kod"_s}, wartosciA, znacznik);
+    EXPECT_FALSE(bufor.Znajdz(znowuA)) << "the write of code A after the clearing drops its answer";
+}
+
+// The tables and columns written are kept in lists each read goes through: a write after a read makes it
+// stale by the table, or by a column it reads, and by nothing else.
+TEST(BuforOdczytow, ZapisyPoOdczycie)
+{
+    TMSqlBuforOdczytow bufor;
+    const std::function<QString(int)> znacznik = Znacznik;
+    const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(u"select Nazwa from Towar where Kod = $1"_s);
+    const QVariant a{u"a"_s}, b{qint64(7)};
+    const QVariant* wartosci[] = {&a, &b};
+    const auto odczyt = [&] { return bufor.Znacznik(); };
+    const auto zapisz = [&](const QString& slowo, const QString& tekst) {
+        bufor.PoPoleceniu(slowo, slowo == u"insert"_s ? u"Magazyn"_s : QString(), tekst, {u"A"_s, u"B"_s},
+                          wartosci, znacznik);
+    };
+    quint64 od = odczyt();
+    zapisz(u"update"_s, u"update Magazyn set Nazwa = $1 where Id = $2"_s);
+    zapisz(u"insert"_s, u"insert into Magazyn (Nazwa, Id) values ($1, $2)"_s);
+    zapisz(u"update"_s, u"update Towar set Cena = $1 where Id = $2"_s);
+    EXPECT_FALSE(bufor.Przestarzaly(od, *slowa)) << "other tables, a column it does not read";
+    zapisz(u"update"_s, u"update Towar set Nazwa = $1 where Id = $2"_s);
+    EXPECT_TRUE(bufor.Przestarzaly(od, *slowa)) << "a column it reads";
+    od = odczyt();
+    EXPECT_FALSE(bufor.Przestarzaly(od, *slowa)) << "a read after the writes";
+    zapisz(u"update"_s, u"update Magazyn set Nazwa = $1 where Id = $2"_s);
+    EXPECT_FALSE(bufor.Przestarzaly(od, *slowa));
+    zapisz(u"delete"_s, u"delete from Towar where Id = $2"_s);
+    EXPECT_TRUE(bufor.Przestarzaly(od, *slowa)) << "a write of its table again";
+    od = odczyt();
+    zapisz(u"update"_s, u"update Towar set Cena = $1 where Id = $2"_s);
+    EXPECT_FALSE(bufor.Przestarzaly(od, *slowa)) << "the column written before, written again";
+    zapisz(u"update"_s, u"update Towar set Nazwa = $1 where Id = $2"_s);
+    EXPECT_TRUE(bufor.Przestarzaly(od, *slowa)) << "its column written again";
+}
+
+// What a write's text tells of a rule is kept per rule while the rule lives: a rule made anew (a
+// connection's rules are, when its list of them changes) reading other columns is judged by its own.
+TEST(BuforOdczytow, RegulaNaNowoWlasnymiKolumnami)
+{
+    TMSqlBuforOdczytow bufor;
+    const std::function<QString(int)> znacznik = Znacznik;
+    const QString zapis = u"update Towar set Cena = $1 where TowId = $2"_s;
+    const QVariant cena{qint64(10)}, id{qint64(5)};
+    const QVariant* wartosci[] = {&cena, &id};
+    const auto zachowaj = [&](const QString& odczyt) {
+        auto regula = Regula(u"kod"_s, u"towid"_s, u"towar"_s);
+        regula->Kolumny = TMSqlBuforOdczytow::KolumnyTekstu(odczyt);
+        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+        wpis->Nazwy = {u"TowId"_s};
+        wpis->Wiersze = {{qint64(5)}};
+        wpis->Idy = {5};
+        wpis->Od = bufor.Znacznik();
+        wpis->Slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
+        wpis->Regula = std::move(regula);
+        wpis->WartoscKlucza = u"A"_s;
+        const QString klucz = odczyt + u"\x1f"_s + u"A"_s;
+        bufor.Zachowaj(klucz, std::move(wpis));
+        return klucz;
+    };
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const QString nazwy = zachowaj(u"select TowId, Nazwa from Towar where Kod = $1"_s);
+        bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Cena"_s, u"TowId"_s}, wartosci, znacznik);
+        EXPECT_TRUE(bufor.Znajdz(nazwy)) << "the price is not read by the look-up of names";
+        // The rule goes with the clearing; the next is likely made where it was.
+        bufor.PoPoleceniu(u"truncate"_s, {}, u"truncate Magazyn"_s, {}, {}, znacznik);
+        const QString ceny = zachowaj(u"select TowId, Cena from Towar where Kod = $1"_s);
+        bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Cena"_s, u"TowId"_s}, wartosci, znacznik);
+        EXPECT_FALSE(bufor.Znajdz(ceny)) << "the look-up of prices reads the price written";
+        bufor.PoPoleceniu(u"truncate"_s, {}, u"truncate Magazyn"_s, {}, {}, znacznik);
+    }
 }
 
 } // namespace
