@@ -155,17 +155,32 @@ bool Nawiasy(const TCzytnik& c, size_t k, size_t koniec)
 
 // A whole integer as written by a binding ("0", "-12"): values of a key that compare so are different
 // rows' whatever the column's type; none for any other text.
-std::optional<qint64> Liczba(const QByteArray* wartosc)
+std::optional<qint64> Liczba(const char* wartosc, qsizetype dlugosc)
 {
-    if (!wartosc || wartosc->isEmpty() || wartosc->size() > 18)
+    if (!wartosc || dlugosc == 0 || dlugosc > 18)
         return std::nullopt;
-    const qsizetype od = wartosc->at(0) == '-' ? 1 : 0;
-    if (od >= wartosc->size() || (wartosc->at(od) == '0' && wartosc->size() > od + 1))
+    const qsizetype od = wartosc[0] == '-' ? 1 : 0;
+    if (od >= dlugosc || (wartosc[od] == '0' && dlugosc > od + 1))
         return std::nullopt;
-    for (qsizetype i = od; i < wartosc->size(); ++i)
-        if (wartosc->at(i) < '0' || wartosc->at(i) > '9')
+    // At most 18 digits: no overflow.
+    qint64 liczba = 0;
+    for (qsizetype i = od; i < dlugosc; ++i) {
+        if (wartosc[i] < '0' || wartosc[i] > '9')
             return std::nullopt;
-    return wartosc->toLongLong();
+        liczba = liczba * 10 + (wartosc[i] - '0');
+    }
+    return od ? -liczba : liczba;
+}
+
+// The value k of the write as a whole number, as Liczba reads its text: a number bound as one is taken as
+// it is, read back from its text only where it is one of 18 digits or fewer.
+std::optional<qint64> LiczbaWartosci(const TQORScalanieZapisow::TWpis& w, size_t k)
+{
+    if (k >= w.Wartosci.size() || !w.Wartosci[k])
+        return std::nullopt;
+    if (k < w.Calkowite.size() && w.Calkowite[k])
+        return w.Calkowite[k];
+    return Liczba(w.Wartosci[k], w.Dlugosci[k]);
 }
 
 // The pieces of the text from `od` up to `doKawalka` put after `kawalki`, each parameter's marker as a piece of
@@ -466,8 +481,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         for (const TDostep& dostep : dostepy[i]) {
             klucze[i].emplace_back();
             for (const auto& kp : *dostep.Klucze)
-                klucze[i].back().push_back(size_t(kp.second) < w.Wartosci.size() ? Liczba(w.Wartosci[size_t(kp.second)])
-                                                                                  : std::nullopt);
+                klucze[i].back().push_back(LiczbaWartosci(w, size_t(kp.second)));
         }
     }
     QSet<std::pair<int, int>> powiazaneNumery;
