@@ -1543,9 +1543,9 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
     std::vector<TWKolejce> scalona;
     scalona.reserve(grupy.size());
     for (const auto& grupa : grupy) {
-        const QStringList typy =
-            grupa.size() < 2 ? QStringList() : FTypyParametrow.value(KluczTypow(tekstWpisu(grupa.front()), typyGrupy(grupa)));
-        if (typy.isEmpty()) {
+        const auto typy = grupa.size() < 2 ? FTypyParametrow.end()
+                                           : FTypyParametrow.find(KluczTypow(tekstWpisu(grupa.front()), typyGrupy(grupa)));
+        if (typy == FTypyParametrow.end() || typy->Typy.isEmpty()) {
             for (size_t w : grupa)
                 scalona.push_back(std::move(kolejka[numery[w]]));
             continue;
@@ -1555,7 +1555,10 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         // Named by the first row's text, as a failure reports it.
         polecenie->Tekst = pierwszy.Polecenie->Tekst;
         polecenie->Slowo = pierwszy.Polecenie->Slowo;
-        polecenie->TekstSerwera = wpisy[grupa.front()].Ksztalt->TekstWielu(typy).toUtf8();
+        // Written once for the text and its types: the form comes from the text, the types once for both.
+        if (typy->TekstWielu.isEmpty())
+            typy->TekstWielu = wpisy[grupa.front()].Ksztalt->TekstWielu(typy->Typy).toUtf8();
+        polecenie->TekstSerwera = typy->TekstWielu;
         polecenie->ZnanyTekstSerwera = true;
         TParametryZPuli tablice = Parametry();
         tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(),
@@ -1645,7 +1648,7 @@ void TQORPolaczeniePostgres::Opisz(const QList<std::pair<QByteArray, std::vector
         QStringList typy = typyWgNazwy.value(nazwy[t]);
         if (typy.size() != qsizetype(teksty[t].second.size()) || typy.contains(QStringLiteral("unknown")))
             typy.clear();
-        FTypyParametrow.insert(KluczTypow(teksty[t].first, teksty[t].second), typy);
+        FTypyParametrow.insert(KluczTypow(teksty[t].first, teksty[t].second), {typy, {}});
     }
     if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
         PQclear(PQexec(FPolaczenie, "ROLLBACK TO SAVEPOINT trelvo_opis"));

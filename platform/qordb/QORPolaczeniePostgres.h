@@ -179,6 +179,11 @@ private:
     // For merging a batch's writes: each text's form (none when it is not one that merges), the server's
     // types of its parameters by the kinds bound (see KluczTypow), and the tables foreign keys tie.
     QHash<QByteArray, std::shared_ptr<const TQORScalanieZapisow::TKsztalt>> FKsztalty;
-    QHash<QByteArray, QStringList> FTypyParametrow;
+    struct TTypyTekstu {
+        QStringList Typy;
+        // The merged statement's text for them, once written.
+        QByteArray TekstWielu;
+    };
+    QHash<QByteArray, TTypyTekstu> FTypyParametrow;
     std::optional<TQORScalanieZapisow::TPowiazania> FPowiazania;
 };

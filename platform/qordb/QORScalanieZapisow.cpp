@@ -4,7 +4,10 @@
 
 #include <QHash>
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 namespace QORScalanieZapisow_detail
 {
@@ -457,15 +460,29 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         const std::vector<std::pair<QString, int>>* Klucze = nullptr;
         const QStringList* Ustawiane = nullptr;
     };
-    QHash<const TKsztalt*, std::vector<TDostep>> dostepyKsztaltow;
-    std::vector<std::vector<TDostep>> dostepy(wpisy.size());
-    // The values of each access's keys, as whole numbers where they are.
-    std::vector<std::vector<std::vector<std::optional<qint64>>>> klucze(wpisy.size());
+    // Each write's accesses, seen in place: those of a form are made once for it (a map's nodes stay where
+    // they are), those of a write of an unknown form kept apart.
+    std::unordered_map<const TKsztalt*, std::vector<TDostep>> dostepyKsztaltow;
+    std::deque<std::vector<TDostep>> dostepyNieznanych;
+    std::vector<std::span<const TDostep>> dostepy(wpisy.size());
+    // The values of each access's keys, as whole numbers where they are: a write's, access after access,
+    // from odKluczy[i].
+    std::vector<std::optional<qint64>> wartosciKluczy;
+    std::vector<size_t> odKluczy(wpisy.size(), 0);
+    const auto klucz = [&](size_t i, size_t a, size_t k) -> const std::optional<qint64>& {
+        size_t n = odKluczy[i];
+        for (size_t b = 0; b < a; ++b)
+            n += dostepy[i][b].Klucze->size();
+        return wartosciKluczy[n + k];
+    };
     for (size_t i = 0; i < wpisy.size(); ++i) {
         const TWpis& w = wpisy[i];
+        odKluczy[i] = wartosciKluczy.size();
         if (!w.Ksztalt) {
+            auto& wlasne = dostepyNieznanych.emplace_back();
             for (const QString& t : w.Tabele)
-                dostepy[i].push_back({numer(t), true, false, nullptr, nullptr});
+                wlasne.push_back({numer(t), true, false, nullptr, nullptr});
+            dostepy[i] = wlasne;
             continue;
         }
         auto d = dostepyKsztaltow.find(w.Ksztalt);
@@ -475,14 +492,12 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
                                        k.Rodzaj == rzAktualizacja ? &k.Kolumny : nullptr}};
             if (!k.Czytana.isEmpty())
                 nowe.push_back({numer(k.Czytana), false, false, &k.KluczeCzytania, nullptr});
-            d = dostepyKsztaltow.insert(w.Ksztalt, std::move(nowe));
+            d = dostepyKsztaltow.emplace(w.Ksztalt, std::move(nowe)).first;
         }
-        dostepy[i] = *d;
-        for (const TDostep& dostep : dostepy[i]) {
-            klucze[i].emplace_back();
+        dostepy[i] = d->second;
+        for (const TDostep& dostep : dostepy[i])
             for (const auto& kp : *dostep.Klucze)
-                klucze[i].back().push_back(LiczbaWartosci(w, size_t(kp.second)));
-        }
+                wartosciKluczy.push_back(LiczbaWartosci(w, size_t(kp.second)));
     }
     QSet<std::pair<int, int>> powiazaneNumery;
     for (const auto& [a, b] : powiazania)
@@ -491,7 +506,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
 
     struct TGrupa {
         const TKsztalt* Ksztalt = nullptr;
-        const std::vector<TDostep>* Dostepy = nullptr;
+        const std::span<const TDostep>* Dostepy = nullptr;
         bool Otwarta = false;
         bool Przemienne = false;
         std::vector<size_t> Wpisy;
@@ -515,7 +530,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         };
         for (size_t ka = 0; ka < da.Klucze->size(); ++ka) {
             const QString& kolumna = (*da.Klucze)[ka].first;
-            const auto& wartosc = klucze[i][a][ka];
+            const auto& wartosc = klucz(i, a, ka);
             if (!wartosc || ustawia(da, kolumna) || ustawia(db, kolumna))
                 continue;
             for (size_t kb = 0; kb < db.Klucze->size(); ++kb)
@@ -562,13 +577,20 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
                 g.MaTyp[k] = true;
                 g.Typy[k] = w.Typy[k];
             }
-        for (size_t a = 0; a < klucze[i].size(); ++a)
-            for (size_t j = 0; j < klucze[i][a].size(); ++j) {
-                if (klucze[i][a][j])
-                    g.Wartosci[a][j].insert(*klucze[i][a][j]);
+        for (size_t a = 0; a < dostepy[i].size(); ++a) {
+            if (!dostepy[i][a].Klucze)
+                continue;
+            for (size_t j = 0; j < dostepy[i][a].Klucze->size(); ++j) {
+                // A group's values of a key are asked only while every member's is known.
+                if (!g.Znane[a][j])
+                    continue;
+                const std::optional<qint64>& wartosc = klucz(i, a, j);
+                if (wartosc)
+                    g.Wartosci[a][j].insert(*wartosc);
                 else
                     g.Znane[a][j] = false;
             }
+        }
     };
 
     // The groups by what they touch, in order: a write passes every group that touches none of its tables
@@ -675,9 +697,11 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         g.Przemienne = w.WstawieniaPrzemienne;
         g.Typy.assign(w.Wartosci.size(), 0);
         g.MaTyp.assign(w.Wartosci.size(), false);
-        for (const auto& k : klucze[i]) {
-            g.Wartosci.emplace_back(k.size());
-            g.Znane.emplace_back(k.size(), true);
+        for (const TDostep& d : dostepy[i]) {
+            if (!d.Klucze)
+                continue;
+            g.Wartosci.emplace_back(d.Klucze->size());
+            g.Znane.emplace_back(d.Klucze->size(), true);
         }
         dolacz(g, i);
         dodajGrupe(std::move(g));
