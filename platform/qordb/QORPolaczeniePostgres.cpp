@@ -12,7 +12,9 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <span>
 #include <libpq-fe.h>
 #include <utility>
@@ -264,6 +266,25 @@ private:
         const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
         const char16_t* const koniecTekstu = z + tekst.size();
         for (; z < koniecTekstu; ++z) {
+            // Four characters at a time while they are ASCII and none is a NUL: most of a record's texts.
+            if constexpr (std::endian::native == std::endian::little) {
+                while (koniecTekstu - z >= 4) {
+                    quint64 cztery;
+                    std::memcpy(&cztery, z, sizeof cztery);
+                    constexpr quint64 Jedynki = 0x0001000100010001ull;
+                    constexpr quint64 Wysokie = 0x8000800080008000ull;
+                    if ((cztery & 0xff80ff80ff80ff80ull) != 0 || ((cztery - Jedynki) & ~cztery & Wysokie) != 0)
+                        break;
+                    d[0] = char(cztery);
+                    d[1] = char(cztery >> 16);
+                    d[2] = char(cztery >> 32);
+                    d[3] = char(cztery >> 48);
+                    d += 4;
+                    z += 4;
+                }
+                if (z == koniecTekstu)
+                    break;
+            }
             const char16_t c = *z;
             if (c < 0x80) {
                 if (c != 0)
@@ -1446,6 +1467,8 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
     };
     std::vector<size_t> numery;
     std::vector<TQORScalanieZapisow::TWpis> wpisy;
+    numery.reserve(kolejka.size());
+    wpisy.reserve(kolejka.size());
     for (size_t i = 0; i < kolejka.size(); ++i) {
         if (pomin[i])
             continue;

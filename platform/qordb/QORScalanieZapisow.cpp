@@ -511,7 +511,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         bool Przemienne = false;
         std::vector<size_t> Wpisy;
         std::vector<unsigned> Typy;
-        std::vector<bool> MaTyp;
+        std::vector<char> MaTyp;
         // By access and its keys: the members' values, and whether every member's value is a whole number.
         std::vector<std::vector<QSet<qint64>>> Wartosci;
         std::vector<std::vector<bool>> Znane;
@@ -574,7 +574,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         g.Wpisy.push_back(i);
         for (size_t k = 0; k < w.Wartosci.size() && k < g.Typy.size(); ++k)
             if (w.Wartosci[k] && !g.MaTyp[k]) {
-                g.MaTyp[k] = true;
+                g.MaTyp[k] = 1;
                 g.Typy[k] = w.Typy[k];
             }
         for (size_t a = 0; a < dostepy[i].size(); ++a) {
@@ -696,7 +696,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         g.Otwarta = w.Scalany && w.Ksztalt;
         g.Przemienne = w.WstawieniaPrzemienne;
         g.Typy.assign(w.Wartosci.size(), 0);
-        g.MaTyp.assign(w.Wartosci.size(), false);
+        g.MaTyp.assign(w.Wartosci.size(), 0);
         for (const TDostep& d : dostepy[i]) {
             if (!d.Klucze)
                 continue;

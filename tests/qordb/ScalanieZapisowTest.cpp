@@ -284,7 +284,7 @@ TEST_P(ScalanieZapisow, WartosciKazdegoRodzajuJakZwiazane)
     const QList<qint64> numery{1, -3, 999999999999999999, 1234567890123456789, -123456789012345678, 0};
     const QStringList teksty{u"zażółć gęślą jaźń"_s,
                              u"para \U0001F600 zastępcza"_s,
-                             u"z\0NUL"_s,
+                             u"abcdefg\0hijkl z\0ółw"_s,
                              QString(QChar(0xD800)) + u"bez pary"_s,
                              QString(u""_s),
                              u"\"{cudzysłów, klamry}\" \\"_s};
