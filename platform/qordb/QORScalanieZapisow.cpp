@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace QORScalanieZapisow_detail
 {
@@ -185,6 +186,67 @@ std::optional<qint64> LiczbaWartosci(const TQORScalanieZapisow::TWpis& w, size_t
         return w.Calkowite[k];
     return Liczba(w.Wartosci[k], w.Dlugosci[k]);
 }
+
+// Whole numbers, as a group of writes collects its key values: open addressing in one array, as a group of
+// a long batch adds thousands, one at every write that joins it, and is asked as often.
+class TZbiorLiczb
+{
+public:
+    void Dodaj(qint64 liczba)
+    {
+        if (2 * (FIle + 1) > FMiejsca.size())
+            Powieksz();
+        if (Wstaw(liczba))
+            ++FIle;
+    }
+    bool Zawiera(qint64 liczba) const
+    {
+        if (FMiejsca.empty())
+            return false;
+        const size_t maska = FMiejsca.size() - 1;
+        for (size_t m = Skrot(liczba) & maska;; m = (m + 1) & maska) {
+            if (!FMiejsca[m].Zajete)
+                return false;
+            if (FMiejsca[m].Liczba == liczba)
+                return true;
+        }
+    }
+
+private:
+    struct TMiejsce {
+        qint64 Liczba = 0;
+        bool Zajete = false;
+    };
+    static size_t Skrot(qint64 liczba)
+    {
+        // Keys are mostly ids one after another: mixed so that they spread over the array.
+        quint64 x = quint64(liczba) * 0x9e3779b97f4a7c15ull;
+        return size_t(x ^ (x >> 29));
+    }
+    // False when it was there already.
+    bool Wstaw(qint64 liczba)
+    {
+        const size_t maska = FMiejsca.size() - 1;
+        for (size_t m = Skrot(liczba) & maska;; m = (m + 1) & maska) {
+            if (!FMiejsca[m].Zajete) {
+                FMiejsca[m] = {liczba, true};
+                return true;
+            }
+            if (FMiejsca[m].Liczba == liczba)
+                return false;
+        }
+    }
+    void Powieksz()
+    {
+        std::vector<TMiejsce> stare = std::exchange(FMiejsca, std::vector<TMiejsce>(std::max<size_t>(8, 2 * FMiejsca.size())));
+        for (const TMiejsce& m : stare)
+            if (m.Zajete)
+                Wstaw(m.Liczba);
+    }
+
+    std::vector<TMiejsce> FMiejsca;
+    size_t FIle = 0;
+};
 
 // The pieces of the text from `od` up to `doKawalka` put after `kawalki`, each parameter's marker as a piece of
 // its own (its number from 0 in `parametry`, -1 for text).
@@ -513,8 +575,8 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         std::vector<unsigned> Typy;
         std::vector<char> MaTyp;
         // By access and its keys: the members' values, and whether every member's value is a whole number.
-        std::vector<std::vector<QSet<qint64>>> Wartosci;
-        std::vector<std::vector<bool>> Znane;
+        std::vector<std::vector<TZbiorLiczb>> Wartosci;
+        std::vector<std::vector<char>> Znane;
     };
     std::vector<TGrupa> grupy;
     // The first group past the last barrier; how far back a write looks for a group to join.
@@ -534,7 +596,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
             if (!wartosc || ustawia(da, kolumna) || ustawia(db, kolumna))
                 continue;
             for (size_t kb = 0; kb < db.Klucze->size(); ++kb)
-                if ((*db.Klucze)[kb].first == kolumna && g.Znane[b][kb] && !g.Wartosci[b][kb].contains(*wartosc))
+                if ((*db.Klucze)[kb].first == kolumna && g.Znane[b][kb] && !g.Wartosci[b][kb].Zawiera(*wartosc))
                     return true;
         }
         return false;
@@ -577,19 +639,22 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
                 g.MaTyp[k] = 1;
                 g.Typy[k] = w.Typy[k];
             }
+        size_t n = odKluczy[i];
         for (size_t a = 0; a < dostepy[i].size(); ++a) {
             if (!dostepy[i][a].Klucze)
                 continue;
-            for (size_t j = 0; j < dostepy[i][a].Klucze->size(); ++j) {
+            const size_t ile = dostepy[i][a].Klucze->size();
+            for (size_t j = 0; j < ile; ++j) {
                 // A group's values of a key are asked only while every member's is known.
                 if (!g.Znane[a][j])
                     continue;
-                const std::optional<qint64>& wartosc = klucz(i, a, j);
+                const std::optional<qint64>& wartosc = wartosciKluczy[n + j];
                 if (wartosc)
-                    g.Wartosci[a][j].insert(*wartosc);
+                    g.Wartosci[a][j].Dodaj(*wartosc);
                 else
-                    g.Znane[a][j] = false;
+                    g.Znane[a][j] = 0;
             }
+            n += ile;
         }
     };
 
@@ -701,7 +766,7 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
             if (!d.Klucze)
                 continue;
             g.Wartosci.emplace_back(d.Klucze->size());
-            g.Znane.emplace_back(d.Klucze->size(), true);
+            g.Znane.emplace_back(d.Klucze->size(), 1);
         }
         dolacz(g, i);
         dodajGrupe(std::move(g));
