@@ -1420,10 +1420,15 @@ bool TQORPolaczeniePostgres::KolejkaPelna() const
 
 QByteArray TQORPolaczeniePostgres::KluczTypow(const QByteArray& tekst, const std::vector<unsigned>& typy)
 {
-    QByteArray klucz = tekst;
-    klucz += '\0';
-    for (unsigned t : typy)
-        klucz += QByteArray::number(t) + ',';
+    // Asked for every merged group of every batch: written in place.
+    QByteArray klucz(tekst.size() + 1 + qsizetype(typy.size()) * 11, Qt::Uninitialized);
+    char* d = std::copy_n(tekst.constData(), tekst.size(), klucz.data());
+    *d++ = '\0';
+    for (unsigned t : typy) {
+        d = std::to_chars(d, d + 10, t).ptr;
+        *d++ = ',';
+    }
+    klucz.truncate(d - klucz.constData());
     return klucz;
 }
 
@@ -1547,27 +1552,35 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
     };
     QList<std::pair<QByteArray, std::vector<unsigned>>> nieznane;
     QSet<QByteArray> pytane;
-    for (const auto& grupa : grupy) {
-        if (grupa.size() < 2)
-            continue;
-        const QByteArray tekst = tekstWpisu(grupa.front());
-        const std::vector<unsigned> typy = typyGrupy(grupa);
-        const QByteArray klucz = KluczTypow(tekst, typy);
-        if (!FTypyParametrow.contains(klucz) && !pytane.contains(klucz)) {
-            pytane.insert(klucz);
-            nieznane.append({tekst, typy});
+    // Each merged group's text and kinds (see KluczTypow), once a plan.
+    std::vector<QByteArray> kluczeGrup;
+    const auto kluczeTypow = [&](bool pytaj) {
+        kluczeGrup.assign(grupy.size(), QByteArray());
+        for (size_t g = 0; g < grupy.size(); ++g) {
+            if (grupy[g].size() < 2)
+                continue;
+            const QByteArray tekst = tekstWpisu(grupy[g].front());
+            const std::vector<unsigned> typy = typyGrupy(grupy[g]);
+            kluczeGrup[g] = KluczTypow(tekst, typy);
+            if (pytaj && !FTypyParametrow.contains(kluczeGrup[g]) && !pytane.contains(kluczeGrup[g])) {
+                pytane.insert(kluczeGrup[g]);
+                nieznane.append({tekst, typy});
+            }
         }
-    }
+    };
+    kluczeTypow(true);
     if (!nieznane.isEmpty())
         Opisz(nieznane);
-    if (bezPowiazan)
+    if (bezPowiazan) {
         grupy = plan();
+        kluczeTypow(false);
+    }
 
     std::vector<TWKolejce> scalona;
     scalona.reserve(grupy.size());
-    for (const auto& grupa : grupy) {
-        const auto typy = grupa.size() < 2 ? FTypyParametrow.end()
-                                           : FTypyParametrow.find(KluczTypow(tekstWpisu(grupa.front()), typyGrupy(grupa)));
+    for (size_t g = 0; g < grupy.size(); ++g) {
+        const std::vector<size_t>& grupa = grupy[g];
+        const auto typy = grupa.size() < 2 ? FTypyParametrow.end() : FTypyParametrow.find(kluczeGrup[g]);
         if (typy == FTypyParametrow.end() || typy->Typy.isEmpty()) {
             for (size_t w : grupa)
                 scalona.push_back(std::move(kolejka[numery[w]]));
