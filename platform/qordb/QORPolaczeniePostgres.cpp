@@ -464,13 +464,13 @@ TMFieldType TypZOid(Oid typ)
     }
 }
 
-QVariant Komorka(PGresult* wynik, int wiersz, int kolumna)
+// The cell of a column of the server's type `typ`.
+QVariant Komorka(PGresult* wynik, int wiersz, int kolumna, Oid typ)
 {
     if (PQgetisnull(wynik, wiersz, kolumna))
         return {};
     const char* surowy = PQgetvalue(wynik, wiersz, kolumna);
     const int dlugosc = PQgetlength(wynik, wiersz, kolumna);
-    const Oid typ = PQftype(wynik, kolumna);
     // Whole numbers and flags, most of a row's cells, read from the server's text in place.
     if (typ == oidBool)
         return qlonglong(dlugosc == 1 && surowy[0] == 't' ? 1 : 0);
@@ -542,7 +542,12 @@ QVariant Komorka(PGresult* wynik, int wiersz, int kolumna)
 class TKursor : public TMSqlKursor
 {
 public:
-    explicit TKursor(PGresult* wynik) : FWynik(wynik) {}
+    explicit TKursor(PGresult* wynik) : FWynik(wynik), FWierszy(PQntuples(wynik))
+    {
+        // Asked for every cell otherwise: the result's shape does not change.
+        for (int k = 0; k < PQnfields(wynik); ++k)
+            FTypy.push_back(PQftype(wynik, k));
+    }
     ~TKursor() override { PQclear(FWynik); }
     TKursor(const TKursor&) = delete;
     TKursor& operator=(const TKursor&) = delete;
@@ -552,17 +557,20 @@ public:
     TMFieldType GetTypKolumny(int k) const override { return TypZOid(PQftype(FWynik, k)); }
     bool Nastepny(QVariantList& wiersz) override
     {
-        if (FWiersz >= PQntuples(FWynik))
+        if (FWiersz >= FWierszy)
             return false;
         wiersz.clear();
-        for (int k = 0; k < PQnfields(FWynik); ++k)
-            wiersz.append(Komorka(FWynik, FWiersz, k));
+        wiersz.reserve(qsizetype(FTypy.size()));
+        for (int k = 0; k < int(FTypy.size()); ++k)
+            wiersz.append(Komorka(FWynik, FWiersz, k, FTypy[size_t(k)]));
         ++FWiersz;
         return true;
     }
 
 private:
     PGresult* FWynik;
+    const int FWierszy;
+    std::vector<Oid> FTypy;
     int FWiersz = 0;
 };
 
