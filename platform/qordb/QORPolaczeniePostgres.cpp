@@ -380,8 +380,8 @@ public:
     }
     void Oddaj(TParametry* p) noexcept
     {
-        // A long queue's worth at most, and none that held a large value.
-        constexpr size_t Najwiecej = 2 * DlugoscKolejkiPartii;
+        // A batch's queue's worth at most (it goes once that long), and none that held a large value.
+        constexpr size_t Najwiecej = DlugoscKolejkiPartii + DlugoscKolejki;
         constexpr size_t NajwiekszaPojemnosc = 64 * 1024;
         if (FWolne.size() < Najwiecej && p->Pojemnosc() <= NajwiekszaPojemnosc) {
             try {
