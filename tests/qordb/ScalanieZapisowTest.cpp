@@ -343,4 +343,33 @@ TEST_P(ScalanieZapisow, WartosciKazdegoRodzajuJakZwiazane)
     }
 }
 
+// The server's types of a merged text and the statement written for them hold only while the table does: one
+// made again with other column types takes the next batch's rows of the same text as the new columns read them.
+TEST_P(ScalanieZapisow, TypyScalonegoTekstuPoZmianieTabeli)
+{
+    const QString wstaw = u"insert into Zmienna (A, B) values (:A, :B)"_s;
+    const auto partia = [&](const QList<std::pair<QVariant, QVariant>>& wiersze) {
+        Polaczenie().WlaczZapisyPartii();
+        Baza().StartTransakcji();
+        Polaczenie().ZacznijPartieBezOczekiwan();
+        for (const auto& [a, b] : wiersze)
+            Rekord([&] { Zapisz(wstaw, {{u"A"_s, a}, {u"B"_s, b}}); });
+        Baza().KoniecTransakcji();
+        Polaczenie().ZakonczPartieBezOczekiwan(false);
+        Polaczenie().WylaczZapisyPartii();
+        EXPECT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    };
+    // Whole numbers and texts are bound alike (untyped): the same kinds as the next batch's texts.
+    Baza().ExecSQL(u"create table Zmienna (A integer, B integer)"_s);
+    partia({{1, 10}, {2, 20}, {3, 30}});
+    Baza().ExecSQL(u"drop table Zmienna"_s);
+    Baza().ExecSQL(u"create table Zmienna (A varchar(10), B varchar(10))"_s);
+    partia({{u"x1"_s, u"ą"_s}, {u"x2"_s, u"b"_s}, {u"x3"_s, u"c"_s}});
+    QStringList wiersze;
+    auto q = Otworz(u"select A, B from Zmienna order by A"_s);
+    for (; !q->GetEof(); q->Next())
+        wiersze << q->FieldByName(u"A"_s).GetAsString() + u'|' + q->FieldByName(u"B"_s).GetAsString();
+    EXPECT_EQ(wiersze, (QStringList{u"x1|ą"_s, u"x2|b"_s, u"x3|c"_s}));
+}
+
 } // namespace
