@@ -64,6 +64,8 @@ public:
     std::shared_ptr<TPolecenie> ZId;
     bool ZIdUstalone = false;
     QString KolumnaId;
+    // The table's name in lower case, as the pools of ids go by it.
+    QString TabelaPuli;
     // Its form for merging its rows with others' (see TQORScalanieZapisow), none when it does not merge.
     std::shared_ptr<const TQORScalanieZapisow::TKsztalt> Ksztalt;
     bool ZnanyKsztalt = false;
@@ -1311,13 +1313,14 @@ qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSql
             p.ZId->TekstSerwera = tekst.toUtf8();
             p.ZId->ZnanyTekstSerwera = true;
             p.ZId->KolumnaId = kolumna;
+            p.ZId->TabelaPuli = p.Tabela.toLower();
         }
         // A table that does not exist yet may be made later with an id column.
         p.ZIdUstalone = FKolumnyId.contains(p.Tabela.toLower());
     }
     if (!p.ZId)
         return -1;
-    const qint64 id = IdZPuli(p.Tabela, p.ZId->KolumnaId);
+    const qint64 id = IdZPuli(p.Tabela, p.ZId->TabelaPuli, p.ZId->KolumnaId);
     const QVariant wartoscId(id);
     TMSqlWartosci zId = wartosci;
     zId.append(&wartoscId);
@@ -1327,13 +1330,13 @@ qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSql
     return id;
 }
 
-qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& kolumna)
+qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tabelaPuli, const QString& kolumna)
 {
     using namespace QORPolaczeniePostgres_detail;
     // Doubling from a few up to a limit: a run of a few rows leaves few ids unused, a long one waits for the
     // sequence about once a batch of records per table (a batch holds 500).
     constexpr int NajwiekszaPorcja = 512;
-    TPulaId& pula = FPuleId[tabela.toLower()];
+    TPulaId& pula = FPuleId[tabelaPuli];
     if (pula.Nastepny >= pula.Wolne.size()) {
         pula.Porcja = std::min(std::max(pula.Porcja * 2, 2), NajwiekszaPorcja);
         // A batch that may be written again keeps the ids it used, to give them again.

@@ -119,8 +119,9 @@ private:
     void UstalTekstSerwera(TMSqlPolecenie& polecenie);
     void ZwolnijOdlozone();
     QString KolumnaIdentyfikatora(const QString& tabela);
-    // The next id taken ahead from the sequence of the table's id column.
-    qint64 IdZPuli(const QString& tabela, const QString& kolumna);
+    // The next id taken ahead from the sequence of the table's id column; `tabelaPuli` is its name in lower
+    // case.
+    qint64 IdZPuli(const QString& tabela, const QString& tabelaPuli, const QString& kolumna);
     // A savepoint or its end that needs no exchange of its own: the result, or nullptr when it is to be sent.
     pg_result* BezWysylania(const TMSqlPolecenie& polecenie);
     // A savepoint or its release of a batch that goes without waiting, queued.
