@@ -12,7 +12,10 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <span>
 #include <libpq-fe.h>
 #include <utility>
 #include <vector>
@@ -61,6 +64,8 @@ public:
     std::shared_ptr<TPolecenie> ZId;
     bool ZIdUstalone = false;
     QString KolumnaId;
+    // The table's name in lower case, as the pools of ids go by it.
+    QString TabelaPuli;
     // Its form for merging its rows with others' (see TQORScalanieZapisow), none when it does not merge.
     std::shared_ptr<const TQORScalanieZapisow::TKsztalt> Ksztalt;
     bool ZnanyKsztalt = false;
@@ -128,75 +133,279 @@ QString Serwer(const PGconn* polaczenie)
 
 // Values as libpq takes them. Texts go untyped, so the server reads them as
 // whatever the statement needs there; amounts go as numeric so that they are
-// never taken for integers, binary data as binary.
+// never taken for integers, binary data as binary. Every value's text is
+// written into one buffer of the object's own, ended by a NUL as libpq reads a
+// text: a queue's entries come from a pool (see TPulaParametrow) and keep their
+// room, so binding a record's values allocates nothing.
 class TParametry
 {
 public:
-    explicit TParametry(const TMSqlWartosci& wartosci)
+    TParametry() = default;
+    explicit TParametry(const TMSqlWartosci& wartosci) { Ustaw(wartosci); }
+    TParametry(const TParametry&) = delete;
+    TParametry& operator=(const TParametry&) = delete;
+
+    void Ustaw(const TMSqlWartosci& wartosci)
     {
-        const int n = int(wartosci.size());
-        FDane.resize(n);
-        FWskazniki.resize(n, nullptr);
-        FDlugosci.resize(n, 0);
-        FFormaty.resize(n, 0);
-        FTypy.resize(n, 0);
-        for (int i = 0; i < n; ++i) {
-            const QVariant& v = *wartosci[i];
+        const size_t n = size_t(wartosci.size());
+        Zacznij(n);
+        for (size_t i = 0; i < n; ++i) {
+            const QVariant& v = *wartosci[qsizetype(i)];
             if (TMField::CzyNull(v))
                 continue;
-            if (v.typeId() == QMetaType::QByteArray) {
-                FDane[i] = v.toByteArray();
+            switch (v.typeId()) {
+            case QMetaType::QByteArray: {
+                const QByteArray& bajty = *static_cast<const QByteArray*>(v.constData());
+                Dopisz(i, bajty.constData(), bajty.size());
                 FFormaty[i] = 1;
                 FTypy[i] = oidBytea;
-            } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-                // Most values of a record: written as TekstParametru writes them, without a text between.
-                char cyfry[24];
-                const char* koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, v.toLongLong()).ptr;
-                FDane[i] = QByteArray(cyfry, koniec - cyfry);
-            } else if (const QString* tekst = v.typeId() == QMetaType::QString
-                                                  ? static_cast<const QString*>(v.constData())
-                                                  : nullptr;
-                       tekst && !tekst->contains(QChar(0))) {
-                FDane[i] = tekst->toUtf8();
-            } else {
-                FDane[i] = TMSqlPolaczenie::TekstParametru(v).toUtf8();
-                if (v.metaType() == QMetaType::fromType<Currency>())
-                    FTypy[i] = oidNumeric;
+                break;
             }
-            FWskazniki[i] = FDane[i].constData();
-            FDlugosci[i] = int(FDane[i].size());
+            case QMetaType::LongLong:
+                Calkowita(i, *static_cast<const qlonglong*>(v.constData()));
+                break;
+            case QMetaType::Int:
+                Calkowita(i, *static_cast<const int*>(v.constData()));
+                break;
+            case QMetaType::QString:
+                Utf8(i, *static_cast<const QString*>(v.constData()));
+                break;
+            default:
+                if (v.metaType() == QMetaType::fromType<Currency>()) {
+                    Kwota(i, *static_cast<const Currency*>(v.constData()));
+                    FTypy[i] = oidNumeric;
+                } else {
+                    const QByteArray tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
+                    Dopisz(i, tekst.constData(), tekst.size());
+                }
+            }
         }
+        Gotowe();
     }
-    // Texts only (the arrays of a merged write).
-    explicit TParametry(std::vector<QByteArray> teksty) : FDane(std::move(teksty))
-    {
-        const size_t n = FDane.size();
-        FWskazniki.resize(n);
-        FDlugosci.resize(n);
-        FFormaty.resize(n, 0);
-        FTypy.resize(n, 0);
-        for (size_t i = 0; i < n; ++i) {
-            FWskazniki[i] = FDane[i].constData();
-            FDlugosci[i] = int(FDane[i].size());
-        }
-    }
-    int Ile() const { return int(FDane.size()); }
-    // The value as bound, nullptr for NULL.
-    const QByteArray* Wartosc(int i) const { return FWskazniki[size_t(i)] ? &FDane[size_t(i)] : nullptr; }
+    // Texts only (the arrays of a merged write): each column's values as an array's text the server reads.
+    // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL.
+    template <typename TWartosc>
+    void UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc);
+
+    int Ile() const { return int(FWskazniki.size()); }
     bool Binarne() const { return std::find(FFormaty.cbegin(), FFormaty.cend(), 1) != FFormaty.cend(); }
     const std::vector<Oid>& GetTypy() const { return FTypy; }
     const Oid* Typy() const { return FTypy.data(); }
     const char* const* Wartosci() const { return FWskazniki.data(); }
     const int* Dlugosci() const { return FDlugosci.data(); }
     const int* Formaty() const { return FFormaty.data(); }
+    // For the merge plan: the values in place, and the whole numbers they were bound from.
+    std::span<const char* const> WidokWartosci() const { return FWskazniki; }
+    std::span<const int> WidokDlugosci() const { return FDlugosci; }
+    std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
+    // The room it holds, for a pool that keeps no large one.
+    size_t Pojemnosc() const { return FBufor.capacity(); }
 
 private:
-    std::vector<QByteArray> FDane;
+    void Zacznij(size_t n)
+    {
+        FWskazniki.assign(n, nullptr);
+        FDlugosci.assign(n, 0);
+        FFormaty.assign(n, 0);
+        FTypy.assign(n, 0);
+        FCalkowite.assign(n, std::nullopt);
+        FPoczatki.assign(n, -1);
+        FUzyte = 0;
+        if (FBufor.size() < 256)
+            FBufor.resize(256);
+    }
+    // Room for a value of up to `najwiecej` bytes and its NUL at the buffer's end.
+    char* Miejsce(qsizetype najwiecej)
+    {
+        const size_t potrzeba = FUzyte + size_t(najwiecej) + 1;
+        if (potrzeba > FBufor.size())
+            FBufor.resize(std::max(potrzeba, 2 * FBufor.size()));
+        return FBufor.data() + FUzyte;
+    }
+    // The value i written into Miejsce up to `koniec`.
+    void Zakoncz(size_t i, char* koniec)
+    {
+        *koniec = '\0';
+        FPoczatki[i] = qsizetype(FUzyte);
+        FDlugosci[i] = int(koniec - (FBufor.data() + FUzyte));
+        FUzyte += size_t(FDlugosci[i]) + 1;
+    }
+    void Dopisz(size_t i, const char* dane, qsizetype dlugosc)
+    {
+        char* d = Miejsce(dlugosc);
+        Zakoncz(i, std::copy_n(dane, dlugosc, d));
+    }
+    // Most values of a record: written as TekstParametru writes them, without a text between.
+    void Calkowita(size_t i, qint64 liczba)
+    {
+        char* d = Miejsce(24);
+        char* koniec = std::to_chars(d, d + 24, liczba).ptr;
+        Zakoncz(i, koniec);
+        // The merge plan reads a key's value as a number from a text of at most 18 characters.
+        if (koniec - d <= 18)
+            FCalkowite[i] = liczba;
+    }
+    // As TMField::NaTekst writes an amount: four decimals, their trailing zeros and then the point dropped.
+    void Kwota(size_t i, const Currency& kwota)
+    {
+        Currency::TCyfry cyfry;
+        const QStringView tekst = kwota.Cyfry(cyfry, Currency::Miejsca);
+        qsizetype n = tekst.size();
+        while (n > 0 && tekst[n - 1] == u'0')
+            --n;
+        if (n > 0 && tekst[n - 1] == u'.')
+            --n;
+        char* d = Miejsce(n);
+        for (qsizetype k = 0; k < n; ++k)
+            *d++ = char(tekst[k].unicode());
+        Zakoncz(i, d);
+    }
+    // The text's UTF-8 as QString::toUtf8 gives it, its NULs left out as TekstParametru leaves them.
+    void Utf8(size_t i, const QString& tekst)
+    {
+        // Each UTF-16 unit gives three bytes at most, a pair of them four.
+        char* d = Miejsce(3 * tekst.size());
+        const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
+        const char16_t* const koniecTekstu = z + tekst.size();
+        for (; z < koniecTekstu; ++z) {
+            // Four characters at a time while they are ASCII and none is a NUL: most of a record's texts.
+            if constexpr (std::endian::native == std::endian::little) {
+                while (koniecTekstu - z >= 4) {
+                    quint64 cztery;
+                    std::memcpy(&cztery, z, sizeof cztery);
+                    constexpr quint64 Jedynki = 0x0001000100010001ull;
+                    constexpr quint64 Wysokie = 0x8000800080008000ull;
+                    if ((cztery & 0xff80ff80ff80ff80ull) != 0 || ((cztery - Jedynki) & ~cztery & Wysokie) != 0)
+                        break;
+                    d[0] = char(cztery);
+                    d[1] = char(cztery >> 16);
+                    d[2] = char(cztery >> 32);
+                    d[3] = char(cztery >> 48);
+                    d += 4;
+                    z += 4;
+                }
+                if (z == koniecTekstu)
+                    break;
+            }
+            const char16_t c = *z;
+            if (c < 0x80) {
+                if (c != 0)
+                    *d++ = char(c);
+            } else if (c < 0x800) {
+                *d++ = char(0xc0 | (c >> 6));
+                *d++ = char(0x80 | (c & 0x3f));
+            } else if (!QChar::isSurrogate(c)) {
+                *d++ = char(0xe0 | (c >> 12));
+                *d++ = char(0x80 | ((c >> 6) & 0x3f));
+                *d++ = char(0x80 | (c & 0x3f));
+            } else if (QChar::isHighSurrogate(c) && z + 1 < koniecTekstu && QChar::isLowSurrogate(z[1])) {
+                const char32_t u = QChar::surrogateToUcs4(c, z[1]);
+                ++z;
+                *d++ = char(0xf0 | (u >> 18));
+                *d++ = char(0x80 | ((u >> 12) & 0x3f));
+                *d++ = char(0x80 | ((u >> 6) & 0x3f));
+                *d++ = char(0x80 | (u & 0x3f));
+            } else {
+                // A surrogate without its pair: as Qt writes it.
+                QString bezNul = tekst;
+                bezNul.remove(QChar(0));
+                const QByteArray utf8 = bezNul.toUtf8();
+                Dopisz(i, utf8.constData(), utf8.size());
+                return;
+            }
+        }
+        Zakoncz(i, d);
+    }
+    // The pointers libpq is handed, once the buffer no longer moves.
+    void Gotowe()
+    {
+        for (size_t i = 0; i < FPoczatki.size(); ++i)
+            FWskazniki[i] = FPoczatki[i] < 0 ? nullptr : FBufor.data() + FPoczatki[i];
+    }
+
+    std::vector<char> FBufor;
+    size_t FUzyte = 0;
+    std::vector<qsizetype> FPoczatki;
     std::vector<const char*> FWskazniki;
     std::vector<int> FDlugosci;
     std::vector<int> FFormaty;
     std::vector<Oid> FTypy;
+    std::vector<std::optional<qint64>> FCalkowite;
 };
+
+template <typename TWartosc>
+void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc)
+{
+    Zacznij(kolumn);
+    for (size_t k = 0; k < kolumn; ++k) {
+        // Written in place into room for the longest it can be (every character escaped).
+        qsizetype najwiecej = 2;
+        for (size_t r = 0; r < wierszy; ++r) {
+            const auto [dane, dlugosc] = wartosc(k, r);
+            najwiecej += dane ? 2 * dlugosc + 3 : 5;
+        }
+        char* d = Miejsce(najwiecej);
+        *d++ = '{';
+        for (size_t r = 0; r < wierszy; ++r) {
+            if (r > 0)
+                *d++ = ',';
+            const auto [dane, dlugosc] = wartosc(k, r);
+            if (!dane) {
+                d = std::copy_n("NULL", 4, d);
+                continue;
+            }
+            *d++ = '"';
+            for (int z = 0; z < dlugosc; ++z) {
+                if (dane[z] == '"' || dane[z] == '\\')
+                    *d++ = '\\';
+                *d++ = dane[z];
+            }
+            *d++ = '"';
+        }
+        *d++ = '}';
+        Zakoncz(k, d);
+    }
+    Gotowe();
+}
+
+// Spent values kept for the next entries of a queue: a batch queues thousands, each of a few values.
+class TPulaParametrow
+{
+public:
+    std::unique_ptr<TParametry> Wez()
+    {
+        if (FWolne.empty())
+            return std::make_unique<TParametry>();
+        std::unique_ptr<TParametry> p = std::move(FWolne.back());
+        FWolne.pop_back();
+        return p;
+    }
+    void Oddaj(TParametry* p) noexcept
+    {
+        // A batch's queue's worth at most (it goes once that long), and none that held a large value.
+        constexpr size_t Najwiecej = DlugoscKolejkiPartii + DlugoscKolejki;
+        constexpr size_t NajwiekszaPojemnosc = 64 * 1024;
+        if (FWolne.size() < Najwiecej && p->Pojemnosc() <= NajwiekszaPojemnosc) {
+            try {
+                FWolne.emplace_back(p);
+                return;
+            } catch (...) {
+            }
+        }
+        delete p;
+    }
+
+private:
+    std::vector<std::unique_ptr<TParametry>> FWolne;
+};
+
+void TDoPuli::operator()(TParametry* p) const noexcept
+{
+    if (Pula)
+        Pula->Oddaj(p);
+    else
+        delete p;
+}
 
 // A statement and its values as libpq is handed them, for a recording of what the server was sent.
 void Nagraj(TMSqlNagranie* nagranie, const QByteArray& tekst, const TParametry& parametry)
@@ -257,13 +466,13 @@ TMFieldType TypZOid(Oid typ)
     }
 }
 
-QVariant Komorka(PGresult* wynik, int wiersz, int kolumna)
+// The cell of a column of the server's type `typ`.
+QVariant Komorka(PGresult* wynik, int wiersz, int kolumna, Oid typ)
 {
     if (PQgetisnull(wynik, wiersz, kolumna))
         return {};
     const char* surowy = PQgetvalue(wynik, wiersz, kolumna);
     const int dlugosc = PQgetlength(wynik, wiersz, kolumna);
-    const Oid typ = PQftype(wynik, kolumna);
     // Whole numbers and flags, most of a row's cells, read from the server's text in place.
     if (typ == oidBool)
         return qlonglong(dlugosc == 1 && surowy[0] == 't' ? 1 : 0);
@@ -272,6 +481,19 @@ QVariant Komorka(PGresult* wynik, int wiersz, int kolumna)
         const auto [koniec, blad] = std::from_chars(surowy, surowy + dlugosc, liczba);
         if (blad == std::errc() && koniec == surowy + dlugosc)
             return liczba;
+    }
+    // Amounts, as many as the rest in a goods row: the server's ASCII digits read in place, without a text
+    // made of them.
+    if (typ == oidNumeric && dlugosc <= 40) {
+        char16_t znaki[40];
+        bool ascii = true;
+        for (int i = 0; i < dlugosc; ++i) {
+            ascii = ascii && uchar(surowy[i]) < 0x80;
+            znaki[i] = char16_t(uchar(surowy[i]));
+        }
+        if (ascii)
+            if (const auto kwota = Currency::FromString(QStringView(znaki, dlugosc)))
+                return QVariant::fromValue(*kwota);
     }
     const QString tekst = TxTools::TekstZUtf8(QByteArrayView(surowy, dlugosc));
     switch (typ) {
@@ -322,7 +544,12 @@ QVariant Komorka(PGresult* wynik, int wiersz, int kolumna)
 class TKursor : public TMSqlKursor
 {
 public:
-    explicit TKursor(PGresult* wynik) : FWynik(wynik) {}
+    explicit TKursor(PGresult* wynik) : FWynik(wynik), FWierszy(PQntuples(wynik))
+    {
+        // Asked for every cell otherwise: the result's shape does not change.
+        for (int k = 0; k < PQnfields(wynik); ++k)
+            FTypy.push_back(PQftype(wynik, k));
+    }
     ~TKursor() override { PQclear(FWynik); }
     TKursor(const TKursor&) = delete;
     TKursor& operator=(const TKursor&) = delete;
@@ -332,17 +559,20 @@ public:
     TMFieldType GetTypKolumny(int k) const override { return TypZOid(PQftype(FWynik, k)); }
     bool Nastepny(QVariantList& wiersz) override
     {
-        if (FWiersz >= PQntuples(FWynik))
+        if (FWiersz >= FWierszy)
             return false;
         wiersz.clear();
-        for (int k = 0; k < PQnfields(FWynik); ++k)
-            wiersz.append(Komorka(FWynik, FWiersz, k));
+        wiersz.reserve(qsizetype(FTypy.size()));
+        for (int k = 0; k < int(FTypy.size()); ++k)
+            wiersz.append(Komorka(FWynik, FWiersz, k, FTypy[size_t(k)]));
         ++FWiersz;
         return true;
     }
 
 private:
     PGresult* FWynik;
+    const int FWierszy;
+    std::vector<Oid> FTypy;
     int FWiersz = 0;
 };
 
@@ -428,6 +658,7 @@ QString TekstZId(const QString& tekst, const QString& kolumnaId, int ileZnacznik
 } // namespace QORPolaczeniePostgres_detail
 
 TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczenia)
+    : FPulaParametrow(std::make_unique<QORPolaczeniePostgres_detail::TPulaParametrow>())
 {
     FPolaczenie = PQconnectdb(parametryPolaczenia.toUtf8().constData());
     if (PQstatus(FPolaczenie) != CONNECTION_OK) {
@@ -578,7 +809,8 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     std::vector<TZadanie> zadania;
     if (zKolejka)
         zadania = ZadaniaKolejki(kolejka);
-    const TParametry parametry(wartosci);
+    const TParametryZPuli wlasne = Parametry(wartosci);
+    const TParametry& parametry = *wlasne;
     TZadanie z = Zadanie(polecenie, parametry);
     const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
     // A commit of a transaction a failed statement broke would end it as a
@@ -640,29 +872,56 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     return wynik.release();
 }
 
-void TQORPolaczeniePostgres::KolejkujSterujace(const TMSqlPolecenie& polecenie)
+QORPolaczeniePostgres_detail::TParametryZPuli TQORPolaczeniePostgres::Parametry(const TMSqlWartosci& wartosci)
 {
+    using namespace QORPolaczeniePostgres_detail;
+    TParametryZPuli parametry(FPulaParametrow->Wez().release(), TDoPuli{FPulaParametrow.get()});
+    parametry->Ustaw(wartosci);
+    return parametry;
+}
+
+QORPolaczeniePostgres_detail::TParametryZPuli TQORPolaczeniePostgres::Parametry()
+{
+    return Parametry(TMSqlWartosci());
+}
+
+const std::shared_ptr<TMSqlPolecenie>& TQORPolaczeniePostgres::Sterujace(const TMSqlPolecenie& polecenie)
+{
+    // Read from the text alone, so the entry stands for its text whatever came before; only ever read once
+    // made (it is never prepared), so the queue's entries of one text share it.
+    auto znane = FSterujace.constFind(polecenie.Tekst);
+    if (znane != FSterujace.cend() && (*znane)->Slowo == polecenie.Slowo)
+        return *znane;
     auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
     punkt->Tekst = polecenie.Tekst;
     punkt->Slowo = polecenie.Slowo;
     punkt->TekstSerwera = polecenie.Tekst.toUtf8();
     punkt->ZnanyTekstSerwera = true;
     punkt->Punkt = QORPolaczeniePostgres_detail::NazwaPunktu(polecenie.Tekst);
-    FKolejka.push_back(
-        {std::move(punkt), std::make_unique<QORPolaczeniePostgres_detail::TParametry>(TMSqlWartosci())});
+    // A caller naming its savepoints by record would fill it without end.
+    constexpr qsizetype NajwiecejSterujacych = 64;
+    if (FSterujace.size() >= NajwiecejSterujacych)
+        FSterujace.clear();
+    return *FSterujace.insert(polecenie.Tekst, std::move(punkt));
+}
+
+void TQORPolaczeniePostgres::KolejkujSterujace(const TMSqlPolecenie& polecenie)
+{
+    FKolejka.push_back({Sterujace(polecenie), Parametry()});
 }
 
 PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
 {
     using namespace QORPolaczeniePostgres_detail;
-    const QString nazwa = NazwaPunktu(polecenie.Tekst);
+    const std::shared_ptr<TMSqlPolecenie> sterujace = Sterujace(polecenie);
+    const QString& nazwa = PunktWKolejce(*sterujace);
     if (polecenie.Slowo == QLatin1String("release") && !FKolejka.empty() &&
         FKolejka.back().Polecenie->Slowo == QLatin1String("savepoint") &&
         PunktWKolejce(*FKolejka.back().Polecenie) == nazwa) {
         // Nothing came behind the savepoint: neither goes.
         FKolejka.pop_back();
     } else {
-        KolejkujSterujace(polecenie);
+        FKolejka.push_back({sterujace, Parametry()});
     }
     PoSterujacym(polecenie);
     if (KolejkaPelna())
@@ -679,7 +938,7 @@ PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
     const bool cofniecie = CzyCofniecieDoPunktu(polecenie);
     if (!zwolnienie && !cofniecie)
         return nullptr;
-    const QString punkt = NazwaPunktu(polecenie.Tekst);
+    const QString punkt = PunktWKolejce(*Sterujace(polecenie));
     if (!niewyslany.isEmpty() && punkt == niewyslany) {
         // The server never had the savepoint, nor anything behind it.
         if (cofniecie)
@@ -956,10 +1215,10 @@ TQORPolaczeniePostgres::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
     if (!FKolejka.empty())
         zadania = ZadaniaKolejki(kolejka);
     const size_t zKolejki = zadania.size();
-    std::vector<std::unique_ptr<TParametry>> parametry;
+    std::vector<TParametryZPuli> parametry;
     parametry.reserve(odczyty.size());
     for (const auto& [polecenie, wartosci] : odczyty) {
-        parametry.push_back(std::make_unique<TParametry>(wartosci));
+        parametry.push_back(Parametry(wartosci));
         zadania.push_back(Zadanie(*polecenie, *parametry.back()));
     }
     std::vector<TWynik> wyniki = ZaPunktemZapisu(zadania, zKolejki);
@@ -1012,7 +1271,7 @@ bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecen
          slowo != QLatin1String("delete")))
         return false;
     UstalTekstSerwera(*polecenie);
-    FKolejka.push_back({polecenie, std::make_unique<QORPolaczeniePostgres_detail::TParametry>(wartosci)});
+    FKolejka.push_back({polecenie, Parametry(wartosci)});
     if (KolejkaPelna())
         WyslijKolejkeWSilniku();
     return true;
@@ -1054,29 +1313,30 @@ qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSql
             p.ZId->TekstSerwera = tekst.toUtf8();
             p.ZId->ZnanyTekstSerwera = true;
             p.ZId->KolumnaId = kolumna;
+            p.ZId->TabelaPuli = p.Tabela.toLower();
         }
         // A table that does not exist yet may be made later with an id column.
         p.ZIdUstalone = FKolumnyId.contains(p.Tabela.toLower());
     }
     if (!p.ZId)
         return -1;
-    const qint64 id = IdZPuli(p.Tabela, p.ZId->KolumnaId);
+    const qint64 id = IdZPuli(p.Tabela, p.ZId->TabelaPuli, p.ZId->KolumnaId);
     const QVariant wartoscId(id);
     TMSqlWartosci zId = wartosci;
     zId.append(&wartoscId);
-    FKolejka.push_back({p.ZId, std::make_unique<TParametry>(zId)});
+    FKolejka.push_back({p.ZId, Parametry(zId)});
     if (KolejkaPelna())
         WyslijKolejkeWSilniku();
     return id;
 }
 
-qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& kolumna)
+qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tabelaPuli, const QString& kolumna)
 {
     using namespace QORPolaczeniePostgres_detail;
     // Doubling from a few up to a limit: a run of a few rows leaves few ids unused, a long one waits for the
     // sequence about once a batch of records per table (a batch holds 500).
     constexpr int NajwiekszaPorcja = 512;
-    TPulaId& pula = FPuleId[tabela.toLower()];
+    TPulaId& pula = FPuleId[tabelaPuli];
     if (pula.Nastepny >= pula.Wolne.size()) {
         pula.Porcja = std::min(std::max(pula.Porcja * 2, 2), NajwiekszaPorcja);
         // A batch that may be written again keeps the ids it used, to give them again.
@@ -1171,47 +1431,17 @@ bool TQORPolaczeniePostgres::KolejkaPelna() const
 
 QByteArray TQORPolaczeniePostgres::KluczTypow(const QByteArray& tekst, const std::vector<unsigned>& typy)
 {
-    QByteArray klucz = tekst;
-    klucz += '\0';
-    for (unsigned t : typy)
-        klucz += QByteArray::number(t) + ',';
+    // Asked for every merged group of every batch: written in place.
+    QByteArray klucz(tekst.size() + 1 + qsizetype(typy.size()) * 11, Qt::Uninitialized);
+    char* d = std::copy_n(tekst.constData(), tekst.size(), klucz.data());
+    *d++ = '\0';
+    for (unsigned t : typy) {
+        d = std::to_chars(d, d + 10, t).ptr;
+        *d++ = ',';
+    }
+    klucz.truncate(d - klucz.constData());
     return klucz;
 }
-
-namespace QORPolaczeniePostgres_detail
-{
-
-// An array's text as the server reads it, of values bound as texts.
-QByteArray Tablica(const std::vector<const QByteArray*>& wartosci)
-{
-    // Written in place into room for the longest it can be (every character escaped), then cut to length.
-    qsizetype najwiecej = 2;
-    for (const QByteArray* w : wartosci)
-        najwiecej += w ? 2 * w->size() + 3 : 5;
-    QByteArray wynik(najwiecej, Qt::Uninitialized);
-    char* d = wynik.data();
-    *d++ = '{';
-    for (size_t i = 0; i < wartosci.size(); ++i) {
-        if (i > 0)
-            *d++ = ',';
-        if (!wartosci[i]) {
-            d = std::copy_n("NULL", 4, d);
-            continue;
-        }
-        *d++ = '"';
-        for (char c : *wartosci[i]) {
-            if (c == '"' || c == '\\')
-                *d++ = '\\';
-            *d++ = c;
-        }
-        *d++ = '"';
-    }
-    *d++ = '}';
-    wynik.truncate(d - wynik.constData());
-    return wynik;
-}
-
-} // namespace QORPolaczeniePostgres_detail
 
 void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
 {
@@ -1240,8 +1470,21 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         }
     }
 
+    // Whether an insert's rows may go in another order, once a form: the ids known do not change here.
+    std::vector<std::pair<const TQORScalanieZapisow::TKsztalt*, bool>> przemienne;
+    const auto przemienneWstawienia = [&](const TQORScalanieZapisow::TKsztalt* ksztalt) {
+        for (const auto& [k, tak] : przemienne)
+            if (k == ksztalt)
+                return tak;
+        const auto id = FKolumnyId.constFind(ksztalt->Tabela);
+        const bool tak = id != FKolumnyId.cend() && (id->isEmpty() || ksztalt->Kolumny.contains(id->toLower()));
+        przemienne.emplace_back(ksztalt, tak);
+        return tak;
+    };
     std::vector<size_t> numery;
     std::vector<TQORScalanieZapisow::TWpis> wpisy;
+    numery.reserve(kolejka.size());
+    wpisy.reserve(kolejka.size());
     for (size_t i = 0; i < kolejka.size(); ++i) {
         if (pomin[i])
             continue;
@@ -1279,13 +1522,12 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         }
         const TParametry& par = *kolejka[i].Parametry;
         w.Scalany = !par.Binarne() && par.Ile() == w.Ksztalt->IleParametrow;
-        for (int k = 0; k < par.Ile(); ++k)
-            w.Wartosci.push_back(par.Wartosc(k));
-        w.Typy.assign(par.GetTypy().cbegin(), par.GetTypy().cend());
-        if (w.Ksztalt->Rodzaj == TQORScalanieZapisow::rzWstawienie) {
-            const auto id = FKolumnyId.constFind(w.Ksztalt->Tabela);
-            w.WstawieniaPrzemienne = id != FKolumnyId.cend() && (id->isEmpty() || w.Ksztalt->Kolumny.contains(id->toLower()));
-        }
+        w.Wartosci = par.WidokWartosci();
+        w.Dlugosci = par.WidokDlugosci();
+        w.Calkowite = par.Calkowite();
+        w.Typy = par.GetTypy();
+        if (w.Ksztalt->Rodzaj == TQORScalanieZapisow::rzWstawienie)
+            w.WstawieniaPrzemienne = przemienneWstawienia(w.Ksztalt);
     }
     // Until the foreign keys are known (they come with the first types asked), the types are asked for the
     // statements that would merge were no tables tied, and the plan is made again once they are known; where
@@ -1321,28 +1563,36 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
     };
     QList<std::pair<QByteArray, std::vector<unsigned>>> nieznane;
     QSet<QByteArray> pytane;
-    for (const auto& grupa : grupy) {
-        if (grupa.size() < 2)
-            continue;
-        const QByteArray tekst = tekstWpisu(grupa.front());
-        const std::vector<unsigned> typy = typyGrupy(grupa);
-        const QByteArray klucz = KluczTypow(tekst, typy);
-        if (!FTypyParametrow.contains(klucz) && !pytane.contains(klucz)) {
-            pytane.insert(klucz);
-            nieznane.append({tekst, typy});
+    // Each merged group's text and kinds (see KluczTypow), once a plan.
+    std::vector<QByteArray> kluczeGrup;
+    const auto kluczeTypow = [&](bool pytaj) {
+        kluczeGrup.assign(grupy.size(), QByteArray());
+        for (size_t g = 0; g < grupy.size(); ++g) {
+            if (grupy[g].size() < 2)
+                continue;
+            const QByteArray tekst = tekstWpisu(grupy[g].front());
+            const std::vector<unsigned> typy = typyGrupy(grupy[g]);
+            kluczeGrup[g] = KluczTypow(tekst, typy);
+            if (pytaj && !FTypyParametrow.contains(kluczeGrup[g]) && !pytane.contains(kluczeGrup[g])) {
+                pytane.insert(kluczeGrup[g]);
+                nieznane.append({tekst, typy});
+            }
         }
-    }
+    };
+    kluczeTypow(true);
     if (!nieznane.isEmpty())
         Opisz(nieznane);
-    if (bezPowiazan)
+    if (bezPowiazan) {
         grupy = plan();
+        kluczeTypow(false);
+    }
 
     std::vector<TWKolejce> scalona;
     scalona.reserve(grupy.size());
-    for (const auto& grupa : grupy) {
-        const QStringList typy =
-            grupa.size() < 2 ? QStringList() : FTypyParametrow.value(KluczTypow(tekstWpisu(grupa.front()), typyGrupy(grupa)));
-        if (typy.isEmpty()) {
+    for (size_t g = 0; g < grupy.size(); ++g) {
+        const std::vector<size_t>& grupa = grupy[g];
+        const auto typy = grupa.size() < 2 ? FTypyParametrow.end() : FTypyParametrow.find(kluczeGrup[g]);
+        if (typy == FTypyParametrow.end() || typy->Typy.isEmpty()) {
             for (size_t w : grupa)
                 scalona.push_back(std::move(kolejka[numery[w]]));
             continue;
@@ -1352,16 +1602,18 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         // Named by the first row's text, as a failure reports it.
         polecenie->Tekst = pierwszy.Polecenie->Tekst;
         polecenie->Slowo = pierwszy.Polecenie->Slowo;
-        polecenie->TekstSerwera = wpisy[grupa.front()].Ksztalt->TekstWielu(typy).toUtf8();
+        // Written once for the text and its types: the form comes from the text, the types once for both.
+        if (typy->TekstWielu.isEmpty())
+            typy->TekstWielu = wpisy[grupa.front()].Ksztalt->TekstWielu(typy->Typy).toUtf8();
+        polecenie->TekstSerwera = typy->TekstWielu;
         polecenie->ZnanyTekstSerwera = true;
-        std::vector<QByteArray> tablice;
-        std::vector<const QByteArray*> kolumna(grupa.size());
-        for (int k = 0; k < wpisy[grupa.front()].Ksztalt->IleParametrow; ++k) {
-            for (size_t r = 0; r < grupa.size(); ++r)
-                kolumna[r] = wpisy[grupa[r]].Wartosci[size_t(k)];
-            tablice.push_back(Tablica(kolumna));
-        }
-        scalona.push_back({std::move(polecenie), std::make_unique<TParametry>(std::move(tablice))});
+        TParametryZPuli tablice = Parametry();
+        tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(),
+                              [&](size_t kolumna, size_t wiersz) {
+                                  const TQORScalanieZapisow::TWpis& w = wpisy[grupa[wiersz]];
+                                  return std::pair(w.Wartosci[kolumna], w.Dlugosci[kolumna]);
+                              });
+        scalona.push_back({std::move(polecenie), std::move(tablice)});
     }
     kolejka = std::move(scalona);
 }
@@ -1443,7 +1695,7 @@ void TQORPolaczeniePostgres::Opisz(const QList<std::pair<QByteArray, std::vector
         QStringList typy = typyWgNazwy.value(nazwy[t]);
         if (typy.size() != qsizetype(teksty[t].second.size()) || typy.contains(QStringLiteral("unknown")))
             typy.clear();
-        FTypyParametrow.insert(KluczTypow(teksty[t].first, teksty[t].second), typy);
+        FTypyParametrow.insert(KluczTypow(teksty[t].first, teksty[t].second), {typy, {}});
     }
     if (PQtransactionStatus(FPolaczenie) == PQTRANS_INERROR) {
         PQclear(PQexec(FPolaczenie, "ROLLBACK TO SAVEPOINT trelvo_opis"));

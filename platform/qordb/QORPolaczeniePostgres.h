@@ -16,7 +16,14 @@ struct pg_cancel;
 namespace QORPolaczeniePostgres_detail
 {
 class TParametry;
+class TPulaParametrow;
 struct TZadanie;
+// Gives the values back to the pool they came from, when they came from one.
+struct TDoPuli {
+    TPulaParametrow* Pula = nullptr;
+    void operator()(TParametry* p) const noexcept;
+};
+using TParametryZPuli = std::unique_ptr<TParametry, TDoPuli>;
 struct TZwolnij {
     void operator()(pg_result* wynik) const;
 };
@@ -84,8 +91,12 @@ protected:
 private:
     struct TWKolejce {
         std::shared_ptr<TMSqlPolecenie> Polecenie;
-        std::unique_ptr<QORPolaczeniePostgres_detail::TParametry> Parametry;
+        QORPolaczeniePostgres_detail::TParametryZPuli Parametry;
     };
+
+    // The values bound, in room taken from the pool.
+    QORPolaczeniePostgres_detail::TParametryZPuli Parametry(const TMSqlWartosci& wartosci);
+    QORPolaczeniePostgres_detail::TParametryZPuli Parametry();
 
     // The statement's result, or raises with the server's message.
     pg_result* Uruchom(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci);
@@ -108,14 +119,18 @@ private:
     void UstalTekstSerwera(TMSqlPolecenie& polecenie);
     void ZwolnijOdlozone();
     QString KolumnaIdentyfikatora(const QString& tabela);
-    // The next id taken ahead from the sequence of the table's id column.
-    qint64 IdZPuli(const QString& tabela, const QString& kolumna);
+    // The next id taken ahead from the sequence of the table's id column; `tabelaPuli` is its name in lower
+    // case.
+    qint64 IdZPuli(const QString& tabela, const QString& tabelaPuli, const QString& kolumna);
     // A savepoint or its end that needs no exchange of its own: the result, or nullptr when it is to be sent.
     pg_result* BezWysylania(const TMSqlPolecenie& polecenie);
     // A savepoint or its release of a batch that goes without waiting, queued.
     pg_result* Odlozony(const TMSqlPolecenie& polecenie);
     // A savepoint or its release put in the queue as it is written.
     void KolejkujSterujace(const TMSqlPolecenie& polecenie);
+    // A savepoint's, release's or rollback's statement as the queue holds it, made once a text (see
+    // FSterujace).
+    const std::shared_ptr<TMSqlPolecenie>& Sterujace(const TMSqlPolecenie& polecenie);
     bool KolejkaPelna() const;
     // The queue of a batch that goes without waiting as it is to be sent: the savepoints released inside it
     // left out (any failure refuses the batch as a whole), the writes of one text merged (see
@@ -126,6 +141,8 @@ private:
     void Opisz(const QList<std::pair<QByteArray, std::vector<unsigned>>>& teksty);
     static QByteArray KluczTypow(const QByteArray& tekst, const std::vector<unsigned>& typy);
 
+    // Declared first, so it outlives the queues that give it their values back.
+    std::unique_ptr<QORPolaczeniePostgres_detail::TPulaParametrow> FPulaParametrow;
     pg_conn* FPolaczenie = nullptr;
     // Made with the connection: the cancel request is sent from another thread while this one reads.
     pg_cancel* FAnulowanie = nullptr;
@@ -144,6 +161,8 @@ private:
     // Prepared statements the server may forget once no transaction is open.
     QByteArrayList FDoZwolnienia;
     std::vector<TWKolejce> FKolejka;
+    // The savepoints' and releases' statements by text: each record queues a pair of the same two.
+    QHash<QString, std::shared_ptr<TMSqlPolecenie>> FSterujace;
     // A savepoint opened inside a transaction waits at the head of the queue and goes with the next
     // exchange: a record's savepoint, writes and release cost one. Its name (lower case) while it waits; a
     // rollback that drops it leaves the name, so that the rollback to it and its release send nothing.
@@ -161,6 +180,11 @@ private:
     // For merging a batch's writes: each text's form (none when it is not one that merges), the server's
     // types of its parameters by the kinds bound (see KluczTypow), and the tables foreign keys tie.
     QHash<QByteArray, std::shared_ptr<const TQORScalanieZapisow::TKsztalt>> FKsztalty;
-    QHash<QByteArray, QStringList> FTypyParametrow;
+    struct TTypyTekstu {
+        QStringList Typy;
+        // The merged statement's text for them, once written.
+        QByteArray TekstWielu;
+    };
+    QHash<QByteArray, TTypyTekstu> FTypyParametrow;
     std::optional<TQORScalanieZapisow::TPowiazania> FPowiazania;
 };

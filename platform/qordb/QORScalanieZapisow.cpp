@@ -4,7 +4,11 @@
 
 #include <QHash>
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <span>
+#include <unordered_map>
+#include <utility>
 
 namespace QORScalanieZapisow_detail
 {
@@ -155,18 +159,94 @@ bool Nawiasy(const TCzytnik& c, size_t k, size_t koniec)
 
 // A whole integer as written by a binding ("0", "-12"): values of a key that compare so are different
 // rows' whatever the column's type; none for any other text.
-std::optional<qint64> Liczba(const QByteArray* wartosc)
+std::optional<qint64> Liczba(const char* wartosc, qsizetype dlugosc)
 {
-    if (!wartosc || wartosc->isEmpty() || wartosc->size() > 18)
+    if (!wartosc || dlugosc == 0 || dlugosc > 18)
         return std::nullopt;
-    const qsizetype od = wartosc->at(0) == '-' ? 1 : 0;
-    if (od >= wartosc->size() || (wartosc->at(od) == '0' && wartosc->size() > od + 1))
+    const qsizetype od = wartosc[0] == '-' ? 1 : 0;
+    if (od >= dlugosc || (wartosc[od] == '0' && dlugosc > od + 1))
         return std::nullopt;
-    for (qsizetype i = od; i < wartosc->size(); ++i)
-        if (wartosc->at(i) < '0' || wartosc->at(i) > '9')
+    // At most 18 digits: no overflow.
+    qint64 liczba = 0;
+    for (qsizetype i = od; i < dlugosc; ++i) {
+        if (wartosc[i] < '0' || wartosc[i] > '9')
             return std::nullopt;
-    return wartosc->toLongLong();
+        liczba = liczba * 10 + (wartosc[i] - '0');
+    }
+    return od ? -liczba : liczba;
 }
+
+// The value k of the write as a whole number, as Liczba reads its text: a number bound as one is taken as
+// it is, read back from its text only where it is one of 18 digits or fewer.
+std::optional<qint64> LiczbaWartosci(const TQORScalanieZapisow::TWpis& w, size_t k)
+{
+    if (k >= w.Wartosci.size() || !w.Wartosci[k])
+        return std::nullopt;
+    if (k < w.Calkowite.size() && w.Calkowite[k])
+        return w.Calkowite[k];
+    return Liczba(w.Wartosci[k], w.Dlugosci[k]);
+}
+
+// Whole numbers, as a group of writes collects its key values: open addressing in one array, as a group of
+// a long batch adds thousands, one at every write that joins it, and is asked as often.
+class TZbiorLiczb
+{
+public:
+    void Dodaj(qint64 liczba)
+    {
+        if (2 * (FIle + 1) > FMiejsca.size())
+            Powieksz();
+        if (Wstaw(liczba))
+            ++FIle;
+    }
+    bool Zawiera(qint64 liczba) const
+    {
+        if (FMiejsca.empty())
+            return false;
+        const size_t maska = FMiejsca.size() - 1;
+        for (size_t m = Skrot(liczba) & maska;; m = (m + 1) & maska) {
+            if (!FMiejsca[m].Zajete)
+                return false;
+            if (FMiejsca[m].Liczba == liczba)
+                return true;
+        }
+    }
+
+private:
+    struct TMiejsce {
+        qint64 Liczba = 0;
+        bool Zajete = false;
+    };
+    static size_t Skrot(qint64 liczba)
+    {
+        // Keys are mostly ids one after another: mixed so that they spread over the array.
+        quint64 x = quint64(liczba) * 0x9e3779b97f4a7c15ull;
+        return size_t(x ^ (x >> 29));
+    }
+    // False when it was there already.
+    bool Wstaw(qint64 liczba)
+    {
+        const size_t maska = FMiejsca.size() - 1;
+        for (size_t m = Skrot(liczba) & maska;; m = (m + 1) & maska) {
+            if (!FMiejsca[m].Zajete) {
+                FMiejsca[m] = {liczba, true};
+                return true;
+            }
+            if (FMiejsca[m].Liczba == liczba)
+                return false;
+        }
+    }
+    void Powieksz()
+    {
+        std::vector<TMiejsce> stare = std::exchange(FMiejsca, std::vector<TMiejsce>(std::max<size_t>(8, 2 * FMiejsca.size())));
+        for (const TMiejsce& m : stare)
+            if (m.Zajete)
+                Wstaw(m.Liczba);
+    }
+
+    std::vector<TMiejsce> FMiejsca;
+    size_t FIle = 0;
+};
 
 // The pieces of the text from `od` up to `doKawalka` put after `kawalki`, each parameter's marker as a piece of
 // its own (its number from 0 in `parametry`, -1 for text).
@@ -442,15 +522,29 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         const std::vector<std::pair<QString, int>>* Klucze = nullptr;
         const QStringList* Ustawiane = nullptr;
     };
-    QHash<const TKsztalt*, std::vector<TDostep>> dostepyKsztaltow;
-    std::vector<std::vector<TDostep>> dostepy(wpisy.size());
-    // The values of each access's keys, as whole numbers where they are.
-    std::vector<std::vector<std::vector<std::optional<qint64>>>> klucze(wpisy.size());
+    // Each write's accesses, seen in place: those of a form are made once for it (a map's nodes stay where
+    // they are), those of a write of an unknown form kept apart.
+    std::unordered_map<const TKsztalt*, std::vector<TDostep>> dostepyKsztaltow;
+    std::deque<std::vector<TDostep>> dostepyNieznanych;
+    std::vector<std::span<const TDostep>> dostepy(wpisy.size());
+    // The values of each access's keys, as whole numbers where they are: a write's, access after access,
+    // from odKluczy[i].
+    std::vector<std::optional<qint64>> wartosciKluczy;
+    std::vector<size_t> odKluczy(wpisy.size(), 0);
+    const auto klucz = [&](size_t i, size_t a, size_t k) -> const std::optional<qint64>& {
+        size_t n = odKluczy[i];
+        for (size_t b = 0; b < a; ++b)
+            n += dostepy[i][b].Klucze->size();
+        return wartosciKluczy[n + k];
+    };
     for (size_t i = 0; i < wpisy.size(); ++i) {
         const TWpis& w = wpisy[i];
+        odKluczy[i] = wartosciKluczy.size();
         if (!w.Ksztalt) {
+            auto& wlasne = dostepyNieznanych.emplace_back();
             for (const QString& t : w.Tabele)
-                dostepy[i].push_back({numer(t), true, false, nullptr, nullptr});
+                wlasne.push_back({numer(t), true, false, nullptr, nullptr});
+            dostepy[i] = wlasne;
             continue;
         }
         auto d = dostepyKsztaltow.find(w.Ksztalt);
@@ -460,15 +554,12 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
                                        k.Rodzaj == rzAktualizacja ? &k.Kolumny : nullptr}};
             if (!k.Czytana.isEmpty())
                 nowe.push_back({numer(k.Czytana), false, false, &k.KluczeCzytania, nullptr});
-            d = dostepyKsztaltow.insert(w.Ksztalt, std::move(nowe));
+            d = dostepyKsztaltow.emplace(w.Ksztalt, std::move(nowe)).first;
         }
-        dostepy[i] = *d;
-        for (const TDostep& dostep : dostepy[i]) {
-            klucze[i].emplace_back();
+        dostepy[i] = d->second;
+        for (const TDostep& dostep : dostepy[i])
             for (const auto& kp : *dostep.Klucze)
-                klucze[i].back().push_back(size_t(kp.second) < w.Wartosci.size() ? Liczba(w.Wartosci[size_t(kp.second)])
-                                                                                  : std::nullopt);
-        }
+                wartosciKluczy.push_back(LiczbaWartosci(w, size_t(kp.second)));
     }
     QSet<std::pair<int, int>> powiazaneNumery;
     for (const auto& [a, b] : powiazania)
@@ -477,15 +568,15 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
 
     struct TGrupa {
         const TKsztalt* Ksztalt = nullptr;
-        const std::vector<TDostep>* Dostepy = nullptr;
+        const std::span<const TDostep>* Dostepy = nullptr;
         bool Otwarta = false;
         bool Przemienne = false;
         std::vector<size_t> Wpisy;
         std::vector<unsigned> Typy;
-        std::vector<bool> MaTyp;
+        std::vector<char> MaTyp;
         // By access and its keys: the members' values, and whether every member's value is a whole number.
-        std::vector<std::vector<QSet<qint64>>> Wartosci;
-        std::vector<std::vector<bool>> Znane;
+        std::vector<std::vector<TZbiorLiczb>> Wartosci;
+        std::vector<std::vector<char>> Znane;
     };
     std::vector<TGrupa> grupy;
     // The first group past the last barrier; how far back a write looks for a group to join.
@@ -501,11 +592,11 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         };
         for (size_t ka = 0; ka < da.Klucze->size(); ++ka) {
             const QString& kolumna = (*da.Klucze)[ka].first;
-            const auto& wartosc = klucze[i][a][ka];
+            const auto& wartosc = klucz(i, a, ka);
             if (!wartosc || ustawia(da, kolumna) || ustawia(db, kolumna))
                 continue;
             for (size_t kb = 0; kb < db.Klucze->size(); ++kb)
-                if ((*db.Klucze)[kb].first == kolumna && g.Znane[b][kb] && !g.Wartosci[b][kb].contains(*wartosc))
+                if ((*db.Klucze)[kb].first == kolumna && g.Znane[b][kb] && !g.Wartosci[b][kb].Zawiera(*wartosc))
                     return true;
         }
         return false;
@@ -545,16 +636,26 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         g.Wpisy.push_back(i);
         for (size_t k = 0; k < w.Wartosci.size() && k < g.Typy.size(); ++k)
             if (w.Wartosci[k] && !g.MaTyp[k]) {
-                g.MaTyp[k] = true;
+                g.MaTyp[k] = 1;
                 g.Typy[k] = w.Typy[k];
             }
-        for (size_t a = 0; a < klucze[i].size(); ++a)
-            for (size_t j = 0; j < klucze[i][a].size(); ++j) {
-                if (klucze[i][a][j])
-                    g.Wartosci[a][j].insert(*klucze[i][a][j]);
+        size_t n = odKluczy[i];
+        for (size_t a = 0; a < dostepy[i].size(); ++a) {
+            if (!dostepy[i][a].Klucze)
+                continue;
+            const size_t ile = dostepy[i][a].Klucze->size();
+            for (size_t j = 0; j < ile; ++j) {
+                // A group's values of a key are asked only while every member's is known.
+                if (!g.Znane[a][j])
+                    continue;
+                const std::optional<qint64>& wartosc = wartosciKluczy[n + j];
+                if (wartosc)
+                    g.Wartosci[a][j].Dodaj(*wartosc);
                 else
-                    g.Znane[a][j] = false;
+                    g.Znane[a][j] = 0;
             }
+            n += ile;
+        }
     };
 
     // The groups by what they touch, in order: a write passes every group that touches none of its tables
@@ -660,10 +761,12 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         g.Otwarta = w.Scalany && w.Ksztalt;
         g.Przemienne = w.WstawieniaPrzemienne;
         g.Typy.assign(w.Wartosci.size(), 0);
-        g.MaTyp.assign(w.Wartosci.size(), false);
-        for (const auto& k : klucze[i]) {
-            g.Wartosci.emplace_back(k.size());
-            g.Znane.emplace_back(k.size(), true);
+        g.MaTyp.assign(w.Wartosci.size(), 0);
+        for (const TDostep& d : dostepy[i]) {
+            if (!d.Klucze)
+                continue;
+            g.Wartosci.emplace_back(d.Klucze->size());
+            g.Znane.emplace_back(d.Klucze->size(), 1);
         }
         dolacz(g, i);
         dodajGrupe(std::move(g));

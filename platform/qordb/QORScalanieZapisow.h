@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -70,11 +72,16 @@ public:
         // Inserts into the same table that may go in another order: the table gives no ids of its own to
         // the rows, or the insert names the id column.
         bool WstawieniaPrzemienne = false;
-        // The values, nullptr for NULL.
-        std::vector<const QByteArray*> Wartosci;
+        // The values as they are bound, each a text of its length in Dlugosci, nullptr for NULL; seen in
+        // place, so they must outlive the plan.
+        std::span<const char* const> Wartosci;
+        std::span<const int> Dlugosci;
+        // The whole number each value was bound from, none for a value of another kind (its text is read
+        // then); empty where no value came so.
+        std::span<const std::optional<qint64>> Calkowite;
         // The kinds of the values as they were to be bound; values of another kind never share a statement
         // (a NULL goes with any).
-        std::vector<unsigned> Typy;
+        std::span<const unsigned> Typy;
     };
     // Tables a foreign key ties (lower case, both orders): their writes keep their order.
     using TPowiazania = QSet<std::pair<QString, QString>>;

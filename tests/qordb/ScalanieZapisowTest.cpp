@@ -6,6 +6,7 @@
 #include "platform/qordb/QORExceptionBase.h"
 #include "tests/support/BazaTest.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -270,6 +271,105 @@ TEST_P(ScalanieZapisow, OdrzuconePolecenieWieluWierszyZnajdujeSwojRekord)
     // The sixth record's own row and notes stay: only its last savepoint's write failed.
     EXPECT_EQ(Otworz(u"select count(*) as Ile from Nota"_s)->FieldByName(u"Ile"_s).GetAsInteger(), 20);
     EXPECT_EQ(Otworz(u"select count(*) as Ile from Wiersz"_s)->FieldByName(u"Ile"_s).GetAsInteger(), 10);
+}
+
+// Values of every kind a record binds, stored by records one statement at a time and by a batch whose rows go
+// merged, then updated by their keys in the same batch, bound as numbers and as texts, some too long to be read
+// as numbers: both store what the records wrote, texts as their UTF-8 without NULs, amounts exactly.
+TEST_P(ScalanieZapisow, WartosciKazdegoRodzajuJakZwiazane)
+{
+    const bool serwer = GetParam() != TSilnikBazy::SQLite;
+    for (const QString& tabela : {u"Pojedynczo"_s, u"Scalone"_s})
+        Baza().ExecSQL(u"create table %1 (Nr bigint not null primary key, Tekst text, Kwota numeric(15,4))"_s.arg(tabela));
+    const QList<qint64> numery{1, -3, 999999999999999999, 1234567890123456789, -123456789012345678, 0};
+    const QStringList teksty{u"zażółć gęślą jaźń"_s,
+                             u"para \U0001F600 zastępcza"_s,
+                             u"abcdefg\0hijkl z\0ółw"_s,
+                             QString(QChar(0xD800)) + u"bez pary"_s,
+                             QString(u""_s),
+                             u"\"{cudzysłów, klamry}\" \\"_s};
+    const QStringList kwoty{u"12.5"_s, u"-0.0001"_s, u"100"_s, u"123456789.1234"_s, u"0"_s, u"-7.25"_s};
+    const auto kwota = [&](qsizetype i) { return QVariant::fromValue(Currency::FromString(kwoty[i]).value()); };
+    const auto nr = [&](qsizetype i, bool jakoTekst) {
+        return jakoTekst ? QVariant(QString::number(numery[i])) : QVariant(numery[i]);
+    };
+    const auto zapisy = [&](const QString& tabela, const std::function<void(const QString&, const QVariantMap&)>& zapisz) {
+        for (qsizetype i = 0; i < numery.size(); ++i)
+            Rekord([&] {
+                zapisz(u"insert into %1 (Nr, Tekst, Kwota) values (:Nr, :Tekst, :Kwota)"_s.arg(tabela),
+                       {{u"Nr"_s, nr(i, false)}, {u"Tekst"_s, u"przed"_s}, {u"Kwota"_s, kwota(i)}});
+            });
+        for (qsizetype i = 0; i < numery.size(); ++i)
+            Rekord([&] {
+                zapisz(u"update %1 set Tekst = :Tekst where Nr = :Nr"_s.arg(tabela),
+                       {{u"Nr"_s, nr(i, i % 2 == 1)}, {u"Tekst"_s, teksty[i]}});
+            });
+    };
+    Baza().StartTransakcji();
+    zapisy(u"Pojedynczo"_s, [&](const QString& sql, const QVariantMap& w) { Baza().ExecSQL(sql, w); });
+    Baza().KoniecTransakcji();
+    Polaczenie().WlaczZapisyPartii();
+    Baza().StartTransakcji();
+    Polaczenie().ZacznijPartieBezOczekiwan();
+    zapisy(u"Scalone"_s, [&](const QString& sql, const QVariantMap& w) { Zapisz(sql, w); });
+    Baza().KoniecTransakcji();
+    Polaczenie().ZakonczPartieBezOczekiwan(false);
+    Polaczenie().WylaczZapisyPartii();
+    EXPECT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+
+    QStringList oczekiwane;
+    for (qsizetype i = 0; i < numery.size(); ++i) {
+        QString tekst = teksty[i];
+        tekst.remove(QChar(0));
+        oczekiwane << u"%1|%2|%3"_s.arg(numery[i])
+                          .arg(QString::fromUtf8(tekst.toUtf8()))
+                          .arg(Currency::FromString(kwoty[i])->Raw());
+    }
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    for (const QString& tabela : {u"Pojedynczo"_s, u"Scalone"_s}) {
+        QStringList wiersze;
+        auto q = Otworz(u"select Nr, Tekst, cast(round(Kwota * 10000) as bigint) as Raw from %1"_s.arg(tabela));
+        for (; !q->GetEof(); q->Next())
+            wiersze << u"%1|%2|%3"_s.arg(q->FieldByName(u"Nr"_s).GetAsString(), q->FieldByName(u"Tekst"_s).GetAsString(),
+                                         q->FieldByName(u"Raw"_s).GetAsString());
+        std::sort(wiersze.begin(), wiersze.end());
+        EXPECT_EQ(wiersze, oczekiwane) << tabela.toStdString();
+    }
+    // The server is sent an amount's shortest text, as it keeps its scale: what it stores and refuses is as before.
+    if (serwer) {
+        for (qsizetype i = 0; i < kwoty.size(); ++i)
+            EXPECT_EQ(Polaczenie().PierwszyWiersz(u"select cast(:Kwota as text)"_s, {{u"Kwota"_s, kwota(i)}}),
+                      QVariantList{kwoty[i]});
+    }
+}
+
+// The server's types of a merged text and the statement written for them hold only while the table does: one
+// made again with other column types takes the next batch's rows of the same text as the new columns read them.
+TEST_P(ScalanieZapisow, TypyScalonegoTekstuPoZmianieTabeli)
+{
+    const QString wstaw = u"insert into Zmienna (A, B) values (:A, :B)"_s;
+    const auto partia = [&](const QList<std::pair<QVariant, QVariant>>& wiersze) {
+        Polaczenie().WlaczZapisyPartii();
+        Baza().StartTransakcji();
+        Polaczenie().ZacznijPartieBezOczekiwan();
+        for (const auto& [a, b] : wiersze)
+            Rekord([&] { Zapisz(wstaw, {{u"A"_s, a}, {u"B"_s, b}}); });
+        Baza().KoniecTransakcji();
+        Polaczenie().ZakonczPartieBezOczekiwan(false);
+        Polaczenie().WylaczZapisyPartii();
+        EXPECT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    };
+    // Whole numbers and texts are bound alike (untyped): the same kinds as the next batch's texts.
+    Baza().ExecSQL(u"create table Zmienna (A integer, B integer)"_s);
+    partia({{1, 10}, {2, 20}, {3, 30}});
+    Baza().ExecSQL(u"drop table Zmienna"_s);
+    Baza().ExecSQL(u"create table Zmienna (A varchar(10), B varchar(10))"_s);
+    partia({{u"x1"_s, u"ą"_s}, {u"x2"_s, u"b"_s}, {u"x3"_s, u"c"_s}});
+    QStringList wiersze;
+    auto q = Otworz(u"select A, B from Zmienna order by A"_s);
+    for (; !q->GetEof(); q->Next())
+        wiersze << q->FieldByName(u"A"_s).GetAsString() + u'|' + q->FieldByName(u"B"_s).GetAsString();
+    EXPECT_EQ(wiersze, (QStringList{u"x1|ą"_s, u"x2|b"_s, u"x3|c"_s}));
 }
 
 } // namespace
