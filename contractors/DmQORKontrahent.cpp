@@ -477,11 +477,7 @@ void TDmQORKontrahent::UstawOdbiorca(bool v)
 bool TDmQORKontrahent::CzyNaliczaOplateCukrowa()
 {
     // Exactly "1": a text with blanks around it, which only another program can have stored, is no.
-    OtworzOpisy();
-    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
-        if (FZnaczenieOpisu->GetAsInteger() == 152)
-            return FTekstOpisu->GetAsString() == u"1"_s;
-    return false;
+    return WierszOpisu(152) >= 0 && FTekstOpisu->GetAsString() == u"1"_s;
 }
 
 bool TDmQORKontrahent::CzyRozliczacPelnyVATMPP()

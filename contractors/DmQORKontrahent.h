@@ -18,6 +18,8 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 class TDmQORListaKontBankowychKontr;
 class TQORKontrahenciPlatnika;
@@ -491,6 +493,14 @@ private:
     // record, each walking the rows by them.
     TMField* FZnaczenieOpisu = nullptr;
     TMField* FTekstOpisu = nullptr;
+    // The row of QOpisy that holds each code (its first, as a walk finds it), for the rows read since the
+    // set last opened: built at the first look-up of a read, kept by ZamienOpis's own appends, dropped by
+    // every open, close and delete, and by any count of rows it was not built over.
+    std::vector<std::pair<int, int>> FWierszeOpisow;
+    int FLiczbaWierszyOpisow = -1;
+    // Opens the descriptions and gives the row that holds the code, or -1.
+    int WierszOpisu(int kod);
+    void ZapomnijWierszeOpisow() { FLiczbaWierszyOpisow = -1; }
     // The connection that holds the read buffer's keys of the look-ups by id (UstawKluczeOdczytu).
     TMSqlPolaczenie* FKluczeOdczytu = nullptr;
     QString Tekst(TKolumna k) const;

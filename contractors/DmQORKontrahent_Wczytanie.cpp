@@ -14,6 +14,8 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void TDmQORKontrahent::PrzygotujZapytanie(int id)
@@ -61,6 +63,7 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();
+    ZapomnijWierszeOpisow();
     if (nowy && !FWierszNowego.isEmpty() && FWierszNowego.size() == Query->GetWartosciWiersza().size()) {
         Query->SetWartosciWiersza(FWierszNowego);
     } else if (nowy) {
@@ -144,6 +147,7 @@ void TDmQORKontrahent::PrzedZamknieciem()
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     QOpisy->Close();
+    ZapomnijWierszeOpisow();
     TDmQORElement::PrzedZamknieciem();
 }
 
@@ -153,6 +157,7 @@ void TDmQORKontrahent::OtworzOpisy()
 {
     if (QOpisy->GetActive())
         return;
+    ZapomnijWierszeOpisow();
     PodajBazeDanych()->PowiazQuery(*QOpisy);
     QOpisy->SetOpenEmpty(false);
     if (CzyKopiaSklepu()) {
@@ -173,17 +178,34 @@ void TDmQORKontrahent::OtworzOpisy()
     QOpisy->FetchAll();
 }
 
+int TDmQORKontrahent::WierszOpisu(int kod)
+{
+    OtworzOpisy();
+    const int wiersze = QOpisy->GetCount();
+    if (FLiczbaWierszyOpisow != wiersze) {
+        FWierszeOpisow.clear();
+        const TMField& znaczenie = *FZnaczenieOpisu;
+        int wiersz = 0;
+        for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz) {
+            const int k = znaczenie.GetAsInteger();
+            if (std::none_of(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(), [k](const auto& w) { return w.first == k; }))
+                FWierszeOpisow.emplace_back(k, wiersz);
+        }
+        FLiczbaWierszyOpisow = wiersze;
+    }
+    for (const auto& [k, wiersz] : FWierszeOpisow)
+        if (k == kod) {
+            QOpisy->SetPosition(wiersz);
+            return wiersz;
+        }
+    return -1;
+}
+
 QString TDmQORKontrahent::PodajOpis(int kod)
 {
     if (kod > MaksZnaczenie)
         return QString();
-    OtworzOpisy();
-    const TMField& znaczenie = *FZnaczenieOpisu;
-    const TMField& tekst = *FTekstOpisu;
-    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
-        if (znaczenie.GetAsInteger() == kod)
-            return tekst.GetAsString().trimmed();
-    return QString();
+    return WierszOpisu(kod) < 0 ? QString() : FTekstOpisu->GetAsString().trimmed();
 }
 
 void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)
@@ -202,20 +224,18 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     QString t = tekst.trimmed();
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
-    OtworzOpisy();
-    const TMField& znaczenie = *FZnaczenieOpisu;
     TMField& pole = *FTekstOpisu;
-    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
-        if (znaczenie.GetAsInteger() != kod)
-            continue;
+    if (WierszOpisu(kod) >= 0) {
         // Code 10 is the record's own column, never set from here.
         if (kod == 10)
             return false;
         const QString zapisany = pole.GetAsString();
-        if (t.isEmpty())
+        if (t.isEmpty()) {
             QOpisy->Delete();
-        else if (zapisany != t)
+            ZapomnijWierszeOpisow();
+        } else if (zapisany != t) {
             pole.SetAsString(t);
+        }
         return zapisany.trimmed() != t;
     }
     if (t.isEmpty() || kod == 10)
@@ -223,6 +243,11 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     QOpisy->Append();
     FZnaczenieOpisu->SetAsInteger(kod);
     FTekstOpisu->SetAsString(t);
+    // The new row is the last: what was known of the others stays true.
+    if (FLiczbaWierszyOpisow >= 0 && FLiczbaWierszyOpisow + 1 == QOpisy->GetCount()) {
+        FWierszeOpisow.emplace_back(kod, QOpisy->GetPosition());
+        ++FLiczbaWierszyOpisow;
+    }
     return true;
 }
 

@@ -163,7 +163,7 @@ bool TImportKontrahentow::BezSklepu(int nr)
     const QString tekst = Pole(nr).trimmed();
     const bool liczbowe = nr == 71 || nr == 73;
     bool ok = false;
-    const int liczba = tekst.toInt(&ok);
+    const int liczba = liczbowe ? tekst.toInt(&ok) : 0;
     // A number field's text that is no number is noted as such by its reader.
     if (liczbowe && !tekst.isEmpty() && !ok)
         return false;

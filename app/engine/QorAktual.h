@@ -651,9 +651,10 @@ private:
     // would leave behind. So the NIP buffer holds the contractors of the NIPs read in the transaction
     // FTransakcjaKontrahentow (the batch's, which holds the import's lock), every contractor whoever may see
     // his data, and those its records added; another transaction reads them afresh.
-    // NIP digits and the contractor's id as text: of two contractors with
-    // one NIP the first in text order of the ids is found (12 before 3).
-    std::set<std::pair<QString, QString>> FBuforNIP;
+    // NIP digits and the contractor's id: of two contractors with one NIP the first in text order of the
+    // ids is found (12 before 3). By hash, as every record and every row read asks it once or twice; the
+    // ids' texts are compared only when a NIP meets a second contractor.
+    QHash<QString, int> FBuforNIP;
     QSet<QString> FNIPyPrzeczytane;
     // Addresses of contractors without a NIP, by their letter-case-free
     // form, each with the first of its spellings in text order; read whole at the transaction's first need.

@@ -437,7 +437,11 @@ int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, cons
         return 0;
     if (licz)
         ++licznik;
-    const QString linia = klucz + u" | "_s + nazwa + u" | "_s + powod;
+    // Put together in one allocation: a run may note every record ("Kontrahent bez zmian").
+    constexpr QStringView rozdzielnik = u" | ";
+    QString linia;
+    linia.reserve(klucz.size() + nazwa.size() + powod.size() + 2 * rozdzielnik.size());
+    linia.append(klucz).append(rozdzielnik).append(nazwa).append(rozdzielnik).append(powod);
     FPlikPominietych->WriteLine(TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows));
     PokazKomunikat(linia, {}, -1);
     return 0;

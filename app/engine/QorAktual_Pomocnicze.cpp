@@ -168,8 +168,13 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
 
 void TQorAktual::DodajDoBuforaNIP(const QString& cyfry, int kontrId)
 {
-    if (!cyfry.isEmpty())
-        FBuforNIP.emplace(cyfry, QString::number(kontrId));
+    if (cyfry.isEmpty())
+        return;
+    const auto it = FBuforNIP.find(cyfry);
+    if (it == FBuforNIP.end())
+        FBuforNIP.insert(cyfry, kontrId);
+    else if (kontrId != it.value() && QString::number(kontrId) < QString::number(it.value()))
+        it.value() = kontrId;
 }
 
 void TQorAktual::DodajAdresBezNIP(const QString& adres)
@@ -186,10 +191,12 @@ int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip)
 {
     if (nip.isEmpty())
         return -1;
-    // A NIP the batch did not name ahead is read now, in the transaction that decides on it.
-    CzytajKontrahentowPoNIP({nip});
-    const auto it = FBuforNIP.lower_bound({nip, QString()});
-    return it != FBuforNIP.cend() && it->first == nip ? it->second.toInt() : -1;
+    // A NIP the batch did not name ahead is read now, in the transaction that decides on it; one read in
+    // this transaction is known without building the look-up's lists.
+    OdswiezBuforyKontrahentow();
+    if (!FNIPyPrzeczytane.contains(nip))
+        CzytajKontrahentowPoNIP({nip});
+    return FBuforNIP.value(nip, -1);
 }
 
 bool TQorAktual::CzyJestAdresBezNIP(const QString& adres)

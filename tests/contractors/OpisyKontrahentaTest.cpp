@@ -86,6 +86,48 @@ TEST_P(OpisyKontrahentaTest, TypedCodesPackAndUnpack)
     EXPECT_EQ(TekstOpisuNaDate(u"2024-02"_s).Value(), 0.0);
 }
 
+// The descriptions are found by where each code stands among the rows read: what one contractor's rows
+// told must not answer for another's with as many rows, nor survive a row deleted before others.
+TEST_P(OpisyKontrahentaTest, DescriptionsAreFoundInTheRowsOfTheContractorLoaded)
+{
+    const auto zapisz = [&](const QString& nazwa, std::initializer_list<std::pair<int, QString>> opisy) {
+        auto k = Nowy();
+        k->UstawNazwa(nazwa);
+        for (const auto& [kod, tekst] : opisy)
+            k->UstawOpis(kod, tekst);
+        return k->Zapisz();
+    };
+    const int a = zapisz(u"A"_s, {{8000, u"a0"_s}, {8001, u"a1"_s}});
+    const int b = zapisz(u"B"_s, {{8001, u"b1"_s}, {8002, u"b2"_s}});
+    auto k = Nowy();
+    k->Wczytaj(a);
+    EXPECT_EQ(k->PodajOpis(8001), u"a1"_s);
+    EXPECT_EQ(k->PodajOpis(8002), QString());
+    k->Wczytaj(b);
+    EXPECT_EQ(k->PodajOpis(8000), QString());
+    EXPECT_EQ(k->PodajOpis(8001), u"b1"_s);
+    EXPECT_EQ(k->PodajOpis(8002), u"b2"_s);
+    // An emptied description deletes its row; one set anew is appended after the rest.
+    EXPECT_TRUE(k->ZamienOpis(8001, QString()));
+    EXPECT_EQ(k->PodajOpis(8001), QString());
+    EXPECT_EQ(k->PodajOpis(8002), u"b2"_s);
+    EXPECT_TRUE(k->ZamienOpis(8003, u"b3"_s));
+    EXPECT_FALSE(k->ZamienOpis(8003, u" b3 "_s));
+    EXPECT_TRUE(k->ZamienOpis(8002, u"b2+"_s));
+    EXPECT_EQ(k->PodajOpis(8003), u"b3"_s);
+    EXPECT_EQ(k->PodajOpis(8002), u"b2+"_s);
+    k->Zapisz();
+    k->Nowy();
+    EXPECT_EQ(k->PodajOpis(8002), QString());
+    k->Wczytaj(b);
+    EXPECT_EQ(k->PodajOpis(8001), QString());
+    EXPECT_EQ(k->PodajOpis(8002), u"b2+"_s);
+    EXPECT_EQ(k->PodajOpis(8003), u"b3"_s);
+    k->Wczytaj(a);
+    EXPECT_EQ(k->PodajOpis(8000), u"a0"_s);
+    EXPECT_EQ(k->PodajOpis(8003), QString());
+}
+
 TEST_P(OpisyKontrahentaTest, FirstTransactionDateAtHeadOfficeIsTheEarliestShopCopy)
 {
     UstawSiec(true, 2, 0);
