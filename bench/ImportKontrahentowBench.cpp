@@ -175,8 +175,8 @@ QString PelnyRekord(int i)
     p[71] = QStringLiteral("0");
     p[72] = QString();
     p[73] = QStringLiteral("0");
-    // The shipping kind and the courier join the logistics dictionary, which this program does not have: a
-    // file naming them ends its run.
+    // The shipping kind and the courier join the logistics dictionary, which this benchmark's program does not
+    // register (the program does so with the contractors' dictionaries): a file naming them here ends its run.
     p[74] = QString();
     p[75] = QString();
     p[76] = QStringLiteral("0");
