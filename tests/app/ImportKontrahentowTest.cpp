@@ -530,6 +530,23 @@ TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
               Liczba(u"select KontoId from KartaLoj where KodKarty = 'K5'"_s));
 }
 
+// A card without an end of validity holds its code against the code in any letter case; one whose validity
+// ended holds it against none. The capitals are looked up through an index of their own.
+TEST_P(ImportKontrahentow, ACardCodeIsTakenInAnyLetterCase)
+{
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, {{43, u"(-1|0.000);(Ab12|0|0|0|1|||)"_s}}),
+              Rekord(u"B"_s, u"2222222222"_s, {{43, u"(-1|0.000);(aB12|0|0|0|1|||)"_s}}),
+              Rekord(u"C"_s, u"3333333333"_s, {{43, u"(-1|0.000);(X7|0|20200101|0|1|||)"_s}}),
+              Rekord(u"D"_s, u"4444444444"_s, {{43, u"(-1|0.000);(x7|0|0|0|1|||)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{4, 0, 0}));
+    EXPECT_EQ(Powody(),
+              QStringList{u"Karta klienta z kodem aB12 jest w konflikcie z kartą klienta z KontrId=%1"_s.arg(
+                  Liczba(u"select KontrId from Kontrahent where Nazwa = 'A'"_s))});
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj"_s), 3);
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty in ('Ab12', 'X7', 'x7')"_s), 3);
+}
+
 TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
 {
     // As the loyalty account's own save registers them: added once, changed when a card or its parent changed,
