@@ -84,8 +84,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
     }
     // A code subsystem is kept beside each code in a column of its own length.
     for (TKodDod& pozycja : FKodyDod)
-        pozycja.Subsys =
-            P.PrzytnijDoKolumny(pozycja.Subsys, u"KodDod"_s, u"SubsysKoduDod"_s, TQorAktual::RekordTowaru, 28);
+        pozycja.Subsys = PrzytnijDoKolumny(pozycja.Subsys, u"KodDod"_s, u"SubsysKoduDod"_s, 28);
     TDmQORTowar& t = *FTowar;
     TDmQORListaKodowWazonych& kody = *S.ListaKodowWazonych;
     const int maksDlugosc = O.Liczba(u"ParMaxDlKodu"_s, 13);
