@@ -334,6 +334,11 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
     return true;
 }
 
+bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const
+{
+    return UzycieWTowarze(TxTools::Trim(skrot), towar, indeksKodu) == TUzycieWTowarze::Wolny;
+}
+
 const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominieciem)
 {
     // The text depends only on the two switches; built once for each, as every goods item saved asks a few
@@ -492,14 +497,20 @@ int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& kom
     return SzukajSkrotu(skrot, &komunikat, kodDodatkowy, pominTowId);
 }
 
+int TDmQORNazwySkrocone::ZnajdzZajetySkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy,
+                                           int pominTowId)
+{
+    return SzukajSkrotu(skrot, &komunikat, kodDodatkowy, pominTowId, false);
+}
+
 int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy,
-                                      int pominTowId)
+                                      int pominTowId, bool opisBraku)
 {
     if (komunikat)
         komunikat->clear();
     const QString k = SkrotDoSzukania(skrot);
     if (TxTools::Trim(skrot).isEmpty()) {
-        if (komunikat)
+        if (komunikat && opisBraku)
             *komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
         return -1;
     }
@@ -509,7 +520,7 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
     bool wKodzieDod = false;
     QString nazwa;
     const int id = Szukaj(sql, k, pominTowId, aktywny, nazwa, wKodzieDod);
-    if (komunikat == nullptr)
+    if (komunikat == nullptr || (id < 0 && !opisBraku))
         return id;
     if (id >= 0 && !wKodzieDod) {
         *komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany", u"' jest już używany przez ") +

@@ -176,7 +176,7 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         skroty.SprawdzSkrot(PodajSkrot(), komunikat, false);
         return 2823;
     }
-    if (skroty.ZnajdzTowarZeSkrotem(PodajSkrot(), komunikat, false, wlasneId) >= 0)
+    if (skroty.ZnajdzZajetySkrot(PodajSkrot(), komunikat, false, wlasneId) >= 0)
         return 2819;
     komunikat.clear();
     if (PodajOpakId() >= 0 &&
@@ -240,9 +240,11 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
             skroty.SprawdzSkrot(skrot, komunikat, true);
             return 2823;
         }
-        if (!skroty.CzySkrotWolnyWTowarze(skrot, this, i, komunikat))
+        if (!skroty.CzySkrotWolnyWTowarze(skrot, this, i)) {
+            skroty.CzySkrotWolnyWTowarze(skrot, this, i, komunikat);
             return 2824;
-        if (skroty.ZnajdzTowarZeSkrotem(skrot, komunikat, true, wlasneId) >= 0)
+        }
+        if (skroty.ZnajdzZajetySkrot(skrot, komunikat, true, wlasneId) >= 0)
             return 2819;
         komunikat.clear();
     }
