@@ -206,8 +206,9 @@ public:
     // Lent by a caller that has the list loaded already; never freed by the record.
     TDmQORListaKodowWazonych* ListaKodowWazonych = nullptr;
     // Answers a caller has just read, taken while the connection's data stay as they were instead of being
-    // read again: the goods item bearing `kod` (-1 for none), for the checks before saving; whether goods
-    // item `towId` is on tills, for the update.
+    // read again: the goods item bearing `kod` (-1 for none), for the checks before saving of the main code
+    // and of the extra codes (the answers of several codes read at the same data stand together); whether
+    // goods item `towId` is on tills, for the update.
     void ZnanyTowarZKodem(const QString& kod, int towId);
     void ZnanyStanKas(int towId, bool naKasach);
 
@@ -835,7 +836,7 @@ private:
         quint64 WersjaDanych;
     };
     template <class T> const T* Aktualne(const std::optional<TZnane<T>>& znane) const;
-    std::optional<TZnane<std::pair<QString, int>>> FTowarZKodem;
+    std::optional<TZnane<std::vector<std::pair<QString, int>>>> FTowarZKodem;
     std::optional<TZnane<std::pair<int, bool>>> FStanKas;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;

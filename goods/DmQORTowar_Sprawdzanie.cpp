@@ -184,9 +184,10 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         return 2818;
 
     auto znajdz = [&](const QString& kod, QString& tekst) {
-        if (const auto* znany = Aktualne(FTowarZKodem);
-            znany && znany->first == kod && (znany->second < 0 || (!nowy && znany->second == wlasneId)))
-            return false;
+        if (const auto* znane = Aktualne(FTowarZKodem))
+            for (const auto& [znanyKod, znanyTowId] : *znane)
+                if (znanyKod == kod && (znanyTowId < 0 || (!nowy && znanyTowId == wlasneId)))
+                    return false;
         // Another goods item holding the code is found even where the engine would list this one first.
         int towId = -1;
         bool aktywny = false;
@@ -278,8 +279,13 @@ template <class T> const T* TDmQORTowar::Aktualne(const std::optional<TZnane<T>>
 
 void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
 {
-    FTowarZKodem =
-        TZnane<std::pair<QString, int>>{{kod, towId}, PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()};
+    // A record's codes are read one after another with nothing written between: their answers gather until the
+    // data move. A run's records that write nothing read at the same data too: those kept stay few.
+    constexpr size_t NajwiecejZnanych = 16;
+    const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
+    if (!FTowarZKodem || FTowarZKodem->WersjaDanych != wersja || FTowarZKodem->Wartosc.size() >= NajwiecejZnanych)
+        FTowarZKodem = TZnane<std::vector<std::pair<QString, int>>>{{}, wersja};
+    FTowarZKodem->Wartosc.emplace_back(kod, towId);
 }
 
 void TDmQORTowar::ZnanyStanKas(int towId, bool naKasach)

@@ -101,6 +101,9 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
         if (kody.ZnajdzTowarZKodem(pozycja.Kod, towId, false, nullptr, nullptr, nullptr, nullptr, komunikat,
                                    aktywny) > 0)
             continue;
+        // The check before the save looks the code up again; while nothing is written meanwhile, no goods item
+        // holds it then either.
+        t.ZnanyTowarZKodem(pozycja.Kod, -1);
         QString kod = pozycja.Kod;
         const bool miesciSie = kod.size() <= maksDlugosc;
         try {

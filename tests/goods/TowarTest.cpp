@@ -673,6 +673,36 @@ TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
     NaKasie(inny, u"200"_s, 0);
     T().UstawTypTowaru(3);
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2820);
+
+    // The answers for a record's main and extra codes, read one after another, stand together; a write after
+    // them, here another goods item taking the extra code, has the check look them up again.
+    const auto zKodemDodatkowym = [&](const QString& kod, bool znane, qint64& polecen) {
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().UstawKod(kod);
+        T().UstawSkrot(u"N"_s + kod);
+        if (znane)
+            T().ZnanyTowarZKodem(kod, -1);
+        T().DodajKodDod(kod + u"1"_s, u"D"_s + kod);
+        if (znane)
+            T().ZnanyTowarZKodem(kod + u"1"_s, -1);
+        const qint64 przed = polaczenie.GetLiczbaPolecen();
+        const int wynik = T().SprawdzPoprawnosc(komunikat);
+        polecen = polaczenie.GetLiczbaPolecen() - przed;
+        return wynik;
+    };
+    EXPECT_EQ(zKodemDodatkowym(u"600"_s, true, zOdpowiedzia), 0);
+    EXPECT_EQ(zKodemDodatkowym(u"610"_s, false, bezOdpowiedzi), 0);
+    EXPECT_EQ(zOdpowiedzia, bezOdpowiedzi - (polaczenie.PodajWersjeDanych() != 0 ? 2 : 0));
+    T().Nowy();
+    T().UstawNazwe(u"Nowy"_s);
+    T().UstawKod(u"620"_s);
+    T().UstawSkrot(u"N620"_s);
+    T().ZnanyTowarZKodem(u"620"_s, -1);
+    T().DodajKodDod(u"621"_s, u"D621"_s);
+    T().ZnanyTowarZKodem(u"621"_s, -1);
+    Baza().ExecSQL(u"insert into KodDod (TowId, Kod) values (:T, '621')"_s, {{u"T"_s, inny}});
+    EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2830);
     Baza().WycofTransakcji();
 }
 
