@@ -451,10 +451,17 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
 int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
                                 QString& nazwa, bool& wKodzieDod)
 {
+    // A goods item with its extra codes asks a few names; those of earlier data are no answer.
+    constexpr size_t NajwiecejSzukan = 8;
     const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
-    TOstatnieSzukanie& o = FOstatnie;
-    if (wersja == 0 || o.Wersja != wersja || o.Sql != sql || o.Skrot != skrot || o.PominTowId != pominTowId) {
-        o = TOstatnieSzukanie();
+    if (wersja == 0 || (!FOstatnie.empty() && FOstatnie.front().Wersja != wersja))
+        FOstatnie.clear();
+    auto znane = std::find_if(FOstatnie.begin(), FOstatnie.end(), [&](const TOstatnieSzukanie& o) {
+        return o.Skrot == skrot && o.PominTowId == pominTowId && o.Sql == sql;
+    });
+    if (znane == FOstatnie.end()) {
+        // Kept only once read: a search that failed is no answer.
+        TOstatnieSzukanie o;
         o.Sql = sql;
         o.Skrot = skrot;
         o.PominTowId = pominTowId;
@@ -482,7 +489,11 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
             o.WKodzieDod = zKoduDod;
         }
         o.Wersja = wersja;
+        if (FOstatnie.size() >= NajwiecejSzukan)
+            FOstatnie.erase(FOstatnie.begin());
+        znane = FOstatnie.insert(FOstatnie.end(), std::move(o));
     }
+    const TOstatnieSzukanie& o = *znane;
     if (o.Id < 0)
         return -1;
     aktywny = o.Aktywny;

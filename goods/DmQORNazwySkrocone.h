@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class TDmQORTowar;
 class TKMQuery;
@@ -114,8 +115,9 @@ private:
     QString FInneSeparatory = QStringLiteral("'\"");
     int FMinDlugosc = 1;
     int FMaxDlugosc = 12;
-    // The last search and its row: deriving a goods item's short name and checking it before the save ask
-    // the same, and the answer holds while the connection's data have not moved.
+    // The last searches and their rows: deriving a goods item's short names, checking its extra codes' names
+    // and checking them all before the save ask the same few, and an answer holds while the connection's data
+    // have not moved.
     struct TOstatnieSzukanie {
         QString Sql, Skrot;
         int PominTowId = -1;
@@ -124,5 +126,5 @@ private:
         QString Nazwa;
         bool WKodzieDod = false;
     };
-    TOstatnieSzukanie FOstatnie;
+    std::vector<TOstatnieSzukanie> FOstatnie;
 };
