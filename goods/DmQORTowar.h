@@ -826,6 +826,17 @@ private:
     };
     std::optional<TSprawdzenie> FSprawdzone;
     std::optional<TSprawdzoneWartosci> FSprawdzoneWZapisie;
+    // The parameters of a category as the check before a save read them, with the connection's mark of its
+    // transaction and writes then: a goods item saved again, or the next one of the category, takes them
+    // while nothing this connection wrote to the table may have changed them, on an engine whose transaction
+    // sees no other session's commits.
+    struct TParametryKategorii {
+        int KatId = -1;
+        std::vector<int> ParIdy;
+        quint64 Transakcja = 0, Zapis = 0;
+    };
+    std::optional<TParametryKategorii> FParametryKategorii;
+    std::vector<int> ParametryKategorii(int katId);
     void ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci);
     bool CzySprawdzony();
     // An answer with the connection's data version it was read at; it stands while that version is known and

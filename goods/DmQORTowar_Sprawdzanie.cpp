@@ -317,14 +317,34 @@ void TDmQORTowar::SprawdzPrzedZapisem()
     if (!QWartosci->GetActive())
         return;
     TMacSetOfIntegers parametry;
-    if (PodajKatId() >= 0) {
-        TKMQuery q;
-        PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
-        q.ParamByName(u"KatId"_s).SetAsInteger(PodajKatId());
-        q.Open();
-        for (q.First(); !q.GetEof(); q.Next())
-            parametry.Add(q.FieldByName(u"ParId"_s).GetAsInteger());
-    }
+    if (PodajKatId() >= 0)
+        for (const int parId : ParametryKategorii(PodajKatId()))
+            parametry.Add(parId);
     UsunWartosciSpozaZbioru(parametry);
+}
+
+std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
+{
+    static const QStringList tabela{u"KatParam"_s};
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const bool zachowac = polaczenie.CzyTransakcjaWidziTylkoSwoje();
+    if (const auto& z = FParametryKategorii; zachowac && z && z->KatId == katId &&
+                                            polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabela, -1))
+        return z->ParIdy;
+    FParametryKategorii.reset();
+    std::vector<int> idy;
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
+    q.ParamByName(u"KatId"_s).SetAsInteger(katId);
+    q.Open();
+    for (q.First(); !q.GetEof(); q.Next())
+        idy.push_back(q.FieldByName(u"ParId"_s).GetAsInteger());
+    if (!zachowac)
+        return idy;
+    // Any write to the table from here on lets them go.
+    polaczenie.ObserwujZapisy(u"KatParam"_s);
+    if (const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow(); znak.Transakcja != 0)
+        FParametryKategorii = TParametryKategorii{katId, idy, znak.Transakcja, znak.Zapis};
+    return idy;
 }

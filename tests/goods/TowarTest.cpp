@@ -706,6 +706,44 @@ TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
     Baza().WycofTransakcji();
 }
 
+// The check before a save keeps only the values of the parameters the goods item's category has. What it read
+// of the category serves the next save while the connection writes nothing to the category's parameters; one
+// taken out between two saves, by another route, loses its value at the second.
+TEST_P(TowarTest, ZapisZostawiaWartosciParametrowKategoriiJakieSaTeraz)
+{
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('Buty')"_s);
+    const int katId = Baza().PobierzAutoId();
+    QList<int> parametry;
+    for (const QString& nazwa : {u"Rozmiar"_s, u"Kolor"_s}) {
+        Baza().ExecSQL(u"insert into Parametr (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        parametry << Baza().PobierzAutoId();
+        Baza().ExecSQL(u"insert into KatParam (KatId, ParId) values (:K, :P)"_s,
+                       {{u"K"_s, katId}, {u"P"_s, parametry.last()}});
+    }
+    const auto wartosci = [&] {
+        return Liczba(u"select count(*) from TowWartosc where TowId = :T"_s, {{u"T"_s, T().PodajId()}});
+    };
+    Baza().StartTransakcji();
+    T().Nowy();
+    T().UstawNazwe(u"But"_s);
+    T().UstawKod(u"700"_s);
+    T().UstawSkrot(u"B700"_s);
+    T().UstawKatId(katId);
+    T().UstawWartoscParametru(parametry[0], 1);
+    T().UstawWartoscParametru(parametry[1], 2);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), 2);
+    T().UstawWartoscParametru(parametry[0], 3);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), 2);
+    Baza().ExecSQL(u"delete from KatParam where KatId = :K and ParId = :P"_s,
+                   {{u"K"_s, katId}, {u"P"_s, parametry[1]}});
+    T().UstawWartoscParametru(parametry[0], 4);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), 1);
+    Baza().WycofTransakcji();
+}
+
 // The update writes the record's values of the columns it always writes: changed ones, and unchanged ones
 // over whatever another statement wrote to the row after it was read.
 TEST_P(TowarTest, AktualizacjaZapisujeKolumnyZawszeZapisywane)
