@@ -338,8 +338,9 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
     q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
     q.ParamByName(u"KatId"_s).SetAsInteger(katId);
     q.Open();
+    const TMField& parId = q.FieldByName(u"ParId"_s);
     for (q.First(); !q.GetEof(); q.Next())
-        idy.push_back(q.FieldByName(u"ParId"_s).GetAsInteger());
+        idy.push_back(parId.GetAsInteger());
     if (!zachowac)
         return idy;
     // Any write to the table from here on lets them go.
