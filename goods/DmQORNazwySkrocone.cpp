@@ -334,6 +334,11 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
     return true;
 }
 
+bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const
+{
+    return UzycieWTowarze(TxTools::Trim(skrot), towar, indeksKodu) == TUzycieWTowarze::Wolny;
+}
+
 const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominieciem)
 {
     // The text depends only on the two switches; built once for each, as every goods item saved asks a few
@@ -446,10 +451,17 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
 int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
                                 QString& nazwa, bool& wKodzieDod)
 {
+    // A goods item with its extra codes asks a few names; those of earlier data are no answer.
+    constexpr size_t NajwiecejSzukan = 8;
     const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
-    TOstatnieSzukanie& o = FOstatnie;
-    if (wersja == 0 || o.Wersja != wersja || o.Sql != sql || o.Skrot != skrot || o.PominTowId != pominTowId) {
-        o = TOstatnieSzukanie();
+    if (wersja == 0 || (!FOstatnie.empty() && FOstatnie.front().Wersja != wersja))
+        FOstatnie.clear();
+    auto znane = std::find_if(FOstatnie.begin(), FOstatnie.end(), [&](const TOstatnieSzukanie& o) {
+        return o.Skrot == skrot && o.PominTowId == pominTowId && o.Sql == sql;
+    });
+    if (znane == FOstatnie.end()) {
+        // Kept only once read: a search that failed is no answer.
+        TOstatnieSzukanie o;
         o.Sql = sql;
         o.Skrot = skrot;
         o.PominTowId = pominTowId;
@@ -477,7 +489,11 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
             o.WKodzieDod = zKoduDod;
         }
         o.Wersja = wersja;
+        if (FOstatnie.size() >= NajwiecejSzukan)
+            FOstatnie.erase(FOstatnie.begin());
+        znane = FOstatnie.insert(FOstatnie.end(), std::move(o));
     }
+    const TOstatnieSzukanie& o = *znane;
     if (o.Id < 0)
         return -1;
     aktywny = o.Aktywny;
@@ -492,14 +508,20 @@ int TDmQORNazwySkrocone::ZnajdzTowarZeSkrotem(const QString& skrot, QString& kom
     return SzukajSkrotu(skrot, &komunikat, kodDodatkowy, pominTowId);
 }
 
+int TDmQORNazwySkrocone::ZnajdzZajetySkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy,
+                                           int pominTowId)
+{
+    return SzukajSkrotu(skrot, &komunikat, kodDodatkowy, pominTowId, false);
+}
+
 int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy,
-                                      int pominTowId)
+                                      int pominTowId, bool opisBraku)
 {
     if (komunikat)
         komunikat->clear();
     const QString k = SkrotDoSzukania(skrot);
     if (TxTools::Trim(skrot).isEmpty()) {
-        if (komunikat)
+        if (komunikat && opisBraku)
             *komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
         return -1;
     }
@@ -509,7 +531,7 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
     bool wKodzieDod = false;
     QString nazwa;
     const int id = Szukaj(sql, k, pominTowId, aktywny, nazwa, wKodzieDod);
-    if (komunikat == nullptr)
+    if (komunikat == nullptr || (id < 0 && !opisBraku))
         return id;
     if (id >= 0 && !wKodzieDod) {
         *komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany", u"' jest już używany przez ") +

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class TDmQORTowar;
 class TKMQuery;
@@ -54,8 +55,13 @@ public:
     bool CzySkrotPoprawny(const QString& skrot) const;
     // True when no other code of the goods uses the name (the main short name for index -1).
     bool CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu, QString& komunikat);
+    // The same answer without the message, for a caller that words only a clash.
+    bool CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const;
     // The id of a goods item that uses the name as its short name or an extra code's; -1 when none.
     int ZnajdzTowarZeSkrotem(const QString& skrot, QString& komunikat, bool kodDodatkowy, int pominTowId);
+    // The same search with its message only for a goods item found (else the message is left empty), for a
+    // caller that words only a clash: a save checks a few names, each of them mostly free.
+    int ZnajdzZajetySkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy, int pominTowId);
     // The answers the search of ZnajdzTowarZeSkrotem gives each of the short names with no goods item left
     // out, read by one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
     void CzytajZawczasu(const QStringList& skroty);
@@ -87,8 +93,9 @@ private:
     // its message, for the searches that try one number after another.
     enum class TUzycieWTowarze { Wolny, KodGlowny, KodDodatkowy };
     TUzycieWTowarze UzycieWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const;
-    // ZnajdzTowarZeSkrotem, with its message only when asked for one.
-    int SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy, int pominTowId);
+    // ZnajdzTowarZeSkrotem, with its message only when asked for one; `opisBraku` words a name none uses.
+    int SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy, int pominTowId,
+                     bool opisBraku = true);
     static const QString& TekstSzukania(bool bezSpacji, bool zPominieciem);
     // The short name as the search compares it.
     QString SkrotDoSzukania(const QString& skrot) const;
@@ -114,8 +121,9 @@ private:
     QString FInneSeparatory = QStringLiteral("'\"");
     int FMinDlugosc = 1;
     int FMaxDlugosc = 12;
-    // The last search and its row: deriving a goods item's short name and checking it before the save ask
-    // the same, and the answer holds while the connection's data have not moved.
+    // The last searches and their rows: deriving a goods item's short names, checking its extra codes' names
+    // and checking them all before the save ask the same few, and an answer holds while the connection's data
+    // have not moved.
     struct TOstatnieSzukanie {
         QString Sql, Skrot;
         int PominTowId = -1;
@@ -124,5 +132,5 @@ private:
         QString Nazwa;
         bool WKodzieDod = false;
     };
-    TOstatnieSzukanie FOstatnie;
+    std::vector<TOstatnieSzukanie> FOstatnie;
 };

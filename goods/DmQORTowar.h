@@ -206,8 +206,9 @@ public:
     // Lent by a caller that has the list loaded already; never freed by the record.
     TDmQORListaKodowWazonych* ListaKodowWazonych = nullptr;
     // Answers a caller has just read, taken while the connection's data stay as they were instead of being
-    // read again: the goods item bearing `kod` (-1 for none), for the checks before saving; whether goods
-    // item `towId` is on tills, for the update.
+    // read again: the goods item bearing `kod` (-1 for none), for the checks before saving of the main code
+    // and of the extra codes (the answers of several codes read at the same data stand together); whether
+    // goods item `towId` is on tills, for the update.
     void ZnanyTowarZKodem(const QString& kod, int towId);
     void ZnanyStanKas(int towId, bool naKasach);
 
@@ -825,6 +826,17 @@ private:
     };
     std::optional<TSprawdzenie> FSprawdzone;
     std::optional<TSprawdzoneWartosci> FSprawdzoneWZapisie;
+    // The parameters of a category as the check before a save read them, with the connection's mark of its
+    // transaction and writes then: a goods item saved again, or the next one of the category, takes them
+    // while nothing this connection wrote to the table may have changed them, on an engine whose transaction
+    // sees no other session's commits.
+    struct TParametryKategorii {
+        int KatId = -1;
+        std::vector<int> ParIdy;
+        quint64 Transakcja = 0, Zapis = 0;
+    };
+    std::optional<TParametryKategorii> FParametryKategorii;
+    std::vector<int> ParametryKategorii(int katId);
     void ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci);
     bool CzySprawdzony();
     // An answer with the connection's data version it was read at; it stands while that version is known and
@@ -835,7 +847,7 @@ private:
         quint64 WersjaDanych;
     };
     template <class T> const T* Aktualne(const std::optional<TZnane<T>>& znane) const;
-    std::optional<TZnane<std::pair<QString, int>>> FTowarZKodem;
+    std::optional<TZnane<std::vector<std::pair<QString, int>>>> FTowarZKodem;
     std::optional<TZnane<std::pair<int, bool>>> FStanKas;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;

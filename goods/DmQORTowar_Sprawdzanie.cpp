@@ -176,7 +176,7 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         skroty.SprawdzSkrot(PodajSkrot(), komunikat, false);
         return 2823;
     }
-    if (skroty.ZnajdzTowarZeSkrotem(PodajSkrot(), komunikat, false, wlasneId) >= 0)
+    if (skroty.ZnajdzZajetySkrot(PodajSkrot(), komunikat, false, wlasneId) >= 0)
         return 2819;
     komunikat.clear();
     if (PodajOpakId() >= 0 &&
@@ -184,9 +184,10 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         return 2818;
 
     auto znajdz = [&](const QString& kod, QString& tekst) {
-        if (const auto* znany = Aktualne(FTowarZKodem);
-            znany && znany->first == kod && (znany->second < 0 || (!nowy && znany->second == wlasneId)))
-            return false;
+        if (const auto* znane = Aktualne(FTowarZKodem))
+            for (const auto& [znanyKod, znanyTowId] : *znane)
+                if (znanyKod == kod && (znanyTowId < 0 || (!nowy && znanyTowId == wlasneId)))
+                    return false;
         // Another goods item holding the code is found even where the engine would list this one first.
         int towId = -1;
         bool aktywny = false;
@@ -240,9 +241,11 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
             skroty.SprawdzSkrot(skrot, komunikat, true);
             return 2823;
         }
-        if (!skroty.CzySkrotWolnyWTowarze(skrot, this, i, komunikat))
+        if (!skroty.CzySkrotWolnyWTowarze(skrot, this, i)) {
+            skroty.CzySkrotWolnyWTowarze(skrot, this, i, komunikat);
             return 2824;
-        if (skroty.ZnajdzTowarZeSkrotem(skrot, komunikat, true, wlasneId) >= 0)
+        }
+        if (skroty.ZnajdzZajetySkrot(skrot, komunikat, true, wlasneId) >= 0)
             return 2819;
         komunikat.clear();
     }
@@ -276,8 +279,13 @@ template <class T> const T* TDmQORTowar::Aktualne(const std::optional<TZnane<T>>
 
 void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
 {
-    FTowarZKodem =
-        TZnane<std::pair<QString, int>>{{kod, towId}, PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()};
+    // A record's codes are read one after another with nothing written between: their answers gather until the
+    // data move. A run's records that write nothing read at the same data too: those kept stay few.
+    constexpr size_t NajwiecejZnanych = 16;
+    const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
+    if (!FTowarZKodem || FTowarZKodem->WersjaDanych != wersja || FTowarZKodem->Wartosc.size() >= NajwiecejZnanych)
+        FTowarZKodem = TZnane<std::vector<std::pair<QString, int>>>{{}, wersja};
+    FTowarZKodem->Wartosc.emplace_back(kod, towId);
 }
 
 void TDmQORTowar::ZnanyStanKas(int towId, bool naKasach)
@@ -309,14 +317,35 @@ void TDmQORTowar::SprawdzPrzedZapisem()
     if (!QWartosci->GetActive())
         return;
     TMacSetOfIntegers parametry;
-    if (PodajKatId() >= 0) {
-        TKMQuery q;
-        PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
-        q.ParamByName(u"KatId"_s).SetAsInteger(PodajKatId());
-        q.Open();
-        for (q.First(); !q.GetEof(); q.Next())
-            parametry.Add(q.FieldByName(u"ParId"_s).GetAsInteger());
-    }
+    if (PodajKatId() >= 0)
+        for (const int parId : ParametryKategorii(PodajKatId()))
+            parametry.Add(parId);
     UsunWartosciSpozaZbioru(parametry);
+}
+
+std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
+{
+    static const QStringList tabela{u"KatParam"_s};
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const bool zachowac = polaczenie.CzyTransakcjaWidziTylkoSwoje();
+    if (const auto& z = FParametryKategorii; zachowac && z && z->KatId == katId &&
+                                            polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabela, -1))
+        return z->ParIdy;
+    FParametryKategorii.reset();
+    std::vector<int> idy;
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
+    q.ParamByName(u"KatId"_s).SetAsInteger(katId);
+    q.Open();
+    const TMField& parId = q.FieldByName(u"ParId"_s);
+    for (q.First(); !q.GetEof(); q.Next())
+        idy.push_back(parId.GetAsInteger());
+    if (!zachowac)
+        return idy;
+    // Any write to the table from here on lets them go.
+    polaczenie.ObserwujZapisy(u"KatParam"_s);
+    if (const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow(); znak.Transakcja != 0)
+        FParametryKategorii = TParametryKategorii{katId, idy, znak.Transakcja, znak.Zapis};
+    return idy;
 }

@@ -205,6 +205,9 @@ private:
     QString TekstKolumny(int pole, const QString& kolumna, bool obciete = false);
     // The same of a text whose line breaks the file writes as "##EOL##".
     QString TekstWieloliniowy(int pole, int dlugosc, bool obciete = false);
+    // TQorAktual::PrzytnijDoKolumny for field `pole`, the column's length asked of the database once a run
+    // for each field and column: a run alters no table, and every record's fields ask for the same ones.
+    QString PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna, int pole);
 
     TQorAktual& P;
     const TOpcjeUruchomienia& O;
@@ -244,6 +247,12 @@ private:
     TListaStrat FStratyRekordu;
     bool FPoliczony = false;
     int FLiczbaPolZaDuzo = 0;
+    // The lengths of the columns each field's texts were held to this run.
+    struct TDlugoscKolumny {
+        QString Tabela, Kolumna;
+        int Dlugosc = 0;
+    };
+    std::array<std::vector<TDlugoscKolumny>, LiczbaPol> FDlugosciKolumn;
 
     // The run's writes in batches, each record's save behind a savepoint of
     // its own (ZapisTowaru).

@@ -289,17 +289,21 @@ QString TImportTowarow::SprawdzSkrotKoduDod(int i, int pominTowId)
         FTowar->UstawSkrotKoduDod(i, nowy, false);
         return true;
     };
+    // The messages are worded only for a check that fails: most names pass every one.
     for (;;) {
         QString komunikat;
-        if (!nazwy.SprawdzSkrot(FTowar->PodajSkrotKoduDod(i), komunikat, true))
+        if (!nazwy.CzySkrotPoprawny(FTowar->PodajSkrotKoduDod(i))) {
+            nazwy.SprawdzSkrot(FTowar->PodajSkrotKoduDod(i), komunikat, true);
             return komunikat;
+        }
         bool konflikt = false;
-        if (!nazwy.CzySkrotWolnyWTowarze(FTowar->PodajSkrotKoduDod(i), FTowar.get(), i, komunikat)) {
+        if (!nazwy.CzySkrotWolnyWTowarze(FTowar->PodajSkrotKoduDod(i), FTowar.get(), i)) {
+            nazwy.CzySkrotWolnyWTowarze(FTowar->PodajSkrotKoduDod(i), FTowar.get(), i, komunikat);
             if (!nastepny())
                 return komunikat;
             konflikt = true;
         }
-        if (nazwy.ZnajdzTowarZeSkrotem(FTowar->PodajSkrotKoduDod(i), komunikat, true, pominTowId) >= 0) {
+        if (nazwy.ZnajdzZajetySkrot(FTowar->PodajSkrotKoduDod(i), komunikat, true, pominTowId) >= 0) {
             if (!nastepny())
                 return komunikat;
             konflikt = true;

@@ -113,7 +113,7 @@ void TImportTowarow::ZachowajNumerowanySkrot()
     TDmQORNazwySkrocone& skroty = t.PodajNazwySkrocone();
     QString komunikat;
     const int id = t.PodajId();
-    if (baza.compare(zapisany, Qt::CaseInsensitive) == 0 || skroty.ZnajdzTowarZeSkrotem(baza, komunikat, false, id) < 0)
+    if (baza.compare(zapisany, Qt::CaseInsensitive) == 0 || skroty.ZnajdzZajetySkrot(baza, komunikat, false, id) < 0)
         return;
     QString wariant;
     for (int licznik = 1; P.UnikalnaNazwaSkrocona(wariant, baza, licznik) == 0;) {
@@ -121,7 +121,7 @@ void TImportTowarow::ZachowajNumerowanySkrot()
             t.UstawSkrot(zapisany);
             return;
         }
-        if (skroty.ZnajdzTowarZeSkrotem(wariant, komunikat, false, id) < 0)
+        if (skroty.ZnajdzZajetySkrot(wariant, komunikat, false, id) < 0)
             return;
     }
 }

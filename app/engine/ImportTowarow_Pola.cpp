@@ -18,6 +18,8 @@ namespace ImportTowarow_Pola_detail
 const Currency Sto = Currency::FromInt(100);
 // The hundred notes rows of 255 characters.
 constexpr int DlugoscNotatek = 100 * 255;
+// The columns of the descriptions 1 to 4 (fields 6 to 9).
+const QString KolumnyOpisow[] = {u"Opis1"_s, u"Opis2"_s, u"Opis3"_s, u"Opis4"_s};
 
 } // namespace ImportTowarow_Pola_detail
 
@@ -95,7 +97,7 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
             case 7:
             case 8:
             case 9:
-                t.UstawOpis(pole - 5, TekstKolumny(pole, u"Opis%1"_s.arg(pole - 5), true));
+                t.UstawOpis(pole - 5, TekstKolumny(pole, KolumnyOpisow[pole - 6], true));
                 break;
             case 10:
                 t.UstawNotatki(TekstWieloliniowy(pole, DlugoscNotatek, true));

@@ -171,14 +171,25 @@ QString TImportTowarow::Tekst(int pole, int dlugosc, bool obciete)
 QString TImportTowarow::NazwaSlownika(const QString& tekst, const QString& tabela, const QString& kolumna, int pole)
 {
     // The dictionaries keep names trimmed: a cut that ends in blanks must not make a name no entry has.
-    return P.PrzytnijDoKolumny(tekst.trimmed(), tabela, kolumna, TQorAktual::RekordTowaru, pole).trimmed();
+    return PrzytnijDoKolumny(tekst.trimmed(), tabela, kolumna, pole).trimmed();
 }
 
 QString TImportTowarow::TekstKolumny(int pole, const QString& kolumna, bool obciete)
 {
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
-    return P.PrzytnijDoKolumny(obciete ? tekst.trimmed() : tekst, u"Towar"_s, kolumna, TQorAktual::RekordTowaru,
-                               pole);
+    return PrzytnijDoKolumny(obciete ? tekst.trimmed() : tekst, u"Towar"_s, kolumna, pole);
+}
+
+QString TImportTowarow::PrzytnijDoKolumny(const QString& tekst, const QString& tabela, const QString& kolumna,
+                                          int pole)
+{
+    std::vector<TDlugoscKolumny>& znane = FDlugosciKolumn[size_t(pole)];
+    auto it = std::find_if(znane.begin(), znane.end(), [&](const TDlugoscKolumny& d) {
+        return d.Kolumna == kolumna && d.Tabela == tabela;
+    });
+    if (it == znane.end())
+        it = znane.insert(znane.end(), {tabela, kolumna, P.Baza().PodajDlugoscKolumny(tabela, kolumna)});
+    return it->Dlugosc > 0 ? P.PrzytnijTekst(tekst, it->Dlugosc, TQorAktual::RekordTowaru, pole) : tekst;
 }
 
 QString TImportTowarow::TekstWieloliniowy(int pole, int dlugosc, bool obciete)
@@ -394,7 +405,7 @@ void TImportTowarow::PoleKoduCN()
         return;
     }
     // A CN code given is saved and sent on to the shops even when it is the stored one.
-    FTowar->UstawKodCN(P.PrzytnijDoKolumny(ZostawTylkoCyfry(tekst), u"Towar"_s, u"KodCN"_s, TQorAktual::RekordTowaru, 54));
+    FTowar->UstawKodCN(PrzytnijDoKolumny(ZostawTylkoCyfry(tekst), u"Towar"_s, u"KodCN"_s, 54));
     FZmieniony = true;
 }
 
@@ -433,7 +444,7 @@ void TImportTowarow::PoleAkcyzy()
         }
         TQORTowAkcyza& a = *t.PodajAkcyze(poz);
         a.UstawKodCN(
-            P.PrzytnijDoKolumny(ZostawTylkoCyfry(s.KodCN), u"TowAkcyza"_s, u"KodCN"_s, TQorAktual::RekordTowaru, 56));
+            PrzytnijDoKolumny(ZostawTylkoCyfry(s.KodCN), u"TowAkcyza"_s, u"KodCN"_s, 56));
         a.UstawIleAkcJM(LiczbaSkladnika(s.IleAkcJM));
         a.UstawSklad(LiczbaSkladnika(s.Sklad));
         a.UstawCenaMax(LiczbaSkladnika(s.CenaMax));

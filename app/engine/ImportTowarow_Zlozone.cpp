@@ -84,8 +84,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
     }
     // A code subsystem is kept beside each code in a column of its own length.
     for (TKodDod& pozycja : FKodyDod)
-        pozycja.Subsys =
-            P.PrzytnijDoKolumny(pozycja.Subsys, u"KodDod"_s, u"SubsysKoduDod"_s, TQorAktual::RekordTowaru, 28);
+        pozycja.Subsys = PrzytnijDoKolumny(pozycja.Subsys, u"KodDod"_s, u"SubsysKoduDod"_s, 28);
     TDmQORTowar& t = *FTowar;
     TDmQORListaKodowWazonych& kody = *S.ListaKodowWazonych;
     const int maksDlugosc = O.Liczba(u"ParMaxDlKodu"_s, 13);
@@ -102,6 +101,9 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
         if (kody.ZnajdzTowarZKodem(pozycja.Kod, towId, false, nullptr, nullptr, nullptr, nullptr, komunikat,
                                    aktywny) > 0)
             continue;
+        // The check before the save looks the code up again; while nothing is written meanwhile, no goods item
+        // holds it then either.
+        t.ZnanyTowarZKodem(pozycja.Kod, -1);
         QString kod = pozycja.Kod;
         const bool miesciSie = kod.size() <= maksDlugosc;
         try {

@@ -116,11 +116,14 @@ QString TQorAktual::PobierzPoleTekstowe(QString& linia)
     const int slot = FLicznikPol;
     if (tab >= 0)
         ++FLicznikPol;
-    // The record's slot holds the same text when the line is the record's own: it is shared, not copied.
+    // The record's slot holds the same text when the line is the record's own: it is shared, not copied. Most
+    // of a record's fields are empty: an empty text (not a null one, as a copy of the empty field would be)
+    // that takes no copying either.
+    static const QString Pusty = u""_s;
     const QStringView widok = PoleLinii(linia, tab);
-    QString pole = !widok.isEmpty() && slot < LiczbaSlotow && QStringView(FPola[size_t(slot)]) == widok
-                       ? FPola[size_t(slot)]
-                       : widok.toString();
+    QString pole = widok.isEmpty() ? Pusty
+                   : slot < LiczbaSlotow && QStringView(FPola[size_t(slot)]) == widok ? FPola[size_t(slot)]
+                                                                                       : widok.toString();
     UsunPole(linia, tab);
     return pole;
 }

@@ -160,9 +160,19 @@ TEST_P(NazwySkroconeTest, WyszukiwanieWTransakcjiPowtarzaOdpowiedzDoZapisu)
     EXPECT_EQ(komunikat, u"Nie znaleziono towaru o nazwie skróconej 'Pączek'"_s);
     const bool jednaMigawka = Baza().GetPolaczenie().PodajWersjeDanych() != 0;
     EXPECT_EQ(polecenia() - przed, jednaMigawka ? 0 : 1);
+    // The answers of a few names stand together, asked in turns as a goods item's and its extra codes' are.
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Rogal"_s, komunikat, false, -1), -1);
+    const qint64 wTurach = polecenia();
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), -1);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Rogal"_s, komunikat, false, -1), -1);
+    EXPECT_EQ(polecenia() - wTurach, jednaMigawka ? 0 : 2);
 
+    // A write by another route lets them all go, not only the last one asked.
     const int paczek = ZeSkrotem(u"704"_s, u"Pączek"_s);
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), paczek);
+    const int rogal = ZeSkrotem(u"705"_s, u"Rogal"_s);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), paczek);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Rogal"_s, komunikat, false, -1), rogal);
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, paczek), -1);
     Baza().WycofTransakcji();
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), -1);

@@ -673,6 +673,74 @@ TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
     NaKasie(inny, u"200"_s, 0);
     T().UstawTypTowaru(3);
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2820);
+
+    // The answers for a record's main and extra codes, read one after another, stand together; a write after
+    // them, here another goods item taking the extra code, has the check look them up again.
+    const auto zKodemDodatkowym = [&](const QString& kod, bool znane, qint64& polecen) {
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().UstawKod(kod);
+        T().UstawSkrot(u"N"_s + kod);
+        if (znane)
+            T().ZnanyTowarZKodem(kod, -1);
+        T().DodajKodDod(kod + u"1"_s, u"D"_s + kod);
+        if (znane)
+            T().ZnanyTowarZKodem(kod + u"1"_s, -1);
+        const qint64 przed = polaczenie.GetLiczbaPolecen();
+        const int wynik = T().SprawdzPoprawnosc(komunikat);
+        polecen = polaczenie.GetLiczbaPolecen() - przed;
+        return wynik;
+    };
+    EXPECT_EQ(zKodemDodatkowym(u"600"_s, true, zOdpowiedzia), 0);
+    EXPECT_EQ(zKodemDodatkowym(u"610"_s, false, bezOdpowiedzi), 0);
+    EXPECT_EQ(zOdpowiedzia, bezOdpowiedzi - (polaczenie.PodajWersjeDanych() != 0 ? 2 : 0));
+    T().Nowy();
+    T().UstawNazwe(u"Nowy"_s);
+    T().UstawKod(u"620"_s);
+    T().UstawSkrot(u"N620"_s);
+    T().ZnanyTowarZKodem(u"620"_s, -1);
+    T().DodajKodDod(u"621"_s, u"D621"_s);
+    T().ZnanyTowarZKodem(u"621"_s, -1);
+    Baza().ExecSQL(u"insert into KodDod (TowId, Kod) values (:T, '621')"_s, {{u"T"_s, inny}});
+    EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2830);
+    Baza().WycofTransakcji();
+}
+
+// The check before a save keeps only the values of the parameters the goods item's category has. What it read
+// of the category serves the next save while the connection writes nothing to the category's parameters; one
+// taken out between two saves, by another route, loses its value at the second.
+TEST_P(TowarTest, ZapisZostawiaWartosciParametrowKategoriiJakieSaTeraz)
+{
+    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('Buty')"_s);
+    const int katId = Baza().PobierzAutoId();
+    QList<int> parametry;
+    for (const QString& nazwa : {u"Rozmiar"_s, u"Kolor"_s}) {
+        Baza().ExecSQL(u"insert into Parametr (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        parametry << Baza().PobierzAutoId();
+        Baza().ExecSQL(u"insert into KatParam (KatId, ParId) values (:K, :P)"_s,
+                       {{u"K"_s, katId}, {u"P"_s, parametry.last()}});
+    }
+    const auto wartosci = [&] {
+        return Liczba(u"select count(*) from TowWartosc where TowId = :T"_s, {{u"T"_s, T().PodajId()}});
+    };
+    Baza().StartTransakcji();
+    T().Nowy();
+    T().UstawNazwe(u"But"_s);
+    T().UstawKod(u"700"_s);
+    T().UstawSkrot(u"B700"_s);
+    T().UstawKatId(katId);
+    T().UstawWartoscParametru(parametry[0], 1);
+    T().UstawWartoscParametru(parametry[1], 2);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), 2);
+    T().UstawWartoscParametru(parametry[0], 3);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), 2);
+    Baza().ExecSQL(u"delete from KatParam where KatId = :K and ParId = :P"_s,
+                   {{u"K"_s, katId}, {u"P"_s, parametry[1]}});
+    T().UstawWartoscParametru(parametry[0], 4);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), 1);
     Baza().WycofTransakcji();
 }
 
