@@ -63,7 +63,7 @@ template <typename Lista, typename Nazwa, typename Wartosc>
 const QVariant* WgKolejnosci(const Lista& lista, const QString& nazwa, int numer, Nazwa nazwaPozycji,
                              Wartosc wartoscPozycji)
 {
-    if (numer >= 0 && numer < lista.size() && QStringView(nazwaPozycji(lista[numer])) == nazwa)
+    if (numer >= 0 && numer < qsizetype(lista.size()) && QStringView(nazwaPozycji(lista[numer])) == nazwa)
         return wartoscPozycji(lista[numer]);
     for (const auto& pozycja : lista)
         if (nazwaPozycji(pozycja).compare(nazwa, Qt::CaseInsensitive) == 0)
@@ -73,15 +73,15 @@ const QVariant* WgKolejnosci(const Lista& lista, const QString& nazwa, int numer
 
 } // namespace MSqlPolaczenie_detail
 
-const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa) const
+const QVariant* TMSqlParyWgKolejnosci::Znajdz(const QString& nazwa) const
 {
     return Znajdz(nazwa, -1);
 }
 
-const QVariant* TMSqlParametryWgKolejnosci::Znajdz(const QString& nazwa, int numer) const
+const QVariant* TMSqlParyWgKolejnosci::Znajdz(const QString& nazwa, int numer) const
 {
     return MSqlPolaczenie_detail::WgKolejnosci(
-        FWartosci, nazwa, numer, [](const auto& p) -> const QString& { return p.first; },
+        Pary(), nazwa, numer, [](const auto& p) -> const QString& { return p.first; },
         [](const auto& p) { return &p.second; });
 }
 
@@ -222,29 +222,42 @@ TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametr
 {
     // Every statement's values pass here, some sixty of a record's insert: the names last found are held
     // where the loop reads them, not looked up again for each value.
+    // A holder that shows all its places at once is read there, without a virtual call for every value.
     const qsizetype ile = czesc.Nazwy.size();
     TMSqlWartosci wartosci;
     wartosci.resize(ile);
-    const QString* podane = czesc.NazwyPodane.constData();
-    qsizetype ilePodanych = czesc.NazwyPodane.size();
-    for (int numer = 0; numer < ile; ++numer) {
-        const auto [podana, naMiejscu] = parametry.NaMiejscu(numer);
-        if (podana && numer < ilePodanych && podane[numer].constData() == podana->constData() &&
-            podane[numer].size() == podana->size()) {
-            wartosci[numer] = naMiejscu;
-            continue;
+    const auto zbierz = [&](const auto& naMiejscuNr) {
+        const QString* podane = czesc.NazwyPodane.constData();
+        qsizetype ilePodanych = czesc.NazwyPodane.size();
+        for (int numer = 0; numer < ile; ++numer) {
+            const auto [podana, naMiejscu] = naMiejscuNr(numer);
+            if (podana && numer < ilePodanych && podane[numer].constData() == podana->constData() &&
+                podane[numer].size() == podana->size()) {
+                wartosci[numer] = naMiejscu;
+                continue;
+            }
+            const QString& nazwa = czesc.Nazwy[numer];
+            const QVariant* wartosc = parametry.Znajdz(nazwa, numer);
+            if (!wartosc)
+                throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
+            if (wartosc == naMiejscu && *podana == nazwa) {
+                czesc.NazwyPodane.resize(ile);
+                czesc.NazwyPodane[numer] = *podana;
+                podane = czesc.NazwyPodane.constData();
+                ilePodanych = ile;
+            }
+            wartosci[numer] = wartosc;
         }
-        const QString& nazwa = czesc.Nazwy[numer];
-        const QVariant* wartosc = parametry.Znajdz(nazwa, numer);
-        if (!wartosc)
-            throw EMException(QStringLiteral("Brak wartości parametru :%1").arg(nazwa));
-        if (wartosc == naMiejscu && *podana == nazwa) {
-            czesc.NazwyPodane.resize(ile);
-            czesc.NazwyPodane[numer] = *podana;
-            podane = czesc.NazwyPodane.constData();
-            ilePodanych = ile;
-        }
-        wartosci[numer] = wartosc;
+    };
+    using TMiejsce = std::pair<const QString*, const QVariant*>;
+    if (const auto wskazania = parametry.Wskazania(); !wskazania.empty()) {
+        zbierz([&](int numer) { return size_t(numer) < wskazania.size() ? wskazania[numer] : TMiejsce{}; });
+    } else if (const auto pary = parametry.Pary(); !pary.empty()) {
+        zbierz([&](int numer) {
+            return size_t(numer) < pary.size() ? TMiejsce{&pary[numer].first, &pary[numer].second} : TMiejsce{};
+        });
+    } else {
+        zbierz([&](int numer) { return parametry.NaMiejscu(numer); });
     }
     return wartosci;
 }
@@ -747,8 +760,8 @@ void TMSqlPolaczenie::WylaczBuforOdczytow()
 
 QVariantList TMSqlPolaczenie::PierwszyWiersz(const QString& sql, TMSqlListaParametrow parametry)
 {
-    // The values outlive the cursor, which may read them until its last row.
-    const TMSqlParametryWgKolejnosci wartosci(parametry);
+    // The call's list outlives the cursor, which may read its values until its last row.
+    const TMSqlListaWgKolejnosci wartosci(parametry);
     QVariantList wiersz;
     if (!Otworz(sql, wartosci)->Nastepny(wiersz))
         wiersz.clear();
@@ -1024,7 +1037,7 @@ qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, const TMSqlParametry& parame
 
 qint64 TMSqlPolaczenie::Wykonaj(const QString& sql, TMSqlListaParametrow parametry)
 {
-    return Wykonaj(sql, TMSqlParametryWgKolejnosci(parametry));
+    return Wykonaj(sql, TMSqlListaWgKolejnosci(parametry));
 }
 
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const QVariantMap& parametry)
@@ -1034,7 +1047,7 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const QVariantMap& par
 
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, TMSqlListaParametrow parametry)
 {
-    WykonajWKolejce(sql, TMSqlParametryWgKolejnosci(parametry));
+    WykonajWKolejce(sql, TMSqlListaWgKolejnosci(parametry));
 }
 
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& parametry)

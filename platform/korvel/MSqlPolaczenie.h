@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     // The name and the value at the numer-th place of a holder that keeps its values in an order; none from
     // the others.
     virtual std::pair<const QString*, const QVariant*> NaMiejscu(int /*numer*/) const { return {}; }
+    // All the places of the holders below at once, each as NaMiejscu gives it: a statement's values are
+    // gathered without a call for every one of them (a record's insert binds some sixty). Empty from the
+    // others.
+    virtual std::span<const std::pair<const QString*, const QVariant*>> Wskazania() const { return {}; }
+    virtual std::span<const std::pair<QString, QVariant>> Pary() const { return {}; }
 };
 
 // Named values as a braced list at a call gives them: mostly in the order the statement names them.
@@ -41,24 +47,46 @@ using TMSqlListaParametrow = std::initializer_list<std::pair<QString, QVariant>>
 
 // Values a caller gives in the order the statement names them (the columns of a record's insert), each
 // found at its place without comparing names with the others; a name out of place is looked for by name.
-class TMSqlParametryWgKolejnosci : public TMSqlParametry
+class TMSqlParyWgKolejnosci : public TMSqlParametry
+{
+public:
+    const QVariant* Znajdz(const QString& nazwa) const override;
+    const QVariant* Znajdz(const QString& nazwa, int numer) const override;
+    std::pair<const QString*, const QVariant*> NaMiejscu(int numer) const override
+    {
+        const auto pary = Pary();
+        if (numer < 0 || size_t(numer) >= pary.size())
+            return {};
+        return {&pary[numer].first, &pary[numer].second};
+    }
+};
+
+// The values kept here, as added.
+class TMSqlParametryWgKolejnosci : public TMSqlParyWgKolejnosci
 {
 public:
     TMSqlParametryWgKolejnosci() = default;
     TMSqlParametryWgKolejnosci(TMSqlListaParametrow lista) : FWartosci(lista) {}
     void Dodaj(const QString& nazwa, const QVariant& wartosc) { FWartosci.append({nazwa, wartosc}); }
     void Rezerwuj(qsizetype ile) { FWartosci.reserve(ile); }
-    const QVariant* Znajdz(const QString& nazwa) const override;
-    const QVariant* Znajdz(const QString& nazwa, int numer) const override;
-    std::pair<const QString*, const QVariant*> NaMiejscu(int numer) const override
+    std::span<const std::pair<QString, QVariant>> Pary() const override
     {
-        if (numer < 0 || numer >= FWartosci.size())
-            return {};
-        return {&FWartosci[numer].first, &FWartosci[numer].second};
+        return {FWartosci.constData(), size_t(FWartosci.size())};
     }
 
 private:
     QList<std::pair<QString, QVariant>> FWartosci;
+};
+
+// The values of a braced list where the call holds them, which is until the call returns: nothing copied.
+class TMSqlListaWgKolejnosci : public TMSqlParyWgKolejnosci
+{
+public:
+    explicit TMSqlListaWgKolejnosci(TMSqlListaParametrow lista) : FLista(lista) {}
+    std::span<const std::pair<QString, QVariant>> Pary() const override { return {FLista.begin(), FLista.size()}; }
+
+private:
+    TMSqlListaParametrow FLista;
 };
 
 // Values that stay where their holder keeps them (the cells of a record's row) and names that outlive the
@@ -76,6 +104,10 @@ public:
         if (numer < 0 || numer >= FWartosci.size())
             return {};
         return FWartosci[numer];
+    }
+    std::span<const std::pair<const QString*, const QVariant*>> Wskazania() const override
+    {
+        return {FWartosci.constData(), size_t(FWartosci.size())};
     }
 
 private:
