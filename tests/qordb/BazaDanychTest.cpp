@@ -128,6 +128,54 @@ TEST_P(BazaDanych, KwotyIDatyWracajaBezZmian)
     EXPECT_EQ(d->FieldByName("Ile").GetAsInteger(), 1);
 }
 
+// A date-time reads back in local time to the millisecond whichever text form it was stored in; on SQLite, which
+// keeps any text, one that is no date (a day past the month's end, an hour 24, a stray letter) stays that text,
+// and spaces around a date are no hindrance.
+TEST_P(BazaDanych, DatyWRoznychFormachWracajaJakZapisane)
+{
+    const bool sqlite = GetParam() == TSilnikBazy::SQLite;
+    const QDate dzien(2024, 2, 29);
+    struct TPrzypadek {
+        const char* Tekst;
+        QVariant Oczekiwana;
+        bool TylkoSQLite;
+    };
+    const TPrzypadek przypadki[] = {
+        {"2024-02-29 13:05:09.123", QDateTime(dzien, QTime(13, 5, 9, 123)), false},
+        {"2024-02-29 13:05:09", QDateTime(dzien, QTime(13, 5, 9)), false},
+        {"2024-02-29 13:05:09.124", QDateTime(dzien, QTime(13, 5, 9, 124)), false},
+        {"2024-02-29T13:05:09.5", QDateTime(dzien, QTime(13, 5, 9, 500)), false},
+        {"1899-12-29 23:59:59.999", QDateTime(QDate(1899, 12, 29), QTime(23, 59, 59, 999)), false},
+        {" 2024-02-29 13:05:09.123 ", QDateTime(dzien, QTime(13, 5, 9, 123)), true},
+        {"2024-02-29 13:05:09,1239", QDateTime(dzien, QTime(13, 5, 9, 123)), true},
+        {"2024-02-30 10:00:00.000", QStringLiteral("2024-02-30 10:00:00.000"), true},
+        {"2024-02-29 24:00:00", QStringLiteral("2024-02-29 24:00:00"), true},
+        {"2024-02-29 13:05:09.12x", QStringLiteral("2024-02-29 13:05:09.12x"), true},
+        {"nie data", QStringLiteral("nie data"), true},
+    };
+    QList<const TPrzypadek*> wstawione;
+    for (const TPrzypadek& p : przypadki) {
+        if (p.TylkoSQLite && !sqlite)
+            continue;
+        wstawione.append(&p);
+        Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Czas) values (%1, '%2')")
+                           .arg(wstawione.size())
+                           .arg(QLatin1String(p.Tekst)));
+    }
+    auto q = Otworz(QStringLiteral("select ProbaId, Czas from Proba order by ProbaId"));
+    for (const TPrzypadek* p : wstawione) {
+        ASSERT_FALSE(q->GetEof()) << p->Tekst;
+        const QVariant v = q->FieldByName("Czas").GetValue();
+        EXPECT_EQ(v.metaType(), p->Oczekiwana.metaType()) << p->Tekst;
+        EXPECT_EQ(v, p->Oczekiwana) << p->Tekst;
+        if (v.typeId() == QMetaType::QDateTime) {
+            EXPECT_EQ(v.toDateTime().timeSpec(), Qt::LocalTime) << p->Tekst;
+            EXPECT_EQ(v.toDateTime().time(), p->Oczekiwana.toDateTime().time()) << p->Tekst;
+        }
+        q->Next();
+    }
+}
+
 // A stored date-time plus a number of days, forward and back, compares on both engines as the stored
 // values do, and the day-only form compares with a cast date.
 TEST_P(BazaDanych, DateAddDodajeDniWDialekcieSilnika)
