@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -294,6 +295,13 @@ public:
     bool Zmienia = false;
     // Whether an insert reports its new id; unknown until its first row.
     std::optional<bool> ZId;
+    // The texts of its last run in UTF-8, one after another, bound without a copy. They stay bound after the
+    // run: the engine reads a binding only when stepping, and every run binds all its values before its first
+    // step, so unbinding them after each run (a walk over all the parameters) bought nothing. Bindings that
+    // would point into this room while it moves are dropped first (see TUruchomienie).
+    std::vector<char> Teksty;
+    // Whether texts of the last run are still bound to it.
+    bool TekstyZwiazane = false;
 
 private:
     void Przygotuj(sqlite3* baza)
@@ -332,23 +340,34 @@ public:
     {
         // Room for every text at once, so that the bytes bound first do not move. The room is made once and
         // filled by the count of bytes written: resizing for each text cost more than its conversion.
-        qsizetype miejsce = 0;
+        size_t miejsce = 0;
         const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
         for (const QVariant* v : wartosci) {
             const QVariant::Private& d = v->data_ptr();
             if (d.typeInterface() == tekst && !d.is_null)
-                miejsce += FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size());
+                miejsce += size_t(FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size()));
         }
-        FTeksty.resize(miejsce);
-        FZTekstami = miejsce > 0;
+        // The last run's texts are bound until this run binds its own: no binding may point into the room
+        // while it moves, and a run of fewer values than parameters leaves the rest unbound, as it always did.
+        if (FP.TekstyZwiazane &&
+            (miejsce > FP.Teksty.capacity() || FWartosci->size() < sqlite3_bind_parameter_count(FPolecenie))) {
+            sqlite3_clear_bindings(FPolecenie);
+            FP.TekstyZwiazane = false;
+        }
+        // Never without data: an empty text bound from a null pointer would be bound as null.
+        if (FP.Teksty.size() < std::max<size_t>(miejsce, 1))
+            FP.Teksty.resize(std::max<size_t>(miejsce, 1));
         WiazWszystkie();
     }
     ~TUruchomienie()
     {
         sqlite3_reset(FPolecenie);
-        // Numbers hold nothing of ours; texts and blobs point into the buffers going now.
-        if (FZTekstami || !FBufory.isEmpty())
+        // Numbers hold nothing of ours, and texts lie in the statement's own room; texts and blobs of the
+        // buffers going now must not stay bound.
+        if (!FBufory.isEmpty()) {
             sqlite3_clear_bindings(FPolecenie);
+            FP.TekstyZwiazane = false;
+        }
         FP.PoUruchomieniu();
     }
     TUruchomienie(const TUruchomienie&) = delete;
@@ -403,6 +422,7 @@ private:
                     FNagranie->Null();
             FNagranie = nullptr;
             sqlite3_clear_bindings(FPolecenie);
+            FP.TekstyZwiazane = false;
             throw;
         }
         FNagranie = nullptr;
@@ -464,7 +484,8 @@ private:
     // that is no proper UTF-16 is converted as every other value is.
     int WiazTekst(int numer, const QString& wartosc)
     {
-        char* const tekst = FTeksty.data() + FUzyte;
+        FP.TekstyZwiazane = true;
+        char* const tekst = FP.Teksty.data() + FUzyte;
         const qsizetype dlugosc = FKoder.appendToBuffer(tekst, wartosc) - tekst;
         FUzyte += dlugosc;
         if (FKoder.hasError() || std::memchr(tekst, 0, size_t(dlugosc))) {
@@ -504,10 +525,8 @@ private:
     const TMSqlWartosci* FWartosci;
     sqlite3_stmt* FPolecenie;
     QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
-    // The texts in UTF-8, one after another, in the room made for all of them; FUzyte bytes of it are used.
-    QVarLengthArray<char, 1024> FTeksty;
+    // FUzyte bytes of the statement's room for texts are this run's.
     qsizetype FUzyte = 0;
-    bool FZTekstami = false;
     QVarLengthArray<QByteArray, 2> FBufory;
     // Until the values are bound the first time.
     TMSqlNagranie* FNagranie;

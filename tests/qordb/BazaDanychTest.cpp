@@ -80,6 +80,42 @@ TEST_P(BazaDanych, TekstyZeZnakamiSpecjalnymiSaLiteralami)
     }
 }
 
+// One statement run again and again keeps each run's texts its own: a longer text after short ones, an empty one
+// (not null), a null, one with a NUL, and a run without texts each store what that run was given.
+TEST_P(BazaDanych, KolejneUruchomieniaWiazaKazdyTekstJakPodany)
+{
+    const QStringList teksty{
+        QStringLiteral("krótki"),
+        QString(QStringLiteral("zażółć ")).repeated(3000),
+        QStringLiteral(""),
+        QStringLiteral("x").repeated(100000),
+        QStringLiteral("przed") + QChar(0) + QStringLiteral("po"),
+        QStringLiteral("ostatni"),
+        QStringLiteral(""),
+    };
+    for (int i = 0; i < teksty.size(); ++i) {
+        WstawProbe(i, teksty[i]);
+        if (i == 2)
+            Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                           {{QStringLiteral("Id"), 100}, {QStringLiteral("Tekst"), QVariant()}});
+        // A run of the same kind with no text between them.
+        Baza().ExecSQL(QStringLiteral("update Proba set Kwota = :Kwota where ProbaId = :Id"),
+                       {{QStringLiteral("Kwota"), i}, {QStringLiteral("Id"), i}});
+    }
+    for (int i = 0; i < teksty.size(); ++i) {
+        QString oczekiwany = teksty[i];
+        oczekiwany.remove(QChar(0));
+        auto q = Otworz(QStringLiteral("select Tekst, Kwota from Proba where ProbaId = :Id"), {{"Id", i}});
+        EXPECT_EQ(q->FieldByName("Tekst").GetAsString(), oczekiwany) << i;
+        EXPECT_EQ(q->FieldByName("Kwota").GetAsInteger(), i) << i;
+    }
+    EXPECT_EQ(Otworz(QStringLiteral("select count(*) as Ile from Proba where Tekst = :T"), {{"T", QStringLiteral("")}})
+                  ->FieldByName("Ile")
+                  .GetAsInteger(),
+              2);
+    EXPECT_TRUE(Otworz(QStringLiteral("select Tekst from Proba where ProbaId = 100"))->FieldByName("Tekst").GetIsNull());
+}
+
 // A text that begins with U+FEFF holds that character like any other: it reads back, compares and is searched
 // as it was stored, through a query and through the connection, not with the mark taken for a byte order.
 TEST_P(BazaDanych, ZnakFEFFNaPoczatkuTekstuZostaje)
