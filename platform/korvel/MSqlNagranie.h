@@ -5,9 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <utility>
-#include <vector>
 
 // What a connection handed its engine, statement after statement: the text as the engine got it, the values
 // as they were bound, and on a server where the answers were waited for. A benchmark turns it on to run the
@@ -31,25 +32,19 @@ public:
     // keeps a copy of it, so that data is not freed and given to another text while the recording lives.
     void Polecenie(const QString& tekst, int ile);
     void Polecenie(const QByteArray& tekst, int ile);
-    void Null() { Dopisz(rnNull); }
-    void Calkowita(qint64 wartosc)
-    {
-        Dopisz(rnCalkowita);
-        DopiszSurowe(&wartosc, sizeof wartosc);
-    }
-    void Rzeczywista(double wartosc)
-    {
-        Dopisz(rnRzeczywista);
-        DopiszSurowe(&wartosc, sizeof wartosc);
-    }
+    void Null() { *Miejsce(1) = char(rnNull); }
+    void Calkowita(qint64 wartosc) { Liczba(rnCalkowita, wartosc); }
+    void Rzeczywista(double wartosc) { Liczba(rnRzeczywista, wartosc); }
     // Kept with a NUL after it, as a client library that takes texts as C strings reads them.
     void Tekst(const char* dane, qsizetype dlugosc, TRodzaj rodzaj = rnTekst)
     {
-        Dopisz(rodzaj);
         const quint32 n = quint32(dlugosc);
-        DopiszSurowe(&n, sizeof n);
-        DopiszSurowe(dane, size_t(dlugosc));
-        FDane.push_back('\0');
+        char* p = Miejsce(1 + sizeof n + size_t(dlugosc) + 1);
+        *p = char(rodzaj);
+        std::memcpy(p + 1, &n, sizeof n);
+        if (dlugosc > 0)
+            std::memcpy(p + 1 + sizeof n, dane, size_t(dlugosc));
+        p[1 + sizeof n + size_t(dlugosc)] = '\0';
     }
     // The engine waited for the server's answers to everything sent since the last wait.
     void KoniecWymiany();
@@ -73,7 +68,7 @@ public:
     {
     public:
         explicit TCzytnik(const TMSqlNagranie& nagranie)
-            : FPozycja(nagranie.FDane.data()), FKoniec(nagranie.FDane.data() + nagranie.FDane.size())
+            : FPozycja(nagranie.FDane.get()), FKoniec(nagranie.FDane.get() + nagranie.FUzyte)
         {
         }
         // False after the last entry. The values of a statement are read with Wartosc, in their order.
@@ -130,22 +125,48 @@ public:
     const QList<QByteArray>& Teksty() const { return FTeksty; }
 
 private:
-    void Dopisz(TRodzaj rodzaj) { FDane.push_back(char(rodzaj)); }
-    void DopiszSurowe(const void* dane, size_t ile)
+    // Room for `ile` more bytes at the end, taken: every value bound in a benchmark passes here, so the room
+    // grows seldom and by much, and a value is written into it in one go.
+    char* Miejsce(size_t ile)
     {
-        const size_t n = FDane.size();
-        FDane.resize(n + ile);
-        std::memcpy(FDane.data() + n, dane, ile);
+        if (FPojemnosc - FUzyte < ile)
+            Powieksz(ile);
+        char* p = FDane.get() + FUzyte;
+        FUzyte += ile;
+        return p;
+    }
+    void Powieksz(size_t ile);
+    template <typename T>
+    void Liczba(TRodzaj rodzaj, T wartosc)
+    {
+        char* p = Miejsce(1 + sizeof wartosc);
+        *p = char(rodzaj);
+        std::memcpy(p + 1, &wartosc, sizeof wartosc);
     }
     void Naglowek(int tekst, int ile);
+    // The number of a text known by where its data lies, -1 when it is not.
+    int ZnanyWgMiejsca(const void* dane, qsizetype dlugosc);
+    void ZapamietajMiejsce(const void* dane, qsizetype dlugosc, int numer);
     // The number of a text by its content, a new one when it was not met before.
     int Numer(const QByteArray& tekst, bool& nowy);
 
-    std::vector<char> FDane;
+    // FUzyte bytes of FDane are the entries; the rest, up to FPojemnosc, is room for more, left unwritten.
+    std::unique_ptr<char[]> FDane;
+    size_t FPojemnosc = 0;
+    size_t FUzyte = 0;
     QList<QByteArray> FTeksty;
     QHash<QByteArray, int> FWgTresci;
     // The texts by where their data lies, with the copies that keep that data where it is.
     QHash<std::pair<const void*, qsizetype>, int> FNumery;
+    // The texts met last, by where their data lies, ahead of FNumery: a run sends the same few statements
+    // again and again, and hashing a key costs more than the rest of recording a statement. A slot holds only
+    // a text FNumery knows (and whose copy is kept), so its data cannot be freed and given to another text.
+    struct TOstatni {
+        const void* Dane = nullptr;
+        qsizetype Dlugosc = -1;
+        int Numer = -1;
+    };
+    std::array<TOstatni, 32> FOstatnie{};
     QList<QString> FKopieTekstow;
     QList<QByteArray> FKopieBajtow;
 };

@@ -2,6 +2,7 @@
 #include "platform/qordb/QORPorownanieTekstow.h"
 
 #include "platform/korvel/Currency.h"
+#include "platform/korvel/DateTime.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -132,6 +134,38 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
     return TMField::DoTypu(v, typ);
 }
 
+// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD HH:MM:SS.mmm", the one form getdate() and a bound date-time store, read
+// by place from the stored bytes into the very value the general reading gives it (through the program's day
+// count, in local time). Every row an import writes carries its own change stamp, so the last few texts seldom
+// match, and the general way (a text, trimmed twice, a day count) cost more than the conversion itself. Any
+// other text, or a date that does not exist, is left to the general way.
+std::optional<QDateTime> DataSilnika(QByteArrayView t)
+{
+    if ((t.size() != 19 && t.size() != 23) || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||
+        t[16] != ':' || (t.size() == 23 && t[19] != '.'))
+        return std::nullopt;
+    const auto liczba = [&t](qsizetype od, qsizetype ile) {
+        int n = 0;
+        for (qsizetype i = od; i < od + ile; ++i) {
+            const unsigned cyfra = unsigned(t[i]) - unsigned('0');
+            if (cyfra > 9)
+                return -1;
+            n = n * 10 + int(cyfra);
+        }
+        return n;
+    };
+    const int rok = liczba(0, 4), miesiac = liczba(5, 2), dzien = liczba(8, 2);
+    const int godzina = liczba(11, 2), minuta = liczba(14, 2), sekunda = liczba(17, 2);
+    const int ms = t.size() == 23 ? liczba(20, 3) : 0;
+    if (rok < 0 || miesiac < 0 || dzien < 0 || godzina < 0 || minuta < 0 || sekunda < 0 || ms < 0)
+        return std::nullopt;
+    const QDate data(rok, miesiac, dzien);
+    const QTime czas(godzina, minuta, sekunda, ms);
+    if (!data.isValid() || !czas.isValid())
+        return std::nullopt;
+    return TDateTime::FromQDateTime(data, czas).ToQDateTime();
+}
+
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
 // change stamps of the rows an import writes within one second are one text, and a document row's three
 // dates repeat from row to row, so the last few read are kept.
@@ -151,7 +185,10 @@ QVariant DataZTekstu(sqlite3_value* v)
             return o.Wynik;
     TOstatnia& o = ostatnie[kolejna];
     kolejna = (kolejna + 1) % ostatnie.size();
-    o.Wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
+    if (auto moment = DataSilnika(bajty))
+        o.Wynik = *moment;
+    else
+        o.Wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
     o.Tekst = bajty.toByteArray();
     o.Jest = true;
     return o.Wynik;
@@ -258,6 +295,13 @@ public:
     bool Zmienia = false;
     // Whether an insert reports its new id; unknown until its first row.
     std::optional<bool> ZId;
+    // The texts of its last run in UTF-8, one after another, bound without a copy. They stay bound after the
+    // run: the engine reads a binding only when stepping, and every run binds all its values before its first
+    // step, so unbinding them after each run (a walk over all the parameters) bought nothing. Bindings that
+    // would point into this room while it moves are dropped first (see TUruchomienie).
+    std::vector<char> Teksty;
+    // Whether texts of the last run are still bound to it.
+    bool TekstyZwiazane = false;
 
 private:
     void Przygotuj(sqlite3* baza)
@@ -296,23 +340,34 @@ public:
     {
         // Room for every text at once, so that the bytes bound first do not move. The room is made once and
         // filled by the count of bytes written: resizing for each text cost more than its conversion.
-        qsizetype miejsce = 0;
+        size_t miejsce = 0;
         const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
         for (const QVariant* v : wartosci) {
             const QVariant::Private& d = v->data_ptr();
             if (d.typeInterface() == tekst && !d.is_null)
-                miejsce += FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size());
+                miejsce += size_t(FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size()));
         }
-        FTeksty.resize(miejsce);
-        FZTekstami = miejsce > 0;
+        // The last run's texts are bound until this run binds its own: no binding may point into the room
+        // while it moves, and a run of fewer values than parameters leaves the rest unbound, as it always did.
+        if (FP.TekstyZwiazane &&
+            (miejsce > FP.Teksty.capacity() || FWartosci->size() < sqlite3_bind_parameter_count(FPolecenie))) {
+            sqlite3_clear_bindings(FPolecenie);
+            FP.TekstyZwiazane = false;
+        }
+        // Never without data: an empty text bound from a null pointer would be bound as null.
+        if (FP.Teksty.size() < std::max<size_t>(miejsce, 1))
+            FP.Teksty.resize(std::max<size_t>(miejsce, 1));
         WiazWszystkie();
     }
     ~TUruchomienie()
     {
         sqlite3_reset(FPolecenie);
-        // Numbers hold nothing of ours; texts and blobs point into the buffers going now.
-        if (FZTekstami || !FBufory.isEmpty())
+        // Numbers hold nothing of ours, and texts lie in the statement's own room; texts and blobs of the
+        // buffers going now must not stay bound.
+        if (!FBufory.isEmpty()) {
             sqlite3_clear_bindings(FPolecenie);
+            FP.TekstyZwiazane = false;
+        }
         FP.PoUruchomieniu();
     }
     TUruchomienie(const TUruchomienie&) = delete;
@@ -367,6 +422,7 @@ private:
                     FNagranie->Null();
             FNagranie = nullptr;
             sqlite3_clear_bindings(FPolecenie);
+            FP.TekstyZwiazane = false;
             throw;
         }
         FNagranie = nullptr;
@@ -428,7 +484,8 @@ private:
     // that is no proper UTF-16 is converted as every other value is.
     int WiazTekst(int numer, const QString& wartosc)
     {
-        char* const tekst = FTeksty.data() + FUzyte;
+        FP.TekstyZwiazane = true;
+        char* const tekst = FP.Teksty.data() + FUzyte;
         const qsizetype dlugosc = FKoder.appendToBuffer(tekst, wartosc) - tekst;
         FUzyte += dlugosc;
         if (FKoder.hasError() || std::memchr(tekst, 0, size_t(dlugosc))) {
@@ -468,10 +525,8 @@ private:
     const TMSqlWartosci* FWartosci;
     sqlite3_stmt* FPolecenie;
     QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
-    // The texts in UTF-8, one after another, in the room made for all of them; FUzyte bytes of it are used.
-    QVarLengthArray<char, 1024> FTeksty;
+    // FUzyte bytes of the statement's room for texts are this run's.
     qsizetype FUzyte = 0;
-    bool FZTekstami = false;
     QVarLengthArray<QByteArray, 2> FBufory;
     // Until the values are bound the first time.
     TMSqlNagranie* FNagranie;

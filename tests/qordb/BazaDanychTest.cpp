@@ -80,6 +80,42 @@ TEST_P(BazaDanych, TekstyZeZnakamiSpecjalnymiSaLiteralami)
     }
 }
 
+// One statement run again and again keeps each run's texts its own: a longer text after short ones, an empty one
+// (not null), a null, one with a NUL, and a run without texts each store what that run was given.
+TEST_P(BazaDanych, KolejneUruchomieniaWiazaKazdyTekstJakPodany)
+{
+    const QStringList teksty{
+        QStringLiteral("krótki"),
+        QString(QStringLiteral("zażółć ")).repeated(3000),
+        QStringLiteral(""),
+        QStringLiteral("x").repeated(100000),
+        QStringLiteral("przed") + QChar(0) + QStringLiteral("po"),
+        QStringLiteral("ostatni"),
+        QStringLiteral(""),
+    };
+    for (int i = 0; i < teksty.size(); ++i) {
+        WstawProbe(i, teksty[i]);
+        if (i == 2)
+            Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Tekst) values (:Id, :Tekst)"),
+                           {{QStringLiteral("Id"), 100}, {QStringLiteral("Tekst"), QVariant()}});
+        // A run of the same kind with no text between them.
+        Baza().ExecSQL(QStringLiteral("update Proba set Kwota = :Kwota where ProbaId = :Id"),
+                       {{QStringLiteral("Kwota"), i}, {QStringLiteral("Id"), i}});
+    }
+    for (int i = 0; i < teksty.size(); ++i) {
+        QString oczekiwany = teksty[i];
+        oczekiwany.remove(QChar(0));
+        auto q = Otworz(QStringLiteral("select Tekst, Kwota from Proba where ProbaId = :Id"), {{"Id", i}});
+        EXPECT_EQ(q->FieldByName("Tekst").GetAsString(), oczekiwany) << i;
+        EXPECT_EQ(q->FieldByName("Kwota").GetAsInteger(), i) << i;
+    }
+    EXPECT_EQ(Otworz(QStringLiteral("select count(*) as Ile from Proba where Tekst = :T"), {{"T", QStringLiteral("")}})
+                  ->FieldByName("Ile")
+                  .GetAsInteger(),
+              2);
+    EXPECT_TRUE(Otworz(QStringLiteral("select Tekst from Proba where ProbaId = 100"))->FieldByName("Tekst").GetIsNull());
+}
+
 // A text that begins with U+FEFF holds that character like any other: it reads back, compares and is searched
 // as it was stored, through a query and through the connection, not with the mark taken for a byte order.
 TEST_P(BazaDanych, ZnakFEFFNaPoczatkuTekstuZostaje)
@@ -126,6 +162,54 @@ TEST_P(BazaDanych, KwotyIDatyWracajaBezZmian)
         QStringLiteral("select count(*) as Ile from Proba where Czas >= '2024-02-29' and Czas < :Jutro"),
         {{"Jutro", QDateTime(QDate(2024, 3, 1), QTime(0, 0))}});
     EXPECT_EQ(d->FieldByName("Ile").GetAsInteger(), 1);
+}
+
+// A date-time reads back in local time to the millisecond whichever text form it was stored in; on SQLite, which
+// keeps any text, one that is no date (a day past the month's end, an hour 24, a stray letter) stays that text,
+// and spaces around a date are no hindrance.
+TEST_P(BazaDanych, DatyWRoznychFormachWracajaJakZapisane)
+{
+    const bool sqlite = GetParam() == TSilnikBazy::SQLite;
+    const QDate dzien(2024, 2, 29);
+    struct TPrzypadek {
+        const char* Tekst;
+        QVariant Oczekiwana;
+        bool TylkoSQLite;
+    };
+    const TPrzypadek przypadki[] = {
+        {"2024-02-29 13:05:09.123", QDateTime(dzien, QTime(13, 5, 9, 123)), false},
+        {"2024-02-29 13:05:09", QDateTime(dzien, QTime(13, 5, 9)), false},
+        {"2024-02-29 13:05:09.124", QDateTime(dzien, QTime(13, 5, 9, 124)), false},
+        {"2024-02-29T13:05:09.5", QDateTime(dzien, QTime(13, 5, 9, 500)), false},
+        {"1899-12-29 23:59:59.999", QDateTime(QDate(1899, 12, 29), QTime(23, 59, 59, 999)), false},
+        {" 2024-02-29 13:05:09.123 ", QDateTime(dzien, QTime(13, 5, 9, 123)), true},
+        {"2024-02-29 13:05:09,1239", QDateTime(dzien, QTime(13, 5, 9, 123)), true},
+        {"2024-02-30 10:00:00.000", QStringLiteral("2024-02-30 10:00:00.000"), true},
+        {"2024-02-29 24:00:00", QStringLiteral("2024-02-29 24:00:00"), true},
+        {"2024-02-29 13:05:09.12x", QStringLiteral("2024-02-29 13:05:09.12x"), true},
+        {"nie data", QStringLiteral("nie data"), true},
+    };
+    QList<const TPrzypadek*> wstawione;
+    for (const TPrzypadek& p : przypadki) {
+        if (p.TylkoSQLite && !sqlite)
+            continue;
+        wstawione.append(&p);
+        Baza().ExecSQL(QStringLiteral("insert into Proba (ProbaId, Czas) values (%1, '%2')")
+                           .arg(wstawione.size())
+                           .arg(QLatin1String(p.Tekst)));
+    }
+    auto q = Otworz(QStringLiteral("select ProbaId, Czas from Proba order by ProbaId"));
+    for (const TPrzypadek* p : wstawione) {
+        ASSERT_FALSE(q->GetEof()) << p->Tekst;
+        const QVariant v = q->FieldByName("Czas").GetValue();
+        EXPECT_EQ(v.metaType(), p->Oczekiwana.metaType()) << p->Tekst;
+        EXPECT_EQ(v, p->Oczekiwana) << p->Tekst;
+        if (v.typeId() == QMetaType::QDateTime) {
+            EXPECT_EQ(v.toDateTime().timeSpec(), Qt::LocalTime) << p->Tekst;
+            EXPECT_EQ(v.toDateTime().time(), p->Oczekiwana.toDateTime().time()) << p->Tekst;
+        }
+        q->Next();
+    }
 }
 
 // A stored date-time plus a number of days, forward and back, compares on both engines as the stored

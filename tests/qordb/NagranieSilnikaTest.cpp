@@ -65,6 +65,55 @@ TEST_P(NagranieSilnika, KeepsEveryValueAsTheEngineWasGivenIt)
                                              u"Kontrahent żółty 😀"_s, QString(), u"null"_s, u"ab"_s}));
 }
 
+// A long run of statements, far past the recording's first room, by turns a kept text and one made anew for
+// every run: each entry still names its own statement's text and holds its own values, in order.
+TEST_P(NagranieSilnika, ALongRunKeepsEachStatementWithItsText)
+{
+    Baza().ExecSQL(u"create table Proba (Liczba integer, Opis varchar(80))"_s);
+    auto nagranie = std::make_shared<TMSqlNagranie>();
+    Baza().GetPolaczenie().SetNagranie(nagranie);
+    const int ile = 3000;
+    const QString opis = u"Opis dość długi, żeby nagranie urosło wiele razy ponad swoje pierwsze miejsce"_s;
+    Baza().StartTransakcji();
+    for (int i = 0; i < ile; ++i) {
+        if (i % 2 == 0)
+            Baza().ExecSQL(u"insert into Proba (Liczba, Opis) values (:Liczba, :Opis)"_s,
+                           {{u"Liczba"_s, i}, {u"Opis"_s, opis}});
+        else
+            Baza().ExecSQL(u"insert into Proba (Opis, Liczba) values (:Opis, %1)"_s.arg(i % 3),
+                           {{u"Opis"_s, opis.left(i % 50)}});
+    }
+    Baza().KoniecTransakcji();
+    Baza().GetPolaczenie().SetNagranie(nullptr);
+
+    TMSqlNagranie::TCzytnik czytnik(*nagranie);
+    TMSqlNagranie::TWpis wpis;
+    int i = 0;
+    while (czytnik.Nastepny(wpis)) {
+        QStringList wartosci;
+        for (int k = 0; k < wpis.Ile; ++k)
+            wartosci << Tekst(czytnik.Wartosc());
+        if (wpis.Tekst < 0 || !nagranie->Teksty()[wpis.Tekst].startsWith("insert into Proba"))
+            continue;
+        const QString tekst = QString::fromUtf8(nagranie->Teksty()[wpis.Tekst]);
+        if (i % 2 == 0) {
+            EXPECT_TRUE(tekst.startsWith(u"insert into Proba (Liczba, Opis)"_s)) << i << tekst.toStdString();
+            EXPECT_EQ(wartosci, (QStringList{QString::number(i), opis})) << i;
+        } else {
+            EXPECT_TRUE(tekst.startsWith(u"insert into Proba (Opis, Liczba)"_s)) << i << tekst.toStdString();
+            EXPECT_TRUE(tekst.endsWith(QString::number(i % 3) + u')')) << i << tekst.toStdString();
+            EXPECT_EQ(wartosci, QStringList{opis.left(i % 50)}) << i;
+        }
+        ++i;
+    }
+    EXPECT_EQ(i, ile);
+    // A text made anew for every run is one text of the recording for each content.
+    int zmienne = 0;
+    for (const QByteArray& t : nagranie->Teksty())
+        zmienne += t.startsWith("insert into Proba (Opis, Liczba)") ? 1 : 0;
+    EXPECT_EQ(zmienne, 3);
+}
+
 TRELVO_NA_OBU_SILNIKACH(NagranieSilnika);
 
 } // namespace
