@@ -216,8 +216,8 @@ void TDmQORKontrahent::ZapiszOsobyKontaktowe(int id)
     for (const QString& nazwisko : std::as_const(OsobyKontaktowe)) {
         const QString n = nazwisko.trimmed();
         if (!n.isEmpty())
-            PodajBazeDanych()->ExecSQL(u"insert into Osoba (KontrId, Nazwisko) values (:KontrId, :Nazwisko)"_s,
-                                       {{u"KontrId"_s, id}, {u"Nazwisko"_s, n}});
+            PodajBazeDanych()->ExecSQLWKolejce(u"insert into Osoba (KontrId, Nazwisko) values (:KontrId, :Nazwisko)"_s,
+                                               {{u"KontrId"_s, id}, {u"Nazwisko"_s, n}});
     }
 }
 

@@ -324,12 +324,14 @@ void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool 
         return;
     const TQORBazaDanych& baza = *wykazy->Baza;
     TQORTransakcja transakcja(baza);
+    // Nothing in the save reads these rows back before the next read, which sends the queue first; a refused
+    // write raises there and fails the save as a whole.
     const QVariantMap id{{u"KontrId"_s, kontrId}};
-    baza.ExecSQL(u"delete from NrRejKarta where KontrId = :KontrId"_s, id);
-    baza.ExecSQL(u"delete from NrRej where KontrId = :KontrId"_s, id);
+    baza.ExecSQLWKolejce(u"delete from NrRejKarta where KontrId = :KontrId"_s, id);
+    baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId"_s, id);
     for (const auto& numer : *Numery) {
         const QString klucz = numer->PodajNrFormat();
-        baza.ExecSQL(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart)\r\n"
+        baza.ExecSQLWKolejce(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart)\r\n"
                      "values (:KontrId, :NrFormat, :NrWpisany, :WyborKart)"_s,
                      {{u"KontrId"_s, kontrId},
                       {u"NrFormat"_s, klucz},
@@ -337,13 +339,13 @@ void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool 
                       {u"WyborKart"_s, numer->CzyWyborKart() ? 1 : 0}});
         // A card deleted meanwhile gets no link row.
         for (int k = 0; k < numer->PodajLiczbeKart(); ++k)
-            baza.ExecSQL(
+            baza.ExecSQLWKolejce(
                 u"insert into NrRejKarta (KontrId, NrFormat, KartaId)\r\n"
                 "select :KontrId, :NrFormat, KartaId\r\n"
                 "from KartaLoj where KartaId = :KartaId"_s,
                 {{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}, {u"KartaId"_s, numer->PodajKarte(k)}});
         if (dotknij)
-            baza.ExecSQL(u"update Kontrahent set Zmiana = getdate() where KontrId = :KontrId"_s, id);
+            baza.ExecSQLWKolejce(u"update Kontrahent set Zmiana = getdate() where KontrId = :KontrId"_s, id);
     }
     transakcja.Zatwierdz();
 }

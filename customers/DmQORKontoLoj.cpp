@@ -486,10 +486,15 @@ void TDmQORKontoLoj::RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int k
     q.Open();
     if (q.IsEmpty())
         return;
-    const QString opis =
-        OpisZmiany(q.FieldByName(u"KontrId"_s).GetAsId(), q.FieldByName(u"TypKonta"_s).GetAsInteger());
+    const int kontrId = q.FieldByName(u"KontrId"_s).GetAsId();
+    const int typKonta = q.FieldByName(u"TypKonta"_s).GetAsInteger();
     q.Close();
-    baza.RejestrujZmiane(akcja, opis, TabelaZmian, kontoId, -1, QString());
+    RejestrujZmianeKonta(baza, akcja, kontoId, kontrId, typKonta);
+}
+
+void TDmQORKontoLoj::RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int kontoId, int kontrId, int typKonta)
+{
+    baza.RejestrujZmiane(akcja, OpisZmiany(kontrId, typKonta), TabelaZmian, kontoId, -1, QString());
 }
 
 // --- record ---

@@ -23,6 +23,8 @@ public:
     static constexpr int TabelaZmian = 24;
     static constexpr int ZmianaDodania = 321;
     static constexpr int ZmianaKonta = 324;
+    // TypKonta of an account inserted without one (the column's default).
+    static constexpr int TypKontaDomyslny = 1;
 
     TDmQORKontoLoj(QObject* owner, TDmQORWDWykazy* wykazy);
     ~TDmQORKontoLoj() override;
@@ -112,6 +114,8 @@ public:
     // The change of a stored account as its save registers it, for writers that change its rows directly;
     // nothing for an account that is not stored.
     static void RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int kontoId);
+    // The same for a writer that knows the account's contractor and type, without reading the row.
+    static void RejestrujZmianeKonta(TQORBazaDanych& baza, int akcja, int kontoId, int kontrId, int typKonta);
     // Deactivation cancels the cards still valid at the server's time; reactivation leaves them cancelled.
     static void UsunKonto(TDmQORWDWykazy* wykazy, int kontoId);
     static void PrzywrocKonto(TDmQORWDWykazy* wykazy, int kontoId);

@@ -9,11 +9,13 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -250,7 +252,7 @@ void TImportKontrahentow::PoleKart()
             kroki.push_back([&baza, konto, w](int) {
                 QVariantMap wiersz = Wiersz(w);
                 wiersz.insert(u"Konto"_s, *konto);
-                baza.ExecSQL(
+                baza.ExecSQLWKolejce(
                     u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
                     "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
                     ":Opis1, :Opis2)"_s,
@@ -270,7 +272,7 @@ void TImportKontrahentow::PoleKart()
         kroki.push_back([&baza, w](int) {
             QVariantMap wiersz = Wiersz(w);
             wiersz.insert(u"Id"_s, w.KartaId);
-            baza.ExecSQL(
+            baza.ExecSQLWKolejce(
                 u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
                 "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
                 "where KartaId = :Id"_s,
@@ -285,14 +287,20 @@ void TImportKontrahentow::PoleKart()
     bool zmianaKonta = !kroki.empty();
     kroki.insert(kroki.begin(), [&baza, konto](int kontrId) {
         if (*konto < 0) {
-            baza.ExecSQL(u"insert into KontoLoj (KontrId, Nazwa, ZmianaStanu, Zmiana) "
-                         "values (:Kontr, :Nazwa, getdate(), getdate())"_s,
-                         {{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
-            *konto = baza.PobierzAutoId();
-            TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaDodania, *konto);
+            {
+                // The new id is the connection's last insert: nothing of another thread may come between.
+                std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
+                *konto = int(baza.GetPolaczenie().WstawWKolejce(
+                    u"insert into KontoLoj (KontrId, Nazwa, ZmianaStanu, Zmiana) "
+                    "values (:Kontr, :Nazwa, getdate(), getdate())"_s,
+                    QVariantMap{{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}}));
+            }
+            // The row just written holds this contractor and the column's default type: no need to read it back.
+            TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaDodania, *konto, kontrId,
+                                                 TDmQORKontoLoj::TypKontaDomyslny);
         } else {
-            baza.ExecSQL(u"update KontoLoj set Nazwa = :Nazwa where KontoId = :Id"_s,
-                         {{u"Id"_s, *konto}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
+            baza.ExecSQLWKolejce(u"update KontoLoj set Nazwa = :Nazwa where KontoId = :Id"_s,
+                                 {{u"Id"_s, *konto}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
         }
     });
     if (!koniec && kodMatki != u"-1"_s) {
@@ -324,8 +332,8 @@ void TImportKontrahentow::PoleKart()
     // A new account is registered once, as added, with its cards and parent.
     if (zmianaKonta && !noweKonto)
         kroki.push_back([&baza, konto](int) {
-            baza.ExecSQL(u"update KontoLoj set Zmiana = getdate() where KontoId = :Id"_s,
-                         {{u"Id"_s, *konto}});
+            baza.ExecSQLWKolejce(u"update KontoLoj set Zmiana = getdate() where KontoId = :Id"_s,
+                                 {{u"Id"_s, *konto}});
             TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaKonta, *konto);
         });
     for (auto& krok : kroki)

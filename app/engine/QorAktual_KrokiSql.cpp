@@ -348,15 +348,16 @@ void TQorAktual::DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar liter
     const QVariantMap wiersz{
         {u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, KluczPlatnika(litera, platnikId)}};
     TQORTransakcja transakcja(Baza());
-    Baza().ExecSQL(u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s, wiersz);
-    Baza().ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (:Tabela, :Id, :Typ, '')"_s, wiersz);
+    Baza().ExecSQLWKolejce(u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s, wiersz);
+    Baza().ExecSQLWKolejce(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (:Tabela, :Id, :Typ, '')"_s,
+                           wiersz);
     transakcja.Zatwierdz();
 }
 
 void TQorAktual::UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId)
 {
     TQORTransakcja transakcja(Baza());
-    Baza().ExecSQL(
+    Baza().ExecSQLWKolejce(
         u"delete from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ"_s,
         {{u"Tabela"_s, ZasobPlatnika}, {u"Id"_s, kontrId}, {u"Typ"_s, KluczPlatnika(litera, platnikId)}});
     transakcja.Zatwierdz();
@@ -368,9 +369,9 @@ bool TQorAktual::PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKonto
     if (stare <= 0)
         return false;
     if (noweKontoId > 0)
-        Baza().ExecSQL(u"delete from PowKontLoj where NoweKontoId = :Nowe and RodzajPow = 0"_s,
-                       {{u"Nowe"_s, noweKontoId}});
-    Baza().ExecSQL(
+        Baza().ExecSQLWKolejce(u"delete from PowKontLoj where NoweKontoId = :Nowe and RodzajPow = 0"_s,
+                               {{u"Nowe"_s, noweKontoId}});
+    Baza().ExecSQLWKolejce(
         u"insert into PowKontLoj (NoweKontoId, RodzajPow, StareKontoId) values (:Nowe, 0, :Stare)"_s,
         {{u"Nowe"_s, noweKontoId}, {u"Stare"_s, stare}});
     return true;

@@ -568,6 +568,11 @@ TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
     EXPECT_EQ(zmiany(324), 1);
     EXPECT_EQ(Liczba(u"select TabId from Zmiana where Tabela = 24 and Akcja = 324"_s),
               Liczba(u"select KontoId from KartaLoj where KodKarty = 'K1'"_s));
+    // An added account's registration names the contractor and type its row holds.
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana z join KontoLoj k on k.KontoId = z.TabId "
+                     "where z.Tabela = 24 and z.Akcja = 321 "
+                     "and z.Tekst = cast(k.KontrId as varchar(20)) || '/' || cast(k.TypKonta as varchar(20))"_s),
+              2);
 }
 
 TEST_P(ImportKontrahentow, AParentCardOfALaterRecordIsLinkedAfterTheLoop)
@@ -680,6 +685,47 @@ TEST_P(ImportKontrahentow, ANewContractorTheDatabaseRefusesIsSkippedAlone)
     ASSERT_EQ(Pominiete().size(), 1);
     EXPECT_TRUE(Pominiete()[0].startsWith(u"3333333332 | P | "_s)) << Pominiete()[0].toStdString();
     EXPECT_TRUE(Pominiete()[0].contains(u"odmowa zapisu"_s)) << Pominiete()[0].toStdString();
+}
+
+// The rows a new contractor's fields write beside it (numbers, contact persons, its loyalty account and card,
+// its payer link) may wait on the server behind the contractor's row: one the database refuses still skips
+// that record alone with the database's reason and leaves nothing of it.
+TEST_P(ImportKontrahentow, ARefusedRowBesideANewContractorSkipsItsRecordAlone)
+{
+    const int platnik = Istniejacy(u"9999999999"_s);
+    struct TPrzypadek {
+        QString tabela, warunek;
+        int pole;
+        QString wartosc;
+    };
+    const std::vector<TPrzypadek> przypadki{
+        {u"NrRej"_s, u"new.NrWpisany = 'KRODMOWA'"_s, 44, u"(KR1|KRODMOWA)"_s},
+        {u"Osoba"_s, u"new.Nazwisko = 'Odmowa'"_s, 45, u"(Jan Nowak|Odmowa)"_s},
+        {u"KartaLoj"_s, u"new.KodKarty = 'KODMOWA'"_s, 43, u"(-1|0.000);(KODMOWA|0|0|0|1|||)"_s},
+        {u"KontoLoj"_s, u"new.Nazwa is not null"_s, 43, u"(-1|0.000);(KKONTO|0|0|0|1|||)"_s},
+        {u"Zasob"_s, u"new.Sciezka = ''"_s, 95, u"(9999999999)"_s},
+    };
+    int n = 0;
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.tabela.toStdString());
+        OdmowZapisu(p.tabela, p.warunek);
+        const QString nip = u"%1"_s.arg(4000000000LL + 10 * n++);
+        const QString odmowiony = u"%1"_s.arg(nip.toLongLong() + 1);
+        Importuj({Rekord(u"O"_s, nip), Rekord(u"P"_s, odmowiony, {{p.pole, p.wartosc}}),
+                  Rekord(u"Q"_s, u"%1"_s.arg(nip.toLongLong() + 2))});
+        ZezwolNaZapis(p.tabela);
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 1}));
+        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP = :N"_s, {{u"N"_s, odmowiony}}), 0);
+        ASSERT_EQ(Pominiete().size(), 1);
+        EXPECT_TRUE(Pominiete()[0].startsWith(odmowiony + u" | P | "_s)) << Pominiete()[0].toStdString();
+        EXPECT_TRUE(Pominiete()[0].contains(u"odmowa zapisu"_s)) << Pominiete()[0].toStdString();
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 1 + 2 * int(przypadki.size()));
+    EXPECT_EQ(Liczba(u"select count(*) from Osoba where Nazwisko = 'Jan Nowak'"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from NrRej"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from KontoLoj"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Id <> :P"_s, {{u"P"_s, platnik}}), 0);
 }
 
 TEST_P(ImportKontrahentow, TheRunWritesInBatchesAndEveryEndCommitsThem)
