@@ -62,12 +62,20 @@ struct TFlagaRoli {
     bool operator==(int wartosc) const { return Wartosc == wartosc; }
 };
 
-std::optional<TFlagaRoli> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId)
+const QString& TekstFlagiProducenta()
+{
+    static const QString tekst = TekstFlagiRoli(u"Producent"_s);
+    return tekst;
+}
+
+// `sql` is TekstFlagiRoli of the flag's column, made once by the caller: an import asks it for every
+// supplier and producer of its records.
+std::optional<TFlagaRoli> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& sql, int kontrId)
 {
     // The id bound as a query's parameter binds it (a whole number of 64 bits), so that an answer read ahead
     // for the batch is found.
     const auto kursor = Baza(wykazy).GetPolaczenie().Otworz(
-        TekstFlagiRoli(kolumna), TMSqlParametryWgKolejnosci{{u"KontrId"_s, qlonglong(kontrId)}});
+        sql, TMSqlParametryWgKolejnosci{{u"KontrId"_s, qlonglong(kontrId)}});
     QVariantList wiersz;
     if (!kursor->Nastepny(wiersz))
         return std::nullopt;
@@ -133,6 +141,11 @@ struct TRolaPowiazania {
     QString Tabela;
     QString TekstRejestracji;
     bool (TKontrolaCentralnaKontrahentow::*ZarzadzanaZCentrali)(TDmQORWDWykazy*);
+    // The role's statements, made once: an import's record links its goods item to each of its suppliers.
+    QString Flaga = TekstFlagiRoli(Tabela);
+    QString Wszystkie = u"select TowId from "_s + Tabela + u" where KontrId = :K"_s;
+    QString Jeden = u"select TowId from "_s + Tabela + u" where KontrId = :K and TowId = :T"_s;
+    QString Usun = u"delete from "_s + Tabela + u" where KontrId = :K and TowId = :T"_s;
 };
 
 const TRolaPowiazania Odbiorca{u"Odbiorca"_s, u"+O"_s, &TKontrolaCentralnaKontrahentow::CzyZarzadzaOdbiorcami};
@@ -140,8 +153,7 @@ const TRolaPowiazania Dostawca{u"Dostawca"_s, u"+D"_s, &TKontrolaCentralnaKontra
 
 int PobierzPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId, TMacSetOfIntegers& towary)
 {
-    return WczytajIdentyfikatory(wykazy, u"select TowId from "_s + rola.Tabela + u" where KontrId = :K"_s,
-                                 {{u"K"_s, kontrId}}, towary);
+    return WczytajIdentyfikatory(wykazy, rola.Wszystkie, {{u"K"_s, kontrId}}, towary);
 }
 
 // Above this many goods asked about, every row of the contractor is read once rather than one look-up each.
@@ -168,8 +180,7 @@ void WczytajSposrod(TDmQORWDWykazy* wykazy, const QString& sql, const QString& w
 void ObecnePowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId,
                       const TMacSetOfIntegers& towary, TMacSetOfIntegers& obecne)
 {
-    WczytajSposrod(wykazy, u"select TowId from "_s + rola.Tabela + u" where KontrId = :K and TowId = :T"_s,
-                   u"select TowId from "_s + rola.Tabela + u" where KontrId = :K"_s, kontrId, towary, obecne);
+    WczytajSposrod(wykazy, rola.Jeden, rola.Wszystkie, kontrId, towary, obecne);
 }
 
 template <typename Wstaw>
@@ -192,7 +203,7 @@ void DodajPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int ko
     // an unmarked contractor a recipient or supplier.
     std::optional<TFlagaRoli> flaga;
     if (towary.GetCount() > 0 && !(TUslugiKontrahenta::Biezace().KontrolaCentralna.get()->*rola.ZarzadzanaZCentrali)(wykazy))
-        flaga = FlagaRoli(wykazy, rola.Tabela, kontrId);
+        flaga = FlagaRoli(wykazy, rola.Flaga, kontrId);
     if (flaga && *flaga == 0)
         OznaczRole(wykazy, rola.Tabela, kontrId, rola.TekstRejestracji, *flaga);
     else if (dodano)
@@ -211,8 +222,7 @@ void UsunPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kon
         const int towId = towary.GetValues(i);
         if (!obecne.Contains(towId))
             continue;
-        Baza(wykazy).ExecSQLWKolejce(u"delete from "_s + rola.Tabela + u" where KontrId = :K and TowId = :T"_s,
-                             {{u"K"_s, kontrId}, {u"T"_s, towId}});
+        Baza(wykazy).ExecSQLWKolejce(rola.Usun, {{u"K"_s, kontrId}, {u"T"_s, towId}});
         OstemplujTowar(wykazy, towId);
         usunieto = true;
     }
@@ -277,16 +287,19 @@ int PobierzTowaryDostawcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers
 
 void DodajTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, int dokId)
 {
-    const QString cena = dokId > 0
-        ? u"(select CenaPoRab from PozDok where DokId = :D and TowId = :T order by Kolejnosc desc limit 1)"_s
-        : u"CenaEw"_s;
-    const QString sql = u"insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart)\r\n"
-                        "select :K, :T, "_s + cena + u", 0.0\r\nfrom Towar where TowId = :T"_s;
+    // Both forms made once: an import's record adds its goods item to each of its suppliers.
+    static const auto tekst = [](const QString& cena) {
+        return u"insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart)\r\n"
+               "select :K, :T, "_s + cena + u", 0.0\r\nfrom Towar where TowId = :T"_s;
+    };
+    static const QString zCeny = tekst(u"CenaEw"_s);
+    static const QString zDokumentu =
+        tekst(u"(select CenaPoRab from PozDok where DokId = :D and TowId = :T order by Kolejnosc desc limit 1)"_s);
     DodajPowiazania(wykazy, Dostawca, kontrId, towary, [&](int towId) {
-        QVariantMap parametry{{u"K"_s, kontrId}, {u"T"_s, towId}};
         if (dokId > 0)
-            parametry.insert(u"D"_s, dokId);
-        Baza(wykazy).ExecSQLWKolejce(sql, parametry);
+            Baza(wykazy).ExecSQLWKolejce(zDokumentu, {{u"K"_s, kontrId}, {u"T"_s, towId}, {u"D"_s, dokId}});
+        else
+            Baza(wykazy).ExecSQLWKolejce(zCeny, {{u"K"_s, kontrId}, {u"T"_s, towId}});
     });
 }
 
@@ -300,7 +313,7 @@ void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
     if (kontrId < 0)
         return;
     TQORTransakcja transakcja(Baza(wykazy));
-    const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
+    const auto flaga = FlagaRoli(wykazy, TekstFlagiProducenta(), kontrId);
     if (flaga && *flaga == 0)
         OznaczRole(wykazy, u"Producent"_s, kontrId, u"+P"_s, *flaga);
     transakcja.Zatwierdz();
@@ -329,7 +342,7 @@ int PobierzTowaryProducenta(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntege
     const int liczba = WczytajIdentyfikatory(wykazy, u"select TowId from Towar where Producent = :K"_s,
                                              {{u"K"_s, kontrId}}, towary);
     if (jestProducentem) {
-        const auto flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
+        const auto flaga = FlagaRoli(wykazy, TekstFlagiProducenta(), kontrId);
         *jestProducentem = flaga && flaga->Wartosc != 0;
     }
     return liczba;
@@ -343,7 +356,7 @@ void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfI
                                   centralaZeSklepami);
     std::optional<TFlagaRoli> flaga;
     if (towary.GetCount() > 0)
-        flaga = FlagaRoli(wykazy, u"Producent"_s, kontrId);
+        flaga = FlagaRoli(wykazy, TekstFlagiProducenta(), kontrId);
     const bool nieoznaczony = flaga && *flaga == 0;
     zmiana = zmiana || nieoznaczony;
     if (zmiana) {
