@@ -472,6 +472,57 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBufor
     return true;
 }
 
+template <typename Indeks, typename Klucz, typename Zostaje>
+void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
+{
+    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
+        if (zostaje(i.value()))
+            ++i;
+        else
+            i = indeks.erase(i);
+    }
+}
+
+using TRegulowe = QHash<const TMSqlBuforOdczytow::TRegula*, QSet<QString>>;
+using TPorzucone = QList<std::pair<QString, std::shared_ptr<const TMSqlBuforOdczytow::TWpis>>>;
+
+// Takes the marks of the answer kept under `klucz` out of the indexes once it is neither kept nor set aside:
+// they must not outlive it, or the bound on what is kept counts answers long gone.
+void UsunZnaki(TRegulowe& regulowe, QMultiHash<QString, QString>& wgKlucza, QMultiHash<qint64, QString>& wgId,
+               int& regulowych, const QString& klucz, const TMSqlBuforOdczytow::TWpis& wpis)
+{
+    if (const auto jej = regulowe.find(wpis.Regula.get()); jej != regulowe.end() && jej->remove(klucz))
+        --regulowych;
+    const auto inny = [&](const QString& k) { return k != klucz; };
+    UsunZIndeksu(wgKlucza, wpis.WartoscKlucza, inny);
+    for (qint64 id : wpis.Idy)
+        UsunZIndeksu(wgId, id, inny);
+}
+
+// Drops from `indeks` the marks `klucz` names whose answers `odloz` does not keep, and the other marks of
+// the answers that thereby went altogether: those are taken after going through the index, as taking them
+// while in it would move the marks after them.
+template <typename Indeks, typename Klucz, typename Wpisy, typename Odlozone, typename Odloz>
+void UsunWgIndeksu(Indeks& indeks, const Klucz& klucz, const Wpisy& wpisy, const Odlozone& odlozone,
+                   const Odloz& odloz, TRegulowe& regulowe, QMultiHash<QString, QString>& wgKlucza,
+                   QMultiHash<qint64, QString>& wgId, int& regulowych)
+{
+    TPorzucone porzucone;
+    UsunZIndeksu(indeks, klucz, [&](const QString& k) {
+        std::shared_ptr<const TMSqlBuforOdczytow::TWpis> wpis = wpisy.value(k);
+        if (!wpis)
+            if (const auto odlozony = odlozone.constFind(k); odlozony != odlozone.cend())
+                wpis = odlozony->Wpis;
+        const bool zostaje = odloz(k);
+        // Not kept: neither kept any more nor set aside.
+        if (!zostaje && wpis && wpis->Regula)
+            porzucone.append({k, std::move(wpis)});
+        return zostaje;
+    });
+    for (const auto& [k, wpis] : std::as_const(porzucone))
+        UsunZnaki(regulowe, wgKlucza, wgId, regulowych, k, *wpis);
+}
+
 } // namespace MSqlBuforOdczytow_detail
 
 using namespace MSqlBuforOdczytow_detail;
@@ -657,7 +708,10 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
         return nullptr;
     if (!Przestarzaly((*wpis)->Od, *(*wpis)->Slowa, (*wpis)->Regula.get()))
         return *wpis;
+    const std::shared_ptr<const TWpis> stary = *wpis;
     FWpisy.erase(wpis);
+    if (stary->Regula && !FBezWiersza.contains(klucz))
+        UsunZnaki(FRegulowe, FWgKlucza, FWgId, FRegulowych, klucz, *stary);
     return nullptr;
 }
 
@@ -668,13 +722,14 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
     if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
-    // The look-ups under a rule each leave their marks behind in FWgKlucza and FRegulowe until a clearing,
-    // however soon the answer went: those are bounded too.
+    // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe): the marks an
+    // answer leaves in FWgKlucza, FWgId and FRegulowe go with it (UsunZnaki). Those of an answer kept again
+    // over its own, whose rows' ids may differ, stay with it: they are bounded too.
     if (FWpisy.size() >= NajwiecejWpisow || FBezWiersza.size() >= NajwiecejWpisow ||
-        FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow)
+        FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow ||
+        FWgKlucza.size() >= NajwiecejWpisow)
         Wyczysc();
     if (wpis->Regula) {
-        ++FRegulowych;
         auto regulowe = FRegulowe.find(wpis->Regula.get());
         if (regulowe == FRegulowe.end()) {
             // A rule is placed by its tables once, when its first answer is kept: FRegulowe and FReguly go
@@ -686,10 +741,16 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
                     reguly.append(wpis->Regula);
             }
         }
+        // The key hashed once: a long one costs hundreds of instructions each time.
+        const qsizetype bylo = regulowe->size();
         regulowe->insert(klucz);
-        FWgKlucza.insert(wpis->WartoscKlucza, klucz);
+        FRegulowych += int(regulowe->size() - bylo);
+        // Once each: an answer read again over its own is marked as it was.
+        if (!FWgKlucza.contains(wpis->WartoscKlucza, klucz))
+            FWgKlucza.insert(wpis->WartoscKlucza, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
-            FWgId.insert(id, klucz);
+            if (!FWgId.contains(id, klucz))
+                FWgId.insert(id, klucz);
     }
     FWpisy.insert(klucz, std::move(wpis));
 }
@@ -756,7 +817,7 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
         return;
     }
     PoZapisie(plan.Tabela, plan.Ustawiane ? &plan.UstawianeKolejno : nullptr);
-    if (FRegulowych > 0)
+    if (!FRegulowe.isEmpty())
         PoZapisieRegul(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
     if (!FNoweId.isEmpty() || idWstawionego >= 0)
         PoZapisieNowych(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
@@ -1101,30 +1162,18 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
     }
 }
 
-namespace MSqlBuforOdczytow_detail
-{
-
-template <typename Indeks, typename Klucz, typename Zostaje>
-void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
-{
-    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
-        if (zostaje(i.value()))
-            ++i;
-        else
-            i = indeks.erase(i);
-    }
-}
-
-} // namespace MSqlBuforOdczytow_detail
-
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(FWgKlucza, wartosc, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    UsunWgIndeksu(
+        FWgKlucza, wartosc, FWpisy, FBezWiersza, [&](const QString& k) { return Odloz(k, wiersz, tylko); },
+        FRegulowe, FWgKlucza, FWgId, FRegulowych);
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(FWgId, id, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    UsunWgIndeksu(
+        FWgId, id, FWpisy, FBezWiersza, [&](const QString& k) { return Odloz(k, wiersz, tylko); }, FRegulowe,
+        FWgKlucza, FWgId, FRegulowych);
 }
 
 bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)
@@ -1182,11 +1231,21 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 {
     auto klucze = FRegulowe.find(regula);
     if (klucze != FRegulowe.end()) {
+        TPorzucone porzucone;
         for (const QString& klucz : std::as_const(*klucze)) {
-            FWpisy.remove(klucz);
-            FBezWiersza.remove(klucz);
+            if (const auto wpis = FWpisy.find(klucz); wpis != FWpisy.end()) {
+                porzucone.append({klucz, *wpis});
+                FWpisy.erase(wpis);
+            }
+            if (const auto odlozony = FBezWiersza.find(klucz); odlozony != FBezWiersza.end()) {
+                porzucone.append({klucz, odlozony->Wpis});
+                FBezWiersza.erase(odlozony);
+            }
         }
+        FRegulowych -= int(klucze->size());
         klucze->clear();
+        for (const auto& [klucz, wpis] : std::as_const(porzucone))
+            UsunZnaki(FRegulowe, FWgKlucza, FWgId, FRegulowych, klucz, *wpis);
     }
     // Reads under way began before this write.
     FOdRegul = FZnacznik;
