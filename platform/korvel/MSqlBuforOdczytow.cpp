@@ -483,44 +483,13 @@ void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
     }
 }
 
-using TRegulowe = QHash<const TMSqlBuforOdczytow::TRegula*, QSet<QString>>;
-using TPorzucone = QList<std::pair<QString, std::shared_ptr<const TMSqlBuforOdczytow::TWpis>>>;
-
-// Takes the marks of the answer kept under `klucz` out of the indexes once it is neither kept nor set aside:
-// they must not outlive it, or the bound on what is kept counts answers long gone.
-void UsunZnaki(TRegulowe& regulowe, QMultiHash<QString, QString>& wgKlucza, QMultiHash<qint64, QString>& wgId,
-               int& regulowych, const QString& klucz, const TMSqlBuforOdczytow::TWpis& wpis)
+// Takes the answer kept under `klucz` off the count of those under a rule once it is neither kept nor set
+// aside. The marks it left in the indexes by value and by id go when a write comes to them.
+void Porzucony(QHash<const TMSqlBuforOdczytow::TRegula*, QSet<QString>>& regulowe, int& regulowych,
+               const QString& klucz, const TMSqlBuforOdczytow::TRegula* regula)
 {
-    if (const auto jej = regulowe.find(wpis.Regula.get()); jej != regulowe.end() && jej->remove(klucz))
+    if (const auto jej = regulowe.find(regula); regula && jej != regulowe.end() && jej->remove(klucz))
         --regulowych;
-    const auto inny = [&](const QString& k) { return k != klucz; };
-    UsunZIndeksu(wgKlucza, wpis.WartoscKlucza, inny);
-    for (qint64 id : wpis.Idy)
-        UsunZIndeksu(wgId, id, inny);
-}
-
-// Drops from `indeks` the marks `klucz` names whose answers `odloz` does not keep, and the other marks of
-// the answers that thereby went altogether: those are taken after going through the index, as taking them
-// while in it would move the marks after them.
-template <typename Indeks, typename Klucz, typename Wpisy, typename Odlozone, typename Odloz>
-void UsunWgIndeksu(Indeks& indeks, const Klucz& klucz, const Wpisy& wpisy, const Odlozone& odlozone,
-                   const Odloz& odloz, TRegulowe& regulowe, QMultiHash<QString, QString>& wgKlucza,
-                   QMultiHash<qint64, QString>& wgId, int& regulowych)
-{
-    TPorzucone porzucone;
-    UsunZIndeksu(indeks, klucz, [&](const QString& k) {
-        std::shared_ptr<const TMSqlBuforOdczytow::TWpis> wpis = wpisy.value(k);
-        if (!wpis)
-            if (const auto odlozony = odlozone.constFind(k); odlozony != odlozone.cend())
-                wpis = odlozony->Wpis;
-        const bool zostaje = odloz(k);
-        // Not kept: neither kept any more nor set aside.
-        if (!zostaje && wpis && wpis->Regula)
-            porzucone.append({k, std::move(wpis)});
-        return zostaje;
-    });
-    for (const auto& [k, wpis] : std::as_const(porzucone))
-        UsunZnaki(regulowe, wgKlucza, wgId, regulowych, k, *wpis);
 }
 
 } // namespace MSqlBuforOdczytow_detail
@@ -711,7 +680,7 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
     const std::shared_ptr<const TWpis> stary = *wpis;
     FWpisy.erase(wpis);
     if (stary->Regula && !FBezWiersza.contains(klucz))
-        UsunZnaki(FRegulowe, FWgKlucza, FWgId, FRegulowych, klucz, *stary);
+        Porzucony(FRegulowe, FRegulowych, klucz, stary->Regula.get());
     return nullptr;
 }
 
@@ -722,9 +691,9 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
     if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
-    // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe): the marks an
-    // answer leaves in FWgKlucza, FWgId and FRegulowe go with it (UsunZnaki). Those of an answer kept again
-    // over its own, whose rows' ids may differ, stay with it: they are bounded too.
+    // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe), each going off
+    // it when it goes. The marks it leaves in FWgKlucza and FWgId go when a write comes to them: those
+    // are bounded too.
     if (FWpisy.size() >= NajwiecejWpisow || FBezWiersza.size() >= NajwiecejWpisow ||
         FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow ||
         FWgKlucza.size() >= NajwiecejWpisow)
@@ -1164,16 +1133,12 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
 
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
 {
-    UsunWgIndeksu(
-        FWgKlucza, wartosc, FWpisy, FBezWiersza, [&](const QString& k) { return Odloz(k, wiersz, tylko); },
-        FRegulowe, FWgKlucza, FWgId, FRegulowych);
+    UsunZIndeksu(FWgKlucza, wartosc, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
 {
-    UsunWgIndeksu(
-        FWgId, id, FWpisy, FBezWiersza, [&](const QString& k) { return Odloz(k, wiersz, tylko); }, FRegulowe,
-        FWgKlucza, FWgId, FRegulowych);
+    UsunZIndeksu(FWgId, id, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
 }
 
 bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)
@@ -1195,6 +1160,7 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegul
             return true;
         }
         FBezWiersza.remove(klucz);
+        Porzucony(FRegulowe, FRegulowych, klucz, jej);
         return false;
     }
     auto odlozony = FBezWiersza.find(klucz);
@@ -1203,6 +1169,7 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegul
     const TRegula* jej = odlozony->Wpis->Regula.get();
     if ((tylko && jej && jej != tylko) || (wiersz >= 0 && odlozony->Id == wiersz))
         return true;
+    Porzucony(FRegulowe, FRegulowych, klucz, jej);
     FBezWiersza.erase(odlozony);
     return false;
 }
@@ -1231,21 +1198,12 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 {
     auto klucze = FRegulowe.find(regula);
     if (klucze != FRegulowe.end()) {
-        TPorzucone porzucone;
         for (const QString& klucz : std::as_const(*klucze)) {
-            if (const auto wpis = FWpisy.find(klucz); wpis != FWpisy.end()) {
-                porzucone.append({klucz, *wpis});
-                FWpisy.erase(wpis);
-            }
-            if (const auto odlozony = FBezWiersza.find(klucz); odlozony != FBezWiersza.end()) {
-                porzucone.append({klucz, odlozony->Wpis});
-                FBezWiersza.erase(odlozony);
-            }
+            FWpisy.remove(klucz);
+            FBezWiersza.remove(klucz);
         }
         FRegulowych -= int(klucze->size());
         klucze->clear();
-        for (const auto& [klucz, wpis] : std::as_const(porzucone))
-            UsunZnaki(FRegulowe, FWgKlucza, FWgId, FRegulowych, klucz, *wpis);
     }
     // Reads under way began before this write.
     FOdRegul = FZnacznik;
