@@ -472,6 +472,26 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBufor
     return true;
 }
 
+template <typename Indeks, typename Klucz, typename Zostaje>
+void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
+{
+    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
+        if (zostaje(i.value()))
+            ++i;
+        else
+            i = indeks.erase(i);
+    }
+}
+
+// Takes the answer kept under `klucz` off the count of those under a rule once it is neither kept nor set
+// aside. The marks it left in the indexes by value and by id go when a write comes to them.
+void Porzucony(QHash<const TMSqlBuforOdczytow::TRegula*, QSet<QString>>& regulowe, int& regulowych,
+               const QString& klucz, const TMSqlBuforOdczytow::TRegula* regula)
+{
+    if (const auto jej = regulowe.find(regula); regula && jej != regulowe.end() && jej->remove(klucz))
+        --regulowych;
+}
+
 } // namespace MSqlBuforOdczytow_detail
 
 using namespace MSqlBuforOdczytow_detail;
@@ -657,7 +677,10 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
         return nullptr;
     if (!Przestarzaly((*wpis)->Od, *(*wpis)->Slowa, (*wpis)->Regula.get()))
         return *wpis;
+    const std::shared_ptr<const TWpis> stary = *wpis;
     FWpisy.erase(wpis);
+    if (stary->Regula && !FBezWiersza.contains(klucz))
+        Porzucony(FRegulowe, FRegulowych, klucz, stary->Regula.get());
     return nullptr;
 }
 
@@ -668,13 +691,14 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
     if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
-    // The look-ups under a rule each leave their marks behind in FWgKlucza and FRegulowe until a clearing,
-    // however soon the answer went: those are bounded too.
+    // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe), each going off
+    // it when it goes. The marks it leaves in FWgKlucza and FWgId go when a write comes to them: those
+    // are bounded too.
     if (FWpisy.size() >= NajwiecejWpisow || FBezWiersza.size() >= NajwiecejWpisow ||
-        FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow)
+        FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow ||
+        FWgKlucza.size() >= NajwiecejWpisow)
         Wyczysc();
     if (wpis->Regula) {
-        ++FRegulowych;
         auto regulowe = FRegulowe.find(wpis->Regula.get());
         if (regulowe == FRegulowe.end()) {
             // A rule is placed by its tables once, when its first answer is kept: FRegulowe and FReguly go
@@ -686,10 +710,16 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
                     reguly.append(wpis->Regula);
             }
         }
+        // The key hashed once: a long one costs hundreds of instructions each time.
+        const qsizetype bylo = regulowe->size();
         regulowe->insert(klucz);
-        FWgKlucza.insert(wpis->WartoscKlucza, klucz);
+        FRegulowych += int(regulowe->size() - bylo);
+        // Once each: an answer read again over its own is marked as it was.
+        if (!FWgKlucza.contains(wpis->WartoscKlucza, klucz))
+            FWgKlucza.insert(wpis->WartoscKlucza, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
-            FWgId.insert(id, klucz);
+            if (!FWgId.contains(id, klucz))
+                FWgId.insert(id, klucz);
     }
     FWpisy.insert(klucz, std::move(wpis));
 }
@@ -756,7 +786,7 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
         return;
     }
     PoZapisie(plan.Tabela, plan.Ustawiane ? &plan.UstawianeKolejno : nullptr);
-    if (FRegulowych > 0)
+    if (!FRegulowe.isEmpty())
         PoZapisieRegul(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
     if (!FNoweId.isEmpty() || idWstawionego >= 0)
         PoZapisieNowych(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
@@ -1101,22 +1131,6 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
     }
 }
 
-namespace MSqlBuforOdczytow_detail
-{
-
-template <typename Indeks, typename Klucz, typename Zostaje>
-void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
-{
-    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
-        if (zostaje(i.value()))
-            ++i;
-        else
-            i = indeks.erase(i);
-    }
-}
-
-} // namespace MSqlBuforOdczytow_detail
-
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
 {
     UsunZIndeksu(FWgKlucza, wartosc, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
@@ -1146,6 +1160,7 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegul
             return true;
         }
         FBezWiersza.remove(klucz);
+        Porzucony(FRegulowe, FRegulowych, klucz, jej);
         return false;
     }
     auto odlozony = FBezWiersza.find(klucz);
@@ -1154,6 +1169,7 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegul
     const TRegula* jej = odlozony->Wpis->Regula.get();
     if ((tylko && jej && jej != tylko) || (wiersz >= 0 && odlozony->Id == wiersz))
         return true;
+    Porzucony(FRegulowe, FRegulowych, klucz, jej);
     FBezWiersza.erase(odlozony);
     return false;
 }
@@ -1186,6 +1202,7 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
             FWpisy.remove(klucz);
             FBezWiersza.remove(klucz);
         }
+        FRegulowych -= int(klucze->size());
         klucze->clear();
     }
     // Reads under way began before this write.

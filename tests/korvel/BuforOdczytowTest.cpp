@@ -180,4 +180,62 @@ TEST(BuforOdczytow, RegulaNaNowoWlasnymiKolumnami)
     }
 }
 
+
+// A batch looks up each record's code and then writes that record's row by the code: every answer goes at
+// once. What the buffer is bounded by is the answers it still holds, not those it ever held: a long run of
+// such records keeps the answers it still holds, of other tables and of codes no write touched.
+TEST(BuforOdczytow, OdpowiedziUsunieteNieLiczaSieDoGranicy)
+{
+    TMSqlBuforOdczytow bufor;
+    const auto regula = Regula(u"kod"_s, u"kod"_s, u"towar"_s);
+    const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(u"select Nazwa from Towar where Kod = $1"_s);
+    const QString zapis = u"update Towar set Nazwa = $1 where Kod = $2"_s;
+    const QStringList nazwy{u"Nazwa"_s, u"Kod"_s};
+    const std::function<QString(int)> znacznik = Znacznik;
+    const auto wpisKodu = [&](const QString& kod) {
+        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+        wpis->Nazwy = {u"Nazwa"_s};
+        wpis->Wiersze = {{u"n"_s}};
+        wpis->Od = bufor.Znacznik();
+        wpis->Slowa = slowa;
+        wpis->Regula = regula;
+        wpis->WartoscKlucza = kod;
+        return wpis;
+    };
+    const QString kluczKodu = u"select Nazwa from Towar where Kod = $1\x1f"_s;
+
+    auto magazyn = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+    magazyn->Nazwy = {u"Nazwa"_s};
+    magazyn->Wiersze = {{u"Główny"_s}};
+    magazyn->Od = bufor.Znacznik();
+    magazyn->Slowa = TMSqlBuforOdczytow::SlowaTekstu(u"select Nazwa from Magazyn where MagId = 1"_s);
+    const QString kluczMagazynu = u"select Nazwa from Magazyn where MagId = 1"_s;
+    bufor.Zachowaj(kluczMagazynu, magazyn);
+    bufor.Zachowaj(kluczKodu + u"STAŁY"_s, wpisKodu(u"STAŁY"_s));
+
+    for (int i = 0; i < 30000; ++i) {
+        const QString kod = u"KOD-%1"_s.arg(i);
+        const QString klucz = kluczKodu + kod;
+        bufor.Zachowaj(klucz, wpisKodu(kod));
+        ASSERT_TRUE(bufor.Znajdz(klucz)) << i;
+        // Found and read again (an answer replaced by its own) before the record's write.
+        bufor.Zachowaj(klucz, wpisKodu(kod));
+        const QVariant nazwa{u"x"_s}, wartoscKodu{kod};
+        const QVariant* wartosci[] = {&nazwa, &wartoscKodu};
+        bufor.PoPoleceniu(u"update"_s, {}, zapis, nazwy, wartosci, znacznik);
+        ASSERT_FALSE(bufor.Znajdz(klucz)) << "the write of the code drops its answer, " << i;
+    }
+    EXPECT_TRUE(bufor.Znajdz(kluczMagazynu)) << "an answer of a table not written stays";
+    EXPECT_TRUE(bufor.Znajdz(kluczKodu + u"STAŁY"_s)) << "an answer of a code not written stays";
+
+    // The answers still held stay dropped by the writes that touch them.
+    const QVariant nazwa{u"x"_s}, staly{u"STAŁY"_s};
+    const QVariant* wartosci[] = {&nazwa, &staly};
+    bufor.PoPoleceniu(u"update"_s, {}, zapis, nazwy, wartosci, znacznik);
+    EXPECT_FALSE(bufor.Znajdz(kluczKodu + u"STAŁY"_s));
+    EXPECT_TRUE(bufor.Znajdz(kluczMagazynu));
+    bufor.PoPoleceniu(u"delete"_s, {}, u"delete from Magazyn where MagId = 1"_s, {}, {}, znacznik);
+    EXPECT_FALSE(bufor.Znajdz(kluczMagazynu));
+}
+
 } // namespace
