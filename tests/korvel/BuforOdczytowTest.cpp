@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-std::shared_ptr<TMSqlBuforOdczytow::TRegula> Regula(const QString& klucz, const QString& id, const QString& tabela)
+std::shared_ptr<TMSqlBuforOdczytow::TRegula> Regula(const QString& klucz, const QString& id,
+                                                    const QString& tabela)
 {
     auto regula = std::make_shared<TMSqlBuforOdczytow::TRegula>();
     regula->Klucz = klucz;
@@ -21,6 +22,26 @@ std::shared_ptr<TMSqlBuforOdczytow::TRegula> Regula(const QString& klucz, const 
 QString Znacznik(int numer)
 {
     return u"$"_s + QString::number(numer);
+}
+
+// An answer of one column and one row as a look-up's cursor leaves it kept, read now; with `id` >= 0 its
+// row's id as a rule's look-up names it.
+std::shared_ptr<TMSqlBuforOdczytow::TWpis>
+Wpis(const TMSqlBuforOdczytow& bufor, const QString& kolumna, const QVariant& wartosc,
+     std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> slowa,
+     std::shared_ptr<const TMSqlBuforOdczytow::TRegula> regula = {}, const QString& wartoscKlucza = {},
+     qint64 id = -1)
+{
+    auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+    wpis->Nazwy = {kolumna};
+    wpis->Wiersze = {{wartosc}};
+    if (id >= 0)
+        wpis->Idy = {id};
+    wpis->Od = bufor.Znacznik();
+    wpis->Slowa = std::move(slowa);
+    wpis->Regula = std::move(regula);
+    wpis->WartoscKlucza = wartoscKlucza;
+    return wpis;
 }
 
 // A run holding one transaction over a whole file looks up each record's code and then writes the record's
@@ -39,14 +60,7 @@ TEST(BuforOdczytow, DlugiPrzebiegWGranicach)
     const auto przebieg = [&](int od, int ile) {
         for (int i = od; i < od + ile; ++i) {
             const QString kod = u"KOD-%1"_s.arg(i, 8, 10, QChar(u'0'));
-            auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
-            wpis->Nazwy = {u"TowId"_s};
-            wpis->Wiersze = {{qint64(i)}};
-            wpis->Idy = {i};
-            wpis->Od = bufor.Znacznik();
-            wpis->Slowa = slowa;
-            wpis->Regula = regula;
-            wpis->WartoscKlucza = kod;
+            auto wpis = Wpis(bufor, u"TowId"_s, qint64(i), slowa, regula, kod, i);
             const QString klucz = u"select TowId from Towar where Kod = $1\x1f"_s + kod;
             bufor.Zachowaj(klucz, std::move(wpis));
             znalezione += bufor.Znajdz(klucz) != nullptr;
@@ -76,14 +90,8 @@ TEST(BuforOdczytow, TenSamTekstInneNazwy)
     const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
     const std::function<QString(int)> znacznik = Znacznik;
     const auto zachowaj = [&](const QString& kod) {
-        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
-        wpis->Nazwy = {u"Nazwa"_s};
-        wpis->Wiersze = {{u"n"_s}};
-        wpis->Od = bufor.Znacznik();
-        wpis->Slowa = slowa;
-        wpis->Regula = regula;
         const QVariant wartosc{kod};
-        wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(&wartosc);
+        auto wpis = Wpis(bufor, u"Nazwa"_s, u"n"_s, slowa, regula, TMSqlBuforOdczytow::TekstKlucza(&wartosc));
         const QString klucz = odczyt + u"\x1f"_s + kod;
         bufor.Zachowaj(klucz, std::move(wpis));
         return klucz;
@@ -154,14 +162,8 @@ TEST(BuforOdczytow, RegulaNaNowoWlasnymiKolumnami)
     const auto zachowaj = [&](const QString& odczyt) {
         auto regula = Regula(u"kod"_s, u"towid"_s, u"towar"_s);
         regula->Kolumny = TMSqlBuforOdczytow::KolumnyTekstu(odczyt);
-        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
-        wpis->Nazwy = {u"TowId"_s};
-        wpis->Wiersze = {{qint64(5)}};
-        wpis->Idy = {5};
-        wpis->Od = bufor.Znacznik();
-        wpis->Slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
-        wpis->Regula = std::move(regula);
-        wpis->WartoscKlucza = u"A"_s;
+        auto wpis = Wpis(bufor, u"TowId"_s, qint64(5), TMSqlBuforOdczytow::SlowaTekstu(odczyt),
+                         std::move(regula), u"A"_s, 5);
         const QString klucz = odczyt + u"\x1f"_s + u"A"_s;
         bufor.Zachowaj(klucz, std::move(wpis));
         return klucz;
@@ -180,7 +182,6 @@ TEST(BuforOdczytow, RegulaNaNowoWlasnymiKolumnami)
     }
 }
 
-
 // A batch looks up each record's code and then writes that record's row by the code: every answer goes at
 // once. What the buffer is bounded by is the answers it still holds, not those it ever held: a long run of
 // such records keeps the answers it still holds, of other tables and of codes no write touched.
@@ -193,22 +194,12 @@ TEST(BuforOdczytow, OdpowiedziUsunieteNieLiczaSieDoGranicy)
     const QStringList nazwy{u"Nazwa"_s, u"Kod"_s};
     const std::function<QString(int)> znacznik = Znacznik;
     const auto wpisKodu = [&](const QString& kod) {
-        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
-        wpis->Nazwy = {u"Nazwa"_s};
-        wpis->Wiersze = {{u"n"_s}};
-        wpis->Od = bufor.Znacznik();
-        wpis->Slowa = slowa;
-        wpis->Regula = regula;
-        wpis->WartoscKlucza = kod;
-        return wpis;
+        return Wpis(bufor, u"Nazwa"_s, u"n"_s, slowa, regula, kod);
     };
     const QString kluczKodu = u"select Nazwa from Towar where Kod = $1\x1f"_s;
 
-    auto magazyn = std::make_shared<TMSqlBuforOdczytow::TWpis>();
-    magazyn->Nazwy = {u"Nazwa"_s};
-    magazyn->Wiersze = {{u"Główny"_s}};
-    magazyn->Od = bufor.Znacznik();
-    magazyn->Slowa = TMSqlBuforOdczytow::SlowaTekstu(u"select Nazwa from Magazyn where MagId = 1"_s);
+    auto magazyn = Wpis(bufor, u"Nazwa"_s, u"Główny"_s,
+                        TMSqlBuforOdczytow::SlowaTekstu(u"select Nazwa from Magazyn where MagId = 1"_s));
     const QString kluczMagazynu = u"select Nazwa from Magazyn where MagId = 1"_s;
     bufor.Zachowaj(kluczMagazynu, magazyn);
     bufor.Zachowaj(kluczKodu + u"STAŁY"_s, wpisKodu(u"STAŁY"_s));
