@@ -4,6 +4,7 @@
 #include "platform/korvel/xTools.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,8 @@ namespace UstawieniaKontrahenta_detail
 struct TZnacznik {
     int Wartosc;
     const char16_t* Tekst;
+    // The marker in lower case, as a text of ASCII alone is searched for it.
+    const char16_t* Male;
 };
 struct TUstawienie {
     int TUstawieniaRezerwy1::*Pole;
@@ -24,12 +27,22 @@ struct TUstawienie {
 
 // Written in table order, value by value; read in the order given, the first hit deciding.
 const TUstawienie Ustawienia[] = {
-    {&TUstawieniaRezerwy1::KwotyZakupu, {{1, u"ZakBrutto"}, {0, u"ZakNetto"}, {0, nullptr}}, 2},
-    {&TUstawieniaRezerwy1::CenyZakupu, {{1, u"ZakPrzedRb"}, {0, u"ZakPoRb"}, {0, nullptr}}, 2},
-    {&TUstawieniaRezerwy1::PrzeliczanieVat, {{1, u"PVatT"}, {0, u"PVatN"}, {0, nullptr}}, 2},
-    {&TUstawieniaRezerwy1::KwotySprzedazy, {{1, u"SprzBrutto"}, {0, u"SprzNetto"}, {0, nullptr}}, 2},
-    {&TUstawieniaRezerwy1::MetodaWprowadzania, {{0, u"MetWprCena"}, {1, u"MetWprWartosc"}, {0, nullptr}}, 2},
-    {&TUstawieniaRezerwy1::PoziomCen, {{4, u"PozSpDod"}, {3, u"PozSpNoc"}, {2, u"PozSpHurt"}}, 1},
+    {&TUstawieniaRezerwy1::KwotyZakupu,
+     {{1, u"ZakBrutto", u"zakbrutto"}, {0, u"ZakNetto", u"zaknetto"}, {0, nullptr, nullptr}},
+     2},
+    {&TUstawieniaRezerwy1::CenyZakupu,
+     {{1, u"ZakPrzedRb", u"zakprzedrb"}, {0, u"ZakPoRb", u"zakporb"}, {0, nullptr, nullptr}},
+     2},
+    {&TUstawieniaRezerwy1::PrzeliczanieVat, {{1, u"PVatT", u"pvatt"}, {0, u"PVatN", u"pvatn"}, {0, nullptr, nullptr}}, 2},
+    {&TUstawieniaRezerwy1::KwotySprzedazy,
+     {{1, u"SprzBrutto", u"sprzbrutto"}, {0, u"SprzNetto", u"sprznetto"}, {0, nullptr, nullptr}},
+     2},
+    {&TUstawieniaRezerwy1::MetodaWprowadzania,
+     {{0, u"MetWprCena", u"metwprcena"}, {1, u"MetWprWartosc", u"metwprwartosc"}, {0, nullptr, nullptr}},
+     2},
+    {&TUstawieniaRezerwy1::PoziomCen,
+     {{4, u"PozSpDod", u"pozspdod"}, {3, u"PozSpNoc", u"pozspnoc"}, {2, u"PozSpHurt", u"pozsphurt"}},
+     1},
 };
 
 const QString BlokDost = u"BlokDost"_s;
@@ -66,14 +79,37 @@ QString ZlozTekstRezerwy1(const TUstawieniaRezerwy1& u)
 
 TUstawieniaRezerwy1 OdczytajTekstRezerwy1(const QString& tekst)
 {
+    // The markers are ASCII: in a text of ASCII alone a letter matches its other case only, so the text is
+    // lowered once and searched as it stands, instead of folding every character of it for every marker
+    // (the contractor import reads a record's packed text several times). Any other character keeps the
+    // library's folding, which may match a marker's letter with one outside ASCII.
+    const char16_t* const znaki = reinterpret_cast<const char16_t*>(tekst.constData());
+    const qsizetype dlugosc = tekst.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < dlugosc && ascii; ++i)
+        ascii = znaki[i] < 128;
+    QVarLengthArray<char16_t, 128> male;
+    if (ascii) {
+        male.resize(dlugosc);
+        for (qsizetype i = 0; i < dlugosc; ++i) {
+            const char16_t c = znaki[i];
+            male[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+    }
+    const QStringView maleTekst(male.constData(), male.size());
     TUstawieniaRezerwy1 u;
     for (const TUstawienie& ustawienie : Ustawienia) {
         u.*ustawienie.Pole = ustawienie.Domyslna;
-        for (const TZnacznik& z : ustawienie.Odczyt)
-            if (z.Tekst != nullptr && tekst.contains(QStringView(z.Tekst), Qt::CaseInsensitive)) {
+        for (const TZnacznik& z : ustawienie.Odczyt) {
+            if (z.Tekst == nullptr)
+                continue;
+            const bool jest = ascii ? maleTekst.contains(QStringView(z.Male), Qt::CaseSensitive)
+                                    : tekst.contains(QStringView(z.Tekst), Qt::CaseInsensitive);
+            if (jest) {
                 u.*ustawienie.Pole = z.Wartosc;
                 break;
             }
+        }
     }
     return u;
 }

@@ -36,6 +36,17 @@ TEST(Rezerwa1, BuildsMarkersInTableOrderAndReadsEachSettingOnItsOwn)
     };
     for (const TPrzypadek& p : przypadki)
         EXPECT_EQ(OdczytajTekstRezerwy1(p.Tekst).*p.Pole, p.Wartosc) << p.Tekst.toStdString();
+
+    // Every marker is read in either case and among other letters; a letter outside ASCII that folds to one
+    // of a marker's (the Kelvin sign to "k") matches it as the library's comparison has it.
+    const TUstawieniaRezerwy1 ustawienia[] = {{1, 1, 1, 1, 0, 4}, {0, 0, 0, 0, 1, 3}, {1, 0, 1, 0, 0, 2}};
+    for (const TUstawieniaRezerwy1& u : ustawienia) {
+        const QString tekst = ZlozTekstRezerwy1(u);
+        for (const QString& inny : {tekst.toLower(), tekst.toUpper(), u"ą;"_s + tekst.toUpper(), u"x"_s + tekst})
+            EXPECT_EQ(ZlozTekstRezerwy1(OdczytajTekstRezerwy1(inny)), tekst) << inny.toStdString();
+    }
+    EXPECT_EQ(OdczytajTekstRezerwy1(u"Za\u212ABrutto"_s).KwotyZakupu, 1);
+    EXPECT_EQ(OdczytajTekstRezerwy1(u"ZakBrutt"_s).KwotyZakupu, 2);
 }
 
 TEST(Rezerwa2, BlockAndArticleCounter)
