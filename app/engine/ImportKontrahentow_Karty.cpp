@@ -127,7 +127,6 @@ void TImportKontrahentow::PoleKart()
 
     TDmQORKontrahent& k = *FKontrahent;
     TQORBazaDanych& baza = P.Baza();
-    const TQORReplPolaKth opcje = PodajOpcjeReplikacjiKontrahentow(&P.Wykazy());
     // The account's id once it is stored: a new account gets it at the save.
     auto konto = std::make_shared<int>(-1);
     std::vector<TWartosciKarty> zapisane;
@@ -160,7 +159,16 @@ void TImportKontrahentow::PoleKart()
         }
         q.Close();
     }
-    auto wolno = [&](int opcja) { return noweKonto || !FSklep || !opcje.Zawiera(opcja); };
+    // The head office's options bind only a shop's stored account: they are asked (and, in a shop, read again)
+    // for that one alone, once a record; elsewhere the answer would go unused.
+    std::optional<TQORReplPolaKth> opcje;
+    auto wolno = [&](int opcja) {
+        if (noweKonto || !FSklep)
+            return true;
+        if (!opcje)
+            opcje = PodajOpcjeReplikacjiKontrahentow(&P.Wykazy());
+        return !opcje->Zawiera(opcja);
+    };
     const size_t b = zapisane.size();
     std::vector<std::function<void(int)>> kroki;
     size_t dodane = 0;
