@@ -238,6 +238,11 @@ void TDmQORListaKontrahentow::UstawPoleSortowania(const QString& nazwa)
 QString TDmQORListaKontrahentow::Kolumny() const
 {
     namespace d = listaKth;
+    // A count needs the rows, not their columns: the shop row joins by its key and the descriptions by the
+    // contractor they group on, so neither changes how many rows there are, and the pass over every
+    // description is spared. A context filter may name a column of either, so it keeps them.
+    if (TylkoLiczba && FiltryKontekstowe.empty())
+        return u"select K.KontrId\r\nfrom Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"_s;
     QString k = u"select K.KontrId, K.Zmiana, K.Nazwa, K.Skrot, K.NIP, K.KodKarty, K.Staly, K.Osoba, K.Dostawca,\r\n"
                 " K.Odbiorca, K.Producent, K.Aktywny, K.Rezerwa2, K.Bank, K.Konto,\r\n"
                 " S.SklepId, S.NrSklepu, S.NrSeryjny,\r\n"
@@ -451,6 +456,11 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
         if (!grupy.isEmpty())
             sql += u"\r\nand ("_s + grupy.join(u" or "_s) + u"\r\n) "_s;
     }
+    // The order of the rows counted is no part of their count.
+    if (TylkoLiczba) {
+        UstawSQL(sql, pusta);
+        return;
+    }
     sql += u"\r\norder by "_s;
     const QString kierunek = Rosnaco ? u" asc"_s : u" desc"_s;
     if (PoleSortowania.compare(u"Adres"_s, Qt::CaseInsensitive) == 0)
@@ -466,6 +476,11 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
     else
         sql += u"K.KontrId asc"_s;
 
+    UstawSQL(sql, pusta);
+}
+
+void TDmQORListaKontrahentow::UstawSQL(const QString& sql, bool pusta)
+{
     Query->SetSQL(sql);
     if (sql.contains(u":TowarId"_s))
         Query->ParamByName(u"TowarId"_s).SetAsInteger(TowarId);

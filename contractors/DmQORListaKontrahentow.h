@@ -105,6 +105,9 @@ public:
     TDmQORKthParam* ParametrZmianyGrupowej = nullptr;
     // Whether the list window keeps its filters in the registry.
     bool ZachowujUstawienia = true;
+    // The statement is made only to be counted (PoliczWiersze): the same rows, without their columns and
+    // their order. A list read so holds the ids alone, so it is set around a count only.
+    bool TylkoLiczba = false;
 
     // Above this many ids the restriction is applied to the loaded rows instead of the statement.
     static constexpr int MaksIdWZapytaniu = 255;
@@ -112,6 +115,8 @@ public:
 private:
     QString Kolumny() const;
     QString WarunekRodzajow() const;
+    // Sets the statement with its parameters.
+    void UstawSQL(const QString& sql, bool pusta);
 };
 
 // The own shops that may stand as the Pelvino head office of a franchise shop (role 0, a serial number, and no

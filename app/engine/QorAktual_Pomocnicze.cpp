@@ -61,7 +61,9 @@ int TQorAktual::ZaladujListeKontrahentow(int filtrRodzaju, bool tylkoLiczba)
     FFiltrAktywnosciKontrahentow = filtrRodzaju;
     int ile = 0;
     if (tylkoLiczba) {
+        lista->TylkoLiczba = true;
         ile = lista->PoliczWiersze();
+        lista->TylkoLiczba = false;
     } else {
         lista->Wczytaj();
         ile = lista->PodajIlosc();

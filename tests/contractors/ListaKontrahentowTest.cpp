@@ -132,11 +132,16 @@ TEST_P(ListaKontrahentowTest, IdRestrictionInStatementAndAfterOpen)
 
 // A run that shows only how many contractors there are has them counted, not read: the same number as a read
 // gives, whatever the list's settings, its statement's parameters, an empty list and rows dropped after the
-// read.
+// read; so does the count's own statement without the columns, for contractors with several descriptions and
+// with a shop row.
 TEST_P(ListaKontrahentowTest, CountingGivesAsManyRowsAsReading)
 {
     Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId, CenaZak) values (:K, 7, 2.5)"_s,
                    {{u"K"_s, Producent}});
+    for (const int kontr : {Sklep, Klient})
+        Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 117, 'G'), (:K, 130, '0'), "
+                       u"(:K, 144, '20240101'), (:K, 140, '1')"_s,
+                       {{u"K"_s, kontr}});
     TMacSetOfIntegers zadne, duzo;
     duzo.Add(Odbiorca);
     for (int i = 0; i < 300; ++i)
@@ -151,15 +156,25 @@ TEST_P(ListaKontrahentowTest, CountingGivesAsManyRowsAsReading)
         [](TDmQORListaKontrahentow& l) { l.ZmienioneOd = TDateTime::Now() - 1.0; },
         [&](TDmQORListaKontrahentow& l) { l.OgraniczenieDoId = &zadne; },
         [&](TDmQORListaKontrahentow& l) { l.OgraniczenieDoId = &duzo; },
+        [](TDmQORListaKontrahentow& l) { l.UkryjNiezarejestrowanychVat = true; },
+        [](TDmQORListaKontrahentow& l) { l.PokazPracownikow = false; },
+        [](TDmQORListaKontrahentow& l) {
+            l.FiltrAktywnosci = 2;
+            l.UstawPoleSortowania(u"Gmina"_s);
+        },
     };
     int przypadek = 0;
     for (const auto& ustaw : ustawienia) {
         auto liczona = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
+        auto bezKolumn = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
         auto czytana = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy());
         ustaw(*liczona);
+        ustaw(*bezKolumn);
         ustaw(*czytana);
+        bezKolumn->TylkoLiczba = true;
         czytana->Wczytaj();
         EXPECT_EQ(liczona->PoliczWiersze(), czytana->PodajIlosc()) << przypadek;
+        EXPECT_EQ(bezKolumn->PoliczWiersze(), czytana->PodajIlosc()) << przypadek;
         ++przypadek;
     }
 }
