@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,21 @@ TUstawieniaRezerwy1 OdczytajTekstRezerwy1(const QString& tekst)
         }
     }
     return u;
+}
+
+TUstawieniaRezerwy1 ZapisaneUstawieniaRezerwy1(const TUstawieniaRezerwy1& u)
+{
+    // No marker holds another or a ';', so the text written reads back each setting that wrote its marker
+    // as it was, and each that wrote none as its default.
+    TUstawieniaRezerwy1 wynik = u;
+    for (const TUstawienie& ustawienie : Ustawienia) {
+        const int v = u.*ustawienie.Pole;
+        const bool zapisana = std::any_of(std::begin(ustawienie.Odczyt), std::end(ustawienie.Odczyt),
+                                          [v](const TZnacznik& z) { return z.Tekst != nullptr && z.Wartosc == v; });
+        if (!zapisana)
+            wynik.*ustawienie.Pole = ustawienie.Domyslna;
+    }
+    return wynik;
 }
 
 QString ZlozTekstRezerwy2(bool blokada, int licznik)

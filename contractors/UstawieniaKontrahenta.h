@@ -19,6 +19,8 @@ struct TUstawieniaRezerwy1 {
 
 QString ZlozTekstRezerwy1(const TUstawieniaRezerwy1& u);
 TUstawieniaRezerwy1 OdczytajTekstRezerwy1(const QString& tekst);
+// The settings as writing them and reading the text back gives them, without the text.
+TUstawieniaRezerwy1 ZapisaneUstawieniaRezerwy1(const TUstawieniaRezerwy1& u);
 
 QString ZlozTekstRezerwy2(bool blokada, int licznik);
 // A counter that is no number, or is negative, reads as 0.

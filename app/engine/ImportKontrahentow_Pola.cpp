@@ -382,7 +382,7 @@ void TImportKontrahentow::PolaOpcji(bool pierwsze)
         // Compared as the packed text keeps it: a value that writes no word reads back as the general setting.
         TUstawieniaRezerwy1 nowe = FOpcje;
         nowe.*o.Ustawienie = v;
-        nowe = OdczytajTekstRezerwy1(ZlozTekstRezerwy1(nowe));
+        nowe = ZapisaneUstawieniaRezerwy1(nowe);
         Porownaj(nowe.*o.Ustawienie != FOpcje.*o.Ustawienie);
         FOpcje = nowe;
     }

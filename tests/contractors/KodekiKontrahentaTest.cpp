@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -46,6 +48,22 @@ TEST(Rezerwa1, BuildsMarkersInTableOrderAndReadsEachSettingOnItsOwn)
             EXPECT_EQ(ZlozTekstRezerwy1(OdczytajTekstRezerwy1(inny)), tekst) << inny.toStdString();
     }
     EXPECT_EQ(OdczytajTekstRezerwy1(u"Za\u212ABrutto"_s).KwotyZakupu, 1);
+
+    // The settings as the text written keeps them, for every value a setting may be given and some it may not.
+    const auto pola = [](const TUstawieniaRezerwy1& u) {
+        return std::array<int, 6>{u.KwotyZakupu,    u.CenyZakupu,         u.PrzeliczanieVat,
+                                  u.KwotySprzedazy, u.MetodaWprowadzania, u.PoziomCen};
+    };
+    int TUstawieniaRezerwy1::* const ustawienia6[] = {
+        &TUstawieniaRezerwy1::KwotyZakupu,    &TUstawieniaRezerwy1::CenyZakupu,
+        &TUstawieniaRezerwy1::PrzeliczanieVat, &TUstawieniaRezerwy1::KwotySprzedazy,
+        &TUstawieniaRezerwy1::MetodaWprowadzania, &TUstawieniaRezerwy1::PoziomCen};
+    for (int v = -1; v <= 5; ++v)
+        for (int TUstawieniaRezerwy1::*pole : ustawienia6) {
+            TUstawieniaRezerwy1 u{0, 1, 2, 1, 0, 3};
+            u.*pole = v;
+            EXPECT_EQ(pola(ZapisaneUstawieniaRezerwy1(u)), pola(OdczytajTekstRezerwy1(ZlozTekstRezerwy1(u)))) << v;
+        }
     EXPECT_EQ(OdczytajTekstRezerwy1(u"ZakBrutt"_s).KwotyZakupu, 2);
 }
 
