@@ -498,8 +498,14 @@ private:
     // every open, close and delete, and by any count of rows it was not built over.
     std::vector<std::pair<int, int>> FWierszeOpisow;
     int FLiczbaWierszyOpisow = -1;
+    // The same rows by code, for the codes 0..MaksZnaczenie (-1 where none): a full contractor holds some
+    // sixty descriptions, each looked up a few times a record. Made at the first look-up; the codes of
+    // FWierszeOpisow are the only ones set, and are cleared with it.
+    std::vector<int> FWierszWgKodu;
     // Opens the descriptions and gives the row that holds the code, or -1.
     int WierszOpisu(int kod);
+    // Notes the row as the code's own when the code has none yet.
+    void ZapamietajWierszOpisu(int kod, int wiersz);
     void ZapomnijWierszeOpisow() { FLiczbaWierszyOpisow = -1; }
     // The connection that holds the read buffer's keys of the look-ups by id (UstawKluczeOdczytu).
     TMSqlPolaczenie* FKluczeOdczytu = nullptr;

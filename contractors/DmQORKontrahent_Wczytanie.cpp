@@ -183,22 +183,44 @@ int TDmQORKontrahent::WierszOpisu(int kod)
     OtworzOpisy();
     const int wiersze = QOpisy->GetCount();
     if (FLiczbaWierszyOpisow != wiersze) {
+        if (FWierszWgKodu.empty())
+            FWierszWgKodu.assign(size_t(MaksZnaczenie) + 1, -1);
+        for (const auto& [k, wiersz] : FWierszeOpisow)
+            if (k >= 0 && k <= MaksZnaczenie)
+                FWierszWgKodu[size_t(k)] = -1;
         FWierszeOpisow.clear();
         const TMField& znaczenie = *FZnaczenieOpisu;
         int wiersz = 0;
-        for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz) {
-            const int k = znaczenie.GetAsInteger();
-            if (std::none_of(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(), [k](const auto& w) { return w.first == k; }))
-                FWierszeOpisow.emplace_back(k, wiersz);
-        }
+        for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz)
+            ZapamietajWierszOpisu(znaczenie.GetAsInteger(), wiersz);
         FLiczbaWierszyOpisow = wiersze;
     }
-    for (const auto& [k, wiersz] : FWierszeOpisow)
-        if (k == kod) {
-            QOpisy->SetPosition(wiersz);
-            return wiersz;
-        }
-    return -1;
+    int wiersz = -1;
+    if (kod >= 0 && kod <= MaksZnaczenie) {
+        wiersz = FWierszWgKodu[size_t(kod)];
+    } else {
+        const auto it = std::find_if(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(),
+                                     [kod](const auto& w) { return w.first == kod; });
+        if (it != FWierszeOpisow.cend())
+            wiersz = it->second;
+    }
+    if (wiersz >= 0)
+        QOpisy->SetPosition(wiersz);
+    return wiersz;
+}
+
+void TDmQORKontrahent::ZapamietajWierszOpisu(int kod, int wiersz)
+{
+    if (kod >= 0 && kod <= MaksZnaczenie) {
+        int& zapamietany = FWierszWgKodu[size_t(kod)];
+        if (zapamietany >= 0)
+            return;
+        zapamietany = wiersz;
+    } else if (std::any_of(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(),
+                           [kod](const auto& w) { return w.first == kod; })) {
+        return;
+    }
+    FWierszeOpisow.emplace_back(kod, wiersz);
 }
 
 QString TDmQORKontrahent::PodajOpis(int kod)
@@ -245,7 +267,7 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     FTekstOpisu->SetAsString(t);
     // The new row is the last: what was known of the others stays true.
     if (FLiczbaWierszyOpisow >= 0 && FLiczbaWierszyOpisow + 1 == QOpisy->GetCount()) {
-        FWierszeOpisow.emplace_back(kod, QOpisy->GetPosition());
+        ZapamietajWierszOpisu(kod, QOpisy->GetPosition());
         ++FLiczbaWierszyOpisow;
     }
     return true;
