@@ -430,8 +430,13 @@ TEST_P(ListaKontrahentowTest, ContextFiltersOnColumnsCardsCountriesAndDescriptio
         {u"KodKarty"_s, u"00047"_s, {Odbiorca}},
         {u"Nazwa"_s, u"x'; drop table Kontrahent; --"_s, {}},
     };
-    for (const auto& p : przypadki)
+    for (const auto& p : przypadki) {
         EXPECT_EQ(filtr(p.pole, p.tekst), p.oczekiwane) << p.pole.toStdString() << " " << p.tekst.toStdString();
+        // A count's own statement keeps what a filter names of the columns.
+        Lista().TylkoLiczba = true;
+        EXPECT_EQ(Lista().PoliczWiersze(), p.oczekiwane.size()) << p.pole.toStdString();
+        Lista().TylkoLiczba = false;
+    }
     Lista().FiltryKontekstowe.clear();
     EXPECT_EQ(Wiersze().size(), 7);
 }
