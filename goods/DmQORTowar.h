@@ -746,8 +746,12 @@ private:
     void ZapiszIntParam(int id, bool nowy);
     void ZapiszDostawcow(int id, bool nowy);
     void ZapiszOdbiorcow(int id, bool nowy);
+    // The list, made on first use from the one put aside when there is one.
     TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
+                                               TDmQORWDBase::TModul<TDmQORListaKontrahentow>& odlozona,
                                                int rodzaj);
+    // Lets go of the supplier and recipient lists as the record moves to another goods item.
+    void OdlozListyKontrahentow();
     bool NaWartosciParametru(int parId);
     // `bezWiersza`: no link row is stored (a new goods item, or one read without a link and not written
     // since).
@@ -963,6 +967,11 @@ private:
     std::array<TDmQORWDBase::TModul<TDmQORMarzownik>, 3> FMarzowniki;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FDostawcy;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FOdbiorcy;
+    // The lists of the goods item before, closed and kept for the next item's first use: building one (its
+    // fields, its filters, a read of the user's shops) is most of what a goods import's record spends on its
+    // suppliers.
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FDostawcyOdlozeni;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FOdbiorcyOdlozeni;
     TKonfiguracja Konfiguracja;
     // The row a new goods item starts with, made by the first one: the defaults come from the configuration
     // read at construction, so every later new item starts alike.
