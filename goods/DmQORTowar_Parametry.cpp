@@ -12,6 +12,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -304,16 +305,16 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
     QList<int> kolejnosc;
     std::optional<std::pair<QString, TMFieldType>> kolumna;
     if (!nowy) {
-        TKMQuery q;
-        baza.PowiazQuery(q);
-        q.SetSQL(odczyt);
-        q.ParamByName(u"TowId"_s).SetAsInteger(id);
-        q.Open();
-        const TMField& pole = q.FieldByName(u"KontrId"_s);
-        kolumna.emplace(pole.GetName(), pole.GetType());
-        for (q.First(); !q.GetEof(); q.Next()) {
-            zapisani.Add(pole.GetAsInteger());
-            kolejnosc.append(pole.GetAsInteger());
+        // The ids as the cursor gives them, no data set built for a row or two: an import saves every goods
+        // item of a file that names suppliers again once their rows are in its list. The id bound as the
+        // answer kept below names it, so that a save that follows finds that answer.
+        const auto kursor =
+            baza.GetPolaczenie().Otworz(odczyt, TMSqlParametryWgKolejnosci{{u"TowId"_s, qlonglong(id)}});
+        kolumna.emplace(kursor->GetNazwaKolumny(0), kursor->GetTypKolumny(0));
+        for (QVariantList wiersz; kursor->Nastepny(wiersz);) {
+            const int kontrId = int(TMField::NaCalkowita(wiersz.value(0)));
+            zapisani.Add(kontrId);
+            kolejnosc.append(kontrId);
         }
     }
     TMacSetOfIntegers towar;
