@@ -852,8 +852,8 @@ private:
         quint64 WersjaDanych;
     };
     template <class T> const T* Aktualne(const std::optional<TZnane<T>>& znane) const;
-    // The answers for codes with the connection's data version and mark of its transaction and writes when the
-    // first was given.
+    // The answers for codes with the connection's data version and mark of its transaction and writes when
+    // the first was given.
     struct TZnaneKody {
         std::vector<std::pair<QString, int>> Kody;
         quint64 WersjaDanych = 0, Transakcja = 0, Zapis = 0;

@@ -176,9 +176,9 @@ void UstawParamIntegracji(TDmQORTowar& towar, int znaczenie, int wartosc)
     }
 }
 
-TDmQORListaKontrahentow* TDmQORTowar::ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
-                                                        TDmQORWDBase::TModul<TDmQORListaKontrahentow>& odlozona,
-                                                        int rodzaj)
+TDmQORListaKontrahentow*
+TDmQORTowar::ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
+                               TDmQORWDBase::TModul<TDmQORListaKontrahentow>& odlozona, int rodzaj)
 {
     if (lista)
         return lista.get();

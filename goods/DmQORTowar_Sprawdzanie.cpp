@@ -297,8 +297,8 @@ const std::vector<std::pair<QString, int>>* TDmQORTowar::ZnaneKody()
 
 void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
 {
-    // A record's codes are read one after another with nothing written between: their answers gather until the
-    // goods rows or the extra codes are written. A run's records that write none of them read at the same
+    // A record's codes are read one after another with nothing written between: their answers gather until
+    // the goods rows or the extra codes are written. A run's records that write none of them read at the same
     // data too: those kept stay few.
     constexpr size_t NajwiecejZnanych = 16;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();

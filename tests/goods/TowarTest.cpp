@@ -671,7 +671,9 @@ TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
         bool Stoi;
     } zapisy[] = {
         {"a contractor's write",
-         [&] { Baza().ExecSQL(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = -1"_s); },
+         [&] {
+             Baza().ExecSQL(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = -1"_s);
+         },
          true},
         {"a rollback to a savepoint",
          [&] {
