@@ -221,8 +221,7 @@ void TDmQORTowar::PrzedZamknieciem()
     ZwolnijAkcyzy();
     ZwolnijSubsys();
     ZwolnijNormyStrat();
-    FDostawcy.reset();
-    FOdbiorcy.reset();
+    OdlozListyKontrahentow();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()})
         q->Close();
 }
@@ -239,8 +238,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
     ZwolnijAkcyzy();
     ZwolnijSubsys();
     ZwolnijNormyStrat();
-    FDostawcy.reset();
-    FOdbiorcy.reset();
+    OdlozListyKontrahentow();
     for (TKMQuery* q : {QIntParam.get(), QDodKody.get(), QStany.get(), QWartosci.get(), QDodatki.get()}) {
         q->Close();
         PodajBazeDanych()->PowiazQuery(*q);

@@ -205,10 +205,11 @@ public:
     void SprawdzPrzedZapisem();
     // Lent by a caller that has the list loaded already; never freed by the record.
     TDmQORListaKodowWazonych* ListaKodowWazonych = nullptr;
-    // Answers a caller has just read, taken while the connection's data stay as they were instead of being
-    // read again: the goods item bearing `kod` (-1 for none), for the checks before saving of the main code
-    // and of the extra codes (the answers of several codes read at the same data stand together); whether
-    // goods item `towId` is on tills, for the update.
+    // Answers a caller has just read, taken instead of being read again: the goods item bearing `kod` (-1 for
+    // none), for the checks before saving of the main code and of the extra codes, while the connection wrote
+    // nothing to the goods rows or the extra codes since, inside a transaction that sees no other session's
+    // commits (the answers of several codes read so stand together); whether goods item `towId` is on tills,
+    // for the update, while the connection's data stay as they were.
     void ZnanyTowarZKodem(const QString& kod, int towId);
     void ZnanyStanKas(int towId, bool naKasach);
 
@@ -746,8 +747,12 @@ private:
     void ZapiszIntParam(int id, bool nowy);
     void ZapiszDostawcow(int id, bool nowy);
     void ZapiszOdbiorcow(int id, bool nowy);
+    // The list, made on first use from the one put aside when there is one.
     TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
+                                               TDmQORWDBase::TModul<TDmQORListaKontrahentow>& odlozona,
                                                int rodzaj);
+    // Lets go of the supplier and recipient lists as the record moves to another goods item.
+    void OdlozListyKontrahentow();
     bool NaWartosciParametru(int parId);
     // `bezWiersza`: no link row is stored (a new goods item, or one read without a link and not written
     // since).
@@ -847,7 +852,14 @@ private:
         quint64 WersjaDanych;
     };
     template <class T> const T* Aktualne(const std::optional<TZnane<T>>& znane) const;
-    std::optional<TZnane<std::vector<std::pair<QString, int>>>> FTowarZKodem;
+    // The answers for codes with the connection's data version and mark of its transaction and writes when
+    // the first was given.
+    struct TZnaneKody {
+        std::vector<std::pair<QString, int>> Kody;
+        quint64 WersjaDanych = 0, Transakcja = 0, Zapis = 0;
+    };
+    std::optional<TZnaneKody> FTowarZKodem;
+    const std::vector<std::pair<QString, int>>* ZnaneKody();
     std::optional<TZnane<std::pair<int, bool>>> FStanKas;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;
@@ -963,6 +975,11 @@ private:
     std::array<TDmQORWDBase::TModul<TDmQORMarzownik>, 3> FMarzowniki;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FDostawcy;
     TDmQORWDBase::TModul<TDmQORListaKontrahentow> FOdbiorcy;
+    // The lists of the goods item before, closed and kept for the next item's first use: building one (its
+    // fields, its filters, a read of the user's shops) is most of what a goods import's record spends on its
+    // suppliers.
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FDostawcyOdlozeni;
+    TDmQORWDBase::TModul<TDmQORListaKontrahentow> FOdbiorcyOdlozeni;
     TKonfiguracja Konfiguracja;
     // The row a new goods item starts with, made by the first one: the defaults come from the configuration
     // read at construction, so every later new item starts alike.

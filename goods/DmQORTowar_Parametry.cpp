@@ -12,6 +12,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -175,12 +176,23 @@ void UstawParamIntegracji(TDmQORTowar& towar, int znaczenie, int wartosc)
     }
 }
 
-TDmQORListaKontrahentow* TDmQORTowar::ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
-                                                        int rodzaj)
+TDmQORListaKontrahentow*
+TDmQORTowar::ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
+                               TDmQORWDBase::TModul<TDmQORListaKontrahentow>& odlozona, int rodzaj)
 {
     if (lista)
         return lista.get();
-    lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
+    const bool ponownie = odlozona != nullptr;
+    if (ponownie) {
+        // Every setting a new list starts with and this one may have changed for the item before: what it
+        // shows of its rows is then the same. Its users (the card, the copy of fields, the import) change
+        // only its rows, which its opening below drops.
+        lista = std::move(odlozona);
+        lista->TowarId = -1;
+        lista->PowiazanieZTowarem = 0;
+    } else {
+        lista = TDmQORWDBase::Utworz<TDmQORListaKontrahentow>(nullptr, false, Wykazy);
+    }
     lista->FiltrAktywnosci = 0;
     lista->UstawRodzajListy(rodzaj);
     lista->UstawTylkoStali(false);
@@ -189,6 +201,11 @@ TDmQORListaKontrahentow* TDmQORTowar::ListaKontrahentow(TDmQORWDBase::TModul<TDm
     if (CzyNowy()) {
         lista->OtworzPusta();
     } else {
+        // Whether the user sees only his shops' contractors, as a list built now would ask it: another
+        // program may have changed that since the list was built.
+        if (ponownie)
+            lista->OgraniczenieDoSklepowOpiekuna =
+                Wykazy != nullptr && Wykazy->Baza != nullptr && Wykazy->PodajSklepyOpiekuna(nullptr);
         lista->TowarId = PodajId();
         lista->PowiazanieZTowarem = rodzaj == 1 ? 0 : 2;
         lista->Wczytaj();
@@ -196,14 +213,26 @@ TDmQORListaKontrahentow* TDmQORTowar::ListaKontrahentow(TDmQORWDBase::TModul<TDm
     return lista.get();
 }
 
+void TDmQORTowar::OdlozListyKontrahentow()
+{
+    // Closed now: the rows and the elements they hold go with the goods item they were of.
+    for (auto [lista, odlozona] :
+         {std::pair{&FDostawcy, &FDostawcyOdlozeni}, std::pair{&FOdbiorcy, &FOdbiorcyOdlozeni}}) {
+        if (!*lista)
+            continue;
+        (*lista)->Query->Close();
+        *odlozona = std::move(*lista);
+    }
+}
+
 TDmQORListaKontrahentow* TDmQORTowar::PodajListeDostawcow()
 {
-    return ListaKontrahentow(FDostawcy, 1);
+    return ListaKontrahentow(FDostawcy, FDostawcyOdlozeni, 1);
 }
 
 TDmQORListaKontrahentow* TDmQORTowar::PodajListeOdbiorcow()
 {
-    return ListaKontrahentow(FOdbiorcy, 2);
+    return ListaKontrahentow(FOdbiorcy, FOdbiorcyOdlozeni, 2);
 }
 
 bool TDmQORTowar::DodajNowaJednostke()
@@ -276,16 +305,16 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
     QList<int> kolejnosc;
     std::optional<std::pair<QString, TMFieldType>> kolumna;
     if (!nowy) {
-        TKMQuery q;
-        baza.PowiazQuery(q);
-        q.SetSQL(odczyt);
-        q.ParamByName(u"TowId"_s).SetAsInteger(id);
-        q.Open();
-        const TMField& pole = q.FieldByName(u"KontrId"_s);
-        kolumna.emplace(pole.GetName(), pole.GetType());
-        for (q.First(); !q.GetEof(); q.Next()) {
-            zapisani.Add(pole.GetAsInteger());
-            kolejnosc.append(pole.GetAsInteger());
+        // The ids as the cursor gives them, no data set built for a row or two: an import saves every goods
+        // item of a file that names suppliers again once their rows are in its list. The id bound as the
+        // answer kept below names it, so that a save that follows finds that answer.
+        const auto kursor =
+            baza.GetPolaczenie().Otworz(odczyt, TMSqlParametryWgKolejnosci{{u"TowId"_s, qlonglong(id)}});
+        kolumna.emplace(kursor->GetNazwaKolumny(0), kursor->GetTypKolumny(0));
+        for (QVariantList wiersz; kursor->Nastepny(wiersz);) {
+            const int kontrId = int(TMField::NaCalkowita(wiersz.value(0)));
+            zapisani.Add(kontrId);
+            kolejnosc.append(kontrId);
         }
     }
     TMacSetOfIntegers towar;

@@ -184,7 +184,7 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
         return 2818;
 
     auto znajdz = [&](const QString& kod, QString& tekst) {
-        if (const auto* znane = Aktualne(FTowarZKodem))
+        if (const auto* znane = ZnaneKody())
             for (const auto& [znanyKod, znanyTowId] : *znane)
                 if (znanyKod == kod && (znanyTowId < 0 || (!nowy && znanyTowId == wlasneId)))
                     return false;
@@ -277,15 +277,39 @@ template <class T> const T* TDmQORTowar::Aktualne(const std::optional<TZnane<T>>
                : nullptr;
 }
 
+const std::vector<std::pair<QString, int>>* TDmQORTowar::ZnaneKody()
+{
+    if (!FTowarZKodem)
+        return nullptr;
+    // Nothing written since: the cheap test first, as the record's codes are checked one after another.
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const quint64 wersja = polaczenie.PodajWersjeDanych();
+    if (wersja != 0 && wersja == FTowarZKodem->WersjaDanych)
+        return &FTowarZKodem->Kody;
+    // Who holds a code is told by the goods rows and the extra codes alone: the producer or a supplier a
+    // record marks in between leaves the answers standing. The names as the connection keeps them.
+    static const QStringList tabele{u"towar"_s, u"koddod"_s};
+    if (!polaczenie.CzyTransakcjaWidziTylkoSwoje() ||
+        !polaczenie.BezZapisowOd({FTowarZKodem->Transakcja, FTowarZKodem->Zapis}, tabele, -1))
+        return nullptr;
+    return &FTowarZKodem->Kody;
+}
+
 void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
 {
-    // A record's codes are read one after another with nothing written between: their answers gather until the
-    // data move. A run's records that write nothing read at the same data too: those kept stay few.
+    // A record's codes are read one after another with nothing written between: their answers gather until
+    // the goods rows or the extra codes are written. A run's records that write none of them read at the same
+    // data too: those kept stay few.
     constexpr size_t NajwiecejZnanych = 16;
-    const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
-    if (!FTowarZKodem || FTowarZKodem->WersjaDanych != wersja || FTowarZKodem->Wartosc.size() >= NajwiecejZnanych)
-        FTowarZKodem = TZnane<std::vector<std::pair<QString, int>>>{{}, wersja};
-    FTowarZKodem->Wartosc.emplace_back(kod, towId);
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // Any write of the connection to them from here on lets the answers go.
+    polaczenie.ObserwujZapisy(u"Towar"_s, u"TowId"_s);
+    polaczenie.ObserwujZapisy(u"KodDod"_s, u"TowId"_s);
+    if (!ZnaneKody() || FTowarZKodem->Kody.size() >= NajwiecejZnanych) {
+        const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+        FTowarZKodem = TZnaneKody{{}, polaczenie.PodajWersjeDanych(), znak.Transakcja, znak.Zapis};
+    }
+    FTowarZKodem->Kody.emplace_back(kod, towId);
 }
 
 void TDmQORTowar::ZnanyStanKas(int towId, bool naKasach)

@@ -625,19 +625,23 @@ TEST_P(TowarTest, PonownyZapisWTransakcjiNiePowtarzaSprawdzen)
 }
 
 // The import hands the goods record the goods item it has just found by the code, and whether that item is on
-// tills. The record takes these answers only for the same code and item while nothing was written since, and
-// only inside a transaction.
+// tills. The record takes these answers only for the same code and item while nothing that could change them
+// was written since (for a code's holder: the goods rows and the extra codes), and only inside a transaction.
 TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
 {
     const int inny = Zapisany(u"200"_s);
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-    const auto sprawdz = [&](const QString& kod, std::optional<int> znany, qint64* polecen = nullptr) {
+    // `zapis` runs between the answer and the check.
+    const auto sprawdz = [&](const QString& kod, std::optional<int> znany, qint64* polecen = nullptr,
+                             const std::function<void()>& zapis = {}) {
         T().Nowy();
         T().UstawNazwe(u"Nowy"_s);
         T().UstawKod(kod);
         T().UstawSkrot(u"N"_s + kod);
         if (znany)
             T().ZnanyTowarZKodem(kod, *znany);
+        if (zapis)
+            zapis();
         const qint64 przed = polaczenie.GetLiczbaPolecen();
         QString komunikat;
         const int wynik = T().SprawdzPoprawnosc(komunikat);
@@ -659,6 +663,35 @@ TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
     T().UstawKod(u"200"_s);
     QString komunikat;
     EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 2822);
+    // A write that tells nothing of codes (a producer marked between a record's look-ups and its save) leaves
+    // the answer standing where it was taken; a rollback to a savepoint after it does not.
+    const struct {
+        const char* Opis;
+        std::function<void()> Zapis;
+        bool Stoi;
+    } zapisy[] = {
+        {"a contractor's write",
+         [&] {
+             Baza().ExecSQL(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = -1"_s);
+         },
+         true},
+        {"a rollback to a savepoint",
+         [&] {
+             Baza().ExecSQL(u"savepoint Proba"_s);
+             Baza().ExecSQL(u"update Kontrahent set Zmiana = getdate() where KontrId = -1"_s);
+             Baza().ExecSQL(u"rollback to savepoint Proba"_s);
+             Baza().ExecSQL(u"release savepoint Proba"_s);
+         },
+         false},
+    };
+    int numer = 700;
+    for (const auto& z : zapisy) {
+        SCOPED_TRACE(z.Opis);
+        qint64 znany = 0, nieznany = 0;
+        EXPECT_EQ(sprawdz(QString::number(numer++), -1, &znany, z.Zapis), 0);
+        EXPECT_EQ(sprawdz(QString::number(numer++), std::nullopt, &nieznany, z.Zapis), 0);
+        EXPECT_EQ(znany, nieznany - (z.Stoi && polaczenie.PodajWersjeDanych() != 0 ? 1 : 0));
+    }
     // A write after the answer: the code is looked up again.
     T().Nowy();
     T().UstawNazwe(u"Nowy"_s);

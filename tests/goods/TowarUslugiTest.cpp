@@ -28,6 +28,12 @@ protected:
         Parametr(u"RachunekMarzy"_s, u"0"_s);
         Parametr(u"RachunekNarzutuNocnego"_s, u"0"_s);
     }
+    int Kontrahent(const char* nazwa, int aktywny = 1)
+    {
+        Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values (:N, :A)"_s,
+                       {{u"N"_s, QString::fromLatin1(nazwa)}, {u"A"_s, aktywny}});
+        return Baza().PobierzAutoId();
+    }
 };
 
 TRELVO_NA_OBU_SILNIKACH(TowarUslugiTest);
@@ -400,13 +406,8 @@ TEST_P(TowarUslugiTest, ParametryIntegracji)
 
 TEST_P(TowarUslugiTest, DostawcyIOdbiorcyTowaru)
 {
-    const auto kontrahent = [this](const char* nazwa, int aktywny) {
-        Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values (:N, :A)"_s,
-                       {{u"N"_s, QString::fromLatin1(nazwa)}, {u"A"_s, aktywny}});
-        return Baza().PobierzAutoId();
-    };
-    const int nieczynny = kontrahent("Nieczynny", 0), staly = kontrahent("Staly", 1);
-    const int zCena = kontrahent("ZCena", 1), zwykly = kontrahent("Zwykly", 1);
+    const int nieczynny = Kontrahent("Nieczynny", 0), staly = Kontrahent("Staly");
+    const int zCena = Kontrahent("ZCena"), zwykly = Kontrahent("Zwykly");
     T().Nowy();
     EXPECT_EQ(T().PodajListeDostawcow()->Query->GetCount(), 0);
     const int id = Zapisany(u"803"_s, [&](TDmQORTowar& t) {
@@ -451,17 +452,71 @@ TEST_P(TowarUslugiTest, DostawcyIOdbiorcyTowaru)
     EXPECT_EQ(Liczba(u"select count(*) from Odbiorca where TowId = :T"_s, {{u"T"_s, id}}), 1);
 }
 
+// The record moving from goods item to goods item (a card's next item, an import's next record) shows each
+// one's suppliers and recipients as stored when it is read: nothing of the rows the item before left in its
+// lists unsaved, and a link written by another route between two reads of an item.
+TEST_P(TowarUslugiTest, EachGoodsItemsSupplierAndRecipientListsShowItsStoredLinks)
+{
+    const int alfa = Kontrahent("Alfa"), beta = Kontrahent("Beta"), gamma = Kontrahent("Gamma");
+    const int delta = Kontrahent("Delta");
+    const auto dopisz = [](TDmQORListaKontrahentow* lista, std::initializer_list<int> idy) {
+        for (const int k : idy)
+            lista->DodajWierszElementu(k);
+    };
+    const int pierwszy = Zapisany(u"805"_s, [&](TDmQORTowar& t) {
+        dopisz(t.PodajListeDostawcow(), {alfa, beta});
+        dopisz(t.PodajListeOdbiorcow(), {gamma});
+    });
+    const int drugi = Zapisany(u"806"_s, [&](TDmQORTowar& t) { dopisz(t.PodajListeDostawcow(), {gamma}); });
+    const auto idy = [](TDmQORListaKontrahentow* lista) {
+        QList<int> wynik;
+        for (int i = 0; i < lista->PodajIlosc(); ++i) {
+            lista->UstawPozycje(i);
+            wynik << lista->PodajId();
+        }
+        std::sort(wynik.begin(), wynik.end());
+        return wynik;
+    };
+
+    T().Wczytaj(pierwszy);
+    EXPECT_EQ(idy(T().PodajListeDostawcow()), (QList<int>{alfa, beta}));
+    EXPECT_EQ(idy(T().PodajListeOdbiorcow()), QList<int>{gamma});
+    dopisz(T().PodajListeDostawcow(), {delta});
+    dopisz(T().PodajListeOdbiorcow(), {delta});
+    T().Wczytaj(drugi);
+    EXPECT_EQ(idy(T().PodajListeDostawcow()), QList<int>{gamma});
+    EXPECT_EQ(idy(T().PodajListeOdbiorcow()), QList<int>{});
+    EXPECT_FALSE(T().CzySaZmiany());
+
+    dopisz(T().PodajListeDostawcow(), {alfa});
+    T().Nowy();
+    EXPECT_EQ(idy(T().PodajListeDostawcow()), QList<int>{});
+    EXPECT_EQ(idy(T().PodajListeOdbiorcow()), QList<int>{});
+    dopisz(T().PodajListeDostawcow(), {delta});
+
+    // The lists show contractors of their role only: the other route marks them as linking does.
+    Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart) values (:K, :T, 0, 0)"_s,
+                   {{u"K"_s, delta}, {u"T"_s, drugi}});
+    Baza().ExecSQL(u"update Kontrahent set Dostawca = 1 where KontrId = :K"_s, {{u"K"_s, delta}});
+    Baza().ExecSQL(u"insert into Odbiorca (KontrId, TowId, Zamowil) values (:K, :T, 0)"_s,
+                   {{u"K"_s, beta}, {u"T"_s, drugi}});
+    Baza().ExecSQL(u"update Kontrahent set Odbiorca = 1 where KontrId = :K"_s, {{u"K"_s, beta}});
+    T().Wczytaj(drugi);
+    EXPECT_EQ(idy(T().PodajListeDostawcow()), (QList<int>{gamma, delta}));
+    EXPECT_EQ(idy(T().PodajListeOdbiorcow()), QList<int>{beta});
+    // Saved, the item keeps exactly the links its list shows.
+    T().Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca where TowId = :T"_s, {{u"T"_s, drugi}}), 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca where TowId = :T"_s, {{u"T"_s, pierwszy}}), 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Odbiorca where TowId = :T"_s, {{u"T"_s, pierwszy}}), 1);
+}
+
 // Inside a batch's transaction with the read buffer on, as an import saves a new goods item more than once:
 // the supplier links a save wrote for an item of this transaction are what the next save reads, from memory
 // on a server, and exactly what the engine gives, as links are added, kept and removed.
 TEST_P(TowarUslugiTest, TheSuppliersASaveWroteForANewItemAreReadAsTheEngineGivesThem)
 {
-    const auto kontrahent = [this](const char* nazwa) {
-        Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Aktywny) values (:N, 1)"_s,
-                       {{u"N"_s, QString::fromLatin1(nazwa)}});
-        return Baza().PobierzAutoId();
-    };
-    const int alfa = kontrahent("Alfa"), beta = kontrahent("Beta"), gamma = kontrahent("Gamma");
+    const int alfa = Kontrahent("Alfa"), beta = Kontrahent("Beta"), gamma = Kontrahent("Gamma");
     const bool serwer = GetParam() != TSilnikBazy::SQLite;
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
     polaczenie.WlaczBuforOdczytow();
