@@ -15,6 +15,8 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 
@@ -568,44 +570,26 @@ QString TDmQORNazwySkrocone::CzystyTekst(const QString& nazwa) const
     return czysty;
 }
 
-QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
+QString TDmQORNazwySkrocone::PolaczoneWyrazy(const QString& nazwa, bool skracajDlugie) const
 {
+    // The words are views of the clean text, joined in one text: a name saved is normalised and shortened a few
+    // times, and a list with a text for each word cost more than the rest.
     const QString czysty = CzystyTekst(nazwa);
-    QStringList wyrazy;
-    for (QStringView w : TxTools::TrimView(czysty).split(u' ', Qt::SkipEmptyParts)) {
-        const QStringView wyraz = TxTools::TrimView(w);
-        if (wyraz.isEmpty())
-            break;
-        wyrazy << wyraz.toString();
-    }
-    return wyrazy;
-}
-
-QString TDmQORNazwySkrocone::PolaczoneWyrazy(const QString& nazwa) const
-{
-    // Polacz(Wyrazy(nazwa), false) without a list and a text for each word: a name saved is normalised so
-    // a few times.
-    const QString czysty = CzystyTekst(nazwa);
-    QString wynik;
-    wynik.reserve(czysty.size());
-    bool pierwszy = true;
+    QVarLengthArray<QStringView, 16> wyrazy;
+    qsizetype pelne = 0;
+    const bool zeSpacja = !FSpacjeZamienicNaZnak.isNull();
     for (QStringView w : TxTools::TrimView(czysty).tokenize(u' ', Qt::SkipEmptyParts)) {
         const QStringView wyraz = TxTools::TrimView(w);
         if (wyraz.isEmpty())
             break;
-        if (!pierwszy && !FSpacjeZamienicNaZnak.isNull())
-            wynik += u' ';
-        wynik += wyraz;
-        pierwszy = false;
+        pelne += wyraz.size() + (zeSpacja && !wyrazy.isEmpty() ? 1 : 0);
+        wyrazy.append(wyraz);
     }
-    return wynik;
-}
-
-QString TDmQORNazwySkrocone::Polacz(const QStringList& wyrazy, bool skracaj) const
-{
+    const bool skracaj = skracajDlugie && pelne > FMaxDlugosc;
     QString wynik;
+    wynik.reserve(pelne);
     for (qsizetype i = 0; i < wyrazy.size(); ++i) {
-        if (i > 0 && !FSpacjeZamienicNaZnak.isNull())
+        if (i > 0 && zeSpacja)
             wynik += u' ';
         // The last word stays whole.
         wynik += skracaj && i + 1 < wyrazy.size() ? wyrazy[i].left(3) : wyrazy[i];
@@ -649,10 +633,8 @@ QString TDmQORNazwySkrocone::Kandydat(const QString& baza, int numer) const
 
 QString TDmQORNazwySkrocone::BazaZeSkracaniemWyrazow(const QString& nazwa) const
 {
-    const QStringList wyrazy = Wyrazy(nazwa);
-    const QString pelne = Polacz(wyrazy, false);
-    const QString baza = Polacz(wyrazy, FJakTworzycSkrot == 0 && pelne.size() > FMaxDlugosc);
-    return TxTools::Trim(baza).isEmpty() ? QString() : Dostosuj(baza);
+    QString baza = PolaczoneWyrazy(nazwa, FJakTworzycSkrot == 0);
+    return TxTools::TrimView(baza).isEmpty() ? QString() : Dostosuj(std::move(baza));
 }
 
 QString TDmQORNazwySkrocone::NumerowanySkrotZNazwy(const QString& nazwa, int numer) const
@@ -687,10 +669,10 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
 QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar,
                                                       int indeksKodu, bool szukajWBazie, int pominTowId)
 {
-    const QString baza = PolaczoneWyrazy(nazwa);
+    QString baza = PolaczoneWyrazy(nazwa, false);
     if (TxTools::TrimView(baza).isEmpty())
         return QString();
-    const QString b = Dostosuj(baza);
+    const QString b = Dostosuj(std::move(baza));
     for (int n = 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
         // Without a goods item no code of it holds the name: no trimmed copy is made for the question.

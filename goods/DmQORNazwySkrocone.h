@@ -101,10 +101,9 @@ private:
     QString SkrotDoSzukania(const QString& skrot) const;
     // The name with the separators made spaces and only the kept characters left.
     QString CzystyTekst(const QString& nazwa) const;
-    QStringList Wyrazy(const QString& nazwa) const;
-    // The words joined whole, as Polacz joins them.
-    QString PolaczoneWyrazy(const QString& nazwa) const;
-    QString Polacz(const QStringList& wyrazy, bool skracaj) const;
+    // The clean name's words joined by a space (directly when words are joined so), each but the last cut to
+    // three letters when asked to shorten and the whole does not fit.
+    QString PolaczoneWyrazy(const QString& nazwa, bool skracajDlugie) const;
     // The base after the separator, Polish-letter and case rules.
     QString Dostosuj(QString baza) const;
     QChar ZnakDopelnienia() const;
