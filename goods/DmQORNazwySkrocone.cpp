@@ -134,11 +134,13 @@ void TDmQORNazwySkrocone::ZastosujUstawieniaDomyslne()
 
 void TDmQORNazwySkrocone::UstawJakTworzycSkrot(int v)
 {
+    ++FWersjaUstawien;
     FJakTworzycSkrot = std::clamp(v, 0, 1);
 }
 
 void TDmQORNazwySkrocone::UstawZnakiSpecjalne(const QString& v)
 {
+    ++FWersjaUstawien;
     FZnakiSpecjalne = ZnakiSpelniajace(v, true, QString());
     UstawSpacjeZamienicNaZnak(FSpacjeZamienicNaZnak);
     UstawInneSeparatory(FInneSeparatory);
@@ -146,6 +148,7 @@ void TDmQORNazwySkrocone::UstawZnakiSpecjalne(const QString& v)
 
 void TDmQORNazwySkrocone::UstawSpacjeZamienicNaZnak(QChar v)
 {
+    ++FWersjaUstawien;
     const auto dozwolony = [this](QChar c) { return c.isNull() || c == u' ' || FZnakiSpecjalne.contains(c); };
     if (dozwolony(v))
         FSpacjeZamienicNaZnak = v;
@@ -155,17 +158,20 @@ void TDmQORNazwySkrocone::UstawSpacjeZamienicNaZnak(QChar v)
 
 void TDmQORNazwySkrocone::UstawInneSeparatory(const QString& v)
 {
+    ++FWersjaUstawien;
     FInneSeparatory = ZnakiSpelniajace(v, false, FZnakiSpecjalne);
 }
 
 void TDmQORNazwySkrocone::UstawMinDlugosc(int v)
 {
+    ++FWersjaUstawien;
     FMinDlugosc = std::clamp(v, 1, 40);
     FMaxDlugosc = std::max(FMaxDlugosc, FMinDlugosc);
 }
 
 void TDmQORNazwySkrocone::UstawMaxDlugosc(int v)
 {
+    ++FWersjaUstawien;
     FMaxDlugosc = std::clamp(v, 5, 40);
     FMinDlugosc = std::min(FMinDlugosc, FMaxDlugosc);
 }
@@ -666,9 +672,24 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
     }
 }
 
+QString TDmQORNazwySkrocone::ZnormalizowanyTekst(const QString& nazwa)
+{
+    TOstatnieNormalizowanie& o = FOstatnieNormalizowanie;
+    if (o.Jest && o.Ustawienia == FWersjaUstawien && o.PolskieZnaki == CzyPolskieZnaki &&
+        o.MaleLitery == CzyMaleLitery && o.Tekst == nazwa)
+        return o.Wynik;
+    QString baza = PolaczoneWyrazy(nazwa, false);
+    QString wynik = TxTools::TrimView(baza).isEmpty() ? QString() : Kandydat(Dostosuj(std::move(baza)), 0);
+    o = {true, FWersjaUstawien, CzyPolskieZnaki, CzyMaleLitery, nazwa, wynik};
+    return wynik;
+}
+
 QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar,
                                                       int indeksKodu, bool szukajWBazie, int pominTowId)
 {
+    // Without a goods item and the search the first candidate is the answer.
+    if (towar == nullptr && !szukajWBazie)
+        return ZnormalizowanyTekst(nazwa);
     QString baza = PolaczoneWyrazy(nazwa, false);
     if (TxTools::TrimView(baza).isEmpty())
         return QString();
