@@ -81,6 +81,9 @@ QString Poczatek(bool kodDodatkowy)
            u"'"_s;
 }
 
+// The tables the search reads, for the read buffer's rule: named at every search, made once.
+const QStringList TabeleSzukania{u"Towar"_s, u"KodDod"_s};
+
 // The column as the search compares it, its spaces removed or not.
 QString BezSpacji(bool bezSpacji, const QString& kolumna)
 {
@@ -417,7 +420,7 @@ void TDmQORNazwySkrocone::CzytajZawczasu(const QStringList& skroty)
     }
     const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
     odczyt.Przeczytaj(polaczenie, wartosci);
 }
 
@@ -452,7 +455,7 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
     });
     const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
     odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());
 }
 
@@ -479,7 +482,7 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         // At most a row from each table: the goods' own short name ranks before an extra code's. A run's
         // buffer keeps the answer until a write names this short name or a goods item found.
         TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-        polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+        polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
         // Leaving a goods item out is the search without it: one the batch is saving is found there, from
         // the answer its own writes do not change.
         if (pominTowId >= 0)
