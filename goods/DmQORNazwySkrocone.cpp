@@ -563,18 +563,31 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
 
 QString TDmQORNazwySkrocone::CzystyTekst(const QString& nazwa) const
 {
-    QString tekst = TxTools::Trim(nazwa);
     // The separators are fixed special characters, never a letter or a digit: most characters need no search.
-    for (QChar& c : tekst)
-        if (c == u'\t' || c == u'\r' || c == u'\n' || (!CzyLiteraLubCyfra(c) && FInneSeparatory.contains(c)))
-            c = u' ';
-    // Every name saved is split a few times: the kept characters are written in place, not appended.
-    const QStringView obciety = TxTools::TrimView(tekst);
-    QString czysty(obciety.size(), Qt::Uninitialized);
+    const auto odstepem = [this](QChar c, bool litera) {
+        return !litera && (c == u'\t' || c == u'\r' || c == u'\n' || FInneSeparatory.contains(c));
+    };
+    const auto znak = [&](QChar c) { return odstepem(c, CzyLiteraLubCyfra(c)) ? QChar(u' ') : c; };
+    // The blanks around the name and those the separators make there are left out before the one pass that
+    // writes the kept characters in place: every name saved is cleaned a few times, and a trimmed copy to
+    // change first cost as much as the cleaning.
+    const QChar* znaki = nazwa.constData();
+    qsizetype od = 0;
+    qsizetype do_ = nazwa.size();
+    while (od < do_ && znak(znaki[od]).unicode() <= 32)
+        ++od;
+    while (do_ > od && znak(znaki[do_ - 1]).unicode() <= 32)
+        --do_;
+    QString czysty(do_ - od, Qt::Uninitialized);
     QChar* koniec = czysty.data();
-    for (QChar c : obciety)
-        if (CzyLiteraLubCyfra(c) || FZnakiSpecjalne.contains(c) || c == u' ')
+    for (qsizetype i = od; i < do_; ++i) {
+        QChar c = znaki[i];
+        const bool litera = CzyLiteraLubCyfra(c);
+        if (odstepem(c, litera))
+            c = u' ';
+        if (litera || c == u' ' || FZnakiSpecjalne.contains(c))
             *koniec++ = c;
+    }
     czysty.truncate(koniec - czysty.data());
     return czysty;
 }
