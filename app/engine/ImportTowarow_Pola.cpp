@@ -31,15 +31,23 @@ bool TImportTowarow::CzyBierzePole(int pole) const
     return FNowy || (size_t(pole) < mapa.size() && mapa[size_t(pole)] == 1);
 }
 
+// A number is read from the line's own characters, without a text of the field; the field leaves the line after.
 std::optional<Currency> TImportTowarow::PobierzLiczbe(int pole)
 {
-    return P.LiczbaPola(TQorAktual::RekordTowaru, pole, P.PobierzPoleTekstowe(FLinia), FNowy);
+    qsizetype tab = -1;
+    const std::optional<Currency> v =
+        P.LiczbaPola(TQorAktual::RekordTowaru, pole, P.PodejrzyjPole(FLinia, tab), FNowy);
+    TQorAktual::ZdejmijPole(FLinia, tab);
+    return v;
 }
 
 std::optional<int> TImportTowarow::PobierzCalkowita(int pole, int domyslna, const QString& opisBledu)
 {
-    return P.CalkowitaPola(TQorAktual::RekordTowaru, pole, P.PobierzPoleTekstowe(FLinia), domyslna, FNowy,
-                           opisBledu);
+    qsizetype tab = -1;
+    const std::optional<int> v = P.CalkowitaPola(TQorAktual::RekordTowaru, pole, P.PodejrzyjPole(FLinia, tab),
+                                                 domyslna, FNowy, opisBledu);
+    TQorAktual::ZdejmijPole(FLinia, tab);
+    return v;
 }
 
 TImportTowarow::TDalej TImportTowarow::PolaProste()

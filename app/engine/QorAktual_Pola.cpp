@@ -121,21 +121,32 @@ void TQorAktual::PominPole(QString& linia)
     ++FLicznikPol;
 }
 
+QStringView TQorAktual::PodejrzyjPole(const QString& linia, qsizetype& tab)
+{
+    tab = linia.isEmpty() ? -1 : PierwszyTabulator(linia);
+    // Only a field ended by a TAB counts, so a line of n fields leaves the
+    // counter at n - 1; the record reader relies on that.
+    if (tab >= 0)
+        ++FLicznikPol;
+    return PoleLinii(linia, tab);
+}
+
+void TQorAktual::ZdejmijPole(QString& linia, qsizetype tab)
+{
+    UsunPole(linia, tab);
+}
+
 QString TQorAktual::PobierzPoleTekstowe(QString& linia)
 {
     if (linia.isEmpty())
         return {};
-    // Only a field ended by a TAB counts, so a line of n fields leaves the
-    // counter at n - 1; the record reader relies on that.
-    const qsizetype tab = PierwszyTabulator(linia);
     const int slot = FLicznikPol;
-    if (tab >= 0)
-        ++FLicznikPol;
+    qsizetype tab = -1;
+    const QStringView widok = PodejrzyjPole(linia, tab);
     // The record's slot holds the same text when the line is the record's own: it is shared, not copied. Most
     // of a record's fields are empty: an empty text (not a null one, as a copy of the empty field would be)
     // that takes no copying either.
     static const QString Pusty = u""_s;
-    const QStringView widok = PoleLinii(linia, tab);
     QString pole = widok.isEmpty() ? Pusty
                    : slot < LiczbaSlotow && QStringView(FPola[size_t(slot)]) == widok ? FPola[size_t(slot)]
                                                                                        : widok.toString();
