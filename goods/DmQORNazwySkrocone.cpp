@@ -81,6 +81,14 @@ QString Poczatek(bool kodDodatkowy)
            u"'"_s;
 }
 
+// The text as TxTools::Trim gives it, shared instead of copied when there is nothing to trim: the names a search
+// and a check compare mostly have none.
+QString Przyciety(const QString& tekst)
+{
+    const QStringView v = TxTools::TrimView(tekst);
+    return v.size() == tekst.size() ? tekst : v.toString();
+}
+
 // The tables the search reads, for the read buffer's rule: named at every search, made once.
 const QStringList TabeleSzukania{u"Towar"_s, u"KodDod"_s};
 
@@ -112,7 +120,7 @@ bool CzyZnakSpecjalny(QChar znak, bool wysokieKody)
 
 bool PorownajSkroty(const QString& a, const QString& b)
 {
-    return QString::compare(TxTools::Trim(a), TxTools::Trim(b), Qt::CaseInsensitive) == 0;
+    return TxTools::TrimView(a).compare(TxTools::TrimView(b), Qt::CaseInsensitive) == 0;
 }
 
 TDmQORNazwySkrocone::TDmQORNazwySkrocone(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORWDBase(owner, wykazy)
@@ -347,7 +355,7 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
 
 bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const
 {
-    return UzycieWTowarze(TxTools::Trim(skrot), towar, indeksKodu) == TUzycieWTowarze::Wolny;
+    return UzycieWTowarze(Przyciety(skrot), towar, indeksKodu) == TUzycieWTowarze::Wolny;
 }
 
 const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominieciem)
@@ -384,7 +392,7 @@ const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominiec
 
 QString TDmQORNazwySkrocone::SkrotDoSzukania(const QString& skrot) const
 {
-    QString k = TxTools::Trim(skrot);
+    QString k = Przyciety(skrot);
     if (SpacjeUsunacPrzyPorownaniu)
         k.remove(u' ');
     return k;
@@ -531,7 +539,7 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
     if (komunikat)
         komunikat->clear();
     const QString k = SkrotDoSzukania(skrot);
-    if (TxTools::Trim(skrot).isEmpty()) {
+    if (TxTools::TrimView(skrot).isEmpty()) {
         if (komunikat && opisBraku)
             *komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
         return -1;
@@ -677,7 +685,7 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
         const QString kandydat = Kandydat(b, n);
         if (n >= NumerOstatni)
             return kandydat;
-        if (UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
+        if (UzycieWTowarze(Przyciety(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
             continue;
         if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, kodDodatkowy, pominTowId) != -1)
             continue;
@@ -713,7 +721,7 @@ QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQ
     for (int n = 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
         // Without a goods item no code of it holds the name: no trimmed copy is made for the question.
-        if (towar && UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
+        if (towar && UzycieWTowarze(Przyciety(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
             continue;
         if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, indeksKodu >= 0, pominTowId) >= 0)
             continue;
