@@ -15,6 +15,8 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 
@@ -79,6 +81,17 @@ QString Poczatek(bool kodDodatkowy)
            u"'"_s;
 }
 
+// The text as TxTools::Trim gives it, shared instead of copied when there is nothing to trim: the names a search
+// and a check compare mostly have none.
+QString Przyciety(const QString& tekst)
+{
+    const QStringView v = TxTools::TrimView(tekst);
+    return v.size() == tekst.size() ? tekst : v.toString();
+}
+
+// The tables the search reads, for the read buffer's rule: named at every search, made once.
+const QStringList TabeleSzukania{u"Towar"_s, u"KodDod"_s};
+
 // The column as the search compares it, its spaces removed or not.
 QString BezSpacji(bool bezSpacji, const QString& kolumna)
 {
@@ -107,7 +120,7 @@ bool CzyZnakSpecjalny(QChar znak, bool wysokieKody)
 
 bool PorownajSkroty(const QString& a, const QString& b)
 {
-    return QString::compare(TxTools::Trim(a), TxTools::Trim(b), Qt::CaseInsensitive) == 0;
+    return TxTools::TrimView(a).compare(TxTools::TrimView(b), Qt::CaseInsensitive) == 0;
 }
 
 TDmQORNazwySkrocone::TDmQORNazwySkrocone(QObject* owner, TDmQORWDWykazy* wykazy) : TDmQORWDBase(owner, wykazy)
@@ -132,11 +145,13 @@ void TDmQORNazwySkrocone::ZastosujUstawieniaDomyslne()
 
 void TDmQORNazwySkrocone::UstawJakTworzycSkrot(int v)
 {
+    ++FWersjaUstawien;
     FJakTworzycSkrot = std::clamp(v, 0, 1);
 }
 
 void TDmQORNazwySkrocone::UstawZnakiSpecjalne(const QString& v)
 {
+    ++FWersjaUstawien;
     FZnakiSpecjalne = ZnakiSpelniajace(v, true, QString());
     UstawSpacjeZamienicNaZnak(FSpacjeZamienicNaZnak);
     UstawInneSeparatory(FInneSeparatory);
@@ -144,6 +159,7 @@ void TDmQORNazwySkrocone::UstawZnakiSpecjalne(const QString& v)
 
 void TDmQORNazwySkrocone::UstawSpacjeZamienicNaZnak(QChar v)
 {
+    ++FWersjaUstawien;
     const auto dozwolony = [this](QChar c) { return c.isNull() || c == u' ' || FZnakiSpecjalne.contains(c); };
     if (dozwolony(v))
         FSpacjeZamienicNaZnak = v;
@@ -153,17 +169,20 @@ void TDmQORNazwySkrocone::UstawSpacjeZamienicNaZnak(QChar v)
 
 void TDmQORNazwySkrocone::UstawInneSeparatory(const QString& v)
 {
+    ++FWersjaUstawien;
     FInneSeparatory = ZnakiSpelniajace(v, false, FZnakiSpecjalne);
 }
 
 void TDmQORNazwySkrocone::UstawMinDlugosc(int v)
 {
+    ++FWersjaUstawien;
     FMinDlugosc = std::clamp(v, 1, 40);
     FMaxDlugosc = std::max(FMaxDlugosc, FMinDlugosc);
 }
 
 void TDmQORNazwySkrocone::UstawMaxDlugosc(int v)
 {
+    ++FWersjaUstawien;
     FMaxDlugosc = std::clamp(v, 5, 40);
     FMinDlugosc = std::min(FMinDlugosc, FMaxDlugosc);
 }
@@ -336,7 +355,7 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
 
 bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowar* towar, int indeksKodu) const
 {
-    return UzycieWTowarze(TxTools::Trim(skrot), towar, indeksKodu) == TUzycieWTowarze::Wolny;
+    return UzycieWTowarze(Przyciety(skrot), towar, indeksKodu) == TUzycieWTowarze::Wolny;
 }
 
 const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominieciem)
@@ -373,7 +392,7 @@ const QString& TDmQORNazwySkrocone::TekstSzukania(bool bezSpacji, bool zPominiec
 
 QString TDmQORNazwySkrocone::SkrotDoSzukania(const QString& skrot) const
 {
-    QString k = TxTools::Trim(skrot);
+    QString k = Przyciety(skrot);
     if (SpacjeUsunacPrzyPorownaniu)
         k.remove(u' ');
     return k;
@@ -409,7 +428,7 @@ void TDmQORNazwySkrocone::CzytajZawczasu(const QStringList& skroty)
     }
     const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
     odczyt.Przeczytaj(polaczenie, wartosci);
 }
 
@@ -444,7 +463,7 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
     });
     const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    polaczenie.UstawKluczOdczytu(odczyt.Sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
     odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());
 }
 
@@ -471,7 +490,7 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         // At most a row from each table: the goods' own short name ranks before an extra code's. A run's
         // buffer keeps the answer until a write names this short name or a goods item found.
         TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-        polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+        polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
         // Leaving a goods item out is the search without it: one the batch is saving is found there, from
         // the answer its own writes do not change.
         if (pominTowId >= 0)
@@ -520,7 +539,7 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
     if (komunikat)
         komunikat->clear();
     const QString k = SkrotDoSzukania(skrot);
-    if (TxTools::Trim(skrot).isEmpty()) {
+    if (TxTools::TrimView(skrot).isEmpty()) {
         if (komunikat && opisBraku)
             *komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
         return -1;
@@ -552,60 +571,55 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
 
 QString TDmQORNazwySkrocone::CzystyTekst(const QString& nazwa) const
 {
-    QString tekst = TxTools::Trim(nazwa);
     // The separators are fixed special characters, never a letter or a digit: most characters need no search.
-    for (QChar& c : tekst)
-        if (c == u'\t' || c == u'\r' || c == u'\n' || (!CzyLiteraLubCyfra(c) && FInneSeparatory.contains(c)))
-            c = u' ';
-    // Every name saved is split a few times: the kept characters are written in place, not appended.
-    const QStringView obciety = TxTools::TrimView(tekst);
-    QString czysty(obciety.size(), Qt::Uninitialized);
+    const auto odstepem = [this](QChar c, bool litera) {
+        return !litera && (c == u'\t' || c == u'\r' || c == u'\n' || FInneSeparatory.contains(c));
+    };
+    const auto znak = [&](QChar c) { return odstepem(c, CzyLiteraLubCyfra(c)) ? QChar(u' ') : c; };
+    // The blanks around the name and those the separators make there are left out before the one pass that
+    // writes the kept characters in place: every name saved is cleaned a few times, and a trimmed copy to
+    // change first cost as much as the cleaning.
+    const QChar* znaki = nazwa.constData();
+    qsizetype od = 0;
+    qsizetype do_ = nazwa.size();
+    while (od < do_ && znak(znaki[od]).unicode() <= 32)
+        ++od;
+    while (do_ > od && znak(znaki[do_ - 1]).unicode() <= 32)
+        --do_;
+    QString czysty(do_ - od, Qt::Uninitialized);
     QChar* koniec = czysty.data();
-    for (QChar c : obciety)
-        if (CzyLiteraLubCyfra(c) || FZnakiSpecjalne.contains(c) || c == u' ')
+    for (qsizetype i = od; i < do_; ++i) {
+        QChar c = znaki[i];
+        const bool litera = CzyLiteraLubCyfra(c);
+        if (odstepem(c, litera))
+            c = u' ';
+        if (litera || c == u' ' || FZnakiSpecjalne.contains(c))
             *koniec++ = c;
+    }
     czysty.truncate(koniec - czysty.data());
     return czysty;
 }
 
-QStringList TDmQORNazwySkrocone::Wyrazy(const QString& nazwa) const
+QString TDmQORNazwySkrocone::PolaczoneWyrazy(const QString& nazwa, bool skracajDlugie) const
 {
+    // The words are views of the clean text, joined in one text: a name saved is normalised and shortened a few
+    // times, and a list with a text for each word cost more than the rest.
     const QString czysty = CzystyTekst(nazwa);
-    QStringList wyrazy;
-    for (QStringView w : TxTools::TrimView(czysty).split(u' ', Qt::SkipEmptyParts)) {
-        const QStringView wyraz = TxTools::TrimView(w);
-        if (wyraz.isEmpty())
-            break;
-        wyrazy << wyraz.toString();
-    }
-    return wyrazy;
-}
-
-QString TDmQORNazwySkrocone::PolaczoneWyrazy(const QString& nazwa) const
-{
-    // Polacz(Wyrazy(nazwa), false) without a list and a text for each word: a name saved is normalised so
-    // a few times.
-    const QString czysty = CzystyTekst(nazwa);
-    QString wynik;
-    wynik.reserve(czysty.size());
-    bool pierwszy = true;
+    QVarLengthArray<QStringView, 16> wyrazy;
+    qsizetype pelne = 0;
+    const bool zeSpacja = !FSpacjeZamienicNaZnak.isNull();
     for (QStringView w : TxTools::TrimView(czysty).tokenize(u' ', Qt::SkipEmptyParts)) {
         const QStringView wyraz = TxTools::TrimView(w);
         if (wyraz.isEmpty())
             break;
-        if (!pierwszy && !FSpacjeZamienicNaZnak.isNull())
-            wynik += u' ';
-        wynik += wyraz;
-        pierwszy = false;
+        pelne += wyraz.size() + (zeSpacja && !wyrazy.isEmpty() ? 1 : 0);
+        wyrazy.append(wyraz);
     }
-    return wynik;
-}
-
-QString TDmQORNazwySkrocone::Polacz(const QStringList& wyrazy, bool skracaj) const
-{
+    const bool skracaj = skracajDlugie && pelne > FMaxDlugosc;
     QString wynik;
+    wynik.reserve(pelne);
     for (qsizetype i = 0; i < wyrazy.size(); ++i) {
-        if (i > 0 && !FSpacjeZamienicNaZnak.isNull())
+        if (i > 0 && zeSpacja)
             wynik += u' ';
         // The last word stays whole.
         wynik += skracaj && i + 1 < wyrazy.size() ? wyrazy[i].left(3) : wyrazy[i];
@@ -649,10 +663,8 @@ QString TDmQORNazwySkrocone::Kandydat(const QString& baza, int numer) const
 
 QString TDmQORNazwySkrocone::BazaZeSkracaniemWyrazow(const QString& nazwa) const
 {
-    const QStringList wyrazy = Wyrazy(nazwa);
-    const QString pelne = Polacz(wyrazy, false);
-    const QString baza = Polacz(wyrazy, FJakTworzycSkrot == 0 && pelne.size() > FMaxDlugosc);
-    return TxTools::Trim(baza).isEmpty() ? QString() : Dostosuj(baza);
+    QString baza = PolaczoneWyrazy(nazwa, FJakTworzycSkrot == 0);
+    return TxTools::TrimView(baza).isEmpty() ? QString() : Dostosuj(std::move(baza));
 }
 
 QString TDmQORNazwySkrocone::NumerowanySkrotZNazwy(const QString& nazwa, int numer) const
@@ -673,7 +685,7 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
         const QString kandydat = Kandydat(b, n);
         if (n >= NumerOstatni)
             return kandydat;
-        if (UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
+        if (UzycieWTowarze(Przyciety(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
             continue;
         if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, kodDodatkowy, pominTowId) != -1)
             continue;
@@ -684,17 +696,32 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
     }
 }
 
+QString TDmQORNazwySkrocone::ZnormalizowanyTekst(const QString& nazwa)
+{
+    TOstatnieNormalizowanie& o = FOstatnieNormalizowanie;
+    if (o.Jest && o.Ustawienia == FWersjaUstawien && o.PolskieZnaki == CzyPolskieZnaki &&
+        o.MaleLitery == CzyMaleLitery && o.Tekst == nazwa)
+        return o.Wynik;
+    QString baza = PolaczoneWyrazy(nazwa, false);
+    QString wynik = TxTools::TrimView(baza).isEmpty() ? QString() : Kandydat(Dostosuj(std::move(baza)), 0);
+    o = {true, FWersjaUstawien, CzyPolskieZnaki, CzyMaleLitery, nazwa, wynik};
+    return wynik;
+}
+
 QString TDmQORNazwySkrocone::UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar,
                                                       int indeksKodu, bool szukajWBazie, int pominTowId)
 {
-    const QString baza = PolaczoneWyrazy(nazwa);
+    // Without a goods item and the search the first candidate is the answer.
+    if (towar == nullptr && !szukajWBazie)
+        return ZnormalizowanyTekst(nazwa);
+    QString baza = PolaczoneWyrazy(nazwa, false);
     if (TxTools::TrimView(baza).isEmpty())
         return QString();
-    const QString b = Dostosuj(baza);
+    const QString b = Dostosuj(std::move(baza));
     for (int n = 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
         // Without a goods item no code of it holds the name: no trimmed copy is made for the question.
-        if (towar && UzycieWTowarze(TxTools::Trim(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
+        if (towar && UzycieWTowarze(Przyciety(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
             continue;
         if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, indeksKodu >= 0, pominTowId) >= 0)
             continue;

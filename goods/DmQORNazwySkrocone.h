@@ -101,16 +101,17 @@ private:
     QString SkrotDoSzukania(const QString& skrot) const;
     // The name with the separators made spaces and only the kept characters left.
     QString CzystyTekst(const QString& nazwa) const;
-    QStringList Wyrazy(const QString& nazwa) const;
-    // The words joined whole, as Polacz joins them.
-    QString PolaczoneWyrazy(const QString& nazwa) const;
-    QString Polacz(const QStringList& wyrazy, bool skracaj) const;
+    // The clean name's words joined by a space (directly when words are joined so), each but the last cut to
+    // three letters when asked to shorten and the whole does not fit.
+    QString PolaczoneWyrazy(const QString& nazwa, bool skracajDlugie) const;
     // The base after the separator, Polish-letter and case rules.
     QString Dostosuj(QString baza) const;
     QChar ZnakDopelnienia() const;
     QString Kandydat(const QString& baza, int numer) const;
     // The name's words, shortened when the whole name does not fit, after Dostosuj; empty without a word.
     QString BazaZeSkracaniemWyrazow(const QString& nazwa) const;
+    // UtworzSkrotPrzezObciecie without a goods record and the search: the text normalised and cut to length.
+    QString ZnormalizowanyTekst(const QString& nazwa);
     // The row of the search, or -1.
     int Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny, QString& nazwa,
                bool& wKodzieDod);
@@ -133,4 +134,16 @@ private:
         bool WKodzieDod = false;
     };
     std::vector<TOstatnieSzukanie> FOstatnie;
+    // The text last normalised and what it gave, under the settings of that time: a save normalises the short
+    // name a record was given and sets it, which normalises the same text again. The settings' mark moves with
+    // every setter; the two switches open to all are kept beside it.
+    struct TOstatnieNormalizowanie {
+        bool Jest = false;
+        quint64 Ustawienia = 0;
+        bool PolskieZnaki = true;
+        bool MaleLitery = true;
+        QString Tekst, Wynik;
+    };
+    TOstatnieNormalizowanie FOstatnieNormalizowanie;
+    quint64 FWersjaUstawien = 0;
 };

@@ -153,10 +153,10 @@ QString TDmQORTowar::PodajNazwe() const
 void TDmQORTowar::UstawNazwe(const QString& v)
 {
     const QString nazwa = v.trimmed();
-    const bool nowaNazwa = PodajNazwe().trimmed() != nazwa;
+    const bool nowaNazwa = QStringView(PodajNazwe()).trimmed() != nazwa;
     UstawTekst(kNazwa, nazwa);
     // A name change never replaces a short name the goods has.
-    if (nowaNazwa && PodajSkrot().trimmed().isEmpty())
+    if (nowaNazwa && QStringView(PodajSkrot()).trimmed().isEmpty())
         UstawTekst(kSkrot, SkrotZNazwy(-1));
 }
 
@@ -197,7 +197,7 @@ QString TDmQORTowar::SkrotZNazwy(int indeksKodu)
 QString TDmQORTowar::ZnormalizowanySkrot(const QString& skrot, int indeksKodu)
 {
     const QString wynik = PodajNazwySkrocone().UtworzSkrotPrzezObciecie(skrot, nullptr, -1, false, -1);
-    return wynik.trimmed().isEmpty() ? SkrotZNazwy(indeksKodu) : wynik;
+    return QStringView(wynik).trimmed().isEmpty() ? SkrotZNazwy(indeksKodu) : wynik;
 }
 
 void TDmQORTowar::WyczyscSkrot()

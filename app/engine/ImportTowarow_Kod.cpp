@@ -132,15 +132,17 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
     // The short-code bound keeps out the shop's own short codes that come in from outside; a code the
     // numbering has just given is none of them, and with the default first own code 1001 under the
     // default bound 10000 no record without a code could ever be added.
-    const QString krotkie = O.Tekst(u"ParKodyKrotkie"_s, u"10000"_s);
-    if (!FBylBezKodu && !FKod.isEmpty() && SameCyfry(FKod, false) && krotkie.size() >= FKod.size() &&
-        !CzyKodWlasny(FKod)) {
-        bool ok = false;
-        const qint64 prog = krotkie.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw EMException(u"„%1” nie jest liczbą"_s.arg(krotkie));
-        if (FKod.toLongLong() < prog)
-            return Odrzuc(u"Kod krótki"_s);
+    // The option is looked up only for a code of digits alone: the look-up costs more than the test.
+    if (!FBylBezKodu && !FKod.isEmpty() && SameCyfry(FKod, false)) {
+        const QString krotkie = O.Tekst(u"ParKodyKrotkie"_s, u"10000"_s);
+        if (krotkie.size() >= FKod.size() && !CzyKodWlasny(FKod)) {
+            bool ok = false;
+            const qint64 prog = krotkie.trimmed().toLongLong(&ok);
+            if (!ok)
+                throw EMException(u"„%1” nie jest liczbą"_s.arg(krotkie));
+            if (FKod.toLongLong() < prog)
+                return Odrzuc(u"Kod krótki"_s);
+        }
     }
     if (FKod.isEmpty())
         return TDalej::Dalej;

@@ -31,15 +31,23 @@ bool TImportTowarow::CzyBierzePole(int pole) const
     return FNowy || (size_t(pole) < mapa.size() && mapa[size_t(pole)] == 1);
 }
 
+// A number is read from the line's own characters, without a text of the field; the field leaves the line after.
 std::optional<Currency> TImportTowarow::PobierzLiczbe(int pole)
 {
-    return P.LiczbaPola(TQorAktual::RekordTowaru, pole, P.PobierzPoleTekstowe(FLinia), FNowy);
+    qsizetype tab = -1;
+    const std::optional<Currency> v =
+        P.LiczbaPola(TQorAktual::RekordTowaru, pole, P.PodejrzyjPole(FLinia, tab), FNowy);
+    TQorAktual::ZdejmijPole(FLinia, tab);
+    return v;
 }
 
 std::optional<int> TImportTowarow::PobierzCalkowita(int pole, int domyslna, const QString& opisBledu)
 {
-    return P.CalkowitaPola(TQorAktual::RekordTowaru, pole, P.PobierzPoleTekstowe(FLinia), domyslna, FNowy,
-                           opisBledu);
+    qsizetype tab = -1;
+    const std::optional<int> v = P.CalkowitaPola(TQorAktual::RekordTowaru, pole, P.PodejrzyjPole(FLinia, tab),
+                                                 domyslna, FNowy, opisBledu);
+    TQorAktual::ZdejmijPole(FLinia, tab);
+    return v;
 }
 
 TImportTowarow::TDalej TImportTowarow::PolaProste()
@@ -48,21 +56,24 @@ TImportTowarow::TDalej TImportTowarow::PolaProste()
         FTowar->UstawNazwe(FNazwa);
     TDmQORTowar& t = *FTowar;
     auto tekst = [this] { return P.PobierzPoleTekstowe(FLinia); };
-    auto liczba = [this](int pole, const std::function<void(Currency)>& ustaw) {
+    // The setters are called in place, not through a function object made for every field of every record.
+    auto liczba = [this](int pole, auto&& ustaw) {
         if (const std::optional<Currency> v = PobierzLiczbe(pole))
             ustaw(*v);
     };
-    auto calkowita = [this](int pole, const std::function<void(int)>& ustaw) {
+    auto calkowita = [this](int pole, auto&& ustaw) {
         if (const std::optional<int> v = PobierzCalkowita(pole, 0))
             ustaw(*v);
     };
+    // The run's options hold for all its records: asked once a record, not once a price.
+    const bool cenyWGroszach = O.Liczba(u"ParFormatCen"_s, 0) == 1;
     auto cena = [&](int pole, void (TDmQORTowar::*ustaw)(Currency), Currency (TDmQORTowar::*podaj)() const) {
         // A price the file does not give is not taken: nothing of it is turned net.
         const std::optional<Currency> v = PobierzLiczbe(pole);
         if (!v)
             return;
         (t.*ustaw)(*v);
-        if (O.Liczba(u"ParFormatCen"_s, 0) == 1)
+        if (cenyWGroszach)
             (t.*ustaw)((t.*podaj)() / Sto);
         FCenyPobrane[size_t(pole - 18)] = true;
     };

@@ -594,7 +594,7 @@ void TImportTowarow::PoleProste(int pole)
     };
     // Values kept in notes rows that only their own field sets: the working record holds the stored value
     // until the field sets it, so the stored copy need not read the row from the database once more.
-    auto zmianaWNotatkach = [&](auto podaj, const std::function<void()>& ustaw) {
+    auto zmianaWNotatkach = [&](auto podaj, auto&& ustaw) {
         const auto byla = (t.*podaj)();
         ustaw();
         zmiana((t.*podaj)() != byla);
@@ -602,11 +602,12 @@ void TImportTowarow::PoleProste(int pole)
     // The costs and the production figures (059 to 067) go out with two decimals: a third or fourth one
     // kept here would be a change that no file could ever state again, and the next export would drop it.
     const bool dwieCyfry = pole >= 59 && pole <= 67;
-    auto liczba = [&](const std::function<void(Currency)>& ustaw) {
+    // The setters below are called in place, not through a function object made for each field of a record.
+    auto liczba = [&](auto&& ustaw) {
         if (const std::optional<Currency> v = PobierzLiczbe(pole))
             ustaw(dwieCyfry ? v->Round(2) : *v);
     };
-    auto calkowita = [&](const std::function<void(int)>& ustaw) {
+    auto calkowita = [&](auto&& ustaw) {
         if (const std::optional<int> v = PobierzCalkowita(pole, 0))
             ustaw(*v);
     };

@@ -232,6 +232,11 @@ public:
     // of an own-format line.
     void PominPole(QString& linia);
     QString PobierzPoleTekstowe(QString& linia);
+    // The field PobierzPoleTekstowe would take, counted as it counts, as a view of the line for a reader that
+    // makes a number of it without a text of its own; ZdejmijPole takes it off the line (`tab` as given here)
+    // once the view is read.
+    QStringView PodejrzyjPole(const QString& linia, qsizetype& tab);
+    static void ZdejmijPole(QString& linia, qsizetype tab);
     // Empty field: the default (integers) or 0 (numbers). A field that is no
     // number gives nothing and is noted in PodajBledyPol, so that the caller
     // keeps the stored value.

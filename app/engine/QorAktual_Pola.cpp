@@ -8,10 +8,25 @@
 #include "framework/Liczby.h"
 #include "platform/korvel/xTools.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace QorAktual_Pola_detail
 {
+
+// Where the line's first TAB is, or -1. Most fields of a record are empty or a few characters long: a plain
+// look at the first few finds their TAB sooner than the library's search gets going, which serves the rest.
+qsizetype PierwszyTabulator(const QString& linia)
+{
+    constexpr qsizetype Poczatek = 8;
+    const QChar* znaki = linia.constData();
+    const qsizetype n = std::min(linia.size(), Poczatek);
+    for (qsizetype i = 0; i < n; ++i)
+        if (znaki[i] == u'\t')
+            return i;
+    return linia.size() > Poczatek ? linia.indexOf(u'\t', Poczatek) : -1;
+}
 
 // The field before the line's first TAB (at `tab`) as a view of the line; a
 // line without a TAB (-1) is one field.
@@ -102,25 +117,36 @@ void TQorAktual::NotujBladPola(int kod, const QString& opis)
 
 void TQorAktual::PominPole(QString& linia)
 {
-    UsunPole(linia, linia.indexOf(u'\t'));
+    UsunPole(linia, PierwszyTabulator(linia));
     ++FLicznikPol;
+}
+
+QStringView TQorAktual::PodejrzyjPole(const QString& linia, qsizetype& tab)
+{
+    tab = linia.isEmpty() ? -1 : PierwszyTabulator(linia);
+    // Only a field ended by a TAB counts, so a line of n fields leaves the
+    // counter at n - 1; the record reader relies on that.
+    if (tab >= 0)
+        ++FLicznikPol;
+    return PoleLinii(linia, tab);
+}
+
+void TQorAktual::ZdejmijPole(QString& linia, qsizetype tab)
+{
+    UsunPole(linia, tab);
 }
 
 QString TQorAktual::PobierzPoleTekstowe(QString& linia)
 {
     if (linia.isEmpty())
         return {};
-    // Only a field ended by a TAB counts, so a line of n fields leaves the
-    // counter at n - 1; the record reader relies on that.
-    const qsizetype tab = linia.indexOf(u'\t');
     const int slot = FLicznikPol;
-    if (tab >= 0)
-        ++FLicznikPol;
+    qsizetype tab = -1;
+    const QStringView widok = PodejrzyjPole(linia, tab);
     // The record's slot holds the same text when the line is the record's own: it is shared, not copied. Most
     // of a record's fields are empty: an empty text (not a null one, as a copy of the empty field would be)
     // that takes no copying either.
     static const QString Pusty = u""_s;
-    const QStringView widok = PoleLinii(linia, tab);
     QString pole = widok.isEmpty() ? Pusty
                    : slot < LiczbaSlotow && QStringView(FPola[size_t(slot)]) == widok ? FPola[size_t(slot)]
                                                                                        : widok.toString();
@@ -131,7 +157,7 @@ QString TQorAktual::PobierzPoleTekstowe(QString& linia)
 std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna)
 {
     const int kod = FLicznikPol++;
-    const qsizetype tab = linia.indexOf(u'\t');
+    const qsizetype tab = PierwszyTabulator(linia);
     const QString tekst = TxTools::Trim(PoleLinii(linia, tab));
     UsunPole(linia, tab);
     if (tekst.isEmpty())
@@ -148,7 +174,7 @@ std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna
 std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
 {
     const int kod = FLicznikPol++;
-    const qsizetype tab = linia.indexOf(u'\t');
+    const qsizetype tab = PierwszyTabulator(linia);
     const QStringView tekst = PoleLinii(linia, tab);
     const std::optional<Currency> wartosc = PodajLiczbeZTekstu(tekst);
     if (!wartosc)

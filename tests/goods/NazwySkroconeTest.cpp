@@ -240,6 +240,41 @@ TEST_P(NazwySkroconeTest, BudowanieNazwy)
     }
 }
 
+TEST_P(NazwySkroconeTest, TenSamTekstPoZmianieUstawienPodlegaNowym)
+{
+    // One module normalises the same text after each change, as a save normalises a short name again.
+    auto m = Modul();
+    const QString tekst = u" Sok   Żubr'jabłkowy "_s;
+    const auto obetnij = [&] { return m->UtworzSkrotPrzezObciecie(tekst, nullptr, -1, false, -1); };
+    EXPECT_EQ(obetnij(), u"Sok Żubr jab"_s);
+    EXPECT_EQ(obetnij(), u"Sok Żubr jab"_s);
+    struct Zmiana {
+        const char* opis;
+        std::function<void(TDmQORNazwySkrocone&)> ustaw;
+        QString wynik;
+    };
+    const Zmiana zmiany[] = {
+        {"dluzsza", [](TDmQORNazwySkrocone& n) { n.UstawMaxDlugosc(20); }, u"Sok Żubr jabłkowy"_s},
+        {"duze litery", [](TDmQORNazwySkrocone& n) { n.CzyMaleLitery = false; }, u"SOK ŻUBR JABŁKOWY"_s},
+        {"bez polskich", [](TDmQORNazwySkrocone& n) { n.CzyPolskieZnaki = false; }, u"SOK ZUBR JABLKOWY"_s},
+        {"apostrof nie dzieli", [](TDmQORNazwySkrocone& n) { n.UstawInneSeparatory(u"\""_s); },
+         u"SOK ZUBRJABLKOWY"_s},
+        {"apostrof i znak w miejscu odstepu",
+         [](TDmQORNazwySkrocone& n) {
+             n.UstawZnakiSpecjalne(u"_'"_s);
+             n.UstawSpacjeZamienicNaZnak(u'_');
+         },
+         u"SOK_ZUBR'JABLKOWY"_s},
+        {"dopelnienie", [](TDmQORNazwySkrocone& n) { n.UstawMinDlugosc(25); }, u"SOK_ZUBR'JABLKOWY________"_s},
+        {"krotsza", [](TDmQORNazwySkrocone& n) { n.UstawMaxDlugosc(8); }, u"SOK_ZUBR"_s},
+    };
+    for (const Zmiana& z : zmiany) {
+        SCOPED_TRACE(z.opis);
+        z.ustaw(*m);
+        EXPECT_EQ(obetnij(), z.wynik);
+    }
+}
+
 TEST_P(NazwySkroconeTest, NazwaWolnaWTowarze)
 {
     T().Nowy();
