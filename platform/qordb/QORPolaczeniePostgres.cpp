@@ -604,6 +604,8 @@ public:
         for (int k = 0; k < PQnfields(wynik); ++k)
             FTypy.push_back(PQftype(wynik, k));
         FPoprzednie.resize(FTypy.size());
+        for (size_t k = 0; k < FTypy.size(); ++k)
+            FPoprzednie[k].Tania = TaniaKomorka(FTypy[k]);
     }
     ~TKursor() override { PQclear(FWynik); }
     TKursor(const TKursor&) = delete;
@@ -624,34 +626,39 @@ public:
         }
         QVariant* komorki = wiersz.data();
         for (qsizetype k = 0; k < kolumn; ++k)
-            komorki[k] = Komorka(int(k));
+            Komorka(int(k), komorki[k]);
         ++FWiersz;
         return true;
     }
 
 private:
-    QVariant Komorka(int k)
+    // The cell k of the row into `cel`, assigned there at once rather than through a value made between.
+    void Komorka(int k, QVariant& cel)
     {
         // libpq gives a NULL the length 0: only an empty value needs asking whether it is one.
         const int dlugosc = PQgetlength(FWynik, FWiersz, k);
-        if (dlugosc == 0 && PQgetisnull(FWynik, FWiersz, k))
-            return {};
+        if (dlugosc == 0 && PQgetisnull(FWynik, FWiersz, k)) {
+            cel.clear();
+            return;
+        }
         const char* surowy = PQgetvalue(FWynik, FWiersz, k);
         const Oid typ = FTypy[size_t(k)];
-        if (TaniaKomorka(typ))
-            return QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+        TPoprzednia& p = FPoprzednie[size_t(k)];
+        if (p.Tania) {
+            cel = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            return;
+        }
         // A text, an amount or a date the row before had in this column is that row's value again: a cell's
         // value is a function of its text and its column's type, and the text the row before pointed at
         // stays in the result as long as the cursor. Reading a date is a parse and a conversion to local
         // time, dearer than the rest of a goods row's cells together, and the change stamps of the rows one
         // run stored within a second are one text; a text or an amount costs an allocation or a parse.
-        TPoprzednia& p = FPoprzednie[size_t(k)];
-        if (p.Tekst && p.Dlugosc == dlugosc && std::memcmp(p.Tekst, surowy, size_t(dlugosc)) == 0)
-            return p.Wartosc;
-        p.Wartosc = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
-        p.Tekst = surowy;
-        p.Dlugosc = dlugosc;
-        return p.Wartosc;
+        if (!p.Tekst || p.Dlugosc != dlugosc || std::memcmp(p.Tekst, surowy, size_t(dlugosc)) != 0) {
+            p.Wartosc = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            p.Tekst = surowy;
+            p.Dlugosc = dlugosc;
+        }
+        cel = p.Wartosc;
     }
 
     PGresult* FWynik;
@@ -659,6 +666,8 @@ private:
     std::vector<Oid> FTypy;
     int FWiersz = 0;
     struct TPoprzednia {
+        // A whole number or a flag, read in place for less than comparing it with the row before's.
+        bool Tania = false;
         const char* Tekst = nullptr;
         int Dlugosc = 0;
         QVariant Wartosc;
