@@ -187,52 +187,29 @@ public:
     template <typename TWartosc>
     void UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc);
 
-    int Ile() const { return int(FIle); }
-    bool Binarne() const
-    {
-        const auto koniec = FFormaty.cbegin() + qsizetype(FIle);
-        return std::find(FFormaty.cbegin(), koniec, 1) != koniec;
-    }
-    std::span<const Oid> GetTypy() const { return {FTypy.data(), FIle}; }
+    int Ile() const { return int(FWskazniki.size()); }
+    bool Binarne() const { return std::find(FFormaty.cbegin(), FFormaty.cend(), 1) != FFormaty.cend(); }
+    const std::vector<Oid>& GetTypy() const { return FTypy; }
     const Oid* Typy() const { return FTypy.data(); }
     const char* const* Wartosci() const { return FWskazniki.data(); }
     const int* Dlugosci() const { return FDlugosci.data(); }
     const int* Formaty() const { return FFormaty.data(); }
     // For the merge plan: the values in place, and the whole numbers they were bound from.
-    std::span<const char* const> WidokWartosci() const { return {FWskazniki.data(), FIle}; }
-    std::span<const int> WidokDlugosci() const { return {FDlugosci.data(), FIle}; }
-    std::span<const std::optional<qint64>> Calkowite() const { return {FCalkowite.data(), FIle}; }
+    std::span<const char* const> WidokWartosci() const { return FWskazniki; }
+    std::span<const int> WidokDlugosci() const { return FDlugosci; }
+    std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
     // The room it holds, for a pool that keeps no large one.
     size_t Pojemnosc() const { return FBufor.capacity(); }
 
 private:
     void Zacznij(size_t n)
     {
-        // Pooled values come back for statements of any number of values (a savepoint's none, a goods row's a
-        // hundred): the arrays only grow, the first n of them in use, and one pass clears those, where six
-        // arrays made anew at each other length cost more than binding the values. The pointers are all
-        // written by Gotowe.
-        FIle = n;
-        if (FPoczatki.size() < n) {
-            FWskazniki.resize(n);
-            FDlugosci.resize(n);
-            FFormaty.resize(n);
-            FTypy.resize(n);
-            FCalkowite.resize(n);
-            FPoczatki.resize(n);
-        }
-        int* dlugosci = FDlugosci.data();
-        int* formaty = FFormaty.data();
-        Oid* typy = FTypy.data();
-        std::optional<qint64>* calkowite = FCalkowite.data();
-        qsizetype* poczatki = FPoczatki.data();
-        for (size_t i = 0; i < n; ++i) {
-            dlugosci[i] = 0;
-            formaty[i] = 0;
-            typy[i] = 0;
-            calkowite[i].reset();
-            poczatki[i] = -1;
-        }
+        FWskazniki.assign(n, nullptr);
+        FDlugosci.assign(n, 0);
+        FFormaty.assign(n, 0);
+        FTypy.assign(n, 0);
+        FCalkowite.assign(n, std::nullopt);
+        FPoczatki.assign(n, -1);
         FUzyte = 0;
         if (FBufor.size() < 256)
             FBufor.resize(256);
@@ -342,13 +319,12 @@ private:
     // The pointers libpq is handed, once the buffer no longer moves.
     void Gotowe()
     {
-        for (size_t i = 0; i < FIle; ++i)
+        for (size_t i = 0; i < FPoczatki.size(); ++i)
             FWskazniki[i] = FPoczatki[i] < 0 ? nullptr : FBufor.data() + FPoczatki[i];
     }
 
     std::vector<char> FBufor;
     size_t FUzyte = 0;
-    size_t FIle = 0;
     std::vector<qsizetype> FPoczatki;
     std::vector<const char*> FWskazniki;
     std::vector<int> FDlugosci;
@@ -835,13 +811,13 @@ QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPole
     if (!p.Przygotowane) {
         if (p.Nazwa.isEmpty())
             p.Nazwa = QByteArrayLiteral("trelvo_") + QByteArray::number(++FNumerPolecenia);
-        p.Typy.assign(parametry.GetTypy().begin(), parametry.GetTypy().end());
+        p.Typy = parametry.GetTypy();
         // Marked at once, so the same statement twice in one exchange is
         // prepared once; a failed preparation takes the mark back.
         p.Przygotowane = true;
         z.Przygotuj = true;
     }
-    z.Nazwane = std::ranges::equal(p.Typy, parametry.GetTypy());
+    z.Nazwane = p.Typy == parametry.GetTypy();
     return z;
 }
 
