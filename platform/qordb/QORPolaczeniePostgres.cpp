@@ -466,13 +466,40 @@ TMFieldType TypZOid(Oid typ)
     }
 }
 
-// The cell of a column of the server's type `typ`.
-QVariant Komorka(PGresult* wynik, int wiersz, int kolumna, Oid typ)
+// An amount as the server writes a numeric ("-12.3400"): a sign, at most 14 digits, a point and at most four
+// decimals, read in place into what Currency::FromString makes of it; none for any other text (more digits,
+// "NaN"), which is read the general way.
+std::optional<Currency> KwotaSerwera(const char* tekst, int dlugosc)
 {
-    if (PQgetisnull(wynik, wiersz, kolumna))
-        return {};
-    const char* surowy = PQgetvalue(wynik, wiersz, kolumna);
-    const int dlugosc = PQgetlength(wynik, wiersz, kolumna);
+    int i = tekst[0] == '-' ? 1 : 0;
+    const int odCalych = i;
+    qint64 calosc = 0;
+    for (; i < dlugosc && tekst[i] >= '0' && tekst[i] <= '9'; ++i)
+        calosc = calosc * 10 + (tekst[i] - '0');
+    if (i == odCalych || i - odCalych > 14)
+        return std::nullopt;
+    qint64 ulamek = 0;
+    int miejsc = 0;
+    if (i < dlugosc && tekst[i] == '.')
+        for (++i; i < dlugosc && miejsc < Currency::Miejsca && tekst[i] >= '0' && tekst[i] <= '9'; ++i, ++miejsc)
+            ulamek = ulamek * 10 + (tekst[i] - '0');
+    if (i != dlugosc)
+        return std::nullopt;
+    for (int m = miejsc; m < Currency::Miejsca; ++m)
+        ulamek *= 10;
+    const qint64 surowa = calosc * Currency::Skala + ulamek;
+    return Currency::FromRaw(odCalych ? -surowa : surowa);
+}
+
+bool TaniaKomorka(Oid typ)
+{
+    return typ == oidBool || typ == oidInt2 || typ == oidInt4 || typ == oidInt8 || typ == oidOid;
+}
+
+// The value of a cell that is not NULL, of a column of the server's type `typ`, from the server's text of it:
+// a function of the two alone.
+QVariant Komorka(const char* surowy, int dlugosc, Oid typ)
+{
     // Whole numbers and flags, most of a row's cells, read from the server's text in place.
     if (typ == oidBool)
         return qlonglong(dlugosc == 1 && surowy[0] == 't' ? 1 : 0);
@@ -484,6 +511,9 @@ QVariant Komorka(PGresult* wynik, int wiersz, int kolumna, Oid typ)
     }
     // Amounts, as many as the rest in a goods row: the server's ASCII digits read in place, without a text
     // made of them.
+    if (typ == oidNumeric && dlugosc > 0)
+        if (const auto kwota = KwotaSerwera(surowy, dlugosc))
+            return QVariant::fromValue(*kwota);
     if (typ == oidNumeric && dlugosc <= 40) {
         char16_t znaki[40];
         bool ascii = true;
@@ -549,6 +579,9 @@ public:
         // Asked for every cell otherwise: the result's shape does not change.
         for (int k = 0; k < PQnfields(wynik); ++k)
             FTypy.push_back(PQftype(wynik, k));
+        FPoprzednie.resize(FTypy.size());
+        for (size_t k = 0; k < FTypy.size(); ++k)
+            FPoprzednie[k].Tania = TaniaKomorka(FTypy[k]);
     }
     ~TKursor() override { PQclear(FWynik); }
     TKursor(const TKursor&) = delete;
@@ -561,19 +594,61 @@ public:
     {
         if (FWiersz >= FWierszy)
             return false;
-        wiersz.clear();
-        wiersz.reserve(qsizetype(FTypy.size()));
-        for (int k = 0; k < int(FTypy.size()); ++k)
-            wiersz.append(Komorka(FWynik, FWiersz, k, FTypy[size_t(k)]));
+        const qsizetype kolumn = qsizetype(FTypy.size());
+        // A row the caller hands back is written over in place.
+        if (wiersz.size() != kolumn) {
+            wiersz.clear();
+            wiersz.resize(kolumn);
+        }
+        QVariant* komorki = wiersz.data();
+        for (qsizetype k = 0; k < kolumn; ++k)
+            Komorka(int(k), komorki[k]);
         ++FWiersz;
         return true;
     }
 
 private:
+    // The cell k of the row into `cel`, assigned there at once rather than through a value made between.
+    void Komorka(int k, QVariant& cel)
+    {
+        // libpq gives a NULL the length 0: only an empty value needs asking whether it is one.
+        const int dlugosc = PQgetlength(FWynik, FWiersz, k);
+        if (dlugosc == 0 && PQgetisnull(FWynik, FWiersz, k)) {
+            cel.clear();
+            return;
+        }
+        const char* surowy = PQgetvalue(FWynik, FWiersz, k);
+        const Oid typ = FTypy[size_t(k)];
+        TPoprzednia& p = FPoprzednie[size_t(k)];
+        if (p.Tania) {
+            cel = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            return;
+        }
+        // A text, an amount or a date the row before had in this column is that row's value again: a cell's
+        // value is a function of its text and its column's type, and the text the row before pointed at
+        // stays in the result as long as the cursor. Reading a date is a parse and a conversion to local
+        // time, dearer than the rest of a goods row's cells together, and the change stamps of the rows one
+        // run stored within a second are one text; a text or an amount costs an allocation or a parse.
+        if (!p.Tekst || p.Dlugosc != dlugosc || std::memcmp(p.Tekst, surowy, size_t(dlugosc)) != 0) {
+            p.Wartosc = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            p.Tekst = surowy;
+            p.Dlugosc = dlugosc;
+        }
+        cel = p.Wartosc;
+    }
+
     PGresult* FWynik;
     const int FWierszy;
     std::vector<Oid> FTypy;
     int FWiersz = 0;
+    struct TPoprzednia {
+        // A whole number or a flag, read in place for less than comparing it with the row before's.
+        bool Tania = false;
+        const char* Tekst = nullptr;
+        int Dlugosc = 0;
+        QVariant Wartosc;
+    };
+    std::vector<TPoprzednia> FPoprzednie;
 };
 
 void TZwolnij::operator()(PGresult* wynik) const

@@ -521,6 +521,9 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         // Null for a write of an unknown form.
         const std::vector<std::pair<QString, int>>* Klucze = nullptr;
         const QStringList* Ustawiane = nullptr;
+        // By key: whether any access of the plan may ask for its values (see below); a key no one asks for
+        // is neither read from a write's values nor collected by a group.
+        std::vector<char> Pytane;
     };
     // Each write's accesses, seen in place: those of a form are made once for it (a map's nodes stay where
     // they are), those of a write of an unknown form kept apart.
@@ -539,11 +542,10 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
     };
     for (size_t i = 0; i < wpisy.size(); ++i) {
         const TWpis& w = wpisy[i];
-        odKluczy[i] = wartosciKluczy.size();
         if (!w.Ksztalt) {
             auto& wlasne = dostepyNieznanych.emplace_back();
             for (const QString& t : w.Tabele)
-                wlasne.push_back({numer(t), true, false, nullptr, nullptr});
+                wlasne.push_back({numer(t), true, false, nullptr, nullptr, {}});
             dostepy[i] = wlasne;
             continue;
         }
@@ -551,15 +553,38 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         if (d == dostepyKsztaltow.end()) {
             const TKsztalt& k = *w.Ksztalt;
             std::vector<TDostep> nowe{{numer(k.Tabela), true, k.Rodzaj == rzWstawienie, &k.Klucze,
-                                       k.Rodzaj == rzAktualizacja ? &k.Kolumny : nullptr}};
+                                       k.Rodzaj == rzAktualizacja ? &k.Kolumny : nullptr, {}}};
             if (!k.Czytana.isEmpty())
-                nowe.push_back({numer(k.Czytana), false, false, &k.KluczeCzytania, nullptr});
+                nowe.push_back({numer(k.Czytana), false, false, &k.KluczeCzytania, nullptr, {}});
             d = dostepyKsztaltow.emplace(w.Ksztalt, std::move(nowe)).first;
         }
         dostepy[i] = d->second;
+    }
+    // Rows are told apart by a key's values only between two accesses to one table that name the same
+    // column, not both inserts and not both reads (see `przemienne` and `rozne`). An insert names every
+    // column it gives a bare parameter as a key, and most of them no other write of the batch names: their
+    // values are left unread, and no group collects them.
+    for (auto& [ksztalt, wlasne] : dostepyKsztaltow)
+        for (TDostep& da : wlasne) {
+            da.Pytane.assign(da.Klucze->size(), 0);
+            for (const auto& [inny, jego] : dostepyKsztaltow)
+                for (const TDostep& db : jego) {
+                    if (db.Tabela != da.Tabela || (da.Wstawienie && db.Wstawienie) || (!da.Zapis && !db.Zapis))
+                        continue;
+                    for (size_t ka = 0; ka < da.Klucze->size(); ++ka)
+                        for (const auto& kb : *db.Klucze)
+                            if (kb.first == (*da.Klucze)[ka].first)
+                                da.Pytane[ka] = 1;
+                }
+        }
+    for (size_t i = 0; i < wpisy.size(); ++i) {
+        odKluczy[i] = wartosciKluczy.size();
+        if (!wpisy[i].Ksztalt)
+            continue;
         for (const TDostep& dostep : dostepy[i])
-            for (const auto& kp : *dostep.Klucze)
-                wartosciKluczy.push_back(LiczbaWartosci(w, size_t(kp.second)));
+            for (size_t k = 0; k < dostep.Klucze->size(); ++k)
+                wartosciKluczy.push_back(dostep.Pytane[k] ? LiczbaWartosci(wpisy[i], size_t((*dostep.Klucze)[k].second))
+                                                         : std::nullopt);
     }
     QSet<std::pair<int, int>> powiazaneNumery;
     for (const auto& [a, b] : powiazania)
@@ -645,8 +670,9 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
                 continue;
             const size_t ile = dostepy[i][a].Klucze->size();
             for (size_t j = 0; j < ile; ++j) {
-                // A group's values of a key are asked only while every member's is known.
-                if (!g.Znane[a][j])
+                // A group's values of a key are asked only while every member's is known, and only for a
+                // key some access asks for.
+                if (!g.Znane[a][j] || !dostepy[i][a].Pytane[j])
                     continue;
                 const std::optional<qint64>& wartosc = wartosciKluczy[n + j];
                 if (wartosc)

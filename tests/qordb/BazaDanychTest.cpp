@@ -164,6 +164,52 @@ TEST_P(BazaDanych, KwotyIDatyWracajaBezZmian)
     EXPECT_EQ(d->FieldByName("Ile").GetAsInteger(), 1);
 }
 
+// Rows read one after another each give their own cells, whether a cell repeats the row before's, differs from
+// it in a character or in its length, or is empty where the row before's was NULL and the other way round.
+TEST_P(BazaDanych, KolejneWierszeCzytajaKazdyWlasneKomorki)
+{
+    const QDateTime czas(QDate(2024, 2, 29), QTime(13, 5, 9, 123));
+    const QDateTime inny(QDate(2024, 2, 29), QTime(13, 5, 10));
+    struct TWiersz {
+        QVariant Tekst;
+        QVariant Kwota;
+        QVariant Czas;
+    };
+    const auto kwota = [](const char16_t* tekst) { return QVariant::fromValue(*Currency::FromString(tekst)); };
+    const QList<TWiersz> wiersze{
+        {QStringLiteral("a"), kwota(u"1.5"), czas},
+        {QStringLiteral("a"), kwota(u"1.5"), czas},
+        {QStringLiteral("b"), kwota(u"2.5"), czas.addMSecs(1)},
+        {QStringLiteral("ab"), kwota(u"-1.5"), inny},
+        {QString(""), kwota(u"15"), czas},
+        {QVariant(), QVariant(), QVariant()},
+        {QString(""), kwota(u"0"), czas},
+        {QStringLiteral("a"), kwota(u"99999999999.9999"), inny},
+        {QStringLiteral("a"), kwota(u"-0.0001"), inny},
+    };
+    for (qsizetype i = 0; i < wiersze.size(); ++i)
+        Baza().ExecSQL(
+            QStringLiteral("insert into Proba (ProbaId, Tekst, Kwota, Czas) values (:Id, :Tekst, :Kwota, :Czas)"),
+            {{QStringLiteral("Id"), int(i)},
+             {QStringLiteral("Tekst"), wiersze[i].Tekst},
+             {QStringLiteral("Kwota"), wiersze[i].Kwota},
+             {QStringLiteral("Czas"), wiersze[i].Czas}});
+    auto q = Otworz(QStringLiteral("select Tekst, Kwota, Czas from Proba order by ProbaId"));
+    for (qsizetype i = 0; i < wiersze.size(); ++i) {
+        ASSERT_FALSE(q->GetEof()) << i;
+        const TWiersz& w = wiersze[i];
+        EXPECT_EQ(q->FieldByName("Tekst").GetIsNull(), w.Tekst.isNull()) << i;
+        EXPECT_EQ(q->FieldByName("Tekst").GetAsString(), w.Tekst.toString()) << i;
+        EXPECT_EQ(q->FieldByName("Kwota").GetIsNull(), w.Kwota.isNull()) << i;
+        if (!w.Kwota.isNull()) {
+            EXPECT_EQ(q->FieldByName("Kwota").GetAsCurrency(), w.Kwota.value<Currency>()) << i;
+        }
+        EXPECT_EQ(q->FieldByName("Czas").GetValue(), w.Czas) << i;
+        q->Next();
+    }
+    EXPECT_TRUE(q->GetEof());
+}
+
 // A date-time reads back in local time to the millisecond whichever text form it was stored in; on SQLite, which
 // keeps any text, one that is no date (a day past the month's end, an hour 24, a stray letter) stays that text,
 // and spaces around a date are no hindrance.
