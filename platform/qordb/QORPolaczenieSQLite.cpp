@@ -1051,6 +1051,11 @@ bool TQORPolaczenieSQLite::GetCzyWTransakcji()
     return !sqlite3_get_autocommit(FBaza);
 }
 
+bool TQORPolaczenieSQLite::CzyWTransakcjiPodBlokada()
+{
+    return !sqlite3_get_autocommit(FBaza);
+}
+
 QString TQORPolaczenieSQLite::Przetlumacz(const QString& sql) const
 {
     return TQORDialekt::DlaSQLite(TQORDialekt::ZamienTopNaLimit(sql));

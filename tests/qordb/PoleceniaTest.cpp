@@ -14,7 +14,9 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -439,6 +441,41 @@ TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
         EXPECT_EQ(q->FieldByName("B").GetAsString(), b);
         EXPECT_EQ(q->FieldByName("C").GetAsString(), id == 1 ? c : QString());
     }
+}
+
+// The last insert's id is the calling thread's own, whichever thread inserted since, and none for a thread
+// that has inserted nothing.
+TEST_P(Polecenia, OstatnieIdWlasneKazdegoWatku)
+{
+    UtworzNowy();
+    const auto wstaw = [&](const QString& tekst) {
+        Baza().ExecSQL(u"insert into Nowy (Tekst) values (:Tekst)"_s, {{u"Tekst"_s, tekst}});
+        return Polaczenie().GetOstatnieId();
+    };
+    const qint64 glowny = wstaw(u"g1"_s);
+    std::promise<void> wstawiony, dalej;
+    qint64 watekPierwszy = -1, watekPotem = -1, watekDrugi = -1, watekPoDrugim = -1;
+    std::thread pierwszy([&] {
+        watekPierwszy = wstaw(u"w1"_s);
+        wstawiony.set_value();
+        dalej.get_future().wait();
+        watekPotem = Polaczenie().GetOstatnieId();
+        watekDrugi = wstaw(u"w2"_s);
+        watekPoDrugim = Polaczenie().GetOstatnieId();
+    });
+    wstawiony.get_future().wait();
+    EXPECT_EQ(Polaczenie().GetOstatnieId(), glowny);
+    const qint64 glownyDrugi = wstaw(u"g2"_s);
+    qint64 bezWstawienia = 0;
+    std::thread bez([&] { bezWstawienia = Polaczenie().GetOstatnieId(); });
+    bez.join();
+    dalej.set_value();
+    pierwszy.join();
+    EXPECT_EQ(bezWstawienia, -1);
+    EXPECT_EQ(watekPotem, watekPierwszy);
+    EXPECT_EQ(watekPoDrugim, watekDrugi);
+    EXPECT_EQ(Polaczenie().GetOstatnieId(), glownyDrugi);
+    EXPECT_EQ(QSet<qint64>({glowny, watekPierwszy, glownyDrugi, watekDrugi}).size(), 4);
 }
 
 // A statement text the caller changes in place between two runs runs as
