@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <optional>
 #include <sqlite3.h>
 #include <utility>
@@ -567,19 +568,23 @@ public:
             FJestWiersz = FUruchomienie.Krok();
         if (!FJestWiersz)
             return false;
-        wiersz.clear();
         // Read through a const view, so that the kinds shared with the statement are not copied for a row.
         const QList<TMFieldType>& typy = FTypy;
-        wiersz.reserve(typy.size());
+        const qsizetype ile = typy.size();
+        // Each cell is made in its place: a default variant holds nothing to release, so the cell's value is
+        // built over it instead of into a temporary that is moved in and then destroyed.
+        wiersz.clear();
+        wiersz.resize(ile);
+        QVariant* const komorki = wiersz.data();
         sqlite3_stmt* const polecenie = FUruchomienie.Get();
-        for (int k = 0; k < typy.size(); ++k) {
+        for (int k = 0; k < ile; ++k) {
             // An expression's kind is guessed from its first row: a whole first amount must not cut the
             // later fractions, which go on as they are for the data set to widen the field.
             if (typy[k] == ftInteger && FZgadniete.value(k) &&
                 sqlite3_column_type(polecenie, k) == SQLITE_FLOAT)
-                wiersz.append(sqlite3_column_double(polecenie, k));
+                new (komorki + k) QVariant(sqlite3_column_double(polecenie, k));
             else
-                wiersz.append(Komorka(polecenie, k, typy[k]));
+                new (komorki + k) QVariant(Komorka(polecenie, k, typy[k]));
         }
         return true;
     }
