@@ -169,30 +169,37 @@ std::optional<QDateTime> DataSilnika(QByteArrayView t)
 
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
 // change stamps of the rows an import writes within one second are one text, and a document row's three
-// dates repeat from row to row, so the last few read are kept.
+// dates repeat from row to row, so the last few read are kept, each text in place beside its value: a text
+// longer than the engine's own form is read anew every time.
 QVariant DataZTekstu(sqlite3_value* v)
 {
     struct TOstatnia {
-        QByteArray Tekst;
+        std::array<char, 24> Tekst;
+        int Dlugosc = -1;
         QVariant Wynik;
-        bool Jest = false;
     };
     thread_local std::array<TOstatnia, 4> ostatnie;
     thread_local size_t kolejna = 0;
     const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
     const QByteArrayView bajty(tekst, sqlite3_value_bytes(v));
     for (const TOstatnia& o : ostatnie)
-        if (o.Jest && bajty == o.Tekst)
+        if (o.Dlugosc == bajty.size() &&
+            (o.Dlugosc == 0 || std::memcmp(o.Tekst.data(), bajty.data(), size_t(o.Dlugosc)) == 0))
             return o.Wynik;
-    TOstatnia& o = ostatnie[kolejna];
-    kolejna = (kolejna + 1) % ostatnie.size();
+    QVariant wynik;
     if (auto moment = DataSilnika(bajty))
-        o.Wynik = *moment;
+        wynik = *moment;
     else
-        o.Wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
-    o.Tekst = bajty.toByteArray();
-    o.Jest = true;
-    return o.Wynik;
+        wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
+    if (bajty.size() <= qsizetype(sizeof(TOstatnia::Tekst))) {
+        TOstatnia& o = ostatnie[kolejna];
+        kolejna = (kolejna + 1) % ostatnie.size();
+        if (!bajty.isEmpty())
+            std::memcpy(o.Tekst.data(), bajty.data(), size_t(bajty.size()));
+        o.Dlugosc = int(bajty.size());
+        o.Wynik = wynik;
+    }
+    return wynik;
 }
 
 // A cell in the canonical form of its declared kind. Most cells are stored in that kind already (whole
@@ -221,9 +228,13 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
         break;
     case SQLITE_TEXT:
         if (typ == ftString || typ == ftUnknown || typ == ftBlob) {
-            // The text first: the byte count is that of the text form.
+            // The text first: the byte count is that of the text form. Only a text that opens with the
+            // byte-order mark's first byte is handed to the general reading, which drops the mark.
             const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            return TxTools::TekstZUtf8(QByteArrayView(tekst, sqlite3_value_bytes(v)));
+            const QByteArrayView bajty(tekst, sqlite3_value_bytes(v));
+            if (bajty.isEmpty() || bajty.front() != '\xEF')
+                return QString::fromUtf8(bajty);
+            return TxTools::TekstZUtf8(bajty);
         }
         if (typ == ftDateTime)
             return DataZTekstu(v);

@@ -443,6 +443,17 @@ TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
     }
 }
 
+// Texts read as stored, a byte-order mark at the front too, and a character whose first byte in UTF-8 is the
+// mark's.
+TEST_P(Polecenia, TekstZeZnacznikiemKolejnosciBajtow)
+{
+    const QList<QString> przypadki{u"\uFEFFszt"_s, u"\uFF01szt"_s, u"\u00EFszt"_s, u"szt"_s};
+    for (int i = 0; i < przypadki.size(); ++i)
+        Wstaw(i + 1, przypadki[i]);
+    for (int i = 0; i < przypadki.size(); ++i)
+        EXPECT_EQ(Tekst(i + 1), przypadki[i]) << i;
+}
+
 // The last insert's id is the calling thread's own, whichever thread inserted since, and none for a thread
 // that has inserted nothing.
 TEST_P(Polecenia, OstatnieIdWlasneKazdegoWatku)
