@@ -303,6 +303,10 @@ public:
 
     QStringList Nazwy;
     QList<TMFieldType> TypyDeklarowane;
+    // The kinds of the last cursor whose columns without a declared kind took the kinds of its first row's
+    // values, and which columns those were (see TKursor).
+    QList<TMFieldType> TypyZgadniete;
+    QList<bool> Zgadniete;
     // Whether it writes rows, so that a run reports how many it changed.
     bool Zmienia = false;
     // Whether an insert reports its new id; unknown until its first row.
@@ -556,15 +560,8 @@ public:
         FJestWiersz = FUruchomienie.Krok();
         FPolecenie->WUzyciu = true;
         FTypy = FPolecenie->TypyDeklarowane;
-        // Read through a const view: the list is shared with the statement
-        // and is copied only where a kind is filled in.
-        for (int k = 0; k < FTypy.size(); ++k) {
-            if (std::as_const(FTypy)[k] == ftUnknown && FJestWiersz) {
-                FTypy[k] = TypZKlasy(sqlite3_column_type(FUruchomienie.Get(), k));
-                FZgadniete.resize(FTypy.size());
-                FZgadniete[k] = true;
-            }
-        }
+        if (FJestWiersz)
+            ZgadnijTypy();
     }
     ~TKursor() override { FPolecenie->WUzyciu = false; }
     int GetLiczbaKolumn() const override { return int(FTypy.size()); }
@@ -601,6 +598,41 @@ public:
     }
 
 private:
+    void ZgadnijTypy()
+    {
+        TPolecenie& p = *FPolecenie;
+        const QList<TMFieldType>& deklarowane = p.TypyDeklarowane;
+        sqlite3_stmt* const polecenie = FUruchomienie.Get();
+        // The kinds guessed for the statement's last cursor serve again where the first row's values are of
+        // the same classes: a look-up run for every record then makes no lists of its own.
+        bool jakOstatnio = p.TypyZgadniete.size() == deklarowane.size();
+        bool zgadywane = false;
+        for (int k = 0; k < deklarowane.size(); ++k)
+            if (deklarowane[k] == ftUnknown) {
+                zgadywane = true;
+                if (jakOstatnio && p.TypyZgadniete[k] != TypZKlasy(sqlite3_column_type(polecenie, k)))
+                    jakOstatnio = false;
+            }
+        if (!zgadywane)
+            return;
+        if (jakOstatnio) {
+            FTypy = p.TypyZgadniete;
+            FZgadniete = p.Zgadniete;
+            return;
+        }
+        // Read through a const view: the list is shared with the statement
+        // and is copied only where a kind is filled in.
+        for (int k = 0; k < FTypy.size(); ++k) {
+            if (std::as_const(FTypy)[k] == ftUnknown) {
+                FTypy[k] = TypZKlasy(sqlite3_column_type(polecenie, k));
+                FZgadniete.resize(FTypy.size());
+                FZgadniete[k] = true;
+            }
+        }
+        p.TypyZgadniete = FTypy;
+        p.Zgadniete = FZgadniete;
+    }
+
     std::shared_ptr<TPolecenie> FPolecenie;
     TUruchomienie FUruchomienie;
     QList<TMFieldType> FTypy;

@@ -454,6 +454,35 @@ TEST_P(Polecenia, TekstZeZnacznikiemKolejnosciBajtow)
         EXPECT_EQ(Tekst(i + 1), przypadki[i]) << i;
 }
 
+// A column without a declared kind takes the kind of each read's own first value, whatever the statement's
+// reads before it gave, and a whole first value does not cut the fractions after it on any read.
+TEST_P(Polecenia, RodzajWyrazeniaZPierwszegoWierszaKazdegoOdczytu)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "a server declares the kind of every column it answers";
+    const QList<std::pair<QVariant, TMFieldType>> przypadki{
+        {5, ftInteger}, {5, ftInteger},  {u"x"_s, ftString}, {7, ftInteger},
+        {2.5, ftFloat}, {QVariant(), ftUnknown}, {9, ftInteger}};
+    for (int i = 0; i < przypadki.size(); ++i) {
+        const auto& [wartosc, rodzaj] = przypadki[i];
+        auto kursor = Polaczenie().Otworz(u"select :A as W"_s, QVariantMap{{u"A"_s, wartosc}});
+        QVariantList wiersz;
+        ASSERT_TRUE(kursor->Nastepny(wiersz)) << i;
+        EXPECT_EQ(kursor->GetTypKolumny(0), rodzaj) << i;
+        EXPECT_EQ(wiersz.value(0), wartosc) << i;
+        EXPECT_EQ(wiersz.value(0).isNull(), wartosc.isNull()) << i;
+    }
+    for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        auto kursor = Polaczenie().Otworz(u"select 1 as W union all select 2.5"_s);
+        QVariantList wiersz;
+        ASSERT_TRUE(kursor->Nastepny(wiersz));
+        EXPECT_EQ(kursor->GetTypKolumny(0), ftInteger);
+        ASSERT_TRUE(kursor->Nastepny(wiersz));
+        EXPECT_EQ(wiersz.value(0).typeId(), QMetaType::Double) << przebieg;
+        EXPECT_EQ(wiersz.value(0).toDouble(), 2.5) << przebieg;
+    }
+}
+
 // The last insert's id is the calling thread's own, whichever thread inserted since, and none for a thread
 // that has inserted nothing.
 TEST_P(Polecenia, OstatnieIdWlasneKazdegoWatku)
