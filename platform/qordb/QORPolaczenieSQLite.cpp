@@ -202,6 +202,16 @@ QVariant DataZTekstu(sqlite3_value* v)
     return wynik;
 }
 
+// An amount as a variant: a copy of one made once, its value written in place, which costs half of the
+// general making of a variant of the program's own type (a goods row holds dozens of amounts).
+QVariant Kwota(Currency kwota)
+{
+    static const QVariant wzor = QVariant::fromValue(Currency());
+    QVariant wynik(wzor);
+    *static_cast<Currency*>(wynik.data()) = kwota;
+    return wynik;
+}
+
 // A cell in the canonical form of its declared kind. Most cells are stored in that kind already (whole
 // numbers, texts) and are taken as they are; the others are read, then brought into the kind.
 QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
@@ -218,11 +228,11 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
             return qlonglong(sqlite3_value_int64(v));
         // Amounts are mostly whole and stored as such; a goods row holds dozens of them.
         if (typ == ftCurrency)
-            return QVariant::fromValue(Currency::FromInt(sqlite3_value_int64(v)));
+            return Kwota(Currency::FromInt(sqlite3_value_int64(v)));
         break;
     case SQLITE_FLOAT:
         if (typ == ftCurrency)
-            return QVariant::fromValue(Currency::FromDouble(sqlite3_value_double(v)));
+            return Kwota(Currency::FromDouble(sqlite3_value_double(v)));
         if (typ == ftFloat)
             return sqlite3_value_double(v);
         break;
