@@ -6,6 +6,8 @@
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORSchemat.h"
 
+#include <array>
+
 namespace PartiaZapisow_detail
 {
 // Savepoints of records the calling thread has open: a commit inside one would keep half a record.
@@ -13,6 +15,30 @@ thread_local int OtwartePunkty = 0;
 // The first key of the advisory locks of the imports' decisions (the schema's and the day ordinals' are the two
 // before it); the second is the lock's kind.
 constexpr int BlokadyImportow = 7420515;
+
+// The statements of one savepoint, made once for its name: a run opens and releases one for every record, and
+// a text made anew for each is a text the connection must hash to know again. Kept per thread (two imports
+// may run at once), for the few names the program uses; a name met past those is made anew each time.
+struct TTekstyPunktu {
+    QString Punkt;
+    QString Otworz;
+    QString Zwolnij;
+    QString Cofnij;
+};
+
+TTekstyPunktu TekstyPunktu(const QString& punkt)
+{
+    thread_local std::array<TTekstyPunktu, 8> znane;
+    thread_local size_t ileZnanych = 0;
+    for (size_t i = 0; i < ileZnanych; ++i)
+        if (znane[i].Punkt == punkt)
+            return znane[i];
+    TTekstyPunktu t{punkt, QStringLiteral("savepoint ") + punkt, QStringLiteral("release savepoint ") + punkt,
+                    QStringLiteral("rollback to savepoint ") + punkt};
+    if (ileZnanych < znane.size())
+        znane[ileZnanych++] = t;
+    return t;
+}
 } // namespace PartiaZapisow_detail
 
 using namespace PartiaZapisow_detail;
@@ -249,7 +275,8 @@ void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& 
         zapis();
         return;
     }
-    baza.ExecSQL(QStringLiteral("savepoint ") + punkt);
+    const TTekstyPunktu teksty = TekstyPunktu(punkt);
+    baza.ExecSQL(teksty.Otworz);
     ++OtwartePunkty;
     struct TKoniecPunktu {
         ~TKoniecPunktu() { --OtwartePunkty; }
@@ -259,10 +286,10 @@ void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& 
         // Inside too: the release sends the record's queued writes first (a server in the same exchange), so
         // a queued write that fails fails here, where the savepoint still undoes the rest of the record; and
         // a release the engine refuses (a failure inside the record that a step survived) must still undo it.
-        baza.ExecSQL(QStringLiteral("release savepoint ") + punkt);
+        baza.ExecSQL(teksty.Zwolnij);
     } catch (...) {
-        baza.ExecSQL(QStringLiteral("rollback to savepoint ") + punkt);
-        baza.ExecSQL(QStringLiteral("release savepoint ") + punkt);
+        baza.ExecSQL(teksty.Cofnij);
+        baza.ExecSQL(teksty.Zwolnij);
         throw;
     }
 }

@@ -510,7 +510,7 @@ bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
     if (czesc.DoBufora == 0)
         return false;
     // Outside a transaction every read may see another session's commit.
-    if (!GetCzyWTransakcji()) {
+    if (!CzyWTransakcjiPodBlokada()) {
         FBuforOdczytow->Wyczysc();
         return false;
     }
@@ -600,7 +600,7 @@ QString TMSqlPolaczenie::KluczBufora(const TCzesc& czesc, const TMSqlWartosci& w
 quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    return FBuforOdczytow && GetCzyWTransakcji() ? FBuforOdczytow->Znacznik() : 0;
+    return FBuforOdczytow && CzyWTransakcjiPodBlokada() ? FBuforOdczytow->Znacznik() : 0;
 }
 
 bool TMSqlPolaczenie::CzyOdczytZachowany(const QString& sql, const TMSqlParametry& parametry)
@@ -671,14 +671,14 @@ void TMSqlPolaczenie::ZachowajZapisany(const QString& sql, const TMSqlParametry&
 bool TMSqlPolaczenie::CzyIdWzieteWTransakcji(const QString& kolumna, qint64 id)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    return FBuforOdczytow && GetCzyWTransakcji() && FBuforOdczytow->CzyNoweId(kolumna, id);
+    return FBuforOdczytow && CzyWTransakcjiPodBlokada() && FBuforOdczytow->CzyNoweId(kolumna, id);
 }
 
 void TMSqlPolaczenie::ZachowajOdczytZnany(const QString& sql, const TMSqlParametry& parametry,
                                          QList<QVariantList> wiersze)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (!FBuforOdczytow || !GetCzyWTransakcji())
+    if (!FBuforOdczytow || !CzyWTransakcjiPodBlokada())
         return;
     const auto czesci = Czesci(sql, false);
     if (const auto ksztalt = FBuforOdczytow->WpisZnanegoKsztaltu(czesci->first().Tekst))
@@ -770,6 +770,12 @@ QVariantList TMSqlPolaczenie::PierwszyWiersz(const QString& sql, TMSqlListaParam
 
 qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry)
 {
+    PrzedCzescia(czesc);
+    return WykonajZebrane(czesc, Wartosci(czesc, parametry));
+}
+
+void TMSqlPolaczenie::PrzedCzescia(const TCzesc& czesc)
+{
     // What is queued runs before anything else, unless it is to be undone; reads kept for later are for the
     // same transaction.
     // A savepoint changes no data: they may follow it.
@@ -784,11 +790,14 @@ qint64 TMSqlPolaczenie::WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& 
     else
         PrzedPoleceniemWSilniku();
     Zapamietaj(czesc.Zrodlo);
-    const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
+}
+
+qint64 TMSqlPolaczenie::WykonajZebrane(const TCzesc& czesc, const TMSqlWartosci& wartosci)
+{
     // Only while something waits to be put back does a statement cost a look at the transaction; and a
     // begin, which starts nothing inside one.
     const bool wTransakcji =
-        (!FWycofania.empty() || czesc.Sterowanie == TCzesc::Poczatek) && GetCzyWTransakcji();
+        (!FWycofania.empty() || czesc.Sterowanie == TCzesc::Poczatek) && CzyWTransakcjiPodBlokada();
     PoPoleceniu(czesc, wartosci);
     // A kept statement stays kept while it runs: nothing the engine does
     // meanwhile lets go of one.
@@ -833,7 +842,7 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
 bool TMSqlPolaczenie::PrzyWycofaniu(const TCofniecie& cofnij)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (!cofnij || !GetCzyWTransakcji())
+    if (!cofnij || !CzyWTransakcjiPodBlokada())
         return false;
     // A long transaction (an import's batch) registers one for each record: those their callers let go of
     // are dropped on the way.
@@ -894,7 +903,7 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
                     w.Poziom = std::min(w.Poziom, gdzie);
             }
             // The outermost one may have been the transaction: a savepoint opened next begins another.
-            if (udana && gdzie <= 0 && !GetCzyWTransakcji())
+            if (udana && gdzie <= 0 && !CzyWTransakcjiPodBlokada())
                 ++FTransakcja;
             break;
         case TCzesc::CofniecieDoPunktu:
@@ -908,7 +917,7 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
             break;
         }
     }
-    if (!wTransakcji || GetCzyWTransakcji())
+    if (!wTransakcji || CzyWTransakcjiPodBlokada())
         return;
     // The transaction is over: what it wrote stands only after a commit that went through (releasing the
     // outermost savepoint commits where the savepoint began the transaction).
@@ -923,13 +932,13 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
 quint64 TMSqlPolaczenie::PodajWersjeDanych()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    return CzyTransakcjaWidziTylkoSwoje() && GetCzyWTransakcji() ? FWersjaDanych : 0;
+    return CzyTransakcjaWidziTylkoSwoje() && CzyWTransakcjiPodBlokada() ? FWersjaDanych : 0;
 }
 
 TMSqlPolaczenie::TZnakZapisow TMSqlPolaczenie::PodajZnakZapisow()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (!GetCzyWTransakcji())
+    if (!CzyWTransakcjiPodBlokada())
         return {};
     return {FTransakcja, FWersjaDanych};
 }
@@ -970,7 +979,7 @@ bool TMSqlPolaczenie::BezZapisowOd(const TZnakZapisow& znak, const QStringList& 
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     if (znak.Transakcja == 0 || znak.Transakcja != FTransakcja || FZapisNieznany > znak.Zapis ||
-        !GetCzyWTransakcji())
+        !CzyWTransakcjiPodBlokada())
         return false;
     for (const QString& tabela : tabele) {
         const auto z = FObserwowane.constFind(tabela.toLower());
@@ -1061,8 +1070,11 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& 
         if (KolejkujWSilniku(p, wartosci)) {
             Zapamietaj(czesc.Zrodlo);
             PoPoleceniu(czesc, wartosci);
-        } else
-            WykonajCzesc(czesc, parametry);
+        } else {
+            // Run at once with the values gathered above: gathering them again gives the same.
+            PrzedCzescia(czesc);
+            WykonajZebrane(czesc, wartosci);
+        }
     }
 }
 
@@ -1216,13 +1228,20 @@ void TMSqlPolaczenie::WycofTransakcji()
 qint64 TMSqlPolaczenie::GetOstatnieId() const
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    return FOstatnieId.value(QThread::currentThreadId(), -1);
+    void* const watek = QThread::currentThreadId();
+    return watek == FWatekOstatniegoId ? FOstatnieIdWatku : FOstatnieId.value(watek, -1);
 }
 
 void TMSqlPolaczenie::UstawOstatnieId(qint64 id)
 {
-    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    FOstatnieId.insert(QThread::currentThreadId(), id);
+    void* const watek = QThread::currentThreadId();
+    if (watek != FWatekOstatniegoId) {
+        if (FWatekOstatniegoId)
+            FOstatnieId.insert(FWatekOstatniegoId, FOstatnieIdWatku);
+        FOstatnieId.remove(watek);
+        FWatekOstatniegoId = watek;
+    }
+    FOstatnieIdWatku = id;
 }
 
 QStringList TMSqlPolaczenie::GetOstatniePolecenia() const

@@ -117,7 +117,7 @@ private:
 // The values of one run, in the order of the statement's markers. They point
 // into the caller's parameters, which outlive the run, so a run copies no
 // value before the engine converts it.
-using TMSqlWartosci = QVarLengthArray<const QVariant*, 16>;
+using TMSqlWartosci = QVarLengthArray<const QVariant*, 64>;
 
 // One statement as an engine has prepared it. The connection keeps these per
 // final text (after the dialect's rewriting, markers in place), so a
@@ -418,10 +418,13 @@ protected:
     virtual void PorzucKolejkeDoPunktuWSilniku(const QString& /*punkt*/) { PorzucKolejkeWSilniku(); }
     // After a statement that changed the schema: what the engine keeps of the tables' shape is stale.
     virtual void PoZmianieSchematuWSilniku() {}
+    // GetCzyWTransakcji asked with the connection's lock held: the connection asks it around most statements,
+    // and an engine that can tells it without taking the lock once more.
+    virtual bool CzyWTransakcjiPodBlokada() { return GetCzyWTransakcji(); }
     // Before any statement other than a rollback, the queued writes are sent: here at once, or by an engine
     // that sends them in the same exchange as the statement itself (which then never runs when one failed).
     virtual void PrzedPoleceniemWSilniku() { WyslijKolejkeWSilniku(); }
-    // Engines report the id an insert generated through this.
+    // Engines report the id an insert generated through this, with the lock held.
     void UstawOstatnieId(qint64 id);
     // Engines count their waits and the statements they send through these.
     void PoliczOczekiwanie(const QString& tekst)
@@ -508,9 +511,16 @@ private:
     std::shared_ptr<TMSqlPolecenie> Nowe(const TCzesc& czesc, bool trwale);
     void UsunNajstarsze();
     qint64 WykonajCzesc(const TCzesc& czesc, const TMSqlParametry& parametry);
+    // WykonajCzesc in two: what goes before the statement, and its run with its values gathered.
+    void PrzedCzescia(const TCzesc& czesc);
+    qint64 WykonajZebrane(const TCzesc& czesc, const TMSqlWartosci& wartosci);
     void Zapamietaj(const QString& sql);
 
     mutable std::recursive_mutex FBlokada;
+    // The id of the last insert of the thread that inserted last, found without a look-up (a run inserts from
+    // one thread, record after record), and those of the other threads.
+    void* FWatekOstatniegoId = nullptr;
+    qint64 FOstatnieIdWatku = -1;
     QHash<void*, qint64> FOstatnieId;
     // Kept as run and written out only for a report: every statement passes
     // here, so they go round a fixed ring.

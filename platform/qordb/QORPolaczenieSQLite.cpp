@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <optional>
 #include <sqlite3.h>
 #include <utility>
@@ -168,30 +169,47 @@ std::optional<QDateTime> DataSilnika(QByteArrayView t)
 
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
 // change stamps of the rows an import writes within one second are one text, and a document row's three
-// dates repeat from row to row, so the last few read are kept.
+// dates repeat from row to row, so the last few read are kept, each text in place beside its value: a text
+// longer than the engine's own form is read anew every time.
 QVariant DataZTekstu(sqlite3_value* v)
 {
     struct TOstatnia {
-        QByteArray Tekst;
+        std::array<char, 24> Tekst;
+        int Dlugosc = -1;
         QVariant Wynik;
-        bool Jest = false;
     };
     thread_local std::array<TOstatnia, 4> ostatnie;
     thread_local size_t kolejna = 0;
     const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
     const QByteArrayView bajty(tekst, sqlite3_value_bytes(v));
     for (const TOstatnia& o : ostatnie)
-        if (o.Jest && bajty == o.Tekst)
+        if (o.Dlugosc == bajty.size() &&
+            (o.Dlugosc == 0 || std::memcmp(o.Tekst.data(), bajty.data(), size_t(o.Dlugosc)) == 0))
             return o.Wynik;
-    TOstatnia& o = ostatnie[kolejna];
-    kolejna = (kolejna + 1) % ostatnie.size();
+    QVariant wynik;
     if (auto moment = DataSilnika(bajty))
-        o.Wynik = *moment;
+        wynik = *moment;
     else
-        o.Wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
-    o.Tekst = bajty.toByteArray();
-    o.Jest = true;
-    return o.Wynik;
+        wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);
+    if (bajty.size() <= qsizetype(sizeof(TOstatnia::Tekst))) {
+        TOstatnia& o = ostatnie[kolejna];
+        kolejna = (kolejna + 1) % ostatnie.size();
+        if (!bajty.isEmpty())
+            std::memcpy(o.Tekst.data(), bajty.data(), size_t(bajty.size()));
+        o.Dlugosc = int(bajty.size());
+        o.Wynik = wynik;
+    }
+    return wynik;
+}
+
+// An amount as a variant: a copy of one made once, its value written in place, which costs half of the
+// general making of a variant of the program's own type (a goods row holds dozens of amounts).
+QVariant Kwota(Currency kwota)
+{
+    static const QVariant wzor = QVariant::fromValue(Currency());
+    QVariant wynik(wzor);
+    *static_cast<Currency*>(wynik.data()) = kwota;
+    return wynik;
 }
 
 // A cell in the canonical form of its declared kind. Most cells are stored in that kind already (whole
@@ -210,19 +228,23 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
             return qlonglong(sqlite3_value_int64(v));
         // Amounts are mostly whole and stored as such; a goods row holds dozens of them.
         if (typ == ftCurrency)
-            return QVariant::fromValue(Currency::FromInt(sqlite3_value_int64(v)));
+            return Kwota(Currency::FromInt(sqlite3_value_int64(v)));
         break;
     case SQLITE_FLOAT:
         if (typ == ftCurrency)
-            return QVariant::fromValue(Currency::FromDouble(sqlite3_value_double(v)));
+            return Kwota(Currency::FromDouble(sqlite3_value_double(v)));
         if (typ == ftFloat)
             return sqlite3_value_double(v);
         break;
     case SQLITE_TEXT:
         if (typ == ftString || typ == ftUnknown || typ == ftBlob) {
-            // The text first: the byte count is that of the text form.
+            // The text first: the byte count is that of the text form. Only a text that opens with the
+            // byte-order mark's first byte is handed to the general reading, which drops the mark.
             const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            return TxTools::TekstZUtf8(QByteArrayView(tekst, sqlite3_value_bytes(v)));
+            const QByteArrayView bajty(tekst, sqlite3_value_bytes(v));
+            if (bajty.isEmpty() || bajty.front() != '\xEF')
+                return QString::fromUtf8(bajty);
+            return TxTools::TekstZUtf8(bajty);
         }
         if (typ == ftDateTime)
             return DataZTekstu(v);
@@ -291,6 +313,10 @@ public:
 
     QStringList Nazwy;
     QList<TMFieldType> TypyDeklarowane;
+    // The kinds of the last cursor whose columns without a declared kind took the kinds of its first row's
+    // values, and which columns those were (see TKursor).
+    QList<TMFieldType> TypyZgadniete;
+    QList<bool> Zgadniete;
     // Whether it writes rows, so that a run reports how many it changed.
     bool Zmienia = false;
     // Whether an insert reports its new id; unknown until its first row.
@@ -544,15 +570,8 @@ public:
         FJestWiersz = FUruchomienie.Krok();
         FPolecenie->WUzyciu = true;
         FTypy = FPolecenie->TypyDeklarowane;
-        // Read through a const view: the list is shared with the statement
-        // and is copied only where a kind is filled in.
-        for (int k = 0; k < FTypy.size(); ++k) {
-            if (std::as_const(FTypy)[k] == ftUnknown && FJestWiersz) {
-                FTypy[k] = TypZKlasy(sqlite3_column_type(FUruchomienie.Get(), k));
-                FZgadniete.resize(FTypy.size());
-                FZgadniete[k] = true;
-            }
-        }
+        if (FJestWiersz)
+            ZgadnijTypy();
     }
     ~TKursor() override { FPolecenie->WUzyciu = false; }
     int GetLiczbaKolumn() const override { return int(FTypy.size()); }
@@ -567,24 +586,63 @@ public:
             FJestWiersz = FUruchomienie.Krok();
         if (!FJestWiersz)
             return false;
-        wiersz.clear();
         // Read through a const view, so that the kinds shared with the statement are not copied for a row.
         const QList<TMFieldType>& typy = FTypy;
-        wiersz.reserve(typy.size());
+        const qsizetype ile = typy.size();
+        // Each cell is made in its place: a default variant holds nothing to release, so the cell's value is
+        // built over it instead of into a temporary that is moved in and then destroyed.
+        wiersz.clear();
+        wiersz.resize(ile);
+        QVariant* const komorki = wiersz.data();
         sqlite3_stmt* const polecenie = FUruchomienie.Get();
-        for (int k = 0; k < typy.size(); ++k) {
+        for (int k = 0; k < ile; ++k) {
             // An expression's kind is guessed from its first row: a whole first amount must not cut the
             // later fractions, which go on as they are for the data set to widen the field.
             if (typy[k] == ftInteger && FZgadniete.value(k) &&
                 sqlite3_column_type(polecenie, k) == SQLITE_FLOAT)
-                wiersz.append(sqlite3_column_double(polecenie, k));
+                new (komorki + k) QVariant(sqlite3_column_double(polecenie, k));
             else
-                wiersz.append(Komorka(polecenie, k, typy[k]));
+                new (komorki + k) QVariant(Komorka(polecenie, k, typy[k]));
         }
         return true;
     }
 
 private:
+    void ZgadnijTypy()
+    {
+        TPolecenie& p = *FPolecenie;
+        const QList<TMFieldType>& deklarowane = p.TypyDeklarowane;
+        sqlite3_stmt* const polecenie = FUruchomienie.Get();
+        // The kinds guessed for the statement's last cursor serve again where the first row's values are of
+        // the same classes: a look-up run for every record then makes no lists of its own.
+        bool jakOstatnio = p.TypyZgadniete.size() == deklarowane.size();
+        bool zgadywane = false;
+        for (int k = 0; k < deklarowane.size(); ++k)
+            if (deklarowane[k] == ftUnknown) {
+                zgadywane = true;
+                if (jakOstatnio && p.TypyZgadniete[k] != TypZKlasy(sqlite3_column_type(polecenie, k)))
+                    jakOstatnio = false;
+            }
+        if (!zgadywane)
+            return;
+        if (jakOstatnio) {
+            FTypy = p.TypyZgadniete;
+            FZgadniete = p.Zgadniete;
+            return;
+        }
+        // Read through a const view: the list is shared with the statement
+        // and is copied only where a kind is filled in.
+        for (int k = 0; k < FTypy.size(); ++k) {
+            if (std::as_const(FTypy)[k] == ftUnknown) {
+                FTypy[k] = TypZKlasy(sqlite3_column_type(polecenie, k));
+                FZgadniete.resize(FTypy.size());
+                FZgadniete[k] = true;
+            }
+        }
+        p.TypyZgadniete = FTypy;
+        p.Zgadniete = FZgadniete;
+    }
+
     std::shared_ptr<TPolecenie> FPolecenie;
     TUruchomienie FUruchomienie;
     QList<TMFieldType> FTypy;
@@ -1048,6 +1106,11 @@ void TQORPolaczenieSQLite::StartTransakcji()
 bool TQORPolaczenieSQLite::GetCzyWTransakcji()
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    return !sqlite3_get_autocommit(FBaza);
+}
+
+bool TQORPolaczenieSQLite::CzyWTransakcjiPodBlokada()
+{
     return !sqlite3_get_autocommit(FBaza);
 }
 

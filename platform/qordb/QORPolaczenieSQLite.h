@@ -51,6 +51,7 @@ protected:
     QString Znacznik(int numer) const override;
     // A table dropped and made again may give its ids now, or no longer.
     void PoZmianieSchematuWSilniku() override { FTabeleZId.clear(); }
+    bool CzyWTransakcjiPodBlokada() override;
 
 private:
     bool CzyTabelaZIdentyfikatorem(const QString& tabela);

@@ -14,7 +14,9 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -439,6 +441,81 @@ TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
         EXPECT_EQ(q->FieldByName("B").GetAsString(), b);
         EXPECT_EQ(q->FieldByName("C").GetAsString(), id == 1 ? c : QString());
     }
+}
+
+// Texts read as stored, a byte-order mark at the front too, and a character whose first byte in UTF-8 is the
+// mark's.
+TEST_P(Polecenia, TekstZeZnacznikiemKolejnosciBajtow)
+{
+    const QList<QString> przypadki{u"\uFEFFszt"_s, u"\uFF01szt"_s, u"\u00EFszt"_s, u"szt"_s};
+    for (int i = 0; i < przypadki.size(); ++i)
+        Wstaw(i + 1, przypadki[i]);
+    for (int i = 0; i < przypadki.size(); ++i)
+        EXPECT_EQ(Tekst(i + 1), przypadki[i]) << i;
+}
+
+// A column without a declared kind takes the kind of each read's own first value, whatever the statement's
+// reads before it gave, and a whole first value does not cut the fractions after it on any read.
+TEST_P(Polecenia, RodzajWyrazeniaZPierwszegoWierszaKazdegoOdczytu)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "a server declares the kind of every column it answers";
+    const QList<std::pair<QVariant, TMFieldType>> przypadki{
+        {5, ftInteger}, {5, ftInteger},  {u"x"_s, ftString}, {7, ftInteger},
+        {2.5, ftFloat}, {QVariant(), ftUnknown}, {9, ftInteger}};
+    for (int i = 0; i < przypadki.size(); ++i) {
+        const auto& [wartosc, rodzaj] = przypadki[i];
+        auto kursor = Polaczenie().Otworz(u"select :A as W"_s, QVariantMap{{u"A"_s, wartosc}});
+        QVariantList wiersz;
+        ASSERT_TRUE(kursor->Nastepny(wiersz)) << i;
+        EXPECT_EQ(kursor->GetTypKolumny(0), rodzaj) << i;
+        EXPECT_EQ(wiersz.value(0), wartosc) << i;
+        EXPECT_EQ(wiersz.value(0).isNull(), wartosc.isNull()) << i;
+    }
+    for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        auto kursor = Polaczenie().Otworz(u"select 1 as W union all select 2.5"_s);
+        QVariantList wiersz;
+        ASSERT_TRUE(kursor->Nastepny(wiersz));
+        EXPECT_EQ(kursor->GetTypKolumny(0), ftInteger);
+        ASSERT_TRUE(kursor->Nastepny(wiersz));
+        EXPECT_EQ(wiersz.value(0).typeId(), QMetaType::Double) << przebieg;
+        EXPECT_EQ(wiersz.value(0).toDouble(), 2.5) << przebieg;
+    }
+}
+
+// The last insert's id is the calling thread's own, whichever thread inserted since, and none for a thread
+// that has inserted nothing.
+TEST_P(Polecenia, OstatnieIdWlasneKazdegoWatku)
+{
+    UtworzNowy();
+    const auto wstaw = [&](const QString& tekst) {
+        Baza().ExecSQL(u"insert into Nowy (Tekst) values (:Tekst)"_s, {{u"Tekst"_s, tekst}});
+        return Polaczenie().GetOstatnieId();
+    };
+    const qint64 glowny = wstaw(u"g1"_s);
+    std::promise<void> wstawiony, dalej;
+    qint64 watekPierwszy = -1, watekPotem = -1, watekDrugi = -1, watekPoDrugim = -1;
+    std::thread pierwszy([&] {
+        watekPierwszy = wstaw(u"w1"_s);
+        wstawiony.set_value();
+        dalej.get_future().wait();
+        watekPotem = Polaczenie().GetOstatnieId();
+        watekDrugi = wstaw(u"w2"_s);
+        watekPoDrugim = Polaczenie().GetOstatnieId();
+    });
+    wstawiony.get_future().wait();
+    EXPECT_EQ(Polaczenie().GetOstatnieId(), glowny);
+    const qint64 glownyDrugi = wstaw(u"g2"_s);
+    qint64 bezWstawienia = 0;
+    std::thread bez([&] { bezWstawienia = Polaczenie().GetOstatnieId(); });
+    bez.join();
+    dalej.set_value();
+    pierwszy.join();
+    EXPECT_EQ(bezWstawienia, -1);
+    EXPECT_EQ(watekPotem, watekPierwszy);
+    EXPECT_EQ(watekPoDrugim, watekDrugi);
+    EXPECT_EQ(Polaczenie().GetOstatnieId(), glownyDrugi);
+    EXPECT_EQ(QSet<qint64>({glowny, watekPierwszy, glownyDrugi, watekDrugi}).size(), 4);
 }
 
 // A statement text the caller changes in place between two runs runs as
