@@ -82,9 +82,12 @@ void TDmQORTowar::Rejestruj(int akcja, const QString& tekst, int id) const
 void TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const
 {
     wartosci.Rezerwuj(ile);
+    // Each field bears its column's name: an insert names some sixty, without a look-up of each.
     for (int i = 0; i < ile; ++i)
-        if (kolumny[i] != kKodZgrzewki)
-            wartosci.Dodaj(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).Komorka());
+        if (kolumny[i] != kKodZgrzewki) {
+            const TMField& pole = Pole(kolumny[i]);
+            wartosci.Dodaj(pole.GetName(), pole.Komorka());
+        }
 }
 
 void TDmQORTowar::UstawWBuforze(int id) const
