@@ -19,6 +19,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <QStringList>
 #include <mutex>
 
@@ -424,7 +425,8 @@ void TDmQORTowar::RejestrujZmianyPoStawce(int id)
     }
     auto cena = [&](int akcja, Currency stara, Currency nowa) {
         if (stara != nowa)
-            Rejestruj(akcja, u"z "_s + TekstLiczby(stara) + u" na "_s + TekstLiczby(nowa) + u" netto"_s, id);
+            // Put together in one allocation: a price update registers several a record.
+            Rejestruj(akcja, u"z "_s % TekstLiczby(stara) % u" na "_s % TekstLiczby(nowa) % u" netto"_s, id);
     };
     cena(211, PobierzPoprzedniaKwoteZPola(Pole(kCenaEw), 2), PobierzKwoteZPola(Pole(kCenaEw), 2));
     auto wgPola = [&](int akcja, TKolumna k) {
