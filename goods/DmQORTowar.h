@@ -758,6 +758,13 @@ private:
     // The registrations that follow the VAT rate's: lot profile, GTU group and prices.
     void RejestrujZmianyPoStawce(int id);
     void WstawKodDod(int id, int kolejnosc);
+    // The extra codes' fields an insert of a code binds, found once: they are declared with the list and
+    // stay with it.
+    struct TPolaKoduDod {
+        const TMField *Skrot = nullptr, *Kod = nullptr, *SubsysKoduDod = nullptr, *PoziomCen = nullptr,
+                      *PrefPLU = nullptr, *IleWKodzie = nullptr, *KodCentralny = nullptr;
+    };
+    TPolaKoduDod FPolaKoduDod;
     // The columns' values in their order, as a statement that names them in that order binds them.
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.

@@ -44,6 +44,8 @@ TDmQORTowar::TSprawdzoneWartosci TDmQORTowar::SprawdzaneWartosci()
     w.ZKodamiDod = QDodKody->GetActive();
     if (w.ZKodamiDod) {
         const int ile = PodajLiczbeKodowDod();
+        // Made room for at once: a save takes these values more than once.
+        w.KodyDod.reserve(2 * ile);
         for (int i = 0; i < ile; ++i)
             w.KodyDod << PodajKodDod(i) << PodajSkrotKoduDod(i);
     }
