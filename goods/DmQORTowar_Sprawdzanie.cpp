@@ -108,7 +108,8 @@ bool TDmQORTowar::CzySprawdzony()
 
 int TDmQORTowar::SprawdzSlowniki(bool wZapisie)
 {
-    static const QStringList tabele{u"Asort"_s, u"JM"_s};
+    // The names as the connection keeps them.
+    static const QStringList tabele{u"asort"_s, u"jm"_s};
     // An import's goods fall into a few dozen assortments; a database with more keeps the last ones found.
     constexpr qsizetype NajwiecejZnanych = 1024;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
