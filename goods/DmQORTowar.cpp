@@ -139,6 +139,11 @@ TDmQORTowar::TDmQORTowar(QObject* owner, TDmQORWDWykazy* wykazy)
     MarzeZAsortymentu = Parametr(wykazy, 91) != 0;
     Konfiguracja.CenyOdCenyZak = Parametr(wykazy, 4) != 0;
     Konfiguracja.SprzedazKontenerow = Parametr(wykazy, 82) != 0;
+    const TKMQuery& kody = *QDodKody;
+    FPolaKoduDod = {&kody.FieldByName(u"Skrot"_s),      &kody.FieldByName(u"Kod"_s),
+                    &kody.FieldByName(u"SubsysKoduDod"_s), &kody.FieldByName(u"PoziomCen"_s),
+                    &kody.FieldByName(u"PrefPLU"_s),    &kody.FieldByName(u"IleWKodzie"_s),
+                    &kody.FieldByName(u"KodCentralny"_s)};
 }
 
 TDmQORTowar::~TDmQORTowar() = default;

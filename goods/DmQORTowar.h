@@ -11,6 +11,7 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -762,6 +763,13 @@ private:
     // The registrations that follow the VAT rate's: lot profile, GTU group and prices.
     void RejestrujZmianyPoStawce(int id);
     void WstawKodDod(int id, int kolejnosc);
+    // The extra codes' fields an insert of a code binds, found once: they are declared with the list and
+    // stay with it.
+    struct TPolaKoduDod {
+        const TMField *Skrot = nullptr, *Kod = nullptr, *SubsysKoduDod = nullptr, *PoziomCen = nullptr,
+                      *PrefPLU = nullptr, *IleWKodzie = nullptr, *KodCentralny = nullptr;
+    };
+    TPolaKoduDod FPolaKoduDod;
     // The columns' values in their order, as a statement that names them in that order binds them.
     void WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const;
     // The goods buffer's copy of a goods item just saved, from the values the save wrote or kept.
@@ -820,7 +828,8 @@ private:
     // strictly), everything else as it was.
     static bool TeSameSprawdzane(const TSprawdzoneWartosci& przed, const TSprawdzoneWartosci& po);
     // The checks themselves, in their order.
-    int SprawdzWKolejnosci(QString& komunikat);
+    // A save's checks (wZapisie) take the assortments and units an earlier save's found.
+    int SprawdzWKolejnosci(QString& komunikat, bool wZapisie = false);
     // Whether the assortment (:AsId) and the unit (:JMId) exist: a count of each.
     static const QString& TekstSprawdzeniaSlownikow();
     // What the last checks established, with the connection's mark of its writes (TZnakZapisow) when they
@@ -842,6 +851,16 @@ private:
     };
     std::optional<TParametryKategorii> FParametryKategorii;
     std::vector<int> ParametryKategorii(int katId);
+    // The assortments and units the checks before saves found, kept as the category's parameters are: the
+    // next goods item an import saves, mostly of the same ones, asks the engine again only for one not found
+    // yet, or after a write to either table, a rollback or a commit. A check asked on its own asks every time.
+    struct TSlownikiSprawdzone {
+        QSet<int> Asortymenty, Jednostki;
+        quint64 Transakcja = 0, Zapis = 0;
+    };
+    std::optional<TSlownikiSprawdzone> FSlownikiSprawdzone;
+    // 0 when both exist, else the error of the first missing.
+    int SprawdzSlowniki(bool wZapisie);
     void ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci);
     bool CzySprawdzony();
     // An answer with the connection's data version it was read at; it stands while that version is known and

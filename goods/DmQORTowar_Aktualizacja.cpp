@@ -19,6 +19,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <QStringList>
 #include <mutex>
 
@@ -174,6 +175,24 @@ bool TaSamaKomorka(const QVariant& a, const QVariant& b)
     return a.typeId() == b.typeId() && a == b;
 }
 
+// A null reads as 0: only two equal zeros can still differ by one being null. An update compares every
+// column, and most are equal and not zero, so the copy of the value as read that tells its null is left out.
+bool ZmienionaLiczbaLubNull(const TMField& p)
+{
+    const int biezaca = p.GetAsInteger();
+    if (biezaca != p.GetPreviousInteger())
+        return true;
+    return biezaca == 0 && p.GetIsNull() != p.GetWasNull();
+}
+
+bool ZmienionaKwotaLubNull(const TMField& p)
+{
+    const Currency biezaca = p.GetAsCurrency();
+    if (biezaca != p.GetPreviousCurrency())
+        return true;
+    return biezaca.IsZero() && p.GetIsNull() != p.GetWasNull();
+}
+
 // A change of a column as it is stored: amounts to the fourth decimal, numbers and ids with null apart from 0,
 // other values in their column's kind.
 bool ZmienionaKomorka(const TMField& p)
@@ -182,10 +201,10 @@ bool ZmienionaKomorka(const TMField& p)
     case ftString:
         return ZmienionyTekst(p);
     case ftCurrency:
-        return ZmienionaKwota(p) || p.GetIsNull() != p.GetWasNull();
+        return ZmienionaKwotaLubNull(p);
     case ftInteger:
     case ftBoolean:
-        return ZmienionaLiczba(p) || p.GetIsNull() != p.GetWasNull();
+        return ZmienionaLiczbaLubNull(p);
     default:
         return !TaSamaKomorka(TMField::DoTypu(p.Komorka(), p.GetType()),
                               TMField::DoTypu(p.GetPreviousValue(), p.GetType()));
@@ -285,9 +304,8 @@ void TDmQORTowar::Aktualizuj(int id)
         }
         // A null id and 0 are different values.
         const bool zmiana = p.Zapis == TZapis::Zawsze ? ZmienionaKomorka(pole)
-                            : pole.GetType() == ftString
-                                ? ZmienionyTekst(pole)
-                                : ZmienionaLiczba(pole) || pole.GetIsNull() != pole.GetWasNull();
+                            : pole.GetType() == ftString ? ZmienionyTekst(pole)
+                                                         : ZmienionaLiczbaLubNull(pole);
         if (zmiana) {
             switch (p.Kolumna) {
             case kAsId: zIdNaId(208, kAsId); break;
@@ -330,7 +348,8 @@ void TDmQORTowar::Aktualizuj(int id)
     for (const TPrzypisanie& p : Przypisania) {
         if (!(maska & (quint64(1) << bit++)))
             continue;
-        wartosci.Dodaj(NazwaKolumny(p.Kolumna), Pole(p.Kolumna).Komorka());
+        const TMField& pole = Pole(p.Kolumna);
+        wartosci.Dodaj(pole.GetName(), pole.Komorka());
     }
     wartosci.Dodaj(NazwaTowId, towId);
     try {
@@ -406,7 +425,8 @@ void TDmQORTowar::RejestrujZmianyPoStawce(int id)
     }
     auto cena = [&](int akcja, Currency stara, Currency nowa) {
         if (stara != nowa)
-            Rejestruj(akcja, u"z "_s + TekstLiczby(stara) + u" na "_s + TekstLiczby(nowa) + u" netto"_s, id);
+            // Put together in one allocation: a price update registers several a record.
+            Rejestruj(akcja, u"z "_s % TekstLiczby(stara) % u" na "_s % TekstLiczby(nowa) % u" netto"_s, id);
     };
     cena(211, PobierzPoprzedniaKwoteZPola(Pole(kCenaEw), 2), PobierzKwoteZPola(Pole(kCenaEw), 2));
     auto wgPola = [&](int akcja, TKolumna k) {

@@ -13,6 +13,7 @@
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 #include <QStringTokenizer>
 #include <algorithm>
@@ -32,7 +33,7 @@ enum TWiersz : int {
     wPodlegaMPP = 140, wPytacODrukarki = 141, wWeryfikacja = 143, wKodGlownyJakoEAN = 145,
 };
 
-int Liczba(const QString& tekst, int domyslna = 0)
+int Liczba(QStringView tekst, int domyslna = 0)
 {
     bool ok = false;
     const int n = tekst.toInt(&ok);
@@ -513,16 +514,13 @@ QString Liczba4(double v)
     return TxfTools::ToDBField(v, 0, 4);
 }
 
-double LiczbaZTekstu(const std::optional<QString>& slowo, double domyslna)
+// Read in place, as the stored-text reader reads it: every goods item an import updates reads its row.
+double LiczbaZTekstu(const std::optional<QStringView>& slowo, double domyslna)
 {
-    const QString t = slowo ? slowo->trimmed() : QString();
+    const QStringView t = slowo ? slowo->trimmed() : QStringView();
     if (t.isEmpty())
         return domyslna;
-    try {
-        return TxfTools::FromDBField(t);
-    } catch (const std::exception&) {
-        return domyslna;
-    }
+    return TxfTools::TryFromString(t).value_or(domyslna);
 }
 
 } // namespace DmQORTowar_Notatki_detail
@@ -534,35 +532,36 @@ QString FormatujDaneProdukcji(const TDaneProdukcji& d)
         d.MagazynSkladnikaProdukcji < 0 && zero(d.NarzutKosztowProd) && zero(d.NarzutProcKosztowProd) &&
         zero(d.IloscNarzutKosztowProd - 1))
         return QString();
-    return QStringList{d.GlownySkladnikKalkulacji ? u"1"_s : u"0"_s,
-                       n::Liczba4(d.Gramatura),
-                       n::Liczba4(d.IloscGlownegoSkladnika),
-                       QString::number(d.MagazynSkladnikaProdukcji),
-                       n::Liczba4(d.NarzutKosztowProd),
-                       n::Liczba4(d.NarzutProcKosztowProd),
-                       n::Liczba4(d.IloscNarzutKosztowProd)}
-        .join(u';');
+    // The fields in their order (a number that is no number fails at the first), then put together in one
+    // allocation: every new goods item an import adds writes the row.
+    const QString gramatura = n::Liczba4(d.Gramatura);
+    const QString ilosc = n::Liczba4(d.IloscGlownegoSkladnika);
+    const QString narzut = n::Liczba4(d.NarzutKosztowProd);
+    const QString narzutProc = n::Liczba4(d.NarzutProcKosztowProd);
+    const QString iloscNarzutu = n::Liczba4(d.IloscNarzutKosztowProd);
+    return (d.GlownySkladnikKalkulacji ? u"1;"_s : u"0;"_s) % gramatura % u';' % ilosc % u';' %
+           QString::number(d.MagazynSkladnikaProdukcji) % u';' % narzut % u';' % narzutProc % u';' % iloscNarzutu;
 }
 
 TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst)
 {
-    // Fields keep their places: an empty field is a default, not a shift of the rest. The text is cut once:
-    // every goods item an import updates reads it.
-    std::array<std::optional<QString>, 7> slowa;
+    // Fields keep their places: an empty field is a default, not a shift of the rest. The text is cut once
+    // and its fields read in place, without a copy of each: every goods item an import updates reads it.
+    std::array<std::optional<QStringView>, 7> slowa;
     if (!tekst.isEmpty()) {
         std::size_t k = 0;
         for (const QStringView czesc : QStringTokenizer(tekst, u';')) {
             if (k == slowa.size())
                 break;
-            slowa[k++] = czesc.toString();
+            slowa[k++] = czesc;
         }
     }
     const auto slowo = [&slowa](int k) { return slowa[std::size_t(k)]; };
     TDaneProdukcji d;
-    d.GlownySkladnikKalkulacji = slowo(0).value_or(QString()).trimmed() == u"1"_s;
+    d.GlownySkladnikKalkulacji = slowo(0).value_or(QStringView()).trimmed() == u"1";
     d.Gramatura = n::LiczbaZTekstu(slowo(1), 0);
     d.IloscGlownegoSkladnika = n::LiczbaZTekstu(slowo(2), 0);
-    d.MagazynSkladnikaProdukcji = n::Liczba(slowo(3).value_or(QString()).trimmed(), -1);
+    d.MagazynSkladnikaProdukcji = n::Liczba(slowo(3).value_or(QStringView()).trimmed(), -1);
     d.NarzutKosztowProd = n::LiczbaZTekstu(slowo(4), 0);
     d.NarzutProcKosztowProd = n::LiczbaZTekstu(slowo(5), 0);
     d.IloscNarzutKosztowProd = n::LiczbaZTekstu(slowo(6), 1);

@@ -44,6 +44,8 @@ TDmQORTowar::TSprawdzoneWartosci TDmQORTowar::SprawdzaneWartosci()
     w.ZKodamiDod = QDodKody->GetActive();
     if (w.ZKodamiDod) {
         const int ile = PodajLiczbeKodowDod();
+        // Made room for at once: a save takes these values more than once.
+        w.KodyDod.reserve(2 * ile);
         for (int i = 0; i < ile; ++i)
             w.KodyDod << PodajKodDod(i) << PodajSkrotKoduDod(i);
     }
@@ -104,6 +106,48 @@ bool TDmQORTowar::CzySprawdzony()
                                                            teraz.Id);
 }
 
+int TDmQORTowar::SprawdzSlowniki(bool wZapisie)
+{
+    // The names as the connection keeps them.
+    static const QStringList tabele{u"asort"_s, u"jm"_s};
+    // An import's goods fall into a few dozen assortments; a database with more keeps the last ones found.
+    constexpr qsizetype NajwiecejZnanych = 1024;
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const int asId = PodajAsId();
+    const int jmId = PodajJMId();
+    const bool zachowac = wZapisie && polaczenie.CzyTransakcjaWidziTylkoSwoje();
+    auto& z = FSlownikiSprawdzone;
+    if (z && (!zachowac || !polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabele, -1)))
+        z.reset();
+    if (z && z->Asortymenty.contains(asId) && z->Jednostki.contains(jmId))
+        return 0;
+    // Both look-ups in one statement; the assortment is still reported first.
+    const QVariantList ile =
+        polaczenie.PierwszyWiersz(TekstSprawdzeniaSlownikow(), {{u"AsId"_s, asId}, {u"JMId"_s, jmId}});
+    // A refused check keeps nothing: the save after it looks both up again.
+    if (ile.value(0).toLongLong() == 0 || ile.value(1).toLongLong() == 0) {
+        z.reset();
+        return ile.value(0).toLongLong() == 0 ? 2813 : 2814;
+    }
+    if (!zachowac)
+        return 0;
+    if (!z) {
+        // Any write to either table from here on lets what was found go.
+        polaczenie.ObserwujZapisy(u"Asort"_s);
+        polaczenie.ObserwujZapisy(u"JM"_s);
+        const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+        if (znak.Transakcja == 0)
+            return 0;
+        z = TSlownikiSprawdzone{{}, {}, znak.Transakcja, znak.Zapis};
+    }
+    for (auto [zbior, id] : {std::pair{&z->Asortymenty, asId}, std::pair{&z->Jednostki, jmId}}) {
+        if (zbior->size() >= NajwiecejZnanych)
+            zbior->clear();
+        zbior->insert(id);
+    }
+    return 0;
+}
+
 const QString& TDmQORTowar::TekstSprawdzeniaSlownikow()
 {
     static const QString sql = u"select (select count(*) from Asort where AsId = :AsId),\r\n"
@@ -120,7 +164,7 @@ int TDmQORTowar::SprawdzPoprawnosc(QString& komunikat)
     return wynik;
 }
 
-int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
+int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat, bool wZapisie)
 {
     komunikat.clear();
     if (PodajNazwe().trimmed().isEmpty())
@@ -161,16 +205,8 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat)
             return 2857;
         }
     }
-    // Both look-ups in one statement; the assortment is still reported first.
-    {
-        const QVariantList ile =
-            baza.GetPolaczenie().PierwszyWiersz(TekstSprawdzeniaSlownikow(),
-                                                {{u"AsId"_s, PodajAsId()}, {u"JMId"_s, PodajJMId()}});
-        if (ile.value(0).toLongLong() == 0)
-            return 2813;
-        if (ile.value(1).toLongLong() == 0)
-            return 2814;
-    }
+    if (const int wynik = SprawdzSlowniki(wZapisie); wynik != 0)
+        return wynik;
     TDmQORNazwySkrocone& skroty = PodajNazwySkrocone();
     if (!skroty.CzySkrotPoprawny(PodajSkrot())) {
         skroty.SprawdzSkrot(PodajSkrot(), komunikat, false);
@@ -334,7 +370,7 @@ void TDmQORTowar::SprawdzPrzedZapisem()
     if (sprawdzony) {
         // The checks would write back the main code they read: the one they passed already.
         Pole(kKod).SetAsString(PodajKod());
-    } else if (const int kod = SprawdzWKolejnosci(komunikat); kod != 0) {
+    } else if (const int kod = SprawdzWKolejnosci(komunikat, true); kod != 0) {
         throw EQORWDError(kod, nullptr, komunikat);
     }
     FSprawdzoneWZapisie = SprawdzaneWartosci();

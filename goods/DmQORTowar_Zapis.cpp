@@ -82,9 +82,12 @@ void TDmQORTowar::Rejestruj(int akcja, const QString& tekst, int id) const
 void TDmQORTowar::WartosciKolumn(const TKolumna* kolumny, int ile, TMSqlWskazaniaWgKolejnosci& wartosci) const
 {
     wartosci.Rezerwuj(ile);
+    // Each field bears its column's name: an insert names some sixty, without a look-up of each.
     for (int i = 0; i < ile; ++i)
-        if (kolumny[i] != kKodZgrzewki)
-            wartosci.Dodaj(NazwaKolumny(kolumny[i]), Pole(kolumny[i]).Komorka());
+        if (kolumny[i] != kKodZgrzewki) {
+            const TMField& pole = Pole(kolumny[i]);
+            wartosci.Dodaj(pole.GetName(), pole.Komorka());
+        }
 }
 
 void TDmQORTowar::UstawWBuforze(int id) const
@@ -263,12 +266,11 @@ void TDmQORTowar::OznaczProducenta()
     if (kontrId < 0)
         return;
     TQORBazaDanych& baza = *PodajBazeDanych();
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select Producent from Kontrahent where KontrId = :KontrId"_s);
-    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName(u"Producent"_s).GetAsInteger() != 0)
+    // One cell read straight off the cursor, without a query's parameters and fields made for it: every save
+    // of a goods item with a producer asks.
+    const QVariantList wiersz = baza.GetPolaczenie().PierwszyWiersz(
+        u"select Producent from Kontrahent where KontrId = :KontrId"_s, {{u"KontrId"_s, qlonglong(kontrId)}});
+    if (wiersz.isEmpty() || int(TMField::NaCalkowita(wiersz.value(0))) != 0)
         return;
     baza.ExecSQLWKolejce(u"update Kontrahent set Producent = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
                  {{u"KontrId"_s, kontrId}});
@@ -338,18 +340,18 @@ void TDmQORTowar::ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const st
 
 void TDmQORTowar::WstawKodDod(int id, int kolejnosc)
 {
-    const TKMQuery& q = *QDodKody;
+    const TPolaKoduDod& p = FPolaKoduDod;
     PodajBazeDanych()->ExecSQLWKolejce(WstawienieKoduDod,
                                        {{u"TowId"_s, id},
                                         {u"Kolejnosc"_s, kolejnosc},
-                                        {u"Skrot"_s, Wartosc(q, u"Skrot"_s)},
-                                        {u"Kod"_s, Wartosc(q, u"Kod"_s)},
-                                        {u"SubsysKoduDod"_s, Wartosc(q, u"SubsysKoduDod"_s)},
-                                        {u"PoziomCen"_s, Wartosc(q, u"PoziomCen"_s)},
-                                        {u"PrefPLU"_s, Wartosc(q, u"PrefPLU"_s)},
-                                        {u"IleWKodzie"_s, Wartosc(q, u"IleWKodzie"_s)},
-                                        {u"KodCentralny"_s, Wartosc(q, u"KodCentralny"_s)}});
-    Rejestruj(215, q.FieldByName(u"Kod"_s).GetAsString(), id);
+                                        {u"Skrot"_s, p.Skrot->GetValue()},
+                                        {u"Kod"_s, p.Kod->GetValue()},
+                                        {u"SubsysKoduDod"_s, p.SubsysKoduDod->GetValue()},
+                                        {u"PoziomCen"_s, p.PoziomCen->GetValue()},
+                                        {u"PrefPLU"_s, p.PrefPLU->GetValue()},
+                                        {u"IleWKodzie"_s, p.IleWKodzie->GetValue()},
+                                        {u"KodCentralny"_s, p.KodCentralny->GetValue()}});
+    Rejestruj(215, p.Kod->GetAsString(), id);
 }
 
 void TDmQORTowar::DodajKodyDod(int id)

@@ -777,6 +777,69 @@ TEST_P(TowarTest, ZapisZostawiaWartosciParametrowKategoriiJakieSaTeraz)
     Baza().WycofTransakcji();
 }
 
+// What the check before a save found of the assortments and units serves the next saves of the transaction.
+// One taken out between two saves, by another route, in a part rolled back to a savepoint or in another
+// transaction, fails the next save that names it.
+TEST_P(TowarTest, SprawdzenieSlownikowWidziUsunieteMiedzyZapisami)
+{
+    int numer = 800;
+    const auto zapis = [&](int asId, int jmId) {
+        const QString kod = QString::number(++numer);
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().UstawKod(kod);
+        T().UstawSkrot(u"N"_s + kod);
+        T().UstawAsId(asId);
+        T().UstawJMId(jmId);
+        return KodBledu([&] { T().Zapisz(); });
+    };
+    const auto dodany = [&](const QString& sql) {
+        Baza().ExecSQL(sql);
+        return Baza().PobierzAutoId();
+    };
+    const auto usun = [&](const QString& sql, int id) { Baza().ExecSQL(sql, {{u"Id"_s, id}}); };
+    const struct {
+        const char* Opis;
+        std::function<void(int asId, int jmId)> Miedzy;
+        int Blad;
+    } przypadki[] = {
+        {"nic", [](int, int) {}, 0},
+        {"inny asortyment dodany", [&](int, int) { dodany(u"insert into Asort (Nazwa) values ('Inny')"_s); }, 0},
+        {"asortyment usunięty", [&](int asId, int) { usun(u"delete from Asort where AsId = :Id"_s, asId); }, 2813},
+        {"jednostka usunięta", [&](int, int jmId) { usun(u"delete from JM where JMId = :Id"_s, jmId); }, 2814},
+        {"w innej transakcji",
+         [&](int asId, int) {
+             Baza().KoniecTransakcji();
+             usun(u"delete from Asort where AsId = :Id"_s, asId);
+             Baza().StartTransakcji();
+         },
+         2813},
+    };
+    for (const auto& p : przypadki) {
+        const int asId = dodany(u"insert into Asort (Nazwa) values ('Nowy')"_s);
+        const int jmId = dodany(u"insert into JM (Nazwa, Precyzja) values ('kg', 3)"_s);
+        Baza().StartTransakcji();
+        // The record's own assortment and unit are found first, the new ones then.
+        EXPECT_EQ(zapis(AsId, JMId), 0) << p.Opis;
+        EXPECT_EQ(zapis(asId, jmId), 0) << p.Opis;
+        p.Miedzy(asId, jmId);
+        EXPECT_EQ(zapis(asId, jmId), p.Blad) << p.Opis;
+        EXPECT_EQ(zapis(AsId, JMId), 0) << p.Opis;
+        Baza().WycofTransakcji();
+    }
+
+    // Added and found inside a savepoint, then rolled back.
+    Baza().StartTransakcji();
+    EXPECT_EQ(zapis(AsId, JMId), 0);
+    Baza().ExecSQL(u"savepoint Punkt"_s);
+    const int wCofnietym = dodany(u"insert into Asort (Nazwa) values ('Cofnięty')"_s);
+    EXPECT_EQ(zapis(wCofnietym, JMId), 0);
+    Baza().ExecSQL(u"rollback to savepoint Punkt"_s);
+    Baza().ExecSQL(u"release savepoint Punkt"_s);
+    EXPECT_EQ(zapis(wCofnietym, JMId), 2813);
+    Baza().WycofTransakcji();
+}
+
 // The update writes the record's values of the columns it always writes: changed ones, and unchanged ones
 // over whatever another statement wrote to the row after it was read.
 TEST_P(TowarTest, AktualizacjaZapisujeKolumnyZawszeZapisywane)
