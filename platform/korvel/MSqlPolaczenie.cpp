@@ -4,6 +4,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlTekst.h"
 
 #include <QDateTime>
@@ -380,7 +381,9 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc,
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci,
                                                       QString& klucz)
 {
-    if (!DoBufora(czesc))
+    // A batch's read ahead hands its answers to the buffer value by value: kept whole as well, each of its
+    // rows would be copied once more, under a key as long as the batch's values.
+    if (!DoBufora(czesc) || TMSqlOdczytZawczasu::CzyParametryListy(czesc.Nazwy))
         return nullptr;
     QString szukany = KluczBufora(czesc, wartosci);
     if (auto wpis = FBuforOdczytow->Znajdz(szukany))
