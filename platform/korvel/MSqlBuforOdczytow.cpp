@@ -195,25 +195,23 @@ std::optional<qint64> LiczbaCalkowita(const QVariant* v)
 {
     if (!v)
         return std::nullopt;
-    // Read in place: an insert's every value goes through here, and most are no integer at all.
-    const int typ = v->typeId();
-    if ((typ != QMetaType::Int && typ != QMetaType::UInt && typ != QMetaType::LongLong &&
-         typ != QMetaType::Short && typ != QMetaType::UShort) ||
-        v->isNull())
+    // Read in place, its type told by its interface without a call into the library: an insert's every
+    // value goes through here, and most are no integer at all. A null of an integer type is none.
+    const QVariant::Private& d = v->data_ptr();
+    if (d.is_null)
         return std::nullopt;
-    const void* d = v->constData();
-    switch (typ) {
-    case QMetaType::Int:
-        return *static_cast<const int*>(d);
-    case QMetaType::UInt:
-        return *static_cast<const uint*>(d);
-    case QMetaType::LongLong:
-        return *static_cast<const qlonglong*>(d);
-    case QMetaType::Short:
-        return *static_cast<const short*>(d);
-    default:
-        return *static_cast<const ushort*>(d);
-    }
+    const QtPrivate::QMetaTypeInterface* typ = d.typeInterface();
+    if (typ == QMetaType::fromType<int>().iface())
+        return d.get<int>();
+    if (typ == QMetaType::fromType<qlonglong>().iface())
+        return d.get<qlonglong>();
+    if (typ == QMetaType::fromType<uint>().iface())
+        return d.get<uint>();
+    if (typ == QMetaType::fromType<short>().iface())
+        return d.get<short>();
+    if (typ == QMetaType::fromType<ushort>().iface())
+        return d.get<ushort>();
+    return std::nullopt;
 }
 
 // The value as an id, or -1.
@@ -848,11 +846,23 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
                                                                 const QString& tekst, const QStringList& nazwy,
                                                                 const std::function<QString(int)>& znacznik)
 {
+    const auto tenSam = [&](const TPlanZapisu& plan) {
+        return plan.Slowo == slowo && plan.TabelaWstawiania == tabelaWstawiania && plan.Nazwy == nazwy;
+    };
+    // A text written again is found by where its data lies before its whole text is hashed: the plan there
+    // holds its text, so no other text's data can lie there while it does, and its data is this text.
+    std::shared_ptr<const TPlanZapisu>& ostatni =
+        FOstatniePlany[(quintptr(tekst.constData()) >> 4) % FOstatniePlany.size()];
+    if (ostatni && ostatni->Tekst.constData() == tekst.constData() && ostatni->Tekst.size() == tekst.size() &&
+        tenSam(*ostatni))
+        return *ostatni;
     auto znane = FPlany.find(tekst);
     if (znane != FPlany.end()) {
         for (const auto& plan : std::as_const(*znane))
-            if (plan->Slowo == slowo && plan->TabelaWstawiania == tabelaWstawiania && plan->Nazwy == nazwy)
+            if (tenSam(*plan)) {
+                ostatni = plan;
                 return *plan;
+            }
         if (znane->size() >= NajwiecejOdmian)
             znane->clear();
     } else {
@@ -860,12 +870,14 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
         // columns go with the plans that hold them, and so does what is placed by them.
         if (FPlany.size() >= NajwiecejWpisow) {
             FPlany.clear();
+            FOstatniePlany.fill(nullptr);
             FNumeryGdzie.clear();
             ZapomnijNoweId();
         }
         znane = FPlany.insert(tekst, {});
     }
     auto plan = std::make_shared<TPlanZapisu>();
+    plan->Tekst = tekst;
     plan->Slowo = slowo;
     plan->TabelaWstawiania = tabelaWstawiania;
     plan->Nazwy = nazwy;
@@ -892,6 +904,7 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
         plan->MiejscaWstawianych = std::move(miejsca);
     }
     znane->append(plan);
+    ostatni = plan;
     return *plan;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -174,6 +175,7 @@ private:
     // out once for them: a run sends the same few statements record after record. Nothing in it depends on
     // the data, so it stays good across transactions, rollbacks and other sessions' writes.
     struct TPlanZapisu {
+        QString Tekst;
         QString Slowo;
         QString TabelaWstawiania;
         QStringList Nazwy;
@@ -303,6 +305,9 @@ private:
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     // By text: the plans of the writes sent with it (seldom more than one).
     QHash<QString, QList<std::shared_ptr<const TPlanZapisu>>> FPlany;
+    // The plans last found, one slot per place of their texts' data among 64 (a run writes a few dozen texts
+    // in turn).
+    std::array<std::shared_ptr<const TPlanZapisu>, 64> FOstatniePlany;
     int FRegulowych = 0;
     // The mark of the last write to each table (lower case), in a list each read goes through (a hash's
     // buckets are many more than the few tables written), and where each stands in it.

@@ -717,4 +717,21 @@ TEST_P(OdczytZawczasu, WhatAWriteTellsIsLearntAnewInEachTransaction)
     Polaczenie().WylaczZapisyPartii();
 }
 
+// Writes of many texts made anew, so many that the connection lets go of what it keeps of them, all of one
+// length: the read of the table each writes gives what it left, whichever text's data lay where its own does.
+TEST_P(OdczytZawczasu, EachOfManyWriteTextsMakesItsOwnTableStale)
+{
+    Baza().ExecSQL(u"create table Inna (ProbaId integer, Tekst varchar(40))"_s);
+    Baza().ExecSQL(u"insert into Inna (ProbaId, Tekst) values (1, 'i')"_s);
+    for (int i = 0; i < 1000; ++i) {
+        // "Inna " names the table as "Proba" does, in as many characters.
+        const QString tabela = i % 2 ? u"Proba"_s : u"Inna "_s;
+        const QString odczyt = u"select ProbaId, Tekst from %1 where ProbaId = :ProbaId"_s.arg(tabela);
+        Szukaj(odczyt, u"ProbaId"_s, u"1"_s);
+        const QString tekst = u"t%1"_s.arg(i, 5, 10, QChar(u'0'));
+        Baza().ExecSQL(u"update %1 set Tekst = '%2' where ProbaId = 1"_s.arg(tabela, tekst));
+        ASSERT_EQ(Szukaj(odczyt, u"ProbaId"_s, u"1"_s), QStringList{u"1:"_s + tekst}) << i;
+    }
+}
+
 } // namespace
