@@ -195,13 +195,16 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     if (od == 0)
         return;
     auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}, {}});
+    // Each text looked up once: a set that grew took it in.
     QSet<QString> znane;
+    znane.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {
         if (v.isNull())
             continue;
         const QString tekst = TMSqlPolaczenie::TekstParametru(v);
-        if (!znane.contains(tekst)) {
-            znane.insert(tekst);
+        const qsizetype bylo = znane.size();
+        znane.insert(tekst);
+        if (znane.size() != bylo) {
             zebrane->Rozne.append(v);
             zebrane->Teksty.append(tekst);
         }

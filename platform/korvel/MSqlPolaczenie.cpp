@@ -622,8 +622,10 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
                                      std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    // Kept after the answers read before it.
-    WyslijOdczyty();
+    // Kept after the answers read before it. Asked here, under the lock held: a batch read ahead keeps
+    // thousands one after another, with none waiting.
+    if (!FOdczytyPozniej.empty())
+        WyslijOdczyty();
     if (!FBuforOdczytow || wpis->Od == 0)
         return;
     const auto czesci = Czesci(sql, false);
@@ -651,9 +653,11 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
         wpis->Regula = czesc.Regula;
         wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]);
         wpis->Idy.clear();
-        if (kolumnaId >= 0)
+        if (kolumnaId >= 0) {
+            wpis->Idy.reserve(wpis->Wiersze.size());
             for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
                 wpis->Idy.append(wiersz.value(kolumnaId).toLongLong());
+        }
     }
     FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
 }
