@@ -381,9 +381,7 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc,
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci,
                                                       QString& klucz)
 {
-    // A batch's read ahead hands its answers to the buffer value by value: kept whole as well, each of its
-    // rows would be copied once more, under a key as long as the batch's values.
-    if (!DoBufora(czesc) || TMSqlOdczytZawczasu::CzyParametryListy(czesc.Nazwy))
+    if (!DoBufora(czesc))
         return nullptr;
     QString szukany = KluczBufora(czesc, wartosci);
     if (auto wpis = FBuforOdczytow->Znajdz(szukany))
@@ -394,6 +392,10 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const
     const auto znacznik = [this](int numer) { return Znacznik(numer); };
     if (auto pusty = FBuforOdczytow->BezWierszyNowego(czesc.Tekst, czesc.Nazwy, doBufora, znacznik))
         return pusty;
+    // A batch's read ahead hands its answers to the buffer value by value: kept whole as well, each of its
+    // rows would be copied once more. Asked only of a read the buffer has no answer to.
+    if (TMSqlOdczytZawczasu::CzyParametryListy(czesc.Nazwy))
+        return nullptr;
     klucz = std::move(szukany);
     return nullptr;
 }
