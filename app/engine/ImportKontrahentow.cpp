@@ -1,6 +1,7 @@
 #include "app/engine/ImportKontrahentow.h"
 
 #include "app/engine/PartiaZapisow.h"
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
@@ -34,30 +35,6 @@ constexpr int OdpZignoruj = 5;
 const QString OsobaBezPrawa =
     QStringLiteral("Kontrahent z tym NIP-em jest osobą fizyczną - brak uprawnienia do aktualizacji danych osób "
                    "fizycznych");
-
-// The fields of a tab-separated line at the given places (in rising order), each empty where the line is
-// shorter, as splitting the whole line would give them.
-std::array<QString, 4> PolaLinii(const QString& linia, const std::array<int, 4>& numery)
-{
-    std::array<QString, 4> pola;
-    const char16_t* pole = reinterpret_cast<const char16_t*>(linia.constData());
-    const char16_t* const koniec = pole + linia.size();
-    int numer = 0;
-    size_t nastepne = 0;
-    while (nastepne < numery.size()) {
-        // A plain scan: the library's search costs more per call than these short fields take to walk.
-        const char16_t* tab = pole;
-        while (tab != koniec && *tab != u'\t')
-            ++tab;
-        if (numer == numery[nastepne])
-            pola[nastepne++] = QString(reinterpret_cast<const QChar*>(pole), tab - pole);
-        if (tab == koniec)
-            break;
-        pole = tab + 1;
-        ++numer;
-    }
-    return pola;
-}
 
 } // namespace ImportKontrahentow_detail
 

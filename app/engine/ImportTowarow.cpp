@@ -2,6 +2,7 @@
 
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/PartiaZapisow.h"
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
@@ -203,24 +204,26 @@ void TImportTowarow::CzytajPartieZawczasu()
     QVariantList asIdy;
     QSet<int> znaneAsortymenty;
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
-        const QStringList pola = linia.split(u'\t');
-        if (const int asId = asortymenty.Id(asortymenty.Wiersz(pola.value(25).trimmed()));
+        // Seven fields of a line of near eighty: the others are not cut out.
+        enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Producent, Dostawcy };
+        const std::array<QString, 7> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 33, 34});
+        if (const int asId = asortymenty.Id(asortymenty.Wiersz(pola[Asortyment].trimmed()));
             asId > 0 && !znaneAsortymenty.contains(asId)) {
             znaneAsortymenty.insert(asId);
             asIdy.append(asId);
         }
         // Each code as its record looks it up.
-        if (const QString kod = KodSzukany(pola[0]); !kod.isEmpty()) {
+        if (const QString kod = KodSzukany(pola[Kod]); !kod.isEmpty()) {
             kody.append(kod);
             wszystkieKody.append(kod);
         }
         // The short name the goods item is given, and the numbered ones its extra codes start from: made from
         // its name as the save makes them, cut to the length with the number (a name that fits may not with it).
-        const QString skrot = UtworzSkrot(pola.value(2).trimmed().isEmpty() ? pola.value(1) : pola.value(2));
+        const QString skrot = UtworzSkrot(pola[Skrot].trimmed().isEmpty() ? pola[Nazwa] : pola[Skrot]);
         skroty.append(skrot);
         const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
-        DodajNIPyLinii(pola, kontrahenci);
-        const QString pole = pola.value(28).trimmed();
+        DodajNIPyLinii(pola[Producent], pola[Dostawcy], kontrahenci);
+        const QString pole = pola[KodyDodatkowe].trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);
         dodatkowe.clear();
@@ -229,7 +232,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
             wszystkieKody.append(dodatkowe[i].Kod);
             skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
-            skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola.value(1), int(i) + 1));
+            skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
         }
     }
     P.CzytajTowaryZawczasu(kody);

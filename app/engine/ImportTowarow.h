@@ -78,9 +78,9 @@ private:
     TDalej PrzetworzRekord();
     // What the batch's records will look up by their codes and short names, read for all of them at once.
     void CzytajPartieZawczasu();
-    // The NIPs (reduced) of the producer and suppliers a line names (fields 33 and 34), for reading the batch's
-    // contractors at once (ImportTowarow_Pola2.cpp).
-    static void DodajNIPyLinii(const QStringList& pola, QStringList& nipy);
+    // The NIPs (reduced) of the producer and suppliers a line names (its fields 33 and 34), for reading the
+    // batch's contractors at once (ImportTowarow_Pola2.cpp).
+    static void DodajNIPyLinii(const QString& producent, const QString& dostawcy, QStringList& nipy);
     // The contractors of those NIPs, and what the records load and ask of them.
     void CzytajKontrahentowZawczasu(const QStringList& nipy);
     // Before those of `idy` are loaded: the rows of the batch's contractors the buffer has lost, again.

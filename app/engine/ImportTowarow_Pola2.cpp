@@ -228,12 +228,12 @@ void TImportTowarow::NotujBezNIP(int pole, const QString& tekst)
         P.NotujPole(TQorAktual::RekordTowaru, pole, u"„%1” nie jest numerem NIP"_s.arg(tekst.trimmed()));
 }
 
-void TImportTowarow::DodajNIPyLinii(const QStringList& pola, QStringList& nipy)
+void TImportTowarow::DodajNIPyLinii(const QString& producent, const QString& dostawcy, QStringList& nipy)
 {
     // Whatever a field names by NIP; what its step will make of it does not matter to a read ahead.
     static const QRegularExpression podzial(u"[()|]"_s);
-    QStringList pozycje = pola.value(34).split(podzial, Qt::SkipEmptyParts);
-    pozycje.append(pola.value(33));
+    QStringList pozycje = dostawcy.split(podzial, Qt::SkipEmptyParts);
+    pozycje.append(producent);
     for (QString& nip : pozycje) {
         TQorAktual::ZostawCyfry(nip);
         if (!nip.isEmpty())

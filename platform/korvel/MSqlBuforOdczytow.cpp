@@ -20,6 +20,8 @@ constexpr int NajwiecejDoczytanych = 16;
 // The plans of one write text under other parameter names, the rules one plan is asked of: a few in any
 // run, but texts and rules made anew must not pile up.
 constexpr qsizetype NajwiecejOdmian = 16;
+// The words of texts whose kept answers were asked after (one per text a run reads).
+constexpr qsizetype NajwiecejOdmianSlow = 1024;
 
 bool ZnakSlowa(QChar z)
 {
@@ -188,9 +190,36 @@ bool BezWierszyBezDanych(const QString& tekst)
            !t.contains(QLatin1String(" having "));
 }
 
+// A value bound as an integer, which an integer column equals only when it is the same number.
+std::optional<qint64> LiczbaCalkowita(const QVariant* v)
+{
+    if (!v)
+        return std::nullopt;
+    // Read in place, its type told by its interface without a call into the library: an insert's every
+    // value goes through here, and most are no integer at all. A null of an integer type is none.
+    const QVariant::Private& d = v->data_ptr();
+    if (d.is_null)
+        return std::nullopt;
+    const QtPrivate::QMetaTypeInterface* typ = d.typeInterface();
+    if (typ == QMetaType::fromType<int>().iface())
+        return d.get<int>();
+    if (typ == QMetaType::fromType<qlonglong>().iface())
+        return d.get<qlonglong>();
+    if (typ == QMetaType::fromType<uint>().iface())
+        return d.get<uint>();
+    if (typ == QMetaType::fromType<short>().iface())
+        return d.get<short>();
+    if (typ == QMetaType::fromType<ushort>().iface())
+        return d.get<ushort>();
+    return std::nullopt;
+}
+
 // The value as an id, or -1.
 qint64 IdWartosci(const QVariant* v)
 {
+    // Every write asks this of a value for each column of the ids taken ahead: an integer is read in place.
+    if (const std::optional<qint64> liczba = LiczbaCalkowita(v))
+        return *liczba;
     bool liczba = false;
     const qint64 id = v && !v->isNull() ? v->toLongLong(&liczba) : -1;
     return liczba ? id : -1;
@@ -419,29 +448,6 @@ QHash<QString, int> KolumnyZParametrow(const QString& tekst, const QStringList& 
     return wynik;
 }
 
-// A value bound as an integer, which an integer column equals only when it is the same number.
-std::optional<qint64> LiczbaCalkowita(const QVariant* v)
-{
-    if (!v || v->isNull())
-        return std::nullopt;
-    // Read in place: an insert's every integer goes through here.
-    const void* d = v->constData();
-    switch (v->typeId()) {
-    case QMetaType::Int:
-        return *static_cast<const int*>(d);
-    case QMetaType::UInt:
-        return *static_cast<const uint*>(d);
-    case QMetaType::LongLong:
-        return *static_cast<const qlonglong*>(d);
-    case QMetaType::Short:
-        return *static_cast<const short*>(d);
-    case QMetaType::UShort:
-        return *static_cast<const ushort*>(d);
-    default:
-        return std::nullopt;
-    }
-}
-
 // The row a read of one table by equalities alone gives of a row whose every column it names is known,
 // matching them all: its columns, plain integer ones, in the order it reads them. False when not so known.
 bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBuforOdczytow::TZnanyWiersz& znany,
@@ -532,27 +538,70 @@ bool TMSqlBuforOdczytow::CzyDoZachowania(const TSlowa& slowa)
     return true;
 }
 
-bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula) const
+template <typename Nazywa>
+bool TMSqlBuforOdczytow::PrzestarzalyWg(quint64 od, const TSlowa& slowa, const TRegula* regula,
+                                        const Nazywa& nazywa) const
 {
     if (od < FOdWyczyszczenia)
         return true;
     // Its rule judges every write to its one table.
     if (regula && regula->TylkoTabele)
         return false;
-    for (const auto& [tabela, zapis] : FZapisy)
-        if (zapis >= od && slowa.contains(tabela) && !(regula && regula->Tabele.contains(tabela)))
+    // No write since: no table of it is written.
+    if (FOstatniZapis < od)
+        return false;
+    for (qsizetype i = 0; i < FZapisy.size(); ++i) {
+        const auto& [tabela, zapis] = FZapisy[i];
+        if (zapis >= od && nazywa(0, i, tabela) && !(regula && regula->Tabele.contains(tabela)))
             return true;
+    }
     // An update changes only the columns it sets: a read naming none of them gives what it gave.
-    const bool wszystkie = slowa.contains(QStringLiteral("*"));
-    for (const TZapisyTabeli& zapisy : FZapisyKolumn) {
-        if (zapisy.Ostatni < od || !slowa.contains(zapisy.Tabela) ||
+    std::optional<bool> wszystkie;
+    for (qsizetype i = 0; i < FZapisyKolumn.size(); ++i) {
+        const TZapisyTabeli& zapisy = FZapisyKolumn[i];
+        if (zapisy.Ostatni < od || !nazywa(1, i, zapisy.Tabela) ||
             (regula && regula->Tabele.contains(zapisy.Tabela)))
             continue;
+        if (!wszystkie)
+            wszystkie = slowa.contains(QStringLiteral("*"));
         for (const auto& [kolumna, zapis] : zapisy.Kolumny)
-            if (zapis >= od && (wszystkie || slowa.contains(kolumna)))
+            if (zapis >= od && (*wszystkie || slowa.contains(kolumna)))
                 return true;
     }
     return false;
+}
+
+bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula) const
+{
+    return PrzestarzalyWg(od, slowa, regula,
+                          [&](int, qsizetype, const QString& tabela) { return slowa.contains(tabela); });
+}
+
+bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa,
+                                      const TRegula* regula) const
+{
+    // A kept answer is asked after each write, and many share their words (a text's): what those words
+    // say of each table written is looked up once, not at every ask.
+    if (od < FOdWyczyszczenia || (regula && regula->TylkoTabele) || FOstatniZapis < od)
+        return PrzestarzalyWg(od, *slowa, regula, [](int, qsizetype, const QString&) { return false; });
+    auto tabele = FTabeleSlow.find(slowa.get());
+    if (tabele == FTabeleSlow.end()) {
+        if (FTabeleSlow.size() >= NajwiecejOdmianSlow)
+            FTabeleSlow.clear();
+        tabele = FTabeleSlow.insert(slowa.get(), {slowa, {}, {}});
+    }
+    TTabeleSlow& znane = *tabele;
+    return PrzestarzalyWg(od, *slowa, regula, [&](int lista, qsizetype i, const QString& tabela) {
+        if (i >= 64)
+            return slowa->contains(tabela);
+        const quint64 bit = quint64(1) << i;
+        if (!(znane.Zapytane[lista] & bit)) {
+            znane.Zapytane[lista] |= bit;
+            if (slowa->contains(tabela))
+                znane.Nazywa[lista] |= bit;
+        }
+        return (znane.Nazywa[lista] & bit) != 0;
+    });
 }
 
 QString TMSqlBuforOdczytow::TekstKlucza(const QVariant* v)
@@ -675,7 +724,7 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
     auto wpis = FWpisy.constFind(klucz);
     if (wpis == FWpisy.cend())
         return nullptr;
-    if (!Przestarzaly((*wpis)->Od, *(*wpis)->Slowa, (*wpis)->Regula.get()))
+    if (!Przestarzaly((*wpis)->Od, (*wpis)->Slowa, (*wpis)->Regula.get()))
         return *wpis;
     const std::shared_ptr<const TWpis> stary = *wpis;
     FWpisy.erase(wpis);
@@ -688,7 +737,7 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
 {
     // A write while its rows were read may have changed those read after it.
     // An answer under a rule read while any write went is not known to be whole.
-    if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()) ||
+    if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula.get()) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
     // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe), each going off
@@ -797,20 +846,38 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
                                                                 const QString& tekst, const QStringList& nazwy,
                                                                 const std::function<QString(int)>& znacznik)
 {
+    const auto tenSam = [&](const TPlanZapisu& plan) {
+        return plan.Slowo == slowo && plan.TabelaWstawiania == tabelaWstawiania && plan.Nazwy == nazwy;
+    };
+    // A text written again is found by where its data lies before its whole text is hashed: the plan there
+    // holds its text, so no other text's data can lie there while it does, and its data is this text.
+    std::shared_ptr<const TPlanZapisu>& ostatni =
+        FOstatniePlany[(quintptr(tekst.constData()) >> 4) % FOstatniePlany.size()];
+    if (ostatni && ostatni->Tekst.constData() == tekst.constData() && ostatni->Tekst.size() == tekst.size() &&
+        tenSam(*ostatni))
+        return *ostatni;
     auto znane = FPlany.find(tekst);
     if (znane != FPlany.end()) {
         for (const auto& plan : std::as_const(*znane))
-            if (plan->Slowo == slowo && plan->TabelaWstawiania == tabelaWstawiania && plan->Nazwy == nazwy)
+            if (tenSam(*plan)) {
+                ostatni = plan;
                 return *plan;
+            }
         if (znane->size() >= NajwiecejOdmian)
             znane->clear();
     } else {
-        // Texts built with their values in them must not grow this for ever.
-        if (FPlany.size() >= NajwiecejWpisow)
+        // Texts built with their values in them must not grow this for ever. The numbers of the tables and
+        // columns go with the plans that hold them, and so does what is placed by them.
+        if (FPlany.size() >= NajwiecejWpisow) {
             FPlany.clear();
+            FOstatniePlany.fill(nullptr);
+            FNumeryGdzie.clear();
+            ZapomnijNoweId();
+        }
         znane = FPlany.insert(tekst, {});
     }
     auto plan = std::make_shared<TPlanZapisu>();
+    plan->Tekst = tekst;
     plan->Slowo = slowo;
     plan->TabelaWstawiania = tabelaWstawiania;
     plan->Nazwy = nazwy;
@@ -837,6 +904,7 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
         plan->MiejscaWstawianych = std::move(miejsca);
     }
     znane->append(plan);
+    ostatni = plan;
     return *plan;
 }
 
@@ -887,6 +955,30 @@ int TMSqlBuforOdczytow::Rozstrzygnij(TPlanZapisu::TKolumna& kolumna, const QStri
     return wynik;
 }
 
+const TMSqlBuforOdczytow::TNoweId* TMSqlBuforOdczytow::NoweId(const QString& kolumna) const
+{
+    for (const TNoweId& ids : FNoweId)
+        if (ids.Kolumna == kolumna)
+            return &ids;
+    return nullptr;
+}
+
+int TMSqlBuforOdczytow::NumerGdzie(const QString& gdzie)
+{
+    auto nr = FNumeryGdzie.constFind(gdzie);
+    if (nr == FNumeryGdzie.cend())
+        nr = FNumeryGdzie.insert(gdzie, int(FNumeryGdzie.size()));
+    return *nr;
+}
+
+void TMSqlBuforOdczytow::ZapomnijNoweId()
+{
+    FNoweId.clear();
+    ++FWersjaNowychId;
+    FDowolneOd.clear();
+    FZapisaneNowe.clear();
+}
+
 void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString& tekst,
                                          const TMSqlWartosciBufora& wartosci,
                                          const std::function<QString(int)>& znacznik, qint64 idWstawionego,
@@ -897,26 +989,33 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString&
     // the id columns: the rows of one id it writes, or rows of any. A column as plain as "id" may name rows
     // of many tables, and is left alone.
     const quint64 znak = FOstatniZapis;
-    const QString kolumnaNowego = kolumnaIdWstawionego.toLower();
-    if (FZapisaneNowe.size() >= NajwiecejWpisow) {
-        FNoweId.clear();
-        FKolumnyNowychId.clear();
-        FDowolneOd.clear();
-        FZapisaneNowe.clear();
-        FZnaneNowe.clear();
-    }
+    if (FZapisaneNowe.size() >= NajwiecejWpisow)
+        ZapomnijNoweId();
     const bool wstawienie = plan.Wstawienie;
+    // Only an insert asks which column its id was taken ahead for.
+    const QString kolumnaNowego = wstawienie ? kolumnaIdWstawionego.toLower() : QString();
     if (wstawienie && idWstawionego >= 0 && kolumnaNowego.size() > 2) {
-        auto ids = FNoweId.find(kolumnaNowego);
-        if (ids == FNoweId.end()) {
-            ids = FNoweId.insert(kolumnaNowego, {});
-            FKolumnyNowychId.append(kolumnaNowego);
-        }
-        ids->insert(idWstawionego, znak);
+        auto ids = std::find_if(FNoweId.begin(), FNoweId.end(),
+                                [&](const TNoweId& n) { return n.Kolumna == kolumnaNowego; });
+        if (ids == FNoweId.end())
+            ids = FNoweId.insert(FNoweId.end(), TNoweId{kolumnaNowego, {}});
+        ids->Idy.insert(idWstawionego, znak);
+    }
+    if (plan.WgNowychIdOd != FWersjaNowychId) {
+        plan.WgNowychId.clear();
+        plan.WgNowychIdOd = FWersjaNowychId;
     }
     const auto wartoscNr = [&](int nr) { return nr >= 0 && nr < int(wartosci.size()) ? wartosci[nr] : nullptr; };
-    for (const QString& kolumna : std::as_const(FKolumnyNowychId)) {
-        TPlanZapisu::TKolumna& opis = plan.Kolumna(kolumna);
+    for (qsizetype n = 0; n < FNoweId.size(); ++n) {
+        const TNoweId& noweId = std::as_const(FNoweId)[n];
+        const QString& kolumna = noweId.Kolumna;
+        if (n == plan.WgNowychId.size()) {
+            TPlanZapisu::TKolumna& opis = plan.Kolumna(kolumna);
+            if (opis.NrGdzie < 0)
+                opis.NrGdzie = NumerGdzie(opis.Gdzie);
+            plan.WgNowychId.append(&opis);
+        }
+        TPlanZapisu::TKolumna& opis = *plan.WgNowychId[n];
         qint64 id = -1;
         if (wstawienie && idWstawionego >= 0 && kolumna == kolumnaNowego) {
             id = idWstawionego;
@@ -931,22 +1030,30 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString&
                 // Rows of that id alone, which keep it.
                 id = wartosc;
         }
-        const QString& gdzie = opis.Gdzie;
         if (id < 0) {
-            FDowolneOd.insert(gdzie, znak);
+            if (size_t(opis.NrGdzie) >= FDowolneOd.size())
+                FDowolneOd.resize(size_t(opis.NrGdzie) + 1, 0);
+            FDowolneOd[size_t(opis.NrGdzie)] = znak;
             continue;
         }
         // What is known of the rows of the id: each insert's row with the integers its text gives it; a
         // delete only takes rows away; any other write may change what they hold.
-        const std::pair<QString, qint64> klucz{gdzie, id};
-        const bool pierwszy = !FZapisaneNowe.contains(klucz);
-        FZapisaneNowe.insert(klucz);
+        const std::pair<int, qint64> klucz{opis.NrGdzie, id};
+        auto zapisane = FZapisaneNowe.find(klucz);
+        const bool pierwszy = zapisane == FZapisaneNowe.end();
+        if (pierwszy)
+            zapisane = FZapisaneNowe.insert(klucz, {});
         // Only reads by an id taken ahead ask what is known; a long list is not worth keeping.
-        if (!FNoweId.constFind(kolumna)->contains(id) || (!pierwszy && !FZnaneNowe.contains(klucz)))
+        if (!noweId.Idy.contains(id) || (!pierwszy && !zapisane->Znane))
             continue;
-        TZnaneWiersze& znane = FZnaneNowe[klucz];
+        zapisane->Znane = true;
+        TZnaneWiersze& znane = zapisane->Wiersze;
+        const auto zapomnij = [&] {
+            zapisane->Znane = false;
+            znane = {};
+        };
         if (znane.Wiersze.size() >= NajwiecejDoczytanych) {
-            FZnaneNowe.remove(klucz);
+            zapomnij();
             continue;
         }
         if (wstawienie) {
@@ -969,7 +1076,7 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString&
                 for (const QString& ustawiana : plan.UstawianeKolejno)
                     wiersz.Zapomnij(ustawiana);
         } else {
-            FZnaneNowe.remove(klucz);
+            zapomnij();
         }
     }
 }
@@ -1021,15 +1128,16 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
     // The read's own terms say which rows it asks for, whatever its parameters are called.
     for (const TRownosc& rownosc : (*rownosci)->Kolumny) {
         const QString& kolumna = rownosc.Kolumna;
-        const auto ids = FNoweId.constFind(kolumna);
-        if (ids == FNoweId.cend())
+        const TNoweId* ids = NoweId(kolumna);
+        if (!ids)
             continue;
         const qint64 id = rownosc.Nr < int(wartosci.size()) ? IdWartosci(wartosci[rownosc.Nr]) : -1;
-        const auto od = ids->constFind(id);
-        if (od == ids->cend())
+        const auto od = ids->Idy.constFind(id);
+        if (od == ids->Idy.cend())
             continue;
-        const QString gdzie = (*rownosci)->Tabela + QChar(0x1f) + kolumna;
-        if (FDowolneOd.value(gdzie, 0) >= *od)
+        // A table and column no write has placed rows by has no number yet.
+        const int nrGdzie = FNumeryGdzie.value((*rownosci)->Tabela + QChar(0x1f) + kolumna, -1);
+        if (DowolneOd(nrGdzie) >= *od)
             continue;
         // Rows of the id written since are no answer where each holds in a column another number than the
         // read asks for.
@@ -1045,10 +1153,10 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
         auto wpis = std::make_shared<TWpis>();
         wpis->Nazwy = ksztalt->Nazwy;
         wpis->Typy = ksztalt->Typy;
-        if (FZapisaneNowe.contains({gdzie, id})) {
-            const auto znane = FZnaneNowe.constFind({gdzie, id});
-            if (znane == FZnaneNowe.cend())
+        if (const auto zapisane = FZapisaneNowe.constFind({nrGdzie, id}); zapisane != FZapisaneNowe.cend()) {
+            if (!zapisane->Znane)
                 continue;
+            const TZnaneWiersze* znane = &zapisane->Wiersze;
             QList<const TZnanyWiersz*> pasujace;
             for (const TZnanyWiersz& wiersz : znane->Wiersze)
                 if (!sprzeczny(wiersz))
@@ -1184,7 +1292,7 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
             return nullptr;
         wpis = odlozony->Wpis;
         // Writes to tables outside its rule go by the tables, as for any kept answer.
-        if (Przestarzaly(wpis->Od, *wpis->Slowa, wpis->Regula.get()))
+        if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula.get()))
             return nullptr;
     }
     // A row of that id in the answer may have hidden others the look-up leaving it out would give.
@@ -1213,16 +1321,14 @@ void TMSqlBuforOdczytow::Wyczysc()
 {
     FWpisy.clear();
     FBezWiersza.clear();
-    FNoweId.clear();
-    FKolumnyNowychId.clear();
-    FDowolneOd.clear();
-    FZapisaneNowe.clear();
-    FZnaneNowe.clear();
+    ZapomnijNoweId();
     FKsztalty.clear();
     FZapisy.clear();
     FGdzieZapisy.clear();
     FZapisyKolumn.clear();
     FGdzieZapisyKolumn.clear();
+    // The places of the tables in those lists are given anew.
+    FTabeleSlow.clear();
     FWgKlucza.clear();
     FWgId.clear();
     FRegulowe.clear();

@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class TMSqlKursor;
 using TMSqlWartosciBufora = std::span<const QVariant* const>;
@@ -85,6 +87,8 @@ public:
     std::shared_ptr<const TWpis> ZnajdzBezWiersza(const QString& klucz, const QString& kolumnaId, qint64 id);
     // Whether a write since `od` touched a table the words name.
     bool Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula = nullptr) const;
+    // The same for words held (a kept answer's), what they say of each table written looked up once.
+    bool Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa, const TRegula* regula) const;
 
     // The text a value is known by in a key.
     static QString TekstWartosci(const QVariant* wartosc);
@@ -145,8 +149,8 @@ public:
     // Whether an insert of this transaction took the id of the column (any letter case) ahead.
     bool CzyNoweId(const QString& kolumna, qint64 id) const
     {
-        const auto ids = FNoweId.constFind(kolumna.toLower());
-        return ids != FNoweId.cend() && ids->contains(id);
+        const TNoweId* ids = NoweId(kolumna.toLower());
+        return ids && ids->Idy.contains(id);
     }
     // An answer of the read `tekst` to be filled in, with the columns (names and types) the read gave when it
     // last reached the engine since the last clearing; null while they are not known.
@@ -171,6 +175,7 @@ private:
     // out once for them: a run sends the same few statements record after record. Nothing in it depends on
     // the data, so it stays good across transactions, rollbacks and other sessions' writes.
     struct TPlanZapisu {
+        QString Tekst;
         QString Slowo;
         QString TabelaWstawiania;
         QStringList Nazwy;
@@ -194,6 +199,7 @@ private:
             int NrNazwy = -1;     // the first parameter of the column's name, any letter case
             int NrWstawiany = -1; // the parameter an insert puts in the column, when it tells one
             QString Gdzie;        // "table\x1fcolumn"
+            int NrGdzie = -1;     // its number in the buffer (NumerGdzie), once asked
             // WarunekPoId and UstawiaKlucz with the marker of NrNazwy; -1 not asked yet.
             int PoId = -1;
             int Klucz = -1;
@@ -212,6 +218,10 @@ private:
         };
         mutable QHash<const TRegula*, TWgReguly> WgRegul;
         const TWgReguly& WgReguly(const std::shared_ptr<const TRegula>& regula) const;
+        // The columns of the buffer's ids taken ahead (FNoweId), in its order, while WgNowychIdOd is its
+        // FWersjaNowychId: a write goes through them all, and each costs a look-up by its name otherwise.
+        mutable QList<TKolumna*> WgNowychId;
+        mutable quint64 WgNowychIdOd = 0;
     };
     const TPlanZapisu& Plan(const QString& slowo, const QString& tabelaWstawiania, const QString& tekst,
                             const QStringList& nazwy, const std::function<QString(int)>& znacznik);
@@ -245,23 +255,41 @@ private:
     };
     QHash<QString, TBezWiersza> FBezWiersza;
     // Ids inserts took ahead from a sequence in this transaction, by their column (lower case): the mark of
-    // the insert. Per table and column ("table\x1fcolumn"): the mark of the last write that may have given
-    // rows of any id, and the ids rows were written for since.
-    QHash<QString, QHash<qint64, quint64>> FNoweId;
-    // The columns of FNoweId, for going through them with each write (a hash of a few is a walk of many
-    // empty buckets).
-    QStringList FKolumnyNowychId;
-    QHash<QString, quint64> FDowolneOd;
-    QSet<std::pair<QString, qint64>> FZapisaneNowe;
+    // the insert. A few columns, in a list each write goes through (a hash of a few is a walk of many empty
+    // buckets).
+    struct TNoweId {
+        QString Kolumna;
+        QHash<qint64, quint64> Idy;
+    };
+    QList<TNoweId> FNoweId;
+    const TNoweId* NoweId(const QString& kolumna) const;
+    // Counts the times FNoweId was emptied: a plan's match of its columns (WgNowychId) holds while it stands.
+    quint64 FWersjaNowychId = 1;
+    // Per table and column ("table\x1fcolumn") by a number given once (FNumeryGdzie, let go of only together
+    // with the plans that hold them): the mark of the last write that may have given rows of any id, and the
+    // ids rows were written for since.
+    QHash<QString, int> FNumeryGdzie;
+    int NumerGdzie(const QString& gdzie);
+    std::vector<quint64> FDowolneOd;
+    quint64 DowolneOd(int nrGdzie) const
+    {
+        return nrGdzie >= 0 && size_t(nrGdzie) < FDowolneOd.size() ? FDowolneOd[size_t(nrGdzie)] : 0;
+    }
     // Of those, the rows as far as known: per row, the integers its insert gave its columns (lower case) and
-    // no write since may have changed. No entry: nothing is known of them. The schema has no triggers or
+    // no write since may have changed. Not Znane: nothing is known of them. The schema has no triggers or
     // rules, so a row holds what its insert bound.
     struct TZnaneWiersze {
         // Every row of the id is one of these: each insert put in one row, and none went since.
         bool Wszystkie = true;
         QList<TZnanyWiersz> Wiersze;
     };
-    QHash<std::pair<QString, qint64>, TZnaneWiersze> FZnaneNowe;
+    struct TZapisaneNowe {
+        bool Znane = false;
+        TZnaneWiersze Wiersze;
+    };
+    // By the number of the table and column and the id: found once for a write, whatever it tells.
+    QHash<std::pair<int, qint64>, TZapisaneNowe> FZapisaneNowe;
+    void ZapomnijNoweId();
     struct TKsztalt {
         QStringList Nazwy;
         QList<TMFieldType> Typy;
@@ -277,6 +305,9 @@ private:
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     // By text: the plans of the writes sent with it (seldom more than one).
     QHash<QString, QList<std::shared_ptr<const TPlanZapisu>>> FPlany;
+    // The plans last found, one slot per place of their texts' data among 64 (a run writes a few dozen texts
+    // in turn).
+    std::array<std::shared_ptr<const TPlanZapisu>, 64> FOstatniePlany;
     int FRegulowych = 0;
     // The mark of the last write to each table (lower case), in a list each read goes through (a hash's
     // buckets are many more than the few tables written), and where each stands in it.
@@ -292,6 +323,17 @@ private:
     };
     QList<TZapisyTabeli> FZapisyKolumn;
     QHash<QString, qsizetype> FGdzieZapisyKolumn;
+    // Per words of kept answers (held, so that their address names no other while here): for the first 64
+    // tables of FZapisy (list 0) and of FZapisyKolumn (list 1), by their places, those asked whether the words
+    // name them, and those they name. Places hold until a clearing, which forgets these.
+    struct TTabeleSlow {
+        std::shared_ptr<const TSlowa> Slowa;
+        quint64 Zapytane[2] = {};
+        quint64 Nazywa[2] = {};
+    };
+    mutable QHash<const TSlowa*, TTabeleSlow> FTabeleSlow;
+    template <typename Nazywa>
+    bool PrzestarzalyWg(quint64 od, const TSlowa& slowa, const TRegula* regula, const Nazywa& nazywa) const;
     quint64 FZnacznik = 1;
     // Reads begun before the last clearing are stale whatever was written.
     quint64 FOdWyczyszczenia = 0;

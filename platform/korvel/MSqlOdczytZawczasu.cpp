@@ -11,6 +11,9 @@ namespace MSqlOdczytZawczasu_detail
 {
 
 const QString Lista = QStringLiteral(" in (:Lista)");
+// The parameter of the array, and the first of a chunk's.
+const QString ParametrTablicy = QStringLiteral("Lista");
+const QString PierwszyParametrPorcji = QStringLiteral("Lista0");
 // Bound values of one statement on an engine without arrays: well under the smallest limit of variables an
 // engine is built with, and one text for every chunk (the last one is filled up with nulls, which match
 // nothing), so that it is prepared once.
@@ -137,17 +140,23 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
     QVariantList wiersz;
     while (kursor.Nastepny(wiersz)) {
         const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
-        wiersz.removeLast();
+        QVariant inna = wgPar ? wiersz.value(wiersz.size() - 2) : QVariant();
+        // The row is the answer's without the cells that name it: cut in place when it is the row's only
+        // holder, else (a row a kept answer hands out too) copied once without them.
+        const qsizetype zostaje = std::max<qsizetype>(0, wiersz.size() - (wgPar ? 2 : 1));
+        if (wiersz.isDetached())
+            wiersz.resize(zostaje);
+        else
+            wiersz = QVariantList(wiersz.cbegin(), wiersz.cbegin() + zostaje);
         if (wgPar) {
-            QVariant inna = wiersz.takeLast();
             if (!inna.isNull())
                 inna.convert(Typ);
             auto& para = Pary[{wartosc, TMSqlPolaczenie::TekstParametru(inna)}];
             para.first = inna;
             if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
-                para.second.append(wiersz);
+                para.second.append(std::move(wiersz));
         } else {
-            Wiersze[wartosc].append(wiersz);
+            Wiersze[wartosc].append(std::move(wiersz));
         }
     }
 }
@@ -186,13 +195,16 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     if (od == 0)
         return;
     auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}, {}});
+    // Each text looked up once: a set that grew took it in.
     QSet<QString> znane;
+    znane.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {
         if (v.isNull())
             continue;
         const QString tekst = TMSqlPolaczenie::TekstParametru(v);
-        if (!znane.contains(tekst)) {
-            znane.insert(tekst);
+        const qsizetype bylo = znane.size();
+        znane.insert(tekst);
+        if (znane.size() != bylo) {
             zebrane->Rozne.append(v);
             zebrane->Teksty.append(tekst);
         }
@@ -236,14 +248,14 @@ void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString
     if (polaczenie.GetCzyListyJakoTablice()) {
         QString sql = zbiorczy;
         sql.replace(Lista, QStringLiteral(" = any(:Lista)"));
-        otworz(sql, TMSqlParametryWgKolejnosci{{QStringLiteral("Lista"), Tablica(wartosci)}}, true);
+        otworz(sql, TMSqlParametryWgKolejnosci{{ParametrTablicy, Tablica(wartosci)}}, true);
         return;
     }
     // The chunk's parameters are the same for every list: named once a program.
     static const QStringList nazwyListy = [] {
-        QStringList nazwy;
-        for (int i = 0; i < Porcja; ++i)
-            nazwy.append(QStringLiteral("Lista%1").arg(i));
+        QStringList nazwy{PierwszyParametrPorcji};
+        for (int i = 1; i < Porcja; ++i)
+            nazwy.append(ParametrTablicy + QString::number(i));
         return nazwy;
     }();
     static const QString wartosciListy = QStringLiteral(" in (:") + nazwyListy.join(QStringLiteral(", :")) + u')';
@@ -256,6 +268,14 @@ void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString
             parametry.Dodaj(nazwyListy[i], od + i < wartosci.size() ? wartosci[od + i] : QVariant());
         otworz(sql, parametry, od + Porcja >= wartosci.size());
     }
+}
+
+bool TMSqlOdczytZawczasu::CzyParametryListy(const QStringList& nazwy)
+{
+    // Asked of every read the buffer may keep: most names differ from these in length at once.
+    return std::any_of(nazwy.cbegin(), nazwy.cend(), [](const QString& nazwa) {
+        return nazwa == ParametrTablicy || nazwa == PierwszyParametrPorcji;
+    });
 }
 
 QVariantList TMSqlOdczytZawczasu::Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const

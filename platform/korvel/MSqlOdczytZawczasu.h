@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -41,6 +42,10 @@ struct TMSqlOdczytZawczasu {
     static void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
                             const QVariantList& wartosci, const std::function<void(TMSqlKursor&)>& czytaj,
                             const std::function<void()>& koniec);
+    // Whether a statement's parameters (`nazwy`, in the order of its markers) are those CzytajListe binds a
+    // list's values by: its answer, thousands of rows for a batch's values, is handed to the buffer value by
+    // value, never asked again whole.
+    static bool CzyParametryListy(const QStringList& nazwy);
     // Those of `wartosci` whose look-up the connection's read buffer holds no good answer of.
     QVariantList Brakujace(TMSqlPolaczenie& polaczenie, const QVariantList& wartosci) const;
 

@@ -4,6 +4,7 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlTekst.h"
 
 #include <QDateTime>
@@ -391,6 +392,10 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::ZBufora(const TCzesc& czesc, const
     const auto znacznik = [this](int numer) { return Znacznik(numer); };
     if (auto pusty = FBuforOdczytow->BezWierszyNowego(czesc.Tekst, czesc.Nazwy, doBufora, znacznik))
         return pusty;
+    // A batch's read ahead hands its answers to the buffer value by value: kept whole as well, each of its
+    // rows would be copied once more. Asked only of a read the buffer has no answer to.
+    if (TMSqlOdczytZawczasu::CzyParametryListy(czesc.Nazwy))
+        return nullptr;
     klucz = std::move(szukany);
     return nullptr;
 }
@@ -619,8 +624,10 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
                                      std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    // Kept after the answers read before it.
-    WyslijOdczyty();
+    // Kept after the answers read before it. Asked here, under the lock held: a batch read ahead keeps
+    // thousands one after another, with none waiting.
+    if (!FOdczytyPozniej.empty())
+        WyslijOdczyty();
     if (!FBuforOdczytow || wpis->Od == 0)
         return;
     const auto czesci = Czesci(sql, false);
@@ -648,9 +655,11 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
         wpis->Regula = czesc.Regula;
         wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]);
         wpis->Idy.clear();
-        if (kolumnaId >= 0)
+        if (kolumnaId >= 0) {
+            wpis->Idy.reserve(wpis->Wiersze.size());
             for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
                 wpis->Idy.append(wiersz.value(kolumnaId).toLongLong());
+        }
     }
     FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
 }
