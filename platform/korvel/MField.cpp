@@ -106,15 +106,16 @@ int TMField::GetAsInteger() const
     return MField_detail::Calkowita(FDataSet.KomorkaPola(FIndeks, false));
 }
 
+// The getters below read the cell in place: a copy of it would only be converted and dropped.
 int TMField::GetAsId() const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     return CzyNull(v) ? -1 : int(NaCalkowita(v));
 }
 
 qint64 TMField::GetAsLargeInt() const
 {
-    return NaCalkowita(GetValue());
+    return NaCalkowita(Komorka());
 }
 
 QString TMField::GetAsString() const
@@ -124,7 +125,7 @@ QString TMField::GetAsString() const
 
 double TMField::GetAsExtended() const
 {
-    return NaZmiennoprzecinkowa(GetValue());
+    return NaZmiennoprzecinkowa(Komorka());
 }
 
 Currency TMField::GetAsCurrency() const
@@ -134,12 +135,12 @@ Currency TMField::GetAsCurrency() const
 
 TDateTime TMField::GetAsDateTime() const
 {
-    return NaDateTime(GetValue());
+    return NaDateTime(Komorka());
 }
 
 bool TMField::GetAsBoolean() const
 {
-    return NaLogiczna(GetValue());
+    return NaLogiczna(Komorka());
 }
 
 QString TMField::GetDisplayText()
@@ -213,7 +214,12 @@ QString TMField::GetPreviousString() const
 
 double TMField::GetPreviousExtended() const
 {
-    return NaZmiennoprzecinkowa(GetPreviousValue());
+    return NaZmiennoprzecinkowa(MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, true)));
+}
+
+bool TMField::GetWasNull() const
+{
+    return CzyNull(MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, true)));
 }
 
 Currency TMField::GetPreviousCurrency() const
@@ -223,20 +229,20 @@ Currency TMField::GetPreviousCurrency() const
 
 QString TMField::ToStringSQL(int maxLength) const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     return CzyNull(v) ? QStringLiteral("null") : TxTools::ToDBField(NaTekst(v), maxLength);
 }
 
 QString TMField::ToIntegerSQL() const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     const qint64 liczba = NaCalkowita(v);
     return CzyNull(v) || liczba < 0 ? QStringLiteral("null") : QString::number(liczba);
 }
 
 QString TMField::ToExtendedSQL(int /*flaga*/, int miejsca) const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     if (CzyNull(v))
         return QStringLiteral("null");
     if (MField_detail::JestKwota(v) || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::QString)
@@ -247,7 +253,7 @@ QString TMField::ToExtendedSQL(int /*flaga*/, int miejsca) const
 
 QString TMField::ToDateTimeSQL(int format) const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     return CzyNull(v) ? QStringLiteral("null") : TdtTools::ToDBField(NaDateTime(v), format);
 }
 

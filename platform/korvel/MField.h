@@ -76,7 +76,7 @@ public:
     QString GetPreviousString() const;
     double GetPreviousExtended() const;
     Currency GetPreviousCurrency() const;
-    bool GetWasNull() const { return CzyNull(GetPreviousValue()); }
+    bool GetWasNull() const;
 
     // The value as an SQL literal; a null field gives "null".
     QString ToStringSQL(int maxLength = -1) const; // quoted, cut to maxLength when 0 or more
