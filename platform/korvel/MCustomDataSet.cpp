@@ -395,10 +395,14 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     const QStringList* nazwy = kursor.GetNazwyKolumn();
     const bool tenSamSpis = taSama && kolumn > 0 && nazwy && nazwy->constData() == znana.Kolumny.constData();
     if (tenSamSpis && znana.Ustawiona) {
-        for (int k = 0; k < kolumn; ++k) {
-            TMField& pole = FFields.GetWszystkie(znana.Pola[size_t(k)]);
-            if (pole.GetType() == ftUnknown)
-                pole.SetType(kursor.GetTypKolumny(k));
+        // Every field of a column has its kind, and none changed since: nothing to give.
+        if (!znana.TypySpisane || znana.ZmianyTypow != FFields.GetZmianyTypow() || znana.Nieznane) {
+            for (int k = 0; k < kolumn; ++k) {
+                TMField& pole = FFields.GetWszystkie(znana.Pola[size_t(k)]);
+                if (pole.GetType() == ftUnknown)
+                    pole.SetType(kursor.GetTypKolumny(k));
+            }
+            znana.TypySpisane = false;
         }
     } else {
         std::vector<int> mapa(kolumn);
@@ -436,13 +440,37 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         for (int i = 0; i < wszystkich; ++i)
             if (!zmapowane[size_t(i)])
                 znana.Niezmapowane.push_back(i);
-        // Every field in the cursor's column order: a row whose cells all come in their fields' kinds is taken
-        // over whole instead of cell by cell, which for a list of many columns is most of the read.
-        znana.WMiejscu = kolumn == wszystkich;
-        for (int k = 0; znana.WMiejscu && k < kolumn; ++k)
-            znana.WMiejscu = mapa[size_t(k)] == k;
+        // Each field from one column at most: a row is taken over whole instead of cell by cell, which for a
+        // record of many columns is most of the read. Its array grows by empty cells for the fields no column
+        // goes to, and the cells are brought to their fields' places by swaps worked out here once a match.
+        znana.WMiejscu = kolumn + int(znana.Niezmapowane.size()) == wszystkich;
+        znana.Zamiany.clear();
+        if (znana.WMiejscu) {
+            // The place of each cell, the grown ones' included, and which cell stands in each place as the
+            // swaps go.
+            std::vector<int> odKomorki(static_cast<size_t>(wszystkich));
+            for (int k = 0; k < wszystkich; ++k)
+                odKomorki[size_t(k < kolumn ? mapa[size_t(k)] : znana.Niezmapowane[size_t(k - kolumn)])] = k;
+            std::vector<int> gdzie(static_cast<size_t>(wszystkich));
+            std::vector<int> co(static_cast<size_t>(wszystkich));
+            for (int k = 0; k < wszystkich; ++k)
+                gdzie[size_t(k)] = co[size_t(k)] = k;
+            for (int miejsce = 0; miejsce < wszystkich; ++miejsce) {
+                const int komorka = odKomorki[size_t(miejsce)];
+                const int teraz = gdzie[size_t(komorka)];
+                if (teraz == miejsce)
+                    continue;
+                znana.Zamiany.emplace_back(miejsce, teraz);
+                const int wyparta = co[size_t(miejsce)];
+                co[size_t(miejsce)] = komorka;
+                co[size_t(teraz)] = wyparta;
+                gdzie[size_t(komorka)] = miejsce;
+                gdzie[size_t(wyparta)] = teraz;
+            }
+        }
         znana.Pola = std::move(mapa);
         znana.Ustawiona = true;
+        znana.TypySpisane = false;
         // Listed anew below, whatever the listing was.
         znana.Widocznosc = FFields.FWidocznosc - 1;
     }
@@ -463,24 +491,52 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     }
     FFields.Przelicz();
     const bool wMiejscu = znana.WMiejscu;
-    // Kinds as they stand: a row read cell by cell may widen a field.
-    std::vector<TMFieldType> typy;
+    // Kinds as they stand, taken again only when one changed: a row may widen a field.
+    std::vector<TMFieldType>& typy = znana.Typy;
     const auto spiszTypy = [&] {
-        if (!wMiejscu)
+        if (znana.TypySpisane && znana.ZmianyTypow == FFields.GetZmianyTypow())
             return;
-        typy.resize(size_t(kolumn));
-        for (int k = 0; k < kolumn; ++k)
-            typy[size_t(k)] = FFields.GetWszystkie(k).GetType();
+        bool nieznane = false;
+        for (int indeks : mapa)
+            nieznane = nieznane || FFields.GetWszystkie(indeks).GetType() == ftUnknown;
+        typy.resize(wMiejscu ? size_t(wszystkich) : 0);
+        for (std::size_t i = 0; i < typy.size(); ++i)
+            typy[i] = FFields.GetWszystkie(int(i)).GetType();
+        znana.Nieznane = nieznane;
+        znana.ZmianyTypow = FFields.GetZmianyTypow();
+        znana.TypySpisane = true;
     };
     spiszTypy();
-    const auto caly = [&](const QVariantList& komorki) {
+    const auto& zamiany = znana.Zamiany;
+    // A row whose fields each come from one column at most is taken over whole, its cells brought to their
+    // fields' places; those not in their fields' kinds are converted there, in the columns' order, as a row
+    // read cell by cell converts them.
+    const auto caly = [&](QVariantList& komorki) {
         if (!wMiejscu || komorki.size() != kolumn)
             return false;
-        const QVariant* v = komorki.constData();
+        if (kolumn != wszystkich)
+            komorki.resize(wszystkich);
+        if (!zamiany.empty()) {
+            QVariant* v = komorki.data();
+            for (const auto& [a, b] : zamiany)
+                v[a].swap(v[b]);
+        }
+        const QVariant* c = komorki.constData();
         for (int k = 0; k < kolumn; ++k) {
-            const TMFieldType typ = typy[size_t(k)];
-            if (typ != ftUnknown && !TMField::BezZmianyWTypie(v[k], typ))
-                return false;
+            const int indeks = mapa[size_t(k)];
+            const TMFieldType typ = typy[size_t(indeks)];
+            if (typ == ftUnknown || TMField::BezZmianyWTypie(c[indeks], typ))
+                continue;
+            QVariant& komorka = komorki[indeks];
+            if (typ == ftInteger && komorka.typeId() == QMetaType::Double && !FFields.CzyDeklarowane(indeks)) {
+                // A column whose kind the engine guessed from a whole first value: the field widens
+                // rather than cut this row's fraction.
+                FFields.GetWszystkie(indeks).SetType(ftFloat);
+                typy[size_t(indeks)] = ftFloat;
+            } else {
+                komorka = TMField::DoTypu(komorka, typ);
+            }
+            c = komorki.constData();
         }
         return true;
     };
@@ -689,3 +745,4 @@ void TMCustomDataSet::BrakWiersza()
 {
     throw EMException(QStringLiteral("Brak bieżącego wiersza danych"));
 }
+

@@ -64,6 +64,14 @@ void TMField::SetName(const QString& name)
     FDataSet.GetFields().PoZmianieNazwy(*this);
 }
 
+void TMField::SetType(TMFieldType type)
+{
+    if (type == FType)
+        return;
+    FType = type;
+    FDataSet.GetFields().PoZmianieTypu();
+}
+
 bool TMField::IsTheSameName(const QString& name) const
 {
     return IsTheSameTrimmedName(QStringView(name).trimmed());

@@ -28,7 +28,8 @@ public:
     const QString& GetName() const { return FName; }
     void SetName(const QString& name);
     TMFieldType GetType() const { return FType; }
-    void SetType(TMFieldType type) { FType = type; }
+    // A change of kind is counted by the fields (TMFields), whose matches of columns hold the kinds.
+    void SetType(TMFieldType type);
     int GetIndex() const { return FIndeks; }
     TMCustomDataSet& GetDataSet() const { return FDataSet; }
     // Names compare without regard to letter case and surrounding blanks.
