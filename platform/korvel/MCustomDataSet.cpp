@@ -4,9 +4,12 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -385,6 +388,35 @@ int TMCustomDataSet::QuickFind()
     return wynik;
 }
 
+namespace MCustomDataSet_detail
+{
+
+// The type a cell of the kind holds where it needs no conversion, told by that alone; nullptr where the
+// cell's value must be looked at too (a flag) or any cell will do.
+const QtPrivate::QMetaTypeInterface* RodzajKomorki(TMFieldType typ)
+{
+    switch (typ) {
+    case ftInteger:
+        return QMetaType::fromType<qlonglong>().iface();
+    case ftString:
+        return QMetaType::fromType<QString>().iface();
+    case ftFloat:
+        return QMetaType::fromType<double>().iface();
+    case ftCurrency:
+        return QMetaType::fromType<Currency>().iface();
+    case ftDateTime:
+        return QMetaType::fromType<QDateTime>().iface();
+    case ftBlob:
+        return QMetaType::fromType<QByteArray>().iface();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace MCustomDataSet_detail
+
+using MCustomDataSet_detail::RodzajKomorki;
+
 void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
 {
     const int kolumn = kursor.GetLiczbaKolumn();
@@ -442,30 +474,27 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
                 znana.Niezmapowane.push_back(i);
         // Each field from one column at most: a row is taken over whole instead of cell by cell, which for a
         // record of many columns is most of the read. Its array grows by empty cells for the fields no column
-        // goes to, and the cells are brought to their fields' places by swaps worked out here once a match.
+        // goes to, and the cells are brought to their fields' places along the cycles worked out here once a
+        // match: each cycle lists a place, then the places whose cells move on into the one before, the first
+        // cell going into the last.
         znana.WMiejscu = kolumn + int(znana.Niezmapowane.size()) == wszystkich;
-        znana.Zamiany.clear();
+        znana.Cykle.clear();
         if (znana.WMiejscu) {
-            // The place of each cell, the grown ones' included, and which cell stands in each place as the
-            // swaps go.
-            std::vector<int> odKomorki(static_cast<size_t>(wszystkich));
+            // For each place, the cell (by its place in the grown array) that belongs there.
+            std::vector<int> skad(static_cast<size_t>(wszystkich));
             for (int k = 0; k < wszystkich; ++k)
-                odKomorki[size_t(k < kolumn ? mapa[size_t(k)] : znana.Niezmapowane[size_t(k - kolumn)])] = k;
-            std::vector<int> gdzie(static_cast<size_t>(wszystkich));
-            std::vector<int> co(static_cast<size_t>(wszystkich));
-            for (int k = 0; k < wszystkich; ++k)
-                gdzie[size_t(k)] = co[size_t(k)] = k;
-            for (int miejsce = 0; miejsce < wszystkich; ++miejsce) {
-                const int komorka = odKomorki[size_t(miejsce)];
-                const int teraz = gdzie[size_t(komorka)];
-                if (teraz == miejsce)
+                skad[size_t(k < kolumn ? mapa[size_t(k)] : znana.Niezmapowane[size_t(k - kolumn)])] = k;
+            std::vector<bool> ustawione(static_cast<size_t>(wszystkich), false);
+            for (int poczatek = 0; poczatek < wszystkich; ++poczatek) {
+                if (ustawione[size_t(poczatek)] || skad[size_t(poczatek)] == poczatek)
                     continue;
-                znana.Zamiany.emplace_back(miejsce, teraz);
-                const int wyparta = co[size_t(miejsce)];
-                co[size_t(miejsce)] = komorka;
-                co[size_t(teraz)] = wyparta;
-                gdzie[size_t(komorka)] = miejsce;
-                gdzie[size_t(wyparta)] = teraz;
+                const std::size_t dlugosc = znana.Cykle.size();
+                znana.Cykle.push_back(0);
+                for (int miejsce = poczatek; !ustawione[size_t(miejsce)]; miejsce = skad[size_t(miejsce)]) {
+                    ustawione[size_t(miejsce)] = true;
+                    znana.Cykle.push_back(miejsce);
+                }
+                znana.Cykle[dlugosc] = int(znana.Cykle.size() - dlugosc - 1);
             }
         }
         znana.Pola = std::move(mapa);
@@ -500,14 +529,18 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         for (int indeks : mapa)
             nieznane = nieznane || FFields.GetWszystkie(indeks).GetType() == ftUnknown;
         typy.resize(wMiejscu ? size_t(wszystkich) : 0);
-        for (std::size_t i = 0; i < typy.size(); ++i)
+        znana.Rodzaje.resize(typy.size());
+        for (std::size_t i = 0; i < typy.size(); ++i) {
             typy[i] = FFields.GetWszystkie(int(i)).GetType();
+            znana.Rodzaje[i] = RodzajKomorki(typy[i]);
+        }
         znana.Nieznane = nieznane;
         znana.ZmianyTypow = FFields.GetZmianyTypow();
         znana.TypySpisane = true;
     };
     spiszTypy();
-    const auto& zamiany = znana.Zamiany;
+    const std::vector<int>& cykle = znana.Cykle;
+    const std::vector<const QtPrivate::QMetaTypeInterface*>& rodzaje = znana.Rodzaje;
     // A row whose fields each come from one column at most is taken over whole, its cells brought to their
     // fields' places; those not in their fields' kinds are converted there, in the columns' order, as a row
     // read cell by cell converts them.
@@ -516,12 +549,32 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
             return false;
         if (kolumn != wszystkich)
             komorki.resize(wszystkich);
-        if (!zamiany.empty()) {
+        if (!cykle.empty()) {
+            // A value is moved by its bytes, as the list itself moves its values (they are relocatable), so
+            // that each cell is moved once.
             QVariant* v = komorki.data();
-            for (const auto& [a, b] : zamiany)
-                v[a].swap(v[b]);
+            alignas(QVariant) unsigned char pierwsza[sizeof(QVariant)];
+            for (auto c = cykle.begin(); c != cykle.end();) {
+                const int dlugosc = *c++;
+                std::memcpy(pierwsza, static_cast<void*>(v + c[0]), sizeof(QVariant));
+                for (int j = 1; j < dlugosc; ++j)
+                    std::memcpy(static_cast<void*>(v + c[j - 1]), static_cast<const void*>(v + c[j]),
+                                sizeof(QVariant));
+                std::memcpy(static_cast<void*>(v + c[dlugosc - 1]), pierwsza, sizeof(QVariant));
+                c += dlugosc;
+            }
         }
         const QVariant* c = komorki.constData();
+        // Mostly every cell is empty or in its field's own type, which one look at its type tells.
+        bool wRodzajach = true;
+        for (int i = 0; wRodzajach && i < wszystkich; ++i) {
+            const QVariant::Private& d = c[i].data_ptr();
+            const QtPrivate::QMetaTypeInterface* typ = d.typeInterface();
+            wRodzajach = typ == nullptr || (typ == rodzaje[size_t(i)] && !d.is_null) || typy[size_t(i)] == ftUnknown ||
+                         TMField::BezZmianyWTypie(c[i], typy[size_t(i)]);
+        }
+        if (wRodzajach)
+            return true;
         for (int k = 0; k < kolumn; ++k) {
             const int indeks = mapa[size_t(k)];
             const TMFieldType typ = typy[size_t(indeks)];
