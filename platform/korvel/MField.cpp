@@ -160,21 +160,32 @@ QString TMField::GetDisplayText()
 }
 
 // A value of the field's own kind is stored as it is: records set most fields that way, and the general
-// conversion would only copy it.
+// conversion would only copy it. Most are set again to the values they hold (an import's update of a stored
+// row): such a value is told before a value to write is made, as the data set would tell it.
 void TMField::SetAsInteger(int value)
 {
-    if (FType == ftInteger)
+    if (FType == ftInteger) {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+        if (v && v->data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface() &&
+            *static_cast<const qlonglong*>(v->constData()) == value)
+            return;
         FDataSet.UstawWartoscPola(FIndeks, qlonglong(value));
-    else
+    } else {
         SetValue(qlonglong(value));
+    }
 }
 
 void TMField::SetAsString(const QString& value)
 {
-    if (FType == ftString)
+    if (FType == ftString) {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+        if (v && v->data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() &&
+            *static_cast<const QString*>(v->constData()) == value)
+            return;
         FDataSet.UstawWartoscPola(FIndeks, value);
-    else
+    } else {
         SetValue(value);
+    }
 }
 
 void TMField::SetAsExtended(double value)
