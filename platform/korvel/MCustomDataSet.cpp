@@ -4,9 +4,12 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -385,6 +388,35 @@ int TMCustomDataSet::QuickFind()
     return wynik;
 }
 
+namespace MCustomDataSet_detail
+{
+
+// The type a cell of the kind holds where it needs no conversion, told by that alone; nullptr where the
+// cell's value must be looked at too (a flag) or any cell will do.
+const QtPrivate::QMetaTypeInterface* RodzajKomorki(TMFieldType typ)
+{
+    switch (typ) {
+    case ftInteger:
+        return QMetaType::fromType<qlonglong>().iface();
+    case ftString:
+        return QMetaType::fromType<QString>().iface();
+    case ftFloat:
+        return QMetaType::fromType<double>().iface();
+    case ftCurrency:
+        return QMetaType::fromType<Currency>().iface();
+    case ftDateTime:
+        return QMetaType::fromType<QDateTime>().iface();
+    case ftBlob:
+        return QMetaType::fromType<QByteArray>().iface();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace MCustomDataSet_detail
+
+using MCustomDataSet_detail::RodzajKomorki;
+
 void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
 {
     const int kolumn = kursor.GetLiczbaKolumn();
@@ -395,10 +427,14 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     const QStringList* nazwy = kursor.GetNazwyKolumn();
     const bool tenSamSpis = taSama && kolumn > 0 && nazwy && nazwy->constData() == znana.Kolumny.constData();
     if (tenSamSpis && znana.Ustawiona) {
-        for (int k = 0; k < kolumn; ++k) {
-            TMField& pole = FFields.GetWszystkie(znana.Pola[size_t(k)]);
-            if (pole.GetType() == ftUnknown)
-                pole.SetType(kursor.GetTypKolumny(k));
+        // Every field of a column has its kind, and none changed since: nothing to give.
+        if (!znana.TypySpisane || znana.ZmianyTypow != FFields.GetZmianyTypow() || znana.Nieznane) {
+            for (int k = 0; k < kolumn; ++k) {
+                TMField& pole = FFields.GetWszystkie(znana.Pola[size_t(k)]);
+                if (pole.GetType() == ftUnknown)
+                    pole.SetType(kursor.GetTypKolumny(k));
+            }
+            znana.TypySpisane = false;
         }
     } else {
         std::vector<int> mapa(kolumn);
@@ -436,13 +472,34 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         for (int i = 0; i < wszystkich; ++i)
             if (!zmapowane[size_t(i)])
                 znana.Niezmapowane.push_back(i);
-        // Every field in the cursor's column order: a row whose cells all come in their fields' kinds is taken
-        // over whole instead of cell by cell, which for a list of many columns is most of the read.
-        znana.WMiejscu = kolumn == wszystkich;
-        for (int k = 0; znana.WMiejscu && k < kolumn; ++k)
-            znana.WMiejscu = mapa[size_t(k)] == k;
+        // Each field from one column at most: a row is taken over whole instead of cell by cell, which for a
+        // record of many columns is most of the read. Its array grows by empty cells for the fields no column
+        // goes to, and the cells are brought to their fields' places along the cycles worked out here once a
+        // match: each cycle lists a place, then the places whose cells move on into the one before, the first
+        // cell going into the last.
+        znana.WMiejscu = kolumn + int(znana.Niezmapowane.size()) == wszystkich;
+        znana.Cykle.clear();
+        if (znana.WMiejscu) {
+            // For each place, the cell (by its place in the grown array) that belongs there.
+            std::vector<int> skad(static_cast<size_t>(wszystkich));
+            for (int k = 0; k < wszystkich; ++k)
+                skad[size_t(k < kolumn ? mapa[size_t(k)] : znana.Niezmapowane[size_t(k - kolumn)])] = k;
+            std::vector<bool> ustawione(static_cast<size_t>(wszystkich), false);
+            for (int poczatek = 0; poczatek < wszystkich; ++poczatek) {
+                if (ustawione[size_t(poczatek)] || skad[size_t(poczatek)] == poczatek)
+                    continue;
+                const std::size_t dlugosc = znana.Cykle.size();
+                znana.Cykle.push_back(0);
+                for (int miejsce = poczatek; !ustawione[size_t(miejsce)]; miejsce = skad[size_t(miejsce)]) {
+                    ustawione[size_t(miejsce)] = true;
+                    znana.Cykle.push_back(miejsce);
+                }
+                znana.Cykle[dlugosc] = int(znana.Cykle.size() - dlugosc - 1);
+            }
+        }
         znana.Pola = std::move(mapa);
         znana.Ustawiona = true;
+        znana.TypySpisane = false;
         // Listed anew below, whatever the listing was.
         znana.Widocznosc = FFields.FWidocznosc - 1;
     }
@@ -463,24 +520,76 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     }
     FFields.Przelicz();
     const bool wMiejscu = znana.WMiejscu;
-    // Kinds as they stand: a row read cell by cell may widen a field.
-    std::vector<TMFieldType> typy;
+    // Kinds as they stand, taken again only when one changed: a row may widen a field.
+    std::vector<TMFieldType>& typy = znana.Typy;
     const auto spiszTypy = [&] {
-        if (!wMiejscu)
+        if (znana.TypySpisane && znana.ZmianyTypow == FFields.GetZmianyTypow())
             return;
-        typy.resize(size_t(kolumn));
-        for (int k = 0; k < kolumn; ++k)
-            typy[size_t(k)] = FFields.GetWszystkie(k).GetType();
+        bool nieznane = false;
+        for (int indeks : mapa)
+            nieznane = nieznane || FFields.GetWszystkie(indeks).GetType() == ftUnknown;
+        typy.resize(wMiejscu ? size_t(wszystkich) : 0);
+        znana.Rodzaje.resize(typy.size());
+        for (std::size_t i = 0; i < typy.size(); ++i) {
+            typy[i] = FFields.GetWszystkie(int(i)).GetType();
+            znana.Rodzaje[i] = RodzajKomorki(typy[i]);
+        }
+        znana.Nieznane = nieznane;
+        znana.ZmianyTypow = FFields.GetZmianyTypow();
+        znana.TypySpisane = true;
     };
     spiszTypy();
-    const auto caly = [&](const QVariantList& komorki) {
+    const std::vector<int>& cykle = znana.Cykle;
+    const std::vector<const QtPrivate::QMetaTypeInterface*>& rodzaje = znana.Rodzaje;
+    // A row whose fields each come from one column at most is taken over whole, its cells brought to their
+    // fields' places; those not in their fields' kinds are converted there, in the columns' order, as a row
+    // read cell by cell converts them.
+    const auto caly = [&](QVariantList& komorki) {
         if (!wMiejscu || komorki.size() != kolumn)
             return false;
-        const QVariant* v = komorki.constData();
+        if (kolumn != wszystkich)
+            komorki.resize(wszystkich);
+        if (!cykle.empty()) {
+            // A value is moved by its bytes, as the list itself moves its values (they are relocatable), so
+            // that each cell is moved once.
+            QVariant* v = komorki.data();
+            alignas(QVariant) unsigned char pierwsza[sizeof(QVariant)];
+            for (auto c = cykle.begin(); c != cykle.end();) {
+                const int dlugosc = *c++;
+                std::memcpy(pierwsza, static_cast<void*>(v + c[0]), sizeof(QVariant));
+                for (int j = 1; j < dlugosc; ++j)
+                    std::memcpy(static_cast<void*>(v + c[j - 1]), static_cast<const void*>(v + c[j]),
+                                sizeof(QVariant));
+                std::memcpy(static_cast<void*>(v + c[dlugosc - 1]), pierwsza, sizeof(QVariant));
+                c += dlugosc;
+            }
+        }
+        const QVariant* c = komorki.constData();
+        // Mostly every cell is empty or in its field's own type, which one look at its type tells.
+        bool wRodzajach = true;
+        for (int i = 0; wRodzajach && i < wszystkich; ++i) {
+            const QVariant::Private& d = c[i].data_ptr();
+            const QtPrivate::QMetaTypeInterface* typ = d.typeInterface();
+            wRodzajach = typ == nullptr || (typ == rodzaje[size_t(i)] && !d.is_null) || typy[size_t(i)] == ftUnknown ||
+                         TMField::BezZmianyWTypie(c[i], typy[size_t(i)]);
+        }
+        if (wRodzajach)
+            return true;
         for (int k = 0; k < kolumn; ++k) {
-            const TMFieldType typ = typy[size_t(k)];
-            if (typ != ftUnknown && !TMField::BezZmianyWTypie(v[k], typ))
-                return false;
+            const int indeks = mapa[size_t(k)];
+            const TMFieldType typ = typy[size_t(indeks)];
+            if (typ == ftUnknown || TMField::BezZmianyWTypie(c[indeks], typ))
+                continue;
+            QVariant& komorka = komorki[indeks];
+            if (typ == ftInteger && komorka.typeId() == QMetaType::Double && !FFields.CzyDeklarowane(indeks)) {
+                // A column whose kind the engine guessed from a whole first value: the field widens
+                // rather than cut this row's fraction.
+                FFields.GetWszystkie(indeks).SetType(ftFloat);
+                typy[size_t(indeks)] = ftFloat;
+            } else {
+                komorka = TMField::DoTypu(komorka, typ);
+            }
+            c = komorki.constData();
         }
         return true;
     };
@@ -689,3 +798,4 @@ void TMCustomDataSet::BrakWiersza()
 {
     throw EMException(QStringLiteral("Brak bieżącego wiersza danych"));
 }
+

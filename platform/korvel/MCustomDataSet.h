@@ -211,11 +211,24 @@ private:
         // is a column in its own place. A record read by the same statement again and again takes them as
         // they are.
         std::vector<int> Niezmapowane;
+        // Whether each field takes one column at most, and the cycles that bring a row's cells (the columns',
+        // then an empty one for each field without a column) to their fields' places: each its length, then
+        // its places.
         bool WMiejscu = false;
+        std::vector<int> Cykle;
         // The fields' listing as this match left it (TMFields' count of listing changes): while it stays, the
         // fields listed are the columns' and need no setting again.
         quint64 Widocznosc = 0;
         bool Ustawiona = false;
+        // The fields' kinds as this match last took them (TMFields' count of kind changes): the kind of every
+        // field where rows are taken over whole, and whether a field of a column has no kind yet, which each
+        // read gives it from the cursor if it can.
+        std::vector<TMFieldType> Typy;
+        // For each of them the type its cell holds in that kind, where the type alone tells it.
+        std::vector<const QtPrivate::QMetaTypeInterface*> Rodzaje;
+        quint64 ZmianyTypow = 0;
+        bool TypySpisane = false;
+        bool Nieznane = false;
     };
     TMapaWyniku FMapaWyniku;
     int FUpdate = 0;

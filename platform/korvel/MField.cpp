@@ -64,6 +64,14 @@ void TMField::SetName(const QString& name)
     FDataSet.GetFields().PoZmianieNazwy(*this);
 }
 
+void TMField::SetType(TMFieldType type)
+{
+    if (type == FType)
+        return;
+    FType = type;
+    FDataSet.GetFields().PoZmianieTypu();
+}
+
 bool TMField::IsTheSameName(const QString& name) const
 {
     return IsTheSameTrimmedName(QStringView(name).trimmed());
@@ -106,15 +114,16 @@ int TMField::GetAsInteger() const
     return MField_detail::Calkowita(FDataSet.KomorkaPola(FIndeks, false));
 }
 
+// The getters below read the cell in place: a copy of it would only be converted and dropped.
 int TMField::GetAsId() const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     return CzyNull(v) ? -1 : int(NaCalkowita(v));
 }
 
 qint64 TMField::GetAsLargeInt() const
 {
-    return NaCalkowita(GetValue());
+    return NaCalkowita(Komorka());
 }
 
 QString TMField::GetAsString() const
@@ -124,7 +133,7 @@ QString TMField::GetAsString() const
 
 double TMField::GetAsExtended() const
 {
-    return NaZmiennoprzecinkowa(GetValue());
+    return NaZmiennoprzecinkowa(Komorka());
 }
 
 Currency TMField::GetAsCurrency() const
@@ -134,12 +143,12 @@ Currency TMField::GetAsCurrency() const
 
 TDateTime TMField::GetAsDateTime() const
 {
-    return NaDateTime(GetValue());
+    return NaDateTime(Komorka());
 }
 
 bool TMField::GetAsBoolean() const
 {
-    return NaLogiczna(GetValue());
+    return NaLogiczna(Komorka());
 }
 
 QString TMField::GetDisplayText()
@@ -151,21 +160,32 @@ QString TMField::GetDisplayText()
 }
 
 // A value of the field's own kind is stored as it is: records set most fields that way, and the general
-// conversion would only copy it.
+// conversion would only copy it. Most are set again to the values they hold (an import's update of a stored
+// row): such a value is told before a value to write is made, as the data set would tell it.
 void TMField::SetAsInteger(int value)
 {
-    if (FType == ftInteger)
+    if (FType == ftInteger) {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+        if (v && v->data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface() &&
+            *static_cast<const qlonglong*>(v->constData()) == value)
+            return;
         FDataSet.UstawWartoscPola(FIndeks, qlonglong(value));
-    else
+    } else {
         SetValue(qlonglong(value));
+    }
 }
 
 void TMField::SetAsString(const QString& value)
 {
-    if (FType == ftString)
+    if (FType == ftString) {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+        if (v && v->data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() &&
+            *static_cast<const QString*>(v->constData()) == value)
+            return;
         FDataSet.UstawWartoscPola(FIndeks, value);
-    else
+    } else {
         SetValue(value);
+    }
 }
 
 void TMField::SetAsExtended(double value)
@@ -213,7 +233,12 @@ QString TMField::GetPreviousString() const
 
 double TMField::GetPreviousExtended() const
 {
-    return NaZmiennoprzecinkowa(GetPreviousValue());
+    return NaZmiennoprzecinkowa(MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, true)));
+}
+
+bool TMField::GetWasNull() const
+{
+    return CzyNull(MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, true)));
 }
 
 Currency TMField::GetPreviousCurrency() const
@@ -223,20 +248,20 @@ Currency TMField::GetPreviousCurrency() const
 
 QString TMField::ToStringSQL(int maxLength) const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     return CzyNull(v) ? QStringLiteral("null") : TxTools::ToDBField(NaTekst(v), maxLength);
 }
 
 QString TMField::ToIntegerSQL() const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     const qint64 liczba = NaCalkowita(v);
     return CzyNull(v) || liczba < 0 ? QStringLiteral("null") : QString::number(liczba);
 }
 
 QString TMField::ToExtendedSQL(int /*flaga*/, int miejsca) const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     if (CzyNull(v))
         return QStringLiteral("null");
     if (MField_detail::JestKwota(v) || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::QString)
@@ -247,7 +272,7 @@ QString TMField::ToExtendedSQL(int /*flaga*/, int miejsca) const
 
 QString TMField::ToDateTimeSQL(int format) const
 {
-    const QVariant v = GetValue();
+    const QVariant& v = Komorka();
     return CzyNull(v) ? QStringLiteral("null") : TdtTools::ToDBField(NaDateTime(v), format);
 }
 

@@ -28,7 +28,8 @@ public:
     const QString& GetName() const { return FName; }
     void SetName(const QString& name);
     TMFieldType GetType() const { return FType; }
-    void SetType(TMFieldType type) { FType = type; }
+    // A change of kind is counted by the fields (TMFields), whose matches of columns hold the kinds.
+    void SetType(TMFieldType type);
     int GetIndex() const { return FIndeks; }
     TMCustomDataSet& GetDataSet() const { return FDataSet; }
     // Names compare without regard to letter case and surrounding blanks.
@@ -76,7 +77,7 @@ public:
     QString GetPreviousString() const;
     double GetPreviousExtended() const;
     Currency GetPreviousCurrency() const;
-    bool GetWasNull() const { return CzyNull(GetPreviousValue()); }
+    bool GetWasNull() const;
 
     // The value as an SQL literal; a null field gives "null".
     QString ToStringSQL(int maxLength = -1) const; // quoted, cut to maxLength when 0 or more

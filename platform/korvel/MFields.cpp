@@ -3,7 +3,16 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 
-TMFields::TMFields(TMCustomDataSet& dataSet) : FDataSet(dataSet) {}
+#include <atomic>
+
+namespace MFields_detail
+{
+
+std::atomic<quint64> NumerPol{0};
+
+} // namespace MFields_detail
+
+TMFields::TMFields(TMCustomDataSet& dataSet) : FDataSet(dataSet), FNumer(++MFields_detail::NumerPol) {}
 
 TMFields::~TMFields() = default;
 
@@ -146,16 +155,21 @@ TMField& TMFields::DodajZWyniku(const QString& name, TMFieldType type)
 
 bool TMFields::TeSameMiejsca(const TMFields& inne) const
 {
-    if (FWpisy.size() != inne.FWpisy.size())
-        return false;
-    for (std::size_t i = 0; i < FWpisy.size(); ++i) {
+    // Fields are added, renamed (FZmiany) or given another kind (FZmianyTypow), never taken away, and whether
+    // one is declared is fixed when it is added: while neither side's counts move, the answer stands.
+    TPorownanie& ostatnie = FOstatniePorownanie;
+    if (ostatnie.Inne == inne.FNumer && ostatnie.InneZmiany == inne.FZmiany &&
+        ostatnie.InneTypy == inne.FZmianyTypow && ostatnie.Zmiany == FZmiany && ostatnie.Typy == FZmianyTypow)
+        return ostatnie.Wynik;
+    bool wynik = FWpisy.size() == inne.FWpisy.size();
+    for (std::size_t i = 0; wynik && i < FWpisy.size(); ++i) {
         const TMField& a = *FWpisy[i]->Pole;
         const TMField& b = *inne.FWpisy[i]->Pole;
-        if (a.GetName().constData() != b.GetName().constData() || a.GetName().size() != b.GetName().size() ||
-            a.GetType() != b.GetType() || FWpisy[i]->Deklarowane != inne.FWpisy[i]->Deklarowane)
-            return false;
+        wynik = a.GetName().constData() == b.GetName().constData() && a.GetName().size() == b.GetName().size() &&
+                a.GetType() == b.GetType() && FWpisy[i]->Deklarowane == inne.FWpisy[i]->Deklarowane;
     }
-    return true;
+    ostatnie = {inne.FNumer, inne.FZmiany, inne.FZmianyTypow, FZmiany, FZmianyTypow, wynik};
+    return wynik;
 }
 
 void TMFields::WynikJak(const TMFields& inne)

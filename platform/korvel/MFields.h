@@ -72,6 +72,8 @@ private:
     void Przelicz();
     // Whether the other fields are these in the same places: the same names (the very same texts, as two
     // records of one kind share them), kinds and declarations.
+    // The answer is kept for the last other fields asked about, by their number and both sides' counts of
+    // changes: a record copied from another of its kind for every row asks the same again and again.
     bool TeSameMiejsca(const TMFields& inne) const;
     // Lists the fields the other lists, as a result with its columns would.
     void WynikJak(const TMFields& inne);
@@ -84,6 +86,9 @@ private:
     // Moves whenever a field is added or renamed: a match of names to fields made before still holds while
     // it stays.
     quint64 GetZmiany() const { return FZmiany; }
+    // Moves whenever a field's kind changes: the kinds a match took from the fields still hold while it stays.
+    quint64 GetZmianyTypow() const { return FZmianyTypow; }
+    void PoZmianieTypu() { ++FZmianyTypow; }
 
     TMCustomDataSet& FDataSet;
     std::vector<std::unique_ptr<TWpis>> FWpisy;
@@ -94,6 +99,7 @@ private:
     // given, with no copy, and compares only the fields of that hash.
     QMultiHash<size_t, int> FPoNazwie;
     quint64 FZmiany = 0;
+    quint64 FZmianyTypow = 0;
     // Moves whenever a field is listed or no longer listed.
     quint64 FWidocznosc = 0;
     // How many fields are listed for being a result's column.
@@ -110,4 +116,15 @@ private:
         bool Jedyne = false;
     };
     mutable std::array<TOstatnie, 16> FOstatnie{};
+    // Given once to every set of fields, never to another: an address may be another's after it is gone.
+    const quint64 FNumer;
+    struct TPorownanie {
+        quint64 Inne = 0;
+        quint64 InneZmiany = 0;
+        quint64 InneTypy = 0;
+        quint64 Zmiany = 0;
+        quint64 Typy = 0;
+        bool Wynik = false;
+    };
+    mutable TPorownanie FOstatniePorownanie;
 };

@@ -436,6 +436,52 @@ TEST_F(ZapytanieNaBazie, KomorkiWRodzajachPol)
     }
 }
 
+// A record whose fields stand in another order than its statement's columns, one of them with no column,
+// takes each row whole and still finds every cell in its field and kind, read after read by the same text;
+// a field given another kind between two reads gets its cells in that kind from the next.
+TEST_F(ZapytanieNaBazie, WierszWCalosciZKolumnamiWInnejKolejnosci)
+{
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    TMField* kwota = q.GetFields().Add(QStringLiteral("Kwota"), ftCurrency);
+    TMField* uwagi = q.GetFields().Add(QStringLiteral("Uwagi"), ftString);
+    TMField* nazwa = q.GetFields().Add(QStringLiteral("Nazwa"), ftString);
+    TMField* numer = q.GetFields().Add(QStringLiteral("Numer"), ftInteger);
+    q.SetSQL(QStringLiteral("select 'a' as Nazwa, 7 as Numer, 12 as Kwota union all "
+                            "select 'b', 8, 13 union all select null, 9, null order by 2"));
+    const auto sprawdz = [&](int odczyt, QMetaType::Type typNumeru) {
+        q.Open();
+        ASSERT_EQ(q.GetCount(), 3) << odczyt;
+        const char* nazwy[] = {"a", "b", nullptr};
+        for (int i = 0; i < 3; ++i) {
+            q.SetPosition(i);
+            EXPECT_TRUE(uwagi->GetIsNull()) << odczyt << " " << i;
+            if (nazwy[i])
+                EXPECT_EQ(nazwa->GetAsString(), QString::fromLatin1(nazwy[i])) << odczyt << " " << i;
+            else
+                EXPECT_TRUE(nazwa->GetIsNull()) << odczyt << " " << i;
+            EXPECT_EQ(numer->GetValue().typeId(), typNumeru) << odczyt << " " << i;
+            EXPECT_EQ(numer->GetAsInteger(), 7 + i) << odczyt << " " << i;
+            if (i < 2) {
+                EXPECT_EQ(kwota->GetValue().metaType(), QMetaType::fromType<Currency>()) << odczyt << " " << i;
+                EXPECT_EQ(kwota->GetAsCurrency(), Currency::FromInt(12 + i)) << odczyt << " " << i;
+            } else {
+                EXPECT_TRUE(kwota->GetIsNull()) << odczyt;
+            }
+        }
+        // A change and a write of the row are the row's own, not the next read's.
+        q.First();
+        uwagi->SetAsString(QStringLiteral("x"));
+        EXPECT_TRUE(q.GetIsRecordModified());
+    };
+    sprawdz(1, QMetaType::LongLong);
+    sprawdz(2, QMetaType::LongLong);
+    numer->SetType(ftString);
+    sprawdz(3, QMetaType::QString);
+    numer->SetType(ftInteger);
+    sprawdz(4, QMetaType::LongLong);
+}
+
 // A copy holds the current row as it was read, with the fields the read listed, and nothing pending; the
 // row's later edits stay with the original.
 TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
@@ -496,6 +542,30 @@ TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
     kopia.OpenAsCopy(bezId);
     EXPECT_EQ(kopia.FindField(QStringLiteral("MagId")), nullptr);
     EXPECT_EQ(kopia.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("A"));
+
+    // The same kind no longer once a field of either side takes another kind: the cell comes in the
+    // copy's kind.
+    taka.OpenAsCopy(q);
+    taka.FieldByName(QStringLiteral("MagId")).SetType(ftString);
+    taka.OpenAsCopy(q);
+    EXPECT_EQ(taka.FieldByName(QStringLiteral("MagId")).GetValue().typeId(), QMetaType::QString);
+    EXPECT_EQ(taka.FieldByName(QStringLiteral("MagId")).GetAsInteger(), idB);
+    taka.FieldByName(QStringLiteral("MagId")).SetType(ftInteger);
+    taka.OpenAsCopy(q);
+    jakOdczytany(taka, 3);
+    const auto przeczytajB = [&] {
+        q.Open();
+        q.Next();
+    };
+    q.FieldByName(QStringLiteral("MagId")).SetType(ftString);
+    przeczytajB();
+    taka.OpenAsCopy(q);
+    EXPECT_EQ(taka.FieldByName(QStringLiteral("MagId")).GetValue().typeId(), QMetaType::LongLong);
+    jakOdczytany(taka, 3);
+    q.FieldByName(QStringLiteral("MagId")).SetType(ftInteger);
+    przeczytajB();
+    taka.OpenAsCopy(q);
+    jakOdczytany(taka, 3);
 
     bezId.Close();
     EXPECT_THROW(kopia.OpenAsCopy(bezId), EMException);
