@@ -121,7 +121,6 @@ bool TImportTowarow::Przygotuj()
     FPartia.Zacznij();
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
-    FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
     FCentrala = P.Wykazy().CzyCentrala(false);
     P.PrzygotujMagazyny();
     WczytajSlowniki();
@@ -178,7 +177,6 @@ void TImportTowarow::Zakoncz(bool zKomunikatem)
     P.UstawDlugosciSkrotu(0, 0);
     FTowar.reset();
     FTowar2.reset();
-    FKontrahent.reset();
     if (zKomunikatem && FStanyZapisane)
         P.PokazKomunikat(u"Wykonano import stanów magazynowych. Należy uruchomić program Qorvana i wywołać "
                          u"operację:\rKontrola->Operacje serwisowe->Automatyczna inicjacja-> według stanów "

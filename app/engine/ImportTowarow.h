@@ -15,7 +15,6 @@
 
 class StanBuf;
 class TDmQORElement;
-class TDmQORKontrahent;
 class TDmQORListaElementow;
 class TDmQORTowar;
 class TIndeksNazw;
@@ -83,8 +82,6 @@ private:
     static void DodajNIPyLinii(const QStringList& pola, QStringList& nipy);
     // The contractors of those NIPs, and what the records load and ask of them.
     void CzytajKontrahentowZawczasu(const QStringList& nipy);
-    // Before those of `idy` are loaded: the rows of the batch's contractors the buffer has lost, again.
-    void DoczytajKontrahentow(const QVariantList& idy);
     // Raises, as a contractor's load would, when one of the suppliers `idy` is no longer stored.
     void SprawdzDostawcow(const QVariantList& idy);
 
@@ -258,5 +255,4 @@ private:
     // its own (ZapisTowaru).
     TPartiaZapisow FPartia;
     bool FCentrala = false;
-    TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
 };
