@@ -119,6 +119,7 @@ bool TImportTowarow::Przygotuj()
     // A goods record made may add the default assortment to a database without one: inside the batch, where
     // another goods import beside this one finds it rather than adding its own.
     FPartia.Zacznij();
+    FKategoriaWczytana = -1;
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FCentrala = P.Wykazy().CzyCentrala(false);

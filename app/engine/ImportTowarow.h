@@ -170,6 +170,8 @@ private:
     TDalej PoleKodowDodatkowych();
     void UstawAtrybutyKoduDod(int i, const TKodDod& kod);
     int ZnajdzSubsysWgKodu(const QString& kod);
+    // Loads the record's category into the dictionaries' record, unless it holds it as stored already.
+    void WczytajKategorieRekordu(int id);
     TDalej PoleKategorii();
     void PoleParametrow(QString parametry);
     TDalej PoleStanow(int pole);
@@ -236,6 +238,10 @@ private:
     std::vector<TKodDod> FKodyDod;
     int FProducentId = -1;
     std::vector<int> FDostawcy;
+    // The category the dictionaries' record was last loaded with by WczytajKategorieRekordu (-1: none known),
+    // and the connection's mark of its writes taken before that load.
+    int FKategoriaWczytana = -1;
+    std::pair<quint64, quint64> FZnakKategorii;
     // The contractors the batch's lines name, as read ahead.
     QVariantList FKontrahenciPartii;
     // The assortments whose check the batch read ahead, and those it added since.
