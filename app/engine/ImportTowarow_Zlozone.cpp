@@ -174,11 +174,16 @@ void TImportTowarow::WczytajKategorieRekordu(int id)
     // The record loaded before is as stored still where the transaction sees no other session's commits and
     // this connection wrote none of those tables since the load (a category saved with a parameter added, a
     // rollback to a record's savepoint and another transaction all count): each record of a file naming one
-    // category would read it again otherwise.
-    if (FKategoriaWczytana == id && kategoria.PodajId() == id && polaczenie.PodajWersjeDanych() != 0 &&
+    // category would read it again otherwise. Where commits may be seen, every record loads it.
+    const bool wlasne = polaczenie.PodajWersjeDanych() != 0;
+    if (wlasne && FKategoriaWczytana == id && kategoria.PodajId() == id &&
         polaczenie.BezZapisowOd({FZnakKategorii.first, FZnakKategorii.second}, tabele, -1))
         return;
     FKategoriaWczytana = -1;
+    if (!wlasne) {
+        kategoria.Wczytaj(id);
+        return;
+    }
     // Writes before a watch began count as touching any row: the watches begin before the load.
     for (const QString& tabela : tabele)
         polaczenie.ObserwujZapisy(tabela);
