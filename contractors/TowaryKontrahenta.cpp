@@ -308,15 +308,16 @@ void UsunTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfInteg
     UsunPowiazania(wykazy, Dostawca, kontrId, towary);
 }
 
-void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
+bool OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
     if (kontrId < 0)
-        return;
+        return false;
     TQORTransakcja transakcja(Baza(wykazy));
     const auto flaga = FlagaRoli(wykazy, TekstFlagiProducenta(), kontrId);
     if (flaga && *flaga == 0)
         OznaczRole(wykazy, u"Producent"_s, kontrId, u"+P"_s, *flaga);
     transakcja.Zatwierdz();
+    return flaga.has_value();
 }
 
 void CzytajRoleZawczasu(TDmQORWDWykazy* wykazy, const QVariantList& idy)

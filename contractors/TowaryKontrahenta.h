@@ -22,7 +22,8 @@ int PobierzTowaryDostawcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers
 void DodajTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, int dokId);
 void UsunTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary);
 
-void OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId);
+// False when there is no such contractor (nothing is written then).
+bool OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId);
 // The producer and supplier flags of the contractors of `idy` (as ints) read for them all at once, into the
 // connection's read buffer of a run: the look-ups of those flags then find them there.
 void CzytajRoleZawczasu(TDmQORWDWykazy* wykazy, const QVariantList& idy);

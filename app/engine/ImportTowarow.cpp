@@ -120,9 +120,9 @@ bool TImportTowarow::Przygotuj()
     // A goods record made may add the default assortment to a database without one: inside the batch, where
     // another goods import beside this one finds it rather than adding its own.
     FPartia.Zacznij();
+    FKategoriaWczytana = -1;
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
-    FKontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &P.Wykazy());
     FCentrala = P.Wykazy().CzyCentrala(false);
     P.PrzygotujMagazyny();
     WczytajSlowniki();
@@ -179,7 +179,6 @@ void TImportTowarow::Zakoncz(bool zKomunikatem)
     P.UstawDlugosciSkrotu(0, 0);
     FTowar.reset();
     FTowar2.reset();
-    FKontrahent.reset();
     if (zKomunikatem && FStanyZapisane)
         P.PokazKomunikat(u"Wykonano import stanów magazynowych. Należy uruchomić program Qorvana i wywołać "
                          u"operację:\rKontrola->Operacje serwisowe->Automatyczna inicjacja-> według stanów "

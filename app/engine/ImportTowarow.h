@@ -15,7 +15,6 @@
 
 class StanBuf;
 class TDmQORElement;
-class TDmQORKontrahent;
 class TDmQORListaElementow;
 class TDmQORTowar;
 class TIndeksNazw;
@@ -83,8 +82,6 @@ private:
     static void DodajNIPyLinii(const QString& producent, const QString& dostawcy, QStringList& nipy);
     // The contractors of those NIPs, and what the records load and ask of them.
     void CzytajKontrahentowZawczasu(const QStringList& nipy);
-    // Before those of `idy` are loaded: the rows of the batch's contractors the buffer has lost, again.
-    void DoczytajKontrahentow(const QVariantList& idy);
     // Raises, as a contractor's load would, when one of the suppliers `idy` is no longer stored.
     void SprawdzDostawcow(const QVariantList& idy);
 
@@ -173,6 +170,8 @@ private:
     TDalej PoleKodowDodatkowych();
     void UstawAtrybutyKoduDod(int i, const TKodDod& kod);
     int ZnajdzSubsysWgKodu(const QString& kod);
+    // Loads the record's category into the dictionaries' record, unless it holds it as stored already.
+    void WczytajKategorieRekordu(int id);
     TDalej PoleKategorii();
     void PoleParametrow(QString parametry);
     TDalej PoleStanow(int pole);
@@ -239,6 +238,10 @@ private:
     std::vector<TKodDod> FKodyDod;
     int FProducentId = -1;
     std::vector<int> FDostawcy;
+    // The category the dictionaries' record was last loaded with by WczytajKategorieRekordu (-1: none known),
+    // and the connection's mark of its writes taken before that load.
+    int FKategoriaWczytana = -1;
+    std::pair<quint64, quint64> FZnakKategorii;
     // The contractors the batch's lines name, as read ahead.
     QVariantList FKontrahenciPartii;
     // The assortments whose check the batch read ahead, and those it added since.
@@ -258,5 +261,4 @@ private:
     // its own (ZapisTowaru).
     TPartiaZapisow FPartia;
     bool FCentrala = false;
-    TDmQORWDBase::TModul<TDmQORKontrahent> FKontrahent;
 };

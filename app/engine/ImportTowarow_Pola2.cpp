@@ -214,10 +214,10 @@ TImportTowarow::TDalej TImportTowarow::PoleProducenta()
     }
     FProducentId = id;
     FTowar->UstawProducenta(id);
-    DoczytajKontrahentow({qlonglong(FTowar->PodajProducenta())});
-    FKontrahent->Wczytaj(FTowar->PodajProducenta());
-    if (!FKontrahent->CzyProducent())
-        OznaczKontrahentaJakoProducenta(&P.Wykazy(), id);
+    // Of the producer only his flag is needed: a contractor who has gone meanwhile is refused as loading him
+    // refuses, without his whole record read.
+    if (!OznaczKontrahentaJakoProducenta(&P.Wykazy(), id))
+        throw EQORWDError(2001);
     return TDalej::Dalej;
 }
 
@@ -260,12 +260,6 @@ void TImportTowarow::CzytajKontrahentowZawczasu(const QStringList& nipy)
         polaczenie.UstawKluczOdczytu(OdczytDostawcy().Sql, u"KontrId"_s, u"KontrId"_s, {u"Kontrahent"_s});
         OdczytDostawcy().Przeczytaj(polaczenie, idy);
     }
-}
-
-void TImportTowarow::DoczytajKontrahentow(const QVariantList& idy)
-{
-    if (!FKontrahenciPartii.isEmpty())
-        TDmQORKontrahent::DoczytajZawczasu(P.Baza().GetPolaczenie(), idy, FKontrahenciPartii);
 }
 
 void TImportTowarow::SprawdzDostawcow(const QVariantList& idy)

@@ -10,6 +10,8 @@
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -163,6 +165,34 @@ int TImportTowarow::ZnajdzSubsysWgKodu(const QString& kod)
     return -1;
 }
 
+void TImportTowarow::WczytajKategorieRekordu(int id)
+{
+    // What a load reads: the category's row, its resources, and its parameters' rows with theirs.
+    static const QStringList tabele{u"Kategoria"_s, u"KatParam"_s, u"Zasob"_s, u"Parametr"_s};
+    TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
+    TDmQORKategoria& kategoria = *S.Kategoria;
+    // The record loaded before is as stored still where the transaction sees no other session's commits and
+    // this connection wrote none of those tables since the load (a category saved with a parameter added, a
+    // rollback to a record's savepoint and another transaction all count): each record of a file naming one
+    // category would read it again otherwise. Where commits may be seen, every record loads it.
+    const bool wlasne = polaczenie.PodajWersjeDanych() != 0;
+    if (wlasne && FKategoriaWczytana == id && kategoria.PodajId() == id &&
+        polaczenie.BezZapisowOd({FZnakKategorii.first, FZnakKategorii.second}, tabele, -1))
+        return;
+    FKategoriaWczytana = -1;
+    if (!wlasne) {
+        kategoria.Wczytaj(id);
+        return;
+    }
+    // Writes before a watch began count as touching any row: the watches begin before the load.
+    for (const QString& tabela : tabele)
+        polaczenie.ObserwujZapisy(tabela);
+    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+    kategoria.Wczytaj(id);
+    FKategoriaWczytana = id;
+    FZnakKategorii = {znak.Transakcja, znak.Zapis};
+}
+
 TImportTowarow::TDalej TImportTowarow::PoleKategorii()
 {
     if (FLinia.isEmpty())
@@ -186,7 +216,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
     if (id <= 0)
         return TDalej::Dalej;
     FTowar->UstawKatId(id);
-    S.Kategoria->Wczytaj(id);
+    WczytajKategorieRekordu(id);
     if (dwukropek < 0)
         return TDalej::Dalej;
     try {
@@ -198,6 +228,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
         if (P.FPrzerwanePrzezOperatora)
             throw;
         // What the lists took in of the rows just undone goes with them.
+        FKategoriaWczytana = -1;
         S.WczytajKategorie();
         S.WczytajParametry();
         return Odrzuc(BladParametrow + u": "_s + TQorAktual::PrzyczynaBledu(e));

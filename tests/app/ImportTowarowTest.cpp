@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -760,6 +761,24 @@ TEST_P(ImportTowarow, MalformedCompositeFieldsAreNotedAndTheRecordGoesOn)
         EXPECT_EQ(Liczniki().PominieteTowary, 0) << p.tekst.toStdString();
         EXPECT_EQ(Liczba(u"select count(*) from KodDod"_s), 0) << p.tekst.toStdString();
     }
+}
+
+// A category read for one record is read again for the next where a write by another route between them
+// changed its parameter rows: a later record naming the parameter the rows lost adds it back.
+TEST_P(ImportTowarow, ACategoryWrittenBetweenRecordsIsReadAgain)
+{
+    bool pierwszy = true;
+    obserwator = [&](TImportTowarow&) {
+        if (std::exchange(pierwszy, false))
+            Baza().ExecSQL(u"delete from KatParam"_s);
+    };
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{29, u"Napoje: Kolor(1:czerwony|zielony)"_s}}),
+              Towar(u"100002"_s, u"Bułka"_s, {{29, u"Napoje: Kolor(2:czerwony|zielony)"_s}})});
+    obserwator = {};
+    ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from KatParam KP join Kategoria K on K.KatId = KP.KatId "
+                     u"join Parametr P on P.ParId = KP.ParId where K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
+              1);
 }
 
 TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
