@@ -60,7 +60,8 @@ namespace aesTools_detail
 // program's write lands in it) and only bytes that differ open the settings again. The key itself is not
 // kept: its file is read at every call, so a replaced key and its permissions are seen at once.
 struct TSciezkaKlucza {
-    QString zmiennaUstawien, plikUstawien;
+    QString zmiennaUstawien;
+    QByteArray plikUstawien;
     bool jestZapamietana = false, plikIstnieje = false;
     QByteArray trescUstawien, sciezkaLokalna;
     QString sciezka;
@@ -96,11 +97,11 @@ const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
     const QString zmienna = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
     if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
         stan.jestZapamietana = false;
-        stan.plikUstawien = Ustawienia::Instalacji()->fileName();
+        stan.plikUstawien = QFile::encodeName(Ustawienia::Instalacji()->fileName());
         stan.zmiennaUstawien = zmienna;
     }
     QByteArray tresc;
-    const bool istnieje = CzytajCalyPlik(QFile::encodeName(stan.plikUstawien), tresc);
+    const bool istnieje = CzytajCalyPlik(stan.plikUstawien, tresc);
     if (stan.jestZapamietana && istnieje == stan.plikIstnieje && tresc == stan.trescUstawien)
         return stan;
     // Read before the settings are opened: a write between the two leaves bytes that differ next time.
@@ -172,8 +173,11 @@ QString TaesTools::EncryptToStr(const QString& text) const
 {
     namespace d = aesTools_detail;
     const QByteArray klucz = Klucz(true);
-    QByteArray nonce(d::Nonce, '\0');
-    QRandomGenerator::system()->generate(nonce.begin(), nonce.end());
+    // Filled a word at a time: a generator call for each byte costs more than the enciphering.
+    static_assert(d::Nonce % sizeof(quint32) == 0);
+    QByteArray nonce(d::Nonce, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(nonce.data()),
+                                          d::Nonce / sizeof(quint32));
     gcm_aes256_ctx ctx;
     d::Przygotuj(ctx, klucz, nonce, FBoundText.toUtf8());
     const QByteArray jawny = text.toUtf8();
