@@ -85,7 +85,16 @@ int PorownajNrFormat(const QString& a, const QString& b)
 
 // --- one number ---
 
-TQORNumerRej::TQORNumerRej(const QString& tekst) : NrWpisany(NormalizujNumerRej(tekst)) {}
+TQORNumerRej::TQORNumerRej(const QString& tekst)
+{
+    UstawNrWpisany(tekst);
+}
+
+void TQORNumerRej::UstawNrWpisany(const QString& tekst)
+{
+    NrWpisany = NormalizujNumerRej(tekst);
+    NrFormat = FormatujNumerRej(NrWpisany);
+}
 
 int TQORNumerRej::PodajLiczbeKart() const
 {
