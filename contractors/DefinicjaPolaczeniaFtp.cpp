@@ -11,6 +11,8 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -93,6 +95,11 @@ QString TekstWiazania(const TWiazanieHaslaFtp& w)
 QString ZakodujZnakiSpecjalne(const QString& tekst)
 {
     namespace d = DefinicjaPolaczeniaFtp_detail;
+    // A server or user name of safe ASCII characters alone, the usual one, comes back as it is, without the
+    // round trip through Windows-1250.
+    if (std::all_of(tekst.cbegin(), tekst.cend(),
+                    [](QChar z) { return z.unicode() < 0x80 && d::BezpiecznyBajt(uchar(z.unicode())); }))
+        return tekst;
     QByteArray wynik;
     for (char c : Kodowanie::Utf8NaAnsi(tekst.toUtf8())) {
         if (d::BezpiecznyBajt(uchar(c)))

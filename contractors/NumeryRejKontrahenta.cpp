@@ -14,9 +14,8 @@ namespace NumeryRejKontrahenta_detail
 {
 
 // Found: the position, true; not found: the insertion point, false.
-bool Szukaj(const TListaNumerowRej& lista, const QString& tekst, int& pozycja)
+bool SzukajKlucza(const TListaNumerowRej& lista, const QString& klucz, int& pozycja)
 {
-    const QString klucz = FormatujNumerRej(tekst);
     int dol = 0;
     int gora = int(lista.size()) - 1;
     while (dol <= gora) {
@@ -33,6 +32,11 @@ bool Szukaj(const TListaNumerowRej& lista, const QString& tekst, int& pozycja)
     }
     pozycja = dol;
     return false;
+}
+
+bool Szukaj(const TListaNumerowRej& lista, const QString& tekst, int& pozycja)
+{
+    return SzukajKlucza(lista, FormatujNumerRej(tekst), pozycja);
 }
 
 void PrzejmijKarty(TQORNumerRej& cel, const TQORNumerRej& zrodlo)
@@ -85,7 +89,16 @@ int PorownajNrFormat(const QString& a, const QString& b)
 
 // --- one number ---
 
-TQORNumerRej::TQORNumerRej(const QString& tekst) : NrWpisany(NormalizujNumerRej(tekst)) {}
+TQORNumerRej::TQORNumerRej(const QString& tekst)
+{
+    UstawNrWpisany(tekst);
+}
+
+void TQORNumerRej::UstawNrWpisany(const QString& tekst)
+{
+    NrWpisany = NormalizujNumerRej(tekst);
+    NrFormat = FormatujNumerRej(NrWpisany);
+}
 
 int TQORNumerRej::PodajLiczbeKart() const
 {
@@ -156,15 +169,17 @@ TQORNumerRej* DodajNumer(TListaNumerowRej& lista, const QString& tekst, int* poz
 {
     if (pozycja != nullptr)
         *pozycja = -1;
-    if (NormalizujNumerRej(tekst).isEmpty())
+    // The number's own text and key serve the search too, so the text is cleaned once.
+    auto numer = std::make_unique<TQORNumerRej>(tekst);
+    if (numer->PodajNrWpisany().isEmpty())
         return nullptr;
     int p = -1;
-    if (Szukaj(lista, tekst, p)) {
+    if (SzukajKlucza(lista, numer->PodajNrFormat(), p)) {
         if (pozycja != nullptr)
             *pozycja = p;
         return nullptr;
     }
-    auto it = lista.insert(lista.begin() + p, std::make_unique<TQORNumerRej>(tekst));
+    auto it = lista.insert(lista.begin() + p, std::move(numer));
     if (pozycja != nullptr)
         *pozycja = p;
     return it->get();

@@ -28,8 +28,8 @@ public:
     explicit TQORNumerRej(const QString& tekst);
 
     const QString& PodajNrWpisany() const { return NrWpisany; }
-    void UstawNrWpisany(const QString& tekst) { NrWpisany = NormalizujNumerRej(tekst); }
-    QString PodajNrFormat() const { return FormatujNumerRej(NrWpisany); }
+    void UstawNrWpisany(const QString& tekst);
+    const QString& PodajNrFormat() const { return NrFormat; }
     bool CzyWyborKart() const { return WyborKart; }
     void UstawWyborKart(bool v) { WyborKart = v; }
 
@@ -47,6 +47,8 @@ public:
 
 private:
     QString NrWpisany;
+    // The key of NrWpisany, made with it: a search of the list compares it at every step.
+    QString NrFormat;
     bool WyborKart = false;
     std::optional<TMacSetOfIntegers> Karty;
 };

@@ -6,11 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStringDecoder>
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace aesTools_detail
 {
@@ -46,22 +52,105 @@ QString TaesTools::SciezkaKlucza()
     return QFileInfo(ustawienia->fileName()).absoluteDir().filePath(QStringLiteral("klucz-szyfrowania.bin"));
 }
 
+namespace aesTools_detail
+{
+// Opening the installation settings for the key file's name cost more than the enciphering itself, and a
+// save enciphers several passwords. The name is kept with the exact bytes of the settings file it was
+// read from: the file is read again at every call (a write by this program syncs at once, another
+// program's write lands in it) and only bytes that differ open the settings again. The key itself is not
+// kept: its file is read at every call, so a replaced key and its permissions are seen at once.
+struct TSciezkaKlucza {
+    QString zmiennaUstawien;
+    QByteArray plikUstawien;
+    bool jestZapamietana = false, plikIstnieje = false;
+    QByteArray trescUstawien, sciezkaLokalna;
+    QString sciezka;
+};
+
+// False when the file cannot be read (missing among others).
+bool CzytajCalyPlik(const QByteArray& sciezka, QByteArray& tresc)
+{
+    tresc.clear();
+    const int f = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return false;
+    char bufor[4096];
+    bool dobry = true;
+    for (;;) {
+        const ssize_t n = ::read(f, bufor, sizeof bufor);
+        if (n > 0) {
+            tresc.append(bufor, qsizetype(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        dobry = n == 0;
+        break;
+    }
+    ::close(f);
+    return dobry;
+}
+
+// The key file's name and its local form, under the kept state's lock.
+const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
+{
+    const QString zmienna = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
+    if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
+        stan.jestZapamietana = false;
+        stan.plikUstawien = QFile::encodeName(Ustawienia::Instalacji()->fileName());
+        stan.zmiennaUstawien = zmienna;
+    }
+    QByteArray tresc;
+    const bool istnieje = CzytajCalyPlik(stan.plikUstawien, tresc);
+    if (stan.jestZapamietana && istnieje == stan.plikIstnieje && tresc == stan.trescUstawien)
+        return stan;
+    // Read before the settings are opened: a write between the two leaves bytes that differ next time.
+    stan.sciezka = TaesTools::SciezkaKlucza();
+    stan.sciezkaLokalna = QFile::encodeName(stan.sciezka);
+    stan.trescUstawien = std::move(tresc);
+    stan.plikIstnieje = istnieje;
+    stan.jestZapamietana = true;
+    return stan;
+}
+} // namespace aesTools_detail
+
 QByteArray TaesTools::Klucz(bool utworz)
 {
     namespace d = aesTools_detail;
-    const QString sciezka = SciezkaKlucza();
-    QFile plik(sciezka);
-    if (plik.open(QIODevice::ReadOnly)) {
-        const QByteArray klucz = plik.read(AES256_KEY_SIZE + 1);
+    static QMutex blokada;
+    static d::TSciezkaKlucza stan;
+    QMutexLocker zablokowana(&blokada);
+    const d::TSciezkaKlucza& nazwa = d::SciezkaKluczaZapamietana(stan);
+    const QString& sciezka = nazwa.sciezka;
+    int f = ::open(nazwa.sciezkaLokalna.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st {
+    };
+    // A folder opens for reading too, yet it is no file that holds a key.
+    if (f >= 0 && (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode))) {
+        ::close(f);
+        f = -1;
+    }
+    if (f >= 0) {
+        QByteArray klucz(AES256_KEY_SIZE + 1, Qt::Uninitialized);
+        qsizetype wczytane = 0;
+        while (wczytane < klucz.size()) {
+            const ssize_t n = ::read(f, klucz.data() + wczytane, size_t(klucz.size() - wczytane));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            wczytane += n;
+        }
+        klucz.truncate(wczytane);
+        // A copy brought from another installation may have come with open permissions.
+        if (klucz.size() == AES256_KEY_SIZE && (st.st_mode & 0066) != 0)
+            ::fchmod(f, S_IRUSR | S_IWUSR);
+        ::close(f);
         if (klucz.size() != AES256_KEY_SIZE)
             throw EMException(QStringLiteral("Plik klucza szyfrowania %1 jest uszkodzony.").arg(sciezka));
-        // A copy brought from another installation may have come with open permissions.
-        constexpr QFileDevice::Permissions inni = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                  QFileDevice::ReadOther | QFileDevice::WriteOther;
-        if (plik.permissions() & inni)
-            plik.setPermissions(d::TylkoWlasciciel);
         return klucz;
     }
+    QFile plik(sciezka);
     if (!utworz || QFileInfo::exists(sciezka))
         throw EMException(QStringLiteral("Nie można odczytać pliku klucza szyfrowania %1.").arg(sciezka));
 
@@ -84,8 +173,11 @@ QString TaesTools::EncryptToStr(const QString& text) const
 {
     namespace d = aesTools_detail;
     const QByteArray klucz = Klucz(true);
-    QByteArray nonce(d::Nonce, '\0');
-    QRandomGenerator::system()->generate(nonce.begin(), nonce.end());
+    // Filled a word at a time: a generator call for each byte costs more than the enciphering.
+    static_assert(d::Nonce % sizeof(quint32) == 0);
+    QByteArray nonce(d::Nonce, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(nonce.data()),
+                                          d::Nonce / sizeof(quint32));
     gcm_aes256_ctx ctx;
     d::Przygotuj(ctx, klucz, nonce, FBoundText.toUtf8());
     const QByteArray jawny = text.toUtf8();

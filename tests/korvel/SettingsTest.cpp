@@ -1,12 +1,14 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MExeVersion.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/aesTools.h"
 #include "platform/korvel/desTools.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -113,4 +115,79 @@ TEST_F(UstawieniaWKatalogu, TheInstallationFileIsReadableByItsOwnerAndGroupOnly)
     EXPECT_EQ(prawa(), 0660u);
     EXPECT_EQ(Ustawienia::Instalacji()->value(QStringLiteral("Bazy/x")).toString(),
               QStringLiteral("host=serwer password=tajne"));
+}
+
+// The key file's name is kept between encipherings under the settings file's bytes: a key file replaced, a
+// setting that names another one (written here or by another program), another settings folder, or a key
+// file opened to others, each between two calls, is what the next call works with.
+TEST_F(UstawieniaWKatalogu, EncipheringFollowsTheKeyFileAndTheSettingNamingItBetweenTwoCalls)
+{
+    const TaesTools aes(QStringLiteral("jan"));
+    auto odczytaj = [&](const QString& szyfr) {
+        bool ok = false;
+        const QString jawny = aes.DecryptFromStr(szyfr, &ok);
+        return ok ? jawny : QStringLiteral("<nie>");
+    };
+    auto zapiszPlik = [](const QString& sciezka, const QByteArray& tresc) {
+        QFile plik(sciezka + QStringLiteral(".nowy"));
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write(tresc);
+        plik.close();
+        ASSERT_TRUE(::rename(QFile::encodeName(plik.fileName()).constData(),
+                             QFile::encodeName(sciezka).constData()) == 0);
+    };
+    const QString domyslny = FDir.filePath(QStringLiteral("klucz-szyfrowania.bin"));
+    const QString pierwszy = aes.EncryptToStr(QStringLiteral("pierwsze"));
+    ASSERT_TRUE(QFile::exists(domyslny));
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("pierwsze"));
+
+    // Another key file put in its place: the old text no longer deciphers, a new one does.
+    QFile dawny(domyslny);
+    ASSERT_TRUE(dawny.open(QIODevice::ReadOnly));
+    const QByteArray dawnyKlucz = dawny.readAll();
+    dawny.close();
+    zapiszPlik(domyslny, QByteArray(32, 'k'));
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("<nie>"));
+    const QString drugi = aes.EncryptToStr(QStringLiteral("drugie"));
+    EXPECT_EQ(odczytaj(drugi), QStringLiteral("drugie"));
+    // The same file rewritten in place with the first key.
+    ASSERT_TRUE(dawny.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dawny.write(dawnyKlucz);
+    dawny.close();
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("pierwsze"));
+    EXPECT_EQ(odczytaj(drugi), QStringLiteral("<nie>"));
+
+    // A key file opened to others is narrowed to its owner by the next reading.
+    ASSERT_EQ(::chmod(QFile::encodeName(domyslny).constData(), 0644), 0);
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("pierwsze"));
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(domyslny).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // The setting names another file: the next enciphering makes it and uses it.
+    const QString inny = FDir.filePath(QStringLiteral("inny.bin"));
+    Ustawienia::Instalacji()->setValue(QString::fromLatin1(TaesTools::UstawieniePliku), inny);
+    const QString trzeci = aes.EncryptToStr(QStringLiteral("trzecie"));
+    EXPECT_TRUE(QFile::exists(inny));
+    EXPECT_EQ(odczytaj(trzeci), QStringLiteral("trzecie"));
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("<nie>"));
+
+    // Another program writes the settings file: the setting it leaves names the first key again.
+    const QString plikUstawien = Ustawienia::Instalacji()->fileName();
+    zapiszPlik(plikUstawien, "[Instalacja]\nPlikKluczaSzyfrowania=" + QFile::encodeName(domyslny) + "\n");
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("pierwsze"));
+    EXPECT_EQ(odczytaj(trzeci), QStringLiteral("<nie>"));
+
+    // Another settings folder has its own key.
+    QTemporaryDir innyKatalog;
+    qputenv("TRELVO_SETTINGS_DIR", innyKatalog.path().toUtf8());
+    EXPECT_THROW(aes.DecryptFromStr(pierwszy), EMException);
+    const QString czwarty = aes.EncryptToStr(QStringLiteral("czwarte"));
+    EXPECT_TRUE(QFile::exists(innyKatalog.filePath(QStringLiteral("klucz-szyfrowania.bin"))));
+    EXPECT_EQ(odczytaj(czwarty), QStringLiteral("czwarte"));
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("<nie>"));
+    qputenv("TRELVO_SETTINGS_DIR", FDir.path().toUtf8());
+    EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("pierwsze"));
+    EXPECT_EQ(odczytaj(czwarty), QStringLiteral("<nie>"));
 }
