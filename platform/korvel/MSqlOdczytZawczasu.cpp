@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace MSqlOdczytZawczasu_detail
 {
@@ -163,25 +164,34 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
 
 void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
 {
+    // All the batch's answers handed over at once, each with its parameters held here until they are kept.
+    std::vector<TParametryWartosci> parametry;
+    std::vector<TMSqlPolaczenie::TZachowywany> odczyty;
+    const qsizetype ile = Drugi.isEmpty() ? Rozne.size() : Pary.size();
+    parametry.reserve(ile);
+    odczyty.reserve(ile);
     const auto zachowaj = [&](const QVariant& v, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
         auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
         wpis->Nazwy = Nazwy;
         wpis->Typy = Typy;
         wpis->Wiersze = std::move(wierszeWartosci);
         wpis->Od = Od;
-        polaczenie.ZachowajOdczyt(Odczyt.Sql, TParametryWartosci(Odczyt, v, Drugi, inna), std::move(wpis));
+        parametry.emplace_back(Odczyt, v, Drugi, inna);
+        odczyty.push_back({&parametry.back(), std::move(wpis)});
     };
     if (!Drugi.isEmpty()) {
-        QHash<QString, QVariant> wgTekstu;
+        // By the value's index in Rozne, which outlives the parameters that refer to it.
+        QHash<QString, qsizetype> wgTekstu;
         for (qsizetype i = 0; i < Rozne.size(); ++i)
-            wgTekstu.insert(Teksty[i], Rozne[i]);
+            wgTekstu.insert(Teksty[i], i);
         for (auto p = Pary.cbegin(); p != Pary.cend(); ++p)
             if (const auto v = wgTekstu.constFind(p.key().first); v != wgTekstu.cend())
-                zachowaj(*v, &p.value().first, p.value().second);
-        return;
+                zachowaj(Rozne[*v], &p.value().first, p.value().second);
+    } else {
+        for (qsizetype i = 0; i < Rozne.size(); ++i)
+            zachowaj(Rozne[i], nullptr, Wiersze.value(Teksty[i]));
     }
-    for (qsizetype i = 0; i < Rozne.size(); ++i)
-        zachowaj(Rozne[i], nullptr, Wiersze.value(Teksty[i]));
+    polaczenie.ZachowajOdczyty(Odczyt.Sql, odczyty);
 }
 
 } // namespace MSqlOdczytZawczasu_detail

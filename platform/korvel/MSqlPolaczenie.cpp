@@ -623,45 +623,65 @@ bool TMSqlPolaczenie::CzyOdczytZachowany(const QString& sql, const TMSqlParametr
 void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
                                      std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis)
 {
+    TZachowywany jeden{&parametry, std::move(wpis)};
+    ZachowajOdczyty(sql, std::span<TZachowywany>(&jeden, 1));
+}
+
+void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany> odczyty)
+{
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    // Kept after the answers read before it. Asked here, under the lock held: a batch read ahead keeps
+    // Kept after the answers read before them. Asked here, under the lock held: a batch read ahead keeps
     // thousands one after another, with none waiting.
     if (!FOdczytyPozniej.empty())
         WyslijOdczyty();
-    if (!FBuforOdczytow || wpis->Od == 0)
+    if (!FBuforOdczytow)
         return;
-    const auto czesci = Czesci(sql, false);
-    const TCzesc& czesc = czesci->first();
-    const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
-    if (!DoBufora(czesc))
-        return;
-    wpis->Slowa = czesc.Slowa;
-    if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {
-        // As a read of it would be kept: by its look-up value and the ids of its rows, which it must give.
-        // A batch read ahead keeps many answers of the same columns: they are looked through once.
-        const QStringList& nazwy = std::as_const(wpis->Nazwy);
-        if (czesc.RegulaWpisu != czesc.Regula || czesc.NazwyWpisu.constData() != nazwy.constData() ||
-            czesc.NazwyWpisu.size() != nazwy.size() || czesc.NazwyWpisu.isEmpty()) {
-            czesc.KolumnaIdWpisu = -1;
-            for (int k = 0; k < nazwy.size(); ++k)
-                if (nazwy[k].compare(czesc.Regula->Id, Qt::CaseInsensitive) == 0)
-                    czesc.KolumnaIdWpisu = k;
-            czesc.NazwyWpisu = nazwy;
-            czesc.RegulaWpisu = czesc.Regula;
+    // The statement's parts, and whether its answers are kept at all, are the same for every answer: found
+    // at the first one kept, in the order a single answer finds them (its values first: a missing one is
+    // the error it was).
+    std::shared_ptr<const TCzesci> czesci;
+    bool sprawdzona = false;
+    for (TZachowywany& odczyt : odczyty) {
+        std::shared_ptr<TMSqlBuforOdczytow::TWpis>& wpis = odczyt.Wpis;
+        if (wpis->Od == 0)
+            continue;
+        if (!czesci)
+            czesci = Czesci(sql, false);
+        const TCzesc& czesc = czesci->first();
+        const TMSqlWartosci wartosci = Wartosci(czesc, *odczyt.Parametry);
+        if (!sprawdzona) {
+            if (!DoBufora(czesc))
+                return;
+            sprawdzona = true;
         }
-        const int kolumnaId = czesc.KolumnaIdWpisu;
-        if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
-            return;
-        wpis->Regula = czesc.Regula;
-        wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]);
-        wpis->Idy.clear();
-        if (kolumnaId >= 0) {
-            wpis->Idy.reserve(wpis->Wiersze.size());
-            for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
-                wpis->Idy.append(wiersz.value(kolumnaId).toLongLong());
+        wpis->Slowa = czesc.Slowa;
+        if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {
+            // As a read of it would be kept: by its look-up value and the ids of its rows, which it must
+            // give. A batch read ahead keeps many answers of the same columns: they are looked through once.
+            const QStringList& nazwy = std::as_const(wpis->Nazwy);
+            if (czesc.RegulaWpisu != czesc.Regula || czesc.NazwyWpisu.constData() != nazwy.constData() ||
+                czesc.NazwyWpisu.size() != nazwy.size() || czesc.NazwyWpisu.isEmpty()) {
+                czesc.KolumnaIdWpisu = -1;
+                for (int k = 0; k < nazwy.size(); ++k)
+                    if (nazwy[k].compare(czesc.Regula->Id, Qt::CaseInsensitive) == 0)
+                        czesc.KolumnaIdWpisu = k;
+                czesc.NazwyWpisu = nazwy;
+                czesc.RegulaWpisu = czesc.Regula;
+            }
+            const int kolumnaId = czesc.KolumnaIdWpisu;
+            if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
+                continue;
+            wpis->Regula = czesc.Regula;
+            wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]);
+            wpis->Idy.clear();
+            if (kolumnaId >= 0) {
+                wpis->Idy.reserve(wpis->Wiersze.size());
+                for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
+                    wpis->Idy.append(wiersz.value(kolumnaId).toLongLong());
+            }
         }
+        FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
     }
-    FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
 }
 
 void TMSqlPolaczenie::ZachowajZapisany(const QString& sql, const TMSqlParametry& parametry,

@@ -315,6 +315,14 @@ public:
     virtual bool GetCzyOdczytyRazem() const { return false; }
     void ZachowajOdczyt(const QString& sql, const TMSqlParametry& parametry,
                         std::shared_ptr<TMSqlBuforOdczytow::TWpis> wpis);
+    // A batch's answers of the look-up `sql`, each kept in turn exactly as ZachowajOdczyt keeps it: the
+    // lock, the statement's parts and the checks that stay the same from one answer to the next are taken
+    // once for them all (a batch read ahead keeps thousands).
+    struct TZachowywany {
+        const TMSqlParametry* Parametry;
+        std::shared_ptr<TMSqlBuforOdczytow::TWpis> Wpis;
+    };
+    void ZachowajOdczyty(const QString& sql, std::span<TZachowywany> odczyty);
     // What the look-up `sql` gives now, known from what this connection itself has just written: the rows
     // exactly as the engine would give them, kept as its answer (as ZachowajOdczyt keeps one) until a write
     // makes it stale.
