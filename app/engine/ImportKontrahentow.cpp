@@ -51,6 +51,7 @@ TImportKontrahentow::~TImportKontrahentow() = default;
 void TImportKontrahentow::Wykonaj()
 {
     try {
+        FPartia.PoPartii = [this] { AnalizujKartyPoPartii(); };
         FPartia.Zacznij();
         Przygotuj();
         size_t kontaMatki = 0;

@@ -51,6 +51,8 @@ private:
     // What the records of the batch begun will look up of the stored contractors they update, read for all
     // of them at once.
     void CzytajPartieZawczasu();
+    // Between batches: the loyalty cards' tables analysed anew as the run's cards fill them (PostgreSQL).
+    void AnalizujKartyPoPartii();
     TDalej PrzetworzRekord();
     TDalej PobierzRekord();
     TDalej PytajOLiczbePol(int numer, int znalezione, int zadeklarowane);
@@ -156,6 +158,9 @@ private:
 
     // Run state.
     int FNrRekordu = 0;
+    // Card conflict checks of the batch now ending, and the batches with some since the run began.
+    int FSprawdzeniaKart = 0;
+    int FPartieZKartami = 0;
     bool FBezPytaniaOPola = false;
     int FOstatniProcent = 0;
     bool FAktualizacja = true;

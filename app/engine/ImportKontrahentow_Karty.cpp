@@ -11,6 +11,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSchemat.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -216,6 +217,7 @@ void TImportKontrahentow::PoleKart()
         q.ParamByName(u"Kod"_s).SetAsString(w.Kod);
         q.ParamByName(u"Konto"_s).SetAsInteger(*konto);
         q.Open();
+        ++FSprawdzeniaKart;
         const bool zajety = !q.GetEof();
         const int inny = zajety ? q.FieldByName(u"KontrId"_s).GetAsInteger() : -1;
         q.Close();
@@ -354,4 +356,27 @@ void TImportKontrahentow::PowiazKontaMatki()
         if (!kod.isEmpty() && kontoId > 0 && P.PowiazKontoLojalnosciowe(kod, kontoId))
             TDmQORKontoLoj::RejestrujZmianeKonta(P.Baza(), TDmQORKontoLoj::ZmianaKonta, kontoId);
     FKontaMatki.clear();
+}
+
+void TImportKontrahentow::AnalizujKartyPoPartii()
+{
+    // The card check above is prepared once a run, and the server keeps the plan it made over its first few
+    // records, when the cards' tables looked empty: it reads every account stored at each check, so a run of
+    // new contractors with cards grew with the square of its size. Analysed after the first, second, fourth …
+    // batch that checks cards, the tables' statistics say what they hold and the plan is made again, by the
+    // index on the capitalised code. Outside the batch's transaction, so that no lock of it is held on.
+    if (FSprawdzeniaKart == 0)
+        return;
+    FSprawdzeniaKart = 0;
+    ++FPartieZKartami;
+    if ((FPartieZKartami & (FPartieZKartami - 1)) != 0)
+        return;
+    TQORBazaDanych& baza = P.Baza();
+    if (!TQORSchemat::CzyPostgres(baza.GetPolaczenie()))
+        return;
+    // Only the plans gain by it: a server that refuses it leaves the run to go on as before.
+    try {
+        baza.ExecSQL(u"analyze KartaLoj, KontoLoj"_s);
+    } catch (const std::exception&) {
+    }
 }

@@ -233,6 +233,8 @@ void TPartiaZapisow::PoRekordzie()
     FRekordPoRekordzie = false;
     if (MiedzyPartiami)
         MiedzyPartiami();
+    if (PoPartii)
+        PoPartii();
     try {
         Zacznij();
     } catch (...) {

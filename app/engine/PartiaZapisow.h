@@ -87,6 +87,8 @@ public:
 
     // Called between two batches, when the run holds no transaction (tests let another program's batch in).
     std::function<void()> MiedzyPartiami;
+    // The run's own work between two batches, when it holds no transaction (after MiedzyPartiami).
+    std::function<void()> PoPartii;
 
     // The writes of one record: inside a transaction behind the named
     // savepoint, so that a failure leaves nothing of them and the batch goes

@@ -547,6 +547,24 @@ TEST_P(ImportKontrahentow, ACardCodeIsTakenInAnyLetterCase)
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty in ('Ab12', 'X7', 'x7')"_s), 3);
 }
 
+// The card check is prepared once a run: its plan must come from what the cards' tables hold by then, not
+// from the empty tables of the run's first records, which made every check read all the accounts.
+TEST_P(ImportKontrahentow, TheCardsTablesAreAnalysedAsARunFillsThem)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine plans each statement as it prepares it";
+    QStringList linie;
+    for (int i = 0; i < 501; ++i)
+        linie << Rekord(u"K%1"_s.arg(i), QString::number(1000000000 + i),
+                        {{43, u"(-1|0.000);(C%1|0|0|0|1|||)"_s.arg(i)}});
+    Importuj(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj"_s), 501);
+    // Never analysed reads -1; the first batch's 500 cards once it is.
+    EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'kartaloj'"_s), 500);
+    EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'kontoloj'"_s), 500);
+}
+
 TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
 {
     // As the loyalty account's own save registers them: added once, changed when a card or its parent changed,
