@@ -586,6 +586,9 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
                 // rather than cut this row's fraction.
                 FFields.GetWszystkie(indeks).SetType(ftFloat);
                 typy[size_t(indeks)] = ftFloat;
+                // The rows after it are looked at by the field's new kind too, or their whole values would
+                // pass as the old kind's.
+                znana.Rodzaje[size_t(indeks)] = RodzajKomorki(ftFloat);
             } else {
                 komorka = TMField::DoTypu(komorka, typ);
             }

@@ -482,6 +482,26 @@ TEST_F(ZapytanieNaBazie, WierszWCalosciZKolumnamiWInnejKolejnosci)
     sprawdz(4, QMetaType::LongLong);
 }
 
+// A field whose kind the engine guessed from a whole first value widens at the first fraction, and the whole
+// values after it come as fractions too, read after read.
+TEST_F(ZapytanieNaBazie, PolePoszerzoneUlamkiemMaUlamkiDalej)
+{
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select 1 as W union all select 2.5 union all select 3"));
+    for (int odczyt = 0; odczyt < 2; ++odczyt) {
+        q.Open();
+        ASSERT_EQ(q.GetCount(), 3) << odczyt;
+        for (int i = 1; i < 3; ++i) {
+            q.SetPosition(i);
+            const QVariant w = q.FieldByName(QStringLiteral("W")).GetValue();
+            EXPECT_EQ(w.typeId(), QMetaType::Double) << odczyt << " " << i;
+            EXPECT_EQ(w.toDouble(), i == 1 ? 2.5 : 3.0) << odczyt << " " << i;
+        }
+        q.Close();
+    }
+}
+
 // A copy holds the current row as it was read, with the fields the read listed, and nothing pending; the
 // row's later edits stay with the original.
 TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
