@@ -372,7 +372,9 @@ void TImportKontrahentow::AnalizujKartyPoPartii()
     if ((FPartieZKartami & (FPartieZKartami - 1)) != 0)
         return;
     TQORBazaDanych& baza = P.Baza();
-    if (!TQORSchemat::CzyPostgres(baza.GetPolaczenie()))
+    // Inside a caller's own transaction its lock would be held on, and a refusal would abort that
+    // transaction.
+    if (!TQORSchemat::CzyPostgres(baza.GetPolaczenie()) || baza.GetCzyWTransakcji())
         return;
     // Only the plans gain by it: a server that refuses it leaves the run to go on as before.
     try {
