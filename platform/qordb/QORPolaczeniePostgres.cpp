@@ -4,6 +4,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
+#include "platform/korvel/MSqlUtf8.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBladSilnika.h"
 #include "platform/qordb/QORBledySilnika.h"
@@ -263,58 +264,15 @@ private:
     // The text's UTF-8 as QString::toUtf8 gives it, its NULs left out as TekstParametru leaves them.
     void Utf8(size_t i, const QString& tekst)
     {
-        // Each UTF-16 unit gives three bytes at most, a pair of them four.
-        char* d = Miejsce(3 * tekst.size());
-        const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
-        const char16_t* const koniecTekstu = z + tekst.size();
-        for (; z < koniecTekstu; ++z) {
-            // Four characters at a time while they are ASCII and none is a NUL: most of a record's texts.
-            if constexpr (std::endian::native == std::endian::little) {
-                while (koniecTekstu - z >= 4) {
-                    quint64 cztery;
-                    std::memcpy(&cztery, z, sizeof cztery);
-                    constexpr quint64 Jedynki = 0x0001000100010001ull;
-                    constexpr quint64 Wysokie = 0x8000800080008000ull;
-                    if ((cztery & 0xff80ff80ff80ff80ull) != 0 || ((cztery - Jedynki) & ~cztery & Wysokie) != 0)
-                        break;
-                    d[0] = char(cztery);
-                    d[1] = char(cztery >> 16);
-                    d[2] = char(cztery >> 32);
-                    d[3] = char(cztery >> 48);
-                    d += 4;
-                    z += 4;
-                }
-                if (z == koniecTekstu)
-                    break;
-            }
-            const char16_t c = *z;
-            if (c < 0x80) {
-                if (c != 0)
-                    *d++ = char(c);
-            } else if (c < 0x800) {
-                *d++ = char(0xc0 | (c >> 6));
-                *d++ = char(0x80 | (c & 0x3f));
-            } else if (!QChar::isSurrogate(c)) {
-                *d++ = char(0xe0 | (c >> 12));
-                *d++ = char(0x80 | ((c >> 6) & 0x3f));
-                *d++ = char(0x80 | (c & 0x3f));
-            } else if (QChar::isHighSurrogate(c) && z + 1 < koniecTekstu && QChar::isLowSurrogate(z[1])) {
-                const char32_t u = QChar::surrogateToUcs4(c, z[1]);
-                ++z;
-                *d++ = char(0xf0 | (u >> 18));
-                *d++ = char(0x80 | ((u >> 12) & 0x3f));
-                *d++ = char(0x80 | ((u >> 6) & 0x3f));
-                *d++ = char(0x80 | (u & 0x3f));
-            } else {
-                // A surrogate without its pair: as Qt writes it.
-                QString bezNul = tekst;
-                bezNul.remove(QChar(0));
-                const QByteArray utf8 = bezNul.toUtf8();
-                Dopisz(i, utf8.constData(), utf8.size());
-                return;
-            }
+        if (char* koniec = MSqlUtf8BezNul(tekst, Miejsce(3 * tekst.size()))) {
+            Zakoncz(i, koniec);
+            return;
         }
-        Zakoncz(i, d);
+        // A surrogate without its pair: as Qt writes it.
+        QString bezNul = tekst;
+        bezNul.remove(QChar(0));
+        const QByteArray utf8 = bezNul.toUtf8();
+        Dopisz(i, utf8.constData(), utf8.size());
     }
     // The pointers libpq is handed, once the buffer no longer moves.
     void Gotowe()

@@ -7,6 +7,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
+#include "platform/korvel/MSqlUtf8.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaZajeta.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -212,15 +212,46 @@ QVariant Kwota(Currency kwota)
     return wynik;
 }
 
-// A cell in the canonical form of its declared kind. Most cells are stored in that kind already (whole
-// numbers, texts) and are taken as they are; the others are read, then brought into the kind.
-QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
+// A cell's text. ASCII, most of the texts a record holds, is widened into a text made to its size; any
+// other byte goes to the library's reading, and a text that opens with the byte-order mark's first byte to
+// the general one, which drops the mark.
+QString TekstKomorki(QByteArrayView bajty)
 {
-    // The cell's value is fetched once for its class and content: the column calls would each look it up
-    // again. It is the engine's unprotected kind, safe to read while the connection is locked, as it is for
-    // a cursor's whole life.
-    sqlite3_value* v = sqlite3_column_value(polecenie, kolumna);
-    switch (sqlite3_value_type(v)) {
+    const qsizetype n = bajty.size();
+    // Most of a record's text cells are empty: they share one empty text, the very one the library makes.
+    if (n == 0) {
+        static const QString pusty = QString::fromUtf8(QByteArrayView("", 0));
+        return bajty.isNull() ? QString() : pusty;
+    }
+    const auto* z = reinterpret_cast<const uchar*>(bajty.data());
+    bool ascii = true;
+    qsizetype i = 0;
+    for (; ascii && i + 8 <= n; i += 8) {
+        quint64 osiem;
+        std::memcpy(&osiem, z + i, sizeof osiem);
+        ascii = (osiem & 0x8080808080808080ull) == 0;
+    }
+    for (; ascii && i < n; ++i)
+        ascii = z[i] < 0x80;
+    if (ascii) {
+        QString tekst(n, Qt::Uninitialized);
+        char16_t* const d = reinterpret_cast<char16_t*>(tekst.data());
+        for (qsizetype k = 0; k < n; ++k)
+            d[k] = char16_t(z[k]);
+        return tekst;
+    }
+    if (z[0] != 0xEF)
+        return QString::fromUtf8(bajty);
+    return TxTools::TekstZUtf8(bajty);
+}
+
+// A cell in the canonical form of its declared kind, `v` its value of class `klasa`. Most cells are stored in
+// that kind already (whole numbers, texts) and are taken as they are; the others are read, then brought into
+// the kind. The value is the engine's unprotected kind, safe to read while the connection is locked, as it is
+// for a cursor's whole life.
+QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, sqlite3_value* v, int klasa, TMFieldType typ)
+{
+    switch (klasa) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
@@ -238,13 +269,9 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, TMFieldType typ)
         break;
     case SQLITE_TEXT:
         if (typ == ftString || typ == ftUnknown || typ == ftBlob) {
-            // The text first: the byte count is that of the text form. Only a text that opens with the
-            // byte-order mark's first byte is handed to the general reading, which drops the mark.
+            // The text first: the byte count is that of the text form.
             const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            const QByteArrayView bajty(tekst, sqlite3_value_bytes(v));
-            if (bajty.isEmpty() || bajty.front() != '\xEF')
-                return QString::fromUtf8(bajty);
-            return TxTools::TekstZUtf8(bajty);
+            return TekstKomorki(QByteArrayView(tekst, sqlite3_value_bytes(v)));
         }
         if (typ == ftDateTime)
             return DataZTekstu(v);
@@ -365,13 +392,14 @@ public:
           FPolecenie(polecenie.Przygotowane(baza)), FNagranie(nagranie)
     {
         // Room for every text at once, so that the bytes bound first do not move. The room is made once and
-        // filled by the count of bytes written: resizing for each text cost more than its conversion.
+        // filled by the count of bytes written: resizing for each text cost more than its conversion. A
+        // UTF-16 unit gives three bytes of UTF-8 at most.
         size_t miejsce = 0;
         const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
         for (const QVariant* v : wartosci) {
             const QVariant::Private& d = v->data_ptr();
             if (d.typeInterface() == tekst && !d.is_null)
-                miejsce += size_t(FKoder.requiredSpace(static_cast<const QString*>(v->constData())->size()));
+                miejsce += 3 * size_t(static_cast<const QString*>(v->constData())->size());
         }
         // The last run's texts are bound until this run binds its own: no binding may point into the room
         // while it moves, and a run of fewer values than parameters leaves the rest unbound, as it always did.
@@ -505,20 +533,19 @@ private:
                     : sqlite3_bind_text(FPolecenie, numer, dane, dlugosc, SQLITE_STATIC);
     }
 
-    // Texts are bound as UTF-8 without a copy; a NUL character is the only
-    // one whose UTF-8 holds a zero byte, and no text column keeps it. A text
-    // that is no proper UTF-16 is converted as every other value is.
+    // Texts are bound as UTF-8 written straight into the statement's room, their NUL characters left out
+    // (no text column keeps one). A text that is no proper UTF-16 is converted as every other value is.
     int WiazTekst(int numer, const QString& wartosc)
     {
         FP.TekstyZwiazane = true;
         char* const tekst = FP.Teksty.data() + FUzyte;
-        const qsizetype dlugosc = FKoder.appendToBuffer(tekst, wartosc) - tekst;
-        FUzyte += dlugosc;
-        if (FKoder.hasError() || std::memchr(tekst, 0, size_t(dlugosc))) {
-            const QByteArray& inny = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(wartosc).toUtf8());
-            return WiazBajty(numer, inny.constData(), int(inny.size()), false);
+        if (const char* koniec = MSqlUtf8BezNul(wartosc, tekst)) {
+            const qsizetype dlugosc = koniec - tekst;
+            FUzyte += dlugosc;
+            return WiazBajty(numer, tekst, int(dlugosc), false);
         }
-        return WiazBajty(numer, tekst, int(dlugosc), false);
+        const QByteArray& inny = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(wartosc).toUtf8());
+        return WiazBajty(numer, inny.constData(), int(inny.size()), false);
     }
 
     int WiazInne(int numer, const QVariant& v)
@@ -550,7 +577,6 @@ private:
     // The values, until the first step: a form compiled again is bound with them once more.
     const TMSqlWartosci* FWartosci;
     sqlite3_stmt* FPolecenie;
-    QStringEncoder FKoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
     // FUzyte bytes of the statement's room for texts are this run's.
     qsizetype FUzyte = 0;
     QVarLengthArray<QByteArray, 2> FBufory;
@@ -589,20 +615,48 @@ public:
         // Read through a const view, so that the kinds shared with the statement are not copied for a row.
         const QList<TMFieldType>& typy = FTypy;
         const qsizetype ile = typy.size();
-        // Each cell is made in its place: a default variant holds nothing to release, so the cell's value is
-        // built over it instead of into a temporary that is moved in and then destroyed.
-        wiersz.clear();
-        wiersz.resize(ile);
+        // A row read into a list of its size that no one else holds keeps its array: each cell is made anew
+        // in its place, the old one destroyed first only where it holds something to release (numbers and
+        // empty cells hold nothing). Any other list is emptied and grown by empty cells, each built over.
+        const bool wMiejscu = wiersz.size() == ile && wiersz.isDetached();
+        if (!wMiejscu) {
+            wiersz.clear();
+            wiersz.resize(ile);
+        }
         QVariant* const komorki = wiersz.data();
         sqlite3_stmt* const polecenie = FUruchomienie.Get();
-        for (int k = 0; k < ile; ++k) {
-            // An expression's kind is guessed from its first row: a whole first amount must not cut the
-            // later fractions, which go on as they are for the data set to widen the field.
-            if (typy[k] == ftInteger && FZgadniete.value(k) &&
-                sqlite3_column_type(polecenie, k) == SQLITE_FLOAT)
-                new (komorki + k) QVariant(sqlite3_column_double(polecenie, k));
-            else
-                new (komorki + k) QVariant(Komorka(polecenie, k, typy[k]));
+        const bool* const zgadniete = FZgadniete.constData();
+        const qsizetype ileZgadnietych = FZgadniete.size();
+        int k = 0;
+        try {
+            for (; k < ile; ++k) {
+                QVariant* const komorka = komorki + k;
+                if (wMiejscu) {
+                    const QVariant::Private& d = komorka->data_ptr();
+                    const QtPrivate::QMetaTypeInterface* const typ = d.typeInterface();
+                    if (d.is_shared || (typ && typ->dtor))
+                        std::destroy_at(komorka);
+                }
+                // The cell's value is fetched once for its class and content: the column calls would each
+                // look it up again.
+                sqlite3_value* const v = sqlite3_column_value(polecenie, k);
+                const int klasa = sqlite3_value_type(v);
+                const TMFieldType typ = typy[k];
+                if (klasa == SQLITE_NULL)
+                    new (komorka) QVariant();
+                else if (klasa == SQLITE_INTEGER && (typ == ftInteger || typ == ftUnknown))
+                    new (komorka) QVariant(qlonglong(sqlite3_value_int64(v)));
+                // An expression's kind is guessed from its first row: a whole first amount must not cut the
+                // later fractions, which go on as they are for the data set to widen the field.
+                else if (klasa == SQLITE_FLOAT && typ == ftInteger && k < ileZgadnietych && zgadniete[k])
+                    new (komorka) QVariant(sqlite3_value_double(v));
+                else
+                    new (komorka) QVariant(Komorka(polecenie, k, v, klasa, typ));
+            }
+        } catch (...) {
+            // The cell that failed holds nothing made: an empty one keeps the list whole.
+            new (komorki + k) QVariant();
+            throw;
         }
         return true;
     }

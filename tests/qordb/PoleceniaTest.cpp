@@ -454,6 +454,45 @@ TEST_P(Polecenia, TekstZeZnacznikiemKolejnosciBajtow)
         EXPECT_EQ(Tekst(i + 1), przypadki[i]) << i;
 }
 
+// Rows read one after another into the same list each hold their own cells, whatever the row before held in
+// them (a text, a number, nothing), and a copy of the list taken between two reads keeps the row it was taken
+// of.
+TEST_P(Polecenia, WierszeCzytaneDoTejSamejListy)
+{
+    Baza().ExecSQL(u"create table Wiersze (Id integer not null primary key, Tekst text, Liczba bigint)"_s);
+    const QList<std::pair<QVariant, QVariant>> wiersze{{u"zażółć gęślą"_s, 5},
+                                                       {QVariant(), QVariant()},
+                                                       {u"abcdefghijklmnopq"_s, 123456789012LL},
+                                                       {u"abcdefghij ółw"_s, QVariant()},
+                                                       {u""_s, -1},
+                                                       {QVariant(), 7}};
+    for (int i = 0; i < wiersze.size(); ++i)
+        Baza().ExecSQL(u"insert into Wiersze (Id, Tekst, Liczba) values (:Id, :Tekst, :Liczba)"_s,
+                       {{u"Id"_s, i}, {u"Tekst"_s, wiersze[i].first}, {u"Liczba"_s, wiersze[i].second}});
+    const auto sprawdz = [&](const QVariantList& w, int i) {
+        const auto& [tekst, liczba] = wiersze[i];
+        ASSERT_EQ(w.size(), 2) << i;
+        EXPECT_EQ(w[0].isNull(), tekst.isNull()) << i;
+        EXPECT_EQ(w[0].toString(), tekst.toString()) << i;
+        EXPECT_EQ(w[1].isNull(), liczba.isNull()) << i;
+        EXPECT_EQ(w[1].toLongLong(), liczba.toLongLong()) << i;
+    };
+    // Every other row is copied: the row after a copy is read into a list held twice, the one after that into
+    // a list of its own.
+    auto kursor = Polaczenie().Otworz(u"select Tekst, Liczba from Wiersze order by Id"_s);
+    QVariantList wiersz;
+    QList<std::pair<int, QVariantList>> kopie;
+    for (int i = 0; i < wiersze.size(); ++i) {
+        ASSERT_TRUE(kursor->Nastepny(wiersz)) << i;
+        sprawdz(wiersz, i);
+        if (i % 2 == 1)
+            kopie.append({i, wiersz});
+    }
+    EXPECT_FALSE(kursor->Nastepny(wiersz));
+    for (const auto& [i, kopia] : kopie)
+        sprawdz(kopia, i);
+}
+
 // A column without a declared kind takes the kind of each read's own first value, whatever the statement's
 // reads before it gave, and a whole first value does not cut the fractions after it on any read.
 TEST_P(Polecenia, RodzajWyrazeniaZPierwszegoWierszaKazdegoOdczytu)
