@@ -230,7 +230,18 @@ TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametr
     const auto zbierz = [&](const auto& naMiejscuNr) {
         const QString* podane = czesc.NazwyPodane.constData();
         qsizetype ilePodanych = czesc.NazwyPodane.size();
-        for (int numer = 0; numer < ile; ++numer) {
+        // Nearly always every name stands where it stood at the last run, the same text again: a loop of one
+        // look at each, with nothing else in it to keep its values from the registers.
+        const QVariant** const cel = wartosci.data();
+        int numer = 0;
+        for (const qsizetype znanych = std::min(ile, ilePodanych); numer < znanych; ++numer) {
+            const auto [podana, naMiejscu] = naMiejscuNr(numer);
+            if (!podana || podane[numer].constData() != podana->constData() ||
+                podane[numer].size() != podana->size())
+                break;
+            cel[numer] = naMiejscu;
+        }
+        for (; numer < ile; ++numer) {
             const auto [podana, naMiejscu] = naMiejscuNr(numer);
             if (podana && numer < ilePodanych && podane[numer].constData() == podana->constData() &&
                 podane[numer].size() == podana->size()) {
