@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstring>
 
-// A bound text's UTF-8 as QString::toUtf8 gives it, its NULs left out as TMSqlPolaczenie::TekstParametru leaves
-// them, written at `d`, which has room for 3 * tekst.size() bytes (each UTF-16 unit gives three bytes at most, a
-// pair of them four). Returns the end of what it wrote, or nullptr for a surrogate without its pair, which the
-// caller converts the library's way. Every text value of a record passes here on both engines: most of their
-// characters are ASCII, copied four at a time while none is a NUL.
+// A bound text's UTF-8 as QString::toUtf8 gives it, its NULs left out as TMSqlPolaczenie::TekstParametru
+// leaves them, written at `d`, which has room for 3 * tekst.size() bytes (each UTF-16 unit gives three bytes
+// at most, a pair of them four). Returns the end of what it wrote, or nullptr for a surrogate without its
+// pair, which the caller converts the library's way. Every text value of a record passes here on both
+// engines: most of their characters are ASCII, copied four at a time while none is a NUL.
 inline char* MSqlUtf8BezNul(const QString& tekst, char* d)
 {
     const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
