@@ -215,7 +215,7 @@ bool ZmienionaKomorka(const TMField& p)
 // Cells that every getter reads alike: both empty, or of one type and value among the types a goods row's
 // cells take (whole numbers, texts, amounts). Read in place: an update looks at every column of the row, and
 // most hold what they held as read.
-bool TeSameKomorki(const QVariant& a, const QVariant& b)
+inline bool TeSameKomorki(const QVariant& a, const QVariant& b)
 {
     const QVariant::Private& da = a.data_ptr();
     const QVariant::Private& db = b.data_ptr();
@@ -230,19 +230,18 @@ bool TeSameKomorki(const QVariant& a, const QVariant& b)
         return true;
     if (typ == QMetaType::fromType<qlonglong>().iface())
         return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
-    if (typ == QMetaType::fromType<QString>().iface())
-        return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+    if (typ == QMetaType::fromType<QString>().iface()) {
+        // An unchanged text of a row written since it was read is a copy sharing the text as read.
+        const QString& ta = *static_cast<const QString*>(a.constData());
+        const QString& tb = *static_cast<const QString*>(b.constData());
+        return (ta.constData() == tb.constData() && ta.size() == tb.size()) || ta == tb;
+    }
     if (typ == QMetaType::fromType<Currency>().iface())
         return *static_cast<const Currency*>(a.constData()) == *static_cast<const Currency*>(b.constData());
     return false;
 }
 
 const QVariant BrakKomorki;
-
-const QVariant& KomorkaWiersza(const QVariantList& wiersz, int indeks)
-{
-    return indeks < wiersz.size() ? wiersz.constData()[indeks] : BrakKomorki;
-}
 
 QString NazwaTypu(int typ)
 {
@@ -272,14 +271,16 @@ TDmQORTowar::TJakWczytane TDmQORTowar::KolumnyJakWczytane() const
     // A row not written since it was read shares its values with them.
     if (biezace.constData() == wczytane.constData() && biezace.size() == wczytane.size())
         return jak.set();
+    const QVariant* b = biezace.constData();
+    const QVariant* w = wczytane.constData();
+    const qsizetype ileB = biezace.size(), ileW = wczytane.size();
     for (int k = 0; k < LiczbaKolumn; ++k) {
         const TMField& pole = Pole(TKolumna(k));
+        const int i = pole.GetIndex();
         // A date or a fraction is compared in its column's kind, whatever its cells hold.
         const TMFieldType typ = pole.GetType();
-        if (typ != ftString && typ != ftInteger && typ != ftBoolean && typ != ftCurrency)
-            continue;
-        const int i = pole.GetIndex();
-        jak[size_t(k)] = TeSameKomorki(KomorkaWiersza(biezace, i), KomorkaWiersza(wczytane, i));
+        if (typ == ftString || typ == ftInteger || typ == ftBoolean || typ == ftCurrency)
+            jak[size_t(k)] = TeSameKomorki(i < ileB ? b[i] : BrakKomorki, i < ileW ? w[i] : BrakKomorki);
     }
     return jak;
 }
