@@ -746,7 +746,8 @@ void TDmQORTowar::ZapiszAtrybutyGastro(int id, bool nowy)
     std::vector<std::pair<int, QString>> wiersze;
     for (int k = 0; k < n::CzesciGastro && k * n::DlugoscWiersza < tekst.size(); ++k)
         wiersze.emplace_back(n::PierwszyWierszGastro + k, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
-    ZapiszGrupeNotatek(id, nowy, u"  "_s + n::WierszeGastro, n::WierszGastro, wiersze);
+    static const QString warunek = u"  "_s + n::WierszeGastro;
+    ZapiszGrupeNotatek(id, nowy, warunek, n::WierszGastro, wiersze);
 }
 
 // --- writing back ---
