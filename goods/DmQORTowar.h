@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -663,8 +664,14 @@ public:
     // Saves the notes text of a stored goods item on its own, in the caller's transaction or its own.
     void ZapiszSameNotatki();
 
-    // The price flag and the data flag for the tills, from the columns' previous values.
-    void PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne) const;
+    // Which columns hold what they held as read (bit k: column k), told by their cells in place; a column
+    // not marked may still hold the same value in another form, which the comparisons by kind tell.
+    using TJakWczytane = std::bitset<LiczbaKolumn>;
+    TJakWczytane KolumnyJakWczytane() const;
+    // The price flag and the data flag for the tills, from the columns' previous values; the columns marked
+    // in `jakWczytane` are unchanged.
+    void PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne,
+                                     const TJakWczytane& jakWczytane) const;
 
     const std::unique_ptr<TKMQuery> QStany;
     const std::unique_ptr<TKMQuery> QDodKody;
@@ -761,7 +768,7 @@ private:
     void OznaczProducenta();
     void RejestrujZmianeStawki(int id);
     // The registrations that follow the VAT rate's: lot profile, GTU group and prices.
-    void RejestrujZmianyPoStawce(int id);
+    void RejestrujZmianyPoStawce(int id, const TJakWczytane& jakWczytane);
     void WstawKodDod(int id, int kolejnosc);
     // The extra codes' fields an insert of a code binds, found once: they are declared with the list and
     // stay with it.

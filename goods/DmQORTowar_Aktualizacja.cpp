@@ -7,16 +7,17 @@
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
 #include "goods/QORTowStareCeny.h"
-#include "platform/qordb/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MConfig.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MConfig.h"
+#include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
+#include "platform/qordb/RezerwyTowaru.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -211,6 +212,37 @@ bool ZmienionaKomorka(const TMField& p)
     }
 }
 
+// Cells that every getter reads alike: both empty, or of one type and value among the types a goods row's
+// cells take (whole numbers, texts, amounts). Read in place: an update looks at every column of the row, and
+// most hold what they held as read.
+inline bool TeSameKomorki(const QVariant& a, const QVariant& b)
+{
+    const QVariant::Private& da = a.data_ptr();
+    const QVariant::Private& db = b.data_ptr();
+    const QtPrivate::QMetaTypeInterface* typ = da.typeInterface();
+    if (typ != db.typeInterface())
+        return false;
+    if (typ == nullptr)
+        return true;
+    if (da.is_null != db.is_null)
+        return false;
+    if (da.is_null)
+        return true;
+    if (typ == QMetaType::fromType<qlonglong>().iface())
+        return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+    if (typ == QMetaType::fromType<QString>().iface()) {
+        // An unchanged text of a row written since it was read is a copy sharing the text as read.
+        const QString& ta = *static_cast<const QString*>(a.constData());
+        const QString& tb = *static_cast<const QString*>(b.constData());
+        return (ta.constData() == tb.constData() && ta.size() == tb.size()) || ta == tb;
+    }
+    if (typ == QMetaType::fromType<Currency>().iface())
+        return *static_cast<const Currency*>(a.constData()) == *static_cast<const Currency*>(b.constData());
+    return false;
+}
+
+const QVariant BrakKomorki;
+
 QString NazwaTypu(int typ)
 {
     static const char* const nazwy[] = {"'towar'", "'opakowanie'", "'usługa'", "'PrePaid'"};
@@ -227,22 +259,53 @@ QString Wyrownaj(int stawka)
 
 using namespace DmQORTowar_Aktualizacja_detail;
 
-void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne) const
+TDmQORTowar::TJakWczytane TDmQORTowar::KolumnyJakWczytane() const
 {
+    TJakWczytane jak;
+    const int pozycja = Query->GetPosition();
+    if (pozycja < 0 || pozycja >= Query->GetCount())
+        return jak;
+    const QVariantList& biezace = Query->GetWartosciWiersza();
+    const TMCustomDataSet::TStanOdczytu odczyt = Query->PodajStanOdczytu();
+    const QVariantList& wczytane = odczyt.Wiersze[size_t(pozycja)].Poprzednie;
+    // A row not written since it was read shares its values with them.
+    if (biezace.constData() == wczytane.constData() && biezace.size() == wczytane.size())
+        return jak.set();
+    const QVariant* b = biezace.constData();
+    const QVariant* w = wczytane.constData();
+    const qsizetype ileB = biezace.size(), ileW = wczytane.size();
+    for (int k = 0; k < LiczbaKolumn; ++k) {
+        const TMField& pole = Pole(TKolumna(k));
+        const int i = pole.GetIndex();
+        // A date or a fraction is compared in its column's kind, whatever its cells hold.
+        const TMFieldType typ = pole.GetType();
+        if (typ == ftString || typ == ftInteger || typ == ftBoolean || typ == ftCurrency)
+            jak[size_t(k)] = TeSameKomorki(i < ileB ? b[i] : BrakKomorki, i < ileW ? w[i] : BrakKomorki);
+    }
+    return jak;
+}
+
+void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne,
+                                              const TJakWczytane& jakWczytane) const
+{
+    const auto kwota = [&](TKolumna k) { return !jakWczytane[k] && ZmienionaKwota(Pole(k)); };
+    const auto liczba = [&](TKolumna k) { return !jakWczytane[k] && ZmienionaLiczba(Pole(k)); };
+    const auto tekst = [&](TKolumna k) { return !jakWczytane[k] && ZmienionyTekst(Pole(k)); };
     zmianyCen = false;
     for (TKolumna c : {kCenaDet, kCenaHurt, kCenaNoc, kCenaDod})
-        zmianyCen = zmianyCen || ZmienionaKwota(Pole(c));
-    zmianyInne = ZmienionaLiczba(Pole(kAsId)) || ZmienionaLiczba(Pole(kJMId)) ||
-                 ZmienionaLiczba(Pole(kCenaOtwarta)) || ZmienionaLiczba(Pole(kTandem)) ||
-                 (ZmienionaLiczba(Pole(kOpakId)) && PodajTandem());
+        zmianyCen = zmianyCen || kwota(c);
+    zmianyInne = liczba(kAsId) || liczba(kJMId) || liczba(kCenaOtwarta) || liczba(kTandem) ||
+                 (liczba(kOpakId) && PodajTandem());
     for (TKolumna t : {kSkrot, kOpis1, kOpis2, kOpis3, kOpis4, kNazwa})
-        zmianyInne = zmianyInne || ZmienionyTekst(Pole(t));
+        zmianyInne = zmianyInne || tekst(t);
     for (TKolumna l : {kStawka, kTermWazn, kAkcyzowy, kPrzeznaczenie, kUkrycNaKasie})
-        zmianyInne = zmianyInne || ZmienionaLiczba(Pole(l));
-    zmianyInne = zmianyInne || ZmienionaKwota(Pole(kMinCenaSp)) ||
-                 !(Pole(kIleWCalosci).GetAsCurrency() - Pole(kIleWCalosci).GetPreviousCurrency()).Round(3).IsZero();
+        zmianyInne = zmianyInne || liczba(l);
+    zmianyInne =
+        zmianyInne || kwota(kMinCenaSp) ||
+        (!jakWczytane[kIleWCalosci] &&
+         !(Pole(kIleWCalosci).GetAsCurrency() - Pole(kIleWCalosci).GetPreviousCurrency()).Round(3).IsZero());
     // The same packed text holds the same discounts.
-    if ((zmianyCen && zmianyInne) || !ZmienionyTekst(Pole(kRezerwa2)))
+    if ((zmianyCen && zmianyInne) || !tekst(kRezerwa2))
         return;
     const TRezerwa2 stara = OdczytajRezerwe2(Pole(kRezerwa2), true);
     const TRezerwa2& nowa = Rezerwa2();
@@ -266,8 +329,10 @@ void TDmQORTowar::Aktualizuj(int id)
     if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
         SprawdzSubsysKoduGlownego();
     ZacznijZapisNotatek(false);
+    // Nothing below writes the goods row until its statement: its cells as read are compared once.
+    const TJakWczytane jakWczytane = KolumnyJakWczytane();
     bool zmianyCen = false, zmianyInne = false;
-    PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne);
+    PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne, jakWczytane);
     const bool naKasach = CzyNaKasach(id);
     // Nothing of the record changed since its last save (its caller says so, and the rows that save took as
     // stored, the goods row's, the stock's and the extra codes', hold nothing pending), and no statement
@@ -280,7 +345,8 @@ void TDmQORTowar::Aktualizuj(int id)
                           znak.Zapis == FZnakPoZapisie.Zapis && !Query->GetUpdatesPending() &&
                           !oczekujace(QStany.get()) && !oczekujace(QDodKody.get());
     Rejestruj(204, QString(), id);
-    const bool skladnikiZestawu = ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
+    const bool skladnikiZestawu =
+        !jakWczytane[kCKU] && ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
 
     auto zablokuj = [&](bool blokada) {
         if (naKasach && blokada)
@@ -296,16 +362,18 @@ void TDmQORTowar::Aktualizuj(int id)
     int bit = 0;
     for (const TPrzypisanie& p : Przypisania) {
         const TMField& pole = Pole(p.Kolumna);
+        const bool jakWczytana = jakWczytane[p.Kolumna];
         if (p.Zapis == TZapis::ZawszeIndeksowana) {
-            if (!wierszJakWczytany || !TaSamaKomorka(pole.Komorka(), pole.GetPreviousValue()))
+            if (!wierszJakWczytany ||
+                (!jakWczytana && !TaSamaKomorka(pole.Komorka(), pole.GetPreviousValue())))
                 maska |= quint64(1) << bit;
             ++bit;
             continue;
         }
         // A null id and 0 are different values.
-        const bool zmiana = p.Zapis == TZapis::Zawsze ? ZmienionaKomorka(pole)
-                            : pole.GetType() == ftString ? ZmienionyTekst(pole)
-                                                         : ZmienionaLiczbaLubNull(pole);
+        const bool zmiana = !jakWczytana && (p.Zapis == TZapis::Zawsze    ? ZmienionaKomorka(pole)
+                                             : pole.GetType() == ftString ? ZmienionyTekst(pole)
+                                                                          : ZmienionaLiczbaLubNull(pole));
         if (zmiana) {
             switch (p.Kolumna) {
             case kAsId: zIdNaId(208, kAsId); break;
@@ -334,7 +402,7 @@ void TDmQORTowar::Aktualizuj(int id)
         }
         ++bit;
         if (p.Kolumna == kStawka)
-            RejestrujZmianyPoStawce(id);
+            RejestrujZmianyPoStawce(id, jakWczytane);
     }
     if (powtorka)
         return;
@@ -409,12 +477,12 @@ void TDmQORTowar::RejestrujZmianeStawki(int id)
                                        TabelaZmian, id, -1, Wyrownaj(stara) + u";"_s + Wyrownaj(nowa) + u";Z;R"_s);
 }
 
-void TDmQORTowar::RejestrujZmianyPoStawce(int id)
+void TDmQORTowar::RejestrujZmianyPoStawce(int id, const TJakWczytane& jakWczytane)
 {
-    if (ZmienionaLiczba(Pole(kObslugaPartii)))
+    if (!jakWczytane[kObslugaPartii] && ZmienionaLiczba(Pole(kObslugaPartii)))
         Rejestruj(226, QString::number(Pole(kObslugaPartii).GetPreviousInteger()) + u" -> "_s +
                            QString::number(Pole(kObslugaPartii).GetAsInteger()), id);
-    if (ZmienionyTekst(Pole(kGrupaGTU)))
+    if (!jakWczytane[kGrupaGTU] && ZmienionyTekst(Pole(kGrupaGTU)))
         Rejestruj(232, Pole(kGrupaGTU).GetPreviousString() + u" -> "_s + Pole(kGrupaGTU).GetAsString(), id);
     // Old prices never read since the goods was loaded are the stored ones: nothing to compare.
     if (FStareCeny && FStareCeny->CzyPoprawne()) {
@@ -428,9 +496,12 @@ void TDmQORTowar::RejestrujZmianyPoStawce(int id)
             // Put together in one allocation: a price update registers several a record.
             Rejestruj(akcja, u"z "_s % TekstLiczby(stara) % u" na "_s % TekstLiczby(nowa) % u" netto"_s, id);
     };
-    cena(211, PobierzPoprzedniaKwoteZPola(Pole(kCenaEw), 2), PobierzKwoteZPola(Pole(kCenaEw), 2));
+    // A price whose cell holds what it held as read is the same on both sides.
+    if (!jakWczytane[kCenaEw])
+        cena(211, PobierzPoprzedniaKwoteZPola(Pole(kCenaEw), 2), PobierzKwoteZPola(Pole(kCenaEw), 2));
     auto wgPola = [&](int akcja, TKolumna k) {
-        cena(akcja, Pole(k).GetPreviousCurrency().Round(4), Pole(k).GetAsCurrency().Round(4));
+        if (!jakWczytane[k])
+            cena(akcja, Pole(k).GetPreviousCurrency().Round(4), Pole(k).GetAsCurrency().Round(4));
     };
     wgPola(213, kCenaDet);
     if (Konfiguracja.CenyOdCenyZak) {

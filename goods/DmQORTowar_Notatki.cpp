@@ -18,6 +18,7 @@
 #include <QStringTokenizer>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <exception>
 
@@ -142,11 +143,17 @@ const std::vector<TDmQORTowar::TWierszNotatki>& TDmQORTowar::WierszeNotatek()
         const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(TekstNotatek(), id);
         std::vector<TWierszNotatki> wiersze;
         QVariantList w;
-        while (kursor->Nastepny(w))
-            wiersze.push_back(
-                {int(w.value(0).toLongLong()),
-                 w.value(1).isNull() ? std::nullopt : std::optional<QString>(w.value(1).toString()),
-                 int(w.value(2).toLongLong())});
+        // The cells are read in place: a copy of each would only be converted and dropped.
+        static const QVariant brak;
+        const auto komorka = [&w](qsizetype i) -> const QVariant& {
+            return i < w.size() ? w.constData()[i] : brak;
+        };
+        while (kursor->Nastepny(w)) {
+            const QVariant& tekst = komorka(1);
+            wiersze.push_back({int(komorka(0).toLongLong()),
+                               tekst.isNull() ? std::nullopt : std::optional<QString>(tekst.toString()),
+                               int(komorka(2).toLongLong())});
+        }
         *FWierszeNotatek = std::move(wiersze);
     }
     return **FWierszeNotatek;
@@ -523,9 +530,20 @@ double LiczbaZTekstu(const std::optional<QStringView>& slowo, double domyslna)
     return TxfTools::TryFromString(t).value_or(domyslna);
 }
 
-} // namespace DmQORTowar_Notatki_detail
+// The same values to the bit: a text made of one set of values is the text of the other.
+bool TeSameDane(const TDaneProdukcji& a, const TDaneProdukcji& b)
+{
+    const auto bity = [](double v) { return std::bit_cast<quint64>(v); };
+    return a.GlownySkladnikKalkulacji == b.GlownySkladnikKalkulacji &&
+           bity(a.Gramatura) == bity(b.Gramatura) &&
+           bity(a.IloscGlownegoSkladnika) == bity(b.IloscGlownegoSkladnika) &&
+           a.MagazynSkladnikaProdukcji == b.MagazynSkladnikaProdukcji &&
+           bity(a.NarzutKosztowProd) == bity(b.NarzutKosztowProd) &&
+           bity(a.NarzutProcKosztowProd) == bity(b.NarzutProcKosztowProd) &&
+           bity(a.IloscNarzutKosztowProd) == bity(b.IloscNarzutKosztowProd);
+}
 
-QString FormatujDaneProdukcji(const TDaneProdukcji& d)
+QString UtworzDaneProdukcji(const TDaneProdukcji& d)
 {
     const auto zero = [](double v) { return std::fabs(v) < 0.0001; };
     if (!d.GlownySkladnikKalkulacji && zero(d.Gramatura) && zero(d.IloscGlownegoSkladnika) &&
@@ -543,7 +561,7 @@ QString FormatujDaneProdukcji(const TDaneProdukcji& d)
            QString::number(d.MagazynSkladnikaProdukcji) % u';' % narzut % u';' % narzutProc % u';' % iloscNarzutu;
 }
 
-TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst)
+TDaneProdukcji RozbierzTekstDanychProdukcji(const QString& tekst)
 {
     // Fields keep their places: an empty field is a default, not a shift of the rest. The text is cut once
     // and its fields read in place, without a copy of each: every goods item an import updates reads it.
@@ -566,6 +584,27 @@ TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst)
     d.NarzutProcKosztowProd = n::LiczbaZTekstu(slowo(5), 0);
     d.IloscNarzutKosztowProd = n::LiczbaZTekstu(slowo(6), 1);
     return d;
+}
+
+} // namespace DmQORTowar_Notatki_detail
+
+// Both are functions of their argument alone, and the goods of a run mostly hold the same production data:
+// each thread keeps its last answer, so that an update that reads the row and writes it back as it was
+// neither takes the text apart nor puts it together again.
+QString FormatujDaneProdukcji(const TDaneProdukcji& d)
+{
+    thread_local std::optional<std::pair<TDaneProdukcji, QString>> ostatni;
+    if (!ostatni || !n::TeSameDane(ostatni->first, d))
+        ostatni.emplace(d, n::UtworzDaneProdukcji(d));
+    return ostatni->second;
+}
+
+TDaneProdukcji RozbierzDaneProdukcji(const QString& tekst)
+{
+    thread_local std::optional<std::pair<QString, TDaneProdukcji>> ostatni;
+    if (!ostatni || ostatni->first != tekst)
+        ostatni.emplace(tekst, n::RozbierzTekstDanychProdukcji(tekst));
+    return ostatni->second;
 }
 
 TDaneProdukcji& TDmQORTowar::DaneProdukcji()
@@ -707,7 +746,8 @@ void TDmQORTowar::ZapiszAtrybutyGastro(int id, bool nowy)
     std::vector<std::pair<int, QString>> wiersze;
     for (int k = 0; k < n::CzesciGastro && k * n::DlugoscWiersza < tekst.size(); ++k)
         wiersze.emplace_back(n::PierwszyWierszGastro + k, tekst.mid(k * n::DlugoscWiersza, n::DlugoscWiersza));
-    ZapiszGrupeNotatek(id, nowy, u"  "_s + n::WierszeGastro, n::WierszGastro, wiersze);
+    static const QString warunek = u"  "_s + n::WierszeGastro;
+    ZapiszGrupeNotatek(id, nowy, warunek, n::WierszGastro, wiersze);
 }
 
 // --- writing back ---

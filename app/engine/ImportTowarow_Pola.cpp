@@ -21,6 +21,16 @@ constexpr int DlugoscNotatek = 100 * 255;
 // The columns of the descriptions 1 to 4 (fields 6 to 9).
 const QString KolumnyOpisow[] = {u"Opis1"_s, u"Opis2"_s, u"Opis3"_s, u"Opis4"_s};
 
+// A field left empty (its TAB at the line's front), as most of an update's are, is passed over as reading
+// it would: an empty text reads as 0 or as the field's default, and there is nothing to report of it.
+bool PominPustePole(TQorAktual& p, QString& linia)
+{
+    if (linia.isEmpty() || linia.front() != u'\t')
+        return false;
+    p.PominPole(linia);
+    return true;
+}
+
 } // namespace ImportTowarow_Pola_detail
 
 using namespace ImportTowarow_Pola_detail;
@@ -34,6 +44,8 @@ bool TImportTowarow::CzyBierzePole(int pole) const
 // A number is read from the line's own characters, without a text of the field; the field leaves the line after.
 std::optional<Currency> TImportTowarow::PobierzLiczbe(int pole)
 {
+    if (PominPustePole(P, FLinia))
+        return Currency();
     qsizetype tab = -1;
     const std::optional<Currency> v =
         P.LiczbaPola(TQorAktual::RekordTowaru, pole, P.PodejrzyjPole(FLinia, tab), FNowy);
@@ -43,6 +55,8 @@ std::optional<Currency> TImportTowarow::PobierzLiczbe(int pole)
 
 std::optional<int> TImportTowarow::PobierzCalkowita(int pole, int domyslna, const QString& opisBledu)
 {
+    if (PominPustePole(P, FLinia))
+        return domyslna;
     qsizetype tab = -1;
     const std::optional<int> v = P.CalkowitaPola(TQorAktual::RekordTowaru, pole, P.PodejrzyjPole(FLinia, tab),
                                                  domyslna, FNowy, opisBledu);

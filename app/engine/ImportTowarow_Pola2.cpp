@@ -184,8 +184,13 @@ QString TImportTowarow::PrzytnijDoKolumny(const QString& tekst, const QString& t
                                           int pole)
 {
     std::vector<TDlugoscKolumny>& znane = FDlugosciKolumn[size_t(pole)];
+    // A field names its table and column by the same texts at every record: a text sharing the kept one's
+    // data is that one, without a comparison of its characters.
+    const auto ten = [](const QString& a, const QString& b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
     auto it = std::find_if(znane.begin(), znane.end(), [&](const TDlugoscKolumny& d) {
-        return d.Kolumna == kolumna && d.Tabela == tabela;
+        return ten(d.Kolumna, kolumna) && ten(d.Tabela, tabela);
     });
     if (it == znane.end())
         it = znane.insert(znane.end(), {tabela, kolumna, P.Baza().PodajDlugoscKolumny(tabela, kolumna)});

@@ -295,6 +295,23 @@ TEST_P(TowarNotatkiTest, DaneProdukcjiWWierszu33)
         EXPECT_EQ(d.IloscNarzutKosztowProd, p.ilosc);
         EXPECT_EQ(d.NarzutKosztowProd, p.narzut);
     }
+
+    // Each set of values gives its own text however the sets follow one another, a repeated one included.
+    TDaneProdukcji gramy;
+    gramy.Gramatura = 250;
+    TDaneProdukcji glowny;
+    glowny.GlownySkladnikKalkulacji = true;
+    TDaneProdukcji magazyn = gramy;
+    magazyn.MagazynSkladnikaProdukcji = 3;
+    const std::pair<TDaneProdukcji, QString> kolejne[] = {
+        {gramy, u"0;250;0;-1;0;0;1"_s},  {gramy, u"0;250;0;-1;0;0;1"_s}, {glowny, u"1;0;0;-1;0;0;1"_s},
+        {magazyn, u"0;250;0;3;0;0;1"_s}, {TDaneProdukcji(), QString()},  {gramy, u"0;250;0;-1;0;0;1"_s},
+    };
+    for (const auto& [dane, tekst] : kolejne) {
+        EXPECT_EQ(FormatujDaneProdukcji(dane), tekst);
+        EXPECT_EQ(RozbierzDaneProdukcji(tekst).Gramatura, dane.Gramatura);
+        EXPECT_EQ(RozbierzDaneProdukcji(tekst).MagazynSkladnikaProdukcji, dane.MagazynSkladnikaProdukcji);
+    }
 }
 
 TEST(StareCenyTowaru, TekstyRekordow)
