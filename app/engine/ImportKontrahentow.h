@@ -73,7 +73,9 @@ private:
 
     // Fields 2 to 42 and 46 to 114 but the composite ones (ImportKontrahentow_Pola.cpp).
     TDalej ZastosujPola();
-    void Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
+    // A text field of the contractor's own column (a TDmQORKontrahent::TKolumna), read and set by its
+    // accessors.
+    void Tekst(int nr, int kolumna, QString (TDmQORKontrahent::*podaj)() const,
                void (TDmQORKontrahent::*ustaw)(const QString&));
     void Opis(int nr, int kod);
     // A description the field gives: a difference from the stored text counts a change.
