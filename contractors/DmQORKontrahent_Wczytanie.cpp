@@ -263,8 +263,21 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     if (t.isEmpty() || kod == 10)
         return false;
     QOpisy->Append();
-    FZnaczenieOpisu->SetAsInteger(kod);
-    FTekstOpisu->SetAsString(t);
+    // The new row's two cells in one write, of the kinds the fields' own sets give them: set one by one, the
+    // first would copy the row's fresh list before writing to it (a full contractor appends some sixty).
+    const int znaczenie = FZnaczenieOpisu->GetIndex();
+    const int tekstOpisu = FTekstOpisu->GetIndex();
+    const qsizetype komorki = QOpisy->GetWartosciWiersza().size();
+    if (FZnaczenieOpisu->GetType() == ftInteger && FTekstOpisu->GetType() == ftString &&
+        znaczenie < komorki && tekstOpisu < komorki) {
+        QVariantList wiersz(komorki);
+        wiersz[znaczenie] = qlonglong(kod);
+        wiersz[tekstOpisu] = t;
+        QOpisy->SetWartosciWiersza(wiersz);
+    } else {
+        FZnaczenieOpisu->SetAsInteger(kod);
+        FTekstOpisu->SetAsString(t);
+    }
     // The new row is the last: what was known of the others stays true.
     if (FLiczbaWierszyOpisow >= 0 && FLiczbaWierszyOpisow + 1 == QOpisy->GetCount()) {
         ZapamietajWierszOpisu(kod, QOpisy->GetPosition());
