@@ -107,10 +107,14 @@ private:
     std::optional<Currency> Kwota(int nr);
     // The comparison of an existing contractor: counts a change when nothing
     // has changed yet and the values differ.
-    void Porownaj(bool rozne);
+    void Porownaj(bool rozne)
+    {
+        if (Porownywane() && rozne)
+            ++FZmiany;
+    }
     // Whether a comparison can still count: a new contractor or one already changed needs none, and a
     // field whose stored value is read only for it need not read it.
-    bool Porownywane() const;
+    bool Porownywane() const { return !FNowy && FZmiany == 0; }
     void PoleSklepu();
     TDalej Rodzaje();
     // The option fields 27 to 30 and, at their own place after field 39, 40 and 41; the packed text is

@@ -94,17 +94,6 @@ constexpr auto PolaGdyNiepuste = [] {
 
 using namespace ImportKontrahentow_Pola_detail;
 
-bool TImportKontrahentow::Porownywane() const
-{
-    return !FNowy && FZmiany == 0;
-}
-
-void TImportKontrahentow::Porownaj(bool rozne)
-{
-    if (Porownywane() && rozne)
-        ++FZmiany;
-}
-
 std::optional<int> TImportKontrahentow::Liczba(int nr, int domyslna)
 {
     const bool gdyNiepuste = nr >= 0 && nr < TImportKontrahentow::LiczbaPol && PolaGdyNiepuste[size_t(nr)];
@@ -129,16 +118,23 @@ void TImportKontrahentow::Tekst(int nr, int kolumna, QString (TDmQORKontrahent::
         const TKolumnaPola& kolumnaPola = KolumnaPola(nr);
         dlugosc = P.Baza().PodajDlugoscKolumny(kolumnaPola.Tabela, kolumnaPola.Kolumna);
     }
-    // The column keeps the text trimmed: only what lies beyond that is lost.
-    const QString przyciety = Pole(nr).trimmed();
-    const QString tekst = *dlugosc > 0 ? P.PrzytnijTekst(przyciety, *dlugosc, RekordKontrahenta, nr) : przyciety;
-    if (Porownywane() && (tekst.isEmpty() || (!tekst.front().isSpace() && !tekst.back().isSpace()))) {
+    // The column keeps the text trimmed: only what lies beyond that is lost. Most fields need neither.
+    const auto przyciety = [](const QString& t) {
+        return t.isEmpty() || (!t.front().isSpace() && !t.back().isSpace());
+    };
+    const QString& pole = Pole(nr);
+    const QString tekst =
+        przyciety(pole) && (*dlugosc <= 0 || pole.size() <= *dlugosc)
+            ? pole
+            : (*dlugosc > 0 ? P.PrzytnijTekst(pole.trimmed(), *dlugosc, RekordKontrahenta, nr)
+                            : pole.trimmed());
+    if (Porownywane() && przyciety(tekst)) {
         // A text column's setter writes the trimmed text unless its cell holds that very text: then it writes
         // nothing and the column reads back as before. Looked at in place, most of an update's texts need
         // neither the two copies read for the comparison nor the set.
-        const TMField& pole = k.Pole(TDmQORKontrahent::TKolumna(kolumna));
-        const QVariant& komorka = pole.Komorka();
-        if (pole.GetType() == ftString && komorka.typeId() == QMetaType::QString &&
+        const TMField& zapisane = k.Pole(TDmQORKontrahent::TKolumna(kolumna));
+        const QVariant& komorka = zapisane.Komorka();
+        if (zapisane.GetType() == ftString && komorka.typeId() == QMetaType::QString &&
             *static_cast<const QString*>(komorka.constData()) == tekst)
             return;
     }
