@@ -18,6 +18,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DmQORKontrahent_Wczytanie_detail
+{
+
+// The parameter of a text that names only it, found at its place (by its exact name) before the search by
+// name in any letter case: a load sets the row's and the descriptions' one every time.
+TMParam& JedynyParametr(TKMQuery& q, const QString& nazwa)
+{
+    if (q.GetParamCount() == 1 && q.GetParam(0).GetName() == nazwa)
+        return q.GetParam(0);
+    return q.ParamByName(nazwa);
+}
+
+} // namespace DmQORKontrahent_Wczytanie_detail
+
+using namespace DmQORKontrahent_Wczytanie_detail;
+
 void TDmQORKontrahent::PrzygotujZapytanie(int id)
 {
     // Once for the connection: the connection keeps them, and asking it again hashes every text each load.
@@ -27,7 +43,7 @@ void TDmQORKontrahent::PrzygotujZapytanie(int id)
         FKluczeOdczytu = &polaczenie;
     }
     Query->SetSQL(TekstWiersza());
-    Query->ParamByName(u"KontrId"_s).SetAsInteger(id);
+    JedynyParametr(*Query, u"KontrId"_s).SetAsInteger(id);
 }
 
 void TDmQORKontrahent::PrzygotujZapytanieKopiiSklepu()
@@ -172,7 +188,7 @@ void TDmQORKontrahent::OtworzOpisy()
         QOpisy->SetOpenEmpty(true);
     } else {
         QOpisy->SetSQL(TekstOpisow());
-        QOpisy->ParamByName(u"KontrId"_s).SetAsInteger(PodajId());
+        JedynyParametr(*QOpisy, u"KontrId"_s).SetAsInteger(PodajId());
     }
     QOpisy->Open();
     QOpisy->FetchAll();
