@@ -18,6 +18,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace DmQORKontrahent_Wczytanie_detail
+{
+
+// The parameter of a text that names only it, found at its place (by its exact name) before the search by
+// name in any letter case: a load sets the row's and the descriptions' one every time.
+TMParam& JedynyParametr(TKMQuery& q, const QString& nazwa)
+{
+    if (q.GetParamCount() == 1 && q.GetParam(0).GetName() == nazwa)
+        return q.GetParam(0);
+    return q.ParamByName(nazwa);
+}
+
+} // namespace DmQORKontrahent_Wczytanie_detail
+
+using namespace DmQORKontrahent_Wczytanie_detail;
+
 void TDmQORKontrahent::PrzygotujZapytanie(int id)
 {
     // Once for the connection: the connection keeps them, and asking it again hashes every text each load.
@@ -27,7 +43,7 @@ void TDmQORKontrahent::PrzygotujZapytanie(int id)
         FKluczeOdczytu = &polaczenie;
     }
     Query->SetSQL(TekstWiersza());
-    Query->ParamByName(u"KontrId"_s).SetAsInteger(id);
+    JedynyParametr(*Query, u"KontrId"_s).SetAsInteger(id);
 }
 
 void TDmQORKontrahent::PrzygotujZapytanieKopiiSklepu()
@@ -172,7 +188,7 @@ void TDmQORKontrahent::OtworzOpisy()
         QOpisy->SetOpenEmpty(true);
     } else {
         QOpisy->SetSQL(TekstOpisow());
-        QOpisy->ParamByName(u"KontrId"_s).SetAsInteger(PodajId());
+        JedynyParametr(*QOpisy, u"KontrId"_s).SetAsInteger(PodajId());
     }
     QOpisy->Open();
     QOpisy->FetchAll();
@@ -263,8 +279,21 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     if (t.isEmpty() || kod == 10)
         return false;
     QOpisy->Append();
-    FZnaczenieOpisu->SetAsInteger(kod);
-    FTekstOpisu->SetAsString(t);
+    // The new row's two cells in one write, of the kinds the fields' own sets give them: set one by one, the
+    // first would copy the row's fresh list before writing to it (a full contractor appends some sixty).
+    const int znaczenie = FZnaczenieOpisu->GetIndex();
+    const int tekstOpisu = FTekstOpisu->GetIndex();
+    const qsizetype komorki = QOpisy->GetWartosciWiersza().size();
+    if (FZnaczenieOpisu->GetType() == ftInteger && FTekstOpisu->GetType() == ftString &&
+        znaczenie < komorki && tekstOpisu < komorki) {
+        QVariantList wiersz(komorki);
+        wiersz[znaczenie] = qlonglong(kod);
+        wiersz[tekstOpisu] = t;
+        QOpisy->SetWartosciWiersza(wiersz);
+    } else {
+        FZnaczenieOpisu->SetAsInteger(kod);
+        FTekstOpisu->SetAsString(t);
+    }
     // The new row is the last: what was known of the others stays true.
     if (FLiczbaWierszyOpisow >= 0 && FLiczbaWierszyOpisow + 1 == QOpisy->GetCount()) {
         ZapamietajWierszOpisu(kod, QOpisy->GetPosition());

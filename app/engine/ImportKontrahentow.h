@@ -73,7 +73,9 @@ private:
 
     // Fields 2 to 42 and 46 to 114 but the composite ones (ImportKontrahentow_Pola.cpp).
     TDalej ZastosujPola();
-    void Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
+    // A text field of the contractor's own column (a TDmQORKontrahent::TKolumna), read and set by its
+    // accessors.
+    void Tekst(int nr, int kolumna, QString (TDmQORKontrahent::*podaj)() const,
                void (TDmQORKontrahent::*ustaw)(const QString&));
     void Opis(int nr, int kod);
     // A description the field gives: a difference from the stored text counts a change.
@@ -105,10 +107,14 @@ private:
     std::optional<Currency> Kwota(int nr);
     // The comparison of an existing contractor: counts a change when nothing
     // has changed yet and the values differ.
-    void Porownaj(bool rozne);
+    void Porownaj(bool rozne)
+    {
+        if (Porownywane() && rozne)
+            ++FZmiany;
+    }
     // Whether a comparison can still count: a new contractor or one already changed needs none, and a
     // field whose stored value is read only for it need not read it.
-    bool Porownywane() const;
+    bool Porownywane() const { return !FNowy && FZmiany == 0; }
     void PoleSklepu();
     TDalej Rodzaje();
     // The option fields 27 to 30 and, at their own place after field 39, 40 and 41; the packed text is

@@ -21,19 +21,23 @@ using K = TDmQORKontrahent;
 // Text columns of fields 2 to 26 in field order; 0 marks a field with a rule of its own.
 struct TKolumnaTekstu {
     int Nr;
+    K::TKolumna Kolumna;
     QString (K::*Podaj)() const;
     void (K::*Ustaw)(const QString&);
 };
 const TKolumnaTekstu KolumnyAdresu[] = {
-    {2, &K::PodajSkrot, &K::UstawSkrot},       {3, &K::PodajUlica, &K::UstawUlica},
-    {4, &K::PodajKod, &K::UstawKod},           {5, &K::PodajPoczta, &K::UstawPoczta},
-    {6, &K::PodajMiasto, &K::UstawMiasto},
+    {2, K::kSkrot, &K::PodajSkrot, &K::UstawSkrot},    {3, K::kUlica, &K::PodajUlica, &K::UstawUlica},
+    {4, K::kKod, &K::PodajKod, &K::UstawKod},          {5, K::kPoczta, &K::PodajPoczta, &K::UstawPoczta},
+    {6, K::kMiasto, &K::PodajMiasto, &K::UstawMiasto},
 };
 const TKolumnaTekstu KolumnyKontaktu[] = {
-    {10, &K::PodajNrDomu, &K::UstawNrDomu}, {11, &K::PodajNrLokalu, &K::UstawNrLokalu},
-    {12, &K::PodajTelefon, &K::UstawTelefon}, {13, &K::PodajFax, &K::UstawFax},
-    {14, &K::PodajEMail, &K::UstawEMail},    {15, &K::PodajBank, &K::UstawBank},
-    {16, &K::PodajKonto, &K::UstawKonto},
+    {10, K::kNrDomu, &K::PodajNrDomu, &K::UstawNrDomu},
+    {11, K::kNrLokalu, &K::PodajNrLokalu, &K::UstawNrLokalu},
+    {12, K::kTelefon, &K::PodajTelefon, &K::UstawTelefon},
+    {13, K::kFax, &K::PodajFax, &K::UstawFax},
+    {14, K::kEMail, &K::PodajEMail, &K::UstawEMail},
+    {15, K::kBank, &K::PodajBank, &K::UstawBank},
+    {16, K::kKonto, &K::PodajKonto, &K::UstawKonto},
 };
 
 // The columns the text fields 2 to 26 and 72 go to, whose lengths the schema gives; a description keeps
@@ -90,17 +94,6 @@ constexpr auto PolaGdyNiepuste = [] {
 
 using namespace ImportKontrahentow_Pola_detail;
 
-bool TImportKontrahentow::Porownywane() const
-{
-    return !FNowy && FZmiany == 0;
-}
-
-void TImportKontrahentow::Porownaj(bool rozne)
-{
-    if (Porownywane() && rozne)
-        ++FZmiany;
-}
-
 std::optional<int> TImportKontrahentow::Liczba(int nr, int domyslna)
 {
     const bool gdyNiepuste = nr >= 0 && nr < TImportKontrahentow::LiczbaPol && PolaGdyNiepuste[size_t(nr)];
@@ -112,7 +105,7 @@ std::optional<Currency> TImportKontrahentow::Kwota(int nr)
     return P.LiczbaPola(RekordKontrahenta, nr, Pole(nr), FNowy);
 }
 
-void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() const,
+void TImportKontrahentow::Tekst(int nr, int kolumna, QString (TDmQORKontrahent::*podaj)() const,
                                 void (TDmQORKontrahent::*ustaw)(const QString&))
 {
     if (!Wybrane(nr))
@@ -122,12 +115,29 @@ void TImportKontrahentow::Tekst(int nr, QString (TDmQORKontrahent::*podaj)() con
         FDlugosciKolumn.resize(size_t(LiczbaPol));
     std::optional<int>& dlugosc = FDlugosciKolumn[size_t(nr)];
     if (!dlugosc) {
-        const TKolumnaPola& kolumna = KolumnaPola(nr);
-        dlugosc = P.Baza().PodajDlugoscKolumny(kolumna.Tabela, kolumna.Kolumna);
+        const TKolumnaPola& kolumnaPola = KolumnaPola(nr);
+        dlugosc = P.Baza().PodajDlugoscKolumny(kolumnaPola.Tabela, kolumnaPola.Kolumna);
     }
-    // The column keeps the text trimmed: only what lies beyond that is lost.
-    const QString przyciety = Pole(nr).trimmed();
-    const QString tekst = *dlugosc > 0 ? P.PrzytnijTekst(przyciety, *dlugosc, RekordKontrahenta, nr) : przyciety;
+    // The column keeps the text trimmed: only what lies beyond that is lost. Most fields need neither.
+    const auto przyciety = [](const QString& t) {
+        return t.isEmpty() || (!t.front().isSpace() && !t.back().isSpace());
+    };
+    const QString& pole = Pole(nr);
+    const QString tekst =
+        przyciety(pole) && (*dlugosc <= 0 || pole.size() <= *dlugosc)
+            ? pole
+            : (*dlugosc > 0 ? P.PrzytnijTekst(pole.trimmed(), *dlugosc, RekordKontrahenta, nr)
+                            : pole.trimmed());
+    if (Porownywane() && przyciety(tekst)) {
+        // A text column's setter writes the trimmed text unless its cell holds that very text: then it writes
+        // nothing and the column reads back as before. Looked at in place, most of an update's texts need
+        // neither the two copies read for the comparison nor the set.
+        const TMField& zapisane = k.Pole(TDmQORKontrahent::TKolumna(kolumna));
+        const QVariant& komorka = zapisane.Komorka();
+        if (zapisane.GetType() == ftString && komorka.typeId() == QMetaType::QString &&
+            *static_cast<const QString*>(komorka.constData()) == tekst)
+            return;
+    }
     // Compared as the column keeps it: blanks around the text are no change.
     UstawIPorownaj([&] { return (k.*podaj)(); }, [&](const QString& t) { (k.*ustaw)(t); }, tekst);
 }
@@ -136,7 +146,11 @@ void TImportKontrahentow::Opis(int nr, int kod)
 {
     if (!Wybrane(nr))
         return;
-    ZmienOpis(kod, Przyciety(nr, K::MaksDlugoscOpisu));
+    // Most of a record's description fields are empty: nothing to trim or cut.
+    if (Pole(nr).isEmpty())
+        ZmienOpis(kod, QString());
+    else
+        ZmienOpis(kod, Przyciety(nr, K::MaksDlugoscOpisu));
 }
 
 void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
@@ -221,12 +235,12 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
         ++FZmiany;
     }
     for (const TKolumnaTekstu& t : KolumnyAdresu)
-        Tekst(t.Nr, t.Podaj, t.Ustaw);
+        Tekst(t.Nr, t.Kolumna, t.Podaj, t.Ustaw);
     Opis(7, 115);
     Opis(8, 116);
     Opis(9, 117);
     for (const TKolumnaTekstu& t : KolumnyKontaktu)
-        Tekst(t.Nr, t.Podaj, t.Ustaw);
+        Tekst(t.Nr, t.Kolumna, t.Podaj, t.Ustaw);
     TakNie(17, false, [&] { return k.CzyDostawca(); }, [&](bool v) { k.UstawDostawca(v); });
     TakNie(18, false, [&] { return k.CzyOdbiorca(); }, [&](bool v) { k.UstawOdbiorca(v); });
     TakNie(19, false, [&] { return k.CzyProducent(); }, [&](bool v) { k.UstawProducent(v); });
@@ -234,11 +248,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     if (Rodzaje() != TDalej::Dalej)
         return TDalej::KoniecRekordu;
     Calkowita(21, 1, [&] { return k.PodajStaly(); }, [&](int v) { k.UstawStaly(v); });
-    Tekst(22, &K::PodajNrAnalityki, &K::UstawNrAnalityki);
-    Tekst(23, &K::PodajKodKontr, &K::UstawKodKontr);
+    Tekst(22, K::kNrAnalityki, &K::PodajNrAnalityki, &K::UstawNrAnalityki);
+    Tekst(23, K::kKodKontr, &K::PodajKodKontr, &K::UstawKodKontr);
     TakNie(24, false, [&] { return k.CzyZakPracChron(); }, [&](bool v) { k.UstawZakPracChron(v); });
-    Tekst(25, &K::PodajNaPrzelewie1, &K::UstawNaPrzelewie1);
-    Tekst(26, &K::PodajNaPrzelewie2, &K::UstawNaPrzelewie2);
+    Tekst(25, K::kNaPrzelewie1, &K::PodajNaPrzelewie1, &K::UstawNaPrzelewie1);
+    Tekst(26, K::kNaPrzelewie2, &K::PodajNaPrzelewie2, &K::UstawNaPrzelewie2);
     PolaOpcji(true);
     PolaRabatow();
     PoleDniPoTerminie();
@@ -274,7 +288,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
         }
     }
     if (!BezSklepu(72))
-        Tekst(72, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
+        Tekst(72, K::kNrSeryjny, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
     if (!BezSklepu(73))
         Calkowita(
             73, 0, [&] { return k.PodajRola(); }, [&](int v) { k.UstawRola(v); });

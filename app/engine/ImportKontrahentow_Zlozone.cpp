@@ -74,6 +74,17 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     bool pasywny = false;
     int czas = 10000;
     const QString definicja = k.PodajOpis(o.Definicja);
+    // Most records define no connection: with none stored and all nine fields empty, what follows would only
+    // empty the three folder and driver descriptions (an empty folder is a good one, an empty number none
+    // to note) and then find nothing to define.
+    if (definicja.isEmpty() && std::all_of(FPolaRekordu + pierwsze, FPolaRekordu + pierwsze + 9,
+                                           [](const QString& pole) { return pole.isEmpty(); })) {
+        for (const auto& [nr, kod] : {std::pair{pierwsze + 3, o.Zdalny}, std::pair{pierwsze + 4, o.Lokalny},
+                                      std::pair{pierwsze + 7, o.Sterownik}})
+            if (Wybrane(nr))
+                ZmienOpis(kod, QString());
+        return;
+    }
     if (!definicja.isEmpty())
         WczytajDefinicjePolaczeniaFtp(definicja, serwer, port, pasywny, uzytkownik, haslo, czas);
     bool zmiana = false;
@@ -197,7 +208,8 @@ void TImportKontrahentow::PoleAdresow()
                 wynik << k.PodajPoleAdresu(a, pole);
         return wynik;
     };
-    const QStringList przed = stan();
+    // A new contractor is saved whatever its addresses: what stood before is not asked.
+    const QStringList przed = FNowy ? QStringList() : stan();
     if (!FNowy) {
         for (int a = zapisane - 1; a >= 0; --a) {
             for (int pole = 1; pole <= PolaJednegoAdresu; ++pole)

@@ -306,6 +306,40 @@ TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
     EXPECT_EQ(Powody(), QStringList{u"Kontrahent bez zmian"_s});
 }
 
+// An update compares the texts of its columns as they keep them and empties what its empty fields name: the
+// folders and drivers of connections it defines none of, a street of blanks. The same record again, or with
+// blanks around a text, is no change.
+TEST_P(ImportKontrahentow, AnUpdateEmptiesWhatItsEmptyFieldsNameAndRepeatedTextsAreNoChange)
+{
+    const int id = Istniejacy(u"5260001246"_s, u"Polna 1"_s);
+    for (const int kod : {2, 3, 4, 107, 108, 109})
+        Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, u"edi"_s}}, false);
+    const QString bezZmian = u"Kontrahent bez zmian"_s;
+    const struct {
+        const char* Ulica;
+        int Poprawieni;
+        const char* Zapisana;
+        QStringList Powody;
+    } kroki[] = {
+        {"Polna 1", 1, "Polna 1", {}},
+        {"Polna 1", 0, "Polna 1", {bezZmian}},
+        {"  Polna 1 ", 0, "Polna 1", {bezZmian}},
+        {"Polna 2", 1, "Polna 2", {}},
+        {" ", 1, "", {}},
+        {"", 0, "", {bezZmian}},
+    };
+    for (const auto& krok : kroki) {
+        SCOPED_TRACE(krok.Ulica);
+        Importuj({Rekord(u"Stary"_s, u"5260001246"_s,
+                         {{3, QString::fromUtf8(krok.Ulica)}, {6, u"Kraków"_s}, {17, u"1"_s}})});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, krok.Poprawieni, 0}));
+        EXPECT_EQ(Tekst(u"select Ulica from Kontrahent"_s), QString::fromUtf8(krok.Zapisana));
+        EXPECT_EQ(Powody(), krok.Powody) << Powody().join(u'\n').toStdString();
+        EXPECT_EQ(Liczba(u"select count(*) from KontrOpis where Znaczenie in (2, 3, 4, 107, 108, 109)"_s), 0);
+    }
+}
+
 // A shipping kind or a courier new to the logistics dictionary joins it, so that a fresh load of the
 // dictionary offers it; a name the dictionary holds is not added twice.
 TEST_P(ImportKontrahentow, NewShippingKindsAndCouriersJoinTheLogisticsDictionary)
