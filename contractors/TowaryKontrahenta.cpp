@@ -64,6 +64,13 @@ QString TekstFlagiRoli(const QString& kolumna)
     return u"select "_s + kolumna + u" from Kontrahent where KontrId = :KontrId"_s;
 }
 
+// The statements of a role flag, made once for its column: a run marks its suppliers and producers one by one.
+struct TTekstyRoli {
+    QString Kolumna;
+    QString Odczyt = TekstFlagiRoli(Kolumna);
+    QString Oznaczenie = u"update Kontrahent set "_s + Kolumna + u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s;
+};
+
 struct TFlagaRoli {
     int Wartosc = 0;
     // The column as the engine names and types it.
@@ -72,11 +79,13 @@ struct TFlagaRoli {
     bool operator==(int wartosc) const { return Wartosc == wartosc; }
 };
 
-const QString& TekstFlagiProducenta()
+const TTekstyRoli& TekstyProducenta()
 {
-    static const QString tekst = TekstFlagiRoli(u"Producent"_s);
-    return tekst;
+    static const TTekstyRoli teksty{u"Producent"_s};
+    return teksty;
 }
+
+const QString& TekstFlagiProducenta() { return TekstyProducenta().Odczyt; }
 
 // `sql` is TekstFlagiRoli of the flag's column, made once by the caller: an import asks it for every
 // supplier and producer of its records.
@@ -95,22 +104,20 @@ std::optional<TFlagaRoli> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& sql, 
 
 // Sets the role flag. Of a contractor whose row `flaga` was read of, the flag is 1 then: a read of it later
 // in the transaction finds that without the engine.
-void UstawFlageRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const TFlagaRoli* flaga)
+void UstawFlageRoli(TDmQORWDWykazy* wykazy, const TTekstyRoli& rola, int kontrId, const TFlagaRoli* flaga)
 {
-    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set "_s + kolumna +
-                                     u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
-                                 {{u"KontrId"_s, kontrId}});
+    Baza(wykazy).ExecSQLWKolejce(rola.Oznaczenie, {{u"KontrId"_s, kontrId}});
     ZapamietajStempel(wykazy, kontrId);
     if (flaga && flaga->Typ == ftInteger)
-        wykazy->Baza->GetPolaczenie().ZachowajZapisany(TekstFlagiRoli(kolumna),
+        wykazy->Baza->GetPolaczenie().ZachowajZapisany(rola.Odczyt,
                                                         TMSqlParametryWgKolejnosci{{u"KontrId"_s, qlonglong(kontrId)}},
                                                         {flaga->Nazwa}, {flaga->Typ}, {QVariantList{qlonglong(1)}});
 }
 
-void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst,
+void OznaczRole(TDmQORWDWykazy* wykazy, const TTekstyRoli& rola, int kontrId, const QString& tekst,
                 const TFlagaRoli& flaga)
 {
-    UstawFlageRoli(wykazy, kolumna, kontrId, &flaga);
+    UstawFlageRoli(wykazy, rola, kontrId, &flaga);
     Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, tekst, TabelaKontrahentow, kontrId, -1, QString());
 }
 
@@ -156,7 +163,7 @@ struct TRolaPowiazania {
     QString TekstRejestracji;
     bool (TKontrolaCentralnaKontrahentow::*ZarzadzanaZCentrali)(TDmQORWDWykazy*);
     // The role's statements, made once: an import's record links its goods item to each of its suppliers.
-    QString Flaga = TekstFlagiRoli(Tabela);
+    TTekstyRoli Flaga{Tabela};
     QString Wszystkie = u"select TowId from "_s + Tabela + u" where KontrId = :K"_s;
     QString Jeden = u"select TowId from "_s + Tabela + u" where KontrId = :K and TowId = :T"_s;
     QString Usun = u"delete from "_s + Tabela + u" where KontrId = :K and TowId = :T"_s;
@@ -227,9 +234,9 @@ void DodajPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int ko
     // an unmarked contractor a recipient or supplier.
     std::optional<TFlagaRoli> flaga;
     if (towary.GetCount() > 0 && !(TUslugiKontrahenta::Biezace().KontrolaCentralna.get()->*rola.ZarzadzanaZCentrali)(wykazy))
-        flaga = FlagaRoli(wykazy, rola.Flaga, kontrId);
+        flaga = FlagaRoli(wykazy, rola.Flaga.Odczyt, kontrId);
     if (flaga && *flaga == 0)
-        OznaczRole(wykazy, rola.Tabela, kontrId, rola.TekstRejestracji, *flaga);
+        OznaczRole(wykazy, rola.Flaga, kontrId, rola.TekstRejestracji, *flaga);
     else if (dodano)
         OstemplujKontrahenta(wykazy, kontrId);
     transakcja.Zatwierdz();
@@ -417,7 +424,7 @@ bool OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
     TQORTransakcja transakcja(Baza(wykazy));
     const auto flaga = FlagaRoli(wykazy, TekstFlagiProducenta(), kontrId);
     if (flaga && *flaga == 0)
-        OznaczRole(wykazy, u"Producent"_s, kontrId, u"+P"_s, *flaga);
+        OznaczRole(wykazy, TekstyProducenta(), kontrId, u"+P"_s, *flaga);
     transakcja.Zatwierdz();
     return flaga.has_value();
 }
@@ -463,7 +470,7 @@ void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfI
     const bool nieoznaczony = flaga && *flaga == 0;
     zmiana = zmiana || nieoznaczony;
     if (zmiana) {
-        UstawFlageRoli(wykazy, u"Producent"_s, kontrId, flaga ? &*flaga : nullptr);
+        UstawFlageRoli(wykazy, TekstyProducenta(), kontrId, flaga ? &*flaga : nullptr);
         if (nieoznaczony)
             Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, u"+P"_s, TabelaKontrahentow, kontrId, -1, QString());
     }
