@@ -31,6 +31,16 @@ constexpr int DostawcyBezListy = 250;
 
 const TQORBazaDanych& Baza(TDmQORWDWykazy* wykazy) { return *wykazy->Baza; }
 
+// The stamps in force on this thread (TStempleKontrahentow::TWZasiegu); nullptr when none.
+thread_local TStempleKontrahentow* BiezaceStemple = nullptr;
+
+// A write that stamped the contractor's row.
+void ZapamietajStempel(TDmQORWDWykazy* wykazy, int kontrId)
+{
+    if (BiezaceStemple)
+        BiezaceStemple->Zapamietaj(Baza(wykazy).GetPolaczenie(), kontrId);
+}
+
 // Every row's id (skipping nulls) goes into the set; returns the set's count. The cells as the cursor gives
 // them, no data set built for them: a goods import asks this for every supplier link of its records.
 int WczytajIdentyfikatory(TDmQORWDWykazy* wykazy, const QString& sql, const TMSqlParametryWgKolejnosci& parametry,
@@ -54,6 +64,13 @@ QString TekstFlagiRoli(const QString& kolumna)
     return u"select "_s + kolumna + u" from Kontrahent where KontrId = :KontrId"_s;
 }
 
+// The statements of a role flag, made once for its column: a run marks its suppliers and producers one by one.
+struct TTekstyRoli {
+    QString Kolumna;
+    QString Odczyt = TekstFlagiRoli(Kolumna);
+    QString Oznaczenie = u"update Kontrahent set "_s + Kolumna + u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s;
+};
+
 struct TFlagaRoli {
     int Wartosc = 0;
     // The column as the engine names and types it.
@@ -62,11 +79,13 @@ struct TFlagaRoli {
     bool operator==(int wartosc) const { return Wartosc == wartosc; }
 };
 
-const QString& TekstFlagiProducenta()
+const TTekstyRoli& TekstyProducenta()
 {
-    static const QString tekst = TekstFlagiRoli(u"Producent"_s);
-    return tekst;
+    static const TTekstyRoli teksty{u"Producent"_s};
+    return teksty;
 }
+
+const QString& TekstFlagiProducenta() { return TekstyProducenta().Odczyt; }
 
 // `sql` is TekstFlagiRoli of the flag's column, made once by the caller: an import asks it for every
 // supplier and producer of its records.
@@ -85,29 +104,31 @@ std::optional<TFlagaRoli> FlagaRoli(TDmQORWDWykazy* wykazy, const QString& sql, 
 
 // Sets the role flag. Of a contractor whose row `flaga` was read of, the flag is 1 then: a read of it later
 // in the transaction finds that without the engine.
-void UstawFlageRoli(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const TFlagaRoli* flaga)
+void UstawFlageRoli(TDmQORWDWykazy* wykazy, const TTekstyRoli& rola, int kontrId, const TFlagaRoli* flaga)
 {
-    Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set "_s + kolumna +
-                                     u" = 1, Zmiana = getdate() where KontrId = :KontrId"_s,
-                                 {{u"KontrId"_s, kontrId}});
+    Baza(wykazy).ExecSQLWKolejce(rola.Oznaczenie, {{u"KontrId"_s, kontrId}});
+    ZapamietajStempel(wykazy, kontrId);
     if (flaga && flaga->Typ == ftInteger)
-        wykazy->Baza->GetPolaczenie().ZachowajZapisany(TekstFlagiRoli(kolumna),
+        wykazy->Baza->GetPolaczenie().ZachowajZapisany(rola.Odczyt,
                                                         TMSqlParametryWgKolejnosci{{u"KontrId"_s, qlonglong(kontrId)}},
                                                         {flaga->Nazwa}, {flaga->Typ}, {QVariantList{qlonglong(1)}});
 }
 
-void OznaczRole(TDmQORWDWykazy* wykazy, const QString& kolumna, int kontrId, const QString& tekst,
+void OznaczRole(TDmQORWDWykazy* wykazy, const TTekstyRoli& rola, int kontrId, const QString& tekst,
                 const TFlagaRoli& flaga)
 {
-    UstawFlageRoli(wykazy, kolumna, kontrId, &flaga);
+    UstawFlageRoli(wykazy, rola, kontrId, &flaga);
     Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, tekst, TabelaKontrahentow, kontrId, -1, QString());
 }
 
 void OstemplujKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
+    if (BiezaceStemple && BiezaceStemple->Ostemplowany(Baza(wykazy).GetPolaczenie(), kontrId))
+        return;
     // Parameters named as their columns: a run's read buffer tells from them which rows the write touches.
     Baza(wykazy).ExecSQLWKolejce(u"update Kontrahent set Zmiana = getdate() where KontrId = :KontrId"_s,
                                  {{u"KontrId"_s, kontrId}});
+    ZapamietajStempel(wykazy, kontrId);
 }
 
 void OstemplujTowar(TDmQORWDWykazy* wykazy, int towId)
@@ -142,7 +163,7 @@ struct TRolaPowiazania {
     QString TekstRejestracji;
     bool (TKontrolaCentralnaKontrahentow::*ZarzadzanaZCentrali)(TDmQORWDWykazy*);
     // The role's statements, made once: an import's record links its goods item to each of its suppliers.
-    QString Flaga = TekstFlagiRoli(Tabela);
+    TTekstyRoli Flaga{Tabela};
     QString Wszystkie = u"select TowId from "_s + Tabela + u" where KontrId = :K"_s;
     QString Jeden = u"select TowId from "_s + Tabela + u" where KontrId = :K and TowId = :T"_s;
     QString Usun = u"delete from "_s + Tabela + u" where KontrId = :K and TowId = :T"_s;
@@ -183,47 +204,61 @@ void ObecnePowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int k
     WczytajSposrod(wykazy, rola.Jeden, rola.Wszystkie, kontrId, towary, obecne);
 }
 
+// What a goods item's save knows of the links it writes: its goods row stamped by its own write, and
+// the links of `towary` there are (else they are read).
+struct TZnanePowiazania {
+    bool TowaryOstemplowane = false;
+    const TMacSetOfIntegers* Obecne = nullptr;
+};
+
 template <typename Wstaw>
 void DodajPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId,
-                     const TMacSetOfIntegers& towary, Wstaw wstaw)
+                     const TMacSetOfIntegers& towary, Wstaw wstaw, const TZnanePowiazania& znane = {})
 {
     TQORTransakcja transakcja(Baza(wykazy));
-    TMacSetOfIntegers obecne;
-    ObecnePowiazania(wykazy, rola, kontrId, towary, obecne);
+    TMacSetOfIntegers czytane;
+    if (!znane.Obecne)
+        ObecnePowiazania(wykazy, rola, kontrId, towary, czytane);
+    const TMacSetOfIntegers& obecne = znane.Obecne ? *znane.Obecne : czytane;
     bool dodano = false;
     for (int i = 0; i < towary.GetCount(); ++i) {
         const int towId = towary.GetValues(i);
         if (obecne.Contains(towId))
             continue;
         wstaw(towId);
-        OstemplujTowar(wykazy, towId);
+        if (!znane.TowaryOstemplowane)
+            OstemplujTowar(wykazy, towId);
         dodano = true;
     }
     // The flag follows the goods asked for, not the rows inserted: goods all linked already still make
     // an unmarked contractor a recipient or supplier.
     std::optional<TFlagaRoli> flaga;
     if (towary.GetCount() > 0 && !(TUslugiKontrahenta::Biezace().KontrolaCentralna.get()->*rola.ZarzadzanaZCentrali)(wykazy))
-        flaga = FlagaRoli(wykazy, rola.Flaga, kontrId);
+        flaga = FlagaRoli(wykazy, rola.Flaga.Odczyt, kontrId);
     if (flaga && *flaga == 0)
-        OznaczRole(wykazy, rola.Tabela, kontrId, rola.TekstRejestracji, *flaga);
+        OznaczRole(wykazy, rola.Flaga, kontrId, rola.TekstRejestracji, *flaga);
     else if (dodano)
         OstemplujKontrahenta(wykazy, kontrId);
     transakcja.Zatwierdz();
 }
 
 // The role flag stays as it is when the last link goes: the contractor keeps its role.
-void UsunPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId, const TMacSetOfIntegers& towary)
+void UsunPowiazania(TDmQORWDWykazy* wykazy, const TRolaPowiazania& rola, int kontrId, const TMacSetOfIntegers& towary,
+                    const TZnanePowiazania& znane = {})
 {
     TQORTransakcja transakcja(Baza(wykazy));
-    TMacSetOfIntegers obecne;
-    ObecnePowiazania(wykazy, rola, kontrId, towary, obecne);
+    TMacSetOfIntegers czytane;
+    if (!znane.Obecne)
+        ObecnePowiazania(wykazy, rola, kontrId, towary, czytane);
+    const TMacSetOfIntegers& obecne = znane.Obecne ? *znane.Obecne : czytane;
     bool usunieto = false;
     for (int i = 0; i < towary.GetCount(); ++i) {
         const int towId = towary.GetValues(i);
         if (!obecne.Contains(towId))
             continue;
         Baza(wykazy).ExecSQLWKolejce(rola.Usun, {{u"K"_s, kontrId}, {u"T"_s, towId}});
-        OstemplujTowar(wykazy, towId);
+        if (!znane.TowaryOstemplowane)
+            OstemplujTowar(wykazy, towId);
         usunieto = true;
     }
     if (usunieto)
@@ -285,27 +320,101 @@ int PobierzTowaryDostawcy(TDmQORWDWykazy* wykazy, int kontrId, TMacSetOfIntegers
     return PobierzPowiazania(wykazy, Dostawca, kontrId, towary);
 }
 
+namespace {
+
+// Both forms made once: an import's record adds its goods item to each of its suppliers.
+const auto TekstDostawcy = [](const QString& cena) {
+    return u"insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart)\r\n"
+           "select :K, :T, "_s + cena + u", 0.0\r\nfrom Towar where TowId = :T"_s;
+};
+
+void DodajDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, int dokId,
+                   const TZnanePowiazania& znane)
+{
+    static const QString zCeny = TekstDostawcy(u"CenaEw"_s);
+    static const QString zDokumentu = TekstDostawcy(
+        u"(select CenaPoRab from PozDok where DokId = :D and TowId = :T order by Kolejnosc desc limit 1)"_s);
+    DodajPowiazania(
+        wykazy, Dostawca, kontrId, towary,
+        [&](int towId) {
+            if (dokId > 0)
+                Baza(wykazy).ExecSQLWKolejce(zDokumentu, {{u"K"_s, kontrId}, {u"T"_s, towId}, {u"D"_s, dokId}});
+            else
+                Baza(wykazy).ExecSQLWKolejce(zCeny, {{u"K"_s, kontrId}, {u"T"_s, towId}});
+        },
+        znane);
+}
+
+// The one goods item of a save, with its links to the contractor as the save knows them: none, or this one.
+struct TTowarZapisywany {
+    TMacSetOfIntegers Towar, Obecne;
+    TZnanePowiazania Znane;
+    TTowarZapisywany(int towId, bool linkiZnane, bool obecny)
+    {
+        Towar.Add(towId);
+        if (obecny)
+            Obecne.Add(towId);
+        Znane.TowaryOstemplowane = true;
+        if (linkiZnane)
+            Znane.Obecne = &Obecne;
+    }
+};
+
+} // namespace
+
 void DodajTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary, int dokId)
 {
-    // Both forms made once: an import's record adds its goods item to each of its suppliers.
-    static const auto tekst = [](const QString& cena) {
-        return u"insert into Dostawca (KontrId, TowId, CenaZak, RabatOdWart)\r\n"
-               "select :K, :T, "_s + cena + u", 0.0\r\nfrom Towar where TowId = :T"_s;
-    };
-    static const QString zCeny = tekst(u"CenaEw"_s);
-    static const QString zDokumentu =
-        tekst(u"(select CenaPoRab from PozDok where DokId = :D and TowId = :T order by Kolejnosc desc limit 1)"_s);
-    DodajPowiazania(wykazy, Dostawca, kontrId, towary, [&](int towId) {
-        if (dokId > 0)
-            Baza(wykazy).ExecSQLWKolejce(zDokumentu, {{u"K"_s, kontrId}, {u"T"_s, towId}, {u"D"_s, dokId}});
-        else
-            Baza(wykazy).ExecSQLWKolejce(zCeny, {{u"K"_s, kontrId}, {u"T"_s, towId}});
-    });
+    DodajDostawcy(wykazy, kontrId, towary, dokId, {});
 }
 
 void UsunTowarDostawcy(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfIntegers& towary)
 {
     UsunPowiazania(wykazy, Dostawca, kontrId, towary);
+}
+
+void DodajDostawceZapisywanegoTowaru(TDmQORWDWykazy* wykazy, int kontrId, int towId, bool linkiZnane)
+{
+    const TTowarZapisywany t(towId, linkiZnane, false);
+    DodajDostawcy(wykazy, kontrId, t.Towar, -1, t.Znane);
+}
+
+void UsunDostawceZapisywanegoTowaru(TDmQORWDWykazy* wykazy, int kontrId, int towId, bool linkiZnane)
+{
+    const TTowarZapisywany t(towId, linkiZnane, true);
+    UsunPowiazania(wykazy, Dostawca, kontrId, t.Towar, t.Znane);
+}
+
+TStempleKontrahentow::TWZasiegu::TWZasiegu(TStempleKontrahentow& stemple) : FPoprzednie(BiezaceStemple)
+{
+    BiezaceStemple = &stemple;
+}
+
+TStempleKontrahentow::TWZasiegu::~TWZasiegu()
+{
+    BiezaceStemple = FPoprzednie;
+}
+
+bool TStempleKontrahentow::Aktualne(TMSqlPolaczenie& polaczenie)
+{
+    // A begin, a commit and every rollback give the connection's transaction another mark.
+    const quint64 transakcja = polaczenie.PodajZnakZapisow().Transakcja;
+    if (FPolaczenie != &polaczenie || FTransakcja != transakcja) {
+        FKontrahenci.clear();
+        FPolaczenie = &polaczenie;
+        FTransakcja = transakcja;
+    }
+    return transakcja != 0;
+}
+
+bool TStempleKontrahentow::Ostemplowany(TMSqlPolaczenie& polaczenie, int kontrId)
+{
+    return Aktualne(polaczenie) && FKontrahenci.contains(kontrId);
+}
+
+void TStempleKontrahentow::Zapamietaj(TMSqlPolaczenie& polaczenie, int kontrId)
+{
+    if (Aktualne(polaczenie))
+        FKontrahenci.insert(kontrId);
 }
 
 bool OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
@@ -315,7 +424,7 @@ bool OznaczKontrahentaJakoProducenta(TDmQORWDWykazy* wykazy, int kontrId)
     TQORTransakcja transakcja(Baza(wykazy));
     const auto flaga = FlagaRoli(wykazy, TekstFlagiProducenta(), kontrId);
     if (flaga && *flaga == 0)
-        OznaczRole(wykazy, u"Producent"_s, kontrId, u"+P"_s, *flaga);
+        OznaczRole(wykazy, TekstyProducenta(), kontrId, u"+P"_s, *flaga);
     transakcja.Zatwierdz();
     return flaga.has_value();
 }
@@ -361,7 +470,7 @@ void UstawProducentaTowaru(TDmQORWDWykazy* wykazy, int kontrId, const TMacSetOfI
     const bool nieoznaczony = flaga && *flaga == 0;
     zmiana = zmiana || nieoznaczony;
     if (zmiana) {
-        UstawFlageRoli(wykazy, u"Producent"_s, kontrId, flaga ? &*flaga : nullptr);
+        UstawFlageRoli(wykazy, TekstyProducenta(), kontrId, flaga ? &*flaga : nullptr);
         if (nieoznaczony)
             Baza(wykazy).RejestrujZmiane(AkcjaZmianyRol, u"+P"_s, TabelaKontrahentow, kontrId, -1, QString());
     }

@@ -317,8 +317,14 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
             kolejnosc.append(kontrId);
         }
     }
-    TMacSetOfIntegers towar;
-    towar.Add(id);
+    // The save wrote the goods row, stamping it, before its links: a link written here stamps it no more.
+    // The links read above are all there are where no other session can add or drop one before the commit:
+    // of a goods item whose id this transaction took (no other session knows it), or in a transaction that
+    // holds the whole database.
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    const bool idWTransakcji = !nowy && polaczenie.CzyIdWzieteWTransakcji(u"TowId"_s, id);
+    const bool linkiZnane =
+        !nowy && (idWTransakcji || (polaczenie.CzyTransakcjaWidziTylkoSwoje() && baza.GetCzyWTransakcji()));
     const TMacSetOfIntegers lista = DmQORTowar_detail::IdKontrahentow(*FDostawcy);
     QList<int> dodani;
     for (int i = 0; i < lista.GetCount(); ++i) {
@@ -327,17 +333,16 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
         baza.ExecSQLWKolejce(u"update Kontrahent set Aktywny = 1, Zmiana = getdate()\r\nwhere KontrId = :KontrId and Aktywny = 0"_s,
                      {{u"KontrId"_s, kontrId}});
         if (!zapisani.Remove(kontrId)) {
-            DodajTowarDostawcy(Wykazy, kontrId, towar, -1);
+            DodajDostawceZapisywanegoTowaru(Wykazy, kontrId, id, linkiZnane);
             dodani.append(kontrId);
         }
     }
     for (int i = 0; i < zapisani.GetCount(); ++i)
-        UsunTowarDostawcy(Wykazy, zapisani.GetValues(i), towar);
+        UsunDostawceZapisywanegoTowaru(Wykazy, zapisani.GetValues(i), id, linkiZnane);
     // A goods item this transaction inserted has the links written here and no others: no other session
     // knows its id. A save that follows (an import's record saves a new item again) finds them without
     // the engine.
-    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
-    if (!kolumna || kolumna->second != ftInteger || !polaczenie.CzyIdWzieteWTransakcji(u"TowId"_s, id))
+    if (!kolumna || kolumna->second != ftInteger || !idWTransakcji)
         return;
     QList<QVariantList> wiersze;
     for (const int kontrId : std::as_const(kolejnosc))

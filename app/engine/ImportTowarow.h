@@ -3,6 +3,7 @@
 #include "app/engine/KodDod.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/SkladnikAkcyzy.h"
+#include "contractors/TowaryKontrahenta.h"
 #include "framework/DmQORWDBase.h"
 #include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/Currency.h"
@@ -238,6 +239,9 @@ private:
     std::vector<TKodDod> FKodyDod;
     int FProducentId = -1;
     std::vector<int> FDostawcy;
+    // The suppliers the records' links stamped in the open transaction: the batch's next records name the
+    // same ones.
+    TStempleKontrahentow FStempleDostawcow;
     // The category the dictionaries' record was last loaded with by WczytajKategorieRekordu (-1: none known),
     // and the connection's mark of its writes taken before that load.
     int FKategoriaWczytana = -1;

@@ -330,5 +330,6 @@ void TImportTowarow::ZapiszDostawcow()
         lista.Query->Append();
         lista.UstawId(id.toInt());
     }
+    const TStempleKontrahentow::TWZasiegu stemple(FStempleDostawcow);
     t.Zapisz();
 }

@@ -105,11 +105,14 @@ void TQorAktual::OdswiezBuforyKontrahentow()
     FAdresyPrzeczytane = false;
 }
 
-QString TQorAktual::WarunekAktywnosciKontrahentow() const
+namespace QorAktual_Pomocnicze_detail
 {
-    // The look-ups read what the run's contractor list would hold, with the list's status condition: a
-    // contractor the list leaves out is found by no NIP and no address.
-    switch (FFiltrAktywnosciKontrahentow) {
+
+// The look-ups read what the run's contractor list would hold, with the list's status condition: a
+// contractor the list leaves out is found by no NIP and no address.
+QString WarunekAktywnosci(int filtr)
+{
+    switch (filtr) {
     case 0:
         return u" and Aktywny <> 0"_s;
     case 1:
@@ -119,19 +122,57 @@ QString TQorAktual::WarunekAktywnosciKontrahentow() const
     }
 }
 
+} // namespace QorAktual_Pomocnicze_detail
+
+QString TQorAktual::WarunekAktywnosciKontrahentow() const
+{
+    return QorAktual_Pomocnicze_detail::WarunekAktywnosci(FFiltrAktywnosciKontrahentow);
+}
+
 void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
 {
     OdswiezBuforyKontrahentow();
+    // The look-ups' texts for each status condition, made once: a record asks its NIPs one by one.
+    static const auto teksty = [](const QString& warunek) {
+        return std::pair{u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = :Cyfry"_s + warunek,
+                         u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) in (:Lista)"_s + warunek};
+    };
+    using QorAktual_Pomocnicze_detail::WarunekAktywnosci;
+    static const std::pair<QString, QString> wgFiltru[] = {teksty(WarunekAktywnosci(0)), teksty(WarunekAktywnosci(1)),
+                                                            teksty(WarunekAktywnosci(2))};
+    const auto& tekst = wgFiltru[FFiltrAktywnosciKontrahentow == 0 || FFiltrAktywnosciKontrahentow == 1
+                                     ? FFiltrAktywnosciKontrahentow
+                                     : 2];
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    // The rows of the NIPs `szukany` tells.
+    const auto czytaj = [&](TMSqlKursor& kursor, const auto& szukany) {
+        for (QVariantList wiersz; kursor.Nastepny(wiersz);) {
+            QString nip = wiersz.value(1).toString();
+            ZostawCyfry(nip);
+            if (szukany(nip))
+                DodajDoBuforaNIP(nip, int(wiersz.value(0).toLongLong()));
+        }
+    };
     // The index keeps the NIPs' digits alone; the capital O that ZostawCyfry keeps too is told apart here.
+    // One NIP, as a record asks it, binds one value, and no sets are made for it.
+    if (nipy.size() == 1) {
+        const QString& jeden = nipy.first();
+        if (jeden.isEmpty() || FNIPyPrzeczytane.contains(jeden))
+            return;
+        QString klucz = jeden;
+        klucz.remove(u'O');
+        czytaj(*polaczenie.Otworz(tekst.first, TMSqlParametryWgKolejnosci{{u"Cyfry"_s, klucz}}),
+               [&](const QString& nip) { return nip == jeden; });
+        FNIPyPrzeczytane.insert(jeden);
+        return;
+    }
     QSet<QString> szukane;
     QVariantList cyfry;
     QSet<QString> znaneCyfry;
     // A batch names some thousand NIPs: the sets are sized once, not grown and rehashed on the way.
-    if (nipy.size() > 1) {
-        szukane.reserve(nipy.size());
-        znaneCyfry.reserve(nipy.size());
-        cyfry.reserve(nipy.size());
-    }
+    szukane.reserve(nipy.size());
+    znaneCyfry.reserve(nipy.size());
+    cyfry.reserve(nipy.size());
     for (const QString& nip : nipy) {
         if (nip.isEmpty() || FNIPyPrzeczytane.contains(nip) || szukane.contains(nip))
             continue;
@@ -145,26 +186,13 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
     }
     if (szukane.isEmpty())
         return;
-    const auto czytaj = [&](TMSqlKursor& kursor) {
-        QVariantList wiersz;
-        while (kursor.Nastepny(wiersz)) {
-            QString nip = wiersz.value(1).toString();
-            ZostawCyfry(nip);
-            if (szukane.contains(nip))
-                DodajDoBuforaNIP(nip, int(wiersz.value(0).toLongLong()));
-        }
-    };
-    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-    const QString status = WarunekAktywnosciKontrahentow();
-    // One NIP, as a record asks it, binds one value.
+    const auto wsrodSzukanych = [&](const QString& nip) { return szukane.contains(nip); };
     if (cyfry.size() == 1)
-        czytaj(*polaczenie.Otworz(
-            u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = :Cyfry"_s + status,
-            TMSqlParametryWgKolejnosci{{u"Cyfry"_s, cyfry.first()}}));
+        czytaj(*polaczenie.Otworz(tekst.first, TMSqlParametryWgKolejnosci{{u"Cyfry"_s, cyfry.first()}}),
+               wsrodSzukanych);
     else
-        TMSqlOdczytZawczasu::CzytajListe(
-            polaczenie, u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) in (:Lista)"_s + status,
-            cyfry, czytaj);
+        TMSqlOdczytZawczasu::CzytajListe(polaczenie, tekst.second, cyfry,
+                                         [&](TMSqlKursor& kursor) { czytaj(kursor, wsrodSzukanych); });
     FNIPyPrzeczytane.unite(szukane);
 }
 

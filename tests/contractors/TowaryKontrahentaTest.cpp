@@ -114,6 +114,37 @@ TEST_P(TowaryKontrahentaTest, RecipientLinksKeepTheRoleFlagAndStamps)
     EXPECT_EQ(OstemplowaneTowary(), 2);
 }
 
+// A run links record after record to the same supplier in one transaction: a stamp it knows of stands until a
+// rollback, to a record's savepoint too, or the transaction's end; the next link stamps the supplier again then.
+TEST_P(TowaryKontrahentaTest, ASupplierStampedInABatchIsStampedAgainAfterARollbackOrInTheNextTransaction)
+{
+    const int k = Kontrahent();
+    const int t1 = Towar(), t2 = Towar(), t3 = Towar(), t4 = Towar();
+    DodajTowarDostawcy(Wykazy(), k, Zbior({t4}), -1);
+    WyczyscStemple();
+    TStempleKontrahentow stemple;
+    const TStempleKontrahentow::TWZasiegu wZasiegu(stemple);
+    Baza().StartTransakcji();
+    Baza().ExecSQL(u"savepoint R1"_s);
+    DodajTowarDostawcy(Wykazy(), k, Zbior({t1}), -1);
+    EXPECT_TRUE(Ostemplowany(k));
+    Baza().ExecSQL(u"rollback to savepoint R1"_s);
+    Baza().ExecSQL(u"release savepoint R1"_s);
+    EXPECT_FALSE(Ostemplowany(k));
+    DodajTowarDostawcy(Wykazy(), k, Zbior({t2}), -1);
+    EXPECT_TRUE(Ostemplowany(k));
+    Baza().KoniecTransakcji();
+
+    WyczyscStemple();
+    Baza().StartTransakcji();
+    DodajTowarDostawcy(Wykazy(), k, Zbior({t3}), -1);
+    Baza().KoniecTransakcji();
+    EXPECT_TRUE(Ostemplowany(k));
+    TMacSetOfIntegers z;
+    EXPECT_EQ(PobierzTowaryDostawcy(Wykazy(), k, z), 3);
+    EXPECT_EQ(Lista(z), QList<int>({t2, t3, t4}));
+}
+
 TEST_P(TowaryKontrahentaTest, GoodsLinkedAlreadyStillMarkTheSupplier)
 {
     const int k = Kontrahent();

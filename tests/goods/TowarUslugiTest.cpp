@@ -452,6 +452,44 @@ TEST_P(TowarUslugiTest, DostawcyIOdbiorcyTowaru)
     EXPECT_EQ(Liczba(u"select count(*) from Odbiorca where TowId = :T"_s, {{u"T"_s, id}}), 1);
 }
 
+// A save that links and unlinks suppliers, alone and in a transaction of a caller's (an import's batch), leaves
+// the goods row and every supplier whose link changed stamped, and each link stored once.
+TEST_P(TowarUslugiTest, ASaveChangingSupplierLinksStampsTheGoodsAndTheSuppliers)
+{
+    const int alfa = Kontrahent("Alfa"), beta = Kontrahent("Beta"), gamma = Kontrahent("Gamma");
+    const int id = Zapisany(u"807"_s, [&](TDmQORTowar& t) { t.PodajListeDostawcow()->DodajWierszElementu(alfa); });
+    const auto ostemplowane = [&] {
+        return Liczba(u"select count(*) from Towar where TowId = :T and Zmiana is not null and ZmianaIstotna is not null"_s,
+                      {{u"T"_s, id}}) +
+               Liczba(u"select count(*) from Kontrahent where Zmiana is not null"_s);
+    };
+    for (const bool wTransakcji : {false, true}) {
+        SCOPED_TRACE(wTransakcji ? "in a transaction" : "alone");
+        Baza().ExecSQL(u"update Towar set Zmiana = null, ZmianaIstotna = null"_s);
+        Baza().ExecSQL(u"update Kontrahent set Zmiana = null"_s);
+        if (wTransakcji)
+            Baza().StartTransakcji();
+        T().Wczytaj(id);
+        TDmQORListaKontrahentow& lista = *T().PodajListeDostawcow();
+        // Alfa goes; beta comes, and gamma the second time round, beta then staying as he is.
+        TKMQuery& q = *lista.Query;
+        for (q.First(); !q.GetEof();)
+            if (q.FieldByName(u"KontrId"_s).GetAsInteger() == alfa)
+                q.Delete();
+            else
+                q.Next();
+        lista.DodajWierszElementu(wTransakcji ? gamma : beta);
+        T().Zapisz();
+        if (wTransakcji)
+            Baza().KoniecTransakcji();
+        // The goods row, alfa who lost his link and the one who gained his.
+        EXPECT_EQ(ostemplowane(), 3);
+        Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId) values (:K, :T)"_s, {{u"K"_s, alfa}, {u"T"_s, id}});
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca where TowId = :T"_s, {{u"T"_s, id}}), 3);
+    EXPECT_EQ(Liczba(u"select count(distinct KontrId) from Dostawca where TowId = :T"_s, {{u"T"_s, id}}), 3);
+}
+
 // The record moving from goods item to goods item (a card's next item, an import's next record) shows each
 // one's suppliers and recipients as stored when it is read: nothing of the rows the item before left in its
 // lists unsaved, and a link written by another route between two reads of an item.
