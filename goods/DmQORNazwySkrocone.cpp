@@ -91,6 +91,8 @@ QString Przyciety(const QString& tekst)
 
 // The tables the search reads, for the read buffer's rule: named at every search, made once.
 const QStringList TabeleSzukania{u"Towar"_s, u"KodDod"_s};
+// The same, as the connection keeps its watched tables' names.
+const QStringList TabeleOdczytu{u"towar"_s, u"koddod"_s};
 
 // The column as the search compares it, its spaces removed or not.
 QString BezSpacji(bool bezSpacji, const QString& kolumna)
@@ -472,13 +474,41 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
 {
     // A goods item with its extra codes asks a few names; those of earlier data are no answer.
     constexpr size_t NajwiecejSzukan = 8;
-    const quint64 wersja = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
-    if (wersja == 0 || (!FOstatnie.empty() && FOstatnie.front().Wersja != wersja))
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (FPolaczenieRegul != &polaczenie) {
+        // The connection keeps its watches and what it is told of a text for good: both are asked of it once.
+        // Any write of the connection to the tables the search reads from here on is marked.
+        polaczenie.ObserwujZapisy(u"Towar"_s, u"TowId"_s);
+        polaczenie.ObserwujZapisy(u"KodDod"_s, u"TowId"_s);
+        FPolaczenieRegul = &polaczenie;
+        FRegulyUstawione = 0;
+        FOstatnie.clear();
+    }
+    const quint64 wersja = polaczenie.PodajWersjeDanych();
+    if (wersja == 0)
         FOstatnie.clear();
     auto znane = std::find_if(FOstatnie.begin(), FOstatnie.end(), [&](const TOstatnieSzukanie& o) {
         return o.Skrot == skrot && o.PominTowId == pominTowId && o.Sql == sql;
     });
-    if (znane == FOstatnie.end()) {
+    // The search reads the goods rows and the extra codes alone: a record's writes to other tables in
+    // between (a code subsystem, a parameter, a supplier it adds) leave its answers standing. Only where
+    // reads see nothing but this connection's own writes, and within the transaction they were read in.
+    if (znane != FOstatnie.end() && wersja != FWersjaOstatnich &&
+        !polaczenie.BezZapisowOd({FTransakcjaOstatnich, FZapisOstatnich}, TabeleOdczytu, -1)) {
+        FOstatnie.clear();
+        znane = FOstatnie.end();
+    }
+    const bool znaleziona = znane != FOstatnie.end();
+    if (!znaleziona && (wersja != FWersjaOstatnich || FOstatnie.empty())) {
+        // Those of earlier data, not asked again, are let go rather than looked into.
+        FOstatnie.clear();
+        const TMSqlPolaczenie::TZnakZapisow znak =
+            wersja != 0 ? polaczenie.PodajZnakZapisow() : TMSqlPolaczenie::TZnakZapisow{};
+        FTransakcjaOstatnich = znak.Transakcja;
+        FZapisOstatnich = znak.Zapis;
+    }
+    FWersjaOstatnich = wersja;
+    if (!znaleziona) {
         // Kept only once read: a search that failed is no answer.
         TOstatnieSzukanie o;
         o.Sql = sql;
@@ -489,13 +519,16 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
             wartosci.Dodaj(u"TowId"_s, pominTowId);
         // At most a row from each table: the goods' own short name ranks before an extra code's. A run's
         // buffer keeps the answer until a write names this short name or a goods item found.
-        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-        polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
-        // Leaving a goods item out is the search without it: one the batch is saving is found there, from
-        // the answer its own writes do not change.
-        if (pominTowId >= 0)
-            polaczenie.UstawOdczytBezWiersza(sql, TekstSzukania(SpacjeUsunacPrzyPorownaniu, false),
-                                             u"TowId"_s);
+        const unsigned wariant = 1u << ((SpacjeUsunacPrzyPorownaniu ? 2 : 0) + (pominTowId >= 0 ? 1 : 0));
+        if ((FRegulyUstawione & wariant) == 0) {
+            polaczenie.UstawKluczOdczytu(sql, u"Skrot"_s, u"TowId"_s, TabeleSzukania);
+            // Leaving a goods item out is the search without it: one the batch is saving is found there,
+            // from the answer its own writes do not change.
+            if (pominTowId >= 0)
+                polaczenie.UstawOdczytBezWiersza(sql, TekstSzukania(SpacjeUsunacPrzyPorownaniu, false),
+                                                 u"TowId"_s);
+            FRegulyUstawione |= wariant;
+        }
         const auto kursor = polaczenie.Otworz(sql, wartosci);
         QVariantList w;
         while (kursor->Nastepny(w)) {
@@ -507,7 +540,6 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
             o.Aktywny = int(w.value(2).toLongLong());
             o.WKodzieDod = zKoduDod;
         }
-        o.Wersja = wersja;
         if (FOstatnie.size() >= NajwiecejSzukan)
             FOstatnie.erase(FOstatnie.begin());
         znane = FOstatnie.insert(FOstatnie.end(), std::move(o));
@@ -647,6 +679,9 @@ QChar TDmQORNazwySkrocone::ZnakDopelnienia() const
 
 QString TDmQORNazwySkrocone::Kandydat(const QString& baza, int numer) const
 {
+    // The base that fits as it is is the unnumbered candidate itself: no copy is made of it.
+    if (numer < 1 && baza.size() <= FMaxDlugosc && baza.size() >= FMinDlugosc)
+        return baza;
     QString przyrostek;
     if (numer >= 1)
         przyrostek = (FSpacjeZamienicNaZnak.isNull() ? QString() : QString(FSpacjeZamienicNaZnak)) +
@@ -663,8 +698,23 @@ QString TDmQORNazwySkrocone::Kandydat(const QString& baza, int numer) const
 
 QString TDmQORNazwySkrocone::BazaZeSkracaniemWyrazow(const QString& nazwa) const
 {
+    if (CzyAktualny(FOstatniaBaza, nazwa))
+        return FOstatniaBaza.Wynik;
     QString baza = PolaczoneWyrazy(nazwa, FJakTworzycSkrot == 0);
-    return TxTools::TrimView(baza).isEmpty() ? QString() : Dostosuj(std::move(baza));
+    QString wynik = TxTools::TrimView(baza).isEmpty() ? QString() : Dostosuj(std::move(baza));
+    Zapamietaj(FOstatniaBaza, nazwa, wynik);
+    return wynik;
+}
+
+bool TDmQORNazwySkrocone::CzyAktualny(const TOstatniWynik& o, const QString& tekst) const
+{
+    return o.Jest && o.Ustawienia == FWersjaUstawien && o.PolskieZnaki == CzyPolskieZnaki &&
+           o.MaleLitery == CzyMaleLitery && o.Tekst == tekst;
+}
+
+void TDmQORNazwySkrocone::Zapamietaj(TOstatniWynik& o, const QString& tekst, const QString& wynik) const
+{
+    o = {true, FWersjaUstawien, CzyPolskieZnaki, CzyMaleLitery, tekst, wynik};
 }
 
 QString TDmQORNazwySkrocone::NumerowanySkrotZNazwy(const QString& nazwa, int numer) const
@@ -681,11 +731,31 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
     if (b.isEmpty())
         return QString();
     const bool kodDodatkowy = indeksKodu >= 0;
+    // The names the goods item's other codes hold, taken once for all the numbers tried, as UzycieWTowarze
+    // would take them for each; not before a candidate is asked about (that may read the extra codes).
+    QVarLengthArray<QString, 8> wTowarze;
+    bool wTowarzeWziete = towar == nullptr;
+    const auto wolnyWTowarze = [&](QStringView kandydat) {
+        if (kandydat.isEmpty())
+            return true;
+        if (!wTowarzeWziete) {
+            wTowarzeWziete = true;
+            if (kodDodatkowy)
+                wTowarze.append(towar->PodajSkrot());
+            const int ile = towar->PodajLiczbeKodowDod();
+            for (int i = 0; i < ile; ++i)
+                if (i != indeksKodu)
+                    wTowarze.append(towar->PodajSkrotKoduDod(i));
+        }
+        return std::none_of(wTowarze.begin(), wTowarze.end(), [&](const QString& z) {
+            return TxTools::TrimView(z).compare(kandydat, Qt::CaseInsensitive) == 0;
+        });
+    };
     for (int n = kodDodatkowy ? 1 : 0;; ++n) {
         const QString kandydat = Kandydat(b, n);
         if (n >= NumerOstatni)
             return kandydat;
-        if (UzycieWTowarze(Przyciety(kandydat), towar, indeksKodu) != TUzycieWTowarze::Wolny)
+        if (!wolnyWTowarze(TxTools::TrimView(kandydat)))
             continue;
         if (szukajWBazie && SzukajSkrotu(kandydat, nullptr, kodDodatkowy, pominTowId) != -1)
             continue;
@@ -698,13 +768,11 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
 
 QString TDmQORNazwySkrocone::ZnormalizowanyTekst(const QString& nazwa)
 {
-    TOstatnieNormalizowanie& o = FOstatnieNormalizowanie;
-    if (o.Jest && o.Ustawienia == FWersjaUstawien && o.PolskieZnaki == CzyPolskieZnaki &&
-        o.MaleLitery == CzyMaleLitery && o.Tekst == nazwa)
-        return o.Wynik;
+    if (CzyAktualny(FOstatnieNormalizowanie, nazwa))
+        return FOstatnieNormalizowanie.Wynik;
     QString baza = PolaczoneWyrazy(nazwa, false);
     QString wynik = TxTools::TrimView(baza).isEmpty() ? QString() : Kandydat(Dostosuj(std::move(baza)), 0);
-    o = {true, FWersjaUstawien, CzyPolskieZnaki, CzyMaleLitery, nazwa, wynik};
+    Zapamietaj(FOstatnieNormalizowanie, nazwa, wynik);
     return wynik;
 }
 

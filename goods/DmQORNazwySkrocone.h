@@ -128,22 +128,34 @@ private:
     struct TOstatnieSzukanie {
         QString Sql, Skrot;
         int PominTowId = -1;
-        quint64 Wersja = 0;
         int Id = -1, Aktywny = 0;
         QString Nazwa;
         bool WKodzieDod = false;
     };
     std::vector<TOstatnieSzukanie> FOstatnie;
+    // The connection's data and its mark of transaction and writes (TMSqlPolaczenie::PodajZnakZapisow) the
+    // answers above were read at; a transaction of 0 stands for none.
+    quint64 FWersjaOstatnich = 0;
+    quint64 FTransakcjaOstatnich = 0, FZapisOstatnich = 0;
+    // The connection told the read rules of the search's texts, and which of the four texts it was told.
+    const void* FPolaczenieRegul = nullptr;
+    unsigned FRegulyUstawione = 0;
     // The text last normalised and what it gave, under the settings of that time: a save normalises the short
     // name a record was given and sets it, which normalises the same text again. The settings' mark moves with
-    // every setter; the two switches open to all are kept beside it.
-    struct TOstatnieNormalizowanie {
+    // every setter; the two switches open to all are kept beside it. The same for the base of
+    // BazaZeSkracaniemWyrazow: a goods item's short name and each of its extra codes' are built from one name,
+    // and its save builds them again.
+    struct TOstatniWynik {
         bool Jest = false;
         quint64 Ustawienia = 0;
         bool PolskieZnaki = true;
         bool MaleLitery = true;
         QString Tekst, Wynik;
     };
-    TOstatnieNormalizowanie FOstatnieNormalizowanie;
+    // Whether `o` holds what `tekst` gives under the settings now.
+    bool CzyAktualny(const TOstatniWynik& o, const QString& tekst) const;
+    void Zapamietaj(TOstatniWynik& o, const QString& tekst, const QString& wynik) const;
+    TOstatniWynik FOstatnieNormalizowanie;
+    mutable TOstatniWynik FOstatniaBaza;
     quint64 FWersjaUstawien = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 
 #include <functional>
+#include <vector>
 
 // The short till names of goods: settings, the check, the search and the builders.
 class NazwySkroconeTest : public TowarTest
@@ -12,6 +13,32 @@ protected:
     TDmQORWDBase::TModul<TDmQORNazwySkrocone> Modul()
     {
         return TDmQORWDBase::Utworz<TDmQORNazwySkrocone>(nullptr, &Wykazy());
+    }
+    // A change of the settings, and what the text asked gives after it and the changes before it.
+    struct TZmianaUstawien {
+        const char* opis;
+        std::function<void(TDmQORNazwySkrocone&)> ustaw;
+        QString wynik;
+    };
+    // One module asked the same after each change in turn, as a save asks again what a record asked, gives
+    // what a module given the same changes from the start gives.
+    void PoKazdejZmianie(const std::function<QString(TDmQORNazwySkrocone&)>& zapytaj, const QString& naPoczatku,
+                         std::initializer_list<TZmianaUstawien> zmiany)
+    {
+        auto m = Modul();
+        EXPECT_EQ(zapytaj(*m), naPoczatku);
+        EXPECT_EQ(zapytaj(*m), naPoczatku);
+        std::vector<const TZmianaUstawien*> dotad;
+        for (const TZmianaUstawien& z : zmiany) {
+            SCOPED_TRACE(z.opis);
+            z.ustaw(*m);
+            dotad.push_back(&z);
+            EXPECT_EQ(zapytaj(*m), z.wynik);
+            auto swiezy = Modul();
+            for (const TZmianaUstawien* d : dotad)
+                d->ustaw(*swiezy);
+            EXPECT_EQ(zapytaj(*swiezy), z.wynik);
+        }
     }
     // A saved goods item with the short name as it is given, past the record's normalising.
     int ZeSkrotem(const QString& kod, const QString& skrot)
@@ -178,6 +205,36 @@ TEST_P(NazwySkroconeTest, WyszukiwanieWTransakcjiPowtarzaOdpowiedzDoZapisu)
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Pączek"_s, komunikat, false, -1), -1);
 }
 
+// The answers stand through a record's writes to tables the search does not read, and go with a write by
+// another route to the extra codes and with a rollback to a savepoint.
+TEST_P(NazwySkroconeTest, OdpowiedziTrwajaPrzyZapisachPozaTowaramiIKodami)
+{
+    const int chleb = Zapisany(u"740"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"741"_s, u"Bagietka"_s); });
+    auto m = Modul();
+    QString komunikat;
+    const auto polecenia = [&] { return Baza().GetPolaczenie().GetLiczbaPolecen(); };
+    Baza().StartTransakcji();
+    const bool jednaMigawka = Baza().GetPolaczenie().PodajWersjeDanych() != 0;
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), -1);
+    Baza().ExecSQL(u"update Asort set Nazwa = Nazwa where AsId = -1"_s);
+    const qint64 przed = polecenia();
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), -1);
+    EXPECT_EQ(polecenia() - przed, jednaMigawka ? 0 : 1);
+
+    Baza().ExecSQL(u"update KodDod set Skrot = 'Kajzerka' where TowId = :T"_s, {{u"T"_s, chleb}});
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), chleb);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), -1);
+    Baza().ExecSQL(u"savepoint Proba"_s);
+    Baza().ExecSQL(u"update KodDod set Skrot = 'Grahamka' where TowId = :T"_s, {{u"T"_s, chleb}});
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), chleb);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), -1);
+    Baza().ExecSQL(u"rollback to savepoint Proba"_s);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), -1);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), chleb);
+    Baza().WycofTransakcji();
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), -1);
+}
+
 TEST_P(NazwySkroconeTest, BudowanieNazwy)
 {
     ZeSkrotem(u"711"_s, u"Czekoladowy1"_s);
@@ -242,37 +299,73 @@ TEST_P(NazwySkroconeTest, BudowanieNazwy)
 
 TEST_P(NazwySkroconeTest, TenSamTekstPoZmianieUstawienPodlegaNowym)
 {
-    // One module normalises the same text after each change, as a save normalises a short name again.
-    auto m = Modul();
+    // The same text normalised after each change, as a save normalises a short name again.
     const QString tekst = u" Sok   Żubr'jabłkowy "_s;
-    const auto obetnij = [&] { return m->UtworzSkrotPrzezObciecie(tekst, nullptr, -1, false, -1); };
-    EXPECT_EQ(obetnij(), u"Sok Żubr jab"_s);
-    EXPECT_EQ(obetnij(), u"Sok Żubr jab"_s);
-    struct Zmiana {
-        const char* opis;
-        std::function<void(TDmQORNazwySkrocone&)> ustaw;
-        QString wynik;
-    };
-    const Zmiana zmiany[] = {
-        {"dluzsza", [](TDmQORNazwySkrocone& n) { n.UstawMaxDlugosc(20); }, u"Sok Żubr jabłkowy"_s},
-        {"duze litery", [](TDmQORNazwySkrocone& n) { n.CzyMaleLitery = false; }, u"SOK ŻUBR JABŁKOWY"_s},
-        {"bez polskich", [](TDmQORNazwySkrocone& n) { n.CzyPolskieZnaki = false; }, u"SOK ZUBR JABLKOWY"_s},
-        {"apostrof nie dzieli", [](TDmQORNazwySkrocone& n) { n.UstawInneSeparatory(u"\""_s); },
-         u"SOK ZUBRJABLKOWY"_s},
-        {"apostrof i znak w miejscu odstepu",
-         [](TDmQORNazwySkrocone& n) {
-             n.UstawZnakiSpecjalne(u"_'"_s);
-             n.UstawSpacjeZamienicNaZnak(u'_');
-         },
-         u"SOK_ZUBR'JABLKOWY"_s},
-        {"dopelnienie", [](TDmQORNazwySkrocone& n) { n.UstawMinDlugosc(25); }, u"SOK_ZUBR'JABLKOWY________"_s},
-        {"krotsza", [](TDmQORNazwySkrocone& n) { n.UstawMaxDlugosc(8); }, u"SOK_ZUBR"_s},
-    };
-    for (const Zmiana& z : zmiany) {
-        SCOPED_TRACE(z.opis);
-        z.ustaw(*m);
-        EXPECT_EQ(obetnij(), z.wynik);
-    }
+    PoKazdejZmianie(
+        [&](TDmQORNazwySkrocone& m) { return m.UtworzSkrotPrzezObciecie(tekst, nullptr, -1, false, -1); },
+        u"Sok Żubr jab"_s,
+        {
+            {"dluzsza", [](TDmQORNazwySkrocone& n) { n.UstawMaxDlugosc(20); }, u"Sok Żubr jabłkowy"_s},
+            {"duze litery", [](TDmQORNazwySkrocone& n) { n.CzyMaleLitery = false; }, u"SOK ŻUBR JABŁKOWY"_s},
+            {"bez polskich", [](TDmQORNazwySkrocone& n) { n.CzyPolskieZnaki = false; }, u"SOK ZUBR JABLKOWY"_s},
+            {"apostrof nie dzieli", [](TDmQORNazwySkrocone& n) { n.UstawInneSeparatory(u"\""_s); },
+             u"SOK ZUBRJABLKOWY"_s},
+            {"apostrof i znak w miejscu odstepu",
+             [](TDmQORNazwySkrocone& n) {
+                 n.UstawZnakiSpecjalne(u"_'"_s);
+                 n.UstawSpacjeZamienicNaZnak(u'_');
+             },
+             u"SOK_ZUBR'JABLKOWY"_s},
+            {"dopelnienie", [](TDmQORNazwySkrocone& n) { n.UstawMinDlugosc(25); }, u"SOK_ZUBR'JABLKOWY________"_s},
+            {"krotsza", [](TDmQORNazwySkrocone& n) { n.UstawMaxDlugosc(8); }, u"SOK_ZUBR"_s},
+        });
+}
+
+TEST_P(NazwySkroconeTest, TaSamaNazwaPoZmianieUstawienDajeNowaBaze)
+{
+    // The same name built from after each change, as a goods item's codes and its save build theirs.
+    const QString nazwa = u" Sok   Żubr'jabłkowy mały "_s;
+    PoKazdejZmianie(
+        [&](TDmQORNazwySkrocone& m) { return m.UtworzSkrotZeSkracaniemWyrazow(nazwa, nullptr, -1, false, -1); },
+        u"Sok Żub jab"_s,
+        {
+            {"bez skracania wyrazow", [](TDmQORNazwySkrocone& n) { n.UstawJakTworzycSkrot(1); }, u"Sok Żubr jab"_s},
+            {"dluzsza", [](TDmQORNazwySkrocone& n) { n.UstawMaxDlugosc(30); }, u"Sok Żubr jabłkowy mały"_s},
+            {"duze litery", [](TDmQORNazwySkrocone& n) { n.CzyMaleLitery = false; }, u"SOK ŻUBR JABŁKOWY MAŁY"_s},
+            {"bez polskich", [](TDmQORNazwySkrocone& n) { n.CzyPolskieZnaki = false; }, u"SOK ZUBR JABLKOWY MALY"_s},
+            {"apostrof nie dzieli", [](TDmQORNazwySkrocone& n) { n.UstawInneSeparatory(u"\""_s); },
+             u"SOK ZUBRJABLKOWY MALY"_s},
+            {"apostrof i znak w miejscu odstepu",
+             [](TDmQORNazwySkrocone& n) {
+                 n.UstawZnakiSpecjalne(u"_'"_s);
+                 n.UstawSpacjeZamienicNaZnak(u'_');
+             },
+             u"SOK_ZUBR'JABLKOWY_MALY"_s},
+            {"skracanie wyrazow w krotszej",
+             [](TDmQORNazwySkrocone& n) {
+                 n.UstawJakTworzycSkrot(0);
+                 n.UstawMaxDlugosc(12);
+             },
+             u"SOK_ZUB_MALY"_s},
+        });
+}
+
+// A name built for an extra code passes over every number the goods item's main short name and its other
+// codes hold, whatever their letter case and blanks, but not the one the code itself holds.
+TEST_P(NazwySkroconeTest, NumerKoduDodatkowegoOmijaZajeteWTowarze)
+{
+    T().Nowy();
+    T().UstawKod(u"800"_s);
+    T().UstawNazwe(u"Mleko"_s);
+    T().DodajKodDod(u"801"_s, u"Mleko 1"_s);
+    T().DodajKodDod(u"802"_s, u" mleko 2 "_s);
+    T().UstawSkrot(u"MLEKO 3"_s);
+    T().DodajKodDod(u"803"_s, QString());
+    EXPECT_EQ(T().PodajSkrotKoduDod(2), u"Mleko 4"_s);
+    T().UstawSkrotKoduDod(0, QString(), false);
+    EXPECT_EQ(T().PodajSkrotKoduDod(0), u"Mleko 1"_s);
+    T().UstawSkrotKoduDod(1, QString(), false);
+    EXPECT_EQ(T().PodajSkrotKoduDod(1), u"Mleko 2"_s);
 }
 
 TEST_P(NazwySkroconeTest, NazwaWolnaWTowarze)
