@@ -304,9 +304,6 @@ void TImportTowarow::PoleParametrow(QString reszta)
             Notuj(BladParametrow);
             return;
         }
-        TDmQORParametr& parametr = *S.Parametr;
-        if (parametr.PodajId() != parId)
-            parametr.Wczytaj(parId);
         int wartosc = 0;
         if (plik.Zakres) {
             wartosc = plik.WartMin <= numer && numer <= plik.WartMax ? numer : plik.WartMin;
@@ -315,7 +312,7 @@ void TImportTowarow::PoleParametrow(QString reszta)
             // is the goods' value as it stands.
             wartosc = jestWybrany ? P.PodajNumerWartosci(parId, wybrany) : -1;
             if (wartosc < 0)
-                wartosc = parametr.PodajLiczbeWartosci() > 0 ? parametr.PodajWartosc(0) : 0;
+                wartosc = P.PodajPierwszaWartosc(parId);
         }
         FTowar->UstawWartoscParametru(parId, wartosc);
         if (const qsizetype przecinek = reszta.indexOf(u','); przecinek >= 0)
