@@ -66,6 +66,15 @@ void TImportTowarow::UstawAtrybutyKoduDod(int i, const TKodDod& kod)
         t.UstawPoziomCenKoduDod(i, kod.PoziomCen, false);
 }
 
+QString TImportTowarow::SkrotKoduZPliku(const TKodDod& kod)
+{
+    const QString skrot = UtworzSkrot(kod.Skrot);
+    if (QStringView(skrot).trimmed().isEmpty() ||
+        FTowar->PodajNazwySkrocone().UtworzSkrotPrzezObciecie(skrot, nullptr, -1, false, -1) != skrot)
+        return {};
+    return skrot;
+}
+
 TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
 {
     if (FLinia.isEmpty())
@@ -114,8 +123,10 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
             Notuj(u"Błąd w kodzie dodatkowym: "_s + pozycja.Kod);
             continue;
         }
+        // A code the file names a short name for takes it at once: the one a new code would make from the
+        // goods name, after a search of the stored short names, would only give way to it below.
         if (miesciSie)
-            t.DodajKodDod(kod, {});
+            t.DodajKodDod(kod, SkrotKoduZPliku(pozycja));
     }
     // Each named code subsystem gets its entry, with the item's code as its pack code, before the codes
     // take their subsystems: a code can only name an entry the goods item has.
