@@ -253,6 +253,15 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne)
         }
 }
 
+bool TDmQORTowar::OpakowanieJakZapisane()
+{
+    static const QStringList tabela{u"Powiazanie"_s};
+    for (const TKolumna k : {kOpakId, kIleWOpak, kTandem})
+        if (ZmienionaKomorka(Pole(k)))
+            return false;
+    return ZalezneJakZapisane(tabela);
+}
+
 void TDmQORTowar::Aktualizuj(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
@@ -362,7 +371,8 @@ void TDmQORTowar::Aktualizuj(int id)
     OznaczProducenta();
     ZapiszAtrybutyNotatek(id, false);
     // The link's OpakId is never null: a goods item read without one had no link row.
-    ZapiszOpakowanie(id, wierszJakWczytany && Pole(kOpakId).GetWasNull());
+    if (!OpakowanieJakZapisane())
+        ZapiszOpakowanie(id, wierszJakWczytany && Pole(kOpakId).GetWasNull());
     ZapiszNotatkiKolumn(id, false);
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
     ZapiszSubsysTowaru(id, false);

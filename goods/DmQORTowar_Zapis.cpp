@@ -59,6 +59,8 @@ const QString WstawienieKoduDod =
 const QString WstawNotatke =
     u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii)\r\nvalues (:TowId, :Kolejnosc, :Tekst, 0)"_s;
 
+const QStringList TabelaWartosci{u"TowWartosc"_s};
+const QString TabelaPowiazan = u"Powiazanie"_s;
 
 QVariant Wartosc(const TKMQuery& q, const QString& pole)
 {
@@ -193,8 +195,28 @@ void TDmQORTowar::PoZapisie(int id)
             ZachowajSprawdzenie(zapisane);
         FSprawdzoneWZapisie.reset();
     }
-    const TMSqlPolaczenie::TZnakZapisow znak = PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow();
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // The parameter values and the pack link as the record shows them are the stored rows now: an update
+    // that changes neither, with no write to their tables since, has nothing of them to write again. Any
+    // write to those tables from here on, by whoever, lets the mark go, and so does a rollback.
+    if (QWartosci->GetActive())
+        QWartosci->ApplyUpdates();
+    FZnakZaleznych = {};
+    if (polaczenie.PodajZnakZapisow().Transakcja != 0) {
+        polaczenie.ObserwujZapisy(TabelaWartosci.front());
+        polaczenie.ObserwujZapisy(TabelaPowiazan);
+        const TMSqlPolaczenie::TZnakZapisow zalezne = polaczenie.PodajZnakZapisow();
+        FZnakZaleznych = {zalezne.Transakcja, zalezne.Zapis};
+    }
+    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     FZnakPoZapisie = {znak.Transakcja, znak.Zapis};
+}
+
+bool TDmQORTowar::ZalezneJakZapisane(const QStringList& tabela)
+{
+    return FZnakZaleznych.Transakcja != 0 &&
+           PodajBazeDanych()->GetPolaczenie().BezZapisowOd({FZnakZaleznych.Transakcja, FZnakZaleznych.Zapis},
+                                                           tabela, -1);
 }
 
 void TDmQORTowar::PoNieudanymZapisie()
@@ -446,6 +468,8 @@ void TDmQORTowar::ZapiszDodatki(int id, bool nowy)
 void TDmQORTowar::ZapiszWartosci(int id, bool nowy)
 {
     if (!QWartosci->GetActive())
+        return;
+    if (!nowy && !QWartosci->GetUpdatesPending() && ZalezneJakZapisane(TabelaWartosci))
         return;
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (!nowy)
