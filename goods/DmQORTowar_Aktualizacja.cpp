@@ -255,7 +255,8 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne)
 
 bool TDmQORTowar::OpakowanieJakZapisane()
 {
-    static const QStringList tabela{u"Powiazanie"_s};
+    // The name as the connection keeps it.
+    static const QStringList tabela{u"powiazanie"_s};
     for (const TKolumna k : {kOpakId, kIleWOpak, kTandem})
         if (ZmienionaKomorka(Pole(k)))
             return false;

@@ -59,8 +59,9 @@ const QString WstawienieKoduDod =
 const QString WstawNotatke =
     u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii)\r\nvalues (:TowId, :Kolejnosc, :Tekst, 0)"_s;
 
-const QStringList TabelaWartosci{u"TowWartosc"_s};
-const QString TabelaPowiazan = u"Powiazanie"_s;
+// The names as the connection keeps them: asked of its watch without a lowered copy.
+const QStringList TabelaWartosci{u"towwartosc"_s};
+const QString TabelaPowiazan = u"powiazanie"_s;
 
 QVariant Wartosc(const TKMQuery& q, const QString& pole)
 {

@@ -178,8 +178,9 @@ int TImportTowarow::ZnajdzSubsysWgKodu(const QString& kod)
 
 void TImportTowarow::WczytajKategorieRekordu(int id)
 {
-    // What a load reads: the category's row, its resources, and its parameters' rows with theirs.
-    static const QStringList tabele{u"Kategoria"_s, u"KatParam"_s, u"Zasob"_s, u"Parametr"_s};
+    // What a load reads: the category's row, its resources, and its parameters' rows with theirs. The names
+    // as the connection keeps them, asked of its watch without a lowered copy of each.
+    static const QStringList tabele{u"kategoria"_s, u"katparam"_s, u"zasob"_s, u"parametr"_s};
     TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
     TDmQORKategoria& kategoria = *S.Kategoria;
     // The record loaded before is as stored still where the transaction sees no other session's commits and

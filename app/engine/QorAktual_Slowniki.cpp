@@ -463,7 +463,8 @@ bool JakZapisany(const TBuforSlownikow::TParametrZapisany& zapisany, const TQorA
     return true;
 }
 
-const QStringList TabeleParametrow{u"Parametr"_s, u"ParWartosc"_s};
+// The names as the connection keeps them: asked of its watch without a lowered copy.
+const QStringList TabeleParametrow{u"parametr"_s, u"parwartosc"_s};
 
 // The parameter as kept stored, while the mark the parameters are kept under still holds. Only where the
 // transaction sees no other session's commits: elsewhere another program may change a parameter's values
