@@ -384,11 +384,12 @@ void TDmQORTowar::DodajKodyDod(int id)
         return;
     SprawdzSubsysKodowDod();
     TMPrzegladanieDanych przegladanie(*QDodKody);
+    TMField& kolejnosc = QDodKody->FieldByName(u"Kolejnosc"_s);
     int numer = 0;
     for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next()) {
         WstawKodDod(id, ++numer);
         // The list stands for the stored rows after the save: a later update names each by its number.
-        QDodKody->FieldByName(u"Kolejnosc"_s).SetAsInteger(numer);
+        kolejnosc.SetAsInteger(numer);
     }
 }
 
@@ -475,11 +476,12 @@ void TDmQORTowar::ZapiszWartosci(int id, bool nowy)
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (!nowy)
         baza.ExecSQLWKolejce(u"delete from TowWartosc where TowId = :TowId"_s, {{u"TowId"_s, id}});
+    const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
+    const TMField& wartosc = QWartosci->FieldByName(u"Wartosc"_s);
     for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
-        baza.ExecSQLWKolejce(u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
-                             {{u"TowId"_s, id},
-                              {u"ParId"_s, QWartosci->FieldByName(u"ParId"_s).GetAsInteger()},
-                              {u"Wartosc"_s, QWartosci->FieldByName(u"Wartosc"_s).GetAsInteger()}});
+        baza.ExecSQLWKolejce(
+            u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
+            {{u"TowId"_s, id}, {u"ParId"_s, parId.GetAsInteger()}, {u"Wartosc"_s, wartosc.GetAsInteger()}});
 }
 
 void TDmQORTowar::ZapiszIntParam(int id, bool nowy)
