@@ -330,13 +330,17 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
         PodajNazwe(), Query->FieldByName(u"TypPar"_s).GetAsInteger(), PodajWartMin(), PodajWartMax(), {}};
     bool pelny = true;
     const int pozycja = QWartosci->GetPosition();
-    for (int i = 0; i < PodajLiczbeWartosci() && pelny; ++i) {
+    const int ile = PodajLiczbeWartosci();
+    const TMField& wartosc = QWartosci->FieldByName(u"Wartosc"_s);
+    const TMField& tekst = QWartosci->FieldByName(u"Tekst"_s);
+    wczytany.Wartosci.reserve(ile);
+    for (int i = 0; i < ile && pelny; ++i) {
         QWartosci->SetPosition(i);
-        pelny = !QWartosci->FieldByName(u"Tekst"_s).GetIsNull();
-        wczytany.Wartosci.append({PodajWartosc(i), PodajTekstWartosci(i)});
+        pelny = !tekst.GetIsNull();
+        wczytany.Wartosci.append({wartosc.GetAsInteger(), tekst.GetAsString()});
     }
     // The values stand where they were opened.
-    if (PodajLiczbeWartosci() > 0)
+    if (ile > 0)
         QWartosci->SetPosition(pozycja);
     if (pelny)
         FWczytany = std::move(wczytany);
@@ -361,10 +365,29 @@ bool TDmQORParametr::CzyJakWczytany()
     if (nazwa.isEmpty() || (!CzyZakres() && PodajLiczbeWartosci() == 0))
         return false;
     // Every save writes the positions 1 to n in list order, so the values' order stands for them.
-    return nazwa == FWczytany->Nazwa && (CzyZakres() ? 1 : 0) == FWczytany->TypPar &&
-           PodajWartMin() == FWczytany->WartMin &&
-           std::max(PodajWartMin(), PodajWartMax()) == FWczytany->WartMax &&
-           WartosciDoZapisu() == FWczytany->Wartosci;
+    if (nazwa != FWczytany->Nazwa || (CzyZakres() ? 1 : 0) != FWczytany->TypPar ||
+        PodajWartMin() != FWczytany->WartMin ||
+        std::max(PodajWartMin(), PodajWartMax()) != FWczytany->WartMax)
+        return false;
+    // The values as a save writes them (WartosciDoZapisu), compared in place without a list of them.
+    const QList<std::pair<int, QString>>& wczytane = FWczytany->Wartosci;
+    const int ile = PodajLiczbeWartosci();
+    if (ile == 0)
+        return wczytane.isEmpty();
+    const TMField& wartosc = QWartosci->FieldByName(u"Wartosc"_s);
+    const TMField& tekst = QWartosci->FieldByName(u"Tekst"_s);
+    TMacSetOfIntegers numery;
+    qsizetype j = 0;
+    for (int i = 0; i < ile; ++i) {
+        QWartosci->SetPosition(i);
+        const int numer = wartosc.GetAsInteger();
+        if (!numery.Add(numer))
+            continue;
+        if (j == wczytane.size() || wczytane[j].first != numer || wczytane[j].second != tekst.GetAsString())
+            return false;
+        ++j;
+    }
+    return j == wczytane.size();
 }
 
 void TDmQORParametr::SprawdzNazwe(int pomijaneId)

@@ -222,6 +222,7 @@ void TDmQORTowar::PrzedZamknieciem()
 {
     FWersjaWczytania = 0;
     FZnakPoZapisie = {};
+    FZnakZaleznych = {};
     ResetujAtrybutyNotatek(false);
     ZwolnijAkcyzy();
     ZwolnijSubsys();
@@ -239,6 +240,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
     FSprawdzoneWZapisie.reset();
     FWersjaWczytania = 0;
     FZnakPoZapisie = {};
+    FZnakZaleznych = {};
     ResetujAtrybutyNotatek(nowy);
     ZwolnijAkcyzy();
     ZwolnijSubsys();

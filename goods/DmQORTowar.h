@@ -896,6 +896,14 @@ private:
         quint64 Transakcja = 0, Zapis = 0;
     } FZnakPoZapisie;
     bool FPonownie = false;
+    // The same mark taken once the last save's parameter values and pack link stood as the stored rows, with
+    // the connection watching those tables' writes (none outside a transaction, or once the record was read
+    // or started again).
+    TZnakPoZapisie FZnakZaleznych;
+    // Whether the stored rows of the table are still the ones the last save left, as the record shows them.
+    bool ZalezneJakZapisane(const QStringList& tabela);
+    // The same for the pack link, with its columns unchanged since that save.
+    bool OpakowanieJakZapisane();
 
     template <class T> struct TAtrybut {
         T Wartosc{};

@@ -316,6 +316,16 @@ void TDmQORTowar::PorownajZmianyCenIDanychKas(bool& zmianyCen, bool& zmianyInne,
         }
 }
 
+bool TDmQORTowar::OpakowanieJakZapisane()
+{
+    // The name as the connection keeps it.
+    static const QStringList tabela{u"powiazanie"_s};
+    for (const TKolumna k : {kOpakId, kIleWOpak, kTandem})
+        if (ZmienionaKomorka(Pole(k)))
+            return false;
+    return ZalezneJakZapisane(tabela);
+}
+
 void TDmQORTowar::Aktualizuj(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
@@ -324,29 +334,43 @@ void TDmQORTowar::Aktualizuj(int id)
     // alone.
     const bool wierszJakWczytany =
         FWersjaWczytania != 0 && FWersjaWczytania == baza.GetPolaczenie().PodajWersjeDanych();
-    SprawdzPrzedZapisem();
-    DopasujKodNaZamowieniach();
-    if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
-        SprawdzSubsysKoduGlownego();
-    ZacznijZapisNotatek(false);
-    // Nothing below writes the goods row until its statement: its cells as read are compared once.
-    const TJakWczytane jakWczytane = KolumnyJakWczytane();
-    bool zmianyCen = false, zmianyInne = false;
-    PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne, jakWczytane);
-    const bool naKasach = CzyNaKasach(id);
     // Nothing of the record changed since its last save (its caller says so, and the rows that save took as
     // stored, the goods row's, the stock's and the extra codes', hold nothing pending), and no statement
     // wrote since in the same transaction: the statement and the dependent rows would store what that save
-    // stored (the stamps aside). The registrations still go, as every update makes them. The supplier and
-    // other lists stay pending after a save, which writes only what they lack in the database.
+    // stored (the stamps aside), and the checks would pass on the same values and rows as that save's did.
+    // The registrations still go, as every update makes them: the update's own, and those its old prices
+    // call for; no column differs from the row as saved, so none of the others. The supplier and other lists
+    // stay pending after a save, which writes only what they lack in the database.
     const TMSqlPolaczenie::TZnakZapisow znak = baza.GetPolaczenie().PodajZnakZapisow();
     const auto oczekujace = [](const TKMQuery* q) { return q->GetActive() && q->GetUpdatesPending(); };
     const bool powtorka = FPonownie && znak.Transakcja != 0 && znak.Transakcja == FZnakPoZapisie.Transakcja &&
                           znak.Zapis == FZnakPoZapisie.Zapis && !Query->GetUpdatesPending() &&
                           !oczekujace(QStany.get()) && !oczekujace(QDodKody.get());
+    if (powtorka) {
+        ZacznijZapisNotatek(false);
+        Rejestruj(204, QString(), id);
+        RejestrujZmianyPoStawce(id, KolumnyJakWczytane());
+        return;
+    }
+    SprawdzPrzedZapisem();
+    DopasujKodNaZamowieniach();
+    if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
+        SprawdzSubsysKoduGlownego();
+    ZacznijZapisNotatek(false);
+    // A row with nothing pending holds the values it was read or last saved with (the supplier links' save
+    // right after the insert): no column differs from its stored value, so none is compared, registered or
+    // locked, and only the indexed ones the row may not hold as stored are written.
+    const bool bezZmian = !Query->GetUpdatesPending();
+    // Nothing below writes the goods row until its statement: its cells as read are compared once.
+    const TJakWczytane jakWczytane = KolumnyJakWczytane();
+    bool zmianyCen = false, zmianyInne = false;
+    if (!bezZmian)
+        PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne, jakWczytane);
+    const bool naKasach = CzyNaKasach(id);
     Rejestruj(204, QString(), id);
     const bool skladnikiZestawu =
-        !jakWczytane[kCKU] && ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
+        !bezZmian && !jakWczytane[kCKU] && ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 &&
+        PodajSledzPartii() == 5;
 
     auto zablokuj = [&](bool blokada) {
         if (naKasach && blokada)
@@ -371,9 +395,10 @@ void TDmQORTowar::Aktualizuj(int id)
             continue;
         }
         // A null id and 0 are different values.
-        const bool zmiana = !jakWczytana && (p.Zapis == TZapis::Zawsze    ? ZmienionaKomorka(pole)
-                                             : pole.GetType() == ftString ? ZmienionyTekst(pole)
-                                                                          : ZmienionaLiczbaLubNull(pole));
+        const bool zmiana = !bezZmian && !jakWczytana &&
+                            (p.Zapis == TZapis::Zawsze    ? ZmienionaKomorka(pole)
+                             : pole.GetType() == ftString ? ZmienionyTekst(pole)
+                                                          : ZmienionaLiczbaLubNull(pole));
         if (zmiana) {
             switch (p.Kolumna) {
             case kAsId: zIdNaId(208, kAsId); break;
@@ -404,8 +429,6 @@ void TDmQORTowar::Aktualizuj(int id)
         if (p.Kolumna == kStawka)
             RejestrujZmianyPoStawce(id, jakWczytane);
     }
-    if (powtorka)
-        return;
 
     // The values of the written columns, in the statement's order.
     static const QString NazwaTowId = u"TowId"_s;
@@ -430,7 +453,8 @@ void TDmQORTowar::Aktualizuj(int id)
     OznaczProducenta();
     ZapiszAtrybutyNotatek(id, false);
     // The link's OpakId is never null: a goods item read without one had no link row.
-    ZapiszOpakowanie(id, wierszJakWczytany && Pole(kOpakId).GetWasNull());
+    if (!OpakowanieJakZapisane())
+        ZapiszOpakowanie(id, wierszJakWczytany && Pole(kOpakId).GetWasNull());
     ZapiszNotatkiKolumn(id, false);
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
     ZapiszSubsysTowaru(id, false);

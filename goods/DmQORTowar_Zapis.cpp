@@ -59,6 +59,9 @@ const QString WstawienieKoduDod =
 const QString WstawNotatke =
     u"insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii)\r\nvalues (:TowId, :Kolejnosc, :Tekst, 0)"_s;
 
+// The names as the connection keeps them: asked of its watch without a lowered copy.
+const QStringList TabelaWartosci{u"towwartosc"_s};
+const QString TabelaPowiazan = u"powiazanie"_s;
 
 QVariant Wartosc(const TKMQuery& q, const QString& pole)
 {
@@ -193,8 +196,28 @@ void TDmQORTowar::PoZapisie(int id)
             ZachowajSprawdzenie(zapisane);
         FSprawdzoneWZapisie.reset();
     }
-    const TMSqlPolaczenie::TZnakZapisow znak = PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow();
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // The parameter values and the pack link as the record shows them are the stored rows now: an update
+    // that changes neither, with no write to their tables since, has nothing of them to write again. Any
+    // write to those tables from here on, by whoever, lets the mark go, and so does a rollback.
+    if (QWartosci->GetActive())
+        QWartosci->ApplyUpdates();
+    FZnakZaleznych = {};
+    if (polaczenie.PodajZnakZapisow().Transakcja != 0) {
+        polaczenie.ObserwujZapisy(TabelaWartosci.front());
+        polaczenie.ObserwujZapisy(TabelaPowiazan);
+        const TMSqlPolaczenie::TZnakZapisow zalezne = polaczenie.PodajZnakZapisow();
+        FZnakZaleznych = {zalezne.Transakcja, zalezne.Zapis};
+    }
+    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     FZnakPoZapisie = {znak.Transakcja, znak.Zapis};
+}
+
+bool TDmQORTowar::ZalezneJakZapisane(const QStringList& tabela)
+{
+    return FZnakZaleznych.Transakcja != 0 &&
+           PodajBazeDanych()->GetPolaczenie().BezZapisowOd({FZnakZaleznych.Transakcja, FZnakZaleznych.Zapis},
+                                                           tabela, -1);
 }
 
 void TDmQORTowar::PoNieudanymZapisie()
@@ -361,11 +384,12 @@ void TDmQORTowar::DodajKodyDod(int id)
         return;
     SprawdzSubsysKodowDod();
     TMPrzegladanieDanych przegladanie(*QDodKody);
+    TMField& kolejnosc = QDodKody->FieldByName(u"Kolejnosc"_s);
     int numer = 0;
     for (QDodKody->First(); !QDodKody->GetEof(); QDodKody->Next()) {
         WstawKodDod(id, ++numer);
         // The list stands for the stored rows after the save: a later update names each by its number.
-        QDodKody->FieldByName(u"Kolejnosc"_s).SetAsInteger(numer);
+        kolejnosc.SetAsInteger(numer);
     }
 }
 
@@ -447,14 +471,17 @@ void TDmQORTowar::ZapiszWartosci(int id, bool nowy)
 {
     if (!QWartosci->GetActive())
         return;
+    if (!nowy && !QWartosci->GetUpdatesPending() && ZalezneJakZapisane(TabelaWartosci))
+        return;
     TQORBazaDanych& baza = *PodajBazeDanych();
     if (!nowy)
         baza.ExecSQLWKolejce(u"delete from TowWartosc where TowId = :TowId"_s, {{u"TowId"_s, id}});
+    const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
+    const TMField& wartosc = QWartosci->FieldByName(u"Wartosc"_s);
     for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
-        baza.ExecSQLWKolejce(u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
-                             {{u"TowId"_s, id},
-                              {u"ParId"_s, QWartosci->FieldByName(u"ParId"_s).GetAsInteger()},
-                              {u"Wartosc"_s, QWartosci->FieldByName(u"Wartosc"_s).GetAsInteger()}});
+        baza.ExecSQLWKolejce(
+            u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
+            {{u"TowId"_s, id}, {u"ParId"_s, parId.GetAsInteger()}, {u"Wartosc"_s, wartosc.GetAsInteger()}});
 }
 
 void TDmQORTowar::ZapiszIntParam(int id, bool nowy)

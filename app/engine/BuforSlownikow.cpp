@@ -127,7 +127,10 @@ void TBuforSlownikow::WczytajKategorie()
 void TBuforSlownikow::WczytajParametry()
 {
     // Writes before the watch began count as any: it begins before the list is read.
-    Wykazy->Baza->GetPolaczenie().ObserwujZapisy(QStringLiteral("Parametr"));
+    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
+    polaczenie.ObserwujZapisy(QStringLiteral("Parametr"));
+    polaczenie.ObserwujZapisy(QStringLiteral("ParWartosc"));
+    ParametryZapisane.clear();
     Wczytaj(Wykazy, ListaParametrow, Parametr, &Parametry);
     ZapamietajZnakParametrow();
 }

@@ -4,6 +4,7 @@
 #include "framework/QORStawkiVat.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -110,6 +111,17 @@ struct TBuforSlownikow {
     // The connection's mark (TMSqlPolaczenie::PodajZnakZapisow: transaction, write) that the parameter list
     // holds for: read then, and what the parameter look-up wrote since taken into it.
     std::pair<quint64, quint64> ZnakParametrow;
+    // Parameters by id as a load found them stored, each one a save would write back unchanged: they hold
+    // under the same mark as the list, so a record that gives one as stored needs no load of it. A parameter
+    // the look-up saves is left out until it is loaded again.
+    struct TParametrZapisany {
+        bool Zakres = false;
+        int WartMin = 0;
+        int WartMax = 0;
+        // A list's values (number, text) in their order.
+        QList<std::pair<int, QString>> Wartosci;
+    };
+    QHash<int, TParametrZapisany> ParametryZapisane;
 
     // The transaction mark of the run's connection now.
     quint64 TransakcjaBazy() const;
@@ -118,7 +130,8 @@ struct TBuforSlownikow {
     void WczytajArtykuly();
     void WczytajJednostki();
     void WczytajKategorie();
-    // Watches the connection's writes to the parameters and loads their list with its mark.
+    // Watches the connection's writes to the parameters and their values and loads their list with its mark;
+    // the parameters kept as stored go.
     void WczytajParametry();
     // The parameter list holds for the connection's writes so far (the look-up's own).
     void ZapamietajZnakParametrow();

@@ -170,6 +170,8 @@ private:
     // Fields 28 to 32 (ImportTowarow_Zlozone.cpp).
     TDalej PoleKodowDodatkowych();
     void UstawAtrybutyKoduDod(int i, const TKodDod& kod);
+    // The file's short name of a code where the goods item keeps it as it is; empty otherwise.
+    QString SkrotKoduZPliku(const TKodDod& kod);
     int ZnajdzSubsysWgKodu(const QString& kod);
     // Loads the record's category into the dictionaries' record, unless it holds it as stored already.
     void WczytajKategorieRekordu(int id);

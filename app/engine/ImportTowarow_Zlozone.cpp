@@ -66,6 +66,15 @@ void TImportTowarow::UstawAtrybutyKoduDod(int i, const TKodDod& kod)
         t.UstawPoziomCenKoduDod(i, kod.PoziomCen, false);
 }
 
+QString TImportTowarow::SkrotKoduZPliku(const TKodDod& kod)
+{
+    const QString skrot = UtworzSkrot(kod.Skrot);
+    if (QStringView(skrot).trimmed().isEmpty() ||
+        FTowar->PodajNazwySkrocone().UtworzSkrotPrzezObciecie(skrot, nullptr, -1, false, -1) != skrot)
+        return {};
+    return skrot;
+}
+
 TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
 {
     if (FLinia.isEmpty())
@@ -114,8 +123,10 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
             Notuj(u"Błąd w kodzie dodatkowym: "_s + pozycja.Kod);
             continue;
         }
+        // A code the file names a short name for takes it at once: the one a new code would make from the
+        // goods name, after a search of the stored short names, would only give way to it below.
         if (miesciSie)
-            t.DodajKodDod(kod, {});
+            t.DodajKodDod(kod, SkrotKoduZPliku(pozycja));
     }
     // Each named code subsystem gets its entry, with the item's code as its pack code, before the codes
     // take their subsystems: a code can only name an entry the goods item has.
@@ -167,8 +178,9 @@ int TImportTowarow::ZnajdzSubsysWgKodu(const QString& kod)
 
 void TImportTowarow::WczytajKategorieRekordu(int id)
 {
-    // What a load reads: the category's row, its resources, and its parameters' rows with theirs.
-    static const QStringList tabele{u"Kategoria"_s, u"KatParam"_s, u"Zasob"_s, u"Parametr"_s};
+    // What a load reads: the category's row, its resources, and its parameters' rows with theirs. The names
+    // as the connection keeps them, asked of its watch without a lowered copy of each.
+    static const QStringList tabele{u"kategoria"_s, u"katparam"_s, u"zasob"_s, u"parametr"_s};
     TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
     TDmQORKategoria& kategoria = *S.Kategoria;
     // The record loaded before is as stored still where the transaction sees no other session's commits and
@@ -304,9 +316,6 @@ void TImportTowarow::PoleParametrow(QString reszta)
             Notuj(BladParametrow);
             return;
         }
-        TDmQORParametr& parametr = *S.Parametr;
-        if (parametr.PodajId() != parId)
-            parametr.Wczytaj(parId);
         int wartosc = 0;
         if (plik.Zakres) {
             wartosc = plik.WartMin <= numer && numer <= plik.WartMax ? numer : plik.WartMin;
@@ -315,7 +324,7 @@ void TImportTowarow::PoleParametrow(QString reszta)
             // is the goods' value as it stands.
             wartosc = jestWybrany ? P.PodajNumerWartosci(parId, wybrany) : -1;
             if (wartosc < 0)
-                wartosc = parametr.PodajLiczbeWartosci() > 0 ? parametr.PodajWartosc(0) : 0;
+                wartosc = P.PodajPierwszaWartosc(parId);
         }
         FTowar->UstawWartoscParametru(parId, wartosc);
         if (const qsizetype przecinek = reszta.indexOf(u','); przecinek >= 0)

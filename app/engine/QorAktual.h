@@ -363,6 +363,8 @@ public:
     // The number a listed value of a stored parameter has, by its text; -1
     // when none (after ZnajdzParametr every value of the file has one).
     int PodajNumerWartosci(int parId, const QString& tekst);
+    // The number of a stored parameter's first listed value; 0 for none.
+    int PodajPierwszaWartosc(int parId);
     // The dictionary records of the run, as the last look-up left them.
     TDmQORArtykul* PodajArtykul();
 

@@ -19,6 +19,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -444,22 +445,70 @@ bool TQorAktual::SprawdzKodWazony(const QString& kod)
     }
 }
 
+namespace QorAktual_Slowniki_detail
+{
+
+// Whether the file gives the parameter as it is kept stored: a save after the file's values would write it
+// back unchanged. Any other case takes the parameter's load.
+bool JakZapisany(const TBuforSlownikow::TParametrZapisany& zapisany, const TQorAktual::TParametrPliku& plik)
+{
+    if (zapisany.Zakres != plik.Zakres)
+        return false;
+    if (plik.Zakres)
+        return plik.WartMin == zapisany.WartMin && plik.WartMax == zapisany.WartMax;
+    for (const QString& tekst : plik.Wartosci)
+        if (std::none_of(zapisany.Wartosci.cbegin(), zapisany.Wartosci.cend(),
+                         [&tekst](const std::pair<int, QString>& w) { return w.second == tekst; }))
+            return false;
+    return true;
+}
+
+// The names as the connection keeps them: asked of its watch without a lowered copy.
+const QStringList TabeleParametrow{u"parametr"_s, u"parwartosc"_s};
+
+// The parameter as kept stored, while the mark the parameters are kept under still holds. Only where the
+// transaction sees no other session's commits: elsewhere another program may change a parameter's values
+// between two records, and each record loads it.
+const TBuforSlownikow::TParametrZapisany* ZapisanyParametr(TBuforSlownikow& b, TMSqlPolaczenie& polaczenie,
+                                                           int parId)
+{
+    const auto z = b.ParametryZapisane.constFind(parId);
+    if (z == b.ParametryZapisane.cend() || polaczenie.PodajWersjeDanych() == 0 ||
+        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
+        return nullptr;
+    return &*z;
+}
+
+} // namespace QorAktual_Slowniki_detail
+
 int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
 {
     if (plik.Nazwa.isEmpty())
         return -1;
     TBuforSlownikow& b = Slowniki();
     // Inside a transaction that sees only its own writes, the list read in it holds what reading it again
-    // would give until the connection writes to the parameters otherwise than this look-up does: what the
-    // look-up adds goes into the list's index, and its other writes rename nothing.
+    // would give until the connection writes to the parameters or their values otherwise than this look-up
+    // does: what the look-up adds goes into the list's index, and its other writes rename nothing. The
+    // parameters kept as loaded hold as long.
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
     if (!b.ListaParametrow || !b.Parametr ||
-        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, {u"Parametr"_s}, -1))
+        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
         b.WczytajParametry();
     TDmQORParametr& r = *b.Parametr;
     const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
     if (id > 0) {
+        // The list's mark, asked above, holds for the parameters kept as stored as well.
+        const auto z = b.ParametryZapisane.constFind(id);
+        if (z != b.ParametryZapisane.cend() && polaczenie.PodajWersjeDanych() != 0 && JakZapisany(*z, plik))
+            return id;
         r.Wczytaj(id);
+        // A load that a save would write back unchanged is kept for the records after this one.
+        if (polaczenie.PodajWersjeDanych() != 0 && r.CzyJakWczytany()) {
+            TBuforSlownikow::TParametrZapisany& zapisany = b.ParametryZapisane[id];
+            zapisany = {r.CzyZakres(), r.PodajWartMin(), r.PodajWartMax(), {}};
+            for (int i = 0; i < r.PodajLiczbeWartosci(); ++i)
+                zapisany.Wartosci.append({r.PodajWartosc(i), r.PodajTekstWartosci(i)});
+        }
         if (r.CzyZakres() != plik.Zakres) {
             ZapiszPominietyTowar(u"Istniejący parametr ma inny typ"_s, false);
             return -1;
@@ -492,6 +541,7 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     // list as read above still holds.
     if (id > 0 && r.CzyJakWczytany())
         return id;
+    b.ParametryZapisane.remove(id);
     r.Zapisz();
     const int wynik = r.PodajId();
     if (id <= 0) {
@@ -508,6 +558,13 @@ int TQorAktual::PodajNumerWartosci(int parId, const QString& tekst)
     TBuforSlownikow& b = Slowniki();
     if (!b.Parametr)
         b.WczytajParametry();
+    // A parameter kept as stored answers as its load would.
+    if (const auto* z = ZapisanyParametr(b, Baza().GetPolaczenie(), parId)) {
+        for (const auto& [numer, t] : z->Wartosci)
+            if (t == tekst)
+                return numer;
+        return -1;
+    }
     TDmQORParametr& r = *b.Parametr;
     if (r.PodajId() != parId)
         r.Wczytaj(parId);
@@ -515,4 +572,17 @@ int TQorAktual::PodajNumerWartosci(int parId, const QString& tekst)
         if (r.PodajTekstWartosci(i) == tekst)
             return r.PodajWartosc(i);
     return -1;
+}
+
+int TQorAktual::PodajPierwszaWartosc(int parId)
+{
+    TBuforSlownikow& b = Slowniki();
+    if (!b.Parametr)
+        b.WczytajParametry();
+    if (const auto* z = ZapisanyParametr(b, Baza().GetPolaczenie(), parId))
+        return z->Wartosci.isEmpty() ? 0 : z->Wartosci.front().first;
+    TDmQORParametr& r = *b.Parametr;
+    if (r.PodajId() != parId)
+        r.Wczytaj(parId);
+    return r.PodajLiczbeWartosci() > 0 ? r.PodajWartosc(0) : 0;
 }

@@ -292,6 +292,42 @@ TEST_P(SlownikiImportu, TheParameterListIsReadAgainOnlyAfterAWrite)
     EXPECT_EQ(p.PodajLiczniki().DodaneParametry, dodane + 1);
 }
 
+TEST_P(SlownikiImportu, AParameterKeptAsStoredIsLoadedAgainAfterAnotherWriteToItsValues)
+{
+    TQorAktual& p = Praca();
+    const TQorAktual::TParametrPliku plik{u"Smak"_s, false, {u"pomidorowa"_s, u"ogórkowa"_s}};
+    const int smak = p.ZnajdzParametr(plik);
+    ASSERT_GT(smak, 0);
+    const QVariantMap id{{u"P"_s, smak}};
+    Baza().StartTransakcji();
+    EXPECT_EQ(p.ZnajdzParametr(plik), smak);
+    EXPECT_EQ(p.PodajNumerWartosci(smak, u"ogórkowa"_s), 1);
+
+    // Another route renumbers a value: the goods take the stored number.
+    Baza().ExecSQL(u"update ParWartosc set Wartosc = 7 where ParId = :P and Tekst = 'ogórkowa'"_s, id);
+    EXPECT_EQ(p.ZnajdzParametr(plik), smak);
+    EXPECT_EQ(p.PodajNumerWartosci(smak, u"ogórkowa"_s), 7);
+    EXPECT_EQ(p.PodajPierwszaWartosc(smak), 0);
+
+    // Another route deletes a value the file lists: the look-up writes it again.
+    Baza().ExecSQL(u"delete from ParWartosc where ParId = :P and Tekst = 'pomidorowa'"_s, id);
+    EXPECT_EQ(p.ZnajdzParametr(plik), smak);
+    EXPECT_EQ(Liczba(u"select count(*) from ParWartosc where ParId = :P and Tekst = 'pomidorowa'"_s, id), 1);
+    EXPECT_NE(p.PodajNumerWartosci(smak, u"pomidorowa"_s), -1);
+    EXPECT_EQ(p.PodajNumerWartosci(smak, u"ogórkowa"_s), 7);
+    EXPECT_EQ(p.PodajPierwszaWartosc(smak), 7);
+    EXPECT_EQ(p.ZnajdzParametr(plik), smak);
+    EXPECT_EQ(p.PodajPierwszaWartosc(smak), 7);
+
+    // A rollback takes the transaction's writes back: the numbers are the stored ones again.
+    Baza().WycofTransakcji();
+    Baza().StartTransakcji();
+    EXPECT_EQ(p.ZnajdzParametr(plik), smak);
+    EXPECT_EQ(p.PodajNumerWartosci(smak, u"pomidorowa"_s), 0);
+    EXPECT_EQ(p.PodajNumerWartosci(smak, u"ogórkowa"_s), 1);
+    Baza().WycofTransakcji();
+}
+
 TEST_P(SlownikiImportu, AMissingVatRateIsAddedUnderItsOption)
 {
     TQorAktual& p = Praca();

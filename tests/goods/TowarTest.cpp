@@ -4,6 +4,7 @@
 #include "goods/DmQORListaTowarow.h"
 #include "goods/QORTowStareCeny.h"
 #include "platform/korvel/MLgTools.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBuforTowarow.h"
@@ -739,20 +740,32 @@ TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
     Baza().WycofTransakcji();
 }
 
+namespace
+{
+
+// A category with two parameters: its id, and theirs.
+int KategoriaButow(const TQORBazaDanych& baza, QList<int>& parametry)
+{
+    baza.ExecSQL(u"insert into Kategoria (Nazwa) values ('Buty')"_s);
+    const int katId = baza.PobierzAutoId();
+    for (const QString& nazwa : {u"Rozmiar"_s, u"Kolor"_s}) {
+        baza.ExecSQL(u"insert into Parametr (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
+        parametry << baza.PobierzAutoId();
+        baza.ExecSQL(u"insert into KatParam (KatId, ParId) values (:K, :P)"_s,
+                     {{u"K"_s, katId}, {u"P"_s, parametry.last()}});
+    }
+    return katId;
+}
+
+} // namespace
+
 // The check before a save keeps only the values of the parameters the goods item's category has. What it read
 // of the category serves the next save while the connection writes nothing to the category's parameters; one
 // taken out between two saves, by another route, loses its value at the second.
 TEST_P(TowarTest, ZapisZostawiaWartosciParametrowKategoriiJakieSaTeraz)
 {
-    Baza().ExecSQL(u"insert into Kategoria (Nazwa) values ('Buty')"_s);
-    const int katId = Baza().PobierzAutoId();
     QList<int> parametry;
-    for (const QString& nazwa : {u"Rozmiar"_s, u"Kolor"_s}) {
-        Baza().ExecSQL(u"insert into Parametr (Nazwa) values (:N)"_s, {{u"N"_s, nazwa}});
-        parametry << Baza().PobierzAutoId();
-        Baza().ExecSQL(u"insert into KatParam (KatId, ParId) values (:K, :P)"_s,
-                       {{u"K"_s, katId}, {u"P"_s, parametry.last()}});
-    }
+    const int katId = KategoriaButow(Baza(), parametry);
     const auto wartosci = [&] {
         return Liczba(u"select count(*) from TowWartosc where TowId = :T"_s, {{u"T"_s, T().PodajId()}});
     };
@@ -774,6 +787,65 @@ TEST_P(TowarTest, ZapisZostawiaWartosciParametrowKategoriiJakieSaTeraz)
     T().UstawWartoscParametru(parametry[0], 4);
     T().Zapisz();
     EXPECT_EQ(wartosci(), 1);
+    Baza().WycofTransakcji();
+}
+
+// A save that follows another leaves the parameter values and the pack link that save stored unless they
+// changed or something wrote their tables since: another route's write between two saves, and a rollback to a
+// savepoint that takes back the first save's rows, each have the second save write them again.
+TEST_P(TowarTest, KolejnyZapisWidziWartosciParametrowZapisaneInnaDroga)
+{
+    QList<int> parametry;
+    const int katId = KategoriaButow(Baza(), parametry);
+    const auto wartosci = [&] {
+        QStringList w;
+        const auto kursor = Baza().GetPolaczenie().Otworz(
+            u"select ParId, Wartosc from TowWartosc where TowId = :T order by ParId"_s,
+            {{u"T"_s, T().PodajId()}});
+        for (QVariantList wiersz; kursor->Nastepny(wiersz);)
+            w << u"%1=%2"_s.arg(wiersz.value(0).toInt()).arg(wiersz.value(1).toInt());
+        return w.join(u' ');
+    };
+    const QString oczekiwane = u"%1=1 %2=2"_s.arg(parametry[0]).arg(parametry[1]);
+    const int butelka = Zapisany(u"5900000000017"_s, [](TDmQORTowar& t) { t.UstawTypTowaru(1); });
+    const auto powiazania = [&] {
+        return Liczba(u"select count(*) from Powiazanie where TowId = :T and OpakId = :O"_s,
+                      {{u"T"_s, T().PodajId()}, {u"O"_s, butelka}});
+    };
+    Baza().StartTransakcji();
+    T().Nowy();
+    T().UstawNazwe(u"But"_s);
+    T().UstawKod(u"701"_s);
+    T().UstawSkrot(u"B701"_s);
+    T().UstawKatId(katId);
+    T().UstawOpakId(butelka);
+    T().UstawWartoscParametru(parametry[0], 1);
+    T().UstawWartoscParametru(parametry[1], 2);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), oczekiwane);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), oczekiwane);
+    EXPECT_EQ(powiazania(), 1);
+
+    const QVariantMap towar{{u"T"_s, T().PodajId()}};
+    Baza().ExecSQL(u"delete from TowWartosc where TowId = :T"_s, towar);
+    Baza().ExecSQL(u"delete from Powiazanie where TowId = :T"_s, towar);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), oczekiwane);
+    EXPECT_EQ(powiazania(), 1);
+    Baza().ExecSQL(u"update TowWartosc set Wartosc = 9 where TowId = :T"_s, towar);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), oczekiwane);
+
+    Baza().ExecSQL(u"savepoint Punkt"_s);
+    T().UstawWartoscParametru(parametry[1], 5);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), u"%1=1 %2=5"_s.arg(parametry[0]).arg(parametry[1]));
+    Baza().ExecSQL(u"rollback to savepoint Punkt"_s);
+    Baza().ExecSQL(u"release savepoint Punkt"_s);
+    EXPECT_EQ(wartosci(), oczekiwane);
+    T().Zapisz();
+    EXPECT_EQ(wartosci(), u"%1=1 %2=5"_s.arg(parametry[0]).arg(parametry[1]));
     Baza().WycofTransakcji();
 }
 
