@@ -189,8 +189,9 @@ int TDmQORElement::Zapisz()
     const bool wstawiony = poleId.GetIsNull();
     if (wstawiony)
         poleId.SetAsInteger(id);
+    // Moved, not copied: the undo holds the rows as read, and a copy of it is one more of everything it holds.
     if (przywroc)
-        PrzyWycofaniuZapisu([this, przywroc, wstawiony] {
+        PrzyWycofaniuZapisu([this, przywroc = std::move(przywroc), wstawiony] {
             przywroc();
             if (wstawiony)
                 PoleId().SetNull();

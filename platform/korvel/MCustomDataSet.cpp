@@ -41,13 +41,20 @@ void TMCustomDataSet::Open()
 
 void TMCustomDataSet::Close()
 {
+    // A record closes each of its many data sets before every load, most of them closed and empty already:
+    // nothing of theirs was read since, so there is no read that taking it again must be told from.
+    if (!FActive && FWiersze.empty() && FUsunieteWiersze.empty())
+        return;
     // The rows' value arrays wait for the next read, which overwrites them in place: a list loaded again and
     // again would otherwise hand its memory back to the system and fault it in anew on every load.
     FZapasWierszy.reserve(FZapasWierszy.size() + FWiersze.size());
     for (auto& w : FWiersze) {
         UsunDane(w);
         w.Poprzednie = QVariantList();
-        FZapasWierszy.push_back(std::move(w.Wartosci));
+        // An array shared with another holder (a new row's empty cells, a kept answer's row) would be copied
+        // before it is written over: it is no spare.
+        if (w.Wartosci.isDetached())
+            FZapasWierszy.push_back(std::move(w.Wartosci));
     }
     FWiersze.clear();
     FUsunieteWiersze.clear();
@@ -131,10 +138,15 @@ TMField* TMCustomDataSet::FindField(const QString& name) const
 
 TMCustomDataSet::TWiersz TMCustomDataSet::NowyWiersz() const
 {
+    const int wszystkich = FFields.GetWszystkich();
+    if (FPustyWiersz.size() != wszystkich) {
+        FPustyWiersz = QVariantList();
+        FPustyWiersz.resize(wszystkich);
+    }
     TWiersz w;
     w.Numer = ++FNumerWiersza;
-    w.Wartosci.resize(FFields.GetWszystkich());
-    w.Poprzednie = w.Wartosci;
+    w.Wartosci = FPustyWiersz;
+    w.Poprzednie = FPustyWiersz;
     w.Wstawiony = true;
     return w;
 }
@@ -748,7 +760,7 @@ QVariant TMCustomDataSet::WartoscPola(int indeks, bool poprzednia) const
     return v ? *v : QVariant();
 }
 
-void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
+void TMCustomDataSet::UstawWartoscPola(int indeks, QVariant wartosc)
 {
     WymagajWiersza();
     TWiersz& w = FWiersze[FPozycja];
@@ -769,6 +781,9 @@ void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
             if (*static_cast<const qlonglong*>(dotad.constData()) ==
                 *static_cast<const qlonglong*>(wartosc.constData()))
                 return;
+        } else if (typ == QMetaType::fromType<Currency>().iface()) {
+            if (*static_cast<const Currency*>(dotad.constData()) == *static_cast<const Currency*>(wartosc.constData()))
+                return;
         } else if (dotad == wartosc) {
             return;
         }
@@ -776,7 +791,7 @@ void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
         return;
     }
     QVariant& komorka = w.Wartosci[indeks];
-    komorka = wartosc;
+    komorka = std::move(wartosc);
     if (!w.Wstawiony)
         w.Zmieniony = true;
 }

@@ -141,6 +141,40 @@ TEST_F(TabelaWPamieci, PrzywroconyStanOdczytuZnowuOczekuje)
     EXPECT_EQ(q.GetCount(), 1);
 }
 
+// New rows start empty whatever was written to the rows before them, a row's values set whole included, and
+// a field added since is empty in every row; what a new row held as read stays empty.
+TEST_F(TabelaWPamieci, NowyWierszPustyPoZapisachInnych)
+{
+    Dodaj(1, QStringLiteral("jeden"));
+    const QVariantList pierwszy = q.GetWartosciWiersza();
+    q.Append();
+    EXPECT_TRUE(q.FieldByName("Id").GetIsNull());
+    EXPECT_TRUE(q.FieldByName("Nazwa").GetIsNull());
+    q.SetWartosciWiersza(pierwszy);
+    q.FieldByName("Nazwa").SetAsString(QStringLiteral("dwa"));
+    q.Insert();
+    EXPECT_TRUE(q.FieldByName("Nazwa").GetIsNull());
+    TMField* ilosc = q.GetFields().Add(QStringLiteral("Ilosc"), ftInteger);
+    q.Append();
+    EXPECT_TRUE(ilosc->GetIsNull());
+    ilosc->SetAsInteger(7);
+    q.FieldByName("Id").SetAsInteger(4);
+    QStringList wiersze;
+    for (q.First(); !q.GetEof(); q.Next())
+        wiersze << QStringLiteral("%1:%2:%3:%4")
+                       .arg(q.FieldByName("Id").GetAsString(), q.FieldByName("Nazwa").GetAsString(),
+                            ilosc->GetAsString())
+                       .arg(q.FieldByName("Nazwa").GetWasNull() && ilosc->GetWasNull());
+    EXPECT_EQ(wiersze, (QStringList{QStringLiteral("1:jeden::1"), QStringLiteral(":::1"),
+                                    QStringLiteral("1:dwa::1"), QStringLiteral("4::7:1")}));
+    EXPECT_EQ(pierwszy.value(q.FieldByName("Nazwa").GetIndex()).toString(), QStringLiteral("jeden"));
+    q.Close();
+    q.Open();
+    q.Append();
+    EXPECT_TRUE(q.FieldByName("Id").GetIsNull());
+    EXPECT_TRUE(ilosc->GetIsNull());
+}
+
 TEST_F(TabelaWPamieci, ZakladkiIObiektyWierszy)
 {
     for (int i = 0; i < 5; ++i)
