@@ -42,9 +42,11 @@ void TMCustomDataSet::Open()
 void TMCustomDataSet::Close()
 {
     // A record closes each of its many data sets before every load, most of them closed and empty already:
-    // nothing of theirs was read since, so there is no read that taking it again must be told from.
-    if (!FActive && FWiersze.empty() && FUsunieteWiersze.empty())
+    // such a one only marks that a read may follow.
+    if (!FActive && FWiersze.empty() && FUsunieteWiersze.empty()) {
+        ++FOdczyt;
         return;
+    }
     // The rows' value arrays wait for the next read, which overwrites them in place: a list loaded again and
     // again would otherwise hand its memory back to the system and fault it in anew on every load.
     FZapasWierszy.reserve(FZapasWierszy.size() + FWiersze.size());
@@ -782,7 +784,8 @@ void TMCustomDataSet::UstawWartoscPola(int indeks, QVariant wartosc)
                 *static_cast<const qlonglong*>(wartosc.constData()))
                 return;
         } else if (typ == QMetaType::fromType<Currency>().iface()) {
-            if (*static_cast<const Currency*>(dotad.constData()) == *static_cast<const Currency*>(wartosc.constData()))
+            if (*static_cast<const Currency*>(dotad.constData()) ==
+                *static_cast<const Currency*>(wartosc.constData()))
                 return;
         } else if (dotad == wartosc) {
             return;

@@ -141,6 +141,23 @@ TEST_F(TabelaWPamieci, PrzywroconyStanOdczytuZnowuOczekuje)
     EXPECT_EQ(q.GetCount(), 1);
 }
 
+// What was taken of a closed data set puts nothing back into a read made since, however often it was
+// closed before that read.
+TEST_F(TabelaWPamieci, StanZamknietegoNieWracaDoNowegoOdczytu)
+{
+    q.Close();
+    const TKMQuery::TStanOdczytu zamkniety = q.PodajStanOdczytu();
+    q.Close();
+    q.Open();
+    Dodaj(1, QStringLiteral("jeden"));
+    q.ApplyUpdates();
+    q.Delete();
+    ASSERT_TRUE(q.GetUpdatesPending());
+    q.PrzywrocStanOdczytu(zamkniety);
+    EXPECT_TRUE(q.GetUpdatesPending());
+    EXPECT_EQ(q.GetDeletedRows().size(), 1u);
+}
+
 // New rows start empty whatever was written to the rows before them, a row's values set whole included, and
 // a field added since is empty in every row; what a new row held as read stays empty.
 TEST_F(TabelaWPamieci, NowyWierszPustyPoZapisachInnych)
