@@ -493,9 +493,11 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         // cell going into the last.
         znana.WMiejscu = kolumn + int(znana.Niezmapowane.size()) == wszystkich;
         znana.Cykle.clear();
+        znana.Skad.clear();
         if (znana.WMiejscu) {
             // For each place, the cell (by its place in the grown array) that belongs there.
-            std::vector<int> skad(static_cast<size_t>(wszystkich));
+            std::vector<int>& skad = znana.Skad;
+            skad.resize(static_cast<size_t>(wszystkich));
             for (int k = 0; k < wszystkich; ++k)
                 skad[size_t(k < kolumn ? mapa[size_t(k)] : znana.Niezmapowane[size_t(k - kolumn)])] = k;
             std::vector<bool> ustawione(static_cast<size_t>(wszystkich), false);
@@ -561,9 +563,27 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     const auto caly = [&](QVariantList& komorki) {
         if (!wMiejscu || komorki.size() != kolumn)
             return false;
-        if (kolumn != wszystkich)
+        bool naMiejscach = false;
+        if ((kolumn != wszystkich || !cykle.empty()) && !komorki.isDetached()) {
+            // A row another holder keeps (an answer the read buffer hands out again) would be copied whole to
+            // grow, in the columns' order, and then moved cell by cell: each cell is copied into its field's
+            // place instead, once.
+            QArrayDataPointer<QVariant> wiersz(QTypedArrayData<QVariant>::allocate(wszystkich));
+            const QVariant* z = komorki.constData();
+            const int* skad = znana.Skad.data();
+            for (int i = 0; i < wszystkich; ++i) {
+                if (skad[i] < kolumn)
+                    new (wiersz.data() + i) QVariant(z[skad[i]]);
+                else
+                    new (wiersz.data() + i) QVariant();
+                ++wiersz.size;
+            }
+            komorki = QVariantList(std::move(wiersz));
+            naMiejscach = true;
+        } else if (kolumn != wszystkich) {
             komorki.resize(wszystkich);
-        if (!cykle.empty()) {
+        }
+        if (!naMiejscach && !cykle.empty()) {
             // A value is moved by its bytes, as the list itself moves its values (they are relocatable), so
             // that each cell is moved once.
             QVariant* v = komorki.data();

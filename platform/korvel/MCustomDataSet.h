@@ -221,6 +221,9 @@ private:
         // its places.
         bool WMiejscu = false;
         std::vector<int> Cykle;
+        // With them, for each place the cell of the grown array that belongs there: a row another holder
+        // keeps is copied into its fields' places by it, each cell once.
+        std::vector<int> Skad;
         // The fields' listing as this match left it (TMFields' count of listing changes): while it stays, the
         // fields listed are the columns' and need no setting again.
         quint64 Widocznosc = 0;

@@ -1,13 +1,16 @@
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/KMQueryLink.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -288,6 +291,77 @@ TEST_F(TabelaWPamieci, NajmniejszaWartoscPolaWygrywa)
     EXPECT_FALSE(q.GetEof());
     // The first of the equal smallest ones.
     EXPECT_EQ(q.GetPosition(), 1);
+}
+
+// An answer kept and handed out again row by row, each row shared with the one who keeps it, as the read
+// buffer hands out its answers.
+class LaczeZachowanychWierszy : public TKMQueryLink
+{
+public:
+    QStringList Nazwy;
+    QList<QVariantList> Wiersze;
+
+    std::unique_ptr<TMSqlKursor> Otworz(const QString&, const QVariantMap&) override
+    {
+        class Kursor : public TMSqlKursor
+        {
+        public:
+            explicit Kursor(const LaczeZachowanychWierszy& lacze) : FLacze(lacze) {}
+            int GetLiczbaKolumn() const override { return int(FLacze.Nazwy.size()); }
+            QString GetNazwaKolumny(int k) const override { return FLacze.Nazwy.value(k); }
+            TMFieldType GetTypKolumny(int) const override { return ftUnknown; }
+            const QStringList* GetNazwyKolumn() const override { return &FLacze.Nazwy; }
+            bool Nastepny(QVariantList& wiersz) override
+            {
+                if (FNastepny >= FLacze.Wiersze.size())
+                    return false;
+                wiersz = FLacze.Wiersze[FNastepny++];
+                return true;
+            }
+
+        private:
+            const LaczeZachowanychWierszy& FLacze;
+            qsizetype FNastepny = 0;
+        };
+        return std::make_unique<Kursor>(*this);
+    }
+};
+
+// Rows shared with an answer kept elsewhere, read by fields in another order than the columns and one field
+// without a column: every cell lands in its field, read after read, and what the record writes leaves the
+// kept answer as it was.
+TEST(ZapytanieZLacza, WierszeZachowaneZostajaJakByly)
+{
+    LaczeZachowanychWierszy lacze;
+    lacze.Nazwy = {QStringLiteral("Nazwa"), QStringLiteral("Numer"), QStringLiteral("Kwota")};
+    const QVariantList pierwszy{QStringLiteral("a"), qlonglong(7),
+                                QVariant::fromValue(Currency::FromInt(12))};
+    lacze.Wiersze = {pierwszy, QVariantList{QStringLiteral("b"), qlonglong(8), QVariant()}};
+    TKMQuery q;
+    q.SetCachedUpdates(true);
+    TMField* kwota = q.GetFields().Add(QStringLiteral("Kwota"), ftCurrency);
+    TMField* uwagi = q.GetFields().Add(QStringLiteral("Uwagi"), ftString);
+    TMField* nazwa = q.GetFields().Add(QStringLiteral("Nazwa"), ftString);
+    TMField* numer = q.GetFields().Add(QStringLiteral("Numer"), ftInteger);
+    q.SetLink(&lacze);
+    q.SetSQL(QStringLiteral("select Nazwa, Numer, Kwota from Zachowane"));
+    for (int odczyt = 0; odczyt < 2; ++odczyt) {
+        q.Open();
+        ASSERT_EQ(q.GetCount(), 2) << odczyt;
+        EXPECT_EQ(nazwa->GetAsString(), QStringLiteral("a")) << odczyt;
+        EXPECT_EQ(numer->GetAsInteger(), 7) << odczyt;
+        EXPECT_EQ(kwota->GetAsCurrency(), Currency::FromInt(12)) << odczyt;
+        EXPECT_TRUE(uwagi->GetIsNull()) << odczyt;
+        nazwa->SetAsString(QStringLiteral("zmieniona"));
+        uwagi->SetAsString(QStringLiteral("u"));
+        EXPECT_EQ(nazwa->GetPreviousString(), QStringLiteral("a")) << odczyt;
+        q.Next();
+        EXPECT_EQ(nazwa->GetAsString(), QStringLiteral("b")) << odczyt;
+        EXPECT_EQ(numer->GetAsInteger(), 8) << odczyt;
+        EXPECT_TRUE(kwota->GetIsNull()) << odczyt;
+        EXPECT_TRUE(uwagi->GetIsNull()) << odczyt;
+    }
+    EXPECT_EQ(lacze.Wiersze.first(), pierwszy);
 }
 
 class ZapytanieNaBazie : public ::testing::Test
