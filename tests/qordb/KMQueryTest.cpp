@@ -712,6 +712,19 @@ TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
     taka.OpenAsCopy(q);
     jakOdczytany(taka, 3);
 
+    // Copied again after either side was read by another statement: the copy lists the source's fields as
+    // they stand now.
+    taka.SetSQL(QStringLiteral("select Nazwa from Magazyn where Nazwa = 'A'"));
+    taka.Open();
+    taka.OpenAsCopy(q);
+    jakOdczytany(taka, 3);
+    q.SetSQL(QStringLiteral("select Nazwa from Magazyn order by Nazwa"));
+    przeczytajB();
+    taka.OpenAsCopy(q);
+    EXPECT_EQ(taka.FindField(QStringLiteral("MagId")), nullptr);
+    EXPECT_EQ(taka.GetFields().GetCount(), 2);
+    EXPECT_EQ(taka.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("B"));
+
     bezId.Close();
     EXPECT_THROW(kopia.OpenAsCopy(bezId), EMException);
 }
