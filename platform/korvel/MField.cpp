@@ -42,6 +42,11 @@ int TMField::CalkowitaOgolnie(const QVariant* v)
     return int(NaCalkowita(MField_detail::Komorka(v)));
 }
 
+double TMField::ZmiennoprzecinkowaOgolnie(const QVariant* v)
+{
+    return NaZmiennoprzecinkowa(MField_detail::Komorka(v));
+}
+
 QString TMField::TekstOgolnie(const QVariant* v)
 {
     return NaTekst(MField_detail::Komorka(v));
@@ -103,11 +108,6 @@ int TMField::GetAsId() const
 qint64 TMField::GetAsLargeInt() const
 {
     return NaCalkowita(Komorka());
-}
-
-double TMField::GetAsExtended() const
-{
-    return NaZmiennoprzecinkowa(Komorka());
 }
 
 TDateTime TMField::GetAsDateTime() const
@@ -193,11 +193,6 @@ void TMField::SetNull()
 QVariant TMField::GetPreviousValue() const
 {
     return FDataSet.WartoscPola(FIndeks, true);
-}
-
-double TMField::GetPreviousExtended() const
-{
-    return NaZmiennoprzecinkowa(MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, true)));
 }
 
 QString TMField::ToStringSQL(int maxLength) const

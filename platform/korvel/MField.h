@@ -73,7 +73,10 @@ public:
     {
         return Tekst(FDataSet.KomorkaPola(FIndeks, false));
     }
-    double GetAsExtended() const;  // null -> 0
+    double GetAsExtended() const // null -> 0
+    {
+        return Zmiennoprzecinkowa(FDataSet.KomorkaPola(FIndeks, false));
+    }
     Currency GetAsCurrency() const // null -> 0
     {
         return Kwota(FDataSet.KomorkaPola(FIndeks, false));
@@ -94,7 +97,7 @@ public:
     QVariant GetPreviousValue() const;
     int GetPreviousInteger() const { return Calkowita(FDataSet.KomorkaPola(FIndeks, true)); }
     QString GetPreviousString() const { return Tekst(FDataSet.KomorkaPola(FIndeks, true)); }
-    double GetPreviousExtended() const;
+    double GetPreviousExtended() const { return Zmiennoprzecinkowa(FDataSet.KomorkaPola(FIndeks, true)); }
     Currency GetPreviousCurrency() const { return Kwota(FDataSet.KomorkaPola(FIndeks, true)); }
     bool GetWasNull() const
     {
@@ -194,8 +197,20 @@ private:
             return *static_cast<const Currency*>(v->constData());
         return KwotaOgolnie(v);
     }
+    static double Zmiennoprzecinkowa(const QVariant* v)
+    {
+        if (v != nullptr && !v->data_ptr().is_null) {
+            const QtPrivate::QMetaTypeInterface* typ = v->data_ptr().typeInterface();
+            if (typ == QMetaType::fromType<double>().iface())
+                return *static_cast<const double*>(v->constData());
+            if (typ == QMetaType::fromType<Currency>().iface())
+                return static_cast<const Currency*>(v->constData())->ToDouble();
+        }
+        return ZmiennoprzecinkowaOgolnie(v);
+    }
     // The same through the general conversions.
     static int CalkowitaOgolnie(const QVariant* v);
+    static double ZmiennoprzecinkowaOgolnie(const QVariant* v);
     static QString TekstOgolnie(const QVariant* v);
     static Currency KwotaOgolnie(const QVariant* v);
     // The null value of a missing cell.
