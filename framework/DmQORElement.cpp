@@ -58,10 +58,9 @@ int TDmQORElement::PodajId()
     return CzyNowy() ? -1 : PoleId().GetAsInteger();
 }
 
-TMField& TDmQORElement::PoleId()
+TMField& TDmQORElement::ZnajdzPoleId()
 {
-    if (!FPoleId)
-        FPoleId = &Query->FieldByName(PodajNazwePolaId());
+    FPoleId = &Query->FieldByName(PodajNazwePolaId());
     return *FPoleId;
 }
 
@@ -81,11 +80,6 @@ bool TDmQORElement::CzySaZmiany()
 void TDmQORElement::PrzygotujZapytanieKopiiSklepu()
 {
     throw EQORWDError(2032);
-}
-
-bool TDmQORElement::CzyNowy()
-{
-    return PoleId().GetIsNull();
 }
 
 bool TDmQORElement::CzyZmieniony()
@@ -189,8 +183,10 @@ int TDmQORElement::Zapisz()
     const bool wstawiony = poleId.GetIsNull();
     if (wstawiony)
         poleId.SetAsInteger(id);
+    // Moved, not copied: the undo holds the rows as read, and a copy of it is one more of everything it
+    // holds.
     if (przywroc)
-        PrzyWycofaniuZapisu([this, przywroc, wstawiony] {
+        PrzyWycofaniuZapisu([this, przywroc = std::move(przywroc), wstawiony] {
             przywroc();
             if (wstawiony)
                 PoleId().SetNull();

@@ -2,6 +2,7 @@
 
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MField.h"
 
 #include <QString>
 #include <functional>
@@ -65,7 +66,8 @@ public:
     // Edits in the edit window, which only checks; the caller saves.
     virtual bool EdytujBezZapisu();
 
-    bool CzyNowy();
+    // Inline, with the id field found once: a record asks it before most of what it does.
+    bool CzyNowy() { return PoleId().GetIsNull(); }
     bool CzyZmieniony();
     bool CzyKopiaSklepu() const { return IdSklepu >= 0; }
     // Runs `przywroc` should what the record has just written inside a transaction be rolled back; nothing
@@ -102,7 +104,8 @@ private:
     bool Edycja(bool bezZapisu);
     // The id field, found once: a data set's fields stay for its life, and a record asks for its id all the
     // time.
-    TMField& PoleId();
+    TMField& PoleId() { return FPoleId ? *FPoleId : ZnajdzPoleId(); }
+    TMField& ZnajdzPoleId();
 
     TMField* FPoleId = nullptr;
     // A record saved inside a caller's transaction holds what it wrote as stored, and a new one its id, only

@@ -61,6 +61,12 @@ void TKMQuery::SetSQL(const QString& sql)
 
 TMParam* TKMQuery::FindParam(const QString& name) const
 {
+    // A record names its parameters as its text does: an exact match, a plain comparison, is the usual one
+    // and, the text's names being distinct in any letter case, the only one of any case.
+    for (const auto& p : FParams) {
+        if (p->GetName() == name)
+            return p.get();
+    }
     for (const auto& p : FParams) {
         if (p->GetName().compare(name, Qt::CaseInsensitive) == 0)
             return p.get();

@@ -41,13 +41,22 @@ void TMCustomDataSet::Open()
 
 void TMCustomDataSet::Close()
 {
+    // A record closes each of its many data sets before every load, most of them closed and empty already:
+    // such a one only marks that a read may follow.
+    if (!FActive && FWiersze.empty() && FUsunieteWiersze.empty()) {
+        ++FOdczyt;
+        return;
+    }
     // The rows' value arrays wait for the next read, which overwrites them in place: a list loaded again and
     // again would otherwise hand its memory back to the system and fault it in anew on every load.
     FZapasWierszy.reserve(FZapasWierszy.size() + FWiersze.size());
     for (auto& w : FWiersze) {
         UsunDane(w);
         w.Poprzednie = QVariantList();
-        FZapasWierszy.push_back(std::move(w.Wartosci));
+        // An array shared with another holder (a new row's empty cells, a kept answer's row) would be copied
+        // before it is written over: it is no spare.
+        if (w.Wartosci.isDetached())
+            FZapasWierszy.push_back(std::move(w.Wartosci));
     }
     FWiersze.clear();
     FUsunieteWiersze.clear();
@@ -131,10 +140,15 @@ TMField* TMCustomDataSet::FindField(const QString& name) const
 
 TMCustomDataSet::TWiersz TMCustomDataSet::NowyWiersz() const
 {
+    const int wszystkich = FFields.GetWszystkich();
+    if (FPustyWiersz.size() != wszystkich) {
+        FPustyWiersz = QVariantList();
+        FPustyWiersz.resize(wszystkich);
+    }
     TWiersz w;
     w.Numer = ++FNumerWiersza;
-    w.Wartosci.resize(FFields.GetWszystkich());
-    w.Poprzednie = w.Wartosci;
+    w.Wartosci = FPustyWiersz;
+    w.Poprzednie = FPustyWiersz;
     w.Wstawiony = true;
     return w;
 }
@@ -479,9 +493,11 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
         // cell going into the last.
         znana.WMiejscu = kolumn + int(znana.Niezmapowane.size()) == wszystkich;
         znana.Cykle.clear();
+        znana.Skad.clear();
         if (znana.WMiejscu) {
             // For each place, the cell (by its place in the grown array) that belongs there.
-            std::vector<int> skad(static_cast<size_t>(wszystkich));
+            std::vector<int>& skad = znana.Skad;
+            skad.resize(static_cast<size_t>(wszystkich));
             for (int k = 0; k < wszystkich; ++k)
                 skad[size_t(k < kolumn ? mapa[size_t(k)] : znana.Niezmapowane[size_t(k - kolumn)])] = k;
             std::vector<bool> ustawione(static_cast<size_t>(wszystkich), false);
@@ -547,9 +563,27 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     const auto caly = [&](QVariantList& komorki) {
         if (!wMiejscu || komorki.size() != kolumn)
             return false;
-        if (kolumn != wszystkich)
+        bool naMiejscach = false;
+        if ((kolumn != wszystkich || !cykle.empty()) && !komorki.isDetached()) {
+            // A row another holder keeps (an answer the read buffer hands out again) would be copied whole to
+            // grow, in the columns' order, and then moved cell by cell: each cell is copied into its field's
+            // place instead, once.
+            QArrayDataPointer<QVariant> wiersz(QTypedArrayData<QVariant>::allocate(wszystkich));
+            const QVariant* z = komorki.constData();
+            const int* skad = znana.Skad.data();
+            for (int i = 0; i < wszystkich; ++i) {
+                if (skad[i] < kolumn)
+                    new (wiersz.data() + i) QVariant(z[skad[i]]);
+                else
+                    new (wiersz.data() + i) QVariant();
+                ++wiersz.size;
+            }
+            komorki = QVariantList(std::move(wiersz));
+            naMiejscach = true;
+        } else if (kolumn != wszystkich) {
             komorki.resize(wszystkich);
-        if (!cykle.empty()) {
+        }
+        if (!naMiejscach && !cykle.empty()) {
             // A value is moved by its bytes, as the list itself moves its values (they are relocatable), so
             // that each cell is moved once.
             QVariant* v = komorki.data();
@@ -748,7 +782,7 @@ QVariant TMCustomDataSet::WartoscPola(int indeks, bool poprzednia) const
     return v ? *v : QVariant();
 }
 
-void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
+void TMCustomDataSet::UstawWartoscPola(int indeks, QVariant wartosc)
 {
     WymagajWiersza();
     TWiersz& w = FWiersze[FPozycja];
@@ -769,6 +803,10 @@ void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
             if (*static_cast<const qlonglong*>(dotad.constData()) ==
                 *static_cast<const qlonglong*>(wartosc.constData()))
                 return;
+        } else if (typ == QMetaType::fromType<Currency>().iface()) {
+            if (*static_cast<const Currency*>(dotad.constData()) ==
+                *static_cast<const Currency*>(wartosc.constData()))
+                return;
         } else if (dotad == wartosc) {
             return;
         }
@@ -776,7 +814,7 @@ void TMCustomDataSet::UstawWartoscPola(int indeks, const QVariant& wartosc)
         return;
     }
     QVariant& komorka = w.Wartosci[indeks];
-    komorka = wartosc;
+    komorka = std::move(wartosc);
     if (!w.Wstawiony)
         w.Zmieniony = true;
 }

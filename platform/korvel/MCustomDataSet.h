@@ -177,7 +177,8 @@ private:
         const QVariantList& wartosci = poprzednia ? w.Poprzednie : w.Wartosci;
         return indeks < wartosci.size() ? wartosci.constData() + indeks : nullptr;
     }
-    void UstawWartoscPola(int indeks, const QVariant& wartosc);
+    // Taken by value: every caller hands a value made for the call, which is moved into the cell.
+    void UstawWartoscPola(int indeks, QVariant wartosc);
     void PoDodaniuPola();
     void UsunDane(TWiersz& wiersz);
     void WymagajWiersza() const
@@ -201,6 +202,10 @@ private:
     std::vector<QVariantList> FUsunieteWiersze;
     // Value arrays of the rows a Close let go, reused by the next read.
     std::vector<QVariantList> FZapasWierszy;
+    // The cells every new row starts with, one array shared until a row is written to: a record's new row
+    // mostly takes its defaults whole from a copy the record keeps, and what it held as read stays empty, so
+    // that neither needs an array of its own made, filled and freed.
+    mutable QVariantList FPustyWiersz;
     // The columns of the last result and the fields they went to: a data set reopened with the same statement
     // matches its columns without a search by name.
     struct TMapaWyniku {
@@ -216,6 +221,9 @@ private:
         // its places.
         bool WMiejscu = false;
         std::vector<int> Cykle;
+        // With them, for each place the cell of the grown array that belongs there: a row another holder
+        // keeps is copied into its fields' places by it, each cell once.
+        std::vector<int> Skad;
         // The fields' listing as this match left it (TMFields' count of listing changes): while it stays, the
         // fields listed are the columns' and need no setting again.
         quint64 Widocznosc = 0;

@@ -19,9 +19,8 @@ bool JestKwota(const QVariant& v)
     return v.metaType() == QMetaType::fromType<Currency>();
 }
 
-// A cell read in place where it holds the kind asked for, as it mostly does: records read their fields all
-// the time (an update compares each with its value as read), and a copy of the cell costs more than the rest.
-// Made before any field is read, so that a read asks no guard of a local static.
+// The null value of a missing cell, made before any field is read, so that a read asks no guard of a local
+// static.
 const QVariant Brak;
 
 const QVariant& Komorka(const QVariant* v)
@@ -29,33 +28,34 @@ const QVariant& Komorka(const QVariant* v)
     return v ? *v : Brak;
 }
 
-int Calkowita(const QVariant* v)
-{
-    if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface() &&
-        !v->data_ptr().is_null)
-        return int(*static_cast<const qlonglong*>(v->constData()));
-    return int(TMField::NaCalkowita(Komorka(v)));
-}
-
-QString Tekst(const QVariant* v)
-{
-    if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() &&
-        !v->data_ptr().is_null)
-        return *static_cast<const QString*>(v->constData());
-    return TMField::NaTekst(Komorka(v));
-}
-
-Currency Kwota(const QVariant* v)
-{
-    if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<Currency>().iface() &&
-        !v->data_ptr().is_null)
-        return *static_cast<const Currency*>(v->constData());
-    return TMField::NaKwote(Komorka(v));
-}
-
 } // namespace MField_detail
 
 TMField::TMField(TMCustomDataSet& dataSet, int indeks) : FDataSet(dataSet), FIndeks(indeks) {}
+
+const QVariant& TMField::Brak()
+{
+    return MField_detail::Brak;
+}
+
+int TMField::CalkowitaOgolnie(const QVariant* v)
+{
+    return int(NaCalkowita(MField_detail::Komorka(v)));
+}
+
+double TMField::ZmiennoprzecinkowaOgolnie(const QVariant* v)
+{
+    return NaZmiennoprzecinkowa(MField_detail::Komorka(v));
+}
+
+QString TMField::TekstOgolnie(const QVariant* v)
+{
+    return NaTekst(MField_detail::Komorka(v));
+}
+
+Currency TMField::KwotaOgolnie(const QVariant* v)
+{
+    return NaKwote(MField_detail::Komorka(v));
+}
 
 void TMField::SetName(const QString& name)
 {
@@ -93,25 +93,9 @@ QVariant TMField::GetValue() const
     return FDataSet.WartoscPola(FIndeks, false);
 }
 
-const QVariant& TMField::Komorka() const
-{
-    return MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, false));
-}
-
 void TMField::SetValue(const QVariant& value)
 {
     FDataSet.UstawWartoscPola(FIndeks, FType == ftUnknown ? value : DoTypu(value, FType));
-}
-
-bool TMField::GetIsNull() const
-{
-    const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
-    return v == nullptr || CzyNull(*v);
-}
-
-int TMField::GetAsInteger() const
-{
-    return MField_detail::Calkowita(FDataSet.KomorkaPola(FIndeks, false));
 }
 
 // The getters below read the cell in place: a copy of it would only be converted and dropped.
@@ -124,21 +108,6 @@ int TMField::GetAsId() const
 qint64 TMField::GetAsLargeInt() const
 {
     return NaCalkowita(Komorka());
-}
-
-QString TMField::GetAsString() const
-{
-    return MField_detail::Tekst(FDataSet.KomorkaPola(FIndeks, false));
-}
-
-double TMField::GetAsExtended() const
-{
-    return NaZmiennoprzecinkowa(Komorka());
-}
-
-Currency TMField::GetAsCurrency() const
-{
-    return MField_detail::Kwota(FDataSet.KomorkaPola(FIndeks, false));
 }
 
 TDateTime TMField::GetAsDateTime() const
@@ -195,10 +164,15 @@ void TMField::SetAsExtended(double value)
 
 void TMField::SetAsCurrency(Currency value)
 {
-    if (FType == ftCurrency)
+    if (FType == ftCurrency) {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+        if (v && v->data_ptr().typeInterface() == QMetaType::fromType<Currency>().iface() &&
+            *static_cast<const Currency*>(v->constData()) == value)
+            return;
         FDataSet.UstawWartoscPola(FIndeks, QVariant::fromValue(value));
-    else
+    } else {
         SetValue(QVariant::fromValue(value));
+    }
 }
 
 void TMField::SetAsDateTime(TDateTime value)
@@ -219,31 +193,6 @@ void TMField::SetNull()
 QVariant TMField::GetPreviousValue() const
 {
     return FDataSet.WartoscPola(FIndeks, true);
-}
-
-int TMField::GetPreviousInteger() const
-{
-    return MField_detail::Calkowita(FDataSet.KomorkaPola(FIndeks, true));
-}
-
-QString TMField::GetPreviousString() const
-{
-    return MField_detail::Tekst(FDataSet.KomorkaPola(FIndeks, true));
-}
-
-double TMField::GetPreviousExtended() const
-{
-    return NaZmiennoprzecinkowa(MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, true)));
-}
-
-bool TMField::GetWasNull() const
-{
-    return CzyNull(MField_detail::Komorka(FDataSet.KomorkaPola(FIndeks, true)));
-}
-
-Currency TMField::GetPreviousCurrency() const
-{
-    return MField_detail::Kwota(FDataSet.KomorkaPola(FIndeks, true));
 }
 
 QString TMField::ToStringSQL(int maxLength) const

@@ -2,6 +2,7 @@
 
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MFieldType.h"
 
 #include <QByteArray>
@@ -9,8 +10,6 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
-
-class TMCustomDataSet;
 
 // One column of a data set, read and written on the data set's current row.
 // Reads convert from whatever the cell holds; a field with a declared kind
@@ -49,16 +48,39 @@ public:
     // The cell on the current row; an invalid QVariant is SQL null.
     QVariant GetValue() const;
     // The same cell in place, valid until the row or its values change; a null value when there is no row.
-    const QVariant& Komorka() const;
+    // The getters most read read the cell in place, inline, in the kind it mostly holds, and leave the rest
+    // to the general conversions: records read their fields all the time (an update compares each with its
+    // value as read), and a call for each read cost more than the read.
+    const QVariant& Komorka() const
+    {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+        return v ? *v : Brak();
+    }
     void SetValue(const QVariant& value);
 
-    bool GetIsNull() const;
-    int GetAsInteger() const;        // null -> 0
-    int GetAsId() const;             // null -> -1
-    qint64 GetAsLargeInt() const;    // null -> 0
-    QString GetAsString() const;     // null -> ""
-    double GetAsExtended() const;    // null -> 0
-    Currency GetAsCurrency() const;  // null -> 0
+    bool GetIsNull() const
+    {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, false);
+        return v == nullptr || CzyNull(*v);
+    }
+    int GetAsInteger() const // null -> 0
+    {
+        return Calkowita(FDataSet.KomorkaPola(FIndeks, false));
+    }
+    int GetAsId() const;          // null -> -1
+    qint64 GetAsLargeInt() const; // null -> 0
+    QString GetAsString() const   // null -> ""
+    {
+        return Tekst(FDataSet.KomorkaPola(FIndeks, false));
+    }
+    double GetAsExtended() const // null -> 0
+    {
+        return Zmiennoprzecinkowa(FDataSet.KomorkaPola(FIndeks, false));
+    }
+    Currency GetAsCurrency() const // null -> 0
+    {
+        return Kwota(FDataSet.KomorkaPola(FIndeks, false));
+    }
     TDateTime GetAsDateTime() const; // null -> TDateTime::Null()
     bool GetAsBoolean() const;       // null -> false
     QString GetDisplayText();
@@ -73,11 +95,15 @@ public:
 
     // The value the row had when it was read (or when changes were last applied).
     QVariant GetPreviousValue() const;
-    int GetPreviousInteger() const;
-    QString GetPreviousString() const;
-    double GetPreviousExtended() const;
-    Currency GetPreviousCurrency() const;
-    bool GetWasNull() const;
+    int GetPreviousInteger() const { return Calkowita(FDataSet.KomorkaPola(FIndeks, true)); }
+    QString GetPreviousString() const { return Tekst(FDataSet.KomorkaPola(FIndeks, true)); }
+    double GetPreviousExtended() const { return Zmiennoprzecinkowa(FDataSet.KomorkaPola(FIndeks, true)); }
+    Currency GetPreviousCurrency() const { return Kwota(FDataSet.KomorkaPola(FIndeks, true)); }
+    bool GetWasNull() const
+    {
+        const QVariant* v = FDataSet.KomorkaPola(FIndeks, true);
+        return v == nullptr || CzyNull(*v);
+    }
 
     // The value as an SQL literal; a null field gives "null".
     QString ToStringSQL(int maxLength = -1) const; // quoted, cut to maxLength when 0 or more
@@ -149,6 +175,47 @@ public:
     }
 
 private:
+    // A cell (nullptr for none) in the kind asked for, read in place where it holds that kind's own type.
+    static int Calkowita(const QVariant* v)
+    {
+        if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface() &&
+            !v->data_ptr().is_null)
+            return int(*static_cast<const qlonglong*>(v->constData()));
+        return CalkowitaOgolnie(v);
+    }
+    static QString Tekst(const QVariant* v)
+    {
+        if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<QString>().iface() &&
+            !v->data_ptr().is_null)
+            return *static_cast<const QString*>(v->constData());
+        return TekstOgolnie(v);
+    }
+    static Currency Kwota(const QVariant* v)
+    {
+        if (v != nullptr && v->data_ptr().typeInterface() == QMetaType::fromType<Currency>().iface() &&
+            !v->data_ptr().is_null)
+            return *static_cast<const Currency*>(v->constData());
+        return KwotaOgolnie(v);
+    }
+    static double Zmiennoprzecinkowa(const QVariant* v)
+    {
+        if (v != nullptr && !v->data_ptr().is_null) {
+            const QtPrivate::QMetaTypeInterface* typ = v->data_ptr().typeInterface();
+            if (typ == QMetaType::fromType<double>().iface())
+                return *static_cast<const double*>(v->constData());
+            if (typ == QMetaType::fromType<Currency>().iface())
+                return static_cast<const Currency*>(v->constData())->ToDouble();
+        }
+        return ZmiennoprzecinkowaOgolnie(v);
+    }
+    // The same through the general conversions.
+    static int CalkowitaOgolnie(const QVariant* v);
+    static double ZmiennoprzecinkowaOgolnie(const QVariant* v);
+    static QString TekstOgolnie(const QVariant* v);
+    static Currency KwotaOgolnie(const QVariant* v);
+    // The null value of a missing cell.
+    static const QVariant& Brak();
+
     TMCustomDataSet& FDataSet;
     int FIndeks;
     QString FName;

@@ -174,6 +174,11 @@ bool TMFields::TeSameMiejsca(const TMFields& inne) const
 
 void TMFields::WynikJak(const TMFields& inne)
 {
+    TWynikJak& ostatni = FOstatniWynikJak;
+    if (ostatni.Inne == inne.FNumer && ostatni.InneZmiany == inne.FZmiany &&
+        ostatni.InneWidocznosc == inne.FWidocznosc && ostatni.Zmiany == FZmiany &&
+        ostatni.Widocznosc == FWidocznosc && !FDoPrzeliczenia && !inne.FDoPrzeliczenia)
+        return;
     FWWyniku = 0;
     for (std::size_t i = 0; i < FWpisy.size(); ++i) {
         FWpisy[i]->WWyniku = inne.FWpisy[i]->Deklarowane || inne.FWpisy[i]->WWyniku;
@@ -182,6 +187,7 @@ void TMFields::WynikJak(const TMFields& inne)
     FWidoczne = inne.FWidoczne;
     FDoPrzeliczenia = inne.FDoPrzeliczenia;
     ++FWidocznosc;
+    ostatni = {inne.FNumer, inne.FZmiany, inne.FWidocznosc, FZmiany, FWidocznosc};
 }
 
 void TMFields::Przelicz()

@@ -127,4 +127,15 @@ private:
         bool Wynik = false;
     };
     mutable TPorownanie FOstatniePorownanie;
+    // What the last WynikJak listed from: the other fields by their number and counts, and this side's counts
+    // as it left them. A record copied from another of its kind for every row lists the same again: while
+    // none of them moved and neither side waits to be listed anew, the listing it made stands.
+    struct TWynikJak {
+        quint64 Inne = 0;
+        quint64 InneZmiany = 0;
+        quint64 InneWidocznosc = 0;
+        quint64 Zmiany = 0;
+        quint64 Widocznosc = 0;
+    };
+    TWynikJak FOstatniWynikJak;
 };

@@ -1,13 +1,16 @@
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/KMQueryLink.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -141,6 +144,57 @@ TEST_F(TabelaWPamieci, PrzywroconyStanOdczytuZnowuOczekuje)
     EXPECT_EQ(q.GetCount(), 1);
 }
 
+// What was taken of a closed data set puts nothing back into a read made since, however often it was
+// closed before that read.
+TEST_F(TabelaWPamieci, StanZamknietegoNieWracaDoNowegoOdczytu)
+{
+    q.Close();
+    const TKMQuery::TStanOdczytu zamkniety = q.PodajStanOdczytu();
+    q.Close();
+    q.Open();
+    Dodaj(1, QStringLiteral("jeden"));
+    q.ApplyUpdates();
+    q.Delete();
+    ASSERT_TRUE(q.GetUpdatesPending());
+    q.PrzywrocStanOdczytu(zamkniety);
+    EXPECT_TRUE(q.GetUpdatesPending());
+    EXPECT_EQ(q.GetDeletedRows().size(), 1u);
+}
+
+// New rows start empty whatever was written to the rows before them, a row's values set whole included, and
+// a field added since is empty in every row; what a new row held as read stays empty.
+TEST_F(TabelaWPamieci, NowyWierszPustyPoZapisachInnych)
+{
+    Dodaj(1, QStringLiteral("jeden"));
+    const QVariantList pierwszy = q.GetWartosciWiersza();
+    q.Append();
+    EXPECT_TRUE(q.FieldByName("Id").GetIsNull());
+    EXPECT_TRUE(q.FieldByName("Nazwa").GetIsNull());
+    q.SetWartosciWiersza(pierwszy);
+    q.FieldByName("Nazwa").SetAsString(QStringLiteral("dwa"));
+    q.Insert();
+    EXPECT_TRUE(q.FieldByName("Nazwa").GetIsNull());
+    TMField* ilosc = q.GetFields().Add(QStringLiteral("Ilosc"), ftInteger);
+    q.Append();
+    EXPECT_TRUE(ilosc->GetIsNull());
+    ilosc->SetAsInteger(7);
+    q.FieldByName("Id").SetAsInteger(4);
+    QStringList wiersze;
+    for (q.First(); !q.GetEof(); q.Next())
+        wiersze << QStringLiteral("%1:%2:%3:%4")
+                       .arg(q.FieldByName("Id").GetAsString(), q.FieldByName("Nazwa").GetAsString(),
+                            ilosc->GetAsString())
+                       .arg(q.FieldByName("Nazwa").GetWasNull() && ilosc->GetWasNull());
+    EXPECT_EQ(wiersze, (QStringList{QStringLiteral("1:jeden::1"), QStringLiteral(":::1"),
+                                    QStringLiteral("1:dwa::1"), QStringLiteral("4::7:1")}));
+    EXPECT_EQ(pierwszy.value(q.FieldByName("Nazwa").GetIndex()).toString(), QStringLiteral("jeden"));
+    q.Close();
+    q.Open();
+    q.Append();
+    EXPECT_TRUE(q.FieldByName("Id").GetIsNull());
+    EXPECT_TRUE(ilosc->GetIsNull());
+}
+
 TEST_F(TabelaWPamieci, ZakladkiIObiektyWierszy)
 {
     for (int i = 0; i < 5; ++i)
@@ -237,6 +291,77 @@ TEST_F(TabelaWPamieci, NajmniejszaWartoscPolaWygrywa)
     EXPECT_FALSE(q.GetEof());
     // The first of the equal smallest ones.
     EXPECT_EQ(q.GetPosition(), 1);
+}
+
+// An answer kept and handed out again row by row, each row shared with the one who keeps it, as the read
+// buffer hands out its answers.
+class LaczeZachowanychWierszy : public TKMQueryLink
+{
+public:
+    QStringList Nazwy;
+    QList<QVariantList> Wiersze;
+
+    std::unique_ptr<TMSqlKursor> Otworz(const QString&, const QVariantMap&) override
+    {
+        class Kursor : public TMSqlKursor
+        {
+        public:
+            explicit Kursor(const LaczeZachowanychWierszy& lacze) : FLacze(lacze) {}
+            int GetLiczbaKolumn() const override { return int(FLacze.Nazwy.size()); }
+            QString GetNazwaKolumny(int k) const override { return FLacze.Nazwy.value(k); }
+            TMFieldType GetTypKolumny(int) const override { return ftUnknown; }
+            const QStringList* GetNazwyKolumn() const override { return &FLacze.Nazwy; }
+            bool Nastepny(QVariantList& wiersz) override
+            {
+                if (FNastepny >= FLacze.Wiersze.size())
+                    return false;
+                wiersz = FLacze.Wiersze[FNastepny++];
+                return true;
+            }
+
+        private:
+            const LaczeZachowanychWierszy& FLacze;
+            qsizetype FNastepny = 0;
+        };
+        return std::make_unique<Kursor>(*this);
+    }
+};
+
+// Rows shared with an answer kept elsewhere, read by fields in another order than the columns and one field
+// without a column: every cell lands in its field, read after read, and what the record writes leaves the
+// kept answer as it was.
+TEST(ZapytanieZLacza, WierszeZachowaneZostajaJakByly)
+{
+    LaczeZachowanychWierszy lacze;
+    lacze.Nazwy = {QStringLiteral("Nazwa"), QStringLiteral("Numer"), QStringLiteral("Kwota")};
+    const QVariantList pierwszy{QStringLiteral("a"), qlonglong(7),
+                                QVariant::fromValue(Currency::FromInt(12))};
+    lacze.Wiersze = {pierwszy, QVariantList{QStringLiteral("b"), qlonglong(8), QVariant()}};
+    TKMQuery q;
+    q.SetCachedUpdates(true);
+    TMField* kwota = q.GetFields().Add(QStringLiteral("Kwota"), ftCurrency);
+    TMField* uwagi = q.GetFields().Add(QStringLiteral("Uwagi"), ftString);
+    TMField* nazwa = q.GetFields().Add(QStringLiteral("Nazwa"), ftString);
+    TMField* numer = q.GetFields().Add(QStringLiteral("Numer"), ftInteger);
+    q.SetLink(&lacze);
+    q.SetSQL(QStringLiteral("select Nazwa, Numer, Kwota from Zachowane"));
+    for (int odczyt = 0; odczyt < 2; ++odczyt) {
+        q.Open();
+        ASSERT_EQ(q.GetCount(), 2) << odczyt;
+        EXPECT_EQ(nazwa->GetAsString(), QStringLiteral("a")) << odczyt;
+        EXPECT_EQ(numer->GetAsInteger(), 7) << odczyt;
+        EXPECT_EQ(kwota->GetAsCurrency(), Currency::FromInt(12)) << odczyt;
+        EXPECT_TRUE(uwagi->GetIsNull()) << odczyt;
+        nazwa->SetAsString(QStringLiteral("zmieniona"));
+        uwagi->SetAsString(QStringLiteral("u"));
+        EXPECT_EQ(nazwa->GetPreviousString(), QStringLiteral("a")) << odczyt;
+        q.Next();
+        EXPECT_EQ(nazwa->GetAsString(), QStringLiteral("b")) << odczyt;
+        EXPECT_EQ(numer->GetAsInteger(), 8) << odczyt;
+        EXPECT_TRUE(kwota->GetIsNull()) << odczyt;
+        EXPECT_TRUE(uwagi->GetIsNull()) << odczyt;
+    }
+    EXPECT_EQ(lacze.Wiersze.first(), pierwszy);
 }
 
 class ZapytanieNaBazie : public ::testing::Test
@@ -586,6 +711,19 @@ TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
     przeczytajB();
     taka.OpenAsCopy(q);
     jakOdczytany(taka, 3);
+
+    // Copied again after either side was read by another statement: the copy lists the source's fields as
+    // they stand now.
+    taka.SetSQL(QStringLiteral("select Nazwa from Magazyn where Nazwa = 'A'"));
+    taka.Open();
+    taka.OpenAsCopy(q);
+    jakOdczytany(taka, 3);
+    q.SetSQL(QStringLiteral("select Nazwa from Magazyn order by Nazwa"));
+    przeczytajB();
+    taka.OpenAsCopy(q);
+    EXPECT_EQ(taka.FindField(QStringLiteral("MagId")), nullptr);
+    EXPECT_EQ(taka.GetFields().GetCount(), 2);
+    EXPECT_EQ(taka.FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("B"));
 
     bezId.Close();
     EXPECT_THROW(kopia.OpenAsCopy(bezId), EMException);
