@@ -506,9 +506,12 @@ TMSqlPolaczenie::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
 
 bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
 {
-    if (czesc.Slowo != QLatin1String("select"))
-        return false;
+    // What the text allows is settled once: every read of a run asks it.
     if (czesc.DoBufora < 0) {
+        if (czesc.Slowo != QLatin1String("select")) {
+            czesc.DoBufora = 0;
+            return false;
+        }
         czesc.Slowa = TMSqlBuforOdczytow::SlowaTekstu(czesc.Tekst);
         czesc.DoBufora = TMSqlBuforOdczytow::CzyDoZachowania(*czesc.Slowa) ? 1 : 0;
     }
@@ -653,6 +656,8 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             if (!DoBufora(czesc))
                 return;
             sprawdzona = true;
+            if (odczyty.size() > 1)
+                FBuforOdczytow->Rezerwuj(qsizetype(odczyty.size()), czesc.Regula.get());
         }
         wpis->Slowa = czesc.Slowa;
         if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {
@@ -672,7 +677,11 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
                 continue;
             wpis->Regula = czesc.Regula;
-            wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]);
+            // The value a batch read ahead keeps an answer of has its text made already (never a null's).
+            const QVariant* klucz = wartosci[czesc.NrKlucza];
+            wpis->WartoscKlucza = odczyt.Tekst && klucz == odczyt.Wartosc && !klucz->isNull()
+                                      ? *odczyt.Tekst
+                                      : TMSqlBuforOdczytow::TekstKlucza(klucz);
             wpis->Idy.clear();
             if (kolumnaId >= 0) {
                 wpis->Idy.reserve(wpis->Wiersze.size());
