@@ -764,11 +764,13 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         regulowe->insert(klucz);
         FRegulowych += int(regulowe->size() - bylo);
         // Once each: an answer read again over its own is marked as it was.
-        if (!FWgKlucza.contains(wpis->WartoscKlucza, klucz))
-            FWgKlucza.insert(wpis->WartoscKlucza, klucz);
+        const TRegula* regula = wpis->Regula.get();
+        const std::pair<const TRegula*, QString> wgKlucza{regula, wpis->WartoscKlucza};
+        if (!FWgKlucza.contains(wgKlucza, klucz))
+            FWgKlucza.insert(wgKlucza, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
-            if (!FWgId.contains(id, klucz))
-                FWgId.insert(id, klucz);
+            if (const std::pair<const TRegula*, qint64> wgId{regula, id}; !FWgId.contains(wgId, klucz))
+                FWgId.insert(wgId, klucz);
     }
     FWpisy.insert(klucz, std::move(wpis));
 }
@@ -1222,8 +1224,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
             qint64 wiersz = -1;
             if (plan.WstawiaWartosci && nrId >= 0)
                 wiersz = idWartosci(nrId);
-            else if (plan.WstawiaWartosci && idWstawionego >= 0 &&
-                     kolumnaIdWstawionego.compare(r->Id, Qt::CaseInsensitive) == 0)
+            else if (plan.WstawiaWartosci && idWstawionego >= 0 && TaSamaNazwa(kolumnaIdWstawionego, r->Id))
                 wiersz = idWstawionego;
             // A new row matters to the look-up of its own value only.
             if (nrKlucza >= 0)
@@ -1255,14 +1256,39 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
     }
 }
 
+QVarLengthArray<const TMSqlBuforOdczytow::TRegula*, 16> TMSqlBuforOdczytow::ZnaneReguly() const
+{
+    // Every answer marked in the indexes was kept under a rule FRegulowe holds until a clearing.
+    QVarLengthArray<const TRegula*, 16> reguly;
+    for (auto r = FRegulowe.cbegin(); r != FRegulowe.cend(); ++r)
+        reguly.append(r.key());
+    return reguly;
+}
+
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(FWgKlucza, wartosc, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    const auto usun = [&](const TRegula* regula) {
+        UsunZIndeksu(FWgKlucza, std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    };
+    if (tylko) {
+        usun(tylko);
+        return;
+    }
+    for (const TRegula* regula : ZnaneReguly())
+        usun(regula);
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(FWgId, id, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    const auto usun = [&](const TRegula* regula) {
+        UsunZIndeksu(FWgId, std::pair{regula, id}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    };
+    if (tylko) {
+        usun(tylko);
+        return;
+    }
+    for (const TRegula* regula : ZnaneReguly())
+        usun(regula);
 }
 
 bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -299,9 +300,12 @@ private:
     };
     QHash<QString, TKsztalt> FKsztalty;
     QHash<QString, std::optional<TRownosci>> FRownosciTekstow;
-    // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
-    QMultiHash<QString, QString> FWgKlucza;
-    QMultiHash<qint64, QString> FWgId;
+    // The keys of the answers kept under a rule, by the rule and their look-up value and by the rule and the
+    // ids of their rows: a write judged for one rule goes through that rule's answers alone.
+    QMultiHash<std::pair<const TRegula*, QString>, QString> FWgKlucza;
+    QMultiHash<std::pair<const TRegula*, qint64>, QString> FWgId;
+    // The rules of the answers kept, for a write that judges the answers of every rule.
+    QVarLengthArray<const TRegula*, 16> ZnaneReguly() const;
     // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,
     // however many answers are kept.
     QHash<const TRegula*, QSet<QString>> FRegulowe;
