@@ -1265,10 +1265,11 @@ QVarLengthArray<const TMSqlBuforOdczytow::TRegula*, 16> TMSqlBuforOdczytow::Znan
     return reguly;
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
+template <typename Indeks, typename Wartosc>
+void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko)
 {
     const auto usun = [&](const TRegula* regula) {
-        UsunZIndeksu(FWgKlucza, std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+        UsunZIndeksu(indeks, std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
     };
     if (tylko) {
         usun(tylko);
@@ -1278,17 +1279,14 @@ void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, con
         usun(regula);
 }
 
+void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
+{
+    UsunWgReguly(FWgKlucza, wartosc, wiersz, tylko);
+}
+
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
 {
-    const auto usun = [&](const TRegula* regula) {
-        UsunZIndeksu(FWgId, std::pair{regula, id}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
-    };
-    if (tylko) {
-        usun(tylko);
-        return;
-    }
-    for (const TRegula* regula : ZnaneReguly())
-        usun(regula);
+    UsunWgReguly(FWgId, id, wiersz, tylko);
 }
 
 bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)

@@ -241,6 +241,9 @@ private:
     // others' being judged on their own.
     void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1, const TRegula* tylko = nullptr);
     void UsunWgId(qint64 id, qint64 wiersz = -1, const TRegula* tylko = nullptr);
+    // Either of them in the index `indeks`: the answers of `tylko`, or of every rule when none is given.
+    template <typename Indeks, typename Wartosc>
+    void UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko);
     // Drops the answer of the key, unless it is one of another rule than `tylko` (when given); one the write
     // to row `wiersz` alone made stale is set aside (FBezWiersza). Whether the key stays in the index.
     bool Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko);
