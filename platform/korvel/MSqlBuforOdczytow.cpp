@@ -775,22 +775,6 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
     FWpisy.insert(klucz, std::move(wpis));
 }
 
-void TMSqlBuforOdczytow::Rezerwuj(qsizetype ile, const TRegula* regula)
-{
-    // Never past the bound that clears them all.
-    const auto rezerwuj = [ile](auto& tablica) {
-        const qsizetype ma = std::min(tablica.size() + ile, NajwiecejWpisow);
-        if (tablica.capacity() < ma)
-            tablica.reserve(ma);
-    };
-    rezerwuj(FWpisy);
-    if (!regula)
-        return;
-    rezerwuj(FWgKlucza);
-    if (const auto regulowe = FRegulowe.find(regula); regulowe != FRegulowe.end())
-        rezerwuj(*regulowe);
-}
-
 std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Zapisujacy(std::unique_ptr<TMSqlKursor> kursor,
                                                             QString klucz,
                                                             std::shared_ptr<const TSlowa> slowa,

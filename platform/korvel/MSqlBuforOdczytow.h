@@ -81,9 +81,6 @@ public:
     void Wyczysc();
 
     void Zachowaj(const QString& klucz, std::shared_ptr<TWpis> wpis);
-    // Room for `ile` answers more, kept one after another (a batch read ahead's), under `regula` if given:
-    // the tables they go in grow once instead of at every doubling.
-    void Rezerwuj(qsizetype ile, const TRegula* regula);
     quint64 Znacznik() const { return FZnacznik; }
     // The answer of the look-up kept under `klucz` as it stands for a look-up that leaves out the rows whose
     // id (the rule's id column `kolumnaId`) is `id`, when it is known: the answer kept, still good and

@@ -656,8 +656,6 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             if (!DoBufora(czesc))
                 return;
             sprawdzona = true;
-            if (odczyty.size() > 1)
-                FBuforOdczytow->Rezerwuj(qsizetype(odczyty.size()), czesc.Regula.get());
         }
         wpis->Slowa = czesc.Slowa;
         if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {
