@@ -860,8 +860,10 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
 {
     // Moved before the statement runs: one that fails half-way may still have changed something. Opening and
     // releasing a savepoint change no data; rolling back to one does.
-    if (czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
-        czesc.Slowo != QLatin1String("release")) {
+    if (czesc.Zapisuje < 0)
+        czesc.Zapisuje = czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
+                         czesc.Slowo != QLatin1String("release");
+    if (czesc.Zapisuje) {
         ++FWersjaDanych;
         if (czesc.Sterowanie != TCzesc::Zwykle)
             ++FTransakcja;

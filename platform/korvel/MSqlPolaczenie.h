@@ -492,6 +492,8 @@ private:
         // For the read buffer: the text's words, and whether its answers may be kept (-1 not known yet).
         mutable std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> Slowa;
         mutable int DoBufora = -1;
+        // Whether it may change data (no read, no savepoint opened or released); -1 not known yet.
+        mutable int Zapisuje = -1;
         mutable std::shared_ptr<const TMSqlBuforOdczytow::TRegula> Regula;
         mutable int NrKlucza = -1;
         mutable quint64 RegulaOd = 0;
