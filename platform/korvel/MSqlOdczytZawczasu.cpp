@@ -1,11 +1,15 @@
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace MSqlOdczytZawczasu_detail
@@ -120,6 +124,36 @@ void TMSqlOdczytZawczasu::PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVar
 namespace MSqlOdczytZawczasu_detail
 {
 
+// A whole number whose text TekstParametru writes by its digits alone.
+bool CzyCalkowita(const QVariant& v)
+{
+    const int typ = v.typeId();
+    return (typ == QMetaType::LongLong || typ == QMetaType::Int) && !TMField::CzyNull(v);
+}
+
+// The whole number a text is TekstParametru's text of, if it is one: its digits as to_chars writes them.
+std::optional<qint64> CalkowitaTekstu(const QString& tekst)
+{
+    char cyfry[24];
+    if (tekst.isEmpty() || tekst.size() > 20)
+        return std::nullopt;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c > 0x7f)
+            return std::nullopt;
+        cyfry[i] = char(c);
+    }
+    const char* koniec = cyfry + tekst.size();
+    qint64 liczba = 0;
+    if (const auto [za, blad] = std::from_chars(cyfry, koniec, liczba); blad != std::errc() || za != koniec)
+        return std::nullopt;
+    char napisana[24];
+    const char* koniecNapisanej = std::to_chars(napisana, napisana + sizeof napisana, liczba).ptr;
+    if (koniecNapisanej - napisana != koniec - cyfry || std::memcmp(napisana, cyfry, size_t(koniec - cyfry)) != 0)
+        return std::nullopt;
+    return liczba;
+}
+
 // What one read ahead gathers from its rows until it hands the answers to the buffer: the read may run
 // after its caller has returned (TMSqlPolaczenie::OtworzPozniej).
 struct TZebrane {
@@ -131,6 +165,9 @@ struct TZebrane {
     // Their texts, in the same order, and where each text stands in them.
     QStringList Teksty;
     QHash<QString, qsizetype> Miejsca;
+    // The same for the texts that are a whole number as TekstParametru writes one, by that number: a row's
+    // whole number is found without a text made of it.
+    QHash<qint64, qsizetype> MiejscaLiczb;
     QStringList Nazwy;
     QList<TMFieldType> Typy;
     // The rows of each of Rozne, by its place.
@@ -155,10 +192,18 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
         Wiersze.resize(size_t(Rozne.size()));
     QVariantList wiersz;
     while (kursor.Nastepny(wiersz)) {
-        const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
+        qsizetype miejsce = -1;
+        QString wartosc;
+        if (const QVariant* ostatnia = wiersz.isEmpty() ? nullptr : &wiersz.constLast();
+            !wgPar && ostatnia && CzyCalkowita(*ostatnia)) {
+            miejsce = MiejscaLiczb.value(ostatnia->toLongLong(), -1);
+        } else {
+            wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
+            if (!wgPar)
+                miejsce = Miejsca.value(wartosc, -1);
+        }
         // A row of a value the batch did not ask for answers none of its look-ups.
-        const auto miejsce = wgPar ? Miejsca.cend() : Miejsca.constFind(wartosc);
-        if (!wgPar && miejsce == Miejsca.cend())
+        if (!wgPar && miejsce < 0)
             continue;
         QVariant inna = wgPar ? wiersz.value(wiersz.size() - 2) : QVariant();
         // The row is the answer's without the cells that name it: cut in place when it is the row's only
@@ -176,7 +221,7 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
             if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
                 para.second.append(std::move(wiersz));
         } else {
-            Wiersze[size_t(*miejsce)].append(std::move(wiersz));
+            Wiersze[size_t(miejsce)].append(std::move(wiersz));
         }
     }
 }
@@ -226,7 +271,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
         return;
-    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}, {}, {}});
+    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}, {}, {}, {}});
     // Each text looked up once: the table of places that grew took it in.
     zebrane->Miejsca.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {
@@ -237,6 +282,9 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
         qsizetype& miejsce = zebrane->Miejsca[tekst];
         if (zebrane->Miejsca.size() != bylo) {
             miejsce = zebrane->Rozne.size();
+            if (drugi.isEmpty())
+                if (const std::optional<qint64> liczba = CalkowitaTekstu(tekst))
+                    zebrane->MiejscaLiczb.insert(*liczba, miejsce);
             zebrane->Rozne.append(v);
             zebrane->Teksty.append(std::move(tekst));
         }

@@ -169,6 +169,29 @@ TEST_P(OdczytZawczasu, AWriteOneRuleCannotPlaceClearsOnlyThatRulesAnswers)
     EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"b"_s), QStringList{u"2:B"_s}); }), 0);
 }
 
+// A look-up by a whole number, read ahead for values bound as numbers and as their texts: each value's rows
+// as its look-up gives them, the rows naming it by a number of their own.
+TEST_P(OdczytZawczasu, ALookUpByANumberIsReadAheadForNumbersAndTheirTexts)
+{
+    const QString wgId = u"select ProbaId, Tekst from Proba where ProbaId = :ProbaId"_s;
+    const TMSqlOdczytZawczasu odczyt{
+        wgId, u"ProbaId"_s, {}, u"select ProbaId, Tekst, ProbaId from Proba where ProbaId in (:Lista)"_s};
+    const std::vector<std::pair<QVariant, QStringList>> oczekiwane{{qlonglong(1), {u"1:a1"_s}},
+                                                                   {u"3"_s, {u"3:a2"_s}},
+                                                                   {qlonglong(99), {}},
+                                                                   {u"-2"_s, {}}};
+    QVariantList wartosci;
+    for (const auto& [wartosc, wiersze] : oczekiwane)
+        wartosci.append(wartosc);
+    odczyt.Przeczytaj(Polaczenie(), wartosci);
+    EXPECT_EQ(Polecenia([&] {
+                  for (const auto& [wartosc, wiersze] : oczekiwane)
+                      EXPECT_EQ(Szukaj(wgId, TMSqlParametryWgKolejnosci{{u"ProbaId"_s, wartosc}}), wiersze)
+                          << wartosc.toString().toStdString();
+              }),
+              0);
+}
+
 // Two look-ups of one table known by the ids of their rows: a write to one row by its id makes both
 // look-ups' answers holding that row read anew, whether the columns it sets are told (each look-up's rule
 // judging its own answers) or not (every rule's answers judged at once), and leaves their other answers in
