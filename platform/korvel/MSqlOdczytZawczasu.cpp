@@ -166,8 +166,10 @@ struct TZebrane {
     QStringList Teksty;
     QHash<QString, qsizetype> Miejsca;
     // The same for the texts that are a whole number as TekstParametru writes one, by that number: a row's
-    // whole number is found without a text made of it.
+    // whole number is found without a text made of it. Made at the first such row: a look-up by texts of
+    // digits (codes) whose rows give them as texts never asks.
     QHash<qint64, qsizetype> MiejscaLiczb;
+    bool LiczbyZnane = false;
     QStringList Nazwy;
     QList<TMFieldType> Typy;
     // The rows of each of Rozne, by its place.
@@ -196,6 +198,12 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
         QString wartosc;
         if (const QVariant* ostatnia = wiersz.isEmpty() ? nullptr : &wiersz.constLast();
             !wgPar && ostatnia && CzyCalkowita(*ostatnia)) {
+            if (!LiczbyZnane) {
+                LiczbyZnane = true;
+                for (qsizetype i = 0; i < Teksty.size(); ++i)
+                    if (const std::optional<qint64> liczba = CalkowitaTekstu(Teksty[i]))
+                        MiejscaLiczb.insert(*liczba, i);
+            }
             miejsce = MiejscaLiczb.value(ostatnia->toLongLong(), -1);
         } else {
             wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
@@ -271,7 +279,7 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
         return;
-    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}, {}, {}, {}});
+    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}});
     // Each text looked up once: the table of places that grew took it in.
     zebrane->Miejsca.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {
@@ -282,9 +290,6 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
         qsizetype& miejsce = zebrane->Miejsca[tekst];
         if (zebrane->Miejsca.size() != bylo) {
             miejsce = zebrane->Rozne.size();
-            if (drugi.isEmpty())
-                if (const std::optional<qint64> liczba = CalkowitaTekstu(tekst))
-                    zebrane->MiejscaLiczb.insert(*liczba, miejsce);
             zebrane->Rozne.append(v);
             zebrane->Teksty.append(std::move(tekst));
         }
