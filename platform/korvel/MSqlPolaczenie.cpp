@@ -756,18 +756,38 @@ TMSqlPolaczenie::OdczytBezWiersza(const TCzesc& czesc, const TMSqlWartosci& wart
     return FBuforOdczytow->ZnajdzBezWiersza(KluczBufora(ogolna, ogolne), bez->second, id);
 }
 
+namespace MSqlPolaczenie_detail
+{
+
+// The slot of `sql` among those of texts last told, and whether it holds that very text.
+std::pair<QString*, bool> OstatniTekst(std::array<QString, 16>& ostatnie, const QString& sql)
+{
+    QString& slot = ostatnie[(quintptr(sql.constData()) >> 4) % ostatnie.size()];
+    return {&slot, !sql.isEmpty() && slot.constData() == sql.constData() && slot.size() == sql.size()};
+}
+
+} // namespace MSqlPolaczenie_detail
+
 void TMSqlPolaczenie::UstawOdczytBezWiersza(const QString& sql, const QString& bezPomijania,
                                             const QString& pomijany)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto [ostatni, znany] = MSqlPolaczenie_detail::OstatniTekst(FOstatnieBezWiersza, sql);
+    if (znany)
+        return;
     if (!FOdczytyBezWiersza.contains(sql))
         FOdczytyBezWiersza.insert(sql, {bezPomijania, pomijany});
+    *ostatni = sql;
 }
 
 void TMSqlPolaczenie::UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id,
                                         const QStringList& tabele)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto [ostatni, znany] = MSqlPolaczenie_detail::OstatniTekst(FOstatnieKluczeOdczytu, sql);
+    if (znany)
+        return;
+    *ostatni = sql;
     if (FRegulyOdczytu.contains(sql))
         return;
     auto regula = std::make_shared<TMSqlBuforOdczytow::TRegula>();

@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantMap>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -551,6 +552,12 @@ private:
     int FWlaczeniaBufora = 0;
     // UstawOdczytBezWiersza: the look-up without the row, and the parameter naming it.
     QHash<QString, std::pair<QString, QString>> FOdczytyBezWiersza;
+    // The texts UstawKluczOdczytu and UstawOdczytBezWiersza were last given, one slot per place of their data
+    // (a run tells the same few texts record after record, which neither table ever lets go of): a text
+    // found in its slot is told already, without hashing it. A slot holds its text, so no other text's data
+    // can lie where its does.
+    std::array<QString, 16> FOstatnieKluczeOdczytu;
+    std::array<QString, 16> FOstatnieBezWiersza;
     std::shared_ptr<const TMSqlBuforOdczytow::TWpis> OdczytBezWiersza(const TCzesc& czesc,
                                                                       const TMSqlWartosci& wartosci);
     int FWlaczeniaZapisowPartii = 0;
