@@ -459,18 +459,16 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBufor
         if (!w || !v || *v != *w)
             return false;
     }
-    const QString& t = rownosci.Tekst;
-    const qsizetype od = t.indexOf(QLatin1String(" from "));
-    if (!t.startsWith(QLatin1String("select ")) || od < 0)
+    // The columns read, told once for the text.
+    if (!rownosci.Czytane)
         return false;
-    const QStringList kolumny = CzlonyListy(QStringView(t).mid(7, od - 7));
-    if (kolumny.isEmpty() || kolumny.size() != typy.size())
+    const QStringList& kolumny = *rownosci.Czytane;
+    if (kolumny.size() != typy.size())
         return false;
-    static const QRegularExpression nazwa(QStringLiteral("^(\\w+\\.)?\\w+$"));
     wiersz.clear();
     for (qsizetype k = 0; k < kolumny.size(); ++k) {
-        const auto w = znany.Wartosc(kolumny[k].section(u'.', -1));
-        if (!kolumny[k].contains(nazwa) || !w || typy[k] != ftInteger)
+        const auto w = znany.Wartosc(kolumny[k]);
+        if (!w || typy[k] != ftInteger)
             return false;
         // Both engines give an integer column's value as a long long.
         wiersz.append(qlonglong(*w));
@@ -645,6 +643,21 @@ TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& naz
     TRownosci wynik;
     wynik.Tabela = zrodla.first().section(u'.', -1);
     wynik.Tekst = t;
+    // What a row known from its insert is read by (WierszZnany): the columns between "select" and "from",
+    // each a plain name.
+    if (const QStringList czytane = CzlonyListy(QStringView(t).mid(7, od - 7)); !czytane.isEmpty()) {
+        static const QRegularExpression nazwa(QStringLiteral("^(\\w+\\.)?\\w+$"));
+        QStringList nazwyCzytanych;
+        for (const QString& kolumna : czytane) {
+            if (!kolumna.contains(nazwa)) {
+                nazwyCzytanych.clear();
+                break;
+            }
+            nazwyCzytanych.append(kolumna.section(u'.', -1));
+        }
+        if (!nazwyCzytanych.isEmpty())
+            wynik.Czytane = std::move(nazwyCzytanych);
+    }
     const QStringList czlony = warunek.split(QLatin1String(" and "));
     for (QString czlon : czlony) {
         czlon = czlon.trimmed();
@@ -656,7 +669,8 @@ TMSqlBuforOdczytow::RownosciZTekstu(const QString& tekst, const QStringList& naz
         const QString prawa = czlon.mid(rowna + 1).trimmed();
         for (int i = 0; i < nazwy.size(); ++i)
             if (prawa == znacznik(i + 1)) {
-                wynik.Kolumny.append({kolumna, i, nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0});
+                wynik.Kolumny.append({kolumna, i, nazwy[i].compare(kolumna, Qt::CaseInsensitive) == 0,
+                                      wynik.Tabela + QChar(0x1f) + kolumna});
                 break;
             }
     }
@@ -764,11 +778,13 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         regulowe->insert(klucz);
         FRegulowych += int(regulowe->size() - bylo);
         // Once each: an answer read again over its own is marked as it was.
-        if (!FWgKlucza.contains(wpis->WartoscKlucza, klucz))
-            FWgKlucza.insert(wpis->WartoscKlucza, klucz);
+        const TRegula* regula = wpis->Regula.get();
+        const std::pair<const TRegula*, QString> wgKlucza{regula, wpis->WartoscKlucza};
+        if (!FWgKlucza.contains(wgKlucza, klucz))
+            FWgKlucza.insert(wgKlucza, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
-            if (!FWgId.contains(id, klucz))
-                FWgId.insert(id, klucz);
+            if (const std::pair<const TRegula*, qint64> wgId{regula, id}; !FWgId.contains(wgId, klucz))
+                FWgId.insert(wgId, klucz);
     }
     FWpisy.insert(klucz, std::move(wpis));
 }
@@ -788,36 +804,52 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Odtwarzajacy(std::shared_ptr<co
     return std::make_unique<TOdtwarzajacy>(std::move(wpis));
 }
 
-void TMSqlBuforOdczytow::PoZapisie(const QString& tabela, const QStringList* ustawiane)
+void TMSqlBuforOdczytow::PoZapisie(const TPlanZapisu& plan)
 {
+    // Found by name once a clearing: a run writes the same few tables record after record.
+    if (plan.ZapisyOd != FOdWyczyszczenia) {
+        plan.ZapisyOd = FOdWyczyszczenia;
+        plan.GdzieZapisow = -1;
+        plan.GdzieKolumn.clear();
+    }
+    const QString& tabela = plan.Tabela;
     FOstatniZapis = FZnacznik;
-    if (ustawiane) {
-        auto gdzieTabeli = FGdzieZapisyKolumn.constFind(tabela);
-        if (gdzieTabeli == FGdzieZapisyKolumn.cend()) {
-            gdzieTabeli = FGdzieZapisyKolumn.insert(tabela, FZapisyKolumn.size());
-            FZapisyKolumn.append({tabela, 0, {}, {}});
+    if (plan.Ustawiane) {
+        if (plan.GdzieZapisow < 0) {
+            auto gdzieTabeli = FGdzieZapisyKolumn.constFind(tabela);
+            if (gdzieTabeli == FGdzieZapisyKolumn.cend()) {
+                gdzieTabeli = FGdzieZapisyKolumn.insert(tabela, FZapisyKolumn.size());
+                FZapisyKolumn.append({tabela, 0, {}, {}});
+            }
+            plan.GdzieZapisow = *gdzieTabeli;
         }
-        TZapisyTabeli& zapisy = FZapisyKolumn[*gdzieTabeli];
+        TZapisyTabeli& zapisy = FZapisyKolumn[plan.GdzieZapisow];
         zapisy.Ostatni = FZnacznik;
-        for (const QString& kolumna : *ustawiane) {
-            const auto jest = zapisy.GdzieKolumny.constFind(kolumna);
-            if (jest != zapisy.GdzieKolumny.cend()) {
-                zapisy.Kolumny[*jest].second = FZnacznik;
-            } else {
-                zapisy.GdzieKolumny.insert(kolumna, zapisy.Kolumny.size());
-                zapisy.Kolumny.append({kolumna, FZnacznik});
+        if (plan.GdzieKolumn.size() != plan.UstawianeKolejno.size()) {
+            plan.GdzieKolumn.clear();
+            for (const QString& kolumna : plan.UstawianeKolejno) {
+                auto jest = zapisy.GdzieKolumny.constFind(kolumna);
+                if (jest == zapisy.GdzieKolumny.cend()) {
+                    jest = zapisy.GdzieKolumny.insert(kolumna, zapisy.Kolumny.size());
+                    zapisy.Kolumny.append({kolumna, FZnacznik});
+                }
+                plan.GdzieKolumn.append(*jest);
             }
         }
+        for (const qsizetype gdzie : std::as_const(plan.GdzieKolumn))
+            zapisy.Kolumny[gdzie].second = FZnacznik;
         ++FZnacznik;
         return;
     }
-    const auto jest = FGdzieZapisy.constFind(tabela);
-    if (jest != FGdzieZapisy.cend()) {
-        FZapisy[*jest].second = FZnacznik;
-    } else {
-        FGdzieZapisy.insert(tabela, FZapisy.size());
-        FZapisy.append({tabela, FZnacznik});
+    if (plan.GdzieZapisow < 0) {
+        auto jest = FGdzieZapisy.constFind(tabela);
+        if (jest == FGdzieZapisy.cend()) {
+            jest = FGdzieZapisy.insert(tabela, FZapisy.size());
+            FZapisy.append({tabela, FZnacznik});
+        }
+        plan.GdzieZapisow = *jest;
     }
+    FZapisy[plan.GdzieZapisow].second = FZnacznik;
     ++FZnacznik;
 }
 
@@ -834,7 +866,7 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
         Wyczysc();
         return;
     }
-    PoZapisie(plan.Tabela, plan.Ustawiane ? &plan.UstawianeKolejno : nullptr);
+    PoZapisie(plan);
     if (!FRegulowe.isEmpty())
         PoZapisieRegul(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
     if (!FNoweId.isEmpty() || idWstawionego >= 0)
@@ -1136,7 +1168,7 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::BezWierszyNowego(const QString&
         if (od == ids->Idy.cend())
             continue;
         // A table and column no write has placed rows by has no number yet.
-        const int nrGdzie = FNumeryGdzie.value((*rownosci)->Tabela + QChar(0x1f) + kolumna, -1);
+        const int nrGdzie = FNumeryGdzie.value(rownosc.Gdzie, -1);
         if (DowolneOd(nrGdzie) >= *od)
             continue;
         // Rows of the id written since are no answer where each holds in a column another number than the
@@ -1206,8 +1238,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
             qint64 wiersz = -1;
             if (plan.WstawiaWartosci && nrId >= 0)
                 wiersz = idWartosci(nrId);
-            else if (plan.WstawiaWartosci && idWstawionego >= 0 &&
-                     kolumnaIdWstawionego.compare(r->Id, Qt::CaseInsensitive) == 0)
+            else if (plan.WstawiaWartosci && idWstawionego >= 0 && TaSamaNazwa(kolumnaIdWstawionego, r->Id))
                 wiersz = idWstawionego;
             // A new row matters to the look-up of its own value only.
             if (nrKlucza >= 0)
@@ -1239,14 +1270,37 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
     }
 }
 
+QVarLengthArray<const TMSqlBuforOdczytow::TRegula*, 16> TMSqlBuforOdczytow::ZnaneReguly() const
+{
+    // Every answer marked in the indexes was kept under a rule FRegulowe holds until a clearing.
+    QVarLengthArray<const TRegula*, 16> reguly;
+    for (auto r = FRegulowe.cbegin(); r != FRegulowe.cend(); ++r)
+        reguly.append(r.key());
+    return reguly;
+}
+
+template <typename Indeks, typename Wartosc>
+void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko)
+{
+    const auto usun = [&](const TRegula* regula) {
+        UsunZIndeksu(indeks, std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    };
+    if (tylko) {
+        usun(tylko);
+        return;
+    }
+    for (const TRegula* regula : ZnaneReguly())
+        usun(regula);
+}
+
 void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(FWgKlucza, wartosc, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    UsunWgReguly(FWgKlucza, wartosc, wiersz, tylko);
 }
 
 void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
 {
-    UsunZIndeksu(FWgId, id, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+    UsunWgReguly(FWgId, id, wiersz, tylko);
 }
 
 bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)

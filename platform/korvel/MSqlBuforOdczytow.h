@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -102,6 +103,8 @@ public:
         QString Kolumna;
         int Nr = -1;
         bool TaSamaNazwa = false;
+        // "table\x1fcolumn", as the buffer numbers the places of its writes.
+        QString Gdzie;
     };
     struct TRownosci {
         QString Tabela;
@@ -110,6 +113,9 @@ public:
         QList<TRownosc> Kolumny;
         // Whether the condition is those terms alone.
         bool TylkoRownosci = false;
+        // The columns it reads, by their names without a qualifier, when each is a plain column's name;
+        // none otherwise.
+        std::optional<QStringList> Czytane;
     };
     // A row an insert of this transaction put in, as far as known: the integers it bound in the columns its
     // text gives a parameter's value (by the places its plan gives them) and the id it is known by.
@@ -222,14 +228,20 @@ private:
         // FWersjaNowychId: a write goes through them all, and each costs a look-up by its name otherwise.
         mutable QList<TKolumna*> WgNowychId;
         mutable quint64 WgNowychIdOd = 0;
+        // Where its table stands in FZapisy (FZapisyKolumn for an update telling its columns, with the places
+        // of those columns in the table's Kolumny, in UstawianeKolejno's order), while ZapisyOd is the
+        // buffer's FOdWyczyszczenia: the lists only grow until a clearing.
+        mutable quint64 ZapisyOd = quint64(-1);
+        mutable qsizetype GdzieZapisow = -1;
+        mutable QList<qsizetype> GdzieKolumn;
     };
     const TPlanZapisu& Plan(const QString& slowo, const QString& tabelaWstawiania, const QString& tekst,
                             const QStringList& nazwy, const std::function<QString(int)>& znacznik);
     // WarunekPoId (`warunek`) or UstawiaKlucz of the column `nazwa`, with the marker of its parameter.
     static int Rozstrzygnij(TPlanZapisu::TKolumna& kolumna, const QString& nazwa, const QString& tekst,
                             const std::function<QString(int)>& znacznik, bool warunek);
-    // `ustawiane`: the columns an update sets, when its text tells them; null for any other write.
-    void PoZapisie(const QString& tabela, const QStringList* ustawiane = nullptr);
+    // Marks the write of the plan's table, by the columns an update sets when its text tells them.
+    void PoZapisie(const TPlanZapisu& plan);
     void PoZapisieRegul(const TPlanZapisu& plan, const QString& tekst, const TMSqlWartosciBufora& wartosci,
                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
                         const QString& kolumnaIdWstawionego);
@@ -237,6 +249,9 @@ private:
     // others' being judged on their own.
     void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1, const TRegula* tylko = nullptr);
     void UsunWgId(qint64 id, qint64 wiersz = -1, const TRegula* tylko = nullptr);
+    // Either of them in the index `indeks`: the answers of `tylko`, or of every rule when none is given.
+    template <typename Indeks, typename Wartosc>
+    void UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko);
     // Drops the answer of the key, unless it is one of another rule than `tylko` (when given); one the write
     // to row `wiersz` alone made stale is set aside (FBezWiersza). Whether the key stays in the index.
     bool Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko);
@@ -296,9 +311,12 @@ private:
     };
     QHash<QString, TKsztalt> FKsztalty;
     QHash<QString, std::optional<TRownosci>> FRownosciTekstow;
-    // The keys of the answers kept under a rule, by their look-up value and by the ids of their rows.
-    QMultiHash<QString, QString> FWgKlucza;
-    QMultiHash<qint64, QString> FWgId;
+    // The keys of the answers kept under a rule, by the rule and their look-up value and by the rule and the
+    // ids of their rows: a write judged for one rule goes through that rule's answers alone.
+    QMultiHash<std::pair<const TRegula*, QString>, QString> FWgKlucza;
+    QMultiHash<std::pair<const TRegula*, qint64>, QString> FWgId;
+    // The rules of the answers kept, for a write that judges the answers of every rule.
+    QVarLengthArray<const TRegula*, 16> ZnaneReguly() const;
     // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,
     // however many answers are kept.
     QHash<const TRegula*, QSet<QString>> FRegulowe;

@@ -1,11 +1,15 @@
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace MSqlOdczytZawczasu_detail
@@ -20,30 +24,41 @@ const QString PierwszyParametrPorcji = QStringLiteral("Lista0");
 // nothing), so that it is prepared once.
 constexpr int Porcja = 250;
 
-// The array as the server reads a text: every element quoted.
+// The array as the server reads a text, of the values' texts (TMSqlPolaczenie::TekstParametru): every
+// element quoted. Written in place: a batch's thousands of values would each cost a growing append.
+QString Tablica(const QStringList& teksty)
+{
+    qsizetype dlugosc = 2;
+    for (const QString& tekst : teksty)
+        dlugosc += 3 + 2 * tekst.size();
+    QString wynik(dlugosc, Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(wynik.data());
+    char16_t* const poczatek = z;
+    *z++ = u'{';
+    for (const QString& tekst : teksty) {
+        if (z - poczatek > 1)
+            *z++ = u',';
+        *z++ = u'"';
+        const char16_t* c = reinterpret_cast<const char16_t*>(tekst.constData());
+        for (const char16_t* const koniec = c + tekst.size(); c != koniec; ++c) {
+            if (*c == u'\\' || *c == u'"')
+                *z++ = u'\\';
+            *z++ = *c;
+        }
+        *z++ = u'"';
+    }
+    *z++ = u'}';
+    wynik.truncate(z - poczatek);
+    return wynik;
+}
+
 QString Tablica(const QVariantList& wartosci)
 {
-    QString wynik;
-    wynik.reserve(2 + 16 * wartosci.size());
-    wynik += u'{';
-    for (const QVariant& v : wartosci) {
-        if (wynik.size() > 1)
-            wynik += u',';
-        const QString tekst = TMSqlPolaczenie::TekstParametru(v);
-        wynik += u'"';
-        if (!tekst.contains(u'\\') && !tekst.contains(u'"')) {
-            wynik += tekst;
-        } else {
-            for (QChar c : tekst) {
-                if (c == u'\\' || c == u'"')
-                    wynik += u'\\';
-                wynik += c;
-            }
-        }
-        wynik += u'"';
-    }
-    wynik += u'}';
-    return wynik;
+    QStringList teksty;
+    teksty.reserve(wartosci.size());
+    for (const QVariant& v : wartosci)
+        teksty.append(TMSqlPolaczenie::TekstParametru(v));
+    return Tablica(teksty);
 }
 
 // The parameters of the look-up for one value, in its order: the batch's, then (a look-up by a pair) the
@@ -109,6 +124,36 @@ void TMSqlOdczytZawczasu::PrzeczytajPary(TMSqlPolaczenie& polaczenie, const QVar
 namespace MSqlOdczytZawczasu_detail
 {
 
+// A whole number whose text TekstParametru writes by its digits alone.
+bool CzyCalkowita(const QVariant& v)
+{
+    const int typ = v.typeId();
+    return (typ == QMetaType::LongLong || typ == QMetaType::Int) && !TMField::CzyNull(v);
+}
+
+// The whole number a text is TekstParametru's text of, if it is one: its digits as to_chars writes them.
+std::optional<qint64> CalkowitaTekstu(const QString& tekst)
+{
+    char cyfry[24];
+    if (tekst.isEmpty() || tekst.size() > 20)
+        return std::nullopt;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c > 0x7f)
+            return std::nullopt;
+        cyfry[i] = char(c);
+    }
+    const char* koniec = cyfry + tekst.size();
+    qint64 liczba = 0;
+    if (const auto [za, blad] = std::from_chars(cyfry, koniec, liczba); blad != std::errc() || za != koniec)
+        return std::nullopt;
+    char napisana[24];
+    const char* koniecNapisanej = std::to_chars(napisana, napisana + sizeof napisana, liczba).ptr;
+    if (koniecNapisanej - napisana != koniec - cyfry || std::memcmp(napisana, cyfry, size_t(koniec - cyfry)) != 0)
+        return std::nullopt;
+    return liczba;
+}
+
 // What one read ahead gathers from its rows until it hands the answers to the buffer: the read may run
 // after its caller has returned (TMSqlPolaczenie::OtworzPozniej).
 struct TZebrane {
@@ -117,11 +162,18 @@ struct TZebrane {
     QMetaType Typ;
     quint64 Od = 0;
     QVariantList Rozne;
-    // Their texts, in the same order.
+    // Their texts, in the same order, and where each text stands in them.
     QStringList Teksty;
+    QHash<QString, qsizetype> Miejsca;
+    // The same for the texts that are a whole number as TekstParametru writes one, by that number: a row's
+    // whole number is found without a text made of it. Made at the first such row: a look-up by texts of
+    // digits (codes) whose rows give them as texts never asks.
+    QHash<qint64, qsizetype> MiejscaLiczb;
+    bool LiczbyZnane = false;
     QStringList Nazwy;
     QList<TMFieldType> Typy;
-    QHash<QString, QList<QVariantList>> Wiersze;
+    // The rows of each of Rozne, by its place.
+    std::vector<QList<QVariantList>> Wiersze;
     // By the pair: the value's text, then the other parameter's, with that parameter's value.
     QHash<std::pair<QString, QString>, std::pair<QVariant, QList<QVariantList>>> Pary;
 
@@ -138,9 +190,29 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
             Nazwy.append(kursor.GetNazwaKolumny(k));
             Typy.append(kursor.GetTypKolumny(k));
         }
+    if (!wgPar && Wiersze.size() != size_t(Rozne.size()))
+        Wiersze.resize(size_t(Rozne.size()));
     QVariantList wiersz;
     while (kursor.Nastepny(wiersz)) {
-        const QString wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
+        qsizetype miejsce = -1;
+        QString wartosc;
+        if (const QVariant* ostatnia = wiersz.isEmpty() ? nullptr : &wiersz.constLast();
+            !wgPar && ostatnia && CzyCalkowita(*ostatnia)) {
+            if (!LiczbyZnane) {
+                LiczbyZnane = true;
+                for (qsizetype i = 0; i < Teksty.size(); ++i)
+                    if (const std::optional<qint64> liczba = CalkowitaTekstu(Teksty[i]))
+                        MiejscaLiczb.insert(*liczba, i);
+            }
+            miejsce = MiejscaLiczb.value(ostatnia->toLongLong(), -1);
+        } else {
+            wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
+            if (!wgPar)
+                miejsce = Miejsca.value(wartosc, -1);
+        }
+        // A row of a value the batch did not ask for answers none of its look-ups.
+        if (!wgPar && miejsce < 0)
+            continue;
         QVariant inna = wgPar ? wiersz.value(wiersz.size() - 2) : QVariant();
         // The row is the answer's without the cells that name it: cut in place when it is the row's only
         // holder, else (a row a kept answer hands out too) copied once without them.
@@ -157,7 +229,7 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
             if (!std::all_of(wiersz.cbegin(), wiersz.cend(), [](const QVariant& v) { return v.isNull(); }))
                 para.second.append(std::move(wiersz));
         } else {
-            Wiersze[wartosc].append(std::move(wiersz));
+            Wiersze[size_t(miejsce)].append(std::move(wiersz));
         }
     }
 }
@@ -170,29 +242,32 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
     const qsizetype ile = Drugi.isEmpty() ? Rozne.size() : Pary.size();
     parametry.reserve(ile);
     odczyty.reserve(ile);
-    const auto zachowaj = [&](const QVariant& v, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
+    // `i`: the value's place in Rozne, whose text is known already.
+    const auto zachowaj = [&](qsizetype i, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
         auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
         wpis->Nazwy = Nazwy;
         wpis->Typy = Typy;
         wpis->Wiersze = std::move(wierszeWartosci);
         wpis->Od = Od;
-        parametry.emplace_back(Odczyt, v, Drugi, inna);
-        odczyty.push_back({&parametry.back(), std::move(wpis)});
+        parametry.emplace_back(Odczyt, Rozne[i], Drugi, inna);
+        odczyty.push_back({&parametry.back(), std::move(wpis), &Rozne[i], &Teksty[i]});
     };
     if (!Drugi.isEmpty()) {
         // By the value's index in Rozne, which outlives the parameters that refer to it.
-        QHash<QString, qsizetype> wgTekstu;
-        for (qsizetype i = 0; i < Rozne.size(); ++i)
-            wgTekstu.insert(Teksty[i], i);
         for (auto p = Pary.cbegin(); p != Pary.cend(); ++p)
-            if (const auto v = wgTekstu.constFind(p.key().first); v != wgTekstu.cend())
-                zachowaj(Rozne[*v], &p.value().first, p.value().second);
+            if (const auto v = Miejsca.constFind(p.key().first); v != Miejsca.cend())
+                zachowaj(*v, &p.value().first, p.value().second);
     } else {
         for (qsizetype i = 0; i < Rozne.size(); ++i)
-            zachowaj(Rozne[i], nullptr, Wiersze.value(Teksty[i]));
+            zachowaj(i, nullptr, size_t(i) < Wiersze.size() ? Wiersze[size_t(i)] : QList<QVariantList>());
     }
     polaczenie.ZachowajOdczyty(Odczyt.Sql, odczyty);
 }
+
+// CzytajListe, with the values' texts when the caller has them already.
+void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy, const QVariantList& wartosci,
+                 const QStringList* teksty, const std::function<void(TMSqlKursor&)>& czytaj,
+                 const std::function<void()>& koniec);
 
 } // namespace MSqlOdczytZawczasu_detail
 
@@ -204,38 +279,47 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
         return;
-    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, {}, {}});
-    // Each text looked up once: a set that grew took it in.
-    QSet<QString> znane;
-    znane.reserve(wartosci.size());
+    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}});
+    // Each text looked up once: the table of places that grew took it in.
+    zebrane->Miejsca.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {
         if (v.isNull())
             continue;
-        const QString tekst = TMSqlPolaczenie::TekstParametru(v);
-        const qsizetype bylo = znane.size();
-        znane.insert(tekst);
-        if (znane.size() != bylo) {
+        QString tekst = TMSqlPolaczenie::TekstParametru(v);
+        const qsizetype bylo = zebrane->Miejsca.size();
+        qsizetype& miejsce = zebrane->Miejsca[tekst];
+        if (zebrane->Miejsca.size() != bylo) {
+            miejsce = zebrane->Rozne.size();
             zebrane->Rozne.append(v);
-            zebrane->Teksty.append(tekst);
+            zebrane->Teksty.append(std::move(tekst));
         }
     }
     if (zebrane->Rozne.isEmpty())
         return;
-    CzytajListe(
-        polaczenie, Zbiorczy, zebrane->Rozne, [zebrane](TMSqlKursor& kursor) { zebrane->Czytaj(kursor); },
+    MSqlOdczytZawczasu_detail::CzytajListe(
+        polaczenie, Zbiorczy, zebrane->Rozne, &zebrane->Teksty,
+        [zebrane](TMSqlKursor& kursor) { zebrane->Czytaj(kursor); },
         [zebrane, &polaczenie] { zebrane->Zachowaj(polaczenie); });
 }
 
 void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
                                       const QVariantList& wartosci, const std::function<void(TMSqlKursor&)>& czytaj)
 {
-    CzytajListe(polaczenie, zbiorczy, wartosci, czytaj, {});
+    MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, wartosci, nullptr, czytaj, {});
 }
 
 void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
                                       const QVariantList& wartosci,
                                       const std::function<void(TMSqlKursor&)>& czytaj,
                                       const std::function<void()>& koniec)
+{
+    MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, wartosci, nullptr, czytaj, koniec);
+}
+
+void MSqlOdczytZawczasu_detail::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                                            const QVariantList& wartosci, const QStringList* teksty,
+                                            const std::function<void(TMSqlKursor&)>& czytaj,
+                                            const std::function<void()>& koniec)
 {
     if (wartosci.isEmpty())
         return;
@@ -258,7 +342,8 @@ void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString
     if (polaczenie.GetCzyListyJakoTablice()) {
         QString sql = zbiorczy;
         sql.replace(Lista, QStringLiteral(" = any(:Lista)"));
-        otworz(sql, TMSqlParametryWgKolejnosci{{ParametrTablicy, Tablica(wartosci)}}, true);
+        otworz(sql, TMSqlParametryWgKolejnosci{{ParametrTablicy, teksty ? Tablica(*teksty) : Tablica(wartosci)}},
+               true);
         return;
     }
     // The chunk's parameters are the same for every list: named once a program.

@@ -517,9 +517,12 @@ TMSqlPolaczenie::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
 
 bool TMSqlPolaczenie::DoBufora(const TCzesc& czesc)
 {
-    if (czesc.Slowo != QLatin1String("select"))
-        return false;
+    // What the text allows is settled once: every read of a run asks it.
     if (czesc.DoBufora < 0) {
+        if (czesc.Slowo != QLatin1String("select")) {
+            czesc.DoBufora = 0;
+            return false;
+        }
         czesc.Slowa = TMSqlBuforOdczytow::SlowaTekstu(czesc.Tekst);
         czesc.DoBufora = TMSqlBuforOdczytow::CzyDoZachowania(*czesc.Slowa) ? 1 : 0;
     }
@@ -683,7 +686,11 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
                 continue;
             wpis->Regula = czesc.Regula;
-            wpis->WartoscKlucza = TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]);
+            // The value a batch read ahead keeps an answer of has its text made already (never a null's).
+            const QVariant* klucz = wartosci[czesc.NrKlucza];
+            wpis->WartoscKlucza = odczyt.Tekst && klucz == odczyt.Wartosc && !klucz->isNull()
+                                      ? *odczyt.Tekst
+                                      : TMSqlBuforOdczytow::TekstKlucza(klucz);
             wpis->Idy.clear();
             if (kolumnaId >= 0) {
                 wpis->Idy.reserve(wpis->Wiersze.size());
@@ -760,18 +767,38 @@ TMSqlPolaczenie::OdczytBezWiersza(const TCzesc& czesc, const TMSqlWartosci& wart
     return FBuforOdczytow->ZnajdzBezWiersza(KluczBufora(ogolna, ogolne), bez->second, id);
 }
 
+namespace MSqlPolaczenie_detail
+{
+
+// The slot of `sql` among those of texts last told, and whether it holds that very text.
+std::pair<QString*, bool> OstatniTekst(std::array<QString, 16>& ostatnie, const QString& sql)
+{
+    QString& slot = ostatnie[(quintptr(sql.constData()) >> 4) % ostatnie.size()];
+    return {&slot, !sql.isEmpty() && slot.constData() == sql.constData() && slot.size() == sql.size()};
+}
+
+} // namespace MSqlPolaczenie_detail
+
 void TMSqlPolaczenie::UstawOdczytBezWiersza(const QString& sql, const QString& bezPomijania,
                                             const QString& pomijany)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto [ostatni, znany] = MSqlPolaczenie_detail::OstatniTekst(FOstatnieBezWiersza, sql);
+    if (znany)
+        return;
     if (!FOdczytyBezWiersza.contains(sql))
         FOdczytyBezWiersza.insert(sql, {bezPomijania, pomijany});
+    *ostatni = sql;
 }
 
 void TMSqlPolaczenie::UstawKluczOdczytu(const QString& sql, const QString& klucz, const QString& id,
                                         const QStringList& tabele)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    const auto [ostatni, znany] = MSqlPolaczenie_detail::OstatniTekst(FOstatnieKluczeOdczytu, sql);
+    if (znany)
+        return;
+    *ostatni = sql;
     if (FRegulyOdczytu.contains(sql))
         return;
     auto regula = std::make_shared<TMSqlBuforOdczytow::TRegula>();
@@ -864,8 +891,10 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
 {
     // Moved before the statement runs: one that fails half-way may still have changed something. Opening and
     // releasing a savepoint change no data; rolling back to one does.
-    if (czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
-        czesc.Slowo != QLatin1String("release")) {
+    if (czesc.Zapisuje < 0)
+        czesc.Zapisuje = czesc.Slowo != QLatin1String("select") && czesc.Slowo != QLatin1String("savepoint") &&
+                         czesc.Slowo != QLatin1String("release");
+    if (czesc.Zapisuje) {
         ++FWersjaDanych;
         if (czesc.Sterowanie != TCzesc::Zwykle)
             ++FTransakcja;

@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantMap>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -321,6 +322,9 @@ public:
     struct TZachowywany {
         const TMSqlParametry* Parametry;
         std::shared_ptr<TMSqlBuforOdczytow::TWpis> Wpis;
+        // A value of the parameters whose text (TekstParametru) the caller has made already, and that text.
+        const QVariant* Wartosc = nullptr;
+        const QString* Tekst = nullptr;
     };
     void ZachowajOdczyty(const QString& sql, std::span<TZachowywany> odczyty);
     // What the look-up `sql` gives now, known from what this connection itself has just written: the rows
@@ -489,6 +493,8 @@ private:
         // For the read buffer: the text's words, and whether its answers may be kept (-1 not known yet).
         mutable std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> Slowa;
         mutable int DoBufora = -1;
+        // Whether it may change data (no read, no savepoint opened or released); -1 not known yet.
+        mutable int Zapisuje = -1;
         mutable std::shared_ptr<const TMSqlBuforOdczytow::TRegula> Regula;
         mutable int NrKlucza = -1;
         mutable quint64 RegulaOd = 0;
@@ -546,6 +552,12 @@ private:
     int FWlaczeniaBufora = 0;
     // UstawOdczytBezWiersza: the look-up without the row, and the parameter naming it.
     QHash<QString, std::pair<QString, QString>> FOdczytyBezWiersza;
+    // The texts UstawKluczOdczytu and UstawOdczytBezWiersza were last given, one slot per place of their data
+    // (a run tells the same few texts record after record, which neither table ever lets go of): a text
+    // found in its slot is told already, without hashing it. A slot holds its text, so no other text's data
+    // can lie where its does.
+    std::array<QString, 16> FOstatnieKluczeOdczytu;
+    std::array<QString, 16> FOstatnieBezWiersza;
     std::shared_ptr<const TMSqlBuforOdczytow::TWpis> OdczytBezWiersza(const TCzesc& czesc,
                                                                       const TMSqlWartosci& wartosci);
     int FWlaczeniaZapisowPartii = 0;

@@ -572,7 +572,9 @@ private:
         // libpq gives a NULL the length 0: only an empty value needs asking whether it is one.
         const int dlugosc = PQgetlength(FWynik, FWiersz, k);
         if (dlugosc == 0 && PQgetisnull(FWynik, FWiersz, k)) {
-            cel.clear();
+            // A row made anew holds nulls already.
+            if (cel.isValid())
+                cel.clear();
             return;
         }
         const char* surowy = PQgetvalue(FWynik, FWiersz, k);

@@ -169,6 +169,67 @@ TEST_P(OdczytZawczasu, AWriteOneRuleCannotPlaceClearsOnlyThatRulesAnswers)
     EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"b"_s), QStringList{u"2:B"_s}); }), 0);
 }
 
+// A look-up by a whole number, read ahead for values bound as numbers and as their texts: each value's rows
+// as its look-up gives them, the rows naming it by a number of their own.
+TEST_P(OdczytZawczasu, ALookUpByANumberIsReadAheadForNumbersAndTheirTexts)
+{
+    const QString wgId = u"select ProbaId, Tekst from Proba where ProbaId = :ProbaId"_s;
+    const TMSqlOdczytZawczasu odczyt{
+        wgId, u"ProbaId"_s, {}, u"select ProbaId, Tekst, ProbaId from Proba where ProbaId in (:Lista)"_s};
+    const std::vector<std::pair<QVariant, QStringList>> oczekiwane{{qlonglong(1), {u"1:a1"_s}},
+                                                                   {u"3"_s, {u"3:a2"_s}},
+                                                                   {qlonglong(99), {}},
+                                                                   {u"-2"_s, {}}};
+    QVariantList wartosci;
+    for (const auto& [wartosc, wiersze] : oczekiwane)
+        wartosci.append(wartosc);
+    odczyt.Przeczytaj(Polaczenie(), wartosci);
+    EXPECT_EQ(Polecenia([&] {
+                  for (const auto& [wartosc, wiersze] : oczekiwane)
+                      EXPECT_EQ(Szukaj(wgId, TMSqlParametryWgKolejnosci{{u"ProbaId"_s, wartosc}}), wiersze)
+                          << wartosc.toString().toStdString();
+              }),
+              0);
+}
+
+// Two look-ups of one table known by the ids of their rows: a write to one row by its id makes both
+// look-ups' answers holding that row read anew, whether the columns it sets are told (each look-up's rule
+// judging its own answers) or not (every rule's answers judged at once), and leaves their other answers in
+// memory.
+TEST_P(OdczytZawczasu, AWriteToARowByItsIdMakesEveryLookUpHoldingItReadAnew)
+{
+    Polaczenie().UstawKluczOdczytu(WgTekstu, u"Tekst"_s, u"ProbaId"_s, {u"Proba"_s});
+    struct TPrzypadek {
+        QString Zapis;
+        int Id;
+        QString Kod, Tekst;
+        QStringList WgKoduPo;
+        // Look-ups of other rows, by code and by text, and their rows.
+        QString InnyKod, InnyTekst;
+        QStringList WgInnegoKodu, WgInnegoTekstu;
+    };
+    const TPrzypadek przypadki[] = {
+        {u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s, 1, u"A"_s, u"a1"_s,
+         {u"1:nowy1"_s, u"3:a2"_s}, u"B"_s, u"b"_s, {u"2:b"_s}, {u"2:B"_s}},
+        // A quoted text: the columns it sets are not told.
+        {u"update Proba set Uwaga = 'x', Tekst = :Tekst where ProbaId = :ProbaId"_s, 2, u"B"_s, u"b"_s,
+         {u"2:nowy2"_s}, u"A"_s, u"a2"_s, {u"1:nowy1"_s, u"3:a2"_s}, {u"3:A"_s}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Zapis.toStdString());
+        OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s, u"B"_s});
+        OdczytWgTekstu.Przeczytaj(Polaczenie(), {u"a1"_s, u"a2"_s, u"b"_s});
+        Baza().ExecSQL(p.Zapis, {{u"Tekst"_s, u"nowy"_s + QString::number(p.Id)}, {u"ProbaId"_s, p.Id}});
+        EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, p.Kod), p.WgKoduPo);
+        EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, p.Tekst), QStringList());
+        EXPECT_EQ(Polecenia([&] {
+                      EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, p.InnyKod), p.WgInnegoKodu);
+                      EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, p.InnyTekst), p.WgInnegoTekstu);
+                  }),
+                  0);
+    }
+}
+
 // A look-up that leaves one row out, answered from the look-up without it: after writes to the left-out row
 // alone (inserted, moved to the value, deleted) from memory; after any write to another row of the value, or
 // when the left-out row was in the answer, from the engine. Either way what the engine gives.
