@@ -59,6 +59,11 @@ public:
     // The text the server runs (an insert that reports its id has RETURNING added).
     QByteArray TekstSerwera;
     bool ZnanyTekstSerwera = false;
+    // A statement that binds a whole list (a batch's read-ahead, `= any($n)`) runs unprepared, planned for
+    // the list it is given: the plan a prepared one keeps is made over the tables as they stood at its first
+    // runs, nearly empty early in an import, and read them whole at every batch as they grew.
+    bool ZnanyPlanDlaWartosci = false;
+    bool PlanDlaWartosci = false;
     bool ZwracaId = false;
     // The same insert with the id column given, for ids taken ahead (see WstawWKolejceWSilniku); none when
     // its shape does not allow it. Ustalone once the table's id column is known.
@@ -766,7 +771,11 @@ QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPole
     if (p.TekstSerwera.isEmpty())
         p.TekstSerwera = p.Tekst.toUtf8();
     QORPolaczeniePostgres_detail::TZadanie z{&p, &parametry, false, false};
-    if (!p.Trwale)
+    if (!p.ZnanyPlanDlaWartosci) {
+        p.PlanDlaWartosci = p.TekstSerwera.contains("= any($");
+        p.ZnanyPlanDlaWartosci = true;
+    }
+    if (!p.Trwale || p.PlanDlaWartosci)
         return z;
     if (!p.Przygotowane) {
         if (p.Nazwa.isEmpty())

@@ -795,4 +795,41 @@ TEST_P(OdczytZawczasu, EachOfManyWriteTextsMakesItsOwnTableStale)
     }
 }
 
+// On a server a batch's read-ahead finds its rows by the index however much the table grew since its first
+// batches: a plan kept from when the table was nearly empty read it whole at every batch.
+TEST_P(OdczytZawczasu, AReadAheadFindsItsRowsByTheIndexAfterTheTableGrew)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine plans a statement's steps as it runs them";
+    Baza().ExecSQL(u"create table Rosnaca (RosId integer not null primary key, Kod varchar(20))"_s);
+    Baza().ExecSQL(u"create index RosnacaKod on Rosnaca (Kod)"_s);
+    Baza().ExecSQL(u"insert into Rosnaca (RosId, Kod) values (1, 'K1')"_s);
+    // Analysed while it holds one row, as the server's own analysis may find a table early in an import.
+    Baza().ExecSQL(u"analyze Rosnaca"_s);
+    const QString wgKodu = u"select RosId, Kod from Rosnaca where Kod = :Kod"_s;
+    const TMSqlOdczytZawczasu odczyt{wgKodu, u"Kod"_s, {},
+                                     u"select RosId, Kod, Kod from Rosnaca where Kod in (:Lista)"_s};
+    // More batches than the server takes to settle on one plan for a statement it keeps.
+    for (int i = 0; i < 10; ++i)
+        odczyt.Przeczytaj(Polaczenie(), {u"A"_s + QString::number(i), u"B"_s + QString::number(i)});
+    Baza().ExecSQL(u"insert into Rosnaca (RosId, Kod) select g, 'K' || g from generate_series(2, 30000) g"_s);
+    int raz = 0;
+    const auto przegladania = [&] {
+        // A value of its own each time, so that no answer is kept for the next.
+        const auto kursor = Polaczenie().Otworz(
+            u"select seq_scan from pg_stat_xact_user_tables where relname = 'rosnaca' and :Raz > 0"_s,
+            TMSqlParametryWgKolejnosci{{u"Raz"_s, ++raz}});
+        QVariantList w;
+        return kursor->Nastepny(w) ? w.value(0).toLongLong() : -1;
+    };
+    const qint64 przed = przegladania();
+    ASSERT_GE(przed, 0);
+    odczyt.Przeczytaj(Polaczenie(), {u"K20000"_s, u"K20001"_s});
+    EXPECT_EQ(przegladania(), przed);
+    EXPECT_EQ(Polecenia([&] {
+                  EXPECT_EQ(Szukaj(wgKodu, u"Kod"_s, u"K20000"_s), QStringList{u"20000:K20000"_s});
+              }),
+              0);
+}
+
 } // namespace
