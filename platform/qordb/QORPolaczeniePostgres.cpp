@@ -59,11 +59,15 @@ public:
     // The text the server runs (an insert that reports its id has RETURNING added).
     QByteArray TekstSerwera;
     bool ZnanyTekstSerwera = false;
-    // A statement that binds a whole list (a batch's read-ahead, `= any($n)`) runs unprepared, planned for
-    // the list it is given: the plan a prepared one keeps is made over the tables as they stood at its first
-    // runs, nearly empty early in an import, and read them whole at every batch as they grew.
-    bool ZnanyPlanDlaWartosci = false;
-    bool PlanDlaWartosci = false;
+    // A statement that binds a whole list (a batch's read-ahead, `= any($n)`) is prepared again at its 8th,
+    // 16th, 32nd … run: the plan the server keeps for a prepared statement is made over the tables as they
+    // stood at its first runs, nearly empty early in an import, and read them whole at every batch as they
+    // grew. Made again as the runs double, it is never made over less than half of what it reads; planned anew
+    // for every list instead, each of a batch's statements cost the server more than the stale plan did.
+    bool ZnanyListowy = false;
+    bool Listowy = false;
+    int Uruchomienia = 0;
+    int NastepnePrzygotowanie = 8;
     bool ZwracaId = false;
     // The same insert with the id column given, for ids taken ahead (see WstawWKolejceWSilniku); none when
     // its shape does not allow it. Ustalone once the table's id column is known.
@@ -122,6 +126,9 @@ struct TZadanie {
     const TParametry* Parametry;
     bool Przygotuj;
     bool Nazwane;
+    // The name it runs under, as it stood when the task was made: a statement prepared again later in the same
+    // exchange takes a new one, while the old one still stands on the server.
+    QByteArray Nazwa;
 };
 
 // The server as the user names it in the settings: host (a socket's folder for a local one) and port.
@@ -770,13 +777,17 @@ QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPole
     auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
     if (p.TekstSerwera.isEmpty())
         p.TekstSerwera = p.Tekst.toUtf8();
-    QORPolaczeniePostgres_detail::TZadanie z{&p, &parametry, false, false};
-    if (!p.ZnanyPlanDlaWartosci) {
-        p.PlanDlaWartosci = p.TekstSerwera.contains("= any($");
-        p.ZnanyPlanDlaWartosci = true;
-    }
-    if (!p.Trwale || p.PlanDlaWartosci)
+    QORPolaczeniePostgres_detail::TZadanie z{&p, &parametry, false, false, {}};
+    if (!p.Trwale)
         return z;
+    if (!p.ZnanyListowy) {
+        p.Listowy = p.TekstSerwera.contains("= any($");
+        p.ZnanyListowy = true;
+    }
+    if (p.Listowy && ++p.Uruchomienia == p.NastepnePrzygotowanie) {
+        p.NastepnePrzygotowanie *= 2;
+        ZwolnijWSilniku(p);
+    }
     if (!p.Przygotowane) {
         if (p.Nazwa.isEmpty())
             p.Nazwa = QByteArrayLiteral("trelvo_") + QByteArray::number(++FNumerPolecenia);
@@ -787,6 +798,7 @@ QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPole
         z.Przygotuj = true;
     }
     z.Nazwane = p.Typy == parametry.GetTypy();
+    z.Nazwa = p.Nazwa;
     return z;
 }
 
@@ -795,10 +807,10 @@ void TQORPolaczeniePostgres::Wyslij(const QORPolaczeniePostgres_detail::TZadanie
     const auto& par = *z.Parametry;
     QORPolaczeniePostgres_detail::Nagraj(Nagranie(), z.Polecenie->TekstSerwera, par);
     if (z.Przygotuj)
-        PQsendPrepare(FPolaczenie, z.Polecenie->Nazwa.constData(), z.Polecenie->TekstSerwera.constData(),
+        PQsendPrepare(FPolaczenie, z.Nazwa.constData(), z.Polecenie->TekstSerwera.constData(),
                       par.Ile(), par.Typy());
     if (z.Nazwane)
-        PQsendQueryPrepared(FPolaczenie, z.Polecenie->Nazwa.constData(), par.Ile(), par.Wartosci(),
+        PQsendQueryPrepared(FPolaczenie, z.Nazwa.constData(), par.Ile(), par.Wartosci(),
                             par.Dlugosci(), par.Formaty(), 0);
     else
         PQsendQueryParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), par.Ile(), par.Typy(),
@@ -888,7 +900,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
         return wyniki.back().release();
     }
     if (z.Przygotuj) {
-        TWynik przygotowanie(PQprepare(FPolaczenie, z.Polecenie->Nazwa.constData(),
+        TWynik przygotowanie(PQprepare(FPolaczenie, z.Nazwa.constData(),
                                        z.Polecenie->TekstSerwera.constData(), parametry.Ile(), parametry.Typy()));
         PoliczOczekiwanie(polecenie.Tekst);
         if (!Udany(przygotowanie.get())) {
@@ -897,7 +909,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
                  KomunikatBledu(przygotowanie.get(), true));
         }
     }
-    TWynik wynik(z.Nazwane ? PQexecPrepared(FPolaczenie, z.Polecenie->Nazwa.constData(), parametry.Ile(),
+    TWynik wynik(z.Nazwane ? PQexecPrepared(FPolaczenie, z.Nazwa.constData(), parametry.Ile(),
                                             parametry.Wartosci(), parametry.Dlugosci(), parametry.Formaty(), 0)
                            : PQexecParams(FPolaczenie, z.Polecenie->TekstSerwera.constData(), parametry.Ile(),
                                           parametry.Typy(), parametry.Wartosci(), parametry.Dlugosci(),

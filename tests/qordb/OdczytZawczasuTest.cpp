@@ -796,7 +796,7 @@ TEST_P(OdczytZawczasu, EachOfManyWriteTextsMakesItsOwnTableStale)
 }
 
 // On a server a batch's read-ahead finds its rows by the index however much the table grew since its first
-// batches: a plan kept from when the table was nearly empty read it whole at every batch.
+// batches: a plan kept from when the table was nearly empty read it whole at every batch after.
 TEST_P(OdczytZawczasu, AReadAheadFindsItsRowsByTheIndexAfterTheTableGrew)
 {
     if (GetParam() == TSilnikBazy::SQLite)
@@ -813,6 +813,9 @@ TEST_P(OdczytZawczasu, AReadAheadFindsItsRowsByTheIndexAfterTheTableGrew)
     for (int i = 0; i < 10; ++i)
         odczyt.Przeczytaj(Polaczenie(), {u"A"_s + QString::number(i), u"B"_s + QString::number(i)});
     Baza().ExecSQL(u"insert into Rosnaca (RosId, Kod) select g, 'K' || g from generate_series(2, 30000) g"_s);
+    // Twice as many batches as went before the growth: the plan they settle on is made over the grown table.
+    for (int i = 0; i < 20; ++i)
+        odczyt.Przeczytaj(Polaczenie(), {u"C"_s + QString::number(i), u"D"_s + QString::number(i)});
     int raz = 0;
     const auto przegladania = [&] {
         // A value of its own each time, so that no answer is kept for the next.
