@@ -358,6 +358,9 @@ struct TTowarZapisywany {
         if (linkiZnane)
             Znane.Obecne = &Obecne;
     }
+    // Znane points at this object's own list: a copy would point at the original's.
+    TTowarZapisywany(const TTowarZapisywany&) = delete;
+    TTowarZapisywany& operator=(const TTowarZapisywany&) = delete;
 };
 
 } // namespace
