@@ -13,6 +13,7 @@
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,14 +57,20 @@ namespace aesTools_detail
 {
 // Opening the installation settings for the key file's name cost more than the enciphering itself, and a
 // save enciphers several passwords. The name is kept with the exact bytes of the settings file it was
-// read from: the file is read again at every call (a write by this program syncs at once, another
-// program's write lands in it) and only bytes that differ open the settings again. The key itself is not
+// read from and of the file those fall back to: each is read again at every call (a write by this program
+// syncs at once, another program's write lands in it) and only bytes that differ open the settings again. The key itself is not
 // kept: its file is read at every call, so a replaced key and its permissions are seen at once.
 struct TSciezkaKlucza {
+    struct TPlik {
+        QByteArray nazwa, tresc;
+        bool istnieje = false;
+    };
     QString zmiennaUstawien;
-    QByteArray plikUstawien;
-    bool jestZapamietana = false, plikIstnieje = false;
-    QByteArray trescUstawien, sciezkaLokalna;
+    // The installation's file and, where the settings fall back to it, the organisation's own: a setting
+    // in either names the key file.
+    std::array<TPlik, 2> pliki;
+    bool jestZapamietana = false;
+    QByteArray sciezkaLokalna;
     QString sciezka;
 };
 
@@ -97,18 +104,32 @@ const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
     const QString zmienna = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
     if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
         stan.jestZapamietana = false;
-        stan.plikUstawien = QFile::encodeName(Ustawienia::Instalacji()->fileName());
+        const QFileInfo plik(Ustawienia::Instalacji()->fileName());
+        stan.pliki[0].nazwa = QFile::encodeName(plik.filePath());
+        // Only the settings opened by organisation and application fall back to "<organisation>.ini"
+        // beside the application's folder; a file named by the settings folder has no fallback.
+        stan.pliki[1].nazwa =
+            zmienna.isEmpty() ? QFile::encodeName(plik.absolutePath() + QStringLiteral(".ini")) : QByteArray();
         stan.zmiennaUstawien = zmienna;
     }
-    QByteArray tresc;
-    const bool istnieje = CzytajCalyPlik(stan.plikUstawien, tresc);
-    if (stan.jestZapamietana && istnieje == stan.plikIstnieje && tresc == stan.trescUstawien)
+    bool takieSame = stan.jestZapamietana;
+    std::array<QByteArray, 2> tresci;
+    std::array<bool, 2> istnieja {};
+    for (size_t i = 0; i < stan.pliki.size(); ++i) {
+        if (stan.pliki[i].nazwa.isEmpty())
+            continue;
+        istnieja[i] = CzytajCalyPlik(stan.pliki[i].nazwa, tresci[i]);
+        takieSame = takieSame && istnieja[i] == stan.pliki[i].istnieje && tresci[i] == stan.pliki[i].tresc;
+    }
+    if (takieSame)
         return stan;
     // Read before the settings are opened: a write between the two leaves bytes that differ next time.
     stan.sciezka = TaesTools::SciezkaKlucza();
     stan.sciezkaLokalna = QFile::encodeName(stan.sciezka);
-    stan.trescUstawien = std::move(tresc);
-    stan.plikIstnieje = istnieje;
+    for (size_t i = 0; i < stan.pliki.size(); ++i) {
+        stan.pliki[i].tresc = std::move(tresci[i]);
+        stan.pliki[i].istnieje = istnieja[i];
+    }
     stan.jestZapamietana = true;
     return stan;
 }

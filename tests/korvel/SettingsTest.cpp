@@ -191,3 +191,33 @@ TEST_F(UstawieniaWKatalogu, EncipheringFollowsTheKeyFileAndTheSettingNamingItBet
     EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("pierwsze"));
     EXPECT_EQ(odczytaj(czwarty), QStringLiteral("<nie>"));
 }
+
+// Without a settings folder the installation's settings also read the organisation's file beside the
+// application's folder: a key file named there while the program runs is the one the next call uses.
+TEST(UstawieniaSystemowe, EncipheringFollowsTheKeyFileNamedInTheOrganisationsFile)
+{
+    QTemporaryDir katalog;
+    const QByteArray poprzedni = qgetenv("TRELVO_SETTINGS_DIR");
+    qunsetenv("TRELVO_SETTINGS_DIR");
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, katalog.path());
+    const TaesTools aes(QStringLiteral("jan"));
+    const QString pierwszy = aes.EncryptToStr(QStringLiteral("pierwsze"));
+    EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("VELTRAN/klucz-szyfrowania.bin"))));
+
+    const QString inny = katalog.filePath(QStringLiteral("inny.bin"));
+    QFile organizacji(katalog.filePath(QStringLiteral("VELTRAN.ini")));
+    ASSERT_TRUE(organizacji.open(QIODevice::WriteOnly));
+    organizacji.write("[Instalacja]\nPlikKluczaSzyfrowania=" + QFile::encodeName(inny) + "\n");
+    organizacji.close();
+    const QString drugi = aes.EncryptToStr(QStringLiteral("drugie"));
+    EXPECT_TRUE(QFile::exists(inny));
+    bool ok = true;
+    aes.DecryptFromStr(pierwszy, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(aes.DecryptFromStr(drugi), QStringLiteral("drugie"));
+
+    // Later tests must never reach the machine's own settings.
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, katalog.filePath(QStringLiteral("brak")));
+    if (!poprzedni.isNull())
+        qputenv("TRELVO_SETTINGS_DIR", poprzedni);
+}

@@ -836,3 +836,35 @@ TEST_P(OdczytZawczasu, AReadAheadFindsItsRowsByTheIndexAfterTheTableGrew)
 }
 
 } // namespace
+
+// A list read prepared again while several of its runs go in one exchange: the runs before it keep the
+// name they were sent under, the runs after it take the new one, and each finds its own rows.
+TEST_P(OdczytZawczasu, AListReadPreparedAgainAmongReadsSentTogetherGivesEachItsRows)
+{
+    const QString wgKodu = u"select ProbaId, Tekst from Proba where Kod = :Kod and ProbaId > 0 order by ProbaId"_s;
+    const TMSqlOdczytZawczasu odczyt{
+        wgKodu,
+        u"Kod"_s,
+        {},
+        u"select ProbaId, Tekst, Kod from Proba where Kod in (:Lista) and ProbaId > 0 order by ProbaId"_s};
+    constexpr int ile = 12;
+    for (int i = 0; i < ile; ++i)
+        Baza().ExecSQL(u"insert into Proba (ProbaId, Kod, Tekst) values (:ProbaId, :Kod, :Tekst)"_s,
+                       {{u"ProbaId"_s, 100 + i},
+                        {u"Kod"_s, u"K"_s + QString::number(i)},
+                        {u"Tekst"_s, u"t"_s + QString::number(i)}});
+    // Its 8th run falls in the middle of the exchange.
+    Polaczenie().ZacznijOdczytyRazem();
+    for (int i = 0; i < ile; ++i)
+        odczyt.Przeczytaj(Polaczenie(), {u"K"_s + QString::number(i)});
+    Polaczenie().ZakonczOdczytyRazem();
+    EXPECT_EQ(Polecenia([&] {
+                  for (int i = 0; i < ile; ++i)
+                      EXPECT_EQ(Szukaj(wgKodu, u"Kod"_s, u"K"_s + QString::number(i)),
+                                QStringList{QString::number(100 + i) + u":t"_s + QString::number(i)});
+              }),
+              0);
+    // And the statement still runs under its new name afterwards.
+    odczyt.Przeczytaj(Polaczenie(), {u"A"_s});
+    EXPECT_EQ(Szukaj(wgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+}
