@@ -253,8 +253,9 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     if (kod > MaksZnaczenie)
         return false;
     // Trimmed and held to its length, the text reads back as it is set: what PodajOpis gives after the set
-    // is known without walking the rows again. A code has one row at most (the table's key).
-    QString t = tekst.trimmed();
+    // is known without walking the rows again. A code has one row at most (the table's key). Most texts an
+    // import gives are empty: nothing to trim.
+    QString t = tekst.isEmpty() ? QString() : tekst.trimmed();
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
     TMField& pole = *FTekstOpisu;
