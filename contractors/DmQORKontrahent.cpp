@@ -983,7 +983,7 @@ void TDmQORKontrahent::OdczytajRezerwe2(bool& blokada, int& licznik) const
 
 bool TDmQORKontrahent::CzyBlokadaDostawcy() const
 {
-    if (!CzySiecSklepow() && !CzyBazaSklepu())
+    if (!CzySaBlokadyDostawcow())
         return false;
     bool blokada = false;
     int licznik = 0;

@@ -454,6 +454,8 @@ public:
     int PodajPoziomCenSprzedazy() const;
     void UstawPoziomCenSprzedazy(int v);
     // Only a chain's databases know the block; only the head office (or program 6 in a shop) changes it.
+    // Elsewhere it reads no and takes nothing, as CzySaBlokadyDostawcow tells (the database's settings).
+    bool CzySaBlokadyDostawcow() const { return CzySiecSklepow() || CzyBazaSklepu(); }
     bool CzyBlokadaDostawcy() const;
     void UstawBlokadeDostawcy(bool v);
     int PodajLicznikArtykulow() const;

@@ -111,6 +111,7 @@ void TImportKontrahentow::Przygotuj()
     int numer = 0;
     FSklep = P.Wykazy().PodajNumerSklepu(numer, false) && numer > 0;
     FWidziOsoby = TDaneOsobFizycznych::CzyWidzi(P.Baza());
+    FBlokadyDostawcow = FKontrahent->CzySaBlokadyDostawcow();
     FNrRekordu = P.FOdRekordu - 1;
     if (P.PodajRodzajPliku() == TQorAktual::PlikDbf && !P.SprawdzPolaPlikuDbf())
         FNrRekordu = P.FDoRekordu;

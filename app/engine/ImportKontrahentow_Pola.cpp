@@ -272,7 +272,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     if (!BezSklepu(67))
         PolaSlownikowe(67);
     PoleNaszegoKonta();
-    TakNie(69, false, [&] { return k.CzyBlokadaDostawcy(); }, [&](bool v) { k.UstawBlokadeDostawcy(v); });
+    TakNie(69, false, [&] { return FBlokadyDostawcow && k.CzyBlokadaDostawcy(); },
+           [&](bool v) {
+               if (FBlokadyDostawcow)
+                   k.UstawBlokadeDostawcy(v);
+           });
     Opis(70, 5);
     // Empty stands for 0, and 0 (what the export writes for a contractor that is no shop) or less for no
     // number, which the record cannot hold (its numbers start at 1): the number field 20 gave, or the
