@@ -18,6 +18,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/DaneOsobFizycznych.h"
@@ -691,21 +693,48 @@ void TDmQORKontrahent::UstawPelnyImport(bool v)
 
 // --- contact persons ---
 
-int TDmQORKontrahent::DodajOsobeKontaktowa(const QString& nazwisko)
+namespace DmQORKontrahent_detail
+{
+
+// The position of the name in the sorted list, added unless a name equal in any letter case is there.
+int DodajDoOsob(QStringList& osoby, const QString& nazwisko)
 {
     const QString n = nazwisko.trimmed();
     if (n.isEmpty())
         return -1;
-    const auto it = std::lower_bound(OsobyKontaktowe.begin(), OsobyKontaktowe.end(), n,
+    const auto it = std::lower_bound(osoby.begin(), osoby.end(), n,
                                      [](const QString& a, const QString& b) { return CaseInsensitive(a, b) < 0; });
-    const int pozycja = int(it - OsobyKontaktowe.begin());
-    if (it == OsobyKontaktowe.end() || CaseInsensitive(*it, n) != 0)
-        OsobyKontaktowe.insert(pozycja, n);
+    const int pozycja = int(it - osoby.begin());
+    if (it == osoby.end() || CaseInsensitive(*it, n) != 0)
+        osoby.insert(pozycja, n);
     return pozycja;
+}
+
+} // namespace DmQORKontrahent_detail
+
+void TDmQORKontrahent::CzytajOsobyKontaktowe() const
+{
+    // The id bound as a query's parameter binds it, so that an answer read ahead for the batch is found.
+    const TMSqlParametryWgKolejnosci wartosci{{u"KontrId"_s, qlonglong(FOsobyDoWczytania)}};
+    const auto osoby = PodajBazeDanych()->GetPolaczenie().Otworz(TekstOsob(), wartosci);
+    QStringList wczytane;
+    for (QVariantList wiersz; osoby->Nastepny(wiersz);)
+        DodajDoOsob(wczytane, wiersz.value(0).toString());
+    // Only once read: a failed read leaves them to be read at the next use.
+    FOsobyDoWczytania = -1;
+    OsobyKontaktowe = wczytane;
+    OsobyKontaktoweWczytane = wczytane.join(u"\r\n"_s);
+}
+
+int TDmQORKontrahent::DodajOsobeKontaktowa(const QString& nazwisko)
+{
+    WczytajOsobyKontaktowe();
+    return DodajDoOsob(OsobyKontaktowe, nazwisko);
 }
 
 void TDmQORKontrahent::UsunOsobeKontaktowa(int indeks)
 {
+    WczytajOsobyKontaktowe();
     if (indeks >= 0 && indeks < OsobyKontaktowe.size())
         OsobyKontaktowe.removeAt(indeks);
 }
@@ -954,7 +983,7 @@ void TDmQORKontrahent::OdczytajRezerwe2(bool& blokada, int& licznik) const
 
 bool TDmQORKontrahent::CzyBlokadaDostawcy() const
 {
-    if (!CzySiecSklepow() && !CzyBazaSklepu())
+    if (!CzySaBlokadyDostawcow())
         return false;
     bool blokada = false;
     int licznik = 0;

@@ -94,7 +94,9 @@ public:
     // sessions' commits, the checked rows are locked for the transaction first: the check, answered from
     // memory later, still sees what the save overwrites, as no other writer can change the row before the
     // transaction ends.
-    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu = false);
+    // Without `osoby` the contact persons are left out, for loads that will not look at them.
+    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu = false,
+                               bool osoby = true);
     // When the buffer has lost the row of any of `potrzebne`, those rows of `idy` it has lost, read again.
     static void DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
                                  const QVariantList& idy);
@@ -264,8 +266,16 @@ public:
     void UstawPelnyImport(bool v);
 
     // --- contact persons ---
-    int PodajLiczbeOsobKontaktowych() const { return int(OsobyKontaktowe.size()); }
-    QString PodajOsobeKontaktowa(int indeks) const { return OsobyKontaktowe.value(indeks); }
+    int PodajLiczbeOsobKontaktowych() const
+    {
+        WczytajOsobyKontaktowe();
+        return int(OsobyKontaktowe.size());
+    }
+    QString PodajOsobeKontaktowa(int indeks) const
+    {
+        WczytajOsobyKontaktowe();
+        return OsobyKontaktowe.value(indeks);
+    }
     // The position in the sorted list, -1 for an empty name; a name already there is not added again.
     int DodajOsobeKontaktowa(const QString& nazwisko);
     void UsunOsobeKontaktowa(int indeks);
@@ -444,6 +454,8 @@ public:
     int PodajPoziomCenSprzedazy() const;
     void UstawPoziomCenSprzedazy(int v);
     // Only a chain's databases know the block; only the head office (or program 6 in a shop) changes it.
+    // Elsewhere it reads no and takes nothing, as CzySaBlokadyDostawcow tells (the database's settings).
+    bool CzySaBlokadyDostawcow() const { return CzySiecSklepow() || CzyBazaSklepu(); }
     bool CzyBlokadaDostawcy() const;
     void UstawBlokadeDostawcy(bool v);
     int PodajLicznikArtykulow() const;
@@ -566,8 +578,18 @@ private:
     void OznaczZmianeRoliSklepu(int sklepId);
 
     std::array<TMField*, LiczbaKolumn> FPola{};
-    QStringList OsobyKontaktowe;
-    QString OsobyKontaktoweWczytane;
+    // A stored contractor's contact persons are read at their first use, not at its load: most loads (an
+    // import's update of other fields) never look at them, and a save that never did leaves them as stored
+    // instead of writing back what it read. FOsobyDoWczytania is the id whose persons are still unread.
+    void WczytajOsobyKontaktowe() const
+    {
+        if (FOsobyDoWczytania >= 0)
+            CzytajOsobyKontaktowe();
+    }
+    void CzytajOsobyKontaktowe() const;
+    mutable QStringList OsobyKontaktowe;
+    mutable QString OsobyKontaktoweWczytane;
+    mutable int FOsobyDoWczytania = -1;
     // The row a new contractor starts with, made by the first one: its defaults hang on nothing else, so
     // every later new contractor starts alike.
     QVariantList FWierszNowego;

@@ -78,6 +78,7 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     ZwolnijWartosciParametrow();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
+    FOsobyDoWczytania = -1;
     QOpisy->Close();
     ZapomnijWierszeOpisow();
     if (nowy && !FWierszNowego.isEmpty() && FWierszNowego.size() == Query->GetWartosciWiersza().size()) {
@@ -116,15 +117,8 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
         UstawTypDokOdbiorcy(0);
         FWierszNowego = Query->GetWartosciWiersza();
     } else {
-        // Read at every load: the names as the cursor gives them, no data set built for them; the id bound
-        // as a query's parameter binds it, so that an answer read ahead for the batch is found.
-        {
-            const TMSqlParametryWgKolejnosci wartosci{{u"KontrId"_s, qlonglong(id)}};
-            const auto osoby = PodajBazeDanych()->GetPolaczenie().Otworz(TekstOsob(), wartosci);
-            for (QVariantList wiersz; osoby->Nastepny(wiersz);)
-                DodajOsobeKontaktowa(wiersz.value(0).toString());
-        }
-        OsobyKontaktoweWczytane = OsobyKontaktowe.join(u"\r\n"_s);
+        // Read at their first use (WczytajOsobyKontaktowe).
+        FOsobyDoWczytania = id;
     }
     ZmianaLicznikaArtykulow = false;
 }
@@ -162,6 +156,7 @@ void TDmQORKontrahent::PrzedZamknieciem()
     FKontaBankowe.reset();
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
+    FOsobyDoWczytania = -1;
     QOpisy->Close();
     ZapomnijWierszeOpisow();
     TDmQORElement::PrzedZamknieciem();
@@ -258,8 +253,9 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
     if (kod > MaksZnaczenie)
         return false;
     // Trimmed and held to its length, the text reads back as it is set: what PodajOpis gives after the set
-    // is known without walking the rows again. A code has one row at most (the table's key).
-    QString t = tekst.trimmed();
+    // is known without walking the rows again. A code has one row at most (the table's key). Most texts an
+    // import gives are empty: nothing to trim.
+    QString t = tekst.isEmpty() ? QString() : tekst.trimmed();
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
     TMField& pole = *FTekstOpisu;

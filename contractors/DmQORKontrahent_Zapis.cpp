@@ -438,8 +438,11 @@ void TDmQORKontrahent::Aktualizuj(int id)
             uslugi.ZgodyIDaneOsobowe->ZapiszZgody(*this, id, false);
     }
 
-    baza.ExecSQLWKolejce(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
-    ZapiszOsobyKontaktowe(id);
+    // Persons never looked at since the load are as stored: neither deleted nor written again.
+    if (FOsobyDoWczytania < 0) {
+        baza.ExecSQLWKolejce(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
+        ZapiszOsobyKontaktowe(id);
+    }
     ZapiszObiekty(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
     uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);

@@ -111,7 +111,8 @@ void TDmQORKontrahent::UstawKluczeOdczytu(TMSqlPolaczenie& polaczenie)
     polaczenie.UstawKluczOdczytu(TekstSklepu(), u"SklepId"_s, u"SklepId"_s, {u"Sklep"_s});
 }
 
-void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu)
+void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu,
+                                      bool osoby)
 {
     if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
         return;
@@ -122,26 +123,25 @@ void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVarian
         // read until the batch commits (an embedded engine's writing transaction lets no other writer in).
         OdczytStanu(!polaczenie.CzyTransakcjaWidziTylkoSwoje()).Przeczytaj(polaczenie, idy);
     }
-    static const TMSqlOdczytZawczasu odczyty[] = {
-        {TekstOsob(),
-         u"KontrId"_s,
-         {},
-         u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista)"
-         " order by KontrId, Nazwisko"_s},
-        {Opisy,
-         u"KontrId"_s,
-         {},
-         u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis\r\nwhere KontrId in (:Lista)\r\n"
-         "and   Znaczenie <= 9999"_s},
-    };
+    static const TMSqlOdczytZawczasu odczytOsob{
+        TekstOsob(),
+        u"KontrId"_s,
+        {},
+        u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista)"
+        " order by KontrId, Nazwisko"_s};
+    static const TMSqlOdczytZawczasu odczytOpisow{
+        Opisy, u"KontrId"_s, {},
+        u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis\r\nwhere KontrId in (:Lista)\r\n"
+        "and   Znaczenie <= 9999"_s};
     static const TMSqlOdczytZawczasu sklepy{
         TekstSklepu(),
         u"SklepId"_s,
         {},
         u"select SklepId, SklepId as Wartosc from Sklep where SklepId in (:Lista)"_s};
     OdczytWierszy().Przeczytaj(polaczenie, idy);
-    for (const TMSqlOdczytZawczasu& odczyt : odczyty)
-        odczyt.Przeczytaj(polaczenie, idy);
+    if (osoby)
+        odczytOsob.Przeczytaj(polaczenie, idy);
+    odczytOpisow.Przeczytaj(polaczenie, idy);
     if (doZapisu)
         sklepy.Przeczytaj(polaczenie, idy);
 }

@@ -111,6 +111,7 @@ void TImportKontrahentow::Przygotuj()
     int numer = 0;
     FSklep = P.Wykazy().PodajNumerSklepu(numer, false) && numer > 0;
     FWidziOsoby = TDaneOsobFizycznych::CzyWidzi(P.Baza());
+    FBlokadyDostawcow = FKontrahent->CzySaBlokadyDostawcow();
     FNrRekordu = P.FOdRekordu - 1;
     if (P.PodajRodzajPliku() == TQorAktual::PlikDbf && !P.SprawdzPolaPlikuDbf())
         FNrRekordu = P.FDoRekordu;
@@ -155,16 +156,19 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     wlasne.reserve(rekordy.size());
     // A record's own NIP and its payer's, and the payer lists' of the few that name them.
     nipy.reserve(rekordy.size() * 2);
+    // Whether a record gives contact persons (field 45), which only then are looked at.
+    bool osoby = false;
     for (const QString& linia : rekordy) {
-        // Four fields of a line of a hundred: the others are not cut out.
-        std::array<QString, 4> pola = PolaLinii(linia, {1, 94, 95, 96});
+        // Five fields of a line of a hundred: the others are not cut out.
+        std::array<QString, 5> pola = PolaLinii(linia, {1, 45, 94, 95, 96});
         QString wlasny = TQorAktual::DoDlugosci(pola[0], DlugoscNIP);
         TQorAktual::ZostawCyfry(wlasny);
         nipy.append(wlasny);
-        TQorAktual::ZostawCyfry(pola[1]);
-        nipy.append(pola[1]);
+        osoby = osoby || !pola[1].isEmpty();
+        TQorAktual::ZostawCyfry(pola[2]);
+        nipy.append(pola[2]);
         // Most records name no payer lists: an empty field splits into nothing without the expression.
-        for (const int nr : {2, 3}) {
+        for (const int nr : {3, 4}) {
             if (pola[size_t(nr)].isEmpty())
                 continue;
             for (QString& nip : pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts)) {
@@ -190,10 +194,13 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     if (idy.isEmpty())
         return;
     // The read locks the contractors where other programs may write them; one another program holds past
-    // the server's wait is no record's failure: the records then read and lock theirs one by one.
+    // the server's wait is no record's failure: the records then read and lock theirs one by one. Their
+    // contact persons only a field 45 that gives some looks at (one read otherwise than the line gives it
+    // reads them when it looks).
     try {
-        TPartiaZapisow::ZaPunktemZapisu(baza, u"OdczytPartii"_s,
-                                        [&] { TDmQORKontrahent::CzytajZawczasu(baza.GetPolaczenie(), idy, true); });
+        TPartiaZapisow::ZaPunktemZapisu(baza, u"OdczytPartii"_s, [&] {
+            TDmQORKontrahent::CzytajZawczasu(baza.GetPolaczenie(), idy, true, osoby && Wybrane(45));
+        });
     } catch (const std::exception&) {
     }
 }

@@ -177,6 +177,9 @@ private:
     bool FSklep = false;
     // The user holds the right to natural persons' data (TDaneOsobFizycznych).
     bool FWidziOsoby = true;
+    // The database knows the supplier block (field 69): told by its settings once a run, not by two
+    // readings of them a record.
+    bool FBlokadyDostawcow = false;
     // Numbers of the own bank accounts that field 68 may name, as the own
     // account list shows them.
     QStringList FNaszeKonta;

@@ -128,10 +128,10 @@ void TImportKontrahentow::Tekst(int nr, int kolumna, QString (TDmQORKontrahent::
             ? pole
             : (*dlugosc > 0 ? P.PrzytnijTekst(pole.trimmed(), *dlugosc, RekordKontrahenta, nr)
                             : pole.trimmed());
-    if (Porownywane() && przyciety(tekst)) {
+    if (przyciety(tekst) && (Porownywane() || tekst.isEmpty())) {
         // A text column's setter writes the trimmed text unless its cell holds that very text: then it writes
-        // nothing and the column reads back as before. Looked at in place, most of an update's texts need
-        // neither the two copies read for the comparison nor the set.
+        // nothing and the column reads back as before. Looked at in place, most of an update's texts (and a
+        // new record's empty ones) need neither the two copies read for the comparison nor the set.
         const TMField& zapisane = k.Pole(TDmQORKontrahent::TKolumna(kolumna));
         const QVariant& komorka = zapisane.Komorka();
         if (zapisane.GetType() == ftString && komorka.typeId() == QMetaType::QString &&
@@ -272,7 +272,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     if (!BezSklepu(67))
         PolaSlownikowe(67);
     PoleNaszegoKonta();
-    TakNie(69, false, [&] { return k.CzyBlokadaDostawcy(); }, [&](bool v) { k.UstawBlokadeDostawcy(v); });
+    TakNie(69, false, [&] { return FBlokadyDostawcow && k.CzyBlokadaDostawcy(); },
+           [&](bool v) {
+               if (FBlokadyDostawcow)
+                   k.UstawBlokadeDostawcy(v);
+           });
     Opis(70, 5);
     // Empty stands for 0, and 0 (what the export writes for a contractor that is no shop) or less for no
     // number, which the record cannot hold (its numbers start at 1): the number field 20 gave, or the

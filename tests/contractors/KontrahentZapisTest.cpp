@@ -361,6 +361,61 @@ TEST_P(KontrahentZapisTest, UpdateRewritesRowsAndRegistersWhatChangedInOrder)
     EXPECT_EQ(Liczba(u"select count(*) from Sklep where SklepId = :Id"_s, {{u"Id"_s, id}}), 0);
 }
 
+// The contact persons are read at their first use: a save that never looked at them leaves them as stored,
+// also what another station added since the load; one that did writes them as the record then holds them, and
+// a change without a look first still starts from the stored ones.
+TEST_P(KontrahentZapisTest, ContactPersonsAreReadAtTheirFirstUseAndWrittenBackOnlyThen)
+{
+    const auto osoby = [&](int id) {
+        QStringList nazwiska;
+        auto q = Otworz(u"select Nazwisko from Osoba where KontrId = :Id order by Nazwisko"_s, {{u"Id"_s, id}});
+        for (q->First(); !q->GetEof(); q->Next())
+            nazwiska << q->FieldByName(u"Nazwisko"_s).GetAsString();
+        return nazwiska.join(u' ');
+    };
+    auto k = Nowy();
+    k->UstawNazwa(u"Firma"_s);
+    k->DodajOsobeKontaktowa(u"Nowak"_s);
+    const int id = k->Zapisz();
+
+    k->Wczytaj(id);
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"insert into Osoba (KontrId, Nazwisko) values (:Id, 'Adamski')"_s, {{u"Id"_s, id}});
+    EXPECT_FALSE(k->CzySaZmiany());
+    k->UstawTelefon(u"600"_s);
+    k->Zapisz();
+    EXPECT_EQ(osoby(id), u"Adamski Nowak"_s);
+
+    k->Wczytaj(id);
+    ASSERT_EQ(k->PodajLiczbeOsobKontaktowych(), 2);
+    EXPECT_EQ(k->PodajOsobeKontaktowa(0), u"Adamski"_s);
+    inne->ExecSQL(u"insert into Osoba (KontrId, Nazwisko) values (:Id, 'Bielski')"_s, {{u"Id"_s, id}});
+    k->UsunOsobeKontaktowa(0);
+    EXPECT_TRUE(k->CzySaZmiany());
+    k->Zapisz();
+    EXPECT_EQ(osoby(id), u"Nowak"_s);
+
+    for (const bool usun : {false, true}) {
+        SCOPED_TRACE(usun);
+        k->Wczytaj(id);
+        if (usun)
+            k->UsunOsobeKontaktowa(1);
+        else
+            k->DodajOsobeKontaktowa(u"Zieliński"_s);
+        k->Zapisz();
+        EXPECT_EQ(osoby(id), usun ? u"Nowak"_s : u"Nowak Zieliński"_s);
+    }
+
+    // Another contractor loaded before the first look gives its own persons, none of the first's.
+    const int drugi = DodajFirme(u"Druga"_s);
+    k->Wczytaj(id);
+    k->Wczytaj(drugi);
+    EXPECT_EQ(k->PodajLiczbeOsobKontaktowych(), 0);
+    k->Wczytaj(id);
+    k->Nowy();
+    EXPECT_EQ(k->PodajLiczbeOsobKontaktowych(), 0);
+}
+
 TEST_P(KontrahentZapisTest, UpdateKeepsWhatAnotherStationStoredSinceLoading)
 {
     auto uslugi = TUslugiTestowe::Zainstaluj();
