@@ -183,11 +183,12 @@ void TImportTowarow::WczytajKategorieRekordu(int id)
     static const QStringList tabele{u"kategoria"_s, u"katparam"_s, u"zasob"_s, u"parametr"_s};
     TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
     TDmQORKategoria& kategoria = *S.Kategoria;
-    // The record loaded before is as stored still where the transaction sees no other session's commits and
-    // this connection wrote none of those tables since the load (a category saved with a parameter added, a
-    // rollback to a record's savepoint and another transaction all count): each record of a file naming one
-    // category would read it again otherwise. Where commits may be seen, every record loads it.
-    const bool wlasne = polaczenie.PodajWersjeDanych() != 0;
+    // The record loaded before is what loading it again would give where the transaction's reads hold (see
+    // CzyOdczytyTrwale: on a server, a batch's reads answered again by its buffer) and this connection wrote
+    // none of those tables since the load (a category saved with a parameter added, a rollback to a record's
+    // savepoint and another transaction all count): each record of a file naming one category would read it
+    // again otherwise. Where other sessions' commits may be read, every record loads it.
+    const bool wlasne = S.CzyOdczytyTrwale();
     if (wlasne && FKategoriaWczytana == id && kategoria.PodajId() == id &&
         polaczenie.BezZapisowOd({FZnakKategorii.first, FZnakKategorii.second}, tabele, -1))
         return;

@@ -1,4 +1,5 @@
 #include "app/engine/ImportTowarow.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/StanBuf.h"
 #include "app/engine/StanRec.h"
 #include "goods/DmQORTowar.h"
@@ -9,6 +10,7 @@
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
 #include "tests/support/SeparatorDziesietny.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -778,6 +780,35 @@ TEST_P(ImportTowarow, ACategoryWrittenBetweenRecordsIsReadAgain)
     ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
     EXPECT_EQ(Liczba(u"select count(*) from KatParam KP join Kategoria K on K.KatId = KP.KatId "
                      u"join Parametr P on P.ParId = KP.ParId where K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
+              1);
+}
+
+// What a batch read of a category and its parameters holds for its own transaction only: another program's
+// commit between two batches, which drops the category's parameter rows and a value of the parameter, is
+// found by the next batch's record, which writes both back.
+TEST_P(ImportTowarow, ACategoryAndParameterChangedByAnotherProgramBetweenBatchesAreReadAgain)
+{
+    TPartiaZapisow::RekordyWPartii = 1;
+    bool pierwszy = true;
+    miedzyPartiami = [&] {
+        // After the first record's batch: not after what the run writes before its first record.
+        if (rekordy.size() != 1 || !std::exchange(pierwszy, false))
+            return;
+        const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+        inny->ExecSQL(u"delete from KatParam"_s);
+        inny->ExecSQL(u"delete from ParWartosc where Tekst = 'zielony'"_s);
+    };
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{29, u"Napoje: Kolor(1:czerwony|zielony)"_s}}),
+              Towar(u"100002"_s, u"Bułka"_s, {{29, u"Napoje: Kolor(2:czerwony|zielony)"_s}})});
+    miedzyPartiami = {};
+    TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
+    ASSERT_FALSE(pierwszy);
+    ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from KatParam KP join Kategoria K on K.KatId = KP.KatId "
+                     u"join Parametr P on P.ParId = KP.ParId where K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
+              1);
+    EXPECT_EQ(Liczba(u"select count(*) from ParWartosc W join Parametr P on P.ParId = W.ParId "
+                     u"where P.Nazwa = 'Kolor' and W.Tekst = 'zielony'"_s),
               1);
 }
 
