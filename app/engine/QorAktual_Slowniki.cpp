@@ -554,6 +554,24 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     return wynik;
 }
 
+std::optional<int> TQorAktual::ParametrZapisany(const TParametrPliku& plik)
+{
+    // ZnajdzParametr's first steps, where they go without a read: the list as it holds, and the parameter
+    // kept as stored and as the file gives it.
+    TBuforSlownikow& b = Slowniki();
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    if (plik.Nazwa.isEmpty() || !b.ListaParametrow || !b.Parametr ||
+        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
+        return std::nullopt;
+    const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
+    if (id <= 0)
+        return std::nullopt;
+    const auto* z = ZapisanyParametr(b, polaczenie, id);
+    if (z == nullptr || !JakZapisany(*z, plik))
+        return std::nullopt;
+    return id;
+}
+
 int TQorAktual::PodajNumerWartosci(int parId, const QString& tekst)
 {
     TBuforSlownikow& b = Slowniki();
