@@ -97,6 +97,13 @@ quint64 TBuforSlownikow::TransakcjaBazy() const
     return Wykazy->Baza->GetPolaczenie().PodajZnakZapisow().Transakcja;
 }
 
+bool TBuforSlownikow::CzyOdczytyTrwale() const
+{
+    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
+    // The read-ahead's mark is not zero exactly while the buffer is on inside a transaction.
+    return polaczenie.PodajWersjeDanych() != 0 || polaczenie.PoczatekOdczytuZawczasu() != 0;
+}
+
 void TBuforSlownikow::WczytajStawkiVat()
 {
     StawkiVat = std::make_unique<TQORStawkiVat>();

@@ -125,6 +125,12 @@ struct TBuforSlownikow {
 
     // The transaction mark of the run's connection now.
     quint64 TransakcjaBazy() const;
+    // Whether a read inside the open transaction gives again what it gave, as long as the connection writes
+    // none of the tables it reads: the transaction sees only its own writes, or the run's read buffer answers
+    // a read it has already answered as it did then (a batch that turned the buffer on misses other
+    // sessions' commits until its transaction ends, its imports of a kind taking turns by the batch's lock).
+    // What a load worked out from such reads then holds under TMSqlPolaczenie::BezZapisowOd.
+    bool CzyOdczytyTrwale() const;
     // Each loads its list (again) and rebuilds its index.
     void WczytajAsortymenty();
     void WczytajArtykuly();

@@ -8,9 +8,11 @@
 #include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/Currency.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -176,7 +178,20 @@ private:
     // Loads the record's category into the dictionaries' record, unless it holds it as stored already.
     void WczytajKategorieRekordu(int id);
     TDalej PoleKategorii();
-    void PoleParametrow(QString parametry);
+    // `idy`: the parameters' ids as BezZapisowParametrow found them, when it found the field writes nothing.
+    void PoleParametrow(const QString& parametry, const std::vector<int>* idy = nullptr);
+    // A parameters field as read, before any look-up (ImportTowarow_Zlozone.cpp).
+    struct TOdczytParametrow;
+    // Reads the next parameter off `reszta` into `odczyt`: false at the field's end or fault, which `odczyt`
+    // then tells.
+    bool OdczytajParametr(QString& reszta, TOdczytParametrow& odczyt);
+    // Gives the goods item the value of the parameter `i` of the reading, and the category the parameter:
+    // false when the look-up refused it (noted), which ends the field. `znanyId`: the parameter's id as the
+    // look-up would give it without a read or a write, and one the category lists (-1: not known).
+    bool PrzypiszParametr(const TOdczytParametrow& odczyt, size_t i, int znanyId = -1);
+    // Whether the parameters field can write no row: then it needs no savepoint of its own. `idy`: its
+    // parameters' ids then.
+    bool BezZapisowParametrow(const QString& tekst, std::vector<int>& idy);
     TDalej PoleStanow(int pole);
     StanBuf& Bufor(int pole) const;
 
@@ -262,6 +277,9 @@ private:
         int Dlugosc = 0;
     };
     std::array<std::vector<TDlugoscKolumny>, LiczbaPol> FDlugosciKolumn;
+    // The parameters fields read this run, by their text: records name a few over and over, and a reading
+    // depends on nothing but the text and the column lengths above. None that was held to a column.
+    QHash<QString, std::shared_ptr<const TOdczytParametrow>> FOdczytyParametrow;
 
     // The run's writes in batches, each record's save behind a savepoint of
     // its own (ZapisTowaru).

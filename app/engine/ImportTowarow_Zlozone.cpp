@@ -183,11 +183,12 @@ void TImportTowarow::WczytajKategorieRekordu(int id)
     static const QStringList tabele{u"kategoria"_s, u"katparam"_s, u"zasob"_s, u"parametr"_s};
     TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
     TDmQORKategoria& kategoria = *S.Kategoria;
-    // The record loaded before is as stored still where the transaction sees no other session's commits and
-    // this connection wrote none of those tables since the load (a category saved with a parameter added, a
-    // rollback to a record's savepoint and another transaction all count): each record of a file naming one
-    // category would read it again otherwise. Where commits may be seen, every record loads it.
-    const bool wlasne = polaczenie.PodajWersjeDanych() != 0;
+    // The record loaded before is what loading it again would give where the transaction's reads hold (see
+    // CzyOdczytyTrwale: on a server, a batch's reads answered again by its buffer) and this connection wrote
+    // none of those tables since the load (a category saved with a parameter added, a rollback to a record's
+    // savepoint and another transaction all count): each record of a file naming one category would read it
+    // again otherwise. Where other sessions' commits may be read, every record loads it.
+    const bool wlasne = S.CzyOdczytyTrwale();
     if (wlasne && FKategoriaWczytana == id && kategoria.PodajId() == id &&
         polaczenie.BezZapisowOd({FZnakKategorii.first, FZnakKategorii.second}, tabele, -1))
         return;
@@ -233,9 +234,14 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
         return TDalej::Dalej;
     try {
         // A parameter or category row the database refuses is this record's fault alone: the record goes with
-        // the reason and the run goes on. Behind a savepoint, without which a server's transaction could not.
-        TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"PoleParametrow"_s,
-                                        [&] { PoleParametrow(pole.mid(dwukropek + 1).trimmed()); });
+        // the reason and the run goes on. Behind a savepoint, without which a server's transaction could not;
+        // a field that can write nothing (see BezZapisowParametrow) needs none.
+        const QString parametry = pole.mid(dwukropek + 1).trimmed();
+        std::vector<int> idy;
+        if (BezZapisowParametrow(parametry, idy))
+            PoleParametrow(parametry, &idy);
+        else
+            TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"PoleParametrow"_s, [&] { PoleParametrow(parametry); });
     } catch (const std::exception& e) {
         if (P.FPrzerwanePrzezOperatora)
             throw;
@@ -248,94 +254,169 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
     return TDalej::Dalej;
 }
 
-void TImportTowarow::PoleParametrow(QString reszta)
+struct TImportTowarow::TOdczytParametrow {
+    struct TParametr {
+        TQorAktual::TParametrPliku Plik;
+        // The number the field names, and the listed value it chooses by it.
+        int Numer = 0;
+        QString Wybrany;
+        bool JestWybrany = false;
+    };
+    std::vector<TParametr> Parametry;
+    // How the reading ended after them: the field's end, or a fault noted as the field's error or as a text
+    // that is no number.
+    enum TKoniec { Koniec, Blad, NieLiczba } Zakonczenie = Koniec;
+    QString TekstNieLiczby;
+    // A name or value was held to its column, which the run notes at every record that does so.
+    bool Obciety = false;
+};
+
+bool TImportTowarow::OdczytajParametr(QString& reszta, TOdczytParametrow& odczyt)
 {
     static const QRegularExpression Otwarcie(u"\\((\\d*):"_s);
-    while (!reszta.isEmpty()) {
-        if (!reszta.contains(u'(') || !reszta.contains(u':'))
-            return;
-        const QRegularExpressionMatch m = Otwarcie.match(reszta);
-        if (!m.hasMatch()) {
-            Notuj(BladParametrow);
-            return;
+    // Held to its column as a dictionary keeps it; a cut leaves a shorter text than the trimmed one.
+    auto nazwa = [&](const QString& tekst, const QString& tabela, const QString& kolumna) {
+        QString n = NazwaSlownika(tekst, tabela, kolumna, 29);
+        if (n.size() != QStringView(tekst).trimmed().size())
+            odczyt.Obciety = true;
+        return n;
+    };
+    auto koniec = [&](TOdczytParametrow::TKoniec jak, const QString& tekst = {}) {
+        odczyt.Zakonczenie = jak;
+        odczyt.TekstNieLiczby = tekst;
+        return false;
+    };
+    if (reszta.isEmpty() || !reszta.contains(u'(') || !reszta.contains(u':'))
+        return false;
+    const QRegularExpressionMatch m = Otwarcie.match(reszta);
+    if (!m.hasMatch())
+        return koniec(TOdczytParametrow::Blad);
+    TOdczytParametrow::TParametr parametr;
+    TQorAktual::TParametrPliku& plik = parametr.Plik;
+    plik.Nazwa = nazwa(reszta.left(m.capturedStart()), u"Parametr"_s, u"Nazwa"_s);
+    reszta.remove(0, m.capturedStart() + 1);
+    const qsizetype zamkniecie = reszta.indexOf(u')');
+    if (zamkniecie < 0)
+        return koniec(TOdczytParametrow::Blad);
+    const QString pozycja = reszta.left(zamkniecie);
+    reszta.remove(0, zamkniecie + 1);
+    const qsizetype dwukropek = pozycja.indexOf(u':');
+    const std::optional<int> nr = Liczba(pozycja.left(dwukropek));
+    if (!nr)
+        return koniec(TOdczytParametrow::NieLiczba, pozycja.left(dwukropek));
+    parametr.Numer = *nr;
+    const QString definicja = pozycja.mid(dwukropek + 1);
+    plik.Zakres = definicja.contains(u".."_s);
+    const QStringList segmenty = definicja.split(u'|');
+    for (qsizetype s = 0; s < segmenty.size(); ++s) {
+        // A listed value is kept trimmed and to its column; the chosen one is compared in that form, so
+        // that the goods item gets the value the file names.
+        const QString segment = s + 1 == segmenty.size() && segmenty[s].contains(u".."_s)
+                                    ? segmenty[s]
+                                    : nazwa(segmenty[s], u"ParWartosc"_s, u"Tekst"_s);
+        if (s + 1 == segmenty.size() && segment.contains(u".."_s)) {
+            const qsizetype kropki = segment.indexOf(u".."_s);
+            const std::optional<int> min = Liczba(segment.left(kropki));
+            const std::optional<int> max = Liczba(segment.mid(kropki + 2));
+            if (!min || !max)
+                return koniec(TOdczytParametrow::NieLiczba, !min ? segment.left(kropki) : segment.mid(kropki + 2));
+            plik.WartMin = *min;
+            plik.WartMax = *max;
+            plik.Wartosci.clear();
+            break;
         }
-        TQorAktual::TParametrPliku plik;
-        plik.Nazwa = NazwaSlownika(reszta.left(m.capturedStart()), u"Parametr"_s, u"Nazwa"_s, 29);
-        reszta.remove(0, m.capturedStart() + 1);
-        const qsizetype zamkniecie = reszta.indexOf(u')');
-        if (zamkniecie < 0) {
-            Notuj(BladParametrow);
-            return;
+        if (plik.Wartosci.size() == parametr.Numer - 1) {
+            parametr.Wybrany = segment;
+            parametr.JestWybrany = true;
         }
-        const QString pozycja = reszta.left(zamkniecie);
-        reszta.remove(0, zamkniecie + 1);
-        const qsizetype dwukropek = pozycja.indexOf(u':');
-        // A number the parameter cannot take ends the field, as a malformed one does, instead of the run: the
-        // goods item keeps its value and the later records of the file are still read.
-        auto nieLiczba = [&](const QString& tekst) {
-            P.NotujPole(TQorAktual::RekordTowaru, 29, u"„%1” nie jest liczbą"_s.arg(tekst));
-        };
-        const std::optional<int> nr = Liczba(pozycja.left(dwukropek));
-        if (!nr) {
-            nieLiczba(pozycja.left(dwukropek));
-            return;
-        }
-        const int numer = *nr;
-        const QString definicja = pozycja.mid(dwukropek + 1);
-        plik.Zakres = definicja.contains(u".."_s);
-        QString wybrany;
-        bool jestWybrany = false;
-        const QStringList segmenty = definicja.split(u'|');
-        for (qsizetype s = 0; s < segmenty.size(); ++s) {
-            // A listed value is kept trimmed and to its column; the chosen one is compared in that form, so
-            // that the goods item gets the value the file names.
-            const QString segment = s + 1 == segmenty.size() && segmenty[s].contains(u".."_s)
-                                        ? segmenty[s]
-                                        : NazwaSlownika(segmenty[s], u"ParWartosc"_s, u"Tekst"_s, 29);
-            if (s + 1 == segmenty.size() && segment.contains(u".."_s)) {
-                const qsizetype kropki = segment.indexOf(u".."_s);
-                const std::optional<int> min = Liczba(segment.left(kropki));
-                const std::optional<int> max = Liczba(segment.mid(kropki + 2));
-                if (!min || !max) {
-                    nieLiczba(!min ? segment.left(kropki) : segment.mid(kropki + 2));
-                    return;
-                }
-                plik.WartMin = *min;
-                plik.WartMax = *max;
-                plik.Wartosci.clear();
-                break;
-            }
-            if (plik.Wartosci.size() == numer - 1) {
-                wybrany = segment;
-                jestWybrany = true;
-            }
-            plik.Wartosci << segment;
-        }
-        const int parId = P.ZnajdzParametr(plik);
-        if (parId == -1) {
-            Notuj(BladParametrow);
-            return;
-        }
-        int wartosc = 0;
-        if (plik.Zakres) {
-            wartosc = plik.WartMin <= numer && numer <= plik.WartMax ? numer : plik.WartMin;
-        } else {
-            // Stored values keep their numbers, so the one found by its text
-            // is the goods' value as it stands.
-            wartosc = jestWybrany ? P.PodajNumerWartosci(parId, wybrany) : -1;
-            if (wartosc < 0)
-                wartosc = P.PodajPierwszaWartosc(parId);
-        }
-        FTowar->UstawWartoscParametru(parId, wartosc);
-        if (const qsizetype przecinek = reszta.indexOf(u','); przecinek >= 0)
-            reszta.remove(0, przecinek + 1);
-        TDmQORListaParametrow& parametryKategorii = *S.Kategoria->PodajListeParametrow();
-        if (!parametryKategorii.ZnajdzElement(parId, -1)) {
-            parametryKategorii.DodajWierszElementu(parId);
-            S.Kategoria->Zapisz();
-            FZmieniony = true;
-        }
+        plik.Wartosci << segment;
     }
+    odczyt.Parametry.push_back(std::move(parametr));
+    if (const qsizetype przecinek = reszta.indexOf(u','); przecinek >= 0)
+        reszta.remove(0, przecinek + 1);
+    return true;
+}
+
+bool TImportTowarow::PrzypiszParametr(const TOdczytParametrow& odczyt, size_t i, int znanyId)
+{
+    const TOdczytParametrow::TParametr& parametr = odczyt.Parametry[i];
+    const int parId = znanyId > 0 ? znanyId : P.ZnajdzParametr(parametr.Plik);
+    if (parId == -1) {
+        Notuj(BladParametrow);
+        return false;
+    }
+    int wartosc = 0;
+    if (parametr.Plik.Zakres) {
+        const int numer = parametr.Numer;
+        wartosc = parametr.Plik.WartMin <= numer && numer <= parametr.Plik.WartMax ? numer : parametr.Plik.WartMin;
+    } else {
+        // Stored values keep their numbers, so the one found by its text
+        // is the goods' value as it stands.
+        wartosc = parametr.JestWybrany ? P.PodajNumerWartosci(parId, parametr.Wybrany) : -1;
+        if (wartosc < 0)
+            wartosc = P.PodajPierwszaWartosc(parId);
+    }
+    FTowar->UstawWartoscParametru(parId, wartosc);
+    // A parameter known without a look-up is one the category lists.
+    if (znanyId > 0)
+        return true;
+    TDmQORListaParametrow& parametryKategorii = *S.Kategoria->PodajListeParametrow();
+    if (!parametryKategorii.ZnajdzElement(parId, -1)) {
+        parametryKategorii.DodajWierszElementu(parId);
+        S.Kategoria->Zapisz();
+        FZmieniony = true;
+    }
+    return true;
+}
+
+bool TImportTowarow::BezZapisowParametrow(const QString& tekst, std::vector<int>& idy)
+{
+    // A text read whole before whose every parameter the look-up answers from what it keeps, as stored and
+    // as the field gives it, and the category lists already.
+    idy.clear();
+    const std::shared_ptr<const TOdczytParametrow> odczyt = FOdczytyParametrow.value(tekst);
+    if (!odczyt)
+        return false;
+    for (const TOdczytParametrow::TParametr& parametr : odczyt->Parametry) {
+        const std::optional<int> parId = P.ParametrZapisany(parametr.Plik);
+        if (!parId || !S.Kategoria->PodajListeParametrow()->ZnajdzElement(*parId, -1))
+            return false;
+        idy.push_back(*parId);
+    }
+    return true;
+}
+
+void TImportTowarow::PoleParametrow(const QString& tekst, const std::vector<int>* idy)
+{
+    // A text read whole before (nothing in it held to a column, which is noted at each reading) goes by that
+    // reading; any other is read a parameter at a time, each taken before the next is read, as the notes of
+    // its reading and of the look-ups come in that order.
+    std::shared_ptr<const TOdczytParametrow> znany = FOdczytyParametrow.value(tekst);
+    std::shared_ptr<TOdczytParametrow> nowy;
+    if (!znany) {
+        nowy = std::make_shared<TOdczytParametrow>();
+        QString reszta = tekst;
+        while (OdczytajParametr(reszta, *nowy))
+            if (!PrzypiszParametr(*nowy, nowy->Parametry.size() - 1))
+                return;
+        if (!nowy->Obciety) {
+            // A file of ever new texts keeps a bounded number of them.
+            if (FOdczytyParametrow.size() >= 1000)
+                FOdczytyParametrow.clear();
+            FOdczytyParametrow.insert(tekst, nowy);
+        }
+    } else {
+        for (size_t i = 0; i < znany->Parametry.size(); ++i)
+            if (!PrzypiszParametr(*znany, i, idy != nullptr && i < idy->size() ? (*idy)[i] : -1))
+                return;
+    }
+    const TOdczytParametrow& odczyt = znany ? *znany : *nowy;
+    // A number the parameter cannot take ends the field, as a malformed one does, instead of the run: the
+    // goods item keeps its value and the later records of the file are still read.
+    if (odczyt.Zakonczenie == TOdczytParametrow::Blad)
+        Notuj(BladParametrow);
+    else if (odczyt.Zakonczenie == TOdczytParametrow::NieLiczba)
+        P.NotujPole(TQorAktual::RekordTowaru, 29, u"„%1” nie jest liczbą"_s.arg(odczyt.TekstNieLiczby));
 }
 
 StanBuf& TImportTowarow::Bufor(int pole) const

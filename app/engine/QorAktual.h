@@ -360,6 +360,9 @@ public:
         int WartMax = 0;
     };
     int ZnajdzParametr(const TParametrPliku& parametr);
+    // Whether ZnajdzParametr would answer the parameter from what it keeps, reading and writing nothing: the
+    // id it would give then.
+    std::optional<int> ParametrZapisany(const TParametrPliku& parametr);
     // The number a listed value of a stored parameter has, by its text; -1
     // when none (after ZnajdzParametr every value of the file has one).
     int PodajNumerWartosci(int parId, const QString& tekst);

@@ -467,13 +467,13 @@ bool JakZapisany(const TBuforSlownikow::TParametrZapisany& zapisany, const TQorA
 const QStringList TabeleParametrow{u"parametr"_s, u"parwartosc"_s};
 
 // The parameter as kept stored, while the mark the parameters are kept under still holds. Only where the
-// transaction sees no other session's commits: elsewhere another program may change a parameter's values
-// between two records, and each record loads it.
+// transaction's reads hold (TBuforSlownikow::CzyOdczytyTrwale): elsewhere another program may change a
+// parameter's values between two records, and each record loads it.
 const TBuforSlownikow::TParametrZapisany* ZapisanyParametr(TBuforSlownikow& b, TMSqlPolaczenie& polaczenie,
                                                            int parId)
 {
     const auto z = b.ParametryZapisane.constFind(parId);
-    if (z == b.ParametryZapisane.cend() || polaczenie.PodajWersjeDanych() == 0 ||
+    if (z == b.ParametryZapisane.cend() || !b.CzyOdczytyTrwale() ||
         !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
         return nullptr;
     return &*z;
@@ -499,11 +499,12 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     if (id > 0) {
         // The list's mark, asked above, holds for the parameters kept as stored as well.
         const auto z = b.ParametryZapisane.constFind(id);
-        if (z != b.ParametryZapisane.cend() && polaczenie.PodajWersjeDanych() != 0 && JakZapisany(*z, plik))
+        const bool trwale = b.CzyOdczytyTrwale();
+        if (z != b.ParametryZapisane.cend() && trwale && JakZapisany(*z, plik))
             return id;
         r.Wczytaj(id);
         // A load that a save would write back unchanged is kept for the records after this one.
-        if (polaczenie.PodajWersjeDanych() != 0 && r.CzyJakWczytany()) {
+        if (trwale && r.CzyJakWczytany()) {
             TBuforSlownikow::TParametrZapisany& zapisany = b.ParametryZapisane[id];
             zapisany = {r.CzyZakres(), r.PodajWartMin(), r.PodajWartMax(), {}};
             for (int i = 0; i < r.PodajLiczbeWartosci(); ++i)
@@ -551,6 +552,24 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     }
     b.ZapamietajZnakParametrow();
     return wynik;
+}
+
+std::optional<int> TQorAktual::ParametrZapisany(const TParametrPliku& plik)
+{
+    // ZnajdzParametr's first steps, where they go without a read: the list as it holds, and the parameter
+    // kept as stored and as the file gives it.
+    TBuforSlownikow& b = Slowniki();
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    if (plik.Nazwa.isEmpty() || !b.ListaParametrow || !b.Parametr ||
+        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
+        return std::nullopt;
+    const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
+    if (id <= 0)
+        return std::nullopt;
+    const auto* z = ZapisanyParametr(b, polaczenie, id);
+    if (z == nullptr || !JakZapisany(*z, plik))
+        return std::nullopt;
+    return id;
 }
 
 int TQorAktual::PodajNumerWartosci(int parId, const QString& tekst)

@@ -1051,7 +1051,11 @@ bool TMSqlPolaczenie::BezZapisowOd(const TZnakZapisow& znak, const QStringList& 
         !CzyWTransakcjiPodBlokada())
         return false;
     for (const QString& tabela : tabele) {
-        const auto z = FObserwowane.constFind(tabela.toLower());
+        // The watches are kept by lower-case names: one given so (as callers that ask at every record give
+        // them) is found as it stands, without a lowered copy; one of any other case matches none of them.
+        auto z = FObserwowane.constFind(tabela);
+        if (z == FObserwowane.cend())
+            z = FObserwowane.constFind(tabela.toLower());
         if (z == FObserwowane.cend())
             return false;
         if (z->Ostatni > znak.Zapis && (id < 0 || z->IdSerii != id || z->PrzedSeria > znak.Zapis))

@@ -1,4 +1,5 @@
 #include "app/engine/ImportTowarow.h"
+#include "app/engine/PartiaZapisow.h"
 #include "app/engine/StanBuf.h"
 #include "app/engine/StanRec.h"
 #include "goods/DmQORTowar.h"
@@ -9,6 +10,7 @@
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
 #include "tests/support/SeparatorDziesietny.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -763,6 +765,40 @@ TEST_P(ImportTowarow, MalformedCompositeFieldsAreNotedAndTheRecordGoesOn)
     }
 }
 
+// A parameters field repeated record after record is taken the same at each: the value it chooses, and the
+// notes of a name held to its column and of a number that is none, which every such record gets.
+TEST_P(ImportTowarow, ARepeatedParametersFieldIsTakenAndNotedAtEveryRecord)
+{
+    const QString dlugi = QString(61, u'p');
+    const QString pole = u"Napoje: Kolor(2:czerwony|zielony),"_s + dlugi + u"(1:a|b),Waga(1:x..5)"_s;
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{29, pole}}), Towar(u"100002"_s, u"Bułka"_s, {{29, pole}}),
+              Towar(u"100003"_s, u"Rogal"_s, {{29, u"Napoje: Kolor(2:czerwony|zielony)"_s}}),
+              Towar(u"100004"_s, u"Drożdżówka"_s, {{29, u"Napoje: Kolor(2:czerwony|zielony)"_s}})});
+    ASSERT_EQ(rekordy.size(), 4u) << Pominiete().join(u'\n').toStdString();
+    QStringList pierwszy, drugi;
+    for (const QString& linia : Pominiete()) {
+        const QString powod = linia.section(u" | "_s, 2);
+        if (linia.startsWith(u"100001 "_s))
+            pierwszy << powod;
+        else if (linia.startsWith(u"100002 "_s))
+            drugi << powod;
+        else
+            ADD_FAILURE() << linia.toStdString();
+    }
+    ASSERT_EQ(pierwszy.size(), 2) << pierwszy.join(u'\n').toStdString();
+    EXPECT_TRUE(pierwszy[0].contains(u"skrócono do 60 znaków"_s)) << pierwszy[0].toStdString();
+    EXPECT_TRUE(pierwszy[1].endsWith(u"„x” nie jest liczbą"_s)) << pierwszy[1].toStdString();
+    EXPECT_EQ(drugi, pierwszy);
+    EXPECT_EQ(Liczba(u"select count(*) from TowWartosc TP join Parametr P on P.ParId = TP.ParId "
+                     u"join ParWartosc W on W.ParId = P.ParId and W.Wartosc = TP.Wartosc "
+                     u"where P.Nazwa = 'Kolor' and W.Tekst = 'zielony'"_s),
+              4);
+    EXPECT_EQ(Liczba(u"select count(*) from TowWartosc TP join Parametr P on P.ParId = TP.ParId "
+                     u"where P.Nazwa = :N"_s,
+                     {{u"N"_s, QString(60, u'p')}}),
+              2);
+}
+
 // A category read for one record is read again for the next where a write by another route between them
 // changed its parameter rows: a later record naming the parameter the rows lost adds it back.
 TEST_P(ImportTowarow, ACategoryWrittenBetweenRecordsIsReadAgain)
@@ -778,6 +814,35 @@ TEST_P(ImportTowarow, ACategoryWrittenBetweenRecordsIsReadAgain)
     ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
     EXPECT_EQ(Liczba(u"select count(*) from KatParam KP join Kategoria K on K.KatId = KP.KatId "
                      u"join Parametr P on P.ParId = KP.ParId where K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
+              1);
+}
+
+// What a batch read of a category and its parameters holds for its own transaction only: another program's
+// commit between two batches, which drops the category's parameter rows and a value of the parameter, is
+// found by the next batch's record, which writes both back.
+TEST_P(ImportTowarow, ACategoryAndParameterChangedByAnotherProgramBetweenBatchesAreReadAgain)
+{
+    TPartiaZapisow::RekordyWPartii = 1;
+    bool pierwszy = true;
+    miedzyPartiami = [&] {
+        // After the first record's batch: not after what the run writes before its first record.
+        if (rekordy.size() != 1 || !std::exchange(pierwszy, false))
+            return;
+        const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+        inny->ExecSQL(u"delete from KatParam"_s);
+        inny->ExecSQL(u"delete from ParWartosc where Tekst = 'zielony'"_s);
+    };
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{29, u"Napoje: Kolor(1:czerwony|zielony)"_s}}),
+              Towar(u"100002"_s, u"Bułka"_s, {{29, u"Napoje: Kolor(2:czerwony|zielony)"_s}})});
+    miedzyPartiami = {};
+    TPartiaZapisow::RekordyWPartii = TPartiaZapisow::DomyslnieRekordyWPartii;
+    ASSERT_FALSE(pierwszy);
+    ASSERT_EQ(rekordy.size(), 2u) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from KatParam KP join Kategoria K on K.KatId = KP.KatId "
+                     u"join Parametr P on P.ParId = KP.ParId where K.Nazwa = 'Napoje' and P.Nazwa = 'Kolor'"_s),
+              1);
+    EXPECT_EQ(Liczba(u"select count(*) from ParWartosc W join Parametr P on P.ParId = W.ParId "
+                     u"where P.Nazwa = 'Kolor' and W.Tekst = 'zielony'"_s),
               1);
 }
 

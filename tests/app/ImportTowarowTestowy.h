@@ -78,6 +78,7 @@ protected:
             if (obserwator)
                 obserwator(imp);
         };
+        praca->MiedzyPartiami = miedzyPartiami;
         praca->UruchomImport(TQorAktual::RekordTowaru, rodzaj, separator, mapa, false, opisyVat);
     }
     // A unit and an assortment for new goods items whose lines name none, and a field-count question of a
@@ -116,6 +117,8 @@ protected:
     std::vector<TRekord> rekordy;
     qsizetype poczatekDziennika = 0;
     std::function<void(TImportTowarow&)> obserwator;
+    // Between two batches of the run, when it holds no transaction.
+    std::function<void()> miedzyPartiami;
 };
 
 } // namespace ImportTowarowTest_detail
