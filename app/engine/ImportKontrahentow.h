@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/engine/AnalizaPoPartiach.h"
 #include "app/engine/PartiaZapisow.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "framework/DmQORWDBase.h"
@@ -166,7 +167,7 @@ private:
     int FNrRekordu = 0;
     // Card conflict checks of the batch now ending, and the batches with some since the run began.
     int FSprawdzeniaKart = 0;
-    int FPartieZKartami = 0;
+    TAnalizaPoPartiach FAnalizaKart{QStringLiteral("KartaLoj, KontoLoj")};
     bool FBezPytaniaOPola = false;
     int FOstatniProcent = 0;
     bool FAktualizacja = true;

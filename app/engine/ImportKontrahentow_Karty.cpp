@@ -361,24 +361,11 @@ void TImportKontrahentow::PowiazKontaMatki()
 void TImportKontrahentow::AnalizujKartyPoPartii()
 {
     // The card check above is prepared once a run, and the server keeps the plan it made over its first few
-    // records, when the cards' tables looked empty: it reads every account stored at each check, so a run of
-    // new contractors with cards grew with the square of its size. Analysed after the first, second, fourth …
-    // batch that checks cards, the tables' statistics say what they hold and the plan is made again, by the
-    // index on the capitalised code. Outside the batch's transaction, so that no lock of it is held on.
+    // records, when the cards' tables looked empty: it read every account stored at each check, so a run of
+    // new contractors with cards grew with the square of its size. Counted over the batches that check cards,
+    // so that the plan is made again by the index on the capitalised code.
     if (FSprawdzeniaKart == 0)
         return;
     FSprawdzeniaKart = 0;
-    ++FPartieZKartami;
-    if ((FPartieZKartami & (FPartieZKartami - 1)) != 0)
-        return;
-    TQORBazaDanych& baza = P.Baza();
-    // Inside a caller's own transaction its lock would be held on, and a refusal would abort that
-    // transaction.
-    if (!TQORSchemat::CzyPostgres(baza.GetPolaczenie()) || baza.GetCzyWTransakcji())
-        return;
-    // Only the plans gain by it: a server that refuses it leaves the run to go on as before.
-    try {
-        baza.ExecSQL(u"analyze KartaLoj, KontoLoj"_s);
-    } catch (const std::exception&) {
-    }
+    FAnalizaKart.PoPartii(P.Baza());
 }

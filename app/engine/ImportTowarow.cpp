@@ -78,6 +78,7 @@ void TImportTowarow::Wykonaj()
         // The reads ahead go to the server together and with the statement after them, as many at a time as
         // do not wait for another's answer.
         TOdczytyRazem odczyty(P.Baza());
+        FPartia.PoPartii = [this] { FAnaliza.PoPartii(P.Baza()); };
         P.PrzebiegImportu(
             FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
             [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/engine/AnalizaPoPartiach.h"
 #include "app/engine/KodDod.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/SkladnikAkcyzy.h"
@@ -284,5 +285,7 @@ private:
     // The run's writes in batches, each record's save behind a savepoint of
     // its own (ZapisTowaru).
     TPartiaZapisow FPartia;
+    // The tables the batches' look-ups read, with those the goods' rows go to.
+    TAnalizaPoPartiach FAnaliza{QStringLiteral("Towar, KodDod, Notatki, Istw, Dostawca, TowWartosc, Kontrahent")};
     bool FCentrala = false;
 };

@@ -114,6 +114,22 @@ TEST_P(ImportTowarow, RangeRunsItsRecordsAndTheInputsEndEndsTheRun)
     EXPECT_EQ(Kody(), QStringList({u"100006"_s, u"100007"_s}));
 }
 
+// A batch's look-ups are planned from the statistics of the tables they read: the goods' tables are analysed
+// as a run fills them, so that a run into tables never analysed finds its rows by their indexes.
+TEST_P(ImportTowarow, TheGoodsTablesAreAnalysedAsARunFillsThem)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine plans each statement as it prepares it";
+    QStringList linie;
+    for (int i = 0; i < 501; ++i)
+        linie << Towar(QString::number(100000 + i), u"Towar "_s + QString::number(i));
+    Importuj(linie);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), 501);
+    // Never analysed reads -1; the first batch's 500 goods once it is.
+    EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'towar'"_s), 500);
+    EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'istw'"_s), 0);
+}
+
 TEST_P(ImportTowarow, LongRunsLogEachTenPerCentOnce)
 {
     // Short codes: every record is counted and rejected at once.
