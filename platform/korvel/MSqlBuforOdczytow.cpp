@@ -1218,12 +1218,8 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
     const TSlowa* ustawiane = plan.Ustawiane.get();
     for (const auto& r : *reguly) {
         const TPlanZapisu::TWgReguly& wg = plan.WgReguly(r);
-        const TRegula* tylko = nullptr;
-        if (ustawiane) {
-            if (!wg.Czyta)
-                continue;
-            tylko = r.get();
-        }
+        if (ustawiane && !wg.Czyta)
+            continue;
         TPlanZapisu::TKolumna& opisKlucza = *wg.Klucz;
         TPlanZapisu::TKolumna& opisId = *wg.Id;
         const int nrKlucza = opisKlucza.NrNazwy;
@@ -1254,7 +1250,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
             if (r->Klucz == r->Id)
                 UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, r.get());
             else
-                UsunWgId(wartosc(nrId)->toLongLong(), wiersz, tylko);
+                UsunWgId(wartosc(nrId)->toLongLong(), wiersz, r.get());
             if (plan.Aktualizacja) {
                 const int klucz = Rozstrzygnij(opisKlucza, r->Klucz, tekst, znacznik, false);
                 if (klucz == 1)
