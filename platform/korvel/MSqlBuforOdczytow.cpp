@@ -150,7 +150,9 @@ public:
             if (FWpis) {
                 FWpis->Wiersze.append(wiersz);
                 if (FKolumnaId >= 0)
-                    FWpis->Idy.append(wiersz.value(FKolumnaId).toLongLong());
+                    FWpis->Idy.append(FKolumnaId < wiersz.size()
+                                          ? TMSqlBuforOdczytow::Calkowita(wiersz.at(FKolumnaId))
+                                          : 0);
             }
             return true;
         }
@@ -724,7 +726,7 @@ QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
         char tekst[48];
         char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
         *koniec++ = ':';
-        koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
+        koniec = std::to_chars(koniec, tekst + sizeof tekst, Calkowita(*v)).ptr;
         return QString::fromLatin1(tekst, koniec - tekst);
     }
     char typTekst[16];
@@ -1250,7 +1252,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
             if (r->Klucz == r->Id)
                 UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, r.get());
             else
-                UsunWgId(wartosc(nrId)->toLongLong(), wiersz, r.get());
+                UsunWgId(Calkowita(*wartosc(nrId)), wiersz, r.get());
             if (plan.Aktualizacja) {
                 const int klucz = Rozstrzygnij(opisKlucza, r->Klucz, tekst, znacznik, false);
                 if (klucz == 1)

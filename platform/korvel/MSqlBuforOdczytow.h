@@ -93,6 +93,19 @@ public:
 
     // The text a value is known by in a key.
     static QString TekstWartosci(const QVariant* wartosc);
+    // A value as QVariant::toLongLong gives it, a whole number read in place without a call: every answer
+    // kept and every id written asks it.
+    static qint64 Calkowita(const QVariant& v)
+    {
+        const QVariant::Private& d = v.data_ptr();
+        if (!d.is_null) {
+            if (d.typeInterface() == QMetaType::fromType<qlonglong>().iface())
+                return d.get<qlonglong>();
+            if (d.typeInterface() == QMetaType::fromType<int>().iface())
+                return d.get<int>();
+        }
+        return v.toLongLong();
+    }
     // The text a look-up value is known by under a rule, whatever type it was bound as.
     static QString TekstKlucza(const QVariant* wartosc);
     // The rule a read's text gives by itself (a plain look-up of one table by a column), or none.

@@ -204,7 +204,7 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
                     if (const std::optional<qint64> liczba = CalkowitaTekstu(Teksty[i]))
                         MiejscaLiczb.insert(*liczba, i);
             }
-            miejsce = MiejscaLiczb.value(ostatnia->toLongLong(), -1);
+            miejsce = MiejscaLiczb.value(TMSqlBuforOdczytow::Calkowita(*ostatnia), -1);
         } else {
             wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
             if (!wgPar)
