@@ -478,17 +478,6 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBufor
     return true;
 }
 
-template <typename Indeks, typename Klucz, typename Zostaje>
-void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
-{
-    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
-        if (zostaje(i.value()))
-            ++i;
-        else
-            i = indeks.erase(i);
-    }
-}
-
 // Takes the answer kept under `klucz` off the count of those under a rule once it is neither kept nor set
 // aside. The marks it left in the indexes by value and by id go when a write comes to them.
 void Porzucony(QHash<const TMSqlBuforOdczytow::TRegula*, QSet<QString>>& regulowe, int& regulowych,
@@ -781,12 +770,9 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         FRegulowych += int(regulowe->size() - bylo);
         // Once each: an answer read again over its own is marked as it was.
         const TRegula* regula = wpis->Regula.get();
-        const std::pair<const TRegula*, QString> wgKlucza{regula, wpis->WartoscKlucza};
-        if (!FWgKlucza.contains(wgKlucza, klucz))
-            FWgKlucza.insert(wgKlucza, klucz);
+        FWgKlucza.Dodaj({regula, wpis->WartoscKlucza}, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
-            if (const std::pair<const TRegula*, qint64> wgId{regula, id}; !FWgId.contains(wgId, klucz))
-                FWgId.insert(wgId, klucz);
+            FWgId.Dodaj({regula, id}, klucz);
     }
     FWpisy.insert(klucz, std::move(wpis));
 }
@@ -1281,7 +1267,7 @@ template <typename Indeks, typename Wartosc>
 void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko)
 {
     const auto usun = [&](const TRegula* regula) {
-        UsunZIndeksu(indeks, std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+        indeks.Usun(std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
     };
     if (tylko) {
         usun(tylko);
@@ -1371,8 +1357,8 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 
 void TMSqlBuforOdczytow::Wyczysc()
 {
-    FWpisy.clear();
-    FBezWiersza.clear();
+    OproznijZMiejscem(FWpisy);
+    OproznijZMiejscem(FBezWiersza);
     ZapomnijNoweId();
     FKsztalty.clear();
     FZapisy.clear();
