@@ -567,26 +567,32 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRe
 }
 
 bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa,
-                                      const TRegula* regula) const
+                                      const std::shared_ptr<const TRegula>& regula) const
 {
-    // A kept answer is asked after each write, and many share their words (a text's): what those words
+    // A kept answer is asked after each write, and many share their words (a text's) and rule: what those
     // say of each table written is looked up once, not at every ask.
-    if (od < FOdWyczyszczenia || (regula && regula->TylkoTabele) || FOstatniZapis < od)
-        return PrzestarzalyWg(od, *slowa, regula, [](int, qsizetype, const QString&) { return false; });
-    auto tabele = FTabeleSlow.find(slowa.get());
+    const TRegula* r = regula.get();
+    if (od < FOdWyczyszczenia || (r && r->TylkoTabele) || FOstatniZapis < od)
+        return PrzestarzalyWg(od, *slowa, r, [](int, qsizetype, const QString&) { return false; });
+    const std::pair<const TSlowa*, const TRegula*> czyje{slowa.get(), r};
+    auto tabele = FTabeleSlow.find(czyje);
     if (tabele == FTabeleSlow.end()) {
         if (FTabeleSlow.size() >= NajwiecejOdmianSlow)
             FTabeleSlow.clear();
-        tabele = FTabeleSlow.insert(slowa.get(), {slowa, {}, {}});
+        tabele = FTabeleSlow.insert(czyje, {slowa, regula, {}, {}});
     }
     TTabeleSlow& znane = *tabele;
-    return PrzestarzalyWg(od, *slowa, regula, [&](int lista, qsizetype i, const QString& tabela) {
+    // A table of the rule is the rule's to judge: told here with the words, so that no rule is passed on.
+    const auto nazywa = [&](const QString& tabela) {
+        return slowa->contains(tabela) && !(r && r->Tabele.contains(tabela));
+    };
+    return PrzestarzalyWg(od, *slowa, nullptr, [&](int lista, qsizetype i, const QString& tabela) {
         if (i >= 64)
-            return slowa->contains(tabela);
+            return nazywa(tabela);
         const quint64 bit = quint64(1) << i;
         if (!(znane.Zapytane[lista] & bit)) {
             znane.Zapytane[lista] |= bit;
-            if (slowa->contains(tabela))
+            if (nazywa(tabela))
                 znane.Nazywa[lista] |= bit;
         }
         return (znane.Nazywa[lista] & bit) != 0;
@@ -729,7 +735,7 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
     auto wpis = FWpisy.constFind(klucz);
     if (wpis == FWpisy.cend())
         return nullptr;
-    if (!Przestarzaly((*wpis)->Od, (*wpis)->Slowa, (*wpis)->Regula.get()))
+    if (!Przestarzaly((*wpis)->Od, (*wpis)->Slowa, (*wpis)->Regula))
         return *wpis;
     const std::shared_ptr<const TWpis> stary = *wpis;
     FWpisy.erase(wpis);
@@ -742,7 +748,7 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
 {
     // A write while its rows were read may have changed those read after it.
     // An answer under a rule read while any write went is not known to be whole.
-    if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula.get()) ||
+    if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
     // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe), each going off
@@ -1330,7 +1336,7 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
             return nullptr;
         wpis = odlozony->Wpis;
         // Writes to tables outside its rule go by the tables, as for any kept answer.
-        if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula.get()))
+        if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula))
             return nullptr;
     }
     // A row of that id in the answer may have hidden others the look-up leaving it out would give.

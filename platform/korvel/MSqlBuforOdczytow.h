@@ -104,8 +104,10 @@ public:
     std::shared_ptr<const TWpis> ZnajdzBezWiersza(const QString& klucz, const QString& kolumnaId, qint64 id);
     // Whether a write since `od` touched a table the words name.
     bool Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula = nullptr) const;
-    // The same for words held (a kept answer's), what they say of each table written looked up once.
-    bool Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa, const TRegula* regula) const;
+    // The same for words and a rule held (a kept answer's), what they say of each table written looked up
+    // once.
+    bool Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa,
+                      const std::shared_ptr<const TRegula>& regula) const;
 
     // The text a value is known by in a key.
     static QString TekstWartosci(const QVariant* wartosc);
@@ -418,15 +420,17 @@ private:
     };
     QList<TZapisyTabeli> FZapisyKolumn;
     QHash<QString, qsizetype> FGdzieZapisyKolumn;
-    // Per words of kept answers (held, so that their address names no other while here): for the first 64
-    // tables of FZapisy (list 0) and of FZapisyKolumn (list 1), by their places, those asked whether the words
-    // name them, and those they name. Places hold until a clearing, which forgets these.
+    // Per words and rule of kept answers (held, so that their addresses name no others while here): for the
+    // first 64 tables of FZapisy (list 0) and of FZapisyKolumn (list 1), by their places, those asked whether
+    // the words name them outside the rule's tables (which the rule judges), and those they so name. Places
+    // hold until a clearing, which forgets these.
     struct TTabeleSlow {
         std::shared_ptr<const TSlowa> Slowa;
+        std::shared_ptr<const TRegula> Regula;
         quint64 Zapytane[2] = {};
         quint64 Nazywa[2] = {};
     };
-    mutable QHash<const TSlowa*, TTabeleSlow> FTabeleSlow;
+    mutable QHash<std::pair<const TSlowa*, const TRegula*>, TTabeleSlow> FTabeleSlow;
     template <typename Nazywa>
     bool PrzestarzalyWg(quint64 od, const TSlowa& slowa, const TRegula* regula, const Nazywa& nazywa) const;
     quint64 FZnacznik = 1;

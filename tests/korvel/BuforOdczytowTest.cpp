@@ -253,4 +253,30 @@ TEST(BuforOdczytow, UsuniecieWgIdTylkoSwojejTabeli)
     EXPECT_TRUE(bufor.Znajdz(kontrahent)) << "another table's row of the same id is not";
 }
 
+// Answers of the same text are judged by the tables their words name, less those their rule judges: one
+// under a rule stays through a write to another row of its table, one of the same words under none goes,
+// whichever is asked first.
+TEST(BuforOdczytow, TeSameSlowaRegulaIBezReguly)
+{
+    const QString odczyt = u"select TowId, Nazwa from Towar where Kod = $1"_s;
+    const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
+    const std::function<QString(int)> znacznik = Znacznik;
+    const QVariant nazwa{u"x"_s}, inny{qint64(9)};
+    const QVariant* wartosci[] = {&nazwa, &inny};
+    for (const bool regulowaPierwsza : {true, false}) {
+        SCOPED_TRACE(regulowaPierwsza);
+        TMSqlBuforOdczytow bufor;
+        const QString zRegula = odczyt + u"\x1fA"_s, bezReguly = odczyt + u"\x1fB"_s;
+        bufor.Zachowaj(zRegula, Wpis(bufor, u"TowId"_s, qint64(5), slowa,
+                                     Regula(u"kod"_s, u"towid"_s, u"towar"_s), u"A"_s, 5));
+        bufor.Zachowaj(bezReguly, Wpis(bufor, u"TowId"_s, qint64(6), slowa));
+        bufor.PoPoleceniu(u"update"_s, {}, u"update Towar set Nazwa = $1 where TowId = $2"_s,
+                          {u"Nazwa"_s, u"TowId"_s}, wartosci, znacznik);
+        if (regulowaPierwsza)
+            EXPECT_TRUE(bufor.Znajdz(zRegula)) << "another row of its rule's table";
+        EXPECT_FALSE(bufor.Znajdz(bezReguly)) << "a column it reads written, no rule to judge the row";
+        EXPECT_TRUE(bufor.Znajdz(zRegula)) << "another row of its rule's table";
+    }
+}
+
 } // namespace
