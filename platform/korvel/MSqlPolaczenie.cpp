@@ -695,7 +695,7 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             wpis->Regula = czesc.Regula;
             // The value a batch read ahead keeps an answer of has its text made already (never a null's).
             const QVariant* klucz = wartosci[czesc.NrKlucza];
-            wpis->WartoscKlucza = odczyt.Tekst && klucz == odczyt.Wartosc && !klucz->isNull()
+            wpis->WartoscKlucza = odczyt.Tekst && klucz == odczyt.Wartosc && !TMField::CzyNull(*klucz)
                                       ? *odczyt.Tekst
                                       : TMSqlBuforOdczytow::TekstKlucza(klucz);
             wpis->Idy.clear();
