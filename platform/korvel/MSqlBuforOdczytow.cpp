@@ -150,7 +150,9 @@ public:
             if (FWpis) {
                 FWpis->Wiersze.append(wiersz);
                 if (FKolumnaId >= 0)
-                    FWpis->Idy.append(wiersz.value(FKolumnaId).toLongLong());
+                    FWpis->Idy.append(FKolumnaId < wiersz.size()
+                                          ? TMSqlBuforOdczytow::Calkowita(wiersz.at(FKolumnaId))
+                                          : 0);
             }
             return true;
         }
@@ -476,17 +478,6 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBufor
     return true;
 }
 
-template <typename Indeks, typename Klucz, typename Zostaje>
-void UsunZIndeksu(Indeks& indeks, const Klucz& klucz, const Zostaje& zostaje)
-{
-    for (auto i = indeks.find(klucz); i != indeks.end() && i.key() == klucz;) {
-        if (zostaje(i.value()))
-            ++i;
-        else
-            i = indeks.erase(i);
-    }
-}
-
 // Takes the answer kept under `klucz` off the count of those under a rule once it is neither kept nor set
 // aside. The marks it left in the indexes by value and by id go when a write comes to them.
 void Porzucony(QHash<const TMSqlBuforOdczytow::TRegula*, QSet<QString>>& regulowe, int& regulowych,
@@ -576,26 +567,32 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const TSlowa& slowa, const TRe
 }
 
 bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa,
-                                      const TRegula* regula) const
+                                      const std::shared_ptr<const TRegula>& regula) const
 {
-    // A kept answer is asked after each write, and many share their words (a text's): what those words
+    // A kept answer is asked after each write, and many share their words (a text's) and rule: what those
     // say of each table written is looked up once, not at every ask.
-    if (od < FOdWyczyszczenia || (regula && regula->TylkoTabele) || FOstatniZapis < od)
-        return PrzestarzalyWg(od, *slowa, regula, [](int, qsizetype, const QString&) { return false; });
-    auto tabele = FTabeleSlow.find(slowa.get());
+    const TRegula* r = regula.get();
+    if (od < FOdWyczyszczenia || (r && r->TylkoTabele) || FOstatniZapis < od)
+        return PrzestarzalyWg(od, *slowa, r, [](int, qsizetype, const QString&) { return false; });
+    const std::pair<const TSlowa*, const TRegula*> czyje{slowa.get(), r};
+    auto tabele = FTabeleSlow.find(czyje);
     if (tabele == FTabeleSlow.end()) {
         if (FTabeleSlow.size() >= NajwiecejOdmianSlow)
             FTabeleSlow.clear();
-        tabele = FTabeleSlow.insert(slowa.get(), {slowa, {}, {}});
+        tabele = FTabeleSlow.insert(czyje, {slowa, regula, {}, {}});
     }
     TTabeleSlow& znane = *tabele;
-    return PrzestarzalyWg(od, *slowa, regula, [&](int lista, qsizetype i, const QString& tabela) {
+    // A table of the rule is the rule's to judge: told here with the words, so that no rule is passed on.
+    const auto nazywa = [&](const QString& tabela) {
+        return slowa->contains(tabela) && !(r && r->Tabele.contains(tabela));
+    };
+    return PrzestarzalyWg(od, *slowa, nullptr, [&](int lista, qsizetype i, const QString& tabela) {
         if (i >= 64)
-            return slowa->contains(tabela);
+            return nazywa(tabela);
         const quint64 bit = quint64(1) << i;
         if (!(znane.Zapytane[lista] & bit)) {
             znane.Zapytane[lista] |= bit;
-            if (slowa->contains(tabela))
+            if (nazywa(tabela))
                 znane.Nazywa[lista] |= bit;
         }
         return (znane.Nazywa[lista] & bit) != 0;
@@ -724,7 +721,7 @@ QString TMSqlBuforOdczytow::TekstWartosci(const QVariant* v)
         char tekst[48];
         char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
         *koniec++ = ':';
-        koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
+        koniec = std::to_chars(koniec, tekst + sizeof tekst, Calkowita(*v)).ptr;
         return QString::fromLatin1(tekst, koniec - tekst);
     }
     char typTekst[16];
@@ -738,7 +735,7 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
     auto wpis = FWpisy.constFind(klucz);
     if (wpis == FWpisy.cend())
         return nullptr;
-    if (!Przestarzaly((*wpis)->Od, (*wpis)->Slowa, (*wpis)->Regula.get()))
+    if (!Przestarzaly((*wpis)->Od, (*wpis)->Slowa, (*wpis)->Regula))
         return *wpis;
     const std::shared_ptr<const TWpis> stary = *wpis;
     FWpisy.erase(wpis);
@@ -751,7 +748,7 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
 {
     // A write while its rows were read may have changed those read after it.
     // An answer under a rule read while any write went is not known to be whole.
-    if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula.get()) ||
+    if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
     // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe), each going off
@@ -779,12 +776,9 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
         FRegulowych += int(regulowe->size() - bylo);
         // Once each: an answer read again over its own is marked as it was.
         const TRegula* regula = wpis->Regula.get();
-        const std::pair<const TRegula*, QString> wgKlucza{regula, wpis->WartoscKlucza};
-        if (!FWgKlucza.contains(wgKlucza, klucz))
-            FWgKlucza.insert(wgKlucza, klucz);
+        FWgKlucza.Dodaj({regula, wpis->WartoscKlucza}, klucz);
         for (qint64 id : std::as_const(wpis->Idy))
-            if (const std::pair<const TRegula*, qint64> wgId{regula, id}; !FWgId.contains(wgId, klucz))
-                FWgId.insert(wgId, klucz);
+            FWgId.Dodaj({regula, id}, klucz);
     }
     FWpisy.insert(klucz, std::move(wpis));
 }
@@ -1218,12 +1212,8 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
     const TSlowa* ustawiane = plan.Ustawiane.get();
     for (const auto& r : *reguly) {
         const TPlanZapisu::TWgReguly& wg = plan.WgReguly(r);
-        const TRegula* tylko = nullptr;
-        if (ustawiane) {
-            if (!wg.Czyta)
-                continue;
-            tylko = r.get();
-        }
+        if (ustawiane && !wg.Czyta)
+            continue;
         TPlanZapisu::TKolumna& opisKlucza = *wg.Klucz;
         TPlanZapisu::TKolumna& opisId = *wg.Id;
         const int nrKlucza = opisKlucza.NrNazwy;
@@ -1254,7 +1244,7 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
             if (r->Klucz == r->Id)
                 UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, r.get());
             else
-                UsunWgId(wartosc(nrId)->toLongLong(), wiersz, tylko);
+                UsunWgId(Calkowita(*wartosc(nrId)), wiersz, r.get());
             if (plan.Aktualizacja) {
                 const int klucz = Rozstrzygnij(opisKlucza, r->Klucz, tekst, znacznik, false);
                 if (klucz == 1)
@@ -1283,7 +1273,7 @@ template <typename Indeks, typename Wartosc>
 void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko)
 {
     const auto usun = [&](const TRegula* regula) {
-        UsunZIndeksu(indeks, std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
+        indeks.Usun(std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
     };
     if (tylko) {
         usun(tylko);
@@ -1346,7 +1336,7 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
             return nullptr;
         wpis = odlozony->Wpis;
         // Writes to tables outside its rule go by the tables, as for any kept answer.
-        if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula.get()))
+        if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula))
             return nullptr;
     }
     // A row of that id in the answer may have hidden others the look-up leaving it out would give.
@@ -1373,8 +1363,8 @@ void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 
 void TMSqlBuforOdczytow::Wyczysc()
 {
-    FWpisy.clear();
-    FBezWiersza.clear();
+    OproznijZMiejscem(FWpisy);
+    OproznijZMiejscem(FBezWiersza);
     ZapomnijNoweId();
     FKsztalty.clear();
     FZapisy.clear();

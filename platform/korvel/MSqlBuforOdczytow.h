@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -18,6 +19,21 @@
 
 class TMSqlKursor;
 using TMSqlWartosciBufora = std::span<const QVariant* const>;
+
+// Empties a hash and gives it back room for as many as it held: a run's next batch keeps about as many
+// answers as the last, and a table grown again from nothing hashes every key anew at each doubling. Room
+// for what it held, not all it had: a transaction of a few answers after a long run does not make the
+// run's room anew at each clearing. One already empty keeps what room it has (a clearing at every read
+// outside a transaction).
+template <typename Hash>
+void OproznijZMiejscem(Hash& hash)
+{
+    if (hash.isEmpty())
+        return;
+    const qsizetype bylo = hash.size();
+    hash.clear();
+    hash.reserve(bylo);
+}
 
 // The answers of reads inside one transaction, while a run that repeats the same look-ups record after record
 // (an import's batch) asks for it: a read given the same statement and values again is answered from here,
@@ -88,11 +104,26 @@ public:
     std::shared_ptr<const TWpis> ZnajdzBezWiersza(const QString& klucz, const QString& kolumnaId, qint64 id);
     // Whether a write since `od` touched a table the words name.
     bool Przestarzaly(quint64 od, const TSlowa& slowa, const TRegula* regula = nullptr) const;
-    // The same for words held (a kept answer's), what they say of each table written looked up once.
-    bool Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa, const TRegula* regula) const;
+    // The same for words and a rule held (a kept answer's), what they say of each table written looked up
+    // once.
+    bool Przestarzaly(quint64 od, const std::shared_ptr<const TSlowa>& slowa,
+                      const std::shared_ptr<const TRegula>& regula) const;
 
     // The text a value is known by in a key.
     static QString TekstWartosci(const QVariant* wartosc);
+    // A value as QVariant::toLongLong gives it, a whole number read in place without a call: every answer
+    // kept and every id written asks it.
+    static qint64 Calkowita(const QVariant& v)
+    {
+        const QVariant::Private& d = v.data_ptr();
+        if (!d.is_null) {
+            if (d.typeInterface() == QMetaType::fromType<qlonglong>().iface())
+                return d.get<qlonglong>();
+            if (d.typeInterface() == QMetaType::fromType<int>().iface())
+                return d.get<int>();
+        }
+        return v.toLongLong();
+    }
     // The text a look-up value is known by under a rule, whatever type it was bound as.
     static QString TekstKlucza(const QVariant* wartosc);
     // The rule a read's text gives by itself (a plain look-up of one table by a column), or none.
@@ -311,10 +342,58 @@ private:
     };
     QHash<QString, TKsztalt> FKsztalty;
     QHash<QString, std::optional<TRownosci>> FRownosciTekstow;
+    // The keys of the answers marked under one mark: nearly always one, held in place. A mark is found or
+    // made by one look-up, where a hash of many values per key asked twice and made a node for each value.
+    template <typename Znak>
+    class TIndeks
+    {
+    public:
+        // Marks `klucz` under `znak`, once.
+        void Dodaj(const Znak& znak, const QString& klucz)
+        {
+            QVarLengthArray<QString, 1>& klucze = FKlucze[znak];
+            if (std::find(klucze.cbegin(), klucze.cend(), klucz) != klucze.cend())
+                return;
+            klucze.append(klucz);
+            ++FIle;
+        }
+        // Takes off the keys under `znak` that `zostaje` does not keep.
+        template <typename Zostaje>
+        void Usun(const Znak& znak, const Zostaje& zostaje)
+        {
+            const auto jest = FKlucze.find(znak);
+            if (jest == FKlucze.end())
+                return;
+            QVarLengthArray<QString, 1>& klucze = *jest;
+            qsizetype zostalo = 0;
+            for (qsizetype i = 0; i < klucze.size(); ++i)
+                if (zostaje(std::as_const(klucze[i]))) {
+                    if (zostalo != i)
+                        klucze[zostalo] = std::move(klucze[i]);
+                    ++zostalo;
+                }
+            FIle -= klucze.size() - zostalo;
+            if (zostalo == 0)
+                FKlucze.erase(jest);
+            else
+                klucze.resize(zostalo);
+        }
+        // The marks, as many as the keys marked.
+        qsizetype size() const { return FIle; }
+        void clear()
+        {
+            OproznijZMiejscem(FKlucze);
+            FIle = 0;
+        }
+
+    private:
+        QHash<Znak, QVarLengthArray<QString, 1>> FKlucze;
+        qsizetype FIle = 0;
+    };
     // The keys of the answers kept under a rule, by the rule and their look-up value and by the rule and the
     // ids of their rows: a write judged for one rule goes through that rule's answers alone.
-    QMultiHash<std::pair<const TRegula*, QString>, QString> FWgKlucza;
-    QMultiHash<std::pair<const TRegula*, qint64>, QString> FWgId;
+    TIndeks<std::pair<const TRegula*, QString>> FWgKlucza;
+    TIndeks<std::pair<const TRegula*, qint64>> FWgId;
     // The rules of the answers kept, for a write that judges the answers of every rule.
     QVarLengthArray<const TRegula*, 16> ZnaneReguly() const;
     // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,
@@ -341,15 +420,17 @@ private:
     };
     QList<TZapisyTabeli> FZapisyKolumn;
     QHash<QString, qsizetype> FGdzieZapisyKolumn;
-    // Per words of kept answers (held, so that their address names no other while here): for the first 64
-    // tables of FZapisy (list 0) and of FZapisyKolumn (list 1), by their places, those asked whether the words
-    // name them, and those they name. Places hold until a clearing, which forgets these.
+    // Per words and rule of kept answers (held, so that their addresses name no others while here): for the
+    // first 64 tables of FZapisy (list 0) and of FZapisyKolumn (list 1), by their places, those asked whether
+    // the words name them outside the rule's tables (which the rule judges), and those they so name. Places
+    // hold until a clearing, which forgets these.
     struct TTabeleSlow {
         std::shared_ptr<const TSlowa> Slowa;
+        std::shared_ptr<const TRegula> Regula;
         quint64 Zapytane[2] = {};
         quint64 Nazywa[2] = {};
     };
-    mutable QHash<const TSlowa*, TTabeleSlow> FTabeleSlow;
+    mutable QHash<std::pair<const TSlowa*, const TRegula*>, TTabeleSlow> FTabeleSlow;
     template <typename Nazywa>
     bool PrzestarzalyWg(quint64 od, const TSlowa& slowa, const TRegula* regula, const Nazywa& nazywa) const;
     quint64 FZnacznik = 1;

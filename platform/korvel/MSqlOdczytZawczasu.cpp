@@ -154,6 +154,15 @@ std::optional<qint64> CalkowitaTekstu(const QString& tekst)
     return liczba;
 }
 
+// The text a value holds, when TekstParametru would give it as it is (no NUL to take out); else null.
+const QString* TekstBezZer(const QVariant& v)
+{
+    if (v.data_ptr().typeInterface() != QMetaType::fromType<QString>().iface() || TMField::CzyNull(v))
+        return nullptr;
+    const QString* tekst = static_cast<const QString*>(v.constData());
+    return tekst->contains(QChar(0)) ? nullptr : tekst;
+}
+
 // What one read ahead gathers from its rows until it hands the answers to the buffer: the read may run
 // after its caller has returned (TMSqlPolaczenie::OtworzPozniej).
 struct TZebrane {
@@ -204,7 +213,10 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
                     if (const std::optional<qint64> liczba = CalkowitaTekstu(Teksty[i]))
                         MiejscaLiczb.insert(*liczba, i);
             }
-            miejsce = MiejscaLiczb.value(ostatnia->toLongLong(), -1);
+            miejsce = MiejscaLiczb.value(TMSqlBuforOdczytow::Calkowita(*ostatnia), -1);
+        } else if (const QString* tekst = !wgPar && ostatnia ? TekstBezZer(*ostatnia) : nullptr) {
+            // A text is its parameter's own text: looked up as the row holds it, without a copy made of it.
+            miejsce = Miejsca.value(*tekst, -1);
         } else {
             wartosc = TMSqlPolaczenie::TekstParametru(wiersz.value(wiersz.size() - 1));
             if (!wgPar)

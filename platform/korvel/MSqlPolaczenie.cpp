@@ -563,15 +563,22 @@ void Dopisz(TPisanyKlucz& klucz, QStringView tekst)
 // key for the whole numbers and texts nearly every key is made of.
 void DopiszWartosc(TPisanyKlucz& klucz, const QVariant* v)
 {
-    if (v && !v->isNull()) {
-        const int typ = v->metaType().id();
-        const bool liczba = typ == QMetaType::LongLong || typ == QMetaType::Int;
-        if (liczba || (typ == QMetaType::QString && !TMField::CzyNull(*v))) {
+    // The type told by its interface and a whole number read in place, without calls into the library: a
+    // batch's every answer and every read makes a key.
+    if (v && !TMField::CzyNull(*v)) {
+        const QtPrivate::QMetaTypeInterface* interfejs = v->data_ptr().typeInterface();
+        const bool dluga = interfejs == QMetaType::fromType<qlonglong>().iface();
+        const bool liczba = dluga || interfejs == QMetaType::fromType<int>().iface();
+        if (liczba || interfejs == QMetaType::fromType<QString>().iface()) {
+            const int typ = dluga ? QMetaType::LongLong : liczba ? QMetaType::Int : QMetaType::QString;
             char tekst[48];
             char* koniec = std::to_chars(tekst, tekst + 16, typ).ptr;
             *koniec++ = ':';
             if (liczba)
-                koniec = std::to_chars(koniec, tekst + sizeof tekst, v->toLongLong()).ptr;
+                koniec = std::to_chars(koniec, tekst + sizeof tekst,
+                                       dluga ? *static_cast<const qlonglong*>(v->constData())
+                                             : qlonglong(*static_cast<const int*>(v->constData())))
+                             .ptr;
             for (const char* c = tekst; c != koniec; ++c)
                 klucz.append(char16_t(*c));
             if (liczba)
@@ -688,14 +695,15 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             wpis->Regula = czesc.Regula;
             // The value a batch read ahead keeps an answer of has its text made already (never a null's).
             const QVariant* klucz = wartosci[czesc.NrKlucza];
-            wpis->WartoscKlucza = odczyt.Tekst && klucz == odczyt.Wartosc && !klucz->isNull()
+            wpis->WartoscKlucza = odczyt.Tekst && klucz == odczyt.Wartosc && !TMField::CzyNull(*klucz)
                                       ? *odczyt.Tekst
                                       : TMSqlBuforOdczytow::TekstKlucza(klucz);
             wpis->Idy.clear();
             if (kolumnaId >= 0) {
                 wpis->Idy.reserve(wpis->Wiersze.size());
                 for (const QVariantList& wiersz : std::as_const(wpis->Wiersze))
-                    wpis->Idy.append(wiersz.value(kolumnaId).toLongLong());
+                    wpis->Idy.append(
+                        kolumnaId < wiersz.size() ? TMSqlBuforOdczytow::Calkowita(wiersz.at(kolumnaId)) : 0);
             }
         }
         FBuforOdczytow->Zachowaj(KluczBufora(czesc, wartosci), std::move(wpis));
@@ -1348,7 +1356,8 @@ QString TMSqlPolaczenie::TekstParametru(const QVariant& wartosc)
         }
         if (typ == QMetaType::LongLong || typ == QMetaType::Int) {
             char tekst[24];
-            const char* koniec = std::to_chars(tekst, tekst + sizeof tekst, wartosc.toLongLong()).ptr;
+            const char* koniec =
+                std::to_chars(tekst, tekst + sizeof tekst, TMSqlBuforOdczytow::Calkowita(wartosc)).ptr;
             return QString::fromLatin1(tekst, koniec - tekst);
         }
     }

@@ -592,8 +592,11 @@ private:
         const char* surowy = PQgetvalue(FWynik, FWiersz, k);
         const Oid typ = FTypy[size_t(k)];
         TPoprzednia& p = FPoprzednie[size_t(k)];
+        // The value is swapped into the cell, the cell's old one (a new row's: none) going with the value
+        // made: an assignment through the library's call costs as much again as the swap.
         if (p.Tania) {
-            cel = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            QVariant wartosc = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            cel.swap(wartosc);
             return;
         }
         // A text, an amount or a date the row before had in this column is that row's value again: a cell's
@@ -606,7 +609,8 @@ private:
             p.Tekst = surowy;
             p.Dlugosc = dlugosc;
         }
-        cel = p.Wartosc;
+        QVariant wartosc = p.Wartosc;
+        cel.swap(wartosc);
     }
 
     PGresult* FWynik;

@@ -229,4 +229,54 @@ TEST(BuforOdczytow, OdpowiedziUsunieteNieLiczaSieDoGranicy)
     EXPECT_FALSE(bufor.Znajdz(kluczMagazynu));
 }
 
+// A write by id that names no columns (a delete) is judged for each rule of its table in turn: the answers
+// of a rule of another table that hold a row of the same id are not its to drop.
+TEST(BuforOdczytow, UsuniecieWgIdTylkoSwojejTabeli)
+{
+    TMSqlBuforOdczytow bufor;
+    const std::function<QString(int)> znacznik = Znacznik;
+    const auto zachowaj = [&](const QString& odczyt, const QString& tabela, const QString& id) {
+        auto wpis = Wpis(bufor, id, qint64(5), TMSqlBuforOdczytow::SlowaTekstu(odczyt),
+                         Regula(u"kod"_s, id.toLower(), tabela), u"A"_s, 5);
+        const QString klucz = odczyt + u"\x1f"_s + u"A"_s;
+        bufor.Zachowaj(klucz, std::move(wpis));
+        return klucz;
+    };
+    const QString towar = zachowaj(u"select TowId from Towar where Kod = $1"_s, u"towar"_s, u"TowId"_s);
+    const QString kontrahent =
+        zachowaj(u"select KontrId from Kontrahent where Kod = $1"_s, u"kontrahent"_s, u"KontrId"_s);
+    const QVariant id{qint64(5)};
+    const QVariant* wartosci[] = {&id};
+    bufor.PoPoleceniu(u"delete"_s, {}, u"delete from Towar where TowId = $1"_s, {u"TowId"_s}, wartosci,
+                      znacznik);
+    EXPECT_FALSE(bufor.Znajdz(towar)) << "the row deleted is gone from its table's answer";
+    EXPECT_TRUE(bufor.Znajdz(kontrahent)) << "another table's row of the same id is not";
+}
+
+// Answers of the same text are judged by the tables their words name, less those their rule judges: one
+// under a rule stays through a write to another row of its table, one of the same words under none goes,
+// whichever is asked first.
+TEST(BuforOdczytow, TeSameSlowaRegulaIBezReguly)
+{
+    const QString odczyt = u"select TowId, Nazwa from Towar where Kod = $1"_s;
+    const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
+    const std::function<QString(int)> znacznik = Znacznik;
+    const QVariant nazwa{u"x"_s}, inny{qint64(9)};
+    const QVariant* wartosci[] = {&nazwa, &inny};
+    for (const bool regulowaPierwsza : {true, false}) {
+        SCOPED_TRACE(regulowaPierwsza);
+        TMSqlBuforOdczytow bufor;
+        const QString zRegula = odczyt + u"\x1fA"_s, bezReguly = odczyt + u"\x1fB"_s;
+        bufor.Zachowaj(zRegula, Wpis(bufor, u"TowId"_s, qint64(5), slowa,
+                                     Regula(u"kod"_s, u"towid"_s, u"towar"_s), u"A"_s, 5));
+        bufor.Zachowaj(bezReguly, Wpis(bufor, u"TowId"_s, qint64(6), slowa));
+        bufor.PoPoleceniu(u"update"_s, {}, u"update Towar set Nazwa = $1 where TowId = $2"_s,
+                          {u"Nazwa"_s, u"TowId"_s}, wartosci, znacznik);
+        if (regulowaPierwsza)
+            EXPECT_TRUE(bufor.Znajdz(zRegula)) << "another row of its rule's table";
+        EXPECT_FALSE(bufor.Znajdz(bezReguly)) << "a column it reads written, no rule to judge the row";
+        EXPECT_TRUE(bufor.Znajdz(zRegula)) << "another row of its rule's table";
+    }
+}
+
 } // namespace
