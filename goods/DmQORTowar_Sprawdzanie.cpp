@@ -8,6 +8,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -392,15 +393,18 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
                                             polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabela, -1))
         return z->ParIdy;
     FParametryKategorii.reset();
+    // Read straight off the cursor, the id bound as a query's parameter binds it: where a transaction may see
+    // other sessions' commits, every save reads them again, and a data set built for a few ids cost more
+    // than the read.
+    static const QString sql = u"select ParId from KatParam where KatId = :KatId"_s;
     std::vector<int> idy;
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
-    q.ParamByName(u"KatId"_s).SetAsInteger(katId);
-    q.Open();
-    const TMField& parId = q.FieldByName(u"ParId"_s);
-    for (q.First(); !q.GetEof(); q.Next())
-        idy.push_back(parId.GetAsInteger());
+    {
+        const TMSqlParametryWgKolejnosci kat{{u"KatId"_s, qlonglong(katId)}};
+        const auto kursor = polaczenie.Otworz(sql, kat);
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            idy.push_back(int(w.value(0).toLongLong()));
+    }
     if (!zachowac)
         return idy;
     // Any write to the table from here on lets them go.
