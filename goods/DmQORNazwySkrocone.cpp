@@ -39,6 +39,19 @@ bool CzyLiteraLubCyfra(QChar c)
     return PolskieLitery.contains(c);
 }
 
+// Letters and digits alone, in words one space apart, with no space at either end.
+bool CzyProsteWyrazy(const QString& tekst)
+{
+    const QChar* z = tekst.constData();
+    const qsizetype n = tekst.size();
+    if (n == 0 || z[0] == u' ' || z[n - 1] == u' ')
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (z[i] == u' ' ? z[i - 1] == u' ' : !CzyLiteraLubCyfra(z[i]))
+            return false;
+    return true;
+}
+
 QString Tekst(const char16_t* id, const char16_t* domyslny)
 {
     return TMLgTools::GetString(u"QorWyDok_DQORSkrt"_s, QString::fromUtf16(id), QString::fromUtf16(domyslny));
@@ -634,12 +647,16 @@ QString TDmQORNazwySkrocone::CzystyTekst(const QString& nazwa) const
 
 QString TDmQORNazwySkrocone::PolaczoneWyrazy(const QString& nazwa, bool skracajDlugie) const
 {
+    // A name of letters and digits whose words stand one space apart is its own clean text and its words
+    // joined again, unless it is to be shortened: most goods names are, and they are taken as they are.
+    const bool zeSpacja = !FSpacjeZamienicNaZnak.isNull();
+    if (zeSpacja && (!skracajDlugie || nazwa.size() <= FMaxDlugosc) && CzyProsteWyrazy(nazwa))
+        return nazwa;
     // The words are views of the clean text, joined in one text: a name saved is normalised and shortened a few
     // times, and a list with a text for each word cost more than the rest.
     const QString czysty = CzystyTekst(nazwa);
     QVarLengthArray<QStringView, 16> wyrazy;
     qsizetype pelne = 0;
-    const bool zeSpacja = !FSpacjeZamienicNaZnak.isNull();
     for (QStringView w : TxTools::TrimView(czysty).tokenize(u' ', Qt::SkipEmptyParts)) {
         const QStringView wyraz = TxTools::TrimView(w);
         if (wyraz.isEmpty())
