@@ -498,25 +498,31 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         FOstatnie.clear();
     }
     const quint64 wersja = polaczenie.PodajWersjeDanych();
-    if (wersja == 0)
+    // Answers stand where reads see nothing but this connection's own writes (a version of the data is
+    // known), or where the read buffer answers reads again as they were read; there the write mark alone
+    // tells them.
+    const bool trwaja = wersja != 0 || polaczenie.PoczatekOdczytuZawczasu() != 0;
+    if (!trwaja)
         FOstatnie.clear();
+    const auto bezZapisow = [&] {
+        return polaczenie.BezZapisowOd({FTransakcjaOstatnich, FZapisOstatnich}, TabeleOdczytu, -1);
+    };
     auto znane = std::find_if(FOstatnie.begin(), FOstatnie.end(), [&](const TOstatnieSzukanie& o) {
         return o.Skrot == skrot && o.PominTowId == pominTowId && o.Sql == sql;
     });
     // The search reads the goods rows and the extra codes alone: a record's writes to other tables in
-    // between (a code subsystem, a parameter, a supplier it adds) leave its answers standing. Only where
-    // reads see nothing but this connection's own writes, and within the transaction they were read in.
-    if (znane != FOstatnie.end() && wersja != FWersjaOstatnich &&
-        !polaczenie.BezZapisowOd({FTransakcjaOstatnich, FZapisOstatnich}, TabeleOdczytu, -1)) {
+    // between (a code subsystem, a parameter, a supplier it adds) leave its answers standing, within the
+    // transaction they were read in.
+    if (znane != FOstatnie.end() && (wersja == 0 || wersja != FWersjaOstatnich) && !bezZapisow()) {
         FOstatnie.clear();
         znane = FOstatnie.end();
     }
     const bool znaleziona = znane != FOstatnie.end();
-    if (!znaleziona && (wersja != FWersjaOstatnich || FOstatnie.empty())) {
+    if (!znaleziona && (FOstatnie.empty() || (wersja != 0 ? wersja != FWersjaOstatnich : !bezZapisow()))) {
         // Those of earlier data, not asked again, are let go rather than looked into.
         FOstatnie.clear();
         const TMSqlPolaczenie::TZnakZapisow znak =
-            wersja != 0 ? polaczenie.PodajZnakZapisow() : TMSqlPolaczenie::TZnakZapisow{};
+            trwaja ? polaczenie.PodajZnakZapisow() : TMSqlPolaczenie::TZnakZapisow{};
         FTransakcjaOstatnich = znak.Transakcja;
         FZapisOstatnich = znak.Zapis;
     }

@@ -235,6 +235,30 @@ TEST_P(NazwySkroconeTest, OdpowiedziTrwajaPrzyZapisachPozaTowaramiIKodami)
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), -1);
 }
 
+// With the read buffer on (an import's run) the answers stand on either engine, and still go with a write by
+// another route to the goods rows or the extra codes and with a rollback to a savepoint.
+TEST_P(NazwySkroconeTest, PrzyBuforzeOdczytowOdpowiedziIdaZZapisem)
+{
+    const int chleb = Zapisany(u"740"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"741"_s, u"Bagietka"_s); });
+    auto m = Modul();
+    QString komunikat;
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    Baza().StartTransakcji();
+    polaczenie.WlaczBuforOdczytow();
+    for (const QString& skrot : {u"Kajzerka"_s, u"Grahamka"_s, u"Kajzerka"_s, u"Grahamka"_s})
+        EXPECT_EQ(m->ZnajdzTowarZeSkrotem(skrot, komunikat, true, -1), -1);
+    Baza().ExecSQL(u"update KodDod set Skrot = 'Kajzerka' where TowId = :T"_s, {{u"T"_s, chleb}});
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), -1);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), chleb);
+    Baza().ExecSQL(u"savepoint Proba"_s);
+    Baza().ExecSQL(u"update Towar set Skrot = 'Grahamka' where TowId = :T"_s, {{u"T"_s, chleb}});
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), chleb);
+    Baza().ExecSQL(u"rollback to savepoint Proba"_s);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), -1);
+    polaczenie.WylaczBuforOdczytow();
+    Baza().WycofTransakcji();
+}
+
 TEST_P(NazwySkroconeTest, BudowanieNazwy)
 {
     ZeSkrotem(u"711"_s, u"Czekoladowy1"_s);
