@@ -39,6 +39,19 @@ bool CzyLiteraLubCyfra(QChar c)
     return PolskieLitery.contains(c);
 }
 
+// Letters and digits alone, in words one space apart, with no space at either end.
+bool CzyProsteWyrazy(const QString& tekst)
+{
+    const QChar* z = tekst.constData();
+    const qsizetype n = tekst.size();
+    if (n == 0 || z[0] == u' ' || z[n - 1] == u' ')
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (z[i] == u' ' ? z[i - 1] == u' ' : !CzyLiteraLubCyfra(z[i]))
+            return false;
+    return true;
+}
+
 QString Tekst(const char16_t* id, const char16_t* domyslny)
 {
     return TMLgTools::GetString(u"QorWyDok_DQORSkrt"_s, QString::fromUtf16(id), QString::fromUtf16(domyslny));
@@ -485,25 +498,31 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         FOstatnie.clear();
     }
     const quint64 wersja = polaczenie.PodajWersjeDanych();
-    if (wersja == 0)
+    // Answers stand where reads see nothing but this connection's own writes (a version of the data is
+    // known), or where the read buffer answers reads again as they were read; there the write mark alone
+    // tells them.
+    const bool trwaja = wersja != 0 || polaczenie.PoczatekOdczytuZawczasu() != 0;
+    if (!trwaja)
         FOstatnie.clear();
+    const auto bezZapisow = [&] {
+        return polaczenie.BezZapisowOd({FTransakcjaOstatnich, FZapisOstatnich}, TabeleOdczytu, -1);
+    };
     auto znane = std::find_if(FOstatnie.begin(), FOstatnie.end(), [&](const TOstatnieSzukanie& o) {
         return o.Skrot == skrot && o.PominTowId == pominTowId && o.Sql == sql;
     });
     // The search reads the goods rows and the extra codes alone: a record's writes to other tables in
-    // between (a code subsystem, a parameter, a supplier it adds) leave its answers standing. Only where
-    // reads see nothing but this connection's own writes, and within the transaction they were read in.
-    if (znane != FOstatnie.end() && wersja != FWersjaOstatnich &&
-        !polaczenie.BezZapisowOd({FTransakcjaOstatnich, FZapisOstatnich}, TabeleOdczytu, -1)) {
+    // between (a code subsystem, a parameter, a supplier it adds) leave its answers standing, within the
+    // transaction they were read in.
+    if (znane != FOstatnie.end() && (wersja == 0 || wersja != FWersjaOstatnich) && !bezZapisow()) {
         FOstatnie.clear();
         znane = FOstatnie.end();
     }
     const bool znaleziona = znane != FOstatnie.end();
-    if (!znaleziona && (wersja != FWersjaOstatnich || FOstatnie.empty())) {
+    if (!znaleziona && (FOstatnie.empty() || (wersja != 0 ? wersja != FWersjaOstatnich : !bezZapisow()))) {
         // Those of earlier data, not asked again, are let go rather than looked into.
         FOstatnie.clear();
         const TMSqlPolaczenie::TZnakZapisow znak =
-            wersja != 0 ? polaczenie.PodajZnakZapisow() : TMSqlPolaczenie::TZnakZapisow{};
+            trwaja ? polaczenie.PodajZnakZapisow() : TMSqlPolaczenie::TZnakZapisow{};
         FTransakcjaOstatnich = znak.Transakcja;
         FZapisOstatnich = znak.Zapis;
     }
@@ -634,12 +653,16 @@ QString TDmQORNazwySkrocone::CzystyTekst(const QString& nazwa) const
 
 QString TDmQORNazwySkrocone::PolaczoneWyrazy(const QString& nazwa, bool skracajDlugie) const
 {
+    // A name of letters and digits whose words stand one space apart is its own clean text and its words
+    // joined again, unless it is to be shortened: most goods names are, and they are taken as they are.
+    const bool zeSpacja = !FSpacjeZamienicNaZnak.isNull();
+    if (zeSpacja && (!skracajDlugie || nazwa.size() <= FMaxDlugosc) && CzyProsteWyrazy(nazwa))
+        return nazwa;
     // The words are views of the clean text, joined in one text: a name saved is normalised and shortened a few
     // times, and a list with a text for each word cost more than the rest.
     const QString czysty = CzystyTekst(nazwa);
     QVarLengthArray<QStringView, 16> wyrazy;
     qsizetype pelne = 0;
-    const bool zeSpacja = !FSpacjeZamienicNaZnak.isNull();
     for (QStringView w : TxTools::TrimView(czysty).tokenize(u' ', Qt::SkipEmptyParts)) {
         const QStringView wyraz = TxTools::TrimView(w);
         if (wyraz.isEmpty())

@@ -8,6 +8,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -20,6 +21,14 @@ namespace DmQORTowar_Sprawdzanie_detail
 bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
 {
     return !baza.GetPolaczenie().PierwszyWiersz(sql, {{u"Id"_s, id}}).isEmpty();
+}
+
+// Whether what the open transaction read stays what a read again would give until this connection writes the
+// tables read: a transaction that sees no other session's commits, or one whose reads the read buffer answers
+// again (a run that turns it on takes its answers as they were, other sessions' commits meanwhile missed).
+bool OdpowiedziTrwaja(TMSqlPolaczenie& polaczenie)
+{
+    return polaczenie.CzyTransakcjaWidziTylkoSwoje() || polaczenie.PoczatekOdczytuZawczasu() != 0;
 }
 
 } // namespace DmQORTowar_Sprawdzanie_detail
@@ -115,7 +124,7 @@ int TDmQORTowar::SprawdzSlowniki(bool wZapisie)
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     const int asId = PodajAsId();
     const int jmId = PodajJMId();
-    const bool zachowac = wZapisie && polaczenie.CzyTransakcjaWidziTylkoSwoje();
+    const bool zachowac = wZapisie && OdpowiedziTrwaja(polaczenie);
     auto& z = FSlownikiSprawdzone;
     if (z && (!zachowac || !polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabele, -1)))
         z.reset();
@@ -325,7 +334,7 @@ const std::vector<std::pair<QString, int>>* TDmQORTowar::ZnaneKody()
     // Who holds a code is told by the goods rows and the extra codes alone: the producer or a supplier a
     // record marks in between leaves the answers standing. The names as the connection keeps them.
     static const QStringList tabele{u"towar"_s, u"koddod"_s};
-    if (!polaczenie.CzyTransakcjaWidziTylkoSwoje() ||
+    if (!OdpowiedziTrwaja(polaczenie) ||
         !polaczenie.BezZapisowOd({FTowarZKodem->Transakcja, FTowarZKodem->Zapis}, tabele, -1))
         return nullptr;
     return &FTowarZKodem->Kody;
@@ -387,20 +396,23 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
 {
     static const QStringList tabela{u"KatParam"_s};
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    const bool zachowac = polaczenie.CzyTransakcjaWidziTylkoSwoje();
+    const bool zachowac = OdpowiedziTrwaja(polaczenie);
     if (const auto& z = FParametryKategorii; zachowac && z && z->KatId == katId &&
                                             polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabela, -1))
         return z->ParIdy;
     FParametryKategorii.reset();
+    // Read straight off the cursor, the id bound as a query's parameter binds it: where a transaction may see
+    // other sessions' commits, every save reads them again, and a data set built for a few ids cost more
+    // than the read.
+    static const QString sql = u"select ParId from KatParam where KatId = :KatId"_s;
     std::vector<int> idy;
-    TKMQuery q;
-    PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(u"select ParId from KatParam where KatId = :KatId"_s);
-    q.ParamByName(u"KatId"_s).SetAsInteger(katId);
-    q.Open();
-    const TMField& parId = q.FieldByName(u"ParId"_s);
-    for (q.First(); !q.GetEof(); q.Next())
-        idy.push_back(parId.GetAsInteger());
+    {
+        const TMSqlParametryWgKolejnosci kat{{u"KatId"_s, qlonglong(katId)}};
+        const auto kursor = polaczenie.Otworz(sql, kat);
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            idy.push_back(int(w.value(0).toLongLong()));
+    }
     if (!zachowac)
         return idy;
     // Any write to the table from here on lets them go.

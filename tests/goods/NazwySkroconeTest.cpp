@@ -235,6 +235,30 @@ TEST_P(NazwySkroconeTest, OdpowiedziTrwajaPrzyZapisachPozaTowaramiIKodami)
     EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), -1);
 }
 
+// With the read buffer on (an import's run) the answers stand on either engine, and still go with a write by
+// another route to the goods rows or the extra codes and with a rollback to a savepoint.
+TEST_P(NazwySkroconeTest, PrzyBuforzeOdczytowOdpowiedziIdaZZapisem)
+{
+    const int chleb = Zapisany(u"740"_s, [](TDmQORTowar& t) { t.DodajKodDod(u"741"_s, u"Bagietka"_s); });
+    auto m = Modul();
+    QString komunikat;
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    Baza().StartTransakcji();
+    polaczenie.WlaczBuforOdczytow();
+    for (const QString& skrot : {u"Kajzerka"_s, u"Grahamka"_s, u"Kajzerka"_s, u"Grahamka"_s})
+        EXPECT_EQ(m->ZnajdzTowarZeSkrotem(skrot, komunikat, true, -1), -1);
+    Baza().ExecSQL(u"update KodDod set Skrot = 'Kajzerka' where TowId = :T"_s, {{u"T"_s, chleb}});
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), -1);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Kajzerka"_s, komunikat, true, -1), chleb);
+    Baza().ExecSQL(u"savepoint Proba"_s);
+    Baza().ExecSQL(u"update Towar set Skrot = 'Grahamka' where TowId = :T"_s, {{u"T"_s, chleb}});
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), chleb);
+    Baza().ExecSQL(u"rollback to savepoint Proba"_s);
+    EXPECT_EQ(m->ZnajdzTowarZeSkrotem(u"Grahamka"_s, komunikat, true, -1), -1);
+    polaczenie.WylaczBuforOdczytow();
+    Baza().WycofTransakcji();
+}
+
 TEST_P(NazwySkroconeTest, BudowanieNazwy)
 {
     ZeSkrotem(u"711"_s, u"Czekoladowy1"_s);
@@ -261,6 +285,9 @@ TEST_P(NazwySkroconeTest, BudowanieNazwy)
         {"wyrazy skracane, ostatni caly", {}, zeSkracaniem(u"Czekolada mleczna gorzka"_s), u"Cze mle gorz"_s},
         {"wyrazy nieskracane", [](TDmQORNazwySkrocone& m) { m.UstawJakTworzycSkrot(1); },
          zeSkracaniem(u"Czekolada mleczna gorzka"_s), u"Czekolada ml"_s},
+        {"najdluzsza bez skracania", {}, zeSkracaniem(u"Mleko Łaciat"_s, -1, false), u"Mleko Łaciat"_s},
+        {"o znak za dluga skracana", {}, zeSkracaniem(u"Mleko Łaciate"_s, -1, false), u"Mle Łaciate"_s},
+        {"podwojny odstep", {}, zeSkracaniem(u"Mleko  Ser"_s, -1, false), u"Mleko Ser"_s},
         {"separatory i znaki spoza zbioru", {}, zeSkracaniem(u"Sok\t'Tymbark'!"_s), u"Sok Tymbark"_s},
         {"same znaki spoza zbioru", {}, zeSkracaniem(u"!!! ???"_s), QString()},
         {"kod dodatkowy zawsze z numerem", {}, zeSkracaniem(u"Mleko"_s, 0), u"Mleko 1"_s},

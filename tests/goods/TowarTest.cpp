@@ -740,6 +740,51 @@ TEST_P(TowarTest, ZnaneOdpowiedziTylkoDlaNiezmienionychDanych)
     Baza().WycofTransakcji();
 }
 
+// With the read buffer on (an import's run), where reads are answered again as they were read, what the
+// record was told of a code stands on either engine as long as the buffer's own answers would: until the
+// connection writes the goods rows or the extra codes. Once the buffer is off it stands again only where the
+// transaction sees no other session's commits.
+TEST_P(TowarTest, ZnaneOdpowiedziTrwajaPrzyBuforzeOdczytow)
+{
+    const int inny = Zapisany(u"200"_s);
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const auto sprawdz = [&](const QString& kod, bool znany, qint64& polecen,
+                             const std::function<void()>& zapis = {}) {
+        T().Nowy();
+        T().UstawNazwe(u"Nowy"_s);
+        T().UstawKod(kod);
+        T().UstawSkrot(u"N"_s + kod);
+        if (znany)
+            T().ZnanyTowarZKodem(kod, -1);
+        if (zapis)
+            zapis();
+        const qint64 przed = polaczenie.GetLiczbaPolecen();
+        QString komunikat;
+        const int wynik = T().SprawdzPoprawnosc(komunikat);
+        polecen = polaczenie.GetLiczbaPolecen() - przed;
+        return wynik;
+    };
+    Baza().StartTransakcji();
+    polaczenie.WlaczBuforOdczytow();
+    qint64 zOdpowiedzia = 0, bezOdpowiedzi = 0;
+    EXPECT_EQ(sprawdz(u"300"_s, true, zOdpowiedzia), 0);
+    EXPECT_EQ(sprawdz(u"301"_s, false, bezOdpowiedzi), 0);
+    EXPECT_EQ(zOdpowiedzia, bezOdpowiedzi - 1);
+    // Another goods item given the code after the answer: the check looks it up again and refuses it.
+    qint64 polecen = 0;
+    EXPECT_EQ(
+        sprawdz(u"100"_s, true, polecen,
+                [&] {
+                    Baza().ExecSQL(u"update Towar set Kod = '100' where TowId = :T"_s, {{u"T"_s, inny}});
+                }),
+        2822);
+    polaczenie.WylaczBuforOdczytow();
+    EXPECT_EQ(sprawdz(u"302"_s, true, zOdpowiedzia), 0);
+    EXPECT_EQ(sprawdz(u"303"_s, false, bezOdpowiedzi), 0);
+    EXPECT_EQ(zOdpowiedzia, bezOdpowiedzi - (polaczenie.CzyTransakcjaWidziTylkoSwoje() ? 1 : 0));
+    Baza().WycofTransakcji();
+}
+
 namespace
 {
 
