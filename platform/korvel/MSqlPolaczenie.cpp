@@ -225,8 +225,8 @@ TMSqlWartosci TMSqlPolaczenie::Wartosci(const TCzesc& czesc, const TMSqlParametr
     // where the loop reads them, not looked up again for each value.
     // A holder that shows all its places at once is read there, without a virtual call for every value.
     const qsizetype ile = czesc.Nazwy.size();
-    TMSqlWartosci wartosci;
-    wartosci.resize(ile);
+    // Made to its size at once: a resize goes out of line into the general reallocation.
+    TMSqlWartosci wartosci(ile);
     const auto zbierz = [&](const auto& naMiejscuNr) {
         const QString* podane = czesc.NazwyPodane.constData();
         qsizetype ilePodanych = czesc.NazwyPodane.size();
@@ -366,7 +366,7 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
         return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(
             std::move(blokada), TMSqlBuforOdczytow::Odtwarzajacy(wpis));
     }
-    WyslijOdczyty();
+    WyslijOdczytyPodBlokada();
     PrzedPoleceniemWSilniku();
     Zapamietaj(sql);
     const auto czesci = Czesci(sql, false);
@@ -857,7 +857,7 @@ void TMSqlPolaczenie::PrzedCzescia(const TCzesc& czesc)
     if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         FOdczytyPozniej.clear();
     else if (czesc.Sterowanie != TCzesc::NowyPunkt)
-        WyslijOdczyty();
+        WyslijOdczytyPodBlokada();
     if (czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         PorzucKolejkeDoPunktuWSilniku(czesc.Punkt);
     else if (czesc.Wycofuje)
@@ -886,7 +886,9 @@ qint64 TMSqlPolaczenie::WykonajZebrane(const TCzesc& czesc, const TMSqlWartosci&
         PoKoncuCzesci(czesc, wTransakcji, false);
         throw;
     }
-    PoKoncuCzesci(czesc, wTransakcji, true);
+    // A plain statement run outside what waits to be put back changes nothing PoKoncuCzesci keeps.
+    if (wTransakcji || czesc.Sterowanie != TCzesc::Zwykle)
+        PoKoncuCzesci(czesc, wTransakcji, true);
     if (czesc.ZmieniaSchemat) {
         WyczyscPolecenia();
         PoZmianieSchematuWSilniku();
@@ -1143,12 +1145,12 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, TMSqlListaParametrow p
 void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    WyslijOdczyty();
+    WyslijOdczytyPodBlokada();
     const auto czesci = Czesci(sql, true);
     for (const TCzesc& czesc : *czesci) {
         const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
-        auto p = Polecenie(czesc);
-        if (KolejkujWSilniku(p, wartosci)) {
+        // An engine that never queues is not handed the statement to refuse it: WykonajZebrane finds it.
+        if (CzyKolejkujeWSilniku() && KolejkujWSilniku(Polecenie(czesc), wartosci)) {
             Zapamietaj(czesc.Zrodlo);
             PoPoleceniu(czesc, wartosci);
         } else {
@@ -1167,9 +1169,10 @@ qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const QVariantMap& par
 qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    WyslijOdczyty();
+    WyslijOdczytyPodBlokada();
     const auto czesci = Czesci(sql, true);
-    if (ZapisWPartii() && czesci->size() == 1 && !czesci->first().Tabela.isEmpty()) {
+    if (CzyKolejkujeWSilniku() && ZapisWPartii() && czesci->size() == 1 &&
+        !czesci->first().Tabela.isEmpty()) {
         const TCzesc& czesc = czesci->first();
         const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
         const auto polecenie = Polecenie(czesc);
@@ -1181,7 +1184,9 @@ qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& 
             return id;
         }
     }
-    Wykonaj(sql, parametry);
+    // As Wykonaj runs it, with the text's statements found above.
+    for (const TCzesc& czesc : *czesci)
+        WykonajCzesc(czesc, parametry);
     return GetOstatnieId();
 }
 

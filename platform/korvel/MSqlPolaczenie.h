@@ -396,6 +396,9 @@ protected:
     virtual QString Znacznik(int numer) const = 0;
     // A kept statement the connection lets go of.
     virtual void ZwolnijWSilniku(TMSqlPolecenie& /*polecenie*/) {}
+    // Whether the engine ever queues a write (KolejkujWSilniku, WstawWKolejceWSilniku): one that never does
+    // is not asked, and the statement runs at once without being handed to it first.
+    virtual bool CzyKolejkujeWSilniku() const { return false; }
     // Queued writes: false when the engine runs the statement at once instead.
     virtual bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& /*polecenie*/,
                                   const TMSqlWartosci& /*wartosci*/)
@@ -580,6 +583,12 @@ private:
         std::function<void(TMSqlKursor&)> Czytaj;
     };
     std::vector<TOdczytPozniej> FOdczytyPozniej;
+    // WyslijOdczyty with the lock held: with no read kept (nearly always) the lock is not taken again.
+    void WyslijOdczytyPodBlokada()
+    {
+        if (!FOdczytyPozniej.empty())
+            WyslijOdczyty();
+    }
     int FOdczytyRazem = 0;
     // Whether the read's answers may be kept now; its words and rule made ready.
     bool DoBufora(const TCzesc& czesc);

@@ -66,6 +66,7 @@ protected:
     std::vector<std::unique_ptr<TMSqlKursor>> OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty) override;
     QString Znacznik(int numer) const override;
     void ZwolnijWSilniku(TMSqlPolecenie& polecenie) override;
+    bool CzyKolejkujeWSilniku() const override { return true; }
     bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const TMSqlWartosci& wartosci) override;
     void WyslijKolejkeWSilniku() override;
     void PorzucKolejkeWSilniku() override;

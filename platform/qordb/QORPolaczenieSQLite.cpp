@@ -294,17 +294,13 @@ public:
 
     sqlite3_stmt* Przygotowane(sqlite3* baza)
     {
-        if (!FPolecenie) {
-            Przygotuj(baza);
-            for (int k = 0; k < sqlite3_column_count(FPolecenie); ++k) {
-                Nazwy.append(QString::fromUtf8(sqlite3_column_name(FPolecenie, k)));
-                TypyDeklarowane.append(TypZDeklaracji(sqlite3_column_decltype(FPolecenie, k)));
-            }
-            Zmienia = Slowo == QLatin1String("insert") || Slowo == QLatin1String("replace") ||
-                      Slowo == QLatin1String("update") || Slowo == QLatin1String("delete");
-        }
+        if (!FPolecenie) [[unlikely]]
+            PrzygotujPierwszy(baza);
         return FPolecenie;
     }
+
+    // How many parameters its text names, read once: every compilation of the text names as many.
+    int IleParametrow() const { return FIleParametrow; }
 
     // A write whose condition names a column a partial index is limited by (Notatki by Kolejnosc, Zmiana
     // by Akcja) is compiled anew on every run by the engine: it weighs the partial index against the bound
@@ -357,6 +353,21 @@ public:
     bool TekstyZwiazane = false;
 
 private:
+    void PrzygotujPierwszy(sqlite3* baza)
+    {
+        Przygotuj(baza);
+        // A form compiled again without values keeps the columns read at the first.
+        if (FIleParametrow >= 0)
+            return;
+        for (int k = 0; k < sqlite3_column_count(FPolecenie); ++k) {
+            Nazwy.append(QString::fromUtf8(sqlite3_column_name(FPolecenie, k)));
+            TypyDeklarowane.append(TypZDeklaracji(sqlite3_column_decltype(FPolecenie, k)));
+        }
+        Zmienia = Slowo == QLatin1String("insert") || Slowo == QLatin1String("replace") ||
+                  Slowo == QLatin1String("update") || Slowo == QLatin1String("delete");
+        FIleParametrow = sqlite3_bind_parameter_count(FPolecenie);
+    }
+
     void Przygotuj(sqlite3* baza)
     {
         const QByteArray tekst = Tekst.toUtf8();
@@ -373,6 +384,7 @@ private:
     }
 
     sqlite3_stmt* FPolecenie = nullptr;
+    int FIleParametrow = -1;
     bool FBezWartosci = false;
     // The engine's count of its compilations after the last run, and whether that run added one.
     int FPonownie = 0;
@@ -404,7 +416,7 @@ public:
         // The last run's texts are bound until this run binds its own: no binding may point into the room
         // while it moves, and a run of fewer values than parameters leaves the rest unbound, as it always did.
         if (FP.TekstyZwiazane &&
-            (miejsce > FP.Teksty.capacity() || FWartosci->size() < sqlite3_bind_parameter_count(FPolecenie))) {
+            (miejsce > FP.Teksty.capacity() || FWartosci->size() < FP.IleParametrow())) {
             sqlite3_clear_bindings(FPolecenie);
             FP.TekstyZwiazane = false;
         }

@@ -443,6 +443,51 @@ TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
     }
 }
 
+// A kept statement whose next run's texts outgrow the room its first run's took, after other values, stores
+// and records each value once.
+TEST_P(Polecenia, TekstyPonadMiejscePierwszegoPrzebiegu)
+{
+    Baza().ExecSQL(u"create table Rosnace (Id integer not null primary key, B text, C %1, D text)"_s.arg(
+        GetParam() == TSilnikBazy::SQLite ? u"blob"_s : u"bytea"_s));
+    const QString wstaw = u"insert into Rosnace (Id, B, C, D) values (:Id, :B, :C, :D)"_s;
+    const QString dlugi = u"żółw "_s.repeated(300);
+    const QByteArray blob("x\0y", 3);
+    const auto wstawWiersz = [&](int id, const QString& b, const QString& d) {
+        Polaczenie().Wykonaj(wstaw, {{u"Id"_s, id}, {u"B"_s, b}, {u"C"_s, blob}, {u"D"_s, d}});
+    };
+    wstawWiersz(1, u"a"_s, u"b"_s);
+    auto nagranie = std::make_shared<TMSqlNagranie>();
+    if (GetParam() == TSilnikBazy::SQLite)
+        Polaczenie().SetNagranie(nagranie);
+    wstawWiersz(2, u"bę"_s, dlugi);
+    Polaczenie().SetNagranie(nullptr);
+    wstawWiersz(3, dlugi, u"c"_s);
+    const QList<QStringList> oczekiwane{{u"a"_s, u"b"_s}, {u"bę"_s, dlugi}, {dlugi, u"c"_s}};
+    for (int id = 1; id <= 3; ++id) {
+        auto q = Otworz(u"select B, C, D from Rosnace where Id = :Id"_s, {{u"Id"_s, id}});
+        EXPECT_EQ(q->FieldByName("B").GetAsString(), oczekiwane[id - 1][0]) << id;
+        EXPECT_EQ(q->FieldByName("C").GetValue().toByteArray(), blob) << id;
+        EXPECT_EQ(q->FieldByName("D").GetAsString(), oczekiwane[id - 1][1]) << id;
+    }
+    if (GetParam() != TSilnikBazy::SQLite)
+        return;
+    TMSqlNagranie::TCzytnik czytnik(*nagranie);
+    TMSqlNagranie::TWpis wpis;
+    QStringList wpisy;
+    while (czytnik.Nastepny(wpis)) {
+        if (wpis.Tekst < 0)
+            continue;
+        QStringList w;
+        for (int i = 0; i < wpis.Ile; ++i) {
+            const TMSqlNagranie::TWartosc v = czytnik.Wartosc();
+            w << (v.Rodzaj == TMSqlNagranie::rnCalkowita ? QString::number(v.Calkowita)
+                                                         : QString::fromUtf8(v.Dane, v.Dlugosc));
+        }
+        wpisy << w.join(u'|');
+    }
+    EXPECT_EQ(wpisy, QStringList{u"2|bę|x"_s + QChar(0) + u"y|"_s + dlugi});
+}
+
 // Texts read as stored, a byte-order mark at the front too, and a character whose first byte in UTF-8 is the
 // mark's.
 TEST_P(Polecenia, TekstZeZnacznikiemKolejnosciBajtow)
