@@ -160,40 +160,42 @@ public:
 
     void Ustaw(const TMSqlWartosci& wartosci)
     {
+        // The kinds a record binds, told by their type's interface in place of the library's calls.
+        const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
+        const QtPrivate::QMetaTypeInterface* const dluga = QMetaType::fromType<qlonglong>().iface();
+        const QtPrivate::QMetaTypeInterface* const kwota = QMetaType::fromType<Currency>().iface();
+        const QtPrivate::QMetaTypeInterface* const calkowita = QMetaType::fromType<int>().iface();
+        const QtPrivate::QMetaTypeInterface* const bajty = QMetaType::fromType<QByteArray>().iface();
         const size_t n = size_t(wartosci.size());
         Zacznij(n);
         for (size_t i = 0; i < n; ++i) {
             const QVariant& v = *wartosci[qsizetype(i)];
-            if (TMField::CzyNull(v))
+            const QVariant::Private& d = v.data_ptr();
+            const QtPrivate::QMetaTypeInterface* const typ = d.typeInterface();
+            // As TMField::CzyNull, whose last test only a pointer's type needs.
+            if (d.is_null || typ == nullptr)
                 continue;
-            switch (v.typeId()) {
-            case QMetaType::QByteArray: {
-                const QByteArray& bajty = *static_cast<const QByteArray*>(v.constData());
-                Dopisz(i, bajty.constData(), bajty.size());
-                FFormaty[i] = 1;
-                FTypy[i] = oidBytea;
-                break;
-            }
-            case QMetaType::LongLong:
-                Calkowita(i, *static_cast<const qlonglong*>(v.constData()));
-                break;
-            case QMetaType::Int:
-                Calkowita(i, *static_cast<const int*>(v.constData()));
-                break;
-            case QMetaType::QString:
+            if (typ == tekst) {
                 Utf8(i, *static_cast<const QString*>(v.constData()));
-                break;
-            default:
-                if (v.metaType() == QMetaType::fromType<Currency>()) {
-                    Kwota(i, *static_cast<const Currency*>(v.constData()));
-                    FTypy[i] = oidNumeric;
-                } else {
-                    const QByteArray tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
-                    Dopisz(i, tekst.constData(), tekst.size());
-                }
+            } else if (typ == dluga) {
+                Calkowita(i, *static_cast<const qlonglong*>(v.constData()));
+            } else if (typ == kwota) {
+                Kwota(i, *static_cast<const Currency*>(v.constData()));
+                FTypy[i] = oidNumeric;
+            } else if (typ == calkowita) {
+                Calkowita(i, *static_cast<const int*>(v.constData()));
+            } else if (TMField::CzyNull(v)) {
+                continue;
+            } else if (typ == bajty) {
+                const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+                Dopisz(i, b.constData(), b.size());
+                Binarny(i);
+                FTypy[i] = oidBytea;
+            } else {
+                const QByteArray t = TMSqlPolaczenie::TekstParametru(v).toUtf8();
+                Dopisz(i, t.constData(), t.size());
             }
         }
-        Gotowe();
     }
     // Texts only (the arrays of a merged write): each column's values as an array's text the server reads.
     // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL.
@@ -201,12 +203,14 @@ public:
     void UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc);
 
     int Ile() const { return int(FWskazniki.size()); }
-    bool Binarne() const { return std::find(FFormaty.cbegin(), FFormaty.cend(), 1) != FFormaty.cend(); }
+    bool Binarne() const { return FBinarne; }
     const std::vector<Oid>& GetTypy() const { return FTypy; }
     const Oid* Typy() const { return FTypy.data(); }
     const char* const* Wartosci() const { return FWskazniki.data(); }
     const int* Dlugosci() const { return FDlugosci.data(); }
-    const int* Formaty() const { return FFormaty.data(); }
+    // None where every value is a text, as libpq reads a null array.
+    const int* Formaty() const { return FBinarne ? FFormaty.data() : nullptr; }
+    bool Binarny(int i) const { return FBinarne && FFormaty[size_t(i)] != 0; }
     // For the merge plan: the values in place, and the whole numbers they were bound from.
     std::span<const char* const> WidokWartosci() const { return FWskazniki; }
     std::span<const int> WidokDlugosci() const { return FDlugosci; }
@@ -219,28 +223,44 @@ private:
     {
         FWskazniki.assign(n, nullptr);
         FDlugosci.assign(n, 0);
-        FFormaty.assign(n, 0);
         FTypy.assign(n, 0);
         FCalkowite.assign(n, std::nullopt);
-        FPoczatki.assign(n, -1);
+        // The formats only once a value goes binary: most statements bind none.
+        FBinarne = false;
         FUzyte = 0;
         if (FBufor.size() < 256)
             FBufor.resize(256);
     }
-    // Room for a value of up to `najwiecej` bytes and its NUL at the buffer's end.
+    void Binarny(size_t i)
+    {
+        if (!FBinarne) {
+            FFormaty.assign(FWskazniki.size(), 0);
+            FBinarne = true;
+        }
+        FFormaty[i] = 1;
+    }
+    // Room for a value of up to `najwiecej` bytes and its NUL at the buffer's end. The values written before
+    // point into the buffer as libpq is to be handed them: where it moves, they move with it.
     char* Miejsce(qsizetype najwiecej)
     {
         const size_t potrzeba = FUzyte + size_t(najwiecej) + 1;
-        if (potrzeba > FBufor.size())
-            FBufor.resize(std::max(potrzeba, 2 * FBufor.size()));
+        if (potrzeba > FBufor.size()) {
+            std::vector<char> wiekszy(std::max(potrzeba, 2 * FBufor.size()));
+            std::copy_n(FBufor.data(), FUzyte, wiekszy.data());
+            for (const char*& w : FWskazniki)
+                if (w)
+                    w = wiekszy.data() + (w - FBufor.data());
+            FBufor.swap(wiekszy);
+        }
         return FBufor.data() + FUzyte;
     }
     // The value i written into Miejsce up to `koniec`.
     void Zakoncz(size_t i, char* koniec)
     {
         *koniec = '\0';
-        FPoczatki[i] = qsizetype(FUzyte);
-        FDlugosci[i] = int(koniec - (FBufor.data() + FUzyte));
+        char* const poczatek = FBufor.data() + FUzyte;
+        FWskazniki[i] = poczatek;
+        FDlugosci[i] = int(koniec - poczatek);
         FUzyte += size_t(FDlugosci[i]) + 1;
     }
     void Dopisz(size_t i, const char* dane, qsizetype dlugosc)
@@ -258,20 +278,30 @@ private:
         if (koniec - d <= 18)
             FCalkowite[i] = liczba;
     }
-    // As TMField::NaTekst writes an amount: four decimals, their trailing zeros and then the point dropped.
+    // As TMField::NaTekst writes an amount: four decimals, their trailing zeros and then the point dropped;
+    // written from the amount's own number, without its digits as a text between.
     void Kwota(size_t i, const Currency& kwota)
     {
-        Currency::TCyfry cyfry;
-        const QStringView tekst = kwota.Cyfry(cyfry, Currency::Miejsca);
-        qsizetype n = tekst.size();
-        while (n > 0 && tekst[n - 1] == u'0')
-            --n;
-        if (n > 0 && tekst[n - 1] == u'.')
-            --n;
-        char* d = Miejsce(n);
-        for (qsizetype k = 0; k < n; ++k)
-            *d++ = char(tekst[k].unicode());
-        Zakoncz(i, d);
+        const qint64 surowa = kwota.Raw();
+        const quint64 a = surowa < 0 ? quint64(0) - quint64(surowa) : quint64(surowa);
+        char* d = Miejsce(32);
+        char* koniec = d;
+        if (surowa < 0)
+            *koniec++ = '-';
+        koniec = std::to_chars(koniec, d + 32, a / quint64(Currency::Skala)).ptr;
+        quint64 ulamek = a % quint64(Currency::Skala);
+        if (ulamek != 0) {
+            int miejsc = Currency::Miejsca;
+            while (ulamek % 10 == 0) {
+                ulamek /= 10;
+                --miejsc;
+            }
+            *koniec++ = '.';
+            for (int k = miejsc; k-- > 0; ulamek /= 10)
+                koniec[k] = char('0' + ulamek % 10);
+            koniec += miejsc;
+        }
+        Zakoncz(i, koniec);
     }
     // The text's UTF-8 as QString::toUtf8 gives it, its NULs left out as TekstParametru leaves them.
     void Utf8(size_t i, const QString& tekst)
@@ -286,19 +316,13 @@ private:
         const QByteArray utf8 = bezNul.toUtf8();
         Dopisz(i, utf8.constData(), utf8.size());
     }
-    // The pointers libpq is handed, once the buffer no longer moves.
-    void Gotowe()
-    {
-        for (size_t i = 0; i < FPoczatki.size(); ++i)
-            FWskazniki[i] = FPoczatki[i] < 0 ? nullptr : FBufor.data() + FPoczatki[i];
-    }
 
     std::vector<char> FBufor;
     size_t FUzyte = 0;
-    std::vector<qsizetype> FPoczatki;
     std::vector<const char*> FWskazniki;
     std::vector<int> FDlugosci;
     std::vector<int> FFormaty;
+    bool FBinarne = false;
     std::vector<Oid> FTypy;
     std::vector<std::optional<qint64>> FCalkowite;
 };
@@ -335,7 +359,6 @@ void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& war
         *d++ = '}';
         Zakoncz(k, d);
     }
-    Gotowe();
 }
 
 // Spent values kept for the next entries of a queue: a batch queues thousands, each of a few values.
@@ -389,7 +412,7 @@ void Nagraj(TMSqlNagranie* nagranie, const QByteArray& tekst, const TParametry& 
             nagranie->Null();
         else
             nagranie->Tekst(dane, parametry.Dlugosci()[i],
-                            parametry.Formaty()[i]              ? TMSqlNagranie::rnBajty
+                            parametry.Binarny(i)                ? TMSqlNagranie::rnBajty
                             : parametry.Typy()[i] == oidNumeric ? TMSqlNagranie::rnLiczba
                                                                 : TMSqlNagranie::rnTekst);
     }
