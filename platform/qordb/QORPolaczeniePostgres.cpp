@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cstring>
 #include <span>
+#include <tuple>
 #include <libpq-fe.h>
 #include <utility>
 #include <vector>
@@ -84,7 +85,50 @@ public:
     QStringList Nazwy;
     // A queued savepoint's or release's name (see NazwaPunktu).
     QString Punkt;
+    // Its first word's kind, read once from Slowo (see SlowoPolecenia): set with Tekst before the first run,
+    // neither changes after.
+    mutable signed char Rodzaj = -1;
+    mutable bool DoPunktu = false;
+    // A savepoint's, release's or rollback's statement as the queue holds it (see Sterujace), kept by the
+    // caller's statement of the same text once found.
+    mutable std::shared_ptr<TMSqlPolecenie> WKolejce;
 };
+
+// The first words this connection tells statements by ("commit" and "end" alike).
+enum TSlowo : signed char {
+    slInne,
+    slInsert,
+    slUpdate,
+    slDelete,
+    slSavepoint,
+    slRelease,
+    slRollback,
+    slZatwierdzenie,
+    slBegin,
+    slAbort
+};
+
+// A statement's first word as a kind, told by its text once a statement: each record's statements pass here
+// several times each.
+TSlowo SlowoPolecenia(const TMSqlPolecenie& polecenie)
+{
+    const auto& p = static_cast<const TPolecenie&>(polecenie);
+    if (p.Rodzaj < 0) {
+        static const std::pair<QLatin1String, TSlowo> slowa[] = {
+            {QLatin1String("insert"), slInsert},       {QLatin1String("update"), slUpdate},
+            {QLatin1String("delete"), slDelete},       {QLatin1String("savepoint"), slSavepoint},
+            {QLatin1String("release"), slRelease},     {QLatin1String("rollback"), slRollback},
+            {QLatin1String("commit"), slZatwierdzenie}, {QLatin1String("end"), slZatwierdzenie},
+            {QLatin1String("begin"), slBegin},         {QLatin1String("abort"), slAbort}};
+        TSlowo rodzaj = slInne;
+        for (const auto& [slowo, r] : slowa)
+            if (p.Slowo == slowo)
+                rodzaj = r;
+        p.DoPunktu = rodzaj == slRollback && p.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive);
+        p.Rodzaj = rodzaj;
+    }
+    return TSlowo(p.Rodzaj);
+}
 
 // The name of a savepoint or release in the queue.
 const QString& PunktWKolejce(const TMSqlPolecenie& p)
@@ -116,7 +160,8 @@ QString NazwaPunktu(const QString& tekst)
 
 bool CzyCofniecieDoPunktu(const TMSqlPolecenie& p)
 {
-    return p.Slowo == QLatin1String("rollback") && p.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive);
+    SlowoPolecenia(p);
+    return static_cast<const TPolecenie&>(p).DoPunktu;
 }
 
 // One statement of an exchange: prepared first when Przygotuj, run by name
@@ -198,7 +243,8 @@ public:
         }
     }
     // Texts only (the arrays of a merged write): each column's values as an array's text the server reads.
-    // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL.
+    // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL, and whether it
+    // is a whole number's digits, which go as they are.
     template <typename TWartosc>
     void UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc);
 
@@ -335,7 +381,7 @@ void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& war
         // Written in place into room for the longest it can be (every character escaped).
         qsizetype najwiecej = 2;
         for (size_t r = 0; r < wierszy; ++r) {
-            const auto [dane, dlugosc] = wartosc(k, r);
+            const auto [dane, dlugosc, liczba] = wartosc(k, r);
             najwiecej += dane ? 2 * dlugosc + 3 : 5;
         }
         char* d = Miejsce(najwiecej);
@@ -343,13 +389,33 @@ void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& war
         for (size_t r = 0; r < wierszy; ++r) {
             if (r > 0)
                 *d++ = ',';
-            const auto [dane, dlugosc] = wartosc(k, r);
+            const auto [dane, dlugosc, liczba] = wartosc(k, r);
             if (!dane) {
                 d = std::copy_n("NULL", 4, d);
                 continue;
             }
+            if (liczba) {
+                d = std::copy_n(dane, dlugosc, d);
+                continue;
+            }
             *d++ = '"';
-            for (int z = 0; z < dlugosc; ++z) {
+            int z = 0;
+            // Eight bytes at a time while none of them is a quote or a backslash: most values hold neither.
+            constexpr quint64 Jedynki = 0x0101010101010101ull;
+            constexpr quint64 Wysokie = 0x8080808080808080ull;
+            const auto maBajt = [](quint64 x, char c) {
+                const quint64 t = x ^ (Jedynki * uchar(c));
+                return ((t - Jedynki) & ~t & Wysokie) != 0;
+            };
+            for (; z + 8 <= dlugosc; z += 8) {
+                quint64 osiem;
+                std::memcpy(&osiem, dane + z, 8);
+                if (maBajt(osiem, '"') || maBajt(osiem, '\\'))
+                    break;
+                std::memcpy(d, &osiem, 8);
+                d += 8;
+            }
+            for (; z < dlugosc; ++z) {
                 if (dane[z] == '"' || dane[z] == '\\')
                     *d++ = '\\';
                 *d++ = dane[z];
@@ -844,24 +910,21 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
 {
     using namespace QORPolaczeniePostgres_detail;
     // Statements that steer the transaction itself run as they are.
-    static const QStringList sterujace{QStringLiteral("begin"),    QStringLiteral("commit"),
-                                       QStringLiteral("rollback"), QStringLiteral("end"),
-                                       QStringLiteral("abort"),    QStringLiteral("savepoint"),
-                                       QStringLiteral("release")};
-    const bool sterujaca = sterujace.contains(polecenie.Slowo);
+    const TSlowo slowo = SlowoPolecenia(polecenie);
+    const bool sterujaca = slowo == slBegin || slowo == slZatwierdzenie || slowo == slRollback || slowo == slAbort ||
+                           slowo == slSavepoint || slowo == slRelease;
     if (PGresult* bez = BezWysylania(polecenie))
         return bez;
     // A batch that goes without waiting queues its savepoints and releases too: whatever fails fails it whole.
     const bool bezOczekiwan = CzyBezOczekiwan() && !FCalosciowa && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS;
-    if (bezOczekiwan && (polecenie.Slowo == QLatin1String("savepoint") || polecenie.Slowo == QLatin1String("release")))
+    if (bezOczekiwan && (slowo == slSavepoint || slowo == slRelease))
         return Odlozony(polecenie);
-    const bool zatwierdzenie =
-        polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end");
+    const bool zatwierdzenie = slowo == slZatwierdzenie;
     // The queued writes go in the exchange of a statement that runs behind its own savepoint, each group
     // behind one of its own, so that a failed write stops the exchange there as a separate one would have;
     // and in the exchange of the release of a record's savepoint, which a failed write stops with the
     // record's failure as the write alone would have. Before any other statement they are sent first.
-    const bool zwolnienieRekordu = polecenie.Slowo == QLatin1String("release") && FPunktyRekordow > 0;
+    const bool zwolnienieRekordu = slowo == slRelease && FPunktyRekordow > 0;
     const bool zKolejka = !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
                           (!sterujaca || zwolnienieRekordu || (bezOczekiwan && zatwierdzenie)) && !FCalosciowa;
     if (!zKolejka)
@@ -873,11 +936,10 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     // A statement of a record whose earlier statement failed: the server would refuse it for the broken
     // transaction; the record fails with the reason it failed for. Rolling back, and a commit (refused
     // below), still go.
-    if (polecenie.Slowo != QLatin1String("rollback") && polecenie.Slowo != QLatin1String("abort") &&
-        polecenie.Slowo != QLatin1String("commit") && polecenie.Slowo != QLatin1String("end"))
+    if (slowo != slRollback && slowo != slAbort && slowo != slZatwierdzenie)
         ZepsutyRekord();
     ZwolnijOdlozone();
-    if (polecenie.Slowo == QLatin1String("savepoint") && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
+    if (slowo == slSavepoint && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
         !FCalosciowa && FKolejka.empty()) {
         KolejkujSterujace(polecenie);
         FOdlozonyPunkt = PunktWKolejce(*FKolejka.back().Polecenie);
@@ -894,7 +956,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
     // A commit of a transaction a failed statement broke would end it as a
     // rollback that reports success: it is refused and the rest undone.
-    if (stan == PQTRANS_INERROR && (polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end"))) {
+    if (stan == PQTRANS_INERROR && zatwierdzenie) {
         PQclear(PQexec(FPolaczenie, "ROLLBACK"));
         NagrajWymiane(Nagranie(), QByteArrayLiteral("ROLLBACK"));
         PoliczPolecenia();
@@ -967,10 +1029,17 @@ QORPolaczeniePostgres_detail::TParametryZPuli TQORPolaczeniePostgres::Parametry(
 const std::shared_ptr<TMSqlPolecenie>& TQORPolaczeniePostgres::Sterujace(const TMSqlPolecenie& polecenie)
 {
     // Read from the text alone, so the entry stands for its text whatever came before; only ever read once
-    // made (it is never prepared), so the queue's entries of one text share it.
+    // made (it is never prepared), so the queue's entries of one text share it. A caller's statement, whose
+    // text does not change, keeps the one found for it: a record's savepoint and release ask at every record.
+    const auto& p = static_cast<const QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
+    if (p.WKolejce)
+        return p.WKolejce;
     auto znane = FSterujace.constFind(polecenie.Tekst);
-    if (znane != FSterujace.cend() && (*znane)->Slowo == polecenie.Slowo)
+    if (znane != FSterujace.cend() && (*znane)->Slowo == polecenie.Slowo) {
+        if (znane->get() != &polecenie)
+            p.WKolejce = *znane;
         return *znane;
+    }
     auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
     punkt->Tekst = polecenie.Tekst;
     punkt->Slowo = polecenie.Slowo;
@@ -981,6 +1050,7 @@ const std::shared_ptr<TMSqlPolecenie>& TQORPolaczeniePostgres::Sterujace(const T
     constexpr qsizetype NajwiecejSterujacych = 64;
     if (FSterujace.size() >= NajwiecejSterujacych)
         FSterujace.clear();
+    p.WKolejce = punkt;
     return *FSterujace.insert(polecenie.Tekst, std::move(punkt));
 }
 
@@ -994,8 +1064,8 @@ PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
     using namespace QORPolaczeniePostgres_detail;
     const std::shared_ptr<TMSqlPolecenie> sterujace = Sterujace(polecenie);
     const QString& nazwa = PunktWKolejce(*sterujace);
-    if (polecenie.Slowo == QLatin1String("release") && !FKolejka.empty() &&
-        FKolejka.back().Polecenie->Slowo == QLatin1String("savepoint") &&
+    if (SlowoPolecenia(polecenie) == slRelease && !FKolejka.empty() &&
+        SlowoPolecenia(*FKolejka.back().Polecenie) == slSavepoint &&
         PunktWKolejce(*FKolejka.back().Polecenie) == nazwa) {
         // Nothing came behind the savepoint: neither goes.
         FKolejka.pop_back();
@@ -1013,7 +1083,7 @@ PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
     using namespace QORPolaczeniePostgres_detail;
     // Known only for the statement right after the rollback that dropped the savepoint.
     const QString niewyslany = std::exchange(FNiewyslanyPunkt, QString());
-    const bool zwolnienie = polecenie.Slowo == QLatin1String("release");
+    const bool zwolnienie = SlowoPolecenia(polecenie) == slRelease;
     const bool cofniecie = CzyCofniecieDoPunktu(polecenie);
     if (!zwolnienie && !cofniecie)
         return nullptr;
@@ -1037,13 +1107,13 @@ PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
 
 void TQORPolaczeniePostgres::PoSterujacym(const TMSqlPolecenie& polecenie)
 {
-    const QString& slowo = polecenie.Slowo;
-    if (slowo == QLatin1String("savepoint")) {
+    using namespace QORPolaczeniePostgres_detail;
+    const TSlowo slowo = SlowoPolecenia(polecenie);
+    if (slowo == slSavepoint) {
         ++FPunktyRekordow;
-    } else if (slowo == QLatin1String("release")) {
+    } else if (slowo == slRelease) {
         FPunktyRekordow = std::max(FPunktyRekordow - 1, 0);
-    } else if (slowo == QLatin1String("rollback") &&
-               polecenie.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive)) {
+    } else if (CzyCofniecieDoPunktu(polecenie)) {
         // The savepoint stays, and the transaction is sound again.
         FBladRekordu.clear();
     } else {
@@ -1344,10 +1414,9 @@ qint64 TQORPolaczeniePostgres::WykonajWSilniku(TMSqlPolecenie& polecenie, const 
 bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                               const TMSqlWartosci& wartosci)
 {
-    const QString& slowo = polecenie->Slowo;
-    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS ||
-        (slowo != QLatin1String("insert") && slowo != QLatin1String("update") &&
-         slowo != QLatin1String("delete")))
+    using namespace QORPolaczeniePostgres_detail;
+    const TSlowo slowo = SlowoPolecenia(*polecenie);
+    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS || (slowo != slInsert && slowo != slUpdate && slowo != slDelete))
         return false;
     UstalTekstSerwera(*polecenie);
     FKolejka.push_back({polecenie, Parametry(wartosci)});
@@ -1478,7 +1547,8 @@ void TQORPolaczeniePostgres::PorzucKolejkeDoPunktuWSilniku(const QString& punkt)
     if (CzyBezOczekiwan())
         for (size_t i = FKolejka.size(); i-- > 0;) {
             const auto& p = *FKolejka[i].Polecenie;
-            if (p.Slowo == QLatin1String("savepoint") && QORPolaczeniePostgres_detail::PunktWKolejce(p) == punkt) {
+            if (QORPolaczeniePostgres_detail::SlowoPolecenia(p) == QORPolaczeniePostgres_detail::slSavepoint &&
+                QORPolaczeniePostgres_detail::PunktWKolejce(p) == punkt) {
                 FKolejka.erase(FKolejka.begin() + qsizetype(i), FKolejka.end());
                 FOdlozonyPunkt.clear();
                 FNiewyslanyPunkt = punkt;
@@ -1532,9 +1602,10 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
     std::vector<size_t> otwarte;
     for (size_t i = 0; i < kolejka.size(); ++i) {
         const TMSqlPolecenie& p = *kolejka[i].Polecenie;
-        if (p.Slowo == QLatin1String("savepoint")) {
+        const TSlowo slowo = SlowoPolecenia(p);
+        if (slowo == slSavepoint) {
             otwarte.push_back(i);
-        } else if (p.Slowo == QLatin1String("release")) {
+        } else if (slowo == slRelease) {
             const QString& nazwa = PunktWKolejce(p);
             for (size_t o = otwarte.size(); o-- > 0;) {
                 if (PunktWKolejce(*kolejka[otwarte[o]].Polecenie) != nazwa)
@@ -1571,7 +1642,7 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         wpisy.emplace_back();
         TQORScalanieZapisow::TWpis& w = wpisy.back();
         auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(*kolejka[i].Polecenie);
-        if (p.Slowo == QLatin1String("savepoint") || p.Slowo == QLatin1String("release")) {
+        if (SlowoPolecenia(p) == slSavepoint || SlowoPolecenia(p) == slRelease) {
             w.Bariera = true;
             continue;
         }
@@ -1633,11 +1704,13 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         return p.ZwracaId ? p.Tekst.toUtf8() : p.TekstSerwera;
     };
     const auto typyGrupy = [&](const std::vector<size_t>& grupa) {
+        // A NULL is bound without a kind (0), so it leaves the others' as they are.
         std::vector<unsigned> typy(wpisy[grupa.front()].Typy.size(), 0);
-        for (size_t w : grupa)
-            for (size_t k = 0; k < typy.size(); ++k)
-                if (wpisy[w].Wartosci[k])
-                    typy[k] = std::max(typy[k], wpisy[w].Typy[k]);
+        for (size_t w : grupa) {
+            const std::span<const unsigned> jego = wpisy[w].Typy;
+            for (size_t k = 0; k < typy.size() && k < jego.size(); ++k)
+                typy[k] = std::max(typy[k], jego[k]);
+        }
         return typy;
     };
     QList<std::pair<QByteArray, std::vector<unsigned>>> nieznane;
@@ -1690,7 +1763,8 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(),
                               [&](size_t kolumna, size_t wiersz) {
                                   const TQORScalanieZapisow::TWpis& w = wpisy[grupa[wiersz]];
-                                  return std::pair(w.Wartosci[kolumna], w.Dlugosci[kolumna]);
+                                  const bool liczba = kolumna < w.Calkowite.size() && w.Calkowite[kolumna];
+                                  return std::tuple(w.Wartosci[kolumna], w.Dlugosci[kolumna], liczba);
                               });
         scalona.push_back({std::move(polecenie), std::move(tablice)});
     }
