@@ -218,8 +218,10 @@ public:
             const QVariant::Private& d = v.data_ptr();
             const QtPrivate::QMetaTypeInterface* const typ = d.typeInterface();
             // As TMField::CzyNull, whose last test only a pointer's type needs.
-            if (d.is_null || typ == nullptr)
+            if (d.is_null || typ == nullptr) {
+                Null(i);
                 continue;
+            }
             if (typ == tekst) {
                 Utf8(i, *static_cast<const QString*>(v.constData()));
             } else if (typ == dluga) {
@@ -230,7 +232,7 @@ public:
             } else if (typ == calkowita) {
                 Calkowita(i, *static_cast<const int*>(v.constData()));
             } else if (TMField::CzyNull(v)) {
-                continue;
+                Null(i);
             } else if (typ == bajty) {
                 const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
                 Dopisz(i, b.constData(), b.size());
@@ -262,21 +264,26 @@ public:
     std::span<const int> WidokDlugosci() const { return FDlugosci; }
     std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
     // The room it holds, for a pool that keeps no large one.
-    size_t Pojemnosc() const { return FBufor.capacity(); }
+    size_t Pojemnosc() const { return FRozmiar; }
 
 private:
+    // The lengths are written by each value, a NULL's too (see Null); the pointers start as NULLs, as the
+    // room's move follows those written (see Miejsce).
     void Zacznij(size_t n)
     {
         FWskazniki.assign(n, nullptr);
-        FDlugosci.assign(n, 0);
+        FDlugosci.resize(n);
         FTypy.assign(n, 0);
         FCalkowite.assign(n, std::nullopt);
         // The formats only once a value goes binary: most statements bind none.
         FBinarne = false;
         FUzyte = 0;
-        if (FBufor.size() < 256)
-            FBufor.resize(256);
+        if (FRozmiar < 256) {
+            FBufor = std::make_unique_for_overwrite<char[]>(256);
+            FRozmiar = 256;
+        }
     }
+    void Null(size_t i) { FDlugosci[i] = 0; }
     void Binarny(size_t i)
     {
         if (!FBinarne) {
@@ -290,21 +297,24 @@ private:
     char* Miejsce(qsizetype najwiecej)
     {
         const size_t potrzeba = FUzyte + size_t(najwiecej) + 1;
-        if (potrzeba > FBufor.size()) {
-            std::vector<char> wiekszy(std::max(potrzeba, 2 * FBufor.size()));
-            std::copy_n(FBufor.data(), FUzyte, wiekszy.data());
+        if (potrzeba > FRozmiar) {
+            // Left unwritten: only what is written into it is read.
+            const size_t rozmiar = std::max(potrzeba, 2 * FRozmiar);
+            std::unique_ptr<char[]> wiekszy = std::make_unique_for_overwrite<char[]>(rozmiar);
+            std::copy_n(FBufor.get(), FUzyte, wiekszy.get());
             for (const char*& w : FWskazniki)
                 if (w)
-                    w = wiekszy.data() + (w - FBufor.data());
-            FBufor.swap(wiekszy);
+                    w = wiekszy.get() + (w - FBufor.get());
+            FBufor = std::move(wiekszy);
+            FRozmiar = rozmiar;
         }
-        return FBufor.data() + FUzyte;
+        return FBufor.get() + FUzyte;
     }
     // The value i written into Miejsce up to `koniec`.
     void Zakoncz(size_t i, char* koniec)
     {
         *koniec = '\0';
-        char* const poczatek = FBufor.data() + FUzyte;
+        char* const poczatek = FBufor.get() + FUzyte;
         FWskazniki[i] = poczatek;
         FDlugosci[i] = int(koniec - poczatek);
         FUzyte += size_t(FDlugosci[i]) + 1;
@@ -363,7 +373,8 @@ private:
         Dopisz(i, utf8.constData(), utf8.size());
     }
 
-    std::vector<char> FBufor;
+    std::unique_ptr<char[]> FBufor;
+    size_t FRozmiar = 0;
     size_t FUzyte = 0;
     std::vector<const char*> FWskazniki;
     std::vector<int> FDlugosci;
