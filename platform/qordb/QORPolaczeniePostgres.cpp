@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cstring>
 #include <span>
+#include <tuple>
 #include <libpq-fe.h>
 #include <utility>
 #include <vector>
@@ -84,7 +85,50 @@ public:
     QStringList Nazwy;
     // A queued savepoint's or release's name (see NazwaPunktu).
     QString Punkt;
+    // Its first word's kind, read once from Slowo (see SlowoPolecenia): set with Tekst before the first run,
+    // neither changes after.
+    mutable signed char Rodzaj = -1;
+    mutable bool DoPunktu = false;
+    // A savepoint's, release's or rollback's statement as the queue holds it (see Sterujace), kept by the
+    // caller's statement of the same text once found.
+    mutable std::shared_ptr<TMSqlPolecenie> WKolejce;
 };
+
+// The first words this connection tells statements by ("commit" and "end" alike).
+enum TSlowo : signed char {
+    slInne,
+    slInsert,
+    slUpdate,
+    slDelete,
+    slSavepoint,
+    slRelease,
+    slRollback,
+    slZatwierdzenie,
+    slBegin,
+    slAbort
+};
+
+// A statement's first word as a kind, told by its text once a statement: each record's statements pass here
+// several times each.
+TSlowo SlowoPolecenia(const TMSqlPolecenie& polecenie)
+{
+    const auto& p = static_cast<const TPolecenie&>(polecenie);
+    if (p.Rodzaj < 0) {
+        static const std::pair<QLatin1String, TSlowo> slowa[] = {
+            {QLatin1String("insert"), slInsert},       {QLatin1String("update"), slUpdate},
+            {QLatin1String("delete"), slDelete},       {QLatin1String("savepoint"), slSavepoint},
+            {QLatin1String("release"), slRelease},     {QLatin1String("rollback"), slRollback},
+            {QLatin1String("commit"), slZatwierdzenie}, {QLatin1String("end"), slZatwierdzenie},
+            {QLatin1String("begin"), slBegin},         {QLatin1String("abort"), slAbort}};
+        TSlowo rodzaj = slInne;
+        for (const auto& [slowo, r] : slowa)
+            if (p.Slowo == slowo)
+                rodzaj = r;
+        p.DoPunktu = rodzaj == slRollback && p.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive);
+        p.Rodzaj = rodzaj;
+    }
+    return TSlowo(p.Rodzaj);
+}
 
 // The name of a savepoint or release in the queue.
 const QString& PunktWKolejce(const TMSqlPolecenie& p)
@@ -116,7 +160,8 @@ QString NazwaPunktu(const QString& tekst)
 
 bool CzyCofniecieDoPunktu(const TMSqlPolecenie& p)
 {
-    return p.Slowo == QLatin1String("rollback") && p.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive);
+    SlowoPolecenia(p);
+    return static_cast<const TPolecenie&>(p).DoPunktu;
 }
 
 // One statement of an exchange: prepared first when Przygotuj, run by name
@@ -160,87 +205,118 @@ public:
 
     void Ustaw(const TMSqlWartosci& wartosci)
     {
+        // The kinds a record binds, told by their type's interface in place of the library's calls.
+        const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
+        const QtPrivate::QMetaTypeInterface* const dluga = QMetaType::fromType<qlonglong>().iface();
+        const QtPrivate::QMetaTypeInterface* const kwota = QMetaType::fromType<Currency>().iface();
+        const QtPrivate::QMetaTypeInterface* const calkowita = QMetaType::fromType<int>().iface();
+        const QtPrivate::QMetaTypeInterface* const bajty = QMetaType::fromType<QByteArray>().iface();
         const size_t n = size_t(wartosci.size());
         Zacznij(n);
         for (size_t i = 0; i < n; ++i) {
             const QVariant& v = *wartosci[qsizetype(i)];
-            if (TMField::CzyNull(v))
+            const QVariant::Private& d = v.data_ptr();
+            const QtPrivate::QMetaTypeInterface* const typ = d.typeInterface();
+            // As TMField::CzyNull, whose last test only a pointer's type needs.
+            if (d.is_null || typ == nullptr) {
+                Null(i);
                 continue;
-            switch (v.typeId()) {
-            case QMetaType::QByteArray: {
-                const QByteArray& bajty = *static_cast<const QByteArray*>(v.constData());
-                Dopisz(i, bajty.constData(), bajty.size());
-                FFormaty[i] = 1;
-                FTypy[i] = oidBytea;
-                break;
             }
-            case QMetaType::LongLong:
-                Calkowita(i, *static_cast<const qlonglong*>(v.constData()));
-                break;
-            case QMetaType::Int:
-                Calkowita(i, *static_cast<const int*>(v.constData()));
-                break;
-            case QMetaType::QString:
+            if (typ == tekst) {
                 Utf8(i, *static_cast<const QString*>(v.constData()));
-                break;
-            default:
-                if (v.metaType() == QMetaType::fromType<Currency>()) {
-                    Kwota(i, *static_cast<const Currency*>(v.constData()));
-                    FTypy[i] = oidNumeric;
-                } else {
-                    const QByteArray tekst = TMSqlPolaczenie::TekstParametru(v).toUtf8();
-                    Dopisz(i, tekst.constData(), tekst.size());
-                }
+            } else if (typ == dluga) {
+                Calkowita(i, *static_cast<const qlonglong*>(v.constData()));
+            } else if (typ == kwota) {
+                Kwota(i, *static_cast<const Currency*>(v.constData()));
+                FTypy[i] = oidNumeric;
+            } else if (typ == calkowita) {
+                Calkowita(i, *static_cast<const int*>(v.constData()));
+            } else if (TMField::CzyNull(v)) {
+                Null(i);
+            } else if (typ == bajty) {
+                const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+                Dopisz(i, b.constData(), b.size());
+                Binarny(i);
+                FTypy[i] = oidBytea;
+            } else {
+                const QByteArray t = TMSqlPolaczenie::TekstParametru(v).toUtf8();
+                Dopisz(i, t.constData(), t.size());
             }
         }
-        Gotowe();
     }
     // Texts only (the arrays of a merged write): each column's values as an array's text the server reads.
-    // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL.
+    // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL, and whether it
+    // is a whole number's digits, which go as they are.
     template <typename TWartosc>
     void UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc);
 
     int Ile() const { return int(FWskazniki.size()); }
-    bool Binarne() const { return std::find(FFormaty.cbegin(), FFormaty.cend(), 1) != FFormaty.cend(); }
+    bool Binarne() const { return FBinarne; }
     const std::vector<Oid>& GetTypy() const { return FTypy; }
     const Oid* Typy() const { return FTypy.data(); }
     const char* const* Wartosci() const { return FWskazniki.data(); }
     const int* Dlugosci() const { return FDlugosci.data(); }
-    const int* Formaty() const { return FFormaty.data(); }
+    // None where every value is a text, as libpq reads a null array.
+    const int* Formaty() const { return FBinarne ? FFormaty.data() : nullptr; }
+    bool Binarny(int i) const { return FBinarne && FFormaty[size_t(i)] != 0; }
     // For the merge plan: the values in place, and the whole numbers they were bound from.
     std::span<const char* const> WidokWartosci() const { return FWskazniki; }
     std::span<const int> WidokDlugosci() const { return FDlugosci; }
     std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
     // The room it holds, for a pool that keeps no large one.
-    size_t Pojemnosc() const { return FBufor.capacity(); }
+    size_t Pojemnosc() const { return FRozmiar; }
 
 private:
+    // The lengths are written by each value, a NULL's too (see Null); the pointers start as NULLs, as the
+    // room's move follows those written (see Miejsce).
     void Zacznij(size_t n)
     {
         FWskazniki.assign(n, nullptr);
-        FDlugosci.assign(n, 0);
-        FFormaty.assign(n, 0);
+        FDlugosci.resize(n);
         FTypy.assign(n, 0);
         FCalkowite.assign(n, std::nullopt);
-        FPoczatki.assign(n, -1);
+        // The formats only once a value goes binary: most statements bind none.
+        FBinarne = false;
         FUzyte = 0;
-        if (FBufor.size() < 256)
-            FBufor.resize(256);
+        if (FRozmiar < 256) {
+            FBufor = std::make_unique_for_overwrite<char[]>(256);
+            FRozmiar = 256;
+        }
     }
-    // Room for a value of up to `najwiecej` bytes and its NUL at the buffer's end.
+    void Null(size_t i) { FDlugosci[i] = 0; }
+    void Binarny(size_t i)
+    {
+        if (!FBinarne) {
+            FFormaty.assign(FWskazniki.size(), 0);
+            FBinarne = true;
+        }
+        FFormaty[i] = 1;
+    }
+    // Room for a value of up to `najwiecej` bytes and its NUL at the buffer's end. The values written before
+    // point into the buffer as libpq is to be handed them: where it moves, they move with it.
     char* Miejsce(qsizetype najwiecej)
     {
         const size_t potrzeba = FUzyte + size_t(najwiecej) + 1;
-        if (potrzeba > FBufor.size())
-            FBufor.resize(std::max(potrzeba, 2 * FBufor.size()));
-        return FBufor.data() + FUzyte;
+        if (potrzeba > FRozmiar) {
+            // Left unwritten: only what is written into it is read.
+            const size_t rozmiar = std::max(potrzeba, 2 * FRozmiar);
+            std::unique_ptr<char[]> wiekszy = std::make_unique_for_overwrite<char[]>(rozmiar);
+            std::copy_n(FBufor.get(), FUzyte, wiekszy.get());
+            for (const char*& w : FWskazniki)
+                if (w)
+                    w = wiekszy.get() + (w - FBufor.get());
+            FBufor = std::move(wiekszy);
+            FRozmiar = rozmiar;
+        }
+        return FBufor.get() + FUzyte;
     }
     // The value i written into Miejsce up to `koniec`.
     void Zakoncz(size_t i, char* koniec)
     {
         *koniec = '\0';
-        FPoczatki[i] = qsizetype(FUzyte);
-        FDlugosci[i] = int(koniec - (FBufor.data() + FUzyte));
+        char* const poczatek = FBufor.get() + FUzyte;
+        FWskazniki[i] = poczatek;
+        FDlugosci[i] = int(koniec - poczatek);
         FUzyte += size_t(FDlugosci[i]) + 1;
     }
     void Dopisz(size_t i, const char* dane, qsizetype dlugosc)
@@ -258,20 +334,30 @@ private:
         if (koniec - d <= 18)
             FCalkowite[i] = liczba;
     }
-    // As TMField::NaTekst writes an amount: four decimals, their trailing zeros and then the point dropped.
+    // As TMField::NaTekst writes an amount: four decimals, their trailing zeros and then the point dropped;
+    // written from the amount's own number, without its digits as a text between.
     void Kwota(size_t i, const Currency& kwota)
     {
-        Currency::TCyfry cyfry;
-        const QStringView tekst = kwota.Cyfry(cyfry, Currency::Miejsca);
-        qsizetype n = tekst.size();
-        while (n > 0 && tekst[n - 1] == u'0')
-            --n;
-        if (n > 0 && tekst[n - 1] == u'.')
-            --n;
-        char* d = Miejsce(n);
-        for (qsizetype k = 0; k < n; ++k)
-            *d++ = char(tekst[k].unicode());
-        Zakoncz(i, d);
+        const qint64 surowa = kwota.Raw();
+        const quint64 a = surowa < 0 ? quint64(0) - quint64(surowa) : quint64(surowa);
+        char* d = Miejsce(32);
+        char* koniec = d;
+        if (surowa < 0)
+            *koniec++ = '-';
+        koniec = std::to_chars(koniec, d + 32, a / quint64(Currency::Skala)).ptr;
+        quint64 ulamek = a % quint64(Currency::Skala);
+        if (ulamek != 0) {
+            int miejsc = Currency::Miejsca;
+            while (ulamek % 10 == 0) {
+                ulamek /= 10;
+                --miejsc;
+            }
+            *koniec++ = '.';
+            for (int k = miejsc; k-- > 0; ulamek /= 10)
+                koniec[k] = char('0' + ulamek % 10);
+            koniec += miejsc;
+        }
+        Zakoncz(i, koniec);
     }
     // The text's UTF-8 as QString::toUtf8 gives it, its NULs left out as TekstParametru leaves them.
     void Utf8(size_t i, const QString& tekst)
@@ -286,19 +372,14 @@ private:
         const QByteArray utf8 = bezNul.toUtf8();
         Dopisz(i, utf8.constData(), utf8.size());
     }
-    // The pointers libpq is handed, once the buffer no longer moves.
-    void Gotowe()
-    {
-        for (size_t i = 0; i < FPoczatki.size(); ++i)
-            FWskazniki[i] = FPoczatki[i] < 0 ? nullptr : FBufor.data() + FPoczatki[i];
-    }
 
-    std::vector<char> FBufor;
+    std::unique_ptr<char[]> FBufor;
+    size_t FRozmiar = 0;
     size_t FUzyte = 0;
-    std::vector<qsizetype> FPoczatki;
     std::vector<const char*> FWskazniki;
     std::vector<int> FDlugosci;
     std::vector<int> FFormaty;
+    bool FBinarne = false;
     std::vector<Oid> FTypy;
     std::vector<std::optional<qint64>> FCalkowite;
 };
@@ -311,7 +392,7 @@ void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& war
         // Written in place into room for the longest it can be (every character escaped).
         qsizetype najwiecej = 2;
         for (size_t r = 0; r < wierszy; ++r) {
-            const auto [dane, dlugosc] = wartosc(k, r);
+            const auto [dane, dlugosc, liczba] = wartosc(k, r);
             najwiecej += dane ? 2 * dlugosc + 3 : 5;
         }
         char* d = Miejsce(najwiecej);
@@ -319,13 +400,33 @@ void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& war
         for (size_t r = 0; r < wierszy; ++r) {
             if (r > 0)
                 *d++ = ',';
-            const auto [dane, dlugosc] = wartosc(k, r);
+            const auto [dane, dlugosc, liczba] = wartosc(k, r);
             if (!dane) {
                 d = std::copy_n("NULL", 4, d);
                 continue;
             }
+            if (liczba) {
+                d = std::copy_n(dane, dlugosc, d);
+                continue;
+            }
             *d++ = '"';
-            for (int z = 0; z < dlugosc; ++z) {
+            int z = 0;
+            // Eight bytes at a time while none of them is a quote or a backslash: most values hold neither.
+            constexpr quint64 Jedynki = 0x0101010101010101ull;
+            constexpr quint64 Wysokie = 0x8080808080808080ull;
+            const auto maBajt = [](quint64 x, char c) {
+                const quint64 t = x ^ (Jedynki * uchar(c));
+                return ((t - Jedynki) & ~t & Wysokie) != 0;
+            };
+            for (; z + 8 <= dlugosc; z += 8) {
+                quint64 osiem;
+                std::memcpy(&osiem, dane + z, 8);
+                if (maBajt(osiem, '"') || maBajt(osiem, '\\'))
+                    break;
+                std::memcpy(d, &osiem, 8);
+                d += 8;
+            }
+            for (; z < dlugosc; ++z) {
                 if (dane[z] == '"' || dane[z] == '\\')
                     *d++ = '\\';
                 *d++ = dane[z];
@@ -335,7 +436,6 @@ void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& war
         *d++ = '}';
         Zakoncz(k, d);
     }
-    Gotowe();
 }
 
 // Spent values kept for the next entries of a queue: a batch queues thousands, each of a few values.
@@ -389,7 +489,7 @@ void Nagraj(TMSqlNagranie* nagranie, const QByteArray& tekst, const TParametry& 
             nagranie->Null();
         else
             nagranie->Tekst(dane, parametry.Dlugosci()[i],
-                            parametry.Formaty()[i]              ? TMSqlNagranie::rnBajty
+                            parametry.Binarny(i)                ? TMSqlNagranie::rnBajty
                             : parametry.Typy()[i] == oidNumeric ? TMSqlNagranie::rnLiczba
                                                                 : TMSqlNagranie::rnTekst);
     }
@@ -825,24 +925,21 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
 {
     using namespace QORPolaczeniePostgres_detail;
     // Statements that steer the transaction itself run as they are.
-    static const QStringList sterujace{QStringLiteral("begin"),    QStringLiteral("commit"),
-                                       QStringLiteral("rollback"), QStringLiteral("end"),
-                                       QStringLiteral("abort"),    QStringLiteral("savepoint"),
-                                       QStringLiteral("release")};
-    const bool sterujaca = sterujace.contains(polecenie.Slowo);
+    const TSlowo slowo = SlowoPolecenia(polecenie);
+    const bool sterujaca = slowo == slBegin || slowo == slZatwierdzenie || slowo == slRollback || slowo == slAbort ||
+                           slowo == slSavepoint || slowo == slRelease;
     if (PGresult* bez = BezWysylania(polecenie))
         return bez;
     // A batch that goes without waiting queues its savepoints and releases too: whatever fails fails it whole.
     const bool bezOczekiwan = CzyBezOczekiwan() && !FCalosciowa && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS;
-    if (bezOczekiwan && (polecenie.Slowo == QLatin1String("savepoint") || polecenie.Slowo == QLatin1String("release")))
+    if (bezOczekiwan && (slowo == slSavepoint || slowo == slRelease))
         return Odlozony(polecenie);
-    const bool zatwierdzenie =
-        polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end");
+    const bool zatwierdzenie = slowo == slZatwierdzenie;
     // The queued writes go in the exchange of a statement that runs behind its own savepoint, each group
     // behind one of its own, so that a failed write stops the exchange there as a separate one would have;
     // and in the exchange of the release of a record's savepoint, which a failed write stops with the
     // record's failure as the write alone would have. Before any other statement they are sent first.
-    const bool zwolnienieRekordu = polecenie.Slowo == QLatin1String("release") && FPunktyRekordow > 0;
+    const bool zwolnienieRekordu = slowo == slRelease && FPunktyRekordow > 0;
     const bool zKolejka = !FKolejka.empty() && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
                           (!sterujaca || zwolnienieRekordu || (bezOczekiwan && zatwierdzenie)) && !FCalosciowa;
     if (!zKolejka)
@@ -854,11 +951,10 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     // A statement of a record whose earlier statement failed: the server would refuse it for the broken
     // transaction; the record fails with the reason it failed for. Rolling back, and a commit (refused
     // below), still go.
-    if (polecenie.Slowo != QLatin1String("rollback") && polecenie.Slowo != QLatin1String("abort") &&
-        polecenie.Slowo != QLatin1String("commit") && polecenie.Slowo != QLatin1String("end"))
+    if (slowo != slRollback && slowo != slAbort && slowo != slZatwierdzenie)
         ZepsutyRekord();
     ZwolnijOdlozone();
-    if (polecenie.Slowo == QLatin1String("savepoint") && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
+    if (slowo == slSavepoint && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
         !FCalosciowa && FKolejka.empty()) {
         KolejkujSterujace(polecenie);
         FOdlozonyPunkt = PunktWKolejce(*FKolejka.back().Polecenie);
@@ -875,7 +971,7 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
     // A commit of a transaction a failed statement broke would end it as a
     // rollback that reports success: it is refused and the rest undone.
-    if (stan == PQTRANS_INERROR && (polecenie.Slowo == QLatin1String("commit") || polecenie.Slowo == QLatin1String("end"))) {
+    if (stan == PQTRANS_INERROR && zatwierdzenie) {
         PQclear(PQexec(FPolaczenie, "ROLLBACK"));
         NagrajWymiane(Nagranie(), QByteArrayLiteral("ROLLBACK"));
         PoliczPolecenia();
@@ -948,10 +1044,17 @@ QORPolaczeniePostgres_detail::TParametryZPuli TQORPolaczeniePostgres::Parametry(
 const std::shared_ptr<TMSqlPolecenie>& TQORPolaczeniePostgres::Sterujace(const TMSqlPolecenie& polecenie)
 {
     // Read from the text alone, so the entry stands for its text whatever came before; only ever read once
-    // made (it is never prepared), so the queue's entries of one text share it.
+    // made (it is never prepared), so the queue's entries of one text share it. A caller's statement, whose
+    // text does not change, keeps the one found for it: a record's savepoint and release ask at every record.
+    const auto& p = static_cast<const QORPolaczeniePostgres_detail::TPolecenie&>(polecenie);
+    if (p.WKolejce)
+        return p.WKolejce;
     auto znane = FSterujace.constFind(polecenie.Tekst);
-    if (znane != FSterujace.cend() && (*znane)->Slowo == polecenie.Slowo)
+    if (znane != FSterujace.cend() && (*znane)->Slowo == polecenie.Slowo) {
+        if (znane->get() != &polecenie)
+            p.WKolejce = *znane;
         return *znane;
+    }
     auto punkt = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
     punkt->Tekst = polecenie.Tekst;
     punkt->Slowo = polecenie.Slowo;
@@ -962,6 +1065,7 @@ const std::shared_ptr<TMSqlPolecenie>& TQORPolaczeniePostgres::Sterujace(const T
     constexpr qsizetype NajwiecejSterujacych = 64;
     if (FSterujace.size() >= NajwiecejSterujacych)
         FSterujace.clear();
+    p.WKolejce = punkt;
     return *FSterujace.insert(polecenie.Tekst, std::move(punkt));
 }
 
@@ -975,8 +1079,8 @@ PGresult* TQORPolaczeniePostgres::Odlozony(const TMSqlPolecenie& polecenie)
     using namespace QORPolaczeniePostgres_detail;
     const std::shared_ptr<TMSqlPolecenie> sterujace = Sterujace(polecenie);
     const QString& nazwa = PunktWKolejce(*sterujace);
-    if (polecenie.Slowo == QLatin1String("release") && !FKolejka.empty() &&
-        FKolejka.back().Polecenie->Slowo == QLatin1String("savepoint") &&
+    if (SlowoPolecenia(polecenie) == slRelease && !FKolejka.empty() &&
+        SlowoPolecenia(*FKolejka.back().Polecenie) == slSavepoint &&
         PunktWKolejce(*FKolejka.back().Polecenie) == nazwa) {
         // Nothing came behind the savepoint: neither goes.
         FKolejka.pop_back();
@@ -994,7 +1098,7 @@ PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
     using namespace QORPolaczeniePostgres_detail;
     // Known only for the statement right after the rollback that dropped the savepoint.
     const QString niewyslany = std::exchange(FNiewyslanyPunkt, QString());
-    const bool zwolnienie = polecenie.Slowo == QLatin1String("release");
+    const bool zwolnienie = SlowoPolecenia(polecenie) == slRelease;
     const bool cofniecie = CzyCofniecieDoPunktu(polecenie);
     if (!zwolnienie && !cofniecie)
         return nullptr;
@@ -1018,13 +1122,13 @@ PGresult* TQORPolaczeniePostgres::BezWysylania(const TMSqlPolecenie& polecenie)
 
 void TQORPolaczeniePostgres::PoSterujacym(const TMSqlPolecenie& polecenie)
 {
-    const QString& slowo = polecenie.Slowo;
-    if (slowo == QLatin1String("savepoint")) {
+    using namespace QORPolaczeniePostgres_detail;
+    const TSlowo slowo = SlowoPolecenia(polecenie);
+    if (slowo == slSavepoint) {
         ++FPunktyRekordow;
-    } else if (slowo == QLatin1String("release")) {
+    } else if (slowo == slRelease) {
         FPunktyRekordow = std::max(FPunktyRekordow - 1, 0);
-    } else if (slowo == QLatin1String("rollback") &&
-               polecenie.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive)) {
+    } else if (CzyCofniecieDoPunktu(polecenie)) {
         // The savepoint stays, and the transaction is sound again.
         FBladRekordu.clear();
     } else {
@@ -1325,10 +1429,9 @@ qint64 TQORPolaczeniePostgres::WykonajWSilniku(TMSqlPolecenie& polecenie, const 
 bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
                                               const TMSqlWartosci& wartosci)
 {
-    const QString& slowo = polecenie->Slowo;
-    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS ||
-        (slowo != QLatin1String("insert") && slowo != QLatin1String("update") &&
-         slowo != QLatin1String("delete")))
+    using namespace QORPolaczeniePostgres_detail;
+    const TSlowo slowo = SlowoPolecenia(*polecenie);
+    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS || (slowo != slInsert && slowo != slUpdate && slowo != slDelete))
         return false;
     UstalTekstSerwera(*polecenie);
     FKolejka.push_back({polecenie, Parametry(wartosci)});
@@ -1459,7 +1562,8 @@ void TQORPolaczeniePostgres::PorzucKolejkeDoPunktuWSilniku(const QString& punkt)
     if (CzyBezOczekiwan())
         for (size_t i = FKolejka.size(); i-- > 0;) {
             const auto& p = *FKolejka[i].Polecenie;
-            if (p.Slowo == QLatin1String("savepoint") && QORPolaczeniePostgres_detail::PunktWKolejce(p) == punkt) {
+            if (QORPolaczeniePostgres_detail::SlowoPolecenia(p) == QORPolaczeniePostgres_detail::slSavepoint &&
+                QORPolaczeniePostgres_detail::PunktWKolejce(p) == punkt) {
                 FKolejka.erase(FKolejka.begin() + qsizetype(i), FKolejka.end());
                 FOdlozonyPunkt.clear();
                 FNiewyslanyPunkt = punkt;
@@ -1513,9 +1617,10 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
     std::vector<size_t> otwarte;
     for (size_t i = 0; i < kolejka.size(); ++i) {
         const TMSqlPolecenie& p = *kolejka[i].Polecenie;
-        if (p.Slowo == QLatin1String("savepoint")) {
+        const TSlowo slowo = SlowoPolecenia(p);
+        if (slowo == slSavepoint) {
             otwarte.push_back(i);
-        } else if (p.Slowo == QLatin1String("release")) {
+        } else if (slowo == slRelease) {
             const QString& nazwa = PunktWKolejce(p);
             for (size_t o = otwarte.size(); o-- > 0;) {
                 if (PunktWKolejce(*kolejka[otwarte[o]].Polecenie) != nazwa)
@@ -1552,7 +1657,7 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         wpisy.emplace_back();
         TQORScalanieZapisow::TWpis& w = wpisy.back();
         auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(*kolejka[i].Polecenie);
-        if (p.Slowo == QLatin1String("savepoint") || p.Slowo == QLatin1String("release")) {
+        if (SlowoPolecenia(p) == slSavepoint || SlowoPolecenia(p) == slRelease) {
             w.Bariera = true;
             continue;
         }
@@ -1614,11 +1719,13 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         return p.ZwracaId ? p.Tekst.toUtf8() : p.TekstSerwera;
     };
     const auto typyGrupy = [&](const std::vector<size_t>& grupa) {
+        // A NULL is bound without a kind (0), so it leaves the others' as they are.
         std::vector<unsigned> typy(wpisy[grupa.front()].Typy.size(), 0);
-        for (size_t w : grupa)
-            for (size_t k = 0; k < typy.size(); ++k)
-                if (wpisy[w].Wartosci[k])
-                    typy[k] = std::max(typy[k], wpisy[w].Typy[k]);
+        for (size_t w : grupa) {
+            const std::span<const unsigned> jego = wpisy[w].Typy;
+            for (size_t k = 0; k < typy.size() && k < jego.size(); ++k)
+                typy[k] = std::max(typy[k], jego[k]);
+        }
         return typy;
     };
     QList<std::pair<QByteArray, std::vector<unsigned>>> nieznane;
@@ -1671,7 +1778,8 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(),
                               [&](size_t kolumna, size_t wiersz) {
                                   const TQORScalanieZapisow::TWpis& w = wpisy[grupa[wiersz]];
-                                  return std::pair(w.Wartosci[kolumna], w.Dlugosci[kolumna]);
+                                  const bool liczba = kolumna < w.Calkowite.size() && w.Calkowite[kolumna];
+                                  return std::tuple(w.Wartosci[kolumna], w.Dlugosci[kolumna], liczba);
                               });
         scalona.push_back({std::move(polecenie), std::move(tablice)});
     }

@@ -521,24 +521,26 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         // Null for a write of an unknown form.
         const std::vector<std::pair<QString, int>>* Klucze = nullptr;
         const QStringList* Ustawiane = nullptr;
-        // By key: whether any access of the plan may ask for its values (see below); a key no one asks for
-        // is neither read from a write's values nor collected by a group.
-        std::vector<char> Pytane;
+        // The keys (indexes into Klucze) any access of the plan may ask for the values of (see below); a key
+        // no one asks for is neither read from a write's values nor collected by a group, nor looked at.
+        std::vector<int> Pytane;
+        // Its number among the accesses of the plan's forms, for the pairs of keys two of them compare.
+        int Numer = -1;
     };
     // Each write's accesses, seen in place: those of a form are made once for it (a map's nodes stay where
     // they are), those of a write of an unknown form kept apart.
     std::unordered_map<const TKsztalt*, std::vector<TDostep>> dostepyKsztaltow;
     std::deque<std::vector<TDostep>> dostepyNieznanych;
     std::vector<std::span<const TDostep>> dostepy(wpisy.size());
-    // The values of each access's keys, as whole numbers where they are: a write's, access after access,
-    // from odKluczy[i].
+    // The values of each access's keys asked for (in the order of its Pytane), as whole numbers where they
+    // are: a write's, access after access, from odKluczy[i].
     std::vector<std::optional<qint64>> wartosciKluczy;
     std::vector<size_t> odKluczy(wpisy.size(), 0);
-    const auto klucz = [&](size_t i, size_t a, size_t k) -> const std::optional<qint64>& {
+    const auto odKluczyDostepu = [&](size_t i, size_t a) {
         size_t n = odKluczy[i];
         for (size_t b = 0; b < a; ++b)
-            n += dostepy[i][b].Klucze->size();
-        return wartosciKluczy[n + k];
+            n += dostepy[i][b].Pytane.size();
+        return n;
     };
     for (size_t i = 0; i < wpisy.size(); ++i) {
         const TWpis& w = wpisy[i];
@@ -564,28 +566,54 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
     // column, not both inserts and not both reads (see `przemienne` and `rozne`). An insert names every
     // column it gives a bare parameter as a key, and most of them no other write of the batch names: their
     // values are left unread, and no group collects them.
+    int dostepowKsztaltow = 0;
     for (auto& [ksztalt, wlasne] : dostepyKsztaltow)
         for (TDostep& da : wlasne) {
-            da.Pytane.assign(da.Klucze->size(), 0);
-            for (const auto& [inny, jego] : dostepyKsztaltow)
-                for (const TDostep& db : jego) {
-                    if (db.Tabela != da.Tabela || (da.Wstawienie && db.Wstawienie) || (!da.Zapis && !db.Zapis))
-                        continue;
-                    for (size_t ka = 0; ka < da.Klucze->size(); ++ka)
+            da.Numer = dostepowKsztaltow++;
+            for (size_t ka = 0; ka < da.Klucze->size(); ++ka) {
+                bool pytany = false;
+                for (const auto& [inny, jego] : dostepyKsztaltow)
+                    for (const TDostep& db : jego) {
+                        if (db.Tabela != da.Tabela || (da.Wstawienie && db.Wstawienie) || (!da.Zapis && !db.Zapis))
+                            continue;
                         for (const auto& kb : *db.Klucze)
-                            if (kb.first == (*da.Klucze)[ka].first)
-                                da.Pytane[ka] = 1;
-                }
+                            pytany = pytany || kb.first == (*da.Klucze)[ka].first;
+                    }
+                if (pytany)
+                    da.Pytane.push_back(int(ka));
+            }
         }
     for (size_t i = 0; i < wpisy.size(); ++i) {
         odKluczy[i] = wartosciKluczy.size();
         if (!wpisy[i].Ksztalt)
             continue;
         for (const TDostep& dostep : dostepy[i])
-            for (size_t k = 0; k < dostep.Klucze->size(); ++k)
-                wartosciKluczy.push_back(dostep.Pytane[k] ? LiczbaWartosci(wpisy[i], size_t((*dostep.Klucze)[k].second))
-                                                         : std::nullopt);
+            for (int k : dostep.Pytane)
+                wartosciKluczy.push_back(LiczbaWartosci(wpisy[i], size_t((*dostep.Klucze)[size_t(k)].second)));
     }
+    // For two accesses to one table, the keys of each (places in their Pytane) that name one column neither
+    // sets: the values that tell their rows apart. Found once a pair, as a batch compares the same few pairs
+    // at every write.
+    std::vector<std::optional<std::vector<std::pair<int, int>>>> paryKluczy(
+        size_t(dostepowKsztaltow) * size_t(dostepowKsztaltow));
+    const auto pary = [&](const TDostep& da, const TDostep& db) -> const std::vector<std::pair<int, int>>& {
+        auto& p = paryKluczy[size_t(da.Numer) * size_t(dostepowKsztaltow) + size_t(db.Numer)];
+        if (!p) {
+            const auto ustawia = [](const TDostep& d, const QString& kolumna) {
+                return d.Ustawiane && d.Ustawiane->contains(kolumna);
+            };
+            p.emplace();
+            for (size_t pa = 0; pa < da.Pytane.size(); ++pa) {
+                const QString& kolumna = (*da.Klucze)[size_t(da.Pytane[pa])].first;
+                if (ustawia(da, kolumna) || ustawia(db, kolumna))
+                    continue;
+                for (size_t pb = 0; pb < db.Pytane.size(); ++pb)
+                    if ((*db.Klucze)[size_t(db.Pytane[pb])].first == kolumna)
+                        p->emplace_back(int(pa), int(pb));
+            }
+        }
+        return *p;
+    };
     QSet<std::pair<int, int>> powiazaneNumery;
     for (const auto& [a, b] : powiazania)
         if (numery.contains(a) && numery.contains(b))
@@ -599,6 +627,9 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         std::vector<size_t> Wpisy;
         std::vector<unsigned> Typy;
         std::vector<char> MaTyp;
+        // The places no member gave a value yet: none once its members' values fill every one, and the
+        // kinds stand as they are.
+        size_t BezTypu = 0;
         // By access and its keys: the members' values, and whether every member's value is a whole number.
         std::vector<std::vector<TZbiorLiczb>> Wartosci;
         std::vector<std::vector<char>> Znane;
@@ -610,19 +641,14 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
 
     // Whether rows the access a of the write touches are provably not those the access b of the group does.
     const auto rozne = [&](size_t i, size_t a, const TGrupa& g, size_t b) {
-        const TDostep& da = dostepy[i][a];
-        const TDostep& db = (*g.Dostepy)[b];
-        const auto ustawia = [](const TDostep& d, const QString& kolumna) {
-            return d.Ustawiane && d.Ustawiane->contains(kolumna);
-        };
-        for (size_t ka = 0; ka < da.Klucze->size(); ++ka) {
-            const QString& kolumna = (*da.Klucze)[ka].first;
-            const auto& wartosc = klucz(i, a, ka);
-            if (!wartosc || ustawia(da, kolumna) || ustawia(db, kolumna))
-                continue;
-            for (size_t kb = 0; kb < db.Klucze->size(); ++kb)
-                if ((*db.Klucze)[kb].first == kolumna && g.Znane[b][kb] && !g.Wartosci[b][kb].Zawiera(*wartosc))
-                    return true;
+        const std::vector<std::pair<int, int>>& p = pary(dostepy[i][a], (*g.Dostepy)[b]);
+        if (p.empty())
+            return false;
+        const size_t od = odKluczyDostepu(i, a);
+        for (const auto [pa, pb] : p) {
+            const std::optional<qint64>& wartosc = wartosciKluczy[od + size_t(pa)];
+            if (wartosc && g.Znane[b][size_t(pb)] && !g.Wartosci[b][size_t(pb)].Zawiera(*wartosc))
+                return true;
         }
         return false;
     };
@@ -659,20 +685,20 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
     const auto dolacz = [&](TGrupa& g, size_t i) {
         const TWpis& w = wpisy[i];
         g.Wpisy.push_back(i);
-        for (size_t k = 0; k < w.Wartosci.size() && k < g.Typy.size(); ++k)
+        for (size_t k = 0; g.BezTypu > 0 && k < w.Wartosci.size() && k < g.Typy.size(); ++k)
             if (w.Wartosci[k] && !g.MaTyp[k]) {
                 g.MaTyp[k] = 1;
                 g.Typy[k] = w.Typy[k];
+                --g.BezTypu;
             }
         size_t n = odKluczy[i];
         for (size_t a = 0; a < dostepy[i].size(); ++a) {
             if (!dostepy[i][a].Klucze)
                 continue;
-            const size_t ile = dostepy[i][a].Klucze->size();
+            const size_t ile = dostepy[i][a].Pytane.size();
             for (size_t j = 0; j < ile; ++j) {
-                // A group's values of a key are asked only while every member's is known, and only for a
-                // key some access asks for.
-                if (!g.Znane[a][j] || !dostepy[i][a].Pytane[j])
+                // A group's values of a key are asked only while every member's is known.
+                if (!g.Znane[a][j])
                     continue;
                 const std::optional<qint64>& wartosc = wartosciKluczy[n + j];
                 if (wartosc)
@@ -767,9 +793,12 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
                     // Two updates of one row in one statement: the server would make only one of them.
                     if (wstrzymuje && *h == *wstrzymuje && w.Ksztalt->Rodzaj == rzAktualizacja)
                         continue;
+                    // Kinds the same place for place (a NULL's and a place without a value's are none) go
+                    // together whatever the values; told by one comparison of the two arrays first.
                     bool moze = true;
-                    for (size_t k = 0; moze && k < w.Wartosci.size(); ++k)
-                        moze = !w.Wartosci[k] || !g.MaTyp[k] || g.Typy[k] == w.Typy[k];
+                    if (w.Typy.size() != g.Typy.size() || !std::equal(w.Typy.begin(), w.Typy.end(), g.Typy.begin()))
+                        for (size_t k = 0; moze && k < w.Wartosci.size(); ++k)
+                            moze = !w.Wartosci[k] || !g.MaTyp[k] || g.Typy[k] == w.Typy[k];
                     if (moze) {
                         wybrana = *h;
                         break;
@@ -788,11 +817,12 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         g.Przemienne = w.WstawieniaPrzemienne;
         g.Typy.assign(w.Wartosci.size(), 0);
         g.MaTyp.assign(w.Wartosci.size(), 0);
+        g.BezTypu = w.Wartosci.size();
         for (const TDostep& d : dostepy[i]) {
             if (!d.Klucze)
                 continue;
-            g.Wartosci.emplace_back(d.Klucze->size());
-            g.Znane.emplace_back(d.Klucze->size(), 1);
+            g.Wartosci.emplace_back(d.Pytane.size());
+            g.Znane.emplace_back(d.Pytane.size(), 1);
         }
         dolacz(g, i);
         dodajGrupe(std::move(g));

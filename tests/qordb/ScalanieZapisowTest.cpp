@@ -343,6 +343,50 @@ TEST_P(ScalanieZapisow, WartosciKazdegoRodzajuJakZwiazane)
     }
 }
 
+// A statement's values that outgrow the room their first ones were written in: those before the long text keep
+// their own, one statement at a time and merged alike; and a long text's quotes and backslashes past its first
+// bytes, and negative whole numbers, reach a merged statement's arrays as they were bound.
+TEST_P(ScalanieZapisow, WartosciPrzedDlugimTekstemZostajaJakZwiazane)
+{
+    Baza().ExecSQL(u"create table Dlugi (Nr integer not null primary key, A varchar(10), Kwota numeric(15,4), "
+                   "Dlugi text, B varchar(10), C integer)"_s);
+    const QString wstaw = u"insert into Dlugi (Nr, A, Kwota, Dlugi, B, C) values (:Nr, :A, :Kwota, :Dlugi, :B, :C)"_s;
+    const auto Dlugi = [](int nr) { return QString(300 * nr, QChar(u'ż')) + u"ab\"cd\\ef{g,h}\"%1"_s.arg(nr); };
+    const auto wartosci = [&](int nr) {
+        return QVariantMap{{u"Nr"_s, nr},
+                           {u"A"_s, u"ą%1"_s.arg(nr)},
+                           {u"Kwota"_s, QVariant::fromValue(Currency::FromRaw(-12345 * nr))},
+                           {u"Dlugi"_s, Dlugi(nr)},
+                           {u"B"_s, u"b%1"_s.arg(nr)},
+                           {u"C"_s, -7 * nr}};
+    };
+    Baza().StartTransakcji();
+    for (int nr = 1; nr <= 3; ++nr)
+        Baza().ExecSQL(wstaw, wartosci(nr));
+    Baza().KoniecTransakcji();
+    Polaczenie().WlaczZapisyPartii();
+    Baza().StartTransakcji();
+    Polaczenie().ZacznijPartieBezOczekiwan();
+    for (int nr = 4; nr <= 6; ++nr)
+        Rekord([&] { Zapisz(wstaw, wartosci(nr)); });
+    Baza().KoniecTransakcji();
+    Polaczenie().ZakonczPartieBezOczekiwan(false);
+    Polaczenie().WylaczZapisyPartii();
+    EXPECT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    auto q = Otworz(u"select Nr, A, cast(round(Kwota * 10000) as bigint) as Raw, Dlugi, B, C from Dlugi order by Nr"_s);
+    int nr = 0;
+    for (; !q->GetEof(); q->Next()) {
+        ++nr;
+        EXPECT_EQ(q->FieldByName(u"Nr"_s).GetAsInteger(), nr);
+        EXPECT_EQ(q->FieldByName(u"A"_s).GetAsString(), u"ą%1"_s.arg(nr));
+        EXPECT_EQ(q->FieldByName(u"Raw"_s).GetAsString(), QString::number(-12345 * nr));
+        EXPECT_EQ(q->FieldByName(u"Dlugi"_s).GetAsString(), Dlugi(nr));
+        EXPECT_EQ(q->FieldByName(u"B"_s).GetAsString(), u"b%1"_s.arg(nr));
+        EXPECT_EQ(q->FieldByName(u"C"_s).GetAsInteger(), -7 * nr);
+    }
+    EXPECT_EQ(nr, 6);
+}
+
 // The server's types of a merged text and the statement written for them hold only while the table does: one
 // made again with other column types takes the next batch's rows of the same text as the new columns read them.
 TEST_P(ScalanieZapisow, TypyScalonegoTekstuPoZmianieTabeli)
