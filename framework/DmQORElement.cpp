@@ -158,6 +158,11 @@ void TDmQORElement::WczytajKopieSklepu(int idSklepu, int idKopii, bool jakoNowy)
 
 int TDmQORElement::Zapisz()
 {
+    return ZapiszPrzez({});
+}
+
+int TDmQORElement::ZapiszPrzez(const std::function<void(int)>& aktualizacja)
+{
     if (CzyKopiaSklepu())
         throw EQORWDError(2033);
     int id = -1;
@@ -168,7 +173,10 @@ int TDmQORElement::Zapisz()
             id = Dodaj();
         } else {
             id = PodajId();
-            Aktualizuj(id);
+            if (aktualizacja)
+                aktualizacja(id);
+            else
+                Aktualizuj(id);
         }
         transakcja.Zatwierdz();
     } catch (...) {

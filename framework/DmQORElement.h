@@ -98,6 +98,11 @@ public:
     // The server's time taken just before the record's row was read; 0 for a new record.
     TDateTime CzasWczytania;
 
+protected:
+    // Zapisz with `aktualizacja` in place of Aktualizuj for a stored record, under the same transaction,
+    // with the same undo and the same steps after a save that stands or fails: a record's narrower save.
+    int ZapiszPrzez(const std::function<void(int)>& aktualizacja);
+
 private:
     void Zamknij();
     void Otworz(bool pusta);

@@ -166,6 +166,14 @@ public:
     // that save did not stand in the open transaction or any statement has written since; otherwise they
     // would store the same rows again (their change stamps aside) and are not sent. Gives the id.
     int ZapiszPonownie();
+    // The save of a goods item whose supplier list is all that changed since its last save (an import's
+    // record links its suppliers once the goods item is stored, its stock and losses written between). Where
+    // that save stood in the open transaction and nothing has written the goods row, its notes, its pack link
+    // or the category's parameters since, it registers what an update registers and runs the update's steps
+    // whose rows other writes may have touched (the producer's flag, stock, parameter values, extra items and
+    // the supplier and recipient links), not the goods row's statement, which would write its values again.
+    // Otherwise the whole save. Gives the id.
+    int ZapiszPowiazaniaDostawcow();
     // Besides the record's row: the stock and extra-code rows, the codes and loss norms as stored, the PLU
     // number the insert took; the notes rows as read are let go, since they may have been read meanwhile.
     TPrzywrocenie ZapamietajStanZapisany() override;
@@ -754,6 +762,8 @@ private:
     void ZapiszWartosci(int id, bool nowy);
     void ZapiszIntParam(int id, bool nowy);
     void ZapiszDostawcow(int id, bool nowy);
+    // Whether ZapiszPowiazaniaDostawcow may leave out the goods row's statement: see there.
+    bool JakPoOstatnimZapisie();
     void ZapiszOdbiorcow(int id, bool nowy);
     // The list, made on first use from the one put aside when there is one.
     TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
@@ -900,6 +910,18 @@ private:
     // the connection watching those tables' writes (none outside a transaction, or once the record was read
     // or started again).
     TZnakPoZapisie FZnakZaleznych;
+    // The supplier links a save left stored where they were all there are (of a goods item this transaction
+    // inserted, or in a transaction that holds the whole database), in the order the engine gives them, with
+    // the link read's column as the engine names and types it once a read gave it, the mark right after they
+    // were written and the connection watching the link table's writes: a save of the same goods item in the
+    // same transaction, no link written since, need not read them back.
+    struct TDostawcyZapisani {
+        int TowId = -1;
+        QList<int> Kontrahenci;
+        std::optional<std::pair<QString, TMFieldType>> Kolumna;
+        TZnakPoZapisie Znak;
+    };
+    std::optional<TDostawcyZapisani> FDostawcyZapisani;
     // Whether the stored rows of the table are still the ones the last save left, as the record shows them.
     bool ZalezneJakZapisane(const QStringList& tabela);
     // The same for the pack link, with its columns unchanged since that save.

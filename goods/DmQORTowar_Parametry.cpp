@@ -299,12 +299,24 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
     if (!FDostawcy)
         return;
     static const QString odczyt = u"select KontrId from Dostawca where TowId = :TowId"_s;
+    // The name as the connection keeps it.
+    static const QStringList TabelaDostawcow{u"dostawca"_s};
     TQORBazaDanych& baza = *PodajBazeDanych();
     TMacSetOfIntegers zapisani;
     // The stored links in the order the engine gives them, and the column as it names and types it.
     QList<int> kolejnosc;
     std::optional<std::pair<QString, TMFieldType>> kolumna;
-    if (!nowy) {
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    const auto& znani = FDostawcyZapisani;
+    const bool zapisaniZnani =
+        !nowy && znani && znani->TowId == id &&
+        polaczenie.BezZapisowOd({znani->Znak.Transakcja, znani->Znak.Zapis}, TabelaDostawcow, -1);
+    if (zapisaniZnani) {
+        kolejnosc = znani->Kontrahenci;
+        kolumna = znani->Kolumna;
+        for (const int kontrId : std::as_const(kolejnosc))
+            zapisani.Add(kontrId);
+    } else if (!nowy) {
         // The ids as the cursor gives them, no data set built for a row or two: an import saves every goods
         // item of a file that names suppliers again once their rows are in its list. The id bound as the
         // answer kept below names it, so that a save that follows finds that answer.
@@ -321,10 +333,10 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
     // The links read above are all there are where no other session can add or drop one before the commit:
     // of a goods item whose id this transaction took (no other session knows it), or in a transaction that
     // holds the whole database.
-    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
     const bool idWTransakcji = !nowy && polaczenie.CzyIdWzieteWTransakcji(u"TowId"_s, id);
     const bool linkiZnane =
-        !nowy && (idWTransakcji || (polaczenie.CzyTransakcjaWidziTylkoSwoje() && baza.GetCzyWTransakcji()));
+        zapisaniZnani ||
+        (!nowy && (idWTransakcji || (polaczenie.CzyTransakcjaWidziTylkoSwoje() && baza.GetCzyWTransakcji())));
     const TMacSetOfIntegers lista = DmQORTowar_detail::IdKontrahentow(*FDostawcy);
     QList<int> dodani;
     for (int i = 0; i < lista.GetCount(); ++i) {
@@ -339,19 +351,96 @@ void TDmQORTowar::ZapiszDostawcow(int id, bool nowy)
     }
     for (int i = 0; i < zapisani.GetCount(); ++i)
         UsunDostawceZapisywanegoTowaru(Wykazy, zapisani.GetValues(i), id, linkiZnane);
+    // The stored links as the engine gives them now: those kept in the order read, then those added.
+    QList<int> poZapisie;
+    for (const int kontrId : std::as_const(kolejnosc))
+        if (!zapisani.Contains(kontrId))
+            poZapisie.append(kontrId);
+    poZapisie.append(dodani);
+    FDostawcyZapisani.reset();
+    // An inserted goods item's links are those written here; an update's, those it knew of before.
+    if (nowy || linkiZnane) {
+        // Writes before the watch began count as touching any row: it begins before the mark is taken.
+        polaczenie.ObserwujZapisy(TabelaDostawcow.front());
+        if (const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow(); znak.Transakcja != 0)
+            FDostawcyZapisani = TDostawcyZapisani{id, poZapisie, kolumna, {znak.Transakcja, znak.Zapis}};
+    }
     // A goods item this transaction inserted has the links written here and no others: no other session
     // knows its id. A save that follows (an import's record saves a new item again) finds them without
     // the engine.
     if (!kolumna || kolumna->second != ftInteger || !idWTransakcji)
         return;
     QList<QVariantList> wiersze;
-    for (const int kontrId : std::as_const(kolejnosc))
-        if (!zapisani.Contains(kontrId))
-            wiersze.append(QVariantList{qlonglong(kontrId)});
-    for (const int kontrId : std::as_const(dodani))
+    wiersze.reserve(poZapisie.size());
+    for (const int kontrId : std::as_const(poZapisie))
         wiersze.append(QVariantList{qlonglong(kontrId)});
     polaczenie.ZachowajZapisany(odczyt, TMSqlParametryWgKolejnosci{{u"TowId"_s, qlonglong(id)}}, {kolumna->first},
                                 {kolumna->second}, std::move(wiersze));
+}
+
+namespace DmQORTowar_detail
+{
+
+// The tables whose rows the update compares with or writes again besides the steps the supplier links' save
+// runs itself, each watched as the connection's other watchers watch it; the names as the connection keeps
+// them.
+const std::pair<QString, QString> TabeleWierszaTowaru[] = {
+    {u"towar"_s, u"TowId"_s}, {u"notatki"_s, u"TowId"_s}, {u"powiazanie"_s, {}}, {u"katparam"_s, {}}};
+const QStringList NazwyTabelWierszaTowaru{u"towar"_s, u"notatki"_s, u"powiazanie"_s, u"katparam"_s};
+
+} // namespace DmQORTowar_detail
+
+bool TDmQORTowar::JakPoOstatnimZapisie()
+{
+    const auto oczekujace = [](const TKMQuery* q) { return q->GetActive() && q->GetUpdatesPending(); };
+    // Extra codes kept as a list of their own compare with the stored ones, which the till may hold; at a
+    // head office every update stamps the shops' rows, which an insert does not.
+    const bool kodyJakZapisane = !QDodKody->GetActive() || QDodKody->GetCachedUpdates();
+    if (CzyNowy() || Query->GetUpdatesPending() || oczekujace(QStany.get()) || oczekujace(QDodKody.get()) ||
+        !kodyJakZapisane || CzyCentralaSieci())
+        return false;
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // Writes before a watch began count as touching any row: the first save after it goes the whole way.
+    for (const auto& [tabela, kolumna] : DmQORTowar_detail::TabeleWierszaTowaru)
+        polaczenie.ObserwujZapisy(tabela, kolumna);
+    return polaczenie.BezZapisowOd({FZnakPoZapisie.Transakcja, FZnakPoZapisie.Zapis},
+                                   DmQORTowar_detail::NazwyTabelWierszaTowaru, -1);
+}
+
+int TDmQORTowar::ZapiszPowiazaniaDostawcow()
+{
+    if (!JakPoOstatnimZapisie())
+        return Zapisz();
+    // The last save stood in this transaction and nothing has written the goods row, its notes, its pack link
+    // or the category's parameters since: the update's statement would write the goods row's values again
+    // (its stamps aside, moved by that save), and its notes, pack link, extra codes, codes' subsystems and
+    // loss norms would compare equal with what that save stored. The steps whose rows other writes of the
+    // record may have touched since (the producer's flag, the stock rows, the parameter values) run as the
+    // update runs them, in its order.
+    return ZapiszPrzez([this](int id) {
+        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+        // The checks' answers hold while their tables were not written; the parameter values lose those their
+        // category has not, which only a transaction that sees no other session's commits knows still holds.
+        const bool sprawdzony =
+            (!QWartosci->GetActive() || polaczenie.PodajWersjeDanych() != 0) && CzySprawdzony();
+        if (!sprawdzony) {
+            SprawdzPrzedZapisem();
+            DopasujKodNaZamowieniach();
+            const TMField& subsys = Pole(kSubsysKoduGlownego);
+            if (subsys.GetAsString() != subsys.GetPreviousString() || (FSubsys && FSubsysWczytane))
+                SprawdzSubsysKoduGlownego();
+        }
+        ZacznijZapisNotatek(false);
+        Rejestruj(204, QString(), id);
+        RejestrujZmianyPoStawce(id, KolumnyJakWczytane());
+        OznaczProducenta();
+        ZapiszStany(id, false);
+        ZapiszDodatki(id, false);
+        ZapiszWartosci(id, false);
+        ZapiszIntParam(id, false);
+        ZapiszDostawcow(id, false);
+        ZapiszOdbiorcow(id, false);
+    });
 }
 
 void TDmQORTowar::ZapiszOdbiorcow(int id, bool nowy)

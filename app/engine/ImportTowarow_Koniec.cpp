@@ -331,5 +331,6 @@ void TImportTowarow::ZapiszDostawcow()
         lista.UstawId(id.toInt());
     }
     const TStempleKontrahentow::TWZasiegu stemple(FStempleDostawcow);
-    t.Zapisz();
+    // Since its save the record changed its supplier list alone.
+    t.ZapiszPowiazaniaDostawcow();
 }

@@ -598,6 +598,93 @@ TEST_P(TowarUslugiTest, TheSuppliersASaveWroteForANewItemAreReadAsTheEngineGives
     polaczenie.WylaczBuforOdczytow();
 }
 
+// The links a save of a new goods item wrote are known to its next save in the same transaction until a link is
+// written by any route: a link added by another route in between is found, and goes as the list does not name
+// it; one written by neither stays as the save left it.
+TEST_P(TowarUslugiTest, TheLinksASaveWroteAreLetGoOnceALinkIsWrittenByAnotherRoute)
+{
+    const int alfa = Kontrahent("Alfa"), beta = Kontrahent("Beta"), gamma = Kontrahent("Gamma");
+    const auto linki = [&](int id) {
+        QList<int> wynik;
+        auto q = Otworz(u"select KontrId from Dostawca where TowId = :T order by KontrId"_s, {{u"T"_s, id}});
+        for (q->First(); !q->GetEof(); q->Next())
+            wynik << q->FieldByName(u"KontrId"_s).GetAsInteger();
+        return wynik;
+    };
+    for (const bool innaDroga : {false, true}) {
+        SCOPED_TRACE(innaDroga ? "a link written by another route" : "nothing written since");
+        Baza().StartTransakcji();
+        const int id = Zapisany(innaDroga ? u"811"_s : u"810"_s,
+                                [&](TDmQORTowar& t) { t.PodajListeDostawcow()->DodajWierszElementu(alfa); });
+        if (innaDroga)
+            Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId) values (:K, :T)"_s, {{u"K"_s, beta}, {u"T"_s, id}});
+        T().PodajListeDostawcow()->DodajWierszElementu(gamma);
+        T().Zapisz();
+        Baza().KoniecTransakcji();
+        EXPECT_EQ(linki(id), (QList<int>{alfa, gamma}));
+    }
+}
+
+// The supplier links saved right after the goods item's save in the same transaction (an import's record)
+// leave the rows a whole save leaves, its stamps aside: with nothing written since, when the links' save
+// leaves out the goods row's statement, and with the goods row written by another route in between, which
+// the links' save then writes back as a whole save does.
+TEST_P(TowarUslugiTest, SupplierLinksSavedAfterTheSaveLeaveTheRowsAWholeSaveLeaves)
+{
+    const int alfa = Kontrahent("Alfa", 0), beta = Kontrahent("Beta");
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    int numer = 900;
+    // The goods row, its links, the suppliers' flags and the change rows of the save; and the statements the
+    // links' save sent.
+    const auto zapis = [&](bool calosc, bool wierszInnaDroga) {
+        Baza().ExecSQL(u"update Kontrahent set Aktywny = 0, Dostawca = 0 where KontrId = :K"_s, {{u"K"_s, alfa}});
+        Baza().ExecSQL(u"update Kontrahent set Dostawca = 0 where KontrId = :K"_s, {{u"K"_s, beta}});
+        const int odZmiany = Liczba(u"select coalesce(max(ZmId), 0) from Zmiana"_s);
+        Baza().StartTransakcji();
+        const QString kod = QString::number(++numer);
+        const int id = Zapisany(kod, [](TDmQORTowar& t) { t.UstawIndeks1(u"A1"_s); });
+        if (wierszInnaDroga)
+            Baza().ExecSQL(u"update Towar set Indeks1 = 'B2' where TowId = :T"_s, {{u"T"_s, id}});
+        TDmQORListaKontrahentow& lista = *T().PodajListeDostawcow();
+        lista.DodajWierszElementu(alfa);
+        lista.DodajWierszElementu(beta);
+        const qint64 przed = polaczenie.GetLicznikiSilnika().Polecenia;
+        EXPECT_EQ(calosc ? T().Zapisz() : T().ZapiszPowiazaniaDostawcow(), id);
+        const qint64 polecenia = polaczenie.GetLicznikiSilnika().Polecenia - przed;
+        Baza().KoniecTransakcji();
+        QStringList wiersze{Tekst(u"select Indeks1 from Towar where TowId = :T"_s, {{u"T"_s, id}})};
+        for (const int k : {alfa, beta})
+            wiersze << QString::number(Liczba(u"select count(*) from Dostawca where TowId = :T and KontrId = :K"_s,
+                                              {{u"T"_s, id}, {u"K"_s, k}})) +
+                           Tekst(u"select Aktywny || '/' || Dostawca from Kontrahent where KontrId = :K"_s,
+                                 {{u"K"_s, k}});
+        auto q = Otworz(u"select Akcja, Tabela, TabId, Tekst from Zmiana where ZmId > :Od order by ZmId"_s,
+                        {{u"Od"_s, odZmiany}});
+        for (q->First(); !q->GetEof(); q->Next()) {
+            const QString tabela = q->FieldByName(u"Tabela"_s).GetAsString();
+            const QString tabId = q->FieldByName(u"TabId"_s).GetAsString();
+            // The goods item's own id and code, which each round's item has its own of.
+            wiersze << q->FieldByName(u"Akcja"_s).GetAsString() + u' ' + tabela + u' ' +
+                           (tabela == u"9"_s && tabId == QString::number(id) ? u"T"_s : tabId) + u' ' +
+                           q->FieldByName(u"Tekst"_s).GetAsString().replace(kod, u"K"_s);
+        }
+        return std::pair{wiersze, polecenia};
+    };
+    // The watches the links' save asks for begin with its first.
+    zapis(false, false);
+    for (const bool innaDroga : {false, true}) {
+        SCOPED_TRACE(innaDroga ? "the goods row written by another route" : "nothing written since");
+        const auto [calosc, polecenCalosci] = zapis(true, innaDroga);
+        const auto [powiazania, polecenPowiazan] = zapis(false, innaDroga);
+        EXPECT_EQ(powiazania, calosc);
+        EXPECT_EQ(calosc.value(0), u"A1"_s);
+        if (innaDroga)
+            EXPECT_EQ(polecenPowiazan, polecenCalosci);
+        else
+            EXPECT_LT(polecenPowiazan, polecenCalosci);
+    }
+}
+
 namespace
 {
 
