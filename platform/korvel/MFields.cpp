@@ -3,7 +3,9 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MField.h"
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 
 namespace MFields_detail
 {
@@ -68,19 +70,39 @@ void TMFields::PoZmianieNazwy(const TMField& pole)
 
 void TMFields::Indeksuj(const TMField& pole)
 {
-    FPoNazwie.insert(Skrot(QStringView(pole.GetName()).trimmed()), pole.GetIndex());
+    Wstaw(Skrot(QStringView(pole.GetName()).trimmed()), pole.GetIndex());
+}
+
+void TMFields::Wstaw(size_t skrot, int indeks)
+{
+    // The place a hash gives, or the next free one after it.
+    const auto wolne = [this](size_t s) -> TMiejsceNazwy& {
+        const size_t maska = FPoNazwie.size() - 1;
+        size_t i = s & maska;
+        while (FPoNazwie[i].Indeks >= 0)
+            i = (i + 1) & maska;
+        return FPoNazwie[i];
+    };
+    // Grown to four places a field and filled again: the places follow from the hashes alone.
+    if (2 * (size_t(indeks) + 1) > FPoNazwie.size()) {
+        std::vector<TMiejsceNazwy> dotad(std::max<size_t>(16, std::bit_ceil(4 * (size_t(indeks) + 1))));
+        dotad.swap(FPoNazwie);
+        for (const TMiejsceNazwy& m : dotad)
+            if (m.Indeks >= 0)
+                wolne(m.Skrot) = m;
+    }
+    wolne(skrot) = {quint32(skrot), indeks};
 }
 
 int TMFields::Pierwsze(QStringView nazwa, bool tylkoWidoczne) const
 {
     int pierwsze = -1;
-    for (auto [it, koniec] = FPoNazwie.equal_range(Skrot(nazwa)); it != koniec; ++it) {
-        const int i = it.value();
+    ZTymSkrotem(Skrot(nazwa), [&](int i) {
         const TWpis& wpis = *FWpisy[i];
         if ((pierwsze < 0 || i < pierwsze) && (!tylkoWidoczne || wpis.Deklarowane || wpis.WWyniku) &&
             wpis.Pole->IsTheSameTrimmedName(nazwa))
             pierwsze = i;
-    }
+    });
     return pierwsze;
 }
 
@@ -123,16 +145,15 @@ TMField* TMFields::FindField(const QString& name) const
     int pierwsze = -1;
     int ktorys = -1;
     int ile = 0;
-    for (auto [it, koniec] = FPoNazwie.equal_range(Skrot(nazwa)); it != koniec; ++it) {
-        const int i = it.value();
+    ZTymSkrotem(Skrot(nazwa), [&](int i) {
         const TWpis& wpis = *FWpisy[i];
         if (!wpis.Pole->IsTheSameTrimmedName(nazwa))
-            continue;
+            return;
         ++ile;
         ktorys = i;
         if ((pierwsze < 0 || i < pierwsze) && (wpis.Deklarowane || wpis.WWyniku))
             pierwsze = i;
-    }
+    });
     *ostatnie = ile == 1 ? TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, ktorys, true}
                          : TOstatnie{name.constData(), name.size(), FZmiany, FWidocznosc, pierwsze, false};
     return pierwsze >= 0 ? FWpisy[pierwsze]->Pole.get() : nullptr;

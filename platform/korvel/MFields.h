@@ -2,7 +2,6 @@
 
 #include "platform/korvel/MFieldType.h"
 
-#include <QHash>
 #include <QString>
 #include <array>
 #include <memory>
@@ -96,8 +95,28 @@ private:
     bool FDoPrzeliczenia = false;
     // Every field by a hash of its name that ignores letter case. A result of 80 columns is matched to its
     // fields on every open, and records look fields up by name all the time: a look-up hashes the name it is
-    // given, with no copy, and compares only the fields of that hash.
-    QMultiHash<size_t, int> FPoNazwie;
+    // given, with no copy, and compares only the fields of that hash. The table has twice as many places as
+    // fields at least; a name takes the place its hash gives or the next free one, and the table is only ever
+    // emptied whole, so that a look-up reads a place or two. A table of buckets walked its empty buckets to
+    // tell where a name's entries end, a few hundred instructions in a small data set's table, and records
+    // made anew for each item of an import look all their fields up anew.
+    struct TMiejsceNazwy {
+        quint32 Skrot = 0;
+        int Indeks = -1;
+    };
+    std::vector<TMiejsceNazwy> FPoNazwie;
+    // Calls `pole(indeks)` for each field whose name has the hash, in no set order.
+    template <class F> void ZTymSkrotem(size_t skrot, F&& pole) const
+    {
+        if (FPoNazwie.empty())
+            return;
+        const size_t maska = FPoNazwie.size() - 1;
+        const quint32 krotki = quint32(skrot);
+        for (size_t i = skrot & maska; FPoNazwie[i].Indeks >= 0; i = (i + 1) & maska)
+            if (FPoNazwie[i].Skrot == krotki)
+                pole(FPoNazwie[i].Indeks);
+    }
+    void Wstaw(size_t skrot, int indeks);
     quint64 FZmiany = 0;
     quint64 FZmianyTypow = 0;
     // Moves whenever a field is listed or no longer listed.

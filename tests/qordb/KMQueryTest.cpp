@@ -11,6 +11,7 @@
 #include <QObject>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -291,6 +292,32 @@ TEST_F(TabelaWPamieci, NajmniejszaWartoscPolaWygrywa)
     EXPECT_FALSE(q.GetEof());
     // The first of the equal smallest ones.
     EXPECT_EQ(q.GetPosition(), 1);
+}
+
+// Fields are found by name among many, in any letter case and between blanks, by a name made at run time
+// or written in the code; a renamed field by its new name only, and of two fields of one name the first.
+TEST(PolaDanych, NazwaZnajdujePoleSposrodWielu)
+{
+    TKMQuery q;
+    std::vector<TMField*> pola;
+    for (int i = 0; i < 300; ++i)
+        pola.push_back(q.GetFields().Add(QStringLiteral("Pole%1").arg(i), ftInteger));
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(q.FindField(QStringLiteral(" pOLE%1\t").arg(i)), pola[size_t(i)]) << i;
+    EXPECT_EQ(q.FindField(QStringLiteral("Pole300")), nullptr);
+    EXPECT_EQ(q.FindField(QStringLiteral("POLE299")), pola[299]);
+    EXPECT_EQ(q.FindField(QStringLiteral("Pole")), nullptr);
+
+    pola[7]->SetName(QStringLiteral("Inne"));
+    EXPECT_EQ(q.FindField(QStringLiteral("Pole7")), nullptr);
+    EXPECT_EQ(q.FindField(QStringLiteral("inne")), pola[7]);
+    EXPECT_EQ(q.FindField(QStringLiteral("Pole8")), pola[8]);
+
+    TMField* drugie = q.GetFields().Add(QStringLiteral("pole5"), ftString);
+    EXPECT_EQ(q.FindField(QStringLiteral("Pole5")), pola[5]);
+    pola[5]->SetName(QStringLiteral("Piąte"));
+    EXPECT_EQ(q.FindField(QStringLiteral("Pole5")), drugie);
+    EXPECT_EQ(q.FindField(QStringLiteral("PIĄTE")), pola[5]);
 }
 
 // An answer kept and handed out again row by row, each row shared with the one who keeps it, as the read
