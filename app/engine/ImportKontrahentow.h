@@ -167,7 +167,7 @@ private:
     int FNrRekordu = 0;
     // Card conflict checks of the batch now ending, and the batches with some since the run began.
     int FSprawdzeniaKart = 0;
-    TAnalizaPoPartiach FAnalizaKart{QStringLiteral("KartaLoj, KontoLoj")};
+    TAnalizaPoPartiach FAnalizaKart{{QStringLiteral("KartaLoj"), QStringLiteral("KontoLoj")}};
     bool FBezPytaniaOPola = false;
     int FOstatniProcent = 0;
     bool FAktualizacja = true;

@@ -286,6 +286,8 @@ private:
     // its own (ZapisTowaru).
     TPartiaZapisow FPartia;
     // The tables the batches' look-ups read, with those the goods' rows go to.
-    TAnalizaPoPartiach FAnaliza{QStringLiteral("Towar, KodDod, Notatki, Istw, Dostawca, TowWartosc, Kontrahent")};
+    TAnalizaPoPartiach FAnaliza{{QStringLiteral("Towar"), QStringLiteral("KodDod"), QStringLiteral("Notatki"),
+                                 QStringLiteral("Istw"), QStringLiteral("Magazyn"), QStringLiteral("Dostawca"),
+                                 QStringLiteral("TowWartosc"), QStringLiteral("Kontrahent")}};
     bool FCentrala = false;
 };
