@@ -263,8 +263,13 @@ public:
     std::span<const char* const> WidokWartosci() const { return FWskazniki; }
     std::span<const int> WidokDlugosci() const { return FDlugosci; }
     std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
-    // The room it holds, for a pool that keeps no large one.
-    size_t Pojemnosc() const { return FRozmiar; }
+    // The room it holds (its values' text and what it keeps of each value), for a pool that keeps no large one.
+    size_t Pojemnosc() const
+    {
+        return FRozmiar + FWskazniki.capacity() * sizeof(const char*) +
+               (FDlugosci.capacity() + FFormaty.capacity()) * sizeof(int) + FTypy.capacity() * sizeof(Oid) +
+               FCalkowite.capacity() * sizeof(std::optional<qint64>);
+    }
 
 private:
     // The lengths are written by each value, a NULL's too (see Null); the pointers start as NULLs, as the
@@ -448,16 +453,24 @@ public:
             return std::make_unique<TParametry>();
         std::unique_ptr<TParametry> p = std::move(FWolne.back());
         FWolne.pop_back();
+        FPojemnosc -= p->Pojemnosc();
         return p;
     }
     void Oddaj(TParametry* p) noexcept
     {
-        // A batch's queue's worth at most (it goes once that long), and none that held a large value.
+        // A batch's queue's worth at most (it goes once that long), none that held a large value, and no
+        // more room in all than such a queue of records takes: an entry keeps the room of the largest values
+        // it was given, and a merged statement's arrays given to one entry after another, batch after batch,
+        // left the pool holding more with every record of a run (364 MB after a million goods).
         constexpr size_t Najwiecej = DlugoscKolejkiPartii + DlugoscKolejki;
         constexpr size_t NajwiekszaPojemnosc = 64 * 1024;
-        if (FWolne.size() < Najwiecej && p->Pojemnosc() <= NajwiekszaPojemnosc) {
+        constexpr size_t NajwiecejRazem = 16 * 1024 * 1024;
+        const size_t pojemnosc = p->Pojemnosc();
+        if (FWolne.size() < Najwiecej && pojemnosc <= NajwiekszaPojemnosc &&
+            FPojemnosc + pojemnosc <= NajwiecejRazem) {
             try {
                 FWolne.emplace_back(p);
+                FPojemnosc += pojemnosc;
                 return;
             } catch (...) {
             }
@@ -467,6 +480,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<TParametry>> FWolne;
+    // The room of the entries kept.
+    size_t FPojemnosc = 0;
 };
 
 void TDoPuli::operator()(TParametry* p) const noexcept
