@@ -219,7 +219,8 @@ public:
     // none), for the checks before saving of the main code and of the extra codes, while the connection wrote
     // nothing to the goods rows or the extra codes since, inside a transaction that sees no other session's
     // commits (the answers of several codes read so stand together); whether goods item `towId` is on tills,
-    // for the update, while the connection's data stay as they were.
+    // for the update, while the connection's data stay as they were or, where its reads stand so, while it
+    // wrote none of the item's till rows.
     void ZnanyTowarZKodem(const QString& kod, int towId);
     void ZnanyStanKas(int towId, bool naKasach);
 
@@ -880,14 +881,6 @@ private:
     int SprawdzSlowniki(bool wZapisie);
     void ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci);
     bool CzySprawdzony();
-    // An answer with the connection's data version it was read at; it stands while that version is known and
-    // current.
-    template <class T> struct TZnane {
-        T Wartosc;
-        // No default member initializer: clang then emits no instance of what uses the nested template.
-        quint64 WersjaDanych;
-    };
-    template <class T> const T* Aktualne(const std::optional<TZnane<T>>& znane) const;
     // The answers for codes with the connection's data version and mark of its transaction and writes when
     // the first was given.
     struct TZnaneKody {
@@ -896,7 +889,14 @@ private:
     };
     std::optional<TZnaneKody> FTowarZKodem;
     const std::vector<std::pair<QString, int>>* ZnaneKody();
-    std::optional<TZnane<std::pair<int, bool>>> FStanKas;
+    // Whether a goods item is on tills, with the connection's data version and mark of its transaction and
+    // writes when it was told.
+    struct TStanKas {
+        int TowId = -1;
+        bool NaKasach = false;
+        quint64 WersjaDanych = 0, Transakcja = 0, Zapis = 0;
+    };
+    std::optional<TStanKas> FStanKas;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;
     // The connection's mark of its transaction and writes right after the record's last save stood (none

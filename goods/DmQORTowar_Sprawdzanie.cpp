@@ -314,14 +314,6 @@ int TDmQORTowar::SprawdzWKolejnosci(QString& komunikat, bool wZapisie)
     return 0;
 }
 
-template <class T> const T* TDmQORTowar::Aktualne(const std::optional<TZnane<T>>& znane) const
-{
-    return znane && znane->WersjaDanych != 0 &&
-                   znane->WersjaDanych == PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()
-               ? &znane->Wartosc
-               : nullptr;
-}
-
 const std::vector<std::pair<QString, int>>* TDmQORTowar::ZnaneKody()
 {
     if (!FTowarZKodem)
@@ -359,14 +351,28 @@ void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
 
 void TDmQORTowar::ZnanyStanKas(int towId, bool naKasach)
 {
-    FStanKas = TZnane<std::pair<int, bool>>{{towId, naKasach},
-                                            PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych()};
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // Any write of the connection to the goods' till rows from here on lets the answer go.
+    polaczenie.ObserwujZapisy(u"KasTow"_s, u"TowId"_s);
+    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+    FStanKas = TStanKas{towId, naKasach, polaczenie.PodajWersjeDanych(), znak.Transakcja, znak.Zapis};
 }
 
 bool TDmQORTowar::CzyNaKasach(int id) const
 {
-    if (const auto* znany = Aktualne(FStanKas); znany && znany->first == id)
-        return znany->second;
+    if (FStanKas && FStanKas->TowId == id) {
+        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+        const quint64 wersja = polaczenie.PodajWersjeDanych();
+        if (wersja != 0 && wersja == FStanKas->WersjaDanych)
+            return FStanKas->NaKasach;
+        // Where no data version is known (a server), the answer stands as the read buffer's own would: told by
+        // the goods item's till rows alone, while the connection wrote none of them. The name as the
+        // connection keeps it.
+        static const QStringList tabele{u"kastow"_s};
+        if (FStanKas->Transakcja != 0 && OdpowiedziTrwaja(polaczenie) &&
+            polaczenie.BezZapisowOd({FStanKas->Transakcja, FStanKas->Zapis}, tabele, id))
+            return FStanKas->NaKasach;
+    }
     return CzyTowarJestNaKasach(*PodajBazeDanych(), id);
 }
 

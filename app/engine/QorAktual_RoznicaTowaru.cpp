@@ -8,8 +8,6 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
-#include <functional>
-
 namespace QorAktual_RoznicaTowaru_detail
 {
 
@@ -25,110 +23,79 @@ using namespace QorAktual_RoznicaTowaru_detail;
 
 bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
 {
-    using TPorownanie = std::function<bool(TDmQORTowar & t, TDmQORTowar & s)>;
-    auto tekst = [](QString (TDmQORTowar::*p)() const) {
-        return TPorownanie([p](TDmQORTowar& t, TDmQORTowar& s) { return RozneTeksty((t.*p)(), (s.*p)()); });
-    };
-    auto dokladnie = [](auto p) {
-        return TPorownanie([p](TDmQORTowar& t, TDmQORTowar& s) { return (t.*p)() != (s.*p)(); });
-    };
-    // In the order of the check; the first difference ends it. Built once: the run asks for every record.
-    static const TPorownanie porownania[] = {
-        tekst(&TDmQORTowar::PodajNazwe),
-        tekst(&TDmQORTowar::PodajSkrot),
-        dokladnie(&TDmQORTowar::PodajTypTowaru),
-        tekst(&TDmQORTowar::PodajIndeks1),
-        tekst(&TDmQORTowar::PodajIndeks2),
-        [](TDmQORTowar& t, TDmQORTowar& s) {
-            for (int nr = 1; nr <= 4; ++nr)
-                if (RozneTeksty(t.PodajOpis(nr), s.PodajOpis(nr)))
-                    return true;
-            return false;
-        },
-        dokladnie(&TDmQORTowar::PodajIleWZgrzewce),
-        dokladnie(&TDmQORTowar::PodajIleWCalosci),
-        dokladnie(&TDmQORTowar::PodajTermWazn),
-        dokladnie(&TDmQORTowar::PodajPrefPLU),
-        dokladnie(&TDmQORTowar::PodajMarze),
-        dokladnie(&TDmQORTowar::PodajHurtRabat),
-        dokladnie(&TDmQORTowar::PodajNocNarzut),
-        dokladnie(&TDmQORTowar::PodajCeneEw),
-        dokladnie(&TDmQORTowar::PodajCeneDet),
-        dokladnie(&TDmQORTowar::PodajCeneHurt),
-        dokladnie(&TDmQORTowar::PodajCeneNoc),
-        dokladnie(&TDmQORTowar::PodajCeneDod),
-        dokladnie(&TDmQORTowar::PodajJakieZmianyCen),
-        [](TDmQORTowar& t, TDmQORTowar& s) { return qint16(t.PodajStawke()) != qint16(s.PodajStawke()); },
-        dokladnie(&TDmQORTowar::PodajAsId),
-        dokladnie(&TDmQORTowar::PodajArtId),
-        dokladnie(&TDmQORTowar::PodajJMId),
-        dokladnie(&TDmQORTowar::PodajKatId),
-        [](TDmQORTowar& t, TDmQORTowar& s) {
-            return quint8(t.Pole(TDmQORTowar::kAktywny).GetAsInteger()) !=
-                   quint8(s.Pole(TDmQORTowar::kAktywny).GetAsInteger());
-        },
-        dokladnie(&TDmQORTowar::PodajZdjecie),
-        dokladnie(&TDmQORTowar::PodajKodNaZamowieniach),
-        dokladnie(&TDmQORTowar::PodajRabatNaKasach),
-        [](TDmQORTowar& t, TDmQORTowar& s) {
-            TMacSetOfIntegers a(100);
-            TMacSetOfIntegers b(100);
-            t.PodajNumeryDrukarek(a);
-            s.PodajNumeryDrukarek(b);
-            return a.Values() != b.Values();
-        },
-        dokladnie(&TDmQORTowar::PodajUwagiDoDostaw),
-        dokladnie(&TDmQORTowar::PodajWage),
-        dokladnie(&TDmQORTowar::PodajSzerokosc),
-        dokladnie(&TDmQORTowar::PodajWysokosc),
-        dokladnie(&TDmQORTowar::PodajGlebokosc),
-        dokladnie(&TDmQORTowar::PodajSkladowanie),
-        dokladnie(&TDmQORTowar::PodajIleNaPalecie),
-        dokladnie(&TDmQORTowar::PodajMinRabatZReki),
-        dokladnie(&TDmQORTowar::PodajMaxRabatZReki),
-        dokladnie(&TDmQORTowar::CzyWysylacNaUrzadzenia),
-        dokladnie(&TDmQORTowar::PodajUkrycNaKasie),
-        dokladnie(&TDmQORTowar::PodajStatusZam),
-        dokladnie(&TDmQORTowar::PodajSubsysKoduGlownego),
-        dokladnie(&TDmQORTowar::CzyPrzeznaczenieUE),
-        dokladnie(&TDmQORTowar::CzyPrzeznaczeniePozaUE),
-        dokladnie(&TDmQORTowar::PodajKodCN),
-        dokladnie(&TDmQORTowar::PodajAkcyzowy),
-        // The excise items by CN code and numbers; a changed group alone is none.
-        [](TDmQORTowar& t, TDmQORTowar& s) {
-            const int ile = t.PodajLiczbeAkcyz();
-            if (ile != s.PodajLiczbeAkcyz())
-                return true;
-            for (int i = 0; i < ile; ++i) {
-                const TQORTowAkcyza& a = *t.PodajAkcyze(i);
-                const TQORTowAkcyza& b = *s.PodajAkcyze(i);
-                if (a.PodajKodCN() != b.PodajKodCN() || a.IleAkcJM() != b.IleAkcJM() || a.Sklad() != b.Sklad() ||
-                    a.CenaMax() != b.CenaMax())
-                    return true;
-            }
-            return false;
-        },
-        dokladnie(&TDmQORTowar::PodajAtrybutyGastro),
-        dokladnie(&TDmQORTowar::PodajKosztTransportu),
-        dokladnie(&TDmQORTowar::PodajKosztPrzechowywania),
-        dokladnie(&TDmQORTowar::PodajKosztyInne),
-        [](TDmQORTowar& t, TDmQORTowar& s) {
-            const int ile = t.PodajLiczbeKodowDod();
-            if (ile != s.PodajLiczbeKodowDod())
-                return true;
-            for (int i = 0; i < ile; ++i)
-                if (RozneTeksty(t.PodajKodDod(i), s.PodajKodDod(i)) ||
-                    RozneTeksty(t.PodajSubsysKoduDod(i), s.PodajSubsysKoduDod(i)) ||
-                    RozneTeksty(t.PodajSkrotKoduDod(i), s.PodajSkrotKoduDod(i)) ||
-                    t.PodajPrefPLUKoduDod(i) != s.PodajPrefPLUKoduDod(i) ||
-                    t.PodajPoziomCenKoduDod(i) != s.PodajPoziomCenKoduDod(i) ||
-                    t.PodajIleWKodzie(i) != s.PodajIleWKodzie(i))
-                    return true;
-            return false;
-        },
-    };
-    for (const TPorownanie& rozne : porownania)
-        if (rozne(nowy, stary))
+    TDmQORTowar& t = nowy;
+    TDmQORTowar& s = stary;
+    const auto tekst = [&](QString (TDmQORTowar::*p)() const) { return RozneTeksty((t.*p)(), (s.*p)()); };
+    const auto dokladnie = [&](auto p) { return (t.*p)() != (s.*p)(); };
+    // The first difference ends the check. The prices go first, where a price update differs: every field
+    // before the picture's is the goods row's own, read from no other table, so their order decides nothing
+    // that is loaded.
+    for (Currency (TDmQORTowar::*cena)() const :
+         {&TDmQORTowar::PodajCeneEw, &TDmQORTowar::PodajCeneDet, &TDmQORTowar::PodajCeneHurt,
+          &TDmQORTowar::PodajCeneNoc, &TDmQORTowar::PodajCeneDod})
+        if (dokladnie(cena))
+            return true;
+    if (tekst(&TDmQORTowar::PodajNazwe) || tekst(&TDmQORTowar::PodajSkrot) ||
+        dokladnie(&TDmQORTowar::PodajTypTowaru) || tekst(&TDmQORTowar::PodajIndeks1) ||
+        tekst(&TDmQORTowar::PodajIndeks2))
+        return true;
+    for (int nr = 1; nr <= 4; ++nr)
+        if (RozneTeksty(t.PodajOpis(nr), s.PodajOpis(nr)))
+            return true;
+    if (dokladnie(&TDmQORTowar::PodajIleWZgrzewce) || dokladnie(&TDmQORTowar::PodajIleWCalosci) ||
+        dokladnie(&TDmQORTowar::PodajTermWazn) || dokladnie(&TDmQORTowar::PodajPrefPLU) ||
+        dokladnie(&TDmQORTowar::PodajMarze) || dokladnie(&TDmQORTowar::PodajHurtRabat) ||
+        dokladnie(&TDmQORTowar::PodajNocNarzut) || dokladnie(&TDmQORTowar::PodajJakieZmianyCen) ||
+        qint16(t.PodajStawke()) != qint16(s.PodajStawke()) || dokladnie(&TDmQORTowar::PodajAsId) ||
+        dokladnie(&TDmQORTowar::PodajArtId) || dokladnie(&TDmQORTowar::PodajJMId) ||
+        dokladnie(&TDmQORTowar::PodajKatId) ||
+        quint8(t.Pole(TDmQORTowar::kAktywny).GetAsInteger()) !=
+            quint8(s.Pole(TDmQORTowar::kAktywny).GetAsInteger()) ||
+        dokladnie(&TDmQORTowar::PodajZdjecie) || dokladnie(&TDmQORTowar::PodajKodNaZamowieniach) ||
+        dokladnie(&TDmQORTowar::PodajRabatNaKasach))
+        return true;
+    {
+        TMacSetOfIntegers a(100);
+        TMacSetOfIntegers b(100);
+        t.PodajNumeryDrukarek(a);
+        s.PodajNumeryDrukarek(b);
+        if (a.Values() != b.Values())
+            return true;
+    }
+    if (dokladnie(&TDmQORTowar::PodajUwagiDoDostaw) || dokladnie(&TDmQORTowar::PodajWage) ||
+        dokladnie(&TDmQORTowar::PodajSzerokosc) || dokladnie(&TDmQORTowar::PodajWysokosc) ||
+        dokladnie(&TDmQORTowar::PodajGlebokosc) || dokladnie(&TDmQORTowar::PodajSkladowanie) ||
+        dokladnie(&TDmQORTowar::PodajIleNaPalecie) || dokladnie(&TDmQORTowar::PodajMinRabatZReki) ||
+        dokladnie(&TDmQORTowar::PodajMaxRabatZReki) || dokladnie(&TDmQORTowar::CzyWysylacNaUrzadzenia) ||
+        dokladnie(&TDmQORTowar::PodajUkrycNaKasie) || dokladnie(&TDmQORTowar::PodajStatusZam) ||
+        dokladnie(&TDmQORTowar::PodajSubsysKoduGlownego) || dokladnie(&TDmQORTowar::CzyPrzeznaczenieUE) ||
+        dokladnie(&TDmQORTowar::CzyPrzeznaczeniePozaUE) || dokladnie(&TDmQORTowar::PodajKodCN) ||
+        dokladnie(&TDmQORTowar::PodajAkcyzowy))
+        return true;
+    // The excise items by CN code and numbers; a changed group alone is none.
+    const int akcyzy = t.PodajLiczbeAkcyz();
+    if (akcyzy != s.PodajLiczbeAkcyz())
+        return true;
+    for (int i = 0; i < akcyzy; ++i) {
+        const TQORTowAkcyza& a = *t.PodajAkcyze(i);
+        const TQORTowAkcyza& b = *s.PodajAkcyze(i);
+        if (a.PodajKodCN() != b.PodajKodCN() || a.IleAkcJM() != b.IleAkcJM() || a.Sklad() != b.Sklad() ||
+            a.CenaMax() != b.CenaMax())
+            return true;
+    }
+    if (dokladnie(&TDmQORTowar::PodajAtrybutyGastro) || dokladnie(&TDmQORTowar::PodajKosztTransportu) ||
+        dokladnie(&TDmQORTowar::PodajKosztPrzechowywania) || dokladnie(&TDmQORTowar::PodajKosztyInne))
+        return true;
+    const int kody = t.PodajLiczbeKodowDod();
+    if (kody != s.PodajLiczbeKodowDod())
+        return true;
+    for (int i = 0; i < kody; ++i)
+        if (RozneTeksty(t.PodajKodDod(i), s.PodajKodDod(i)) ||
+            RozneTeksty(t.PodajSubsysKoduDod(i), s.PodajSubsysKoduDod(i)) ||
+            RozneTeksty(t.PodajSkrotKoduDod(i), s.PodajSkrotKoduDod(i)) ||
+            t.PodajPrefPLUKoduDod(i) != s.PodajPrefPLUKoduDod(i) ||
+            t.PodajPoziomCenKoduDod(i) != s.PodajPoziomCenKoduDod(i) ||
+            t.PodajIleWKodzie(i) != s.PodajIleWKodzie(i))
             return true;
 
     // The values of the category's description parameters; the categories

@@ -778,6 +778,17 @@ TEST_P(TowarTest, ZnaneOdpowiedziTrwajaPrzyBuforzeOdczytow)
                     Baza().ExecSQL(u"update Towar set Kod = '100' where TowId = :T"_s, {{u"T"_s, inny}});
                 }),
         2822);
+    // So does what it was told of the goods item being on tills: told so of one no till holds, the update of
+    // its type is refused as for one on tills; told not, a till row written since has it read again.
+    T().Wczytaj(inny);
+    T().ZnanyStanKas(inny, true);
+    T().UstawTypTowaru(3);
+    EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2820);
+    T().Wczytaj(inny);
+    T().ZnanyStanKas(inny, false);
+    NaKasie(inny, u"200"_s, 0);
+    T().UstawTypTowaru(3);
+    EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2820);
     polaczenie.WylaczBuforOdczytow();
     EXPECT_EQ(sprawdz(u"302"_s, true, zOdpowiedzia), 0);
     EXPECT_EQ(sprawdz(u"303"_s, false, bezOdpowiedzi), 0);
