@@ -450,8 +450,10 @@ void TImportKontrahentow::PoleKart()
             } else if (znalezione >= 1) {
                 ++FZmiany;
                 zmianaKonta = true;
+                // The parent the field found, not looked up again: between the field and this step the record
+                // writes only its own account's cards, none of which is its parent.
                 kroki.push_back(
-                    [this, konto, kodMatki](int) { P.PowiazKontoLojalnosciowe(kodMatki, *konto); });
+                    [this, konto, znalezione](int) { P.PowiazZKontemMatka(znalezione, *konto); });
             } else {
                 FKodKartyMatki = kodMatki;
                 FKontoCzekajace = [konto] { return *konto; };
