@@ -142,6 +142,9 @@ private:
     // The conflict check of a card code as the read of the batch answers it: false where it does not know
     // (a code it did not read, one the batch wrote since, or writes it cannot tell), and the check is asked.
     bool KartaZPartii(const QString& kod, int konto, bool& zajety, int& inny) const;
+    // The account of the card of a parent's code (ZnajdzKontoPoKodzieKarty), as the batch's read answers it
+    // where it can.
+    int KontoKartyMatki(const QString& kod) const;
     struct TKartyPartii;
     // The valid-from, valid-to or cancellation date of a card: false when the
     // text is no date; the zero date for an empty text or "0".

@@ -135,6 +135,9 @@ struct TImportKontrahentow::TKartyPartii {
     QHash<QString, std::vector<std::pair<int, int>>> Posiadacze;
     // The codes read and not written since.
     QSet<QString> Kody;
+    // By the exact code of a parent the batch's fields name: the accounts of the cards that hold it, in the
+    // order of the cards, with those the batch's steps added.
+    QHash<QString, std::vector<int>> KontaKodow;
 
     bool Dobra(TMSqlPolaczenie& polaczenie) const
     {
@@ -154,38 +157,62 @@ void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
     karty->Znak = polaczenie.PodajZnakZapisow();
     if (karty->Znak.Transakcja == 0)
         return;
-    QVariantList kody;
+    QVariantList kody, matki;
     std::vector<TKarta> kartyPola;
     QString kodMatki;
     for (const QString& pole : pola) {
         kartyPola.clear();
-        if (RozbierzPole(pole, kodMatki, kartyPola) != TBladPola::Brak)
+        if (RozbierzPole(pole, kodMatki, kartyPola) != TBladPola::Brak || kartyPola.empty())
             continue;
         for (const TKarta& karta : kartyPola)
             if (!karta.KodKarty.isEmpty() && BezLiter(karta.KodKarty) && !karty->Kody.contains(karta.KodKarty)) {
                 karty->Kody.insert(karta.KodKarty);
                 kody.append(karta.KodKarty);
             }
+        if (!kodMatki.isEmpty() && kodMatki != u"-1"_s && !karty->KontaKodow.contains(kodMatki)) {
+            karty->KontaKodow.insert(kodMatki, {});
+            matki.append(kodMatki);
+        }
     }
-    if (kody.isEmpty())
+    if (!matki.isEmpty())
+        TMSqlOdczytZawczasu::CzytajListe(
+            polaczenie, u"select KodKarty, KontoId from KartaLoj where KodKarty in (:Lista) order by KartaId"_s, matki,
+            [&](TMSqlKursor& kursor) {
+                QVariantList wiersz;
+                while (kursor.Nastepny(wiersz))
+                    if (wiersz.size() == 2)
+                        if (const auto k = karty->KontaKodow.find(wiersz[0].toString()); k != karty->KontaKodow.end())
+                            k->push_back(wiersz[1].toInt());
+            });
+    if (!kody.isEmpty())
+        TMSqlOdczytZawczasu::CzytajListe(
+            polaczenie,
+            u"select upper(c.KodKarty), a.KontoId, a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
+            "where upper(c.KodKarty) in (:Lista) and a.Aktywne = 1 and c.WaznaDo is null and c.Uniewazniono is null "
+            "order by c.KartaId"_s,
+            // By the capitals the check compares, which are the code itself (a column of fixed width pads its own).
+            kody, [&](TMSqlKursor& kursor) {
+                QVariantList wiersz;
+                while (kursor.Nastepny(wiersz))
+                    if (wiersz.size() == 3)
+                        karty->Posiadacze[wiersz[0].toString()].emplace_back(wiersz[1].toInt(), wiersz[2].toInt());
+            });
+    if (kody.isEmpty() && matki.isEmpty())
         return;
-    TMSqlOdczytZawczasu::CzytajListe(
-        polaczenie,
-        u"select upper(c.KodKarty), a.KontoId, a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
-        "where upper(c.KodKarty) in (:Lista) and a.Aktywne = 1 and c.WaznaDo is null and c.Uniewazniono is null "
-        "order by c.KartaId"_s,
-        // By the capitals the check compares, which are the code itself (a column of fixed width pads its own).
-        kody, [&](TMSqlKursor& kursor) {
-            QVariantList wiersz;
-            while (kursor.Nastepny(wiersz))
-                if (wiersz.size() == 3)
-                    karty->Posiadacze[wiersz[0].toString()].emplace_back(wiersz[1].toInt(), wiersz[2].toInt());
-        });
     // Nothing came between the read and its mark.
     if (karty->Dobra(polaczenie)) {
         karty->Znak = polaczenie.PodajZnakZapisow();
         FKartyPartii = std::move(karty);
     }
+}
+
+int TImportKontrahentow::KontoKartyMatki(const QString& kod) const
+{
+    // Known when the code holds at most one card: of more, the look-up gives whichever the server reads first.
+    if (FKartyPartii && FKartyPartii->Dobra(P.Baza().GetPolaczenie()))
+        if (const auto k = FKartyPartii->KontaKodow.constFind(kod); k != FKartyPartii->KontaKodow.cend() && k->size() <= 1)
+            return k->empty() ? -1 : k->front();
+    return P.ZnajdzKontoPoKodzieKarty(kod);
 }
 
 bool TImportKontrahentow::KartaZPartii(const QString& kod, int konto, bool& zajety, int& inny) const
@@ -376,7 +403,7 @@ void TImportKontrahentow::PoleKart()
             wKoncie.push_back(w);
             if (FKartyPartii)
                 FKartyPartii->Kody.remove(w.Kod);
-            kroki.push_back([&baza, konto, w](int) {
+            kroki.push_back([this, &baza, konto, w](int) {
                 QVariantMap wiersz = Wiersz(w);
                 wiersz.insert(u"Konto"_s, *konto);
                 baza.ExecSQLWKolejce(
@@ -384,6 +411,10 @@ void TImportKontrahentow::PoleKart()
                     "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
                     ":Opis1, :Opis2)"_s,
                     wiersz);
+                // A parent code of the batch now has this card too.
+                if (FKartyPartii)
+                    if (const auto k = FKartyPartii->KontaKodow.find(w.Kod); k != FKartyPartii->KontaKodow.end())
+                        k->push_back(*konto);
             });
             continue;
         }
@@ -433,7 +464,7 @@ void TImportKontrahentow::PoleKart()
         }
     });
     if (!koniec && kodMatki != u"-1"_s) {
-        const int znalezione = P.ZnajdzKontoPoKodzieKarty(kodMatki);
+        const int znalezione = KontoKartyMatki(kodMatki);
         int matka = -1;
         if (!noweKonto) {
             TKMQuery& q = P.Zapytanie();

@@ -602,7 +602,7 @@ TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeave
         return std::map<int, QString>{{43, u"(-1|0.000);(%1|0|%2|0|1|||)"_s.arg(kod, waznaDo)}};
     };
     TPrzywrocPartie przywroc;
-    TPartiaZapisow::RekordyWPartii = 6;
+    TPartiaZapisow::RekordyWPartii = 7;
     TPartiaZapisow::BuforOdczytowNaSQLite = true;
     miedzyPartiami = [&, zrobione = false]() mutable {
         if (!std::exchange(zrobione, true))
@@ -613,18 +613,25 @@ TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeave
               // T ends its own card: no conflict with itself, and D then finds the code free.
               Rekord(u"T"_s, u"6666666666"_s, karta(u"222"_s, u"20200101"_s)),
               Rekord(u"D"_s, u"4444444444"_s, karta(u"222"_s)), Rekord(u"E"_s, u"8888888888"_s, karta(u"333"_s)),
+              // B's card, stored by the batch, is G's parent at once.
+              Rekord(u"G"_s, u"1212121212"_s, {{43, u"(444|0.000);(555|0|0|0|1|||)"_s}}),
               // The next batch.
               Rekord(u"F"_s, u"9999999999"_s, karta(u"888"_s))});
     TPartiaZapisow::BuforOdczytowNaSQLite = false;
     miedzyPartiami = {};
     OczekujBezBledu();
-    EXPECT_EQ(Liczniki(), (std::vector<int>{6, 1, 0}));
+    EXPECT_EQ(Liczniki(), (std::vector<int>{7, 1, 0}));
     const QString konflikt = u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s;
     EXPECT_EQ(Powody(), (QStringList{konflikt.arg(u"111"_s).arg(s),
                                      konflikt.arg(u"444"_s).arg(Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s)),
                                      konflikt.arg(u"888"_s).arg(s)}));
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '222' and WaznaDo is null"_s), 1);
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '333'"_s), 2);
+    // Linked as it was added: its account registered once (a parent linked after the loop registers it again).
+    const int kontoG = Liczba(u"select KontoId from KartaLoj where KodKarty = '555'"_s);
+    EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj where NoweKontoId = :Id"_s, {{u"Id"_s, kontoG}}),
+              Liczba(u"select KontoId from KartaLoj where KodKarty = '444'"_s));
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Tabela = 24 and TabId = :Id"_s, {{u"Id"_s, kontoG}}), 1);
 }
 
 // The card check is prepared once a run: its plan must come from what the cards' tables hold by then, not
