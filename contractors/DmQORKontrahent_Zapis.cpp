@@ -3,6 +3,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
+#include "contractors/KluczeZdarzenOsob.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/QORWDError.h"
@@ -256,6 +257,8 @@ void TDmQORKontrahent::ZapiszPowiazania(int id, bool nowy)
 
 int TDmQORKontrahent::Dodaj()
 {
+    // The save's events of the person follow one another's keys.
+    TKluczeJednegoZapisu klucze;
     TQORBazaDanych& baza = *PodajBazeDanych();
     TUslugiKontrahenta& uslugi = TUslugiKontrahenta::Biezace();
     if (baza.NumerProgramu() != ProgramCentralny) {
@@ -343,6 +346,8 @@ void TDmQORKontrahent::PoZapisie(int)
 
 void TDmQORKontrahent::Aktualizuj(int id)
 {
+    // The save's events of the person follow one another's keys.
+    TKluczeJednegoZapisu klucze;
     TQORBazaDanych& baza = *PodajBazeDanych();
     TUslugiKontrahenta& uslugi = TUslugiKontrahenta::Biezace();
 

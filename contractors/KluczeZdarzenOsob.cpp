@@ -19,9 +19,34 @@ constexpr int DlugoscKlucza = 20;
 constexpr int NajwyzszyNumer = 99;
 constexpr double Sekunda = 1.0 / 86400.0;
 
+const QString TabelaZdarzen = u"zdarzos"_s;
+
+// The key the thread last wrote inside its TKluczeJednegoZapisu, with the connection's mark just after it.
+// Kept only after a look-up whose newest key had the form of a key (or that found none): the key's number is
+// then the highest of its second among the contractor's keys.
+struct TOstatniKlucz {
+    const TMSqlPolaczenie* Polaczenie = nullptr;
+    TMSqlPolaczenie::TZnakZapisow Znak;
+    int KontrId = -1;
+    QString Czas;
+    QString Sklep;
+    int Numer = -1;
+};
+thread_local int Zakresy = 0;
+thread_local TOstatniKlucz OstatniKlucz;
+// Whether the thread's last look-up of a newest key found one of the form of a key, or none.
+thread_local bool WzorOstatniego = false;
+
 // The highest sequence used in the second among the contractor's keys; -1 when none is.
 int OstatniNumer(const TQORBazaDanych& baza, int kontrId, const QString& czas, const QString& sklep)
 {
+    WzorOstatniego = false;
+    if (const TOstatniKlucz& o = OstatniKlucz; Zakresy > 0 && o.Polaczenie == &baza.GetPolaczenie() &&
+                                               o.KontrId == kontrId && o.Czas == czas && o.Sklep == sklep &&
+                                               baza.GetPolaczenie().BezZapisowOd(o.Znak, {TabelaZdarzen}, -1)) {
+        WzorOstatniego = true;
+        return o.Numer;
+    }
     TKMQuery q;
     baza.PowiazQuery(q);
     q.SetSQL(u"select top 1 Kiedy from ZdarzOs\r\n"
@@ -31,11 +56,15 @@ int OstatniNumer(const TQORBazaDanych& baza, int kontrId, const QString& czas, c
     q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
     q.ParamByName(u"Wzorzec"_s).SetAsString(czas + u"__"_s + sklep);
     q.Open();
-    if (q.IsEmpty())
+    if (q.IsEmpty()) {
+        WzorOstatniego = true;
         return -1;
+    }
     const QString klucz = q.FieldByName(u"Kiedy"_s).GetAsString().trimmed();
     if (klucz.size() <= 15 || !klucz.at(14).isDigit() || !klucz.at(15).isDigit())
         return -1;
+    WzorOstatniego =
+        klucz.size() == DlugoscKlucza && klucz.at(14).unicode() < 0x80 && klucz.at(15).unicode() < 0x80;
     return klucz.mid(14, 2).toInt();
 }
 
@@ -95,12 +124,33 @@ QString WstawZdarzenieOsoby(TDmQORWDWykazy* wykazy, int kontrId, const QVariantM
     const TDateTime czas = baza.PobierzCzasSerwera();
     QVariantMap parametry = kolumny;
     parametry.insert(u"KontrId"_s, kontrId);
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    if (d::Zakresy > 0)
+        polaczenie.ObserwujZapisy(d::TabelaZdarzen);
     for (int pominiete = 0;; ++pominiete) {
         const QString klucz = d::KluczPo(baza, kontrId, czas, sklep, pominiete);
+        const bool wzor = d::WzorOstatniego;
         parametry.insert(u"Kiedy"_s, klucz);
-        if (baza.GetPolaczenie().Wykonaj(sql, parametry) > 0)
+        // A key kept before this insert stands no more, whatever it does.
+        d::OstatniKlucz = {};
+        if (polaczenie.Wykonaj(sql, parametry) > 0) {
+            if (wzor && d::Zakresy > 0)
+                d::OstatniKlucz = {&polaczenie, polaczenie.PodajZnakZapisow(), kontrId, klucz.left(14), sklep,
+                                   klucz.mid(14, 2).toInt()};
             return klucz;
+        }
     }
+}
+
+TKluczeJednegoZapisu::TKluczeJednegoZapisu()
+{
+    ++KluczeZdarzenOsob_detail::Zakresy;
+}
+
+TKluczeJednegoZapisu::~TKluczeJednegoZapisu()
+{
+    if (--KluczeZdarzenOsob_detail::Zakresy == 0)
+        KluczeZdarzenOsob_detail::OstatniKlucz = {};
 }
 
 bool RozbierzKluczZdarzenia(const QString& klucz, TDateTime& czas, int& sklep)

@@ -23,6 +23,18 @@ QString UtworzKluczZdarzenia(TDmQORWDWykazy* wykazy, int kontrId);
 // Inserts an event row (the map without KontrId and Kiedy; Zmiana is the server time) under a new key and
 // gives the key. A key another connection took meanwhile is passed over for the next free one.
 QString WstawZdarzenieOsoby(TDmQORWDWykazy* wykazy, int kontrId, const QVariantMap& kolumny);
+// While one lives on its thread (a contractor's save), an event of a contractor in the second of the key
+// the thread last wrote for it takes the next number without looking the contractor's keys up again, as long
+// as the connection's transaction goes on and it wrote no other event since. A key another session committed
+// meanwhile is met as it always is: the insert does nothing and the next number is looked up.
+class TKluczeJednegoZapisu
+{
+public:
+    TKluczeJednegoZapisu();
+    ~TKluczeJednegoZapisu();
+    TKluczeJednegoZapisu(const TKluczeJednegoZapisu&) = delete;
+    TKluczeJednegoZapisu& operator=(const TKluczeJednegoZapisu&) = delete;
+};
 // A 20-character key split for display: its time and shop number; false for any other text.
 bool RozbierzKluczZdarzenia(const QString& klucz, TDateTime& czas, int& sklep);
 // Below 0, 0 or above 0 as a orders before, equal to or after b (trimmed, letter case ignored).

@@ -158,17 +158,21 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     nipy.reserve(rekordy.size() * 2);
     // Whether a record gives contact persons (field 45), which only then are looked at.
     bool osoby = false;
+    // The records' cards (field 43).
+    QStringList karty;
     for (const QString& linia : rekordy) {
-        // Five fields of a line of a hundred: the others are not cut out.
-        std::array<QString, 5> pola = PolaLinii(linia, {1, 45, 94, 95, 96});
+        // Six fields of a line of a hundred: the others are not cut out.
+        std::array<QString, 6> pola = PolaLinii(linia, {1, 43, 45, 94, 95, 96});
         QString wlasny = TQorAktual::DoDlugosci(pola[0], DlugoscNIP);
         TQorAktual::ZostawCyfry(wlasny);
         nipy.append(wlasny);
-        osoby = osoby || !pola[1].isEmpty();
-        TQorAktual::ZostawCyfry(pola[2]);
-        nipy.append(pola[2]);
+        if (!pola[1].isEmpty())
+            karty.append(std::move(pola[1]));
+        osoby = osoby || !pola[2].isEmpty();
+        TQorAktual::ZostawCyfry(pola[3]);
+        nipy.append(pola[3]);
         // Most records name no payer lists: an empty field splits into nothing without the expression.
-        for (const int nr : {3, 4}) {
+        for (const int nr : {4, 5}) {
             if (pola[size_t(nr)].isEmpty())
                 continue;
             for (QString& nip : pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts)) {
@@ -179,6 +183,7 @@ void TImportKontrahentow::CzytajPartieZawczasu()
         wlasne.append(wlasny);
     }
     P.CzytajKontrahentowPoNIP(nipy);
+    CzytajKartyZawczasu(karty);
 
     // Only a stored contractor its NIP finds is loaded and saved again.
     const TQORBazaDanych& baza = P.Baza();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -136,6 +137,15 @@ private:
 
     // Field 43 (ImportKontrahentow_Karty.cpp).
     void PoleKart();
+    // The holders of the card codes the batch's fields 43 give (`pola`), read at once for the conflict check.
+    void CzytajKartyZawczasu(const QStringList& pola);
+    // The conflict check of a card code as the read of the batch answers it: false where it does not know
+    // (a code it did not read, one the batch wrote since, or writes it cannot tell), and the check is asked.
+    bool KartaZPartii(const QString& kod, int konto, bool& zajety, int& inny) const;
+    // The account of the card of a parent's code (ZnajdzKontoPoKodzieKarty), as the batch's read answers it
+    // where it can.
+    int KontoKartyMatki(const QString& kod) const;
+    struct TKartyPartii;
     // The valid-from, valid-to or cancellation date of a card: false when the
     // text is no date; the zero date for an empty text or "0".
     static bool DataKarty(const QString& tekst, QDateTime& data);
@@ -168,6 +178,7 @@ private:
     // Card conflict checks of the batch now ending, and the batches with some since the run began.
     int FSprawdzeniaKart = 0;
     TAnalizaPoPartiach FAnalizaKart{{QStringLiteral("KartaLoj"), QStringLiteral("KontoLoj")}};
+    std::shared_ptr<TKartyPartii> FKartyPartii;
     bool FBezPytaniaOPola = false;
     int FOstatniProcent = 0;
     bool FAktualizacja = true;

@@ -9,12 +9,17 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORSchemat.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -78,9 +83,153 @@ TDmQORKontoLoj::TKartaDoWyboru DoWyboru(const TWartosciKarty& k)
             k.Typ};
 }
 
+// What is wrong with a field 43, if anything.
+enum class TBladPola { Brak, BezSegmentu, Blad };
+
+// A field 43 taken apart: its parent's card code and its cards (none for an empty list).
+TBladPola RozbierzPole(const QString& tekst, QString& kodMatki, std::vector<TKarta>& karty)
+{
+    const qsizetype srednik = tekst.indexOf(u");("_s);
+    if (srednik < 0)
+        return TBladPola::BezSegmentu;
+    const qsizetype nawias = tekst.indexOf(u'(');
+    const QString segment = tekst.mid(nawias + 1, srednik - nawias - 1);
+    const qsizetype kreska = segment.indexOf(u'|');
+    kodMatki = (kreska < 0 ? segment : segment.left(kreska)).trimmed();
+    const QString lista = tekst.mid(srednik + 2);
+    const int liczba = TQorAktual::PoliczElementyPola(lista);
+    if (liczba < 0)
+        return TBladPola::Blad;
+    if (liczba == 0)
+        return TBladPola::Brak;
+    return TQorAktual::RozbierzKarty(lista, karty, liczba) == liczba ? TBladPola::Brak : TBladPola::Blad;
+}
+
+// Whether a code matches in any letter case only itself: without letters (ASCII alone, whose capitals
+// both engines agree on), the check's comparison of capitals is one of the codes as they are, and the
+// batch's read can keep its holders by the code's own text.
+bool BezLiter(const QString& kod)
+{
+    return std::all_of(kod.cbegin(), kod.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 && !((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'));
+    });
+}
+
+const QString TabelaKart = u"kartaloj"_s;
+const QString TabelaKont = u"kontoloj"_s;
+
 } // namespace ImportKontrahentow_Karty_detail
 
 using namespace ImportKontrahentow_Karty_detail;
+
+// The batch's read of the card codes' holders. It stands for the check while the transaction it was read in
+// goes on and nothing wrote the cards' or the accounts' tables since but the run's own card steps, which
+// take the mark anew after their writes; a code those steps wrote is left to the check itself, so that a
+// code two records give, or one a record changes, is asked of the database as it always was. Another
+// program's card comes between two batches: each batch reads anew under the import's lock.
+struct TImportKontrahentow::TKartyPartii {
+    TMSqlPolaczenie::TZnakZapisow Znak;
+    // By the code: the account and the contractor of each card that holds it (an active account's, without an
+    // end of validity), in the order of the cards.
+    QHash<QString, std::vector<std::pair<int, int>>> Posiadacze;
+    // The codes read and not written since.
+    QSet<QString> Kody;
+    // By the exact code of a parent the batch's fields name: the accounts of the cards that hold it, in the
+    // order of the cards, with those the batch's steps added.
+    QHash<QString, std::vector<int>> KontaKodow;
+
+    bool Dobra(TMSqlPolaczenie& polaczenie) const
+    {
+        return polaczenie.BezZapisowOd(Znak, {TabelaKart, TabelaKont}, -1);
+    }
+};
+
+void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
+{
+    FKartyPartii.reset();
+    if (pola.isEmpty() || !Wybrane(43))
+        return;
+    TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
+    polaczenie.ObserwujZapisy(TabelaKart);
+    polaczenie.ObserwujZapisy(TabelaKont);
+    auto karty = std::make_shared<TKartyPartii>();
+    karty->Znak = polaczenie.PodajZnakZapisow();
+    if (karty->Znak.Transakcja == 0)
+        return;
+    QVariantList kody, matki;
+    std::vector<TKarta> kartyPola;
+    QString kodMatki;
+    for (const QString& pole : pola) {
+        kartyPola.clear();
+        if (RozbierzPole(pole, kodMatki, kartyPola) != TBladPola::Brak || kartyPola.empty())
+            continue;
+        for (const TKarta& karta : kartyPola)
+            if (!karta.KodKarty.isEmpty() && BezLiter(karta.KodKarty) && !karty->Kody.contains(karta.KodKarty)) {
+                karty->Kody.insert(karta.KodKarty);
+                kody.append(karta.KodKarty);
+            }
+        if (!kodMatki.isEmpty() && kodMatki != u"-1"_s && !karty->KontaKodow.contains(kodMatki)) {
+            karty->KontaKodow.insert(kodMatki, {});
+            matki.append(kodMatki);
+        }
+    }
+    if (!matki.isEmpty())
+        TMSqlOdczytZawczasu::CzytajListe(
+            polaczenie, u"select KodKarty, KontoId from KartaLoj where KodKarty in (:Lista) order by KartaId"_s, matki,
+            [&](TMSqlKursor& kursor) {
+                QVariantList wiersz;
+                while (kursor.Nastepny(wiersz))
+                    if (wiersz.size() == 2)
+                        if (const auto k = karty->KontaKodow.find(wiersz[0].toString()); k != karty->KontaKodow.end())
+                            k->push_back(wiersz[1].toInt());
+            });
+    if (!kody.isEmpty())
+        TMSqlOdczytZawczasu::CzytajListe(
+            polaczenie,
+            u"select upper(c.KodKarty), a.KontoId, a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
+            "where upper(c.KodKarty) in (:Lista) and a.Aktywne = 1 and c.WaznaDo is null and c.Uniewazniono is null "
+            "order by c.KartaId"_s,
+            // By the capitals the check compares, which are the code itself (a column of fixed width pads its own).
+            kody, [&](TMSqlKursor& kursor) {
+                QVariantList wiersz;
+                while (kursor.Nastepny(wiersz))
+                    if (wiersz.size() == 3)
+                        karty->Posiadacze[wiersz[0].toString()].emplace_back(wiersz[1].toInt(), wiersz[2].toInt());
+            });
+    if (kody.isEmpty() && matki.isEmpty())
+        return;
+    // Nothing came between the read and its mark.
+    if (karty->Dobra(polaczenie)) {
+        karty->Znak = polaczenie.PodajZnakZapisow();
+        FKartyPartii = std::move(karty);
+    }
+}
+
+int TImportKontrahentow::KontoKartyMatki(const QString& kod) const
+{
+    // Known when the code holds at most one card: of more, the look-up gives whichever the server reads first.
+    if (FKartyPartii && FKartyPartii->Dobra(P.Baza().GetPolaczenie()))
+        if (const auto k = FKartyPartii->KontaKodow.constFind(kod); k != FKartyPartii->KontaKodow.cend() && k->size() <= 1)
+            return k->empty() ? -1 : k->front();
+    return P.ZnajdzKontoPoKodzieKarty(kod);
+}
+
+bool TImportKontrahentow::KartaZPartii(const QString& kod, int konto, bool& zajety, int& inny) const
+{
+    if (!FKartyPartii || !FKartyPartii->Kody.contains(kod) || !FKartyPartii->Dobra(P.Baza().GetPolaczenie()))
+        return false;
+    zajety = false;
+    inny = -1;
+    if (const auto p = FKartyPartii->Posiadacze.constFind(kod); p != FKartyPartii->Posiadacze.cend())
+        for (const auto& [kontoId, kontrId] : *p)
+            if (kontoId != konto) {
+                zajety = true;
+                inny = kontrId;
+                break;
+            }
+    return true;
+}
 
 bool TImportKontrahentow::DataKarty(const QString& tekst, QDateTime& data)
 {
@@ -100,31 +249,20 @@ void TImportKontrahentow::PoleKart()
 {
     if (!Wybrane(43) || Pole(43).isEmpty())
         return;
-    const QString tekst = Pole(43);
-    const qsizetype srednik = tekst.indexOf(u");("_s);
-    if (srednik < 0) {
+    QString kodMatki;
+    std::vector<TKarta> karty;
+    switch (RozbierzPole(Pole(43), kodMatki, karty)) {
+    case TBladPola::BezSegmentu:
         Notuj(u"Brak segmentu (konto matka)"_s);
         return;
-    }
-    const qsizetype nawias = tekst.indexOf(u'(');
-    const QString segment = tekst.mid(nawias + 1, srednik - nawias - 1);
-    const qsizetype kreska = segment.indexOf(u'|');
-    const QString kodMatki = (kreska < 0 ? segment : segment.left(kreska)).trimmed();
-    const QString lista = tekst.mid(srednik + 2);
-    const QString blad = u"Błąd w polu *Konta lojalnościowe*"_s;
-    const int liczba = TQorAktual::PoliczElementyPola(lista);
-    if (liczba < 0) {
-        Notuj(blad);
+    case TBladPola::Blad:
+        Notuj(u"Błąd w polu *Konta lojalnościowe*"_s);
         return;
+    case TBladPola::Brak:
+        break;
     }
-    if (liczba == 0)
+    if (karty.empty())
         return;
-    std::vector<TKarta> karty;
-    const int rozebrane = TQorAktual::RozbierzKarty(lista, karty, liczba);
-    if (rozebrane != liczba) {
-        Notuj(blad);
-        return;
-    }
 
     TDmQORKontrahent& k = *FKontrahent;
     TQORBazaDanych& baza = P.Baza();
@@ -210,17 +348,21 @@ void TImportKontrahentow::PoleKart()
         }
         kodyPola << w.Kod;
         // A card without an end of validity keeps its code to itself; the account's own card is no other.
-        TKMQuery& q = P.Zapytanie();
-        q.SetSQL(u"select a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
-                 "where upper(c.KodKarty) = upper(:Kod) and a.Aktywne = 1 "
-                 "and c.WaznaDo is null and c.Uniewazniono is null and a.KontoId <> :Konto"_s);
-        q.ParamByName(u"Kod"_s).SetAsString(w.Kod);
-        q.ParamByName(u"Konto"_s).SetAsInteger(*konto);
-        q.Open();
         ++FSprawdzeniaKart;
-        const bool zajety = !q.GetEof();
-        const int inny = zajety ? q.FieldByName(u"KontrId"_s).GetAsInteger() : -1;
-        q.Close();
+        bool zajety = false;
+        int inny = -1;
+        if (!KartaZPartii(w.Kod, *konto, zajety, inny)) {
+            TKMQuery& q = P.Zapytanie();
+            q.SetSQL(u"select a.KontrId from KartaLoj c join KontoLoj a on a.KontoId = c.KontoId "
+                     "where upper(c.KodKarty) = upper(:Kod) and a.Aktywne = 1 "
+                     "and c.WaznaDo is null and c.Uniewazniono is null and a.KontoId <> :Konto"_s);
+            q.ParamByName(u"Kod"_s).SetAsString(w.Kod);
+            q.ParamByName(u"Konto"_s).SetAsInteger(*konto);
+            q.Open();
+            zajety = !q.GetEof();
+            inny = zajety ? q.FieldByName(u"KontrId"_s).GetAsInteger() : -1;
+            q.Close();
+        }
         if (zajety) {
             Notuj(inny >= 1 ? u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s
                                   .arg(w.Kod)
@@ -259,7 +401,9 @@ void TImportKontrahentow::PoleKart()
                 w.Typ = TDmQORKontoLoj::DomyslnyTypKarty(doWyboru);
             }
             wKoncie.push_back(w);
-            kroki.push_back([&baza, konto, w](int) {
+            if (FKartyPartii)
+                FKartyPartii->Kody.remove(w.Kod);
+            kroki.push_back([this, &baza, konto, w](int) {
                 QVariantMap wiersz = Wiersz(w);
                 wiersz.insert(u"Konto"_s, *konto);
                 baza.ExecSQLWKolejce(
@@ -267,6 +411,10 @@ void TImportKontrahentow::PoleKart()
                     "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
                     ":Opis1, :Opis2)"_s,
                     wiersz);
+                // A parent code of the batch now has this card too.
+                if (FKartyPartii)
+                    if (const auto k = FKartyPartii->KontaKodow.find(w.Kod); k != FKartyPartii->KontaKodow.end())
+                        k->push_back(*konto);
             });
             continue;
         }
@@ -279,6 +427,8 @@ void TImportKontrahentow::PoleKart()
         ++FZmiany;
         w.KartaId = z.KartaId;
         wKoncie[m] = w;
+        if (FKartyPartii)
+            FKartyPartii->Kody.remove(w.Kod);
         kroki.push_back([&baza, w](int) {
             QVariantMap wiersz = Wiersz(w);
             wiersz.insert(u"Id"_s, w.KartaId);
@@ -314,7 +464,7 @@ void TImportKontrahentow::PoleKart()
         }
     });
     if (!koniec && kodMatki != u"-1"_s) {
-        const int znalezione = P.ZnajdzKontoPoKodzieKarty(kodMatki);
+        const int znalezione = KontoKartyMatki(kodMatki);
         int matka = -1;
         if (!noweKonto) {
             TKMQuery& q = P.Zapytanie();
@@ -331,8 +481,10 @@ void TImportKontrahentow::PoleKart()
             } else if (znalezione >= 1) {
                 ++FZmiany;
                 zmianaKonta = true;
+                // The parent the field found, not looked up again: between the field and this step the record
+                // writes only its own account's cards, none of which is its parent.
                 kroki.push_back(
-                    [this, konto, kodMatki](int) { P.PowiazKontoLojalnosciowe(kodMatki, *konto); });
+                    [this, konto, znalezione](int) { P.PowiazZKontemMatka(znalezione, *konto); });
             } else {
                 FKodKartyMatki = kodMatki;
                 FKontoCzekajace = [konto] { return *konto; };
@@ -346,8 +498,16 @@ void TImportKontrahentow::PoleKart()
                                  {{u"Id"_s, *konto}});
             TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaKonta, *konto);
         });
+    // The field's steps write what the batch's read of the cards knows of: a mark good before a step is
+    // taken anew after it.
     for (auto& krok : kroki)
-        FDoZapisu.push_back(std::move(krok));
+        FDoZapisu.push_back([this, krok = std::move(krok)](int kontrId) {
+            TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
+            const bool dobra = FKartyPartii && FKartyPartii->Dobra(polaczenie);
+            krok(kontrId);
+            if (dobra)
+                FKartyPartii->Znak = polaczenie.PodajZnakZapisow();
+        });
 }
 
 void TImportKontrahentow::PowiazKontaMatki()

@@ -447,6 +447,8 @@ public:
     void UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId);
     // True when an account holds a card of the code and became the new account's parent.
     bool PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId);
+    // The same for a parent account found already (`stareKontoId`, none when not above 0).
+    bool PowiazZKontemMatka(int stareKontoId, int noweKontoId);
     bool CzyIstniejeTypOsoby(int typOsId);
 
     // --- Contractor export (QorAktual_EksportKontrahentow.cpp) ---

@@ -365,7 +365,11 @@ void TQorAktual::UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId
 
 bool TQorAktual::PowiazKontoLojalnosciowe(const QString& kodKarty, int noweKontoId)
 {
-    const int stare = ZnajdzKontoPoKodzieKarty(kodKarty);
+    return PowiazZKontemMatka(ZnajdzKontoPoKodzieKarty(kodKarty), noweKontoId);
+}
+
+bool TQorAktual::PowiazZKontemMatka(int stare, int noweKontoId)
+{
     if (stare <= 0)
         return false;
     if (noweKontoId > 0)

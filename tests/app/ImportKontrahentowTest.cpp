@@ -47,6 +47,7 @@ protected:
         opcje.BiezacyPlType = stronaKodowa;
         poczatekDziennika = obsluga.Linie().size();
         praca = std::make_unique<TQorAktual>(&Baza(), &Wykazy(), obsluga, opcje);
+        praca->MiedzyPartiami = miedzyPartiami;
         ASSERT_TRUE(praca->OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, katalog.filePath(u"kontrahenci.txt"_s)));
         praca->UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
     }
@@ -96,6 +97,8 @@ protected:
 
     std::unique_ptr<TQorAktual> praca;
     qsizetype poczatekDziennika = 0;
+    // Runs between two batches of the run, when it holds no transaction (as another program writes then).
+    std::function<void()> miedzyPartiami;
 };
 
 } // namespace ImportKontrahentowTest_detail
@@ -579,6 +582,56 @@ TEST_P(ImportKontrahentow, ACardCodeIsTakenInAnyLetterCase)
                   Liczba(u"select KontrId from Kontrahent where Nazwa = 'A'"_s))});
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj"_s), 3);
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty in ('Ab12', 'X7', 'x7')"_s), 3);
+}
+
+// A code of digits is checked against the batch's cards as the database holds them at each check: one stored
+// before the run, one an earlier record of the batch gave, one a record of the batch ended, the account's own
+// card and one of an inactive account, and one another program stored between two batches.
+TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeavesThem)
+{
+    const auto konto = [&](int kontrId, int aktywne, const QString& kod) {
+        const int id = Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, kontrId}, {u"Aktywne"_s, aktywne}});
+        Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, id}, {u"KodKarty"_s, kod}});
+    };
+    const int s = Istniejacy(u"5555555555"_s), t = Istniejacy(u"6666666666"_s), u = Istniejacy(u"7777777777"_s);
+    konto(s, 1, u"111"_s);
+    konto(t, 1, u"222"_s);
+    konto(u, 0, u"333"_s);
+    JestNIP(1);
+    const auto karta = [](const QString& kod, const QString& waznaDo = u"0"_s) {
+        return std::map<int, QString>{{43, u"(-1|0.000);(%1|0|%2|0|1|||)"_s.arg(kod, waznaDo)}};
+    };
+    TPrzywrocPartie przywroc;
+    TPartiaZapisow::RekordyWPartii = 7;
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    miedzyPartiami = [&, zrobione = false]() mutable {
+        if (!std::exchange(zrobione, true))
+            konto(s, 1, u"888"_s);
+    };
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, karta(u"111"_s)), Rekord(u"B"_s, u"2222222222"_s, karta(u"444"_s)),
+              Rekord(u"C"_s, u"3333333333"_s, karta(u"444"_s)),
+              // T ends its own card: no conflict with itself, and D then finds the code free.
+              Rekord(u"T"_s, u"6666666666"_s, karta(u"222"_s, u"20200101"_s)),
+              Rekord(u"D"_s, u"4444444444"_s, karta(u"222"_s)), Rekord(u"E"_s, u"8888888888"_s, karta(u"333"_s)),
+              // B's card, stored by the batch, is G's parent at once.
+              Rekord(u"G"_s, u"1212121212"_s, {{43, u"(444|0.000);(555|0|0|0|1|||)"_s}}),
+              // The next batch.
+              Rekord(u"F"_s, u"9999999999"_s, karta(u"888"_s))});
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    miedzyPartiami = {};
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{7, 1, 0}));
+    const QString konflikt = u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s;
+    EXPECT_EQ(Powody(), (QStringList{konflikt.arg(u"111"_s).arg(s),
+                                     konflikt.arg(u"444"_s).arg(Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s)),
+                                     konflikt.arg(u"888"_s).arg(s)}));
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '222' and WaznaDo is null"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '333'"_s), 2);
+    // Linked as it was added: its account registered once (a parent linked after the loop registers it again).
+    const int kontoG = Liczba(u"select KontoId from KartaLoj where KodKarty = '555'"_s);
+    EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj where NoweKontoId = :Id"_s, {{u"Id"_s, kontoG}}),
+              Liczba(u"select KontoId from KartaLoj where KodKarty = '444'"_s));
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Tabela = 24 and TabId = :Id"_s, {{u"Id"_s, kontoG}}), 1);
 }
 
 // The card check is prepared once a run: its plan must come from what the cards' tables hold by then, not

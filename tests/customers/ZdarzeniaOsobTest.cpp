@@ -73,6 +73,38 @@ TEST_P(ZdarzeniaOsobTest, EventsOfOneSecondAreNumberedInOrderAndCarryTheShop)
     EXPECT_EQ(Wartosc(u"select count(*) from ZdarzOs where KontrId in (-1, 9)"_s).toInt(), 0);
 }
 
+// Inside one save a contractor's next event follows the key the save wrote last without a look-up; a key
+// another route wrote meanwhile, and a rollback of what the save wrote, are met as a look-up meets them.
+TEST_P(ZdarzeniaOsobTest, ASavesNextKeyFollowsItsLastUnlessAnotherWriteOrARollbackCameBetween)
+{
+    // A second may turn over between the events; the test repeats until it does not.
+    for (int proba = 0; proba < 5; ++proba) {
+        Baza().ExecSQL(u"delete from ZdarzOs"_s);
+        TKluczeJednegoZapisu klucze;
+        Baza().StartTransakcji();
+        Zdarzenie(7, 111);
+        Zdarzenie(7, 111);
+        const QString sekunda = Klucze(7).value(1).left(14);
+        Baza().ExecSQL(u"insert into ZdarzOs (KontrId, Kiedy, Akcja) values (7, :K, 1)"_s,
+                       {{u"K"_s, sekunda + u"020000"_s}});
+        Zdarzenie(7, 111);
+        const QStringList wTransakcji = Klucze(7);
+        Baza().WycofTransakcji();
+        Baza().StartTransakcji();
+        Zdarzenie(7, 111);
+        Baza().KoniecTransakcji();
+        const QStringList poWycofaniu = Klucze(7);
+        ASSERT_EQ(wTransakcji.size(), 4);
+        ASSERT_EQ(poWycofaniu.size(), 1);
+        if (wTransakcji[3].left(14) != sekunda || poWycofaniu[0].left(14) != sekunda)
+            continue;
+        EXPECT_EQ(wTransakcji, (QStringList{sekunda + u"000000"_s, sekunda + u"010000"_s, sekunda + u"020000"_s,
+                                            sekunda + u"030000"_s}));
+        EXPECT_EQ(poWycofaniu[0], sekunda + u"000000"_s);
+        break;
+    }
+}
+
 TEST_P(ZdarzeniaOsobTest, KeysStayTwentyDigitsAndUniqueWhenASecondIsFullOrItsNewestKeyHasNoDigits)
 {
     const QString teraz = TekstCzasuKlucza(Baza().PobierzCzasSerwera());
