@@ -11,7 +11,6 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "platform/qordb/QORSchemat.h"
 
 #include <QDate>
 #include <QDateTime>
