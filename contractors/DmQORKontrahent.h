@@ -94,9 +94,9 @@ public:
     // sessions' commits, the checked rows are locked for the transaction first: the check, answered from
     // memory later, still sees what the save overwrites, as no other writer can change the row before the
     // transaction ends.
-    // Without `osoby` the contact persons are left out, for loads that will not look at them.
-    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu = false,
-                               bool osoby = true);
+    // Without `osoby` the contact persons are left out, for loads that will not look at them (they are read
+    // at their first use).
+    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu, bool osoby);
     // When the buffer has lost the row of any of `potrzebne`, those rows of `idy` it has lost, read again.
     static void DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
                                  const QVariantList& idy);

@@ -13,7 +13,6 @@
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "platform/qordb/QORSchemat.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -258,7 +258,8 @@ void TImportTowarow::CzytajKontrahentowZawczasu(const QStringList& nipy)
             idy.append(qlonglong(id));
     FKontrahenciPartii = idy;
     TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
-    TDmQORKontrahent::CzytajZawczasu(polaczenie, idy);
+    // The goods never look at their producers' and suppliers' contact persons.
+    TDmQORKontrahent::CzytajZawczasu(polaczenie, idy, false, false);
     CzytajRoleZawczasu(&P.Wykazy(), idy);
     if (!idy.isEmpty() && polaczenie.PoczatekOdczytuZawczasu() != 0) {
         // Marking a supplier active names his id only, so the other suppliers' answers stay.

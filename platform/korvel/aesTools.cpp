@@ -9,11 +9,11 @@
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
 
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,9 +66,9 @@ struct TSciezkaKlucza {
         bool istnieje = false;
     };
     QString zmiennaUstawien;
-    // The installation's file and, where the settings fall back to it, the organisation's own: a setting
-    // in either names the key file.
-    std::array<TPlik, 2> pliki;
+    // The installation's file and, where the settings fall back to them, the organisation's own and those of
+    // every system configuration folder: a setting in any of them names the key file.
+    QList<TPlik> pliki;
     bool jestZapamietana = false;
     QByteArray sciezkaLokalna;
     QString sciezka;
@@ -99,37 +99,50 @@ bool CzytajCalyPlik(const QByteArray& sciezka, QByteArray& tresc)
 }
 
 // The key file's name and its local form, under the kept state's lock.
+// The files the installation's settings are read from.
+QList<TSciezkaKlucza::TPlik> PlikiUstawien(const QString& zmienna)
+{
+    const QFileInfo plik(Ustawienia::Instalacji()->fileName());
+    QStringList nazwy{plik.filePath()};
+    // Only the settings opened by organisation and application fall back: to "<organisation>.ini" beside
+    // the application's folder, and to the same two files in every system configuration folder. A file
+    // named by the settings folder has no fallback.
+    if (zmienna.isEmpty()) {
+        const QString organizacja = QFileInfo(plik.absolutePath()).fileName();
+        nazwy << plik.absolutePath() + QStringLiteral(".ini");
+        const QStringList katalogi = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+        for (qsizetype i = 1; i < katalogi.size(); ++i)
+            nazwy << katalogi[i] + u'/' + organizacja + u'/' + plik.fileName()
+                  << katalogi[i] + u'/' + organizacja + QStringLiteral(".ini");
+        nazwy.removeDuplicates();
+    }
+    QList<TSciezkaKlucza::TPlik> pliki;
+    for (const QString& nazwa : std::as_const(nazwy))
+        pliki.append({QFile::encodeName(nazwa), {}, false});
+    return pliki;
+}
+
 const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
 {
     const QString zmienna = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
     if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
         stan.jestZapamietana = false;
-        const QFileInfo plik(Ustawienia::Instalacji()->fileName());
-        stan.pliki[0].nazwa = QFile::encodeName(plik.filePath());
-        // Only the settings opened by organisation and application fall back to "<organisation>.ini"
-        // beside the application's folder; a file named by the settings folder has no fallback.
-        stan.pliki[1].nazwa =
-            zmienna.isEmpty() ? QFile::encodeName(plik.absolutePath() + QStringLiteral(".ini")) : QByteArray();
+        stan.pliki = PlikiUstawien(zmienna);
         stan.zmiennaUstawien = zmienna;
     }
     bool takieSame = stan.jestZapamietana;
-    std::array<QByteArray, 2> tresci;
-    std::array<bool, 2> istnieja {};
-    for (size_t i = 0; i < stan.pliki.size(); ++i) {
-        if (stan.pliki[i].nazwa.isEmpty())
-            continue;
-        istnieja[i] = CzytajCalyPlik(stan.pliki[i].nazwa, tresci[i]);
-        takieSame = takieSame && istnieja[i] == stan.pliki[i].istnieje && tresci[i] == stan.pliki[i].tresc;
+    QList<TSciezkaKlucza::TPlik> teraz = stan.pliki;
+    for (qsizetype i = 0; i < teraz.size(); ++i) {
+        TSciezkaKlucza::TPlik& p = teraz[i];
+        p.istnieje = CzytajCalyPlik(p.nazwa, p.tresc);
+        takieSame = takieSame && p.istnieje == stan.pliki[i].istnieje && p.tresc == stan.pliki[i].tresc;
     }
     if (takieSame)
         return stan;
     // Read before the settings are opened: a write between the two leaves bytes that differ next time.
     stan.sciezka = TaesTools::SciezkaKlucza();
     stan.sciezkaLokalna = QFile::encodeName(stan.sciezka);
-    for (size_t i = 0; i < stan.pliki.size(); ++i) {
-        stan.pliki[i].tresc = std::move(tresci[i]);
-        stan.pliki[i].istnieje = istnieja[i];
-    }
+    stan.pliki = std::move(teraz);
     stan.jestZapamietana = true;
     return stan;
 }

@@ -68,7 +68,7 @@ TEST_P(OdczytKontrahentowZawczasu, LoadsGiveWhatTheEngineGives)
         zSilnika[id] = Wczytany(id).first;
 
     Polaczenie().WlaczBuforOdczytow();
-    TDmQORKontrahent::CzytajZawczasu(Polaczenie(), idy);
+    TDmQORKontrahent::CzytajZawczasu(Polaczenie(), idy, false, true);
     CzytajRoleZawczasu(Wykazy(), idy);
     // One without a row among them (a load of it fails either way).
     for (int id : {pierwszy, drugi}) {
