@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -75,11 +76,14 @@ protected:
         Program = QDir(Katalog).filePath(u"trelvo"_s);
         ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), Program));
         // The finished runs' progress window is closed as the operator closes it.
-        QObject::connect(&FZamykanie, &QTimer::timeout, [] {
+        QObject::connect(&FZamykanie, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* postep = dynamic_cast<Tfrm_progress*>(w);
-                    postep != nullptr && postep->isVisible() && postep->button->text() == u"Zamknij"_s)
+                    postep != nullptr && postep->isVisible() && postep->button->text() == u"Zamknij"_s) {
+                    if (FPrzedZamknieciem)
+                        FPrzedZamknieciem();
                     postep->button->click();
+                }
         });
         FZamykanie.start(20);
         // The clerk starts the program in its folder, where its files go by default.
@@ -88,6 +92,7 @@ protected:
     }
     void TearDown() override
     {
+        FPrzedZamknieciem = {};
         FOkno.reset();
         TQORBazaDanych::UstawOknoLogowania({});
         QDir::setCurrent(FPoprzedniKatalog);
@@ -243,6 +248,8 @@ protected:
     QString FKatalogOkna;
     QString FPoprzedniKatalog;
     QTimer FZamykanie;
+    // Called as a finished run's progress window is closed, before it goes.
+    std::function<void()> FPrzedZamknieciem;
     TOdpowiedzi FOdpowiedzi;
     std::unique_ptr<Tfrm_main> FOkno;
 };
@@ -280,7 +287,7 @@ TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSi
     for (const bool planistaPierwszy : {true, false}) {
         SCOPED_TRACE(planistaPierwszy ? "the scheduler first" : "the window first");
         const int seria = planistaPierwszy ? 0 : 1;
-        const int ileKontrahentow = planistaPierwszy ? 20000 : 5000;
+        const int ileKontrahentow = planistaPierwszy ? 80000 : 5000;
         const QString towary = PlikTowarow(u"TOWARY_%1.txt"_s.arg(seria), IleTowarow, seria);
         const QString kontrahenci = PlikKontrahentow(u"KONTR_%1.txt"_s.arg(seria), ileKontrahentow, seria);
         const int towaryPrzed = Liczba(u"Towar"_s);
@@ -291,16 +298,17 @@ TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSi
         int kontrahenciPoOknie = -1;
         QObject::connect(&planista, &QProcess::finished, [&] { towaryPoPlaniscie = Liczba(u"Towar"_s); });
         // The window's import is under way once it has stored goods; it has ended once its progress window
-        // offers "Zamknij".
+        // offers "Zamknij", told by the one that closes it, so that no closing goes unseen.
         bool uruchomiony = planistaPierwszy;
+        FPrzedZamknieciem = [&] {
+            if (kontrahenciPoOknie < 0)
+                kontrahenciPoOknie = Liczba(u"Kontrahent"_s);
+        };
         QTimer straz;
         QObject::connect(&straz, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* postep = dynamic_cast<Tfrm_progress*>(w); postep != nullptr && postep->isVisible()) {
-                    if (postep->button->text() == u"Zamknij"_s) {
-                        if (kontrahenciPoOknie < 0)
-                            kontrahenciPoOknie = Liczba(u"Kontrahent"_s);
-                    } else if (!uruchomiony && Liczba(u"Towar"_s) > towaryPrzed) {
+                    if (postep->button->text() != u"Zamknij"_s && !uruchomiony && Liczba(u"Towar"_s) > towaryPrzed) {
                         uruchomiony = true;
                         StartPlanisty(planista, kontrahenci);
                     }
@@ -320,6 +328,7 @@ TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSi
         EXPECT_EQ(FKatalogOkna, Katalog);
         ASSERT_TRUE(planista.state() == QProcess::NotRunning || planista.waitForFinished(600000));
         straz.stop();
+        FPrzedZamknieciem = {};
         EXPECT_TRUE(obaTrwaja) << "the unattended run ended before the window's import began";
         EXPECT_EQ(planista.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(planista.exitCode(), KodSukces);
