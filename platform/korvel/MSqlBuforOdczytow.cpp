@@ -1260,37 +1260,20 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
     }
 }
 
-QVarLengthArray<const TMSqlBuforOdczytow::TRegula*, 16> TMSqlBuforOdczytow::ZnaneReguly() const
-{
-    // Every answer marked in the indexes was kept under a rule FRegulowe holds until a clearing.
-    QVarLengthArray<const TRegula*, 16> reguly;
-    for (auto r = FRegulowe.cbegin(); r != FRegulowe.cend(); ++r)
-        reguly.append(r.key());
-    return reguly;
-}
-
 template <typename Indeks, typename Wartosc>
-void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko)
+void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* regula)
 {
-    const auto usun = [&](const TRegula* regula) {
-        indeks.Usun(std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, tylko); });
-    };
-    if (tylko) {
-        usun(tylko);
-        return;
-    }
-    for (const TRegula* regula : ZnaneReguly())
-        usun(regula);
+    indeks.Usun(std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, regula); });
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* tylko)
+void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* regula)
 {
-    UsunWgReguly(FWgKlucza, wartosc, wiersz, tylko);
+    UsunWgReguly(FWgKlucza, wartosc, wiersz, regula);
 }
 
-void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* tylko)
+void TMSqlBuforOdczytow::UsunWgId(qint64 id, qint64 wiersz, const TRegula* regula)
 {
-    UsunWgReguly(FWgId, id, wiersz, tylko);
+    UsunWgReguly(FWgId, id, wiersz, regula);
 }
 
 bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko)

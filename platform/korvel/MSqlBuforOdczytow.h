@@ -276,13 +276,13 @@ private:
     void PoZapisieRegul(const TPlanZapisu& plan, const QString& tekst, const TMSqlWartosciBufora& wartosci,
                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
                         const QString& kolumnaIdWstawionego);
-    // `wiersz`: the id of the one row the write touched, or -1; `tylko`: only the answers of that rule, the
-    // others' being judged on their own.
-    void UsunWgKlucza(const QString& wartosc, qint64 wiersz = -1, const TRegula* tylko = nullptr);
-    void UsunWgId(qint64 id, qint64 wiersz = -1, const TRegula* tylko = nullptr);
-    // Either of them in the index `indeks`: the answers of `tylko`, or of every rule when none is given.
+    // `wiersz`: the id of the one row the write touched, or -1; only the answers of `regula`, the others'
+    // being judged on their own.
+    void UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* regula);
+    void UsunWgId(qint64 id, qint64 wiersz, const TRegula* regula);
+    // Either of them in the index `indeks`.
     template <typename Indeks, typename Wartosc>
-    void UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* tylko);
+    void UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qint64 wiersz, const TRegula* regula);
     // Drops the answer of the key, unless it is one of another rule than `tylko` (when given); one the write
     // to row `wiersz` alone made stale is set aside (FBezWiersza). Whether the key stays in the index.
     bool Odloz(const QString& klucz, qint64 wiersz, const TRegula* tylko);
@@ -394,8 +394,6 @@ private:
     // ids of their rows: a write judged for one rule goes through that rule's answers alone.
     TIndeks<std::pair<const TRegula*, QString>> FWgKlucza;
     TIndeks<std::pair<const TRegula*, qint64>> FWgId;
-    // The rules of the answers kept, for a write that judges the answers of every rule.
-    QVarLengthArray<const TRegula*, 16> ZnaneReguly() const;
     // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,
     // however many answers are kept.
     QHash<const TRegula*, QSet<QString>> FRegulowe;

@@ -236,7 +236,7 @@ public:
             } else if (typ == bajty) {
                 const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
                 Dopisz(i, b.constData(), b.size());
-                Binarny(i);
+                UstawBinarny(i);
                 FTypy[i] = oidBytea;
             } else {
                 const QByteArray t = TMSqlPolaczenie::TekstParametru(v).toUtf8();
@@ -289,7 +289,7 @@ private:
         }
     }
     void Null(size_t i) { FDlugosci[i] = 0; }
-    void Binarny(size_t i)
+    void UstawBinarny(size_t i)
     {
         if (!FBinarne) {
             FFormaty.assign(FWskazniki.size(), 0);

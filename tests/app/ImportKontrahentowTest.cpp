@@ -833,6 +833,23 @@ TEST_P(ImportKontrahentow, ARefusedRowBesideANewContractorSkipsItsRecordAlone)
     EXPECT_EQ(Liczba(u"select count(*) from Zasob where Id <> :P"_s, {{u"P"_s, platnik}}), 0);
 }
 
+// An update's contact persons (field 45) are read ahead for the batch only where a record of it gives some:
+// the one that gives them has them written, the one that gives none keeps those stored, untouched.
+TEST_P(ImportKontrahentow, AnUpdatesContactPersonsAreWrittenWhereGivenAndLeftWhereNot)
+{
+    const int z = Istniejacy(u"5000000001"_s);
+    const int bez = Istniejacy(u"5000000002"_s);
+    Wstaw(u"Osoba"_s, {{u"KontrId"_s, bez}, {u"Nazwisko"_s, u"Zenon"_s}});
+    Importuj({Rekord(u"A"_s, u"5000000001"_s, {{45, u"(Anna|Bogdan)"_s}}), Rekord(u"B"_s, u"5000000002"_s)});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczba(u"select count(*) from Osoba where KontrId = :Id and Nazwisko in ('Anna', 'Bogdan')"_s,
+                     {{u"Id"_s, z}}),
+              2);
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, bez}}), u"B"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Osoba where KontrId = :Id"_s, {{u"Id"_s, bez}}), 1);
+    EXPECT_EQ(Tekst(u"select Nazwisko from Osoba where KontrId = :Id"_s, {{u"Id"_s, bez}}), u"Zenon"_s);
+}
+
 TEST_P(ImportKontrahentow, TheRunWritesInBatchesAndEveryEndCommitsThem)
 {
     // A question past the first batch finds the batch committed, no transaction open while the operator
