@@ -119,6 +119,28 @@ bool TNagranieImportu::ZacznijPostgres(TMSqlPolaczenie& polaczenie, const QStrin
             "the database was not copied: " + zrzut.readAllStandardError() + odczyt.readAllStandardError();
         return false;
     }
+    // A dump carries no statistics: the tables the run's planner knew are analysed again in the copy, so the
+    // engine alone plans its statements as the import did, where a never-analysed table would be planned blind.
+    QProcess analizowane;
+    analizowane.start(QStringLiteral("psql"),
+                      {QStringLiteral("-X"), QStringLiteral("-A"), QStringLiteral("-t"), QStringLiteral("-d"),
+                       parametry, QStringLiteral("-c"),
+                       QStringLiteral("select string_agg(quote_ident(relname), ',') from pg_class "
+                                      "where relkind = 'r' and relnamespace = 'public'::regnamespace "
+                                      "and reltuples >= 0")});
+    if (!analizowane.waitForFinished(-1) || analizowane.exitCode() != 0) {
+        FBlad = "the run's analysed tables were not read: " + analizowane.readAllStandardError();
+        return false;
+    }
+    const QString tabele = QString::fromUtf8(analizowane.readAllStandardOutput()).trimmed();
+    if (!tabele.isEmpty()) {
+        try {
+            TQORPolaczeniePostgres(ParametryBazy(FZrodlo)).Wykonaj(QStringLiteral("ANALYZE ") + tabele);
+        } catch (const std::exception& e) {
+            FBlad = QByteArray("the copy was not analysed: ") + e.what();
+            return false;
+        }
+    }
     FNagranie = std::make_shared<TMSqlNagranie>();
     polaczenie.SetNagranie(FNagranie);
     return true;
