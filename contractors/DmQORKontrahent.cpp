@@ -375,16 +375,28 @@ void TDmQORKontrahent::UstawWZakresie(TKolumna k, int v, int od, int do_)
     UstawCalkowita(Pole(k), std::clamp(v, od, do_));
 }
 
+namespace DmQORKontrahent_detail
+{
+
+// The range a contractor's discount is held to: the same for every record, so made once.
+const TQORRabatKontrahenta& ZakresRabatu()
+{
+    static const TQORRabatKontrahenta zakres(false, false);
+    return zakres;
+}
+
+} // namespace DmQORKontrahent_detail
+
 Currency TDmQORKontrahent::Rabat(TKolumna k) const
 {
     Currency wartosc = Pole(k).GetAsCurrency();
-    TQORRabatKontrahenta(false, false).OgraniczDoZakresu(wartosc);
+    ZakresRabatu().OgraniczDoZakresu(wartosc);
     return wartosc;
 }
 
 void TDmQORKontrahent::UstawRabat(TKolumna k, Currency v)
 {
-    TQORRabatKontrahenta(false, false).OgraniczDoZakresu(v);
+    ZakresRabatu().OgraniczDoZakresu(v);
     // An unchanged value must not make the record look changed.
     if (!Pole(k).GetIsNull() && Rabat(k) == v)
         return;
@@ -406,12 +418,15 @@ void TDmQORKontrahent::UstawOpisFlage(int kod, bool v)
 
 int TDmQORKontrahent::OpisLiczba(int kod)
 {
-    return Liczba(PodajOpis(kod));
+    return OpisJakoLiczba(kod, 0);
 }
 
 void TDmQORKontrahent::UstawOpisLiczbe(int kod, int v)
 {
-    UstawOpis(kod, v == 0 ? QString() : QString::number(v));
+    if (v == 0)
+        UstawOpis(kod, QString());
+    else
+        UstawOpisJakoLiczbe(kod, v);
 }
 
 // --- accessors with rules of their own ---

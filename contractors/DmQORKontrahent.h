@@ -419,7 +419,7 @@ public:
     void UstawBlokadaSprzedazy(bool v) { UstawOpisFlage(131, v); }
     // Code 130: 0 not registered, 1 active (also when absent or unreadable), 2 exempt.
     int PodajStatusPodatnikaVat();
-    void UstawStatusPodatnikaVat(int v) { UstawOpis(130, QString::number(v)); }
+    void UstawStatusPodatnikaVat(int v);
     bool CzyCzynnyPodatnikUE() { return PodajOpis(127) != QStringLiteral("0"); }
     void UstawCzynnyPodatnikUE(bool v) { UstawOpis(127, v ? QString() : QStringLiteral("0")); }
     bool CzyCzynnyPodatnikNonUE() { return PodajOpis(129) != QStringLiteral("0"); }
@@ -539,6 +539,13 @@ private:
     int NumerKartyHurtowej(int pole);
     void UstawNumerKartyHurtowej(int pole, int v);
     void UstawOpisLiczbe(int kod, int v);
+    // The code's text as its cell holds it (not trimmed), read in place; empty when there is none. Valid until
+    // the descriptions change; `kopia` keeps a cell's text that is held otherwise.
+    QStringView OpisWMiejscu(int kod, QString& kopia);
+    // The code's text as a whole number, `brak` for none or one that is no number; and the number set as its
+    // decimal text, as UstawOpis sets it.
+    int OpisJakoLiczba(int kod, int brak);
+    void UstawOpisJakoLiczbe(int kod, int v);
     int Rezerwa1(int TUstawieniaRezerwy1::*ustawienie) const;
     void UstawRezerwe1(int TUstawieniaRezerwy1::*ustawienie, int v);
     void OdczytajRezerwe2(bool& blokada, int& licznik) const;

@@ -148,7 +148,12 @@ void TDmQORKontrahent::UstawPoleAdresu(int adres, int pole, const QString& tekst
 
 int TDmQORKontrahent::PodajStatusPodatnikaVat()
 {
-    return DmQORKontrahent_Opisy_detail::LiczbaLubBrak(PodajOpis(130), 1);
+    return OpisJakoLiczba(130, 1);
+}
+
+void TDmQORKontrahent::UstawStatusPodatnikaVat(int v)
+{
+    UstawOpisJakoLiczbe(130, v);
 }
 
 TDateTime TDmQORKontrahent::PodajDatePierwszejTransakcji(TPierwszaTransakcja& info)

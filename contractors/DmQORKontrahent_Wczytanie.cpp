@@ -191,7 +191,9 @@ void TDmQORKontrahent::OtworzOpisy()
 
 int TDmQORKontrahent::WierszOpisu(int kod)
 {
-    OtworzOpisy();
+    // Asked some fifty times a record: the open descriptions need no call to be told so.
+    if (!QOpisy->GetActive())
+        OtworzOpisy();
     const int wiersze = QOpisy->GetCount();
     if (FLiczbaWierszyOpisow != wiersze) {
         if (FWierszWgKodu.empty())
@@ -239,6 +241,42 @@ QString TDmQORKontrahent::PodajOpis(int kod)
     if (kod > MaksZnaczenie)
         return QString();
     return WierszOpisu(kod) < 0 ? QString() : FTekstOpisu->GetAsString().trimmed();
+}
+
+QStringView TDmQORKontrahent::OpisWMiejscu(int kod, QString& kopia)
+{
+    if (kod > MaksZnaczenie || WierszOpisu(kod) < 0)
+        return {};
+    const QVariant& komorka = FTekstOpisu->Komorka();
+    if (komorka.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(komorka.constData());
+    kopia = FTekstOpisu->GetAsString();
+    return kopia;
+}
+
+int TDmQORKontrahent::OpisJakoLiczba(int kod, int brak)
+{
+    QString kopia;
+    QStringView tekst = OpisWMiejscu(kod, kopia);
+    if (tekst.isEmpty())
+        return brak;
+    tekst = tekst.trimmed();
+    bool ok = false;
+    const int v = tekst.toInt(&ok);
+    return ok ? v : brak;
+}
+
+void TDmQORKontrahent::UstawOpisJakoLiczbe(int kod, int v)
+{
+    // A description that holds the very digits already is left as it is, as the set itself would leave it;
+    // a one-digit value (the kinds and statuses are) is told so without making its text.
+    if (v >= 0 && v <= 9) {
+        QString kopia;
+        const QStringView zapisany = OpisWMiejscu(kod, kopia);
+        if (zapisany.size() == 1 && zapisany.front() == QChar(u'0' + v))
+            return;
+    }
+    UstawOpis(kod, QString::number(v));
 }
 
 void TDmQORKontrahent::UstawOpis(int kod, const QString& tekst)

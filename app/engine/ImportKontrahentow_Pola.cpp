@@ -90,6 +90,12 @@ constexpr auto PolaGdyNiepuste = [] {
     return pola;
 }();
 
+// A text the column or description keeps as it is: no blanks around it to trim.
+[[gnu::always_inline]] inline bool BezBrzegow(const QString& t)
+{
+    return t.isEmpty() || (!t.front().isSpace() && !t.back().isSpace());
+}
+
 } // namespace ImportKontrahentow_Pola_detail
 
 using namespace ImportKontrahentow_Pola_detail;
@@ -119,16 +125,14 @@ void TImportKontrahentow::Tekst(int nr, int kolumna, QString (TDmQORKontrahent::
         dlugosc = P.Baza().PodajDlugoscKolumny(kolumnaPola.Tabela, kolumnaPola.Kolumna);
     }
     // The column keeps the text trimmed: only what lies beyond that is lost. Most fields need neither.
-    const auto przyciety = [](const QString& t) {
-        return t.isEmpty() || (!t.front().isSpace() && !t.back().isSpace());
-    };
     const QString& pole = Pole(nr);
-    const QString tekst =
-        przyciety(pole) && (*dlugosc <= 0 || pole.size() <= *dlugosc)
-            ? pole
-            : (*dlugosc > 0 ? P.PrzytnijTekst(pole.trimmed(), *dlugosc, RekordKontrahenta, nr)
-                            : pole.trimmed());
-    if (przyciety(tekst) && (Porownywane() || tekst.isEmpty())) {
+    const bool jakWPolu = BezBrzegow(pole) && (*dlugosc <= 0 || pole.size() <= *dlugosc);
+    QString przyciety;
+    if (!jakWPolu)
+        przyciety = *dlugosc > 0 ? P.PrzytnijTekst(pole.trimmed(), *dlugosc, RekordKontrahenta, nr)
+                                 : pole.trimmed();
+    const QString& tekst = jakWPolu ? pole : przyciety;
+    if (BezBrzegow(tekst) && (Porownywane() || tekst.isEmpty())) {
         // A text column's setter writes the trimmed text unless its cell holds that very text: then it writes
         // nothing and the column reads back as before. Looked at in place, most of an update's texts (and a
         // new record's empty ones) need neither the two copies read for the comparison nor the set.
@@ -146,9 +150,10 @@ void TImportKontrahentow::Opis(int nr, int kod)
 {
     if (!Wybrane(nr))
         return;
-    // Most of a record's description fields are empty: nothing to trim or cut.
-    if (Pole(nr).isEmpty())
-        ZmienOpis(kod, QString());
+    // Most of a record's description fields (the empty ones among them) are kept as the file gives them.
+    const QString& pole = Pole(nr);
+    if (BezBrzegow(pole) && pole.size() <= K::MaksDlugoscOpisu)
+        ZmienOpis(kod, pole);
     else
         ZmienOpis(kod, Przyciety(nr, K::MaksDlugoscOpisu));
 }
@@ -161,8 +166,12 @@ void TImportKontrahentow::ZmienOpis(int kod, const QString& tekst)
 
 QString TImportKontrahentow::Przyciety(int nr, int dlugosc) const
 {
-    // A description keeps the text trimmed: only what lies beyond that is lost.
-    return P.PrzytnijTekst(Pole(nr).trimmed(), dlugosc, RekordKontrahenta, nr);
+    // A description keeps the text trimmed: only what lies beyond that is lost. Most fields (an empty one
+    // too) need neither, and are given as they are.
+    const QString& pole = Pole(nr);
+    if (BezBrzegow(pole) && pole.size() <= dlugosc)
+        return pole;
+    return P.PrzytnijTekst(pole.trimmed(), dlugosc, RekordKontrahenta, nr);
 }
 
 void TImportKontrahentow::Odrzuc(int nr, const QString& wartosc)

@@ -1,5 +1,7 @@
 #include "tests/contractors/KontrahentTest.h"
 
+#include "platform/korvel/MParam.h"
+
 #include <QDate>
 #include <gtest/gtest.h>
 
@@ -84,6 +86,38 @@ TEST_P(OpisyKontrahentaTest, TypedCodesPackAndUnpack)
     EXPECT_EQ(DataNaTekstOpisu(TDateTime::EncodeDate(2024, 2, 29)), u"20240229"_s);
     EXPECT_EQ(DataNaTekstOpisu(TDateTime()), QString());
     EXPECT_EQ(TekstOpisuNaDate(u"2024-02"_s).Value(), 0.0);
+}
+
+// Number descriptions as another program may have stored them: read by their trimmed digits, and set as
+// their digits alone, also over the same number stored with blanks around it (the save writes it so).
+TEST_P(OpisyKontrahentaTest, NumberDescriptionsReadTrimmedAndAreSetAsTheirDigits)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Liczby"_s);
+    const int id = k->Zapisz();
+    for (const auto& [kod, tekst] : {std::pair{130, u" 2 "_s}, std::pair{136, u"3 "_s}, std::pair{137, u"7"_s}})
+        Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:Id, :Kod, :Tekst)"_s,
+                       {{u"Id"_s, id}, {u"Kod"_s, kod}, {u"Tekst"_s, tekst}});
+    k->Wczytaj(id);
+    EXPECT_EQ(k->PodajStatusPodatnikaVat(), 2);
+    EXPECT_EQ(k->PodajDomyslnyRodzajZobowDost(), 3);
+    EXPECT_EQ(k->PodajDomyslnyRodzajZobowOdb(), 7);
+    k->UstawStatusPodatnikaVat(2);
+    k->UstawDomyslnyRodzajZobowDost(3);
+    k->UstawDomyslnyRodzajZobowOdb(0);
+    k->Zapisz();
+    const auto zapisany = [&](int kod) {
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select Tekst from KontrOpis where KontrId = :Id and Znaczenie = :Kod"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.ParamByName(u"Kod"_s).SetAsInteger(kod);
+        q.Open();
+        return q.IsEmpty() ? u"(brak)"_s : q.FieldByName(u"Tekst"_s).GetAsString();
+    };
+    EXPECT_EQ(zapisany(130), u"2"_s);
+    EXPECT_EQ(zapisany(136), u"3"_s);
+    EXPECT_EQ(zapisany(137), u"(brak)"_s);
 }
 
 // The descriptions are found by where each code stands among the rows read: what one contractor's rows
