@@ -199,15 +199,23 @@ QString WstawZdarzenieOsoby(TDmQORWDWykazy* wykazy, int kontrId, const QVariantM
     const QString sql = d::TekstWstawienia(kolumny);
     const QString sklep = TekstSklepuKlucza(wykazy);
     const TDateTime czas = baza.PobierzCzasSerwera();
-    QVariantMap parametry = kolumny;
-    parametry.insert(u"KontrId"_s, kontrId);
+    // In the statement's order (the contractor, the key, the map's columns): no copy of the map for them.
+    static const QString nazwaKontrId = u"KontrId"_s, nazwaKiedy = u"Kiedy"_s;
+    const QVariant kontrahent(kontrId);
+    QVariant kluczWiersza;
+    TMSqlWskazaniaWgKolejnosci parametry;
+    parametry.Rezerwuj(kolumny.size() + 2);
+    parametry.Dodaj(nazwaKontrId, kontrahent);
+    parametry.Dodaj(nazwaKiedy, kluczWiersza);
+    for (auto it = kolumny.cbegin(); it != kolumny.cend(); ++it)
+        parametry.Dodaj(it.key(), it.value());
     TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
     if (d::Zakresy > 0)
         polaczenie.ObserwujZapisy(d::TabelaZdarzen);
     for (int pominiete = 0;; ++pominiete) {
         const QString klucz = d::KluczPo(baza, kontrId, czas, sklep, pominiete);
         const bool wzor = d::WzorOstatniego;
-        parametry.insert(u"Kiedy"_s, klucz);
+        kluczWiersza = klucz;
         // A key kept before this insert stands no more, whatever it does.
         d::OstatniKlucz = {};
         if (polaczenie.Wykonaj(sql, parametry) > 0) {
