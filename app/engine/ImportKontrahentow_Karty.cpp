@@ -69,7 +69,7 @@ void ZapiszKarte(const TQORBazaDanych& baza, const QString& sql, const QString& 
 int CzescDaty(const QString& tekst, int od, int dlugosc)
 {
     bool ok = false;
-    const int n = tekst.mid(od, dlugosc).toInt(&ok);
+    const int n = QStringView(tekst).mid(od, dlugosc).toInt(&ok);
     return ok ? n : -1;
 }
 
