@@ -163,14 +163,17 @@ QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasyw
                                      const QString& haslo, const QString& uzytkownik, bool bezTls)
 {
     const QString uz = uzytkownik.trimmed();
-    return QStringList{ZakodujZnakiSpecjalne(serwer.trimmed()),
-                       QString::number(port),
-                       pasywny ? u"1"_s : u"0"_s,
-                       ZakodujZnakiSpecjalne(uz),
-                       TaesTools(uz).EncryptToStr(haslo),
-                       QString::number(czasOczekiwania),
-                       bezTls ? u"1"_s : u"0"_s}
-        .join(u';');
+    const QString serwerZapisany = ZakodujZnakiSpecjalne(serwer.trimmed());
+    const QString uzZapisany = ZakodujZnakiSpecjalne(uz);
+    const QString hasloZapisane = TaesTools(uz).EncryptToStr(haslo);
+    // Written into one text of its final length: an import writes two definitions a contractor.
+    QString linia;
+    linia.reserve(serwerZapisany.size() + uzZapisany.size() + hasloZapisane.size() + 32);
+    linia.append(serwerZapisany).append(u';').append(QString::number(port)).append(u';');
+    linia.append(pasywny ? u'1' : u'0').append(u';').append(uzZapisany).append(u';');
+    linia.append(hasloZapisane).append(u';').append(QString::number(czasOczekiwania)).append(u';');
+    linia.append(bezTls ? u'1' : u'0');
+    return linia;
 }
 
 bool CzyDefinicjaFtpBezTls(const QString& linia)

@@ -230,9 +230,21 @@ void UsunWszystkieNumery(TListaNumerowRej& lista)
 void KopiujNumery(TListaNumerowRej& cel, const TListaNumerowRej& zrodlo)
 {
     UsunWszystkieNumery(cel);
-    for (const auto& numer : zrodlo)
+    for (const auto& numer : zrodlo) {
+        // A number's text is cleaned and keyed where it is set, and cleaning it again changes nothing: one
+        // whose key follows the last copied goes at the end as it is. Its cards go with it only while its
+        // choice is on, as those it gives while the choice is on.
+        if (!numer->PodajNrWpisany().isEmpty() &&
+            (cel.empty() || PorownajNrFormat(numer->PodajNrFormat(), cel.back()->PodajNrFormat()) > 0)) {
+            auto kopia = std::make_unique<TQORNumerRej>(*numer);
+            if (!kopia->CzyWyborKart())
+                kopia->WyczyscKarty();
+            cel.push_back(std::move(kopia));
+            continue;
+        }
         if (TQORNumerRej* nowy = DodajNumer(cel, numer->PodajNrWpisany()))
             PrzejmijKarty(*nowy, *numer);
+    }
 }
 
 void ScalNumery(TListaNumerowRej& cel, const TListaNumerowRej& zrodlo)

@@ -179,6 +179,9 @@ private:
     int FSprawdzeniaKart = 0;
     TAnalizaPoPartiach FAnalizaKart{{QStringLiteral("KartaLoj"), QStringLiteral("KontoLoj")}};
     std::shared_ptr<TKartyPartii> FKartyPartii;
+    // The batch's fields 43 as its read took them apart, by their text, for the records' own steps.
+    struct TRozbioryKart;
+    std::shared_ptr<const TRozbioryKart> FRozbioryKart;
     bool FBezPytaniaOPola = false;
     int FOstatniProcent = 0;
     bool FAktualizacja = true;

@@ -50,18 +50,26 @@ QVariant Data(const QDateTime& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
 }
 
-QVariantMap Wiersz(const TWartosciKarty& k)
+// A card's row written by the statement, its values bound as a list where the call holds them (no map built
+// for each card): the insert names the account first, the update the card last.
+void ZapiszKarte(const TQORBazaDanych& baza, const QString& sql, const QString& nazwaId, int id,
+                 const TWartosciKarty& k)
 {
-    return {{u"Kod"_s, k.Kod},          {u"Od"_s, Data(k.WaznaOd)},
-            {u"Do"_s, Data(k.WaznaDo)}, {u"Uniew"_s, Data(k.Uniewazniono)},
-            {u"Typ"_s, k.Typ},          {u"Posiadacz"_s, k.Posiadacz},
-            {u"Opis1"_s, k.Opis1},      {u"Opis2"_s, k.Opis2}};
+    baza.ExecSQLWKolejce(sql, {{nazwaId, id},
+                               {u"Typ"_s, k.Typ},
+                               {u"Kod"_s, k.Kod},
+                               {u"Od"_s, Data(k.WaznaOd)},
+                               {u"Do"_s, Data(k.WaznaDo)},
+                               {u"Uniew"_s, Data(k.Uniewazniono)},
+                               {u"Posiadacz"_s, k.Posiadacz},
+                               {u"Opis1"_s, k.Opis1},
+                               {u"Opis2"_s, k.Opis2}});
 }
 
 int CzescDaty(const QString& tekst, int od, int dlugosc)
 {
     bool ok = false;
-    const int n = tekst.mid(od, dlugosc).toInt(&ok);
+    const int n = QStringView(tekst).mid(od, dlugosc).toInt(&ok);
     return ok ? n : -1;
 }
 
@@ -115,6 +123,13 @@ bool BezLiter(const QString& kod)
     });
 }
 
+// A field 43 taken apart, as RozbierzPole gives it.
+struct TRozbiorPola {
+    TBladPola Blad = TBladPola::Brak;
+    QString KodMatki;
+    std::vector<TKarta> Karty;
+};
+
 const QString TabelaKart = u"kartaloj"_s;
 const QString TabelaKont = u"kontoloj"_s;
 
@@ -144,9 +159,15 @@ struct TImportKontrahentow::TKartyPartii {
     }
 };
 
+// Taking a field apart depends on its text alone: what the batch's read took apart stands for the batch.
+struct TImportKontrahentow::TRozbioryKart {
+    QHash<QString, TRozbiorPola> Pola;
+};
+
 void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
 {
     FKartyPartii.reset();
+    FRozbioryKart.reset();
     if (pola.isEmpty() || !Wybrane(43))
         return;
     TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
@@ -157,13 +178,16 @@ void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
     if (karty->Znak.Transakcja == 0)
         return;
     QVariantList kody, matki;
-    std::vector<TKarta> kartyPola;
-    QString kodMatki;
+    auto rozbiory = std::make_shared<TRozbioryKart>();
     for (const QString& pole : pola) {
-        kartyPola.clear();
-        if (RozbierzPole(pole, kodMatki, kartyPola) != TBladPola::Brak || kartyPola.empty())
+        if (rozbiory->Pola.contains(pole))
             continue;
-        for (const TKarta& karta : kartyPola)
+        TRozbiorPola& r = rozbiory->Pola[pole];
+        r.Blad = RozbierzPole(pole, r.KodMatki, r.Karty);
+        if (r.Blad != TBladPola::Brak || r.Karty.empty())
+            continue;
+        const QString& kodMatki = r.KodMatki;
+        for (const TKarta& karta : r.Karty)
             if (!karta.KodKarty.isEmpty() && BezLiter(karta.KodKarty) && !karty->Kody.contains(karta.KodKarty)) {
                 karty->Kody.insert(karta.KodKarty);
                 kody.append(karta.KodKarty);
@@ -196,6 +220,7 @@ void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
                     if (wiersz.size() == 3)
                         karty->Posiadacze[wiersz[0].toString()].emplace_back(wiersz[1].toInt(), wiersz[2].toInt());
             });
+    FRozbioryKart = std::move(rozbiory);
     if (kody.isEmpty() && matki.isEmpty())
         return;
     // Nothing came between the read and its mark.
@@ -248,9 +273,18 @@ void TImportKontrahentow::PoleKart()
 {
     if (!Wybrane(43) || Pole(43).isEmpty())
         return;
-    QString kodMatki;
-    std::vector<TKarta> karty;
-    switch (RozbierzPole(Pole(43), kodMatki, karty)) {
+    const TRozbiorPola* rozbior = nullptr;
+    if (FRozbioryKart)
+        if (const auto r = FRozbioryKart->Pola.constFind(Pole(43)); r != FRozbioryKart->Pola.cend())
+            rozbior = &*r;
+    TRozbiorPola wlasny;
+    if (!rozbior) {
+        wlasny.Blad = RozbierzPole(Pole(43), wlasny.KodMatki, wlasny.Karty);
+        rozbior = &wlasny;
+    }
+    const QString& kodMatki = rozbior->KodMatki;
+    const std::vector<TKarta>& karty = rozbior->Karty;
+    switch (rozbior->Blad) {
     case TBladPola::BezSegmentu:
         Notuj(u"Brak segmentu (konto matka)"_s);
         return;
@@ -403,13 +437,11 @@ void TImportKontrahentow::PoleKart()
             if (FKartyPartii)
                 FKartyPartii->Kody.remove(w.Kod);
             kroki.push_back([this, &baza, konto, w](int) {
-                QVariantMap wiersz = Wiersz(w);
-                wiersz.insert(u"Konto"_s, *konto);
-                baza.ExecSQLWKolejce(
-                    u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
-                    "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
-                    ":Opis1, :Opis2)"_s,
-                    wiersz);
+                ZapiszKarte(baza,
+                            u"insert into KartaLoj (KontoId, TypKarty, KodKarty, WaznaOd, WaznaDo, Uniewazniono, "
+                            "Posiadacz, Opis1, Opis2) values (:Konto, :Typ, :Kod, :Od, :Do, :Uniew, :Posiadacz, "
+                            ":Opis1, :Opis2)"_s,
+                            u"Konto"_s, *konto, w);
                 // A parent code of the batch now has this card too.
                 if (FKartyPartii)
                     if (const auto k = FKartyPartii->KontaKodow.find(w.Kod); k != FKartyPartii->KontaKodow.end())
@@ -429,13 +461,11 @@ void TImportKontrahentow::PoleKart()
         if (FKartyPartii)
             FKartyPartii->Kody.remove(w.Kod);
         kroki.push_back([&baza, w](int) {
-            QVariantMap wiersz = Wiersz(w);
-            wiersz.insert(u"Id"_s, w.KartaId);
-            baza.ExecSQLWKolejce(
-                u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
-                "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
-                "where KartaId = :Id"_s,
-                wiersz);
+            ZapiszKarte(baza,
+                        u"update KartaLoj set TypKarty = :Typ, KodKarty = :Kod, WaznaOd = :Od, WaznaDo = :Do, "
+                        "Uniewazniono = :Uniew, Posiadacz = :Posiadacz, Opis1 = :Opis1, Opis2 = :Opis2 "
+                        "where KartaId = :Id"_s,
+                        u"Id"_s, w.KartaId, w);
         });
     }
     const size_t liczbaKart = b + dodane;
@@ -452,7 +482,7 @@ void TImportKontrahentow::PoleKart()
                 *konto = int(baza.GetPolaczenie().WstawWKolejce(
                     u"insert into KontoLoj (KontrId, Nazwa, ZmianaStanu, Zmiana) "
                     "values (:Kontr, :Nazwa, getdate(), getdate())"_s,
-                    QVariantMap{{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}}));
+                    TMSqlListaWgKolejnosci({{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}})));
             }
             // The row just written holds this contractor and the column's default type: no need to read it back.
             TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaDodania, *konto, kontrId,

@@ -132,6 +132,16 @@ TEST(NumeryRejTest, CopyReplacesMergeReplacesMatchingNumbersAndEqualityCountsCas
     KopiujNumery(cel, zrodlo);
     EXPECT_EQ(Opis(cel), (QStringList{u"AB 1[1,3]"_s, u"KR5[]"_s}));
     EXPECT_TRUE(CzyNumeryRowne(cel, zrodlo));
+    // Cards held while the choice is off are not copied: the copy's choice turned on shows none of them.
+    {
+        TListaNumerowRej wylaczone = Lista({u"AB 1"});
+        wylaczone[0]->DodajKarty(Zbior({4}));
+        wylaczone[0]->UstawWyborKart(false);
+        TListaNumerowRej kopia;
+        KopiujNumery(kopia, wylaczone);
+        kopia[0]->UstawWyborKart(true);
+        EXPECT_EQ(Opis(kopia), QStringList{u"AB 1[]"_s});
+    }
 
     // Case, spacing, the choice and the cards each count.
     int poz = 0;

@@ -127,6 +127,53 @@ TEST_P(ZdarzeniaOsobTest, KeysStayTwentyDigitsAndUniqueWhenASecondIsFullOrItsNew
     EXPECT_GT(k[0].left(14), TekstCzasuKlucza(czas - 1.0 / 86400.0));
 }
 
+// The look-up of a second's newest key counts only keys of that second and this shop, of twenty characters,
+// whatever their two sequence characters are; the time's text is the digits of the server's time.
+TEST_P(ZdarzeniaOsobTest, TheNextKeyFollowsOnlyKeysOfItsSecondAndShop)
+{
+    struct TPrzypadek {
+        const char* Opis;
+        QStringList Zapisane; // after the second's 14 digits; "-" before it marks the second before
+        QString Numer;
+    };
+    const TPrzypadek przypadki[] = {
+        {"none", {}, u"00"_s},
+        {"the newest of the shop", {u"050000"_s, u"120000"_s, u"070000"_s}, u"13"_s},
+        {"another shop", {u"070001"_s, u"071000"_s}, u"00"_s},
+        {"shorter keys", {u"07000"_s, u"0700"_s, u"07"_s}, u"00"_s},
+        {"the second before", {u"-990000"_s, u"-500000"_s}, u"00"_s},
+        {"the sequence past nine", {u"090000"_s, u"100000"_s, u"190000"_s}, u"20"_s},
+        {"no digits in the newest", {u"030000"_s, u"x90000"_s}, u"00"_s},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        // A second may turn over between the stored keys and the new one; the case repeats until it does not.
+        bool sprawdzony = false;
+        for (int proba = 0; proba < 5 && !sprawdzony; ++proba) {
+            Baza().ExecSQL(u"delete from ZdarzOs"_s);
+            const TDateTime czas = Baza().PobierzCzasSerwera();
+            const QString sekunda = TekstCzasuKlucza(czas);
+            EXPECT_EQ(sekunda, czas.ToQDateTime().toString(u"yyyyMMddHHmmss"_s));
+            const QString poprzednia = TekstCzasuKlucza(czas - 1.0 / 86400.0);
+            for (const QString& z : p.Zapisane)
+                Baza().ExecSQL(u"insert into ZdarzOs (KontrId, Kiedy, Akcja) values (4, :K, 1)"_s,
+                               {{u"K"_s, z.startsWith(u'-') ? poprzednia + z.mid(1) : sekunda + z}});
+            const QString klucz = UtworzKluczZdarzenia(Wykazy(), 4);
+            if (klucz.left(14) != sekunda)
+                continue;
+            sprawdzony = true;
+            EXPECT_EQ(klucz, sekunda + p.Numer + u"0000"_s) << p.Opis;
+        }
+        EXPECT_TRUE(sprawdzony) << p.Opis;
+    }
+    // The digits for times at a day's, a year's and a century's edges.
+    for (const QDateTime& dt :
+         {QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+          QDateTime(QDate(1999, 9, 9), QTime(9, 9, 9)), QDateTime(QDate(999, 5, 6), QTime(7, 8, 9))}) {
+        const TDateTime czas = TDateTime::FromQDateTime(dt);
+        EXPECT_EQ(TekstCzasuKlucza(czas), czas.ToQDateTime().toString(u"yyyyMMddHHmmss"_s).left(14));
+    }
+}
+
 TEST_P(ZdarzeniaOsobTest, KeysSplitForDisplayOnlyAtTwentyCharacters)
 {
     TDateTime czas;
