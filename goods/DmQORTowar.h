@@ -763,8 +763,15 @@ private:
     void ZapiszWartosci(int id, bool nowy);
     void ZapiszIntParam(int id, bool nowy);
     void ZapiszDostawcow(int id, bool nowy);
-    // Whether ZapiszPowiazaniaDostawcow may leave out the goods row's statement: see there.
+    // Whether ZapiszPowiazaniaDostawcow's update may leave out the goods row's statement: see Aktualizuj.
     bool JakPoOstatnimZapisie();
+    // An update's goods row statement with the registrations it calls for, and the rows that depend on the
+    // goods row alone (notes, pack link, extra codes, codes' subsystems, loss norms); tells what else the
+    // update has to write.
+    void ZapiszWierszTowaru(int id, bool wierszJakWczytany, bool& zmianyCen, bool& zmianyInne,
+                            bool& skladnikiZestawu);
+    // A save that sets `flaga` while it runs.
+    int ZapiszZFlaga(bool& flaga);
     void ZapiszOdbiorcow(int id, bool nowy);
     // The list, made on first use from the one put aside when there is one.
     TDmQORListaKontrahentow* ListaKontrahentow(TDmQORWDBase::TModul<TDmQORListaKontrahentow>& lista,
@@ -906,6 +913,8 @@ private:
         quint64 Transakcja = 0, Zapis = 0;
     } FZnakPoZapisie;
     bool FPonownie = false;
+    // Whether the save under way is ZapiszPowiazaniaDostawcow's.
+    bool FTylkoPowiazania = false;
     // The same mark taken once the last save's parameter values and pack link stood as the stored rows, with
     // the connection watching those tables' writes (none outside a transaction, or once the record was read
     // or started again).

@@ -352,23 +352,68 @@ void TDmQORTowar::Aktualizuj(int id)
         RejestrujZmianyPoStawce(id, KolumnyJakWczytane());
         return;
     }
-    SprawdzPrzedZapisem();
-    DopasujKodNaZamowieniach();
-    if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
-        SprawdzSubsysKoduGlownego();
+    // The save of the supplier links alone (ZapiszPowiazaniaDostawcow), its last save standing in this
+    // transaction with nothing written since to the goods row, its notes, its pack link or the category's
+    // parameters: the goods row's statement would write its values again (its stamps aside, moved by that
+    // save), and its notes, pack link, extra codes, codes' subsystems and loss norms would compare equal with
+    // what that save stored, so they are left out. The steps whose rows other writes of the record may have
+    // touched since (the producer's flag, the stock rows, the parameter values, the links) run as ever.
+    const bool tylkoPowiazania = FTylkoPowiazania && JakPoOstatnimZapisie();
+    // The checks' answers hold while their tables were not written; the parameter values lose those their
+    // category has not, which only a transaction that sees no other session's commits knows still holds.
+    const bool sprawdzony = tylkoPowiazania &&
+                            (!QWartosci->GetActive() || baza.GetPolaczenie().PodajWersjeDanych() != 0) &&
+                            CzySprawdzony();
+    if (!sprawdzony) {
+        SprawdzPrzedZapisem();
+        DopasujKodNaZamowieniach();
+        if (ZmienionyTekst(Pole(kSubsysKoduGlownego)) || (FSubsys && FSubsysWczytane))
+            SprawdzSubsysKoduGlownego();
+    }
     ZacznijZapisNotatek(false);
+    bool zmianyCen = false, zmianyInne = false, skladnikiZestawu = false;
+    if (tylkoPowiazania) {
+        Rejestruj(204, QString(), id);
+        RejestrujZmianyPoStawce(id, KolumnyJakWczytane());
+        OznaczProducenta();
+    } else {
+        ZapiszWierszTowaru(id, wierszJakWczytany, zmianyCen, zmianyInne, skladnikiZestawu);
+    }
+    ZapiszStany(id, false);
+    if (zmianyCen || zmianyInne)
+        baza.ExecSQLWKolejce(zmianyCen && zmianyInne ? u"update KasTow set ZmianyCen = 1, ZmianyInne = 1\r\nwhere TowId = :TowId"_s
+                             : zmianyCen             ? u"update KasTow set ZmianyCen = 1\r\nwhere TowId = :TowId"_s
+                                                     : u"update KasTow set ZmianyInne = 1\r\nwhere TowId = :TowId"_s,
+                             {{u"TowId"_s, id}});
+    ZapiszDodatki(id, false);
+    ZapiszWartosci(id, false);
+    ZapiszIntParam(id, false);
+    ZapiszDostawcow(id, false);
+    ZapiszOdbiorcow(id, false);
+    if (skladnikiZestawu)
+        baza.ExecSQLWKolejce(u"update SkladnikWzorca set Zmiana = getdate() where TowIdWzorca = :TowId"_s,
+                             {{u"TowId"_s, id}});
+    if (CzyCentralaSieci())
+        baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
+                             {{u"TowId"_s, id}});
+    // What the update wrote is taken as stored, and the goods buffer told, once the save stands (PoZapisie).
+}
+
+void TDmQORTowar::ZapiszWierszTowaru(int id, bool wierszJakWczytany, bool& zmianyCen, bool& zmianyInne,
+                                     bool& skladnikiZestawu)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
     // A row with nothing pending holds the values it was read or last saved with (the supplier links' save
     // right after the insert): no column differs from its stored value, so none is compared, registered or
     // locked, and only the indexed ones the row may not hold as stored are written.
     const bool bezZmian = !Query->GetUpdatesPending();
     // Nothing below writes the goods row until its statement: its cells as read are compared once.
     const TJakWczytane jakWczytane = KolumnyJakWczytane();
-    bool zmianyCen = false, zmianyInne = false;
     if (!bezZmian)
         PorownajZmianyCenIDanychKas(zmianyCen, zmianyInne, jakWczytane);
     const bool naKasach = CzyNaKasach(id);
     Rejestruj(204, QString(), id);
-    const bool skladnikiZestawu =
+    skladnikiZestawu =
         !bezZmian && !jakWczytane[kCKU] && ZmienionyTekst(Pole(kCKU)) && PodajTypTowaru() == 0 &&
         PodajSledzPartii() == 5;
 
@@ -459,24 +504,6 @@ void TDmQORTowar::Aktualizuj(int id)
     ZapiszKodyDod(id, naKasach, zmianyCen, zmianyInne);
     ZapiszSubsysTowaru(id, false);
     ZapiszNormyStrat(id, false);
-    ZapiszStany(id, false);
-    if (zmianyCen || zmianyInne)
-        baza.ExecSQLWKolejce(zmianyCen && zmianyInne ? u"update KasTow set ZmianyCen = 1, ZmianyInne = 1\r\nwhere TowId = :TowId"_s
-                             : zmianyCen             ? u"update KasTow set ZmianyCen = 1\r\nwhere TowId = :TowId"_s
-                                                     : u"update KasTow set ZmianyInne = 1\r\nwhere TowId = :TowId"_s,
-                             {{u"TowId"_s, id}});
-    ZapiszDodatki(id, false);
-    ZapiszWartosci(id, false);
-    ZapiszIntParam(id, false);
-    ZapiszDostawcow(id, false);
-    ZapiszOdbiorcow(id, false);
-    if (skladnikiZestawu)
-        baza.ExecSQLWKolejce(u"update SkladnikWzorca set Zmiana = getdate() where TowIdWzorca = :TowId"_s,
-                             {{u"TowId"_s, id}});
-    if (CzyCentralaSieci())
-        baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
-                             {{u"TowId"_s, id}});
-    // What the update wrote is taken as stored, and the goods buffer told, once the save stands (PoZapisie).
 }
 
 void TDmQORTowar::RejestrujZmianeStawki(int id)

@@ -237,7 +237,8 @@ void TDmQORTowar::ZwolnijStaraCeneZak()
 
 bool TDmQORTowar::NotatkiNieaktualne() const
 {
-    static const QStringList tabela{u"Notatki"_s};
+    // The name as the connection keeps it: found without a lowered copy.
+    static const QStringList tabela{u"notatki"_s};
     return FZnakNotatek.Transakcja != 0 &&
            !PodajBazeDanych()->GetPolaczenie().BezZapisowOd({FZnakNotatek.Transakcja, FZnakNotatek.Zapis}, tabela, -1);
 }

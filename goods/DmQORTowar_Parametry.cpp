@@ -409,38 +409,8 @@ bool TDmQORTowar::JakPoOstatnimZapisie()
 
 int TDmQORTowar::ZapiszPowiazaniaDostawcow()
 {
-    if (!JakPoOstatnimZapisie())
-        return Zapisz();
-    // The last save stood in this transaction and nothing has written the goods row, its notes, its pack link
-    // or the category's parameters since: the update's statement would write the goods row's values again
-    // (its stamps aside, moved by that save), and its notes, pack link, extra codes, codes' subsystems and
-    // loss norms would compare equal with what that save stored. The steps whose rows other writes of the
-    // record may have touched since (the producer's flag, the stock rows, the parameter values) run as the
-    // update runs them, in its order.
-    return ZapiszPrzez([this](int id) {
-        TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-        // The checks' answers hold while their tables were not written; the parameter values lose those their
-        // category has not, which only a transaction that sees no other session's commits knows still holds.
-        const bool sprawdzony =
-            (!QWartosci->GetActive() || polaczenie.PodajWersjeDanych() != 0) && CzySprawdzony();
-        if (!sprawdzony) {
-            SprawdzPrzedZapisem();
-            DopasujKodNaZamowieniach();
-            const TMField& subsys = Pole(kSubsysKoduGlownego);
-            if (subsys.GetAsString() != subsys.GetPreviousString() || (FSubsys && FSubsysWczytane))
-                SprawdzSubsysKoduGlownego();
-        }
-        ZacznijZapisNotatek(false);
-        Rejestruj(204, QString(), id);
-        RejestrujZmianyPoStawce(id, KolumnyJakWczytane());
-        OznaczProducenta();
-        ZapiszStany(id, false);
-        ZapiszDodatki(id, false);
-        ZapiszWartosci(id, false);
-        ZapiszIntParam(id, false);
-        ZapiszDostawcow(id, false);
-        ZapiszOdbiorcow(id, false);
-    });
+    // The update leaves out what its last save stored where that save still stands (Aktualizuj).
+    return ZapiszZFlaga(FTylkoPowiazania);
 }
 
 void TDmQORTowar::ZapiszOdbiorcow(int id, bool nowy)

@@ -110,7 +110,8 @@ bool TDmQORTowar::CzySprawdzony()
     // A pack that is the goods item itself is read from its own rows.
     if (!TeSameSprawdzane(FSprawdzone->Wartosci, teraz) || (teraz.OpakId >= 0 && teraz.OpakId == teraz.Id))
         return false;
-    static const QStringList tabele{u"Towar"_s, u"KodDod"_s, u"Asort"_s, u"JM"_s};
+    // The names as the connection keeps them: found without lowered copies.
+    static const QStringList tabele{u"towar"_s, u"koddod"_s, u"asort"_s, u"jm"_s};
     return PodajBazeDanych()->GetPolaczenie().BezZapisowOd({FSprawdzone->Transakcja, FSprawdzone->Zapis}, tabele,
                                                            teraz.Id);
 }
@@ -400,7 +401,8 @@ void TDmQORTowar::SprawdzPrzedZapisem()
 
 std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
 {
-    static const QStringList tabela{u"KatParam"_s};
+    // The name as the connection keeps it: found without a lowered copy.
+    static const QStringList tabela{u"katparam"_s};
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     const bool zachowac = OdpowiedziTrwaja(polaczenie);
     if (const auto& z = FParametryKategorii; zachowac && z && z->KatId == katId &&

@@ -232,13 +232,18 @@ void TDmQORTowar::PoNieudanymZapisie()
 
 int TDmQORTowar::ZapiszPonownie()
 {
-    FPonownie = true;
+    return ZapiszZFlaga(FPonownie);
+}
+
+int TDmQORTowar::ZapiszZFlaga(bool& flaga)
+{
+    flaga = true;
     try {
         const int id = Zapisz();
-        FPonownie = false;
+        flaga = false;
         return id;
     } catch (...) {
-        FPonownie = false;
+        flaga = false;
         throw;
     }
 }

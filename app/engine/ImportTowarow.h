@@ -108,6 +108,8 @@ private:
     bool UstawKodZgrzewki();
     void PoliczPoprawiony();
     void ZapiszDostawcow();
+    // The record's producer set for its goods item once it is stored.
+    void UstawProducenta();
 
     // Record intake and filters.
     TDalej PobierzRekord();

@@ -11,7 +11,9 @@
 #include "goods/UsuwanieTowaru.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,11 +85,8 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         }
     }
     const std::vector<int>& mapa = P.PodajMapePol();
-    if (mapa[33] == 1 && FProducentId >= 0) {
-        TMacSetOfIntegers towary(1);
-        towary.Add(t.PodajId());
-        UstawProducentaTowaru(&P.Wykazy(), FProducentId, towary);
-    }
+    if (mapa[33] == 1 && FProducentId >= 0)
+        UstawProducenta();
     if (mapa[34] == 1 && !FDostawcy.empty() && (FNowy || O.Opcja(u"ParAktualTow"_s, true))) {
         ZapiszDostawcow();
         // With nothing shared the goods item is as its save with the supplier links left it: the save again
@@ -98,6 +97,29 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
             t.ZapiszPonownie();
     }
     return TDalej::KoniecRekordu;
+}
+
+void TImportTowarow::UstawProducenta()
+{
+    TDmQORTowar& t = *FTowar;
+    const int id = t.PodajId();
+    TQORBazaDanych& baza = P.Baza();
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+    // A goods item this record has just inserted with the producer holds him as the insert stored him, where
+    // no other session can write its row: a transaction that sees no other session's commits, or an id the
+    // transaction took itself. The insert marked him a producer in the same transaction, which holds still
+    // only where no other session's commit can be seen; elsewhere his flag is looked at again.
+    if (FNowy && t.PodajProducenta() == FProducentId && baza.GetCzyWTransakcji()) {
+        if (polaczenie.CzyTransakcjaWidziTylkoSwoje())
+            return;
+        if (polaczenie.CzyIdWzieteWTransakcji(u"TowId"_s, id)) {
+            OznaczKontrahentaJakoProducenta(&P.Wykazy(), FProducentId);
+            return;
+        }
+    }
+    TMacSetOfIntegers towary(1);
+    towary.Add(id);
+    UstawProducentaTowaru(&P.Wykazy(), FProducentId, towary);
 }
 
 void TImportTowarow::ZachowajNumerowanySkrot()
