@@ -393,7 +393,8 @@ void TDmQORTowar::Aktualizuj(int id)
     if (skladnikiZestawu)
         baza.ExecSQLWKolejce(u"update SkladnikWzorca set Zmiana = getdate() where TowIdWzorca = :TowId"_s,
                              {{u"TowId"_s, id}});
-    if (CzyCentralaSieci())
+    // The shops' stamp is the goods row's: the supplier links' own save leaves it as the last save moved it.
+    if (CzyCentralaSieci() && !tylkoPowiazania)
         baza.ExecSQLWKolejce(u"update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = :TowId"_s,
                              {{u"TowId"_s, id}});
     // What the update wrote is taken as stored, and the goods buffer told, once the save stands (PoZapisie).
