@@ -14,6 +14,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
@@ -650,71 +651,97 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         const TMCfgParam* p = Wykazy != nullptr ? Wykazy->PodajParametr(numer, false) : nullptr;
         return p != nullptr ? p->GetAsInteger() : domyslna;
     };
-    // The same statement for every code a run checks: a query kept open-ready keeps its fields and their
-    // match to the columns. A call made while it reads (none today) takes a query of its own.
-    std::unique_ptr<TKMQuery> wlasne;
-    if (!QKodTowaru) {
-        QKodTowaru = std::make_unique<TKMQuery>();
-        PodajBazeDanych()->PowiazQuery(*QKodTowaru);
-    }
-    if (QKodTowaru->GetActive()) {
-        wlasne = std::make_unique<TKMQuery>();
-        PodajBazeDanych()->PowiazQuery(*wlasne);
-    }
-    TKMQuery& q = wlasne ? *wlasne : *QKodTowaru;
-    struct TZamkniecie {
-        TKMQuery& q;
-        ~TZamkniecie() { q.Close(); }
-    } zamkniecie{q};
-    auto odczytaj = [&](const QString& idKodu, const QString& idUsunietego, const QString& idTowaru) {
-        towId = q.FieldByName(u"TowId"_s).GetAsInteger();
-        if (asId != nullptr)
-            *asId = q.FieldByName(u"AsId"_s).GetAsId();
-        if (typTowaru != nullptr)
-            *typTowaru = q.FieldByName(u"TypTowaru"_s).GetAsInteger();
-        if (maIndeks != nullptr)
-            *maIndeks = !q.FieldByName(u"Indeks1"_s).GetAsString().trimmed().isEmpty();
-        aktywny = q.FieldByName(u"Aktywny"_s).GetAsInteger() != 0;
-        komunikat += idKodu;
-        if (!aktywny)
-            komunikat += idUsunietego;
-        komunikat +=
-            idTowaru + QString::number(towId) + u"]: "_s + q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
-    };
-
     const QString& sql = TekstTowaruZKodem();
-    if (q.GetSQL() != sql)
-        q.SetSQL(sql);
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // A run's buffer keeps the answer until a write names this code or a goods item found.
-    PodajBazeDanych()->GetPolaczenie().UstawKluczOdczytu(sql, u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
-    q.ParamByName(u"Kod"_s).SetAsString(kod);
-    q.ParamByName(u"Pomin"_s).SetAsInteger(pominTowId);
-    q.Open();
-    q.PrzejdzDoNajmniejszego(u"Rodzaj"_s);
-    if (!q.IsEmpty() && q.FieldByName(u"Rodzaj"_s).GetAsInteger() == 1) {
-        odczytaj(wazone::Tekst(u"AOpis_00001"_s, u" jest kodem głównym"_s),
-                 wazone::Tekst(u"AOpis_00002"_s, u" usuniętego"_s),
-                 wazone::Tekst(u"AOpis_00003"_s, u" towaru ["_s));
+    polaczenie.UstawKluczOdczytu(sql, u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    // At most a row of each kind: read off the cursor, the row of the lowest kind kept, with no data set
+    // filled and emptied for every code a run checks. The integer binds as a query's parameter binds it.
+    enum { Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, Ilosc, Kolumn };
+    QVariantList wiersz, wybrany;
+    {
+        // Named, the list's values live as long as the cursor, which may read them until its last row.
+        const TMSqlListaParametrow lista{{u"Kod"_s, kod}, {u"Pomin"_s, qlonglong(pominTowId)}};
+        const TMSqlListaWgKolejnosci wartosci(lista);
+        const std::unique_ptr<TMSqlKursor> kursor = polaczenie.Otworz(sql, wartosci);
+        const std::array<int, Kolumn>& kolumny = KolumnyTowaruZKodem(*kursor);
+        qint64 najmniejszy = 0;
+        while (kursor->Nastepny(wiersz)) {
+            const qint64 rodzaj = TMField::NaCalkowita(Komorka(wiersz, kolumny[Rodzaj]));
+            if (wybrany.isEmpty() || rodzaj < najmniejszy) {
+                najmniejszy = rodzaj;
+                wybrany = wiersz;
+            }
+        }
+    }
+    if (wybrany.isEmpty()) {
+        komunikat += wazone::Tekst(u"AOpis_00007"_s, u" nie jest wykorzystywany przez żaden towar"_s);
+        return 0;
+    }
+    const std::array<int, Kolumn>& kolumny = FKolumnyKodu;
+    const auto pole = [&](int k) -> const QVariant& { return Komorka(wybrany, kolumny[k]); };
+    const bool glowny = TMField::NaCalkowita(pole(Rodzaj)) == 1;
+    towId = int(TMField::NaCalkowita(pole(TowId)));
+    if (asId != nullptr)
+        *asId = TMField::CzyNull(pole(AsId)) ? -1 : int(TMField::NaCalkowita(pole(AsId)));
+    if (typTowaru != nullptr)
+        *typTowaru = int(TMField::NaCalkowita(pole(TypTowaru)));
+    if (maIndeks != nullptr)
+        *maIndeks = !TMField::NaTekst(pole(Indeks1)).trimmed().isEmpty();
+    aktywny = int(TMField::NaCalkowita(pole(Aktywny))) != 0;
+    komunikat += glowny ? wazone::Tekst(u"AOpis_00001"_s, u" jest kodem głównym"_s)
+                        : wazone::Tekst(u"AOpis_00004"_s, u" jest kodem dodatkowym"_s);
+    if (!aktywny)
+        komunikat += glowny ? wazone::Tekst(u"AOpis_00002"_s, u" usuniętego"_s)
+                            : wazone::Tekst(u"AOpis_00005"_s, u" usuniętego"_s);
+    komunikat += (glowny ? wazone::Tekst(u"AOpis_00003"_s, u" towaru ["_s)
+                         : wazone::Tekst(u"AOpis_00006"_s, u" towaru ["_s)) +
+                 QString::number(towId) + u"]: "_s + TMField::NaTekst(pole(Nazwa)).trimmed();
+    if (glowny) {
         if (opcjeEDI && ilosc != nullptr && parametr(656, 0) == 1) {
-            *ilosc = PobierzIloscZPola(q.FieldByName(u"Ilosc"_s), false);
+            *ilosc = PobierzIloscZWartosci(pole(Ilosc), false);
             if (*ilosc < Currency::FromRaw(10))
                 *ilosc = Currency::FromInt(1);
         }
         return 1;
     }
-    if (!q.IsEmpty()) {
-        odczytaj(wazone::Tekst(u"AOpis_00004"_s, u" jest kodem dodatkowym"_s),
-                 wazone::Tekst(u"AOpis_00005"_s, u" usuniętego"_s),
-                 wazone::Tekst(u"AOpis_00006"_s, u" towaru ["_s));
-        if (ilosc != nullptr && (!opcjeEDI || parametr(657, 1) == 1)) {
-            *ilosc = PobierzIloscZPola(q.FieldByName(u"Ilosc"_s), false);
-            if (*ilosc < Currency::FromRaw(10))
-                *ilosc = Currency::FromRaw(10);
-        }
-        return 2;
+    if (ilosc != nullptr && (!opcjeEDI || parametr(657, 1) == 1)) {
+        *ilosc = PobierzIloscZWartosci(pole(Ilosc), false);
+        if (*ilosc < Currency::FromRaw(10))
+            *ilosc = Currency::FromRaw(10);
     }
-    komunikat += wazone::Tekst(u"AOpis_00007"_s, u" nie jest wykorzystywany przez żaden towar"_s);
-    return 0;
+    return 2;
+}
+
+const QVariant& TDmQORListaKodowWazonych::Komorka(const QVariantList& wiersz, int kolumna)
+{
+    static const QVariant brak;
+    return kolumna >= 0 && kolumna < wiersz.size() ? wiersz.at(kolumna) : brak;
+}
+
+const std::array<int, 8>& TDmQORListaKodowWazonych::KolumnyTowaruZKodem(const TMSqlKursor& kursor)
+{
+    // Found by name once for the list of names every run of the statement hands out (kept here, so that
+    // its address names no other list), and for every answer of an engine that hands out none.
+    static const std::array<QString, 8> nazwy{u"Rodzaj"_s,  u"TowId"_s, u"AsId"_s,    u"TypTowaru"_s,
+                                              u"Indeks1"_s, u"Nazwa"_s, u"Aktywny"_s, u"Ilosc"_s};
+    const QStringList* spis = kursor.GetNazwyKolumn();
+    if (spis != nullptr && !FNazwyKodu.isEmpty() && spis->constData() == FNazwyKodu.constData() &&
+        spis->size() == FNazwyKodu.size())
+        return FKolumnyKodu;
+    FNazwyKodu.clear();
+    FKolumnyKodu.fill(-1);
+    const int kolumn = kursor.GetLiczbaKolumn();
+    // A server gives the names in lower case.
+    for (int k = 0; k < kolumn; ++k) {
+        const QString nazwa = kursor.GetNazwaKolumny(k);
+        for (size_t n = 0; n < nazwy.size(); ++n)
+            if (FKolumnyKodu[n] < 0 && nazwa.compare(nazwy[n], Qt::CaseInsensitive) == 0)
+                FKolumnyKodu[n] = k;
+    }
+    if (spis != nullptr && spis->size() == kolumn)
+        FNazwyKodu = *spis;
+    return FKolumnyKodu;
 }
 
 int TDmQORListaKodowWazonych::PodajRodzajKoduEtykiety(QString& kod, bool bezPrefiksu)

@@ -5,13 +5,17 @@
 #include "platform/korvel/DateTime.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
 class TDmQORWDWykazy;
 class TMField;
+class TMSqlKursor;
 class TMacSetOfIntegers;
 
 // The barcode settings of the database as the weighed-code list keeps them, clamped as read.
@@ -155,7 +159,12 @@ private:
     std::vector<TSzablon> FSzablony;
     bool SzablonyAktualne = false;
     bool Normalizacja28 = false;
-    std::unique_ptr<TKMQuery> QKodTowaru;
+    // The goods-of-a-code statement's columns (see ZnajdzTowarZKodem) by their places in its answers, and the
+    // list of names they were found for.
+    const std::array<int, 8>& KolumnyTowaruZKodem(const TMSqlKursor& kursor);
+    static const QVariant& Komorka(const QVariantList& wiersz, int kolumna);
+    QStringList FNazwyKodu;
+    std::array<int, 8> FKolumnyKodu{};
 };
 
 // The numbering settings of the e-shop integrations; false (and the defaults) when Konfig is empty.

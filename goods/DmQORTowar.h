@@ -788,11 +788,11 @@ private:
     // The registrations that follow the VAT rate's: lot profile, GTU group and prices.
     void RejestrujZmianyPoStawce(int id, const TJakWczytane& jakWczytane);
     void WstawKodDod(int id, int kolejnosc);
-    // The extra codes' fields an insert of a code binds, found once: they are declared with the list and
-    // stay with it.
+    // The extra codes' fields an insert of a code binds and the list's questions read, found once: they are
+    // declared with the list and stay with it.
     struct TPolaKoduDod {
-        const TMField *Skrot = nullptr, *Kod = nullptr, *SubsysKoduDod = nullptr, *PoziomCen = nullptr,
-                      *PrefPLU = nullptr, *IleWKodzie = nullptr, *KodCentralny = nullptr;
+        TMField *Skrot = nullptr, *Kod = nullptr, *SubsysKoduDod = nullptr, *PoziomCen = nullptr,
+                *PrefPLU = nullptr, *IleWKodzie = nullptr, *KodCentralny = nullptr;
     };
     TPolaKoduDod FPolaKoduDod;
     // The columns' values in their order, as a statement that names them in that order binds them.

@@ -70,29 +70,29 @@ int TDmQORTowar::PodajLiczbeKodowDod()
 
 QString TDmQORTowar::PodajKodDod(int i)
 {
-    return NaKodzieDod(i) ? QDodKody->FieldByName(u"Kod"_s).GetAsString().trimmed() : QString();
+    return NaKodzieDod(i) ? FPolaKoduDod.Kod->GetAsString().trimmed() : QString();
 }
 
 QString TDmQORTowar::PodajSkrotKoduDod(int i)
 {
-    return NaKodzieDod(i) ? QDodKody->FieldByName(u"Skrot"_s).GetAsString().trimmed() : QString();
+    return NaKodzieDod(i) ? FPolaKoduDod.Skrot->GetAsString().trimmed() : QString();
 }
 
 QString TDmQORTowar::PodajSubsysKoduDod(int i)
 {
-    return NaKodzieDod(i) ? QDodKody->FieldByName(u"SubsysKoduDod"_s).GetAsString().trimmed() : QString();
+    return NaKodzieDod(i) ? FPolaKoduDod.SubsysKoduDod->GetAsString().trimmed() : QString();
 }
 
 int TDmQORTowar::PodajPrefPLUKoduDod(int i)
 {
-    return NaKodzieDod(i) ? std::clamp(QDodKody->FieldByName(u"PrefPLU"_s).GetAsInteger(), 0, 999999) : 0;
+    return NaKodzieDod(i) ? std::clamp(FPolaKoduDod.PrefPLU->GetAsInteger(), 0, 999999) : 0;
 }
 
 int TDmQORTowar::PodajPoziomCenKoduDod(int i)
 {
     if (!NaKodzieDod(i))
         return 1;
-    const int v = QDodKody->FieldByName(u"PoziomCen"_s).GetAsInteger();
+    const int v = FPolaKoduDod.PoziomCen->GetAsInteger();
     return v >= 2 && v <= 4 ? v : 1;
 }
 
@@ -100,7 +100,7 @@ Currency TDmQORTowar::PodajIleWKodzie(int i)
 {
     if (!NaKodzieDod(i))
         return Currency::FromInt(1);
-    const Currency v = PobierzIloscZPola(QDodKody->FieldByName(u"IleWKodzie"_s), false);
+    const Currency v = PobierzIloscZPola(*FPolaKoduDod.IleWKodzie, false);
     return v > Currency() ? v : Currency::FromInt(1);
 }
 
@@ -129,11 +129,11 @@ int TDmQORTowar::DodajKodDod(const QString& kod, const QString& skrot)
     const QString nowySkrot = ZnormalizowanySkrot(skrot, PodajLiczbeKodowDod());
     TMZmianaDanych zmiana(*QDodKody);
     QDodKody->Append();
-    QDodKody->FieldByName(u"Kod"_s).SetAsString(k);
-    QDodKody->FieldByName(u"Skrot"_s).SetAsString(nowySkrot);
-    QDodKody->FieldByName(u"PoziomCen"_s).SetAsInteger(1);
-    QDodKody->FieldByName(u"PrefPLU"_s).SetAsInteger(0);
-    QDodKody->FieldByName(u"IleWKodzie"_s).SetAsCurrency(Currency::FromInt(1));
+    FPolaKoduDod.Kod->SetAsString(k);
+    FPolaKoduDod.Skrot->SetAsString(nowySkrot);
+    FPolaKoduDod.PoziomCen->SetAsInteger(1);
+    FPolaKoduDod.PrefPLU->SetAsInteger(0);
+    FPolaKoduDod.IleWKodzie->SetAsCurrency(Currency::FromInt(1));
     return QDodKody->GetPosition();
 }
 
@@ -148,7 +148,7 @@ void TDmQORTowar::UstawSkrotKoduDod(int i, const QString& skrot, bool sprawdz)
     TMZmianaDanych zmiana(*QDodKody);
     if (sprawdz)
         SprawdzCzyKodDodCentralny(i);
-    QDodKody->FieldByName(u"Skrot"_s).SetAsString(nowySkrot);
+    FPolaKoduDod.Skrot->SetAsString(nowySkrot);
 }
 
 void TDmQORTowar::UstawSubsysKoduDod(int i, const QString& subsys)
@@ -162,9 +162,9 @@ void TDmQORTowar::UstawSubsysKoduDod(int i, const QString& subsys)
         return;
     TMZmianaDanych zmiana(*QDodKody);
     if (t.isEmpty())
-        QDodKody->FieldByName(u"SubsysKoduDod"_s).SetNull();
+        FPolaKoduDod.SubsysKoduDod->SetNull();
     else
-        QDodKody->FieldByName(u"SubsysKoduDod"_s).SetAsString(t);
+        FPolaKoduDod.SubsysKoduDod->SetAsString(t);
 }
 
 void TDmQORTowar::UstawPrefPLUKoduDod(int i, int v, bool sprawdz)
@@ -174,7 +174,7 @@ void TDmQORTowar::UstawPrefPLUKoduDod(int i, int v, bool sprawdz)
     TMZmianaDanych zmiana(*QDodKody);
     if (sprawdz)
         SprawdzCzyKodDodCentralny(i);
-    QDodKody->FieldByName(u"PrefPLU"_s).SetAsInteger(std::clamp(v, 0, 999999));
+    FPolaKoduDod.PrefPLU->SetAsInteger(std::clamp(v, 0, 999999));
 }
 
 void TDmQORTowar::UstawPoziomCenKoduDod(int i, int v, bool sprawdz)
@@ -184,7 +184,7 @@ void TDmQORTowar::UstawPoziomCenKoduDod(int i, int v, bool sprawdz)
     TMZmianaDanych zmiana(*QDodKody);
     if (sprawdz)
         SprawdzCzyKodDodCentralny(i);
-    QDodKody->FieldByName(u"PoziomCen"_s).SetAsInteger(v >= 1 && v <= 4 ? v : 1);
+    FPolaKoduDod.PoziomCen->SetAsInteger(v >= 1 && v <= 4 ? v : 1);
 }
 
 void TDmQORTowar::UstawIleWKodzie(int i, bool sprawdz, Currency v)
@@ -194,7 +194,7 @@ void TDmQORTowar::UstawIleWKodzie(int i, bool sprawdz, Currency v)
     TMZmianaDanych zmiana(*QDodKody);
     if (sprawdz)
         SprawdzCzyKodDodCentralny(i);
-    UstawIloscWPolu(QDodKody->FieldByName(u"IleWKodzie"_s), v > Currency() ? v : Currency::FromInt(1));
+    UstawIloscWPolu(*FPolaKoduDod.IleWKodzie, v > Currency() ? v : Currency::FromInt(1));
 }
 
 void TDmQORTowar::UsunKodDod(int i, bool sprawdz)

@@ -368,17 +368,27 @@ void TDmQORTowar::ZapiszWierszNotatek(int id, int kolejnosc, bool usun, const st
 
 void TDmQORTowar::WstawKodDod(int id, int kolejnosc)
 {
+    // The code's cells are bound where the list keeps them, by the names the statement gives them in
+    // its order, none copied for the call.
+    static const QString nazwy[] = {u"TowId"_s,   u"Kolejnosc"_s,     u"Skrot"_s,
+                                    u"Kod"_s,     u"SubsysKoduDod"_s, u"PoziomCen"_s,
+                                    u"PrefPLU"_s, u"IleWKodzie"_s,    u"KodCentralny"_s};
     const TPolaKoduDod& p = FPolaKoduDod;
-    PodajBazeDanych()->ExecSQLWKolejce(WstawienieKoduDod,
-                                       {{u"TowId"_s, id},
-                                        {u"Kolejnosc"_s, kolejnosc},
-                                        {u"Skrot"_s, p.Skrot->GetValue()},
-                                        {u"Kod"_s, p.Kod->GetValue()},
-                                        {u"SubsysKoduDod"_s, p.SubsysKoduDod->GetValue()},
-                                        {u"PoziomCen"_s, p.PoziomCen->GetValue()},
-                                        {u"PrefPLU"_s, p.PrefPLU->GetValue()},
-                                        {u"IleWKodzie"_s, p.IleWKodzie->GetValue()},
-                                        {u"KodCentralny"_s, p.KodCentralny->GetValue()}});
+    const QVariant towId(id), numer(kolejnosc);
+    const QVariant* wartosci[] = {&towId,
+                                  &numer,
+                                  &p.Skrot->Komorka(),
+                                  &p.Kod->Komorka(),
+                                  &p.SubsysKoduDod->Komorka(),
+                                  &p.PoziomCen->Komorka(),
+                                  &p.PrefPLU->Komorka(),
+                                  &p.IleWKodzie->Komorka(),
+                                  &p.KodCentralny->Komorka()};
+    TMSqlWskazaniaWgKolejnosci wskazania;
+    wskazania.Rezerwuj(qsizetype(std::size(nazwy)));
+    for (size_t i = 0; i < std::size(nazwy); ++i)
+        wskazania.Dodaj(nazwy[i], *wartosci[i]);
+    PodajBazeDanych()->GetPolaczenie().WykonajWKolejce(WstawienieKoduDod, wskazania);
     Rejestruj(215, p.Kod->GetAsString(), id);
 }
 

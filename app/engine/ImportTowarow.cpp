@@ -192,6 +192,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     // Every kind of input gives its records as own-format lines, so the look-ups' values are read off those
     // lines' fields; the records then ask for them as before, and whatever they ask besides is read as before.
     FAsortymentyPartii.clear();
+    FKodyPartii.clear();
     if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
         return;
     QVariantList kody;
@@ -227,7 +228,10 @@ void TImportTowarow::CzytajPartieZawczasu()
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);
         dodatkowe.clear();
-        if (ile <= 0 || TQorAktual::RozbierzKodyDodatkowe(lista, dodatkowe, ile) != ile)
+        const int wynik = ile > 0 ? TQorAktual::RozbierzKodyDodatkowe(lista, dodatkowe, ile) : 0;
+        if (ile != 0)
+            FKodyPartii.insert(lista, {ile, wynik, dodatkowe});
+        if (ile <= 0 || wynik != ile)
             continue;
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
             wszystkieKody.append(dodatkowe[i].Kod);

@@ -270,6 +270,17 @@ private:
     QVariantList FKontrahenciPartii;
     // The assortments whose check the batch read ahead, and those it added since.
     QVariantList FAsortymentyPartii;
+    // The extra codes fields of the batch's lines as its read-ahead cut them (by the items' text after the
+    // default's number): the count of items, what the cut gave and its items. A record whose field is such a
+    // text takes them instead of cutting it again.
+    struct TKodyLinii {
+        int Ile = 0;
+        int Wynik = 0;
+        std::vector<TKodDod> Kody;
+    };
+    QHash<QString, TKodyLinii> FKodyPartii;
+    // The record's items cut from its field's text, as the read-ahead found them where it cut that text.
+    bool RozbierzKodyRekordu(const QString& lista);
     std::vector<TSkladnikAkcyzy> FSkladnikiAkcyzy;
     TListaStrat FStratyRekordu;
     bool FPoliczony = false;

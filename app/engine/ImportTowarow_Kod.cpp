@@ -291,23 +291,28 @@ QString TImportTowarow::SprawdzSkrotKoduDod(int i, int pominTowId)
         FTowar->UstawSkrotKoduDod(i, nowy, false);
         return true;
     };
+    // The name checked (the list gives it trimmed), read again only where a numbered candidate took its
+    // place.
+    QString skrot = baza;
     // The messages are worded only for a check that fails: most names pass every one.
     for (;;) {
         QString komunikat;
-        if (!nazwy.CzySkrotPoprawny(FTowar->PodajSkrotKoduDod(i))) {
-            nazwy.SprawdzSkrot(FTowar->PodajSkrotKoduDod(i), komunikat, true);
+        if (!nazwy.CzySkrotPoprawny(skrot)) {
+            nazwy.SprawdzSkrot(skrot, komunikat, true);
             return komunikat;
         }
         bool konflikt = false;
-        if (!nazwy.CzySkrotWolnyWTowarze(FTowar->PodajSkrotKoduDod(i), FTowar.get(), i)) {
-            nazwy.CzySkrotWolnyWTowarze(FTowar->PodajSkrotKoduDod(i), FTowar.get(), i, komunikat);
+        if (!nazwy.CzySkrotWolnyWTowarze(skrot, FTowar.get(), i)) {
+            nazwy.CzySkrotWolnyWTowarze(skrot, FTowar.get(), i, komunikat);
             if (!nastepny())
                 return komunikat;
+            skrot = FTowar->PodajSkrotKoduDod(i);
             konflikt = true;
         }
-        if (nazwy.ZnajdzZajetySkrot(FTowar->PodajSkrotKoduDod(i), komunikat, true, pominTowId) >= 0) {
+        if (nazwy.ZnajdzZajetySkrot(skrot, komunikat, true, pominTowId) >= 0) {
             if (!nastepny())
                 return komunikat;
+            skrot = FTowar->PodajSkrotKoduDod(i);
             konflikt = true;
         }
         if (!konflikt)

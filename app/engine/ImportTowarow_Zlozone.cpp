@@ -75,6 +75,19 @@ QString TImportTowarow::SkrotKoduZPliku(const TKodDod& kod)
     return skrot;
 }
 
+bool TImportTowarow::RozbierzKodyRekordu(const QString& lista)
+{
+    // Cutting a text gives the same items whenever it is cut.
+    if (const auto znane = FKodyPartii.constFind(lista); znane != FKodyPartii.cend()) {
+        FKodyDod = znane->Kody;
+        return znane->Ile > 0 && znane->Wynik == znane->Ile;
+    }
+    const int ile = TQorAktual::PoliczElementyPola(lista);
+    if (ile == 0)
+        return true;
+    return ile > 0 && TQorAktual::RozbierzKodyDodatkowe(lista, FKodyDod, ile) == ile;
+}
+
 TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
 {
     if (FLinia.isEmpty())
@@ -87,8 +100,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
     if (pole.isEmpty())
         return TDalej::Dalej;
     const QString lista = pole.mid(pole.indexOf(u';') + 1);
-    const int ile = TQorAktual::PoliczElementyPola(lista);
-    if (ile < 0 || (ile > 0 && TQorAktual::RozbierzKodyDodatkowe(lista, FKodyDod, ile) != ile)) {
+    if (!RozbierzKodyRekordu(lista)) {
         FKodyDod.clear();
         Notuj(BladKodow);
         return TDalej::Dalej;

@@ -9,6 +9,8 @@
 #include "platform/korvel/xTools.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +64,24 @@ bool OdetnijPozycje(QString& tekst, int liczbaWartosci, QStringList& wartosci)
     return true;
 }
 
+// The same as views of the text, which moves past the item: a record's extra codes are cut without a
+// copy of the rest of the field or of each value before it is trimmed.
+bool OdetnijPozycje(QStringView& tekst, std::span<QStringView> wartosci)
+{
+    if (!tekst.startsWith(u'('))
+        return false;
+    tekst = tekst.sliced(1);
+    const qsizetype n = qsizetype(wartosci.size());
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype p = tekst.indexOf(k + 1 < n ? u'|' : u')');
+        if (p < 0)
+            return false;
+        wartosci[k] = tekst.first(p);
+        tekst = tekst.sliced(p + 1);
+    }
+    return true;
+}
+
 // Items of the shared form: values trimmed, items separated by a "," with any
 // blanks after it; stops after `maks` items or at the end of the text.
 int RozbierzPozycje(const QString& pole, int liczbaWartosci, int maks, std::vector<QStringList>& pozycje,
@@ -93,11 +113,27 @@ int RozbierzPozycje(const QString& pole, int liczbaWartosci, int maks, std::vect
 
 // A whole number of an extra code: empty is 0, anything else not a 32-bit
 // integer fails the field.
-bool LiczbaKodu(const QString& tekst, int& wynik)
+bool LiczbaKodu(QStringView tekst, int& wynik)
 {
     if (tekst.isEmpty()) {
         wynik = 0;
         return true;
+    }
+    // Up to nine digits, as nearly every code's numbers are written, are read here: they cannot overflow.
+    if (tekst.size() <= 9) {
+        int liczba = 0;
+        bool cyfry = true;
+        for (QChar z : tekst) {
+            if (z < u'0' || z > u'9') {
+                cyfry = false;
+                break;
+            }
+            liczba = liczba * 10 + (z.unicode() - u'0');
+        }
+        if (cyfry) {
+            wynik = liczba;
+            return true;
+        }
     }
     bool ok = false;
     wynik = tekst.toInt(&ok);
@@ -227,12 +263,12 @@ std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStrin
 
 int TQorAktual::PoliczElementyPola(const QString& pole)
 {
-    const QString tekst = TxTools::Trim(pole);
+    const QStringView tekst = TxTools::TrimView(pole);
     if (tekst.isEmpty())
         return 0;
     if (!tekst.startsWith(u'(') || !tekst.endsWith(u')'))
         return -1;
-    return int(tekst.count(u"),("_s)) + 1;
+    return int(tekst.count(u"),(")) + 1;
 }
 
 int TQorAktual::RozbierzSkladnikiAkcyzy(const QString& pole, std::vector<TSkladnikAkcyzy>& pozycje,
@@ -289,24 +325,27 @@ int TQorAktual::RozbierzAdresy(const QString& pole, std::vector<TAdres>& pozycje
 int TQorAktual::RozbierzKodyDodatkowe(const QString& pole, std::vector<TKodDod>& pozycje, int oczekiwane)
 {
     pozycje.clear();
-    QString tekst = TxTools::Trim(pole);
-    QStringList w;
+    if (oczekiwane > 0)
+        pozycje.reserve(size_t(oczekiwane));
+    QStringView tekst = TxTools::TrimView(pole);
+    std::array<QStringView, 6> w;
     for (;;) {
-        if (!OdetnijPozycje(tekst, 6, w))
+        if (!OdetnijPozycje(tekst, w))
             return -1;
         TKodDod kod;
+        int ilosc = 0;
+        // The quantity is written as a whole number; a fraction fails the field.
+        if (!LiczbaKodu(TxTools::TrimView(w[3]), kod.PrefPLU) ||
+            !LiczbaKodu(TxTools::TrimView(w[4]), ilosc) ||
+            !LiczbaKodu(TxTools::TrimView(w[5]), kod.PoziomCen))
+            return -1;
         kod.Kod = TxTools::Trim(w[0]);
         kod.Subsys = TxTools::Trim(w[1]);
         kod.Skrot = TxTools::Trim(w[2]);
-        int ilosc = 0;
-        // The quantity is written as a whole number; a fraction fails the field.
-        if (!LiczbaKodu(TxTools::Trim(w[3]), kod.PrefPLU) || !LiczbaKodu(TxTools::Trim(w[4]), ilosc) ||
-            !LiczbaKodu(TxTools::Trim(w[5]), kod.PoziomCen))
-            return -1;
         kod.IleWKodzie = Currency::FromInt(ilosc);
-        pozycje.push_back(kod);
+        pozycje.push_back(std::move(kod));
         if (tekst.startsWith(u','))
-            tekst.remove(0, 1);
+            tekst = tekst.sliced(1);
         if (int(pozycje.size()) == oczekiwane || tekst.isEmpty())
             return int(pozycje.size());
     }

@@ -781,6 +781,22 @@ TEST_P(ImportTowarow, MalformedCompositeFieldsAreNotedAndTheRecordGoesOn)
     }
 }
 
+// An extra-codes field repeated record after record is cut the same at each: a malformed one is noted at
+// every record, a well-formed one after it still gives its record its codes.
+TEST_P(ImportTowarow, ARepeatedExtraCodesFieldIsNotedAtEveryRecord)
+{
+    const QString zly = u"1;(566782||Bulka|0|1)"_s;
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{28, zly}}), Towar(u"100002"_s, u"Bułka"_s, {{28, zly}}),
+              Towar(u"100003"_s, u"Rogal"_s, {{28, u"1;(566783||Rogal|0|4|1)"_s}})});
+    EXPECT_EQ(Pominiete(), (QStringList{u"100001 | Chleb | Błąd w polu kodów dodatkowych"_s,
+                                        u"100002 | Bułka | Błąd w polu kodów dodatkowych"_s}));
+    EXPECT_EQ(Liczniki().DodaneTowary, 3);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod KD join Towar T on T.TowId = KD.TowId "
+                     u"where T.Kod = '100003' and KD.Kod = '566783' and KD.IleWKodzie = 4"_s),
+              1);
+    EXPECT_EQ(Liczba(u"select count(*) from KodDod"_s), 1);
+}
+
 // A parameters field repeated record after record is taken the same at each: the value it chooses, and the
 // notes of a name held to its column and of a number that is none, which every such record gets.
 TEST_P(ImportTowarow, ARepeatedParametersFieldIsTakenAndNotedAtEveryRecord)

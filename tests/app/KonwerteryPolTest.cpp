@@ -135,6 +135,15 @@ TEST(KonwerteryPol, ParsesExtraCodes)
     EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|2|3|4|5|6),(7|8|9|1|2|3)"), kody, 1), 1);
     EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|2|3|4|1.5|6)"), kody, 1), -1);
     EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|2|3|4|5|6), (7|8|9|1|2|3)"), kody, 2), -1);
+
+    // The numbers as whole 32-bit integers: signs and ten digits within the range stand, beyond it the
+    // field fails.
+    EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1||| -7 |+0012|2147483647)"), kody, 1), 1);
+    EXPECT_EQ(kody[0].PrefPLU, -7);
+    EXPECT_EQ(kody[0].IleWKodzie, Currency::FromInt(12));
+    EXPECT_EQ(kody[0].PoziomCen, 2147483647);
+    EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|||2147483648|1|1)"), kody, 1), -1);
+    EXPECT_EQ(TQorAktual::RozbierzKodyDodatkowe(QStringLiteral("(1|||1|1|1x)"), kody, 1), -1);
 }
 
 TEST(KonwerteryPol, DbaseLayoutNamingAMissingFieldIsRefused)

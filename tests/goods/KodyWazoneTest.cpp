@@ -286,6 +286,21 @@ TEST_P(KodyWazoneTest, FindsTheGoodsOfACode)
     bool uzywany = false;
     EXPECT_EQ(lista->PodajRodzajKodu(u"20000017"_s, &uzywany), 2);
     EXPECT_TRUE(uzywany);
+
+    // A code that is one goods item's main code and another's extra code is told as the main code, also
+    // when the goods item left out is the one whose main code it is.
+    const int kefir = DodajTowar(u"5900000000017"_s, {{u"Nazwa"_s, u"Kefir"_s}});
+    Baza().ExecSQL(u"insert into KodDod (TowId, Kod, IleWKodzie) values (:T, '5900000000017', 6)"_s,
+                   {{u"T"_s, mleko}});
+    for (const int pomin : {-1, kefir, mleko}) {
+        EXPECT_EQ(lista->ZnajdzTowarZKodem(u"5900000000017"_s, towId, false, &ilosc, nullptr, nullptr,
+                                           nullptr, komunikat, aktywny, pomin),
+                  1)
+            << pomin;
+        EXPECT_EQ(towId, kefir) << pomin;
+        EXPECT_TRUE(aktywny) << pomin;
+        EXPECT_EQ(komunikat, u"Kod 5900000000017 jest kodem głównym towaru [%1]: Kefir"_s.arg(kefir));
+    }
 }
 
 TEST(KodyEtykietTest, LabelCodeKinds)
