@@ -202,14 +202,22 @@ QVariant DataZTekstu(sqlite3_value* v)
     return wynik;
 }
 
-// An amount as a variant: a copy of one made once, its value written in place, which costs half of the
-// general making of a variant of the program's own type (a goods row holds dozens of amounts).
+// A variant of a plain value it holds in its own room (a whole number, a fraction, an amount), made as the
+// library makes it, in place and without the library's call: a goods row holds dozens of amounts, and the
+// program's own type took the general making, or a copy of a variant made once.
+template <typename T> QVariant Prosta(T wartosc)
+{
+    static_assert(QVariant::Private::CanUseInternalSpace<T> && std::is_trivially_copyable_v<T>);
+    QVariant wynik;
+    QVariant::Private& d = wynik.data_ptr();
+    d = QVariant::Private(QMetaType::fromType<T>());
+    new (&d.data.data) T(wartosc);
+    return wynik;
+}
+
 QVariant Kwota(Currency kwota)
 {
-    static const QVariant wzor = QVariant::fromValue(Currency());
-    QVariant wynik(wzor);
-    *static_cast<Currency*>(wynik.data()) = kwota;
-    return wynik;
+    return Prosta(kwota);
 }
 
 // Sets the length of a text no one else holds within the room it has, as QString::resize does there, without
@@ -308,7 +316,7 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, sqlite3_value* v, int kla
         return {};
     case SQLITE_INTEGER:
         if (typ == ftInteger || typ == ftUnknown)
-            return qlonglong(sqlite3_value_int64(v));
+            return Prosta(qlonglong(sqlite3_value_int64(v)));
         // Amounts are mostly whole and stored as such; a goods row holds dozens of them.
         if (typ == ftCurrency)
             return Kwota(Currency::FromInt(sqlite3_value_int64(v)));
@@ -317,7 +325,7 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, sqlite3_value* v, int kla
         if (typ == ftCurrency)
             return Kwota(Currency::FromDouble(sqlite3_value_double(v)));
         if (typ == ftFloat)
-            return sqlite3_value_double(v);
+            return Prosta(sqlite3_value_double(v));
         break;
     case SQLITE_TEXT:
         // A text in a text kind is made in its cell by the cursor (TekstWKomorce).
@@ -724,11 +732,11 @@ public:
                 if (klasa == SQLITE_NULL)
                     new (komorka) QVariant();
                 else if (klasa == SQLITE_INTEGER && (typ == ftInteger || typ == ftUnknown))
-                    new (komorka) QVariant(qlonglong(sqlite3_value_int64(v)));
+                    new (komorka) QVariant(Prosta(qlonglong(sqlite3_value_int64(v))));
                 // An expression's kind is guessed from its first row: a whole first amount must not cut the
                 // later fractions, which go on as they are for the data set to widen the field.
                 else if (klasa == SQLITE_FLOAT && typ == ftInteger && k < ileZgadnietych && zgadniete[k])
-                    new (komorka) QVariant(sqlite3_value_double(v));
+                    new (komorka) QVariant(Prosta(sqlite3_value_double(v)));
                 else
                     new (komorka) QVariant(Komorka(polecenie, k, v, klasa, typ));
             }
