@@ -202,20 +202,41 @@ QVariant DataZTekstu(sqlite3_value* v)
     return wynik;
 }
 
-// An amount as a variant: a copy of one made once, its value written in place, which costs half of the
-// general making of a variant of the program's own type (a goods row holds dozens of amounts).
-QVariant Kwota(Currency kwota)
+// A variant of a plain value it holds in its own room (a whole number, a fraction, an amount), made as the
+// library makes it, in place and without the library's call: a goods row holds dozens of amounts, and the
+// program's own type took the general making, or a copy of a variant made once.
+template <typename T> QVariant Prosta(T wartosc)
 {
-    static const QVariant wzor = QVariant::fromValue(Currency());
-    QVariant wynik(wzor);
-    *static_cast<Currency*>(wynik.data()) = kwota;
+    static_assert(QVariant::Private::CanUseInternalSpace<T> && std::is_trivially_copyable_v<T>);
+    QVariant wynik;
+    QVariant::Private& d = wynik.data_ptr();
+    d = QVariant::Private(QMetaType::fromType<T>());
+    new (&d.data.data) T(wartosc);
     return wynik;
 }
 
-// A cell's text. ASCII, most of the texts a record holds, is widened into a text made to its size; any
-// other byte goes to the library's reading, and a text that opens with the byte-order mark's first byte to
-// the general one, which drops the mark.
-QString TekstKomorki(QByteArrayView bajty)
+QVariant Kwota(Currency kwota)
+{
+    return Prosta(kwota);
+}
+
+// Sets the length of a text no one else holds within the room it has, as QString::resize does there, without
+// its call.
+void Dlugosc(QString& tekst, qsizetype n)
+{
+    QString::DataPointer& p = tekst.data_ptr();
+    p.size = n;
+    p.data()[n] = u'\0';
+}
+
+// A cell's text. ASCII and the two-byte characters of the Polish letters, most of the texts a record holds,
+// are widened into a text made to the bytes' count and cut to the characters found; any other byte (a longer
+// character, a broken sequence) goes to the library's reading of the whole text, and a text that opens with
+// the byte-order mark's first byte to the general one, which drops the mark. `zapas`, a text the cell held
+// before and no one else holds, lends its room where the bytes fit it and it is not much larger: a list read
+// again row after row holds the same columns' texts in the same cells, and each would otherwise be freed and
+// made anew.
+QString TekstKomorki(QByteArrayView bajty, QString* zapas = nullptr)
 {
     const qsizetype n = bajty.size();
     // Most of a record's text cells are empty: they share one empty text, the very one the library makes.
@@ -224,25 +245,64 @@ QString TekstKomorki(QByteArrayView bajty)
         return bajty.isNull() ? QString() : pusty;
     }
     const auto* z = reinterpret_cast<const uchar*>(bajty.data());
-    bool ascii = true;
     qsizetype i = 0;
-    for (; ascii && i + 8 <= n; i += 8) {
+    for (; i + 8 <= n; i += 8) {
         quint64 osiem;
         std::memcpy(&osiem, z + i, sizeof osiem);
-        ascii = (osiem & 0x8080808080808080ull) == 0;
+        if ((osiem & 0x8080808080808080ull) != 0)
+            break;
     }
-    for (; ascii && i < n; ++i)
-        ascii = z[i] < 0x80;
-    if (ascii) {
-        QString tekst(n, Qt::Uninitialized);
-        char16_t* const d = reinterpret_cast<char16_t*>(tekst.data());
-        for (qsizetype k = 0; k < n; ++k)
-            d[k] = char16_t(z[k]);
+    while (i < n && z[i] < 0x80)
+        ++i;
+    if (i < n && (z[i] < 0xC2 || z[i] > 0xDF))
+        return z[0] != 0xEF ? QString::fromUtf8(bajty) : TxTools::TekstZUtf8(bajty);
+    QString tekst;
+    if (const QString::DataPointer* p = zapas ? &zapas->data_ptr() : nullptr;
+        p && !p->needsDetach() && p->size + p->freeSpaceAtEnd() >= n &&
+        p->constAllocatedCapacity() <= 2 * n + 32) {
+        tekst = std::move(*zapas);
+        Dlugosc(tekst, n);
+    } else {
+        tekst = QString(n, Qt::Uninitialized);
+    }
+    char16_t* const d = reinterpret_cast<char16_t*>(tekst.data());
+    for (qsizetype k = 0; k < i; ++k)
+        d[k] = char16_t(z[k]);
+    if (i == n)
         return tekst;
+    qsizetype j = i;
+    while (i < n) {
+        const uchar c = z[i];
+        if (c < 0x80) {
+            d[j++] = char16_t(c);
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (z[i + 1] & 0xC0) == 0x80) {
+            d[j++] = char16_t(((c & 0x1F) << 6) | (z[i + 1] & 0x3F));
+            i += 2;
+        } else {
+            return QString::fromUtf8(bajty);
+        }
     }
-    if (z[0] != 0xEF)
-        return QString::fromUtf8(bajty);
-    return TxTools::TekstZUtf8(bajty);
+    Dlugosc(tekst, j);
+    return tekst;
+}
+
+// A text cell made in its place: the text read is moved into the cell's own room, where QVariant's
+// constructor would take a second reference to it and the text read would then let its own go. `stary`, the
+// text the cell held (see TekstKomorki), is let go before the cell is made; nullptr when it held none.
+static_assert(QVariant::Private::CanUseInternalSpace<QString>);
+void TekstWKomorce(QVariant* komorka, sqlite3_value* v, QString*& stary)
+{
+    // The text first: the byte count is that of the text form.
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    QString wartosc = TekstKomorki(QByteArrayView(tekst, sqlite3_value_bytes(v)), stary);
+    if (stary) {
+        std::destroy_at(stary);
+        stary = nullptr;
+    }
+    QVariant::Private& d = (new (komorka) QVariant())->data_ptr();
+    d = QVariant::Private(QMetaType::fromType<QString>());
+    new (&d.data.data) QString(std::move(wartosc));
 }
 
 // A cell in the canonical form of its declared kind, `v` its value of class `klasa`. Most cells are stored in
@@ -256,7 +316,7 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, sqlite3_value* v, int kla
         return {};
     case SQLITE_INTEGER:
         if (typ == ftInteger || typ == ftUnknown)
-            return qlonglong(sqlite3_value_int64(v));
+            return Prosta(qlonglong(sqlite3_value_int64(v)));
         // Amounts are mostly whole and stored as such; a goods row holds dozens of them.
         if (typ == ftCurrency)
             return Kwota(Currency::FromInt(sqlite3_value_int64(v)));
@@ -265,14 +325,10 @@ QVariant Komorka(sqlite3_stmt* polecenie, int kolumna, sqlite3_value* v, int kla
         if (typ == ftCurrency)
             return Kwota(Currency::FromDouble(sqlite3_value_double(v)));
         if (typ == ftFloat)
-            return sqlite3_value_double(v);
+            return Prosta(sqlite3_value_double(v));
         break;
     case SQLITE_TEXT:
-        if (typ == ftString || typ == ftUnknown || typ == ftBlob) {
-            // The text first: the byte count is that of the text form.
-            const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            return TekstKomorki(QByteArrayView(tekst, sqlite3_value_bytes(v)));
-        }
+        // A text in a text kind is made in its cell by the cursor (TekstWKomorce).
         if (typ == ftDateTime)
             return DataZTekstu(v);
         break;
@@ -340,6 +396,8 @@ public:
     // values, and which columns those were (see TKursor).
     QList<TMFieldType> TypyZgadniete;
     QList<bool> Zgadniete;
+    // The columns without a declared kind, in their order.
+    std::vector<int> BezDeklaracji;
     // Whether it writes rows, so that a run reports how many it changed.
     bool Zmienia = false;
     // Whether an insert reports its new id; unknown until its first row.
@@ -362,6 +420,8 @@ private:
         for (int k = 0; k < sqlite3_column_count(FPolecenie); ++k) {
             Nazwy.append(QString::fromUtf8(sqlite3_column_name(FPolecenie, k)));
             TypyDeklarowane.append(TypZDeklaracji(sqlite3_column_decltype(FPolecenie, k)));
+            if (TypyDeklarowane.back() == ftUnknown)
+                BezDeklaracji.push_back(k);
         }
         Zmienia = Slowo == QLatin1String("insert") || Slowo == QLatin1String("replace") ||
                   Slowo == QLatin1String("update") || Slowo == QLatin1String("delete");
@@ -627,26 +687,33 @@ public:
         // Read through a const view, so that the kinds shared with the statement are not copied for a row.
         const QList<TMFieldType>& typy = FTypy;
         const qsizetype ile = typy.size();
-        // A row read into a list of its size that no one else holds keeps its array: each cell is made anew
-        // in its place, the old one destroyed first only where it holds something to release (numbers and
-        // empty cells hold nothing). Any other list is emptied and grown by empty cells, each built over.
-        const bool wMiejscu = wiersz.size() == ile && wiersz.isDetached();
-        if (!wMiejscu) {
+        // A row read into a list that no one else holds keeps its array, cut or grown to the row's size: each
+        // cell is made anew in its place, the old one let go first only where it holds something to release
+        // (numbers and empty cells hold nothing). A list held elsewhere too is emptied into an array of its
+        // own first.
+        if (!wiersz.isDetached())
             wiersz.clear();
+        if (wiersz.size() != ile)
             wiersz.resize(ile);
-        }
         QVariant* const komorki = wiersz.data();
         sqlite3_stmt* const polecenie = FUruchomienie.Get();
         const bool* const zgadniete = FZgadniete.constData();
+        const QtPrivate::QMetaTypeInterface* const tekstowy = QMetaType::fromType<QString>().iface();
         const qsizetype ileZgadnietych = FZgadniete.size();
         int k = 0;
+        // The text the cell being made held, kept until the cell is made (see TekstKomorki).
+        QString* stary = nullptr;
         try {
             for (; k < ile; ++k) {
                 QVariant* const komorka = komorki + k;
-                if (wMiejscu) {
-                    const QVariant::Private& d = komorka->data_ptr();
+                {
+                    QVariant::Private& d = komorka->data_ptr();
                     const QtPrivate::QMetaTypeInterface* const typ = d.typeInterface();
-                    if (d.is_shared || (typ && typ->dtor))
+                    // A text, most of what the cells held, waits for the cell's new value, and is then let go
+                    // in place, without the general call.
+                    if (typ == tekstowy && !d.is_shared)
+                        stary = reinterpret_cast<QString*>(&d.data.data);
+                    else if (d.is_shared || (typ && typ->dtor))
                         std::destroy_at(komorka);
                 }
                 // The cell's value is fetched once for its class and content: the column calls would each
@@ -654,19 +721,29 @@ public:
                 sqlite3_value* const v = sqlite3_column_value(polecenie, k);
                 const int klasa = sqlite3_value_type(v);
                 const TMFieldType typ = typy[k];
+                if (klasa == SQLITE_TEXT && (typ == ftString || typ == ftUnknown || typ == ftBlob)) {
+                    TekstWKomorce(komorka, v, stary);
+                    continue;
+                }
+                if (stary) {
+                    std::destroy_at(stary);
+                    stary = nullptr;
+                }
                 if (klasa == SQLITE_NULL)
                     new (komorka) QVariant();
                 else if (klasa == SQLITE_INTEGER && (typ == ftInteger || typ == ftUnknown))
-                    new (komorka) QVariant(qlonglong(sqlite3_value_int64(v)));
+                    new (komorka) QVariant(Prosta(qlonglong(sqlite3_value_int64(v))));
                 // An expression's kind is guessed from its first row: a whole first amount must not cut the
                 // later fractions, which go on as they are for the data set to widen the field.
                 else if (klasa == SQLITE_FLOAT && typ == ftInteger && k < ileZgadnietych && zgadniete[k])
-                    new (komorka) QVariant(sqlite3_value_double(v));
+                    new (komorka) QVariant(Prosta(sqlite3_value_double(v)));
                 else
                     new (komorka) QVariant(Komorka(polecenie, k, v, klasa, typ));
             }
         } catch (...) {
             // The cell that failed holds nothing made: an empty one keeps the list whole.
+            if (stary)
+                std::destroy_at(stary);
             new (komorki + k) QVariant();
             throw;
         }
@@ -677,33 +754,26 @@ private:
     void ZgadnijTypy()
     {
         TPolecenie& p = *FPolecenie;
-        const QList<TMFieldType>& deklarowane = p.TypyDeklarowane;
+        // Only the columns without a declared kind, listed once a statement, are looked at: most statements
+        // read table columns alone, and a look-up run for every record walked all its columns each time.
+        const std::vector<int>& bezDeklaracji = p.BezDeklaracji;
+        if (bezDeklaracji.empty())
+            return;
         sqlite3_stmt* const polecenie = FUruchomienie.Get();
         // The kinds guessed for the statement's last cursor serve again where the first row's values are of
         // the same classes: a look-up run for every record then makes no lists of its own.
-        bool jakOstatnio = p.TypyZgadniete.size() == deklarowane.size();
-        bool zgadywane = false;
-        for (int k = 0; k < deklarowane.size(); ++k)
-            if (deklarowane[k] == ftUnknown) {
-                zgadywane = true;
-                if (jakOstatnio && p.TypyZgadniete[k] != TypZKlasy(sqlite3_column_type(polecenie, k)))
-                    jakOstatnio = false;
-            }
-        if (!zgadywane)
-            return;
+        bool jakOstatnio = p.TypyZgadniete.size() == p.TypyDeklarowane.size();
+        for (auto k = bezDeklaracji.begin(); jakOstatnio && k != bezDeklaracji.end(); ++k)
+            jakOstatnio = p.TypyZgadniete[*k] == TypZKlasy(sqlite3_column_type(polecenie, *k));
         if (jakOstatnio) {
             FTypy = p.TypyZgadniete;
             FZgadniete = p.Zgadniete;
             return;
         }
-        // Read through a const view: the list is shared with the statement
-        // and is copied only where a kind is filled in.
-        for (int k = 0; k < FTypy.size(); ++k) {
-            if (std::as_const(FTypy)[k] == ftUnknown) {
-                FTypy[k] = TypZKlasy(sqlite3_column_type(polecenie, k));
-                FZgadniete.resize(FTypy.size());
-                FZgadniete[k] = true;
-            }
+        FZgadniete.resize(FTypy.size());
+        for (int k : bezDeklaracji) {
+            FTypy[k] = TypZKlasy(sqlite3_column_type(polecenie, k));
+            FZgadniete[k] = true;
         }
         p.TypyZgadniete = FTypy;
         p.Zgadniete = FZgadniete;

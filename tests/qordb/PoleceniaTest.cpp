@@ -499,6 +499,35 @@ TEST_P(Polecenia, TekstZeZnacznikiemKolejnosciBajtow)
         EXPECT_EQ(Tekst(i + 1), przypadki[i]) << i;
 }
 
+// Texts beyond ASCII read as stored: two-byte letters alone, before and after longer runs of ASCII, and
+// followed by longer characters; on SQLite also bytes that are no proper UTF-8 (a lead byte cut off, one
+// followed by ASCII, an overlong form, a lone continuation), which read as the library reads them.
+TEST_P(Polecenia, TekstyPozaAscii)
+{
+    const QList<QString> przypadki{
+        u"zażółć gęślą jaźń"_s, u"ąę€"_s, u"Łódź 😀"_s, u"abcdefgh\u00F3"_s, u"\u00F3abcdefghijklmnop"_s,
+        u"a\u07FFb\u0080"_s,    u"ó"_s};
+    for (int i = 0; i < przypadki.size(); ++i)
+        Wstaw(i + 1, przypadki[i]);
+    for (int i = 0; i < przypadki.size(); ++i)
+        EXPECT_EQ(Tekst(i + 1), przypadki[i]) << i;
+    if (GetParam() != TSilnikBazy::SQLite)
+        return;
+    const QList<QByteArray> bajty{"\xC5",
+                                  "\xC5\x41",
+                                  "\xC0\x80",
+                                  "\x80",
+                                  "a\xC4\x85\xC5",
+                                  "\xC4\x85\xE2\x82",
+                                  "\xC4\x85\xF0\x9F\x98\x80"};
+    for (int i = 0; i < bajty.size(); ++i) {
+        const int id = 100 + i;
+        Baza().ExecSQL(u"insert into Proba (ProbaId, Tekst) values (:Id, cast(:Bajty as text))"_s,
+                       {{u"Id"_s, id}, {u"Bajty"_s, bajty[i]}});
+        EXPECT_EQ(Tekst(id), QString::fromUtf8(bajty[i])) << i;
+    }
+}
+
 // Rows read one after another into the same list each hold their own cells, whatever the row before held in
 // them (a text, a number, nothing), and a copy of the list taken between two reads keeps the row it was taken
 // of.
