@@ -23,14 +23,6 @@ bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
     return !baza.GetPolaczenie().PierwszyWiersz(sql, {{u"Id"_s, id}}).isEmpty();
 }
 
-// Whether what the open transaction read stays what a read again would give until this connection writes the
-// tables read: a transaction that sees no other session's commits, or one whose reads the read buffer answers
-// again (a run that turns it on takes its answers as they were, other sessions' commits meanwhile missed).
-bool OdpowiedziTrwaja(TMSqlPolaczenie& polaczenie)
-{
-    return polaczenie.CzyTransakcjaWidziTylkoSwoje() || polaczenie.PoczatekOdczytuZawczasu() != 0;
-}
-
 } // namespace DmQORTowar_Sprawdzanie_detail
 
 using namespace DmQORTowar_Sprawdzanie_detail;
@@ -124,7 +116,7 @@ int TDmQORTowar::SprawdzSlowniki(bool wZapisie)
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     const int asId = PodajAsId();
     const int jmId = PodajJMId();
-    const bool zachowac = wZapisie && OdpowiedziTrwaja(polaczenie);
+    const bool zachowac = wZapisie && polaczenie.CzyOdczytyTrwaja();
     auto& z = FSlownikiSprawdzone;
     if (z && (!zachowac || !polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabele, -1)))
         z.reset();
@@ -326,7 +318,7 @@ const std::vector<std::pair<QString, int>>* TDmQORTowar::ZnaneKody()
     // Who holds a code is told by the goods rows and the extra codes alone: the producer or a supplier a
     // record marks in between leaves the answers standing. The names as the connection keeps them.
     static const QStringList tabele{u"towar"_s, u"koddod"_s};
-    if (!OdpowiedziTrwaja(polaczenie) ||
+    if (!polaczenie.CzyOdczytyTrwaja() ||
         !polaczenie.BezZapisowOd({FTowarZKodem->Transakcja, FTowarZKodem->Zapis}, tabele, -1))
         return nullptr;
     return &FTowarZKodem->Kody;
@@ -369,7 +361,7 @@ bool TDmQORTowar::CzyNaKasach(int id) const
         // the goods item's till rows alone, while the connection wrote none of them. The name as the
         // connection keeps it.
         static const QStringList tabele{u"kastow"_s};
-        if (FStanKas->Transakcja != 0 && OdpowiedziTrwaja(polaczenie) &&
+        if (FStanKas->Transakcja != 0 && polaczenie.CzyOdczytyTrwaja() &&
             polaczenie.BezZapisowOd({FStanKas->Transakcja, FStanKas->Zapis}, tabele, id))
             return FStanKas->NaKasach;
     }
@@ -402,7 +394,7 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
 {
     static const QStringList tabela{u"KatParam"_s};
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    const bool zachowac = OdpowiedziTrwaja(polaczenie);
+    const bool zachowac = polaczenie.CzyOdczytyTrwaja();
     if (const auto& z = FParametryKategorii; zachowac && z && z->KatId == katId &&
                                             polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabela, -1))
         return z->ParIdy;
