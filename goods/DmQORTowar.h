@@ -188,8 +188,10 @@ public:
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
     // What a record loads of these stored goods items (their rows, notes, extra codes) and what its save asks
     // of them (sent to tills, stock rows missing), read for a batch of records by one statement each
-    // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction.
-    void CzytajZawczasu(const QVariantList& idy);
+    // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction. Without `zNaKasach`
+    // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
+    // it (ZnanyStanKas) or the connection wrote the goods item's till rows since.
+    void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true);
     // Locks these stored goods items' rows for the transaction, in the order of their ids, where other
     // sessions' commits show inside it (on an embedded engine the writing transaction keeps every other
     // writer out): what is read of them ahead then stays as read until the transaction ends. Raises when
