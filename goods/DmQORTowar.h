@@ -33,6 +33,7 @@ class TQORTowStaraCenaZak;
 class TQORTowStareCeny;
 class TDmQORListaKodowWazonych;
 class TDmQORMarzownik;
+class TMSqlPolaczenie;
 class TMSqlWskazaniaWgKolejnosci;
 class TDmQORNazwySkrocone;
 class TKMQuery;
@@ -225,6 +226,11 @@ public:
     // wrote none of the item's till rows.
     void ZnanyTowarZKodem(const QString& kod, int towId);
     void ZnanyStanKas(int towId, bool naKasach);
+    // Watches the writes to every table whose rows the record's kept answers and marks are judged by, once a
+    // connection: the connection keeps its watches for good, and each of these tables is watched by the same
+    // id column wherever it is watched. A watch begun later would count the writes before it as touching any
+    // row: all begin at the record's first use of the connection, before any mark is taken.
+    void ObserwujTabele(TMSqlPolaczenie& polaczenie);
 
     // --- ids ---
     int PodajAsId() const { return Id(kAsId); }
@@ -899,6 +905,8 @@ private:
         quint64 WersjaDanych = 0, Transakcja = 0, Zapis = 0;
     };
     std::optional<TStanKas> FStanKas;
+    // The connection ObserwujTabele last watched the tables on.
+    const TMSqlPolaczenie* FPolaczenieObserwowane = nullptr;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;
     // The connection's mark of its transaction and writes right after the record's last save stood (none

@@ -84,10 +84,7 @@ void TDmQORTowar::ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci)
     FSprawdzone.reset();
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // The tables the checks read; the goods item's own rows are those of its id.
-    polaczenie.ObserwujZapisy(u"Towar"_s, u"TowId"_s);
-    polaczenie.ObserwujZapisy(u"KodDod"_s, u"TowId"_s);
-    polaczenie.ObserwujZapisy(u"Asort"_s);
-    polaczenie.ObserwujZapisy(u"JM"_s);
+    ObserwujTabele(polaczenie);
     // Outside a transaction another session may change what was checked before the save.
     const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     if (znak.Transakcja != 0)
@@ -134,8 +131,7 @@ int TDmQORTowar::SprawdzSlowniki(bool wZapisie)
         return 0;
     if (!z) {
         // Any write to either table from here on lets what was found go.
-        polaczenie.ObserwujZapisy(u"Asort"_s);
-        polaczenie.ObserwujZapisy(u"JM"_s);
+        ObserwujTabele(polaczenie);
         const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
         if (znak.Transakcja == 0)
             return 0;
@@ -332,8 +328,7 @@ void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
     constexpr size_t NajwiecejZnanych = 16;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // Any write of the connection to them from here on lets the answers go.
-    polaczenie.ObserwujZapisy(u"Towar"_s, u"TowId"_s);
-    polaczenie.ObserwujZapisy(u"KodDod"_s, u"TowId"_s);
+    ObserwujTabele(polaczenie);
     if (!ZnaneKody() || FTowarZKodem->Kody.size() >= NajwiecejZnanych) {
         const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
         FTowarZKodem = TZnaneKody{{}, polaczenie.PodajWersjeDanych(), znak.Transakcja, znak.Zapis};
@@ -345,9 +340,23 @@ void TDmQORTowar::ZnanyStanKas(int towId, bool naKasach)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // Any write of the connection to the goods' till rows from here on lets the answer go.
-    polaczenie.ObserwujZapisy(u"KasTow"_s, u"TowId"_s);
+    ObserwujTabele(polaczenie);
     const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     FStanKas = TStanKas{towId, naKasach, polaczenie.PodajWersjeDanych(), znak.Transakcja, znak.Zapis};
+}
+
+void TDmQORTowar::ObserwujTabele(TMSqlPolaczenie& polaczenie)
+{
+    if (FPolaczenieObserwowane == &polaczenie)
+        return;
+    // By the names and id columns the connection's other watchers of them give.
+    static const std::pair<QString, QString> tabele[] = {
+        {u"Towar"_s, u"TowId"_s},   {u"KodDod"_s, u"TowId"_s}, {u"KasTow"_s, u"TowId"_s},
+        {u"Notatki"_s, u"TowId"_s}, {u"Asort"_s, {}},          {u"JM"_s, {}},
+        {u"KatParam"_s, {}},        {u"towwartosc"_s, {}},     {u"powiazanie"_s, {}}};
+    for (const auto& [tabela, kolumna] : tabele)
+        polaczenie.ObserwujZapisy(tabela, kolumna);
+    FPolaczenieObserwowane = &polaczenie;
 }
 
 bool TDmQORTowar::CzyNaKasach(int id) const
@@ -414,7 +423,7 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
     if (!zachowac)
         return idy;
     // Any write to the table from here on lets them go.
-    polaczenie.ObserwujZapisy(u"KatParam"_s);
+    ObserwujTabele(polaczenie);
     if (const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow(); znak.Transakcja != 0)
         FParametryKategorii = TParametryKategorii{katId, idy, znak.Transakcja, znak.Zapis};
     return idy;
