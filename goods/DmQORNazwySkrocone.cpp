@@ -498,10 +498,9 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         FOstatnie.clear();
     }
     const quint64 wersja = polaczenie.PodajWersjeDanych();
-    // Answers stand where reads see nothing but this connection's own writes (a version of the data is
-    // known), or where the read buffer answers reads again as they were read; there the write mark alone
-    // tells them.
-    const bool trwaja = wersja != 0 || polaczenie.PoczatekOdczytuZawczasu() != 0;
+    // Answers stand while the transaction's reads hold (a known version of the data says so at once); where
+    // the read buffer answers reads again, the write mark alone tells them.
+    const bool trwaja = wersja != 0 || polaczenie.CzyOdczytyTrwaja();
     if (!trwaja)
         FOstatnie.clear();
     const auto bezZapisow = [&] {

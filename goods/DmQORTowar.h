@@ -33,6 +33,7 @@ class TQORTowStaraCenaZak;
 class TQORTowStareCeny;
 class TDmQORListaKodowWazonych;
 class TDmQORMarzownik;
+class TMSqlPolaczenie;
 class TMSqlWskazaniaWgKolejnosci;
 class TDmQORNazwySkrocone;
 class TKMQuery;
@@ -188,8 +189,10 @@ public:
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
     // What a record loads of these stored goods items (their rows, notes, extra codes) and what its save asks
     // of them (sent to tills, stock rows missing), read for a batch of records by one statement each
-    // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction.
-    void CzytajZawczasu(const QVariantList& idy);
+    // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction. Without `zNaKasach`
+    // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
+    // it (ZnanyStanKas) or the connection wrote the goods item's till rows since.
+    void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true);
     // Locks these stored goods items' rows for the transaction, in the order of their ids, where other
     // sessions' commits show inside it (on an embedded engine the writing transaction keeps every other
     // writer out): what is read of them ahead then stays as read until the transaction ends. Raises when
@@ -223,6 +226,11 @@ public:
     // wrote none of the item's till rows.
     void ZnanyTowarZKodem(const QString& kod, int towId);
     void ZnanyStanKas(int towId, bool naKasach);
+    // Watches the writes to every table whose rows the record's kept answers and marks are judged by, once a
+    // connection: the connection keeps its watches for good, and each of these tables is watched by the same
+    // id column wherever it is watched. A watch begun later would count the writes before it as touching any
+    // row: all begin at the record's first use of the connection, before any mark is taken.
+    void ObserwujTabele(TMSqlPolaczenie& polaczenie);
 
     // --- ids ---
     int PodajAsId() const { return Id(kAsId); }
@@ -904,6 +912,8 @@ private:
         quint64 WersjaDanych = 0, Transakcja = 0, Zapis = 0;
     };
     std::optional<TStanKas> FStanKas;
+    // The connection ObserwujTabele last watched the tables on.
+    const TMSqlPolaczenie* FPolaczenieObserwowane = nullptr;
     // The connection's data version when the row was read; 0 for a new row or an unknown version.
     quint64 FWersjaWczytania = 0;
     // The connection's mark of its transaction and writes right after the record's last save stood (none

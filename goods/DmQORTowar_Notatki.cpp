@@ -263,7 +263,7 @@ void TDmQORTowar::ZachowajZapisaneNotatki()
     const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     if (FNotatkiWZapisie && FNotatkiPoZapisie && znak.Transakcja != 0) {
         // Any write to the table from here on, by whoever, lets them go.
-        polaczenie.ObserwujZapisy(u"Notatki"_s, u"TowId"_s);
+        ObserwujTabele(polaczenie);
         // A holder of its own: a copy sharing the rows as read keeps them.
         FWierszeNotatek = std::make_shared<TWierszeNotatek>(std::move(FNotatkiPoZapisie));
         FZnakNotatek = {znak.Transakcja, polaczenie.PodajZnakZapisow().Zapis};

@@ -382,10 +382,7 @@ namespace DmQORTowar_detail
 {
 
 // The tables whose rows the update compares with or writes again besides the steps the supplier links' save
-// runs itself, each watched as the connection's other watchers watch it; the names as the connection keeps
-// them.
-const std::pair<QString, QString> TabeleWierszaTowaru[] = {
-    {u"towar"_s, u"TowId"_s}, {u"notatki"_s, u"TowId"_s}, {u"powiazanie"_s, {}}, {u"katparam"_s, {}}};
+// runs itself (watched by ObserwujTabele); the names as the connection keeps them.
 const QStringList NazwyTabelWierszaTowaru{u"towar"_s, u"notatki"_s, u"powiazanie"_s, u"katparam"_s};
 
 } // namespace DmQORTowar_detail
@@ -401,8 +398,7 @@ bool TDmQORTowar::JakPoOstatnimZapisie()
         return false;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // Writes before a watch began count as touching any row: the first save after it goes the whole way.
-    for (const auto& [tabela, kolumna] : DmQORTowar_detail::TabeleWierszaTowaru)
-        polaczenie.ObserwujZapisy(tabela, kolumna);
+    ObserwujTabele(polaczenie);
     return polaczenie.BezZapisowOd({FZnakPoZapisie.Transakcja, FZnakPoZapisie.Zapis},
                                    DmQORTowar_detail::NazwyTabelWierszaTowaru, -1);
 }

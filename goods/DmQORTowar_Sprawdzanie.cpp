@@ -23,14 +23,6 @@ bool JestWiersz(TQORBazaDanych& baza, const QString& sql, int id)
     return !baza.GetPolaczenie().PierwszyWiersz(sql, {{u"Id"_s, id}}).isEmpty();
 }
 
-// Whether what the open transaction read stays what a read again would give until this connection writes the
-// tables read: a transaction that sees no other session's commits, or one whose reads the read buffer answers
-// again (a run that turns it on takes its answers as they were, other sessions' commits meanwhile missed).
-bool OdpowiedziTrwaja(TMSqlPolaczenie& polaczenie)
-{
-    return polaczenie.CzyTransakcjaWidziTylkoSwoje() || polaczenie.PoczatekOdczytuZawczasu() != 0;
-}
-
 } // namespace DmQORTowar_Sprawdzanie_detail
 
 using namespace DmQORTowar_Sprawdzanie_detail;
@@ -92,10 +84,7 @@ void TDmQORTowar::ZachowajSprawdzenie(const TSprawdzoneWartosci& wartosci)
     FSprawdzone.reset();
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // The tables the checks read; the goods item's own rows are those of its id.
-    polaczenie.ObserwujZapisy(u"Towar"_s, u"TowId"_s);
-    polaczenie.ObserwujZapisy(u"KodDod"_s, u"TowId"_s);
-    polaczenie.ObserwujZapisy(u"Asort"_s);
-    polaczenie.ObserwujZapisy(u"JM"_s);
+    ObserwujTabele(polaczenie);
     // Outside a transaction another session may change what was checked before the save.
     const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     if (znak.Transakcja != 0)
@@ -125,7 +114,7 @@ int TDmQORTowar::SprawdzSlowniki(bool wZapisie)
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     const int asId = PodajAsId();
     const int jmId = PodajJMId();
-    const bool zachowac = wZapisie && OdpowiedziTrwaja(polaczenie);
+    const bool zachowac = wZapisie && polaczenie.CzyOdczytyTrwaja();
     auto& z = FSlownikiSprawdzone;
     if (z && (!zachowac || !polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabele, -1)))
         z.reset();
@@ -143,8 +132,7 @@ int TDmQORTowar::SprawdzSlowniki(bool wZapisie)
         return 0;
     if (!z) {
         // Any write to either table from here on lets what was found go.
-        polaczenie.ObserwujZapisy(u"Asort"_s);
-        polaczenie.ObserwujZapisy(u"JM"_s);
+        ObserwujTabele(polaczenie);
         const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
         if (znak.Transakcja == 0)
             return 0;
@@ -327,7 +315,7 @@ const std::vector<std::pair<QString, int>>* TDmQORTowar::ZnaneKody()
     // Who holds a code is told by the goods rows and the extra codes alone: the producer or a supplier a
     // record marks in between leaves the answers standing. The names as the connection keeps them.
     static const QStringList tabele{u"towar"_s, u"koddod"_s};
-    if (!OdpowiedziTrwaja(polaczenie) ||
+    if (!polaczenie.CzyOdczytyTrwaja() ||
         !polaczenie.BezZapisowOd({FTowarZKodem->Transakcja, FTowarZKodem->Zapis}, tabele, -1))
         return nullptr;
     return &FTowarZKodem->Kody;
@@ -341,8 +329,7 @@ void TDmQORTowar::ZnanyTowarZKodem(const QString& kod, int towId)
     constexpr size_t NajwiecejZnanych = 16;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // Any write of the connection to them from here on lets the answers go.
-    polaczenie.ObserwujZapisy(u"Towar"_s, u"TowId"_s);
-    polaczenie.ObserwujZapisy(u"KodDod"_s, u"TowId"_s);
+    ObserwujTabele(polaczenie);
     if (!ZnaneKody() || FTowarZKodem->Kody.size() >= NajwiecejZnanych) {
         const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
         FTowarZKodem = TZnaneKody{{}, polaczenie.PodajWersjeDanych(), znak.Transakcja, znak.Zapis};
@@ -354,9 +341,23 @@ void TDmQORTowar::ZnanyStanKas(int towId, bool naKasach)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // Any write of the connection to the goods' till rows from here on lets the answer go.
-    polaczenie.ObserwujZapisy(u"KasTow"_s, u"TowId"_s);
+    ObserwujTabele(polaczenie);
     const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
     FStanKas = TStanKas{towId, naKasach, polaczenie.PodajWersjeDanych(), znak.Transakcja, znak.Zapis};
+}
+
+void TDmQORTowar::ObserwujTabele(TMSqlPolaczenie& polaczenie)
+{
+    if (FPolaczenieObserwowane == &polaczenie)
+        return;
+    // By the names and id columns the connection's other watchers of them give.
+    static const std::pair<QString, QString> tabele[] = {
+        {u"Towar"_s, u"TowId"_s},   {u"KodDod"_s, u"TowId"_s}, {u"KasTow"_s, u"TowId"_s},
+        {u"Notatki"_s, u"TowId"_s}, {u"Asort"_s, {}},          {u"JM"_s, {}},
+        {u"KatParam"_s, {}},        {u"towwartosc"_s, {}},     {u"powiazanie"_s, {}}};
+    for (const auto& [tabela, kolumna] : tabele)
+        polaczenie.ObserwujZapisy(tabela, kolumna);
+    FPolaczenieObserwowane = &polaczenie;
 }
 
 bool TDmQORTowar::CzyNaKasach(int id) const
@@ -370,7 +371,7 @@ bool TDmQORTowar::CzyNaKasach(int id) const
         // the goods item's till rows alone, while the connection wrote none of them. The name as the
         // connection keeps it.
         static const QStringList tabele{u"kastow"_s};
-        if (FStanKas->Transakcja != 0 && OdpowiedziTrwaja(polaczenie) &&
+        if (FStanKas->Transakcja != 0 && polaczenie.CzyOdczytyTrwaja() &&
             polaczenie.BezZapisowOd({FStanKas->Transakcja, FStanKas->Zapis}, tabele, id))
             return FStanKas->NaKasach;
     }
@@ -404,7 +405,7 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
     // The name as the connection keeps it: found without a lowered copy.
     static const QStringList tabela{u"katparam"_s};
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    const bool zachowac = OdpowiedziTrwaja(polaczenie);
+    const bool zachowac = polaczenie.CzyOdczytyTrwaja();
     if (const auto& z = FParametryKategorii; zachowac && z && z->KatId == katId &&
                                             polaczenie.BezZapisowOd({z->Transakcja, z->Zapis}, tabela, -1))
         return z->ParIdy;
@@ -424,7 +425,7 @@ std::vector<int> TDmQORTowar::ParametryKategorii(int katId)
     if (!zachowac)
         return idy;
     // Any write to the table from here on lets them go.
-    polaczenie.ObserwujZapisy(u"KatParam"_s);
+    ObserwujTabele(polaczenie);
     if (const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow(); znak.Transakcja != 0)
         FParametryKategorii = TParametryKategorii{katId, idy, znak.Transakcja, znak.Zapis};
     return idy;

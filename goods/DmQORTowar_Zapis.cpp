@@ -61,7 +61,6 @@ const QString WstawNotatke =
 
 // The names as the connection keeps them: asked of its watch without a lowered copy.
 const QStringList TabelaWartosci{u"towwartosc"_s};
-const QString TabelaPowiazan = u"powiazanie"_s;
 
 QVariant Wartosc(const TKMQuery& q, const QString& pole)
 {
@@ -204,8 +203,7 @@ void TDmQORTowar::PoZapisie(int id)
         QWartosci->ApplyUpdates();
     FZnakZaleznych = {};
     if (polaczenie.PodajZnakZapisow().Transakcja != 0) {
-        polaczenie.ObserwujZapisy(TabelaWartosci.front());
-        polaczenie.ObserwujZapisy(TabelaPowiazan);
+        ObserwujTabele(polaczenie);
         const TMSqlPolaczenie::TZnakZapisow zalezne = polaczenie.PodajZnakZapisow();
         FZnakZaleznych = {zalezne.Transakcja, zalezne.Zapis};
     }

@@ -80,7 +80,7 @@ const QString& TDmQORTowar::TekstWyslanychNaKase()
     return sql;
 }
 
-void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
+void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
@@ -115,7 +115,8 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy)
     Wiersze(TekstKodowDod(), u" as Wyslany"_s).Przeczytaj(polaczenie, dlugie);
     Wiersze(TekstNotatek(), u" KoniecLinii"_s).Przeczytaj(polaczenie, krotkie);
 
-    NaKasach().Przeczytaj(polaczenie, krotkie);
+    if (zNaKasach)
+        NaKasach().Przeczytaj(polaczenie, krotkie);
     WyslaneNaKase().Przeczytaj(polaczenie, krotkie);
 
     UstawKluczBrakujacychStanow(polaczenie);

@@ -99,9 +99,7 @@ quint64 TBuforSlownikow::TransakcjaBazy() const
 
 bool TBuforSlownikow::CzyOdczytyTrwale() const
 {
-    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
-    // The read-ahead's mark is not zero exactly while the buffer is on inside a transaction.
-    return polaczenie.PodajWersjeDanych() != 0 || polaczenie.PoczatekOdczytuZawczasu() != 0;
+    return Wykazy->Baza->GetPolaczenie().CzyOdczytyTrwaja();
 }
 
 void TBuforSlownikow::WczytajStawkiVat()

@@ -196,7 +196,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
         return;
     QVariantList kody;
-    QVariantList wszystkieKody;
+    QVariantList kodyDodatkowe;
     QStringList skroty;
     std::vector<TKodDod> dodatkowe;
     QStringList kontrahenci;
@@ -214,10 +214,8 @@ void TImportTowarow::CzytajPartieZawczasu()
             asIdy.append(asId);
         }
         // Each code as its record looks it up.
-        if (const QString kod = KodSzukany(pola[Kod]); !kod.isEmpty()) {
+        if (const QString kod = KodSzukany(pola[Kod]); !kod.isEmpty())
             kody.append(kod);
-            wszystkieKody.append(kod);
-        }
         // The short name the goods item is given, and the numbered ones its extra codes start from: made from
         // its name as the save makes them, cut to the length with the number (a name that fits may not with it).
         const QString skrot = UtworzSkrot(pola[Skrot].trimmed().isEmpty() ? pola[Nazwa] : pola[Skrot]);
@@ -234,25 +232,40 @@ void TImportTowarow::CzytajPartieZawczasu()
         if (ile <= 0 || wynik != ile)
             continue;
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
-            wszystkieKody.append(dodatkowe[i].Kod);
+            kodyDodatkowe.append(dodatkowe[i].Kod);
             skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
             skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
         }
     }
     P.CzytajTowaryZawczasu(kody);
-    S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
     FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
     // The goods items the codes found, as the records will find them (from the answers just kept), and
     // what the records load and ask of them.
     QVariantList idy;
     QSet<int> znane;
+    // The goods items a record finds by an extra code: the check before its save looks their main code up,
+    // which the record did not. One found by its main code has that answer told by its record
+    // (ZnanyTowarZKodem), and its check asks nothing of it.
+    QVariantList poKodachDod;
+    QSet<int> znanePoKodachDod;
+    // The codes the records look up in the weighed-code list, where they may ask without a goods item left
+    // out: the extra codes, and the main codes of goods items to add. A stored goods item's own main code is
+    // asked there only with the item left out, and not even that (above).
+    QVariantList wszystkieKody = kodyDodatkowe;
     for (const QVariant& kod : std::as_const(kody)) {
         int towId = -1;
         QString kodGlowny;
-        if (P.ZnajdzTowarPoKodzie(kod.toString(), towId, kodGlowny) != 0 && !znane.contains(towId)) {
+        const int gdzie = P.ZnajdzTowarPoKodzie(kod.toString(), towId, kodGlowny);
+        if (gdzie != 0 && !znane.contains(towId)) {
             znane.insert(towId);
             idy.append(towId);
         }
+        if (gdzie == 2 && !znanePoKodachDod.contains(towId)) {
+            znanePoKodachDod.insert(towId);
+            poKodachDod.append(towId);
+        }
+        if (gdzie != 1)
+            wszystkieKody.append(kod);
     }
     // Where other programs' commits show inside the transaction, the goods items the batch updates are locked
     // before anything of them is read, so that what the records compare and keep is what they overwrite, as
@@ -267,11 +280,14 @@ void TImportTowarow::CzytajPartieZawczasu()
             zablokowane = false;
         }
     }
+    // Sent with the goods items' reads below, after the lock's savepoint.
+    S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
+    // Each record tells its save whether its goods item is on tills (ZnanyStanKas): that is not read ahead.
     if (zablokowane)
-        FTowar->CzytajZawczasu(idy);
+        FTowar->CzytajZawczasu(idy, false);
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
-    S.ListaKodowWazonych->CzytajZawczasuWlasne(idy);
+    S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod);
     CzytajKontrahentowZawczasu(kontrahenci);
 }
 

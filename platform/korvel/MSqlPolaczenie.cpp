@@ -629,6 +629,12 @@ quint64 TMSqlPolaczenie::PoczatekOdczytuZawczasu()
     return FBuforOdczytow && CzyWTransakcjiPodBlokada() ? FBuforOdczytow->Znacznik() : 0;
 }
 
+bool TMSqlPolaczenie::CzyOdczytyTrwaja()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return (FBuforOdczytow || CzyTransakcjaWidziTylkoSwoje()) && CzyWTransakcjiPodBlokada();
+}
+
 bool TMSqlPolaczenie::CzyOdczytZachowany(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

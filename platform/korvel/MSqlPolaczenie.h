@@ -307,6 +307,12 @@ public:
     // is kept by, under the same rules as the answer of a read; a look-up's answer of no rows is kept too.
     // The mark is 0, and nothing is kept, while reads are not kept or no transaction is open.
     quint64 PoczatekOdczytuZawczasu();
+    // Whether what the open transaction read stays what a read again would give until this connection writes
+    // the tables read: a transaction that sees no other session's commits, or one whose reads the read buffer
+    // answers again (a run that turns it on takes its answers as they were, other sessions' commits meanwhile
+    // missed). False outside a transaction. Asked under one lock: the kept answers of a record's checks ask
+    // it at every record.
+    bool CzyOdczytyTrwaja();
     // Whether the read buffer holds a good answer of the look-up `sql` with `parametry` (a read of it would
     // not reach the engine).
     bool CzyOdczytZachowany(const QString& sql, const TMSqlParametry& parametry);

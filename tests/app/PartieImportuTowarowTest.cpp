@@ -432,6 +432,40 @@ TEST_P(PartieImportuTowarow, TheNumberedShortNamesOfExtraCodesAreReadAheadAsTheS
     SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
 }
 
+// A batch of price updates of stored goods items found by their main codes reads ahead only what its records
+// ask: each record tells its save whether its goods item is on tills, and its check knows who holds the main
+// code from the record's own look-up, so that neither is asked of the database, ahead or by a record. Stored
+// the same as committed record by record.
+TEST_P(PartieImportuTowarow, APriceUpdateBatchAsksNoTillStateAndNoMainCodeOfTheWeighedCodeList)
+{
+    constexpr int rekordy = 6;
+    const auto plik = [&](const QString& nazwa, const QString& cena) {
+        QStringList linie;
+        for (int i = 0; i < rekordy; ++i)
+            linie << Towar(QString::number(1000000 + i), u"Żurek %1"_s.arg(i),
+                           {{19, cena}, {24, u"2300"_s}, {25, u"Zupy"_s}, {27, u"szt."_s}});
+        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    };
+    const TWejscie nowe = plik(u"nowe.txt"_s, u"12,50"_s);
+    const TWejscie zmiany = plik(u"zmiany.txt"_s, u"13,75"_s);
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    ASSERT_EQ(Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii).Liczniki.DodaneTowary,
+              rekordy);
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, TPartiaZapisow::DomyslnieRekordyWPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, rekordy) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Oczekiwania(u"KasaId"_s), 0);
+    EXPECT_EQ(partiami.Oczekiwania(u"KD.IleWKodzie as Ilosc"_s), 0);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    ASSERT_EQ(Przebieg(druga.Baza(), *wykazy, nowe, 0).Liczniki.DodaneTowary, rekordy);
+    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, zmiany, 0), druga.Baza(), partiami, Baza(),
+                  "one at a time");
+}
+
 // Assortments a batch adds are found by its later records that name them in another letter case, without
 // adding them twice; a new goods item without an assortment after them takes the list's first as the list
 // holds it with them (one of them sorts first). The same as committed record by record.
