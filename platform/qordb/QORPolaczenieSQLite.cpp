@@ -463,26 +463,15 @@ public:
         : FBaza(baza), FSql(polecenie.Tekst), FP(polecenie), FWartosci(&wartosci),
           FPolecenie(polecenie.Przygotowane(baza)), FNagranie(nagranie)
     {
-        // Room for every text at once, so that the bytes bound first do not move. The room is made once and
-        // filled by the count of bytes written: resizing for each text cost more than its conversion. A
-        // UTF-16 unit gives three bytes of UTF-8 at most.
-        size_t miejsce = 0;
-        const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
-        for (const QVariant* v : wartosci) {
-            const QVariant::Private& d = v->data_ptr();
-            if (d.typeInterface() == tekst && !d.is_null)
-                miejsce += 3 * size_t(static_cast<const QString*>(v->constData())->size());
-        }
-        // The last run's texts are bound until this run binds its own: no binding may point into the room
-        // while it moves, and a run of fewer values than parameters leaves the rest unbound, as it always did.
-        if (FP.TekstyZwiazane &&
-            (miejsce > FP.Teksty.capacity() || FWartosci->size() < FP.IleParametrow())) {
+        // A run of fewer values than parameters leaves the rest unbound, as it always did: the last run's texts
+        // would otherwise stay bound to them.
+        if (FP.TekstyZwiazane && FWartosci->size() < FP.IleParametrow()) {
             sqlite3_clear_bindings(FPolecenie);
             FP.TekstyZwiazane = false;
         }
         // Never without data: an empty text bound from a null pointer would be bound as null.
-        if (FP.Teksty.size() < std::max<size_t>(miejsce, 1))
-            FP.Teksty.resize(std::max<size_t>(miejsce, 1));
+        if (FP.Teksty.empty()) [[unlikely]]
+            FP.Teksty.resize(1);
         WiazWszystkie();
     }
     ~TUruchomienie()
@@ -538,10 +527,29 @@ private:
         if (FNagranie)
             FNagranie->Polecenie(FSql, int(FWartosci->size()));
         int i = 0;
+        // Where the room had to grow, the values before the one that found none are bound again from the
+        // first, recorded only once: the recording waits until that value comes again.
+        TMSqlNagranie* odlozone = nullptr;
+        int wznowienie = -1;
         try {
-            for (; i < FWartosci->size(); ++i)
-                Wiaz(i + 1, *(*FWartosci)[i]);
+            for (; i < FWartosci->size(); ++i) {
+                if (i == wznowienie) [[unlikely]]
+                    FNagranie = odlozone;
+                if (!Wiaz(i + 1, *(*FWartosci)[i])) [[unlikely]] {
+                    Poszerz();
+                    if (wznowienie < 0) {
+                        odlozone = std::exchange(FNagranie, nullptr);
+                        wznowienie = i;
+                    }
+                    i = -1;
+                }
+            }
         } catch (...) {
+            // Met while binding again values already recorded: the recording goes on where it waited.
+            if (wznowienie > i) {
+                FNagranie = odlozone;
+                i = wznowienie - 1;
+            }
             // The recording's entry still holds as many values as it announced.
             if (FNagranie)
                 for (++i; i < FWartosci->size(); ++i)
@@ -554,7 +562,29 @@ private:
         FNagranie = nullptr;
     }
 
-    void Wiaz(int numer, const QVariant& v)
+    // The statement's room for texts is too small for this run's: made large enough for all of them. The
+    // values bound into the old room are let go of, the last run's too, and are bound again into the new one.
+    // The room only grows, so this is seldom.
+    void Poszerz()
+    {
+        // A UTF-16 unit gives three bytes of UTF-8 at most.
+        size_t miejsce = 0;
+        const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
+        for (const QVariant* v : *FWartosci) {
+            const QVariant::Private& d = v->data_ptr();
+            if (d.typeInterface() == tekst && !d.is_null)
+                miejsce += 3 * size_t(static_cast<const QString*>(v->constData())->size());
+        }
+        // No binding may point into the room while it moves.
+        sqlite3_clear_bindings(FPolecenie);
+        FP.TekstyZwiazane = false;
+        FP.Teksty.resize(std::max(miejsce, FP.Teksty.size() + 1));
+        FUzyte = 0;
+        FBufory.clear();
+    }
+
+    // False where a text finds no room left in the statement's room for texts (see Poszerz), nothing bound.
+    bool Wiaz(int numer, const QVariant& v)
     {
         // The kinds the parameters hold nearly always are told by the
         // value's type alone and read in place; the rest take the general way.
@@ -575,9 +605,15 @@ private:
             wynik = WiazRzeczywista(numer, *static_cast<const double*>(v.constData()));
         else
             wynik = WiazInne(numer, v);
-        if (wynik != SQLITE_OK)
+        if (wynik != SQLITE_OK) [[unlikely]] {
+            if (wynik == BrakMiejsca)
+                return false;
             Blad(FBaza, FSql);
+        }
+        return true;
     }
+    // Not one of the engine's codes, which are never negative.
+    static constexpr int BrakMiejsca = -1;
 
     int WiazNull(int numer)
     {
@@ -609,6 +645,9 @@ private:
     // (no text column keeps one). A text that is no proper UTF-16 is converted as every other value is.
     int WiazTekst(int numer, const QString& wartosc)
     {
+        // Room for three bytes a unit, as MSqlUtf8BezNul may write.
+        if (3 * size_t(wartosc.size()) > FP.Teksty.size() - size_t(FUzyte)) [[unlikely]]
+            return BrakMiejsca;
         FP.TekstyZwiazane = true;
         char* const tekst = FP.Teksty.data() + FUzyte;
         if (const char* koniec = MSqlUtf8BezNul(wartosc, tekst)) {
