@@ -1039,19 +1039,34 @@ void TMSqlPolaczenie::ObserwujZapisy(const QString& tabela, const QString& kolum
     };
     const bool stale = !tabela.isEmpty() && !tabela.data_ptr().isMutable() &&
                        (kolumnaId.isEmpty() || !kolumnaId.data_ptr().isMutable());
-    const std::pair nazwy{miejsce(tabela), miejsce(kolumnaId)};
-    if (stale && FObserwowaneStale.contains(nazwy))
+    const TNazwyObserwowane nazwy{miejsce(tabela), miejsce(kolumnaId)};
+    // Never a slot's empty names: a text given here as stale has data.
+    // The two places mixed, so that the few pairs a save asks for by turns fall into slots of their own.
+    const quint64 skrot =
+        (quint64(quintptr(nazwy.first.first)) * 0x9e3779b97f4a7c15ull) ^ quint64(quintptr(nazwy.second.first));
+    TNazwyObserwowane& ostatnie =
+        FObserwowaneOstatnio[(skrot * 0xff51afd7ed558ccdull) >> 59 & (FObserwowaneOstatnio.size() - 1)];
+    if (stale && ostatnie == nazwy)
         return;
+    if (stale && FObserwowaneStale.contains(nazwy)) {
+        ostatnie = nazwy;
+        return;
+    }
     const QString nazwa = tabela.toLower();
     auto z = FObserwowane.find(nazwa);
     if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0) {
-        if (stale)
+        if (stale) {
             FObserwowaneStale.insert(nazwy);
+            ostatnie = nazwy;
+        }
         return;
     }
     FObserwowaneStale.clear();
-    if (stale)
+    FObserwowaneOstatnio.fill({});
+    if (stale) {
         FObserwowaneStale.insert(nazwy);
+        ostatnie = nazwy;
+    }
     // Writes before the watch began are not known: they count as touching any row.
     TZapisyTabeli nowe;
     nowe.KolumnaId = kolumnaId.toLower();

@@ -618,7 +618,12 @@ private:
     QHash<QString, TZapisyTabeli> FObserwowane;
     // The table and id column names written in a caller's source (static data) whose watch stands as
     // ObserwujZapisy was asked it, by where their data lies; emptied whenever a watch changes.
-    QSet<std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>>> FObserwowaneStale;
+    using TNazwyObserwowane = std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>>;
+    QSet<TNazwyObserwowane> FObserwowaneStale;
+    // Those of them asked last, one slot per place of their data, looked at before the set: a save asks for
+    // a few such watches at every record, and hashing the names' places cost more than the rest of the ask.
+    // A slot holds only names the set holds, and is emptied with it.
+    std::array<TNazwyObserwowane, 32> FObserwowaneOstatnio{};
     quint64 FObserwacjeOd = 1;
     // The mark of the last write whose table could not be told.
     quint64 FZapisNieznany = 0;
