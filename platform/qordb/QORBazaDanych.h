@@ -298,6 +298,10 @@ private:
     mutable const TMSqlPolaczenie* FPolaczenieCzasu = nullptr;
     mutable QElapsedTimer FOdCzasuSerwera;
     mutable const TMSqlPolaczenie* FPolaczenieDlugosci = nullptr;
+    // A change row's values in the order of its statement's markers, set in place for each row under the
+    // connection's lock: a save registers a few changes a record, and seven values made and let go of for
+    // each cost more than gathering and binding them.
+    mutable std::array<QVariant, 7> FWartosciZmiany;
     std::map<int, std::function<void()>> FPrzedOdlaczeniem;
     int FNumerPrzedOdlaczeniem = 0;
 };

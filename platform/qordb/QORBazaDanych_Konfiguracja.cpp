@@ -15,9 +15,13 @@
 namespace QORBazaDanych_Konfiguracja_detail
 {
 
-QVariant IdLubNull(int id)
+// An id, or null where there is none (below 0), set in place: a value of the same kind is written over.
+void UstawIdLubNull(QVariant& wartosc, int id)
 {
-    return id < 0 ? QVariant() : QVariant(id);
+    if (id >= 0)
+        wartosc.setValue(id);
+    else if (wartosc.isValid())
+        wartosc = QVariant();
 }
 
 // Puts the rows (name, value, lock) of the query into the set: a parameter
@@ -69,8 +73,16 @@ void TQORBazaDanych::RejestrujZmiane(int akcja, const QString& tekst, int tabela
                                     QStringLiteral("Tabela"),  QStringLiteral("Tekst"),
                                     QStringLiteral("TabId"),   QStringLiteral("TabId2"),
                                     QStringLiteral("Tekst2")};
-    const QVariant wartosci[] = {IdLubNull(FSesjaId), akcja,          tabela, tekst,
-                                 IdLubNull(id),       IdLubNull(id2), tekst2};
+    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    std::array<QVariant, 7>& wartosci = FWartosciZmiany;
+    static_assert(std::size(nazwy) == std::tuple_size_v<std::remove_reference_t<decltype(wartosci)>>);
+    UstawIdLubNull(wartosci[0], FSesjaId);
+    wartosci[1].setValue(akcja);
+    wartosci[2].setValue(tabela);
+    wartosci[3].setValue(tekst);
+    UstawIdLubNull(wartosci[4], id);
+    UstawIdLubNull(wartosci[5], id2);
+    wartosci[6].setValue(tekst2);
     TMSqlWskazaniaWgKolejnosci parametry;
     for (std::size_t i = 0; i < std::size(nazwy); ++i)
         parametry.Dodaj(nazwy[i], wartosci[i]);
