@@ -76,20 +76,61 @@ bool TQorAktual::CzytajSurowaLinie(QByteArray& linia)
     return true;
 }
 
+qint64 TQorAktual::PozycjaWejscia() const
+{
+    return FNastepnaZawczasu < FLinieZawczasu.size() ? FLinieZawczasu[FNastepnaZawczasu].Poczatek
+                                                     : FPlikWej->GetPointer();
+}
+
+void TQorAktual::UstawPozycjeWejscia(qint64 pozycja)
+{
+    const auto it = std::lower_bound(FLinieZawczasu.begin(), FLinieZawczasu.end(), pozycja,
+                                     [](const TLiniaZawczasu& l, qint64 p) { return l.Poczatek < p; });
+    if (it != FLinieZawczasu.end() && it->Poczatek == pozycja) {
+        // The file is to stand past the last line read ahead, where the reader goes on once it has taken
+        // them; the reader may have gone further before it came back.
+        FNastepnaZawczasu = size_t(it - FLinieZawczasu.begin());
+        if (const qint64 koniec = FLinieZawczasu.back().Koniec; FPlikWej->GetPointer() != koniec)
+            FPlikWej->SetPointer(koniec);
+        return;
+    }
+    ZapomnijLinieZawczasu();
+    FPlikWej->SetPointer(pozycja);
+}
+
+void TQorAktual::ZapomnijLinieZawczasu()
+{
+    FLinieZawczasu.clear();
+    FNastepnaZawczasu = 0;
+}
+
 QStringList TQorAktual::PodejrzyjLinie(int ile)
 {
     QStringList linie;
     if (!FPlikWej || FKoniecWejscia || FRodzajPliku != PlikWlasny)
         return linie;
-    const qint64 pozycja = FPlikWej->GetPointer();
+    // Lines already taken are not to come again but by a rollback to the batch now beginning, which starts
+    // at the first line still to come.
+    FLinieZawczasu.erase(FLinieZawczasu.begin(), FLinieZawczasu.begin() + qsizetype(FNastepnaZawczasu));
+    FNastepnaZawczasu = 0;
+    for (const TLiniaZawczasu& l : FLinieZawczasu) {
+        if (linie.size() >= ile)
+            return linie;
+        linie.append(l.Tekst);
+    }
+    // The file stands where the lines read ahead end.
+    qint64 pozycja = FPlikWej->GetPointer();
     QByteArray surowa;
     while (linie.size() < ile && FPlikWej->ReadLine(surowa)) {
-        if (pozycja == 0 && linie.isEmpty() && FStronaPliku == TKodowanieTekstu::StronaUtf8 &&
-            surowa.startsWith("\xEF\xBB\xBF"))
+        if (pozycja == 0 && FStronaPliku == TKodowanieTekstu::StronaUtf8 && surowa.startsWith("\xEF\xBB\xBF"))
             surowa.remove(0, 3);
-        linie.append(TKodowanieTekstu::Dekoduj(surowa, FStronaPliku));
+        const qint64 koniec = FPlikWej->GetPointer();
+        QString tekst = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
+        linie.append(tekst);
+        FLinieZawczasu.push_back({pozycja, koniec, std::move(surowa), std::move(tekst)});
+        surowa = QByteArray();
+        pozycja = koniec;
     }
-    FPlikWej->SetPointer(pozycja);
     return linie;
 }
 
@@ -106,7 +147,7 @@ QStringList TQorAktual::PodejrzyjRekordy(int ile, int nrRekordu)
     if (FKoniecWejscia || (dbf ? !FDbf.CzyOtwarty() : !FPlikWej))
         return rekordy;
     // Everything the reading of a record sets, to be put back: the loop reads these records again.
-    const qint64 pozycja = dbf ? 0 : FPlikWej->GetPointer();
+    const qint64 pozycja = dbf ? 0 : PozycjaWejscia();
     const QByteArray rekordDbf = dbf ? FDbf.ZachowajRekord() : QByteArray();
     const std::array<QString, LiczbaSlotow> pola = FPola;
     const QStringList bledyPol = FBledyPol;
@@ -129,7 +170,7 @@ QStringList TQorAktual::PodejrzyjRekordy(int ile, int nrRekordu)
     if (dbf)
         FDbf.PrzywrocRekord(rekordDbf);
     else
-        FPlikWej->SetPointer(pozycja);
+        UstawPozycjeWejscia(pozycja);
     FKoniecWejscia = false;
     FPola = pola;
     FBledyPol = bledyPol;
@@ -146,11 +187,17 @@ bool TQorAktual::WczytajLinie(QString& linia)
 {
     QByteArray surowa;
     FZmianyZnakow.clear();
-    if (!CzytajSurowaLinie(surowa)) {
+    if (FPlikWej && !FKoniecWejscia && FNastepnaZawczasu < FLinieZawczasu.size()) {
+        // The same bytes the look-ahead read and decoded, shared with it.
+        const TLiniaZawczasu& l = FLinieZawczasu[FNastepnaZawczasu++];
+        surowa = l.Surowa;
+        linia = l.Tekst;
+    } else if (!CzytajSurowaLinie(surowa)) {
         linia.clear();
         return false;
+    } else {
+        linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
     }
-    linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
     FBledneUtf8 = BledneUtf8(surowa, linia, FStronaPliku);
     FZnakiDoSprawdzenia = FBledneUtf8 || surowa.contains('\0') || SpozaStrony(linia, FStronaPliku);
     // An own-format line's fields are its TAB-separated parts, in bytes as in text: a TAB byte is never
@@ -183,6 +230,7 @@ int TQorAktual::PoliczRekordy()
         return FDbf.RecordCount();
     if (!FPlikWej)
         return 0;
+    ZapomnijLinieZawczasu();
     FPlikWej->SetPointer(0);
     FKoniecWejscia = false;
     int liczba = 0;

@@ -155,6 +155,7 @@ bool TQorAktual::OtworzWejscie(bool dbf, const QString& nazwa, const QString& bl
                 PokazKomunikat(FDbf.PodajBlad(), u"UWAGA"_s, 0);
             return false;
         }
+        ZapomnijLinieZawczasu();
         FPlikWej = OtworzPlik(nazwa, false);
         return true;
     } catch (const std::exception&) {
@@ -268,6 +269,7 @@ void TQorAktual::UtworzRaportAsortymentow()
 void TQorAktual::ZamknijPliki()
 {
     FPlikWej.reset();
+    ZapomnijLinieZawczasu();
     FPlikWyj.reset();
     FPlikPominietych.reset();
     if (FRodzajPliku == PlikDbf)
@@ -406,7 +408,7 @@ void TQorAktual::PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& 
 
 void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const
 {
-    stan.PozycjaWejscia = FPlikWej ? FPlikWej->GetPointer() : 0;
+    stan.PozycjaWejscia = FPlikWej ? PozycjaWejscia() : 0;
     stan.KoniecWejscia = FKoniecWejscia;
     stan.PozycjaPominietych = FPlikPominietych ? FPlikPominietych->GetPointer() : -1;
     stan.Liczniki = FLiczniki;
@@ -418,7 +420,7 @@ void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const
 void TQorAktual::PrzywrocStanPracy(const TStanPracy& stan)
 {
     if (FPlikWej)
-        FPlikWej->SetPointer(stan.PozycjaWejscia);
+        UstawPozycjeWejscia(stan.PozycjaWejscia);
     FKoniecWejscia = stan.KoniecWejscia;
     // The lines the batch wrote go: the batch writes them again as it meets its records again.
     if (FPlikPominietych && stan.PozycjaPominietych >= 0) {

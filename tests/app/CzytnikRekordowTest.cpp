@@ -35,6 +35,7 @@ struct Czytnik {
 } // namespace CzytnikRekordowTest_detail
 
 using namespace CzytnikRekordowTest_detail;
+using namespace Qt::StringLiterals;
 
 TEST(CzytnikRekordow, SplitsOwnFormatLinesIntoSlots)
 {
@@ -314,6 +315,61 @@ TEST(CzytnikRekordow, ALookAheadGivesTheNextRecordsAndLeavesTheReaderAsItWas)
                   p.uwagi)
             << p.nazwa;
     }
+}
+
+// The lines of an own-format input a look-ahead read are what the reader gives next, and a return to a place
+// before them, within them or after a later look-ahead gives the file's lines from there, the first line's
+// byte-order mark off and a line of bytes no UTF-8 noted as at a first read.
+TEST(CzytnikRekordow, OwnFormatLinesAfterALookAheadAndAReturn)
+{
+    const QByteArray tresc = "\xEF\xBB\xBF" "a\tb\r\n#k\n\nc\td\r\ne\tZu\xFFpa\nf";
+    // Each line with the notes on its characters.
+    auto wszystkie = [](TQorAktual& p, TObslugaTestowa& obsluga) {
+        QStringList linie;
+        QString linia;
+        while (p.WczytajLinie(linia)) {
+            const qsizetype przed = obsluga.Linie().size();
+            ZapiszUwagi(p);
+            linie << linia + u'|' + obsluga.Linie().mid(przed).join(u'|');
+        }
+        EXPECT_TRUE(p.CzyKoniecWejscia());
+        return linie;
+    };
+    Czytnik bez;
+    bez.opcje.BiezacyPlType = 7;
+    bez.Otworz(TQorAktual::PlikWlasny, tresc, {}, {});
+    const QStringList linie = wszystkie(*bez.praca, bez.obsluga);
+    ASSERT_EQ(linie.size(), 6);
+    EXPECT_EQ(linie[0], "a\tb|");
+    EXPECT_TRUE(linie[4].startsWith(u"e\tZu\uFFFDpa|"_s) && linie[4].contains(u"U+FFFD"_s)) << linie[4].toStdString();
+
+    Czytnik c;
+    c.opcje.BiezacyPlType = 7;
+    c.Otworz(TQorAktual::PlikWlasny, tresc, {}, {});
+    TQorAktual& p = *c.praca;
+    TQorAktual::TStanPracy poczatek, druga;
+    p.ZapamietajStanPracy(poczatek);
+    EXPECT_EQ(p.PodejrzyjRekordy(3, 0), QStringList{u"a\tb"_s});
+    QString linia;
+    ASSERT_TRUE(p.WczytajLinie(linia));
+    EXPECT_EQ(linia + u'|', linie[0]);
+    p.ZapamietajStanPracy(druga);
+    // Past the lines read ahead and back to one of them.
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie.mid(1));
+    p.PrzywrocStanPracy(druga);
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie.mid(1));
+    // Back to the start after a later look-ahead dropped the lines taken.
+    p.PrzywrocStanPracy(poczatek);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(p.WczytajLinie(linia));
+    EXPECT_EQ(p.PodejrzyjRekordy(3, 2), (QStringList{u"c\td"_s, u"e\tZu\uFFFDpa"_s}));
+    p.PrzywrocStanPracy(poczatek);
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie);
+    // The pre-count reads the file again from its start.
+    p.PrzywrocStanPracy(druga);
+    EXPECT_EQ(p.PodejrzyjRekordy(2, 1), QStringList());
+    EXPECT_EQ(p.PoliczRekordy(), 4);
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie);
 }
 
 TEST(CzytnikRekordow, PolishLettersOfEveryInputCodePage)
