@@ -1,19 +1,27 @@
 #include "platform/korvel/MFile.h"
 
 #include <QFile>
+#include <algorithm>
 
 bool TMFile::ReadLine(QByteArray& line, const QByteArray& terminator)
 {
     QFile& file = Plik();
-    line.clear();
-    if (file.atEnd())
+    if (file.atEnd()) {
+        line.clear();
         return false;
-    if (terminator == "\r\n" || terminator == "\n") {
+    }
+    const bool lf = terminator.size() == 1 ? terminator.front() == '\n'
+                                           : terminator.size() == 2 && terminator.front() == '\r' &&
+                                                 terminator.back() == '\n';
+    if (lf) {
         // QIODevice::readLine stops at LF; a CR before it belongs to the line end. Read into a buffer of a
         // line's usual size, doubled while the line goes on: the call that sizes the line itself takes a
-        // buffer of the device's whole chunk for every line.
+        // buffer of the device's whole chunk for every line. A caller reading line after line into one array
+        // keeps its buffer; one shared with another array takes a new one rather than copy what it held.
+        if (!line.isDetached())
+            line = QByteArray();
+        line.resize(std::max<qsizetype>(line.capacity(), 256));
         qsizetype size = 0;
-        line.resize(256);
         for (;;) {
             const qint64 room = line.size() - size;
             const qint64 read = file.readLine(line.data() + size, room);
@@ -24,11 +32,12 @@ bool TMFile::ReadLine(QByteArray& line, const QByteArray& terminator)
                 break;
             line.resize(line.size() * 2);
         }
+        if (size > 0 && line.at(size - 1) == '\n')
+            size -= size > 1 && line.at(size - 2) == '\r' ? 2 : 1;
         line.resize(size);
-        if (line.endsWith('\n'))
-            line.chop(line.endsWith("\r\n") ? 2 : 1);
         return true;
     }
+    line.resize(0);
     char c;
     while (file.getChar(&c)) {
         line += c;
