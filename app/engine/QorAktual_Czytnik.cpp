@@ -1,4 +1,5 @@
 #include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
@@ -260,18 +261,16 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
         return 1;
     // Each field is copied out of the line as it stands: cutting the line field by field, as the field
     // readers do, would copy the whole line once more and move its rest for every field.
-    // The scan keeps its counts in locals and walks the characters itself: a line is a hundred fields,
-    // most of them empty, and a search call or a member's count kept in memory costs each field more than its
-    // few characters take.
+    // The scan keeps its counts in locals and looks for each TAB inline (NastepnyTabulator): a line is a
+    // hundred fields, most of them empty, and a search call or a member's count kept in memory costs each field
+    // more than its few characters take.
     const char16_t* pole = reinterpret_cast<const char16_t*>(linia.constData());
     const char16_t* const koniec = pole + linia.size();
     const int liczbaPol = FLiczbaPol;
     int tabulatory = 0;
     int slot = 0;
     while (slot < liczbaPol && pole != koniec) {
-        const char16_t* tab = pole;
-        while (tab != koniec && *tab != u'\t')
-            ++tab;
+        const char16_t* const tab = NastepnyTabulator(pole, koniec);
         // Into the text the slot holds: most fields are empty record after record, many others repeat the
         // record before's text, which the slot keeps as it is, and a text the slot alone holds takes the next
         // one in its own buffer.

@@ -1,3 +1,4 @@
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 #include "tests/app/ObslugaTestowa.h"
@@ -59,6 +60,32 @@ TEST(CzytnikRekordow, SplitsOwnFormatLinesIntoSlots)
     // Own format: the slot map is the interpretation flags, whatever the list.
     EXPECT_EQ(p.PodajNajwyzszyKodPola(), -1);
     EXPECT_EQ(p.PodajMapePol(), c.opcje.PolaPlikuTow);
+}
+
+// Fields of every length around the eight characters a long field's search takes at once, at every place of a
+// line and the last one with or without text, are the line's parts as splitting it gives them.
+TEST(CzytnikRekordow, OwnFormatFieldsOfAnyLengthAreTheLinesParts)
+{
+    Czytnik c;
+    c.Otworz(TQorAktual::PlikWlasny, "", {}, {});
+    TQorAktual& p = *c.praca;
+    for (const int dlugosc : {0, 1, 7, 8, 9, 15, 16, 17, 40}) {
+        for (const int przesuniecie : {0, 1, 3, 5}) {
+            QStringList czesci;
+            for (int i = 0; i < 12; ++i)
+                czesci << QString((i * przesuniecie + dlugosc) % 41, QChar(u'a' + i));
+            for (const QString& linia : {czesci.join(u'\t'), czesci.join(u'\t') + u'\t'}) {
+                const QStringList pola = linia.split(u'\t');
+                ASSERT_EQ(p.RozbijLinieNaPola(linia), pola.size()) << linia.toStdString();
+                for (qsizetype i = 0; i < pola.size(); ++i)
+                    EXPECT_EQ(p.PodajPole(int(i)), pola[i]) << linia.toStdString() << ' ' << i;
+                const std::array<QString, 3> wybrane = PolaLinii(linia, {0, 5, 11});
+                EXPECT_EQ(wybrane[0], pola[0]);
+                EXPECT_EQ(wybrane[1], pola[5]);
+                EXPECT_EQ(wybrane[2], pola[11]);
+            }
+        }
+    }
 }
 
 TEST(CzytnikRekordow, DelimitedColumnsQualifiersAndValueRules)
