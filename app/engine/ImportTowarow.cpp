@@ -15,6 +15,8 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QStringMatcher>
+
 using namespace Qt::StringLiterals;
 
 namespace ImportTowarow_detail
@@ -22,6 +24,14 @@ namespace ImportTowarow_detail
 
 // The first captions of the header line that the goods export writes.
 const QString Naglowek = u"Kod towaru\tNazwa towaru\tSkrót (nazwa na kasach)\tTyp towaru"_s;
+
+// Whether a line holds the header anywhere. The search's tables are made once: a search by the text alone
+// makes them again for every line.
+bool ZawieraNaglowek(const QString& linia)
+{
+    static const QStringMatcher naglowek(Naglowek);
+    return naglowek.indexIn(linia) >= 0;
+}
 // Answers of the abort/retry/ignore question.
 constexpr int PytanieOPola = 0x22;
 constexpr int Przerwij = 3;
@@ -347,7 +357,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
             }
         }
         P.UstawLicznikPol(0);
-        if (linia.contains(Naglowek)) {
+        if (ZawieraNaglowek(linia)) {
             ++FNrRekordu;
             return TDalej::KoniecRekordu;
         }

@@ -3,6 +3,9 @@
 #include "framework/Kodowanie.h"
 
 #include <array>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace KodowanieTekstu_detail
 {
@@ -40,6 +43,23 @@ const TStrona& Strona(int strona)
     return strony[size_t(strona)];
 }
 
+// Whether the page gives every byte below 0x80 as the character of the same number, as every page here does:
+// such bytes are then widened sixteen at a time.
+bool AsciiJakJest(int strona)
+{
+    static const std::array<bool, Kodowanie::LiczbaStron> jakJest = [] {
+        std::array<bool, Kodowanie::LiczbaStron> t{};
+        for (int i = 0; i < Kodowanie::LiczbaStron; ++i) {
+            const TStrona& s = Strona(i);
+            t[size_t(i)] = true;
+            for (int b = 0; b < 0x80; ++b)
+                t[size_t(i)] = t[size_t(i)] && s[size_t(b)] == char16_t(b);
+        }
+        return t;
+    }();
+    return strona >= 0 && strona < Kodowanie::LiczbaStron ? jakJest[size_t(strona)] : jakJest[0];
+}
+
 } // namespace KodowanieTekstu_detail
 
 QString TKodowanieTekstu::Dekoduj(QByteArrayView bajty, int strona)
@@ -48,9 +68,26 @@ QString TKodowanieTekstu::Dekoduj(QByteArrayView bajty, int strona)
         return QString::fromUtf8(bajty);
     const auto& s = KodowanieTekstu_detail::Strona(strona);
     QString wynik(bajty.size(), Qt::Uninitialized);
-    QChar* cel = wynik.data();
-    for (char b : bajty)
-        *cel++ = QChar(s[uchar(b)]);
+    char16_t* cel = reinterpret_cast<char16_t*>(wynik.data());
+    const char* bajt = bajty.data();
+    const char* const koniec = bajt + bajty.size();
+#ifdef __SSE2__
+    if (KodowanieTekstu_detail::AsciiJakJest(strona)) {
+        const __m128i zera = _mm_setzero_si128();
+        for (; koniec - bajt >= 16; bajt += 16, cel += 16) {
+            const __m128i szesnascie = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bajt));
+            if (_mm_movemask_epi8(szesnascie) != 0) {
+                for (int i = 0; i < 16; ++i)
+                    cel[i] = s[uchar(bajt[i])];
+                continue;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), _mm_unpacklo_epi8(szesnascie, zera));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel + 8), _mm_unpackhi_epi8(szesnascie, zera));
+        }
+    }
+#endif
+    for (; bajt != koniec; ++bajt)
+        *cel++ = s[uchar(*bajt)];
     return wynik;
 }
 

@@ -491,6 +491,12 @@ private:
     void UtworzRaportAsortymentow();
     void UtworzZapytanie();
     bool CzytajSurowaLinie(QByteArray& linia);
+    // The input's place as its reader sees it: a line read ahead and not yet taken is still to come, though
+    // the file itself stands past it.
+    qint64 PozycjaWejscia() const;
+    // Moves the reader; a place where a line read ahead begins keeps those lines, any other forgets them.
+    void UstawPozycjeWejscia(qint64 pozycja);
+    void ZapomnijLinieZawczasu();
     void Uruchom(int tryb, const QString& tytul);
     bool CzyWTleGlownym() const;
     void WyslijKomunikat(int nr, const QString& tekst, int wartosc, int stan);
@@ -605,6 +611,18 @@ private:
     QString FSciezkaPominietych;
     int FRodzajPliku = PlikWlasny;
     bool FKoniecWejscia = false;
+    // The lines of an own-format input that the look-ahead read, in the order of the file, each with the
+    // places it begins and ends at, its bytes and their text: the record loop takes them from here instead of
+    // reading and decoding them once more. Those taken stay until the next look-ahead, so a batch rolled back
+    // to its first line reads them again from here.
+    struct TLiniaZawczasu {
+        qint64 Poczatek = 0;
+        qint64 Koniec = 0;
+        QByteArray Surowa;
+        QString Tekst;
+    };
+    std::vector<TLiniaZawczasu> FLinieZawczasu;
+    size_t FNastepnaZawczasu = 0;
 
     // Layout of the input.
     int FLiczbaPol = 0;

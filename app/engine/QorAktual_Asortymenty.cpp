@@ -113,8 +113,10 @@ void TQorAktual::ImportujAsortymenty()
     FLiczniki.PoprawioneAsortymenty = 0;
     UstawBiezacyTowar({}, {});
     // From the first line: the pre-count's comment lines are names here.
-    if (FPlikWej)
+    if (FPlikWej) {
+        ZapomnijLinieZawczasu();
         FPlikWej->SetPointer(0);
+    }
 
     // A new top-level or child assortment; its id, 0 when the operator skipped it.
     auto dodaj = [&](const QString& nazwa, int rodzic) {

@@ -1,4 +1,5 @@
 #include "app/engine/KodowanieTekstu.h"
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
@@ -76,20 +77,61 @@ bool TQorAktual::CzytajSurowaLinie(QByteArray& linia)
     return true;
 }
 
+qint64 TQorAktual::PozycjaWejscia() const
+{
+    return FNastepnaZawczasu < FLinieZawczasu.size() ? FLinieZawczasu[FNastepnaZawczasu].Poczatek
+                                                     : FPlikWej->GetPointer();
+}
+
+void TQorAktual::UstawPozycjeWejscia(qint64 pozycja)
+{
+    const auto it = std::lower_bound(FLinieZawczasu.begin(), FLinieZawczasu.end(), pozycja,
+                                     [](const TLiniaZawczasu& l, qint64 p) { return l.Poczatek < p; });
+    if (it != FLinieZawczasu.end() && it->Poczatek == pozycja) {
+        // The file is to stand past the last line read ahead, where the reader goes on once it has taken
+        // them; the reader may have gone further before it came back.
+        FNastepnaZawczasu = size_t(it - FLinieZawczasu.begin());
+        if (const qint64 koniec = FLinieZawczasu.back().Koniec; FPlikWej->GetPointer() != koniec)
+            FPlikWej->SetPointer(koniec);
+        return;
+    }
+    ZapomnijLinieZawczasu();
+    FPlikWej->SetPointer(pozycja);
+}
+
+void TQorAktual::ZapomnijLinieZawczasu()
+{
+    FLinieZawczasu.clear();
+    FNastepnaZawczasu = 0;
+}
+
 QStringList TQorAktual::PodejrzyjLinie(int ile)
 {
     QStringList linie;
     if (!FPlikWej || FKoniecWejscia || FRodzajPliku != PlikWlasny)
         return linie;
-    const qint64 pozycja = FPlikWej->GetPointer();
+    // Lines already taken are not to come again but by a rollback to the batch now beginning, which starts
+    // at the first line still to come.
+    FLinieZawczasu.erase(FLinieZawczasu.begin(), FLinieZawczasu.begin() + qsizetype(FNastepnaZawczasu));
+    FNastepnaZawczasu = 0;
+    for (const TLiniaZawczasu& l : FLinieZawczasu) {
+        if (linie.size() >= ile)
+            return linie;
+        linie.append(l.Tekst);
+    }
+    // The file stands where the lines read ahead end.
+    qint64 pozycja = FPlikWej->GetPointer();
     QByteArray surowa;
     while (linie.size() < ile && FPlikWej->ReadLine(surowa)) {
-        if (pozycja == 0 && linie.isEmpty() && FStronaPliku == TKodowanieTekstu::StronaUtf8 &&
-            surowa.startsWith("\xEF\xBB\xBF"))
+        if (pozycja == 0 && FStronaPliku == TKodowanieTekstu::StronaUtf8 && surowa.startsWith("\xEF\xBB\xBF"))
             surowa.remove(0, 3);
-        linie.append(TKodowanieTekstu::Dekoduj(surowa, FStronaPliku));
+        const qint64 koniec = FPlikWej->GetPointer();
+        QString tekst = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
+        linie.append(tekst);
+        FLinieZawczasu.push_back({pozycja, koniec, std::move(surowa), std::move(tekst)});
+        surowa = QByteArray();
+        pozycja = koniec;
     }
-    FPlikWej->SetPointer(pozycja);
     return linie;
 }
 
@@ -106,7 +148,7 @@ QStringList TQorAktual::PodejrzyjRekordy(int ile, int nrRekordu)
     if (FKoniecWejscia || (dbf ? !FDbf.CzyOtwarty() : !FPlikWej))
         return rekordy;
     // Everything the reading of a record sets, to be put back: the loop reads these records again.
-    const qint64 pozycja = dbf ? 0 : FPlikWej->GetPointer();
+    const qint64 pozycja = dbf ? 0 : PozycjaWejscia();
     const QByteArray rekordDbf = dbf ? FDbf.ZachowajRekord() : QByteArray();
     const std::array<QString, LiczbaSlotow> pola = FPola;
     const QStringList bledyPol = FBledyPol;
@@ -129,7 +171,7 @@ QStringList TQorAktual::PodejrzyjRekordy(int ile, int nrRekordu)
     if (dbf)
         FDbf.PrzywrocRekord(rekordDbf);
     else
-        FPlikWej->SetPointer(pozycja);
+        UstawPozycjeWejscia(pozycja);
     FKoniecWejscia = false;
     FPola = pola;
     FBledyPol = bledyPol;
@@ -146,11 +188,17 @@ bool TQorAktual::WczytajLinie(QString& linia)
 {
     QByteArray surowa;
     FZmianyZnakow.clear();
-    if (!CzytajSurowaLinie(surowa)) {
+    if (FPlikWej && !FKoniecWejscia && FNastepnaZawczasu < FLinieZawczasu.size()) {
+        // The same bytes the look-ahead read and decoded, shared with it.
+        const TLiniaZawczasu& l = FLinieZawczasu[FNastepnaZawczasu++];
+        surowa = l.Surowa;
+        linia = l.Tekst;
+    } else if (!CzytajSurowaLinie(surowa)) {
         linia.clear();
         return false;
+    } else {
+        linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
     }
-    linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
     FBledneUtf8 = BledneUtf8(surowa, linia, FStronaPliku);
     FZnakiDoSprawdzenia = FBledneUtf8 || surowa.contains('\0') || SpozaStrony(linia, FStronaPliku);
     // An own-format line's fields are its TAB-separated parts, in bytes as in text: a TAB byte is never
@@ -183,6 +231,7 @@ int TQorAktual::PoliczRekordy()
         return FDbf.RecordCount();
     if (!FPlikWej)
         return 0;
+    ZapomnijLinieZawczasu();
     FPlikWej->SetPointer(0);
     FKoniecWejscia = false;
     int liczba = 0;
@@ -212,18 +261,16 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
         return 1;
     // Each field is copied out of the line as it stands: cutting the line field by field, as the field
     // readers do, would copy the whole line once more and move its rest for every field.
-    // The scan keeps its counts in locals and walks the characters itself: a line is a hundred fields,
-    // most of them empty, and a search call or a member's count kept in memory costs each field more than its
-    // few characters take.
+    // The scan keeps its counts in locals and looks for each TAB inline (NastepnyTabulator): a line is a
+    // hundred fields, most of them empty, and a search call or a member's count kept in memory costs each field
+    // more than its few characters take.
     const char16_t* pole = reinterpret_cast<const char16_t*>(linia.constData());
     const char16_t* const koniec = pole + linia.size();
     const int liczbaPol = FLiczbaPol;
     int tabulatory = 0;
     int slot = 0;
     while (slot < liczbaPol && pole != koniec) {
-        const char16_t* tab = pole;
-        while (tab != koniec && *tab != u'\t')
-            ++tab;
+        const char16_t* const tab = NastepnyTabulator(pole, koniec);
         // Into the text the slot holds: most fields are empty record after record, many others repeat the
         // record before's text, which the slot keeps as it is, and a text the slot alone holds takes the next
         // one in its own buffer.

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -155,6 +157,7 @@ bool TQorAktual::OtworzWejscie(bool dbf, const QString& nazwa, const QString& bl
                 PokazKomunikat(FDbf.PodajBlad(), u"UWAGA"_s, 0);
             return false;
         }
+        ZapomnijLinieZawczasu();
         FPlikWej = OtworzPlik(nazwa, false);
         return true;
     } catch (const std::exception&) {
@@ -268,6 +271,7 @@ void TQorAktual::UtworzRaportAsortymentow()
 void TQorAktual::ZamknijPliki()
 {
     FPlikWej.reset();
+    ZapomnijLinieZawczasu();
     FPlikWyj.reset();
     FPlikPominietych.reset();
     if (FRodzajPliku == PlikDbf)
@@ -406,7 +410,7 @@ void TQorAktual::PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& 
 
 void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const
 {
-    stan.PozycjaWejscia = FPlikWej ? FPlikWej->GetPointer() : 0;
+    stan.PozycjaWejscia = FPlikWej ? PozycjaWejscia() : 0;
     stan.KoniecWejscia = FKoniecWejscia;
     stan.PozycjaPominietych = FPlikPominietych ? FPlikPominietych->GetPointer() : -1;
     stan.Liczniki = FLiczniki;
@@ -418,7 +422,7 @@ void TQorAktual::ZapamietajStanPracy(TStanPracy& stan) const
 void TQorAktual::PrzywrocStanPracy(const TStanPracy& stan)
 {
     if (FPlikWej)
-        FPlikWej->SetPointer(stan.PozycjaWejscia);
+        UstawPozycjeWejscia(stan.PozycjaWejscia);
     FKoniecWejscia = stan.KoniecWejscia;
     // The lines the batch wrote go: the batch writes them again as it meets its records again.
     if (FPlikPominietych && stan.PozycjaPominietych >= 0) {
@@ -430,6 +434,53 @@ void TQorAktual::PrzywrocStanPracy(const TStanPracy& stan)
     FStanyUstawione = stan.StanyUstawione;
 }
 
+namespace QorAktual_Pliki_detail
+{
+
+// Windows-1250's byte of each character from U+0080 to U+02FF, Polish letters among them, as the code page's
+// conversion gives it for the character alone: made once for the skipped-records file's lines.
+constexpr char16_t KoniecTablicyZnakow = 0x300;
+
+const std::array<char, KoniecTablicyZnakow>& BajtyZnakow()
+{
+    static const std::array<char, KoniecTablicyZnakow> bajty = [] {
+        std::array<char, KoniecTablicyZnakow> t{};
+        for (char16_t z = 0x80; z < KoniecTablicyZnakow; ++z) {
+            const QChar znak(z);
+            t[z] = TKodowanieTekstu::Koduj(QStringView(&znak, 1), TKodowanieTekstu::StronaWindows).at(0);
+        }
+        return t;
+    }();
+    return bajty;
+}
+
+// The file's line in Windows-1250 with its CR LF. A character up to U+02FF is a byte of its own whatever stands
+// around it; a line with another (a NUL, which ends the text of the code page's conversion, or a character
+// further on) goes through the conversion whole.
+QByteArray LiniaPominietych(QStringView linia)
+{
+    QByteArray bajty(linia.size() + 2, Qt::Uninitialized);
+    char* cel = bajty.data();
+    const std::array<char, KoniecTablicyZnakow>* tablica = nullptr;
+    for (const QChar z : linia) {
+        const char16_t znak = z.unicode();
+        if (znak != 0 && znak < 0x80) {
+            *cel++ = char(znak);
+            continue;
+        }
+        if (znak == 0 || znak >= KoniecTablicyZnakow)
+            return TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows) + "\r\n";
+        if (!tablica)
+            tablica = &BajtyZnakow();
+        *cel++ = (*tablica)[znak];
+    }
+    *cel++ = '\r';
+    *cel = '\n';
+    return bajty;
+}
+
+} // namespace QorAktual_Pliki_detail
+
 int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
                                 int& licznik)
 {
@@ -439,10 +490,12 @@ int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, cons
         ++licznik;
     // Put together in one allocation: a run may note every record ("Kontrahent bez zmian").
     constexpr QStringView rozdzielnik = u" | ";
-    QString linia;
-    linia.reserve(klucz.size() + nazwa.size() + powod.size() + 2 * rozdzielnik.size());
-    linia.append(klucz).append(rozdzielnik).append(nazwa).append(rozdzielnik).append(powod);
-    FPlikPominietych->WriteLine(TKodowanieTekstu::Koduj(linia, TKodowanieTekstu::StronaWindows));
+    QString linia(klucz.size() + nazwa.size() + powod.size() + 2 * rozdzielnik.size(), Qt::Uninitialized);
+    QChar* cel = linia.data();
+    for (const QStringView czesc : {QStringView(klucz), rozdzielnik, QStringView(nazwa), rozdzielnik,
+                                    QStringView(powod)})
+        cel = std::copy(czesc.begin(), czesc.end(), cel);
+    FPlikPominietych->Write(LiniaPominietych(linia));
     PokazKomunikat(linia, {}, -1);
     return 0;
 }

@@ -168,21 +168,28 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
     }
     QSet<QString> szukane;
     QVariantList cyfry;
-    QSet<QString> znaneCyfry;
-    // A batch names some thousand NIPs: the sets are sized once, not grown and rehashed on the way.
+    // The digits bound for NIPs with a capital O. A NIP without one is its own digits, bound once as
+    // `szukane` tells, unless a NIP with an O bound them before it.
+    QSet<QString> cyfryZO;
+    // A batch names some thousand NIPs: the set is sized once, not grown and rehashed on the way.
     szukane.reserve(nipy.size());
-    znaneCyfry.reserve(nipy.size());
     cyfry.reserve(nipy.size());
     for (const QString& nip : nipy) {
         if (nip.isEmpty() || FNIPyPrzeczytane.contains(nip) || szukane.contains(nip))
             continue;
         szukane.insert(nip);
+        if (!nip.contains(u'O')) {
+            if (cyfryZO.isEmpty() || !cyfryZO.contains(nip))
+                cyfry.append(nip);
+            continue;
+        }
         QString klucz = nip;
         klucz.remove(u'O');
-        if (!znaneCyfry.contains(klucz)) {
-            znaneCyfry.insert(klucz);
-            cyfry.append(klucz);
-        }
+        // Bound already for the NIP of these digits alone, when this batch looks it up.
+        if (szukane.contains(klucz) || cyfryZO.contains(klucz))
+            continue;
+        cyfryZO.insert(klucz);
+        cyfry.append(klucz);
     }
     if (szukane.isEmpty())
         return;

@@ -1,20 +1,43 @@
 #include "platform/korvel/MFile.h"
 
 #include <QFile>
+#include <algorithm>
 
 bool TMFile::ReadLine(QByteArray& line, const QByteArray& terminator)
 {
     QFile& file = Plik();
-    line.clear();
-    if (file.atEnd())
+    if (file.atEnd()) {
+        line.clear();
         return false;
-    if (terminator == "\r\n" || terminator == "\n") {
-        // QIODevice::readLine stops at LF; a CR before it belongs to the line end.
-        line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(line.endsWith("\r\n") ? 2 : 1);
+    }
+    const bool lf = terminator.size() == 1 ? terminator.front() == '\n'
+                                           : terminator.size() == 2 && terminator.front() == '\r' &&
+                                                 terminator.back() == '\n';
+    if (lf) {
+        // QIODevice::readLine stops at LF; a CR before it belongs to the line end. Read into a buffer of a
+        // line's usual size, doubled while the line goes on: the call that sizes the line itself takes a
+        // buffer of the device's whole chunk for every line. A caller reading line after line into one array
+        // keeps its buffer; one shared with another array takes a new one rather than copy what it held.
+        if (!line.isDetached())
+            line = QByteArray();
+        line.resize(std::max<qsizetype>(line.capacity(), 256));
+        qsizetype size = 0;
+        for (;;) {
+            const qint64 room = line.size() - size;
+            const qint64 read = file.readLine(line.data() + size, room);
+            if (read > 0)
+                size += qsizetype(read);
+            // Fewer bytes than the room takes: the line or the file ended.
+            if (read < room - 1 || line.at(size - 1) == '\n')
+                break;
+            line.resize(line.size() * 2);
+        }
+        if (size > 0 && line.at(size - 1) == '\n')
+            size -= size > 1 && line.at(size - 2) == '\r' ? 2 : 1;
+        line.resize(size);
         return true;
     }
+    line.resize(0);
     char c;
     while (file.getChar(&c)) {
         line += c;

@@ -1,3 +1,4 @@
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 #include "tests/app/ObslugaTestowa.h"
@@ -35,6 +36,7 @@ struct Czytnik {
 } // namespace CzytnikRekordowTest_detail
 
 using namespace CzytnikRekordowTest_detail;
+using namespace Qt::StringLiterals;
 
 TEST(CzytnikRekordow, SplitsOwnFormatLinesIntoSlots)
 {
@@ -58,6 +60,32 @@ TEST(CzytnikRekordow, SplitsOwnFormatLinesIntoSlots)
     // Own format: the slot map is the interpretation flags, whatever the list.
     EXPECT_EQ(p.PodajNajwyzszyKodPola(), -1);
     EXPECT_EQ(p.PodajMapePol(), c.opcje.PolaPlikuTow);
+}
+
+// Fields of every length around the eight characters a long field's search takes at once, at every place of a
+// line and the last one with or without text, are the line's parts as splitting it gives them.
+TEST(CzytnikRekordow, OwnFormatFieldsOfAnyLengthAreTheLinesParts)
+{
+    Czytnik c;
+    c.Otworz(TQorAktual::PlikWlasny, "", {}, {});
+    TQorAktual& p = *c.praca;
+    for (const int dlugosc : {0, 1, 7, 8, 9, 15, 16, 17, 40}) {
+        for (const int przesuniecie : {0, 1, 3, 5}) {
+            QStringList czesci;
+            for (int i = 0; i < 12; ++i)
+                czesci << QString((i * przesuniecie + dlugosc) % 41, QChar(u'a' + i));
+            for (const QString& linia : {czesci.join(u'\t'), czesci.join(u'\t') + u'\t'}) {
+                const QStringList pola = linia.split(u'\t');
+                ASSERT_EQ(p.RozbijLinieNaPola(linia), pola.size()) << linia.toStdString();
+                for (qsizetype i = 0; i < pola.size(); ++i)
+                    EXPECT_EQ(p.PodajPole(int(i)), pola[i]) << linia.toStdString() << ' ' << i;
+                const std::array<QString, 3> wybrane = PolaLinii(linia, {0, 5, 11});
+                EXPECT_EQ(wybrane[0], pola[0]);
+                EXPECT_EQ(wybrane[1], pola[5]);
+                EXPECT_EQ(wybrane[2], pola[11]);
+            }
+        }
+    }
 }
 
 TEST(CzytnikRekordow, DelimitedColumnsQualifiersAndValueRules)
@@ -314,6 +342,61 @@ TEST(CzytnikRekordow, ALookAheadGivesTheNextRecordsAndLeavesTheReaderAsItWas)
                   p.uwagi)
             << p.nazwa;
     }
+}
+
+// The lines of an own-format input a look-ahead read are what the reader gives next, and a return to a place
+// before them, within them or after a later look-ahead gives the file's lines from there, the first line's
+// byte-order mark off and a line of bytes no UTF-8 noted as at a first read.
+TEST(CzytnikRekordow, OwnFormatLinesAfterALookAheadAndAReturn)
+{
+    const QByteArray tresc = "\xEF\xBB\xBF" "a\tb\r\n#k\n\nc\td\r\ne\tZu\xFFpa\nf";
+    // Each line with the notes on its characters.
+    auto wszystkie = [](TQorAktual& p, TObslugaTestowa& obsluga) {
+        QStringList linie;
+        QString linia;
+        while (p.WczytajLinie(linia)) {
+            const qsizetype przed = obsluga.Linie().size();
+            ZapiszUwagi(p);
+            linie << linia + u'|' + obsluga.Linie().mid(przed).join(u'|');
+        }
+        EXPECT_TRUE(p.CzyKoniecWejscia());
+        return linie;
+    };
+    Czytnik bez;
+    bez.opcje.BiezacyPlType = 7;
+    bez.Otworz(TQorAktual::PlikWlasny, tresc, {}, {});
+    const QStringList linie = wszystkie(*bez.praca, bez.obsluga);
+    ASSERT_EQ(linie.size(), 6);
+    EXPECT_EQ(linie[0], "a\tb|");
+    EXPECT_TRUE(linie[4].startsWith(u"e\tZu\uFFFDpa|"_s) && linie[4].contains(u"U+FFFD"_s)) << linie[4].toStdString();
+
+    Czytnik c;
+    c.opcje.BiezacyPlType = 7;
+    c.Otworz(TQorAktual::PlikWlasny, tresc, {}, {});
+    TQorAktual& p = *c.praca;
+    TQorAktual::TStanPracy poczatek, druga;
+    p.ZapamietajStanPracy(poczatek);
+    EXPECT_EQ(p.PodejrzyjRekordy(3, 0), QStringList{u"a\tb"_s});
+    QString linia;
+    ASSERT_TRUE(p.WczytajLinie(linia));
+    EXPECT_EQ(linia + u'|', linie[0]);
+    p.ZapamietajStanPracy(druga);
+    // Past the lines read ahead and back to one of them.
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie.mid(1));
+    p.PrzywrocStanPracy(druga);
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie.mid(1));
+    // Back to the start after a later look-ahead dropped the lines taken.
+    p.PrzywrocStanPracy(poczatek);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(p.WczytajLinie(linia));
+    EXPECT_EQ(p.PodejrzyjRekordy(3, 2), (QStringList{u"c\td"_s, u"e\tZu\uFFFDpa"_s}));
+    p.PrzywrocStanPracy(poczatek);
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie);
+    // The pre-count reads the file again from its start.
+    p.PrzywrocStanPracy(druga);
+    EXPECT_EQ(p.PodejrzyjRekordy(2, 1), QStringList());
+    EXPECT_EQ(p.PoliczRekordy(), 4);
+    EXPECT_EQ(wszystkie(p, c.obsluga), linie);
 }
 
 TEST(CzytnikRekordow, PolishLettersOfEveryInputCodePage)

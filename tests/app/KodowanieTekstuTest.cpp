@@ -33,3 +33,24 @@ TEST(KodowanieTekstu, OtherCharactersOfWindows1250AreKept)
     EXPECT_EQ(TKodowanieTekstu::Dekoduj("M\xFCller 5\x80", 0), QStringLiteral("Müller 5€"));
     EXPECT_EQ(TKodowanieTekstu::Koduj(QStringLiteral("日本"), 0), "??");
 }
+
+// A long text of an 8-bit page, ASCII runs and other bytes anywhere among them, NULs too, reads as its bytes
+// one by one.
+TEST(KodowanieTekstu, ALongTextReadsAsItsBytesOneByOne)
+{
+    QByteArray wszystkie;
+    for (int b = 0; b < 256; ++b)
+        wszystkie += char(b);
+    QByteArray ascii(40, 'k');
+    ascii[17] = '\xB9';
+    ascii[33] = '\0';
+    const QByteArray teksty[] = {wszystkie, ascii, ascii.left(16), ascii.left(31) + wszystkie.mid(120, 20)};
+    for (int strona = 0; strona < TKodowanieTekstu::StronaUtf8; ++strona) {
+        for (const QByteArray& t : teksty) {
+            QString poJednym;
+            for (const char b : t)
+                poJednym += TKodowanieTekstu::Dekoduj(QByteArrayView(&b, 1), strona);
+            EXPECT_EQ(TKodowanieTekstu::Dekoduj(t, strona), poJednym) << strona;
+        }
+    }
+}

@@ -1,3 +1,4 @@
+#include "app/engine/KodowanieTekstu.h"
 #include "app/engine/QorAktual.h"
 #include "platform/korvel/MException.h"
 #include "tests/app/ObslugaTestowa.h"
@@ -38,6 +39,8 @@ struct Katalogi {
 
 using namespace PlikiPracyTest_detail;
 
+using namespace Qt::StringLiterals;
+
 TEST(PlikiPracy, SkippedRecordsFileIsNamedAfterTheInputInTheProgramFolder)
 {
     const struct {
@@ -59,6 +62,34 @@ TEST(PlikiPracy, SkippedRecordsFileIsNamedAfterTheInputInTheProgramFolder)
         EXPECT_TRUE(QFileInfo::exists(praca.PodajPlikPominietych()));
         EXPECT_TRUE(k.obsluga.Pytania.isEmpty());
     }
+}
+
+// Each skipped record's line is the code page's text of the whole line, whatever characters its name holds:
+// ASCII, letters of the page, characters it lacks, a control character, a NUL, a pair of UTF-16 halves.
+TEST(PlikiPracy, SkippedRecordLinesInTheCodePageWhateverTheirCharacters)
+{
+    const QString nazwy[] = {
+        u"Kowalski i syn"_s, u"Zażółć gęślą jaźń ŁÓDŹ"_s, u"Café © ˙ ˝ ž"_s, u"€uro Ω"_s,
+        QString(u"a\u0081b\u009Fc"_s), QString(u"przed"_s + QChar(0) + u"po"_s), u"😀 uśmiech"_s, u"ʼ ̀"_s,
+    };
+    Katalogi k;
+    QString sciezka;
+    QByteArray oczekiwane;
+    {
+        TQorAktual praca(nullptr, nullptr, k.obsluga, k.opcje);
+        ASSERT_TRUE(praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 1, k.Wejscie("towary.txt")));
+        sciezka = praca.PodajPlikPominietych();
+        for (const QString& nazwa : nazwy) {
+            praca.UstawBiezacegoKontrahenta(u"123"_s, nazwa);
+            praca.ZapiszPominietegoKontrahenta(u"Kontrahent bez zmian"_s, true);
+            oczekiwane += TKodowanieTekstu::Koduj(u"123 | "_s + nazwa + u" | Kontrahent bez zmian"_s,
+                                                  TKodowanieTekstu::StronaWindows) +
+                          "\r\n";
+        }
+    }
+    EXPECT_EQ(CzytajBajty(sciezka), oczekiwane);
+    EXPECT_TRUE(oczekiwane.contains("123 | Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1 \xA3\xD3" "D\x8F | "));
+    EXPECT_TRUE(oczekiwane.contains("123 | przed\r\n"));
 }
 
 TEST(PlikiPracy, SkippedRecordsAreWrittenCountedAndLogged)

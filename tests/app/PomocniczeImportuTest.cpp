@@ -52,6 +52,33 @@ TEST_P(PomocniczeImportu, TheNipBufferTellsNeighbouringNipsApart)
     EXPECT_FALSE(p.CzyJestAdresBezNIP(QString()));
 }
 
+// A batch's NIPs with and without a capital O over the same digits, in any order and with some read before,
+// each find their own contractor.
+TEST_P(PomocniczeImportu, ABatchOfNipsWithAndWithoutTheCapitalOFindsEach)
+{
+    const QHash<QString, int> id = {{u"123"_s, Kontrahent(u"123"_s)},   {u"12O3"_s, Kontrahent(u"12O3"_s)},
+                                    {u"1O23"_s, Kontrahent(u"1O23"_s)}, {u"45"_s, Kontrahent(u"45"_s)},
+                                    {u"O45"_s, -1},                     {u"777"_s, -1}};
+    const struct {
+        QStringList wczesniej;
+        QStringList partia;
+    } przypadki[] = {
+        {{}, {u"12O3"_s, u"123"_s, u"1O23"_s, u"45"_s, u"O45"_s, u"777"_s}},
+        {{}, {u"123"_s, u"1O23"_s, u"12O3"_s, u"O45"_s, u"45"_s, u"777"_s}},
+        {{u"123"_s}, {u"12O3"_s, u"1O23"_s, u"45"_s, u"123"_s}},
+        {{u"12O3"_s}, {u"1O23"_s, u"123"_s, u"O45"_s, u"45"_s}},
+    };
+    TQorAktual& p = Praca();
+    for (const auto& c : przypadki) {
+        p.PrzygotujBuforNIP();
+        for (const QString& nip : c.wczesniej)
+            p.CzytajKontrahentowPoNIP({nip});
+        p.CzytajKontrahentowPoNIP(c.partia);
+        for (auto it = id.begin(); it != id.end(); ++it)
+            EXPECT_EQ(p.ZnajdzKontrahentaPoNIP(it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
 TEST_P(PomocniczeImportu, OfTwoContractorsWithOneNipTheFirstIdInTextOrderIsFound)
 {
     for (const int id : {3, 12})

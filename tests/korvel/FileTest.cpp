@@ -119,3 +119,23 @@ TEST(TMFile, ReadsLinesOfAnyLengthIntoOneArray)
     EXPECT_EQ(ReadLines(f), expected);
     EXPECT_EQ(f.GetPointer(), content.size());
 }
+
+TEST(TMFile, ACarriageReturnBelongsToTheLineEndOnlyBeforeALineFeed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cr.txt"));
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(QByteArray("a\rb\r\n\r\n\n\r\r\nc\r"));
+    raw.close();
+    TMFile f;
+    f.SetPath(path);
+    EXPECT_EQ(ReadLines(f), (QList<QByteArray>{"a\rb", "", "", "\r", "c\r"}));
+    // Into an array another one shares, which keeps what it held.
+    f.SetPointer(0);
+    QByteArray line("kept");
+    const QByteArray other = line;
+    ASSERT_TRUE(f.ReadLine(line));
+    EXPECT_EQ(line, "a\rb");
+    EXPECT_EQ(other, "kept");
+}
