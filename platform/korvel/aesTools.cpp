@@ -16,6 +16,7 @@
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -37,6 +38,27 @@ uint8_t* U8(QByteArray& b)
     return reinterpret_cast<uint8_t*>(b.data());
 }
 
+// A text's UTF-8 on the stack: a text of ASCII alone, the usual user name and password, byte for byte without
+// a converted copy of its own.
+struct TUtf8 {
+    QVarLengthArray<uint8_t, 128> bajty;
+
+    explicit TUtf8(const QString& tekst)
+    {
+        const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
+        const qsizetype n = tekst.size();
+        if (std::all_of(z, z + n, [](char16_t c) { return c < 0x80; })) {
+            bajty.resize(n);
+            for (qsizetype i = 0; i < n; ++i)
+                bajty[i] = uint8_t(z[i]);
+            return;
+        }
+        const QByteArray utf8 = tekst.toUtf8();
+        bajty.resize(utf8.size());
+        memcpy(bajty.data(), utf8.constData(), size_t(utf8.size()));
+    }
+    size_t Dlugosc() const { return size_t(bajty.size()); }
+};
 } // namespace aesTools_detail
 
 // The key's schedule and the hash key made from it are fixed for the key, so they are made once for it;
@@ -52,10 +74,10 @@ struct TaesTools::TKlucz {
         aes256_set_encrypt_key(&szyfr, klucz);
         gcm_set_key(&gcm, &szyfr, reinterpret_cast<nettle_cipher_func*>(aes256_encrypt));
     }
-    void Przygotuj(gcm_ctx& ctx, const uint8_t* nonce, const QByteArray& dodane) const
+    void Przygotuj(gcm_ctx& ctx, const uint8_t* nonce, const uint8_t* dodane, size_t dlugosc) const
     {
         gcm_set_iv(&ctx, &gcm, aesTools_detail::Nonce, nonce);
-        gcm_update(&ctx, &gcm, size_t(dodane.size()), aesTools_detail::U8(dodane));
+        gcm_update(&ctx, &gcm, dlugosc, dodane);
     }
     nettle_cipher_func* Szyfr() const { return reinterpret_cast<nettle_cipher_func*>(aes256_encrypt); }
 };
@@ -279,19 +301,20 @@ QString TaesTools::EncryptToStr(const QString& text) const
 {
     namespace d = aesTools_detail;
     const std::shared_ptr<const TKlucz> klucz = Klucz(true);
-    const QByteArray jawny = text.toUtf8();
+    const d::TUtf8 jawny(text);
     // The nonce, the enciphered text and its tag, in the order the text gives them, in one buffer.
-    QVarLengthArray<uint8_t, 256> dane(d::Nonce + jawny.size() + d::Znacznik);
+    QVarLengthArray<uint8_t, 256> dane(d::Nonce + qsizetype(jawny.Dlugosc()) + d::Znacznik);
     // Filled a word at a time: a generator call for each byte costs more than the enciphering.
     static_assert(d::Nonce % sizeof(quint32) == 0);
     quint32 nonce[d::Nonce / sizeof(quint32)];
     QRandomGenerator::system()->fillRange(nonce);
     memcpy(dane.data(), nonce, d::Nonce);
     gcm_ctx ctx;
-    klucz->Przygotuj(ctx, dane.data(), FBoundText.toUtf8());
+    const d::TUtf8 dodane(FBoundText);
+    klucz->Przygotuj(ctx, dane.data(), dodane.bajty.data(), dodane.Dlugosc());
     uint8_t* szyfr = dane.data() + d::Nonce;
-    gcm_encrypt(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), size_t(jawny.size()), szyfr, d::U8(jawny));
-    gcm_digest(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), d::Znacznik, szyfr + jawny.size());
+    gcm_encrypt(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), jawny.Dlugosc(), szyfr, jawny.bajty.data());
+    gcm_digest(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), d::Znacznik, szyfr + jawny.Dlugosc());
     return d::TekstSzyfru(dane.data(), dane.size());
 }
 
@@ -313,7 +336,8 @@ QString TaesTools::DecryptFromStr(const QString& text, bool* ok) const
     const uint8_t* szyfr = nonce + d::Nonce;
     const uint8_t* znacznik = szyfr + dlugosc;
     gcm_ctx ctx;
-    klucz->Przygotuj(ctx, nonce, FBoundText.toUtf8());
+    const d::TUtf8 dodane(FBoundText);
+    klucz->Przygotuj(ctx, nonce, dodane.bajty.data(), dodane.Dlugosc());
     QByteArray jawny(dlugosc, '\0');
     gcm_decrypt(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), size_t(dlugosc), d::U8(jawny), szyfr);
     uint8_t wyliczony[d::Znacznik];

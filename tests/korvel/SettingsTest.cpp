@@ -251,6 +251,11 @@ TEST_F(UstawieniaWKatalogu, EachEncipheringUsesTheKeyItsFileHoldsAtThatCall)
         EXPECT_EQ(aes.DecryptFromStr(podA), jawny);
         EXPECT_EQ(RozszyfrujKluczem(kluczA, aes.EncryptToStr(jawny), "jan"), jawny);
     }
+    // A bound text beyond ASCII is bound by its UTF-8.
+    EXPECT_EQ(RozszyfrujKluczem(kluczA, TaesTools(QStringLiteral("Żaneta")).EncryptToStr(QStringLiteral("ab")),
+                                QStringLiteral("Żaneta").toUtf8()),
+              QStringLiteral("ab"));
+
     zapisz(kluczA.left(31));
     EXPECT_THROW(aes.EncryptToStr(QStringLiteral("x")), EMException);
     // Gone: nothing deciphers until the next enciphering makes a new key, which it then uses.
