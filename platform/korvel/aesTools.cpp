@@ -118,8 +118,6 @@ struct TSciezkaKlucza {
     QByteArray bajtyZmiennej;
     // Where each call reads a settings file, so that an unchanged one costs no list or text of its own.
     QByteArray bufor;
-    // The key as last read from its file and set up: a file that gives the same bytes again uses it.
-    std::shared_ptr<const TaesTools::TKlucz> klucz;
 };
 
 // False when the file cannot be read (missing among others).
@@ -209,15 +207,17 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::Klucz(bool utworz)
     namespace d = aesTools_detail;
     static QMutex blokada;
     static d::TSciezkaKlucza stan;
+    // The key as last read from its file and set up: a file that gives the same bytes again uses it.
+    static std::shared_ptr<const TKlucz> ustawiony;
     QMutexLocker zablokowana(&blokada);
     const d::TSciezkaKlucza& nazwa = d::SciezkaKluczaZapamietana(stan);
     const QString& sciezka = nazwa.sciezka;
     // The file is read at every call, so a replaced key and its permissions are seen at once; only setting
     // the cipher up waits for bytes other than those it was set up with.
-    const auto ustawiony = [&](const uint8_t* bajty) {
-        if (!stan.klucz || memcmp(stan.klucz->bajty, bajty, AES256_KEY_SIZE) != 0)
-            stan.klucz = std::make_shared<const TKlucz>(bajty);
-        return stan.klucz;
+    const auto dlaBajtow = [](const uint8_t* bajty) {
+        if (!ustawiony || memcmp(ustawiony->bajty, bajty, AES256_KEY_SIZE) != 0)
+            ustawiony = std::make_shared<const TKlucz>(bajty);
+        return ustawiony;
     };
     int f = ::open(nazwa.sciezkaLokalna.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st {
@@ -244,7 +244,7 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::Klucz(bool utworz)
         ::close(f);
         if (wczytane != AES256_KEY_SIZE)
             throw EMException(QStringLiteral("Plik klucza szyfrowania %1 jest uszkodzony.").arg(sciezka));
-        return ustawiony(klucz);
+        return dlaBajtow(klucz);
     }
     QFile plik(sciezka);
     if (!utworz || QFileInfo::exists(sciezka))
@@ -257,7 +257,7 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::Klucz(bool utworz)
     if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||
         plik.write(klucz) != klucz.size() || !plik.flush())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1.").arg(sciezka));
-    return ustawiony(d::U8(klucz));
+    return dlaBajtow(d::U8(klucz));
 }
 
 bool TaesTools::CzyZaszyfrowany(const QString& text)

@@ -30,10 +30,10 @@ public:
     static bool CzyZaszyfrowany(const QString& text);
     static QString SciezkaKlucza();
 
+private:
     // The cipher set up for one key.
     struct TKlucz;
 
-private:
     // With utworz a missing key file is made.
     static std::shared_ptr<const TKlucz> Klucz(bool utworz);
 
