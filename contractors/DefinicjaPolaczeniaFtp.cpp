@@ -12,6 +12,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,13 +31,25 @@ constexpr int DomyslnyCzas = 10000;
 // they are read only to be written anew at the next save.
 const QString DawnyKluczDES = u"KOV: lustro żagli brzegów"_s;
 
+// A table of the 256 bytes, made once: an import asks it for every letter of two names a contractor.
+constexpr std::array<bool, 256> BezpieczneBajty = [] {
+    std::array<bool, 256> t{};
+    for (int b = 'A'; b <= 'Z'; ++b)
+        t[size_t(b)] = true;
+    for (int b = 'a'; b <= 'z'; ++b)
+        t[size_t(b)] = true;
+    for (int b = '0'; b <= '9'; ++b)
+        t[size_t(b)] = true;
+    for (const char c : std::string_view("!#$%&()*+,-./:<=>?[]^_{|}@"))
+        t[uchar(c)] = true;
+    for (const char c : std::string_view("\x8C\x8F\x9C\x9F\xA3\xA5\xAF\xB3\xB9\xBF\xC6\xCA\xD1\xD3\xE6\xEA\xF1\xF3"))
+        t[uchar(c)] = true;
+    return t;
+}();
+
 bool BezpiecznyBajt(uchar b)
 {
-    static const QByteArray znaki = QByteArrayLiteral("!#$%&()*+,-./:<=>?[]^_{|}@");
-    static const QByteArray polskie = QByteArrayLiteral(
-        "\x8C\x8F\x9C\x9F\xA3\xA5\xAF\xB3\xB9\xBF\xC6\xCA\xD1\xD3\xE6\xEA\xF1\xF3");
-    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || znaki.contains(char(b)) ||
-           polskie.contains(char(b));
+    return BezpieczneBajty[b];
 }
 
 int Cyfra16(char c)
@@ -166,13 +182,34 @@ QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasyw
     const QString serwerZapisany = ZakodujZnakiSpecjalne(serwer.trimmed());
     const QString uzZapisany = ZakodujZnakiSpecjalne(uz);
     const QString hasloZapisane = TaesTools(uz).EncryptToStr(haslo);
-    // Written into one text of its final length: an import writes two definitions a contractor.
-    QString linia;
-    linia.reserve(serwerZapisany.size() + uzZapisany.size() + hasloZapisane.size() + 32);
-    linia.append(serwerZapisany).append(u';').append(QString::number(port)).append(u';');
-    linia.append(pasywny ? u'1' : u'0').append(u';').append(uzZapisany).append(u';');
-    linia.append(hasloZapisane).append(u';').append(QString::number(czasOczekiwania)).append(u';');
-    linia.append(bezTls ? u'1' : u'0');
+    // Written straight into one text, numbers included, and cut to what was written: an import writes two
+    // definitions a contractor.
+    QString linia(serwerZapisany.size() + uzZapisany.size() + hasloZapisane.size() + 32, Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(linia.data());
+    const auto tekst = [&z](const QString& t) {
+        memcpy(z, t.constData(), size_t(t.size()) * sizeof(char16_t));
+        z += t.size();
+    };
+    const auto liczba = [&z](int v) {
+        char cyfry[16];
+        const char* koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, v).ptr;
+        for (const char* c = cyfry; c != koniec; ++c)
+            *z++ = char16_t(*c);
+    };
+    tekst(serwerZapisany);
+    *z++ = u';';
+    liczba(port);
+    *z++ = u';';
+    *z++ = pasywny ? u'1' : u'0';
+    *z++ = u';';
+    tekst(uzZapisany);
+    *z++ = u';';
+    tekst(hasloZapisane);
+    *z++ = u';';
+    liczba(czasOczekiwania);
+    *z++ = u';';
+    *z++ = bezTls ? u'1' : u'0';
+    linia.resize(z - reinterpret_cast<const char16_t*>(linia.constData()));
     return linia;
 }
 

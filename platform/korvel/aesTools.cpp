@@ -11,10 +11,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QVarLengthArray>
+#include <nettle/aes.h>
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,13 +38,49 @@ uint8_t* U8(QByteArray& b)
     return reinterpret_cast<uint8_t*>(b.data());
 }
 
-void Przygotuj(gcm_aes256_ctx& ctx, const QByteArray& klucz, const QByteArray& nonce, const QByteArray& dodane)
-{
-    gcm_aes256_set_key(&ctx, U8(klucz));
-    gcm_aes256_set_iv(&ctx, size_t(nonce.size()), U8(nonce));
-    gcm_aes256_update(&ctx, size_t(dodane.size()), U8(dodane));
-}
+// A text's UTF-8 on the stack: a text of ASCII alone, the usual user name and password, byte for byte without
+// a converted copy of its own.
+struct TUtf8 {
+    QVarLengthArray<uint8_t, 128> bajty;
+
+    explicit TUtf8(const QString& tekst)
+    {
+        const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
+        const qsizetype n = tekst.size();
+        if (std::all_of(z, z + n, [](char16_t c) { return c < 0x80; })) {
+            bajty.resize(n);
+            for (qsizetype i = 0; i < n; ++i)
+                bajty[i] = uint8_t(z[i]);
+            return;
+        }
+        const QByteArray utf8 = tekst.toUtf8();
+        bajty.resize(utf8.size());
+        memcpy(bajty.data(), utf8.constData(), size_t(utf8.size()));
+    }
+    size_t Dlugosc() const { return size_t(bajty.size()); }
+};
 } // namespace aesTools_detail
+
+// The key's schedule and the hash key made from it are fixed for the key, so they are made once for it;
+// what changes at every call is the message's state alone.
+struct TaesTools::TKlucz {
+    uint8_t bajty[AES256_KEY_SIZE];
+    aes256_ctx szyfr;
+    gcm_key gcm;
+
+    explicit TKlucz(const uint8_t* klucz)
+    {
+        memcpy(bajty, klucz, AES256_KEY_SIZE);
+        aes256_set_encrypt_key(&szyfr, klucz);
+        gcm_set_key(&gcm, &szyfr, reinterpret_cast<nettle_cipher_func*>(aes256_encrypt));
+    }
+    void Przygotuj(gcm_ctx& ctx, const uint8_t* nonce, const uint8_t* dodane, size_t dlugosc) const
+    {
+        gcm_set_iv(&ctx, &gcm, aesTools_detail::Nonce, nonce);
+        gcm_update(&ctx, &gcm, dlugosc, dodane);
+    }
+    nettle_cipher_func* Szyfr() const { return reinterpret_cast<nettle_cipher_func*>(aes256_encrypt); }
+};
 
 TaesTools::TaesTools(QString boundText) : FBoundText(std::move(boundText)) {}
 
@@ -58,8 +98,9 @@ namespace aesTools_detail
 // Opening the installation settings for the key file's name cost more than the enciphering itself, and a
 // save enciphers several passwords. The name is kept with the exact bytes of the settings file it was
 // read from and of the file those fall back to: each is read again at every call (a write by this program
-// syncs at once, another program's write lands in it) and only bytes that differ open the settings again. The key itself is not
-// kept: its file is read at every call, so a replaced key and its permissions are seen at once.
+// syncs at once, another program's write lands in it) and only bytes that differ open the settings again. The
+// key's file is read at every call too, so a replaced key and its permissions are seen at once; the cipher set
+// up for it is kept with the bytes it came from.
 struct TSciezkaKlucza {
     struct TPlik {
         QByteArray nazwa, tresc;
@@ -72,12 +113,18 @@ struct TSciezkaKlucza {
     bool jestZapamietana = false;
     QByteArray sciezkaLokalna;
     QString sciezka;
+    // The bytes of the variable naming the settings folder, as last read: only other bytes make its text
+    // and the settings files anew.
+    QByteArray bajtyZmiennej;
+    // Where each call reads a settings file, so that an unchanged one costs no list or text of its own.
+    QByteArray bufor;
 };
 
 // False when the file cannot be read (missing among others).
 bool CzytajCalyPlik(const QByteArray& sciezka, QByteArray& tresc)
 {
-    tresc.clear();
+    // Kept at its size: the buffer read into at every call is not made again.
+    tresc.resize(0);
     const int f = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC);
     if (f < 0)
         return false;
@@ -124,38 +171,54 @@ QList<TSciezkaKlucza::TPlik> PlikiUstawien(const QString& zmienna)
 
 const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
 {
-    const QString zmienna = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
-    if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
-        stan.jestZapamietana = false;
-        stan.pliki = PlikiUstawien(zmienna);
-        stan.zmiennaUstawien = zmienna;
+    // Its bytes, not its text: making the text at every call cost more than the rest of the check.
+    const QByteArray bajty = qgetenv("TRELVO_SETTINGS_DIR");
+    if (!stan.jestZapamietana || bajty != stan.bajtyZmiennej) {
+        const QString zmienna = QString::fromLocal8Bit(bajty);
+        stan.bajtyZmiennej = bajty;
+        if (!stan.jestZapamietana || zmienna != stan.zmiennaUstawien) {
+            stan.jestZapamietana = false;
+            stan.pliki = PlikiUstawien(zmienna);
+            stan.zmiennaUstawien = zmienna;
+        }
     }
     bool takieSame = stan.jestZapamietana;
-    QList<TSciezkaKlucza::TPlik> teraz = stan.pliki;
-    for (qsizetype i = 0; i < teraz.size(); ++i) {
-        TSciezkaKlucza::TPlik& p = teraz[i];
-        p.istnieje = CzytajCalyPlik(p.nazwa, p.tresc);
-        takieSame = takieSame && p.istnieje == stan.pliki[i].istnieje && p.tresc == stan.pliki[i].tresc;
+    for (TSciezkaKlucza::TPlik& p : stan.pliki) {
+        const bool istnieje = CzytajCalyPlik(p.nazwa, stan.bufor);
+        if (istnieje == p.istnieje && stan.bufor == p.tresc)
+            continue;
+        // Kept as read at once: until the name is read again below nothing counts as known.
+        stan.jestZapamietana = takieSame = false;
+        p.istnieje = istnieje;
+        p.tresc = stan.bufor;
     }
     if (takieSame)
         return stan;
     // Read before the settings are opened: a write between the two leaves bytes that differ next time.
     stan.sciezka = TaesTools::SciezkaKlucza();
     stan.sciezkaLokalna = QFile::encodeName(stan.sciezka);
-    stan.pliki = std::move(teraz);
     stan.jestZapamietana = true;
     return stan;
 }
 } // namespace aesTools_detail
 
-QByteArray TaesTools::Klucz(bool utworz)
+std::shared_ptr<const TaesTools::TKlucz> TaesTools::Klucz(bool utworz)
 {
     namespace d = aesTools_detail;
     static QMutex blokada;
     static d::TSciezkaKlucza stan;
+    // The key as last read from its file and set up: a file that gives the same bytes again uses it.
+    static std::shared_ptr<const TKlucz> ustawiony;
     QMutexLocker zablokowana(&blokada);
     const d::TSciezkaKlucza& nazwa = d::SciezkaKluczaZapamietana(stan);
     const QString& sciezka = nazwa.sciezka;
+    // The file is read at every call, so a replaced key and its permissions are seen at once; only setting
+    // the cipher up waits for bytes other than those it was set up with.
+    const auto dlaBajtow = [](const uint8_t* bajty) {
+        if (!ustawiony || memcmp(ustawiony->bajty, bajty, AES256_KEY_SIZE) != 0)
+            ustawiony = std::make_shared<const TKlucz>(bajty);
+        return ustawiony;
+    };
     int f = ::open(nazwa.sciezkaLokalna.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st {
     };
@@ -165,24 +228,23 @@ QByteArray TaesTools::Klucz(bool utworz)
         f = -1;
     }
     if (f >= 0) {
-        QByteArray klucz(AES256_KEY_SIZE + 1, Qt::Uninitialized);
-        qsizetype wczytane = 0;
-        while (wczytane < klucz.size()) {
-            const ssize_t n = ::read(f, klucz.data() + wczytane, size_t(klucz.size() - wczytane));
+        uint8_t klucz[AES256_KEY_SIZE + 1];
+        size_t wczytane = 0;
+        while (wczytane < sizeof klucz) {
+            const ssize_t n = ::read(f, klucz + wczytane, sizeof klucz - wczytane);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
                 break;
-            wczytane += n;
+            wczytane += size_t(n);
         }
-        klucz.truncate(wczytane);
         // A copy brought from another installation may have come with open permissions.
-        if (klucz.size() == AES256_KEY_SIZE && (st.st_mode & 0066) != 0)
+        if (wczytane == AES256_KEY_SIZE && (st.st_mode & 0066) != 0)
             ::fchmod(f, S_IRUSR | S_IWUSR);
         ::close(f);
-        if (klucz.size() != AES256_KEY_SIZE)
+        if (wczytane != AES256_KEY_SIZE)
             throw EMException(QStringLiteral("Plik klucza szyfrowania %1 jest uszkodzony.").arg(sciezka));
-        return klucz;
+        return dlaBajtow(klucz);
     }
     QFile plik(sciezka);
     if (!utworz || QFileInfo::exists(sciezka))
@@ -195,7 +257,7 @@ QByteArray TaesTools::Klucz(bool utworz)
     if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||
         plik.write(klucz) != klucz.size() || !plik.flush())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1.").arg(sciezka));
-    return klucz;
+    return dlaBajtow(d::U8(klucz));
 }
 
 bool TaesTools::CzyZaszyfrowany(const QString& text)
@@ -203,22 +265,57 @@ bool TaesTools::CzyZaszyfrowany(const QString& text)
     return text.trimmed().startsWith(QLatin1String(Przedrostek));
 }
 
+namespace aesTools_detail
+{
+constexpr char Base64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The prefix and the bytes in Base64 with padding, written straight into the text.
+QString TekstSzyfru(const uint8_t* dane, qsizetype ile)
+{
+    const qsizetype przedrostek = qsizetype(qstrlen(TaesTools::Przedrostek));
+    QString wynik(przedrostek + (ile + 2) / 3 * 4, Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(wynik.data());
+    for (qsizetype i = 0; i < przedrostek; ++i)
+        *z++ = char16_t(TaesTools::Przedrostek[i]);
+    qsizetype i = 0;
+    for (; i + 3 <= ile; i += 3) {
+        const uint32_t v = uint32_t(dane[i]) << 16 | uint32_t(dane[i + 1]) << 8 | dane[i + 2];
+        *z++ = char16_t(Base64[v >> 18]);
+        *z++ = char16_t(Base64[(v >> 12) & 63]);
+        *z++ = char16_t(Base64[(v >> 6) & 63]);
+        *z++ = char16_t(Base64[v & 63]);
+    }
+    if (i < ile) {
+        const bool dwa = i + 1 < ile;
+        const uint32_t v = uint32_t(dane[i]) << 16 | (dwa ? uint32_t(dane[i + 1]) << 8 : 0u);
+        *z++ = char16_t(Base64[v >> 18]);
+        *z++ = char16_t(Base64[(v >> 12) & 63]);
+        *z++ = dwa ? char16_t(Base64[(v >> 6) & 63]) : u'=';
+        *z++ = u'=';
+    }
+    return wynik;
+}
+} // namespace aesTools_detail
+
 QString TaesTools::EncryptToStr(const QString& text) const
 {
     namespace d = aesTools_detail;
-    const QByteArray klucz = Klucz(true);
+    const std::shared_ptr<const TKlucz> klucz = Klucz(true);
+    const d::TUtf8 jawny(text);
+    // The nonce, the enciphered text and its tag, in the order the text gives them, in one buffer.
+    QVarLengthArray<uint8_t, 256> dane(d::Nonce + qsizetype(jawny.Dlugosc()) + d::Znacznik);
     // Filled a word at a time: a generator call for each byte costs more than the enciphering.
     static_assert(d::Nonce % sizeof(quint32) == 0);
-    QByteArray nonce(d::Nonce, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(nonce.data()),
-                                          d::Nonce / sizeof(quint32));
-    gcm_aes256_ctx ctx;
-    d::Przygotuj(ctx, klucz, nonce, FBoundText.toUtf8());
-    const QByteArray jawny = text.toUtf8();
-    QByteArray szyfr(jawny.size() + d::Znacznik, '\0');
-    gcm_aes256_encrypt(&ctx, size_t(jawny.size()), d::U8(szyfr), d::U8(jawny));
-    gcm_aes256_digest(&ctx, d::Znacznik, d::U8(szyfr) + jawny.size());
-    return QLatin1String(Przedrostek) + QString::fromLatin1((nonce + szyfr).toBase64());
+    quint32 nonce[d::Nonce / sizeof(quint32)];
+    QRandomGenerator::system()->fillRange(nonce);
+    memcpy(dane.data(), nonce, d::Nonce);
+    gcm_ctx ctx;
+    const d::TUtf8 dodane(FBoundText);
+    klucz->Przygotuj(ctx, dane.data(), dodane.bajty.data(), dodane.Dlugosc());
+    uint8_t* szyfr = dane.data() + d::Nonce;
+    gcm_encrypt(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), jawny.Dlugosc(), szyfr, jawny.bajty.data());
+    gcm_digest(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), d::Znacznik, szyfr + jawny.Dlugosc());
+    return d::TekstSzyfru(dane.data(), dane.size());
 }
 
 QString TaesTools::DecryptFromStr(const QString& text, bool* ok) const
@@ -233,17 +330,19 @@ QString TaesTools::DecryptFromStr(const QString& text, bool* ok) const
                                                QByteArray::AbortOnBase64DecodingErrors);
     if (!dane || dane.decoded.size() < d::Nonce + d::Znacznik)
         return {};
-    const QByteArray klucz = Klucz(false);
-    const QByteArray nonce = dane.decoded.left(d::Nonce);
-    const QByteArray szyfr = dane.decoded.mid(d::Nonce, dane.decoded.size() - d::Nonce - d::Znacznik);
-    const QByteArray znacznik = dane.decoded.right(d::Znacznik);
-    gcm_aes256_ctx ctx;
-    d::Przygotuj(ctx, klucz, nonce, FBoundText.toUtf8());
-    QByteArray jawny(szyfr.size(), '\0');
-    gcm_aes256_decrypt(&ctx, size_t(szyfr.size()), d::U8(jawny), d::U8(szyfr));
-    QByteArray wyliczony(d::Znacznik, '\0');
-    gcm_aes256_digest(&ctx, d::Znacznik, d::U8(wyliczony));
-    if (!memeql_sec(wyliczony.constData(), znacznik.constData(), d::Znacznik))
+    const std::shared_ptr<const TKlucz> klucz = Klucz(false);
+    const uint8_t* nonce = d::U8(dane.decoded);
+    const qsizetype dlugosc = dane.decoded.size() - d::Nonce - d::Znacznik;
+    const uint8_t* szyfr = nonce + d::Nonce;
+    const uint8_t* znacznik = szyfr + dlugosc;
+    gcm_ctx ctx;
+    const d::TUtf8 dodane(FBoundText);
+    klucz->Przygotuj(ctx, nonce, dodane.bajty.data(), dodane.Dlugosc());
+    QByteArray jawny(dlugosc, '\0');
+    gcm_decrypt(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), size_t(dlugosc), d::U8(jawny), szyfr);
+    uint8_t wyliczony[d::Znacznik];
+    gcm_digest(&ctx, &klucz->gcm, &klucz->szyfr, klucz->Szyfr(), d::Znacznik, wyliczony);
+    if (!memeql_sec(wyliczony, znacznik, d::Znacznik))
         return {};
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString wynik = utf8(jawny);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 // AES-256-GCM enciphering of short secrets kept in text stores (FTP passwords). The key is 32 random bytes
 // in a file of the installation that only its owner may read, made at the first enciphering; the caller's
 // text (such as the user name) is bound in as authenticated data, so a secret moved under another user
@@ -29,8 +31,11 @@ public:
     static QString SciezkaKlucza();
 
 private:
+    // The cipher set up for one key.
+    struct TKlucz;
+
     // With utworz a missing key file is made.
-    static QByteArray Klucz(bool utworz);
+    static std::shared_ptr<const TKlucz> Klucz(bool utworz);
 
     QString FBoundText;
 };

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <nettle/gcm.h>
+#include <nettle/memops.h>
 #include <sys/stat.h>
 
 class UstawieniaWKatalogu : public ::testing::Test
@@ -190,6 +192,80 @@ TEST_F(UstawieniaWKatalogu, EncipheringFollowsTheKeyFileAndTheSettingNamingItBet
     qputenv("TRELVO_SETTINGS_DIR", FDir.path().toUtf8());
     EXPECT_EQ(odczytaj(pierwszy), QStringLiteral("pierwsze"));
     EXPECT_EQ(odczytaj(czwarty), QStringLiteral("<nie>"));
+}
+
+// The text under the given key bytes and bound text, read by the enciphered text's format alone: the prefix,
+// then Base64 of the 12-byte nonce, the enciphered UTF-8 and the 16-byte tag of AES-256-GCM.
+static QString RozszyfrujKluczem(const QByteArray& klucz, const QString& tekst, const QByteArray& dodane)
+{
+    if (!tekst.startsWith(QLatin1String(TaesTools::Przedrostek)))
+        return QStringLiteral("<bez przedrostka>");
+    const auto dane = QByteArray::fromBase64Encoding(tekst.mid(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!dane || dane.decoded.size() < 28 || klucz.size() != 32)
+        return QStringLiteral("<zły zapis>");
+    const auto* b = reinterpret_cast<const uint8_t*>(dane.decoded.constData());
+    const size_t dlugosc = size_t(dane.decoded.size() - 28);
+    gcm_aes256_ctx ctx;
+    gcm_aes256_set_key(&ctx, reinterpret_cast<const uint8_t*>(klucz.constData()));
+    gcm_aes256_set_iv(&ctx, 12, b);
+    gcm_aes256_update(&ctx, size_t(dodane.size()), reinterpret_cast<const uint8_t*>(dodane.constData()));
+    QByteArray jawny(qsizetype(dlugosc), '\0');
+    gcm_aes256_decrypt(&ctx, dlugosc, reinterpret_cast<uint8_t*>(jawny.data()), b + 12);
+    uint8_t znacznik[16];
+    gcm_aes256_digest(&ctx, 16, znacznik);
+    return memeql_sec(znacznik, b + 12 + dlugosc, 16) ? QString::fromUtf8(jawny) : QStringLiteral("<nie>");
+}
+
+// The cipher set up for a key is kept while its file gives the same bytes: a key written over the file between
+// two encipherings, or the first one brought back, is the one the next text is enciphered under, as a reader
+// holding only the file's bytes finds; a file gone bad is refused rather than served by the kept key.
+TEST_F(UstawieniaWKatalogu, EachEncipheringUsesTheKeyItsFileHoldsAtThatCall)
+{
+    const TaesTools aes(QStringLiteral("jan"));
+    const QString sciezka = FDir.filePath(QStringLiteral("klucz-szyfrowania.bin"));
+    auto zapisz = [&](const QByteArray& tresc) {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plik.write(tresc);
+    };
+    // Lengths that end the Base64 text with each of its paddings, and letters beyond ASCII.
+    const QStringList jawne{QString(), QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("zażółć gęślą")};
+    auto odczytaj = [&] {
+        QFile plik(sciezka);
+        return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+    };
+    const QString staryA = aes.EncryptToStr(QStringLiteral("x"));
+    const QByteArray kluczA = odczytaj();
+    const QByteArray kluczB(32, 'b');
+    for (const QString& jawny : jawne) {
+        SCOPED_TRACE(jawny.toStdString());
+        const QString podA = aes.EncryptToStr(jawny);
+        EXPECT_EQ(RozszyfrujKluczem(kluczA, podA, "jan"), jawny);
+        EXPECT_EQ(RozszyfrujKluczem(kluczA, podA, "ewa"), QStringLiteral("<nie>"));
+        zapisz(kluczB);
+        const QString podB = aes.EncryptToStr(jawny);
+        EXPECT_EQ(RozszyfrujKluczem(kluczB, podB, "jan"), jawny);
+        EXPECT_EQ(RozszyfrujKluczem(kluczA, podB, "jan"), QStringLiteral("<nie>"));
+        EXPECT_EQ(aes.DecryptFromStr(podB), jawny);
+        zapisz(kluczA);
+        EXPECT_EQ(aes.DecryptFromStr(podA), jawny);
+        EXPECT_EQ(RozszyfrujKluczem(kluczA, aes.EncryptToStr(jawny), "jan"), jawny);
+    }
+    // A bound text beyond ASCII is bound by its UTF-8.
+    EXPECT_EQ(RozszyfrujKluczem(kluczA, TaesTools(QStringLiteral("Żaneta")).EncryptToStr(QStringLiteral("ab")),
+                                QStringLiteral("Żaneta").toUtf8()),
+              QStringLiteral("ab"));
+
+    zapisz(kluczA.left(31));
+    EXPECT_THROW(aes.EncryptToStr(QStringLiteral("x")), EMException);
+    // Gone: nothing deciphers until the next enciphering makes a new key, which it then uses.
+    ASSERT_TRUE(QFile::remove(sciezka));
+    EXPECT_THROW(aes.DecryptFromStr(staryA), EMException);
+    const QString nowy = aes.EncryptToStr(QStringLiteral("x"));
+    EXPECT_EQ(RozszyfrujKluczem(odczytaj(), nowy, "jan"), QStringLiteral("x"));
+    bool ok = true;
+    aes.DecryptFromStr(staryA, &ok);
+    EXPECT_FALSE(ok);
 }
 
 // Without a settings folder the installation's settings also read the organisation's file beside the
