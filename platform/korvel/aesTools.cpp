@@ -267,33 +267,11 @@ bool TaesTools::CzyZaszyfrowany(const QString& text)
 
 namespace aesTools_detail
 {
-constexpr char Base64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// The prefix and the bytes in Base64 with padding, written straight into the text.
+// The prefix and the bytes in Base64 with padding.
 QString TekstSzyfru(const uint8_t* dane, qsizetype ile)
 {
-    const qsizetype przedrostek = qsizetype(qstrlen(TaesTools::Przedrostek));
-    QString wynik(przedrostek + (ile + 2) / 3 * 4, Qt::Uninitialized);
-    char16_t* z = reinterpret_cast<char16_t*>(wynik.data());
-    for (qsizetype i = 0; i < przedrostek; ++i)
-        *z++ = char16_t(TaesTools::Przedrostek[i]);
-    qsizetype i = 0;
-    for (; i + 3 <= ile; i += 3) {
-        const uint32_t v = uint32_t(dane[i]) << 16 | uint32_t(dane[i + 1]) << 8 | dane[i + 2];
-        *z++ = char16_t(Base64[v >> 18]);
-        *z++ = char16_t(Base64[(v >> 12) & 63]);
-        *z++ = char16_t(Base64[(v >> 6) & 63]);
-        *z++ = char16_t(Base64[v & 63]);
-    }
-    if (i < ile) {
-        const bool dwa = i + 1 < ile;
-        const uint32_t v = uint32_t(dane[i]) << 16 | (dwa ? uint32_t(dane[i + 1]) << 8 : 0u);
-        *z++ = char16_t(Base64[v >> 18]);
-        *z++ = char16_t(Base64[(v >> 12) & 63]);
-        *z++ = dwa ? char16_t(Base64[(v >> 6) & 63]) : u'=';
-        *z++ = u'=';
-    }
-    return wynik;
+    return QLatin1StringView(TaesTools::Przedrostek) +
+           QLatin1StringView(QByteArray::fromRawData(reinterpret_cast<const char*>(dane), ile).toBase64());
 }
 } // namespace aesTools_detail
 
