@@ -881,6 +881,11 @@ void TQORPolaczeniePostgres::StartTransakcjiCalosciowej()
 bool TQORPolaczeniePostgres::GetCzyWTransakcji()
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    return CzyWTransakcjiPodBlokada();
+}
+
+bool TQORPolaczeniePostgres::CzyWTransakcjiPodBlokada()
+{
     const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
     return stan == PQTRANS_INTRANS || stan == PQTRANS_INERROR;
 }
