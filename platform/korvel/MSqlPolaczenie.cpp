@@ -886,9 +886,7 @@ qint64 TMSqlPolaczenie::WykonajZebrane(const TCzesc& czesc, const TMSqlWartosci&
         PoKoncuCzesci(czesc, wTransakcji, false);
         throw;
     }
-    // A plain statement run outside what waits to be put back changes nothing PoKoncuCzesci keeps.
-    if (wTransakcji || czesc.Sterowanie != TCzesc::Zwykle)
-        PoKoncuCzesci(czesc, wTransakcji, true);
+    PoKoncuCzesci(czesc, wTransakcji, true);
     if (czesc.ZmieniaSchemat) {
         WyczyscPolecenia();
         PoZmianieSchematuWSilniku();
@@ -996,6 +994,7 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
             break;
         }
     }
+    // A plain statement run outside what waits to be put back changes nothing kept here.
     if (!wTransakcji || CzyWTransakcjiPodBlokada())
         return;
     // The transaction is over: what it wrote stands only after a commit that went through (releasing the
@@ -1061,17 +1060,32 @@ bool TMSqlPolaczenie::BezZapisowOd(const TZnakZapisow& znak, const QStringList& 
         !CzyWTransakcjiPodBlokada())
         return false;
     for (const QString& tabela : tabele) {
-        // The watches are kept by lower-case names: one given so (as callers that ask at every record give
-        // them) is found as it stands, without a lowered copy; one of any other case matches none of them.
-        auto z = FObserwowane.constFind(tabela);
-        if (z == FObserwowane.cend())
-            z = FObserwowane.constFind(tabela.toLower());
-        if (z == FObserwowane.cend())
+        const TZapisyTabeli* z = ZapisyObserwowanej(tabela);
+        if (!z)
             return false;
         if (z->Ostatni > znak.Zapis && (id < 0 || z->IdSerii != id || z->PrzedSeria > znak.Zapis))
             return false;
     }
     return true;
+}
+
+const TMSqlPolaczenie::TZapisyTabeli* TMSqlPolaczenie::ZapisyObserwowanej(const QString& tabela)
+{
+    TZnanaObserwowana* znana = nullptr;
+    if (!tabela.isEmpty() && !tabela.data_ptr().isMutable()) {
+        znana = &FZnaneObserwowane[(quintptr(tabela.constData()) >> 1) % FZnaneObserwowane.size()];
+        if (znana->Dane == tabela.constData() && znana->Dlugosc == tabela.size() && znana->Od == FObserwacjeOd)
+            return znana->Zapisy;
+    }
+    // The watches are kept by lower-case names: one given so (as callers that ask at every record give
+    // them) is found as it stands, without a lowered copy; one of any other case matches none of them.
+    auto z = FObserwowane.constFind(tabela);
+    if (z == FObserwowane.cend())
+        z = FObserwowane.constFind(tabela.toLower());
+    const TZapisyTabeli* zapisy = z == FObserwowane.cend() ? nullptr : &*z;
+    if (znana)
+        *znana = {tabela.constData(), tabela.size(), FObserwacjeOd, zapisy};
+    return zapisy;
 }
 
 void TMSqlPolaczenie::ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wartosci, qint64 idWstawionego,
@@ -1081,8 +1095,9 @@ void TMSqlPolaczenie::ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wa
         czesc.ObserwacjaOd = FObserwacjeOd;
         czesc.TabelaObserwowana = TMSqlBuforOdczytow::TabelaPolecenia(czesc.Slowo, czesc.Tabela, czesc.Tekst);
         czesc.ZapisNieznany = czesc.TabelaObserwowana.isEmpty();
-        const auto z = FObserwowane.constFind(czesc.TabelaObserwowana);
-        if (z == FObserwowane.cend())
+        const auto z = FObserwowane.find(czesc.TabelaObserwowana);
+        czesc.ZapisyObserwowanej = z == FObserwowane.end() ? nullptr : &*z;
+        if (z == FObserwowane.end())
             czesc.TabelaObserwowana.clear();
         else
             czesc.NrIdObserwowanego = TMSqlBuforOdczytow::NrIdWierszyZapisu(
@@ -1093,9 +1108,9 @@ void TMSqlPolaczenie::ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wa
         FZapisNieznany = FWersjaDanych;
         return;
     }
-    if (czesc.TabelaObserwowana.isEmpty())
+    if (!czesc.ZapisyObserwowanej)
         return;
-    TZapisyTabeli& z = FObserwowane[czesc.TabelaObserwowana];
+    TZapisyTabeli& z = *czesc.ZapisyObserwowanej;
     qint64 id = -1;
     if (czesc.NrIdObserwowanego >= 0 && czesc.NrIdObserwowanego < wartosci.size())
         id = TMSqlBuforOdczytow::IdZWartosci(wartosci[czesc.NrIdObserwowanego]);

@@ -462,6 +462,7 @@ private:
         QString Sql;
     };
     // One statement of a text, cut and rewritten once.
+    struct TZapisyTabeli;
     struct TCzesc {
         QString Zrodlo;      // as written, for the record of statements run
         QString Tekst;       // as the engine runs it
@@ -513,6 +514,8 @@ private:
         // (FObserwacjeOd): the watched table written (lower case, empty: none, or none that can be told),
         // and the parameter holding the id of the rows it touches (-1: rows of any id).
         mutable QString TabelaObserwowana;
+        // Its writes' record in FObserwowane, which stays where it is until a watch changes.
+        mutable TZapisyTabeli* ZapisyObserwowanej = nullptr;
         mutable int NrIdObserwowanego = -1;
         mutable bool ZapisNieznany = false;
         mutable quint64 ObserwacjaOd = 0;
@@ -610,6 +613,18 @@ private:
         quint64 PrzedSeria = 0;
     };
     QHash<QString, TZapisyTabeli> FObserwowane;
+    // The watch of a table asked after by name (null: none), found by where the name's data lies when it is
+    // written in a caller's source (static data, never moved or changed): callers ask at every record. Each
+    // holds while the watches stand as they stood when it was found (FObserwacjeOd), the watches' records
+    // staying where they are until then.
+    struct TZnanaObserwowana {
+        const void* Dane = nullptr;
+        qsizetype Dlugosc = 0;
+        quint64 Od = 0;
+        const TZapisyTabeli* Zapisy = nullptr;
+    };
+    std::array<TZnanaObserwowana, 32> FZnaneObserwowane;
+    const TZapisyTabeli* ZapisyObserwowanej(const QString& tabela);
     // The table and id column names written in a caller's source (static data) whose watch stands as
     // ObserwujZapisy was asked it, by where their data lies; emptied whenever a watch changes.
     QSet<std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>>> FObserwowaneStale;

@@ -422,6 +422,31 @@ TEST_P(Polecenia, ObserwacjaPonownaPoZmianieObserwacji)
     EXPECT_TRUE(stoi());
 }
 
+// A table named in the caller's source, asked after before its watch began, once it began and once watches
+// of many other tables came after it: each time as its watch then stands.
+TEST_P(Polecenia, ObserwacjaTabeliNazwanejWZrodle)
+{
+    Wstaw(1);
+    const QStringList tabele{u"proba"_s};
+    const auto stoi = [&](bool zapis) {
+        Baza().StartTransakcji();
+        const TMSqlPolaczenie::TZnakZapisow znak = Polaczenie().PodajZnakZapisow();
+        if (zapis)
+            Baza().ExecSQL(u"update Proba set Tekst = 'z' where ProbaId = :Id"_s, {{u"Id"_s, 1}});
+        const bool wynik = Polaczenie().BezZapisowOd(znak, tabele, -1);
+        Baza().WycofTransakcji();
+        return wynik;
+    };
+    EXPECT_FALSE(stoi(false));
+    Polaczenie().ObserwujZapisy(u"Proba"_s, u"ProbaId"_s);
+    EXPECT_TRUE(stoi(false));
+    EXPECT_FALSE(stoi(true));
+    for (int i = 0; i < 100; ++i)
+        Polaczenie().ObserwujZapisy(u"Inna"_s + QString::number(i));
+    EXPECT_TRUE(stoi(false));
+    EXPECT_FALSE(stoi(true));
+}
+
 // Long texts beyond ASCII bound together in one statement each come back
 // whole, on the first run and on the kept statement's next.
 TEST_P(Polecenia, WieleDlugichTekstowWJednymPoleceniu)
