@@ -1033,24 +1033,23 @@ void TMSqlPolaczenie::ObserwujZapisy(const QString& tabela, const QString& kolum
     const bool stale = !tabela.isEmpty() && !tabela.data_ptr().isMutable() &&
                        (kolumnaId.isEmpty() || !kolumnaId.data_ptr().isMutable());
     const std::pair nazwy{miejsce(tabela), miejsce(kolumnaId)};
-    if (stale && FObserwowaneStale.contains(nazwy))
+    // One slot per place of the table name's data: a run asks of a few dozen names in turn.
+    TStalaObserwacja* slot =
+        stale ? &FObserwowaneStale[(quintptr(tabela.constData()) >> 1) % FObserwowaneStale.size()] : nullptr;
+    if (slot && slot->Od == FObserwacjeOd && slot->Nazwy == nazwy)
         return;
     const QString nazwa = tabela.toLower();
     auto z = FObserwowane.find(nazwa);
-    if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0) {
-        if (stale)
-            FObserwowaneStale.insert(nazwy);
-        return;
+    if (z == FObserwowane.end() || z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) != 0) {
+        // Writes before the watch began are not known: they count as touching any row.
+        TZapisyTabeli nowe;
+        nowe.KolumnaId = kolumnaId.toLower();
+        nowe.Ostatni = nowe.PrzedSeria = FWersjaDanych;
+        FObserwowane.insert(nazwa, nowe);
+        ++FObserwacjeOd;
     }
-    FObserwowaneStale.clear();
-    if (stale)
-        FObserwowaneStale.insert(nazwy);
-    // Writes before the watch began are not known: they count as touching any row.
-    TZapisyTabeli nowe;
-    nowe.KolumnaId = kolumnaId.toLower();
-    nowe.Ostatni = nowe.PrzedSeria = FWersjaDanych;
-    FObserwowane.insert(nazwa, nowe);
-    ++FObserwacjeOd;
+    if (slot)
+        *slot = {nazwy, FObserwacjeOd};
 }
 
 bool TMSqlPolaczenie::BezZapisowOd(const TZnakZapisow& znak, const QStringList& tabele, qint64 id)

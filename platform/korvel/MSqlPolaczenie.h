@@ -626,8 +626,13 @@ private:
     std::array<TZnanaObserwowana, 32> FZnaneObserwowane;
     const TZapisyTabeli* ZapisyObserwowanej(const QString& tabela);
     // The table and id column names written in a caller's source (static data) whose watch stands as
-    // ObserwujZapisy was asked it, by where their data lies; emptied whenever a watch changes.
-    QSet<std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>>> FObserwowaneStale;
+    // ObserwujZapisy was asked it, by where their data lies: each while the watches stand as they stood
+    // then (FObserwacjeOd).
+    struct TStalaObserwacja {
+        std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>> Nazwy;
+        quint64 Od = 0;
+    };
+    std::array<TStalaObserwacja, 32> FObserwowaneStale;
     quint64 FObserwacjeOd = 1;
     // The mark of the last write whose table could not be told.
     quint64 FZapisNieznany = 0;
