@@ -140,28 +140,35 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
         czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
     czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo) || CzyTrwaleWSilniku(czesc.Slowo);
     czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
-    if (czesc.Slowo == QLatin1String("begin") || czesc.Slowo == QLatin1String("start")) {
-        czesc.Sterowanie = TCzesc::Poczatek;
-    } else if (czesc.Slowo == QLatin1String("commit") || czesc.Slowo == QLatin1String("end")) {
-        czesc.Sterowanie = TCzesc::Zatwierdzenie;
-    } else if (czesc.Slowo == QLatin1String("savepoint") || czesc.Slowo == QLatin1String("release") ||
-               czesc.Wycofuje) {
-        const QStringList slowa =
-            czesc.Tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
-        czesc.Punkt = slowa.size() > 1 ? slowa.last() : QString();
-        if (czesc.Slowo == QLatin1String("savepoint"))
-            czesc.Sterowanie = TCzesc::NowyPunkt;
-        else if (czesc.Slowo == QLatin1String("release"))
-            czesc.Sterowanie = TCzesc::ZwolnieniePunktu;
-        // A rollback names a savepoint only with "to".
-        else if (slowa.size() > 2 && slowa.contains(QLatin1String("to")))
-            czesc.Sterowanie = TCzesc::CofniecieDoPunktu;
-        else
-            czesc.Sterowanie = TCzesc::Cofniecie;
-    }
+    czesc.Sterowanie = TSterowanieTransakcji::Tekstu(czesc.Slowo, czesc.Tekst, &czesc.Punkt);
     czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
                            czesc.Slowo == QLatin1String("drop");
     return czesc;
+}
+
+TSterowanieTransakcji::TSterowanie TSterowanieTransakcji::Tekstu(const QString& slowo, const QString& tekst,
+                                                              QString* punkt)
+{
+    if (slowo == QLatin1String("begin") || slowo == QLatin1String("start"))
+        return Poczatek;
+    if (slowo == QLatin1String("commit") || slowo == QLatin1String("end"))
+        return Zatwierdzenie;
+    const bool wycofuje = slowo == QLatin1String("rollback") || slowo == QLatin1String("abort");
+    const TSterowanie punktu = slowo == QLatin1String("savepoint") ? NowyPunkt
+                               : slowo == QLatin1String("release") ? ZwolnieniePunktu
+                                                                   : Zwykle;
+    if (punktu == Zwykle && !wycofuje)
+        return Zwykle;
+    // The words are read only where they are asked for: an engine's record savepoints pass here anew.
+    if (!punkt && !wycofuje)
+        return punktu;
+    const QStringList slowa = tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
+    if (punkt)
+        *punkt = slowa.size() > 1 ? slowa.last() : QString();
+    if (!wycofuje)
+        return punktu;
+    // A rollback names a savepoint only with "to", the word "savepoint" before the name or not.
+    return slowa.size() > 2 && slowa.contains(QLatin1String("to")) ? CofniecieDoPunktu : Cofniecie;
 }
 
 std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QString& sql, bool podziel)

@@ -123,6 +123,23 @@ using TMSqlWartosci = QVarLengthArray<const QVariant*, 64>;
 // One statement as an engine has prepared it. The connection keeps these per
 // final text (after the dialect's rewriting, markers in place), so a
 // statement run again is neither cut into pieces nor parsed by the engine.
+// What a statement does to the transaction, told by its text alone: the connection and an engine that keeps
+// statements back tell it alike.
+struct TSterowanieTransakcji {
+    enum TSterowanie : quint8 {
+        Zwykle,
+        Poczatek,
+        Zatwierdzenie,
+        NowyPunkt,
+        ZwolnieniePunktu,
+        CofniecieDoPunktu,
+        Cofniecie
+    };
+    // By the statement's first word (lower case) and its text; `punkt` takes the savepoint a "savepoint",
+    // "release" or "rollback" names (lower case), the last of two words or more.
+    static TSterowanie Tekstu(const QString& slowo, const QString& tekst, QString* punkt = nullptr);
+};
+
 class TMSqlPolecenie : public std::enable_shared_from_this<TMSqlPolecenie>
 {
 public:
@@ -463,7 +480,7 @@ private:
     };
     // One statement of a text, cut and rewritten once.
     struct TZapisyTabeli;
-    struct TCzesc {
+    struct TCzesc : TSterowanieTransakcji {
         QString Zrodlo;      // as written, for the record of statements run
         QString Tekst;       // as the engine runs it
         QStringList Nazwy;   // the parameters, in the order of their markers
@@ -477,15 +494,6 @@ private:
         bool Wycofuje;        // a rollback: what is queued is dropped
         bool ZmieniaSchemat;  // the kept statements go after it
         // What it does to the transaction, for what PrzyWycofaniu keeps.
-        enum TSterowanie : quint8 {
-            Zwykle,
-            Poczatek,
-            Zatwierdzenie,
-            NowyPunkt,
-            ZwolnieniePunktu,
-            CofniecieDoPunktu,
-            Cofniecie
-        };
         TSterowanie Sterowanie = Zwykle;
         // The savepoint a "savepoint", "release" or "rollback to" names (lower case).
         QString Punkt;
