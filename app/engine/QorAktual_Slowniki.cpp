@@ -469,14 +469,24 @@ const QStringList TabeleParametrow{u"parametr"_s, u"parwartosc"_s};
 // The parameter as kept stored, while the mark the parameters are kept under still holds. Only where the
 // transaction's reads hold (TBuforSlownikow::CzyOdczytyTrwale): elsewhere another program may change a
 // parameter's values between two records, and each record loads it.
+// Whether the connection wrote no parameters or values since the mark they are kept under.
+bool ZnakParametrowTrwa(const TBuforSlownikow& b, TMSqlPolaczenie& polaczenie)
+{
+    return polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1);
+}
+
+// The parameter as kept stored where the transaction's reads hold, the mark asked already.
+const TBuforSlownikow::TParametrZapisany* ZapisanyPrzyZnaku(const TBuforSlownikow& b, int parId)
+{
+    const auto z = b.ParametryZapisane.constFind(parId);
+    return z == b.ParametryZapisane.cend() || !b.CzyOdczytyTrwale() ? nullptr : &*z;
+}
+
 const TBuforSlownikow::TParametrZapisany* ZapisanyParametr(TBuforSlownikow& b, TMSqlPolaczenie& polaczenie,
                                                            int parId)
 {
-    const auto z = b.ParametryZapisane.constFind(parId);
-    if (z == b.ParametryZapisane.cend() || !b.CzyOdczytyTrwale() ||
-        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
-        return nullptr;
-    return &*z;
+    const auto* z = ZapisanyPrzyZnaku(b, parId);
+    return z && ZnakParametrowTrwa(b, polaczenie) ? z : nullptr;
 }
 
 } // namespace QorAktual_Slowniki_detail
@@ -491,8 +501,7 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     // does: what the look-up adds goes into the list's index, and its other writes rename nothing. The
     // parameters kept as loaded hold as long.
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-    if (!b.ListaParametrow || !b.Parametr ||
-        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
+    if (!b.ListaParametrow || !b.Parametr || !ZnakParametrowTrwa(b, polaczenie))
         b.WczytajParametry();
     TDmQORParametr& r = *b.Parametr;
     const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
@@ -560,13 +569,13 @@ std::optional<int> TQorAktual::ParametrZapisany(const TParametrPliku& plik)
     // kept as stored and as the file gives it.
     TBuforSlownikow& b = Slowniki();
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-    if (plik.Nazwa.isEmpty() || !b.ListaParametrow || !b.Parametr ||
-        !polaczenie.BezZapisowOd({b.ZnakParametrow.first, b.ZnakParametrow.second}, TabeleParametrow, -1))
+    if (plik.Nazwa.isEmpty() || !b.ListaParametrow || !b.Parametr || !ZnakParametrowTrwa(b, polaczenie))
         return std::nullopt;
     const int id = b.Parametry.Id(b.Parametry.Wiersz(plik.Nazwa));
     if (id <= 0)
         return std::nullopt;
-    const auto* z = ZapisanyParametr(b, polaczenie, id);
+    // The mark, asked above, holds for the parameters kept as stored as well.
+    const auto* z = ZapisanyPrzyZnaku(b, id);
     if (z == nullptr || !JakZapisany(*z, plik))
         return std::nullopt;
     return id;

@@ -478,15 +478,6 @@ bool WierszZnany(const TMSqlBuforOdczytow::TRownosci& rownosci, const TMSqlBufor
     return true;
 }
 
-// Takes the answer kept under `klucz` off the count of those under a rule once it is neither kept nor set
-// aside. The marks it left in the indexes by value and by id go when a write comes to them.
-void Porzucony(QHash<const TMSqlBuforOdczytow::TRegula*, QSet<QString>>& regulowe, int& regulowych,
-               const QString& klucz, const TMSqlBuforOdczytow::TRegula* regula)
-{
-    if (const auto jej = regulowe.find(regula); regula && jej != regulowe.end() && jej->remove(klucz))
-        --regulowych;
-}
-
 } // namespace MSqlBuforOdczytow_detail
 
 using namespace MSqlBuforOdczytow_detail;
@@ -737,10 +728,7 @@ std::shared_ptr<const TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::Znajdz(cons
         return nullptr;
     if (!Przestarzaly((*wpis)->Od, (*wpis)->Slowa, (*wpis)->Regula))
         return *wpis;
-    const std::shared_ptr<const TWpis> stary = *wpis;
     FWpisy.erase(wpis);
-    if (stary->Regula && !FBezWiersza.contains(klucz))
-        Porzucony(FRegulowe, FRegulowych, klucz, stary->Regula.get());
     return nullptr;
 }
 
@@ -751,9 +739,11 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
     if (Przestarzaly(wpis->Od, wpis->Slowa, wpis->Regula) ||
         (wpis->Regula && (wpis->Od < FOdRegul || wpis->Od <= FOstatniZapis)))
         return;
-    // FRegulowych counts the answers under a rule kept or set aside (the keys in FRegulowe), each going off
-    // it when it goes. The marks it leaves in FWgKlucza and FWgId go when a write comes to them: those
-    // are bounded too.
+    // FRegulowych counts the keys in FRegulowe's lists, those gone since too, which go when the lists are
+    // looked through. The marks an answer leaves in FWgKlucza and FWgId go when a write comes to them:
+    // those are bounded too.
+    if (FRegulowych >= std::max(FPrzegladRegulowych, NajwiecejWpisow))
+        PrzejrzyjRegulowe();
     if (FWpisy.size() >= NajwiecejWpisow || FBezWiersza.size() >= NajwiecejWpisow ||
         FRegulowych >= NajwiecejWpisow || FWgId.size() >= NajwiecejWpisow ||
         FWgKlucza.size() >= NajwiecejWpisow)
@@ -770,10 +760,10 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
                     reguly.append(wpis->Regula);
             }
         }
-        // The key hashed once: a long one costs hundreds of instructions each time.
-        const qsizetype bylo = regulowe->size();
-        regulowe->insert(klucz);
-        FRegulowych += int(regulowe->size() - bylo);
+        // Put down as it comes, without hashing the key: a key there whose answer went, or went under
+        // another rule, is passed over where the list is gone through.
+        regulowe->append(klucz);
+        ++FRegulowych;
         // Once each: an answer read again over its own is marked as it was.
         const TRegula* regula = wpis->Regula.get();
         FWgKlucza.Dodaj({regula, wpis->WartoscKlucza}, klucz);
@@ -1295,7 +1285,6 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegul
             return true;
         }
         FBezWiersza.remove(klucz);
-        Porzucony(FRegulowe, FRegulowych, klucz, jej);
         return false;
     }
     auto odlozony = FBezWiersza.find(klucz);
@@ -1304,7 +1293,6 @@ bool TMSqlBuforOdczytow::Odloz(const QString& klucz, qint64 wiersz, const TRegul
     const TRegula* jej = odlozony->Wpis->Regula.get();
     if ((tylko && jej && jej != tylko) || (wiersz >= 0 && odlozony->Id == wiersz))
         return true;
-    Porzucony(FRegulowe, FRegulowych, klucz, jej);
     FBezWiersza.erase(odlozony);
     return false;
 }
@@ -1329,19 +1317,50 @@ TMSqlBuforOdczytow::ZnajdzBezWiersza(const QString& klucz, const QString& kolumn
     return wpis;
 }
 
+bool TMSqlBuforOdczytow::CzyRegulowy(const QString& klucz, const TRegula* regula) const
+{
+    const auto wpis = FWpisy.constFind(klucz);
+    if (wpis != FWpisy.cend() && (*wpis)->Regula.get() == regula)
+        return true;
+    const auto odlozony = FBezWiersza.constFind(klucz);
+    return odlozony != FBezWiersza.cend() && odlozony->Wpis->Regula.get() == regula;
+}
+
 void TMSqlBuforOdczytow::UsunRegulowe(const TRegula* regula)
 {
     auto klucze = FRegulowe.find(regula);
     if (klucze != FRegulowe.end()) {
         for (const QString& klucz : std::as_const(*klucze)) {
-            FWpisy.remove(klucz);
-            FBezWiersza.remove(klucz);
+            if (const auto wpis = FWpisy.find(klucz); wpis != FWpisy.end() && (*wpis)->Regula.get() == regula)
+                FWpisy.erase(wpis);
+            if (const auto odlozony = FBezWiersza.find(klucz);
+                odlozony != FBezWiersza.end() && odlozony->Wpis->Regula.get() == regula)
+                FBezWiersza.erase(odlozony);
         }
         FRegulowych -= int(klucze->size());
         klucze->clear();
     }
     // Reads under way began before this write.
     FOdRegul = FZnacznik;
+}
+
+void TMSqlBuforOdczytow::PrzejrzyjRegulowe()
+{
+    // Each key once, and only those still kept or set aside under the list's rule.
+    FRegulowych = 0;
+    for (auto klucze = FRegulowe.begin(); klucze != FRegulowe.end(); ++klucze) {
+        QSet<QString> byly;
+        QList<QString> zostaja;
+        for (const QString& klucz : std::as_const(*klucze))
+            if (!byly.contains(klucz) && CzyRegulowy(klucz, klucze.key())) {
+                byly.insert(klucz);
+                zostaja.append(klucz);
+            }
+        *klucze = std::move(zostaja);
+        FRegulowych += int(klucze->size());
+    }
+    // Looked through again once as many more came: a look costs each key once.
+    FPrzegladRegulowych = 2 * FRegulowych;
 }
 
 void TMSqlBuforOdczytow::Wyczysc()
@@ -1361,6 +1380,7 @@ void TMSqlBuforOdczytow::Wyczysc()
     FRegulowe.clear();
     FReguly.clear();
     FRegulowych = 0;
+    FPrzegladRegulowych = 0;
     FOdWyczyszczenia = ++FZnacznik;
 }
 

@@ -394,9 +394,10 @@ private:
     // ids of their rows: a write judged for one rule goes through that rule's answers alone.
     TIndeks<std::pair<const TRegula*, QString>> FWgKlucza;
     TIndeks<std::pair<const TRegula*, qint64>> FWgId;
-    // The same by their rules, and the rules of the answers kept, by table: a write looks at these only,
-    // however many answers are kept.
-    QHash<const TRegula*, QSet<QString>> FRegulowe;
+    // The same by their rules, in the order kept (a key that went since, or was kept again, may stand there
+    // still), and the rules of the answers kept, by table: a write looks at these only, however many answers
+    // are kept.
+    QHash<const TRegula*, QList<QString>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
     // By text: the plans of the writes sent with it (seldom more than one).
     QHash<QString, QList<std::shared_ptr<const TPlanZapisu>>> FPlany;
@@ -404,6 +405,12 @@ private:
     // in turn).
     std::array<std::shared_ptr<const TPlanZapisu>, 64> FOstatniePlany;
     int FRegulowych = 0;
+    // FRegulowe's lists are looked through, keeping each key of an answer still there once, when they hold
+    // this many keys, or at least as many as the buffer keeps answers.
+    qsizetype FPrzegladRegulowych = 0;
+    void PrzejrzyjRegulowe();
+    // Whether the answer kept or set aside under the key is one of the rule.
+    bool CzyRegulowy(const QString& klucz, const TRegula* regula) const;
     // The mark of the last write to each table (lower case), in a list each read goes through (a hash's
     // buckets are many more than the few tables written), and where each stands in it.
     QList<std::pair<QString, quint64>> FZapisy;

@@ -140,28 +140,35 @@ TMSqlPolaczenie::TCzesc TMSqlPolaczenie::Przygotuj(const QString& sql) const
         czesc.Tabela = TMSqlTekst::TabelaWstawiania(czesc.Tekst);
     czesc.Trwale = MSqlPolaczenie_detail::CzyTrwale(czesc.Slowo) || CzyTrwaleWSilniku(czesc.Slowo);
     czesc.Wycofuje = czesc.Slowo == QLatin1String("rollback") || czesc.Slowo == QLatin1String("abort");
-    if (czesc.Slowo == QLatin1String("begin") || czesc.Slowo == QLatin1String("start")) {
-        czesc.Sterowanie = TCzesc::Poczatek;
-    } else if (czesc.Slowo == QLatin1String("commit") || czesc.Slowo == QLatin1String("end")) {
-        czesc.Sterowanie = TCzesc::Zatwierdzenie;
-    } else if (czesc.Slowo == QLatin1String("savepoint") || czesc.Slowo == QLatin1String("release") ||
-               czesc.Wycofuje) {
-        const QStringList slowa =
-            czesc.Tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
-        czesc.Punkt = slowa.size() > 1 ? slowa.last() : QString();
-        if (czesc.Slowo == QLatin1String("savepoint"))
-            czesc.Sterowanie = TCzesc::NowyPunkt;
-        else if (czesc.Slowo == QLatin1String("release"))
-            czesc.Sterowanie = TCzesc::ZwolnieniePunktu;
-        // A rollback names a savepoint only with "to".
-        else if (slowa.size() > 2 && slowa.contains(QLatin1String("to")))
-            czesc.Sterowanie = TCzesc::CofniecieDoPunktu;
-        else
-            czesc.Sterowanie = TCzesc::Cofniecie;
-    }
+    czesc.Sterowanie = TSterowanieTransakcji::Tekstu(czesc.Slowo, czesc.Tekst, &czesc.Punkt);
     czesc.ZmieniaSchemat = czesc.Slowo == QLatin1String("create") || czesc.Slowo == QLatin1String("alter") ||
                            czesc.Slowo == QLatin1String("drop");
     return czesc;
+}
+
+TSterowanieTransakcji::TSterowanie TSterowanieTransakcji::Tekstu(const QString& slowo, const QString& tekst,
+                                                              QString* punkt)
+{
+    if (slowo == QLatin1String("begin") || slowo == QLatin1String("start"))
+        return Poczatek;
+    if (slowo == QLatin1String("commit") || slowo == QLatin1String("end"))
+        return Zatwierdzenie;
+    const bool wycofuje = slowo == QLatin1String("rollback") || slowo == QLatin1String("abort");
+    const TSterowanie punktu = slowo == QLatin1String("savepoint") ? NowyPunkt
+                               : slowo == QLatin1String("release") ? ZwolnieniePunktu
+                                                                   : Zwykle;
+    if (punktu == Zwykle && !wycofuje)
+        return Zwykle;
+    // The words are read only where they are asked for: an engine's record savepoints pass here anew.
+    if (!punkt && !wycofuje)
+        return punktu;
+    const QStringList slowa = tekst.toLower().remove(QLatin1Char(';')).simplified().split(QLatin1Char(' '));
+    if (punkt)
+        *punkt = slowa.size() > 1 ? slowa.last() : QString();
+    if (!wycofuje)
+        return punktu;
+    // A rollback names a savepoint only with "to", the word "savepoint" before the name or not.
+    return slowa.size() > 2 && slowa.contains(QLatin1String("to")) ? CofniecieDoPunktu : Cofniecie;
 }
 
 std::shared_ptr<const TMSqlPolaczenie::TCzesci> TMSqlPolaczenie::Czesci(const QString& sql, bool podziel)
@@ -892,9 +899,7 @@ qint64 TMSqlPolaczenie::WykonajZebrane(const TCzesc& czesc, const TMSqlWartosci&
         PoKoncuCzesci(czesc, wTransakcji, false);
         throw;
     }
-    // A plain statement run outside what waits to be put back changes nothing PoKoncuCzesci keeps.
-    if (wTransakcji || czesc.Sterowanie != TCzesc::Zwykle)
-        PoKoncuCzesci(czesc, wTransakcji, true);
+    PoKoncuCzesci(czesc, wTransakcji, true);
     if (czesc.ZmieniaSchemat) {
         WyczyscPolecenia();
         PoZmianieSchematuWSilniku();
@@ -1002,6 +1007,7 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
             break;
         }
     }
+    // A plain statement run outside what waits to be put back changes nothing kept here.
     if (!wTransakcji || CzyWTransakcjiPodBlokada())
         return;
     // The transaction is over: what it wrote stands only after a commit that went through (releasing the
@@ -1039,40 +1045,24 @@ void TMSqlPolaczenie::ObserwujZapisy(const QString& tabela, const QString& kolum
     };
     const bool stale = !tabela.isEmpty() && !tabela.data_ptr().isMutable() &&
                        (kolumnaId.isEmpty() || !kolumnaId.data_ptr().isMutable());
-    const TNazwyObserwowane nazwy{miejsce(tabela), miejsce(kolumnaId)};
-    // Never a slot's empty names: a text given here as stale has data.
-    // The two places mixed, so that the few pairs a save asks for by turns fall into slots of their own.
-    const quint64 skrot =
-        (quint64(quintptr(nazwy.first.first)) * 0x9e3779b97f4a7c15ull) ^ quint64(quintptr(nazwy.second.first));
-    TNazwyObserwowane& ostatnie =
-        FObserwowaneOstatnio[(skrot * 0xff51afd7ed558ccdull) >> 59 & (FObserwowaneOstatnio.size() - 1)];
-    if (stale && ostatnie == nazwy)
+    const std::pair nazwy{miejsce(tabela), miejsce(kolumnaId)};
+    // One slot per place of the table name's data: a run asks of a few dozen names in turn.
+    TStalaObserwacja* slot =
+        stale ? &FObserwowaneStale[(quintptr(tabela.constData()) >> 1) % FObserwowaneStale.size()] : nullptr;
+    if (slot && slot->Od == FObserwacjeOd && slot->Nazwy == nazwy)
         return;
-    if (stale && FObserwowaneStale.contains(nazwy)) {
-        ostatnie = nazwy;
-        return;
-    }
     const QString nazwa = tabela.toLower();
     auto z = FObserwowane.find(nazwa);
-    if (z != FObserwowane.end() && z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) == 0) {
-        if (stale) {
-            FObserwowaneStale.insert(nazwy);
-            ostatnie = nazwy;
-        }
-        return;
+    if (z == FObserwowane.end() || z->KolumnaId.compare(kolumnaId, Qt::CaseInsensitive) != 0) {
+        // Writes before the watch began are not known: they count as touching any row.
+        TZapisyTabeli nowe;
+        nowe.KolumnaId = kolumnaId.toLower();
+        nowe.Ostatni = nowe.PrzedSeria = FWersjaDanych;
+        FObserwowane.insert(nazwa, nowe);
+        ++FObserwacjeOd;
     }
-    FObserwowaneStale.clear();
-    FObserwowaneOstatnio.fill({});
-    if (stale) {
-        FObserwowaneStale.insert(nazwy);
-        ostatnie = nazwy;
-    }
-    // Writes before the watch began are not known: they count as touching any row.
-    TZapisyTabeli nowe;
-    nowe.KolumnaId = kolumnaId.toLower();
-    nowe.Ostatni = nowe.PrzedSeria = FWersjaDanych;
-    FObserwowane.insert(nazwa, nowe);
-    ++FObserwacjeOd;
+    if (slot)
+        *slot = {nazwy, FObserwacjeOd};
 }
 
 bool TMSqlPolaczenie::BezZapisowOd(const TZnakZapisow& znak, const QStringList& tabele, qint64 id)
@@ -1082,17 +1072,32 @@ bool TMSqlPolaczenie::BezZapisowOd(const TZnakZapisow& znak, const QStringList& 
         !CzyWTransakcjiPodBlokada())
         return false;
     for (const QString& tabela : tabele) {
-        // The watches are kept by lower-case names: one given so (as callers that ask at every record give
-        // them) is found as it stands, without a lowered copy; one of any other case matches none of them.
-        auto z = FObserwowane.constFind(tabela);
-        if (z == FObserwowane.cend())
-            z = FObserwowane.constFind(tabela.toLower());
-        if (z == FObserwowane.cend())
+        const TZapisyTabeli* z = ZapisyObserwowanej(tabela);
+        if (!z)
             return false;
         if (z->Ostatni > znak.Zapis && (id < 0 || z->IdSerii != id || z->PrzedSeria > znak.Zapis))
             return false;
     }
     return true;
+}
+
+const TMSqlPolaczenie::TZapisyTabeli* TMSqlPolaczenie::ZapisyObserwowanej(const QString& tabela)
+{
+    TZnanaObserwowana* znana = nullptr;
+    if (!tabela.isEmpty() && !tabela.data_ptr().isMutable()) {
+        znana = &FZnaneObserwowane[(quintptr(tabela.constData()) >> 1) % FZnaneObserwowane.size()];
+        if (znana->Dane == tabela.constData() && znana->Dlugosc == tabela.size() && znana->Od == FObserwacjeOd)
+            return znana->Zapisy;
+    }
+    // The watches are kept by lower-case names: one given so (as callers that ask at every record give
+    // them) is found as it stands, without a lowered copy; one of any other case matches none of them.
+    auto z = FObserwowane.constFind(tabela);
+    if (z == FObserwowane.cend())
+        z = FObserwowane.constFind(tabela.toLower());
+    const TZapisyTabeli* zapisy = z == FObserwowane.cend() ? nullptr : &*z;
+    if (znana)
+        *znana = {tabela.constData(), tabela.size(), FObserwacjeOd, zapisy};
+    return zapisy;
 }
 
 void TMSqlPolaczenie::ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wartosci, qint64 idWstawionego,
@@ -1102,8 +1107,9 @@ void TMSqlPolaczenie::ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wa
         czesc.ObserwacjaOd = FObserwacjeOd;
         czesc.TabelaObserwowana = TMSqlBuforOdczytow::TabelaPolecenia(czesc.Slowo, czesc.Tabela, czesc.Tekst);
         czesc.ZapisNieznany = czesc.TabelaObserwowana.isEmpty();
-        const auto z = FObserwowane.constFind(czesc.TabelaObserwowana);
-        if (z == FObserwowane.cend())
+        const auto z = FObserwowane.find(czesc.TabelaObserwowana);
+        czesc.ZapisyObserwowanej = z == FObserwowane.end() ? nullptr : &*z;
+        if (z == FObserwowane.end())
             czesc.TabelaObserwowana.clear();
         else
             czesc.NrIdObserwowanego = TMSqlBuforOdczytow::NrIdWierszyZapisu(
@@ -1114,9 +1120,9 @@ void TMSqlPolaczenie::ObserwujZapis(const TCzesc& czesc, const TMSqlWartosci& wa
         FZapisNieznany = FWersjaDanych;
         return;
     }
-    if (czesc.TabelaObserwowana.isEmpty())
+    if (!czesc.ZapisyObserwowanej)
         return;
-    TZapisyTabeli& z = FObserwowane[czesc.TabelaObserwowana];
+    TZapisyTabeli& z = *czesc.ZapisyObserwowanej;
     qint64 id = -1;
     if (czesc.NrIdObserwowanego >= 0 && czesc.NrIdObserwowanego < wartosci.size())
         id = TMSqlBuforOdczytow::IdZWartosci(wartosci[czesc.NrIdObserwowanego]);

@@ -123,6 +123,23 @@ using TMSqlWartosci = QVarLengthArray<const QVariant*, 64>;
 // One statement as an engine has prepared it. The connection keeps these per
 // final text (after the dialect's rewriting, markers in place), so a
 // statement run again is neither cut into pieces nor parsed by the engine.
+// What a statement does to the transaction, told by its text alone: the connection and an engine that keeps
+// statements back tell it alike.
+struct TSterowanieTransakcji {
+    enum TSterowanie : quint8 {
+        Zwykle,
+        Poczatek,
+        Zatwierdzenie,
+        NowyPunkt,
+        ZwolnieniePunktu,
+        CofniecieDoPunktu,
+        Cofniecie
+    };
+    // By the statement's first word (lower case) and its text; `punkt` takes the savepoint a "savepoint",
+    // "release" or "rollback" names (lower case), the last of two words or more.
+    static TSterowanie Tekstu(const QString& slowo, const QString& tekst, QString* punkt = nullptr);
+};
+
 class TMSqlPolecenie : public std::enable_shared_from_this<TMSqlPolecenie>
 {
 public:
@@ -468,7 +485,8 @@ private:
         QString Sql;
     };
     // One statement of a text, cut and rewritten once.
-    struct TCzesc {
+    struct TZapisyTabeli;
+    struct TCzesc : TSterowanieTransakcji {
         QString Zrodlo;      // as written, for the record of statements run
         QString Tekst;       // as the engine runs it
         QStringList Nazwy;   // the parameters, in the order of their markers
@@ -482,15 +500,6 @@ private:
         bool Wycofuje;        // a rollback: what is queued is dropped
         bool ZmieniaSchemat;  // the kept statements go after it
         // What it does to the transaction, for what PrzyWycofaniu keeps.
-        enum TSterowanie : quint8 {
-            Zwykle,
-            Poczatek,
-            Zatwierdzenie,
-            NowyPunkt,
-            ZwolnieniePunktu,
-            CofniecieDoPunktu,
-            Cofniecie
-        };
         TSterowanie Sterowanie = Zwykle;
         // The savepoint a "savepoint", "release" or "rollback to" names (lower case).
         QString Punkt;
@@ -519,6 +528,8 @@ private:
         // (FObserwacjeOd): the watched table written (lower case, empty: none, or none that can be told),
         // and the parameter holding the id of the rows it touches (-1: rows of any id).
         mutable QString TabelaObserwowana;
+        // Its writes' record in FObserwowane, which stays where it is until a watch changes.
+        mutable TZapisyTabeli* ZapisyObserwowanej = nullptr;
         mutable int NrIdObserwowanego = -1;
         mutable bool ZapisNieznany = false;
         mutable quint64 ObserwacjaOd = 0;
@@ -616,14 +627,26 @@ private:
         quint64 PrzedSeria = 0;
     };
     QHash<QString, TZapisyTabeli> FObserwowane;
+    // The watch of a table asked after by name (null: none), found by where the name's data lies when it is
+    // written in a caller's source (static data, never moved or changed): callers ask at every record. Each
+    // holds while the watches stand as they stood when it was found (FObserwacjeOd), the watches' records
+    // staying where they are until then.
+    struct TZnanaObserwowana {
+        const void* Dane = nullptr;
+        qsizetype Dlugosc = 0;
+        quint64 Od = 0;
+        const TZapisyTabeli* Zapisy = nullptr;
+    };
+    std::array<TZnanaObserwowana, 32> FZnaneObserwowane;
+    const TZapisyTabeli* ZapisyObserwowanej(const QString& tabela);
     // The table and id column names written in a caller's source (static data) whose watch stands as
-    // ObserwujZapisy was asked it, by where their data lies; emptied whenever a watch changes.
-    using TNazwyObserwowane = std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>>;
-    QSet<TNazwyObserwowane> FObserwowaneStale;
-    // Those of them asked last, one slot per place of their data, looked at before the set: a save asks for
-    // a few such watches at every record, and hashing the names' places cost more than the rest of the ask.
-    // A slot holds only names the set holds, and is emptied with it.
-    std::array<TNazwyObserwowane, 32> FObserwowaneOstatnio{};
+    // ObserwujZapisy was asked it, by where their data lies: each while the watches stand as they stood
+    // then (FObserwacjeOd).
+    struct TStalaObserwacja {
+        std::pair<std::pair<const void*, qsizetype>, std::pair<const void*, qsizetype>> Nazwy;
+        quint64 Od = 0;
+    };
+    std::array<TStalaObserwacja, 32> FObserwowaneStale;
     quint64 FObserwacjeOd = 1;
     // The mark of the last write whose table could not be told.
     quint64 FZapisNieznany = 0;

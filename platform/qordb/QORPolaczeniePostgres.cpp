@@ -114,17 +114,21 @@ TSlowo SlowoPolecenia(const TMSqlPolecenie& polecenie)
 {
     const auto& p = static_cast<const TPolecenie&>(polecenie);
     if (p.Rodzaj < 0) {
-        static const std::pair<QLatin1String, TSlowo> slowa[] = {
-            {QLatin1String("insert"), slInsert},       {QLatin1String("update"), slUpdate},
-            {QLatin1String("delete"), slDelete},       {QLatin1String("savepoint"), slSavepoint},
-            {QLatin1String("release"), slRelease},     {QLatin1String("rollback"), slRollback},
-            {QLatin1String("commit"), slZatwierdzenie}, {QLatin1String("end"), slZatwierdzenie},
-            {QLatin1String("begin"), slBegin},         {QLatin1String("abort"), slAbort}};
-        TSlowo rodzaj = slInne;
-        for (const auto& [slowo, r] : slowa)
-            if (p.Slowo == slowo)
-                rodzaj = r;
-        p.DoPunktu = rodzaj == slRollback && p.Tekst.contains(QLatin1String("savepoint"), Qt::CaseInsensitive);
+        // The statements steering the transaction told as the connection tells them, in its order of kinds.
+        static constexpr TSlowo wgSterowania[] = {slInne,    slBegin,    slZatwierdzenie, slSavepoint,
+                                                  slRelease, slRollback, slRollback};
+        const TSterowanieTransakcji::TSterowanie sterowanie = TSterowanieTransakcji::Tekstu(p.Slowo, p.Tekst);
+        TSlowo rodzaj = wgSterowania[sterowanie];
+        if (sterowanie == TSterowanieTransakcji::Cofniecie && p.Slowo == QLatin1String("abort"))
+            rodzaj = slAbort;
+        p.DoPunktu = sterowanie == TSterowanieTransakcji::CofniecieDoPunktu;
+        static const std::pair<QLatin1String, TSlowo> zapisy[] = {{QLatin1String("insert"), slInsert},
+                                                                  {QLatin1String("update"), slUpdate},
+                                                                  {QLatin1String("delete"), slDelete}};
+        if (sterowanie == TSterowanieTransakcji::Zwykle)
+            for (const auto& [slowo, r] : zapisy)
+                if (p.Slowo == slowo)
+                    rodzaj = r;
         p.Rodzaj = rodzaj;
     }
     return TSlowo(p.Rodzaj);
@@ -881,6 +885,11 @@ void TQORPolaczeniePostgres::StartTransakcjiCalosciowej()
 bool TQORPolaczeniePostgres::GetCzyWTransakcji()
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
+    return CzyWTransakcjiPodBlokada();
+}
+
+bool TQORPolaczeniePostgres::CzyWTransakcjiPodBlokada()
+{
     const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
     return stan == PQTRANS_INTRANS || stan == PQTRANS_INERROR;
 }

@@ -88,6 +88,8 @@ protected:
     }
     // The queue goes with the next statement (see Uruchom).
     void PrzedPoleceniemWSilniku() override {}
+    // The connection's lock is the one GetCzyWTransakcji takes: held already, it is not taken again.
+    bool CzyWTransakcjiPodBlokada() override;
 
 private:
     struct TWKolejce {

@@ -169,6 +169,24 @@ TEST_P(OdczytZawczasu, AWriteOneRuleCannotPlaceClearsOnlyThatRulesAnswers)
     EXPECT_EQ(Polecenia([&] { EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"b"_s), QStringList{u"2:B"_s}); }), 0);
 }
 
+// A batch's look-ups read ahead once more, their answers kept again past the count at which a rule's keys
+// are gone through, and then a write the rule cannot place: every answer kept under the rule goes with it.
+TEST_P(OdczytZawczasu, AWriteOneRuleCannotPlaceClearsItsAnswersKeptOverAndOver)
+{
+    QVariantList kody{u"A"_s};
+    for (int i = 0; i < 12000; ++i)
+        kody.append(u"K"_s + QString::number(i));
+    OdczytWgKodu.Przeczytaj(Polaczenie(), kody);
+    OdczytWgKodu.Przeczytaj(Polaczenie(), kody);
+    EXPECT_EQ(Polecenia([&] {
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
+                  EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"K7"_s), QStringList());
+              }),
+              0);
+    Baza().ExecSQL(u"update Proba set Tekst = :Tekst where Uwaga is null"_s, {{u"Tekst"_s, u"z"_s}});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:z"_s, u"3:z"_s}));
+}
+
 // A look-up by a whole number, read ahead for values bound as numbers and as their texts: each value's rows
 // as its look-up gives them, the rows naming it by a number of their own.
 TEST_P(OdczytZawczasu, ALookUpByANumberIsReadAheadForNumbersAndTheirTexts)

@@ -178,6 +178,29 @@ TEST_P(Polecenia, PunktZapisuNaRekord)
     EXPECT_EQ(Tekst(2), QString());
 }
 
+// A rollback to a savepoint and its release written without the word "savepoint" are those all the same:
+// what came behind the savepoint is undone, queued or not, and what came before it stays, whether or not
+// anything behind the savepoint made it reach the server.
+TEST_P(Polecenia, CofniecieDoPunktuBezSlowaSavepoint)
+{
+    for (const bool zZapisem : {false, true}) {
+        SCOPED_TRACE(zZapisem);
+        Baza().StartTransakcji();
+        Wstaw(1);
+        WstawWKolejce(2);
+        Baza().ExecSQL(u"savepoint P"_s);
+        if (zZapisem) {
+            Wstaw(3);
+            WstawWKolejce(4);
+        }
+        Baza().ExecSQL(u"rollback to P"_s);
+        Baza().ExecSQL(u"release P"_s);
+        Baza().KoniecTransakcji();
+        EXPECT_EQ(Ile(), 2);
+        Baza().ExecSQL(u"delete from Proba"_s);
+    }
+}
+
 // What a caller registers to put back runs when the writes before it are undone, newest first: at a rollback
 // of the transaction, at a rollback to a savepoint opened before it (also after an inner savepoint was
 // released into that one), and at a commit refused for a failed write; a commit or a release into a
@@ -420,6 +443,31 @@ TEST_P(Polecenia, ObserwacjaPonownaPoZmianieObserwacji)
     EXPECT_FALSE(stoi());
     Polaczenie().ObserwujZapisy(proba, id);
     EXPECT_TRUE(stoi());
+}
+
+// A table named in the caller's source, asked after before its watch began, once it began and once watches
+// of many other tables came after it: each time as its watch then stands.
+TEST_P(Polecenia, ObserwacjaTabeliNazwanejWZrodle)
+{
+    Wstaw(1);
+    const QStringList tabele{u"proba"_s};
+    const auto stoi = [&](bool zapis) {
+        Baza().StartTransakcji();
+        const TMSqlPolaczenie::TZnakZapisow znak = Polaczenie().PodajZnakZapisow();
+        if (zapis)
+            Baza().ExecSQL(u"update Proba set Tekst = 'z' where ProbaId = :Id"_s, {{u"Id"_s, 1}});
+        const bool wynik = Polaczenie().BezZapisowOd(znak, tabele, -1);
+        Baza().WycofTransakcji();
+        return wynik;
+    };
+    EXPECT_FALSE(stoi(false));
+    Polaczenie().ObserwujZapisy(u"Proba"_s, u"ProbaId"_s);
+    EXPECT_TRUE(stoi(false));
+    EXPECT_FALSE(stoi(true));
+    for (int i = 0; i < 100; ++i)
+        Polaczenie().ObserwujZapisy(u"Inna"_s + QString::number(i));
+    EXPECT_TRUE(stoi(false));
+    EXPECT_FALSE(stoi(true));
 }
 
 // Long texts beyond ASCII bound together in one statement each come back
