@@ -277,15 +277,22 @@ TDmQORNazwySkrocone::TRegulaSkrotu TDmQORNazwySkrocone::ZlamanaRegula(QStringVie
         return TRegulaSkrotu::ZaKrotki;
     if (n.size() > FMaxDlugosc)
         return TRegulaSkrotu::ZaDlugi;
+    // Every name saved is checked a few times, and most are short and of ASCII letters: a space is told before
+    // the special characters are searched, two spaces side by side without a search for the pair, and ASCII,
+    // which has no Polish letter and no lower-case letter outside a to z, without a search of those lists.
     if (zawiera([&](QChar c) {
-            return !CzyLiteraLubCyfra(c) && !FZnakiSpecjalne.contains(c) && !(spacja && c == u' ');
+            return !CzyLiteraLubCyfra(c) && !(spacja && c == u' ') && !FZnakiSpecjalne.contains(c);
         }))
         return TRegulaSkrotu::Niedozwolone;
-    if (spacja && n.contains(u"  "))
+    if (spacja &&
+        std::adjacent_find(n.begin(), n.end(), [](QChar a, QChar b) { return a == u' ' && b == u' '; }) != n.end())
         return TRegulaSkrotu::PodwojneSpacje;
-    if (!CzyPolskieZnaki && zawiera([](QChar c) { return PolskieLitery.contains(c); }))
+    if (!CzyPolskieZnaki && zawiera([](QChar c) { return c.unicode() >= 128 && PolskieLitery.contains(c); }))
         return TRegulaSkrotu::Polskie;
-    if (!CzyMaleLitery && zawiera([](QChar c) { return MaleLitery.contains(c); }))
+    if (!CzyMaleLitery && zawiera([](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 128 ? u >= u'a' && u <= u'z' : MaleLitery.contains(c);
+        }))
         return TRegulaSkrotu::Male;
     return TRegulaSkrotu::Brak;
 }

@@ -47,8 +47,13 @@ TDmQORTowar::TSprawdzoneWartosci TDmQORTowar::SprawdzaneWartosci()
         const int ile = PodajLiczbeKodowDod();
         // Made room for at once: a save takes these values more than once.
         w.KodyDod.reserve(2 * ile);
-        for (int i = 0; i < ile; ++i)
-            w.KodyDod << PodajKodDod(i) << PodajSkrotKoduDod(i);
+        // Both values of a code from its row found once, as PodajKodDod and PodajSkrotKoduDod give them.
+        for (int i = 0; i < ile; ++i) {
+            if (NaKodzieDod(i))
+                w.KodyDod << FPolaKoduDod.Kod->GetAsString().trimmed() << FPolaKoduDod.Skrot->GetAsString().trimmed();
+            else
+                w.KodyDod << QString() << QString();
+        }
     }
     // Taken only once the checks made both: before them there is nothing they passed to compare with.
     TDmQORListaKodowWazonych* lista = ListaKodowWazonych ? ListaKodowWazonych : FListaKodowWazonych.get();
