@@ -44,7 +44,9 @@ const QString& TDmQORTowar::TekstKodowDod()
 
 void TDmQORTowar::WczytajKodyDod()
 {
-    OtworzSzczegoly(*QDodKody, WczytanieKodow, TQORObecnoscSzczegolowTowarow::KodDod);
+    // Every extra code's accessor asks for the codes, a few dozen times a record: once read, they are there.
+    if (!QDodKody->GetActive())
+        OtworzSzczegoly(*QDodKody, WczytanieKodow, TQORObecnoscSzczegolowTowarow::KodDod);
 }
 
 bool TDmQORTowar::NaKodzieDod(int i)
