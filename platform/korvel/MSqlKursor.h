@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <mutex>
 
 // Rows of one statement as an engine delivers them, walked once from the
 // first to the last. Column kinds are known before the first row.
@@ -22,4 +23,12 @@ public:
     // Puts the next row into wiersz (one cell per column); false after the
     // last row. Engine failures raise.
     virtual bool Nastepny(QVariantList& wiersz) = 0;
+
+    // The connection's lock, held until the cursor is gone (see TMSqlPolaczenie). Kept here, let go after
+    // the engine's own cursor has been torn down, rather than by a second cursor wrapped around it: every
+    // read made two objects and every call went through both.
+    void Zablokuj(std::unique_lock<std::recursive_mutex> blokada) { FBlokada = std::move(blokada); }
+
+private:
+    std::unique_lock<std::recursive_mutex> FBlokada;
 };
