@@ -2,7 +2,6 @@
 #include "platform/qordb/QORPorownanieTekstow.h"
 
 #include "platform/korvel/Currency.h"
-#include "platform/korvel/DateTime.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
@@ -164,7 +163,9 @@ std::optional<QDateTime> DataSilnika(QByteArrayView t)
     const QTime czas(godzina, minuta, sekunda, ms);
     if (!data.isValid() || !czas.isValid())
         return std::nullopt;
-    return TDateTime::FromQDateTime(data, czas).ToQDateTime();
+    // Made at once: through the program's day count and back would give the same date and time again, the
+    // count keeping far finer than a millisecond.
+    return QDateTime(data, czas);
 }
 
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
