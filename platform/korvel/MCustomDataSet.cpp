@@ -514,6 +514,7 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
             }
         }
         znana.Pola = std::move(mapa);
+        znana.TypyKolumn = {};
         znana.Ustawiona = true;
         znana.TypySpisane = false;
         // Listed anew below, whatever the listing was.
@@ -557,6 +558,25 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
     spiszTypy();
     const std::vector<int>& cykle = znana.Cykle;
     const std::vector<const QtPrivate::QMetaTypeInterface*>& rodzaje = znana.Rodzaje;
+    // Whether each field of a column is of its column's kind (or of none), compared again only where the
+    // cursor's kinds or the fields' have changed since.
+    const auto polaWRodzajachKolumn = [&] {
+        const QList<TMFieldType>* kolumny = kursor.GetTypyKolumn();
+        if (!kolumny || kolumny->size() != kolumn)
+            return false;
+        if (kolumny->constData() != znana.TypyKolumn.constData() ||
+            znana.ZmianyTypowKolumn != FFields.GetZmianyTypow()) {
+            bool wszystkie = true;
+            for (int k = 0; wszystkie && k < kolumn; ++k) {
+                const TMFieldType typ = typy[size_t(mapa[size_t(k)])];
+                wszystkie = typ == ftUnknown || typ == (*kolumny)[k];
+            }
+            znana.TypyKolumn = *kolumny;
+            znana.ZmianyTypowKolumn = FFields.GetZmianyTypow();
+            znana.PolaWRodzajachKolumn = wszystkie;
+        }
+        return znana.PolaWRodzajachKolumn;
+    };
     // A row whose fields each come from one column at most is taken over whole, its cells brought to their
     // fields' places; those not in their fields' kinds are converted there, in the columns' order, as a row
     // read cell by cell converts them.
@@ -598,6 +618,9 @@ void TMCustomDataSet::WczytajZKursora(TMSqlKursor& kursor, int maxRows)
                 c += dlugosc;
             }
         }
+        // A row the cursor tells is in its columns' kinds is in its fields' then, with nothing to look at.
+        if (kursor.GetWierszWRodzajach() && polaWRodzajachKolumn())
+            return true;
         const QVariant* c = komorki.constData();
         // Mostly every cell is empty or in its field's own type, which one look at its type tells.
         bool wRodzajach = true;

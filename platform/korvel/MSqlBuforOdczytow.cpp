@@ -142,6 +142,8 @@ public:
     QString GetNazwaKolumny(int k) const override { return FKursor->GetNazwaKolumny(k); }
     TMFieldType GetTypKolumny(int k) const override { return FKursor->GetTypKolumny(k); }
     const QStringList* GetNazwyKolumn() const override { return FKursor->GetNazwyKolumn(); }
+    const QList<TMFieldType>* GetTypyKolumn() const override { return FKursor->GetTypyKolumn(); }
+    bool GetWierszWRodzajach() const override { return FKursor->GetWierszWRodzajach(); }
     bool Nastepny(QVariantList& wiersz) override
     {
         if (FKoniec)

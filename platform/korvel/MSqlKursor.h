@@ -2,9 +2,11 @@
 
 #include "platform/korvel/MFieldType.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <mutex>
 
 // Rows of one statement as an engine delivers them, walked once from the
 // first to the last. Column kinds are known before the first row.
@@ -19,7 +21,22 @@ public:
     // The column names as one list that every run of the statement hands out, so that a reader of many runs
     // can tell it has matched them already; nullptr where the engine keeps no such list.
     virtual const QStringList* GetNazwyKolumn() const { return nullptr; }
+    // The kinds of the columns in the same way: one list that the runs whose columns take the same kinds hand
+    // out, or nullptr.
+    virtual const QList<TMFieldType>* GetTypyKolumn() const { return nullptr; }
     // Puts the next row into wiersz (one cell per column); false after the
     // last row. Engine failures raise.
     virtual bool Nastepny(QVariantList& wiersz) = 0;
+    // Whether every cell of the row Nastepny put last is empty or in its column's kind already (as
+    // TMField::BezZmianyWTypie tells; a column of no kind takes any cell): a reader whose fields are of the
+    // columns' kinds then need not look at each cell. False where the engine does not tell.
+    virtual bool GetWierszWRodzajach() const { return false; }
+
+    // The connection's lock, held until the cursor is gone (see TMSqlPolaczenie). Kept here, let go after
+    // the engine's own cursor has been torn down, rather than by a second cursor wrapped around it: every
+    // read made two objects and every call went through both.
+    void Zablokuj(std::unique_lock<std::recursive_mutex> blokada) { FBlokada = std::move(blokada); }
+
+private:
+    std::unique_lock<std::recursive_mutex> FBlokada;
 };

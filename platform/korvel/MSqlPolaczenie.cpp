@@ -18,26 +18,6 @@ namespace MSqlPolaczenie_detail
 
 constexpr int NajdluzszyZapis = 400;
 
-// Keeps the connection locked for as long as the caller reads the rows; the
-// engine's cursor goes before the lock does.
-class TKursorZBlokada : public TMSqlKursor
-{
-public:
-    TKursorZBlokada(std::unique_lock<std::recursive_mutex> blokada, std::unique_ptr<TMSqlKursor> kursor)
-        : FBlokada(std::move(blokada)), FKursor(std::move(kursor))
-    {
-    }
-    int GetLiczbaKolumn() const override { return FKursor->GetLiczbaKolumn(); }
-    QString GetNazwaKolumny(int k) const override { return FKursor->GetNazwaKolumny(k); }
-    TMFieldType GetTypKolumny(int k) const override { return FKursor->GetTypKolumny(k); }
-    const QStringList* GetNazwyKolumn() const override { return FKursor->GetNazwyKolumn(); }
-    bool Nastepny(QVariantList& wiersz) override { return FKursor->Nastepny(wiersz); }
-
-private:
-    std::unique_lock<std::recursive_mutex> FBlokada;
-    std::unique_ptr<TMSqlKursor> FKursor;
-};
-
 // Values given in a map: a name as written first, then regardless of case.
 class TMapaParametrow : public TMSqlParametry
 {
@@ -370,8 +350,9 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
                 wpis->Wiersze.append(wiersz);
         });
         WyslijOdczyty();
-        return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(
-            std::move(blokada), TMSqlBuforOdczytow::Odtwarzajacy(wpis));
+        auto kursor = TMSqlBuforOdczytow::Odtwarzajacy(wpis);
+        kursor->Zablokuj(std::move(blokada));
+        return kursor;
     }
     WyslijOdczytyPodBlokada();
     PrzedPoleceniemWSilniku();
@@ -383,7 +364,8 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Otworz(const QString& sql, const T
     auto kursor = FBuforOdczytow ? OtworzZBufora(czesc, wartosci) : nullptr;
     if (!kursor)
         kursor = OtworzWSilniku(Polecenie(czesc), wartosci);
-    return std::make_unique<MSqlPolaczenie_detail::TKursorZBlokada>(std::move(blokada), std::move(kursor));
+    kursor->Zablokuj(std::move(blokada));
+    return kursor;
 }
 
 std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::OtworzZBufora(const TCzesc& czesc, const TMSqlWartosci& wartosci)

@@ -2,7 +2,6 @@
 #include "platform/qordb/QORPorownanieTekstow.h"
 
 #include "platform/korvel/Currency.h"
-#include "platform/korvel/DateTime.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
@@ -164,7 +163,9 @@ std::optional<QDateTime> DataSilnika(QByteArrayView t)
     const QTime czas(godzina, minuta, sekunda, ms);
     if (!data.isValid() || !czas.isValid())
         return std::nullopt;
-    return TDateTime::FromQDateTime(data, czas).ToQDateTime();
+    // Made at once: through the program's day count and back would give the same date and time again, the
+    // count keeping far finer than a millisecond.
+    return QDateTime(data, czas);
 }
 
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
@@ -715,6 +716,9 @@ public:
     QString GetNazwaKolumny(int k) const override { return FPolecenie->Nazwy.value(k); }
     TMFieldType GetTypKolumny(int k) const override { return FTypy.value(k, ftUnknown); }
     const QStringList* GetNazwyKolumn() const override { return &FPolecenie->Nazwy; }
+    // The statement's kinds, or those its last cursor guessed, shared (see ZgadnijTypy).
+    const QList<TMFieldType>* GetTypyKolumn() const override { return &FTypy; }
+    bool GetWierszWRodzajach() const override { return FWRodzajach; }
     bool Nastepny(QVariantList& wiersz) override
     {
         if (FPierwszy)
@@ -742,6 +746,8 @@ public:
         int k = 0;
         // The text the cell being made held, kept until the cell is made (see TekstKomorki).
         QString* stary = nullptr;
+        // Told by the ways below that make a cell in its column's kind; the others look at what they made.
+        bool wRodzajach = true;
         try {
             for (; k < ile; ++k) {
                 QVariant* const komorka = komorki + k;
@@ -762,6 +768,7 @@ public:
                 const TMFieldType typ = typy[k];
                 if (klasa == SQLITE_TEXT && (typ == ftString || typ == ftUnknown || typ == ftBlob)) {
                     TekstWKomorce(komorka, v, stary);
+                    wRodzajach = wRodzajach && typ != ftBlob;
                     continue;
                 }
                 if (stary) {
@@ -774,12 +781,17 @@ public:
                     new (komorka) QVariant(Prosta(qlonglong(sqlite3_value_int64(v))));
                 // An expression's kind is guessed from its first row: a whole first amount must not cut the
                 // later fractions, which go on as they are for the data set to widen the field.
-                else if (klasa == SQLITE_FLOAT && typ == ftInteger && k < ileZgadnietych && zgadniete[k])
+                else if (klasa == SQLITE_FLOAT && typ == ftInteger && k < ileZgadnietych && zgadniete[k]) {
                     new (komorka) QVariant(Prosta(sqlite3_value_double(v)));
-                else
+                    wRodzajach = false;
+                } else {
                     new (komorka) QVariant(Komorka(polecenie, k, v, klasa, typ));
+                    wRodzajach = wRodzajach && (typ == ftUnknown || TMField::BezZmianyWTypie(*komorka, typ));
+                }
             }
+            FWRodzajach = wRodzajach;
         } catch (...) {
+            FWRodzajach = false;
             // The cell that failed holds nothing made: an empty one keeps the list whole.
             if (stary)
                 std::destroy_at(stary);
@@ -823,6 +835,7 @@ private:
     QList<TMFieldType> FTypy;
     // The columns whose kind came from the first row.
     QList<bool> FZgadniete;
+    bool FWRodzajach = false;
     bool FJestWiersz = false;
     bool FPierwszy = true;
 };

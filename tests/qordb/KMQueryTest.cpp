@@ -654,6 +654,26 @@ TEST_F(ZapytanieNaBazie, PolePoszerzoneUlamkiemMaUlamkiDalej)
     }
 }
 
+// A column whose kind its first value tells, read by one text again with a value of another kind, has its
+// cells brought into the field's kind at each read: what the kinds of one read let pass is not taken for the
+// next.
+TEST_F(ZapytanieNaBazie, KolumnaInnegoRodzajuWNastepnymOdczycie)
+{
+    TKMQuery q;
+    db.Baza().PowiazQuery(q);
+    TMField* w = q.GetFields().Add(QStringLiteral("W"), ftInteger);
+    q.SetSQL(QStringLiteral("select :V as W"));
+    const std::pair<QVariant, qlonglong> odczyty[] = {
+        {qlonglong(5), 5}, {QStringLiteral("7"), 7}, {qlonglong(6), 6}, {QStringLiteral("8"), 8}};
+    for (const auto& [wartosc, odczytana] : odczyty) {
+        q.ParamByName(QStringLiteral("V")).SetValue(wartosc);
+        q.Open();
+        ASSERT_EQ(q.GetCount(), 1) << odczytana;
+        EXPECT_EQ(w->GetValue().typeId(), QMetaType::LongLong) << odczytana;
+        EXPECT_EQ(w->GetAsLargeInt(), odczytana);
+    }
+}
+
 // A copy holds the current row as it was read, with the fields the read listed, and nothing pending; the
 // row's later edits stay with the original.
 TEST_F(ZapytanieNaBazie, KopiaWierszaJakOdczytany)
