@@ -23,6 +23,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -410,6 +411,25 @@ public:
     std::vector<char> Teksty;
     // Whether texts of the last run are still bound to it.
     bool TekstyZwiazane = false;
+    // What each parameter holds bound from an earlier run where its kind and bits tell the value alone (a
+    // null, a number, an empty text): a record's statements bind the same nulls, zeros and empty texts run
+    // after run, and a value bound again as it is bound already is not handed over once more, which costs
+    // the engine more than the comparison. A value bound as it was never changes a plan the engine made
+    // from the values it saw. Forgotten wherever the bindings go.
+    struct TZwiazana {
+        enum TRodzaj : quint8 { Nieznana, Null, Calkowita, Rzeczywista, PustyTekst };
+        TRodzaj Rodzaj = Nieznana;
+        quint64 Bity = 0;
+        bool operator==(const TZwiazana&) const = default;
+    };
+    std::vector<TZwiazana> Zwiazane;
+    // Lets go of every binding.
+    void Odwiaz()
+    {
+        sqlite3_clear_bindings(FPolecenie);
+        TekstyZwiazane = false;
+        std::fill(Zwiazane.begin(), Zwiazane.end(), TZwiazana{});
+    }
 
 private:
     void PrzygotujPierwszy(sqlite3* baza)
@@ -442,6 +462,8 @@ private:
             FPolecenie = nullptr;
             Blad(baza, Tekst);
         }
+        // A statement compiled anew holds no bindings.
+        Zwiazane.assign(size_t(sqlite3_bind_parameter_count(FPolecenie)), TZwiazana{});
     }
 
     sqlite3_stmt* FPolecenie = nullptr;
@@ -466,10 +488,8 @@ public:
     {
         // A run of fewer values than parameters leaves the rest unbound, as it always did: the last run's texts
         // would otherwise stay bound to them.
-        if (FP.TekstyZwiazane && FWartosci->size() < FP.IleParametrow()) {
-            sqlite3_clear_bindings(FPolecenie);
-            FP.TekstyZwiazane = false;
-        }
+        if (FP.TekstyZwiazane && FWartosci->size() < FP.IleParametrow())
+            FP.Odwiaz();
         // Never without data: an empty text bound from a null pointer would be bound as null.
         if (FP.Teksty.empty()) [[unlikely]]
             FP.Teksty.resize(1);
@@ -480,10 +500,8 @@ public:
         sqlite3_reset(FPolecenie);
         // Numbers hold nothing of ours, and texts lie in the statement's own room; texts and blobs of the
         // buffers going now must not stay bound.
-        if (!FBufory.isEmpty()) {
-            sqlite3_clear_bindings(FPolecenie);
-            FP.TekstyZwiazane = false;
-        }
+        if (!FBufory.isEmpty())
+            FP.Odwiaz();
         FP.PoUruchomieniu();
     }
     TUruchomienie(const TUruchomienie&) = delete;
@@ -556,8 +574,7 @@ private:
                 for (++i; i < FWartosci->size(); ++i)
                     FNagranie->Null();
             FNagranie = nullptr;
-            sqlite3_clear_bindings(FPolecenie);
-            FP.TekstyZwiazane = false;
+            FP.Odwiaz();
             throw;
         }
         FNagranie = nullptr;
@@ -577,8 +594,7 @@ private:
                 miejsce += 3 * size_t(static_cast<const QString*>(v->constData())->size());
         }
         // No binding may point into the room while it moves.
-        sqlite3_clear_bindings(FPolecenie);
-        FP.TekstyZwiazane = false;
+        FP.Odwiaz();
         FP.Teksty.resize(std::max(miejsce, FP.Teksty.size() + 1));
         FUzyte = 0;
         FBufory.clear();
@@ -616,28 +632,52 @@ private:
     // Not one of the engine's codes, which are never negative.
     static constexpr int BrakMiejsca = -1;
 
+    // Whether the parameter holds `wartosc` bound already (see TPolecenie::Zwiazane); else it is taken to
+    // hold it from now on, as the caller binds it (a failed binding lets go of them all).
+    bool Zwiazana(int numer, TPolecenie::TZwiazana wartosc)
+    {
+        if (size_t(numer - 1) >= FP.Zwiazane.size()) [[unlikely]]
+            return false;
+        TPolecenie::TZwiazana& zwiazana = FP.Zwiazane[size_t(numer - 1)];
+        if (wartosc.Rodzaj != TPolecenie::TZwiazana::Nieznana && zwiazana == wartosc)
+            return true;
+        zwiazana = wartosc;
+        return false;
+    }
+
     int WiazNull(int numer)
     {
         if (FNagranie)
             FNagranie->Null();
+        if (Zwiazana(numer, {TPolecenie::TZwiazana::Null}))
+            return SQLITE_OK;
         return sqlite3_bind_null(FPolecenie, numer);
     }
     int WiazCalkowita(int numer, qint64 wartosc)
     {
         if (FNagranie)
             FNagranie->Calkowita(wartosc);
+        if (Zwiazana(numer, {TPolecenie::TZwiazana::Calkowita, quint64(wartosc)}))
+            return SQLITE_OK;
         return sqlite3_bind_int64(FPolecenie, numer, wartosc);
     }
     int WiazRzeczywista(int numer, double wartosc)
     {
         if (FNagranie)
             FNagranie->Rzeczywista(wartosc);
+        if (Zwiazana(numer, {TPolecenie::TZwiazana::Rzeczywista, std::bit_cast<quint64>(wartosc)}))
+            return SQLITE_OK;
         return sqlite3_bind_double(FPolecenie, numer, wartosc);
     }
+    // An empty text bound before still points into the statement's room for texts, which stays where it is
+    // while any binding points into it (see Poszerz), and the engine reads none of its bytes.
     int WiazBajty(int numer, const char* dane, int dlugosc, bool blob)
     {
         if (FNagranie)
             FNagranie->Tekst(dane, dlugosc, blob ? TMSqlNagranie::rnBajty : TMSqlNagranie::rnTekst);
+        if (Zwiazana(numer, {blob || dlugosc > 0 ? TPolecenie::TZwiazana::Nieznana
+                                                 : TPolecenie::TZwiazana::PustyTekst}))
+            return SQLITE_OK;
         return blob ? sqlite3_bind_blob(FPolecenie, numer, dane, dlugosc, SQLITE_STATIC)
                     : sqlite3_bind_text(FPolecenie, numer, dane, dlugosc, SQLITE_STATIC);
     }

@@ -11,6 +11,7 @@
 #include "platform/qordb/QORTransakcja.h"
 #include "tests/support/BazaTest.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -534,6 +535,59 @@ TEST_P(Polecenia, TekstyPonadMiejscePierwszegoPrzebiegu)
         wpisy << w.join(u'|');
     }
     EXPECT_EQ(wpisy, QStringList{u"2|bę|x"_s + QChar(0) + u"y|"_s + dlugi});
+}
+
+// One statement run row after row stores each value as its row gives it, whether the run before bound the
+// same value there (a null, a number, an empty text), another of its kind or one of another kind; also after
+// a run whose texts outgrew the room the earlier runs' took, and after a run that failed.
+TEST_P(Polecenia, WartosciJakWPoprzednimPrzebiegu)
+{
+    if (GetParam() != TSilnikBazy::SQLite)
+        GTEST_SKIP() << "a server is sent every value of every run";
+    Baza().ExecSQL(u"create table Przebiegi (Id integer not null primary key, A, B, C)"_s);
+    const QString wstaw = u"insert into Przebiegi (Id, A, B, C) values (:Id, :A, :B, :C)"_s;
+    const QString dlugi = u"żółw "_s.repeated(400);
+    const QDateTime data(QDate(2024, 3, 5), QTime(6, 7, 8, 9));
+    const QString tekstDaty = u"'"_s + TMSqlPolaczenie::TekstParametru(data) + u"'"_s;
+    struct TPrzebieg {
+        int Id;
+        QVariant A, B, C;
+        QString Zapisane; // quote() of A, B and C as stored
+    };
+    const QList<TPrzebieg> przebiegi{
+        {1, QVariant(), 0, u""_s, u"NULL|0|''"_s},
+        {2, QVariant(), 0, u""_s, u"NULL|0|''"_s},
+        {3, 0, QVariant(), u""_s, u"0|NULL|''"_s},
+        {4, 0.0, 5, QVariant(), u"0.0|5|NULL"_s},
+        {5, 0.0, qlonglong(5), u"ż"_s, u"0.0|5|'ż'"_s},
+        {6, u"ab"_s, qlonglong(6), u"źb"_s, u"'ab'|6|'źb'"_s},
+        {7, 1.5, 5.0, u""_s, u"1.5|5.0|''"_s},
+        {8, u""_s, 5.0, dlugi, u"''|5.0|'"_s + dlugi + u"'"_s},
+        {9, u""_s, 5.0, u""_s, u"''|5.0|''"_s},
+        // Refused: its id is taken.
+        {9, 7, 7, u""_s, {}},
+        {10, 7, 7, u""_s, u"7|7|''"_s},
+        {11, true, QVariant::fromValue(Currency::FromDouble(2.5)), data, u"1|2.5|"_s + tekstDaty},
+        {12, true, QVariant::fromValue(Currency::FromDouble(2.5)), data, u"1|2.5|"_s + tekstDaty},
+        {13, QVariant(), QVariant(), QVariant(), u"NULL|NULL|NULL"_s}};
+    for (const TPrzebieg& p : przebiegi) {
+        const auto wykonaj = [&] {
+            Polaczenie().Wykonaj(wstaw, {{u"Id"_s, p.Id}, {u"A"_s, p.A}, {u"B"_s, p.B}, {u"C"_s, p.C}});
+        };
+        if (p.Zapisane.isEmpty())
+            EXPECT_ANY_THROW(wykonaj()) << p.Id;
+        else
+            wykonaj();
+    }
+    for (const TPrzebieg& p : przebiegi) {
+        if (p.Zapisane.isEmpty())
+            continue;
+        const QVariantList wiersz = Polaczenie().PierwszyWiersz(
+            u"select quote(A) || '|' || quote(B) || '|' || quote(C) from Przebiegi where Id = :Id"_s,
+            {{u"Id"_s, p.Id}});
+        ASSERT_EQ(wiersz.size(), 1) << p.Id;
+        EXPECT_EQ(wiersz[0].toString(), p.Zapisane) << p.Id;
+    }
 }
 
 // Texts read as stored, a byte-order mark at the front too, and a character whose first byte in UTF-8 is the
