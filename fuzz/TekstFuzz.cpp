@@ -19,7 +19,7 @@ namespace
 void Pola(TQorAktual& praca, const QString& linia)
 {
     praca.RozbijLinieNaPola(linia);
-    QString reszta = linia;
+    QStringView reszta = linia;
     praca.PobierzPoleCalkowite(reszta, 0);
     praca.PobierzPoleLiczbowe(reszta);
     praca.PominPole(reszta);

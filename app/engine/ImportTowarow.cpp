@@ -361,10 +361,12 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
             ++FNrRekordu;
             return TDalej::KoniecRekordu;
         }
-        FLinia = linia;
+        FTekstLinii = std::move(linia);
+        FLinia = FTekstLinii;
     } else {
         FLiczbaPolZaDuzo = 0;
-        FLinia = P.WczytajRekord(FNrRekordu);
+        FTekstLinii = P.WczytajRekord(FNrRekordu);
+        FLinia = FTekstLinii;
         if (FLinia.isEmpty()) {
             if (P.CzyKoniecWejscia())
                 return TDalej::KoniecPetli;

@@ -60,7 +60,7 @@ public:
     bool CzyZmieniony() const { return FZmieniony; }
     // Whether price field 18 to 22 was taken from the record.
     bool CzyCenaPobrana(int pole) const { return FCenyPobrane[size_t(pole - 18)]; }
-    const QString& ResztaLinii() const { return FLinia; }
+    QStringView ResztaLinii() const { return FLinia; }
     const std::vector<TKodDod>& KodyDodatkowe() const { return FKodyDod; }
     int NumerRekordu() const { return FNrRekordu; }
     // The stock, minimum or maximum levels of the record (fields 30 to 32).
@@ -245,8 +245,10 @@ private:
     int FOstatniProcent = 0;
     bool FStanyZapisane = false;
 
-    // Record state.
-    QString FLinia;
+    // Record state: the record's line, and what of it the fields not yet read hold, a view that the field
+    // readers move along the line as they take each field.
+    QString FTekstLinii;
+    QStringView FLinia;
     QString FKod;
     QString FNazwa;
     bool FNowy = false;

@@ -23,9 +23,9 @@ const QString KolumnyOpisow[] = {u"Opis1"_s, u"Opis2"_s, u"Opis3"_s, u"Opis4"_s}
 
 // A field left empty (its TAB at the line's front), as most of an update's are, is passed over as reading
 // it would: an empty text reads as 0 or as the field's default, and there is nothing to report of it.
-bool PominPustePole(TQorAktual& p, QString& linia)
+inline bool PominPustePole(TQorAktual& p, QStringView& linia)
 {
-    if (linia.isEmpty() || linia.front() != u'\t')
+    if (!linia.startsWith(u'\t'))
         return false;
     p.PominPole(linia);
     return true;

@@ -228,20 +228,20 @@ public:
     const QString& PodajNieznanyOpisStawki() const { return FNieznanyOpisStawki; }
     void WyczyscBledyPol() { FBledyPol.clear(); }
 
-    // Field converters: each takes the next TAB-separated field off the front
-    // of an own-format line.
-    void PominPole(QString& linia);
-    QString PobierzPoleTekstowe(QString& linia);
+    // Field converters: each takes the next TAB-separated field off the front of what is left of an
+    // own-format line, a view that moves along the line.
+    void PominPole(QStringView& linia);
+    QString PobierzPoleTekstowe(QStringView& linia);
     // The field PobierzPoleTekstowe would take, counted as it counts, as a view of the line for a reader that
     // makes a number of it without a text of its own; ZdejmijPole takes it off the line (`tab` as given here)
     // once the view is read.
-    QStringView PodejrzyjPole(const QString& linia, qsizetype& tab);
-    static void ZdejmijPole(QString& linia, qsizetype tab);
+    QStringView PodejrzyjPole(QStringView linia, qsizetype& tab);
+    static void ZdejmijPole(QStringView& linia, qsizetype tab);
     // Empty field: the default (integers) or 0 (numbers). A field that is no
     // number gives nothing and is noted in PodajBledyPol, so that the caller
     // keeps the stored value.
-    std::optional<int> PobierzPoleCalkowite(QString& linia, int domyslna);
-    std::optional<Currency> PobierzPoleLiczbowe(QString& linia);
+    std::optional<int> PobierzPoleCalkowite(QStringView& linia, int domyslna);
+    std::optional<Currency> PobierzPoleLiczbowe(QStringView& linia);
     // A point or a comma serves as the decimal separator, whatever the locale;
     // empty gives 0, a text that is no number nothing.
     static std::optional<Currency> PodajLiczbeZTekstu(QStringView tekst);
@@ -317,11 +317,12 @@ public:
     // Field readers that note in `zmiana` a value that differs from the
     // current one of an existing record; a field the run does not take is
     // dropped and gives an empty text or 0.
-    QString PobierzPoleTekstoweZeZmiana(QString& linia, const QString& biezaca, int slot, bool nowy,
+    QString PobierzPoleTekstoweZeZmiana(QStringView& linia, const QString& biezaca, int slot, bool nowy,
                                         int& zmiana);
-    int PobierzPoleCalkowiteZeZmiana(QString& linia, int biezaca, int slot, bool nowy, int& zmiana,
+    int PobierzPoleCalkowiteZeZmiana(QStringView& linia, int biezaca, int slot, bool nowy, int& zmiana,
                                      int domyslna);
-    Currency PobierzPoleLiczboweZeZmiana(QString& linia, int slot, int& zmiana, bool nowy, Currency biezaca);
+    Currency PobierzPoleLiczboweZeZmiana(QStringView& linia, int slot, int& zmiana, bool nowy,
+                                         Currency biezaca);
     // A shop's database keeps the locked fields of an existing record.
     bool CzyMoznaZmienicPole(TDmQORElement& element, int pole, const TMacSetOfIntegers& zablokowane);
     // The address from slots 3 to 11; the record's one-line address.

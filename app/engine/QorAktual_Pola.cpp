@@ -3,6 +3,7 @@
 #include "app/engine/Karta.h"
 #include "app/engine/KatalogPol.h"
 #include "app/engine/KodDod.h"
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "app/engine/SkladnikAkcyzy.h"
 #include "framework/Liczby.h"
@@ -17,55 +18,41 @@ using namespace Qt::StringLiterals;
 namespace QorAktual_Pola_detail
 {
 
-// Where the line's first TAB is, or -1. Most fields of a record are empty or a few characters long: a plain
-// look at the first few finds their TAB sooner than the library's search gets going, which serves the rest.
-qsizetype PierwszyTabulator(const QString& linia)
+// Where the line's first TAB is, or -1. These helpers are inline, as a function the library build could
+// replace from outside is not inlined otherwise, and each field of a record passes through them.
+inline qsizetype PierwszyTabulator(QStringView linia)
 {
-    constexpr qsizetype Poczatek = 8;
-    const QChar* znaki = linia.constData();
-    const qsizetype n = std::min(linia.size(), Poczatek);
-    for (qsizetype i = 0; i < n; ++i)
-        if (znaki[i] == u'\t')
-            return i;
-    return linia.size() > Poczatek ? linia.indexOf(u'\t', Poczatek) : -1;
+    const char16_t* const poczatek = linia.utf16();
+    const char16_t* const koniec = poczatek + linia.size();
+    const char16_t* const tab = NastepnyTabulator(poczatek, koniec);
+    return tab == koniec ? -1 : tab - poczatek;
 }
 
-// The field before the line's first TAB (at `tab`) as a view of the line; a
-// line without a TAB (-1) is one field.
-QStringView PoleLinii(const QString& linia, qsizetype tab)
+// The field before the line's first TAB (at `tab`); a line without a TAB (-1) is one field.
+inline QStringView PoleLinii(QStringView linia, qsizetype tab)
 {
-    return QStringView(linia).left(tab < 0 ? linia.size() : tab);
+    return tab < 0 ? linia : linia.first(tab);
 }
 
-// Takes that field and its TAB off the front of the line.
-void UsunPole(QString& linia, qsizetype tab)
+// Takes that field and its TAB off the front of the line: the view moves past them, the text stays as read.
+inline void UsunPole(QStringView& linia, qsizetype tab)
 {
-    if (tab < 0)
-        linia.clear();
-    else
-        linia.remove(0, tab + 1);
+    linia = tab < 0 ? QStringView() : linia.sliced(tab + 1);
 }
 
-// One item "(" values joined by "|" ")" off the front of the text: the first
-// n - 1 values end at a "|", the last at a ")". False when a delimiter is missing.
-bool OdetnijPozycje(QString& tekst, int liczbaWartosci, QStringList& wartosci)
+// The field before the line's first TAB, and where that TAB is. Only a field ended by a TAB counts, so a line
+// of n fields leaves the counter at n - 1; the record reader relies on that.
+inline QStringView PoleDoTabulatora(QStringView linia, qsizetype& tab, int& licznik)
 {
-    wartosci.clear();
-    if (!tekst.startsWith(u'('))
-        return false;
-    tekst.remove(0, 1);
-    for (int k = 0; k < liczbaWartosci; ++k) {
-        const qsizetype p = tekst.indexOf(k + 1 < liczbaWartosci ? u'|' : u')');
-        if (p < 0)
-            return false;
-        wartosci << tekst.left(p);
-        tekst.remove(0, p + 1);
-    }
-    return true;
+    tab = PierwszyTabulator(linia);
+    if (tab >= 0)
+        ++licznik;
+    return PoleLinii(linia, tab);
 }
 
-// The same as views of the text, which moves past the item: a record's extra codes are cut without a
-// copy of the rest of the field or of each value before it is trimmed.
+// One item "(" values joined by "|" ")" off the front of the text, as views of it: the first n - 1 values
+// end at a "|", the last at a ")". False when a delimiter is missing. The text moves past the item, so that
+// nothing of the rest of the field nor of a value is copied before it is trimmed.
 bool OdetnijPozycje(QStringView& tekst, std::span<QStringView> wartosci)
 {
     if (!tekst.startsWith(u'('))
@@ -88,22 +75,24 @@ int RozbierzPozycje(const QString& pole, int liczbaWartosci, int maks, std::vect
                     QString (*przytnij)(QStringView))
 {
     pozycje.clear();
-    QString tekst = przytnij(pole);
-    QStringList wartosci;
+    const QString przyciete = przytnij(pole);
+    QStringView tekst = przyciete;
+    std::vector<QStringView> wartosci(static_cast<size_t>(liczbaWartosci));
     for (;;) {
-        if (!OdetnijPozycje(tekst, liczbaWartosci, wartosci))
+        if (!OdetnijPozycje(tekst, wartosci))
             return -1;
-        for (QString& w : wartosci)
-            w = przytnij(w);
-        pozycje.push_back(wartosci);
+        QStringList pozycja;
+        pozycja.reserve(liczbaWartosci);
+        for (QStringView w : wartosci)
+            pozycja << przytnij(w);
+        pozycje.push_back(std::move(pozycja));
         if (!tekst.isEmpty()) {
-            const qsizetype przecinek = tekst.indexOf(u',');
-            if (przecinek >= 0) {
-                tekst.remove(0, przecinek + 1);
+            if (const qsizetype przecinek = tekst.indexOf(u','); przecinek >= 0) {
+                tekst = tekst.sliced(przecinek + 1);
                 qsizetype od = 0;
                 while (od < tekst.size() && tekst[od].unicode() <= 32)
                     ++od;
-                tekst.remove(0, od);
+                tekst = tekst.sliced(od);
             }
         }
         if (int(pozycje.size()) == maks || tekst.isEmpty())
@@ -151,34 +140,29 @@ void TQorAktual::NotujBladPola(int kod, const QString& opis)
                                            opis);
 }
 
-void TQorAktual::PominPole(QString& linia)
+void TQorAktual::PominPole(QStringView& linia)
 {
     UsunPole(linia, PierwszyTabulator(linia));
     ++FLicznikPol;
 }
 
-QStringView TQorAktual::PodejrzyjPole(const QString& linia, qsizetype& tab)
+QStringView TQorAktual::PodejrzyjPole(QStringView linia, qsizetype& tab)
 {
-    tab = linia.isEmpty() ? -1 : PierwszyTabulator(linia);
-    // Only a field ended by a TAB counts, so a line of n fields leaves the
-    // counter at n - 1; the record reader relies on that.
-    if (tab >= 0)
-        ++FLicznikPol;
-    return PoleLinii(linia, tab);
+    return PoleDoTabulatora(linia, tab, FLicznikPol);
 }
 
-void TQorAktual::ZdejmijPole(QString& linia, qsizetype tab)
+void TQorAktual::ZdejmijPole(QStringView& linia, qsizetype tab)
 {
     UsunPole(linia, tab);
 }
 
-QString TQorAktual::PobierzPoleTekstowe(QString& linia)
+QString TQorAktual::PobierzPoleTekstowe(QStringView& linia)
 {
     if (linia.isEmpty())
         return {};
     const int slot = FLicznikPol;
     qsizetype tab = -1;
-    const QStringView widok = PodejrzyjPole(linia, tab);
+    const QStringView widok = PoleDoTabulatora(linia, tab, FLicznikPol);
     // The record's slot holds the same text when the line is the record's own: it is shared, not copied. Most
     // of a record's fields are empty: an empty text (not a null one, as a copy of the empty field would be)
     // that takes no copying either.
@@ -190,7 +174,7 @@ QString TQorAktual::PobierzPoleTekstowe(QString& linia)
     return pole;
 }
 
-std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna)
+std::optional<int> TQorAktual::PobierzPoleCalkowite(QStringView& linia, int domyslna)
 {
     const int kod = FLicznikPol++;
     const qsizetype tab = PierwszyTabulator(linia);
@@ -207,7 +191,7 @@ std::optional<int> TQorAktual::PobierzPoleCalkowite(QString& linia, int domyslna
     return wartosc;
 }
 
-std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
+std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QStringView& linia)
 {
     const int kod = FLicznikPol++;
     const qsizetype tab = PierwszyTabulator(linia);
@@ -215,7 +199,6 @@ std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QString& linia)
     const std::optional<Currency> wartosc = PodajLiczbeZTekstu(tekst);
     if (!wartosc)
         NotujBladPola(kod, u"„%1” nie jest liczbą"_s.arg(TxTools::Trim(tekst)));
-    // The view reads the line: it goes only now.
     UsunPole(linia, tab);
     return wartosc;
 }

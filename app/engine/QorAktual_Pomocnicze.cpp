@@ -302,8 +302,8 @@ bool CzyZPliku(const std::vector<int>& mapa, int slot)
 
 using namespace QorAktual_Pomocnicze_detail;
 
-QString TQorAktual::PobierzPoleTekstoweZeZmiana(QString& linia, const QString& biezaca, int slot, bool nowy,
-                                                int& zmiana)
+QString TQorAktual::PobierzPoleTekstoweZeZmiana(QStringView& linia, const QString& biezaca, int slot,
+                                                bool nowy, int& zmiana)
 {
     if (!nowy && !CzyZPliku(FMapaPol, slot)) {
         PominPole(linia);
@@ -315,8 +315,8 @@ QString TQorAktual::PobierzPoleTekstoweZeZmiana(QString& linia, const QString& b
     return wartosc;
 }
 
-int TQorAktual::PobierzPoleCalkowiteZeZmiana(QString& linia, int biezaca, int slot, bool nowy, int& zmiana,
-                                             int domyslna)
+int TQorAktual::PobierzPoleCalkowiteZeZmiana(QStringView& linia, int biezaca, int slot, bool nowy,
+                                             int& zmiana, int domyslna)
 {
     if (!nowy && !CzyZPliku(FMapaPol, slot)) {
         PominPole(linia);
@@ -329,7 +329,7 @@ int TQorAktual::PobierzPoleCalkowiteZeZmiana(QString& linia, int biezaca, int sl
     return wartosc;
 }
 
-Currency TQorAktual::PobierzPoleLiczboweZeZmiana(QString& linia, int slot, int& zmiana, bool nowy,
+Currency TQorAktual::PobierzPoleLiczboweZeZmiana(QStringView& linia, int slot, int& zmiana, bool nowy,
                                                  Currency biezaca)
 {
     if (!nowy && !CzyZPliku(FMapaPol, slot)) {

@@ -25,25 +25,28 @@ using namespace KonwerteryPolTest_detail;
 TEST(KonwerteryPol, TextFieldsAndTheFieldCounter)
 {
     Praca p;
-    QString linia = QStringLiteral("a\tb");
+    const QString tekst = QStringLiteral("a\tb");
+    QStringView linia = tekst;
     EXPECT_EQ(p.praca.PobierzPoleTekstowe(linia), "a");
     EXPECT_EQ(p.praca.PodajLicznikPol(), 1);
     EXPECT_EQ(p.praca.PobierzPoleTekstowe(linia), "b");
     EXPECT_EQ(p.praca.PodajLicznikPol(), 1); // the last field is not counted
-    EXPECT_EQ(linia, "");
+    EXPECT_TRUE(linia.isEmpty());
     EXPECT_EQ(p.praca.PobierzPoleTekstowe(linia), "");
     p.praca.PominPole(linia);
     EXPECT_EQ(p.praca.PodajLicznikPol(), 2);
-    linia = QStringLiteral(" x \ty");
+    const QString druga = QStringLiteral(" x \ty");
+    linia = druga;
     p.praca.PominPole(linia);
-    EXPECT_EQ(linia, "y");
+    EXPECT_EQ(linia, u"y");
 }
 
 TEST(KonwerteryPol, NumbersWithPointOrCommaAndFaultsNoted)
 {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     Praca p;
-    QString linia = QStringLiteral(" 42 \t12.5\t\tabc\t1,5\t1.5\t-0,25\t1.234,5\t\t9999999999999999");
+    const QString tekst = QStringLiteral(" 42 \t12.5\t\tabc\t1,5\t1.5\t-0,25\t1.234,5\t\t9999999999999999");
+    QStringView linia = tekst;
     EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, -1), 42);
     EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, -1), std::nullopt);
     EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, 2300), 2300);

@@ -173,7 +173,8 @@ TEST_P(PomocniczeImportu, FieldReadersNoteAChangeOnlyForFieldsTheRunTakes)
     opcje.PolaPlikuTow[2] = 1;
     TQorAktual& p = Praca();
     p.UstawUkladImportu(TQorAktual::RekordTowaru, {}, {}, false, {});
-    QString linia = u"Nowa\t7\t2,5\tx"_s;
+    const QString tekst = u"Nowa\t7\t2,5\tx"_s;
+    QStringView linia = tekst;
     int zmiana = 0;
     EXPECT_EQ(p.PobierzPoleTekstoweZeZmiana(linia, u"Nowa"_s, 1, false, zmiana), u"Nowa"_s);
     EXPECT_EQ(zmiana, 0);
