@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace MSqlBuforOdczytow_detail
 {
@@ -105,7 +106,8 @@ class TZapisujacy : public TMSqlKursor
 public:
     TZapisujacy(TMSqlBuforOdczytow& bufor, std::unique_ptr<TMSqlKursor> kursor, QString klucz,
                 std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> slowa,
-                std::shared_ptr<const TMSqlBuforOdczytow::TRegula> regula, QString wartoscKlucza)
+                std::shared_ptr<const TMSqlBuforOdczytow::TRegula> regula,
+                TMSqlBuforOdczytow::TWartoscKlucza wartoscKlucza)
         : FBufor(bufor), FKursor(std::move(kursor)), FKlucz(std::move(klucz)),
           FWpis(std::make_shared<TMSqlBuforOdczytow::TWpis>())
     {
@@ -592,10 +594,42 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const std::shared_ptr<const TS
     });
 }
 
-QString TMSqlBuforOdczytow::TekstKlucza(const QVariant* v)
+TMSqlBuforOdczytow::TWartoscKlucza TMSqlBuforOdczytow::WartoscKlucza(const QVariant* v)
 {
     // Without its type: a write may bind as a text or a wider number what the look-up bound otherwise.
-    return !v || v->isNull() ? QStringLiteral("\x1e") : TMSqlPolaczenie::TekstParametru(*v);
+    if (!v || v->isNull())
+        return {false, 0, QStringLiteral("\x1e")};
+    // A whole number is the number its text writes, read in place: nearly every write of a batch names an id.
+    if (const QtPrivate::QMetaTypeInterface* typ = v->data_ptr().typeInterface();
+        typ == QMetaType::fromType<qlonglong>().iface() || typ == QMetaType::fromType<int>().iface())
+        return {true, Calkowita(*v), {}};
+    QString tekst = TMSqlPolaczenie::TekstParametru(*v);
+    if (const std::optional<qint64> liczba = CalkowitaTekstu(tekst))
+        return {true, *liczba, {}};
+    return {false, 0, std::move(tekst)};
+}
+
+std::optional<qint64> TMSqlBuforOdczytow::CalkowitaTekstu(const QString& tekst)
+{
+    char cyfry[24];
+    if (tekst.isEmpty() || tekst.size() > 20)
+        return std::nullopt;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c > 0x7f)
+            return std::nullopt;
+        cyfry[i] = char(c);
+    }
+    const char* koniec = cyfry + tekst.size();
+    qint64 liczba = 0;
+    if (const auto [za, blad] = std::from_chars(cyfry, koniec, liczba); blad != std::errc() || za != koniec)
+        return std::nullopt;
+    char napisana[24];
+    const char* koniecNapisanej = std::to_chars(napisana, napisana + sizeof napisana, liczba).ptr;
+    if (koniecNapisanej - napisana != koniec - cyfry ||
+        std::memcmp(napisana, cyfry, size_t(koniec - cyfry)) != 0)
+        return std::nullopt;
+    return liczba;
 }
 
 std::optional<TMSqlBuforOdczytow::TRownosci>
@@ -758,8 +792,10 @@ void TMSqlBuforOdczytow::Zachowaj(const QString& klucz, std::shared_ptr<TWpis> w
             regulowe = FRegulowe.insert(wpis->Regula.get(), {});
             for (const QString& tabela : wpis->Regula->Tabele) {
                 QList<std::shared_ptr<const TRegula>>& reguly = FReguly[tabela];
-                if (!reguly.contains(wpis->Regula))
+                if (!reguly.contains(wpis->Regula)) {
                     reguly.append(wpis->Regula);
+                    ++FWersjaRegul;
+                }
             }
         }
         // Put down as it comes, without hashing the key: a key there whose answer went, or went under
@@ -779,7 +815,7 @@ std::unique_ptr<TMSqlKursor> TMSqlBuforOdczytow::Zapisujacy(std::unique_ptr<TMSq
                                                             QString klucz,
                                                             std::shared_ptr<const TSlowa> slowa,
                                                             std::shared_ptr<const TRegula> regula,
-                                                            QString wartoscKlucza)
+                                                            TWartoscKlucza wartoscKlucza)
 {
     return std::make_unique<TZapisujacy>(*this, std::move(kursor), std::move(klucz), std::move(slowa),
                                          std::move(regula), std::move(wartoscKlucza));
@@ -853,10 +889,12 @@ void TMSqlBuforOdczytow::PoPoleceniu(const QString& slowo, const QString& tabela
         return;
     }
     PoZapisie(plan);
+    // Only an insert asks which column its id was taken ahead for.
+    const QString& kolumnaId = plan.Wstawienie ? plan.KolumnaIdWstawionego(kolumnaIdWstawionego) : QString();
     if (!FRegulowe.isEmpty())
-        PoZapisieRegul(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
+        PoZapisieRegul(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaId);
     if (!FNoweId.isEmpty() || idWstawionego >= 0)
-        PoZapisieNowych(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaIdWstawionego);
+        PoZapisieNowych(plan, tekst, wartosci, znacznik, idWstawionego, kolumnaId);
 }
 
 const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& slowo,
@@ -924,6 +962,15 @@ const TMSqlBuforOdczytow::TPlanZapisu& TMSqlBuforOdczytow::Plan(const QString& s
     znane->append(plan);
     ostatni = plan;
     return *plan;
+}
+
+const QString& TMSqlBuforOdczytow::TPlanZapisu::KolumnaIdWstawionego(const QString& podana) const
+{
+    if (podana != PodanaKolumnaId || podana.isNull() != PodanaKolumnaId.isNull()) {
+        PodanaKolumnaId = podana;
+        KolumnaId = podana.toLower();
+    }
+    return KolumnaId;
 }
 
 TMSqlBuforOdczytow::TPlanZapisu::TKolumna& TMSqlBuforOdczytow::TPlanZapisu::Kolumna(const QString& kolumna) const
@@ -1010,8 +1057,7 @@ void TMSqlBuforOdczytow::PoZapisieNowych(const TPlanZapisu& plan, const QString&
     if (FZapisaneNowe.size() >= NajwiecejWpisow)
         ZapomnijNoweId();
     const bool wstawienie = plan.Wstawienie;
-    // Only an insert asks which column its id was taken ahead for.
-    const QString kolumnaNowego = wstawienie ? kolumnaIdWstawionego.toLower() : QString();
+    const QString& kolumnaNowego = kolumnaIdWstawionego;
     if (wstawienie && idWstawionego >= 0 && kolumnaNowego.size() > 2) {
         auto ids = std::find_if(FNoweId.begin(), FNoweId.end(),
                                 [&](const TNoweId& n) { return n.Kolumna == kolumnaNowego; });
@@ -1198,14 +1244,18 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
                                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
                                         const QString& kolumnaIdWstawionego)
 {
-    const auto reguly = FReguly.constFind(plan.Tabela);
-    if (reguly == FReguly.cend())
-        return;
+    if (plan.RegulyOd != FWersjaRegul) {
+        plan.RegulyOd = FWersjaRegul;
+        plan.RegulyTabeli.clear();
+        if (const auto reguly = FReguly.constFind(plan.Tabela); reguly != FReguly.cend())
+            for (const auto& r : *reguly)
+                plan.RegulyTabeli.append(plan.WgReguly(r));
+    }
     const TSlowa* ustawiane = plan.Ustawiane.get();
-    for (const auto& r : *reguly) {
-        const TPlanZapisu::TWgReguly& wg = plan.WgReguly(r);
+    for (const TPlanZapisu::TWgReguly& wg : std::as_const(plan.RegulyTabeli)) {
         if (ustawiane && !wg.Czyta)
             continue;
+        const std::shared_ptr<const TRegula>& r = wg.Regula;
         TPlanZapisu::TKolumna& opisKlucza = *wg.Klucz;
         TPlanZapisu::TKolumna& opisId = *wg.Id;
         const int nrKlucza = opisKlucza.NrNazwy;
@@ -1220,11 +1270,11 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
             qint64 wiersz = -1;
             if (plan.WstawiaWartosci && nrId >= 0)
                 wiersz = idWartosci(nrId);
-            else if (plan.WstawiaWartosci && idWstawionego >= 0 && TaSamaNazwa(kolumnaIdWstawionego, r->Id))
+            else if (plan.WstawiaWartosci && idWstawionego >= 0 && kolumnaIdWstawionego == r->Id)
                 wiersz = idWstawionego;
             // A new row matters to the look-up of its own value only.
             if (nrKlucza >= 0)
-                UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz, r.get());
+                UsunWgKlucza(WartoscKlucza(wartosc(nrKlucza)), wiersz, r.get());
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&
@@ -1234,13 +1284,13 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
             const bool zmieniaId = plan.Aktualizacja && (!ustawiane || ustawiane->contains(r->Id));
             const qint64 wiersz = zmieniaId ? -1 : idWartosci(nrId);
             if (r->Klucz == r->Id)
-                UsunWgKlucza(TekstKlucza(wartosc(nrId)), wiersz, r.get());
+                UsunWgKlucza(WartoscKlucza(wartosc(nrId)), wiersz, r.get());
             else
                 UsunWgId(Calkowita(*wartosc(nrId)), wiersz, r.get());
             if (plan.Aktualizacja) {
                 const int klucz = Rozstrzygnij(opisKlucza, r->Klucz, tekst, znacznik, false);
                 if (klucz == 1)
-                    UsunWgKlucza(TekstKlucza(wartosc(nrKlucza)), wiersz, r.get());
+                    UsunWgKlucza(WartoscKlucza(wartosc(nrKlucza)), wiersz, r.get());
                 wszystkie = klucz == 2;
             }
         } else {
@@ -1258,7 +1308,7 @@ void TMSqlBuforOdczytow::UsunWgReguly(Indeks& indeks, const Wartosc& wartosc, qi
     indeks.Usun(std::pair{regula, wartosc}, [&](const QString& k) { return Odloz(k, wiersz, regula); });
 }
 
-void TMSqlBuforOdczytow::UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* regula)
+void TMSqlBuforOdczytow::UsunWgKlucza(const TWartoscKlucza& wartosc, qint64 wiersz, const TRegula* regula)
 {
     UsunWgReguly(FWgKlucza, wartosc, wiersz, regula);
 }
@@ -1381,6 +1431,7 @@ void TMSqlBuforOdczytow::Wyczysc()
     FWgId.clear();
     FRegulowe.clear();
     FReguly.clear();
+    ++FWersjaRegul;
     FRegulowych = 0;
     FPrzegladRegulowych = 0;
     FOdWyczyszczenia = ++FZnacznik;

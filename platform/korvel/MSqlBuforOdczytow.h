@@ -61,6 +61,20 @@ public:
         bool TylkoTabele = false;
     };
 
+    // A look-up value as a rule knows it, equal to another exactly where their texts in a key are
+    // (TekstParametru's, "\x1e" for a null): a text that a whole number writes is held as that number, so
+    // that an id bound as a number is neither written out nor hashed as a text at each write.
+    struct TWartoscKlucza {
+        bool Liczbowa = false;
+        qint64 Liczba = 0;
+        QString Tekst;
+        bool operator==(const TWartoscKlucza&) const = default;
+        friend size_t qHash(const TWartoscKlucza& w, size_t seed = 0)
+        {
+            return w.Liczbowa ? qHash(w.Liczba, seed) : qHash(w.Tekst, seed);
+        }
+    };
+
     struct TWpis {
         QStringList Nazwy;
         QList<TMFieldType> Typy;
@@ -69,7 +83,7 @@ public:
         quint64 Od = 0;
         std::shared_ptr<const TSlowa> Slowa;
         std::shared_ptr<const TRegula> Regula;
-        QString WartoscKlucza;
+        TWartoscKlucza WartoscKlucza;
         QList<qint64> Idy;
     };
 
@@ -82,8 +96,8 @@ public:
     // A cursor that hands out the rows of `kursor` and keeps them under the key once it reached their end.
     std::unique_ptr<TMSqlKursor> Zapisujacy(std::unique_ptr<TMSqlKursor> kursor, QString klucz,
                                             std::shared_ptr<const TSlowa> slowa,
-                                            std::shared_ptr<const TRegula> regula = {},
-                                            QString wartoscKlucza = {});
+                                            std::shared_ptr<const TRegula> regula,
+                                            TWartoscKlucza wartoscKlucza);
     static std::unique_ptr<TMSqlKursor> Odtwarzajacy(std::shared_ptr<const TWpis> wpis);
 
     // After a statement other than a read: `slowo` its first word, `tekst` as the engine runs it, its
@@ -124,8 +138,10 @@ public:
         }
         return v.toLongLong();
     }
-    // The text a look-up value is known by under a rule, whatever type it was bound as.
-    static QString TekstKlucza(const QVariant* wartosc);
+    // The value a look-up value is known by under a rule, whatever type it was bound as.
+    static TWartoscKlucza WartoscKlucza(const QVariant* wartosc);
+    // The whole number a text is TekstParametru's text of, if it is one: its digits as to_chars writes them.
+    static std::optional<qint64> CalkowitaTekstu(const QString& tekst);
     // The rule a read's text gives by itself (a plain look-up of one table by a column), or none.
     // A read of one table, without a subquery, a join or a union, whose condition is a conjunction: that
     // table, and the terms setting a column equal to a parameter (the column lower case, the parameter's
@@ -255,6 +271,15 @@ private:
         };
         mutable QHash<const TRegula*, TWgReguly> WgRegul;
         const TWgReguly& WgReguly(const std::shared_ptr<const TRegula>& regula) const;
+        // Those of the rules of its table (FReguly's), while RegulyOd is the buffer's FWersjaRegul: a write
+        // is judged by its table's rules without looking its table or each rule up.
+        mutable QList<TWgReguly> RegulyTabeli;
+        mutable quint64 RegulyOd = 0;
+        // The column an insert's id was taken ahead for, lower case, as last given (an insert names the
+        // same one record after record).
+        mutable QString PodanaKolumnaId;
+        mutable QString KolumnaId;
+        const QString& KolumnaIdWstawionego(const QString& podana) const;
         // The columns of the buffer's ids taken ahead (FNoweId), in its order, while WgNowychIdOd is its
         // FWersjaNowychId: a write goes through them all, and each costs a look-up by its name otherwise.
         mutable QList<TKolumna*> WgNowychId;
@@ -273,12 +298,13 @@ private:
                             const std::function<QString(int)>& znacznik, bool warunek);
     // Marks the write of the plan's table, by the columns an update sets when its text tells them.
     void PoZapisie(const TPlanZapisu& plan);
+    // These two are given an insert's `kolumnaIdWstawionego` lower case (empty for other writes).
     void PoZapisieRegul(const TPlanZapisu& plan, const QString& tekst, const TMSqlWartosciBufora& wartosci,
                         const std::function<QString(int)>& znacznik, qint64 idWstawionego,
                         const QString& kolumnaIdWstawionego);
     // `wiersz`: the id of the one row the write touched, or -1; only the answers of `regula`, the others'
     // being judged on their own.
-    void UsunWgKlucza(const QString& wartosc, qint64 wiersz, const TRegula* regula);
+    void UsunWgKlucza(const TWartoscKlucza& wartosc, qint64 wiersz, const TRegula* regula);
     void UsunWgId(qint64 id, qint64 wiersz, const TRegula* regula);
     // Either of them in the index `indeks`.
     template <typename Indeks, typename Wartosc>
@@ -392,13 +418,15 @@ private:
     };
     // The keys of the answers kept under a rule, by the rule and their look-up value and by the rule and the
     // ids of their rows: a write judged for one rule goes through that rule's answers alone.
-    TIndeks<std::pair<const TRegula*, QString>> FWgKlucza;
+    TIndeks<std::pair<const TRegula*, TWartoscKlucza>> FWgKlucza;
     TIndeks<std::pair<const TRegula*, qint64>> FWgId;
     // The same by their rules, in the order kept (a key that went since, or was kept again, may stand there
     // still), and the rules of the answers kept, by table: a write looks at these only, however many answers
     // are kept.
     QHash<const TRegula*, QList<QString>> FRegulowe;
     QHash<QString, QList<std::shared_ptr<const TRegula>>> FReguly;
+    // Counts the changes of FReguly: a plan's rules of its table (RegulyTabeli) hold while it stands.
+    quint64 FWersjaRegul = 1;
     // By text: the plans of the writes sent with it (seldom more than one).
     QHash<QString, QList<std::shared_ptr<const TPlanZapisu>>> FPlany;
     // The plans last found, one slot per place of their texts' data among 64 (a run writes a few dozen texts

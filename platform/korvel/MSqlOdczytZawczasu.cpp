@@ -7,8 +7,6 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -76,11 +74,12 @@ public:
     {
         if (const auto [podana, wartosc] = NaMiejscu(numer); podana && QStringView(*podana) == nazwa)
             return wartosc;
+        // A batch's every answer asks of the same names: those of another length, most, at a glance.
         for (int i = 0;; ++i) {
             const auto [podana, wartosc] = NaMiejscu(i);
             if (!podana)
                 return nullptr;
-            if (podana->compare(nazwa, Qt::CaseInsensitive) == 0)
+            if (podana->size() == nazwa.size() && podana->compare(nazwa, Qt::CaseInsensitive) == 0)
                 return wartosc;
         }
     }
@@ -129,29 +128,6 @@ bool CzyCalkowita(const QVariant& v)
 {
     const int typ = v.typeId();
     return (typ == QMetaType::LongLong || typ == QMetaType::Int) && !TMField::CzyNull(v);
-}
-
-// The whole number a text is TekstParametru's text of, if it is one: its digits as to_chars writes them.
-std::optional<qint64> CalkowitaTekstu(const QString& tekst)
-{
-    char cyfry[24];
-    if (tekst.isEmpty() || tekst.size() > 20)
-        return std::nullopt;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const char16_t c = tekst[i].unicode();
-        if (c > 0x7f)
-            return std::nullopt;
-        cyfry[i] = char(c);
-    }
-    const char* koniec = cyfry + tekst.size();
-    qint64 liczba = 0;
-    if (const auto [za, blad] = std::from_chars(cyfry, koniec, liczba); blad != std::errc() || za != koniec)
-        return std::nullopt;
-    char napisana[24];
-    const char* koniecNapisanej = std::to_chars(napisana, napisana + sizeof napisana, liczba).ptr;
-    if (koniecNapisanej - napisana != koniec - cyfry || std::memcmp(napisana, cyfry, size_t(koniec - cyfry)) != 0)
-        return std::nullopt;
-    return liczba;
 }
 
 // The text a value holds, when TekstParametru would give it as it is (no NUL to take out); else null.
@@ -210,7 +186,7 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
             if (!LiczbyZnane) {
                 LiczbyZnane = true;
                 for (qsizetype i = 0; i < Teksty.size(); ++i)
-                    if (const std::optional<qint64> liczba = CalkowitaTekstu(Teksty[i]))
+                    if (const std::optional<qint64> liczba = TMSqlBuforOdczytow::CalkowitaTekstu(Teksty[i]))
                         MiejscaLiczb.insert(*liczba, i);
             }
             miejsce = MiejscaLiczb.value(TMSqlBuforOdczytow::Calkowita(*ostatnia), -1);
@@ -254,7 +230,7 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
     const qsizetype ile = Drugi.isEmpty() ? Rozne.size() : Pary.size();
     parametry.reserve(ile);
     odczyty.reserve(ile);
-    // `i`: the value's place in Rozne, whose text is known already.
+    // `i`: the value's place in Rozne.
     const auto zachowaj = [&](qsizetype i, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
         auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
         wpis->Nazwy = Nazwy;
@@ -262,7 +238,7 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
         wpis->Wiersze = std::move(wierszeWartosci);
         wpis->Od = Od;
         parametry.emplace_back(Odczyt, Rozne[i], Drugi, inna);
-        odczyty.push_back({&parametry.back(), std::move(wpis), &Rozne[i], &Teksty[i]});
+        odczyty.push_back({&parametry.back(), std::move(wpis)});
     };
     if (!Drugi.isEmpty()) {
         // By the value's index in Rozne, which outlives the parameters that refer to it.

@@ -405,9 +405,10 @@ std::unique_ptr<TMSqlKursor> TMSqlPolaczenie::Zachowujacy(const TCzesc& czesc, c
 {
     FBuforOdczytow->ZnanyKsztalt(czesc.Tekst, *kursor);
     const bool wgKlucza = czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size();
-    return FBuforOdczytow->Zapisujacy(
-        std::move(kursor), std::move(klucz), czesc.Slowa, wgKlucza ? czesc.Regula : nullptr,
-        wgKlucza ? TMSqlBuforOdczytow::TekstKlucza(wartosci[czesc.NrKlucza]) : QString());
+    return FBuforOdczytow->Zapisujacy(std::move(kursor), std::move(klucz), czesc.Slowa,
+                                      wgKlucza ? czesc.Regula : nullptr,
+                                      wgKlucza ? TMSqlBuforOdczytow::WartoscKlucza(wartosci[czesc.NrKlucza])
+                                               : TMSqlBuforOdczytow::TWartoscKlucza());
 }
 
 void TMSqlPolaczenie::ZacznijOdczytyRazem()
@@ -688,11 +689,7 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             if (kolumnaId < 0 && czesc.Regula->Klucz != czesc.Regula->Id)
                 continue;
             wpis->Regula = czesc.Regula;
-            // The value a batch read ahead keeps an answer of has its text made already (never a null's).
-            const QVariant* klucz = wartosci[czesc.NrKlucza];
-            wpis->WartoscKlucza = odczyt.Tekst && klucz == odczyt.Wartosc && !TMField::CzyNull(*klucz)
-                                      ? *odczyt.Tekst
-                                      : TMSqlBuforOdczytow::TekstKlucza(klucz);
+            wpis->WartoscKlucza = TMSqlBuforOdczytow::WartoscKlucza(wartosci[czesc.NrKlucza]);
             wpis->Idy.clear();
             if (kolumnaId >= 0) {
                 wpis->Idy.reserve(wpis->Wiersze.size());

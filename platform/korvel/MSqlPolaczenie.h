@@ -345,9 +345,6 @@ public:
     struct TZachowywany {
         const TMSqlParametry* Parametry;
         std::shared_ptr<TMSqlBuforOdczytow::TWpis> Wpis;
-        // A value of the parameters whose text (TekstParametru) the caller has made already, and that text.
-        const QVariant* Wartosc = nullptr;
-        const QString* Tekst = nullptr;
     };
     void ZachowajOdczyty(const QString& sql, std::span<TZachowywany> odczyty);
     // What the look-up `sql` gives now, known from what this connection itself has just written: the rows

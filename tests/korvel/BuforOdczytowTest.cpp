@@ -40,7 +40,8 @@ Wpis(const TMSqlBuforOdczytow& bufor, const QString& kolumna, const QVariant& wa
     wpis->Od = bufor.Znacznik();
     wpis->Slowa = std::move(slowa);
     wpis->Regula = std::move(regula);
-    wpis->WartoscKlucza = wartoscKlucza;
+    const QVariant klucz{wartoscKlucza};
+    wpis->WartoscKlucza = TMSqlBuforOdczytow::WartoscKlucza(&klucz);
     return wpis;
 }
 
@@ -90,8 +91,7 @@ TEST(BuforOdczytow, TenSamTekstInneNazwy)
     const auto slowa = TMSqlBuforOdczytow::SlowaTekstu(odczyt);
     const std::function<QString(int)> znacznik = Znacznik;
     const auto zachowaj = [&](const QString& kod) {
-        const QVariant wartosc{kod};
-        auto wpis = Wpis(bufor, u"Nazwa"_s, u"n"_s, slowa, regula, TMSqlBuforOdczytow::TekstKlucza(&wartosc));
+        auto wpis = Wpis(bufor, u"Nazwa"_s, u"n"_s, slowa, regula, kod);
         const QString klucz = odczyt + u"\x1f"_s + kod;
         bufor.Zachowaj(klucz, std::move(wpis));
         return klucz;
@@ -114,6 +114,45 @@ TEST(BuforOdczytow, TenSamTekstInneNazwy)
     const QVariant* wartosciA[] = {&nazwa, &kodA};
     bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Nazwa"_s, u"Kod"_s}, wartosciA, znacznik);
     EXPECT_FALSE(bufor.Znajdz(znowuA)) << "the write of code A after the clearing drops its answer";
+}
+
+// A write names a look-up's value as the key's text does, whatever type either bound it as: a whole number
+// and its digits are one value, digits written otherwise ("05", " 5") another, and a null only a null.
+TEST(BuforOdczytow, WartoscKluczaJakJejTekst)
+{
+    const QString odczyt = u"select Nazwa from Towar where Kod = $1"_s;
+    const QString zapis = u"update Towar set Nazwa = $1 where Kod = $2"_s;
+    const std::function<QString(int)> znacznik = Znacznik;
+    struct TPrzypadek {
+        QVariant Odczytany, Zapisany;
+        bool Usuwa;
+    };
+    const TPrzypadek przypadki[] = {
+        {u"5"_s, qint64(5), true},
+        {5, u"5"_s, true},
+        {qint64(-7), -7, true},
+        {u"05"_s, qint64(5), false},
+        {u" 5"_s, 5, false},
+        {u"5"_s, u"5"_s, true},
+        {u"99999999999999999999"_s, u"99999999999999999999"_s, true},
+        {QVariant(), QVariant(), true},
+        {QVariant(), u""_s, false},
+        {u"A"_s, u"a"_s, false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE((p.Odczytany.toString() + u" / "_s + p.Zapisany.toString()).toStdString());
+        TMSqlBuforOdczytow bufor;
+        auto regula = Regula(u"kod"_s, u"kod"_s, u"towar"_s);
+        regula->TylkoTabele = true;
+        auto wpis = Wpis(bufor, u"Nazwa"_s, u"n"_s, TMSqlBuforOdczytow::SlowaTekstu(odczyt), regula);
+        wpis->WartoscKlucza = TMSqlBuforOdczytow::WartoscKlucza(&p.Odczytany);
+        const QString klucz = odczyt + u"\x1f"_s;
+        bufor.Zachowaj(klucz, std::move(wpis));
+        const QVariant nazwa{u"x"_s};
+        const QVariant* wartosci[] = {&nazwa, &p.Zapisany};
+        bufor.PoPoleceniu(u"update"_s, {}, zapis, {u"Nazwa"_s, u"Kod"_s}, wartosci, znacznik);
+        EXPECT_EQ(bufor.Znajdz(klucz) == nullptr, p.Usuwa);
+    }
 }
 
 // The tables and columns written are kept in lists each read goes through: a write after a read makes it
