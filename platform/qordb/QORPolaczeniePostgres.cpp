@@ -614,7 +614,7 @@ QVariant Komorka(const char* surowy, int dlugosc, Oid typ)
             if (const auto kwota = Currency::FromString(QStringView(znaki, dlugosc)))
                 return QVariant::fromValue(*kwota);
     }
-    const QString tekst = TxTools::TekstZUtf8(QByteArrayView(surowy, dlugosc));
+    const QString tekst = MSqlTekstKomorki(QByteArrayView(surowy, dlugosc));
     switch (typ) {
     case oidInt2:
     case oidInt4:
