@@ -305,19 +305,23 @@ private:
     // point into the buffer as libpq is to be handed them: where it moves, they move with it.
     char* Miejsce(qsizetype najwiecej)
     {
+        // The room is there for nearly every value: only its growth is a call.
         const size_t potrzeba = FUzyte + size_t(najwiecej) + 1;
-        if (potrzeba > FRozmiar) {
-            // Left unwritten: only what is written into it is read.
-            const size_t rozmiar = std::max(potrzeba, 2 * FRozmiar);
-            std::unique_ptr<char[]> wiekszy = std::make_unique_for_overwrite<char[]>(rozmiar);
-            std::copy_n(FBufor.get(), FUzyte, wiekszy.get());
-            for (const char*& w : FWskazniki)
-                if (w)
-                    w = wiekszy.get() + (w - FBufor.get());
-            FBufor = std::move(wiekszy);
-            FRozmiar = rozmiar;
-        }
+        if (potrzeba > FRozmiar) [[unlikely]]
+            Powieksz(potrzeba);
         return FBufor.get() + FUzyte;
+    }
+    Q_NEVER_INLINE void Powieksz(size_t potrzeba)
+    {
+        // Left unwritten: only what is written into it is read.
+        const size_t rozmiar = std::max(potrzeba, 2 * FRozmiar);
+        std::unique_ptr<char[]> wiekszy = std::make_unique_for_overwrite<char[]>(rozmiar);
+        std::copy_n(FBufor.get(), FUzyte, wiekszy.get());
+        for (const char*& w : FWskazniki)
+            if (w)
+                w = wiekszy.get() + (w - FBufor.get());
+        FBufor = std::move(wiekszy);
+        FRozmiar = rozmiar;
     }
     // The value i written into Miejsce up to `koniec`.
     void Zakoncz(size_t i, char* koniec)
