@@ -250,9 +250,10 @@ public:
     }
     // Texts only (the arrays of a merged write): each column's values as an array's text the server reads.
     // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL, and whether it
-    // is a whole number's digits, which go as they are.
+    // is a whole number's digits, which go as they are. `bajtow` bounds the bytes of the rows' values together
+    // (see Bajty), and so those of any one column.
     template <typename TWartosc>
-    void UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc);
+    void UstawTablice(size_t kolumn, size_t wierszy, size_t bajtow, const TWartosc& wartosc);
 
     int Ile() const { return int(FWskazniki.size()); }
     bool Binarne() const { return FBinarne; }
@@ -267,6 +268,8 @@ public:
     std::span<const char* const> WidokWartosci() const { return FWskazniki; }
     std::span<const int> WidokDlugosci() const { return FDlugosci; }
     std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
+    // The bytes its values' texts take, a NUL after each.
+    size_t Bajty() const { return FUzyte; }
     // The room it holds (its values' text and what it keeps of each value), for a pool that keeps no large one.
     size_t Pojemnosc() const
     {
@@ -398,16 +401,13 @@ private:
 };
 
 template <typename TWartosc>
-void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc)
+void TParametry::UstawTablice(size_t kolumn, size_t wierszy, size_t bajtow, const TWartosc& wartosc)
 {
     Zacznij(kolumn);
+    // Room for the longest a column can be (every character escaped, each value quoted or a NULL, a comma
+    // after it), told from the rows' bytes together rather than value by value.
+    const qsizetype najwiecej = 2 + 2 * qsizetype(bajtow) + 5 * qsizetype(wierszy);
     for (size_t k = 0; k < kolumn; ++k) {
-        // Written in place into room for the longest it can be (every character escaped).
-        qsizetype najwiecej = 2;
-        for (size_t r = 0; r < wierszy; ++r) {
-            const auto [dane, dlugosc, liczba] = wartosc(k, r);
-            najwiecej += dane ? 2 * dlugosc + 3 : 5;
-        }
         char* d = Miejsce(najwiecej);
         *d++ = '{';
         for (size_t r = 0; r < wierszy; ++r) {
@@ -1803,7 +1803,10 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         polecenie->TekstSerwera = typy->TekstWielu;
         polecenie->ZnanyTekstSerwera = true;
         TParametryZPuli tablice = Parametry();
-        tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(),
+        size_t bajtow = 0;
+        for (size_t w : grupa)
+            bajtow += kolejka[numery[w]].Parametry->Bajty();
+        tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(), bajtow,
                               [&](size_t kolumna, size_t wiersz) {
                                   const TQORScalanieZapisow::TWpis& w = wpisy[grupa[wiersz]];
                                   const bool liczba = kolumna < w.Calkowite.size() && w.Calkowite[kolumna];
