@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/korvel/xTools.h"
+
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <bit>
@@ -88,4 +91,71 @@ inline char* MSqlUtf8BezNul(const QString& tekst, char* d)
         }
     }
     return d;
+}
+
+// Sets the length of a text no one else holds within the room it has, as QString::resize does there, without
+// its call.
+inline void MSqlDlugoscTekstu(QString& tekst, qsizetype n)
+{
+    QString::DataPointer& p = tekst.data_ptr();
+    p.size = n;
+    p.data()[n] = u'\0';
+}
+
+// A cell's text as TxTools::TekstZUtf8 reads it, on both engines. ASCII and the two-byte characters of the Polish letters, most of the texts a record holds,
+// are widened into a text made to the bytes' count and cut to the characters found; any other byte (a longer
+// character, a broken sequence) goes to the library's reading of the whole text, and a text that opens with
+// the byte-order mark's first byte to the general one, which drops the mark. `zapas`, a text the cell held
+// before and no one else holds, lends its room where the bytes fit it and it is not much larger: a list read
+// again row after row holds the same columns' texts in the same cells, and each would otherwise be freed and
+// made anew.
+inline QString MSqlTekstKomorki(QByteArrayView bajty, QString* zapas = nullptr)
+{
+    const qsizetype n = bajty.size();
+    // Most of a record's text cells are empty: they share one empty text, the very one the library makes.
+    if (n == 0) {
+        static const QString pusty = QString::fromUtf8(QByteArrayView("", 0));
+        return bajty.isNull() ? QString() : pusty;
+    }
+    const auto* z = reinterpret_cast<const uchar*>(bajty.data());
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 osiem;
+        std::memcpy(&osiem, z + i, sizeof osiem);
+        if ((osiem & 0x8080808080808080ull) != 0)
+            break;
+    }
+    while (i < n && z[i] < 0x80)
+        ++i;
+    if (i < n && (z[i] < 0xC2 || z[i] > 0xDF))
+        return z[0] != 0xEF ? QString::fromUtf8(bajty) : TxTools::TekstZUtf8(bajty);
+    QString tekst;
+    if (const QString::DataPointer* p = zapas ? &zapas->data_ptr() : nullptr;
+        p && !p->needsDetach() && p->size + p->freeSpaceAtEnd() >= n &&
+        p->constAllocatedCapacity() <= 2 * n + 32) {
+        tekst = std::move(*zapas);
+        MSqlDlugoscTekstu(tekst, n);
+    } else {
+        tekst = QString(n, Qt::Uninitialized);
+    }
+    char16_t* const d = reinterpret_cast<char16_t*>(tekst.data());
+    for (qsizetype k = 0; k < i; ++k)
+        d[k] = char16_t(z[k]);
+    if (i == n)
+        return tekst;
+    qsizetype j = i;
+    while (i < n) {
+        const uchar c = z[i];
+        if (c < 0x80) {
+            d[j++] = char16_t(c);
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (z[i + 1] & 0xC0) == 0x80) {
+            d[j++] = char16_t(((c & 0x1F) << 6) | (z[i + 1] & 0x3F));
+            i += 2;
+        } else {
+            return QString::fromUtf8(bajty);
+        }
+    }
+    MSqlDlugoscTekstu(tekst, j);
+    return tekst;
 }

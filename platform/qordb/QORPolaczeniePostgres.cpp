@@ -250,9 +250,10 @@ public:
     }
     // Texts only (the arrays of a merged write): each column's values as an array's text the server reads.
     // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL, and whether it
-    // is a whole number's digits, which go as they are.
+    // is a whole number's digits, which go as they are. `bajtow` bounds the bytes of the rows' values together
+    // (see Bajty), and so those of any one column.
     template <typename TWartosc>
-    void UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc);
+    void UstawTablice(size_t kolumn, size_t wierszy, size_t bajtow, const TWartosc& wartosc);
 
     int Ile() const { return int(FWskazniki.size()); }
     bool Binarne() const { return FBinarne; }
@@ -267,6 +268,8 @@ public:
     std::span<const char* const> WidokWartosci() const { return FWskazniki; }
     std::span<const int> WidokDlugosci() const { return FDlugosci; }
     std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
+    // The bytes its values' texts take, a NUL after each.
+    size_t Bajty() const { return FUzyte; }
     // The room it holds (its values' text and what it keeps of each value), for a pool that keeps no large one.
     size_t Pojemnosc() const
     {
@@ -305,19 +308,23 @@ private:
     // point into the buffer as libpq is to be handed them: where it moves, they move with it.
     char* Miejsce(qsizetype najwiecej)
     {
+        // The room is there for nearly every value: only its growth is a call.
         const size_t potrzeba = FUzyte + size_t(najwiecej) + 1;
-        if (potrzeba > FRozmiar) {
-            // Left unwritten: only what is written into it is read.
-            const size_t rozmiar = std::max(potrzeba, 2 * FRozmiar);
-            std::unique_ptr<char[]> wiekszy = std::make_unique_for_overwrite<char[]>(rozmiar);
-            std::copy_n(FBufor.get(), FUzyte, wiekszy.get());
-            for (const char*& w : FWskazniki)
-                if (w)
-                    w = wiekszy.get() + (w - FBufor.get());
-            FBufor = std::move(wiekszy);
-            FRozmiar = rozmiar;
-        }
+        if (potrzeba > FRozmiar) [[unlikely]]
+            Powieksz(potrzeba);
         return FBufor.get() + FUzyte;
+    }
+    Q_NEVER_INLINE void Powieksz(size_t potrzeba)
+    {
+        // Left unwritten: only what is written into it is read.
+        const size_t rozmiar = std::max(potrzeba, 2 * FRozmiar);
+        std::unique_ptr<char[]> wiekszy = std::make_unique_for_overwrite<char[]>(rozmiar);
+        std::copy_n(FBufor.get(), FUzyte, wiekszy.get());
+        for (const char*& w : FWskazniki)
+            if (w)
+                w = wiekszy.get() + (w - FBufor.get());
+        FBufor = std::move(wiekszy);
+        FRozmiar = rozmiar;
     }
     // The value i written into Miejsce up to `koniec`.
     void Zakoncz(size_t i, char* koniec)
@@ -394,16 +401,13 @@ private:
 };
 
 template <typename TWartosc>
-void TParametry::UstawTablice(size_t kolumn, size_t wierszy, const TWartosc& wartosc)
+void TParametry::UstawTablice(size_t kolumn, size_t wierszy, size_t bajtow, const TWartosc& wartosc)
 {
     Zacznij(kolumn);
+    // Room for the longest a column can be (every character escaped, each value quoted or a NULL, a comma
+    // after it), told from the rows' bytes together rather than value by value.
+    const qsizetype najwiecej = 2 + 2 * qsizetype(bajtow) + 5 * qsizetype(wierszy);
     for (size_t k = 0; k < kolumn; ++k) {
-        // Written in place into room for the longest it can be (every character escaped).
-        qsizetype najwiecej = 2;
-        for (size_t r = 0; r < wierszy; ++r) {
-            const auto [dane, dlugosc, liczba] = wartosc(k, r);
-            najwiecej += dane ? 2 * dlugosc + 3 : 5;
-        }
         char* d = Miejsce(najwiecej);
         *d++ = '{';
         for (size_t r = 0; r < wierszy; ++r) {
@@ -614,7 +618,7 @@ QVariant Komorka(const char* surowy, int dlugosc, Oid typ)
             if (const auto kwota = Currency::FromString(QStringView(znaki, dlugosc)))
                 return QVariant::fromValue(*kwota);
     }
-    const QString tekst = TxTools::TekstZUtf8(QByteArrayView(surowy, dlugosc));
+    const QString tekst = MSqlTekstKomorki(QByteArrayView(surowy, dlugosc));
     switch (typ) {
     case oidInt2:
     case oidInt4:
@@ -1799,7 +1803,10 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         polecenie->TekstSerwera = typy->TekstWielu;
         polecenie->ZnanyTekstSerwera = true;
         TParametryZPuli tablice = Parametry();
-        tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(),
+        size_t bajtow = 0;
+        for (size_t w : grupa)
+            bajtow += kolejka[numery[w]].Parametry->Bajty();
+        tablice->UstawTablice(size_t(wpisy[grupa.front()].Ksztalt->IleParametrow), grupa.size(), bajtow,
                               [&](size_t kolumna, size_t wiersz) {
                                   const TQORScalanieZapisow::TWpis& w = wpisy[grupa[wiersz]];
                                   const bool liczba = kolumna < w.Calkowite.size() && w.Calkowite[kolumna];

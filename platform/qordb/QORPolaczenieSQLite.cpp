@@ -222,82 +222,15 @@ QVariant Kwota(Currency kwota)
     return Prosta(kwota);
 }
 
-// Sets the length of a text no one else holds within the room it has, as QString::resize does there, without
-// its call.
-void Dlugosc(QString& tekst, qsizetype n)
-{
-    QString::DataPointer& p = tekst.data_ptr();
-    p.size = n;
-    p.data()[n] = u'\0';
-}
-
-// A cell's text. ASCII and the two-byte characters of the Polish letters, most of the texts a record holds,
-// are widened into a text made to the bytes' count and cut to the characters found; any other byte (a longer
-// character, a broken sequence) goes to the library's reading of the whole text, and a text that opens with
-// the byte-order mark's first byte to the general one, which drops the mark. `zapas`, a text the cell held
-// before and no one else holds, lends its room where the bytes fit it and it is not much larger: a list read
-// again row after row holds the same columns' texts in the same cells, and each would otherwise be freed and
-// made anew.
-QString TekstKomorki(QByteArrayView bajty, QString* zapas = nullptr)
-{
-    const qsizetype n = bajty.size();
-    // Most of a record's text cells are empty: they share one empty text, the very one the library makes.
-    if (n == 0) {
-        static const QString pusty = QString::fromUtf8(QByteArrayView("", 0));
-        return bajty.isNull() ? QString() : pusty;
-    }
-    const auto* z = reinterpret_cast<const uchar*>(bajty.data());
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 osiem;
-        std::memcpy(&osiem, z + i, sizeof osiem);
-        if ((osiem & 0x8080808080808080ull) != 0)
-            break;
-    }
-    while (i < n && z[i] < 0x80)
-        ++i;
-    if (i < n && (z[i] < 0xC2 || z[i] > 0xDF))
-        return z[0] != 0xEF ? QString::fromUtf8(bajty) : TxTools::TekstZUtf8(bajty);
-    QString tekst;
-    if (const QString::DataPointer* p = zapas ? &zapas->data_ptr() : nullptr;
-        p && !p->needsDetach() && p->size + p->freeSpaceAtEnd() >= n &&
-        p->constAllocatedCapacity() <= 2 * n + 32) {
-        tekst = std::move(*zapas);
-        Dlugosc(tekst, n);
-    } else {
-        tekst = QString(n, Qt::Uninitialized);
-    }
-    char16_t* const d = reinterpret_cast<char16_t*>(tekst.data());
-    for (qsizetype k = 0; k < i; ++k)
-        d[k] = char16_t(z[k]);
-    if (i == n)
-        return tekst;
-    qsizetype j = i;
-    while (i < n) {
-        const uchar c = z[i];
-        if (c < 0x80) {
-            d[j++] = char16_t(c);
-            ++i;
-        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (z[i + 1] & 0xC0) == 0x80) {
-            d[j++] = char16_t(((c & 0x1F) << 6) | (z[i + 1] & 0x3F));
-            i += 2;
-        } else {
-            return QString::fromUtf8(bajty);
-        }
-    }
-    Dlugosc(tekst, j);
-    return tekst;
-}
-
 // A text cell made in its place: the text read is moved into the cell's own room, where QVariant's
 // constructor would take a second reference to it and the text read would then let its own go. `stary`, the
-// text the cell held (see TekstKomorki), is let go before the cell is made; nullptr when it held none.
+// text the cell held (see MSqlTekstKomorki), is let go before the cell is made; nullptr when it held none.
 static_assert(QVariant::Private::CanUseInternalSpace<QString>);
 void TekstWKomorce(QVariant* komorka, sqlite3_value* v, QString*& stary)
 {
     // The text first: the byte count is that of the text form.
     const auto* tekst = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    QString wartosc = TekstKomorki(QByteArrayView(tekst, sqlite3_value_bytes(v)), stary);
+    QString wartosc = MSqlTekstKomorki(QByteArrayView(tekst, sqlite3_value_bytes(v)), stary);
     if (stary) {
         std::destroy_at(stary);
         stary = nullptr;
@@ -784,7 +717,7 @@ public:
         const QtPrivate::QMetaTypeInterface* const tekstowy = QMetaType::fromType<QString>().iface();
         const qsizetype ileZgadnietych = FZgadniete.size();
         int k = 0;
-        // The text the cell being made held, kept until the cell is made (see TekstKomorki).
+        // The text the cell being made held, kept until the cell is made (see MSqlTekstKomorki).
         QString* stary = nullptr;
         // Told by the ways below that make a cell in its column's kind; the others look at what they made.
         bool wRodzajach = true;

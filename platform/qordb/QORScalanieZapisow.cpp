@@ -566,19 +566,23 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
     // column, not both inserts and not both reads (see `przemienne` and `rozne`). An insert names every
     // column it gives a bare parameter as a key, and most of them no other write of the batch names: their
     // values are left unread, and no group collects them.
+    // Each access compares its keys with the accesses to its own table alone.
+    std::vector<std::vector<const TDostep*>> dostepyTabeli(size_t(numery.size()));
+    for (const auto& [ksztalt, wlasne] : dostepyKsztaltow)
+        for (const TDostep& d : wlasne)
+            dostepyTabeli[size_t(d.Tabela)].push_back(&d);
     int dostepowKsztaltow = 0;
     for (auto& [ksztalt, wlasne] : dostepyKsztaltow)
         for (TDostep& da : wlasne) {
             da.Numer = dostepowKsztaltow++;
             for (size_t ka = 0; ka < da.Klucze->size(); ++ka) {
                 bool pytany = false;
-                for (const auto& [inny, jego] : dostepyKsztaltow)
-                    for (const TDostep& db : jego) {
-                        if (db.Tabela != da.Tabela || (da.Wstawienie && db.Wstawienie) || (!da.Zapis && !db.Zapis))
-                            continue;
-                        for (const auto& kb : *db.Klucze)
-                            pytany = pytany || kb.first == (*da.Klucze)[ka].first;
-                    }
+                for (const TDostep* db : dostepyTabeli[size_t(da.Tabela)]) {
+                    if ((da.Wstawienie && db->Wstawienie) || (!da.Zapis && !db->Zapis))
+                        continue;
+                    for (const auto& kb : *db->Klucze)
+                        pytany = pytany || kb.first == (*da.Klucze)[ka].first;
+                }
                 if (pytany)
                     da.Pytane.push_back(int(ka));
             }
