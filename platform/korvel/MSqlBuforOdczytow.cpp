@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 namespace MSqlBuforOdczytow_detail
 {
@@ -597,12 +596,13 @@ bool TMSqlBuforOdczytow::Przestarzaly(quint64 od, const std::shared_ptr<const TS
 TMSqlBuforOdczytow::TWartoscKlucza TMSqlBuforOdczytow::WartoscKlucza(const QVariant* v)
 {
     // Without its type: a write may bind as a text or a wider number what the look-up bound otherwise.
+    // A whole number is the number its text writes, read in place: nearly every write of a batch names an id.
+    if (const QtPrivate::QMetaTypeInterface* typ = v ? v->data_ptr().typeInterface() : nullptr;
+        typ && !v->data_ptr().is_null &&
+        (typ == QMetaType::fromType<qlonglong>().iface() || typ == QMetaType::fromType<int>().iface()))
+        return {true, Calkowita(*v), {}};
     if (!v || v->isNull())
         return {false, 0, QStringLiteral("\x1e")};
-    // A whole number is the number its text writes, read in place: nearly every write of a batch names an id.
-    if (const QtPrivate::QMetaTypeInterface* typ = v->data_ptr().typeInterface();
-        typ == QMetaType::fromType<qlonglong>().iface() || typ == QMetaType::fromType<int>().iface())
-        return {true, Calkowita(*v), {}};
     QString tekst = TMSqlPolaczenie::TekstParametru(*v);
     if (const std::optional<qint64> liczba = CalkowitaTekstu(tekst))
         return {true, *liczba, {}};
@@ -611,23 +611,22 @@ TMSqlBuforOdczytow::TWartoscKlucza TMSqlBuforOdczytow::WartoscKlucza(const QVari
 
 std::optional<qint64> TMSqlBuforOdczytow::CalkowitaTekstu(const QString& tekst)
 {
-    char cyfry[24];
-    if (tekst.isEmpty() || tekst.size() > 20)
+    // As to_chars writes a number: a minus for one below zero, then digits with no leading zero but the
+    // zero's own. Told by its characters first: most texts asked (codes) fail at the first.
+    const qsizetype minus = !tekst.isEmpty() && tekst[0] == u'-' ? 1 : 0;
+    const qsizetype cyfr = tekst.size() - minus;
+    if (cyfr < 1 || cyfr > 19 || (tekst[minus] == u'0' && (cyfr > 1 || minus)))
         return std::nullopt;
+    char znaki[20];
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t c = tekst[i].unicode();
-        if (c > 0x7f)
+        if (i >= minus && (c < u'0' || c > u'9'))
             return std::nullopt;
-        cyfry[i] = char(c);
+        znaki[i] = char(c);
     }
-    const char* koniec = cyfry + tekst.size();
+    // What is written so parses whole unless it lies outside the range.
     qint64 liczba = 0;
-    if (const auto [za, blad] = std::from_chars(cyfry, koniec, liczba); blad != std::errc() || za != koniec)
-        return std::nullopt;
-    char napisana[24];
-    const char* koniecNapisanej = std::to_chars(napisana, napisana + sizeof napisana, liczba).ptr;
-    if (koniecNapisanej - napisana != koniec - cyfry ||
-        std::memcmp(napisana, cyfry, size_t(koniec - cyfry)) != 0)
+    if (std::from_chars(znaki, znaki + tekst.size(), liczba).ec != std::errc())
         return std::nullopt;
     return liczba;
 }

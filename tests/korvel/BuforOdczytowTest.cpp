@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <malloc.h>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +136,10 @@ TEST(BuforOdczytow, WartoscKluczaJakJejTekst)
         {u" 5"_s, 5, false},
         {u"5"_s, u"5"_s, true},
         {u"99999999999999999999"_s, u"99999999999999999999"_s, true},
+        {u"0"_s, 0, true},
+        {u"-0"_s, 0, false},
+        {u"-9223372036854775808"_s, std::numeric_limits<qint64>::min(), true},
+        {u"9223372036854775808"_s, u"9223372036854775808"_s, true},
         {QVariant(), QVariant(), true},
         {QVariant(), u""_s, false},
         {u"A"_s, u"a"_s, false},
