@@ -513,7 +513,7 @@ private:
         FNagranie = nullptr;
     }
 
-    // The statement's room for texts is too small for this run's: made large enough for all of them. The
+    // The statement's room for texts is too small for this run's: made large enough for all its texts. The
     // values bound into the old room are let go of, the last run's too, and are bound again into the new one.
     // The room only grows, so this is seldom.
     void Poszerz()
@@ -528,7 +528,8 @@ private:
         }
         // No binding may point into the room while it moves.
         FP.Odwiaz();
-        FP.Teksty.resize(std::max(miejsce, FP.Teksty.size() + 1));
+        // At least twice as large: the values written as text (dates) are not counted above.
+        FP.Teksty.resize(std::max(miejsce, 2 * FP.Teksty.size()));
         FUzyte = 0;
         FBufory.clear();
     }
@@ -602,15 +603,12 @@ private:
             return SQLITE_OK;
         return sqlite3_bind_double(FPolecenie, numer, wartosc);
     }
-    // An empty text bound before still points into the statement's room for texts, which stays where it is
-    // while any binding points into it (see Poszerz), and the engine reads none of its bytes.
     int WiazBajty(int numer, const char* dane, int dlugosc, bool blob)
     {
         if (FNagranie)
             FNagranie->Tekst(dane, dlugosc, blob ? TMSqlNagranie::rnBajty : TMSqlNagranie::rnTekst);
-        if (Zwiazana(numer, {blob || dlugosc > 0 ? TPolecenie::TZwiazana::Nieznana
-                                                 : TPolecenie::TZwiazana::PustyTekst}))
-            return SQLITE_OK;
+        // Not told by its kind and bits: bound anew at every run.
+        Zwiazana(numer, {});
         return blob ? sqlite3_bind_blob(FPolecenie, numer, dane, dlugosc, SQLITE_STATIC)
                     : sqlite3_bind_text(FPolecenie, numer, dane, dlugosc, SQLITE_STATIC);
     }
@@ -619,11 +617,21 @@ private:
     // (no text column keeps one). A text that is no proper UTF-16 is converted as every other value is.
     int WiazTekst(int numer, const QString& wartosc)
     {
+        char* const tekst = FP.Teksty.data() + FUzyte;
+        // Most of a record's texts are empty. One bound at an earlier run still points into the room, which
+        // stays where it is while any binding points into it (see Poszerz), and none of its bytes is read.
+        if (wartosc.isEmpty()) {
+            if (FNagranie)
+                FNagranie->Tekst(tekst, 0);
+            if (Zwiazana(numer, {TPolecenie::TZwiazana::PustyTekst}))
+                return SQLITE_OK;
+            FP.TekstyZwiazane = true;
+            return sqlite3_bind_text(FPolecenie, numer, tekst, 0, SQLITE_STATIC);
+        }
         // Room for three bytes a unit, as MSqlUtf8BezNul may write.
         if (3 * size_t(wartosc.size()) > FP.Teksty.size() - size_t(FUzyte)) [[unlikely]]
             return BrakMiejsca;
         FP.TekstyZwiazane = true;
-        char* const tekst = FP.Teksty.data() + FUzyte;
         if (const char* koniec = MSqlUtf8BezNul(wartosc, tekst)) {
             const qsizetype dlugosc = koniec - tekst;
             FUzyte += dlugosc;
@@ -649,10 +657,10 @@ private:
             const QByteArray& dane = FBufory.emplace_back(v.toByteArray());
             return WiazBajty(numer, dane.constData(), int(dane.size()), true);
         }
-        default: {
-            const QByteArray& tekst = FBufory.emplace_back(TMSqlPolaczenie::TekstParametru(v).toUtf8());
-            return WiazBajty(numer, tekst.constData(), int(tekst.size()), false);
-        }
+        default:
+            // Into the statement's room as a text is (a date, at every run of a record's write): bytes kept
+            // apart would let go of every binding after the run (see ~TUruchomienie).
+            return WiazTekst(numer, TMSqlPolaczenie::TekstParametru(v));
         }
     }
 

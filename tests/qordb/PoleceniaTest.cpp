@@ -539,7 +539,7 @@ TEST_P(Polecenia, TekstyPonadMiejscePierwszegoPrzebiegu)
 
 // One statement run row after row stores each value as its row gives it, whether the run before bound the
 // same value there (a null, a number, an empty text), another of its kind or one of another kind; also after
-// a run whose texts outgrew the room the earlier runs' took, and after a run that failed.
+// a run whose texts outgrew the room the earlier runs' took, and after a run that failed; dates as text.
 TEST_P(Polecenia, WartosciJakWPoprzednimPrzebiegu)
 {
     if (GetParam() != TSilnikBazy::SQLite)
@@ -555,6 +555,8 @@ TEST_P(Polecenia, WartosciJakWPoprzednimPrzebiegu)
         QString Zapisane; // quote() of A, B and C as stored
     };
     const QList<TPrzebieg> przebiegi{
+        // A date written as text goes beyond the room of a first run that held no text.
+        {20, QVariant(), 0, data, u"NULL|0|"_s + tekstDaty},
         {1, QVariant(), 0, u""_s, u"NULL|0|''"_s},
         {2, QVariant(), 0, u""_s, u"NULL|0|''"_s},
         {3, 0, QVariant(), u""_s, u"0|NULL|''"_s},
