@@ -510,8 +510,9 @@ private:
     bool WczytajRekordStalejSzerokosci();
     bool WczytajRekordTekstowy(bool staleSzerokosci);
     bool WczytajRekordDBF(int nrRekordu);
-    QString PobierzPoleZSeparatorem(QString& linia);
-    QString PobierzPoleOSzerokosci(QString& linia, int szerokosc);
+    // The next column off the front of what is left of the record's line, a view that moves along it.
+    QString PobierzPoleZSeparatorem(QStringView& linia);
+    QString PobierzPoleOSzerokosci(QStringView& linia, int szerokosc);
     void ZapiszWartosc(int kod, const QString& wartosc);
     void MapujStawkeVat();
     QString ZdejmijKwalifikator(const QString& wartosc) const;

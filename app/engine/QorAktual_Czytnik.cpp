@@ -353,10 +353,11 @@ bool TQorAktual::WczytajRekordStalejSzerokosci()
 
 bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
 {
-    QString linia;
-    if (!WczytajLinie(linia) || BezRekordu(linia))
+    QString tekstLinii;
+    if (!WczytajLinie(tekstLinii) || BezRekordu(tekstLinii))
         return true;
     FKolumnaPoSeparatorze = false;
+    QStringView linia = tekstLinii;
     for (size_t i = 0; i < FKolumny.size(); ++i) {
         const int kod = WymaganyNumer(FKolumny[i].Kod, i);
         // Every entry's width is read, a dropped column's too.
@@ -397,7 +398,7 @@ bool TQorAktual::WczytajRekordDBF(int nrRekordu)
     return false;
 }
 
-QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
+QString TQorAktual::PobierzPoleZSeparatorem(QStringView& linia)
 {
     if (linia.isEmpty()) {
         // An empty last column is a column when a separator stood before it: a record whose last value is
@@ -411,17 +412,14 @@ QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
     const qsizetype dlugoscSeparatora = FSeparator.size();
     auto odetnijDoSeparatora = [&](qsizetype od) {
         const qsizetype p = FSeparator.isEmpty() ? -1 : linia.indexOf(FSeparator, od);
-        if (p < 0)
-            linia.clear();
-        else
-            linia.remove(0, p + dlugoscSeparatora);
+        linia = p < 0 ? QStringView() : linia.sliced(p + dlugoscSeparatora);
         FKolumnaPoSeparatorze = p >= 0 && linia.isEmpty();
     };
     if (FKwalifikator.isNull() || linia[0] != FKwalifikator) {
         // Untrimmed: the caller trims only after its check of the characters, which a NUL at either end
         // would otherwise pass unnoted.
         const qsizetype p = FSeparator.isEmpty() ? -1 : linia.indexOf(FSeparator);
-        QString wartosc = p < 0 ? linia : QStringView(linia).left(p).toString();
+        QString wartosc = (p < 0 ? linia : linia.first(p)).toString();
         odetnijDoSeparatora(0);
         return wartosc;
     }
@@ -447,14 +445,14 @@ QString TQorAktual::PobierzPoleZSeparatorem(QString& linia)
     return {};
 }
 
-QString TQorAktual::PobierzPoleOSzerokosci(QString& linia, int szerokosc)
+QString TQorAktual::PobierzPoleOSzerokosci(QStringView& linia, int szerokosc)
 {
     if (linia.isEmpty())
         return {};
     ++FLicznikPol;
     // Untrimmed, as a delimited column is.
-    QString wartosc = QStringView(linia).left(szerokosc).toString();
-    linia.remove(0, qsizetype(szerokosc) + FSeparator.size());
+    QString wartosc = linia.left(szerokosc).toString();
+    linia = linia.sliced(std::min(linia.size(), qsizetype(szerokosc) + FSeparator.size()));
     return wartosc;
 }
 
