@@ -1,6 +1,7 @@
 #include "platform/qordb/QORPolaczeniePostgres.h"
 
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlDataSilnika.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
@@ -618,6 +619,10 @@ QVariant Komorka(const char* surowy, int dlugosc, Oid typ)
             if (const auto kwota = Currency::FromString(QStringView(znaki, dlugosc)))
                 return QVariant::fromValue(*kwota);
     }
+    // A timestamp in the form most are written in, read without its text (see MSqlDataSilnika).
+    if (typ == oidTimestamp)
+        if (const auto moment = MSqlDataSilnika(QByteArrayView(surowy, dlugosc)))
+            return *moment;
     const QString tekst = MSqlTekstKomorki(QByteArrayView(surowy, dlugosc));
     switch (typ) {
     case oidInt2:
