@@ -1,6 +1,7 @@
 #include "platform/qordb/QORPolaczeniePostgres.h"
 
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlDataSilnika.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
@@ -618,6 +619,10 @@ QVariant Komorka(const char* surowy, int dlugosc, Oid typ)
             if (const auto kwota = Currency::FromString(QStringView(znaki, dlugosc)))
                 return QVariant::fromValue(*kwota);
     }
+    // A timestamp in the form most are written in, read without its text (see MSqlDataSilnika).
+    if (typ == oidTimestamp)
+        if (const auto moment = MSqlDataSilnika(QByteArrayView(surowy, dlugosc)))
+            return *moment;
     const QString tekst = MSqlTekstKomorki(QByteArrayView(surowy, dlugosc));
     switch (typ) {
     case oidInt2:
@@ -1747,13 +1752,18 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         return p.ZwracaId ? p.Tekst.toUtf8() : p.TekstSerwera;
     };
     const auto typyGrupy = [&](const std::vector<size_t>& grupa) {
-        // A NULL is bound without a kind (0), so it leaves the others' as they are.
-        std::vector<unsigned> typy(wpisy[grupa.front()].Typy.size(), 0);
-        for (size_t w : grupa) {
-            const std::span<const unsigned> jego = wpisy[w].Typy;
-            for (size_t k = 0; k < typy.size() && k < jego.size(); ++k)
-                typy[k] = std::max(typy[k], jego[k]);
-        }
+        // A NULL is bound without a kind (0), and the values of a place that are not share one (the plan
+        // merges no others): a place's kind is that of its first value that is not a NULL, and only a place
+        // the first row leaves NULL is looked for further.
+        const TQORScalanieZapisow::TWpis& pierwszy = wpisy[grupa.front()];
+        std::vector<unsigned> typy(pierwszy.Typy.begin(), pierwszy.Typy.end());
+        for (size_t k = 0; k < typy.size(); ++k)
+            if (k < pierwszy.Wartosci.size() && !pierwszy.Wartosci[k])
+                for (size_t w : grupa)
+                    if (k < wpisy[w].Wartosci.size() && wpisy[w].Wartosci[k]) {
+                        typy[k] = wpisy[w].Typy[k];
+                        break;
+                    }
         return typy;
     };
     QList<std::pair<QByteArray, std::vector<unsigned>>> nieznane;

@@ -3,6 +3,7 @@
 
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlDataSilnika.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlNagranie.h"
 #include "platform/korvel/MSqlTekst.h"
@@ -135,40 +136,6 @@ QVariant DoDeklaracji(const QVariant& v, TMFieldType typ)
     return TMField::DoTypu(v, typ);
 }
 
-// "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD HH:MM:SS.mmm", the one form getdate() and a bound date-time store, read
-// by place from the stored bytes into the very value the general reading gives it (through the program's day
-// count, in local time). Every row an import writes carries its own change stamp, so the last few texts seldom
-// match, and the general way (a text, trimmed twice, a day count) cost more than the conversion itself. Any
-// other text, or a date that does not exist, is left to the general way.
-std::optional<QDateTime> DataSilnika(QByteArrayView t)
-{
-    if ((t.size() != 19 && t.size() != 23) || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||
-        t[16] != ':' || (t.size() == 23 && t[19] != '.'))
-        return std::nullopt;
-    const auto liczba = [&t](qsizetype od, qsizetype ile) {
-        int n = 0;
-        for (qsizetype i = od; i < od + ile; ++i) {
-            const unsigned cyfra = unsigned(t[i]) - unsigned('0');
-            if (cyfra > 9)
-                return -1;
-            n = n * 10 + int(cyfra);
-        }
-        return n;
-    };
-    const int rok = liczba(0, 4), miesiac = liczba(5, 2), dzien = liczba(8, 2);
-    const int godzina = liczba(11, 2), minuta = liczba(14, 2), sekunda = liczba(17, 2);
-    const int ms = t.size() == 23 ? liczba(20, 3) : 0;
-    if (rok < 0 || miesiac < 0 || dzien < 0 || godzina < 0 || minuta < 0 || sekunda < 0 || ms < 0)
-        return std::nullopt;
-    const QDate data(rok, miesiac, dzien);
-    const QTime czas(godzina, minuta, sekunda, ms);
-    if (!data.isValid() || !czas.isValid())
-        return std::nullopt;
-    // Made at once: through the program's day count and back would give the same date and time again, the
-    // count keeping far finer than a millisecond.
-    return QDateTime(data, czas);
-}
-
 // A date stored as text, in its declared kind. Reading one is a parse and a conversion to local time; the
 // change stamps of the rows an import writes within one second are one text, and a document row's three
 // dates repeat from row to row, so the last few read are kept, each text in place beside its value: a text
@@ -189,7 +156,7 @@ QVariant DataZTekstu(sqlite3_value* v)
             (o.Dlugosc == 0 || std::memcmp(o.Tekst.data(), bajty.data(), size_t(o.Dlugosc)) == 0))
             return o.Wynik;
     QVariant wynik;
-    if (auto moment = DataSilnika(bajty))
+    if (auto moment = MSqlDataSilnika(bajty))
         wynik = *moment;
     else
         wynik = DoDeklaracji(QString::fromUtf8(bajty), ftDateTime);

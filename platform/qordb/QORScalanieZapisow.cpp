@@ -5,6 +5,7 @@
 #include <QHash>
 #include <algorithm>
 #include <deque>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -631,9 +632,10 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         std::vector<size_t> Wpisy;
         std::vector<unsigned> Typy;
         std::vector<char> MaTyp;
-        // The places no member gave a value yet: none once its members' values fill every one, and the
-        // kinds stand as they are.
-        size_t BezTypu = 0;
+        // The places no member gave a value yet, in order: none once its members' values fill every one, and
+        // the kinds stand as they are. A column no row gives a value stays here, and a write that joins looks
+        // at such places alone, not at every one of its values.
+        std::vector<size_t> BezTypu;
         // By access and its keys: the members' values, and whether every member's value is a whole number.
         std::vector<std::vector<TZbiorLiczb>> Wartosci;
         std::vector<std::vector<char>> Znane;
@@ -689,12 +691,13 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
     const auto dolacz = [&](TGrupa& g, size_t i) {
         const TWpis& w = wpisy[i];
         g.Wpisy.push_back(i);
-        for (size_t k = 0; g.BezTypu > 0 && k < w.Wartosci.size() && k < g.Typy.size(); ++k)
-            if (w.Wartosci[k] && !g.MaTyp[k]) {
-                g.MaTyp[k] = 1;
-                g.Typy[k] = w.Typy[k];
-                --g.BezTypu;
-            }
+        std::erase_if(g.BezTypu, [&](size_t k) {
+            if (k >= w.Wartosci.size() || !w.Wartosci[k])
+                return false;
+            g.MaTyp[k] = 1;
+            g.Typy[k] = w.Typy[k];
+            return true;
+        });
         size_t n = odKluczy[i];
         for (size_t a = 0; a < dostepy[i].size(); ++a) {
             if (!dostepy[i][a].Klucze)
@@ -821,7 +824,8 @@ std::vector<std::vector<size_t>> TQORScalanieZapisow::Zaplanuj(const std::vector
         g.Przemienne = w.WstawieniaPrzemienne;
         g.Typy.assign(w.Wartosci.size(), 0);
         g.MaTyp.assign(w.Wartosci.size(), 0);
-        g.BezTypu = w.Wartosci.size();
+        g.BezTypu.resize(w.Wartosci.size());
+        std::iota(g.BezTypu.begin(), g.BezTypu.end(), size_t(0));
         for (const TDostep& d : dostepy[i]) {
             if (!d.Klucze)
                 continue;
