@@ -15,6 +15,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <array>
 #include <mutex>
 #include <optional>
@@ -104,6 +105,42 @@ const QString& AktualizacjaKontrahenta(bool zOsoba, quint64 kolumny)
 }
 
 const QString WstawOpis = u"insert into KontrOpis (KontrId, Znaczenie, Tekst)\r\nvalues (:KontrId, :Znaczenie, :Tekst)"_s;
+
+// The descriptions of a save go in inserts of many rows each, not one statement a row (a full contractor
+// holds some sixty): at most this many a statement, whose markers every engine binds.
+constexpr int WierszeWstawieniaOpisow = 100;
+
+// The names of the i-th row's markers (the first row's are WstawOpis's own), made once: each save binds them.
+struct TNazwyWierszaOpisu {
+    QString Znaczenie;
+    QString Tekst;
+};
+const std::vector<TNazwyWierszaOpisu>& NazwyWierszyOpisow()
+{
+    static const std::vector<TNazwyWierszaOpisu> nazwy = [] {
+        std::vector<TNazwyWierszaOpisu> n{{u"Znaczenie"_s, u"Tekst"_s}};
+        for (int i = 1; i < WierszeWstawieniaOpisow; ++i)
+            n.push_back({u"Znaczenie%1"_s.arg(i), u"Tekst%1"_s.arg(i)});
+        return n;
+    }();
+    return nazwy;
+}
+
+// The insert of `wiersze` descriptions (1 to WierszeWstawieniaOpisow). Each text is built once, so each stays
+// one prepared statement of the connection.
+const QString& WstawOpisy(int wiersze)
+{
+    static std::array<std::once_flag, WierszeWstawieniaOpisow + 1> zrobione;
+    static std::array<QString, WierszeWstawieniaOpisow + 1> teksty;
+    QString& sql = teksty[size_t(wiersze)];
+    std::call_once(zrobione[size_t(wiersze)], [&] {
+        sql = WstawOpis;
+        const auto& nazwy = NazwyWierszyOpisow();
+        for (int i = 1; i < wiersze; ++i)
+            sql += u",\r\n(:KontrId, :"_s + nazwy[size_t(i)].Znaczenie + u", :"_s + nazwy[size_t(i)].Tekst + u")"_s;
+    });
+    return sql;
+}
 
 // Codes the insert writes from the record's columns, never from its cached descriptions.
 bool KodZKolumny(int kod)
@@ -202,13 +239,32 @@ void TDmQORKontrahent::SprawdzPrzedZapisem(int pomijanySklep)
 
 void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
 {
-    TQORBazaDanych& baza = *PodajBazeDanych();
+    static const QString NazwaId = u"KontrId"_s;
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const QVariant kontrId(id);
+    // Code and text of each row to write, in the rows' order; the values bound point into them. A full
+    // contractor's fit in place.
+    QVarLengthArray<QVariant, 2 * WierszeWstawieniaOpisow> wartosci;
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
         const int kod = FZnaczenieOpisu->GetAsInteger();
-        const QString tekst = FTekstOpisu->GetAsString().trimmed();
+        QString tekst = FTekstOpisu->GetAsString().trimmed();
         if (kod > MaksZnaczenie || kod == 10 || (nowy && KodZKolumny(kod)) || tekst.isEmpty())
             continue;
-        baza.ExecSQLWKolejce(WstawOpis, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}});
+        wartosci.append(kod);
+        wartosci.append(std::move(tekst));
+    }
+    const auto& nazwy = NazwyWierszyOpisow();
+    for (qsizetype od = 0; od < wartosci.size(); od += 2 * WierszeWstawieniaOpisow) {
+        const int wiersze = int(std::min<qsizetype>(WierszeWstawieniaOpisow, (wartosci.size() - od) / 2));
+        // Each name once, in the order the statement first names it: the id is one value for every row.
+        TMSqlWskazaniaWgKolejnosci wiersz;
+        wiersz.Rezerwuj(1 + 2 * wiersze);
+        wiersz.Dodaj(NazwaId, kontrId);
+        for (int i = 0; i < wiersze; ++i) {
+            wiersz.Dodaj(nazwy[size_t(i)].Znaczenie, wartosci[od + 2 * i]);
+            wiersz.Dodaj(nazwy[size_t(i)].Tekst, wartosci[od + 2 * i + 1]);
+        }
+        polaczenie.WykonajWKolejce(WstawOpisy(wiersze), wiersz);
     }
 }
 

@@ -162,6 +162,45 @@ TEST_P(OpisyKontrahentaTest, DescriptionsAreFoundInTheRowsOfTheContractorLoaded)
     EXPECT_EQ(k->PodajOpis(8003), QString());
 }
 
+TEST_P(OpisyKontrahentaTest, ManyDescriptionsAreStoredWholeOnInsertAndUpdate)
+{
+    // More descriptions than one statement writes, and not a whole number of statements' worth: the rows
+    // stored are the record's, each with its own text, when added and when saved again.
+    const auto zapisane = [&](int id) {
+        TKMQuery q;
+        Baza().PowiazQuery(q);
+        q.SetSQL(u"select Znaczenie, Tekst from KontrOpis where KontrId = :Id and Znaczenie >= 8000 order by Znaczenie"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.Open();
+        QStringList wiersze;
+        for (q.First(); !q.GetEof(); q.Next())
+            wiersze << q.FieldByName(u"Znaczenie"_s).GetAsString() + u'=' + q.FieldByName(u"Tekst"_s).GetAsString();
+        return wiersze;
+    };
+    auto k = Nowy();
+    k->UstawNazwa(u"Wiele opisów"_s);
+    QStringList oczekiwane;
+    for (int kod = 8000; kod < 8250; ++kod) {
+        k->UstawOpis(kod, u" t%1 "_s.arg(kod));
+        oczekiwane << u"%1=t%1"_s.arg(kod);
+    }
+    const int id = k->Zapisz();
+    EXPECT_EQ(zapisane(id), oczekiwane);
+
+    k->Wczytaj(id);
+    oczekiwane.clear();
+    for (int kod = 8000; kod < 8250; ++kod) {
+        if (kod % 3 == 0)
+            k->UstawOpis(kod, QString());
+        else if (kod % 3 == 1)
+            k->UstawOpis(kod, u"u%1"_s.arg(kod));
+        if (kod % 3 != 0)
+            oczekiwane << (kod % 3 == 1 ? u"%1=u%1"_s : u"%1=t%1"_s).arg(kod);
+    }
+    k->Zapisz();
+    EXPECT_EQ(zapisane(id), oczekiwane);
+}
+
 TEST_P(OpisyKontrahentaTest, FirstTransactionDateAtHeadOfficeIsTheEarliestShopCopy)
 {
     UstawSiec(true, 2, 0);
