@@ -3,6 +3,14 @@
 
 set(TRELVO_WARNINGS -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
 
+# Qt makes every object position-independent, and GCC then keeps each function with outside linkage open to
+# being replaced at load time, so it inlines none of them into their callers in the same source: a record's
+# many small field and cell helpers paid a call each. Nothing of ours is replaced from outside (the libraries
+# are static), so the compiler may take each function as written.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-semantic-interposition)
+endif()
+
 # Linked with lld where it is installed, else gold: a program or test links in
 # a fraction of the time of the default linker, and a change to one library
 # pays that once for every program that links it. The programs behave the same.
