@@ -896,6 +896,8 @@ void TMSqlPolaczenie::PoPoleceniu(const TCzesc& czesc, const TMSqlWartosci& wart
                          czesc.Slowo != QLatin1String("release");
     if (czesc.Zapisuje) {
         ++FWersjaDanych;
+        if (FOglaszaTransakcje)
+            OglosWersje();
         if (czesc.Sterowanie != TCzesc::Zwykle)
             ++FTransakcja;
         else if (!FObserwowane.isEmpty())
@@ -999,8 +1001,23 @@ void TMSqlPolaczenie::PoKoncuCzesci(const TCzesc& czesc, bool wTransakcji, bool 
         Wycofaj(-1);
 }
 
+void TMSqlPolaczenie::ZmienWTransakcjiOgloszone(bool wTransakcji)
+{
+    FWTransakcjiOgloszone.store(wTransakcji, std::memory_order_release);
+    OglosWersje();
+}
+
+void TMSqlPolaczenie::OglosWersje()
+{
+    FWersjaOgloszona.store(
+        FWTransakcjiOgloszone.load(std::memory_order_relaxed) && CzyTransakcjaWidziTylkoSwoje() ? FWersjaDanych : 0,
+        std::memory_order_release);
+}
+
 quint64 TMSqlPolaczenie::PodajWersjeDanych()
 {
+    if (FOglaszaTransakcje)
+        return FWersjaOgloszona.load(std::memory_order_acquire);
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     return CzyTransakcjaWidziTylkoSwoje() && CzyWTransakcjiPodBlokada() ? FWersjaDanych : 0;
 }

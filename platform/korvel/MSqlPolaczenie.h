@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -456,6 +457,16 @@ protected:
     // GetCzyWTransakcji asked with the connection's lock held: the connection asks it around most statements,
     // and an engine that can tells it without taking the lock once more.
     virtual bool CzyWTransakcjiPodBlokada() { return GetCzyWTransakcji(); }
+    // An engine that, with the lock held, tells each change of whether a transaction is open as its steps
+    // make it (OglosWTransakcji) lets that and PodajWersjeDanych be read without the lock: a record's checks
+    // ask them dozens of times. It calls OglaszajTransakcje once, while it is being made.
+    void OglaszajTransakcje() { FOglaszaTransakcje = true; }
+    void OglosWTransakcji(bool wTransakcji)
+    {
+        if (wTransakcji != FWTransakcjiOgloszone.load(std::memory_order_relaxed))
+            ZmienWTransakcjiOgloszone(wTransakcji);
+    }
+    bool GetCzyWTransakcjiOgloszone() const { return FWTransakcjiOgloszone.load(std::memory_order_acquire); }
     // Before any statement other than a rollback, the queued writes are sent: here at once, or by an engine
     // that sends them in the same exchange as the statement itself (which then never runs when one failed).
     virtual void PrzedPoleceniemWSilniku() { WyslijKolejkeWSilniku(); }
@@ -615,6 +626,14 @@ private:
     static constexpr qsizetype NajwiecejNumerowBufora = 4096;
     quint64 FWersjaDanych = 1;
     quint64 FTransakcja = 1;
+    // What an engine that tells them (see OglaszajTransakcje) last told, and what PodajWersjeDanych gives
+    // then: written with the lock held, read without it. The answer is one word, so a reader on another
+    // thread never pairs one moment's version with another moment's transaction.
+    bool FOglaszaTransakcje = false;
+    std::atomic<bool> FWTransakcjiOgloszone{false};
+    std::atomic<quint64> FWersjaOgloszona{0};
+    void ZmienWTransakcjiOgloszone(bool wTransakcji);
+    void OglosWersje();
     // The writes to each watched table: the mark of the last, and the id all those after PrzedSeria wrote
     // the rows of alone (-1: none).
     struct TZapisyTabeli {

@@ -302,6 +302,9 @@ public:
     std::vector<int> BezDeklaracji;
     // Whether it writes rows, so that a run reports how many it changed.
     bool Zmienia = false;
+    // Whether it may begin or end a transaction when it goes through (a begin, a commit, a savepoint, a
+    // pragma...): a read or a write of rows ends one only by failing.
+    bool Steruje = true;
     // Whether an insert reports its new id; unknown until its first row.
     std::optional<bool> ZId;
     // The texts of its last run in UTF-8, one after another, bound without a copy. They stay bound after the
@@ -346,6 +349,7 @@ private:
         }
         Zmienia = Slowo == QLatin1String("insert") || Slowo == QLatin1String("replace") ||
                   Slowo == QLatin1String("update") || Slowo == QLatin1String("delete");
+        Steruje = !Zmienia && Slowo != QLatin1String("select") && Slowo != QLatin1String("with");
         FIleParametrow = sqlite3_bind_parameter_count(FPolecenie);
     }
 
@@ -381,9 +385,9 @@ class TUruchomienie
 {
 public:
     // With `nagranie`, the statement and its values go into it as they are bound.
-    TUruchomienie(sqlite3* baza, TPolecenie& polecenie, const TMSqlWartosci& wartosci,
-                  TMSqlNagranie* nagranie = nullptr)
-        : FBaza(baza), FSql(polecenie.Tekst), FP(polecenie), FWartosci(&wartosci),
+    TUruchomienie(TQORPolaczenieSQLite& polaczenie, sqlite3* baza, TPolecenie& polecenie,
+                  const TMSqlWartosci& wartosci, TMSqlNagranie* nagranie = nullptr)
+        : FPolaczenie(polaczenie), FBaza(baza), FSql(polecenie.Tekst), FP(polecenie), FWartosci(&wartosci),
           FPolecenie(polecenie.Przygotowane(baza)), FNagranie(nagranie)
     {
         // A run of fewer values than parameters leaves the rest unbound, as it always did: the last run's texts
@@ -430,7 +434,10 @@ public:
                 sqlite3_reset(FPolecenie);
         }
         FWartosci = nullptr;
-        if (wynik != SQLITE_ROW && wynik != SQLITE_DONE)
+        const bool udany = wynik == SQLITE_ROW || wynik == SQLITE_DONE;
+        if (!udany || FP.Steruje)
+            FPolaczenie.OglosWTransakcji(!sqlite3_get_autocommit(FBaza));
+        if (!udany)
             Blad(FBaza, FSql);
         return wynik == SQLITE_ROW;
     }
@@ -631,6 +638,7 @@ private:
         }
     }
 
+    TQORPolaczenieSQLite& FPolaczenie;
     sqlite3* FBaza;
     const QString& FSql;
     TPolecenie& FP;
@@ -647,9 +655,9 @@ private:
 class TKursor : public TMSqlKursor
 {
 public:
-    TKursor(sqlite3* baza, std::shared_ptr<TPolecenie> polecenie, const TMSqlWartosci& wartosci,
-            TMSqlNagranie* nagranie)
-        : FPolecenie(std::move(polecenie)), FUruchomienie(baza, *FPolecenie, wartosci, nagranie)
+    TKursor(TQORPolaczenieSQLite& polaczenie, sqlite3* baza, std::shared_ptr<TPolecenie> polecenie,
+            const TMSqlWartosci& wartosci, TMSqlNagranie* nagranie)
+        : FPolecenie(std::move(polecenie)), FUruchomienie(polaczenie, baza, *FPolecenie, wartosci, nagranie)
     {
         // The first row is read at once: columns without a declared kind
         // (expressions) take the kind of their first value.
@@ -1113,6 +1121,8 @@ TQORPolaczenieSQLite::TQORPolaczenieSQLite(const QString& sciezka, bool utworz)
     if (utworz)
         QORPolaczenieSQLite_detail::UtworzPlikWlasciciela(sciezka);
     QORPolaczenieSQLite_detail::UstawSilnik();
+    // Every step that may begin or end a transaction tells it (see TUruchomienie::Krok).
+    OglaszajTransakcje();
     // Every use of the handle is under the connection's own lock (a cursor
     // keeps it while it reads), so the engine's lock per call would only
     // repeat it.
@@ -1241,8 +1251,7 @@ void TQORPolaczenieSQLite::StartTransakcji()
 
 bool TQORPolaczenieSQLite::GetCzyWTransakcji()
 {
-    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
-    return !sqlite3_get_autocommit(FBaza);
+    return GetCzyWTransakcjiOgloszone();
 }
 
 bool TQORPolaczenieSQLite::CzyWTransakcjiPodBlokada()
@@ -1268,7 +1277,7 @@ TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& pole
     PoliczPolecenia();
     Spisz(polecenie->Tekst);
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
-        FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci, Nagranie());
+        *this, FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci, Nagranie());
 }
 
 qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)
@@ -1279,7 +1288,7 @@ qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TM
     Spisz(p.Tekst);
     const bool wTransakcji = !sqlite3_get_autocommit(FBaza);
     {
-        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, p, wartosci, Nagranie());
+        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(*this, FBaza, p, wartosci, Nagranie());
         while (uruchomienie.Krok()) {
         }
     }
@@ -1311,7 +1320,7 @@ bool TQORPolaczenieSQLite::CzyTabelaZIdentyfikatorem(const QString& tabela)
         QORPolaczenieSQLite_detail::TPolecenie licznik;
         licznik.Tekst = QStringLiteral("select 1 from sqlite_sequence where lower(name) = ?1");
         const QVariant nazwa(klucz);
-        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(FBaza, licznik, {&nazwa});
+        QORPolaczenieSQLite_detail::TUruchomienie uruchomienie(*this, FBaza, licznik, {&nazwa});
         zId = uruchomienie.Krok();
     } catch (const std::exception&) {
         // No table has a counter yet: none gives ids.

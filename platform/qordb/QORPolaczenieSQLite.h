@@ -7,6 +7,9 @@
 
 struct sqlite3;
 class TQORKolejkaPiszacych;
+namespace QORPolaczenieSQLite_detail {
+class TUruchomienie;
+}
 
 // The embedded database: one SQLite file with foreign keys on, in WAL mode
 // once the program may write to it. The server functions the statements use
@@ -54,6 +57,8 @@ protected:
     bool CzyWTransakcjiPodBlokada() override;
 
 private:
+    // A run of a statement tells whether its steps began or ended a transaction.
+    friend class QORPolaczenieSQLite_detail::TUruchomienie;
     bool CzyTabelaZIdentyfikatorem(const QString& tabela);
     void SprawdzPozaCzekaniem() const;
 
