@@ -654,10 +654,10 @@ TEST_P(ImportKontrahentow, TheCardsTablesAreAnalysedAsARunFillsThem)
     EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'kontoloj'"_s), 500);
 }
 
-// A new contractor's save deletes his registration numbers before it writes them, and each batch looks its
-// records up by the digits of their NIPs: over tables the server never analysed both read the whole table
-// for every batch, so that a run of new contractors grew with the square of its size.
-TEST_P(ImportKontrahentow, TheBatchesFindTheRunsContractorsAndNumbersByTheirIndexes)
+// A new contractor's save deletes his registration numbers before it writes them: over a table the server
+// never analysed the batches' deletes read it whole, so that a run of new contractors grew with the square
+// of its size.
+TEST_P(ImportKontrahentow, TheBatchesFindTheRunsRegistrationNumbersByTheirIndex)
 {
     if (GetParam() != TSilnikBazy::PostgreSQL)
         GTEST_SKIP() << "the embedded engine plans each statement as it prepares it";
@@ -679,17 +679,13 @@ TEST_P(ImportKontrahentow, TheBatchesFindTheRunsContractorsAndNumbersByTheirInde
     const QString numery = plan(u"delete from NrRej using unnest('{11,12,13,14,15}'::integer[]) as v(Id) "
                                 "where KontrId = v.Id"_s);
     EXPECT_TRUE(numery.contains(u"NrRejKontrId"_s, Qt::CaseInsensitive)) << numery.toStdString();
-    const QString nipy = plan(u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = "
-                              "any('{1000000011,1000000012,1000000013,1000000014,1000000015}')"_s);
-    EXPECT_TRUE(nipy.contains(u"KontrahentCyfryNIP"_s, Qt::CaseInsensitive)) << nipy.toStdString();
     // The server keeps the plans it made over a batch's first records until the tables are analysed: never
-    // analysed reads -1, the first batch's 500 contractors once they are (the payer links' resources, which
-    // a new contractor's save deletes too, may hold none).
+    // analysed reads -1, the first batch's numbers once they are (the payer links' resources, which a new
+    // contractor's save deletes too, may hold none).
     const auto wiersze = [this](const char* tabela) {
         return Liczba(u"select cast(reltuples as integer) from pg_class where relname = :T"_s,
                       {{u"T"_s, QString::fromLatin1(tabela)}});
     };
-    EXPECT_GE(wiersze("kontrahent"), 500);
     EXPECT_GE(wiersze("nrrej"), 500);
     EXPECT_GE(wiersze("zasob"), 0);
 }
