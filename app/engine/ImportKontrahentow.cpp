@@ -51,7 +51,10 @@ TImportKontrahentow::~TImportKontrahentow() = default;
 void TImportKontrahentow::Wykonaj()
 {
     try {
-        FPartia.PoPartii = [this] { AnalizujKartyPoPartii(); };
+        FPartia.PoPartii = [this] {
+            FAnaliza.PoPartii(P.Baza());
+            AnalizujKartyPoPartii();
+        };
         FPartia.Zacznij();
         Przygotuj();
         size_t kontaMatki = 0;

@@ -178,6 +178,12 @@ private:
     // Card conflict checks of the batch now ending, and the batches with some since the run began.
     int FSprawdzeniaKart = 0;
     TAnalizaPoPartiach FAnalizaKart{{QStringLiteral("KartaLoj"), QStringLiteral("KontoLoj")}};
+    // The tables the batches' merged deletes read, each by its index once analysed: a new contractor's save
+    // deletes his registration numbers and payer links before it writes them, and a table the server never
+    // analysed was read whole for every batch's list of ids. Not the contractors' own: over a run of some
+    // ten thousand records analysing their wide rows costs the server more than the batches' look-ups by
+    // NIP it saves.
+    TAnalizaPoPartiach FAnaliza{{QStringLiteral("NrRej"), QStringLiteral("NrRejKarta"), QStringLiteral("Zasob")}};
     std::shared_ptr<TKartyPartii> FKartyPartii;
     // The batch's fields 43 as its read took them apart, by their text, for the records' own steps.
     struct TRozbioryKart;

@@ -300,9 +300,11 @@ private:
     // The run's writes in batches, each record's save behind a savepoint of
     // its own (ZapisTowaru).
     TPartiaZapisow FPartia;
-    // The tables the batches' look-ups read, with those the goods' rows go to.
+    // The tables the batches' look-ups read, with those the goods' rows go to (and the loss norms, which a
+    // record's save deletes before it writes them).
     TAnalizaPoPartiach FAnaliza{{QStringLiteral("Towar"), QStringLiteral("KodDod"), QStringLiteral("Notatki"),
                                  QStringLiteral("Istw"), QStringLiteral("Magazyn"), QStringLiteral("Dostawca"),
-                                 QStringLiteral("TowWartosc"), QStringLiteral("Kontrahent")}};
+                                 QStringLiteral("TowWartosc"), QStringLiteral("Kontrahent"),
+                                 QStringLiteral("TowStraty")}};
     bool FCentrala = false;
 };

@@ -3,6 +3,8 @@
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/SlownikiWalutIKrajow.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
@@ -650,6 +652,42 @@ TEST_P(ImportKontrahentow, TheCardsTablesAreAnalysedAsARunFillsThem)
     // Never analysed reads -1; the first batch's 500 cards once it is.
     EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'kartaloj'"_s), 500);
     EXPECT_GE(Liczba(u"select cast(reltuples as integer) from pg_class where relname = 'kontoloj'"_s), 500);
+}
+
+// A new contractor's save deletes his registration numbers before it writes them: over a table the server
+// never analysed the batches' deletes read it whole, so that a run of new contractors grew with the square
+// of its size.
+TEST_P(ImportKontrahentow, TheBatchesFindTheRunsRegistrationNumbersByTheirIndex)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine plans each statement as it prepares it";
+    constexpr int Ile = 3000;
+    QStringList linie;
+    for (int i = 0; i < Ile; ++i)
+        linie << Rekord(u"K%1"_s.arg(i), QString::number(1000000000 + i), {{44, u"(WA%1A|WA%1B)"_s.arg(i)}});
+    Importuj(linie);
+    OczekujBezBledu();
+    ASSERT_EQ(Liczba(u"select count(*) from NrRej"_s), 2 * Ile);
+    const auto plan = [this](const QString& sql) {
+        QString wynik;
+        auto k = Baza().GetPolaczenie().Otworz(u"explain "_s + sql, QVariantMap{});
+        for (QVariantList w; k->Nastepny(w);)
+            wynik += w.value(0).toString() + u'\n';
+        return wynik;
+    };
+    // As the batches send them, for a handful of the run's contractors.
+    const QString numery = plan(u"delete from NrRej using unnest('{11,12,13,14,15}'::integer[]) as v(Id) "
+                                "where KontrId = v.Id"_s);
+    EXPECT_TRUE(numery.contains(u"NrRejKontrId"_s, Qt::CaseInsensitive)) << numery.toStdString();
+    // The server keeps the plans it made over a batch's first records until the tables are analysed: never
+    // analysed reads -1, the first batch's numbers once they are (the payer links' resources, which a new
+    // contractor's save deletes too, may hold none).
+    const auto wiersze = [this](const char* tabela) {
+        return Liczba(u"select cast(reltuples as integer) from pg_class where relname = :T"_s,
+                      {{u"T"_s, QString::fromLatin1(tabela)}});
+    };
+    EXPECT_GE(wiersze("nrrej"), 500);
+    EXPECT_GE(wiersze("zasob"), 0);
 }
 
 TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
