@@ -199,7 +199,9 @@ QString Serwer(const PGconn* polaczenie)
 // never taken for integers, binary data as binary. Every value's text is
 // written into one buffer of the object's own, ended by a NUL as libpq reads a
 // text: a queue's entries come from a pool (see TPulaParametrow) and keep their
-// room, so binding a record's values allocates nothing.
+// room, so binding a record's values allocates nothing. The arrays of the values'
+// places libpq and the merge plan read share one block (see Zacznij): an entry
+// first made costs two allocations, not one for each array.
 class TParametry
 {
 public:
@@ -256,38 +258,39 @@ public:
     template <typename TWartosc>
     void UstawTablice(size_t kolumn, size_t wierszy, size_t bajtow, const TWartosc& wartosc);
 
-    int Ile() const { return int(FWskazniki.size()); }
+    int Ile() const { return int(FIle); }
     bool Binarne() const { return FBinarne; }
-    const std::vector<Oid>& GetTypy() const { return FTypy; }
-    const Oid* Typy() const { return FTypy.data(); }
-    const char* const* Wartosci() const { return FWskazniki.data(); }
-    const int* Dlugosci() const { return FDlugosci.data(); }
+    std::span<const Oid> WidokTypow() const { return {FTypy, FIle}; }
+    const Oid* Typy() const { return FTypy; }
+    const char* const* Wartosci() const { return FWskazniki; }
+    const int* Dlugosci() const { return FDlugosci; }
     // None where every value is a text, as libpq reads a null array.
-    const int* Formaty() const { return FBinarne ? FFormaty.data() : nullptr; }
+    const int* Formaty() const { return FBinarne ? FFormaty : nullptr; }
     bool Binarny(int i) const { return FBinarne && FFormaty[size_t(i)] != 0; }
     // For the merge plan: the values in place, and the whole numbers they were bound from.
-    std::span<const char* const> WidokWartosci() const { return FWskazniki; }
-    std::span<const int> WidokDlugosci() const { return FDlugosci; }
-    std::span<const std::optional<qint64>> Calkowite() const { return FCalkowite; }
+    std::span<const char* const> WidokWartosci() const { return {FWskazniki, FIle}; }
+    std::span<const int> WidokDlugosci() const { return {FDlugosci, FIle}; }
+    std::span<const std::optional<qint64>> Calkowite() const { return {FCalkowite, FIle}; }
     // The bytes its values' texts take, a NUL after each.
     size_t Bajty() const { return FUzyte; }
     // The room it holds (its values' text and what it keeps of each value), for a pool that keeps no large one.
-    size_t Pojemnosc() const
-    {
-        return FRozmiar + FWskazniki.capacity() * sizeof(const char*) +
-               (FDlugosci.capacity() + FFormaty.capacity()) * sizeof(int) + FTypy.capacity() * sizeof(Oid) +
-               FCalkowite.capacity() * sizeof(std::optional<qint64>);
-    }
+    size_t Pojemnosc() const { return FRozmiar + FMiejsc * NaWartosc; }
 
 private:
+    // What the arrays keep of one value: its whole number, pointer, length, format and type.
+    static constexpr size_t NaWartosc =
+        sizeof(std::optional<qint64>) + sizeof(const char*) + 2 * sizeof(int) + sizeof(Oid);
+
     // The lengths are written by each value, a NULL's too (see Null); the pointers start as NULLs, as the
     // room's move follows those written (see Miejsce).
     void Zacznij(size_t n)
     {
-        FWskazniki.assign(n, nullptr);
-        FDlugosci.resize(n);
-        FTypy.assign(n, 0);
-        FCalkowite.assign(n, std::nullopt);
+        if (n > FMiejsc) [[unlikely]]
+            Rozszerz(n);
+        FIle = n;
+        std::fill_n(FWskazniki, n, nullptr);
+        std::fill_n(FTypy, n, Oid(0));
+        std::fill_n(FCalkowite, n, std::nullopt);
         // The formats only once a value goes binary: most statements bind none.
         FBinarne = false;
         FUzyte = 0;
@@ -296,11 +299,34 @@ private:
             FRozmiar = 256;
         }
     }
+    // Room for the arrays of at least n values, growing by doubling: an entry of the pool is given
+    // statements of any size, one after another. What the arrays held is not kept (Zacznij writes them anew).
+    Q_NEVER_INLINE void Rozszerz(size_t n)
+    {
+        const size_t miejsc = std::max({n, 2 * FMiejsc, size_t(8)});
+        // The wider kinds first, so that each array stays aligned in the block (new[] aligns for the widest).
+        static_assert(alignof(std::optional<qint64>) >= alignof(const char*) &&
+                      alignof(const char*) >= alignof(int) && alignof(int) >= alignof(Oid));
+        auto blok = std::make_unique_for_overwrite<std::byte[]>(miejsc * NaWartosc);
+        std::byte* d = blok.get();
+        FCalkowite = reinterpret_cast<std::optional<qint64>*>(d);
+        std::uninitialized_fill_n(FCalkowite, miejsc, std::nullopt);
+        d += miejsc * sizeof(std::optional<qint64>);
+        FWskazniki = reinterpret_cast<const char**>(d);
+        d += miejsc * sizeof(const char*);
+        FDlugosci = reinterpret_cast<int*>(d);
+        d += miejsc * sizeof(int);
+        FFormaty = reinterpret_cast<int*>(d);
+        d += miejsc * sizeof(int);
+        FTypy = reinterpret_cast<Oid*>(d);
+        FTablice = std::move(blok);
+        FMiejsc = miejsc;
+    }
     void Null(size_t i) { FDlugosci[i] = 0; }
     void UstawBinarny(size_t i)
     {
         if (!FBinarne) {
-            FFormaty.assign(FWskazniki.size(), 0);
+            std::fill_n(FFormaty, FIle, 0);
             FBinarne = true;
         }
         FFormaty[i] = 1;
@@ -321,7 +347,7 @@ private:
         const size_t rozmiar = std::max(potrzeba, 2 * FRozmiar);
         std::unique_ptr<char[]> wiekszy = std::make_unique_for_overwrite<char[]>(rozmiar);
         std::copy_n(FBufor.get(), FUzyte, wiekszy.get());
-        for (const char*& w : FWskazniki)
+        for (const char*& w : std::span(FWskazniki, FIle))
             if (w)
                 w = wiekszy.get() + (w - FBufor.get());
         FBufor = std::move(wiekszy);
@@ -393,12 +419,16 @@ private:
     std::unique_ptr<char[]> FBufor;
     size_t FRozmiar = 0;
     size_t FUzyte = 0;
-    std::vector<const char*> FWskazniki;
-    std::vector<int> FDlugosci;
-    std::vector<int> FFormaty;
+    // The arrays, in FTablice's room for FMiejsc values; the first FIle are the values bound.
+    std::unique_ptr<std::byte[]> FTablice;
+    size_t FMiejsc = 0;
+    size_t FIle = 0;
+    std::optional<qint64>* FCalkowite = nullptr;
+    const char** FWskazniki = nullptr;
+    int* FDlugosci = nullptr;
+    int* FFormaty = nullptr;
+    Oid* FTypy = nullptr;
     bool FBinarne = false;
-    std::vector<Oid> FTypy;
-    std::vector<std::optional<qint64>> FCalkowite;
 };
 
 template <typename TWartosc>
@@ -928,13 +958,13 @@ QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPole
     if (!p.Przygotowane) {
         if (p.Nazwa.isEmpty())
             p.Nazwa = QByteArrayLiteral("trelvo_") + QByteArray::number(++FNumerPolecenia);
-        p.Typy = parametry.GetTypy();
+        p.Typy.assign(parametry.WidokTypow().begin(), parametry.WidokTypow().end());
         // Marked at once, so the same statement twice in one exchange is
         // prepared once; a failed preparation takes the mark back.
         p.Przygotowane = true;
         z.Przygotuj = true;
     }
-    z.Nazwane = p.Typy == parametry.GetTypy();
+    z.Nazwane = std::ranges::equal(p.Typy, parametry.WidokTypow());
     z.Nazwa = p.Nazwa;
     return z;
 }
@@ -1723,7 +1753,7 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
         w.Wartosci = par.WidokWartosci();
         w.Dlugosci = par.WidokDlugosci();
         w.Calkowite = par.Calkowite();
-        w.Typy = par.GetTypy();
+        w.Typy = par.WidokTypow();
         if (w.Ksztalt->Rodzaj == TQORScalanieZapisow::rzWstawienie)
             w.WstawieniaPrzemienne = przemienneWstawienia(w.Ksztalt);
     }

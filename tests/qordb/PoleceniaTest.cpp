@@ -537,6 +537,53 @@ TEST_P(Polecenia, TekstyPonadMiejscePierwszegoPrzebiegu)
     EXPECT_EQ(wpisy, QStringList{u"2|bę|x"_s + QChar(0) + u"y|"_s + dlugi});
 }
 
+// The queue's entries are handed statements of any size one after another: a wide write after narrow ones,
+// with a NULL, an amount and binary data among its values, and narrow ones after it, each row stored as
+// bound.
+TEST_P(Polecenia, KolejkaPolecenRoznejSzerokosci)
+{
+    const int tekstow = 12;
+    QString kolumny, definicje, znaczniki;
+    for (int k = 1; k <= tekstow; ++k) {
+        kolumny += u", T%1"_s.arg(k);
+        definicje += u", T%1 text"_s.arg(k);
+        znaczniki += u", :T%1"_s.arg(k);
+    }
+    Baza().ExecSQL(u"create table Szerokie (Id integer not null primary key%1, K numeric(18, 4), B %2)"_s.arg(
+        definicje, GetParam() == TSilnikBazy::SQLite ? u"blob"_s : u"bytea"_s));
+    const QString wstaw = u"insert into Szerokie (Id%1, K, B) values (:Id%2, :K, :B)"_s.arg(kolumny, znaczniki);
+    const auto tekst = [](int id, int k) { return id % 2 && k == 5 ? QString() : u"w%1-%2"_s.arg(id).arg(k); };
+    const auto bajty = [](int id) { return QByteArray("\0b", 2) + QByteArray::number(id); };
+    const int wierszy = 40;
+    Baza().StartTransakcji();
+    for (int id = 1; id <= wierszy; ++id)
+        WstawWKolejce(id);
+    EXPECT_EQ(Ile(), wierszy);
+    for (int id = 1; id <= wierszy; ++id) {
+        QVariantMap wartosci{{u"Id"_s, id},
+                             {u"K"_s, QVariant::fromValue(Currency::FromDouble(id + 0.25))},
+                             {u"B"_s, bajty(id)}};
+        for (int k = 1; k <= tekstow; ++k)
+            wartosci.insert(u"T%1"_s.arg(k), tekst(id, k).isNull() ? QVariant() : QVariant(tekst(id, k)));
+        Polaczenie().WykonajWKolejce(wstaw, wartosci);
+    }
+    EXPECT_EQ(Ile(), wierszy);
+    for (int id = 1; id <= wierszy; id += 3)
+        Polaczenie().WykonajWKolejce(u"update Szerokie set T1 = :T where Id = :Id"_s,
+                                     QVariantMap{{u"T"_s, u"n%1"_s.arg(id)}, {u"Id"_s, id}});
+    Baza().KoniecTransakcji();
+    for (int id = 1; id <= wierszy; ++id) {
+        auto q = Otworz(u"select * from Szerokie where Id = :Id"_s, {{u"Id"_s, id}});
+        for (int k = 1; k <= tekstow; ++k) {
+            const QString oczekiwany = k == 1 && id % 3 == 1 ? u"n%1"_s.arg(id) : tekst(id, k);
+            EXPECT_EQ(q->FieldByName(u"T%1"_s.arg(k)).GetValue().isNull(), oczekiwany.isNull()) << id << ' ' << k;
+            EXPECT_EQ(q->FieldByName(u"T%1"_s.arg(k)).GetAsString(), oczekiwany) << id << ' ' << k;
+        }
+        EXPECT_EQ(q->FieldByName("K").GetAsString().toDouble(), id + 0.25) << id;
+        EXPECT_EQ(q->FieldByName("B").GetValue().toByteArray(), bajty(id)) << id;
+    }
+}
+
 // One statement run row after row stores each value as its row gives it, whether the run before bound the
 // same value there (a null, a number, an empty text), another of its kind or one of another kind; also after
 // a run whose texts outgrew the room the earlier runs' took, and after a run that failed; dates as text.
