@@ -256,9 +256,14 @@ int TDmQORListaElementow::DodajWierszElementu(int id)
 {
     TModul<TDmQORElement> element = UtworzElement(nullptr);
     element->Wczytaj(id);
+    return DodajWierszElementu(*element);
+}
+
+int TDmQORListaElementow::DodajWierszElementu(TDmQORElement& element)
+{
     Query->Append();
-    UstawId(id);
-    PrzepiszElement(*element);
+    UstawId(element.PodajId());
+    PrzepiszElement(element);
     return Query->GetPosition();
 }
 

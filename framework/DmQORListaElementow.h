@@ -105,6 +105,8 @@ public:
     bool CzyBiezacyToElement(int pierwszyKlucz, int id);
     static bool CzyTenSamKlucz(int klucz1, int id1, int klucz2, int id2);
     int DodajWierszElementu(int id);
+    // A row of a stored element the caller holds (just saved, say), with no load of it.
+    int DodajWierszElementu(TDmQORElement& element);
     int DodajPustyWiersz();
     // The row takes the element over.
     int DodajWiersz(TModul<TDmQORElement> element);

@@ -43,9 +43,13 @@ TDodKontrola OdczytajDodKontrole(int wartosc, int czescStala)
     TDodKontrola wynik;
     wynik.DlugoscPodgrupy = wartosc < 10 ? 0 : wartosc < 20 ? 1 : 2;
     wynik.DodatkowaKontrola = wartosc % 10 != 0;
-    const int stala = std::clamp(czescStala, 1, 8);
-    wynik.DlugoscPodgrupy = std::max(0, std::min(wynik.DlugoscPodgrupy, stala - 1));
+    wynik.DlugoscPodgrupy = std::max(0, std::min(wynik.DlugoscPodgrupy, OdczytajCzescStala(czescStala) - 1));
     return wynik;
+}
+
+int OdczytajCzescStala(int czescStala)
+{
+    return std::clamp(czescStala, 1, 8);
 }
 
 int ZapiszDodKontrole(int dlugoscPodgrupy, bool dodatkowaKontrola)
@@ -55,7 +59,7 @@ int ZapiszDodKontrole(int dlugoscPodgrupy, bool dodatkowaKontrola)
 
 QString PodajMaskeKodu(int prefix, int czescStala, int dlugoscPodgrupy, bool dodatkowaKontrola)
 {
-    const int stala = std::clamp(czescStala, 1, 8);
+    const int stala = OdczytajCzescStala(czescStala);
     const int podgrupa = std::clamp(std::min(dlugoscPodgrupy, stala - 1), 0, 2);
     QString maska = QString::number(prefix).rightJustified(2, u'0');
     maska += QString(podgrupa, u'G');
@@ -122,7 +126,7 @@ void TDmQORKodWazony::UstawNazwe(const QString& nazwa)
 
 int TDmQORKodWazony::PodajCzescStala()
 {
-    return std::clamp(Query->FieldByName(u"CzescStala"_s).GetAsInteger(), 1, 8);
+    return OdczytajCzescStala(Query->FieldByName(u"CzescStala"_s).GetAsInteger());
 }
 
 void TDmQORKodWazony::UstawCzescStala(int dlugosc)

@@ -17,6 +17,8 @@ struct TDodKontrola {
 // The subgroup is kept shorter than the constant part (clamped 1..8).
 TDodKontrola OdczytajDodKontrole(int wartosc, int czescStala);
 int ZapiszDodKontrole(int dlugoscPodgrupy, bool dodatkowaKontrola);
+// The constant part's length as a template's record gives it back from the stored number (clamped 1..8).
+int OdczytajCzescStala(int czescStala);
 // The template's 13-character description: prefix, "G" subgroup and "S" constant digits, "K" for the
 // extra check digit, "?" for the variable part and a final "K", as 21SSSSK?????K.
 QString PodajMaskeKodu(int prefix, int czescStala, int dlugoscPodgrupy, bool dodatkowaKontrola);

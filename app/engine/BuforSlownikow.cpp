@@ -22,6 +22,8 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
+
 namespace BuforSlownikow_detail
 {
 
@@ -61,7 +63,15 @@ void TIndeksNazw::Dopisz(int id, const QString& nazwa, const QString& klucz)
     if (!klucz.isEmpty())
         PierwszyWiersz(FKlucze, Klucz(klucz.trimmed()), wiersz);
     FIdy.append(id);
+    FNajmniejszyDodany = FPozaLista ? std::min(FNajmniejszyDodany, id) : id;
     FPozaLista = true;
+}
+
+int TIndeksNazw::PierwszyWgId() const
+{
+    if (FIdy.isEmpty())
+        return -1;
+    return FPozaLista ? std::min(FIdy.front(), FNajmniejszyDodany) : FIdy.front();
 }
 
 TBuforSlownikow::TBuforSlownikow(TDmQORWDWykazy* wykazy) : Wykazy(wykazy) {}
@@ -159,4 +169,5 @@ void TBuforSlownikow::WczytajMagazyny()
 void TBuforSlownikow::WczytajKodyWazone()
 {
     Wczytaj(Wykazy, ListaKodowWazonych, KodWazony, nullptr);
+    TransakcjaKodowWazonych = TransakcjaBazy();
 }

@@ -58,6 +58,11 @@ public:
     // The index holds entries the run added that the loaded list's rows lack: whoever reads the rows loads
     // the list again first.
     bool PozaLista() const { return FPozaLista; }
+    // How many entries the index holds: the list's rows and those added.
+    int Ilosc() const { return int(FIdy.size()); }
+    // The id of the list's first row as loading it again would give it, for a list in its default order
+    // (by id, ascending): the loaded rows' first, or an added entry's id below it; -1 for none.
+    int PierwszyWgId() const;
     // The connection's transaction the list was read in (TMSqlPolaczenie::PodajZnakZapisow): a name missing
     // from a list read in another one may have been added by another program since.
     quint64 Transakcja = 0;
@@ -68,6 +73,7 @@ private:
     QList<int> FIdy;
     QHash<int, QString> FZapamietane;
     bool FPozaLista = false;
+    int FNajmniejszyDodany = 0;
 };
 
 // The dictionaries of one import run: each list loaded once, its name index,
@@ -102,6 +108,8 @@ struct TBuforSlownikow {
     TIndeksNazw Magazyny;
     TDmQORWDBase::TModul<TDmQORListaKodowWazonych> ListaKodowWazonych;
     TDmQORWDBase::TModul<TDmQORKodWazony> KodWazony;
+    // The transaction the weighed-code formats were read in: the formats the run adds in it join the list.
+    quint64 TransakcjaKodowWazonych = 0;
     std::unique_ptr<TQORStawkiVat> StawkiVat;
     quint64 TransakcjaStawek = 0;
     // Countries by folded name, each to the first id, and each id's folded name; read once per run.

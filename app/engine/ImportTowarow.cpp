@@ -137,6 +137,9 @@ bool TImportTowarow::Przygotuj()
     FCentrala = P.Wykazy().CzyCentrala(false);
     P.PrzygotujMagazyny();
     WczytajSlowniki();
+    // The goods record checks its code against the run's weighed-code formats, not a list of its own read
+    // once: a format the run adds serves the goods item that named it.
+    FTowar->ListaKodowWazonych = S.ListaKodowWazonych.get();
     TQorAktual::TLiczniki& l = P.FLiczniki;
     l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
     l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;

@@ -159,8 +159,8 @@ private:
     TDalej PoleJednostki();
     // The first entry of a dictionary list, for a new goods item whose field
     // is empty; the default entry is asked for first when the list is empty.
-    // The list is loaded again (`wczytaj`) before its rows are read where its
-    // index holds entries the run added since.
+    // Its index gives the first row with the entries the run added; the list
+    // is loaded again (`wczytaj`) only where the index cannot tell it.
     int PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord, const TIndeksNazw& indeks,
                      const std::function<void()>& wczytaj, const std::function<void()>& dodajDomyslny);
     // Sets a found entry; a new goods item without one is rejected.

@@ -239,15 +239,22 @@ TImportTowarow::TDalej TImportTowarow::PoleStawki()
 int TImportTowarow::PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rekord, const TIndeksNazw& indeks,
                                  const std::function<void()>& wczytaj, const std::function<void()>& dodajDomyslny)
 {
-    if (indeks.PozaLista())
-        wczytaj();
-    if (lista.PodajIlosc() == 0) {
-        dodajDomyslny();
-        if (indeks.PozaLista())
+    // The index knows the list's first row with what the run added in the transaction it was read in, while
+    // the list keeps its order by id; else the list is read again.
+    const auto odswiez = [&] {
+        if (indeks.PozaLista() && (!lista.PoleSortowania.isEmpty() || P.NieaktualnyIndeks(indeks)))
             wczytaj();
+    };
+    odswiez();
+    if (indeks.PierwszyWgId() < 0) {
+        dodajDomyslny();
+        odswiez();
     }
-    lista.UstawPozycje(0);
-    rekord.Wczytaj(lista.PodajId());
+    const int id = indeks.PierwszyWgId();
+    // An empty list raises the error its first row does.
+    if (id < 0)
+        lista.UstawPozycje(0);
+    rekord.Wczytaj(id);
     return rekord.PodajId();
 }
 

@@ -53,7 +53,7 @@ int TQorAktual::ZnajdzAsortymentPoNazwie(const QString& nazwa)
 void TQorAktual::EksportujAsortymenty()
 {
     TBuforSlownikow& b = Slowniki();
-    if (!b.ListaAsortymentow || !b.Asortyment)
+    if (!b.ListaAsortymentow || !b.Asortyment || b.Asortymenty.PozaLista())
         ZaladujListeAsortymentow(true);
     FOdwiedzoneAsortymenty.clear();
     TDmQORListaAsortymentow& lista = *b.ListaAsortymentow;
@@ -127,7 +127,9 @@ void TQorAktual::ImportujAsortymenty()
         if (!ZapiszAsortyment(asortyment))
             return 0;
         const int id = asortyment.PodajId();
-        ZaladujListeAsortymentow(false);
+        // Into the list held, as the goods import's look-up adds: the lines after find it by name.
+        PoDodaniu(b.Asortymenty, id, asortyment.PodajNazwe(), [&] { b.WczytajAsortymenty(); });
+        FLiczbaAsortymentow = b.Asortymenty.Ilosc();
         ++FLiczniki.DodaneAsortymenty;
         return id;
     };

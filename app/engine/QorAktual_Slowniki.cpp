@@ -37,20 +37,6 @@ struct TSlownik {
     bool Przemianuj;
 };
 
-// An entry the run has just added to a list read in the same transaction goes into the list's index (`id`,
-// name and second key as stored): no other program adds entries there meanwhile (the import's lock keeps it
-// waiting), so the list read again would be the loaded one with the new entry, and a run that adds entry
-// after entry does not read its whole list again for each. A list read in another transaction (the batch was
-// committed while the operator answered) is read again.
-void PoDodaniu(bool wTejTransakcji, TIndeksNazw& indeks, int id, const QString& nazwa,
-               const std::function<void()>& wczytaj, const QString& klucz = {})
-{
-    if (wTejTransakcji)
-        indeks.Dopisz(id, nazwa, klucz);
-    else
-        wczytaj();
-}
-
 } // namespace QorAktual_Slowniki_detail
 
 using namespace QorAktual_Slowniki_detail;
@@ -78,6 +64,15 @@ bool TQorAktual::NieaktualnyIndeks(const TIndeksNazw& indeks) const
     // A name missing from a list read in another transaction than the one that would add it may have been
     // added by another program's import since; in the same one, that import waits for the lock this one holds.
     return indeks.Transakcja != TransakcjaOdczytow();
+}
+
+void TQorAktual::PoDodaniu(TIndeksNazw& indeks, int id, const QString& nazwa, const std::function<void()>& wczytaj,
+                           const QString& klucz) const
+{
+    if (NieaktualnyIndeks(indeks))
+        wczytaj();
+    else
+        indeks.Dopisz(id, nazwa, klucz);
 }
 
 TDmQORArtykul* TQorAktual::PodajArtykul()
@@ -141,8 +136,7 @@ int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int
         if (!s.Zapisz())
             return -1;
         const int nowy = r.PodajId();
-        PoDodaniu(!NieaktualnyIndeks(slownik.Indeks), slownik.Indeks, nowy, slownik.PodajNazwe(),
-                  [&s] { s.Wczytaj(true); });
+        PoDodaniu(slownik.Indeks, nowy, slownik.PodajNazwe(), [&s] { s.Wczytaj(true); });
         ++s.Licznik;
         return nowy;
     } catch (...) {
@@ -254,8 +248,7 @@ int TQorAktual::ZnajdzJednostke(const QString& nazwa, int biezacyId)
     // A refusal undoes the unit alone: the record that named it goes with the reason, the batch goes on.
     TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisSlownika"_s, [&r] { r.Zapisz(); });
     const int nowy = r.PodajId();
-    PoDodaniu(!NieaktualnyIndeks(b.Jednostki), b.Jednostki, nowy, r.PodajNazwe(),
-              [&b] { b.WczytajJednostki(); });
+    PoDodaniu(b.Jednostki, nowy, r.PodajNazwe(), [&b] { b.WczytajJednostki(); });
     ++FLiczniki.DodaneJednostki;
     return nowy;
 }
@@ -359,8 +352,7 @@ int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
         if (!ZapiszGrupeAkcyzowa(r))
             return -1;
         const int nowy = r.PodajId();
-        PoDodaniu(!NieaktualnyIndeks(b.GrupyAkcyzowe), b.GrupyAkcyzowe, nowy, r.PodajNazwe(),
-                  [&b] { b.WczytajGrupyAkcyzowe(); }, r.PodajKod());
+        PoDodaniu(b.GrupyAkcyzowe, nowy, r.PodajNazwe(), [&b] { b.WczytajGrupyAkcyzowe(); }, r.PodajKod());
         ++FLiczniki.DodaneGrupyAkcyzowe;
         return nowy;
     } catch (...) {
@@ -416,14 +408,19 @@ bool TQorAktual::SprawdzKodWazony(const QString& kod)
             return false;
         const int stala = int(kod.indexOf(u'?')) + 1 - 3;
         TBuforSlownikow& b = Slowniki();
-        b.WczytajKodyWazone();
+        // Read once a transaction: in the one it was read in no other program adds formats (the import's lock
+        // keeps it waiting), and those added here join it.
+        if (!b.ListaKodowWazonych || b.TransakcjaKodowWazonych != TransakcjaOdczytow())
+            b.WczytajKodyWazone();
         TDmQORListaKodowWazonych& lista = *b.ListaKodowWazonych;
         TDmQORKodWazony& r = *b.KodWazony;
+        // The rows hold the prefix and the length as the formats' records give them back: the list's statement
+        // takes only the prefixes a record keeps, and a row added here is copied from its record.
         const int ile = lista.PodajIlosc();
         for (int i = 0; i < ile; ++i) {
             lista.UstawPozycje(i);
-            r.Wczytaj(lista.PodajId());
-            if (r.PodajPrefix() == prefiks && r.PodajCzescStala() == stala)
+            if (lista.Query->FieldByName(u"Prefix"_s).GetAsInteger() == prefiks &&
+                OdczytajCzescStala(lista.Query->FieldByName(u"CzescStala"_s).GetAsInteger()) == stala)
                 return true;
         }
         if (!FOpcje.Opcja(u"ParNoweKodyWazone"_s, true)) {
@@ -437,7 +434,10 @@ bool TQorAktual::SprawdzKodWazony(const QString& kod)
         r.UstawWartoscWKodzie(false);
         r.UstawDodatkowaKontrole(false);
         r.Zapisz();
-        lista.Wczytaj();
+        if (b.TransakcjaKodowWazonych == TransakcjaOdczytow())
+            lista.DodajWierszElementu(r);
+        else
+            b.WczytajKodyWazone();
         ++FLiczniki.DodaneFormatyKodowWazonych;
         return true;
     } catch (...) {
@@ -555,8 +555,7 @@ int TQorAktual::ZnajdzParametr(const TParametrPliku& plik)
     r.Zapisz();
     const int wynik = r.PodajId();
     if (id <= 0) {
-        PoDodaniu(!NieaktualnyIndeks(b.Parametry), b.Parametry, wynik, r.PodajNazwe(),
-                  [&b] { b.WczytajParametry(); });
+        PoDodaniu(b.Parametry, wynik, r.PodajNazwe(), [&b] { b.WczytajParametry(); });
         ++FLiczniki.DodaneParametry;
     }
     b.ZapamietajZnakParametrow();

@@ -1,7 +1,9 @@
+#include "app/engine/KodowanieTekstu.h"
 #include "goods/DmQORAsortyment.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/PorownanieImportow.h"
 #include "tests/app/SilnikBazy.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +59,14 @@ protected:
         EXPECT_EQ(praca.PodajBladPracy(), QString());
         return CzytajBajty(plik + u".txt"_s);
     }
-    TQorAktual::TLiczniki Importuj(const QByteArray& tresc)
+    TQorAktual::TLiczniki Importuj(const QByteArray& tresc) { return Importuj(tresc, Baza(), Wykazy(), obsluga); }
+    TQorAktual::TLiczniki Importuj(const QByteArray& tresc, TQORBazaDanych& baza, TDmQORWDWykazy& wykazy,
+                                   TObslugaTestowa& obslugaPracy)
     {
         const QString plik = katalog.filePath(u"wejscie.txt"_s);
         ZapiszBajty(plik, tresc);
-        obsluga.Pliki << plik;
-        TQorAktual praca(&Baza(), &Wykazy(), obsluga, opcje);
+        obslugaPracy.Pliki << plik;
+        TQorAktual praca(&baza, &wykazy, obslugaPracy, opcje);
         EXPECT_TRUE(praca.OtworzPlikImportuAsortymentow());
         praca.UruchomImportAsortymentow();
         EXPECT_EQ(praca.PodajBladPracy(), QString());
@@ -143,6 +147,49 @@ TEST_P(AsortymentySilnika, AStoredCycleEndsTheExport)
     const QByteArray plik = Eksportuj();
     EXPECT_TRUE(plik.contains("A\r\n")) << plik.constData();
     EXPECT_TRUE(plik.contains("D\r\n"));
+}
+
+// A file that adds assortment after assortment finds each one in the lines after it, in any letter case, as
+// parent and as child, without the list read again for each added: the run reads it once, however many it adds.
+// The same rows, counters and reports as a run that commits every line and reads the list again for each.
+TEST_P(AsortymentySilnika, AssortmentsAddedServeTheLinesAfterWithoutTheListReadAgain)
+{
+    QString tekst;
+    const int grup = 30;
+    for (int i = 0; i < grup; ++i)
+        tekst += u"Grupa %1 -> Żółta %1\r\nGRUPA %1\r\nżÓŁTA %1 -> Liść %1\r\n"_s.arg(i);
+    // A move, a refusal (a parent under its own descendant) and a name that is new in another case.
+    tekst += u"grupa 1 -> liść 0\r\nLIŚĆ 2 -> grupa 2\r\nŻÓŁW\r\nżółw -> Grupa 3\r\n"_s;
+    const QByteArray plik = TKodowanieTekstu::Koduj(tekst, TKodowanieTekstu::StronaWindows);
+    TPrzywrocPartie przywroc;
+
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    polaczenie.SetSpisOczekiwan(true);
+    const TQorAktual::TLiczniki partiami = Importuj(plik);
+    const QHash<QString, qint64> spis = polaczenie.GetSpisOczekiwan();
+    polaczenie.SetSpisOczekiwan(false);
+    EXPECT_EQ(partiami.DodaneAsortymenty, 3 * grup + 1);
+    EXPECT_EQ(partiami.PoprawioneAsortymenty, 2);
+    EXPECT_EQ(Dziennik(u"Zmiana rodzica asortymentu \"liść 0\" z \"Żółta 0\" na \"grupa 1\""_s).size(), 1);
+    EXPECT_EQ(Dziennik(u"Asortyment \"LIŚĆ 2\" nie może być rodzicem asortymentu \"grupa 2\""_s).size(), 1);
+    qint64 odczytyListy = 0;
+    for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+        if (i.key().contains(u"/* Drzewko asortymentow */"_s))
+            odczytyListy += i.value();
+    // As the run starts and in the batch's own transaction (on the server once more), none for the 91 added.
+    EXPECT_EQ(odczytyListy, Db().Silnik() == TSilnikBazy::PostgreSQL ? 3 : 2);
+
+    TestDatabase druga(GetParam());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    TObslugaTestowa obslugaDrugiej;
+    TPartiaZapisow::RekordyWPartii = 1;
+    TPartiaZapisow::BuforOdczytow = false;
+    const TQorAktual::TLiczniki pojedynczo = Importuj(plik, druga.Baza(), *wykazy, obslugaDrugiej);
+    EXPECT_EQ(pojedynczo.DodaneAsortymenty, partiami.DodaneAsortymenty);
+    EXPECT_EQ(pojedynczo.PoprawioneAsortymenty, partiami.PoprawioneAsortymenty);
+    EXPECT_EQ(obslugaDrugiej.Linie().filter(u"sortyment"_s), obsluga.Linie().filter(u"sortyment"_s));
+    for (const QString& tabela : {u"Asort"_s, u"Zasob"_s, u"Zmiana"_s})
+        EXPECT_EQ(WierszeTabeli(druga.Baza(), tabela), WierszeTabeli(Baza(), tabela)) << tabela.toStdString();
 }
 
 TRELVO_NA_OBU_SILNIKACH(AsortymentySilnika);

@@ -99,7 +99,7 @@ QByteArray TabelaDbf(const QStringList& nazwy, const QList<QStringList>& rekordy
 // The rows an import writes, by table; columns of the clock (times of the run) left out.
 const char* const TabeleImportu[] = {"Towar",   "KodDod",    "Notatki",  "Istw",      "TowWartosc", "TowStraty",
                                      "Dostawca", "Asort",    "JM",       "Kategoria", "KatParam",   "Parametr",
-                                     "ParWartosc", "Zmiana", "Kontrahent", "Artykul", "GrupaAkcyzowa"};
+                                     "ParWartosc", "Zmiana", "Kontrahent", "Artykul", "GrupaAkcyzowa", "KodWazony"};
 
 class PartieImportuTowarow : public ImportTowarow
 {
@@ -532,8 +532,8 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
     EXPECT_EQ(l.DodaneGrupyAkcyzowe, 1);
     EXPECT_EQ(Liczba(u"select count(distinct ArtId) from Towar"_s), 3);
     EXPECT_EQ(Liczba(u"select count(*) from Towar T, JM J where T.JMId = J.JMId and J.Nazwa = 'kg'"_s), 3);
-    // The run reads each list once, before its first record, and not again for what it adds; the units once
-    // more, for the goods item that takes the list's first row. On the server what the run wrote before its
+    // The run reads each list once, before its first record, and not again for what it adds, nor for the goods
+    // item that takes the unit list's first row, one the run added. On the server what the run wrote before its
     // first record is committed apart, so the batch's first name missing from each list reads it again in the
     // batch's own transaction.
     const int naSerwerze = GetParam() == TSilnikBazy::PostgreSQL ? 1 : 0;
@@ -541,9 +541,46 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
                                              {u"from Kategoria\r\nwhere KatId = KatId"_s, 1},
                                              {u"P.WartMax\r\nfrom Parametr P\r\n"_s, 1},
                                              {u"IleDodJMWAkcJM\r\n"_s, 1},
-                                             {u"Precyzja\r\nfrom JM\r\norder by JMId"_s, 2}};
+                                             {u"Precyzja\r\nfrom JM\r\norder by JMId"_s, 1}};
     for (const auto& [lista, razy] : listy)
         EXPECT_EQ(partiami.Oczekiwania(lista), razy + naSerwerze) << lista.toStdString();
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
+}
+
+// Weighed-code formats a batch adds serve its later records, each added once and named after the list's rows
+// with those added; a code whose prefix a format of another length holds adds none and ends its record with
+// nothing written. The batch reads the formats' list once and none of their records: a run would otherwise
+// read the list, and every format in it, for each weighed code. The same as committed record by record.
+TEST_P(PartieImportuTowarow, WeighedCodeFormatsABatchAddsServeItsLaterRecords)
+{
+    opcje.UstawOpcje(u"ParKodyWazone"_s, u"1"_s);
+    const QStringList kody{u"211001???????"_s,  u"211002???????"_s, u"2220010??????"_s, u"21100????????"_s,
+                           u"2220011??????"_s,  u"2310001??????"_s, u"211003???????"_s, u"2310002??????"_s};
+    QStringList linie;
+    for (int i = 0; i < kody.size(); ++i)
+        linie << Towar(kody[i], u"Ważony %1"_s.arg(i), {{27, u"kg"_s}});
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    const int przed = Liczba(u"select count(*) from KodWazony"_s);
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+    EXPECT_EQ(partiami.Liczniki.DodaneTowary, 7) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Liczniki.DodaneFormatyKodowWazonych, 3);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '21100????????'"_s), 0);
+    for (const auto& [prefiks, numer] : {std::pair{22, 2}, std::pair{23, 3}})
+        EXPECT_EQ(Liczba(u"select count(*) from KodWazony where Prefix = :P and CzescStala = 5 and Nazwa = :N"_s,
+                         {{u"P"_s, prefiks}, {u"N"_s, u"KW typ %1"_s.arg(przed + numer)}}),
+                  1)
+            << prefiks;
+    // Before the first record and, on the server, once more in the batch's own transaction (what the run did
+    // before it is committed apart).
+    const int naSerwerze = GetParam() == TSilnikBazy::PostgreSQL ? 1 : 0;
+    EXPECT_EQ(partiami.Oczekiwania(u"from KodWazony\r\nwhere Prefix >= "_s), 1 + naSerwerze);
+    EXPECT_EQ(partiami.Oczekiwania(u"select * from KodWazony where KWId"_s), 0);
 
     TestDatabase druga(GetParam());
     Przygotuj(druga.Baza());
