@@ -520,7 +520,16 @@ bool TDmQORNazwySkrocone::CzyDaneTeSame(const TZnakDanych& znak)
     // commits stay unseen only while the transaction's reads hold (SQLite's own transaction, or the read
     // buffer answering them again), and a rollback to a savepoint or the transaction's end moves the mark.
     TMSqlPolaczenie& polaczenie = PolaczenieSzukania();
-    return znak.Transakcja != 0 && polaczenie.CzyOdczytyTrwaja() &&
+    if (znak.Transakcja == 0)
+        return false;
+    // A record asks again and again with no statement in between: where the data version (0 where not known,
+    // which no mark's write is) and the transaction are as they were, this connection wrote nothing since,
+    // and the tables written need no look. The version alone misses a transaction ended by releasing the
+    // savepoint that began it and another begun by a savepoint.
+    if (polaczenie.PodajWersjeDanych() == znak.Zapis &&
+        polaczenie.PodajZnakZapisow().Transakcja == znak.Transakcja)
+        return true;
+    return polaczenie.CzyOdczytyTrwaja() &&
            polaczenie.BezZapisowOd({znak.Transakcja, znak.Zapis}, TabeleOdczytu, -1);
 }
 

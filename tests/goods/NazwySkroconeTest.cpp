@@ -518,4 +518,24 @@ TEST_P(NazwySkroconeTest, SkrotZNazwyBudowanyPonownieTylkoPoZmianie)
     }
     EXPECT_EQ(polaczenie.GetLiczbaPolecen() - przed, 3);
     koniec(false);
+
+    // A transaction begun by a savepoint and ended by releasing it leaves the data version as it was, and so
+    // does the next one begun so; another session's commit in between moves the name all the same.
+    // PostgreSQL takes no savepoint outside a transaction.
+    if (GetParam() != TSilnikBazy::SQLite)
+        return;
+    Baza().ExecSQL(u"savepoint Calosc"_s);
+    polaczenie.WlaczBuforOdczytow();
+    T().Nowy();
+    T().UstawKod(u"755"_s);
+    T().UstawNazwe(u"Sernik"_s);
+    EXPECT_EQ(T().PodajSkrot(), u"Sernik 2"_s);
+    polaczenie.WylaczBuforOdczytow();
+    Baza().ExecSQL(u"release Calosc"_s);
+    Db().NowePolaczenie()->ExecSQL(u"update Towar set Skrot = 'Sernik 2' where TowId = :T"_s, {{u"T"_s, inny}});
+    Baza().ExecSQL(u"savepoint Calosc"_s);
+    polaczenie.WlaczBuforOdczytow();
+    T().UstawSkrot(QString());
+    EXPECT_EQ(T().PodajSkrot(), u"Sernik 1"_s);
+    koniec(false);
 }
