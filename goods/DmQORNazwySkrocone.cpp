@@ -489,11 +489,8 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
     odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());
 }
 
-int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
-                                QString& nazwa, bool& wKodzieDod)
+TMSqlPolaczenie& TDmQORNazwySkrocone::PolaczenieSzukania()
 {
-    // A goods item with its extra codes asks a few names; those of earlier data are no answer.
-    constexpr size_t NajwiecejSzukan = 8;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     if (FPolaczenieRegul != &polaczenie) {
         // The connection keeps its watches and what it is told of a text for good: both are asked of it once.
@@ -504,35 +501,55 @@ int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int po
         FRegulyUstawione = 0;
         FOstatnie.clear();
     }
-    const quint64 wersja = polaczenie.PodajWersjeDanych();
-    // Answers stand while the transaction's reads hold (a known version of the data says so at once); where
-    // the read buffer answers reads again, the write mark alone tells them.
-    const bool trwaja = wersja != 0 || polaczenie.CzyOdczytyTrwaja();
-    if (!trwaja)
-        FOstatnie.clear();
-    const auto bezZapisow = [&] {
-        return polaczenie.BezZapisowOd({FTransakcjaOstatnich, FZapisOstatnich}, TabeleOdczytu, -1);
-    };
+    return polaczenie;
+}
+
+TDmQORNazwySkrocone::TZnakDanych TDmQORNazwySkrocone::ZnakDanych()
+{
+    TMSqlPolaczenie& polaczenie = PolaczenieSzukania();
+    if (!polaczenie.CzyOdczytyTrwaja())
+        return {};
+    const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+    return {znak.Transakcja, znak.Zapis};
+}
+
+bool TDmQORNazwySkrocone::CzyDaneTeSame(const TZnakDanych& znak)
+{
+    // The search reads the goods rows and the extra codes alone: a record's writes to other tables in
+    // between (a code subsystem, a parameter, a supplier it adds) leave its answers standing. Other sessions'
+    // commits stay unseen only while the transaction's reads hold (SQLite's own transaction, or the read
+    // buffer answering them again), and a rollback to a savepoint or the transaction's end moves the mark.
+    TMSqlPolaczenie& polaczenie = PolaczenieSzukania();
+    if (znak.Transakcja == 0)
+        return false;
+    // A record asks again and again with no statement in between: where the data version (0 where not known,
+    // which no mark's write is) and the transaction are as they were, this connection wrote nothing since,
+    // and the tables written need no look. The version alone misses a transaction ended by releasing the
+    // savepoint that began it and another begun by a savepoint.
+    if (polaczenie.PodajWersjeDanych() == znak.Zapis &&
+        polaczenie.PodajZnakZapisow().Transakcja == znak.Transakcja)
+        return true;
+    return polaczenie.CzyOdczytyTrwaja() &&
+           polaczenie.BezZapisowOd({znak.Transakcja, znak.Zapis}, TabeleOdczytu, -1);
+}
+
+int TDmQORNazwySkrocone::Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny,
+                                QString& nazwa, bool& wKodzieDod)
+{
+    // A goods item with its extra codes asks a few names; those of earlier data are no answer.
+    constexpr size_t NajwiecejSzukan = 8;
+    TMSqlPolaczenie& polaczenie = PolaczenieSzukania();
     auto znane = std::find_if(FOstatnie.begin(), FOstatnie.end(), [&](const TOstatnieSzukanie& o) {
         return o.Skrot == skrot && o.PominTowId == pominTowId && o.Sql == sql;
     });
-    // The search reads the goods rows and the extra codes alone: a record's writes to other tables in
-    // between (a code subsystem, a parameter, a supplier it adds) leave its answers standing, within the
-    // transaction they were read in.
-    if (znane != FOstatnie.end() && (wersja == 0 || wersja != FWersjaOstatnich) && !bezZapisow()) {
+    // Those of earlier data, not asked again, are let go rather than looked into.
+    if (!FOstatnie.empty() && !CzyDaneTeSame(FZnakOstatnich)) {
         FOstatnie.clear();
         znane = FOstatnie.end();
     }
+    if (FOstatnie.empty())
+        FZnakOstatnich = ZnakDanych();
     const bool znaleziona = znane != FOstatnie.end();
-    if (!znaleziona && (FOstatnie.empty() || (wersja != 0 ? wersja != FWersjaOstatnich : !bezZapisow()))) {
-        // Those of earlier data, not asked again, are let go rather than looked into.
-        FOstatnie.clear();
-        const TMSqlPolaczenie::TZnakZapisow znak =
-            trwaja ? polaczenie.PodajZnakZapisow() : TMSqlPolaczenie::TZnakZapisow{};
-        FTransakcjaOstatnich = znak.Transakcja;
-        FZapisOstatnich = znak.Zapis;
-    }
-    FWersjaOstatnich = wersja;
     if (!znaleziona) {
         // Kept only once read: a search that failed is no answer.
         TOstatnieSzukanie o;
@@ -797,6 +814,9 @@ QString TDmQORNazwySkrocone::UtworzSkrotZeSkracaniemWyrazow(const QString& nazwa
 
 QString TDmQORNazwySkrocone::ZnormalizowanyTekst(const QString& nazwa)
 {
+    // An empty text (a file leaving the short name) gives nothing, and leaves the last text normalised kept.
+    if (nazwa.isEmpty())
+        return QString();
     if (CzyAktualny(FOstatnieNormalizowanie, nazwa))
         return FOstatnieNormalizowanie.Wynik;
     QString baza = PolaczoneWyrazy(nazwa, false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TDmQORTowar;
+class TMSqlPolaczenie;
 class TKMQuery;
 
 // Whether a character may stand in a short name besides letters and digits: the 30 signs
@@ -84,6 +85,28 @@ public:
     QString UtworzSkrotPrzezObciecie(const QString& nazwa, TDmQORTowar* towar, int indeksKodu, bool szukajWBazie,
                                      int pominTowId);
 
+    // What the search's answers rest on besides their texts: the stored data as this connection's reads see
+    // them, by its mark of transaction and writes (TMSqlPolaczenie::PodajZnakZapisow); a transaction of 0
+    // stands for data that may move at any time. For a caller that keeps a name built on the search.
+    struct TZnakDanych {
+        quint64 Transakcja = 0;
+        quint64 Zapis = 0;
+    };
+    TZnakDanych ZnakDanych();
+    // Whether answers read at `znak` hold now: the same transaction, and no write of this connection to the
+    // goods rows or the extra codes since.
+    bool CzyDaneTeSame(const TZnakDanych& znak);
+    // A mark that moves with every setting a built name depends on, the switches open to all included.
+    struct TZnakUstawien {
+        quint64 Wersja = 0;
+        bool PolskieZnaki = true, MaleLitery = true, BezSpacji = false;
+        bool operator==(const TZnakUstawien&) const = default;
+    };
+    TZnakUstawien ZnakUstawien() const
+    {
+        return {FWersjaUstawien, CzyPolskieZnaki, CzyMaleLitery, SpacjeUsunacPrzyPorownaniu};
+    }
+
 private:
     // The rules of a short name in their order.
     enum class TRegulaSkrotu { Brak, Pusty, ZaKrotki, ZaDlugi, Niedozwolone, PodwojneSpacje, Polskie, Male };
@@ -112,6 +135,8 @@ private:
     QString BazaZeSkracaniemWyrazow(const QString& nazwa) const;
     // UtworzSkrotPrzezObciecie without a goods record and the search: the text normalised and cut to length.
     QString ZnormalizowanyTekst(const QString& nazwa);
+    // The connection, its watches and the search's read rules asked of it once.
+    TMSqlPolaczenie& PolaczenieSzukania();
     // The row of the search, or -1.
     int Szukaj(const QString& sql, const QString& skrot, int pominTowId, int& aktywny, QString& nazwa,
                bool& wKodzieDod);
@@ -133,10 +158,8 @@ private:
         bool WKodzieDod = false;
     };
     std::vector<TOstatnieSzukanie> FOstatnie;
-    // The connection's data and its mark of transaction and writes (TMSqlPolaczenie::PodajZnakZapisow) the
-    // answers above were read at; a transaction of 0 stands for none.
-    quint64 FWersjaOstatnich = 0;
-    quint64 FTransakcjaOstatnich = 0, FZapisOstatnich = 0;
+    // The mark of the data the answers above were read at.
+    TZnakDanych FZnakOstatnich;
     // The connection told the read rules of the search's texts, and which of the four texts it was told.
     const void* FPolaczenieRegul = nullptr;
     unsigned FRegulyUstawione = 0;

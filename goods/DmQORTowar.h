@@ -2,6 +2,7 @@
 
 #include "config/PolaReplikacjiTowarow.h"
 #include "framework/DmQORElement.h"
+#include "goods/DmQORNazwySkrocone.h"
 #include "goods/QORObecnoscSzczegolowTowarow.h"
 #include "goods/QORSubsys.h"
 #include "goods/QORTowAkcyza.h"
@@ -35,7 +36,6 @@ class TDmQORListaKodowWazonych;
 class TDmQORMarzownik;
 class TMSqlPolaczenie;
 class TMSqlWskazaniaWgKolejnosci;
-class TDmQORNazwySkrocone;
 class TKMQuery;
 class TMField;
 class TMacSetOfIntegers;
@@ -1035,7 +1035,8 @@ private:
         QString Nazwa;
         int IndeksKodu = -1;
         int PominTowId = -1;
-        quint64 WersjaDanych = 0;
+        TDmQORNazwySkrocone::TZnakDanych Dane;
+        TDmQORNazwySkrocone::TZnakUstawien Ustawienia;
         QStringList SkrotyKodowDod;
         QString Wynik;
     };

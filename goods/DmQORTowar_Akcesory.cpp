@@ -172,24 +172,26 @@ void TDmQORTowar::UstawSkrot(const QString& v)
 
 QString TDmQORTowar::SkrotZNazwy(int indeksKodu)
 {
-    // The search of the stored short names behind it is what costs; its answer holds while the stored data
-    // have not moved (a known version, within a transaction) and the record's own codes stay as they were.
+    // The search of the stored short names behind it is what costs; its answer holds while the data it read
+    // stand as the search's own kept answers do, the settings are the same and the record's own codes stay
+    // as they were.
+    TDmQORNazwySkrocone& nazwy = PodajNazwySkrocone();
     TSkrotZNazwy z;
     z.Nazwa = PodajNazwe();
     z.IndeksKodu = indeksKodu;
     z.PominTowId = CzyNowy() ? -1 : PodajId();
-    z.WersjaDanych = PodajBazeDanych()->GetPolaczenie().PodajWersjeDanych();
+    z.Ustawienia = nazwy.ZnakUstawien();
     // Codes not read yet are read by the search itself, which then gives a different key next time.
     if (QDodKody->GetActive())
         for (int i = 0, ile = PodajLiczbeKodowDod(); i < ile; ++i)
             z.SkrotyKodowDod.append(PodajSkrotKoduDod(i));
     const TSkrotZNazwy* o = FSkrotZNazwy ? &*FSkrotZNazwy : nullptr;
-    if (o && z.WersjaDanych != 0 && o->WersjaDanych == z.WersjaDanych && o->Nazwa == z.Nazwa &&
-        o->IndeksKodu == z.IndeksKodu && o->PominTowId == z.PominTowId &&
-        o->SkrotyKodowDod == z.SkrotyKodowDod)
+    if (o && o->Nazwa == z.Nazwa && o->IndeksKodu == z.IndeksKodu && o->PominTowId == z.PominTowId &&
+        o->Ustawienia == z.Ustawienia && o->SkrotyKodowDod == z.SkrotyKodowDod && nazwy.CzyDaneTeSame(o->Dane))
         return o->Wynik;
-    z.Wynik =
-        PodajNazwySkrocone().UtworzSkrotZeSkracaniemWyrazow(z.Nazwa, this, indeksKodu, true, z.PominTowId);
+    // Taken before the search: a write while it runs lets its answer go.
+    z.Dane = nazwy.ZnakDanych();
+    z.Wynik = nazwy.UtworzSkrotZeSkracaniemWyrazow(z.Nazwa, this, indeksKodu, true, z.PominTowId);
     FSkrotZNazwy = std::move(z);
     return FSkrotZNazwy->Wynik;
 }

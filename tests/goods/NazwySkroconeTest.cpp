@@ -448,3 +448,94 @@ TEST_P(NazwySkroconeTest, RekordNadajeISprawdzaNazwySkrocone)
     EXPECT_EQ(T().PodajSkrotKoduDod(1), u"Chl wiejsk 1"_s);
     EXPECT_EQ(T().SprawdzPoprawnosc(komunikat), 0) << komunikat.toStdString();
 }
+
+// A goods record's short name built from its name is built again only where something it rests on moved: a
+// write of the goods rows or the extra codes, a rollback to a savepoint, another session's commit seen by a
+// new transaction, the record's own codes. Writes to other tables leave it standing, with no statement run.
+TEST_P(NazwySkroconeTest, SkrotZNazwyBudowanyPonownieTylkoPoZmianie)
+{
+    ZeSkrotem(u"750"_s, u"Sernik"_s);
+    const int inny = Zapisany(u"752"_s);
+    const auto wezInny = u"update Towar set Skrot = 'Sernik 1' where TowId = :T"_s;
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const auto poczatek = [&] {
+        Baza().StartTransakcji();
+        polaczenie.WlaczBuforOdczytow();
+    };
+    const auto koniec = [&](bool zatwierdz) {
+        polaczenie.WylaczBuforOdczytow();
+        zatwierdz ? Baza().KoniecTransakcji() : Baza().WycofTransakcji();
+    };
+    struct TPrzypadek {
+        const char* opis;
+        std::function<void()> zmien;
+        QString skrot;
+    };
+    const TPrzypadek przypadki[] = {
+        {"another goods item takes it on this connection",
+         [&] { Baza().ExecSQL(wezInny, {{u"T"_s, inny}}); }, u"Sernik 2"_s},
+        {"a rollback to a savepoint",
+         [&] {
+             Baza().ExecSQL(u"savepoint Proba"_s);
+             Baza().ExecSQL(wezInny, {{u"T"_s, inny}});
+             T().UstawSkrot(QString());
+             EXPECT_EQ(T().PodajSkrot(), u"Sernik 2"_s);
+             Baza().ExecSQL(u"rollback to savepoint Proba"_s);
+         },
+         u"Sernik 1"_s},
+        {"the record's own extra code takes it", [&] { T().DodajKodDod(u"753"_s, u"Sernik 1"_s); }, u"Sernik 2"_s},
+        {"another session commits it before the next transaction",
+         [&] {
+             koniec(true);
+             // Closed before the next transaction, which on SQLite would keep its closing write waiting.
+             Db().NowePolaczenie()->ExecSQL(wezInny, {{u"T"_s, inny}});
+             poczatek();
+         },
+         u"Sernik 2"_s},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        poczatek();
+        T().Nowy();
+        T().UstawKod(u"751"_s);
+        T().UstawNazwe(u"Sernik"_s);
+        EXPECT_EQ(T().PodajSkrot(), u"Sernik 1"_s);
+        p.zmien();
+        T().UstawSkrot(QString());
+        EXPECT_EQ(T().PodajSkrot(), p.skrot);
+        koniec(false);
+    }
+
+    poczatek();
+    T().Nowy();
+    T().UstawKod(u"754"_s);
+    T().UstawNazwe(u"Sernik"_s);
+    const qint64 przed = polaczenie.GetLiczbaPolecen();
+    for (int i = 0; i < 3; ++i) {
+        Baza().ExecSQL(u"update Asort set Nazwa = Nazwa where AsId = -1"_s);
+        T().UstawSkrot(QString());
+        EXPECT_EQ(T().PodajSkrot(), u"Sernik 2"_s);
+    }
+    EXPECT_EQ(polaczenie.GetLiczbaPolecen() - przed, 3);
+    koniec(false);
+
+    // A transaction begun by a savepoint and ended by releasing it leaves the data version as it was, and so
+    // does the next one begun so; another session's commit in between moves the name all the same.
+    // PostgreSQL takes no savepoint outside a transaction.
+    if (GetParam() != TSilnikBazy::SQLite)
+        return;
+    Baza().ExecSQL(u"savepoint Calosc"_s);
+    polaczenie.WlaczBuforOdczytow();
+    T().Nowy();
+    T().UstawKod(u"755"_s);
+    T().UstawNazwe(u"Sernik"_s);
+    EXPECT_EQ(T().PodajSkrot(), u"Sernik 2"_s);
+    polaczenie.WylaczBuforOdczytow();
+    Baza().ExecSQL(u"release Calosc"_s);
+    Db().NowePolaczenie()->ExecSQL(u"update Towar set Skrot = 'Sernik 2' where TowId = :T"_s, {{u"T"_s, inny}});
+    Baza().ExecSQL(u"savepoint Calosc"_s);
+    polaczenie.WlaczBuforOdczytow();
+    T().UstawSkrot(QString());
+    EXPECT_EQ(T().PodajSkrot(), u"Sernik 1"_s);
+    koniec(false);
+}
