@@ -10,10 +10,10 @@
 // engines, and beside them the same records naming no producer and no supplier by NIP (BM_PelneBezNipow), for
 // what the NIPs cost a record.
 // Beside each of the new goods, the price updates and the realistic records, on either engine, the engine
-// alone runs what the import's connection handed its engine in that import's run, recorded as it went (see
-// TNagranieImportu): the same statement texts, each prepared once, with the same values, on the server in the
-// same exchanges, on a copy of the database as the import found it; the least any import issuing them could
-// take. The closing report gives each ratio the imports are held to, of the shortest runs
+// alone runs what the import's connection handed its engine in a twin of that import's run, recorded as it
+// went (see TBliznak, TNagranieImportu): the same statement texts, each prepared once, with the same values,
+// on the server in the same exchanges, on a copy of the database as the import found it; the least any import
+// issuing them could take. The closing report gives each ratio the imports are held to, of the shortest runs
 // (--benchmark_repetitions=3 for three), and the statements and waits a record of each import.
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
@@ -46,6 +46,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -132,10 +135,92 @@ Pliki& P()
 struct Baza : TBazaImportu {
     using TBazaImportu::Importuj;
     using TBazaImportu::TBazaImportu;
-    TQorAktual::TLiczniki Importuj(TPlik plik)
+    TQorAktual::TLiczniki Importuj(TPlik plik, bool mierzony = true)
     {
-        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow);
+        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow, mierzony);
     }
+};
+
+// An import's recording for its engine alone is made by a twin run before the measured one, outside it:
+// recording every statement and value as it is bound costs the import instructions and time that a user's run
+// never pays. The twin runs the same file into a database made as the measured run's is, so that both send
+// the same statements; the measured run's counters and, on SQLite, its statements a record are checked
+// against the twin's, and with TRELVO_SPRAWDZ_NAGRANIE set the measured run is recorded too (its figures then
+// carry the recording's cost) and compared with the twin's statement for statement and value for value.
+class TBliznak
+{
+public:
+    // The twin: `plik` into the database `przygotuj` makes (a fresh one each call, made the same way),
+    // recorded into `nagranie`. False, the benchmark skipped with the reason, when it was not recorded.
+    bool Nagraj(TNagranieImportu& nagranie, benchmark::State& stan,
+                const std::function<std::unique_ptr<Baza>()>& przygotuj, TPlik plik)
+    {
+        FNagranie = &nagranie;
+        auto baza = przygotuj();
+        if (!baza->Nagrywaj(nagranie, stan))
+            return false;
+        FLiczniki = baza->Importuj(plik, false);
+        FNaRekord = TOczekiwaniaImportu::Ostatnie();
+        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(), Rekordy(FLiczniki));
+        return true;
+    }
+    // Before the measured run on `zmierzona`: false, the benchmark skipped, when the check's recording did
+    // not start.
+    bool Zacznij(Baza& zmierzona, benchmark::State& stan)
+    {
+        if (qEnvironmentVariableIsEmpty("TRELVO_SPRAWDZ_NAGRANIE"))
+            return true;
+        FSprawdzane = std::make_unique<TNagranieImportu>();
+        return zmierzona.Nagrywaj(*FSprawdzane, stan);
+    }
+    // After the measured run, of counters `l`: false, the benchmark skipped with the difference, when it sent
+    // other statements than the twin or counted other records.
+    bool Sprawdz(Baza& zmierzona, const TQorAktual::TLiczniki& l, benchmark::State& stan)
+    {
+        // The recordings first where both were made: a difference in them tells more than one in the counts.
+        if (FSprawdzane) {
+            FSprawdzane->Zakoncz(zmierzona.Polaczenie->GetPolaczenie(), Rekordy(l));
+            int inneTeksty = 0;
+            if (!FSprawdzane->TakieSame(*FNagranie, inneTeksty)) {
+                stan.SkipWithError(
+                    ("the measured run sent other statements than its recorded twin: " + FSprawdzane->Blad())
+                        .constData());
+                return false;
+            }
+            std::printf("the measured run sent the statements its recorded twin did, %d texts of the same "
+                        "length differing in their bytes%s%s\n",
+                        inneTeksty, inneTeksty > 0 ? ", the first: " : "", FSprawdzane->Blad().constData());
+        }
+        // On the server the connection's own counts may differ by a statement it sends of its own accord,
+        // which no recording holds: two runs recorded whole sent the same statements and differed there.
+        if (Rekordy(l) == Rekordy(FLiczniki) && l.DodaneTowary == FLiczniki.DodaneTowary &&
+            l.PoprawioneTowary == FLiczniki.PoprawioneTowary &&
+            (zmierzona.Serwer || TOczekiwaniaImportu::Ostatnie() == FNaRekord))
+            return true;
+        const QByteArray blad =
+            QStringLiteral("the measured run counted other records, waits or statements a "
+                           "record than its recorded twin: %1, %2, %3 against %4, %5, %6")
+                .arg(Rekordy(l))
+                .arg(TOczekiwaniaImportu::Ostatnie().first)
+                .arg(TOczekiwaniaImportu::Ostatnie().second)
+                .arg(Rekordy(FLiczniki))
+                .arg(FNaRekord.first)
+                .arg(FNaRekord.second)
+                .toUtf8();
+        stan.SkipWithError(blad.constData());
+        return false;
+    }
+
+private:
+    static int Rekordy(const TQorAktual::TLiczniki& l)
+    {
+        return l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary;
+    }
+
+    TNagranieImportu* FNagranie = nullptr;
+    TQorAktual::TLiczniki FLiczniki;
+    std::pair<double, double> FNaRekord;
+    std::unique_ptr<TNagranieImportu> FSprawdzane;
 };
 
 // The shortest run of the clean file.
@@ -152,7 +237,7 @@ void Najkrotszy(double& najkrotszy, double czas)
 }
 
 // A run of the file into a fresh database; its counters, and its time in seconds (the run alone). With
-// `nagranie` the run is recorded for its engine alone.
+// `nagranie` its recorded twin (TBliznak) runs first, for its engine alone.
 TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
                               TNagranieImportu* nagranie = nullptr, benchmark::State* stan = nullptr)
 {
@@ -160,9 +245,13 @@ TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
     // before are on the disk first: the kernel would write them out while this run is timed, and the two
     // runs compared would pay for different amounts of it.
     P();
+    TBliznak bliznak;
+    if (nagranie && !bliznak.Nagraj(
+                        *nagranie, *stan, [&] { return std::make_unique<Baza>(postgres); }, plik))
+        return {};
     ::sync();
     auto baza = std::make_unique<Baza>(postgres);
-    if (nagranie && !baza->Nagrywaj(*nagranie, *stan))
+    if (nagranie && !bliznak.Zacznij(*baza, *stan))
         return {};
     ::sync();
     QElapsedTimer zegar;
@@ -170,8 +259,7 @@ TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
     const TQorAktual::TLiczniki l = baza->Importuj(plik);
     czas = double(zegar.nsecsElapsed()) / 1e9;
     if (nagranie)
-        nagranie->Zakoncz(baza->Polaczenie->GetPolaczenie(),
-                          l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        bliznak.Sprawdz(*baza, l, *stan);
     return l;
 }
 
@@ -246,7 +334,7 @@ std::unique_ptr<Baza> BazaZNowymi(bool postgres = false)
 {
     P();
     auto baza = std::make_unique<Baza>(postgres);
-    baza->Importuj(Nowe);
+    baza->Importuj(Nowe, false);
     ::sync();
     return baza;
 }
@@ -255,20 +343,24 @@ std::unique_ptr<Baza> BazaZNowymi(bool postgres = false)
 void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
+        TBliznak bliznak;
+        if (!bliznak.Nagraj(
+                Nagranie(prZmiany, postgres), stan, [&] { return BazaZNowymi(postgres); }, Zmiany))
+            break;
         auto baza = BazaZNowymi(postgres);
         TMSqlPolaczenie& polaczenie = baza->Polaczenie->GetPolaczenie();
         const TAktualizacjeTabeli przed =
             postgres ? TAktualizacjeTabeli::Odczytaj(polaczenie, QStringLiteral("Towar"))
                      : TAktualizacjeTabeli{};
-        TNagranieImportu& nagranie = Nagranie(prZmiany, postgres);
-        if (!baza->Nagrywaj(nagranie, stan))
+        if (!bliznak.Zacznij(*baza, stan))
             break;
         ::sync();
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(polaczenie, l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        if (!bliznak.Sprawdz(*baza, l, stan))
+            break;
         // The server's work for a price update: how many of the goods rows' updates stayed on their page.
         if (postgres) {
             const TAktualizacjeTabeli towary =
@@ -294,25 +386,30 @@ BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManual
 double CzasPelnych = 0;
 
 // The realistic file (or its copy that names no producer and no supplier) into a fresh database of either
-// engine with its warehouses and contractors; its shortest run goes to `najkrotszy`. Only the realistic file's
-// runs are recorded for the engine alone.
+// engine with its warehouses and contractors; its shortest run goes to `najkrotszy`. Only the realistic
+// file's runs are recorded for the engine alone.
 void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy, TPlik plik = Pelne)
 {
-    for (auto _ : stan) {
+    const auto przygotuj = [postgres] {
         P();
         auto baza = std::make_unique<Baza>(postgres);
         baza->DodajKontrahentowIMagazyny();
-        TNagranieImportu& nagranie = Nagranie(prPelne, postgres);
-        if (plik == Pelne && !baza->Nagrywaj(nagranie, stan))
+        return baza;
+    };
+    for (auto _ : stan) {
+        TBliznak bliznak;
+        if (plik == Pelne && !bliznak.Nagraj(Nagranie(prPelne, postgres), stan, przygotuj, plik))
+            break;
+        auto baza = przygotuj();
+        if (plik == Pelne && !bliznak.Zacznij(*baza, stan))
             break;
         ::sync();
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(plik);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (plik == Pelne)
-            nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(),
-                             l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        if (plik == Pelne && !bliznak.Sprawdz(*baza, l, stan))
+            break;
         if (!WszystkieDodane(l))
             stan.SkipWithError("not every goods item was added");
         Najkrotszy(najkrotszy, czas);
@@ -547,8 +644,8 @@ int main(int argc, char** argv)
             {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
             {"pełne bez NIP-ów: PostgreSQL / SQLite", "BM_PelneBezNipowPostgres", "BM_PelneBezNipow", 2.0},
             {"pełne z NIP-ami / bez NIP-ów (SQLite)", "BM_PelneTowary", "BM_PelneBezNipow", 1.5},
-            {"pełne z NIP-ami / bez NIP-ów (PostgreSQL)", "BM_PelneTowaryPostgres", "BM_PelneBezNipowPostgres",
-             1.5},
+            {"pełne z NIP-ami / bez NIP-ów (PostgreSQL)", "BM_PelneTowaryPostgres",
+             "BM_PelneBezNipowPostgres", 1.5},
             {"nowe towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPostgres", "BM_SamSilnik", 0},
             {"pełne towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPelnychPostgres",
              "BM_SamSilnikPelnych", 0},

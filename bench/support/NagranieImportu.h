@@ -31,6 +31,11 @@ public:
     // The records of the run recorded, as Zakoncz was given them.
     int Rekordy() const { return FRekordy; }
     bool Nagrane() const { return FNagranie != nullptr && !FZrodlo.isEmpty(); }
+    // Whether `inne` holds the same statements in the same order, each with values of the same kinds, numbers
+    // equal and texts of the same lengths, and the same exchanges; where not, the first difference goes to
+    // Blad. Texts may differ in their bytes (a run writes the time it ran): how many did goes to
+    // `inneTeksty`, the first of them to Blad.
+    bool TakieSame(const TNagranieImportu& inne, int& inneTeksty);
 
     // A fresh copy of the database the run found, with the engine alone on it ready (its texts prepared),
     // for Odtworz. False, with Blad, when it could not be made.
