@@ -11,10 +11,10 @@
 // what the NIPs cost a record.
 // Beside each of the new goods, the price updates and the realistic records, on either engine, the engine
 // alone runs what the import's connection handed its engine in a twin of that import's run, recorded as it
-// went (see TBliznak, TNagranieImportu): the same statement texts, each prepared once, with the same values,
-// on the server in the same exchanges, on a copy of the database as the import found it; the least any import
-// issuing them could take. The closing report gives each ratio the imports are held to, of the shortest runs
-// (--benchmark_repetitions=3 for three), and the statements and waits a record of each import.
+// went (see TBliznakImportu, TNagranieImportu): the same statement texts, each prepared once, with the same
+// values, on the server in the same exchanges, on a copy of the database as the import found it; the least
+// any import issuing them could take. The closing report gives each ratio the imports are held to, of the
+// shortest runs (--benchmark_repetitions=3 for three), and the statements and waits a record of each import.
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
@@ -27,6 +27,7 @@
 #include "app/engine/QorAktual.h"
 #include "bench/support/AktualizacjeTabeli.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/BliznakImportu.h"
 #include "bench/support/ImportTowarowPomiaru.h"
 #include "bench/support/NagranieImportu.h"
 #include "bench/support/NajkrotszePomiary.h"
@@ -46,8 +47,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -141,87 +140,7 @@ struct Baza : TBazaImportu {
     }
 };
 
-// An import's recording for its engine alone is made by a twin run before the measured one, outside it:
-// recording every statement and value as it is bound costs the import instructions and time that a user's run
-// never pays. The twin runs the same file into a database made as the measured run's is, so that both send
-// the same statements; the measured run's counters and, on SQLite, its statements a record are checked
-// against the twin's, and with TRELVO_SPRAWDZ_NAGRANIE set the measured run is recorded too (its figures then
-// carry the recording's cost) and compared with the twin's statement for statement and value for value.
-class TBliznak
-{
-public:
-    // The twin: `plik` into the database `przygotuj` makes (a fresh one each call, made the same way),
-    // recorded into `nagranie`. False, the benchmark skipped with the reason, when it was not recorded.
-    bool Nagraj(TNagranieImportu& nagranie, benchmark::State& stan,
-                const std::function<std::unique_ptr<Baza>()>& przygotuj, TPlik plik)
-    {
-        FNagranie = &nagranie;
-        auto baza = przygotuj();
-        if (!baza->Nagrywaj(nagranie, stan))
-            return false;
-        FLiczniki = baza->Importuj(plik, false);
-        FNaRekord = TOczekiwaniaImportu::Ostatnie();
-        nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(), Rekordy(FLiczniki));
-        return true;
-    }
-    // Before the measured run on `zmierzona`: false, the benchmark skipped, when the check's recording did
-    // not start.
-    bool Zacznij(Baza& zmierzona, benchmark::State& stan)
-    {
-        if (qEnvironmentVariableIsEmpty("TRELVO_SPRAWDZ_NAGRANIE"))
-            return true;
-        FSprawdzane = std::make_unique<TNagranieImportu>();
-        return zmierzona.Nagrywaj(*FSprawdzane, stan);
-    }
-    // After the measured run, of counters `l`: false, the benchmark skipped with the difference, when it sent
-    // other statements than the twin or counted other records.
-    bool Sprawdz(Baza& zmierzona, const TQorAktual::TLiczniki& l, benchmark::State& stan)
-    {
-        // The recordings first where both were made: a difference in them tells more than one in the counts.
-        if (FSprawdzane) {
-            FSprawdzane->Zakoncz(zmierzona.Polaczenie->GetPolaczenie(), Rekordy(l));
-            int inneTeksty = 0;
-            if (!FSprawdzane->TakieSame(*FNagranie, inneTeksty)) {
-                stan.SkipWithError(
-                    ("the measured run sent other statements than its recorded twin: " + FSprawdzane->Blad())
-                        .constData());
-                return false;
-            }
-            std::printf("the measured run sent the statements its recorded twin did, %d texts of the same "
-                        "length differing in their bytes%s%s\n",
-                        inneTeksty, inneTeksty > 0 ? ", the first: " : "", FSprawdzane->Blad().constData());
-        }
-        // On the server the connection's own counts may differ by a statement it sends of its own accord,
-        // which no recording holds: two runs recorded whole sent the same statements and differed there.
-        if (Rekordy(l) == Rekordy(FLiczniki) && l.DodaneTowary == FLiczniki.DodaneTowary &&
-            l.PoprawioneTowary == FLiczniki.PoprawioneTowary &&
-            (zmierzona.Serwer || TOczekiwaniaImportu::Ostatnie() == FNaRekord))
-            return true;
-        const QByteArray blad =
-            QStringLiteral("the measured run counted other records, waits or statements a "
-                           "record than its recorded twin: %1, %2, %3 against %4, %5, %6")
-                .arg(Rekordy(l))
-                .arg(TOczekiwaniaImportu::Ostatnie().first)
-                .arg(TOczekiwaniaImportu::Ostatnie().second)
-                .arg(Rekordy(FLiczniki))
-                .arg(FNaRekord.first)
-                .arg(FNaRekord.second)
-                .toUtf8();
-        stan.SkipWithError(blad.constData());
-        return false;
-    }
-
-private:
-    static int Rekordy(const TQorAktual::TLiczniki& l)
-    {
-        return l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary;
-    }
-
-    TNagranieImportu* FNagranie = nullptr;
-    TQorAktual::TLiczniki FLiczniki;
-    std::pair<double, double> FNaRekord;
-    std::unique_ptr<TNagranieImportu> FSprawdzane;
-};
+using TBliznak = TBliznakImportu<Baza>;
 
 // The shortest run of the clean file.
 double CzasNowych = 0;
@@ -237,7 +156,7 @@ void Najkrotszy(double& najkrotszy, double czas)
 }
 
 // A run of the file into a fresh database; its counters, and its time in seconds (the run alone). With
-// `nagranie` its recorded twin (TBliznak) runs first, for its engine alone.
+// `nagranie` its recorded twin (TBliznakImportu) runs first, for its engine alone.
 TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
                               TNagranieImportu* nagranie = nullptr, benchmark::State* stan = nullptr)
 {
@@ -247,7 +166,8 @@ TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
     P();
     TBliznak bliznak;
     if (nagranie && !bliznak.Nagraj(
-                        *nagranie, *stan, [&] { return std::make_unique<Baza>(postgres); }, plik))
+                        *nagranie, *stan, [&] { return std::make_unique<Baza>(postgres); },
+                        [plik](Baza& baza) { return baza.Importuj(plik, false); }))
         return {};
     ::sync();
     auto baza = std::make_unique<Baza>(postgres);
@@ -345,7 +265,8 @@ void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
     for (auto _ : stan) {
         TBliznak bliznak;
         if (!bliznak.Nagraj(
-                Nagranie(prZmiany, postgres), stan, [&] { return BazaZNowymi(postgres); }, Zmiany))
+                Nagranie(prZmiany, postgres), stan, [&] { return BazaZNowymi(postgres); },
+                [](Baza& baza) { return baza.Importuj(Zmiany, false); }))
             break;
         auto baza = BazaZNowymi(postgres);
         TMSqlPolaczenie& polaczenie = baza->Polaczenie->GetPolaczenie();
@@ -398,7 +319,8 @@ void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy, TP
     };
     for (auto _ : stan) {
         TBliznak bliznak;
-        if (plik == Pelne && !bliznak.Nagraj(Nagranie(prPelne, postgres), stan, przygotuj, plik))
+        if (plik == Pelne && !bliznak.Nagraj(Nagranie(prPelne, postgres), stan, przygotuj,
+                                             [](Baza& baza) { return baza.Importuj(Pelne, false); }))
             break;
         auto baza = przygotuj();
         if (plik == Pelne && !bliznak.Zacznij(*baza, stan))

@@ -176,8 +176,15 @@ struct TBazaImportu {
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
                             ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
-        oczekiwania.Zakoncz(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        oczekiwania.Zakoncz(Rekordy(l));
         return l;
+    }
+
+    TMSqlPolaczenie& GetPolaczenie() { return Polaczenie->GetPolaczenie(); }
+    // The records a run of counters `l` read.
+    static int Rekordy(const TQorAktual::TLiczniki& l)
+    {
+        return l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary;
     }
 };
 

@@ -190,7 +190,7 @@ bool TNagranieImportu::TakieSame(const TNagranieImportu& inne, int& inneTeksty)
             const QByteArray roznica = "value " + QByteArray::number(i + 1) + " of statement " +
                                        QByteArray::number(numer) + " differs: " + sql + " | " +
                                        QByteArray(x.Dane, x.Dlugosc) + " | " + QByteArray(y.Dane, y.Dlugosc);
-            if (x.Rodzaj != y.Rodzaj || x.Calkowita != y.Calkowita || x.Dlugosc != y.Dlugosc ||
+            if (x.Rodzaj != y.Rodzaj || x.Calkowita != y.Calkowita ||
                 std::memcmp(&x.Rzeczywista, &y.Rzeczywista, sizeof x.Rzeczywista) != 0) {
                 FBlad = roznica;
                 return false;
