@@ -3,12 +3,13 @@
 // first run added. Prints contractors per second. A third run adds new contractors from a file that fills
 // every field the format carries (addresses, accounts, cards, registration numbers, FTP connections,
 // descriptions, payer links, person types), into a database of its own. The same runs go on the PostgreSQL
-// server scripts/pg-cluster starts as well; without the server those runs are skipped with a message. Beside
-// each run, on either engine, the engine alone runs what the import's connection handed its engine in that
-// run, recorded as it went (see TNagranieImportu): the same statement texts, each prepared once, with the
-// same values, on the server in the same exchanges, on a copy of the database as the import found it; and
-// prints our time over its time. The closing report gives each ratio, the engines alone against each other,
-// and the statements and waits a record of each import.
+// server scripts/pg-cluster starts as well; without the server those runs are skipped with a message. Each
+// run goes into a fresh database, the updates' after the new contractors' run. Beside each run, on either
+// engine, the engine alone runs what the import's connection handed its engine in a twin of that run,
+// recorded as it went (see TBliznakImportu, TNagranieImportu): the same statement texts, each prepared once,
+// with the same values, on the server in the same exchanges, on a copy of the database as the import found
+// it; and prints our time over its time. The closing report gives each ratio, the engines alone against each
+// other, and the statements and waits a record of each import.
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
@@ -18,6 +19,7 @@
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/BliznakImportu.h"
 #include "bench/support/NagranieImportu.h"
 #include "bench/support/NajkrotszePomiary.h"
 #include "bench/support/OczekiwaniaImportu.h"
@@ -32,6 +34,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <unistd.h>
 
 namespace
@@ -230,7 +233,38 @@ QString PelnyRekord(int i)
     return p.join(u'\t');
 }
 
-// An SQLite file, or a new database on the PostgreSQL server TRELVO_TEST_PG names, and the file.
+// A line of a contractor of the plain file: a name, a NIP, an address, a phone and a discount.
+QString ZwyklyRekord(int i)
+{
+    QStringList pola(115);
+    pola[0] = QString::fromUtf8(Nazwa(i));
+    pola[1] = QString::fromLatin1(Nip(i));
+    pola[3] = QString::fromUtf8(Ulica(i));
+    pola[4] = QStringLiteral("30-001");
+    pola[6] = QStringLiteral("Kraków");
+    pola[12] = QStringLiteral("12 345 67 89");
+    pola[17] = QStringLiteral("1");
+    pola[31] = QStringLiteral("2,5");
+    return pola.join(u'\t');
+}
+
+// The file of the records `rekord` gives, written at its first use into a folder all runs share: every run
+// reads the same file.
+QString ZapisanyPlik(const QString& nazwa, QString (*rekord)(int))
+{
+    static QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(nazwa);
+    if (QFile::exists(sciezka))
+        return sciezka;
+    QFile f(sciezka);
+    f.open(QIODevice::WriteOnly);
+    for (int i = 0; i < LiczbaKontrahentow; ++i)
+        f.write((rekord(i) + QStringLiteral("\r\n")).toUtf8());
+    return sciezka;
+}
+
+// A fresh database of one run: an SQLite file, or a new database on the PostgreSQL server TRELVO_TEST_PG
+// names; and the file it imports.
 struct Srodowisko {
     QTemporaryDir Katalog;
     std::unique_ptr<TBazaPomiaruPostgres> Serwer;
@@ -239,11 +273,11 @@ struct Srodowisko {
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
     QString Plik;
 
-    // The full records' file fills every field, into a database of its own.
-    bool Pelni = false;
-
-    explicit Srodowisko(bool postgres = false, bool pelni = false) : Pelni(pelni)
+    // The full records' file fills every field.
+    explicit Srodowisko(bool postgres = false, bool pelni = false)
     {
+        Plik = pelni ? ZapisanyPlik(QStringLiteral("pelni.txt"), PelnyRekord)
+                     : ZapisanyPlik(QStringLiteral("kontrahenci.txt"), ZwyklyRekord);
         if (postgres) {
             Serwer = std::make_unique<TBazaPomiaruPostgres>(
                 Katalog, pelni ? QStringLiteral("trelvo_import_pelnych_kontrahentow")
@@ -254,9 +288,6 @@ struct Srodowisko {
             Baza = PlikBazy.get();
         }
         Wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, Baza);
-        Plik = Katalog.filePath(QStringLiteral("kontrahenci.txt"));
-        QFile f(Plik);
-        f.open(QIODevice::WriteOnly);
         if (pelni) {
             // What the full records' lookups find: the country, our account and two person types (the
             // warehouse is the one a run adds to an empty list).
@@ -267,21 +298,6 @@ struct Srodowisko {
                           QVariantMap{{QStringLiteral("Numer"), NaszeKonto}});
             Baza->ExecSQL(QStringLiteral("insert into TypOs (Nazwa) values ('Klient detaliczny')"));
             Baza->ExecSQL(QStringLiteral("insert into TypOs (Nazwa) values ('Pracownik firmy')"));
-            for (int i = 0; i < LiczbaKontrahentow; ++i)
-                f.write((PelnyRekord(i) + QStringLiteral("\r\n")).toUtf8());
-            return;
-        }
-        for (int i = 0; i < LiczbaKontrahentow; ++i) {
-            QStringList pola(115);
-            pola[0] = QString::fromUtf8(Nazwa(i));
-            pola[1] = QString::fromLatin1(Nip(i));
-            pola[3] = QString::fromUtf8(Ulica(i));
-            pola[4] = QStringLiteral("30-001");
-            pola[6] = QStringLiteral("Kraków");
-            pola[12] = QStringLiteral("12 345 67 89");
-            pola[17] = QStringLiteral("1");
-            pola[31] = QStringLiteral("2,5");
-            f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
         }
     }
 
@@ -298,8 +314,9 @@ struct Srodowisko {
         return udane;
     }
 
-    // One run; its counters.
-    TQorAktual::TLiczniki Importuj()
+    // One run; its counters. A run that only prepares a measurement is `mierzony` false
+    // (TOczekiwaniaImportu).
+    TQorAktual::TLiczniki Importuj(bool mierzony = true)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
@@ -310,44 +327,22 @@ struct Srodowisko {
             return {};
         TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
         TPartiaZapisow::BuforOdczytowNaSQLite = !qEnvironmentVariableIsEmpty("TRELVO_BUFOR_ODCZYTOW_SQLITE");
-        TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie());
+        TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie(), mierzony);
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         // Every record of the file is read and looked up, also where the update finds nothing to change and
         // counts it nowhere: the figures a record are the file's.
-        oczekiwania.Zakoncz(LiczbaKontrahentow);
+        oczekiwania.Zakoncz(Rekordy(l));
         return l;
     }
+
+    TMSqlPolaczenie& GetPolaczenie() { return Baza->GetPolaczenie(); }
+    static int Rekordy(const TQorAktual::TLiczniki&) { return LiczbaKontrahentow; }
 };
 
 // The times of the last runs of new contractors and of updates, for the engine alone's ratios.
 double CzasNowych = 0;
 double CzasZmian = 0;
-
-Srodowisko& S()
-{
-    static Srodowisko s;
-    return s;
-}
-
-// Made at its first use, so that without the server nothing tries to reach it.
-Srodowisko& SerwerS()
-{
-    static Srodowisko s(true);
-    return s;
-}
-
-// The full records' databases.
-Srodowisko& PelniS()
-{
-    static Srodowisko s(false, true);
-    return s;
-}
-Srodowisko& SerwerPelniS()
-{
-    static Srodowisko s(true, true);
-    return s;
-}
 
 // What each run's last import handed its engine, for its engine alone: updates, new contractors and new
 // full contractors, on SQLite and on the server.
@@ -360,42 +355,36 @@ constexpr int Zmiany = 0;
 constexpr int Nowi = 1;
 constexpr int Pelni = 2;
 
-// What a run of new contractors finds: none of them, nor what their fields stored beside them. The full
-// records' run also stored cards, accounts and their links, registration numbers, person types and payer
-// links.
-void UsunKontrahentow(Srodowisko& srodowisko)
+// A run of new contractors (the full ones with `pelni`) into a fresh database or, without `nowi`, of the
+// same file again into a database that run filled; its time in seconds (the run alone) to `czas`.
+void Pomiar(benchmark::State& stan, bool postgres, bool pelni, bool nowi, double& czas)
 {
-    QStringList tabele{QStringLiteral("KontrOpis"), QStringLiteral("Kontrahent")};
-    if (srodowisko.Pelni)
-        tabele << QStringLiteral("KartaLoj") << QStringLiteral("KontoLoj") << QStringLiteral("PowKontLoj")
-               << QStringLiteral("NrRej") << QStringLiteral("KthTypOs");
-    for (const QString& t : std::as_const(tabele))
-        srodowisko.Baza->ExecSQL(QStringLiteral("delete from ") + t);
-    // The payer links among the resources.
-    if (srodowisko.Pelni)
-        srodowisko.Baza->ExecSQL(QStringLiteral("delete from Zasob where Tabela = 1096"));
-}
-
-void Pomiar(benchmark::State& stan, Srodowisko& srodowisko, bool nowi, double& czas)
-{
+    const auto przygotuj = [=] {
+        auto srodowisko = std::make_unique<Srodowisko>(postgres, pelni);
+        if (!nowi)
+            srodowisko->Importuj(false);
+        return srodowisko;
+    };
     for (auto _ : stan) {
         stan.PauseTiming();
-        if (nowi)
-            UsunKontrahentow(srodowisko);
-        TNagranieImportu& nagranie = Nagranie(srodowisko.Pelni ? Pelni
-                                              : nowi           ? Nowi
-                                                               : Zmiany,
-                                              srodowisko.Serwer != nullptr);
-        const bool nagrywane = srodowisko.Nagrywaj(nagranie, stan);
+        TBliznakImportu<Srodowisko> bliznak;
+        bool gotowe = bliznak.Nagraj(Nagranie(pelni  ? Pelni
+                                              : nowi ? Nowi
+                                                     : Zmiany,
+                                              postgres),
+                                     stan, przygotuj, [](Srodowisko& s) { return s.Importuj(false); });
+        const std::unique_ptr<Srodowisko> srodowisko = gotowe ? przygotuj() : nullptr;
+        gotowe = gotowe && bliznak.Zacznij(*srodowisko, stan);
         ::sync();
         stan.ResumeTiming();
-        if (!nagrywane)
+        if (!gotowe)
             break;
         QElapsedTimer zegar;
         zegar.start();
-        const TQorAktual::TLiczniki l = srodowisko.Importuj();
+        const TQorAktual::TLiczniki l = srodowisko->Importuj();
         czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(srodowisko.Baza->GetPolaczenie(), LiczbaKontrahentow);
+        if (!bliznak.Sprawdz(*srodowisko, l, stan))
+            break;
         // A second run adds nobody: every record finds the contractor the first one added.
         if (l.PominieciKontrahenci != 0 || l.DodaniKontrahenci != (nowi ? LiczbaKontrahentow : 0))
             stan.SkipWithError("a record was skipped or found nothing");
@@ -406,14 +395,14 @@ void Pomiar(benchmark::State& stan, Srodowisko& srodowisko, bool nowi, double& c
 
 void BM_NowiKontrahenci(benchmark::State& stan)
 {
-    Pomiar(stan, S(), true, CzasNowych);
+    Pomiar(stan, false, false, true, CzasNowych);
 }
 BENCHMARK(BM_NowiKontrahenci)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The file again: every record found by its NIP and its changed fields saved.
 void BM_AktualizacjaKontrahentow(benchmark::State& stan)
 {
-    Pomiar(stan, S(), false, CzasZmian);
+    Pomiar(stan, false, false, false, CzasZmian);
 }
 BENCHMARK(BM_AktualizacjaKontrahentow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -442,7 +431,7 @@ double CzasPelnych = 0;
 
 void BM_NowiPelniKontrahenci(benchmark::State& stan)
 {
-    Pomiar(stan, PelniS(), true, CzasPelnych);
+    Pomiar(stan, false, true, true, CzasPelnych);
 }
 BENCHMARK(BM_NowiPelniKontrahenci)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -460,7 +449,7 @@ double CzasZmianPostgres = 0;
 void BM_NowiKontrahenciPostgres(benchmark::State& stan)
 {
     if (!BezSerwera(stan))
-        Pomiar(stan, SerwerS(), true, CzasNowychPostgres);
+        Pomiar(stan, true, false, true, CzasNowychPostgres);
 }
 BENCHMARK(BM_NowiKontrahenciPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -473,7 +462,7 @@ BENCHMARK(BM_SamSilnikPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->U
 void BM_AktualizacjaKontrahentowPostgres(benchmark::State& stan)
 {
     if (!BezSerwera(stan))
-        Pomiar(stan, SerwerS(), false, CzasZmianPostgres);
+        Pomiar(stan, true, false, false, CzasZmianPostgres);
 }
 BENCHMARK(BM_AktualizacjaKontrahentowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -488,7 +477,7 @@ double CzasPelnychPostgres = 0;
 void BM_NowiPelniKontrahenciPostgres(benchmark::State& stan)
 {
     if (!BezSerwera(stan))
-        Pomiar(stan, SerwerPelniS(), true, CzasPelnychPostgres);
+        Pomiar(stan, true, true, true, CzasPelnychPostgres);
 }
 BENCHMARK(BM_NowiPelniKontrahenciPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

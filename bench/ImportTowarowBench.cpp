@@ -10,11 +10,11 @@
 // engines, and beside them the same records naming no producer and no supplier by NIP (BM_PelneBezNipow), for
 // what the NIPs cost a record.
 // Beside each of the new goods, the price updates and the realistic records, on either engine, the engine
-// alone runs what the import's connection handed its engine in that import's run, recorded as it went (see
-// TNagranieImportu): the same statement texts, each prepared once, with the same values, on the server in the
-// same exchanges, on a copy of the database as the import found it; the least any import issuing them could
-// take. The closing report gives each ratio the imports are held to, of the shortest runs
-// (--benchmark_repetitions=3 for three), and the statements and waits a record of each import.
+// alone runs what the import's connection handed its engine in a twin of that import's run, recorded as it
+// went (see TBliznakImportu, TNagranieImportu): the same statement texts, each prepared once, with the same
+// values, on the server in the same exchanges, on a copy of the database as the import found it; the least
+// any import issuing them could take. The closing report gives each ratio the imports are held to, of the
+// shortest runs (--benchmark_repetitions=3 for three), and the statements and waits a record of each import.
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
@@ -27,6 +27,7 @@
 #include "app/engine/QorAktual.h"
 #include "bench/support/AktualizacjeTabeli.h"
 #include "bench/support/BazaPomiaru.h"
+#include "bench/support/BliznakImportu.h"
 #include "bench/support/ImportTowarowPomiaru.h"
 #include "bench/support/NagranieImportu.h"
 #include "bench/support/NajkrotszePomiary.h"
@@ -46,6 +47,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -132,11 +134,13 @@ Pliki& P()
 struct Baza : TBazaImportu {
     using TBazaImportu::Importuj;
     using TBazaImportu::TBazaImportu;
-    TQorAktual::TLiczniki Importuj(TPlik plik)
+    TQorAktual::TLiczniki Importuj(TPlik plik, bool mierzony = true)
     {
-        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow);
+        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow, mierzony);
     }
 };
+
+using TBliznak = TBliznakImportu<Baza>;
 
 // The shortest run of the clean file.
 double CzasNowych = 0;
@@ -152,7 +156,7 @@ void Najkrotszy(double& najkrotszy, double czas)
 }
 
 // A run of the file into a fresh database; its counters, and its time in seconds (the run alone). With
-// `nagranie` the run is recorded for its engine alone.
+// `nagranie` its recorded twin (TBliznakImportu) runs first, for its engine alone.
 TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
                               TNagranieImportu* nagranie = nullptr, benchmark::State* stan = nullptr)
 {
@@ -160,9 +164,14 @@ TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
     // before are on the disk first: the kernel would write them out while this run is timed, and the two
     // runs compared would pay for different amounts of it.
     P();
+    TBliznak bliznak;
+    if (nagranie && !bliznak.Nagraj(
+                        *nagranie, *stan, [&] { return std::make_unique<Baza>(postgres); },
+                        [plik](Baza& baza) { return baza.Importuj(plik, false); }))
+        return {};
     ::sync();
     auto baza = std::make_unique<Baza>(postgres);
-    if (nagranie && !baza->Nagrywaj(*nagranie, *stan))
+    if (nagranie && !bliznak.Zacznij(*baza, *stan))
         return {};
     ::sync();
     QElapsedTimer zegar;
@@ -170,8 +179,7 @@ TQorAktual::TLiczniki Uruchom(TPlik plik, double& czas, bool postgres = false,
     const TQorAktual::TLiczniki l = baza->Importuj(plik);
     czas = double(zegar.nsecsElapsed()) / 1e9;
     if (nagranie)
-        nagranie->Zakoncz(baza->Polaczenie->GetPolaczenie(),
-                          l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        bliznak.Sprawdz(*baza, l, *stan);
     return l;
 }
 
@@ -246,7 +254,7 @@ std::unique_ptr<Baza> BazaZNowymi(bool postgres = false)
 {
     P();
     auto baza = std::make_unique<Baza>(postgres);
-    baza->Importuj(Nowe);
+    baza->Importuj(Nowe, false);
     ::sync();
     return baza;
 }
@@ -255,20 +263,25 @@ std::unique_ptr<Baza> BazaZNowymi(bool postgres = false)
 void PomiarZmian(benchmark::State& stan, bool postgres, double& najkrotszy)
 {
     for (auto _ : stan) {
+        TBliznak bliznak;
+        if (!bliznak.Nagraj(
+                Nagranie(prZmiany, postgres), stan, [&] { return BazaZNowymi(postgres); },
+                [](Baza& baza) { return baza.Importuj(Zmiany, false); }))
+            break;
         auto baza = BazaZNowymi(postgres);
         TMSqlPolaczenie& polaczenie = baza->Polaczenie->GetPolaczenie();
         const TAktualizacjeTabeli przed =
             postgres ? TAktualizacjeTabeli::Odczytaj(polaczenie, QStringLiteral("Towar"))
                      : TAktualizacjeTabeli{};
-        TNagranieImportu& nagranie = Nagranie(prZmiany, postgres);
-        if (!baza->Nagrywaj(nagranie, stan))
+        if (!bliznak.Zacznij(*baza, stan))
             break;
         ::sync();
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(Zmiany);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        nagranie.Zakoncz(polaczenie, l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        if (!bliznak.Sprawdz(*baza, l, stan))
+            break;
         // The server's work for a price update: how many of the goods rows' updates stayed on their page.
         if (postgres) {
             const TAktualizacjeTabeli towary =
@@ -294,25 +307,31 @@ BENCHMARK(BM_ZmianyCen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManual
 double CzasPelnych = 0;
 
 // The realistic file (or its copy that names no producer and no supplier) into a fresh database of either
-// engine with its warehouses and contractors; its shortest run goes to `najkrotszy`. Only the realistic file's
-// runs are recorded for the engine alone.
+// engine with its warehouses and contractors; its shortest run goes to `najkrotszy`. Only the realistic
+// file's runs are recorded for the engine alone.
 void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy, TPlik plik = Pelne)
 {
-    for (auto _ : stan) {
+    const auto przygotuj = [postgres] {
         P();
         auto baza = std::make_unique<Baza>(postgres);
         baza->DodajKontrahentowIMagazyny();
-        TNagranieImportu& nagranie = Nagranie(prPelne, postgres);
-        if (plik == Pelne && !baza->Nagrywaj(nagranie, stan))
+        return baza;
+    };
+    for (auto _ : stan) {
+        TBliznak bliznak;
+        if (plik == Pelne && !bliznak.Nagraj(Nagranie(prPelne, postgres), stan, przygotuj,
+                                             [](Baza& baza) { return baza.Importuj(Pelne, false); }))
+            break;
+        auto baza = przygotuj();
+        if (plik == Pelne && !bliznak.Zacznij(*baza, stan))
             break;
         ::sync();
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(plik);
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (plik == Pelne)
-            nagranie.Zakoncz(baza->Polaczenie->GetPolaczenie(),
-                             l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        if (plik == Pelne && !bliznak.Sprawdz(*baza, l, stan))
+            break;
         if (!WszystkieDodane(l))
             stan.SkipWithError("not every goods item was added");
         Najkrotszy(najkrotszy, czas);
@@ -547,8 +566,8 @@ int main(int argc, char** argv)
             {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
             {"pełne bez NIP-ów: PostgreSQL / SQLite", "BM_PelneBezNipowPostgres", "BM_PelneBezNipow", 2.0},
             {"pełne z NIP-ami / bez NIP-ów (SQLite)", "BM_PelneTowary", "BM_PelneBezNipow", 1.5},
-            {"pełne z NIP-ami / bez NIP-ów (PostgreSQL)", "BM_PelneTowaryPostgres", "BM_PelneBezNipowPostgres",
-             1.5},
+            {"pełne z NIP-ami / bez NIP-ów (PostgreSQL)", "BM_PelneTowaryPostgres",
+             "BM_PelneBezNipowPostgres", 1.5},
             {"nowe towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPostgres", "BM_SamSilnik", 0},
             {"pełne towary, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPelnychPostgres",
              "BM_SamSilnikPelnych", 0},

@@ -102,6 +102,8 @@ public:
         int DodaniKontrahenci = 0;
         int PoprawieniKontrahenci = 0;
         int PominieciKontrahenci = 0;
+
+        bool operator==(const TLiczniki&) const = default;
     };
 
     // baza and wykazy are the main window's connection and configuration

@@ -148,8 +148,9 @@ struct TBazaImportu {
         return udane;
     }
 
-    // One run; its counters.
-    TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false)
+    // One run; its counters. A run that only prepares a measurement is `mierzony` false
+    // (TOczekiwaniaImportu).
+    TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false, bool mierzony = true)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
@@ -171,12 +172,19 @@ struct TBazaImportu {
             return {};
         TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
         TPartiaZapisow::BuforOdczytowNaSQLite = !qEnvironmentVariableIsEmpty("TRELVO_BUFOR_ODCZYTOW_SQLITE");
-        TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie());
+        TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie(), mierzony);
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
                             ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
-        oczekiwania.Zakoncz(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary);
+        oczekiwania.Zakoncz(Rekordy(l));
         return l;
+    }
+
+    TMSqlPolaczenie& GetPolaczenie() { return Polaczenie->GetPolaczenie(); }
+    // The records a run of counters `l` read.
+    static int Rekordy(const TQorAktual::TLiczniki& l)
+    {
+        return l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary;
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <cstring>
 #include <exception>
 #include <sqlite3.h>
 
@@ -152,6 +153,52 @@ void TNagranieImportu::Zakoncz(TMSqlPolaczenie& polaczenie, int rekordy)
     FRekordy = rekordy;
     if (FNagranie && !qEnvironmentVariableIsEmpty("TRELVO_SPIS_OCZEKIWAN"))
         TSpisTabelNagrania(*FNagranie).Wypisz(rekordy);
+}
+
+bool TNagranieImportu::TakieSame(const TNagranieImportu& inne, int& inneTeksty)
+{
+    inneTeksty = 0;
+    FBlad.clear();
+    if (!FNagranie || !inne.FNagranie) {
+        FBlad = "no import run was recorded";
+        return false;
+    }
+    TMSqlNagranie::TCzytnik ten(*FNagranie);
+    TMSqlNagranie::TCzytnik tamten(*inne.FNagranie);
+    const auto tekst = [](const TMSqlNagranie& n, const TMSqlNagranie::TWpis& w) {
+        return w.Tekst < 0 ? QByteArray("(the end of an exchange)") : n.Teksty()[w.Tekst];
+    };
+    TMSqlNagranie::TWpis a, b;
+    for (qint64 numer = 1;; ++numer) {
+        const bool jest = ten.Nastepny(a);
+        if (jest != tamten.Nastepny(b)) {
+            FBlad = "one recording has more statements than the other: " + QByteArray::number(numer - 1) +
+                    " in the shorter";
+            return false;
+        }
+        if (!jest)
+            return true;
+        const QByteArray sql = tekst(*FNagranie, a);
+        if (sql != tekst(*inne.FNagranie, b) || a.Ile != b.Ile) {
+            FBlad = "statement " + QByteArray::number(numer) + " differs: " + sql + " | " +
+                    tekst(*inne.FNagranie, b);
+            return false;
+        }
+        for (int i = 0; i < a.Ile; ++i) {
+            const TMSqlNagranie::TWartosc x = ten.Wartosc();
+            const TMSqlNagranie::TWartosc y = tamten.Wartosc();
+            const QByteArray roznica = "value " + QByteArray::number(i + 1) + " of statement " +
+                                       QByteArray::number(numer) + " differs: " + sql + " | " +
+                                       QByteArray(x.Dane, x.Dlugosc) + " | " + QByteArray(y.Dane, y.Dlugosc);
+            if (x.Rodzaj != y.Rodzaj || x.Calkowita != y.Calkowita ||
+                std::memcmp(&x.Rzeczywista, &y.Rzeczywista, sizeof x.Rzeczywista) != 0) {
+                FBlad = roznica;
+                return false;
+            }
+            if (QByteArrayView(x.Dane, x.Dlugosc) != QByteArrayView(y.Dane, y.Dlugosc) && inneTeksty++ == 0)
+                FBlad = roznica;
+        }
+    }
 }
 
 void TNagranieImportu::UsunKopie()

@@ -31,6 +31,13 @@ public:
     // The records of the run recorded, as Zakoncz was given them.
     int Rekordy() const { return FRekordy; }
     bool Nagrane() const { return FNagranie != nullptr && !FZrodlo.isEmpty(); }
+    // Whether `inne` holds the same statements in the same order, each with values of the same kinds and
+    // numbers equal, and the same exchanges; where not, the first difference goes to Blad. Texts may differ:
+    // a run writes the time it ran, looks up the keys of the second it runs in by a range whose end is
+    // shorter after a second ending in nines, and encrypts passwords with a salt of their own. How many did
+    // goes to `inneTeksty`, the first of them to Blad. A second passing between two events of one contractor
+    // makes one look-up more, so two runs of contractors with events may differ there.
+    bool TakieSame(const TNagranieImportu& inne, int& inneTeksty);
 
     // A fresh copy of the database the run found, with the engine alone on it ready (its texts prepared),
     // for Odtworz. False, with Blad, when it could not be made.

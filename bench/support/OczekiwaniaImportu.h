@@ -15,21 +15,25 @@
 // record, as the benchmark's counters beside its records a second. With TRELVO_SPIS_OCZEKIWAN set, the run
 // also prints the statement texts that cost the most waits (statements stepped on SQLite), per record, so a
 // measurement shows where the waits come from. Under bench/instrukcje the run's instructions are counted too.
+// A run that only prepares a measurement (`mierzony` false: a database's first goods, a recording's twin) has
+// its figures counted and nothing more.
 class TOczekiwaniaImportu
 {
 public:
-    explicit TOczekiwaniaImportu(TMSqlPolaczenie& polaczenie)
-        : FPolaczenie(polaczenie), FPoczatek(polaczenie.GetLicznikiSilnika())
+    explicit TOczekiwaniaImportu(TMSqlPolaczenie& polaczenie, bool mierzony = true)
+        : FPolaczenie(polaczenie), FPoczatek(polaczenie.GetLicznikiSilnika()), FMierzony(mierzony)
     {
         if (Spis())
             FPolaczenie.SetSpisOczekiwan(true);
-        LicznikInstrukcji::Poczatek();
+        if (FMierzony)
+            LicznikInstrukcji::Poczatek();
     }
 
     // The run's figures for `rekordy` records; the latest run's stay in Ostatnie.
     void Zakoncz(int rekordy)
     {
-        LicznikInstrukcji::Koniec("import", rekordy);
+        if (FMierzony)
+            LicznikInstrukcji::Koniec("import", rekordy);
         const TMSqlPolaczenie::TLicznikiSilnika koniec = FPolaczenie.GetLicznikiSilnika();
         const double n = std::max(rekordy, 1);
         Ostatnie() = {double(koniec.Oczekiwania - FPoczatek.Oczekiwania) / n,
@@ -63,8 +67,9 @@ public:
     }
 
 private:
-    static bool Spis() { return !qEnvironmentVariableIsEmpty("TRELVO_SPIS_OCZEKIWAN"); }
+    bool Spis() const { return FMierzony && !qEnvironmentVariableIsEmpty("TRELVO_SPIS_OCZEKIWAN"); }
 
     TMSqlPolaczenie& FPolaczenie;
     TMSqlPolaczenie::TLicznikiSilnika FPoczatek;
+    bool FMierzony;
 };
