@@ -9,7 +9,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -70,8 +72,13 @@ public:
                 inneTeksty, inneTeksty > 0 ? ", the first: " : "", FSprawdzane->Blad().constData());
         }
         // On the server the connection's own counts may differ by a statement it sends of its own accord,
-        // which no recording holds: two runs recorded whole sent the same statements and differed there.
-        if (l == FLiczniki && (zmierzona.Serwer || TOczekiwaniaImportu::Ostatnie() == FNaRekord))
+        // which no recording holds: two runs recorded whole sent the same statements and differed there. On
+        // SQLite a person event's key look-up runs once more where a second starts between a contractor's
+        // two events, so a slower run (callgrind's) sends a few more in some hundred thousand.
+        const auto blisko = [](double a, double b) { return std::abs(a - b) <= 1e-4 * std::max(a, b); };
+        if (l == FLiczniki &&
+            (zmierzona.Serwer || (blisko(TOczekiwaniaImportu::Ostatnie().first, FNaRekord.first) &&
+                                  blisko(TOczekiwaniaImportu::Ostatnie().second, FNaRekord.second))))
             return true;
         const QByteArray blad =
             QStringLiteral("the measured run counted otherwise or sent other waits or "
