@@ -137,7 +137,8 @@ const QString& WstawOpisy(int wiersze)
         sql = WstawOpis;
         const auto& nazwy = NazwyWierszyOpisow();
         for (int i = 1; i < wiersze; ++i)
-            sql += u",\r\n(:KontrId, :"_s + nazwy[size_t(i)].Znaczenie + u", :"_s + nazwy[size_t(i)].Tekst + u")"_s;
+            sql += u",\r\n(:KontrId, :"_s + nazwy[size_t(i)].Znaczenie + u", :"_s + nazwy[size_t(i)].Tekst +
+                   u")"_s;
     });
     return sql;
 }

@@ -277,15 +277,16 @@ TDmQORNazwySkrocone::TRegulaSkrotu TDmQORNazwySkrocone::ZlamanaRegula(QStringVie
         return TRegulaSkrotu::ZaKrotki;
     if (n.size() > FMaxDlugosc)
         return TRegulaSkrotu::ZaDlugi;
-    // Every name saved is checked a few times, and most are short and of ASCII letters: a space is told before
-    // the special characters are searched, two spaces side by side without a search for the pair, and ASCII,
-    // which has no Polish letter and no lower-case letter outside a to z, without a search of those lists.
+    // Every name saved is checked a few times, and most are short and of ASCII letters: a space is told
+    // before the list of the other signs allowed is searched, two spaces side by side without a search for
+    // the pair, and ASCII, which has no Polish letter and no lower-case letter outside a to z, without a
+    // search of those lists.
     if (zawiera([&](QChar c) {
             return !CzyLiteraLubCyfra(c) && !(spacja && c == u' ') && !FZnakiSpecjalne.contains(c);
         }))
         return TRegulaSkrotu::Niedozwolone;
-    if (spacja &&
-        std::adjacent_find(n.begin(), n.end(), [](QChar a, QChar b) { return a == u' ' && b == u' '; }) != n.end())
+    if (spacja && std::adjacent_find(n.begin(), n.end(),
+                                     [](QChar a, QChar b) { return a == u' ' && b == u' '; }) != n.end())
         return TRegulaSkrotu::PodwojneSpacje;
     if (!CzyPolskieZnaki && zawiera([](QChar c) { return c.unicode() >= 128 && PolskieLitery.contains(c); }))
         return TRegulaSkrotu::Polskie;

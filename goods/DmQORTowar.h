@@ -7,9 +7,9 @@
 #include "goods/QORSubsys.h"
 #include "goods/QORTowAkcyza.h"
 #include "goods/QORTowStratyMiesa.h"
-#include "platform/qordb/RezerwyTowaru.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
+#include "platform/qordb/RezerwyTowaru.h"
 
 #include <QList>
 #include <QSet>

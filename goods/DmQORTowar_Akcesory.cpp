@@ -187,7 +187,8 @@ QString TDmQORTowar::SkrotZNazwy(int indeksKodu)
             z.SkrotyKodowDod.append(PodajSkrotKoduDod(i));
     const TSkrotZNazwy* o = FSkrotZNazwy ? &*FSkrotZNazwy : nullptr;
     if (o && o->Nazwa == z.Nazwa && o->IndeksKodu == z.IndeksKodu && o->PominTowId == z.PominTowId &&
-        o->Ustawienia == z.Ustawienia && o->SkrotyKodowDod == z.SkrotyKodowDod && nazwy.CzyDaneTeSame(o->Dane))
+        o->Ustawienia == z.Ustawienia && o->SkrotyKodowDod == z.SkrotyKodowDod &&
+        nazwy.CzyDaneTeSame(o->Dane))
         return o->Wynik;
     // Taken before the search: a write while it runs lets its answer go.
     z.Dane = nazwy.ZnakDanych();

@@ -50,7 +50,8 @@ TDmQORTowar::TSprawdzoneWartosci TDmQORTowar::SprawdzaneWartosci()
         // Both values of a code from its row found once, as PodajKodDod and PodajSkrotKoduDod give them.
         for (int i = 0; i < ile; ++i) {
             if (NaKodzieDod(i))
-                w.KodyDod << FPolaKoduDod.Kod->GetAsString().trimmed() << FPolaKoduDod.Skrot->GetAsString().trimmed();
+                w.KodyDod << FPolaKoduDod.Kod->GetAsString().trimmed()
+                          << FPolaKoduDod.Skrot->GetAsString().trimmed();
             else
                 w.KodyDod << QString() << QString();
         }

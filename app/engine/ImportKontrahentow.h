@@ -183,7 +183,8 @@ private:
     // analysed was read whole for every batch's list of ids. Not the contractors' own: over a run of some
     // ten thousand records analysing their wide rows costs the server more than the batches' look-ups by
     // NIP it saves.
-    TAnalizaPoPartiach FAnaliza{{QStringLiteral("NrRej"), QStringLiteral("NrRejKarta"), QStringLiteral("Zasob")}};
+    TAnalizaPoPartiach FAnaliza{
+        {QStringLiteral("NrRej"), QStringLiteral("NrRejKarta"), QStringLiteral("Zasob")}};
     std::shared_ptr<TKartyPartii> FKartyPartii;
     // The batch's fields 43 as its read took them apart, by their text, for the records' own steps.
     struct TRozbioryKart;

@@ -303,8 +303,8 @@ private:
     // The tables the batches' look-ups read, with those the goods' rows go to (and the loss norms, which a
     // record's save deletes before it writes them).
     TAnalizaPoPartiach FAnaliza{{QStringLiteral("Towar"), QStringLiteral("KodDod"), QStringLiteral("Notatki"),
-                                 QStringLiteral("Istw"), QStringLiteral("Magazyn"), QStringLiteral("Dostawca"),
-                                 QStringLiteral("TowWartosc"), QStringLiteral("Kontrahent"),
-                                 QStringLiteral("TowStraty")}};
+                                 QStringLiteral("Istw"), QStringLiteral("Magazyn"),
+                                 QStringLiteral("Dostawca"), QStringLiteral("TowWartosc"),
+                                 QStringLiteral("Kontrahent"), QStringLiteral("TowStraty")}};
     bool FCentrala = false;
 };

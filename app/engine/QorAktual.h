@@ -716,11 +716,11 @@ private:
     QString NazwaZListy(const QHash<int, QString>& nazwy, int id) const;
     struct TOpisSlownika;
     bool NieaktualnyIndeks(const TIndeksNazw& indeks) const;
-    // An entry the run has just added to a list read in the same transaction goes into the list's index (`id`,
-    // name and second key as stored): no other program adds entries there meanwhile (the import's lock keeps
-    // it waiting), so the list read again would be the loaded one with the new entry, and a run that adds
-    // entry after entry does not read its whole list again for each. A list read in another transaction (the
-    // batch was committed while the operator answered) is read again (`wczytaj`).
+    // An entry the run has just added to a list read in the same transaction goes into the list's index
+    // (`id`, name and second key as stored): no other program adds entries there meanwhile (the import's lock
+    // keeps it waiting), so the list read again would be the loaded one with the new entry, and a run that
+    // adds entry after entry does not read its whole list again for each. A list read in another transaction
+    // (the batch was committed while the operator answered) is read again (`wczytaj`).
     void PoDodaniu(TIndeksNazw& indeks, int id, const QString& nazwa, const std::function<void()>& wczytaj,
                    const QString& klucz = {}) const;
     int ZnajdzLubDodaj(const TOpisSlownika& slownik, const QString& nazwa, int biezacyId);

@@ -66,8 +66,8 @@ bool TQorAktual::NieaktualnyIndeks(const TIndeksNazw& indeks) const
     return indeks.Transakcja != TransakcjaOdczytow();
 }
 
-void TQorAktual::PoDodaniu(TIndeksNazw& indeks, int id, const QString& nazwa, const std::function<void()>& wczytaj,
-                           const QString& klucz) const
+void TQorAktual::PoDodaniu(TIndeksNazw& indeks, int id, const QString& nazwa,
+                           const std::function<void()>& wczytaj, const QString& klucz) const
 {
     if (NieaktualnyIndeks(indeks))
         wczytaj();
@@ -352,7 +352,8 @@ int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
         if (!ZapiszGrupeAkcyzowa(r))
             return -1;
         const int nowy = r.PodajId();
-        PoDodaniu(b.GrupyAkcyzowe, nowy, r.PodajNazwe(), [&b] { b.WczytajGrupyAkcyzowe(); }, r.PodajKod());
+        PoDodaniu(
+            b.GrupyAkcyzowe, nowy, r.PodajNazwe(), [&b] { b.WczytajGrupyAkcyzowe(); }, r.PodajKod());
         ++FLiczniki.DodaneGrupyAkcyzowe;
         return nowy;
     } catch (...) {
@@ -414,8 +415,8 @@ bool TQorAktual::SprawdzKodWazony(const QString& kod)
             b.WczytajKodyWazone();
         TDmQORListaKodowWazonych& lista = *b.ListaKodowWazonych;
         TDmQORKodWazony& r = *b.KodWazony;
-        // The rows hold the prefix and the length as the formats' records give them back: the list's statement
-        // takes only the prefixes a record keeps, and a row added here is copied from its record.
+        // The rows hold the prefix and the length as the formats' records give them back: the list's
+        // statement takes only the prefixes a record keeps, and a row added here is copied from its record.
         const int ile = lista.PodajIlosc();
         for (int i = 0; i < ile; ++i) {
             lista.UstawPozycje(i);

@@ -237,8 +237,8 @@ private:
         quint64 ZmianyTypow = 0;
         bool TypySpisane = false;
         bool Nieznane = false;
-        // The columns' kinds the fields' were last compared with (a copy that shares the cursor's list, so that
-        // no other list comes where its data lies), the fields' kinds as they stood then (their count of
+        // The columns' kinds the fields' were last compared with (a copy that shares the cursor's list, so
+        // that no other list comes where its data lies), the fields' kinds as they stood then (their count of
         // changes), and whether each field of a column was of its column's kind or of none: a row the cursor
         // tells is in its columns' kinds is then in its fields' too.
         QList<TMFieldType> TypyKolumn;

@@ -7,11 +7,11 @@
 #include <optional>
 
 // "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD HH:MM:SS.mmm", the one form getdate() and a bound date-time store in
-// SQLite and a form PostgreSQL writes a timestamp in, read by place from the engine's bytes into the very value
-// the general reading gives it (through the program's day count, in local time). Every row an import writes
-// carries its own change stamp, so the last few texts seldom match, and the general way (a text, trimmed twice,
-// a day count) cost more than the conversion itself. Any other text, or a date that does not exist, is left to
-// the general way.
+// SQLite and a form PostgreSQL writes a timestamp in, read by place from the engine's bytes into the very
+// value the general reading gives it (through the program's day count, in local time). Every row an import
+// writes carries its own change stamp, so the last few texts seldom match, and the general way (a text,
+// trimmed twice, a day count) cost more than the conversion itself. Any other text, or a date that does not
+// exist, is left to the general way.
 inline std::optional<QDateTime> MSqlDataSilnika(QByteArrayView t)
 {
     if ((t.size() != 19 && t.size() != 23) || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||

@@ -1009,9 +1009,11 @@ void TMSqlPolaczenie::ZmienWTransakcjiOgloszone(bool wTransakcji)
 
 void TMSqlPolaczenie::OglosWersje()
 {
-    FWersjaOgloszona.store(
-        FWTransakcjiOgloszone.load(std::memory_order_relaxed) && CzyTransakcjaWidziTylkoSwoje() ? FWersjaDanych : 0,
-        std::memory_order_release);
+    FWersjaOgloszona.store(FWTransakcjiOgloszone.load(std::memory_order_relaxed) &&
+                                   CzyTransakcjaWidziTylkoSwoje()
+                               ? FWersjaDanych
+                               : 0,
+                           std::memory_order_release);
 }
 
 quint64 TMSqlPolaczenie::PodajWersjeDanych()

@@ -102,8 +102,9 @@ inline void MSqlDlugoscTekstu(QString& tekst, qsizetype n)
     p.data()[n] = u'\0';
 }
 
-// A cell's text as TxTools::TekstZUtf8 reads it, on both engines. ASCII and the two-byte characters of the Polish letters, most of the texts a record holds,
-// are widened into a text made to the bytes' count and cut to the characters found; any other byte (a longer
+// A cell's text as TxTools::TekstZUtf8 reads it, on both engines. ASCII and the two-byte characters of the
+// Polish letters, most of the texts a record holds, are widened into a text made to the bytes' count and cut
+// to the characters found; any other byte (a longer
 // character, a broken sequence) goes to the library's reading of the whole text, and a text that opens with
 // the byte-order mark's first byte to the general one, which drops the mark. `zapas`, a text the cell held
 // before and no one else holds, lends its room where the bytes fit it and it is not much larger: a list read

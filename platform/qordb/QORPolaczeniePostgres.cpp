@@ -253,8 +253,8 @@ public:
     }
     // Texts only (the arrays of a merged write): each column's values as an array's text the server reads.
     // `wartosc(kolumna, wiersz)` gives a row's value as its text and length, nullptr for NULL, and whether it
-    // is a whole number's digits, which go as they are. `bajtow` bounds the bytes of the rows' values together
-    // (see Bajty), and so those of any one column.
+    // is a whole number's digits, which go as they are. `bajtow` bounds the bytes of the rows' values
+    // together (see Bajty), and so those of any one column.
     template <typename TWartosc>
     void UstawTablice(size_t kolumn, size_t wierszy, size_t bajtow, const TWartosc& wartosc);
 

@@ -1277,7 +1277,8 @@ TQORPolaczenieSQLite::OtworzWSilniku(const std::shared_ptr<TMSqlPolecenie>& pole
     PoliczPolecenia();
     Spisz(polecenie->Tekst);
     return std::make_unique<QORPolaczenieSQLite_detail::TKursor>(
-        *this, FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci, Nagranie());
+        *this, FBaza, std::static_pointer_cast<QORPolaczenieSQLite_detail::TPolecenie>(polecenie), wartosci,
+        Nagranie());
 }
 
 qint64 TQORPolaczenieSQLite::WykonajWSilniku(TMSqlPolecenie& polecenie, const TMSqlWartosci& wartosci)

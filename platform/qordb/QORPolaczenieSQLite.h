@@ -7,7 +7,8 @@
 
 struct sqlite3;
 class TQORKolejkaPiszacych;
-namespace QORPolaczenieSQLite_detail {
+namespace QORPolaczenieSQLite_detail
+{
 class TUruchomienie;
 }
 

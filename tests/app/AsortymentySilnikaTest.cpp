@@ -59,7 +59,10 @@ protected:
         EXPECT_EQ(praca.PodajBladPracy(), QString());
         return CzytajBajty(plik + u".txt"_s);
     }
-    TQorAktual::TLiczniki Importuj(const QByteArray& tresc) { return Importuj(tresc, Baza(), Wykazy(), obsluga); }
+    TQorAktual::TLiczniki Importuj(const QByteArray& tresc)
+    {
+        return Importuj(tresc, Baza(), Wykazy(), obsluga);
+    }
     TQorAktual::TLiczniki Importuj(const QByteArray& tresc, TQORBazaDanych& baza, TDmQORWDWykazy& wykazy,
                                    TObslugaTestowa& obslugaPracy)
     {
@@ -150,8 +153,9 @@ TEST_P(AsortymentySilnika, AStoredCycleEndsTheExport)
 }
 
 // A file that adds assortment after assortment finds each one in the lines after it, in any letter case, as
-// parent and as child, without the list read again for each added: the run reads it once, however many it adds.
-// The same rows, counters and reports as a run that commits every line and reads the list again for each.
+// parent and as child, without the list read again for each added: the run reads it once, however many it
+// adds. The same rows, counters and reports as a run that commits every line and reads the list again for
+// each.
 TEST_P(AsortymentySilnika, AssortmentsAddedServeTheLinesAfterWithoutTheListReadAgain)
 {
     QString tekst;

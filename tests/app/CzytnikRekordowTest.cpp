@@ -487,8 +487,8 @@ TEST(CzytnikRekordow, StreamsAMillionLinesInBoundedMemory)
     }
     EXPECT_EQ(rekordy, liczba);
     EXPECT_TRUE(ostatni.startsWith(QStringLiteral("591000999999\tTowar numer 999999\t")));
-    // Loaded whole, the text alone would take some 80 MB. Under AddressSanitizer the freed blocks it holds back
-    // to catch late uses count as resident, so the bound is not asked there.
+    // Loaded whole, the text alone would take some 80 MB. Under AddressSanitizer the freed blocks it holds
+    // back to catch late uses count as resident, so the bound is not asked there.
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(PamiecRezydentna() - przed, 16 * 1024);
 #else

@@ -2,13 +2,13 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/SlownikiWalutIKrajow.h"
-#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "tests/app/SilnikBazy.h"
 #include "tests/app/PorownanieImportow.h"
+#include "tests/app/SilnikBazy.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>

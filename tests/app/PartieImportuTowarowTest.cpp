@@ -97,9 +97,10 @@ QByteArray TabelaDbf(const QStringList& nazwy, const QList<QStringList>& rekordy
 }
 
 // The rows an import writes, by table; columns of the clock (times of the run) left out.
-const char* const TabeleImportu[] = {"Towar",   "KodDod",    "Notatki",  "Istw",      "TowWartosc", "TowStraty",
-                                     "Dostawca", "Asort",    "JM",       "Kategoria", "KatParam",   "Parametr",
-                                     "ParWartosc", "Zmiana", "Kontrahent", "Artykul", "GrupaAkcyzowa", "KodWazony"};
+const char* const TabeleImportu[] = {"Towar",     "KodDod",        "Notatki",    "Istw",   "TowWartosc",
+                                     "TowStraty", "Dostawca",      "Asort",      "JM",     "Kategoria",
+                                     "KatParam",  "Parametr",      "ParWartosc", "Zmiana", "Kontrahent",
+                                     "Artykul",   "GrupaAkcyzowa", "KodWazony"};
 
 class PartieImportuTowarow : public ImportTowarow
 {
@@ -532,10 +533,10 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
     EXPECT_EQ(l.DodaneGrupyAkcyzowe, 1);
     EXPECT_EQ(Liczba(u"select count(distinct ArtId) from Towar"_s), 3);
     EXPECT_EQ(Liczba(u"select count(*) from Towar T, JM J where T.JMId = J.JMId and J.Nazwa = 'kg'"_s), 3);
-    // The run reads each list once, before its first record, and not again for what it adds, nor for the goods
-    // item that takes the unit list's first row, one the run added. On the server what the run wrote before its
-    // first record is committed apart, so the batch's first name missing from each list reads it again in the
-    // batch's own transaction.
+    // The run reads each list once, before its first record, and not again for what it adds, nor for the
+    // goods item that takes the unit list's first row, one the run added. On the server what the run wrote
+    // before its first record is committed apart, so the batch's first name missing from each list reads it
+    // again in the batch's own transaction.
     const int naSerwerze = GetParam() == TSilnikBazy::PostgreSQL ? 1 : 0;
     const std::pair<QString, int> listy[] = {{u"from Artykul A\r\nleft join Towar T"_s, 1},
                                              {u"from Kategoria\r\nwhere KatId = KatId"_s, 1},
@@ -558,8 +559,8 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
 TEST_P(PartieImportuTowarow, WeighedCodeFormatsABatchAddsServeItsLaterRecords)
 {
     opcje.UstawOpcje(u"ParKodyWazone"_s, u"1"_s);
-    const QStringList kody{u"211001???????"_s,  u"211002???????"_s, u"2220010??????"_s, u"21100????????"_s,
-                           u"2220011??????"_s,  u"2310001??????"_s, u"211003???????"_s, u"2310002??????"_s};
+    const QStringList kody{u"211001???????"_s, u"211002???????"_s, u"2220010??????"_s, u"21100????????"_s,
+                           u"2220011??????"_s, u"2310001??????"_s, u"211003???????"_s, u"2310002??????"_s};
     QStringList linie;
     for (int i = 0; i < kody.size(); ++i)
         linie << Towar(kody[i], u"Ważony %1"_s.arg(i), {{27, u"kg"_s}});
@@ -572,9 +573,10 @@ TEST_P(PartieImportuTowarow, WeighedCodeFormatsABatchAddsServeItsLaterRecords)
     EXPECT_EQ(partiami.Liczniki.DodaneFormatyKodowWazonych, 3);
     EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '21100????????'"_s), 0);
     for (const auto& [prefiks, numer] : {std::pair{22, 2}, std::pair{23, 3}})
-        EXPECT_EQ(Liczba(u"select count(*) from KodWazony where Prefix = :P and CzescStala = 5 and Nazwa = :N"_s,
-                         {{u"P"_s, prefiks}, {u"N"_s, u"KW typ %1"_s.arg(przed + numer)}}),
-                  1)
+        EXPECT_EQ(
+            Liczba(u"select count(*) from KodWazony where Prefix = :P and CzescStala = 5 and Nazwa = :N"_s,
+                   {{u"P"_s, prefiks}, {u"N"_s, u"KW typ %1"_s.arg(przed + numer)}}),
+            1)
             << prefiks;
     // Before the first record and, on the server, once more in the batch's own transaction (what the run did
     // before it is committed apart).

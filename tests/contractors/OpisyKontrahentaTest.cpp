@@ -169,12 +169,14 @@ TEST_P(OpisyKontrahentaTest, ManyDescriptionsAreStoredWholeOnInsertAndUpdate)
     const auto zapisane = [&](int id) {
         TKMQuery q;
         Baza().PowiazQuery(q);
-        q.SetSQL(u"select Znaczenie, Tekst from KontrOpis where KontrId = :Id and Znaczenie >= 8000 order by Znaczenie"_s);
+        q.SetSQL(
+            u"select Znaczenie, Tekst from KontrOpis where KontrId = :Id and Znaczenie >= 8000 order by Znaczenie"_s);
         q.ParamByName(u"Id"_s).SetAsInteger(id);
         q.Open();
         QStringList wiersze;
         for (q.First(); !q.GetEof(); q.Next())
-            wiersze << q.FieldByName(u"Znaczenie"_s).GetAsString() + u'=' + q.FieldByName(u"Tekst"_s).GetAsString();
+            wiersze << q.FieldByName(u"Znaczenie"_s).GetAsString() + u'=' +
+                           q.FieldByName(u"Tekst"_s).GetAsString();
         return wiersze;
     };
     auto k = Nowy();

@@ -473,7 +473,10 @@ TEST_P(NazwySkroconeTest, SkrotZNazwyBudowanyPonownieTylkoPoZmianie)
     };
     const TPrzypadek przypadki[] = {
         {"another goods item takes it on this connection",
-         [&] { Baza().ExecSQL(wezInny, {{u"T"_s, inny}}); }, u"Sernik 2"_s},
+         [&] {
+             Baza().ExecSQL(wezInny, {{u"T"_s, inny}});
+         },
+         u"Sernik 2"_s},
         {"a rollback to a savepoint",
          [&] {
              Baza().ExecSQL(u"savepoint Proba"_s);
@@ -483,7 +486,8 @@ TEST_P(NazwySkroconeTest, SkrotZNazwyBudowanyPonownieTylkoPoZmianie)
              Baza().ExecSQL(u"rollback to savepoint Proba"_s);
          },
          u"Sernik 1"_s},
-        {"the record's own extra code takes it", [&] { T().DodajKodDod(u"753"_s, u"Sernik 1"_s); }, u"Sernik 2"_s},
+        {"the record's own extra code takes it", [&] { T().DodajKodDod(u"753"_s, u"Sernik 1"_s); },
+         u"Sernik 2"_s},
         {"another session commits it before the next transaction",
          [&] {
              koniec(true);
@@ -532,7 +536,8 @@ TEST_P(NazwySkroconeTest, SkrotZNazwyBudowanyPonownieTylkoPoZmianie)
     EXPECT_EQ(T().PodajSkrot(), u"Sernik 2"_s);
     polaczenie.WylaczBuforOdczytow();
     Baza().ExecSQL(u"release Calosc"_s);
-    Db().NowePolaczenie()->ExecSQL(u"update Towar set Skrot = 'Sernik 2' where TowId = :T"_s, {{u"T"_s, inny}});
+    Db().NowePolaczenie()->ExecSQL(u"update Towar set Skrot = 'Sernik 2' where TowId = :T"_s,
+                                   {{u"T"_s, inny}});
     Baza().ExecSQL(u"savepoint Calosc"_s);
     polaczenie.WlaczBuforOdczytow();
     T().UstawSkrot(QString());

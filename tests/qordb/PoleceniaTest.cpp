@@ -551,8 +551,11 @@ TEST_P(Polecenia, KolejkaPolecenRoznejSzerokosci)
     }
     Baza().ExecSQL(u"create table Szerokie (Id integer not null primary key%1, K numeric(18, 4), B %2)"_s.arg(
         definicje, GetParam() == TSilnikBazy::SQLite ? u"blob"_s : u"bytea"_s));
-    const QString wstaw = u"insert into Szerokie (Id%1, K, B) values (:Id%2, :K, :B)"_s.arg(kolumny, znaczniki);
-    const auto tekst = [](int id, int k) { return id % 2 && k == 5 ? QString() : u"w%1-%2"_s.arg(id).arg(k); };
+    const QString wstaw =
+        u"insert into Szerokie (Id%1, K, B) values (:Id%2, :K, :B)"_s.arg(kolumny, znaczniki);
+    const auto tekst = [](int id, int k) {
+        return id % 2 && k == 5 ? QString() : u"w%1-%2"_s.arg(id).arg(k);
+    };
     const auto bajty = [](int id) { return QByteArray("\0b", 2) + QByteArray::number(id); };
     const int wierszy = 40;
     Baza().StartTransakcji();
@@ -576,7 +579,8 @@ TEST_P(Polecenia, KolejkaPolecenRoznejSzerokosci)
         auto q = Otworz(u"select * from Szerokie where Id = :Id"_s, {{u"Id"_s, id}});
         for (int k = 1; k <= tekstow; ++k) {
             const QString oczekiwany = k == 1 && id % 3 == 1 ? u"n%1"_s.arg(id) : tekst(id, k);
-            EXPECT_EQ(q->FieldByName(u"T%1"_s.arg(k)).GetValue().isNull(), oczekiwany.isNull()) << id << ' ' << k;
+            EXPECT_EQ(q->FieldByName(u"T%1"_s.arg(k)).GetValue().isNull(), oczekiwany.isNull())
+                << id << ' ' << k;
             EXPECT_EQ(q->FieldByName(u"T%1"_s.arg(k)).GetAsString(), oczekiwany) << id << ' ' << k;
         }
         EXPECT_EQ(q->FieldByName("K").GetAsString().toDouble(), id + 0.25) << id;
