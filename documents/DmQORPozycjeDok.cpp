@@ -79,6 +79,7 @@ void TDmQORPozycjeDok::Wczytaj()
                            "and   SPD.SklepDokId = :Dok\r\n"
                            "order by SPD.SklepId, SPD.SklepDokId, SPD.NrPozycji"_s,
                            {{u"Sklep"_s, FDokument->IdSklepu}, {u"Dok"_s, FDokument->IdKopii}});
+            WczytajCechyPartii();
         } else if (FDokument->PodajId() >= 0) {
             WczytajWiersze(u"select * from PozDok\r\nwhere DokId = :Dok\r\norder by NrPozycji"_s,
                            {{u"Dok"_s, FDokument->PodajId()}});

@@ -94,14 +94,22 @@ void TDmQORPozycjeDok::WczytajCechyPartii()
             l->D->DataWazn = TDateTime();
         }
     }
-    // Shop copies carry no lot rows here.
-    if (FDokument->CzyNowy() || FDokument->CzyKopiaSklepu() || FLinie.empty())
+    const bool kopia = FDokument->CzyKopiaSklepu();
+    if ((FDokument->CzyNowy() && !kopia) || FLinie.empty())
         return;
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     std::lock_guard blokada(polaczenie.GetBlokada());
-    auto kursor = polaczenie.Otworz(u"select Kolejnosc, TypPartii, Cecha1, Cecha2, DataWazn from Partia\r\n"
-                                    "where DokId = :Dok\r\norder by DokId, Kolejnosc"_s,
-                                    {{u"Dok"_s, FDokument->PodajId()}});
+    // A shop's copy keeps its lot rows in the replica of the shop's lots.
+    auto kursor =
+        kopia
+            ? polaczenie.Otworz(u"select Kolejnosc, TypPartii, Cecha1, Cecha2, DataWazn from SklepPartia\r\n"
+                                "where SklepId = :Sklep\r\n"
+                                "and   SklepDokId = :Dok\r\n"
+                                "order by SklepId, SklepDokId, Kolejnosc"_s,
+                                {{u"Sklep"_s, FDokument->IdSklepu}, {u"Dok"_s, FDokument->IdKopii}})
+            : polaczenie.Otworz(u"select Kolejnosc, TypPartii, Cecha1, Cecha2, DataWazn from Partia\r\n"
+                                "where DokId = :Dok\r\norder by DokId, Kolejnosc"_s,
+                                {{u"Dok"_s, FDokument->PodajId()}});
     QVariantList w;
     while (kursor->Nastepny(w)) {
         TLinia* l = linie.value(int(TMField::NaCalkowita(w[0])));

@@ -197,8 +197,9 @@ TEST_P(PartieLiniiTest, LotRowsAndLinksLoadIntoTheLinesOnce)
     EXPECT_TRUE(p.PodajPartiePozycji(false)->empty());
 }
 
-// A head office reads a shop's copy with the shop's links, matched by the shop's goods numbering.
-TEST_P(PartieLiniiTest, AShopCopyLoadsTheShopsLotLinks)
+// A head office reads a shop's copy with the shop's lot rows and links, matched by the shop's goods
+// numbering.
+TEST_P(PartieLiniiTest, AShopCopyLoadsTheShopsLotRowsAndLinks)
 {
     const int tow = Towar();
     Baza().ExecSQL(u"insert into SklepTowar (SklepId, SklepTowId, TowId) values (3, 55, :T)"_s, {{u"T"_s, tow}});
@@ -210,10 +211,22 @@ TEST_P(PartieLiniiTest, AShopCopyLoadsTheShopsLotLinks)
                                "(4, 55, 72, 5, 9, 1, 1)"})
         Baza().ExecSQL(u"insert into SklepRozPrtMag (SklepId, SklepTowId, PMId, Znaczenie, SklepDokId, Kolejnosc, "
                        "IloscPrt) values "_s + QString::fromLatin1(wiersz));
+    // The same document number of another shop has a lot row of its own.
+    Baza().ExecSQL(
+        u"insert into SklepPartia (SklepId, SklepDokId, Kolejnosc, TypPartii, SklepTowId, Cecha1, Cecha2, "
+        "DataWazn) values (3, 9, 1, 2, 55, ' A7 ', 'czerwone ', '2027-03-04 15:30:00')"_s);
+    Baza().ExecSQL(u"insert into SklepPartia (SklepId, SklepDokId, Kolejnosc, TypPartii, SklepTowId, Cecha1) "
+                   "values (4, 9, 1, 4, 55, 'obca')"_s);
     auto kopia = Nowy();
     kopia->WczytajKopieSklepu(3, 9, false);
     TDmQORPozycjeDok& p = *kopia->PodajPozycje();
     ASSERT_EQ(p.PodajLiczbePozycji(), 1);
+    p.UstawPozycje(0);
+    ASSERT_TRUE(p.CzySaDodatkoweDane());
+    EXPECT_EQ(p.PodajDodatkoweDane()->TypPartii, 2);
+    EXPECT_EQ(p.PodajDodatkoweDane()->Cecha1, u"A7"_s);
+    EXPECT_EQ(p.PodajDodatkoweDane()->Cecha2, u"czerwone"_s);
+    EXPECT_EQ(p.PodajDodatkoweDane()->DataWazn, TDateTime::EncodeDate(2027, 3, 4));
     p.WczytajPowiazaniaPartii();
     p.UstawPozycje(0);
     EXPECT_EQ(p.PodajTowId(), tow);
