@@ -85,13 +85,12 @@ void PrzepiszUprawnieniaRoliUzytkownikom(const TQORBazaDanych& baza, int rolaId,
 {
     const TTabeleUzytkownikow& t = uzytkownicySklepow ? Sklepy : Biuro;
     const QString klucz = QString::fromLatin1(t.Klucz);
-    // Users are found by their role, so that one without any row still gets the role's rights.
+    // Users are found through their permission rows: a member who holds none keeps his empty set.
     TKMQuery q;
     baza.PowiazQuery(q);
-    q.SetSQL(
-        u"select Uz.%1 as UzId, Uz.Identyfikator, U.Rodzaj \r\nfrom %2 Uz left join %3 U on U.%1 = Uz.%1 \r\n"
-        "where Uz.Rola = :Rola \r\norder by Uz.%1, U.Rodzaj \r\n"_s.arg(
-            klucz, QString::fromLatin1(t.Uzytkownicy), QString::fromLatin1(t.Uprawnienia)));
+    q.SetSQL(u"select U.Rodzaj, Uz.Identyfikator \r\n, U.%1 as UzId from %3 U, %2 Uz where Uz.%1 = U.%1 \r\n"
+             " and Uz.Rola = :Rola \r\norder by U.%1, U.Rodzaj \r\n"_s.arg(
+                 klucz, QString::fromLatin1(t.Uzytkownicy), QString::fromLatin1(t.Uprawnienia)));
     q.ParamByName(u"Rola"_s).SetAsInteger(rolaId);
     q.Open();
     int id = -1;
@@ -107,9 +106,7 @@ void PrzepiszUprawnieniaRoliUzytkownikom(const TQORBazaDanych& baza, int rolaId,
             identyfikator = q.FieldByName(u"Identyfikator"_s).GetAsString();
             ma.Clear();
         }
-        const TMField& rodzaj = q.FieldByName(u"Rodzaj"_s);
-        if (!rodzaj.GetIsNull())
-            ma << rodzaj.GetAsInteger();
+        ma << q.FieldByName(u"Rodzaj"_s).GetAsInteger();
     }
     if (id >= 0)
         Wyrownaj(baza, t, id, identyfikator, ma, uprawnienia, zmienieni);

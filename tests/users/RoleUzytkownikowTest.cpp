@@ -77,12 +77,11 @@ TEST_P(RoleUzytkownikowTest, PrawaRoliPrzepisaneUzytkownikom)
     Baza().KoniecTransakcji();
     EXPECT_EQ(Kody(brakuje), u"60,200"_s);
     EXPECT_EQ(Kody(rowny), u"60,200"_s);
-    EXPECT_EQ(Kody(bezWierszy), u"60,200"_s) << "a member without rows gets the rights";
+    EXPECT_EQ(Kody(bezWierszy), u""_s) << "a member without rows keeps his empty set";
     EXPECT_EQ(Kody(nadmiar), u"60,200,400"_s) << "codes beyond 306 left alone";
     EXPECT_EQ(Kody(innaRola), u"60"_s);
     EXPECT_EQ(ZmianyTabeli(TDmQORUzytkownik::TabelaZmian).mid(zmian),
-              (QStringList{u"134:%1:BRAK"_s.arg(brakuje), u"134:%1:PUSTY"_s.arg(bezWierszy),
-                           u"134:%1:NADMIAR"_s.arg(nadmiar)}));
+              (QStringList{u"134:%1:BRAK"_s.arg(brakuje), u"134:%1:NADMIAR"_s.arg(nadmiar)}));
 }
 
 TEST_P(RoleUzytkownikowTest, DezaktywacjaPrzenosiDoRoliDomyslnej)
