@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QScopeGuard>
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -38,8 +39,9 @@ int RodzajEdiWpisuHZC(TDmQORHarmWpis& wpis)
 
 void TFmQORFormularzHarmWpisu::PoZapisaniu(bool)
 {
+    // Asked once for what was taken: when the marking fails the rest is the operator's, not the next save's.
+    const auto oproznij = qScopeGuard([this] { ImportyInwentaryzatora->Clear(); });
     OznaczUsunieteDaneZInwMobilnego(Wykazy, true, ImportyInwentaryzatora.get());
-    ImportyInwentaryzatora->Clear();
 }
 
 void TFmQORFormularzHarmWpisu::RozpocznijImport()

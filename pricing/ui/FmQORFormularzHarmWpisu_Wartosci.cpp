@@ -213,8 +213,9 @@ void TFmQORFormularzHarmWpisu::PrzygotujWpisy(bool ponownie, bool odswiez)
             Currency c;
             if (wZakupu.PodajCene(towId, 1, c))
                 zakup = true;
-            if (wSprzedazy.CzyJestTowar(towId))
-                sprzedaz = true;
+            for (const int poziom : {1, 2, 4, 3})
+                if (wSprzedazy.PodajCene(towId, poziom, c))
+                    sprzedaz = true;
         }
         ZakresCen = zakup && sprzedaz ? 2 : zakup ? 0 : 1;
     }

@@ -191,6 +191,22 @@ TEST_P(ImportyOknaHarmWpisu, DaneInwentaryzatoraPoZapisie)
     }
 }
 
+// A marking the database refuses goes on to the window, and the records taken are not offered again.
+TEST_P(ImportyOknaHarmWpisu, DaneInwentaryzatoraZapomnianePoNieudanymOznaczeniu)
+{
+    const int mobilne = DaneInwentaryzatora(981);
+    auto wpis = Wpis();
+    auto okno = Okno(*wpis);
+    okno->ImportyInwentaryzatora->Add(mobilne);
+    OdmowZapisu(u"Dok"_s, u"new.DokId = %1"_s.arg(mobilne));
+    Odpowiedzi odpowiedzi({6, 6});
+    EXPECT_ANY_THROW(okno->PoZapisaniu(false));
+    EXPECT_EQ(okno->ImportyInwentaryzatora->GetCount(), 0);
+    EXPECT_EQ(Aktywny(mobilne), 1);
+    okno->PoZapisaniu(false);
+    EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
+}
+
 TEST_P(ImportyOknaHarmWpisu, DaneInwentaryzatoraUsunieteWMiedzyczasieSaPomijane)
 {
     const int usuniete = DaneInwentaryzatora(981);
