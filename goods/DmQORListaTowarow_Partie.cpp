@@ -89,14 +89,9 @@ bool TDmQORListaTowarow::WykonajAkcjeGrupowa(const QString& tytul,
     if (!ograniczona)
         WeryfikujHasloSerwisowe(*PodajBazeDanych());
     LiczbaZmienionych = 0;
-    bool gotowe = false;
-    try {
-        gotowe = WykonajZPostepem(Wykazy, true, nullptr, operacja);
-    } catch (...) {
-        // What was committed before the failure stays: the list shows it before the error goes on.
-        OdswiezPoAkcjiGrupowej();
-        throw;
-    }
+    // An error of the run is shown and ends it unfinished: what was committed before it stays, so the
+    // operator is warned that only part of the goods may have changed.
+    const bool gotowe = WykonajPokazujacBlad(Wykazy, tytul, operacja);
     if (gotowe && !ograniczona)
         TxTools::MsgBox(sukces(), tytul, 64);
     else if (!gotowe)

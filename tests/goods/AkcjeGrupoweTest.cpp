@@ -402,10 +402,13 @@ TEST_P(AkcjeGrupoweTest, AFailedGroupActionStillReloadsTheList)
     const int t2 = DodajTowar(u"2"_s);
     auto lista = Zaznaczona({t1, t2});
     ASSERT_EQ(lista->PodajIlosc(), 0);
-    EXPECT_THROW(lista->WykonajAkcjeGrupowa(
-                     u"Test"_s, [](TPostep&) { throw std::runtime_error("Błąd zapisu"); },
-                     [] { return QString(); }, u"Przerwano"_s, false),
-                 std::runtime_error);
+    // The error is shown, then the warning of a run that did not finish.
+    EXPECT_FALSE(lista->WykonajAkcjeGrupowa(
+        u"Test"_s, [](TPostep&) { throw std::runtime_error("Błąd zapisu"); }, [] { return QString(); },
+        u"Przerwano"_s, false));
+    ASSERT_EQ(Komunikaty.size(), 2u);
+    EXPECT_EQ(Komunikaty[0].Tekst + u'|' + QString::number(Komunikaty[0].Flagi), u"Błąd zapisu|16"_s);
+    EXPECT_EQ(Komunikaty[1].Tekst + u'|' + QString::number(Komunikaty[1].Flagi), u"Przerwano|48"_s);
     EXPECT_EQ(lista->PodajIlosc(), 2);
 }
 

@@ -740,6 +740,38 @@ TEST_P(ListaTowarowTest, TheServicePasswordStopsAGroupOperationBeforeAnyChange)
     TxTools::UstawObslugeMsgBox({});
 }
 
+// A database error in a batch shows the error and the warning that only part of the goods may have been set;
+// the batch before it stays.
+TEST_P(ListaTowarowTest, ADatabaseErrorInTheClosedShiftUpdateWarnsOfAPartialUpdate)
+{
+    Baza().ExecSQL(u"insert into Towar (Kod) "
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                   "select 'T' || i from n"_s);
+    Baza().ExecSQL(u"insert into KasTow (KasaId, TowId) select 1, TowId from Towar"_s);
+    OdmowZapisu(u"KasTow"_s, u"new.TowId = 280"_s);
+    auto lista = Lista();
+    lista->PauzaPartiiMs = 0;
+    for (int i = 1; i <= 300; ++i)
+        lista->ZaznaczoneTowary.Add(i);
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& k, int f) {
+        komunikaty << k + u'|' + QString::number(f) + u'|' + tekst.left(tekst.indexOf(u'\n') + 1);
+        return 6;
+    });
+    TDmQORListaTowarow::UstawWeryfikacjeHasla([](TQORBazaDanych&, int, bool) {});
+    lista->PMIAkcjaAktualizacjaDoZamknietejZmianyFiskalnejClick();
+    TDmQORListaTowarow::UstawWeryfikacjeHasla({});
+    TxTools::UstawObslugeMsgBox({});
+    ASSERT_EQ(komunikaty.size(), 3);
+    EXPECT_TRUE(komunikaty[1].startsWith(u"Aktualizacja do zamkniętej zmiany fiskalnej|16|"_s))
+        << komunikaty[1].toStdString();
+    EXPECT_TRUE(komunikaty[1].contains(u"odmowa zapisu"_s)) << komunikaty[1].toStdString();
+    EXPECT_EQ(komunikaty[2],
+              u"Aktualizacja do zamkniętej zmiany fiskalnej|48|Operacja została przerwana.\r\n"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from KasTow where ZmianyInne = 1"_s), 255);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Zmiana is not null"_s), 255);
+}
+
 TEST(TekstLiczbyMagazynow, PolishPluralOfTheWarehouses)
 {
     for (int ile : {2, 3, 4, 22, 23, 24, 102})
