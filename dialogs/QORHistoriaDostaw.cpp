@@ -73,8 +73,13 @@ Currency TQORHistoriaDostaw::IloscZeZnakiem(int typPoz, Currency iloscPlus, Curr
 void TQORHistoriaDostaw::RozlozStan(std::vector<TDostawaTowaru>& dostawy, Currency stan)
 {
     const Currency zero;
+    const TDostawaTowaru* poprzednia = nullptr;
     for (TDostawaTowaru& d : dostawy) {
-        if (d.Ilosc <= zero) {
+        const bool taSamaLinia = poprzednia != nullptr && d.DokId >= 0 && d.DokId == poprzednia->DokId &&
+                                 d.Kolejnosc == poprzednia->Kolejnosc;
+        if (taSamaLinia) {
+            d.Pozostalo = poprzednia->Pozostalo;
+        } else if (d.Ilosc <= zero) {
             d.Pozostalo.reset();
         } else if (d.Ilosc <= stan) {
             d.Pozostalo = d.Ilosc;
@@ -85,6 +90,7 @@ void TQORHistoriaDostaw::RozlozStan(std::vector<TDostawaTowaru>& dostawy, Curren
         } else {
             d.Pozostalo = zero;
         }
+        poprzednia = &d;
     }
 }
 
@@ -93,9 +99,10 @@ QString TQORHistoriaDostaw::PodajZapytanie(bool widziOsoby)
     QStringList typy;
     for (int t : TypyDokumentow())
         typy << QString::number(t);
-    // The first contractor of the document only: a line must not come twice. A natural person's name shows
-    // only to a user with right 268.
-    return u"select D.Data, D.KolejnyWDniu, D.NrDok, PD.TypPoz, PD.IloscPlus, PD.IloscMinus,\r\n"
+    // One row for each contractor of the document; the rows of one line stay together. A natural person's
+    // name shows only to a user with right 268.
+    return u"select D.DokId, PD.Kolejnosc, D.Data, D.KolejnyWDniu, D.NrDok, PD.TypPoz, PD.IloscPlus, "
+           "PD.IloscMinus,\r\n"
            " PD.CenaPoRab, PD.CenaDet, PD.Stawka, "_s +
            TDaneOsobFizycznych::Kolumna(u"K"_s, u"Nazwa"_s, widziOsoby) + u" as Kontrahent, "_s +
            TDaneOsobFizycznych::Kolumna(u"K"_s, u"Skrot"_s, widziOsoby) +
@@ -111,15 +118,15 @@ QString TQORHistoriaDostaw::PodajZapytanie(bool widziOsoby)
            " as Faktura\r\n"
            "from PozDok PD\r\n"
            " join Dok D on (PD.DokId = D.DokId)\r\n"
-           " left outer join Kontrahent K on (K.KontrId = (select min(DK.KontrId) from DokKontr DK"
-           " where DK.DokId = D.DokId))\r\n"
+           " left outer join DokKontr DK on (D.DokId = DK.DokId)\r\n"
+           " left outer join Kontrahent K on (DK.KontrId = K.KontrId)\r\n"
            "where PD.TowId = :TowId\r\n"
            "and   D.TypDok in ("_s +
            typy.join(u", "_s) +
            u")\r\n"
            "and   D.Aktywny <> 0\r\n"
            "and   D.Data >= :Od\r\n"
-           "order by D.Data desc, D.KolejnyWDniu desc, PD.Kolejnosc desc"_s;
+           "order by D.Data desc, D.KolejnyWDniu desc, D.DokId desc, PD.Kolejnosc desc, DK.KontrId"_s;
 }
 
 bool TQORHistoriaDostaw::Wczytaj(TQORBazaDanych& baza, int towId, TDateTime poczatek, Currency stan,
@@ -132,6 +139,8 @@ bool TQORHistoriaDostaw::Wczytaj(TQORBazaDanych& baza, int towId, TDateTime pocz
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.ParamByName(u"Od"_s).SetAsDateTime(poczatek.Date());
     q.Open();
+    TMField& dokId = q.FieldByName(u"DokId"_s);
+    TMField& kolejnosc = q.FieldByName(u"Kolejnosc"_s);
     TMField& data = q.FieldByName(u"Data"_s);
     TMField& kolejny = q.FieldByName(u"KolejnyWDniu"_s);
     TMField& nrDok = q.FieldByName(u"NrDok"_s);
@@ -148,6 +157,8 @@ bool TQORHistoriaDostaw::Wczytaj(TQORBazaDanych& baza, int towId, TDateTime pocz
     TMField& faktura = q.FieldByName(u"Faktura"_s);
     for (q.First(); !q.GetEof(); q.Next()) {
         TDostawaTowaru d;
+        d.DokId = dokId.GetAsInteger();
+        d.Kolejnosc = kolejnosc.GetAsInteger();
         d.Data = data.GetAsDateTime();
         d.KolejnyWDniu = kolejny.GetAsInteger();
         d.NrDok = nrDok.GetAsString();

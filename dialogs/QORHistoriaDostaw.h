@@ -13,6 +13,9 @@ class TQORBazaDanych;
 
 // One receipt of the goods item: a document line with its document and supplier.
 struct TDostawaTowaru {
+    // The line's document and place in it; -1 where the row stands for no stored line.
+    int DokId = -1;
+    int Kolejnosc = 0;
     TDateTime Data;
     int KolejnyWDniu = 0;
     QString NrDok;
@@ -33,9 +36,9 @@ struct TDostawaTowaru {
 };
 
 // The recent receipts of one goods item over the configured number of days, with the goods' present stock
-// spread over them from the newest backwards, sortable by any of the window's columns. Each line is read
-// once, whatever the number of contractors its document is linked to, so the stock is never spread over a
-// copy of a line.
+// spread over them from the newest backwards, sortable by any of the window's columns. A line comes once for
+// each contractor its document is linked to; the stock is spread over the line once, every row of it showing
+// the same part.
 class TQORHistoriaDostaw
 {
 public:
@@ -68,6 +71,7 @@ public:
     // The signed quantity of a line by its kind: kind 4 negated, kind 7 only what went out.
     static Currency IloscZeZnakiem(int typPoz, Currency iloscPlus, Currency iloscMinus);
     // Spreads the stock over the lines, newest first: each positive line keeps what the stock still covers.
+    // Adjacent rows of one stored line share its part.
     static void RozlozStan(std::vector<TDostawaTowaru>& dostawy, Currency stan);
 
     // Reads the receipts dated from `poczatek` on, newest first, and spreads the stock over them. The

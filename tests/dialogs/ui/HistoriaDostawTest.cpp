@@ -176,6 +176,33 @@ TEST_P(HistoriaDostaw, ALineShowsItsSupplierInvoiceAndComments)
     EXPECT_EQ(d.Komentarz2, u"uwagi"_s);
 }
 
+// A document linked to two contractors lists each of its lines under both, and the stock is spread over the
+// line once. Our schema keys DokKontr by the document alone; the table is made as the Parts leave it, keyed
+// by both columns, so that a document can have two.
+TEST_P(HistoriaDostaw, ADocumentOfTwoContractorsGivesTwoRowsALineCountedOnce)
+{
+    for (const char* sql : {"create table DokKontrPary (DokId INTEGER NOT NULL, KontrId INTEGER NOT NULL, "
+                            "PRIMARY KEY (DokId, KontrId))",
+                            "drop table DokKontr", "alter table DokKontrPary rename to DokKontr"})
+        Baza().ExecSQL(QString::fromLatin1(sql));
+    Dokument(2, 2, u"PZ 4"_s, "4");
+    const int dok = Dokument(2, 1, u"PZ 5"_s, "5");
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Skrot) values ('Hurtownia Beta', 'BETA')"_s);
+    const int beta = Baza().PobierzAutoId();
+    for (int k : {beta, KontrId})
+        Baza().ExecSQL(u"insert into DokKontr (DokId, KontrId) values (:D, :K)"_s,
+                       {{u"D"_s, dok}, {u"K"_s, k}});
+    Stan("7");
+    EXPECT_EQ(Wczytane(), (QStringList{u"PZ 5 5/5"_s, u"PZ 5 5/5"_s, u"PZ 4 4/2"_s}));
+    TQORHistoriaDostaw h;
+    ASSERT_TRUE(h.Wczytaj(Baza(), TowId, TQORHistoriaDostaw::PoczatekOkresu(30, TDateTime(), false),
+                          Currency(), TDateTime(), nullptr));
+    QStringList dostawcy;
+    for (const TDostawaTowaru& d : h.PodajDostawy())
+        dostawcy << d.Skrot;
+    EXPECT_EQ(dostawcy, (QStringList{u"ALFA"_s, u"BETA"_s, u""_s}));
+}
+
 // Each column sorts ascending with ties newest first; a second click turns the whole order round.
 TEST(HistoriaDostawSortowanie, EveryColumnSortsWithTiesNewestFirst)
 {
