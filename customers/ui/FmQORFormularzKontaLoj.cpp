@@ -313,9 +313,8 @@ void UstalOpisKontaMatkiLoj(TDmQORWDWykazy* wykazy, int matka, QString& opis, in
         kontrahent->Wczytaj(konto->PodajKontrId());
         if (!opis.isEmpty())
             opis += u' ';
-        opis += u"("_s + kontrahent->PodajNazwa() +
-                okno::T("TFmQORFoUstalDanFKontoMa", u" / konto id = "_s) + QString::number(matka) + u", "_s +
-                konto->PodajNazwe() + u")"_s;
+        opis += u"("_s + kontrahent->PodajNazwa() + okno::T("TFmQORFoUstalDanFKontoMa", u" / konto id = "_s) +
+                QString::number(matka) + u", "_s + konto->PodajNazwe() + u")"_s;
     } catch (const std::exception&) {
         // The description stays as far as it was built.
     }

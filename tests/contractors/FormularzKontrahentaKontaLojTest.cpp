@@ -122,7 +122,8 @@ TEST_P(FormularzKontrahentaKontaLojTest, OneActiveAccountShowsItsCardsBalanceAnd
 
     // The parent's owner is named by his stored name, a natural person too, to a user without right 268.
     Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId = :K"_s, {{u"K"_s, k->PodajId()}});
-    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s, {{u"U"_s, Baza().GetUzId()}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
     Baza().OdswiezDaneUzytkownika(false);
     konto.Matka = -1;
     o.DostosujKontrolke(o.EdKontoMatka);

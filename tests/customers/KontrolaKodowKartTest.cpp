@@ -141,8 +141,10 @@ TEST_P(KontrolaKodowKartTest, AnOpenEndedCardOfAnotherContractorRefusesTheCodeWi
         bool prawo;
         QString nazwa;
     } przypadki[] = {
-        {1, true, u"Pan Obcy  "_s},          {1, false, u"Pan Obcy  "_s},
-        {0, false, u"Pan Obcy  "_s},         {-1, false, u"Pan Obcy  "_s},
+        {1, true, u"Pan Obcy  "_s},
+        {1, false, u"Pan Obcy  "_s},
+        {0, false, u"Pan Obcy  "_s},
+        {-1, false, u"Pan Obcy  "_s},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.osoba * 10 + p.prawo);
