@@ -8,7 +8,6 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
@@ -51,13 +50,10 @@ QString TDmQORKontoLoj::PodajNazweKontrahenta(TDmQORWDWykazy* wykazy, int kontrI
         return QString();
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select Nazwa, Osoba from Kontrahent where KontrId = :Id"_s);
+    q.SetSQL(u"select Nazwa from Kontrahent where KontrId = :Id"_s);
     q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
     q.Open();
-    // A card's holder is named in a refusal; a natural person only to a user who may see persons.
-    return q.IsEmpty() ? QString()
-                       : TDaneOsobFizycznych::Nazwa(*wykazy->Baza, q.FieldByName(u"Osoba"_s).GetAsInteger(),
-                                                    q.FieldByName(u"Nazwa"_s).GetAsString().trimmed());
+    return q.IsEmpty() ? QString() : q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
 }
 
 int TDmQORKontoLoj::PodajDaneKonta(TDmQORWDWykazy* wykazy, int kontoId, QString& nazwaKonta,
@@ -68,7 +64,7 @@ int TDmQORKontoLoj::PodajDaneKonta(TDmQORWDWykazy* wykazy, int kontoId, QString&
     stan = Currency();
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select K.KontrId, K.Nazwa as NazwaKontrahenta, K.Osoba, KL.Nazwa as NazwaKonta, KL.Stan\r\n"
+    q.SetSQL(u"select K.KontrId, K.Nazwa as NazwaKontrahenta, KL.Nazwa as NazwaKonta, KL.Stan\r\n"
              "from KontoLoj KL left outer join Kontrahent K on (K.KontrId = KL.KontrId)\r\n"
              "where KL.KontoId = :Id\r\n"
              "limit 1"_s);
@@ -78,10 +74,7 @@ int TDmQORKontoLoj::PodajDaneKonta(TDmQORWDWykazy* wykazy, int kontoId, QString&
     if (q.IsEmpty())
         return -1;
     nazwaKonta = q.FieldByName(u"NazwaKonta"_s).GetAsString();
-    nazwaKontrahenta = q.FieldByName(u"KontrId"_s).GetIsNull()
-                           ? QString()
-                           : TDaneOsobFizycznych::Nazwa(*wykazy->Baza, q.FieldByName(u"Osoba"_s).GetAsInteger(),
-                                                        q.FieldByName(u"NazwaKontrahenta"_s).GetAsString());
+    nazwaKontrahenta = q.FieldByName(u"NazwaKontrahenta"_s).GetAsString();
     stan = q.FieldByName(u"Stan"_s).GetAsCurrency();
     return q.FieldByName(u"KontrId"_s).GetAsId();
 }

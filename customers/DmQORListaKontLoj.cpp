@@ -9,7 +9,6 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -68,9 +67,7 @@ void TDmQORListaKontLoj::UtworzZapytanie()
 {
     const bool sklep = SklepId >= 0;
     const QString id = sklep ? u"SklepKontoId"_s : u"KontoId"_s;
-    // A natural person's name shows as the document list shows it.
-    const QString nazwa =
-        TDaneOsobFizycznych::Kolumna(u"KH"_s, u"Nazwa"_s, TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych()));
+    const QString nazwa = u"KH.Nazwa"_s;
     QString sql;
     if (sklep)
         sql =

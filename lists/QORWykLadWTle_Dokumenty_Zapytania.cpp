@@ -305,7 +305,7 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
         if (dlaSklepow) {
             PodajWarunekSklepowDok(filtry, t, IdSklepu);
         } else {
-            DodajWarunekMagazynuDok(filtry, t, IdMagazynu, PodajWykazy());
+            DodajWarunekMagazynuDok(filtry, t, IdMagazynu);
             DodajWarunekBlokadDok(filtry, t);
         }
         PodajWarunekTypowDok(filtry, t, dlaSklepow, s);

@@ -53,7 +53,8 @@ bool TQORWykLadWTle_FiltrFormPlatnosci::KliknijPrzycisk(int przycisk)
             Lista.UstawWybrana(i, true);
         return true;
     }
-    // An empty choice is refused in the dialog, which stays open; cancelling keeps the earlier restriction.
+    // An empty choice is refused in the dialog, which stays open; the dialog works on this list, so
+    // cancelling leaves in it the marks changed there.
     if (przycisk != 0 || !Lista.Wybierz(false, 2))
         return false;
     WybierzWszystkieGdyBrak();

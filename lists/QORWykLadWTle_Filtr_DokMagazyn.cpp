@@ -5,13 +5,6 @@
 #include "goods/DmQORListaMagazynow.h"
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
-#include "platform/qordb/QORBazaDanych.h"
-
-namespace
-{
-// The kind of a user's link with a warehouse in PowiazanieUz.
-constexpr int RodzajPowiazaniaMagazyn = 2000;
-} // namespace
 
 TQORWykLadWTle_Filtr_DokMagazyn::TQORWykLadWTle_Filtr_DokMagazyn(bool domyslnieWidoczny, int magazynNarzucony)
     : TQORWykLadWTle_FiltrWyborZListy(domyslnieWidoczny, QStringLiteral("F5"))
@@ -85,23 +78,13 @@ void TQORWykLadWTle_Filtr_DokMagazyn::WczytajMagazyny(TDmQORWDWykazy* wykazy, bo
     }
 }
 
-bool DodajWarunekMagazynuDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& warunek, int magazynStaly,
-                             const TDmQORWDWykazy* wykazy)
+bool DodajWarunekMagazynuDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& warunek, int magazynStaly)
 {
     int magazyn = magazynStaly;
     if (magazyn < 0)
         magazyn = TQORWykLadWTle_FiltrWyborZListy::PodajWartoscFiltra(filtry, 10002, -1);
-    bool dodany = false;
-    if (magazyn >= 0) {
-        warunek += QStringLiteral("and   D.MagId = ") + QString::number(magazyn) + QStringLiteral("\r\n");
-        dodany = true;
-    }
-    // A user bound to warehouses sees only theirs, under "<wszystkie>" and for a chosen or imposed warehouse
-    // alike, through their warehouse links (a sub-select, so no number of links is too many).
-    if (wykazy == nullptr || !wykazy->PodajMagazynyUzytkownika(nullptr))
-        return dodany;
-    warunek += QStringLiteral("and   D.MagId in (select Id from PowiazanieUz where UzId = ") +
-               QString::number(wykazy->Baza->GetUzId()) + QStringLiteral(" and RodzajPow = ") +
-               QString::number(RodzajPowiazaniaMagazyn) + QStringLiteral(")\r\n");
+    if (magazyn < 0)
+        return false;
+    warunek += QStringLiteral("and   D.MagId = ") + QString::number(magazyn) + QStringLiteral("\r\n");
     return true;
 }

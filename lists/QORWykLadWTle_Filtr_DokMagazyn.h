@@ -41,7 +41,6 @@ private:
     int MagazynNarzucony = -1;
 };
 
-// The warehouse condition of own documents: the fixed warehouse or the filter's choice. A user bound to
-// warehouses keeps to the documents of those warehouses, under "<wszystkie>" and for any chosen one.
-bool DodajWarunekMagazynuDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& warunek, int magazynStaly,
-                             const TDmQORWDWykazy* wykazy = nullptr);
+// The warehouse condition of own documents: the fixed warehouse or the filter's choice; none under
+// "<wszystkie>" (the chooser offers only the user's warehouses, the condition adds no other restriction).
+bool DodajWarunekMagazynuDok(const TQORWykLadWTle_ListaFiltrow& filtry, QString& warunek, int magazynStaly);

@@ -440,10 +440,9 @@ TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione
 
 TImportTowarow::TDalej TImportTowarow::FiltrujRekord()
 {
-    // Only an explicit status counts: a blank or unknown one leaves the
-    // goods' stored status, so a short line deletes nothing.
-    const QString status = P.PodajPole(PoleStatusu).trimmed();
-    FStatus = !FStatusWPliku ? BrakStatusu : status == u"1"_s ? Aktywny : status == u"0"_s ? Usuniety : BrakStatusu;
+    // The status is compared exactly: only "1" is active, so an empty status (a short line taken after
+    // Ignore among them) and a "1" with a blank beside it mean deleted.
+    FStatus = !FStatusWPliku ? BrakStatusu : P.PodajPole(PoleStatusu) == u"1"_s ? Aktywny : Usuniety;
     const int jakie = O.Liczba(u"ParJakieTowary"_s, 1);
     if (FStatus == Aktywny && jakie == 3)
         return OdrzucZKodemINazwa(u"Towar aktywny"_s);

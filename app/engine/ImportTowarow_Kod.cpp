@@ -88,11 +88,6 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKodINazwe()
     P.PrzytnijTekst(nazwa, DlugoscNazwy, TQorAktual::RekordTowaru, 1);
     P.ZapiszZmianyZnakow(TQorAktual::RekordTowaru);
     NotujPolaPonadFormat();
-    // A status neither 1 nor 0 leaves the stored one, and the record says what it did not take; an empty one
-    // says nothing.
-    const QString status = P.PodajPole(PoleStatusu).trimmed();
-    if (FStatusWPliku && FStatus == BrakStatusu && !status.isEmpty())
-        P.NotujNiePrzyjete(TQorAktual::RekordTowaru, PoleStatusu, status);
     if (FLinia.isEmpty())
         return TDalej::EtapKoncowy;
 

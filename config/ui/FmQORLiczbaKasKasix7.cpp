@@ -83,9 +83,8 @@ TFmQORLiczbaKasKasix7::TFmQORLiczbaKasKasix7(QWidget* owner, bool kasix7, TDmQOR
                                 TekstLKP7("LblJakoDrukarki2Caption", "(pracujących bezpośrednio na bazie Qorvana)"));
     LblJakoKasy1 =
         Etykieta(obszar, "LblJakoKasy1", TekstLKP7("LblJakoKasy1Caption", "Liczba samodzielnych kas Kasix 7"));
-    LblJakoKasy2 =
-        Etykieta(obszar, "LblJakoKasy2",
-                 TekstLKP7("LblJakoKasy2Caption", "(komunikujących się z programem Qorvana przez pliki)"));
+    LblJakoKasy2 = Etykieta(obszar, "LblJakoKasy2",
+                            TekstLKP7("LblJakoKasy2Caption", "(komunikujących się z Qorvanaem przez pliki)"));
     for (QLabel* l : {LblJakoDrukarki1, LblJakoDrukarki2, LblJakoKasy1, LblJakoKasy2})
         l->setAlignment(Qt::AlignHCenter);
     PanJakoDrukarki = PanelLiczby(obszar, "PanJakoDrukarki");

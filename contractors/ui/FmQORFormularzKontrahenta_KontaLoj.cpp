@@ -473,7 +473,7 @@ bool TFmQORFormularzKontrahenta::UstalDaneKontaMatki()
         wlasciciel->Wczytaj(rodzic->PodajIdKontrahenta());
         if (!OpisKontaMatki.isEmpty())
             OpisKontaMatki += u' ';
-        OpisKontaMatki += QStringLiteral("(") + wlasciciel->PodajWidocznaNazwe() +
+        OpisKontaMatki += QStringLiteral("(") + wlasciciel->PodajNazwa() +
                           TekstKontrahenta("TFmQORFoUstalDanFKontoMa", " / konto id = ") +
                           QString::number(matka) + QStringLiteral(", ") + rodzic->PodajNazwe() +
                           QStringLiteral(")");

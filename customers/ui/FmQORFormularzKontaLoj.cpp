@@ -211,7 +211,7 @@ TFmQORFormularzKontaLoj::TFmQORFormularzKontaLoj(QWidget* owner, TDmQORKontoLoj*
         try {
             auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, Wykazy);
             kontrahent->Wczytaj(k.PodajKontrId());
-            OpisKontrahenta = kontrahent->PodajWidocznaNazwe();
+            OpisKontrahenta = kontrahent->PodajNazwa();
             ZablokowanyPrzezCentrale = okno::ZablokowanyPrzezCentrale(Wykazy, *kontrahent);
         } catch (const std::exception&) {
             // The window opens all the same; the contractor shows as unknown.
@@ -313,9 +313,8 @@ void UstalOpisKontaMatkiLoj(TDmQORWDWykazy* wykazy, int matka, QString& opis, in
         kontrahent->Wczytaj(konto->PodajKontrId());
         if (!opis.isEmpty())
             opis += u' ';
-        opis += u"("_s + kontrahent->PodajWidocznaNazwe() +
-                okno::T("TFmQORFoUstalDanFKontoMa", u" / konto id = "_s) + QString::number(matka) + u", "_s +
-                konto->PodajNazwe() + u")"_s;
+        opis += u"("_s + kontrahent->PodajNazwa() + okno::T("TFmQORFoUstalDanFKontoMa", u" / konto id = "_s) +
+                QString::number(matka) + u", "_s + konto->PodajNazwe() + u")"_s;
     } catch (const std::exception&) {
         // The description stays as far as it was built.
     }

@@ -709,18 +709,14 @@ void TFmQORFormularzKasy::WczytajParametry(const QList<int>&)
         PokazKontrolke(EdNazwa);
         return;
     }
-    // With warehouses assigned to users a new device takes only a warehouse the box would accept.
+    // A warehouse the list does not hold gives way to the list's first row; the user's warehouse assignment
+    // is the box's check, applied when the operator chooses one.
     TQORBazaDanych& baza = *Wykazy->PodajBazeDanych();
-    const bool przydzial = Wykazy->PodajParametr(58)->GetAsInteger() != 0;
-    const auto dozwolony = [&](int magId) {
-        return !przydzial || baza.CzyPrzydzielonyUzytkownikowiMagazyn(magId);
-    };
-    if (PozycjaMagazynu(kasa.PodajMagId()) < 0 || !dozwolony(kasa.PodajMagId())) {
+    if (PozycjaMagazynu(kasa.PodajMagId()) < 0) {
         int magId = -1;
-        for (int i = 0; i < ListaMagazynow->PodajIlosc() && magId < 0; ++i) {
-            ListaMagazynow->UstawPozycje(i);
-            if (dozwolony(ListaMagazynow->PodajId()))
-                magId = ListaMagazynow->PodajId();
+        if (ListaMagazynow->PodajIlosc() > 0) {
+            ListaMagazynow->UstawPozycje(0);
+            magId = ListaMagazynow->PodajId();
         }
         kasa.UstawMagId(magId);
     }

@@ -25,10 +25,9 @@ QString Tekst(const char* id, const char* domyslny)
 
 TFmQorMultiwybor::TFmQorMultiwybor(QWidget* owner, TQORListaWartosciDoWyboru* lista, bool moznaZapisac,
                                    int tryb)
-    : TFmQORWDDlgBase(owner), MoznaZapisac(moznaZapisac), Tryb(tryb)
+    : TFmQORWDDlgBase(owner), Lista(*lista), MoznaZapisac(moznaZapisac), Tryb(tryb)
 {
     setObjectName(u"FmQorMultiwybor"_s);
-    Lista.Przypisz(*lista);
     setWindowTitle(Lista.Tytul);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -198,11 +197,6 @@ bool TFmQorMultiwybor::Wybierz(TQORListaWartosciDoWyboru& lista, bool moznaZapis
     const bool ok = okno.ShowModal() == 1;
     if (placement)
         okno.ZapiszUstawienia(lista.KluczOkna);
-    if (ok) {
-        TMacSetOfIntegers wybrane;
-        okno.Lista.PodajWybrane(wybrane);
-        lista.UstawWybrane(wybrane);
-    }
     return ok;
 }
 

@@ -6,14 +6,15 @@
 class TMHeader;
 class TMTextGrid;
 
-// The window in which the user ticks several values of a list. It works on a copy of the caller's list and
-// hands the marks back only on OK, so a cancelled choice leaves the caller's marks as they were.
+// The window in which the user ticks several values of a list. It works on the caller's list itself: every
+// mark changes the list at once and Cancel leaves the changes there, so a caller that must keep its old marks
+// on Cancel works on a copy (Przypisz) and takes the marks over only when Wybierz answers true.
 class TFmQorMultiwybor : public TFmQORWDDlgBase
 {
 public:
     TFmQorMultiwybor(QWidget* owner, TQORListaWartosciDoWyboru* lista, bool moznaZapisac, int tryb);
 
-    // The one way the window opens; true when closed with OK, the caller's list then holds the marks.
+    // The one way the window opens; true when closed with OK.
     static bool Wybierz(TQORListaWartosciDoWyboru& lista, bool moznaZapisac, int tryb);
     static void Zarejestruj();
 
@@ -34,7 +35,7 @@ private:
     void SprawdzWybor(bool zapis);
     void WybierzJeden(int wiersz, bool ctrl);
 
-    TQORListaWartosciDoWyboru Lista;
+    TQORListaWartosciDoWyboru& Lista;
     bool MoznaZapisac;
     int Tryb;
 };

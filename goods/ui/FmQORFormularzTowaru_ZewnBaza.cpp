@@ -83,16 +83,14 @@ void TFmQORFormularzTowaru::OdczytajTowarZZewnBazy(const QString& kod)
                     int jmId = -1;
                     if (!ZnajdzJednostkeWgNazwy(dane.JmNazwa.trimmed().toLower(), jmId)) {
                         jmId = 0;
-                        // A unit is added only by a user who may create one here (as the new-unit button).
-                        const bool moznaDodac = CzyMoznaZmieniacTowar() && baza.GetUprawnienia().Contains(1) &&
-                                                !CzyCentralaZarzadzaTowarami;
-                        if (moznaDodac &&
-                            TxTools::MsgBox(Tekst("TFmQORFoPobierzTstr_00007", "JM: ") + dane.JmNazwa +
-                                                Tekst("TFmQORFoPobierzTstr_00008", " nie występuje na liście.") +
-                                                u"\n"_s +
-                                                Tekst("TFmQORFoPobierzTstr_00009",
-                                                      "Czy nowa jednostka ma zostać dodana do listy?"),
-                                            Tekst("TifTxToolsMsgBoxstrc_str_00001", "Brak JM"), PytanieTakNie) == KartaTowaru::Tak) {
+                        if (TxTools::MsgBox(
+                                Tekst("TFmQORFoPobierzTstr_00007", "JM: ") + dane.JmNazwa +
+                                    Tekst("TFmQORFoPobierzTstr_00008", " nie występuje na liście.") +
+                                    u"\n"_s +
+                                    Tekst("TFmQORFoPobierzTstr_00009",
+                                          "Czy nowa jednostka ma zostać dodana do listy?"),
+                                Tekst("TifTxToolsMsgBoxstrc_str_00001", "Brak JM"),
+                                PytanieTakNie) == KartaTowaru::Tak) {
                             auto jm = TDmQORWDBase::Utworz<TDmQORJednostka>(nullptr, towar.PodajWykazy());
                             jm->Nowy();
                             jm->UstawNazwe(dane.JmNazwa);

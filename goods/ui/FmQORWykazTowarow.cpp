@@ -676,7 +676,7 @@ void TFmQORWykazTowarow::PokazNazweKontrahenta(QLineEdit* pole, int id)
     // A failed read is shown and the window is still built; the edit tells that the name is unknown.
     try {
         QString nip;
-        pole->setText(PobierzWidocznaNazweINipKontrahenta(PodajWykazy(), id, nip));
+        pole->setText(PobierzNazweINipKontrahenta(PodajWykazy(), id, nip));
     } catch (const std::exception& blad) {
         EMException::ShowExceptionNow(blad);
         pole->setText(u"???"_s);

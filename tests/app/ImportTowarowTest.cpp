@@ -166,6 +166,10 @@ TEST_P(ImportTowarow, StatusFilterAndRecordsWithoutCode)
     } przypadki[] = {
         {"2", "1", u"0"_s, u"100001"_s, u"100001 | Chleb | Towar usunięty"_s},
         {"2", "1", u"1"_s, u"100001"_s, {}},
+        // Only an exact "1" is active: an empty status and a padded "1" are deleted.
+        {"2", "1", u""_s, u"100001"_s, u"100001 | Chleb | Towar usunięty"_s},
+        {"2", "1", u" 1"_s, u"100001"_s, u"100001 | Chleb | Towar usunięty"_s},
+        {"3", "1", u""_s, u"100001"_s, {}},
         {"3", "1", u"1"_s, u"100001"_s, u"100001 | Chleb | Towar aktywny"_s},
         {"3", "1", u"0"_s, u"100001"_s, {}},
         {"1", "1", u"0"_s, u"100001"_s, {}},
@@ -198,19 +202,19 @@ TEST_P(ImportTowarow, StatusFilterAndRecordsWithoutCode)
     EXPECT_EQ(Kody(), QStringList{u"100002"_s});
 }
 
-TEST_P(ImportTowarow, StatusIsTakenOnlyWhenTheLineStatesIt)
+TEST_P(ImportTowarow, OnlyAStatusOfExactlyOneKeepsAStoredItemActive)
 {
-    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{78, u"1"_s}})});
-    // A status with blanks around it is active; a line without one leaves the
-    // stored status; only "0" deletes.
-    for (const QString& status : {u" 1"_s, u""_s}) {
-        Importuj({Towar(u"100001"_s, u"Chleb żytni"_s, {{78, status}})});
-        EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 1) << status.toStdString();
-    }
     // Deleting goods that are free of stock, when deleted goods are not restored.
     opcje.UstawOpcje(u"ParPrzywrocUsuniety"_s, u"0"_s);
-    Importuj({Towar(u"100001"_s, u"Chleb żytni"_s, {{78, u"0"_s}})});
-    EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 0);
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{78, u"1"_s}})});
+    EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 1);
+    // The status is compared exactly: a blank beside the 1, an empty status (a short line's missing field)
+    // and any other text delete the goods item as "0" does.
+    for (const QString& status : {u"0"_s, u" 1"_s, u"1 "_s, u""_s, u"x"_s}) {
+        Baza().ExecSQL(u"update Towar set Aktywny = 1 where Kod = '100001'"_s);
+        Importuj({Towar(u"100001"_s, u"Chleb żytni"_s, {{78, status}})});
+        EXPECT_EQ(Liczba(u"select Aktywny from Towar where Kod = '100001'"_s), 0) << status.toStdString();
+    }
 }
 
 TEST_P(ImportTowarow, OwnCodeForARecordWithoutCode)
@@ -969,6 +973,8 @@ TRELVO_NA_OBU_SILNIKACH(ImportTowarow);
 TEST_P(ImportTowarow, ANewGoodsItemOfCodeAndNameStoresTheRecordsDefaults)
 {
     PrzygotujKrotkieLinie();
+    // Without field 78 in the run: a short line's empty status would add the goods item deleted.
+    opcje.PolaPlikuTow[78] = 0;
     Importuj({u"100501\tChleb"_s});
     const int zImportu = Liczba(u"select TowId from Towar where Kod = '100501'"_s);
     ASSERT_GT(zImportu, 0) << obsluga.Linie().join(u'\n').toStdString();

@@ -39,10 +39,12 @@ inline QString Linia(const std::map<int, QString>& pola, int liczba = 79)
     return l.join(u'\t');
 }
 
+// A goods line as the export writes it: active ("1" in field 78) unless the caller gives a status.
 inline QString Towar(const QString& kod, const QString& nazwa, std::map<int, QString> pola = {})
 {
     pola[0] = kod;
     pola[1] = nazwa;
+    pola.try_emplace(78, u"1"_s);
     return Linia(pola);
 }
 

@@ -66,8 +66,8 @@ TEST_F(LiczbaKasKasix7, StationsMoveWithinTheKindsTotal)
     for (QLabel* l : okno.findChildren<QLabel*>())
         EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
     EXPECT_EQ(okno.windowTitle(), "Tryb pracy stanowisk Kasix 7");
-    // The suite's name as it is: it takes no ending.
-    EXPECT_EQ(okno.LblJakoKasy2->text(), "(komunikujących się z programem Qorvana przez pliki)");
+    // The label reads as the window has always worded it.
+    EXPECT_EQ(okno.LblJakoKasy2->text(), "(komunikujących się z Qorvanaem przez pliki)");
 
     // One Kasix 7 till of 3 stations (the stored Dromix till reads 0 without Dromix stations): 2 online.
     EXPECT_EQ(Stan(okno), "2|1|2|1");

@@ -119,6 +119,17 @@ TEST_P(FormularzKontrahentaKontaLojTest, OneActiveAccountShowsItsCardsBalanceAnd
     o.DostosujKontrolke(o.EdKontoMatka);
     EXPECT_EQ(o.EdKontoMatka->text(), u"9009 (Klient / konto id = 99, Rodzinne)"_s);
     Zrzut(o, u"konta_loj_jedno"_s);
+
+    // The parent's owner is named by his stored name, a natural person too, to a user without right 268.
+    Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId = :K"_s, {{u"K"_s, k->PodajId()}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
+    konto.Matka = -1;
+    o.DostosujKontrolke(o.EdKontoMatka);
+    konto.Matka = 99;
+    o.DostosujKontrolke(o.EdKontoMatka);
+    EXPECT_EQ(o.EdKontoMatka->text(), u"9009 (Klient / konto id = 99, Rodzinne)"_s);
 }
 
 TEST_P(FormularzKontrahentaKontaLojTest, TwoActiveAccountsAreListedAndDeletedOnlyAfterQuestionAndPassword)

@@ -134,15 +134,17 @@ TEST_P(KontrolaKodowKartTest, AnOpenEndedCardOfAnotherContractorRefusesTheCodeWi
     EXPECT_FALSE(TDmQORKontoLoj::SprawdzKodKarty(Wykazy(), u"XYZ"_s, inny, -1, nullptr, nullptr, wolnaOd));
     EXPECT_EQ(inny, obcy);
 
-    // A holder who is a natural person is named only to a user who may see persons; a firm to everyone, and one
-    // whose kind is not determined to nobody. The code is refused all the same.
+    // The holder is named by his stored name whatever his person kind and the user's rights; the code is
+    // refused all the same.
     const struct {
         int osoba;
         bool prawo;
         QString nazwa;
     } przypadki[] = {
-        {1, true, u"Pan Obcy  "_s},          {1, false, u"<osoba fizyczna>"_s},
-        {0, false, u"Pan Obcy  "_s},         {-1, true, u"<osoba fizyczna>"_s},
+        {1, true, u"Pan Obcy  "_s},
+        {1, false, u"Pan Obcy  "_s},
+        {0, false, u"Pan Obcy  "_s},
+        {-1, false, u"Pan Obcy  "_s},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.osoba * 10 + p.prawo);

@@ -96,20 +96,18 @@ TEST_P(ListaKontLojTest, FiltersByActivityContractorAndCardCodeAndSortsByTypeThe
     }
 }
 
-// The account's contractor column follows right 268 as the document list does: a firm's name always, a
-// natural person's only with the right, one of undetermined kind never.
-TEST_P(ListaKontLojTest, ANaturalPersonsNameShowsOnlyUnderRight268)
+// The account's contractor column is the contractor's stored name, whatever his person kind and whatever the
+// user's rights: the list of accounts hides no name.
+TEST_P(ListaKontLojTest, TheContractorColumnIsTheStoredNameForEveryUser)
 {
-    const QString osoba = u"<osoba fizyczna>"_s;
     struct {
         const char* nazwa;
         QVariant rodzaj;
-        QString zPrawem, bezPrawa;
     } przypadki[] = {
-        {"Hurtownia Łan", QVariant(), u"Hurtownia Łan"_s, u"Hurtownia Łan"_s},
-        {"Firma Zero", 0, u"Firma Zero"_s, u"Firma Zero"_s},
-        {"Jan Kowalski", 1, u"Jan Kowalski"_s, osoba},
-        {"Nieokreślony", -1, osoba, osoba},
+        {"Hurtownia Łan", QVariant()},
+        {"Firma Zero", 0},
+        {"Jan Kowalski", 1},
+        {"Nieokreślony", -1},
     };
     for (const auto& p : przypadki) {
         const int kontr = DodajKontrahenta(QString::fromUtf8(p.nazwa));
@@ -128,16 +126,14 @@ TEST_P(ListaKontLojTest, ANaturalPersonsNameShowsOnlyUnderRight268)
         }
         return nazwy;
     };
-    QStringList zPrawem, bezPrawa;
-    for (const auto& p : przypadki) {
-        zPrawem << p.zPrawem;
-        bezPrawa << p.bezPrawa;
-    }
-    EXPECT_EQ(kontrahenci(), zPrawem);
+    QStringList nazwy;
+    for (const auto& p : przypadki)
+        nazwy << QString::fromUtf8(p.nazwa);
+    EXPECT_EQ(kontrahenci(), nazwy);
     Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
                    {{u"U"_s, Baza().GetUzId()}});
     Baza().OdswiezDaneUzytkownika(false);
-    EXPECT_EQ(kontrahenci(), bezPrawa);
+    EXPECT_EQ(kontrahenci(), nazwy) << "without right 268 as well";
 }
 
 TEST_P(ListaKontLojTest, TheContractorsSaveWritesItsChangedAccountsAndItsCardColumns)

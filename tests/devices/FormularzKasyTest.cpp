@@ -530,9 +530,11 @@ TEST_P(FormularzKasyTest, NaglowekImportuParagonuPodajeNumerINazweUrzadzenia)
 namespace
 {
 
-TEST_P(FormularzKasyTest, NowaKasaBierzeTylkoMagazynUzytkownika)
+TEST_P(FormularzKasyTest, NowaKasaBierzeMagazynZListyAlboJejPierwszyWiersz)
 {
-    // The configured default is a warehouse the user may not use: the first of the user's is taken.
+    // The configured default is kept when the list holds it, also for a user not assigned to it (the
+    // assignment is checked when the operator chooses in the box); a default the list lacks gives the
+    // list's first row, and an empty list none.
     Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"DomyslnyMagazyn"_s, u"1"_s);
     Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, 2000, 2)"_s,
                    {{u"U"_s, Baza().GetUzId()}});
@@ -543,17 +545,21 @@ TEST_P(FormularzKasyTest, NowaKasaBierzeTylkoMagazynUzytkownika)
     ASSERT_EQ(kasa->PodajMagId(), 1);
     auto okno = std::make_unique<TFmQORFormularzKasy>(nullptr, kasa.get());
     okno->WczytajUstawienia();
-    EXPECT_EQ(kasa->PodajMagId(), 2);
+    EXPECT_EQ(kasa->PodajMagId(), 1);
 
-    Baza().ExecSQL(u"delete from PowiazanieUz"_s);
-    auto bezMagazynow = Db().NowePolaczenie();
-    auto wykazyBez = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, &Katalog, bezMagazynow.get());
-    wykazyBez->PodajParametr(58)->SetAsInteger(1);
-    auto druga = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazyBez.get());
-    auto oknoBez = std::make_unique<TFmQORFormularzKasy>(nullptr, druga.get());
-    oknoBez->WczytajUstawienia();
-    EXPECT_EQ(druga->PodajMagId(), -1) << "none, refused with 2845 on saving";
-    EXPECT_EQ(TestLiczb::KodBledu([&] { oknoBez->SprawdzPoprawnosc(); }), 2845);
+    const int pierwszy = Liczba(u"select MagId from Magazyn order by Nazwa, MagId"_s);
+    auto druga = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazy.get());
+    druga->UstawMagId(9999);
+    auto okno2 = std::make_unique<TFmQORFormularzKasy>(nullptr, druga.get());
+    okno2->WczytajUstawienia();
+    EXPECT_EQ(druga->PodajMagId(), pierwszy);
+
+    Baza().ExecSQL(u"delete from Magazyn"_s);
+    auto trzecia = TDmQORWDBase::Utworz<TDmQORKasa>(nullptr, wykazy.get());
+    auto okno3 = std::make_unique<TFmQORFormularzKasy>(nullptr, trzecia.get());
+    okno3->WczytajUstawienia();
+    EXPECT_EQ(trzecia->PodajMagId(), -1) << "none, refused with 2845 on saving";
+    EXPECT_EQ(TestLiczb::KodBledu([&] { okno3->SprawdzPoprawnosc(); }), 2845);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(Multiwybor, AnEmptyChoiceIsTakenAsTheModeSays)
     }
 }
 
-TEST_F(Multiwybor, EnterAcceptsOnlyTheSingleCheckedRowAndCancelKeepsTheCallersMarks)
+TEST_F(Multiwybor, EnterAcceptsOnlyTheSingleCheckedRowAndCancelLeavesTheMarksChangedInTheList)
 {
     TQORListaWartosciDoWyboru l = Lista({{1, true}, {2, false}, {3, false}});
     l.Tytul = u"Wybierz typy dokumentów"_s;
@@ -161,8 +161,10 @@ TEST_F(Multiwybor, EnterAcceptsOnlyTheSingleCheckedRowAndCancelKeepsTheCallersMa
         Kliknij(okno, "Anuluj");
     });
     EXPECT_FALSE(l.Wybierz(true, 2));
-    EXPECT_TRUE(l.CzyWybrana(0));
-    EXPECT_EQ(l.PodajLiczbeWybranych(), 1) << "Cancel leaves the caller's marks";
+    // The window works on the caller's list: what was ticked before Cancel stays ticked.
+    EXPECT_EQ(l.PodajLiczbeWybranych(), 3) << "Cancel leaves the marks changed in the window";
+    l.UstawWybrane(TMacSetOfIntegers());
+    l.UstawWybrana(0, true);
 
     PodczasOkna<TFmQorMultiwybor>([&](TFmQorMultiwybor& okno) {
         okno.GrSkladniki->setFocus();

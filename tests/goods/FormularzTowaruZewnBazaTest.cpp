@@ -102,9 +102,16 @@ TEST_P(FormularzTowaruZewnBazaTest, OdrzuconaJednostkaBlokujeZapis)
     T().UstawSkrot(u"Woda"_s);
     EXPECT_EQ(KodBledu([&] { T().Zapisz(); }), 2814);
 
-    // Yes adds the unit with its precision and gives it to the goods.
+    // Yes adds the unit with its precision and gives it to the goods, for an operator without the
+    // dictionaries' right 1 as well: the question goes to whoever reads the goods in.
+    BezPraw({1});
+    T().Nowy();
+    auto k1 = Karta();
+    Komunikaty.clear();
     Odpowiedzi = {Tak};
-    k->SbOdczytZewnBDTowClick();
+    k1->SbOdczytZewnBDTowClick();
+    ASSERT_EQ(Komunikaty.size(), 1);
+    EXPECT_TRUE(Komunikaty[0].startsWith(u"Brak JM: JM: zgrz"_s)) << Komunikaty[0].toStdString();
     EXPECT_EQ(Liczba(u"select Precyzja from JM where Nazwa = 'zgrz'"_s), 2);
     EXPECT_EQ(T().PodajJMId(), Liczba(u"select JMId from JM where Nazwa = 'zgrz'"_s));
 }

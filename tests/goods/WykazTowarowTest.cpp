@@ -299,6 +299,15 @@ TEST_P(WykazTowarowTest, RightsAndTheMobileAppDecideWhichColumnsExistAndAFailedN
         EXPECT_EQ(okno->PodajTrybOdbiorcy(), 1);
     }
     Baza().ExecSQL(u"alter table KontrahentX rename to Kontrahent"_s);
+
+    // The supplier and the recipient are named by their stored names, a natural person's too, to a user
+    // without right 268 (the rights above hold 12 alone).
+    Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId = :K"_s, {{u"K"_s, kontrahent}});
+    {
+        auto okno = Zbudowane();
+        EXPECT_EQ(okno->EdDostawca->text(), u"Odbiorca"_s);
+        EXPECT_EQ(okno->EdOdbiorca->text(), u"Odbiorca"_s);
+    }
 }
 
 TEST_P(WykazTowarowTest, TheTitleTellsTheModeTheCountAndTheWarehousesSummed)

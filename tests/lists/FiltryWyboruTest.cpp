@@ -245,21 +245,20 @@ TEST_P(WarunkiWpisow, MagazynyUzytkownikaPrzyWszystkich)
     EXPECT_TRUE(f->PodajPozycje(0, 1, id, opis, *lista));
     EXPECT_EQ(id, 3);
 
-    const auto dokumenty = [&](const TDmQORWDWykazy* w, int narzucony = -1) {
+    const auto dokumenty = [&](int narzucony = -1) {
         QString sql = QStringLiteral("select D.MagId from Dok D where 1 = 1\r\n");
-        DodajWarunekMagazynuDok(filtry, sql, narzucony, w);
+        DodajWarunekMagazynuDok(filtry, sql, narzucony);
         std::vector<int> ids;
         for (auto q = Otworz(sql + QStringLiteral("order by D.MagId")); !q->GetEof(); q->Next())
             ids.push_back(q->FieldByName(QStringLiteral("MagId")).GetAsInteger());
         return ids;
     };
-    EXPECT_EQ(dokumenty(wykazy.get()), (std::vector<int>{1, 3}));
-    EXPECT_EQ(dokumenty(nullptr), (std::vector<int>{1, 2, 3}));
-    // A warehouse outside the user's, imposed by the caller, lists nothing; one of theirs lists its own.
-    EXPECT_TRUE(dokumenty(wykazy.get(), 2).empty());
-    EXPECT_EQ(dokumenty(wykazy.get(), 3), (std::vector<int>{3}));
+    // The condition is the chosen or imposed warehouse alone: "<wszystkie>" restricts nothing, whatever
+    // warehouses the chooser offered the user.
+    EXPECT_EQ(dokumenty(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(dokumenty(2), (std::vector<int>{2}));
     EXPECT_TRUE(f->UstawWartosc(0, 1));
-    EXPECT_EQ(dokumenty(wykazy.get()), (std::vector<int>{1}));
+    EXPECT_EQ(dokumenty(), (std::vector<int>{1}));
 }
 
 TRELVO_NA_OBU_SILNIKACH(WarunkiWpisow);

@@ -184,7 +184,8 @@ TEST_P(IndeksDokumentow, MagazynyUzytkownika)
     s.TypyDok.Dodaj(1);
     EXPECT_EQ(Indeks(*Lista(s)), (std::vector<int>{1, 2, 3}));
 
-    // With parameter 58 on, a user linked to warehouses 1 and 3 sees theirs only, and nothing of another one.
+    // With parameter 58 on, a user linked to warehouses 1 and 3 is offered those in the chooser, but the list
+    // keeps to the chosen or fixed warehouse only: "<wszystkie>" lists every warehouse's documents.
     for (int m : {1, 3})
         Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:u, 2000, :m)"_s,
                        QVariantMap{{u"u"_s, Baza().GetUzId()}, {u"m"_s, m}});
@@ -195,9 +196,9 @@ TEST_P(IndeksDokumentow, MagazynyUzytkownika)
     wykazy->WczytajWszystkieGrupy();
     auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
     lista->UstawZakresDat(TDateTime::EncodeDate(2024, 12, 31), TDateTime::EncodeDate(2024, 1, 1));
-    EXPECT_EQ(Indeks(*lista), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Indeks(*lista), (std::vector<int>{1, 2, 3}));
     lista->IdMagazynu = 2;
-    EXPECT_TRUE(Indeks(*lista).empty());
+    EXPECT_EQ(Indeks(*lista), (std::vector<int>{2}));
     lista->IdMagazynu = 3;
     EXPECT_EQ(Indeks(*lista), (std::vector<int>{3}));
 }

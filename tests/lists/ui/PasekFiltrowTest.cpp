@@ -618,8 +618,9 @@ TEST_P(PasekFiltrow, PanelWyboruZListy)
         2);
 }
 
-// The payment-form chooser refuses an empty choice and stays open; leaving it keeps the earlier restriction.
-TEST_P(PasekFiltrow, WyborFormPlatnosciOdrzucaPustyIZostawiaOgraniczenie)
+// The payment-form chooser refuses an empty choice and stays open; it works on the filter's own list, so
+// leaving it with Cancel keeps the marks changed in it (here none, which restricts nothing).
+TEST_P(PasekFiltrow, WyborFormPlatnosciOdrzucaPustyAAnulowanieZostawiaZmienioneZaznaczenia)
 {
     TFmQorMultiwybor::Zarejestruj();
     auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
@@ -646,8 +647,9 @@ TEST_P(PasekFiltrow, WyborFormPlatnosciOdrzucaPustyIZostawiaOgraniczenie)
     EXPECT_EQ(wynik, 0) << "the empty choice keeps the chooser open";
     EXPECT_EQ(pytania, QStringList{QStringLiteral("Nie zaznaczono ani jednego elementu.|Nic nie wybrano.\n"
                                                   "Proszę zaznaczyć przynajmniej jeden składnik.")});
-    EXPECT_EQ(filtr.PodajTekstWartosci(), przed);
-    EXPECT_TRUE(filtr.CzyPrzyciskAktywny(1)) << "the list is still restricted";
+    EXPECT_NE(filtr.PodajTekstWartosci(), przed);
+    EXPECT_EQ(filtr.PodajListe().PodajLiczbeWybranych(), 0) << "Cancel leaves the marks the window cleared";
+    EXPECT_FALSE(filtr.CzyPrzyciskAktywny(1));
 }
 
 // The type and option-set choosers offer "Zapisz" for the user's default choice and refuse an empty one, on
