@@ -479,12 +479,11 @@ public:
     Currency PodajCeneZakZKosztami();
     // The retail price the margin gives on the purchase price with costs; nothing is written.
     Currency WyliczCeneDetWgMarzy();
-    // Kind of change 1 to 6 (see the window): which prices follow, as the user's rights 68, 90-92 allow;
-    // `tylkoPuste` works out only the sale prices still at 0.
-    void PrzeliczCeny(int rodzaj, bool tylkoPuste = false);
+    // Kind of change 1 to 6 (see the window): which prices follow, as the user's rights 68, 90-92 allow.
+    void PrzeliczCeny(int rodzaj);
     // The assortment's positive margin, wholesale discount and night mark-up, then prices as kind 3. With
-    // `tylkoPuste` only what the record leaves at 0 is filled: a card opened on goods that came filled (an
-    // import's record) keeps every margin and price they came with.
+    // `tylkoPuste` only the margins the record leaves at 0 are filled and no price is worked out: a card
+    // opened on goods that came filled (an import's record) keeps every margin and price they came with.
     void UstawWgAsortymentu(bool tylkoPuste = false);
 
     // Opens a detail query of the goods: empty for a new goods item or one the walk's presence sets give no

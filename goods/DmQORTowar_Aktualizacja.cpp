@@ -38,9 +38,6 @@ enum class TZapis {
     Zawsze,
     // Only when its column changed; the change may be locked and registered.
     PoZmianie,
-    // Always, but a value of an indexed column left as the record read it, with nothing written since, is the
-    // stored value: the engine would rewrite its index entry all the same, so it is left out then.
-    ZawszeIndeksowana,
 };
 
 struct TPrzypisanie {
@@ -49,11 +46,10 @@ struct TPrzypisanie {
 };
 
 constexpr TZapis Pz = TZapis::PoZmianie;
-constexpr TZapis Zi = TZapis::ZawszeIndeksowana;
 
 // The assignments in the order of the statement.
 const TPrzypisanie Przypisania[] = {
-    {T::kArtId, Zi},
+    {T::kArtId},
     {T::kAsId, Pz},
     {T::kJMId, Pz},
     {T::kKatId, Pz},
@@ -66,8 +62,8 @@ const TPrzypisanie Przypisania[] = {
     {T::kTypTowaru, Pz},
     {T::kSkrot, Pz},
     {T::kStawka, Pz},
-    {T::kIndeks1, Zi},
-    {T::kIndeks2, Zi},
+    {T::kIndeks1},
+    {T::kIndeks2},
     {T::kOpis1},
     {T::kOpis2},
     {T::kOpis3},
@@ -93,8 +89,8 @@ const TPrzypisanie Przypisania[] = {
     {T::kSzerokosc},
     {T::kWysokosc},
     {T::kGlebokosc},
-    {T::kCKU, Zi},
-    {T::kKodCN, Zi},
+    {T::kCKU},
+    {T::kKodCN},
     {T::kBlokDostawcow},
     {T::kBlokCenyZak},
     {T::kBlokCenSp},
@@ -433,13 +429,6 @@ void TDmQORTowar::ZapiszWierszTowaru(int id, bool wierszJakWczytany, bool& zmian
     for (const TPrzypisanie& p : Przypisania) {
         const TMField& pole = Pole(p.Kolumna);
         const bool jakWczytana = jakWczytane[p.Kolumna];
-        if (p.Zapis == TZapis::ZawszeIndeksowana) {
-            if (!wierszJakWczytany ||
-                (!jakWczytana && !TaSamaKomorka(pole.Komorka(), pole.GetPreviousValue())))
-                maska |= quint64(1) << bit;
-            ++bit;
-            continue;
-        }
         // A null id and 0 are different values.
         const bool zmiana = !bezZmian && !jakWczytana &&
                             (p.Zapis == TZapis::Zawsze    ? ZmienionaKomorka(pole)

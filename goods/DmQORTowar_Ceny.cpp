@@ -37,7 +37,7 @@ Currency TDmQORTowar::WyliczCeneDetWgMarzy()
     return ZaokraglijCene(1, marza.WyliczCeneSprzedazy(cenaZak), cenaZak);
 }
 
-void TDmQORTowar::PrzeliczCeny(int rodzaj, bool tylkoPuste)
+void TDmQORTowar::PrzeliczCeny(int rodzaj)
 {
     // Kinds 7 and 8 (the wholesale or the night price typed in) derive nothing: what the user typed stays.
     const auto wsrod = [rodzaj](std::initializer_list<int> rodzaje) {
@@ -48,11 +48,6 @@ void TDmQORTowar::PrzeliczCeny(int rodzaj, bool tylkoPuste)
         detal = Prawo(90);
         hurt = Prawo(91);
         noc = Prawo(92);
-    }
-    if (tylkoPuste) {
-        detal = detal && PodajCeneDet() == Currency();
-        hurt = hurt && PodajCeneHurt() == Currency();
-        noc = noc && PodajCeneNoc() == Currency();
     }
     const Currency cenaEw = PodajCeneEw();
     const bool zestaw = PodajTypTowaru() == 0 && PodajSledzPartii() == 5;
@@ -119,5 +114,8 @@ void TDmQORTowar::UstawWgAsortymentu(bool tylkoPuste)
         if (const Currency narzut = asortyment->PodajNarzutNocny(); narzut > zero && wolno(PodajNocNarzut()))
             UstawNocNarzut(narzut);
     }
-    PrzeliczCeny(3, tylkoPuste);
+    // Goods that came filled keep every price they came with, a price they leave at 0 included: the same
+    // record saved without the card stores it so.
+    if (!tylkoPuste)
+        PrzeliczCeny(3);
 }

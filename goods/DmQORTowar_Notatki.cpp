@@ -508,6 +508,8 @@ bool TDmQORTowar::CzyStalaCenaZestawu()
 
 void TDmQORTowar::OdswiezStalaCeneZestawu()
 {
+    // Another record wrote the row (the set-template editor's list): the rows held are read anew.
+    ZapomnijWierszeNotatek();
     FNotatki.StalaCenaZestawu = {};
     WczytajStalaCeneZestawu();
 }

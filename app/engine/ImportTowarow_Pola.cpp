@@ -260,10 +260,18 @@ int TImportTowarow::PierwszyWpis(TDmQORListaElementow& lista, TDmQORElement& rek
 
 TImportTowarow::TDalej TImportTowarow::UstawWpis(int id, void (TDmQORTowar::*ustaw)(int), const QString& pole)
 {
-    if (id > 0)
+    if (id > 0) {
         ((*FTowar).*ustaw)(id);
-    else if (FNowy)
-        return Odrzuc(u"Błąd w polu '%1'"_s.arg(pole));
+        return TDalej::Dalej;
+    }
+    // An entry the database refused: the line gives its reason. A stored goods item keeps its own entry,
+    // with the same note.
+    const QString& odmowa = P.PodajOdmoweSlownika();
+    const QString powod = u"Błąd w polu '%1'"_s.arg(pole) + (odmowa.isEmpty() ? QString() : u": "_s + odmowa);
+    if (FNowy)
+        return Odrzuc(powod);
+    if (!odmowa.isEmpty())
+        Notuj(powod);
     return TDalej::Dalej;
 }
 

@@ -432,11 +432,14 @@ void TImportTowarow::PoleAkcyzy()
     TDmQORTowar& t = *FTowar;
     t.PodajLiczbeAkcyz();
     t.UsunWszystkieAkcyzy();
+    bool bezGrupy = false;
     for (const TSkladnikAkcyzy& s : FSkladnikiAkcyzy) {
         const int grupa = P.ZnajdzGrupeAkcyzowa(NazwaSlownika(s.NazwaGrupy, u"GrupaAkcyzowa"_s, u"Nazwa"_s, 56),
                                                 NazwaSlownika(s.KodGrupy, u"GrupaAkcyzowa"_s, u"Kod"_s, 56));
-        if (grupa < 1)
+        if (grupa < 1) {
+            bezGrupy = true;
             continue;
+        }
         const int poz = t.DodajAkcyze(grupa);
         if (poz < 0) {
             Notuj(u"Błąd podczas dodawania składnika akcyzowego"_s);
@@ -449,6 +452,9 @@ void TImportTowarow::PoleAkcyzy()
         a.UstawSklad(LiczbaSkladnika(s.Sklad));
         a.UstawCenaMax(LiczbaSkladnika(s.CenaMax));
     }
+    // Items dropped for want of their group leave none: the goods item is not marked excise without one.
+    if (bezGrupy && t.PodajLiczbeAkcyz() == 0)
+        t.UstawAkcyzowy(0);
     // The first item's CN code is the goods item's own, which its save sets there: a code of the file's item
     // that differs is lost, and the record says so.
     if (t.PodajLiczbeAkcyz() == 0)

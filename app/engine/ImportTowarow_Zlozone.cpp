@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -230,38 +231,55 @@ TImportTowarow::TDalej TImportTowarow::PoleKategorii()
     const qsizetype dwukropek = pole.indexOf(u':');
     // Held to its column, so that no engine refuses the category and a later record finds it.
     const QString nazwa = NazwaSlownika(dwukropek < 0 ? pole : pole.left(dwukropek), u"Kategoria"_s, u"Nazwa"_s, 29);
-    int id = -1;
-    try {
-        id = P.ZnajdzKategorie(nazwa, FNowy ? -1 : FTowar2->PodajKatId());
-    } catch (...) {
-        if (P.FPrzerwanePrzezOperatora)
-            return TDalej::KoniecPetli;
-        throw;
-    }
-    if (id <= 0)
-        return TDalej::Dalej;
-    FTowar->UstawKatId(id);
-    WczytajKategorieRekordu(id);
-    if (dwukropek < 0)
-        return TDalej::Dalej;
-    try {
-        // A parameter or category row the database refuses is this record's fault alone: the record goes with
-        // the reason and the run goes on. Behind a savepoint, without which a server's transaction could not;
-        // a field that can write nothing (see BezZapisowParametrow) needs none.
-        const QString parametry = pole.mid(dwukropek + 1).trimmed();
+    const QString parametry = dwukropek < 0 ? QString() : pole.mid(dwukropek + 1).trimmed();
+    bool wParametrach = false;
+    // The category's look-up and its parameters: a parameter the database refuses skips the record, which
+    // then leaves nothing behind, the category it added neither.
+    const auto krok = [&] {
+        const int id = P.ZnajdzKategorie(nazwa, FNowy ? -1 : FTowar2->PodajKatId());
+        if (id <= 0)
+            return;
+        FTowar->UstawKatId(id);
+        WczytajKategorieRekordu(id);
+        if (dwukropek < 0)
+            return;
+        wParametrach = true;
+        // Behind a savepoint, without which a server's transaction could not go on after a refusal; a field
+        // that can write nothing (see BezZapisowParametrow) needs none.
         std::vector<int> idy;
         if (BezZapisowParametrow(parametry, idy))
             PoleParametrow(parametry, &idy);
         else
             TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"PoleParametrow"_s, [&] { PoleParametrow(parametry); });
+    };
+    const TQorAktual::TLiczniki liczniki = P.FLiczniki;
+    try {
+        // Only a category the look-up may add needs the savepoint of its own around the two: one the list
+        // knows is written by nobody.
+        if (dwukropek >= 0 && !(S.ListaKategorii && S.Kategoria && S.Kategorie.Wiersz(nazwa) >= 0))
+            TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"PoleKategorii"_s, krok);
+        else
+            krok();
     } catch (const std::exception& e) {
+        // A stop chosen in the category's save question ends the run the normal way.
+        if (!wParametrach) {
+            if (P.FPrzerwanePrzezOperatora)
+                return TDalej::KoniecPetli;
+            throw;
+        }
         if (P.FPrzerwanePrzezOperatora)
             throw;
-        // What the lists took in of the rows just undone goes with them.
+        // What the lists and counters took in of the rows just undone goes with them.
         FKategoriaWczytana = -1;
         S.WczytajKategorie();
         S.WczytajParametry();
+        P.FLiczniki.DodaneKategorie = liczniki.DodaneKategorie;
+        P.FLiczniki.DodaneParametry = liczniki.DodaneParametry;
         return Odrzuc(BladParametrow + u": "_s + TQorAktual::PrzyczynaBledu(e));
+    } catch (...) {
+        if (P.FPrzerwanePrzezOperatora && !wParametrach)
+            return TDalej::KoniecPetli;
+        throw;
     }
     return TDalej::Dalej;
 }
@@ -467,6 +485,18 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         rec.Stan = stan.Round(3);
         bufor.Add(rec);
     };
+    // A chosen warehouse the database does not hold would take the value without a word.
+    TDmQORListaMagazynow& magazyny = *S.ListaMagazynow;
+    const auto bezMagazynu = [&](int magId, const QString& tekstIlosci) {
+        for (int i = 0; i < magazyny.PodajIlosc(); ++i) {
+            magazyny.UstawPozycje(i);
+            if (magazyny.PodajId() == magId)
+                return;
+        }
+        P.NotujPole(
+            TQorAktual::RekordTowaru, pole,
+            u"w bazie nie ma magazynu %1: stanu „%2” nie przyjęto"_s.arg(magId).arg(tekstIlosci.trimmed()));
+    };
     // The system's decimal mark, and the other one.
     const bool przecinek = PlikWlasny::PrzecinekDziesietny();
     const QChar systemu = przecinek ? u',' : u'.';
@@ -486,12 +516,15 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         }
         if (pozaZakresem(*ilosc, tekst))
             return TDalej::Dalej;
-        TDmQORListaMagazynow& magazyny = *S.ListaMagazynow;
         for (int i = 0; i < magazyny.PodajIlosc(); ++i) {
             magazyny.UstawPozycje(i);
             if (wybrane.contains(magazyny.PodajId()))
                 dodaj(magazyny.PodajId(), *ilosc);
         }
+        QList<int> wybraneIdy(wybrane.cbegin(), wybrane.cend());
+        std::sort(wybraneIdy.begin(), wybraneIdy.end());
+        for (const int magId : wybraneIdy)
+            bezMagazynu(magId, tekst);
         return TDalej::Dalej;
     }
     // Items "(warehouse|quantity)". The export writes the quantity with its own system's decimal mark and no
@@ -513,8 +546,11 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         if (pozaZakresem(*stan, ilosc))
             return TDalej::Dalej;
         tekst.remove(0, nawias + 1);
-        if (wybrane.contains(magId))
+        // Still buffered: a warehouse another program adds while the batch runs takes its level.
+        if (wybrane.contains(magId)) {
+            bezMagazynu(magId, ilosc);
             dodaj(magId, *stan);
+        }
         if (tekst.startsWith(u','))
             tekst.remove(0, 1);
         if (tekst.startsWith(u'('))

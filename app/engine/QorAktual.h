@@ -345,6 +345,9 @@ public:
     int ZnajdzJednostke(const QString& nazwa, int biezacyId);
     int ZnajdzKategorie(const QString& nazwa, int biezacyId);
     int ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod);
+    // Why the database refused the entry the last look-up above would have added (the server's message),
+    // or empty: a look-up that gives -1 after a refusal says so through it.
+    const QString& PodajOdmoweSlownika() const { return FOdmowaSlownika; }
     int ZnajdzMagazyn(const QString& nazwa, int biezacyId);
     // The warehouse list, with "Magazyn nr 1" added when the database has none (the imports' preparation).
     void PrzygotujMagazyny();
@@ -724,6 +727,8 @@ private:
     void PoDodaniu(TIndeksNazw& indeks, int id, const QString& nazwa, const std::function<void()>& wczytaj,
                    const QString& klucz = {}) const;
     int ZnajdzLubDodaj(const TOpisSlownika& slownik, const QString& nazwa, int biezacyId);
+    // Writes the refusal kept, uncounted, after an entry's save that failed; gives `zapisany`.
+    bool NotujOdmoweSlownika(bool zapisany);
     struct TEksportTowarow;
     // The 79 fields of the goods line, appended to `pola` as they are built,
     // so that a failure leaves the part built so far.
@@ -735,6 +740,8 @@ private:
     // The save-with-correction loop of a dictionary entry.
     bool ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul, const QString& tekst,
                            const QString& pytanie);
+    QString FOdmowaSlownika;
+    QString FTytulOdmowySlownika;
     // Abort, Retry, Ignore after a refused edit: true for Retry, false for
     // Ignore; Abort raises.
     bool PytajCzyPonowic(const QString& pytanie);

@@ -114,6 +114,7 @@ int ZnajdzWSlowniku(const TSlownik& s, const QString& nazwa, int biezacyId)
 
 int TQorAktual::ZnajdzLubDodaj(const TOpisSlownika& s, const QString& nazwa, int biezacyId)
 {
+    FOdmowaSlownika.clear();
     if (nazwa.isEmpty())
         return -1;
     try {
@@ -180,6 +181,14 @@ int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
                           nazwa, biezacyId);
 }
 
+bool TQorAktual::NotujOdmoweSlownika(bool zapisany)
+{
+    // The record goes on without the entry: the skipped-records file says which record and why.
+    if (!zapisany && !FOdmowaSlownika.isEmpty())
+        ZapiszPominietyTowar(FTytulOdmowySlownika + u": "_s + FOdmowaSlownika, false);
+    return zapisany;
+}
+
 int TQorAktual::ZnajdzKategorie(const QString& nazwa, int biezacyId)
 {
     TBuforSlownikow& b = Slowniki();
@@ -193,7 +202,8 @@ int TQorAktual::ZnajdzKategorie(const QString& nazwa, int biezacyId)
                                                [&r](const QString& n) { r.UstawNazwe(n); }, false};
                            },
                            u"ParNoweKategorie"_s, u"Nie ma takiej kategorii"_s,
-                           [&] { return ZapiszKategorie(*b.Kategoria); }, FLiczniki.DodaneKategorie},
+                           [&] { return NotujOdmoweSlownika(ZapiszKategorie(*b.Kategoria)); },
+                           FLiczniki.DodaneKategorie},
                           nazwa, biezacyId);
 }
 
@@ -218,6 +228,7 @@ void TQorAktual::UjednolicJednostke(QString& nazwa)
 
 int TQorAktual::ZnajdzJednostke(const QString& nazwa, int biezacyId)
 {
+    FOdmowaSlownika.clear();
     if (nazwa.isEmpty())
         return -1;
     // Unlike its kin this look-up lets every failure reach the import.
@@ -327,6 +338,7 @@ int TQorAktual::ZnajdzKraj(const QString& nazwa, int biezacyId)
 
 int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
 {
+    FOdmowaSlownika.clear();
     if (nazwa.isEmpty() || kod.isEmpty())
         return -1;
     TBuforSlownikow& b = Slowniki();
@@ -349,7 +361,7 @@ int TQorAktual::ZnajdzGrupeAkcyzowa(const QString& nazwa, const QString& kod)
         r.Nowy();
         r.UstawNazwe(nazwa);
         r.UstawKod(kod);
-        if (!ZapiszGrupeAkcyzowa(r))
+        if (!NotujOdmoweSlownika(ZapiszGrupeAkcyzowa(r)))
             return -1;
         const int nowy = r.PodajId();
         PoDodaniu(

@@ -92,14 +92,21 @@ bool TQorAktual::PytajCzyPonowic(const QString& pytanie)
 bool TQorAktual::ZapiszZPoprawkami(TDmQORElement& element, const QString& tytul, const QString& tekst,
                                    const QString& pytanie)
 {
+    FOdmowaSlownika.clear();
     for (;;) {
+        QString przyczyna;
         try {
             // Behind a savepoint: on a server a refused statement would leave the batch's transaction unable
             // to go on.
             TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisSlownika"_s, [&element] { element.Zapisz(); });
+            FOdmowaSlownika.clear();
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            przyczyna = PrzyczynaBledu(e);
         }
+        // Kept for the caller's note: the message box alone names neither the record nor the cause.
+        FOdmowaSlownika = przyczyna;
+        FTytulOdmowySlownika = tytul;
         PokazKomunikat(tekst, tytul, Wykrzyknik);
         // Without a window to correct it in, the same save would only fail again.
         if (!CzyMoznaPoprawic(element))

@@ -187,13 +187,18 @@ void TFmQORZdjecie::DodajPliki(const QString& rozszerzenie)
     }
 }
 
+void TFmQORZdjecie::OstrzezOBrakuKatalogu()
+{
+    TxTools::MsgBox(TekstZdjecia("str", "Nie skonfigurowano poprawnie katalogu zdjęć."),
+                    TekstZdjecia("TxToolsMsgBoxstrc_str", "Obsługa zdjęć wyłączona"),
+                    TxTools::mbOK | TxTools::mbIconWarning);
+}
+
 bool TFmQORZdjecie::WczytajListe(const QString& plik)
 {
     Pliki.clear();
     if (!Wykazy->PodajKatalogZdjec(Rodzaj, &Katalog)) {
-        TxTools::MsgBox(TekstZdjecia("str", "Nie skonfigurowano poprawnie katalogu zdjęć."),
-                        TekstZdjecia("TxToolsMsgBoxstrc_str", "Obsługa zdjęć wyłączona"),
-                        TxTools::mbOK | TxTools::mbIconWarning);
+        OstrzezOBrakuKatalogu();
         return false;
     }
     for (const char* rozszerzenie : {"jpg", "gif", "png", "bmp"})
@@ -410,8 +415,13 @@ bool TFmQORZdjecie::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolo
 
 bool TFmQORZdjecie::PokazZdjecie(TDmQORWDWykazy* wykazy, QString& plik, bool wybor, int rodzaj)
 {
-    if (wykazy == nullptr || !wykazy->PodajKatalogZdjec(rodzaj, nullptr))
+    if (wykazy == nullptr)
         return false;
+    // A key that opens nothing says why: the installation names no picture folder of the kind, or it is gone.
+    if (!wykazy->PodajKatalogZdjec(rodzaj, nullptr)) {
+        OstrzezOBrakuKatalogu();
+        return false;
+    }
     const QString klucz = wybor ? u"Okna\\ZdjecieWybor"_s : u"Okna\\ZdjeciePowiekszenie"_s;
     auto okno = std::make_unique<TFmQORZdjecie>(nullptr, rodzaj, wybor, wykazy);
     okno->WczytajUstawienia(klucz);

@@ -23,7 +23,7 @@ public:
     ~TFmQORZdjecie() override;
 
     // True only for a choice confirmed in choice mode: `plik` then holds the bare file name, empty for
-    // "<nie wybrano>". False, with nothing shown, when the kind has no picture folder.
+    // "<nie wybrano>". False, after a warning that says so, when the kind has no picture folder.
     static bool PokazZdjecie(TDmQORWDWykazy* wykazy, QString& plik, bool wybor, int rodzaj);
     static void Zarejestruj();
 
@@ -33,6 +33,7 @@ public:
     bool ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona) override;
 
     bool WczytajListe(const QString& plik);
+    static void OstrzezOBrakuKatalogu();
     void PokazWybraneZdjecie();
     // The index the typed text finds; the text is cut to the characters that still match, and with none
     // the fallback comes back.

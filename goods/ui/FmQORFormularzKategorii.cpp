@@ -1,4 +1,5 @@
 #include "goods/ui/FmQORFormularzKategorii.h"
+#include "goods/ui/ListaRozwijana.h"
 
 #include "framework/ui/FmQORParametr.h"
 #include "framework/ui/FmQORParametry.h"
@@ -73,7 +74,9 @@ TFmQORFormularzKategorii::TFmQORFormularzKategorii(QWidget* owner, TDmQORKategor
           212, true);
     artykul << Etykieta("LblParRozmiar", Tekst(u"LblParRozmiarCaption"_s, u"Rozmiarem jest ten parametr:"_s),
                         8, 240);
-    CbParRozmiar = Kontrolka<QComboBox>("CbParRozmiar", 407, 236, 185, 23);
+    auto* rozmiar = Kontrolka<TListaRozwijana>("CbParRozmiar", 407, 236, 185, 23);
+    rozmiar->OnDropDown = [this] { CbParRozmiarDropDown(); };
+    CbParRozmiar = rozmiar;
     artykul << CbParRozmiar;
     artykul << Etykieta(
         "LblFormatKodu",
@@ -144,6 +147,12 @@ QList<int> TFmQORFormularzKategorii::ParametryListowe()
             ids << l.PodajId();
     }
     return ids;
+}
+
+void TFmQORFormularzKategorii::CbParRozmiarDropDown()
+{
+    // The parameters may have changed since the box was last filled: it offers them as they stand.
+    WypelnijParametryRozmiaru();
 }
 
 void TFmQORFormularzKategorii::WypelnijParametryRozmiaru()

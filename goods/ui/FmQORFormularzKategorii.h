@@ -38,6 +38,7 @@ public:
     void UstawWartoscDomyslna(int idParametru, int wartosc);
     void PominParametryKategorii(TDmQORListaElementow& lista, bool pelne);
     void WypelnijParametryRozmiaru();
+    void CbParRozmiarDropDown();
     void SBarListaButtonClick(TMStatusButton* przycisk, bool& obsluzony);
 
     QLineEdit* EdNazwa;

@@ -279,8 +279,7 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
     };
 
     if (ma("Eksport")) {
-        // Marking the tills is the sending setting's to change, so it asks the same right.
-        if (nowy || !Reguly().CzyMoznaZmieniacWysylanieNaKasy())
+        if (nowy)
             return false;
         OznaczDoWyslaniaNaKasy(t);
         return true;

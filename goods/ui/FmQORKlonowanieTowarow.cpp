@@ -100,8 +100,8 @@ void TFmQORKlonowanieTowarow::AkceptujKontrolke(QWidget* kontrolka)
 {
     if (kontrolka == EdProcent) {
         const std::optional<double> wartosc = TxfTools::TryFromString(EdProcent->text().trimmed());
-        // A loss of the whole price or more would give the clone a retail price of 0 or below.
-        if (!wartosc || std::trunc(TxfTools::Round(*wartosc, 2)) >= 100) {
+        // A loss of the whole price gives the clone a retail price of 0; more would give one below.
+        if (!wartosc || TxfTools::Round(*wartosc, 2) > 100) {
             TxTools::MsgBox(fkt::Tekst("TxToolsMsgBox", u"Błędna wartość straty."_s),
                             fkt::Tekst("TxToolsMsgBox_00001", u"Błędna wartość"_s), 48);
             EdProcent->Odswiez();

@@ -210,6 +210,9 @@ void ZarejestrujOknaTowarow()
         if (PokazEdytorZestawuGastro(lista, edycja) != 1)
             return false;
         lista.Zapisz();
+        // The editor wrote the set's options: the goods record reads them again, so the card it shows opens
+        // or locks the fixed set price at once.
+        towar.OdswiezStalaCeneZestawu();
         return true;
     });
     TWydrukEtykiet::UstawOkno(&WybierzParametryWydrukuEtykiet);

@@ -1011,3 +1011,82 @@ TEST_P(ImportTowarow, ANewGoodsItemOfCodeAndNameStoresTheRecordsDefaults)
             rozne << u"karta "_s + w;
     EXPECT_EQ(rozne, QStringList());
 }
+
+// A dictionary entry the database refuses is never silent. A category or an excise group: the record goes on
+// without it, saying so, and is not marked excise without an excise item. An assortment or an article of a
+// new goods item, or a parameter: the record is skipped with the database's reason and leaves nothing behind.
+TEST_P(ImportTowarow, ADictionaryEntryTheDatabaseRefusesIsNeverSilent)
+{
+    enum TWynik { Zapisany, Pominiety };
+    const struct {
+        QString tabela;
+        QString kod;
+        std::map<int, QString> pola;
+        TWynik wynik;
+        // The reason noted starts with this.
+        QString powod;
+    } przypadki[] = {
+        {u"Kategoria"_s,
+         u"100001"_s,
+         {{29, u"Napoje: Kolor(1:czerwony)"_s}},
+         Zapisany,
+         u"Nie można dodać kategorii: "_s},
+        {u"GrupaAkcyzowa"_s,
+         u"100001"_s,
+         {{55, u"1"_s}, {56, u"(2204|1|0,5|10|Wino|W1)"_s}},
+         Zapisany,
+         u"Nie można dodać grupy akcyzowej: "_s},
+        {u"Asort"_s, u"100001"_s, {{25, u"Nabiał"_s}}, Pominiety, u"Błąd w polu 'asortyment': "_s},
+        {u"Artykul"_s, u"100001"_s, {{26, u"Art"_s}}, Pominiety, u"Błąd w polu 'artykul': "_s},
+        {u"Parametr"_s,
+         u"100001"_s,
+         {{29, u"Napoje: Kolor(1:czerwony)"_s}},
+         Pominiety,
+         u"Błąd w polu parametrów: "_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tabela.toStdString());
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Baza().ExecSQL(u"delete from Kategoria"_s);
+        OdmowZapisu(p.tabela, u"1 = 1"_s);
+        // The record after it is imported: the batch's transaction went on.
+        Importuj({Towar(p.kod, u"Wino"_s, p.pola), Towar(u"100002"_s, u"Sok"_s)});
+        ZezwolNaZapis(p.tabela);
+        EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+        const QStringList pominiete = Pominiete();
+        ASSERT_EQ(pominiete.size(), 1) << pominiete.join(u'\n').toStdString();
+        EXPECT_TRUE(pominiete[0].startsWith(p.kod + u" | Wino | "_s + p.powod) &&
+                    pominiete[0].contains(u"odmowa zapisu"_s))
+            << pominiete[0].toStdString();
+        EXPECT_EQ(Liczniki().DodaneTowary, p.wynik == Zapisany ? 2 : 1);
+        EXPECT_EQ(Liczniki().PominieteTowary, p.wynik == Pominiety ? 1 : 0);
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '100002'"_s), 1);
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where KatId is not null"_s), 0);
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where Akcyzowy <> 0"_s), 0);
+        EXPECT_EQ(Liczba(u"select count(*) from TowAkcyza"_s), 0);
+        // A skipped record leaves no category behind.
+        EXPECT_EQ(Liczba(u"select count(*) from Kategoria"_s), 0);
+        EXPECT_EQ(Liczniki().DodaneKategorie, 0);
+    }
+}
+
+// Stock chosen for a warehouse the database does not hold is taken nowhere: each such value is noted, in the
+// list form and in the single quantity alike, and the warehouse that is there gets its stock.
+TEST_P(ImportTowarow, StockForAWarehouseTheDatabaseLacksIsNoted)
+{
+    Importuj({Towar(u"100001"_s, u"Chleb"_s)});
+    const int m = Liczba(u"select MagId from Magazyn"_s);
+    const QString jest = QString::number(m), brak = QString::number(m + 1);
+    opcje.UstawOpcje(u"ParImportStanow"_s, jest + u'#' + brak);
+    Importuj({Towar(u"100001"_s, u"Chleb"_s, {{30, u"("_s + jest + u"|5),("_s + brak + u"|7)"_s}}),
+              Towar(u"100002"_s, u"Bułka"_s, {{30, u"3"_s}})});
+    const QString uwaga = u" | Pole 030 „Stany magazynowe”: w bazie nie ma magazynu "_s + brak;
+    EXPECT_EQ(Pominiete(), (QStringList{u"100001 | Chleb"_s + uwaga + u": stanu „7” nie przyjęto"_s,
+                                        u"100001 | Chleb | Zmieniono stan towaru"_s,
+                                        u"100002 | Bułka"_s + uwaga + u": stanu „3” nie przyjęto"_s}));
+    EXPECT_EQ(Tekst(u"select cast(StanMag as integer) from Istw I join Towar T on T.TowId = I.TowId "
+                    "where T.Kod = '100001' and I.MagId = :M"_s,
+                    {{u"M"_s, m}}),
+              u"5"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Istw where MagId <> :M"_s, {{u"M"_s, m}}), 0);
+}

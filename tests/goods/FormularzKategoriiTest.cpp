@@ -184,6 +184,13 @@ TEST_P(FormularzKategoriiTest, TheArticleSectionLettersTheParametersAndTheFormat
         EXPECT_EQ(Opisy(okno), (QStringList{u"AKolor:"_s, u"BWzrost:"_s, u"CRozmiar:"_s}));
         ASSERT_EQ(okno.CbParRozmiar->count(), 2);
         EXPECT_EQ(okno.CbParRozmiar->itemText(1), u"Rozmiar"_s);
+        // Dropping down offers the list parameters as they stand.
+        okno.CbParRozmiar->setItemText(1, u"Dawny"_s);
+        okno.CbParRozmiar->addItem(u"Usunięty"_s);
+        okno.CbParRozmiar->showPopup();
+        okno.CbParRozmiar->hidePopup();
+        EXPECT_EQ(okno.CbParRozmiar->count(), 2);
+        EXPECT_EQ(okno.CbParRozmiar->itemText(1), u"Rozmiar"_s);
         okno.CbParRozmiar->setCurrentIndex(1);
         emit okno.CbParRozmiar->activated(1);
         okno.EdFormatKodu->setText(u"AABB"_s);

@@ -538,25 +538,28 @@ TEST_P(FormularzTowaruKodyTest, WierszSumStanow)
     EXPECT_EQ(tekst(2), u"0"_s);
 }
 
-TEST_P(FormularzTowaruKodyTest, EksportOznaczaKasyTylkoZPrawem)
+// "Eksport" marks the goods on the tills for sending again whatever the rights to the sending setting; a new
+// goods item has nothing to mark.
+TEST_P(FormularzTowaruKodyTest, EksportOznaczaKasyBezPrawaDoUstawieniaWysylania)
 {
     const int id = Zapisany(u"5900000000011"_s);
     Baza().ExecSQL(u"insert into KasTow (KasaId, TowId, ZmianyCen, ZmianyInne, FlagaExp) values (1, :T, 0, 0, 0)"_s,
                    {{u"T"_s, id}});
-    T().Wczytaj(id);
-    {
+    for (const bool bezPraw : {false, true}) {
+        Baza().ExecSQL(u"update KasTow set ZmianyCen = 0, ZmianyInne = 0"_s);
+        if (bezPraw)
+            BezPraw({296, 55});
+        T().Wczytaj(id);
         auto k = Karta();
         k->UstawStanKontrolek();
-        EXPECT_TRUE(Przycisk(*k, "Eksport")->GetVisible());
-        EXPECT_TRUE(Nacisnij(*k, "Eksport"));
+        EXPECT_TRUE(Przycisk(*k, "Eksport")->GetVisible()) << bezPraw;
+        EXPECT_TRUE(Nacisnij(*k, "Eksport")) << bezPraw;
+        EXPECT_EQ(Liczba(u"select ZmianyCen + ZmianyInne from KasTow where TowId = :T"_s, {{u"T"_s, id}}), 2)
+            << bezPraw;
     }
-    EXPECT_EQ(Liczba(u"select ZmianyCen + ZmianyInne from KasTow where TowId = :T"_s, {{u"T"_s, id}}), 2);
-    Baza().ExecSQL(u"update KasTow set ZmianyCen = 0, ZmianyInne = 0"_s);
-    BezPraw({296, 55});
-    T().Wczytaj(id);
+    T().Nowy();
     auto k = Karta();
     EXPECT_FALSE(Nacisnij(*k, "Eksport"));
-    EXPECT_EQ(Liczba(u"select ZmianyCen + ZmianyInne from KasTow where TowId = :T"_s, {{u"T"_s, id}}), 0);
 }
 
 TEST_P(FormularzTowaruKodyTest, SzablonRecepturyIKartonuPrzyZamykaniu)

@@ -3,18 +3,21 @@
 
 #include "framework/ui/MEditor.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
-#include "goods/OplataCukrowa.h"
-#include "goods/QORTowStareCeny.h"
-#include "goods/ZdjecieTowaru.h"
 #include "goods/DmQORKategoria.h"
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORParametr.h"
+#include "goods/OplataCukrowa.h"
+#include "goods/QORTowStareCeny.h"
+#include "goods/ZdjecieTowaru.h"
+#include "goods/ui/FmQOREdytorZestawuGastro.h"
 #include "goods/ui/PanelParametrow.h"
+#include "goods/ui/RejestracjaOkienTowarow.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -23,20 +26,21 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTextCursor>
-#include <QPalette>
-#include <QPlainTextEdit>
-#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 // The goods card opened offscreen on goods written through the goods record; everything is read back
 // through the controls by their names.
@@ -1113,4 +1117,32 @@ TEST_P(FormularzTowaruTest, NowoscBezCzasuTrwania)
         EXPECT_EQ(K(*k, "MEdNowoscPrzez")->isEnabled(), p.zaznaczona) << p.dni;
         EXPECT_EQ(K<QDateEdit>(*k, "DtpNowoscOd")->date(), QDate(2026, 3, 1));
     }
+}
+
+// After the set-template editor's OK the card reads the set's options again: the fixed set price ticked in
+// the editor opens the retail price at once.
+TEST_P(FormularzTowaruTest, TheFixedSetPriceTickedInTheTemplateEditorOpensTheRetailPriceAtOnce)
+{
+    ZarejestrujOknaTowarow();
+    const auto poprzednia =
+        TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return 6; });
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawCKU(u"C000001"_s);
+        t.UstawSledzPartii(5);
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    ASSERT_FALSE(K(*k, "MEdCenaDet")->isEnabled());
+    bool otwarty = false;
+    QTimer::singleShot(0, [&] {
+        auto* o = dynamic_cast<TFmQOREdytorZestawuGastro*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        otwarty = true;
+        for (const char16_t* przycisk : {u"JakoReceptura", u"StalaCena", u"OK"})
+            o->PodajStatBar()->DoButtonClick(&o->PodajStatBar()->ButtonByName(QString::fromUtf16(przycisk)));
+    });
+    K<QAbstractButton>(*k, "SbWzorzecZestawu")->click();
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    EXPECT_TRUE(otwarty);
+    EXPECT_TRUE(K(*k, "MEdCenaDet")->isEnabled());
 }

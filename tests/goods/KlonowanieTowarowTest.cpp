@@ -237,7 +237,13 @@ TEST(KlonowanieTowarowOkno, PercentIsAWholeNumberAndABadTextKeepsTheDialogOpen)
     struct {
         QString Tekst;
         int Procent;
-    } const przypadki[] = {{u"7.5"_s, 7}, {u"7,996"_s, 8}, {u" 12 "_s, 12}, {u"99.99"_s, 99}};
+    } const przypadki[] = {{u"7.5"_s, 7},
+                           {u"7,996"_s, 8},
+                           {u" 12 "_s, 12},
+                           {u"99.99"_s, 99},
+                           // The whole price may be lost: 99.996 rounds to 100.
+                           {u"100"_s, 100},
+                           {u"99.996"_s, 100}};
     for (const auto& p : przypadki) {
         TFmQORKlonowanieTowarow okno(nullptr, 4, 0);
         okno.DostosujWszystkieKontrolki();
@@ -249,8 +255,9 @@ TEST(KlonowanieTowarowOkno, PercentIsAWholeNumberAndABadTextKeepsTheDialogOpen)
         EXPECT_EQ(okno.PodajProcent(), p.Procent) << p.Tekst.toStdString();
     }
 
-    // A loss of the whole price or more is refused as a text that is no number is: 99.996 rounds to 100.
-    for (const QString& zly : {u"abc"_s, u"100"_s, u"99.996"_s, u"250"_s}) {
+    // A loss above the whole price is refused as a text that is no number is, also one that its cut would
+    // make 100.
+    for (const QString& zly : {u"abc"_s, u"100.5"_s, u"100.01"_s, u"250"_s}) {
         komunikaty.clear();
         TFmQORKlonowanieTowarow okno(nullptr, 4, 3);
         okno.DostosujWszystkieKontrolki();

@@ -5,9 +5,11 @@
 #include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -631,4 +633,37 @@ TEST_P(TowarKolejneZapisyTest, ZapisZostawiaKolumnyZapisanePrzezInnyProgram)
     EXPECT_EQ(kolumna("Opis1"), u"z importu"_s);
     EXPECT_EQ(kolumna("Opis2"), u"drugi"_s);
     EXPECT_DOUBLE_EQ(kolumna("CenaDet").toDouble(), 2.5);
+}
+
+// A save writes the columns it changed: what another program stored meanwhile in the columns the card left
+// alone stays, the indexed ones (article, indexes, CKU, CN code) as every other.
+TEST_P(TowarKolejneZapisyTest, ZapisNieCofaZmianyInnegoProgramu)
+{
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula')"_s);
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (2, 'Spodnie')"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawArtId(1);
+        t.UstawIndeks1(u"I1"_s);
+        t.UstawIndeks2(u"I2"_s);
+        t.UstawCKU(u"C000001"_s);
+        t.UstawKodCN(u"2204"_s);
+    });
+    T().Wczytaj(id);
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    inny->ExecSQL(
+        u"update Towar set ArtId = 2, Indeks1 = 'J1', Indeks2 = 'J2', CKU = 'C000002', KodCN = '2203' "
+        "where TowId = :T"_s,
+        {{u"T"_s, id}});
+    T().UstawNazwe(u"Nowa nazwa"_s);
+    T().Zapisz();
+    EXPECT_EQ(
+        Tekst(u"select Nazwa || '|' || ArtId || '|' || Indeks1 || '|' || Indeks2 || '|' || CKU || '|' || "
+              "KodCN from Towar where TowId = :T"_s,
+              {{u"T"_s, id}}),
+        u"Nowa nazwa|2|J1|J2|C000002|2203"_s);
+    // A column the card changed is written.
+    T().Wczytaj(id);
+    T().UstawIndeks1(u"K1"_s);
+    T().Zapisz();
+    EXPECT_EQ(Tekst(u"select Indeks1 from Towar where TowId = :T"_s, {{u"T"_s, id}}), u"K1"_s);
 }

@@ -968,9 +968,9 @@ TEST_P(TowarTest, SprawdzenieSlownikowWidziUsunieteMiedzyZapisami)
     Baza().WycofTransakcji();
 }
 
-// The update writes the record's values of the columns it always writes: changed ones, and unchanged ones
-// over whatever another statement wrote to the row after it was read.
-TEST_P(TowarTest, AktualizacjaZapisujeKolumnyZawszeZapisywane)
+// The update writes the columns it changed; what another statement wrote to the row after it was read stays
+// in the columns it did not change.
+TEST_P(TowarTest, AktualizacjaZapisujeKolumnyKtoreZmienila)
 {
     const int id = Zapisany(u"100"_s, [](TDmQORTowar& t) {
         t.UstawCKU(u"C1"_s);
@@ -995,9 +995,9 @@ TEST_P(TowarTest, AktualizacjaZapisujeKolumnyZawszeZapisywane)
                    {{u"T"_s, id}});
     T().UstawCeneDet(Kwota("8"));
     T().Zapisz();
-    EXPECT_EQ(kolumny(), u"C1/I2/-1/8"_s);
+    EXPECT_EQ(kolumny(), u"C9/I9/5/8"_s);
 
-    // The same for the pack link: one written after the read goes, as the goods item has none.
+    // The pack link follows the record: one written after the read goes, as the goods item has none.
     T().Wczytaj(id);
     Baza().ExecSQL(u"insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (:T, :T, 1, 0)"_s,
                    {{u"T"_s, id}});

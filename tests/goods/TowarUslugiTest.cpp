@@ -628,7 +628,7 @@ TEST_P(TowarUslugiTest, TheLinksASaveWroteAreLetGoOnceALinkIsWrittenByAnotherRou
 // The supplier links saved right after the goods item's save in the same transaction (an import's record)
 // leave the rows a whole save leaves, its stamps aside: with nothing written since, when the links' save
 // leaves out the goods row's statement, and with the goods row written by another route in between, which
-// the links' save then writes back as a whole save does.
+// neither save writes back: neither changed that column.
 TEST_P(TowarUslugiTest, SupplierLinksSavedAfterTheSaveLeaveTheRowsAWholeSaveLeaves)
 {
     const int alfa = Kontrahent("Alfa", 0), beta = Kontrahent("Beta");
@@ -677,7 +677,7 @@ TEST_P(TowarUslugiTest, SupplierLinksSavedAfterTheSaveLeaveTheRowsAWholeSaveLeav
         const auto [calosc, polecenCalosci] = zapis(true, innaDroga);
         const auto [powiazania, polecenPowiazan] = zapis(false, innaDroga);
         EXPECT_EQ(powiazania, calosc);
-        EXPECT_EQ(calosc.value(0), u"A1"_s);
+        EXPECT_EQ(calosc.value(0), innaDroga ? u"B2"_s : u"A1"_s);
         if (innaDroga)
             EXPECT_EQ(polecenPowiazan, polecenCalosci);
         else

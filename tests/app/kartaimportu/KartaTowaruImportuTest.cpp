@@ -93,4 +93,30 @@ TEST_P(KartaTowaruImportu, TheCardKeepsTheFilesPricesOfARecordWithoutAName)
         EXPECT_DOUBLE_EQ(Cena(c.Kolumna).toDouble(), c.Wartosc) << c.Kolumna;
 }
 
+// A price the record leaves empty is none the card works out: the record stores what the same record with its
+// name stores.
+TEST_P(KartaTowaruImportu, TheCardWorksOutNoPriceTheRecordLeavesEmpty)
+{
+    Wstaw(u"Asort"_s, {{u"Nazwa"_s, u"Nabiał"_s}, {u"Marza"_s, 0.2}});
+    Wykazy().WczytajWszystkieGrupy();
+    opcje.UstawOpcje(u"ParTowarBezNazwy"_s, u"3"_s);
+    opcje.UstawOpcje(u"ParFormatCen"_s, u"1"_s);
+    const std::map<int, QString> ceny{{18, u"204"_s}, {19, u"250"_s}, {25, u"Nabiał"_s}};
+    QStringList zNazwa;
+    for (const QString& nazwa : {u"Mleko"_s, QString()}) {
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Importuj({Towar(u"5901000000005"_s, nazwa, ceny)});
+        ASSERT_EQ(Liczniki().DodaneTowary, 1) << Pominiete().join(u'\n').toStdString();
+        QStringList zapisane;
+        for (const char* kolumna : {"CenaEw", "CenaDet", "CenaHurt", "CenaNoc", "CenaDod"})
+            zapisane << QString::fromLatin1(kolumna) + u'=' + QString::number(Cena(kolumna).toDouble());
+        if (zNazwa.isEmpty())
+            zNazwa = zapisane;
+        else
+            EXPECT_EQ(zapisane, zNazwa);
+    }
+    EXPECT_EQ(obsluga.LiczbaEdycji, 1);
+    EXPECT_EQ(zNazwa.value(2), u"CenaHurt=0"_s);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/xTools.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 
@@ -162,6 +163,7 @@ TEST_P(Zdjecia, ANameWithAPathOrAMissingFolderOpensNoFile)
     });
     EXPECT_FALSE(Pokaz(plik, false));
 
+    // Without the installation's picture folder the key opens no window and says why.
     UstawKatalog(QString());
     bool pokazano = false;
     PodczasOkna<TFmQORZdjecie>(
@@ -170,9 +172,17 @@ TEST_P(Zdjecia, ANameWithAPathOrAMissingFolderOpensNoFile)
             okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
         },
         200);
+    QStringList komunikaty;
+    const auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int) {
+        komunikaty << tytul + u": "_s + tekst;
+        return 1;
+    });
     EXPECT_FALSE(Pokaz(plik, true));
+    TxTools::UstawObslugeMsgBox(poprzednia);
     QTest::qWait(250);
     EXPECT_FALSE(pokazano);
+    EXPECT_EQ(komunikaty,
+              QStringList{u"Obsługa zdjęć wyłączona: Nie skonfigurowano poprawnie katalogu zdjęć."_s});
 }
 
 } // namespace
