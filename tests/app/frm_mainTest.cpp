@@ -329,8 +329,11 @@ TEST_F(OknoGlowneTest, StartsSilentlyWithItsTabsAndControlsAndLogsTheStart)
     EXPECT_EQ(K<QLineEdit>(u"EdMinDlugoscKodu"_s)->text(), u"1 znak"_s);
     EXPECT_EQ(okno.NazwaPlikuImportuTow, QDir(FRoboczy.path()).filePath(u"TOWARY_I.txt"_s));
 
-    EXPECT_EQ(Log(), (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
-                                  u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa())}));
+    EXPECT_EQ(Log(),
+              (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
+                           u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()),
+                           u"Opcje pracy: domyślne programu"_s,
+                           u"Strona kodowa plików: towary Windows (1250), kontrahenci Windows (1250)"_s}));
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty()) << FOdpowiedzi.Zadane.join(u'\n').toStdString();
 }
 
@@ -798,6 +801,36 @@ TEST_F(OknoGlowneTest, DefaultsFileIsOverriddenByTheGroupAtStart)
     EXPECT_FALSE(K<QCheckBox>(u"cb_akttow"_s)->isChecked());
     EXPECT_TRUE(K<QCheckBox>(u"cb_nowetowary"_s)->isChecked());
     EXPECT_TRUE(K<QCheckBox>(u"cb_noweasortymenty"_s)->isChecked());
+}
+
+// The run log says where the start's options came from, the database's group winning over the defaults file,
+// and the code pages they give; a defaults file that others may write is not read, and the log says why.
+TEST_F(OknoGlowneTest, TheLogNamesWhereTheOptionsCameFromAndADefaultsFileOthersMayWriteIsRefused)
+{
+    const QString sciezka = QDir(FRoboczy.path()).filePath(u"TrelvoDef.cfg"_s);
+    QFile def(sciezka);
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    def.write(QByteArray("ParAktualTow").leftJustified(35, ' ') + "0\r\n");
+    def.write(QByteArray("ParPlTypeKontr").leftJustified(35, ' ') + "1\r\n");
+    def.close();
+    Konfig(u"ParPlTypeKontr"_s, u"0"_s);
+    Uruchom();
+    EXPECT_FALSE(K<QCheckBox>(u"cb_akttow"_s)->isChecked());
+    QStringList log = Log();
+    EXPECT_TRUE(
+        log.contains(u"Opcje pracy: domyślne programu; plik %1; zapisane w bazie danych (grupa TRELVO, mają "
+                     u"pierwszeństwo przed plikiem)"_s.arg(QDir::toNativeSeparators(sciezka))))
+        << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.contains(u"Strona kodowa plików: towary Windows (1250), kontrahenci Windows (1250)"_s))
+        << log.join(u'\n').toStdString();
+
+    FOkno.reset();
+    ASSERT_TRUE(QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFileDevice::WriteOther));
+    Uruchom();
+    log = Log();
+    EXPECT_TRUE(log.contains(u"Nie wczytano pliku %1: mogą go zmieniać inni użytkownicy."_s.arg(
+        QDir::toNativeSeparators(sciezka))))
+        << log.join(u'\n').toStdString();
 }
 
 TEST_F(OknoGlowneTest, FieldMapsOfOlderSettingsAreMendedAtStart)
