@@ -331,9 +331,9 @@ TEST_F(OknoGlowneTest, StartsSilentlyWithItsTabsAndControlsAndLogsTheStart)
 
     EXPECT_EQ(Log(),
               (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
-                           u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()),
                            u"Opcje pracy: domyślne programu"_s,
-                           u"Strona kodowa plików: towary Windows (1250), kontrahenci Windows (1250)"_s}));
+                           u"Strona kodowa plików: towary Windows (1250), kontrahenci Windows (1250)"_s,
+                           u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa())}));
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty()) << FOdpowiedzi.Zadane.join(u'\n').toStdString();
 }
 
@@ -432,7 +432,7 @@ TEST_F(OknoGlowneTest, ALineWithoutAnActionConnectsAndShowsTheWindow)
     EXPECT_FALSE(QTest::qWaitFor([&] { return !okno.isVisible(); }, 300));
     EXPECT_TRUE(okno.BazaDanych->GetPolaczenieAktywne());
     EXPECT_EQ(okno.PodajKodWyjscia(), 0);
-    EXPECT_EQ(Log().value(2), u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()));
+    EXPECT_EQ(Log().value(4), u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()));
     FOkno->hide();
 
     QStringList okna;
@@ -477,10 +477,11 @@ TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
         EXPECT_TRUE(Zamkniete());
         EXPECT_EQ(okno.PodajKodWyjscia(), KodBlednaAkcjaLubPlik);
         const QStringList log = Log();
-        ASSERT_EQ(log.size(), 4) << log.join(u'\n').toStdString();
-        EXPECT_EQ(log.at(2),
+        // The header, the options' source and code pages, the start's line and the refusal.
+        ASSERT_EQ(log.size(), 6) << log.join(u'\n').toStdString();
+        EXPECT_EQ(log.at(4),
                   u"Baza=%1;Id=TEST;Haslo=;TypAkcji=%2;Plik=%3"_s.arg(FDb->Nazwa(), p.akcja, p.plik));
-        EXPECT_EQ(log.at(3), p.linia);
+        EXPECT_EQ(log.at(5), p.linia);
         EXPECT_FALSE(log.join(u'\n').contains(TestDatabase::Haslo()));
     }
     // A run's question (an input that cannot be opened) takes the default answer and leaves the one line the
