@@ -33,8 +33,13 @@ public:
         struct stat przed {
         };
         const bool byl = ::stat(plik.constData(), &przed) == 0;
-        // Without a file, keys can only be values set here and not yet written.
-        if (!byl && !allKeys().isEmpty()) {
+        // Without a file, keys can only be values set here and not yet written; those a fallback file gives
+        // (the installation's, seen from the user's) are not counted, so a read leaves no file behind.
+        const bool fallbacki = fallbacksEnabled();
+        setFallbacksEnabled(false);
+        const bool nowe = !byl && !allKeys().isEmpty();
+        setFallbacksEnabled(fallbacki);
+        if (nowe) {
             QDir().mkpath(QFileInfo(fileName()).path());
             const int f =
                 ::open(plik.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0640);
