@@ -50,7 +50,11 @@ bool TDziennikPracy::Dopisz(const QString& tekst) const
     QFile plik;
     QString blad;
     try {
-        if (!TPlikiOtwartychBaz::Otworz(plik, FSciezka, QIODevice::WriteOnly | QIODevice::Append))
+        // The log holds contractors' tax numbers and names: the owner's alone, never written through a link
+        // or into another account's file, also by a run as root with the user's home.
+        if (!TPlikiOtwartychBaz::Otworz(plik, FSciezka, QIODevice::WriteOnly | QIODevice::Append, &blad,
+                                        TPlikiOtwartychBaz::Prywatne(), true) &&
+            blad.isEmpty())
             blad = plik.errorString();
     } catch (const EMException& e) {
         blad = e.MacMessage();

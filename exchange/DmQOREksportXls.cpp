@@ -1,12 +1,14 @@
 #include "exchange/DmQOREksportXls.h"
 
 #include "platform/korvel/DateTime.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
-#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/PlikTymczasowy.h"
+#include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/dtTools.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <xlsxwriter.h>
@@ -270,6 +272,8 @@ QString TDmQOREksportXls::ZapiszDoPliku(const QString& plik)
     QFile zrodlo(robocze.Sciezka);
     QFile wynik;
     QString bladOtwarcia;
+    // The export folder (the user's data folder's EDI by default) is made at the first export.
+    TKatalogPracy::UtworzKatalog(QFileInfo(cel).path());
     if (!zrodlo.open(QIODevice::ReadOnly) ||
         !TPlikiOtwartychBaz::Otworz(wynik, cel, QIODevice::WriteOnly | QIODevice::Truncate, &bladOtwarcia,
                                     TPlikiOtwartychBaz::Prywatne(), true))

@@ -198,6 +198,7 @@ void TDmQORInwentaryzator::WczytajUstawienia(bool tylkoParametry)
 
 void TDmQORInwentaryzator::ZapiszUstawienia()
 {
+    TQORBazaDanych::TestPrzedZapisemLocalMachine(true);
     auto s = Ustawienia::Instalacji();
     s->beginGroup(KluczInwentaryzatora);
     s->setValue(u"ImportZPliku"_s, ImportZPliku ? 1 : 0);
@@ -212,7 +213,7 @@ void TDmQORInwentaryzator::ZapiszUstawienia()
         }
         s->endGroup();
     }
-    s->sync();
+    Ustawienia::Zapisz(*s);
 }
 
 bool TDmQORInwentaryzator::Konfiguruj(bool tylkoZainstalowane)

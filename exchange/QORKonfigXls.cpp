@@ -47,14 +47,6 @@ bool CzytajLiczbe(const QSettings& s, const QString& nazwa, int& pole)
     return ok;
 }
 
-// Written values must reach the file: a settings file that cannot be written is reported, not dropped.
-void SprawdzZapis(QSettings& s)
-{
-    s.sync();
-    if (s.status() != QSettings::NoError || !s.isWritable())
-        throw EMException(QStringLiteral("Nie można zapisać ustawień w pliku %1.").arg(s.fileName()));
-}
-
 } // namespace QORKonfigXls_detail
 
 TQORKonfigXls::TQORKonfigXls(TDmQORWDWykazy* wykazy) : Wykazy(wykazy), KatalogEksp(PodajDomyslnyKatalog()) {}
@@ -105,6 +97,7 @@ void TQORKonfigXls::WczytajUstawienia()
 
 void TQORKonfigXls::ZapiszUstawienia()
 {
+    TQORBazaDanych::TestPrzedZapisemLocalMachine(true);
     auto s = Ustawienia::Instalacji();
     s->beginGroup(KluczBazy());
     const std::pair<const char*, QVariant> wartosci[] = {
@@ -118,11 +111,12 @@ void TQORKonfigXls::ZapiszUstawienia()
         s->setValue(QLatin1String(nazwa), wartosc);
     }
     s->endGroup();
-    QORKonfigXls_detail::SprawdzZapis(*s);
+    Ustawienia::Zapisz(*s);
 }
 
 void TQORKonfigXls::ZapiszSciezkeOpenOffice()
 {
+    TQORBazaDanych::TestPrzedZapisemLocalMachine(true);
     auto s = Ustawienia::Instalacji();
     s->beginGroup(QORKonfigXls_detail::KluczOpenOffice);
     s->remove(QStringLiteral("Sciezka"));
@@ -130,7 +124,7 @@ void TQORKonfigXls::ZapiszSciezkeOpenOffice()
     if (!sciezka.isEmpty())
         s->setValue(QStringLiteral("Sciezka"), sciezka);
     s->endGroup();
-    QORKonfigXls_detail::SprawdzZapis(*s);
+    Ustawienia::Zapisz(*s);
 }
 
 QString TQORKonfigXls::PodajRozszerzenie() const

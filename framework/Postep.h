@@ -36,8 +36,9 @@ using TWykonawcaPostepu =
 void UstawWykonawcePostepu(TWykonawcaPostepu wykonawca);
 
 // Runs a long operation behind the progress window. True when it ended by itself; false when the user stopped
-// it or the window was refused; an error of the operation is raised again in the caller. Every call has its
-// own window and worker, also one made from inside a running operation.
+// it, the window was refused, or it ended with an error, which the window has shown. Without a window an
+// error of the operation goes on to the caller. Every call has its own window and worker, also one made from
+// inside a running operation.
 bool WykonajZPostepem(TDmQORWDWykazy* wykazy, bool mozliwePrzerwanie, const QList<QPixmap>* obrazki,
                       const TOperacjaZPostepem& operacja);
 

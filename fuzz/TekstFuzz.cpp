@@ -2,14 +2,11 @@
 // from the first byte: every record comes out as an own-format line, the
 // loop sees the end of the input, and the line splitter, the converters and
 // the composite-field parsers take whatever the fields hold.
-#include "app/engine/Adres.h"
-#include "app/engine/Karta.h"
-#include "app/engine/KodDod.h"
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/QorAktual.h"
-#include "app/engine/SkladnikAkcyzy.h"
 
 #include "fuzz/PlikWejscia.h"
+#include "fuzz/PolaZlozone.h"
 
 #include <cstdint>
 
@@ -23,18 +20,8 @@ void Pola(TQorAktual& praca, const QString& linia)
     praca.PobierzPoleCalkowite(reszta, 0);
     praca.PobierzPoleLiczbowe(reszta);
     praca.PominPole(reszta);
-    for (int kod : {0, 1, 24}) {
-        const QString& pole = praca.PodajPole(kod);
-        const int liczba = TQorAktual::PoliczElementyPola(pole);
-        std::vector<TSkladnikAkcyzy> akcyza;
-        std::vector<TKodDod> kody;
-        std::vector<TAdres> adresy;
-        std::vector<TKarta> karty;
-        TQorAktual::RozbierzSkladnikiAkcyzy(pole, akcyza, liczba);
-        TQorAktual::RozbierzKodyDodatkowe(pole, kody, liczba);
-        TQorAktual::RozbierzAdresy(pole, adresy);
-        TQorAktual::RozbierzKarty(pole, karty, liczba);
-    }
+    for (int kod : {0, 1, 24})
+        RozbierzPolaZlozone(praca.PodajPole(kod));
 }
 
 } // namespace

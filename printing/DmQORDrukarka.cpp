@@ -265,12 +265,18 @@ void TDmQORDrukarka::WczytajUstawienia()
 void TDmQORDrukarka::ZapiszUstawienia()
 {
     {
+        // Per user, the installation is written only to take a marker away, so an account that may not
+        // write the installation saves its own settings as long as none is there.
         auto instalacja = OtworzKlucz(kgInstalacja);
-        instalacja->remove(
-            Znacznik(KonfiguracjaGlobalna ? "TDmQORDrZapiszUsnm_00002" : "TDmQORDrZapiszUsnm_00003"));
-        if (KonfiguracjaGlobalna)
-            instalacja->setValue(Znacznik("TDmQORDrZapiszUsnm_00002"), 1);
-        instalacja->sync();
+        const QString znacznik =
+            Znacznik(KonfiguracjaGlobalna ? "TDmQORDrZapiszUsnm_00002" : "TDmQORDrZapiszUsnm_00003");
+        if (KonfiguracjaGlobalna || instalacja->contains(znacznik)) {
+            TQORBazaDanych::TestPrzedZapisemLocalMachine(true);
+            instalacja->remove(znacznik);
+            if (KonfiguracjaGlobalna)
+                instalacja->setValue(Znacznik("TDmQORDrZapiszUsnm_00002"), 1);
+            Ustawienia::Zapisz(*instalacja);
+        }
     }
     const TMPrinter& d = Drukarka;
     auto klucz = OtworzKlucz(KonfiguracjaGlobalna ? kgInstalacja : kgUzytkownik);
@@ -304,9 +310,7 @@ void TDmQORDrukarka::ZapiszUstawienia()
     k.setValue(QStringLiteral("TextHeight"), d.TextHeight());
     k.setValue(QStringLiteral("Indirect"), b(d.Indirect));
     k.setValue(QStringLiteral("ExportCharSet"), Zakres(d.ExportCharSet, 3));
-    k.sync();
-    if (k.status() != QSettings::NoError)
-        throw EMException(QStringLiteral("Nie można zapisać konfiguracji wydruków."));
+    Ustawienia::Zapisz(k);
     PrzywrocWydrukNaPort = false;
 }
 

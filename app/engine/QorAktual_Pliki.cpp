@@ -177,7 +177,8 @@ bool TQorAktual::UtworzPlikPominietych(bool towary, const QString& nazwaWejscia)
     QString katalog = KatalogProgramu();
     for (;;) {
         try {
-            FPlikPominietych = OtworzPlik(QDir(katalog).filePath(nazwa), true);
+            // Skipped records carry contractors' tax numbers and names: the owner's file alone.
+            FPlikPominietych = OtworzPlik(QDir(katalog).filePath(nazwa), true, true);
             FSciezkaPominietych = FPlikPominietych->GetPath();
             return true;
         } catch (const std::exception& blad) {
@@ -260,7 +261,7 @@ bool TQorAktual::OdmowaPlikuBazy(const QString& nazwa)
 void TQorAktual::UtworzRaportAsortymentow()
 {
     try {
-        FPlikPominietych = OtworzPlik(QDir(KatalogProgramu()).filePath(u"POMINIETE.TXT"_s), true);
+        FPlikPominietych = OtworzPlik(QDir(KatalogProgramu()).filePath(u"POMINIETE.TXT"_s), true, true);
         FSciezkaPominietych = FPlikPominietych->GetPath();
     } catch (const std::exception&) {
         FPlikPominietych.reset();

@@ -250,9 +250,10 @@ void Tfrm_main::Przygotuj()
     setWindowTitle(u"Import/Eksport bazy towarów/kontrahentów ("_s + BazaDanych->GetNazwaBazy() + u')');
     // Rising precedence: built-in defaults, the defaults file, the database's group.
     UstawOpcjeDomyslne();
-    WczytajPlikDomyslny();
-    WczytajOpcjeZBazy();
+    const bool zPliku = WczytajPlikDomyslny();
+    const bool zBazy = WczytajOpcjeZBazy();
     PoprawMapyPol();
+    LogujZrodloOpcji(zPliku, zBazy);
 }
 
 void Tfrm_main::PoprawMapyPol()

@@ -88,7 +88,8 @@ public:
     // --- parameter files and the group "TRELVO"
     // --------------------------------------------------------------
     bool OtworzPlikDomyslny();
-    void WczytajPlikDomyslny();
+    // Whether the defaults file was there and read.
+    bool WczytajPlikDomyslny();
     bool OtworzPlikParametrow();
     void ImportujOpcjeZPliku();
     bool UtworzPlikParametrow();
@@ -317,7 +318,11 @@ private:
     void UstawMapePol(TMConfig& opcje, QStringList& mapa, const QString& podstawa, int ostatni);
     void PoprawMapyPol();
     void CzytajOtwartyPlik();
-    void WczytajOpcjeZBazy();
+    // Whether the database's group held options of the window's.
+    bool WczytajOpcjeZBazy();
+    // The run log's lines on where this start's options came from and the files' code pages: the options the
+    // window stored in the database win over the defaults file, which a line in the crontab cannot show.
+    void LogujZrodloOpcji(bool zPliku, bool zBazy);
     void ZamknijPlikOdczytu();
     QString Wybierz(bool doZapisu, const QString& filtr, const QString& katalog, const QString& nazwa);
 

@@ -11,7 +11,11 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +64,24 @@ bool OdmowaPlikuBazy(const QString& sciezka)
     if (!blad.isEmpty())
         TxTools::MsgBox(blad, u"UWAGA"_s, TxTools::mbOK);
     return !blad.isEmpty();
+}
+
+// Why the defaults file may not be read: empty when it, and a link that leads to it, are this account's own
+// and nobody else may write the file.
+QString PowodOdmowyPlikuDomyslnego(const QString& sciezka)
+{
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat dowiazanie {
+    };
+    struct stat plik {
+    };
+    if (::lstat(nazwa.constData(), &dowiazanie) != 0 || ::stat(nazwa.constData(), &plik) != 0)
+        return u"nie można go odczytać"_s;
+    if (dowiazanie.st_uid != ::geteuid() || plik.st_uid != ::geteuid())
+        return u"należy do innego konta"_s;
+    if ((plik.st_mode & S_IWOTH) != 0)
+        return u"mogą go zmieniać inni użytkownicy"_s;
+    return {};
 }
 
 } // namespace frm_main_Pliki_detail
@@ -114,6 +136,13 @@ bool Tfrm_main::OtworzPlikDomyslny()
     const QString sciezka = QDir::current().filePath(u"TrelvoDef.cfg"_s);
     if (!QFileInfo(sciezka).isFile())
         return false;
+    // The folder a run starts in may be anyone's: options another account wrote, or could write, would
+    // decide what this account's run imports and where it writes, so such a file is not read.
+    if (const QString powod = frm_main_Pliki_detail::PowodOdmowyPlikuDomyslnego(sciezka); !powod.isEmpty()) {
+        if (PlikLogu)
+            PlikLogu->Dopisz(u"Nie wczytano pliku %1: %2."_s.arg(QDir::toNativeSeparators(sciezka), powod));
+        return false;
+    }
     PlikParametrowOdczyt = OtworzPlik(sciezka, false);
     return PlikParametrowOdczyt != nullptr;
 }
@@ -134,10 +163,12 @@ void Tfrm_main::CzytajOtwartyPlik()
     ZamknijPlikOdczytu();
 }
 
-void Tfrm_main::WczytajPlikDomyslny()
+bool Tfrm_main::WczytajPlikDomyslny()
 {
-    if (OtworzPlikDomyslny())
-        CzytajOtwartyPlik();
+    if (!OtworzPlikDomyslny())
+        return false;
+    CzytajOtwartyPlik();
+    return true;
 }
 
 bool Tfrm_main::OtworzPlikParametrow()
@@ -211,7 +242,7 @@ void Tfrm_main::ZapiszOpcjeWBazie()
     BazaDanych->ZapiszKonfiguracje(opcje, GrupaOpcji);
 }
 
-void Tfrm_main::WczytajOpcjeZBazy()
+bool Tfrm_main::WczytajOpcjeZBazy()
 {
     TMConfig opcje;
     ZbierzOpcje(opcje);
@@ -241,6 +272,28 @@ void Tfrm_main::WczytajOpcjeZBazy()
             if (!parametry.GetItem(i)->GetPresent() && czyWpis(parametry.GetItem(i)->GetName()))
                 parametry.Delete(i);
     }
+    bool zapisane = false;
+    for (int i = 0; i < parametry.GetCount() && !zapisane; ++i)
+        zapisane = parametry.GetItem(i)->GetPresent();
     if (opcje.GetParams().GetCount() > 0)
         UstawOpcje(opcje);
+    return zapisane;
+}
+
+void Tfrm_main::LogujZrodloOpcji(bool zPliku, bool zBazy)
+{
+    if (!PlikLogu)
+        return;
+    QStringList zrodla{u"domyślne programu"_s};
+    if (zPliku)
+        zrodla << u"plik "_s + QDir::toNativeSeparators(QDir::current().filePath(u"TrelvoDef.cfg"_s));
+    if (zBazy)
+        zrodla << u"zapisane w bazie danych (grupa %1, mają pierwszeństwo przed plikiem)"_s.arg(GrupaOpcji);
+    PlikLogu->Dopisz(u"Opcje pracy: "_s + zrodla.join(u"; "_s));
+    static const QString strony[] = {
+        u"Windows (1250)"_s, u"Latin II (852)"_s, u"Mazovia"_s, u"ASCII"_s, u"DOS"_s, u"LOGIC"_s, u"CSK"_s,
+        u"UTF-8"_s};
+    const auto strona = [](int typ) { return typ >= 0 && typ < 8 ? strony[typ] : QString::number(typ); };
+    PlikLogu->Dopisz(
+        u"Strona kodowa plików: towary %1, kontrahenci %2"_s.arg(strona(PlTypeTow), strona(PlTypeKontr)));
 }

@@ -143,14 +143,11 @@ bool TFQorImpXls::ImportujTowary()
     for (int i = 0; i < przebiegi; ++i) {
         const TOpcjeKonwersjiEdi opcje = OpcjeKonwersji();
         TWynikKonwersjiEdi wynik;
-        bool ukonczona = false;
-        try {
-            ukonczona = ::WykonajZPostepem(Wykazy, true, nullptr, [this, &opcje, &wynik](TPostep& postep) {
+        // A conversion that failed has its cause shown by the progress window, before the stop is reported.
+        const bool ukonczona =
+            ::WykonajZPostepem(Wykazy, true, nullptr, [this, &opcje, &wynik](TPostep& postep) {
                 KonwertujDoEdi(Wykazy, opcje, &postep, wynik);
             });
-        } catch (const std::exception&) {
-            ukonczona = false;
-        }
         if (!ukonczona) {
             TxTools::MsgBox(u"Operacja importu danych z pliku xls została przerwana."_s, u"Import z pliku xls"_s, 48);
             break;

@@ -3,6 +3,7 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/ui/FmQORStatusListyUrzadzenSerKas.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -547,12 +548,16 @@ bool TFmQORProgress::WykonajWOknie(TDmQORWDWykazy* wykazy, bool mozliwePrzerwani
             FmQORProgress_detail::Czekaj(100);
     }
 
+    // The window reports the error that ended the operation, and the caller learns of it by the result, so
+    // its steps after a run that did not end by itself follow.
     if (std::exception_ptr blad = okno->Thread.GetExitError()) {
+        wynik = false;
         try {
             std::rethrow_exception(blad);
         } catch (const EQORPrzerwanie&) {
             // A stop that unwound the operation is no error to report.
-            wynik = false;
+        } catch (const std::exception& e) {
+            EMException::ShowExceptionNow(e);
         }
     }
     if (okno->OperacjaTrwa)

@@ -181,6 +181,9 @@ void TFmQORWDDlgBase::StatBarButtonClick(TMStatusButton* przycisk, bool& handled
             nawigacja = enter = ogolnieDozwolone = akcjaDozwolona = false;
         } else if (qobject_cast<QTreeView*>(aktywna) != nullptr) {
             nawigacja = false;
+        } else if (qobject_cast<QDateTimeEdit*>(aktywna) != nullptr) {
+            // A date picker acts out the arrows itself: they step the part of the date under the caret.
+            nawigacja = false;
         } else if (FmQORWDDlgBase_detail::CzyEdytorSiatki(aktywna)) {
             // A cell being edited keeps the keys of the window's commands.
             nawigacja = false;

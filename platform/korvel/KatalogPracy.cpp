@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -34,8 +35,25 @@ QString TKatalogPracy::Danych()
     if (dane.isEmpty())
         dane = QDir::homePath();
     // A folder that cannot be made is told by the first file that fails in it, with the reason.
-    QDir().mkpath(dane);
+    UtworzKatalog(dane);
+    struct stat s {
+    };
+    const QByteArray nazwa = QFile::encodeName(dane);
+    if (::lstat(nazwa.constData(), &s) == 0 && S_ISDIR(s.st_mode) && s.st_uid == ::geteuid() &&
+        (s.st_mode & 0077) != 0)
+        ::chmod(nazwa.constData(), s.st_mode & 0700);
     return dane;
+}
+
+bool TKatalogPracy::UtworzKatalog(const QString& katalog)
+{
+    const QString sciezka = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
+    if (QFileInfo(sciezka).isDir())
+        return true;
+    const QString nadrzedny = QFileInfo(sciezka).path();
+    if (nadrzedny == sciezka || !UtworzKatalog(nadrzedny))
+        return false;
+    return ::mkdir(QFile::encodeName(sciezka).constData(), 0700) == 0 || QFileInfo(sciezka).isDir();
 }
 
 QString TKatalogPracy::PowodBrakuZapisu(const QString& sciezkaPliku)

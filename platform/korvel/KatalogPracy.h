@@ -14,8 +14,13 @@ public:
     // The program's folder (given, or the executable's when empty) unless the program was installed there
     // or the folder is not writable; else the user's data folder.
     static QString Wybierz(const QString& katalogProgramu = {});
-    // The user's data folder (~/.local/share/Trelvo), made when missing.
+    // The user's data folder (~/.local/share/Trelvo), made when missing, owner-only: the run logs and the
+    // skipped-records files in it hold contractors' tax numbers and names. One of the user's own that others
+    // could enter is narrowed so.
     static QString Danych();
+    // Makes every missing folder of the path owner-only (0700), as a folder the program writes into is made;
+    // the folders that exist stay as they are. False when one could not be made.
+    static bool UtworzKatalog(const QString& katalog);
     // Why the file cannot be written, in Polish; empty when nothing in its way is seen.
     static QString PowodBrakuZapisu(const QString& sciezkaPliku);
 };

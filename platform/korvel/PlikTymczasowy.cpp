@@ -76,6 +76,25 @@ QString Prywatny()
     return zastepczy;
 }
 
+// Every private folder of this user that exists: the one of its own name, and the fresh ones runs made beside
+// it while another account held that name, so a later start finds what a run left there too.
+QStringList Prywatne()
+{
+    QStringList wynik;
+    const QString glowny = Glowny();
+    if (Wlasny(glowny))
+        wynik << glowny;
+    const QDir tymczasowy(QDir::tempPath());
+    const QString przedrostek = QFileInfo(glowny).fileName() + u'-';
+    for (const QString& nazwa : tymczasowy.entryList(
+             {przedrostek + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
+        const QString katalog = tymczasowy.filePath(nazwa);
+        if (nazwa.size() == przedrostek.size() + 6 && Wlasny(katalog))
+            wynik << katalog;
+    }
+    return wynik;
+}
+
 // The private folder when it exists already, else empty.
 QString Istniejacy()
 {
@@ -182,19 +201,18 @@ TStan StanKatalogu(const QString& katalog, int& zamek)
 // meanwhile; `czynnosc` is told whether it is this run's own.
 void DlaOpuszczonych(const std::function<void(const QString& katalog, bool biezacy)>& czynnosc)
 {
-    const QString prywatny = Istniejacy();
-    if (prywatny.isEmpty())
-        return;
-    const QDir glowny(prywatny);
-    for (const QString& nazwa :
-         glowny.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
-        const QString katalog = glowny.filePath(nazwa);
-        int zamek = -1;
-        const TStan stan = StanKatalogu(katalog, zamek);
-        if (stan == TStan::Biezacy || stan == TStan::Zakonczony)
-            czynnosc(katalog, stan == TStan::Biezacy);
-        if (zamek >= 0)
-            close(zamek);
+    for (const QString& prywatny : Prywatne()) {
+        const QDir glowny(prywatny);
+        for (const QString& nazwa :
+             glowny.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden)) {
+            const QString katalog = glowny.filePath(nazwa);
+            int zamek = -1;
+            const TStan stan = StanKatalogu(katalog, zamek);
+            if (stan == TStan::Biezacy || stan == TStan::Zakonczony)
+                czynnosc(katalog, stan == TStan::Biezacy);
+            if (zamek >= 0)
+                close(zamek);
+        }
     }
 }
 

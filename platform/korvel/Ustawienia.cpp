@@ -1,5 +1,8 @@
 #include "platform/korvel/Ustawienia.h"
 
+#include "platform/korvel/KatalogPracy.h"
+#include "platform/korvel/MException.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,23 +17,32 @@
 namespace Ustawienia_detail
 {
 
-// The installation's settings hold connection strings and enciphered secrets, so what the program writes
-// there is readable by the file's owner and group only. A new file is made with those rights before the
-// settings are written into it (the settings' save keeps a file's rights), and a file that others could
+// Both settings files hold connection strings, enciphered secrets and the user's choices, so what the program
+// writes there is readable by the file's owner and group only. A new file is made with those rights before
+// the settings are written into it (the settings' save keeps a file's rights), and a file that others could
 // read loses their rights at the program's next write.
-class TUstawieniaInstalacji : public QSettings
+class TUstawieniaChronione : public QSettings
 {
 public:
     using QSettings::QSettings;
-    ~TUstawieniaInstalacji() override
+    ~TUstawieniaChronione() override { ZapiszChronione(); }
+
+    void ZapiszChronione()
     {
         const QByteArray plik = QFile::encodeName(fileName());
         struct stat przed {
         };
         const bool byl = ::stat(plik.constData(), &przed) == 0;
-        // Without a file, keys can only be values set here and not yet written.
-        if (!byl && !allKeys().isEmpty() && QFileInfo(QFileInfo(fileName()).path()).isDir()) {
-            const int f = ::open(plik.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0640);
+        // Without a file, keys can only be values set here and not yet written; those a fallback file gives
+        // (the installation's, seen from the user's) are not counted, so a read leaves no file behind.
+        const bool fallbacki = fallbacksEnabled();
+        setFallbacksEnabled(false);
+        const bool nowe = !byl && !allKeys().isEmpty();
+        setFallbacksEnabled(fallbacki);
+        if (nowe) {
+            QDir().mkpath(QFileInfo(fileName()).path());
+            const int f =
+                ::open(plik.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0640);
             if (f >= 0)
                 ::close(f);
         }
@@ -50,21 +62,14 @@ public:
 std::unique_ptr<QSettings> Otworz(const char* fileName, QSettings::Scope scope)
 {
     const QString dir = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
-    const bool instalacji = scope == QSettings::SystemScope;
-    if (!dir.isEmpty()) {
-        const QString plik = QDir(dir).filePath(QString::fromLatin1(fileName));
-        if (instalacji)
-            return std::make_unique<TUstawieniaInstalacji>(plik, QSettings::IniFormat);
-        return std::make_unique<QSettings>(plik, QSettings::IniFormat);
-    }
+    if (!dir.isEmpty())
+        return std::make_unique<TUstawieniaChronione>(QDir(dir).filePath(QString::fromLatin1(fileName)),
+                                                      QSettings::IniFormat);
     // Where the registry had HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE under
     // "SOFTWARE\VELTRAN\QORWin", the INI files follow QSettings' user and
     // system places for that organisation and application.
-    if (instalacji)
-        return std::make_unique<TUstawieniaInstalacji>(QSettings::IniFormat, scope, QStringLiteral("VELTRAN"),
-                                                       QStringLiteral("QORWin"));
-    return std::make_unique<QSettings>(QSettings::IniFormat, scope, QStringLiteral("VELTRAN"),
-                                       QStringLiteral("QORWin"));
+    return std::make_unique<TUstawieniaChronione>(QSettings::IniFormat, scope, QStringLiteral("VELTRAN"),
+                                                  QStringLiteral("QORWin"));
 }
 
 } // namespace Ustawienia_detail
@@ -77,6 +82,22 @@ std::unique_ptr<QSettings> Ustawienia::Uzytkownika()
 std::unique_ptr<QSettings> Ustawienia::Instalacji()
 {
     return Ustawienia_detail::Otworz("Instalacja.ini", QSettings::SystemScope);
+}
+
+bool Ustawienia::MoznaZapisacInstalacji()
+{
+    return Instalacji()->isWritable();
+}
+
+void Ustawienia::Zapisz(QSettings& ustawienia)
+{
+    if (auto* chronione = dynamic_cast<Ustawienia_detail::TUstawieniaChronione*>(&ustawienia))
+        chronione->ZapiszChronione();
+    else
+        ustawienia.sync();
+    if (ustawienia.status() != QSettings::NoError || !ustawienia.isWritable())
+        throw EMException(
+            QStringLiteral("Nie można zapisać ustawień w pliku %1.").arg(ustawienia.fileName()));
 }
 
 QString Ustawienia::Klucz(const QString& registryPath)
@@ -105,7 +126,7 @@ QString Ustawienia::KatalogPrywatny(const QString& nazwa)
     constexpr QFileDevice::Permissions wlasciciel =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const QString katalog = QDir(KatalogDanychUzytkownika()).filePath(nazwa);
-    if (!QDir().mkdir(katalog, wlasciciel) && !QFileInfo(katalog).isDir())
+    if (!TKatalogPracy::UtworzKatalog(katalog))
         return {};
     QFile::setPermissions(katalog, wlasciciel);
     return katalog;

@@ -104,6 +104,9 @@ public:
     int ZarejestrujPrzedOdlaczeniem(std::function<void()> zatrzymaj);
     void WyrejestrujPrzedOdlaczeniem(int numer);
     void UstawObslugeLogu(TObslugaLogu obsluga);
+    // The check before the installation's settings are written: whether this account may write them. With
+    // zglosBlad a refusal raises an error that names the file, so the save stops before writing anything.
+    static bool TestPrzedZapisemLocalMachine(bool zglosBlad);
     static void UstawOknoLogowania(TOknoLogowania okno);
     static void UstawOknoHasla(TOknoHasla okno);
     static void UstawOknoZmianyHasla(TOknoZmianyHasla okno);

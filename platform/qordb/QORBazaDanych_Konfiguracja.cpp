@@ -4,9 +4,11 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MConfig.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QHash>
@@ -188,4 +190,15 @@ void TQORBazaDanych::ZapiszKonfiguracjeDoZasob(const TMConfig& konfiguracja, int
                  {QStringLiteral("Sciezka"), p->GetValue()}});
     }
     transakcja.Zatwierdz();
+}
+
+bool TQORBazaDanych::TestPrzedZapisemLocalMachine(bool zglosBlad)
+{
+    const auto ustawienia = Ustawienia::Instalacji();
+    if (ustawienia->isWritable())
+        return true;
+    if (zglosBlad)
+        throw EMException(
+            QStringLiteral("Brak prawa zapisu ustawień instalacji w pliku %1.").arg(ustawienia->fileName()));
+    return false;
 }

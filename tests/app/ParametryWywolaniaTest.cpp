@@ -1,5 +1,7 @@
 #include "app/ParametryWywolania.h"
 #include "app/DziennikPracy.h"
+#include "platform/korvel/KatalogPracy.h"
+#include "tests/support/PlikiPodrzucone.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,6 +85,47 @@ TEST(DziennikPracy, LogFolderFallsBackToTheUserDataFolder)
     EXPECT_NE(zapasowy, dir.filePath(QStringLiteral("brak")));
     EXPECT_TRUE(QFileInfo(zapasowy).isDir());
     EXPECT_TRUE(TDziennikPracy(zapasowy).Dopisz(QStringLiteral("x")));
+}
+
+// The log holds contractors' tax numbers and names: made the owner's alone, never written through a link or
+// into a second name of a file elsewhere; the user's data folder it falls back to is made owner-only.
+TEST(DziennikPracy, TheLogIsTheOwnersAloneAndGoesThroughNoLink)
+{
+    QTemporaryDir dir;
+    TDziennikPracy log(dir.path());
+    ASSERT_TRUE(log.Dopisz(QStringLiteral("x")));
+    EXPECT_EQ(TPlikiPodrzucone::Tryb(log.Sciezka()), 0600);
+
+    QTemporaryDir obcy;
+    const QString cel = obcy.filePath(QStringLiteral("cel.txt"));
+    {
+        QFile f(cel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const bool twarde : {false, true}) {
+        SCOPED_TRACE(twarde);
+        QTemporaryDir d;
+        TDziennikPracy przez(d.path());
+        if (twarde)
+            TPlikiPodrzucone::TwardeDowiazanie(przez.Sciezka(), cel);
+        else
+            TPlikiPodrzucone::Dowiazanie(przez.Sciezka(), cel);
+        EXPECT_FALSE(przez.Dopisz(QStringLiteral("NIP 5260250274")));
+        QFile f(cel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().isEmpty());
+    }
+
+    QTemporaryDir dom;
+    const QByteArray stary = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dom.filePath(QStringLiteral("dane"))));
+    const QString danych = TKatalogPracy::Danych();
+    if (stary.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", stary);
+    EXPECT_TRUE(danych.startsWith(dom.filePath(QStringLiteral("dane")))) << danych.toStdString();
+    EXPECT_EQ(TPlikiPodrzucone::Tryb(danych), 0700);
 }
 
 TEST(DziennikPracy, AppendsTimeTabTextCrLf)

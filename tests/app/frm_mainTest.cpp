@@ -329,8 +329,11 @@ TEST_F(OknoGlowneTest, StartsSilentlyWithItsTabsAndControlsAndLogsTheStart)
     EXPECT_EQ(K<QLineEdit>(u"EdMinDlugoscKodu"_s)->text(), u"1 znak"_s);
     EXPECT_EQ(okno.NazwaPlikuImportuTow, QDir(FRoboczy.path()).filePath(u"TOWARY_I.txt"_s));
 
-    EXPECT_EQ(Log(), (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
-                                  u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa())}));
+    EXPECT_EQ(Log(),
+              (QStringList{u"//"_s + QString(70, u'-'), QDate::currentDate().toString(u"dd-MM-yyyy"_s),
+                           u"Opcje pracy: domyślne programu"_s,
+                           u"Strona kodowa plików: towary Windows (1250), kontrahenci Windows (1250)"_s,
+                           u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa())}));
     EXPECT_TRUE(FOdpowiedzi.Zadane.isEmpty()) << FOdpowiedzi.Zadane.join(u'\n').toStdString();
 }
 
@@ -429,7 +432,7 @@ TEST_F(OknoGlowneTest, ALineWithoutAnActionConnectsAndShowsTheWindow)
     EXPECT_FALSE(QTest::qWaitFor([&] { return !okno.isVisible(); }, 300));
     EXPECT_TRUE(okno.BazaDanych->GetPolaczenieAktywne());
     EXPECT_EQ(okno.PodajKodWyjscia(), 0);
-    EXPECT_EQ(Log().value(2), u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()));
+    EXPECT_EQ(Log().value(4), u"Uruchomiono ręcznie. Baza=%1;  Id=TEST"_s.arg(FDb->Nazwa()));
     FOkno->hide();
 
     QStringList okna;
@@ -474,10 +477,11 @@ TEST_F(OknoGlowneTest, BatchChecksLogTheFirstFailureAndCloseWithoutAsking)
         EXPECT_TRUE(Zamkniete());
         EXPECT_EQ(okno.PodajKodWyjscia(), KodBlednaAkcjaLubPlik);
         const QStringList log = Log();
-        ASSERT_EQ(log.size(), 4) << log.join(u'\n').toStdString();
-        EXPECT_EQ(log.at(2),
+        // The header, the options' source and code pages, the start's line and the refusal.
+        ASSERT_EQ(log.size(), 6) << log.join(u'\n').toStdString();
+        EXPECT_EQ(log.at(4),
                   u"Baza=%1;Id=TEST;Haslo=;TypAkcji=%2;Plik=%3"_s.arg(FDb->Nazwa(), p.akcja, p.plik));
-        EXPECT_EQ(log.at(3), p.linia);
+        EXPECT_EQ(log.at(5), p.linia);
         EXPECT_FALSE(log.join(u'\n').contains(TestDatabase::Haslo()));
     }
     // A run's question (an input that cannot be opened) takes the default answer and leaves the one line the
@@ -798,6 +802,36 @@ TEST_F(OknoGlowneTest, DefaultsFileIsOverriddenByTheGroupAtStart)
     EXPECT_FALSE(K<QCheckBox>(u"cb_akttow"_s)->isChecked());
     EXPECT_TRUE(K<QCheckBox>(u"cb_nowetowary"_s)->isChecked());
     EXPECT_TRUE(K<QCheckBox>(u"cb_noweasortymenty"_s)->isChecked());
+}
+
+// The run log says where the start's options came from, the database's group winning over the defaults file,
+// and the code pages they give; a defaults file that others may write is not read, and the log says why.
+TEST_F(OknoGlowneTest, TheLogNamesWhereTheOptionsCameFromAndADefaultsFileOthersMayWriteIsRefused)
+{
+    const QString sciezka = QDir(FRoboczy.path()).filePath(u"TrelvoDef.cfg"_s);
+    QFile def(sciezka);
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    def.write(QByteArray("ParAktualTow").leftJustified(35, ' ') + "0\r\n");
+    def.write(QByteArray("ParPlTypeKontr").leftJustified(35, ' ') + "1\r\n");
+    def.close();
+    Konfig(u"ParPlTypeKontr"_s, u"0"_s);
+    Uruchom();
+    EXPECT_FALSE(K<QCheckBox>(u"cb_akttow"_s)->isChecked());
+    QStringList log = Log();
+    EXPECT_TRUE(
+        log.contains(u"Opcje pracy: domyślne programu; plik %1; zapisane w bazie danych (grupa TRELVO, mają "
+                     u"pierwszeństwo przed plikiem)"_s.arg(QDir::toNativeSeparators(sciezka))))
+        << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.contains(u"Strona kodowa plików: towary Windows (1250), kontrahenci Windows (1250)"_s))
+        << log.join(u'\n').toStdString();
+
+    FOkno.reset();
+    ASSERT_TRUE(QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFileDevice::WriteOther));
+    Uruchom();
+    log = Log();
+    EXPECT_TRUE(log.contains(u"Nie wczytano pliku %1: mogą go zmieniać inni użytkownicy."_s.arg(
+        QDir::toNativeSeparators(sciezka))))
+        << log.join(u'\n').toStdString();
 }
 
 TEST_F(OknoGlowneTest, FieldMapsOfOlderSettingsAreMendedAtStart)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -140,8 +141,12 @@ TEST_F(EksportXlsTest, BadInputIsReportedAndNothingIsWritten)
     EXPECT_THROW(eksport.UstawKomorke(0, 1, u"x"_s, 0), EMException);
     EXPECT_THROW(eksport.UstawArkusz(2), EMException);
 
-    const QString brak = Katalog.filePath(u"nie/ma/takiego/katalogu.xlsx"_s);
-    EXPECT_THROW(eksport.ZapiszDoPliku(brak), EMException);
+    // A folder in the way that is a file stops the write.
+    {
+        QFile zajety(Katalog.filePath(u"plik"_s));
+        ASSERT_TRUE(zajety.open(QIODevice::WriteOnly));
+    }
+    EXPECT_THROW(eksport.ZapiszDoPliku(Katalog.filePath(u"plik/katalogu.xlsx"_s)), EMException);
 
     // Two sheets named alike cannot be stored.
     eksport.NowySkoroszyt(2, 1);
@@ -150,6 +155,20 @@ TEST_F(EksportXlsTest, BadInputIsReportedAndNothingIsWritten)
     const QString plik = Katalog.filePath(u"dwa.xlsx"_s);
     EXPECT_THROW(eksport.ZapiszDoPliku(plik), EMException);
     EXPECT_FALSE(QFile::exists(plik));
+}
+
+// The first export into a folder not there yet (the user's data folder's EDI) makes it, owner-only, and the
+// folders above it that are missing too.
+TEST_F(EksportXlsTest, AMissingFolderIsMadeOwnerOnly)
+{
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(1, 1);
+    eksport.UstawKomorke(1, 1, u"x"_s, 0);
+    const QString plik = Katalog.filePath(u"Trelvo/EDI/XLS0001.xlsx"_s);
+    EXPECT_EQ(eksport.ZapiszDoPliku(plik), plik);
+    EXPECT_TRUE(QFileInfo(plik).isFile());
+    for (const QString& katalog : {Katalog.filePath(u"Trelvo"_s), Katalog.filePath(u"Trelvo/EDI"_s)})
+        EXPECT_EQ(TPlikiPodrzucone::Tryb(katalog), 0700) << katalog.toStdString();
 }
 
 TEST_F(EksportXlsTest, OlderFormatIsWrittenAsXlsxUnderItsOwnName)

@@ -1,11 +1,13 @@
 #include "framework/DmQORWDBase.h"
 #include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
 #include "framework/ui/FmQORProgress.h"
 #include "framework/ui/FmQORStatusListyUrzadzenSerKas.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
@@ -45,6 +48,16 @@ protected:
     }
     static void TearDownTestSuite() { UstawWykonawcePostepu({}); }
     void SetUp() override { UstawOpoznienie(QStringLiteral("0")); }
+    // The texts of the message boxes shown until the guard goes, each answered OK.
+    [[nodiscard]] static auto PrzechwycKomunikaty(QStringList& pokazane)
+    {
+        const auto poprzednia =
+            TxTools::UstawObslugeMsgBox([&pokazane](const QString& tekst, const QString&, int) {
+                pokazane << tekst;
+                return 1;
+            });
+        return qScopeGuard([poprzednia] { TxTools::UstawObslugeMsgBox(poprzednia); });
+    }
     static void UstawOpoznienie(const QString& wartosc)
     {
         auto instalacja = Ustawienia::Instalacji();
@@ -211,25 +224,33 @@ TEST_F(Progress, PrzerwanieDajeFalszNawetGdyOperacjaKonczySama)
     EXPECT_FALSE(przerwana);
 }
 
-TEST_F(Progress, BladOperacjiWracaDoWywolujacego)
+// The window shows the error that ended the operation and the call returns false, whether the window was
+// on screen yet or not; a stop that unwound the operation shows nothing.
+TEST_F(Progress, BladOperacjiPokazujeOknoIWynikFalse)
 {
+    QStringList pokazane;
+    const auto przywroc = PrzechwycKomunikaty(pokazane);
     for (const char* opoznienie : {"60", "0"}) {
+        SCOPED_TRACE(opoznienie);
+        pokazane.clear();
         UstawOpoznienie(QString::fromLatin1(opoznienie));
         std::atomic<bool> widoczne{false};
         if (QString::fromLatin1(opoznienie) == QStringLiteral("0"))
             OknaTestowe::PodczasOkna<TFmQORProgress>([&](TFmQORProgress&) { widoczne = true; });
         else
             widoczne = true;
-        try {
-            WykonajZPostepem(nullptr, true, nullptr, [&](TPostep&) {
-                CzekajNa(widoczne);
-                throw EMException(QStringLiteral("Błąd operacji"));
-            });
-            ADD_FAILURE() << "błąd operacji nie doszedł do wywołującego";
-        } catch (const EMException& blad) {
-            EXPECT_EQ(blad.MacMessage(), QStringLiteral("Błąd operacji"));
-        }
+        bool wynik = true;
+        EXPECT_NO_THROW(wynik = WykonajZPostepem(nullptr, true, nullptr, [&](TPostep&) {
+                            CzekajNa(widoczne);
+                            throw EMException(QStringLiteral("Błąd operacji"));
+                        }));
+        EXPECT_FALSE(wynik);
+        ASSERT_EQ(pokazane.size(), 1);
+        EXPECT_TRUE(pokazane[0].contains(QStringLiteral("Błąd operacji")));
     }
+    pokazane.clear();
+    EXPECT_FALSE(WykonajZPostepem(nullptr, true, nullptr, [](TPostep&) { throw EQORPrzerwanie(); }));
+    EXPECT_TRUE(pokazane.isEmpty());
 }
 
 TEST_F(Progress, KodWWatkuOknaIZagniezdzonePostepy)
@@ -249,20 +270,19 @@ TEST_F(Progress, KodWWatkuOknaIZagniezdzonePostepy)
     });
     licznik.start(10);
     bool wynikWewnetrzny = false;
-    EXPECT_THROW(
-        WykonajZPostepem(nullptr, true, nullptr,
-                         [&](TPostep& zewnetrzny) {
-                             watekZewnetrzny = QThread::currentThread();
-                             zewnetrzny.WykonajWWatkuOkna([&] { watekKodu = QThread::currentThread(); });
-                             wynikWewnetrzny = WykonajZPostepem(nullptr, true, nullptr, [&](TPostep&) {
-                                 watekWewnetrzny = QThread::currentThread();
-                                 CzekajNa(dwaOkna);
-                             });
-                             // An error of code run in the window thread comes back to the operation.
-                             zewnetrzny.WykonajWWatkuOkna(
-                                 [] { throw EMException(QStringLiteral("w wątku okna")); });
-                         }),
-        EMException);
+    const auto poprzednia =
+        TxTools::UstawObslugeMsgBox([](const QString&, const QString&, int) { return 1; });
+    const auto przywroc = qScopeGuard([&] { TxTools::UstawObslugeMsgBox(poprzednia); });
+    EXPECT_FALSE(WykonajZPostepem(nullptr, true, nullptr, [&](TPostep& zewnetrzny) {
+        watekZewnetrzny = QThread::currentThread();
+        zewnetrzny.WykonajWWatkuOkna([&] { watekKodu = QThread::currentThread(); });
+        wynikWewnetrzny = WykonajZPostepem(nullptr, true, nullptr, [&](TPostep&) {
+            watekWewnetrzny = QThread::currentThread();
+            CzekajNa(dwaOkna);
+        });
+        // An error of code run in the window thread comes back to the operation.
+        zewnetrzny.WykonajWWatkuOkna([] { throw EMException(QStringLiteral("w wątku okna")); });
+    }));
     EXPECT_TRUE(dwaOkna);
     EXPECT_TRUE(wynikWewnetrzny);
     EXPECT_EQ(watekKodu.load(), QApplication::instance()->thread());
@@ -275,12 +295,13 @@ TEST_F(Progress, KodWWatkuOknaIZagniezdzonePostepy)
 
 TEST_F(Progress, BladKoduWWatkuOknaKonczyOperacje)
 {
-    EXPECT_THROW(WykonajZPostepem(nullptr, true, nullptr,
-                                  [](TPostep& p) {
-                                      p.WykonajWWatkuOkna(
-                                          [] { throw EMException(QStringLiteral("w wątku okna")); });
-                                  }),
-                 EMException);
+    QStringList pokazane;
+    const auto przywroc = PrzechwycKomunikaty(pokazane);
+    EXPECT_FALSE(WykonajZPostepem(nullptr, true, nullptr, [](TPostep& p) {
+        p.WykonajWWatkuOkna([] { throw EMException(QStringLiteral("w wątku okna")); });
+    }));
+    ASSERT_EQ(pokazane.size(), 1);
+    EXPECT_TRUE(pokazane[0].contains(QStringLiteral("w wątku okna")));
 }
 
 TEST_F(Progress, PodwojneCtrlDPokazujeOstatnieOperacje)
@@ -354,23 +375,25 @@ TEST_F(Progress, CzekanieNaZapisInnegoProgramuWidoczneIPrzerywane)
     });
     QElapsedTimer zegar;
     zegar.start();
-    bool przerwane = false;
-    try {
-        WykonajZPostepem(nullptr, true, nullptr, [&](TPostep& p) {
-            p.UstawTekst2(QStringLiteral("towar 1"));
-            db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Pierwszy')"));
-            p.UstawTekst1(QStringLiteral("drugi zapis"));
-            QThread::msleep(300);
-            db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Drugi')"));
-        });
-        ADD_FAILURE() << "the stopped wait wrote";
-    } catch (const EQORBazaZajeta& blad) {
-        przerwane = blad.Przerwane();
-    }
+    // The window tells of the ended wait, and the run reports it did not end by itself.
+    QStringList pokazane;
+    const auto przywroc = PrzechwycKomunikaty(pokazane);
+    std::atomic<bool> zapisane{false};
+    EXPECT_FALSE(WykonajZPostepem(nullptr, true, nullptr, [&](TPostep& p) {
+        p.UstawTekst2(QStringLiteral("towar 1"));
+        db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Pierwszy')"));
+        p.UstawTekst1(QStringLiteral("drugi zapis"));
+        QThread::msleep(300);
+        db.Baza().ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values ('Drugi')"));
+        zapisane = true;
+    }));
+    EXPECT_FALSE(zapisane) << "the stopped wait wrote";
     inny.reset();
     TQORKolejkaPiszacych::UstawCzasOczekiwaniaMs(czas);
     EXPECT_LT(zegar.elapsed(), 30000);
-    EXPECT_TRUE(przerwane);
+    ASSERT_EQ(pokazane.size(), 1);
+    EXPECT_TRUE(pokazane[0].contains(EQORBazaZajeta(db.Nazwa(), true, QString()).MacMessage()))
+        << pokazane[0].toStdString();
     EXPECT_TRUE(wCzasie.endsWith(QStringLiteral(" s (najdłużej 60 s)."))) << wCzasie.toStdString();
     EXPECT_EQ(po, QStringLiteral("towar 1"));
 }

@@ -190,7 +190,23 @@ TEST_F(PlikTymczasowy, AStartRemovesWhatEndedRunsLeftAndNothingOfARunStillGoing)
     EXPECT_TRUE(QFileInfo::exists(wlasny));
 }
 
-// The other run of the test above, in a process of its own.
+// Where another account holds the private folder's name, a run's fresh folder beside it is found by a later
+// start, and what a killed run left there goes as it goes from the folder of its own name.
+TEST_F(PlikTymczasowy, AStartRemovesWhatARunLeftInTheFolderBesideATakenName)
+{
+    QTemporaryDir cudzy;
+    ASSERT_TRUE(QFile::link(cudzy.path(), Glowny()));
+    QProcess zabity;
+    const QString porzucony = UruchomInnyPrzebieg(zabity);
+    ASSERT_TRUE(porzucony.startsWith(Glowny() + u'-')) << porzucony.toStdString();
+    zabity.kill();
+    ASSERT_TRUE(zabity.waitForFinished(10000));
+    TPlikTymczasowy::UsunPozostawione();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(QFileInfo(porzucony).path()).path()));
+    EXPECT_TRUE(QDir(cudzy.path()).isEmpty());
+}
+
+// The other run of the tests above, in a process of its own.
 TEST(InnyPrzebieg, TrwaDoZabicia)
 {
     if (qEnvironmentVariableIsEmpty("TRELVO_INNY_PRZEBIEG"))

@@ -90,33 +90,37 @@ TEST(TMExeVersion, GivesTheVersionTheProgramSetOrTheBuiltOne)
     QCoreApplication::setApplicationVersion(before);
 }
 
-// The installation's file is written readable by its owner and group only, whether new or made earlier with
-// wider rights; a read leaves no file behind.
-TEST_F(UstawieniaWKatalogu, TheInstallationFileIsReadableByItsOwnerAndGroupOnly)
+// Both settings files (the installation's, and the user's written at log-in) are written readable by their
+// owner and group only, whether new or made earlier with wider rights; a read leaves no file behind.
+TEST_F(UstawieniaWKatalogu, TheSettingsFilesAreReadableByTheirOwnerAndGroupOnly)
 {
-    const QString plik = FDir.filePath(QStringLiteral("Instalacja.ini"));
-    const auto prawa = [&] {
-        struct stat st {
+    const std::pair<const char*, std::unique_ptr<QSettings> (*)()> pliki[] = {
+        {"Instalacja.ini", &Ustawienia::Instalacji}, {"Uzytkownik.ini", &Ustawienia::Uzytkownika}};
+    for (const auto& [nazwa, otworz] : pliki) {
+        SCOPED_TRACE(nazwa);
+        const QString plik = FDir.filePath(QString::fromLatin1(nazwa));
+        const auto prawa = [&] {
+            struct stat st {
+            };
+            return ::stat(QFile::encodeName(plik).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
         };
-        return ::stat(QFile::encodeName(plik).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
-    };
-    EXPECT_FALSE(Ustawienia::Instalacji()->contains(QStringLiteral("Bazy/x")));
-    EXPECT_FALSE(QFile::exists(plik));
+        EXPECT_FALSE(otworz()->contains(QStringLiteral("Bazy/x")));
+        EXPECT_FALSE(QFile::exists(plik));
 
-    const mode_t maska = umask(0);
-    Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/x"),
-                                       QStringLiteral("host=serwer password=tajne"));
-    EXPECT_EQ(prawa(), 0640u);
+        const mode_t maska = umask(0);
+        otworz()->setValue(QStringLiteral("Bazy/x"), QStringLiteral("host=serwer password=tajne"));
+        EXPECT_EQ(prawa(), 0640u);
 
-    ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0664), 0);
-    EXPECT_EQ(Ustawienia::Instalacji()->value(QStringLiteral("Bazy/x")).toString(),
-              QStringLiteral("host=serwer password=tajne"));
-    EXPECT_EQ(prawa(), 0664u) << "a read changes nothing";
-    Ustawienia::Instalacji()->setValue(QStringLiteral("Bazy/y"), 1);
-    umask(maska);
-    EXPECT_EQ(prawa(), 0660u);
-    EXPECT_EQ(Ustawienia::Instalacji()->value(QStringLiteral("Bazy/x")).toString(),
-              QStringLiteral("host=serwer password=tajne"));
+        ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0664), 0);
+        EXPECT_EQ(otworz()->value(QStringLiteral("Bazy/x")).toString(),
+                  QStringLiteral("host=serwer password=tajne"));
+        EXPECT_EQ(prawa(), 0664u) << "a read changes nothing";
+        otworz()->setValue(QStringLiteral("Bazy/y"), 1);
+        umask(maska);
+        EXPECT_EQ(prawa(), 0660u);
+        EXPECT_EQ(otworz()->value(QStringLiteral("Bazy/x")).toString(),
+                  QStringLiteral("host=serwer password=tajne"));
+    }
 }
 
 // The key file's name is kept between encipherings under the settings file's bytes: a key file replaced, a

@@ -22,15 +22,17 @@
 #include "tests/pricing/HarmWpisTest.h"
 #include "tests/support/JezykTestowy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTest>
 #include <QTime>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -370,6 +372,35 @@ TEST_P(OknoHarmWpisu, OkresyWaznosci)
     okno->UstawOkres(false, false, 0, &wczoraj, QString(), false, false);
     EXPECT_EQ(pytania.size(), 1);
     EXPECT_EQ(wpis->PodajWaznyDo().ToQDateTime(), QDateTime(dzis, QTime(23, 59)));
+}
+
+// The period's dates take typed digits and the arrow keys as they take the calendar: the arrows step the
+// part of the date under the caret and keep the focus, the digits replace it, and Enter takes the date.
+TEST_P(OknoHarmWpisu, DatyPrzyjmujaCyfryIStrzalki)
+{
+    const QDate dzis = QDate::currentDate();
+    auto wpis = Wpis();
+    wpis->UstawWaznyOd(TDateTime::FromQDateTime(QDateTime(dzis.addDays(3), QTime(8, 5))));
+    wpis->UstawWaznyDo(TDateTime::FromQDateTime(QDateTime(dzis.addDays(40), QTime(20, 0))));
+    auto okno = Okno(*wpis);
+    okno->show();
+    QApplication::setActiveWindow(okno.get());
+    QDateEdit* d = okno->DtpOdDaty;
+    d->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d; }));
+    d->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(d, Qt::Key_Up);
+    EXPECT_EQ(d->date(), dzis.addDays(4));
+    EXPECT_EQ(QApplication::focusWidget(), d);
+    QTest::keyClick(d, Qt::Key_Down);
+    EXPECT_EQ(d->date(), dzis.addDays(3));
+
+    const QDate cel = dzis.addDays(9);
+    d->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(d, cel.toString(u"yyyyMMdd"_s));
+    EXPECT_EQ(d->date(), cel);
+    QTest::keyClick(d, Qt::Key_Return);
+    EXPECT_EQ(wpis->PodajWaznyOd().ToQDate(), cel);
 }
 
 TEST_P(OknoHarmWpisu, WspolnyOkresCenZakupuISprzedazy)

@@ -1,5 +1,6 @@
 #include "platform/korvel/MException.h"
 #include "tests/printing/DrukarkaTest.h"
+#include "tests/support/UstawieniaBezZapisu.h"
 
 #include <QDir>
 
@@ -94,6 +95,25 @@ TEST_F(DrukarkaTest, SavingMovesTheGlobalMarkerAndPortOutputStays)
               "/srv/wewn");
     drugi->WczytajUstawienia();
     EXPECT_EQ(drugi->KatalogWewnPDF, QStringLiteral("/home/ja"));
+}
+
+// An account that may not write the installation: a save that must change it (the settings for everyone, or
+// the marker taken away on going back to per-user settings, which left in place would bring them back at the
+// next start) says so, and writes nothing there.
+TEST_F(DrukarkaTest, SavingWithInstallationSettingsThatCannotBeWritten)
+{
+    Zapisz(true, QStringLiteral("Wydruki/KonfiguracjaGlobalnie"), 1);
+    Modul->WczytajUstawienia();
+    ASSERT_TRUE(Modul->KonfiguracjaGlobalna);
+    for (const bool globalnie : {true, false}) {
+        SCOPED_TRACE(globalnie);
+        bool zmiana = false;
+        Modul->UstawKonfiguracjeGlobalna(globalnie, zmiana);
+        TUstawieniaBezZapisu bezZapisu;
+        const QByteArray przed = bezZapisu.Tresc();
+        EXPECT_THROW(Modul->ZapiszUstawienia(), EMException);
+        EXPECT_EQ(bezZapisu.Tresc(), przed);
+    }
 }
 
 TEST_F(DrukarkaTest, MarkerWithValuesElsewhereAndTheOldKey)

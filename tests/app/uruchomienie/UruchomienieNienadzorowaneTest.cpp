@@ -1,10 +1,11 @@
 #include "app/KodyWyjscia.h"
-#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORSkrotHasla.h"
+#include "tests/support/PlikiPodrzucone.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -573,9 +574,15 @@ TEST_F(UruchomienieNienadzorowane, AnInstalledProgramWritesNothingBesideItselfAn
     EXPECT_EQ(wynik.Kod, KodSukces) << wynik.Log.join(u'\n').toStdString();
     EXPECT_TRUE(wynik.Log.join(u'\n').contains(u"Aktualizację zakończono"_s))
         << wynik.Log.join(u'\n').toStdString();
-    EXPECT_EQ(QDir(FKatalogLogu).entryList({u"POMINIECI_z_KONTR_I_*"_s}).size(), 1);
+    const QStringList pominieci = QDir(FKatalogLogu).entryList({u"POMINIECI_z_KONTR_I_*"_s});
+    EXPECT_EQ(pominieci.size(), 1);
     EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               zainstalowane);
+    // The data folder and what holds contractors' tax numbers and names there are the owner's alone.
+    EXPECT_EQ(TPlikiPodrzucone::Tryb(FKatalogLogu), 0700);
+    EXPECT_EQ(TPlikiPodrzucone::Tryb(QDir(FKatalogLogu).filePath(u"Trelvop_Log.txt"_s)), 0600);
+    for (const QString& nazwa : pominieci)
+        EXPECT_EQ(TPlikiPodrzucone::Tryb(QDir(FKatalogLogu).filePath(nazwa)), 0600) << nazwa.toStdString();
 
     // A data folder below a file: no account can make it.
     const QString wPlikuDanych = QDir(FRoboczy.path()).filePath(u"plik"_s);

@@ -1,11 +1,13 @@
 #include "dialogs/ui/FmQORInwentaryzator.h"
 #include "exchange/DmQORInwentaryzator.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MCfgGrid.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
+#include "tests/support/UstawieniaBezZapisu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -104,6 +106,29 @@ TEST_P(InwentaryzatorOkno, TheWindowStoresOnOkAndReadsBackOtherwise)
     EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/ZbijacPozycje"_s).toInt(), 1);
     EXPECT_EQ(Ustawienia::Instalacji()->value(u"Inwentaryzator/TypUrzadzenia"_s).toString(), QString())
         << "no type chosen stores an empty one";
+}
+
+// An account that may not write the installation's settings learns so at OK: the error goes on to the
+// window's caller (the program shows it) before anything is written, and the stored settings stay.
+TEST_P(InwentaryzatorOkno, OkWithSettingsThatCannotBeWrittenRaisesTheFailure)
+{
+    auto inw = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, &Wykazy());
+    Ustawienia::Instalacji()->setValue(u"Inwentaryzator/ZbijacPozycje"_s, 0);
+    inw->WczytajUstawienia(false);
+    TUstawieniaBezZapisu bezZapisu;
+    const QByteArray przed = bezZapisu.Tresc();
+    PodczasOkna<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) {
+        o.CbZbijac->setCurrentIndex(1);
+        o.ZmianaKontrolki(o.CbZbijac);
+        o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+    });
+    try {
+        inw->Konfiguruj(false);
+        ADD_FAILURE() << "the failed save was taken for one that succeeded";
+    } catch (const EMException& e) {
+        EXPECT_TRUE(e.MacMessage().contains(bezZapisu.Plik())) << e.MacMessage().toStdString();
+    }
+    EXPECT_EQ(bezZapisu.Tresc(), przed);
 }
 
 } // namespace
