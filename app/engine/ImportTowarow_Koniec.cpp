@@ -50,9 +50,9 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         bool dodany = false;
         const bool stanyZapisane = FStanyZapisane;
         try {
-            // Losses and stock need the new id; they go with the goods row, so that a row of them the database
-            // refuses fails the save as a refused goods row does. No loss row can name an id just taken: none
-            // is deleted first.
+            // Losses and stock need the new id; they go with the goods row, so that a row of them the
+            // database refuses fails the save as a refused goods row does. No loss row can name an id just
+            // taken: none is deleted first.
             dodany = P.DodajTowar(t, [&] {
                 if (!FStratyRekordu.empty())
                     ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy(), true);

@@ -101,10 +101,12 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
     const QString kolumna = maks ? u"StanMax"_s : u"StanMin"_s;
     // A stored empty level reads as 0, as below: the write changes only a level that differs.
     if (nowyTowar) {
-        static const QString minimum = u"update Istw set StanMin = :Stan where TowId = :TowId and MagId = :MagId "
-                                       u"and coalesce(StanMin, 0) <> :Stan"_s;
-        static const QString maksimum = u"update Istw set StanMax = :Stan where TowId = :TowId and MagId = :MagId "
-                                        u"and coalesce(StanMax, 0) <> :Stan"_s;
+        static const QString minimum =
+            u"update Istw set StanMin = :Stan where TowId = :TowId and MagId = :MagId "
+            u"and coalesce(StanMin, 0) <> :Stan"_s;
+        static const QString maksimum =
+            u"update Istw set StanMax = :Stan where TowId = :TowId and MagId = :MagId "
+            u"and coalesce(StanMax, 0) <> :Stan"_s;
         TQORTransakcja transakcja(Baza());
         Baza().GetPolaczenie().WykonajBezOczekiwania(
             maks ? maksimum : minimum,
