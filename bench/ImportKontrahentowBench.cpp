@@ -9,11 +9,15 @@
 // recorded as it went (see TBliznakImportu, TNagranieImportu): the same statement texts, each prepared once,
 // with the same values, on the server in the same exchanges, on a copy of the database as the import found
 // it; and prints our time over its time. The closing report gives each ratio, the engines alone against each
-// other, and the statements and waits a record of each import.
+// other, and the statements and waits a record of each import; the program exits with 1 when a ratio misses
+// its bound.
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
-// TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead.
+// TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead;
+// TRELVO_BEZ_WYSYLANIA_W_TLE sends a batch's writes to the server only with its reads and its commit, as
+// before the server ran them beside our preparing the next records, and TRELVO_PRZEBIEG prints a server run's
+// timeline (TPrzebiegCzasu).
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -327,6 +331,9 @@ struct Srodowisko {
             return {};
         TPartiaZapisow::BuforOdczytow = qEnvironmentVariableIsEmpty("TRELVO_BEZ_BUFORA_ODCZYTOW");
         TPartiaZapisow::BuforOdczytowNaSQLite = !qEnvironmentVariableIsEmpty("TRELVO_BUFOR_ODCZYTOW_SQLITE");
+        TPartiaZapisow::RekordyWTle = qEnvironmentVariableIsEmpty("TRELVO_BEZ_WYSYLANIA_W_TLE")
+                                          ? TPartiaZapisow::DomyslnieRekordyWTle
+                                          : 0;
         TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie(), mierzony);
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
@@ -495,16 +502,16 @@ BENCHMARK(BM_SamSilnikPelnychPostgres)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
-    UruchomZeStosunkami(
+    return UruchomZeStosunkami(
         argc, argv,
         {
             {"nowi kontrahenci / sam silnik (SQLite)", "BM_NowiKontrahenci", "BM_SamSilnik", 1.5},
             {"aktualizacja kontrahentów / sam silnik (SQLite)", "BM_AktualizacjaKontrahentow",
              "BM_SamSilnikZmian", 1.5},
             {"nowi kontrahenci / sam silnik (PostgreSQL)", "BM_NowiKontrahenciPostgres",
-             "BM_SamSilnikPostgres", 1.5},
+             "BM_SamSilnikPostgres", 1.3},
             {"aktualizacja kontrahentów / sam silnik (PostgreSQL)", "BM_AktualizacjaKontrahentowPostgres",
-             "BM_SamSilnikZmianPostgres", 1.5},
+             "BM_SamSilnikZmianPostgres", 1.3},
             {"nowi kontrahenci: PostgreSQL / SQLite", "BM_NowiKontrahenciPostgres", "BM_NowiKontrahenci",
              2.0},
             {"aktualizacja kontrahentów: PostgreSQL / SQLite", "BM_AktualizacjaKontrahentowPostgres",
@@ -512,7 +519,7 @@ int main(int argc, char** argv)
             {"pełni nowi kontrahenci / sam silnik (SQLite)", "BM_NowiPelniKontrahenci", "BM_SamSilnikPelnych",
              1.5},
             {"pełni nowi kontrahenci / sam silnik (PostgreSQL)", "BM_NowiPelniKontrahenciPostgres",
-             "BM_SamSilnikPelnychPostgres", 1.5},
+             "BM_SamSilnikPelnychPostgres", 1.3},
             {"pełni nowi kontrahenci: PostgreSQL / SQLite", "BM_NowiPelniKontrahenciPostgres",
              "BM_NowiPelniKontrahenci", 2.0},
             {"nowi kontrahenci, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPostgres", "BM_SamSilnik", 0},
@@ -521,5 +528,4 @@ int main(int argc, char** argv)
             {"pełni nowi kontrahenci, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPelnychPostgres",
              "BM_SamSilnikPelnych", 0},
         });
-    return 0;
 }

@@ -18,9 +18,14 @@
 // Beside its records a second each import prints its waits for the server and the statements it sent a record
 // (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
-// TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead.
+// TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead;
+// TRELVO_BEZ_WYSYLANIA_W_TLE sends a batch's writes to the server only with its reads and its commit, as
+// before the server ran them beside our preparing the next records, and TRELVO_PRZEBIEG prints a server run's
+// timeline (TPrzebiegCzasu).
 // The price updates on the server also print the server's own counts of the run's goods row updates
 // (Towar_upd) and of those that stayed on their page and wrote no index (Towar_hot_upd).
+// The realistic records also run as an eighth of the file (BM_PelneTowaryMalo), for a record's cost as the
+// run grows. The program exits with 1 when a ratio of the closing report misses its bound.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -46,6 +51,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
@@ -61,7 +67,11 @@ const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") 
                               ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
                               : 100000;
 
-enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne, PelneBezNipow };
+enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne, PelneBezNipow, PelneMalo };
+
+// The realistic records' short run, an eighth of the records (5,000 beside 40,000), for what a record costs
+// as the run grows.
+const int LiczbaTowarowMalo = std::max(LiczbaTowarow / 8, 1);
 
 // What each profile's last import run handed its engine, on SQLite and on the server, for its engine alone.
 enum TProfil { prNowe, prZmiany, prPelne };
@@ -107,7 +117,7 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
 
 struct Pliki {
     QTemporaryDir Katalog;
-    QString Sciezka[5];
+    QString Sciezka[6];
 
     Pliki()
     {
@@ -121,6 +131,8 @@ struct Pliki {
         ZapiszPlikPelny(Sciezka[Pelne], LiczbaTowarow);
         Sciezka[PelneBezNipow] = Katalog.filePath(QStringLiteral("pelne-bez-nipow.txt"));
         ZapiszPlikPelny(Sciezka[PelneBezNipow], LiczbaTowarow, false, false);
+        Sciezka[PelneMalo] = Katalog.filePath(QStringLiteral("pelne-malo.txt"));
+        ZapiszPlikPelny(Sciezka[PelneMalo], LiczbaTowarowMalo);
     }
 };
 
@@ -136,7 +148,8 @@ struct Baza : TBazaImportu {
     using TBazaImportu::TBazaImportu;
     TQorAktual::TLiczniki Importuj(TPlik plik, bool mierzony = true)
     {
-        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow, mierzony);
+        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow || plik == PelneMalo,
+                        mierzony);
     }
 };
 
@@ -329,10 +342,14 @@ void PomiarPelnych(benchmark::State& stan, bool postgres, double& najkrotszy, TP
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = baza->Importuj(plik);
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (plik == Pelne && !bliznak.Sprawdz(*baza, l, stan))
             break;
-        if (!WszystkieDodane(l))
+        // The short run's time as if it had as many records as the others: its ratio to the long run's is a
+        // record's.
+        if (plik == PelneMalo)
+            czas *= double(LiczbaTowarow) / LiczbaTowarowMalo;
+        if (plik == PelneMalo ? l.DodaneTowary != LiczbaTowarowMalo : !WszystkieDodane(l))
             stan.SkipWithError("not every goods item was added");
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
@@ -353,6 +370,22 @@ void BM_PelneBezNipow(benchmark::State& stan)
     PomiarPelnych(stan, false, CzasPelnychBezNipow, PelneBezNipow);
 }
 BENCHMARK(BM_PelneBezNipow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The realistic records' short run on either engine (its time scaled to the long run's records).
+double CzasPelnychMalo = 0;
+void BM_PelneTowaryMalo(benchmark::State& stan)
+{
+    PomiarPelnych(stan, false, CzasPelnychMalo, PelneMalo);
+}
+BENCHMARK(BM_PelneTowaryMalo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+double CzasPelnychMaloPostgres = 0;
+void BM_PelneTowaryMaloPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarPelnych(stan, true, CzasPelnychMaloPostgres, PelneMalo);
+}
+BENCHMARK(BM_PelneTowaryMaloPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A million realistic records (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) as new goods into a fresh
 // database of either engine; prints the process's peak resident memory (getrusage's maximum) in MB, which
@@ -550,21 +583,24 @@ BENCHMARK(BM_PsqlCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualT
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
-    UruchomZeStosunkami(
+    return UruchomZeStosunkami(
         argc, argv,
         {
             {"nowe towary / sam silnik (SQLite)", "BM_NoweTowary", "BM_SamSilnik", 1.5},
             {"pełne towary / sam silnik (SQLite)", "BM_PelneTowary", "BM_SamSilnikPelnych", 1.5},
             {"zmiany cen / sam silnik (SQLite)", "BM_ZmianyCen", "BM_SamSilnikZmian", 1.5},
-            {"nowe towary / sam silnik (PostgreSQL)", "BM_NoweTowaryPostgres", "BM_SamSilnikPostgres", 1.5},
+            {"nowe towary / sam silnik (PostgreSQL)", "BM_NoweTowaryPostgres", "BM_SamSilnikPostgres", 1.3},
             {"pełne towary / sam silnik (PostgreSQL)", "BM_PelneTowaryPostgres",
-             "BM_SamSilnikPelnychPostgres", 1.5},
+             "BM_SamSilnikPelnychPostgres", 1.3},
             {"zmiany cen / sam silnik (PostgreSQL)", "BM_ZmianyCenPostgres", "BM_SamSilnikZmianPostgres",
-             1.5},
+             1.3},
             {"nowe towary: PostgreSQL / SQLite", "BM_NoweTowaryPostgres", "BM_NoweTowary", 2.0},
             {"pełne towary: PostgreSQL / SQLite", "BM_PelneTowaryPostgres", "BM_PelneTowary", 2.0},
             {"zmiany cen: PostgreSQL / SQLite", "BM_ZmianyCenPostgres", "BM_ZmianyCen", 2.0},
             {"pełne bez NIP-ów: PostgreSQL / SQLite", "BM_PelneBezNipowPostgres", "BM_PelneBezNipow", 2.0},
+            {"pełne towary, rekord: N / N÷8 (SQLite)", "BM_PelneTowary", "BM_PelneTowaryMalo", 1.1},
+            {"pełne towary, rekord: N / N÷8 (PostgreSQL)", "BM_PelneTowaryPostgres",
+             "BM_PelneTowaryMaloPostgres", 1.1},
             {"pełne z NIP-ami / bez NIP-ów (SQLite)", "BM_PelneTowary", "BM_PelneBezNipow", 1.5},
             {"pełne z NIP-ami / bez NIP-ów (PostgreSQL)", "BM_PelneTowaryPostgres",
              "BM_PelneBezNipowPostgres", 1.5},
@@ -574,5 +610,4 @@ int main(int argc, char** argv)
             {"zmiany cen, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikZmianPostgres", "BM_SamSilnikZmian",
              0},
         });
-    return 0;
 }

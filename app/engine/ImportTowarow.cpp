@@ -231,8 +231,11 @@ void TImportTowarow::CzytajPartieZawczasu()
             kody.append(kod);
         // The short name the goods item is given, and the numbered ones its extra codes start from: made from
         // its name as the save makes them, cut to the length with the number (a name that fits may not with it).
-        const QString skrot = UtworzSkrot(pola[Skrot].trimmed().isEmpty() ? pola[Nazwa] : pola[Skrot]);
-        skroty.append(skrot);
+        // A new goods item's name gives it a short name as it is set, before the record's own short name
+        // (field 2) replaces it: both are sought.
+        skroty.append(UtworzSkrot(pola[Nazwa]));
+        if (!pola[Skrot].trimmed().isEmpty())
+            skroty.append(UtworzSkrot(pola[Skrot]));
         const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();

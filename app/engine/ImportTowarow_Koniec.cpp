@@ -50,11 +50,12 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         bool dodany = false;
         const bool stanyZapisane = FStanyZapisane;
         try {
-            // Losses and stock need the new id; they go with the goods row, so that a row of them the database
-            // refuses fails the save as a refused goods row does.
+            // Losses and stock need the new id; they go with the goods row, so that a row of them the
+            // database refuses fails the save as a refused goods row does. No loss row can name an id just
+            // taken: none is deleted first.
             dodany = P.DodajTowar(t, [&] {
                 if (!FStratyRekordu.empty())
-                    ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy());
+                    ZapiszStratyTowaru(&FStratyRekordu, t.PodajId(), &P.Wykazy(), true);
                 ZapiszStany(true);
             });
         } catch (...) {
@@ -230,9 +231,9 @@ bool TImportTowarow::ZapiszStany(bool nowy)
         FStanyZapisane = true;
     }
     for (int i = 0; P.FStanyMin.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, false, rec.Stan) || zmiana;
+        zmiana = P.UstawStanMinMax(towId, rec.MagId, false, rec.Stan, nowy) || zmiana;
     for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, true, rec.Stan) || zmiana;
+        zmiana = P.UstawStanMinMax(towId, rec.MagId, true, rec.Stan, nowy) || zmiana;
     if (!nowy && zmiana && !FZmieniony)
         PoliczPoprawiony();
     return zmiana;

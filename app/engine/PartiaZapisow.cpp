@@ -223,8 +223,11 @@ void TPartiaZapisow::Po()
 
 void TPartiaZapisow::PoRekordzie()
 {
-    if (++FRekordy < RekordyWPartii)
+    if (++FRekordy < RekordyWPartii) {
+        if (FBezOczekiwan && RekordyWTle > 0 && FRekordy % RekordyWTle == 0)
+            FBaza.GetPolaczenie().WyslijKolejkeWTle();
         return;
+    }
     if (FWlasnaTransakcja && FBaza.GetCzyWTransakcji()) {
         FBaza.KoniecTransakcji();
         FWlasnaTransakcja = false;

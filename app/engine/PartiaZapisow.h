@@ -43,6 +43,11 @@ public:
     // TMSqlPolaczenie::ZacznijPartieBezOczekiwan), and is written again record by record when the server
     // refuses any of it; tests turn it off to compare with record by record from the start.
     static inline bool BezOczekiwan = true;
+    // In a batch that goes without waiting, the writes of every so many records go to the server without
+    // waiting for its answers (TMSqlPolaczenie::WyslijKolejkeWTle): it runs them while the run reads and
+    // prepares the next records, instead of all of the batch's at its commit while the run waits.
+    static constexpr int DomyslnieRekordyWTle = 100;
+    static inline int RekordyWTle = DomyslnieRekordyWTle;
     // While the run goes, a server's connection answers a look-up repeated inside the batch from memory (see
     // TMSqlPolaczenie::WlaczBuforOdczytow); tests turn it off to compare with every look-up asked.
     static inline bool BuforOdczytow = true;

@@ -424,7 +424,9 @@ public:
     // The levels (warehouse, level) of one record in their order, as UstawStanMagazynowy sets each: whether
     // any changed.
     bool UstawStanyMagazynowe(int towId, const QList<std::pair<int, Currency>>& stany);
-    bool UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc);
+    // `nowyTowar`: of a goods item the batch has just added, whose caller needs no answer; the level is then
+    // written without being read first, only where it differs, with the batch's other writes.
+    bool UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc, bool nowyTowar = false);
     // 0 not found, 1 by its main code, 2 by an extra code.
     int ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny);
     // ZnajdzTowarPoKodzie's answers for a batch's codes, read by one statement (TMSqlOdczytZawczasu).

@@ -96,9 +96,24 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
     return zmiana;
 }
 
-bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc)
+bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc, bool nowyTowar)
 {
     const QString kolumna = maks ? u"StanMax"_s : u"StanMin"_s;
+    // A stored empty level reads as 0, as below: the write changes only a level that differs.
+    if (nowyTowar) {
+        static const QString minimum =
+            u"update Istw set StanMin = :Stan where TowId = :TowId and MagId = :MagId "
+            u"and coalesce(StanMin, 0) <> :Stan"_s;
+        static const QString maksimum =
+            u"update Istw set StanMax = :Stan where TowId = :TowId and MagId = :MagId "
+            u"and coalesce(StanMax, 0) <> :Stan"_s;
+        TQORTransakcja transakcja(Baza());
+        Baza().GetPolaczenie().WykonajBezOczekiwania(
+            maks ? maksimum : minimum,
+            {{u"Stan"_s, QVariant::fromValue(wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+        transakcja.Zatwierdz();
+        return true;
+    }
     TKMQuery& q = Zapytanie();
     q.SetSQL(u"select %1 from Istw where TowId = :TowId and MagId = :MagId"_s.arg(kolumna));
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
@@ -110,8 +125,9 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
     if (bezWiersza || wartosc == biezacy)
         return false;
     TQORTransakcja transakcja(Baza());
-    Baza().ExecSQL(u"update Istw set %1 = :Stan where TowId = :TowId and MagId = :MagId"_s.arg(kolumna),
-                   {{u"Stan"_s, QVariant::fromValue(wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+    Baza().GetPolaczenie().WykonajBezOczekiwania(
+        u"update Istw set %1 = :Stan where TowId = :TowId and MagId = :MagId"_s.arg(kolumna),
+        {{u"Stan"_s, QVariant::fromValue(wartosc)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
     transakcja.Zatwierdz();
     return true;
 }

@@ -58,8 +58,9 @@ public:
     std::map<std::string, std::pair<double, double>> NaRekord;
 };
 
-// One line of the closing report: our shortest run against the reference's, their ratio and its bound.
-inline void Stosunek(TNajkrotszePomiary& s, const char* opis, const char* nasz, const char* wzor,
+// One line of the closing report: our shortest run against the reference's, their ratio and its bound;
+// false when the bound is missed.
+inline bool Stosunek(TNajkrotszePomiary& s, const char* opis, const char* nasz, const char* wzor,
                      double limit)
 {
     const double a = s.Czasy[nasz];
@@ -68,8 +69,9 @@ inline void Stosunek(TNajkrotszePomiary& s, const char* opis, const char* nasz, 
     if (limit <= 0)
         std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f\n", opis, a, b, r);
     else
-        std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.1f) %s\n", opis, a, b, r, limit,
+        std::printf("%-58s %9.1f ms / %9.1f ms = %7.2f (najwyżej %.2f) %s\n", opis, a, b, r, limit,
                     r <= limit ? "OK" : "PRZEKROCZONY");
+    return limit <= 0 || r <= limit;
 }
 
 // One ratio of a closing report: our benchmark's shortest run over its reference's, and its bound (none
@@ -82,22 +84,26 @@ struct TStosunek {
 };
 
 // Runs the benchmarks asked for with the report keeping each one's shortest run, then prints every ratio
-// whose two benchmarks ran.
-inline void UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki)
+// whose two benchmarks ran. Gives the program's exit status: 1 when a bound was missed.
+inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki)
 {
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
     std::printf("\nnasz czas / odniesienie (najkrótsze przebiegi):\n");
+    bool dotrzymane = true;
     for (const TStosunek& s : stosunki)
         if (raport.Czasy.count(s.Nasz) && raport.Czasy.count(s.Wzor))
-            Stosunek(raport, s.Opis, s.Nasz, s.Wzor, s.Limit);
+            dotrzymane = Stosunek(raport, s.Opis, s.Nasz, s.Wzor, s.Limit) && dotrzymane;
     if (!raport.NaRekord.empty()) {
         std::printf("\n%-58s %12s %12s\n", "na rekord (najkrótszy przebieg):", "polecenia", "oczekiwania");
         for (const auto& [nazwa, liczby] : raport.NaRekord)
             std::printf("%-58s %12.2f %12.2f\n", nazwa.c_str(), liczby.first, liczby.second);
     }
     benchmark::Shutdown();
+    if (!dotrzymane)
+        std::printf("\nco najmniej jedno ograniczenie przekroczone\n");
+    return dotrzymane ? 0 : 1;
 }
 
 // The closing report of a group change beside its plain-sqlite3 reference: the ratio, our time against its

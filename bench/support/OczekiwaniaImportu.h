@@ -1,13 +1,17 @@
 #pragma once
 
 #include "bench/support/LicznikInstrukcji.h"
+#include "bench/support/PrzebiegCzasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORPolaczeniePostgres.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,7 @@
 // record, as the benchmark's counters beside its records a second. With TRELVO_SPIS_OCZEKIWAN set, the run
 // also prints the statement texts that cost the most waits (statements stepped on SQLite), per record, so a
 // measurement shows where the waits come from. Under bench/instrukcje the run's instructions are counted too.
+// With TRELVO_PRZEBIEG set a run on the server also prints its timeline (TPrzebiegCzasu).
 // A run that only prepares a measurement (`mierzony` false: a database's first goods, a recording's twin) has
 // its figures counted and nothing more.
 class TOczekiwaniaImportu
@@ -25,6 +30,13 @@ public:
     {
         if (Spis())
             FPolaczenie.SetSpisOczekiwan(true);
+        if (FMierzony && !qEnvironmentVariableIsEmpty("TRELVO_PRZEBIEG") &&
+            dynamic_cast<TQORPolaczeniePostgres*>(&FPolaczenie))
+            FPrzebieg = std::make_unique<TPrzebiegCzasu>(
+                FPolaczenie.PierwszyWiersz(QStringLiteral("select pg_backend_pid()"), {})
+                    .value(0)
+                    .toLongLong());
+        FZegar.start();
         if (FMierzony)
             LicznikInstrukcji::Poczatek();
     }
@@ -35,6 +47,14 @@ public:
         if (FMierzony)
             LicznikInstrukcji::Koniec("import", rekordy);
         const TMSqlPolaczenie::TLicznikiSilnika koniec = FPolaczenie.GetLicznikiSilnika();
+        const double sekundy = double(FZegar.nsecsElapsed()) / 1e9;
+        CzekanieOstatnie() =
+            sekundy > 0 ? double(koniec.CzasOczekiwanNs - FPoczatek.CzasOczekiwanNs) / 1e9 / sekundy : 0;
+        if (FPrzebieg) {
+            FPrzebieg->Wypisz("import", sekundy);
+            std::printf("the connection waited for the server %.0f%% of the run\n",
+                        100.0 * CzekanieOstatnie());
+        }
         const double n = std::max(rekordy, 1);
         Ostatnie() = {double(koniec.Oczekiwania - FPoczatek.Oczekiwania) / n,
                       double(koniec.Polecenia - FPoczatek.Polecenia) / n};
@@ -60,10 +80,19 @@ public:
         return ostatnie;
     }
 
+    // The share of the latest run its connection spent waiting for the server's answers (PostgreSQL).
+    static double& CzekanieOstatnie()
+    {
+        static double czekanie = 0;
+        return czekanie;
+    }
+
     static void Licz(benchmark::State& stan)
     {
         stan.counters["oczekiwania/rekord"] = Ostatnie().first;
         stan.counters["polecenia/rekord"] = Ostatnie().second;
+        if (CzekanieOstatnie() > 0)
+            stan.counters["czekanie_udzial"] = CzekanieOstatnie();
     }
 
 private:
@@ -72,4 +101,6 @@ private:
     TMSqlPolaczenie& FPolaczenie;
     TMSqlPolaczenie::TLicznikiSilnika FPoczatek;
     bool FMierzony;
+    std::unique_ptr<TPrzebiegCzasu> FPrzebieg;
+    QElapsedTimer FZegar;
 };

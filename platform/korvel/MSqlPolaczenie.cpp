@@ -1276,6 +1276,13 @@ void TMSqlPolaczenie::WyslijKolejke()
     WyslijKolejkeWSilniku();
 }
 
+void TMSqlPolaczenie::WyslijKolejkeWTle()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FBezOczekiwan && !FPartiaOdrzucona)
+        WyslijKolejkeWTleWSilniku();
+}
+
 void TMSqlPolaczenie::SetLimitPolecen(int limit)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

@@ -209,6 +209,12 @@ public:
     void WykonajWKolejce(const QString& sql, TMSqlListaParametrow parametry);
     // Sends the queued writes now; raises when one failed.
     void WyslijKolejke();
+    // While a batch goes without waiting (ZacznijPartieBezOczekiwan): sends the queued writes now without
+    // waiting for the server's answers, so that the server runs them while the caller prepares its next
+    // records; the next statement of any kind reads those answers first, and a failure among them refuses
+    // the batch there as a failure sent with that statement would. Elsewhere, and on an engine that cannot,
+    // nothing happens: the queue goes with the next statement as before.
+    void WyslijKolejkeWTle();
     // While on (calls nest), the connection serves a run that writes record after record, each record behind a
     // savepoint that fails it as a whole (an import's batch): a write made behind a savepoint the caller holds
     // may then fail at a later statement of the same record (its release at the latest) instead of at its call.
@@ -301,6 +307,9 @@ public:
     struct TLicznikiSilnika {
         qint64 Oczekiwania = 0;
         qint64 Polecenia = 0;
+        // The time the connection's thread spent waiting for the server's answers, where the engine counts
+        // it (PostgreSQL's exchanges).
+        qint64 CzasOczekiwanNs = 0;
     };
     TLicznikiSilnika GetLicznikiSilnika() const { return FLicznikiSilnika; }
     // While on (calls nest), reads inside a transaction are answered again from memory when the same statement
@@ -427,6 +436,7 @@ protected:
         return false;
     }
     virtual void WyslijKolejkeWSilniku() {}
+    virtual void WyslijKolejkeWTleWSilniku() {}
     virtual void PorzucKolejkeWSilniku() {}
     // An insert queued with an id taken ahead (see WstawWKolejce): the id, or -1 when the engine runs it at
     // once instead. Called only while a run's records are written; the ids left over go with
@@ -479,6 +489,7 @@ protected:
         Spisz(tekst);
     }
     void PoliczPolecenia(qint64 ile = 1) { FLicznikiSilnika.Polecenia += ile; }
+    void PoliczCzasOczekiwania(qint64 ns) { FLicznikiSilnika.CzasOczekiwanNs += ns; }
     void Spisz(const QString& tekst)
     {
         if (FSpisOczekiwan)

@@ -16,10 +16,11 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstring>
+#include <libpq-fe.h>
 #include <span>
 #include <tuple>
-#include <libpq-fe.h>
 #include <utility>
 #include <vector>
 
@@ -866,6 +867,12 @@ QString TekstZId(const QString& tekst, const QString& kolumnaId, int ileZnacznik
 
 } // namespace QORPolaczeniePostgres_detail
 
+struct TQORPolaczeniePostgres::TWToku {
+    std::vector<TWKolejce> Kolejka;
+    std::vector<QORPolaczeniePostgres_detail::TZadanie> Zadania;
+    std::vector<int> Czyje;
+};
+
 TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczenia)
     : FPulaParametrow(std::make_unique<QORPolaczeniePostgres_detail::TPulaParametrow>())
 {
@@ -927,9 +934,14 @@ bool TQORPolaczeniePostgres::GetCzyWTransakcji()
     return CzyWTransakcjiPodBlokada();
 }
 
+int TQORPolaczeniePostgres::StanTransakcji() const
+{
+    return FWToku ? PQTRANS_INTRANS : PQtransactionStatus(FPolaczenie);
+}
+
 bool TQORPolaczeniePostgres::CzyWTransakcjiPodBlokada()
 {
-    const PGTransactionStatusType stan = PQtransactionStatus(FPolaczenie);
+    const int stan = StanTransakcji();
     return stan == PQTRANS_INTRANS || stan == PQTRANS_INERROR;
 }
 
@@ -991,12 +1003,17 @@ PGresult* TQORPolaczeniePostgres::Uruchom(TMSqlPolecenie& polecenie, const TMSql
     const TSlowo slowo = SlowoPolecenia(polecenie);
     const bool sterujaca = slowo == slBegin || slowo == slZatwierdzenie || slowo == slRollback || slowo == slAbort ||
                            slowo == slSavepoint || slowo == slRelease;
+    // A savepoint or release of a batch going without waiting joins the queue behind the exchange in flight;
+    // everything else reads that exchange's answers first. A rollback drops whatever they said.
+    if (!(CzyBezOczekiwan() && (slowo == slSavepoint || slowo == slRelease)))
+        DokonczWTle(slowo != slRollback && slowo != slAbort);
     if (PGresult* bez = BezWysylania(polecenie))
         return bez;
     // A batch that goes without waiting queues its savepoints and releases too: whatever fails fails it whole.
-    const bool bezOczekiwan = CzyBezOczekiwan() && !FCalosciowa && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS;
+    const bool bezOczekiwan = CzyBezOczekiwan() && !FCalosciowa && StanTransakcji() == PQTRANS_INTRANS;
     if (bezOczekiwan && (slowo == slSavepoint || slowo == slRelease))
         return Odlozony(polecenie);
+    DokonczWTle();
     const bool zatwierdzenie = slowo == slZatwierdzenie;
     // The queued writes go in the exchange of a statement that runs behind its own savepoint, each group
     // behind one of its own, so that a failed write stops the exchange there as a separate one would have;
@@ -1233,12 +1250,27 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
                                         size_t zKolejki, bool samaKolejka)
 {
     using namespace QORPolaczeniePostgres_detail;
-    const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
-    const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
+    DokonczWTle();
     ZepsutyRekord();
     // Behind a record's savepoint a failure undoes the whole record, and in a batch that goes without
     // waiting the whole batch: their statements need none of their own.
     const bool wlasnePunkty = FPunktyRekordow == 0 && !CzyBezOczekiwan();
+    const std::vector<int> czyje = WyslijZaPunktem(zadania, zKolejki, wlasnePunkty);
+    // Tallied by the statement waited for: "[W]" inside a record's savepoint (its save), "[P]" outside,
+    // "[kolejka]" for queued writes sent on their own.
+    PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") +
+                      (samaKolejka ? QStringLiteral("[kolejka] ") + zadania.back().Polecenie->Tekst
+                                   : zadania.back().Polecenie->Tekst));
+    return OdbierzZaPunktem(zadania, czyje, wlasnePunkty);
+}
+
+std::vector<int>
+TQORPolaczeniePostgres::WyslijZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
+                                        size_t zKolejki, bool wlasnePunkty)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    const QByteArray zaloz = QByteArray("SAVEPOINT ") + PunktZapisu;
+    const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
     if (PQenterPipelineMode(FPolaczenie) != 1)
         Blad(KomunikatBledu(nullptr), zadania.front().Polecenie->Tekst, KomunikatBledu(nullptr, true));
     // Which command's result belongs to which statement (-1: the preparation).
@@ -1268,12 +1300,16 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
     PQpipelineSync(FPolaczenie);
     if (TMSqlNagranie* nagranie = Nagranie())
         nagranie->KoniecWymiany();
-    // Tallied by the statement waited for: "[W]" inside a record's savepoint (its save), "[P]" outside,
-    // "[kolejka]" for queued writes sent on their own.
-    PoliczOczekiwanie(QString(FPunktyRekordow ? "[W] " : "[P] ") +
-                      (samaKolejka ? QStringLiteral("[kolejka] ") + zadania.back().Polecenie->Tekst
-                                   : zadania.back().Polecenie->Tekst));
+    return czyje;
+}
 
+std::vector<QORPolaczeniePostgres_detail::TWynik>
+TQORPolaczeniePostgres::OdbierzZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
+                                         const std::vector<int>& czyje, bool wlasnePunkty)
+{
+    using namespace QORPolaczeniePostgres_detail;
+    const QByteArray zwolnij = QByteArray("RELEASE SAVEPOINT ") + PunktZapisu;
+    const auto poczatek = std::chrono::steady_clock::now();
     // Each command ends with a null result; the sync ends the exchange.
     const size_t polecen = czyje.size();
     std::vector<TWynik> wyniki(polecen);
@@ -1300,6 +1336,9 @@ TQORPolaczeniePostgres::ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_
         }
     }
     PQexitPipelineMode(FPolaczenie);
+    PoliczCzasOczekiwania(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - poczatek)
+            .count());
 
     std::vector<TWynik> wynikiZadan(zadania.size());
     QString blad;
@@ -1353,7 +1392,7 @@ void TQORPolaczeniePostgres::ZwolnijOdlozone()
 {
     // Left for later inside a transaction: a failure there would spoil it,
     // and an unused statement costs the server only a little memory.
-    if (FDoZwolnienia.isEmpty() || PQtransactionStatus(FPolaczenie) != PQTRANS_IDLE)
+    if (FDoZwolnienia.isEmpty() || StanTransakcji() != PQTRANS_IDLE)
         return;
     QByteArray tekst;
     for (const QByteArray& nazwa : std::as_const(FDoZwolnienia))
@@ -1429,6 +1468,7 @@ TQORPolaczeniePostgres::OtworzWieleWSilniku(const TOdczytyWSilniku& odczyty)
     // Inside a transaction the reads go in one exchange, with the queued writes ahead of them as a single
     // read would take them, and fail as the first failing one would have on its own. Elsewhere each runs
     // as it would alone.
+    DokonczWTle();
     const bool razem = odczyty.size() > 1 && PQtransactionStatus(FPolaczenie) == PQTRANS_INTRANS &&
                        !FCalosciowa && std::all_of(odczyty.cbegin(), odczyty.cend(), [](const auto& o) {
                            return o.first->Tabela.isEmpty();
@@ -1494,7 +1534,7 @@ bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecen
 {
     using namespace QORPolaczeniePostgres_detail;
     const TSlowo slowo = SlowoPolecenia(*polecenie);
-    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS || (slowo != slInsert && slowo != slUpdate && slowo != slDelete))
+    if (StanTransakcji() != PQTRANS_INTRANS || (slowo != slInsert && slowo != slUpdate && slowo != slDelete))
         return false;
     UstalTekstSerwera(*polecenie);
     FKolejka.push_back({polecenie, Parametry(wartosci)});
@@ -1505,11 +1545,43 @@ bool TQORPolaczeniePostgres::KolejkujWSilniku(const std::shared_ptr<TMSqlPolecen
 
 void TQORPolaczeniePostgres::WyslijKolejkeWSilniku()
 {
+    DokonczWTle();
     if (FKolejka.empty())
         return;
     ZwolnijOdlozone();
     std::vector<TWKolejce> kolejka;
     ZaPunktemZapisu(ZadaniaKolejki(kolejka), 0, true);
+}
+
+void TQORPolaczeniePostgres::WyslijKolejkeWTleWSilniku()
+{
+    // One exchange in flight at a time: the server's answers to it are small, so it never waits for us to
+    // read them while we send the next, and a failure is met before anything is sent behind it.
+    if (FKolejka.empty() || !CzyBezOczekiwan() || FCalosciowa || StanTransakcji() != PQTRANS_INTRANS)
+        return;
+    DokonczWTle();
+    ZepsutyRekord();
+    ZwolnijOdlozone();
+    auto wToku = std::make_unique<TWToku>();
+    wToku->Zadania = ZadaniaKolejki(wToku->Kolejka);
+    wToku->Czyje = WyslijZaPunktem(wToku->Zadania, 0, false);
+    FWToku = std::move(wToku);
+}
+
+void TQORPolaczeniePostgres::DokonczWTle(bool zgloszBlad)
+{
+    if (!FWToku)
+        return;
+    const std::unique_ptr<TWToku> wToku = std::move(FWToku);
+    // Counted as a wait only where the answers are not all in by now.
+    if (PQconsumeInput(FPolaczenie) != 1 || PQisBusy(FPolaczenie))
+        PoliczOczekiwanie(QStringLiteral("[P] [kolejka w tle] ") + wToku->Zadania.back().Polecenie->Tekst);
+    try {
+        OdbierzZaPunktem(wToku->Zadania, wToku->Czyje, false);
+    } catch (...) {
+        if (zgloszBlad)
+            throw;
+    }
 }
 
 QString TQORPolaczeniePostgres::KolumnaIdWKolejceWSilniku(const TMSqlPolecenie& polecenie) const
@@ -1522,7 +1594,7 @@ qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSql
                                                      const TMSqlWartosci& wartosci)
 {
     using namespace QORPolaczeniePostgres_detail;
-    if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS)
+    if (StanTransakcji() != PQTRANS_INTRANS)
         return -1;
     auto& p = static_cast<QORPolaczeniePostgres_detail::TPolecenie&>(*polecenie);
     if (!p.ZIdUstalone) {
@@ -1611,6 +1683,8 @@ void TQORPolaczeniePostgres::PoczatekPartiiBezOczekiwanWSilniku()
 
 void TQORPolaczeniePostgres::KoniecPartiiBezOczekiwanWSilniku(bool odNowa)
 {
+    // A batch written again drops what it sent; one that stands has its answers met here at the latest.
+    DokonczWTle(!odNowa);
     if (odNowa)
         for (TPulaId& pula : FPuleId)
             pula.Nastepny = 0;
@@ -1863,6 +1937,7 @@ void TQORPolaczeniePostgres::Opisz(const QList<std::pair<QByteArray, std::vector
     // Each text is prepared under a name of its own, and the server's catalogue of prepared statements tells
     // its parameters' types by name; the foreign keys are read once a connection. Behind a savepoint: a text
     // the server cannot prepare spoils nothing, and then goes as it is, to fail where it would have.
+    DokonczWTle();
     if (PQtransactionStatus(FPolaczenie) != PQTRANS_INTRANS || PQenterPipelineMode(FPolaczenie) != 1)
         return;
     const auto wyslij = [&](const char* sql, int ile = 0, const char* const* wartosci = nullptr) {

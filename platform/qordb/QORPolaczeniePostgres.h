@@ -69,6 +69,7 @@ protected:
     bool CzyKolejkujeWSilniku() const override { return true; }
     bool KolejkujWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie, const TMSqlWartosci& wartosci) override;
     void WyslijKolejkeWSilniku() override;
+    void WyslijKolejkeWTleWSilniku() override;
     void PorzucKolejkeWSilniku() override;
     QString KolumnaIdWKolejceWSilniku(const TMSqlPolecenie& polecenie) const override;
     qint64 WstawWKolejceWSilniku(const std::shared_ptr<TMSqlPolecenie>& polecenie,
@@ -110,6 +111,20 @@ private:
     std::vector<QORPolaczeniePostgres_detail::TWynik>
     ZaPunktemZapisu(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania, size_t zKolejki = 0,
                     bool samaKolejka = false);
+    // The two halves of ZaPunktemZapisu: the exchange sent (which command's result belongs to which task, -1
+    // for a preparation or a savepoint of its own), then its results read and its first failure raised.
+    std::vector<int> WyslijZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
+                                     size_t zKolejki, bool wlasnePunkty);
+    std::vector<QORPolaczeniePostgres_detail::TWynik>
+    OdbierzZaPunktem(const std::vector<QORPolaczeniePostgres_detail::TZadanie>& zadania,
+                     const std::vector<int>& czyje, bool wlasnePunkty);
+    // The exchange sent without waiting (WyslijKolejkeWTleWSilniku), if one is: its results read, before
+    // anything else goes to the server; its failure raised unless `zgloszBlad` is false (a rollback, which
+    // drops it anyway).
+    void DokonczWTle(bool zgloszBlad = true);
+    // The transaction's state as the statements sent so far leave it: while an exchange sent without waiting
+    // is unanswered libpq says "active", and that exchange only ever runs inside an open transaction.
+    int StanTransakcji() const;
     // The queued writes taken out of the queue as the tasks of one exchange; their values stay in `kolejka`.
     std::vector<QORPolaczeniePostgres_detail::TZadanie> ZadaniaKolejki(std::vector<TWKolejce>& kolejka);
     // The failure's text for a developer, or (samoZdanie) the operator's sentence alone, empty where it has
@@ -164,6 +179,10 @@ private:
     // Prepared statements the server may forget once no transaction is open.
     QByteArrayList FDoZwolnienia;
     std::vector<TWKolejce> FKolejka;
+    // The queued writes of a batch sent without waiting for their answers, while the run prepares its next
+    // records (see WyslijKolejkeWTle): their tasks and values, kept until the answers are read.
+    struct TWToku;
+    std::unique_ptr<TWToku> FWToku;
     // The savepoints' and releases' statements by text: each record queues a pair of the same two.
     QHash<QString, std::shared_ptr<TMSqlPolecenie>> FSterujace;
     // A savepoint opened inside a transaction waits at the head of the queue and goes with the next

@@ -707,6 +707,16 @@ TEST_P(ImportTowarow, CompositeFieldsAsTheirExamples)
     EXPECT_EQ(stany[0], (S{{m1, Currency::FromInt(7)}, {m3, Currency::FromInt(7)}}));
     EXPECT_EQ(stany[1], (S{{m1, *Currency::FromString(u"12.5")}, {m3, Currency::FromInt(4)}}));
     EXPECT_EQ(stany[2], (S{{m1, *Currency::FromString(u"12.5")}}));
+    // As stored for the new goods item: each warehouse's minimum and maximum, the one not given left as made.
+    const auto dziesiate = [&](const char* kolumna, int magId) {
+        return Liczba(u"select cast(I.%1 * 10 as integer) from Istw I join Towar T on T.TowId = I.TowId "
+                      u"where T.Kod = '100001' and I.MagId = :M"_s.arg(QString::fromLatin1(kolumna)),
+                      {{u"M"_s, magId}});
+    };
+    EXPECT_EQ(dziesiate("StanMin", m1), 125);
+    EXPECT_EQ(dziesiate("StanMax", m1), 125);
+    EXPECT_EQ(dziesiate("StanMin", m3), 40);
+    EXPECT_EQ(dziesiate("StanMax", m3), 0);
     EXPECT_EQ(Pominiete(), QStringList{u"100001 | ALM jel wi | Błąd w polu stanów magazynowych"_s});
     // The goods' parameter values: the second listed value, and the range's 150.
     EXPECT_EQ(Liczba(u"select count(*) from Parametr"_s), 2);

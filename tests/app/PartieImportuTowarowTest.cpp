@@ -840,6 +840,47 @@ TEST_P(PartieImportuTowarow, ABatchTakenAgainAfterARefusalEndsAsOneCommittedReco
     EXPECT_FALSE(plikPartiami.isEmpty());
 }
 
+// The writes of each record, or of every two, sent to the server while the next records are prepared, the
+// refused one among them: its refusal is met at a later record's exchange, and the batch is still taken again
+// from its beginning and ends as a run committed record by record does, every other record stored whole.
+TEST_P(PartieImportuTowarow, ARefusalAmongWritesSentWithoutWaitingTakesTheBatchAgain)
+{
+    const QString odmowa = u"new.Kod = '1000003'"_s;
+    for (const int wTle : {1, 2}) {
+        TestDatabase baza(GetParam());
+        Przygotuj(baza.Baza());
+        TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy =
+            TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza.Baza());
+        OdmowZapisu(baza.Baza(), u"Towar"_s, odmowa);
+        ZapiszBajty(katalog.filePath(u"import.txt"_s),
+                    (PelneRekordy(9).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+        TPartiaZapisow::RekordyWTle = wTle;
+        const TPrzebieg partiami =
+            Przebieg(baza.Baza(), *wykazy, plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+        TPartiaZapisow::RekordyWTle = TPartiaZapisow::DomyslnieRekordyWTle;
+        const std::string ktory = "sent every " + std::to_string(wTle);
+        EXPECT_EQ(partiami.Liczniki.DodaneTowary, 8) << ktory;
+        ASSERT_EQ(partiami.Pominiete.size(), 1) << ktory;
+        EXPECT_TRUE(partiami.Pominiete[0].contains(u"1000003 | "_s) &&
+                    partiami.Pominiete[0].contains(u"Błąd dodania towaru: "_s))
+            << ktory << ": " << partiami.Pominiete[0].toStdString();
+        SprawdzCaleRekordy(baza.Baza());
+
+        TestDatabase druga(GetParam());
+        Przygotuj(druga.Baza());
+        TDmQORWDBase::TModul<TDmQORWDWykazy> wykazyDrugiej =
+            TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+        OdmowZapisu(druga.Baza(), u"Towar"_s, odmowa);
+        const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazyDrugiej, plik, 0);
+        EXPECT_EQ(partiami.Pominiete, pojedynczo.Pominiete) << ktory;
+        for (const char* tabela : TabeleImportu)
+            EXPECT_EQ(WierszeTabeli(baza.Baza(), QString::fromLatin1(tabela)).size(),
+                      WierszeTabeli(druga.Baza(), QString::fromLatin1(tabela)).size())
+                << tabela << ", " << ktory;
+    }
+}
+
 // The numbered short name a clash gives an extra code before the refused record of a batch: the batch taken
 // again numbers it as a run record by record does, not from where the rolled-back attempt left the run's
 // counter.

@@ -37,5 +37,6 @@ struct TPrzywrocPartie {
         TPartiaZapisow::BuforOdczytow = true;
         TPartiaZapisow::BuforOdczytowNaSQLite = false;
         TPartiaZapisow::BezOczekiwan = true;
+        TPartiaZapisow::RekordyWTle = TPartiaZapisow::DomyslnieRekordyWTle;
     }
 };

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+// The timeline of one import on a server of this machine: every millisecond a look at whether one of our
+// threads runs (or is ready to) and whether the server's process for our connection does, counted in four:
+// our process alone, the server alone, both at once, neither (waiting, on the network or the machine).
+// What it reads is the kernel's state of each task, so a loaded machine's ready-to-run counts as busy.
+class TPrzebiegCzasu
+{
+public:
+    explicit TPrzebiegCzasu(qint64 pidSerwera) : FPidSerwera(pidSerwera)
+    {
+        FWatek = std::thread([this] { Probkuj(); });
+    }
+    ~TPrzebiegCzasu() { Zatrzymaj(); }
+
+    void Zatrzymaj()
+    {
+        if (!FWatek.joinable())
+            return;
+        FKoniec = true;
+        FWatek.join();
+    }
+
+    // "client 41% · server 22% · both 30% · waiting 7%" of `sekundy`.
+    void Wypisz(const char* nazwa, double sekundy)
+    {
+        Zatrzymaj();
+        const double n = double(std::max<qint64>(FProbki[0] + FProbki[1] + FProbki[2] + FProbki[3], 1));
+        std::printf(
+            "\n%s timeline (%.2f s, %lld samples): client alone %.0f%%, server alone %.0f%%, both %.0f%%, "
+            "waiting %.0f%%\n",
+            nazwa, sekundy, static_cast<long long>(n), 100.0 * double(FProbki[1]) / n,
+            100.0 * double(FProbki[2]) / n, 100.0 * double(FProbki[3]) / n, 100.0 * double(FProbki[0]) / n);
+    }
+
+private:
+    // The state letter of /proc/<path>/stat: the field after the command's closing parenthesis.
+    static char Stan(const QString& sciezka)
+    {
+        QFile f(sciezka);
+        if (!f.open(QIODevice::ReadOnly))
+            return '?';
+        const QByteArray t = f.read(512);
+        const qsizetype nawias = t.lastIndexOf(')');
+        return nawias >= 0 && nawias + 2 < t.size() ? t[nawias + 2] : '?';
+    }
+
+    bool KlientPracuje() const
+    {
+        const QStringList watki =
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& w : watki)
+            if (w.toLongLong() != FWlasny.load() &&
+                Stan(QStringLiteral("/proc/self/task/%1/stat").arg(w)) == 'R')
+                return true;
+        return false;
+    }
+
+    void Probkuj()
+    {
+        FWlasny = gettid();
+        const QString serwer = QStringLiteral("/proc/%1/stat").arg(FPidSerwera);
+        while (!FKoniec) {
+            const bool klient = KlientPracuje();
+            const bool zSerwerem = Stan(serwer) == 'R';
+            ++FProbki[(klient ? 1 : 0) + (zSerwerem ? 2 : 0)];
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    const qint64 FPidSerwera;
+    // The sampling thread's own id, left out of ours.
+    std::atomic<qint64> FWlasny{0};
+    std::atomic<bool> FKoniec{false};
+    // Neither, client alone, server alone, both.
+    qint64 FProbki[4] = {0, 0, 0, 0};
+    std::thread FWatek;
+};
