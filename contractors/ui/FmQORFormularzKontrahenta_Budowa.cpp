@@ -662,15 +662,17 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
         w.B.Lbl("LblFormularzStalegoKlienta", QStringLiteral("Tylko dane stałego klienta:"), 8, TWiersze::Y(16), 280);
     SbFormularzStalegoKlienta =
         w.B.Sb("SbFormularzStalegoKlienta", QString(), QStringLiteral("Ctrl+F7"), 290, TWiersze::Y(16), 70);
+    w.Etykieta("LblParametryStKli", "Parametry stałego klienta:", 17);
     SbParametryStKli = w.B.Sb("SbParametryStKli", QStringLiteral("Parametry stałego klienta"),
-                              QStringLiteral("Ctrl+P"), 366, TWiersze::Y(16), 70);
-    w.Etykieta("LblDataUr", "Data urodzenia:", 17);
+                              QStringLiteral("Ctrl+P"), 290, TWiersze::Y(17), 70);
+    w.Etykieta("LblDataUr", "Data urodzenia:", RzadDatyUrodzenia);
     // The picker's own tick box: unticked, the customer has no birth date and the date stands greyed.
-    CbDataUrodzenia = w.B.Chk("CbDataUrodzenia", QString(), 290, TWiersze::Y(17), 0);
-    DtpDataUrodzenia =
-        w.B.Dtp("DtpDataUrodzenia", CbDataUrodzenia->geometry().right() + 3, TWiersze::Y(17), 120);
-    CbZgodaPrzetwDanOs = w.B.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8,
-                                 TWiersze::Y(18), 350);
+    CbDataUrodzenia = w.B.Chk("CbDataUrodzenia", QString(), 290, TWiersze::Y(RzadDatyUrodzenia), 0);
+    DtpDataUrodzenia = w.B.Dtp("DtpDataUrodzenia", CbDataUrodzenia->geometry().right() + 3,
+                               TWiersze::Y(RzadDatyUrodzenia), 120);
+    CbZgodaPrzetwDanOs =
+        w.B.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8,
+                TWiersze::Y(RzadDatyUrodzenia + 1), 350);
     CbZgodaPrzetwDanOs->setLayoutDirection(Qt::RightToLeft);
 
     PanOsoby = new QWidget(strona);
@@ -726,11 +728,11 @@ bool TFmQORFormularzKontrahenta::UlozStroneOdbiorcaWDwochKolumnach(int szerokosc
     // the right as tall as the rest: the page then needs half its height.
     constexpr int Druga = 472;
     const int gora = TWiersze::Y(10);
-    const int kontaLoj = TWiersze::Y(19) - 2;
+    const int kontaLoj = TWiersze::Y(RzadKontLoj) - 2;
     const QList<QWidget*> kontrolki = TsOdbiorca->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto nowe = [&](const QWidget* w) {
         if (w->y() >= kontaLoj)
-            return w->geometry().translated(0, gora - TWiersze::Y(19));
+            return w->geometry().translated(0, gora - TWiersze::Y(RzadKontLoj));
         if (w->y() >= gora)
             return w->geometry().translated(Druga, TWiersze::Y(0) - gora);
         return w->geometry();

@@ -196,6 +196,7 @@ const TTekst Teksty[] = {
     {"LblKontoCaption_00001", "LblKontoMatka", TPodpis, "Konto \"matka\":"},
     {"SbKasujKHint_00001", "SbKasujKontoMatka", TPodpowiedz, "Usunięcie powiązania"},
     {"LblDataUCaption_00001", "LblDataUr", TPodpis, "Data urodzenia:"},
+    {"LblParamCaption_00001", "LblParametryStKli", TPodpis, "Parametry stałego klienta:"},
     {"LblSprzBCaption_00001", "LblSprzBrutto", TPodpis, "Kwoty sprzedaży na fakturach:"},
     {"LblOdbPlCaption_00001", "LblOdbPlatnika", TPodpis, "Odbiorcy płatnika:"},
     {"LblPlatnCaption_00003", "LblPlatnikOdb", TPodpis, "Płatnik:"},
