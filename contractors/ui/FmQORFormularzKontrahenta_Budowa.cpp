@@ -316,6 +316,12 @@ void TFmQORFormularzKontrahenta::UtworzStroneOgolne(QWidget* strona)
     DtpCzynnyPodatnikNonUE = b.Dtp("DtpCzynnyPodatnikNonUE", ed, y, 108);
     DtpCzynnyPodatnikNonUE->setToolTip(QStringLiteral("Data sprawdzenia"));
     y += Wiersz;
+    // Each status's caption of its check date, beside it where the screen gives the page room for it
+    // (UlozStronyNaSzerokimEkranie); the picker's hint says it otherwise.
+    for (QDateEdit* data : {DtpCzynnyPodatnikVat, DtpCzynnyPodatnikUE, DtpCzynnyPodatnikNonUE}) {
+        const QByteArray nazwa = "Lbl" + data->objectName().mid(3).toLatin1() + "Dt";
+        b.Lbl(nazwa.constData(), QStringLiteral("Data sprawdzenia:"), l2, data->y(), ls)->hide();
+    }
     LblWykreslenieVat = b.Lbl("LblWykreslenieVat", QStringLiteral("Data wykreślenia:"), l2, y, ls);
     DtpWykreslenieVat = b.Dtp("DtpWykreslenieVat", cs, y, 110);
     y += Wiersz;
@@ -701,6 +707,22 @@ bool TFmQORFormularzKontrahenta::UlozStronyNaSzerokimEkranie(int szerokoscZaklad
     constexpr int Ramka = 12;
     constexpr int Prawa = 720;
     const int koniec = szerokoscZakladek - Ramka - 8;
+    // The statuses' check dates after their captions, the pickers moved right to make room.
+    for (QDateEdit* data : {DtpCzynnyPodatnikVat, DtpCzynnyPodatnikUE, DtpCzynnyPodatnikNonUE}) {
+        auto* l = TsOgolne->findChild<QLabel*>(QStringLiteral("Lbl") + data->objectName().mid(3) +
+                                                   QStringLiteral("Dt"),
+                                               Qt::FindDirectChildrenOnly);
+        if (l == nullptr)
+            continue;
+        // As wide as its text, translated or not, needs in the window's font.
+        l->resize(l->fontMetrics().horizontalAdvance(l->text()) + 6, l->height());
+        const int x = CbCzynnyPodatnikVat->geometry().right() + 7;
+        if (x + l->width() + 3 + data->width() > koniec)
+            continue;
+        l->move(x, data->y());
+        data->move(x + l->width() + 3, data->y());
+        l->show();
+    }
     // The FTP tabs below the tax data, beside the address's last rows.
     PgFtp->move(352, 308);
     const int dol = PgFtp->geometry().bottom() + 1;
