@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -75,6 +76,7 @@ public:
     void Aktualizuj(int id) override;
     // The saved row becomes the row as read: the record's next save writes only what changes after it.
     void PoZapisie(int id) override;
+    TPrzywrocenie ZapamietajStanZapisany() override;
     void PrzygotujZapytanieKopiiSklepu() override;
     void PoWczytaniuKopiiSklepu(bool jakoNowy) override;
     bool Edytuj() override;
@@ -510,6 +512,13 @@ private:
     // every open, close and delete, and by any count of rows it was not built over.
     std::vector<std::pair<int, int>> FWierszeOpisow;
     int FLiczbaWierszyOpisow = -1;
+    // The descriptions of a stored contractor as they were read (or last saved), by code: what a save writes
+    // is what the record changed of them (or would store otherwise than it reads it), so a code it left alone
+    // keeps what another program stored since. None while the set is closed, or holds a new record's or a
+    // shop copy's.
+    std::optional<std::map<int, QString>> FOpisyWczytane;
+    // The descriptions the set holds, by code, as a save writes them.
+    std::map<int, QString> OpisyWPamieci();
     // The same rows by code, for the codes 0..MaksZnaczenie (-1 where none): a full contractor holds some
     // sixty descriptions, each looked up a few times a record. Made at the first look-up; the codes of
     // FWierszeOpisow are the only ones set, and are cleared with it.
@@ -579,6 +588,8 @@ private:
     void ZapiszPowiazania(int id, bool nowy);
     void AktualizujWierszSklepu(int id);
     void ZapiszOpisyZPamieci(int id, bool nowy);
+    // Each description the record changed since it was read: its row deleted, its new text written.
+    void ZapiszZmienioneOpisy(int id);
     void ZapiszOsobyKontaktowe(int id);
     void DodajWierszSklepu(int id);
     void ZapiszOpisKolumny(int id, int kod, const QString& tekst);

@@ -187,6 +187,26 @@ void TDmQORKontrahent::OtworzOpisy()
     }
     QOpisy->Open();
     QOpisy->FetchAll();
+    FOpisyWczytane.reset();
+    if (CzyKopiaSklepu() || CzyNowy())
+        return;
+    // As stored, blanks included: a text the save would store otherwise counts as changed.
+    std::map<int, QString>& wczytane = FOpisyWczytane.emplace();
+    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
+        if (const int kod = FZnaczenieOpisu->GetAsInteger(); kod <= MaksZnaczenie && kod != 10)
+            wczytane.emplace(kod, FTekstOpisu->GetAsString());
+}
+
+std::map<int, QString> TDmQORKontrahent::OpisyWPamieci()
+{
+    std::map<int, QString> opisy;
+    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
+        const int kod = FZnaczenieOpisu->GetAsInteger();
+        QString tekst = FTekstOpisu->GetAsString().trimmed();
+        if (kod <= MaksZnaczenie && kod != 10 && !tekst.isEmpty())
+            opisy.emplace(kod, std::move(tekst));
+    }
+    return opisy;
 }
 
 int TDmQORKontrahent::WierszOpisu(int kod)

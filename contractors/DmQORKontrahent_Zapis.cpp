@@ -269,6 +269,25 @@ void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
     }
 }
 
+void TDmQORKontrahent::ZapiszZmienioneOpisy(int id)
+{
+    const std::map<int, QString> teraz = OpisyWPamieci();
+    const std::map<int, QString>& wczytane = *FOpisyWczytane;
+    const auto zapisz = [&](int kod, const QString& tekst) {
+        PodajBazeDanych()->ExecSQLWKolejce(
+            u"delete from KontrOpis where KontrId = :KontrId and Znaczenie = :Znaczenie"_s,
+            {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}});
+        if (!tekst.isEmpty())
+            ZapiszOpisKolumny(id, kod, tekst);
+    };
+    for (const auto& [kod, tekst] : teraz)
+        if (const auto w = wczytane.find(kod); w == wczytane.end() || w->second != tekst)
+            zapisz(kod, tekst);
+    for (const auto& [kod, tekst] : wczytane)
+        if (!teraz.contains(kod))
+            zapisz(kod, QString());
+}
+
 void TDmQORKontrahent::ZapiszOsobyKontaktowe(int id)
 {
     for (const QString& nazwisko : std::as_const(OsobyKontaktowe)) {
@@ -396,9 +415,32 @@ int TDmQORKontrahent::Dodaj()
     return id;
 }
 
+TDmQORElement::TPrzywrocenie TDmQORKontrahent::ZapamietajStanZapisany()
+{
+    // A caller's rollback takes the descriptions back to what was stored before, as it takes the row.
+    std::shared_ptr<TMacSetOfIntegers> typy;
+    if (TypyOsobWczytane)
+        typy = std::make_shared<TMacSetOfIntegers>(*TypyOsobWczytane);
+    return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), opisy = FOpisyWczytane,
+            osoby = OsobyKontaktoweWczytane, typy] {
+        wiersz();
+        FOpisyWczytane = opisy;
+        OsobyKontaktoweWczytane = osoby;
+        if (typy && TypyOsobWczytane)
+            *TypyOsobWczytane = *typy;
+    };
+}
+
 void TDmQORKontrahent::PoZapisie(int)
 {
     Query->ApplyUpdates();
+    // What was saved is what the next save compares with.
+    if (QOpisy->GetActive() && !CzyKopiaSklepu())
+        FOpisyWczytane = OpisyWPamieci();
+    if (FOsobyDoWczytania < 0)
+        OsobyKontaktoweWczytane = OsobyKontaktowe.join(u"\r\n"_s);
+    if (TypyOsob && TypyOsobWczytane)
+        *TypyOsobWczytane = *TypyOsob;
 }
 
 void TDmQORKontrahent::Aktualizuj(int id)
@@ -449,7 +491,10 @@ void TDmQORKontrahent::Aktualizuj(int id)
 
     // 1, -1 or null as written; nothing when the Osoba line is left out.
     std::optional<QVariant> osobaZapisana;
-    if (o >= 0 && !a)
+    // Only a change of the record's own: the flag as it was read is no change, and another program's since
+    // then stands (it decides the protection of a natural person's data).
+    const bool osobaZmieniona = ZapomnijPrzyZapisie || (Pole(kOsoba).GetPreviousInteger() != 0) != CzyOsoba();
+    if (o >= 0 && !a && osobaZmieniona)
         osobaZapisana = ZapomnijPrzyZapisie ? QVariant(-1) : CzyOsoba() ? QVariant(1) : QVariant();
     static const QString NazwaId = u"KontrId"_s;
     const QVariant kontrId(id);
@@ -460,7 +505,9 @@ void TDmQORKontrahent::Aktualizuj(int id)
     wiersz.Dodaj(NazwaId, kontrId);
     baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value(), kolumny), wiersz);
 
-    if (QOpisy->GetActive()) {
+    if (QOpisy->GetActive() && FOpisyWczytane) {
+        ZapiszZmienioneOpisy(id);
+    } else if (QOpisy->GetActive()) {
         baza.ExecSQLWKolejce(u"delete from KontrOpis\r\n"
                              "where KontrId = :KontrId\r\n"
                              "and   Znaczenie <= 9999\r\n"
@@ -483,14 +530,17 @@ void TDmQORKontrahent::Aktualizuj(int id)
             const auto pominiety = [&](int typ) {
                 return (a && zCentrali.Contains(typ)) || (b && !zCentrali.Contains(typ));
             };
+            // What the record changed of the types as it read them: a type another program added or took away
+            // since then stays so.
+            const TMacSetOfIntegers* wczytane = TypyOsobWczytane.get();
             for (int typ : zapisane.Values())
-                if (!pominiety(typ) && !TypyOsob->Contains(typ)) {
+                if (!pominiety(typ) && !TypyOsob->Contains(typ) && (!wczytane || wczytane->Contains(typ))) {
                     baza.ExecSQLWKolejce(u"delete from KthTypOs\r\nwhere KontrId = :KontrId\r\nand   TypOsId = :TypOsId\r\n"_s,
                                  {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
                     uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 85, typ);
                 }
             for (int typ : TypyOsob->Values())
-                if (!pominiety(typ) && !zapisane.Contains(typ)) {
+                if (!pominiety(typ) && !zapisane.Contains(typ) && (!wczytane || !wczytane->Contains(typ))) {
                     baza.ExecSQLWKolejce(u"insert into KthTypOs (KontrId, TypOsId)\r\nvalues (:KontrId, :TypOsId)"_s,
                                  {{u"KontrId"_s, id}, {u"TypOsId"_s, typ}});
                     uslugi.ZgodyIDaneOsobowe->ZapiszZdarzenieOsoby(Wykazy, id, 84, typ);
@@ -500,8 +550,9 @@ void TDmQORKontrahent::Aktualizuj(int id)
             uslugi.ZgodyIDaneOsobowe->ZapiszZgody(*this, id, false);
     }
 
-    // Persons never looked at since the load are as stored: neither deleted nor written again.
-    if (FOsobyDoWczytania < 0) {
+    // Persons never looked at since the load, or looked at and left as they were, are as stored: neither
+    // deleted nor written again, so that another program's since then stay.
+    if (FOsobyDoWczytania < 0 && OsobyKontaktowe.join(u"\r\n"_s) != OsobyKontaktoweWczytane) {
         baza.ExecSQLWKolejce(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
         ZapiszOsobyKontaktowe(id);
     }

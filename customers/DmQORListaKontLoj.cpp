@@ -337,6 +337,23 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
     if (TDmQORKontoLoj::CzyDataPusta(koniec))
         koniec = TDateTime::EncodeDate(2099, 12, 31);
     q.Close();
+    // Columns that already say so are left with their stamp: a save or an import that changed no card
+    // changes no contractor.
+    q.SetSQL(
+        u"select KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu from Kontrahent where KontrId = :KontrId"_s);
+    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
+    q.Open();
+    const bool takieSame = !q.GetEof() &&
+                           q.FieldByName(u"KodKarty"_s).GetAsString().trimmed() == kod.left(20) &&
+                           q.FieldByName(u"KartaAktywna"_s).GetAsInteger() == (niezuniewazniona ? 1 : 0) &&
+                           !q.FieldByName(u"TermWaznKarty"_s).GetIsNull() &&
+                           q.FieldByName(u"TermWaznKarty"_s).GetAsDateTime().Date() == koniec.Date() &&
+                           q.FieldByName(u"PoziomRabatu"_s).GetAsInteger() == typ;
+    q.Close();
+    if (takieSame) {
+        transakcja.Zatwierdz();
+        return;
+    }
     baza.ExecSQL(
         u"update Kontrahent set KodKarty = :KodKarty, KartaAktywna = :Aktywna, TermWaznKarty = :Term,"
         " PoziomRabatu = :Poziom, Zmiana = getdate()\r\nwhere KontrId = :KontrId"_s,

@@ -7,6 +7,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaKontBankowych.h"
 #include "contractors/WeryfikacjaNIP.h"
+#include "customers/DmQORListaKontLoj.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/KMQuery.h"
@@ -273,6 +274,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     FNowy = true;
     FZmiany = 0;
     FDoZapisu.clear();
+    FKartyZmienione = false;
     FKodKartyMatki.clear();
     FKontoCzekajace = nullptr;
     FStalyKlient = false;
@@ -405,6 +407,10 @@ void TImportKontrahentow::Zapisz()
                 id = zapis ? k.Zapisz() : k.PodajId();
                 for (const auto& krok : FDoZapisu)
                     krok(id);
+                // The record's save took the card columns from the cards stored before the steps wrote this
+                // record's cards: a contractor the run adds would otherwise have them at its next run only.
+                if (FKartyZmienione)
+                    TDmQORListaKontLoj::AktualizujKarteKontrahenta(&P.Wykazy(), id);
                 transakcja.Zatwierdz();
             });
         } catch (const std::exception& e) {

@@ -222,6 +222,8 @@ private:
     // Writes beside the contractor row, run in the record's transaction
     // after its save with the contractor's id.
     std::vector<std::function<void(int)>> FDoZapisu;
+    // The record's field of cards adds or changes a card: the contractor's card columns follow its writes.
+    bool FKartyZmienione = false;
     // The record's account waits for a parent made later (its id is known
     // only after the save for a new account).
     QString FKodKartyMatki;

@@ -474,6 +474,7 @@ void TImportKontrahentow::PoleKart()
         return;
     FStalyKlient = true;
     bool zmianaKonta = !kroki.empty();
+    FKartyZmienione = zmianaKonta;
     kroki.insert(kroki.begin(), [&baza, konto](int kontrId) {
         if (*konto < 0) {
             {

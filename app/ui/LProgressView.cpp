@@ -47,6 +47,7 @@ void TLProgressView::Pokaz(const TWiadomosc& w)
     if (w.Nr == 1) {
         auto* wiersz = new QTreeWidgetItem(this, {w.Tekst, QString()});
         FSuma = w.Stan == 2 ? w.Wartosc : 0;
+        FWierszKroku = w.Stan != 3;
         if (w.Stan == 2)
             wiersz->setText(1, u"0%"_s);
         return;
@@ -55,7 +56,8 @@ void TLProgressView::Pokaz(const TWiadomosc& w)
     if (wiersz == nullptr)
         return;
     if (w.Nr == 2) {
-        if (w.Stan == 0 || w.Stan == 1)
+        // A step's end: a row holding a number (the record being read, a counter) is no step and keeps it.
+        if (FWierszKroku && (w.Stan == 0 || w.Stan == 1))
             wiersz->setText(1, w.Stan == 0 ? u"Ok"_s : u"Błąd"_s);
     } else if (w.Nr == 3 && w.Stan == 2) {
         const qint64 procent = FSuma > 0 ? qint64(w.Wartosc) * 100 / FSuma : -1;
@@ -70,5 +72,6 @@ void TLProgressView::Wyczysc()
 {
     FOczekujace.clear();
     FSuma = 0;
+    FWierszKroku = false;
     clear();
 }

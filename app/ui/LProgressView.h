@@ -13,8 +13,8 @@ public:
     explicit TLProgressView(QWidget* rodzic);
 
     // Message 1 starts a row (state 2: the value is the step's total; 3: a caption whose number follows;
-    // 4: a step without a measure); message 2 ends the last row (state 0 "Ok", 1 "Błąd"); message 3 gives
-    // the last row its position (state 2) or its number (state 4).
+    // 4: a step without a measure); message 2 ends the last row when it is a step's (state 0 "Ok", 1 "Błąd");
+    // message 3 gives the last row its position (state 2) or its number (state 4).
     void AddMessage(int nr, const QString& tekst, int stan, int wartosc);
     // Shows the messages taken since the last call.
     void CheckMessages();
@@ -32,4 +32,6 @@ private:
 
     QList<TWiadomosc> FOczekujace;
     int FSuma = 0;
+    // The last row is a step's (message 1 in state 2 or 4), which message 2 ends.
+    bool FWierszKroku = false;
 };

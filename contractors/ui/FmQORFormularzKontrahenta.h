@@ -373,6 +373,10 @@ private:
     int ProducentWWierszu(int wiersz);
 
     // Loyalty panel and status-bar helpers.
+    // Rows of the recipient page: the birth date under the regular customer's keys, the consent under it,
+    // the loyalty accounts across the page below them.
+    static constexpr int RzadDatyUrodzenia = 18;
+    static constexpr int RzadKontLoj = RzadDatyUrodzenia + 2;
     void UtworzPanelKontLoj(QWidget* strona);
     void RejestrujKontaLoj();
     void UtworzPrzyciski();

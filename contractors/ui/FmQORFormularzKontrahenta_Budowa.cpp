@@ -316,6 +316,12 @@ void TFmQORFormularzKontrahenta::UtworzStroneOgolne(QWidget* strona)
     DtpCzynnyPodatnikNonUE = b.Dtp("DtpCzynnyPodatnikNonUE", ed, y, 108);
     DtpCzynnyPodatnikNonUE->setToolTip(QStringLiteral("Data sprawdzenia"));
     y += Wiersz;
+    // Each status's caption of its check date, beside it where the screen gives the page room for it
+    // (UlozStronyNaSzerokimEkranie); the picker's hint says it otherwise.
+    for (QDateEdit* data : {DtpCzynnyPodatnikVat, DtpCzynnyPodatnikUE, DtpCzynnyPodatnikNonUE}) {
+        const QByteArray nazwa = "Lbl" + data->objectName().mid(3).toLatin1() + "Dt";
+        b.Lbl(nazwa.constData(), QStringLiteral("Data sprawdzenia:"), l2, data->y(), ls)->hide();
+    }
     LblWykreslenieVat = b.Lbl("LblWykreslenieVat", QStringLiteral("Data wykreślenia:"), l2, y, ls);
     DtpWykreslenieVat = b.Dtp("DtpWykreslenieVat", cs, y, 110);
     y += Wiersz;
@@ -662,15 +668,17 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
         w.B.Lbl("LblFormularzStalegoKlienta", QStringLiteral("Tylko dane stałego klienta:"), 8, TWiersze::Y(16), 280);
     SbFormularzStalegoKlienta =
         w.B.Sb("SbFormularzStalegoKlienta", QString(), QStringLiteral("Ctrl+F7"), 290, TWiersze::Y(16), 70);
+    w.Etykieta("LblParametryStKli", "Parametry stałego klienta:", 17);
     SbParametryStKli = w.B.Sb("SbParametryStKli", QStringLiteral("Parametry stałego klienta"),
-                              QStringLiteral("Ctrl+P"), 366, TWiersze::Y(16), 70);
-    w.Etykieta("LblDataUr", "Data urodzenia:", 17);
+                              QStringLiteral("Ctrl+P"), 290, TWiersze::Y(17), 70);
+    w.Etykieta("LblDataUr", "Data urodzenia:", RzadDatyUrodzenia);
     // The picker's own tick box: unticked, the customer has no birth date and the date stands greyed.
-    CbDataUrodzenia = w.B.Chk("CbDataUrodzenia", QString(), 290, TWiersze::Y(17), 0);
-    DtpDataUrodzenia =
-        w.B.Dtp("DtpDataUrodzenia", CbDataUrodzenia->geometry().right() + 3, TWiersze::Y(17), 120);
-    CbZgodaPrzetwDanOs = w.B.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8,
-                                 TWiersze::Y(18), 350);
+    CbDataUrodzenia = w.B.Chk("CbDataUrodzenia", QString(), 290, TWiersze::Y(RzadDatyUrodzenia), 0);
+    DtpDataUrodzenia = w.B.Dtp("DtpDataUrodzenia", CbDataUrodzenia->geometry().right() + 3,
+                               TWiersze::Y(RzadDatyUrodzenia), 120);
+    CbZgodaPrzetwDanOs =
+        w.B.Chk("CbZgodaPrzetwDanOs", QStringLiteral("Zgoda na przetwarzanie danych osobowych:"), 8,
+                TWiersze::Y(RzadDatyUrodzenia + 1), 350);
     CbZgodaPrzetwDanOs->setLayoutDirection(Qt::RightToLeft);
 
     PanOsoby = new QWidget(strona);
@@ -699,6 +707,22 @@ bool TFmQORFormularzKontrahenta::UlozStronyNaSzerokimEkranie(int szerokoscZaklad
     constexpr int Ramka = 12;
     constexpr int Prawa = 720;
     const int koniec = szerokoscZakladek - Ramka - 8;
+    // The statuses' check dates after their captions, the pickers moved right to make room.
+    for (QDateEdit* data : {DtpCzynnyPodatnikVat, DtpCzynnyPodatnikUE, DtpCzynnyPodatnikNonUE}) {
+        auto* l = TsOgolne->findChild<QLabel*>(QStringLiteral("Lbl") + data->objectName().mid(3) +
+                                                   QStringLiteral("Dt"),
+                                               Qt::FindDirectChildrenOnly);
+        if (l == nullptr)
+            continue;
+        // As wide as its text, translated or not, needs in the window's font.
+        l->resize(l->fontMetrics().horizontalAdvance(l->text()) + 6, l->height());
+        const int x = CbCzynnyPodatnikVat->geometry().right() + 7;
+        if (x + l->width() + 3 + data->width() > koniec)
+            continue;
+        l->move(x, data->y());
+        data->move(x + l->width() + 3, data->y());
+        l->show();
+    }
     // The FTP tabs below the tax data, beside the address's last rows.
     PgFtp->move(352, 308);
     const int dol = PgFtp->geometry().bottom() + 1;
@@ -726,11 +750,11 @@ bool TFmQORFormularzKontrahenta::UlozStroneOdbiorcaWDwochKolumnach(int szerokosc
     // the right as tall as the rest: the page then needs half its height.
     constexpr int Druga = 472;
     const int gora = TWiersze::Y(10);
-    const int kontaLoj = TWiersze::Y(19) - 2;
+    const int kontaLoj = TWiersze::Y(RzadKontLoj) - 2;
     const QList<QWidget*> kontrolki = TsOdbiorca->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto nowe = [&](const QWidget* w) {
         if (w->y() >= kontaLoj)
-            return w->geometry().translated(0, gora - TWiersze::Y(19));
+            return w->geometry().translated(0, gora - TWiersze::Y(RzadKontLoj));
         if (w->y() >= gora)
             return w->geometry().translated(Druga, TWiersze::Y(0) - gora);
         return w->geometry();

@@ -93,7 +93,7 @@ using namespace FmQORFormularzKontrahenta_KontaLoj_detail;
 void TFmQORFormularzKontrahenta::UtworzPanelKontLoj(QWidget* strona)
 {
     // Below the birth date and the consent, across the whole page.
-    const int y = 8 + 19 * 25;
+    const int y = 8 + RzadKontLoj * 25;
     const int szer = 700;
     LblKonta = new QLabel(strona);
     LblKonta->setObjectName(QStringLiteral("LblKonta"));
@@ -298,21 +298,26 @@ TKontoLojFormularza* TFmQORFormularzKontrahenta::PodajKontoLoj(bool utworz)
     TListaKontLojFormularza* lista = TUslugiKontLojFormularza::Biezace().ListaKontLoj(*Kontrahent);
     if (lista == nullptr)
         return nullptr;
-    for (int i = 0; i < lista->PodajIlosc(); ++i)
-        if (lista->CzyAktywnyWiersz(i)) {
-            TKontoLojFormularza* k = lista->PodajKonto(i);
-            if (k != nullptr)
-                k->UstawWlasciciela(Kontrahent);
-            return k;
-        }
+    const auto biezace = [&]() -> TKontoLojFormularza* {
+        for (int i = 0; i < lista->PodajIlosc(); ++i)
+            if (lista->CzyAktywnyWiersz(i)) {
+                TKontoLojFormularza* k = lista->PodajKonto(i);
+                if (k != nullptr)
+                    k->UstawWlasciciela(Kontrahent);
+                return k;
+            }
+        return nullptr;
+    };
+    if (TKontoLojFormularza* k = biezace())
+        return k;
     if (!utworz || !CzyMoznaModyfikowac() || !CzyMoznaEdytowacPole(36))
         return nullptr;
     std::unique_ptr<TKontoLojFormularza> konto(NoweKontoLoj());
     if (!konto)
         return nullptr;
-    TKontoLojFormularza* k = konto.get();
     lista->DodajWiersz(std::move(konto));
-    return k;
+    // The account as the list now holds it: what was handed in is the list's to keep or to drop.
+    return biezace();
 }
 
 TKontoLojFormularza* TFmQORFormularzKontrahenta::PodajKontoWiersza(int wiersz, bool* nowyWiersz)

@@ -154,7 +154,11 @@ public:
         TDmQORWDBase::TModul<TDmQORKontoLoj> rekord = nasze != nullptr ? nasze->Oddaj() : nullptr;
         if (!rekord)
             return;
+        TDmQORKontoLoj* wiersz = rekord.get();
         FLista.DodajWiersz(TDmQORWDBase::TModul<TDmQORElement>(rekord.release()));
+        // The view handed in stays the row's view: the caller may go on using it, as the list owns it now.
+        konto.release();
+        FWidoki[wiersz].reset(nasze);
     }
     // The accounts are the list's; the list saves them with the contractor.
     bool CzySaZmiany() override { return false; }

@@ -9,6 +9,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/PorownanieImportow.h"
 #include "tests/app/SilnikBazy.h"
+#include "tests/app/WierszePostepu.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -165,6 +166,18 @@ TEST_P(ImportKontrahentow, IdentifiesRecordsByNipAndAddressUnderTheOptions)
     EXPECT_EQ(Tekst(u"select NIP from Kontrahent"_s), u"PL 123-456-78-90"_s);
 }
 
+// The progress window as the run feeds it: the record number's row keeps the number of the last record
+// read, which the end of the records does not replace with a step's "Ok".
+TEST_P(ImportKontrahentow, TheProgressShowsTheLastRecordsNumberWhereTheRecordNumberStands)
+{
+    Importuj({Rekord(u"Pierwszy"_s, u"1111111111"_s), Rekord(u"Drugi"_s, u"2222222222"_s),
+              Rekord(u"Trzeci"_s, u"3333333333"_s)});
+    ASSERT_EQ(Liczniki(), (std::vector<int>{3, 0, 0}));
+    const QStringList wiersze = WierszePostepu(obsluga);
+    EXPECT_TRUE(wiersze.contains(u"Numer aktualnego rekordu |3"_s)) << wiersze.join(u'\n').toStdString();
+    EXPECT_TRUE(wiersze.contains(u"zamykanie pliku importu|Ok"_s)) << wiersze.join(u'\n').toStdString();
+}
+
 TEST_P(ImportKontrahentow, WithoutANipAnAddressAlreadyKnownIsSkipped)
 {
     Opcja(u"ParPominKontrBezNIPu"_s, u"0"_s);
@@ -309,6 +322,35 @@ TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
     EXPECT_EQ(Liczniki(), (std::vector<int>{0, 0, 0}));
     // The export writes "0" for no consents, which is what the contractor holds: nothing to refuse.
     EXPECT_EQ(Powody(), QStringList{u"Kontrahent bez zmian"_s});
+}
+
+// What the export writes reads back as no change, again and again: the connections' passwords, which it
+// writes enciphered anew each time, are the stored ones, and the contractor's card columns stay as they are.
+TEST_P(ImportKontrahentow, AnExportReadBackTwiceKeepsTheConnectionsPasswordsAndChangesNothing)
+{
+    std::map<int, QString> pola;
+    for (const auto& [pierwsze, serwer, uzytkownik, haslo] :
+         {std::tuple{47, u"ftp.przychodzace.pl"_s, u"jan"_s, u"tajne"_s},
+          {56, u"ftp.wychodzace.pl"_s, u"ewa"_s, u"inne"_s}})
+        for (const auto& [nr, wartosc] : std::map<int, QString>{
+                 {0, serwer}, {1, uzytkownik}, {2, haslo}, {5, u"21"_s}, {6, u"1"_s}, {8, u"5000"_s}})
+            pola[pierwsze + nr] = wartosc;
+    pola[43] = u"(-1|0.000);(K1|20200101|20301231|0|1|||)"_s;
+    Importuj({Rekord(u"Firma"_s, u"1111111111"_s, pola)});
+    OczekujBezBledu();
+    ASSERT_EQ(Liczniki(), (std::vector<int>{1, 0, 0}));
+    const QString przed =
+        Tekst(u"select Zmiana || ' ' || KodKarty from Kontrahent where NIP = '1111111111'"_s);
+    EXPECT_TRUE(przed.endsWith(u" K1"_s)) << przed.toStdString();
+    const QString definicje = Opis(Liczba(u"select KontrId from Kontrahent where NIP = '1111111111'"_s), 1);
+    for (int odczyt = 1; odczyt <= 2; ++odczyt) {
+        SCOPED_TRACE(odczyt);
+        ImportujBajty(Eksportuj(2), 0);
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, 0, 0})) << Powody().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(Tekst(u"select Zmiana || ' ' || KodKarty from Kontrahent where NIP = '1111111111'"_s), przed);
+    EXPECT_EQ(Opis(Liczba(u"select KontrId from Kontrahent where NIP = '1111111111'"_s), 1), definicje);
 }
 
 // An update compares the texts of its columns as they keep them and empties what its empty fields name: the

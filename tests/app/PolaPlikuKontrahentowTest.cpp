@@ -6,6 +6,8 @@
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/PlikWlasny.h"
 #include "contractors/SlownikiWalutIKrajow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/SilnikBazy.h"
 #include "tests/support/SeparatorDziesietny.h"
@@ -638,6 +640,36 @@ protected:
         return wynik;
     }
 
+    // Each contractor's change stamp with his card columns, by NIP.
+    std::map<QString, QString> Stemple()
+    {
+        std::map<QString, QString> wynik;
+        auto q = Otworz(u"select NIP, Zmiana, KodKarty, KartaAktywna, PoziomRabatu from Kontrahent"_s);
+        for (q->First(); !q->GetEof(); q->Next())
+            wynik[q->FieldByName(u"NIP"_s).GetAsString()] =
+                q->FieldByName(u"Zmiana"_s).GetAsString() + u" "_s +
+                q->FieldByName(u"KodKarty"_s).GetAsString() + u"/"_s +
+                q->FieldByName(u"KartaAktywna"_s).GetAsString() + u"/"_s +
+                q->FieldByName(u"PoziomRabatu"_s).GetAsString();
+        return wynik;
+    }
+    // The run again, which finds every contractor as the run before left him: the contractors it wrote, with
+    // what it noted of them.
+    QStringList Zmienieni(const std::map<QString, QString>& przed, const TPrzebieg& przebieg)
+    {
+        QStringList wynik;
+        for (const auto& [nip, stempel] : Stemple())
+            if (const auto p = przed.find(nip); p == przed.end() || p->second != stempel) {
+                QStringList uwagi;
+                for (const auto& [rekord, u] : przebieg.Uwagi)
+                    if (rekord.startsWith(nip + u" | "_s))
+                        uwagi << u;
+                wynik << nip + u": "_s + (p == przed.end() ? u"new"_s : p->second) + u" -> "_s + stempel +
+                             u" "_s + uwagi.join(u"; "_s);
+            }
+        return wynik;
+    }
+
     // The export of every contractor, by NIP as stored.
     std::map<QString, QStringList> Wyeksportowani(QByteArray* plik = nullptr)
     {
@@ -724,6 +756,19 @@ TEST_P(PolaPlikuKontrahentow, EveryFieldUnderEveryKindOfValueBothWaysInBothForma
     ASSERT_EQ(T(przygotowanie.Blad), "");
     EXPECT_EQ(przygotowanie.Liczniki, (std::vector<int>{int(przygotowani.size()), 0, 0}));
     EXPECT_TRUE(przygotowanie.Uwagi.empty()) << przygotowanie.Uwagi.begin()->second.join(u'\n').toStdString();
+    // Each added contractor holds the card his field gave in his card columns from the start.
+    EXPECT_EQ(T(Tekst(u"select count(*) from Kontrahent k join KontoLoj a on a.KontrId = k.KontrId "
+                      "join KartaLoj c on c.KontoId = a.KontoId "
+                      "where a.Aktywne <> 0 and (k.KodKarty is null or k.KodKarty <> c.KodKarty "
+                      "or k.KartaAktywna <> 1 or k.PoziomRabatu <> c.TypKarty)"_s)),
+              "0");
+    // Read again, the prepared file finds them all as it left them.
+    {
+        const auto przed = Stemple();
+        const TPrzebieg ponownie = Importuj(przygotowani, Wlasny);
+        EXPECT_EQ(ponownie.Liczniki, (std::vector<int>{0, 0, 0}));
+        EXPECT_EQ(T(Zmienieni(przed, ponownie)), "");
+    }
     {
         const auto przed = Wyeksportowani();
         for (const QStringList& p : przygotowani) {

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MException.h"
 #include "tests/app/ObslugaTestowa.h"
+#include "tests/app/WierszePostepu.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
@@ -240,15 +241,8 @@ TEST(PracaSilnika, EachStepsRowShowsItsOwnValueEvenWhenTheWindowLagsBehind)
     praca.wait();
     obsluga.Czekaj(praca, {});
     QCoreApplication::processEvents();
-    TLProgressView widok(nullptr);
-    for (const auto& k : obsluga.Komunikaty)
-        widok.AddMessage(k.Nr, k.Tekst, k.Stan, k.Wartosc);
-    widok.CheckMessages();
-    QStringList wiersze;
-    for (int i = 0; i < widok.topLevelItemCount(); ++i)
-        wiersze << widok.topLevelItem(i)->text(0) + u'|' + widok.topLevelItem(i)->text(1);
-    EXPECT_EQ(wiersze, (QStringList{QStringLiteral("Wstępne przeglądanie pliku|Ok"),
-                                    QStringLiteral("Liczba rekordów do przetworzenia |300"),
-                                    QStringLiteral("Numer aktualnego rekordu |300"),
-                                    QStringLiteral("zamykanie pliku importu|Ok")}));
+    EXPECT_EQ(WierszePostepu(obsluga), (QStringList{QStringLiteral("Wstępne przeglądanie pliku|Ok"),
+                                                    QStringLiteral("Liczba rekordów do przetworzenia |300"),
+                                                    QStringLiteral("Numer aktualnego rekordu |300"),
+                                                    QStringLiteral("zamykanie pliku importu|Ok")}));
 }

@@ -325,7 +325,8 @@ TEST_P(KontrahentZapisTest, UpdateRewritesRowsAndRegistersWhatChangedInOrder)
 
     EXPECT_EQ(Opisy(id), u"10=O 117=Wólka 139=1 141=2 143=0 10000=x"_s);
     EXPECT_EQ(Tekst(u"select Nazwisko from Osoba where KontrId = :Id"_s, {{u"Id"_s, id}}), u"Zieliński"_s);
-    EXPECT_EQ(Zmiany(id), (QList<int>{301, 304, 302, 305, 313, 306, 307, 316}));
+    // The person flag the save did not change is not written, so not registered.
+    EXPECT_EQ(Zmiany(id), (QList<int>{301, 304, 302, 305, 306, 307, 316}));
     EXPECT_EQ(Tekst(u"select Tekst from Zmiana where Akcja = 305 and TabId = :Id"_s, {{u"Id"_s, id}}), u"P"_s);
     EXPECT_EQ(uslugi->Wywolania,
               (QStringList{u"ZapiszKontaLoj"_s, u"OdswiezKarteKontrahenta"_s,
@@ -339,7 +340,7 @@ TEST_P(KontrahentZapisTest, UpdateRewritesRowsAndRegistersWhatChangedInOrder)
     k->UstawSklep(true);
     k->UstawNrSklepu(2);
     k->Zapisz();
-    EXPECT_EQ(Zmiany(id).mid(8), (QList<int>{304, 303, 305, 312}));
+    EXPECT_EQ(Zmiany(id).mid(7), (QList<int>{304, 303, 305, 312}));
     EXPECT_EQ(Zdarzenia(id), (QList<int>{82}));
     EXPECT_EQ(Liczba(u"select PelnyImport from Sklep where SklepId = :Id and WymImport is null"_s, {{u"Id"_s, id}}), 1);
 
@@ -496,6 +497,73 @@ TEST_P(KontrahentZapisTest, UpdateWritesOnlyTheColumnsTheRecordChanged)
     k->Zapisz();
     EXPECT_EQ(kolumna("EMail"), u"inny@example.pl"_s);
     EXPECT_EQ(kolumna("Telefon"), u"400"_s);
+}
+
+// The natural-person flag and the descriptions follow the rule of the columns: what the record did not
+// change since it was read keeps what another program stored meanwhile, what it changed is written.
+TEST_P(KontrahentZapisTest, UpdateWritesOnlyThePersonFlagDescriptionsPersonsAndTypesTheRecordChanged)
+{
+    const int klient = DodajTypOsoby(u"Klient"_s, false);
+    const int senior = DodajTypOsoby(u"Senior"_s, false);
+    auto k = Nowy();
+    k->UstawNazwa(u"Jan Kowalski"_s);
+    k->UstawOpis(61, u"Dom"_s);
+    k->UstawOpis(62, u"Sklep"_s);
+    k->UstawOpis(85, u"Komentarz"_s);
+    k->DodajOsobeKontaktowa(u"Anna"_s);
+    const int id = k->Zapisz();
+    // A firm's person types, as a shop's replication stores them.
+    Baza().ExecSQL(u"insert into KthTypOs (KontrId, TypOsId) values (:Id, :Typ)"_s,
+                   {{u"Id"_s, id}, {u"Typ"_s, klient}});
+    k->Wczytaj(id);
+    // Read as the card reads them.
+    EXPECT_EQ(k->PodajOpis(61), u"Dom"_s);
+    EXPECT_EQ(k->PodajLiczbeOsobKontaktowych(), 1);
+    TMacSetOfIntegers typy;
+    k->KopiujTypyOsob(typy);
+    const QVariantMap p{{u"Id"_s, id}};
+    const auto opis = [&](int kod) {
+        return Tekst(u"select Tekst from KontrOpis where KontrId = :Id and Znaczenie = :Kod"_s,
+                     {{u"Id"_s, id}, {u"Kod"_s, kod}});
+    };
+
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId = :Id"_s, p);
+    inne->ExecSQL(u"update KontrOpis set Tekst = 'Dom 2' where KontrId = :Id and Znaczenie = 61"_s, p);
+    inne->ExecSQL(u"delete from KontrOpis where KontrId = :Id and Znaczenie = 85"_s, p);
+    inne->ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:Id, 63, 'Brama')"_s, p);
+    inne->ExecSQL(u"insert into Osoba (KontrId, Nazwisko) values (:Id, 'Piotr')"_s, p);
+    inne->ExecSQL(u"insert into KthTypOs (KontrId, TypOsId) values (:Id, :Typ)"_s,
+                  {{u"Id"_s, id}, {u"Typ"_s, senior}});
+    k->UstawOpis(62, u"Sklep 2"_s);
+    k->UstawTelefon(u"600"_s);
+    k->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Osoba where KontrId = :Id"_s, p), 2);
+    EXPECT_EQ(Liczba(u"select count(*) from KthTypOs where KontrId = :Id"_s, p), 2);
+    EXPECT_EQ(Liczba(u"select Osoba from Kontrahent where KontrId = :Id"_s, p), 1);
+    EXPECT_EQ(opis(61), u"Dom 2"_s);
+    EXPECT_EQ(opis(62), u"Sklep 2"_s);
+    EXPECT_EQ(opis(63), u"Brama"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from KontrOpis where KontrId = :Id and Znaczenie = 85"_s, p), 0);
+    // No Osoba line, so none of its registrations.
+    const QList<int> zmiany = Zmiany(id).mid(2);
+    EXPECT_FALSE(zmiany.contains(312) || zmiany.contains(313) || zmiany.contains(314));
+
+    // The record's own changes, after its first save: the flag it sets, a description it empties.
+    inne->ExecSQL(u"update Kontrahent set Osoba = null where KontrId = :Id"_s, p);
+    const qsizetype przed = Zmiany(id).size();
+    k->UstawOsoba(true);
+    k->UstawOpis(61, QString());
+    k->DodajOsobeKontaktowa(u"Ewa"_s);
+    k->UsunTypOsoby(klient);
+    k->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Osoba where KontrId = :Id"_s, p), 2)
+        << "the record's own list of persons, Ewa added to what it read";
+    EXPECT_EQ(Tekst(u"select TypOsId from KthTypOs where KontrId = :Id"_s, p), QString::number(senior));
+    EXPECT_EQ(Liczba(u"select Osoba from Kontrahent where KontrId = :Id"_s, p), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from KontrOpis where KontrId = :Id and Znaczenie = 61"_s, p), 0);
+    EXPECT_EQ(opis(63), u"Brama"_s);
+    EXPECT_TRUE(Zmiany(id).mid(przed).contains(312));
 }
 
 TEST_P(KontrahentZapisTest, ShopDatabaseLeavesHeadOfficeDataAloneUnlessProgramSixSaves)

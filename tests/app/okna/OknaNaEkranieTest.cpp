@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -167,6 +168,43 @@ TEST_P(OknaNaEkranie, EachWindowOpensWithinTheScreenShowingItsTabsAndItsStatusBa
     }
     std::cout << std::size(Okna) << " windows walked in " << QFontInfo(QFont(u"Arial"_s)).family().toStdString()
               << ", " << Zmierzone << " controls measured\n";
+}
+
+// On a laptop's screen the contractor's card shows each status's check date under its caption, and the
+// recipient page the caption of the regular customer's parameters, in whatever font the window got (the walk
+// above measures that they fit).
+TEST_P(OknaNaEkranie, TheContractorCardShowsItsCheckDateAndRegularCustomerCaptions)
+{
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    wykazy->WczytajWszystkieGrupy();
+    std::vector<std::shared_ptr<void>> trzymaj;
+    std::unique_ptr<QWidget> o = Okna[1].Otworz(*wykazy, trzymaj);
+    o->show();
+    auto* zakladki = o->findChild<QTabWidget*>(u"PgCtrl"_s);
+    ASSERT_NE(zakladki, nullptr);
+    for (const auto& [strona, etykiety] :
+         {std::pair{u"TsOgolne"_s, QStringList{u"LblCzynnyPodatnikVatDt"_s, u"LblCzynnyPodatnikUEDt"_s,
+                                               u"LblCzynnyPodatnikNonUEDt"_s}},
+          std::pair{u"TsOdbiorca"_s, QStringList{u"LblParametryStKli"_s}}}) {
+        zakladki->setCurrentWidget(o->findChild<QWidget*>(strona));
+        QApplication::processEvents();
+        ZachowajZdjecie(*o, u"kontrahent_podpisy_"_s + strona);
+        for (const QString& nazwa : etykiety) {
+            auto* l = o->findChild<QLabel*>(nazwa);
+            ASSERT_NE(l, nullptr) << nazwa.toStdString();
+            EXPECT_TRUE(l->isVisible()) << nazwa.toStdString();
+            EXPECT_EQ(l->text(), nazwa == u"LblParametryStKli"_s ? u"Parametry stałego klienta:"_s
+                                                                 : u"Data sprawdzenia:"_s);
+        }
+    }
+    // Each caption stands left of its own picker, on its row.
+    for (const char* status : {"Vat", "UE", "NonUE"}) {
+        const auto* l = o->findChild<QLabel*>(u"LblCzynnyPodatnik%1Dt"_s.arg(QString::fromLatin1(status)));
+        const auto* d = o->findChild<QWidget*>(u"DtpCzynnyPodatnik%1"_s.arg(QString::fromLatin1(status)));
+        ASSERT_TRUE(l && d);
+        EXPECT_EQ(l->y(), d->y());
+        EXPECT_LE(l->geometry().right(), d->x());
+    }
 }
 
 } // namespace
