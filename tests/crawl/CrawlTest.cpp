@@ -7,13 +7,17 @@
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "config/DmQORWDWykazy.h"
+#include "documents/DmQORListaKopiiSklepowychDokDowolnychTypow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
 #include "framework/RodzajeOkien.h"
+#include "goods/DmQORWzorzec.h"
 #include "tests/app/oknaprogramu/BudowyModulow.h"
 #include "tests/crawl/Pelzacz.h"
 #include "tests/crawl/ZasiewCrawl.h"
 #include "tests/support/BazaTest.h"
+#include "users/DmQORListaUzNaSklep.h"
+#include "users/DmQORUzNaSklep.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,8 +34,20 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-using BudowyModulow::Budowy;
 using BudowyModulow::Nazwa;
+
+// The shared builders and those of the kinds only the crawl opens.
+const std::map<std::type_index, BudowyModulow::TBudowa>& Budowy()
+{
+    static const std::map<std::type_index, BudowyModulow::TBudowa> budowy = [] {
+        std::map<std::type_index, BudowyModulow::TBudowa> b = BudowyModulow::Budowy();
+        b.insert({BudowyModulow::Wykaz<TDmQORListaUzNaSklep>(),
+                  BudowyModulow::Wykaz<TDmQORListaKopiiSklepowychDokDowolnychTypow>(),
+                  BudowyModulow::Formularz<TDmQORUzNaSklep>(), BudowyModulow::Formularz<TDmQORWzorzec>()});
+        return b;
+    }();
+    return budowy;
+}
 
 class Crawl : public BazaTest
 {
@@ -92,6 +108,7 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
 
     TPelzacz::TUstawienia ustawienia;
     ustawienia.Glebokosc = caly ? 4 : 1;
+    ustawienia.CiszaToBlad = caly;
     // Each engine answers the questions the other way; a seed of one's own repeats a run.
     ustawienia.Ziarno = qEnvironmentVariableIntValue("TRELVO_CRAWL_ZIARNO") + (postgres ? 1 : 0);
     ustawienia.PlikTrasy =
@@ -156,6 +173,22 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
                 ADD_FAILURE() << nazwa.toStdString() << " from its list: " << e.what();
             }
         }
+        // A kind no stored record of which a list offers: its card for a new record, as "Dodaj" opens it.
+        const auto it = Budowy().find(rodzaj);
+        if (!otwarte && it != Budowy().end() && it->second.Rekord)
+            try {
+                TDmQORWDBase::TModul<TDmQORElement> rekord = it->second.Rekord(wykazy);
+                rekord->Nowy();
+                const auto edycja = [&] {
+                    rekord->Edytuj();
+                    return true;
+                };
+                otwarte =
+                    pelzacz.Aktywuj(u"nowa karta "_s + nazwa, edycja, caly ? 0 : ustawienia.Glebokosc).Okna >
+                    0;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << nazwa.toStdString() << " as a new record: " << e.what();
+            }
         (otwarte ? osiagniete : nieosiagniete) << nazwa;
     }
 
@@ -167,13 +200,14 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
             ADD_FAILURE() << nazwa.toStdString() << " was not reached and has no reason in the list";
     const int wszystkie = int(RodzajeOkien::Wykazow().size() + RodzajeOkien::Formularzy().size());
     const QString podsumowanie =
-        u"%1 windows opened (%2 kinds), %3 actions; registered windows reached: %4 of %5; %6 s"_s
+        u"%1 windows opened (%2 kinds), %3 actions (%7 silent); registered windows reached: %4 of %5; %6 s"_s
             .arg(pelzacz.IleOkien())
             .arg(pelzacz.KlasyOkien().size())
             .arg(pelzacz.IleAkcji())
             .arg(osiagniete.size())
             .arg(wszystkie)
-            .arg(czas.elapsed() / 1000);
+            .arg(czas.elapsed() / 1000)
+            .arg(pelzacz.IleCichych());
     pelzacz.Zapisz(podsumowanie);
     for (const QString& nazwa : nieosiagniete)
         pelzacz.Zapisz(u"not reached: "_s + nazwa + u": "_s +

@@ -438,6 +438,9 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
         if (straz)
             straz->hide();
     }
+    // A window the program keeps (the progress window) shows again for the next run.
+    if (straz)
+        FObsluzone.remove(straz.data());
 }
 
 void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
@@ -689,8 +692,17 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         const QString przed = Stan(okno);
         const TSkutek skutek = Aktywuj(
             opis, [&] { return b->DoClick(); }, glebokosc);
+        QApplication::processEvents();
         if (!skutek.Obsluzona && skutek.Okna == 0 && skutek.Komunikaty == 0 && straz && straz->isVisible() &&
-            Stan(okno) == przed && !FWyjatki.Bierne.count(klucz) && !FWyjatki.Bierne.count(kluczTytulu))
-            Blad(opis + u": the button does nothing and says nothing"_s);
+            Stan(okno) == przed && !FWyjatki.Bierne.count(klucz) && !FWyjatki.Bierne.count(kluczTytulu)) {
+            // Whether the window's design leaves the command without an action here is a question for each
+            // window's description: the whole crawl fails on one not in the reason list, the short one lists
+            // it.
+            if (FUstawienia.CiszaToBlad)
+                Blad(opis + u": the button does nothing and says nothing"_s);
+            else
+                Zapisz(u"SILENT "_s + opis);
+            ++FCiche;
+        }
     }
 }

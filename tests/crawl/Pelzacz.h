@@ -36,6 +36,8 @@ public:
         QString KatalogRoboczy;
         // A step that keeps the event loop away longer than this ends the run with its route.
         int LimitSekund = 20;
+        // A command that does nothing and says nothing fails the run; else it is listed in the route.
+        bool CiszaToBlad = true;
     };
 
     // What a reason list (wyjatki.txt) holds, by kind.
@@ -74,6 +76,7 @@ public:
     const QSet<QString>& KlasyOkien() const { return FKlasy; }
     int IleOkien() const { return FOkna; }
     int IleAkcji() const { return FAkcje; }
+    int IleCichych() const { return FCiche; }
     static QString Klasa(const QObject& obiekt);
 
 private:
@@ -100,6 +103,7 @@ private:
     int FAkcje = 0;
     int FKomunikaty = 0;
     int FPytania = 0;
+    int FCiche = 0;
     std::map<QString, int> FWyboryMenu;
 
     // The watchdog: the event loop's beat and the step it is on.

@@ -114,9 +114,11 @@ QStringList ZasiewCrawl::Dodaj(TDmQORWDWykazy& wykazy)
                              r.UstawKodKarty(karta, u"2900000000017"_s);
                          });
                      },
-                     [kontrahent](TDmQORWDWykazy& w) {
-                         Zapisz<TDmQORKontoBankoweKontr>(w, [kontrahent](TDmQORKontoBankoweKontr& r) {
+                     [kontrahent, &baza](TDmQORWDWykazy& w) {
+                         const int waluta = Pierwszy(baza, u"select min(WalId) as Id from Waluta"_s);
+                         Zapisz<TDmQORKontoBankoweKontr>(w, [kontrahent, waluta](TDmQORKontoBankoweKontr& r) {
                              r.UstawKontrId(kontrahent);
+                             r.UstawWalId(waluta);
                              r.UstawNazwe(u"Rachunek główny"_s);
                              r.UstawNumer(u"61109010140000071219812874"_s);
                          });
