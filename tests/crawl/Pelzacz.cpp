@@ -397,7 +397,8 @@ void TPelzacz::Zamknij(QWidget& okno)
 void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
 {
     FObsluzone.insert(&okno);
-    QObject::connect(&okno, &QObject::destroyed, [this, w = &okno] { FObsluzone.remove(w); });
+    // Through the walk's own timer: a window the program deletes after the walk has ended tells nobody.
+    QObject::connect(&okno, &QObject::destroyed, FZegar.get(), [this, w = &okno] { FObsluzone.remove(w); });
     ++FOkna;
     const QString klasa = Klasa(okno);
     FKlasy.insert(klasa);
