@@ -176,6 +176,8 @@ TPelzacz::TWyjatki TPelzacz::TWyjatki::Wczytaj(const QString& sciezka)
         const QString rodzaj = pola.value(0);
         if (rodzaj == u"slowo"_s)
             w.Slowa.insert(pola.value(1).toLower());
+        else if (rodzaj == u"tekst"_s)
+            w.Teksty.insert(pola.value(1));
         else if (rodzaj == u"znany"_s)
             w.Znane[pola.value(1)] = pola.value(2);
         else if (rodzaj == u"bierny"_s)
@@ -254,6 +256,8 @@ QStringList TPelzacz::SlowaAngielskie(const QString& tekst) const
 {
     static const QRegularExpression slowo(u"\\p{L}+"_s);
     QStringList znalezione;
+    if (FWyjatki.Teksty.contains(tekst))
+        return znalezione;
     for (auto it = slowo.globalMatch(tekst); it.hasNext();) {
         const QString s = it.next().captured().toLower();
         if (SlownikAngielski().contains(s) && !FWyjatki.Slowa.contains(s))
@@ -347,8 +351,9 @@ TPelzacz::TSkutek TPelzacz::Aktywuj(const QString& opis, const std::function<boo
     } catch (...) {
         Blad(opis + u": an exception of no known kind left the handler"_s);
     }
-    czekaj.stop();
+    // What the handler posted runs too, a window it opens that way included, while the watch still runs.
     QApplication::processEvents();
+    czekaj.stop();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !widocznePrzed.contains(w) && !FObsluzone.contains(w) &&
             (qobject_cast<QDialog*>(w) != nullptr || qobject_cast<QMainWindow*>(w) != nullptr)) {
@@ -693,7 +698,6 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         const QString przed = Stan(okno);
         const TSkutek skutek = Aktywuj(
             opis, [&] { return b->DoClick(); }, glebokosc);
-        QApplication::processEvents();
         if (!skutek.Obsluzona && skutek.Okna == 0 && skutek.Komunikaty == 0 && straz && straz->isVisible() &&
             Stan(okno) == przed && !FWyjatki.Bierne.count(klucz) && !FWyjatki.Bierne.count(kluczTytulu)) {
             // Whether the window's design leaves the command without an action here is a question for each

@@ -43,6 +43,7 @@ public:
     // What a reason list (wyjatki.txt) holds, by kind.
     struct TWyjatki {
         QSet<QString> Slowa;               // Polish or proper words that read like English ones
+        QSet<QString> Teksty;              // whole texts the system shows as they stand (a protocol's terms)
         std::map<QString, QString> Znane;  // "window|button" pressed nowhere: a known fault being mended
         std::map<QString, QString> Bierne; // "window|button" that does nothing by the design of its window
         std::map<QString, QString> Nieosiagniete; // window kinds the crawl does not open, with the reason
