@@ -674,6 +674,10 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
     }
     std::stable_sort(przyciski.begin(), przyciski.end(),
                      [](const TPozycja& a, const TPozycja& b) { return a.Kolejnosc < b.Kolejnosc; });
+    // Each command acts from where the window opened with the focus: one that moved it into an edit field
+    // (a field's move key) would leave the next commands to that field, as a user's typing would.
+    QWidget* fokus = QApplication::focusWidget();
+    const QPointer<QWidget> poczatkowy(fokus != nullptr && WOknie(*fokus, okno) ? fokus : nullptr);
     for (TPozycja& p : przyciski) {
         if (!straz || !straz->isVisible())
             return;
@@ -692,6 +696,8 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             Zapisz(u"    pominięty (znany błąd) "_s + znany->first + u": "_s + znany->second);
             continue;
         }
+        if (poczatkowy && poczatkowy->isVisible())
+            poczatkowy->setFocus();
         PokazStrone(*b);
         const QString opis =
             u"%1: %2 \"%3\" (%4)"_s.arg(droga, b->GetName(), b->GetText(), b->GetShortCut().toString());
