@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QPointer>
 #include <QThread>
 
 namespace FmQORWDBase_detail
@@ -367,8 +368,10 @@ bool TFmQORWDBase::KliknijPrzycisk(QAbstractButton* przycisk)
     przycisk->repaint();
     QThread::msleep(100);
     przycisk->setDown(false);
+    // The click may take the button away with what it belongs to (a filter's row deleting itself).
+    const QPointer<QAbstractButton> zywy(przycisk);
     przycisk->click();
-    return przycisk->property("Tag").toInt() != 0;
+    return zywy && zywy->property("Tag").toInt() != 0;
 }
 
 void TFmQORWDBase::ZatwierdzAktywnaKontrolke()

@@ -65,6 +65,7 @@
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/DmQORListaHarmWpisow.h"
 #include "tests/app/demo/UruchomDemo.h"
+#include "tests/app/oknaprogramu/BudowyModulow.h"
 #include "tests/support/RozmiarOkna.h"
 #include "users/DmQORListaRol.h"
 #include "users/DmQORListaUzytkownikow.h"
@@ -99,112 +100,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-using TModulListy = TDmQORWDBase::TModul<TDmQORListaElementow>;
-using TModulRekordu = TDmQORWDBase::TModul<TDmQORElement>;
+using namespace BudowyModulow;
 
-// How the test makes a module of a kind the program has a window for, as the program's callers make it.
-struct TBudowa {
-    std::function<TModulListy(TDmQORWDWykazy&)> Lista;
-    std::function<TModulRekordu(TDmQORWDWykazy&)> Rekord;
-};
-
-template <class T, class... A> TModulListy Lista(TDmQORWDWykazy& wykazy, A... argumenty)
-{
-    if constexpr (std::is_constructible_v<T, QObject*, bool, TDmQORWDWykazy*>)
-        return TDmQORWDBase::Utworz<T>(nullptr, false, &wykazy);
-    else
-        return TDmQORWDBase::Utworz<T>(nullptr, &wykazy, argumenty...);
-}
-
-template <class T> std::pair<std::type_index, TBudowa> Wykaz()
-{
-    return {typeid(T), {[](TDmQORWDWykazy& w) { return Lista<T>(w); }, {}}};
-}
-
-template <class T> std::pair<std::type_index, TBudowa> Formularz()
-{
-    return {typeid(T),
-            {{}, [](TDmQORWDWykazy& w) -> TModulRekordu { return TDmQORWDBase::Utworz<T>(nullptr, &w); }}};
-}
-
-const std::map<std::type_index, TBudowa>& Budowy()
-{
-    static const std::map<std::type_index, TBudowa> budowy = {
-        Wykaz<TDmQORListaArtykulow>(),
-        Wykaz<TDmQORListaAsortymentow>(),
-        Wykaz<TDmQORListaBankow>(),
-        Wykaz<TDmQORListaDokumentow>(),
-        Wykaz<TDmQORListaDokumentowDowolnychTypow>(),
-        Wykaz<TDmQORListaFormPlatnosciKASIX>(),
-        Wykaz<TDmQORListaGrup>(),
-        Wykaz<TDmQORListaGrupAkcyzowych>(),
-        Wykaz<TDmQORListaHarmWpisow>(),
-        Wykaz<TDmQORListaJednostek>(),
-        Wykaz<TDmQORListaKategorii>(),
-        Wykaz<TDmQORListaKodowWazonych>(),
-        Wykaz<TDmQORListaKontBankowych>(),
-        Wykaz<TDmQORListaKontBankowychKontr>(),
-        Wykaz<TDmQORListaKontLoj>(),
-        Wykaz<TDmQORListaKontrahentow>(),
-        Wykaz<TDmQORListaKrajow>(),
-        Wykaz<TDmQORListaMagazynow>(),
-        Wykaz<TDmQORListaParametrow>(),
-        Wykaz<TDmQORListaTowarow>(),
-        Wykaz<TDmQORListaTypowOsob>(),
-        Wykaz<TDmQORListaUzytkownikow>(),
-        Wykaz<TDmQORListaWalut>(),
-        Wykaz<TDmQORListaZgod>(),
-        // The device list of the plain purpose, the shop parameters and the roles of users.
-        {typeid(TDmQORListaKas), {[](TDmQORWDWykazy& w) { return Lista<TDmQORListaKas>(w, 0); }, {}}},
-        {typeid(TDmQORListaKthParam),
-         {[](TDmQORWDWykazy& w) -> TModulListy {
-              return TDmQORWDBase::Utworz<TDmQORListaKthParam>(nullptr, false, 0, &w);
-          },
-          {}}},
-        {typeid(TDmQORListaRol), {[](TDmQORWDWykazy& w) { return Lista<TDmQORListaRol>(w, 0); }, {}}},
-        Formularz<TDmQORArtykul>(),
-        Formularz<TDmQORAsortyment>(),
-        Formularz<TDmQORBank>(),
-        Formularz<TDmQORDefinicjaKodu>(),
-        Formularz<TDmQORFormaPlatnosciKASIX>(),
-        Formularz<TDmQORGrupa>(),
-        Formularz<TDmQORGrupaAkcyzowa>(),
-        Formularz<TDmQORHarmWpis>(),
-        Formularz<TDmQORJednostka>(),
-        Formularz<TDmQORKasa>(),
-        Formularz<TDmQORKategoria>(),
-        Formularz<TDmQORKodWazony>(),
-        Formularz<TDmQORKontoBankowe>(),
-        Formularz<TDmQORKontoBankoweKontr>(),
-        Formularz<TDmQORKontoLoj>(),
-        Formularz<TDmQORKraj>(),
-        Formularz<TDmQORKthParam>(),
-        Formularz<TDmQORMagazyn>(),
-        Formularz<TDmQORParametr>(),
-        Formularz<TDmQORRola>(),
-        Formularz<TDmQORTowar>(),
-        Formularz<TDmQORTypOsoby>(),
-        Formularz<TDmQORWaluta>(),
-        Formularz<TDmQORZgoda>(),
-    };
-    return budowy;
-}
-
-std::string Nazwa(const std::type_index& rodzaj)
-{
-    int stan = 0;
-    std::unique_ptr<char, void (*)(void*)> nazwa(abi::__cxa_demangle(rodzaj.name(), nullptr, nullptr, &stan),
-                                                 std::free);
-    return stan == 0 && nazwa ? std::string(nazwa.get()) : std::string(rodzaj.name());
-}
-
-template <class T> void Zapisz(TDmQORWDWykazy& wykazy, const std::function<void(T&)>& wypelnij)
-{
-    auto rekord = TDmQORWDBase::Utworz<T>(nullptr, &wykazy);
-    rekord->Nowy();
-    wypelnij(*rekord);
-    rekord->Zapisz();
-}
 
 class OknaProgramu : public ::testing::Test
 {
@@ -424,36 +321,7 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
 {
     std::vector<std::string> pominiete;
     // The demo stores goods and contractors; a record of each further kind whose list it leaves empty.
-    const std::function<void(TDmQORWDWykazy&)> dodaj[] = {
-        [](TDmQORWDWykazy& w) {
-            TModulListy waluty = Lista<TDmQORListaWalut>(w);
-            waluty->Wczytaj();
-            waluty->UstawPozycje(0);
-            const int waluta = waluty->PodajId();
-            Zapisz<TDmQORKraj>(w, [waluta](TDmQORKraj& r) {
-                r.UstawWalId(waluta);
-                r.UstawKod(u"DE"_s);
-                r.UstawNazwa(u"Niemcy"_s);
-            });
-        },
-        [](TDmQORWDWykazy& w) {
-            Zapisz<TDmQORBank>(w, [](TDmQORBank& r) { r.UstawNazwe(u"Bank Próbny"_s); });
-        },
-        [](TDmQORWDWykazy& w) {
-            Zapisz<TDmQORKategoria>(w, [](TDmQORKategoria& r) { r.UstawNazwe(u"Napoje"_s); });
-        },
-        [](TDmQORWDWykazy& w) { Zapisz<TDmQORGrupa>(w, [](TDmQORGrupa& r) { r.UstawNazwe(u"Soki"_s); }); },
-        [](TDmQORWDWykazy& w) { Zapisz<TDmQORArtykul>(w, [](TDmQORArtykul& r) { r.UstawNazwe(u"Sok"_s); }); },
-        [](TDmQORWDWykazy& w) {
-            Zapisz<TDmQORTypOsoby>(w, [](TDmQORTypOsoby& r) { r.UstawNazwa(u"Kierowca"_s); });
-        },
-        [](TDmQORWDWykazy& w) {
-            Zapisz<TDmQORGrupaAkcyzowa>(w, [](TDmQORGrupaAkcyzowa& r) {
-                r.UstawKod(u"W"_s);
-                r.UstawNazwe(u"Wino"_s);
-            });
-        },
-    };
+    const auto& dodaj = RekordyPrzykladowe();
     for (const auto& d : dodaj)
         try {
             d(*Wykazy);

@@ -1,0 +1,220 @@
+// The crawl: the program started as its users start it on a database seeded with records of every kind its
+// windows show, then every window it reaches opened and everything in it pressed once. The short crawl walks
+// the main window and every list window and checks what they open; TRELVO_CRAWL_CALY=1 walks every window
+// it reaches, four levels deep (scripts/test-crawl). The route goes to crawl_<engine>.txt in the build
+// folder.
+
+#include "app/ui/RejestracjaProgramu.h"
+#include "app/ui/frm_main.h"
+#include "config/DmQORWDWykazy.h"
+#include "documents/DmQORListaKopiiSklepowychDokDowolnychTypow.h"
+#include "framework/DmQORElement.h"
+#include "framework/DmQORListaElementow.h"
+#include "framework/RodzajeOkien.h"
+#include "goods/DmQORWzorzec.h"
+#include "tests/app/oknaprogramu/BudowyModulow.h"
+#include "tests/crawl/Pelzacz.h"
+#include "tests/crawl/ZasiewCrawl.h"
+#include "tests/support/BazaTest.h"
+#include "users/DmQORListaUzNaSklep.h"
+#include "users/DmQORUzNaSklep.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using BudowyModulow::Nazwa;
+
+// The shared builders and those of the kinds only the crawl opens.
+const std::map<std::type_index, BudowyModulow::TBudowa>& Budowy()
+{
+    static const std::map<std::type_index, BudowyModulow::TBudowa> budowy = [] {
+        std::map<std::type_index, BudowyModulow::TBudowa> b = BudowyModulow::Budowy();
+        b.insert({BudowyModulow::Wykaz<TDmQORListaUzNaSklep>(),
+                  BudowyModulow::Wykaz<TDmQORListaKopiiSklepowychDokDowolnychTypow>(),
+                  BudowyModulow::Formularz<TDmQORUzNaSklep>(), BudowyModulow::Formularz<TDmQORWzorzec>()});
+        return b;
+    }();
+    return budowy;
+}
+
+class Crawl : public BazaTest
+{
+protected:
+    void SetUp() override
+    {
+        BazaTest::SetUp();
+        FPoprzedniKatalog = QDir::currentPath();
+        QDir::setCurrent(FRoboczy.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(FPoprzedniKatalog);
+        BazaTest::TearDown();
+    }
+
+    QTemporaryDir FProgram;
+    QTemporaryDir FRoboczy;
+    QString FPoprzedniKatalog;
+};
+
+TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800));
+    // Qt's own texts (the file dialog, the standard buttons) come in Polish from the catalogue the start
+    // loads.
+    ASSERT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), u"Look in:"_s);
+    QElapsedTimer czas;
+    czas.start();
+    const bool caly = qEnvironmentVariableIntValue("TRELVO_CRAWL_CALY") == 1;
+    const bool postgres = GetParam() == TSilnikBazy::PostgreSQL;
+    const QString silnik = postgres ? u"postgresql"_s : u"sqlite"_s;
+
+    // What the program's start does before its main window: its registrations, once a process, Qt's own
+    // dialogs in place of the desktop's.
+    static const bool zarejestrowane = [] {
+        ZarejestrujUslugiProgramu();
+        return true;
+    }();
+    ASSERT_TRUE(zarejestrowane);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setApplicationName(u"Trelvo"_s);
+    QApplication::setApplicationDisplayName(u"Aktualizacja bazy towarów/kontrahentów Qorvana 7"_s);
+
+    const QString import = ZasiewCrawl::Importuj(Db(), FRoboczy.path());
+    ASSERT_TRUE(import.isEmpty()) << import.toStdString();
+
+    // The tool's own start: the arguments a user's shortcut passes, the main window's own log-in.
+    Tfrm_main okno({u"-cpar=\"Baza=%1;Id=%2;Haslo=%3\""_s.arg(Db().Nazwa(), TestDatabase::Uzytkownik(),
+                                                              TestDatabase::Haslo())},
+                   FProgram.path());
+    okno.ensurePolished();
+    okno.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(okno.Wykazy) << "the main window did not connect";
+    for (const QString& blad : ZasiewCrawl::Dodaj(*okno.Wykazy))
+        ADD_FAILURE() << "a seed record was refused: " << blad.toStdString();
+
+    TPelzacz::TUstawienia ustawienia;
+    ustawienia.Glebokosc = caly ? 4 : 1;
+    ustawienia.CiszaToBlad = caly;
+    // Each engine answers the questions the other way; a seed of one's own repeats a run.
+    ustawienia.Ziarno = qEnvironmentVariableIntValue("TRELVO_CRAWL_ZIARNO") + (postgres ? 1 : 0);
+    ustawienia.PlikTrasy =
+        QDir(QStringLiteral(TRELVO_KATALOG_BUDOWY)).filePath(u"crawl_%1.txt"_s.arg(silnik));
+    ustawienia.KatalogRoboczy = FRoboczy.path();
+    ustawienia.LimitSekund = qEnvironmentVariableIsSet("TRELVO_CRAWL_LIMIT")
+                                 ? qEnvironmentVariableIntValue("TRELVO_CRAWL_LIMIT")
+                                 : 10;
+    const TPelzacz::TWyjatki wyjatki =
+        TPelzacz::TWyjatki::Wczytaj(QStringLiteral(TRELVO_ZRODLA "/tests/crawl/wyjatki.txt"));
+    TPelzacz pelzacz(ustawienia, wyjatki);
+    pelzacz.Zapisz(
+        u"crawl %1, %2, seed %3"_s.arg(silnik, caly ? u"whole"_s : u"short"_s).arg(ustawienia.Ziarno));
+
+    // Every list the program registers, as its callers open it, then a stored record of each from its list.
+    QStringList osiagniete;
+    QStringList nieosiagniete;
+    TDmQORWDWykazy& wykazy = *okno.Wykazy;
+    for (const std::type_index& rodzaj : RodzajeOkien::Wykazow()) {
+        const QString nazwa = QString::fromStdString(Nazwa(rodzaj));
+        const auto it = Budowy().find(rodzaj);
+        if (it == Budowy().end() || !it->second.Lista) {
+            nieosiagniete << nazwa;
+            continue;
+        }
+        TDmQORWDBase::TModul<TDmQORListaElementow> lista = it->second.Lista(wykazy);
+        const auto skutek = pelzacz.Aktywuj(
+            u"lista "_s + nazwa,
+            [&] {
+                lista->Przegladaj();
+                return true;
+            },
+            0);
+        (skutek.Okna > 0 ? osiagniete : nieosiagniete) << nazwa;
+    }
+    for (const std::type_index& rodzaj : RodzajeOkien::Formularzy()) {
+        const QString nazwa = QString::fromStdString(Nazwa(rodzaj));
+        bool otwarte = false;
+        // The record's card from the list of its kind: its first stored record.
+        for (const std::type_index& rodzajListy : RodzajeOkien::Wykazow()) {
+            const auto it = Budowy().find(rodzajListy);
+            if (otwarte || it == Budowy().end() || !it->second.Lista)
+                continue;
+            try {
+                TDmQORWDBase::TModul<TDmQORListaElementow> lista = it->second.Lista(wykazy);
+                lista->Wczytaj();
+                if (lista->PodajIlosc() == 0)
+                    continue;
+                lista->UstawPozycje(0);
+                TDmQORWDBase::TModul<TDmQORElement> rekord = lista->UtworzElement(nullptr);
+                if (!rekord || std::type_index(typeid(*rekord)) != rodzaj)
+                    continue;
+                rekord->Wczytaj(lista->PodajId());
+                // The short crawl only checks the cards: walking their commands is the whole crawl's.
+                const auto edycja = [&] {
+                    rekord->Edytuj();
+                    return true;
+                };
+                otwarte =
+                    pelzacz.Aktywuj(u"karta "_s + nazwa, edycja, caly ? 0 : ustawienia.Glebokosc).Okna > 0;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << nazwa.toStdString() << " from its list: " << e.what();
+            }
+        }
+        // A kind no stored record of which a list offers: its card for a new record, as "Dodaj" opens it.
+        const auto it = Budowy().find(rodzaj);
+        if (!otwarte && it != Budowy().end() && it->second.Rekord)
+            try {
+                TDmQORWDBase::TModul<TDmQORElement> rekord = it->second.Rekord(wykazy);
+                rekord->Nowy();
+                const auto edycja = [&] {
+                    rekord->Edytuj();
+                    return true;
+                };
+                otwarte =
+                    pelzacz.Aktywuj(u"nowa karta "_s + nazwa, edycja, caly ? 0 : ustawienia.Glebokosc).Okna >
+                    0;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << nazwa.toStdString() << " as a new record: " << e.what();
+            }
+        (otwarte ? osiagniete : nieosiagniete) << nazwa;
+    }
+
+    // The main window last: its exit closes it.
+    pelzacz.Przejdz(okno, u"frm_main"_s, 0);
+
+    for (const QString& nazwa : nieosiagniete)
+        if (!wyjatki.Nieosiagniete.count(nazwa))
+            ADD_FAILURE() << nazwa.toStdString() << " was not reached and has no reason in the list";
+    const int wszystkie = int(RodzajeOkien::Wykazow().size() + RodzajeOkien::Formularzy().size());
+    const QString podsumowanie =
+        u"%1 windows opened (%2 kinds), %3 actions (%7 silent); registered windows reached: %4 of %5; %6 s"_s
+            .arg(pelzacz.IleOkien())
+            .arg(pelzacz.KlasyOkien().size())
+            .arg(pelzacz.IleAkcji())
+            .arg(osiagniete.size())
+            .arg(wszystkie)
+            .arg(czas.elapsed() / 1000)
+            .arg(pelzacz.IleCichych());
+    pelzacz.Zapisz(podsumowanie);
+    for (const QString& nazwa : nieosiagniete)
+        pelzacz.Zapisz(u"not reached: "_s + nazwa + u": "_s +
+                       (wyjatki.Nieosiagniete.count(nazwa) ? wyjatki.Nieosiagniete.at(nazwa) : u"?"_s));
+    std::cout << podsumowanie.toStdString() << "\nroute: " << ustawienia.PlikTrasy.toStdString() << "\n";
+}
+
+TRELVO_NA_OBU_SILNIKACH(Crawl);
+
+} // namespace

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QFile>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+class QMenu;
+class QTimer;
+class QWidget;
+class TMStatusButton;
+
+// Walks the program's windows as a user would: checks what each shows, activates every enabled command it
+// offers once (bar buttons and their keys, push buttons, check boxes, menu entries, tabs), answers every
+// question (each way across runs, by the seed) and every file dialog (with a scratch file), closes what
+// opens and writes the route to a file as it goes, so a crash leaves the step that caused it behind.
+class TPelzacz
+{
+public:
+    struct TUstawienia {
+        // How deep windows opened from windows are walked; deeper ones are only checked and closed.
+        int Glebokosc = 1;
+        // Chooses the answers to questions: even and odd seeds answer each question the other way.
+        int Ziarno = 0;
+        // Where the route list goes, and the folder of the scratch files handed to file dialogs.
+        QString PlikTrasy;
+        QString KatalogRoboczy;
+        // A step that keeps the event loop away longer than this ends the run with its route.
+        int LimitSekund = 20;
+        // A command that does nothing and says nothing fails the run; else it is listed in the route.
+        bool CiszaToBlad = true;
+    };
+
+    // What a reason list (wyjatki.txt) holds, by kind.
+    struct TWyjatki {
+        QSet<QString> Slowa;               // Polish or proper words that read like English ones
+        QSet<QString> Teksty;              // whole texts the system shows as they stand (a protocol's terms)
+        std::map<QString, QString> Znane;  // "window|button" pressed nowhere: a known fault being mended
+        std::map<QString, QString> Bierne; // "window|button" that does nothing by the design of its window
+        std::map<QString, QString> Nieosiagniete; // window kinds the crawl does not open, with the reason
+        static TWyjatki Wczytaj(const QString& sciezka);
+    };
+
+    TPelzacz(TUstawienia ustawienia, TWyjatki wyjatki);
+    ~TPelzacz();
+    TPelzacz(const TPelzacz&) = delete;
+    TPelzacz& operator=(const TPelzacz&) = delete;
+
+    // Checks the window and, above the depth limit, activates everything it offers. The window stays open.
+    void Przejdz(QWidget& okno, const QString& droga, int glebokosc);
+    // Runs `akcja` as the event loop runs a handler (an error escaping it reaches the program's own error
+    // box); every window that opens meanwhile is walked one level deeper and closed. Gives how many windows
+    // and messages the action brought; `obsluzona` is what the action said of itself.
+    struct TSkutek {
+        int Okna = 0;
+        int Komunikaty = 0;
+        bool Obsluzona = true;
+    };
+    TSkutek Aktywuj(const QString& opis, const std::function<bool()>& akcja, int glebokosc);
+    // Closes a window the walk has done with, as Cancel or its close box would.
+    static void Zamknij(QWidget& okno);
+
+    void Zapisz(const QString& linia);
+    // Every English word of the text that the reason list does not allow, for the failure's message.
+    QStringList SlowaAngielskie(const QString& tekst) const;
+
+    const QStringList& Bledy() const { return FBledy; }
+    const QSet<QString>& KlasyOkien() const { return FKlasy; }
+    int IleOkien() const { return FOkna; }
+    int IleAkcji() const { return FAkcje; }
+    int IleCichych() const { return FCiche; }
+    static QString Klasa(const QObject& obiekt);
+
+private:
+    void Blad(const QString& tekst);
+    void SprawdzOkno(QWidget& okno, const QString& droga);
+    void SprawdzTeksty(QWidget& okno, const QString& droga);
+    void ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc);
+    void OdpowiedzPlikowi(QWidget& okno, const QString& droga);
+    void PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc);
+    void InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc);
+    void Menu(QWidget& okno, const QString& droga, int glebokosc);
+    void WybierzZMenu(QMenu& menu, const QString& droga);
+    int Odpowiedz(const QString& tekst, const QString& tytul, int flagi);
+    void Krok(const QString& opis);
+
+    TUstawienia FUstawienia;
+    TWyjatki FWyjatki;
+    QFile FTrasa;
+    QStringList FBledy;
+    QSet<QString> FKlasy;
+    QSet<QString> FPrzebyte; // window classes walked already: a second one of a kind is only checked
+    QSet<QWidget*> FObsluzone;
+    int FOkna = 0;
+    int FAkcje = 0;
+    int FKomunikaty = 0;
+    int FPytania = 0;
+    int FCiche = 0;
+    std::map<QString, int> FWyboryMenu;
+
+    // The watchdog: the event loop's beat and the step it is on.
+    std::atomic<qint64> FTakt{0};
+    std::atomic<bool> FKoniec{false};
+    std::mutex FBlokadaKroku;
+    std::string FKrok;
+    std::unique_ptr<QTimer> FZegar;
+    std::thread FStraznik;
+};

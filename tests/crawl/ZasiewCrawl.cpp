@@ -1,0 +1,141 @@
+#include "tests/crawl/ZasiewCrawl.h"
+
+#include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/DmQORWaluta.h"
+#include "customers/DmQORKontoLoj.h"
+#include "devices/DmQORKasa.h"
+#include "goods/DmQORMagazyn.h"
+#include "platform/korvel/DateTime.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "pricing/DmQORHarmWpis.h"
+#include "tests/app/oknaprogramu/BudowyModulow.h"
+#include "tests/support/TestDatabase.h"
+#include "users/DmQORRola.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString Uruchom(const QString& program, const QStringList& argumenty, const QString& katalog)
+{
+    QProcess proces;
+    QProcessEnvironment otoczenie = QProcessEnvironment::systemEnvironment();
+    otoczenie.insert(u"TRELVO_HASLO"_s, TestDatabase::Haslo());
+    otoczenie.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    proces.setProcessEnvironment(otoczenie);
+    proces.setWorkingDirectory(katalog);
+    proces.setProcessChannelMode(QProcess::MergedChannels);
+    proces.start(program, argumenty);
+    if (!proces.waitForFinished(120000))
+        return program + u": did not end"_s;
+    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0)
+        return u"%1 ended with %2: %3"_s.arg(program)
+            .arg(proces.exitCode())
+            .arg(QString::fromUtf8(proces.readAll()));
+    return {};
+}
+
+int Pierwszy(TQORBazaDanych& baza, const QString& sql)
+{
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(sql);
+    q.Open();
+    return q.FieldByName(u"Id"_s).GetAsInteger();
+}
+
+} // namespace
+
+QString ZasiewCrawl::Importuj(const TestDatabase& baza, const QString& katalog)
+{
+    const QString probki = QStringLiteral(TRELVO_ZRODLA "/samples/");
+    // The unattended run reads its options from the defaults file of the folder it starts in.
+    QFile::remove(QDir(katalog).filePath(u"TrelvoDef.cfg"_s));
+    if (!QFile::copy(probki + u"KONTR_I.cfg"_s, QDir(katalog).filePath(u"TrelvoDef.cfg"_s)))
+        return u"no contractor options"_s;
+    const QString kontrahenci =
+        Uruchom(QStringLiteral(TRELVO_PROGRAM),
+                {u"-cpar=Baza=%1;Id=%2;TypAkcji=IMPKON;Plik=%3"_s.arg(
+                    baza.Nazwa(), TestDatabase::Uzytkownik(), probki + u"KONTR_I.txt"_s)},
+                katalog);
+    if (!kontrahenci.isEmpty())
+        return kontrahenci;
+    return Uruchom(QStringLiteral(TRELVO_DEMO_TOWARY),
+                   {baza.Nazwa(), TestDatabase::Uzytkownik(), probki + u"TOWARY_I.txt"_s,
+                    probki + u"TOWARY_I.cfg"_s, katalog},
+                   katalog);
+}
+
+QStringList ZasiewCrawl::Dodaj(TDmQORWDWykazy& wykazy)
+{
+    using BudowyModulow::Zapisz;
+    TQORBazaDanych& baza = *wykazy.PodajBazeDanych();
+    const int kontrahent = Pierwszy(baza, u"select min(KontrId) as Id from Kontrahent"_s);
+    // The country the shared records add takes the first currency: the euro beside the złoty.
+    std::vector<std::function<void(TDmQORWDWykazy&)>> dodaj = {[](TDmQORWDWykazy& w) {
+        Zapisz<TDmQORWaluta>(w, [](TDmQORWaluta& r) {
+            r.UstawKod(u"EUR"_s);
+            r.UstawNazwa(u"Euro"_s);
+            r.UstawAktywna(true);
+        });
+    }};
+    const auto& wspolne = BudowyModulow::RekordyPrzykladowe();
+    dodaj.insert(dodaj.end(), wspolne.begin(), wspolne.end());
+    dodaj.insert(dodaj.end(),
+                 {
+                     [](TDmQORWDWykazy& w) {
+                         Zapisz<TDmQORMagazyn>(w, [](TDmQORMagazyn& r) { r.UstawNazwe(u"Hurtownia"_s); });
+                     },
+                     [&baza](TDmQORWDWykazy& w) {
+                         const int magazyn = Pierwszy(baza, u"select min(MagId) as Id from Magazyn"_s);
+                         Zapisz<TDmQORKasa>(w, [magazyn](TDmQORKasa& r) {
+                             r.UstawMagId(magazyn);
+                             r.UstawNumer(1);
+                             r.UstawNazwe(u"Kasa przy wejściu"_s);
+                             r.UstawRodzaj(TDmQORKasa::RodzajDrukarkiFiskalnej);
+                         });
+                     },
+                     [](TDmQORWDWykazy& w) {
+                         Zapisz<TDmQORRola>(w, [](TDmQORRola& r) { r.UstawNazwe(u"Kasjer"_s); });
+                     },
+                     [kontrahent](TDmQORWDWykazy& w) {
+                         Zapisz<TDmQORKontoLoj>(w, [kontrahent](TDmQORKontoLoj& r) {
+                             r.UstawKontrId(kontrahent);
+                             r.UstawNazwe(u"Konto stałego klienta"_s);
+                             const int karta = r.DodajKarte(-1);
+                             r.UstawKodKarty(karta, u"2900000000017"_s);
+                         });
+                     },
+                     [kontrahent, &baza](TDmQORWDWykazy& w) {
+                         const int waluta = Pierwszy(baza, u"select min(WalId) as Id from Waluta"_s);
+                         Zapisz<TDmQORKontoBankoweKontr>(w, [kontrahent, waluta](TDmQORKontoBankoweKontr& r) {
+                             r.UstawKontrId(kontrahent);
+                             r.UstawWalId(waluta);
+                             r.UstawNazwe(u"Rachunek główny"_s);
+                             r.UstawNumer(u"61109010140000071219812874"_s);
+                         });
+                     },
+                     [](TDmQORWDWykazy& w) {
+                         Zapisz<TDmQORHarmWpis>(w, [](TDmQORHarmWpis& r) {
+                             r.UstawNazwe(u"Promocja wiosenna"_s);
+                             r.UstawWaznyOd(TDateTime::Now());
+                         });
+                     },
+                 });
+    QStringList bledy;
+    for (const auto& d : dodaj)
+        try {
+            d(wykazy);
+        } catch (const std::exception& e) {
+            bledy << QString::fromUtf8(e.what());
+        }
+    return bledy;
+}
