@@ -455,7 +455,6 @@ public:
     bool CzyIstniejeTypOsoby(int typOsId);
 
     // --- Contractor export (QorAktual_EksportKontrahentow.cpp) ---
-    static const QStringList& NaglowkiKontrahentow();
     // The export's choice of a contractor with that many card accounts.
     bool CzyWybranyKontrahent(TDmQORKontrahent& kontrahent, int kontaLoj);
     // The 115 fields of the contractor's line; countries and warehouses by id, the card accounts' field
