@@ -118,8 +118,8 @@ TEST_F(PoleceniaWKatalogu, EveryCommandRunsAsWritten)
             if (s.captured(2) == u"scripts/check-layering"_s) {
                 EXPECT_EQ(Uruchom(polecenie, Zrodla, wyjscie), 0) << wyjscie.toStdString();
             } else if (s.captured(1) == u"python3"_s) {
-                // Read through by Python without running (the call graph needs a whole build); the files it is
-                // given from the sources are there.
+                // Read through by Python without running (the call graph needs a whole build); the files it
+                // is given from the sources are there.
                 EXPECT_EQ(Uruchom(u"python3 -c 'import ast, sys; ast.parse(open(sys.argv[1]).read())' "_s +
                                       s.captured(2),
                                   Zrodla, wyjscie),
