@@ -148,7 +148,6 @@ public:
     // Run state (0 running, 1 finished, 2 stop requested), from either thread.
     int PodajStan() const;
     void UstawStan(int stan);
-    int PodajTrybPracy() const { return FTrybPracy; }
     bool CzyPrzerwanoNaZyczenie() const { return FPrzerwanoNaZyczenie; }
     // The error that ended the run, empty when it ended well.
     const QString& PodajBladPracy() const { return FBladPracy; }
@@ -228,7 +227,6 @@ public:
     // The current record's VAT description that no entry of the list names (its slot is then empty); empty
     // when the record named none or a known one.
     const QString& PodajNieznanyOpisStawki() const { return FNieznanyOpisStawki; }
-    void WyczyscBledyPol() { FBledyPol.clear(); }
 
     // Field converters: each takes the next TAB-separated field off the front of what is left of an
     // own-format line, a view that moves along the line.
