@@ -54,13 +54,11 @@ public:
 
     // What the stages hand on to the final stage of a record.
     TDmQORTowar& Towar() { return *FTowar; }
-    TDmQORTowar& TowarZapisany() { return *FTowar2; }
     bool CzyNowy() const { return FNowy; }
     bool CzyNaKasach() const { return FNaKasach; }
     bool CzyZmieniony() const { return FZmieniony; }
     // Whether price field 18 to 22 was taken from the record.
     bool CzyCenaPobrana(int pole) const { return FCenyPobrane[size_t(pole - 18)]; }
-    QStringView ResztaLinii() const { return FLinia; }
     const std::vector<TKodDod>& KodyDodatkowe() const { return FKodyDod; }
     int NumerRekordu() const { return FNrRekordu; }
     // The stock, minimum or maximum levels of the record (fields 30 to 32).

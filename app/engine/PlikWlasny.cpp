@@ -104,13 +104,6 @@ QString Real(Currency wartosc)
     return QString(reinterpret_cast<const QChar*>(z), dlugosc);
 }
 
-void DopiszReal(QString& tekst, Currency wartosc)
-{
-    char16_t z[ZnakowReal];
-    const qsizetype dlugosc = ZnakiReal(wartosc, z);
-    tekst.append(reinterpret_cast<const QChar*>(z), dlugosc);
-}
-
 void TLinia::Zacznij()
 {
     FDlugosc = 0;
@@ -183,20 +176,6 @@ QString Data8(TDateTime data)
         .arg(d.year(), 4, 10, QChar(u'0'))
         .arg(d.month(), 2, 10, QChar(u'0'))
         .arg(d.day(), 2, 10, QChar(u'0'));
-}
-
-bool OczyscTekst(QString& tekst, qsizetype od)
-{
-    const auto lamie = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
-    // Most fields hold none: looking first leaves them shared rather than copied.
-    const auto poczatek = tekst.cbegin() + std::min(od, tekst.size());
-    const auto pierwszy = std::find_if(poczatek, tekst.cend(), lamie);
-    if (pierwszy == tekst.cend())
-        return false;
-    for (qsizetype i = pierwszy - tekst.cbegin(); i < tekst.size(); ++i)
-        if (lamie(tekst.at(i)))
-            tekst[i] = u' ';
-    return true;
 }
 
 } // namespace PlikWlasny

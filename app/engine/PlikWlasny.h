@@ -21,8 +21,6 @@ bool PrzecinekDziesietny();
 void UstawSeparatorDziesietny(QString& tekst);
 // Real: "%Lf" of the value passed through UstawSeparatorDziesietny.
 QString Real(Currency wartosc);
-// The same appended to a text, for a field of many amounts.
-void DopiszReal(QString& tekst, Currency wartosc);
 // Flag: "1" or "0".
 QString Flaga(bool v);
 // Integer: decimal digits with a leading "-" for a negative value.
@@ -31,9 +29,6 @@ QString Liczba(qint64 v);
 QString Stala(Currency wartosc, int miejsca);
 // "%04d%02d%02d" of the date's day.
 QString Data8(TDateTime data);
-// A TAB, CR or LF inside a text (from `od` on) would break the line's layout:
-// each becomes a blank. True when something was replaced.
-bool OczyscTekst(QString& tekst, qsizetype od = 0);
 
 // Real and Liczba written straight into a line, without a text of their own: `linia << TReal{wartosc}`.
 struct TReal {

@@ -148,7 +148,6 @@ public:
     // Run state (0 running, 1 finished, 2 stop requested), from either thread.
     int PodajStan() const;
     void UstawStan(int stan);
-    int PodajTrybPracy() const { return FTrybPracy; }
     bool CzyPrzerwanoNaZyczenie() const { return FPrzerwanoNaZyczenie; }
     // The error that ended the run, empty when it ended well.
     const QString& PodajBladPracy() const { return FBladPracy; }
@@ -228,7 +227,6 @@ public:
     // The current record's VAT description that no entry of the list names (its slot is then empty); empty
     // when the record named none or a known one.
     const QString& PodajNieznanyOpisStawki() const { return FNieznanyOpisStawki; }
-    void WyczyscBledyPol() { FBledyPol.clear(); }
 
     // Field converters: each takes the next TAB-separated field off the front of what is left of an
     // own-format line, a view that moves along the line.
@@ -460,7 +458,6 @@ public:
     bool CzyIstniejeTypOsoby(int typOsId);
 
     // --- Contractor export (QorAktual_EksportKontrahentow.cpp) ---
-    static const QStringList& NaglowkiKontrahentow();
     // The export's choice of a contractor with that many card accounts.
     bool CzyWybranyKontrahent(TDmQORKontrahent& kontrahent, int kontaLoj);
     // The 115 fields of the contractor's line; countries and warehouses by id, the card accounts' field

@@ -279,11 +279,6 @@ std::unordered_map<int, QString> WczytajNumeryRej(TKMQuery& q)
 
 using namespace QorAktual_EksportKontrahentow_detail;
 
-const QStringList& TQorAktual::NaglowkiKontrahentow()
-{
-    return Naglowki;
-}
-
 bool TQorAktual::CzyWybranyKontrahent(TDmQORKontrahent& k, int kontaLoj)
 {
     const TOpcjeUruchomienia& o = FOpcje;

@@ -167,11 +167,6 @@ void Tfrm_main::WczytajParametryWywolania(const QStringList& argumenty)
     }
 }
 
-const QString& Tfrm_main::PodajSciezkeLogu() const
-{
-    return PlikLogu->Sciezka();
-}
-
 int Tfrm_main::PokazKomunikat(const QString& tekst, const QString& tytul, int flagi)
 {
     int odpowiedz = 0;

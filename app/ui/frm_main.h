@@ -77,7 +77,6 @@ public:
     // A message box in normal work (flags as TxTools::MsgBox), and always one line of the run log; flags -1
     // only logs. The box's answer, or 0 when none was shown.
     int PokazKomunikat(const QString& tekst, const QString& tytul, int flagi);
-    const QString& PodajSciezkeLogu() const;
 
     // --- options
     // ---------------------------------------------------------------------------------------------

@@ -722,7 +722,7 @@ void TFmQORWykazKontrahentow::DostosujKontrolke(QWidget* kontrolka)
         CbFiltrAktywni->setCurrentIndex(l.FiltrAktywnosci == 0 || l.FiltrAktywnosci == 1 ? l.FiltrAktywnosci
                                                                                          : 2);
     } else if (kontrolka == CbFiltrOsoby) {
-        const bool mozna = Prawo(268) && l.CzyZmianaFiltruOsob;
+        const bool mozna = l.CzyMoznaZmienicFiltrOsob();
         CbFiltrOsoby->setEnabled(mozna);
         LblFiltrOsoby->setEnabled(mozna);
         const int osoby = l.PodajFiltrOsob();
@@ -762,7 +762,7 @@ void TFmQORWykazKontrahentow::AkceptujKontrolke(QWidget* kontrolka)
             l.FiltrAktywnosci = status;
             Odswiez(true);
         }
-    } else if (kontrolka == CbFiltrOsoby && Prawo(268) && l.CzyZmianaFiltruOsob) {
+    } else if (kontrolka == CbFiltrOsoby && l.CzyMoznaZmienicFiltrOsob()) {
         const int i = CbFiltrOsoby->currentIndex();
         const int osoby = i == 0 || i == 1 ? i : 2;
         if (osoby == l.PodajFiltrOsob()) {
@@ -997,7 +997,7 @@ bool TFmQORWykazKontrahentow::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
     if (przycisk->HasName(u"FiltrAktywni"_s) || przycisk->HasName(u"FiltrOsoby"_s)) {
         const bool aktywni = przycisk->HasName(u"FiltrAktywni"_s);
         QComboBox* combo = aktywni ? CbFiltrAktywni : CbFiltrOsoby;
-        const bool mozna = aktywni ? l.CzyZmianaFiltruAktywnosci : Prawo(268) && l.CzyZmianaFiltruOsob;
+        const bool mozna = aktywni ? l.CzyZmianaFiltruAktywnosci : l.CzyMoznaZmienicFiltrOsob();
         if (!CzySiatkaAktywna() || !mozna)
             return false;
         combo->setFocus();

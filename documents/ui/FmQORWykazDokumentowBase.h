@@ -103,6 +103,8 @@ public:
     // while a shown column has a sum. `zapamietaj` takes the marked rows as summed (a load has just summed).
     void OdswiezSumy(bool zapamietaj);
     void SumujKolumny(TPostep* postep);
+    // The list's sums of the columns and the chosen cells, the grid's redraws held while they walk the rows.
+    void ObliczSumyListy(const QStringList& kolumny, const TMacSetOfCoords* komorki);
     void WczytajDane(TPostep& postep) override;
     void OdswiezStan(bool zmiana) override;
     void PoZmianieKomorki() override;

@@ -401,14 +401,7 @@ bool TFmQORWykazDokumentowBase::RozpocznijPrzewijanie()
     PoleDoZaplaty = q.FindField(u"DoZaplaty"_s);
     PoleZaplacono = q.FindField(u"Zaplacono"_s);
     PolePozostalo = q.FindField(u"Pozostalo"_s);
-    q.BeginScrollUpdate();
-    try {
-        lista.ObliczSumy(PodajAktywneSekcje(), CzyTrybZaznaczania() ? &PodajZaznaczone() : nullptr, nullptr);
-    } catch (...) {
-        q.EndScrollUpdate();
-        throw;
-    }
-    q.EndScrollUpdate();
+    ObliczSumyListy(PodajAktywneSekcje(), CzyTrybZaznaczania() ? &PodajZaznaczone() : nullptr);
     return wynik;
 }
 

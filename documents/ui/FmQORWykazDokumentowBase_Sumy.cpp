@@ -51,8 +51,20 @@ void TFmQORWykazDokumentowBase::SumujKolumny(TPostep* postep)
     const TMSections& sekcje = Header->GetSections();
     for (int i = 0; i < sekcje.GetCount(); ++i)
         kolumny << sekcje.GetItem(i)->GetName();
-    PodajListeDokumentow().ObliczSumy(kolumny, CzySumowacZaznaczone() ? &PodajZaznaczone() : nullptr,
-                                      nullptr);
+    ObliczSumyListy(kolumny, CzySumowacZaznaczone() ? &PodajZaznaczone() : nullptr);
+}
+
+void TFmQORWykazDokumentowBase::ObliczSumyListy(const QStringList& kolumny, const TMacSetOfCoords* komorki)
+{
+    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
+    lista.WstrzymajOdswiezanie();
+    try {
+        lista.ObliczSumy(kolumny, komorki, nullptr);
+    } catch (...) {
+        lista.WznowOdswiezanie();
+        throw;
+    }
+    lista.WznowOdswiezanie();
 }
 
 void TFmQORWykazDokumentowBase::WczytajDane(TPostep& postep)

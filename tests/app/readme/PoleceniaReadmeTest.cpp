@@ -107,7 +107,7 @@ TEST_F(PoleceniaWKatalogu, EveryCommandRunsAsWritten)
     for (const QString& p : polecenia)
         if (!kolejne.contains(p))
             kolejne << p;
-    const QRegularExpression skrypt(u"^(bash|python3) (scripts/[\\w-]+)$"_s);
+    const QRegularExpression skrypt(u"^(bash|python3) (scripts/[\\w-]+)((?: [\\w./-]+)*)$"_s);
     const QRegularExpression cron(u"^(\\S+ ){5}(.+)$"_s);
     for (const QString& polecenie : kolejne) {
         SCOPED_TRACE(polecenie.toStdString());
@@ -117,6 +117,17 @@ TEST_F(PoleceniaWKatalogu, EveryCommandRunsAsWritten)
             ASSERT_TRUE(QFile::exists(sciezka));
             if (s.captured(2) == u"scripts/check-layering"_s) {
                 EXPECT_EQ(Uruchom(polecenie, Zrodla, wyjscie), 0) << wyjscie.toStdString();
+            } else if (s.captured(1) == u"python3"_s) {
+                // Read through by Python without running (the call graph needs a whole build); the files it
+                // is given from the sources are there.
+                EXPECT_EQ(Uruchom(u"python3 -c 'import ast, sys; ast.parse(open(sys.argv[1]).read())' "_s +
+                                      s.captured(2),
+                                  Zrodla, wyjscie),
+                          0)
+                    << wyjscie.toStdString();
+                for (const QString& argument : s.captured(3).split(u' ', Qt::SkipEmptyParts))
+                    if (argument.startsWith(u"scripts/"_s))
+                        EXPECT_TRUE(QFile::exists(Zrodla + u'/' + argument)) << argument.toStdString();
             } else {
                 // Read through without running; every script it calls by its path is there.
                 EXPECT_EQ(Uruchom(u"bash -n "_s + s.captured(2), Zrodla, wyjscie), 0)
