@@ -21,7 +21,6 @@ public:
     void OdswiezDrzewko() override;
     void UstawTylkoOdczyt(bool tylkoOdczyt) override;
 
-
     // Puts the panel behind the device window's seam.
     static void Zarejestruj();
 
