@@ -485,7 +485,6 @@ public:
     // Reloads the whole configuration from Konfig: run-time parameters first, then every group in a fixed
     // order.
     void WczytajWszystkieGrupy();
-    void WczytajGrupy() { WczytajWszystkieGrupy(); }
     // Loads one group into a component: stored values over the present ones, locked values read-only.
     void WczytajGrupe(TMConfig& skladnik, const QString& grupa);
     // Reads the head-office exchange switch from the database (see `WymianaZCentrala`).

@@ -27,7 +27,6 @@ public:
     void Wyczysc();
     // In transactions of at most 20 orders; false, touching nothing, without rows.
     bool UniewaznijWszystkie();
-    TKMQuery& Dane() const { return *FDane; }
 
     int KasaId = -1;
     int Tryb = 6;

@@ -108,11 +108,6 @@ int TDmQORPozycjePar::PodajTowId()
     return QLinie->FieldByName(u"TowId"_s).GetAsId();
 }
 
-QString TDmQORPozycjePar::PodajKod()
-{
-    return QLinie->FieldByName(u"Kod"_s).GetAsString();
-}
-
 int TDmQORPozycjePar::PodajTypPozPar()
 {
     const int typ = QLinie->FieldByName(u"TypPozPar"_s).GetAsInteger();
@@ -137,9 +132,4 @@ Currency TDmQORPozycjePar::PodajRabatKwot()
 Currency TDmQORPozycjePar::PodajWartoscBrutto()
 {
     return PobierzKwoteZPola(QLinie->FieldByName(u"WartoscBrutto"_s), 2);
-}
-
-QString TDmQORPozycjePar::PodajGrupeGTU()
-{
-    return QLinie->FieldByName(u"GrupaGTU"_s).GetAsString();
 }

@@ -26,14 +26,12 @@ public:
     void UstawPozycje(int n);
     // -1 when not stored.
     int PodajTowId();
-    QString PodajKod();
     // 0 outside 0..3.
     int PodajTypPozPar();
     int PodajStawke();
     Currency PodajIlosc();
     Currency PodajRabatKwot();
     Currency PodajWartoscBrutto();
-    QString PodajGrupeGTU();
 
     const std::unique_ptr<TKMQuery> QLinie;
 

@@ -74,7 +74,6 @@ struct TCeny {
     Currency Podstawa() const { return W.Rabat ? W.CenaDet : W.StalaCena.value_or(Currency()); }
     Currency Qn() const { return Rabat.ObnizCeneNetto(0, Podstawa()); }
     Currency Qb() const { return Brutto(Rabat.ObnizCeneNetto(W.Stawka, Podstawa())); }
-    Currency Q() const { return U.CenyBrutto ? Qb() : Qn(); }
 };
 
 // A margin, wholesale discount or night mark-up from its two prices; nullopt when refused.

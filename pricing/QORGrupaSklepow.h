@@ -33,7 +33,6 @@ public:
     // -1 for an index outside the chosen shops.
     int PodajWybranySklep(int n) const;
     const std::vector<TSklep>& PodajSklepy() const { return Sklepy; }
-    const TMacSetOfIntegers& PodajNiedostepne() const { return Niedostepne; }
     TDmQORWDWykazy* PodajWykazy() const { return Wykazy; }
 
     bool WczytajGrupe(const QString& nazwa);

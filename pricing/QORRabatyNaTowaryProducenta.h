@@ -27,8 +27,6 @@ public:
     // Within the caller's transaction when one is open, else in one of its own.
     void Zapisz();
 
-    int PodajRodzaj() const { return Rodzaj; }
-
     int KontrId;
     bool Wlaczony = true;
 

@@ -217,28 +217,3 @@ void TDmQORKodyKreskowe::Krok(const TPolecenie& polecenie, TPostep& postep, bool
         koniec = false;
     }
 }
-
-void TDmQORKodyKreskowe::WyslijDrukujSys(TPostep& p, bool& k)
-{
-    Krok(kk::DrukujSys, p, k);
-}
-void TDmQORKodyKreskowe::WyslijDrukujSpec(TPostep& p, bool& k)
-{
-    Krok(kk::DrukujSpec, p, k);
-}
-void TDmQORKodyKreskowe::WyslijZerujSys(TPostep& p, bool& k)
-{
-    Krok(kk::ZerujSys, p, k);
-}
-void TDmQORKodyKreskowe::WyslijZerujSpec(TPostep& p, bool& k)
-{
-    Krok(kk::ZerujSpec, p, k);
-}
-void TDmQORKodyKreskowe::WyslijZamknijSys(TPostep& p, bool& k)
-{
-    Krok(kk::ZamknijSys, p, k);
-}
-void TDmQORKodyKreskowe::WyslijZamknijSpec(TPostep& p, bool& k)
-{
-    Krok(kk::ZamknijSpec, p, k);
-}

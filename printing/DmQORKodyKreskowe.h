@@ -26,14 +26,6 @@ public:
     void ZakonczSerwerSys();
     void ZakonczSerwerSpec();
 
-    // The command steps of the endings, one a tick of the progress window.
-    void WyslijDrukujSys(TPostep& postep, bool& koniec);
-    void WyslijDrukujSpec(TPostep& postep, bool& koniec);
-    void WyslijZerujSys(TPostep& postep, bool& koniec);
-    void WyslijZerujSpec(TPostep& postep, bool& koniec);
-    void WyslijZamknijSys(TPostep& postep, bool& koniec);
-    void WyslijZamknijSpec(TPostep& postep, bool& koniec);
-
     TMDDEClient& DDEClientSys() { return *FDDEClientSys; }
     TMDDEClient& DDEClientSpec() { return *FDDEClientSpec; }
 

@@ -53,7 +53,6 @@ public:
 private:
     int Wszystkie() const;
     int& Obecnie() { return Kasix7 ? Kasix7Obecnie : DromixObecnie; }
-    int Obecnie() const { return Kasix7 ? Kasix7Obecnie : DromixObecnie; }
     int Poczatkowo() const { return Kasix7 ? Kasix7Poczatkowo : DromixPoczatkowo; }
 };
 

@@ -62,7 +62,6 @@ public:
     // The schedule's time editors: the arrows add or take one within the range, ":" in the hour moves on.
     void MEdGodzButtonClick(bool wGore);
     void MEdMinButtonClick(bool wGore);
-    void ZamknijEdytoryCzasu() {}
     // The panel height kept between its bounds.
     static int WysokoscPaneluParametrow(int wysokosc);
 

@@ -16,11 +16,6 @@ TPanelDrzewkaAsortymentowKasy::TPanelDrzewkaAsortymentowKasy(TDmQORListaAsortyme
     };
 }
 
-TFmQORDrzewkoAsortymentow* TPanelDrzewkaAsortymentowKasy::PodajDrzewko() const
-{
-    return FDrzewko;
-}
-
 TPanelDrzewkaAsortymentowKasy::~TPanelDrzewkaAsortymentowKasy()
 {
     delete FDrzewko.data();

@@ -21,8 +21,6 @@ public:
     void OdswiezDrzewko() override;
     void UstawTylkoOdczyt(bool tylkoOdczyt) override;
 
-    TFmQORDrzewkoAsortymentow* PodajDrzewko() const;
-
     // Puts the panel behind the device window's seam.
     static void Zarejestruj();
 

@@ -25,7 +25,6 @@ public:
     // Expands or collapses "Towary", keeping the current row on the rows it stood on.
     void PrzelaczGalaz();
 
-    const TQORFiltrTypowTowarow& PodajFiltr() const { return Filtr; }
     int PodajWierszPodKursorem() const { return WierszPodKursorem; }
 
     QFrame* PanDrzewko = nullptr;

@@ -81,7 +81,7 @@ protected:
     {
         bool z = false;
         bool m = false;
-        okno.GrUprawnieniaGetCheckState(Wiersz(okno, kod), z, m);
+        okno.GrUprawnienia->OnGetCheckState(0, Wiersz(okno, kod), z, m);
         if (zmienny)
             *zmienny = m;
         return z;
@@ -147,12 +147,12 @@ TEST_P(FormularzRoliTest, PrawaRoliWpisaneWOknieWracajaPoPonownymOtwarciu)
     EXPECT_EQ(Wiersz(*okno, 125), -1);
     Zaznacz(*okno, okno->CbKasy, true);
     Zaznacz(*okno, okno->CbKierowca, true);
-    okno->GrUprawnieniaButtonClick(Wiersz(*okno, 3), true);
+    okno->GrUprawnienia->OnButtonClick(0, Wiersz(*okno, 3), true);
     okno->GrUprawnienia->setFocus();
     okno->GrUprawnienia->SetRow(Wiersz(*okno, 4));
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, u"+"_s);
     bool obsluzony = false;
-    okno->GrUprawnieniaKeyDown(&plus, obsluzony);
+    okno->GrUprawnienia->OnKeyDown(&plus, obsluzony);
     EXPECT_TRUE(obsluzony);
     EXPECT_EQ(okno->GrUprawnienia->GetRow(), Wiersz(*okno, 4) + 1) << "the key moves to the next row";
     Zdjecie(*okno, u"rola_uzytkownika.png"_s);
@@ -310,7 +310,7 @@ TEST_P(FormularzRoliTest, WlasnaRolaZachowujeLogowanieIAdministracje)
     bool zmienny = true;
     EXPECT_TRUE(Stan(*okno, Uprawnienie::AdministracjaUzytkownikow, &zmienny));
     EXPECT_FALSE(zmienny);
-    okno->GrUprawnieniaButtonClick(Wiersz(*okno, Uprawnienie::AdministracjaUzytkownikow), false);
+    okno->GrUprawnienia->OnButtonClick(0, Wiersz(*okno, Uprawnienie::AdministracjaUzytkownikow), false);
     EXPECT_TRUE(rola->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));
 
     // Without right 1 nothing can be changed, nor do the grid's buttons act.
@@ -326,7 +326,7 @@ TEST_P(FormularzRoliTest, WlasnaRolaZachowujeLogowanieIAdministracje)
         EXPECT_FALSE(tylkoOdczyt->PodajStatBar()->FindButton(QString::fromLatin1(nazwa))->GetEnabled())
             << nazwa;
     const TQORUprawnienia przed = rola->Uprawnienia;
-    tylkoOdczyt->GrUprawnieniaButtonClick(Wiersz(*tylkoOdczyt, 3), true);
+    tylkoOdczyt->GrUprawnienia->OnButtonClick(0, Wiersz(*tylkoOdczyt, 3), true);
     EXPECT_EQ(rola->Uprawnienia, przed);
 }
 
@@ -352,10 +352,10 @@ TEST_P(FormularzRoliTest, EdytorRoliNieNadajeSobieUprawnien)
         bool zmienny = true;
         EXPECT_FALSE(Stan(*okno, kod, &zmienny)) << kod;
         EXPECT_FALSE(zmienny) << kod;
-        okno->GrUprawnieniaButtonClick(Wiersz(*okno, kod), true);
+        okno->GrUprawnienia->OnButtonClick(0, Wiersz(*okno, kod), true);
         EXPECT_FALSE(rola->Uprawnienia.Contains(kod)) << kod;
     }
-    okno->GrUprawnieniaButtonClick(Wiersz(*okno, 3), true);
+    okno->GrUprawnienia->OnButtonClick(0, Wiersz(*okno, 3), true);
     EXPECT_TRUE(rola->Uprawnienia.Contains(3));
     Zdjecie(*okno, u"rola_edytora_bez_praw.png"_s);
 

@@ -154,7 +154,7 @@ protected:
     {
         bool z = false;
         bool m = false;
-        okno.GrUprawnieniaGetCheckState(Wiersz(okno, kod), m, z);
+        okno.GrUprawnienia->OnGetCheckState(0, Wiersz(okno, kod), z, m);
         if (zmienny)
             *zmienny = m;
         return z;
@@ -177,7 +177,7 @@ protected:
         QKeyEvent k(QEvent::KeyPress, klucz, Qt::KeypadModifier | shift);
         bool obsluzony = false;
         if (siatka == okno.GrUprawnienia)
-            okno.GrUprawnieniaKeyDown(&k, obsluzony);
+            okno.GrUprawnienia->OnKeyDown(&k, obsluzony);
         else
             okno.GrSiatkiKeyDown(siatka, &k, obsluzony);
     }
@@ -232,7 +232,7 @@ TEST_P(FormularzUzytkownikaTest, NowyUzytkownikWpisanyWOknieWracaPoPonownymOtwar
     okno.PgCtrl->setCurrentWidget(okno.TsKasy);
     Zdjecie(okno, u"uzytkownik_kasy.png"_s);
     okno.PgCtrl->setCurrentWidget(okno.TsQorvana);
-    okno.GrUprawnieniaButtonClick(Wiersz(okno, 3), true);
+    okno.GrUprawnienia->OnButtonClick(0, Wiersz(okno, 3), true);
     okno.GrUprawnienia->setFocus();
     okno.GrUprawnienia->SetRow(Wiersz(okno, 4));
     Klawisz(okno, okno.GrUprawnienia, Qt::Key_Plus);
@@ -434,7 +434,7 @@ TEST_P(FormularzUzytkownikaTest, BezPrawaAdministracjiWszystkoTylkoDoOdczytu)
     okno.GrKasyGetCheckState(0, zmienny, zaznaczony);
     EXPECT_FALSE(zmienny);
     const TQORUprawnienia przed = u->Uprawnienia;
-    okno.GrUprawnieniaButtonClick(Wiersz(okno, 3), true);
+    okno.GrUprawnienia->OnButtonClick(0, Wiersz(okno, 3), true);
     okno.GrUprawnienia->SetRow(Wiersz(okno, 3));
     Klawisz(okno, okno.GrUprawnienia, Qt::Key_Plus);
     Klawisz(okno, okno.GrUprawnienia, Qt::Key_Asterisk);
@@ -452,7 +452,7 @@ TEST_P(FormularzUzytkownikaTest, WlasnyRekordZachowujeAdministracjeILogowanie)
     bool zmienny = true;
     EXPECT_TRUE(Stan(okno, Uprawnienie::AdministracjaUzytkownikow, &zmienny));
     EXPECT_FALSE(zmienny);
-    okno.GrUprawnieniaButtonClick(Wiersz(okno, Uprawnienie::AdministracjaUzytkownikow), false);
+    okno.GrUprawnienia->OnButtonClick(0, Wiersz(okno, Uprawnienie::AdministracjaUzytkownikow), false);
     okno.GrUprawnienia->SetRow(Wiersz(okno, Uprawnienie::AdministracjaUzytkownikow));
     Klawisz(okno, okno.GrUprawnienia, Qt::Key_Minus);
     EXPECT_TRUE(u->Uprawnienia.Contains(Uprawnienie::AdministracjaUzytkownikow));

@@ -340,36 +340,6 @@ void TFmQORFormularzRoli::AkceptujKontrolke(QWidget* kontrolka)
     TFmQORFormularzElementu::AkceptujKontrolke(kontrolka);
 }
 
-bool TFmQORFormularzRoli::PodajKodWiersza(int wiersz, int& kod) const
-{
-    return Siatka->KodWiersza(wiersz, kod);
-}
-
-void TFmQORFormularzRoli::GrUprawnieniaGetText(int wiersz, QString& tekst)
-{
-    Siatka->Tekst(wiersz, tekst);
-}
-
-void TFmQORFormularzRoli::GrUprawnieniaGetCheckState(int wiersz, bool& zaznaczony, bool& zmienny)
-{
-    Siatka->StanWiersza(wiersz, zaznaczony, zmienny);
-}
-
-void TFmQORFormularzRoli::GrUprawnieniaButtonClick(int wiersz, bool zaznaczony)
-{
-    Siatka->Klik(wiersz, zaznaczony);
-}
-
-void TFmQORFormularzRoli::UstawUprawnienie(int kod, bool wartosc)
-{
-    Siatka->UstawUprawnienie(kod, wartosc);
-}
-
-void TFmQORFormularzRoli::GrUprawnieniaKeyDown(QKeyEvent* klawisz, bool& obsluzony)
-{
-    Siatka->Klawisz(klawisz, obsluzony);
-}
-
 bool TFmQORFormularzRoli::SzukajUprawnien()
 {
     return Siatka->Szukaj(TekstSzukania, WynikiSzukania, NrWyniku);

@@ -48,15 +48,8 @@ public:
     void PodajIkone(QString& obraz, QString& nakladka) override;
     void DostosujFormularz() override;
 
-    bool PodajKodWiersza(int wiersz, int& kod) const;
-    void UstawUprawnienie(int kod, bool wartosc);
     bool SzukajUprawnien();
     void PrzejdzDoWyniku(bool naprzod);
-
-    void GrUprawnieniaButtonClick(int wiersz, bool zaznaczony);
-    void GrUprawnieniaGetCheckState(int wiersz, bool& zaznaczony, bool& zmienny);
-    void GrUprawnieniaGetText(int wiersz, QString& tekst);
-    void GrUprawnieniaKeyDown(QKeyEvent* klawisz, bool& obsluzony);
 
     QList<int> KodyUprawnien;
     QString TekstSzukania;

@@ -66,13 +66,8 @@ public:
     void PgCtrlChange();
 
     // --- permission grid
-    bool PodajKodUprawnienia(int& kod, int wiersz) const;
-    void UstawUprawnienie(int kod, bool stan);
     bool SzukajKontekstu();
     void PrzejdzDoKontekstu(bool naprzod);
-    void GrUprawnieniaGetCheckState(int wiersz, bool& zmienny, bool& zaznaczony);
-    void GrUprawnieniaButtonClick(int wiersz, bool stan);
-    void GrUprawnieniaKeyDown(QKeyEvent* klawisz, bool& obsluzony);
 
     // --- tills, warehouses, shops and supervised shops; the column of a check box is 0
     void GrKasyGetText(int kolumna, int wiersz, QString& tekst);

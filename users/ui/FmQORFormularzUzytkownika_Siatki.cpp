@@ -41,16 +41,6 @@ QColor Szary(const TMTextGrid* siatka)
 
 namespace fus = FmQORFormularzUzytkownika_Siatki_detail;
 
-bool TFmQORFormularzUzytkownika::PodajKodUprawnienia(int& kod, int wiersz) const
-{
-    return Siatka->KodWiersza(wiersz, kod);
-}
-
-void TFmQORFormularzUzytkownika::UstawUprawnienie(int kod, bool stan)
-{
-    Siatka->UstawUprawnienie(kod, stan);
-}
-
 bool TFmQORFormularzUzytkownika::SzukajKontekstu()
 {
     return Siatka->Szukaj(TekstKontekstu, WierszeKontekstu, PozycjaKontekstu);
@@ -59,21 +49,6 @@ bool TFmQORFormularzUzytkownika::SzukajKontekstu()
 void TFmQORFormularzUzytkownika::PrzejdzDoKontekstu(bool naprzod)
 {
     Siatka->Przejdz(naprzod, WierszeKontekstu, PozycjaKontekstu);
-}
-
-void TFmQORFormularzUzytkownika::GrUprawnieniaGetCheckState(int wiersz, bool& zmienny, bool& zaznaczony)
-{
-    Siatka->StanWiersza(wiersz, zaznaczony, zmienny);
-}
-
-void TFmQORFormularzUzytkownika::GrUprawnieniaButtonClick(int wiersz, bool stan)
-{
-    Siatka->Klik(wiersz, stan);
-}
-
-void TFmQORFormularzUzytkownika::GrUprawnieniaKeyDown(QKeyEvent* klawisz, bool& obsluzony)
-{
-    Siatka->Klawisz(klawisz, obsluzony);
 }
 
 void TFmQORFormularzUzytkownika::GrKasyGetText(int kolumna, int wiersz, QString& tekst)
