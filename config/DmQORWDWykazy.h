@@ -636,7 +636,7 @@ public:
     void ZwolnijPlikiLokalne();
     void ZamknijBlokadePlikow();
     bool CzyNowyWykazDokumentow() const;
-    bool CzyPracaZPartiami() const;
+    bool CzyPracaZPartiami(bool ponownieGdyNie = false) const;
     int PodajZasobUstawienUzytkownika() const;
     void WczytajWeryfikacjePozycji();
     bool WczytajUstawieniaStanuStacjiPaliw();
