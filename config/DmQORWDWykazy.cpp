@@ -380,10 +380,10 @@ bool TDmQORWDWykazy::CzyNowyWykazDokumentow() const
                                  true);
 }
 
-bool TDmQORWDWykazy::CzyPracaZPartiami() const
+bool TDmQORWDWykazy::CzyPracaZPartiami(bool ponownieGdyNie) const
 {
     // Work with lots comes with the database upgrade that brings the lots.
-    return Baza != nullptr && Baza->GetPolaczenieAktywne() && Baza->CzyUpgradeWykryty(117);
+    return Baza != nullptr && Baza->GetPolaczenieAktywne() && Baza->CzyUpgradeWykryty(117, ponownieGdyNie);
 }
 
 int TDmQORWDWykazy::PodajZasobUstawienUzytkownika() const

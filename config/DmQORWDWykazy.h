@@ -465,6 +465,11 @@ public:
     // The name of a contractor by id, nullopt when none can be loaded; the contractors' module registers it.
     using TNazwaKontrahenta = std::function<std::optional<QString>(TDmQORWDWykazy&, int id)>;
     static void UstawNazweKontrahenta(TNazwaKontrahenta zrodlo);
+    // Whether the online-shop integration has its connection data (login, password and shop address); the
+    // goods dictionaries answer it, registered at the program's start. With nothing registered: no.
+    using TKonfiguracjaShoper = std::function<bool(TDmQORWDWykazy&)>;
+    static void UstawKonfiguracjeShoper(TKonfiguracjaShoper sprawdzenie);
+    bool CzyKonfiguracjaShoperKompletna();
     // A dictionary list the module keeps (warehouses, units, assortments, countries, contractors to choose
     // from), registered by its module as a TDmQORListaElementow. For a choice a failed load frees the list and
     // passes on; for a display it is swallowed and the unloaded list kept.
@@ -635,7 +640,7 @@ public:
     void ZwolnijPlikiLokalne();
     void ZamknijBlokadePlikow();
     bool CzyNowyWykazDokumentow() const;
-    bool CzyPracaZPartiami() const;
+    bool CzyPracaZPartiami(bool ponownieGdyNie = false) const;
     int PodajZasobUstawienUzytkownika() const;
     void WczytajWeryfikacjePozycji();
     bool WczytajUstawieniaStanuStacjiPaliw();

@@ -36,6 +36,15 @@ TDmQORWDWykazy::TNazwaKontrahenta& NazwaKontrahenta()
     return zrodlo;
 }
 
+TDmQORWDWykazy::TKonfiguracjaShoper& KonfiguracjaShoper()
+{
+    static TDmQORWDWykazy::TKonfiguracjaShoper sprawdzenie;
+    return sprawdzenie;
+}
+
+[[maybe_unused]] const bool ZgloszonyPunktKonfiguracjaShoper = PunktyRejestracji::Zglos(
+    QStringLiteral("TDmQORWDWykazy::UstawKonfiguracjeShoper"), [] { return bool(KonfiguracjaShoper()); });
+
 [[maybe_unused]] const bool ZgloszonyPunktNazwaKontrahenta = PunktyRejestracji::Zglos(
     QStringLiteral("TDmQORWDWykazy::UstawNazweKontrahenta"), [] { return bool(NazwaKontrahenta()); });
 
@@ -46,6 +55,16 @@ constexpr int RodzajKonwerteraEDI = 4;
 void TDmQORWDWykazy::UstawNazweKontrahenta(TNazwaKontrahenta zrodlo)
 {
     NazwaKontrahenta() = std::move(zrodlo);
+}
+
+void TDmQORWDWykazy::UstawKonfiguracjeShoper(TKonfiguracjaShoper sprawdzenie)
+{
+    KonfiguracjaShoper() = std::move(sprawdzenie);
+}
+
+bool TDmQORWDWykazy::CzyKonfiguracjaShoperKompletna()
+{
+    return KonfiguracjaShoper() && KonfiguracjaShoper()(*this);
 }
 
 TDmQORListaElementow* TDmQORWDWykazy::PodajSlownik(TPomocnikWykazow rodzaj, bool doWyboru)

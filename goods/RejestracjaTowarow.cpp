@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
+#include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/SlownikiKonfiguracji.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -9,6 +10,8 @@
 void ZarejestrujUslugiTowarow()
 {
     ZarejestrujSlownikiKonfiguracji();
+    TDmQORWDWykazy::UstawKonfiguracjeShoper(
+        [](TDmQORWDWykazy& wykazy) { return CzyKonfiguracjaShoperKompletna(&wykazy); });
     TDmQORListaTowarow::UstawCzytnikBlokad([](TDmQORWDWykazy& wykazy) {
         TQORPoleceniaCentraliDlaSklepu polecenia(&wykazy);
         polecenia.Wczytaj();

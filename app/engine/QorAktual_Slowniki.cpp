@@ -446,7 +446,19 @@ bool TQorAktual::SprawdzKodWazony(const QString& kod)
         r.UstawCzescStala(stala);
         r.UstawWartoscWKodzie(false);
         r.UstawDodatkowaKontrole(false);
-        r.Zapisz();
+        const quint64 przedZapisem = TransakcjaOdczytow();
+        try {
+            // Behind a savepoint: on a server a refused statement would leave the batch's transaction unable
+            // to go on.
+            TPartiaZapisow::ZaPunktemZapisu(Baza(), u"ZapisSlownika"_s, [&r] { r.Zapisz(); });
+        } catch (const std::exception& e) {
+            // The rollback to the savepoint marks the transaction changed, but it undid only the format the
+            // list never held: the list still serves the transaction.
+            if (b.TransakcjaKodowWazonych == przedZapisem)
+                b.TransakcjaKodowWazonych = TransakcjaOdczytow();
+            ZapiszPominietyTowar(u"Błąd zapisu formatu kodu ważonego: "_s + PrzyczynaBledu(e), false);
+            return false;
+        }
         if (b.TransakcjaKodowWazonych == TransakcjaOdczytow())
             lista.DodajWierszElementu(r);
         else

@@ -387,14 +387,9 @@ void Tfrm_main::closeEvent(QCloseEvent* zdarzenie)
 bool Tfrm_main::CzySklepShoperSkonfigurowany()
 {
     try {
-        // Only whether the shop's password is set matters here; its value goes nowhere.
-        for (const QString& nazwa : {u"AdresWWWSklepu"_s, u"Login"_s, u"Haslo"_s}) {
-            const std::optional<QString> wartosc =
-                BazaDanych->WczytajWartoscKonfiguracji(u"ShoperKonfiguracja"_s, nazwa);
-            if (!wartosc || wartosc->isEmpty())
-                return false;
-        }
-        return true;
+        // The configuration module knows whether the shop's connection data are all set; the password's
+        // value goes nowhere.
+        return Wykazy && Wykazy->CzyKonfiguracjaShoperKompletna();
     } catch (...) {
         return false;
     }

@@ -134,6 +134,10 @@ TFmQORFormularzTowaru::TFmQORFormularzTowaru(QWidget* owner, TDmQORTowar* towar)
     new TPrzeciaganieSplittera(SplitNazwa, [this](int x) { PrzesunSplitterNazwy(x); });
 
     TDmQORWDWykazy* wykazy = towar->PodajWykazy();
+    // The session may have begun before another program's upgrade brought the lots: each card asks again
+    // while the kept answer is no, so that its lots key comes without a restart.
+    if (wykazy != nullptr)
+        wykazy->CzyPracaZPartiami(true);
     CzyPokazacSklepInternetowy = towar->PodajBazeDanych()->GetUprawnienia().Contains(270) ||
                                  (wykazy != nullptr && TrybPolaReplikowanego(*wykazy, 32) != 0);
     ListaJednostek = TDmQORWDBase::Utworz<TDmQORListaJednostek>(nullptr, false, wykazy);

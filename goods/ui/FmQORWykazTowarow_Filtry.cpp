@@ -198,6 +198,9 @@ void TFmQORWykazTowarow::DostosujKontrolke(QWidget* kontrolka)
             bool czesc = false;
             const QString opis = wt::OpisTypow() ? wt::OpisTypow()(l, czesc) : QString();
             EdFiltrTpT->setText(opis);
+            // A text longer than the field shows from its start: after setText the field would scroll to the
+            // end and hide the first kinds named.
+            EdFiltrTpT->setCursorPosition(0);
             EdFiltrTpT->setToolTip(czesc ? opis : QString());
             QPalette paleta = EdFiltrTpT->palette();
             paleta.setColor(QPalette::Text, czesc ? Qt::red : Qt::black);

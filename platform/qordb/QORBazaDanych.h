@@ -187,8 +187,10 @@ public:
     // itself, so the design distance is already the one to use.
     static int SkalujOdleglosc(int piksele) { return piksele; }
     // Whether the database holds the mark of the numbered upgrade (table UpgradeBazy); 117 brings work with
-    // warehouse lots. The answer is kept per connection: marks come only with OznaczUpgrade.
-    bool CzyUpgradeWykryty(int numer) const;
+    // warehouse lots. The answer is kept per connection: marks come only with OznaczUpgrade, or from another
+    // program's upgrade while this session runs, which `ponownieGdyNie` looks for where a kept "no" is asked
+    // again (a user's key, not a document line).
+    bool CzyUpgradeWykryty(int numer, bool ponownieGdyNie = false) const;
     // Records that the database has had the numbered upgrade.
     void OznaczUpgrade(int numer) const;
     // The next lot id (PMId) of the goods item; the caller inserts the lot in the same transaction.

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool TQORBazaDanych::CzyUpgradeWykryty(int numer) const
+bool TQORBazaDanych::CzyUpgradeWykryty(int numer, bool ponownieGdyNie) const
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
     // Values and totals of document lines ask this per line, so it is read once per connection.
@@ -16,7 +16,7 @@ bool TQORBazaDanych::CzyUpgradeWykryty(int numer) const
         FUpgrady.clear();
         FPolaczenieUpgradow = &GetPolaczenie();
     }
-    if (const auto it = FUpgrady.find(numer); it != FUpgrady.end())
+    if (const auto it = FUpgrady.find(numer); it != FUpgrady.end() && (it->second || !ponownieGdyNie))
         return it->second;
     TKMQuery q;
     PowiazQuery(q);

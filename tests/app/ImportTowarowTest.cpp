@@ -1080,6 +1080,25 @@ TEST_P(ImportTowarow, ADictionaryEntryTheDatabaseRefusesIsNeverSilent)
     }
 }
 
+// A new weighed-code format the database refuses ends its record with the database's reason, and the batch
+// goes on with the next record (on a server the refusal would otherwise leave its transaction unusable).
+TEST_P(ImportTowarow, ARefusedWeighedCodeFormatIsNotedAndTheBatchGoesOn)
+{
+    opcje.UstawOpcje(u"ParKodyWazone"_s, u"1"_s);
+    OdmowZapisu(u"KodWazony"_s, u"1 = 1"_s);
+    Importuj({Towar(u"211001???????"_s, u"Ważony"_s, {{27, u"kg"_s}}), Towar(u"100002"_s, u"Sok"_s)});
+    ZezwolNaZapis(u"KodWazony"_s);
+    EXPECT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    const QStringList pominiete = Pominiete();
+    ASSERT_EQ(pominiete.size(), 1) << pominiete.join(u'\n').toStdString();
+    EXPECT_TRUE(pominiete[0].startsWith(u"211001??????? | Ważony | Błąd zapisu formatu kodu ważonego: "_s) &&
+                pominiete[0].contains(u"odmowa zapisu"_s))
+        << pominiete[0].toStdString();
+    EXPECT_EQ(Liczniki().DodaneFormatyKodowWazonych, 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '100002'"_s), 1);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod like '21%'"_s), 0);
+}
+
 // Stock chosen for a warehouse the database does not hold is taken nowhere: each such value is noted, in the
 // list form and in the single quantity alike, and the warehouse that is there gets its stock.
 TEST_P(ImportTowarow, StockForAWarehouseTheDatabaseLacksIsNoted)

@@ -1,5 +1,6 @@
 #include "app/ui/frm_main.h"
 #include "app/KodyWyjscia.h"
+#include "goods/RejestracjaTowarow.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
@@ -70,6 +71,10 @@ TPary Pary(const TMConfig& opcje)
 
 class OknoGlowneTest : public ::testing::Test
 {
+public:
+    // As the program's start does: the configuration module asks the goods dictionaries about the shop.
+    static void SetUpTestSuite() { ZarejestrujUslugiTowarow(); }
+
 protected:
     void SetUp() override
     {
@@ -895,6 +900,9 @@ TEST_F(OknoGlowneTest, OnlineShopCountsAsConfiguredOnlyWithAllThreeSettings)
     Konfig(u"AdresWWWSklepu"_s, u"sklep.example"_s, u"ShoperKonfiguracja"_s);
     Konfig(u"Login"_s, u"u"_s, u"ShoperKonfiguracja"_s);
     Konfig(u"Haslo"_s, QString(), u"ShoperKonfiguracja"_s);
+    EXPECT_FALSE(o.CzySklepShoperSkonfigurowany());
+    // The configuration module's answer: a password of blanks is none.
+    FDb->Baza().ExecSQL(u"update Konfig set ParWartosc = '  ' where ParNazwa = 'Haslo'"_s);
     EXPECT_FALSE(o.CzySklepShoperSkonfigurowany());
     FDb->Baza().ExecSQL(u"update Konfig set ParWartosc = 'x' where ParNazwa = 'Haslo'"_s);
     EXPECT_TRUE(o.CzySklepShoperSkonfigurowany());

@@ -1,11 +1,13 @@
 #include "tests/goods/KartaTowaruTest.h"
 
 #include "contractors/DmQORListaKontrahentow.h"
+#include "contractors/DmQORListaKrajow.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaAsortymentow.h"
-#include "contractors/DmQORListaKrajow.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/support/OknoWyboru.h"
 
@@ -554,4 +556,20 @@ TEST_P(FormularzTowaruAkcjeTest, HistoriaDostawIZdjecie)
     EXPECT_EQ(T().PodajZdjecie(), u"sok.jpg"_s);
     k->SbDostawyClick();
     EXPECT_EQ(okna->Historie, 0);
+}
+
+// A session begun before another program's upgrade brought the lots: the next card opened offers its lots
+// key, though the session had already been told there were none.
+TEST_P(FormularzTowaruAkcjeTest, LotsKeyComesWithAnUpgradeMadeWhileTheSessionRuns)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    T().Wczytaj(id);
+    const auto partie = [](TFmQORFormularzTowaru& k) {
+        k.UstawStanKontrolek();
+        TMStatusButton* b = k.findChild<TMStatusButtonBar*>()->FindButton(u"Partie"_s);
+        return b->isEnabled() && !b->isHidden();
+    };
+    EXPECT_FALSE(partie(*Karta()));
+    Baza().ExecSQL(u"insert into UpgradeBazy (NrUpgrade) values (117)"_s);
+    EXPECT_TRUE(partie(*Karta()));
 }

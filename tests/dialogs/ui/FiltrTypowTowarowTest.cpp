@@ -1,6 +1,7 @@
 #include "dialogs/QORFiltrTypowTowarow.h"
 #include "dialogs/ui/FmQORFiltrTypyTowarow.h"
 #include "goods/DmQORListaTowarow.h"
+#include "goods/ui/FmQORWykazTowarow.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -8,6 +9,10 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 #include "tests/support/JezykTestowy.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 
 namespace
 {
@@ -178,6 +183,31 @@ TEST_P(FiltrTypowTowarow, TheRowsUnderThePointerAndCurrentAreShadedAndTheButtons
     EXPECT_EQ(tlo(0), MacShiftColor(twarz, niebieski, 20)) << "the current row";
     okno.GrTree->SetRow(3);
     EXPECT_EQ(tlo(3), MacShiftColor(twarz, niebieski, 20)) << "the current row, under the pointer too";
+    okno.hide();
+}
+
+} // namespace
+
+namespace
+{
+
+// The carton copy's goods list (cartons, and vignettes, sets and recipe goods as the filter had them): its
+// type field names the kinds from the first, cartons included, however narrow the field.
+TEST_P(FiltrTypowTowarow, TheCartonListsTypeFieldShowsItsKindsFromTheFirst)
+{
+    TFmQORFiltrTypyTowarow::Zarejestruj();
+    L().GrupyTypowWybrane.Clear();
+    L().GrupyTypowWybrane.Add(0);
+    L().RodzajZwykle = L().RodzajPrasa = L().RodzajPaliwa = false;
+    TFmQORWykazTowarow okno(nullptr, &L(), 1);
+    okno.DostosujWszystkieKontrolki();
+    okno.show();
+    QApplication::processEvents();
+    auto* pole = okno.findChild<QLineEdit*>(u"EdFiltrTpT"_s);
+    ASSERT_NE(pole, nullptr);
+    EXPECT_EQ(pole->text(), u"kartony, winiety, zestawy, receptury"_s);
+    EXPECT_EQ(pole->cursorPosition(), 0) << "the field shows the text's start";
+    okno.grab().save(QDir::temp().filePath(u"trelvo-wykaz-kartonow.png"_s));
     okno.hide();
 }
 
