@@ -79,7 +79,7 @@ double Historia()
 
 double Surowe()
 {
-    QString sql = TQORHistoriaDostaw::PodajZapytanie(true);
+    QString sql = TQORHistoriaDostaw::PodajZapytanie();
     sql.replace(QStringLiteral(":TowId"), QString::number(TowId));
     sql.replace(QStringLiteral(":Od"), QStringLiteral("'%1'").arg(TDane::Get().Poczatek.ToQDate().toString(
                                            QStringLiteral("yyyy-MM-dd"))));

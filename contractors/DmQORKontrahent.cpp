@@ -22,7 +22,6 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QRegularExpression>
@@ -444,22 +443,6 @@ void TDmQORKontrahent::UstawStaly(int v)
 bool TDmQORKontrahent::CzyOsoba() const
 {
     return Pole(kOsoba).GetAsInteger() != 0;
-}
-
-int TDmQORKontrahent::PodajRodzajOsoby() const
-{
-    const int osoba = Pole(kOsoba).GetAsInteger();
-    return osoba < 0 ? -1 : osoba > 0 ? 1 : 0;
-}
-
-QString TDmQORKontrahent::PodajWidocznaNazwe() const
-{
-    return TDaneOsobFizycznych::Nazwa(*PodajBazeDanych(), PodajRodzajOsoby(), PodajNazwa());
-}
-
-QString TDmQORKontrahent::PodajWidocznySkrot() const
-{
-    return TDaneOsobFizycznych::Nazwa(*PodajBazeDanych(), PodajRodzajOsoby(), PodajSkrot());
 }
 
 void TDmQORKontrahent::UstawOsoba(bool v)

@@ -161,13 +161,6 @@ public:
     bool CzyOsoba() const;
     void UstawOsoba(bool v);
     bool CzyOsobaZapomniana() const;
-    // The stored person kind as the masking of personal data takes it (TDaneOsobFizycznych): 0 a firm (null
-    // included), 1 a natural person, -1 one whose data were forgotten.
-    int PodajRodzajOsoby() const;
-    // The name and short name as the logged-in user may see them, for a window or a printout that shows
-    // another record's contractor: a natural person's only under right 268, else "<osoba fizyczna>".
-    QString PodajWidocznaNazwe() const;
-    QString PodajWidocznySkrot() const;
     bool CzyProducent() const { return Flaga(kProducent); }
     void UstawProducent(bool v) { UstawFlage(kProducent, v); }
     // An external head-office system that manages suppliers (recipients) keeps the flag: 0 for a new record,

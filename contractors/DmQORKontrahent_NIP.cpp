@@ -4,7 +4,6 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/xTools.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
@@ -26,7 +25,7 @@ bool TDmQORKontrahent::ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, i
     const QString klucz = TxTools::DelAnyOtherChar(nip, u"0123456789"_s);
     TKMQuery q;
     baza.PowiazQuery(q);
-    q.SetSQL(u"select KontrId, Nazwa, Osoba from Kontrahent\r\n"
+    q.SetSQL(u"select KontrId, Nazwa from Kontrahent\r\n"
              "where Aktywny <> 0\r\n"
              "and   NIP <> ''\r\n"
              "and   SetNumberOnly(NIP) = :Klucz\r\n"_s +
@@ -35,11 +34,8 @@ bool TDmQORKontrahent::ZnajdzKontrahentowZTymSamymNIP(int& id, QString& nazwa, i
     if (!nowy)
         q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
     q.Open();
-    // Only a name the user may see takes part: the preferred one must not tell whom the placeholder hides.
     for (q.First(); !q.GetEof(); q.Next()) {
-        const QString nazwaWiersza =
-            TDaneOsobFizycznych::Nazwa(baza, q.FieldByName(u"Osoba"_s).GetAsInteger(),
-                                       q.FieldByName(u"Nazwa"_s).GetAsString().trimmed());
+        const QString nazwaWiersza = q.FieldByName(u"Nazwa"_s).GetAsString().trimmed();
         if (liczba == 0 || (!nazwaWiersza.isEmpty() && nazwaWiersza.compare(preferowana, Qt::CaseInsensitive) == 0)) {
             id = q.FieldByName(u"KontrId"_s).GetAsInteger();
             nazwa = nazwaWiersza;

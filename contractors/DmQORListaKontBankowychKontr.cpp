@@ -14,7 +14,6 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -127,10 +126,6 @@ void TDmQORListaKontBankowychKontr::WarunekFiltru(QString& przed, QString& po, c
             przed = QString::fromUtf16(z.Przed);
             po = u")"_s;
         }
-    // A name the user may not see is not searched either: a match would tell it.
-    if (pole.compare(u"NazwaKontrahenta"_s, Qt::CaseInsensitive) == 0)
-        przed += TDaneOsobFizycznych::Warunek(u"K"_s, TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych())) +
-                 u" and "_s;
 }
 
 void TDmQORListaKontBankowychKontr::UtworzZapytanie()
@@ -139,10 +134,9 @@ void TDmQORListaKontBankowychKontr::UtworzZapytanie()
     QString sql =
         u"select KBKId, Numer, KontrId, Nazwa, Typ, Domyslne, Aktywne, WykazVat, PowKBKId, BankId, WalId,\r\n"
         "(select Kod from Waluta where WalId = KontoBankoweKontr.WalId limit 1) as KodWaluty,\r\n"
-        "(select Nazwa from Bank where BankId = KontoBankoweKontr.BankId limit 1) as NazwaBanku,\r\n"_s +
-        TDaneOsobFizycznych::KolumnaKontrahenta(u"KontoBankoweKontr.KontrId"_s, u"Nazwa"_s,
-                                                TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych())) +
-        u" as NazwaKontrahenta\r\n"
+        "(select Nazwa from Bank where BankId = KontoBankoweKontr.BankId limit 1) as NazwaBanku,\r\n"
+        "(select Nazwa from Kontrahent where KontrId = KontoBankoweKontr.KontrId limit 1) as "
+        "NazwaKontrahenta\r\n"
         "from KontoBankoweKontr\r\n"_s;
     sql += FiltrAktywne == 0   ? u"where Aktywne <> 0\r\n"_s
            : FiltrAktywne == 1 ? u"where Aktywne = 0\r\n"_s
@@ -215,7 +209,7 @@ void TDmQORListaKontBankowychKontr::PrzepiszElement(TDmQORElement& element)
     Query->FieldByName(u"NazwaKontrahenta"_s)
         .SetAsString(konto.PodajKontrId() < 0
                          ? QString()
-                         : PobierzWidocznaNazweINipKontrahenta(Wykazy, konto.PodajKontrId(), nip));
+                         : PobierzNazweINipKontrahenta(Wykazy, konto.PodajKontrId(), nip));
 }
 
 TDmQORWDBase::TModul<TDmQORElement> TDmQORListaKontBankowychKontr::UtworzElement(TDmQORElement*)

@@ -123,7 +123,7 @@ int TQORKontrahenciPlatnika::PodajPlatnika(TDmQORWDWykazy* wykazy, int kontrId, 
     kpl::ZnajdzPlatnikaWBazie(wykazy, kontrId, rodzaj, platnik);
     if (platnik > 0) {
         QString nip;
-        nazwa = PobierzWidocznaNazweINipKontrahenta(wykazy, platnik, nip);
+        nazwa = PobierzNazweINipKontrahenta(wykazy, platnik, nip);
     }
     return platnik;
 }

@@ -9,7 +9,6 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xTools.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QStringList>
@@ -160,37 +159,18 @@ bool PodajIdSklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& numery, TMa
     return sklepy.GetCount() > 0;
 }
 
-namespace SzukanieKontrahentow_detail
-{
-QString NazwaINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip, bool jakWidzi)
+QString PobierzNazweINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip)
 {
     nip.clear();
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select Nazwa, NIP, Osoba from Kontrahent where KontrId = :KontrId limit 1"_s);
+    q.SetSQL(u"select Nazwa, NIP from Kontrahent where KontrId = :KontrId limit 1"_s);
     q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
     q.Open();
     if (q.IsEmpty())
         return {};
-    const auto pole = [&](const QString& nazwa) {
-        const QString tekst = q.FieldByName(nazwa).GetAsString();
-        return jakWidzi ? TDaneOsobFizycznych::Nazwa(*wykazy->Baza, q.FieldByName(u"Osoba"_s).GetAsInteger(),
-                                                     tekst)
-                        : tekst;
-    };
-    nip = pole(u"NIP"_s);
-    return pole(u"Nazwa"_s);
-}
-} // namespace SzukanieKontrahentow_detail
-
-QString PobierzNazweINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip)
-{
-    return SzukanieKontrahentow_detail::NazwaINipKontrahenta(wykazy, kontrId, nip, false);
-}
-
-QString PobierzWidocznaNazweINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip)
-{
-    return SzukanieKontrahentow_detail::NazwaINipKontrahenta(wykazy, kontrId, nip, true);
+    nip = q.FieldByName(u"NIP"_s).GetAsString();
+    return q.FieldByName(u"Nazwa"_s).GetAsString();
 }
 
 QString PodajPrefiksKrajuNIP(const QString& nip)

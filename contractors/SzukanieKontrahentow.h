@@ -35,9 +35,6 @@ bool PodajIdSklepow(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& numery, TMa
 
 // The contractor's name and NIP as stored; both empty when there is no such contractor.
 QString PobierzNazweINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip);
-// The same as the logged-in user may see them, for a window to show: a natural person's only under right 268,
-// else the placeholder for both (TDaneOsobFizycznych).
-QString PobierzWidocznaNazweINipKontrahenta(TDmQORWDWykazy* wykazy, int kontrId, QString& nip);
 // The first two characters of a tax number when both are letters A to Z, else empty.
 QString PodajPrefiksKrajuNIP(const QString& nip);
 // The NIP of the contractor standing for the wholesale chain (configuration "HurvoSrvKK"/"NIP_Kont_Hurvo"),

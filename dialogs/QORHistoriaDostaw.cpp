@@ -7,7 +7,6 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCollator>
@@ -94,19 +93,15 @@ void TQORHistoriaDostaw::RozlozStan(std::vector<TDostawaTowaru>& dostawy, Curren
     }
 }
 
-QString TQORHistoriaDostaw::PodajZapytanie(bool widziOsoby)
+QString TQORHistoriaDostaw::PodajZapytanie()
 {
     QStringList typy;
     for (int t : TypyDokumentow())
         typy << QString::number(t);
-    // One row for each contractor of the document; the rows of one line stay together. A natural person's
-    // name shows only to a user with right 268.
+    // One row for each contractor of the document; the rows of one line stay together.
     return u"select D.DokId, PD.Kolejnosc, D.Data, D.KolejnyWDniu, D.NrDok, PD.TypPoz, PD.IloscPlus, "
            "PD.IloscMinus,\r\n"
-           " PD.CenaPoRab, PD.CenaDet, PD.Stawka, "_s +
-           TDaneOsobFizycznych::Kolumna(u"K"_s, u"Nazwa"_s, widziOsoby) + u" as Kontrahent, "_s +
-           TDaneOsobFizycznych::Kolumna(u"K"_s, u"Skrot"_s, widziOsoby) +
-           u" as Skrot,\r\n"
+           " PD.CenaPoRab, PD.CenaDet, PD.Stawka, K.Nazwa as Kontrahent, K.Skrot,\r\n"
            " (select Tekst from TekstPoz where DokId = D.DokId and Kolejnosc = PD.Kolejnosc and Znaczenie = "
            "0)"
            " as Komentarz1,\r\n"
@@ -135,7 +130,7 @@ bool TQORHistoriaDostaw::Wczytaj(TQORBazaDanych& baza, int towId, TDateTime pocz
     FDostawy.clear();
     TKMQuery q;
     baza.PowiazQuery(q);
-    q.SetSQL(PodajZapytanie(TDaneOsobFizycznych::CzyWidzi(baza)));
+    q.SetSQL(PodajZapytanie());
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.ParamByName(u"Od"_s).SetAsDateTime(poczatek.Date());
     q.Open();

@@ -79,9 +79,8 @@ public:
     // day of the progress scale (PoczatekSkali; 0 takes `poczatek`).
     bool Wczytaj(TQORBazaDanych& baza, int towId, TDateTime poczatek, Currency stan, TDateTime poczatekSkali,
                  TPostep* postep);
-    // The statement Wczytaj runs, with :TowId and :Od bound; the contractor's name and short name masked
-    // unless the user sees natural persons' data.
-    static QString PodajZapytanie(bool widziOsoby);
+    // The statement Wczytaj runs, with :TowId and :Od bound.
+    static QString PodajZapytanie();
 
     // The same column again reverses the order; another column sorts ascending with ties newest first.
     void Sortuj(int kolumna);

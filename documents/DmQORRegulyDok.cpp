@@ -5,7 +5,6 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/xfTools.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
@@ -26,13 +25,10 @@ const TPoleReguly PolaReguly[] = {
     {"StanPkt", ftFloat},
 };
 
-// The account holder's name as the user may see it (right 268).
-QString KolumnyKonta(const TQORBazaDanych& baza)
+QString KolumnyKonta()
 {
-    return u", coalesce(KO.Nazwa, '') as NazwaKonta, coalesce(KO.Stan, 0.0) as StanPkt\r\n, coalesce("_s +
-           TDaneOsobFizycznych::KolumnaKontrahenta(u"KO.KontrId"_s, u"Nazwa"_s,
-                                                   TDaneOsobFizycznych::CzyWidzi(baza)) +
-           u", '') as NazwaKontrahenta\r\n"_s;
+    return u", coalesce(KO.Nazwa, '') as NazwaKonta, coalesce(KO.Stan, 0.0) as StanPkt\r\n"
+           ", coalesce((select K.Nazwa from Kontrahent K where K.KontrId = KO.KontrId), '') as NazwaKontrahenta\r\n"_s;
 }
 
 } // namespace DmQORRegulyDok_detail
@@ -80,7 +76,7 @@ int TDmQORRegulyDok::PodajLiczbe()
 void TDmQORRegulyDok::Wczytaj(int dokId)
 {
     OtworzZapytanie(*PodajBazeDanych(), *QRegD,
-                    u"select RD.*\r\n"_s + KolumnyKonta(*PodajBazeDanych()) +
+                    u"select RD.*\r\n"_s + KolumnyKonta() +
                         u"from RegulaDok RD left outer join KontoLoj KO on (KO.KontoId = RD.KontoId)\r\n"
                         "where RD.DokId = :Dok\r\n"
                         "order by RD.DokId, RD.RegulaId, RD.Kolejnosc asc"_s,
@@ -91,7 +87,7 @@ void TDmQORRegulyDok::WczytajKopieSklepu(int sklepId, int sklepDokId)
 {
     OtworzZapytanie(
         *PodajBazeDanych(), *QRegD,
-        u"select SRD.* \r\n"_s + KolumnyKonta(*PodajBazeDanych()) +
+        u"select SRD.* \r\n"_s + KolumnyKonta() +
             u"from SklepRegulaDok SRD left outer join KontoLoj KO on (KO.KontoId = SRD.KontoId)\r\n"
             "where SRD.SklepId = :Sklep\r\n"
             "and   SRD.SklepDokId = :Dok\r\n"

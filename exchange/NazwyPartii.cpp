@@ -6,7 +6,6 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,20 +48,15 @@ void TNazwyPartii::Wczytaj(TDmQORWDWykazy* wykazy, const TQORPrtMag& partia)
             ObslugaPartii = q.FieldByName(u"ObslugaPartii"_s).GetAsInteger();
         }
     }
-    // The supplier's name as the user may see it (right 268).
-    const bool widziOsoby = TDaneOsobFizycznych::CzyWidzi(*wykazy->Baza);
     if (replika) {
         Magazyn = Nazwa(wykazy, u"select Nazwa from SklepMagazyn where SklepId = :Sklep and SklepMagId = :Mag"_s,
                         {{u"Sklep"_s, partia.SklepId}, {u"Mag"_s, partia.MagId}});
-        Dostawca = Nazwa(wykazy,
-                         u"select "_s + TDaneOsobFizycznych::Kolumna(u"K"_s, u"Nazwa"_s, widziOsoby) +
-                             u" from SklepKontr K where K.SklepId = :Sklep and K.SklepKontrId = :Kontr"_s,
-                         {{u"Sklep"_s, partia.SklepId}, {u"Kontr"_s, partia.KontrId}});
+        Dostawca =
+            Nazwa(wykazy, u"select Nazwa from SklepKontr where SklepId = :Sklep and SklepKontrId = :Kontr"_s,
+                  {{u"Sklep"_s, partia.SklepId}, {u"Kontr"_s, partia.KontrId}});
     } else {
         Magazyn = Nazwa(wykazy, u"select Nazwa from Magazyn where MagId = :Mag"_s, {{u"Mag"_s, partia.MagId}});
-        Dostawca = Nazwa(wykazy,
-                         u"select "_s + TDaneOsobFizycznych::Kolumna(u"K"_s, u"Nazwa"_s, widziOsoby) +
-                             u" from Kontrahent K where K.KontrId = :Kontr"_s,
+        Dostawca = Nazwa(wykazy, u"select Nazwa from Kontrahent where KontrId = :Kontr"_s,
                          {{u"Kontr"_s, partia.KontrId}});
     }
 }

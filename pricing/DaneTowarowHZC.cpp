@@ -3,7 +3,6 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORListaTowarowBufora.h"
 
@@ -19,14 +18,11 @@ const TDaneTowarowHZC::TDaneTowaru& TDaneTowarowHZC::Podaj(int towId)
     TDaneTowaru d;
     TKMQuery q;
     Baza->PowiazQuery(q);
-    // A natural person's name as producer shows only to a user with right 268.
     q.SetSQL(u"select T.Indeks1, T.Indeks2, T.Opis1, T.Opis2, T.Opis3, T.Opis4, T.CenaOtwarta, T.StatusZam, "
              "T.TypTowaru, T.Aktywny, T.NowoscOd, T.NowoscPrzez, "
              "(select A.Nazwa from Asort A where A.AsId = T.AsId) as Asortyment, "
-             "(select K.Nazwa from Kategoria K where K.KatId = T.KatId) as Kategoria, "_s +
-             TDaneOsobFizycznych::KolumnaKontrahenta(u"T.Producent"_s, u"Nazwa"_s,
-                                                     TDaneOsobFizycznych::CzyWidzi(*Baza)) +
-             u" as Producent, "
+             "(select K.Nazwa from Kategoria K where K.KatId = T.KatId) as Kategoria, "
+             "(select P.Nazwa from Kontrahent P where P.KontrId = T.Producent) as Producent, "
              "(select J.Precyzja from JM J where J.JMId = T.JMId) as Precyzja, "
              "(select sum(I.StanMag) from Istw I where I.TowId = T.TowId) as Ilosc, "
              "(select max(N.Tekst) from Notatki N where N.TowId = T.TowId and N.Kolejnosc = :WierszCen) as "

@@ -11,7 +11,6 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "pricing/DaneTowarowHZC.h"
@@ -40,8 +39,7 @@ const TKolumnaTowaru KolumnyTowaru[] = {
     {28, u"T.Opis2", true},
     {29, u"T.Opis3", true},
     {30, u"T.Opis4", true},
-    // The producer's name: built per request, as the user may see it (right 268).
-    {31, nullptr, true},
+    {31, u"(select P.Nazwa from Kontrahent P where P.KontrId = T.Producent)", true},
     {32, u"T.CenaOtwarta", false},
     {33, u"T.StatusZam", false},
 };
@@ -79,11 +77,8 @@ QVariant WartoscKolumny(TQORBazaDanych& baza, int klucz, int towId)
     const TKolumnaTowaru* k = KolumnaKlucza(klucz);
     TKMQuery q;
     baza.PowiazQuery(q);
-    const QString wyrazenie = k->Wyrazenie != nullptr
-                                  ? QString::fromUtf16(k->Wyrazenie)
-                                  : TDaneOsobFizycznych::KolumnaKontrahenta(
-                                        u"T.Producent"_s, u"Nazwa"_s, TDaneOsobFizycznych::CzyWidzi(baza));
-    q.SetSQL(u"select %1 as Wartosc from Towar T where T.TowId = :Id"_s.arg(wyrazenie));
+    q.SetSQL(
+        u"select %1 as Wartosc from Towar T where T.TowId = :Id"_s.arg(QString::fromUtf16(k->Wyrazenie)));
     q.ParamByName(u"Id"_s).SetAsInteger(towId);
     q.Open();
     const QVariant v = q.IsEmpty() ? QVariant() : q.FieldByName(u"Wartosc"_s).GetValue();

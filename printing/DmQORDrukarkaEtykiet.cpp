@@ -204,7 +204,7 @@ void TDmQORDrukarkaEtykiet::UzupelnijDaneDokumentu(TDmQORDokument* dokument, con
     if (kontrId >= 0) {
         auto kontrahent = Utworz<TDmQORKontrahent>(nullptr, PodajWykazy());
         kontrahent->Wczytaj(kontrId);
-        nazwa = kontrahent->PodajWidocznySkrot().trimmed();
+        nazwa = kontrahent->PodajSkrot().trimmed();
         kod = kontrahent->PodajKod().trimmed();
     }
     for (auto& w : DSKolejka) {

@@ -179,8 +179,7 @@ void TDmQORDrukarkaEtykiet::PodajProducenta(QString& skrot, QString& kod)
     if (id < 0)
         return;
     TDmQORKontrahent& k = KontrahentProducenta(id);
-    // Printed on the label: a natural person's short name only for a user with right 268.
-    skrot = k.PodajWidocznySkrot();
+    skrot = k.PodajSkrot();
     kod = k.PodajKod();
 }
 

@@ -280,7 +280,7 @@ void TDmQORDrukarkaEtykiet::UstawZmienneEtykiety(int ile)
         wyslij(u"kategoria_nazwa"_s, kategoria);
         const int producentId = x->PodajProducenta();
         wyslij(u"producent_nazwa"_s,
-               producentId >= 0 ? KontrahentProducenta(producentId).PodajWidocznaNazwe() : QString());
+               producentId >= 0 ? KontrahentProducenta(producentId).PodajNazwa() : QString());
         // The same novelty as the goods list marks.
         const TDateTime od = x->PodajNowoscOd();
         const bool nowosc = TQORListaTowarowBufora::CzyNowosc(

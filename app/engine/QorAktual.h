@@ -444,8 +444,8 @@ public:
     int SprawdzCzyMoznaUsunacTowar(int towId);
     void ZapiszNotatkeTowaru(int towId, const QString& tekst, int pozycja);
     QString PodajNotatkeTowaru(int towId, int pozycja);
-    // Link kind 1 supplier, 2 recipient; `ukryty` when the payer is a person whose data the user may not see.
-    QString PodajNIPPlatnika(int kontrId, int rodzaj, bool* ukryty = nullptr);
+    // Link kind 1 supplier, 2 recipient.
+    QString PodajNIPPlatnika(int kontrId, int rodzaj);
     QStringList PodajNIPyKontrahentowPlatnika(int platnikId, QChar litera);
     bool PodajPlatnika(int kontrId, QChar litera, int& platnikId);
     void PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera);

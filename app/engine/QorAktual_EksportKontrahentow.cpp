@@ -390,11 +390,8 @@ QStringList TQorAktual::PolaKontrahenta(TDmQORKontrahent& k, const QHash<int, QS
       << Flaga(!k.CzyPomijacWydaniePoProdukcji());
     const bool odbiorcaPlatnik = k.CzyOdbiorcaPlatnikiem();
     const bool dostawcaPlatnik = k.CzyDostawcaPlatnikiem();
-    bool ukryty = false;
-    QString nipPlatnika = PodajNIPPlatnika(k.PodajId(), 2, &ukryty);
-    // A withheld recipients' payer leaves the field empty: another payer written in his place would replace
-    // him at the file's next import.
-    if (nipPlatnika.isEmpty() && !ukryty)
+    QString nipPlatnika = PodajNIPPlatnika(k.PodajId(), 2);
+    if (nipPlatnika.isEmpty())
         nipPlatnika = PodajNIPPlatnika(k.PodajId(), 1);
     p << Flaga(odbiorcaPlatnik) << Flaga(dostawcaPlatnik) << nipPlatnika
       << (odbiorcaPlatnik ? WNawiasach(PodajNIPyKontrahentowPlatnika(k.PodajId(), u'O')) : QString())

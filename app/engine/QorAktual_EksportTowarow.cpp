@@ -24,7 +24,6 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/xfTools.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -272,18 +271,12 @@ struct TQorAktual::TEksportTowarow {
             Towar->Query->SetLink(nullptr);
     }
 
-    // A natural person's NIP goes into the file only for a user who may see it; for another the field stays
-    // empty, as a withheld person's data do in every export.
     const QString& NIP(int kontrId)
     {
         auto it = NIPy.find(kontrId);
         if (it == NIPy.end()) {
             Kontrahent->Wczytaj(kontrId);
-            it = NIPy.emplace(kontrId, TDaneOsobFizycznych::CzyPokazac(*Kontrahent->PodajBazeDanych(),
-                                                                       Kontrahent->PodajRodzajOsoby())
-                                           ? Kontrahent->PodajNIP()
-                                           : QString())
-                     .first;
+            it = NIPy.emplace(kontrId, Kontrahent->PodajNIP()).first;
         }
         return it->second;
     }

@@ -10,7 +10,6 @@
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -301,25 +300,18 @@ QSet<int> TQorAktual::WczytajKontrahentowZPlatnikiem()
     return wynik;
 }
 
-QString TQorAktual::PodajNIPPlatnika(int kontrId, int rodzaj, bool* ukryty)
+QString TQorAktual::PodajNIPPlatnika(int kontrId, int rodzaj)
 {
-    if (ukryty)
-        *ukryty = false;
     int platnikId = -1;
     if (!PodajPlatnika(kontrId, rodzaj == 1 ? u'D' : u'O', platnikId) || platnikId < 0)
         return {};
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select NIP, Osoba from Kontrahent where KontrId = :Id"_s);
+    q.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
     q.ParamByName(u"Id"_s).SetAsInteger(platnikId);
     q.Open();
     QString nip;
-    if (!q.GetEof()) {
-        // A person whose data the user may not see is in the file nowhere, his NIP in a firm's fields neither.
-        if (TDaneOsobFizycznych::CzyPokazac(Baza(), q.FieldByName(u"Osoba"_s).GetAsInteger()))
-            nip = q.FieldByName(u"NIP"_s).GetAsString();
-        else if (ukryty)
-            *ukryty = true;
-    }
+    if (!q.GetEof())
+        nip = q.FieldByName(u"NIP"_s).GetAsString();
     q.Close();
     return nip;
 }
@@ -328,9 +320,7 @@ QStringList TQorAktual::PodajNIPyKontrahentowPlatnika(int platnikId, QChar liter
 {
     TKMQuery& q = Zapytanie();
     q.SetSQL(u"select K.NIP from Zasob Z join Kontrahent K on K.KontrId = Z.Id "
-             "where Z.Tabela = :Tabela and Z.Typ = :Typ and "_s +
-             TDaneOsobFizycznych::Warunek(u"K"_s, TDaneOsobFizycznych::CzyWidzi(Baza())) +
-             u" order by Z.ZasobId"_s);
+             "where Z.Tabela = :Tabela and Z.Typ = :Typ order by Z.ZasobId"_s);
     q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
     q.ParamByName(u"Typ"_s).SetAsString(KluczPlatnika(litera, platnikId));
     q.Open();

@@ -240,9 +240,9 @@ void TFmQORFormularzKontaBankowegoKontr::DostosujKontrolke(QWidget* kontrolka)
     } else if (kontrolka == EdKontrahent) {
         if (!KontrahentPokazany) {
             QString nip;
-            EdKontrahent->setText(konto.PodajKontrId() < 0 ? QString()
-                                                           : PobierzWidocznaNazweINipKontrahenta(
-                                                                 Wykazy, konto.PodajKontrId(), nip));
+            EdKontrahent->setText(konto.PodajKontrId() < 0
+                                      ? QString()
+                                      : PobierzNazweINipKontrahenta(Wykazy, konto.PodajKontrId(), nip));
             KontrahentPokazany = true;
         }
         EdKontrahent->setEnabled(false);

@@ -126,7 +126,7 @@ int TFmQORKonfiguracjaKontrahentowPlatnika::WybierzKontrahenta(QString& nazwa)
     if (!PodajListeKontrahentow().WybierzElement(nullptr, &id) || id <= 0)
         return -1;
     QString nip;
-    nazwa = PobierzWidocznaNazweINipKontrahenta(Platnik.Wykazy, id, nip);
+    nazwa = PobierzNazweINipKontrahenta(Platnik.Wykazy, id, nip);
     return id;
 }
 
@@ -159,7 +159,7 @@ void TFmQORKonfiguracjaKontrahentowPlatnika::GrKontrGetText(int kolumna, int wie
         NazwaWiersza.clear();
         NipWiersza.clear();
         if (id > 0)
-            NazwaWiersza = PobierzWidocznaNazweINipKontrahenta(Platnik.Wykazy, id, NipWiersza);
+            NazwaWiersza = PobierzNazweINipKontrahenta(Platnik.Wykazy, id, NipWiersza);
         WierszNazwy = wiersz;
     }
     switch (kolumna) {

@@ -159,7 +159,7 @@ void TFmQORWykazKontBankowychKontr::DostosujKontrolke(QWidget* kontrolka)
             } catch (const std::exception&) {
                 FKontrahent->UstawNazwa(u"???"_s);
             }
-            nazwa = FKontrahent->PodajWidocznaNazwe();
+            nazwa = FKontrahent->PodajNazwa();
         }
         EdFiltrKontrahent->setText(nazwa);
     }

@@ -408,7 +408,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         const int id = t.PodajProducenta();
         const QString nazwa = id < 0 ? QString()
                                      : NazwaPowiazanego(
-                                           *Producent, id, [this] { return Producent->PodajWidocznaNazwe(); },
+                                           *Producent, id, [this] { return Producent->PodajNazwa(); },
                                            Tekst("EdProducText", "<błąd odczytu>"));
         powiazany(w, id, 17, nazwa, "SbProducent", "SbKasujProducenta");
     });

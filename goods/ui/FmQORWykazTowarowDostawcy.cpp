@@ -215,7 +215,7 @@ TFmQORWykazTowarowDostawcy::TFmQORWykazTowarowDostawcy(QWidget* owner, TDmQORLis
         try {
             auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, PodajWykazy());
             kontrahent->Wczytaj(kontrId);
-            StDostawca->setText(kontrahent->PodajWidocznaNazwe());
+            StDostawca->setText(kontrahent->PodajNazwa());
         } catch (const std::exception& blad) {
             // The window still opens; its caption tells that the name is unknown.
             EMException::ShowExceptionNow(blad);

@@ -115,7 +115,7 @@ QString TFmQORWykazTowarow::NazwaKontrahenta(TDmQORWDBase::TModul<TDmQORKontrahe
             rekord->UstawNazwa(u"???"_s);
         }
     }
-    return rekord->PodajWidocznaNazwe();
+    return rekord->PodajNazwa();
 }
 
 void TFmQORWykazTowarow::DostosujKontrolke(QWidget* kontrolka)

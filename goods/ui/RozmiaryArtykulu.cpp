@@ -189,7 +189,7 @@ int DodajRozmiaryArtykulu(TDmQORArtykul& artykul)
         if (producent >= 0) {
             auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, wykazy);
             kontrahent->Wczytaj(producent);
-            nazwaProducenta = kontrahent->PodajWidocznaNazwe().trimmed();
+            nazwaProducenta = kontrahent->PodajNazwa().trimmed();
         }
         artykul.UstawProducenta(producent);
         okno->PanProducent->setText(nazwaProducenta);

@@ -19,9 +19,3 @@ QString TDaneOsobFizycznych::Kolumna(const QString& alias, const QString& kolumn
     return QStringLiteral("case when %1 then %2.%3 else '%4' end")
         .arg(Warunek(alias, widzi), alias, kolumna, Zastepnik());
 }
-
-QString TDaneOsobFizycznych::KolumnaKontrahenta(const QString& kontrId, const QString& kolumna, bool widzi)
-{
-    return QStringLiteral("(select %1 from Kontrahent OF1 where OF1.KontrId = %2)")
-        .arg(Kolumna(QStringLiteral("OF1"), kolumna, widzi), kontrId);
-}

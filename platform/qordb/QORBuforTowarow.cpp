@@ -7,7 +7,6 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORKursorWierszy.h"
 #include "platform/qordb/QORListaTowarowBufora.h"
@@ -571,14 +570,11 @@ std::unique_ptr<TMSqlKursor> TQORBuforTowarow::OtworzListe(TQORWarunkiListyTowar
         QMutexLocker blokada(&FDane->Blokada);
         FDane->KolumnyArtykulow = kolumnyTowaru;
     }
-    // The producer's name as the user may see it, asked at every request: the columns are kept for the
-    // buffer's life, the user's rights are not theirs to keep.
     const QString idProducenta = kolumnyTowaru.takeLast();
     const QString producent =
         idProducenta.isEmpty()
             ? QStringLiteral("null")
-            : TDaneOsobFizycznych::KolumnaKontrahenta(idProducenta, QStringLiteral("Nazwa"),
-                                                      TDaneOsobFizycznych::CzyWidzi(*FBaza));
+            : QStringLiteral("(select P.Nazwa from Kontrahent P where P.KontrId = %1)").arg(idProducenta);
     const QString sql =
         QStringLiteral(
             "select A.ArtId, A.ArtNazwa, %1, 0 as MarzaEf,\r\n"

@@ -6,7 +6,6 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
@@ -341,9 +340,6 @@ struct TQORListaTowarowBufora::TDane {
     QMutex Blokada;
     bool Wczytany = false;
     TDateTime CzasWczytania;
-    // Whether the rows were read for a user who sees natural persons' data; another user's request reads them
-    // all again.
-    bool WidzialOsoby = false;
     // One vector per kept column: numbers (Pusta for null; amounts as Currency's raw value), texts, dates.
     std::vector<std::vector<qint64>> Liczby;
     std::vector<std::vector<QString>> Teksty;
@@ -541,15 +537,11 @@ const int kNowoscOd = Kolumna(u"NowoscOd");
 const int kNowoscPrzez = Kolumna(u"NowoscPrzez");
 const int kGrupaGTU = Kolumna(u"GrupaGTU");
 
-// The producer's name as the user may see it (right 268).
-QString Zapytanie(bool widziOsoby)
+QString Zapytanie()
 {
     QStringList wyrazenia;
     for (const TKolumna& k : Kolumny)
-        wyrazenia << (QStringView(k.Nazwa) == u"NazwaProducenta"
-                          ? TDaneOsobFizycznych::Kolumna(QStringLiteral("P"), QStringLiteral("Nazwa"),
-                                                         widziOsoby)
-                          : QString::fromUtf16(k.Wyrazenie));
+        wyrazenia << QString::fromUtf16(k.Wyrazenie);
     return QStringLiteral("select ") + wyrazenia.join(QStringLiteral(", ")) +
            QStringLiteral("\r\nfrom Towar T\r\n"
                           "left join JM J on J.JMId = T.JMId\r\n"
@@ -635,11 +627,7 @@ std::unique_ptr<TMSqlKursor> TQORListaTowarowBufora::Otworz(TQORWarunkiListyTowa
     {
         const TDateTime czas = FBaza->PobierzCzasSerwera();
         QVariantMap parametry;
-        const bool widziOsoby = TDaneOsobFizycznych::CzyWidzi(*FBaza);
-        if (d.Wczytany && d.WidzialOsoby != widziOsoby)
-            d.Wczytany = false;
-        d.WidzialOsoby = widziOsoby;
-        QString sql = lb::Zapytanie(widziOsoby);
+        QString sql = lb::Zapytanie();
         if (!d.Wczytany) {
             QVariantList ile;
             if (polaczenie.Otworz(QStringLiteral("select count(*) from Towar"))->Nastepny(ile)) {

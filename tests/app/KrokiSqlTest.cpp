@@ -179,6 +179,12 @@ TEST_P(KrokiSql, PayerLinksOfBothKindsLiveSideBySide)
     const int odbiorca = Kontrahent(u"222"_s);
     const int platnikO = Kontrahent(u"PL 333"_s);
     const int platnikD = Kontrahent(QString());
+    // Natural persons' NIPs are written as stored, for a user without right 268 as well.
+    Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId in (:A, :B)"_s,
+                   {{u"A"_s, platnikO}, {u"B"_s, odbiorca}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
     TQorAktual& p = Praca();
     p.DodajPowiazaniePlatnika(k, platnikO, u'O');
     p.DodajPowiazaniePlatnika(odbiorca, platnikO, u'O');

@@ -87,9 +87,9 @@ TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightGetsNoPersonWhateverHisVatSta
     }
 }
 
-// A firm's payer or one of a payer's recipients who is a natural person: a clerk without the right to see
-// persons finds his NIP in none of the firms' fields, and no other payer stands in his place.
-TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightGetsNoPersonsNipInAFirmsPayerFields)
+// A firm's payer or one of a payer's recipients who is a natural person: the firms' payer fields carry his NIP
+// as stored, for a clerk without the right to see persons as well, whose file holds no line of the person himself.
+TEST_P(OsobyFizyczneEksportu, AFirmsPayerFieldsCarryAPersonsNipAsStoredForEveryClerk)
 {
     auto linia = [](const QString& nazwa, const QString& nip, std::map<int, QString> pola) {
         QStringList l(115);
@@ -128,9 +128,9 @@ TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightGetsNoPersonsNipInAFirmsPayer
     EXPECT_EQ(pola(u"Firma A"_s), (QStringList{u"5261040828"_s, QString()}));
     EXPECT_EQ(pola(u"Firma B"_s), (QStringList{QString(), u"(5261040828|1111111111)"_s}));
     TylkoLogowanie();
-    EXPECT_FALSE(Eksportuj(2).contains("5261040828"));
-    EXPECT_EQ(pola(u"Firma A"_s), (QStringList{QString(), QString()}));
-    EXPECT_EQ(pola(u"Firma B"_s), (QStringList{QString(), u"(1111111111)"_s}));
+    EXPECT_EQ(pola(u"Jan Kowalski"_s), QStringList{u"brak"_s});
+    EXPECT_EQ(pola(u"Firma A"_s), (QStringList{u"5261040828"_s, QString()}));
+    EXPECT_EQ(pola(u"Firma B"_s), (QStringList{QString(), u"(5261040828|1111111111)"_s}));
 }
 
 TRELVO_NA_OBU_SILNIKACH(OsobyFizyczneEksportu);

@@ -121,16 +121,10 @@ protected:
         EXPECT_EQ(id, k.Id);
         return nazwa;
     }
-    QString Rekord(const TKontrahent& k, bool skrot)
-    {
-        auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &Wykazy());
-        kontrahent->Wczytaj(k.Id);
-        return skrot ? kontrahent->PodajWidocznySkrot() : kontrahent->PodajWidocznaNazwe();
-    }
     QString NazwaINip(const TKontrahent& k, bool nip)
     {
         QString n;
-        const QString nazwa = PobierzWidocznaNazweINipKontrahenta(&Wykazy(), k.Id, n);
+        const QString nazwa = PobierzNazweINipKontrahenta(&Wykazy(), k.Id, n);
         return nip ? n : nazwa;
     }
     QString KontoBankowe(const TKontrahent& k)
@@ -162,11 +156,10 @@ protected:
     };
 };
 
-// Every place that shows a user a contractor's name, short name or NIP, as the lists do: a firm's as stored,
-// a natural person's only to a user holding right 268, one whose kind was forgotten to nobody; where the data
-// do not show, the place shows "<osoba fizyczna>", and the goods export leaves the producer's and suppliers'
-// NIP out.
-TEST_P(OsobyFizyczneWidokow, EveryPlaceShowsAWithheldPersonAsThePlaceholder)
+// The places whose lists and windows name a contractor by his stored data show a firm's, a natural person's
+// and a forgotten person's name, short name and NIP as stored, with right 268 and without it; the goods
+// export writes the producer's and suppliers' NIP as stored.
+TEST_P(OsobyFizyczneWidokow, EveryPlaceShowsTheStoredDataForEveryUser)
 {
     using TMiejsce = std::function<QString(const TKontrahent&)>;
     const struct {
@@ -181,10 +174,6 @@ TEST_P(OsobyFizyczneWidokow, EveryPlaceShowsAWithheldPersonAsThePlaceholder)
         {"the delivery history's contractor", [this](const TKontrahent& k) { return Historia(k, false); },
          &TKontrahent::Nazwa},
         {"the delivery history's short name", [this](const TKontrahent& k) { return Historia(k, true); },
-         &TKontrahent::Skrot},
-        {"a window's or label's contractor name", [this](const TKontrahent& k) { return Rekord(k, false); },
-         &TKontrahent::Nazwa},
-        {"a label's contractor short name", [this](const TKontrahent& k) { return Rekord(k, true); },
          &TKontrahent::Skrot},
         {"a window's contractor name by id", [this](const TKontrahent& k) { return NazwaINip(k, false); },
          &TKontrahent::Nazwa},
@@ -202,15 +191,12 @@ TEST_P(OsobyFizyczneWidokow, EveryPlaceShowsAWithheldPersonAsThePlaceholder)
             TylkoLogowanie();
         const QByteArray eksport = Eksportuj(1);
         for (const TKontrahent& k : Kontrahenci) {
-            const bool widac = !k.Osoba.isValid() || (prawo && k.Osoba.toInt() > 0);
             SCOPED_TRACE(std::string(k.Opis) + (prawo ? ", with right 268" : ", without right 268"));
             for (const auto& m : miejsca) {
                 SCOPED_TRACE(m.Miejsce);
-                EXPECT_EQ(m.Tekst(k).toStdString(),
-                          (widac ? k.*m.Pole : u"<osoba fizyczna>"_s).toStdString());
+                EXPECT_EQ(m.Tekst(k).toStdString(), (k.*m.Pole).toStdString());
             }
-            EXPECT_EQ(eksport.contains(k.NIP.toLatin1()), widac)
-                << "the goods export's producer and suppliers";
+            EXPECT_TRUE(eksport.contains(k.NIP.toLatin1())) << "the goods export's producer and suppliers";
         }
     }
 }

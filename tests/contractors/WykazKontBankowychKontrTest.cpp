@@ -206,6 +206,11 @@ TEST_P(WykazKontBankowychKontrTest, TheStatusFilterReloadsKeepingTheEditsAndARes
 
 TEST_P(WykazKontBankowychKontrTest, TheContractorFilterShowsItsNameOrUnknownAndClearsToAll)
 {
+    // The stored name, a natural person's too, for a user without right 268.
+    Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId = :K"_s, {{u"K"_s, Kontr}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
     auto lista = TDmQORWDBase::Utworz<TDmQORListaKontBankowychKontr>(nullptr, Wykazy());
     lista->FiltrKontrahentaDostepny = true;
     lista->FiltrKontrId = Kontr;

@@ -172,8 +172,12 @@ TEST_P(OpisyDokumentuTest, PaymentDetailTextsOwnMeanings1000To1999)
 
 TEST_P(OpisyDokumentuTest, RulesKeepTheHeadOfficeRuleAndStampPointsOnlyWhenChanged)
 {
-    Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('Jan Kowalski')"_s);
+    // The account holder is named by his stored name, a natural person's too, to a user without right 268.
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa, Osoba) values ('Jan Kowalski', 1)"_s);
     const int kontr = Baza().PobierzAutoId();
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
     Baza().ExecSQL(u"insert into KontoLoj (KontrId, Nazwa, Stan) values (:K, 'Karta', 12.5)"_s,
                    {{u"K"_s, kontr}});
     const int konto = Baza().PobierzAutoId();

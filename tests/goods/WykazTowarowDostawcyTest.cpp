@@ -262,6 +262,11 @@ TEST_P(WykazTowarowDostawcyTest, TheContractorWindowsButtonsShowTheGoodsOfTheRol
         {RolaOdbiorcy, "Odbiorca:", "Lista towarów odbiorcy / znaleziono: 2", QColor(255, 255, 250)},
         {RolaProducenta, "Producent:", "Lista towarów producenta / znaleziono: 1", QColor(255, 255, 224)},
     };
+    // The contractor is named by his stored name, a natural person's too, to a user without right 268.
+    Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId = :K"_s, {{u"K"_s, FDostawca}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
     auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &W());
     kontrahent->Wczytaj(FDostawca);
     Ustawienia::Uzytkownika()->remove(u"Wykazy/TowaryDostawcy"_s);

@@ -869,6 +869,11 @@ TEST_P(WykazTowarowTest, TheProducerEditTellsTheChosenProducers)
 {
     const int a = Kontrahent(u"Fabryka A"_s);
     const int b = Kontrahent(u"Fabryka B"_s);
+    // A natural person's stored name shows to a user without right 268 as well.
+    Baza().ExecSQL(u"update Kontrahent set Osoba = 1 where KontrId = :K"_s, {{u"K"_s, b}});
+    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                   {{u"U"_s, Baza().GetUzId()}});
+    Baza().OdswiezDaneUzytkownika(false);
     TMacSetOfIntegers producenci;
     TDmQORListaTowarow& l = Lista(W());
     l.ProducenciWybrani = &producenci;
