@@ -560,6 +560,11 @@ void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
 {
     SprawdzOkno(okno, droga);
     QPointer<QWidget> straz(&okno);
+    // The focus the window opened with; one not active then (opened under another) still holds its own.
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus == nullptr || !WOknie(*fokus, okno))
+        fokus = okno.focusWidget();
+    const QPointer<QWidget> fokusOtwarcia(fokus != nullptr && WOknie(*fokus, okno) ? fokus : nullptr);
     for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>()) {
         if (!straz || !straz->isVisible())
             return;
@@ -589,7 +594,7 @@ void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
     if (straz && straz->isVisible())
         InnePrzyciski(okno, droga, glebokosc);
     if (straz && straz->isVisible())
-        PrzyciskiBarow(okno, droga, glebokosc);
+        PrzyciskiBarow(okno, droga, glebokosc, fokusOtwarcia);
 }
 
 void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
@@ -677,7 +682,7 @@ void TPelzacz::InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc)
     }
 }
 
-void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc)
+void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc, QWidget* fokusOtwarcia)
 {
     QPointer<QWidget> straz(&okno);
     struct TPozycja {
@@ -697,10 +702,9 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
                      [](const TPozycja& a, const TPozycja& b) { return a.Kolejnosc < b.Kolejnosc; });
     // Each command acts from where the window opened with the focus: one that moved it into an edit field
     // (a field's move key) would leave the next commands to that field, as a user's typing would.
-    // A window under a closed child may hold its focus widget without being active: that one counts.
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokus == nullptr || !WOknie(*fokus, okno))
-        fokus = okno.focusWidget();
+    QWidget* fokus = fokusOtwarcia;
+    if (fokus == nullptr)
+        fokus = QApplication::focusWidget();
     const QPointer<QWidget> poczatkowy(fokus != nullptr && WOknie(*fokus, okno) ? fokus : nullptr);
     for (TPozycja& p : przyciski) {
         if (!straz || !straz->isVisible())
