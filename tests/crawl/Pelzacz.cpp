@@ -157,6 +157,15 @@ QString Stan(QWidget& okno)
     return stan.join(u'\x1f');
 }
 
+// Where the window's focus was: a command refused by its window is refused for the control holding it.
+QString OpisFokusu(QWidget& okno)
+{
+    QWidget* f = okno.focusWidget();
+    return f == nullptr
+               ? u" (no focus)"_s
+               : u" (focus: %1 %2)"_s.arg(QString::fromLatin1(f->metaObject()->className()), f->objectName());
+}
+
 } // namespace
 
 TPelzacz::TWyjatki TPelzacz::TWyjatki::Wczytaj(const QString& sciezka)
@@ -354,6 +363,18 @@ TPelzacz::TSkutek TPelzacz::Aktywuj(const QString& opis, const std::function<boo
     // What the handler posted runs too, a window it opens that way included, while the watch still runs.
     QApplication::processEvents();
     czekaj.stop();
+    // A command that drops down a combo box's list has acted; the list is closed again, as a user's Esc
+    // would, or every following command of the window would be refused while it stays open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QComboBox* c : w->findChildren<QComboBox*>())
+            if (c->view() != nullptr && c->view()->isVisible()) {
+                ++skutek.Okna;
+                Zapisz(QString(2 * glebokosc + 2, u' ') + u"lista rozwinięta "_s + c->objectName());
+                c->hidePopup();
+                // The focus goes back to the box, as it does on a screen that closes the list itself.
+                if (QApplication::focusWidget() == c->view())
+                    c->setFocus();
+            }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !widocznePrzed.contains(w) && !FObsluzone.contains(w) &&
             (qobject_cast<QDialog*>(w) != nullptr || qobject_cast<QMainWindow*>(w) != nullptr)) {
@@ -539,6 +560,11 @@ void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
 {
     SprawdzOkno(okno, droga);
     QPointer<QWidget> straz(&okno);
+    // The focus the window opened with; one not active then (opened under another) still holds its own.
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus == nullptr || !WOknie(*fokus, okno))
+        fokus = okno.focusWidget();
+    const QPointer<QWidget> fokusOtwarcia(fokus != nullptr && WOknie(*fokus, okno) ? fokus : nullptr);
     for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>()) {
         if (!straz || !straz->isVisible())
             return;
@@ -568,7 +594,7 @@ void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
     if (straz && straz->isVisible())
         InnePrzyciski(okno, droga, glebokosc);
     if (straz && straz->isVisible())
-        PrzyciskiBarow(okno, droga, glebokosc);
+        PrzyciskiBarow(okno, droga, glebokosc, fokusOtwarcia);
 }
 
 void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
@@ -656,7 +682,7 @@ void TPelzacz::InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc)
     }
 }
 
-void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc)
+void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc, QWidget* fokusOtwarcia)
 {
     QPointer<QWidget> straz(&okno);
     struct TPozycja {
@@ -676,7 +702,9 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
                      [](const TPozycja& a, const TPozycja& b) { return a.Kolejnosc < b.Kolejnosc; });
     // Each command acts from where the window opened with the focus: one that moved it into an edit field
     // (a field's move key) would leave the next commands to that field, as a user's typing would.
-    QWidget* fokus = QApplication::focusWidget();
+    QWidget* fokus = fokusOtwarcia;
+    if (fokus == nullptr)
+        fokus = QApplication::focusWidget();
     const QPointer<QWidget> poczatkowy(fokus != nullptr && WOknie(*fokus, okno) ? fokus : nullptr);
     for (TPozycja& p : przyciski) {
         if (!straz || !straz->isVisible())
@@ -710,7 +738,7 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             // window's description: the whole crawl fails on one not in the reason list, the short one lists
             // it.
             if (FUstawienia.CiszaToBlad)
-                Blad(opis + u": the button does nothing and says nothing"_s);
+                Blad(opis + u": the button does nothing and says nothing"_s + OpisFokusu(okno));
             else
                 Zapisz(u"SILENT "_s + opis);
             ++FCiche;

@@ -86,7 +86,7 @@ private:
     void SprawdzTeksty(QWidget& okno, const QString& droga);
     void ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc);
     void OdpowiedzPlikowi(QWidget& okno, const QString& droga);
-    void PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc);
+    void PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc, QWidget* fokusOtwarcia);
     void InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc);
     void Menu(QWidget& okno, const QString& droga, int glebokosc);
     void WybierzZMenu(QMenu& menu, const QString& droga);
