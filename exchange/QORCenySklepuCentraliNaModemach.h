@@ -15,6 +15,8 @@ public:
                                      std::unordered_map<int, int> indeks, int tryb);
     ~TQORCenySklepuCentraliNaModemach();
 
+    // 1: lines whose goods item the index lacks count as goods not assigned to the shop.
+    int Tryb() const { return FTryb; }
     TMCustomDataSet& Wiersze() const { return *FWiersze; }
 
     // True when the rows could be moved to the position.
