@@ -93,12 +93,3 @@ int WybierzMagazynEDI(TDmQOREDI& edi, int biezacy)
         return okno(edi, biezacy);
     return -1;
 }
-
-bool ZapytajOImportZFtp(TDmQOREDI& edi, bool& importFtp, bool& wyborZKatalogu)
-{
-    importFtp = true;
-    wyborZKatalogu = true;
-    if (auto okno = Pobierz().ZapytanieFtp)
-        return okno(edi, importFtp, wyborZKatalogu);
-    return true;
-}

@@ -21,17 +21,12 @@ using TOknoWalutyEDI = std::function<void(TDmQOREDI&, const QString& kodWaluty)>
 // The warehouse choice when the file's warehouse has no match; -1 keeps the current one.
 using TOknoMagazynuEDI = std::function<int(TDmQOREDI&, int biezacy)>;
 
-// The question before an import from a contractor with an FTP connection: fetch first, choose in the
-// contractor's folder; false stops the import. No window: both answers true.
-using TZapytanieFtpEDI = std::function<bool(TDmQOREDI&, bool& importFtp, bool& wyborZKatalogu)>;
-
 struct TOknaImportuEDI {
     TOknoListyEDI ListaEDI;
     TOknoPorownaniaEDI PorownanieEDI;
     TOknoWyboruKonwertera WyborKonwertera;
     TOknoWalutyEDI Waluta;
     TOknoMagazynuEDI Magazyn;
-    TZapytanieFtpEDI ZapytanieFtp;
 
     // The converter chooser alone, whoever registers the other windows; none asks nothing.
     static void UstawWyborKonwertera(TOknoWyboruKonwertera okno);
@@ -46,4 +41,3 @@ bool PokazPorownanieEDI(TDmQOREDI& edi, const QString& podsumowanie, const QStri
 void WybierzSterownikEDI(TDmQOREDI& edi);
 void PokazWaluteEDI(TDmQOREDI& edi, const QString& kodWaluty);
 int WybierzMagazynEDI(TDmQOREDI& edi, int biezacy);
-bool ZapytajOImportZFtp(TDmQOREDI& edi, bool& importFtp, bool& wyborZKatalogu);

@@ -30,7 +30,6 @@ public:
             Dodaj(qint64(std::max<size_t>(v.capacity(), 1)) * qint64(sizeof(T)));
         v.push_back(std::move(element));
     }
-    template <class T> void Dopisz(std::vector<T>& v, const T& element) { Dopisz(v, T(element)); }
 
     [[noreturn]] static void ZaDuzy();
 

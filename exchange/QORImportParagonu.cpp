@@ -89,30 +89,10 @@ Currency TQORImportParagonu::PodajCeneDet(int i) const
     const auto* w = Wiersz(i);
     return w ? w->CenaDet : Currency();
 }
-Currency TQORImportParagonu::PodajCeneDomyslna(int i) const
-{
-    const auto* w = Wiersz(i);
-    return w ? w->CenaDomyslna : Currency();
-}
-int TQORImportParagonu::PodajPoziomCen(int i) const
-{
-    const auto* w = Wiersz(i);
-    return w ? w->PoziomCen : 1;
-}
 QString TQORImportParagonu::PodajDaneParagonu(int i) const
 {
     const auto* w = Wiersz(i);
     return w ? w->DaneParagonu : QString();
-}
-QString TQORImportParagonu::PodajKomentarz1(int i) const
-{
-    const auto* w = Wiersz(i);
-    return w ? w->Komentarz1 : QString();
-}
-QString TQORImportParagonu::PodajKomentarz2(int i) const
-{
-    const auto* w = Wiersz(i);
-    return w ? w->Komentarz2 : QString();
 }
 
 bool TQORImportParagonu::CzyZwrotOpakowaniaDoWyboru(int i) const

@@ -77,11 +77,7 @@ public:
     Currency PodajBruttoDostepne(int i) const;
     Currency PodajZaplaconoWKasieDostepne(int i) const;
     Currency PodajCeneDet(int i) const;
-    Currency PodajCeneDomyslna(int i) const;
-    int PodajPoziomCen(int i) const;
     QString PodajDaneParagonu(int i) const;
-    QString PodajKomentarz1(int i) const;
-    QString PodajKomentarz2(int i) const;
     bool CzyWybrana(int i) const;
     // A line with nothing available is left unmarked unless it is returned packaging open to choice.
     void UstawWybrana(int i, bool wybrana);

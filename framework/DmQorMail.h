@@ -140,7 +140,6 @@ public:
     // Connection limit of the SMTP client.
     int LimitPolaczeniaMs = 30000;
 
-    const QStringList& Zalaczniki() const { return FZalaczniki; }
 
 private:
     void Komunikat(const QString& id, const QString& tekst, const QString& idTytulu, const QString& tytul,

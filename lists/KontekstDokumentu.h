@@ -7,7 +7,6 @@ class KontekstDokumentu
 {
 public:
     void Wyczysc() { Dokument = nullptr; }
-    void Ustaw(TDmQORDokument* dokument) { Dokument = dokument; }
     // Only a set holder is copied.
     void Kopiuj(const KontekstDokumentu& zrodlo)
     {

@@ -238,17 +238,12 @@ public:
     int PodajNumerZlecenia() const { return FNumerZlecenia; }
     bool CzyIndeksKompletny() const { return FIndeksKompletny; }
     bool CzyPodsumowaniaPokazane() const { return FPodsumowaniaPokazane; }
-    int PodajWybranyDrugiKlucz() const { return FWybranyDrugiKlucz; }
     int PodajWybranyId() const { return FWybranyId; }
     TQORWykLadWTle_Ustawienia& PodajUstawienia() { return *FUstawienia; }
-    TQORWykLadWTle_Ustawienia& PodajUstawieniaWczytywania() { return *FUstawieniaWczytywania; }
     TQORWykLadWTle_ListaStron& PodajListeStron() { return *FListaStron; }
     TQORWykLadWTle_IdentyfikatoryDoWyszukania& PodajDoWyszukania() { return *FDoWyszukania; }
     TQORWykLadWTle_KopalniaStron& PodajKopalnieStron() { return *FKopalniaStron; }
-    TQORWykLadWTle_KopalniaDanych& PodajKopalnieDanych() { return *FKopalniaDanych; }
     TMacSetOfCoords& PodajZaznaczone() { return FZaznaczone; }
-    TMacSetOfCoords& PodajZaznaczoneStale() { return FZaznaczoneStale; }
-    TMacSetOfCoords& PodajNiedozwolone() { return FNiedozwolone; }
 
 private:
     void Utworz();

@@ -36,10 +36,8 @@ public:
     // An empty argument leaves the set absent.
     void UstawDokumentyWskazane(const TMacSetOfCoords& pary);
     void UstawDokumentyWskazane(const TMacSetOfIntegers& wlasne);
-    void UsunDokumentyWskazane() { DokumentyWskazane.reset(); }
     // Present and empty means no replica row at all.
     TQORWykLadWTle_LiczbyPosortowane& UtworzSklepy();
-    void UsunSklepy() { Sklepy.reset(); }
     const TQORWykLadWTle_LiczbyPosortowane* PodajSklepy() const { return Sklepy.get(); }
     const TQORWykLadWTle_IdentyfikatoryPosortowane* PodajDokumentyWskazane() const
     {

@@ -190,10 +190,7 @@ public:
     QString PodajNaglowek(bool indeksKompletny, int liczbaWierszy) override;
     void UtworzFiltry(TQORWykLadWTle_ListaFiltrow& filtry) override;
 
-    TQORWykLadWTle_WspolneSzczegoly_Magazyny& PodajMagazyny() const { return *FSzczegolyMagazynow; }
     TQORWykLadWTle_WspolneSzczegoly_Kontrahenci& PodajKontrahentow() const { return *FSzczegolyKontrahentow; }
-    TQORWykLadWTle_WspolneSzczegoly_Kasy& PodajKasy() const { return *FSzczegolyKas; }
-    TQORWykLadWTle_WspolneSzczegoly_Sklepy& PodajSklepy() const { return *FSzczegolySklepow; }
     bool CzySaNazwyFormPlatnosci() const;
     // False while the names are not loaded or for a form outside them.
     bool PodajNazweFormyPlatnosci(int forma, QString& nazwa) const;

@@ -39,7 +39,6 @@ public:
     void UzupelnijOpis(TQORBazaDanych& baza);
     TMacSetOfIntegers& PodajSklepy() { return Sklepy; }
     const TMacSetOfIntegers& PodajSklepy() const { return Sklepy; }
-    bool CzyWiele() const { return Wiele; }
 
 private:
     void WyczyscOpis();

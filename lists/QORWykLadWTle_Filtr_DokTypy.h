@@ -34,7 +34,6 @@ public:
     void WybierzDomyslneGdyBrak();
     TQORListaWartosciDoWyboru& PodajListe() { return Lista; }
     const TQORListaWartosciDoWyboru& PodajListe() const { return Lista; }
-    const TMacSetOfIntegers& PodajDomyslne() const { return Domyslne; }
 
     // The offered choices of the fixed filters, all unchosen, and the default set of their side.
     static void WypelnijWybor(const TQORWykLadWTle_DokFiltryStale& stale, TQORListaWartosciDoWyboru& lista,

@@ -24,7 +24,6 @@ public:
     bool PodajWarunekZeSklepem(QString& tekst, const QString& poleKlucza, const QString& poleId) const;
 
     int PodajLiczbe() const { return FLiczba; }
-    int PodajPojemnosc() const { return FPojemnosc; }
     bool CzyBezDrugiegoKlucza() const { return FBezDrugiegoKlucza; }
 
 private:

@@ -26,7 +26,6 @@ public:
     bool CzyTylkoZaznaczone(int& ile) const;
     // The batch becomes the page's pairs that count; true when it holds any.
     bool WypelnijPaczke(const TQORWykLadWTle_StronaIndeksu& strona);
-    int PodajLiczbeWPaczce() const { return FLiczbaWPaczce; }
     int PodajDrugiKlucz(int n) const;
     int PodajIdentyfikator(int n) const;
     bool CzySaZeSklepem() const;
@@ -38,7 +37,6 @@ public:
     QString PodajWarunekParametrowBezSklepu(const QString& poleId) const;
     void PowiazIdentyfikatoryBezSklepu(TKMQuery& zapytanie) const;
     int PodajNumerZlecenia() const { return FNumerZlecenia; }
-    const TMacSetOfCoords* PodajZaznaczone() const { return FZaznaczone.get(); }
 
 private:
     TMacSetOfIntegers FKolumny;

@@ -43,11 +43,6 @@ TQORWykLadWTle_Podsumowania_Dokumenty::TQORWykLadWTle_Podsumowania_Dokumenty(
 {
 }
 
-QString TQORWykLadWTle_Podsumowania_Dokumenty::NazwaSumy(int numer)
-{
-    return numer >= 1 && numer <= LiczbaSum ? QString::fromLatin1(Nazwy[numer - 1]) : QString();
-}
-
 void TQORWykLadWTle_Podsumowania_Dokumenty::PowiazPola(TKMQuery& zapytanie)
 {
     for (int i = 0; i < LiczbaSum; ++i)

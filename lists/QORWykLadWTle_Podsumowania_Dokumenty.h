@@ -30,9 +30,6 @@ public:
     // The summary text of a column, two decimals grouped; empty for a column without one.
     QString Formatuj(int kolumna, bool przeceny) const;
 
-    // The name of sum 1 to 29 ("SumNetto" ... "SumDlaMarzyZakup").
-    static QString NazwaSumy(int numer);
-
 private:
     CzesciSzczegolow FCzesci;
     std::array<const TMField*, LiczbaSum> FPola{};

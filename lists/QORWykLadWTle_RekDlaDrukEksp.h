@@ -31,7 +31,6 @@ public:
     TQORWykLadWTle_RekDlaDrukEksp& operator=(const TQORWykLadWTle_RekDlaDrukEksp&) = delete;
 
     TKolumna* DodajKolumne(int id);
-    void UsunKolumny() { FKolumny.clear(); }
     bool UstawWiersz(int wiersz);
     // As UstawWiersz; raises, naming the row, when it cannot be read.
     void WymagajWiersza(int wiersz);
@@ -39,7 +38,6 @@ public:
     int PodajLiczbe(int kolumna) const;
     double PodajWartosc(int kolumna) const;
     QDateTime PodajDate(int kolumna) const;
-    int PodajWiersz() const { return FWiersz; }
 
 private:
     TQORWykLadWTle_Abstrakcyjny& FLista;

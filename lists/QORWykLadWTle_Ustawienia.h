@@ -22,7 +22,6 @@ public:
 
     TQORWykLadWTle_Kolumna& DodajKolumne(const QString& nazwaPola, int id, const QString& tytul,
                                          int szerokosc, int wyrownanie, int flagi);
-    void UsunKolumny() { FKolumny.clear(); }
     int PodajLiczbeKolumn() const { return int(FKolumny.size()); }
     TQORWykLadWTle_Kolumna* PodajKolumne(int pozycja) const;
     TQORWykLadWTle_Kolumna* ZnajdzKolumne(const QString& nazwaPola) const;
@@ -41,7 +40,6 @@ public:
     // Shown states, sort, and the active filters with their values.
     void Kopiuj(const TQORWykLadWTle_Ustawienia& zrodlo);
     TQORWykLadWTle_ListaFiltrow& PodajFiltry() { return FFiltry; }
-    const TQORWykLadWTle_ListaFiltrow& PodajFiltry() const { return FFiltry; }
 
 private:
     void PoprawSortowanie();

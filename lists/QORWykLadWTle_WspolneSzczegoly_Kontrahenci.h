@@ -47,7 +47,6 @@ public:
     // person's data read "<osoba fizyczna>" either way.
     bool PodajTekstKolumny(QString& tekst, int drugiKlucz, int kolumna,
                            const TQORWykLadWTle_DaneDokumentu& dane) const;
-    bool CzyWidacOsobyFizyczne() const { return WidacOsoby; }
 
 private:
     bool WidacOsoby = false;

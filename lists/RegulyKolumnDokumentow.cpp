@@ -777,12 +777,6 @@ bool PodajKolumneKontrahenta(const TQORWykLadWTle_DokFiltryStale& f, int id, QSt
     return true;
 }
 
-QString PodajKluczKolumnyKontrahenta(int id)
-{
-    const KolumnaKontrahenta* k = ZnajdzKolumneKontrahenta(id);
-    return k ? QString::fromUtf16(k->Klucz) : QString();
-}
-
 bool PodajKolumneKasy(const TQORWykLadWTle_DokFiltryStale& f, int id, QString& naglowek, bool& widoczna)
 {
     naglowek.clear();

@@ -34,8 +34,6 @@ bool PodajKolumneKwoty(const TQORWykLadWTle_DokFiltryStale& f, int id, QString& 
 bool PodajKolumneMagazynu(const TQORWykLadWTle_DokFiltryStale& f, int id, QString& naglowek, bool& widoczna);
 bool PodajKolumneKontrahenta(const TQORWykLadWTle_DokFiltryStale& f, int id, QString& naglowek,
                              bool& widoczna);
-// The key of a contractor or payer column, "" for other ids.
-QString PodajKluczKolumnyKontrahenta(int id);
 bool PodajKolumneKasy(const TQORWykLadWTle_DokFiltryStale& f, int id, QString& naglowek, bool& widoczna);
 // Whether the list offers a contractor filter, on the payer, with the contractor-list kind of its chooser.
 bool PodajRodzajKontrahenta(const TQORWykLadWTle_DokFiltryStale& f, bool& platnik, int& rodzaj, bool& wielu);

@@ -55,19 +55,11 @@ public:
     // What the stages hand on to the final stage of a record.
     TDmQORTowar& Towar() { return *FTowar; }
     bool CzyNowy() const { return FNowy; }
-    bool CzyNaKasach() const { return FNaKasach; }
-    bool CzyZmieniony() const { return FZmieniony; }
     // Whether price field 18 to 22 was taken from the record.
     bool CzyCenaPobrana(int pole) const { return FCenyPobrane[size_t(pole - 18)]; }
-    const std::vector<TKodDod>& KodyDodatkowe() const { return FKodyDod; }
     int NumerRekordu() const { return FNrRekordu; }
     // The stock, minimum or maximum levels of the record (fields 30 to 32).
     const StanBuf& Stany(int pole) const { return Bufor(pole); }
-    // The producer (field 33, -1: none), the suppliers (field 34) and the
-    // loss norm to write (field 73) of the record.
-    int ProducentId() const { return FProducentId; }
-    const std::vector<int>& Dostawcy() const { return FDostawcy; }
-    const TListaStrat& StratyRekordu() const { return FStratyRekordu; }
 
 private:
     // Run (ImportTowarow.cpp).

@@ -372,8 +372,6 @@ public:
     int PodajNumerWartosci(int parId, const QString& tekst);
     // The number of a stored parameter's first listed value; 0 for none.
     int PodajPierwszaWartosc(int parId);
-    // The dictionary records of the run, as the last look-up left them.
-    TDmQORArtykul* PodajArtykul();
 
     // --- Goods change check (QorAktual_RoznicaTowaru.cpp) ---
     // Whether the goods after the import's changes differs from the goods as

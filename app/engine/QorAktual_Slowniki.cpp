@@ -75,11 +75,6 @@ void TQorAktual::PoDodaniu(TIndeksNazw& indeks, int id, const QString& nazwa,
         indeks.Dopisz(id, nazwa, klucz);
 }
 
-TDmQORArtykul* TQorAktual::PodajArtykul()
-{
-    return FSlowniki ? FSlowniki->Artykul.get() : nullptr;
-}
-
 namespace QorAktual_Slowniki_detail
 {
 

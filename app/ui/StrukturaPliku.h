@@ -60,7 +60,6 @@ public:
 
     ~TStrukturaPliku() override;
 
-    int PodajRodzaj() const { return FRodzaj; }
     // The options the controls describe, as OK hands them back; the line edits are cleaned on the way.
     TOpcje PodajWynik();
 

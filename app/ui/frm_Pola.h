@@ -32,7 +32,6 @@ public:
     std::function<void()> ZapiszOpcje;
 
     const QStringList& PodajKopie() const { return FKopia; }
-    int PodajRodzaj() const { return FRodzaj; }
     int PodajLiczbeWyboru() const { return int(FNazwy.size()); }
 
     void FormShow();

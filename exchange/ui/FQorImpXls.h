@@ -117,17 +117,11 @@ public:
 
     // --- state read by the callers and the later steps of an import --------------------------------------
     const QString& PodajPlikXls() const { return PlikXls; }
-    void UstawPlikXls(const QString& plik) { PlikXls = plik; }
     int PodajNrArkusza() const { return NrArkusza; }
     int PodajNrBiezacegoFormatu() const { return NrBiezacegoFormatu; }
-    int PodajRodzajImportu() const { return RodzajImportu; }
-    int PodajRodzajWeryfikacji() const { return RodzajWeryfikacji; }
-    int PodajKodowanieImpRobocze() const { return KodowanieImpRobocze; }
     const QString& PodajKatalogImpRoboczy() const { return KatalogImpRoboczy; }
     const TMacSetOfIntegers& PodajZnalezioneId() const { return ZnalezioneId; }
     const TFormatyImportu& PodajFormaty() const { return Formaty; }
-    int PodajIleWierszyArkusza() const { return IleWierszyArkusza; }
-    int PodajIleKolumnArkusza() const { return IleKolumnArkusza; }
     // The folder of the program's binaries, ending in a separator.
     static QString KatalogBinariow();
 
@@ -152,7 +146,6 @@ private:
     QTableView* SiatkaPodgladu() const;
     TMTextGrid* SiatkaFormatowRodzaju() const;
     QLineEdit* PoleNazwy() const;
-    QLineEdit* PoleTowaru(const QString& nazwa) const;
     // Whether the control belongs to the page of the window's kind.
     bool CzyNaStronieRodzaju(QWidget* kontrolka) const;
     void DostosujTowar(QWidget* kontrolka);

@@ -168,11 +168,6 @@ QLineEdit* TFQorImpXls::PoleNazwy() const
     return RodzajImportu == 1 ? ENazSzablonKontr : RodzajImportu == 2 ? ENazSzablonuWykTow : ENazSzablon;
 }
 
-QLineEdit* TFQorImpXls::PoleTowaru(const QString& nazwa) const
-{
-    return PolaTowaru.value(nazwa);
-}
-
 bool TFQorImpXls::CzyNaStronieRodzaju(QWidget* kontrolka) const
 {
     const QWidget* strona = RodzajImportu == 1 ? TsPotwierdzenie : RodzajImportu == 2 ? TsWykazTowar : TsTowar;

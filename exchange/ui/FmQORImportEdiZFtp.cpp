@@ -1,6 +1,5 @@
 #include "exchange/ui/FmQORImportEdiZFtp.h"
 
-#include "exchange/FabrykiOkienEDI.h"
 #include "exchange/PytanieImportuFtp.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -119,12 +118,6 @@ bool ZapytajOImportZFtp(bool& importFtp, bool& wyborZKatalogu)
 
 void TFmQORImportEdiZFtp::Zarejestruj()
 {
-    TOknaImportuEDI okna = UstawOknaImportuEDI({});
-    okna.ZapytanieFtp = [](TDmQOREDI&, bool& importFtp, bool& wyborZKatalogu) {
-        return ZapytajOImportZFtp(importFtp, wyborZKatalogu);
-    };
-    UstawOknaImportuEDI(std::move(okna));
-    // The fetch from the contractor's FTP folder asks through a seam of its own.
     UstawOknoImportuEdiZFtp([](TDmQOREDI&) {
         bool importFtp = true;
         bool wyborZKatalogu = true;

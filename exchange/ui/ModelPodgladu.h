@@ -15,8 +15,6 @@ public:
 
     // Rows `pierwszy` to `ostatni` of the sheet (none when the last is below the first), `kolumn` columns.
     void Ustaw(int pierwszy, int ostatni, int kolumn);
-    void Wyczysc() { Ustaw(1, 0, 0); }
-    int PodajPierwszyWiersz() const { return FPierwszy; }
 
     int rowCount(const QModelIndex& rodzic = {}) const override;
     int columnCount(const QModelIndex& rodzic = {}) const override;

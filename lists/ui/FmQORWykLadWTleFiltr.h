@@ -20,8 +20,6 @@ public:
     TFmQORWykLadWTleFiltr(TFmQORWykLadWTleFiltry& menedzer, TQORWykLadWTle_Filtr& filtr);
     ~TFmQORWykLadWTleFiltr() override;
 
-    TQORWykLadWTle_Filtr& PodajFiltrBazowy() const { return FFiltr; }
-    TFmQORWykLadWTleFiltry& PodajMenedzera() const { return FMenedzer; }
 
     virtual int PodajSzerokoscOpisu();
     virtual void WypelnijSkroty(const QStringList& teksty);

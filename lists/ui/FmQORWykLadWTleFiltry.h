@@ -39,7 +39,6 @@ public:
     void UstawPierwszyFokus();
 
     const TQORWykLadWTle_ListaFiltrow& PodajFiltryRobocze() const { return FRobocze; }
-    const TQORWykLadWTle_ListaFiltrow& PodajFiltryDostepne() const { return FDostepne; }
     TQORWykLadWTle_Abstrakcyjny& PodajListe() const { return FLista; }
 
     void ModyfikujPrzyciski(TMStatusButtonBar* bar) override;
