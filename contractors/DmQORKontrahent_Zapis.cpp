@@ -154,6 +154,13 @@ QVariant IdLubNull(const TMField& pole)
     return pole.GetIsNull() || pole.GetAsInteger() < 0 ? QVariant() : QVariant(pole.GetAsInteger());
 }
 
+// The id as it was read, in the form IdLubNull writes it.
+QVariant PoprzednieIdLubNull(const TMField& pole)
+{
+    return pole.GetWasNull() || pole.GetPreviousInteger() < 0 ? QVariant()
+                                                              : QVariant(pole.GetPreviousInteger());
+}
+
 } // namespace DmQORKontrahent_Zapis_detail
 
 using namespace DmQORKontrahent_Zapis_detail;
@@ -175,9 +182,7 @@ quint64 TDmQORKontrahent::ZmienioneKolumny() const
             // As written: an id below 0 is null, and a null number is 0.
             zmiana = pole.GetIsNull() != pole.GetWasNull() || pole.GetAsInteger() != pole.GetPreviousInteger();
             if (KolumnyWiersza[i] == kAkwId || KolumnyWiersza[i] == kKontrKrajId)
-                zmiana = IdLubNull(pole) != (pole.GetWasNull() || pole.GetPreviousInteger() < 0
-                                                 ? QVariant()
-                                                 : QVariant(pole.GetPreviousInteger()));
+                zmiana = IdLubNull(pole) != PoprzednieIdLubNull(pole);
         }
         if (zmiana)
             kolumny |= quint64(1) << i;
@@ -639,23 +644,30 @@ void TDmQORKontrahent::AktualizujWierszSklepu(int id)
     if (CzySklep() && !jestWiersz) {
         DodajWierszSklepu(id);
     } else if (CzySklep()) {
-        baza.ExecSQL(u"update Sklep set\r\n"
-                     " MagId = :MagId,\r\n"
-                     " Rola = :Rola,\r\n"
-                     " KrajId = :KrajId,\r\n"
-                     " NrSklepu = :NrSklepu,\r\n"
-                     " NrSeryjny = :NrSeryjny,\r\n"
-                     " WymImport = :WymImport,\r\n"
-                     " PelnyImport = :PelnyImport\r\n"
-                     "where SklepId = :SklepId"_s,
-                     {{u"MagId"_s, IdLubNull(Pole(kMagId))},
-                      {u"Rola"_s, IdLubNull(Pole(kRola))},
-                      {u"KrajId"_s, IdLubNull(Pole(kKrajId))},
-                      {u"NrSklepu"_s, PodajNrSklepu()},
-                      {u"NrSeryjny"_s, Pole(kNrSeryjny).GetValue()},
-                      {u"WymImport"_s, Pole(kWymImport).GetValue()},
-                      {u"PelnyImport"_s, Pole(kPelnyImport).GetAsInteger()},
-                      {u"SklepId"_s, id}});
+        // The columns the record changed since it read the shop row: another program's change of the others
+        // stays. A row the record did not read (added since) takes all of them.
+        const bool wczytany = !Pole(kSklepId).GetWasNull();
+        QVariantMap wartosci;
+        const auto zmieniona = [&](const QString& kolumna, const QVariant& teraz, const QVariant& wczytana) {
+            if (!wczytany || teraz != wczytana)
+                wartosci.insert(kolumna, teraz);
+        };
+        for (const auto& [kolumna, pole] :
+             {std::pair{u"MagId"_s, kMagId}, {u"Rola"_s, kRola}, {u"KrajId"_s, kKrajId}})
+            zmieniona(kolumna, IdLubNull(Pole(pole)), PoprzednieIdLubNull(Pole(pole)));
+        zmieniona(u"NrSklepu"_s, PodajNrSklepu(), Pole(kNrSklepu).GetPreviousInteger());
+        zmieniona(u"NrSeryjny"_s, Pole(kNrSeryjny).GetValue(), Pole(kNrSeryjny).GetPreviousValue());
+        zmieniona(u"WymImport"_s, Pole(kWymImport).GetValue(), Pole(kWymImport).GetPreviousValue());
+        zmieniona(u"PelnyImport"_s, Pole(kPelnyImport).GetAsInteger(),
+                  Pole(kPelnyImport).GetPreviousInteger());
+        if (!wartosci.isEmpty()) {
+            QStringList ustaw;
+            for (const QString& kolumna : wartosci.keys())
+                ustaw << kolumna + u" = :"_s + kolumna;
+            wartosci.insert(u"SklepId"_s, id);
+            baza.ExecSQL(u"update Sklep set "_s + ustaw.join(u", "_s) + u" where SklepId = :SklepId"_s,
+                         wartosci);
+        }
     } else if (jestWiersz) {
         try {
             baza.ExecSQL(u"delete from Sklep where SklepId = :Id"_s, {{u"Id"_s, id}});

@@ -312,9 +312,7 @@ void TImportKontrahentow::PoleKart()
         q.Close();
     }
     const bool noweKonto = *konto < 0;
-    if (noweKonto) {
-        ++FZmiany;
-    } else {
+    if (!noweKonto) {
         TKMQuery& q = P.Zapytanie();
         q.SetSQL(
             u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
@@ -469,9 +467,12 @@ void TImportKontrahentow::PoleKart()
         });
     }
     const size_t liczbaKart = b + dodane;
-    // An account left without cards is not stored.
+    // An account left without cards is not stored, so no change: a field whose every card is refused leaves
+    // the contractor as he was.
     if (liczbaKart == 0)
         return;
+    if (noweKonto)
+        ++FZmiany;
     FStalyKlient = true;
     bool zmianaKonta = !kroki.empty();
     FKartyZmienione = zmianaKonta;

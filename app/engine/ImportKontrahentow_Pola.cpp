@@ -250,12 +250,29 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     Opis(9, 117);
     for (const TKolumnaTekstu& t : KolumnyKontaktu)
         Tekst(t.Nr, t.Kolumna, t.Podaj, t.Ustaw);
-    TakNie(17, false, [&] { return k.CzyDostawca(); }, [&](bool v) { k.UstawDostawca(v); });
-    TakNie(18, false, [&] { return k.CzyOdbiorca(); }, [&](bool v) { k.UstawOdbiorca(v); });
-    TakNie(19, false, [&] { return k.CzyProducent(); }, [&](bool v) { k.UstawProducent(v); });
+    // The roles compare as the record keeps them once one given none takes the default roles: an empty role
+    // field, whose role the defaults give back, is no change.
+    const auto role = [&] {
+        return std::array{k.CzyDostawca(), k.CzyOdbiorca(),           k.CzyProducent(),
+                          k.CzySklep(),    k.CzyDostawcaPlatnikiem(), k.CzyOdbiorcaPlatnikiem()};
+    };
+    const bool porownywane = Porownywane();
+    std::array<bool, 6> przed{};
+    if (porownywane)
+        przed = role();
+    const auto rola = [&](int nr, auto ustaw) {
+        if (Wybrane(nr))
+            if (const std::optional<int> v = Liczba(nr, 0))
+                ustaw(*v != 0);
+    };
+    rola(17, [&](bool v) { k.UstawDostawca(v); });
+    rola(18, [&](bool v) { k.UstawOdbiorca(v); });
+    rola(19, [&](bool v) { k.UstawProducent(v); });
     PoleSklepu();
     if (Rodzaje() != TDalej::Dalej)
         return TDalej::KoniecRekordu;
+    if (porownywane)
+        Porownaj(role() != przed);
     Calkowita(21, 1, [&] { return k.PodajStaly(); }, [&](int v) { k.UstawStaly(v); });
     Tekst(22, K::kNrAnalityki, &K::PodajNrAnalityki, &K::UstawNrAnalityki);
     Tekst(23, K::kKodKontr, &K::PodajKodKontr, &K::UstawKodKontr);
@@ -361,7 +378,8 @@ void TImportKontrahentow::PoleSklepu()
     const std::optional<int> v = Liczba(20, 0);
     if (!v)
         return;
-    Porownaj(*v != k.PodajNrSklepu());
+    // An empty or 0 field's flag compares with the other roles.
+    Porownaj(*v != 0 && *v != k.PodajNrSklepu());
     k.UstawSklep(*v != 0);
     if (*v > 0)
         k.UstawNrSklepu(*v);

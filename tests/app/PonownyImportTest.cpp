@@ -348,6 +348,29 @@ TEST_P(PonownyImport, AGoodsFileOfEveryFieldReadAgainChangesNothing)
     EXPECT_EQ(l.DodaneTowary, 2) << obsluga.Linie().join(u'\n').toStdString();
 }
 
+// Small contractor files whose records leave most fields empty or give a value the import refuses: what an
+// empty field gives and what a refused value leaves compare as stored, so the second reading writes nothing.
+TEST_P(PonownyImport, SparseRecordsReadAgainChangeNothing)
+{
+    const struct {
+        const char* opis;
+        int rekord;
+        QString linia;
+    } przypadki[] = {
+        {"a contractor of a name and a NIP", RekordKontrahenta,
+         Linia({{0, u"Goły"_s}, {1, u"111-111-11-11"_s}}, 115)},
+        {"a contractor whose card date is refused", RekordKontrahenta,
+         Linia(
+             {{0, u"Karta"_s}, {1, u"222-222-22-22"_s}, {43, u"(-1|0.000);(K1|20251399|20301231|0|1|||)"_s}},
+             115)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const TQorAktual::TLiczniki l = DwaRazy(Zapisz(p.rekord, {p.linia}));
+        EXPECT_EQ(l.DodaniKontrahenci, 1) << obsluga.Linie().join(u'\n').toStdString();
+    }
+}
+
 // The sample repeats one contractor's NIP with another telephone: those two records update him at every
 // reading, and nothing else does.
 TEST_P(PonownyImport, TheSampleContractorsReadAgainChangeOnlyTheContractorTheyGiveTwice)

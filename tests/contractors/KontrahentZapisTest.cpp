@@ -499,6 +499,41 @@ TEST_P(KontrahentZapisTest, UpdateWritesOnlyTheColumnsTheRecordChanged)
     EXPECT_EQ(kolumna("Telefon"), u"400"_s);
 }
 
+// The shop row follows the same rule: a save writes the shop columns the record changed since it read them,
+// so another program's serial number, import date or full-import flag stays.
+TEST_P(KontrahentZapisTest, UpdateWritesOnlyTheShopColumnsTheRecordChanged)
+{
+    auto k = Nowy();
+    k->UstawNazwa(u"Sklep 3"_s);
+    k->UstawSklep(true);
+    k->UstawNrSklepu(3);
+    k->UstawNrSeryjny(u"S-1"_s);
+    const int id = k->Zapisz();
+    k->Wczytaj(id);
+    const QVariantMap p{{u"Id"_s, id}};
+    const auto sklep = [&] {
+        return Tekst(
+            u"select NrSklepu || ' ' || NrSeryjny || ' ' || PelnyImport || ' ' || "
+            "case when WymImport is null then 'null' else 'set' end from Sklep where SklepId = :Id"_s,
+            p);
+    };
+    ASSERT_EQ(sklep(), u"3 S-1 1 null"_s);
+
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(
+        u"update Sklep set NrSeryjny = 'S-2', PelnyImport = 0, WymImport = :Data where SklepId = :Id"_s,
+        {{u"Id"_s, id}, {u"Data"_s, QDateTime(QDate(2026, 5, 4), QTime())}});
+    k->UstawNrSklepu(4);
+    k->Zapisz();
+    EXPECT_EQ(sklep(), u"4 S-2 0 set"_s);
+
+    // Its own change after its first save is written, the other program's since then kept.
+    inne->ExecSQL(u"update Sklep set NrSklepu = 5 where SklepId = :Id"_s, p);
+    k->UstawNrSeryjny(u"S-3"_s);
+    k->Zapisz();
+    EXPECT_EQ(sklep(), u"5 S-3 0 set"_s);
+}
+
 // The natural-person flag and the descriptions follow the rule of the columns: what the record did not
 // change since it was read keeps what another program stored meanwhile, what it changed is written.
 TEST_P(KontrahentZapisTest, UpdateWritesOnlyThePersonFlagDescriptionsPersonsAndTypesTheRecordChanged)
