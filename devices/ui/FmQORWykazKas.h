@@ -80,9 +80,9 @@ public:
     QLabel* LblDzienTyg;
     QComboBox* CbDzienTyg;
     QLabel* LblGodz;
-    QLineEdit* MEdGodz;
+    QLineEdit* MEdGodz = nullptr;
     QLabel* LblMin;
-    QLineEdit* MEdMin;
+    QLineEdit* MEdMin = nullptr;
     QToolButton* MEdGodzWGore;
     QToolButton* MEdGodzWDol;
     QToolButton* MEdMinWGore;
@@ -95,7 +95,7 @@ public:
     QLabel* LblOdblKomWszystkieKasix1;
     QLabel* LblOdblKomWszystkieKasix2;
     QSplitter* Splitter;
-    QWidget* PanParametry;
+    QWidget* PanParametry = nullptr;
     TMCfgGrid* GrParametry;
 
 protected:
