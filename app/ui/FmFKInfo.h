@@ -29,7 +29,7 @@ public:
     QLabel* LblFirma;
     QLabel* LblAdres;
     QLabel* LblTel;
-    QLabel* LblWWW;
+    QLabel* LblWWW = nullptr;
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

@@ -55,7 +55,7 @@ public:
     QLabel* LblNazwa;
     QLineEdit* EdNazwa;
     QLabel* LblKontoMatka;
-    QLineEdit* EdKontoMatka;
+    QLineEdit* EdKontoMatka = nullptr;
     QToolButton* SbKontoMatka;
     QToolButton* SbKasujKontoMatka;
     QLabel* LblStan;

@@ -126,7 +126,7 @@ public:
     QFrame* PanPokazKarty;
     TMHeader* HdKarty;
     TMTextGrid* GrKarty;
-    QLineEdit* MEdStan;
+    QLineEdit* MEdStan = nullptr;
     QLineEdit* EdKontoMatka = nullptr;
     QToolButton* SbKontoMatka;
     QToolButton* SbKasujKontoMatka;

@@ -61,9 +61,9 @@ public:
     QDateEdit* DtpUniewazniono;
     QLabel* LblUniewazniono_Brak;
     QLabel* LblGodz;
-    TMEditor* MEdGodz;
+    TMEditor* MEdGodz = nullptr;
     QLabel* LblMin;
-    TMEditor* MEdMin;
+    TMEditor* MEdMin = nullptr;
     QLabel* LblPosiadacz;
     QLineEdit* EdPosiadacz;
     QLabel* LblOpis1;

@@ -79,9 +79,9 @@ public:
     QLabel* LblDzienTyg;
     QComboBox* CbDzienTyg;
     QLabel* LblGodz;
-    QLineEdit* MEdGodz;
+    QLineEdit* MEdGodz = nullptr;
     QLabel* LblMin;
-    QLineEdit* MEdMin;
+    QLineEdit* MEdMin = nullptr;
     QToolButton* MEdGodzWGore;
     QToolButton* MEdGodzWDol;
     QToolButton* MEdMinWGore;
@@ -94,7 +94,7 @@ public:
     QLabel* LblOdblKomWszystkieKasix1;
     QLabel* LblOdblKomWszystkieKasix2;
     QSplitter* Splitter;
-    QWidget* PanParametry;
+    QWidget* PanParametry = nullptr;
     TMCfgGrid* GrParametry;
 
 protected:

@@ -109,7 +109,7 @@ public:
     QLabel* LblTowar;
     QWidget* PanIlosc;
     QLineEdit* MEdIlosc;
-    QLineEdit* EdKod;
+    QLineEdit* EdKod = nullptr;
     QWidget* PanArtykuly;
     QCheckBox* CbArtykuly;
     QTimer* TimerCzytnika;

@@ -161,7 +161,7 @@ public:
 
     // Controls by their names.
     TMHeader* HdLinie;
-    QTableView* GrLinie;
+    QTableView* GrLinie = nullptr;
     QLabel* PanNiepowiazanych;
     QLabel* PanUsunietych;
     QLabel* PanInnychStawek;

@@ -38,7 +38,7 @@ public:
     TQORFiltrKontekstowy& Filtr() const { return *FFiltr; }
 
     QLabel* LblOpisTekst;
-    QLineEdit* EdTekst;
+    QLineEdit* EdTekst = nullptr;
     QLabel* LblOpisZakres;
     QComboBox* CbWar1;
     QLabel* LblWartMin;

@@ -22,7 +22,7 @@ public:
     void SbUpClick();
     void SbDownClick();
 
-    TMEditor* MEdWartosc;
+    TMEditor* MEdWartosc = nullptr;
     QToolButton* SbUp;
     QToolButton* SbDown;
     int WartMin;

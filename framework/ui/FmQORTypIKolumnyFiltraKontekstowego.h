@@ -41,7 +41,7 @@ public:
     void FormMouseDown(Qt::MouseButton przycisk, const QPoint& punkt);
     void TimerTimer();
 
-    QListWidget* GrTree;
+    QListWidget* GrTree = nullptr;
     QTimer* Timer;
     int Rodzaj = 0;
     TQORPolaFiltrowane KopiaTekstowych;

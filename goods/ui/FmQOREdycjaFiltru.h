@@ -30,7 +30,7 @@ public:
     QLabel* LblDo;
     QLineEdit* EdDo;
     QFrame* PanLista;
-    QListWidget* GrWartosci;
+    QListWidget* GrWartosci = nullptr;
 
     TDmQORParametr& Parametr;
     TMacSetOfIntegers Wybrane;

@@ -69,13 +69,13 @@ public:
     QCheckBox* RbJakoZestaw;
     QCheckBox* RbJakoReceptura;
     QCheckBox* CbStalaCenaZestawu;
-    QWidget* PanSkladniki;
-    QWidget* PanTowary;
+    QWidget* PanSkladniki = nullptr;
+    QWidget* PanTowary = nullptr;
     QSplitter* Splitter;
     TMHeader* HSkladniki;
-    TMTextGrid* GSkladniki;
+    TMTextGrid* GSkladniki = nullptr;
     TMHeader* HTowary;
-    TMTextGrid* GTowary;
+    TMTextGrid* GTowary = nullptr;
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

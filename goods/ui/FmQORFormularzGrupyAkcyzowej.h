@@ -48,7 +48,7 @@ public:
     QComboBox* CbWzor;
     QComboBox* CbSklad;
     QLineEdit* EdPrefiksyCN;
-    QTableWidget* GrTabele;
+    QTableWidget* GrTabele = nullptr;
     QMenu* PopMen;
     QAction* PMIEdytuj;
     QAction* PMIDodaj;

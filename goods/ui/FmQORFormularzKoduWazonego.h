@@ -27,7 +27,7 @@ public:
 
     QLineEdit* EdNazwa;
     QLineEdit* EdPrefix;
-    QSlider* TbCzescStala;
+    QSlider* TbCzescStala = nullptr;
     QComboBox* CbGrupa;
     QComboBox* CbDodatkowaKontrola;
     QComboBox* CbWartoscWKodzie;

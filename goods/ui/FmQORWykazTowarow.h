@@ -165,7 +165,7 @@ public:
     QFrame* PanArtykul;
     QFrame* PanAsortymenty;
     QFrame* PanTowTurneloInfo;
-    QSplitter* Splitter;
+    QSplitter* Splitter = nullptr;
     QLineEdit* EdFiltrTpT;
     QToolButton* SbFiltrTpT;
     QCheckBox* CbCentralne;

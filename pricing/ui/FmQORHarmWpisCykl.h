@@ -28,7 +28,7 @@ public:
 
     QLabel* LblDataCzas;
     QComboBox* CbDzienTyg;
-    TMEditor* MEdGodz;
+    TMEditor* MEdGodz = nullptr;
     TMEditor* MEdMin;
 
 protected:

@@ -94,11 +94,11 @@ public:
     QFrame* PanDaty;
     QCheckBox* CbFiltrDaty;
     QDateEdit* DtpWaznyOd;
-    TMEditor* MEdOdGodz;
-    TMEditor* MEdOdMin;
+    TMEditor* MEdOdGodz = nullptr;
+    TMEditor* MEdOdMin = nullptr;
     QDateEdit* DtpWaznyDo;
-    TMEditor* MEdDoGodz;
-    TMEditor* MEdDoMin;
+    TMEditor* MEdDoGodz = nullptr;
+    TMEditor* MEdDoMin = nullptr;
 
 private:
     // The goods record loaded with the goods filter's item once per item; false when it cannot be read.

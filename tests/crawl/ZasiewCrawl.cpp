@@ -1,10 +1,15 @@
 #include "tests/crawl/ZasiewCrawl.h"
 
 #include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORWaluta.h"
+#include "contractors/NumeryRejKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
 #include "devices/DmQORKasa.h"
+#include "documents/DmQORDokument.h"
+#include "documents/DmQORPozycjeDok.h"
 #include "goods/DmQORMagazyn.h"
+#include "goods/DmQORWzorzec.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -13,11 +18,13 @@
 #include "tests/app/oknaprogramu/BudowyModulow.h"
 #include "tests/support/TestDatabase.h"
 #include "users/DmQORRola.h"
+#include "users/DmQORUzNaSklep.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +129,59 @@ QStringList ZasiewCrawl::Dodaj(TDmQORWDWykazy& wykazy)
                              r.UstawNazwe(u"Rachunek główny"_s);
                              r.UstawNumer(u"61109010140000071219812874"_s);
                          });
+                     },
+                     [kontrahent](TDmQORWDWykazy& w) {
+                         auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &w);
+                         k->Wczytaj(kontrahent);
+                         TListaNumerowRej numery;
+                         DodajNumer(numery, u"WX 12345"_s);
+                         k->UstawNumeryRej(numery, true);
+                         k->Zapisz();
+                     },
+                     // A shop of the chain and a user it defines.
+                     [&baza](TDmQORWDWykazy& w) {
+                         Zapisz<TDmQORKontrahent>(w, [](TDmQORKontrahent& r) {
+                             r.UstawNazwa(u"Sklep Centrum"_s);
+                             r.UstawSkrot(u"Centrum"_s);
+                             r.UstawSklep(true);
+                             r.UstawNrSklepu(1);
+                         });
+                         const int sklep = Pierwszy(baza, u"select min(SklepId) as Id from Sklep"_s);
+                         Zapisz<TDmQORUzNaSklep>(w, [sklep](TDmQORUzNaSklep& r) {
+                             r.UstawSklepId(sklep);
+                             r.UstawIdentyfikator(u"KASIA"_s);
+                             r.UstawNazwisko(u"Katarzyna Nowak"_s);
+                             r.UstawAktywny(true);
+                         });
+                     },
+                     // A recipe of the first two goods: one used up, one made.
+                     [&baza](TDmQORWDWykazy& w) {
+                         const int pierwszy = Pierwszy(baza, u"select min(TowId) as Id from Towar"_s);
+                         const int drugi = Pierwszy(baza, u"select max(TowId) as Id from Towar"_s);
+                         Zapisz<TDmQORWzorzec>(w, [pierwszy, drugi](TDmQORWzorzec& r) {
+                             r.UstawTypWzorca(0);
+                             r.UstawNazwa(u"Receptura próbna"_s);
+                             r.UstawIlosc(r.DodajTowar(pierwszy), Currency::FromInt(-1));
+                             r.UstawIlosc(r.DodajTowar(drugi), Currency::FromInt(1));
+                         });
+                     },
+                     // A purchase that takes the first goods in on a lot, and a sale of part of it to the
+                     // contractor.
+                     [&baza, kontrahent](TDmQORWDWykazy& w) {
+                         const int towar = Pierwszy(baza, u"select min(TowId) as Id from Towar"_s);
+                         for (const auto& [typ, cena, plus, minus] :
+                              {std::tuple{2, 4.0, 10, 0}, std::tuple{5, 9.99, -2, 0}}) {
+                             auto d = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, &w);
+                             d->UstawTypDok(typ);
+                             d->UstawKontrId(kontrahent);
+                             TDmQORPozycjeDok& p = *d->PodajPozycje();
+                             p.DodajPozycje(towar);
+                             p.UstawTypPoz(1);
+                             p.UstawStawke(2300);
+                             p.UstawIlosciICene(Currency::FromDouble(cena), Currency::FromInt(plus),
+                                                Currency::FromInt(minus));
+                             d->Zapisz();
+                         }
                      },
                      [](TDmQORWDWykazy& w) {
                          Zapisz<TDmQORHarmWpis>(w, [](TDmQORHarmWpis& r) {
