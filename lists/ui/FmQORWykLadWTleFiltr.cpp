@@ -66,16 +66,20 @@ TFmQORWykLadWTleFiltr::TFmQORWykLadWTleFiltr(TFmQORWykLadWTleFiltry& menedzer, T
                        [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), false); },
                        QStyle::SP_ArrowUp);
     SbNizej =
-        strzalka("SbNizej", QStringLiteral("↓"), QStringLiteral("Przesuń filtr w dół"), SbWyzej->x() + 26,
+        strzalka("SbNizej", QStringLiteral("↓"), QStringLiteral("Przesuń filtr w dół"), SbWyzej->x() + SbWyzej->width() + 2,
                  [this] { FMenedzer.PrzesunFiltr(FMenedzer.PodajIndeksPanelu(this), true); },
                  QStyle::SP_ArrowDown);
-    LblSkrotUsunFiltr = etykieta("LblSkrotUsunFiltr", QStringLiteral("Ctrl+Del"), SbNizej->x() + 32);
+    LblSkrotUsunFiltr = etykieta("LblSkrotUsunFiltr", QStringLiteral("Ctrl+Del"),
+                                  SbNizej->x() + SbNizej->width() + 8);
     SbUsunFiltr = strzalka("SbUsunFiltr", QStringLiteral("✕"), QStringLiteral("Usuń filtr z listy"),
                            LblSkrotUsunFiltr->x() + LblSkrotUsunFiltr->width() + 4,
                            [this] { FMenedzer.UsunFiltr(FMenedzer.PodajIndeksPanelu(this)); },
                            QStyle::SP_TrashIcon);
-    // The labels' bold texts decide the widths, so that no caption is cut.
-    PanStrzalki->resize(SbUsunFiltr->x() + SbUsunFiltr->width() + 4, PanStrzalki->height());
+    // The labels' bold texts and the buttons' own sizes decide the panel, so that no caption or button is cut.
+    int dol = 0;
+    for (const QWidget* w : PanStrzalki->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        dol = std::max(dol, w->geometry().bottom() + 1);
+    PanStrzalki->resize(SbUsunFiltr->x() + SbUsunFiltr->width() + 4, dol + 1);
     CbSkrot->setGeometry(PanStrzalki->width() + 2, 4, 140, 24);
     PanDodatki->resize(CbSkrot->x() + CbSkrot->width() + 4, PanDodatki->height());
 }
@@ -88,7 +92,7 @@ QToolButton* TFmQORWykLadWTleFiltr::Przycisk(const char* nazwa, const QString& t
     auto* b = new QToolButton(rodzic ? rodzic : this);
     b->setObjectName(QString::fromLatin1(nazwa));
     b->setText(tekst);
-    b->resize(24, 23);
+    b->resize(b->sizeHint().expandedTo(QSize(24, 23)));
     b->setProperty("Tag", 12);
     connect(b, &QToolButton::clicked, this, [this, klik] {
         try {
