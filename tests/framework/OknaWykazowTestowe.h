@@ -53,6 +53,11 @@ public:
     void PoWydruku() override { ++IlePo; }
     void WczytajDane(TPostep& postep) override;
     void DopasujPanelFiltrow() override;
+    void PoNawigacji(QWidget* siatka, int rodzaj, int staraKolumna, int staryWiersz, int nowaKolumna,
+                     int nowyWiersz) override
+    {
+        Nawigacje.push_back({siatka == GrDane, rodzaj, staraKolumna, staryWiersz, nowaKolumna, nowyWiersz});
+    }
 
     bool Dodawanie = false;
     bool Usuwanie = false;
@@ -62,6 +67,8 @@ public:
     // Rows the grid showed while the list was loading.
     int WierszeWTrakcieWczytania = -1;
     QList<QThread*> WatkiDopasowania;
+    // Each navigation step reported: from GrDane, kind, old column and row, new column and row.
+    std::vector<std::tuple<bool, int, int, int, int, int>> Nawigacje;
 };
 
 // Registers the edit window of TDmJmWykazu and the list window of TDmListaJmWykazu.
