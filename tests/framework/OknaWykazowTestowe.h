@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 // A units list sorted as the list window asks, its element edited by a window that only saves, and a
 // plain list window over it with the units' columns.
@@ -56,7 +58,7 @@ public:
     void PoNawigacji(QWidget* siatka, int rodzaj, int staraKolumna, int staryWiersz, int nowaKolumna,
                      int nowyWiersz) override
     {
-        Nawigacje.push_back({siatka == GrDane, rodzaj, staraKolumna, staryWiersz, nowaKolumna, nowyWiersz});
+        Nawigacje.emplace_back(siatka, rodzaj, staraKolumna, staryWiersz, nowaKolumna, nowyWiersz);
     }
 
     bool Dodawanie = false;
@@ -67,8 +69,8 @@ public:
     // Rows the grid showed while the list was loading.
     int WierszeWTrakcieWczytania = -1;
     QList<QThread*> WatkiDopasowania;
-    // Each navigation step reported: from GrDane, kind, old column and row, new column and row.
-    std::vector<std::tuple<bool, int, int, int, int, int>> Nawigacje;
+    // Each navigation step reported: the grid, kind, old column and row, new column and row.
+    std::vector<std::tuple<QWidget*, int, int, int, int, int>> Nawigacje;
 };
 
 // Registers the edit window of TDmJmWykazu and the list window of TDmListaJmWykazu.

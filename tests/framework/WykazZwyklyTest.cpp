@@ -604,14 +604,16 @@ TEST_P(WykazZwykly, KrokNawigacjiWSiatceZRodzajemIKomorkamiPrzedIPo)
     okno->GrDane->setCurrentIndex(okno->GrDane->model()->index(0, 0));
     okno->Nawigacje.clear();
     using G = TMDataGrid;
-    const std::vector<std::tuple<Qt::Key, Qt::KeyboardModifiers, std::tuple<bool, int, int, int, int, int>>>
+    QWidget* const g = okno->GrDane;
+    const std::vector<
+        std::tuple<Qt::Key, Qt::KeyboardModifiers, std::tuple<QWidget*, int, int, int, int, int>>>
         kroki = {
-            {Qt::Key_Right, Qt::NoModifier, {true, G::nkRight, 0, 0, 1, 0}},
-            {Qt::Key_Down, Qt::NoModifier, {true, G::nkOther, 1, 0, 1, 1}},
-            {Qt::Key_Home, Qt::NoModifier, {true, G::nkFirstColumn, 1, 1, 0, 1}},
-            {Qt::Key_Left, Qt::NoModifier, {true, G::nkLeft, 0, 1, 0, 1}},
-            {Qt::Key_End, Qt::NoModifier, {true, G::nkLastColumn, 0, 1, 1, 1}},
-            {Qt::Key_End, Qt::ControlModifier, {true, G::nkOther, 1, 1, 1, 2}},
+            {Qt::Key_Right, Qt::NoModifier, {g, G::nkRight, 0, 0, 1, 0}},
+            {Qt::Key_Down, Qt::NoModifier, {g, G::nkOther, 1, 0, 1, 1}},
+            {Qt::Key_Home, Qt::NoModifier, {g, G::nkFirstColumn, 1, 1, 0, 1}},
+            {Qt::Key_Left, Qt::NoModifier, {g, G::nkLeft, 0, 1, 0, 1}},
+            {Qt::Key_End, Qt::NoModifier, {g, G::nkLastColumn, 0, 1, 1, 1}},
+            {Qt::Key_End, Qt::ControlModifier, {g, G::nkOther, 1, 1, 1, 2}},
         };
     for (const auto& [klawisz, modyfikatory, oczekiwany] : kroki) {
         SCOPED_TRACE(klawisz);
