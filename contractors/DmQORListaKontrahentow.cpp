@@ -437,8 +437,11 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
     if (ZmienioneOd.Value() > 0)
         sql += d::I + u"K.Zmiana >= :ZmienioneOd"_s;
     const int osoby = PodajFiltrOsob();
-    // Without the right the filter is always 1: firms and the persons that are VAT taxpayers.
-    if (osoby == 0)
+    if (!TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych()))
+        // Without the right no natural person is listed, whatever his VAT status says: the status is no
+        // consent to show him, and an import or an old record may carry none or the wrong one.
+        sql += d::I + TDaneOsobFizycznych::Warunek(u"K"_s, false);
+    else if (osoby == 0)
         sql += d::I + u"(K.Osoba is not null and K.Osoba <> 0)"_s;
     else if (osoby == 1)
         sql += d::I + u"((K.Osoba is null or K.Osoba = 0) or "_s + d::Istnieje(130, u"1"_s) + u" or "_s +
