@@ -12,7 +12,6 @@
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MSqlPolaczenie.h"
-#include "platform/qordb/DaneOsobFizycznych.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -31,11 +30,6 @@ const QString NaglowekEksportu = u"Nazwa\tNIP\tSkrót\tUlica"_s;
 constexpr int FlagiPytaniaOPola = 0x22;
 constexpr int OdpPrzerwij = 3;
 constexpr int OdpZignoruj = 5;
-// A user without the right to natural persons' data changes none of them: the record that finds one is
-// skipped, and its line names only what the file gave.
-const QString OsobaBezPrawa =
-    QStringLiteral("Kontrahent z tym NIP-em jest osobą fizyczną - brak uprawnienia do aktualizacji danych osób "
-                   "fizycznych");
 
 } // namespace ImportKontrahentow_detail
 
@@ -114,7 +108,6 @@ void TImportKontrahentow::Przygotuj()
     FPoprawnoscNIP = O.Liczba(u"ParPoprawnoscNIP"_s, 0);
     int numer = 0;
     FSklep = P.Wykazy().PodajNumerSklepu(numer, false) && numer > 0;
-    FWidziOsoby = TDaneOsobFizycznych::CzyWidzi(P.Baza());
     FBlokadyDostawcow = FKontrahent->CzySaBlokadyDostawcow();
     FNrRekordu = P.FOdRekordu - 1;
     if (P.PodajRodzajPliku() == TQorAktual::PlikDbf && !P.SprawdzPolaPlikuDbf())
@@ -344,9 +337,6 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
             break;
         case TWybor::DodajJesliInnyAdres:
             FPomocniczy->Wczytaj(znaleziony);
-            // The comparison would tell what the person's address is.
-            if (!FWidziOsoby && FPomocniczy->CzyOsoba())
-                return Pomin(OsobaBezPrawa);
             FKontrahent->Nowy();
             nowy = true;
             if (P.UstawAdresKontrahenta(*FKontrahent) == FPomocniczy->PodajAdres()) {
@@ -368,8 +358,6 @@ TImportKontrahentow::TDalej TImportKontrahentow::Identyfikuj()
     }
     FNowy = false;
     FKontrahent->Wczytaj(id);
-    if (!FWidziOsoby && FKontrahent->CzyOsoba())
-        return Pomin(OsobaBezPrawa);
     return TDalej::Dalej;
 }
 

@@ -155,10 +155,6 @@ private:
     void PolaPolaczenia(int pierwsze);
     void PoleAdresow();
     TDalej PolePlatnika();
-    // Whether the contractor is a natural person whose data the user may not see (right 268).
-    bool CzyOsobaBezPrawa(int kontrId);
-    // Skips the record whose field names such a person.
-    TDalej PominOsobe(int nr);
     TDalej PoleKontrahentowPlatnika(int nr);
     void PoleZgod();
     void PoleTypowOsob();
@@ -198,7 +194,6 @@ private:
     int FPoprawnoscNIP = 0;
     bool FSklep = false;
     // The user holds the right to natural persons' data (TDaneOsobFizycznych).
-    bool FWidziOsoby = true;
     // The database knows the supplier block (field 69): told by its settings once a run, not by two
     // readings of them a record.
     bool FBlokadyDostawcow = false;

@@ -4,7 +4,6 @@
 #include "app/engine/QorAktual.h"
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
-#include "contractors/SzukanieKontrahentow.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
 #include <QSet>
@@ -235,23 +234,6 @@ void TImportKontrahentow::PoleAdresow()
         ++FZmiany;
 }
 
-bool TImportKontrahentow::CzyOsobaBezPrawa(int kontrId)
-{
-    if (FWidziOsoby)
-        return false;
-    bool osoba = false;
-    bool zapomniana = false;
-    bool nieaktywny = false;
-    return PobierzOsobeIAktywnoscKontrahenta(&P.Wykazy(), kontrId, -1, osoba, zapomniana, nieaktywny) && osoba;
-}
-
-TImportKontrahentow::TDalej TImportKontrahentow::PominOsobe(int nr)
-{
-    // As for the record's own NIP: the reason tells that a person stands behind the NIP, and no more of him.
-    return Pomin(u"Kontrahent z NIP-em z pola %1 jest osobą fizyczną - brak uprawnienia do danych osób "
-                 u"fizycznych"_s.arg(nr, 3, 10, QChar(u'0')));
-}
-
 TImportKontrahentow::TDalej TImportKontrahentow::PolePlatnika()
 {
     if (!Wybrane(94) || Pole(94).isEmpty())
@@ -263,9 +245,6 @@ TImportKontrahentow::TDalej TImportKontrahentow::PolePlatnika()
         Notuj(u"Brak kontrahenta z NIPem płatnika "_s + cyfry);
         return TDalej::Dalej;
     }
-    // A user who may not see a person's data makes him nobody's payer.
-    if (CzyOsobaBezPrawa(platnik))
-        return PominOsobe(94);
     TDmQORKontrahent& k = *FKontrahent;
     int obecny = -1;
     QChar litera;
@@ -318,9 +297,6 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleKontrahentowPlatnika(int nr
             Notuj((odbiorcy ? u"Brak kontrahenta z NIPem odbiorcy płatnika "_s
                             : u"Brak kontrahenta z NIPem dostawcy płatnika"_s) +
                   pozycja);
-        // The link is written onto the listed contractor's own record.
-        else if (CzyOsobaBezPrawa(id))
-            return PominOsobe(nr);
         else if (std::find(idy.begin(), idy.end(), id) == idy.end())
             idy.push_back(id);
     }

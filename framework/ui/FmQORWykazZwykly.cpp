@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -124,6 +125,9 @@ TFmQORWykazZwykly::TFmQORWykazZwykly(QWidget* owner, TDmQORListaElementow* lista
     GrDane->OnCanProcessKeyDown = [this](int k) { return GrDaneCanProcessKeyDown(k); };
     GrDane->OnExit = [this] { GrDaneExit(); };
     GrDane->OnSelectCell = [this](int c, int r) { Wykonaj([&] { GrDaneSelectCell(c, r); }); };
+    GrDane->OnNavigationStep = [this](int k, int sc, int sr, int nc, int nr) {
+        Wykonaj([&] { GrDaneNavigation(k, sc, sr, nc, nr); });
+    };
     GrDane->OnCellClick = [this](int c, int r, QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m, bool d) {
         Wykonaj([&] { GrDaneCellClick(c, r, p, b, m, d); });
     };
@@ -175,6 +179,7 @@ TFmQORWykazZwykly::~TFmQORWykazZwykly()
     // window.
     GrDane->OnExit = nullptr;
     GrDane->OnSelectCell = nullptr;
+    GrDane->OnNavigationStep = nullptr;
     GrDane->OnTopLeftChanged = nullptr;
     GrDane->SetDataSet(nullptr);
     GrDane->GetModel().OnGetColors = nullptr;
@@ -543,6 +548,20 @@ void TFmQORWykazZwykly::GrDaneSelectCell(int, int)
             this, [this, zrodlo] { SynchronizujPrzewijanie(zrodlo); }, Qt::QueuedConnection);
     PoZmianieKomorki();
     UstawStanKontrolek();
+}
+
+void TFmQORWykazZwykly::GrDaneNavigation(int rodzaj, int staraKolumna, int staryWiersz, int nowaKolumna,
+                                         int nowyWiersz)
+{
+    if (QApplication::focusWidget() == GrDane) {
+        const int wiersze = GrDane->model()->rowCount();
+        const int kolumny = GrDane->model()->columnCount();
+        const auto wWierszach = [wiersze](int w) { return std::clamp(w, 0, std::max(0, wiersze - 1)); };
+        const auto wKolumnach = [kolumny](int k) { return std::clamp(k, 0, std::max(0, kolumny - 1)); };
+        PoNawigacji(GrDane, rodzaj, wKolumnach(staraKolumna), wWierszach(staryWiersz),
+                    wKolumnach(nowaKolumna), wWierszach(nowyWiersz));
+    }
+    SynchronizujSiatki(GrDane);
 }
 
 void TFmQORWykazZwykly::OdswiezWiersz(int wiersz)

@@ -77,6 +77,12 @@ public:
         return false;
     }
     virtual void SynchronizujPrzewijanie(int zrodlo) {}
+    // After a navigation step in a grid of the window, with the grid's kind of step (TMDataGrid::nk...) and
+    // the cell before and after it.
+    virtual void PoNawigacji(QWidget* siatka, int rodzaj, int staraKolumna, int staryWiersz, int nowaKolumna,
+                             int nowyWiersz)
+    {
+    }
     virtual void OdswiezWiersz(int wiersz);
     // A fresh window whose sections are this window's default columns in the column settings; the list's
     // own window unless the window builds its columns otherwise.
@@ -89,6 +95,7 @@ public:
     bool GrDaneCanProcessKeyDown(int klawisz);
     void GrDaneExit();
     void GrDaneSelectCell(int kolumna, int wiersz);
+    void GrDaneNavigation(int rodzaj, int staraKolumna, int staryWiersz, int nowaKolumna, int nowyWiersz);
     void GrDaneButtonClick(int wiersz, bool zaznaczony);
     void GrDaneCellClick(int kolumna, int wiersz, QPoint punkt, Qt::MouseButton przycisk,
                          Qt::KeyboardModifiers shift, bool podwojne);

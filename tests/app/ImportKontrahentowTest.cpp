@@ -189,87 +189,61 @@ TEST_P(ImportKontrahentow, WithoutANipAnAddressAlreadyKnownIsSkipped)
     EXPECT_EQ(Powody(), QStringList{u"Kontrahent bez NIPu i z tym adresem jest już w bazie"_s});
 }
 
-// The import finds every contractor, whoever runs it: a clerk without the right to natural persons' data finds
-// a sole trader by his NIP as the right's holder does, so no second contractor with that NIP is added, and
-// changes nothing of him: the record is skipped with a reason that names only what the file gave. A firm the
-// same file names is updated as for anyone; with the right the person is updated too.
-TEST_P(ImportKontrahentow, AClerkWithoutTheRightToPersonsFindsASoleTraderAndLeavesHimAsHeIs)
+// The right to natural persons' data governs what lists and print-outs show, not what an import may change: a
+// sole trader found by his NIP is updated, compared by address and linked as a payer or among a payer's
+// recipients and suppliers alike for a clerk with the right and one without it.
+TEST_P(ImportKontrahentow, ANaturalPersonIsUpdatedAndLinkedWhetherOrNotTheUserSeesPersonsData)
 {
-    const int osoba = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Jan Kowalski"_s}, {u"NIP"_s, u"526-104-08-28"_s},
-                                              {u"Ulica"_s, u"Polna 1"_s}, {u"Osoba"_s, 1}});
-    const int zapomniany = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"X"_s}, {u"NIP"_s, u"5260001246"_s},
-                                                   {u"Ulica"_s, u"Polna 1"_s}, {u"Osoba"_s, -1}});
-    Istniejacy(u"7770001112"_s, u"Polna 1"_s);
-    const QString powod = u"Kontrahent z tym NIP-em jest osobą fizyczną - brak uprawnienia do aktualizacji danych "
-                          u"osób fizycznych"_s;
-    const QStringList linie = {Rekord(u"Kowalski Jan"_s, u"5261040828"_s, {{3, u"Leśna 2"_s}}),
-                               Rekord(u"Zapomniany"_s, u"526-000-12-46"_s, {{3, u"Leśna 2"_s}}),
-                               Rekord(u"Firma Nowa"_s, u"7770001112"_s, {{3, u"Polna 1"_s}, {6, u"Kraków"_s}})};
-    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s, {{u"U"_s, Baza().GetUzId()}});
-    Baza().OdswiezDaneUzytkownika(false);
-    ASSERT_FALSE(Baza().GetUprawnienia().Contains(268));
-    // Update on an existing NIP, and add one only of another address: the person's address is not compared.
-    for (const int wybor : {1, 3}) {
-        SCOPED_TRACE(wybor);
-        Baza().ExecSQL(u"update Kontrahent set Nazwa = 'Stary' where NIP = '7770001112'"_s);
-        JestNIP(wybor);
-        Importuj(linie);
+    for (const bool prawo : {false, true}) {
+        SCOPED_TRACE(prawo);
+        Baza().ExecSQL(u"delete from Zasob where Tabela = 1096"_s);
+        Baza().ExecSQL(u"delete from Kontrahent"_s);
+        const int osoba = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Jan Kowalski"_s},
+                                                  {u"NIP"_s, u"526-104-08-28"_s},
+                                                  {u"Ulica"_s, u"Polna 1"_s},
+                                                  {u"Osoba"_s, 1},
+                                                  {u"Odbiorca"_s, 1}});
+        const int zapomniany = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"X"_s},
+                                                       {u"NIP"_s, u"5260001246"_s},
+                                                       {u"Ulica"_s, u"Polna 1"_s},
+                                                       {u"Osoba"_s, -1}});
+        Istniejacy(u"1111111111"_s);
+        Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s,
+                       {{u"U"_s, Baza().GetUzId()}});
+        if (prawo)
+            Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 268)"_s,
+                           {{u"U"_s, Baza().GetUzId()}});
+        Baza().OdswiezDaneUzytkownika(false);
+        ASSERT_EQ(Baza().GetUprawnienia().Contains(268), prawo);
+
+        JestNIP(1);
+        Importuj({Rekord(u"Kowalski Jan"_s, u"5261040828"_s, {{3, u"Leśna 2"_s}}),
+                  Rekord(u"Zapomniany"_s, u"526-000-12-46"_s, {{3, u"Leśna 2"_s}})});
         OczekujBezBledu();
-        EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 2}));
-        EXPECT_EQ(Pominiete(), (QStringList{u"5261040828 | Kowalski Jan | "_s + powod,
-                                            u"526-000-12-46 | Zapomniany | "_s + powod}));
-        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
-        EXPECT_EQ(Tekst(u"select Nazwa || ' ' || Ulica from Kontrahent where KontrId = :K"_s, {{u"K"_s, osoba}}),
-                  u"Jan Kowalski Polna 1"_s);
-        EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :K"_s, {{u"K"_s, zapomniany}}), u"X"_s);
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, 2, 0}));
+        EXPECT_EQ(Pominiete(), QStringList{});
+        EXPECT_EQ(
+            Tekst(u"select Nazwa || ' ' || Ulica from Kontrahent where KontrId = :K"_s, {{u"K"_s, osoba}}),
+            u"Kowalski Jan Leśna 2"_s);
+        EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :K"_s, {{u"K"_s, zapomniany}}),
+                  u"Zapomniany"_s);
+
+        // Adding only on another address compares the person's address as anyone's: the same one updates him.
+        JestNIP(3);
+        Importuj({Rekord(u"Kowalski"_s, u"5261040828"_s, {{3, u"Leśna 2"_s}})});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 0}));
+        EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP = '526-104-08-28'"_s), 1);
+
+        JestNIP(1);
+        Importuj({Rekord(u"Nowa"_s, u"3333333333"_s, {{18, u"1"_s}, {94, u"5261040828"_s}}),
+                  Rekord(u"Stary"_s, u"1111111111"_s, {{95, u"(5261040828)"_s}})});
+        OczekujBezBledu();
+        EXPECT_EQ(Pominiete(), QStringList{});
+        EXPECT_EQ(Liczniki(), (std::vector<int>{1, 1, 0}));
+        EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096 and Id = :K"_s, {{u"K"_s, osoba}}),
+                  1);
     }
-    Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 268)"_s, {{u"U"_s, Baza().GetUzId()}});
-    Baza().OdswiezDaneUzytkownika(false);
-    Baza().ExecSQL(u"update Kontrahent set Nazwa = 'Stary' where NIP = '7770001112'"_s);
-    JestNIP(1);
-    Importuj(linie);
-    OczekujBezBledu();
-    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 3, 0}));
-    EXPECT_EQ(Tekst(u"select Nazwa || ' ' || Ulica from Kontrahent where KontrId = :K"_s, {{u"K"_s, osoba}}),
-              u"Kowalski Jan Leśna 2"_s);
-}
-
-// A clerk without the right to persons makes no natural person a firm's payer nor puts him among a payer's
-// recipients or suppliers, whose link lands on the person's record: the line is skipped with a reason that
-// tells the field, not whom the NIP belongs to. A firm's NIP in the same fields is taken as ever.
-TEST_P(ImportKontrahentow, AClerkWithoutTheRightToPersonsLinksNoPersonAsPayerOrPaid)
-{
-    const int osoba = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Jan Kowalski"_s}, {u"NIP"_s, u"526-104-08-28"_s},
-                                              {u"Osoba"_s, 1}, {u"Odbiorca"_s, 1}});
-    Istniejacy(u"1111111111"_s);
-    Istniejacy(u"2222222222"_s);
-    Baza().ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 268"_s, {{u"U"_s, Baza().GetUzId()}});
-    Baza().OdswiezDaneUzytkownika(false);
-    const QString powod =
-        u"Kontrahent z NIP-em z pola %1 jest osobą fizyczną - brak uprawnienia do danych osób fizycznych"_s;
-    Importuj({Rekord(u"Nowa"_s, u"3333333333"_s, {{18, u"1"_s}, {94, u"5261040828"_s}}),
-              Rekord(u"Stary"_s, u"2222222222"_s, {{95, u"(1111111111|526-104-08-28)"_s}}),
-              Rekord(u"Stary"_s, u"2222222222"_s, {{96, u"(5261040828)"_s}}),
-              Rekord(u"Druga"_s, u"4444444444"_s, {{18, u"1"_s}, {94, u"1111111111"_s}})});
-    OczekujBezBledu();
-    EXPECT_EQ(Pominiete(), (QStringList{u"3333333333 | Nowa | "_s + powod.arg(u"094"_s),
-                                        u"2222222222 | Stary | "_s + powod.arg(u"095"_s),
-                                        u"2222222222 | Stary | "_s + powod.arg(u"096"_s)}));
-    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 3}));
-    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP = '3333333333'"_s), 0);
-    // Only the firm's link of the last line, onto the new contractor.
-    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096"_s), 1);
-    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096 and Id = :K"_s, {{u"K"_s, osoba}}), 0);
-
-    // The right's holder links him.
-    Baza().ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 268)"_s, {{u"U"_s, Baza().GetUzId()}});
-    Baza().OdswiezDaneUzytkownika(false);
-    Importuj({Rekord(u"Nowa"_s, u"3333333333"_s, {{18, u"1"_s}, {94, u"5261040828"_s}}),
-              Rekord(u"Stary"_s, u"1111111111"_s, {{95, u"(5261040828)"_s}})});
-    OczekujBezBledu();
-    EXPECT_EQ(Liczniki(), (std::vector<int>{1, 1, 0}));
-    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096 and Id = :K"_s, {{u"K"_s, osoba}}), 1);
-    EXPECT_EQ(Liczba(u"select count(*) from Zasob where Tabela = 1096"_s), 3);
 }
 
 TEST_P(ImportKontrahentow, TheNipCheckWarnsOrSkipsAVatPayerWithABadNip)

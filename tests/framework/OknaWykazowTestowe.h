@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 // A units list sorted as the list window asks, its element edited by a window that only saves, and a
 // plain list window over it with the units' columns.
@@ -53,6 +55,11 @@ public:
     void PoWydruku() override { ++IlePo; }
     void WczytajDane(TPostep& postep) override;
     void DopasujPanelFiltrow() override;
+    void PoNawigacji(QWidget* siatka, int rodzaj, int staraKolumna, int staryWiersz, int nowaKolumna,
+                     int nowyWiersz) override
+    {
+        Nawigacje.emplace_back(siatka, rodzaj, staraKolumna, staryWiersz, nowaKolumna, nowyWiersz);
+    }
 
     bool Dodawanie = false;
     bool Usuwanie = false;
@@ -62,6 +69,8 @@ public:
     // Rows the grid showed while the list was loading.
     int WierszeWTrakcieWczytania = -1;
     QList<QThread*> WatkiDopasowania;
+    // Each navigation step reported: the grid, kind, old column and row, new column and row.
+    std::vector<std::tuple<QWidget*, int, int, int, int, int>> Nawigacje;
 };
 
 // Registers the edit window of TDmJmWykazu and the list window of TDmListaJmWykazu.

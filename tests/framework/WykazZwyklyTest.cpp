@@ -594,6 +594,42 @@ TEST_P(WykazZwykly, SortowanieKliknieciemIKlawiszemCtrlCyfra)
     Zdjecie(*drugie, QStringLiteral("wykaz_zwykly"));
 }
 
+// A key that moves the grid's cursor reports the step with its kind and the cell before and after it, while
+// the grid has the focus; the step that cannot move (left in the first column) is reported in place.
+TEST_P(WykazZwykly, KrokNawigacjiWSiatceZRodzajemIKomorkamiPrzedIPo)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(0);
+    ASSERT_EQ(QApplication::focusWidget(), okno->GrDane);
+    okno->GrDane->setCurrentIndex(okno->GrDane->model()->index(0, 0));
+    okno->Nawigacje.clear();
+    using G = TMDataGrid;
+    QWidget* const g = okno->GrDane;
+    const std::vector<
+        std::tuple<Qt::Key, Qt::KeyboardModifiers, std::tuple<QWidget*, int, int, int, int, int>>>
+        kroki = {
+            {Qt::Key_Right, Qt::NoModifier, {g, G::nkRight, 0, 0, 1, 0}},
+            {Qt::Key_Down, Qt::NoModifier, {g, G::nkOther, 1, 0, 1, 1}},
+            {Qt::Key_Home, Qt::NoModifier, {g, G::nkFirstColumn, 1, 1, 0, 1}},
+            {Qt::Key_Left, Qt::NoModifier, {g, G::nkLeft, 0, 1, 0, 1}},
+            {Qt::Key_End, Qt::NoModifier, {g, G::nkLastColumn, 0, 1, 1, 1}},
+            {Qt::Key_End, Qt::ControlModifier, {g, G::nkOther, 1, 1, 1, 2}},
+        };
+    for (const auto& [klawisz, modyfikatory, oczekiwany] : kroki) {
+        SCOPED_TRACE(klawisz);
+        OknaTestowe::Klawisz(okno->GrDane, klawisz, modyfikatory);
+        ASSERT_EQ(okno->Nawigacje.size(), 1u);
+        EXPECT_EQ(okno->Nawigacje.back(), oczekiwany);
+        okno->Nawigacje.clear();
+    }
+    EXPECT_EQ(Lista->Query->FieldByName(QStringLiteral("Nazwa")).GetAsString(), QStringLiteral("litr"))
+        << "the list follows the grid's row";
+
+    // A click elsewhere is no navigation step.
+    okno->GrDane->setCurrentIndex(okno->GrDane->model()->index(0, 0));
+    EXPECT_TRUE(okno->Nawigacje.empty());
+}
+
 TEST_P(WykazZwykly, SzukanieWOknieIOchronaEnteraIZnakowPoZaznaczeniu)
 {
     DodajJednostki(Baza(), {QStringLiteral("Łata"), QStringLiteral("lampa"), QStringLiteral("Las"),

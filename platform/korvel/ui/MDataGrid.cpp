@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
+#include <utility>
 
 QChar ZnakKlawisza(const QKeyEvent* event)
 {
@@ -331,6 +332,25 @@ bool TMDataGrid::eventFilter(QObject* object, QEvent* event)
 
 QModelIndex TMDataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    switch (action) {
+    case MoveLeft:
+        FKrokNawigacji = nkLeft;
+        break;
+    case MoveRight:
+        FKrokNawigacji = nkRight;
+        break;
+    // With Ctrl Home and End go to the first and last row instead.
+    case MoveHome:
+        FKrokNawigacji = ctrl ? nkOther : nkFirstColumn;
+        break;
+    case MoveEnd:
+        FKrokNawigacji = ctrl ? nkOther : nkLastColumn;
+        break;
+    default:
+        FKrokNawigacji = nkOther;
+        break;
+    }
     const QModelIndex cel = QTableView::moveCursor(action, modifiers);
     if (!OnNavigation || !cel.isValid())
         return cel;
@@ -372,7 +392,14 @@ void TMDataGrid::keyPressEvent(QKeyEvent* event)
         if (zuzyty || !spacja)
             return;
     }
+    const QModelIndex przed = currentIndex();
+    FKrokNawigacji = -1;
     QTableView::keyPressEvent(event);
+    const int rodzaj = std::exchange(FKrokNawigacji, -1);
+    if (rodzaj >= 0 && OnNavigationStep) {
+        const QModelIndex po = currentIndex();
+        OnNavigationStep(rodzaj, przed.column(), przed.row(), po.column(), po.row());
+    }
 }
 
 void TMDataGrid::Klik(QMouseEvent* event, bool podwojny)

@@ -38,6 +38,11 @@ public:
     using TOnCellClick = std::function<void(int column, int row, QPoint global, Qt::MouseButton button,
                                             Qt::KeyboardModifiers shift, bool doubleClick)>;
     using TOnSelectCell = std::function<void(int column, int row)>;
+    // Kinds of a navigation step, numbered as the lists' hooks know them; any other step is nkOther.
+    enum : int { nkOther = 0, nkLeft = 7, nkRight = 8, nkFirstColumn = 23, nkLastColumn = 24 };
+    // After a key moved the cursor: the kind and the cell before and after the step.
+    using TOnNavigationStep =
+        std::function<void(int kind, int oldColumn, int oldRow, int newColumn, int newRow)>;
     using TOnEvent = std::function<void()>;
 
     TMDataGrid(QWidget* parent, TMHeader* header);
@@ -82,6 +87,7 @@ public:
     TOnAcceptText OnAcceptText;
     TOnUpDownClick OnUpDownClick;
     TOnNavigation OnNavigation;
+    TOnNavigationStep OnNavigationStep;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -100,6 +106,8 @@ private:
 
     TMDataSetModel* FModel;
     int FStyle = 1;
+    // The kind of the step the key being handled asked for; -1 while none.
+    int FKrokNawigacji = -1;
     bool FSynchronizacja = false;
     // A reset of the model deletes the editor with the cell's widget.
     QPointer<QWidget> FEditor;
