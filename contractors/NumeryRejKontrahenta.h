@@ -95,7 +95,6 @@ public:
     // The numbers as they stand; null while not loaded. The owner reads and edits them with the list
     // operations above.
     TListaNumerowRej* PodajNumery() { return Numery.get(); }
-    const TListaNumerowRej* PodajNumery() const { return Numery.get(); }
 
 private:
     bool Wczytaj(TDmQORWDWykazy* wykazy, const QString& sqlNumerow, const QString& sqlKart,

@@ -36,8 +36,6 @@ public:
     bool JakoReceptura = false;
     bool StalaCena = false;
 
-    const TMacSetOfIntegers& PodajUsunieteIdy() const { return FUsuniete; }
-
 private:
     void Wczytaj();
 

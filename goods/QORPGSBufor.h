@@ -59,7 +59,6 @@ public:
 
     TQORPGSDana* ZnajdzDanaPGS(int typ, int idSklepu, int idTowaru) const;
     int PodajLiczbeDanych() const { return FKolejka.PodajLiczbe(); }
-    int PodajLiczbeBlokow() const { return int(FBloki.size()); }
     // The counts of the blocks in order.
     std::vector<int> PodajRozmiaryBlokow() const;
     // Drops one entry; for tests of the blocks' merging.

@@ -54,7 +54,6 @@ public:
     ~TFmQORFormularzKontrahenta() override;
 
     TDmQORKontrahent* PodajKontrahenta() const { return Kontrahent; }
-    const TRegulyEdycjiKontrahenta& PodajReguly() const { return *Reguly; }
 
     // --- rights (the contractor's edit rules) ---
     bool CzyMoznaZapisac() override;

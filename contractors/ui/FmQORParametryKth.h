@@ -44,7 +44,6 @@ public:
     QComboBox* PodajEdytor(int parametr) const { return Edytory.at(size_t(parametr)); }
     QLabel* PodajEtykiete(int parametr) const { return Etykiety.at(size_t(parametr)); }
     int PodajLiczbeParametrow() const { return int(Parametry.size()); }
-    bool CzyUtworzone() const { return Utworzone; }
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

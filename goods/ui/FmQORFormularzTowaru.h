@@ -166,8 +166,6 @@ public:
     void SbAsortymentClick();
     void SbNowaKategoriaClick();
     void SbNowaJMClick();
-    void PodajWartoscParametruTowaru(int parId, int& wartosc);
-    void UstawWartoscParametruTowaru(int parId, int wartosc);
     bool CzyPotwierdzonoZmianeAsortymentu = false;
 
     // --- CKU, producer, article, set, goods type ---

@@ -530,7 +530,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
             else if (nazwa == u"StanMin" || nazwa == u"StanMax")
                 t.QStanyFieldsIloscGetText(q.FieldByName(nazwa), tekst, false);
         };
-        g->OnAcceptText = [&t, kolumna](int k, int wiersz, const QString& tekst, int) {
+        g->OnAcceptText = [this, &t, kolumna](int k, int wiersz, const QString& tekst, int) {
             TKMQuery& q = *t.QStany;
             q.SetPosition(wiersz);
             const QString nazwa = kolumna(k);
@@ -538,6 +538,7 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
                 t.QStanyFieldsCenaMagSetText(q.FieldByName(nazwa), tekst);
             else if (nazwa == u"StanMin" || nazwa == u"StanMax")
                 t.QStanyFieldsIloscSetText(q.FieldByName(nazwa), tekst);
+            GrStanyAfterEdit();
         };
         g->Repaint();
     });

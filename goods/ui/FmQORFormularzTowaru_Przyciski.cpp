@@ -433,17 +433,10 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
         }
         if (fokus == k("EdProducent") || fokus == k("EdPowiazanie") || fokus == k("EdMagazynSkladnika"))
             return false;
-        if (CzyMoznaUsunac()) {
-            if (UsunTowar())
-                UstawWynikModalny(1);
-            return true;
-        }
-        if (CzyMoznaPrzywrocic()) {
-            if (PrzywrocTowar())
-                UstawWynikModalny(1);
-            return true;
-        }
-        return false;
+        if (!CzyMoznaUsunac() && !CzyMoznaPrzywrocic())
+            return false;
+        UsunLubPrzywrocTowar();
+        return true;
     }
     if (ma("Dodaj")) {
         if (!akcjaDozwolona)

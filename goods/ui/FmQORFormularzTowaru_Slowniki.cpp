@@ -185,16 +185,6 @@ void TFmQORFormularzTowaru::SbNowaJMClick()
         DostosujSkladnikAkcyzy(nr);
 }
 
-void TFmQORFormularzTowaru::PodajWartoscParametruTowaru(int parId, int& wartosc)
-{
-    wartosc = PodajTowar().PodajWartoscParametru(parId);
-}
-
-void TFmQORFormularzTowaru::UstawWartoscParametruTowaru(int parId, int wartosc)
-{
-    PodajTowar().UstawWartoscParametru(parId, wartosc);
-}
-
 // --- CKU, producer, article, set ---
 
 void TFmQORFormularzTowaru::SbCKUClick()

@@ -121,8 +121,6 @@ public:
     bool CzyWydruk() const { return FWydruk; }
 
     int PodajIdParametruGrupowania() const { return FIdParametruGrupowania; }
-    TFmQORFiltrKthParam& PodajFiltrParametrowSklepow() { return *FFiltrParametrowSklepow; }
-    const std::vector<int>& PodajIdGrup() const { return FIdGrup; }
     // The shops shown in a column of the shop grid.
     QList<int> PodajSklepyKolumny(int kolumna) const;
     // The same as the cells visit them; none for a column of no shop.

@@ -141,7 +141,6 @@ public:
     // Tree coupling.
     void ZmianaAsortymentuWDrzewku(TFmQORDrzewkoAsortymentow& panel, bool opozniona);
     void TmZmianaAsTimer();
-    bool CzyZmianaAsOczekuje() const { return FCzasZmianyAs > 0; }
 
     // Filter buttons.
     void SbFiltrGrupaClick();

@@ -34,7 +34,6 @@ public:
     // The goods list module's supplier relation: 1 the supplier's goods, 2 those it is imposed on in the
     // shop, 3 what the shop reports of its goods; 0 outside the supplier role.
     int PodajDostawcaTryb() const;
-    QColor PodajKolorDanych() const { return FKolorDanych; }
     bool CzyZdejmujeBlokady() const { return FZdejmijBlokady; }
 
     void AkceptujKontrolke(QWidget* kontrolka) override;

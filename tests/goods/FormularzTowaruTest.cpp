@@ -815,6 +815,26 @@ TEST_P(FormularzTowaruTest, SiatkaStanowWgPraw87I88)
     }
 }
 
+// A warehouse price typed in the stock grid shows at once in the minimum sale price, which follows the
+// highest warehouse price.
+TEST_P(FormularzTowaruTest, CenaMagazynowaOdswiezaMinimalnaCeneSprzedazy)
+{
+    const int id = Zapisany(u"5901234123457"_s);
+    T().Wczytaj(id);
+    auto k = Karta();
+    auto* g = K<TMTextGrid>(*k, "GrStany");
+    const TMSections& sekcje = K<TMHeader>(*k, "HdStany")->GetSections();
+    ASSERT_GT(g->GetRowCount(), 0);
+    auto* minimalna = K<QLineEdit>(*k, "MEdMinCenaSprzed");
+    const QString przed = minimalna->text();
+    g->SetCell(sekcje.IndexOf(sekcje.Find(u"CenaMag"_s)), 0);
+    const QString cena = u"987,65"_s;
+    ASSERT_TRUE(g->ShowEditor(&cena));
+    g->HideEditorNoMove();
+    EXPECT_NE(minimalna->text(), przed);
+    EXPECT_EQ(minimalna->text(), TekstEdytora(*k, "MEdMinCenaSprzed"));
+}
+
 // The set button stands beside the description that holds the set's name, and is gone without sets.
 TEST_P(FormularzTowaruTest, PrzyciskKompletuPrzyOpisie)
 {
