@@ -60,7 +60,6 @@ public:
     void FetchAll() {}
 
     TMFields& GetFields() { return FFields; }
-    const TMFields& GetFields() const { return FFields; }
     // Raises EMException when the data set has no field of the name.
     TMField& FieldByName(const QString& name) const;
     TMField* FindField(const QString& name) const;
