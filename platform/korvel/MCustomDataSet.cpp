@@ -82,16 +82,6 @@ void TMCustomDataSet::Next()
     }
 }
 
-void TMCustomDataSet::Prior()
-{
-    if (FPozycja > 0) {
-        --FPozycja;
-        FEof = false;
-    } else {
-        FBof = true;
-    }
-}
-
 void TMCustomDataSet::Last()
 {
     FPozycja = GetCount() - 1;
@@ -289,11 +279,6 @@ void TMCustomDataSet::SetBookmark(bool on)
     FWiersze[FPozycja].Zaznaczony = on;
 }
 
-bool TMCustomDataSet::GetBookmark() const
-{
-    return FPozycja >= 0 && FWiersze[FPozycja].Zaznaczony;
-}
-
 int TMCustomDataSet::GetBookmarkCount() const
 {
     return int(
@@ -330,12 +315,6 @@ bool TMCustomDataSet::GotoNextBookmark()
         }
     }
     return false;
-}
-
-void TMCustomDataSet::ClearBookmarks()
-{
-    for (auto& w : FWiersze)
-        w.Zaznaczony = false;
 }
 
 QObject* TMCustomDataSet::GetObject() const

@@ -45,11 +45,9 @@ public:
 
     void First();
     void Next();
-    void Prior();
     void Last();
     // True after Next on the last row, and at once when there is no row.
     bool GetEof() const { return FEof; }
-    bool GetBof() const { return FBof; }
     bool IsEmpty() const { return FWiersze.empty(); }
     int GetCount() const { return int(FWiersze.size()); }
     // -1 when there is no current row.
@@ -62,7 +60,6 @@ public:
     void FetchAll() {}
 
     TMFields& GetFields() { return FFields; }
-    const TMFields& GetFields() const { return FFields; }
     // Raises EMException when the data set has no field of the name.
     TMField& FieldByName(const QString& name) const;
     TMField* FindField(const QString& name) const;
@@ -114,19 +111,15 @@ public:
     // Brackets around bulk work; views of the data set wait for the outermost end.
     void BeginUpdate() { ++FUpdate; }
     void EndUpdate();
-    bool GetUpdating() const { return FUpdate > 0; }
     void BeginScrollUpdate() { ++FScrollUpdate; }
     void EndScrollUpdate();
-    bool GetScrollUpdating() const { return FScrollUpdate > 0; }
 
     // Marked rows, visited in row order.
     void SetBookmark(bool on = true);
-    bool GetBookmark() const;
     int GetBookmarkCount() const;
     QList<int> GetBookmarkPositions() const;
     bool GotoFirstBookmark();
     bool GotoNextBookmark();
-    void ClearBookmarks();
 
     QObject* GetObject() const;
     void SetObject(QObject* obiekt);
@@ -134,8 +127,6 @@ public:
 
     void SetOnCacheCurrentValue(TOnCacheCurrentValue h) { FOnCacheCurrentValue = std::move(h); }
     void SetOnCompareCurrentValue(TOnCompareCurrentValue h) { FOnCompareCurrentValue = std::move(h); }
-    const TOnCacheCurrentValue& GetOnCacheCurrentValue() const { return FOnCacheCurrentValue; }
-    const TOnCompareCurrentValue& GetOnCompareCurrentValue() const { return FOnCompareCurrentValue; }
     // Stable sort of the rows through the two hooks; the current row stays current.
     void QuickSort();
     // Bisection over sorted rows with the compare hook, for the key the owner

@@ -19,7 +19,6 @@ public:
     const QString& GetPath() const { return FPath; }
     // Takes effect at the next Open.
     void SetPath(const QString& path) { FPath = path; }
-    bool GetReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
     // A file holding secrets or personal data: made readable by its owner only from its first moment, and an
     // existing one narrowed so before it is written. Takes effect at the next Open.

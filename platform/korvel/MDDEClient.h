@@ -15,7 +15,6 @@ public:
     void SetServiceName(const QString& nazwa) { FServiceName = nazwa; }
     QString GetServiceName() const { return FServiceName; }
     void SetTopicName(const QString& nazwa) { FTopicName = nazwa; }
-    QString GetTopicName() const { return FTopicName; }
 
     // Raises when connecting and no server answers to the service and topic.
     virtual void SetConnected(bool polaczony) = 0;

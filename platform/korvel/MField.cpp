@@ -115,11 +115,6 @@ TDateTime TMField::GetAsDateTime() const
     return NaDateTime(Komorka());
 }
 
-bool TMField::GetAsBoolean() const
-{
-    return NaLogiczna(Komorka());
-}
-
 QString TMField::GetDisplayText()
 {
     QString tekst = GetAsString();
@@ -178,11 +173,6 @@ void TMField::SetAsCurrency(Currency value)
 void TMField::SetAsDateTime(TDateTime value)
 {
     SetValue(value.ToQDateTime());
-}
-
-void TMField::SetAsBoolean(bool value)
-{
-    SetValue(qlonglong(value ? 1 : 0));
 }
 
 void TMField::SetNull()

@@ -30,7 +30,6 @@ public:
     // A change of kind is counted by the fields (TMFields), whose matches of columns hold the kinds.
     void SetType(TMFieldType type);
     int GetIndex() const { return FIndeks; }
-    TMCustomDataSet& GetDataSet() const { return FDataSet; }
     // Names compare without regard to letter case and surrounding blanks.
     bool IsTheSameName(const QString& name) const;
     // The same for a name already trimmed: a lookup trims once for all fields.
@@ -82,7 +81,6 @@ public:
         return Kwota(FDataSet.KomorkaPola(FIndeks, false));
     }
     TDateTime GetAsDateTime() const; // null -> TDateTime::Null()
-    bool GetAsBoolean() const;       // null -> false
     QString GetDisplayText();
 
     void SetAsInteger(int value);
@@ -90,7 +88,6 @@ public:
     void SetAsExtended(double value);
     void SetAsCurrency(Currency value);
     void SetAsDateTime(TDateTime value);
-    void SetAsBoolean(bool value);
     void SetNull();
 
     // The value the row had when it was read (or when changes were last applied).

@@ -35,21 +35,7 @@ void TMParam::SetValue(QVariant&& value)
     FBound = true;
 }
 
-void TMParam::SetAsId(int value)
-{
-    if (value < 0)
-        SetNull();
-    else
-        SetAsInteger(value);
-}
-
 void TMParam::SetAsDateTime(TDateTime value)
 {
     SetValue(value.ToQDateTime());
-}
-
-void TMParam::Clear()
-{
-    FValue = QVariant();
-    FBound = false;
 }

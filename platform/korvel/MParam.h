@@ -16,7 +16,6 @@ public:
     const QString& GetName() const { return FName; }
     // False until a value (null included) has been given.
     bool GetBound() const { return FBound; }
-    bool GetIsNull() const { return FBound && !FValue.isValid(); }
     const QVariant& GetValue() const { return FValue; }
 
     void SetValue(const QVariant& value);
@@ -25,13 +24,8 @@ public:
     void SetAsInteger(int value) { SetValue(qlonglong(value)); }
     void SetAsLargeInt(qint64 value) { SetValue(qlonglong(value)); }
     // An id below 0 binds null, as ids do everywhere.
-    void SetAsId(int value);
     void SetAsCurrency(Currency value) { SetValue(QVariant::fromValue(value)); }
-    void SetAsExtended(double value) { SetValue(value); }
     void SetAsDateTime(TDateTime value);
-    void SetAsBoolean(bool value) { SetValue(qlonglong(value ? 1 : 0)); }
-    void SetNull() { SetValue(QVariant()); }
-    void Clear();
 
 private:
     QString FName;

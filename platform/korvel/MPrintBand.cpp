@@ -153,13 +153,6 @@ void TMPrintBand::DeleteColumn(const QString& name)
         FColumns.erase(FColumns.begin() + i);
 }
 
-void TMPrintBand::DeleteField(const QString& name)
-{
-    const int i = Indeks(FFields, name);
-    if (i >= 0)
-        FFields.erase(FFields.begin() + i);
-}
-
 void TMPrintBand::StoreDefaultColumnWidths()
 {
     for (auto& kolumna : FColumns) {

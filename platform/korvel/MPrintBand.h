@@ -64,7 +64,6 @@ public:
     int ColumnIndex(const QString& name) const;
     int RowIndex(const QString& name) const;
     void DeleteColumn(const QString& name);
-    void DeleteField(const QString& name);
 
     void StoreDefaultColumnWidths();
     void RestoreDefaultColumnWidths();

@@ -18,8 +18,6 @@ public:
 
     void SetWidth(int value) { Width = value; }
     void SetActive(bool value) { Active = value; }
-    void SetRepeated(bool value) { Repeated = value; }
-    void SetTextWidth(int value) { TextWidth = value; }
     int GetRealWidth() const { return Active ? Width : 0; }
     int GetRealTextWidth() const { return Active ? TextWidth : 0; }
 };

@@ -63,7 +63,6 @@ public:
     int GetPageIndex() const { return FPageIndex; }
     int GetHorizontalPart() const { return FPart; }
     // The page's place among the pages of its horizontal part, from 0.
-    int GetIndexInPart() const { return FIndexInPart; }
 
     // Places the band's current state at the top, below earlier header images.
     void AddHeaderBandImage(const TMPrintBand& band);

@@ -40,7 +40,6 @@ public:
     void SetStrikeOut(bool value) { StrikeOut = value; }
     void SetColor(int value) { Color = value; }
     QColor GetQColor() const { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
-    void SetAlignment(int value) { Alignment = value; }
     void SetMargin(int value) { Margin = value; }
     int GetMargin() const { return Margin; }
     void SetPitch(double value) { Pitch = value; }

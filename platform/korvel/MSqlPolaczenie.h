@@ -166,7 +166,7 @@ public:
 // calling thread, so two threads that insert at once each get their own.
 //
 // Statements that read or write rows are prepared once and kept (the least
-// recently used go first when more than GetLimitPolecen() are kept); the
+// recently used go first when more than the limit are kept); the
 // kept statements go after any statement that changes the schema, and with
 // the connection.
 //
@@ -404,8 +404,6 @@ public:
     // this connection to tell.
     bool BezZapisowOd(const TZnakZapisow& znak, const QStringList& tabele, qint64 id);
 
-    // How many prepared statements the connection keeps.
-    int GetLimitPolecen() const { return FLimitPolecen; }
     void SetLimitPolecen(int limit);
     int GetIlePolecen() const;
     // Lets go of every kept statement.

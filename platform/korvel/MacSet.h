@@ -11,8 +11,6 @@ public:
     TMacSet(const TMacSet&) = default;
     TMacSet& operator=(const TMacSet&) = default;
 
-    int GetMinValue() const { return FMin; }
-    int GetMaxValue() const { return FMax; }
     // False for a value outside the range, which is left out.
     bool IncludeValue(int value);
     bool ContainsValue(int value) const;

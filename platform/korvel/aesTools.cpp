@@ -29,10 +29,6 @@ constexpr int Nonce = GCM_IV_SIZE;
 constexpr int Znacznik = GCM_DIGEST_SIZE;
 constexpr QFileDevice::Permissions TylkoWlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-const uint8_t* U8(const QByteArray& b)
-{
-    return reinterpret_cast<const uint8_t*>(b.constData());
-}
 uint8_t* U8(QByteArray& b)
 {
     return reinterpret_cast<uint8_t*>(b.data());

@@ -20,11 +20,6 @@ void TDmQORDBGraphEnvResources::DestroyGlobalResources()
         --DmQORDBGraphEnvResources_detail::Utworzone;
 }
 
-bool TDmQORDBGraphEnvResources::GetGlobalResourcesCreated()
-{
-    return DmQORDBGraphEnvResources_detail::Utworzone > 0;
-}
-
 bool TDmQORDBGraphEnvResources::WaitForAppRestoreBeforeShowingModalForm(QWidget*, const TZdarzenie&)
 {
     return true;

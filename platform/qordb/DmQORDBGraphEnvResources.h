@@ -17,7 +17,6 @@ public:
 
     static void CreateGlobalResources();
     static void DestroyGlobalResources();
-    static bool GetGlobalResourcesCreated();
 
     static bool AutoLogoutInProgress() { return false; }
     // False would mean: do not show the window now.

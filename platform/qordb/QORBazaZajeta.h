@@ -16,10 +16,8 @@ public:
     // The same failure, told as met at the given step.
     EQORBazaZajeta(const EQORBazaZajeta& blad, TCzynnosc czynnosc);
 
-    const QString& Baza() const { return FBaza; }
     // The wait was ended by the operator (or a stop of the connection), not by its time.
     bool Przerwane() const { return FPrzerwane; }
-    const QString& Polecenie() const { return FPolecenie; }
 
     // Whether a caught exception is this one.
     static bool Czy(const std::exception& blad);

@@ -17,7 +17,6 @@ public:
         return true;
     }
     void Wyczysc() { FWartosci.clear(); }
-    int PodajIlosc() const { return int(FWartosci.size()); }
 
 private:
     QHash<int, double> FWartosci;

@@ -16,8 +16,6 @@ public:
     TQORUprawnienia& operator<<(int kod);
     TQORUprawnienia& operator>>(int kod);
     void Clear() { FKody.clear(); }
-    bool IsEmpty() const { return FKody.empty(); }
-    int GetCount() const { return int(FKody.size()); }
     // The codes in ascending order.
     QList<int> GetKody() const;
 

@@ -45,7 +45,6 @@ public:
     void SetShortCutText(const QString& text);
     QString GetShortCutText() const { return FShortCutText; }
     void SetPictureName(const QString& name) { FPictureName = name; }
-    QString GetPictureName() const { return FPictureName; }
     void SetCaption(const QString& caption);
     QString GetCaption() const { return FCaption; }
     void SetText(const QString& text);
@@ -63,7 +62,6 @@ public:
     void DoOpenEdit(bool selectAll);
     TMFilterEdit* GetEditor() const { return FEdit; }
     QToolButton* GetButton() const { return FButton; }
-    QToolButton* GetCloseButton() const { return FClose; }
     int PreferredWidth() const;
 
 private:

@@ -19,7 +19,6 @@ public:
     explicit TMCfgGrid(QWidget* parent = nullptr);
 
     void SetConfig(TMConfig* config);
-    TMConfig* GetConfig() const { return FConfig; }
     // nullptr for a row outside the grid.
     TMCfgParam* RowToParam(int row) const;
     // Shows every row's text again, after a handler changed values of other parameters.

@@ -52,7 +52,6 @@ public:
     void SetDataSet(TMCustomDataSet* dataSet);
     TMCustomDataSet* GetDataSet() const { return FModel->GetDataSet(); }
     void SetStyle(int style);
-    int GetStyle() const { return FStyle; }
 
     // While updating the grid has no rows and paints nothing of the data set.
     void BeginUpdate() { FModel->BeginUpdate(); }

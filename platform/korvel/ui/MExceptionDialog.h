@@ -12,7 +12,6 @@ public:
     explicit TMExceptionDialog(QObject* owner = nullptr);
     ~TMExceptionDialog() override;
 
-    bool GetUsed() const { return FUsed; }
     void SetUsed(bool used);
 
     // Shows an exception that escaped an event handler; false, showing nothing, when no component is in

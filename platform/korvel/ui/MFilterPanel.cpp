@@ -14,11 +14,6 @@ TMFilterPanel::TMFilterPanel(QWidget* parent, const QString& name) : QWidget(par
     setObjectName(name);
 }
 
-QToolButton* TMFilterPanel::GetFilterButton(int index) const
-{
-    return FButtons.value(index);
-}
-
 QToolButton* TMFilterPanel::GetCloseButton(int index) const
 {
     return FCloseButtons.value(index);

@@ -20,14 +20,11 @@ public:
     TMFilterPanel(QWidget* parent, const QString& name);
 
     void SetCloseHint(const QString& hint) { FCloseHint = hint; }
-    const QString& GetCloseHint() const { return FCloseHint; }
     // Builds the buttons again from the owner's filters and lays them out in the panel's width.
     void AdjustFilterButtons();
     // The height the buttons need; 0 without buttons.
     int NeedsHeightForFilterButtons() const { return FNeededHeight; }
-    int GetFilterCount() const { return FButtons.size(); }
     // The filter button of a filter and its close mark, for the window and its tests.
-    QToolButton* GetFilterButton(int index) const;
     QToolButton* GetCloseButton(int index) const;
 
     TOnGetFilterInfo OnGetFilterInfo;

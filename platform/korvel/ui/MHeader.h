@@ -94,7 +94,6 @@ public:
     void Clear();
     void BeginUpdate() { ++FUpdate; }
     void EndUpdate();
-    bool GetUpdating() const { return FUpdate > 0; }
     void Changed();
 
 private:

@@ -20,7 +20,6 @@ public:
     TMStatusButton(TMStatusButtonBar* bar, const QString& name, const QString& text,
                    const QKeySequence& shortCut);
 
-    TMStatusButtonBar* GetBar() const { return FBar; }
     QString GetName() const { return objectName(); }
     // Names compare without regard to letter case.
     bool HasName(const QString& name) const;
@@ -39,9 +38,6 @@ public:
     QString GetShortCutText() const;
     void SetShortCutText(const QString& text);
 
-    // Any value a window keeps with the button.
-    int GetTag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
 
     // Runs the bar's click event for this button, as a click or the shortcut does; true when handled.
     bool DoClick();
@@ -58,5 +54,4 @@ private:
     QString FText;
     QKeySequence FShortCut;
     QString FShortCutText;
-    int FTag = 0;
 };

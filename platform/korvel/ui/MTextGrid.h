@@ -84,7 +84,6 @@ public:
     // As a data grid's: 2 lets several rows be selected together, any other style one row; the grid starts
     // with one row.
     void SetStyle(int style);
-    int GetStyle() const { return FStyle; }
 
     TOnGetText OnGetText;
     TOnGetColors OnGetColors;
