@@ -31,7 +31,6 @@ public:
     // An item without a row gives false and 0, without a reload.
     bool PodajStan(int towId, Currency& stan, bool& przeladowano);
     bool CzyWczytany() const { return FWczytany; }
-    int PodajMagId() const { return FMagId; }
     void UstawPauze(TPauza pauza) { FPauza = std::move(pauza); }
 
 protected:

@@ -483,7 +483,6 @@ void TDmQORDokument::PrzedZamknieciem()
     FKolejnyDoNadania = -1;
     FZaparkowanyDokId = -1;
     FZaparkowanyNrDok.clear();
-    FZaparkowanaData = TDateTime();
 }
 
 void TDmQORDokument::PoOtwarciu(bool nowy, int id)

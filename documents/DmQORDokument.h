@@ -246,7 +246,6 @@ public:
     TDmQORListaDokumentowNastepnych* PodajDokumentyNastepne();
     // The lines, loaded on the first request.
     TDmQORPozycjeDok* PodajPozycje();
-    bool CzySaPozycje() const { return FPozycje != nullptr; }
     TQORDodatkoweDaneDok* PodajDodatkoweDane();
     // The VAT breakdown, the payment-detail texts and the rules, made and loaded on first request.
     TDmQORRozbicieDok* PodajRozbicie();
@@ -311,7 +310,6 @@ public:
     // The parked row a new document was opened from; -1 when none.
     int PodajZaparkowanyDokId() const { return FZaparkowanyDokId; }
     QString PodajZaparkowanyNrDok() const { return FZaparkowanyNrDok; }
-    TDateTime PodajZaparkowanaDate() const { return FZaparkowanaData; }
 
 private:
     enum TPole : int {
@@ -417,7 +415,6 @@ private:
     int FKolejnyDoNadania = -1;
     int FZaparkowanyDokId = -1;
     QString FZaparkowanyNrDok;
-    TDateTime FZaparkowanaData;
     int FPrecyzjaKwot = 2;
     int FNarzutZamiastRabatu = -1;
     std::unique_ptr<TMacSetOfIntegers> FDodatkowiKontrahenci;

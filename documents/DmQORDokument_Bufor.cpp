@@ -50,7 +50,6 @@ void TDmQORDokument::OtworzZaparkowany(int id, int typ)
     bufor.Wczytaj(Wykazy, id);
     FZaparkowanyDokId = id;
     FZaparkowanyNrDok = Pole(pNrDok).GetAsString().trimmed();
-    FZaparkowanaData = PodajDate().Date();
     Query->FieldByName(PodajNazwePolaId()).SetNull();
     UstawTypDok(typ);
     int idPow = -1;

@@ -310,16 +310,6 @@ QString TDmQORListaDokumentowBase::PodajZnacznik(const QString& znacznik) const
     return {};
 }
 
-int TDmQORListaDokumentowBase::IdDokumentu()
-{
-    return Dokument == nullptr || Dokument->CzyNowy() ? -1 : Dokument->PodajId();
-}
-
-QString TDmQORListaDokumentowBase::KolumnyDokumentu()
-{
-    return u"D.DokId, D.TypDok, D.Opcja4, D.NrDok, D.Aktywny, D.MagId, D.Data"_s;
-}
-
 QString TDmQORListaDokumentowBase::Alias()
 {
     return CzySklepowe() ? u"SD."_s : u"D."_s;

@@ -399,10 +399,6 @@ protected:
     bool TekstSumy(QString& tekst, const QString& kolumna, bool wyswietlanie, const TSumaKolumny* sumy,
                    int ile);
 
-    // The id whose related documents are listed; -1 lists none.
-    int IdDokumentu();
-    // The columns the simple lists of related documents show, from Dok aliased D.
-    static QString KolumnyDokumentu();
     // The alias of the listed table: "SD." for shop copies, "D." for own documents.
     QString Alias();
 

@@ -41,6 +41,7 @@ TDmQORPozycjeDok::TDmQORPozycjeDok(QObject* owner, TDmQORDokument* dokument, TDm
 {
     if (Wykazy)
         FZaokraglacCenyMag = Wykazy->PodajParametr(566)->GetAsInteger() != 0;
+    OtworzPuste();
 }
 
 TDmQORPozycjeDok::~TDmQORPozycjeDok() = default;

@@ -6,6 +6,7 @@
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/LiniaPozycji.h"
 #include "documents/TekstyPozycji.h"
+#include "documents/ZapasTowaru.h"
 #include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/QORMarza.h"
@@ -24,7 +25,6 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
-#include <QDate>
 #include <QStringList>
 #include <algorithm>
 #include <mutex>
@@ -94,18 +94,6 @@ void RozbierzCeche(const QString& cecha, double& a, double& b, double& c)
     // A feature typed as free text must not stop the sort: what is not a number counts as 0.
     for (int i = 0; i < 3 && i < pola.size(); ++i)
         *wyniki[i] = TxfTools::TryFromString(pola[i].trimmed()).value_or(0);
-}
-
-// The day, counted from today, on which the weekday sales use the quantity up; at most 366.
-int DniZapasu(double ilosc, const double tydzien[7])
-{
-    const QDate dzis = TDateTime::Today().ToQDate();
-    for (int d = 0; d < 366; ++d) {
-        ilosc -= tydzien[dzis.addDays(d).dayOfWeek() % 7];
-        if (ilosc <= 0)
-            return d;
-    }
-    return 366;
 }
 
 Currency Liczba(double x)
@@ -333,9 +321,11 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
         RozbierzCeche(druga ? d.Cecha2 : d.Cecha1, l[0], l[1], l[2]);
         return Liczba(l[numer - 1]);
     };
-    double tydzien[7] = {};
+    TSprzedazTygodnia tydzien = {};
     double dalsza = 0;
-    auto tydzienSprzedazy = [&] { return RozbierzWartosciTygodnia(PodajTekstPozycji(16), tydzien, dalsza); };
+    auto tydzienSprzedazy = [&] {
+        return RozbierzWartosciTygodnia(PodajTekstPozycji(16), tydzien.data(), dalsza);
+    };
     switch (rodzaj) {
     case 1:
         k.Tekst1 = t.Nazwa.trimmed();
@@ -403,7 +393,7 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
     case 27:
         if (tydzienSprzedazy()) {
             const Currency doPokrycia = ilosc + cecha(true, 2) + cecha(false, 3);
-            k.Liczba = Currency::FromInt(DniZapasu(doPokrycia.ToDouble(), tydzien));
+            k.Liczba = Currency::FromInt(PodajLiczbeDniZapasu(tydzien, doPokrycia.ToDouble()));
         }
         break;
     case 28: {
@@ -443,7 +433,7 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
         break;
     case 39:
         if (tydzienSprzedazy())
-            k.Liczba = Liczba(std::accumulate(tydzien, tydzien + 7, 0.0) / 7);
+            k.Liczba = Liczba(PodajSredniaDzienna(tydzien));
         break;
     case 40:
         k.Tekst1 = t.Indeks1.trimmed();

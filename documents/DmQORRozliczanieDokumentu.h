@@ -52,7 +52,6 @@ public:
     bool PodajCenePozycji(int dokId, int kolejnosc, Currency& cena) const;
     void WyczyscCenyPozycji() { FCenyPozycji.clear(); }
 
-    const std::set<std::pair<int, int>>& PodajZmienionePozycje() const { return FZmienionePozycje; }
     const std::set<int>& PodajZmienioneDokumenty() const { return FZmienioneDokumenty; }
 
     // Unit-level look-ups of linked documents, shared with the price correction.

@@ -32,7 +32,6 @@ struct TQORParagonyDoFaktury {
 struct TQORZakresParagonowDoFaktury {
     TDmQORDokument* Dokument = nullptr;
 
-    bool CzyUstawione() const { return Dokument != nullptr; }
     TDateTime PodajDateOd() const;
     QString PodajWarunek(bool sklepowe) const;
 };
