@@ -84,11 +84,6 @@ std::unique_ptr<QSettings> Ustawienia::Instalacji()
     return Ustawienia_detail::Otworz("Instalacja.ini", QSettings::SystemScope);
 }
 
-bool Ustawienia::MoznaZapisacInstalacji()
-{
-    return Instalacji()->isWritable();
-}
-
 void Ustawienia::Zapisz(QSettings& ustawienia)
 {
     if (auto* chronione = dynamic_cast<Ustawienia_detail::TUstawieniaChronione*>(&ustawienia))

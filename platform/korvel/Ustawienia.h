@@ -14,9 +14,6 @@ class Ustawienia
 public:
     static std::unique_ptr<QSettings> Uzytkownika();
     static std::unique_ptr<QSettings> Instalacji();
-    // Whether the installation's settings can be written by this account: its file, or the folder that
-    // would hold it when there is none yet.
-    static bool MoznaZapisacInstalacji();
     // Writes what was set out to the file; raises EMException naming the file when it could not be written,
     // so a save that failed is never taken for one that succeeded.
     static void Zapisz(QSettings& ustawienia);
