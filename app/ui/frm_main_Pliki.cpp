@@ -1,3 +1,4 @@
+#include "app/DziennikPracy.h"
 #include "app/PlikParametrow.h"
 #include "app/ui/OpcjaOkna.h"
 #include "app/ui/frm_main.h"
