@@ -71,8 +71,8 @@ TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightExportsThePersonsHisListShows
     TylkoLogowanie();
     const char* dane[] = {
         "Kowalski", "80010112345", "600100200", "jan@example.pl", "61109010140000071219812874", "Ulica Jana"};
-    // As the import stored him (a person without a NIP comes in as no VAT payer), then as a VAT payer, an exempt
-    // one, one without any status and one registered as no VAT payer.
+    // As the import stored him (a person without a NIP comes in as no VAT payer), then as a VAT payer, an
+    // exempt one, one without any status and one registered as no VAT payer.
     const std::pair<const char*, bool> przypadki[] = {
         {"", false}, {"1", true}, {"2", true}, {"-", true}, {"0", false}};
     for (const auto& [status, widac] : przypadki) {
