@@ -437,11 +437,9 @@ void TDmQORListaKontrahentow::UtworzZapytanie()
     if (ZmienioneOd.Value() > 0)
         sql += d::I + u"K.Zmiana >= :ZmienioneOd"_s;
     const int osoby = PodajFiltrOsob();
-    if (!TDaneOsobFizycznych::CzyWidzi(*PodajBazeDanych()))
-        // Without the right no natural person is listed, whatever his VAT status says: the status is no
-        // consent to show him, and an import or an old record may carry none or the wrong one.
-        sql += d::I + TDaneOsobFizycznych::Warunek(u"K"_s, false);
-    else if (osoby == 0)
+    // Without the right the filter is always 1: firms, the persons registered as VAT payers or exempt, and every
+    // contractor that has no VAT status at all.
+    if (osoby == 0)
         sql += d::I + u"(K.Osoba is not null and K.Osoba <> 0)"_s;
     else if (osoby == 1)
         sql += d::I + u"((K.Osoba is null or K.Osoba = 0) or "_s + d::Istnieje(130, u"1"_s) + u" or "_s +

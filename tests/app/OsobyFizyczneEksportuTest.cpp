@@ -59,36 +59,42 @@ protected:
     }
 };
 
-// A natural person imported without a NIP is stored with whatever VAT status the import gives him; a clerk without
-// the right to see persons gets none of his data, in the list or in the export, whatever that status holds.
-TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightGetsNoPersonWhateverHisVatStatus)
+// A clerk without the right to see persons exports what his contractor list holds: the firms, the persons
+// whose VAT status is 1 or 2 and the contractors without any status, each with the whole line; a person
+// registered as no VAT taxpayer is in neither the list nor the file.
+TEST_P(OsobyFizyczneEksportu, AClerkWithoutTheRightExportsThePersonsHisListShows)
 {
     Importuj();
     const int osoba = Liczba(u"select KontrId from Kontrahent where Nazwa = 'Jan Kowalski'"_s);
     ASSERT_EQ(Liczba(u"select Osoba from Kontrahent where KontrId = :K"_s, {{u"K"_s, osoba}}), 1);
     ASSERT_TRUE(Eksportuj(2).contains("80010112345")) << "the right holder exports him";
     TylkoLogowanie();
-    const char* dane[] = {"Kowalski", "80010112345", "600100200", "jan@example.pl", "61109010140000071219812874",
-                          "Ulica Jana"};
-    // As the import stored him, then as a VAT payer, an exempt one and one without any status.
-    for (const char* status : {"", "1", "2", "-"}) {
+    const char* dane[] = {
+        "Kowalski", "80010112345", "600100200", "jan@example.pl", "61109010140000071219812874", "Ulica Jana"};
+    // As the import stored him (a person without a NIP comes in as no VAT payer), then as a VAT payer, an
+    // exempt one, one without any status and one registered as no VAT payer.
+    const std::pair<const char*, bool> przypadki[] = {
+        {"", false}, {"1", true}, {"2", true}, {"-", true}, {"0", false}};
+    for (const auto& [status, widac] : przypadki) {
         SCOPED_TRACE(status);
         if (*status != 0) {
-            Baza().ExecSQL(u"delete from KontrOpis where KontrId = :K and Znaczenie = 130"_s, {{u"K"_s, osoba}});
+            Baza().ExecSQL(u"delete from KontrOpis where KontrId = :K and Znaczenie = 130"_s,
+                           {{u"K"_s, osoba}});
             if (*status != '-')
                 Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 130, :T)"_s,
                                {{u"K"_s, osoba}, {u"T"_s, QString::fromLatin1(status)}});
         }
-        EXPECT_FALSE(Lista().contains(osoba));
+        EXPECT_EQ(Lista().contains(osoba), widac);
         const QByteArray plik = Eksportuj(2);
-        EXPECT_EQ(plik.count('\n'), 1) << plik.constData();
+        EXPECT_EQ(plik.count('\n'), widac ? 2 : 1) << plik.constData();
         for (const char* d : dane)
-            EXPECT_FALSE(plik.contains(d)) << d;
+            EXPECT_EQ(plik.contains(d), widac) << d;
     }
 }
 
-// A firm's payer or one of a payer's recipients who is a natural person: the firms' payer fields carry his NIP
-// as stored, for a clerk without the right to see persons as well, whose file holds no line of the person himself.
+// A firm's payer or one of a payer's recipients who is a natural person: the firms' payer fields carry his
+// NIP as stored, for a clerk without the right to see persons as well, also when the person is registered as
+// no VAT taxpayer and so has no line of his own in that clerk's file.
 TEST_P(OsobyFizyczneEksportu, AFirmsPayerFieldsCarryAPersonsNipAsStoredForEveryClerk)
 {
     auto linia = [](const QString& nazwa, const QString& nip, std::map<int, QString> pola) {
@@ -127,6 +133,10 @@ TEST_P(OsobyFizyczneEksportu, AFirmsPayerFieldsCarryAPersonsNipAsStoredForEveryC
     };
     EXPECT_EQ(pola(u"Firma A"_s), (QStringList{u"5261040828"_s, QString()}));
     EXPECT_EQ(pola(u"Firma B"_s), (QStringList{QString(), u"(5261040828|1111111111)"_s}));
+    const int osoba = Liczba(u"select KontrId from Kontrahent where Nazwa = 'Jan Kowalski'"_s);
+    Baza().ExecSQL(u"delete from KontrOpis where KontrId = :K and Znaczenie = 130"_s, {{u"K"_s, osoba}});
+    Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 130, '0')"_s,
+                   {{u"K"_s, osoba}});
     TylkoLogowanie();
     EXPECT_EQ(pola(u"Jan Kowalski"_s), QStringList{u"brak"_s});
     EXPECT_EQ(pola(u"Firma A"_s), (QStringList{u"5261040828"_s, QString()}));

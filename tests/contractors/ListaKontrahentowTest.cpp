@@ -219,9 +219,10 @@ TEST_P(ListaKontrahentowTest, ParameterValuesGoodsRelationAndPersons)
     Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:K, 130, '0')"_s, {{u"K"_s, Klient}});
     Lista().FiltrOsob = 0;
     const bool prawo268 = Baza().GetUprawnienia().Contains(268);
-    // Without right 268 only firms are listed, whatever a person's VAT status.
+    // Without right 268 the firms are listed and the persons that are VAT taxpayers or have no VAT status, not
+    // the person registered as no taxpayer.
     const QList<int> oczekiwane = prawo268 ? QList<int>{Klient, Inny}
-                                           : QList<int>{Dostawca, Odbiorca, Producent, Sklep, Pracownik};
+                                           : QList<int>{Dostawca, Odbiorca, Producent, Sklep, Pracownik, Inny};
     EXPECT_EQ(Wiersze(), oczekiwane);
 }
 

@@ -639,6 +639,13 @@ TEST_P(WykazKontrahentowTest, WithoutRight268TheListShowsFirmsInADisabledBox)
     EXPECT_EQ(okno.CbFiltrOsoby->currentText(), u"firmy"_s);
     EXPECT_FALSE(Wiersze().contains(Klient)) << "a person that is no VAT taxpayer stays out";
     Okno.reset();
+    // A person registered as an active VAT taxpayer is listed with the firms.
+    Baza().ExecSQL(u"update KontrOpis set Tekst = '1' where KontrId = :K and Znaczenie = 130"_s,
+                   {{u"K"_s, Klient}});
+    Otworz(0);
+    EXPECT_TRUE(Wiersze().contains(Klient));
+    EXPECT_TRUE(Wiersze().contains(Dostawcy[0]));
+    Okno.reset();
     FLista.reset();
 }
 
