@@ -177,7 +177,7 @@ TEST_P(HistoriaDostaw, ALineShowsItsSupplierInvoiceAndComments)
 }
 
 // A document linked to two contractors lists each of its lines under both, and the stock is spread over the
-// line once. Our schema keys DokKontr by the document alone; the table is made as the Parts leave it, keyed
+// line once. Our schema keys DokKontr by the document alone; the test makes a table keyed
 // by both columns, so that a document can have two.
 TEST_P(HistoriaDostaw, ADocumentOfTwoContractorsGivesTwoRowsALineCountedOnce)
 {
