@@ -101,7 +101,8 @@ void TDmQORListaKas::ZapamietajWybor(const TMacSetOfIntegers& idy)
             rejestr->setValue(nazwa, idy.GetValues(n));
     }
     rejestr->endGroup();
-    rejestr->sync();
+    // Defaults the system refused to store reach the caller; what was written before stays.
+    Ustawienia::Zapisz(*rejestr);
 }
 
 void TDmQORListaKas::ZnajdzParagonyPoNumerzeSystemowym(const QString& numerSystemowy,

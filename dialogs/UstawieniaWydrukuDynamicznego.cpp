@@ -142,6 +142,9 @@ void TUstawieniaWydrukuDynamicznego::ZapiszDoRejestru() const
     r->setValue(u"FPasmoWersja"_s, PasmoWersja ? 1 : 0);
     r->setValue(u"FKolorujCo2Wiersz"_s, KolorujCo2Wiersz ? 1 : 0);
     Zapisz(*r, NazwyTekstowe, Tekstowy);
+    r->endGroup();
+    // Settings the system refused to store reach "OK", whose window stays open and shows why.
+    Ustawienia::Zapisz(*r);
 }
 
 void TUstawieniaWydrukuDynamicznego::UstawPasma(TMPrintBand& pasmoGraf, TMPrintBand& pasmoTxt) const

@@ -104,6 +104,8 @@ void TQORZakresListyDokumentow::ZapiszDoRejestru(const QString& podklucz) const
     s->setValue(u"TerminPlatnosci"_s, TerminPlatnosci);
     s->setValue(u"DataPlatnosci"_s, FormatujDateZakresu(DataPlatnosci));
     s->endGroup();
+    // A range the system refused to store reaches the caller rather than passing for the next opening's.
+    Ustawienia::Zapisz(*s);
 }
 
 void TQORZakresListyDokumentow::OdczytajZRejestru(const QString& podklucz, bool platnosci)

@@ -96,6 +96,7 @@ void TQORWykLadWTle_Filtr_HZCWaznyOdDo::ZapiszDoRejestru(const QString& klucz) c
             s->setValue(WartoscGranicy[i], TdtTools::ToString(wartosc[i], TdtTools::dtfCompact));
     }
     s->endGroup();
+    Ustawienia::Zapisz(*s);
 }
 
 void TQORWykLadWTle_Filtr_HZCWaznyOdDo::OdczytajZRejestru(const QString& klucz)

@@ -173,6 +173,8 @@ void ZapiszFiltry(const TQORWykLadWTle_ListaFiltrow& aktywne, const QString& klu
                     s->setValue(NazwaSkrotu(i, pole), int(f->PodajSkrot(pole)));
         }
         s->endGroup();
+        // Filters the system refused to store reach the window, which shows why.
+        Ustawienia::Zapisz(*s);
     }
     for (int i = 0; i < aktywne.PodajLiczbe(); ++i)
         if (pozycja < 0 || i == pozycja)

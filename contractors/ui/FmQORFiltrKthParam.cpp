@@ -367,5 +367,6 @@ void TFmQORFiltrKthParam::ZapiszFiltrWRejestrze(const QString& klucz) const
     for (const auto& [id, parametr] : indeks.Values())
         rejestr->setValue(u"KPWId_"_s + QString::number(i++), id);
     rejestr->endGroup();
-    rejestr->sync();
+    // A filter the system refused to store is said to the list window, not taken for stored.
+    Ustawienia::Zapisz(*rejestr);
 }

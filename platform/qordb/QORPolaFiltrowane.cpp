@@ -114,6 +114,7 @@ void TQORPolaFiltrowane::ZapiszWybraneDoRejestru(const QString& klucz) const
     for (int i = 0; i < wybrane.size(); ++i)
         s->setValue(QStringLiteral("Wybrane") + QString::number(i), wybrane.at(i));
     s->endGroup();
+    Ustawienia::Zapisz(*s);
 }
 
 void TQORPolaFiltrowane::OdczytajWybraneZRejestru(const QString& klucz)

@@ -1,12 +1,14 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKthParam.h"
 #include "contractors/ui/FmQORFiltrKthParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MacIntegerIndex.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/contractors/KontrahentTest.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -172,6 +174,10 @@ TEST_P(FiltrKthParamTest, StoredFilterIsRewrittenOnlyWhenItChanged)
     drugie.ZapiszFiltrWRejestrze(klucz);
     rejestr->sync();
     EXPECT_EQ(rejestr->childKeys(), QStringList{u"KPWId_0"_s});
+
+    // A filter the system refuses to store reaches the list window, which shows it.
+    TUstawieniaUzytkownikaBezZapisu bezZapisu;
+    EXPECT_THROW(drugie.ZapiszFiltrWRejestrze(klucz), EMException);
 }
 
 TEST_P(FiltrKthParamTest, EnterAndDoubleClickActivateTheRowShownAndKeepTheFocus)

@@ -14,6 +14,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MCfgParam.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/Ustawienia.h"
@@ -23,6 +24,7 @@
 #include "tests/devices/SterownikTestowy.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/OknoWyboru.h"
+#include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QObject>
 #include <QSettings>
@@ -324,6 +326,10 @@ TEST_P(ListaKasTest, ZapamietanyWyborNadpisujeNazwyBezLuki)
     EXPECT_EQ(r->value(u"DataImportu"_s).toString(), u"2020-01-15"_s);
     EXPECT_FALSE(r->contains(u"Poziom2"_s));
     EXPECT_FALSE(r->contains(u"Ukryty"_s));
+
+    // Defaults the system refuses to store reach the caller rather than passing for remembered.
+    TUstawieniaUzytkownikaBezZapisu bezZapisu;
+    EXPECT_THROW(lista->ZapamietajWybor(idy), EMException);
 }
 
 TEST_P(ListaKasTest, InnaTransmisjaJakoDomyslnaWymagaZgody)

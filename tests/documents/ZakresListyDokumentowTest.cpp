@@ -1,6 +1,8 @@
 #include "documents/QORZakresListyDokumentow.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
+#include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QSettings>
 #include <QVariantMap>
@@ -98,6 +100,11 @@ TEST_F(ZakresListyDokumentow, ZapisIOdczytDajaTenSamZakres)
     EXPECT_EQ(odczytany.IleOstatnichDni, 30);
     EXPECT_EQ(odczytany.TerminPlatnosci, -14);
     EXPECT_FALSE(odczytany.PrzyszloscTez);
+    {
+        // A range the system refuses to store reaches the caller.
+        TUstawieniaUzytkownikaBezZapisu bezZapisu;
+        EXPECT_THROW(z.ZapiszDoRejestru(Nazwa), EMException);
+    }
 
     TQORZakresListyDokumentow kopia(1);
     kopia.Przepisz(odczytany);

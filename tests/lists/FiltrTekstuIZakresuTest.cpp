@@ -2,10 +2,12 @@
 #include "lists/QORWykLadWTle_FiltrZakres.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "tests/lists/WykazTestowy.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -157,6 +159,9 @@ TEST(PolaFiltrowane, WybraneWRejestrze)
     r.OdczytajWybraneZRejestru(QStringLiteral("WykLadWTle/TestPol/Filters/Kontekst/N7"));
     EXPECT_EQ(r.GetIleWybranych(), 2);
     Ustawienia::Uzytkownika()->remove(QStringLiteral("WykLadWTle/TestPol"));
+    // A choice the system refuses to store reaches the caller.
+    TUstawieniaUzytkownikaBezZapisu bezZapisu;
+    EXPECT_THROW(p.ZapiszWybraneDoRejestru(klucz), EMException);
 }
 
 class FiltryKolumn : public BazaTest

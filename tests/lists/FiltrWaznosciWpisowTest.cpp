@@ -2,11 +2,13 @@
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -121,6 +123,11 @@ TEST_F(FiltrWaznosci, GraniceZapisaneIOdczytane)
     TQORWykLadWTle_Filtr_HZCWaznyOdDo dni(true, false);
     dni.OdczytajZRejestru(Klucz);
     EXPECT_EQ(dni.PodajGranice(0), Dzien(10));
+    {
+        // Bounds the system refuses to store reach the caller.
+        TUstawieniaUzytkownikaBezZapisu bezZapisu;
+        EXPECT_THROW(f.ZapiszDoRejestru(Klucz), EMException);
+    }
 
     // A stored area without "WaznyDo" leaves the end unset; an end before the start moves to the start;
     // a value that is no date is no bound.

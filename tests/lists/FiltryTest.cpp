@@ -1,8 +1,10 @@
 #include "lists/QORWykLadWTle_Filtr.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "tests/lists/WykazTestowy.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -115,6 +117,10 @@ TEST_P(Filtry, DomyslneAktywneIDwaTekstoweZapisanePodN0IN1)
     EXPECT_EQ(static_cast<TFiltrTekstu*>(odczytane.Podaj(0))->Wartosc, QStringLiteral("abc"));
     EXPECT_EQ(static_cast<TFiltrTekstu*>(odczytane.Podaj(1))->Wartosc, QStringLiteral("xyz"));
     EXPECT_EQ(odczytane.Podaj(2)->PodajIdentyfikator(), 90002);
+
+    // A layout the system refuses to store reaches the window, which shows it.
+    TUstawieniaUzytkownikaBezZapisu bezZapisu;
+    EXPECT_THROW(ZapiszFiltry(aktywne, lista->PodajKluczRejestru()), EMException);
 }
 
 TEST_P(Filtry, ZapisanyUkladZLiczbaZeroIPowtorzonymSkrotem)

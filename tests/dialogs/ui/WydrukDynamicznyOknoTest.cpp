@@ -8,6 +8,7 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
+#include "tests/support/UstawieniaUzytkownikaBezZapisu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -148,6 +149,28 @@ TEST_P(WydrukDynamicznyOkno, OkStoresWhatTheWindowShowsAndRestoringDefaultsWaits
     });
     EXPECT_FALSE(TFmQorKonfWydrukDynamiczny::Pokaz(u"Zestawienie"_s, 1));
     EXPECT_EQ(Zapisane().Tekstowy.WysokoscWiersza, 60) << "the defaults are stored only by OK";
+}
+
+TEST_P(WydrukDynamicznyOkno, OkThatTheSystemRefusesToStoreSaysSoAndTheWindowStaysOpen)
+{
+    TOdpowiedzi odpowiedzi;
+    bool otwarte = false;
+    PodczasOkna<TFmQorKonfWydrukDynamiczny>([&](TFmQorKonfWydrukDynamiczny& o) {
+        o.EdTxtWysokoscWiersza->setText(u"60"_s);
+        o.ZmianaKontrolki(o.EdTxtWysokoscWiersza);
+        {
+            TUstawieniaUzytkownikaBezZapisu bezZapisu;
+            o.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        }
+        otwarte = o.isVisible();
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_FALSE(TFmQorKonfWydrukDynamiczny::Pokaz(u"Zestawienie"_s, 1));
+    EXPECT_TRUE(otwarte);
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.contains(u"Nie można zapisać ustawień"_s))
+        << odpowiedzi.Pytania[0].Tekst.toStdString();
+    EXPECT_EQ(Zapisane().Tekstowy.WysokoscWiersza, 52);
 }
 
 } // namespace
