@@ -706,6 +706,8 @@ TEST_P(KodTowaruEdi, ListaNajpierwArtykulINaWybranymTowarze)
             EXPECT_TRUE(o.PanArtykuly->isVisibleTo(&o));
             o.CbArtykuly->setChecked(false);
             if (zaznaczony) {
+                // Focus follows only in the active window; a loaded machine activates it late.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&o));
                 // Ticked with the mouse, the box hands the keys back to the code box at once.
                 QTest::mouseClick(o.CbArtykuly, Qt::LeftButton, {}, QPoint(6, o.CbArtykuly->height() / 2));
                 EXPECT_TRUE(o.CbArtykuly->isChecked());
