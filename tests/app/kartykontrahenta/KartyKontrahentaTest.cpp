@@ -15,6 +15,7 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/BazaProgramuTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -194,6 +195,7 @@ protected:
             Nacisnij(o, dodaj.GetShortCut());
             EXPECT_EQ(o.GrKarty->GetRowCount(), 1);
             EXPECT_EQ(o.GrKartyGetText(0, 0), kodKarty);
+            ZachowajZdjecie(o, u"kontrahent_karta_lojalnosciowa"_s);
             Nacisnij(o, QKeySequence(Qt::Key_F2));
         });
         EXPECT_TRUE(k->Edytuj()) << Komunikaty.join(u'\n').toStdString();
