@@ -2,10 +2,12 @@
 #include "app/engine/QorAktual.h"
 #include "app/ui/LProgressView.h"
 #include "tests/app/ObslugaTestowa.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -115,6 +117,40 @@ TEST(frm_progress, TheListsFirstRowsSitBelowTheBandOfTheWaitLine)
     EXPECT_LE(pasek->geometry().bottom(), okno.tlp->geometry().top());
     EXPECT_GE(okno.tlp->geometry().top(), 41 - okno.style()->pixelMetric(QStyle::PM_LayoutTopMargin));
     EXPECT_GT(okno.tlp->viewport()->height(), 3 * okno.fontMetrics().height());
+    okno.hide();
+}
+
+// A failed step and the counters of a large file show whole in whatever font the window got: the state
+// column holds "Błąd" and a seven-digit record number, the operation column the steps' names, and neither
+// needs the list's scroll bar.
+TEST(frm_progress, AFailedStepAndALargeFilesCountersShowWhole)
+{
+    Tfrm_progress okno;
+    okno.tlp->AddMessage(1, u"przygotowanie bufora NIP-ów"_s, 0, 0);
+    okno.tlp->AddMessage(2, {}, 1, 0);
+    okno.tlp->AddMessage(1, u"Liczba rekordów do przetworzenia "_s, 3, 0);
+    okno.tlp->AddMessage(3, {}, 4, 2500000);
+    okno.tlp->AddMessage(1, u"Numer aktualnego rekordu "_s, 3, 0);
+    okno.tlp->AddMessage(3, {}, 4, 1999999);
+    okno.tlp->CheckMessages();
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ZachowajZdjecie(okno, u"frm_progress_blad"_s);
+    EXPECT_EQ(Wiersze(*okno.tlp), (QStringList{u"przygotowanie bufora NIP-ów|Błąd"_s,
+                                               u"Liczba rekordów do przetworzenia |2500000"_s,
+                                               u"Numer aktualnego rekordu |1999999"_s}));
+    QStyleOptionViewItem opcja;
+    opcja.initFrom(okno.tlp->viewport());
+    opcja.font = okno.tlp->font();
+    opcja.features = QStyleOptionViewItem::HasDisplay;
+    for (int wiersz = 0; wiersz < okno.tlp->topLevelItemCount(); ++wiersz)
+        for (int kolumna : {0, 1}) {
+            const QModelIndex komorka = okno.tlp->model()->index(wiersz, kolumna);
+            EXPECT_GE(okno.tlp->columnWidth(kolumna),
+                      okno.tlp->itemDelegate()->sizeHint(opcja, komorka).width())
+                << komorka.data().toString().toStdString();
+        }
+    EXPECT_LE(okno.tlp->columnWidth(0) + okno.tlp->columnWidth(1), okno.tlp->viewport()->width());
     okno.hide();
 }
 

@@ -10,10 +10,9 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/config/WykazyTest.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -61,8 +60,7 @@ TEST_F(LiczbaKasKasix7, StationsMoveWithinTheKindsTotal)
     TFmQORLiczbaKasKasix7 okno(nullptr, true, Wykazy.get());
     okno.DostosujWszystkieKontrolki();
     okno.show();
-    const QImage obraz = okno.grab().toImage();
-    obraz.save(QDir::temp().filePath(QStringLiteral("LiczbaKasKasix7.png")));
+    ZachowajZdjecie(okno, QStringLiteral("LiczbaKasKasix7"));
     for (QLabel* l : okno.findChildren<QLabel*>())
         EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
     EXPECT_EQ(okno.windowTitle(), "Tryb pracy stanowisk Kasix 7");

@@ -4,7 +4,6 @@
 // head office of a chain of two shops working with lots, the helpers that read its rows back, and the steps
 // in the order the day runs them.
 
-#include "app/ui/RejestracjaProgramu.h"
 #include "config/DmQORWDWykazy.h"
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
@@ -17,7 +16,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "tests/support/BazaTest.h"
+#include "tests/app/BazaProgramuTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,16 +51,11 @@ inline Currency K(const char* tekst)
     return *Currency::FromString(QString::fromLatin1(tekst));
 }
 
-class DzienWSklepie : public BazaTest
+class DzienWSklepie : public BazaProgramuTest
 {
 protected:
-    static void SetUpTestSuite() { ZarejestrujUslugiProgramu(); }
-
-    void SetUp() override
+    void Przygotuj() override
     {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
         ASSERT_TRUE(FKatalog.isValid());
         // The head office of a chain of two shops; its own number is 0.
         {

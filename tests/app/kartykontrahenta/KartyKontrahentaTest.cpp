@@ -1,7 +1,6 @@
 // The contractor's cards as the operator meets them in the program: every service its start registers, the
 // windows offscreen, the keys pressed where the focus is.
 
-#include "app/ui/RejestracjaProgramu.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
@@ -15,7 +14,8 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "tests/support/BazaTest.h"
+#include "tests/app/BazaProgramuTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,15 +141,11 @@ void NacisnijKazdyKlawisz(TFmQORWDDlgBase& karta, const std::string& nazwa)
     EXPECT_GT(nacisniete, 0) << nazwa;
 }
 
-class KartyKontrahenta : public BazaTest
+class KartyKontrahenta : public BazaProgramuTest
 {
 protected:
-    static void SetUpTestSuite() { ZarejestrujUslugiProgramu(); }
-    void SetUp() override
+    void Przygotuj() override
     {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
         // Regular customers under the loyalty discount rules: their short card is offered.
         Baza().ZapiszWartoscKonfiguracji(u"Inne"_s, u"RegulyRabatowe"_s, u"1"_s);
         FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
@@ -199,6 +195,7 @@ protected:
             Nacisnij(o, dodaj.GetShortCut());
             EXPECT_EQ(o.GrKarty->GetRowCount(), 1);
             EXPECT_EQ(o.GrKartyGetText(0, 0), kodKarty);
+            ZachowajZdjecie(o, u"kontrahent_karta_lojalnosciowa"_s);
             Nacisnij(o, QKeySequence(Qt::Key_F2));
         });
         EXPECT_TRUE(k->Edytuj()) << Komunikaty.join(u'\n').toStdString();

@@ -2,7 +2,6 @@
 // after its own start-up registration: on for a user who holds every right, off for one who lacks the right
 // (each right of the row taken away together), and a press of its key then does nothing.
 
-#include "app/ui/RejestracjaProgramu.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankowe.h"
@@ -75,7 +74,7 @@
 #include "platform/qordb/QORUprawnienia.h"
 #include "pricing/DmQORListaHarmWpisow.h"
 #include "pricing/ui/FmQORWykKontrRabatyIStCenyTowarow.h"
-#include "tests/support/BazaTest.h"
+#include "tests/app/BazaProgramuTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -579,15 +578,11 @@ const TPara Pary[] = {
     {"KodySubsysTowaru", "Dodaj", {296}},
 };
 
-class PrawaAkcji : public BazaTest
+class PrawaAkcji : public BazaProgramuTest
 {
 protected:
-    static void SetUpTestSuite() { ZarejestrujUslugiProgramu(); }
-    void SetUp() override
+    void Przygotuj() override
     {
-        BazaTest::SetUp();
-        if (IsSkipped())
-            return;
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int styl) {
             Komunikaty << tytul + u": "_s + tekst;
             return TxTools::DomyslnaOdpowiedz(styl);

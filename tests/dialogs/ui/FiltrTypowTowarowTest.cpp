@@ -9,9 +9,9 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 #include "tests/support/JezykTestowy.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 
 namespace
@@ -207,7 +207,7 @@ TEST_P(FiltrTypowTowarow, TheCartonListsTypeFieldShowsItsKindsFromTheFirst)
     ASSERT_NE(pole, nullptr);
     EXPECT_EQ(pole->text(), u"kartony, winiety, zestawy, receptury"_s);
     EXPECT_EQ(pole->cursorPosition(), 0) << "the field shows the text's start";
-    okno.grab().save(QDir::temp().filePath(u"trelvo-wykaz-kartonow.png"_s));
+    ZachowajZdjecie(okno, u"wykaz_kartonow"_s);
     okno.hide();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
 #include "tests/documents/ui/OknaDokumentowTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QApplication>
 #include <QDate>
@@ -142,6 +143,9 @@ TEST_P(SumyIPowiazane, TheSumsRowIsOneRowHighWhileAColumnHasASum)
     EXPECT_EQ(tekst, QString());
     Okno->GrSumy->OnGetText(KolumnaUkryta(), 0, tekst);
     EXPECT_EQ(tekst, QString());
+    Okno->show();
+    QApplication::processEvents();
+    ZachowajZdjecie(*Okno, u"wykaz_dokumentow_sumy"_s);
 }
 
 TEST_P(SumyIPowiazane, MarkingRecomputesTheSumsOnceAndMovingTheCellNothing)

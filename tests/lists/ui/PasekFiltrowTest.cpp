@@ -35,6 +35,7 @@
 #include "tests/lists/WykazTestowy.h"
 #include "tests/lists/ui/WykazWOknieTest.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -300,7 +301,7 @@ TEST_P(PasekFiltrow, WysokoscObszaru)
         EXPECT_GE(o.FiltPan->NeedsHeightForFilterButtons(0), o.FiltPan->NeedsHeightForFilterButtons(4));
         EXPECT_EQ(o.PanGora->height(), o.FiltPan->NeedsHeightForFilterButtons(3) + o.BvGora->height());
         jeden = o.FiltPan->NeedsHeightForFilterButtons(1);
-        o.grab().save(QStringLiteral("/tmp/PasekFiltrow_duzo.png"));
+        ZachowajZdjecie(o, QStringLiteral("PasekFiltrow_duzo"));
         o.UstawWynikModalny(2);
     });
     duzo->PokazOkno();
@@ -349,7 +350,7 @@ TEST_P(PasekFiltrow, MenedzerZastosujIRezygnacja)
                 EXPECT_EQ(m.PodajFiltryRobocze().PodajLiczbe(), 1);
                 EXPECT_EQ(m.DodajFiltr(9998), 1);
                 EXPECT_NE(m.PodajPanel(1), nullptr);
-                m.grab().save(QStringLiteral("/tmp/MenedzerFiltrow.png"));
+                ZachowajZdjecie(m, QStringLiteral("MenedzerFiltrow"));
                 m.PodajStatBar()
                     ->FindButton(zastosuj ? QStringLiteral("OK") : QStringLiteral("Anuluj"))
                     ->DoClick();
@@ -453,7 +454,7 @@ TEST_P(PasekFiltrow, MenedzerPaneleIFokus)
         EXPECT_EQ(m.PodajAktywnyFiltr(), 1);
         EXPECT_TRUE(m.UsunFiltr(1));
         EXPECT_EQ(m.PodajAktywnyFiltr(), 0);
-        m.grab().save(QStringLiteral("/tmp/MenedzerPanele.png"));
+        ZachowajZdjecie(m, QStringLiteral("MenedzerPanele"));
         m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
     });
     EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
@@ -538,7 +539,7 @@ TEST_P(PasekFiltrow, PanelZakresuDzieliKolumneWartosci)
         EXPECT_EQ(p->LblDo->x(), od + (koniec - od - slowo) / 2);
         EXPECT_GE(p->LblDo->x() - (p->MEdWar1->x() + p->MEdWar1->width()), slowo);
         EXPECT_GE(p->MEdWar2->x() - (p->LblDo->x() + slowo), slowo);
-        m.grab().save(QStringLiteral("/tmp/MenedzerZakres.png"));
+        ZachowajZdjecie(m, QStringLiteral("MenedzerZakres"));
         m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
     });
     EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
@@ -589,7 +590,7 @@ TEST_P(PasekFiltrow, GranicaZapisanaIPanelPodwojny)
         EXPECT_EQ(p->SbKasuj->x(), p->SbKasuj2->x());
         p->SbKasuj2->click();
         EXPECT_FALSE(p->SbKasuj2->isEnabled());
-        m.grab().save(QStringLiteral("/tmp/MenedzerPodwojny.png"));
+        ZachowajZdjecie(m, QStringLiteral("MenedzerPodwojny"));
         m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
     });
     EXPECT_FALSE(PokazOknoFiltrow(*nowa, -1, -1));

@@ -17,6 +17,7 @@
 #include "tests/lists/WykazTestowy.h"
 #include "tests/lists/ui/WykazWOknieTest.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -446,7 +447,7 @@ TEST_P(SzukajId, ZakresyParaSklepuIBledy)
         EXPECT_EQ(s.MEdIdSklepu->text(), QStringLiteral("5"));
         EXPECT_EQ(s.EdSklep->text(), QStringLiteral("nr 12 Sklep Pięć"));
         EXPECT_EQ(s.MEdIdRepliki->text(), QStringLiteral("1234"));
-        s.grab().save(QStringLiteral("/tmp/SzukajId.png"));
+        ZachowajZdjecie(s, QStringLiteral("SzukajId"));
         s.PodajStatBar()->FindButton(QStringLiteral("OK"))->DoClick();
     });
     EXPECT_TRUE(SzukajDokumentuPoId(nullptr, &Baza(), sklep, id, 2));

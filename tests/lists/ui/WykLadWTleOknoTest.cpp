@@ -11,6 +11,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/lists/WykazTestowy.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QPixmap>
 #include <QSettings>
@@ -66,7 +67,7 @@ TEST_P(WykLadWTleOkno, PrzegladanieSortowanieIZapisKolumn)
         EXPECT_EQ(grid->GetRowCount(), 100);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Komorka(grid, 0, 1) == QStringLiteral("N1"); }, 5000));
         widzetow10 = int(o.findChildren<QWidget*>().size());
-        o.grab().save(QStringLiteral("/tmp/WykLadWTleOkno.png"));
+        ZachowajZdjecie(o, QStringLiteral("WykLadWTleOkno"));
         // A click on the sorted column's header turns its order round.
         o.HdTabelaSectionClick(o.HdTabela->GetSections().Find(QStringLiteral("Id")));
         EXPECT_TRUE(QTest::qWaitFor([&] { return Komorka(grid, 0, 0) == QStringLiteral("100"); }, 10000));
@@ -171,7 +172,7 @@ TEST_P(WykLadWTleOkno, ZnacznikiCtrlSortowanieObrazkiIZaznaczenie)
         QTest::keyPress(o.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return o.CzyZnacznikiCtrl(); }, 2000));
         EXPECT_EQ(Znaczniki(), (QList<int>{1, 2, 3}));
-        o.grab().save(QStringLiteral("/tmp/WykLadWTleOkno_ctrl.png"));
+        ZachowajZdjecie(o, QStringLiteral("WykLadWTleOkno_ctrl"));
         QTest::keyPress(o.windowHandle(), Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !o.CzyZnacznikiCtrl(); }, 2000));
         EXPECT_EQ(Znaczniki(), (QList<int>{-1, -1, -1}));
@@ -181,7 +182,7 @@ TEST_P(WykLadWTleOkno, ZnacznikiCtrlSortowanieObrazkiIZaznaczenie)
         lista->PodajDzialanieOkna().ZnacznikiCtrl = false;
         EXPECT_TRUE(QTest::qWaitFor([&] { return !o.CzyZnacznikiCtrl(); }, 2000));
         QTest::keyRelease(o.windowHandle(), Qt::Key_Control, Qt::NoModifier);
-        o.grab().save(QStringLiteral("/tmp/WykLadWTleOkno_wiele.png"));
+        ZachowajZdjecie(o, QStringLiteral("WykLadWTleOkno_wiele"));
         o.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->click();
     });
     EXPECT_FALSE(lista->PokazOkno());
