@@ -287,6 +287,7 @@ TEST_P(WykazZwykly, NieudanePierwszeWczytanieOtwieraPustaListeZJednymKomunikatem
     EXPECT_TRUE(Lista->Query->GetActive());
     EXPECT_FALSE(Lista->PierwszeWczytanie);
     EXPECT_FALSE(okno->CzyZajety());
+    Zdjecie(*okno, QStringLiteral("nieudane_pierwsze_wczytanie"));
     // Refresh tries again.
     Lista->BlednaTabela = false;
     DodajJednostki(Baza(), Jednostki);
