@@ -169,8 +169,10 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
                 PrzerwijEdi();
         QFile::remove(PlikImp);
         WynikUrzadzenia = false;
-        WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaOdczytu, nullptr,
-                         [this](TPostep& postep) { PobierzDaneZUrzadzenia(postep); });
+        // A read that ended with an error has been shown by the progress window: the run stops without more.
+        if (!WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaOdczytu, nullptr,
+                              [this](TPostep& postep) { PobierzDaneZUrzadzenia(postep); }))
+            PrzerwijEdi();
         // A driver that answers false without a word would leave the collector counted as empty: say so.
         if (!WynikUrzadzenia) {
             TxTools::MsgBox(TekstInwentaryzatora("OdczytNieUdany", "Odczyt danych z inwentaryzatora nie powiódł się."), p.Tytul,
@@ -400,9 +402,10 @@ void TDmQORInwentaryzator::PodsumujImport(const TPrzebiegImportu& p, bool sukces
                                         TxTools::mbDefButton2) != TxTools::idOK)
                     return;
             WynikUrzadzenia = false;
-            WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaZerowania, nullptr,
-                             [this](TPostep& postep) { ZerujUrzadzenie(postep); });
-            if (!WynikUrzadzenia)
+            // Only a driver that answered without a word is told of here; an error the window has shown.
+            const bool skonczone = WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaZerowania, nullptr,
+                                                    [this](TPostep& postep) { ZerujUrzadzenie(postep); });
+            if (skonczone && !WynikUrzadzenia)
                 TxTools::MsgBox(TekstInwentaryzatora("ZerowanieNieUdane", "Zerowanie inwentaryzatora nie powiodło się."),
                                 TytulZerowaniaInw(), TxTools::mbOK | TxTools::mbIconWarning);
         }

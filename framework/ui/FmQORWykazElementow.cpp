@@ -214,13 +214,19 @@ void TFmQORWykazElementow::Przygotuj(bool wczytaj)
     DostosujWszystkieKontrolki();
     PrzygotujKolumnyZapytania();
     FLista->PierwszeWczytanie = true;
-    try {
-        Odswiez(true);
-    } catch (const std::exception& blad) {
+    // The window still opens, empty, with the error shown once; the user can refresh or close.
+    auto otworzPusta = [this] {
         FLista->PierwszeWczytanie = false;
-        // The window still opens, empty, with the error shown once; the user can refresh or close.
         FLista->OtworzPusta();
         DostosujWszystkieKontrolki();
+    };
+    try {
+        Odswiez(true);
+    } catch (const EQORPrzerwanie&) {
+        // The progress window has shown why the load ended.
+        otworzPusta();
+    } catch (const std::exception& blad) {
+        otworzPusta();
         EMException::ShowExceptionNow(blad);
     }
     FLista->PierwszeWczytanie = false;
@@ -240,17 +246,26 @@ void TFmQORWykazElementow::Odswiez(bool)
         Zwolnij(0);
         FLista->Query->EndUpdate();
     };
-    try {
-        WykonajZPostepem(PodajWykazy(), false, nullptr, [this, tytul](TPostep& postep) {
-            postep.UstawTekst2(tytul);
-            WczytajDane(postep);
-        });
-    } catch (...) {
+    auto poNieudanym = [this, &poWczytaniu] {
         poWczytaniu();
         UstawStanKontrolek();
         if (CzyTrybZaznaczania())
             OdswiezStan(false);
+    };
+    bool wczytano = false;
+    try {
+        wczytano = WykonajZPostepem(PodajWykazy(), false, nullptr, [this, tytul](TPostep& postep) {
+            postep.UstawTekst2(tytul);
+            WczytajDane(postep);
+        });
+    } catch (...) {
+        poNieudanym();
         throw;
+    }
+    if (!wczytano) {
+        // The progress window has shown the error; the caller stops as it would on the error itself.
+        poNieudanym();
+        throw EQORPrzerwanie();
     }
     poWczytaniu();
     if (FLista->Tytul.isEmpty())

@@ -1,6 +1,7 @@
 #include "goods/ui/FmQORWykazKompletow.h"
 
 #include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
 #include "framework/ui/KolumnySiatki.h"
 #include "goods/QORKomplet.h"
 #include "goods/QORKomplety.h"
@@ -168,11 +169,14 @@ void TFmQORWykazKompletow::PrzeladujKomplety()
     } po{*this};
     // The grid reads nothing while the worker rebuilds the rows.
     GrDane->SetRowCount(0);
-    WykonajZPostepem(Wykazy, false, nullptr, [this](TPostep& postep) {
+    const bool wczytano = WykonajZPostepem(Wykazy, false, nullptr, [this](TPostep& postep) {
         postep.UstawTekst1(wkp::Tlumacz(u"AFmProgrUstawTek"_s, u"Trwa odświeżanie listy"_s));
         postep.UstawTekst2(wkp::Tlumacz(u"AFmProgrUstawTek_00001"_s, u"Wykaz kompletów"_s));
         WczytajKomplety();
     });
+    // The progress window has shown why the load failed; the caller stops as it would on the error itself.
+    if (!wczytano)
+        throw EQORPrzerwanie();
 }
 
 void TFmQORWykazKompletow::WczytajKomplety()

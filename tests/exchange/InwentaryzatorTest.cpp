@@ -7,18 +7,19 @@
 #include "tests/support/JezykTestowy.h"
 
 #include "documents/DmQORPozycjeDok.h"
+#include "exchange/LiniaEDI.h"
 #include "exchange/PlikTekstowyEdi.h"
 #include "exchange/PytaniaImportu.h"
-#include "exchange/LiniaEDI.h"
 #include "exchange/ui/ImportWeryfikacjiZInwentaryzatora.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/FmQORProgress.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/MCustomDataSet.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFieldType.h"
 #include "platform/korvel/Ustawienia.h"
@@ -460,6 +461,42 @@ TEST_P(InwentaryzatorTest, OdczytBezKomunikatuPrzerywaImport)
               u"Import danych z inwentaryzatora|Odczyt danych z inwentaryzatora nie powiódł się."_s);
     Kolektor.KomunikatyOdczytu = {u"eBrak połączenia z urządzeniem"_s};
     EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EQORWDError);
+}
+
+// Behind the program's progress window a driver's error is shown once, by the window, and the run takes it
+// as the error itself: a failed read ends the run, a failed zeroing adds no second word of its own.
+TEST_P(InwentaryzatorTest, BladUrzadzeniaZaOknemPostepuPokazanyRaz)
+{
+    TFmQORProgress::Zainstaluj();
+    const auto bezOkna = qScopeGuard([] {
+        UstawWykonawcePostepu({});
+        UstawWykonawceKrokow({});
+    });
+    Kolektor.Sukces = false;
+    Kolektor.KomunikatyOdczytu = {u"eBrak połączenia z urządzeniem"_s};
+    {
+        Odpowiedzi odpowiedzi;
+        EXPECT_THROW(Inw().ImportujPozycje(false, -1, {}, TDateTime(), {}), EQORPrzerwanie);
+        EXPECT_EQ(odpowiedzi.Pudelka.size(), 1u);
+        EXPECT_TRUE(!odpowiedzi.Pudelka.empty() &&
+                    odpowiedzi.Pudelka[0].contains(u"Brak połączenia z urządzeniem"_s));
+    }
+    Kolektor.Sukces = true;
+    Kolektor.KomunikatyOdczytu.clear();
+    Kolektor.ObslugaZerowania = true;
+    Kolektor.QORDLLInwZeruj = [this](void*, const void* modul) {
+        Kolektor.Komunikaty[modul] = {u"eUrządzenie nie odpowiada"_s};
+        return 0;
+    };
+    Towar(u"5900000000011"_s);
+    Towar(u"5900000000028"_s);
+    // Yes to zeroing, OK to the driver's error, No to printing the rejects.
+    Odpowiedzi odpowiedzi({TxTools::idYes, TxTools::idOK, TxTools::idNo});
+    Inw().ImportujPozycje(false, -1, {}, TDateTime(), {});
+    const QStringList pokazane(odpowiedzi.Pudelka.begin(), odpowiedzi.Pudelka.end());
+    EXPECT_EQ(pokazane.filter(u"Urządzenie nie odpowiada"_s).size(), 1)
+        << pokazane.join(u"\n~~\n"_s).toStdString();
+    EXPECT_TRUE(pokazane.filter(u"Zerowanie inwentaryzatora nie powiodło się."_s).isEmpty());
 }
 
 TEST_P(InwentaryzatorTest, BrakFolderuRoboczegoMowiDlaczego)

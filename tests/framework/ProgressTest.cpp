@@ -436,7 +436,6 @@ TEST(ProgressBezOkna, OperacjaBiegnieWWatkuWywolujacego)
     }));
     EXPECT_EQ(watek, QThread::currentThread());
     EXPECT_TRUE(WykonajZPostepem(nullptr, true, nullptr, {}));
-    TFmQORProgress::Zainstaluj();
 }
 
 } // namespace ProgressTest

@@ -1,8 +1,10 @@
 #include "framework/DmQORListaElementow.h"
+#include "framework/Postep.h"
 #include "framework/QORKolumnaTabeli.h"
 #include "framework/QORListaDanychKolumnyTabeli.h"
 #include "framework/QORListaKolumnTabeli.h"
 #include "framework/QORPrzerwanie.h"
+#include "framework/ui/FmQORProgress.h"
 #include "framework/ui/PocztaWykazu.h"
 #include "framework/ui/UstawieniaWykazow.h"
 #include "framework/ui/WydrukWykazu.h"
@@ -53,12 +55,16 @@ protected:
         Ustawienia::Uzytkownika()->remove(QStringLiteral("Wykazy"));
         UstawieniaWykazow::Opcje() = {};
         Zarejestruj();
+        // The list windows load behind the progress window, as in the program.
+        TFmQORProgress::Zainstaluj();
         TDmJmWykazu::NowaNazwa.clear();
         Lista = TDmQORWDBase::Utworz<TDmListaJmWykazu>(nullptr, &Baza());
     }
     void TearDown() override
     {
         Lista.reset();
+        UstawWykonawcePostepu({});
+        UstawWykonawceKrokow({});
         BazaZJednostkami::TearDown();
     }
 
@@ -281,6 +287,7 @@ TEST_P(WykazZwykly, NieudanePierwszeWczytanieOtwieraPustaListeZJednymKomunikatem
     EXPECT_TRUE(Lista->Query->GetActive());
     EXPECT_FALSE(Lista->PierwszeWczytanie);
     EXPECT_FALSE(okno->CzyZajety());
+    Zdjecie(*okno, QStringLiteral("nieudane_pierwsze_wczytanie"));
     // Refresh tries again.
     Lista->BlednaTabela = false;
     DodajJednostki(Baza(), Jednostki);

@@ -1,5 +1,8 @@
 #include "tests/goods/TowarTest.h"
 
+#include "framework/Postep.h"
+#include "framework/QORPrzerwanie.h"
+#include "framework/ui/FmQORProgress.h"
 #include "goods/OknaKompletow.h"
 #include "goods/QORKomplet.h"
 #include "goods/QORKomplety.h"
@@ -10,6 +13,7 @@
 #include "platform/korvel/ui/MTextGrid.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -87,6 +91,39 @@ TEST_P(WykazKompletowTest, WyborBezWzgleduNaWielkoscLiter)
     QString nazwa = u"  sok  "_s;
     EXPECT_TRUE(WybierzKompletZWykazu(&Wykazy(), nazwa));
     EXPECT_EQ(nazwa, u"Sok"_s);
+}
+
+// Behind the program's progress window a failed load is shown once, by that window, and the choice does not
+// open its list over nothing.
+TEST_P(WykazKompletowTest, NieudaneWczytanieZaOknemPostepuNieOtwieraWyboru)
+{
+    TFmQORProgress::Zainstaluj();
+    QStringList komunikaty;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        komunikaty << tekst;
+        return int(TxTools::idOK);
+    });
+    int otwarte = 0;
+    QTimer zamykanie;
+    QObject::connect(&zamykanie, &QTimer::timeout, [&] {
+        if (auto* okno = dynamic_cast<TFmQORWykazKompletow*>(QApplication::activeModalWidget())) {
+            ++otwarte;
+            okno->UstawWynikModalny(2);
+        }
+    });
+    zamykanie.start(20);
+    const auto sprzatanie = qScopeGuard([] {
+        UstawWykonawcePostepu({});
+        UstawWykonawceKrokow({});
+    });
+    // The sets live in the resources table: without it the load fails.
+    Baza().ExecSQL(u"drop table Zasob"_s);
+    QString nazwa = u"Kawa"_s;
+    EXPECT_THROW(WybierzKompletZWykazu(&Wykazy(), nazwa), EQORPrzerwanie);
+    zamykanie.stop();
+    EXPECT_EQ(otwarte, 0);
+    EXPECT_EQ(komunikaty.size(), 1) << komunikaty.join(u" | "_s).toStdString();
+    EXPECT_EQ(nazwa, u"Kawa"_s);
 }
 
 TEST_P(WykazKompletowTest, PrawoDoEdycjiIUsuwanie)
