@@ -129,7 +129,7 @@ void WstawienieNasze(benchmark::State& stan, TQORBazaDanych& baza)
     for (auto _ : stan) {
         id.SetAsLargeInt(++i);
         kod.SetAsString(KodWiersza(i));
-        cena.SetAsCurrency(Currency::FromRaw(i * 125));
+        cena.SetValue(QVariant::fromValue(Currency::FromRaw(i * 125)));
         q.ExecSQL();
     }
     transakcja.Zatwierdz();

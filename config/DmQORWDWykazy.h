@@ -547,8 +547,8 @@ public:
     // KontrolaCentralna.WymianaZCentrala, settled at every reload before the head-office control loads.
     bool WymianaZCentrala = false;
     // The database works in the duty-free-zone mode: receipts go onto returns and invoices one at a time.
-    bool CzyStrefaWolnoclowa() const { return FStrefaWolnoclowa; }
-    void UstawStrefeWolnoclowa(bool strefa) { FStrefaWolnoclowa = strefa; }
+    // No setting of the configuration table is known to switch the mode on, so it is off.
+    bool CzyStrefaWolnoclowa() const { return false; }
     // Set by a host program that shows the communication status of the till orders just issued; with
     // `idParagonu` it writes there the id of the imported receipt (-1 for none). Unset, nothing issues them.
     using TOnStatusKomunikacji = std::function<void(TDmQORWDWykazy& nadawca, bool flaga, int* idParagonu)>;
@@ -676,7 +676,6 @@ public:
 
     TQORBazaDanych* const Baza;
     TQORListaSterownikow* const ListaSterownikow;
-    bool FStrefaWolnoclowa = false;
 
     // Set by the editors of head-office settings so that saving the configuration knows what to send to the
     // shops again.

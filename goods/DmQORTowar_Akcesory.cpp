@@ -2,6 +2,7 @@
 #include "goods/DmQORTowar.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "config/KonwersjeWartosci.h"
 #include "config/QORKontrolaCentralna.h"
 #include "framework/Liczby.h"
 #include "framework/QORMarza.h"
@@ -11,11 +12,11 @@
 #include "framework/QORRabatKontrahenta.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORNazwySkrocone.h"
-#include "platform/qordb/RezerwyTowaru.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/RezerwyTowaru.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -263,10 +264,7 @@ void TDmQORTowar::UstawOpis(int nr, const QString& v)
 {
     if (nr < 1 || nr > 4)
         return;
-    QString t = v.trimmed();
-    if (t.size() > 60)
-        t = t.left(60).trimmed();
-    Pole(TKolumna(kOpis1 + nr - 1)).SetAsString(t);
+    Pole(TKolumna(kOpis1 + nr - 1)).SetAsString(PrzytnijTekst(v.trimmed(), 60).trimmed());
 }
 
 QString TDmQORTowar::PodajCKU() const

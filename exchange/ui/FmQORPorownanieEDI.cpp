@@ -4,6 +4,7 @@
 #include "config/RodzajeEdi.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/FabrykiOkienEDI.h"
+#include "exchange/QORCenySklepuCentraliNaModemach.h"
 #include "exchange/ui/ModelLiniiEDI.h"
 #include "framework/ui/KolumnySiatki.h"
 #include "goods/DmQORListaKodowWazonych.h"
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -627,6 +629,8 @@ bool IdentyfikujTowaryEDI(TDmQORWDWykazy* wykazy, TDmQOREDI* modulEDI, std::vect
                           TMacSetOfIntegers& wybrane)
 {
     TFmQORPorownanieEDI okno(nullptr, nazwaPliku, rodzajEDI, wybrane, linie, modulEDI, wykazy);
+    // The shop's goods placed for this comparison serve it alone: whatever way the window ends, they go.
+    const auto koniec = qScopeGuard([] { TQORCenySklepuCentraliNaModemach::Biezacy().reset(); });
     okno.UstalStanyLinii();
     okno.ZaznaczWszystkieLinie();
     const TMCfgParam* pomin = wykazy->PodajParametr(541, false);

@@ -25,6 +25,8 @@ public:
     explicit TFmQORWDBase(QWidget* owner = nullptr);
     ~TFmQORWDBase() override;
 
+    // Whether the window may be scaled when the database package scales windows; it never does here, as Qt
+    // maps a window's logical pixels to the screen itself.
     virtual bool CzySkalowac() { return true; }
     virtual void UstawStanKontrolek();
     virtual void ObsluzWyjscieZSiatki(bool& mozna, QWidget* siatka, bool naprzod);

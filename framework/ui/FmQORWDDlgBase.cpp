@@ -7,13 +7,16 @@
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace FmQORWDDlgBase_detail
 {
@@ -49,6 +52,36 @@ bool CzyEdytorSiatki(const QWidget* kontrolka)
 bool CzyZnakKoncaLinii(QChar znak)
 {
     return znak == u'\r' || znak == u'\n' || znak == QChar::ParagraphSeparator;
+}
+
+// The window's answers to the log-out service, each asked while the window may already be gone.
+TDmQORDBGraphEnvResources::TOknoModalne OdpowiedziDlaWylogowania(TFmQORWDDlgBase* dialog)
+{
+    const QPointer<TFmQORWDDlgBase> okno(dialog);
+    TDmQORDBGraphEnvResources::TOknoModalne odpowiedzi;
+    odpowiedzi.MoznaZamknac = [okno](bool& mozna) { mozna = okno && okno->CzyZamykacPrzyWylogowaniu(); };
+    odpowiedzi.ZamknijTeraz = [okno](bool& zamknieto) {
+        zamknieto = okno && okno->CzyZamykacPrzyWylogowaniu() && okno->AnulujPrzyWylogowaniu();
+    };
+    odpowiedzi.GdzieJest = [okno](bool& aktywne, bool& naWierzchu) {
+        aktywne = okno && QApplication::activeWindow() == okno;
+        naWierzchu = aktywne;
+        if (!okno || !okno->testAttribute(Qt::WA_WState_Created))
+            return;
+        // In front when the window with the keyboard is this one or one it belongs to.
+        naWierzchu = false;
+        for (QWindow* w = QGuiApplication::focusWindow(); w != nullptr && !naWierzchu;
+             w = w->parent(QWindow::IncludeTransients))
+            naWierzchu = w == okno->windowHandle();
+    };
+    odpowiedzi.NaWierzch = [okno] {
+        if (okno && QApplication::activeWindow() == okno && okno->testAttribute(Qt::WA_WState_Created) &&
+            okno->isVisible() && okno->isEnabled()) {
+            okno->raise();
+            okno->activateWindow();
+        }
+    };
+    return odpowiedzi;
 }
 
 } // namespace FmQORWDDlgBase_detail
@@ -253,7 +286,8 @@ int TFmQORWDDlgBase::ShowModal()
         !CzyMoznaKontynuowac())
         return 2;
     if (CzyRejestrowacOknoModalne())
-        TDmQORDBGraphEnvResources::OnModalFormShow(this, {}, {}, {}, {});
+        TDmQORDBGraphEnvResources::OnModalFormShow(this,
+                                                   FmQORWDDlgBase_detail::OdpowiedziDlaWylogowania(this));
     FWynikModalny = 0;
     try {
         UstawStanKontrolek();

@@ -926,14 +926,6 @@ bool TFmQORDrzewkoAsortymentow::CzyMoznaUpuscic(int wiersz)
     return dra::CzyCelPrzeniesienia(FLista->PodajKorzen()->ZnajdzWezel(FPrzeciagany), PodajWezel(wiersz));
 }
 
-void TFmQORDrzewkoAsortymentow::Upusc(int wiersz)
-{
-    // A drop so soon after the press is a click that slipped, not a move.
-    if (!CzyMoznaUpuscic(wiersz) || FStartPrzeciagania == 0 || Teraz() - FStartPrzeciagania < 500)
-        return;
-    PrzeniesAsortyment(FPrzeciagany, PodajWezel(wiersz));
-}
-
 void TFmQORDrzewkoAsortymentow::KrokPrzeciagania(const QPoint& punkt)
 {
     const int y = punkt.y();
@@ -1103,6 +1095,7 @@ bool TFmQORDrzewkoAsortymentow::ObsluzUpuszczanie(QEvent* zdarzenie)
             upuszczenie->ignore();
         return true;
     }
+    // A drop so soon after the press is a click that slipped, not a move.
     if (!mozna || punkt.x() <= 0 || punkt.y() <= 0 || FStartPrzeciagania == 0 ||
         Teraz() - FStartPrzeciagania < 500) {
         upuszczenie->ignore();

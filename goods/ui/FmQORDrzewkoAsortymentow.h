@@ -72,7 +72,6 @@ public:
     // Drag and drop as the grid's mouse gives it; `wiersz` is the row under the mouse.
     bool RozpocznijPrzeciaganie(int wiersz);
     bool CzyMoznaUpuscic(int wiersz);
-    void Upusc(int wiersz);
     // One step of the drag timer with the mouse at that point of the grid's viewport.
     void KrokPrzeciagania(const QPoint& punkt);
 

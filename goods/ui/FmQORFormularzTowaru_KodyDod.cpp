@@ -3,6 +3,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "framework/Liczby.h"
+#include "framework/NazwyKodow.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaKodowWazonych.h"
@@ -11,7 +12,6 @@
 #include "goods/WolnyPrefPLU.h"
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"
-#include "platform/korvel/MLgTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
@@ -34,10 +34,7 @@ namespace
 // Names of the price levels 1 to 4, the drop list's items in order.
 QStringList NazwyPoziomowCen()
 {
-    return {TMLgTools::GetString(u"QorWyDok_PoziomCen"_s, u"Poziom1"_s, u"detaliczny"_s),
-            TMLgTools::GetString(u"QorWyDok_PoziomCen"_s, u"Poziom2"_s, u"hurtowy"_s),
-            TMLgTools::GetString(u"QorWyDok_PoziomCen"_s, u"Poziom3"_s, u"nocny"_s),
-            TMLgTools::GetString(u"QorWyDok_PoziomCen"_s, u"Poziom4"_s, u"dodatkowy"_s)};
+    return {NazwaRodzajuCeny(1), NazwaRodzajuCeny(2), NazwaRodzajuCeny(3), NazwaRodzajuCeny(4)};
 }
 
 // The item a typed beginning names, each character narrowing the items; -1 when none or several remain.

@@ -204,8 +204,3 @@ Currency Currency::MulDiv(Currency a, Currency b, Currency c, int decimals)
     Wide step = pow10(Miejsca - std::clamp(decimals, 0, Miejsca));
     return FromRaw(narrowChecked(divRound(Wide(a.FRaw) * b.FRaw, Wide(c.FRaw) * step) * step));
 }
-
-QString toString(const Currency& c)
-{
-    return c.ToString();
-}

@@ -71,5 +71,3 @@ public:
 private:
     int64_t FRaw = 0;
 };
-
-QString toString(const Currency& c);

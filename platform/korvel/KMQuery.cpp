@@ -125,10 +125,3 @@ qint64 TKMQuery::ExecSQL()
     SprawdzWartosci();
     return polaczenie.Wykonaj(FSQL, KMQuery_detail::TParametryZapytania(*this));
 }
-
-void TKMQuery::ExecSQLWKolejce()
-{
-    TMSqlPolaczenie& polaczenie = WymagajPolaczenia();
-    SprawdzWartosci();
-    polaczenie.WykonajWKolejce(FSQL, KMQuery_detail::TParametryZapytania(*this));
-}

@@ -44,9 +44,6 @@ public:
 
     // Runs the statement without reading rows; gives the rows changed.
     qint64 ExecSQL();
-    // Runs a write whose result nobody reads, possibly later, with others in
-    // one exchange (TMSqlPolaczenie::WykonajWKolejce).
-    void ExecSQLWKolejce();
 
 protected:
     void WczytajDane() override;

@@ -207,13 +207,3 @@ void TMCfgParam::SetAsDateTime(TDateTime value)
 {
     Encode(mftDateTime, QString(), 0, 0, 0, value);
 }
-
-bool TMCfgParam::GetAsBoolean() const
-{
-    return GetAsInteger() != 0;
-}
-
-void TMCfgParam::SetAsBoolean(bool value)
-{
-    SetAsInteger(value ? 1 : 0);
-}

@@ -84,9 +84,6 @@ public:
     // written in the compact form to the second. No date reads as day 0.
     virtual TDateTime GetAsDateTime() const;
     virtual void SetAsDateTime(TDateTime value);
-    // Any non-zero number is true; written as "1" or "0".
-    virtual bool GetAsBoolean() const;
-    virtual void SetAsBoolean(bool value);
 
     // Stored text -> text the typed reads parse. Identity here.
     virtual QString DefaultDecode(QString stored) const;

@@ -97,24 +97,6 @@ void TMCustomDataSet::SetPosition(int pozycja)
     FEof = FBof = false;
 }
 
-void TMCustomDataSet::PrzejdzDoNajmniejszego(const QString& pole)
-{
-    if (FWiersze.empty())
-        return;
-    const TMField& f = FieldByName(pole);
-    int najlepszy = 0;
-    qint64 najmniejsza = 0;
-    for (int i = 0; i < GetCount(); ++i) {
-        SetPosition(i);
-        const qint64 wartosc = f.GetAsLargeInt();
-        if (i == 0 || wartosc < najmniejsza) {
-            najlepszy = i;
-            najmniejsza = wartosc;
-        }
-    }
-    SetPosition(najlepszy);
-}
-
 TMField& TMCustomDataSet::FieldByName(const QString& name) const
 {
     TMField* pole = FFields.FindField(name);

@@ -53,9 +53,6 @@ public:
     // -1 when there is no current row.
     int GetPosition() const { return FPozycja; }
     void SetPosition(int pozycja);
-    // Makes current the first row holding the smallest whole number in the field; nothing when there is no row.
-    // A union of look-ups returns its rows in no set order, and this picks the one that ranks first.
-    void PrzejdzDoNajmniejszego(const QString& pole);
     // Reads the remaining rows; rows are read whole at Open, so nothing is left.
     void FetchAll() {}
 

@@ -23,8 +23,6 @@ public:
     void SetAsString(const QString& value) { SetValue(value); }
     void SetAsInteger(int value) { SetValue(qlonglong(value)); }
     void SetAsLargeInt(qint64 value) { SetValue(qlonglong(value)); }
-    // An id below 0 binds null, as ids do everywhere.
-    void SetAsCurrency(Currency value) { SetValue(QVariant::fromValue(value)); }
     void SetAsDateTime(TDateTime value);
 
 private:

@@ -146,13 +146,6 @@ int TMPrintBand::RowIndex(const QString& name) const
     return Indeks(FRows, name);
 }
 
-void TMPrintBand::DeleteColumn(const QString& name)
-{
-    const int i = ColumnIndex(name);
-    if (i >= 0)
-        FColumns.erase(FColumns.begin() + i);
-}
-
 void TMPrintBand::StoreDefaultColumnWidths()
 {
     for (auto& kolumna : FColumns) {

@@ -63,7 +63,6 @@ public:
     TMPrintStyle* FindStyle(const QString& name) const;
     int ColumnIndex(const QString& name) const;
     int RowIndex(const QString& name) const;
-    void DeleteColumn(const QString& name);
 
     void StoreDefaultColumnWidths();
     void RestoreDefaultColumnWidths();

@@ -42,7 +42,6 @@ public:
     QColor GetQColor() const { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
     void SetMargin(int value) { Margin = value; }
     int GetMargin() const { return Margin; }
-    void SetPitch(double value) { Pitch = value; }
     void SetSpacing(double value) { Spacing = value; }
     void SetMargins(double left, double top, double right, double bottom)
     {

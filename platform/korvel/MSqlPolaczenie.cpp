@@ -417,13 +417,6 @@ void TMSqlPolaczenie::ZacznijOdczytyRazem()
     ++FOdczytyRazem;
 }
 
-void TMSqlPolaczenie::ZakonczOdczytyRazem()
-{
-    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
-    if (FOdczytyRazem > 0 && --FOdczytyRazem == 0)
-        WyslijOdczyty();
-}
-
 void TMSqlPolaczenie::PorzucOdczytyRazem()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
@@ -1184,11 +1177,6 @@ void TMSqlPolaczenie::WykonajWKolejce(const QString& sql, const TMSqlParametry& 
             WykonajZebrane(czesc, wartosci);
         }
     }
-}
-
-qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const QVariantMap& parametry)
-{
-    return WstawWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
 }
 
 qint64 TMSqlPolaczenie::WstawWKolejce(const QString& sql, const TMSqlParametry& parametry)

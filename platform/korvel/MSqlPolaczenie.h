@@ -226,7 +226,6 @@ public:
     // the insert runs at once. Gives the new id, as GetOstatnieId would. Ids taken ahead and not used when the
     // run ends are gaps, as a failed insert's id is.
     qint64 WstawWKolejce(const QString& sql, const TMSqlParametry& parametry);
-    qint64 WstawWKolejce(const QString& sql, const QVariantMap& parametry);
     // A write whose result nobody reads: queued where a write may fail later (see WlaczZapisyPartii), at once
     // elsewhere, so that a window's save still meets its failure at the call.
     void WykonajWPartii(const QString& sql, const TMSqlParametry& parametry);
@@ -246,12 +245,11 @@ public:
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }
     // Reads a batch asks ahead, sent together: while on (calls nest), OtworzPozniej keeps each read, and an
     // engine that can (PostgreSQL) sends the kept ones in one exchange, in the order they came, at the next
-    // statement of any kind (a rollback drops them instead), at WyslijOdczyty, and when the last call ends;
-    // each read's `czytaj` then gets its rows as Otworz would have given them, in that order. A failure
-    // raises there, and the reads behind it give nothing. While off, a read runs at once.
+    // statement of any kind (a rollback drops them instead) and at WyslijOdczyty; each read's `czytaj` then
+    // gets its rows as Otworz would have given them, in that order. A failure raises there, and the reads
+    // behind it give nothing. While off, a read runs at once.
     void ZacznijOdczytyRazem();
-    void ZakonczOdczytyRazem();
-    // The end on a failure: the kept reads go without a word.
+    // The end (the last of nested calls ends it): reads still kept go without a word, being for no one now.
     void PorzucOdczytyRazem();
     void OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
                        std::function<void(TMSqlKursor&)> czytaj);

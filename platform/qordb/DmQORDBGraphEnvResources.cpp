@@ -1,11 +1,18 @@
 #include "platform/qordb/DmQORDBGraphEnvResources.h"
 
+#include <QHash>
 #include <atomic>
 
 namespace DmQORDBGraphEnvResources_detail
 {
 
 std::atomic<int> Utworzone{0};
+
+QHash<const QWidget*, TDmQORDBGraphEnvResources::TOknoModalne>& OknaModalne()
+{
+    static QHash<const QWidget*, TDmQORDBGraphEnvResources::TOknoModalne> okna;
+    return okna;
+}
 
 } // namespace DmQORDBGraphEnvResources_detail
 
@@ -25,12 +32,22 @@ bool TDmQORDBGraphEnvResources::WaitForAppRestoreBeforeShowingModalForm(QWidget*
     return true;
 }
 
-void TDmQORDBGraphEnvResources::OnModalFormShow(QWidget*, const TZdarzenie&, const TZdarzenie&,
-                                                const TZdarzenie&, const TZdarzenie&)
+void TDmQORDBGraphEnvResources::OnModalFormShow(QWidget* okno, TOknoModalne odpowiedzi)
 {
+    DmQORDBGraphEnvResources_detail::OknaModalne().insert(okno, std::move(odpowiedzi));
 }
 
-void TDmQORDBGraphEnvResources::OnModalFormHide(QWidget*) {}
+void TDmQORDBGraphEnvResources::OnModalFormHide(QWidget* okno)
+{
+    DmQORDBGraphEnvResources_detail::OknaModalne().remove(okno);
+}
+
+const TDmQORDBGraphEnvResources::TOknoModalne* TDmQORDBGraphEnvResources::OknoModalne(const QWidget* okno)
+{
+    const auto& okna = DmQORDBGraphEnvResources_detail::OknaModalne();
+    const auto it = okna.constFind(okno);
+    return it == okna.constEnd() ? nullptr : &*it;
+}
 
 void TDmQORDBGraphEnvResources::OnAnyUserActivity() {}
 

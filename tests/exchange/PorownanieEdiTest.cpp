@@ -2,6 +2,7 @@
 
 #include "tests/exchange/PorownanieEdiTest.h"
 
+#include "exchange/QORCenySklepuCentraliNaModemach.h"
 #include "exchange/ui/FmQORKodTowaru.h"
 #include "exchange/ui/FmQORPorownanieEDI.h"
 #include "exchange/ui/ModelLiniiEDI.h"
@@ -9,17 +10,17 @@
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "goods/DmQORAsortyment.h"
 #include "goods/DmQORListaTowarow.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/Ustawienia.h"
-#include "goods/DmQORAsortyment.h"
-#include "platform/korvel/xTools.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
@@ -215,6 +216,35 @@ TEST_P(PorownanieEdi, OknoPominieteParametrem541ZostawiaUstawienia)
     auto r = Ustawienia::Uzytkownika();
     EXPECT_EQ(r->value(Ustawienia::Klucz(u"Okna\\PorownanieEDI"_s) + u"/Param1"_s).toInt(), 77);
     delete straznik;
+}
+
+// The shop's goods that head office placed for the comparison are let go when the window ends, shown or not.
+TEST_P(PorownanieEdi, KoniecOknaZwalniaTowarySklepu)
+{
+    const int a = Towar(u"111"_s);
+    for (const bool pokazane : {false, true}) {
+        SCOPED_TRACE(pokazane);
+        Edi->DSLinie = {Linia(a), Linia(a, pokazane ? 800 : 2300)};
+        Parametr(541, u"1"_s);
+        auto wiersze = std::make_unique<TKMQuery>();
+        wiersze->GetFields().Add(u"TowId"_s, ftInteger);
+        wiersze->SetOpenEmpty(true);
+        wiersze->Open();
+        TQORCenySklepuCentraliNaModemach::Biezacy() = std::make_unique<TQORCenySklepuCentraliNaModemach>(
+            std::move(wiersze), std::unordered_map<int, int>{}, 1);
+        bool otwarte = false;
+        // Giving up the import is confirmed.
+        Odpowiedzi odpowiedzi{{6}};
+        QTimer* straznik = WOknie<TFmQORPorownanieEDI>([&](TFmQORPorownanieEDI& o) {
+            otwarte = true;
+            EXPECT_NE(TQORCenySklepuCentraliNaModemach::Biezacy(), nullptr);
+            o.UstawWynikModalny(2);
+        });
+        IdentyfikujTowaryEDI(Wykazy.get(), Edi.get(), Edi->DSLinie, {}, u"a.edi"_s, 0, Edi->WybraneLinie);
+        EXPECT_EQ(otwarte, pokazane);
+        EXPECT_EQ(TQORCenySklepuCentraliNaModemach::Biezacy(), nullptr);
+        delete straznik;
+    }
 }
 
 TEST_P(PorownanieEdi, InnaStawkaPokazujeOknoIPytaPrzyAkceptacji)

@@ -6,6 +6,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/qordb/DmQORDBGraphEnvResources.h"
 #include "tests/framework/OknaTestowe.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -168,6 +170,45 @@ TEST(OknoZamykane, PoleWEdycjiNieZglaszaZmianyNiszczonemuOknu)
     ASSERT_EQ(QApplication::focusWidget(), okno->Edit2);
     okno.reset();
     SUCCEED();
+}
+
+// A window the log-out service may close, or one that refuses it (a long task still running).
+class TOknoWylogowania : public TFmQORWDDlgBase
+{
+public:
+    bool CzyZamykacPrzyWylogowaniu() override { return MoznaZamykac; }
+    bool MoznaZamykac = true;
+};
+
+// While a dialog shows modally the log-out service holds its answers: a window that lets it is cancelled
+// by closing it now, one that does not stays open; once hidden the window has left the service.
+TEST(OknoModalne, WylogowanieZamykaOknoTylkoZaJegoZgoda)
+{
+    UstawKatalogUstawien();
+    for (const bool moznaZamykac : {true, false}) {
+        SCOPED_TRACE(moznaZamykac);
+        TOknoWylogowania okno;
+        okno.MoznaZamykac = moznaZamykac;
+        EXPECT_EQ(TDmQORDBGraphEnvResources::OknoModalne(&okno), nullptr);
+        bool pytane = false, mozna = !moznaZamykac, zamknieto = !moznaZamykac, otwarte = false;
+        QTimer::singleShot(0, &okno, [&] {
+            const auto* odpowiedzi = TDmQORDBGraphEnvResources::OknoModalne(&okno);
+            pytane = odpowiedzi != nullptr;
+            if (pytane) {
+                odpowiedzi->MoznaZamknac(mozna);
+                odpowiedzi->ZamknijTeraz(zamknieto);
+            }
+            otwarte = okno.isVisible();
+            if (otwarte)
+                okno.UstawWynikModalny(1);
+        });
+        EXPECT_EQ(okno.ShowModal(), moznaZamykac ? 2 : 1);
+        EXPECT_TRUE(pytane);
+        EXPECT_EQ(mozna, moznaZamykac);
+        EXPECT_EQ(zamknieto, moznaZamykac);
+        EXPECT_EQ(otwarte, !moznaZamykac);
+        EXPECT_EQ(TDmQORDBGraphEnvResources::OknoModalne(&okno), nullptr);
+    }
 }
 
 // OK takes every control's value: a grid cell still being typed reaches the window's handler too, also

@@ -10,15 +10,16 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "tests/support/JezykTestowy.h"
 #include "tests/support/OknoWyboru.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSet>
 #include <QTabWidget>
-#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
@@ -246,6 +247,13 @@ TEST_P(FormularzTowaruKodyTest, NawigacjaOmijaKodZapisanegoWiersza)
     QStringList lista;
     k->GrDodKodyGetDropList(Kolumna(*k, "PoziomCen"), 0, lista);
     EXPECT_EQ(lista, (QStringList{u"detaliczny"_s, u"hurtowy"_s, u"nocny"_s, u"dodatkowy"_s}));
+    // The names are those of the price kinds everywhere else, translated under their own text ids.
+    const TJezykTestowy jezyk(
+        "QorWyDok_UQorOpcD\treturn_00113\tretail\nQorWyDok_UQorOpcD\treturn_00116\textra\n");
+    ASSERT_TRUE(jezyk.CzyWczytany());
+    k->GrDodKodyGetDropList(Kolumna(*k, "PoziomCen"), 0, lista);
+    EXPECT_EQ(lista, (QStringList{u"retail"_s, u"hurtowy"_s, u"nocny"_s, u"extra"_s}));
+    EXPECT_EQ(Komorka(*k, "PoziomCen", 0), u"retail"_s);
 }
 
 TEST_P(FormularzTowaruKodyTest, CzytnikKodowTylkoDoKoduGlownegoLubWierszaDodawania)

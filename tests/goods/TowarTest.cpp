@@ -210,6 +210,9 @@ TEST_P(TowarTest, AkcesoryTrzymajaRegulyKolumn)
          u"|null"_s},
         {"Opis1 70 znakow", [&] { t.UstawOpis(1, opis70); },
          [&] { return QString::number(t.PodajOpis(1).size()); }, u"59"_s},
+        // The blanks before the text take none of the 60 places.
+        {"Opis4 po odstepach", [&] { t.UstawOpis(4, u" \t "_s + QString(65, u'a')); },
+         [&] { return QString::number(t.PodajOpis(4).size()); }, u"60"_s},
         {"Indeks2", [&] { t.UstawIndeks2(u"12.34,5 "_s); }, [&] { return t.PodajIndeks2(); }, u"12.34.5"_s},
         {"KodCN", [&] { t.UstawKodCN(u" 12 34-5a"_s); }, [&] { return t.PodajKodCN(); }, u"12345"_s},
         {"OpakId 5", [&] { t.UstawOpakId(5); },

@@ -27,6 +27,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -114,6 +116,27 @@ protected:
     static void Rozwin(TFmQORDrzewkoAsortymentow& d, const QString& nazwa)
     {
         d.GrAsortymentyExpandOrCollapseTreeBranch(Wiersz(d, nazwa), true);
+    }
+    // The dragged assortment let go over the row, as the system's drag loop delivers it to the grid: it
+    // enters, moves over the row and drops there; what the drop starts runs once that loop is over.
+    static void Upusc(TFmQORDrzewkoAsortymentow& d, int wiersz)
+    {
+        auto* siatka = d.findChild<QTableView*>(u"GrAsortymenty"_s);
+        ASSERT_NE(siatka, nullptr);
+        QRect komorka;
+        for (int k = 0; k < siatka->model()->columnCount() && komorka.isEmpty(); ++k)
+            if (!siatka->isColumnHidden(k))
+                komorka = siatka->visualRect(siatka->model()->index(wiersz, k));
+        ASSERT_FALSE(komorka.isEmpty()) << wiersz;
+        const QPoint punkt = komorka.center();
+        QMimeData dane;
+        QDragEnterEvent wejscie(punkt, Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(siatka->viewport(), &wejscie);
+        QDragMoveEvent ruch(punkt, Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(siatka->viewport(), &ruch);
+        QDropEvent upuszczenie(punkt, Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(siatka->viewport(), &upuszczenie);
+        QApplication::processEvents();
     }
 
     int Alfa = -1, Abc = -1, Xyz = -1, Gamma = -1, Beta = -1;
@@ -794,7 +817,7 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, ADropAsksSavesAndShowsTheMovedAsso
     FCzas += 499;
     {
         OknaTestowe::TOdpowiedzi odpowiedzi({6});
-        d.Upusc(Wiersz(d, u"Ukryty"_s));
+        Upusc(d, Wiersz(d, u"Ukryty"_s));
         EXPECT_TRUE(odpowiedzi.Pytania.empty());
     }
     FCzas += 1;
@@ -802,7 +825,7 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, ADropAsksSavesAndShowsTheMovedAsso
     {
         // No leaves the tree as it was.
         OknaTestowe::TOdpowiedzi odpowiedzi({7});
-        d.Upusc(Wiersz(d, u"Ukryty"_s));
+        Upusc(d, Wiersz(d, u"Ukryty"_s));
         ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
         EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Przenoszenie asortymentu"_s);
         EXPECT_EQ(odpowiedzi.Pytania[0].Tekst,
@@ -837,7 +860,7 @@ TEST_P(SzukanieIPrzenoszenieAsortymentowTest, ADropAsksSavesAndShowsTheMovedAsso
     ASSERT_TRUE(d.RozpocznijPrzeciaganie(Wiersz(d, u"Abc"_s)));
     FCzas += 600;
     OknaTestowe::TOdpowiedzi odpowiedzi({6});
-    d.Upusc(0);
+    Upusc(d, 0);
     ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
     EXPECT_TRUE(
         odpowiedzi.Pytania[0].Tekst.endsWith(u"tak, żeby się stał jednym z głównych asortymentów?"_s));

@@ -41,11 +41,6 @@ TEST(TMCfgParam, TypedValuesReadBackWhatTheyWrite)
     EXPECT_EQ(p.GetAsDateTime(), TDateTime::EncodeDate(2000, 1, 1));
     p.SetValue(QStringLiteral("not a date"));
     EXPECT_EQ(p.GetAsDateTime(), TDateTime());
-
-    p.SetAsBoolean(true);
-    EXPECT_EQ(p.GetValue(), "1");
-    p.SetValue(QStringLiteral("2"));
-    EXPECT_TRUE(p.GetAsBoolean());
 }
 
 namespace

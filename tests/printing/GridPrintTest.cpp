@@ -211,7 +211,7 @@ TEST_F(GridPrintTest, ValueColumnsAreMadeFromTheTemplatesModel)
     // No descriptions: nothing added and the header row as the model has it, though a mandatory part is gone.
     {
         TMPrintBand model = Druk.BLiniaRap;
-        model.DeleteColumn(QStringLiteral("HSWartBase"));
+        model.ColumnByName(QStringLiteral("HSWartBase")).Name = QStringLiteral("Inna");
         const int pol = model.FieldCount();
         const int kolumn = model.ColumnCount();
         const int naglowek = model.RowByName(QStringLiteral("VSNagl")).Height;
@@ -242,7 +242,7 @@ TEST_F(GridPrintTest, ValueColumnsAreMadeFromTheTemplatesModel)
     }
     // A model without its value column fails as the framework does.
     TMPrintBand bez = Druk.BLiniaRap;
-    bez.DeleteColumn(QStringLiteral("HSWartBase"));
+    bez.ColumnByName(QStringLiteral("HSWartBase")).Name = QStringLiteral("Inna");
     EXPECT_THROW(DodajKolumnyWartosci(bufor, bez, false), EMException);
 }
 
@@ -864,7 +864,7 @@ TEST_F(GridPrintTest, TheTreeCellDrawsItsPictureFramesAndTextLikeAFrameworkField
 
     // The text after the codes: a fixed pitch writes each letter on its own, the spacing sets the step and
     // the vertical alignment puts the lines at the bottom.
-    styl.SetPitch(20);
+    styl.Pitch = 20;
     styl.SetSpacing(2);
     pole.Alignment = 0;
     pole.VerticalAlignment = 2;

@@ -282,18 +282,6 @@ TEST_F(TabelaWPamieci, PoleZnajdowanePoNazwiePoZmianieNazwy)
     EXPECT_NE(q.GetFields().FindField(QStringLiteral("nazwa")), pole);
 }
 
-TEST_F(TabelaWPamieci, NajmniejszaWartoscPolaWygrywa)
-{
-    q.PrzejdzDoNajmniejszego(QStringLiteral("Id"));
-    EXPECT_TRUE(q.GetEof());
-    for (const int id : {2, 1, 3, 1})
-        Dodaj(id, QString::number(q.GetCount()));
-    q.PrzejdzDoNajmniejszego(QStringLiteral("Id"));
-    EXPECT_FALSE(q.GetEof());
-    // The first of the equal smallest ones.
-    EXPECT_EQ(q.GetPosition(), 1);
-}
-
 // Fields are found by name among many, in any letter case and between blanks, by a name made at run time
 // or written in the code; a renamed field by its new name only, and of two fields of one name the first.
 TEST(PolaDanych, NazwaZnajdujePoleSposrodWielu)

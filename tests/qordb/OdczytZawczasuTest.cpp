@@ -45,6 +45,17 @@ protected:
         BazaTest::TearDown();
     }
     TMSqlPolaczenie& Polaczenie() { return Baza().GetPolaczenie(); }
+    // A run's end: what it still keeps is sent, then reading together ends, also when the sending fails.
+    void ZakonczOdczyty()
+    {
+        try {
+            Polaczenie().WyslijOdczyty();
+        } catch (...) {
+            Polaczenie().PorzucOdczytyRazem();
+            throw;
+        }
+        Polaczenie().PorzucOdczytyRazem();
+    }
     // A table whose ids a server's batch takes ahead from its sequence; whether on a server.
     bool UtworzNowy()
     {
@@ -407,7 +418,7 @@ TEST_P(OdczytZawczasu, AnInsertWithAnIdTakenAheadIsTheLeftOutRow)
         SCOPED_TRACE(kod.toStdString());
         EXPECT_EQ(szukaj(wgKodu, TMSqlParametryWgKolejnosci{{u"Kod"_s, kod}}).size(), kod == u"A"_s ? 1 : 0);
         const qint64 id = Polaczenie().WstawWKolejce(u"insert into Nowy (Kod) values (:Kod)"_s,
-                                                     QVariantMap{{u"Kod"_s, kod}});
+                                                     TMSqlParametryWgKolejnosci{{u"Kod"_s, kod}});
         QStringList zBufora;
         const TMSqlParametryWgKolejnosci parametry{{u"Kod"_s, kod}, {u"NowyId"_s, id}};
         EXPECT_EQ(Polecenia([&] { zBufora = szukaj(bezWiersza, parametry); }) == 0, serwer);
@@ -442,7 +453,7 @@ TEST_P(OdczytZawczasu, ARowTakenAheadHasNoOtherRowsUntilTheyAreWritten)
     Baza().ExecSQL(u"savepoint Rekord"_s);
     const auto wstaw = [&] {
         return Polaczenie().WstawWKolejce(u"insert into Nowy (Kod) values (:Kod)"_s,
-                                          QVariantMap{{u"Kod"_s, u"A"_s}});
+                                          TMSqlParametryWgKolejnosci{{u"Kod"_s, u"A"_s}});
     };
     const qint64 pierwszy = wstaw();
     // The read's columns are learnt from a first run.
@@ -519,9 +530,9 @@ TEST_P(OdczytZawczasu, TheRowsWrittenForAnIdTakenAheadAnswerWhatTheyTell)
     Polaczenie().WlaczZapisyPartii();
     Baza().ExecSQL(u"savepoint Rekord"_s);
     // A text in quotes among the values, with a comma and a quote in it, is one value.
-    const qint64 id =
-        Polaczenie().WstawWKolejce(u"insert into Pozycja (Kod, Opis, Wlasciciel) values (:Kod, 'o''k, tak', :Wlasciciel)"_s,
-                                   QVariantMap{{u"Kod"_s, u"nowy"_s}, {u"Wlasciciel"_s, 7}});
+    const qint64 id = Polaczenie().WstawWKolejce(
+        u"insert into Pozycja (Kod, Opis, Wlasciciel) values (:Kod, 'o''k, tak', :Wlasciciel)"_s,
+        TMSqlParametryWgKolejnosci{{u"Kod"_s, u"nowy"_s}, {u"Wlasciciel"_s, 7}});
     // Each read's columns are learnt from a first run: of a stored id, whose rows the engine gives.
     for (const QString& sql : {polaczony, wlasciciela, wszystkie})
         odczyt(sql, {{u"K"_s, 1}, {u"W"_s, 7}, {u"P"_s, 0}});
@@ -608,7 +619,7 @@ TEST_P(OdczytZawczasu, ARowWrittenForAnIdTakenAheadIsReadAsTheEngineHoldsIt)
     Baza().ExecSQL(u"savepoint Rekord"_s);
     const qint64 id = Polaczenie().WstawWKolejce(
         u"insert into Pozycja (Kod, Wlasciciel, Stopien) values (:Kod, :Wlasciciel, :Stopien)"_s,
-        QVariantMap{{u"Kod"_s, u"nowy"_s}, {u"Wlasciciel"_s, 7}, {u"Stopien"_s, 3}});
+        TMSqlParametryWgKolejnosci{{u"Kod"_s, u"nowy"_s}, {u"Wlasciciel"_s, 7}, {u"Stopien"_s, 3}});
     // Each read's columns are learnt from a first run, of a stored id.
     for (const QString& sql : {stopien, wlasciciel, cytowana, punkty, zaPunkty})
         OdpowiedzOdczytu(Polaczenie(), sql, {{u"W"_s, 5}, {u"P"_s, 0}});
@@ -672,7 +683,7 @@ TEST_P(OdczytZawczasu, ReadsAheadKeptForLaterGoInOneExchange)
                                        kolejnosc.append(w.value(0).toString());
                                });
     EXPECT_TRUE(kolejnosc.isEmpty());
-    Polaczenie().ZakonczOdczytyRazem();
+    ZakonczOdczyty();
     EXPECT_EQ(kolejnosc, QStringList{u"2"_s});
     if (GetParam() != TSilnikBazy::SQLite) {
         EXPECT_EQ(oczekiwania() - przed, 1);
@@ -690,7 +701,7 @@ TEST_P(OdczytZawczasu, ReadsAheadKeptForLaterGoInOneExchange)
     OdczytWgKodu.Przeczytaj(Polaczenie(), {u"B"_s});
     Baza().ExecSQL(u"update Proba set Tekst = :Tekst where ProbaId = :ProbaId"_s,
                    {{u"Tekst"_s, u"b3"_s}, {u"ProbaId"_s, 2}});
-    Polaczenie().ZakonczOdczytyRazem();
+    ZakonczOdczyty();
     EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"B"_s), QStringList{u"2:b3"_s});
 }
 
@@ -713,7 +724,7 @@ TEST_P(OdczytZawczasu, AReadRefusedAmongThoseSentTogetherRaisesAndSpoilsNothing)
     Polaczenie().OtworzPozniej(u"select Tekst from Proba where Kod = :Kod"_s,
                                TMSqlParametryWgKolejnosci{{u"Kod"_s, u"B"_s}}, licz);
     try {
-        Polaczenie().ZakonczOdczytyRazem();
+        ZakonczOdczyty();
         ADD_FAILURE() << "no failure";
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"NieMaTakiej"_s, Qt::CaseInsensitive)) << e.what();
@@ -766,7 +777,7 @@ TEST_P(OdczytZawczasu, WhatAWriteTellsIsLearntAnewInEachTransaction)
     };
     const auto wstaw = [&](const QString& tabela) {
         return Polaczenie().WstawWKolejce(u"insert into %1 (Kod) values (:Kod)"_s.arg(tabela),
-                                          QVariantMap{{u"Kod"_s, u"A"_s}});
+                                          TMSqlParametryWgKolejnosci{{u"Kod"_s, u"A"_s}});
     };
     Polaczenie().WlaczZapisyPartii();
     Baza().ExecSQL(u"savepoint Rekord"_s);
@@ -875,7 +886,7 @@ TEST_P(OdczytZawczasu, AListReadPreparedAgainAmongReadsSentTogetherGivesEachItsR
     Polaczenie().ZacznijOdczytyRazem();
     for (int i = 0; i < ile; ++i)
         odczyt.Przeczytaj(Polaczenie(), {u"K"_s + QString::number(i)});
-    Polaczenie().ZakonczOdczytyRazem();
+    ZakonczOdczyty();
     EXPECT_EQ(Polecenia([&] {
                   for (int i = 0; i < ile; ++i)
                       EXPECT_EQ(Szukaj(wgKodu, u"Kod"_s, u"K"_s + QString::number(i)),

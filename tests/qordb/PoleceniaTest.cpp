@@ -958,12 +958,9 @@ TEST_P(Polecenia, KolejkaWysylanaPrzedOdczytemIZatwierdzeniem)
     EXPECT_EQ(Ile(), 302);
     EXPECT_TRUE(Baza().KontekstDump().contains(QStringLiteral("insert into Proba")));
 
-    TKMQuery q;
-    Baza().PowiazQuery(q);
-    q.SetSQL(QStringLiteral("delete from Proba where ProbaId > :Od"));
-    q.ParamByName(QStringLiteral("Od")).SetAsInteger(300);
     Baza().StartTransakcji();
-    q.ExecSQLWKolejce();
+    Baza().ExecSQLWKolejce(QStringLiteral("delete from Proba where ProbaId > :Od"),
+                           {{QStringLiteral("Od"), 300}});
     Baza().KoniecTransakcji();
     EXPECT_EQ(Ile(), 300);
 }
@@ -1227,7 +1224,8 @@ TEST_P(Polecenia, IdentyfikatoryBranePrzedWstawieniem)
     UtworzNowy();
     const QString wstaw = QStringLiteral("insert into Nowy (Tekst)\r\nvalues (:Tekst)");
     const auto wstawWKolejce = [&](const QString& tekst) {
-        return Polaczenie().WstawWKolejce(wstaw, QVariantMap{{QStringLiteral("Tekst"), tekst}});
+        return Polaczenie().WstawWKolejce(wstaw,
+                                          TMSqlParametryWgKolejnosci{{QStringLiteral("Tekst"), tekst}});
     };
     const auto tekstNowego = [&](qint64 id) {
         return Otworz(QStringLiteral("select Tekst from Nowy where NowyId = :Id"), {{QStringLiteral("Id"), id}})
@@ -1256,10 +1254,12 @@ TEST_P(Polecenia, IdentyfikatoryBranePrzedWstawieniem)
     const qint64 zwykly = Baza().PobierzAutoId();
     ids << zwykly;
     // The id column given, and a row from a select: as written.
-    EXPECT_EQ(Polaczenie().WstawWKolejce(QStringLiteral("insert into Nowy (NowyId, Tekst) values (:Id, 'dany')"),
-                                         QVariantMap{{QStringLiteral("Id"), 1000}}),
-              1000);
-    ids << Polaczenie().WstawWKolejce(QStringLiteral("insert into Nowy (Tekst) select 'z wyboru'"), QVariantMap{});
+    EXPECT_EQ(
+        Polaczenie().WstawWKolejce(QStringLiteral("insert into Nowy (NowyId, Tekst) values (:Id, 'dany')"),
+                                   TMSqlParametryWgKolejnosci{{QStringLiteral("Id"), 1000}}),
+        1000);
+    ids << Polaczenie().WstawWKolejce(QStringLiteral("insert into Nowy (Tekst) select 'z wyboru'"),
+                                      TMSqlParametryWgKolejnosci{});
     Baza().ExecSQL(QStringLiteral("release savepoint Rekord"));
     EXPECT_EQ(tekstNowego(ids[0]), QStringLiteral("bez punktu"));
     for (int i = 0; i < 20; ++i)
@@ -1320,7 +1320,7 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
     };
     const auto nowy = [&](const QString& tekst) {
         return Polaczenie().WstawWKolejce(QStringLiteral("insert into Nowy (Tekst) values (:Tekst)"),
-                                          QVariantMap{{QStringLiteral("Tekst"), tekst}});
+                                          TMSqlParametryWgKolejnosci{{QStringLiteral("Tekst"), tekst}});
     };
     // The table's id column is looked up once, at its first insert.
     WstawWKolejce(10);
