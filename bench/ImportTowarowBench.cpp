@@ -98,6 +98,9 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
         pola[24] = QStringLiteral("2300");
         pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);
         pola[27] = QStringLiteral("szt.");
+        // Active, as the goods export writes a goods item on sale: with an empty status the goods would be
+        // added deleted and every price update would restore its goods item first.
+        pola[78] = QStringLiteral("1");
         if (zBlednymi && i % 100 == 99) {
             switch ((i / 100) % 3) {
             case 0:
