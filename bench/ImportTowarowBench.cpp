@@ -20,8 +20,9 @@
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
 // TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead;
 // TRELVO_BEZ_WYSYLANIA_W_TLE sends a batch's writes to the server only with its reads and its commit, as
-// before the server ran them beside our preparing the next records, and TRELVO_PRZEBIEG prints a server run's
-// timeline (TPrzebiegCzasu).
+// before the server ran them beside our preparing the next records (TRELVO_REKORDY_W_TLE=n sends them every n
+// records instead of every hundred), and TRELVO_PRZEBIEG prints a server run's timeline (TPrzebiegCzasu) with
+// our process's and the server's processor time, and the server's for the engine alone.
 // The price updates on the server also print the server's own counts of the run's goods row updates
 // (Towar_upd) and of those that stayed on their page and wrote no index (Towar_hot_upd).
 // The realistic records also run as an eighth of the file (BM_PelneTowaryMalo), for a record's cost as the

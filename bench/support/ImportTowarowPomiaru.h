@@ -233,6 +233,8 @@ struct TBazaImportu {
         TPartiaZapisow::RekordyWTle = qEnvironmentVariableIsEmpty("TRELVO_BEZ_WYSYLANIA_W_TLE")
                                           ? TPartiaZapisow::DomyslnieRekordyWTle
                                           : 0;
+        if (const int ile = qEnvironmentVariableIntValue("TRELVO_REKORDY_W_TLE"); ile > 0)
+            TPartiaZapisow::RekordyWTle = ile;
         TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie(), mierzony);
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
                             ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());
