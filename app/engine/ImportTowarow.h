@@ -102,6 +102,8 @@ private:
     void UstawCenyNetto();
     // The stock writes of the record; whether any changed a stored value.
     bool ZapiszStany(bool nowy);
+    // The minimum and maximum levels of a goods item the record has just added, one write a warehouse.
+    bool ZapiszStanyMinMaxNowego(int towId);
     // The losses and stock of a stored goods item, written before its own save; none when the database
     // refused a row of them and the record was skipped with the reason.
     std::optional<bool> ZapiszStanyIstniejacego();
