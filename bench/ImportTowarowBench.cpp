@@ -20,8 +20,9 @@
 // TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
 // TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead;
 // TRELVO_BEZ_WYSYLANIA_W_TLE sends a batch's writes to the server only with its reads and its commit, as
-// before the server ran them beside our preparing the next records, and TRELVO_PRZEBIEG prints a server run's
-// timeline (TPrzebiegCzasu).
+// before the server ran them beside our preparing the next records (TRELVO_REKORDY_W_TLE=n sends them every n
+// records instead of every hundred), and TRELVO_PRZEBIEG prints a server run's timeline (TPrzebiegCzasu) with
+// our process's and the server's processor time, and the server's for the engine alone.
 // The price updates on the server also print the server's own counts of the run's goods row updates
 // (Towar_upd) and of those that stayed on their page and wrote no index (Towar_hot_upd).
 // The realistic records also run as an eighth of the file (BM_PelneTowaryMalo), for a record's cost as the
@@ -98,6 +99,9 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
         pola[24] = QStringLiteral("2300");
         pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);
         pola[27] = QStringLiteral("szt.");
+        // Active, as the goods export writes a goods item on sale: with an empty status the goods would be
+        // added deleted and every price update would restore its goods item first.
+        pola[78] = QStringLiteral("1");
         if (zBlednymi && i % 100 == 99) {
             switch ((i / 100) % 3) {
             case 0:

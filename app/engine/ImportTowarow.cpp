@@ -89,6 +89,7 @@ void TImportTowarow::Wykonaj()
         // do not wait for another's answer.
         TOdczytyRazem odczyty(P.Baza());
         FPartia.PoPartii = [this] { FAnaliza.PoPartii(P.Baza()); };
+        FPartia.PrzedZatwierdzeniem = [this] { UstalKluczeNastepnejPartii(); };
         P.PrzebiegImportu(
             FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
             [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
@@ -200,44 +201,49 @@ void TImportTowarow::Zakoncz(bool zKomunikatem)
                          u"UWAGA"_s, 0);
 }
 
-void TImportTowarow::CzytajPartieZawczasu()
+std::pair<int, qint64> TImportTowarow::MiejsceWejscia() const
 {
-    // Every kind of input gives its records as own-format lines, so the look-ups' values are read off those
-    // lines' fields; the records then ask for them as before, and whatever they ask besides is read as before.
-    FAsortymentyPartii.clear();
-    FKodyPartii.clear();
-    if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
+    // A dBase record is read by its number alone.
+    return {FNrRekordu, P.FPlikWej ? P.PozycjaWejscia() : -1};
+}
+
+void TImportTowarow::UstalKluczeNastepnejPartii()
+{
+    FKluczeNastepnej.reset();
+    // No next batch, or none that reads ahead (the connection keeps no reads).
+    if (FNrRekordu >= P.FDoRekordu || !TPartiaZapisow::BuforOdczytow)
         return;
-    QVariantList kody;
-    QVariantList kodyDodatkowe;
-    QStringList skroty;
+    try {
+        FKluczeNastepnej = UstalKluczePartii();
+    } catch (...) {
+        // Met again where it always was: at the next batch's beginning, after this batch's commit.
+        FKluczeNastepnej.reset();
+    }
+}
+
+TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
+{
+    TKluczePartii k;
+    k.Miejsce = MiejsceWejscia();
+    FKodyPartii.clear();
+    const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
     std::vector<TKodDod> dodatkowe;
-    QStringList kontrahenci;
-    // The assortments the dictionary already knows by the records' names, for the check before each save.
-    const TIndeksNazw& asortymenty = P.Slowniki().Asortymenty;
-    QVariantList asIdy;
-    QSet<int> znaneAsortymenty;
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         // Seven fields of a line of near eighty: the others are not cut out.
         enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Producent, Dostawcy };
         const std::array<QString, 7> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 33, 34});
-        if (const int asId = asortymenty.Id(asortymenty.Wiersz(pola[Asortyment].trimmed()));
-            asId > 0 && !znaneAsortymenty.contains(asId)) {
-            znaneAsortymenty.insert(asId);
-            asIdy.append(asId);
-        }
+        k.Asortymenty.append(pola[Asortyment].trimmed());
         // Each code as its record looks it up.
         if (const QString kod = KodSzukany(pola[Kod]); !kod.isEmpty())
-            kody.append(kod);
+            k.Kody.append(kod);
         // The short name the goods item is given, and the numbered ones its extra codes start from: made from
-        // its name as the save makes them, cut to the length with the number (a name that fits may not with it).
-        // A new goods item's name gives it a short name as it is set, before the record's own short name
+        // its name as the save makes them, cut to the length with the number (a name that fits may not with
+        // it). A new goods item's name gives it a short name as it is set, before the record's own short name
         // (field 2) replaces it: both are sought.
-        skroty.append(UtworzSkrot(pola[Nazwa]));
+        k.Skroty.append(UtworzSkrot(pola[Nazwa]));
         if (!pola[Skrot].trimmed().isEmpty())
-            skroty.append(UtworzSkrot(pola[Skrot]));
-        const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
-        DodajNIPyLinii(pola[Producent], pola[Dostawcy], kontrahenci);
+            k.Skroty.append(UtworzSkrot(pola[Skrot]));
+        DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
         const int ile = TQorAktual::PoliczElementyPola(lista);
@@ -248,9 +254,43 @@ void TImportTowarow::CzytajPartieZawczasu()
         if (ile <= 0 || wynik != ile)
             continue;
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
-            kodyDodatkowe.append(dodatkowe[i].Kod);
-            skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
-            skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
+            k.KodyDodatkowe.append(dodatkowe[i].Kod);
+            k.Skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
+            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
+        }
+    }
+    return k;
+}
+
+void TImportTowarow::CzytajPartieZawczasu()
+{
+    // Every kind of input gives its records as own-format lines, so the look-ups' values are read off those
+    // lines' fields; the records then ask for them as before, and whatever they ask besides is read as
+    // before.
+    FAsortymentyPartii.clear();
+    std::optional<TKluczePartii> nastepnej = std::move(FKluczeNastepnej);
+    FKluczeNastepnej.reset();
+    if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0) {
+        FKodyPartii.clear();
+        return;
+    }
+    // Those the batch before took at its end, where they are this batch's (a batch rolled back and taken
+    // again begins elsewhere, and takes its own).
+    const TKluczePartii klucze =
+        nastepnej && nastepnej->Miejsce == MiejsceWejscia() ? std::move(*nastepnej) : UstalKluczePartii();
+    const QVariantList& kody = klucze.Kody;
+    const QVariantList& kodyDodatkowe = klucze.KodyDodatkowe;
+    const QStringList& skroty = klucze.Skroty;
+    const QStringList& kontrahenci = klucze.Kontrahenci;
+    // The assortments the dictionary already knows by the records' names, for the check before each save.
+    const TIndeksNazw& asortymenty = P.Slowniki().Asortymenty;
+    QVariantList asIdy;
+    QSet<int> znaneAsortymenty;
+    for (const QString& nazwa : klucze.Asortymenty) {
+        if (const int asId = asortymenty.Id(asortymenty.Wiersz(nazwa));
+            asId > 0 && !znaneAsortymenty.contains(asId)) {
+            znaneAsortymenty.insert(asId);
+            asIdy.append(asId);
         }
     }
     P.CzytajTowaryZawczasu(kody);

@@ -230,13 +230,41 @@ bool TImportTowarow::ZapiszStany(bool nowy)
         PoliczPoprawiony();
         FStanyZapisane = true;
     }
+    if (nowy)
+        return ZapiszStanyMinMaxNowego(towId) || zmiana;
     for (int i = 0; P.FStanyMin.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, false, rec.Stan, nowy) || zmiana;
+        zmiana = P.UstawStanMinMax(towId, rec.MagId, false, rec.Stan) || zmiana;
     for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, true, rec.Stan, nowy) || zmiana;
-    if (!nowy && zmiana && !FZmieniony)
+        zmiana = P.UstawStanMinMax(towId, rec.MagId, true, rec.Stan) || zmiana;
+    if (zmiana && !FZmieniony)
         PoliczPoprawiony();
     return zmiana;
+}
+
+bool TImportTowarow::ZapiszStanyMinMaxNowego(int towId)
+{
+    // Of each warehouse the last level of each kind the record gives, as writes one after another leave it;
+    // the warehouses in the order the record first names them.
+    std::vector<std::pair<int, std::pair<std::optional<Currency>, std::optional<Currency>>>> poziomy;
+    const auto poziom = [&](int magId) -> std::pair<std::optional<Currency>, std::optional<Currency>>& {
+        for (auto& [mag, p] : poziomy)
+            if (mag == magId)
+                return p;
+        return poziomy.emplace_back(magId, std::pair<std::optional<Currency>, std::optional<Currency>>{})
+            .second;
+    };
+    StanRec rec;
+    for (int i = 0; P.FStanyMin.Get(i, rec); ++i)
+        poziom(rec.MagId).first = rec.Stan;
+    for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
+        poziom(rec.MagId).second = rec.Stan;
+    for (const auto& [magId, p] : poziomy) {
+        if (p.first && p.second)
+            P.UstawStanyMinMaxNowego(towId, magId, *p.first, *p.second);
+        else
+            P.UstawStanMinMax(towId, magId, !p.first, p.first ? *p.first : *p.second, true);
+    }
+    return !poziomy.empty();
 }
 
 void TImportTowarow::SprawdzAktywnosc()

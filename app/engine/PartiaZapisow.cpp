@@ -229,6 +229,10 @@ void TPartiaZapisow::PoRekordzie()
         return;
     }
     if (FWlasnaTransakcja && FBaza.GetCzyWTransakcji()) {
+        if (FBezOczekiwan && PrzedZatwierdzeniem) {
+            FBaza.GetPolaczenie().WyslijKolejkeWTle();
+            PrzedZatwierdzeniem();
+        }
         FBaza.KoniecTransakcji();
         FWlasnaTransakcja = false;
     }

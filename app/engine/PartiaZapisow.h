@@ -94,6 +94,11 @@ public:
     std::function<void()> MiedzyPartiami;
     // The run's own work between two batches, when it holds no transaction (after MiedzyPartiami).
     std::function<void()> PoPartii;
+    // The run's work for the next batch that asks the database nothing (reading its records and what they
+    // will look up), at a full batch that goes without waiting: the batch's last writes go to the server
+    // first without waiting, and the server runs them beside this work instead of after it, before the
+    // commit. The decisions of the next batch's records still wait for its own transaction.
+    std::function<void()> PrzedZatwierdzeniem;
 
     // The writes of one record: inside a transaction behind the named
     // savepoint, so that a failure leaves nothing of them and the batch goes

@@ -423,6 +423,10 @@ public:
     // `nowyTowar`: of a goods item the batch has just added, whose caller needs no answer; the level is then
     // written without being read first, only where it differs, with the batch's other writes.
     bool UstawStanMinMax(int towId, int magId, bool maks, Currency wartosc, bool nowyTowar = false);
+    // Both levels of one warehouse of a goods item the batch has just added, in one write (see
+    // UstawStanMinMax): two writes of one row cost the server two new versions of it and of its indexes'
+    // entries.
+    void UstawStanyMinMaxNowego(int towId, int magId, Currency minimum, Currency maksimum);
     // 0 not found, 1 by its main code, 2 by an extra code.
     int ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny);
     // ZnajdzTowarPoKodzie's answers for a batch's codes, read by one statement (TMSqlOdczytZawczasu).

@@ -131,6 +131,19 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
     return true;
 }
 
+void TQorAktual::UstawStanyMinMaxNowego(int towId, int magId, Currency minimum, Currency maksimum)
+{
+    static const QString sql =
+        u"update Istw set StanMin = :Min, StanMax = :Max where TowId = :TowId and MagId = :MagId "
+        u"and (coalesce(StanMin, 0) <> :Min or coalesce(StanMax, 0) <> :Max)"_s;
+    TQORTransakcja transakcja(Baza());
+    Baza().GetPolaczenie().WykonajBezOczekiwania(sql, {{u"Min"_s, QVariant::fromValue(minimum)},
+                                                       {u"Max"_s, QVariant::fromValue(maksimum)},
+                                                       {u"TowId"_s, towId},
+                                                       {u"MagId"_s, magId}});
+    transakcja.Zatwierdz();
+}
+
 const QString& TQorAktual::TekstTowaruPoKodzie()
 {
     // One look-up per record: a main code first, else the goods item whose extra code it is. At most a row

@@ -42,8 +42,8 @@ inline QString NipKontrahenta(int numer)
 // warehouses, a producer and two suppliers by NIP, a picture name, an order code, a till discount, kitchen
 // printers, delivery remarks, weight and dimensions, a pallet's quantity, manual discount bounds, the tills'
 // switches and the order status, the EU destinations, a CN code, the price kind at sale, costs and grammage,
-// novelty dates, a loss norm and the GTU group. With `zArtykulami` each names an article of its own (field
-// 026), which the run adds; without `zNipami` they name no producer and no supplier.
+// novelty dates, a loss norm, the GTU group and the active status. With `zArtykulami` each names an article
+// of its own (field 026), which the run adds; without `zNipami` they name no producer and no supplier.
 inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami = false, bool zNipami = true)
 {
     QFile f(nazwa);
@@ -126,6 +126,8 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
         pola[75] = QStringLiteral("0");
         pola[76] = QStringLiteral("0");
         pola[77] = QStringLiteral("GTU_01");
+        // Active, as the goods export writes a goods item on sale: an empty status is a deleted one.
+        pola[78] = QStringLiteral("1");
         f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
     }
 }
@@ -231,6 +233,8 @@ struct TBazaImportu {
         TPartiaZapisow::RekordyWTle = qEnvironmentVariableIsEmpty("TRELVO_BEZ_WYSYLANIA_W_TLE")
                                           ? TPartiaZapisow::DomyslnieRekordyWTle
                                           : 0;
+        if (const int ile = qEnvironmentVariableIntValue("TRELVO_REKORDY_W_TLE"); ile > 0)
+            TPartiaZapisow::RekordyWTle = ile;
         TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie(), mierzony);
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
                             ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());

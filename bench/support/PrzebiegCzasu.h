@@ -15,9 +15,31 @@
 class TPrzebiegCzasu
 {
 public:
-    explicit TPrzebiegCzasu(qint64 pidSerwera) : FPidSerwera(pidSerwera)
+    explicit TPrzebiegCzasu(qint64 pidSerwera)
+        : FPidSerwera(pidSerwera), FProcesorKlienta(CzasProcesora(QStringLiteral("/proc/self/stat"))),
+          FProcesorSerwera(CzasProcesora(QStringLiteral("/proc/%1/stat").arg(pidSerwera)))
     {
         FWatek = std::thread([this] { Probkuj(); });
+    }
+
+    // The processor time a process (or a task of ours) has used so far, user and system, in seconds, from its
+    // stat file: on a loaded machine a task ready to run counts as busy in the timeline, its processor time
+    // does not.
+    static double CzasProcesora(const QString& sciezka)
+    {
+        QFile f(sciezka);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray t = f.read(1024);
+        const qsizetype nawias = t.lastIndexOf(')');
+        if (nawias < 0)
+            return 0;
+        // After the parenthesis: the state is the third field, user and system time the fourteenth and
+        // fifteenth.
+        const QList<QByteArray> pola = t.mid(nawias + 2).split(' ');
+        if (pola.size() < 13)
+            return 0;
+        return double(pola[11].toLongLong() + pola[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
     }
     ~TPrzebiegCzasu() { Zatrzymaj(); }
 
@@ -39,6 +61,10 @@ public:
             "waiting %.0f%%\n",
             nazwa, sekundy, static_cast<long long>(n), 100.0 * double(FProbki[1]) / n,
             100.0 * double(FProbki[2]) / n, 100.0 * double(FProbki[3]) / n, 100.0 * double(FProbki[0]) / n);
+        // Our process's without the sampling thread's own.
+        std::printf("%s processor time: client %.2f s, server %.2f s\n", nazwa,
+                    CzasProcesora(QStringLiteral("/proc/self/stat")) - FProcesorKlienta - FProcesorProbek,
+                    CzasProcesora(QStringLiteral("/proc/%1/stat").arg(FPidSerwera)) - FProcesorSerwera);
     }
 
 private:
@@ -74,9 +100,13 @@ private:
             ++FProbki[(klient ? 1 : 0) + (zSerwerem ? 2 : 0)];
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        FProcesorProbek = CzasProcesora(QStringLiteral("/proc/self/task/%1/stat").arg(FWlasny.load()));
     }
 
     const qint64 FPidSerwera;
+    const double FProcesorKlienta;
+    const double FProcesorSerwera;
+    double FProcesorProbek = 0;
     // The sampling thread's own id, left out of ours.
     std::atomic<qint64> FWlasny{0};
     std::atomic<bool> FKoniec{false};

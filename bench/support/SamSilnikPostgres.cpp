@@ -1,5 +1,7 @@
 #include "bench/support/SamSilnikPostgres.h"
 
+#include "bench/support/PrzebiegCzasu.h"
+
 #include "platform/korvel/MSqlNagranie.h"
 
 #include <QByteArrayList>
@@ -131,6 +133,19 @@ bool TSamSilnikPostgres::Odtworz()
 {
     if (!FGotowy || !FNagranie)
         return false;
+    // With TRELVO_PRZEBIEG the server's processor time for the run, beside the import's in its timeline.
+    const QString serwer = QStringLiteral("/proc/%1/stat").arg(PQbackendPID(FPolaczenie));
+    const double procesor = TPrzebiegCzasu::CzasProcesora(serwer);
+    struct TWypisz {
+        const QString& Serwer;
+        double Procesor;
+        ~TWypisz()
+        {
+            if (!qEnvironmentVariableIsEmpty("TRELVO_PRZEBIEG"))
+                std::printf("engine alone processor time: server %.2f s\n",
+                            TPrzebiegCzasu::CzasProcesora(Serwer) - Procesor);
+        }
+    } wypisz{serwer, procesor};
     std::vector<const char*> wartosci;
     std::vector<int> dlugosci;
     std::vector<int> formaty;

@@ -207,6 +207,19 @@ protected:
                 << tabela << ", " << ktory;
     }
 
+    // The `zmiany` run over the `nowe` one, once more on a second database committed record by record: the
+    // same as `partiami` gave in this one.
+    void SprawdzZmianyPojedynczo(const TWejscie& nowe, const TWejscie& zmiany, int rekordy,
+                                 const TPrzebieg& partiami)
+    {
+        TestDatabase druga(GetParam());
+        Przygotuj(druga.Baza());
+        const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+        ASSERT_EQ(Przebieg(druga.Baza(), *wykazy, nowe, 0).Liczniki.DodaneTowary, rekordy);
+        SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, zmiany, 0), druga.Baza(), partiami, Baza(),
+                      "one at a time");
+    }
+
     static int LiczbaW(TQORBazaDanych& baza, const QString& sql)
     {
         return baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
@@ -459,12 +472,35 @@ TEST_P(PartieImportuTowarow, APriceUpdateBatchAsksNoTillStateAndNoMainCodeOfTheW
     EXPECT_EQ(partiami.Oczekiwania(u"KasaId"_s), 0);
     EXPECT_EQ(partiami.Oczekiwania(u"KD.IleWKodzie as Ilosc"_s), 0);
 
-    TestDatabase druga(GetParam());
-    Przygotuj(druga.Baza());
-    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
-    ASSERT_EQ(Przebieg(druga.Baza(), *wykazy, nowe, 0).Liczniki.DodaneTowary, rekordy);
-    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, zmiany, 0), druga.Baza(), partiami, Baza(),
-                  "one at a time");
+    SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, partiami);
+}
+
+// Each batch's reads ahead taken off its lines at the end of the batch before, while the server ran that
+// batch's last writes: every batch's records find their goods items by code there, and the run stores what
+// one committed record by record does.
+TEST_P(PartieImportuTowarow, EveryBatchFindsItsGoodsInTheReadsAheadTakenAtTheBatchBefore)
+{
+    constexpr int rekordy = 7;
+    constexpr int wPartii = 3;
+    const auto plik = [&](const QString& nazwa, const QString& cena) {
+        QStringList linie = PelneRekordy(rekordy);
+        for (QString& linia : linie)
+            linia.replace(u"12,50"_s, cena);
+        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    };
+    const TWejscie nowe = plik(u"nowe.txt"_s, u"12,50"_s);
+    const TWejscie zmiany = plik(u"zmiany.txt"_s, u"13,75"_s);
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    ASSERT_EQ(Przebieg(Baza(), Wykazy(), nowe, wPartii).Liczniki.DodaneTowary, rekordy);
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, wPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, rekordy) << partiami.Pominiete.join(u'\n').toStdString();
+    // A batch taken off the wrong lines would have each of its records look its goods item up; on the server
+    // one look-up a batch goes past the reads ahead as it did before they were taken at the batch before.
+    EXPECT_LE(partiami.Oczekiwania(u"1 as Gdzie from Towar where Kod"_s), (rekordy + wPartii - 1) / wPartii);
+
+    SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, partiami);
 }
 
 // Assortments a batch adds are found by its later records that name them in another letter case, without
@@ -842,11 +878,15 @@ TEST_P(PartieImportuTowarow, ABatchTakenAgainAfterARefusalEndsAsOneCommittedReco
 
 // The writes of each record, or of every two, sent to the server while the next records are prepared, the
 // refused one among them: its refusal is met at a later record's exchange, and the batch is still taken again
-// from its beginning and ends as a run committed record by record does, every other record stored whole.
+// from its beginning and ends as a run committed record by record does, every other record stored whole. The
+// same where the refused record is a batch's last, its writes sent while the next batch's records are read
+// ahead of the commit that meets the refusal: the next batch begins where the batch taken again ends.
 TEST_P(PartieImportuTowarow, ARefusalAmongWritesSentWithoutWaitingTakesTheBatchAgain)
 {
     const QString odmowa = u"new.Kod = '1000003'"_s;
-    for (const int wTle : {1, 2}) {
+    for (const auto [wTle, wPartii] : {std::pair{1, TPartiaZapisow::DomyslnieRekordyWPartii},
+                                       {2, TPartiaZapisow::DomyslnieRekordyWPartii},
+                                       {TPartiaZapisow::DomyslnieRekordyWTle, 4}}) {
         TestDatabase baza(GetParam());
         Przygotuj(baza.Baza());
         TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy =
@@ -856,10 +896,10 @@ TEST_P(PartieImportuTowarow, ARefusalAmongWritesSentWithoutWaitingTakesTheBatchA
                     (PelneRekordy(9).join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
         const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
         TPartiaZapisow::RekordyWTle = wTle;
-        const TPrzebieg partiami =
-            Przebieg(baza.Baza(), *wykazy, plik, TPartiaZapisow::DomyslnieRekordyWPartii);
+        const TPrzebieg partiami = Przebieg(baza.Baza(), *wykazy, plik, wPartii);
         TPartiaZapisow::RekordyWTle = TPartiaZapisow::DomyslnieRekordyWTle;
-        const std::string ktory = "sent every " + std::to_string(wTle);
+        const std::string ktory =
+            "sent every " + std::to_string(wTle) + ", batches of " + std::to_string(wPartii);
         EXPECT_EQ(partiami.Liczniki.DodaneTowary, 8) << ktory;
         ASSERT_EQ(partiami.Pominiete.size(), 1) << ktory;
         EXPECT_TRUE(partiami.Pominiete[0].contains(u"1000003 | "_s) &&
