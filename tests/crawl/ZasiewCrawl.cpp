@@ -82,9 +82,9 @@ bool Obrazek(const QString& sciezka, Qt::GlobalColor kolor)
 
 QString KluczZdjec(TQORBazaDanych& baza, int rodzaj)
 {
-    return u"KatalogiZdjec/%1/Rodzaj%2"_s
-        .arg(QString::fromLatin1(QUrl::toPercentEncoding(baza.GetNazwaBazy())))
-        .arg(rodzaj);
+    // One multi-argument arg(): the encoded name holds '%' markers that a second arg() would fill.
+    return u"KatalogiZdjec/%1/Rodzaj%2"_s.arg(
+        QString::fromLatin1(QUrl::toPercentEncoding(baza.GetNazwaBazy())), QString::number(rodzaj));
 }
 
 } // namespace
