@@ -730,7 +730,9 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             otwarcia[p.Przycisk] = sygnatura(*p.Przycisk);
     // Presses the button from `stan` (the focus and its page) and gives whether it did nothing and said
     // nothing.
-    const auto nacisnij = [&](TMStatusButton& b, QWidget* stan, const QString& opisStanu) {
+    // Whether it is pressed is asked of the button in that state, once restored.
+    const auto nacisnij = [&](TMStatusButton& b, QWidget* stan, const QString& opisStanu,
+                              const std::function<bool()>& czyNacisnac) {
         const QString klucz = Klasa(okno) + u'|' + b.GetName();
         const QString kluczTytulu = okno.windowTitle() + u'|' + b.GetName();
         // A known fault may be one of the texts a button takes: "window|button|text" names that one alone.
@@ -759,6 +761,8 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             fokus->setFocus();
             QApplication::processEvents();
         }
+        if (!straz || !straz->isVisible() || !czyNacisnac())
+            return false;
         const QString opis = u"%1: %2 \"%3\" (%4)%5"_s.arg(droga, b.GetName(), b.GetText(),
                                                            b.GetShortCut().toString(), opisStanu);
         QPointer<TMStatusButton> przycisk(&b);
@@ -793,13 +797,18 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
     const auto czynny = [](const TMStatusButton* b) {
         return b != nullptr && b->GetEnabled() && (b->GetVisible() || !b->GetShortCut().isEmpty());
     };
+    // Those that save, delete or close act last, after the states below: the window may be gone then.
     std::set<const TMStatusButton*> cichy;
-    for (TPozycja& p : przyciski) {
-        if (!straz || !straz->isVisible())
-            return;
-        if (czynny(p.Przycisk) && nacisnij(*p.Przycisk, poczatkowy, {}))
-            cichy.insert(p.Przycisk);
-    }
+    const auto zOtwarcia = [&](bool ostatnie) {
+        for (TPozycja& p : przyciski) {
+            if (!straz || !straz->isVisible())
+                return;
+            if ((p.Kolejnosc > 0) == ostatnie && p.Przycisk &&
+                nacisnij(*p.Przycisk, poczatkowy, {}, [&] { return czynny(p.Przycisk); }))
+                cichy.insert(p.Przycisk);
+        }
+    };
+    zOtwarcia(false);
     // Then from each page and each grid or list of the window: the focus moved there, the bar's commands
     // that change with it (the grid's own keys) are pressed, and those refused where the window opened.
     std::vector<QPointer<QWidget>> stany;
@@ -841,9 +850,11 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         for (TPozycja& p : przyciski) {
             if (!straz || !straz->isVisible())
                 return;
-            TMStatusButton* b = p.Przycisk;
-            if (czynny(b) && (sygnatura(*b) != otwarcia[b] || cichy.count(b)))
-                nacisnij(*b, cel, opisStanu);
+            QPointer<TMStatusButton> b = p.Przycisk;
+            if (p.Kolejnosc <= 1 && b)
+                nacisnij(*b, cel, opisStanu,
+                         [&] { return czynny(b) && (sygnatura(*b) != otwarcia[b] || cichy.count(b)); });
         }
     }
+    zOtwarcia(true);
 }
