@@ -433,9 +433,21 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     ++FOkna;
     const QString klasa = Klasa(okno);
     FKlasy.insert(klasa);
-    const QString sciezka = droga + u" > "_s + klasa + u" \""_s + okno.windowTitle() + u'"';
     Zapisz(QString(2 * glebokosc, u' ') + u"okno "_s + klasa + u" \""_s + okno.windowTitle() + u'"');
     QApplication::processEvents();
+    // A list that fills in the background says so in its title until its index is complete; a user reads
+    // it once it has rows, so it is walked then.
+    QPointer<QWidget> ladowane(&okno);
+    for (QElapsedTimer czas; ladowane && ladowane->windowTitle().contains(u"ODŚWIEŻANIE"_s);) {
+        if (!czas.isValid())
+            czas.start();
+        if (czas.elapsed() > 5000)
+            break;
+        QTest::qWait(20);
+    }
+    if (!ladowane)
+        return;
+    const QString sciezka = droga + u" > "_s + klasa + u" \""_s + okno.windowTitle() + u'"';
     if (qobject_cast<QFileDialog*>(&okno) != nullptr) {
         OdpowiedzPlikowi(okno, sciezka);
         return;
