@@ -319,10 +319,14 @@ QStringList ZasiewCrawl::Dodaj(TDmQORWDWykazy& wykazy)
                              d->Zapisz();
                          }
                      },
-                     [](TDmQORWDWykazy& w) {
-                         Zapisz<TDmQORHarmWpis>(w, [](TDmQORHarmWpis& r) {
+                     // A price-change entry of the first goods item, which its card's price history lists.
+                     [&baza](TDmQORWDWykazy& w) {
+                         const int towar = Pierwszy(baza, u"select min(TowId) as Id from Towar"_s);
+                         Zapisz<TDmQORHarmWpis>(w, [towar](TDmQORHarmWpis& r) {
                              r.UstawNazwe(u"Promocja wiosenna"_s);
                              r.UstawWaznyOd(TDateTime::Now());
+                             r.WczytajCeny();
+                             r.DodajTowar(towar, -1);
                          });
                      },
                  });
