@@ -531,7 +531,9 @@ void TFmQORWykazDokumentowBase::UtworzFiltry()
                                 Tekst(u"SbFiltrKontoBankHint"_s, "Wybierz konta bankowe"), 1058, 1, false);
     SbKasujKontaBank = Przycisk(PanParam5, "SbKasujKontaBank",
                                 Tekst(u"SbKasujKontaBankHint"_s, "Wszystkie konta bankowe"), 1083, 1, true);
-    Bevel2 = wd::Pionowa(PanParam5, "Bevel2", 665, -99, 123);
+    // The dividing line of the bank-account filter spans its own panel; a line reaching above it would be
+    // cut by the panel's edge.
+    Bevel2 = wd::Pionowa(PanParam5, "Bevel2", 665, 0, 24);
 
     // The design distances suit the design font; a wider one must not run a key into its caption or a
     // caption under its control, so each moves right as far as needed, the control keeping its right edge.

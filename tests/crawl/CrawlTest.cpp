@@ -7,6 +7,8 @@
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKontrahent.h"
+#include "documents/DmQORListaDokumentow.h"
 #include "documents/DmQORListaKopiiSklepowychDokDowolnychTypow.h"
 #include "framework/DmQORElement.h"
 #include "framework/DmQORListaElementow.h"
@@ -60,6 +62,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!IsSkipped())
+            ZasiewCrawl::UsunUstawienia(Baza());
         QDir::setCurrent(FPoprzedniKatalog);
         BazaTest::TearDown();
     }
@@ -105,6 +109,8 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
     ASSERT_TRUE(okno.Wykazy) << "the main window did not connect";
     for (const QString& blad : ZasiewCrawl::Dodaj(*okno.Wykazy))
         ADD_FAILURE() << "a seed record was refused: " << blad.toStdString();
+    for (const QString& blad : ZasiewCrawl::UstawieniaInstalacji(*okno.Wykazy, FRoboczy.path()))
+        ADD_FAILURE() << "a seed setting was refused: " << blad.toStdString();
 
     TPelzacz::TUstawienia ustawienia;
     ustawienia.Glebokosc = caly ? 4 : 1;
@@ -143,6 +149,19 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
             },
             0);
         (skutek.Okna > 0 ? osiagniete : nieosiagniete) << nazwa;
+    }
+    // The document list of each further type the seed stored, as the callers that pick documents of a type
+    // open it.
+    for (const ZasiewCrawl::TDokument& dokument : ZasiewCrawl::Dokumenty()) {
+        auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, &wykazy);
+        lista->UstawTypDok(dokument.Typ);
+        pelzacz.Aktywuj(
+            u"lista TDmQORListaDokumentow typu %1"_s.arg(dokument.Typ),
+            [&] {
+                lista->Przegladaj();
+                return true;
+            },
+            0);
     }
     for (const std::type_index& rodzaj : RodzajeOkien::Formularzy()) {
         const QString nazwa = QString::fromStdString(Nazwa(rodzaj));
@@ -190,6 +209,20 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
                 ADD_FAILURE() << nazwa.toStdString() << " as a new record: " << e.what();
             }
         (otwarte ? osiagniete : nieosiagniete) << nazwa;
+    }
+
+    // The regular customer the seed gave a loyalty account with a card, whose card no registered list
+    // opens: his customer page holds the account's cards grid and its keys.
+    {
+        auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &wykazy);
+        kontrahent->Wczytaj(ZasiewCrawl::StalyKlient(*wykazy.PodajBazeDanych()));
+        pelzacz.Aktywuj(
+            u"karta stałego klienta"_s,
+            [&] {
+                kontrahent->Edytuj();
+                return true;
+            },
+            caly ? 0 : ustawienia.Glebokosc);
     }
 
     // The main window last: its exit closes it.

@@ -187,6 +187,8 @@ TPelzacz::TWyjatki TPelzacz::TWyjatki::Wczytaj(const QString& sciezka)
             w.Slowa.insert(pola.value(1).toLower());
         else if (rodzaj == u"tekst"_s)
             w.Teksty.insert(pola.value(1));
+        else if (rodzaj == u"cytat"_s)
+            w.Cytaty.emplace_back(pola.value(1));
         else if (rodzaj == u"znany"_s)
             w.Znane[pola.value(1)] = pola.value(2);
         else if (rodzaj == u"bierny"_s)
@@ -267,7 +269,10 @@ QStringList TPelzacz::SlowaAngielskie(const QString& tekst) const
     QStringList znalezione;
     if (FWyjatki.Teksty.contains(tekst))
         return znalezione;
-    for (auto it = slowo.globalMatch(tekst); it.hasNext();) {
+    QString wlasny = tekst;
+    for (const QRegularExpression& cytat : FWyjatki.Cytaty)
+        wlasny.remove(cytat);
+    for (auto it = slowo.globalMatch(wlasny); it.hasNext();) {
         const QString s = it.next().captured().toLower();
         if (SlownikAngielski().contains(s) && !FWyjatki.Slowa.contains(s))
             znalezione << s;
@@ -428,9 +433,21 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     ++FOkna;
     const QString klasa = Klasa(okno);
     FKlasy.insert(klasa);
-    const QString sciezka = droga + u" > "_s + klasa + u" \""_s + okno.windowTitle() + u'"';
     Zapisz(QString(2 * glebokosc, u' ') + u"okno "_s + klasa + u" \""_s + okno.windowTitle() + u'"');
     QApplication::processEvents();
+    // A list that fills in the background says so in its title until its index is complete; a user reads
+    // it once it has rows, so it is walked then.
+    QPointer<QWidget> ladowane(&okno);
+    for (QElapsedTimer czas; ladowane && ladowane->windowTitle().contains(u"ODŚWIEŻANIE"_s);) {
+        if (!czas.isValid())
+            czas.start();
+        if (czas.elapsed() > 5000)
+            break;
+        QTest::qWait(20);
+    }
+    if (!ladowane)
+        return;
+    const QString sciezka = droga + u" > "_s + klasa + u" \""_s + okno.windowTitle() + u'"';
     if (qobject_cast<QFileDialog*>(&okno) != nullptr) {
         OdpowiedzPlikowi(okno, sciezka);
         return;
@@ -706,42 +723,150 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
     if (fokus == nullptr)
         fokus = QApplication::focusWidget();
     const QPointer<QWidget> poczatkowy(fokus != nullptr && WOknie(*fokus, okno) ? fokus : nullptr);
-    for (TPozycja& p : przyciski) {
-        if (!straz || !straz->isVisible())
-            return;
-        TMStatusButton* b = p.Przycisk;
-        // A hidden button still acts through its key.
-        if (b == nullptr || !b->GetEnabled() || (!b->GetVisible() && b->GetShortCut().isEmpty()))
-            continue;
-        const QString klucz = Klasa(okno) + u'|' + b->GetName();
-        const QString kluczTytulu = okno.windowTitle() + u'|' + b->GetName();
+    if (poczatkowy) {
+        PokazStrone(*poczatkowy);
+        QApplication::processEvents();
+        if (poczatkowy && poczatkowy->isVisible())
+            poczatkowy->setFocus();
+        QApplication::processEvents();
+    }
+    // What the bar offers in a state: a command whose button changes with the focus is that control's own.
+    const auto sygnatura = [](const TMStatusButton& b) {
+        return u"%1%2|%3|%4"_s.arg(b.GetEnabled())
+            .arg(b.GetVisible())
+            .arg(b.GetText(), b.GetShortCut().toString());
+    };
+    std::map<const TMStatusButton*, QString> otwarcia;
+    for (const TPozycja& p : przyciski)
+        if (p.Przycisk)
+            otwarcia[p.Przycisk] = sygnatura(*p.Przycisk);
+    // Presses the button from `stan` (the focus and its page) and gives whether it did nothing and said
+    // nothing.
+    // Whether it is pressed is asked of the button in that state, once restored.
+    const auto nacisnij = [&](TMStatusButton& b, QWidget* stan, const QString& opisStanu,
+                              const std::function<bool()>& czyNacisnac) {
+        const QString klucz = Klasa(okno) + u'|' + b.GetName();
+        const QString kluczTytulu = okno.windowTitle() + u'|' + b.GetName();
         // A known fault may be one of the texts a button takes: "window|button|text" names that one alone.
-        auto znany = FWyjatki.Znane.find(klucz + u'|' + b->GetText());
+        auto znany = FWyjatki.Znane.find(klucz + u'|' + b.GetText());
         if (znany == FWyjatki.Znane.end())
             znany =
                 FWyjatki.Znane.count(klucz) ? FWyjatki.Znane.find(klucz) : FWyjatki.Znane.find(kluczTytulu);
         if (znany != FWyjatki.Znane.end()) {
             Zapisz(u"    pominięty (znany błąd) "_s + znany->first + u": "_s + znany->second);
-            continue;
+            return false;
         }
-        if (poczatkowy && poczatkowy->isVisible())
-            poczatkowy->setFocus();
-        PokazStrone(*b);
-        const QString opis =
-            u"%1: %2 \"%3\" (%4)"_s.arg(droga, b->GetName(), b->GetText(), b->GetShortCut().toString());
+        // The state restored as a user reaches it: its page in front, what the page's change posted done,
+        // then the focus into the control.
+        QPointer<QWidget> fokus(stan);
+        // A window a closed one leaves inactive is the user's again once he clicks it: the focus moves
+        // tell it only then.
+        if (!okno.isActiveWindow()) {
+            okno.activateWindow();
+            QApplication::processEvents();
+        }
+        if (fokus)
+            PokazStrone(*fokus);
+        PokazStrone(b);
+        QApplication::processEvents();
+        if (fokus && fokus->isVisible()) {
+            fokus->setFocus();
+            QApplication::processEvents();
+        }
+        if (!straz || !straz->isVisible() || !czyNacisnac())
+            return false;
+        const QString opis = u"%1: %2 \"%3\" (%4)%5"_s.arg(droga, b.GetName(), b.GetText(),
+                                                           b.GetShortCut().toString(), opisStanu);
+        QPointer<TMStatusButton> przycisk(&b);
         const QString przed = Stan(okno);
         const TSkutek skutek = Aktywuj(
-            opis, [&] { return b->DoClick(); }, glebokosc);
-        if (!skutek.Obsluzona && skutek.Okna == 0 && skutek.Komunikaty == 0 && straz && straz->isVisible() &&
-            Stan(okno) == przed && !FWyjatki.Bierne.count(klucz) && !FWyjatki.Bierne.count(kluczTytulu)) {
-            // Whether the window's design leaves the command without an action here is a question for each
-            // window's description: the whole crawl fails on one not in the reason list, the short one lists
-            // it.
-            if (FUstawienia.CiszaToBlad)
-                Blad(opis + u": the button does nothing and says nothing"_s + OpisFokusu(okno));
-            else
-                Zapisz(u"SILENT "_s + opis);
-            ++FCiche;
+            opis, [&] { return przycisk && przycisk->DoClick(); }, glebokosc);
+        if (skutek.Obsluzona || skutek.Okna > 0 || skutek.Komunikaty > 0 || !straz || !straz->isVisible() ||
+            Stan(okno) != przed)
+            return false;
+        // A reason may name the control holding the focus: "window|button@control" is that state alone.
+        QWidget* f = okno.focusWidget();
+        const QString wStanie =
+            f != nullptr && !f->objectName().isEmpty() ? u'@' + f->objectName() : QString();
+        QStringList klucze{klucz, kluczTytulu};
+        if (!wStanie.isEmpty())
+            klucze = QStringList{klucz + wStanie, kluczTytulu + wStanie} + klucze;
+        for (const QString& k : klucze)
+            if (FWyjatki.Bierne.count(k)) {
+                Zapisz(u"    bierny "_s + k + OpisFokusu(okno));
+                return true;
+            }
+        // Whether the window's design leaves the command without an action here is a question for each
+        // window's description: the whole crawl fails on one not in the reason list, the short one lists it.
+        if (FUstawienia.CiszaToBlad)
+            Blad(opis + u": the button does nothing and says nothing"_s + OpisFokusu(okno));
+        else
+            Zapisz(u"SILENT "_s + opis);
+        ++FCiche;
+        return true;
+    };
+    // A hidden button still acts through its key.
+    const auto czynny = [](const TMStatusButton* b) {
+        return b != nullptr && b->GetEnabled() && (b->GetVisible() || !b->GetShortCut().isEmpty());
+    };
+    // Those that save, delete or close act last, after the states below: the window may be gone then.
+    std::set<const TMStatusButton*> cichy;
+    const auto zOtwarcia = [&](bool ostatnie) {
+        for (TPozycja& p : przyciski) {
+            if (!straz || !straz->isVisible())
+                return;
+            if ((p.Kolejnosc > 0) == ostatnie && p.Przycisk &&
+                nacisnij(*p.Przycisk, poczatkowy, {}, [&] { return czynny(p.Przycisk); }))
+                cichy.insert(p.Przycisk);
+        }
+    };
+    zOtwarcia(false);
+    // Then from each page and each grid or list of the window: the focus moved there, the bar's commands
+    // that change with it (the grid's own keys) are pressed, and those refused where the window opened.
+    std::vector<QPointer<QWidget>> stany;
+    for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>())
+        if (WOknie(*zakladki, okno))
+            for (int i = 0; i < zakladki->count(); ++i)
+                if (zakladki->isTabEnabled(i) && zakladki->isTabVisible(i))
+                    stany.emplace_back(zakladki->widget(i));
+    for (QAbstractItemView* v : okno.findChildren<QAbstractItemView*>())
+        if (WOknie(*v, okno) && qobject_cast<QHeaderView*>(v) == nullptr && (v->focusPolicy() & Qt::TabFocus))
+            stany.emplace_back(v);
+    for (const QPointer<QWidget>& s : stany) {
+        if (!straz || !straz->isVisible())
+            return;
+        if (!s || !s->isEnabled())
+            continue;
+        PokazStrone(*s);
+        QApplication::processEvents();
+        if (!s || !s->isVisible())
+            continue;
+        // A page takes the focus into its first field.
+        QPointer<QWidget> cel = s.data();
+        if (qobject_cast<QAbstractItemView*>(s.data()) == nullptr) {
+            cel = nullptr;
+            for (QWidget* w : s->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                    qobject_cast<QTabBar*>(w) == nullptr) {
+                    cel = w;
+                    break;
+                }
+        }
+        if (!cel || cel == poczatkowy)
+            continue;
+        cel->setFocus();
+        QApplication::processEvents();
+        if (!cel || okno.focusWidget() != cel)
+            continue;
+        const QString opisStanu = u" [fokus %1 %2]"_s.arg(Klasa(*cel), cel->objectName());
+        for (TPozycja& p : przyciski) {
+            if (!straz || !straz->isVisible())
+                return;
+            QPointer<TMStatusButton> b = p.Przycisk;
+            if (p.Kolejnosc <= 1 && b)
+                nacisnij(*b, cel, opisStanu,
+                         [&] { return czynny(b) && (sygnatura(*b) != otwarcia[b] || cichy.count(b)); });
         }
     }
+    zOtwarcia(true);
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 class QMenu;
 class QTimer;
@@ -44,8 +46,11 @@ public:
     struct TWyjatki {
         QSet<QString> Slowa;               // Polish or proper words that read like English ones
         QSet<QString> Teksty;              // whole texts the system shows as they stand (a protocol's terms)
+        std::vector<QRegularExpression> Cytaty; // a library's own words a Polish text quotes after it
         std::map<QString, QString> Znane;  // "window|button" pressed nowhere: a known fault being mended
-        std::map<QString, QString> Bierne; // "window|button" that does nothing by the design of its window
+        // "window|button" that does nothing by the design of its window; "window|button@control" only while
+        // that control holds the focus.
+        std::map<QString, QString> Bierne;
         std::map<QString, QString> Nieosiagniete; // window kinds the crawl does not open, with the reason
         static TWyjatki Wczytaj(const QString& sciezka);
     };

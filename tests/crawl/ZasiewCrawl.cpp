@@ -2,6 +2,7 @@
 
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/DmQORKraj.h"
 #include "contractors/DmQORWaluta.h"
 #include "contractors/NumeryRejKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
@@ -9,10 +10,12 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "goods/DmQORMagazyn.h"
+#include "goods/DmQORTowar.h"
 #include "goods/DmQORWzorzec.h"
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "tests/app/oknaprogramu/BudowyModulow.h"
@@ -22,8 +25,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QUrl>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +64,104 @@ int Pierwszy(TQORBazaDanych& baza, const QString& sql)
     return q.FieldByName(u"Id"_s).GetAsInteger();
 }
 
+// The setters of the options 1 .. 8.
+constexpr void (TDmQORDokument::*UstawOpcje[])(int) = {
+    &TDmQORDokument::UstawOpcja1, &TDmQORDokument::UstawOpcja2, &TDmQORDokument::UstawOpcja3,
+    &TDmQORDokument::UstawOpcja4, &TDmQORDokument::UstawOpcja5, &TDmQORDokument::UstawOpcja6,
+    &TDmQORDokument::UstawOpcja7, &TDmQORDokument::UstawOpcja8};
+
+const char* const KluczeRejestrow[] = {"AdresGUS", "AdresVIES", "AdresTIN", "AdresCEIDG", "AdresWykazuVAT"};
+
+// A small picture file of the given colour.
+bool Obrazek(const QString& sciezka, Qt::GlobalColor kolor)
+{
+    QImage obraz(40, 25, QImage::Format_RGB32);
+    obraz.fill(kolor);
+    return obraz.save(sciezka);
+}
+
+QString KluczZdjec(TQORBazaDanych& baza, int rodzaj)
+{
+    // One multi-argument arg(): the encoded name holds '%' markers that a second arg() would fill.
+    return u"KatalogiZdjec/%1/Rodzaj%2"_s.arg(
+        QString::fromLatin1(QUrl::toPercentEncoding(baza.GetNazwaBazy())), QString::number(rodzaj));
+}
+
 } // namespace
+
+const std::vector<ZasiewCrawl::TDokument>& ZasiewCrawl::Dokumenty()
+{
+    // Beside the purchase (2) and the sale (5) the seed makes first: an issue, an income document, a
+    // receipt of the till, a complaint, purchase and sale invoices, an invoice for receipts, a customer
+    // order, a payment, a till's cash operation, a production, a price list, a bank payment, a document
+    // template and a mobile stock-taking.
+    static const std::vector<TDokument> dokumenty = {
+        {6, {}, true},
+        {8, {{1, 5}}, true},
+        {21, {{1, 0}, {2, 2}}, true},
+        {24, {{1, 1}}, true},
+        {31, {{1, 2}, {2, 1}}, true},
+        {33, {{1, 6}, {2, 1}, {4, 1}}, true},
+        {36, {{1, 3}, {3, 1}}, true},
+        {48, {{1, 2}}, true},
+        {51, {{1, 1}, {2, 1}}, false},
+        {54, {{1, 1}}, false},
+        {71, {{1, 1}}, true},
+        {116, {{1, 1}}, true},
+        {121, {{2, 1}}, false},
+        {998, {}, true},
+        {981, {}, true},
+    };
+    return dokumenty;
+}
+
+int ZasiewCrawl::StalyKlient(TQORBazaDanych& baza)
+{
+    return Pierwszy(baza, u"select min(KontrId) as Id from Kontrahent"_s);
+}
+
+QStringList ZasiewCrawl::UstawieniaInstalacji(TDmQORWDWykazy& wykazy, const QString& katalog)
+{
+    TQORBazaDanych& baza = *wykazy.PodajBazeDanych();
+    QStringList bledy;
+    // The goods pictures and the countries' flags, each kind in its folder of the installation's settings.
+    const QDir roboczy(katalog);
+    for (const auto& [rodzaj, folder, plik, kolor] :
+         {std::tuple{0, u"zdjecia"_s, u"towar.png"_s, Qt::darkGreen},
+          std::tuple{1, u"flagi"_s, u"flaga.png"_s, Qt::red}}) {
+        if (!roboczy.mkpath(folder) || !Obrazek(QDir(roboczy.filePath(folder)).filePath(plik), kolor))
+            bledy << u"no picture in "_s + folder;
+        Ustawienia::Instalacji()->setValue(KluczZdjec(baza, rodzaj), roboczy.filePath(folder));
+    }
+    // The public registers' services at an address of this machine that refuses at once: the contractor
+    // card's register commands run and fail in their own words, and no run of the crawl asks a real
+    // register about the sample contractors.
+    for (const char* klucz : KluczeRejestrow)
+        Ustawienia::Instalacji()->setValue(u"Rejestry/"_s + QString::fromLatin1(klucz),
+                                           u"https://127.0.0.1:1/"_s);
+    // The first goods item and the first country name their pictures as their cards store them.
+    try {
+        auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &wykazy);
+        towar->Wczytaj(Pierwszy(baza, u"select min(TowId) as Id from Towar"_s));
+        towar->UstawZdjecie(u"towar.png"_s);
+        towar->Zapisz();
+        auto kraj = TDmQORWDBase::Utworz<TDmQORKraj>(nullptr, &wykazy);
+        kraj->Wczytaj(Pierwszy(baza, u"select min(KrajId) as Id from Kraj"_s));
+        kraj->UstawZdjecieFlagi(u"flaga.png"_s);
+        kraj->Zapisz();
+    } catch (const std::exception& e) {
+        bledy << QString::fromUtf8(e.what());
+    }
+    return bledy;
+}
+
+void ZasiewCrawl::UsunUstawienia(TQORBazaDanych& baza)
+{
+    for (const int rodzaj : {0, 1})
+        Ustawienia::Instalacji()->remove(KluczZdjec(baza, rodzaj));
+    for (const char* klucz : KluczeRejestrow)
+        Ustawienia::Instalacji()->remove(u"Rejestry/"_s + QString::fromLatin1(klucz));
+}
 
 QString ZasiewCrawl::Importuj(const TestDatabase& baza, const QString& katalog)
 {
@@ -85,7 +187,7 @@ QStringList ZasiewCrawl::Dodaj(TDmQORWDWykazy& wykazy)
 {
     using BudowyModulow::Zapisz;
     TQORBazaDanych& baza = *wykazy.PodajBazeDanych();
-    const int kontrahent = Pierwszy(baza, u"select min(KontrId) as Id from Kontrahent"_s);
+    const int kontrahent = StalyKlient(baza);
     // The country the shared records add takes the first currency: the euro beside the złoty.
     std::vector<std::function<void(TDmQORWDWykazy&)>> dodaj = {[](TDmQORWDWykazy& w) {
         Zapisz<TDmQORWaluta>(w, [](TDmQORWaluta& r) {
@@ -130,12 +232,22 @@ QStringList ZasiewCrawl::Dodaj(TDmQORWDWykazy& wykazy)
                              r.UstawNumer(u"61109010140000071219812874"_s);
                          });
                      },
-                     [kontrahent](TDmQORWDWykazy& w) {
+                     // His registration number, and a value in each field his card's Del clears: both
+                     // roles, so both their pages show, a country, a voivodeship, a finished-goods
+                     // warehouse, a kind of shipment and a courier.
+                     [kontrahent, &baza](TDmQORWDWykazy& w) {
                          auto k = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &w);
                          k->Wczytaj(kontrahent);
                          TListaNumerowRej numery;
                          DodajNumer(numery, u"WX 12345"_s);
                          k->UstawNumeryRej(numery, true);
+                         k->UstawDostawca(true);
+                         k->UstawOdbiorca(true);
+                         k->UstawKontrKrajId(Pierwszy(baza, u"select min(KrajId) as Id from Kraj"_s));
+                         k->UstawWojewodztwo(u"mazowieckie"_s);
+                         k->UstawMagazynProducenta(Pierwszy(baza, u"select min(MagId) as Id from Magazyn"_s));
+                         k->UstawOpis(63, u"paczka"_s);
+                         k->UstawOpis(64, u"Kurier Ekspres"_s);
                          k->Zapisz();
                      },
                      // A shop of the chain and a user it defines.
@@ -183,10 +295,38 @@ QStringList ZasiewCrawl::Dodaj(TDmQORWDWykazy& wykazy)
                              d->Zapisz();
                          }
                      },
-                     [](TDmQORWDWykazy& w) {
-                         Zapisz<TDmQORHarmWpis>(w, [](TDmQORHarmWpis& r) {
+                     // A document of each further type whose list filters by its options, each with the
+                     // option values its filters offer beyond "<wszystkie>".
+                     [&baza, kontrahent](TDmQORWDWykazy& w) {
+                         const int towar = Pierwszy(baza, u"select min(TowId) as Id from Towar"_s);
+                         const int kasa = Pierwszy(baza, u"select min(KasaId) as Id from Kasa"_s);
+                         for (const TDokument& opis : Dokumenty()) {
+                             auto d = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, &w);
+                             d->UstawTypDok(opis.Typ);
+                             d->UstawKontrId(kontrahent);
+                             for (const auto& [opcja, wartosc] : opis.Opcje)
+                                 (d.get()->*UstawOpcje[opcja - 1])(wartosc);
+                             if (opis.Typ == 21)
+                                 d->UstawKasaId(kasa);
+                             if (opis.Pozycja) {
+                                 TDmQORPozycjeDok& p = *d->PodajPozycje();
+                                 p.DodajPozycje(towar);
+                                 p.UstawTypPoz(1);
+                                 p.UstawStawke(2300);
+                                 p.UstawIlosciICene(Currency::FromDouble(9.99), Currency::FromInt(0),
+                                                    Currency::FromInt(1));
+                             }
+                             d->Zapisz();
+                         }
+                     },
+                     // A price-change entry of the first goods item, which its card's price history lists.
+                     [&baza](TDmQORWDWykazy& w) {
+                         const int towar = Pierwszy(baza, u"select min(TowId) as Id from Towar"_s);
+                         Zapisz<TDmQORHarmWpis>(w, [towar](TDmQORHarmWpis& r) {
                              r.UstawNazwe(u"Promocja wiosenna"_s);
                              r.UstawWaznyOd(TDateTime::Now());
+                             r.WczytajCeny();
+                             r.DodajTowar(towar, -1);
                          });
                      },
                  });

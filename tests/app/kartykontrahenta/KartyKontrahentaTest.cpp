@@ -275,4 +275,28 @@ TEST_P(KartyKontrahenta, EveryKeyOfEachCardWorksOnANewAndOnASavedContractor)
     }
 }
 
+// Del ("Kasuj") clears the link of the field holding the focus; the bar refuses it in a text field, and the
+// key goes on to the field as in any edit.
+TEST_P(KartyKontrahenta, DelInTheNameFieldDeletesTheCharacterAfterTheCaret)
+{
+    auto k = Kontrahent();
+    bool otwarta = false;
+    WOknie<TFmQORFormularzKontrahenta>([&](TFmQORFormularzKontrahenta& o) {
+        otwarta = true;
+        Wpisz(o.EdNazwa, u"Anna"_s);
+        o.EdNazwa->setFocus();
+        QApplication::processEvents();
+        o.UstawStanKontrolek();
+        const TMStatusButton& kasuj = o.PodajStatBar()->ButtonByName(u"Kasuj"_s);
+        ASSERT_TRUE(kasuj.GetEnabled());
+        ASSERT_EQ(kasuj.GetShortCut(), QKeySequence(Qt::Key_Delete));
+        o.EdNazwa->setCursorPosition(1);
+        Nacisnij(o, QKeySequence(Qt::Key_Delete));
+        EXPECT_EQ(o.EdNazwa->text(), u"Ana"_s);
+        EXPECT_TRUE(o.isVisible());
+    });
+    k->Edytuj();
+    EXPECT_TRUE(otwarta);
+}
+
 } // namespace
