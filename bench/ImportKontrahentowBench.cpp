@@ -1,23 +1,25 @@
-// The contractor import of 100,000 own-format contractors into an empty embedded SQLite database, one worker
-// per run as the program makes it, then the same file again, every record an update of the contractor the
-// first run added. Prints contractors per second. A third run adds new contractors from a file that fills
-// every field the format carries (addresses, accounts, cards, registration numbers, FTP connections,
-// descriptions, payer links, person types), into a database of its own. The same runs go on the PostgreSQL
-// server scripts/pg-cluster starts as well; without the server those runs are skipped with a message. Each
-// run goes into a fresh database, the updates' after the new contractors' run. Beside each run, on either
-// engine, the engine alone runs what the import's connection handed its engine in a twin of that run,
-// recorded as it went (see TBliznakImportu, TNagranieImportu): the same statement texts, each prepared once,
-// with the same values, on the server in the same exchanges, on a copy of the database as the import found
-// it; and prints our time over its time. The closing report gives each ratio, the engines alone against each
-// other, and the statements and waits a record of each import; the program exits with 1 when a ratio misses
-// its bound.
-// Beside its records a second each import prints its waits for the server and the statements it sent a record
-// (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the statement texts that cost them, and
-// TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of the database, for comparison;
-// TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the batch's look-ups read ahead;
-// TRELVO_BEZ_WYSYLANIA_W_TLE sends a batch's writes to the server only with its reads and its commit, as
-// before the server ran them beside our preparing the next records, and TRELVO_PRZEBIEG prints a server run's
-// timeline (TPrzebiegCzasu).
+// The contractor import of own-format contractors into an empty database, one worker per run as the program
+// makes it, on embedded SQLite and on the PostgreSQL server scripts/pg-cluster starts (without the server
+// those runs are skipped with a message): new contractors of a plain file; the same file again, every record
+// an update of the contractor the first run added; new contractors from a file that fills every field the
+// format carries (addresses, accounts, cards, registration numbers, FTP connections, descriptions, payer
+// links, person types). Each run goes into a fresh database made before its clock starts (the updates' after
+// the new contractors' run); only the import is timed. The runs go in three rounds, each profile on both
+// engines side by side in every round, and the closing report compares the shortest of each. Beside each run,
+// on either engine, the engine alone runs what the import's connection handed its engine in a twin of that
+// run, recorded as it went (see TBliznakImportu, TNagranieImportu): the same statement texts, each prepared
+// once, with the same values, on the server in the same exchanges, on a copy of the database as the import
+// found it. The closing report gives each import over its engine alone, PostgreSQL over SQLite, the engines
+// alone against each other, the engines alone's ratio at the full size over the same at a short run's size
+// (TRELVO_LICZBA_KONTRAHENTOW_MALO, 5,000 by default), and the statements and waits a record of each import;
+// the program exits with 1 when a ratio misses its bound. TRELVO_LICZBA_KONTRAHENTOW sets the full size
+// (100,000 by default). Beside its records a second each import prints its waits for the server and the
+// statements it sent a record (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the
+// statement texts that cost them, and TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of
+// the database, for comparison; TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the
+// batch's look-ups read ahead; TRELVO_BEZ_WYSYLANIA_W_TLE sends a batch's writes to the server only with its
+// reads and its commit, as before the server ran them beside our preparing the next records, and
+// TRELVO_PRZEBIEG prints a server run's timeline (TPrzebiegCzasu).
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -37,17 +39,31 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
 
-// TRELVO_LICZBA_KONTRAHENTOW makes a shorter run for a quick look.
-const int LiczbaKontrahentow = qEnvironmentVariableIntValue("TRELVO_LICZBA_KONTRAHENTOW") > 0
-                                   ? qEnvironmentVariableIntValue("TRELVO_LICZBA_KONTRAHENTOW")
-                                   : 100000;
+// A size set in the environment, or its default.
+int Liczba(const char* zmienna, int domyslna)
+{
+    const int liczba = qEnvironmentVariableIntValue(zmienna);
+    return liczba > 0 ? liczba : domyslna;
+}
+
+// The runs' full size, and the short runs' for how the engines alone compare as a run grows (no more than the
+// full size).
+const int LiczbaKontrahentow = Liczba("TRELVO_LICZBA_KONTRAHENTOW", 100000);
+const int LiczbaKontrahentowMalo =
+    std::min(Liczba("TRELVO_LICZBA_KONTRAHENTOW_MALO", 5000), LiczbaKontrahentow);
+
+// Each run of an import and of an engine alone this many times, in rounds; the shortest of each is compared.
+constexpr int Rundy = 3;
 
 // A record's name, NIP and street, as the file gives them and the engine-alone runs bind them. NIPs in no
 // particular order, as a file exported from elsewhere gives them.
@@ -64,10 +80,10 @@ QByteArray Ulica(int i)
     return QStringLiteral("Polna %1").arg(i % 300).toUtf8();
 }
 
-void Licz(benchmark::State& stan)
+void Licz(benchmark::State& stan, int liczba)
 {
     stan.counters["kontrahenci/s"] =
-        benchmark::Counter(double(stan.iterations()) * LiczbaKontrahentow, benchmark::Counter::kIsRate);
+        benchmark::Counter(double(stan.iterations()) * liczba, benchmark::Counter::kIsRate);
 }
 
 // The full record's own bank account, the one field 68 names; it is in the database's list.
@@ -182,8 +198,9 @@ QString PelnyRekord(int i)
     p[71] = QStringLiteral("0");
     p[72] = QString();
     p[73] = QStringLiteral("0");
-    // The shipping kind and the courier join the logistics dictionary, which this benchmark's program does not
-    // register (the program does so with the contractors' dictionaries): a file naming them here ends its run.
+    // The shipping kind and the courier join the logistics dictionary, which this benchmark's program does
+    // not register (the program does so with the contractors' dictionaries): a file naming them here ends its
+    // run.
     p[74] = QString();
     p[75] = QString();
     p[76] = QStringLiteral("0");
@@ -252,23 +269,23 @@ QString ZwyklyRekord(int i)
     return pola.join(u'\t');
 }
 
-// The file of the records `rekord` gives, written at its first use into a folder all runs share: every run
-// reads the same file.
-QString ZapisanyPlik(const QString& nazwa, QString (*rekord)(int))
+// The file of `liczba` records `rekord` gives, written at its first use into a folder all runs share: every
+// run of a size reads the same file.
+QString ZapisanyPlik(const QString& nazwa, QString (*rekord)(int), int liczba)
 {
     static QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(nazwa);
+    const QString sciezka = katalog.filePath(QStringLiteral("%1-%2.txt").arg(nazwa).arg(liczba));
     if (QFile::exists(sciezka))
         return sciezka;
     QFile f(sciezka);
     f.open(QIODevice::WriteOnly);
-    for (int i = 0; i < LiczbaKontrahentow; ++i)
+    for (int i = 0; i < liczba; ++i)
         f.write((rekord(i) + QStringLiteral("\r\n")).toUtf8());
     return sciezka;
 }
 
 // A fresh database of one run: an SQLite file, or a new database on the PostgreSQL server TRELVO_TEST_PG
-// names; and the file it imports.
+// names; and the file of `liczba` records it imports.
 struct Srodowisko {
     QTemporaryDir Katalog;
     std::unique_ptr<TBazaPomiaruPostgres> Serwer;
@@ -276,12 +293,13 @@ struct Srodowisko {
     TQORBazaDanych* Baza = nullptr;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
     QString Plik;
+    int Liczba;
 
     // The full records' file fills every field.
-    explicit Srodowisko(bool postgres = false, bool pelni = false)
+    Srodowisko(bool postgres, bool pelni, int liczba) : Liczba(liczba)
     {
-        Plik = pelni ? ZapisanyPlik(QStringLiteral("pelni.txt"), PelnyRekord)
-                     : ZapisanyPlik(QStringLiteral("kontrahenci.txt"), ZwyklyRekord);
+        Plik = pelni ? ZapisanyPlik(QStringLiteral("pelni"), PelnyRekord, liczba)
+                     : ZapisanyPlik(QStringLiteral("kontrahenci"), ZwyklyRekord, liczba);
         if (postgres) {
             Serwer = std::make_unique<TBazaPomiaruPostgres>(
                 Katalog, pelni ? QStringLiteral("trelvo_import_pelnych_kontrahentow")
@@ -344,182 +362,154 @@ struct Srodowisko {
     }
 
     TMSqlPolaczenie& GetPolaczenie() { return Baza->GetPolaczenie(); }
-    static int Rekordy(const TQorAktual::TLiczniki&) { return LiczbaKontrahentow; }
+    int Rekordy(const TQorAktual::TLiczniki&) const { return Liczba; }
 };
 
-// The times of the last runs of new contractors and of updates, for the engine alone's ratios.
-double CzasNowych = 0;
-double CzasZmian = 0;
+// The profiles: new contractors of the plain file, the same file again as updates, new full contractors.
+enum TProfil { Nowi, Zmiany, Pelni };
 
-// What each run's last import handed its engine, for its engine alone: updates, new contractors and new
-// full contractors, on SQLite and on the server.
-TNagranieImportu& Nagranie(int rodzaj, bool postgres)
-{
-    static TNagranieImportu nagrania[3][2];
-    return nagrania[rodzaj][postgres ? 1 : 0];
-}
-constexpr int Zmiany = 0;
-constexpr int Nowi = 1;
-constexpr int Pelni = 2;
+// One import of a profile on one engine at one size: its twin's recording for the engine alone, made at its
+// first round, and its shortest run so far, the engine alone's "our time".
+struct TPrzebieg {
+    TProfil Profil = Nowi;
+    bool Postgres = false;
+    int Liczba = 0;
+    TNagranieImportu Nagranie;
+    TBliznakImportu<Srodowisko> Bliznak;
+    bool Nagrany = false;
+    double Czas = 0;
+};
 
-// A run of new contractors (the full ones with `pelni`) into a fresh database or, without `nowi`, of the
-// same file again into a database that run filled; its time in seconds (the run alone) to `czas`.
-void Pomiar(benchmark::State& stan, bool postgres, bool pelni, bool nowi, double& czas)
+// A run of the profile into a fresh database (for the updates, one the new contractors' run filled); only the
+// import is timed.
+void Import(benchmark::State& stan, TPrzebieg& p)
 {
-    const auto przygotuj = [=] {
-        auto srodowisko = std::make_unique<Srodowisko>(postgres, pelni);
+    if (p.Postgres && BezSerwera(stan))
+        return;
+    const bool nowi = p.Profil != Zmiany;
+    const auto przygotuj = [&p, nowi] {
+        auto srodowisko = std::make_unique<Srodowisko>(p.Postgres, p.Profil == Pelni, p.Liczba);
         if (!nowi)
             srodowisko->Importuj(false);
         return srodowisko;
     };
     for (auto _ : stan) {
-        stan.PauseTiming();
-        TBliznakImportu<Srodowisko> bliznak;
-        bool gotowe = bliznak.Nagraj(Nagranie(pelni  ? Pelni
-                                              : nowi ? Nowi
-                                                     : Zmiany,
-                                              postgres),
-                                     stan, przygotuj, [](Srodowisko& s) { return s.Importuj(false); });
-        const std::unique_ptr<Srodowisko> srodowisko = gotowe ? przygotuj() : nullptr;
-        gotowe = gotowe && bliznak.Zacznij(*srodowisko, stan);
-        ::sync();
-        stan.ResumeTiming();
-        if (!gotowe)
+        if (!p.Nagrany &&
+            !p.Bliznak.Nagraj(p.Nagranie, stan, przygotuj, [](Srodowisko& s) { return s.Importuj(false); }))
             break;
+        p.Nagrany = true;
+        const std::unique_ptr<Srodowisko> srodowisko = przygotuj();
+        if (!p.Bliznak.Zacznij(*srodowisko, stan))
+            break;
+        ::sync();
         QElapsedTimer zegar;
         zegar.start();
         const TQorAktual::TLiczniki l = srodowisko->Importuj();
-        czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (!bliznak.Sprawdz(*srodowisko, l, stan))
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (!p.Bliznak.Sprawdz(*srodowisko, l, stan))
             break;
-        // A second run adds nobody: every record finds the contractor the first one added.
-        if (l.PominieciKontrahenci != 0 || l.DodaniKontrahenci != (nowi ? LiczbaKontrahentow : 0))
+        // The updates add nobody: every record finds the contractor the first run added.
+        if (l.PominieciKontrahenci != 0 || l.DodaniKontrahenci != (nowi ? p.Liczba : 0)) {
             stan.SkipWithError("a record was skipped or found nothing");
+            break;
+        }
+        stan.SetIterationTime(czas);
+        if (p.Czas <= 0 || czas < p.Czas)
+            p.Czas = czas;
     }
-    Licz(stan);
+    Licz(stan, p.Liczba);
     TOczekiwaniaImportu::Licz(stan);
 }
 
-void BM_NowiKontrahenci(benchmark::State& stan)
+// The engine alone for a run: what its twin handed the engine, run again on a fresh copy of the database
+// that run started from; the import's shortest run over its time.
+void SamSilnik(benchmark::State& stan, TPrzebieg& p)
 {
-    Pomiar(stan, false, false, true, CzasNowych);
-}
-BENCHMARK(BM_NowiKontrahenci)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-// The file again: every record found by its NIP and its changed fields saved.
-void BM_AktualizacjaKontrahentow(benchmark::State& stan)
-{
-    Pomiar(stan, false, false, false, CzasZmian);
-}
-BENCHMARK(BM_AktualizacjaKontrahentow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-// The engine alone for a run: what its import's last run in this process handed the engine, run again on a
-// fresh copy of the database that run started from; our last run over its time.
-void SamSilnik(benchmark::State& stan, int rodzaj, bool postgres, double naszCzas)
-{
-    MierzNagranie(stan, Nagranie(rodzaj, postgres), postgres, naszCzas);
-    Licz(stan);
+    MierzNagranie(stan, p.Nagranie, p.Postgres, p.Czas);
+    Licz(stan, p.Liczba);
 }
 
-void BM_SamSilnik(benchmark::State& stan)
+// The benchmarks' names: the import's and its engine alone's, by profile, then "Malo" for the short size and
+// "Postgres" for the server.
+std::string Nazwa(const char* import, const char* silnik, bool samSilnik, bool malo, bool postgres)
 {
-    SamSilnik(stan, Nowi, false, CzasNowych);
+    return std::string(samSilnik ? silnik : import) + (malo ? "Malo" : "") + (postgres ? "Postgres" : "");
 }
-BENCHMARK(BM_SamSilnik)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_SamSilnikZmian(benchmark::State& stan)
+// Every run, in rounds: in each, for the full size and then the short one, each profile's import on SQLite
+// and on the server side by side, then their engines alone. The short size's runs are there for the engines
+// alone compared as a run grows, and only where it is shorter than the full one.
+void Zarejestruj()
 {
-    SamSilnik(stan, Zmiany, false, CzasZmian);
+    struct TNazwy {
+        TProfil Profil;
+        const char* Import;
+        const char* Silnik;
+    };
+    static const TNazwy profile[] = {{Nowi, "BM_NowiKontrahenci", "BM_SamSilnik"},
+                                     {Zmiany, "BM_AktualizacjaKontrahentow", "BM_SamSilnikZmian"},
+                                     {Pelni, "BM_NowiPelniKontrahenci", "BM_SamSilnikPelnych"}};
+    static std::vector<std::unique_ptr<TPrzebieg>> przebiegi;
+    for (const bool malo : {false, true}) {
+        if (malo && LiczbaKontrahentowMalo == LiczbaKontrahentow)
+            continue;
+        for (const TNazwy& n : profile)
+            for (const bool postgres : {false, true}) {
+                auto p = std::make_unique<TPrzebieg>();
+                p->Profil = n.Profil;
+                p->Postgres = postgres;
+                p->Liczba = malo ? LiczbaKontrahentowMalo : LiczbaKontrahentow;
+                przebiegi.push_back(std::move(p));
+            }
+    }
+    for (int runda = 0; runda < Rundy; ++runda)
+        for (size_t i = 0; i < przebiegi.size(); i += 2)
+            for (const bool samSilnik : {false, true})
+                for (const bool postgres : {false, true}) {
+                    TPrzebieg* p = przebiegi[i + (postgres ? 1 : 0)].get();
+                    const TNazwy& n = profile[p->Profil];
+                    const std::string nazwa =
+                        Nazwa(n.Import, n.Silnik, samSilnik, p->Liczba != LiczbaKontrahentow, postgres);
+                    benchmark::RegisterBenchmark(nazwa.c_str(),
+                                                 [p, samSilnik](benchmark::State& stan) {
+                                                     if (samSilnik)
+                                                         SamSilnik(stan, *p);
+                                                     else
+                                                         Import(stan, *p);
+                                                 })
+                        ->Unit(benchmark::kMillisecond)
+                        ->Iterations(1)
+                        ->UseManualTime();
+                }
 }
-BENCHMARK(BM_SamSilnikZmian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-
-// New contractors with every field the format carries, and their engine alone.
-double CzasPelnych = 0;
-
-void BM_NowiPelniKontrahenci(benchmark::State& stan)
-{
-    Pomiar(stan, false, true, true, CzasPelnych);
-}
-BENCHMARK(BM_NowiPelniKontrahenci)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-void BM_SamSilnikPelnych(benchmark::State& stan)
-{
-    SamSilnik(stan, Pelni, false, CzasPelnych);
-}
-BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-
-// The same runs on the PostgreSQL server scripts/pg-cluster starts; without the server they are skipped with
-// a message. The times of their last runs, for the engine alone's ratios.
-double CzasNowychPostgres = 0;
-double CzasZmianPostgres = 0;
-
-void BM_NowiKontrahenciPostgres(benchmark::State& stan)
-{
-    if (!BezSerwera(stan))
-        Pomiar(stan, true, false, true, CzasNowychPostgres);
-}
-BENCHMARK(BM_NowiKontrahenciPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-void BM_SamSilnikPostgres(benchmark::State& stan)
-{
-    SamSilnik(stan, Nowi, true, CzasNowychPostgres);
-}
-BENCHMARK(BM_SamSilnikPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-
-void BM_AktualizacjaKontrahentowPostgres(benchmark::State& stan)
-{
-    if (!BezSerwera(stan))
-        Pomiar(stan, true, false, false, CzasZmianPostgres);
-}
-BENCHMARK(BM_AktualizacjaKontrahentowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-void BM_SamSilnikZmianPostgres(benchmark::State& stan)
-{
-    SamSilnik(stan, Zmiany, true, CzasZmianPostgres);
-}
-BENCHMARK(BM_SamSilnikZmianPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-
-double CzasPelnychPostgres = 0;
-
-void BM_NowiPelniKontrahenciPostgres(benchmark::State& stan)
-{
-    if (!BezSerwera(stan))
-        Pomiar(stan, true, true, true, CzasPelnychPostgres);
-}
-BENCHMARK(BM_NowiPelniKontrahenciPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-void BM_SamSilnikPelnychPostgres(benchmark::State& stan)
-{
-    SamSilnik(stan, Pelni, true, CzasPelnychPostgres);
-}
-BENCHMARK(BM_SamSilnikPelnychPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 
 // The run waits for its worker in an event loop. The closing report gives each import's shortest run over
-// its engine alone's and over the same file into SQLite, the engines alone against each other, and each
-// import's statements and waits a record.
+// its engine alone's and over the same file into SQLite, the engines alone against each other and how that
+// grows from the short size to the full one, and each import's statements and waits a record.
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
+    Zarejestruj();
     return UruchomZeStosunkami(
         argc, argv,
         {
             {"nowi kontrahenci / sam silnik (SQLite)", "BM_NowiKontrahenci", "BM_SamSilnik", 1.5},
             {"aktualizacja kontrahentów / sam silnik (SQLite)", "BM_AktualizacjaKontrahentow",
              "BM_SamSilnikZmian", 1.5},
+            {"pełni nowi kontrahenci / sam silnik (SQLite)", "BM_NowiPelniKontrahenci", "BM_SamSilnikPelnych",
+             1.5},
             {"nowi kontrahenci / sam silnik (PostgreSQL)", "BM_NowiKontrahenciPostgres",
              "BM_SamSilnikPostgres", 1.3},
             {"aktualizacja kontrahentów / sam silnik (PostgreSQL)", "BM_AktualizacjaKontrahentowPostgres",
              "BM_SamSilnikZmianPostgres", 1.3},
+            {"pełni nowi kontrahenci / sam silnik (PostgreSQL)", "BM_NowiPelniKontrahenciPostgres",
+             "BM_SamSilnikPelnychPostgres", 1.3},
             {"nowi kontrahenci: PostgreSQL / SQLite", "BM_NowiKontrahenciPostgres", "BM_NowiKontrahenci",
              2.0},
             {"aktualizacja kontrahentów: PostgreSQL / SQLite", "BM_AktualizacjaKontrahentowPostgres",
              "BM_AktualizacjaKontrahentow", 2.0},
-            {"pełni nowi kontrahenci / sam silnik (SQLite)", "BM_NowiPelniKontrahenci", "BM_SamSilnikPelnych",
-             1.5},
-            {"pełni nowi kontrahenci / sam silnik (PostgreSQL)", "BM_NowiPelniKontrahenciPostgres",
-             "BM_SamSilnikPelnychPostgres", 1.3},
             {"pełni nowi kontrahenci: PostgreSQL / SQLite", "BM_NowiPelniKontrahenciPostgres",
              "BM_NowiPelniKontrahenci", 2.0},
             {"nowi kontrahenci, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPostgres", "BM_SamSilnik", 0},
@@ -527,5 +517,19 @@ int main(int argc, char** argv)
              "BM_SamSilnikZmian", 0},
             {"pełni nowi kontrahenci, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPelnychPostgres",
              "BM_SamSilnikPelnych", 0},
+            {"nowi kontrahenci, krótki: PostgreSQL / SQLite", "BM_NowiKontrahenciMaloPostgres",
+             "BM_NowiKontrahenciMalo", 0},
+            {"aktualizacja kontrahentów, krótki: PostgreSQL / SQLite",
+             "BM_AktualizacjaKontrahentowMaloPostgres", "BM_AktualizacjaKontrahentowMalo", 0},
+            {"pełni nowi kontrahenci, krótki: PostgreSQL / SQLite", "BM_NowiPelniKontrahenciMaloPostgres",
+             "BM_NowiPelniKontrahenciMalo", 0},
+        },
+        {
+            {"nowi kontrahenci, sam silnik PG / SQLite: pełny / krótki", "BM_SamSilnikPostgres",
+             "BM_SamSilnik", "BM_SamSilnikMaloPostgres", "BM_SamSilnikMalo", 1.0},
+            {"aktualizacja, sam silnik PG / SQLite: pełny / krótki", "BM_SamSilnikZmianPostgres",
+             "BM_SamSilnikZmian", "BM_SamSilnikZmianMaloPostgres", "BM_SamSilnikZmianMalo", 1.0},
+            {"pełni nowi, sam silnik PG / SQLite: pełny / krótki", "BM_SamSilnikPelnychPostgres",
+             "BM_SamSilnikPelnych", "BM_SamSilnikPelnychMaloPostgres", "BM_SamSilnikPelnychMalo", 1.0},
         });
 }

@@ -12,29 +12,50 @@ namespace DmQORKontrahent_Zawczasu_detail
 {
 
 // The row with its descriptions in columns and its shop row; `wartosc` the column added for a batch's read.
-QString Wiersz(const QString& wartosc, const QString& warunek)
+// One contractor's six descriptions are six look-ups by the key; a batch's come from one read of their rows
+// grouped by contractor, limited by the batch's ids as the contractors are: on a server six look-ups a
+// contractor were most of the work of a batch's read, while the embedded engine would group anew at every
+// single load.
+QString Wiersz(const QString& wartosc, const QString& warunek, bool partia)
 {
-    return u"select K.*,\r\n"
-           "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
-           " as PowiazanyUzId,\r\n"
-           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
-           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
-           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
-           " as PodmiotPowiazany,\r\n"
-           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
-           " as RodzajPodmiotu,\r\n"
-           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
-           " as TypDokOdbiorcy,\r\n"
-           " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
-           " as AutoAktualizacja,\r\n"
-           " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
-           " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
-           " S.PotwEksport"_s +
-           wartosc +
-           u"\r\n"
-           "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"
-           "where K.KontrId"_s +
-           warunek;
+    static const QString opisyPojedynczo =
+        u" (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 10) as KCStatus,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 140) as Pracownik,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 145)"
+        " as PodmiotPowiazany,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 146)"
+        " as RodzajPodmiotu,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 141)"
+        " as TypDokOdbiorcy,\r\n"
+        " (select Tekst from KontrOpis where KontrId = K.KontrId and Znaczenie = 143)"
+        " as AutoAktualizacja,\r\n"_s;
+    static const QString opisyZGrupy = u" O.KCStatus, O.Pracownik, O.PodmiotPowiazany, O.RodzajPodmiotu,"
+                                       " O.TypDokOdbiorcy, O.AutoAktualizacja,\r\n"_s;
+    QString sql =
+        u"select K.*,\r\n"
+        "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
+        " as PowiazanyUzId,\r\n"_s +
+        (partia ? opisyZGrupy : opisyPojedynczo) +
+        u" S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
+        " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
+        " S.PotwEksport"_s +
+        wartosc +
+        u"\r\n"
+        "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\r\n"_s;
+    if (partia)
+        sql += u"left outer join (select KontrId as OpisyKontrId,\r\n"
+               " max(case when Znaczenie = 10 then Tekst end) as KCStatus,\r\n"
+               " max(case when Znaczenie = 140 then Tekst end) as Pracownik,\r\n"
+               " max(case when Znaczenie = 145 then Tekst end) as PodmiotPowiazany,\r\n"
+               " max(case when Znaczenie = 146 then Tekst end) as RodzajPodmiotu,\r\n"
+               " max(case when Znaczenie = 141 then Tekst end) as TypDokOdbiorcy,\r\n"
+               " max(case when Znaczenie = 143 then Tekst end) as AutoAktualizacja\r\n"
+               " from KontrOpis\r\n"
+               " where Znaczenie in (10, 140, 141, 143, 145, 146) and KontrId"_s +
+               warunek +
+               u"\r\n"
+               " group by KontrId) O on (O.OpisyKontrId = K.KontrId)\r\n"_s;
+    return sql + u"where K.KontrId"_s + warunek;
 }
 
 const QString Opisy =
@@ -61,10 +82,10 @@ const TMSqlOdczytZawczasu& OdczytStanu(bool blokada)
 // The contractor's row as its load reads it, and for a batch's ids at once.
 const TMSqlOdczytZawczasu& OdczytWierszy()
 {
-    static const TMSqlOdczytZawczasu odczyt{Wiersz(QString(), u" = :KontrId"_s),
+    static const TMSqlOdczytZawczasu odczyt{Wiersz(QString(), u" = :KontrId"_s, false),
                                             u"KontrId"_s,
                                             {},
-                                            Wiersz(u", K.KontrId as Wartosc"_s, u" in (:Lista)"_s)};
+                                            Wiersz(u", K.KontrId as Wartosc"_s, u" in (:Lista)"_s, true)};
     return odczyt;
 }
 
@@ -130,7 +151,9 @@ void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVarian
         u"select distinct Nazwisko, KontrId as Wartosc from Osoba where KontrId in (:Lista)"
         " order by KontrId, Nazwisko"_s};
     static const TMSqlOdczytZawczasu odczytOpisow{
-        Opisy, u"KontrId"_s, {},
+        Opisy,
+        u"KontrId"_s,
+        {},
         u"select Znaczenie, Tekst, KontrId as Wartosc from KontrOpis\r\nwhere KontrId in (:Lista)\r\n"
         "and   Znaczenie <= 9999"_s};
     static const TMSqlOdczytZawczasu sklepy{

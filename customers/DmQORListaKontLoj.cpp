@@ -338,28 +338,19 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
         koniec = TDateTime::EncodeDate(2099, 12, 31);
     q.Close();
     // Columns that already say so are left with their stamp: a save or an import that changed no card
-    // changes no contractor.
-    q.SetSQL(
-        u"select KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu from Kontrahent where KontrId = :KontrId"_s);
-    q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
-    q.Open();
-    const bool takieSame = !q.GetEof() &&
-                           q.FieldByName(u"KodKarty"_s).GetAsString().trimmed() == kod.left(20) &&
-                           q.FieldByName(u"KartaAktywna"_s).GetAsInteger() == (niezuniewazniona ? 1 : 0) &&
-                           !q.FieldByName(u"TermWaznKarty"_s).GetIsNull() &&
-                           q.FieldByName(u"TermWaznKarty"_s).GetAsDateTime().Date() == koniec.Date() &&
-                           q.FieldByName(u"PoziomRabatu"_s).GetAsInteger() == typ;
-    q.Close();
-    if (takieSame) {
-        transakcja.Zatwierdz();
-        return;
-    }
-    baza.ExecSQL(
+    // changes no contractor. The statement itself tells (the end of validity by its day), so it waits for no
+    // read and goes with the writes queued around it.
+    const QDateTime dzien = koniec.Date().ToQDateTime();
+    baza.ExecSQLWKolejce(
         u"update Kontrahent set KodKarty = :KodKarty, KartaAktywna = :Aktywna, TermWaznKarty = :Term,"
-        " PoziomRabatu = :Poziom, Zmiana = getdate()\r\nwhere KontrId = :KontrId"_s,
+        " PoziomRabatu = :Poziom, Zmiana = getdate()\r\nwhere KontrId = :KontrId\r\n"
+        "and   case when coalesce(trim(KodKarty), '') = :KodKarty and KartaAktywna = :Aktywna"
+        " and TermWaznKarty >= :Term and TermWaznKarty < :PoTerminie and PoziomRabatu = :Poziom"
+        " then 0 else 1 end = 1"_s,
         {{u"KodKarty"_s, kod.left(20)},
          {u"Aktywna"_s, niezuniewazniona ? 1 : 0},
-         {u"Term"_s, koniec.Date().ToQDateTime()},
+         {u"Term"_s, dzien},
+         {u"PoTerminie"_s, dzien.addDays(1)},
          {u"Poziom"_s, typ},
          {u"KontrId"_s, kontrId}});
     transakcja.Zatwierdz();

@@ -83,9 +83,32 @@ struct TStosunek {
     double Limit;
 };
 
+// How one ratio of a closing report grows against another of other runs (the same two engines' ratio at a
+// run's full size over its ratio at a short run's): Nasz / Wzor over NaszMalo / WzorMalo, and its bound.
+struct TStosunekStosunkow {
+    const char* Opis;
+    const char* Nasz;
+    const char* Wzor;
+    const char* NaszMalo;
+    const char* WzorMalo;
+    double Limit;
+};
+
+// One line of the closing report for a ratio of ratios; false when its bound is missed.
+inline bool StosunekStosunkow(TNajkrotszePomiary& s, const TStosunekStosunkow& w)
+{
+    const double duzy = s.Czasy[w.Wzor] > 0 ? s.Czasy[w.Nasz] / s.Czasy[w.Wzor] : 0;
+    const double maly = s.Czasy[w.WzorMalo] > 0 ? s.Czasy[w.NaszMalo] / s.Czasy[w.WzorMalo] : 0;
+    const double r = maly > 0 ? duzy / maly : 0;
+    std::printf("%-58s %9.2f / %9.2f = %7.2f (najwyżej %.2f) %s\n", w.Opis, duzy, maly, r, w.Limit,
+                r <= w.Limit ? "OK" : "PRZEKROCZONY");
+    return r <= w.Limit;
+}
+
 // Runs the benchmarks asked for with the report keeping each one's shortest run, then prints every ratio
-// whose two benchmarks ran. Gives the program's exit status: 1 when a bound was missed.
-inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki)
+// and every ratio of ratios whose benchmarks ran. Gives the program's exit status: 1 when a bound was missed.
+inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki,
+                               std::initializer_list<TStosunekStosunkow> wzrosty = {})
 {
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary raport;
@@ -95,6 +118,10 @@ inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TSt
     for (const TStosunek& s : stosunki)
         if (raport.Czasy.count(s.Nasz) && raport.Czasy.count(s.Wzor))
             dotrzymane = Stosunek(raport, s.Opis, s.Nasz, s.Wzor, s.Limit) && dotrzymane;
+    for (const TStosunekStosunkow& w : wzrosty)
+        if (raport.Czasy.count(w.Nasz) && raport.Czasy.count(w.Wzor) && raport.Czasy.count(w.NaszMalo) &&
+            raport.Czasy.count(w.WzorMalo))
+            dotrzymane = StosunekStosunkow(raport, w) && dotrzymane;
     if (!raport.NaRekord.empty()) {
         std::printf("\n%-58s %12s %12s\n", "na rekord (najkrótszy przebieg):", "polecenia", "oczekiwania");
         for (const auto& [nazwa, liczby] : raport.NaRekord)

@@ -390,8 +390,8 @@ public:
         : FPolaczenie(polaczenie), FBaza(baza), FSql(polecenie.Tekst), FP(polecenie), FWartosci(&wartosci),
           FPolecenie(polecenie.Przygotowane(baza)), FNagranie(nagranie)
     {
-        // A run of fewer values than parameters leaves the rest unbound, as it always did: the last run's texts
-        // would otherwise stay bound to them.
+        // A run of fewer values than parameters leaves the rest unbound, as it always did: the last run's
+        // texts would otherwise stay bound to them.
         if (FP.TekstyZwiazane && FWartosci->size() < FP.IleParametrow())
             FP.Odwiaz();
         // Never without data: an empty text bound from a null pointer would be bound as null.
@@ -454,7 +454,9 @@ private:
             FNagranie->Polecenie(FSql, int(FWartosci->size()));
         int i = 0;
         // Where the room had to grow, the values before the one that found none are bound again from the
-        // first, recorded only once: the recording waits until that value comes again.
+        // first, recorded only once: the recording waits until that value comes again. The room may grow
+        // more than once (a date written as text finds none after the texts were counted), each time past
+        // the values recorded so far.
         TMSqlNagranie* odlozone = nullptr;
         int wznowienie = -1;
         try {
@@ -463,7 +465,7 @@ private:
                     FNagranie = odlozone;
                 if (!Wiaz(i + 1, *(*FWartosci)[i])) [[unlikely]] {
                     Poszerz();
-                    if (wznowienie < 0) {
+                    if (FNagranie) {
                         odlozone = std::exchange(FNagranie, nullptr);
                         wznowienie = i;
                     }

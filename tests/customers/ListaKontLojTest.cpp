@@ -1,6 +1,7 @@
 #include "tests/customers/KontaLojTest.h"
 
 #include "platform/qordb/QORPolaFiltrowane.h"
+#include "platform/qordb/QORTransakcja.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -249,6 +250,54 @@ TEST_P(ListaKontLojTest, TheCardSummaryTakesTheCardThatLastsLongest)
         EXPECT_EQ(karta.Aktywna, p.Wynik.Aktywna) << p.Opis;
         EXPECT_EQ(karta.Termin, p.Wynik.Termin) << p.Opis;
         EXPECT_EQ(karta.Poziom, p.Wynik.Poziom) << p.Opis;
+    }
+}
+
+// The card columns are written only where they differ from what the cards give: the contractor's change stamp
+// stays where they already say so, and moves where one of them (the end of validity too, missing or of
+// another day) does not.
+TEST_P(ListaKontLojTest, TheCardSummaryWritesOnlyWhatDiffers)
+{
+    const int kontrId = DodajKontrahenta(u"Stały klient"_s);
+    DodajKarte(DodajKonto(kontrId), u"29000001"_s, Dzien(2030, 6, 30, 12), QVariant(), 3);
+    TDmQORListaKontLoj::AktualizujKarteKontrahenta(Wykazy(), kontrId);
+    const auto stempel = [&] {
+        return Otworz(u"select Zmiana from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, kontrId}})
+            ->FieldByName(u"Zmiana"_s)
+            .GetAsString();
+    };
+    struct {
+        const char* Opis;
+        QString Poprawka;
+        bool Zmieniony;
+    } przypadki[] = {
+        {"the columns already say so", QString(), false},
+        {"the same day at another hour", u", TermWaznKarty = :Godzina"_s, false},
+        {"no end of validity stored", u", TermWaznKarty = null"_s, true},
+        {"another day stored", u", TermWaznKarty = :Dzien"_s, true},
+        {"another code stored", u", KodKarty = '29000002'"_s, true},
+        {"another level stored", u", PoziomRabatu = 1"_s, true},
+    };
+    for (const auto& p : przypadki) {
+        QVariantMap parametry{{u"Dawno"_s, Dzien(2001, 1, 1)}, {u"Id"_s, kontrId}};
+        if (p.Poprawka.contains(u":Godzina"_s))
+            parametry[u"Godzina"_s] = Dzien(2030, 6, 30, 17, 45);
+        if (p.Poprawka.contains(u":Dzien"_s))
+            parametry[u"Dzien"_s] = Dzien(2030, 7, 1);
+        Baza().ExecSQL(u"update Kontrahent set Zmiana = :Dawno"_s + p.Poprawka + u" where KontrId = :Id"_s,
+                       parametry);
+        const QString przed = stempel();
+        {
+            TQORTransakcja transakcja(Baza());
+            TDmQORListaKontLoj::AktualizujKarteKontrahenta(Wykazy(), kontrId);
+            transakcja.Zatwierdz();
+        }
+        EXPECT_EQ(stempel() != przed, p.Zmieniony) << p.Opis;
+        const TKarta karta = KartaKontrahenta(kontrId);
+        EXPECT_EQ(karta.Kod, u"29000001"_s) << p.Opis;
+        EXPECT_EQ(karta.Aktywna, 1) << p.Opis;
+        EXPECT_EQ(karta.Termin, QDate(2030, 6, 30)) << p.Opis;
+        EXPECT_EQ(karta.Poziom, 3) << p.Opis;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
 
+#include <QDateTime>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -61,8 +62,8 @@ TEST_P(NagranieSilnika, KeepsEveryValueAsTheEngineWasGivenIt)
     }
     ASSERT_EQ(polecenia.size(), 2);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(polecenia[i], (QStringList{QString::number(7 + i), u"9000000000"_s,
-                                             u"Kontrahent żółty 😀"_s, QString(), u"null"_s, u"ab"_s}));
+        EXPECT_EQ(polecenia[i], (QStringList{QString::number(7 + i), u"9000000000"_s, u"Kontrahent żółty 😀"_s,
+                                             QString(), u"null"_s, u"ab"_s}));
 }
 
 // A long run of statements, far past the recording's first room, by turns a kept text and one made anew for
@@ -112,6 +113,49 @@ TEST_P(NagranieSilnika, ALongRunKeepsEachStatementWithItsText)
     for (const QByteArray& t : nagranie->Teksty())
         zmienne += t.startsWith("insert into Proba (Opis, Liczba)") ? 1 : 0;
     EXPECT_EQ(zmienne, 3);
+}
+
+// A statement's first run whose texts do not fit its room, and whose dates then do not fit the room grown for
+// the texts: the values are bound again from the first each time the room grows, and each is recorded once.
+TEST_P(NagranieSilnika, ValuesBoundAgainWhileTheRoomGrowsAreRecordedOnce)
+{
+    Baza().ExecSQL(
+        u"create table Proba (Kod varchar(20), Aktywna integer, WaznaOd timestamp, WaznaDo timestamp, "
+        "Poziom integer, Id integer)"_s);
+    auto nagranie = std::make_shared<TMSqlNagranie>();
+    Baza().GetPolaczenie().SetNagranie(nagranie);
+    const QDateTime od(QDate(2024, 1, 15), QTime(0, 0));
+    const QDateTime koniec(QDate(2099, 12, 31), QTime(0, 0));
+    Baza().ExecSQL(u"insert into Proba (Kod, Aktywna, WaznaOd, WaznaDo, Poziom, Id) "
+                   "values (:Kod, :Aktywna, :Od, :Do, :Poziom, :Id)"_s,
+                   {{u"Kod"_s, u"290000000000"_s},
+                    {u"Aktywna"_s, 1},
+                    {u"Od"_s, od},
+                    {u"Do"_s, koniec},
+                    {u"Poziom"_s, 2},
+                    {u"Id"_s, 42}});
+    Baza().ExecSQL(u"select count(*) from Proba where Id = :Id"_s, {{u"Id"_s, 42}});
+    Baza().GetPolaczenie().SetNagranie(nullptr);
+
+    TMSqlNagranie::TCzytnik czytnik(*nagranie);
+    TMSqlNagranie::TWpis wpis;
+    QList<QStringList> polecenia;
+    while (czytnik.Nastepny(wpis)) {
+        QStringList wartosci;
+        for (int i = 0; i < wpis.Ile; ++i)
+            wartosci << Tekst(czytnik.Wartosc());
+        if (wpis.Tekst >= 0 && nagranie->Teksty()[wpis.Tekst].contains("Proba"))
+            polecenia << wartosci;
+    }
+    ASSERT_EQ(polecenia.size(), 2);
+    ASSERT_EQ(polecenia[0].size(), 6);
+    EXPECT_EQ(polecenia[0][0], u"290000000000"_s);
+    EXPECT_EQ(polecenia[0][1], u"1"_s);
+    EXPECT_TRUE(polecenia[0][2].startsWith(u"2024-01-15"_s)) << polecenia[0][2].toStdString();
+    EXPECT_TRUE(polecenia[0][3].startsWith(u"2099-12-31"_s)) << polecenia[0][3].toStdString();
+    EXPECT_EQ(polecenia[0].mid(4), (QStringList{u"2"_s, u"42"_s}));
+    // The entry after it reads from where its values end.
+    EXPECT_EQ(polecenia[1], QStringList{u"42"_s});
 }
 
 TRELVO_NA_OBU_SILNIKACH(NagranieSilnika);
