@@ -4,6 +4,7 @@
 #include "tests/support/BazaTest.h"
 
 #include <QDateTime>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,23 @@ QString Tekst(const TMSqlNagranie::TWartosc& w)
     }
 }
 
+// The values of each recorded statement whose text the filter takes, in the order they went to the engine.
+QList<QStringList> WartosciPolecen(TMSqlNagranie& nagranie,
+                                   const std::function<bool(const QByteArray&)>& filtr)
+{
+    TMSqlNagranie::TCzytnik czytnik(nagranie);
+    TMSqlNagranie::TWpis wpis;
+    QList<QStringList> polecenia;
+    while (czytnik.Nastepny(wpis)) {
+        QStringList wartosci;
+        for (int i = 0; i < wpis.Ile; ++i)
+            wartosci << Tekst(czytnik.Wartosc());
+        if (wpis.Tekst >= 0 && filtr(nagranie.Teksty()[wpis.Tekst]))
+            polecenia << wartosci;
+    }
+    return polecenia;
+}
+
 TEST_P(NagranieSilnika, KeepsEveryValueAsTheEngineWasGivenIt)
 {
     Baza().ExecSQL(u"create table Proba (Liczba integer, Duza bigint, Opis varchar(40), Pusty varchar(10), "
@@ -50,16 +68,8 @@ TEST_P(NagranieSilnika, KeepsEveryValueAsTheEngineWasGivenIt)
                         {u"ZeZnakiemZero"_s, zeZnakiemZero}});
     Baza().GetPolaczenie().SetNagranie(nullptr);
 
-    TMSqlNagranie::TCzytnik czytnik(*nagranie);
-    TMSqlNagranie::TWpis wpis;
-    QList<QStringList> polecenia;
-    while (czytnik.Nastepny(wpis)) {
-        QStringList wartosci;
-        for (int i = 0; i < wpis.Ile; ++i)
-            wartosci << Tekst(czytnik.Wartosc());
-        if (wpis.Tekst >= 0 && nagranie->Teksty()[wpis.Tekst].startsWith("insert into Proba"))
-            polecenia << wartosci;
-    }
+    const QList<QStringList> polecenia =
+        WartosciPolecen(*nagranie, [](const QByteArray& t) { return t.startsWith("insert into Proba"); });
     ASSERT_EQ(polecenia.size(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(polecenia[i], (QStringList{QString::number(7 + i), u"9000000000"_s, u"Kontrahent żółty 😀"_s,
@@ -137,16 +147,8 @@ TEST_P(NagranieSilnika, ValuesBoundAgainWhileTheRoomGrowsAreRecordedOnce)
     Baza().ExecSQL(u"select count(*) from Proba where Id = :Id"_s, {{u"Id"_s, 42}});
     Baza().GetPolaczenie().SetNagranie(nullptr);
 
-    TMSqlNagranie::TCzytnik czytnik(*nagranie);
-    TMSqlNagranie::TWpis wpis;
-    QList<QStringList> polecenia;
-    while (czytnik.Nastepny(wpis)) {
-        QStringList wartosci;
-        for (int i = 0; i < wpis.Ile; ++i)
-            wartosci << Tekst(czytnik.Wartosc());
-        if (wpis.Tekst >= 0 && nagranie->Teksty()[wpis.Tekst].contains("Proba"))
-            polecenia << wartosci;
-    }
+    const QList<QStringList> polecenia =
+        WartosciPolecen(*nagranie, [](const QByteArray& t) { return t.contains("Proba"); });
     ASSERT_EQ(polecenia.size(), 2);
     ASSERT_EQ(polecenia[0].size(), 6);
     EXPECT_EQ(polecenia[0][0], u"290000000000"_s);
