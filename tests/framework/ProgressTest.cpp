@@ -145,7 +145,8 @@ TEST_F(Progress, PostepWidocznyWOknie)
     EXPECT_TRUE(wynik);
     EXPECT_EQ(etap, 5);
     EXPECT_TRUE(Ustawienia::Uzytkownika()->contains(QStringLiteral("Okna/Progress/Left")));
-    EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Okna/Progress/Left")).toInt(), przesuniete.x());
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Okna/Progress/Left")).toInt(),
+              przesuniete.x());
     EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Okna/Progress/Top")).toInt(), przesuniete.y());
 }
 
