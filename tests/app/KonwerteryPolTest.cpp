@@ -4,6 +4,7 @@
 #include "app/engine/QorAktual.h"
 #include "app/engine/SkladnikAkcyzy.h"
 #include "tests/app/ObslugaTestowa.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ TEST(KonwerteryPol, TextFieldsAndTheFieldCounter)
 
 TEST(KonwerteryPol, NumbersWithPointOrCommaAndFaultsNoted)
 {
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny przecinek(TSeparatorDziesietny::Przecinek());
     Praca p;
     const QString tekst = QStringLiteral(" 42 \t12.5\t\tabc\t1,5\t1.5\t-0,25\t1.234,5\t\t9999999999999999");
     QStringView linia = tekst;
@@ -64,7 +65,6 @@ TEST(KonwerteryPol, NumbersWithPointOrCommaAndFaultsNoted)
     EXPECT_EQ(bledy[2], QStringLiteral("Pole 007 „Opis2”: „1.234,5” nie jest liczbą"));
     EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral(" 3 ")), Currency::FromInt(3));
     EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral("1e3")), std::nullopt);
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(KonwerteryPol, CountsItemsOfCompositeFields)

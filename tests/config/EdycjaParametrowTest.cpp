@@ -7,6 +7,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MCfgGrid.h"
 #include "tests/config/WykazyTest.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -190,7 +191,7 @@ TEST_P(EdycjaParametrow, ShownTextsAddUnitsAndExplanations)
 
 TEST_P(EdycjaParametrow, ExtendedValuesKeepAPointInAnyLocale)
 {
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny przecinek(TSeparatorDziesietny::Przecinek());
     P(27).SetValue(QStringLiteral("0,054"));
     EXPECT_DOUBLE_EQ(P(27).GetAsExtended(), 0.054) << "either separator reads";
     Strzalka(27, false);
@@ -209,7 +210,6 @@ TEST_P(EdycjaParametrow, ExtendedValuesKeepAPointInAnyLocale)
     EXPECT_EQ(P(229).GetValue(), "0.125");
     P(478).SetText(QStringLiteral("12,50"), -1);
     EXPECT_EQ(P(478).GetValue(), "12.5");
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_P(EdycjaParametrow, DropListsClampTheShownIndexAndRefuseOthers)

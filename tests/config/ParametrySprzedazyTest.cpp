@@ -5,6 +5,7 @@
 #include "framework/Kodowanie.h"
 #include "platform/korvel/MCfgParam.h"
 #include "tests/config/WykazyTest.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QColor>
 #include <QLocale>
@@ -133,8 +134,7 @@ TEST_P(ParametrySprzedazy, ReadingsRepairStoredValues)
 
 TEST_P(ParametrySprzedazy, MarginIsStoredWithAPointWhateverTheLocale)
 {
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     TMCfgParam& marza = P(314);
     const std::pair<const char*, const char*> wpisy[] = {{"12,5", "12.5"},     {" 12.5 ", "12.5"},
                                                          {"100000", "99999"}, {"-3", "0"},
@@ -151,7 +151,6 @@ TEST_P(ParametrySprzedazy, MarginIsStoredWithAPointWhateverTheLocale)
     marza.OnBtnClick(marza, wDol);
     EXPECT_EQ(marza.GetValue(), "-0.01");
     EXPECT_EQ(marza.GetAsExtended(), 0.0);
-    QLocale::setDefault(poprzedni);
 }
 
 TEST_P(ParametrySprzedazy, ColourTotalsAndPlantPassports)

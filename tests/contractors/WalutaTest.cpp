@@ -5,6 +5,7 @@
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MField.h"
 #include "tests/framework/TestLiczb.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -69,8 +70,7 @@ TEST_P(WalutaTest, RefusesAnEmptyCodeACodeInUseAndASecondDefaultCurrency)
 
 TEST_P(WalutaTest, DefaultCurrencyStoresUnitRatesAndTheChangeTextUsesAPoint)
 {
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     auto w = Nowa();
     w->UstawKod(u"PLN"_s);
     w->UstawDomyslna(true);
@@ -98,7 +98,6 @@ TEST_P(WalutaTest, DefaultCurrencyStoresUnitRatesAndTheChangeTextUsesAPoint)
     e->Zapisz();
     e->UstawAktywna(true);
     e->Zapisz();
-    QLocale::setDefault(poprzedni);
 
     EXPECT_EQ(ZmianyTabeli(TDmQORWaluta::TabelaZmian),
               (QStringList{u"185:%1:PLN/1.0000/1.0000"_s.arg(pln), u"185:%1:EUR/4.2500/4.2500"_s.arg(eur),

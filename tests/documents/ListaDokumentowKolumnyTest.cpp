@@ -7,6 +7,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLocale>
 #include <QMap>
@@ -554,8 +555,7 @@ TEST_P(ListaDokumentowKolumny, KolejnoscWierszyWgPolaSortowania)
 
 TEST_P(ListaDokumentowKolumny, TekstyPolWiersza)
 {
-    const QLocale poprzednie;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     auto lista = Lista();
     for (const char* pole : {"Netto", "DoZaplatyPodatek", "ZaplaconoPodatek", "DoZaplaty", "Pozostalo",
                              "PozostaloPodatek", "PozostaloMinVATMPP", "Kwota6", "RabatProc"})
@@ -663,7 +663,6 @@ TEST_P(ListaDokumentowKolumny, TekstyPolWiersza)
     bez->Query->Append();
     EXPECT_EQ(bez->Query->FieldByName(QStringLiteral("PozostaloMinVATMPP")).GetDisplayText(),
               QStringLiteral("?"));
-    QLocale::setDefault(poprzednie);
 }
 
 TEST_P(ListaDokumentowKolumny, WierszPoEdycjiIKontrahenciDodatkowi)

@@ -1,6 +1,7 @@
 // The converter's list of files to import and the texts of import lines.
 
 #include "tests/exchange/EdiTest.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QFile>
 #include <QLocale>
@@ -70,8 +71,7 @@ TEST_P(ListaEdi, PlikListyISortowanie)
 
 TEST_P(ListaEdi, TekstyLiniiImportu)
 {
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale::c());
+    const TSeparatorDziesietny separator(QLocale::c());
     auto edi = UtworzEdi();
     TLiniaEDI l;
     l.Cena = Currency::FromInt(10);
@@ -138,6 +138,5 @@ TEST_P(ListaEdi, TekstyLiniiImportu)
         EXPECT_EQ(p.Cena ? edi->TekstWartosci(l, true) : edi->TekstCeny(l, true), p.Tekst)
             << p.Ilosc << " " << p.Brutto << p.PokazBrutto;
     }
-    QLocale::setDefault(poprzedni);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/korvel/MCfgParam.h"
 #include "config/ParametrySterownika.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,8 +198,7 @@ TEST_P(ModulEdi, CzytanieWartosciNigdyNieZglaszaBledu)
 
 TEST(WartosciEdi, PisaneLiczbyMajaKropkeNiezaleznieOdUstawienJezyka)
 {
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     EXPECT_EQ(StawkaVatEdi(-1), u"zw"_s);
     EXPECT_EQ(StawkaVatEdi(0), u"0"_s);
     EXPECT_EQ(StawkaVatEdi(2300), u"23"_s);
@@ -212,7 +212,6 @@ TEST(WartosciEdi, PisaneLiczbyMajaKropkeNiezaleznieOdUstawienJezyka)
     EXPECT_EQ(PoziomCenEdi(7), u"Fifo"_s);
     EXPECT_EQ(DataEdi(TDateTime::FromQDate(QDate(2024, 1, 5))), u"05.01.2024"_s);
     EXPECT_EQ(CzasEdi(TDateTime::FromQDateTime(QDate(2024, 1, 5), QTime(7, 3))), u"07.03"_s);
-    QLocale::setDefault(poprzedni);
 }
 
 TEST(WartosciEdi, WartoscPolaBezKlamerIZnakowSterujacych)

@@ -90,6 +90,7 @@ TEST_F(Progress, PostepWidocznyWOknie)
 {
     Ustawienia::Uzytkownika()->remove(QStringLiteral("Okna/Progress"));
     std::atomic<int> etap{0};
+    QPoint przesuniete;
     OknaTestowe::PodczasOkna<TFmQORProgress>([&](TFmQORProgress& okno) {
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return okno.Lbl1->text() == QStringLiteral("Krok 1") && okno.PrBar->isVisible() &&
@@ -115,6 +116,10 @@ TEST_F(Progress, PostepWidocznyWOknie)
         // A short line never narrows it again.
         EXPECT_TRUE(QTest::qWaitFor([&] { return okno.Lbl1->text() == QStringLiteral("krótko"); }));
         EXPECT_GT(okno.width(), szerokosc);
+        // The process remembers where its last progress window stood and stores a placement only when it
+        // changed, so the window is moved off whatever an earlier one left.
+        przesuniete = okno.pos() + QPoint(9, 7);
+        okno.move(przesuniete);
         etap = 5;
     });
     const bool wynik = WykonajZPostepem(nullptr, true, nullptr, [&](TPostep& p) {
@@ -140,6 +145,9 @@ TEST_F(Progress, PostepWidocznyWOknie)
     EXPECT_TRUE(wynik);
     EXPECT_EQ(etap, 5);
     EXPECT_TRUE(Ustawienia::Uzytkownika()->contains(QStringLiteral("Okna/Progress/Left")));
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Okna/Progress/Left")).toInt(),
+              przesuniete.x());
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(QStringLiteral("Okna/Progress/Top")).toInt(), przesuniete.y());
 }
 
 // A caption set once, while the window still waits out the delay, is what

@@ -1,6 +1,7 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MException.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -24,11 +25,12 @@ TEST(TMCfgParam, TypedValuesReadBackWhatTheyWrite)
         EXPECT_DOUBLE_EQ(p.GetAsExtended(), c.asExtended) << c.stored;
     }
 
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    p.SetAsExtended(0.1 + 0.2);
-    EXPECT_EQ(p.GetValue(), "0.30000000000000004");
-    EXPECT_EQ(p.GetAsExtended(), 0.1 + 0.2);
-    QLocale::setDefault(QLocale::c());
+    {
+        const TSeparatorDziesietny przecinek(TSeparatorDziesietny::Przecinek());
+        p.SetAsExtended(0.1 + 0.2);
+        EXPECT_EQ(p.GetValue(), "0.30000000000000004");
+        EXPECT_EQ(p.GetAsExtended(), 0.1 + 0.2);
+    }
 
     p.SetAsCurrency(*Currency::FromString(u"12,3400"));
     EXPECT_EQ(p.GetValue(), "12.34");

@@ -1,5 +1,6 @@
 #include "platform/korvel/xfTools.h"
 #include "platform/korvel/MException.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QLocale>
 #include <clocale>
@@ -12,15 +13,14 @@ class PolskiLocale : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         FPoprzedni = setlocale(LC_NUMERIC, nullptr);
         setlocale(LC_NUMERIC, "pl_PL.UTF-8"); // may be missing on the machine; Qt's default still is Polish
     }
     void TearDown() override
     {
         setlocale(LC_NUMERIC, FPoprzedni.c_str());
-        QLocale::setDefault(QLocale::c());
     }
+    const TSeparatorDziesietny FPrzecinek{TSeparatorDziesietny::Przecinek()};
     std::string FPoprzedni;
 };
 

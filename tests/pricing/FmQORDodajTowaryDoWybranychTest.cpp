@@ -3,6 +3,7 @@
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,8 +26,7 @@ TEST(DodajTowaryDoWybranych, RabatLubStalaCena)
     Currency rabat = Currency::FromInt(7);
     EXPECT_FALSE(PokazDodajTowaryDoWybranych(odpowiedz, rabat, 3, false, false));
 
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     PodczasOkna<TFmQORDodajTowaryDoWybranych>([](TFmQORDodajTowaryDoWybranych& okno) {
         EXPECT_EQ(okno.LblOpis->text(), u"Dla wybranych 7 towarów ustaw:"_s);
         TMStatusButton& ok = okno.PodajStatBar()->ButtonByName(u"OK"_s);
@@ -42,7 +42,6 @@ TEST(DodajTowaryDoWybranych, RabatLubStalaCena)
     EXPECT_TRUE(PokazDodajTowaryDoWybranych(odpowiedz, rabat, 7, true, true));
     EXPECT_EQ(odpowiedz, 5);
     EXPECT_EQ(rabat, Currency::FromDouble(0.125));
-    QLocale::setDefault(poprzedni);
 
     PodczasOkna<TFmQORDodajTowaryDoWybranych>([](TFmQORDodajTowaryDoWybranych& okno) {
         EXPECT_EQ(okno.LblOpis->text(), u"Dla wybranego towaru ustaw:"_s);
@@ -61,8 +60,7 @@ TEST(DodajTowaryDoWybranych, RabatLubStalaCena)
 TEST(DodajTowaryDoWybranych, EnterWEdytorzeIListyDzialaJakOK)
 {
     OknaTestowe::TOdpowiedzi pudelka;
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     int odpowiedz = 0;
     Currency rabat;
     bool poCtrlEnter = false;
@@ -78,7 +76,6 @@ TEST(DodajTowaryDoWybranych, EnterWEdytorzeIListyDzialaJakOK)
     EXPECT_TRUE(poCtrlEnter);
     EXPECT_EQ(odpowiedz, 5);
     EXPECT_EQ(rabat, Currency::FromDouble(0.125));
-    QLocale::setDefault(poprzedni);
 
     // Ctrl+S moves to the fixed price; Enter in the list confirms the kind shown.
     PodczasOkna<TFmQORDodajTowaryDoWybranych>([](TFmQORDodajTowaryDoWybranych& okno) {

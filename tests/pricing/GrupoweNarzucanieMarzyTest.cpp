@@ -12,6 +12,7 @@
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
 #include "tests/support/RozmiarOkna.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -431,8 +432,7 @@ TEST_P(GrupoweNarzucanieMarzyTest, GoodsListItemRunsTheChange)
 // database and a margin stored in mark-up form shows in the margin form the configuration now chooses.
 TEST_P(GrupoweNarzucanieMarzyTest, DialogFillsOptionsAndAsksBeforeRunning)
 {
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     const TMacSetOfIntegers towary = Zbior(1, 2);
     TQORGrupoweNarzucanieMarzy z(Wykazy(), towary);
     PodczasOkna<TFmQORGrupoweNarzucanieMarzy>([&](TFmQORGrupoweNarzucanieMarzy& okno) {
@@ -519,7 +519,6 @@ TEST_P(GrupoweNarzucanieMarzyTest, DialogFillsOptionsAndAsksBeforeRunning)
         });
         EXPECT_FALSE(TFmQORGrupoweNarzucanieMarzy::Pokaz(wczytane));
     }
-    QLocale::setDefault(poprzedni);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "pricing/ui/RejestracjaOkienCen.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/GrupowaZmianaTest.h"
+#include "tests/support/SeparatorDziesietny.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -187,8 +188,7 @@ TEST_P(ZmianaDodRabatNaKasachTest, ManyGoodsReadWholeAndAFailureLeavesNothing)
 // range, each with the dialog left open.
 TEST_P(ZmianaDodRabatNaKasachTest, DialogTakesValuesAndRefusesWhatCannotBeWritten)
 {
-    const QLocale poprzedni;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const TSeparatorDziesietny separator(TSeparatorDziesietny::Przecinek());
     TMacSetOfIntegers zaznaczone = Zbior(1, 3);
     for (const bool ubytki : {false, true}) {
         UstawKonfiguracje(u"Sprzedaz"_s, u"SprzedazUbytki"_s, ubytki ? u"2"_s : u"0"_s);
@@ -266,7 +266,6 @@ TEST_P(ZmianaDodRabatNaKasachTest, DialogTakesValuesAndRefusesWhatCannotBeWritte
     EXPECT_EQ(Weryfikacje, 1);
     EXPECT_TRUE(zmiana.ZmienRabatNaKasach && zmiana.ZmienRabatZReki && zmiana.ZmienUbytki);
     EXPECT_EQ(zmiana.NowyMaxRabatZReki, Ulamek("0.3"));
-    QLocale::setDefault(poprzedni);
 }
 
 } // namespace
