@@ -311,32 +311,45 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
     q.GetFields().Add(u"WaznaDo"_s, ftDateTime);
     q.GetFields().Add(u"Uniewazniono"_s, ftDateTime);
     q.Open();
+    std::vector<TKartaKontrahenta> karty;
+    for (q.First(); !q.GetEof(); q.Next()) {
+        const TMField& uniewazniono = q.FieldByName(u"Uniewazniono"_s);
+        const TMField& waznaDo = q.FieldByName(u"WaznaDo"_s);
+        karty.push_back({q.FieldByName(u"KodKarty"_s).GetAsString(),
+                         q.FieldByName(u"TypKarty"_s).GetAsInteger(),
+                         waznaDo.GetIsNull() ? TDateTime() : waznaDo.GetAsDateTime(),
+                         uniewazniono.GetIsNull() ? TDateTime() : uniewazniono.GetAsDateTime(),
+                         !uniewazniono.GetIsNull()});
+    }
+    q.Close();
+    ZapiszKarteKontrahenta(baza, kontrId, karty);
+    transakcja.Zatwierdz();
+}
+
+void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrId,
+                                                const std::vector<TKartaKontrahenta>& karty)
+{
     QString kod;
     TDateTime koniec;
     bool niezuniewazniona = false;
     int typ = 0;
-    for (q.First(); !q.GetEof(); q.Next()) {
-        const QString kodKarty = q.FieldByName(u"KodKarty"_s).GetAsString().trimmed();
+    for (const TKartaKontrahenta& karta : karty) {
+        const QString kodKarty = karta.Kod.trimmed();
         if (kodKarty.isEmpty())
             continue;
-        const TMField& uniewazniono = q.FieldByName(u"Uniewazniono"_s);
-        const TMField& waznaDo = q.FieldByName(u"WaznaDo"_s);
-        const TDateTime e = TDmQORKontoLoj::PodajKoniecWaznosci(
-            uniewazniono.GetIsNull() ? TDateTime() : uniewazniono.GetAsDateTime(),
-            waznaDo.GetIsNull() ? TDateTime() : waznaDo.GetAsDateTime().Date());
-        const bool u = uniewazniono.GetIsNull();
+        const TDateTime e = TDmQORKontoLoj::PodajKoniecWaznosci(karta.Uniewazniono, karta.WaznaDo.Date());
+        const bool u = !karta.Uniewazniona;
         const bool lepsza = kod.isEmpty() || (!niezuniewazniona && u) || TDmQORKontoLoj::CzyDataPusta(e) ||
                             (!TDmQORKontoLoj::CzyDataPusta(koniec) && !(koniec > e));
         if (lepsza) {
             kod = kodKarty;
             koniec = e;
             niezuniewazniona = u;
-            typ = q.FieldByName(u"TypKarty"_s).GetAsInteger();
+            typ = karta.Typ;
         }
     }
     if (TDmQORKontoLoj::CzyDataPusta(koniec))
         koniec = TDateTime::EncodeDate(2099, 12, 31);
-    q.Close();
     // Columns that already say so are left with their stamp: a save or an import that changed no card
     // changes no contractor. The statement itself tells (the end of validity by its day), so it waits for no
     // read and goes with the writes queued around it.
@@ -353,7 +366,6 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
          {u"PoTerminie"_s, dzien.addDays(1)},
          {u"Poziom"_s, typ},
          {u"KontrId"_s, kontrId}});
-    transakcja.Zatwierdz();
 }
 
 // --- the contractor's own list ---

@@ -2,11 +2,15 @@
 
 #include "framework/DmQORListaElementow.h"
 
+#include "platform/korvel/DateTime.h"
+
 #include <QString>
+#include <vector>
 
 class TDmQORKontoLoj;
 class TDmQORKontrahent;
 class TDmQORWDWykazy;
+class TQORBazaDanych;
 
 // Loyalty accounts, central (KontoLoj) or one shop's copies (SklepKontoLoj), each row able to carry its
 // account record. A contractor record keeps one list of all its accounts and saves the changed ones with
@@ -58,6 +62,18 @@ public:
     // The contractor's card columns (KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu) from the cards of
     // its active accounts.
     static void AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int kontrId);
+    // A card of an active account as the card columns weigh it; a date not set is empty.
+    struct TKartaKontrahenta {
+        QString Kod;
+        int Typ = 0;
+        TDateTime WaznaDo;
+        TDateTime Uniewazniono;
+        bool Uniewazniona = false;
+    };
+    // The card columns from the cards the caller knows to be all of the contractor's active accounts, in the
+    // order they were stored; the write is queued, inside the caller's transaction.
+    static void ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrId,
+                                       const std::vector<TKartaKontrahenta>& karty);
 };
 
 // The contractor record's own list of all its accounts, made and loaded on first use and saved with it.

@@ -268,6 +268,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PobierzRekord()
     FZmiany = 0;
     FDoZapisu.clear();
     FKartyZmienione = false;
+    FKartyKontrahenta.reset();
     FKodKartyMatki.clear();
     FKontoCzekajace = nullptr;
     FStalyKlient = false;
@@ -397,7 +398,9 @@ void TImportKontrahentow::Zapisz()
                     krok(id);
                 // The record's save took the card columns from the cards stored before the steps wrote this
                 // record's cards: a contractor the run adds would otherwise have them at its next run only.
-                if (FKartyZmienione)
+                if (FKartyZmienione && FKartyKontrahenta)
+                    TDmQORListaKontLoj::ZapiszKarteKontrahenta(P.Baza(), id, *FKartyKontrahenta);
+                else if (FKartyZmienione)
                     TDmQORListaKontLoj::AktualizujKarteKontrahenta(&P.Wykazy(), id);
                 transakcja.Zatwierdz();
             });

@@ -3,6 +3,7 @@
 #include "app/engine/AnalizaPoPartiach.h"
 #include "app/engine/PartiaZapisow.h"
 #include "contractors/UstawieniaKontrahenta.h"
+#include "customers/DmQORListaKontLoj.h"
 #include "framework/DmQORWDBase.h"
 #include "platform/korvel/Currency.h"
 
@@ -219,6 +220,9 @@ private:
     std::vector<std::function<void(int)>> FDoZapisu;
     // The record's field of cards adds or changes a card: the contractor's card columns follow its writes.
     bool FKartyZmienione = false;
+    // A contractor the record adds gets its only account from the field, so the cards the field writes are
+    // all its cards: the card columns follow from them without reading them back. Empty when not known.
+    std::optional<std::vector<TDmQORListaKontLoj::TKartaKontrahenta>> FKartyKontrahenta;
     // The record's account waits for a parent made later (its id is known
     // only after the save for a new account).
     QString FKodKartyMatki;

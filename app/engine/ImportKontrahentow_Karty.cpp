@@ -45,6 +45,12 @@ struct TWartosciKarty {
     int KartaId = -1;
 };
 
+// A card's date as the contractor's card columns weigh it.
+TDateTime KartaKontrahenta(const QDateTime& d)
+{
+    return d.isValid() ? TDateTime::FromQDateTime(d) : TDateTime();
+}
+
 QVariant Data(const QDateTime& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
@@ -476,6 +482,14 @@ void TImportKontrahentow::PoleKart()
     FStalyKlient = true;
     bool zmianaKonta = !kroki.empty();
     FKartyZmienione = zmianaKonta;
+    // The new account is the contractor's only one, active by default, and the id taken in this transaction
+    // has no other cards.
+    if (FNowy && noweKonto) {
+        FKartyKontrahenta.emplace();
+        for (const TWartosciKarty& w : wKoncie)
+            FKartyKontrahenta->push_back({w.Kod, w.Typ, KartaKontrahenta(w.WaznaDo),
+                                          KartaKontrahenta(w.Uniewazniono), w.Uniewazniono.isValid()});
+    }
     kroki.insert(kroki.begin(), [&baza, konto](int kontrId) {
         if (*konto < 0) {
             {

@@ -2,6 +2,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/SlownikiWalutIKrajow.h"
+#include "customers/DmQORListaKontLoj.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/Ustawienia.h"
@@ -583,6 +584,51 @@ TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
     EXPECT_EQ(Liczba(u"select p.StareKontoId from PowKontLoj p join KontoLoj k on k.KontoId = p.NoweKontoId "
                      "join Kontrahent c on c.KontrId = k.KontrId where c.Nazwa = 'E'"_s),
               Liczba(u"select KontoId from KartaLoj where KodKarty = 'K5'"_s));
+}
+
+// A contractor the run adds holds in his card columns what his stored cards give, though the run does not
+// read them back: the columns read from the cards afterwards are the same.
+TEST_P(ImportKontrahentow, ANewContractorsCardColumnsAreThoseHisStoredCardsGive)
+{
+    const std::vector<QString> pola{
+        u"(-1|0.000);(A1|0|31.12.2030|0|3|||),(A2|0|20250101|0|5|||)"_s,
+        u"(-1|0.000);(B1|0|0|20240301|2|||),(B2|0|20280101|0|4|||)"_s,
+        u"(-1|0.000);(C1|0|0|20240301|2|||),(C2|0|20240101|20230101|7|||)"_s,
+        u"(-1|0.000);(D1|0|20300101|0|1|||),(D2|0|0|0|6|||),(D3|0|20350101|0|8|||)"_s,
+        u"(-1|0.000);(E1|0|20300101|20290101|1|||)"_s,
+        u"(-1|0.000);(F1|0|20300101|0|1|||),(F1|0|0|0|2|||)"_s,
+    };
+    QStringList rekordy;
+    for (size_t i = 0; i < pola.size(); ++i)
+        rekordy.push_back(
+            Rekord(u"K%1"_s.arg(i), QString::number(1111111111 + qint64(i) * 1111), {{43, pola[i]}}));
+    Importuj(rekordy);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{int(pola.size()), 0, 0}));
+    const QString kolumny =
+        u"select Nazwa || ' ' || coalesce(KodKarty, '-') || ' ' || KartaAktywna || ' ' || "
+        "substr(cast(TermWaznKarty as varchar(30)), 1, 10) || ' ' || PoziomRabatu as W "
+        "from Kontrahent order by Nazwa"_s;
+    auto odczytaj = [&] {
+        QStringList w;
+        auto k = Baza().GetPolaczenie().Otworz(kolumny, QVariantMap{});
+        for (QVariantList wiersz; k->Nastepny(wiersz);)
+            w << wiersz.value(0).toString();
+        return w;
+    };
+    const QStringList poImporcie = odczytaj();
+    ASSERT_EQ(poImporcie.size(), qsizetype(pola.size()));
+    Baza().ExecSQL(
+        u"update Kontrahent set KodKarty = 'X', KartaAktywna = 9, TermWaznKarty = null, PoziomRabatu = 99"_s);
+    std::vector<int> id;
+    {
+        auto k = Baza().GetPolaczenie().Otworz(u"select KontrId from Kontrahent"_s, QVariantMap{});
+        for (QVariantList wiersz; k->Nastepny(wiersz);)
+            id.push_back(wiersz.value(0).toInt());
+    }
+    for (int k : id)
+        TDmQORListaKontLoj::AktualizujKarteKontrahenta(&Wykazy(), k);
+    EXPECT_EQ(odczytaj().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
 }
 
 // A card without an end of validity holds its code against the code in any letter case; one whose validity
