@@ -13,7 +13,7 @@
 #include "goods/DmQORTowar.h"
 #include "goods/DmQORWzorzec.h"
 #include "platform/korvel/DateTime.h"
-#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -57,11 +57,7 @@ QString Uruchom(const QString& program, const QStringList& argumenty, const QStr
 
 int Pierwszy(TQORBazaDanych& baza, const QString& sql)
 {
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(sql);
-    q.Open();
-    return q.FieldByName(u"Id"_s).GetAsInteger();
+    return baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
 }
 
 // The setters of the options 1 .. 8.
