@@ -617,6 +617,17 @@ void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
 void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
 {
     QPointer<QWidget> straz(&okno);
+    const auto wyzwol = [&](QAction* a, const QString& tekst) {
+        QPointer<QAction> akcja(a);
+        Aktywuj(
+            droga + u": menu "_s + tekst,
+            [&] {
+                if (akcja)
+                    akcja->trigger();
+                return true;
+            },
+            glebokosc);
+    };
     std::function<void(QMenu&, const QString&)> przejdzMenu = [&](QMenu& menu, const QString& nazwa) {
         for (QAction* a : menu.actions()) {
             if (!straz || !straz->isVisible())
@@ -628,15 +639,7 @@ void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
                 przejdzMenu(*a->menu(), tekst);
                 continue;
             }
-            QPointer<QAction> akcja(a);
-            Aktywuj(
-                droga + u": menu "_s + tekst,
-                [&] {
-                    if (akcja)
-                        akcja->trigger();
-                    return true;
-                },
-                glebokosc);
+            wyzwol(a, tekst);
         }
     };
     for (QMenuBar* pasek : okno.findChildren<QMenuBar*>()) {
@@ -651,15 +654,7 @@ void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
                 przejdzMenu(*a->menu(), BezAkceleratora(a->text()));
                 continue;
             }
-            QPointer<QAction> akcja(a);
-            Aktywuj(
-                droga + u": menu "_s + BezAkceleratora(a->text()),
-                [&] {
-                    if (akcja)
-                        akcja->trigger();
-                    return true;
-                },
-                glebokosc);
+            wyzwol(a, BezAkceleratora(a->text()));
         }
     }
 }
