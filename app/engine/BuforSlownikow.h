@@ -39,11 +39,12 @@ public:
     // second key (the excise groups' codes), empty for none.
     void Zbuduj(TDmQORListaElementow& lista, const QString& kolumna = {});
     // The first row of the name (or of the second key); -1 when none.
-    int Wiersz(const QString& nazwa) const { return FNazwy.value(Klucz(nazwa), -1); }
+    int Wiersz(const QString& nazwa) const { return WierszWgKlucza(Klucz(nazwa)); }
+    // The same for a name already folded (Klucz).
+    int WierszWgKlucza(const QString& klucz) const { return FNazwy.value(klucz, -1); }
     int WierszKlucza(const QString& klucz) const { return FKlucze.value(Klucz(klucz), -1); }
     int Id(int wiersz) const { return FIdy.value(wiersz, -1); }
     static QString Klucz(const QString& nazwa) { return nazwa.toCaseFolded(); }
-    static bool TaSamaNazwa(const QString& a, const QString& b) { return Klucz(a) == Klucz(b); }
     // The stored names of entries the run has read or renamed, by id: a goods import asks after the same few
     // entries record after record. Forgotten when the list is loaded again.
     const QString* ZapamietanaNazwa(int id) const

@@ -146,6 +146,7 @@ bool TImportTowarow::Przygotuj()
     l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
     l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
     FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
+    UstalMagazynyStanow();
     FNrRekordu = P.FOdRekordu - 1;
     return P.PodajRodzajPliku() != TQorAktual::PlikDbf || P.SprawdzPolaPlikuDbf();
 }

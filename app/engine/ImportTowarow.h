@@ -10,6 +10,7 @@
 #include "platform/korvel/Currency.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -205,6 +206,10 @@ private:
     // parameters' ids then.
     bool BezZapisowParametrow(const QString& tekst, std::vector<int>& idy);
     TDalej PoleStanow(int pole);
+    // The warehouses the run takes each stock field (30 to 32) for, from its options: the same for every
+    // record, so read off the options once a run.
+    void UstalMagazynyStanow();
+    std::array<QSet<int>, 3> FMagazynyStanow;
     StanBuf& Bufor(int pole) const;
 
     // Fields 33 to 77 (ImportTowarow_Pola2.cpp). Each field step is called

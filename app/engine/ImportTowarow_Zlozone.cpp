@@ -449,6 +449,13 @@ void TImportTowarow::PoleParametrow(const QString& tekst, const std::vector<int>
         P.NotujPole(TQorAktual::RekordTowaru, 29, u"„%1” nie jest liczbą"_s.arg(odczyt.TekstNieLiczby));
 }
 
+void TImportTowarow::UstalMagazynyStanow()
+{
+    const QString klucze[] = {u"ParImportStanow"_s, u"ParImportStanowMin"_s, u"ParImportStanowMax"_s};
+    for (size_t i = 0; i < FMagazynyStanow.size(); ++i)
+        FMagazynyStanow[i] = Magazyny(O.Tekst(klucze[i], {}));
+}
+
 StanBuf& TImportTowarow::Bufor(int pole) const
 {
     return pole == 30 ? P.FStany : pole == 31 ? P.FStanyMin : P.FStanyMax;
@@ -460,9 +467,7 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         return TDalej::EtapKoncowy;
     StanBuf& bufor = Bufor(pole);
     bufor.Clear();
-    const QString klucz = pole == 30 ? u"ParImportStanow"_s : pole == 31 ? u"ParImportStanowMin"_s
-                                                                         : u"ParImportStanowMax"_s;
-    const QSet<int> wybrane = Magazyny(O.Tekst(klucz, {}));
+    const QSet<int>& wybrane = FMagazynyStanow[size_t(pole - 30)];
     if (wybrane.isEmpty()) {
         P.PominPole(FLinia);
         return TDalej::Dalej;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +83,9 @@ namespace QorAktual_Slowniki_detail
 // (renamed to the file's spelling where asked), else the first of the list.
 int ZnajdzWSlowniku(const TSlownik& s, const QString& nazwa, int biezacyId)
 {
+    // Records mostly name an entry exactly as it is stored, which needs no folding; the name is folded once
+    // for both comparisons below.
+    std::optional<QString> klucz;
     if (biezacyId > 0) {
         const QString* znana = s.Indeks.ZapamietanaNazwa(biezacyId);
         const bool wczytany = znana == nullptr;
@@ -91,7 +95,7 @@ int ZnajdzWSlowniku(const TSlownik& s, const QString& nazwa, int biezacyId)
             znana = s.Indeks.ZapamietanaNazwa(biezacyId);
         }
         const QString zapisana = *znana;
-        if (TIndeksNazw::TaSamaNazwa(zapisana, nazwa)) {
+        if (zapisana == nazwa || TIndeksNazw::Klucz(zapisana) == *(klucz = TIndeksNazw::Klucz(nazwa))) {
             if (s.Przemianuj && zapisana != nazwa) {
                 if (!wczytany)
                     s.Rekord.Wczytaj(biezacyId);
@@ -102,7 +106,7 @@ int ZnajdzWSlowniku(const TSlownik& s, const QString& nazwa, int biezacyId)
             return biezacyId;
         }
     }
-    return s.Indeks.Id(s.Indeks.Wiersz(nazwa));
+    return s.Indeks.Id(klucz ? s.Indeks.WierszWgKlucza(*klucz) : s.Indeks.Wiersz(nazwa));
 }
 
 } // namespace QorAktual_Slowniki_detail
