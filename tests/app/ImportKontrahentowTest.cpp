@@ -14,6 +14,7 @@
 
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -1213,6 +1214,79 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
                       WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
                 << tabela << ", " << ktory;
     }
+}
+
+// A new natural person's events are written with the batch's other writes, not one wait each, under keys of
+// the same form as ever: the second, the number of the contractor's events before it in that second, the
+// shop. A person the database held already still has his event's key looked up and its insert waited for.
+TEST_P(ImportKontrahentow, ANewPersonsEventsGoWithTheBatchUnderKeysOfTheUsualForm)
+{
+    const int t1 = Wstaw(u"TypOs"_s, {{u"Nazwa"_s, u"Klient detaliczny"_s}});
+    const int t2 = Wstaw(u"TypOs"_s, {{u"Nazwa"_s, u"Pracownik firmy"_s}});
+    const int stary = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Stary"_s}, {u"NIP"_s, u"1111111111"_s},
+                                              {u"Osoba"_s, 1}, {u"Odbiorca"_s, 1}});
+    constexpr int Nowi = 30, WPartii = 10;
+    QStringList linie;
+    for (int i = 0; i < Nowi; ++i)
+        linie << Rekord(u"Kowalska Zofia %1"_s.arg(i), QString::number(2000000000LL + i * 7919),
+                        {{112, u"1"_s}, {113, u"(%1|%2)"_s.arg(t1).arg(t2)}});
+    linie.insert(Nowi / 2, Rekord(u"Stary"_s, u"1111111111"_s, {{112, u"1"_s}, {113, u"(%1)"_s.arg(t1)}}));
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+    TPartiaZapisow::RekordyWPartii = WPartii;
+    // The embedded engine reads the batch ahead too, so that both take the same route.
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    Baza().GetPolaczenie().SetSpisOczekiwan(true);
+    Importuj(linie);
+    const QHash<QString, qint64> spis = Baza().GetPolaczenie().GetSpisOczekiwan();
+    Baza().GetPolaczenie().SetSpisOczekiwan(false);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{Nowi, 1, 0}));
+
+    struct TZdarzenie {
+        QString Kiedy;
+        int Akcja;
+        int TypOsId;
+    };
+    std::map<int, std::vector<TZdarzenie>> zdarzenia;
+    const auto kursor = Baza().GetPolaczenie().Otworz(
+        u"select KontrId, Kiedy, Akcja, coalesce(TypOsId, -1) from ZdarzOs order by KontrId, Kiedy"_s);
+    for (QVariantList w; kursor->Nastepny(w);)
+        zdarzenia[w.value(0).toInt()].push_back({w.value(1).toString(), w.value(2).toInt(), w.value(3).toInt()});
+    ASSERT_EQ(zdarzenia.size(), size_t(Nowi + 1));
+    for (const auto& [kontrId, lista] : zdarzenia) {
+        SCOPED_TRACE(kontrId);
+        std::vector<int> akcje, typy;
+        for (size_t i = 0; i < lista.size(); ++i) {
+            const QString& k = lista[i].Kiedy;
+            ASSERT_EQ(k.size(), 20) << k.toStdString();
+            EXPECT_TRUE(std::all_of(k.cbegin(), k.cend(), [](QChar c) { return c.isDigit(); })) << k.toStdString();
+            EXPECT_EQ(k.mid(16), u"0000"_s) << k.toStdString();
+            int wSekundzie = 0;
+            for (size_t j = 0; j < i; ++j)
+                wSekundzie += lista[j].Kiedy.left(14) == k.left(14);
+            EXPECT_EQ(k.mid(14, 2).toInt(), wSekundzie) << k.toStdString();
+            akcje.push_back(lista[i].Akcja);
+            typy.push_back(lista[i].TypOsId);
+        }
+        if (kontrId == stary) {
+            EXPECT_EQ(akcje, std::vector<int>{84});
+            EXPECT_EQ(typy, std::vector<int>{t1});
+        } else {
+            EXPECT_EQ(akcje, (std::vector<int>{81, 84, 84}));
+            EXPECT_EQ(typy, (std::vector<int>{-1, t1, t2}));
+        }
+    }
+
+    // The embedded engine counts every statement it steps, the server only the answers waited for: a batch
+    // waits at most once for the shape of a new person's keys, the person held before for his key and insert.
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        return;
+    qint64 oczekiwania = 0;
+    for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+        if (i.key().contains(u"ZdarzOs"_s))
+            oczekiwania += i.value();
+    EXPECT_LE(oczekiwania, (Nowi + 1 + WPartii - 1) / WPartii + 2);
 }
 
 // Another program changing a contractor of the batch after the batch read it ahead and before its record
