@@ -9,6 +9,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -297,6 +298,19 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
         return;
     TQORBazaDanych& baza = *wykazy->Baza;
     TQORTransakcja transakcja(baza);
+    // A contractor whose id this transaction took has no accounts but those it wrote for him: where it wrote
+    // none, the read buffer tells so without asking the server (a read by his id alone is one it can answer),
+    // and he has no cards.
+    if (TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+        polaczenie.CzyIdWzieteWTransakcji(u"KontrId"_s, kontrId) &&
+        polaczenie
+            .PierwszyWiersz(u"select KontoId from KontoLoj where KontrId = :KontrId"_s,
+                            {{u"KontrId"_s, qlonglong(kontrId)}})
+            .isEmpty()) {
+        ZapiszKarteKontrahenta(baza, kontrId, {});
+        transakcja.Zatwierdz();
+        return;
+    }
     TKMQuery q;
     baza.PowiazQuery(q);
     q.SetSQL(u"select KontoLoj.KontoId, TypKonta,\r\n"

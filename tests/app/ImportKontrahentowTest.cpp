@@ -2,7 +2,9 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/SlownikiWalutIKrajow.h"
+#include "contractors/UslugiKontrahenta.h"
 #include "customers/DmQORListaKontLoj.h"
+#include "customers/RejestracjaKlientow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/Ustawienia.h"
@@ -98,6 +100,52 @@ protected:
     void OczekujBezBledu() const
     {
         ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    }
+    // A run of these lines, and the waits for the engine's answers it cost by statement text (the embedded
+    // engine: every statement stepped).
+    QHash<QString, qint64> ImportujZeSpisem(const QStringList& linie)
+    {
+        Baza().GetPolaczenie().SetSpisOczekiwan(true);
+        Importuj(linie);
+        const QHash<QString, qint64> spis = Baza().GetPolaczenie().GetSpisOczekiwan();
+        Baza().GetPolaczenie().SetSpisOczekiwan(false);
+        return spis;
+    }
+    // The waits of the statements whose text holds this.
+    static qint64 Oczekiwania(const QHash<QString, qint64>& spis, const QString& fragment)
+    {
+        qint64 wynik = 0;
+        for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+            if (i.key().contains(fragment))
+                wynik += i.value();
+        return wynik;
+    }
+    // Each contractor's name and card columns, in the order of the names.
+    QStringList KolumnyKart()
+    {
+        QStringList w;
+        auto k = Baza().GetPolaczenie().Otworz(
+            u"select Nazwa || ' ' || coalesce(KodKarty, '-') || ' ' || KartaAktywna || ' ' || "
+            "substr(cast(TermWaznKarty as varchar(30)), 1, 10) || ' ' || PoziomRabatu as W "
+            "from Kontrahent order by Nazwa"_s,
+            QVariantMap{});
+        for (QVariantList wiersz; k->Nastepny(wiersz);)
+            w << wiersz.value(0).toString();
+        return w;
+    }
+    // Every contractor's card columns spoilt, then taken again from his stored cards.
+    void PrzeliczKolumnyKart()
+    {
+        Baza().ExecSQL(
+            u"update Kontrahent set KodKarty = 'X', KartaAktywna = 9, TermWaznKarty = null, PoziomRabatu = 99"_s);
+        std::vector<int> id;
+        {
+            auto k = Baza().GetPolaczenie().Otworz(u"select KontrId from Kontrahent"_s, QVariantMap{});
+            for (QVariantList wiersz; k->Nastepny(wiersz);)
+                id.push_back(wiersz.value(0).toInt());
+        }
+        for (int k : id)
+            TDmQORListaKontLoj::AktualizujKarteKontrahenta(&Wykazy(), k);
     }
 
     std::unique_ptr<TQorAktual> praca;
@@ -606,30 +654,55 @@ TEST_P(ImportKontrahentow, ANewContractorsCardColumnsAreThoseHisStoredCardsGive)
     Importuj(rekordy);
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{int(pola.size()), 0, 0}));
-    const QString kolumny =
-        u"select Nazwa || ' ' || coalesce(KodKarty, '-') || ' ' || KartaAktywna || ' ' || "
-        "substr(cast(TermWaznKarty as varchar(30)), 1, 10) || ' ' || PoziomRabatu as W "
-        "from Kontrahent order by Nazwa"_s;
-    auto odczytaj = [&] {
-        QStringList w;
-        auto k = Baza().GetPolaczenie().Otworz(kolumny, QVariantMap{});
-        for (QVariantList wiersz; k->Nastepny(wiersz);)
-            w << wiersz.value(0).toString();
-        return w;
-    };
-    const QStringList poImporcie = odczytaj();
+    const QStringList poImporcie = KolumnyKart();
     ASSERT_EQ(poImporcie.size(), qsizetype(pola.size()));
-    Baza().ExecSQL(
-        u"update Kontrahent set KodKarty = 'X', KartaAktywna = 9, TermWaznKarty = null, PoziomRabatu = 99"_s);
-    std::vector<int> id;
-    {
-        auto k = Baza().GetPolaczenie().Otworz(u"select KontrId from Kontrahent"_s, QVariantMap{});
-        for (QVariantList wiersz; k->Nastepny(wiersz);)
-            id.push_back(wiersz.value(0).toInt());
-    }
-    for (int k : id)
-        TDmQORListaKontLoj::AktualizujKarteKontrahenta(&Wykazy(), k);
-    EXPECT_EQ(odczytaj().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
+    PrzeliczKolumnyKart();
+    EXPECT_EQ(KolumnyKart().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
+}
+
+// With the program's loyalty and person services, as the program registers them: a contractor the run adds
+// with no account of his own list has no cards to read at his save, and his card columns come out as a read
+// of his stored cards gives them, without a read waited for at every record.
+TEST_P(ImportKontrahentow, TheProgramsServicesGiveANewContractorHisCardColumnsWithoutReadingHisCards)
+{
+    TUslugiKontrahenta& uslugi = TUslugiKontrahenta::Biezace();
+    const auto konta = uslugi.KontaLojalnosciowe;
+    const auto zgody = uslugi.ZgodyIDaneOsobowe;
+    ZarejestrujUslugiKlientow();
+    struct TPrzywroc {
+        TUslugiKontrahenta& U;
+        std::shared_ptr<TKontaLojalnosciowe> K;
+        std::shared_ptr<TZgodyIDaneOsobowe> Z;
+        ~TPrzywroc()
+        {
+            U.KontaLojalnosciowe = K;
+            U.ZgodyIDaneOsobowe = Z;
+        }
+    } przywroc{uslugi, konta, zgody};
+    constexpr int Rekordy = 24, WPartii = 8;
+    QStringList linie;
+    for (int i = 0; i < Rekordy; ++i)
+        linie << Rekord(u"K%1"_s.arg(i, 2, 10, QLatin1Char('0')), QString::number(3000000000LL + i * 7919),
+                        i % 3 ? std::map<int, QString>{{43, u"(-1|0.000);(C%1|0|20300101|0|%2|||)"_s.arg(i).arg(i % 5)}}
+                              : std::map<int, QString>{});
+    TPrzywrocPartie przywrocPartie;
+    TPartiaZapisow::RekordyWPartii = WPartii;
+    const QHash<QString, qint64> spis = ImportujZeSpisem(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{Rekordy, 0, 0}));
+
+    const QStringList poImporcie = KolumnyKart();
+    ASSERT_EQ(poImporcie.size(), Rekordy);
+    EXPECT_EQ(poImporcie.first(), u"K00  0 2099-12-31 0"_s);
+    EXPECT_EQ(poImporcie[1], u"K01 C1 1 2030-01-01 1"_s);
+    PrzeliczKolumnyKart();
+    EXPECT_EQ(KolumnyKart().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
+
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        return;
+    // The contractor's accounts are read at most once a batch, for the shape of the answers the batch then
+    // knows without asking, beside the run's counts of how full the cards' tables grow.
+    EXPECT_LE(Oczekiwania(spis, u"from KontoLoj"_s), 2 * ((Rekordy + WPartii - 1) / WPartii));
 }
 
 // A card without an end of validity holds its code against the code in any letter case; one whose validity
@@ -1236,10 +1309,7 @@ TEST_P(ImportKontrahentow, ANewPersonsEventsGoWithTheBatchUnderKeysOfTheUsualFor
     TPartiaZapisow::RekordyWPartii = WPartii;
     // The embedded engine reads the batch ahead too, so that both take the same route.
     TPartiaZapisow::BuforOdczytowNaSQLite = true;
-    Baza().GetPolaczenie().SetSpisOczekiwan(true);
-    Importuj(linie);
-    const QHash<QString, qint64> spis = Baza().GetPolaczenie().GetSpisOczekiwan();
-    Baza().GetPolaczenie().SetSpisOczekiwan(false);
+    const QHash<QString, qint64> spis = ImportujZeSpisem(linie);
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{Nowi, 1, 0}));
 
@@ -1282,11 +1352,7 @@ TEST_P(ImportKontrahentow, ANewPersonsEventsGoWithTheBatchUnderKeysOfTheUsualFor
     // waits at most once for the shape of a new person's keys, the person held before for his key and insert.
     if (GetParam() != TSilnikBazy::PostgreSQL)
         return;
-    qint64 oczekiwania = 0;
-    for (auto i = spis.cbegin(); i != spis.cend(); ++i)
-        if (i.key().contains(u"ZdarzOs"_s))
-            oczekiwania += i.value();
-    EXPECT_LE(oczekiwania, (Nowi + 1 + WPartii - 1) / WPartii + 2);
+    EXPECT_LE(Oczekiwania(spis, u"ZdarzOs"_s), (Nowi + 1 + WPartii - 1) / WPartii + 2);
 }
 
 // Another program changing a contractor of the batch after the batch read it ahead and before its record
