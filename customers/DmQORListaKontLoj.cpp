@@ -340,8 +340,7 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
     transakcja.Zatwierdz();
 }
 
-void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrId,
-                                                const std::vector<TKartaKontrahenta>& karty)
+TDmQORKontrahent::TKolumnyKarty TDmQORListaKontLoj::KolumnyKarty(const std::vector<TKartaKontrahenta>& karty)
 {
     QString kod;
     TDateTime koniec;
@@ -364,21 +363,27 @@ void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrI
     }
     if (TDmQORKontoLoj::CzyDataPusta(koniec))
         koniec = TDateTime::EncodeDate(2099, 12, 31);
+    return {kod.left(20), niezuniewazniona ? 1 : 0, koniec.Date().ToQDateTime(), typ};
+}
+
+void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrId,
+                                                const std::vector<TKartaKontrahenta>& karty)
+{
+    const TDmQORKontrahent::TKolumnyKarty k = KolumnyKarty(karty);
     // Columns that already say so are left with their stamp: a save or an import that changed no card
     // changes no contractor. The statement itself tells (the end of validity by its day), so it waits for no
     // read and goes with the writes queued around it.
-    const QDateTime dzien = koniec.Date().ToQDateTime();
     baza.ExecSQLWKolejce(
         u"update Kontrahent set KodKarty = :KodKarty, KartaAktywna = :Aktywna, TermWaznKarty = :Term,"
         " PoziomRabatu = :Poziom, Zmiana = getdate()\r\nwhere KontrId = :KontrId\r\n"
         "and   case when coalesce(trim(KodKarty), '') = :KodKarty and KartaAktywna = :Aktywna"
         " and TermWaznKarty >= :Term and TermWaznKarty < :PoTerminie and PoziomRabatu = :Poziom"
         " then 0 else 1 end = 1"_s,
-        {{u"KodKarty"_s, kod.left(20)},
-         {u"Aktywna"_s, niezuniewazniona ? 1 : 0},
-         {u"Term"_s, dzien},
-         {u"PoTerminie"_s, dzien.addDays(1)},
-         {u"Poziom"_s, typ},
+        {{u"KodKarty"_s, k.Kod},
+         {u"Aktywna"_s, k.Aktywna},
+         {u"Term"_s, k.Termin},
+         {u"PoTerminie"_s, k.Termin.addDays(1)},
+         {u"Poziom"_s, k.Poziom},
          {u"KontrId"_s, kontrId}});
 }
 

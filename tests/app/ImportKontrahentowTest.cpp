@@ -636,7 +636,8 @@ TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
 }
 
 // A contractor the run adds holds in his card columns what his stored cards give, though the run does not
-// read them back: the columns read from the cards afterwards are the same.
+// read them back: the columns read from the cards afterwards are the same. His row is written with them at
+// once, not updated after his cards are stored.
 TEST_P(ImportKontrahentow, ANewContractorsCardColumnsAreThoseHisStoredCardsGive)
 {
     const std::vector<QString> pola{
@@ -651,11 +652,14 @@ TEST_P(ImportKontrahentow, ANewContractorsCardColumnsAreThoseHisStoredCardsGive)
     for (size_t i = 0; i < pola.size(); ++i)
         rekordy.push_back(
             Rekord(u"K%1"_s.arg(i), QString::number(1111111111 + qint64(i) * 1111), {{43, pola[i]}}));
-    Importuj(rekordy);
+    const QHash<QString, qint64> spis = ImportujZeSpisem(rekordy);
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{int(pola.size()), 0, 0}));
     const QStringList poImporcie = KolumnyKart();
     ASSERT_EQ(poImporcie.size(), qsizetype(pola.size()));
+    // The embedded engine lists every statement it steps.
+    if (GetParam() == TSilnikBazy::SQLite)
+        EXPECT_EQ(Oczekiwania(spis, u"update Kontrahent set KodKarty"_s), 0);
     PrzeliczKolumnyKart();
     EXPECT_EQ(KolumnyKart().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
 }
