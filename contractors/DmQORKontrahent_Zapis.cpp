@@ -409,7 +409,7 @@ int TDmQORKontrahent::Dodaj()
     if (!karta)
         uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
     if (NumeryRej)
-        NumeryRej->Zapisz(Wykazy, id, false);
+        NumeryRej->Zapisz(Wykazy, id, false, true);
     if (CzySklep())
         DodajWierszSklepu(id);
     ZapiszPowiazania(id, true);

@@ -500,6 +500,49 @@ TEST_P(ImportKontrahentow, RegistrationNumbersReplaceTheStoredOnesAndTheSameList
     }
 }
 
+// A contractor the run adds has no registration numbers stored before his save writes them: none are deleted
+// for him then. A contractor the database held has his stored ones replaced.
+TEST_P(ImportKontrahentow, ANewContractorsRegistrationNumbersAreWrittenWithoutDeletingAny)
+{
+    const bool postgres = GetParam() == TSilnikBazy::PostgreSQL;
+    // On the server each delete statement run on the numbers' tables leaves a row, even one deleting nothing.
+    if (postgres) {
+        Baza().ExecSQL(u"create table UsuniecieNumerow (Tabela varchar(20))"_s);
+        Baza().ExecSQL(
+            u"create function NotujUsuniecieNumerow() returns trigger language plpgsql as $$ begin "
+            "insert into UsuniecieNumerow values (TG_TABLE_NAME); return null; end $$"_s);
+        for (const QString& tabela : {u"NrRej"_s, u"NrRejKarta"_s})
+            Baza().ExecSQL(u"create trigger %1Usuwane before delete on %1 for each statement "
+                           "execute function NotujUsuniecieNumerow()"_s.arg(tabela));
+    }
+    constexpr int Nowi = 12;
+    QStringList linie;
+    for (int i = 0; i < Nowi; ++i)
+        linie << Rekord(u"Firma %1"_s.arg(i), QString::number(4000000000LL + i * 7919),
+                        {{18, u"1"_s}, {44, u"(KR%1A|KR%1B)"_s.arg(i)}});
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+    TPartiaZapisow::RekordyWPartii = 5;
+    Importuj(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{Nowi, 0, 0}));
+    const QString numery = u"select count(*) || ':' || min(r.NrWpisany) || ':' || max(r.NrWpisany) "
+                           "from NrRej r join Kontrahent k on k.KontrId = r.KontrId where k.Nazwa = :N"_s;
+    for (int i = 0; i < Nowi; ++i)
+        EXPECT_EQ(Tekst(numery, {{u"N"_s, u"Firma %1"_s.arg(i)}}), u"2:KR%1A:KR%1B"_s.arg(i)) << i;
+    if (postgres)
+        EXPECT_EQ(Liczba(u"select count(*) from UsuniecieNumerow"_s), 0);
+
+    Importuj(
+        {Rekord(u"Firma 3"_s, QString::number(4000000000LL + 3 * 7919), {{18, u"1"_s}, {44, u"(KR3C)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(Tekst(numery, {{u"N"_s, u"Firma 3"_s}}), u"1:KR3C:KR3C"_s);
+    EXPECT_EQ(Tekst(numery, {{u"N"_s, u"Firma 4"_s}}), u"2:KR4A:KR4B"_s);
+    if (postgres)
+        EXPECT_GT(Liczba(u"select count(*) from UsuniecieNumerow"_s), 0);
+}
+
 // The reader's changes of a text are noted beside the contractor as a cut is.
 TEST_P(ImportKontrahentow, ANulByteDroppedFromATextIsNoted)
 {
