@@ -8,6 +8,7 @@
 #include "platform/korvel/DateTime.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -492,6 +493,18 @@ public:
     TMacSetOfIntegers* ZgodyUdzielone = nullptr;
     int FormaZgod = 0;
     TDateTime DataZgod;
+    // The card columns of a contractor the save adds, as the cards give them that the caller writes for him
+    // itself right after the save, outside his own list of accounts: the new row is written with them, and
+    // the save leaves them to the caller instead of taking them from his cards stored so far (none). Unset,
+    // the save takes them from his stored cards.
+    struct TKolumnyKarty {
+        QString Kod;
+        int Aktywna = 0;
+        // The day the card's validity ends.
+        QDateTime Termin;
+        int Poziom = 0;
+    };
+    std::optional<TKolumnyKarty> KolumnyKartyDodawanego;
 
     const std::unique_ptr<TKMQuery> QOpisy;
 

@@ -71,6 +71,18 @@ const QString WstawKontrahenta =
     " :NrAnalityki, :KodKontr, :ZakPracChron, :Aktywny, :Rezerwa1, :Rezerwa2, :IndeksCentr, :KontrKrajId,"
     " getdate())"_s;
 
+// The insert with the card columns a caller gives (TDmQORKontrahent::KolumnyKartyDodawanego).
+const QString& WstawKontrahentaZKarta()
+{
+    static const QString sql = [] {
+        QString tekst = WstawKontrahenta;
+        tekst.replace(u" '', 0, getdate(), 0,\r\n"_s,
+                      u" :KodKarty, :KartaAktywna, :TermWaznKarty, :PoziomRabatu,\r\n"_s);
+        return tekst;
+    }();
+    return sql;
+}
+
 constexpr quint64 WszystkieKolumny = (quint64(1) << std::size(KolumnyWiersza)) - 1;
 static_assert(std::size(KolumnyWiersza) < 64);
 
@@ -352,13 +364,28 @@ int TDmQORKontrahent::Dodaj()
     TMSqlWskazaniaWgKolejnosci wiersz;
     QVariantList zrobione;
     WartosciWiersza(true, &osobaZapisana, WszystkieKolumny, wiersz, zrobione);
+    static const QString NazwaKodu = u"KodKarty"_s, NazwaAktywnej = u"KartaAktywna"_s,
+                         NazwaTerminu = u"TermWaznKarty"_s, NazwaPoziomu = u"PoziomRabatu"_s;
+    const std::optional<TKolumnyKarty>& karta = KolumnyKartyDodawanego;
+    QVariant kodKarty, aktywna, termin, poziom;
+    if (karta) {
+        kodKarty = karta->Kod;
+        aktywna = karta->Aktywna;
+        termin = karta->Termin;
+        poziom = karta->Poziom;
+        wiersz.Dodaj(NazwaKodu, kodKarty);
+        wiersz.Dodaj(NazwaAktywnej, aktywna);
+        wiersz.Dodaj(NazwaTerminu, termin);
+        wiersz.Dodaj(NazwaPoziomu, poziom);
+    }
     int id = -1;
     {
         // The new id is the connection's last insert: nothing of another thread may come between.
         std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
         // The insert may wait in the queue: any later statement sends it first, and its failure, raised there,
         // still fails the whole save.
-        id = int(baza.GetPolaczenie().WstawWKolejce(WstawKontrahenta, wiersz));
+        id = int(
+            baza.GetPolaczenie().WstawWKolejce(karta ? WstawKontrahentaZKarta() : WstawKontrahenta, wiersz));
     }
 
     if (QOpisy->GetActive())
@@ -379,9 +406,10 @@ int TDmQORKontrahent::Dodaj()
     ZapiszOsobyKontaktowe(id);
     ZapiszObiekty(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
-    uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
+    if (!karta)
+        uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
     if (NumeryRej)
-        NumeryRej->Zapisz(Wykazy, id, false);
+        NumeryRej->Zapisz(Wykazy, id, false, true);
     if (CzySklep())
         DodajWierszSklepu(id);
     ZapiszPowiazania(id, true);

@@ -23,6 +23,8 @@ constexpr int NajwyzszyNumer = 99;
 constexpr double Sekunda = 1.0 / 86400.0;
 
 const QString TabelaZdarzen = u"zdarzos"_s;
+const QString NazwaKontrId = u"KontrId"_s;
+const QString KluczeKontrahenta = u"select Kiedy from ZdarzOs where KontrId = :KontrId"_s;
 
 // The key the thread last wrote inside its TKluczeJednegoZapisu, with the connection's mark just after it.
 // Kept only after a look-up whose newest key had the form of a key (or that found none): the key's number is
@@ -72,6 +74,14 @@ int OstatniNumer(const TQORBazaDanych& baza, int kontrId, const QString& czas, c
                                                baza.GetPolaczenie().BezZapisowOd(o.Znak, {TabelaZdarzen}, -1)) {
         WzorOstatniego = true;
         return o.Numer;
+    }
+    // A contractor whose id this transaction took has no keys but those it wrote for him: where it wrote
+    // none, the read buffer tells so without asking the server (a read by his id alone is one it can answer).
+    if (TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+        polaczenie.CzyIdWzieteWTransakcji(NazwaKontrId, kontrId) &&
+        polaczenie.PierwszyWiersz(KluczeKontrahenta, {{NazwaKontrId, qlonglong(kontrId)}}).isEmpty()) {
+        WzorOstatniego = true;
+        return -1;
     }
     TKMQuery q;
     baza.PowiazQuery(q);
@@ -200,25 +210,31 @@ QString WstawZdarzenieOsoby(TDmQORWDWykazy* wykazy, int kontrId, const QVariantM
     const QString sklep = TekstSklepuKlucza(wykazy);
     const TDateTime czas = baza.PobierzCzasSerwera();
     // In the statement's order (the contractor, the key, the map's columns): no copy of the map for them.
-    static const QString nazwaKontrId = u"KontrId"_s, nazwaKiedy = u"Kiedy"_s;
+    static const QString nazwaKiedy = u"Kiedy"_s;
     const QVariant kontrahent(kontrId);
     QVariant kluczWiersza;
     TMSqlWskazaniaWgKolejnosci parametry;
     parametry.Rezerwuj(kolumny.size() + 2);
-    parametry.Dodaj(nazwaKontrId, kontrahent);
+    parametry.Dodaj(d::NazwaKontrId, kontrahent);
     parametry.Dodaj(nazwaKiedy, kluczWiersza);
     for (auto it = kolumny.cbegin(); it != kolumny.cend(); ++it)
         parametry.Dodaj(it.key(), it.value());
     TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
     if (d::Zakresy > 0)
         polaczenie.ObserwujZapisy(d::TabelaZdarzen);
+    // No other session knows a contractor whose id this transaction took, so no other can hold or be writing
+    // a key of his: the key found follows every one he has, and the insert cannot meet one. It goes with the
+    // writes queued around it, its count not waited for. Any other contractor's key may be raced for.
+    const bool bezWyscigu = polaczenie.CzyIdWzieteWTransakcji(d::NazwaKontrId, kontrId);
     for (int pominiete = 0;; ++pominiete) {
         const QString klucz = d::KluczPo(baza, kontrId, czas, sklep, pominiete);
         const bool wzor = d::WzorOstatniego;
         kluczWiersza = klucz;
         // A key kept before this insert stands no more, whatever it does.
         d::OstatniKlucz = {};
-        if (polaczenie.Wykonaj(sql, parametry) > 0) {
+        if (bezWyscigu)
+            polaczenie.WykonajWPartii(sql, parametry);
+        if (bezWyscigu || polaczenie.Wykonaj(sql, parametry) > 0) {
             if (wzor && d::Zakresy > 0)
                 d::OstatniKlucz = {&polaczenie, polaczenie.PodajZnakZapisow(), kontrId, klucz.left(14), sklep,
                                    klucz.mid(14, 2).toInt()};

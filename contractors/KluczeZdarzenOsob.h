@@ -21,7 +21,9 @@ QString TekstSklepuKlucza(const TDmQORWDWykazy* wykazy);
 // follows the newest key of the second, and a second whose sequence is used up passes to the next second.
 QString UtworzKluczZdarzenia(TDmQORWDWykazy* wykazy, int kontrId);
 // Inserts an event row (the map without KontrId and Kiedy; Zmiana is the server time) under a new key and
-// gives the key. A key another connection took meanwhile is passed over for the next free one.
+// gives the key. A key another connection took meanwhile is passed over for the next free one. An event of a
+// contractor whose id the open transaction took (no other connection knows him) goes without waiting for the
+// server, where the connection queues a batch's writes.
 QString WstawZdarzenieOsoby(TDmQORWDWykazy* wykazy, int kontrId, const QVariantMap& kolumny);
 // While one lives on its thread (a contractor's save), an event of a contractor in the second of the key
 // the thread last wrote for it takes the next number without looking the contractor's keys up again, as long

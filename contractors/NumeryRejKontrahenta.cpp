@@ -4,6 +4,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -345,7 +346,7 @@ bool TQORNumeryRejKontrahenta::CzySaZmiany() const
     return Numery && Wczytane && !CzyNumeryRowne(*Numery, *Wczytane);
 }
 
-void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool dotknij) const
+void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool dotknij, bool nowy) const
 {
     if (!Numery)
         return;
@@ -354,8 +355,13 @@ void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool 
     // Nothing in the save reads these rows back before the next read, which sends the queue first; a refused
     // write raises there and fails the save as a whole.
     const QVariantMap id{{u"KontrId"_s, kontrId}};
-    baza.ExecSQLWKolejce(u"delete from NrRejKarta where KontrId = :KontrId"_s, id);
-    baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId"_s, id);
+    // A contractor just added under an id this transaction took from the sequence (no other session knows it,
+    // and no id is given twice) has no rows to delete. An id of an engine that may give a deleted row's id
+    // again is cleared as any other, whatever rows were left naming it.
+    if (!nowy || !baza.GetPolaczenie().CzyIdWzieteWTransakcji(u"KontrId"_s, kontrId)) {
+        baza.ExecSQLWKolejce(u"delete from NrRejKarta where KontrId = :KontrId"_s, id);
+        baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId"_s, id);
+    }
     for (const auto& numer : *Numery) {
         const QString klucz = numer->PodajNrFormat();
         baza.ExecSQLWKolejce(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart)\r\n"

@@ -89,8 +89,9 @@ public:
     bool CzyWczytane() const { return Numery != nullptr; }
     bool CzySaZmiany() const;
     // Rewrites the contractor's numbers and card links inside the caller's transaction, or its own when none
-    // is open; with `dotknij` each stored number stamps the contractor as changed.
-    void Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool dotknij) const;
+    // is open; with `dotknij` each stored number stamps the contractor as changed. `nowy`: the save that adds
+    // the contractor, before which no number of his can be stored.
+    void Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool dotknij, bool nowy = false) const;
 
     // The numbers as they stand; null while not loaded. The owner reads and edits them with the list
     // operations above.

@@ -9,6 +9,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
@@ -297,6 +298,19 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
         return;
     TQORBazaDanych& baza = *wykazy->Baza;
     TQORTransakcja transakcja(baza);
+    // A contractor whose id this transaction took has no accounts but those it wrote for him: where it wrote
+    // none, the read buffer tells so without asking the server (a read by his id alone is one it can answer),
+    // and he has no cards.
+    if (TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
+        polaczenie.CzyIdWzieteWTransakcji(u"KontrId"_s, kontrId) &&
+        polaczenie
+            .PierwszyWiersz(u"select KontoId from KontoLoj where KontrId = :KontrId"_s,
+                            {{u"KontrId"_s, qlonglong(kontrId)}})
+            .isEmpty()) {
+        ZapiszKarteKontrahenta(baza, kontrId, {});
+        transakcja.Zatwierdz();
+        return;
+    }
     TKMQuery q;
     baza.PowiazQuery(q);
     q.SetSQL(u"select KontoLoj.KontoId, TypKonta,\r\n"
@@ -326,8 +340,7 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
     transakcja.Zatwierdz();
 }
 
-void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrId,
-                                                const std::vector<TKartaKontrahenta>& karty)
+TDmQORKontrahent::TKolumnyKarty TDmQORListaKontLoj::KolumnyKarty(const std::vector<TKartaKontrahenta>& karty)
 {
     QString kod;
     TDateTime koniec;
@@ -350,21 +363,27 @@ void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrI
     }
     if (TDmQORKontoLoj::CzyDataPusta(koniec))
         koniec = TDateTime::EncodeDate(2099, 12, 31);
+    return {kod.left(20), niezuniewazniona ? 1 : 0, koniec.Date().ToQDateTime(), typ};
+}
+
+void TDmQORListaKontLoj::ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrId,
+                                                const std::vector<TKartaKontrahenta>& karty)
+{
+    const TDmQORKontrahent::TKolumnyKarty k = KolumnyKarty(karty);
     // Columns that already say so are left with their stamp: a save or an import that changed no card
     // changes no contractor. The statement itself tells (the end of validity by its day), so it waits for no
     // read and goes with the writes queued around it.
-    const QDateTime dzien = koniec.Date().ToQDateTime();
     baza.ExecSQLWKolejce(
         u"update Kontrahent set KodKarty = :KodKarty, KartaAktywna = :Aktywna, TermWaznKarty = :Term,"
         " PoziomRabatu = :Poziom, Zmiana = getdate()\r\nwhere KontrId = :KontrId\r\n"
         "and   case when coalesce(trim(KodKarty), '') = :KodKarty and KartaAktywna = :Aktywna"
         " and TermWaznKarty >= :Term and TermWaznKarty < :PoTerminie and PoziomRabatu = :Poziom"
         " then 0 else 1 end = 1"_s,
-        {{u"KodKarty"_s, kod.left(20)},
-         {u"Aktywna"_s, niezuniewazniona ? 1 : 0},
-         {u"Term"_s, dzien},
-         {u"PoTerminie"_s, dzien.addDays(1)},
-         {u"Poziom"_s, typ},
+        {{u"KodKarty"_s, k.Kod},
+         {u"Aktywna"_s, k.Aktywna},
+         {u"Term"_s, k.Termin},
+         {u"PoTerminie"_s, k.Termin.addDays(1)},
+         {u"Poziom"_s, k.Poziom},
          {u"KontrId"_s, kontrId}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contractors/DmQORKontrahent.h"
 #include "framework/DmQORListaElementow.h"
 
 #include "platform/korvel/DateTime.h"
@@ -74,6 +75,8 @@ public:
     // order they were stored; the write is queued, inside the caller's transaction.
     static void ZapiszKarteKontrahenta(TQORBazaDanych& baza, int kontrId,
                                        const std::vector<TKartaKontrahenta>& karty);
+    // The card columns those cards give.
+    static TDmQORKontrahent::TKolumnyKarty KolumnyKarty(const std::vector<TKartaKontrahenta>& karty);
 };
 
 // The contractor record's own list of all its accounts, made and loaded on first use and saved with it.

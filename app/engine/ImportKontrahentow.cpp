@@ -393,14 +393,17 @@ void TImportKontrahentow::Zapisz()
             // together or not at all.
             TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"ZapisKontrahenta"_s, [&] {
                 TQORTransakcja transakcja(P.Baza());
+                // A contractor the run adds with the cards the steps write is written with their card columns
+                // at once: his row is not written a second time after them.
+                k.KolumnyKartyDodawanego.reset();
+                if (FKartyZmienione && FKartyKontrahenta)
+                    k.KolumnyKartyDodawanego = TDmQORListaKontLoj::KolumnyKarty(*FKartyKontrahenta);
                 id = zapis ? k.Zapisz() : k.PodajId();
                 for (const auto& krok : FDoZapisu)
                     krok(id);
                 // The record's save took the card columns from the cards stored before the steps wrote this
                 // record's cards: a contractor the run adds would otherwise have them at its next run only.
-                if (FKartyZmienione && FKartyKontrahenta)
-                    TDmQORListaKontLoj::ZapiszKarteKontrahenta(P.Baza(), id, *FKartyKontrahenta);
-                else if (FKartyZmienione)
+                if (FKartyZmienione && !FKartyKontrahenta)
                     TDmQORListaKontLoj::AktualizujKarteKontrahenta(&P.Wykazy(), id);
                 transakcja.Zatwierdz();
             });

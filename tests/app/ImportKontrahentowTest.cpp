@@ -2,7 +2,9 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/SlownikiWalutIKrajow.h"
+#include "contractors/UslugiKontrahenta.h"
 #include "customers/DmQORListaKontLoj.h"
+#include "customers/RejestracjaKlientow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/Ustawienia.h"
@@ -14,6 +16,7 @@
 
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +100,52 @@ protected:
     void OczekujBezBledu() const
     {
         ASSERT_TRUE(praca->PodajBladPracy().isEmpty()) << praca->PodajBladPracy().toStdString();
+    }
+    // A run of these lines, and the waits for the engine's answers it cost by statement text (the embedded
+    // engine: every statement stepped).
+    QHash<QString, qint64> ImportujZeSpisem(const QStringList& linie)
+    {
+        Baza().GetPolaczenie().SetSpisOczekiwan(true);
+        Importuj(linie);
+        const QHash<QString, qint64> spis = Baza().GetPolaczenie().GetSpisOczekiwan();
+        Baza().GetPolaczenie().SetSpisOczekiwan(false);
+        return spis;
+    }
+    // The waits of the statements whose text holds this.
+    static qint64 Oczekiwania(const QHash<QString, qint64>& spis, const QString& fragment)
+    {
+        qint64 wynik = 0;
+        for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+            if (i.key().contains(fragment))
+                wynik += i.value();
+        return wynik;
+    }
+    // Each contractor's name and card columns, in the order of the names.
+    QStringList KolumnyKart()
+    {
+        QStringList w;
+        auto k = Baza().GetPolaczenie().Otworz(
+            u"select Nazwa || ' ' || coalesce(KodKarty, '-') || ' ' || KartaAktywna || ' ' || "
+            "substr(cast(TermWaznKarty as varchar(30)), 1, 10) || ' ' || PoziomRabatu as W "
+            "from Kontrahent order by Nazwa"_s,
+            QVariantMap{});
+        for (QVariantList wiersz; k->Nastepny(wiersz);)
+            w << wiersz.value(0).toString();
+        return w;
+    }
+    // Every contractor's card columns spoilt, then taken again from his stored cards.
+    void PrzeliczKolumnyKart()
+    {
+        Baza().ExecSQL(
+            u"update Kontrahent set KodKarty = 'X', KartaAktywna = 9, TermWaznKarty = null, PoziomRabatu = 99"_s);
+        std::vector<int> id;
+        {
+            auto k = Baza().GetPolaczenie().Otworz(u"select KontrId from Kontrahent"_s, QVariantMap{});
+            for (QVariantList wiersz; k->Nastepny(wiersz);)
+                id.push_back(wiersz.value(0).toInt());
+        }
+        for (int k : id)
+            TDmQORListaKontLoj::AktualizujKarteKontrahenta(&Wykazy(), k);
     }
 
     std::unique_ptr<TQorAktual> praca;
@@ -451,6 +500,49 @@ TEST_P(ImportKontrahentow, RegistrationNumbersReplaceTheStoredOnesAndTheSameList
     }
 }
 
+// A contractor the run adds has no registration numbers stored before his save writes them: none are deleted
+// for him then. A contractor the database held has his stored ones replaced.
+TEST_P(ImportKontrahentow, ANewContractorsRegistrationNumbersAreWrittenWithoutDeletingAny)
+{
+    const bool postgres = GetParam() == TSilnikBazy::PostgreSQL;
+    // On the server each delete statement run on the numbers' tables leaves a row, even one deleting nothing.
+    if (postgres) {
+        Baza().ExecSQL(u"create table UsuniecieNumerow (Tabela varchar(20))"_s);
+        Baza().ExecSQL(
+            u"create function NotujUsuniecieNumerow() returns trigger language plpgsql as $$ begin "
+            "insert into UsuniecieNumerow values (TG_TABLE_NAME); return null; end $$"_s);
+        for (const QString& tabela : {u"NrRej"_s, u"NrRejKarta"_s})
+            Baza().ExecSQL(u"create trigger %1Usuwane before delete on %1 for each statement "
+                           "execute function NotujUsuniecieNumerow()"_s.arg(tabela));
+    }
+    constexpr int Nowi = 12;
+    QStringList linie;
+    for (int i = 0; i < Nowi; ++i)
+        linie << Rekord(u"Firma %1"_s.arg(i), QString::number(4000000000LL + i * 7919),
+                        {{18, u"1"_s}, {44, u"(KR%1A|KR%1B)"_s.arg(i)}});
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+    TPartiaZapisow::RekordyWPartii = 5;
+    Importuj(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{Nowi, 0, 0}));
+    const QString numery = u"select count(*) || ':' || min(r.NrWpisany) || ':' || max(r.NrWpisany) "
+                           "from NrRej r join Kontrahent k on k.KontrId = r.KontrId where k.Nazwa = :N"_s;
+    for (int i = 0; i < Nowi; ++i)
+        EXPECT_EQ(Tekst(numery, {{u"N"_s, u"Firma %1"_s.arg(i)}}), u"2:KR%1A:KR%1B"_s.arg(i)) << i;
+    if (postgres)
+        EXPECT_EQ(Liczba(u"select count(*) from UsuniecieNumerow"_s), 0);
+
+    Importuj(
+        {Rekord(u"Firma 3"_s, QString::number(4000000000LL + 3 * 7919), {{18, u"1"_s}, {44, u"(KR3C)"_s}})});
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(Tekst(numery, {{u"N"_s, u"Firma 3"_s}}), u"1:KR3C:KR3C"_s);
+    EXPECT_EQ(Tekst(numery, {{u"N"_s, u"Firma 4"_s}}), u"2:KR4A:KR4B"_s);
+    if (postgres)
+        EXPECT_GT(Liczba(u"select count(*) from UsuniecieNumerow"_s), 0);
+}
+
 // The reader's changes of a text are noted beside the contractor as a cut is.
 TEST_P(ImportKontrahentow, ANulByteDroppedFromATextIsNoted)
 {
@@ -587,7 +679,8 @@ TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
 }
 
 // A contractor the run adds holds in his card columns what his stored cards give, though the run does not
-// read them back: the columns read from the cards afterwards are the same.
+// read them back: the columns read from the cards afterwards are the same. His row is written with them at
+// once, not updated after his cards are stored.
 TEST_P(ImportKontrahentow, ANewContractorsCardColumnsAreThoseHisStoredCardsGive)
 {
     const std::vector<QString> pola{
@@ -602,33 +695,61 @@ TEST_P(ImportKontrahentow, ANewContractorsCardColumnsAreThoseHisStoredCardsGive)
     for (size_t i = 0; i < pola.size(); ++i)
         rekordy.push_back(
             Rekord(u"K%1"_s.arg(i), QString::number(1111111111 + qint64(i) * 1111), {{43, pola[i]}}));
-    Importuj(rekordy);
+    const QHash<QString, qint64> spis = ImportujZeSpisem(rekordy);
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{int(pola.size()), 0, 0}));
-    const QString kolumny =
-        u"select Nazwa || ' ' || coalesce(KodKarty, '-') || ' ' || KartaAktywna || ' ' || "
-        "substr(cast(TermWaznKarty as varchar(30)), 1, 10) || ' ' || PoziomRabatu as W "
-        "from Kontrahent order by Nazwa"_s;
-    auto odczytaj = [&] {
-        QStringList w;
-        auto k = Baza().GetPolaczenie().Otworz(kolumny, QVariantMap{});
-        for (QVariantList wiersz; k->Nastepny(wiersz);)
-            w << wiersz.value(0).toString();
-        return w;
-    };
-    const QStringList poImporcie = odczytaj();
+    const QStringList poImporcie = KolumnyKart();
     ASSERT_EQ(poImporcie.size(), qsizetype(pola.size()));
-    Baza().ExecSQL(
-        u"update Kontrahent set KodKarty = 'X', KartaAktywna = 9, TermWaznKarty = null, PoziomRabatu = 99"_s);
-    std::vector<int> id;
-    {
-        auto k = Baza().GetPolaczenie().Otworz(u"select KontrId from Kontrahent"_s, QVariantMap{});
-        for (QVariantList wiersz; k->Nastepny(wiersz);)
-            id.push_back(wiersz.value(0).toInt());
-    }
-    for (int k : id)
-        TDmQORListaKontLoj::AktualizujKarteKontrahenta(&Wykazy(), k);
-    EXPECT_EQ(odczytaj().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
+    // The embedded engine lists every statement it steps.
+    if (GetParam() == TSilnikBazy::SQLite)
+        EXPECT_EQ(Oczekiwania(spis, u"update Kontrahent set KodKarty"_s), 0);
+    PrzeliczKolumnyKart();
+    EXPECT_EQ(KolumnyKart().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
+}
+
+// With the program's loyalty and person services, as the program registers them: a contractor the run adds
+// with no account of his own list has no cards to read at his save, and his card columns come out as a read
+// of his stored cards gives them, without a read waited for at every record.
+TEST_P(ImportKontrahentow, TheProgramsServicesGiveANewContractorHisCardColumnsWithoutReadingHisCards)
+{
+    TUslugiKontrahenta& uslugi = TUslugiKontrahenta::Biezace();
+    const auto konta = uslugi.KontaLojalnosciowe;
+    const auto zgody = uslugi.ZgodyIDaneOsobowe;
+    ZarejestrujUslugiKlientow();
+    struct TPrzywroc {
+        TUslugiKontrahenta& U;
+        std::shared_ptr<TKontaLojalnosciowe> K;
+        std::shared_ptr<TZgodyIDaneOsobowe> Z;
+        ~TPrzywroc()
+        {
+            U.KontaLojalnosciowe = K;
+            U.ZgodyIDaneOsobowe = Z;
+        }
+    } przywroc{uslugi, konta, zgody};
+    constexpr int Rekordy = 24, WPartii = 8;
+    QStringList linie;
+    for (int i = 0; i < Rekordy; ++i)
+        linie << Rekord(u"K%1"_s.arg(i, 2, 10, QLatin1Char('0')), QString::number(3000000000LL + i * 7919),
+                        i % 3 ? std::map<int, QString>{{43, u"(-1|0.000);(C%1|0|20300101|0|%2|||)"_s.arg(i).arg(i % 5)}}
+                              : std::map<int, QString>{});
+    TPrzywrocPartie przywrocPartie;
+    TPartiaZapisow::RekordyWPartii = WPartii;
+    const QHash<QString, qint64> spis = ImportujZeSpisem(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{Rekordy, 0, 0}));
+
+    const QStringList poImporcie = KolumnyKart();
+    ASSERT_EQ(poImporcie.size(), Rekordy);
+    EXPECT_EQ(poImporcie.first(), u"K00  0 2099-12-31 0"_s);
+    EXPECT_EQ(poImporcie[1], u"K01 C1 1 2030-01-01 1"_s);
+    PrzeliczKolumnyKart();
+    EXPECT_EQ(KolumnyKart().join(u'\n').toStdString(), poImporcie.join(u'\n').toStdString());
+
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        return;
+    // The contractor's accounts are read at most once a batch, for the shape of the answers the batch then
+    // knows without asking, beside the run's counts of how full the cards' tables grow.
+    EXPECT_LE(Oczekiwania(spis, u"from KontoLoj"_s), 2 * ((Rekordy + WPartii - 1) / WPartii));
 }
 
 // A card without an end of validity holds its code against the code in any letter case; one whose validity
@@ -1213,6 +1334,72 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
                       WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
                 << tabela << ", " << ktory;
     }
+}
+
+// A new natural person's events are written with the batch's other writes, not one wait each, under keys of
+// the same form as ever: the second, the number of the contractor's events before it in that second, the
+// shop. A person the database held already still has his event's key looked up and its insert waited for.
+TEST_P(ImportKontrahentow, ANewPersonsEventsGoWithTheBatchUnderKeysOfTheUsualForm)
+{
+    const int t1 = Wstaw(u"TypOs"_s, {{u"Nazwa"_s, u"Klient detaliczny"_s}});
+    const int t2 = Wstaw(u"TypOs"_s, {{u"Nazwa"_s, u"Pracownik firmy"_s}});
+    const int stary = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Stary"_s}, {u"NIP"_s, u"1111111111"_s},
+                                              {u"Osoba"_s, 1}, {u"Odbiorca"_s, 1}});
+    constexpr int Nowi = 30, WPartii = 10;
+    QStringList linie;
+    for (int i = 0; i < Nowi; ++i)
+        linie << Rekord(u"Kowalska Zofia %1"_s.arg(i), QString::number(2000000000LL + i * 7919),
+                        {{112, u"1"_s}, {113, u"(%1|%2)"_s.arg(t1).arg(t2)}});
+    linie.insert(Nowi / 2, Rekord(u"Stary"_s, u"1111111111"_s, {{112, u"1"_s}, {113, u"(%1)"_s.arg(t1)}}));
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+    TPartiaZapisow::RekordyWPartii = WPartii;
+    // The embedded engine reads the batch ahead too, so that both take the same route.
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    const QHash<QString, qint64> spis = ImportujZeSpisem(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{Nowi, 1, 0}));
+
+    struct TZdarzenie {
+        QString Kiedy;
+        int Akcja;
+        int TypOsId;
+    };
+    std::map<int, std::vector<TZdarzenie>> zdarzenia;
+    const auto kursor = Baza().GetPolaczenie().Otworz(
+        u"select KontrId, Kiedy, Akcja, coalesce(TypOsId, -1) from ZdarzOs order by KontrId, Kiedy"_s);
+    for (QVariantList w; kursor->Nastepny(w);)
+        zdarzenia[w.value(0).toInt()].push_back({w.value(1).toString(), w.value(2).toInt(), w.value(3).toInt()});
+    ASSERT_EQ(zdarzenia.size(), size_t(Nowi + 1));
+    for (const auto& [kontrId, lista] : zdarzenia) {
+        SCOPED_TRACE(kontrId);
+        std::vector<int> akcje, typy;
+        for (size_t i = 0; i < lista.size(); ++i) {
+            const QString& k = lista[i].Kiedy;
+            ASSERT_EQ(k.size(), 20) << k.toStdString();
+            EXPECT_TRUE(std::all_of(k.cbegin(), k.cend(), [](QChar c) { return c.isDigit(); })) << k.toStdString();
+            EXPECT_EQ(k.mid(16), u"0000"_s) << k.toStdString();
+            int wSekundzie = 0;
+            for (size_t j = 0; j < i; ++j)
+                wSekundzie += lista[j].Kiedy.left(14) == k.left(14);
+            EXPECT_EQ(k.mid(14, 2).toInt(), wSekundzie) << k.toStdString();
+            akcje.push_back(lista[i].Akcja);
+            typy.push_back(lista[i].TypOsId);
+        }
+        if (kontrId == stary) {
+            EXPECT_EQ(akcje, std::vector<int>{84});
+            EXPECT_EQ(typy, std::vector<int>{t1});
+        } else {
+            EXPECT_EQ(akcje, (std::vector<int>{81, 84, 84}));
+            EXPECT_EQ(typy, (std::vector<int>{-1, t1, t2}));
+        }
+    }
+
+    // The embedded engine counts every statement it steps, the server only the answers waited for: a batch
+    // waits at most once for the shape of a new person's keys, the person held before for his key and insert.
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        return;
+    EXPECT_LE(Oczekiwania(spis, u"ZdarzOs"_s), (Nowi + 1 + WPartii - 1) / WPartii + 2);
 }
 
 // Another program changing a contractor of the batch after the batch read it ahead and before its record
