@@ -1906,16 +1906,20 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
                 scalona.push_back(std::move(kolejka[numery[w]]));
             continue;
         }
-        const TWKolejce& pierwszy = kolejka[numery[grupa.front()]];
-        auto polecenie = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
-        // Named by the first row's text, as a failure reports it.
-        polecenie->Tekst = pierwszy.Polecenie->Tekst;
-        polecenie->Slowo = pierwszy.Polecenie->Slowo;
-        // Written once for the text and its types: the form comes from the text, the types once for both.
-        if (typy->TekstWielu.isEmpty())
-            typy->TekstWielu = wpisy[grupa.front()].Ksztalt->TekstWielu(typy->Typy).toUtf8();
-        polecenie->TekstSerwera = typy->TekstWielu;
-        polecenie->ZnanyTekstSerwera = true;
+        if (!typy->Polecenie) {
+            const TWKolejce& pierwszy = kolejka[numery[grupa.front()]];
+            auto polecenie = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
+            // Named by the first row's text, as a failure reports it: the key holds that text.
+            polecenie->Tekst = pierwszy.Polecenie->Tekst;
+            polecenie->Slowo = pierwszy.Polecenie->Slowo;
+            // Written once for the text and its types: the form comes from the text, the types once for both.
+            if (typy->TekstWielu.isEmpty())
+                typy->TekstWielu = wpisy[grupa.front()].Ksztalt->TekstWielu(typy->Typy).toUtf8();
+            polecenie->TekstSerwera = typy->TekstWielu;
+            polecenie->ZnanyTekstSerwera = true;
+            polecenie->Trwale = true;
+            typy->Polecenie = std::move(polecenie);
+        }
         TParametryZPuli tablice = Parametry();
         size_t bajtow = 0;
         for (size_t w : grupa)
@@ -1926,9 +1930,17 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
                                   const bool liczba = kolumna < w.Calkowite.size() && w.Calkowite[kolumna];
                                   return std::tuple(w.Wartosci[kolumna], w.Dlugosci[kolumna], liczba);
                               });
-        scalona.push_back({std::move(polecenie), std::move(tablice)});
+        scalona.push_back({typy->Polecenie, std::move(tablice)});
     }
     kolejka = std::move(scalona);
+}
+
+void TQORPolaczeniePostgres::ZwolnijScalone()
+{
+    for (const TTypyTekstu& t : std::as_const(FTypyParametrow))
+        if (t.Polecenie)
+            ZwolnijWSilniku(*t.Polecenie);
+    FTypyParametrow.clear();
 }
 
 void TQORPolaczeniePostgres::Opisz(const QList<std::pair<QByteArray, std::vector<unsigned>>>& teksty)
