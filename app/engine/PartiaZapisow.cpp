@@ -224,7 +224,10 @@ void TPartiaZapisow::Po()
 void TPartiaZapisow::PoRekordzie()
 {
     if (++FRekordy < RekordyWPartii) {
-        if (FBezOczekiwan && RekordyWTle > 0 && FRekordy % RekordyWTle == 0)
+        // The batch's first writes go after a quarter of the interval: until then the server, its reads
+        // answered, has nothing of the batch to run while the run prepares the records alone.
+        const bool pierwsze = FRekordy == RekordyWTle / 4;
+        if (FBezOczekiwan && RekordyWTle > 0 && (FRekordy % RekordyWTle == 0 || pierwsze))
             FBaza.GetPolaczenie().WyslijKolejkeWTle();
         return;
     }

@@ -894,6 +894,11 @@ TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczeni
     Wykonaj(QStringLiteral("SET standard_conforming_strings = on"));
     Wykonaj(QStringLiteral("SET datestyle = 'ISO, YMD'"));
     Wykonaj(QStringLiteral("SET client_min_messages = warning"));
+    // No statement compiled to machine code: ours are short, and a table never analysed yet (a fresh
+    // database, one an import is filling) is estimated large enough that the server compiled a look-up
+    // running in a tenth of a millisecond for seven milliseconds at each of a batch's runs.
+    if (PQserverVersion(FPolaczenie) >= 110000)
+        Wykonaj(QStringLiteral("SET jit = off"));
     FAnulowanie = PQgetCancel(FPolaczenie);
 }
 
