@@ -224,10 +224,7 @@ void TPartiaZapisow::Po()
 void TPartiaZapisow::PoRekordzie()
 {
     if (++FRekordy < RekordyWPartii) {
-        // The batch's first writes go after a quarter of the interval: until then the server, its reads
-        // answered, has nothing of the batch to run while the run prepares the records alone.
-        const bool pierwsze = FRekordy == RekordyWTle / 4;
-        if (FBezOczekiwan && RekordyWTle > 0 && (FRekordy % RekordyWTle == 0 || pierwsze))
+        if (FBezOczekiwan && RekordyWTle > 0 && FRekordy % RekordyWTle == 0)
             FBaza.GetPolaczenie().WyslijKolejkeWTle();
         return;
     }

@@ -876,9 +876,8 @@ TEST_P(PartieImportuTowarow, ABatchTakenAgainAfterARefusalEndsAsOneCommittedReco
     EXPECT_FALSE(plikPartiami.isEmpty());
 }
 
-// The writes of each record, or of every two, or the first quarter of a longer interval's records (the batch's
-// first writes, sent sooner), sent to the server while the next records are prepared, the refused one among
-// them: its refusal is met at a later record's exchange, and the batch is still taken again
+// The writes of each record, or of every two, sent to the server while the next records are prepared, the
+// refused one among them: its refusal is met at a later record's exchange, and the batch is still taken again
 // from its beginning and ends as a run committed record by record does, every other record stored whole. The
 // same where the refused record is a batch's last, its writes sent while the next batch's records are read
 // ahead of the commit that meets the refusal: the next batch begins where the batch taken again ends.
@@ -887,7 +886,6 @@ TEST_P(PartieImportuTowarow, ARefusalAmongWritesSentWithoutWaitingTakesTheBatchA
     const QString odmowa = u"new.Kod = '1000003'"_s;
     for (const auto [wTle, wPartii] : {std::pair{1, TPartiaZapisow::DomyslnieRekordyWPartii},
                                        {2, TPartiaZapisow::DomyslnieRekordyWPartii},
-                                       {12, TPartiaZapisow::DomyslnieRekordyWPartii},
                                        {TPartiaZapisow::DomyslnieRekordyWTle, 4}}) {
         TestDatabase baza(GetParam());
         Przygotuj(baza.Baza());
