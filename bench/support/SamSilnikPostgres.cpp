@@ -92,6 +92,8 @@ TSamSilnikPostgres::TSamSilnikPostgres(std::shared_ptr<const TMSqlNagranie> nagr
     for (const char* ustawienie : {"SET standard_conforming_strings = on", "SET datestyle = 'ISO, YMD'",
                                    "SET client_min_messages = warning"})
         PQclear(PQexec(FPolaczenie, ustawienie));
+    if (PQserverVersion(FPolaczenie) >= 110000)
+        PQclear(PQexec(FPolaczenie, "SET jit = off"));
     QHash<std::pair<int, QByteArray>, int> przygotowane;
     TMSqlNagranie::TCzytnik czytnik(*FNagranie);
     TMSqlNagranie::TWpis wpis;

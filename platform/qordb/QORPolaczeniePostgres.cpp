@@ -894,6 +894,11 @@ TQORPolaczeniePostgres::TQORPolaczeniePostgres(const QString& parametryPolaczeni
     Wykonaj(QStringLiteral("SET standard_conforming_strings = on"));
     Wykonaj(QStringLiteral("SET datestyle = 'ISO, YMD'"));
     Wykonaj(QStringLiteral("SET client_min_messages = warning"));
+    // No statement compiled to machine code: ours are short, and a table never analysed yet (a fresh
+    // database, one an import is filling) is estimated large enough that the server compiled a look-up
+    // running in a tenth of a millisecond for seven milliseconds at each of a batch's runs.
+    if (PQserverVersion(FPolaczenie) >= 110000)
+        Wykonaj(QStringLiteral("SET jit = off"));
     FAnulowanie = PQgetCancel(FPolaczenie);
 }
 
@@ -1906,16 +1911,20 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
                 scalona.push_back(std::move(kolejka[numery[w]]));
             continue;
         }
-        const TWKolejce& pierwszy = kolejka[numery[grupa.front()]];
-        auto polecenie = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
-        // Named by the first row's text, as a failure reports it.
-        polecenie->Tekst = pierwszy.Polecenie->Tekst;
-        polecenie->Slowo = pierwszy.Polecenie->Slowo;
-        // Written once for the text and its types: the form comes from the text, the types once for both.
-        if (typy->TekstWielu.isEmpty())
-            typy->TekstWielu = wpisy[grupa.front()].Ksztalt->TekstWielu(typy->Typy).toUtf8();
-        polecenie->TekstSerwera = typy->TekstWielu;
-        polecenie->ZnanyTekstSerwera = true;
+        if (!typy->Polecenie) {
+            const TWKolejce& pierwszy = kolejka[numery[grupa.front()]];
+            auto polecenie = std::make_shared<QORPolaczeniePostgres_detail::TPolecenie>();
+            // Named by the first row's text, as a failure reports it: the key holds that text.
+            polecenie->Tekst = pierwszy.Polecenie->Tekst;
+            polecenie->Slowo = pierwszy.Polecenie->Slowo;
+            // Written once for the text and its types: the form comes from the text, the types once for both.
+            if (typy->TekstWielu.isEmpty())
+                typy->TekstWielu = wpisy[grupa.front()].Ksztalt->TekstWielu(typy->Typy).toUtf8();
+            polecenie->TekstSerwera = typy->TekstWielu;
+            polecenie->ZnanyTekstSerwera = true;
+            polecenie->Trwale = true;
+            typy->Polecenie = std::move(polecenie);
+        }
         TParametryZPuli tablice = Parametry();
         size_t bajtow = 0;
         for (size_t w : grupa)
@@ -1926,9 +1935,17 @@ void TQORPolaczeniePostgres::Scal(std::vector<TWKolejce>& kolejka)
                                   const bool liczba = kolumna < w.Calkowite.size() && w.Calkowite[kolumna];
                                   return std::tuple(w.Wartosci[kolumna], w.Dlugosci[kolumna], liczba);
                               });
-        scalona.push_back({std::move(polecenie), std::move(tablice)});
+        scalona.push_back({typy->Polecenie, std::move(tablice)});
     }
     kolejka = std::move(scalona);
+}
+
+void TQORPolaczeniePostgres::ZwolnijScalone()
+{
+    for (const TTypyTekstu& t : std::as_const(FTypyParametrow))
+        if (t.Polecenie)
+            ZwolnijWSilniku(*t.Polecenie);
+    FTypyParametrow.clear();
 }
 
 void TQORPolaczeniePostgres::Opisz(const QList<std::pair<QByteArray, std::vector<unsigned>>>& teksty)

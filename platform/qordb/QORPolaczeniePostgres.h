@@ -84,7 +84,7 @@ protected:
         FKolumnyId.clear();
         FPuleId.clear();
         FKsztalty.clear();
-        FTypyParametrow.clear();
+        ZwolnijScalone();
         FPowiazania.reset();
     }
     // The queue goes with the next statement (see Uruchom).
@@ -206,7 +206,14 @@ private:
         QStringList Typy;
         // The merged statement's text for them, once written.
         QByteArray TekstWielu;
+        // The merged statement itself, kept prepared on the server like any other that repeats: every batch
+        // sends it again, and sent as a text each time the server parsed and planned it anew at every batch,
+        // its plans made for the arrays' very values (a join planned for hundreds of rows read the whole
+        // table where the kept plan reads each row by its key).
+        std::shared_ptr<TMSqlPolecenie> Polecenie;
     };
+    // The kept merged statements let go of, as the types they were written for no longer hold.
+    void ZwolnijScalone();
     QHash<QByteArray, TTypyTekstu> FTypyParametrow;
     std::optional<TQORScalanieZapisow::TPowiazania> FPowiazania;
 };

@@ -1374,6 +1374,22 @@ TEST_P(Polecenia, PartiaBezOczekiwanWJednejWymianie)
 }
 
 
+// A statement the server estimates dear, over tables never analysed yet as a fresh database's or those an
+// import is filling are, runs as it is planned, without being compiled to machine code first: the compiling
+// cost a look-up of a tenth of a millisecond seven milliseconds at every run.
+TEST_P(Polecenia, DrogieWOceniePolecenieBezKompilacji)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine compiles nothing";
+    Baza().ExecSQL(u"create table Duza (A integer, B text)"_s);
+    QStringList plan;
+    for (auto q = Otworz(u"explain select count(*) from Duza x, Duza y, Duza z where x.A + y.A = z.A"_s); !q->GetEof();
+         q->Next())
+        plan << q->GetWartosciWiersza().value(0).toString();
+    ASSERT_FALSE(plan.isEmpty());
+    EXPECT_FALSE(plan.join(u'\n').contains(u"JIT"_s)) << plan.join(u'\n').toStdString();
+}
+
 // A recording of what the engine ran holds each statement once with its values as they were bound, of every
 // kind a parameter takes, the reads' and the schema's statements included.
 TEST_P(Polecenia, NagranieTrzymaWartosciJakZwiazane)

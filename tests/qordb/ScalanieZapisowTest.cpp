@@ -416,4 +416,41 @@ TEST_P(ScalanieZapisow, TypyScalonegoTekstuPoZmianieTabeli)
     EXPECT_EQ(wiersze, (QStringList{u"x1|ą"_s, u"x2|b"_s, u"x3|c"_s}));
 }
 
+// Batch after batch the writes of one text merge into the same statement: the server keeps it prepared from
+// the first batch and runs it by name at every later one, neither parsing nor planning it again, and every
+// batch's rows are stored.
+TEST_P(ScalanieZapisow, ScalonePolecenieJednoNaWszystkiePartie)
+{
+    constexpr int Partii = 7;
+    constexpr int Rekordow = 5;
+    for (int p = 0; p < Partii; ++p) {
+        Polaczenie().WlaczZapisyPartii();
+        Baza().StartTransakcji();
+        Polaczenie().ZacznijPartieBezOczekiwan();
+        for (int r = 1; r <= Rekordow; ++r)
+            Rekord([&] {
+                Zapisz(u"insert into Nota (WierszId, Kolejnosc, Tekst) values (:Id, :K, :Tekst)"_s,
+                       {{u"Id"_s, p}, {u"K"_s, r}, {u"Tekst"_s, u"n%1"_s.arg(r)}});
+                Zapisz(u"update Nota set Tekst = Tekst || :Dopisek where WierszId = :Id and Kolejnosc = :K"_s,
+                       {{u"Id"_s, p}, {u"K"_s, r}, {u"Dopisek"_s, u"+"_s}});
+            });
+        Baza().KoniecTransakcji();
+        Polaczenie().ZakonczPartieBezOczekiwan(false);
+        Polaczenie().WylaczZapisyPartii();
+        ASSERT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    }
+    EXPECT_EQ(Polaczenie().PierwszyWiersz(u"select count(*), min(Tekst), max(Tekst) from Nota"_s, {}),
+              (QVariantList{Partii * Rekordow, u"n1+"_s, u"n%1+"_s.arg(Rekordow)}));
+    if (GetParam() == TSilnikBazy::SQLite)
+        return;
+    // The insert's and the update's merged statements, each run once a batch.
+    const QVariantList przygotowane = Polaczenie().PierwszyWiersz(
+        u"select count(*), cast(sum(generic_plans + custom_plans) as integer) from pg_prepared_statements "
+        "where statement like '%unnest(%' and statement not like '%pg_prepared_statements%'"_s,
+        {});
+    ASSERT_EQ(przygotowane.size(), 2);
+    EXPECT_EQ(przygotowane[0].toInt(), 2);
+    EXPECT_EQ(przygotowane[1].toInt(), 2 * Partii);
+}
+
 } // namespace
