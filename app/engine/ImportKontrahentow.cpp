@@ -13,6 +13,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSchemat.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QRegularExpression>
@@ -179,20 +180,32 @@ void TImportKontrahentow::CzytajPartieZawczasu()
         }
         wlasne.append(wlasny);
     }
+    // A batch that loads stored contractors, and in a run of such batches its NIPs' read too, goes by index
+    // on a server (see PrzezIndeksy).
+    bool przezIndeksy = false;
+    if (FZnaniWPoprzedniej)
+        przezIndeksy = PrzezIndeksy();
+    FZnaniWPoprzedniej = false;
     P.CzytajKontrahentowPoNIP(nipy);
-    CzytajKartyZawczasu(karty);
 
     // Only a stored contractor its NIP finds is loaded and saved again.
     const TQORBazaDanych& baza = P.Baza();
-    if (FJestNIP == TWybor::Dodaj || (FJestNIP == TWybor::Pomin && !FAktualizacja) ||
-        baza.GetPolaczenie().PoczatekOdczytuZawczasu() == 0)
-        return;
     QVariantList idy;
-    for (const QString& cyfry : std::as_const(wlasne)) {
-        // As the look-ups bind them.
-        if (const int id = P.ZnajdzKontrahentaPoNIP(cyfry); id >= 0)
-            idy.append(qlonglong(id));
+    if (FJestNIP != TWybor::Dodaj && (FJestNIP != TWybor::Pomin || FAktualizacja) &&
+        baza.GetPolaczenie().PoczatekOdczytuZawczasu() != 0) {
+        for (const QString& cyfry : std::as_const(wlasne)) {
+            // As the look-ups bind them.
+            if (const int id = P.ZnajdzKontrahentaPoNIP(cyfry); id >= 0)
+                idy.append(qlonglong(id));
+        }
     }
+    // Before the cards' reads, which the buffer keeps for the records.
+    if (!idy.isEmpty()) {
+        FZnaniWPoprzedniej = true;
+        if (!przezIndeksy)
+            PrzezIndeksy();
+    }
+    CzytajKartyZawczasu(karty);
     if (idy.isEmpty())
         return;
     // The read locks the contractors where other programs may write them; one another program holds past
@@ -205,6 +218,21 @@ void TImportKontrahentow::CzytajPartieZawczasu()
         });
     } catch (const std::exception&) {
     }
+}
+
+bool TImportKontrahentow::PrzezIndeksy()
+{
+    // A plan made from the statistics of a table just filled (a run of new contractors, which the server has
+    // not analysed yet) reads the contractors, their NIPs through the digits' expression, and their
+    // descriptions whole for each list of a batch's values, where the indexes find the batch's rows in a
+    // fraction of that time; and an analysis of the contractors' wide rows costs the server more than it
+    // saves a run. So the batch's statements are planned by index until its transaction ends; the rows of
+    // stored contractors are found so on a table of any size. Queued with the batch's reads, before them.
+    const TQORBazaDanych& baza = P.Baza();
+    if (!TQORSchemat::CzyPostgres(baza.GetPolaczenie()))
+        return false;
+    baza.ExecSQLWKolejce(u"set local enable_seqscan = off"_s);
+    return true;
 }
 
 // --- Record intake ---

@@ -54,6 +54,9 @@ private:
     // What the records of the batch begun will look up of the stored contractors they update, read for all
     // of them at once.
     void CzytajPartieZawczasu();
+    // On a server the statements of the batch's transaction from now on are planned by index; false on an
+    // engine that plans them otherwise.
+    bool PrzezIndeksy();
     // Between batches: the loyalty cards' tables analysed anew as the run's cards fill them (PostgreSQL).
     void AnalizujKartyPoPartii();
     TDalej PrzetworzRekord();
@@ -182,6 +185,8 @@ private:
     // NIP it saves.
     TAnalizaPoPartiach FAnaliza{
         {QStringLiteral("NrRej"), QStringLiteral("NrRejKarta"), QStringLiteral("Zasob")}};
+    // Whether the batch before loaded stored contractors: then this one's NIPs are read by index too.
+    bool FZnaniWPoprzedniej = false;
     std::shared_ptr<TKartyPartii> FKartyPartii;
     // The batch's fields 43 as its read took them apart, by their text, for the records' own steps.
     struct TRozbioryKart;

@@ -873,6 +873,39 @@ TEST_P(ImportKontrahentow, TheBatchesFindTheRunsRegistrationNumbersByTheirIndex)
     EXPECT_GE(wiersze("zasob"), 0);
 }
 
+// A file imported again into a database it has just filled: every record finds its contractor, and the
+// batches read the stored contractors, their NIPs and descriptions by lists of values. The server has not
+// analysed the tables the first run filled, and a plan made from their statistics then read the
+// descriptions, and the contractors for their locks, whole for every batch's list.
+TEST_P(ImportKontrahentow, ARunOfUpdatesFindsTheStoredContractorsByTheirIndexes)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine plans each statement as it prepares it";
+    constexpr int Ile = 2000;
+    QStringList linie;
+    for (int i = 0; i < Ile; ++i)
+        linie << Rekord(u"K%1"_s.arg(i), QString::number(1000000000 + 7919 * i),
+                        {{3, u"Polna %1"_s.arg(i % 300)}, {6, u"Kraków"_s}, {17, u"1"_s}, {31, u"2,5"_s}});
+    Importuj(linie);
+    OczekujBezBledu();
+    ASSERT_EQ(Liczniki(), (std::vector<int>{Ile, 0, 0}));
+    // The whole reads of each table so far, as the connection's own counts reach the server's view.
+    const auto odczytyCale = [this](const char* tabela) {
+        Liczba(u"select 0 from (select pg_stat_force_next_flush()) as F"_s);
+        return Liczba(u"select cast(seq_scan as integer) from pg_stat_user_tables where relname = :T"_s,
+                      {{u"T"_s, QString::fromLatin1(tabela)}});
+    };
+    const int kontrahenci = odczytyCale("kontrahent");
+    const int opisy = odczytyCale("kontropis");
+    Importuj(linie);
+    OczekujBezBledu();
+    EXPECT_EQ(Liczniki(), (std::vector<int>{0, 0, 0}));
+    // The run's start counts the list of contractors, and its first batch finds the NIPs as the server's
+    // plan decides; no batch then reads a table whole.
+    EXPECT_LE(odczytyCale("kontrahent") - kontrahenci, 2);
+    EXPECT_EQ(odczytyCale("kontropis") - opisy, 0);
+}
+
 TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
 {
     // As the loyalty account's own save registers them: added once, changed when a card or its parent changed,
