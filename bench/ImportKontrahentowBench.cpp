@@ -24,6 +24,7 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
+#include "app/ui/RejestracjaProgramu.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/BliznakImportu.h"
 #include "bench/support/NagranieImportu.h"
@@ -491,6 +492,9 @@ void Zarejestruj()
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
+    // The services the program registers at its start: a contractor's save takes its loyalty cards and
+    // person events through them, as the program's import does.
+    ZarejestrujUslugiProgramu();
     Zarejestruj();
     return UruchomZeStosunkami(
         argc, argv,

@@ -31,6 +31,7 @@
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
+#include "app/ui/RejestracjaProgramu.h"
 #include "bench/support/AktualizacjeTabeli.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/BliznakImportu.h"
@@ -587,6 +588,9 @@ BENCHMARK(BM_PsqlCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualT
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
+    // The services the program registers at its start: a contractor's save takes its loyalty cards and
+    // person events through them, as the program's import does.
+    ZarejestrujUslugiProgramu();
     return UruchomZeStosunkami(
         argc, argv,
         {

@@ -3,6 +3,7 @@
 #include "bench/support/PrzebiegCzasu.h"
 
 #include "platform/korvel/MSqlNagranie.h"
+#include "platform/qordb/QORPolaczeniePostgres.h"
 
 #include <QByteArrayList>
 #include <QHash>
@@ -123,6 +124,10 @@ TSamSilnikPostgres::TSamSilnikPostgres(std::shared_ptr<const TMSqlNagranie> nagr
                 FBlad = PQerrorMessage(FPolaczenie) + tekst;
                 return;
             }
+            p.TekstPrzygotowania = tekst;
+            p.Typy.assign(typy.begin(), typy.end());
+            p.Listowy = TQORPolaczeniePostgres::CzyListowy(tekst);
+            p.NastepnePrzygotowanie = TQORPolaczeniePostgres::PierwszePonowne;
             FPolecenia.push_back(std::move(p));
             znane = przygotowane.insert(klucz, int(FPolecenia.size() - 1));
         }
@@ -175,8 +180,19 @@ bool TSamSilnikPostgres::Odtworz()
             dlugosci.push_back(w.Dlugosc);
             formaty.push_back(w.Rodzaj == TMSqlNagranie::rnBajty ? 1 : 0);
         }
-        PQsendQueryPrepared(FPolaczenie, FPolecenia[size_t(FWgWpisow[numer++])].Nazwa.constData(), wpis.Ile,
-                            wartosci.data(), dlugosci.data(), formaty.data(), 0);
+        const int nr = FWgWpisow[numer++];
+        TPolecenie& p = FPolecenia[size_t(nr)];
+        if (p.Listowy && ++p.Uruchomienia == p.NastepnePrzygotowanie) {
+            p.NastepnePrzygotowanie *= 2;
+            p.Nazwa = "silnik_" + QByteArray::number(nr) + '_' + QByteArray::number(++p.Przygotowania);
+            PQsendPrepare(FPolaczenie, p.Nazwa.constData(), p.TekstPrzygotowania.constData(),
+                          int(p.Typy.size()), p.Typy.data());
+            // Its answer comes first: the exchange's texts stay in step with its answers.
+            FWymiana.insert(FWymiana.end() - 1, wpis.Tekst);
+            ++FWyslane;
+        }
+        PQsendQueryPrepared(FPolaczenie, p.Nazwa.constData(), wpis.Ile, wartosci.data(), dlugosci.data(),
+                            formaty.data(), 0);
         ++FWyslane;
     }
     return FWyslane == 0 || Synchronizuj() >= 0;

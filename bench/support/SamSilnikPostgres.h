@@ -22,7 +22,8 @@ public:
     TSamSilnikPostgres(const QString& parametryPolaczenia, const std::vector<const char*>& teksty);
     // The same for running again what a connection of the program sent the server (see TMSqlNagranie), with
     // the session settings that connection makes: each of the recording's texts prepared once for each set
-    // of value kinds it ran with, as the program's connection prepares it.
+    // of value kinds it ran with, as the program's connection prepares it (and again as the runs of one that
+    // binds whole lists double, as it does too).
     TSamSilnikPostgres(std::shared_ptr<const TMSqlNagranie> nagranie, const QString& parametryPolaczenia);
     ~TSamSilnikPostgres();
     TSamSilnikPostgres(const TSamSilnikPostgres&) = delete;
@@ -61,6 +62,14 @@ private:
         QByteArray Tekst;
         QByteArrayList Znaczniki;
         std::vector<QByteArray> Wartosci;
+        // A recorded statement that binds whole lists is prepared again as its runs double, as the program's
+        // connection does (TQORPolaczeniePostgres::CzyListowy): its text and value types for that.
+        QByteArray TekstPrzygotowania;
+        std::vector<unsigned> Typy;
+        bool Listowy = false;
+        int Uruchomienia = 0;
+        int NastepnePrzygotowanie = 0;
+        int Przygotowania = 1;
     };
 
     void WyslijTekst(const char* sql);

@@ -62,15 +62,17 @@ public:
     // The text the server runs (an insert that reports its id has RETURNING added).
     QByteArray TekstSerwera;
     bool ZnanyTekstSerwera = false;
-    // A statement that binds a whole list (a batch's read-ahead, `= any($n)`) is prepared again at its 8th,
-    // 16th, 32nd … run: the plan the server keeps for a prepared statement is made over the tables as they
-    // stood at its first runs, nearly empty early in an import, and read them whole at every batch as they
-    // grew. Made again as the runs double, it is never made over less than half of what it reads; planned anew
-    // for every list instead, each of a batch's statements cost the server more than the stale plan did.
+    // A statement that binds a whole list (a batch's read-ahead, `= any($n)`; a batch's merged writes over
+    // arrays) is prepared again at its 8th, 16th, 32nd … run: the plan the server keeps for a prepared
+    // statement is made over the tables as they stood at its first runs, nearly empty early in an import, and
+    // read them whole at every batch as they grew (a merged update of 500 contractors joined them by a scan
+    // of the whole table). Made again as the runs double, it is never made over less than half of what it
+    // reads; planned anew for every list instead, each of a batch's statements cost the server more than the
+    // stale plan did.
     bool ZnanyListowy = false;
     bool Listowy = false;
     int Uruchomienia = 0;
-    int NastepnePrzygotowanie = 8;
+    int NastepnePrzygotowanie = TQORPolaczeniePostgres::PierwszePonowne;
     bool ZwracaId = false;
     // The same insert with the id column given, for ids taken ahead (see WstawWKolejceWSilniku); none when
     // its shape does not allow it. Ustalone once the table's id column is known.
@@ -950,6 +952,11 @@ bool TQORPolaczeniePostgres::CzyWTransakcjiPodBlokada()
     return stan == PQTRANS_INTRANS || stan == PQTRANS_INERROR;
 }
 
+bool TQORPolaczeniePostgres::CzyListowy(const QByteArray& tekstSerwera)
+{
+    return tekstSerwera.contains("= any($") || tekstSerwera.contains("unnest($");
+}
+
 QString TQORPolaczeniePostgres::Przetlumacz(const QString& sql) const
 {
     return TQORDialekt::ZamienTopNaLimit(sql);
@@ -965,7 +972,7 @@ QORPolaczeniePostgres_detail::TZadanie TQORPolaczeniePostgres::Zadanie(TMSqlPole
     if (!p.Trwale)
         return z;
     if (!p.ZnanyListowy) {
-        p.Listowy = p.TekstSerwera.contains("= any($");
+        p.Listowy = CzyListowy(p.TekstSerwera);
         p.ZnanyListowy = true;
     }
     if (p.Listowy && ++p.Uruchomienia == p.NastepnePrzygotowanie) {

@@ -47,6 +47,12 @@ class TQORPolaczeniePostgres : public TMSqlPolaczenie
 public:
     // Raises EQORExceptionBase when the server cannot be reached.
     explicit TQORPolaczeniePostgres(const QString& parametryPolaczenia);
+    // Whether a kept statement binds whole lists (a batch's read-ahead, `= any($n)`, or a batch's merged
+    // writes over arrays, `unnest($n…)`): such a statement is prepared again at its PierwszePonowne-th run
+    // and each time its runs double after, since the server's kept plan is made over the tables as they
+    // stood at its first runs.
+    static bool CzyListowy(const QByteArray& tekstSerwera);
+    static constexpr int PierwszePonowne = 8;
     ~TQORPolaczeniePostgres() override;
 
     void StartTransakcji() override;

@@ -43,6 +43,19 @@ protected:
         zapisy();
         Baza().ExecSQL(u"release savepoint Rekord"_s);
     }
+    // One batch going without waiting, its records' writes merged, committed.
+    void PartiaBezOczekiwan(int rekordow, const std::function<void(int)>& zapisyRekordu)
+    {
+        Polaczenie().WlaczZapisyPartii();
+        Baza().StartTransakcji();
+        Polaczenie().ZacznijPartieBezOczekiwan();
+        for (int r = 1; r <= rekordow; ++r)
+            Rekord([&] { zapisyRekordu(r); });
+        Baza().KoniecTransakcji();
+        Polaczenie().ZakonczPartieBezOczekiwan(false);
+        Polaczenie().WylaczZapisyPartii();
+        ASSERT_FALSE(Polaczenie().CzyPartiaOdrzucona());
+    }
     // A record: its row, its notes replaced, its amount moved.
     void Wiersz(int id, const QVariant& tekst, const QVariant& kwota, const QStringList& noty)
     {
@@ -423,22 +436,13 @@ TEST_P(ScalanieZapisow, ScalonePolecenieJednoNaWszystkiePartie)
 {
     constexpr int Partii = 7;
     constexpr int Rekordow = 5;
-    for (int p = 0; p < Partii; ++p) {
-        Polaczenie().WlaczZapisyPartii();
-        Baza().StartTransakcji();
-        Polaczenie().ZacznijPartieBezOczekiwan();
-        for (int r = 1; r <= Rekordow; ++r)
-            Rekord([&] {
-                Zapisz(u"insert into Nota (WierszId, Kolejnosc, Tekst) values (:Id, :K, :Tekst)"_s,
-                       {{u"Id"_s, p}, {u"K"_s, r}, {u"Tekst"_s, u"n%1"_s.arg(r)}});
-                Zapisz(u"update Nota set Tekst = Tekst || :Dopisek where WierszId = :Id and Kolejnosc = :K"_s,
-                       {{u"Id"_s, p}, {u"K"_s, r}, {u"Dopisek"_s, u"+"_s}});
-            });
-        Baza().KoniecTransakcji();
-        Polaczenie().ZakonczPartieBezOczekiwan(false);
-        Polaczenie().WylaczZapisyPartii();
-        ASSERT_FALSE(Polaczenie().CzyPartiaOdrzucona());
-    }
+    for (int p = 0; p < Partii; ++p)
+        PartiaBezOczekiwan(Rekordow, [&](int r) {
+            Zapisz(u"insert into Nota (WierszId, Kolejnosc, Tekst) values (:Id, :K, :Tekst)"_s,
+                   {{u"Id"_s, p}, {u"K"_s, r}, {u"Tekst"_s, u"n%1"_s.arg(r)}});
+            Zapisz(u"update Nota set Tekst = Tekst || :Dopisek where WierszId = :Id and Kolejnosc = :K"_s,
+                   {{u"Id"_s, p}, {u"K"_s, r}, {u"Dopisek"_s, u"+"_s}});
+        });
     EXPECT_EQ(Polaczenie().PierwszyWiersz(u"select count(*), min(Tekst), max(Tekst) from Nota"_s, {}),
               (QVariantList{Partii * Rekordow, u"n1+"_s, u"n%1+"_s.arg(Rekordow)}));
     if (GetParam() == TSilnikBazy::SQLite)
@@ -451,6 +455,41 @@ TEST_P(ScalanieZapisow, ScalonePolecenieJednoNaWszystkiePartie)
     ASSERT_EQ(przygotowane.size(), 2);
     EXPECT_EQ(przygotowane[0].toInt(), 2);
     EXPECT_EQ(przygotowane[1].toInt(), 2 * Partii);
+}
+
+// A merged update kept prepared from the first batches, over a table that was nearly empty then, is prepared
+// again as its runs double: once the table has grown, its batches find their rows by the key instead of
+// reading the whole table each time, as a plan kept from the first batches did.
+TEST_P(ScalanieZapisow, ScalonePolecenieNaRosnacejTabeliPlanowaneOdNowa)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "SQLite plans each statement as it prepares it";
+    constexpr int Rekordow = 20;
+    const auto partia = [&](int p) {
+        PartiaBezOczekiwan(Rekordow, [&](int r) {
+            Zapisz(u"update Nota set Tekst = Tekst || :Dopisek where WierszId = :Id and Kolejnosc = :K"_s,
+                   {{u"Id"_s, p}, {u"K"_s, r}, {u"Dopisek"_s, u"+"_s}});
+        });
+    };
+    Baza().ExecSQL(u"insert into Nota (WierszId, Kolejnosc, Tekst) values (0, 1, 'n')"_s);
+    for (int p = 1; p <= 7; ++p)
+        partia(p);
+    Baza().ExecSQL(u"insert into Nota (WierszId, Kolejnosc, Tekst) "
+                   "select w, k, 'n' from generate_series(1, 2000) w, generate_series(1, 20) k"_s);
+    const auto odczytyCalej = [&] {
+        Baza().ExecSQL(u"select pg_stat_force_next_flush()"_s);
+        return Polaczenie()
+            .PierwszyWiersz(u"select seq_scan from pg_stat_user_tables where relname = 'nota'"_s, {})
+            .value(0)
+            .toInt();
+    };
+    const int przed = odczytyCalej();
+    for (int p = 8; p <= 40; ++p)
+        partia(p);
+    EXPECT_LE(odczytyCalej() - przed, 8);
+    EXPECT_EQ(
+        Polaczenie().PierwszyWiersz(u"select count(*) from Nota where Tekst = 'n+'"_s, {}).value(0).toInt(),
+        33 * Rekordow);
 }
 
 } // namespace
