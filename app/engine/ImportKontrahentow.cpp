@@ -51,6 +51,10 @@ void TImportKontrahentow::Wykonaj()
             FAnaliza.PoPartii(P.Baza());
             AnalizujKartyPoPartii();
         };
+        FPartia.PrzedZatwierdzeniem = [this] {
+            FKluczeNastepnej.Ustal(FNrRekordu < P.FDoRekordu, P.MiejsceWejscia(FNrRekordu),
+                                   [this] { return UstalKluczePartii(); });
+        };
         FPartia.Zacznij();
         Przygotuj();
         size_t kontaMatki = 0;
@@ -140,46 +144,50 @@ void TImportKontrahentow::Notuj(const QString& powod)
     P.ZapiszPominietegoKontrahenta(powod, false);
 }
 
-void TImportKontrahentow::CzytajPartieZawczasu()
+TImportKontrahentow::TKluczePartii TImportKontrahentow::UstalKluczePartii() const
 {
-    // The contractors of every NIP the batch names (its own, its payer's and its payer lists'), read once in the
-    // batch's transaction, which holds the import's lock: whether a record is new is decided against them, and
-    // what another program added since the run began is among them. The records then ask as before; a NIP
-    // read off a line otherwise than a record reads it is read when it is asked for.
     static const QRegularExpression podzial(u"[()|]"_s);
-    QStringList nipy;
+    TKluczePartii k;
     const QStringList rekordy = P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu);
-    // Each record's own NIP as its look-up binds it, in the order of the records.
-    QStringList wlasne;
-    wlasne.reserve(rekordy.size());
-    // A record's own NIP and its payer's, and the payer lists' of the few that name them.
-    nipy.reserve(rekordy.size() * 2);
-    // Whether a record gives contact persons (field 45), which only then are looked at.
-    bool osoby = false;
-    // The records' cards (field 43).
-    QStringList karty;
+    k.Wlasne.reserve(rekordy.size());
+    k.Nipy.reserve(rekordy.size() * 2);
     for (const QString& linia : rekordy) {
         // Six fields of a line of a hundred: the others are not cut out.
         std::array<QString, 6> pola = PolaLinii(linia, {1, 43, 45, 94, 95, 96});
         QString wlasny = TQorAktual::DoDlugosci(pola[0], DlugoscNIP);
         TQorAktual::ZostawCyfry(wlasny);
-        nipy.append(wlasny);
+        k.Nipy.append(wlasny);
         if (!pola[1].isEmpty())
-            karty.append(std::move(pola[1]));
-        osoby = osoby || !pola[2].isEmpty();
+            k.Karty.append(std::move(pola[1]));
+        k.Osoby = k.Osoby || !pola[2].isEmpty();
         TQorAktual::ZostawCyfry(pola[3]);
-        nipy.append(pola[3]);
+        k.Nipy.append(pola[3]);
         // Most records name no payer lists: an empty field splits into nothing without the expression.
         for (const int nr : {4, 5}) {
             if (pola[size_t(nr)].isEmpty())
                 continue;
             for (QString& nip : pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts)) {
                 TQorAktual::ZostawCyfry(nip);
-                nipy.append(nip);
+                k.Nipy.append(nip);
             }
         }
-        wlasne.append(wlasny);
+        k.Wlasne.append(wlasny);
     }
+    return k;
+}
+
+void TImportKontrahentow::CzytajPartieZawczasu()
+{
+    // The contractors of every NIP the batch names (its own, its payer's and its payer lists'), read once in the
+    // batch's transaction, which holds the import's lock: whether a record is new is decided against them, and
+    // what another program added since the run began is among them. The records then ask as before; a NIP
+    // read off a line otherwise than a record reads it is read when it is asked for.
+    const TKluczePartii klucze =
+        FKluczeNastepnej.Wez(P.MiejsceWejscia(FNrRekordu), [this] { return UstalKluczePartii(); });
+    const QStringList& nipy = klucze.Nipy;
+    const QStringList& wlasne = klucze.Wlasne;
+    const bool osoby = klucze.Osoby;
+    const QStringList& karty = klucze.Karty;
     // A batch that loads stored contractors, and in a run of such batches its NIPs' read too, goes by index
     // on a server (see PrzezIndeksy).
     bool przezIndeksy = false;

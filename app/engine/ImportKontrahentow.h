@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/engine/AnalizaPoPartiach.h"
+#include "app/engine/KluczeNastepnejPartii.h"
 #include "app/engine/PartiaZapisow.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "customers/DmQORListaKontLoj.h"
@@ -54,6 +55,20 @@ private:
     // What the records of the batch begun will look up of the stored contractors they update, read for all
     // of them at once.
     void CzytajPartieZawczasu();
+    // What the batch's read ahead asks for, taken off its records' lines alone.
+    struct TKluczePartii {
+        // A record's own NIP and its payer's, and the payer lists' of the few that name them.
+        QStringList Nipy;
+        // Each record's own NIP as its look-up binds it, in the order of the records.
+        QStringList Wlasne;
+        // Whether a record gives contact persons (field 45), which only then are looked at.
+        bool Osoby = false;
+        // The records' cards (field 43).
+        QStringList Karty;
+    };
+    TKluczePartii UstalKluczePartii() const;
+    // The next batch's, taken at a full batch's end before its commit.
+    TKluczeNastepnejPartii<TKluczePartii> FKluczeNastepnej;
     // On a server the statements of the batch's transaction from now on are planned by index; false on an
     // engine that plans them otherwise.
     bool PrzezIndeksy();

@@ -89,7 +89,10 @@ void TImportTowarow::Wykonaj()
         // do not wait for another's answer.
         TOdczytyRazem odczyty(P.Baza());
         FPartia.PoPartii = [this] { FAnaliza.PoPartii(P.Baza()); };
-        FPartia.PrzedZatwierdzeniem = [this] { UstalKluczeNastepnejPartii(); };
+        FPartia.PrzedZatwierdzeniem = [this] {
+            FKluczeNastepnej.Ustal(FNrRekordu < P.FDoRekordu, P.MiejsceWejscia(FNrRekordu),
+                                   [this] { return UstalKluczePartii(); });
+        };
         P.PrzebiegImportu(
             FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
             [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
@@ -202,30 +205,9 @@ void TImportTowarow::Zakoncz(bool zKomunikatem)
                          u"UWAGA"_s, 0);
 }
 
-std::pair<int, qint64> TImportTowarow::MiejsceWejscia() const
-{
-    // A dBase record is read by its number alone.
-    return {FNrRekordu, P.FPlikWej ? P.PozycjaWejscia() : -1};
-}
-
-void TImportTowarow::UstalKluczeNastepnejPartii()
-{
-    FKluczeNastepnej.reset();
-    // No next batch, or none that reads ahead (the connection keeps no reads).
-    if (FNrRekordu >= P.FDoRekordu || !TPartiaZapisow::BuforOdczytow)
-        return;
-    try {
-        FKluczeNastepnej = UstalKluczePartii();
-    } catch (...) {
-        // Met again where it always was: at the next batch's beginning, after this batch's commit.
-        FKluczeNastepnej.reset();
-    }
-}
-
 TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
 {
     TKluczePartii k;
-    k.Miejsce = MiejsceWejscia();
     FKodyPartii.clear();
     const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
     std::vector<TKodDod> dodatkowe;
@@ -269,16 +251,13 @@ void TImportTowarow::CzytajPartieZawczasu()
     // lines' fields; the records then ask for them as before, and whatever they ask besides is read as
     // before.
     FAsortymentyPartii.clear();
-    std::optional<TKluczePartii> nastepnej = std::move(FKluczeNastepnej);
-    FKluczeNastepnej.reset();
     if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0) {
+        FKluczeNastepnej.Zapomnij();
         FKodyPartii.clear();
         return;
     }
-    // Those the batch before took at its end, where they are this batch's (a batch rolled back and taken
-    // again begins elsewhere, and takes its own).
     const TKluczePartii klucze =
-        nastepnej && nastepnej->Miejsce == MiejsceWejscia() ? std::move(*nastepnej) : UstalKluczePartii();
+        FKluczeNastepnej.Wez(P.MiejsceWejscia(FNrRekordu), [this] { return UstalKluczePartii(); });
     const QVariantList& kody = klucze.Kody;
     const QVariantList& kodyDodatkowe = klucze.KodyDodatkowe;
     const QStringList& skroty = klucze.Skroty;

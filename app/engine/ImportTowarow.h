@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/engine/AnalizaPoPartiach.h"
+#include "app/engine/KluczeNastepnejPartii.h"
 #include "app/engine/KodDod.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/SkladnikAkcyzy.h"
@@ -73,22 +74,17 @@ private:
     // What the batch's records will look up by their codes and short names, read for all of them at once.
     void CzytajPartieZawczasu();
     // The values a batch's reads ahead ask for, taken off its records' lines alone (no statement, no
-    // dictionary: nothing a batch before can change), for the records from the input's place `Miejsce` on.
+    // dictionary: nothing a batch before can change), for the records from the input's place on.
     struct TKluczePartii {
-        std::pair<int, qint64> Miejsce{-1, -1};
         QVariantList Kody;
         QVariantList KodyDodatkowe;
         QStringList Skroty;
         QStringList Kontrahenci;
         QStringList Asortymenty;
     };
-    // The record number and the input's place the next record is read from.
-    std::pair<int, qint64> MiejsceWejscia() const;
     TKluczePartii UstalKluczePartii();
-    // At a full batch's end, before its commit: the next batch's values, taken while the server runs the
-    // batch's last writes and its commit (see TPartiaZapisow::PrzedZatwierdzeniem).
-    void UstalKluczeNastepnejPartii();
-    std::optional<TKluczePartii> FKluczeNastepnej;
+    // The next batch's, taken at a full batch's end before its commit.
+    TKluczeNastepnejPartii<TKluczePartii> FKluczeNastepnej;
     // The NIPs (reduced) of the producer and suppliers a line names (its fields 33 and 34), for reading the
     // batch's contractors at once (ImportTowarow_Pola2.cpp).
     static void DodajNIPyLinii(const QString& producent, const QString& dostawcy, QStringList& nipy);

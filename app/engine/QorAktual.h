@@ -501,6 +501,12 @@ private:
     // The input's place as its reader sees it: a line read ahead and not yet taken is still to come, though
     // the file itself stands past it.
     qint64 PozycjaWejscia() const;
+    // The record number `nrRekordu` stands at and the input's place the next record is read from (a dBase
+    // record is read by its number alone).
+    std::pair<int, qint64> MiejsceWejscia(int nrRekordu) const
+    {
+        return {nrRekordu, FPlikWej ? PozycjaWejscia() : -1};
+    }
     // Moves the reader; a place where a line read ahead begins keeps those lines, any other forgets them.
     void UstawPozycjeWejscia(qint64 pozycja);
     void ZapomnijLinieZawczasu();

@@ -79,6 +79,29 @@ protected:
         const TQorAktual::TLiczniki& l = praca->PodajLiczniki();
         return {l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci};
     }
+    // The file just imported, into `baza` again committed record by record with every look-up asked: the same
+    // counters and skipped records as the run just made.
+    void PorownajZPojedynczym(TQORBazaDanych& baza, TDmQORWDWykazy& wykazy, const std::string& ktory)
+    {
+        const std::vector<int> partiami = Liczniki();
+        const QStringList pominietePartiami = Pominiete();
+        TPartiaZapisow::RekordyWPartii = 1;
+        TPartiaZapisow::BuforOdczytow = false;
+        TObslugaTestowa obsluga;
+        TQorAktual pojedynczo(&baza, &wykazy, obsluga, opcje);
+        ASSERT_TRUE(pojedynczo.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2,
+                                                       katalog.filePath(u"kontrahenci.txt"_s)));
+        pojedynczo.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
+        const TQorAktual::TLiczniki& l = pojedynczo.PodajLiczniki();
+        EXPECT_EQ((std::vector<int>{l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci}),
+                  partiami)
+            << ktory;
+        QStringList pominietePojedynczo;
+        for (const QString& linia : obsluga.Linie())
+            if (linia.count(u" | "_s) == 2)
+                pominietePojedynczo << linia;
+        EXPECT_EQ(pominietePojedynczo, pominietePartiami) << ktory;
+    }
     void Opcja(const QString& klucz, const QString& wartosc) { opcje.UstawOpcje(klucz, wartosc); }
     // The existing-NIP choice: "1" skip (update), "2" add, "3" add when the address differs.
     void JestNIP(int wybor)
@@ -1337,35 +1360,66 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
         Importuj(*plik);
         TPartiaZapisow::BuforOdczytowNaSQLite = false;
         OczekujBezBledu();
-        const std::vector<int> partiami = Liczniki();
-        const QStringList pominietePartiami = Pominiete();
-        ASSERT_GT(partiami[plik == &nowi ? 0 : 1], 10) << ktory;
+        ASSERT_GT(Liczniki()[plik == &nowi ? 0 : 1], 10) << ktory;
 
         if (!druga) {
             druga = std::make_unique<TestDatabase>(GetParam());
             wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga->Baza());
         }
-        TPartiaZapisow::RekordyWPartii = 1;
-        TPartiaZapisow::BuforOdczytow = false;
-        TObslugaTestowa obslugaDrugiej;
-        TQorAktual pojedynczo(&druga->Baza(), wykazy.get(), obslugaDrugiej, opcje);
-        ASSERT_TRUE(pojedynczo.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2,
-                                                       katalog.filePath(u"kontrahenci.txt"_s)));
-        pojedynczo.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
-
-        const TQorAktual::TLiczniki& l = pojedynczo.PodajLiczniki();
-        EXPECT_EQ((std::vector<int>{l.DodaniKontrahenci, l.PoprawieniKontrahenci, l.PominieciKontrahenci}),
-                  partiami)
-            << ktory;
-        QStringList pominietePojedynczo;
-        for (const QString& linia : obslugaDrugiej.Linie())
-            if (linia.count(u" | "_s) == 2)
-                pominietePojedynczo << linia;
-        EXPECT_EQ(pominietePojedynczo, pominietePartiami) << ktory;
+        PorownajZPojedynczym(druga->Baza(), *wykazy, ktory);
         for (const char* tabela : {"Kontrahent", "KontrOpis", "Osoba", "KontoBankoweKontr", "Zasob", "Zmiana"})
             EXPECT_EQ(WierszeTabeli(druga->Baza(), QString::fromLatin1(tabela)),
                       WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
                 << tabela << ", " << ktory;
+    }
+}
+
+// Batches of three, each reading its contractors ahead by the NIPs the batch before took off its lines while
+// the server ran its last writes, a refused record at a batch's end and one inside the next: each batch finds
+// its own contractors (none asked one by one), and new contractors and then changes of them store what a run
+// committed record by record stores, the same counters, skipped records and rows.
+TEST_P(ImportKontrahentow, EveryBatchFindsItsContractorsInTheReadsAheadTakenAtTheBatchBefore)
+{
+    constexpr int Rekordy = 11;
+    constexpr int WPartii = 3;
+    const auto plik = [](const QString& nazwa) {
+        QStringList linie;
+        for (int i = 0; i < Rekordy; ++i)
+            linie << Rekord(i == 2 || i == 4 ? u"Odmowa"_s : nazwa.arg(i),
+                            QString::number(1000000000LL + qint64(i) * 7919),
+                            {{3, u"Polna %1"_s.arg(i)}, {6, u"Kraków"_s}, {17, u"1"_s}});
+        return linie;
+    };
+    const QStringList nowi = plik(u"Kontrahent %1"_s);
+    const QStringList zmiany = plik(u"Zmieniony %1"_s);
+    const QString odmowa = u"new.Nazwa = 'Odmowa'"_s;
+    OdmowZapisu(u"Kontrahent"_s, odmowa);
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+    TestDatabase druga(GetParam());
+    OdmowZapisu(druga.Baza(), u"Kontrahent"_s, odmowa);
+    TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy =
+        TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    for (const QStringList* linie : {&nowi, &zmiany}) {
+        const std::string ktory = linie == &nowi ? "new contractors" : "changes";
+        TPartiaZapisow::RekordyWPartii = WPartii;
+        TPartiaZapisow::BuforOdczytow = true;
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
+        const QHash<QString, qint64> spis = ImportujZeSpisem(*linie);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (linie == &nowi ? std::vector<int>{9, 0, 2} : std::vector<int>{0, 9, 2}))
+            << ktory;
+        // A batch read ahead by another batch's NIPs would have its records look theirs up one by one.
+        EXPECT_EQ(Oczekiwania(spis, u"SetNumberOnly(NIP) = :Cyfry"_s), 0) << ktory;
+        PorownajZPojedynczym(druga.Baza(), *wykazy, ktory);
+        // The change rows' keys come from a sequence a batch taken again does not give back: their rows only.
+        for (const char* tabela : {"Kontrahent", "KontrOpis"})
+            EXPECT_EQ(WierszeTabeli(druga.Baza(), QString::fromLatin1(tabela)),
+                      WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
+                << tabela << ", " << ktory;
+        EXPECT_EQ(WierszeTabeli(druga.Baza(), u"Zmiana"_s).size(), WierszeTabeli(Baza(), u"Zmiana"_s).size())
+            << ktory;
     }
 }
 
