@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 namespace MFilterPanel_detail
 {
@@ -21,10 +22,9 @@ QToolButton* TMFilterPanel::GetCloseButton(int index) const
 
 void TMFilterPanel::AdjustFilterButtons()
 {
-    qDeleteAll(FButtons);
-    qDeleteAll(FCloseButtons);
-    FButtons.clear();
-    FCloseButtons.clear();
+    // Out of the lists before they go, so that nothing asked meanwhile finds a button being deleted.
+    qDeleteAll(std::exchange(FButtons, {}));
+    qDeleteAll(std::exchange(FCloseButtons, {}));
     for (int n = 0; OnGetFilterInfo; ++n) {
         bool jest = false;
         QString skrot;
