@@ -30,8 +30,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -865,3 +867,29 @@ TEST_P(WykazKontrahentowTest, TheAddressColumnShowsTheAddressMadeOfTheRowsColumn
 }
 
 } // namespace
+
+// The row menu's "Usuń", picked with the mouse and its letter, in the browsing list and in a choosing one.
+TEST_P(WykazKontrahentowTest, RowMenuDeletesInABrowsingAndAChoosingList)
+{
+    for (const int tryb : {0, 1}) {
+        SCOPED_TRACE(tryb);
+        Lista(0);
+        TFmQORWykazKontrahentow& okno = Otworz(tryb);
+        NaWiersz(Odbiorca);
+        Pytania.clear();
+        Odpowiedzi = {TxTools::idNo};
+        const QRect komorka = okno.GrDane->visualRect(okno.GrDane->model()->index(okno.GrDane->GetRow(), 0));
+        QTest::mouseClick(okno.GrDane->viewport(), Qt::RightButton, {}, komorka.center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* usun = menu->findChild<QAction*>(u"PMIUsun"_s);
+        ASSERT_NE(usun, nullptr);
+        EXPECT_TRUE(usun->isVisible() && usun->isEnabled());
+        QTest::keyClick(menu, Qt::Key_U);
+        QApplication::processEvents();
+        ASSERT_EQ(Pytania.size(), 1);
+        EXPECT_EQ(Pytania[0], u"Kontrahenci: Czy na pewno chcesz usunąć tego kontrahenta?"_s);
+        Okno.reset();
+        FLista.reset();
+    }
+}

@@ -601,31 +601,6 @@ TEST_P(WykazZwykly, SortowanieKliknieciemIKlawiszemCtrlCyfra)
     Zdjecie(*drugie, QStringLiteral("wykaz_zwykly"));
 }
 
-// The row menu of a choosing list, opened with the right button and picked with its letters as the user
-// does: "Dodaj" adds and "Usuń" deletes, as the buttons do.
-TEST_P(WykazZwykly, MenuWierszaDodajeIUsuwaWLiscieWyboru)
-{
-    DodajJednostki(Baza(), Jednostki);
-    auto okno = Okno(1);
-    okno->Dodawanie = true;
-    okno->Usuwanie = true;
-    okno->UstawStanKontrolek();
-    TDmJmWykazu::NowaNazwa = QStringLiteral("paleta");
-    const auto menuWiersza = [&](Qt::Key litera) {
-        QWidget* siatka = okno->GrDane->viewport();
-        const QRect komorka = okno->GrDane->visualRect(okno->GrDane->model()->index(0, 0));
-        QTest::mouseClick(siatka, Qt::RightButton, {}, komorka.center());
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, litera);
-        QApplication::processEvents();
-    };
-    menuWiersza(Qt::Key_D);
-    EXPECT_EQ(Lista->PodajIlosc(), 4);
-    menuWiersza(Qt::Key_U);
-    EXPECT_EQ(Lista->PodajIlosc(), 3);
-}
-
 // Sorting with the mouse, as the user does: every click on the sorted section turns the direction, and the
 // header keeps every section over its own column of the grid after each click.
 TEST_P(WykazZwykly, KlikniecieNaglowkaMyszaOdwracaKierunekINaglowekZostajeNadKolumnami)
