@@ -160,6 +160,18 @@ endfunction()
 # program still makes its database templates once per share.
 set(TRELVO_TEST_SHARDS 4 CACHE STRING "CTest tests per test program")
 
+# The tests run under the locale the users' machines run (scripts/setup makes it where it is missing), so
+# that what the C library and the libraries under it do with a Polish locale is what the tests see. A machine
+# without it runs them under C, which the program's Polish conventions must overrule all the same.
+execute_process(COMMAND locale -a OUTPUT_VARIABLE _trelvo_locale ERROR_QUIET)
+if(_trelvo_locale MATCHES "(^|\n)pl_PL\\.(utf8|UTF-8)(\n|$)")
+  set(TRELVO_LOCALE_TESTOW "pl_PL.UTF-8")
+else()
+  set(TRELVO_LOCALE_TESTOW "C.UTF-8")
+  message(STATUS "pl_PL.UTF-8 is missing (scripts/setup makes it): the tests run under C.UTF-8")
+endif()
+set(TRELVO_OTOCZENIE_LOCALE "LANG=${TRELVO_LOCALE_TESTOW};LC_ALL=${TRELVO_LOCALE_TESTOW}")
+
 # The families a user's machine may draw "Arial" in, each with the Debian package that has it:
 # the program's own stand-in and the two that fontconfig picks most often without it.
 set(TRELVO_CZCIONKI_TESTOW
@@ -195,7 +207,7 @@ endfunction()
 # trelvo_test(NAME name [TIMEOUT seconds] [DEPENDS targets...] [ENVIRONMENT VAR=value...] [CZCIONKI filter])
 # One test executable of every source in the calling folder, registered with
 # CTest as TRELVO_TEST_SHARDS tests (name/1 .. name/N); windows run offscreen,
-# under the C locale, which the program's Polish conventions must overrule.
+# under the users' locale (TRELVO_LOCALE_TESTOW).
 # CZCIONKI names the window tests (a GoogleTest filter) that also run under
 # each family of TRELVO_CZCIONKI_TESTOW alone (name/dejavu, ...), skipped
 # where the family is not installed.
@@ -220,7 +232,7 @@ function(trelvo_test)
     math(EXPR index "${shard} - 1")
     add_test(NAME ${ARG_NAME}/${shard} COMMAND ${target})
     set_tests_properties(${ARG_NAME}/${shard} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${TRELVO_TEST_SHARDS};GTEST_SHARD_INDEX=${index};${ARG_ENVIRONMENT}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TRELVO_OTOCZENIE_LOCALE};GTEST_TOTAL_SHARDS=${TRELVO_TEST_SHARDS};GTEST_SHARD_INDEX=${index};${ARG_ENVIRONMENT}"
       LABELS ${ARG_NAME}
       TIMEOUT ${ARG_TIMEOUT})
   endforeach()
@@ -233,7 +245,7 @@ function(trelvo_test)
       trelvo_czcionki_testu(fonts ${slug} FAMILIES "${family}")
       add_test(NAME ${ARG_NAME}/${slug} COMMAND ${target})
       set_tests_properties(${ARG_NAME}/${slug} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_FILTER=${ARG_CZCIONKI};FONTCONFIG_FILE=${fonts};TRELVO_CZCIONKA_TESTU=${family};TRELVO_PAKIET_CZCIONKI=${package};${ARG_ENVIRONMENT}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TRELVO_OTOCZENIE_LOCALE};GTEST_FILTER=${ARG_CZCIONKI};FONTCONFIG_FILE=${fonts};TRELVO_CZCIONKA_TESTU=${family};TRELVO_PAKIET_CZCIONKI=${package};${ARG_ENVIRONMENT}"
         LABELS "${ARG_NAME};czcionki"
         TIMEOUT ${ARG_TIMEOUT})
     endforeach()

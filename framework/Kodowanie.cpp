@@ -62,6 +62,12 @@ TStrona ZbudujStrone(int strona)
         s.Znaki[b] = static_cast<char16_t>(b);
     if (const char* nazwa = NazwaIconv(strona))
         WczytajZIconv(s, nazwa);
+    // Mazovia is the DOS page with Polish letters in place of others: its no-break space, which parts a
+    // number's thousands as spreadsheets write them, stays at 0xFF.
+    if (strona == 2) {
+        s.Znaki[0xFF] = u'\u00A0';
+        s.Bajty.insert(u'\u00A0', 0xFF);
+    }
     // The letter table has the last word on the letters, so they convert exactly as the tables say.
     const Kodowanie::TLitery* litery = Kodowanie::LiteryStrony(strona);
     for (int i = 0; i < LiczbaLiter; ++i) {

@@ -18,6 +18,48 @@ using namespace Qt::StringLiterals;
 namespace QorAktual_Pola_detail
 {
 
+// Whether the character parts groups of three digits in the Polish notation: a space, a no-break space (a
+// spreadsheet's "#,##0.00" saved as shown) or a narrow no-break space.
+inline bool SeparatorGrup(QChar z)
+{
+    return z == u' ' || z == u'\u00A0' || z == u'\u202F';
+}
+
+// A number's text without the group separators of the Polish notation ("1 234 567,50"), when they part groups
+// of three digits before the decimal separator; any other text as it stands, for the conversion to judge.
+QStringView BezSeparatorowGrup(QStringView liczba, QString& bufor)
+{
+    if (std::none_of(liczba.begin(), liczba.end(), SeparatorGrup))
+        return liczba;
+    const qsizetype poczatek = !liczba.isEmpty() && (liczba[0] == u'-' || liczba[0] == u'+') ? 1 : 0;
+    qsizetype koniec = poczatek;
+    while (koniec < liczba.size() && liczba[koniec] != u',' && liczba[koniec] != u'.')
+        ++koniec;
+    // Before the separator: one to three digits, then groups of a separator and three digits.
+    qsizetype cyfry = 0;
+    bool grupy = false;
+    for (qsizetype i = poczatek; i < koniec; ++i) {
+        if (liczba[i].isDigit() && liczba[i].unicode() < 128) {
+            ++cyfry;
+            if (cyfry > 3 && grupy)
+                return liczba;
+        } else if (SeparatorGrup(liczba[i]) && cyfry >= 1 && cyfry <= 3 && (!grupy || cyfry == 3)) {
+            grupy = true;
+            cyfry = 0;
+        } else {
+            return liczba;
+        }
+    }
+    if (!grupy || cyfry != 3)
+        return liczba;
+    bufor.clear();
+    bufor.reserve(liczba.size());
+    for (qsizetype i = 0; i < liczba.size(); ++i)
+        if (i >= koniec || !SeparatorGrup(liczba[i]))
+            bufor.append(liczba[i]);
+    return bufor;
+}
+
 // Where the line's first TAB is, or -1. These helpers are inline, as a function the library build could
 // replace from outside is not inlined otherwise, and each field of a record passes through them.
 inline qsizetype PierwszyTabulator(QStringView linia)
@@ -183,7 +225,8 @@ std::optional<int> TQorAktual::PobierzPoleCalkowite(QStringView& linia, int domy
     if (tekst.isEmpty())
         return domyslna;
     bool ok = false;
-    const int wartosc = tekst.toInt(&ok);
+    QString bufor;
+    const int wartosc = BezSeparatorowGrup(tekst, bufor).toInt(&ok);
     if (!ok) {
         NotujBladPola(kod, u"„%1” nie jest liczbą całkowitą"_s.arg(tekst));
         return std::nullopt;
@@ -208,7 +251,8 @@ std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(QStringView tekst)
     const QStringView liczba = TxTools::TrimView(tekst);
     if (liczba.isEmpty())
         return Currency();
-    return Currency::FromString(liczba);
+    QString bufor;
+    return Currency::FromString(BezSeparatorowGrup(liczba, bufor));
 }
 
 std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStringView tekst,
@@ -235,7 +279,8 @@ std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStrin
     if (liczbaZPliku.isEmpty())
         return domyslna;
     bool ok = false;
-    const int wartosc = liczbaZPliku.toInt(&ok);
+    QString bufor;
+    const int wartosc = BezSeparatorowGrup(liczbaZPliku, bufor).toInt(&ok);
     if (ok)
         return wartosc;
     const QString liczba = liczbaZPliku.toString();

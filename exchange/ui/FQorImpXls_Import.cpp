@@ -158,14 +158,15 @@ bool TFQorImpXls::ImportujTowary()
                             u"Import z pliku xls"_s, 48);
         if (KolumnyIlosci.GetCount() > 0)
             przebiegi = KolumnyIlosci.GetCount();
-        // A failed pass ends the passes: the window must not close with OK after a later pass succeeds.
-        if (!ImportujPlikEdi(Wykazy, OpcjeImportuEdi()))
-            break;
-        zaimportowane = true;
+        // A shop whose import failed (its message shown) leaves the later shops to their own passes; only a
+        // stopped conversion ends them.
+        if (ImportujPlikEdi(Wykazy, OpcjeImportuEdi()))
+            zaimportowane = true;
         ++NrPrzebiegu;
     }
-    // The shops of the passes before a stop or a failure stay imported on the target; the window closes with
-    // OK as after a full run, so that a second run cannot take their lines again.
+    // The shops of the passes before a stop stay imported on the target, as do those of the passes after a
+    // failed one; the window closes with OK as after a full run, so that a second run cannot take their lines
+    // again.
     if (zaimportowane)
         UstawWynikModalny(1);
     return zaimportowane;

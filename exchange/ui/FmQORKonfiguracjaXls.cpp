@@ -128,7 +128,9 @@ TFmQORKonfiguracjaXls::TFmQORKonfiguracjaXls(QWidget* owner, TDmQORWDWykazy* wyk
     EdNazwaPlikuEksp->setText(QStringLiteral("XLS"));
     wiersz(PanEksport, LblNazwaPlikuEksp, EdNazwaPlikuEksp);
     LblRozszerzenie = etykieta(PanEksport, "LblRozszerzenie", "Rozszerzenie:");
-    CbRozszerzenie = lista(PanEksport, "CbRozszerzenie", {QStringLiteral("xls"), QStringLiteral("xlsx")});
+    // The workbook writer writes the xlsx format alone (a workbook asked for as xls is written as xlsx and named
+    // so): the list offers what is written. A stored 0, the older format, is shown as what it gives.
+    CbRozszerzenie = lista(PanEksport, "CbRozszerzenie", {QStringLiteral("xlsx")});
     wiersz(PanEksport, LblRozszerzenie, CbRozszerzenie);
     LblNrPlik = etykieta(PanEksport, "LblNrPlik", "Pliki eksportowe numerowane:");
     CbNrEksp = lista(PanEksport, "CbNrEksp", {QStringLiteral("Kolejno"), QStringLiteral("ID dokumentu")});
@@ -190,8 +192,7 @@ TFmQORKonfiguracjaXls::TFmQORKonfiguracjaXls(QWidget* owner, TDmQORWDWykazy* wyk
         l->setText(Tekst(id, l->text()));
     EdNazwaPlikuEksp->setText(Tekst("EdNazwaPText", EdNazwaPlikuEksp->text()));
     const std::pair<QComboBox*, const char*> listy[] = {
-        {CbNrEksp, "CbNrEkspItems"}, {CbRozszerzenie, "CbRozszeItems"},
-        {CbAkcjaEksp, "CbAkcjaEItems"}, {CbInstExcel, "CbInstExItems"}};
+        {CbNrEksp, "CbNrEkspItems"}, {CbAkcjaEksp, "CbAkcjaEItems"}, {CbInstExcel, "CbInstExItems"}};
     for (const auto& [c, id] : listy) {
         QStringList pozycje;
         for (int i = 0; i < c->count(); ++i)
@@ -252,7 +253,7 @@ void TFmQORKonfiguracjaXls::AkceptujKontrolke(QWidget* k)
         else if (k == CbKodowaEksp)
             c.StronaKodowa = pozycja(k);
         else if (k == CbRozszerzenie)
-            c.Rozszerzenie = pozycja(k);
+            c.Rozszerzenie = 1;
         else if (k == CbAkcjaEksp)
             c.AkcjaEksportu = pozycja(k);
         else if (k == CbInstExcel)
@@ -284,7 +285,7 @@ void TFmQORKonfiguracjaXls::DostosujKontrolke(QWidget* k)
         else if (k == CbKodowaEksp)
             pokaz(c.StronaKodowa);
         else if (k == CbRozszerzenie)
-            pokaz(c.Rozszerzenie);
+            pokaz(0);
         else if (k == CbAkcjaEksp)
             pokaz(c.AkcjaEksportu);
         else if (k == CbInstExcel)

@@ -9,7 +9,9 @@ class QEvent;
 // The program's windows follow Polish conventions whatever the machine's locale: Polish is the default
 // locale (calendars, numbers and dates that Qt formats), Qt's own dialogs speak Polish through Qt's Polish
 // translations, and every date edit shows the one date format of the program, the one its lists and
-// documents use. Set once at the start, before the first window; the tests' start sets it the same way.
+// documents use. The C library keeps the C numeric conventions, so that no file a library writes depends on
+// the machine's locale. Set once at the start, after the application and before the first window; the tests'
+// start sets it the same way.
 class TKonwencjePolskie : public QObject
 {
 public:

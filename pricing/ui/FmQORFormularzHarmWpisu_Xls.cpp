@@ -11,12 +11,14 @@
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/xTools.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -164,6 +166,10 @@ QString TFmQORFormularzHarmWpisu::EksportXls()
         konfig.PodajNazwePlikuNumerowanego(PodajWpisZakupu().PodajId(), PodajWpisSprzedazy().PodajId()));
     if (konfig.AkcjaEksportu != 1)
         OtwarcieEksportu::Otworz(plik);
+    else
+        // A workbook saved only is looked for where it went.
+        TxTools::MsgBox(fxl::T("XlsZapisano", u"Zapisano plik:\r\n"_s) + QDir::toNativeSeparators(plik),
+                        fxl::T("XlsEksport", u"Eksport XLS"_s), 64);
     return plik;
 }
 

@@ -251,6 +251,34 @@ TEST_P(ImportKontrahentow, TheProgressShowsTheLastRecordsNumberWhereTheRecordNum
     EXPECT_TRUE(wiersze.contains(u"zamykanie pliku importu|Ok"_s)) << wiersze.join(u'\n').toStdString();
 }
 
+// A credit limit a spreadsheet saved under the Polish notation, its thousands parted by a no-break space (a
+// byte of the code page) or a narrow one, is the number it writes; the same for a whole-number field.
+TEST_P(ImportKontrahentow, AmountsWithThePolishGroupSeparatorAreTheNumbersTheyWrite)
+{
+    const struct {
+        const char* Opis;
+        int Strona;
+        QByteArray Separator;
+    } przypadki[] = {{"Windows-1250", 0, "\xA0"}, {"Latin II", 1, "\xFF"}, {"UTF-8", 7, "\xE2\x80\xAF"}};
+    int nr = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        const QString nip = QString(10, QChar(u'0' + ++nr));
+        QList<QByteArray> l(115);
+        l[0] = "Firma " + QByteArray::number(nr);
+        l[1] = nip.toLatin1();
+        l[33] = "1" + p.Separator + "000";
+        l[38] = "12" + p.Separator + "500,00";
+        ImportujBajty(l.join('\t') + "\r\n", p.Strona);
+        EXPECT_TRUE(obsluga.Linie().mid(poczatekDziennika).filter(u"nie jest liczbą"_s).isEmpty())
+            << obsluga.Linie().mid(poczatekDziennika).join(u'\n').toStdString();
+        const QVariantMap k{{u"N"_s, nip}};
+        EXPECT_EQ(Liczba(u"select TermPlatDost from Kontrahent where NIP = :N"_s, k), 1000);
+        EXPECT_EQ(Currency::FromString(Tekst(u"select MaxKredyt from Kontrahent where NIP = :N"_s, k)),
+                  Currency::FromInt(12500));
+    }
+}
+
 TEST_P(ImportKontrahentow, WithoutANipAnAddressAlreadyKnownIsSkipped)
 {
     Opcja(u"ParPominKontrBezNIPu"_s, u"0"_s);

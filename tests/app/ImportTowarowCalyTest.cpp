@@ -237,6 +237,82 @@ TEST_P(ImportTowarowCaly, EveryFileKindGivesTheSameResult)
     }
 }
 
+// A price list a spreadsheet saved under the Polish notation parts the thousands by a space, a no-break space
+// (a byte of the file's code page) or a narrow no-break space: each price is the number it writes, whichever
+// the file's kind; a text that still is no number is noted.
+TEST_P(ImportTowarowCaly, PricesWithThePolishGroupSeparatorAreTheNumbersTheyWrite)
+{
+    opcje.PolaPlikuTow.assign(79, 0);
+    const int pola[] = {0, 1, 18, 19, 25, 27, 78};
+    for (const int pole : pola)
+        opcje.PolaPlikuTow[size_t(pole)] = 1;
+    const struct {
+        const char* Opis;
+        int Rodzaj, Strona;
+        QByteArray Separator;
+    } przypadki[] = {
+        {"own, UTF-8, a space", TQorAktual::PlikWlasny, 7, " "},
+        {"own, UTF-8, a no-break space", TQorAktual::PlikWlasny, 7, "\xC2\xA0"},
+        {"own, UTF-8, a narrow no-break space", TQorAktual::PlikWlasny, 7, "\xE2\x80\xAF"},
+        {"own, Windows-1250", TQorAktual::PlikWlasny, 0, "\xA0"},
+        {"own, Latin II", TQorAktual::PlikWlasny, 1, "\xFF"},
+        {"own, Mazovia", TQorAktual::PlikWlasny, 2, "\xFF"},
+        {"delimited, Windows-1250", TQorAktual::PlikZSeparatorem, 0, "\xA0"},
+    };
+    int nr = 0;
+    for (const auto& p : przypadki) {
+        // Engines other than the embedded one take the own file only.
+        if (GetParam() != TSilnikBazy::SQLite && p.Rodzaj != TQorAktual::PlikWlasny)
+            continue;
+        SCOPED_TRACE(p.Opis);
+        const QByteArray kod = QByteArray::number(300000 + ++nr);
+        const QByteArray wartosci[] = {kod, "Kawa " + kod, "1" + p.Separator + "234,50", "12" + p.Separator + "345" +
+                                       p.Separator + "678.9", "Podstawowe", "kg", "1"};
+        QByteArray linia;
+        QStringList mapa;
+        if (p.Rodzaj == TQorAktual::PlikWlasny) {
+            QList<QByteArray> l(79);
+            for (size_t i = 0; i < std::size(pola); ++i)
+                l[pola[i]] = wartosci[i];
+            linia = l.join('\t');
+        } else {
+            for (size_t i = 0; i < std::size(pola); ++i) {
+                linia += (i > 0 ? ";" : "") + wartosci[i];
+                mapa << u"%1"_s.arg(pola[i], 3, 10, QChar(u'0'));
+            }
+        }
+        ZapiszBajty(katalog.filePath(u"ceny.txt"_s), linia + "\r\n");
+        opcje.BiezacyPlType = p.Strona;
+        Uruchom(p.Rodzaj, katalog.filePath(u"ceny.txt"_s), p.Rodzaj == TQorAktual::PlikWlasny ? QString() : u";"_s,
+                mapa);
+        const QStringList dziennik = obsluga.Linie().mid(poczatekDziennika);
+        EXPECT_TRUE(dziennik.filter(u"nie jest liczbą"_s).isEmpty()) << Wiersze(dziennik);
+        EXPECT_EQ(Liczniki().DodaneTowary, 1);
+        const QString k = QString::fromLatin1(kod);
+        EXPECT_EQ(Currency::FromString(Tekst(u"select CenaEw from Towar where Kod = :K"_s, {{u"K"_s, k}})),
+                  Currency::FromString(u"1234.5"));
+        EXPECT_EQ(Currency::FromString(Tekst(u"select CenaDet from Towar where Kod = :K"_s, {{u"K"_s, k}})),
+                  Currency::FromString(u"12345678.9"));
+    }
+
+    // Groups of another size are no number of the notation: noted as ever.
+    QList<QByteArray> l(79);
+    l[0] = "300099";
+    l[1] = "Herbata";
+    l[18] = "12 34,50";
+    l[19] = "1234 567";
+    l[25] = "Podstawowe";
+    l[27] = "kg";
+    l[78] = "1";
+    ZapiszBajty(katalog.filePath(u"ceny.txt"_s), l.join('\t') + "\r\n");
+    opcje.BiezacyPlType = 7;
+    Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"ceny.txt"_s), {}, {});
+    const QStringList bledy = obsluga.Linie().mid(poczatekDziennika).filter(u"nie jest liczbą"_s);
+    ASSERT_EQ(bledy.size(), 2) << Wiersze(obsluga.Linie().mid(poczatekDziennika));
+    EXPECT_TRUE(bledy[0].contains(u"Pole 018 „Cena ewidencyjna”: „12 34,50” nie jest liczbą"_s)) << Wiersze(bledy);
+    EXPECT_TRUE(bledy[1].contains(u"„1234 567” nie jest liczbą"_s)) << Wiersze(bledy);
+}
+
 TEST_P(ImportTowarowCaly, RecordEndSavesOnlyWhatChangedAndNotesTheRest)
 {
     auto cena = [this](const QString& kolumna, const QString& kod) {

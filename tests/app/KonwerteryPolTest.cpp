@@ -22,6 +22,7 @@ struct Praca {
 } // namespace KonwerteryPolTest_detail
 
 using namespace KonwerteryPolTest_detail;
+using namespace Qt::StringLiterals;
 
 TEST(KonwerteryPol, TextFieldsAndTheFieldCounter)
 {
@@ -65,6 +66,34 @@ TEST(KonwerteryPol, NumbersWithPointOrCommaAndFaultsNoted)
     EXPECT_EQ(bledy[2], QStringLiteral("Pole 007 „Opis2”: „1.234,5” nie jest liczbą"));
     EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral(" 3 ")), Currency::FromInt(3));
     EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral("1e3")), std::nullopt);
+}
+
+// Groups of three digits parted by a space of the Polish notation, before the decimal separator only.
+TEST(KonwerteryPol, NumbersWithThePolishGroupSeparator)
+{
+    const struct {
+        QString Tekst;
+        std::optional<Currency> Liczba;
+    } przypadki[] = {
+        {u"1 234,50"_s, Currency::FromString(u"1234.5")},
+        {u"1\u00A0234,50"_s, Currency::FromString(u"1234.5")},
+        {u"-12\u202F345\u202F678.25"_s, Currency::FromString(u"-12345678.25")},
+        {u"+999 000"_s, Currency::FromInt(999000)},
+        {u"12 34,5"_s, std::nullopt},
+        {u"1234 567"_s, std::nullopt},
+        {u"1 2345"_s, std::nullopt},
+        {u"1  234"_s, std::nullopt},
+        {u"- 1 234"_s, std::nullopt},
+        {u"1 234 ,5"_s, std::nullopt},
+        {u"1,234 5"_s, std::nullopt},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(p.Tekst), p.Liczba) << p.Tekst.toStdString();
+    Praca p;
+    const QString tekst = u"1 000\t12 34"_s;
+    QStringView linia = tekst;
+    EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, 0), 1000);
+    EXPECT_EQ(p.praca.PobierzPoleCalkowite(linia, 0), std::nullopt);
 }
 
 TEST(KonwerteryPol, CountsItemsOfCompositeFields)

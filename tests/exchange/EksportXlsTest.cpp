@@ -8,9 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zip.h>
+
+#include <charconv>
+#include <optional>
+#include <clocale>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +120,71 @@ TEST_F(EksportXlsTest, CellKindsDecideValueAndNumberFormat)
             EXPECT_EQ(w.Napis, p.Napis);
         EXPECT_EQ(format.toLower(), p.Format.toLower());
     }
+}
+
+// One part of a workbook as the file holds it.
+QByteArray CzescSkoroszytu(const QString& plik, const char* czesc)
+{
+    int blad = 0;
+    zip_t* zip = zip_open(QFile::encodeName(plik).constData(), ZIP_RDONLY, &blad);
+    if (zip == nullptr)
+        return {};
+    QByteArray tresc;
+    if (zip_file_t* f = zip_fopen(zip, czesc, 0)) {
+        char bufor[4096];
+        for (zip_int64_t n; (n = zip_fread(f, bufor, sizeof bufor)) > 0;)
+            tresc.append(bufor, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_discard(zip);
+    return tresc;
+}
+
+// Another program reads a workbook's numbers as XML writes them, a point before the fractions, whatever the
+// locale of the machine that wrote it; the program's start keeps the C library's numbers so. The suite runs
+// under pl_PL.UTF-8, whose C library writes a decimal comma.
+TEST_F(EksportXlsTest, NumbersReachTheFileWithAPointUnderThePolishLocale)
+{
+    const std::string przedtem = std::setlocale(LC_CTYPE, nullptr);
+    if (przedtem.rfind("pl_PL", 0) != 0)
+        GTEST_SKIP() << "runs under pl_PL.UTF-8 (scripts/setup makes it), not " << przedtem;
+    TDmQOREksportXls eksport;
+    eksport.NowySkoroszyt(1, 1);
+    eksport.UstawKomorke(1, 1, u"12,5"_s, 2);
+    eksport.UstawKomorke(2, 1, u"2027-01-02 00:51"_s, 5);
+    eksport.UstawKomorke(3, 1, u"7,5 %"_s, 6);
+    const QString plik = eksport.ZapiszDoPliku(Katalog.filePath(u"liczby.xlsx"_s));
+    const QByteArray arkusz = CzescSkoroszytu(plik, "xl/worksheets/sheet1.xml");
+    ASSERT_FALSE(arkusz.isEmpty());
+
+    const auto liczba = [](const QString& tekst) {
+        const QByteArray b = tekst.toLatin1();
+        double w = 0;
+        const auto [koniec, blad] = std::from_chars(b.constData(), b.constData() + b.size(), w);
+        return blad == std::errc() && koniec == b.constData() + b.size() ? std::optional<double>(w)
+                                                                          : std::nullopt;
+    };
+    QStringList wartosci;
+    for (const auto& m : QRegularExpression(u"<v>([^<]*)</v>"_s).globalMatch(QString::fromUtf8(arkusz)))
+        wartosci << m.captured(1);
+    ASSERT_EQ(wartosci.size(), 3) << arkusz.toStdString();
+    const double oczekiwane[] = {12.5,
+                                 TDateTime::EncodeDate(2027, 1, 2).Value() + TDateTime::EncodeTime(0, 51, 0).Value(),
+                                 0.075};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> w = liczba(wartosci[i]);
+        ASSERT_TRUE(w.has_value()) << wartosci[i].toStdString();
+        EXPECT_NEAR(*w, oczekiwane[i], 1e-9);
+    }
+    // Every number attribute of the sheet (margins, widths) too.
+    const QRegularExpression atrybut(u"\\b(left|right|top|bottom|header|footer|width|defaultRowHeight)=\"([^\"]*)\""_s);
+    int atrybuty = 0;
+    for (const auto& m : atrybut.globalMatch(QString::fromUtf8(arkusz))) {
+        ++atrybuty;
+        EXPECT_TRUE(liczba(m.captured(2)).has_value()) << m.captured(0).toStdString();
+    }
+    EXPECT_GT(atrybuty, 0) << arkusz.toStdString();
+    EXPECT_EQ(std::setlocale(LC_CTYPE, nullptr), przedtem) << "the start keeps the rest of the machine's locale";
 }
 
 TEST_F(EksportXlsTest, BoldAndWrapAddToTheFormatTheCellAlreadyHas)

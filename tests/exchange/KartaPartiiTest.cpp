@@ -376,7 +376,10 @@ TEST_P(KartaPartiiTest, ExportReadsBackAndMailGoesOnlyWithThisExportsFile)
     QStringList zalaczniki;
     TPocztaWykazu::UstawFabryke([&](TDmQORWDWykazy*) { return std::make_unique<PocztaTestowa>(&zalaczniki); });
     QStringList otwarte;
-    auto poprzednie = OtwarcieEksportu::Ustaw([&](const QString& plik) { otwarte << plik; });
+    auto poprzednie = OtwarcieEksportu::Ustaw([&](const QString& plik) {
+        otwarte << plik;
+        return true;
+    });
     auto p = Wczytana();
     TFmQORStaraPrtMag karta(nullptr, *p, -1, -1);
     karta.DostosujWszystkieKontrolki();

@@ -247,6 +247,7 @@ TEST_P(KonfigXls, OknoWTrybieEksportuZapisujeOsiemWartosci)
 {
     TFmQORKonfiguracjaXls okno(nullptr, Wykazy.get(), true);
     okno.PodajKonfiguracje()->UsunPlikXls = 7;
+    okno.PodajKonfiguracje()->Rozszerzenie = 0;
     okno.PodajKonfiguracje()->SciezkaOpenOffice = u"/opt/oo/scalc.exe"_s;
     okno.DostosujDoTrybu();
     okno.DostosujWszystkieKontrolki();
@@ -256,6 +257,10 @@ TEST_P(KonfigXls, OknoWTrybieEksportuZapisujeOsiemWartosci)
     EXPECT_EQ(okno.CbDelPlik->currentText(), u"nie usuwać"_s);
     EXPECT_EQ(okno.PodajStatBar()->ButtonByName(u"OK"_s).GetText(), u"Zapis i wyjście"_s);
     okno.grab().save(QDir::temp().filePath(u"trelvo_konfig_eksport.png"_s));
+    // The older format is offered nowhere, since the writer writes xlsx alone; a stored one shows as xlsx and
+    // is saved as what it gives.
+    ASSERT_EQ(okno.CbRozszerzenie->count(), 1);
+    EXPECT_EQ(okno.CbRozszerzenie->currentText(), u"xlsx"_s);
     okno.EdNazwaPlikuEksp->setText(u" EKS "_s);
     okno.CbRozszerzenie->setCurrentIndex(0);
     okno.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
@@ -263,7 +268,7 @@ TEST_P(KonfigXls, OknoWTrybieEksportuZapisujeOsiemWartosci)
     const QString klucz = KluczBazy() + u"/"_s;
     EXPECT_EQ(Wartosc(klucz + u"UsunPlikXls"_s).toInt(), 0);
     EXPECT_EQ(Wartosc(klucz + u"PoczatekNazwyEksp"_s).toString(), u"EKS"_s);
-    EXPECT_EQ(Wartosc(klucz + u"Rozszerzenie"_s).toInt(), 0);
+    EXPECT_EQ(Wartosc(klucz + u"Rozszerzenie"_s).toInt(), 1);
     EXPECT_EQ(Wartosc(klucz + u"KatalogEksp"_s).toString(), TQORKonfigXls::PodajDomyslnyKatalog());
     EXPECT_FALSE(Ustawienia::Instalacji()->contains(u"OpenOffice/Sciezka"_s));
 }

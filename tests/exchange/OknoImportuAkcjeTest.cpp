@@ -239,9 +239,44 @@ protected:
         });
     }
 
+    // Refuses the n-th operation run with progress (1 the first), as a failed step does, and runs the others.
+    void OdmowOperacji(int n)
+    {
+        Operacje = 0;
+        UstawWykonawcePostepu([this, n](TDmQORWDWykazy*, bool, const QList<QPixmap>*,
+                                        const TOperacjaZPostepem& operacja) {
+            if (++Operacje == n)
+                return false;
+            TPostepKonwersji postep(Konwersje, 0);
+            operacja(postep);
+            return true;
+        });
+    }
+    // A per-shop quantity document of two shops opened on the workbook and imported.
+    void ImportujDwaSklepy(std::vector<double>& ilosci, int& wynik, QStringList& pudelka)
+    {
+        auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, Wykazy.get());
+        dokument->UstawTypDok(63);
+        TFQorImpXls okno(nullptr, Wykazy.get(),
+                         [&ilosci](const QVariantMap& m) { ilosci.push_back(m.value(u"Ilosc"_s).toDouble()); },
+                         dokument.get(), {}, nullptr, false);
+        okno.Przygotuj(0, {}, true);
+        okno.show();
+        okno.PodajStatBar()->ButtonByName(u"Otworz"_s).DoClick();
+        const std::pair<const char*, QString> wpisy[] = {
+            {"EKodEAN", u"A"_s}, {"ERow", u"2"_s}, {"EIlosc", u"B;C"_s}, {"ENrSklep", u"1"_s}};
+        for (const auto& [pole, tekst] : wpisy)
+            okno.findChild<QLineEdit*>(QLatin1String(pole))->setText(tekst);
+        Odpowiedzi odpowiedzi;
+        okno.PodajStatBar()->ButtonByName(u"Import"_s).DoClick();
+        wynik = okno.PodajWynikModalny();
+        pudelka = QStringList(odpowiedzi.Pudelka.begin(), odpowiedzi.Pudelka.end());
+    }
+
     QString Plik;
     TFQorImpXls::TWyborPliku FWybor;
     int Konwersje = 0;
+    int Operacje = 0;
 };
 
 TRELVO_NA_OBU_SILNIKACH(PrzebiegiOkna);
@@ -287,6 +322,29 @@ TEST_P(PrzebiegiOkna, ZatrzymanyPrzebiegZostawiaZaimportowaneSklepy)
         });
         EXPECT_EQ(przerwana, p.Zatrzymany != 0);
     }
+}
+
+// A shop whose import fails leaves the later shops to their passes: only a stopped conversion ends them.
+TEST_P(PrzebiegiOkna, NieudanyImportSklepuNieKonczyPrzebiegow)
+{
+    Towar(u"5900000000011"_s);
+    ArkuszTestowy()
+        .Komorka(u"B1"_s, u"Sklep (1)"_s)
+        .Komorka(u"C1"_s, u"Sklep (2)"_s)
+        .Komorka(u"A2"_s, u"5900000000011"_s)
+        .Komorka(u"B2"_s, 3.0)
+        .Komorka(u"C2"_s, 4.0)
+        .ZapiszXlsx(Plik);
+    // The first operation is the first shop's conversion, the second its import's reading of the converted file.
+    OdmowOperacji(2);
+    std::vector<double> ilosci;
+    int wynik = 0;
+    QStringList pudelka;
+    ImportujDwaSklepy(ilosci, wynik, pudelka);
+    EXPECT_EQ(ilosci, std::vector<double>{4});
+    EXPECT_EQ(wynik, 1);
+    EXPECT_FALSE(pudelka.contains(u"Import z pliku xls|Operacja importu danych z pliku xls została przerwana."_s))
+        << pudelka.join(u'\n').toStdString();
 }
 
 } // namespace

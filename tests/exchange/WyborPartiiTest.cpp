@@ -74,7 +74,10 @@ protected:
             return ZatwierdzKarte;
         });
         UstawDrukEtykietyPartii([this](TDmQORWDWykazy*, int, const TQORPartiaDlaEtykiety& p) { Etykiety << p.PMId; });
-        FPoprzednieOtwarcie = OtwarcieEksportu::Ustaw([this](const QString& s) { Otwarte << s; });
+        FPoprzednieOtwarcie = OtwarcieEksportu::Ustaw([this](const QString& s) {
+            Otwarte << s;
+            return true;
+        });
     }
     void TearDown() override
     {

@@ -13,11 +13,12 @@
 
 using namespace Qt::StringLiterals;
 
-// The test programs run under the C locale (see trelvo_test) and start as the program does: what a window
-// shows must still be Polish.
+// The test programs start as the program does; this one also runs under the C locale (framework/c-locale),
+// where what a window shows must still be Polish.
 TEST(KonwencjePolskie, WindowsShowPolishDatesNumbersAndQtTextsUnderTheMachinesCLocale)
 {
-    ASSERT_EQ(QLocale::system().name(), u"C"_s) << "the test must run under the C locale";
+    if (QLocale::system().name() != u"C"_s)
+        GTEST_SKIP() << "run under the C locale by framework/c-locale";
 
     // Every date edit shows the program's one date format once polished; a window's own format stays.
     QWidget okno;

@@ -6,11 +6,13 @@
 #include "exchange/ui/OtwarcieEksportu.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/xTools.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/pricing/HarmWpisTest.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -40,7 +42,10 @@ TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
 {
     Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
     QStringList otwarte;
-    Poprzednie = OtwarcieEksportu::Ustaw([&](const QString& plik) { otwarte << plik; });
+    Poprzednie = OtwarcieEksportu::Ustaw([&](const QString& plik) {
+        otwarte << plik;
+        return true;
+    });
     const int a = Towar(u"Kawa"_s, 2300, 10), b = Towar(u"Herbata"_s, 2300, 4);
     auto wpis = Wpis();
     wpis->UstawTyp(0);
@@ -79,6 +84,63 @@ TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
     EXPECT_EQ(Komorka(s, 8, 2 + det), sekcje.Find(u"CenaDet"_s)->GetTitle());
     EXPECT_FALSE(Komorka(s, 9, 2 + det).isEmpty());
     EXPECT_EQ(s.IleWierszy(1), 10);
+}
+
+// The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the window
+// then says so and where the file is, as it does for a workbook the settings save only.
+TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
+{
+    Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
+    Poprzednie = OtwarcieEksportu::Ustaw(&OtwarcieEksportu::OtworzWProgramieSystemu);
+    QTemporaryDir programy;
+    const QByteArray sciezka = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(programy.path()) + ':' + sciezka);
+    QStringList pudelka;
+    const auto odpowiedz = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString& tytul, int) {
+        pudelka << tytul + u'|' + tekst;
+        return 1;
+    });
+    const int towar = Towar(u"Kawa"_s, 2300, 10);
+    auto wpis = Wpis();
+    wpis->UstawTyp(0);
+    wpis->UstawWaznyOd(TDateTime::Today() + 2);
+    wpis->DodajTowar(towar, -1);
+    auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, wpis.get());
+    okno->DostosujWszystkieKontrolki();
+    const struct {
+        const char* Opis;
+        int Akcja, KodXdgOpen;
+        QString Tytul, Poczatek;
+        bool Otwierany;
+    } przypadki[] = {
+        {"no program for the kind", 2, 3, u"Otwarcie pliku"_s,
+         u"Nie znaleziono programu, który otworzyłby zapisany plik:\r\n"_s, true},
+        {"a program took it", 0, 0, {}, {}, true},
+        {"saved only", 1, 0, u"Eksport XLS"_s, u"Zapisano plik:\r\n"_s, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        QFile skrypt(programy.filePath(u"xdg-open"_s));
+        ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        skrypt.write(QByteArray("#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/otwarte\"\nexit ") +
+                     QByteArray::number(p.KodXdgOpen) + '\n');
+        skrypt.close();
+        skrypt.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(programy.filePath(u"otwarte"_s));
+        Ustawienia::Instalacji()->setValue(u"XLS/AkcjaEksportu"_s, p.Akcja);
+        pudelka.clear();
+        const QString plik = okno->EksportXls();
+        ASSERT_TRUE(QFile::exists(plik));
+        QFile otwarte(programy.filePath(u"otwarte"_s));
+        EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed() : QString(),
+                  p.Otwierany ? plik : QString());
+        if (p.Tytul.isEmpty())
+            EXPECT_TRUE(pudelka.isEmpty()) << pudelka.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(pudelka, QStringList{p.Tytul + u'|' + p.Poczatek + plik});
+    }
+    TxTools::UstawObslugeMsgBox(odpowiedz);
+    qputenv("PATH", sciezka);
 }
 
 TRELVO_NA_OBU_SILNIKACH(EksportXls);
