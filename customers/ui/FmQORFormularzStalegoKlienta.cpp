@@ -95,6 +95,9 @@ TFmQORFormularzStalegoKlienta::TSprawdzNIP& SprawdzanieNIP()
     return sprawdz;
 }
 
+[[maybe_unused]] const bool ZgloszonyPunktSprawdzNIP = PunktyRejestracji::Zglos(
+    u"TFmQORFormularzStalegoKlienta::UstawSprawdzNIP"_s, [] { return bool(SprawdzanieNIP()); });
+
 QString TekstRabatu(Currency rabat, bool doWyswietlenia)
 {
     if (rabat <= Currency())
