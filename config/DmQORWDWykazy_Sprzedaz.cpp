@@ -520,6 +520,11 @@ int CyfraSzesnastkowa(char z)
 
 QString KodujPoleRekordu(const QString& tekst)
 {
+    // A text of safe ASCII characters alone, the usual one, comes back as it is, without the round trip
+    // through Windows-1250: an import escapes two names of every contractor.
+    if (std::all_of(tekst.cbegin(), tekst.cend(),
+                    [](QChar z) { return z.unicode() < 0x80 && ZostajeWPolu(uchar(z.unicode())); }))
+        return tekst;
     QByteArray wynik;
     for (char z : NaAnsi(tekst)) {
         const auto b = static_cast<unsigned char>(z);
