@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/OpcjeReplikacjiKth.h"
@@ -643,7 +644,7 @@ void TFmQORFormularzStalegoKlienta::AkceptujKontrolke(QWidget* kontrolka)
     } else if (kontrolka == DtPierwTrans && CzyMoznaZapisac() && PierwszaTransakcja.Widoczna &&
                PierwszaTransakcja.MoznaZmienic) {
         DataPierwszejTransakcji = TDateTime::FromQDate(DtPierwTrans->date());
-        k.UstawOpis(sk::OpisPierwszejTransakcji, DataNaTekstOpisu(DataPierwszejTransakcji));
+        k.UstawOpis(sk::OpisPierwszejTransakcji, FormatujDate8(DataPierwszejTransakcji));
     } else if (kontrolka == CbKontaUsuniete) {
         DostosujKontrolke(GrKonta);
     }
