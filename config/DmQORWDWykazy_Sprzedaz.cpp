@@ -506,27 +506,22 @@ QString ZAnsi(const QByteArray& bajty)
     return wynik;
 }
 
-int CyfraSzesnastkowa(char z)
-{
-    if (z >= '0' && z <= '9')
-        return z - '0';
-    if (z >= 'A' && z <= 'F')
-        return z - 'A' + 10;
-    if (z >= 'a' && z <= 'f')
-        return z - 'a' + 10;
-    return -1;
-}
 } // namespace DmQORWDWykazy_Sprzedaz
 
 QString KodujPoleRekordu(const QString& tekst)
 {
+    // A text of safe ASCII characters alone, the usual one, comes back as it is, without the round trip
+    // through Windows-1250: an import escapes two names of every contractor.
+    if (std::all_of(tekst.cbegin(), tekst.cend(),
+                    [](QChar z) { return z.unicode() < 0x80 && ZostajeWPolu(uchar(z.unicode())); }))
+        return tekst;
     QByteArray wynik;
     for (char z : NaAnsi(tekst)) {
         const auto b = static_cast<unsigned char>(z);
         if (ZostajeWPolu(b))
             wynik += z;
         else
-            wynik += '\\' + QByteArray::number(b, 16).toUpper().rightJustified(2, '0');
+            wynik += '\\' + TxTools::FromHexN(b, 2).toLatin1();
     }
     return ZAnsi(wynik);
 }
@@ -537,10 +532,8 @@ QString DekodujPoleRekordu(const QString& tekst)
     QByteArray wynik;
     for (qsizetype i = 0; i < bajty.size(); ++i) {
         if (bajty[i] == '\\' && i + 2 < bajty.size()) {
-            const int starsza = CyfraSzesnastkowa(bajty[i + 1]);
-            const int mlodsza = CyfraSzesnastkowa(bajty[i + 2]);
-            if (starsza >= 0 && mlodsza >= 0) {
-                wynik += char(starsza * 16 + mlodsza);
+            if (const auto bajt = TxTools::ToHexN(QString::fromLatin1(bajty.mid(i + 1, 2)))) {
+                wynik += char(*bajt);
                 i += 2;
                 continue;
             }

@@ -12,10 +12,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
-#include <string_view>
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,38 +28,6 @@ constexpr int DomyslnyCzas = 10000;
 // Lines written before passwords moved to the installation's key file were enciphered under this key text;
 // they are read only to be written anew at the next save.
 const QString DawnyKluczDES = u"KOV: lustro żagli brzegów"_s;
-
-// A table of the 256 bytes, made once: an import asks it for every letter of two names a contractor.
-constexpr std::array<bool, 256> BezpieczneBajty = [] {
-    std::array<bool, 256> t{};
-    for (int b = 'A'; b <= 'Z'; ++b)
-        t[size_t(b)] = true;
-    for (int b = 'a'; b <= 'z'; ++b)
-        t[size_t(b)] = true;
-    for (int b = '0'; b <= '9'; ++b)
-        t[size_t(b)] = true;
-    for (const char c : std::string_view("!#$%&()*+,-./:<=>?[]^_{|}@"))
-        t[uchar(c)] = true;
-    for (const char c : std::string_view("\x8C\x8F\x9C\x9F\xA3\xA5\xAF\xB3\xB9\xBF\xC6\xCA\xD1\xD3\xE6\xEA\xF1\xF3"))
-        t[uchar(c)] = true;
-    return t;
-}();
-
-bool BezpiecznyBajt(uchar b)
-{
-    return BezpieczneBajty[b];
-}
-
-int Cyfra16(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 int Liczba(const QString& pole, int brak)
 {
@@ -108,40 +74,6 @@ QString TekstWiazania(const TWiazanieHaslaFtp& w)
 
 } // namespace DefinicjaPolaczeniaFtp_detail
 
-QString ZakodujZnakiSpecjalne(const QString& tekst)
-{
-    namespace d = DefinicjaPolaczeniaFtp_detail;
-    // A server or user name of safe ASCII characters alone, the usual one, comes back as it is, without the
-    // round trip through Windows-1250.
-    if (std::all_of(tekst.cbegin(), tekst.cend(),
-                    [](QChar z) { return z.unicode() < 0x80 && d::BezpiecznyBajt(uchar(z.unicode())); }))
-        return tekst;
-    QByteArray wynik;
-    for (char c : Kodowanie::Utf8NaAnsi(tekst.toUtf8())) {
-        if (d::BezpiecznyBajt(uchar(c)))
-            wynik += c;
-        else
-            wynik += '\\' + QByteArray(1, c).toHex().toUpper();
-    }
-    return QString::fromUtf8(Kodowanie::AnsiNaUtf8(wynik));
-}
-
-QString OdkodujZnakiSpecjalne(const QString& tekst)
-{
-    namespace d = DefinicjaPolaczeniaFtp_detail;
-    const QByteArray ansi = Kodowanie::Utf8NaAnsi(tekst.toUtf8());
-    QByteArray wynik;
-    for (qsizetype i = 0; i < ansi.size(); ++i) {
-        if (ansi[i] == '\\' && i + 2 < ansi.size() && d::Cyfra16(ansi[i + 1]) >= 0 && d::Cyfra16(ansi[i + 2]) >= 0) {
-            wynik += char(d::Cyfra16(ansi[i + 1]) * 16 + d::Cyfra16(ansi[i + 2]));
-            i += 2;
-        } else {
-            wynik += ansi[i];
-        }
-    }
-    return QString::fromUtf8(Kodowanie::AnsiNaUtf8(wynik));
-}
-
 bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& port, bool& pasywny,
                                    QString& uzytkownik, QString& haslo, int& czasOczekiwania, QString* bladHasla)
 {
@@ -158,13 +90,13 @@ bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& p
     for (QString& p : pola)
         p = p.trimmed();
     if (pola.size() > 0)
-        serwer = OdkodujZnakiSpecjalne(pola[0]).trimmed();
+        serwer = DekodujPoleRekordu(pola[0]).trimmed();
     if (pola.size() > 1)
         port = std::max(d::Liczba(pola[1], -1), -1);
     if (pola.size() > 2)
         pasywny = d::Liczba(pola[2], 0) != 0;
     if (pola.size() > 3)
-        uzytkownik = OdkodujZnakiSpecjalne(pola[3]).trimmed();
+        uzytkownik = DekodujPoleRekordu(pola[3]).trimmed();
     if (pola.size() > 4)
         haslo = d::OdczytajHaslo(pola[4], uzytkownik, bladHasla);
     if (pola.size() > 5) {
@@ -179,8 +111,8 @@ QString ZapiszDefinicjePolaczeniaFtp(const QString& serwer, int port, bool pasyw
                                      const QString& haslo, const QString& uzytkownik, bool bezTls)
 {
     const QString uz = uzytkownik.trimmed();
-    const QString serwerZapisany = ZakodujZnakiSpecjalne(serwer.trimmed());
-    const QString uzZapisany = ZakodujZnakiSpecjalne(uz);
+    const QString serwerZapisany = KodujPoleRekordu(serwer.trimmed());
+    const QString uzZapisany = KodujPoleRekordu(uz);
     const QString hasloZapisane = TaesTools(uz).EncryptToStr(haslo);
     // Written straight into one text, numbers included, and cut to what was written: an import writes two
     // definitions a contractor.

@@ -10,10 +10,7 @@ class TDmQORWDWykazy;
 // passive mode, user, enciphered password, time-out in milliseconds, and "1" when the server speaks plain FTP
 // only (the connection may then go without TLS; "0" requires TLS).
 
-// Bytes outside the safe set (the blank, ";", the backslash, quotes, control characters) written as a
-// backslash and two hexadecimal digits, of the text in Windows-1250; and back.
-QString ZakodujZnakiSpecjalne(const QString& tekst);
-QString OdkodujZnakiSpecjalne(const QString& tekst);
+// The server and the user are escaped as every field of a ";"-separated record is (KodujPoleRekordu).
 
 // The line's fields, defaults where missing or bad; true when the line has five fields or more and a
 // server. A password that does not decipher reads as empty, and bladHasla (when given) gets the reason.

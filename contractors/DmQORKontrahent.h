@@ -638,9 +638,6 @@ QString PolaczTekstySpacja(const QString& a, const QString& b);
 // Code 100: "NWTW" blocks new goods, "NWPR" new press items, joined by ";".
 QString ZlozBlokadyNowychTowarowIPrasy(bool towary, bool prasa);
 void OdczytajBlokadyNowychTowarowIPrasy(const QString& tekst, bool& towary, bool& prasa);
-// A date as the eight digits of a description ("yyyyMMdd"), empty below 0.1; and back, 0 when unreadable.
-QString DataNaTekstOpisu(TDateTime data);
-TDateTime TekstOpisuNaDate(const QString& tekst);
 
 // Empties the set and fills it with the person types of the contractor (shop id -1), or of the contractor's
 // copy in that shop, as head-office type ids; gives the count.

@@ -1,5 +1,6 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
@@ -159,7 +160,7 @@ void TDmQORKontrahent::UstawStatusPodatnikaVat(int v)
 TDateTime TDmQORKontrahent::PodajDatePierwszejTransakcji(TPierwszaTransakcja& info)
 {
     info = {};
-    TDateTime data = TekstOpisuNaDate(PodajOpis(12));
+    TDateTime data = OdczytajDate8(PodajOpis(12));
     const bool centrala = CzySiecSklepow();
     const bool sklep = !centrala && CzyBazaSklepu();
     const TQORBazaDanych& baza = *PodajBazeDanych();
@@ -187,7 +188,7 @@ TDateTime TDmQORKontrahent::PodajDatePierwszejTransakcji(TPierwszaTransakcja& in
         q.ParamByName(u"Id"_s).SetAsInteger(PodajId());
         q.Open();
         for (q.First(); !q.GetEof(); q.Next()) {
-            const TDateTime dataSklepu = TekstOpisuNaDate(q.FieldByName(u"Tekst"_s).GetAsString());
+            const TDateTime dataSklepu = OdczytajDate8(q.FieldByName(u"Tekst"_s).GetAsString());
             if (dataSklepu.Value() >= 0.1 && (data.Value() < 0.1 || dataSklepu.Value() < data.Value())) {
                 info.MoznaZmienic = false;
                 info.SklepId = q.FieldByName(u"SklepId"_s).GetAsInteger();
@@ -214,17 +215,6 @@ void OdczytajBlokadyNowychTowarowIPrasy(const QString& tekst, bool& towary, bool
 {
     towary = TxTools::ContainsStr(tekst, u"NWTW"_s);
     prasa = TxTools::ContainsStr(tekst, u"NWPR"_s);
-}
-
-QString DataNaTekstOpisu(TDateTime data)
-{
-    return data.Value() < 0.1 ? QString() : data.ToQDate().toString(u"yyyyMMdd"_s);
-}
-
-TDateTime TekstOpisuNaDate(const QString& tekst)
-{
-    const QDate data = QDate::fromString(tekst.trimmed(), u"yyyyMMdd"_s);
-    return data.isValid() ? TDateTime::FromQDate(data) : TDateTime();
 }
 
 void TDmQORKontrahent::PoZmianieKontaBankowego(bool sprawdz, const QString& numer)

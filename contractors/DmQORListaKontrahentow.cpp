@@ -562,7 +562,7 @@ QString TDmQORListaKontrahentow::TekstKolumny(const QString& pole)
         return blokada ? tekst(u"Text_00005", u"TAK") : tekst(u"Text_00006", u"nie");
     }
     if (pole == u"DataUrodzenia"_s) {
-        const TDateTime data = TekstOpisuNaDate(wartosc);
+        const TDateTime data = OdczytajDate8(wartosc);
         return data.IsNull() ? QString() : TdtTools::ToString(data, TdtTools::dtfDate);
     }
     if (pole == u"PochodzenieKthSklepInt"_s)

@@ -4,6 +4,7 @@
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORListaBankow.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
@@ -213,7 +214,7 @@ void TDmQORPrzetwarzanieImpDanychKontr::OznaczNieudanyImport(TDateTime teraz)
 {
     TDmQORKontrahent& k = *Kontrahent;
     if (k.CzyNowy()) {
-        const QString data = DataNaTekstOpisu(teraz);
+        const QString data = FormatujDate8(teraz);
         k.UstawOpis(130, u"0"_s);
         k.UstawOpis(133, data);
         k.WynikImportuZRejestrow = 0;
@@ -617,15 +618,15 @@ bool TDmQORPrzetwarzanieImpDanychKontr::PrzetworzDane()
     }
     if (mozeVat && Dane.StatusVat >= 0 && wolno(55)) {
         k.UstawOpis(130, Dane.StatusVat <= 2 ? QString::number(Dane.StatusVat) : QString());
-        k.UstawOpis(133, DataNaTekstOpisu(teraz));
-        k.UstawOpis(144, int(Dane.DataStatusuVat.Value()) != 0 ? DataNaTekstOpisu(Dane.DataStatusuVat) : QString());
+        k.UstawOpis(133, FormatujDate8(teraz));
+        k.UstawOpis(144, int(Dane.DataStatusuVat.Value()) != 0 ? FormatujDate8(Dane.DataStatusuVat) : QString());
         k.RejestrujStatusVat = true;
         k.OdswiezonoStatusVat = true;
     }
     if (mozeVat) {
         if (Dane.CzynnyVatUE >= 0 && wolno(56)) {
             k.UstawOpis(127, Dane.CzynnyVatUE == 0 ? u"0"_s : QString());
-            k.UstawOpis(134, DataNaTekstOpisu(teraz));
+            k.UstawOpis(134, FormatujDate8(teraz));
             k.UstawCzynnyPodatnikNonUE(false);
             k.RejestrujStatusVatUE = true;
             k.OdswiezonoStatusVatUE = true;

@@ -362,8 +362,7 @@ TDmQORPozycjeDok::TKluczSortowania TDmQORPozycjeDok::KluczPozycji(int indeks)
         k.Tekst1 = t.Producent.trimmed();
         break;
     case 17: {
-        const Currency tekst51 = Liczba(TxfTools::TryFromString(PodajTekstPozycji(51)).value_or(0));
-        k.Liczba = (PodajIloscPlus() - tekst51).Round(3);
+        k.Liczba = (PodajIloscPlus() - Liczba(PodajIloscZTekstuPozycji())).Round(3);
         break;
     }
     case 18:

@@ -162,6 +162,8 @@ public:
 
     // --- Marks and shared checks ---
     void OznaczLinieTowarow(const TMacSetOfIntegers& towary);
+    // The kind the read file's lines go in as, by which their price checks are chosen.
+    int RodzajImportuLinii() const;
     void OznaczWyprzedaze(const TMacSetOfIntegers& towary, int rodzaj);
     void OznaczBlokadyCen(const TMacSetOfIntegers& towary, int rodzaj);
     bool CzyUkrycCenyZakupu();

@@ -4,6 +4,8 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "config/ListyLiczb.h"
+#include "config/QORUstawieniaTypowDokEDI_QorEDI.h"
+#include "config/RodzajeEdi.h"
 #include "config/QORPoleceniaCentraliDlaSklepu.h"
 #include "documents/DmQORDokument.h"
 #include "framework/Liczby.h"
@@ -76,15 +78,29 @@ std::vector<TDmQOREDI::TDaneTowaru> TDmQOREDI::CzytajDaneTowarow(const std::vect
     return wynik;
 }
 
+// A file of the suite's own format goes in as the kind its settings (group "TypyDokQorEDI") name for the
+// file's kind, so those settings decide whether a delivery's or an order's checks apply to its lines. A file
+// that names no kind known here goes in as the target's kind.
+int TDmQOREDI::RodzajImportuLinii() const
+{
+    bool znany = false;
+    const int rodzaj = RodzajZeSkrotuEdi(Naglowek.Tekst(u"TypDok"_s).trimmed(), &znany);
+    if (!znany || Wykazy == nullptr)
+        return RodzajCelu;
+    auto* ustawienia = Wykazy->PodajUstawieniaTypowDokQorEDI();
+    return ustawienia != nullptr ? ustawienia->PodajImportEDIJako(rodzaj) : RodzajCelu;
+}
+
 void TDmQOREDI::OznaczLinieTowarow(const TMacSetOfIntegers& towary)
 {
     if (towary.GetCount() == 0)
         return;
-    if (RodzajCelu == 0 || RodzajCelu == 1) {
-        OznaczWyprzedaze(towary, RodzajCelu);
-        OznaczBlokadyCen(towary, RodzajCelu);
-    } else if (RodzajCelu == 8)
-        OznaczWyprzedaze(towary, RodzajCelu);
+    const int rodzaj = RodzajImportuLinii();
+    if (rodzaj == 0 || rodzaj == 1) {
+        OznaczWyprzedaze(towary, rodzaj);
+        OznaczBlokadyCen(towary, rodzaj);
+    } else if (rodzaj == 8)
+        OznaczWyprzedaze(towary, rodzaj);
 }
 
 void TDmQOREDI::OznaczWyprzedaze(const TMacSetOfIntegers& towary, int rodzaj)

@@ -1,6 +1,7 @@
 #include "exchange/NazwyPartii.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/DmQORKraj.h"
 #include "documents/QORPrtMag.h"
 #include "documents/WartosciSql.h"
 #include "platform/korvel/KMQuery.h"
@@ -74,9 +75,9 @@ void TNazwyPartii::WczytajDanePaszportu(TDmQORWDWykazy* wykazy, const TQORPrtMag
 
 QString TNazwyPartii::KodKrajuPochodzenia(TDmQORWDWykazy* wykazy, int towId)
 {
-    return Nazwa(wykazy, u"select KR.Kod from Towar T, Kraj KR where T.TowId = :T and T.KrajIdPochodzenia > 0 "
-                         "and KR.KrajId = T.KrajIdPochodzenia"_s,
-                 {{u"T"_s, towId}});
+    const QString kraj = Nazwa(wykazy, u"select KrajIdPochodzenia from Towar where TowId = :T and KrajIdPochodzenia > 0"_s,
+                               {{u"T"_s, towId}});
+    return kraj.isEmpty() ? QString() : PodajKodKraju(wykazy, kraj.toInt());
 }
 
 bool TNazwyPartii::CzyNrPartiiWolny(TDmQORWDWykazy* wykazy, const QString& nrPartii, QString& partia)

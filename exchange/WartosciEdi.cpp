@@ -1,6 +1,7 @@
 #include "exchange/WartosciEdi.h"
 
 #include "config/FormyPlatnosci.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "exchange/DmQOREDI.h"
 #include "exchange/WpisHarmonogramuEdi.h"
 #include "framework/QORWDError.h"
@@ -78,16 +79,7 @@ QString SklepyWpisuEdi(TDmQOREDI& edi, TWpisHarmonogramuEdi& wpis)
     if (sklepy.GetIsEmpty())
         return QStringLiteral("0");
     TMacSetOfIntegers numery(100);
-    TKMQuery q;
-    edi.PodajBazeDanych()->PowiazQuery(q);
-    q.SetSQL(QStringLiteral("select NrSklepu from Sklep where SklepId = :Id"));
-    for (int id : sklepy.Values()) {
-        q.Close();
-        q.ParamByName(QStringLiteral("Id")).SetAsInteger(id);
-        q.Open();
-        if (!q.IsEmpty())
-            numery.Add(q.FieldByName(QStringLiteral("NrSklepu")).GetAsInteger());
-    }
+    PodajNumerySklepow(edi.PodajWykazy(), sklepy, numery);
     QStringList teksty;
     for (int nr : numery.Values())
         teksty << QString::number(nr);

@@ -70,20 +70,15 @@ bool CzyWiersz(TDmQORWDWykazy* wykazy, const QString& sql, const QVariantMap& pa
 
 namespace reguly = RegulyTowarowIAsortymentow_detail;
 
-QStringList PodajNazwyRegulTowaru(TDmQORWDWykazy* wykazy, int towId, bool punktowe)
-{
-    return reguly::RegulyTowaru(wykazy, towId, punktowe);
-}
-
 bool PodajRegulyTowaru(TDmQORWDWykazy* wykazy, int towId, QString& tekst)
 {
-    tekst = PodajNazwyRegulTowaru(wykazy, towId, false).join(u", "_s);
+    tekst = reguly::RegulyTowaru(wykazy, towId, false).join(u", "_s);
     return !tekst.isEmpty();
 }
 
 bool PodajRegulyPunktoweTowaru(TDmQORWDWykazy* wykazy, int towId, QString& tekst)
 {
-    tekst = PodajNazwyRegulTowaru(wykazy, towId, true).join(u", "_s);
+    tekst = reguly::RegulyTowaru(wykazy, towId, true).join(u", "_s);
     return !tekst.isEmpty();
 }
 

@@ -16,8 +16,6 @@ class TMacSetOfIntegers;
 bool PodajRegulyTowaru(TDmQORWDWykazy* wykazy, int towId, QString& tekst);
 // The same for points rules.
 bool PodajRegulyPunktoweTowaru(TDmQORWDWykazy* wykazy, int towId, QString& tekst);
-// The names of those rules of either kind, newest first.
-QStringList PodajNazwyRegulTowaru(TDmQORWDWykazy* wykazy, int towId, bool punktowe);
 // Whether a rule of an asked kind holds any of the assortments; false without a query when neither is asked.
 bool CzyAsortymentyWRegulach(TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& asortymenty, bool punktowe,
                              bool inne);

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/UslugiKontrahenta.h"
@@ -253,13 +254,13 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
         if (!CzyMoznaModyfikowac() || !CzyMoznaEdytowacPole(45))
             return;
         k->UstawOpis(119, CbDataUrodzenia->isChecked()
-                              ? DataNaTekstOpisu(TDateTime::FromQDate(DtpDataUrodzenia->date()))
+                              ? FormatujDate8(TDateTime::FromQDate(DtpDataUrodzenia->date()))
                               : QString());
     };
     Rejestruj(
         DtpDataUrodzenia,
         [=, this] {
-            const TDateTime data = TekstOpisuNaDate(k->PodajOpis(119));
+            const TDateTime data = OdczytajDate8(k->PodajOpis(119));
             if (!data.IsNull())
                 DtpDataUrodzenia->setDate(data.ToQDate());
             CbDataUrodzenia->setChecked(!data.IsNull());
@@ -481,7 +482,7 @@ void TFmQORFormularzKontrahenta::RejestrujStatusy()
                            : ((i == 1 ? k->CzyCzynnyPodatnikUE() : k->CzyCzynnyPodatnikNonUE()) ? 1 : 0);
                 if (wartosc != zapisany) {
                     DataSprawdzeniaStatusu = k->PodajBazeDanych()->PobierzCzasSerwera();
-                    k->UstawOpis(133 + i, DataNaTekstOpisu(DataSprawdzeniaStatusu));
+                    k->UstawOpis(133 + i, FormatujDate8(DataSprawdzeniaStatusu));
                     (i == 0   ? StatusVatZmienionyRecznie
                      : i == 1 ? StatusUEZmienionyRecznie
                               : StatusNonUEZmienionyRecznie) = true;
@@ -500,7 +501,7 @@ void TFmQORFormularzKontrahenta::RejestrujStatusy()
     Rejestruj(DtpWykreslenieVat, [=, this] {
         DtpWykreslenieVat->setEnabled(false);
         DtpWykreslenieVat->hide();
-        const TDateTime data = TekstOpisuNaDate(k->PodajOpis(144));
+        const TDateTime data = OdczytajDate8(k->PodajOpis(144));
         if (!data.IsNull()) {
             DtpWykreslenieVat->setDate(data.ToQDate());
             DtpWykreslenieVat->show();
@@ -541,7 +542,7 @@ void TFmQORFormularzKontrahenta::PokazStatus(int ktory)
                                     : CzyMoznaEdytowacCzynnyPodatnikNonUE();
     pola[ktory]->setEnabled(prawo && CzyMoznaEdytowacPole(55 + ktory));
     if (!DataSprawdzeniaStatusu.IsNull()) {
-        k->UstawOpis(133 + ktory, DataNaTekstOpisu(DataSprawdzeniaStatusu));
+        k->UstawOpis(133 + ktory, FormatujDate8(DataSprawdzeniaStatusu));
         DataSprawdzeniaStatusu = TDateTime();
         Pokaz(daty[ktory]);
     }
@@ -552,7 +553,7 @@ void TFmQORFormularzKontrahenta::PokazStatus(int ktory)
 void TFmQORFormularzKontrahenta::PokazDateSprawdzenia(QDateEdit* data, int kod)
 {
     data->setEnabled(false);
-    const TDateTime d = TekstOpisuNaDate(Kontrahent->PodajOpis(kod));
+    const TDateTime d = OdczytajDate8(Kontrahent->PodajOpis(kod));
     if (!d.IsNull())
         data->setDate(d.ToQDate());
 }

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORPrzetwarzanieImpDanychKontr.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
@@ -59,7 +60,7 @@ bool TFmQORFormularzKontrahenta::SprawdzenieStatusuVat(bool akcja)
     if (wynik.JestStatusVat) {
         DataSprawdzeniaStatusu = dataSprawdzenia;
         k->UstawStatusPodatnikaVat(wynik.StatusVat);
-        k->UstawOpis(144, int(wynik.DataWykreslenia) != 0 ? DataNaTekstOpisu(TDateTime(wynik.DataWykreslenia))
+        k->UstawOpis(144, int(wynik.DataWykreslenia) != 0 ? FormatujDate8(TDateTime(wynik.DataWykreslenia))
                                                            : QString());
         Pokaz(CbCzynnyPodatnikVat);
     } else {

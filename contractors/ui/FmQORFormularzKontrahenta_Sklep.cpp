@@ -1,6 +1,7 @@
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
@@ -172,7 +173,7 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             DtpDataUrodzeniaPodmiotu->setVisible(widoczny);
             LblDataUrodzeniaPodmiotu->setVisible(widoczny);
             DtpDataUrodzeniaPodmiotu->setEnabled(CzyMoznaModyfikowac() && CbSklep->isChecked() && widoczny);
-            const TDateTime data = TekstOpisuNaDate(k->PodajOpis(147));
+            const TDateTime data = OdczytajDate8(k->PodajOpis(147));
             if (!data.IsNull())
                 DtpDataUrodzeniaPodmiotu->setDate(data.ToQDate());
         },
@@ -180,7 +181,7 @@ void TFmQORFormularzKontrahenta::RejestrujSklep()
             // Only the owner of a shop run by a natural person has a birth date; nobody else gets the
             // picker's default written.
             if (CzySklepEdytowalny() && k->PodajRodzajPodmiotu() == 2)
-                k->UstawOpis(147, DataNaTekstOpisu(TDateTime::FromQDate(DtpDataUrodzeniaPodmiotu->date())));
+                k->UstawOpis(147, FormatujDate8(TDateTime::FromQDate(DtpDataUrodzeniaPodmiotu->date())));
         });
 
     const auto data = [this](QLineEdit* ed, bool jest, TDateTime wartosc, int format) {

@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/KontoBankowe.h"
 #include "contractors/RachunekWWykazieVat.h"
@@ -360,11 +361,11 @@ void TFmQORFormularzKontrahenta::SprawdzDanePodatnika()
         DataSprawdzeniaStatusu = TDateTime(wynik.DataStatusu);
     if (wynik.JestStatusVat) {
         k->UstawStatusPodatnikaVat(wynik.StatusVat);
-        k->UstawOpis(133, DataNaTekstOpisu(DataSprawdzeniaStatusu));
+        k->UstawOpis(133, FormatujDate8(DataSprawdzeniaStatusu));
     }
     if (wynik.JestStatusUE) {
         k->UstawCzynnyPodatnikUE(wynik.CzynnyUE);
-        k->UstawOpis(134, DataNaTekstOpisu(DataSprawdzeniaStatusu));
+        k->UstawOpis(134, FormatujDate8(DataSprawdzeniaStatusu));
     }
 }
 

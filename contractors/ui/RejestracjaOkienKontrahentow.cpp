@@ -4,6 +4,7 @@
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORTypOsoby.h"
 #include "contractors/SzukanieKontrahentow.h"
+#include "contractors/WeryfikacjaNIP.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKthParam.h"
 #include "contractors/ui/FmQORWykazKontrahentow.h"
@@ -39,6 +40,8 @@ void ZarejestrujOknaKontrahentow()
         return lista->WybierzElementyZZaznaczeniem(zaznaczone, true, &zablokowane, !zmiany);
     };
     uslugi.IdKontrahentaHurtowni = &PodajIdKontrahentaHurtowni;
+    // The card checks a NIP by the rule the contractor import applies under the same setting.
+    uslugi.KontrolaNIP = &SprawdzPoprawnoscNIP;
     ZarejestrujOknaWalutIKrajow();
     ZarejestrujOknaBankow();
     ZarejestrujDialogiKontrahenta();

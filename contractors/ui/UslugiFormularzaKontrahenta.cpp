@@ -81,7 +81,7 @@ TUslugiFormularzaKontrahenta& Instancja()
 using U = TUslugiFormularzaKontrahenta;
 
 // The hooks other folders fill. Not named: the voivodeships, whose default reads them from the configuration
-// where they live, and the public-register hooks, which this program leaves unset.
+// where they live, and the taxpayer status of the public registers, which this program leaves unset.
 [[maybe_unused]] const bool ZgloszoneUslugi = PunktyRejestracji::ZglosPola(
     QStringLiteral("TUslugiFormularzaKontrahenta"), &Instancja, &Domyslne,
     std::pair{"KontaFirmy", &U::KontaFirmy},
@@ -110,7 +110,7 @@ using U = TUslugiFormularzaKontrahenta;
     std::pair{"PokazRabatyIStaleCenyTowarow", &U::PokazRabatyIStaleCenyTowarow},
     std::pair{"PokazUzytkownikowSklepu", &U::PokazUzytkownikowSklepu},
     std::pair{"CzyBrakWymaganejZgody", &U::CzyBrakWymaganejZgody}, std::pair{"StanKontLoj", &U::StanKontLoj},
-    std::pair{"PorzucPusteKontoLoj", &U::PorzucPusteKontoLoj});
+    std::pair{"PorzucPusteKontoLoj", &U::PorzucPusteKontoLoj}, std::pair{"KontrolaNIP", &U::KontrolaNIP});
 
 } // namespace UslugiFormularzaKontrahenta_detail
 

@@ -2,6 +2,7 @@
 
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/OpcjeReplikacjiKth.h"
@@ -94,6 +95,9 @@ TFmQORFormularzStalegoKlienta::TSprawdzNIP& SprawdzanieNIP()
     static TFmQORFormularzStalegoKlienta::TSprawdzNIP sprawdz;
     return sprawdz;
 }
+
+[[maybe_unused]] const bool ZgloszonyPunktSprawdzNIP = PunktyRejestracji::Zglos(
+    u"TFmQORFormularzStalegoKlienta::UstawSprawdzNIP"_s, [] { return bool(SprawdzanieNIP()); });
 
 QString TekstRabatu(Currency rabat, bool doWyswietlenia)
 {
@@ -640,7 +644,7 @@ void TFmQORFormularzStalegoKlienta::AkceptujKontrolke(QWidget* kontrolka)
     } else if (kontrolka == DtPierwTrans && CzyMoznaZapisac() && PierwszaTransakcja.Widoczna &&
                PierwszaTransakcja.MoznaZmienic) {
         DataPierwszejTransakcji = TDateTime::FromQDate(DtPierwTrans->date());
-        k.UstawOpis(sk::OpisPierwszejTransakcji, DataNaTekstOpisu(DataPierwszejTransakcji));
+        k.UstawOpis(sk::OpisPierwszejTransakcji, FormatujDate8(DataPierwszejTransakcji));
     } else if (kontrolka == CbKontaUsuniete) {
         DostosujKontrolke(GrKonta);
     }

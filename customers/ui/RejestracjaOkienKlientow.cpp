@@ -3,6 +3,7 @@
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORListaTypowOsob.h"
 #include "contractors/DmQORTypOsoby.h"
+#include "contractors/WeryfikacjaNIP.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "customers/DmQORKontoLoj.h"
@@ -55,6 +56,8 @@ void ZarejestrujOknaKlientow()
                 return std::make_unique<TFmQORFormularzStalegoKlienta>(nullptr, &k);
             return std::make_unique<TFmQORFormularzKontrahenta>(nullptr, &k);
         });
+    // The short window checks a NIP by the rule of the contractor card and the contractor import.
+    TFmQORFormularzStalegoKlienta::UstawSprawdzNIP(&SprawdzPoprawnoscNIP);
     TUslugiFormularzaKontrahenta& kontrahent = TUslugiFormularzaKontrahenta::Biezace();
     kontrahent.CzyBrakWymaganejZgody = [](TDmQORWDWykazy* wykazy, const TMacSetOfIntegers& typy,
                                           const TMacSetOfIntegers* udzielone) {

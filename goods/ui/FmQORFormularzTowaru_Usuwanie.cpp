@@ -71,8 +71,8 @@ bool TFmQORFormularzTowaru::UsunTowar()
     TDmQORTowar& towar = PodajTowar();
     TDmQORWDWykazy* wykazy = towar.PodajWykazy();
     TRegulyLojalnosciowe& reguly = *TUslugiKartyTowaru::Biezace().Reguly;
-    const QStringList zwykle = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), false);
-    const QStringList punktowe = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), true);
+    const QString zwykle = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), false);
+    const QString punktowe = reguly.PodajRegulyZTowarem(wykazy, towar.PodajId(), true);
     QString pytanie;
     if (!zwykle.isEmpty() || !punktowe.isEmpty()) {
         pytanie = Tekst("TFmQORFoUsunElemmsg_00004",
@@ -80,8 +80,8 @@ bool TFmQORFormularzTowaru::UsunTowar()
                         "lojalnościowego.\n") +
                   Tekst("TFmQORFoUsunElemmsg_00005",
                         "Usunięcie tego towaru może spowodować problemy w działaniu reguł.\n") +
-                  Tekst("TFmQORFoUsunElemmsg_00006", "Reguły z tym towarem: ") + zwykle.join(u", "_s) +
-                  (!zwykle.isEmpty() && !punktowe.isEmpty() ? u", "_s : QString()) + punktowe.join(u", "_s) +
+                  Tekst("TFmQORFoUsunElemmsg_00006", "Reguły z tym towarem: ") + zwykle +
+                  (!zwykle.isEmpty() && !punktowe.isEmpty() ? u", "_s : QString()) + punktowe +
                   u"\n\n"_s;
     }
     pytanie += Tekst("TFmQORFoUsunElemmsg_00007", "Czy na pewno chcesz usunąć ten towar?");

@@ -508,12 +508,9 @@ bool TFmQORWykazTowarow::UsunElement()
     const int id = lista.PodajId();
     QString pytanie;
     const std::shared_ptr<TRegulyLojalnosciowe>& reguly = TUslugiKartyTowaru::Biezace().Reguly;
-    const QStringList zwykle = reguly ? reguly->PodajRegulyZTowarem(PodajWykazy(), id, false) : QStringList();
-    const QStringList punktowe =
-        reguly ? reguly->PodajRegulyZTowarem(PodajWykazy(), id, true) : QStringList();
-    if (!zwykle.isEmpty() || !punktowe.isEmpty()) {
-        const QString a = zwykle.join(u", "_s);
-        const QString b = punktowe.join(u", "_s);
+    const QString a = reguly ? reguly->PodajRegulyZTowarem(PodajWykazy(), id, false) : QString();
+    const QString b = reguly ? reguly->PodajRegulyZTowarem(PodajWykazy(), id, true) : QString();
+    if (!a.isEmpty() || !b.isEmpty()) {
         pytanie =
             wt::Tekst(u"TFmQORWyUsunElemmsg_00003"_s,
                       u"UWAGA!!!\nUsuwany towar znajduje się przynajmniej na jednej aktywnej regule systemu "

@@ -274,7 +274,7 @@ class TRegulyLojalnoscioweBrak : public TRegulyLojalnosciowe
 public:
     bool CzyRegulyDlaAsortymentow(TDmQORWDWykazy*, const TMacSetOfIntegers&, bool) override { return false; }
     bool CzyPunktyOnline(TDmQORWDWykazy*) override { return false; }
-    QStringList PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool) override { return {}; }
+    QString PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool) override { return {}; }
 };
 
 TUslugiKartyTowaru Domyslne()

@@ -128,8 +128,9 @@ public:
                                           bool punktowe) = 0;
     // The loyalty points are held by the online loyalty service.
     virtual bool CzyPunktyOnline(TDmQORWDWykazy* wykazy) = 0;
-    // Names of the active rules holding the goods: points rules (types 10 to 18) or the others.
-    virtual QStringList PodajRegulyZTowarem(TDmQORWDWykazy* wykazy, int towId, bool punktowe) = 0;
+    // Names of the active rules holding the goods, joined by ", ": points rules (types 10 to 18) or the
+    // others; empty when none holds it.
+    virtual QString PodajRegulyZTowarem(TDmQORWDWykazy* wykazy, int towId, bool punktowe) = 0;
 };
 
 // The services in use. The interfaces are never null; a missing function reads as not available.

@@ -45,9 +45,14 @@ public:
     }
     // This program keeps the points itself.
     bool CzyPunktyOnline(TDmQORWDWykazy*) override { return false; }
-    QStringList PodajRegulyZTowarem(TDmQORWDWykazy* wykazy, int towId, bool punktowe) override
+    QString PodajRegulyZTowarem(TDmQORWDWykazy* wykazy, int towId, bool punktowe) override
     {
-        return PodajNazwyRegulTowaru(wykazy, towId, punktowe);
+        QString tekst;
+        if (punktowe)
+            PodajRegulyPunktoweTowaru(wykazy, towId, tekst);
+        else
+            PodajRegulyTowaru(wykazy, towId, tekst);
+        return tekst;
     }
 };
 

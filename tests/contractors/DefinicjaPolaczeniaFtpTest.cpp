@@ -1,3 +1,4 @@
+#include "config/DmQORWDWykazy.h"
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 
 #include "platform/korvel/Ustawienia.h"
@@ -99,11 +100,11 @@ TEST_F(DefinicjaPolaczeniaFtpTest, MissingAndBadFieldsReadAsDefaults)
 
 TEST_F(DefinicjaPolaczeniaFtpTest, EscapingKeepsSafeAndPolishCharacters)
 {
-    EXPECT_EQ(ZakodujZnakiSpecjalne(u"a-b.c@d!zażółć"_s), u"a-b.c@d!zażółć"_s);
-    EXPECT_EQ(ZakodujZnakiSpecjalne(u"a b\\c\"d;\t"_s), u"a\\20b\\5Cc\\22d\\3B\\09"_s);
-    EXPECT_EQ(OdkodujZnakiSpecjalne(u"a\\20b\\5cc\\3B"_s), u"a b\\c;"_s);
+    EXPECT_EQ(KodujPoleRekordu(u"a-b.c@d!zażółć"_s), u"a-b.c@d!zażółć"_s);
+    EXPECT_EQ(KodujPoleRekordu(u"a b\\c\"d;\t"_s), u"a\\20b\\5Cc\\22d\\3B\\09"_s);
+    EXPECT_EQ(DekodujPoleRekordu(u"a\\20b\\5cc\\3B"_s), u"a b\\c;"_s);
     // A backslash without two hexadecimal digits stays.
-    EXPECT_EQ(OdkodujZnakiSpecjalne(u"a\\zz\\4"_s), u"a\\zz\\4"_s);
+    EXPECT_EQ(DekodujPoleRekordu(u"a\\zz\\4"_s), u"a\\zz\\4"_s);
 }
 
 // The installation's key is made readable by its owner alone by the call that makes it: no other local user

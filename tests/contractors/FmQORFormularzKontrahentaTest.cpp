@@ -1,3 +1,4 @@
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "config/QORListaSterownikow.h"
 #include "config/QORSterownik.h"
@@ -119,7 +120,7 @@ TEST_P(FormularzKontrahentaTest, WhatIsTypedReachesTheDatabaseAndComesBack)
     EXPECT_EQ(z->PodajKontrKrajId(), 5);
     EXPECT_EQ(z->PodajOpis(7), u"33 3333"_s);
     EXPECT_FALSE(z->CzyCzynnyPodatnikUE());
-    EXPECT_EQ(z->PodajOpis(134), DataNaTekstOpisu(Baza().PobierzCzasSerwera()));
+    EXPECT_EQ(z->PodajOpis(134), FormatujDate8(Baza().PobierzCzasSerwera()));
     EXPECT_EQ(z->PodajStatusPodatnikaVat(), 1);
 
     QString serwer, uzytkownik, haslo;
@@ -766,10 +767,10 @@ TEST_P(FormularzKontrahentaTest, BirthDateTickBoxDeletesOrStoresTheDate)
     auto k = Nowy();
     k->Nowy();
     k->UstawNazwa(u"Klient stały"_s);
-    k->UstawOpis(119, DataNaTekstOpisu(TDateTime::FromQDate(QDate(1990, 5, 15))));
+    k->UstawOpis(119, FormatujDate8(TDateTime::FromQDate(QDate(1990, 5, 15))));
     const int id = k->Zapisz();
     k->Wczytaj(id);
-    const auto data = [&k] { return TekstOpisuNaDate(k->PodajOpis(119)).ToQDate(); };
+    const auto data = [&k] { return OdczytajDate8(k->PodajOpis(119)).ToQDate(); };
     {
         auto okno = Okno(*k);
         TFmQORFormularzKontrahenta& o = *okno;

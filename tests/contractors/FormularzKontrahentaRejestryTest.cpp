@@ -1,4 +1,5 @@
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/QORDaneImpKontrahenta.h"
 #include "contractors/QORKonfImpDaneKontr.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
@@ -25,7 +26,7 @@ protected:
                 w = wynik;
             };
     }
-    QString Dzis() { return DataNaTekstOpisu(Baza().PobierzCzasSerwera()); }
+    QString Dzis() { return FormatujDate8(Baza().PobierzCzasSerwera()); }
     QStringList Pytania;
 };
 
@@ -87,10 +88,10 @@ TEST_P(FormularzKontrahentaRejestryTest, StatusCheckTakesTheAnswersAndASavedCont
     };
     const TDateTime statusu = TDateTime::EncodeDate(2026, 11, 30);
     const TDateTime wykreslenia = TDateTime::EncodeDate(2026, 10, 2);
-    const QString dataStatusu = DataNaTekstOpisu(statusu);
+    const QString dataStatusu = FormatujDate8(statusu);
     const TPrzypadek przypadki[] = {
         {"no answers", false, false, 2, true, u"1"_s, u"20200101"_s, u"20190101"_s, QString(), u"vat?"_s, u"ue?"_s},
-        {"both answered", true, true, 2, false, u"2"_s, dataStatusu, DataNaTekstOpisu(wykreslenia), u"0"_s, QString(),
+        {"both answered", true, true, 2, false, u"2"_s, dataStatusu, FormatujDate8(wykreslenia), u"0"_s, QString(),
          QString()},
     };
     for (const TPrzypadek& p : przypadki) {

@@ -1,5 +1,6 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "contractors/ui/FmQORParametryKth.h"
@@ -91,7 +92,7 @@ TEST_P(FormularzKontrahentaSklepTest, OwnerBirthDateOfANaturalPersonShopStartsAt
     auto okno = Okno(*k);
     EXPECT_EQ(okno->DtpDataUrodzeniaPodmiotu->date(), QDate(1980, 1, 1));
     okno->AkceptujWszystkieKontrolki();
-    EXPECT_EQ(k->PodajOpis(147), DataNaTekstOpisu(TDateTime::FromQDate(QDate(1980, 1, 1))));
+    EXPECT_EQ(k->PodajOpis(147), FormatujDate8(TDateTime::FromQDate(QDate(1980, 1, 1))));
 }
 
 TEST_P(FormularzKontrahentaSklepTest, ShopMarkWantsTheShopRightOrRight15)

@@ -1,4 +1,5 @@
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/UstawieniaKontrahenta.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/ui/FmQORFormularzKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
@@ -255,7 +256,7 @@ TEST_P(FormularzKontrahentaSprawdzenieTest, RegisterStatusesOfANewContractorAndS
     EXPECT_EQ(z->PodajStatusPodatnikaVat(), 2);
     EXPECT_FALSE(z->CzyCzynnyPodatnikUE());
     // A status date of 0 gives the server's time.
-    const QString dzis = DataNaTekstOpisu(Baza().PobierzCzasSerwera());
+    const QString dzis = FormatujDate8(Baza().PobierzCzasSerwera());
     EXPECT_EQ(z->PodajOpis(133), dzis);
     EXPECT_EQ(z->PodajOpis(134), dzis);
 

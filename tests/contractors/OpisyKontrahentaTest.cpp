@@ -1,3 +1,4 @@
+#include "contractors/UstawieniaKontrahenta.h"
 #include "tests/contractors/KontrahentTest.h"
 
 #include "platform/korvel/MParam.h"
@@ -83,9 +84,9 @@ TEST_P(OpisyKontrahentaTest, TypedCodesPackAndUnpack)
     OdczytajBlokadyNowychTowarowIPrasy(u"x;NWPR"_s, towary, prasa);
     EXPECT_FALSE(towary);
     EXPECT_TRUE(prasa);
-    EXPECT_EQ(DataNaTekstOpisu(TDateTime::EncodeDate(2024, 2, 29)), u"20240229"_s);
-    EXPECT_EQ(DataNaTekstOpisu(TDateTime()), QString());
-    EXPECT_EQ(TekstOpisuNaDate(u"2024-02"_s).Value(), 0.0);
+    EXPECT_EQ(FormatujDate8(TDateTime::EncodeDate(2024, 2, 29)), u"20240229"_s);
+    EXPECT_EQ(FormatujDate8(TDateTime()), QString());
+    EXPECT_EQ(OdczytajDate8(u"2024-02"_s).Value(), 0.0);
 }
 
 // Number descriptions as another program may have stored them: read by their trimmed digits, and set as

@@ -303,6 +303,8 @@ TEST_P(OknoStalegoKlientaTest, AnAccountWithoutACardAnInvalidNipAndAPersonWithou
 {
     Baza().ZapiszWartoscKonfiguracji(u"Wykazy"_s, u"KontrolaPoprawnosciNIP"_s, u"1"_s);
     Wykazy()->WczytajWszystkieGrupy();
+    // The registration fills the check; this part is about a window without one.
+    TFmQORFormularzStalegoKlienta::UstawSprawdzNIP({});
     auto k = NowyStalyKlient();
     k->UstawOsoba(true);
     auto& konta = PodajListeKontLoj(*k);

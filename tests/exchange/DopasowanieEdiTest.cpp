@@ -194,6 +194,38 @@ TEST_P(DopasowanieEdi, WyprzedazNaZamowieniuIDostawie)
     Q_UNUSED(bezNotatki);
 }
 
+// A file of the own format is checked as the kind its settings import it as: an order from a recipient goes in
+// as an order by default, and as a delivery or a kind without checks where the group says so.
+TEST_P(DopasowanieEdi, KontroleWedlugRodzajuImportuWlasnegoFormatu)
+{
+    const int towar = Towar(u"5900000000011"_s, {}, 3);
+    Baza().ExecSQL(u"insert into Notatki (TowId, Kolejnosc, Tekst) values (:T, 137, :D)"_s,
+                   {{u"T"_s, towar},
+                    {u"D"_s, TdtTools::ToString(Baza().PobierzCzasSerwera().Date() - 1, TdtTools::dtfCompact)}});
+    const QStringList plik = {u"TypDok:ZAM_ODB"_s, u"Linia:Nazwa{A}Kod{5900000000011}}"_s,
+                              u"Linia:Nazwa{A}Kod{5900000000011}}"_s};
+    const struct {
+        const char* Jako;
+        std::vector<int> Znaczniki;
+    } przypadki[] = {{nullptr, {1, 1}}, {"PZ", {1, 0}}, {"ZWZ", {0, 0}}};
+    for (const auto& p : przypadki) {
+        Baza().ExecSQL(u"delete from Konfig where ParGrupa = 'TypyDokQorEDI'"_s);
+        if (p.Jako != nullptr)
+            Baza().ExecSQL(u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Blokada) "
+                           "values ('TypyDokQorEDI', 'ZAM_ODB_ImportEDIJako', :W, 0)"_s,
+                           {{u"W"_s, QString::fromLatin1(p.Jako)}});
+        Wykazy->WczytajWszystkieGrupy();
+        auto edi = UtworzEdi();
+        edi->RodzajCelu = 8;
+        Wczytaj(*edi, plik);
+        edi->WyszukajTowaryDlaLinii(nullptr);
+        std::vector<int> znaczniki;
+        for (const TLiniaEDI& l : edi->DSLinie)
+            znaczniki.push_back(l.Wyprzedazowy);
+        EXPECT_EQ(znaczniki, p.Znaczniki) << (p.Jako != nullptr ? p.Jako : "domyślnie");
+    }
+}
+
 TEST_P(DopasowanieEdi, NotatkiWyprzedazyCzytanePaczkami)
 {
     QStringList plik;

@@ -43,9 +43,9 @@ public:
         return punktowe ? Punktowe : Inne;
     }
     bool CzyPunktyOnline(TDmQORWDWykazy*) override { return false; }
-    QStringList PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool punktowe) override
+    QString PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool punktowe) override
     {
-        return punktowe ? PunktoweZTowarem : ZTowarem;
+        return (punktowe ? PunktoweZTowarem : ZTowarem).join(u", "_s);
     }
 };
 

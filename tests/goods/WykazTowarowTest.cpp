@@ -63,9 +63,9 @@ public:
     QStringList Zwykle, Punktowe;
     bool CzyRegulyDlaAsortymentow(TDmQORWDWykazy*, const TMacSetOfIntegers&, bool) override { return false; }
     bool CzyPunktyOnline(TDmQORWDWykazy*) override { return false; }
-    QStringList PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool punktowe) override
+    QString PodajRegulyZTowarem(TDmQORWDWykazy*, int, bool punktowe) override
     {
-        return punktowe ? Punktowe : Zwykle;
+        return (punktowe ? Punktowe : Zwykle).join(u", "_s);
     }
 };
 
