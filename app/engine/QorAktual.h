@@ -552,6 +552,8 @@ private:
     void KrokBuforaNIP(int liczbaKontrahentow);
     void KrokWstepnegoPrzegladania(const QString& etykietaLiczby, bool zakresRekordow);
     void KrokZamykania(bool import, bool zakonczKrok);
+    // A run that did not reach its end says so before its counters: stopped by the operator or by an error.
+    void ZglosPrzerwanie(bool zPowoduBledu);
     void Podsumowanie(const std::vector<std::pair<QString, int>>& pary);
     void PodsumowanieTowarow(bool poBledzie);
     void PodsumowanieKontrahentow();

@@ -74,6 +74,9 @@ TEST_P(ImportTowarow, FieldCountQuestionIgnoreRetryAbort)
             EXPECT_EQ(rekordy.back().Nr, 4);
         }
         EXPECT_EQ(Liczniki().PominieteTowary, 0);
+        // Only Abort stops the run, and its end says so.
+        EXPECT_EQ(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s),
+                  p.odpowiedz == Przerwij);
     }
     EXPECT_EQ(Pominiete(), QStringList());
 }
@@ -262,6 +265,7 @@ TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
             EXPECT_EQ(Pominiete(), QStringList());
             EXPECT_EQ(Liczniki().DodaneTowary, 2);
             EXPECT_FALSE(Dziennik(u"Liczba dodanych towarów "_s).isEmpty());
+            EXPECT_TRUE(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s));
         }
     }
     obserwator = {};
