@@ -1,5 +1,6 @@
 #include "app/NowaBaza.h"
 
+#include "app/DziennikPracy.h"
 #include "app/KodyWyjscia.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -22,37 +23,51 @@ bool CzyWywolanie(const QStringList& argumenty)
     return argumenty.contains(QStringLiteral("--nowa-baza"));
 }
 
-int Wykonaj(const QStringList& argumenty, QTextStream& wejscie, QTextStream& wyjscie)
+int Wykonaj(const QStringList& argumenty, QTextStream& wejscie, QTextStream& wyjscie, const QString& katalogDziennika)
 {
+    // What the step did is looked for where every other run tells it: the run log gets the same lines (the
+    // password is never one of them).
+    const TDziennikPracy dziennik(katalogDziennika.isEmpty() ? TDziennikPracy::KatalogDomyslny()
+                                                             : katalogDziennika);
+    dziennik.DopiszNaglowek();
+    QString tekst;
+    QTextStream zapis(&tekst);
+    const auto wynik = [&](int kod) {
+        zapis.flush();
+        wyjscie << tekst;
+        for (const QString& linia : tekst.split(u'\n', Qt::SkipEmptyParts))
+            dziennik.Dopisz(linia);
+        return kod;
+    };
     const QString baza = wartosc(argumenty, QStringLiteral("--nowa-baza"));
     const QString id = wartosc(argumenty, QStringLiteral("--uzytkownik"));
     if (baza.isEmpty() || id.isEmpty()) {
-        wyjscie << "Użycie: trelvo --nowa-baza PLIK --uzytkownik ID  (hasło ze standardowego wejścia)\n";
-        return KodBlednaAkcjaLubPlik;
+        zapis << "Użycie: trelvo --nowa-baza PLIK --uzytkownik ID  (hasło ze standardowego wejścia)\n";
+        return wynik(KodBlednaAkcjaLubPlik);
     }
     const QString haslo = wejscie.readLine();
     if (haslo.isEmpty()) {
-        wyjscie << "Nie podano hasła na standardowym wejściu.\n";
-        return KodBlednaAkcjaLubPlik;
+        zapis << "Nie podano hasła na standardowym wejściu.\n";
+        return wynik(KodBlednaAkcjaLubPlik);
     }
     // The unattended line splits its items at ";" and ends at a quote: such a password could never log in.
     if (haslo.contains(u';') || haslo.contains(u'"')) {
-        wyjscie << "Hasło nie może zawierać znaków ; ani \": wywołanie nienadzorowane (-cpar) dzieli przy nich "
+        zapis << "Hasło nie może zawierać znaków ; ani \": wywołanie nienadzorowane (-cpar) dzieli przy nich "
                    "parametry. Podaj inne hasło.\n";
-        return KodBlednaAkcjaLubPlik;
+        return wynik(KodBlednaAkcjaLubPlik);
     }
     try {
         TQORBazaDanych::UtworzBaze(baza);
         if (!TQORBazaDanych::CzyBazaBezUzytkownikow(baza)) {
-            wyjscie << "Baza " << baza << " ma już użytkowników; nie dodano nikogo.\n";
-            return KodSukces;
+            zapis << "Baza " << baza << " ma już użytkowników; nie dodano nikogo.\n";
+            return wynik(KodSukces);
         }
         TQORBazaDanych::DodajUzytkownika(baza, id, haslo);
-        wyjscie << "Utworzono bazę " << baza << " i użytkownika " << id << ".\n";
-        return KodSukces;
+        zapis << "Utworzono bazę " << baza << " i użytkownika " << id << ".\n";
+        return wynik(KodSukces);
     } catch (const std::exception& e) {
-        wyjscie << "Nie udało się utworzyć bazy: " << QString::fromUtf8(e.what()) << "\n";
-        return KodOdmowaPolaczenia;
+        zapis << "Nie udało się utworzyć bazy: " << QString::fromUtf8(e.what()) << "\n";
+        return wynik(KodOdmowaPolaczenia);
     }
 }
 

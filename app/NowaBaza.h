@@ -10,7 +10,9 @@ namespace NowaBaza {
 
 // True when the arguments ask for this step.
 bool CzyWywolanie(const QStringList& argumenty);
-// Runs the step; reports to out and gives the exit code.
-int Wykonaj(const QStringList& argumenty, QTextStream& wejscie, QTextStream& wyjscie);
+// Runs the step; reports to out, and to the run log in the folder given (that of a run's files when empty),
+// and gives the exit code.
+int Wykonaj(const QStringList& argumenty, QTextStream& wejscie, QTextStream& wyjscie,
+            const QString& katalogDziennika = {});
 
 } // namespace NowaBaza

@@ -184,6 +184,23 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
                                         nowyBezTls);
 }
 
+bool TaSamaDefinicjaPolaczeniaFtp(const QString& a, const QString& b)
+{
+    struct TDefinicja {
+        QString Serwer, Uzytkownik, Haslo;
+        int Port = -1, Czas = 0;
+        bool Pasywny = false, BezTls = false;
+        bool operator==(const TDefinicja&) const = default;
+    };
+    const auto czytaj = [](const QString& linia) {
+        TDefinicja d;
+        WczytajDefinicjePolaczeniaFtp(linia, d.Serwer, d.Port, d.Pasywny, d.Uzytkownik, d.Haslo, d.Czas);
+        d.BezTls = CzyDefinicjaFtpBezTls(linia);
+        return d;
+    };
+    return czytaj(a) == czytaj(b);
+}
+
 QString HasloFtpDoPliku(const QString& haslo, const TWiazanieHaslaFtp& wiazanie)
 {
     namespace d = DefinicjaPolaczeniaFtp_detail;

@@ -32,6 +32,10 @@ QString ZmienDefinicjePolaczeniaFtp(const QString& dawna, const QString& serwer,
                                     int czasOczekiwania, const std::optional<QString>& noweHaslo,
                                     const QString& uzytkownik, std::optional<bool> bezTls = std::nullopt);
 
+// Whether two lines define the same connection once read: the same server, port, mode, user, time-out and TLS
+// choice, and passwords that decipher to the same text (each is enciphered anew at every write).
+bool TaSamaDefinicjaPolaczeniaFtp(const QString& a, const QString& b);
+
 // What a password in the contractor file is bound to: the connection it was given for and the contractor whose
 // line carries it, by his NIP as the import finds him. A line whose server, port, user or NIP was changed on the
 // way no longer deciphers it, so nobody sends the partner's password to a server of his own choosing.

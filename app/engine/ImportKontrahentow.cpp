@@ -337,7 +337,11 @@ TImportKontrahentow::TDalej TImportKontrahentow::PytajOLiczbePol(int numer, int 
         FBezPytaniaOPola = true;
         return TDalej::Dalej;
     }
-    return odpowiedz == OdpPrzerwij ? TDalej::KoniecPetli : TDalej::KoniecRekordu;
+    if (odpowiedz != OdpPrzerwij)
+        return TDalej::KoniecRekordu;
+    // The records end here as at the input's end, but the run's end must tell the operator's stop.
+    P.FPrzerwanePrzezOperatora = true;
+    return TDalej::KoniecPetli;
 }
 
 // --- Identification ---

@@ -378,8 +378,9 @@ void TImportKontrahentow::PoleSklepu()
     const std::optional<int> v = Liczba(20, 0);
     if (!v)
         return;
-    // An empty or 0 field's flag compares with the other roles.
-    Porownaj(*v != 0 && *v != k.PodajNrSklepu());
+    // The flag compares with the other roles; a number only where one is stored (a negative one keeps the
+    // stored number).
+    Porownaj(*v > 0 && *v != k.PodajNrSklepu());
     k.UstawSklep(*v != 0);
     if (*v > 0)
         k.UstawNrSklepu(*v);

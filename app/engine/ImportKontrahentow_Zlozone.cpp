@@ -71,7 +71,8 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     QString serwer, uzytkownik, haslo;
     int port = -1;
     bool pasywny = false;
-    int czas = 10000;
+    constexpr int domyslnyCzas = 10000;
+    int czas = domyslnyCzas;
     const QString definicja = k.PodajOpis(o.Definicja);
     // Most records define no connection: with none stored and all nine fields empty, what follows would only
     // empty the three folder and driver descriptions (an empty folder is a good one, an empty number none
@@ -87,16 +88,23 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
     if (!definicja.isEmpty())
         WczytajDefinicjePolaczeniaFtp(definicja, serwer, port, pasywny, uzytkownik, haslo, czas);
     bool zmiana = false;
+    // A server and a user are stored without their blanks: blanks alone define nothing.
     auto tekst = [&](int nr, QString& wartosc) {
-        if (!Wybrane(nr) || Pole(nr) == wartosc)
+        if (!Wybrane(nr) || Pole(nr).trimmed() == wartosc)
             return;
         zmiana = true;
-        wartosc = Pole(nr);
+        wartosc = Pole(nr).trimmed();
     };
+    // A number as the definition reads it back: a port below -1 is the default one (-1), a negative time-out
+    // the default time-out.
     auto liczba = [&](int nr, int& wartosc) {
         if (!Wybrane(nr))
             return;
-        const std::optional<int> v = Liczba(nr, 0);
+        std::optional<int> v = Liczba(nr, 0);
+        if (v && nr == pierwsze + 5)
+            v = std::max(*v, -1);
+        else if (v && *v < 0)
+            v = domyslnyCzas;
         if (!v || *v == wartosc)
             return;
         zmiana = true;
@@ -162,6 +170,10 @@ void TImportKontrahentow::PolaPolaczenia(int pierwsze)
                         TDmQORKontrahent::MaksDlugoscOpisu));
         return;
     }
+    // Compared as read back: a number the definition reads otherwise than written (a negative port or
+    // time-out) and a password enciphered anew are no change.
+    if (!definicja.isEmpty() && TaSamaDefinicjaPolaczeniaFtp(definicja, nowa))
+        return;
     Porownaj(true);
     k.UstawOpis(o.Definicja, nowa);
 }

@@ -458,7 +458,11 @@ TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione
         FBezPytaniaOPola = true;
         return TDalej::Dalej;
     }
-    return odpowiedz == Przerwij ? TDalej::KoniecPetli : TDalej::KoniecRekordu;
+    if (odpowiedz != Przerwij)
+        return TDalej::KoniecRekordu;
+    // The records end here as at the input's end, but the run's end must tell the operator's stop.
+    P.FPrzerwanePrzezOperatora = true;
+    return TDalej::KoniecPetli;
 }
 
 TImportTowarow::TDalej TImportTowarow::FiltrujRekord()

@@ -2,6 +2,7 @@
 
 #include "framework/Kodowanie.h"
 
+#include <algorithm>
 #include <array>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -60,7 +61,34 @@ bool AsciiJakJest(int strona)
     return strona >= 0 && strona < Kodowanie::LiczbaStron ? jakJest[size_t(strona)] : jakJest[0];
 }
 
+// The bytes above 0x7F each page gives a letter of its own for: those its conversion changes.
+using TLitery = std::array<bool, 256>;
+
+const TLitery& Litery(int strona)
+{
+    static const std::array<TLitery, Kodowanie::LiczbaStron> litery = [] {
+        std::array<TLitery, Kodowanie::LiczbaStron> l{};
+        for (int i = 0; i < Kodowanie::LiczbaStron; ++i)
+            for (int b = 0x80; b < 256; ++b) {
+                QByteArray bajt(1, char(b));
+                Kodowanie::KonwertujKodowanie(bajt, i, TKodowanieTekstu::StronaWindows);
+                l[size_t(i)][size_t(b)] = bajt != QByteArray(1, char(b));
+            }
+        return l;
+    }();
+    return litery[size_t(strona)];
+}
+
 } // namespace KodowanieTekstu_detail
+
+bool TKodowanieTekstu::SpozaStrony(QByteArrayView bajty, int strona)
+{
+    if (strona <= StronaWindows || strona >= Kodowanie::LiczbaStron || strona == StronaUtf8)
+        return false;
+    const auto& litery = KodowanieTekstu_detail::Litery(strona);
+    return std::any_of(bajty.begin(), bajty.end(),
+                       [&](char b) { return uchar(b) >= 0x80 && !litery[size_t(uchar(b))]; });
+}
 
 QString TKodowanieTekstu::Dekoduj(QByteArrayView bajty, int strona)
 {

@@ -16,6 +16,10 @@ public:
 
     // Bytes of a page as text; an unknown page number reads as Windows-1250.
     static QString Dekoduj(QByteArrayView bajty, int strona);
+    // Whether the bytes hold one that an 8-bit page other than Windows-1250 has no letter for: such a page
+    // gives only its Polish letters above 0x7F, so any other byte there (a Windows-1250 file read under a DOS
+    // page, say) is carried over as the Windows-1250 character and may stand for another letter.
+    static bool SpozaStrony(QByteArrayView bajty, int strona);
     // Text as bytes of a page: a Polish letter that the page lacks becomes its
     // base letter, any other character that Windows-1250 lacks "?".
     static QByteArray Koduj(QStringView tekst, int strona);

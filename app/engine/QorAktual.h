@@ -533,7 +533,7 @@ private:
     void NotujBladPola(int kod, const QString& opis);
     // Drops the NUL characters of a field's text that held any and keeps, for the record's notes, what the
     // reading changed or found outside the file's code page.
-    void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8);
+    void SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8, bool bajtySpozaStrony);
     // Notes the current record's goods item or contractor.
     void ZapiszUwage(int rodzajRekordu, const QString& powod);
     int ZapiszPominiety(const QString& klucz, const QString& nazwa, const QString& powod, bool licz,
@@ -552,6 +552,8 @@ private:
     void KrokBuforaNIP(int liczbaKontrahentow);
     void KrokWstepnegoPrzegladania(const QString& etykietaLiczby, bool zakresRekordow);
     void KrokZamykania(bool import, bool zakonczKrok);
+    // A run that did not reach its end says so before its counters: stopped by the operator or by an error.
+    void ZglosPrzerwanie(bool zPowoduBledu);
     void Podsumowanie(const std::vector<std::pair<QString, int>>& pary);
     void PodsumowanieTowarow(bool poBledzie);
     void PodsumowanieKontrahentow();
@@ -666,6 +668,8 @@ private:
     // Set by the reader for a line whose bytes hold a NUL, are no valid UTF-8 or hold a byte the code page
     // leaves unassigned; only then are its fields looked at.
     bool FZnakiDoSprawdzenia = false;
+    // The line read holds bytes its 8-bit page has no letter for.
+    bool FBajtySpozaStrony = false;
     bool FBledneUtf8 = false;
     enum class TZmianaZnakow { Nul, BledneUtf8, SpozaStrony };
     std::vector<std::pair<int, TZmianaZnakow>> FZmianyZnakow; // by field code

@@ -157,6 +157,7 @@ QStringList TQorAktual::PodejrzyjRekordy(int ile, int nrRekordu)
     const bool kolumnaPoSeparatorze = FKolumnaPoSeparatorze;
     const bool znakiDoSprawdzenia = FZnakiDoSprawdzenia;
     const bool bledneUtf8 = FBledneUtf8;
+    const bool bajtySpozaStrony = FBajtySpozaStrony;
     const std::vector<std::pair<int, TZmianaZnakow>> zmianyZnakow = FZmianyZnakow;
     try {
         for (int i = 0; i < ile && !FKoniecWejscia; ++i) {
@@ -180,6 +181,7 @@ QStringList TQorAktual::PodejrzyjRekordy(int ile, int nrRekordu)
     FKolumnaPoSeparatorze = kolumnaPoSeparatorze;
     FZnakiDoSprawdzenia = znakiDoSprawdzenia;
     FBledneUtf8 = bledneUtf8;
+    FBajtySpozaStrony = bajtySpozaStrony;
     FZmianyZnakow = zmianyZnakow;
     return rekordy;
 }
@@ -200,20 +202,23 @@ bool TQorAktual::WczytajLinie(QString& linia)
         linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
     }
     FBledneUtf8 = BledneUtf8(surowa, linia, FStronaPliku);
-    FZnakiDoSprawdzenia = FBledneUtf8 || surowa.contains('\0') || SpozaStrony(linia, FStronaPliku);
+    FBajtySpozaStrony = TKodowanieTekstu::SpozaStrony(surowa, FStronaPliku);
+    FZnakiDoSprawdzenia =
+        FBledneUtf8 || FBajtySpozaStrony || surowa.contains('\0') || SpozaStrony(linia, FStronaPliku);
     // An own-format line's fields are its TAB-separated parts, in bytes as in text: a TAB byte is never
     // part of a longer character. The other kinds are looked at value by value.
     if (FZnakiDoSprawdzenia && FRodzajPliku == PlikWlasny) {
         const QList<QByteArray> surowe = surowa.split('\t');
         QStringList pola = linia.split(u'\t');
         for (qsizetype i = 0; i < pola.size() && i < surowe.size(); ++i)
-            SprawdzZnakiPola(int(i), pola[i], surowe[i].contains('\0'), BledneUtf8(surowe[i], pola[i], FStronaPliku));
+            SprawdzZnakiPola(int(i), pola[i], surowe[i].contains('\0'), BledneUtf8(surowe[i], pola[i], FStronaPliku),
+                             TKodowanieTekstu::SpozaStrony(surowe[i], FStronaPliku));
         linia = pola.join(u'\t');
     }
     return true;
 }
 
-void TQorAktual::SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8)
+void TQorAktual::SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledneUtf8, bool bajtySpozaStrony)
 {
     if (nul) {
         tekst.remove(QChar(0));
@@ -221,7 +226,7 @@ void TQorAktual::SprawdzZnakiPola(int kod, QString& tekst, bool nul, bool bledne
     }
     if (bledneUtf8)
         FZmianyZnakow.emplace_back(kod, TZmianaZnakow::BledneUtf8);
-    if (SpozaStrony(tekst, FStronaPliku))
+    if (bajtySpozaStrony || SpozaStrony(tekst, FStronaPliku))
         FZmianyZnakow.emplace_back(kod, TZmianaZnakow::SpozaStrony);
 }
 
@@ -367,8 +372,12 @@ bool TQorAktual::WczytajRekordTekstowy(bool staleSzerokosci)
         if (kod >= FLiczbaPol)
             continue;
         if (FZnakiDoSprawdzenia)
+            // The value's own bytes are gone here: in a line holding bytes outside the page, a value with a
+            // letter beyond ASCII may be one of them.
             SprawdzZnakiPola(kod, wartosc, wartosc.contains(QChar(0)),
-                             FBledneUtf8 && wartosc.contains(QChar(QChar::ReplacementCharacter)));
+                             FBledneUtf8 && wartosc.contains(QChar(QChar::ReplacementCharacter)),
+                             FBajtySpozaStrony && std::any_of(wartosc.cbegin(), wartosc.cend(),
+                                                              [](QChar z) { return z.unicode() >= 0x80; }));
         ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));
     }
     return false;
@@ -392,7 +401,8 @@ bool TQorAktual::WczytajRekordDBF(int nrRekordu)
         }
         const QByteArrayView surowe = FDbf.FieldValue(FKolumny[i].IndeksPolaDbf);
         QString wartosc = TKodowanieTekstu::Dekoduj(surowe, FStronaPliku);
-        SprawdzZnakiPola(kod, wartosc, surowe.contains('\0'), BledneUtf8(surowe, wartosc, FStronaPliku));
+        SprawdzZnakiPola(kod, wartosc, surowe.contains('\0'), BledneUtf8(surowe, wartosc, FStronaPliku),
+                         TKodowanieTekstu::SpozaStrony(surowe, FStronaPliku));
         ZapiszWartosc(kod, ZdejmijKwalifikator(TxTools::Trim(wartosc)));
     }
     return false;

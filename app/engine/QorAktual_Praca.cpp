@@ -109,6 +109,7 @@ void TQorAktual::ObsluzBladPracy(const QString& blad)
     ZamknijPliki();
     if (FTrybPracy != EksportTowarow && FTrybPracy != EksportAsortymentow)
         BezBledu([&] { DodajKomunikat(2, {}, 100, 0); });
+    BezBledu([&] { ZglosPrzerwanie(!FPrzerwanoNaZyczenie && !FPrzerwanePrzezOperatora); });
     BezBledu([&] {
         if (FTrybPracy == ImportTowarow)
             PodsumowanieTowarow(true);
@@ -271,6 +272,12 @@ void TQorAktual::KrokWstepnegoPrzegladania(const QString& etykietaLiczby, bool z
     DodajKomunikat(1, NumerRekordu, 100, 3);
 }
 
+void TQorAktual::ZglosPrzerwanie(bool zPowoduBledu)
+{
+    // Short enough for the progress window's column, where it stands over the counters.
+    DodajKomunikat(1, zPowoduBledu ? u"Przerwano z powodu błędu"_s : u"Przerwano na życzenie operatora"_s, 100, 3);
+}
+
 void TQorAktual::KrokZamykania(bool import, bool zakonczKrok)
 {
     DodajKomunikat(1, import ? u"zamykanie pliku importu"_s : u"zamykanie pliku eksportu"_s, 100, 4);
@@ -328,6 +335,9 @@ void TQorAktual::WykonajImportTowarow()
         wstrzymanie.Zakoncz();
     }
     KrokZamykania(true, true);
+    // The operator's Abort at a question ends the records as their end would: the end must not read as done.
+    if (FPrzerwanePrzezOperatora)
+        ZglosPrzerwanie(false);
     PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
     PodsumowanieTowarow(false);
 }
@@ -353,6 +363,9 @@ void TQorAktual::WykonajImportKontrahentow()
     ImportujKontrahentow();
     DodajKomunikat(2, {}, 100, 0);
     KrokZamykania(true, true);
+    // The operator's Abort at a question ends the records as their end would: the end must not read as done.
+    if (FPrzerwanePrzezOperatora)
+        ZglosPrzerwanie(false);
     PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
     PodsumowanieKontrahentow();
 }

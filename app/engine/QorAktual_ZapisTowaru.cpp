@@ -75,7 +75,14 @@ QString TQorAktual::OpisBledu(const std::exception& blad)
 
 QString TQorAktual::PrzyczynaBledu(const std::exception& blad)
 {
-    return OpisBledu(blad).section(u'\n', 0, 0).trimmed();
+    const QString przyczyna = OpisBledu(blad).section(u'\n', 0, 0).trimmed();
+    // A record's save wraps the engine's refusal in its own word ("Nie można zapisać towaru"): the line must
+    // still name what the database said, as it does where the refusal reaches us unwrapped.
+    const auto* m = dynamic_cast<const EMException*>(&blad);
+    const QString wewnetrzna = m ? m->MacInnerMessage().section(u'\n', 0, 0).trimmed() : QString();
+    if (wewnetrzna.isEmpty() || przyczyna.contains(wewnetrzna))
+        return przyczyna;
+    return przyczyna.isEmpty() ? wewnetrzna : przyczyna + u": "_s + wewnetrzna;
 }
 
 bool TQorAktual::PytajCzyPonowic(const QString& pytanie)

@@ -6,7 +6,7 @@ EMException::EMException(QString message, const std::exception* inner) : FMessag
 {
     if (inner) {
         if (auto* m = dynamic_cast<const EMException*>(inner))
-            FInnerMessage = m->MacMessage();
+            FInnerMessage = m->TekstDlaOperatora();
         else
             FInnerMessage = QString::fromUtf8(inner->what());
     }
@@ -36,7 +36,7 @@ void EMException::SetMessage(const QString& message)
 
 void EMException::ShowNow() const
 {
-    QString text = MacMessage();
+    QString text = TekstDlaOperatora();
     for (const QString& more : {MacDescription(), MacInnerMessage()})
         if (!more.isEmpty() && more != text)
             text += QStringLiteral("\n\n") + more;

@@ -16,6 +16,9 @@ public:
     virtual int MacCode() const { return 0; }
     virtual QString MacMessage() const { return FMessage; }
     virtual QString MacDescription() const { return {}; }
+    // What a window shows of the message: the message itself, unless it carries what only a log needs (the
+    // statement a database refused).
+    virtual QString TekstDlaOperatora() const { return MacMessage(); }
     // 0 error, 1 refusal or input error, 2 information.
     virtual int PodajRodzaj() const { return 0; }
     virtual QString PodajTytul() const;

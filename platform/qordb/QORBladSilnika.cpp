@@ -5,6 +5,19 @@ EQORBladSilnika::EQORBladSilnika(const QString& komunikat, const QString& zdanie
 {
 }
 
+EQORBladSilnika EQORBladSilnika::ZPoleceniem(const QString& komunikat, const QString& polecenie,
+                                             const QString& zdanie, bool zlaBaza)
+{
+    EQORBladSilnika blad(komunikat + u'\n' + polecenie, zdanie, zlaBaza);
+    blad.FBezPolecenia = komunikat;
+    return blad;
+}
+
+QString EQORBladSilnika::TekstDlaOperatora() const
+{
+    return FBezPolecenia.isEmpty() ? MacMessage() : FBezPolecenia;
+}
+
 QString EQORBladSilnika::ZdanieBledu(const std::exception& blad)
 {
     const auto* silnika = dynamic_cast<const EQORBladSilnika*>(&blad);

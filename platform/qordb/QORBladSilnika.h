@@ -12,6 +12,12 @@ class EQORBladSilnika : public EQORExceptionBase
 public:
     // `zlaBaza`: the name points at no usable database (no such file, or no database in it).
     EQORBladSilnika(const QString& komunikat, const QString& zdanie, bool zlaBaza = false);
+    // The engine's message and the statement it refused: the message (and a log) carries both, the operator's
+    // window the message alone.
+    static EQORBladSilnika ZPoleceniem(const QString& komunikat, const QString& polecenie, const QString& zdanie,
+                                       bool zlaBaza = false);
+
+    QString TekstDlaOperatora() const override;
 
     const QString& Zdanie() const { return FZdanie; }
     bool ZlaBaza() const { return FZlaBaza; }
@@ -22,4 +28,5 @@ public:
 private:
     QString FZdanie;
     bool FZlaBaza;
+    QString FBezPolecenia;
 };

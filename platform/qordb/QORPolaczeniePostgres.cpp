@@ -194,7 +194,7 @@ QString Serwer(const PGconn* polaczenie)
 
 [[noreturn]] void Blad(const QString& komunikat, const QString& sql, const QString& zdanie = {})
 {
-    throw EQORBladSilnika(QStringLiteral("Błąd bazy danych: %1\n%2").arg(komunikat.trimmed(), sql), zdanie);
+    throw EQORBladSilnika::ZPoleceniem(QStringLiteral("Błąd bazy danych: %1").arg(komunikat.trimmed()), sql, zdanie);
 }
 
 // Values as libpq takes them. Texts go untyped, so the server reads them as

@@ -49,10 +49,9 @@ namespace QORPolaczenieSQLite_detail
     const QString sciezka = plik ? QString::fromUtf8(plik) : QString();
     const QString opis = TQORBledySilnika::SQLite(kod, sciezka, komunikat);
     const int rodzaj = kod & 0xff;
-    throw EQORBladSilnika(
-        QStringLiteral("Błąd bazy danych: %1\n%2").arg(opis.isEmpty() ? komunikat : opis, sql),
-        TQORBledySilnika::SQLite(kod, sciezka, QString()),
-        rodzaj == SQLITE_CANTOPEN || rodzaj == SQLITE_NOTADB);
+    throw EQORBladSilnika::ZPoleceniem(QStringLiteral("Błąd bazy danych: %1").arg(opis.isEmpty() ? komunikat : opis),
+                                       sql, TQORBledySilnika::SQLite(kod, sciezka, QString()),
+                                       rodzaj == SQLITE_CANTOPEN || rodzaj == SQLITE_NOTADB);
 }
 
 TMFieldType TypZDeklaracji(const char* deklaracja)

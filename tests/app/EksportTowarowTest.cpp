@@ -464,6 +464,7 @@ TEST_P(EksportTowarow, AFileTheDiskCannotTakeWholeEndsTheRunWithTheWriteError)
     EXPECT_FALSE(obsluga.Pytania.contains(u"Koniec: Eksport zakończono"_s))
         << obsluga.Pytania.join(u'\n').toStdString();
     EXPECT_TRUE(obsluga.Pytania.contains(u"BŁĄD: "_s + blad)) << obsluga.Pytania.join(u'\n').toStdString();
+    EXPECT_EQ(Dziennik(u"Przerwano z powodu błędu"_s).size(), 1);
 }
 
 TEST_P(EksportTowarow, ABreakInsideANameBecomesABlankAndIsLogged)

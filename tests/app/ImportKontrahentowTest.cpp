@@ -279,6 +279,34 @@ TEST_P(ImportKontrahentow, AmountsWithThePolishGroupSeparatorAreTheNumbersTheyWr
     }
 }
 
+// Abort at the short-record question ends the records as their end would, but the run's end tells the stop
+// in the progress window and the run log, before the counters of what was stored up to it.
+TEST_P(ImportKontrahentow, AbortAtTheShortRecordQuestionEndsARunThatSaysItWasStopped)
+{
+    const QString stop = u"Przerwano na życzenie operatora"_s;
+    for (const int odpowiedz : {ZignorujPytanie, PrzerwijImport}) {
+        Baza().ExecSQL(u"delete from Kontrahent"_s);
+        obsluga.Komunikaty.clear();
+        obsluga.Odpowiedz = [&](const QString&, const QString&, int) { return odpowiedz; };
+        Importuj({Rekord(u"A"_s, u"1111111111"_s), Rekord(u"B"_s, u"2222222222"_s), u"C\t3333333333\t"_s,
+                  Rekord(u"D"_s, u"4444444444"_s)});
+        OczekujBezBledu();
+        const QStringList log = obsluga.Linie().mid(poczatekDziennika);
+        const QStringList wiersze = WierszePostepu(obsluga);
+        if (odpowiedz == ZignorujPytanie) {
+            EXPECT_FALSE(log.contains(stop));
+            EXPECT_FALSE(wiersze.contains(stop + u'|'));
+            continue;
+        }
+        EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 0}));
+        const qsizetype gdzie = log.indexOf(stop);
+        ASSERT_GE(gdzie, 0) << log.join(u'\n').toStdString();
+        EXPECT_EQ(log.mid(gdzie + 1).filter(u"Liczba dodanych kontrahentów "_s).size(), 1);
+        EXPECT_EQ(log.at(log.indexOf(u"Liczba dodanych kontrahentów "_s, gdzie) + 1), u"2"_s);
+        EXPECT_TRUE(wiersze.contains(stop + u'|')) << wiersze.join(u'\n').toStdString();
+    }
+}
+
 TEST_P(ImportKontrahentow, WithoutANipAnAddressAlreadyKnownIsSkipped)
 {
     Opcja(u"ParPominKontrBezNIPu"_s, u"0"_s);

@@ -1,4 +1,5 @@
 #include "app/engine/ImportTowarow.h"
+#include "app/engine/KodowanieTekstu.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/StanBuf.h"
 #include "app/engine/StanRec.h"
@@ -74,6 +75,9 @@ TEST_P(ImportTowarow, FieldCountQuestionIgnoreRetryAbort)
             EXPECT_EQ(rekordy.back().Nr, 4);
         }
         EXPECT_EQ(Liczniki().PominieteTowary, 0);
+        // Only Abort stops the run, and its end says so.
+        EXPECT_EQ(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s),
+                  p.odpowiedz == Przerwij);
     }
     EXPECT_EQ(Pominiete(), QStringList());
 }
@@ -262,6 +266,7 @@ TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
             EXPECT_EQ(Pominiete(), QStringList());
             EXPECT_EQ(Liczniki().DodaneTowary, 2);
             EXPECT_FALSE(Dziennik(u"Liczba dodanych towarów "_s).isEmpty());
+            EXPECT_TRUE(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s));
         }
     }
     obserwator = {};
@@ -1078,6 +1083,44 @@ TEST_P(ImportTowarow, ADictionaryEntryTheDatabaseRefusesIsNeverSilent)
         EXPECT_EQ(Liczba(u"select count(*) from Kategoria"_s), 0);
         EXPECT_EQ(Liczniki().DodaneKategorie, 0);
     }
+}
+
+// The program's own export writes Windows-1250; read back under a DOS page, its "ś" is that page's "Ł".
+// Each field holding a byte the page has no letter for is noted; a field of the page's own letters is not.
+TEST_P(ImportTowarow, AWindowsFileReadUnderADosPageNotesTheFieldsOfBytesThePageLacks)
+{
+    const auto linia = [](const QString& kod, const QString& nazwa, int strona) {
+        return TKodowanieTekstu::Koduj(Towar(kod, nazwa), strona) + "\r\n";
+    };
+    ZapiszBajty(katalog.filePath(u"import.txt"_s),
+                linia(u"100001"_s, u"Ptyś łososiowy"_s, TKodowanieTekstu::StronaWindows) +
+                    linia(u"100002"_s, u"Żółw łąka"_s, 2));
+    opcje.BiezacyPlType = 2;
+    Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+    ASSERT_EQ(Liczniki().DodaneTowary, 2);
+    EXPECT_EQ(Pominiete().filter(u"spoza strony kodowej"_s),
+              QStringList{u"100001 | PtyŁ łososiowy | W tekście pola 'Nazwa towaru' są znaki spoza strony kodowej pliku"_s});
+    EXPECT_EQ(Tekst(u"select Nazwa from Towar where Kod = '100002'"_s), u"Żółw łąka"_s);
+}
+
+// The goods row itself refused, on insert and on update: the skipped line names the database's reason on
+// either engine, not only the record's own word for a failed save.
+TEST_P(ImportTowarow, ARefusedGoodsRowIsSkippedWithTheDatabasesReason)
+{
+    Importuj({Towar(u"100003"_s, u"Cydr"_s)});
+    ASSERT_EQ(Liczniki().DodaneTowary, 1);
+    OdmowZapisu(u"Towar"_s, u"new.Nazwa = 'Wino'"_s);
+    Importuj({Towar(u"100001"_s, u"Wino"_s), Towar(u"100002"_s, u"Sok"_s), Towar(u"100003"_s, u"Wino"_s)});
+    ZezwolNaZapis(u"Towar"_s);
+    const QStringList pominiete = Pominiete();
+    ASSERT_EQ(pominiete.size(), 2) << pominiete.join(u'\n').toStdString();
+    EXPECT_TRUE(pominiete[0].startsWith(u"100001 | Wino | Błąd dodania towaru: "_s) &&
+                pominiete[0].contains(u"odmowa zapisu"_s))
+        << pominiete[0].toStdString();
+    EXPECT_TRUE(pominiete[1].startsWith(u"100003 | Wino | Błąd zapisu towaru: "_s) &&
+                pominiete[1].contains(u"odmowa zapisu"_s))
+        << pominiete[1].toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '100002'"_s), 1);
 }
 
 // A new weighed-code format the database refuses ends its record with the database's reason, and the batch

@@ -374,8 +374,8 @@ std::vector<TWiersz> Tabela()
     // A shop no more has no shop number: the record's number of field 71 is not taken.
     const QString bezSklepu = Pole(71, u"wartości „%K” nie przyjęto: kontrahent nie jest sklepem"_s);
     w.push_back({20, "empty on a shop", {}, u"0"_s, {bezSklepu}, P, {{71, u"0"_s}}, sklep});
-    // A number below 1 keeps the shop's, yet it differs from it: the contractor counts as changed.
-    w.push_back({20, "negative on a shop", u"-2"_s, {}, {}, P, {}, sklep, Wlasny});
+    // A number below 1 keeps the shop's: nothing is stored otherwise, so the contractor is unchanged.
+    w.push_back({20, "negative on a shop", u"-2"_s, {}, {}, B, {}, sklep, Wlasny});
     w.push_back({20, "negative on a shop", u"-2"_s, u"0"_s, {bezSklepu}, P, {{71, u"0"_s}}, sklep, Rozdzielany});
     // A delimited file marks a shop with the option's text in field 20 and numbers it in field 71.
     for (const auto& [format, oznaczenie] : {std::pair{Wlasny, TPola{}}, {Rozdzielany, TPola{{20, u"1"_s}}}}) {

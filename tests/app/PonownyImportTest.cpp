@@ -348,6 +348,42 @@ TEST_P(PonownyImport, AGoodsFileOfEveryFieldReadAgainChangesNothing)
     EXPECT_EQ(l.DodaneTowary, 2) << obsluga.Linie().join(u'\n').toStdString();
 }
 
+// One contractor a field, each giving its field in a form the record stores otherwise than the file writes
+// it: a negative shop number, blanks for a connection's server or user, a negative port or time-out, and
+// the same record twice under one NIP; and connections whose passwords are stored enciphered.
+TEST_P(PonownyImport, ContractorsOfOneOddFieldEachReadAgainChangeNothing)
+{
+    const std::pair<int, QString> pola[] = {
+        {20, u"-5"_s},  {47, u"   "_s}, {48, u"   "_s}, {56, u"   "_s}, {57, u"   "_s},
+        {52, u"-5"_s},  {55, u"-5"_s},  {61, u"-5"_s},  {64, u"-5"_s},
+    };
+    QStringList linie;
+    int n = 0;
+    for (const auto& [pole, wartosc] : pola) {
+        ++n;
+        linie << Linia({{0, u"Pole %1"_s.arg(pole)}, {1, u"100-000-00-%1"_s.arg(n, 2, 10, QChar(u'0'))},
+                        {pole, wartosc}},
+                       115);
+    }
+    // Connections with a password, as a clerk types them and as a server gives them.
+    for (const int pierwsze : {47, 56}) {
+        ++n;
+        linie << Linia({{0, u"Hasło %1"_s.arg(pierwsze)},
+                        {1, u"100-000-00-%1"_s.arg(n, 2, 10, QChar(u'0'))},
+                        {pierwsze, u"ftp.firma.pl"_s},
+                        {pierwsze + 1, u"jan"_s},
+                        {pierwsze + 2, u"tajne"_s},
+                        {pierwsze + 5, u"2121"_s},
+                        {pierwsze + 6, u"1"_s},
+                        {pierwsze + 8, u"3000"_s}},
+                       115);
+    }
+    const QString dwaRazy = Linia({{0, u"Dwa razy"_s}, {1, u"100-000-00-99"_s}, {12, u"42 000 00 00"_s}}, 115);
+    linie << dwaRazy << dwaRazy;
+    const TQorAktual::TLiczniki l = DwaRazy(Zapisz(RekordKontrahenta, linie));
+    EXPECT_EQ(l.DodaniKontrahenci, n + 1) << obsluga.Linie().join(u'\n').toStdString();
+}
+
 // Small contractor files whose records leave most fields empty or give a value the import refuses: what an
 // empty field gives and what a refused value leaves compare as stored, so the second reading writes nothing.
 TEST_P(PonownyImport, SparseRecordsReadAgainChangeNothing)

@@ -113,8 +113,9 @@ TEST(PracaSilnika, AFailedRunEndsFinishedWithItsErrorPathLogged)
         EXPECT_EQ(p.PodajStan(), TQorAktual::StanKoniec);
         EXPECT_EQ(p.PodajBladPracy(), QStringLiteral("Brak połączenia z bazą danych."));
         const QStringList log = u.obsluga.Linie();
+        // The end says the run was stopped before it gives the counters.
         const QStringList poczatek = {"łączenie z bazą Qorvana",  "Błąd", "zamykanie pliku importu", "Ok",
-                                      "Liczba dodanych towarów ", "0"};
+                                      "Przerwano z powodu błędu", "Liczba dodanych towarów ", "0"};
         EXPECT_EQ(log.mid(0, poczatek.size()), poczatek);
         EXPECT_TRUE(log.contains(QStringLiteral("Liczba dodanych artykułów")));
         EXPECT_EQ(log.last(), QStringLiteral("Brak połączenia z bazą danych."));

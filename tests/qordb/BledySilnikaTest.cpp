@@ -1,6 +1,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORPolaczeniePostgres.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
@@ -55,6 +56,38 @@ TEST_P(BledySilnika, AWriteToADatabaseThatTakesNoneSaysWhereAndWhy)
         EXPECT_TRUE(tekst.contains(u"read-only transaction"_s)) << tekst.toStdString();
     }
     EXPECT_TRUE(tekst.endsWith(u"\ncreate table Proba (Id integer)"_s)) << tekst.toStdString();
+}
+
+// A refused statement, as a window shows it and as a log keeps it: the operator reads the engine's reason, not
+// the statement, also where a record's own error wraps it; the message itself still names the statement.
+TEST_P(BledySilnika, AWindowShowsARefusalWithoutTheStatement)
+{
+    Baza().ExecSQL(u"create table Proba (Nazwa varchar(20))"_s);
+    OdmowZapisu(u"Proba"_s, u"1 = 1"_s);
+    QStringList pokazane;
+    const auto poprzednia = TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        pokazane << tekst;
+        return 1;
+    });
+    const auto wstaw = [&] { Baza().ExecSQL(u"insert into Proba (Nazwa) values (:N)"_s, {{u"N"_s, u"x"_s}}); };
+    try {
+        wstaw();
+        ADD_FAILURE() << "no error";
+    } catch (const EMException& blad) {
+        EXPECT_TRUE(blad.MacMessage().contains(u"insert into Proba"_s)) << blad.MacMessage().toStdString();
+        blad.ShowNow();
+        try {
+            throw EMException(u"Nie można zapisać"_s, &blad);
+        } catch (const EMException& opakowany) {
+            opakowany.ShowNow();
+        }
+    }
+    TxTools::UstawObslugeMsgBox(poprzednia);
+    ASSERT_EQ(pokazane.size(), 2);
+    for (const QString& tekst : pokazane) {
+        EXPECT_TRUE(tekst.contains(u"odmowa zapisu"_s)) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(u"insert into"_s, Qt::CaseInsensitive)) << tekst.toStdString();
+    }
 }
 
 // A session the server ends under the program, and a statement it cannot run: the first is told in Polish,
