@@ -411,9 +411,11 @@ void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool 
                                  "where KontrId = :KontrId and NrFormat = :NrFormat"_s,
                                  wartosci);
         } else {
-            // The same number stored by another program meanwhile is this one: its row takes the record's.
-            baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId and NrFormat = :NrFormat"_s,
-                                 {{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}});
+            // The same number stored by another program meanwhile is this one: its row takes the record's. A
+            // contractor being added has none stored.
+            if (!nowy)
+                baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId and NrFormat = :NrFormat"_s,
+                                     {{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}});
             baza.ExecSQLWKolejce(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart)\r\n"
                                  "values (:KontrId, :NrFormat, :NrWpisany, :WyborKart)"_s,
                                  wartosci);
