@@ -721,7 +721,7 @@ void TDmQORKontrahent::CzytajOsobyKontaktowe() const
     // Only once read: a failed read leaves them to be read at the next use.
     FOsobyDoWczytania = -1;
     OsobyKontaktowe = wczytane;
-    OsobyKontaktoweWczytane = wczytane.join(u"\r\n"_s);
+    OsobyKontaktoweWczytane = wczytane;
 }
 
 int TDmQORKontrahent::DodajOsobeKontaktowa(const QString& nazwisko)
@@ -898,7 +898,7 @@ bool TDmQORKontrahent::CzyZmienioneRole() const
 
 bool TDmQORKontrahent::CzySaZmiany()
 {
-    if (OsobyKontaktowe.join(u"\r\n"_s) != OsobyKontaktoweWczytane)
+    if (OsobyKontaktowe != OsobyKontaktoweWczytane)
         return true;
     if (QOpisy->GetActive() && QOpisy->GetUpdatesPending())
         return true;

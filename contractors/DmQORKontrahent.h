@@ -597,6 +597,7 @@ private:
     // Each description the record changed since it was read: its row deleted, its new text written.
     void ZapiszZmienioneOpisy(int id);
     void ZapiszOsobyKontaktowe(int id);
+    void ZapiszZmienioneOsobyKontaktowe(int id);
     void DodajWierszSklepu(int id);
     void ZapiszOpisKolumny(int id, int kod, const QString& tekst);
     void OznaczZmianeRoliSklepu(int sklepId);
@@ -612,7 +613,7 @@ private:
     }
     void CzytajOsobyKontaktowe() const;
     mutable QStringList OsobyKontaktowe;
-    mutable QString OsobyKontaktoweWczytane;
+    mutable QStringList OsobyKontaktoweWczytane;
     mutable int FOsobyDoWczytania = -1;
     // The row a new contractor starts with, made by the first one: its defaults hang on nothing else, so
     // every later new contractor starts alike.

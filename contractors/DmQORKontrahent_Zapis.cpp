@@ -315,6 +315,22 @@ void TDmQORKontrahent::ZapiszOsobyKontaktowe(int id)
     }
 }
 
+void TDmQORKontrahent::ZapiszZmienioneOsobyKontaktowe(int id)
+{
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    for (const QString& nazwisko : std::as_const(OsobyKontaktoweWczytane))
+        if (!OsobyKontaktowe.contains(nazwisko))
+            baza.ExecSQLWKolejce(u"delete from Osoba where KontrId = :KontrId and Nazwisko = :Nazwisko"_s,
+                                 {{u"KontrId"_s, id}, {u"Nazwisko"_s, nazwisko}});
+    // A person another program added under the same name meanwhile is the same person.
+    for (const QString& nazwisko : std::as_const(OsobyKontaktowe))
+        if (!OsobyKontaktoweWczytane.contains(nazwisko) && !nazwisko.trimmed().isEmpty())
+            baza.ExecSQLWKolejce(u"insert into Osoba (KontrId, Nazwisko)\r\n"
+                                 "select :KontrId, cast(:Nazwisko as varchar(120))\r\n"
+                                 "where not exists (select 1 from Osoba where KontrId = :KontrId and Nazwisko = :Nazwisko)"_s,
+                                 {{u"KontrId"_s, id}, {u"Nazwisko"_s, nazwisko.trimmed()}});
+}
+
 void TDmQORKontrahent::DodajWierszSklepu(int id)
 {
     PodajBazeDanych()->ExecSQL(
@@ -454,13 +470,16 @@ TDmQORElement::TPrzywrocenie TDmQORKontrahent::ZapamietajStanZapisany()
     std::shared_ptr<TMacSetOfIntegers> typy;
     if (TypyOsobWczytane)
         typy = std::make_shared<TMacSetOfIntegers>(*TypyOsobWczytane);
+    std::shared_ptr<const TListaNumerowRej> numery = NumeryRej ? NumeryRej->KopiaWczytanych() : nullptr;
     return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), opisy = FOpisyWczytane,
-            osoby = OsobyKontaktoweWczytane, typy] {
+            osoby = OsobyKontaktoweWczytane, typy, numery] {
         wiersz();
         FOpisyWczytane = opisy;
         OsobyKontaktoweWczytane = osoby;
         if (typy && TypyOsobWczytane)
             *TypyOsobWczytane = *typy;
+        if (numery && NumeryRej)
+            NumeryRej->PrzywrocWczytane(*numery);
     };
 }
 
@@ -471,9 +490,11 @@ void TDmQORKontrahent::PoZapisie(int)
     if (QOpisy->GetActive() && !CzyKopiaSklepu())
         FOpisyWczytane = OpisyWPamieci();
     if (FOsobyDoWczytania < 0)
-        OsobyKontaktoweWczytane = OsobyKontaktowe.join(u"\r\n"_s);
+        OsobyKontaktoweWczytane = OsobyKontaktowe;
     if (TypyOsob && TypyOsobWczytane)
         *TypyOsobWczytane = *TypyOsob;
+    if (NumeryRej)
+        NumeryRej->PrzyjmijZapis();
 }
 
 void TDmQORKontrahent::Aktualizuj(int id)
@@ -583,12 +604,10 @@ void TDmQORKontrahent::Aktualizuj(int id)
             uslugi.ZgodyIDaneOsobowe->ZapiszZgody(*this, id, false);
     }
 
-    // Persons never looked at since the load, or looked at and left as they were, are as stored: neither
-    // deleted nor written again, so that another program's since then stay.
-    if (FOsobyDoWczytania < 0 && OsobyKontaktowe.join(u"\r\n"_s) != OsobyKontaktoweWczytane) {
-        baza.ExecSQLWKolejce(u"delete from Osoba where KontrId = :KontrId"_s, {{u"KontrId"_s, id}});
-        ZapiszOsobyKontaktowe(id);
-    }
+    // Only what the record changed of the persons it read: those another program added or took away since
+    // then stay so.
+    if (FOsobyDoWczytania < 0 && OsobyKontaktowe != OsobyKontaktoweWczytane)
+        ZapiszZmienioneOsobyKontaktowe(id);
     ZapiszObiekty(id);
     uslugi.KontaLojalnosciowe->ZapiszKontaLoj(*this, id);
     uslugi.KontaLojalnosciowe->OdswiezKarteKontrahenta(Wykazy, id);
@@ -643,9 +662,13 @@ void TDmQORKontrahent::Aktualizuj(int id)
         baza.RejestrujZmiane(CzyAktywny() ? 303 : 302, QString(), TabelaZmian, id, -1, QString());
     if (CzyZmienioneRole())
         baza.RejestrujZmiane(305, PodajTekstRol(), TabelaZmian, id, -1, QString());
+    // The shops learn the person flag from every update but a shop's own, as the row holds it after the
+    // save: the flag written, or the stored one where the record left it alone.
     if (osobaZapisana)
         baza.RejestrujZmiane(osobaZapisana->isNull() ? 313 : osobaZapisana->toInt() < 0 ? 314 : 312, QString(),
                              TabelaZmian, id, -1, QString());
+    else if (o >= 0 && !a)
+        baza.RejestrujZmiane(o > 0 ? 312 : 313, QString(), TabelaZmian, id, -1, QString());
     if (Pole(kNazwa).GetPreviousString().trimmed() != PodajNazwa().trimmed())
         baza.RejestrujZmiane(306, QString(), TabelaZmian, id, -1, QString());
     if (Pole(kNIP).GetPreviousString().trimmed() != PodajNIP().trimmed())

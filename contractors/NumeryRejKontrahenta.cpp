@@ -356,29 +356,99 @@ void TQORNumeryRejKontrahenta::Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool 
     // write raises there and fails the save as a whole.
     const QVariantMap id{{u"KontrId"_s, kontrId}};
     // A contractor just added under an id this transaction took from the sequence (no other session knows it,
-    // and no id is given twice) has no rows to delete. An id of an engine that may give a deleted row's id
-    // again is cleared as any other, whatever rows were left naming it.
-    if (!nowy || !baza.GetPolaczenie().CzyIdWzieteWTransakcji(u"KontrId"_s, kontrId)) {
+    // and no id is given twice) has no rows to compare with. An id of an engine that may give a deleted row's
+    // id again is cleared as any other, whatever rows were left naming it.
+    const bool bezWierszy = nowy && baza.GetPolaczenie().CzyIdWzieteWTransakcji(u"KontrId"_s, kontrId);
+    if (nowy && !bezWierszy) {
         baza.ExecSQLWKolejce(u"delete from NrRejKarta where KontrId = :KontrId"_s, id);
         baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId"_s, id);
     }
+    static const TListaNumerowRej brak;
+    const TListaNumerowRej& wczytane = nowy || !Wczytane ? brak : *Wczytane;
+    const auto usun = [&](const QString& klucz) {
+        const QVariantMap p{{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}};
+        baza.ExecSQLWKolejce(u"delete from NrRejKarta where KontrId = :KontrId and NrFormat = :NrFormat"_s, p);
+        baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId and NrFormat = :NrFormat"_s, p);
+    };
+    const auto karta = [&](const QString& klucz, int kartaId, bool dodaj) {
+        const QVariantMap p{{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}, {u"KartaId"_s, kartaId}};
+        // A card deleted meanwhile gets no link row, one linked meanwhile no second.
+        if (dodaj)
+            baza.ExecSQLWKolejce(u"insert into NrRejKarta (KontrId, NrFormat, KartaId)\r\n"
+                                 "select :KontrId, cast(:NrFormat as varchar(255)), K.KartaId\r\n"
+                                 "from KartaLoj K where K.KartaId = :KartaId\r\n"
+                                 "and not exists (select 1 from NrRejKarta N where N.KontrId = :KontrId\r\n"
+                                 "                and N.NrFormat = :NrFormat and N.KartaId = :KartaId)"_s,
+                                 p);
+        else
+            baza.ExecSQLWKolejce(u"delete from NrRejKarta\r\n"
+                                 "where KontrId = :KontrId and NrFormat = :NrFormat and KartaId = :KartaId"_s,
+                                 p);
+    };
+    for (const auto& stary : wczytane) {
+        const TQORNumerRej* numer = ZnajdzNumer(*Numery, stary->PodajNrWpisany());
+        if (numer == nullptr || numer->PodajNrFormat() != stary->PodajNrFormat())
+            usun(stary->PodajNrFormat());
+    }
     for (const auto& numer : *Numery) {
         const QString klucz = numer->PodajNrFormat();
-        baza.ExecSQLWKolejce(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart)\r\n"
-                     "values (:KontrId, :NrFormat, :NrWpisany, :WyborKart)"_s,
-                     {{u"KontrId"_s, kontrId},
-                      {u"NrFormat"_s, klucz},
-                      {u"NrWpisany"_s, numer->PodajNrWpisany()},
-                      {u"WyborKart"_s, numer->CzyWyborKart() ? 1 : 0}});
-        // A card deleted meanwhile gets no link row.
-        for (int k = 0; k < numer->PodajLiczbeKart(); ++k)
-            baza.ExecSQLWKolejce(
-                u"insert into NrRejKarta (KontrId, NrFormat, KartaId)\r\n"
-                "select :KontrId, :NrFormat, KartaId\r\n"
-                "from KartaLoj where KartaId = :KartaId"_s,
-                {{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}, {u"KartaId"_s, numer->PodajKarte(k)}});
+        const TQORNumerRej* stary = ZnajdzNumer(wczytane, numer->PodajNrWpisany());
+        if (stary != nullptr && stary->PodajNrFormat() != klucz)
+            stary = nullptr;
+        TMacSetOfIntegers karty, kartyWczytane;
+        numer->PodajKarty(karty);
+        if (stary != nullptr)
+            stary->PodajKarty(kartyWczytane);
+        if (stary != nullptr && stary->PodajNrWpisany() == numer->PodajNrWpisany() &&
+            stary->CzyWyborKart() == numer->CzyWyborKart() && karty.Values() == kartyWczytane.Values())
+            continue;
+        const QVariantMap wartosci{{u"KontrId"_s, kontrId},
+                                   {u"NrFormat"_s, klucz},
+                                   {u"NrWpisany"_s, numer->PodajNrWpisany()},
+                                   {u"WyborKart"_s, numer->CzyWyborKart() ? 1 : 0}};
+        if (stary != nullptr) {
+            baza.ExecSQLWKolejce(u"update NrRej set NrWpisany = :NrWpisany, WyborKart = :WyborKart\r\n"
+                                 "where KontrId = :KontrId and NrFormat = :NrFormat"_s,
+                                 wartosci);
+        } else {
+            // The same number stored by another program meanwhile is this one: its row takes the record's. A
+            // contractor being added has none stored.
+            if (!nowy)
+                baza.ExecSQLWKolejce(u"delete from NrRej where KontrId = :KontrId and NrFormat = :NrFormat"_s,
+                                     {{u"KontrId"_s, kontrId}, {u"NrFormat"_s, klucz}});
+            baza.ExecSQLWKolejce(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart)\r\n"
+                                 "values (:KontrId, :NrFormat, :NrWpisany, :WyborKart)"_s,
+                                 wartosci);
+        }
+        for (int k : kartyWczytane.Values())
+            if (!karty.Contains(k))
+                karta(klucz, k, false);
+        for (int k : karty.Values())
+            if (!kartyWczytane.Contains(k))
+                karta(klucz, k, true);
         if (dotknij)
             baza.ExecSQLWKolejce(u"update Kontrahent set Zmiana = getdate() where KontrId = :KontrId"_s, id);
     }
     transakcja.Zatwierdz();
+}
+
+void TQORNumeryRejKontrahenta::PrzyjmijZapis()
+{
+    if (Numery && Wczytane)
+        KopiujNumery(*Wczytane, *Numery);
+}
+
+std::shared_ptr<const TListaNumerowRej> TQORNumeryRejKontrahenta::KopiaWczytanych() const
+{
+    if (!Wczytane)
+        return nullptr;
+    auto kopia = std::make_shared<TListaNumerowRej>();
+    KopiujNumery(*kopia, *Wczytane);
+    return kopia;
+}
+
+void TQORNumeryRejKontrahenta::PrzywrocWczytane(const TListaNumerowRej& wczytane)
+{
+    if (Wczytane)
+        KopiujNumery(*Wczytane, wczytane);
 }

@@ -88,10 +88,17 @@ public:
     bool WczytajKopieSklepu(TDmQORWDWykazy* wykazy, int sklepId, int sklepKontrId);
     bool CzyWczytane() const { return Numery != nullptr; }
     bool CzySaZmiany() const;
-    // Rewrites the contractor's numbers and card links inside the caller's transaction, or its own when none
-    // is open; with `dotknij` each stored number stamps the contractor as changed. `nowy`: the save that adds
-    // the contractor, before which no number of his can be stored.
+    // Writes what changed against the snapshot, inside the caller's transaction, or its own when none is
+    // open: a number deleted loses its rows, a new one is added, a changed one gets its choice and the cards
+    // added or taken away; numbers and links another program stored since the load stay. With `dotknij`
+    // each number written stamps the contractor as changed. `nowy`: the save that adds the contractor,
+    // before which no number of his can be stored.
     void Zapisz(TDmQORWDWykazy* wykazy, int kontrId, bool dotknij, bool nowy = false) const;
+    // What was saved becomes the snapshot the next save compares with; a caller's rollback puts a copy
+    // taken before back.
+    void PrzyjmijZapis();
+    std::shared_ptr<const TListaNumerowRej> KopiaWczytanych() const;
+    void PrzywrocWczytane(const TListaNumerowRej& wczytane);
 
     // The numbers as they stand; null while not loaded. The owner reads and edits them with the list
     // operations above.

@@ -6,10 +6,13 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/aesTools.h"
 #include "platform/korvel/desTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
+
+#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -18,10 +21,30 @@ TQORKonfImpKontr::TQORKonfImpKontr(TDmQORWDWykazy* wykazy) : Wykazy(wykazy)
     UstawDomyslne();
 }
 
+namespace
+{
+// An access text the installation gives for every database, in the form the group stores it.
+QString DomyslnyParametr(const char* ustawienie, const QString& nazwa)
+{
+    return OdszyfrujParametr(
+        Ustawienia::Instalacji()->value(u"Rejestry/"_s + QString::fromLatin1(ustawienie)).toString(), nazwa);
+}
+} // namespace
+
+void TQORKonfImpKontr::UstawDomyslnyToken()
+{
+    TokenCEIDG = DomyslnyParametr("DomyslnyTokenCEIDG", u"CEIDG_Token"_s);
+}
+
+void TQORKonfImpKontr::UstawDomyslnyKlucz()
+{
+    KluczGUS = DomyslnyParametr("DomyslnyKluczGUS", u"GUS_KluczUzytk"_s);
+}
+
 void TQORKonfImpKontr::UstawDomyslne()
 {
-    TokenCEIDG.clear();
-    KluczGUS.clear();
+    UstawDomyslnyToken();
+    UstawDomyslnyKlucz();
     DuzeLitery = false;
     Kolejnosc = {0, 1};
     Priorytet = 1;

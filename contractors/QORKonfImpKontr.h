@@ -8,8 +8,9 @@ class TMacSetOfIntegers;
 
 // The register-import settings of the database (configuration group "QORImportKontr"): the access texts of
 // the business register and the statistics office, the search order, capitals and the winning source. The
-// access texts are kept enciphered under the installation's key; there are no built-in ones, so a register
-// whose access text the installation has not set is not asked.
+// access texts are kept enciphered under the installation's key; the defaults are the installation's own
+// (settings `Rejestry/DomyslnyTokenCEIDG`, `Rejestry/DomyslnyKluczGUS`, enciphered alike), none built in, so
+// a register whose access text neither the database nor the installation sets is not asked.
 class TQORKonfImpKontr
 {
 public:
@@ -18,6 +19,8 @@ public:
     explicit TQORKonfImpKontr(TDmQORWDWykazy* wykazy);
 
     void UstawDomyslne();
+    void UstawDomyslnyToken();
+    void UstawDomyslnyKlucz();
     void Wczytaj();
     // Rewrites the group with the current values.
     void Zapisz() const;

@@ -26,6 +26,7 @@
 
 class TDmQORArtykul;
 class TDmQORAsortyment;
+class TDmQORDokument;
 class TDmQORJednostka;
 class TDmQORKategoria;
 class TDmQORListaKontrahentow;
@@ -702,6 +703,9 @@ public:
     // The shops whose figures the card's reports show; empty for every shop. Set by the window that opens
     // the card.
     QList<int> WybraneSklepy;
+    // The document the goods is edited for (not owned), null for none: its warehouse is the one the card's
+    // lots start from.
+    TDmQORDokument* Dokument = nullptr;
 
     // The configuration read once, at construction.
     struct TKonfiguracja {

@@ -4,6 +4,7 @@
 #include "framework/DmQORWDBase.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "lists/QORWykLadWTle_Abstrakcyjny.h"
+#include "lists/QORWykLadWTle_Dokumenty.h"
 #include "lists/QORWykLadWTle_ListaFiltrow.h"
 
 TQORWykLadWTle_Filtr_DokMagazyn::TQORWykLadWTle_Filtr_DokMagazyn(bool domyslnieWidoczny, int magazynNarzucony)
@@ -16,9 +17,7 @@ TQORWykLadWTle_Filtr_DokMagazyn::TQORWykLadWTle_Filtr_DokMagazyn(bool domyslnieW
 
 TQORWykLadWTle_Filtr* TQORWykLadWTle_Filtr_DokMagazyn::Klonuj() const
 {
-    auto* f = new TQORWykLadWTle_Filtr_DokMagazyn(CzyDomyslnieWidoczny(), MagazynNarzucony);
-    f->MagazynListy = MagazynListy;
-    return f;
+    return new TQORWykLadWTle_Filtr_DokMagazyn(CzyDomyslnieWidoczny(), MagazynNarzucony);
 }
 
 bool TQORWykLadWTle_Filtr_DokMagazyn::PodajWartoscNarzucona(int& id) const
@@ -36,15 +35,26 @@ void TQORWykLadWTle_Filtr_DokMagazyn::UstawMagazynNarzucony(int id)
         Wartosc = id;
 }
 
+namespace
+{
+// The warehouse a document list is fixed to, read at every preparation: the list may be fixed after its
+// filters were made.
+int StalyMagazynListyDokumentow(const TQORWykLadWTle_Abstrakcyjny& lista)
+{
+    const auto* dokumenty = dynamic_cast<const TQORWykLadWTle_Dokumenty*>(&lista);
+    return dokumenty != nullptr ? dokumenty->IdMagazynu : -1;
+}
+} // namespace
+
 void TQORWykLadWTle_Filtr_DokMagazyn::Przygotuj(TQORWykLadWTle_Abstrakcyjny& lista)
 {
-    UstawMagazynNarzucony(MagazynListy);
+    UstawMagazynNarzucony(StalyMagazynListyDokumentow(lista));
     WczytajMagazyny(lista.PodajWykazy(), true, -1);
 }
 
 void TQORWykLadWTle_Filtr_DokMagazyn::Odswiez(TQORWykLadWTle_Abstrakcyjny& lista)
 {
-    UstawMagazynNarzucony(MagazynListy);
+    UstawMagazynNarzucony(StalyMagazynListyDokumentow(lista));
     const int wartosc = PodajWybranaWartosc();
     WczytajMagazyny(lista.PodajWykazy(), wartosc >= 0, wartosc);
 }

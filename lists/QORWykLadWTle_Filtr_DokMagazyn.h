@@ -33,10 +33,6 @@ public:
     // "<wszystkie>" and, when loading, the user's warehouses by name (only `tylkoId` when it is 0 or more).
     void WczytajMagazyny(TDmQORWDWykazy* wykazy, bool wczytaj, int tylkoId);
 
-    // The warehouse the list itself fixes (-1 none); the document list sets it before the filters are
-    // prepared.
-    int MagazynListy = -1;
-
 private:
     int MagazynNarzucony = -1;
 };

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,21 +68,40 @@ bool OdmowaPlikuBazy(const QString& sciezka)
     return !blad.isEmpty();
 }
 
-// Why the defaults file may not be read: empty when it, and a link that leads to it, are this account's own
-// and nobody else may write the file.
-QString PowodOdmowyPlikuDomyslnego(const QString& sciezka)
+// Opens the defaults file once and checks what was opened: why it may not be read, or empty with the
+// descriptor set. It, and a link that leads to it, must be this account's own and nobody else may write the
+// file: neither others nor the file's group, whose members are other accounts too. The checks are made on
+// the descriptor read from, so a file swapped in under the name after a check is never what is read.
+QString OtworzPlikDomyslnyDoOdczytu(const QString& sciezka, int& fd)
 {
+    fd = -1;
     const QByteArray nazwa = QFile::encodeName(sciezka);
     struct stat dowiazanie {
     };
+    if (::lstat(nazwa.constData(), &dowiazanie) != 0)
+        return u"nie można go odczytać"_s;
+    if (dowiazanie.st_uid != ::geteuid())
+        return u"należy do innego konta"_s;
+    // Not blocking: a pipe put in the file's place must not hold the start.
+    const int otwarty = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (otwarty < 0)
+        return u"nie można go odczytać"_s;
     struct stat plik {
     };
-    if (::lstat(nazwa.constData(), &dowiazanie) != 0 || ::stat(nazwa.constData(), &plik) != 0)
-        return u"nie można go odczytać"_s;
-    if (dowiazanie.st_uid != ::geteuid() || plik.st_uid != ::geteuid())
-        return u"należy do innego konta"_s;
-    if ((plik.st_mode & S_IWOTH) != 0)
-        return u"mogą go zmieniać inni użytkownicy"_s;
+    QString powod;
+    if (::fstat(otwarty, &plik) != 0 || !S_ISREG(plik.st_mode))
+        powod = u"nie można go odczytać"_s;
+    else if (plik.st_uid != ::geteuid())
+        powod = u"należy do innego konta"_s;
+    else if ((plik.st_mode & S_IWOTH) != 0)
+        powod = u"mogą go zmieniać inni użytkownicy"_s;
+    else if ((plik.st_mode & S_IWGRP) != 0)
+        powod = u"mogą go zmieniać inni użytkownicy (członkowie grupy pliku)"_s;
+    if (!powod.isEmpty() || ::fcntl(otwarty, F_SETFL, ::fcntl(otwarty, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(otwarty);
+        return powod.isEmpty() ? u"nie można go odczytać"_s : powod;
+    }
+    fd = otwarty;
     return {};
 }
 
@@ -139,13 +159,24 @@ bool Tfrm_main::OtworzPlikDomyslny()
         return false;
     // The folder a run starts in may be anyone's: options another account wrote, or could write, would
     // decide what this account's run imports and where it writes, so such a file is not read.
-    if (const QString powod = frm_main_Pliki_detail::PowodOdmowyPlikuDomyslnego(sciezka); !powod.isEmpty()) {
+    if (OdmowaPlikuBazy(sciezka))
+        return false;
+    int fd = -1;
+    if (const QString powod = OtworzPlikDomyslnyDoOdczytu(sciezka, fd); !powod.isEmpty()) {
         if (PlikLogu)
             PlikLogu->Dopisz(u"Nie wczytano pliku %1: %2."_s.arg(QDir::toNativeSeparators(sciezka), powod));
         return false;
     }
-    PlikParametrowOdczyt = OtworzPlik(sciezka, false);
-    return PlikParametrowOdczyt != nullptr;
+    try {
+        auto plik = std::make_unique<TMFile>();
+        plik->SetPath(sciezka);
+        plik->OpenDescriptor(fd);
+        PlikParametrowOdczyt = std::move(plik);
+    } catch (const std::exception&) {
+        BladOtwarcia(sciezka);
+        return false;
+    }
+    return true;
 }
 
 void Tfrm_main::CzytajOtwartyPlik()

@@ -139,13 +139,14 @@ bool TFmQORWDKonfImpKontr::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnie
 {
     const QString nazwa = przycisk->objectName();
     const QString tytul = Tekst("DomyslneCaption", u"Domyślne ustawienia"_s);
-    // There are no built-in access data: restoring the defaults clears them.
+    // The defaults are the installation's access data (none when it sets none).
     const auto przywroc = [&](const char* id, const QString& pytanie, bool token, bool klucz) {
         if (akcjaDozwolona && TxTools::MsgBox(Tekst(id, pytanie), tytul, 292) == 6) {
+            TQORKonfImpKontr domyslne(Konfiguracja->Wykazy);
             if (token)
-                EdToken->clear();
+                EdToken->setText(domyslne.TokenCEIDG);
             if (klucz)
-                EdKluczUzytkGUS->clear();
+                EdKluczUzytkGUS->setText(domyslne.KluczGUS);
         }
         return true;
     };

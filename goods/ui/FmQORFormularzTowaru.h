@@ -142,6 +142,10 @@ public:
     Currency CenaDetPromocyjna, CenaHurtPromocyjna, CenaDodPromocyjna, CenaNocPromocyjna, CenaEwPromocyjna;
     Currency CenaDetPrzyOtwarciu, CenaHurtPrzyOtwarciu, CenaDodPrzyOtwarciu, CenaNocPrzyOtwarciu;
     int StawkaPrzyOtwarciu = -1;
+    // The notes handed to the notes window and back; while the flag is up the memo shows them in place of
+    // the record's.
+    QString TekstNotatek;
+    bool CzyNotatkiZEdytora = false;
 
     // --- suppliers and customers grids; the last row adds a contractor ---
     void GrDostawcyGetText(int kolumna, int wiersz, QString& tekst);

@@ -357,9 +357,9 @@ void TFmQORFormularzTowaru::ZarejestrujPokazy()
         Wlacz(w, towar());
         Wlacz(K("SbPrefPLU"), towar());
     });
-    pokaz({"MemNotatki"}, [&t, towar, pole](QWidget* w) {
+    pokaz({"MemNotatki"}, [this, &t, towar, pole](QWidget* w) {
         auto* m = static_cast<QPlainTextEdit*>(w);
-        m->setPlainText(t.PodajNotatki());
+        m->setPlainText(CzyNotatkiZEdytora ? TekstNotatek : t.PodajNotatki());
         m->setReadOnly(!(pole(18) && towar()));
     });
     pokaz({"EdNazwaBotaniczna"}, [&t, towar, pole](QWidget* w) {

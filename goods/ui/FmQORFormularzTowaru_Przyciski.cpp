@@ -4,6 +4,7 @@
 #include "framework/QORStawkiVat.h"
 #include "framework/ui/MEditor.h"
 #include "contractors/DmQORListaKontrahentow.h"
+#include "documents/DmQORDokument.h"
 #include "goods/DmQORTowar.h"
 #include "goods/TowarNaKasach.h"
 #include "goods/ui/UslugiKartyTowaru.h"
@@ -306,6 +307,8 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
         if (fokus == GrStany && t.QStany->GetActive() && t.QStany->GetCount() > 0 && GrStany->GetRow() >= 0) {
             t.QStany->SetPosition(GrStany->GetRow());
             magId = t.QStany->FieldByName(u"MagId"_s).GetAsInteger();
+        } else if (t.Dokument != nullptr) {
+            magId = t.Dokument->PodajMagId();
         }
         uslugi.PokazPartie(Wykazy, t.PodajId(), magId);
         return true;
@@ -513,12 +516,14 @@ bool TFmQORFormularzTowaru::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolni
         if (!akcjaDozwolona || !uslugi.EdytujNotatki)
             return false;
         const bool tylkoDoOdczytu = !(CzyMoznaZmieniacPole(18) && towar);
-        auto* memo = static_cast<QPlainTextEdit*>(k("MemNotatki"));
-        QString tekst = memo->toPlainText();
-        uslugi.EdytujNotatki(t, tekst, tylkoDoOdczytu);
+        QWidget* memo = k("MemNotatki");
+        TekstNotatek = static_cast<QPlainTextEdit*>(memo)->toPlainText();
+        uslugi.EdytujNotatki(t, TekstNotatek, tylkoDoOdczytu);
         // The memo shows the edited text; it reaches the record when the memo is taken.
         if (!tylkoDoOdczytu)
-            memo->setPlainText(tekst);
+            CzyNotatkiZEdytora = true;
+        DostosujKontrolke(memo);
+        CzyNotatkiZEdytora = false;
         return true;
     }
     if (ma("DodajDoWzorcaDok")) {

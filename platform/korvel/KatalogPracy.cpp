@@ -35,7 +35,10 @@ QString TKatalogPracy::Danych()
     if (dane.isEmpty())
         dane = QDir::homePath();
     // A folder that cannot be made is told by the first file that fails in it, with the reason.
-    UtworzKatalog(dane);
+    // A path refused (a link, another account's folder) is left as it is: its files refuse it with the
+    // reason.
+    if (!UtworzKatalog(dane))
+        return dane;
     struct stat s {
     };
     const QByteArray nazwa = QFile::encodeName(dane);
@@ -45,9 +48,45 @@ QString TKatalogPracy::Danych()
     return dane;
 }
 
+QString TKatalogPracy::PowodOdmowySciezki(const QString& sciezka)
+{
+    const QString cala = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    const auto pod = [&cala](const QString& katalog) {
+        return !katalog.isEmpty() && katalog != u"/"_s && cala.startsWith(katalog + u'/');
+    };
+    QString poczatek;
+    for (const auto miejsce : {QStandardPaths::GenericDataLocation, QStandardPaths::GenericConfigLocation}) {
+        const QString katalog = QDir::cleanPath(QStandardPaths::writableLocation(miejsce));
+        if (pod(katalog))
+            poczatek = katalog;
+    }
+    if (poczatek.isEmpty())
+        return {};
+    // The walk starts at the home folder when the folder lies in it: ~/.local may be the link.
+    if (const QString dom = QDir::cleanPath(QDir::homePath()); pod(dom) && poczatek.startsWith(dom + u'/'))
+        poczatek = dom;
+    QString czesc = poczatek;
+    for (const QString& nazwa : cala.mid(poczatek.size() + 1).split(u'/', Qt::SkipEmptyParts)) {
+        czesc += u'/' + nazwa;
+        struct stat s {
+        };
+        if (::lstat(QFile::encodeName(czesc).constData(), &s) != 0)
+            return {};
+        if (S_ISLNK(s.st_mode))
+            return u"%1 jest dowiązaniem symbolicznym, a program nie zapisuje niczego przez dowiązania w "
+                   u"folderze domowym"_s.arg(QDir::toNativeSeparators(czesc));
+        if (s.st_uid != ::geteuid())
+            return u"%1 należy do innego konta, a program zapisuje w folderze domowym tylko do folderów i "
+                   u"plików konta, na którym działa"_s.arg(QDir::toNativeSeparators(czesc));
+    }
+    return {};
+}
+
 bool TKatalogPracy::UtworzKatalog(const QString& katalog)
 {
     const QString sciezka = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
+    if (!PowodOdmowySciezki(sciezka).isEmpty())
+        return false;
     if (QFileInfo(sciezka).isDir())
         return true;
     const QString nadrzedny = QFileInfo(sciezka).path();
@@ -58,6 +97,8 @@ bool TKatalogPracy::UtworzKatalog(const QString& katalog)
 
 QString TKatalogPracy::PowodBrakuZapisu(const QString& sciezkaPliku)
 {
+    if (QString odmowa = PowodOdmowySciezki(sciezkaPliku); !odmowa.isEmpty())
+        return odmowa;
     const QFileInfo plik(sciezkaPliku);
     // The nearest part of the path that exists is the one in the way: the file itself, or the folder that
     // would have to take it or the folder made for it.

@@ -19,8 +19,14 @@ public:
     // could enter is narrowed so.
     static QString Danych();
     // Makes every missing folder of the path owner-only (0700), as a folder the program writes into is made;
-    // the folders that exist stay as they are. False when one could not be made.
+    // the folders that exist stay as they are. False when one could not be made, or when the path is refused
+    // (PowodOdmowySciezki).
     static bool UtworzKatalog(const QString& katalog);
+    // Why the program may not write at a path in the user's data or settings folder (~/.local/share,
+    // ~/.config), in Polish; empty when it may, or when the path lies elsewhere. Below the home folder no part
+    // of the path that exists may be a symbolic link or another account's: a run as root that kept a user's
+    // HOME would otherwise write, through the user's links, into files and folders the user may not touch.
+    static QString PowodOdmowySciezki(const QString& sciezka);
     // Why the file cannot be written, in Polish; empty when nothing in its way is seen.
     static QString PowodBrakuZapisu(const QString& sciezkaPliku);
 };

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 TMCustomFile::TMCustomFile() = default;
 TMCustomFile::~TMCustomFile() = default;
 
@@ -17,6 +19,18 @@ void TMCustomFile::Open()
                                     FPrivate ? TPlikiOtwartychBaz::Prywatne() : TPlikiOtwartychBaz::Zwykle(),
                                     FPrivate))
         throw EMException(QStringLiteral("Nie można otworzyć pliku %1\n%2").arg(FPath, blad));
+    FFile = std::move(file);
+}
+
+void TMCustomFile::OpenDescriptor(int fd)
+{
+    Close();
+    auto file = std::make_unique<QFile>(FPath);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw EMException(QStringLiteral("Nie można otworzyć pliku %1\n%2").arg(FPath, file->errorString()));
+    }
+    FReadOnly = true;
     FFile = std::move(file);
 }
 

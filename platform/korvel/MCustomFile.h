@@ -29,6 +29,9 @@ public:
     // Raises EMException "Nie można otworzyć pliku ..." on failure, and refuses a file of an open
     // database (TPlikiOtwartychBaz::Otworz).
     void Open();
+    // Reads through a descriptor the caller opened and checked (the path names it in messages only), so the
+    // file read is the file checked; the file owns the descriptor from then on, also when this raises.
+    void OpenDescriptor(int fd);
     void Close();
     bool GetActive() const;
 

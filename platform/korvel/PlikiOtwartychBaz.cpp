@@ -1,5 +1,6 @@
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 
 #include <QFile>
@@ -194,6 +195,9 @@ int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevi
     const bool prywatny = pisanie && (zawezic || (TrybPlikuUnix(nowego) & 077) == 0);
     if (sciezka.isEmpty())
         PlikNieOtwarty(ENOENT);
+    if (pisanie)
+        if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka); !odmowa.isEmpty())
+            throw EMException(QStringLiteral("Nie zapisano pliku %1: %2.").arg(sciezka, odmowa));
     // A file that appears or goes between the two steps is taken again from the start.
     for (int proba = 0; proba < 16; ++proba) {
         TDeskryptorSciezki miejsce;

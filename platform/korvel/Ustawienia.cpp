@@ -8,14 +8,19 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
+#include <atomic>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ustawienia_detail
 {
+
+std::atomic<int> LicznikOdmow = 0;
 
 // Both settings files hold connection strings, enciphered secrets and the user's choices, so what the program
 // writes there is readable by the file's owner and group only. A new file is made with those rights before
@@ -27,8 +32,15 @@ public:
     using QSettings::QSettings;
     ~TUstawieniaChronione() override { ZapiszChronione(); }
 
+    // Set when the settings file's path was refused (TKatalogPracy::PowodOdmowySciezki): the file named and
+    // why. Such settings live in a folder of the run's own and go nowhere.
+    QString PlikOdmowy;
+    QString Odmowa;
+
     void ZapiszChronione()
     {
+        if (!Odmowa.isEmpty())
+            return;
         const QByteArray plik = QFile::encodeName(fileName());
         struct stat przed {
         };
@@ -40,7 +52,7 @@ public:
         const bool nowe = !byl && !allKeys().isEmpty();
         setFallbacksEnabled(fallbacki);
         if (nowe) {
-            QDir().mkpath(QFileInfo(fileName()).path());
+            TKatalogPracy::UtworzKatalog(QFileInfo(fileName()).path());
             const int f =
                 ::open(plik.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0640);
             if (f >= 0)
@@ -59,9 +71,37 @@ public:
     }
 };
 
+// The settings of a path refused: read from nothing, written nowhere, the reason told once a run, since
+// QSettings would read and write the file by its name, through any link on the way.
+std::unique_ptr<QSettings> Odmowione(const QString& plik, const QString& powod)
+{
+    static QTemporaryDir miejsce;
+    static std::atomic<bool> powiedziano = false;
+    if (!powiedziano.exchange(true))
+        std::fprintf(stderr, "%s\n",
+                     QStringLiteral("Nie zapisano ustawień w pliku %1: %2.")
+                         .arg(QDir::toNativeSeparators(plik), powod)
+                         .toLocal8Bit()
+                         .constData());
+    auto ustawienia = std::make_unique<TUstawieniaChronione>(
+        QDir(miejsce.path()).filePath(QStringLiteral("odmowa-%1.ini").arg(++LicznikOdmow)),
+        QSettings::IniFormat);
+    ustawienia->PlikOdmowy = plik;
+    ustawienia->Odmowa = powod;
+    return ustawienia;
+}
+
 std::unique_ptr<QSettings> Otworz(const char* fileName, QSettings::Scope scope)
 {
     const QString dir = qEnvironmentVariable("TRELVO_SETTINGS_DIR");
+    const QString plik = !dir.isEmpty() ? QDir(dir).filePath(QString::fromLatin1(fileName))
+                         : scope == QSettings::UserScope
+                             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                   QStringLiteral("/VELTRAN/QORWin.ini")
+                             : QString();
+    if (!plik.isEmpty())
+        if (const QString powod = TKatalogPracy::PowodOdmowySciezki(plik); !powod.isEmpty())
+            return Odmowione(plik, powod);
     if (!dir.isEmpty())
         return std::make_unique<TUstawieniaChronione>(QDir(dir).filePath(QString::fromLatin1(fileName)),
                                                       QSettings::IniFormat);
@@ -86,7 +126,11 @@ std::unique_ptr<QSettings> Ustawienia::Instalacji()
 
 void Ustawienia::Zapisz(QSettings& ustawienia)
 {
-    if (auto* chronione = dynamic_cast<Ustawienia_detail::TUstawieniaChronione*>(&ustawienia))
+    auto* chronione = dynamic_cast<Ustawienia_detail::TUstawieniaChronione*>(&ustawienia);
+    if (chronione && !chronione->Odmowa.isEmpty())
+        throw EMException(QStringLiteral("Nie można zapisać ustawień w pliku %1: %2.")
+                              .arg(QDir::toNativeSeparators(chronione->PlikOdmowy), chronione->Odmowa));
+    if (chronione)
         chronione->ZapiszChronione();
     else
         ustawienia.sync();
@@ -112,7 +156,9 @@ QString Ustawienia::KatalogDanychUzytkownika()
     if (katalog.isEmpty())
         katalog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                   QStringLiteral("/VELTRAN/QORWin");
-    QDir().mkpath(katalog);
+    // Made as every folder the program writes into, never through a link; a refused path is told by what
+    // is written into it.
+    TKatalogPracy::UtworzKatalog(katalog);
     return katalog;
 }
 
@@ -123,6 +169,13 @@ QString Ustawienia::KatalogPrywatny(const QString& nazwa)
     const QString katalog = QDir(KatalogDanychUzytkownika()).filePath(nazwa);
     if (!TKatalogPracy::UtworzKatalog(katalog))
         return {};
-    QFile::setPermissions(katalog, wlasciciel);
+    // Narrowed only as the folder checked: a link put in its place since is not followed.
+    struct stat s {
+    };
+    const QByteArray n = QFile::encodeName(katalog);
+    if (::lstat(n.constData(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid())
+        return {};
+    if ((s.st_mode & 0077) != 0)
+        QFile::setPermissions(katalog, wlasciciel);
     return katalog;
 }

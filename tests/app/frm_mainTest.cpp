@@ -810,7 +810,8 @@ TEST_F(OknoGlowneTest, DefaultsFileIsOverriddenByTheGroupAtStart)
 }
 
 // The run log says where the start's options came from, the database's group winning over the defaults file,
-// and the code pages they give; a defaults file that others may write is not read, and the log says why.
+// and the code pages they give; a defaults file that others or its group may write is not read, and the log
+// says why.
 TEST_F(OknoGlowneTest, TheLogNamesWhereTheOptionsCameFromAndADefaultsFileOthersMayWriteIsRefused)
 {
     const QString sciezka = QDir(FRoboczy.path()).filePath(u"TrelvoDef.cfg"_s);
@@ -819,6 +820,9 @@ TEST_F(OknoGlowneTest, TheLogNamesWhereTheOptionsCameFromAndADefaultsFileOthersM
     def.write(QByteArray("ParAktualTow").leftJustified(35, ' ') + "0\r\n");
     def.write(QByteArray("ParPlTypeKontr").leftJustified(35, ' ') + "1\r\n");
     def.close();
+    constexpr QFileDevice::Permissions wlasny =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(sciezka, wlasny));
     Konfig(u"ParPlTypeKontr"_s, u"0"_s);
     Uruchom();
     EXPECT_FALSE(K<QCheckBox>(u"cb_akttow"_s)->isChecked());
@@ -830,13 +834,16 @@ TEST_F(OknoGlowneTest, TheLogNamesWhereTheOptionsCameFromAndADefaultsFileOthersM
     EXPECT_TRUE(log.contains(u"Strona kodowa plików: towary Windows (1250), kontrahenci Windows (1250)"_s))
         << log.join(u'\n').toStdString();
 
-    FOkno.reset();
-    ASSERT_TRUE(QFile::setPermissions(sciezka, QFile::permissions(sciezka) | QFileDevice::WriteOther));
-    Uruchom();
-    log = Log();
-    EXPECT_TRUE(log.contains(u"Nie wczytano pliku %1: mogą go zmieniać inni użytkownicy."_s.arg(
-        QDir::toNativeSeparators(sciezka))))
-        << log.join(u'\n').toStdString();
+    for (const auto& [prawo, powod] :
+         {std::pair{QFileDevice::WriteOther, u"mogą go zmieniać inni użytkownicy"_s},
+          std::pair{QFileDevice::WriteGroup, u"mogą go zmieniać inni użytkownicy (członkowie grupy pliku)"_s}}) {
+        FOkno.reset();
+        ASSERT_TRUE(QFile::setPermissions(sciezka, wlasny | prawo));
+        Uruchom();
+        log = Log();
+        EXPECT_TRUE(log.contains(u"Nie wczytano pliku %1: %2."_s.arg(QDir::toNativeSeparators(sciezka), powod)))
+            << log.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(OknoGlowneTest, FieldMapsOfOlderSettingsAreMendedAtStart)

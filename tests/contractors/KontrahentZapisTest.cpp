@@ -325,8 +325,8 @@ TEST_P(KontrahentZapisTest, UpdateRewritesRowsAndRegistersWhatChangedInOrder)
 
     EXPECT_EQ(Opisy(id), u"10=O 117=Wólka 139=1 141=2 143=0 10000=x"_s);
     EXPECT_EQ(Tekst(u"select Nazwisko from Osoba where KontrId = :Id"_s, {{u"Id"_s, id}}), u"Zieliński"_s);
-    // The person flag the save did not change is not written, so not registered.
-    EXPECT_EQ(Zmiany(id), (QList<int>{301, 304, 302, 305, 306, 307, 316}));
+    // The person flag the save did not change is not written, but every update tells the shops what it is.
+    EXPECT_EQ(Zmiany(id), (QList<int>{301, 304, 302, 305, 313, 306, 307, 316}));
     EXPECT_EQ(Tekst(u"select Tekst from Zmiana where Akcja = 305 and TabId = :Id"_s, {{u"Id"_s, id}}), u"P"_s);
     EXPECT_EQ(uslugi->Wywolania,
               (QStringList{u"ZapiszKontaLoj"_s, u"OdswiezKarteKontrahenta"_s,
@@ -340,7 +340,7 @@ TEST_P(KontrahentZapisTest, UpdateRewritesRowsAndRegistersWhatChangedInOrder)
     k->UstawSklep(true);
     k->UstawNrSklepu(2);
     k->Zapisz();
-    EXPECT_EQ(Zmiany(id).mid(7), (QList<int>{304, 303, 305, 312}));
+    EXPECT_EQ(Zmiany(id).mid(8), (QList<int>{304, 303, 305, 312}));
     EXPECT_EQ(Zdarzenia(id), (QList<int>{82}));
     EXPECT_EQ(Liczba(u"select PelnyImport from Sklep where SklepId = :Id and WymImport is null"_s, {{u"Id"_s, id}}), 1);
 
@@ -394,17 +394,21 @@ TEST_P(KontrahentZapisTest, ContactPersonsAreReadAtTheirFirstUseAndWrittenBackOn
     k->UsunOsobeKontaktowa(0);
     EXPECT_TRUE(k->CzySaZmiany());
     k->Zapisz();
-    EXPECT_EQ(osoby(id), u"Nowak"_s);
+    // The person the user deleted goes; the one another program added between the read and the save stays.
+    EXPECT_EQ(osoby(id), u"Bielski Nowak"_s);
 
     for (const bool usun : {false, true}) {
         SCOPED_TRACE(usun);
         k->Wczytaj(id);
         if (usun)
-            k->UsunOsobeKontaktowa(1);
+            k->UsunOsobeKontaktowa(2);
         else
             k->DodajOsobeKontaktowa(u"Zieliński"_s);
+        // Added by another program under the name the record adds: one person, not two, and no refusal.
+        if (!usun)
+            inne->ExecSQL(u"insert into Osoba (KontrId, Nazwisko) values (:Id, 'Zieliński')"_s, {{u"Id"_s, id}});
         k->Zapisz();
-        EXPECT_EQ(osoby(id), usun ? u"Nowak"_s : u"Nowak Zieliński"_s);
+        EXPECT_EQ(osoby(id), usun ? u"Bielski Nowak"_s : u"Bielski Nowak Zieliński"_s);
     }
 
     // Another contractor loaded before the first look gives its own persons, none of the first's.
@@ -580,9 +584,8 @@ TEST_P(KontrahentZapisTest, UpdateWritesOnlyThePersonFlagDescriptionsPersonsAndT
     EXPECT_EQ(opis(62), u"Sklep 2"_s);
     EXPECT_EQ(opis(63), u"Brama"_s);
     EXPECT_EQ(Liczba(u"select count(*) from KontrOpis where KontrId = :Id and Znaczenie = 85"_s, p), 0);
-    // No Osoba line, so none of its registrations.
-    const QList<int> zmiany = Zmiany(id).mid(2);
-    EXPECT_FALSE(zmiany.contains(312) || zmiany.contains(313) || zmiany.contains(314));
+    // No Osoba line; the shops learn the flag as the other program stored it.
+    EXPECT_EQ(Zmiany(id), (QList<int>{301, 304, 312}));
 
     // The record's own changes, after its first save: the flag it sets, a description it empties.
     inne->ExecSQL(u"update Kontrahent set Osoba = null where KontrId = :Id"_s, p);
@@ -592,8 +595,8 @@ TEST_P(KontrahentZapisTest, UpdateWritesOnlyThePersonFlagDescriptionsPersonsAndT
     k->DodajOsobeKontaktowa(u"Ewa"_s);
     k->UsunTypOsoby(klient);
     k->Zapisz();
-    EXPECT_EQ(Liczba(u"select count(*) from Osoba where KontrId = :Id"_s, p), 2)
-        << "the record's own list of persons, Ewa added to what it read";
+    EXPECT_EQ(Liczba(u"select count(*) from Osoba where KontrId = :Id"_s, p), 3)
+        << "Ewa added to what is stored, the other program's Piotr kept";
     EXPECT_EQ(Tekst(u"select TypOsId from KthTypOs where KontrId = :Id"_s, p), QString::number(senior));
     EXPECT_EQ(Liczba(u"select Osoba from Kontrahent where KontrId = :Id"_s, p), 1);
     EXPECT_EQ(Liczba(u"select count(*) from KontrOpis where KontrId = :Id and Znaczenie = 61"_s, p), 0);

@@ -267,12 +267,48 @@ TEST_P(NumeryRejKontrahentaTest, SaveRewritesNumbersAndLinksOnlyToCardsThatStill
         Liczba(u"select count(*) from Kontrahent where Zmiana is not null and KontrId = :K"_s, {{u"K"_s, k}}),
         1);
 
-    // An empty loaded list deletes every row and stamps nothing.
+    // A list emptied after its load deletes every row and stamps nothing.
     Baza().ExecSQL(u"update Kontrahent set Zmiana = null"_s);
-    numery.Inicjuj();
+    numery.Wczytaj(Wykazy(), k);
+    UsunWszystkieNumery(*numery.PodajNumery());
     numery.Zapisz(Wykazy(), k, true);
     EXPECT_EQ(Wiersze(k), QStringList());
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where Zmiana is not null"_s), 0);
+}
+
+TEST_P(NumeryRejKontrahentaTest, SaveWritesWhatChangedSoAnotherProgramsNumbersAndLinksStay)
+{
+    const int k = Kontrahent(u"Klient"_s);
+    const int karta1 = Karta(), karta2 = Karta();
+    Numer(k, u"WX 1"_s, 1);
+    Powiazanie(k, u"WX1"_s, karta1);
+    Numer(k, u"KR 2"_s, 0);
+    TQORNumeryRejKontrahenta numery;
+    numery.Wczytaj(Wykazy(), k);
+
+    // Another program adds a number and a card link between the read and the save.
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"insert into NrRej (KontrId, NrFormat, NrWpisany, WyborKart) values (:K, 'PO3', 'PO 3', 0)"_s,
+                  {{u"K"_s, k}});
+    inne->ExecSQL(u"insert into NrRejKarta (KontrId, NrFormat, KartaId) values (:K, 'WX1', :Karta)"_s,
+                  {{u"K"_s, k}, {u"Karta"_s, karta2}});
+    TListaNumerowRej& lista = *numery.PodajNumery();
+    UsunNumerWgTekstu(lista, u"KR 2"_s);
+    DodajNumer(lista, u"GD 4"_s);
+    numery.Zapisz(Wykazy(), k, false);
+    EXPECT_EQ(Wiersze(k), (QStringList{u"GD 4/GD4/0"_s, u"PO 3/PO3/0"_s, u"WX 1/WX1/1"_s, u"WX1:%1"_s.arg(karta1),
+                                       u"WX1:%1"_s.arg(karta2)}));
+
+    // The card the user unlinks goes, the other program's link stays; a number retyped in other letters is
+    // stored as typed.
+    numery.PrzyjmijZapis();
+    EXPECT_FALSE(numery.CzySaZmiany());
+    ZnajdzNumer(lista, u"WX 1"_s)->WyczyscKarty();
+    int pozycja = -1;
+    ZnajdzNumer(lista, u"GD 4"_s, &pozycja);
+    ZmienNumer(lista, pozycja, u"gd 4"_s);
+    numery.Zapisz(Wykazy(), k, false);
+    EXPECT_EQ(Wiersze(k), (QStringList{u"PO 3/PO3/0"_s, u"WX 1/WX1/1"_s, u"gd 4/gd4/0"_s, u"WX1:%1"_s.arg(karta2)}));
 }
 
 TEST_P(NumeryRejKontrahentaTest, SaveInsideTheCallersTransactionIsUndoneWithIt)

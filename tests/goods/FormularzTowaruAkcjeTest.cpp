@@ -2,6 +2,7 @@
 
 #include "contractors/DmQORListaKontrahentow.h"
 #include "contractors/DmQORListaKrajow.h"
+#include "documents/DmQORDokument.h"
 #include "framework/OknoWykazu.h"
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaMagazynow.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
@@ -572,4 +574,39 @@ TEST_P(FormularzTowaruAkcjeTest, LotsKeyComesWithAnUpgradeMadeWhileTheSessionRun
     EXPECT_FALSE(partie(*Karta()));
     Baza().ExecSQL(u"insert into UpgradeBazy (NrUpgrade) values (117)"_s);
     EXPECT_TRUE(partie(*Karta()));
+}
+
+// The lots of a goods edited for a document start from the document's warehouse; the notes window's text
+// is what the memo shows after it, unless the user may only read the notes.
+TEST_P(FormularzTowaruAkcjeTest, LotsStartFromTheDocumentsWarehouseAndNotesComeBackFromTheirWindow)
+{
+    Baza().ExecSQL(u"insert into UpgradeBazy (NrUpgrade) values (117)"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) { t.UstawNotatki(u"stare"_s); });
+    QList<int> magazyny;
+    TUslugiKartyTowaru::Biezace().PokazPartie = [&](TDmQORWDWykazy*, int, int magId) { magazyny << magId; };
+    TUslugiKartyTowaru::Biezace().EdytujNotatki = [](TDmQORTowar&, QString& tekst, bool) {
+        tekst = u"z okna"_s;
+    };
+    auto dokument = TDmQORWDBase::Utworz<TDmQORDokument>(nullptr, &Wykazy());
+    dokument->UstawMagId(3);
+    T().Wczytaj(id);
+    const auto klik = [](TFmQORFormularzTowaru& k, const char* nazwa) {
+        k.UstawStanKontrolek();
+        k.findChild<TMStatusButtonBar*>()->ButtonByName(QString::fromLatin1(nazwa)).DoClick();
+    };
+    {
+        auto k = Karta();
+        klik(*k, "Partie");
+        T().Dokument = dokument.get();
+        klik(*k, "Partie");
+        EXPECT_EQ(magazyny, (QList<int>{-1, 3}));
+        klik(*k, "Notatki");
+        EXPECT_EQ(K<QPlainTextEdit>(*k, "MemNotatki")->toPlainText(), u"z okna"_s);
+    }
+    T().Dokument = nullptr;
+    BezPraw({296});
+    T().Wczytaj(id);
+    auto k = Karta();
+    klik(*k, "Notatki");
+    EXPECT_EQ(K<QPlainTextEdit>(*k, "MemNotatki")->toPlainText(), u"stare"_s);
 }

@@ -2,6 +2,7 @@
 #include "framework/DmQORWDBase.h"
 #include "lists/QORWykLadWTle_DokFiltryStale.h"
 #include "lists/QORWykLadWTle_Dokumenty.h"
+#include "lists/QORWykLadWTle_Filtr_DokMagazyn.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryDoWyszukania.h"
 #include "lists/QORWykLadWTle_IdentyfikatoryPosortowane.h"
 #include "lists/QORWykLadWTle_Ustawienia.h"
@@ -49,6 +50,17 @@ protected:
         QString sql;
         lista.PodajSQLIndeksu(lista.PodajUstawienia(), szukane, sql);
         return sql;
+    }
+    // Warehouses 1 to 3 named "M1" to "M3", own document n of type 1 in warehouse n; the filters of type 1.
+    TQORWykLadWTle_DokFiltryStale TrzyMagazyny()
+    {
+        for (int m = 1; m <= 3; ++m) {
+            Wykonaj(u"insert into Magazyn (MagId, Nazwa) values (%1, 'M%1')"_s.arg(m));
+            Dok(m, 1, u"MagId=%1"_s.arg(m));
+        }
+        TQORWykLadWTle_DokFiltryStale s;
+        s.TypyDok.Dodaj(1);
+        return s;
     }
     // Own documents 1 and 2 and replicas of shops 3 and 5 that share their shop document id 10, on four days.
     TQORWykLadWTle_DokFiltryStale Oba()
@@ -176,12 +188,7 @@ TEST_P(IndeksDokumentow, RozliczeniaBezCzesciEdytowanegoDokumentu)
 
 TEST_P(IndeksDokumentow, MagazynyUzytkownika)
 {
-    for (int m = 1; m <= 3; ++m) {
-        Wykonaj(u"insert into Magazyn (MagId, Nazwa) values (%1, 'M%1')"_s.arg(m));
-        Dok(m, 1, u"MagId=%1"_s.arg(m));
-    }
-    TQORWykLadWTle_DokFiltryStale s;
-    s.TypyDok.Dodaj(1);
+    const TQORWykLadWTle_DokFiltryStale s = TrzyMagazyny();
     EXPECT_EQ(Indeks(*Lista(s)), (std::vector<int>{1, 2, 3}));
 
     // With parameter 58 on, a user linked to warehouses 1 and 3 is offered those in the chooser, but the list
@@ -201,5 +208,37 @@ TEST_P(IndeksDokumentow, MagazynyUzytkownika)
     EXPECT_EQ(Indeks(*lista), (std::vector<int>{2}));
     lista->IdMagazynu = 3;
     EXPECT_EQ(Indeks(*lista), (std::vector<int>{3}));
+}
+
+TEST_P(IndeksDokumentow, MagazynStalyListyZostajeWFiltrze)
+{
+    const TQORWykLadWTle_DokFiltryStale s = TrzyMagazyny();
+    auto lista = Lista(s);
+    // The list is fixed to its warehouse after its filters were made, as a caller does.
+    lista->IdMagazynu = 2;
+    auto* f = dynamic_cast<TQORWykLadWTle_Filtr_DokMagazyn*>(lista->PodajFiltr(10002, true));
+    ASSERT_NE(f, nullptr);
+    const auto tekst = [&] {
+        int pole = 0;
+        quint16 skrot = 0;
+        QString obrazek, opis, t, podpowiedz;
+        bool zamykany = false, edytowalny = false;
+        f->PodajOpisPanelu(0, pole, skrot, obrazek, opis, t, podpowiedz, zamykany, edytowalny);
+        return t;
+    };
+    // Preparing the filter for the manager and rebuilding the buttons both keep the fixed warehouse: no
+    // other can be picked, the button names the one the list shows.
+    for (const bool przygotuj : {true, false}) {
+        if (przygotuj)
+            f->Przygotuj(*lista);
+        else
+            f->Odswiez(*lista);
+        EXPECT_TRUE(f->CzyNarzucony()) << przygotuj;
+        EXPECT_FALSE(f->UstawWartosc(0, 3)) << przygotuj;
+        f->WybierzIndeks(2);
+        EXPECT_EQ(f->PodajWybranaWartosc(), 2) << przygotuj;
+        EXPECT_EQ(tekst(), u"M2"_s) << przygotuj;
+        EXPECT_EQ(Indeks(*lista), (std::vector<int>{2})) << przygotuj;
+    }
 }
 } // namespace
