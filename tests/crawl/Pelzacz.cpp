@@ -294,7 +294,8 @@ void TPelzacz::Krok(const QString& opis)
 // is closed, so the walk goes on.
 void TPelzacz::PilnujKroku()
 {
-    if (FKrokZgloszony || FCzasKroku == 0 || Teraz() - FCzasKroku <= qint64(FUstawienia.LimitSekund) * 1000)
+    // Thrice the frozen step's limit: a run the step starts may show its progress that long.
+    if (FKrokZgloszony || FCzasKroku == 0 || Teraz() - FCzasKroku <= qint64(FUstawienia.LimitSekund) * 3000)
         return;
     FKrokZgloszony = true;
     QWidget* okno = QApplication::activePopupWidget();
@@ -304,7 +305,7 @@ void TPelzacz::PilnujKroku()
         okno = QApplication::activeWindow();
     Blad(u"%1: the step keeps %2 open past %3 s"_s.arg(FOpisKroku)
              .arg(okno == nullptr ? u"the program"_s : Klasa(*okno) + u" \""_s + okno->windowTitle() + u'"')
-             .arg(FUstawienia.LimitSekund));
+             .arg(FUstawienia.LimitSekund * 3));
     if (auto* menu = qobject_cast<QMenu*>(okno))
         menu->close();
     else if (auto* dialog = qobject_cast<QDialog*>(okno))
@@ -423,6 +424,9 @@ TPelzacz::TSkutek TPelzacz::AktywujRaz(const QString& opis, const std::function<
                 return;
             ++skutek.Okna;
             wybierane = menu;
+            // An entry that copies shows only in the clipboard: it starts empty.
+            if (QClipboard* schowek = QGuiApplication::clipboard())
+                schowek->clear();
             oknoMenu = menu->parentWidget() != nullptr ? menu->parentWidget()->window() : nullptr;
             stanMenu = oknoMenu ? Stan(*oknoMenu, false) : QString();
             oknaMenu = skutek.Okna;
@@ -1285,10 +1289,10 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             continue;
         for (int i = 0; i < bar->GetCount(); ++i) {
             TMStatusButton* b = bar->GetButton(i);
-            przyciski.push_back({Zamykajacy(klasa + u'|' + b->GetName())
-                                     ? 4
-                                     : Kolejnosc(b->GetName(), b->GetText(), b->GetShortCut()),
-                                 b});
+            // One learnt to close the window goes with OK: after the others, before Cancel, so what it opens
+            // is reached.
+            const int k = Kolejnosc(b->GetName(), b->GetText(), b->GetShortCut());
+            przyciski.push_back({Zamykajacy(klasa + u'|' + b->GetName()) ? std::max(k, 2) : k, b});
         }
     }
     std::stable_sort(przyciski.begin(), przyciski.end(),
@@ -1390,6 +1394,11 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         for (const QString& k : klucze)
             if (Bierny(k)) {
                 Zapisz(u"    bierny "_s + k + OpisFokusu(okno));
+                return true;
+            }
+        for (const QString& k : klucze)
+            if (const auto z = FWyjatki.Znane.find(k); z != FWyjatki.Znane.end() && !wStanie.isEmpty()) {
+                Zapisz(u"    znany błąd "_s + k + u": "_s + z->second);
                 return true;
             }
         // A cell being edited keeps the window's commands from acting, by the windows' common design; only
