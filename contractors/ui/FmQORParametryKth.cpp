@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -60,13 +61,15 @@ TFmQORParametryKth::~TFmQORParametryKth()
 void TFmQORParametryKth::UsunKontrolki()
 {
     Utworzone = false;
-    for (auto it = Edytory.rbegin(); it != Edytory.rend(); ++it)
-        delete *it;
-    for (auto it = Etykiety.rbegin(); it != Etykiety.rend(); ++it)
-        delete *it;
-    Edytory.clear();
-    Etykiety.clear();
+    // Out of the lists first: a deleted editor that held the focus hands it on, and the handlers that run
+    // then must find only the controls that stay.
+    const auto edytory = std::exchange(Edytory, {});
+    const auto etykiety = std::exchange(Etykiety, {});
     Parametry.clear();
+    for (auto it = edytory.rbegin(); it != edytory.rend(); ++it)
+        delete *it;
+    for (auto it = etykiety.rbegin(); it != etykiety.rend(); ++it)
+        delete *it;
 }
 
 void TFmQORParametryKth::UtworzKontrolki()

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -163,9 +164,11 @@ void TFmQORZgodyKontrahenta::WczytajZgody(const TMacSetOfIntegers* decyzje, cons
                                           const TDateTime* data)
 {
     PanRazemZKarta->setVisible(TrybDecyzji && !ZapiszTeraz);
-    for (auto it = Ramki.rbegin(); it != Ramki.rend(); ++it)
+    // Out of the list first: a frame deleted with the focus in it hands the focus on, and the handlers that
+    // run then must find only the frames that stay.
+    const auto ramki = std::exchange(Ramki, {});
+    for (auto it = ramki.rbegin(); it != ramki.rend(); ++it)
         delete *it;
-    Ramki.clear();
     Zestaw.WczytajDlaTypowOsob(Wykazy, TypyOsob);
     if (!TrybDecyzji) {
         Zestaw.WczytajStanZgod(Wykazy, Osoba.KontrId);

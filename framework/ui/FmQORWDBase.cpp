@@ -98,6 +98,12 @@ TFmQORWDBase::~TFmQORWDBase()
     // would take the report is gone by then. Qt still sends the controls' own `destroyed`.
     for (QObject* kontrolka : findChildren<QObject*>())
         kontrolka->blockSignals(true);
+    // A form set into a window (a filter's panel, a row of rows) would hand the focus it holds on to the
+    // window's next control as it hides, and the window's focus handler would then walk its panels while
+    // its owner is taking them away. It lets the focus go; the owner puts it where it belongs afterwards.
+    if (!isWindow())
+        if (QWidget* fokus = QApplication::focusWidget(); fokus != nullptr && isAncestorOf(fokus))
+            fokus->clearFocus();
 }
 
 void TFmQORWDBase::UstawRamkeStala()

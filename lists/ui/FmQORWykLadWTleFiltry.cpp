@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 std::unique_ptr<TFmQORWykLadWTleFiltr> UtworzPanelFiltra(TQORWykLadWTle_Filtr& filtr,
                                                          TFmQORWykLadWTleFiltry& menedzer)
@@ -90,14 +91,17 @@ TFmQORWykLadWTleFiltry::~TFmQORWykLadWTleFiltry()
     UsunPanele();
 }
 
+// The panels leave the map before they go: a panel's deletion may move the focus, and the focus handler
+// asks the map for the panels, which must then hold only those that stay.
 void TFmQORWykLadWTleFiltry::UsunPanele()
 {
-    FPanele.clear();
+    auto panele = std::exchange(FPanele, {});
+    panele.clear();
 }
 
 void TFmQORWykLadWTleFiltry::UsunPanel(const TQORWykLadWTle_Filtr* filtr)
 {
-    FPanele.erase(filtr);
+    auto panel = FPanele.extract(filtr);
 }
 
 void TFmQORWykLadWTleFiltry::Przygotuj()

@@ -10,8 +10,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/ObslugaTestowa.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -343,4 +345,65 @@ TEST_F(OpisStawek, StawkiRebuildsFromTheSavedRatesKeepingDescriptionsByCode)
     EXPECT_EQ(drugie.GridOpisVAT->model()->rowCount(), 4);
     EXPECT_TRUE(odpowiedzi.Pytania.back().Tekst.contains(u"100 %"_s));
     EXPECT_EQ(lista.size(), 5);
+}
+
+// Typed at the keyboard: Enter takes the cell's text and moves to the next rate, so the next text goes into
+// its own cell; Esc in a cell being edited drops only that cell's text and leaves the window open, and the
+// next Esc ("Wyjście") closes it with the caller's list as it was.
+TEST_F(OpisStawek, EnterMovesOnAndEscInACellDropsOnlyThatCell)
+{
+    QStringList lista{u"23"_s, u"08"_s, u"05"_s, u"-1"_s};
+    Tfrm_OpisStawek okno(nullptr, lista, FWykazy.get());
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QTableView* siatka = okno.GridOpisVAT;
+    siatka->setFocus();
+    siatka->setCurrentIndex(siatka->model()->index(0, 1));
+    for (const QString& tekst : {u"A"_s, u"B"_s}) {
+        QTest::keyClicks(QApplication::focusWidget(), tekst);
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(okno.PodajKopie(), (QStringList{u"23A"_s, u"08B"_s, u"05"_s, u"-1"_s}));
+    EXPECT_EQ(siatka->currentIndex().row(), 2);
+    EXPECT_EQ(siatka->currentIndex().column(), 1);
+
+    QTest::keyClicks(QApplication::focusWidget(), u"C"_s);
+    ASSERT_NE(siatka->indexWidget(siatka->currentIndex()), nullptr);
+    OknaTestowe::Klawisz(&okno, Qt::Key_Escape);
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(siatka->indexWidget(siatka->currentIndex()), nullptr);
+    EXPECT_EQ(okno.PodajKopie().at(2), u"05"_s);
+    ZachowajZdjecie(okno, u"OpisStawekVAT"_s);
+
+    OknaTestowe::Klawisz(&okno, Qt::Key_Escape);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(lista, (QStringList{u"23"_s, u"08"_s, u"05"_s, u"-1"_s}));
+}
+
+// With the mouse, as the operator does: a click on a red caption explains the field, and the arrow then adds
+// it; a double click on a caption adds nothing.
+TEST(Frm_Pola, ARedFieldIsExplainedOnAClickAndAddedWithTheArrow)
+{
+    TOdpowiedzi odpowiedzi;
+    QStringList lista;
+    Tfrm_Pola okno(nullptr, TKatalogPol::Nazwy(Towary), lista, Towary);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QTableView* wybor = okno.GridWyboru;
+    const auto srodek = [wybor](int r) { return wybor->visualRect(wybor->model()->index(r, 0)).center(); };
+    wybor->scrollTo(wybor->model()->index(28, 0));
+    QTest::mouseClick(wybor->viewport(), Qt::LeftButton, {}, srodek(28));
+    ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+    EXPECT_EQ(odpowiedzi.Pytania[0].Tytul, u"Wyjaśnienie"_s);
+    EXPECT_TRUE(odpowiedzi.Pytania[0].Tekst.startsWith(u"Pole Kody dodatkowe"_s));
+    ASSERT_TRUE(okno.SBDodaj->isEnabled());
+    QTest::mouseClick(okno.SBDodaj, Qt::LeftButton);
+    EXPECT_EQ(okno.PodajKopie(), (QStringList{u"028"_s}));
+    EXPECT_EQ(odpowiedzi.Pytania.size(), 1u);
+
+    QTest::mouseDClick(wybor->viewport(), Qt::LeftButton, {}, srodek(27));
+    EXPECT_EQ(okno.PodajKopie(), (QStringList{u"028"_s}));
 }

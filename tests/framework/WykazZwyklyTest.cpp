@@ -601,6 +601,59 @@ TEST_P(WykazZwykly, SortowanieKliknieciemIKlawiszemCtrlCyfra)
     Zdjecie(*drugie, QStringLiteral("wykaz_zwykly"));
 }
 
+// The row menu of a choosing list, opened with the right button and picked with its letters as the user
+// does: "Dodaj" adds and "Usuń" deletes, as the buttons do.
+TEST_P(WykazZwykly, MenuWierszaDodajeIUsuwaWLiscieWyboru)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(1);
+    okno->Dodawanie = true;
+    okno->Usuwanie = true;
+    okno->UstawStanKontrolek();
+    TDmJmWykazu::NowaNazwa = QStringLiteral("paleta");
+    const auto menuWiersza = [&](Qt::Key litera) {
+        QWidget* siatka = okno->GrDane->viewport();
+        const QRect komorka = okno->GrDane->visualRect(okno->GrDane->model()->index(0, 0));
+        QTest::mouseClick(siatka, Qt::RightButton, {}, komorka.center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, litera);
+        QApplication::processEvents();
+    };
+    menuWiersza(Qt::Key_D);
+    EXPECT_EQ(Lista->PodajIlosc(), 4);
+    menuWiersza(Qt::Key_U);
+    EXPECT_EQ(Lista->PodajIlosc(), 3);
+}
+
+// Sorting with the mouse, as the user does: every click on the sorted section turns the direction, and the
+// header keeps every section over its own column of the grid after each click.
+TEST_P(WykazZwykly, KlikniecieNaglowkaMyszaOdwracaKierunekINaglowekZostajeNadKolumnami)
+{
+    DodajJednostki(Baza(), Jednostki);
+    auto okno = Okno(0);
+    okno->resize(640, 300);
+    QApplication::processEvents();
+    TMHeader* naglowek = okno->Header;
+    const int nazwa = naglowek->GetSections().IndexOf(naglowek->GetSections().Find(QStringLiteral("Nazwa")));
+    ASSERT_GE(nazwa, 0);
+    for (const bool rosnaco : {true, false, true, false}) {
+        SCOPED_TRACE(rosnaco);
+        const QPoint srodek(naglowek->sectionViewportPosition(nazwa) + naglowek->sectionSize(nazwa) / 2,
+                            naglowek->height() / 2);
+        QTest::mouseClick(naglowek->viewport(), Qt::LeftButton, {}, srodek);
+        QApplication::processEvents();
+        EXPECT_EQ(Lista->PoleSortowania, QStringLiteral("Nazwa"));
+        EXPECT_EQ(Lista->Rosnaco, rosnaco);
+        for (int i = 0; i < naglowek->count(); ++i)
+            if (!naglowek->isSectionHidden(i)) {
+                EXPECT_EQ(naglowek->sectionViewportPosition(i), okno->GrDane->columnViewportPosition(i)) << i;
+                EXPECT_EQ(naglowek->sectionSize(i), okno->GrDane->columnWidth(i)) << i;
+            }
+    }
+    Zdjecie(*okno, QStringLiteral("wykaz_po_sortowaniu_mysza"));
+}
+
 // A key that moves the grid's cursor reports the step with its kind and the cell before and after it, while
 // the grid has the focus; the step that cannot move (left in the first column) is reported in place.
 TEST_P(WykazZwykly, KrokNawigacjiWSiatceZRodzajemIKomorkamiPrzedIPo)

@@ -71,6 +71,7 @@ public:
     // Opens the editor of the current cell when its edit style allows one; `text` replaces the edit text.
     bool ShowEditor(const QString* text = nullptr);
     bool IsEditing() const { return FEditor != nullptr; }
+    QWidget* GetEditor() const { return FEditor; }
     // Closes the editor and hands its text to OnAcceptText.
     void HideEditorNoMove();
     void DiscardEditor();

@@ -274,12 +274,20 @@ void TMHeader::Attach(QAbstractItemView* view)
 {
     FViews.append(view);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { Scroll(v); });
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, view = QPointer<QAbstractItemView>(view)](int v) { Scroll(view, v); });
     Apply();
 }
 
-void TMHeader::Scroll(int value)
+void TMHeader::Scroll(QAbstractItemView* source, int value)
 {
+    // A grid out of sight (the find row while nothing is searched) scrolls where the shown grid cannot: it
+    // goes back to the header's place, or the header would stand off the shown grid's columns.
+    if (source != nullptr && !source->isVisibleTo(window())) {
+        if (value != offset())
+            source->horizontalScrollBar()->setValue(offset());
+        return;
+    }
     setOffset(value);
     for (const auto& view : FViews)
         if (view != nullptr && view->horizontalScrollBar()->value() != value)

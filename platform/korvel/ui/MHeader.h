@@ -135,7 +135,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Scroll(int value);
+    void Scroll(QAbstractItemView* source, int value);
 
     std::unique_ptr<TMSections> FSections;
     QAbstractTableModel* FModel;

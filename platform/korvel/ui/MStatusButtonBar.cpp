@@ -1,9 +1,13 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/ui/MCfgGrid.h"
+#include "platform/korvel/ui/MDataGrid.h"
 #include "platform/korvel/ui/MFlowLayout.h"
 #include "platform/korvel/ui/MStatusButton.h"
+#include "platform/korvel/ui/MTextGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
@@ -134,6 +138,29 @@ bool TMStatusButtonBar::eventFilter(QObject* watched, QEvent* event)
         kod = Qt::Key_Tab;
         modyfikatory |= Qt::ShiftModifier;
     }
+    // Esc in a cell being edited drops that cell's text alone; the window's own Esc acts on the next press.
+    if (kod == Qt::Key_Escape && modyfikatory == Qt::NoModifier && IsCellEditor(widget))
+        return false;
     TMStatusButton* button = FindShortCut(QKeyCombination(modyfikatory, static_cast<Qt::Key>(kod)));
     return button != nullptr && DoButtonClick(button);
+}
+
+bool TMStatusButtonBar::IsCellEditor(const QWidget* widget)
+{
+    const auto in = [widget](const QWidget* editor) {
+        return editor != nullptr && (editor == widget || editor->isAncestorOf(widget));
+    };
+    for (const QWidget* w = widget != nullptr ? widget->parentWidget() : nullptr; w != nullptr;
+         w = w->parentWidget()) {
+        if (const auto* g = dynamic_cast<const TMTextGrid*>(w))
+            return in(g->GetEditor());
+        if (const auto* g = dynamic_cast<const TMDataGrid*>(w))
+            return in(g->GetEditor());
+        if (const auto* g = qobject_cast<const TMCfgGrid*>(w))
+            return in(g->Edytor());
+        // A delegate's open editor is the current cell's widget.
+        if (const auto* v = qobject_cast<const QAbstractItemView*>(w))
+            return in(v->indexWidget(v->currentIndex()));
+    }
+    return false;
 }

@@ -47,6 +47,8 @@ public:
 
     // The first enabled button whose shortcut is this key, hidden buttons included; null when none.
     TMStatusButton* FindShortCut(QKeyCombination key) const;
+    // True when the widget is, or lies in, the open cell editor of a grid.
+    static bool IsCellEditor(const QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -39,9 +39,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -456,6 +459,44 @@ TEST_P(PasekFiltrow, MenedzerPaneleIFokus)
         EXPECT_EQ(m.PodajAktywnyFiltr(), 0);
         ZachowajZdjecie(m, QStringLiteral("MenedzerPanele"));
         m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick();
+    });
+    EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
+}
+
+// "Przywróć domyślne" (Ctrl+F3, "Tak") and Ctrl+Del with a panel's control holding the focus: the panels go
+// while the focus is in one of them. The manager stays open with the focus in a panel that stays, and no
+// focus on the way went to a control of a panel being taken away.
+TEST_P(PasekFiltrow, MenedzerDomyslneIUsuniecieZFokusemWPanelu)
+{
+    auto lista = Lista(5);
+    OknaTestowe::TOdpowiedzi odpowiedzi({TxTools::idYes});
+    OknaTestowe::PodczasOkna<TFmQORWykLadWTleFiltry>([&](TFmQORWykLadWTleFiltry& m) {
+        const auto koniec = qScopeGuard([&m] { m.PodajStatBar()->FindButton(QStringLiteral("Anuluj"))->DoClick(); });
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        std::vector<QPointer<QWidget>> fokusy;
+        const auto polaczenie = QObject::connect(qApp, &QApplication::focusChanged, &m, [&fokusy](QWidget*, QWidget* nowa) {
+            if (nowa != nullptr)
+                fokusy.emplace_back(nowa);
+        });
+        const auto wszystkieZyja = [&fokusy] {
+            return std::all_of(fokusy.begin(), fokusy.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); });
+        };
+        for (const Qt::Key klawisz : {Qt::Key_F3, Qt::Key_Delete}) {
+            SCOPED_TRACE(klawisz);
+            ASSERT_EQ(m.DodajFiltr(9998), 1);
+            m.PokazFiltr(1, true, true, 0);
+            ASSERT_TRUE(m.PodajPanel(1)->isAncestorOf(QApplication::focusWidget()));
+            fokusy.clear();
+            OknaTestowe::Klawisz(&m, klawisz, Qt::ControlModifier);
+            EXPECT_EQ(m.PodajFiltryRobocze().PodajLiczbe(), 1);
+            EXPECT_EQ(m.PodajAktywnyFiltr(), 0);
+            EXPECT_TRUE(wszystkieZyja());
+        }
+        QObject::disconnect(polaczenie);
+        ASSERT_EQ(odpowiedzi.Pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.Pytania[0].Tekst, QStringLiteral("Czy na pewno przywrócić domyślne ustawienia filtrów?"));
+        ZachowajZdjecie(m, QStringLiteral("MenedzerPoDomyslnych"));
     });
     EXPECT_FALSE(PokazOknoFiltrow(*lista, -1, -1));
 }
