@@ -581,7 +581,7 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     FKlasy.insert(klasa);
     FTytuly[okno.windowTitle()] = klasa;
     if (!FWalkowane.empty())
-        FKrawedzie[FWalkowane.back()].insert(klasa);
+        FKrawedzie[FWalkowane.back()].insert(Wezel(okno));
     Zapisz(QString(2 * glebokosc, u' ') + u"okno "_s + klasa + u" \""_s + okno.windowTitle() + u'"');
     QApplication::processEvents();
     // A list that fills in the background says so in its title until its index is complete; a user reads
@@ -768,9 +768,17 @@ void TPelzacz::Cichy(const QString& opis, const QString& klucz, QWidget& okno)
         Zapisz(u"SILENT "_s + opis + u" ["_s + klucz + u']');
 }
 
+// A window in the graph of which opens which: one class serves many lists (a dictionary's, a chooser's), told
+// apart by their titles without the counts.
+QString TPelzacz::Wezel(const QWidget& okno)
+{
+    static const QRegularExpression liczby(u"\\d+"_s);
+    return Klasa(okno) + u'|' + QString(okno.windowTitle()).remove(liczby);
+}
+
 void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
 {
-    FWalkowane.push_back(Klasa(okno));
+    FWalkowane.push_back(Wezel(okno));
     PrzejdzOkno(okno, droga, glebokosc);
     FWalkowane.pop_back();
 }
@@ -778,17 +786,22 @@ void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
 QSet<QString> TPelzacz::ZMenuProgramu() const
 {
     QSet<QString> osiagalne;
-    QStringList doPrzejscia{u"Tfrm_main"_s};
+    QStringList doPrzejscia;
+    for (const auto& [wezel, nastepne] : FKrawedzie)
+        if (wezel.startsWith(u"Tfrm_main|"_s))
+            doPrzejscia << wezel;
+    QSet<QString> klasy;
     while (!doPrzejscia.isEmpty()) {
         const QString k = doPrzejscia.takeLast();
         if (osiagalne.contains(k))
             continue;
         osiagalne.insert(k);
+        klasy.insert(k.section(u'|', 0, 0));
         if (const auto it = FKrawedzie.find(k); it != FKrawedzie.end())
             for (const QString& n : it->second)
                 doPrzejscia << n;
     }
-    return osiagalne;
+    return klasy;
 }
 
 void TPelzacz::PrzejdzOkno(QWidget& okno, const QString& droga, int glebokosc)

@@ -101,6 +101,7 @@ public:
     const std::map<QString, QString>& Tytuly() const { return FTytuly; }
     const QSet<QString>& UzyteBierne() const { return FUzyteBierne; }
     static QString Klasa(const QObject& obiekt);
+    static QString Wezel(const QWidget& okno);
 
 private:
     void Blad(const QString& tekst);
