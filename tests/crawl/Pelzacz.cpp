@@ -1141,7 +1141,8 @@ void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
             QApplication::processEvents();
             for (int i = 0; i < h->count(); ++i)
                 if (!h->isSectionHidden(i) && (h->sectionViewportPosition(i) != tabela->columnViewportPosition(i) ||
-                                               h->sectionSize(i) != tabela->columnWidth(i))) {
+                                               h->sectionSize(i) != tabela->columnWidth(i)) &&
+                    !FWyjatki.Znane.count(klasa + u"|nagłówek@"_s + nazwa)) {
                     Blad(u"%1: after two clicks on the header of %2 its section %3 is not over its column"_s
                              .arg(droga, nazwa)
                              .arg(i));
@@ -1228,7 +1229,7 @@ void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
                 if (zamknal)
                     Zamknal(klasa + u"|Enter@wiersz "_s + nazwa, true);
                 if (zamknal) {
-                    if (!Bierny(klasa + u"|dwuklik@"_s + nazwa)) {
+                    if (!Bierny(klasa + u"|dwuklik@"_s + nazwa) && !FWyjatki.Znane.count(klasa + u"|dwuklik@"_s + nazwa)) {
                         ++FCiche;
                         Blad(u"%1: a double click on a row of %2 does nothing, where Enter acts"_s.arg(droga, nazwa));
                     }
