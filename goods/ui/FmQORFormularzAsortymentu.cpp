@@ -45,6 +45,8 @@ TFmQORFormularzAsortymentu::TFmQORFormularzAsortymentu(QWidget* owner, TDmQORAso
     const int x = 300;
     Etykieta("LblNazwa", Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), 56, 50);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 110, 46, 312, 23);
+    // No longer than its column: a longer name would be refused by the server, or kept whole by SQLite.
+    EdNazwa->setMaxLength(120);
     FCenyOdZakupu = RegulySlownikow::CzyParametrWlaczony(Wykazy, 4);
     Etykieta("LblMarza", Tekst(u"LblMarzaCaption"_s, u"Domyślna marża:"_s), 56, 84);
     MEdMarza = Edytor("MEdMarza", 80);

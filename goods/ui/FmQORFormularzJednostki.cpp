@@ -23,6 +23,8 @@ TFmQORFormularzJednostki::TFmQORFormularzJednostki(QWidget* owner, TDmQORJednost
     setObjectName(u"FmQORFormularzJednostki"_s);
     Etykieta("LblNazwa", Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), 56, 12);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 125, 8, 185, 23);
+    // No longer than its column: a longer name would be refused by the server, or kept whole by SQLite.
+    EdNazwa->setMaxLength(40);
     Etykieta("LblPrecyzja", Tekst(u"LblPrecyCaption"_s, u"Precyzja:"_s), 56, 42);
     CbPrecyzja = Kontrolka<QComboBox>("CbPrecyzja", 125, 38, 185, 23);
     CbPrecyzja->addItems(Tekst(u"CbPrecyzItems"_s,

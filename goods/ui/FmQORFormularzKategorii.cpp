@@ -28,6 +28,8 @@ TFmQORFormularzKategorii::TFmQORFormularzKategorii(QWidget* owner, TDmQORKategor
     setObjectName(u"FmQORFormularzKategorii"_s);
     Etykieta("LblNazwa", Tekst(u"LblNazwaCaption"_s, u"Nazwa:"_s), 56, 12);
     EdNazwa = Kontrolka<QLineEdit>("EdNazwa", 110, 8, 482, 23);
+    // No longer than its column: a longer name would be refused by the server, or kept whole by SQLite.
+    EdNazwa->setMaxLength(60);
     Etykieta("LblParametry", Tekst(u"LblParametryCaption"_s, u"Parametry:"_s), 8, 44);
     Etykieta("LblParDom1", Tekst(u"LblParDom1Caption"_s, u"(wartości"_s), 8, 62);
     Etykieta("LblParDom2", Tekst(u"LblParDom2Caption"_s, u"domyślne)"_s), 8, 78);

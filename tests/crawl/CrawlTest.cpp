@@ -1,8 +1,8 @@
 // The crawl: the program started as its users start it on a database seeded with records of every kind its
-// windows show, then every window it reaches opened and everything in it pressed once. The short crawl walks
-// the main window and every list window and checks what they open; TRELVO_CRAWL_CALY=1 walks every window
-// it reaches, four levels deep (scripts/test-crawl). The route goes to crawl_<engine>.txt in the build
-// folder.
+// windows show, then every window it reaches opened and everything in it pressed, typed and clicked. The
+// short crawl walks the main window and every list window and checks what they open; TRELVO_CRAWL_CALY=1
+// walks every window it reaches wherever it opens first (scripts/test-crawl), each registered one also
+// opened on its own. The route goes to crawl_<engine>.txt in the build folder.
 
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
@@ -113,12 +113,19 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
         ADD_FAILURE() << "a seed setting was refused: " << blad.toStdString();
 
     TPelzacz::TUstawienia ustawienia;
-    ustawienia.Glebokosc = caly ? 4 : 1;
+    // The whole crawl walks each kind of window wherever it opens first, however deep.
+    ustawienia.Glebokosc = caly ? 1000 : 1;
     ustawienia.CiszaToBlad = caly;
-    // Each engine answers the questions the other way; a seed of one's own repeats a run.
+    // The short crawl presses from each control only what that control changes, to stay within the suite's
+    // time.
+    ustawienia.KazdyStan = caly;
+    // Each engine gives the questions' answers in the other order; a seed of one's own repeats a run.
     ustawienia.Ziarno = qEnvironmentVariableIntValue("TRELVO_CRAWL_ZIARNO") + (postgres ? 1 : 0);
-    ustawienia.PlikTrasy =
-        QDir(QStringLiteral(TRELVO_KATALOG_BUDOWY)).filePath(u"crawl_%1.txt"_s.arg(silnik));
+    // TRELVO_CRAWL_TRASY puts the route lists elsewhere, so two crawls run side by side.
+    const QString trasy = qEnvironmentVariableIsSet("TRELVO_CRAWL_TRASY")
+                              ? qEnvironmentVariable("TRELVO_CRAWL_TRASY")
+                              : QStringLiteral(TRELVO_KATALOG_BUDOWY);
+    ustawienia.PlikTrasy = QDir(trasy).filePath(u"crawl_%1.txt"_s.arg(silnik));
     ustawienia.KatalogRoboczy = FRoboczy.path();
     ustawienia.LimitSekund = qEnvironmentVariableIsSet("TRELVO_CRAWL_LIMIT")
                                  ? qEnvironmentVariableIntValue("TRELVO_CRAWL_LIMIT")
@@ -233,18 +240,37 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
             ADD_FAILURE() << nazwa.toStdString() << " was not reached and has no reason in the list";
     const int wszystkie = int(RodzajeOkien::Wykazow().size() + RodzajeOkien::Formularzy().size());
     const QString podsumowanie =
-        u"%1 windows opened (%2 kinds), %3 actions (%7 silent); registered windows reached: %4 of %5; %6 s"_s
+        u"%1 windows opened (%2 kinds), %3 actions (%7 silent, %8 typed inputs); registered windows reached: %4 of "
+        u"%5; %6 s"_s
             .arg(pelzacz.IleOkien())
             .arg(pelzacz.KlasyOkien().size())
             .arg(pelzacz.IleAkcji())
             .arg(osiagniete.size())
             .arg(wszystkie)
             .arg(czas.elapsed() / 1000)
-            .arg(pelzacz.IleCichych());
+            .arg(pelzacz.IleCichych())
+            .arg(pelzacz.IleWpisow());
     pelzacz.Zapisz(podsumowanie);
     for (const QString& nazwa : nieosiagniete)
         pelzacz.Zapisz(u"not reached: "_s + nazwa + u": "_s +
                        (wyjatki.Nieosiagniete.count(nazwa) ? wyjatki.Nieosiagniete.at(nazwa) : u"?"_s));
+    // What each reason says of its window's place agrees with what the walk found: the windows the main
+    // window's menus lead to, one opening another.
+    const QSet<QString> zMenu = pelzacz.ZMenuProgramu();
+    for (const QString& klasa : pelzacz.KlasyOkien())
+        pelzacz.Zapisz((zMenu.contains(klasa) ? u"menu: "_s : u"bez menu: "_s) + klasa);
+    if (caly)
+        for (const auto& [klucz, miejsce] : wyjatki.ZMenu) {
+            QString okno = klucz.section(u'|', 0, 0);
+            if (const auto t = pelzacz.Tytuly().find(okno); t != pelzacz.Tytuly().end())
+                okno = t->second;
+            if (!pelzacz.KlasyOkien().contains(okno))
+                continue;
+            if ((miejsce == u"menu"_s) != zMenu.contains(okno))
+                ADD_FAILURE() << "the reason for " << klucz.toStdString() << " says \"" << miejsce.toStdString()
+                              << "\", yet the walk found " << okno.toStdString()
+                              << (zMenu.contains(okno) ? " under the menus" : " under no menu");
+        }
     std::cout << podsumowanie.toStdString() << "\nroute: " << ustawienia.PlikTrasy.toStdString() << "\n";
 }
 

@@ -1,5 +1,6 @@
 #include "tests/crawl/Pelzacz.h"
 
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/xTools.h"
@@ -8,6 +9,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTableView>
+#include <QAbstractSpinBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
@@ -126,11 +136,14 @@ bool WOknie(const QWidget& w, const QWidget& okno)
 
 // What a user sees of the window's state: a command that changes none of it, opens nothing and says
 // nothing has done nothing.
-QString Stan(QWidget& okno)
+QString Stan(QWidget& okno, bool zFokusem = true)
 {
     QStringList stan{okno.windowTitle()};
-    if (QWidget* fokus = QApplication::focusWidget())
+    if (QWidget* fokus = QApplication::focusWidget(); fokus != nullptr && zFokusem)
         stan << u"fokus %1"_s.arg(quintptr(fokus));
+    // What a command copies is the clerk's to paste.
+    if (QClipboard* schowek = QGuiApplication::clipboard())
+        stan << schowek->text();
     for (QWidget* w : okno.findChildren<QWidget*>()) {
         if (!WOknie(*w, okno))
             continue;
@@ -145,10 +158,21 @@ QString Stan(QWidget& okno)
             stan << l->text();
         else if (auto* c = qobject_cast<QComboBox*>(w))
             stan << QString::number(c->currentIndex()) + c->currentText();
-        else if (auto* v = qobject_cast<QAbstractItemView*>(w); v != nullptr && v->model() != nullptr)
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            stan << m->toPlainText() + QString::number(m->textCursor().position());
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            stan << t->toPlainText() + QString::number(t->textCursor().position());
+        else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w))
+            stan << sp->text();
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w); v != nullptr && v->model() != nullptr) {
             stan << u"%1:%2:%3"_s.arg(v->model()->rowCount())
                         .arg(v->currentIndex().row())
                         .arg(v->currentIndex().column());
+            // The rows in sight, as a sort or a new row shows them.
+            for (int r = 0; r < std::min(v->model()->rowCount(), 3); ++r)
+                for (int k = 0; k < std::min(v->model()->columnCount(), 8); ++k)
+                    stan << v->model()->index(r, k).data().toString();
+        }
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             stan << b->text() + QString::number(b->isChecked());
         if (auto* s = qobject_cast<TMStatusButton*>(w))
@@ -189,12 +213,15 @@ TPelzacz::TWyjatki TPelzacz::TWyjatki::Wczytaj(const QString& sciezka)
             w.Teksty.insert(pola.value(1));
         else if (rodzaj == u"cytat"_s)
             w.Cytaty.emplace_back(pola.value(1));
-        else if (rodzaj == u"znany"_s)
-            w.Znane[pola.value(1)] = pola.value(2);
-        else if (rodzaj == u"bierny"_s)
-            w.Bierne[pola.value(1)] = pola.value(2);
-        else if (rodzaj == u"nieosiagniete"_s)
-            w.Nieosiagniete[pola.value(1)] = pola.value(2);
+        else if (rodzaj == u"znany"_s || rodzaj == u"bierny"_s || rodzaj == u"nieosiagniete"_s) {
+            // A reason says whether a clerk meets its window at all: the program's menus reach it or not.
+            const QString zMenu = pola.value(2);
+            if (zMenu != u"menu"_s && zMenu != u"bez menu"_s)
+                ADD_FAILURE() << "reason list: \"menu\" or \"bez menu\" missing in " << linia.toStdString();
+            auto& lista = rodzaj == u"znany"_s ? w.Znane : rodzaj == u"bierny"_s ? w.Bierne : w.Nieosiagniete;
+            lista[pola.value(1)] = pola.value(3);
+            w.ZMenu[pola.value(1)] = zMenu;
+        }
         else
             ADD_FAILURE() << "reason list: unknown kind in " << linia.toStdString();
     }
@@ -212,7 +239,10 @@ TPelzacz::TPelzacz(TUstawienia ustawienia, TWyjatki wyjatki)
     FTakt = Teraz();
     FZegar = std::make_unique<QTimer>();
     FZegar->setInterval(100);
-    QObject::connect(FZegar.get(), &QTimer::timeout, [this] { FTakt = Teraz(); });
+    QObject::connect(FZegar.get(), &QTimer::timeout, [this] {
+        FTakt = Teraz();
+        PilnujKroku();
+    });
     FZegar->start();
     FStraznik = std::thread([this] {
         while (!FKoniec) {
@@ -252,8 +282,34 @@ void TPelzacz::Zapisz(const QString& linia)
 
 void TPelzacz::Krok(const QString& opis)
 {
+    FCzasKroku = Teraz();
+    FOpisKroku = opis;
+    FKrokZgloszony = false;
     std::lock_guard blokada(FBlokadaKroku);
     FKrok = opis.toStdString();
+}
+
+// The event loop runs, yet the walk has not moved on: a window or menu nobody walks holds the step (one
+// opened where the walk does not look, or one that never closes). It fails the run with the step's road and
+// is closed, so the walk goes on.
+void TPelzacz::PilnujKroku()
+{
+    // Thrice the frozen step's limit: a run the step starts may show its progress that long.
+    if (FKrokZgloszony || FCzasKroku == 0 || Teraz() - FCzasKroku <= qint64(FUstawienia.LimitSekund) * 3000)
+        return;
+    FKrokZgloszony = true;
+    QWidget* okno = QApplication::activePopupWidget();
+    if (okno == nullptr)
+        okno = QApplication::activeModalWidget();
+    if (okno == nullptr)
+        okno = QApplication::activeWindow();
+    Blad(u"%1: the step keeps %2 open past %3 s"_s.arg(FOpisKroku)
+             .arg(okno == nullptr ? u"the program"_s : Klasa(*okno) + u" \""_s + okno->windowTitle() + u'"')
+             .arg(FUstawienia.LimitSekund * 3));
+    if (auto* menu = qobject_cast<QMenu*>(okno))
+        menu->close();
+    else if (auto* dialog = qobject_cast<QDialog*>(okno))
+        dialog->reject();
 }
 
 void TPelzacz::Blad(const QString& tekst)
@@ -287,8 +343,8 @@ int TPelzacz::Odpowiedz(const QString& tekst, const QString& tytul, int flagi)
     const QString calosc = tytul + u'\n' + tekst;
     if (const QStringList slowa = SlowaAngielskie(calosc); !slowa.isEmpty())
         Blad(u"a message in English (%1): %2: %3"_s.arg(slowa.join(u", "_s), tytul, tekst));
-    // Each question answered the other way on the next one and in a run of the other seed; a retry is never
-    // chosen, so no question comes back for ever.
+    // Each question gets every answer in turn, the seed's first: the command that asked it is pressed again
+    // until every answer was given. A retry is never chosen, so no question comes back for ever.
     std::vector<int> odpowiedzi;
     switch (flagi & 0xF) {
     case TxTools::mbOKCancel:
@@ -309,10 +365,38 @@ int TPelzacz::Odpowiedz(const QString& tekst, const QString& tytul, int flagi)
     default:
         return TxTools::DomyslnaOdpowiedz(flagi);
     }
-    return odpowiedzi[size_t(FUstawienia.Ziarno + FPytania++) % odpowiedzi.size()];
+    ++FPytania;
+    static const QRegularExpression liczby(u"\\d+"_s);
+    const QString klucz = QString(calosc).remove(liczby);
+    const int n = FOdpowiedzi[klucz]++;
+    if (size_t(n + 1) < odpowiedzi.size())
+        FPowtorz = true;
+    const int odpowiedz = odpowiedzi[size_t(FUstawienia.Ziarno + n) % odpowiedzi.size()];
+    Zapisz(u"      odpowiedź %1"_s.arg(odpowiedz));
+    return odpowiedz;
 }
 
 TPelzacz::TSkutek TPelzacz::Aktywuj(const QString& opis, const std::function<bool()>& akcja, int glebokosc)
+{
+    // Pressed again while it asks a question not yet answered every way, pops up a menu with an entry not
+    // yet chosen, or closed a window before its other commands (the window opens afresh).
+    const bool powtorzZewnatrz = FPowtorz;
+    TSkutek razem;
+    for (int proba = 0;; ++proba) {
+        FPowtorz = false;
+        const TSkutek skutek = AktywujRaz(proba == 0 ? opis : opis + u" (ponownie)"_s, akcja, glebokosc);
+        if (proba == 0)
+            razem.Obsluzona = skutek.Obsluzona;
+        razem.Okna += skutek.Okna;
+        razem.Komunikaty += skutek.Komunikaty;
+        if (!FPowtorz || proba >= 5)
+            break;
+    }
+    FPowtorz = powtorzZewnatrz;
+    return razem;
+}
+
+TPelzacz::TSkutek TPelzacz::AktywujRaz(const QString& opis, const std::function<bool()>& akcja, int glebokosc)
 {
     ++FAkcje;
     Krok(opis);
@@ -326,12 +410,29 @@ TPelzacz::TSkutek TPelzacz::Aktywuj(const QString& opis, const std::function<boo
             widocznePrzed.insert(w);
     QTimer czekaj;
     czekaj.setInterval(10);
+    // The menu whose entry is on its way, and what its window showed then: an entry that changes nothing,
+    // opens nothing and says nothing has done nothing.
+    QPointer<QMenu> wybierane;
+    QPointer<QWidget> oknoMenu;
+    QString stanMenu;
+    QString pozycjaMenu;
+    int oknaMenu = 0;
+    int komunikatyMenu = 0;
     QObject::connect(&czekaj, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            czekaj.stop();
+            if (menu == wybierane)
+                return;
             ++skutek.Okna;
-            WybierzZMenu(*menu, opis);
-            czekaj.start();
+            wybierane = menu;
+            // An entry that copies shows only in the clipboard: it starts empty.
+            if (QClipboard* schowek = QGuiApplication::clipboard())
+                schowek->clear();
+            oknoMenu = menu->parentWidget() != nullptr ? menu->parentWidget()->window() : nullptr;
+            stanMenu = oknoMenu ? Stan(*oknoMenu, false) : QString();
+            oknaMenu = skutek.Okna;
+            komunikatyMenu = FKomunikaty;
+            // Chosen once this handler has returned: the window the entry opens is then walked here.
+            pozycjaMenu = WybierzZMenu(*menu, opis);
             return;
         }
         QWidget* m = QApplication::activeModalWidget();
@@ -367,6 +468,22 @@ TPelzacz::TSkutek TPelzacz::Aktywuj(const QString& opis, const std::function<boo
     }
     // What the handler posted runs too, a window it opens that way included, while the watch still runs.
     QApplication::processEvents();
+    // A menu the command popped up stays after it: its entry is chosen, and what the entry does is done, while
+    // the watch still runs.
+    for (QElapsedTimer czas; qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;) {
+        if (!czas.isValid())
+            czas.start();
+        if (czas.elapsed() > 3000)
+            break;
+        QTest::qWait(10);
+    }
+    if (!pozycjaMenu.isEmpty()) {
+        QApplication::processEvents();
+        if (oknoMenu && oknoMenu->isVisible() && skutek.Okna == oknaMenu && FKomunikaty == komunikatyMenu &&
+            Stan(*oknoMenu, false) == stanMenu)
+            Cichy(opis + u": menu \""_s + pozycjaMenu + u'"', Klasa(*oknoMenu) + u"|menu "_s + pozycjaMenu,
+                  *oknoMenu);
+    }
     czekaj.stop();
     // A command that drops down a combo box's list has acted; the list is closed again, as a user's Esc
     // would, or every following command of the window would be refused while it stays open.
@@ -390,7 +507,7 @@ TPelzacz::TSkutek TPelzacz::Aktywuj(const QString& opis, const std::function<boo
     return skutek;
 }
 
-void TPelzacz::WybierzZMenu(QMenu& menu, const QString& droga)
+QString TPelzacz::WybierzZMenu(QMenu& menu, const QString& droga)
 {
     QStringList teksty;
     QList<QAction*> pozycje;
@@ -408,12 +525,41 @@ void TPelzacz::WybierzZMenu(QMenu& menu, const QString& droga)
     const QString klucz = teksty.join(u'|');
     if (pozycje.isEmpty()) {
         menu.close();
-        return;
+        return {};
     }
-    QAction* wybrana = pozycje[FWyboryMenu[klucz]++ % pozycje.size()];
-    Zapisz(u"      menu \""_s + BezAkceleratora(wybrana->text()) + u'"');
-    menu.setActiveAction(wybrana);
-    QTest::keyClick(&menu, Qt::Key_Return);
+    const int n = FWyboryMenu[klucz]++;
+    if (n + 1 < pozycje.size())
+        FPowtorz = true;
+    QAction* wybrana = pozycje[n % pozycje.size()];
+    const QString tekst = BezAkceleratora(wybrana->text());
+    Zapisz(u"      menu \""_s + tekst + u'"');
+    // The entry already in force (ticked, or the value its window shows) changes nothing when chosen
+    // again: it is chosen, not judged.
+    bool wMocy = wybrana->isCheckable() && wybrana->isChecked();
+    if (QWidget* okno = menu.parentWidget() != nullptr ? menu.parentWidget()->window() : nullptr)
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            QString pokazany;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                pokazany = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                pokazany = BezAkceleratora(b->text());
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                pokazany = e->text();
+            if (pokazany.trimmed().compare(tekst.trimmed(), Qt::CaseInsensitive) == 0)
+                wMocy = true;
+        }
+    QMetaObject::invokeMethod(
+        &menu,
+        [m = QPointer<QMenu>(&menu), a = QPointer<QAction>(wybrana)] {
+            if (!m || !a || !m->isVisible())
+                return;
+            m->setActiveAction(a);
+            QTest::keyClick(m, Qt::Key_Return);
+        },
+        Qt::QueuedConnection);
+    return wMocy ? QString() : tekst;
 }
 
 void TPelzacz::Zamknij(QWidget& okno)
@@ -433,6 +579,9 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     ++FOkna;
     const QString klasa = Klasa(okno);
     FKlasy.insert(klasa);
+    FTytuly[okno.windowTitle()] = klasa;
+    if (!FWalkowane.empty())
+        FKrawedzie[FWalkowane.back()].insert(Wezel(okno));
     Zapisz(QString(2 * glebokosc, u' ') + u"okno "_s + klasa + u" \""_s + okno.windowTitle() + u'"');
     QApplication::processEvents();
     // A list that fills in the background says so in its title until its index is complete; a user reads
@@ -456,7 +605,17 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     const QString rodzaj = klasa + u'|' + okno.windowTitle();
     if (glebokosc <= FUstawienia.Glebokosc && !FPrzebyte.contains(rodzaj)) {
         FPrzebyte.insert(rodzaj);
+        const bool przerwaneZewnatrz = FPrzerwane;
+        FPrzerwane = false;
         Przejdz(okno, sciezka, glebokosc);
+        // Cut short by a command that closes it: opened again as its caller opens it, and walked with that
+        // command after the others.
+        if (FPrzerwane && FPonowienia[rodzaj]++ < 4) {
+            FPrzebyte.remove(rodzaj);
+            FPowtorz = true;
+            Zapisz(QString(2 * glebokosc + 2, u' ') + u"zamknięte przed innymi poleceniami: otwierane ponownie"_s);
+        }
+        FPrzerwane = przerwaneZewnatrz;
     } else {
         SprawdzOkno(okno, sciezka);
     }
@@ -482,6 +641,7 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
         if (straz)
             straz->hide();
     }
+    FZleNipy.remove(&okno);
     // A window the program keeps (the progress window) shows again for the next run.
     if (straz)
         FObsluzone.remove(straz.data());
@@ -573,7 +733,78 @@ void TPelzacz::SprawdzTeksty(QWidget& okno, const QString& droga)
             Blad(u"%1: a text in English (%2): \"%3\""_s.arg(droga, slowa.join(u", "_s), tekst));
 }
 
+void TPelzacz::Zamknal(const QString& klucz, bool przedInnymi)
+{
+    if (FZamykajace.contains(klucz))
+        return;
+    FZamykajace.insert(klucz);
+    Zapisz(u"    zamyka okno: "_s + klucz);
+    if (przedInnymi)
+        FPrzerwane = true;
+}
+
+bool TPelzacz::Bierny(const QString& klucz)
+{
+    if (!FWyjatki.Bierne.count(klucz))
+        return false;
+    FUzyteBierne.insert(klucz);
+    return true;
+}
+
+void TPelzacz::Cichy(const QString& opis, const QString& klucz, QWidget& okno)
+{
+    ++FCiche;
+    if (Bierny(klucz)) {
+        Zapisz(u"    bierny "_s + klucz + OpisFokusu(okno));
+        return;
+    }
+    if (const auto z = FWyjatki.Znane.find(klucz); z != FWyjatki.Znane.end()) {
+        Zapisz(u"    znany błąd "_s + klucz + u": "_s + z->second);
+        return;
+    }
+    if (FUstawienia.CiszaToBlad)
+        Blad(opis + u": does nothing and says nothing"_s + OpisFokusu(okno) + u" ["_s + klucz + u']');
+    else
+        Zapisz(u"SILENT "_s + opis + u" ["_s + klucz + u']');
+}
+
+// A window in the graph of which opens which: one class serves many lists (a dictionary's, a chooser's), told
+// apart by their titles without the counts.
+QString TPelzacz::Wezel(const QWidget& okno)
+{
+    static const QRegularExpression liczby(u"\\d+"_s);
+    return Klasa(okno) + u'|' + QString(okno.windowTitle()).remove(liczby);
+}
+
 void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
+{
+    FWalkowane.push_back(Wezel(okno));
+    PrzejdzOkno(okno, droga, glebokosc);
+    FWalkowane.pop_back();
+}
+
+QSet<QString> TPelzacz::ZMenuProgramu() const
+{
+    QSet<QString> osiagalne;
+    QStringList doPrzejscia;
+    for (const auto& [wezel, nastepne] : FKrawedzie)
+        if (wezel.startsWith(u"Tfrm_main|"_s))
+            doPrzejscia << wezel;
+    QSet<QString> klasy;
+    while (!doPrzejscia.isEmpty()) {
+        const QString k = doPrzejscia.takeLast();
+        if (osiagalne.contains(k))
+            continue;
+        osiagalne.insert(k);
+        klasy.insert(k.section(u'|', 0, 0));
+        if (const auto it = FKrawedzie.find(k); it != FKrawedzie.end())
+            for (const QString& n : it->second)
+                doPrzejscia << n;
+    }
+    return klasy;
+}
+
+void TPelzacz::PrzejdzOkno(QWidget& okno, const QString& droga, int glebokosc)
 {
     SprawdzOkno(okno, droga);
     QPointer<QWidget> straz(&okno);
@@ -606,18 +837,32 @@ void TPelzacz::Przejdz(QWidget& okno, const QString& droga, int glebokosc)
         if (straz && zakladki->count() > 0)
             zakladki->setCurrentIndex(0);
     }
+    // Those that close the window come last, whichever kind of control offers them.
     if (straz && straz->isVisible())
-        Menu(okno, droga, glebokosc);
+        Menu(okno, droga, glebokosc, false);
     if (straz && straz->isVisible())
-        InnePrzyciski(okno, droga, glebokosc);
+        InnePrzyciski(okno, droga, glebokosc, false);
+    if (straz && straz->isVisible() && FUstawienia.Wpisywanie)
+        Pola(okno, droga, glebokosc);
+    if (straz && straz->isVisible() && FUstawienia.Wpisywanie)
+        Siatki(okno, droga, glebokosc);
     if (straz && straz->isVisible())
         PrzyciskiBarow(okno, droga, glebokosc, fokusOtwarcia);
+    if (straz && straz->isVisible())
+        InnePrzyciski(okno, droga, glebokosc, true);
+    if (straz && straz->isVisible())
+        Menu(okno, droga, glebokosc, true);
 }
 
-void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
+void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc, bool zamykajace)
 {
     QPointer<QWidget> straz(&okno);
+    const QString klasa = Klasa(okno);
     const auto wyzwol = [&](QAction* a, const QString& tekst) {
+        const QString klucz = klasa + u"|menu "_s + tekst;
+        if ((Zamykajacy(klucz) || Kolejnosc(a->objectName(), BezAkceleratora(a->text()), a->shortcut()) >= 2) !=
+            zamykajace)
+            return;
         QPointer<QAction> akcja(a);
         Aktywuj(
             droga + u": menu "_s + tekst,
@@ -627,6 +872,8 @@ void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
                 return true;
             },
             glebokosc);
+        if (!straz || !straz->isVisible())
+            Zamknal(klucz, !zamykajace);
     };
     std::function<void(QMenu&, const QString&)> przejdzMenu = [&](QMenu& menu, const QString& nazwa) {
         for (QAction* a : menu.actions()) {
@@ -659,7 +906,7 @@ void TPelzacz::Menu(QWidget& okno, const QString& droga, int glebokosc)
     }
 }
 
-void TPelzacz::InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc)
+void TPelzacz::InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc, bool zamykajace)
 {
     QPointer<QWidget> straz(&okno);
     std::vector<std::pair<int, QPointer<QAbstractButton>>> przyciski;
@@ -678,6 +925,8 @@ void TPelzacz::InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc)
             continue;
         const QString nazwa = b->objectName().isEmpty() ? BezAkceleratora(b->text()) : b->objectName();
         const QString klucz = Klasa(okno) + u'|' + nazwa;
+        if ((kolejnosc > 0 || Zamykajacy(klucz)) != zamykajace)
+            continue;
         if (const auto z = FWyjatki.Znane.find(klucz); z != FWyjatki.Znane.end()) {
             Zapisz(u"    pominięty (znany błąd) "_s + klucz + u": "_s + z->second);
             continue;
@@ -691,8 +940,354 @@ void TPelzacz::InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc)
                 return true;
             },
             glebokosc);
+        if (!straz || !straz->isVisible())
+            Zamknal(klucz, !zamykajace);
     }
 }
+
+namespace
+{
+
+// What a clerk types: a code, a price with a decimal comma and with a dot, a negative quantity, a date as
+// digits, a NIP with dashes and one with a wrong check digit (typed last: the window is saved with it).
+const QStringList& Wpisy()
+{
+    static const QStringList wpisy{u"AB-123/7"_s,  u"12,50"_s,         u"12.50"_s,        u"-3"_s,
+                                   u"31122026"_s, u"123-456-32-18"_s, u"123-456-32-19"_s};
+    return wpisy;
+}
+
+bool OtworzEdytor(QAbstractItemView& siatka);
+
+// Types into the control holding the focus (a cell's editor) and ends with the key.
+void WpiszWFokusie(const QString& tekst, Qt::Key klawisz)
+{
+    if (QWidget* f = QApplication::focusWidget()) {
+        QTest::keyClicks(f, tekst);
+        QTest::keyClick(f, klawisz);
+    }
+}
+
+bool PoleNip(const QWidget& pole)
+{
+    return pole.objectName().contains(u"nip"_s, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+// Types into every field that takes input what a clerk types, each value left with Tab: a value the field
+// took that is gone once the focus leaves, with no word and no window, is lost. Then a text longer than the
+// field, and Enter.
+void TPelzacz::Pola(QWidget& okno, const QString& droga, int glebokosc)
+{
+    QPointer<QWidget> straz(&okno);
+    const QString klasa = Klasa(okno);
+    QList<QPointer<QLineEdit>> pola;
+    for (QLineEdit* e : okno.findChildren<QLineEdit*>())
+        if (WOknie(*e, okno) && !e->isHidden() && e->isEnabled() && !e->isReadOnly() &&
+            (e->focusPolicy() & Qt::TabFocus))
+            pola << e;
+    for (const QPointer<QLineEdit>& e : pola) {
+        const QString nazwa = e ? e->objectName() : QString();
+        QStringList wpisy = Wpisy();
+        wpisy << QString(std::min(e ? e->maxLength() : 300, 300) + 20, u'x');
+        // Only a NIP field keeps the wrong NIP: any other is left with its own text again.
+        if (e && !PoleNip(*e))
+            wpisy.move(wpisy.indexOf(u"123-456-32-19"_s), 0);
+        else
+            wpisy.move(wpisy.indexOf(u"123-456-32-19"_s), wpisy.size() - 1);
+        for (const QString& wpis : wpisy) {
+            if (!straz || !straz->isVisible() || !e || !e->isEnabled() || e->isReadOnly())
+                break;
+            PokazStrone(*e);
+            QApplication::processEvents();
+            if (!e || !e->isVisible())
+                break;
+            const QString przed = e->text();
+            QString wpisane;
+            ++FWpisy;
+            const TSkutek skutek = Aktywuj(
+                u"%1: wpis \"%2\" w %3, Tab"_s.arg(droga, wpis.size() > 20 ? wpis.left(20) + u"…"_s : wpis, nazwa),
+                [&] {
+                    if (!e)
+                        return true;
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, wpis);
+                    wpisane = e ? e->text() : QString();
+                    if (e)
+                        QTest::keyClick(e, Qt::Key_Tab);
+                    return true;
+                },
+                glebokosc);
+            if (!straz || !straz->isVisible()) {
+                Zamknal(klasa + u"|wpis@"_s + nazwa, true);
+                return;
+            }
+            if (e && skutek.Okna == 0 && skutek.Komunikaty == 0 && !wpisane.isEmpty() && wpisane != przed &&
+                e->text() == przed && e->isEnabled() && !e->isReadOnly())
+                Cichy(u"%1: \"%2\" typed into %3 is lost without a word"_s.arg(droga, wpisane, nazwa),
+                      klasa + u"|wpis@"_s + nazwa, okno);
+        }
+        if (e && PoleNip(*e))
+            FZleNipy.insert(&okno);
+    }
+    // Enter in the first field, as a clerk ends his typing (a window may take it as its OK: last of all).
+    if (!pola.isEmpty() && pola.front() && straz && straz->isVisible() &&
+        !Zamykajacy(klasa + u"|Enter@pole"_s)) {
+        QPointer<QLineEdit> e = pola.front();
+        PokazStrone(*e);
+        Aktywuj(
+            u"%1: Enter w %2"_s.arg(droga, e->objectName()),
+            [&] {
+                if (e) {
+                    e->setFocus();
+                    QTest::keyClick(e, Qt::Key_Return);
+                }
+                return true;
+            },
+            glebokosc);
+        if (!straz || !straz->isVisible())
+            Zamknal(klasa + u"|Enter@pole"_s, true);
+    }
+}
+
+// Each grid as a clerk uses it: a double click on a row, the first header clicked twice, the row's pop-up
+// menu (every entry in turn), and where a cell takes input, a value typed and ended with Enter twice (the
+// first must stay where it was typed) and one left with Esc (the window stays, the edit is undone).
+void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
+{
+    QPointer<QWidget> straz(&okno);
+    const QString klasa = Klasa(okno);
+    QList<QPointer<QAbstractItemView>> siatki;
+    for (QAbstractItemView* v : okno.findChildren<QAbstractItemView*>())
+        if (WOknie(*v, okno) && qobject_cast<QHeaderView*>(v) == nullptr && !v->isHidden() && v->isEnabled() &&
+            v->model() != nullptr && qobject_cast<QComboBox*>(v->parentWidget()) == nullptr &&
+            v->parentWidget() != nullptr && qobject_cast<QComboBox*>(v->parentWidget()->parentWidget()) == nullptr)
+            siatki << v;
+    const auto gotowa = [&](const QPointer<QAbstractItemView>& v) {
+        if (!straz || !straz->isVisible() || !v)
+            return false;
+        PokazStrone(*v);
+        QApplication::processEvents();
+        return v && v->isVisible() && v->isEnabled() && v->model() != nullptr;
+    };
+    for (const QPointer<QAbstractItemView>& v : siatki) {
+        if (!gotowa(v))
+            continue;
+        const QString nazwa = v->objectName();
+        const auto komorka = [&]() -> QModelIndex {
+            if (!v || v->model()->rowCount() == 0)
+                return {};
+            for (int k = 0; k < v->model()->columnCount(); ++k) {
+                auto* tabela = qobject_cast<QTableView*>(v.data());
+                if (tabela == nullptr || !tabela->isColumnHidden(k))
+                    return v->model()->index(0, k);
+            }
+            return {};
+        };
+        // A click on the first row, made current first; false once it has closed the window. `przed` is what
+        // the window showed before it.
+        const auto kliknij = [&](const QString& opis, const QString& klucz, Qt::MouseButton przycisk,
+                                 bool podwojnie, TSkutek& skutek, QString& przed) {
+            v->setFocus();
+            v->setCurrentIndex(komorka());
+            QApplication::processEvents();
+            przed = Stan(okno);
+            skutek = Aktywuj(
+                opis,
+                [&] {
+                    if (!v || !komorka().isValid())
+                        return true;
+                    const QPoint punkt = v->visualRect(komorka()).center();
+                    if (podwojnie)
+                        QTest::mouseDClick(v->viewport(), przycisk, {}, punkt);
+                    else
+                        QTest::mouseClick(v->viewport(), przycisk, {}, punkt);
+                    return true;
+                },
+                glebokosc);
+            if (straz && straz->isVisible())
+                return true;
+            Zamknal(klucz, true);
+            return false;
+        };
+        TSkutek skutek;
+        QString przed;
+        // The row's pop-up menu, from the right button on the first row.
+        if (komorka().isValid() && !Zamykajacy(klasa + u"|menu@"_s + nazwa) &&
+            !kliknij(u"%1: prawy przycisk na wierszu %2"_s.arg(droga, nazwa), klasa + u"|menu@"_s + nazwa,
+                     Qt::RightButton, false, skutek, przed))
+            return;
+        // The headers over the grid's columns: each of the first clicked twice stays over its column.
+        for (TMHeader* h : okno.findChildren<TMHeader*>()) {
+            if (!gotowa(v) || h->parentWidget() != v->parentWidget() || h->count() != v->model()->columnCount() ||
+                h->GetVisibleCount() == 0)
+                continue;
+            const int sekcja = h->GetVisibleSection(0);
+            for (int klik = 1; klik <= 2 && straz && straz->isVisible(); ++klik)
+                Aktywuj(
+                    u"%1: nagłówek %2 kliknięty (%3)"_s.arg(droga, nazwa).arg(klik),
+                    [&] {
+                        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                                          QPoint(h->sectionViewportPosition(sekcja) + h->sectionSize(sekcja) / 2,
+                                                 h->height() / 2));
+                        return true;
+                    },
+                    glebokosc);
+            auto* tabela = qobject_cast<QTableView*>(v.data());
+            if (!straz || !straz->isVisible() || tabela == nullptr)
+                continue;
+            QApplication::processEvents();
+            for (int i = 0; i < h->count(); ++i)
+                if (!h->isSectionHidden(i) && (h->sectionViewportPosition(i) != tabela->columnViewportPosition(i) ||
+                                               h->sectionSize(i) != tabela->columnWidth(i)) &&
+                    !FWyjatki.Znane.count(klasa + u"|nagłówek@"_s + nazwa)) {
+                    Blad(u"%1: after two clicks on the header of %2 its section %3 is not over its column"_s
+                             .arg(droga, nazwa)
+                             .arg(i));
+                    break;
+                }
+        }
+        // A value typed into a cell, ended with Enter, then the next one: the first stays in its cell.
+        if (gotowa(v) && komorka().isValid() && !Zamykajacy(klasa + u"|Enter@"_s + nazwa)) {
+            v->setFocus();
+            QApplication::processEvents();
+            if (OtworzEdytor(*v)) {
+                const QModelIndex i = v->currentIndex();
+                const QString przed = i.data().toString();
+                QString po;
+                ++FWpisy;
+                Aktywuj(
+                    u"%1: wpis w komórce %2 (%3, %4), Enter, następny wpis, Enter"_s.arg(droga, nazwa)
+                        .arg(i.row())
+                        .arg(i.column()),
+                    [&] {
+                        WpiszWFokusie(u"7"_s, Qt::Key_Return);
+                        QApplication::processEvents();
+                        po = i.data().toString();
+                        WpiszWFokusie(u"8"_s, Qt::Key_Return);
+                        return true;
+                    },
+                    glebokosc);
+                if (!straz || !straz->isVisible()) {
+                    Zamknal(klasa + u"|Enter@"_s + nazwa, true);
+                    return;
+                }
+                if (v && i.isValid() && po != przed && i.data().toString() != po)
+                    Cichy(u"%1: Enter in the cell (%2, %3) of %4 keeps the cell, and the next value typed "
+                          u"overwrites \"%5\" without a word"_s.arg(droga)
+                              .arg(i.row())
+                              .arg(i.column())
+                              .arg(nazwa, po),
+                          klasa + u"|Enter@"_s + nazwa, okno);
+            }
+        }
+        // Esc in a cell being edited undoes the edit: the window stays, with what was typed before.
+        if (gotowa(v) && komorka().isValid() && !Zamykajacy(klasa + u"|Esc@"_s + nazwa)) {
+            v->setFocus();
+            QApplication::processEvents();
+            if (OtworzEdytor(*v)) {
+                ++FWpisy;
+                const TSkutek skutek = Aktywuj(
+                    u"%1: wpis w komórce %2, Esc"_s.arg(droga, nazwa),
+                    [&] {
+                        WpiszWFokusie(u"5"_s, Qt::Key_Escape);
+                        return true;
+                    },
+                    glebokosc);
+                if (!straz || !straz->isVisible()) {
+                    if (skutek.Komunikaty == 0 && !Bierny(klasa + u"|Esc@"_s + nazwa))
+                        Blad(u"%1: Esc in a cell being edited of %2 closes the window with its edited cells "
+                             u"unsaved and without a question"_s.arg(droga, nazwa));
+                    Zamknal(klasa + u"|Esc@"_s + nazwa, true);
+                    return;
+                }
+            }
+        }
+        // A double click on the first row: it opens, chooses or changes something, or says why not.
+        if (gotowa(v) && komorka().isValid() && !Zamykajacy(klasa + u"|dwuklik@"_s + nazwa)) {
+            if (!kliknij(u"%1: dwuklik na wierszu %2"_s.arg(droga, nazwa), klasa + u"|dwuklik@"_s + nazwa,
+                         Qt::LeftButton, true, skutek, przed))
+                return;
+            // Where Enter on the row acts, the double click must too: a clerk takes one for the other.
+            if (skutek.Okna == 0 && skutek.Komunikaty == 0 && Stan(okno) == przed && gotowa(v) &&
+                !Zamykajacy(klasa + u"|Enter@wiersz "_s + nazwa)) {
+                v->setFocus();
+                v->setCurrentIndex(komorka());
+                QApplication::processEvents();
+                const QString przedEnter = Stan(okno);
+                const TSkutek enter = Aktywuj(
+                    u"%1: Enter na wierszu %2"_s.arg(droga, nazwa),
+                    [&] {
+                        if (v)
+                            QTest::keyClick(v, Qt::Key_Return);
+                        return true;
+                    },
+                    glebokosc);
+                const bool zamknal = !straz || !straz->isVisible();
+                if (zamknal)
+                    Zamknal(klasa + u"|Enter@wiersz "_s + nazwa, true);
+                if (zamknal) {
+                    if (!Bierny(klasa + u"|dwuklik@"_s + nazwa) && !FWyjatki.Znane.count(klasa + u"|dwuklik@"_s + nazwa)) {
+                        ++FCiche;
+                        Blad(u"%1: a double click on a row of %2 does nothing, where Enter acts"_s.arg(droga, nazwa));
+                    }
+                    return;
+                }
+                if (enter.Okna > 0 || enter.Komunikaty > 0 || Stan(okno) != przedEnter)
+                    Cichy(u"%1: a double click on a row of %2, where Enter acts,"_s.arg(droga, nazwa),
+                          klasa + u"|dwuklik@"_s + nazwa, okno);
+            }
+        }
+    }
+}
+
+namespace
+{
+
+// Opens the editor of a cell of the grid's current row (of its first row without one) that takes input.
+bool OtworzEdytor(QAbstractItemView& siatka)
+{
+    QAbstractItemModel* model = siatka.model();
+    if (model == nullptr || model->rowCount() == 0)
+        return false;
+    const int wiersz = siatka.currentIndex().isValid() ? siatka.currentIndex().row() : 0;
+    for (int k = 0; k < model->columnCount(); ++k) {
+        const QModelIndex i = model->index(wiersz, k);
+        if (!(model->flags(i) & Qt::ItemIsEditable))
+            continue;
+        if (auto* tabela = qobject_cast<QTableView*>(&siatka); tabela != nullptr && tabela->isColumnHidden(k))
+            continue;
+        siatka.setCurrentIndex(i);
+        siatka.edit(i);
+        QApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        return f != nullptr && f != &siatka && siatka.isAncestorOf(f);
+    }
+    return false;
+}
+
+// The form embedded in the window that holds the control: each panel of a panel list is a state of its own.
+const QWidget* Panel(const QWidget& w, const QWidget& okno)
+{
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &okno; p = p->parentWidget())
+        if (TPelzacz::Klasa(*p).startsWith(u"TFm"_s))
+            return p;
+    return nullptr;
+}
+
+// A control a clerk puts the focus in to type or choose: a field of any kind, a grid, a tree, a memo.
+bool Kontrolka(const QWidget& w)
+{
+    return (w.focusPolicy() & Qt::TabFocus) && qobject_cast<const QTabBar*>(&w) == nullptr &&
+           qobject_cast<const QHeaderView*>(&w) == nullptr &&
+           (qobject_cast<const QAbstractButton*>(&w) == nullptr || qobject_cast<const QCheckBox*>(&w) != nullptr ||
+            qobject_cast<const QRadioButton*>(&w) != nullptr) &&
+           qobject_cast<const TMStatusButton*>(&w) == nullptr;
+}
+
+} // namespace
 
 void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc, QWidget* fokusOtwarcia)
 {
@@ -701,13 +1296,17 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         int Kolejnosc;
         QPointer<TMStatusButton> Przycisk;
     };
+    const QString klasa = Klasa(okno);
     std::vector<TPozycja> przyciski;
     for (TMStatusButtonBar* bar : okno.findChildren<TMStatusButtonBar*>()) {
         if (!WOknie(*bar, okno))
             continue;
         for (int i = 0; i < bar->GetCount(); ++i) {
             TMStatusButton* b = bar->GetButton(i);
-            przyciski.push_back({Kolejnosc(b->GetName(), b->GetText(), b->GetShortCut()), b});
+            // One learnt to close the window goes with OK: after the others, before Cancel, so what it opens
+            // is reached.
+            const int k = Kolejnosc(b->GetName(), b->GetText(), b->GetShortCut());
+            przyciski.push_back({Zamykajacy(klasa + u'|' + b->GetName()) ? std::max(k, 2) : k, b});
         }
     }
     std::stable_sort(przyciski.begin(), przyciski.end(),
@@ -725,22 +1324,12 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             poczatkowy->setFocus();
         QApplication::processEvents();
     }
-    // What the bar offers in a state: a command whose button changes with the focus is that control's own.
-    const auto sygnatura = [](const TMStatusButton& b) {
-        return u"%1%2|%3|%4"_s.arg(b.GetEnabled())
-            .arg(b.GetVisible())
-            .arg(b.GetText(), b.GetShortCut().toString());
-    };
-    std::map<const TMStatusButton*, QString> otwarcia;
-    for (const TPozycja& p : przyciski)
-        if (p.Przycisk)
-            otwarcia[p.Przycisk] = sygnatura(*p.Przycisk);
-    // Presses the button from `stan` (the focus and its page) and gives whether it did nothing and said
-    // nothing.
-    // Whether it is pressed is asked of the button in that state, once restored.
-    const auto nacisnij = [&](TMStatusButton& b, QWidget* stan, const QString& opisStanu,
-                              const std::function<bool()>& czyNacisnac) {
-        const QString klucz = Klasa(okno) + u'|' + b.GetName();
+    // Presses the button from `stan` (the focus and its page; with `edycja` in the editor of a cell of that
+    // grid) and gives whether it did nothing and said nothing. Whether it is pressed is asked of the button
+    // in that state, once restored.
+    const auto nacisnij = [&](TMStatusButton& b, QWidget* stan, bool edycja, const QString& opisStanu,
+                              const std::function<bool()>& czyNacisnac, bool przedInnymi) {
+        const QString klucz = klasa + u'|' + b.GetName();
         const QString kluczTytulu = okno.windowTitle() + u'|' + b.GetName();
         // A known fault may be one of the texts a button takes: "window|button|text" names that one alone.
         auto znany = FWyjatki.Znane.find(klucz + u'|' + b.GetText());
@@ -767,6 +1356,9 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         if (fokus && fokus->isVisible()) {
             fokus->setFocus();
             QApplication::processEvents();
+            if (auto* siatka = qobject_cast<QAbstractItemView*>(fokus.data()); siatka != nullptr && edycja)
+                if (!OtworzEdytor(*siatka))
+                    return false;
         }
         if (!straz || !straz->isVisible() || !czyNacisnac())
             return false;
@@ -774,10 +1366,37 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
                                                            b.GetShortCut().toString(), opisStanu);
         QPointer<TMStatusButton> przycisk(&b);
         const QString przed = Stan(okno);
+        // Pressed as its key: one the window leaves goes on to the control holding the focus, as the key
+        // does.
         const TSkutek skutek = Aktywuj(
-            opis, [&] { return przycisk && przycisk->DoClick(); }, glebokosc);
-        if (skutek.Obsluzona || skutek.Okna > 0 || skutek.Komunikaty > 0 || !straz || !straz->isVisible() ||
-            Stan(okno) != przed)
+            opis,
+            [&] {
+                if (!przycisk)
+                    return false;
+                const QKeySequence klawisz = przycisk->GetShortCut();
+                if (przycisk->DoClick())
+                    return true;
+                QWidget* cel = QApplication::focusWidget();
+                if (klawisz.count() == 1 && cel != nullptr && cel->window() == &okno) {
+                    QKeyEvent wcisniecie(QEvent::KeyPress, klawisz[0].key(), klawisz[0].keyboardModifiers());
+                    QKeyEvent puszczenie(QEvent::KeyRelease, klawisz[0].key(), klawisz[0].keyboardModifiers());
+                    // The bar is asked again and refuses it again; the control then takes it.
+                    QCoreApplication::sendEvent(cel, &wcisniecie);
+                    if (QApplication::focusWidget() != nullptr)
+                        QCoreApplication::sendEvent(QApplication::focusWidget(), &puszczenie);
+                }
+                return false;
+            },
+            glebokosc);
+        if (!straz || !straz->isVisible()) {
+            // A NIP with a wrong check digit left in the window: whatever takes it away says a word.
+            if (FZleNipy.contains(&okno) && skutek.Komunikaty == 0 &&
+                Kolejnosc(b.GetName(), b.GetText(), b.GetShortCut()) != 3)
+                Blad(opis + u": the window takes a NIP with a wrong check digit without a word"_s);
+            Zamknal(klucz, przedInnymi);
+            return false;
+        }
+        if (skutek.Obsluzona || skutek.Okna > 0 || skutek.Komunikaty > 0 || Stan(okno) != przed)
             return false;
         // A reason may name the control holding the focus: "window|button@control" is that state alone.
         QWidget* f = okno.focusWidget();
@@ -787,10 +1406,22 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         if (!wStanie.isEmpty())
             klucze = QStringList{klucz + wStanie, kluczTytulu + wStanie} + klucze;
         for (const QString& k : klucze)
-            if (FWyjatki.Bierne.count(k)) {
+            if (Bierny(k)) {
                 Zapisz(u"    bierny "_s + k + OpisFokusu(okno));
                 return true;
             }
+        for (const QString& k : klucze)
+            if (const auto z = FWyjatki.Znane.find(k); z != FWyjatki.Znane.end() && !wStanie.isEmpty()) {
+                Zapisz(u"    znany błąd "_s + k + u": "_s + z->second);
+                return true;
+            }
+        // A cell being edited keeps the window's commands from acting, by the windows' common design; only
+        // the keys that move on or end the edit are its own.
+        static const QStringList ruchy{u"NextCtrl"_s, u"PrevCtrl"_s, u"Enter"_s, u"CtrlEnter"_s};
+        if (edycja && !ruchy.contains(b.GetName())) {
+            Zapisz(u"    bierny w edycji komórki "_s + klucz);
+            return true;
+        }
         // Whether the window's design leaves the command without an action here is a question for each
         // window's description: the whole crawl fails on one not in the reason list, the short one lists it.
         if (FUstawienia.CiszaToBlad)
@@ -805,62 +1436,116 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
         return b != nullptr && b->GetEnabled() && (b->GetVisible() || !b->GetShortCut().isEmpty());
     };
     // Those that save, delete or close act last, after the states below: the window may be gone then.
+    // What the bar offers in a state: a command whose button changes with the focus is that control's own.
+    const auto sygnatura = [](const TMStatusButton& b) {
+        return u"%1%2|%3|%4"_s.arg(b.GetEnabled())
+            .arg(b.GetVisible())
+            .arg(b.GetText(), b.GetShortCut().toString());
+    };
+    std::map<const TMStatusButton*, QString> otwarcia;
+    for (const TPozycja& p : przyciski)
+        if (p.Przycisk)
+            otwarcia[p.Przycisk] = sygnatura(*p.Przycisk);
     std::set<const TMStatusButton*> cichy;
     const auto zOtwarcia = [&](bool ostatnie) {
         for (TPozycja& p : przyciski) {
             if (!straz || !straz->isVisible())
                 return;
             if ((p.Kolejnosc > 0) == ostatnie && p.Przycisk &&
-                nacisnij(*p.Przycisk, poczatkowy, {}, [&] { return czynny(p.Przycisk); }))
+                nacisnij(*p.Przycisk, poczatkowy, false, {}, [&] { return czynny(p.Przycisk); },
+                         p.Kolejnosc == 0))
                 cichy.insert(p.Przycisk);
         }
     };
     zOtwarcia(false);
-    // Then from each page and each grid or list of the window: the focus moved there, the bar's commands
-    // that change with it (the grid's own keys) are pressed, and those refused where the window opened.
-    std::vector<QPointer<QWidget>> stany;
-    for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>())
-        if (WOknie(*zakladki, okno))
-            for (int i = 0; i < zakladki->count(); ++i)
-                if (zakladki->isTabEnabled(i) && zakladki->isTabVisible(i))
-                    stany.emplace_back(zakladki->widget(i));
-    for (QAbstractItemView* v : okno.findChildren<QAbstractItemView*>())
-        if (WOknie(*v, okno) && qobject_cast<QHeaderView*>(v) == nullptr && (v->focusPolicy() & Qt::TabFocus))
-            stany.emplace_back(v);
-    for (const QPointer<QWidget>& s : stany) {
+    // Then from each page and from each kind of control of the window (each panel's own; a grid's cell
+    // being edited too): the focus moved there, every command but those that close is pressed again. A
+    // command that rebuilds the window's controls (restoring defaults, adding a filter) gives new states,
+    // walked the same way.
+    struct TStan {
+        QPointer<QWidget> Cel;
+        bool Edycja = false;
+    };
+    std::vector<TStan> stany;
+    QSet<QString> rodzaje;
+    QSet<const QWidget*> znane;
+    const auto zbierz = [&] {
+        for (QTabWidget* zakladki : okno.findChildren<QTabWidget*>())
+            if (WOknie(*zakladki, okno))
+                for (int i = 0; i < zakladki->count(); ++i)
+                    if (zakladki->isTabEnabled(i) && zakladki->isTabVisible(i) && !znane.contains(zakladki->widget(i))) {
+                        znane.insert(zakladki->widget(i));
+                        stany.push_back({zakladki->widget(i), false});
+                    }
+        for (QWidget* w : okno.findChildren<QWidget*>()) {
+            if (!WOknie(*w, okno) || !Kontrolka(*w) || znane.contains(w) || w->isHidden())
+                continue;
+            znane.insert(w);
+            auto* siatka = qobject_cast<QAbstractItemView*>(w);
+            // Each grid and tree is a state; of the other controls one of a kind within each panel.
+            const QString rodzaj = siatka != nullptr
+                                       ? u"%1"_s.arg(quintptr(w))
+                                       : Klasa(*w) + u'/' + QString::number(quintptr(Panel(*w, okno)));
+            if (rodzaje.contains(rodzaj) || stany.size() >= 60)
+                continue;
+            rodzaje.insert(rodzaj);
+            stany.push_back({w, false});
+            if (siatka != nullptr && siatka->model() != nullptr && siatka->model()->rowCount() > 0)
+                stany.push_back({w, true});
+        }
+    };
+    zbierz();
+    const auto budowa = [&] {
+        QList<QWidget*> kontrolki;
+        for (QWidget* w : okno.findChildren<QWidget*>())
+            if (WOknie(*w, okno) && Kontrolka(*w))
+                kontrolki << w;
+        return kontrolki;
+    };
+    int przebudowy = 0;
+    for (size_t n = 0; n < stany.size(); ++n) {
         if (!straz || !straz->isVisible())
             return;
-        if (!s || !s->isEnabled())
+        const TStan s = stany[n];
+        if (!s.Cel || !s.Cel->isEnabled())
             continue;
-        PokazStrone(*s);
+        PokazStrone(*s.Cel);
         QApplication::processEvents();
-        if (!s || !s->isVisible())
+        if (!s.Cel || !s.Cel->isVisible())
             continue;
         // A page takes the focus into its first field.
-        QPointer<QWidget> cel = s.data();
-        if (qobject_cast<QAbstractItemView*>(s.data()) == nullptr) {
+        QPointer<QWidget> cel = s.Cel.data();
+        if (!Kontrolka(*s.Cel)) {
             cel = nullptr;
-            for (QWidget* w : s->findChildren<QWidget*>())
-                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-                    qobject_cast<QTabBar*>(w) == nullptr) {
+            for (QWidget* w : s.Cel->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && Kontrolka(*w)) {
                     cel = w;
                     break;
                 }
         }
-        if (!cel || cel == poczatkowy)
+        if (!cel || (cel == poczatkowy && !s.Edycja))
             continue;
         cel->setFocus();
         QApplication::processEvents();
         if (!cel || okno.focusWidget() != cel)
             continue;
-        const QString opisStanu = u" [fokus %1 %2]"_s.arg(Klasa(*cel), cel->objectName());
+        const QString opisStanu = u" [fokus %1 %2%3]"_s.arg(Klasa(*cel), cel->objectName(),
+                                                           s.Edycja ? u", komórka w edycji"_s : QString());
         for (TPozycja& p : przyciski) {
             if (!straz || !straz->isVisible())
                 return;
             QPointer<TMStatusButton> b = p.Przycisk;
-            if (p.Kolejnosc <= 1 && b)
-                nacisnij(*b, cel, opisStanu,
-                         [&] { return czynny(b) && (sygnatura(*b) != otwarcia[b] || cichy.count(b)); });
+            if (p.Kolejnosc > 1 || !b)
+                continue;
+            const QList<QWidget*> przed = budowa();
+            nacisnij(
+                *b, cel, s.Edycja, opisStanu,
+                [&] { return czynny(b) && (FUstawienia.KazdyStan || sygnatura(*b) != otwarcia[b] || cichy.count(b)); },
+                true);
+            if (straz && straz->isVisible() && przebudowy < 3 && budowa() != przed) {
+                ++przebudowy;
+                zbierz();
+            }
         }
     }
     zOtwarcia(true);

@@ -22,16 +22,20 @@ class QWidget;
 class TMStatusButton;
 
 // Walks the program's windows as a user would: checks what each shows, activates every enabled command it
-// offers once (bar buttons and their keys, push buttons, check boxes, menu entries, tabs), answers every
-// question (each way across runs, by the seed) and every file dialog (with a scratch file), closes what
-// opens and writes the route to a file as it goes, so a crash leaves the step that caused it behind.
+// offers (bar buttons and their keys, push buttons, check boxes, menu entries, tabs) from the focus in each
+// kind of control the window holds, types into its fields and grid cells, clicks its rows and headers,
+// answers every question each way and chooses every entry of every pop-up menu (the command pressed again
+// until each is done), answers every file dialog (with a scratch file), closes what opens and writes the
+// route to a file as it goes, so a crash leaves the step that caused it behind. A command that closes its
+// window before the others are pressed is learnt: the window is opened again and walked with it last.
 class TPelzacz
 {
 public:
     struct TUstawienia {
-        // How deep windows opened from windows are walked; deeper ones are only checked and closed.
+        // How deep windows opened from windows are walked; deeper ones are only checked and closed. Each
+        // kind of window is walked once wherever it opens first.
         int Glebokosc = 1;
-        // Chooses the answers to questions: even and odd seeds answer each question the other way.
+        // Chooses which answer a question gets first (each gets every answer in turn).
         int Ziarno = 0;
         // Where the route list goes, and the folder of the scratch files handed to file dialogs.
         QString PlikTrasy;
@@ -40,6 +44,10 @@ public:
         int LimitSekund = 20;
         // A command that does nothing and says nothing fails the run; else it is listed in the route.
         bool CiszaToBlad = true;
+        // Typing into fields and grid cells, clicks on rows and headers, the grids' pop-up menus.
+        bool Wpisywanie = true;
+        // Every command pressed from the focus in each kind of control; else only those the control changes.
+        bool KazdyStan = true;
     };
 
     // What a reason list (wyjatki.txt) holds, by kind.
@@ -49,8 +57,11 @@ public:
         std::vector<QRegularExpression> Cytaty; // a library's own words a Polish text quotes after it
         std::map<QString, QString> Znane;  // "window|button" pressed nowhere: a known fault being mended
         // "window|button" that does nothing by the design of its window; "window|button@control" only while
-        // that control holds the focus.
+        // that control holds the focus; "window|menu entry" an entry of a pop-up menu, "window|dwuklik@grid"
+        // a double click on a row, "window|wpis@field" a typed value the field drops.
         std::map<QString, QString> Bierne;
+        // Whether a clerk reaches the window of a reason from the program's menus ("menu" or "bez menu").
+        std::map<QString, QString> ZMenu;
         std::map<QString, QString> Nieosiagniete; // window kinds the crawl does not open, with the reason
         static TWyjatki Wczytaj(const QString& sciezka);
     };
@@ -83,18 +94,35 @@ public:
     int IleOkien() const { return FOkna; }
     int IleAkcji() const { return FAkcje; }
     int IleCichych() const { return FCiche; }
+    int IleWpisow() const { return FWpisy; }
+    // The window classes a clerk reaches from the main window, as the walk found them opening one another.
+    QSet<QString> ZMenuProgramu() const;
+    // The class of a window by the title it showed.
+    const std::map<QString, QString>& Tytuly() const { return FTytuly; }
+    const QSet<QString>& UzyteBierne() const { return FUzyteBierne; }
     static QString Klasa(const QObject& obiekt);
+    static QString Wezel(const QWidget& okno);
 
 private:
     void Blad(const QString& tekst);
     void SprawdzOkno(QWidget& okno, const QString& droga);
     void SprawdzTeksty(QWidget& okno, const QString& droga);
     void ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc);
+    TSkutek AktywujRaz(const QString& opis, const std::function<bool()>& akcja, int glebokosc);
+    // Remembers a command that closed its window: a walk it cut short is done again in a fresh instance.
+    void Zamknal(const QString& klucz, bool przedInnymi);
+    bool Zamykajacy(const QString& klucz) const { return FZamykajace.contains(klucz); }
+    void Pola(QWidget& okno, const QString& droga, int glebokosc);
+    void Siatki(QWidget& okno, const QString& droga, int glebokosc);
+    bool Bierny(const QString& klucz);
+    void Cichy(const QString& opis, const QString& klucz, QWidget& okno);
+    void PilnujKroku();
+    void PrzejdzOkno(QWidget& okno, const QString& droga, int glebokosc);
     void OdpowiedzPlikowi(QWidget& okno, const QString& droga);
     void PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc, QWidget* fokusOtwarcia);
-    void InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc);
-    void Menu(QWidget& okno, const QString& droga, int glebokosc);
-    void WybierzZMenu(QMenu& menu, const QString& droga);
+    void InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc, bool zamykajace);
+    void Menu(QWidget& okno, const QString& droga, int glebokosc, bool zamykajace);
+    QString WybierzZMenu(QMenu& menu, const QString& droga);
     int Odpowiedz(const QString& tekst, const QString& tytul, int flagi);
     void Krok(const QString& opis);
 
@@ -111,6 +139,21 @@ private:
     int FPytania = 0;
     int FCiche = 0;
     std::map<QString, int> FWyboryMenu;
+    std::map<QString, int> FOdpowiedzi; // how many times each question was answered
+    bool FPowtorz = false;              // the action in hand asked for another press
+    bool FPrzerwane = false;            // the window in hand was closed before its other commands
+    QSet<QString> FZamykajace;          // "window|command" that closes its window
+    std::map<QString, int> FPonowienia; // fresh instances of each kind of window
+    int FWpisy = 0;
+    std::vector<QString> FWalkowane;                  // the windows being walked, the innermost last
+    std::map<QString, std::set<QString>> FKrawedzie; // which window opened which
+    std::map<QString, QString> FTytuly;
+    QSet<QString> FUzyteBierne;
+    QSet<const QWidget*> FZleNipy; // windows left with a NIP of a wrong check digit
+    // The step the walk is on and since when: one that keeps a window open past the watch fails.
+    qint64 FCzasKroku = 0;
+    QString FOpisKroku;
+    bool FKrokZgloszony = false;
 
     // The watchdog: the event loop's beat and the step it is on.
     std::atomic<qint64> FTakt{0};

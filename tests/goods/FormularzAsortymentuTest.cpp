@@ -4,6 +4,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,21 @@ protected:
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzAsortymentuTest);
+
+// A name typed longer than its column stops at the column's length, and the card saves it.
+TEST_P(FormularzAsortymentuTest, ANameTypedLongerThanItsColumnStopsAtItsLength)
+{
+    auto a = Asortyment();
+    OknaTestowe::TOdpowiedzi odpowiedzi({6});
+    Edytuj<TFmQORFormularzAsortymentu>(*a, [](TFmQORFormularzAsortymentu& okno) {
+        okno.EdNazwa->setFocus();
+        QTest::keyClicks(okno.EdNazwa, QString(130, u'k'));
+        Zatwierdz(okno.EdNazwa, okno.MEdMarza);
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+    });
+    ASSERT_GT(a->PodajId(), 0);
+    EXPECT_EQ(Asortyment(a->PodajId())->PodajNazwe(), QString(120, u'k'));
+}
 
 TEST_P(FormularzAsortymentuTest, ModifiersAndTheStockIndexTakeWhatTheUserTypes)
 {

@@ -4,6 +4,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -32,6 +33,22 @@ protected:
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzJednostkiTest);
+
+// A name typed longer than its column stops at the column's length: the card saves it, where the server
+// would refuse the whole record in its own words and the embedded database would keep more than it holds.
+TEST_P(FormularzJednostkiTest, ANameTypedLongerThanItsColumnStopsAtItsLength)
+{
+    ZPrawami({1});
+    auto j = Jednostka();
+    OknaTestowe::TOdpowiedzi odpowiedzi({6});
+    EXPECT_TRUE((Edytuj<TFmQORFormularzJednostki>(*j, [](TFmQORFormularzJednostki& okno) {
+        okno.EdNazwa->setFocus();
+        QTest::keyClicks(okno.EdNazwa, QString(50, u'k'));
+        Zatwierdz(okno.EdNazwa, okno.CbPrecyzja);
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+    })));
+    EXPECT_EQ(Liczba(u"select count(*) from JM where Nazwa = :N"_s, {{u"N"_s, QString(40, u'k')}}), 1);
+}
 
 TEST_P(FormularzJednostkiTest, ANewUnitIsTypedSavedAndShownAgain)
 {

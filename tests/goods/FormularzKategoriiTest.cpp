@@ -14,6 +14,7 @@
 #include "platform/qordb/QORSchemat.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
 
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,20 @@ protected:
 };
 
 TRELVO_NA_OBU_SILNIKACH(FormularzKategoriiTest);
+
+// A name typed longer than its column stops at the column's length, and the card saves it.
+TEST_P(FormularzKategoriiTest, ANameTypedLongerThanItsColumnStopsAtItsLength)
+{
+    auto k = Kategoria();
+    OknaTestowe::TOdpowiedzi odpowiedzi({6});
+    Edytuj<TFmQORFormularzKategorii>(*k, [](TFmQORFormularzKategorii& okno) {
+        okno.EdNazwa->setFocus();
+        QTest::keyClicks(okno.EdNazwa, QString(70, u'k'));
+        Zatwierdz(okno.EdNazwa, okno.EdFormatKodu);
+        OknaTestowe::Klawisz(&okno, Qt::Key_F2);
+    });
+    EXPECT_EQ(Liczba(u"select count(*) from Kategoria where Nazwa = :N"_s, {{u"N"_s, QString(60, u'k')}}), 1);
+}
 
 TEST_P(FormularzKategoriiTest, AnAddedParameterBringsItsDefaultToTheGoodsOfTheCategory)
 {
