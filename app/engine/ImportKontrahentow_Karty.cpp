@@ -36,6 +36,9 @@ constexpr int MaksTypKarty = 99;
 // and read ahead by the same texts for a batch's stored contractors
 // (TImportKontrahentow::CzytajKontaZawczasu).
 const QString KontoKontrahenta = u"select KontoId from KontoLoj where KontrId = :KontrId order by KontoId"_s;
+// The parent account of a stored account, looked up where the field names a parent's card.
+const QString KontoMatki =
+    u"select StareKontoId from PowKontLoj where NoweKontoId = :NoweKontoId and RodzajPow = 0"_s;
 const QString KartyKonta =
     u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, "
     "Opis2 from KartaLoj where KontoId = :KontoId order by KartaId"_s;
@@ -202,8 +205,16 @@ void TImportKontrahentow::CzytajKontaZawczasu(const QVariantList& idy)
         if (const QVariantList w = polaczenie.PierwszyWiersz(KontoKontrahenta, {{u"KontrId"_s, id}});
             !w.isEmpty())
             kontaIdy.append(qlonglong(w.value(0).toLongLong()));
-    if (!kontaIdy.isEmpty())
-        karty.Przeczytaj(polaczenie, kontaIdy);
+    if (kontaIdy.isEmpty())
+        return;
+    karty.Przeczytaj(polaczenie, kontaIdy);
+    polaczenie.UstawKluczOdczytu(KontoMatki, u"NoweKontoId"_s, u"NoweKontoId"_s, {u"powkontloj"_s});
+    static const TMSqlOdczytZawczasu matki{
+        KontoMatki,
+        u"NoweKontoId"_s,
+        {},
+        u"select StareKontoId, NoweKontoId as Wartosc from PowKontLoj where NoweKontoId in (:Lista) and RodzajPow = 0"_s};
+    matki.Przeczytaj(polaczenie, kontaIdy);
 }
 
 void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
@@ -547,8 +558,8 @@ void TImportKontrahentow::PoleKart()
         int matka = -1;
         if (!noweKonto) {
             TKMQuery& q = P.Zapytanie();
-            q.SetSQL(u"select StareKontoId from PowKontLoj where NoweKontoId = :Id and RodzajPow = 0"_s);
-            q.ParamByName(u"Id"_s).SetAsInteger(*konto);
+            q.SetSQL(KontoMatki);
+            q.ParamByName(u"NoweKontoId"_s).SetAsInteger(*konto);
             q.Open();
             if (!q.GetEof())
                 matka = q.FieldByName(u"StareKontoId"_s).GetAsInteger();

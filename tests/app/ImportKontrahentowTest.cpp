@@ -1424,10 +1424,11 @@ TEST_P(ImportKontrahentow, EveryBatchFindsItsContractorsInTheReadsAheadTakenAtTh
 }
 
 // Contractors whose lines fill what a firm's export fills (address and house number, telephone, e-mail, bank
-// account, a card, registration numbers, contact persons, descriptions, delivery addresses, a payer, person
-// types), and the same file again with every third telephone and house number changed, in batches of twenty:
-// the same counters, skipped records and rows as a run committed record by record, and on the server the
-// updates' look-ups of a batch answered by its grouped reads, none waited for record by record.
+// account, a card and a family's parent account, registration numbers, contact persons, descriptions,
+// delivery addresses, a payer, person types), and the same file again with every third telephone and house
+// number changed, in batches of twenty: the same counters, skipped records and rows as a run committed record
+// by record, and on the server the updates' look-ups of a batch answered by its grouped reads, none waited
+// for record by record.
 TEST_P(ImportKontrahentow,
        UpdatesOfFullContractorsInBatchesStoreWhatOneRecordAtATimeStoresWithoutWaitingForEach)
 {
@@ -1460,8 +1461,11 @@ TEST_P(ImportKontrahentow,
             {17, u"1"_s},
             {18, u"1"_s},
             {31, u"2,5"_s},
-            {43, u"(-1|0.000);(29%1|20240115|0|0|1|Jan Nowak|karta stałego klienta|)"_s.arg(i, 10, 10,
-                                                                                            QChar(u'0'))},
+            // The second to fourth of ten belong to the first's account as its family.
+            {43,
+             u"(%1|0.000);(29%2|20240115|0|0|1|Jan Nowak|karta stałego klienta|)"_s
+                 .arg(i % 10 >= 1 && i % 10 <= 3 ? u"29%1"_s.arg(i - i % 10, 10, 10, QChar(u'0')) : u"-1"_s)
+                 .arg(i, 10, 10, QChar(u'0'))},
             {44, u"(KR%1A|KR%1B)"_s.arg(i)},
             {45, u"(Jan Nowak|Anna Wiśniewska)"_s},
             {85, u"Stały klient od %1 roku"_s.arg(2005 + i)},
@@ -1507,7 +1511,7 @@ TEST_P(ImportKontrahentow,
                     EXPECT_LE(i.value(), Partie + 3) << i.key().toStdString();
         PorownajZPojedynczym(druga.Baza(), *wykazy, ktory);
         for (const char* tabela : {"Kontrahent", "KontrOpis", "Osoba", "KontoBankoweKontr", "NrRej",
-                                   "KthTypOs", "KartaLoj", "KontoLoj"})
+                                   "KthTypOs", "KartaLoj", "KontoLoj", "PowKontLoj"})
             EXPECT_EQ(WierszeTabeli(druga.Baza(), QString::fromLatin1(tabela)),
                       WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
                 << tabela << ", " << ktory;
