@@ -3,23 +3,27 @@
 // those runs are skipped with a message): new contractors of a plain file; the same file again, every record
 // an update of the contractor the first run added; new contractors from a file that fills every field the
 // format carries (addresses, accounts, cards, registration numbers, FTP connections, descriptions, payer
-// links, person types). Each run goes into a fresh database made before its clock starts (the updates' after
-// the new contractors' run); only the import is timed. The runs go in three rounds, each profile on both
-// engines side by side in every round, and the closing report compares the shortest of each. Beside each run,
-// on either engine, the engine alone runs what the import's connection handed its engine in a twin of that
-// run, recorded as it went (see TBliznakImportu, TNagranieImportu): the same statement texts, each prepared
-// once, with the same values, on the server in the same exchanges, on a copy of the database as the import
-// found it. The closing report gives each import over its engine alone, PostgreSQL over SQLite, the engines
-// alone against each other, the engines alone's ratio at the full size over the same at a short run's size
-// (TRELVO_LICZBA_KONTRAHENTOW_MALO, 5,000 by default), and the statements and waits a record of each import;
-// the program exits with 1 when a ratio misses its bound. TRELVO_LICZBA_KONTRAHENTOW sets the full size
-// (100,000 by default). Beside its records a second each import prints its waits for the server and the
+// links, person types); and that full file again as a firm's next export gives it, every third contractor's
+// telephone and house number changed, into the database its first import filled. Every run takes the main
+// window's default options. Each run goes into a fresh database made before its clock starts (the updates'
+// after the new contractors' run); only the import is timed. The runs go in three rounds, each profile on
+// both engines side by side in every round, and the closing report compares the shortest of each. Beside each
+// run, on either engine, the engine alone runs what the import's connection handed its engine in a twin of
+// that run, recorded as it went (see TBliznakImportu, TNagranieImportu): the same statement texts, each
+// prepared once, with the same values, on the server in the same exchanges, on a copy of the database as the
+// import found it. The closing report gives each import over its engine alone, PostgreSQL over SQLite, the
+// engines alone against each other, the engines alone's ratio at the full size over the same at a short run's
+// size (TRELVO_LICZBA_KONTRAHENTOW_MALO, 5,000 by default), and the statements and waits a record of each
+// import; the program exits with 1 when a ratio misses its bound. TRELVO_LICZBA_KONTRAHENTOW sets the full
+// size (100,000 by default). Beside its records a second each import prints its waits for the server and the
 // statements it sent a record (SQLite: stepped); with TRELVO_SPIS_OCZEKIWAN set a run also prints the
 // statement texts that cost them, and TRELVO_BEZ_BUFORA_ODCZYTOW runs the imports with every look-up asked of
 // the database, for comparison; TRELVO_BUFOR_ODCZYTOW_SQLITE runs them on SQLite with the buffer and the
 // batch's look-ups read ahead; TRELVO_BEZ_WYSYLANIA_W_TLE sends a batch's writes to the server only with its
 // reads and its commit, as before the server ran them beside our preparing the next records, and
-// TRELVO_PRZEBIEG prints a server run's timeline (TPrzebiegCzasu).
+// TRELVO_PRZEBIEG prints a server run's timeline (TPrzebiegCzasu). With TRELVO_STATYSTYKI_SERWERA set, a
+// measured server run prints its costliest statements as the server counted them (a server started with
+// pg_stat_statements loaded: TRELVO_PG_OPCJE for scripts/pg-cluster).
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -33,6 +37,8 @@
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "config/DmQORWDWykazy.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCoreApplication>
@@ -42,6 +48,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -255,6 +262,35 @@ QString PelnyRekord(int i)
     return p.join(u'\t');
 }
 
+// A line of the full file as a firm's next export gives it: every third contractor's telephone and house
+// number changed since the export the database holds, the others as they were.
+QString ZmienionyPelnyRekord(int i)
+{
+    if (i % 3 != 1)
+        return PelnyRekord(i);
+    QStringList p = PelnyRekord(i).split(u'\t');
+    p[10] = QString::number(121 + i % 120);
+    p[12] = QStringLiteral("22 %1 %2 %3").arg(300 + i % 700).arg(10 + i % 90).arg(10 + (i / 90) % 90);
+    return p.join(u'\t');
+}
+
+// The options of a contractor import as the main window starts with them: its defaults, not this benchmark's
+// own choice, so that a run takes the identification, kinds and fields a user's first run takes.
+TMConfig OpcjeOknaGlownego()
+{
+    TMConfig opcje;
+    TMCfgParams& p = opcje.GetParams();
+    for (const char16_t* wlaczona : {u"ParAktualKontr", u"ParNowyKontr", u"ParPominKontrBezNIPu",
+                                     u"ParPominBoTakiNIPJuzJest", u"ParUstawDostawce", u"ParUstawOdbiorce"})
+        p.Add(QString::fromUtf16(wlaczona), QStringLiteral("1"));
+    for (const char16_t* wylaczona :
+         {u"ParDodajKontrBezNIPu", u"ParDodajKontrBezNIPuJesliInnyAdres", u"ParDodajChociazTakiNIPJuzJest",
+          u"ParDodajJesliMaInnyAdres", u"ParUstawProducenta", u"ParUstawSklep", u"ParUstawOdbiorcePlatnika",
+          u"ParUstawDostawcePlatnika", u"ParTypIdentyfikacjiKontr"})
+        p.Add(QString::fromUtf16(wylaczona), QStringLiteral("0"));
+    return opcje;
+}
+
 // A line of a contractor of the plain file: a name, a NIP, an address, a phone and a discount.
 QString ZwyklyRekord(int i)
 {
@@ -345,6 +381,7 @@ struct Srodowisko {
         TOpcjeUruchomienia opcje;
         opcje.KatalogProgramu = Katalog.path();
         opcje.BiezacyPlType = 7;
+        opcje.ZestawOpcji = OpcjeOknaGlownego();
         TQorAktual praca(Baza, Wykazy.get(), obsluga, opcje);
         if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, Plik))
             return {};
@@ -354,7 +391,13 @@ struct Srodowisko {
                                           ? TPartiaZapisow::DomyslnieRekordyWTle
                                           : 0;
         TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie(), mierzony);
+        const bool statystyki =
+            mierzony && Serwer && !qEnvironmentVariableIsEmpty("TRELVO_STATYSTYKI_SERWERA");
+        if (statystyki)
+            ZacznijStatystyki();
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
+        if (statystyki)
+            PokazStatystyki();
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         // Every record of the file is read and looked up, also where the update finds nothing to change and
         // counts it nowhere: the figures a record are the file's.
@@ -362,12 +405,35 @@ struct Srodowisko {
         return l;
     }
 
+    // The server's own count of the run's statements (a server started with pg_stat_statements loaded):
+    // emptied before the run, and its costliest statements in this database printed after it.
+    void ZacznijStatystyki()
+    {
+        Baza->ExecSQL(QStringLiteral("create extension if not exists pg_stat_statements"));
+        Baza->ExecSQL(QStringLiteral("select pg_stat_statements_reset()"));
+    }
+    void PokazStatystyki()
+    {
+        const auto kursor = Baza->GetPolaczenie().Otworz(
+            QStringLiteral("select calls, cast(total_exec_time as double precision), cast(total_plan_time as "
+                           "double precision), rows,"
+                           " left(regexp_replace(query, '\\s+', ' ', 'g'), 110) from pg_stat_statements"
+                           " where dbid = (select oid from pg_database where datname = current_database())"
+                           " order by total_exec_time desc limit 12"));
+        std::printf("%10s %10s %10s %10s  %s\n", "calls", "exec ms", "plan ms", "rows", "statement");
+        for (QVariantList w; kursor->Nastepny(w);)
+            std::printf("%10lld %10.1f %10.1f %10lld  %s\n", w.value(0).toLongLong(), w.value(1).toDouble(),
+                        w.value(2).toDouble(), w.value(3).toLongLong(),
+                        w.value(4).toString().toUtf8().constData());
+    }
+
     TMSqlPolaczenie& GetPolaczenie() { return Baza->GetPolaczenie(); }
     int Rekordy(const TQorAktual::TLiczniki&) const { return Liczba; }
 };
 
-// The profiles: new contractors of the plain file, the same file again as updates, new full contractors.
-enum TProfil { Nowi, Zmiany, Pelni };
+// The profiles: new contractors of the plain file, the same file again as updates, new full contractors, and
+// the full file again with a third of its contractors changed.
+enum TProfil { Nowi, Zmiany, Pelni, ZmianyPelnych };
 
 // One import of a profile on one engine at one size: its twin's recording for the engine alone, made at its
 // first round, and its shortest run so far, the engine alone's "our time".
@@ -387,11 +453,14 @@ void Import(benchmark::State& stan, TPrzebieg& p)
 {
     if (p.Postgres && BezSerwera(stan))
         return;
-    const bool nowi = p.Profil != Zmiany;
+    const bool nowi = p.Profil == Nowi || p.Profil == Pelni;
     const auto przygotuj = [&p, nowi] {
-        auto srodowisko = std::make_unique<Srodowisko>(p.Postgres, p.Profil == Pelni, p.Liczba);
+        auto srodowisko = std::make_unique<Srodowisko>(
+            p.Postgres, p.Profil == Pelni || p.Profil == ZmianyPelnych, p.Liczba);
         if (!nowi)
             srodowisko->Importuj(false);
+        if (p.Profil == ZmianyPelnych)
+            srodowisko->Plik = ZapisanyPlik(QStringLiteral("zmienieni"), ZmienionyPelnyRekord, p.Liczba);
         return srodowisko;
     };
     for (auto _ : stan) {
@@ -447,9 +516,11 @@ void Zarejestruj()
         const char* Import;
         const char* Silnik;
     };
-    static const TNazwy profile[] = {{Nowi, "BM_NowiKontrahenci", "BM_SamSilnik"},
-                                     {Zmiany, "BM_AktualizacjaKontrahentow", "BM_SamSilnikZmian"},
-                                     {Pelni, "BM_NowiPelniKontrahenci", "BM_SamSilnikPelnych"}};
+    static const TNazwy profile[] = {
+        {Nowi, "BM_NowiKontrahenci", "BM_SamSilnik"},
+        {Zmiany, "BM_AktualizacjaKontrahentow", "BM_SamSilnikZmian"},
+        {Pelni, "BM_NowiPelniKontrahenci", "BM_SamSilnikPelnych"},
+        {ZmianyPelnych, "BM_ZmianyPelnychKontrahentow", "BM_SamSilnikZmianPelnych"}};
     static std::vector<std::unique_ptr<TPrzebieg>> przebiegi;
     for (const bool malo : {false, true}) {
         if (malo && LiczbaKontrahentowMalo == LiczbaKontrahentow)
@@ -510,12 +581,18 @@ int main(int argc, char** argv)
              "BM_SamSilnikZmianPostgres", 1.3},
             {"pełni nowi kontrahenci / sam silnik (PostgreSQL)", "BM_NowiPelniKontrahenciPostgres",
              "BM_SamSilnikPelnychPostgres", 1.3},
+            {"zmiany pełnych kontrahentów / sam silnik (SQLite)", "BM_ZmianyPelnychKontrahentow",
+             "BM_SamSilnikZmianPelnych", 1.5},
+            {"zmiany pełnych kontrahentów / sam silnik (PostgreSQL)", "BM_ZmianyPelnychKontrahentowPostgres",
+             "BM_SamSilnikZmianPelnychPostgres", 1.3},
+            {"zmiany pełnych kontrahentów: PostgreSQL / SQLite", "BM_ZmianyPelnychKontrahentowPostgres",
+             "BM_ZmianyPelnychKontrahentow", 1.5},
             {"nowi kontrahenci: PostgreSQL / SQLite", "BM_NowiKontrahenciPostgres", "BM_NowiKontrahenci",
-             2.0},
+             1.5},
             {"aktualizacja kontrahentów: PostgreSQL / SQLite", "BM_AktualizacjaKontrahentowPostgres",
-             "BM_AktualizacjaKontrahentow", 2.0},
+             "BM_AktualizacjaKontrahentow", 1.5},
             {"pełni nowi kontrahenci: PostgreSQL / SQLite", "BM_NowiPelniKontrahenciPostgres",
-             "BM_NowiPelniKontrahenci", 2.0},
+             "BM_NowiPelniKontrahenci", 1.5},
             {"nowi kontrahenci, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikPostgres", "BM_SamSilnik", 0},
             {"aktualizacja kontrahentów, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikZmianPostgres",
              "BM_SamSilnikZmian", 0},
@@ -535,5 +612,6 @@ int main(int argc, char** argv)
              "BM_SamSilnikZmian", "BM_SamSilnikZmianMaloPostgres", "BM_SamSilnikZmianMalo", 1.0},
             {"pełni nowi, sam silnik PG / SQLite: pełny / krótki", "BM_SamSilnikPelnychPostgres",
              "BM_SamSilnikPelnych", "BM_SamSilnikPelnychMaloPostgres", "BM_SamSilnikPelnychMalo", 1.0},
-        });
+        },
+        0.1);
 }

@@ -98,8 +98,13 @@ public:
     // memory later, still sees what the save overwrites, as no other writer can change the row before the
     // transaction ends.
     // Without `osoby` the contact persons are left out, for loads that will not look at them (they are read
-    // at their first use).
-    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu, bool osoby);
+    // at their first use); with `numeryRej` the registration numbers and their cards are read too, and with
+    // `typyOsob` the person types, for records that compare them.
+    static void CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu, bool osoby,
+                               bool numeryRej = false, bool typyOsob = false);
+    // The look-up of a contractor's person types (PobierzTypyOsobKontrahenta), which CzytajZawczasu reads
+    // ahead in the same text.
+    static const QString& TekstTypowOsob();
     // When the buffer has lost the row of any of `potrzebne`, those rows of `idy` it has lost, read again.
     static void DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,
                                  const QVariantList& idy);

@@ -366,7 +366,7 @@ int PobierzTypyOsobKontrahenta(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& typy, 
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
     if (sklepId < 0) {
-        q.SetSQL(u"select TypOsId from KthTypOs where KontrId = :KontrId"_s);
+        q.SetSQL(TDmQORKontrahent::TekstTypowOsob());
     } else {
         // A copy's types as head-office types; a shop's own type without a head-office counterpart is left out.
         q.SetSQL(u"select STO.TypOsId from SklepTypOs STO, SklepKthTypOs SKTO\r\n"

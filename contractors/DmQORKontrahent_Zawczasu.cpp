@@ -2,6 +2,7 @@
 // read ahead into the read buffer.
 #include "contractors/DmQORKontrahent.h"
 
+#include "contractors/NumeryRejKontrahenta.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -114,6 +115,12 @@ const QString& TDmQORKontrahent::TekstStanu()
     return Stan;
 }
 
+const QString& TDmQORKontrahent::TekstTypowOsob()
+{
+    static const QString sql = u"select TypOsId from KthTypOs where KontrId = :KontrId"_s;
+    return sql;
+}
+
 const QString& TDmQORKontrahent::TekstSklepu()
 {
     static const QString sql = u"select SklepId from Sklep where SklepId = :SklepId"_s;
@@ -130,10 +137,15 @@ void TDmQORKontrahent::UstawKluczeOdczytu(TMSqlPolaczenie& polaczenie)
     polaczenie.UstawKluczOdczytu(TekstOpisow(), u"KontrId"_s, u"KontrId"_s, {u"KontrOpis"_s});
     polaczenie.UstawKluczOdczytu(TekstStanu(), u"KontrId"_s, u"KontrId"_s, {u"Kontrahent"_s, u"Osoba"_s});
     polaczenie.UstawKluczOdczytu(TekstSklepu(), u"SklepId"_s, u"SklepId"_s, {u"Sklep"_s});
+    polaczenie.UstawKluczOdczytu(TekstTypowOsob(), u"KontrId"_s, u"KontrId"_s, {u"KthTypOs"_s});
+    polaczenie.UstawKluczOdczytu(TQORNumeryRejKontrahenta::TekstNumerow(), u"KontrId"_s, u"KontrId"_s,
+                                 {u"NrRej"_s});
+    polaczenie.UstawKluczOdczytu(TQORNumeryRejKontrahenta::TekstKartNumerow(), u"KontrId"_s, u"KontrId"_s,
+                                 {u"NrRejKarta"_s});
 }
 
 void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy, bool doZapisu,
-                                      bool osoby)
+                                      bool osoby, bool numeryRej, bool typyOsob)
 {
     if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
         return;
@@ -167,6 +179,29 @@ void TDmQORKontrahent::CzytajZawczasu(TMSqlPolaczenie& polaczenie, const QVarian
     odczytOpisow.Przeczytaj(polaczenie, idy);
     if (doZapisu)
         sklepy.Przeczytaj(polaczenie, idy);
+    static const TMSqlOdczytZawczasu typy{
+        TekstTypowOsob(),
+        u"KontrId"_s,
+        {},
+        u"select TypOsId, KontrId as Wartosc from KthTypOs where KontrId in (:Lista)"_s};
+    if (typyOsob)
+        typy.Przeczytaj(polaczenie, idy);
+    if (!numeryRej)
+        return;
+    // Without an order of their own, as the look-up by one contractor gives them: by the index of the
+    // contractors' ids in both.
+    static const TMSqlOdczytZawczasu numery{
+        TQORNumeryRejKontrahenta::TekstNumerow(),
+        u"KontrId"_s,
+        {},
+        u"select NrWpisany, WyborKart, KontrId as Wartosc from NrRej where KontrId in (:Lista)"_s};
+    static const TMSqlOdczytZawczasu kartyNumerow{
+        TQORNumeryRejKontrahenta::TekstKartNumerow(),
+        u"KontrId"_s,
+        {},
+        u"select NrFormat, KartaId, KontrId as Wartosc from NrRejKarta where KontrId in (:Lista)"_s};
+    numery.Przeczytaj(polaczenie, idy);
+    kartyNumerow.Przeczytaj(polaczenie, idy);
 }
 
 void TDmQORKontrahent::DoczytajZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& potrzebne,

@@ -293,11 +293,23 @@ void TQORNumeryRejKontrahenta::Inicjuj()
     Wczytane = std::make_unique<TListaNumerowRej>();
 }
 
+const QString& TQORNumeryRejKontrahenta::TekstNumerow()
+{
+    static const QString sql = u"select NrWpisany, WyborKart from NrRej where KontrId = :KontrId"_s;
+    return sql;
+}
+
+const QString& TQORNumeryRejKontrahenta::TekstKartNumerow()
+{
+    static const QString sql = u"select NrFormat, KartaId from NrRejKarta where KontrId = :KontrId"_s;
+    return sql;
+}
+
 bool TQORNumeryRejKontrahenta::Wczytaj(TDmQORWDWykazy* wykazy, int kontrId)
 {
-    return Wczytaj(wykazy, u"select NrWpisany, WyborKart from NrRej where KontrId = :KontrId"_s,
-                   u"select NrFormat, KartaId from NrRejKarta where KontrId = :KontrId"_s, u"KartaId"_s,
-                   {{u"KontrId"_s, kontrId}});
+    // The id as a query's whole number binds it (64 bits), so that an answer a batch read ahead is found.
+    return Wczytaj(wykazy, TekstNumerow(), TekstKartNumerow(), u"KartaId"_s,
+                   {{u"KontrId"_s, qlonglong(kontrId)}});
 }
 
 bool TQORNumeryRejKontrahenta::WczytajKopieSklepu(TDmQORWDWykazy* wykazy, int sklepId, int sklepKontrId)

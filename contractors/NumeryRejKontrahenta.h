@@ -85,6 +85,10 @@ public:
     void Inicjuj();
     // True when the contractor has at least one number.
     bool Wczytaj(TDmQORWDWykazy* wykazy, int kontrId);
+    // The contractor's numbers and their cards as Wczytaj looks them up, each in its one text: a batch's are
+    // read ahead by them (TDmQORKontrahent::CzytajZawczasu).
+    static const QString& TekstNumerow();
+    static const QString& TekstKartNumerow();
     bool WczytajKopieSklepu(TDmQORWDWykazy* wykazy, int sklepId, int sklepKontrId);
     bool CzyWczytane() const { return Numery != nullptr; }
     bool CzySaZmiany() const;

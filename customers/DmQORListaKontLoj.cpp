@@ -9,6 +9,7 @@
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFiltrKontekstowy.h"
@@ -292,6 +293,41 @@ bool TDmQORListaKontLoj::UstalKodKarty(QString& kod)
     return !kod.isEmpty();
 }
 
+namespace DmQORListaKontLoj_detail
+{
+
+// The active accounts' cards that give a contractor his card columns.
+const QString KartyKontrahenta =
+    u"select KontoLoj.KontoId, TypKonta,\r\n"
+    " KartaId, TypKarty, KodKarty, WaznaDo, Uniewazniono\r\n"
+    "from KontoLoj left outer join KartaLoj on (KartaLoj.KontoId = KontoLoj.KontoId)\r\n"
+    "where KontrId = :KontrId\r\n"
+    "and   Aktywne <> 0\r\n"
+    "order by KartaId"_s;
+
+} // namespace DmQORListaKontLoj_detail
+
+void TDmQORListaKontLoj::CzytajKartyKontrahentowZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy)
+{
+    using DmQORListaKontLoj_detail::KartyKontrahenta;
+    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    // A write of an account or a card naming the row keeps the other contractors' answers.
+    polaczenie.UstawKluczOdczytu(KartyKontrahenta, u"KontrId"_s, u"KontoId"_s,
+                                 {u"KontoLoj"_s, u"KartaLoj"_s});
+    static const TMSqlOdczytZawczasu odczyt{
+        KartyKontrahenta,
+        u"KontrId"_s,
+        {},
+        u"select KontoLoj.KontoId, TypKonta,\r\n"
+        " KartaId, TypKarty, KodKarty, WaznaDo, Uniewazniono, KontoLoj.KontrId as Wartosc\r\n"
+        "from KontoLoj left outer join KartaLoj on (KartaLoj.KontoId = KontoLoj.KontoId)\r\n"
+        "where KontrId in (:Lista)\r\n"
+        "and   Aktywne <> 0\r\n"
+        "order by KartaId"_s};
+    odczyt.Przeczytaj(polaczenie, idy);
+}
+
 void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int kontrId)
 {
     if (kontrId < 0)
@@ -313,12 +349,7 @@ void TDmQORListaKontLoj::AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int 
     }
     TKMQuery q;
     baza.PowiazQuery(q);
-    q.SetSQL(u"select KontoLoj.KontoId, TypKonta,\r\n"
-             " KartaId, TypKarty, KodKarty, WaznaDo, Uniewazniono\r\n"
-             "from KontoLoj left outer join KartaLoj on (KartaLoj.KontoId = KontoLoj.KontoId)\r\n"
-             "where KontrId = :KontrId\r\n"
-             "and   Aktywne <> 0\r\n"
-             "order by KartaId"_s);
+    q.SetSQL(DmQORListaKontLoj_detail::KartyKontrahenta);
     q.ParamByName(u"KontrId"_s).SetAsInteger(kontrId);
     q.GetFields().Add(u"KodKarty"_s, ftString);
     q.GetFields().Add(u"TypKarty"_s, ftInteger);

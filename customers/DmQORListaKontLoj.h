@@ -11,6 +11,7 @@
 class TDmQORKontoLoj;
 class TDmQORKontrahent;
 class TDmQORWDWykazy;
+class TMSqlPolaczenie;
 class TQORBazaDanych;
 
 // Loyalty accounts, central (KontoLoj) or one shop's copies (SklepKontoLoj), each row able to carry its
@@ -63,6 +64,9 @@ public:
     // The contractor's card columns (KodKarty, KartaAktywna, TermWaznKarty, PoziomRabatu) from the cards of
     // its active accounts.
     static void AktualizujKarteKontrahenta(TDmQORWDWykazy* wykazy, int kontrId);
+    // The cards AktualizujKarteKontrahenta reads, read ahead for a batch's stored contractors into the
+    // connection's read buffer (nothing while it keeps no reads).
+    static void CzytajKartyKontrahentowZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& idy);
     // A card of an active account as the card columns weigh it; a date not set is empty.
     struct TKartaKontrahenta {
         QString Kod;

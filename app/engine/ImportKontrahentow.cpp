@@ -152,20 +152,25 @@ TImportKontrahentow::TKluczePartii TImportKontrahentow::UstalKluczePartii() cons
     k.Wlasne.reserve(rekordy.size());
     k.Nipy.reserve(rekordy.size() * 2);
     for (const QString& linia : rekordy) {
-        // Six fields of a line of a hundred: the others are not cut out.
-        std::array<QString, 6> pola = PolaLinii(linia, {1, 43, 45, 94, 95, 96});
-        QString wlasny = TQorAktual::DoDlugosci(pola[0], DlugoscNIP);
+        // Eight fields of a line of a hundred, in rising order: the others are not cut out.
+        enum { Nip, Karty, Numery, Osoby, Platnik, Lista1, Lista2, Typy };
+        std::array<QString, 8> pola = PolaLinii(linia, {1, 43, 44, 45, 94, 95, 96, 113});
+        QString wlasny = TQorAktual::DoDlugosci(pola[Nip], DlugoscNIP);
         TQorAktual::ZostawCyfry(wlasny);
         k.Nipy.append(wlasny);
-        if (!pola[1].isEmpty())
-            k.Karty.append(std::move(pola[1]));
-        k.Osoby = k.Osoby || !pola[2].isEmpty();
-        TQorAktual::ZostawCyfry(pola[3]);
-        k.Nipy.append(pola[3]);
+        if (!pola[Karty].isEmpty())
+            k.Karty.append(std::move(pola[Karty]));
+        k.Osoby = k.Osoby || !pola[Osoby].isEmpty();
+        k.NumeryRej = k.NumeryRej || !pola[Numery].isEmpty();
+        k.TypyOsob = k.TypyOsob || !pola[Typy].isEmpty();
+        TQorAktual::ZostawCyfry(pola[Platnik]);
+        k.Platnicy = k.Platnicy || !pola[Platnik].isEmpty();
+        k.Nipy.append(pola[Platnik]);
         // Most records name no payer lists: an empty field splits into nothing without the expression.
-        for (const int nr : {4, 5}) {
+        for (const int nr : {Lista1, Lista2}) {
             if (pola[size_t(nr)].isEmpty())
                 continue;
+            k.ListyPlatnikow = true;
             for (QString& nip : pola[size_t(nr)].split(podzial, Qt::SkipEmptyParts)) {
                 TQorAktual::ZostawCyfry(nip);
                 k.Nipy.append(nip);
@@ -222,7 +227,17 @@ void TImportKontrahentow::CzytajPartieZawczasu()
     // reads them when it looks).
     try {
         TPartiaZapisow::ZaPunktemZapisu(baza, u"OdczytPartii"_s, [&] {
-            TDmQORKontrahent::CzytajZawczasu(baza.GetPolaczenie(), idy, true, osoby && Wybrane(45));
+            TDmQORKontrahent::CzytajZawczasu(baza.GetPolaczenie(), idy, true, osoby && Wybrane(45),
+                                             klucze.NumeryRej && Wybrane(44),
+                                             klucze.TypyOsob && Wybrane(113));
+            if (!karty.isEmpty() && Wybrane(43))
+                CzytajKontaZawczasu(idy);
+            if (klucze.Platnicy && Wybrane(94))
+                P.CzytajPlatnikowZawczasu(idy);
+            if (klucze.ListyPlatnikow && (Wybrane(95) || Wybrane(96)))
+                P.CzytajKontrahentowPlatnikowZawczasu(idy);
+            // What the save of a stored contractor takes his card columns from.
+            TDmQORListaKontLoj::CzytajKartyKontrahentowZawczasu(baza.GetPolaczenie(), idy);
         });
     } catch (const std::exception&) {
     }

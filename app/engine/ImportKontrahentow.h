@@ -61,8 +61,16 @@ private:
         QStringList Nipy;
         // Each record's own NIP as its look-up binds it, in the order of the records.
         QStringList Wlasne;
-        // Whether a record gives contact persons (field 45), which only then are looked at.
+        // Whether a record gives contact persons (field 45), which only then are looked at, or registration
+        // numbers (field 44), only then compared.
         bool Osoby = false;
+        bool NumeryRej = false;
+        // Whether a record names its payer (field 94), whose stored link is then compared, or person types
+        // (field 113).
+        bool Platnicy = false;
+        bool TypyOsob = false;
+        // Whether a record gives the contractors it pays for (fields 95 and 96).
+        bool ListyPlatnikow = false;
         // The records' cards (field 43).
         QStringList Karty;
     };
@@ -158,6 +166,8 @@ private:
     void PoleKart();
     // The holders of the card codes the batch's fields 43 give (`pola`), read at once for the conflict check.
     void CzytajKartyZawczasu(const QStringList& pola);
+    // The accounts and cards of the batch's stored contractors (`idy`) that field 43 compares with.
+    void CzytajKontaZawczasu(const QVariantList& idy);
     // The conflict check of a card code as the read of the batch answers it: false where it does not know
     // (a code it did not read, one the batch wrote since, or writes it cannot tell), and the check is asked.
     bool KartaZPartii(const QString& kod, int konto, bool& zajety, int& inny) const;

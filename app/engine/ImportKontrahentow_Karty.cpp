@@ -32,6 +32,17 @@ constexpr int OpcjaKart = 36;
 constexpr int OpcjaKontaMatki = 39;
 constexpr int MaksTypKarty = 99;
 
+// A stored contractor's account that field 43 fills, and that account's cards: looked up record by record,
+// and read ahead by the same texts for a batch's stored contractors
+// (TImportKontrahentow::CzytajKontaZawczasu).
+const QString KontoKontrahenta = u"select KontoId from KontoLoj where KontrId = :KontrId order by KontoId"_s;
+// The parent account of a stored account, looked up where the field names a parent's card.
+const QString KontoMatki =
+    u"select StareKontoId from PowKontLoj where NoweKontoId = :NoweKontoId and RodzajPow = 0"_s;
+const QString KartyKonta =
+    u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, "
+    "Opis2 from KartaLoj where KontoId = :KontoId order by KartaId"_s;
+
 // A card as stored or as the file gives it; a date without a value is none.
 struct TWartosciKarty {
     QString Kod;
@@ -169,6 +180,42 @@ struct TImportKontrahentow::TKartyPartii {
 struct TImportKontrahentow::TRozbioryKart {
     QHash<QString, TRozbiorPola> Pola;
 };
+
+void TImportKontrahentow::CzytajKontaZawczasu(const QVariantList& idy)
+{
+    // A write of an account names its contractor, one of a card its account: the others' answers stay.
+    TMSqlPolaczenie& polaczenie = P.Baza().GetPolaczenie();
+    polaczenie.UstawKluczOdczytu(KontoKontrahenta, u"KontrId"_s, u"KontoId"_s, {TabelaKont});
+    polaczenie.UstawKluczOdczytu(KartyKonta, u"KontoId"_s, u"KartaId"_s, {TabelaKart});
+    static const TMSqlOdczytZawczasu konta{
+        KontoKontrahenta,
+        u"KontrId"_s,
+        {},
+        u"select KontoId, KontrId as Wartosc from KontoLoj where KontrId in (:Lista) order by KontoId"_s};
+    static const TMSqlOdczytZawczasu karty{
+        KartyKonta,
+        u"KontoId"_s,
+        {},
+        u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2, "
+        "KontoId as Wartosc from KartaLoj where KontoId in (:Lista) order by KartaId"_s};
+    konta.Przeczytaj(polaczenie, idy);
+    // The account each record will take, as its look-up answers now from memory.
+    QVariantList kontaIdy;
+    for (const QVariant& id : idy)
+        if (const QVariantList w = polaczenie.PierwszyWiersz(KontoKontrahenta, {{u"KontrId"_s, id}});
+            !w.isEmpty())
+            kontaIdy.append(qlonglong(w.value(0).toLongLong()));
+    if (kontaIdy.isEmpty())
+        return;
+    karty.Przeczytaj(polaczenie, kontaIdy);
+    polaczenie.UstawKluczOdczytu(KontoMatki, u"NoweKontoId"_s, u"NoweKontoId"_s, {u"powkontloj"_s});
+    static const TMSqlOdczytZawczasu matki{
+        KontoMatki,
+        u"NoweKontoId"_s,
+        {},
+        u"select StareKontoId, NoweKontoId as Wartosc from PowKontLoj where NoweKontoId in (:Lista) and RodzajPow = 0"_s};
+    matki.Przeczytaj(polaczenie, kontaIdy);
+}
 
 void TImportKontrahentow::CzytajKartyZawczasu(const QStringList& pola)
 {
@@ -310,8 +357,8 @@ void TImportKontrahentow::PoleKart()
     std::vector<TWartosciKarty> zapisane;
     if (!FNowy) {
         TKMQuery& q = P.Zapytanie();
-        q.SetSQL(u"select KontoId from KontoLoj where KontrId = :Id order by KontoId"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(k.PodajId());
+        q.SetSQL(KontoKontrahenta);
+        q.ParamByName(u"KontrId"_s).SetAsInteger(k.PodajId());
         q.Open();
         if (!q.GetEof())
             *konto = q.FieldByName(u"KontoId"_s).GetAsInteger();
@@ -320,10 +367,8 @@ void TImportKontrahentow::PoleKart()
     const bool noweKonto = *konto < 0;
     if (!noweKonto) {
         TKMQuery& q = P.Zapytanie();
-        q.SetSQL(
-            u"select KartaId, KodKarty, WaznaOd, WaznaDo, Uniewazniono, TypKarty, Posiadacz, Opis1, Opis2 "
-            "from KartaLoj where KontoId = :Id order by KartaId"_s);
-        q.ParamByName(u"Id"_s).SetAsInteger(*konto);
+        q.SetSQL(KartyKonta);
+        q.ParamByName(u"KontoId"_s).SetAsInteger(*konto);
         q.Open();
         for (q.First(); !q.GetEof(); q.Next()) {
             auto tekstPola = [&](const QString& n) { return q.FieldByName(n).GetAsString(); };
@@ -513,8 +558,8 @@ void TImportKontrahentow::PoleKart()
         int matka = -1;
         if (!noweKonto) {
             TKMQuery& q = P.Zapytanie();
-            q.SetSQL(u"select StareKontoId from PowKontLoj where NoweKontoId = :Id and RodzajPow = 0"_s);
-            q.ParamByName(u"Id"_s).SetAsInteger(*konto);
+            q.SetSQL(KontoMatki);
+            q.ParamByName(u"NoweKontoId"_s).SetAsInteger(*konto);
             q.Open();
             if (!q.GetEof())
                 matka = q.FieldByName(u"StareKontoId"_s).GetAsInteger();

@@ -450,6 +450,10 @@ public:
     QString PodajNIPPlatnika(int kontrId, int rodzaj);
     QStringList PodajNIPyKontrahentowPlatnika(int platnikId, QChar litera);
     bool PodajPlatnika(int kontrId, QChar litera, int& platnikId);
+    // The payer links PodajPlatnika looks up, read ahead for a batch's stored contractors; and the links of
+    // those contractors as payers (PodajKontrahentowPlatnika).
+    void CzytajPlatnikowZawczasu(const QVariantList& idy);
+    void CzytajKontrahentowPlatnikowZawczasu(const QVariantList& platnicy);
     void PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera);
     void DodajPowiazaniePlatnika(int kontrId, int platnikId, QChar litera);
     void UsunPowiazaniePlatnika(QChar litera, int platnikId, int kontrId);

@@ -274,13 +274,50 @@ QString TQorAktual::PodajNotatkeTowaru(int towId, int pozycja)
     return wynik;
 }
 
+namespace QorAktual_KrokiSql_detail
+{
+
+// A contractor's payer links. The last link row of the kind wins: the last written, whichever way the engine
+// reads the rows.
+const QString PlatnikKontrahenta =
+    u"select Typ from Zasob where Tabela = :Tabela and Id = :Id order by ZasobId"_s;
+// The contractors a payer pays for, by the key of his links of a kind.
+const QString KontrahenciPlatnika = u"select Id from Zasob where Tabela = :Tabela and Typ = :Typ"_s;
+
+// A look-up of the payer links `sql` by its column `klucz`, read ahead for a batch's values of it: `kolumna`
+// the column it gives, `koniec` its order.
+void CzytajLinkiPlatnikow(TMSqlPolaczenie& polaczenie, const QString& sql, const QString& klucz,
+                          const QString& kolumna, const QString& koniec, const QVariantList& wartosci)
+{
+    if (wartosci.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+        return;
+    // A link written or dropped names its contractor and its payer's key: the other answers stay.
+    polaczenie.UstawKluczOdczytu(sql, klucz, u"Id"_s, {u"Zasob"_s});
+    // The kind of link as the look-up's query binds a whole number.
+    const TMSqlOdczytZawczasu odczyt{
+        sql,
+        klucz,
+        {{u"Tabela"_s, qlonglong(ZasobPlatnika)}},
+        u"select "_s + kolumna + u", "_s + klucz + u" as Wartosc from Zasob where Tabela = "_s +
+            QString::number(ZasobPlatnika) + u" and "_s + klucz + u" in (:Lista)"_s + koniec};
+    odczyt.Przeczytaj(polaczenie, wartosci);
+}
+
+} // namespace QorAktual_KrokiSql_detail
+
+void TQorAktual::CzytajPlatnikowZawczasu(const QVariantList& idy)
+{
+    QorAktual_KrokiSql_detail::CzytajLinkiPlatnikow(Baza().GetPolaczenie(),
+                                                    QorAktual_KrokiSql_detail::PlatnikKontrahenta, u"Id"_s,
+                                                    u"Typ"_s, u" order by ZasobId"_s, idy);
+}
+
 bool TQorAktual::PodajPlatnika(int kontrId, QChar litera, int& platnikId)
 {
     if (FZPlatnikiem && !FZPlatnikiem->contains(kontrId))
         return false;
     TKMQuery& q = Zapytanie();
-    // The last link row of the kind wins: the last written, whichever way the engine reads the rows.
-    q.SetSQL(u"select Typ from Zasob where Tabela = :Tabela and Id = :Id order by ZasobId"_s);
+    q.SetSQL(QorAktual_KrokiSql_detail::PlatnikKontrahenta);
     q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
     q.ParamByName(u"Id"_s).SetAsInteger(kontrId);
     q.Open();
@@ -347,11 +384,23 @@ QStringList TQorAktual::PodajNIPyKontrahentowPlatnika(int platnikId, QChar liter
     return nipy;
 }
 
+void TQorAktual::CzytajKontrahentowPlatnikowZawczasu(const QVariantList& platnicy)
+{
+    QVariantList klucze;
+    klucze.reserve(platnicy.size() * 2);
+    for (const QVariant& id : platnicy)
+        for (const QChar litera : {u'O', u'D'})
+            klucze.append(KluczPlatnika(litera, id.toInt()));
+    QorAktual_KrokiSql_detail::CzytajLinkiPlatnikow(Baza().GetPolaczenie(),
+                                                    QorAktual_KrokiSql_detail::KontrahenciPlatnika, u"Typ"_s,
+                                                    u"Id"_s, QString(), klucze);
+}
+
 void TQorAktual::PodajKontrahentowPlatnika(TMacSetOfIntegers& kontrahenci, int platnikId, QChar litera)
 {
     kontrahenci.Clear();
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select Id from Zasob where Tabela = :Tabela and Typ = :Typ"_s);
+    q.SetSQL(QorAktual_KrokiSql_detail::KontrahenciPlatnika);
     q.ParamByName(u"Tabela"_s).SetAsInteger(ZasobPlatnika);
     q.ParamByName(u"Typ"_s).SetAsString(KluczPlatnika(litera, platnikId));
     q.Open();

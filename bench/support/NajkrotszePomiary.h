@@ -106,9 +106,12 @@ inline bool StosunekStosunkow(TNajkrotszePomiary& s, const TStosunekStosunkow& w
 }
 
 // Runs the benchmarks asked for with the report keeping each one's shortest run, then prints every ratio
-// and every ratio of ratios whose benchmarks ran. Gives the program's exit status: 1 when a bound was missed.
+// and every ratio of ratios whose benchmarks ran, and each run's statements and waits a record, the waits of
+// a server's runs (named "...Postgres") against `oczekiwaniaNaSerwer` where it is given. Gives the program's
+// exit status: 1 when a bound was missed.
 inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki,
-                               std::initializer_list<TStosunekStosunkow> wzrosty = {})
+                               std::initializer_list<TStosunekStosunkow> wzrosty = {},
+                               double oczekiwaniaNaSerwer = 0)
 {
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary raport;
@@ -124,8 +127,17 @@ inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TSt
             dotrzymane = StosunekStosunkow(raport, w) && dotrzymane;
     if (!raport.NaRekord.empty()) {
         std::printf("\n%-58s %12s %12s\n", "na rekord (najkrótszy przebieg):", "polecenia", "oczekiwania");
-        for (const auto& [nazwa, liczby] : raport.NaRekord)
-            std::printf("%-58s %12.2f %12.2f\n", nazwa.c_str(), liczby.first, liczby.second);
+        for (const auto& [nazwa, liczby] : raport.NaRekord) {
+            const bool serwer = nazwa.ends_with("Postgres");
+            if (oczekiwaniaNaSerwer <= 0 || !serwer) {
+                std::printf("%-58s %12.2f %12.2f\n", nazwa.c_str(), liczby.first, liczby.second);
+                continue;
+            }
+            const bool dotrzymana = liczby.second <= oczekiwaniaNaSerwer;
+            std::printf("%-58s %12.2f %12.2f (najwyżej %.2f) %s\n", nazwa.c_str(), liczby.first,
+                        liczby.second, oczekiwaniaNaSerwer, dotrzymana ? "OK" : "PRZEKROCZONY");
+            dotrzymane = dotrzymane && dotrzymana;
+        }
     }
     benchmark::Shutdown();
     if (!dotrzymane)

@@ -1479,6 +1479,101 @@ TEST_P(ImportKontrahentow, EveryBatchFindsItsContractorsInTheReadsAheadTakenAtTh
     }
 }
 
+// Contractors whose lines fill what a firm's export fills (address and house number, telephone, e-mail, bank
+// account, a card and a family's parent account, registration numbers, contact persons, descriptions,
+// delivery addresses, a payer, person types), and the same file again with every third telephone and house
+// number changed, in batches of twenty: the same counters, skipped records and rows as a run committed record
+// by record, and on the server the updates' look-ups of a batch answered by its grouped reads, none waited
+// for record by record.
+TEST_P(ImportKontrahentow,
+       UpdatesOfFullContractorsInBatchesStoreWhatOneRecordAtATimeStoresWithoutWaitingForEach)
+{
+    constexpr int Rekordy = 60;
+    constexpr int WPartii = 20;
+    constexpr int Partie = (Rekordy + WPartii - 1) / WPartii;
+    const QString platnik = u"9999999999"_s;
+    // A person type and the payer the lines name, in this database and in the one run record by record.
+    const auto przygotuj = [&](TQORBazaDanych& baza) {
+        baza.ExecSQL(u"insert into TypOs (Nazwa) values ('Klient detaliczny')"_s);
+        baza.ExecSQL(
+            u"insert into Kontrahent (Nazwa, NIP, Miasto, Dostawca) values ('Stary', :NIP, 'Kraków', 1)"_s,
+            QVariantMap{{u"NIP"_s, platnik}});
+    };
+    przygotuj(Baza());
+    const int typ = Liczba(u"select max(TypOsId) from TypOs"_s);
+    const auto rekord = [&](int i, bool zmieniony) {
+        const bool osoba = i % 5 == 3;
+        std::map<int, QString> pola{
+            {2, u"Skrót %1"_s.arg(i)},
+            {3, u"Polna"_s},
+            {4, u"30-%1"_s.arg(100 + i)},
+            {6, u"Kraków"_s},
+            {10, QString::number(zmieniony ? 200 + i : 1 + i)},
+            {11, QString::number(1 + i % 7)},
+            {12, zmieniony ? u"22 400 00 %1"_s.arg(10 + i) : u"12 300 00 %1"_s.arg(10 + i)},
+            {14, u"biuro%1@firma.pl"_s.arg(i)},
+            {15, u"Bank Spółdzielczy"_s},
+            {16, u"%1 8591 0007 1000 2000 %2"_s.arg(10 + i).arg(3000 + i)},
+            {17, u"1"_s},
+            {18, u"1"_s},
+            {31, u"2,5"_s},
+            // The second to fourth of ten belong to the first's account as its family.
+            {43,
+             u"(%1|0.000);(29%2|20240115|0|0|1|Jan Nowak|karta stałego klienta|)"_s
+                 .arg(i % 10 >= 1 && i % 10 <= 3 ? u"29%1"_s.arg(i - i % 10, 10, 10, QChar(u'0')) : u"-1"_s)
+                 .arg(i, 10, 10, QChar(u'0'))},
+            {44, u"(KR%1A|KR%1B)"_s.arg(i)},
+            {45, u"(Jan Nowak|Anna Wiśniewska)"_s},
+            {85, u"Stały klient od %1 roku"_s.arg(2005 + i)},
+            {86, u"Dostawy tylko w dni robocze"_s},
+            {89, u"1;(Magazyn|ul. Składowa|%1|2|Kraków|30-001|Kraków|małopolskie|||||||)"_s.arg(i)},
+            {94, i % 3 == 0 ? platnik : QString()},
+        };
+        if (osoba) {
+            pola[112] = u"1"_s;
+            pola[113] = u"(%1)"_s.arg(typ);
+        }
+        return Rekord((osoba ? u"Kowalska Zofia %1"_s : u"Firma %1 sp. z o.o."_s).arg(i),
+                      QString::number(1000000000LL + qint64(i) * 7919), pola);
+    };
+    QStringList nowi, zmiany;
+    for (int i = 0; i < Rekordy; ++i) {
+        nowi << rekord(i, false);
+        zmiany << rekord(i, i % 3 == 1);
+    }
+    JestNIP(1);
+    TPrzywrocPartie przywroc;
+    TestDatabase druga(GetParam());
+    przygotuj(druga.Baza());
+    TDmQORWDBase::TModul<TDmQORWDWykazy> wykazy =
+        TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    for (const QStringList* linie : {&nowi, &zmiany}) {
+        const std::string ktory = linie == &nowi ? "new contractors" : "changes";
+        TPartiaZapisow::RekordyWPartii = WPartii;
+        TPartiaZapisow::BuforOdczytow = true;
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
+        const QHash<QString, qint64> spis = ImportujZeSpisem(*linie);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        OczekujBezBledu();
+        if (linie == &nowi)
+            EXPECT_EQ(Liczniki(), (std::vector<int>{Rekordy, 0, 0})) << Powody().join(u'\n').toStdString();
+        else
+            EXPECT_EQ(Liczniki()[1], Rekordy / 3) << Powody().join(u'\n').toStdString();
+        // A batch's begin, lock, reads and commit, and the run's own at its start and end (its settings'
+        // groups, read once): nothing a record of the twenty of a batch waits for alone.
+        if (linie == &zmiany && GetParam() == TSilnikBazy::PostgreSQL)
+            for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+                if (!i.key().contains(u"from Konfig"_s))
+                    EXPECT_LE(i.value(), Partie + 3) << i.key().toStdString();
+        PorownajZPojedynczym(druga.Baza(), *wykazy, ktory);
+        for (const char* tabela : {"Kontrahent", "KontrOpis", "Osoba", "KontoBankoweKontr", "NrRej",
+                                   "KthTypOs", "KartaLoj", "KontoLoj", "PowKontLoj"})
+            EXPECT_EQ(WierszeTabeli(druga.Baza(), QString::fromLatin1(tabela)),
+                      WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
+                << tabela << ", " << ktory;
+    }
+}
+
 // A new natural person's events are written with the batch's other writes, not one wait each, under keys of
 // the same form as ever: the second, the number of the contractor's events before it in that second, the
 // shop. A person the database held already still has his event's key looked up and its insert waited for.
