@@ -107,8 +107,15 @@ inline bool StosunekStosunkow(TNajkrotszePomiary& s, const TStosunekStosunkow& w
 
 // Runs the benchmarks asked for with the report keeping each one's shortest run, then prints every ratio
 // and every ratio of ratios whose benchmarks ran. Gives the program's exit status: 1 when a bound was missed.
+// A bound of an import's waits for the server a record (its shortest run's).
+struct TLimitOczekiwan {
+    const char* Nasz;
+    double Limit;
+};
+
 inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TStosunek> stosunki,
-                               std::initializer_list<TStosunekStosunkow> wzrosty = {})
+                               std::initializer_list<TStosunekStosunkow> wzrosty = {},
+                               std::initializer_list<TLimitOczekiwan> oczekiwania = {})
 {
     benchmark::Initialize(&argc, argv);
     TNajkrotszePomiary raport;
@@ -126,6 +133,15 @@ inline int UruchomZeStosunkami(int& argc, char** argv, std::initializer_list<TSt
         std::printf("\n%-58s %12s %12s\n", "na rekord (najkrótszy przebieg):", "polecenia", "oczekiwania");
         for (const auto& [nazwa, liczby] : raport.NaRekord)
             std::printf("%-58s %12.2f %12.2f\n", nazwa.c_str(), liczby.first, liczby.second);
+    }
+    for (const TLimitOczekiwan& o : oczekiwania) {
+        const auto liczby = raport.NaRekord.find(o.Nasz);
+        if (liczby == raport.NaRekord.end())
+            continue;
+        const bool w = liczby->second.second <= o.Limit;
+        std::printf("%-58s %9.2f oczekiwań na rekord (najwyżej %.2f) %s\n", o.Nasz, liczby->second.second,
+                    o.Limit, w ? "OK" : "PRZEKROCZONY");
+        dotrzymane = w && dotrzymane;
     }
     benchmark::Shutdown();
     if (!dotrzymane)
