@@ -145,9 +145,11 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
 // records name a new article. Without `zeSkrotami` the file gives no short name and the import makes each
 // from the name, its words shortened: the three records' names are alike there too, and every tenth three's
 // is stored.
+// Short enough for the numbers the save gives it to follow it uncut: a number cut into the name would
+// number it into another group's.
 inline QString SkrotRealny(int grupa)
 {
-    return QStringLiteral("ŻUREK %1").arg(grupa);
+    return QStringLiteral("ŻUR %1").arg(grupa);
 }
 
 inline const char* SmakRealny(int grupa)
