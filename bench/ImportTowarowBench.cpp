@@ -26,7 +26,10 @@
 // The price updates on the server also print the server's own counts of the run's goods row updates
 // (Towar_upd) and of those that stayed on their page and wrote no index (Towar_hot_upd).
 // The realistic records also run as an eighth of the file (BM_PelneTowaryMalo), for a record's cost as the
-// run grows. The program exits with 1 when a ratio of the closing report misses its bound.
+// run grows. The records as users' files fill them (BM_RealneTowary, and BM_RealneBezSkrotow without the
+// file's short names) run with the program's default options, the same-name check among them, over goods
+// stored before whose short names some of theirs collide with, each with its engine alone; on the server
+// their waits a record are held to their bound too. The program exits with 1 when a ratio of the closing report misses its bound.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -69,17 +72,17 @@ const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") 
                               ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
                               : 100000;
 
-enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne, PelneBezNipow, PelneMalo };
+enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne, PelneBezNipow, PelneMalo, Realne, RealneBezSkrotow, StareTowary };
 
 // The realistic records' short run, an eighth of the records (5,000 beside 40,000), for what a record costs
 // as the run grows.
 const int LiczbaTowarowMalo = std::max(LiczbaTowarow / 8, 1);
 
 // What each profile's last import run handed its engine, on SQLite and on the server, for its engine alone.
-enum TProfil { prNowe, prZmiany, prPelne };
+enum TProfil { prNowe, prZmiany, prPelne, prRealne, prRealneBezSkrotow };
 TNagranieImportu& Nagranie(TProfil profil, bool postgres)
 {
-    static TNagranieImportu nagrania[3][2];
+    static TNagranieImportu nagrania[5][2];
     return nagrania[profil][postgres ? 1 : 0];
 }
 
@@ -122,7 +125,7 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
 
 struct Pliki {
     QTemporaryDir Katalog;
-    QString Sciezka[6];
+    QString Sciezka[9];
 
     Pliki()
     {
@@ -138,6 +141,12 @@ struct Pliki {
         ZapiszPlikPelny(Sciezka[PelneBezNipow], LiczbaTowarow, false, false);
         Sciezka[PelneMalo] = Katalog.filePath(QStringLiteral("pelne-malo.txt"));
         ZapiszPlikPelny(Sciezka[PelneMalo], LiczbaTowarowMalo);
+        Sciezka[Realne] = Katalog.filePath(QStringLiteral("realne.txt"));
+        ZapiszPlikRealny(Sciezka[Realne], LiczbaTowarow);
+        Sciezka[RealneBezSkrotow] = Katalog.filePath(QStringLiteral("realne-bez-skrotow.txt"));
+        ZapiszPlikRealny(Sciezka[RealneBezSkrotow], LiczbaTowarow, false);
+        Sciezka[StareTowary] = Katalog.filePath(QStringLiteral("stare.txt"));
+        ZapiszPlikStarychTowarow(Sciezka[StareTowary], LiczbaTowarow);
     }
 };
 
@@ -153,8 +162,10 @@ struct Baza : TBazaImportu {
     using TBazaImportu::TBazaImportu;
     TQorAktual::TLiczniki Importuj(TPlik plik, bool mierzony = true)
     {
-        return Importuj(P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow || plik == PelneMalo,
-                        mierzony);
+        const bool realne = plik == Realne || plik == RealneBezSkrotow || plik == StareTowary;
+        return Importuj(P().Sciezka[plik],
+                        plik == Pelne || plik == PelneBezNipow || plik == PelneMalo || realne, mierzony,
+                        realne);
     }
 };
 
@@ -392,6 +403,75 @@ void BM_PelneTowaryMaloPostgres(benchmark::State& stan)
 }
 BENCHMARK(BM_PelneTowaryMaloPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// The records as users' files fill them (ZapiszPlikRealny), with the program's default options, into a
+// fresh database of either engine holding its warehouses and the goods whose short names some of the file's
+// collide with; its shortest run goes to `najkrotszy`.
+void PomiarRealnych(benchmark::State& stan, bool postgres, double& najkrotszy, TPlik plik)
+{
+    const auto przygotuj = [postgres] {
+        P();
+        auto baza = std::make_unique<Baza>(postgres);
+        baza->DodajKontrahentowIMagazyny();
+        baza->Importuj(StareTowary, false);
+        return baza;
+    };
+    const TProfil profil = plik == Realne ? prRealne : prRealneBezSkrotow;
+    for (auto _ : stan) {
+        TBliznak bliznak;
+        if (!bliznak.Nagraj(Nagranie(profil, postgres), stan, przygotuj,
+                            [plik](Baza& baza) { return baza.Importuj(plik, false); }))
+            break;
+        auto baza = przygotuj();
+        if (!bliznak.Zacznij(*baza, stan))
+            break;
+        ::sync();
+        QElapsedTimer zegar;
+        zegar.start();
+        const TQorAktual::TLiczniki l = baza->Importuj(plik);
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (!bliznak.Sprawdz(*baza, l, stan))
+            break;
+        if (!WszystkieDodane(l))
+            stan.SkipWithError("not every goods item was added");
+        Najkrotszy(najkrotszy, czas);
+        stan.SetIterationTime(czas);
+    }
+    LiczImport(stan);
+}
+
+double CzasRealnych = 0;
+double CzasRealnychPostgres = 0;
+double CzasRealnychBezSkrotow = 0;
+double CzasRealnychBezSkrotowPostgres = 0;
+
+// The two engines in turns, SQLite first: on a machine others build on, a pair run side by side meets
+// the same load.
+void BM_RealneTowary(benchmark::State& stan)
+{
+    PomiarRealnych(stan, false, CzasRealnych, Realne);
+}
+BENCHMARK(BM_RealneTowary)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_RealneTowaryPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarRealnych(stan, true, CzasRealnychPostgres, Realne);
+}
+BENCHMARK(BM_RealneTowaryPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_RealneBezSkrotow(benchmark::State& stan)
+{
+    PomiarRealnych(stan, false, CzasRealnychBezSkrotow, RealneBezSkrotow);
+}
+BENCHMARK(BM_RealneBezSkrotow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_RealneBezSkrotowPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarRealnych(stan, true, CzasRealnychBezSkrotowPostgres, RealneBezSkrotow);
+}
+BENCHMARK(BM_RealneBezSkrotowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
 // A million realistic records (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) as new goods into a fresh
 // database of either engine; prints the process's peak resident memory (getrusage's maximum) in MB, which
 // must stay bound by the run's dictionaries and buffers, not by the file. Run alone, so that no other
@@ -484,6 +564,30 @@ void BM_SamSilnikPelnych(benchmark::State& stan)
     SamSilnik(stan, prPelne, false, CzasPelnych);
 }
 BENCHMARK(BM_SamSilnikPelnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnych(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealne, false, CzasRealnych);
+}
+BENCHMARK(BM_SamSilnikRealnych)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnychPostgres(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealne, true, CzasRealnychPostgres);
+}
+BENCHMARK(BM_SamSilnikRealnychPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnychBezSkrotow(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealneBezSkrotow, false, CzasRealnychBezSkrotow);
+}
+BENCHMARK(BM_SamSilnikRealnychBezSkrotow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnychBezSkrotowPostgres(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealneBezSkrotow, true, CzasRealnychBezSkrotowPostgres);
+}
+BENCHMARK(BM_SamSilnikRealnychBezSkrotowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The same runs on the PostgreSQL server scripts/pg-cluster starts, each in a new database of the server; a
 // run without the server is skipped with a message. The shortest runs there, for the ratios.
@@ -617,5 +721,16 @@ int main(int argc, char** argv)
              "BM_SamSilnikPelnych", 0},
             {"zmiany cen, sam silnik: PostgreSQL / SQLite", "BM_SamSilnikZmianPostgres", "BM_SamSilnikZmian",
              0},
-        });
+            {"realne towary / sam silnik (SQLite)", "BM_RealneTowary", "BM_SamSilnikRealnych", 1.5},
+            {"realne towary / sam silnik (PostgreSQL)", "BM_RealneTowaryPostgres",
+             "BM_SamSilnikRealnychPostgres", 1.3},
+            {"realne towary: PostgreSQL / SQLite", "BM_RealneTowaryPostgres", "BM_RealneTowary", 1.5},
+            {"realne bez skrótów / sam silnik (SQLite)", "BM_RealneBezSkrotow", "BM_SamSilnikRealnychBezSkrotow",
+             1.5},
+            {"realne bez skrótów / sam silnik (PostgreSQL)", "BM_RealneBezSkrotowPostgres",
+             "BM_SamSilnikRealnychBezSkrotowPostgres", 1.3},
+            {"realne bez skrótów: PostgreSQL / SQLite", "BM_RealneBezSkrotowPostgres", "BM_RealneBezSkrotow",
+             1.5},
+        },
+        {}, 0.1);
 }

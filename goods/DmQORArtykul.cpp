@@ -7,6 +7,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -183,8 +184,15 @@ void TDmQORArtykul::PoOtwarciu(bool nowy, int id)
 
 int TDmQORArtykul::Dodaj()
 {
-    int nastepne = -1;
-    return DodajArtykul(Wykazy, nastepne, PodajNazwe(), PodajGlownyTowId());
+    // The articles one transaction adds take the ids after one another: the next is known without asking
+    // for the highest again. Another program's article that took it meanwhile fails the insert, which then
+    // reads the highest (at once, or where a batch's write is refused, as the batch is written again record
+    // by record); outside a transaction and after a rollback it is read again.
+    const quint64 transakcja = PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow().Transakcja;
+    if (transakcja == 0 || transakcja != FTransakcjaNastepnego)
+        FNastepneId = -1;
+    FTransakcjaNastepnego = transakcja;
+    return DodajArtykul(Wykazy, FNastepneId, PodajNazwe(), PodajGlownyTowId());
 }
 
 void TDmQORArtykul::Aktualizuj(int id)
@@ -229,8 +237,10 @@ int DodajArtykul(TDmQORWDWykazy* wykazy, int& nastepneId, const QString& nazwa, 
         }
         const int artId = nastepneId++;
         try {
-            baza.ExecSQL(u"insert into Artykul (ArtId, ArtNazwa, GlownyTowId) values (:Id, :Nazwa, :Glowny)"_s,
-                         {{u"Id"_s, artId}, {u"Nazwa"_s, nazwa}, {u"Glowny"_s, artykul::IdLubNull(glownyTowId)}});
+            // Nobody reads its answer: a batch that goes without waiting sends it with its next statements.
+            baza.GetPolaczenie().WykonajBezOczekiwania(
+                u"insert into Artykul (ArtId, ArtNazwa, GlownyTowId) values (:Id, :Nazwa, :Glowny)"_s,
+                QVariantMap{{u"Id"_s, artId}, {u"Nazwa"_s, nazwa}, {u"Glowny"_s, artykul::IdLubNull(glownyTowId)}});
             return artId;
         } catch (const std::exception&) {
             if (proba >= 1)

@@ -38,6 +38,11 @@ public:
 
     int NumerUProducenta = 0;
     int ProducentId = -1;
+
+private:
+    // The id the next article added in the transaction of mark FTransakcjaNastepnego takes (-1: read it).
+    int FNastepneId = -1;
+    quint64 FTransakcjaNastepnego = 0;
 };
 
 bool CzyArtykulZCentrali(TDmQORWDWykazy* wykazy, int artId);

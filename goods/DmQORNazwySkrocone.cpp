@@ -490,6 +490,18 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
     odczyt.PrzeczytajPary(polaczenie, idy, u"Skrot"_s, QMetaType::fromType<QString>());
 }
 
+void TDmQORNazwySkrocone::ZachowajSkrotDodanego(const QString& skrot, int towId, const QString& nazwa,
+                                                bool aktywny)
+{
+    const QString k = SkrotDoSzukania(skrot);
+    if (k.isEmpty())
+        return;
+    // The goods rows' half gives it, and no extra code of another goods item holds the name.
+    PolaczenieSzukania().ZachowajOdczytZnany(TekstSzukania(SpacjeUsunacPrzyPorownaniu, false),
+                                             TMSqlParametryWgKolejnosci{{u"Skrot"_s, k}},
+                                             {{qlonglong(towId), nazwa, qlonglong(aktywny ? 1 : 0), qlonglong(0)}});
+}
+
 TMSqlPolaczenie& TDmQORNazwySkrocone::PolaczenieSzukania()
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();

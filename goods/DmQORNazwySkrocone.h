@@ -69,6 +69,11 @@ public:
     // The same search for the stored goods items' own short names, each with its goods item left out (ids as
     // int), as the check before saving a stored goods item asks it.
     void CzytajZawczasuWlasne(const QVariantList& idy);
+    // A goods item the open transaction has just added under the short name, free until then (its save's
+    // check found no other holding it): the search's answer for the name is that goods item's row, kept as
+    // the read buffer's answer (TMSqlPolaczenie::ZachowajOdczytZnany), so that a later record of the batch
+    // offered the same name finds it taken without asking the database.
+    void ZachowajSkrotDodanego(const QString& skrot, int towId, const QString& nazwa, bool aktywny);
 
     // A free short name from a goods name, shortening words when the whole name does not fit and numbering
     // it " 1", " 2", ... until no code of the goods, no goods in the database (when asked) and no name of

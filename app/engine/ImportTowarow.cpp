@@ -211,11 +211,21 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
     FKodyPartii.clear();
     const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
     std::vector<TKodDod> dodatkowe;
+    const bool nazwy = O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1) != 2 && P.PodajMapePol()[1] == 1;
+    // The short names the records' goods items are given, each with how many records of the batch are: a
+    // name a goods item stored or one of the batch before holds is numbered by the save, as many times at
+    // most as the batch gives it, and those numbered forms are sought too (a file's short name numbered as
+    // the save numbers it, one made of the name as the name's are).
+    QHash<QString, int> zPliku;
+    QHash<QString, int> zNazwy;
+    QHash<QString, QString> nazwyZeSkrotem;
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         // Seven fields of a line of near eighty: the others are not cut out.
         enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Producent, Dostawcy };
         const std::array<QString, 7> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 33, 34});
         k.Asortymenty.append(pola[Asortyment].trimmed());
+        if (nazwy)
+            k.Nazwy.append(TQorAktual::DoDlugosci(pola[Nazwa], DlugoscNazwy));
         // Each code as its record looks it up.
         if (const QString kod = KodSzukany(pola[Kod]); !kod.isEmpty())
             k.Kody.append(kod);
@@ -224,8 +234,16 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         // it). A new goods item's name gives it a short name as it is set, before the record's own short name
         // (field 2) replaces it: both are sought.
         k.Skroty.append(UtworzSkrot(pola[Nazwa]));
-        if (!pola[Skrot].trimmed().isEmpty())
-            k.Skroty.append(UtworzSkrot(pola[Skrot]));
+        if (!pola[Skrot].trimmed().isEmpty()) {
+            const QString skrot = UtworzSkrot(pola[Skrot]);
+            k.Skroty.append(skrot);
+            ++zPliku[skrot];
+        }
+        if (const QString skrot = nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], 0); !skrot.isEmpty()) {
+            k.Skroty.append(skrot);
+            if (int& ile = zNazwy[skrot]; ile++ == 0)
+                nazwyZeSkrotem.insert(skrot, pola[Nazwa]);
+        }
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
@@ -242,6 +260,15 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
             k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
         }
     }
+    for (auto i = zPliku.cbegin(); i != zPliku.cend(); ++i) {
+        int licznik = 1;
+        QString wariant;
+        for (int n = 0; n < i.value() && P.UnikalnaNazwaSkrocona(wariant, i.key(), licznik) == 0; ++n)
+            k.Skroty.append(wariant);
+    }
+    for (auto i = zNazwy.cbegin(); i != zNazwy.cend(); ++i)
+        for (int n = 1; n <= i.value(); ++n)
+            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(nazwyZeSkrotem.value(i.key()), n));
     return k;
 }
 
@@ -274,6 +301,7 @@ void TImportTowarow::CzytajPartieZawczasu()
         }
     }
     P.CzytajTowaryZawczasu(kody);
+    P.CzytajNazwyZawczasu(klucze.Nazwy);
     FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
     // The goods items the codes found, as the records will find them (from the answers just kept), and
     // what the records load and ask of them.
@@ -345,8 +373,11 @@ TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()
         d = PoleStanow(pole);
     if (d == TDalej::Dalej)
         d = PolaDrugiejPolowy();
+    const int dodane = P.FLiczniki.DodaneTowary;
     if (d == TDalej::Dalej || d == TDalej::EtapKoncowy)
         d = EtapKoncowy();
+    if (P.FLiczniki.DodaneTowary > dodane)
+        ZachowajDodanyTowar();
     return d;
 }
 
@@ -425,6 +456,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
     FNaKasach = false;
     FKod.clear();
     FNazwa.clear();
+    FNazwaWolna = false;
     UstawBiezacy();
     return FiltrujRekord();
 }

@@ -79,6 +79,8 @@ private:
         QVariantList Kody;
         QVariantList KodyDodatkowe;
         QStringList Skroty;
+        // The names the same-name check of a new goods item asks, where the run checks them.
+        QStringList Nazwy;
         QStringList Kontrahenci;
         QStringList Asortymenty;
     };
@@ -139,6 +141,8 @@ private:
     TDalej SprawdzKodINazwe();
     TDalej SprawdzKod();
     TDalej SprawdzTaSamaNazwe();
+    // The record added a goods item: what the batch's later records ask of its name and short name is known.
+    void ZachowajDodanyTowar();
     TDalej DodajJakoKodDodatkowy(int towId);
     TDalej SprawdzCzyWolnoDodac();
     // A short name made of the text by the short-name rules as a whole (separators, allowed characters,
@@ -261,6 +265,8 @@ private:
     QStringView FLinia;
     QString FKod;
     QString FNazwa;
+    // The same-name check of the record found no goods item of its name.
+    bool FNazwaWolna = false;
     bool FNowy = false;
     bool FNaKasach = false;
     enum TStatus { BrakStatusu, Aktywny, Usuniety };

@@ -203,8 +203,10 @@ TImportTowarow::TDalej TImportTowarow::SprawdzTaSamaNazwe()
             return TDalej::KoniecPetli;
         return Odrzuc(u"Błąd szukania towaru o tej samej nazwie"_s);
     }
-    if (towId < 0)
+    if (towId < 0) {
+        FNazwaWolna = true;
         return SprawdzCzyWolnoDodac();
+    }
     switch (O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1)) {
     case 1:
         return Odrzuc(u"Towar o takiej nazwie jest już w bazie"_s);
@@ -213,6 +215,18 @@ TImportTowarow::TDalej TImportTowarow::SprawdzTaSamaNazwe()
     default:
         return SprawdzCzyWolnoDodac();
     }
+}
+
+void TImportTowarow::ZachowajDodanyTowar()
+{
+    TDmQORTowar& t = *FTowar;
+    const int id = t.PodajId();
+    if (id < 0)
+        return;
+    // Where the record's name is the one its check asked.
+    if (FNazwaWolna && t.PodajNazwe().trimmed() == FNazwa.trimmed())
+        P.ZachowajNazweDodanego(FNazwa, id);
+    t.PodajNazwySkrocone().ZachowajSkrotDodanego(t.PodajSkrot(), id, t.PodajNazwe(), t.PodajAktywny());
 }
 
 TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)

@@ -312,6 +312,14 @@ public:
     void DodajAdresBezNIP(const QString& adres);
     // The goods of exactly this name (letter case included); -1 when none.
     int ZnajdzTowarPoNazwie(const QString& nazwa);
+    // What that look-up gives each of the names, read by one statement for a batch whose new goods items will
+    // ask them (TMSqlOdczytZawczasu): a name the batch's own goods item takes before a later record asks it
+    // is asked again, its kept answer stale by that insert.
+    void CzytajNazwyZawczasu(const QStringList& nazwy);
+    // A goods item the open transaction has just added under a name the look-up found no goods item of: its
+    // answer for the name is that goods item's row, kept as the read buffer's answer, so that a later record
+    // of the batch of the same name finds it without asking the database.
+    void ZachowajNazweDodanego(const QString& nazwa, int towId);
     // The loyalty account of a card code; -1 when none.
     int ZnajdzKontoPoKodzieKarty(const QString& kod);
     // Field readers that note in `zmiana` a value that differs from the

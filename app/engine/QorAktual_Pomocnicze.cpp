@@ -15,6 +15,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -260,23 +261,65 @@ bool TQorAktual::CzyJestAdresBezNIP(const QString& adres)
     return it != FAdresyBezNIP.cend() && it.value() <= adres;
 }
 
+namespace QorAktual_Pomocnicze_detail
+{
+
+const QString TowarPoNazwie = u"select TowId, Nazwa from Towar where Nazwa = :Nazwa"_s;
+
+// A run's buffer keeps an answer until a write names this name or a goods item found.
+void UstawKluczTowaruPoNazwie(TMSqlPolaczenie& polaczenie)
+{
+    polaczenie.UstawKluczOdczytu(TowarPoNazwie, u"Nazwa"_s, u"TowId"_s, {u"Towar"_s});
+}
+
+} // namespace QorAktual_Pomocnicze_detail
+
 int TQorAktual::ZnajdzTowarPoNazwie(const QString& nazwa)
 {
+    using namespace QorAktual_Pomocnicze_detail;
     // An equality on a bound value finds a name with apostrophes or
     // wildcards as it is; the engine's own comparison may ignore letter case,
     // so the exact one decides among the rows.
     // Goods keep their names trimmed: blanks around the file's name are no part of it.
     const QString szukana = nazwa.trimmed();
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select TowId, Nazwa from Towar where Nazwa = :Nazwa"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(szukana);
-    q.Open();
-    int wynik = -1;
-    for (q.First(); !q.GetEof() && wynik < 0; q.Next())
-        if (q.FieldByName(u"Nazwa"_s).GetAsString() == szukana)
-            wynik = q.FieldByName(u"TowId"_s).GetAsInteger();
-    q.Close();
-    return wynik;
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    UstawKluczTowaruPoNazwie(polaczenie);
+    const auto kursor = polaczenie.Otworz(TowarPoNazwie, TMSqlParametryWgKolejnosci{{u"Nazwa"_s, szukana}});
+    QVariantList w;
+    while (kursor->Nastepny(w))
+        if (w.value(1).toString() == szukana)
+            return int(w.value(0).toLongLong());
+    return -1;
+}
+
+void TQorAktual::CzytajNazwyZawczasu(const QStringList& nazwy)
+{
+    using namespace QorAktual_Pomocnicze_detail;
+    // Every row of each name, as the look-up gives them: its exact comparison picks among them.
+    static const TMSqlOdczytZawczasu odczyt{
+        TowarPoNazwie, u"Nazwa"_s, {}, u"select TowId, Nazwa, Nazwa as Wartosc from Towar where Nazwa in (:Lista)"_s};
+    QVariantList wartosci;
+    QSet<QString> znane;
+    for (const QString& nazwa : nazwy) {
+        const QString szukana = nazwa.trimmed();
+        if (!szukana.isEmpty() && !znane.contains(szukana)) {
+            znane.insert(szukana);
+            wartosci.append(szukana);
+        }
+    }
+    if (wartosci.isEmpty())
+        return;
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    UstawKluczTowaruPoNazwie(polaczenie);
+    odczyt.Przeczytaj(polaczenie, wartosci);
+}
+
+void TQorAktual::ZachowajNazweDodanego(const QString& nazwa, int towId)
+{
+    using namespace QorAktual_Pomocnicze_detail;
+    const QString szukana = nazwa.trimmed();
+    Baza().GetPolaczenie().ZachowajOdczytZnany(TowarPoNazwie, TMSqlParametryWgKolejnosci{{u"Nazwa"_s, szukana}},
+                                               {{qlonglong(towId), szukana}});
 }
 
 int TQorAktual::ZnajdzKontoPoKodzieKarty(const QString& kod)

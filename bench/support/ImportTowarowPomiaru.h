@@ -44,12 +44,9 @@ inline QString NipKontrahenta(int numer)
 // switches and the order status, the EU destinations, a CN code, the price kind at sale, costs and grammage,
 // novelty dates, a loss norm, the GTU group and the active status. With `zArtykulami` each names an article
 // of its own (field 026), which the run adds; without `zNipami` they name no producer and no supplier.
-inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami = false, bool zNipami = true)
+inline QStringList PolaPelne(int i, bool zArtykulami, bool zNipami)
 {
-    QFile f(nazwa);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    for (int i = 0; i < liczba; ++i) {
+    {
         QStringList pola(LiczbaPol);
         const QString kodDod = QStringLiteral("59%1").arg(i, 10, 10, QChar(u'0'));
         pola[0] = QString::number(1000000 + i);
@@ -127,6 +124,81 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
         pola[76] = QStringLiteral("0");
         pola[77] = QStringLiteral("GTU_01");
         // Active, as the goods export writes a goods item on sale: an empty status is a deleted one.
+        pola[78] = QStringLiteral("1");
+        return pola;
+    }
+}
+
+inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami = false, bool zNipami = true)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < liczba; ++i)
+        f.write((PolaPelne(i, zArtykulami, zNipami).join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+}
+
+// The records as users' files fill them, for a run with the program's default options (TBazaImportu::
+// Importuj's `jakProgram`): every field of the realistic ones but the contractors' NIPs, names new to the
+// database whose till names collide as truncated till names do: each three records of the file give one short
+// name, and every tenth such name is held by a goods item stored before (ZapiszPlikStarychTowarow). Every four
+// records name a new article. Without `zeSkrotami` the file gives no short name and the import makes each
+// from the name, its words shortened: the three records' names are alike there too, and every tenth three's
+// is stored.
+// Short enough for the numbers the save gives it to follow it uncut: a number cut into the name would
+// number it into another group's.
+inline QString SkrotRealny(int grupa)
+{
+    return QStringLiteral("ŻUR %1").arg(grupa);
+}
+
+inline const char* SmakRealny(int grupa)
+{
+    static const char* const smaki[] = {"śląski", "staropolski", "z chrzanem", "wiejski"};
+    return smaki[grupa % 4];
+}
+
+// A goods item's name of a group: "Żurek 12 śląski 40 g nr 37" gives the short name "Żur 12 ślą".
+inline QString NazwaRealna(int grupa, int numer)
+{
+    return QStringLiteral("Żurek %1 %2 %3 g nr %4")
+        .arg(grupa)
+        .arg(QString::fromUtf8(SmakRealny(grupa)))
+        .arg(40 + numer % 5 * 5)
+        .arg(numer);
+}
+
+inline void ZapiszPlikRealny(const QString& nazwa, int liczba, bool zeSkrotami = true)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < liczba; ++i) {
+        QStringList pola = PolaPelne(i, false, false);
+        pola[1] = NazwaRealna(i / 3, i);
+        pola[2] = zeSkrotami ? SkrotRealny(i / 3) : QString();
+        pola[26] = QStringLiteral("Artykuł żurku %1").arg(i / 4);
+        f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+    }
+}
+
+// The goods stored before a realistic file runs, named otherwise: for every tenth short name of the file one
+// that holds it, and one that holds the short name made of the names of the file without them.
+inline void ZapiszPlikStarychTowarow(const QString& nazwa, int liczba)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int j = 0; j * 15 < liczba; ++j) {
+        const int grupa = j / 2 * 10;
+        QStringList pola(LiczbaPol);
+        pola[0] = QString::number(3000000 + j);
+        pola[1] = QStringLiteral("Towar z bazy %1").arg(j);
+        pola[2] = j % 2 == 0 ? SkrotRealny(grupa)
+                             : QStringLiteral("Żur %1 %2").arg(grupa).arg(QString::fromUtf8(SmakRealny(grupa)).left(3));
+        pola[19] = QStringLiteral("5,00");
+        pola[24] = QStringLiteral("2300");
+        pola[27] = QStringLiteral("szt.");
         pola[78] = QStringLiteral("1");
         f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
     }
@@ -207,14 +279,19 @@ struct TBazaImportu {
 
     // One run; its counters. A run that only prepares a measurement is `mierzony` false
     // (TOczekiwaniaImportu).
-    TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false, bool mierzony = true)
+    // `jakProgram`: with the options the program's main window starts with (the same-name check on, units
+    // added), not the benchmark's own.
+    TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false, bool mierzony = true,
+                                   bool jakProgram = false)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
         opcje.KatalogProgramu = Katalog.path();
         opcje.BiezacyPlType = 7;
-        opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
-        opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
+        if (!jakProgram) {
+            opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
+            opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
+        }
         // The realistic records' stock, minimum and maximum stock go to both warehouses.
         if (zeStanami)
             for (const char* klucz : {"ParImportStanow", "ParImportStanowMin", "ParImportStanowMax"})

@@ -1148,14 +1148,23 @@ void TMSqlBuforOdczytow::ZnanyKsztalt(const QString& tekst, const TMSqlKursor& k
 {
     if (FKsztalty.contains(tekst))
         return;
+    QStringList nazwy;
+    QList<TMFieldType> typy;
+    for (int k = 0; k < kursor.GetLiczbaKolumn(); ++k) {
+        nazwy.append(kursor.GetNazwaKolumny(k));
+        typy.append(kursor.GetTypKolumny(k));
+    }
+    ZnanyKsztalt(tekst, nazwy, typy);
+}
+
+void TMSqlBuforOdczytow::ZnanyKsztalt(const QString& tekst, const QStringList& nazwy,
+                                      const QList<TMFieldType>& typy)
+{
+    if (FKsztalty.contains(tekst))
+        return;
     if (FKsztalty.size() >= NajwiecejWpisow)
         FKsztalty.clear();
-    TKsztalt ksztalt;
-    for (int k = 0; k < kursor.GetLiczbaKolumn(); ++k) {
-        ksztalt.Nazwy.append(kursor.GetNazwaKolumny(k));
-        ksztalt.Typy.append(kursor.GetTypKolumny(k));
-    }
-    FKsztalty.insert(tekst, std::move(ksztalt));
+    FKsztalty.insert(tekst, TKsztalt{nazwy, typy});
 }
 
 std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::WpisZnanegoKsztaltu(const QString& tekst) const

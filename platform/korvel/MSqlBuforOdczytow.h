@@ -199,6 +199,8 @@ public:
                                                   const TMSqlWartosciBufora& wartosci,
                                                   const std::function<QString(int)>& znacznik);
     void ZnanyKsztalt(const QString& tekst, const TMSqlKursor& kursor);
+    // The same from a read ahead's answer, whose columns are named and typed as the look-up gives them.
+    void ZnanyKsztalt(const QString& tekst, const QStringList& nazwy, const QList<TMFieldType>& typy);
     // Whether an insert of this transaction took the id of the column (any letter case) ahead.
     bool CzyNoweId(const QString& kolumna, qint64 id) const
     {

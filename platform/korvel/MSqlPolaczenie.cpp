@@ -663,6 +663,9 @@ void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany
             if (!DoBufora(czesc))
                 return;
             sprawdzona = true;
+            // A look-up every record found read ahead has never reached the engine itself: its answers'
+            // columns are known from here (ZachowajOdczytZnany).
+            FBuforOdczytow->ZnanyKsztalt(czesc.Tekst, wpis->Nazwy, wpis->Typy);
         }
         wpis->Slowa = czesc.Slowa;
         if (czesc.Regula && czesc.NrKlucza >= 0 && czesc.NrKlucza < wartosci.size()) {

@@ -446,6 +446,64 @@ TEST_P(PartieImportuTowarow, TheNumberedShortNamesOfExtraCodesAreReadAheadAsTheS
     SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
 }
 
+// In batches of three, the same-name check of new goods items and the search for a free short name are
+// answered by the batch's reads: names and short names that collide with stored goods items, with a record
+// of the batch before and with one of the same batch are decided as a run committed record by record decides
+// them, under each way of treating a known name (skip, add, add as an extra code), and no record waits for
+// either look-up but those whose name or short name a goods item of its own batch took.
+TEST_P(PartieImportuTowarow, ABatchsSameNameAndShortNameDecisionsAreThoseOfARunRecordByRecord)
+{
+    const QStringList stare{
+        Towar(u"2000001"_s, u"Stary 1"_s, {{2, u"ŻUR 1"_s}, {24, u"2300"_s}, {25, u"Zupy"_s}, {27, u"szt."_s}}),
+        Towar(u"2000002"_s, u"Stary 2"_s, {{2, u"ŻUR 2"_s}, {24, u"2300"_s}, {25, u"Zupy"_s}, {27, u"szt."_s}})};
+    const auto rekord = [](int i, const QString& nazwa, const QString& skrot) {
+        return Towar(QString::number(1000000 + i), nazwa,
+                     {{2, skrot}, {19, u"12,50"_s}, {24, u"2300"_s}, {25, u"Zupy"_s}, {27, u"szt."_s}});
+    };
+    const QStringList linie{
+        rekord(0, u"Żurek A"_s, u"ŻUR 1"_s),      // the short name a stored goods item holds
+        rekord(1, u"Stary 1"_s, u"ŻUR 3"_s),      // a stored goods item's name
+        rekord(2, u"Żurek B"_s, u"ŻUR 3"_s),      // the short name of the record before, in its batch
+        rekord(3, u"Żurek A"_s, u"ŻUR 4"_s),      // the name of the batch before
+        rekord(4, u"Żurek C"_s, u"ŻUR 4"_s),      // the short name of the record before
+        rekord(5, u"Żurek C"_s, u"ŻUR 5"_s),      // the name of the record before, in its batch
+        rekord(6, u"Żurek D"_s, {}),              // a short name made of the name
+        rekord(7, u"Żurek D"_s, u"ŻUR 2 1"_s),    // the name, and a stored one's numbered short name
+        rekord(8, u"Żurek E"_s, u"ŻUR 2"_s)};     // a stored goods item's, whose numbered form is taken
+    ZapiszBajty(katalog.filePath(u"stare.txt"_s), (stare.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    const TWejscie stary{TQorAktual::PlikWlasny, katalog.filePath(u"stare.txt"_s), {}, {}, {}};
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    for (const char* wybor : {"1", "2", "3"}) {
+        SCOPED_TRACE(wybor);
+        opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, QString::fromLatin1(wybor));
+        TestDatabase pierwsza(GetParam());
+        TestDatabase druga(GetParam());
+        // The records' assortment stored: a database without one is given the default one by its first
+        // goods import.
+        for (TestDatabase* d : {&pierwsza, &druga}) {
+            Przygotuj(d->Baza());
+            d->Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Zupy')"_s);
+        }
+        const auto wykazy1 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &pierwsza.Baza());
+        const auto wykazy2 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+        ASSERT_EQ(Przebieg(pierwsza.Baza(), *wykazy1, stary, 0).Liczniki.DodaneTowary, 2);
+        ASSERT_EQ(Przebieg(druga.Baza(), *wykazy2, stary, 0).Liczniki.DodaneTowary, 2);
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
+        const TPrzebieg partiami = Przebieg(pierwsza.Baza(), *wykazy1, plik, 3);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy2, plik, 0);
+        EXPECT_GT(pojedynczo.Liczniki.DodaneTowary, 3);
+        SprawdzTeSame(partiami, pierwsza.Baza(), pojedynczo, druga.Baza(), wybor);
+        // No record asks its name of the database, nor a short name read ahead or given by a record before
+        // (committed record by record, each of nine records asks both). A known name added as an extra code
+        // checks its goods item's short name with that goods item left out, which was not read ahead.
+        EXPECT_EQ(partiami.Oczekiwania(u"select TowId, Nazwa from Towar where Nazwa"_s), 0);
+        EXPECT_LE(partiami.Oczekiwania(u"Wyszukiwanie wolnej nazwy skroconej"_s), std::string(wybor) == "3" ? 8 : 3);
+    }
+}
+
 // A batch of price updates of stored goods items found by their main codes reads ahead only what its records
 // ask: each record tells its save whether its goods item is on tills, and its check knows who holds the main
 // code from the record's own look-up, so that neither is asked of the database, ahead or by a record. Stored
