@@ -3,36 +3,21 @@
 #include "config/DmQORWDWykazy.h"
 #include "config/QORKontrolaCentralna.h"
 #include "framework/StawkaVat.h"
+#include "goods/DmQORAsortyment.h"
+#include "goods/DmQORJednostka.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
-#include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
-#include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-int IdWgNazwy(TQORBazaDanych& baza, const QString& tabela, const QString& pole, const QString& nazwa)
-{
-    if (nazwa.isEmpty())
-        return -1;
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select "_s + pole + u" from "_s + tabela + u" where Nazwa = :Nazwa"_s);
-    q.ParamByName(u"Nazwa"_s).SetAsString(nazwa);
-    q.Open();
-    return q.IsEmpty() ? -1 : q.FieldByName(pole).GetAsInteger();
-}
-} // namespace
 
 // New goods from a line of an unattended import: only goods that have an assortment, a unit and a VAT rate
 // are saved; any other line stays unmatched without a message.
 int TDmQOREDI::UtworzTowarZLinii(const TLiniaEDI& l, TDmQORListaKodowWazonych& kody)
 {
-    const int asId = IdWgNazwy(*PodajBazeDanych(), u"Asort"_s, u"AsId"_s, l.Asortyment.value_or(QString()).trimmed());
-    const int jmId = IdWgNazwy(*PodajBazeDanych(), u"JM"_s, u"JMId"_s, l.JM.value_or(QString()).trimmed());
+    const int asId = ZnajdzAsortymentPoNazwie(Wykazy, l.Asortyment.value_or(QString()).trimmed());
+    const int jmId = ZnajdzIdJednostki(Wykazy, l.JM.value_or(QString()).trimmed(), -1);
     if (asId < 0 || jmId < 0 || !l.Stawka)
         return -1;
     auto towar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, Wykazy);

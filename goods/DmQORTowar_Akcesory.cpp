@@ -10,6 +10,7 @@
 #include "framework/QORRabatHurtowy.h"
 #include "framework/QORRabatIlosciowy.h"
 #include "framework/QORRabatKontrahenta.h"
+#include "framework/StawkaVat.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
 #include "goods/DmQORNazwySkrocone.h"
 #include "platform/korvel/KMQuery.h"
@@ -410,12 +411,12 @@ bool TDmQORTowar::CzyUstawionaStawka() const
 
 int TDmQORTowar::PodajStawke() const
 {
-    return std::clamp(Pole(kStawka).GetAsInteger(), -1, 10000);
+    return PobierzStawkeVatZPola(Pole(kStawka));
 }
 
 int TDmQORTowar::PodajPoprzedniaStawke() const
 {
-    return std::clamp(Pole(kStawka).GetPreviousInteger(), -1, 10000);
+    return PobierzPoprzedniaStawkeVatZPola(Pole(kStawka));
 }
 
 void TDmQORTowar::UstawStawke(int v)

@@ -300,10 +300,10 @@ void TQORWykLadWTle_Dokumenty::DefiniujKolumny(TQORWykLadWTle_Ustawienia& u)
         const TQORWykLadWTle_KolDokPow* k = s.PodajKolumneDokPow(i);
         dodaj(PodajKluczKolumnyDokPow(k->IdKolumny), k->IdKolumny, 40, 0, 130, k->Naglowek);
     }
-    if (s.Wariant == 0 && typ == 21) {
+    if (s.CzyKolumnaWciagniecia(22))
         dodaj(QStringLiteral("WciagnietyNaFakture"), 61, 40, 0, 130, QStringLiteral("Faktura"));
+    if (s.CzyKolumnaWciagniecia(23))
         dodaj(QStringLiteral("WciagnietyNaZwrot"), 62, 40, 0, 130, QStringLiteral("Zwrot"));
-    }
     if (CzyKolumnyDniReklamacji(s)) {
         dodaj(QStringLiteral("DniDoRekl"), 41, 8, 1, 130, QStringLiteral("Dni do zakończenia"));
         dodaj(QStringLiteral("IleDniRekl"), 42, 8, 1, 130, QStringLiteral("Dni realizacji"));

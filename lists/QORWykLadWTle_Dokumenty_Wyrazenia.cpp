@@ -92,7 +92,7 @@ QString TQORWykLadWTle_Dokumenty::UwzglednijZnakKwoty(const QString& wyrazenie, 
                                                       bool dlaSklepow) const
 {
     const TQORWykLadWTle_DokFiltryStale& s = FFiltryStale;
-    const QString minus = QStringLiteral("-(") + wyrazenie + QLatin1Char(')');
+    const QString minus = ZanegujWyrazenie(wyrazenie);
     const QString typ = P(dlaSklepow) + QStringLiteral("TypDok");
     const int t = s.PodajTypDok();
     if (s.Wariant == 0 && t == 31 && kolumna >= 171 && kolumna <= 176)

@@ -142,13 +142,10 @@ public:
 // unless the moved one is top-level already.
 bool CzyCelPrzeniesienia(const TQORAsTreeNode* przenoszony, const TQORAsTreeNode* cel)
 {
-    if (przenoszony == nullptr || cel == nullptr || cel->Rodzaj == TQORAsTreeNode::PseudoGalaz ||
-        cel == przenoszony || przenoszony->Rodzic == cel)
+    if (przenoszony == nullptr || cel == nullptr || przenoszony->Rodzaj == TQORAsTreeNode::Korzen ||
+        cel->Rodzaj == TQORAsTreeNode::PseudoGalaz || cel == przenoszony || przenoszony->Rodzic == cel)
         return false;
-    for (const TQORAsTreeNode* w = cel->Rodzic; w != nullptr; w = w->Rodzic)
-        if (w == przenoszony)
-            return false;
-    return true;
+    return !cel->CzyMaPrzodka(przenoszony->Id, false);
 }
 
 } // namespace FmQORDrzewkoAsortymentow_detail

@@ -107,14 +107,6 @@ bool CzyKolumnaSI(const TKolumna& k)
     return k.Grupa >= 38 && k.Grupa <= 40;
 }
 
-const TKolumna* ZnajdzKolumne(const QString& pole)
-{
-    for (const TKolumna& k : Kolumny)
-        if (pole.compare(QLatin1String(k.Pole), Qt::CaseInsensitive) == 0)
-            return &k;
-    return nullptr;
-}
-
 // The sections of the form's design, the e-shop ones only with their right.
 void DodajSekcje(TMHeader& naglowek, bool kolumnySI,
                  const std::function<QString(const QString&, const QString&)>& tekst)

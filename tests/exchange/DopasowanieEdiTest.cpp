@@ -141,6 +141,25 @@ TEST_P(DopasowanieEdi, NowyTowarTylkoZAsortymentemJednostkaIStawka)
     EXPECT_EQ(subsys->FieldByName(u"IleWZgrzewce"_s).GetAsCurrency(), Currency::FromInt(6));
 }
 
+// A name held by two assortments or two units (rows written past the cards' checks) gives the new goods the
+// assortment the assortment look-up gives, the lowest id, and the unit the unit look-up gives, whatever order
+// the engine reads the rows in.
+TEST_P(DopasowanieEdi, NowyTowarBierzeAsortymentIJednostkeZIchWyszukiwania)
+{
+    Baza().ExecSQL(u"insert into Asort (AsId, Nazwa) values (7, 'Spożywcze')"_s);
+    Baza().ExecSQL(u"insert into Asort (AsId, Nazwa) values (3, 'Spożywcze')"_s);
+    Baza().ExecSQL(u"insert into JM (Nazwa) values ('szt')"_s);
+    auto edi = UtworzEdi();
+    edi->UstawTrybAutomatyczny(true);
+    Wczytaj(*edi, {u"Linia:Nazwa{Nowy}Kod{5900000000059}Vat{23}Jm{ szt }Asortyment{ Spożywcze }}"_s});
+    edi->WyszukajTowaryDlaLinii(nullptr);
+    ASSERT_TRUE(edi->DSLinie[0].TowId.has_value());
+    auto q = Otworz(u"select T.AsId, J.Nazwa from Towar T join JM J on J.JMId = T.JMId where T.TowId = :Id"_s,
+                    {{u"Id"_s, *edi->DSLinie[0].TowId}});
+    EXPECT_EQ(q->FieldByName(u"AsId"_s).GetAsInteger(), 3);
+    EXPECT_EQ(q->FieldByName(u"Nazwa"_s).GetAsString(), u"szt"_s);
+}
+
 TEST_P(DopasowanieEdi, NowyTowarZCentraliTylkoZKodamiLokalnymi)
 {
     Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Spożywcze')"_s);

@@ -80,6 +80,18 @@ TEST_P(KolumnyDokumentow, PrzegladBezTypu)
     EXPECT_TRUE(Idy(stale).contains(1012));
 }
 
+// The receipt columns come and go with the fixed filters' own rule for them.
+TEST_P(KolumnyDokumentow, KolumnyWciagnieciaParagonu)
+{
+    TQORWykLadWTle_DokFiltryStale stale;
+    stale.UstawTypDok(0, nullptr, 21, false);
+    EXPECT_TRUE(Idy(stale).contains(61));
+    EXPECT_TRUE(Idy(stale).contains(62));
+    stale.Wariant = 1;
+    EXPECT_FALSE(Idy(stale).contains(61));
+    EXPECT_FALSE(Idy(stale).contains(62));
+}
+
 TEST_P(KolumnyDokumentow, RabatyIMarzeWgParametru207)
 {
     TQORWykLadWTle_DokFiltryStale wydania;
