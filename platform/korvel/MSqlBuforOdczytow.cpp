@@ -318,14 +318,29 @@ bool WarunekPoId(const QString& tekst, const QString& id, const QString& znaczni
         return false;
     if (MiedzySpacjami(przed, u"using"))
         return false;
-    // Another conjunct, an inequality too ("Znaczenie <> 10"), only narrows the rows of the id.
-    if (warunek.contains(u'(') || warunek.contains(u')'))
+    // Another conjunct, an inequality too ("Znaczenie <> 10"), only narrows the rows of the id; so does one
+    // that calls functions (a card's columns compared trimmed), which is why what parentheses hold is
+    // blanked out before the conjuncts are looked at. A subquery may pick other rows by the id.
+    if (warunek.contains(u"select"))
+        return false;
+    QString naWierzchu = warunek.toString();
+    int glebokosc = 0;
+    for (QChar& z : naWierzchu) {
+        if (z == u')' && --glebokosc < 0)
+            return false;
+        const bool w = glebokosc > 0;
+        if (z == u'(')
+            ++glebokosc;
+        if (w && glebokosc > 0)
+            z = u' ';
+    }
+    if (glebokosc != 0)
         return false;
     for (const QStringView slowo : {QStringView(u"or"), QStringView(u"not")})
-        for (qsizetype i = warunek.indexOf(slowo); i >= 0; i = warunek.indexOf(slowo, i + 1))
-            if (SlowoNa(warunek, i, slowo))
+        for (qsizetype i = naWierzchu.indexOf(slowo); i >= 0; i = naWierzchu.indexOf(slowo, i + 1))
+            if (SlowoNa(naWierzchu, i, slowo))
                 return false;
-    return RownyZnacznikowi(warunek, id, znacznik);
+    return RownyZnacznikowi(naWierzchu, id, znacznik);
 }
 
 // What an update sets of the key column: nothing (0), exactly the named marker (1), or something else (2).
