@@ -840,8 +840,10 @@ void TFmQORWykazElementow::UstawMenuPodreczne(bool)
          {PMIUsun, &TFmQORWykazElementow::CzyUsuwanieDostepne, &TFmQORWykazElementow::CzyMoznaUsunac},
          {PMIPrzywroc, &TFmQORWykazElementow::CzyPrzywracanieDostepne,
           &TFmQORWykazElementow::CzyMoznaPrzywrocic}};
+    // While rows are marked the element actions do nothing, so the menu does not show them, as the bar does not.
+    const bool zaznaczanie = CzyTrybZaznaczania();
     for (const auto& [a, dostepne, mozna] : pozycje) {
-        const bool jest = (this->*dostepne)();
+        const bool jest = !zaznaczanie && (this->*dostepne)();
         a->setVisible(jest);
         a->setEnabled(jest && (this->*mozna)());
     }

@@ -18,7 +18,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -271,6 +273,41 @@ TEST_P(OknaTypowOsobTest, TheTypeListAsksBeforeDeletingAndShowsAShopsRefusal)
     }
     EXPECT_EQ(kod, 2972);
     EXPECT_EQ(Wartosc(u"select Aktywny from TypOs where TypOsId = :Id"_s, {{u"Id"_s, typ}}).toInt(), 1);
+}
+
+// Opened as the regular customer's card opens it, the multi-chooser marks rows: its row menu shows no entry that
+// would add or delete, as its status bar shows none.
+TEST_P(OknaTypowOsobTest, TheMarkingChoosersRowMenuShowsNoAddOrDelete)
+{
+    DodajTypOsoby(u"Klient"_s, {});
+    DodajTypOsoby(u"Hurtownik"_s, {});
+    auto lista = TDmQORWDBase::Utworz<TDmQORListaTypowOsob>(nullptr, false, Wykazy());
+    QString tytul;
+    QStringList pokazane;
+    QTimer::singleShot(0, [&] {
+        auto* okno = dynamic_cast<TFmQORWykazTypowOsob*>(QApplication::activeModalWidget());
+        if (okno == nullptr)
+            return;
+        tytul = okno->windowTitle();
+        const QRect komorka = okno->GrDane->visualRect(okno->GrDane->model()->index(0, 0));
+        QTest::mouseClick(okno->GrDane->viewport(), Qt::RightButton, {}, komorka.center());
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    pokazane << a->objectName() + (a->isEnabled() ? QString() : u" (wyłączone)"_s);
+            okno->grab().save(u"/tmp/wybor-typy-osob.png"_s);
+            menu->grab().save(u"/tmp/wybor-typy-osob-menu.png"_s);
+            menu->close();
+        }
+        okno->reject();
+    });
+    TMacSetOfIntegers wybrane;
+    lista->WybierzElementyZZaznaczeniem(wybrane, true, nullptr, false);
+    EXPECT_TRUE(tytul.startsWith(u"Wybierz typy osób fizycznych"_s)) << tytul.toStdString();
+    ASSERT_FALSE(pokazane.isEmpty());
+    for (const char* nazwa : {"PMIDodaj", "PMIUsun", "PMIPrzywroc"})
+        for (const QString& p : pokazane)
+            EXPECT_FALSE(p.startsWith(QString::fromLatin1(nazwa))) << pokazane.join(u", "_s).toStdString();
 }
 
 } // namespace
