@@ -34,7 +34,7 @@ inline void PrintTo(const QStringList& lista, std::ostream* os)
 // A label print server as the tests script it: what it answers to each item (the queued replies first, then
 // the standing one), which pokes it refuses, whether it answers a connection at all. The wire is kept in
 // order: "connect", "disconnect", "request item", "poke item=value", "execute command".
-struct TSerwerTestowy {
+struct TSerwerEtykietTestowy {
     QStringList Przewod;
     std::map<QString, std::deque<QString>> Kolejne;
     std::map<QString, QString> Stale;
@@ -83,7 +83,7 @@ struct TSerwerTestowy {
 class TDDETestowy : public TMDDEClient
 {
 public:
-    explicit TDDETestowy(std::shared_ptr<TSerwerTestowy> s) : S(std::move(s)) {}
+    explicit TDDETestowy(std::shared_ptr<TSerwerEtykietTestowy> s) : S(std::move(s)) {}
     void SetConnected(bool polaczony) override
     {
         S->Przewod << (polaczony ? u"connect"_s : u"disconnect"_s);
@@ -114,7 +114,7 @@ public:
     void Execute(const QString& polecenie) override { S->Przewod << u"execute "_s + polecenie; }
 
 private:
-    std::shared_ptr<TSerwerTestowy> S;
+    std::shared_ptr<TSerwerEtykietTestowy> S;
 };
 
 // The progress window's side of a timer-driven run, kept for the checks.
@@ -142,7 +142,7 @@ protected:
         BazaTest::SetUp();
         if (IsSkipped())
             return;
-        Serwer = std::make_shared<TSerwerTestowy>();
+        Serwer = std::make_shared<TSerwerEtykietTestowy>();
         TMDDEClient::UstawFabryke([s = Serwer] { return std::make_unique<TDDETestowy>(s); });
         TxTools::UstawObslugeMsgBox([this](const QString& tekst, const QString& tytul, int flagi) {
             Komunikaty << tekst + u'|' + tytul + u'|' + QString::number(flagi);
@@ -231,7 +231,7 @@ protected:
         return z;
     }
 
-    std::shared_ptr<TSerwerTestowy> Serwer;
+    std::shared_ptr<TSerwerEtykietTestowy> Serwer;
     TDmQORWDBase::TModul<TDmQORWDWykazy> Wykazy;
     TDmQORWDBase::TModul<TDmQORDrukarkaEtykiet> Drukarka;
     std::unique_ptr<TQOREtykiety> Etykiety;
