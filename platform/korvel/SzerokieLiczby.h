@@ -13,7 +13,7 @@ using Szeroka = __int128;
 inline Szeroka PodzielZaokraglij(Szeroka n, Szeroka d)
 {
     if (d == 0)
-        throw std::domain_error("fixed point: division by zero");
+        throw std::domain_error("Dzielenie przez zero");
     const bool ujemny = (n < 0) != (d < 0);
     const Szeroka an = n < 0 ? -n : n;
     const Szeroka ad = d < 0 ? -d : d;

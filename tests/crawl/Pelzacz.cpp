@@ -47,6 +47,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -973,6 +974,26 @@ bool PoleNip(const QWidget& pole)
     return pole.objectName().contains(u"nip"_s, Qt::CaseInsensitive);
 }
 
+// A number as a field shows it or a clerk types it: either decimal mark, grouped by blanks, a percent sign.
+std::optional<double> Liczba(QString tekst)
+{
+    static const QRegularExpression zbedne(u"[\\s\u00a0\u202f%]"_s);
+    static const QRegularExpression liczba(u"^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$"_s);
+    tekst.remove(zbedne).replace(u',', u'.');
+    if (!liczba.match(tekst).hasMatch())
+        return std::nullopt;
+    return tekst.toDouble();
+}
+
+// The number the field already held, typed again in another form ("12.50" where it shows "12,50"), is
+// kept, not lost.
+bool TaSamaLiczba(const QString& wpisane, const QString& pokazane)
+{
+    const std::optional<double> a = Liczba(wpisane);
+    const std::optional<double> b = Liczba(pokazane);
+    return a && b && *a == *b;
+}
+
 } // namespace
 
 // Types into every field that takes input what a clerk types, each value left with Tab: a value the field
@@ -1025,7 +1046,7 @@ void TPelzacz::Pola(QWidget& okno, const QString& droga, int glebokosc)
                 return;
             }
             if (e && skutek.Okna == 0 && skutek.Komunikaty == 0 && !wpisane.isEmpty() && wpisane != przed &&
-                e->text() == przed && e->isEnabled() && !e->isReadOnly())
+                e->text() == przed && !TaSamaLiczba(wpisane, przed) && e->isEnabled() && !e->isReadOnly())
                 Cichy(u"%1: \"%2\" typed into %3 is lost without a word"_s.arg(droga, wpisane, nazwa),
                       klasa + u"|wpis@"_s + nazwa, okno);
         }

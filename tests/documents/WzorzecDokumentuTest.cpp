@@ -4,6 +4,7 @@
 #include "documents/DmQORListaDokumentow.h"
 #include "documents/WzorzecDokumentu.h"
 #include "framework/IloscCena.h"
+#include "framework/QORWDError.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/xTools.h"
 #include "tests/documents/PozycjeTest.h"
@@ -209,6 +210,24 @@ TEST_P(WzorzecDokumentuTest, WpisanaCenaTrafiaDoPozycji)
                     {{u"D"_s, Wybor}, {u"T"_s, towar.PodajId()}}),
               K("7.5"));
     EXPECT_EQ(IloscNaWzorcu(Wybor, towar.PodajId()), K("2"));
+}
+
+// A count and a price each within its field whose line value passes every amount the program holds: the
+// catalogue's error, in Polish to its last word, and the template as it was.
+TEST_P(WzorzecDokumentuTest, WartoscPozaZakresemKwotZgloszonaPoPolsku)
+{
+    TDmQORTowar& towar = ZapisanyTowar("0");
+    Wybor = Wzorzec(0, "W");
+    Wpisz = K("31122026");
+    WpiszCene = K("31122026");
+    try {
+        Dodaj(towar);
+        ADD_FAILURE() << "the line was stored";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2006);
+        EXPECT_EQ(e.MacInnerMessage().toStdString(), "Liczba poza zakresem kwot");
+    }
+    EXPECT_EQ(Kwota(u"select count(*) from PozDok where DokId = :D"_s, {{u"D"_s, Wybor}}), Currency());
 }
 
 } // namespace
