@@ -485,6 +485,8 @@ public:
     bool CzyWczytaniUzytkownicy = false;
     bool CzyZmienieniUzytkownicy = false;
     TMacSetOfIntegers Opiekunowie;
+    // The caretakers as read: a save writes only what the record changed against them.
+    TMacSetOfIntegers OpiekunowieWczytani;
     bool CzyWczytaniUzytkownicySklepu = false;
     TMacSetOfIntegers UzytkownicySklepu;
     bool RejestrujStatusVat = false;
@@ -626,6 +628,8 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsob;
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
+    // Each group's values as read, which a save compares with.
+    std::map<int, TMacSetOfIntegers> WartosciParametrowWczytane;
     TModul<TDmQORListaKontBankowychKontr> FKontaBankowe;
     std::unique_ptr<std::map<std::type_index, std::unique_ptr<TObiektKontrahenta>>> FObiekty;
     void ZapiszObiekty(int id);

@@ -9,6 +9,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ZmianyZbioru.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QString>
@@ -209,6 +210,7 @@ void TDmQORKontrahent::WczytajOpiekunow()
         return;
     WczytajZbior(*PodajBazeDanych(), u"select UzId from PowiazanieUz where Id = :Id and RodzajPow = 2002 order by UzId"_s,
                  PodajId(), Opiekunowie);
+    OpiekunowieWczytani = Opiekunowie;
     CzyWczytaniUzytkownicy = true;
 }
 
@@ -258,10 +260,18 @@ void TDmQORKontrahent::ZapiszOpiekunow(int kontrId)
 {
     if (!CzyZmienieniUzytkownicy)
         return;
+    // Only the caretakers the record took away or added: one another program gave the contractor since the
+    // read stays, and one both gave is one row.
     const TQORBazaDanych& baza = *PodajBazeDanych();
-    UsunPowiazaniaUz(baza, kontrId, PowiazanieOpiekun);
-    for (int uzId : Opiekunowie.Values())
-        WstawPowiazanieUz(baza, uzId, kontrId, PowiazanieOpiekun);
+    const TZmianyZbioru zmiany(OpiekunowieWczytani, Opiekunowie);
+    for (int uzId : zmiany.Usuniete)
+        baza.ExecSQL(u"delete from PowiazanieUz where Id = :Id and RodzajPow = :Rodzaj and UzId = :UzId"_s,
+                     {{u"Id"_s, kontrId}, {u"Rodzaj"_s, PowiazanieOpiekun}, {u"UzId"_s, uzId}});
+    for (int uzId : zmiany.Dodane)
+        baza.ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id)\r\n"
+                     "select :UzId, :Rodzaj, :Id\r\n"
+                     "where not exists (select 1 from PowiazanieUz where Id = :Id and RodzajPow = :Rodzaj and UzId = :UzId)"_s,
+                     {{u"UzId"_s, uzId}, {u"Rodzaj"_s, PowiazanieOpiekun}, {u"Id"_s, kontrId}});
 }
 
 void TDmQORKontrahent::ZapiszPowiazanegoUzytkownika(int kontrId)

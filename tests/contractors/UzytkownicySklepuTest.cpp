@@ -109,12 +109,27 @@ TEST_P(UzytkownicySklepuTest, CaretakersAndLinkedUser)
     wczytany->Wczytaj(id);
     EXPECT_EQ(wczytany->PodajLiczbeOpiekunow(), 2);
     EXPECT_FALSE(wczytany->UstawOpiekunow(Zbior({5, 6})));
-    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2002, :K)"_s, {{u"K"_s, id}});
+    // Another program gives the contractor caretaker 7 while the card is open: the card's save takes away
+    // the one it took away, adds its own, and leaves 7.
+    Db().NowePolaczenie()->ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2002, :K)"_s,
+                                   {{u"K"_s, id}});
     wczytany->ZapiszOpiekunow(id);
     EXPECT_EQ(PowiazaniaUz(id, 2002), 3);
     EXPECT_TRUE(wczytany->UstawOpiekunow(Zbior({5, 8})));
-    wczytany->ZapiszOpiekunow(id);
-    EXPECT_EQ(Liczba(u"select sum(UzId) from PowiazanieUz where Id = :K and RodzajPow = 2002"_s, {{u"K"_s, id}}), 13);
+    wczytany->Zapisz();
+    const auto opiekunowie = [&] {
+        QList<int> w;
+        for (auto q = Otworz(u"select UzId from PowiazanieUz where Id = :K and RodzajPow = 2002 order by UzId"_s,
+                             {{u"K"_s, id}});
+             !q->GetEof(); q->Next())
+            w << q->GetFields().GetField(0)->GetAsInteger();
+        return w;
+    };
+    EXPECT_EQ(opiekunowie(), (QList<int>{5, 7, 8}));
+    // Saved again without a read: what the first save wrote is what this one compares with.
+    EXPECT_TRUE(wczytany->UstawOpiekunow(Zbior({5})));
+    wczytany->Zapisz();
+    EXPECT_EQ(opiekunowie(), (QList<int>{5, 7}));
 
     wczytany->UstawPowiazanyUzId(-1);
     wczytany->ZapiszPowiazanegoUzytkownika(id);
