@@ -11,6 +11,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ZmianyZbioru.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORZapisPowiazan.h"
 
 #include <QString>
 
@@ -261,17 +262,9 @@ void TDmQORKontrahent::ZapiszOpiekunow(int kontrId)
     if (!CzyZmienieniUzytkownicy)
         return;
     // Only the caretakers the record took away or added: one another program gave the contractor since the
-    // read stays, and one both gave is one row.
-    const TQORBazaDanych& baza = *PodajBazeDanych();
-    const TZmianyZbioru zmiany(OpiekunowieWczytani, Opiekunowie);
-    for (int uzId : zmiany.Usuniete)
-        baza.ExecSQL(u"delete from PowiazanieUz where Id = :Id and RodzajPow = :Rodzaj and UzId = :UzId"_s,
-                     {{u"Id"_s, kontrId}, {u"Rodzaj"_s, PowiazanieOpiekun}, {u"UzId"_s, uzId}});
-    for (int uzId : zmiany.Dodane)
-        baza.ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id)\r\n"
-                     "select :UzId, :Rodzaj, :Id\r\n"
-                     "where not exists (select 1 from PowiazanieUz where Id = :Id and RodzajPow = :Rodzaj and UzId = :UzId)"_s,
-                     {{u"UzId"_s, uzId}, {u"Rodzaj"_s, PowiazanieOpiekun}, {u"Id"_s, kontrId}});
+    // read stays.
+    static const TQORZapisPowiazan powiazania(u"PowiazanieUz"_s, u"Id"_s, u"UzId"_s);
+    powiazania.Zapisz(*PodajBazeDanych(), kontrId, PowiazanieOpiekun, TZmianyZbioru(OpiekunowieWczytani, Opiekunowie));
 }
 
 void TDmQORKontrahent::ZapiszPowiazanegoUzytkownika(int kontrId)
