@@ -489,6 +489,10 @@ public:
     TMacSetOfIntegers OpiekunowieWczytani;
     bool CzyWczytaniUzytkownicySklepu = false;
     TMacSetOfIntegers UzytkownicySklepu;
+    // The shop's users as read from the database, which a save compares with; without a read the save
+    // makes the users set the only active ones.
+    TMacSetOfIntegers UzytkownicySklepuWczytani;
+    bool UzytkownicySklepuZBazy = false;
     bool RejestrujStatusVat = false;
     QString BladStatusuVat;
     bool RejestrujStatusVatUE = false;

@@ -478,8 +478,10 @@ TDmQORElement::TPrzywrocenie TDmQORKontrahent::ZapamietajStanZapisany()
             platnicy.emplace_back(lista, lista->PodajStanWczytany());
     return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), opisy = FOpisyWczytane,
             osoby = OsobyKontaktoweWczytane, typy, numery, platnicy = std::move(platnicy),
-            opiekunowie = OpiekunowieWczytani, parametry = WartosciParametrowWczytane] {
+            opiekunowie = OpiekunowieWczytani, parametry = WartosciParametrowWczytane,
+            uzytkownicy = UzytkownicySklepuWczytani] {
         wiersz();
+        UzytkownicySklepuWczytani = uzytkownicy;
         OpiekunowieWczytani = opiekunowie;
         WartosciParametrowWczytane = parametry;
         for (const auto& [lista, stan] : platnicy)
@@ -509,6 +511,8 @@ void TDmQORKontrahent::PoZapisie(int)
         if (lista != nullptr)
             lista->PrzyjmijZapis();
     OpiekunowieWczytani = Opiekunowie;
+    if (UzytkownicySklepuZBazy)
+        UzytkownicySklepuWczytani = UzytkownicySklepu;
     if (WartosciParametrow)
         for (const auto& [klucz, zbior] : *WartosciParametrow)
             WartosciParametrowWczytane[klucz] = *zbior;

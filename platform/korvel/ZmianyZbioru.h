@@ -11,8 +11,6 @@ class TZmianyZbioru
 public:
     TZmianyZbioru(const TMacSetOfIntegers& wczytane, const TMacSetOfIntegers& obecne);
 
-    bool CzyPuste() const { return Usuniete.empty() && Dodane.empty(); }
-
     std::vector<int> Usuniete;
     std::vector<int> Dodane;
 };
