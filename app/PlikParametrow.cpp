@@ -1,4 +1,5 @@
 #include "app/PlikParametrow.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/xTools.h"
 
@@ -61,6 +62,10 @@ void TPlikParametrow::Zapisz(const QString& sciezka, const TMConfig& opcje)
 {
     // The file is replaced whole: under the database's name it would replace the database.
     TPlikiOtwartychBaz::Sprawdz(sciezka);
+    // Written beside itself and renamed over: in the user's folders never through a link nor into another
+    // account's folder.
+    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka); !odmowa.isEmpty())
+        throw EMException(u"Nie można zapisać pliku %1: %2."_s.arg(sciezka, odmowa));
     QSaveFile plik(sciezka);
     bool dobrze = plik.open(QIODevice::WriteOnly);
     const TMCfgParams& parametry = opcje.GetParams();

@@ -8,7 +8,9 @@
 #include "config/QORUstawieniaTypowDokEDI_Qorvana.h"
 #include "config/FormyPlatnosci.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/Ustawienia.h"
@@ -346,6 +348,12 @@ bool TDmQORWDWykazy::ZablokujPlikiLokalne(bool czekajDlugo, const QString& opera
         ++LiczbaBlokadPlikow;
         return true;
     }
+    // The lock file is written as every file in the user's folders: never through a link planted at it or
+    // at its folder, nor into another account's folder.
+    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(BlokadaPlikowLokalnych->fileName());
+        !odmowa.isEmpty())
+        throw EMException(QStringLiteral("Nie można zablokować plików lokalnych %1: %2. Nie można wykonać operacji: %3")
+                              .arg(QDir::toNativeSeparators(BlokadaPlikowLokalnych->fileName()), odmowa, operacja));
     if (BlokadaPlikowLokalnych->tryLock(czekajDlugo ? 10000 : 1000)) {
         LiczbaBlokadPlikow = 1;
         return true;

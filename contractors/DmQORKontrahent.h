@@ -485,8 +485,14 @@ public:
     bool CzyWczytaniUzytkownicy = false;
     bool CzyZmienieniUzytkownicy = false;
     TMacSetOfIntegers Opiekunowie;
+    // The caretakers as read: a save writes only what the record changed against them.
+    TMacSetOfIntegers OpiekunowieWczytani;
     bool CzyWczytaniUzytkownicySklepu = false;
     TMacSetOfIntegers UzytkownicySklepu;
+    // The shop's users as read from the database, which a save compares with; without a read the save
+    // makes the users set the only active ones.
+    TMacSetOfIntegers UzytkownicySklepuWczytani;
+    bool UzytkownicySklepuZBazy = false;
     bool RejestrujStatusVat = false;
     QString BladStatusuVat;
     bool RejestrujStatusVatUE = false;
@@ -626,6 +632,8 @@ private:
     std::unique_ptr<TMacSetOfIntegers> TypyOsob;
     std::unique_ptr<TMacSetOfIntegers> TypyOsobWczytane;
     std::unique_ptr<std::map<int, std::unique_ptr<TMacSetOfIntegers>>> WartosciParametrow;
+    // Each group's values as read, which a save compares with.
+    std::map<int, TMacSetOfIntegers> WartosciParametrowWczytane;
     TModul<TDmQORListaKontBankowychKontr> FKontaBankowe;
     std::unique_ptr<std::map<std::type_index, std::unique_ptr<TObiektKontrahenta>>> FObiekty;
     void ZapiszObiekty(int id);

@@ -9,7 +9,9 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ZmianyZbioru.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORZapisPowiazan.h"
 
 #include <QString>
 
@@ -57,6 +59,8 @@ void TDmQORKontrahent::WczytajUzytkownikowSklepu()
                      u"select Id from PowiazanieSklep where SklepId = :Id and Typ = 1 and Aktywny <> 0\r\n"
                      "and Id in (select UzId from Uzytkownik) order by Id"_s,
                      PodajId(), UzytkownicySklepu);
+    UzytkownicySklepuWczytani = UzytkownicySklepu;
+    UzytkownicySklepuZBazy = !CzyNowy();
     CzyWczytaniUzytkownicySklepu = true;
     UstawUzytkownikowSklepu(UzytkownicySklepu);
 }
@@ -183,9 +187,25 @@ void TDmQORKontrahent::ZapiszUzytkownikowSklepu(int sklepId)
     if (!CzyWczytaniUzytkownicySklepu || !CzySiecSklepow())
         return;
     const TQORBazaDanych& baza = *PodajBazeDanych();
-    baza.ExecSQL(u"UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE SklepId=:S AND Typ=:Typ"_s,
-                 {{u"S"_s, sklepId}, {u"Typ"_s, TypUzytkownikaSklepu}});
-    for (int uzId : UzytkownicySklepu.Values()) {
+    // Read from the database: only the users the record took away or added, so one another program gave
+    // the shop since the read stays active.
+    std::vector<int> dodani = UzytkownicySklepu.Values();
+    if (UzytkownicySklepuZBazy) {
+        const TZmianyZbioru zmiany(UzytkownicySklepuWczytani, UzytkownicySklepu);
+        for (int uzId : zmiany.Usuniete)
+            baza.ExecSQL(u"UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE SklepId=:S AND Id=:U AND Typ=:Typ"_s,
+                         {{u"S"_s, sklepId}, {u"U"_s, uzId}, {u"Typ"_s, TypUzytkownikaSklepu}});
+        dodani = zmiany.Dodane;
+        // A link to a user the users table no longer holds is never read nor shown, so nobody chose it: it
+        // is withdrawn.
+        baza.ExecSQL(u"UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE SklepId=:S AND Typ=:Typ\r\n"
+                     "AND Aktywny<>0 AND Id not in (select UzId from Uzytkownik)"_s,
+                     {{u"S"_s, sklepId}, {u"Typ"_s, TypUzytkownikaSklepu}});
+    } else {
+        baza.ExecSQL(u"UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE SklepId=:S AND Typ=:Typ"_s,
+                     {{u"S"_s, sklepId}, {u"Typ"_s, TypUzytkownikaSklepu}});
+    }
+    for (int uzId : dodani) {
         const QVariantMap p{{u"S"_s, sklepId}, {u"U"_s, uzId}, {u"Typ"_s, TypUzytkownikaSklepu}};
         TKMQuery q;
         baza.PowiazQuery(q);
@@ -209,6 +229,7 @@ void TDmQORKontrahent::WczytajOpiekunow()
         return;
     WczytajZbior(*PodajBazeDanych(), u"select UzId from PowiazanieUz where Id = :Id and RodzajPow = 2002 order by UzId"_s,
                  PodajId(), Opiekunowie);
+    OpiekunowieWczytani = Opiekunowie;
     CzyWczytaniUzytkownicy = true;
 }
 
@@ -258,10 +279,10 @@ void TDmQORKontrahent::ZapiszOpiekunow(int kontrId)
 {
     if (!CzyZmienieniUzytkownicy)
         return;
-    const TQORBazaDanych& baza = *PodajBazeDanych();
-    UsunPowiazaniaUz(baza, kontrId, PowiazanieOpiekun);
-    for (int uzId : Opiekunowie.Values())
-        WstawPowiazanieUz(baza, uzId, kontrId, PowiazanieOpiekun);
+    // Only the caretakers the record took away or added: one another program gave the contractor since the
+    // read stays.
+    static const TQORZapisPowiazan powiazania(u"PowiazanieUz"_s, u"Id"_s, u"UzId"_s);
+    powiazania.Zapisz(*PodajBazeDanych(), kontrId, PowiazanieOpiekun, TZmianyZbioru(OpiekunowieWczytani, Opiekunowie));
 }
 
 void TDmQORKontrahent::ZapiszPowiazanegoUzytkownika(int kontrId)

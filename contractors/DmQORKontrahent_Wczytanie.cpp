@@ -12,6 +12,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/ZmianyZbioru.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
@@ -465,11 +466,13 @@ void TDmQORKontrahent::WczytajWartosciParametrow(int klucz)
     q.Open();
     for (q.First(); !q.GetEof(); q.Next())
         zbior->Add(q.FieldByName(u"KPWId"_s).GetAsInteger());
+    WartosciParametrowWczytane[klucz] = *zbior;
 }
 
 void TDmQORKontrahent::ZwolnijWartosciParametrow()
 {
     WartosciParametrow.reset();
+    WartosciParametrowWczytane.clear();
 }
 
 void TDmQORKontrahent::ZapiszWartosciParametrow(int id, bool bezUsuwania)
@@ -497,17 +500,36 @@ void TDmQORKontrahent::ZapiszWartosciParametrow(int id, bool bezUsuwania)
         const TMacSetOfIntegers* zbior = nullptr;
         if (WartosciParametrow && WartosciParametrow->contains(klucz))
             zbior = WartosciParametrow->at(klucz).get();
-        if (!bezUsuwania && (zbior != nullptr || !grupa[klucz]))
-            baza.ExecSQL(u"delete from KthWartosc where KontrId = :KontrId\r\n"
-                         " and KPWId in (select PW.KPWId from KthParWartosc PW, KthParam P"
-                         " where P.KthParId = PW.KthParId and P.Wymagany = :Klucz)\r\n"_s,
-                         {{u"KontrId"_s, id}, {u"Klucz"_s, klucz}});
+        // A group that no longer applies loses its values.
+        if (!grupa[klucz]) {
+            if (!bezUsuwania)
+                baza.ExecSQL(u"delete from KthWartosc where KontrId = :KontrId\r\n"
+                             " and KPWId in (select PW.KPWId from KthParWartosc PW, KthParam P"
+                             " where P.KthParId = PW.KthParId and P.Wymagany = :Klucz)\r\n"_s,
+                             {{u"KontrId"_s, id}, {u"Klucz"_s, klucz}});
+            continue;
+        }
         if (zbior == nullptr)
             continue;
-        for (int wartosc : zbior->Values()) {
+        // Only the values the record changed against those it read: a parameter another program set since
+        // then and the record left alone stays as it is.
+        static const TMacSetOfIntegers brak;
+        const auto wczytane = WartosciParametrowWczytane.find(klucz);
+        const TZmianyZbioru zmiany(bezUsuwania || wczytane == WartosciParametrowWczytane.end() ? brak
+                                                                                                : wczytane->second,
+                                   *zbior);
+        for (int wartosc : zmiany.Usuniete)
+            baza.ExecSQL(u"delete from KthWartosc where KontrId = :KontrId and KPWId = :KPWId"_s,
+                         {{u"KontrId"_s, id}, {u"KPWId"_s, wartosc}});
+        for (int wartosc : zmiany.Dodane) {
             const auto it = parametrWartosci.find(wartosc);
             if (it == parametrWartosci.end() || !zapisaneParametry.Add(it->second))
                 continue;
+            // One value a parameter: the one the record chose replaces another program's.
+            if (!bezUsuwania)
+                baza.ExecSQL(u"delete from KthWartosc where KontrId = :KontrId\r\n"
+                             " and KPWId in (select KPWId from KthParWartosc where KthParId = :KthParId)"_s,
+                             {{u"KontrId"_s, id}, {u"KthParId"_s, it->second}});
             baza.ExecSQL(u"insert into KthWartosc (KontrId, KPWId)\r\nvalues (:KontrId, :KPWId)\r\n"_s,
                          {{u"KontrId"_s, id}, {u"KPWId"_s, wartosc}});
         }

@@ -4,6 +4,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORListaKontBankowychKontr.h"
 #include "contractors/KluczeZdarzenOsob.h"
+#include "contractors/QORKontrahenciPlatnika.h"
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/UslugiKontrahenta.h"
 #include "framework/QORWDError.h"
@@ -471,9 +472,20 @@ TDmQORElement::TPrzywrocenie TDmQORKontrahent::ZapamietajStanZapisany()
     if (TypyOsobWczytane)
         typy = std::make_shared<TMacSetOfIntegers>(*TypyOsobWczytane);
     std::shared_ptr<const TListaNumerowRej> numery = NumeryRej ? NumeryRej->KopiaWczytanych() : nullptr;
+    std::vector<std::pair<TQORKontrahenciPlatnika*, TQORKontrahenciPlatnika::TStanWczytany>> platnicy;
+    for (TQORKontrahenciPlatnika* lista : {KontrahenciPlatnikaRodzaj1.get(), KontrahenciPlatnikaRodzaj2.get()})
+        if (lista != nullptr)
+            platnicy.emplace_back(lista, lista->PodajStanWczytany());
     return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), opisy = FOpisyWczytane,
-            osoby = OsobyKontaktoweWczytane, typy, numery] {
+            osoby = OsobyKontaktoweWczytane, typy, numery, platnicy = std::move(platnicy),
+            opiekunowie = OpiekunowieWczytani, parametry = WartosciParametrowWczytane,
+            uzytkownicy = UzytkownicySklepuWczytani] {
         wiersz();
+        UzytkownicySklepuWczytani = uzytkownicy;
+        OpiekunowieWczytani = opiekunowie;
+        WartosciParametrowWczytane = parametry;
+        for (const auto& [lista, stan] : platnicy)
+            lista->PrzywrocStanWczytany(stan);
         FOpisyWczytane = opisy;
         OsobyKontaktoweWczytane = osoby;
         if (typy && TypyOsobWczytane)
@@ -495,6 +507,15 @@ void TDmQORKontrahent::PoZapisie(int)
         *TypyOsobWczytane = *TypyOsob;
     if (NumeryRej)
         NumeryRej->PrzyjmijZapis();
+    for (TQORKontrahenciPlatnika* lista : {KontrahenciPlatnikaRodzaj1.get(), KontrahenciPlatnikaRodzaj2.get()})
+        if (lista != nullptr)
+            lista->PrzyjmijZapis();
+    OpiekunowieWczytani = Opiekunowie;
+    if (UzytkownicySklepuZBazy)
+        UzytkownicySklepuWczytani = UzytkownicySklepu;
+    if (WartosciParametrow)
+        for (const auto& [klucz, zbior] : *WartosciParametrow)
+            WartosciParametrowWczytane[klucz] = *zbior;
 }
 
 void TDmQORKontrahent::Aktualizuj(int id)

@@ -6,6 +6,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/PunktyRejestracji.h"
+#include "platform/korvel/ZmianyZbioru.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -184,33 +185,56 @@ void TQORKontrahenciPlatnika::Zapisz()
         return;
     TQORBazaDanych& baza = *Wykazy->Baza;
     TQORTransakcja transakcja(baza);
-    // The contractors paid for are rewritten only when they changed: a new payer of a contractor that pays
-    // for others must not lose those links.
-    if (ZmianaKontrahentow) {
-        if (KontrId > 0)
-            baza.ExecSQL(u"delete from Zasob where\r\nTabela = :Tabela\r\nand Typ = :Typ"_s,
-                         {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Typ"_s, TekstTypu(KontrId)}});
+    if (ZmianaKontrahentow)
         ZapiszKontrahentow();
-    }
     if (ZmianaPlatnika)
         ZapiszPlatnika();
     transakcja.Zatwierdz();
+    // Its own transaction committed: what it wrote is what the next save compares with. Inside a caller's,
+    // the caller takes it once that commits.
+    if (!baza.GetCzyWTransakcji())
+        PrzyjmijZapis();
+}
+
+void TQORKontrahenciPlatnika::PrzyjmijZapis()
+{
+    KontrahenciWczytani = Kontrahenci;
+    PlatnikIdWczytany = PlatnikId;
+    ZmianaKontrahentow = ZmianaPlatnika = false;
+}
+
+TQORKontrahenciPlatnika::TStanWczytany TQORKontrahenciPlatnika::PodajStanWczytany() const
+{
+    return {KontrahenciWczytani, PlatnikIdWczytany};
+}
+
+void TQORKontrahenciPlatnika::PrzywrocStanWczytany(const TStanWczytany& stan)
+{
+    KontrahenciWczytani = stan.Kontrahenci;
+    PlatnikIdWczytany = stan.PlatnikId;
+    CzySaZmiany();
 }
 
 void TQORKontrahenciPlatnika::ZapiszKontrahentow()
 {
     if (KontrId <= 0)
         return;
+    // Only the contractors the user took away or added: those another program linked to or from this payer
+    // since the read stay so. A link another program made meanwhile is not made twice.
     TQORBazaDanych& baza = *Wykazy->Baza;
-    for (const int id : Kontrahenci.Values()) {
-        baza.ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka)\r\n VALUES (:Tabela,\r\n:Id, :Typ,'')"_s,
-                     {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Id"_s, id}, {u"Typ"_s, TekstTypu(KontrId)}});
-        if (!KontrahenciWczytani.Contains(id))
-            Dotknij(id);
+    const TZmianyZbioru zmiany(KontrahenciWczytani, Kontrahenci);
+    for (const int id : zmiany.Usuniete) {
+        baza.ExecSQL(u"delete from Zasob where Tabela = :Tabela and Typ = :Typ and Id = :Id"_s,
+                     {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Typ"_s, TekstTypu(KontrId)}, {u"Id"_s, id}});
+        Dotknij(id);
     }
-    for (const int id : KontrahenciWczytani.Values())
-        if (!Kontrahenci.Contains(id))
-            Dotknij(id);
+    for (const int id : zmiany.Dodane) {
+        baza.ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka)\r\n"
+                     "select :Tabela, :Id, cast(:Typ as varchar(255)), ''\r\n"
+                     "where not exists (select 1 from Zasob where Tabela = :Tabela and Id = :Id and Typ = :Typ)"_s,
+                     {{u"Tabela"_s, kpl::TabelaPowiazan}, {u"Id"_s, id}, {u"Typ"_s, TekstTypu(KontrId)}});
+        Dotknij(id);
+    }
 }
 
 void TQORKontrahenciPlatnika::ZapiszPlatnika()

@@ -17,7 +17,17 @@ public:
     TQORKontrahenciPlatnika(TDmQORWDWykazy* wykazy, int kontrId, int rodzaj);
 
     void Wczytaj();
+    // Writes what changed since the read, inside the caller's transaction or its own.
     void Zapisz();
+    // What was saved becomes what the next save compares with; a caller whose transaction rolls back puts
+    // the state taken before back.
+    void PrzyjmijZapis();
+    struct TStanWczytany {
+        TMacSetOfIntegers Kontrahenci;
+        int PlatnikId = -1;
+    };
+    TStanWczytany PodajStanWczytany() const;
+    void PrzywrocStanWczytany(const TStanWczytany& stan);
     bool CzySaZmiany();
     bool CzyJestPlatnikiem() const { return Kontrahenci.GetCount() > 0; }
     void UsunKontrahentow();

@@ -6,6 +6,7 @@
 #include "exchange/BlokadaPlikowLokalnych.h"
 #include "exchange/PytanieImportuFtp.h"
 #include "framework/Postep.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/PunktyRejestracji.h"
 #include "platform/korvel/xTools.h"
 
@@ -135,9 +136,11 @@ bool TDmQOREDI::PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int i
         OstrzezFtp(blad, u"Błąd ustawień importu FTP"_s);
         return false;
     }
-    if (!QDir().mkpath(sciezka) || !QFileInfo(sciezka).isDir()) {
-        OstrzezFtp(u"Nie udało się utworzyć podkatalogu dla kontrahenta:\r\n\""_s + sciezka +
-                       u"\".\r\nNie można kontynuować importu EDI."_s,
+    const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka);
+    if (!odmowa.isEmpty() || !QDir().mkpath(sciezka) || !QFileInfo(sciezka).isDir()) {
+        OstrzezFtp(u"Nie udało się utworzyć podkatalogu dla kontrahenta:\r\n\""_s + sciezka + u"\""_s +
+                       (odmowa.isEmpty() ? QString() : u": "_s + odmowa) +
+                       u".\r\nNie można kontynuować importu EDI."_s,
                    u"Błąd tworzenia katalogu importu"_s);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "framework/QORMarza.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/xTools.h"
 
@@ -334,9 +335,13 @@ bool TDmQOREDI::UsunZaimportowanePliki(const QStringList& pliki, bool poImporcie
         }
         const QFileInfo info(sciezka);
         const QString katalog = QDir(info.absolutePath()).filePath(u"Usuniete"_s);
-        if (!QDir().mkpath(katalog)) {
+        // The files of the user's own folder move only into a folder of the user's own, reached through no link.
+        const QString odmowa = TKatalogPracy::PowodOdmowySciezki(katalog);
+        if (!odmowa.isEmpty() || !QDir().mkpath(katalog)) {
             if (!cicho)
-                TxTools::MsgBox(u"Nie można utworzyć katalogu '"_s + katalog + u"'\r\nPlik EDI nie zostanie usunięty."_s,
+                TxTools::MsgBox(u"Nie można utworzyć katalogu '"_s + katalog + u"'"_s +
+                                    (odmowa.isEmpty() ? QString() : u": "_s + odmowa) +
+                                    u"\r\nPlik EDI nie zostanie usunięty."_s,
                                 TytulUsuwania, TxTools::mbOK | TxTools::mbIconWarning);
             continue;
         }

@@ -1,6 +1,7 @@
 #include "exchange/SterownikEdiStd.h"
 
 #include "config/QORListaSterownikow.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
 #include <QFile>
@@ -16,6 +17,10 @@ int Kopiuj(TSterownikEdiStd* sterownik, const void* modul, const QString& z, con
             sterownik->PodajKomunikaty(modul)->append(u'e' + blad);
             return 0;
         }
+    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(do_); !odmowa.isEmpty()) {
+        sterownik->PodajKomunikaty(modul)->append(QStringLiteral("eNie można skopiować pliku '%1' do '%2': %3").arg(z, do_, odmowa));
+        return 0;
+    }
     QFile::remove(do_);
     if (QFile::copy(z, do_))
         return 1;

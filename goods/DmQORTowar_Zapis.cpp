@@ -261,6 +261,9 @@ TDmQORElement::TPrzywrocenie TDmQORTowar::ZapamietajStanZapisany()
         stany = QStany->PodajStanOdczytu();
     if (QDodKody->GetActive())
         kody = QDodKody->PodajStanOdczytu();
+    std::optional<TKMQuery::TStanOdczytu> wartosci;
+    if (QWartosci->GetActive())
+        wartosci = QWartosci->PodajStanOdczytu();
     std::shared_ptr<TListaSubsys> subsys;
     if (FSubsys && FSubsysWczytane) {
         subsys = std::make_shared<TListaSubsys>();
@@ -272,12 +275,15 @@ TDmQORElement::TPrzywrocenie TDmQORTowar::ZapamietajStanZapisany()
         KopiujStraty(*normy, *FNormyStratWczytane);
     }
     return [this, wiersz = std::move(wiersz), stany = std::move(stany), kody = std::move(kody),
+            wartosci = std::move(wartosci),
             subsys = std::move(subsys), normy = std::move(normy), prefPLU = FPrefPLUPrzedZapisem] {
         wiersz();
         if (stany)
             QStany->PrzywrocStanOdczytu(*stany);
         if (kody)
             QDodKody->PrzywrocStanOdczytu(*kody);
+        if (wartosci)
+            QWartosci->PrzywrocStanOdczytu(*wartosci);
         if (subsys && FSubsysWczytane)
             KopiujListeSubsys(FSubsysWczytane.get(), subsys.get());
         if (normy && FNormyStratWczytane)
@@ -484,17 +490,37 @@ void TDmQORTowar::ZapiszWartosci(int id, bool nowy)
 {
     if (!QWartosci->GetActive())
         return;
-    if (!nowy && !QWartosci->GetUpdatesPending() && ZalezneJakZapisane(TabelaWartosci))
+    const bool jakZapisane = !nowy && ZalezneJakZapisane(TabelaWartosci);
+    if (!nowy && !QWartosci->GetUpdatesPending() && jakZapisane)
         return;
     TQORBazaDanych& baza = *PodajBazeDanych();
-    if (!nowy)
-        baza.ExecSQLWKolejce(u"delete from TowWartosc where TowId = :TowId"_s, {{u"TowId"_s, id}});
     const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
     const TMField& wartosc = QWartosci->FieldByName(u"Wartosc"_s);
-    for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
+    const auto usun = [&](const QVariant& parametr) {
+        baza.ExecSQLWKolejce(u"delete from TowWartosc where TowId = :TowId and ParId = :ParId"_s,
+                             {{u"TowId"_s, id}, {u"ParId"_s, parametr}});
+    };
+    // Only the parameters the record took away or holds a value of: a parameter another program set since
+    // the read, which the record never held, keeps its value. Each parameter has one value, so the record's
+    // replaces whatever is stored for it.
+    if (!nowy)
+        for (const QVariantList& usuniety : QWartosci->GetDeletedRows())
+            usun(usuniety.value(parId.GetIndex()));
+    TMPrzegladanieDanych przegladanie(*QWartosci);
+    for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next()) {
+        // A row as read, while the rows of the save before are stored as it left them, has nothing to write.
+        const bool zmieniony = QWartosci->GetIsRecordInserted() || QWartosci->GetIsRecordModified();
+        if (jakZapisane && !zmieniony)
+            continue;
+        if (!nowy) {
+            usun(parId.GetAsInteger());
+            if (QWartosci->GetIsRecordModified() && parId.GetPreviousInteger() != parId.GetAsInteger())
+                usun(parId.GetPreviousInteger());
+        }
         baza.ExecSQLWKolejce(
             u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
             {{u"TowId"_s, id}, {u"ParId"_s, parId.GetAsInteger()}, {u"Wartosc"_s, wartosc.GetAsInteger()}});
+    }
 }
 
 void TDmQORTowar::ZapiszIntParam(int id, bool nowy)

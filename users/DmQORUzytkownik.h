@@ -44,6 +44,8 @@ public:
     void Aktualizuj(int id) override;
     void PrzygotujZapytanieKopiiSklepu() override;
     void PoWczytaniuKopiiSklepu(bool jakoNowy) override;
+    void PoZapisie(int id) override;
+    TPrzywrocenie ZapamietajStanZapisany() override;
 
     // --- the record's own operations, which the shop-user record overrides
     virtual bool CzyDaneZablokowane() { return false; }
@@ -187,6 +189,9 @@ public:
     const std::unique_ptr<TKMQuery> DSMagUz;
     const std::unique_ptr<TKMQuery> DSSklepUz;
     const std::unique_ptr<TKMQuery> DSSklepOpiekun;
+    // The warehouses and supervised shops assigned as read, which a save compares with.
+    TMacSetOfIntegers MagazynyWczytane;
+    TMacSetOfIntegers SklepyOpiekunaWczytane;
 
     TQORUprawnienia UprawnieniaWczytane;
     TQORUprawnienia Uprawnienia;
@@ -227,6 +232,8 @@ protected:
     void UzupelnijRole();
     // The row of the in-memory list made current; false for an invalid index or a closed list.
     static bool Wiersz(TKMQuery& lista, int i);
+    // The ids of a list's rows whose flag is set.
+    static TMacSetOfIntegers Przydzielone(TKMQuery& lista, const QString& id, const QString& flaga);
     // Stores a password's new stored form in the named columns of a saved record and registers the change.
     void ZapiszHaslo(const QString& kolumny, const QString& wartosc, int zmiana);
     // Walks the cashiers the query selects (its key column `klucz`): the first active one wins, else the last

@@ -6,6 +6,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORZapisPowiazan.h"
+#include "platform/korvel/ZmianyZbioru.h"
 #include "users/DmQORUzytkownik.h"
 
 #include <QList>
@@ -34,6 +36,34 @@ bool TDmQORUzytkownik::Wiersz(TKMQuery& lista, int i)
         return false;
     lista.SetPosition(i);
     return true;
+}
+
+TMacSetOfIntegers TDmQORUzytkownik::Przydzielone(TKMQuery& lista, const QString& id, const QString& flaga)
+{
+    TMacSetOfIntegers wynik;
+    for (int i = 0; Wiersz(lista, i); ++i)
+        if (lista.FieldByName(flaga).GetAsInteger() != 0)
+            wynik.Add(lista.FieldByName(id).GetAsInteger());
+    return wynik;
+}
+
+void TDmQORUzytkownik::PoZapisie(int)
+{
+    // What was saved is what the next save compares with.
+    if (DSMagUz->GetActive())
+        MagazynyWczytane = Przydzielone(*DSMagUz, u"MUMagId"_s, u"MUPrzydzielony"_s);
+    if (DSSklepOpiekun->GetActive())
+        SklepyOpiekunaWczytane = Przydzielone(*DSSklepOpiekun, u"SOSklepId"_s, u"SOPrzydzielony"_s);
+}
+
+TDmQORElement::TPrzywrocenie TDmQORUzytkownik::ZapamietajStanZapisany()
+{
+    return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), magazyny = MagazynyWczytane,
+            sklepy = SklepyOpiekunaWczytane] {
+        wiersz();
+        MagazynyWczytane = magazyny;
+        SklepyOpiekunaWczytane = sklepy;
+    };
 }
 
 // --- tills
@@ -202,26 +232,18 @@ void TDmQORUzytkownik::WczytajMagazyny()
             .SetAsString(magazyny->Query->FieldByName(u"Nazwa"_s).GetAsString());
         DSMagUz->FieldByName(u"MUPrzydzielony"_s).SetAsInteger(przydzielone.contains(magId) ? 1 : 0);
     }
+    MagazynyWczytane = Przydzielone(*DSMagUz, u"MUMagId"_s, u"MUPrzydzielony"_s);
 }
 
 void TDmQORUzytkownik::ZapiszMagazyny(int uzId)
 {
     if (!DSMagUz->GetActive() || !Wykazy || Wykazy->PodajParametr(58)->GetAsInteger() == 0)
         return;
-    const TQORBazaDanych& baza = *PodajBazeDanych();
-    const QString tabela = TabelaPowiazan(), klucz = KolumnaId();
-    baza.ExecSQLWKolejce(
-        u"delete from %1\r\nwhere %2 = :Id\r\nand   RodzajPow = :Rodzaj\r\n"_s.arg(tabela, klucz),
-        {{u"Id"_s, uzId}, {u"Rodzaj"_s, PowiazanieMagazyn}});
-    for (int i = 0; i < DSMagUz->GetCount(); ++i) {
-        DSMagUz->SetPosition(i);
-        if (DSMagUz->FieldByName(u"MUPrzydzielony"_s).GetAsInteger() != 0)
-            baza.ExecSQLWKolejce(
-                u"insert into %1 (%2, RodzajPow, Id)\r\nvalues (:Id, :Rodzaj, :Mag)"_s.arg(tabela, klucz),
-                {{u"Id"_s, uzId},
-                 {u"Rodzaj"_s, PowiazanieMagazyn},
-                 {u"Mag"_s, DSMagUz->FieldByName(u"MUMagId"_s).GetAsInteger()}});
-    }
+    // Only the warehouses the card took away or added: one another program gave the user since the read
+    // stays.
+    TQORZapisPowiazan(TabelaPowiazan(), KolumnaId(), u"Id"_s)
+        .Zapisz(*PodajBazeDanych(), uzId, PowiazanieMagazyn,
+                TZmianyZbioru(MagazynyWczytane, Przydzielone(*DSMagUz, u"MUMagId"_s, u"MUPrzydzielony"_s)));
 }
 
 int TDmQORUzytkownik::PodajIloscMagazynow()

@@ -4,6 +4,8 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORZapisPowiazan.h"
+#include "platform/korvel/ZmianyZbioru.h"
 #include "users/DmQORUzytkownik.h"
 
 #include <QList>
@@ -178,6 +180,7 @@ void TDmQORUzytkownik::WczytajSklepyOpiekuna()
         DSSklepOpiekun->FieldByName(u"SONazwa"_s).SetAsString(q.FieldByName(u"Nazwa"_s).GetAsString());
         DSSklepOpiekun->FieldByName(u"SOPrzydzielony"_s).SetAsInteger(przydzielone.contains(sklepId) ? 1 : 0);
     }
+    SklepyOpiekunaWczytane = Przydzielone(*DSSklepOpiekun, u"SOSklepId"_s, u"SOPrzydzielony"_s);
 }
 
 int TDmQORUzytkownik::PodajIloscSklepowOpiekuna()
@@ -210,18 +213,12 @@ void TDmQORUzytkownik::ZapiszSklepyOpiekuna(int uzId)
     // A user no longer a supervisor keeps its supervised shops for when it becomes one again.
     if (!DSSklepOpiekun->GetActive() || !CzyOpiekun())
         return;
-    const TQORBazaDanych& baza = *PodajBazeDanych();
-    baza.ExecSQLWKolejce(u"delete from PowiazanieUz\r\nwhere UzId = :Uz\r\nand   RodzajPow = :Rodzaj\r\n"_s,
-                         {{u"Uz"_s, uzId}, {u"Rodzaj"_s, PowiazanieOpiekun}});
-    for (int i = 0; i < DSSklepOpiekun->GetCount(); ++i) {
-        DSSklepOpiekun->SetPosition(i);
-        if (DSSklepOpiekun->FieldByName(u"SOPrzydzielony"_s).GetAsInteger() != 0)
-            baza.ExecSQLWKolejce(
-                u"insert into PowiazanieUz (UzId, RodzajPow, Id)\r\nvalues (:Uz, :Rodzaj, :Sklep)"_s,
-                {{u"Uz"_s, uzId},
-                 {u"Rodzaj"_s, PowiazanieOpiekun},
-                 {u"Sklep"_s, DSSklepOpiekun->FieldByName(u"SOSklepId"_s).GetAsInteger()}});
-    }
+    // Only the shops the user's card took away or added: a shop another program gave the user since the
+    // read stays.
+    static const TQORZapisPowiazan powiazania(u"PowiazanieUz"_s, u"UzId"_s, u"Id"_s);
+    powiazania.Zapisz(*PodajBazeDanych(), uzId, PowiazanieOpiekun,
+                      TZmianyZbioru(SklepyOpiekunaWczytane,
+                                    Przydzielone(*DSSklepOpiekun, u"SOSklepId"_s, u"SOPrzydzielony"_s)));
 }
 
 // --- static helpers on the shop links

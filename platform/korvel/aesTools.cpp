@@ -1,5 +1,6 @@
 #include "platform/korvel/aesTools.h"
 
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 
@@ -248,6 +249,9 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::Klucz(bool utworz)
 
     QByteArray klucz(AES256_KEY_SIZE, '\0');
     QRandomGenerator::system()->generate(klucz.begin(), klucz.end());
+    // Made as every file in the user's folders: through no link, in no folder of another account.
+    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka); !odmowa.isEmpty())
+        throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1: %2.").arg(sciezka, odmowa));
     QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
     // Made owner-only by the call that makes it, so no moment leaves it readable by others.
     if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||

@@ -3,6 +3,8 @@
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MFile.h"
+#include "tests/support/DomUzytkownika.h"
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +92,24 @@ TEST(PlikParametrow, FailedWriteRaisesAndLeavesNoFile)
     opcje.AddParam(u"ParAktualTow"_s, u"1"_s);
     EXPECT_THROW(TPlikParametrow::Zapisz(sciezka, opcje), EMException);
     EXPECT_FALSE(QFileInfo::exists(sciezka));
+}
+
+// A parameter file named in the user's data folder, whose folder is a link to another account's: nothing is
+// written there, and the save says why.
+TEST(PlikParametrow, NothingIsWrittenThroughALinkInTheUsersFolders)
+{
+    TDomUzytkownika dom;
+    const QString katalog = dom.Dom() + u"/.local/share/Trelvo"_s;
+    ASSERT_TRUE(dom.Dowiazanie(dom.Obcy(), katalog));
+    TMConfig opcje;
+    opcje.AddParam(u"ParAktualTow"_s, u"1"_s);
+    try {
+        TPlikParametrow::Zapisz(katalog + u"/Trelvo.cfg"_s, opcje);
+        ADD_FAILURE() << "the file was written through a link";
+    } catch (const EMException& e) {
+        EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s)) << e.MacMessage().toStdString();
+    }
+    EXPECT_TRUE(QDir(dom.Obcy()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST(PlikParametrow, FileRoundTripKeepsOrderRepeatsAndUnknownNames)

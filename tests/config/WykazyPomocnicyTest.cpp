@@ -7,8 +7,10 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "tests/config/WykazyTest.h"
+#include "tests/support/DomUzytkownika.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -155,6 +157,36 @@ TEST_F(WykazyPomocnicy, UstawieniaInstalacjiIDrobneUslugi)
     EXPECT_EQ(wykazy->PodajZasobUstawienUzytkownika(), 1067);
     // The fuel-station settings are only read for the programs that use them.
     EXPECT_FALSE(wykazy->CzyStanStacjiPaliw());
+}
+
+// A run as root that kept a user's HOME takes the lock of the local files in the user's data folder: a link
+// the user planted at the lock file or at its folder leads to a file of another account, which stays as it
+// was, and the lock is refused with the reason.
+TEST_F(WykazyPomocnicy, TheLocalFilesLockIsNotMadeThroughALink)
+{
+    const struct {
+        const char* Dowiazanie;
+        const char* Cel;
+    } przypadki[] = {{"/.local/share/VELTRAN/QORWin", ""}, {"/.local/share/VELTRAN/QORWin/PlikiLokalne.lock", "/wazny"}};
+    for (const auto& p : przypadki) {
+        TDomUzytkownika dom;
+        ASSERT_TRUE(dom.Zapisz(dom.Obcy() + QStringLiteral("/wazny"), "obcy\n"));
+        ASSERT_TRUE(dom.Dowiazanie(dom.Obcy() + QLatin1String(p.Cel), dom.Dom() + QLatin1String(p.Dowiazanie)));
+        auto wykazy = Utworz();
+        for (const bool czekajDlugo : {false, true}) {
+            try {
+                wykazy->ZablokujPlikiLokalne(czekajDlugo, QStringLiteral("Import EDI z pliku"));
+                ADD_FAILURE() << p.Dowiazanie << ": the lock was taken through a link";
+                wykazy->ZwolnijPlikiLokalne();
+            } catch (const EMException& e) {
+                EXPECT_TRUE(e.MacMessage().contains(QStringLiteral("jest dowiązaniem symbolicznym")) &&
+                            e.MacMessage().endsWith(QStringLiteral("Import EDI z pliku")))
+                    << e.MacMessage().toStdString();
+            }
+        }
+        EXPECT_EQ(QDir(dom.Obcy()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wazny")});
+        EXPECT_EQ(dom.Tresc(dom.Obcy() + QStringLiteral("/wazny")), "obcy\n");
+    }
 }
 
 // A goods buffer the creator hands over is shared, not owned; the fuel-station settings are read only for the

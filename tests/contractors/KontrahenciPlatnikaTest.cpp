@@ -128,4 +128,34 @@ TEST_P(KontrahenciPlatnikaTest, TheContractorRecordSavesItsPayerListsWithItself)
     EXPECT_TRUE(Powiazania().isEmpty());
 }
 
+// Another program links contractors to the payer while the card is open: the save writes only what the user
+// changed, the next save too, and a link both made is one row.
+TEST_P(KontrahenciPlatnikaTest, ASaveWritesOnlyTheContractorsTheUserChanged)
+{
+    const int platnik = Kontrahent(u"Płatnik"_s);
+    const int a = Kontrahent(u"A"_s), b = Kontrahent(u"B"_s), c = Kontrahent(u"C"_s), d = Kontrahent(u"D"_s);
+    const auto link = [&](int id) { return u"%1:D%2"_s.arg(id).arg(platnik); };
+    auto inne = Db().NowePolaczenie();
+    const auto dodajInny = [&](int id) {
+        inne->ExecSQL(u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1096, :Id, :Typ, '')"_s,
+                      {{u"Id"_s, id}, {u"Typ"_s, u"D%1"_s.arg(platnik)}});
+    };
+    dodajInny(a);
+    auto k = Nowy();
+    k->Wczytaj(platnik);
+    ASSERT_EQ(k->PodajDostawcowPlatnika().PodajKontrahentow().Values(), std::vector<int>{a});
+    dodajInny(b);
+    dodajInny(d);
+    k->PodajDostawcowPlatnika().UstawKontrahentow(Zbior({c, d}));
+    Dotkniete();
+    k->Zapisz();
+    EXPECT_EQ(Powiazania(), (QStringList{link(b), link(c), link(d)}));
+    EXPECT_EQ(Dotkniete(), (QStringList{u"A"_s, u"C"_s, u"D"_s, u"Płatnik"_s}));
+
+    // Saved again without a read: what the first save wrote is what this one compares with.
+    k->PodajDostawcowPlatnika().UstawKontrahentow(Zbior({d}));
+    k->Zapisz();
+    EXPECT_EQ(Powiazania(), (QStringList{link(b), link(d)}));
+}
+
 } // namespace

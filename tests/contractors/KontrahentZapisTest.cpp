@@ -753,4 +753,33 @@ TEST_P(KontrahentZapisTest, ParameterValuesFollowTheGroupsThatApply)
     EXPECT_EQ(Liczba(u"select count(*) from KthWartosc where KontrId = :Id"_s, {{u"Id"_s, id}}), 1);
 }
 
+// Another program sets parameters of the shop while its card is open: the save changes only the values the
+// card changed, and a parameter both set keeps one value, the card's.
+TEST_P(KontrahentZapisTest, ASaveWritesOnlyTheParameterValuesTheRecordChanged)
+{
+    const int p = DodajParametr(0), q = DodajParametr(0), r = DodajParametr(0);
+    const int p1 = DodajWartosc(p), p2 = DodajWartosc(p), q1 = DodajWartosc(q), r1 = DodajWartosc(r),
+              r2 = DodajWartosc(r);
+    const int id = DodajFirme(u"Sklep"_s);
+    Baza().ExecSQL(u"insert into KthWartosc (KontrId, KPWId) values (:Id, :W)"_s, {{u"Id"_s, id}, {u"W"_s, p1}});
+    auto k = Nowy();
+    k->Wczytaj(id);
+    k->UstawSklep(true);
+    k->UstawNrSklepu(9);
+    ASSERT_EQ(k->PodajWartosciParametrow(0).Values(), std::vector<int>{p1});
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"insert into KthWartosc (KontrId, KPWId) values (:Id, :Q1), (:Id, :R1)"_s,
+                  {{u"Id"_s, id}, {u"Q1"_s, q1}, {u"R1"_s, r1}});
+    k->PodajWartosciParametrow(0).Remove(p1);
+    k->PodajWartosciParametrow(0).Add(p2);
+    k->PodajWartosciParametrow(0).Add(r2);
+    k->Zapisz();
+    EXPECT_EQ(ZapisaneWartosciParametrow(id), (QList<int>{p2, q1, r2}));
+
+    // Saved again without a read: the value the first save wrote is the one taken away.
+    k->PodajWartosciParametrow(0).Remove(r2);
+    k->Zapisz();
+    EXPECT_EQ(ZapisaneWartosciParametrow(id), (QList<int>{p2, q1}));
+}
+
 } // namespace

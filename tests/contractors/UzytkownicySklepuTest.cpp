@@ -77,6 +77,33 @@ TEST_P(UzytkownicySklepuTest, RemovedShopUsersStayAsInactiveRows)
     EXPECT_EQ(Powiazania(id), QStringList({u"11:0"_s, u"12:0"_s, u"13:0"_s}));
 }
 
+// Another program gives the shop a user while its card is open: the card's save withdraws the user it took
+// away and leaves the other program's active, the next save too.
+TEST_P(UzytkownicySklepuTest, ASaveChangesOnlyTheShopUsersTheCardChanged)
+{
+    UstawSiec(true, 3, 0);
+    const int u1 = DodajUzytkownika(u"U1"_s), u2 = DodajUzytkownika(u"U2"_s), u3 = DodajUzytkownika(u"U3"_s);
+    auto k = Nowy();
+    k->UstawNazwa(u"Sklep Kalisz"_s);
+    k->UstawZaladowanychUzytkownikowSklepu(Zbior({u1, u2}));
+    const int id = k->Zapisz();
+    auto karta = Nowy();
+    karta->Wczytaj(id);
+    TMacSetOfIntegers wczytani;
+    karta->PodajUzytkownikowSklepu(wczytani);
+    ASSERT_EQ(wczytani.Values(), (std::vector<int>{u1, u2}));
+    Db().NowePolaczenie()->ExecSQL(
+        u"insert into PowiazanieSklep (SklepId, Id, Typ, Aktywny, Zmiana) values (:S, :U, 1, 1, getdate())"_s,
+        {{u"S"_s, id}, {u"U"_s, u3}});
+    const auto link = [](int uzId, int aktywny) { return u"%1:%2"_s.arg(uzId).arg(aktywny); };
+    karta->UstawZaladowanychUzytkownikowSklepu(Zbior({u2}));
+    karta->Zapisz();
+    EXPECT_EQ(Powiazania(id), (QStringList{link(u1, 0), link(u2, 1), link(u3, 1)}));
+    karta->UstawZaladowanychUzytkownikowSklepu(Zbior({u1, u2}));
+    karta->Zapisz();
+    EXPECT_EQ(Powiazania(id), (QStringList{link(u1, 1), link(u2, 1), link(u3, 1)}));
+}
+
 TEST_P(UzytkownicySklepuTest, ShopUsersOnlyAtHeadOfficeWithShops)
 {
     for (auto [centrala, sklepy, numer] : {std::tuple{false, 0, 0}, {false, 3, 2}, {true, 0, 0}}) {
@@ -109,12 +136,27 @@ TEST_P(UzytkownicySklepuTest, CaretakersAndLinkedUser)
     wczytany->Wczytaj(id);
     EXPECT_EQ(wczytany->PodajLiczbeOpiekunow(), 2);
     EXPECT_FALSE(wczytany->UstawOpiekunow(Zbior({5, 6})));
-    Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2002, :K)"_s, {{u"K"_s, id}});
+    // Another program gives the contractor caretaker 7 while the card is open: the card's save takes away
+    // the one it took away, adds its own, and leaves 7.
+    Db().NowePolaczenie()->ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (7, 2002, :K)"_s,
+                                   {{u"K"_s, id}});
     wczytany->ZapiszOpiekunow(id);
     EXPECT_EQ(PowiazaniaUz(id, 2002), 3);
     EXPECT_TRUE(wczytany->UstawOpiekunow(Zbior({5, 8})));
-    wczytany->ZapiszOpiekunow(id);
-    EXPECT_EQ(Liczba(u"select sum(UzId) from PowiazanieUz where Id = :K and RodzajPow = 2002"_s, {{u"K"_s, id}}), 13);
+    wczytany->Zapisz();
+    const auto opiekunowie = [&] {
+        QList<int> w;
+        for (auto q = Otworz(u"select UzId from PowiazanieUz where Id = :K and RodzajPow = 2002 order by UzId"_s,
+                             {{u"K"_s, id}});
+             !q->GetEof(); q->Next())
+            w << q->GetFields().GetField(0)->GetAsInteger();
+        return w;
+    };
+    EXPECT_EQ(opiekunowie(), (QList<int>{5, 7, 8}));
+    // Saved again without a read: what the first save wrote is what this one compares with.
+    EXPECT_TRUE(wczytany->UstawOpiekunow(Zbior({5})));
+    wczytany->Zapisz();
+    EXPECT_EQ(opiekunowie(), (QList<int>{5, 7}));
 
     wczytany->UstawPowiazanyUzId(-1);
     wczytany->ZapiszPowiazanegoUzytkownika(id);

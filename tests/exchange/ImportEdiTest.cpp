@@ -13,6 +13,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "tests/support/DomUzytkownika.h"
 
 #include <QDir>
 #include <QFile>
@@ -435,6 +436,28 @@ TEST_P(ImportEdi, UsuwanieZaimportowanychPlikow)
     EXPECT_TRUE(QFileInfo::exists(dost));
 
     EXPECT_TRUE(QFileInfo::exists(dost));
+}
+
+// A file of the user's own exchange folder, whose "Usuniete" is a link to another account's folder: the file
+// stays where it is and nothing goes into the other folder.
+TEST_P(ImportEdi, AFileIsNotMovedThroughALink)
+{
+    TDomUzytkownika dom;
+    const QString edi = dom.Dom() + u"/.local/share/VELTRAN/QORWin/EDI"_s;
+    ASSERT_TRUE(QDir().mkpath(edi));
+    ASSERT_TRUE(dom.Dowiazanie(dom.Obcy(), edi + u"/Usuniete"_s));
+    const QString plik = edi + u"/dost.imp"_s;
+    ASSERT_TRUE(dom.Zapisz(plik, "TypDok:PZ\r\n"));
+    auto modul = UtworzEdi();
+    modul->Usuwac = 3;
+    Odpowiedzi odpowiedzi;
+    EXPECT_FALSE(modul->UsunZaimportowanePliki({plik}, true, false));
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    EXPECT_TRUE(QDir(dom.Obcy()).isEmpty());
+    ASSERT_EQ(odpowiedzi.Pudelka.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.Pudelka[0].contains(u"jest dowiązaniem symbolicznym"_s) &&
+                odpowiedzi.Pudelka[0].endsWith(u"Plik EDI nie zostanie usunięty."_s))
+        << odpowiedzi.Pudelka[0].toStdString();
 }
 
 TEST_P(ImportEdi, NieudanePrzeniesienieNieJestLiczone)

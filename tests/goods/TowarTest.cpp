@@ -908,6 +908,33 @@ TEST_P(TowarTest, KolejnyZapisWidziWartosciParametrowZapisaneInnaDroga)
     Baza().WycofTransakcji();
 }
 
+// Another program sets a parameter of the goods item while its card is open: the card's save writes the value
+// it changed and leaves the other program's.
+TEST_P(TowarTest, ZapisZmieniaTylkoWartosciParametrowZmienioneWKarcie)
+{
+    QList<int> parametry;
+    const int katId = KategoriaButow(Baza(), parametry);
+    T().Nowy();
+    T().UstawNazwe(u"But"_s);
+    T().UstawKod(u"702"_s);
+    T().UstawSkrot(u"B702"_s);
+    T().UstawKatId(katId);
+    T().UstawWartoscParametru(parametry[0], 1);
+    const int id = T().Zapisz();
+    T().Wczytaj(id);
+    ASSERT_EQ(T().PodajWartoscParametru(parametry[0]), 1);
+    Db().NowePolaczenie()->ExecSQL(u"insert into TowWartosc (TowId, ParId, Wartosc) values (:T, :P, 2)"_s,
+                                   {{u"T"_s, id}, {u"P"_s, parametry[1]}});
+    T().UstawWartoscParametru(parametry[0], 3);
+    T().Zapisz();
+    const auto kursor = Baza().GetPolaczenie().Otworz(
+        u"select ParId, Wartosc from TowWartosc where TowId = :T order by ParId"_s, {{u"T"_s, id}});
+    QStringList w;
+    for (QVariantList wiersz; kursor->Nastepny(wiersz);)
+        w << u"%1=%2"_s.arg(wiersz.value(0).toInt()).arg(wiersz.value(1).toInt());
+    EXPECT_EQ(w.join(u' '), u"%1=3 %2=2"_s.arg(parametry[0]).arg(parametry[1]));
+}
+
 // What the check before a save found of the assortments and units serves the next saves of the transaction.
 // One taken out between two saves, by another route, in a part rolled back to a savepoint or in another
 // transaction, fails the next save that names it.

@@ -2,6 +2,8 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/aesTools.h"
+#include "tests/support/DomUzytkownika.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,45 +20,19 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// A home folder of its own, with the settings where a user's are (no TRELVO_SETTINGS_DIR), and a folder
-// outside it that stands for another account's: what the program writes through a link there is the fault.
+// The user's folders of a home of the test's own.
 class FolderyUzytkownika : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const char* zmienna : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TRELVO_SETTINGS_DIR"}) {
-            FZmienne.emplace_back(zmienna, qgetenv(zmienna), qEnvironmentVariableIsSet(zmienna));
-            qunsetenv(zmienna);
-        }
-        qputenv("HOME", QFile::encodeName(Dom()));
-        ASSERT_TRUE(QDir().mkpath(Dom() + u"/.local/share"_s));
-        ASSERT_TRUE(QDir().mkpath(Dom() + u"/.config"_s));
-        ASSERT_TRUE(QDir().mkpath(Obcy()));
-    }
-    void TearDown() override
-    {
-        for (const auto& [zmienna, wartosc, byla] : FZmienne)
-            if (byla)
-                qputenv(zmienna, wartosc);
-            else
-                qunsetenv(zmienna);
-    }
-    QString Dom() const { return FKatalog.path() + u"/dom"_s; }
-    QString Obcy() const { return FKatalog.path() + u"/obcy"_s; }
+    QString Dom() const { return FDom.Dom(); }
+    QString Obcy() const { return FDom.Obcy(); }
     static void Dowiazanie(const QString& cel, const QString& nazwa)
     {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(nazwa).path()));
-        ASSERT_TRUE(QFile::link(cel, nazwa)) << nazwa.toStdString();
+        ASSERT_TRUE(TDomUzytkownika::Dowiazanie(cel, nazwa)) << nazwa.toStdString();
     }
-    static QByteArray Tresc(const QString& plik)
-    {
-        QFile f(plik);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak)");
-    }
+    static QByteArray Tresc(const QString& plik) { return TDomUzytkownika::Tresc(plik); }
 
-    QTemporaryDir FKatalog;
-    std::vector<std::tuple<const char*, QByteArray, bool>> FZmienne;
+    TDomUzytkownika FDom;
 };
 
 // The three places a run as root with a user's HOME wrote through the user's links: the data folder of the
@@ -124,6 +100,26 @@ TEST_F(FolderyUzytkownika, NothingIsWrittenThroughALinkInTheUsersFolders)
 
     // A folder of the user's own without links is still made and used.
     EXPECT_FALSE(Ustawienia::KatalogPrywatny(u"Inwent"_s).isEmpty());
+}
+
+// The installation's settings kept in the user's settings folder name a key file through a folder that is a
+// link to another account's: the key is not made there, and the enciphering says why.
+TEST_F(FolderyUzytkownika, TheKeyFileIsNotMadeThroughALink)
+{
+    const QString ustawienia = Dom() + u"/.config/VELTRAN"_s;
+    ASSERT_TRUE(QDir().mkpath(ustawienia));
+    Dowiazanie(Obcy(), ustawienia + u"/klucze"_s);
+    ASSERT_TRUE(TDomUzytkownika::Zapisz(ustawienia + u"/Instalacja.ini"_s,
+                                        "[Instalacja]\nPlikKluczaSzyfrowania=" +
+                                            QFile::encodeName(ustawienia + u"/klucze/klucz.bin"_s) + "\n"));
+    qputenv("TRELVO_SETTINGS_DIR", QFile::encodeName(ustawienia));
+    try {
+        TaesTools(u"jan"_s).EncryptToStr(u"tajne"_s);
+        ADD_FAILURE() << "the key was made through a link";
+    } catch (const EMException& e) {
+        EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s)) << e.MacMessage().toStdString();
+    }
+    EXPECT_TRUE(QDir(Obcy()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 // Root with a user's HOME: the user's folders are another account's, so nothing of root's goes into them.

@@ -143,6 +143,45 @@ TEST_P(KasyIHaslaTest, MagazynyZapisywaneTylkoGdyPrzydzialWlaczony)
     EXPECT_EQ(Powiazania(id), QStringList{u"2000:%1"_s.arg(m2)});
 }
 
+// Another program gives the user a warehouse and a supervised shop while the user's card is open: the card's
+// save takes away and adds only what the card changed, the next save too.
+TEST_P(KasyIHaslaTest, ZapisZmieniaTylkoMagazynyISklepyZmienioneWKarcie)
+{
+    Wykazy->PodajParametr(58)->SetValue(u"1"_s);
+    const int m1 = Wstaw(u"insert into Magazyn (Nazwa) values ('M1')"_s, {});
+    const int m2 = Wstaw(u"insert into Magazyn (Nazwa) values ('M2')"_s, {});
+    const int s1 = Wstaw(u"insert into Kontrahent (Nazwa) values ('Sklep 1')"_s, {});
+    Baza().ExecSQL(u"insert into Sklep (SklepId) values (:S)"_s, {{u"S"_s, s1}});
+    const int id = Zapisany(u"MAG"_s, [](TDmQORUzytkownik& u) { u.UstawOpiekun(true); });
+    Powiaz(id, 2000, m1);
+    auto u = Wczytany(id);
+    ASSERT_EQ(u->PodajIloscMagazynow(), 2);
+    ASSERT_EQ(u->PodajIloscSklepowOpiekuna(), 1);
+    const int m3 = Wstaw(u"insert into Magazyn (Nazwa) values ('M3')"_s, {});
+    const int s2 = Wstaw(u"insert into Kontrahent (Nazwa) values ('Sklep 2')"_s, {});
+    auto inne = Db().NowePolaczenie();
+    for (const auto& [rodzaj, cel] : {std::pair{2000, m2}, {2000, m3}, {2002, s2}})
+        inne->ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:U, :R, :I)"_s,
+                      {{u"U"_s, id}, {u"R"_s, rodzaj}, {u"I"_s, cel}});
+    const auto indeks = [&](int magId) {
+        for (int i = 0; i < u->PodajIloscMagazynow(); ++i)
+            if (u->PodajIdMagazynu(i) == magId)
+                return i;
+        return -1;
+    };
+    u->UstawMagazynPrzydzielony(indeks(m1), false);
+    u->UstawSklepOpiekunaPrzydzielony(0, true);
+    u->Zapisz();
+    EXPECT_EQ(Powiazania(id), (QStringList{u"2000:%1"_s.arg(m2), u"2000:%1"_s.arg(m3), u"2002:%1"_s.arg(s1),
+                                           u"2002:%1"_s.arg(s2)}));
+
+    u->UstawMagazynPrzydzielony(indeks(m1), true);
+    u->UstawSklepOpiekunaPrzydzielony(0, false);
+    u->Zapisz();
+    EXPECT_EQ(Powiazania(id), (QStringList{u"2000:%1"_s.arg(m1), u"2000:%1"_s.arg(m2), u"2000:%1"_s.arg(m3),
+                                           u"2002:%1"_s.arg(s2)}));
+}
+
 TEST_P(KasyIHaslaTest, HaslaNigdyJawnie)
 {
     const int id = Zapisany(u"HASLO"_s, [](TDmQORUzytkownik& u) {
