@@ -125,6 +125,12 @@ TFmQORZdjecie::TFmQORZdjecie(QWidget* owner, int rodzaj, bool wybor, TDmQORWDWyk
         Biezacy = r - 1 >= 0 && r - 1 < Pliki.size() ? r - 1 : -1;
         PokazWybraneZdjecie();
     };
+    // A double click on a row chooses it, as Enter there does: a clerk takes one for the other.
+    GrLista->OnCellClick = [this](int, int r, QPoint, Qt::MouseButton przycisk, Qt::KeyboardModifiers,
+                                  bool podwojnie) {
+        if (podwojnie && przycisk == Qt::LeftButton && r >= 0 && Wybor)
+            StatBar->ButtonByName(u"OK"_s).DoClick();
+    };
     GrLista->OnKeyDown = [this](QKeyEvent* klawisz, bool& obsluzony) {
         const QString tekst = klawisz->text();
         if (tekst.size() != 1 || klawisz->modifiers().testFlag(Qt::ControlModifier))

@@ -169,10 +169,11 @@ QString Stan(QWidget& okno, bool zFokusem = true)
             stan << u"%1:%2:%3"_s.arg(v->model()->rowCount())
                         .arg(v->currentIndex().row())
                         .arg(v->currentIndex().column());
-            // The rows in sight, as a sort or a new row shows them.
+            // The rows in sight, as a sort or a new row shows them, with their boxes ticked or not.
             for (int r = 0; r < std::min(v->model()->rowCount(), 3); ++r)
                 for (int k = 0; k < std::min(v->model()->columnCount(), 8); ++k)
-                    stan << v->model()->index(r, k).data().toString();
+                    stan << v->model()->index(r, k).data().toString() +
+                                v->model()->index(r, k).data(Qt::CheckStateRole).toString();
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             stan << b->text() + QString::number(b->isChecked());
@@ -963,10 +964,13 @@ bool OtworzEdytor(QAbstractItemView& siatka);
 // Types into the control holding the focus (a cell's editor) and ends with the key.
 void WpiszWFokusie(const QString& tekst, Qt::Key klawisz)
 {
-    if (QWidget* f = QApplication::focusWidget()) {
-        QTest::keyClicks(f, tekst);
+    // Each key goes where the focus is as it is typed, as a clerk's keys do: the first one typed into a grid
+    // opens its cell's editor, which takes the rest and the final key.
+    for (const QChar znak : tekst)
+        if (QWidget* f = QApplication::focusWidget())
+            QTest::keyClicks(f, QString(znak));
+    if (QWidget* f = QApplication::focusWidget())
         QTest::keyClick(f, klawisz);
-    }
 }
 
 bool PoleNip(const QWidget& pole)
@@ -1111,6 +1115,11 @@ void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
         // the window showed before it.
         const auto kliknij = [&](const QString& opis, const QString& klucz, Qt::MouseButton przycisk,
                                  bool podwojnie, TSkutek& skutek, QString& przed) {
+            // A click brings its window to the front first: the grid then holds the focus it is given.
+            if (!okno.isActiveWindow()) {
+                okno.activateWindow();
+                QApplication::processEvents();
+            }
             v->setFocus();
             v->setCurrentIndex(komorka());
             QApplication::processEvents();
@@ -1121,10 +1130,14 @@ void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
                     if (!v || !komorka().isValid())
                         return true;
                     const QPoint punkt = v->visualRect(komorka()).center();
-                    if (podwojnie)
+                    QTest::mouseClick(v->viewport(), przycisk, {}, punkt);
+                    // A clerk's double click is a click followed by a second press: the view takes the
+                    // second press as the double click only on the row the first one pressed.
+                    if (podwojnie && v && komorka().isValid()) {
                         QTest::mouseDClick(v->viewport(), przycisk, {}, punkt);
-                    else
-                        QTest::mouseClick(v->viewport(), przycisk, {}, punkt);
+                        if (v)
+                            QTest::mouseRelease(v->viewport(), przycisk, {}, punkt);
+                    }
                     return true;
                 },
                 glebokosc);
@@ -1397,6 +1410,11 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
                 const QKeySequence klawisz = przycisk->GetShortCut();
                 if (przycisk->DoClick())
                     return true;
+                // A key goes to the window in front: a clerk's window is the active one as he types.
+                if (!okno.isActiveWindow()) {
+                    okno.activateWindow();
+                    QApplication::processEvents();
+                }
                 QWidget* cel = QApplication::focusWidget();
                 if (klawisz.count() == 1 && cel != nullptr && cel->window() == &okno) {
                     QKeyEvent wcisniecie(QEvent::KeyPress, klawisz[0].key(), klawisz[0].keyboardModifiers());

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 namespace
@@ -124,6 +125,23 @@ TEST_P(Zdjecia, TypingFindsAFileByTheBeginningOfItsName)
     });
     EXPECT_TRUE(Pokaz(plik, true));
     EXPECT_EQ(plik, QString()) << "<nie wybrano> is no picture";
+}
+
+TEST_P(Zdjecia, ADoubleClickOnAFileChoosesItAsEnterDoes)
+{
+    QString plik;
+    PodczasOkna<TFmQORZdjecie>([](TFmQORZdjecie& okno) {
+        QApplication::setActiveWindow(&okno);
+        TMTextGrid& lista = *okno.GrLista;
+        const QPoint srodek = lista.visualRect(lista.model()->index(2, 0)).center();
+        // As a clerk's double click comes: a click, then the second press.
+        QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, srodek);
+        QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, srodek);
+        if (okno.isVisible())
+            okno.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    EXPECT_TRUE(Pokaz(plik, true));
+    EXPECT_EQ(plik, u"abd.jpg"_s);
 }
 
 TEST_P(Zdjecia, ANameWithAPathOrAMissingFolderOpensNoFile)
