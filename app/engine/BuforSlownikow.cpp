@@ -142,6 +142,8 @@ void TBuforSlownikow::DoczytajArtykuly()
     for (QVariantList wiersz; kursor->Nastepny(wiersz);)
         Artykuly.Dopisz(wiersz.value(0).toInt(), wiersz.value(1).toString().trimmed());
     Artykuly.Transakcja = TransakcjaBazy();
+    // The highest id stored is known now: the batch's first new article needs no read of it.
+    Artykul->UstawNastepneId(Artykuly.NajwyzszyId() + 1);
 }
 
 void TBuforSlownikow::WczytajJednostki()

@@ -650,7 +650,7 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
 // Articles earlier batches added, and one stored before the run, serve later batches' records that name them
 // in another letter case (Polish letters too), each added once, and no later batch reads the article list
 // again for the new names it meets: the list joins every article's goods fields, and a run adding article
-// after article would read it whole for each batch. The same as committed record by record.
+// after article would read it whole for each batch. The same as committed record by record, ids included.
 TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithoutTheListReadAgain)
 {
     Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
@@ -669,6 +669,9 @@ TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithout
     EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000007'"_s), 7);
     EXPECT_EQ(Liczba(u"select count(distinct ArtId) from Towar where Kod in ('1000002', '1000008')"_s), 1);
     EXPECT_EQ(partiami.Oczekiwania(u"from Artykul A\r\nleft join Towar T"_s), 1);
+    // Nor the highest id for the batch's first new article, known from the articles read since: only a
+    // batch that adds one before any such read asks it (on the server the first batch reads them too).
+    EXPECT_EQ(partiami.Oczekiwania(u"select max(ArtId)"_s), GetParam() == TSilnikBazy::PostgreSQL ? 0 : 1);
 
     TestDatabase druga(GetParam());
     Przygotuj(druga.Baza());
