@@ -29,7 +29,9 @@
 // run grows. The records as users' files fill them (BM_RealneTowary, and BM_RealneBezSkrotow without the
 // file's short names) run with the program's default options, the same-name check among them, over goods
 // stored before whose short names some of theirs collide with, each with its engine alone; on the server
-// their waits a record are held to their bound too. The program exits with 1 when a ratio of the closing report misses its bound.
+// their waits a record are held to their bound too. So are the same records naming their producers and
+// suppliers by NIP among 20,000 contractors stored (BM_RealneZNipami; TRELVO_KONTRAHENCI_NIPOW for another
+// number) and the same records each adding an article of its own (BM_RealneZArtykulami). The program exits with 1 when a ratio of the closing report misses its bound.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -72,17 +74,36 @@ const int LiczbaTowarow = qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW") 
                               ? qEnvironmentVariableIntValue("TRELVO_LICZBA_TOWAROW")
                               : 100000;
 
-enum TPlik { Nowe, Zmiany, ZBlednymi, Pelne, PelneBezNipow, PelneMalo, Realne, RealneBezSkrotow, StareTowary };
+enum TPlik {
+    Nowe,
+    Zmiany,
+    ZBlednymi,
+    Pelne,
+    PelneBezNipow,
+    PelneMalo,
+    Realne,
+    RealneBezSkrotow,
+    StareTowary,
+    RealneZNipami,
+    RealneZArtykulami,
+    LiczbaPlikow
+};
+
+// The contractors stored before the realistic records naming their producers and suppliers by NIP run
+// (TRELVO_KONTRAHENCI_NIPOW for another number): a shop's suppliers, far more than one batch names.
+const int KontrahenciNipow = qEnvironmentVariableIntValue("TRELVO_KONTRAHENCI_NIPOW") > 0
+                                 ? qEnvironmentVariableIntValue("TRELVO_KONTRAHENCI_NIPOW")
+                                 : 20000;
 
 // The realistic records' short run, an eighth of the records (5,000 beside 40,000), for what a record costs
 // as the run grows.
 const int LiczbaTowarowMalo = std::max(LiczbaTowarow / 8, 1);
 
 // What each profile's last import run handed its engine, on SQLite and on the server, for its engine alone.
-enum TProfil { prNowe, prZmiany, prPelne, prRealne, prRealneBezSkrotow };
+enum TProfil { prNowe, prZmiany, prPelne, prRealne, prRealneBezSkrotow, prRealneZNipami, prRealneZArtykulami };
 TNagranieImportu& Nagranie(TProfil profil, bool postgres)
 {
-    static TNagranieImportu nagrania[5][2];
+    static TNagranieImportu nagrania[7][2];
     return nagrania[profil][postgres ? 1 : 0];
 }
 
@@ -125,7 +146,7 @@ void ZapiszPlik(const QString& nazwa, const QString& cena, bool zBlednymi, int l
 
 struct Pliki {
     QTemporaryDir Katalog;
-    QString Sciezka[9];
+    QString Sciezka[LiczbaPlikow];
 
     Pliki()
     {
@@ -147,6 +168,10 @@ struct Pliki {
         ZapiszPlikRealny(Sciezka[RealneBezSkrotow], LiczbaTowarow, false);
         Sciezka[StareTowary] = Katalog.filePath(QStringLiteral("stare.txt"));
         ZapiszPlikStarychTowarow(Sciezka[StareTowary], LiczbaTowarow);
+        Sciezka[RealneZNipami] = Katalog.filePath(QStringLiteral("realne-z-nipami.txt"));
+        ZapiszPlikRealny(Sciezka[RealneZNipami], LiczbaTowarow, true, KontrahenciNipow);
+        Sciezka[RealneZArtykulami] = Katalog.filePath(QStringLiteral("realne-z-artykulami.txt"));
+        ZapiszPlikRealny(Sciezka[RealneZArtykulami], LiczbaTowarow, true, 0, 1);
     }
 };
 
@@ -162,7 +187,8 @@ struct Baza : TBazaImportu {
     using TBazaImportu::TBazaImportu;
     TQorAktual::TLiczniki Importuj(TPlik plik, bool mierzony = true)
     {
-        const bool realne = plik == Realne || plik == RealneBezSkrotow || plik == StareTowary;
+        const bool realne = plik == Realne || plik == RealneBezSkrotow || plik == StareTowary ||
+                            plik == RealneZNipami || plik == RealneZArtykulami;
         return Importuj(P().Sciezka[plik],
                         plik == Pelne || plik == PelneBezNipow || plik == PelneMalo || realne, mierzony,
                         realne);
@@ -405,17 +431,21 @@ BENCHMARK(BM_PelneTowaryMaloPostgres)->Unit(benchmark::kMillisecond)->Iterations
 
 // The records as users' files fill them (ZapiszPlikRealny), with the program's default options, into a
 // fresh database of either engine holding its warehouses and the goods whose short names some of the file's
-// collide with; its shortest run goes to `najkrotszy`.
+// collide with (and, for the records naming them by NIP, the contractors); its shortest run goes to
+// `najkrotszy`.
 void PomiarRealnych(benchmark::State& stan, bool postgres, double& najkrotszy, TPlik plik)
 {
-    const auto przygotuj = [postgres] {
+    const auto przygotuj = [postgres, plik] {
         P();
         auto baza = std::make_unique<Baza>(postgres);
-        baza->DodajKontrahentowIMagazyny();
+        baza->DodajKontrahentowIMagazyny(plik == RealneZNipami ? KontrahenciNipow : LiczbaKontrahentow);
         baza->Importuj(StareTowary, false);
         return baza;
     };
-    const TProfil profil = plik == Realne ? prRealne : prRealneBezSkrotow;
+    const TProfil profil = plik == Realne             ? prRealne
+                           : plik == RealneZNipami     ? prRealneZNipami
+                           : plik == RealneZArtykulami ? prRealneZArtykulami
+                                                       : prRealneBezSkrotow;
     for (auto _ : stan) {
         TBliznak bliznak;
         if (!bliznak.Nagraj(Nagranie(profil, postgres), stan, przygotuj,
@@ -431,8 +461,8 @@ void PomiarRealnych(benchmark::State& stan, bool postgres, double& najkrotszy, T
         const double czas = double(zegar.nsecsElapsed()) / 1e9;
         if (!bliznak.Sprawdz(*baza, l, stan))
             break;
-        if (!WszystkieDodane(l))
-            stan.SkipWithError("not every goods item was added");
+        if (!WszystkieDodane(l) || (plik == RealneZArtykulami && l.DodaneArtykuly != LiczbaTowarow))
+            stan.SkipWithError("not every goods item or article was added");
         Najkrotszy(najkrotszy, czas);
         stan.SetIterationTime(czas);
     }
@@ -471,6 +501,39 @@ void BM_RealneBezSkrotowPostgres(benchmark::State& stan)
         PomiarRealnych(stan, true, CzasRealnychBezSkrotowPostgres, RealneBezSkrotow);
 }
 BENCHMARK(BM_RealneBezSkrotowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The realistic records naming their producers and suppliers by NIP among KontrahenciNipow stored, and the
+// realistic records each adding an article of its own.
+double CzasRealnychZNipami = 0;
+double CzasRealnychZNipamiPostgres = 0;
+double CzasRealnychZArtykulami = 0;
+double CzasRealnychZArtykulamiPostgres = 0;
+
+void BM_RealneZNipami(benchmark::State& stan)
+{
+    PomiarRealnych(stan, false, CzasRealnychZNipami, RealneZNipami);
+}
+BENCHMARK(BM_RealneZNipami)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_RealneZNipamiPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarRealnych(stan, true, CzasRealnychZNipamiPostgres, RealneZNipami);
+}
+BENCHMARK(BM_RealneZNipamiPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_RealneZArtykulami(benchmark::State& stan)
+{
+    PomiarRealnych(stan, false, CzasRealnychZArtykulami, RealneZArtykulami);
+}
+BENCHMARK(BM_RealneZArtykulami)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_RealneZArtykulamiPostgres(benchmark::State& stan)
+{
+    if (!BezSerwera(stan))
+        PomiarRealnych(stan, true, CzasRealnychZArtykulamiPostgres, RealneZArtykulami);
+}
+BENCHMARK(BM_RealneZArtykulamiPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // A million realistic records (TRELVO_LICZBA_TOWAROW_PAMIEC for another number) as new goods into a fresh
 // database of either engine; prints the process's peak resident memory (getrusage's maximum) in MB, which
@@ -588,6 +651,30 @@ void BM_SamSilnikRealnychBezSkrotowPostgres(benchmark::State& stan)
     SamSilnik(stan, prRealneBezSkrotow, true, CzasRealnychBezSkrotowPostgres);
 }
 BENCHMARK(BM_SamSilnikRealnychBezSkrotowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnychZNipami(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealneZNipami, false, CzasRealnychZNipami);
+}
+BENCHMARK(BM_SamSilnikRealnychZNipami)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnychZNipamiPostgres(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealneZNipami, true, CzasRealnychZNipamiPostgres);
+}
+BENCHMARK(BM_SamSilnikRealnychZNipamiPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnychZArtykulami(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealneZArtykulami, false, CzasRealnychZArtykulami);
+}
+BENCHMARK(BM_SamSilnikRealnychZArtykulami)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_SamSilnikRealnychZArtykulamiPostgres(benchmark::State& stan)
+{
+    SamSilnik(stan, prRealneZArtykulami, true, CzasRealnychZArtykulamiPostgres);
+}
+BENCHMARK(BM_SamSilnikRealnychZArtykulamiPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The same runs on the PostgreSQL server scripts/pg-cluster starts, each in a new database of the server; a
 // run without the server is skipped with a message. The shortest runs there, for the ratios.
@@ -730,6 +817,16 @@ int main(int argc, char** argv)
             {"realne bez skrótów / sam silnik (PostgreSQL)", "BM_RealneBezSkrotowPostgres",
              "BM_SamSilnikRealnychBezSkrotowPostgres", 1.3},
             {"realne bez skrótów: PostgreSQL / SQLite", "BM_RealneBezSkrotowPostgres", "BM_RealneBezSkrotow",
+             1.5},
+            {"realne z NIP-ami / sam silnik (SQLite)", "BM_RealneZNipami", "BM_SamSilnikRealnychZNipami", 1.5},
+            {"realne z NIP-ami / sam silnik (PostgreSQL)", "BM_RealneZNipamiPostgres",
+             "BM_SamSilnikRealnychZNipamiPostgres", 1.3},
+            {"realne z NIP-ami: PostgreSQL / SQLite", "BM_RealneZNipamiPostgres", "BM_RealneZNipami", 1.5},
+            {"realne z artykułami / sam silnik (SQLite)", "BM_RealneZArtykulami",
+             "BM_SamSilnikRealnychZArtykulami", 1.5},
+            {"realne z artykułami / sam silnik (PostgreSQL)", "BM_RealneZArtykulamiPostgres",
+             "BM_SamSilnikRealnychZArtykulamiPostgres", 1.3},
+            {"realne z artykułami: PostgreSQL / SQLite", "BM_RealneZArtykulamiPostgres", "BM_RealneZArtykulami",
              1.5},
         },
         {}, 0.1);

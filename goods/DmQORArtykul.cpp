@@ -12,6 +12,8 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace DmQORArtykul_detail
@@ -193,6 +195,15 @@ int TDmQORArtykul::Dodaj()
         FNastepneId = -1;
     FTransakcjaNastepnego = transakcja;
     return DodajArtykul(Wykazy, FNastepneId, PodajNazwe(), PodajGlownyTowId());
+}
+
+void TDmQORArtykul::UstawNastepneId(int id)
+{
+    const quint64 transakcja = PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow().Transakcja;
+    if (transakcja == 0)
+        return;
+    FNastepneId = transakcja == FTransakcjaNastepnego ? std::max(FNastepneId, id) : id;
+    FTransakcjaNastepnego = transakcja;
 }
 
 void TDmQORArtykul::Aktualizuj(int id)

@@ -33,6 +33,9 @@ public:
     void PrzygotujZapytanie(int id) override;
     void PoOtwarciu(bool nowy, int id) override;
     int Dodaj() override;
+    // The next article the open transaction adds takes `id` or a later one: the caller read in it every
+    // article stored above the ids it knows, so it knows the highest.
+    void UstawNastepneId(int id);
     void Aktualizuj(int id) override;
     void PrzygotujZapytanieKopiiSklepu() override;
 

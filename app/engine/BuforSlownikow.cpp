@@ -19,6 +19,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -45,11 +46,13 @@ void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
     FIdy.clear();
     FZapamietane.clear();
     FPozaLista = false;
+    FNajwyzszy = 0;
     const int ile = lista.PodajIlosc();
     FIdy.reserve(ile);
     for (int i = 0; i < ile; ++i) {
         lista.UstawPozycje(i);
         FIdy.append(lista.PodajId());
+        FNajwyzszy = std::max(FNajwyzszy, FIdy.back());
         PierwszyWiersz(FNazwy, Klucz(lista.PodajOpis()), i);
         if (!kolumna.isEmpty())
             PierwszyWiersz(FKlucze, Klucz(lista.Query->FieldByName(kolumna).GetAsString().trimmed()), i);
@@ -63,6 +66,7 @@ void TIndeksNazw::Dopisz(int id, const QString& nazwa, const QString& klucz)
     if (!klucz.isEmpty())
         PierwszyWiersz(FKlucze, Klucz(klucz.trimmed()), wiersz);
     FIdy.append(id);
+    FNajwyzszy = std::max(FNajwyzszy, id);
     FNajmniejszyDodany = FPozaLista ? std::min(FNajmniejszyDodany, id) : id;
     FPozaLista = true;
 }
@@ -127,6 +131,19 @@ void TBuforSlownikow::WczytajAsortymenty()
 void TBuforSlownikow::WczytajArtykuly()
 {
     Wczytaj(Wykazy, ListaArtykulow, Artykul, &Artykuly);
+}
+
+void TBuforSlownikow::DoczytajArtykuly()
+{
+    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
+    const auto kursor = polaczenie.Otworz(
+        QStringLiteral("select ArtId, ArtNazwa from Artykul where ArtId > :Id order by ArtId"),
+        QVariantMap{{QStringLiteral("Id"), Artykuly.NajwyzszyId()}});
+    for (QVariantList wiersz; kursor->Nastepny(wiersz);)
+        Artykuly.Dopisz(wiersz.value(0).toInt(), wiersz.value(1).toString().trimmed());
+    Artykuly.Transakcja = TransakcjaBazy();
+    // The highest id stored is known now: the batch's first new article needs no read of it.
+    Artykul->UstawNastepneId(Artykuly.NajwyzszyId() + 1);
 }
 
 void TBuforSlownikow::WczytajJednostki()

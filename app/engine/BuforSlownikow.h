@@ -64,6 +64,8 @@ public:
     // The id of the list's first row as loading it again would give it, for a list in its default order
     // (by id, ascending): the loaded rows' first, or an added entry's id below it; -1 for none.
     int PierwszyWgId() const;
+    // The highest id the index holds; 0 for none.
+    int NajwyzszyId() const { return FNajwyzszy; }
     // The connection's transaction the list was read in (TMSqlPolaczenie::PodajZnakZapisow): a name missing
     // from a list read in another one may have been added by another program since.
     quint64 Transakcja = 0;
@@ -75,6 +77,7 @@ private:
     QHash<int, QString> FZapamietane;
     bool FPozaLista = false;
     int FNajmniejszyDodany = 0;
+    int FNajwyzszy = 0;
 };
 
 // The dictionaries of one import run: each list loaded once, its name index,
@@ -143,6 +146,10 @@ struct TBuforSlownikow {
     // Each loads its list (again) and rebuilds its index.
     void WczytajAsortymenty();
     void WczytajArtykuly();
+    // The articles stored since the list was read, in the open transaction: what other programs added takes
+    // the ids after the highest the list holds, so a read of those ids alone finds it without the list read
+    // again. They join the index as a list read again would order them (by id, after the rows it holds).
+    void DoczytajArtykuly();
     void WczytajJednostki();
     void WczytajKategorie();
     // Watches the connection's writes to the parameters and their values and loads their list with its mark;

@@ -167,8 +167,12 @@ int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
 {
     TBuforSlownikow& b = Slowniki();
     return ZnajdzLubDodaj({[&](bool zawsze) {
-                               if (zawsze || !b.ListaArtykulow || !b.Artykul)
+                               // A run adds article after article, a batch at a time: the list read again
+                               // for each batch would cost every article stored, its goods fields joined.
+                               if (!b.ListaArtykulow || !b.Artykul)
                                    b.WczytajArtykuly();
+                               else if (zawsze)
+                                   b.DoczytajArtykuly();
                            },
                            [&] {
                                TDmQORArtykul& r = *b.Artykul;

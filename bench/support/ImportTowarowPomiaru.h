@@ -10,6 +10,7 @@
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NagranieImportu.h"
 #include "bench/support/OczekiwaniaImportu.h"
+#include "bench/support/StatystykiSerwera.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -141,10 +142,12 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
 // The records as users' files fill them, for a run with the program's default options (TBazaImportu::
 // Importuj's `jakProgram`): every field of the realistic ones but the contractors' NIPs, names new to the
 // database whose till names collide as truncated till names do: each three records of the file give one short
-// name, and every tenth such name is held by a goods item stored before (ZapiszPlikStarychTowarow). Every four
-// records name a new article. Without `zeSkrotami` the file gives no short name and the import makes each
-// from the name, its words shortened: the three records' names are alike there too, and every tenth three's
-// is stored.
+// name, and every tenth such name is held by a goods item stored before (ZapiszPlikStarychTowarow). Every
+// `rekordowNaArtykul` records name a new article. Without `zeSkrotami` the file gives no short name and the
+// import makes each from the name, its words shortened: the three records' names are alike there too, and
+// every tenth three's is stored. With `kontrahenci` each names a producer and two suppliers by NIP among
+// that many contractors stored (TBazaImportu::DodajKontrahentowIMagazyny), the next records the next ones,
+// so one contractor is named by three goods items of a batch.
 // Short enough for the numbers the save gives it to follow it uncut: a number cut into the name would
 // number it into another group's.
 inline QString SkrotRealny(int grupa)
@@ -168,7 +171,8 @@ inline QString NazwaRealna(int grupa, int numer)
         .arg(numer);
 }
 
-inline void ZapiszPlikRealny(const QString& nazwa, int liczba, bool zeSkrotami = true)
+inline void ZapiszPlikRealny(const QString& nazwa, int liczba, bool zeSkrotami = true, int kontrahenci = 0,
+                             int rekordowNaArtykul = 4)
 {
     QFile f(nazwa);
     if (!f.open(QIODevice::WriteOnly))
@@ -177,7 +181,12 @@ inline void ZapiszPlikRealny(const QString& nazwa, int liczba, bool zeSkrotami =
         QStringList pola = PolaPelne(i, false, false);
         pola[1] = NazwaRealna(i / 3, i);
         pola[2] = zeSkrotami ? SkrotRealny(i / 3) : QString();
-        pola[26] = QStringLiteral("Artykuł żurku %1").arg(i / 4);
+        pola[26] = QStringLiteral("Artykuł żurku %1").arg(i / rekordowNaArtykul);
+        if (kontrahenci > 0) {
+            pola[33] = NipKontrahenta(i % kontrahenci);
+            pola[34] = QStringLiteral("(%1|%2)").arg(NipKontrahenta((i + 1) % kontrahenci),
+                                                     NipKontrahenta((i + 2) % kontrahenci));
+        }
         f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
     }
 }
@@ -253,16 +262,18 @@ struct TBazaImportu {
         Polaczenie->ExecSQL(QStringLiteral("insert into JM (Nazwa, Precyzja) values ('szt.', 0)"));
     }
 
-    // What the realistic records name: two warehouses, the producer and the suppliers.
-    void DodajKontrahentowIMagazyny()
+    // What the realistic records name: two warehouses, the producer and the suppliers (`kontrahenci` of
+    // them, NipKontrahenta's).
+    void DodajKontrahentowIMagazyny(int kontrahenci = LiczbaKontrahentow)
     {
         for (const char* nazwa : {"Magazyn nr 1", "Magazyn nr 2"})
             Polaczenie->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:Nazwa)"),
                                 {{QStringLiteral("Nazwa"), QString::fromLatin1(nazwa)}});
-        for (int i = 0; i < LiczbaKontrahentow; ++i)
-            Polaczenie->ExecSQL(QStringLiteral("insert into Kontrahent (Nazwa, NIP) values (:Nazwa, :NIP)"),
-                                {{QStringLiteral("Nazwa"), QStringLiteral("Kontrahent %1").arg(i)},
-                                 {QStringLiteral("NIP"), NipKontrahenta(i)}});
+        Polaczenie->ExecSQL(
+            QStringLiteral("insert into Kontrahent (Nazwa, NIP) "
+                           "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < :Ile) "
+                           "select 'Kontrahent ' || i, cast(5000000000 + i * 7 as varchar(20)) from n"),
+            {{QStringLiteral("Ile"), kontrahenci}});
     }
 
     // The next run is recorded for its engine alone, from the database as it is now; false, the benchmark
@@ -313,8 +324,15 @@ struct TBazaImportu {
         if (const int ile = qEnvironmentVariableIntValue("TRELVO_REKORDY_W_TLE"); ile > 0)
             TPartiaZapisow::RekordyWTle = ile;
         TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie(), mierzony);
+        // With TRELVO_STATYSTYKI_SERWERA a measured server run prints its costliest statements as the server
+        // counted them.
+        const bool statystyki = mierzony && Serwer && !qEnvironmentVariableIsEmpty("TRELVO_STATYSTYKI_SERWERA");
+        if (statystyki)
+            ZacznijStatystykiSerwera(Polaczenie->GetPolaczenie());
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
                             ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());
+        if (statystyki)
+            PokazStatystykiSerwera(Polaczenie->GetPolaczenie());
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         oczekiwania.Zakoncz(Rekordy(l));
         return l;

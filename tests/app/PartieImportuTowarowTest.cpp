@@ -630,20 +630,74 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
     // The run reads each list once, before its first record, and not again for what it adds, nor for the
     // goods item that takes the unit list's first row, one the run added. On the server what the run wrote
     // before its first record is committed apart, so the batch's first name missing from each list reads it
-    // again in the batch's own transaction.
+    // again in the batch's own transaction; of the articles only those stored since, by their ids.
     const int naSerwerze = GetParam() == TSilnikBazy::PostgreSQL ? 1 : 0;
     const std::pair<QString, int> listy[] = {{u"from Artykul A\r\nleft join Towar T"_s, 1},
-                                             {u"from Kategoria\r\nwhere KatId = KatId"_s, 1},
-                                             {u"P.WartMax\r\nfrom Parametr P\r\n"_s, 1},
-                                             {u"IleDodJMWAkcJM\r\n"_s, 1},
-                                             {u"Precyzja\r\nfrom JM\r\norder by JMId"_s, 1}};
+                                             {u"from Artykul where ArtId > "_s, naSerwerze},
+                                             {u"from Kategoria\r\nwhere KatId = KatId"_s, 1 + naSerwerze},
+                                             {u"P.WartMax\r\nfrom Parametr P\r\n"_s, 1 + naSerwerze},
+                                             {u"IleDodJMWAkcJM\r\n"_s, 1 + naSerwerze},
+                                             {u"Precyzja\r\nfrom JM\r\norder by JMId"_s, 1 + naSerwerze}};
     for (const auto& [lista, razy] : listy)
-        EXPECT_EQ(partiami.Oczekiwania(lista), razy + naSerwerze) << lista.toStdString();
+        EXPECT_EQ(partiami.Oczekiwania(lista), razy) << lista.toStdString();
 
     TestDatabase druga(GetParam());
     Przygotuj(druga.Baza());
     const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
     SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
+}
+
+// Articles earlier batches added, and one stored before the run, serve later batches' records that name them
+// in another letter case (Polish letters too), each added once, and no later batch reads the article list
+// again for the new names it meets: the list joins every article's goods fields, and a run adding article
+// after article would read it whole for each batch. The same as committed record by record, ids included.
+TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithoutTheListReadAgain)
+{
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
+    const QString nazwy[] = {u"Sukienka"_s, u"Płaszcz"_s, u"SUKIENKA"_s,  u"Żakiet"_s,
+                             u"ŻAKIET"_s,   u"Kamizelka"_s, u"kurtka"_s, u"PŁASZCZ"_s};
+    QStringList linie;
+    for (int i = 0; i < 8; ++i)
+        linie << Towar(QString::number(1000001 + i), u"Towar %1"_s.arg(i), {{26, nazwy[i]}, {27, u"szt."_s}});
+    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), plik, 2);
+    ASSERT_EQ(partiami.Liczniki.DodaneTowary, 8) << partiami.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(partiami.Liczniki.DodaneArtykuly, 4);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 5);
+    EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000007'"_s), 7);
+    EXPECT_EQ(Liczba(u"select count(distinct ArtId) from Towar where Kod in ('1000002', '1000008')"_s), 1);
+    EXPECT_EQ(partiami.Oczekiwania(u"from Artykul A\r\nleft join Towar T"_s), 1);
+    // Nor the highest id for the batch's first new article, known from the articles read since: only a
+    // batch that adds one before any such read asks it (on the server the first batch reads them too).
+    EXPECT_EQ(partiami.Oczekiwania(u"select max(ArtId)"_s), GetParam() == TSilnikBazy::PostgreSQL ? 0 : 1);
+
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    druga.Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, plik, 0), druga.Baza(), partiami, Baza(), "one at a time");
+}
+
+// An article another program stores while a run goes is found by a later batch's record that names it in
+// another letter case, not added again, and the run's next new article takes the id after it.
+TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBatches)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    TPartiaZapisow::RekordyWPartii = 2;
+    const QString nazwy[] = {u"Sukienka"_s, u"Płaszcz"_s, u"OBCY łańcuszek"_s, u"Nowy"_s};
+    QStringList linie;
+    for (int i = 0; i < 4; ++i)
+        linie << Towar(QString::number(1000001 + i), u"Towar %1"_s.arg(i), {{26, nazwy[i]}, {27, u"szt."_s}});
+    ImportujZObcymZapisem(linie, 2, u"insert into Artykul (ArtId, ArtNazwa) values (50, 'Obcy Łańcuszek')"_s);
+
+    ASSERT_EQ(Liczniki().DodaneTowary, 4);
+    EXPECT_EQ(Liczniki().DodaneArtykuly, 3);
+    EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000003'"_s), 50);
+    EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000004'"_s), 51);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 4);
 }
 
 // Weighed-code formats a batch adds serve its later records, each added once and named after the list's rows
