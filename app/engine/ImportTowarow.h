@@ -115,7 +115,9 @@ private:
     bool ZapiszIstniejacy(TDalej& dalej);
     bool UstawKodZgrzewki();
     void PoliczPoprawiony();
-    void ZapiszDostawcow();
+    // Links the goods item to the suppliers its record names that it lacks; false where a stored goods item
+    // lacked none and nothing was written.
+    bool ZapiszDostawcow();
     // The record's producer set for its goods item once it is stored.
     void UstawProducenta();
 
