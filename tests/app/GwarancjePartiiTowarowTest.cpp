@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace ImportTowarowTest_detail;
@@ -26,7 +27,7 @@ QString Nip(int numer)
 }
 
 // Goods records as a till's export fills them: names cut to the till's length, every thirteenth the name of
-// the record three before it; short names the till made of them, four of them shared by every record and by
+// the record three before it; short names the till made of them, each shared by six records, the first also by
 // a stored goods item; an article new to the database for every three records; the producer and a supplier
 // by the NIPs of stored contractors. `przesuniecie` moves the codes of even records, so that another file
 // gives the same names, short names and articles under other codes.
@@ -36,7 +37,7 @@ QStringList RekordyUzytkownika(int liczba, int pierwszy = 0, int przesuniecie = 
     for (int i = pierwszy; i < pierwszy + liczba; ++i) {
         const int kod = 4000000 + i + (i % 2 == 0 ? przesuniecie : 0);
         linie << Towar(QString::number(kod), u"Sok jabłkowy tłocz. 1L nr %1"_s.arg(i % 13 == 5 ? i - 3 : i),
-                       {{2, u"SOK JAB%1"_s.arg(i % 4)},
+                       {{2, u"SOK JAB%1"_s.arg(i / 6)},
                         {19, u"4,99"_s},
                         {24, u"2300"_s},
                         {25, u"Soki"_s},
@@ -197,27 +198,50 @@ TEST(GwarancjePartiiTowarowPomocnik, DISABLED_Import)
 // Another program adds, between the batch's reads ahead and the records that ask them, a goods item of the
 // name a later record of the batch gives and one of the short name another gives: each record decides as it
 // would have, record by record, with what the other program committed: the name is known (the default
-// options skip the record), the short name is taken (the save numbers it).
+// options skip the record), the short name is taken (the save numbers it). In a full batch, and in the
+// file's last batch, which ends with the run.
 TEST_P(GwarancjePartiiTowarow, ANameAndAShortNameAnotherProgramTakesInsideTheBatchAreTakenForItsLaterRecords)
 {
     if (GetParam() != TSilnikBazy::PostgreSQL)
         GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
-    const QStringList linie = RekordyUzytkownika(10, 100);
-    const auto inny = Db().NowePolaczenie();
-    obserwator = [&](TImportTowarow& imp) {
-        if (imp.NumerRekordu() != 2)
-            return;
-        inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3999001', 'Sok jabłkowy tłocz. 1L nr 106', "
-                      "'INNY 1')"_s);
-        inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3999002', 'Inny', 'SOK JAB3')"_s);
+    const struct {
+        int Pierwszy, Ile, Nazwa;
+        const char16_t* Skrot;
+        const char16_t* Pominiete;
+        int Dodane;
+    } przypadki[] = {
+        // Record 109 gives the name of 106.
+        {100, 10, 106, u"SOK JAB18",
+         u"4000106 | Sok jabłkowy tłocz. 1L nr 106 | Towar o takiej nazwie jest już w bazie\n"
+         "4000109 | Sok jabłkowy tłocz. 1L nr 106 | Towar o takiej nazwie jest już w bazie",
+         8},
+        {200, 7, 205, u"SOK JAB34", u"4000205 | Sok jabłkowy tłocz. 1L nr 205 | Towar o takiej nazwie jest już w bazie",
+         6},
     };
-    Importuj(linie);
-    obserwator = nullptr;
+    const auto inny = Db().NowePolaczenie();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Ile);
+        const QString kod = QString::number(3990000 + p.Pierwszy);
+        bool zapisal = false;
+        obserwator = [&](TImportTowarow& imp) {
+            if (imp.NumerRekordu() != 2 || std::exchange(zapisal, true))
+                return;
+            inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values (:K, :N, 'INNY')"_s,
+                          {{u"K"_s, kod}, {u"N"_s, u"Sok jabłkowy tłocz. 1L nr %1"_s.arg(p.Nazwa)}});
+            inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values (:K, :K, :S)"_s,
+                          {{u"K"_s, kod + u'1'}, {u"S"_s, QString::fromUtf16(p.Skrot)}});
+        };
+        Importuj(RekordyUzytkownika(p.Ile, p.Pierwszy));
+        obserwator = nullptr;
 
-    EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Nazwa"_s), QString());
-    EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Skrot"_s), QString());
-    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '4000106'"_s), 0);
-    EXPECT_EQ(Liczniki().PominieteTowary, 1);
+        EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Nazwa"_s), QString());
+        EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Skrot"_s), QString());
+        EXPECT_EQ(Pominiete().join(u'\n'), QString::fromUtf16(p.Pominiete));
+        EXPECT_EQ(Liczniki().DodaneTowary, p.Dodane);
+        EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = :K"_s, {{u"K"_s, kod + u'1'}}),
+                  QString::fromUtf16(p.Skrot));
+        Baza().ExecSQL(u"update Towar set Skrot = null where Skrot = 'INNY'"_s);
+    }
 }
 
 // Records the database refuses as the last of one batch and the first of the next: each is skipped alone,
