@@ -5,6 +5,7 @@
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
 #include "tests/support/PomocnikTestu.h"
+#include "tests/support/WierszeZapytania.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -53,23 +54,14 @@ QStringList RekordyUzytkownika(int liczba, int pierwszy = 0, int przesuniecie = 
 // their sequences gave.
 QStringList Stan(TQORBazaDanych& baza)
 {
-    QStringList wynik;
-    auto kursor = baza.GetPolaczenie().Otworz(
-        u"select T.Kod, T.Nazwa, T.Skrot, T.Aktywny, T.CenaDet, A.ArtNazwa, "
-        "(select count(*) from KodDod K where K.TowId = T.TowId), "
-        "(select count(*) from Dostawca D where D.TowId = T.TowId), "
-        "(select count(*) from Zmiana Z where Z.Tabela = 9 and Z.TabId = T.TowId) "
-        "from Towar T left join Artykul A on A.ArtId = T.ArtId order by T.Kod"_s);
-    QVariantList w;
-    while (kursor->Nastepny(w)) {
-        QStringList komorki;
-        for (const QVariant& v : w)
-            komorki << (v.isNull() ? u"null"_s : v.toString());
-        wynik << komorki.join(u'|');
-    }
-    auto artykuly = baza.GetPolaczenie().Otworz(u"select ArtNazwa from Artykul order by ArtNazwa"_s);
-    while (artykuly->Nastepny(w))
-        wynik << u"artykuł "_s + w.value(0).toString();
+    QStringList wynik = WierszeZapytania(
+        baza, u"select T.Kod, T.Nazwa, T.Skrot, T.Aktywny, T.CenaDet, A.ArtNazwa, "
+              "(select count(*) from KodDod K where K.TowId = T.TowId), "
+              "(select count(*) from Dostawca D where D.TowId = T.TowId), "
+              "(select count(*) from Zmiana Z where Z.Tabela = 9 and Z.TabId = T.TowId) "
+              "from Towar T left join Artykul A on A.ArtId = T.ArtId order by T.Kod"_s);
+    for (const QString& artykul : WierszeZapytania(baza, u"select ArtNazwa from Artykul order by ArtNazwa"_s))
+        wynik << u"artykuł "_s + artykul;
     return wynik;
 }
 
@@ -87,13 +79,9 @@ int LiczbaW(TQORBazaDanych& baza, const QString& sql)
 // Values of the column held by more than one row of the table.
 QString Powtorzone(TQORBazaDanych& baza, const QString& tabela, const QString& kolumna)
 {
-    QStringList wynik;
-    auto kursor = baza.GetPolaczenie().Otworz(
-        u"select %2 from %1 where %2 is not null group by %2 having count(*) > 1"_s.arg(tabela, kolumna));
-    QVariantList w;
-    while (kursor->Nastepny(w))
-        wynik << w.value(0).toString();
-    return wynik.join(u", "_s);
+    return WierszeZapytania(
+               baza, u"select %2 from %1 where %2 is not null group by %2 having count(*) > 1"_s.arg(tabela, kolumna))
+        .join(u", "_s);
 }
 
 // What the records name: five contractors by their NIPs, and a stored goods item holding the first shared

@@ -2,6 +2,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/WierszeZapytania.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -117,17 +118,8 @@ protected:
     // their sequences gave.
     static QStringList Stan(TQORBazaDanych& baza)
     {
-        QStringList wynik;
-        auto kursor = baza.GetPolaczenie().Otworz(
-            u"select NIP, Nazwa, Ulica, Miasto, NrDomu, Telefon, Aktywny from Kontrahent order by NIP"_s);
-        QVariantList w;
-        while (kursor->Nastepny(w)) {
-            QStringList komorki;
-            for (const QVariant& v : w)
-                komorki << (v.isNull() ? u"null"_s : v.toString());
-            wynik << komorki.join(u'|');
-        }
-        return wynik;
+        return WierszeZapytania(
+            baza, u"select NIP, Nazwa, Ulica, Miasto, NrDomu, Telefon, Aktywny from Kontrahent order by NIP"_s);
     }
     static int Liczba(TQORBazaDanych& baza, const QString& sql)
     {
