@@ -232,6 +232,47 @@ TEST_P(GwarancjePartiiTowarow, ANameAndAShortNameAnotherProgramTakesInsideTheBat
     }
 }
 
+// Another program adds an article while the batch adds its own, taking the id the batch's next article
+// would have taken after its first: every record is stored with an article of its own name, the other
+// program's article kept.
+TEST_P(GwarancjePartiiTowarow, AnArticleAnotherProgramAddsInsideTheBatchLeavesEveryRecordItsOwn)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    const auto inny = Db().NowePolaczenie();
+    bool zapisal = false;
+    obserwator = [&](TImportTowarow& imp) {
+        if (imp.NumerRekordu() != 4 || std::exchange(zapisal, true))
+            return;
+        // The highest id the batch gave so far, which only its own transaction sees: an id it holds would
+        // keep the other program waiting for its commit.
+        const int najwyzszy = Liczba(u"select max(ArtId) from Artykul"_s);
+        for (const int i : {1, 2})
+            inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (:Id, :N)"_s,
+                          {{u"Id"_s, najwyzszy + i}, {u"N"_s, u"Obcy %1"_s.arg(i)}});
+    };
+    // An article of its own for each record.
+    QStringList linie = RekordyUzytkownika(30, 300);
+    for (int i = 0; i < linie.size(); ++i) {
+        QStringList pola = linie[i].split(u'\t');
+        pola[26] = u"Sok nr %1"_s.arg(i);
+        linie[i] = pola.join(u'\t');
+    }
+    Importuj(linie);
+    obserwator = nullptr;
+
+    // Only the records that give an earlier record's name are skipped.
+    EXPECT_EQ(Pominiete().join(u'\n'),
+              u"4000304 | Sok jabłkowy tłocz. 1L nr 301 | Towar o takiej nazwie jest już w bazie\n"
+              "4000317 | Sok jabłkowy tłocz. 1L nr 314 | Towar o takiej nazwie jest już w bazie"_s);
+    EXPECT_EQ(Liczniki().DodaneTowary, 28);
+    EXPECT_EQ(Liczniki().DodaneArtykuly, Liczniki().DodaneTowary);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                     "where A.ArtNazwa like 'Sok nr %'"_s),
+              Liczniki().DodaneTowary);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy%'"_s), 2);
+}
+
 // Records the database refuses as the last of one batch and the first of the next: each is skipped alone,
 // and the records after them that give the same names and short names find those free, as the refused ones
 // stored nothing; the records of the same names stored before the refusal stay known.
