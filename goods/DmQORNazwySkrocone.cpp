@@ -502,6 +502,35 @@ void TDmQORNazwySkrocone::ZachowajSkrotDodanego(const QString& skrot, int towId,
                                              {{qlonglong(towId), nazwa, qlonglong(aktywny ? 1 : 0), qlonglong(0)}});
 }
 
+bool TDmQORNazwySkrocone::CzySkrotyDodanychWolne(const QStringList& skroty)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (polaczenie.CzyTransakcjaWidziTylkoSwoje())
+        return true;
+    QStringList lista;
+    QVariantMap parametry;
+    for (const QString& skrot : skroty) {
+        if (const QString k = SkrotDoSzukania(skrot); !k.isEmpty()) {
+            const QString p = u"S"_s + QString::number(lista.size());
+            lista << u':' + p;
+            parametry.insert(p, k);
+        }
+    }
+    if (lista.isEmpty())
+        return true;
+    const QString w = u" in ("_s + lista.join(u", "_s) + u')';
+    const QString skrot = BezSpacji(SpacjeUsunacPrzyPorownaniu, u"Skrot"_s);
+    const QString skrotKodu = BezSpacji(SpacjeUsunacPrzyPorownaniu, u"KD.Skrot"_s);
+    // A goods item holding the name by its row and by an extra code is one holder.
+    const auto kursor = polaczenie.Otworz(u"select S from (select "_s + skrot + u" as S, TowId from Towar where "_s +
+                                              skrot + w + u"\r\nunion\r\nselect "_s + skrotKodu +
+                                              u", KD.TowId from KodDod KD where "_s + skrotKodu + w +
+                                              u") as W group by S having count(*) > 1"_s,
+                                          parametry);
+    QVariantList wiersz;
+    return !kursor->Nastepny(wiersz);
+}
+
 TMSqlPolaczenie& TDmQORNazwySkrocone::PolaczenieSzukania()
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();

@@ -74,6 +74,10 @@ public:
     // the read buffer's answer (TMSqlPolaczenie::ZachowajOdczytZnany), so that a later record of the batch
     // offered the same name finds it taken without asking the database.
     void ZachowajSkrotDodanego(const QString& skrot, int towId, const QString& nazwa, bool aktywny);
+    // Whether each of the short names the batch's new goods items took as free is still held by one goods
+    // item alone (its row or its extra codes), where other sessions' commits show inside the transaction
+    // (another program may have taken one since the batch read them ahead); one read.
+    bool CzySkrotyDodanychWolne(const QStringList& skroty);
 
     // A free short name from a goods name, shortening words when the whole name does not fit and numbering
     // it " 1", " 2", ... until no code of the goods, no goods in the database (when asked) and no name of

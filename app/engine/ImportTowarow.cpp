@@ -89,6 +89,7 @@ void TImportTowarow::Wykonaj()
         // do not wait for another's answer.
         TOdczytyRazem odczyty(P.Baza());
         FPartia.PoPartii = [this] { FAnaliza.PoPartii(P.Baza()); };
+    FPartia.DecyzjeAktualne = [this] { return CzyDodaneNazwyWolne(); };
         FPartia.PrzedZatwierdzeniem = [this] {
             FKluczeNastepnej.Ustal(FNrRekordu < P.FDoRekordu, P.MiejsceWejscia(FNrRekordu),
                                    [this] { return UstalKluczePartii(); });
@@ -278,6 +279,8 @@ void TImportTowarow::CzytajPartieZawczasu()
     // lines' fields; the records then ask for them as before, and whatever they ask besides is read as
     // before.
     FAsortymentyPartii.clear();
+    FNazwyDodanych.clear();
+    FSkrotyDodanych.clear();
     if (P.Baza().GetPolaczenie().PoczatekOdczytuZawczasu() == 0) {
         FKluczeNastepnej.Zapomnij();
         FKodyPartii.clear();

@@ -115,7 +115,9 @@ private:
     bool ZapiszIstniejacy(TDalej& dalej);
     bool UstawKodZgrzewki();
     void PoliczPoprawiony();
-    void ZapiszDostawcow();
+    // Links the goods item to the suppliers its record names that it lacks; false where a stored goods item
+    // lacked none and nothing was written.
+    bool ZapiszDostawcow();
     // The record's producer set for its goods item once it is stored.
     void UstawProducenta();
 
@@ -143,6 +145,8 @@ private:
     TDalej SprawdzTaSamaNazwe();
     // The record added a goods item: what the batch's later records ask of its name and short name is known.
     void ZachowajDodanyTowar();
+    // Whether the names and short names the batch's new goods items took as free are theirs alone still.
+    bool CzyDodaneNazwyWolne();
     TDalej DodajJakoKodDodatkowy(int towId);
     TDalej SprawdzCzyWolnoDodac();
     // A short name made of the text by the short-name rules as a whole (separators, allowed characters,
@@ -267,6 +271,9 @@ private:
     QString FNazwa;
     // The same-name check of the record found no goods item of its name.
     bool FNazwaWolna = false;
+    // The names and short names the batch's new goods items took as free (CzyDodaneNazwyWolne).
+    QStringList FNazwyDodanych;
+    QStringList FSkrotyDodanych;
     bool FNowy = false;
     bool FNaKasach = false;
     enum TStatus { BrakStatusu, Aktywny, Usuniety };

@@ -224,9 +224,24 @@ void TImportTowarow::ZachowajDodanyTowar()
     if (id < 0)
         return;
     // Where the record's name is the one its check asked.
-    if (FNazwaWolna && t.PodajNazwe().trimmed() == FNazwa.trimmed())
+    const bool nazwa = FNazwaWolna && t.PodajNazwe().trimmed() == FNazwa.trimmed();
+    if (nazwa)
         P.ZachowajNazweDodanego(FNazwa, id);
     t.PodajNazwySkrocone().ZachowajSkrotDodanego(t.PodajSkrot(), id, t.PodajNazwe(), t.PodajAktywny());
+    if (FPartia.CzyBezOczekiwan()) {
+        if (nazwa)
+            FNazwyDodanych.append(FNazwa);
+        FSkrotyDodanych.append(t.PodajSkrot());
+    }
+}
+
+bool TImportTowarow::CzyDodaneNazwyWolne()
+{
+    const bool wolne =
+        P.CzyNazwyDodanychWolne(FNazwyDodanych) && FTowar->PodajNazwySkrocone().CzySkrotyDodanychWolne(FSkrotyDodanych);
+    FNazwyDodanych.clear();
+    FSkrotyDodanych.clear();
+    return wolne;
 }
 
 TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)

@@ -88,8 +88,9 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
     const std::vector<int>& mapa = P.PodajMapePol();
     if (mapa[33] == 1 && FProducentId >= 0)
         UstawProducenta();
-    if (mapa[34] == 1 && !FDostawcy.empty() && (FNowy || O.Opcja(u"ParAktualTow"_s, true))) {
-        ZapiszDostawcow();
+    // A stored goods item already linked to every supplier its record names is left as it is: a save would
+    // stamp it and register an update of nothing.
+    if (mapa[34] == 1 && !FDostawcy.empty() && (FNowy || O.Opcja(u"ParAktualTow"_s, true)) && ZapiszDostawcow()) {
         // With nothing shared the goods item is as its save with the supplier links left it: the save again
         // registers its update and stores nothing that save has not stored.
         if (P.KopiujPolaArtykulu(t))
@@ -361,7 +362,7 @@ void TImportTowarow::PoliczPoprawiony()
     ++P.FLiczniki.PoprawioneTowary;
 }
 
-void TImportTowarow::ZapiszDostawcow()
+bool TImportTowarow::ZapiszDostawcow()
 {
     TDmQORTowar& t = *FTowar;
     TDmQORListaKontrahentow& lista = *t.PodajListeDostawcow();
@@ -374,6 +375,8 @@ void TImportTowarow::ZapiszDostawcow()
     for (const int id : FDostawcy)
         if (!obecni.Contains(id))
             nowi.append(qlonglong(id));
+    if (nowi.isEmpty() && !FNowy)
+        return false;
     // The save links the suppliers by their ids alone: a row with the id is all it needs, and a contractor's
     // whole load for each would be most of the record's work.
     SprawdzDostawcow(nowi);
@@ -384,4 +387,5 @@ void TImportTowarow::ZapiszDostawcow()
     const TStempleKontrahentow::TWZasiegu stemple(FStempleDostawcow);
     // Since its save the record changed its supplier list alone.
     t.ZapiszPowiazaniaDostawcow();
+    return true;
 }

@@ -132,7 +132,7 @@ void TPartiaZapisow::Przebieg(const std::function<bool()>& rekord, const std::fu
             } else if (!odrzucona && FBezOczekiwan) {
                 // The batch's writes are met before the run's end, which then writes as it always did.
                 FBaza.GetPolaczenie().WyslijKolejke();
-                odrzucona = CzyOdrzucona();
+                odrzucona = CzyOdrzucona() || !CzyDecyzjeAktualne();
                 if (!odrzucona)
                     ZakonczBezOczekiwan(false);
             }
@@ -197,7 +197,7 @@ bool TPartiaZapisow::Przed()
         return false;
     // A batch the server refused may hold a record rolled back under a savepoint of the same name as a later
     // one's: it is not committed, and the question comes again when the batch is taken again record by record.
-    if (CzyOdrzucona()) {
+    if (CzyOdrzucona() || !CzyDecyzjeAktualne()) {
         FOdrzuconaPrzedPytaniem = true;
         throw EMException(QStringLiteral("Partia zapisów odrzucona przez serwer."));
     }
@@ -232,6 +232,10 @@ void TPartiaZapisow::PoRekordzie()
         if (FBezOczekiwan && PrzedZatwierdzeniem) {
             FBaza.GetPolaczenie().WyslijKolejkeWTle();
             PrzedZatwierdzeniem();
+        }
+        if (!CzyDecyzjeAktualne()) {
+            FOdrzuconaPrzedPytaniem = true;
+            throw EMException(QStringLiteral("Partia zapisów odrzucona: inny program zmienił dane, z których korzystała."));
         }
         FBaza.KoniecTransakcji();
         FWlasnaTransakcja = false;

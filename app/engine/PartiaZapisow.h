@@ -70,6 +70,8 @@ public:
     // Whether no record of the batch begun has been taken yet: what the batch's records will look up may be
     // read for all of them now.
     bool CzyPoczatekPartii() const { return FRekordy == 0; }
+    // The batch in progress goes without waiting (see DecyzjeAktualne).
+    bool CzyBezOczekiwan() const { return FBezOczekiwan; }
     // The run's records, batch after batch: `rekord` takes one (false when the run is over, which keeps the
     // last batch). Where a batch goes without waiting, `zapamietaj` keeps at its beginning what the run holds
     // in memory (the input's place, counters, the skipped-records file, dictionaries); when the server refuses
@@ -99,6 +101,10 @@ public:
     // first without waiting, and the server runs them beside this work instead of after it, before the
     // commit. The decisions of the next batch's records still wait for its own transaction.
     std::function<void()> PrzedZatwierdzeniem;
+    // Just before a batch that goes without waiting is committed: false where a decision its records took
+    // from the batch's reads ahead no longer holds (another program committed since), and the batch is then
+    // taken again record by record, each record asking the database itself.
+    std::function<bool()> DecyzjeAktualne;
 
     // The writes of one record: inside a transaction behind the named
     // savepoint, so that a failure leaves nothing of them and the batch goes
@@ -133,5 +139,6 @@ private:
     void ZacznijBezOczekiwan();
     void ZakonczBezOczekiwan(bool odNowa);
     bool CzyOdrzucona() const;
+    bool CzyDecyzjeAktualne() const { return !FBezOczekiwan || !DecyzjeAktualne || DecyzjeAktualne(); }
     TOczekiwanieNaOperatora::TPrzerwa* FPoprzednia = nullptr;
 };

@@ -320,6 +320,10 @@ public:
     // answer for the name is that goods item's row, kept as the read buffer's answer, so that a later record
     // of the batch of the same name finds it without asking the database.
     void ZachowajNazweDodanego(const QString& nazwa, int towId);
+    // Whether each of the names the batch's new goods items took as free is still held by one goods item
+    // alone, where other sessions' commits show inside the transaction (another program may have added one
+    // since the batch read them ahead); one read.
+    bool CzyNazwyDodanychWolne(const QStringList& nazwy);
     // The loyalty account of a card code; -1 when none.
     int ZnajdzKontoPoKodzieKarty(const QString& kod);
     // Field readers that note in `zmiana` a value that differs from the

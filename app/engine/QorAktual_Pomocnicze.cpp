@@ -322,6 +322,25 @@ void TQorAktual::ZachowajNazweDodanego(const QString& nazwa, int towId)
                                                {{qlonglong(towId), szukana}});
 }
 
+bool TQorAktual::CzyNazwyDodanychWolne(const QStringList& nazwy)
+{
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    if (nazwy.isEmpty() || polaczenie.CzyTransakcjaWidziTylkoSwoje())
+        return true;
+    QStringList lista;
+    QVariantMap parametry;
+    for (const QString& nazwa : nazwy) {
+        const QString p = u"N"_s + QString::number(lista.size());
+        lista << u':' + p;
+        parametry.insert(p, nazwa.trimmed());
+    }
+    const auto kursor = polaczenie.Otworz(u"select Nazwa from Towar where Nazwa in ("_s + lista.join(u", "_s) +
+                                              u") group by Nazwa having count(*) > 1"_s,
+                                          parametry);
+    QVariantList w;
+    return !kursor->Nastepny(w);
+}
+
 int TQorAktual::ZnajdzKontoPoKodzieKarty(const QString& kod)
 {
     TKMQuery& q = Zapytanie();

@@ -1,0 +1,412 @@
+#include "app/engine/PartiaZapisow.h"
+#include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "tests/app/ImportTowarowTestowy.h"
+#include "tests/app/PorownanieImportow.h"
+#include "tests/support/PomocnikTestu.h"
+#include "tests/support/WierszeZapytania.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using namespace ImportTowarowTest_detail;
+
+namespace GwarancjePartiiTowarowTest_detail
+{
+
+// The helper process finds its database, its file and its batch size here, one a line.
+const char* const ZmiennaPomocnika = "TRELVO_TEST_IMPORT_POMOCNIKA";
+
+QString Nip(int numer)
+{
+    return QString::number(5000000000LL + qint64(numer) * 7);
+}
+
+// Goods records as a till's export fills them: names cut to the till's length, every thirteenth the name of
+// the record three before it; short names the till made of them, each shared by six records, the first also by
+// a stored goods item; an article new to the database for every three records; the producer and a supplier
+// by the NIPs of stored contractors. `przesuniecie` moves the codes of even records, so that another file
+// gives the same names, short names and articles under other codes.
+QStringList RekordyUzytkownika(int liczba, int pierwszy = 0, int przesuniecie = 0)
+{
+    QStringList linie;
+    for (int i = pierwszy; i < pierwszy + liczba; ++i) {
+        const int kod = 4000000 + i + (i % 2 == 0 ? przesuniecie : 0);
+        linie << Towar(QString::number(kod), u"Sok jabłkowy tłocz. 1L nr %1"_s.arg(i % 13 == 5 ? i - 3 : i),
+                       {{2, u"SOK JAB%1"_s.arg(i / 6)},
+                        {19, u"4,99"_s},
+                        {24, u"2300"_s},
+                        {25, u"Soki"_s},
+                        {26, u"Sok tłoczony %1"_s.arg(i / 3)},
+                        {27, u"szt."_s},
+                        {33, Nip(i % 5)},
+                        {34, u"(%1)"_s.arg(Nip((i + 1) % 5))}});
+    }
+    return linie;
+}
+
+// The goods as stored, by their codes: what two databases given the same files hold alike, whatever ids
+// their sequences gave.
+QStringList Stan(TQORBazaDanych& baza)
+{
+    QStringList wynik = WierszeZapytania(
+        baza, u"select T.Kod, T.Nazwa, T.Skrot, T.Aktywny, T.CenaDet, A.ArtNazwa, "
+              "(select count(*) from KodDod K where K.TowId = T.TowId), "
+              "(select count(*) from Dostawca D where D.TowId = T.TowId), "
+              "(select count(*) from Zmiana Z where Z.Tabela = 9 and Z.TabId = T.TowId) "
+              "from Towar T left join Artykul A on A.ArtId = T.ArtId order by T.Kod"_s);
+    for (const QString& artykul : WierszeZapytania(baza, u"select ArtNazwa from Artykul order by ArtNazwa"_s))
+        wynik << u"artykuł "_s + artykul;
+    return wynik;
+}
+
+// Rows a line each, as a failure shows them.
+std::string Jako(const QStringList& wiersze)
+{
+    return wiersze.join(u'\n').toStdString();
+}
+
+int LiczbaW(TQORBazaDanych& baza, const QString& sql)
+{
+    return baza.GetPolaczenie().PierwszyWiersz(sql, {}).value(0).toInt();
+}
+
+// Values of the column held by more than one row of the table.
+QString Powtorzone(TQORBazaDanych& baza, const QString& tabela, const QString& kolumna)
+{
+    return WierszeZapytania(
+               baza, u"select %2 from %1 where %2 is not null group by %2 having count(*) > 1"_s.arg(tabela, kolumna))
+        .join(u", "_s);
+}
+
+// What the records name: five contractors by their NIPs, and a stored goods item holding the first shared
+// short name.
+void Przygotuj(TQORBazaDanych& baza)
+{
+    for (int i = 0; i < 5; ++i)
+        baza.ExecSQL(u"insert into Kontrahent (Nazwa, NIP) values (:Nazwa, :NIP)"_s,
+                     {{u"Nazwa"_s, u"Kontrahent %1"_s.arg(i)}, {u"NIP"_s, Nip(i)}});
+    baza.ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3999999', 'Sok stary', 'SOK JAB0')"_s);
+}
+
+std::vector<int> Liczby(const TQorAktual::TLiczniki& l)
+{
+    return {l.DodaneTowary, l.PoprawioneTowary, l.PominieteTowary, l.DodaneArtykuly};
+}
+
+// A run of the file into the database as the main window starts it, with its default options: its counters,
+// and its log's skipped records into `pominiete`.
+TQorAktual::TLiczniki Przebieg(TQORBazaDanych& baza, const QString& plik, QStringList* pominiete = nullptr)
+{
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
+    TObslugaTestowa obsluga;
+    TOpcjeUruchomienia opcje;
+    opcje.BiezacyPlType = 7;
+    TQorAktual praca(&baza, wykazy.get(), obsluga, opcje);
+    if (!praca.OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, TQorAktual::RekordTowaru, plik)) {
+        ADD_FAILURE() << plik.toStdString();
+        return {};
+    }
+    praca.UruchomImport(TQorAktual::RekordTowaru, TQorAktual::PlikWlasny, {}, {}, false, {});
+    EXPECT_TRUE(praca.PodajBladPracy().isEmpty()) << praca.PodajBladPracy().toStdString();
+    if (pominiete)
+        for (const QString& linia : obsluga.Linie())
+            if (linia.count(u" | "_s) == 2)
+                *pominiete << linia;
+    return praca.PodajLiczniki();
+}
+
+class GwarancjePartiiTowarow : public ImportTowarow
+{
+protected:
+    void SetUp() override
+    {
+        ImportTowarow::SetUp();
+        if (IsSkipped())
+            return;
+        Przygotuj(Baza());
+        TPartiaZapisow::RekordyWPartii = 10;
+    }
+    TPrzywrocPartie przywroc;
+
+    QString Plik(const QString& nazwa, const QStringList& linie)
+    {
+        const QString sciezka = katalog.filePath(nazwa);
+        ZapiszBajty(sciezka, (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return sciezka;
+    }
+
+    // The helper process importing the file into the test's database in batches of ten, started.
+    void UruchomProgram(QProcess& proces, const QString& plik)
+    {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QString::fromLatin1(ZmiennaPomocnika), Db().Nazwa() + u'\n' + plik + u"\n10"_s);
+        UruchomPomocnika(proces, u"GwarancjePartiiTowarowPomocnik.DISABLED_Import"_s, srodowisko);
+        ASSERT_TRUE(proces.waitForStarted());
+    }
+
+    // The counters the helper process printed as it ended.
+    static std::vector<int> LicznikiProgramu(QProcess& proces)
+    {
+        EXPECT_TRUE(proces.waitForFinished(120000));
+        const QString wyjscie = QString::fromUtf8(proces.readAllStandardOutput());
+        const qsizetype od = wyjscie.indexOf(u"LICZNIKI "_s);
+        EXPECT_GE(od, 0) << wyjscie.toStdString() << proces.readAllStandardError().toStdString();
+        std::vector<int> wynik;
+        for (const QString& liczba : wyjscie.mid(od + 9).section(u'\n', 0, 0).split(u' ', Qt::SkipEmptyParts))
+            wynik.push_back(liczba.toInt());
+        return wynik;
+    }
+};
+
+// The helper process: the run of the named file into the named database, in batches of the size named, as
+// the main window starts it; it prints its counters as it ends. Only the tests below start it.
+TEST(GwarancjePartiiTowarowPomocnik, DISABLED_Import)
+{
+    const QStringList wiersze = qEnvironmentVariable(ZmiennaPomocnika).split(u'\n');
+    ASSERT_EQ(wiersze.size(), 3);
+    TQORBazaDanych baza(26, u"1.0.0.0"_s, 0);
+    ASSERT_EQ(baza.Zaloguj(wiersze[0], TestDatabase::Uzytkownik(), TestDatabase::Haslo()), QString());
+    TPartiaZapisow::RekordyWPartii = wiersze[2].toInt();
+    QStringList liczby;
+    QStringList pominiete;
+    for (const int n : Liczby(Przebieg(baza, wiersze[1], &pominiete)))
+        liczby << QString::number(n);
+    printf("LICZNIKI %s\n", qPrintable(liczby.join(u' ')));
+    for (const QString& linia : pominiete)
+        printf("%s\n", qPrintable(linia));
+    fflush(stdout);
+}
+
+// Another program adds, between the batch's reads ahead and the records that ask them, a goods item of the
+// name a later record of the batch gives and one of the short name another gives: each record decides as it
+// would have, record by record, with what the other program committed: the name is known (the default
+// options skip the record), the short name is taken (the save numbers it). In a full batch, and in the
+// file's last batch, which ends with the run.
+TEST_P(GwarancjePartiiTowarow, ANameAndAShortNameAnotherProgramTakesInsideTheBatchAreTakenForItsLaterRecords)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    const struct {
+        int Pierwszy, Ile, Nazwa;
+        const char16_t* Skrot;
+        const char16_t* Pominiete;
+        int Dodane;
+    } przypadki[] = {
+        // Record 109 gives the name of 106.
+        {100, 10, 106, u"SOK JAB18",
+         u"4000106 | Sok jabłkowy tłocz. 1L nr 106 | Towar o takiej nazwie jest już w bazie\n"
+         "4000109 | Sok jabłkowy tłocz. 1L nr 106 | Towar o takiej nazwie jest już w bazie",
+         8},
+        {200, 7, 205, u"SOK JAB34", u"4000205 | Sok jabłkowy tłocz. 1L nr 205 | Towar o takiej nazwie jest już w bazie",
+         6},
+    };
+    const auto inny = Db().NowePolaczenie();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Ile);
+        const QString kod = QString::number(3990000 + p.Pierwszy);
+        bool zapisal = false;
+        obserwator = [&](TImportTowarow& imp) {
+            if (imp.NumerRekordu() != 2 || std::exchange(zapisal, true))
+                return;
+            inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values (:K, :N, 'INNY')"_s,
+                          {{u"K"_s, kod}, {u"N"_s, u"Sok jabłkowy tłocz. 1L nr %1"_s.arg(p.Nazwa)}});
+            inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values (:K, :K, :S)"_s,
+                          {{u"K"_s, kod + u'1'}, {u"S"_s, QString::fromUtf16(p.Skrot)}});
+        };
+        Importuj(RekordyUzytkownika(p.Ile, p.Pierwszy));
+        obserwator = nullptr;
+
+        EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Nazwa"_s), QString());
+        EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Skrot"_s), QString());
+        EXPECT_EQ(Pominiete().join(u'\n'), QString::fromUtf16(p.Pominiete));
+        EXPECT_EQ(Liczniki().DodaneTowary, p.Dodane);
+        EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = :K"_s, {{u"K"_s, kod + u'1'}}),
+                  QString::fromUtf16(p.Skrot));
+        Baza().ExecSQL(u"update Towar set Skrot = null where Skrot = 'INNY'"_s);
+    }
+}
+
+// Another program adds an article while the batch adds its own, taking the id the batch's next article
+// would have taken after its first: every record is stored with an article of its own name, the other
+// program's article kept.
+TEST_P(GwarancjePartiiTowarow, AnArticleAnotherProgramAddsInsideTheBatchLeavesEveryRecordItsOwn)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    const auto inny = Db().NowePolaczenie();
+    bool zapisal = false;
+    obserwator = [&](TImportTowarow& imp) {
+        if (imp.NumerRekordu() != 4 || std::exchange(zapisal, true))
+            return;
+        // The highest id the batch gave so far, which only its own transaction sees: an id it holds would
+        // keep the other program waiting for its commit.
+        const int najwyzszy = Liczba(u"select max(ArtId) from Artykul"_s);
+        for (const int i : {1, 2})
+            inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (:Id, :N)"_s,
+                          {{u"Id"_s, najwyzszy + i}, {u"N"_s, u"Obcy %1"_s.arg(i)}});
+    };
+    // An article of its own for each record.
+    QStringList linie = RekordyUzytkownika(30, 300);
+    for (int i = 0; i < linie.size(); ++i) {
+        QStringList pola = linie[i].split(u'\t');
+        pola[26] = u"Sok nr %1"_s.arg(i);
+        linie[i] = pola.join(u'\t');
+    }
+    Importuj(linie);
+    obserwator = nullptr;
+
+    // Only the records that give an earlier record's name are skipped.
+    EXPECT_EQ(Pominiete().join(u'\n'),
+              u"4000304 | Sok jabłkowy tłocz. 1L nr 301 | Towar o takiej nazwie jest już w bazie\n"
+              "4000317 | Sok jabłkowy tłocz. 1L nr 314 | Towar o takiej nazwie jest już w bazie"_s);
+    EXPECT_EQ(Liczniki().DodaneTowary, 28);
+    EXPECT_EQ(Liczniki().DodaneArtykuly, Liczniki().DodaneTowary);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                     "where A.ArtNazwa like 'Sok nr %'"_s),
+              Liczniki().DodaneTowary);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy%'"_s), 2);
+}
+
+// Records the database refuses as the last of one batch and the first of the next: each is skipped alone,
+// and the records after them that give the same names and short names find those free, as the refused ones
+// stored nothing; the records of the same names stored before the refusal stay known.
+TEST_P(GwarancjePartiiTowarow, ARecordRefusedAtABatchsEndOrStartLeavesItsNameAndShortNameToTheRecordsAfterIt)
+{
+    QStringList linie;
+    for (int i = 1; i <= 14; ++i)
+        linie << Towar(QString::number(5000000 + i), u"Barszcz %1"_s.arg(i),
+                       {{2, u"BAR %1"_s.arg(i)}, {19, u"3,50"_s}, {24, u"2300"_s}, {25, u"Zupy"_s},
+                        {26, u"Barszcz w kartonie %1"_s.arg(i)}, {27, u"szt."_s}});
+    // Records 12 and 13 give the names, short names and articles of the refused 10 and 11, record 14 that of
+    // the stored 9.
+    for (const auto& [nr, jak] : {std::pair{12, 10}, {13, 11}, {14, 9}})
+        linie[nr - 1] = Towar(QString::number(5000000 + nr), u"Barszcz %1"_s.arg(jak),
+                              {{2, u"BAR %1"_s.arg(jak)}, {19, u"3,50"_s}, {24, u"2300"_s}, {25, u"Zupy"_s},
+                               {26, u"Barszcz w kartonie %1"_s.arg(jak)}, {27, u"szt."_s}});
+    OdmowZapisu(u"Towar"_s, u"new.Kod in ('5000010', '5000011')"_s);
+    Importuj(linie);
+    ZezwolNaZapis(u"Towar"_s);
+
+    EXPECT_EQ(Liczniki().DodaneTowary, 11);
+    EXPECT_EQ(Liczniki().PominieteTowary, 3);
+    EXPECT_EQ(Tekst(u"select Nazwa || '/' || Skrot from Towar where Kod = '5000012'"_s), u"Barszcz 10/BAR 10"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa || '/' || Skrot from Towar where Kod = '5000013'"_s), u"Barszcz 11/BAR 11"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod = '5000014'"_s), 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Barszcz w kartonie %'"_s), 11);
+    EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"ArtNazwa"_s), QString());
+    const QStringList pominiete = Pominiete();
+    ASSERT_EQ(pominiete.size(), 3) << pominiete.join(u'\n').toStdString();
+    EXPECT_TRUE(pominiete[0].startsWith(u"5000010 | "_s)) << pominiete[0].toStdString();
+    EXPECT_TRUE(pominiete[1].startsWith(u"5000011 | "_s)) << pominiete[1].toStdString();
+    EXPECT_TRUE(pominiete[2].startsWith(u"5000014 | "_s)) << pominiete[2].toStdString();
+}
+
+// A file like a user's read again unchanged: nothing is added or updated, and no row changes, the goods
+// items' change stamps and the change log included.
+TEST_P(GwarancjePartiiTowarow, AnUnchangedFileLikeAUsersReadAgainChangesNothing)
+{
+    const QString plik = Plik(u"towary.txt"_s, RekordyUzytkownika(40));
+    const TQorAktual::TLiczniki pierwszy = Przebieg(Baza(), plik);
+    ASSERT_GT(pierwszy.DodaneTowary, 30);
+    const auto wiersze = [&] {
+        QStringList wynik;
+        for (const char* tabela : {"Towar", "KodDod", "Artykul", "Dostawca", "Zmiana", "ZnacznikZmianyTowaru"})
+            wynik << WierszeTabeli(Baza(), QString::fromLatin1(tabela));
+        auto kursor = Baza().GetPolaczenie().Otworz(u"select TowId, Zmiana from Towar order by TowId"_s);
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            wynik << w.value(0).toString() + u' ' + w.value(1).toString();
+        return wynik;
+    };
+    const QStringList przed = wiersze();
+    const TQorAktual::TLiczniki drugi = Przebieg(Baza(), plik);
+    EXPECT_EQ(drugi.DodaneTowary, 0);
+    EXPECT_EQ(drugi.PoprawioneTowary, 0);
+    EXPECT_EQ(drugi.DodaneArtykuly, 0);
+    EXPECT_EQ(drugi.PominieteTowary, pierwszy.PominieteTowary);
+    EXPECT_EQ(Jako(wiersze()), Jako(przed));
+}
+
+// A run killed (kill -9) anywhere leaves the batches it committed, each whole, and nothing of the batch it
+// was in; the same file run again then stores what the run uninterrupted stores.
+TEST_P(GwarancjePartiiTowarow, AKilledRunRunAgainStoresWhatTheUninterruptedRunStores)
+{
+    constexpr int Ile = 600;
+    const QString plik = Plik(u"towary.txt"_s, RekordyUzytkownika(Ile));
+    TestDatabase wzorzec(GetParam());
+    Przygotuj(wzorzec.Baza());
+    Przebieg(wzorzec.Baza(), plik);
+    const QStringList calosc = Stan(wzorzec.Baza());
+
+    QProcess program;
+    UruchomProgram(program, plik);
+    const QDeadlineTimer termin(60000);
+    int zapisane = 0;
+    while (zapisane < 40 && !termin.hasExpired() && program.state() == QProcess::Running) {
+        QThread::msleep(2);
+        zapisane = Liczba(u"select count(*) from Towar"_s);
+    }
+    program.kill();
+    program.waitForFinished();
+    ASSERT_GE(zapisane, 40) << program.readAllStandardError().toStdString();
+    ASSERT_EQ(program.exitStatus(), QProcess::CrashExit) << "the run ended before it was killed";
+
+    // Whole batches: the goods stored are those the uninterrupted run stores of the file's first batches.
+    const int ostatni = Liczba(u"select max(cast(Kod as integer)) - 4000000 from Towar where Kod like '40%'"_s);
+    const int rekordy = (ostatni / 10 + 1) * 10;
+    EXPECT_LT(rekordy, Ile);
+    QStringList poczatek;
+    for (const QString& wiersz : calosc)
+        if (const int nr = wiersz.section(u'|', 0, 0).toInt() - 4000000; nr < 0 || nr < rekordy)
+            if (!wiersz.startsWith(u"artykuł"_s))
+                poczatek << wiersz.section(u'|', 0, 7);
+    QStringList stan;
+    for (const QString& wiersz : Stan(Baza()))
+        if (!wiersz.startsWith(u"artykuł"_s))
+            stan << wiersz.section(u'|', 0, 7);
+    EXPECT_EQ(Jako(stan), Jako(poczatek));
+
+    Przebieg(Baza(), plik);
+    EXPECT_EQ(Jako(Stan(Baza())), Jako(calosc));
+}
+
+// Two programs importing at once files that give the same new goods (the same codes), the same names and short
+// names under other codes, and the same new articles: nothing is stored twice, and their counters add up to
+// what the two files count one after the other.
+TEST_P(GwarancjePartiiTowarow, TwoProgramsImportingAtOnceAddNothingTwiceAndTheirCountersAddUp)
+{
+    const QString a = Plik(u"a.txt"_s, RekordyUzytkownika(150));
+    const QString b = Plik(u"b.txt"_s, RekordyUzytkownika(150, 75, 500000));
+    TestDatabase kolejno(GetParam());
+    Przygotuj(kolejno.Baza());
+    std::vector<int> oczekiwane = Liczby(Przebieg(kolejno.Baza(), a));
+    const std::vector<int> poA = Liczby(Przebieg(kolejno.Baza(), b));
+    for (size_t i = 0; i < oczekiwane.size(); ++i)
+        oczekiwane[i] += poA[i];
+
+    QProcess pierwszy;
+    QProcess drugi;
+    UruchomProgram(pierwszy, a);
+    UruchomProgram(drugi, b);
+    std::vector<int> razem = LicznikiProgramu(pierwszy);
+    const std::vector<int> drugiego = LicznikiProgramu(drugi);
+    ASSERT_EQ(razem.size(), oczekiwane.size());
+    ASSERT_EQ(drugiego.size(), oczekiwane.size());
+    for (size_t i = 0; i < razem.size(); ++i)
+        razem[i] += drugiego[i];
+    EXPECT_EQ(razem, oczekiwane);
+    for (const auto& [tabela, kolumna] : {std::pair{u"Towar"_s, u"Kod"_s}, {u"Towar"_s, u"Nazwa"_s},
+                                          {u"Towar"_s, u"Skrot"_s}, {u"Artykul"_s, u"ArtNazwa"_s}})
+        EXPECT_EQ(Powtorzone(Baza(), tabela, kolumna), QString()) << kolumna.toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), LiczbaW(kolejno.Baza(), u"select count(*) from Towar"_s));
+}
+
+TRELVO_NA_OBU_SILNIKACH(GwarancjePartiiTowarow);
+
+} // namespace GwarancjePartiiTowarowTest_detail
