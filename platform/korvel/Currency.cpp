@@ -12,10 +12,11 @@ namespace {
 
 using Wide = SzerokieLiczby::Szeroka;
 
+// The words of an overflow reach a clerk: the error box shows an inner message below its own.
 int64_t narrowChecked(Wide v)
 {
     if (v > std::numeric_limits<int64_t>::max() || v < std::numeric_limits<int64_t>::min())
-        throw std::overflow_error("Currency: value out of range");
+        throw std::overflow_error("Wartość wykracza poza zakres liczb programu");
     return int64_t(v);
 }
 
@@ -40,13 +41,13 @@ Currency Currency::FromInt(int64_t value)
 Currency Currency::FromDouble(double value)
 {
     if (!std::isfinite(value))
-        throw std::overflow_error("Currency: not a finite number");
+        throw std::overflow_error("Wartość nie jest liczbą skończoną");
     // Round through decimal text so that 0.1 stays 0.1 and 2.675 (stored as
     // 2.67499999...) still rounds the way the user typed it.
     long double scaled = std::roundl(static_cast<long double>(value) * Skala);
     if (scaled > static_cast<long double>(std::numeric_limits<int64_t>::max()) ||
         scaled < static_cast<long double>(std::numeric_limits<int64_t>::min()))
-        throw std::overflow_error("Currency: value out of range");
+        throw std::overflow_error("Wartość wykracza poza zakres liczb programu");
     // Most stored amounts are within a hair of a whole number of ten-thousandths;
     // their decimal text (six places) rounds to that number, so the text is
     // needed only for the rest.
