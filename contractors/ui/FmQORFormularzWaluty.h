@@ -89,6 +89,8 @@ private:
     bool CzyKursyEdytowalne();
     void OtworzKursy();
     void PokazNrTabel();
+    // Never narrower than its labels: the rate labels name both currencies' codes, set after construction.
+    void DopasujMinimum();
 
     // The home currency's code, for the rate labels.
     QString KodDomyslnej;
