@@ -54,7 +54,7 @@ namespace
 {
 
 // Words of the user's texts that only English has; a Polish word that looks the same is left out here or
-// allowed in the reason list.
+// allowed in the reason list: "list" (a letter, and "of lists": "kolumny list"), "folder".
 const QSet<QString>& SlownikAngielski()
 {
     static const QSet<QString> slowa = [] {
@@ -62,8 +62,8 @@ const QSet<QString>& SlownikAngielski()
         for (const char* w :
              {"the",        "and",        "or",          "of",        "file",       "files",    "open",
               "save",       "cancel",     "yes",         "error",     "name",       "look",     "directory",
-              "folder",     "new",        "delete",      "close",     "print",      "options",  "settings",
-              "warning",    "question",   "information", "all",       "detail",     "details",  "list",
+              "new",        "delete",      "close",     "print",      "options",  "settings",
+              "warning",    "question",   "information", "all",       "detail",     "details",
               "view",       "back",       "forward",     "parent",    "size",       "type",     "modified",
               "apply",      "reset",      "help",        "select",    "choose",     "search",   "find",
               "add",        "remove",     "edit",        "value",     "failed",     "cannot",   "could",
