@@ -232,11 +232,22 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
 void TFmQORFormularzWaluty::DopasujMinimum()
 {
     // The explicit minimum keeps the layout from raising it: it follows the labels, which translations and
-    // long codes lengthen, and a window narrower than it grows.
+    // long codes lengthen, and a window narrower than it grows. A label's new text reaches the window's own
+    // measure only once the layouts have run: they are measured afresh here.
+    for (QLayout* uklad : findChildren<QLayout*>())
+        uklad->invalidate();
+    PodajObszar()->updateGeometry();
     setMinimumSize(std::max(656, minimumSizeHint().width()), std::max(440, minimumSizeHint().height()));
 }
 
 TFmQORFormularzWaluty::~TFmQORFormularzWaluty() = default;
+
+void TFmQORFormularzWaluty::showEvent(QShowEvent* zdarzenie)
+{
+    TFmQORFormularzElementu::showEvent(zdarzenie);
+    // Until the window is shown its controls count as hidden, so the labels filled before weighed nothing.
+    DopasujMinimum();
+}
 
 TDmQORWaluta& TFmQORFormularzWaluty::PodajWalute() const
 {

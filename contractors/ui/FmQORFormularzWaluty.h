@@ -81,6 +81,9 @@ public:
     QAction* PMIKursZak;
     QAction* PMIKursSp;
 
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
 private:
     void EdytujKurs(bool sprzedaz);
     bool Prawo1();

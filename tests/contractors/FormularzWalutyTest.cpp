@@ -157,15 +157,22 @@ TEST_P(FormularzWalutyTest, TheRateLabelsHoldTheLongestCodes)
 {
     Baza().ExecSQL(u"update Waluta set Znaczenie = 0"_s);
     Dodaj(u"WWWWWWWWWW"_s, u"Domyślna"_s, true);
-    auto okno = Okno(Euro());
-    okno->show();
-    okno->EdKod->setText(u"MMMMMMMMMM"_s);
-    okno->EdKod->textEdited(okno->EdKod->text());
-    QApplication::processEvents();
-    EXPECT_EQ(okno->LblPLN->text(), u"WWWWWWWWWW = 1.00 MMMMMMMMMM"_s);
-    EXPECT_GT(SprawdzKontrolki(*okno), 0);
-    ZachowajZdjecie(*okno, u"waluty_dlugie_kody"_s);
-    okno->hide();
+    // Stored so, then typed so.
+    const int dluga = Dodaj(u"MMMMMMMMMM"_s);
+    for (const int id : {dluga, Euro()}) {
+        auto okno = Okno(id);
+        okno->show();
+        QApplication::processEvents();
+        if (id != dluga) {
+            okno->EdKod->setText(u"MMMMMMMMMM"_s);
+            okno->EdKod->textEdited(okno->EdKod->text());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(okno->LblPLN->text(), u"WWWWWWWWWW = 1.00 MMMMMMMMMM"_s);
+        EXPECT_GT(SprawdzKontrolki(*okno), 0) << id;
+        ZachowajZdjecie(*okno, u"waluty_dlugie_kody"_s);
+        okno->hide();
+    }
 }
 
 TEST_P(FormularzWalutyTest, ANoToTheNameQuestionsSavesNothing)
