@@ -71,7 +71,10 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     const auto liczba = [&](const char* nazwa) {
         auto* e = new TMEditor(obszar, QString::fromLatin1(nazwa));
         e->setAlignment(Qt::AlignRight);
-        e->setMaximumWidth(110);
+        // A rate in full, however the long codes beside it narrow the window's columns.
+        const int szerokosc = e->fontMetrics().horizontalAdvance(u"9 999 999,9999"_s) + 12;
+        e->setMinimumWidth(szerokosc);
+        e->setMaximumWidth(std::max(110, szerokosc));
         PowiazEdytor(e);
         return e;
     };
@@ -85,6 +88,7 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     uklad->addWidget(EdNazwa = pole("EdNazwa", 40), 0, 1, 1, 3);
     uklad->addWidget(etykieta("LblKod", u"LblKodCaption"_s, "Kod:"), 1, 0);
     uklad->addWidget(EdKod = pole("EdKod", 10), 1, 1);
+    EdKod->setMinimumWidth(EdKod->fontMetrics().horizontalAdvance(QString(EdKod->maxLength(), u'M')) + 12);
     connect(EdKod, &QLineEdit::textEdited, this, [this] { ZmianaKontrolki(EdKod); });
     uklad->addWidget(
         CbDomyslna = pudelko("CbDomyslna", u"CbDomyslCaption"_s, "Waluta domyślna (może być tylko jedna)"), 1,
@@ -221,12 +225,29 @@ TFmQORFormularzWaluty::TFmQORFormularzWaluty(QWidget* owner, TDmQORWaluta* walut
     // A stored currency is mostly opened to enter today's rate.
     if (!PodajWalute().CzyKopiaSklepu() && !PodajWalute().CzyNowy() && Prawo42())
         MEdPLN->setFocus();
-    // Never narrower than its labels, which translations may lengthen.
-    setMinimumSize(std::max(656, minimumSizeHint().width()), std::max(440, minimumSizeHint().height()));
+    DopasujMinimum();
     resize(std::max(640, sizeHint().width()), std::max(479, sizeHint().height()));
 }
 
+void TFmQORFormularzWaluty::DopasujMinimum()
+{
+    // The explicit minimum keeps the layout from raising it: it follows the labels, which translations and
+    // long codes lengthen, and a window narrower than it grows. A label's new text reaches the window's own
+    // measure only once the layouts have run: they are measured afresh here.
+    for (QLayout* uklad : findChildren<QLayout*>())
+        uklad->invalidate();
+    PodajObszar()->updateGeometry();
+    setMinimumSize(std::max(656, minimumSizeHint().width()), std::max(440, minimumSizeHint().height()));
+}
+
 TFmQORFormularzWaluty::~TFmQORFormularzWaluty() = default;
+
+void TFmQORFormularzWaluty::showEvent(QShowEvent* zdarzenie)
+{
+    TFmQORFormularzElementu::showEvent(zdarzenie);
+    // Until the window is shown its controls count as hidden, so the labels filled before weighed nothing.
+    DopasujMinimum();
+}
 
 TDmQORWaluta& TFmQORFormularzWaluty::PodajWalute() const
 {
@@ -399,6 +420,7 @@ void TFmQORFormularzWaluty::DostosujKontrolke(QWidget* kontrolka)
         Lbl1PLNZak->setText(Lbl1PLN->text());
         LblEUR->setText(kod);
         LblEURZak->setText(kod);
+        DopasujMinimum();
         e->Odswiez();
     } else if (kontrolka == MEdSpread || kontrolka == MEdSpreadZak) {
         static_cast<TMEditor*>(kontrolka)->Odswiez();

@@ -81,6 +81,9 @@ public:
     QAction* PMIKursZak;
     QAction* PMIKursSp;
 
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
 private:
     void EdytujKurs(bool sprzedaz);
     bool Prawo1();
@@ -89,6 +92,8 @@ private:
     bool CzyKursyEdytowalne();
     void OtworzKursy();
     void PokazNrTabel();
+    // Never narrower than its labels: the rate labels name both currencies' codes, set after construction.
+    void DopasujMinimum();
 
     // The home currency's code, for the rate labels.
     QString KodDomyslnej;

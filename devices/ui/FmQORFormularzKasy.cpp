@@ -329,17 +329,22 @@ void TFmQORFormularzKasy::ZbudujZakladki()
 
     TsParametry = fk::Strona(PgCtrl, "TsParametry", fk::Tekst("TsParameCaption", "Parametry"));
     auto* ukladPar = new QVBoxLayout(TsParametry);
+    ukladPar->setSpacing(0);
     HdParametry = new TMHeader(TsParametry);
     HdParametry->setObjectName(u"HdParametry"_s);
     HdParametry->GetSections().Add(u"ParNazwa"_s, fk::Tekst("HdParameSections1Title_00001", "Parametr"), 250);
     HdParametry->GetSections().Add(u"ParWartosc"_s, fk::Tekst("HdParameSections1Title_00002", "Wartość"),
                                    250);
-    HdParametry->hide();
+    ukladPar->addWidget(HdParametry);
     GrParametry = new TMCfgGrid(TsParametry);
     GrParametry->setObjectName(u"GrParametry"_s);
-    GrParametry->setHorizontalHeaderLabels({fk::Tekst("HdParameSections1Title_00001", "Parametr"),
-                                            fk::Tekst("HdParameSections1Title_00002", "Wartość")});
-    ukladPar->addWidget(GrParametry);
+    // The header above is the grid's: its sections give the columns' widths and scroll with them, and the
+    // grid's own would repeat it.
+    GrParametry->horizontalHeader()->hide();
+    GrParametry->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    GrParametry->horizontalHeader()->setStretchLastSection(false);
+    HdParametry->Attach(GrParametry);
+    ukladPar->addWidget(GrParametry, 1);
     connect(GrParametry, &TMCfgGrid::itemChanged, this, [this] { UstawStanKontrolek(); });
 
     TsStawki = fk::Strona(PgCtrl, "TsStawki", fk::Tekst("TsStawkiCaption", "Kolejność stawek"));

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -228,13 +229,29 @@ void TFmQORHistoriaDostaw::PokazHistorieDostaw(TDmQORTowar& towar, bool przedBO)
         return;
     }
     okno->WczytajUstawienia(KluczOkna);
-    okno->PanTowar->setText(towar.PodajNazwe());
+    okno->PokazNazweTowaru(towar.PodajNazwe());
     okno->GrHistoria->SetRowCount(int(okno->Historia.PodajDostawy().size()));
     okno->DostosujWszystkieKontrolki();
     okno->Sortuj(TQORHistoriaDostaw::kData);
     okno->ShowModal();
     okno->ZapiszUstawienia(KluczOkna);
     UstawieniaWykazow::ZapiszKolumnyNaglowka(*okno->HdHistoria, KluczOkna, QString(), true, nullptr);
+}
+
+void TFmQORHistoriaDostaw::PokazNazweTowaru(const QString& nazwa)
+{
+    // The name whole where the screen holds it: the window widens for it; a longer one ends in an ellipsis
+    // and shows whole in its tip.
+    const QFontMetrics miara(PanTowar->font());
+    const int zapas = 2 * PanTowar->margin() + 2 * miara.averageCharWidth();
+    const int ekran = screen() != nullptr ? screen()->availableGeometry().width() : 1280;
+    const QString tekst = miara.elidedText(nazwa, Qt::ElideRight, ekran - zapas);
+    PanTowar->setText(tekst);
+    PanTowar->setToolTip(tekst == nazwa ? QString() : nazwa);
+    const int potrzeba = std::min(ekran, miara.horizontalAdvance(tekst) + zapas);
+    setMinimumWidth(std::max(minimumWidth(), potrzeba));
+    if (width() < potrzeba)
+        resize(potrzeba, height());
 }
 
 void TFmQORHistoriaDostaw::Zarejestruj()

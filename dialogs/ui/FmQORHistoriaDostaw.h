@@ -39,6 +39,7 @@ public:
 
 private:
     void KonfigurujKolumny();
+    void PokazNazweTowaru(const QString& nazwa);
 
     TDmQORTowar& Towar;
     TQORHistoriaDostaw Historia;

@@ -56,7 +56,7 @@ TFmQORFormularzGrupyAkcyzowej::TFmQORFormularzGrupyAkcyzowej(QWidget* owner, TDm
     EdDodJM->setMaxLength(20);
     LblIleDodJMWAkcJM1 = Etykieta("LblIleDodJMWAkcJM1", QString(), 56, 96);
     MEdIleDodJMWAkcJM = new TMEditor(PodajObszar(), u"MEdIleDodJMWAkcJM"_s);
-    MEdIleDodJMWAkcJM->setGeometry(360, 92, 73, 23);
+    MEdIleDodJMWAkcJM->setGeometry(PolozenieEdytoraPrzelicznika, 92, 73, 23);
     MEdIleDodJMWAkcJM->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MEdIleDodJMWAkcJM->OnGetText = [this](bool doWyswietlenia) {
         QString tekst;
@@ -141,6 +141,24 @@ TFmQORFormularzGrupyAkcyzowej::TFmQORFormularzGrupyAkcyzowej(QWidget* owner, TDm
     StatBar->AddButton(u"Usun"_s, Tekst(u"StatBarButtons1Text_00009"_s, u"Usuń"_s),
                        QKeySequence(Qt::Key_Delete));
     resize(546, 444 + PodajStatBar()->sizeHint().height());
+}
+
+void TFmQORFormularzGrupyAkcyzowej::UlozPrzelicznik()
+{
+    // The line ends at the editor, whatever the units' lengths: long ones move the editor right, and the
+    // window widens for the unit after it.
+    constexpr int odstep = 6;
+    constexpr int lewa = 8;
+    LblIleDodJMWAkcJM1->adjustSize();
+    LblIleDodJMWAkcJM2->adjustSize();
+    MEdIleDodJMWAkcJM->move(std::max(PolozenieEdytoraPrzelicznika, lewa + LblIleDodJMWAkcJM1->width() + odstep),
+                            MEdIleDodJMWAkcJM->y());
+    LblIleDodJMWAkcJM1->move(MEdIleDodJMWAkcJM->x() - odstep - LblIleDodJMWAkcJM1->width(),
+                             LblIleDodJMWAkcJM1->y());
+    LblIleDodJMWAkcJM2->move(MEdIleDodJMWAkcJM->geometry().right() + 1 + odstep, LblIleDodJMWAkcJM2->y());
+    const int potrzeba = LblIleDodJMWAkcJM2->geometry().right() + 1 + lewa;
+    if (PodajObszar()->width() < potrzeba)
+        resize(width() + potrzeba - PodajObszar()->width(), height());
 }
 
 bool TFmQORFormularzGrupyAkcyzowej::CzyMoznaZapisac()
@@ -281,11 +299,7 @@ void TFmQORFormularzGrupyAkcyzowej::PokazPrzelicznik()
     LblIleDodJMWAkcJM1->setEnabled(jest);
     LblIleDodJMWAkcJM2->setEnabled(jest);
     MEdIleDodJMWAkcJM->setEnabled(jest && CzyMoznaZapisac());
-    LblIleDodJMWAkcJM1->adjustSize();
-    LblIleDodJMWAkcJM2->adjustSize();
-    // The line ends at the editor, whatever the units' lengths.
-    LblIleDodJMWAkcJM1->move(MEdIleDodJMWAkcJM->x() - 6 - LblIleDodJMWAkcJM1->width(),
-                             LblIleDodJMWAkcJM1->y());
+    UlozPrzelicznik();
     MEdIleDodJMWAkcJM->setModified(false);
     MEdIleDodJMWAkcJM->Odswiez();
 }

@@ -59,6 +59,9 @@ protected:
 
 private:
     void PokazPrzelicznik();
+    void UlozPrzelicznik();
+    // Where the factor's editor stands while the units before it leave room.
+    static constexpr int PolozenieEdytoraPrzelicznika = 360;
     void PokazTabele();
     bool CzyProcent();
     bool CzyMinimum();

@@ -43,7 +43,7 @@ Currency Currency::FromInt(int64_t value)
 Currency Currency::FromDouble(double value)
 {
     if (!std::isfinite(value))
-        throw std::overflow_error("Liczba nieskończona lub nieokreślona");
+        throw std::overflow_error("Wartość nie jest liczbą skończoną");
     // Round through decimal text so that 0.1 stays 0.1 and 2.675 (stored as
     // 2.67499999...) still rounds the way the user typed it.
     long double scaled = std::roundl(static_cast<long double>(value) * Skala);

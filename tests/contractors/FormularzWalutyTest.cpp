@@ -152,6 +152,29 @@ TEST_P(FormularzWalutyTest, ReverseRateAndDefaultCurrency)
     EXPECT_FALSE(okno->MEdPLNZak->isReadOnly());
 }
 
+// The rate labels name both currencies: codes as long as the field takes, of wide letters, stay whole.
+TEST_P(FormularzWalutyTest, TheRateLabelsHoldTheLongestCodes)
+{
+    Baza().ExecSQL(u"update Waluta set Znaczenie = 0"_s);
+    Dodaj(u"WWWWWWWWWW"_s, u"Domyślna"_s, true);
+    // Stored so, then typed so.
+    const int dluga = Dodaj(u"MMMMMMMMMM"_s);
+    for (const int id : {dluga, Euro()}) {
+        auto okno = Okno(id);
+        okno->show();
+        QApplication::processEvents();
+        if (id != dluga) {
+            okno->EdKod->setText(u"MMMMMMMMMM"_s);
+            okno->EdKod->textEdited(okno->EdKod->text());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(okno->LblPLN->text(), u"WWWWWWWWWW = 1.00 MMMMMMMMMM"_s);
+        EXPECT_GT(SprawdzKontrolki(*okno), 0) << id;
+        ZachowajZdjecie(*okno, u"waluty_dlugie_kody"_s);
+        okno->hide();
+    }
+}
+
 TEST_P(FormularzWalutyTest, ANoToTheNameQuestionsSavesNothing)
 {
     Dodaj(u"USD"_s, u"Dolar"_s, false, false);

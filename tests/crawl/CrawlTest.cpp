@@ -271,6 +271,8 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
                               << "\", yet the walk found " << okno.toStdString()
                               << (zMenu.contains(okno) ? " under the menus" : " under no menu");
         }
+    // What of the reason list the walk met, for the judgement of stale entries over both engines' routes.
+    pelzacz.ZapiszSpotkane();
     std::cout << podsumowanie.toStdString() << "\nroute: " << ustawienia.PlikTrasy.toStdString() << "\n";
 }
 

@@ -55,7 +55,7 @@ namespace
 {
 
 // Words of the user's texts that only English has; a Polish word that looks the same is left out here or
-// allowed in the reason list.
+// allowed in the reason list: "list" (a letter, and "of lists": "kolumny list"), "folder".
 const QSet<QString>& SlownikAngielski()
 {
     static const QSet<QString> slowa = [] {
@@ -63,8 +63,8 @@ const QSet<QString>& SlownikAngielski()
         for (const char* w :
              {"the",        "and",        "or",          "of",        "file",       "files",    "open",
               "save",       "cancel",     "yes",         "error",     "name",       "look",     "directory",
-              "folder",     "new",        "delete",      "close",     "print",      "options",  "settings",
-              "warning",    "question",   "information", "all",       "detail",     "details",  "list",
+              "new",        "delete",      "close",     "print",      "options",  "settings",
+              "warning",    "question",   "information", "all",       "detail",     "details",
               "view",       "back",       "forward",     "parent",    "size",       "type",     "modified",
               "apply",      "reset",      "help",        "select",    "choose",     "search",   "find",
               "add",        "remove",     "edit",        "value",     "failed",     "cannot",   "could",
@@ -203,12 +203,13 @@ TPelzacz::TWyjatki TPelzacz::TWyjatki::Wczytaj(const QString& sciezka)
         return w;
     }
     QTextStream wejscie(&plik);
-    while (!wejscie.atEnd()) {
+    for (int numer = 1; !wejscie.atEnd(); ++numer) {
         const QString linia = wejscie.readLine();
         if (linia.trimmed().isEmpty() || linia.startsWith(u'#'))
             continue;
         const QStringList pola = linia.split(u'\t');
         const QString rodzaj = pola.value(0);
+        w.Linie[rodzaj + u'\t' + (rodzaj == u"slowo"_s ? pola.value(1).toLower() : pola.value(1))] = numer;
         if (rodzaj == u"slowo"_s)
             w.Slowa.insert(pola.value(1).toLower());
         else if (rodzaj == u"tekst"_s)
@@ -325,14 +326,23 @@ QStringList TPelzacz::SlowaAngielskie(const QString& tekst) const
 {
     static const QRegularExpression slowo(u"\\p{L}+"_s);
     QStringList znalezione;
-    if (FWyjatki.Teksty.contains(tekst))
+    if (FWyjatki.Teksty.contains(tekst)) {
+        Spotkany(u"tekst"_s, tekst);
         return znalezione;
+    }
     QString wlasny = tekst;
     for (const QRegularExpression& cytat : FWyjatki.Cytaty)
-        wlasny.remove(cytat);
+        if (cytat.match(wlasny).hasMatch()) {
+            Spotkany(u"cytat"_s, cytat.pattern());
+            wlasny.remove(cytat);
+        }
     for (auto it = slowo.globalMatch(wlasny); it.hasNext();) {
         const QString s = it.next().captured().toLower();
-        if (SlownikAngielski().contains(s) && !FWyjatki.Slowa.contains(s))
+        if (!SlownikAngielski().contains(s))
+            continue;
+        if (FWyjatki.Slowa.contains(s))
+            Spotkany(u"slowo"_s, s);
+        else
             znalezione << s;
     }
     return znalezione;
@@ -750,7 +760,29 @@ bool TPelzacz::Bierny(const QString& klucz)
     if (!FWyjatki.Bierne.count(klucz))
         return false;
     FUzyteBierne.insert(klucz);
+    Spotkany(u"bierny"_s, klucz);
     return true;
+}
+
+bool TPelzacz::Znany(const QString& klucz)
+{
+    if (!FWyjatki.Znane.count(klucz))
+        return false;
+    Spotkany(u"znany"_s, klucz);
+    return true;
+}
+
+void TPelzacz::Spotkany(const QString& rodzaj, const QString& klucz) const
+{
+    FSpotkane.insert(rodzaj + u'\t' + klucz);
+}
+
+void TPelzacz::ZapiszSpotkane()
+{
+    QStringList spotkane(FSpotkane.begin(), FSpotkane.end());
+    spotkane.sort();
+    for (const QString& wpis : spotkane)
+        Zapisz(u"spotkany\t"_s + wpis);
 }
 
 void TPelzacz::Cichy(const QString& opis, const QString& klucz, QWidget& okno)
@@ -761,6 +793,7 @@ void TPelzacz::Cichy(const QString& opis, const QString& klucz, QWidget& okno)
         return;
     }
     if (const auto z = FWyjatki.Znane.find(klucz); z != FWyjatki.Znane.end()) {
+        Spotkany(u"znany"_s, klucz);
         Zapisz(u"    znany błąd "_s + klucz + u": "_s + z->second);
         return;
     }
@@ -930,6 +963,8 @@ void TPelzacz::InnePrzyciski(QWidget& okno, const QString& droga, int glebokosc,
         if ((kolejnosc > 0 || Zamykajacy(klucz)) != zamykajace)
             continue;
         if (const auto z = FWyjatki.Znane.find(klucz); z != FWyjatki.Znane.end()) {
+            // Not pressed, so its fault is not seen again: met where the command is.
+            Spotkany(u"znany"_s, klucz);
             Zapisz(u"    pominięty (znany błąd) "_s + klucz + u": "_s + z->second);
             continue;
         }
@@ -1155,8 +1190,9 @@ void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
             return;
         // The headers over the grid's columns: each of the first clicked twice stays over its column.
         for (TMHeader* h : okno.findChildren<TMHeader*>()) {
+            // A header out of sight is over nothing: the grid's own one is shown then.
             if (!gotowa(v) || h->parentWidget() != v->parentWidget() || h->count() != v->model()->columnCount() ||
-                h->GetVisibleCount() == 0)
+                h->GetVisibleCount() == 0 || !h->isVisibleTo(&okno))
                 continue;
             const int sekcja = h->GetVisibleSection(0);
             for (int klik = 1; klik <= 2 && straz && straz->isVisible(); ++klik)
@@ -1175,11 +1211,11 @@ void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
             QApplication::processEvents();
             for (int i = 0; i < h->count(); ++i)
                 if (!h->isSectionHidden(i) && (h->sectionViewportPosition(i) != tabela->columnViewportPosition(i) ||
-                                               h->sectionSize(i) != tabela->columnWidth(i)) &&
-                    !FWyjatki.Znane.count(klasa + u"|nagłówek@"_s + nazwa)) {
-                    Blad(u"%1: after two clicks on the header of %2 its section %3 is not over its column"_s
-                             .arg(droga, nazwa)
-                             .arg(i));
+                                               h->sectionSize(i) != tabela->columnWidth(i))) {
+                    if (!Znany(klasa + u"|nagłówek@"_s + nazwa))
+                        Blad(u"%1: after two clicks on the header of %2 its section %3 is not over its column"_s
+                                 .arg(droga, nazwa)
+                                 .arg(i));
                     break;
                 }
         }
@@ -1263,7 +1299,7 @@ void TPelzacz::Siatki(QWidget& okno, const QString& droga, int glebokosc)
                 if (zamknal)
                     Zamknal(klasa + u"|Enter@wiersz "_s + nazwa, true);
                 if (zamknal) {
-                    if (!Bierny(klasa + u"|dwuklik@"_s + nazwa) && !FWyjatki.Znane.count(klasa + u"|dwuklik@"_s + nazwa)) {
+                    if (!Bierny(klasa + u"|dwuklik@"_s + nazwa) && !Znany(klasa + u"|dwuklik@"_s + nazwa)) {
                         ++FCiche;
                         Blad(u"%1: a double click on a row of %2 does nothing, where Enter acts"_s.arg(droga, nazwa));
                     }
@@ -1371,6 +1407,7 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             znany =
                 FWyjatki.Znane.count(klucz) ? FWyjatki.Znane.find(klucz) : FWyjatki.Znane.find(kluczTytulu);
         if (znany != FWyjatki.Znane.end()) {
+            Spotkany(u"znany"_s, znany->first);
             Zapisz(u"    pominięty (znany błąd) "_s + znany->first + u": "_s + znany->second);
             return false;
         }
@@ -1451,6 +1488,7 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             }
         for (const QString& k : klucze)
             if (const auto z = FWyjatki.Znane.find(k); z != FWyjatki.Znane.end() && !wStanie.isEmpty()) {
+                Spotkany(u"znany"_s, k);
                 Zapisz(u"    znany błąd "_s + k + u": "_s + z->second);
                 return true;
             }

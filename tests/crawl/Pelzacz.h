@@ -63,6 +63,8 @@ public:
         // Whether a clerk reaches the window of a reason from the program's menus ("menu" or "bez menu").
         std::map<QString, QString> ZMenu;
         std::map<QString, QString> Nieosiagniete; // window kinds the crawl does not open, with the reason
+        // The line of each entry, by its kind and key ("znany\t<key>"): a stale one is named by it.
+        std::map<QString, int> Linie;
         static TWyjatki Wczytaj(const QString& sciezka);
     };
 
@@ -100,6 +102,10 @@ public:
     // The class of a window by the title it showed.
     const std::map<QString, QString>& Tytuly() const { return FTytuly; }
     const QSet<QString>& UzyteBierne() const { return FUzyteBierne; }
+    // Writes to the route every entry of the reason list the walk met as the entry says (a known fault shown
+    // or its command skipped, a word read, a passive command that did nothing), a line "spotkany\tkind\tkey"
+    // each: an entry the whole crawl meets on no engine is stale.
+    void ZapiszSpotkane();
     static QString Klasa(const QObject& obiekt);
     static QString Wezel(const QWidget& okno);
 
@@ -115,6 +121,9 @@ private:
     void Pola(QWidget& okno, const QString& droga, int glebokosc);
     void Siatki(QWidget& okno, const QString& droga, int glebokosc);
     bool Bierny(const QString& klucz);
+    // Whether the key is a known fault; the entry is then met.
+    bool Znany(const QString& klucz);
+    void Spotkany(const QString& rodzaj, const QString& klucz) const;
     void Cichy(const QString& opis, const QString& klucz, QWidget& okno);
     void PilnujKroku();
     void PrzejdzOkno(QWidget& okno, const QString& droga, int glebokosc);
@@ -149,6 +158,7 @@ private:
     std::map<QString, std::set<QString>> FKrawedzie; // which window opened which
     std::map<QString, QString> FTytuly;
     QSet<QString> FUzyteBierne;
+    mutable QSet<QString> FSpotkane; // entries of the reason list met as they say, as "kind\tkey"
     QSet<const QWidget*> FZleNipy; // windows left with a NIP of a wrong check digit
     // The step the walk is on and since when: one that keeps a window open past the watch fails.
     qint64 FCzasKroku = 0;

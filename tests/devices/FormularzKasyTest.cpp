@@ -24,6 +24,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MacSetOfCoords.h"
+#include "platform/korvel/ui/MCfgGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
@@ -32,13 +34,17 @@
 #include "tests/devices/SterownikTestowy.h"
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/RozmiarOkna.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <QToolButton>
 #include <arpa/inet.h>
@@ -294,6 +300,33 @@ TEST_P(FormularzKasyTest, NowyNumerMagazynIZakladkiZaleznaOdRodzajuISterownika)
     Wykazy->OnStatusKomunikacji = {};
     Otworz(-1, 2);
     EXPECT_EQ(Zakladki(), (QStringList{u"Asortymenty"_s, u"Parametry"_s}));
+}
+
+// The parameters grid stands under its own header: clicked twice or dragged, each section stays over its column.
+TEST_P(FormularzKasyTest, NaglowekParametrowNadKolumnamiPoKliknieciach)
+{
+    TFmQORFormularzKasy& o = Otworz(Dodaj(4, 1, u"KASA_A"_s));
+    o.show();
+    o.PgCtrl->setCurrentWidget(o.TsParametry);
+    QApplication::processEvents();
+    TMHeader& h = *o.HdParametry;
+    ASSERT_TRUE(h.isVisible());
+    EXPECT_FALSE(o.GrParametry->horizontalHeader()->isVisible()) << "one header over the grid";
+    const auto nadKolumnami = [&](const char* krok) {
+        QApplication::processEvents();
+        for (int i = 0; i < h.count(); ++i) {
+            EXPECT_EQ(h.sectionViewportPosition(i), o.GrParametry->columnViewportPosition(i)) << krok << i;
+            EXPECT_EQ(h.sectionSize(i), o.GrParametry->columnWidth(i)) << krok << i;
+        }
+    };
+    for (int klik = 0; klik < 2; ++klik)
+        QTest::mouseClick(h.viewport(), Qt::LeftButton, {}, QPoint(h.sectionSize(0) / 2, h.height() / 2));
+    nadKolumnami("two clicks");
+    h.resizeSection(0, h.sectionSize(0) + 40);
+    nadKolumnami("a drag");
+    SprawdzKontrolki(o);
+    ZachowajZdjecie(o, u"kasa_parametry"_s);
+    o.hide();
 }
 
 TEST_P(FormularzKasyTest, SprawdzenieIPodpisOkna)

@@ -3,6 +3,7 @@
 #include "framework/StawkaVat.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/BazaTest.h"
@@ -78,6 +79,27 @@ TEST(Liczby, NoNumberCarriesTheReadersErrorAsInner)
         EXPECT_EQ(e.MacMessage(), "Błąd wprowadzania ilości lub kwoty");
         EXPECT_EQ(e.MacDescription(), "Błąd formatu wprowadzanej wielkości");
     }
+}
+
+// An amount beyond the fixed-point range, as a quantity times a price typed as digits gives it, is told to the
+// clerk in Polish, inner message included.
+TEST(Liczby, AnOverflowOfTheNumbersIsShownInPolish)
+{
+    QStringList pokazane;
+    TxTools::UstawObslugeMsgBox([&](const QString& tekst, const QString&, int) {
+        pokazane << tekst;
+        return TxTools::idOK;
+    });
+    try {
+        PomnozPodziel(L("31122026"), L("31122026"), L("0.0001"));
+        ADD_FAILURE() << "no error";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2006);
+        e.ShowNow();
+    }
+    TxTools::UstawObslugeMsgBox({});
+    EXPECT_EQ(pokazane, QStringList{QStringLiteral("Przekroczony limit ilości lub kwoty\n\nWielkość zapisywana do "
+                                                   "bazy przekracza dopuszczalny zakres pola\n\nLiczba poza zakresem kwot")});
 }
 
 TEST(Liczby, StoreAndSqlLiteralRefuseBeyondTheFieldRange)

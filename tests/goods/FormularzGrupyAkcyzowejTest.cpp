@@ -5,6 +5,7 @@
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/goods/FormularzeSlownikowTest.h"
+#include "tests/support/RozmiarOkna.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -114,6 +115,10 @@ TEST_P(FormularzGrupyAkcyzowejTest, TheFactorLineNamesBothUnits)
         {"HTL", "LTR", "Przelicznik jednostki akcyzowej na dodatkową: 1 HTL = [1,0000] LTR"},
         {"100 L", "0,5 L", "Przelicznik jednostki akcyzowej na dodatkową: 100 L = [1,0000] x 0,5 L"},
         {"HTL", "", "Przelicznik jednostki akcyzowej na dodatkową: [] "},
+        // Units as long as their fields take stay in the window, in the line's order.
+        {"WWWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMM",
+         "Przelicznik jednostki akcyzowej na dodatkową: 1 WWWWWWWWWWWWWWWWWWWW = [1,0000] MMMMMMMMMMMMMMMMMMMM"},
+        {"HTL", "LTR", "Przelicznik jednostki akcyzowej na dodatkową: 1 HTL = [1,0000] LTR"},
     };
     auto g = Grupa();
     Edytuj<TFmQORFormularzGrupyAkcyzowej>(*g, [&](TFmQORFormularzGrupyAkcyzowej& okno) {
@@ -125,6 +130,11 @@ TEST_P(FormularzGrupyAkcyzowejTest, TheFactorLineNamesBothUnits)
             Zatwierdz(okno.EdDodJM, okno.EdKod);
             EXPECT_EQ(Linia(okno).toStdString(), p.Linia);
             EXPECT_EQ(okno.MEdIleDodJMWAkcJM->isEnabled(), *p.DodJM != 0) << p.AkcJM;
+            EXPECT_GT(SprawdzKontrolki(okno), 0);
+            EXPECT_LT(okno.LblIleDodJMWAkcJM1->geometry().right(), okno.MEdIleDodJMWAkcJM->x()) << p.AkcJM;
+            EXPECT_LT(okno.MEdIleDodJMWAkcJM->geometry().right(), okno.LblIleDodJMWAkcJM2->x()) << p.AkcJM;
+            if (*p.DodJM == 'M')
+                ZachowajZdjecie(okno, u"grupa_akcyzowa_dlugie_jednostki"_s);
         }
     });
 }

@@ -16,6 +16,8 @@
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
+#include "platform/qordb/ui/FmQORDBZmianaHasla.h"
+#include "tests/support/RozmiarOkna.h"
 #include "tests/users/UzytkownikBazaTest.h"
 #include "tests/users/WyborJednegoWiersza.h"
 #include "users/DmQORListaRol.h"
@@ -33,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTabWidget>
@@ -973,6 +976,44 @@ TEST_P(FormularzUzytkownikaTest, HasloSerwisoweStrzezeObuZmianHasel)
     const QStringList wczesniej = przed.split(u'|');
     EXPECT_NE(po.value(0), wczesniej.value(0));
     EXPECT_NE(po.value(1), wczesniej.value(1));
+}
+
+// The password window refuses in Polish a password longer than its stores hold, before anything reaches the
+// database (a server refuses the enciphered prepaid password past its column's 255 characters); the longest
+// it takes, of two-byte letters, is stored and comes back.
+TEST_P(FormularzUzytkownikaTest, OknoHaslaOdmawiaHaslaDluzszegoNizJegoZapis)
+{
+    TFmQORDBZmianaHasla::Zarejestruj();
+    const int jan = Zapisany(u"JAN"_s);
+    auto u = Wczytany(jan);
+    auto okno = Okno(*u);
+    okno->EdIdentPrepaid->setText(u"JAN-PP"_s);
+    const QString najdluzsze = QString(TFmQORDBZmianaHasla::NajdluzszeHaslo / 2, u'ł');
+    bool obejrzane = false;
+    QTimer::singleShot(0, [&] {
+        auto* haslo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(haslo, nullptr);
+        auto* ok = haslo->findChild<QPushButton*>(u"BtnOK"_s);
+        for (const char* pole : {"EdHaslo", "EdPowtorzHaslo"})
+            haslo->findChild<QLineEdit*>(QString::fromLatin1(pole))->setText(najdluzsze + u'x');
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(haslo->findChild<QLabel*>(u"LbZgodnosc"_s)->text(),
+                  u"Hasło jest za długie: może mieć najwyżej 160 znaków, a litera ze znakiem diakrytycznym "
+                  "liczy się za dwa."_s);
+        QApplication::processEvents();
+        SprawdzKontrolki(*haslo);
+        Zdjecie(*haslo, u"haslo_za_dlugie.png"_s);
+        for (const char* pole : {"EdHaslo", "EdPowtorzHaslo"})
+            haslo->findChild<QLineEdit*>(QString::fromLatin1(pole))->setText(najdluzsze);
+        EXPECT_TRUE(ok->isEnabled());
+        obejrzane = true;
+        ok->click();
+    });
+    EXPECT_TRUE(okno->KliknijPrzycisk(okno->SbZmianaHaslaPrepaid));
+    EXPECT_TRUE(obejrzane);
+    EXPECT_EQ(Komunikaty.last(),
+              u"Zmiana hasła PrePaid|64|Hasło logowania do serwisu PrePaid zostało zmienione"_s);
+    EXPECT_EQ(u->PodajHasloPrepaid(jan), najdluzsze);
 }
 
 TEST_P(FormularzUzytkownikaTest, OdmowaPrzedZapisemZostawiaOknoINicNieZapisuje)

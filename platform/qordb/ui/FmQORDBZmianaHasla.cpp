@@ -27,6 +27,11 @@ QString Tytul(TQORKontekstZmianyHasla kontekst)
 
 } // namespace FmQORDBZmianaHasla_detail
 
+bool TFmQORDBZmianaHasla::DlugoscDozwolona(const QString& haslo)
+{
+    return haslo.toUtf8().size() <= NajdluzszeHaslo;
+}
+
 TFmQORDBZmianaHasla::TFmQORDBZmianaHasla(const QString& identyfikator, TQORKontekstZmianyHasla kontekst,
                                          QWidget* parent)
     : QDialog(parent)
@@ -43,6 +48,7 @@ TFmQORDBZmianaHasla::TFmQORDBZmianaHasla(const QString& identyfikator, TQORKonte
     EdPowtorzHaslo->setEchoMode(QLineEdit::Password);
     LbZgodnosc = new QLabel(this);
     LbZgodnosc->setObjectName(QStringLiteral("LbZgodnosc"));
+    LbZgodnosc->setWordWrap(true);
     auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     BtnOK = przyciski->button(QDialogButtonBox::Ok);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
@@ -67,9 +73,13 @@ TFmQORDBZmianaHasla::TFmQORDBZmianaHasla(const QString& identyfikator, TQORKonte
 void TFmQORDBZmianaHasla::Odswiez()
 {
     const bool puste = EdHaslo->text().isEmpty();
+    const bool zadlugie = !DlugoscDozwolona(EdHaslo->text());
     const bool zgodne = EdHaslo->text() == EdPowtorzHaslo->text();
-    BtnOK->setEnabled(!puste && zgodne);
-    LbZgodnosc->setText(puste                              ? QStringLiteral("Hasło nie może być puste.")
+    BtnOK->setEnabled(!puste && !zadlugie && zgodne);
+    LbZgodnosc->setText(puste      ? QStringLiteral("Hasło nie może być puste.")
+                        : zadlugie ? QStringLiteral("Hasło jest za długie: może mieć najwyżej %1 znaków, a litera "
+                                                    "ze znakiem diakrytycznym liczy się za dwa.")
+                                         .arg(NajdluzszeHaslo)
                         : zgodne                           ? QString()
                         : EdPowtorzHaslo->text().isEmpty() ? QStringLiteral("Powtórz hasło.")
                                                            : QStringLiteral("Hasła nie są zgodne."));
@@ -85,7 +95,7 @@ std::optional<QString> TFmQORDBZmianaHasla::PobierzHaslo(TQORBazaDanych&, const 
 {
     TFmQORDBZmianaHasla okno(identyfikator, kontekst);
     if (okno.exec() != QDialog::Accepted || okno.PodajHaslo().isEmpty() ||
-        okno.PodajHaslo() != okno.EdPowtorzHaslo->text())
+        !DlugoscDozwolona(okno.PodajHaslo()) || okno.PodajHaslo() != okno.EdPowtorzHaslo->text())
         return std::nullopt;
     return okno.PodajHaslo();
 }

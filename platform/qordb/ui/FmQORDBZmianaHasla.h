@@ -8,8 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Asks for a user's new password, typed twice; OK takes only a password that is not empty and was typed the
-// same both times. The password is never shown.
+// Asks for a user's new password, typed twice; OK takes only a password that is not empty, not longer than
+// its stores hold and typed the same both times. The password is never shown.
 class TFmQORDBZmianaHasla : public QDialog
 {
     Q_OBJECT
@@ -25,7 +25,12 @@ public:
 
     QString PodajHaslo() const;
 
+    // The longest password, in bytes of UTF-8, that every store of it holds: the prepaid one is kept
+    // enciphered, nonce and tag in base64 included, in 255 characters.
+    static constexpr int NajdluzszeHaslo = 160;
+
 private:
+    static bool DlugoscDozwolona(const QString& haslo);
     void Odswiez();
 
     QLineEdit* EdHaslo;

@@ -9,7 +9,9 @@
 #include "platform/korvel/ui/MTextGrid.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
+#include "tests/support/RozmiarOkna.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace
@@ -249,6 +251,34 @@ TEST(HistoriaDostawSortowanie, EveryColumnSortsWithTiesNewestFirst)
         EXPECT_EQ(kolejnosc().toStdString(), p.Kolejnosc);
         h.Sortuj(p.Kolumna);
         EXPECT_EQ(kolejnosc().toStdString(), p.Odwrotnie);
+    }
+}
+
+// The goods' name heads the window whole, however long: the window widens for it up to the screen, and a name
+// longer than the screen ends in an ellipsis and shows whole in its tip.
+TEST_P(HistoriaDostaw, TheGoodsNameHeadsTheWindowWholeOrShortenedWithItsTip)
+{
+    TFmQORHistoriaDostaw::Zarejestruj();
+    Dokument(2, 2, u"PZ 1"_s, "4");
+    for (const QString& nazwa : {QString(60, u'x'), QString(120, u'W')}) {
+        T().UstawNazwe(nazwa);
+        bool pokazane = false;
+        OknaTestowe::PodczasOkna<TFmQORHistoriaDostaw>([&](TFmQORHistoriaDostaw& okno) {
+            pokazane = true;
+            QApplication::processEvents();
+            EXPECT_LE(okno.width(), 1280);
+            EXPECT_GT(SprawdzKontrolki(okno), 0);
+            const bool cala = okno.PanTowar->text() == nazwa;
+            EXPECT_EQ(okno.PanTowar->toolTip(), cala ? QString() : nazwa);
+            EXPECT_EQ(cala, nazwa.size() == 60);
+            if (!cala) {
+                EXPECT_TRUE(okno.PanTowar->text().endsWith(u'…'));
+                ZachowajZdjecie(okno, u"historia_dostaw_dluga_nazwa"_s);
+            }
+            okno.PodajStatBar()->ButtonByName(u"Powrot"_s).DoClick();
+        });
+        TUslugiKartyTowaru::Biezace().OknaPomocnicze->PokazHistorieDostaw(T(), false);
+        EXPECT_TRUE(pokazane);
     }
 }
 

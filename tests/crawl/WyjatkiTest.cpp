@@ -1,0 +1,53 @@
+// The reason list against what the whole crawl met: an entry that neither engine's walk meets as it says (its
+// window or command gone, its fault mended, its command acting now) is stale. Judged over both engines'
+// routes, after the whole crawl (scripts/test-crawl sets TRELVO_CRAWL_WYJATKI=1): each engine's walk takes
+// its own roads.
+
+#include "tests/crawl/Pelzacz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+TEST(ReasonList, EveryEntryIsMetByTheWholeCrawlOnSomeEngine)
+{
+    if (qEnvironmentVariableIntValue("TRELVO_CRAWL_WYJATKI") != 1)
+        GTEST_SKIP() << "judged by scripts/test-crawl after the whole crawl on both engines";
+    const QString trasy = qEnvironmentVariableIsSet("TRELVO_CRAWL_TRASY") ? qEnvironmentVariable("TRELVO_CRAWL_TRASY")
+                                                                         : QStringLiteral(TRELVO_KATALOG_BUDOWY);
+    const TPelzacz::TWyjatki wyjatki =
+        TPelzacz::TWyjatki::Wczytaj(QStringLiteral(TRELVO_ZRODLA "/tests/crawl/wyjatki.txt"));
+    QSet<QString> spotkane;
+    for (const QString& silnik : {u"sqlite"_s, u"postgresql"_s}) {
+        QFile plik(QDir(trasy).filePath(u"crawl_%1.txt"_s.arg(silnik)));
+        ASSERT_TRUE(plik.open(QIODevice::ReadOnly | QIODevice::Text)) << plik.fileName().toStdString();
+        QTextStream wejscie(&plik);
+        const QString naglowek = wejscie.readLine();
+        ASSERT_TRUE(naglowek.startsWith(u"crawl %1, whole"_s.arg(silnik)))
+            << plik.fileName().toStdString() << " is no whole crawl's route: " << naglowek.toStdString();
+        bool skonczona = false;
+        while (!wejscie.atEnd()) {
+            const QString linia = wejscie.readLine();
+            if (linia.startsWith(u"spotkany\t"_s))
+                spotkane.insert(linia.section(u'\t', 1));
+            else if (linia.startsWith(u"not reached: "_s))
+                spotkane.insert(u"nieosiagniete\t"_s + linia.mid(13).section(u": "_s, 0, 0));
+            else if (linia.contains(u" windows opened ("_s))
+                skonczona = true;
+        }
+        ASSERT_TRUE(skonczona) << "the whole crawl on " << silnik.toStdString() << " did not end";
+    }
+    for (const auto& [wpis, linia] : wyjatki.Linie)
+        if (!spotkane.contains(wpis))
+            ADD_FAILURE() << "wyjatki.txt line " << linia << " (" << QString(wpis).replace(u'\t', u' ').toStdString()
+                          << "): the whole crawl meets it on neither engine as it says (gone, mended or acting "
+                             "now): take the line off";
+}
+
+} // namespace
