@@ -272,6 +272,37 @@ TEST_F(UstawieniaWKatalogu, EachEncipheringUsesTheKeyItsFileHoldsAtThatCall)
     EXPECT_FALSE(ok);
 }
 
+// Within a scope the key read at its first call serves until the scope is renewed or ends, however its file
+// changes meanwhile; a call that finds no key raises each time and leaves nothing held.
+TEST_F(UstawieniaWKatalogu, AScopeHoldsTheKeyOfItsFirstCallUntilRenewed)
+{
+    const TaesTools aes(QStringLiteral("jan"));
+    const QString sciezka = FDir.filePath(QStringLiteral("klucz-szyfrowania.bin"));
+    auto zapisz = [&](const QByteArray& tresc) {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        plik.write(tresc);
+    };
+    const QByteArray kluczA(32, 'a'), kluczB(32, 'b');
+    zapisz(kluczA);
+    {
+        TaesTools::TZakres zakres;
+        const QString podA = aes.EncryptToStr(QStringLiteral("x"));
+        zapisz(kluczB);
+        EXPECT_EQ(RozszyfrujKluczem(kluczA, aes.EncryptToStr(QStringLiteral("y")), "jan"), QStringLiteral("y"));
+        EXPECT_EQ(aes.DecryptFromStr(podA), QStringLiteral("x"));
+        zakres.Odnow();
+        EXPECT_EQ(RozszyfrujKluczem(kluczB, aes.EncryptToStr(QStringLiteral("z")), "jan"), QStringLiteral("z"));
+        zakres.Odnow();
+        zapisz(kluczB.left(31));
+        EXPECT_THROW(aes.EncryptToStr(QStringLiteral("x")), EMException);
+        zapisz(kluczA);
+        EXPECT_EQ(aes.DecryptFromStr(podA), QStringLiteral("x"));
+    }
+    zapisz(kluczB);
+    EXPECT_EQ(RozszyfrujKluczem(kluczB, aes.EncryptToStr(QStringLiteral("w")), "jan"), QStringLiteral("w"));
+}
+
 // Without a settings folder the installation's settings also read the organisation's file beside the
 // application's folder: a key file named there while the program runs is the one the next call uses.
 TEST(UstawieniaSystemowe, EncipheringFollowsTheKeyFileNamedInTheOrganisationsFile)
