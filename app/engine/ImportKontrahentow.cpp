@@ -12,6 +12,7 @@
 #include "goods/DmQORMagazyn.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORSchemat.h"
 #include "platform/qordb/QORTransakcja.h"
@@ -55,11 +56,18 @@ void TImportKontrahentow::Wykonaj()
             FKluczeNastepnej.Ustal(FNrRekordu < P.FDoRekordu, P.MiejsceWejscia(FNrRekordu),
                                    [this] { return UstalKluczePartii(); });
         };
+        // A record's FTP connections decipher the stored passwords and encipher the file's: the key is read
+        // once a batch, in its transaction, not at each of them.
+        TaesTools::TZakres kluczPartii;
         FPartia.Zacznij();
         Przygotuj();
         size_t kontaMatki = 0;
         P.PrzebiegImportu(
-            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent}, [this] { CzytajPartieZawczasu(); },
+            FPartia, {FNrRekordu, FBezPytaniaOPola, FOstatniProcent},
+            [this, &kluczPartii] {
+                kluczPartii.Odnow();
+                CzytajPartieZawczasu();
+            },
             [this] { return PrzetworzRekord() != TDalej::KoniecPetli; },
             [&](bool przywroc) {
                 if (przywroc)

@@ -31,11 +31,14 @@ namespace ImportKontrahentow_Karty_detail
 constexpr int OpcjaKart = 36;
 constexpr int OpcjaKontaMatki = 39;
 constexpr int MaksTypKarty = 99;
+// The name the field gives the account it uses.
+const QString NazwaKonta = u"Konto lojalnościowe"_s;
 
 // A stored contractor's account that field 43 fills, and that account's cards: looked up record by record,
 // and read ahead by the same texts for a batch's stored contractors
 // (TImportKontrahentow::CzytajKontaZawczasu).
-const QString KontoKontrahenta = u"select KontoId from KontoLoj where KontrId = :KontrId order by KontoId"_s;
+const QString KontoKontrahenta =
+    u"select KontoId, Nazwa from KontoLoj where KontrId = :KontrId order by KontoId"_s;
 // The parent account of a stored account, looked up where the field names a parent's card.
 const QString KontoMatki =
     u"select StareKontoId from PowKontLoj where NoweKontoId = :NoweKontoId and RodzajPow = 0"_s;
@@ -191,7 +194,7 @@ void TImportKontrahentow::CzytajKontaZawczasu(const QVariantList& idy)
         KontoKontrahenta,
         u"KontrId"_s,
         {},
-        u"select KontoId, KontrId as Wartosc from KontoLoj where KontrId in (:Lista) order by KontoId"_s};
+        u"select KontoId, Nazwa, KontrId as Wartosc from KontoLoj where KontrId in (:Lista) order by KontoId"_s};
     static const TMSqlOdczytZawczasu karty{
         KartyKonta,
         u"KontoId"_s,
@@ -354,14 +357,17 @@ void TImportKontrahentow::PoleKart()
     TQORBazaDanych& baza = P.Baza();
     // The account's id once it is stored: a new account gets it at the save.
     auto konto = std::make_shared<int>(-1);
+    QString nazwaKonta;
     std::vector<TWartosciKarty> zapisane;
     if (!FNowy) {
         TKMQuery& q = P.Zapytanie();
         q.SetSQL(KontoKontrahenta);
         q.ParamByName(u"KontrId"_s).SetAsInteger(k.PodajId());
         q.Open();
-        if (!q.GetEof())
+        if (!q.GetEof()) {
             *konto = q.FieldByName(u"KontoId"_s).GetAsInteger();
+            nazwaKonta = q.FieldByName(u"Nazwa"_s).GetAsString();
+        }
         q.Close();
     }
     const bool noweKonto = *konto < 0;
@@ -535,7 +541,9 @@ void TImportKontrahentow::PoleKart()
             FKartyKontrahenta->push_back({w.Kod, w.Typ, KartaKontrahenta(w.WaznaDo),
                                           KartaKontrahenta(w.Uniewazniono), w.Uniewazniono.isValid()});
     }
-    kroki.insert(kroki.begin(), [&baza, konto](int kontrId) {
+    // The stored account takes the name back only where it lost it: a file read again writes nothing.
+    const bool nazwaInna = nazwaKonta != NazwaKonta;
+    kroki.insert(kroki.begin(), [&baza, konto, nazwaInna](int kontrId) {
         if (*konto < 0) {
             {
                 // The new id is the connection's last insert: nothing of another thread may come between.
@@ -543,14 +551,14 @@ void TImportKontrahentow::PoleKart()
                 *konto = int(baza.GetPolaczenie().WstawWKolejce(
                     u"insert into KontoLoj (KontrId, Nazwa, ZmianaStanu, Zmiana) "
                     "values (:Kontr, :Nazwa, getdate(), getdate())"_s,
-                    TMSqlListaWgKolejnosci({{u"Kontr"_s, kontrId}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}})));
+                    TMSqlListaWgKolejnosci({{u"Kontr"_s, kontrId}, {u"Nazwa"_s, NazwaKonta}})));
             }
             // The row just written holds this contractor and the column's default type: no need to read it back.
             TDmQORKontoLoj::RejestrujZmianeKonta(baza, TDmQORKontoLoj::ZmianaDodania, *konto, kontrId,
                                                  TDmQORKontoLoj::TypKontaDomyslny);
-        } else {
+        } else if (nazwaInna) {
             baza.ExecSQLWKolejce(u"update KontoLoj set Nazwa = :Nazwa where KontoId = :Id"_s,
-                                 {{u"Id"_s, *konto}, {u"Nazwa"_s, u"Konto lojalnościowe"_s}});
+                                 {{u"Id"_s, *konto}, {u"Nazwa"_s, NazwaKonta}});
         }
     });
     if (!koniec && kodMatki != u"-1"_s) {

@@ -199,7 +199,38 @@ const TSciezkaKlucza& SciezkaKluczaZapamietana(TSciezkaKlucza& stan)
 }
 } // namespace aesTools_detail
 
+namespace aesTools_detail
+{
+// The thread's innermost open scope.
+thread_local TaesTools::TZakres* Zakres = nullptr;
+} // namespace aesTools_detail
+
+TaesTools::TZakres::TZakres() : FZewnetrzny(aesTools_detail::Zakres)
+{
+    aesTools_detail::Zakres = this;
+}
+
+TaesTools::TZakres::~TZakres()
+{
+    aesTools_detail::Zakres = FZewnetrzny;
+}
+
+void TaesTools::TZakres::Odnow()
+{
+    FKlucz.reset();
+}
+
 std::shared_ptr<const TaesTools::TKlucz> TaesTools::Klucz(bool utworz)
+{
+    TZakres* zakres = aesTools_detail::Zakres;
+    if (!zakres)
+        return KluczZPlikow(utworz);
+    if (!zakres->FKlucz)
+        zakres->FKlucz = KluczZPlikow(utworz);
+    return zakres->FKlucz;
+}
+
+std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
 {
     namespace d = aesTools_detail;
     static QMutex blokada;

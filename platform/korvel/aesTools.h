@@ -11,6 +11,9 @@
 // does not decipher.
 class TaesTools
 {
+    // The cipher set up for one key.
+    struct TKlucz;
+
 public:
     // The installation setting that names the key file; empty: "klucz-szyfrowania.bin" beside the
     // installation's settings file.
@@ -30,12 +33,31 @@ public:
     static bool CzyZaszyfrowany(const QString& text);
     static QString SciezkaKlucza();
 
-private:
-    // The cipher set up for one key.
-    struct TKlucz;
+    // Every call reads the key's file and the settings that name it, so that a replaced key is seen at once.
+    // While one of these lives in a thread, that thread's calls take the key read at the first of them since
+    // it began or was renewed: work that enciphers and deciphers record by record in one transaction reads
+    // the files once for the transaction, not several times a record. A call that finds no key still
+    // raises, and keeps nothing.
+    class TZakres
+    {
+    public:
+        TZakres();
+        ~TZakres();
+        TZakres(const TZakres&) = delete;
+        TZakres& operator=(const TZakres&) = delete;
+        // The next call reads the files again.
+        void Odnow();
 
-    // With utworz a missing key file is made.
+    private:
+        friend class TaesTools;
+        TZakres* FZewnetrzny;
+        std::shared_ptr<const TKlucz> FKlucz;
+    };
+
+private:
+    // With utworz a missing key file is made. KluczZPlikow reads it whatever scope is open.
     static std::shared_ptr<const TKlucz> Klucz(bool utworz);
+    static std::shared_ptr<const TKlucz> KluczZPlikow(bool utworz);
 
     QString FBoundText;
 };

@@ -952,6 +952,25 @@ TEST_P(ImportKontrahentow, TheBatchesFindTheRunsRegistrationNumbersByTheirIndex)
     EXPECT_GE(wiersze("zasob"), 0);
 }
 
+// A stored payer's links are looked up by their type at every record naming the payer: without an index on
+// it each look-up read every link stored, so that a run of updates naming payers grew with the square of its
+// size (on the embedded engine most of all, which looks them up record by record).
+TEST_P(ImportKontrahentow, APayersLinksAreFoundByTheirIndex)
+{
+    const bool pg = GetParam() == TSilnikBazy::PostgreSQL;
+    // The server would read a table this small whole whatever its indexes.
+    if (pg)
+        Baza().ExecSQL(u"set enable_seqscan = off"_s);
+    QString plan;
+    auto k = Baza().GetPolaczenie().Otworz(
+        (pg ? u"explain "_s : u"explain query plan "_s) + u"select Id from Zasob where Tabela = 1096 and Typ = 'O12'"_s,
+        QVariantMap{});
+    for (QVariantList w; k->Nastepny(w);)
+        for (const QVariant& v : w)
+            plan += v.toString() + u'\n';
+    EXPECT_TRUE(plan.contains(u"ZasobTabelaTyp"_s, Qt::CaseInsensitive)) << plan.toStdString();
+}
+
 // A file imported again into a database it has just filled: every record finds its contractor, and the
 // batches read the stored contractors, their NIPs and descriptions by lists of values. The server has not
 // analysed the tables the first run filled, and a plan made from their statistics then read the

@@ -6,6 +6,8 @@
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/QorAktual.h"
 #include "contractors/SlownikiWalutIKrajow.h"
+#include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -405,6 +407,29 @@ TEST_P(PonownyImport, SparseRecordsReadAgainChangeNothing)
         const TQorAktual::TLiczniki l = DwaRazy(Zapisz(p.rekord, {p.linia}));
         EXPECT_EQ(l.DodaniKontrahenci, 1) << obsluga.Linie().join(u'\n').toStdString();
     }
+}
+
+// A contractor's loyalty account and its cards read again write neither (the account's table refuses every
+// write); an account a user renamed takes the field's name back.
+TEST_P(PonownyImport, AContractorsLoyaltyCardsReadAgainWriteNoAccount)
+{
+    const TPlik p = Zapisz(
+        RekordKontrahenta,
+        {Linia({{0, u"Stały klient"_s}, {1, u"333-333-33-33"_s},
+                {43, u"(-1|0.000);(K7|20240101|20301231|0|1|Jan|Opis 1|Opis 2),(K8|20240101|20301231|0|2|||)"_s}},
+               115)});
+    ASSERT_EQ(Importuj(p).DodaniKontrahenci, 1) << obsluga.Linie().join(u'\n').toStdString();
+    OdmowZapisu(u"KontoLoj"_s, u"1 = 1"_s);
+    const qsizetype poczatek = obsluga.Linie().size();
+    const TQorAktual::TLiczniki l = Importuj(p);
+    const std::string dziennik = obsluga.Linie().mid(poczatek).join(u'\n').toStdString();
+    EXPECT_EQ(l.PominieciKontrahenci, 0) << dziennik;
+    EXPECT_EQ(l.PoprawieniKontrahenci, 0) << dziennik;
+    ZezwolNaZapis(u"KontoLoj"_s);
+    Baza().ExecSQL(u"update KontoLoj set Nazwa = 'Rodzina'"_s);
+    Importuj(p);
+    auto q = Otworz(u"select Nazwa from KontoLoj"_s);
+    EXPECT_EQ(q->FieldByName(u"Nazwa"_s).GetAsString(), u"Konto lojalnościowe"_s);
 }
 
 // The sample repeats one contractor's NIP with another telephone: those two records update him at every

@@ -220,6 +220,14 @@ static QString RozszyfrujKluczem(const QByteArray& klucz, const QString& tekst, 
     return memeql_sec(znacznik, b + 12 + dlugosc, 16) ? QString::fromUtf8(jawny) : QStringLiteral("<nie>");
 }
 
+// The key file's bytes written over it in place.
+static void ZapiszKlucz(const QString& sciezka, const QByteArray& tresc)
+{
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    plik.write(tresc);
+}
+
 // The cipher set up for a key is kept while its file gives the same bytes: a key written over the file between
 // two encipherings, or the first one brought back, is the one the next text is enciphered under, as a reader
 // holding only the file's bytes finds; a file gone bad is refused rather than served by the kept key.
@@ -227,11 +235,7 @@ TEST_F(UstawieniaWKatalogu, EachEncipheringUsesTheKeyItsFileHoldsAtThatCall)
 {
     const TaesTools aes(QStringLiteral("jan"));
     const QString sciezka = FDir.filePath(QStringLiteral("klucz-szyfrowania.bin"));
-    auto zapisz = [&](const QByteArray& tresc) {
-        QFile plik(sciezka);
-        ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        plik.write(tresc);
-    };
+    auto zapisz = [&](const QByteArray& tresc) { ZapiszKlucz(sciezka, tresc); };
     // Lengths that end the Base64 text with each of its paddings, and letters beyond ASCII.
     const QStringList jawne{QString(), QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("zażółć gęślą")};
     auto odczytaj = [&] {
@@ -270,6 +274,33 @@ TEST_F(UstawieniaWKatalogu, EachEncipheringUsesTheKeyItsFileHoldsAtThatCall)
     bool ok = true;
     aes.DecryptFromStr(staryA, &ok);
     EXPECT_FALSE(ok);
+}
+
+// Within a scope the key read at its first call serves until the scope is renewed or ends, however its file
+// changes meanwhile; a call that finds no key raises each time and leaves nothing held.
+TEST_F(UstawieniaWKatalogu, AScopeHoldsTheKeyOfItsFirstCallUntilRenewed)
+{
+    const TaesTools aes(QStringLiteral("jan"));
+    const QString sciezka = FDir.filePath(QStringLiteral("klucz-szyfrowania.bin"));
+    auto zapisz = [&](const QByteArray& tresc) { ZapiszKlucz(sciezka, tresc); };
+    const QByteArray kluczA(32, 'a'), kluczB(32, 'b');
+    zapisz(kluczA);
+    {
+        TaesTools::TZakres zakres;
+        const QString podA = aes.EncryptToStr(QStringLiteral("x"));
+        zapisz(kluczB);
+        EXPECT_EQ(RozszyfrujKluczem(kluczA, aes.EncryptToStr(QStringLiteral("y")), "jan"), QStringLiteral("y"));
+        EXPECT_EQ(aes.DecryptFromStr(podA), QStringLiteral("x"));
+        zakres.Odnow();
+        EXPECT_EQ(RozszyfrujKluczem(kluczB, aes.EncryptToStr(QStringLiteral("z")), "jan"), QStringLiteral("z"));
+        zakres.Odnow();
+        zapisz(kluczB.left(31));
+        EXPECT_THROW(aes.EncryptToStr(QStringLiteral("x")), EMException);
+        zapisz(kluczA);
+        EXPECT_EQ(aes.DecryptFromStr(podA), QStringLiteral("x"));
+    }
+    zapisz(kluczB);
+    EXPECT_EQ(RozszyfrujKluczem(kluczB, aes.EncryptToStr(QStringLiteral("w")), "jan"), QStringLiteral("w"));
 }
 
 // Without a settings folder the installation's settings also read the organisation's file beside the
