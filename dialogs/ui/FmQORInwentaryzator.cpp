@@ -79,10 +79,12 @@ TFmQORInwentaryzator::TFmQORInwentaryzator(QWidget* owner, TDmQORInwentaryzator*
     ukladParametrow->addWidget(HdParametry);
     GrParametry = new TMCfgGrid(PanParametry);
     GrParametry->setObjectName(u"GrParametry"_s);
-    // The header above names the columns; the grid's own would repeat it.
+    // The header above is the grid's: its sections give the columns' widths and scroll with them, and the
+    // grid's own would repeat it.
     GrParametry->horizontalHeader()->hide();
-    GrParametry->horizontalHeader()->setStretchLastSection(true);
-    GrParametry->setColumnWidth(0, 160);
+    GrParametry->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    GrParametry->horizontalHeader()->setStretchLastSection(false);
+    HdParametry->Attach(GrParametry);
     ukladParametrow->addWidget(GrParametry, 1);
     uklad->addWidget(PanParametry, 6, 0);
     uklad->setRowStretch(6, 1);

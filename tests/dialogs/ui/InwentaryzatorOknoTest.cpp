@@ -3,13 +3,17 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MCfgGrid.h"
+#include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "tests/framework/OknaTestowe.h"
 #include "tests/goods/TowarTest.h"
 #include "tests/support/UstawieniaBezZapisu.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace
@@ -132,3 +136,29 @@ TEST_P(InwentaryzatorOkno, OkWithSettingsThatCannotBeWrittenRaisesTheFailure)
 }
 
 } // namespace
+
+// The parameters grid stands under its own header: after a drag each section stays over its column.
+TEST_P(InwentaryzatorOkno, TheParametersHeaderStaysOverItsColumns)
+{
+    auto inw = TDmQORWDBase::Utworz<TDmQORInwentaryzator>(nullptr, &Wykazy());
+    inw->WczytajUstawienia(false);
+    PodczasOkna<TFmQORInwentaryzator>([](TFmQORInwentaryzator& o) {
+        QApplication::processEvents();
+        TMHeader& h = *o.HdParametry;
+        ASSERT_TRUE(h.isVisible());
+        EXPECT_FALSE(o.GrParametry->horizontalHeader()->isVisible()) << "one header over the grid";
+        const auto nadKolumnami = [&](const char* krok) {
+            QApplication::processEvents();
+            for (int i = 0; i < h.count(); ++i) {
+                EXPECT_EQ(h.sectionViewportPosition(i), o.GrParametry->columnViewportPosition(i)) << krok << i;
+                EXPECT_EQ(h.sectionSize(i), o.GrParametry->columnWidth(i)) << krok << i;
+            }
+        };
+        nadKolumnami("opened");
+        h.resizeSection(0, h.sectionSize(0) + 40);
+        nadKolumnami("a drag");
+        o.grab().save(QDir::temp().filePath(u"inwentaryzator_parametry.png"_s));
+        o.PodajStatBar()->ButtonByName(u"Anuluj"_s).DoClick();
+    });
+    inw->Konfiguruj(false);
+}
