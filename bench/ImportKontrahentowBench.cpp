@@ -36,6 +36,7 @@
 #include "bench/support/OczekiwaniaImportu.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
+#include "bench/support/StatystykiSerwera.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -391,40 +392,17 @@ struct Srodowisko {
                                           ? TPartiaZapisow::DomyslnieRekordyWTle
                                           : 0;
         TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie(), mierzony);
-        const bool statystyki =
-            mierzony && Serwer && !qEnvironmentVariableIsEmpty("TRELVO_STATYSTYKI_SERWERA");
+        const bool statystyki = mierzony && Serwer && StatystykiSerwera::Wlaczone();
         if (statystyki)
-            ZacznijStatystyki();
+            StatystykiSerwera::Zacznij(GetPolaczenie());
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
         if (statystyki)
-            PokazStatystyki();
+            StatystykiSerwera::Pokaz(GetPolaczenie(), Liczba);
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         // Every record of the file is read and looked up, also where the update finds nothing to change and
         // counts it nowhere: the figures a record are the file's.
         oczekiwania.Zakoncz(Rekordy(l));
         return l;
-    }
-
-    // The server's own count of the run's statements (a server started with pg_stat_statements loaded):
-    // emptied before the run, and its costliest statements in this database printed after it.
-    void ZacznijStatystyki()
-    {
-        Baza->ExecSQL(QStringLiteral("create extension if not exists pg_stat_statements"));
-        Baza->ExecSQL(QStringLiteral("select pg_stat_statements_reset()"));
-    }
-    void PokazStatystyki()
-    {
-        const auto kursor = Baza->GetPolaczenie().Otworz(
-            QStringLiteral("select calls, cast(total_exec_time as double precision), cast(total_plan_time as "
-                           "double precision), rows,"
-                           " left(regexp_replace(query, '\\s+', ' ', 'g'), 110) from pg_stat_statements"
-                           " where dbid = (select oid from pg_database where datname = current_database())"
-                           " order by total_exec_time desc limit 12"));
-        std::printf("%10s %10s %10s %10s  %s\n", "calls", "exec ms", "plan ms", "rows", "statement");
-        for (QVariantList w; kursor->Nastepny(w);)
-            std::printf("%10lld %10.1f %10.1f %10lld  %s\n", w.value(0).toLongLong(), w.value(1).toDouble(),
-                        w.value(2).toDouble(), w.value(3).toLongLong(),
-                        w.value(4).toString().toUtf8().constData());
     }
 
     TMSqlPolaczenie& GetPolaczenie() { return Baza->GetPolaczenie(); }

@@ -10,6 +10,7 @@
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NagranieImportu.h"
 #include "bench/support/OczekiwaniaImportu.h"
+#include "bench/support/StatystykiSerwera.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -312,11 +313,16 @@ struct TBazaImportu {
                                           : 0;
         if (const int ile = qEnvironmentVariableIntValue("TRELVO_REKORDY_W_TLE"); ile > 0)
             TPartiaZapisow::RekordyWTle = ile;
+        const bool statystyki = mierzony && Serwer && StatystykiSerwera::Wlaczone();
+        if (statystyki)
+            StatystykiSerwera::Zacznij(GetPolaczenie());
         TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie(), mierzony);
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
                             ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         oczekiwania.Zakoncz(Rekordy(l));
+        if (statystyki)
+            StatystykiSerwera::Pokaz(GetPolaczenie(), Rekordy(l));
         return l;
     }
 
