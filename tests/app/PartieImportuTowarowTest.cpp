@@ -541,7 +541,7 @@ TEST_P(PartieImportuTowarow, ShortNamesNumberedPastTheBatchsFirstReadsAskNothing
     QStringList skroty;
     const auto [partiami, pojedynczo] = PartiamiIPojedynczo(stare, linie, "numbered", [&](TQORBazaDanych& baza) {
         auto kursor = baza.GetPolaczenie().Otworz(
-            u"select Skrot from Towar where cast(Kod as integer) < 1000100 order by Kod"_s, {});
+            u"select Skrot from Towar where cast(Kod as integer) < 1000100 order by Kod"_s);
         for (QVariantList w; kursor->Nastepny(w);)
             skroty << w.value(0).toString();
     });
