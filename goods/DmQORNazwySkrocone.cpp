@@ -458,9 +458,10 @@ void TDmQORNazwySkrocone::CzytajZawczasu(const QStringList& skroty)
 void TDmQORNazwySkrocone::CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& serie)
 {
     // A series walks past a name stored goods items hold; the names past those read are read, for all the
-    // series at once, as many again as its records still need and two more, so that a few rounds reach
-    // even a name numbered far. The rounds are bounded: a series still short then asks as before.
-    constexpr int NajwiecejRund = 6;
+    // series at once, as many as its records still need and two more, twice as many at each round: names
+    // alike once shortened walk past a hundred numbers in a large database, and a few rounds reach them. The
+    // rounds are bounded: a series still short then asks as before.
+    constexpr int NajwiecejRund = 8;
     TMSqlPolaczenie& polaczenie = PolaczenieSzukania();
     const QString& sql = TekstSzukania(SpacjeUsunacPrzyPorownaniu, false);
     std::vector<int> nastepny(serie.size(), 0);
@@ -477,7 +478,7 @@ void TDmQORNazwySkrocone::CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& 
                 if (!k.isEmpty() &&
                     !polaczenie.CzyOdczytZachowany(sql, TMSqlParametryWgKolejnosci{{u"Skrot"_s, k}})) {
                     if (runda < NajwiecejRund)
-                        for (int n = nastepny[s], ile = 2 * (seria.Ile - wolne[s]) + 2; ile > 0; ++n, --ile) {
+                        for (int n = nastepny[s], ile = (seria.Ile - wolne[s] + 2) << runda; ile > 0; ++n, --ile) {
                             QString dalszy = seria.Kandydat(n);
                             if (dalszy.isEmpty())
                                 break;
