@@ -392,13 +392,12 @@ struct Srodowisko {
                                           ? TPartiaZapisow::DomyslnieRekordyWTle
                                           : 0;
         TOczekiwaniaImportu oczekiwania(Baza->GetPolaczenie(), mierzony);
-        const bool statystyki =
-            mierzony && Serwer && !qEnvironmentVariableIsEmpty("TRELVO_STATYSTYKI_SERWERA");
+        const bool statystyki = mierzony && Serwer && StatystykiSerwera::Wlaczone();
         if (statystyki)
-            ZacznijStatystykiSerwera(Baza->GetPolaczenie());
+            StatystykiSerwera::Zacznij(GetPolaczenie());
         praca.UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, true, {});
         if (statystyki)
-            PokazStatystykiSerwera(Baza->GetPolaczenie());
+            StatystykiSerwera::Pokaz(GetPolaczenie(), Liczba);
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         // Every record of the file is read and looked up, also where the update finds nothing to change and
         // counts it nowhere: the figures a record are the file's.

@@ -455,6 +455,48 @@ void TDmQORNazwySkrocone::CzytajZawczasu(const QStringList& skroty)
     odczyt.Przeczytaj(polaczenie, wartosci);
 }
 
+void TDmQORNazwySkrocone::CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& serie)
+{
+    // A series walks past a name stored goods items hold; the names past those read are read, for all the
+    // series at once, as many as its records still need and two more, twice as many at each round: names
+    // alike once shortened walk past a hundred numbers in a large database, and a few rounds reach them. The
+    // rounds are bounded: a series still short then asks as before.
+    constexpr int NajwiecejRund = 8;
+    TMSqlPolaczenie& polaczenie = PolaczenieSzukania();
+    const QString& sql = TekstSzukania(SpacjeUsunacPrzyPorownaniu, false);
+    std::vector<int> nastepny(serie.size(), 0);
+    std::vector<int> wolne(serie.size(), 0);
+    for (int runda = 0; runda <= NajwiecejRund; ++runda) {
+        QStringList doOdczytu;
+        for (size_t s = 0; s < serie.size(); ++s) {
+            const TSeriaSkrotow& seria = serie[s];
+            while (wolne[s] < seria.Ile) {
+                const QString kandydat = seria.Kandydat(nastepny[s]);
+                if (kandydat.isEmpty())
+                    break;
+                const QString k = SkrotDoSzukania(kandydat);
+                if (!k.isEmpty() &&
+                    !polaczenie.CzyOdczytZachowany(sql, TMSqlParametryWgKolejnosci{{u"Skrot"_s, k}})) {
+                    if (runda < NajwiecejRund)
+                        for (int n = nastepny[s], ile = (seria.Ile - wolne[s] + 2) << runda; ile > 0; ++n, --ile) {
+                            QString dalszy = seria.Kandydat(n);
+                            if (dalszy.isEmpty())
+                                break;
+                            doOdczytu.append(std::move(dalszy));
+                        }
+                    break;
+                }
+                if (SzukajSkrotu(kandydat, nullptr, false, -1) < 0)
+                    ++wolne[s];
+                ++nastepny[s];
+            }
+        }
+        if (doOdczytu.isEmpty())
+            return;
+        CzytajZawczasu(doOdczytu);
+    }
+}
+
 void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
 {
     // By the pair of the short name and the goods item left out: every goods item of the list names its

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,16 @@ public:
     // The answers the search of ZnajdzTowarZeSkrotem gives each of the short names with no goods item left
     // out, read by one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
     void CzytajZawczasu(const QStringList& skroty);
+    // Names a batch's records try one after another, from the first, until one is free: `Kandydat(n)` the
+    // n-th (empty past the last), `Ile` how many records of the batch take one of them.
+    struct TSeriaSkrotow {
+        std::function<QString(int)> Kandydat;
+        int Ile = 0;
+    };
+    // The search's answers for as many names of each series as its records will try, read as CzytajZawczasu
+    // reads them, again for the next names while stored goods items hold those read: a batch whose names
+    // are numbered past what it first read ahead then asks none of them of the database.
+    void CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& serie);
     // The same search for the stored goods items' own short names, each with its goods item left out (ids as
     // int), as the check before saving a stored goods item asks it.
     void CzytajZawczasuWlasne(const QVariantList& idy);

@@ -266,10 +266,14 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         QString wariant;
         for (int n = 0; n < i.value() && P.UnikalnaNazwaSkrocona(wariant, i.key(), licznik) == 0; ++n)
             k.Skroty.append(wariant);
+        k.SkrotyZPliku.append({i.key(), i.value()});
     }
-    for (auto i = zNazwy.cbegin(); i != zNazwy.cend(); ++i)
+    for (auto i = zNazwy.cbegin(); i != zNazwy.cend(); ++i) {
+        const QString& nazwa = nazwyZeSkrotem[i.key()];
         for (int n = 1; n <= i.value(); ++n)
-            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(nazwyZeSkrotem.value(i.key()), n));
+            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(nazwa, n));
+        k.SkrotyZNazw.append({nazwa, i.value()});
+    }
     return k;
 }
 
@@ -306,6 +310,7 @@ void TImportTowarow::CzytajPartieZawczasu()
     P.CzytajTowaryZawczasu(kody);
     P.CzytajNazwyZawczasu(klucze.Nazwy);
     FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
+    CzytajWolneSkrotyZawczasu(klucze);
     // The goods items the codes found, as the records will find them (from the answers just kept), and
     // what the records load and ask of them.
     QVariantList idy;
@@ -356,6 +361,27 @@ void TImportTowarow::CzytajPartieZawczasu()
     FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod);
     CzytajKontrahentowZawczasu(kontrahenci);
+}
+
+void TImportTowarow::CzytajWolneSkrotyZawczasu(const TKluczePartii& klucze)
+{
+    // Each series tries its names in the order the save tries them: a name made of a goods name numbered
+    // from its unnumbered form, a file's short name first as given, then as the run numbers it.
+    TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
+    std::vector<TDmQORNazwySkrocone::TSeriaSkrotow> serie;
+    for (const auto& [nazwa, ile] : klucze.SkrotyZNazw)
+        serie.push_back({[&nazwySkrocone, nazwa](int n) { return nazwySkrocone.NumerowanySkrotZNazwy(nazwa, n); },
+                         ile});
+    for (const auto& [skrot, ile] : klucze.SkrotyZPliku)
+        serie.push_back({[this, skrot](int n) {
+                             if (n == 0)
+                                 return skrot;
+                             int licznik = n;
+                             QString wariant;
+                             return P.UnikalnaNazwaSkrocona(wariant, skrot, licznik) == 0 ? wariant : QString();
+                         },
+                         ile});
+    nazwySkrocone.CzytajWolneZawczasu(serie);
 }
 
 TImportTowarow::TDalej TImportTowarow::PrzetworzRekord()

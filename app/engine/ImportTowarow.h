@@ -83,8 +83,15 @@ private:
         QStringList Nazwy;
         QStringList Kontrahenci;
         QStringList Asortymenty;
+        // The short names the records number until one is free, each with how many records of the batch
+        // take one: made of a goods name (by that name), and given by the file.
+        QList<std::pair<QString, int>> SkrotyZNazw;
+        QList<std::pair<QString, int>> SkrotyZPliku;
     };
     TKluczePartii UstalKluczePartii();
+    // The free short names the batch's records will number their way to, read past those read with the
+    // batch's other short names where stored goods items hold them.
+    void CzytajWolneSkrotyZawczasu(const TKluczePartii& klucze);
     // The next batch's, taken at a full batch's end before its commit.
     TKluczeNastepnejPartii<TKluczePartii> FKluczeNastepnej;
     // The NIPs (reduced) of the producer and suppliers a line names (its fields 33 and 34), for reading the

@@ -323,18 +323,16 @@ struct TBazaImportu {
                                           : 0;
         if (const int ile = qEnvironmentVariableIntValue("TRELVO_REKORDY_W_TLE"); ile > 0)
             TPartiaZapisow::RekordyWTle = ile;
-        TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie(), mierzony);
-        // With TRELVO_STATYSTYKI_SERWERA a measured server run prints its costliest statements as the server
-        // counted them.
-        const bool statystyki = mierzony && Serwer && !qEnvironmentVariableIsEmpty("TRELVO_STATYSTYKI_SERWERA");
+        const bool statystyki = mierzony && Serwer && StatystykiSerwera::Wlaczone();
         if (statystyki)
-            ZacznijStatystykiSerwera(Polaczenie->GetPolaczenie());
+            StatystykiSerwera::Zacznij(GetPolaczenie());
+        TOczekiwaniaImportu oczekiwania(Polaczenie->GetPolaczenie(), mierzony);
         praca.UruchomImport(TQorAktual::RekordTowaru, rodzaj, QStringLiteral(";"), mapa, true,
                             ZSeparatorem() ? QStringList{QStringLiteral("232300")} : QStringList());
-        if (statystyki)
-            PokazStatystykiSerwera(Polaczenie->GetPolaczenie());
         const TQorAktual::TLiczniki& l = praca.PodajLiczniki();
         oczekiwania.Zakoncz(Rekordy(l));
+        if (statystyki)
+            StatystykiSerwera::Pokaz(GetPolaczenie(), Rekordy(l));
         return l;
     }
 

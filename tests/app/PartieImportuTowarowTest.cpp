@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -205,6 +206,39 @@ protected:
             EXPECT_EQ(WierszeTabeli(bazaA, QString::fromLatin1(tabela)),
                       WierszeTabeli(bazaB, QString::fromLatin1(tabela)))
                 << tabela << ", " << ktory;
+    }
+
+    // The `stare` lines into two fresh databases holding the records' assortment (a database without one is
+    // given the default one by its first goods import), then the `linie` into one in batches of three with
+    // the read buffer, into the other committed record by record: both runs, the two counted, reported and
+    // stored the same. `zBazy` is asked of the batched run's database.
+    std::pair<TPrzebieg, TPrzebieg> PartiamiIPojedynczo(const QStringList& stare, const QStringList& linie,
+                                                        const std::string& ktory,
+                                                        const std::function<void(TQORBazaDanych&)>& zBazy = {})
+    {
+        ZapiszBajty(katalog.filePath(u"stare.txt"_s), (stare.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        const TWejscie stary{TQorAktual::PlikWlasny, katalog.filePath(u"stare.txt"_s), {}, {}, {}};
+        const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
+        opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+        TestDatabase pierwsza(GetParam());
+        TestDatabase druga(GetParam());
+        for (TestDatabase* d : {&pierwsza, &druga}) {
+            Przygotuj(d->Baza());
+            d->Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Zupy')"_s);
+        }
+        const auto wykazy1 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &pierwsza.Baza());
+        const auto wykazy2 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+        EXPECT_EQ(Przebieg(pierwsza.Baza(), *wykazy1, stary, 0).Liczniki.DodaneTowary, stare.size()) << ktory;
+        EXPECT_EQ(Przebieg(druga.Baza(), *wykazy2, stary, 0).Liczniki.DodaneTowary, stare.size()) << ktory;
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
+        TPrzebieg partiami = Przebieg(pierwsza.Baza(), *wykazy1, plik, 3);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy2, plik, 0);
+        SprawdzTeSame(partiami, pierwsza.Baza(), pojedynczo, druga.Baza(), ktory);
+        if (zBazy)
+            zBazy(pierwsza.Baza());
+        return {std::move(partiami), std::move(pojedynczo)};
     }
 
     // The `zmiany` run over the `nowe` one, once more on a second database committed record by record: the
@@ -470,38 +504,52 @@ TEST_P(PartieImportuTowarow, ABatchsSameNameAndShortNameDecisionsAreThoseOfARunR
         rekord(6, u"Żurek D"_s, {}),              // a short name made of the name
         rekord(7, u"Żurek D"_s, u"ŻUR 2 1"_s),    // the name, and a stored one's numbered short name
         rekord(8, u"Żurek E"_s, u"ŻUR 2"_s)};     // a stored goods item's, whose numbered form is taken
-    ZapiszBajty(katalog.filePath(u"stare.txt"_s), (stare.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-    ZapiszBajty(katalog.filePath(u"import.txt"_s), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
-    const TWejscie stary{TQorAktual::PlikWlasny, katalog.filePath(u"stare.txt"_s), {}, {}, {}};
-    const TWejscie plik{TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {}, {}};
-    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
     for (const char* wybor : {"1", "2", "3"}) {
         SCOPED_TRACE(wybor);
         opcje.UstawOpcje(u"ParTowarZTaSamaNazwa"_s, QString::fromLatin1(wybor));
-        TestDatabase pierwsza(GetParam());
-        TestDatabase druga(GetParam());
-        // The records' assortment stored: a database without one is given the default one by its first
-        // goods import.
-        for (TestDatabase* d : {&pierwsza, &druga}) {
-            Przygotuj(d->Baza());
-            d->Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Zupy')"_s);
-        }
-        const auto wykazy1 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &pierwsza.Baza());
-        const auto wykazy2 = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
-        ASSERT_EQ(Przebieg(pierwsza.Baza(), *wykazy1, stary, 0).Liczniki.DodaneTowary, 2);
-        ASSERT_EQ(Przebieg(druga.Baza(), *wykazy2, stary, 0).Liczniki.DodaneTowary, 2);
-        TPartiaZapisow::BuforOdczytowNaSQLite = true;
-        const TPrzebieg partiami = Przebieg(pierwsza.Baza(), *wykazy1, plik, 3);
-        TPartiaZapisow::BuforOdczytowNaSQLite = false;
-        const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy2, plik, 0);
+        const auto [partiami, pojedynczo] = PartiamiIPojedynczo(stare, linie, wybor);
         EXPECT_GT(pojedynczo.Liczniki.DodaneTowary, 3);
-        SprawdzTeSame(partiami, pierwsza.Baza(), pojedynczo, druga.Baza(), wybor);
         // No record asks its name of the database, nor a short name read ahead or given by a record before
         // (committed record by record, each of nine records asks both). A known name added as an extra code
         // checks its goods item's short name with that goods item left out, which was not read ahead.
         EXPECT_EQ(partiami.Oczekiwania(u"select TowId, Nazwa from Towar where Nazwa"_s), 0);
         EXPECT_LE(partiami.Oczekiwania(u"Wyszukiwanie wolnej nazwy skroconej"_s), std::string(wybor) == "3" ? 8 : 3);
     }
+}
+
+// In batches of three, short names numbered past the forms a batch first reads ahead, because stored goods
+// items hold the unnumbered and the first numbered forms (as their own short names and as an extra code's),
+// are decided as a run committed record by record decides them: made of alike names where the file gives
+// none, and a file's short name given by two records of one batch. No record waits for the search.
+TEST_P(PartieImportuTowarow, ShortNamesNumberedPastTheBatchsFirstReadsAskNothingAndAreThoseOfARunRecordByRecord)
+{
+    const auto towar = [](int i, const QString& nazwa, const QString& skrot, const QString& kody = {}) {
+        return Towar(QString::number(1000000 + i), nazwa,
+                     {{2, skrot}, {19, u"12,50"_s}, {24, u"2300"_s}, {25, u"Zupy"_s}, {27, u"szt."_s}, {28, kody}});
+    };
+    // "Zupa pomidorowa z ryżem N" gives "Zup pom z ry" unnumbered, "Zup pom z 1" and on numbered.
+    QStringList stare{towar(900, u"Stary 0"_s, u"Zup pom z ry"_s), towar(901, u"Stary 1"_s, u"ŻUR"_s)};
+    for (int n = 1; n <= 5; ++n)
+        stare << towar(901 + n, u"Stary %1"_s.arg(n + 1), u"Zup pom z %1"_s.arg(n));
+    stare << towar(910, u"Stary 10"_s, u"ŻUR 1"_s, u"1;(5900000000901||Zup pom z 7|0|6|1)"_s)
+          << towar(911, u"Stary 11"_s, u"ŻUR 2"_s, u"1;(5900000000902||ŻUR 3|0|6|1)"_s);
+    QStringList linie;
+    for (int i = 0; i < 7; ++i)
+        linie << towar(i, u"Zupa pomidorowa z ryżem %1"_s.arg(i), {});
+    linie << towar(7, u"Żurek 7"_s, u"ŻUR"_s) << towar(8, u"Żurek 8"_s, u"ŻUR"_s);
+    // Past the stored forms and the extra code's, each record of a batch the next free number.
+    QStringList skroty;
+    const auto [partiami, pojedynczo] = PartiamiIPojedynczo(stare, linie, "numbered", [&](TQORBazaDanych& baza) {
+        auto kursor = baza.GetPolaczenie().Otworz(
+            u"select Skrot from Towar where cast(Kod as integer) < 1000100 order by Kod"_s);
+        for (QVariantList w; kursor->Nastepny(w);)
+            skroty << w.value(0).toString();
+    });
+    EXPECT_EQ(pojedynczo.Liczniki.DodaneTowary, linie.size());
+    EXPECT_EQ(skroty, (QStringList{u"Zup pom z 6"_s, u"Zup pom z 8"_s, u"Zup pom z 9"_s, u"Zup pom z 10"_s,
+                                   u"Zup pom z 11"_s, u"Zup pom z 12"_s, u"Zup pom z 13"_s, u"ŻUR 4"_s,
+                                   u"ŻUR 5"_s}));
+    EXPECT_EQ(partiami.Oczekiwania(u"Wyszukiwanie wolnej nazwy skroconej"_s), 0);
 }
 
 // A batch of price updates of stored goods items found by their main codes reads ahead only what its records
