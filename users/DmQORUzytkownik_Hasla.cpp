@@ -77,6 +77,7 @@ void TDmQORUzytkownik::ZmienHaslo(const QString& noweHaslo)
 
 void TDmQORUzytkownik::ZmienHasloPrepaid(const QString& noweHaslo)
 {
+    SprawdzDlugoscHaslaPrepaid(noweHaslo);
     ZapiszHaslo(u"HasloPrepaid = :Haslo"_s,
                 CzyNowy() ? QString() : ZaszyfrujHasloPrepaid(PodajId(), noweHaslo),
                 CzyUzytkownikSklepu() ? ZmianaHaslaPrepaidUzytkownikaSklepu : ZmianaHaslaPrepaid);
