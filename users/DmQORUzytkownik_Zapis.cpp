@@ -68,12 +68,14 @@ QString TDmQORUzytkownik::ZaszyfrujHasloPrepaid(int uzId, const QString& haslo)
     return TaesTools(KluczHaslaPrepaid(uzId)).EncryptToStr(haslo);
 }
 
-void TDmQORUzytkownik::SprawdzDlugoscHaslaPrepaid(const QString& haslo)
+void TDmQORUzytkownik::OdrzucZaDlugieHasloPrepaid(QString& haslo)
 {
     // The cipher grows with the password, and one past its column is stored whole by SQLite but refused by
     // PostgreSQL; its length does not depend on the key, so any user's key measures it before a row is written.
-    if (ZaszyfrujHasloPrepaid(0, haslo).size() > DlugoscKolumnyHaslaPrepaid)
-        throw EMException(u"Hasło do serwisu PrePaid jest za długie. Proszę podać krótsze hasło."_s);
+    if (ZaszyfrujHasloPrepaid(0, haslo).size() <= DlugoscKolumnyHaslaPrepaid)
+        return;
+    haslo.clear();
+    throw EMException(u"Hasło do serwisu PrePaid jest za długie. Proszę podać krótsze hasło."_s);
 }
 
 QString TDmQORUzytkownik::TabelaUzytkownikow()
@@ -98,7 +100,7 @@ int TDmQORUzytkownik::TabelaRejestracji()
 
 int TDmQORUzytkownik::Dodaj()
 {
-    SprawdzDlugoscHaslaPrepaid(NoweHasloPrepaid);
+    OdrzucZaDlugieHasloPrepaid(NoweHasloPrepaid);
     // Taken at once: a refused insert must leave no password in memory.
     const QString haslo = std::exchange(NoweHaslo, QString());
     const QString hasloPrepaid = std::exchange(NoweHasloPrepaid, QString());

@@ -360,6 +360,7 @@ TEST_P(UzytkownikTest, HasloPrepaidZaDlugieOdrzuconePrzedZapisem)
     nowy->NoweHasloPrepaid = zaDlugie;
     EXPECT_EQ(odmowa([&] { nowy->Zapisz(); }), tekst);
     EXPECT_EQ(Tekst(ilu), przed) << "no row of the refused user";
+    EXPECT_TRUE(nowy->NoweHasloPrepaid.isEmpty()) << "the next save asks for it again";
 
     const int id = Zapisany(u"PP"_s, [&](TDmQORUzytkownik& u) {
         u.UstawIdentPrepaid(u"PP-2"_s);
