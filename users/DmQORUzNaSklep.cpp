@@ -120,6 +120,7 @@ int TDmQORUzNaSklep::Dodaj()
         throw EQORWDError(2870);
     ZnajdzUzytkownikaSklepu(Wykazy, identyfikator, PodajSklepId(), true);
     SprawdzUprawnieniaDoZapisu(false, -1);
+    OdrzucZaDlugieHasloPrepaid(NoweHasloPrepaid);
     // A refused check keeps the typed passwords, so the operator mends the record and saves again; from here
     // on they are taken, and a failed statement leaves none in memory.
     const QString haslo = std::exchange(NoweHaslo, QString());

@@ -219,6 +219,10 @@ protected:
     // The stored prepaid secret of a user, enciphered for its id and its kind of user, so that a secret moved
     // to another row does not decipher.
     QString ZaszyfrujHasloPrepaid(int uzId, const QString& haslo);
+    // Refuses, in the user's words, a prepaid password whose cipher would not fit its column, and forgets it,
+    // so that the next save asks for it again.
+    void OdrzucZaDlugieHasloPrepaid(QString& haslo);
+    static constexpr qsizetype DlugoscKolumnyHaslaPrepaid = 255;
     QString KluczHaslaPrepaid(int uzId);
     // Where the record's rows live: the users' table, its key column, its link table and its change-log
     // table.

@@ -77,6 +77,8 @@ void TDmQORUzytkownik::ZmienHaslo(const QString& noweHaslo)
 
 void TDmQORUzytkownik::ZmienHasloPrepaid(const QString& noweHaslo)
 {
+    QString sprawdzane = noweHaslo;
+    OdrzucZaDlugieHasloPrepaid(sprawdzane);
     ZapiszHaslo(u"HasloPrepaid = :Haslo"_s,
                 CzyNowy() ? QString() : ZaszyfrujHasloPrepaid(PodajId(), noweHaslo),
                 CzyUzytkownikSklepu() ? ZmianaHaslaPrepaidUzytkownikaSklepu : ZmianaHaslaPrepaid);

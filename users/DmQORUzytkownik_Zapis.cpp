@@ -1,5 +1,6 @@
 #include "framework/QORWDError.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -67,6 +68,16 @@ QString TDmQORUzytkownik::ZaszyfrujHasloPrepaid(int uzId, const QString& haslo)
     return TaesTools(KluczHaslaPrepaid(uzId)).EncryptToStr(haslo);
 }
 
+void TDmQORUzytkownik::OdrzucZaDlugieHasloPrepaid(QString& haslo)
+{
+    // The cipher grows with the password, and one past its column is stored whole by SQLite but refused by
+    // PostgreSQL; its length does not depend on the key, so any user's key measures it before a row is written.
+    if (ZaszyfrujHasloPrepaid(0, haslo).size() <= DlugoscKolumnyHaslaPrepaid)
+        return;
+    haslo.clear();
+    throw EMException(u"Hasło do serwisu PrePaid jest za długie. Proszę podać krótsze hasło."_s);
+}
+
 QString TDmQORUzytkownik::TabelaUzytkownikow()
 {
     return CzyUzytkownikSklepu() ? u"UzNaSklep"_s : u"Uzytkownik"_s;
@@ -89,6 +100,7 @@ int TDmQORUzytkownik::TabelaRejestracji()
 
 int TDmQORUzytkownik::Dodaj()
 {
+    OdrzucZaDlugieHasloPrepaid(NoweHasloPrepaid);
     // Taken at once: a refused insert must leave no password in memory.
     const QString haslo = std::exchange(NoweHaslo, QString());
     const QString hasloPrepaid = std::exchange(NoweHasloPrepaid, QString());

@@ -10,6 +10,7 @@
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/aesTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -333,6 +334,42 @@ TEST_P(UzytkownikTest, NieudanyZapisNicNieZostawia)
         Tekst(
             u"select count(*) from Panel P where not exists (select 1 from Uzytkownik U where U.UzId = P.UzId)"_s),
         u"0"_s);
+}
+
+// A prepaid password is stored whole or refused in Polish before anything is written, on both engines alike:
+// SQLite would keep a cipher past its column, PostgreSQL would refuse it with its own English error.
+TEST_P(UzytkownikTest, HasloPrepaidZaDlugieOdrzuconePrzedZapisem)
+{
+    const QString najdluzsze(161, u'x');
+    const QString zaDlugie(162, u'x');
+    const auto odmowa = [](const std::function<void()>& akcja) {
+        try {
+            akcja();
+        } catch (const EMException& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    const QString tekst = u"Hasło do serwisu PrePaid jest za długie. Proszę podać krótsze hasło."_s;
+    const QString ilu = u"select count(*) from Uzytkownik"_s;
+    const QString przed = Tekst(ilu);
+
+    auto nowy = Nowy();
+    nowy->UstawIdentyfikator(u"DLUGIE"_s);
+    nowy->UstawIdentPrepaid(u"PP-1"_s);
+    nowy->NoweHasloPrepaid = zaDlugie;
+    EXPECT_EQ(odmowa([&] { nowy->Zapisz(); }), tekst);
+    EXPECT_EQ(Tekst(ilu), przed) << "no row of the refused user";
+    EXPECT_TRUE(nowy->NoweHasloPrepaid.isEmpty()) << "the next save asks for it again";
+
+    const int id = Zapisany(u"PP"_s, [&](TDmQORUzytkownik& u) {
+        u.UstawIdentPrepaid(u"PP-2"_s);
+        u.NoweHasloPrepaid = najdluzsze;
+    });
+    auto u = Wczytany(id);
+    EXPECT_EQ(u->PodajHasloPrepaid(id), najdluzsze);
+    EXPECT_EQ(odmowa([&] { u->ZmienHasloPrepaid(zaDlugie); }), tekst);
+    EXPECT_EQ(u->PodajHasloPrepaid(id), najdluzsze) << "the stored password stays";
 }
 
 TEST_P(UzytkownikTest, WzorzecDajeSwojePaneleIUstawienia)
