@@ -136,6 +136,33 @@ TEST_P(RabatyKontrahenta, RabatIStalaCenaWykluczajaSieIMieszczaWZakresie)
     EXPECT_FALSE(r.CzySaZmiany());
 }
 
+// Another program sets discounts on chosen goods of the contractor while the record holds them: the save
+// writes the goods the record changed or took away and leaves the other program's; one typed back in a save a
+// caller's transaction rolled back is stored by the next.
+TEST_P(RabatyKontrahenta, ZapisWybranychTowarowZostawiaUstawioneInnaDroga)
+{
+    Ustaw(0, 1, 1);
+    for (const auto& [towId, rabat] : {std::pair{10, 0.1}, {11, 0.2}, {12, 0.3}})
+        Zapisany(8, towId, 0, rabat, QVariant());
+    TQORRabatyNaWybraneTowary r(FWykazy.get(), 8);
+    r.Wczytaj();
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"update Odbiorca set RabatTow = 0.25 where KontrId = 8 and TowId = 11"_s);
+    inny->ExecSQL(u"insert into Odbiorca (KontrId, TowId, Zamowil, RabatTow) values (8, 13, 0, 0.05)"_s);
+    r.UstawRabatTowaru(10, C(0.15));
+    r.UsunTowar(12);
+    r.Zapisz();
+    EXPECT_EQ(Odbiorca(8), (QStringList{u"10:0:0.15:-"_s, u"11:0:0.25:-"_s, u"13:0:0.05:-"_s}));
+
+    {
+        TQORTransakcja transakcja(Baza());
+        r.UstawRabatTowaru(10, C(0.1));
+        r.Zapisz();
+    }
+    r.Zapisz();
+    EXPECT_EQ(Odbiorca(8), (QStringList{u"10:0:0.1:-"_s, u"11:0:0.25:-"_s, u"13:0:0.05:-"_s}));
+}
+
 TEST_P(RabatyKontrahenta, ZapisUsuwaCzysciZamowioneINieZatwierdzaCudzejTransakcji)
 {
     Ustaw(0, 1, 1);
