@@ -1067,6 +1067,14 @@ private:
     TDmQORWDBase::TModul<TDmQORNazwySkrocone> FNazwySkrocone;
     std::unique_ptr<std::vector<std::unique_ptr<TQORTowAkcyza>>> FAkcyzy;
     bool FAkcyzyZmienione = false;
+    // The excise items as stored by the last read or save, the most positions the record has seen stored,
+    // and whether a save wrote them since the read: a save writes the positions it changed alone.
+    struct TAkcyzyZapisane {
+        std::vector<TQORTowAkcyza> Wiersze;
+        int Pozycji = 0;
+        bool PoZapisie = false;
+    };
+    TAkcyzyZapisane FAkcyzyZapisane;
     std::unique_ptr<TListaSubsys> FSubsys;
     std::unique_ptr<TListaSubsys> FSubsysWczytane;
     std::unique_ptr<TListaStrat> FNormyStrat;

@@ -8,7 +8,20 @@
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+bool TakieSame(const TQORTowAkcyza& a, const TQORTowAkcyza& b)
+{
+    return a.GrAkcId() == b.GrAkcId() && a.PodajKodCN() == b.PodajKodCN() && a.IleAkcJM() == b.IleAkcJM() &&
+           a.Sklad() == b.Sklad() && a.CenaMax() == b.CenaMax();
+}
+
+} // namespace
 
 void TDmQORTowar::WczytajAkcyzy()
 {
@@ -36,12 +49,17 @@ void TDmQORTowar::WczytajAkcyzy()
         }
     }
     FAkcyzyZmienione = false;
+    FAkcyzyZapisane = {};
+    for (const auto& a : *FAkcyzy)
+        FAkcyzyZapisane.Wiersze.push_back(*a);
+    FAkcyzyZapisane.Pozycji = int(FAkcyzy->size());
 }
 
 void TDmQORTowar::ZwolnijAkcyzy()
 {
     FAkcyzy.reset();
     FAkcyzyZmienione = false;
+    FAkcyzyZapisane = {};
 }
 
 int TDmQORTowar::PodajLiczbeAkcyz()
@@ -98,17 +116,38 @@ void TDmQORTowar::ZapiszAkcyzy(int id, bool nowy)
     if (!FAkcyzyZmienione)
         return;
     const TQORBazaDanych& baza = *PodajBazeDanych();
-    if (!nowy)
-        baza.ExecSQLWKolejce(u"delete from TowAkcyza where TowId = :TowId\r\n"_s, {{u"TowId"_s, id}});
-    int p = 0;
-    for (const auto& a : *FAkcyzy)
+    // Only the positions the record changed since the read or its last save: an item another program
+    // changed or added meanwhile at a position the record left as it was stays. Where the last save's writes
+    // may have been undone since, every position the record holds is written.
+    static const QStringList tabela{u"towakcyza"_s};
+    const std::vector<TQORTowAkcyza>& zapisane = FAkcyzyZapisane.Wiersze;
+    const bool wzor = !FAkcyzyZapisane.PoZapisie || ZalezneJakZapisane(tabela);
+    for (int p = 0; p < int(FAkcyzy->size()); ++p) {
+        const TQORTowAkcyza& a = *(*FAkcyzy)[size_t(p)];
+        if (!nowy) {
+            if (wzor && p < int(zapisane.size()) && TakieSame(a, zapisane[size_t(p)]))
+                continue;
+            baza.ExecSQLWKolejce(u"delete from TowAkcyza where TowId = :TowId and Kolejnosc = :Kolejnosc"_s,
+                                 {{u"TowId"_s, id}, {u"Kolejnosc"_s, p}});
+        }
         baza.ExecSQLWKolejce(u"insert into TowAkcyza (TowId, Kolejnosc, GrAkcId, KodCN, IleAkcJM, Sklad, CenaMax)\r\n"
                              "values (:TowId, :Kolejnosc, :GrAkcId, :KodCN, :IleAkcJM, :Sklad, :CenaMax)\r\n"_s,
                              {{u"TowId"_s, id},
-                              {u"Kolejnosc"_s, p++},
-                              {u"GrAkcId"_s, a->GrAkcId()},
-                              {u"KodCN"_s, a->PodajKodCN()},
-                              {u"IleAkcJM"_s, TxfTools::ToDBField(a->IleAkcJM(), 1, 4)},
-                              {u"Sklad"_s, TxfTools::ToDBField(a->Sklad(), 1, 4)},
-                              {u"CenaMax"_s, TxfTools::ToDBField(a->CenaMax(), 1, 4)}});
+                              {u"Kolejnosc"_s, p},
+                              {u"GrAkcId"_s, a.GrAkcId()},
+                              {u"KodCN"_s, a.PodajKodCN()},
+                              {u"IleAkcJM"_s, TxfTools::ToDBField(a.IleAkcJM(), 1, 4)},
+                              {u"Sklad"_s, TxfTools::ToDBField(a.Sklad(), 1, 4)},
+                              {u"CenaMax"_s, TxfTools::ToDBField(a.CenaMax(), 1, 4)}});
+    }
+    // The positions the record took away: those it never saw stored are another program's.
+    const int pozycji = std::max(FAkcyzyZapisane.Pozycji, int(zapisane.size()));
+    if (!nowy && pozycji > int(FAkcyzy->size()))
+        baza.ExecSQLWKolejce(u"delete from TowAkcyza where TowId = :TowId and Kolejnosc >= :Od and Kolejnosc < :Do"_s,
+                             {{u"TowId"_s, id}, {u"Od"_s, int(FAkcyzy->size())}, {u"Do"_s, pozycji}});
+    FAkcyzyZapisane.Wiersze.clear();
+    for (const auto& a : *FAkcyzy)
+        FAkcyzyZapisane.Wiersze.push_back(*a);
+    FAkcyzyZapisane.Pozycji = std::max(pozycji, int(FAkcyzy->size()));
+    FAkcyzyZapisane.PoZapisie = true;
 }

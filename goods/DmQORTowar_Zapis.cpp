@@ -14,6 +14,7 @@
 #include "platform/qordb/QORBuforTowarow.h"
 
 #include <QStringList>
+#include <functional>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -61,10 +62,39 @@ const QString WstawNotatke =
 
 // The names as the connection keeps them: asked of its watch without a lowered copy.
 const QStringList TabelaWartosci{u"towwartosc"_s};
+const QStringList TabelaIntParam{u"towintparam"_s};
 
 QVariant Wartosc(const TKMQuery& q, const QString& pole)
 {
     return q.FieldByName(pole).GetValue();
+}
+
+// The rows of a query of one goods item with one row to a key: only the keys the record took away or holds a
+// row of are written, so a key another program set since the read, which the record never held, keeps its
+// row. The record's row of a key replaces whatever is stored under it. A row as read, while the rows of the
+// save before are stored as it left them, has nothing to write. `usun` names the key :Klucz; `wstaw` queues
+// the current row's insert.
+void ZapiszWedlugKlucza(const TQORBazaDanych& baza, TKMQuery& q, int id, bool nowy, bool jakZapisane,
+                        const QString& usun, const QString& kolumnaKlucza, const std::function<void()>& wstaw)
+{
+    const TMField& klucz = q.FieldByName(kolumnaKlucza);
+    const auto usunKlucz = [&](const QVariant& k) {
+        baza.ExecSQLWKolejce(usun, {{u"TowId"_s, id}, {u"Klucz"_s, k}});
+    };
+    if (!nowy)
+        for (const QVariantList& usuniety : q.GetDeletedRows())
+            usunKlucz(usuniety.value(klucz.GetIndex()));
+    TMPrzegladanieDanych przegladanie(q);
+    for (q.First(); !q.GetEof(); q.Next()) {
+        if (jakZapisane && !q.GetIsRecordInserted() && !q.GetIsRecordModified())
+            continue;
+        if (!nowy) {
+            usunKlucz(klucz.GetAsInteger());
+            if (q.GetIsRecordModified() && klucz.GetPreviousInteger() != klucz.GetAsInteger())
+                usunKlucz(klucz.GetPreviousInteger());
+        }
+        wstaw();
+    }
 }
 
 } // namespace DmQORTowar_Zapis_detail
@@ -261,9 +291,11 @@ TDmQORElement::TPrzywrocenie TDmQORTowar::ZapamietajStanZapisany()
         stany = QStany->PodajStanOdczytu();
     if (QDodKody->GetActive())
         kody = QDodKody->PodajStanOdczytu();
-    std::optional<TKMQuery::TStanOdczytu> wartosci;
+    std::optional<TKMQuery::TStanOdczytu> wartosci, intParam;
     if (QWartosci->GetActive())
         wartosci = QWartosci->PodajStanOdczytu();
+    if (QIntParam->GetActive())
+        intParam = QIntParam->PodajStanOdczytu();
     std::shared_ptr<TListaSubsys> subsys;
     if (FSubsys && FSubsysWczytane) {
         subsys = std::make_shared<TListaSubsys>();
@@ -275,7 +307,8 @@ TDmQORElement::TPrzywrocenie TDmQORTowar::ZapamietajStanZapisany()
         KopiujStraty(*normy, *FNormyStratWczytane);
     }
     return [this, wiersz = std::move(wiersz), stany = std::move(stany), kody = std::move(kody),
-            wartosci = std::move(wartosci),
+            wartosci = std::move(wartosci), intParam = std::move(intParam), akcyzy = FAkcyzyZapisane,
+            akcyzyWczytane = FAkcyzy != nullptr,
             subsys = std::move(subsys), normy = std::move(normy), prefPLU = FPrefPLUPrzedZapisem] {
         wiersz();
         if (stany)
@@ -284,6 +317,13 @@ TDmQORElement::TPrzywrocenie TDmQORTowar::ZapamietajStanZapisany()
             QDodKody->PrzywrocStanOdczytu(*kody);
         if (wartosci)
             QWartosci->PrzywrocStanOdczytu(*wartosci);
+        if (intParam)
+            QIntParam->PrzywrocStanOdczytu(*intParam);
+        // Items the save itself read are read again: what it noted of them as stored may not be.
+        if (akcyzyWczytane)
+            FAkcyzyZapisane = akcyzy;
+        else
+            ZwolnijAkcyzy();
         if (subsys && FSubsysWczytane)
             KopiujListeSubsys(FSubsysWczytane.get(), subsys.get());
         if (normy && FNormyStratWczytane)
@@ -493,51 +533,34 @@ void TDmQORTowar::ZapiszWartosci(int id, bool nowy)
     const bool jakZapisane = !nowy && ZalezneJakZapisane(TabelaWartosci);
     if (!nowy && !QWartosci->GetUpdatesPending() && jakZapisane)
         return;
-    TQORBazaDanych& baza = *PodajBazeDanych();
-    const TMField& parId = QWartosci->FieldByName(u"ParId"_s);
-    const TMField& wartosc = QWartosci->FieldByName(u"Wartosc"_s);
-    const auto usun = [&](const QVariant& parametr) {
-        baza.ExecSQLWKolejce(u"delete from TowWartosc where TowId = :TowId and ParId = :ParId"_s,
-                             {{u"TowId"_s, id}, {u"ParId"_s, parametr}});
-    };
-    // Only the parameters the record took away or holds a value of: a parameter another program set since
-    // the read, which the record never held, keeps its value. Each parameter has one value, so the record's
-    // replaces whatever is stored for it.
-    if (!nowy)
-        for (const QVariantList& usuniety : QWartosci->GetDeletedRows())
-            usun(usuniety.value(parId.GetIndex()));
-    TMPrzegladanieDanych przegladanie(*QWartosci);
-    for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next()) {
-        // A row as read, while the rows of the save before are stored as it left them, has nothing to write.
-        const bool zmieniony = QWartosci->GetIsRecordInserted() || QWartosci->GetIsRecordModified();
-        if (jakZapisane && !zmieniony)
-            continue;
-        if (!nowy) {
-            usun(parId.GetAsInteger());
-            if (QWartosci->GetIsRecordModified() && parId.GetPreviousInteger() != parId.GetAsInteger())
-                usun(parId.GetPreviousInteger());
-        }
-        baza.ExecSQLWKolejce(
-            u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
-            {{u"TowId"_s, id}, {u"ParId"_s, parId.GetAsInteger()}, {u"Wartosc"_s, wartosc.GetAsInteger()}});
-    }
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    ZapiszWedlugKlucza(baza, *QWartosci, id, nowy, jakZapisane,
+                       u"delete from TowWartosc where TowId = :TowId and ParId = :Klucz"_s, u"ParId"_s, [&] {
+                           baza.ExecSQLWKolejce(
+                               u"insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (:TowId, :ParId, :Wartosc)"_s,
+                               {{u"TowId"_s, id},
+                                {u"ParId"_s, Wartosc(*QWartosci, u"ParId"_s)},
+                                {u"Wartosc"_s, Wartosc(*QWartosci, u"Wartosc"_s)}});
+                       });
 }
 
 void TDmQORTowar::ZapiszIntParam(int id, bool nowy)
 {
     if (!QIntParam->GetActive())
         return;
-    TQORBazaDanych& baza = *PodajBazeDanych();
-    if (!nowy)
-        // Only the meanings the record reads: rows under other codes belong to others and stay.
-        baza.ExecSQLWKolejce(u"delete from TowIntParam where TowId = :TowId and Znaczenie <= 9"_s, {{u"TowId"_s, id}});
-    TMPrzegladanieDanych przegladanie(*QIntParam);
-    for (QIntParam->First(); !QIntParam->GetEof(); QIntParam->Next()) {
-        if (QIntParam->FieldByName(u"Param"_s).GetAsInteger() == 0)
-            continue;
-        baza.ExecSQLWKolejce(u"insert into TowIntParam (TowId, Znaczenie, Param)\r\nvalues (:TowId, :Znaczenie, :Param)"_s,
-                             {{u"TowId"_s, id},
-                              {u"Znaczenie"_s, Wartosc(*QIntParam, u"Znaczenie"_s)},
-                              {u"Param"_s, Wartosc(*QIntParam, u"Param"_s)}});
-    }
+    const bool jakZapisane = !nowy && ZalezneJakZapisane(TabelaIntParam);
+    if (!nowy && !QIntParam->GetUpdatesPending() && jakZapisane)
+        return;
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    // The record reads the meanings up to 9 alone: rows under other codes belong to others and stay.
+    ZapiszWedlugKlucza(baza, *QIntParam, id, nowy, jakZapisane,
+                       u"delete from TowIntParam where TowId = :TowId and Znaczenie = :Klucz"_s, u"Znaczenie"_s, [&] {
+                           if (QIntParam->FieldByName(u"Param"_s).GetAsInteger() == 0)
+                               return;
+                           baza.ExecSQLWKolejce(
+                               u"insert into TowIntParam (TowId, Znaczenie, Param)\r\nvalues (:TowId, :Znaczenie, :Param)"_s,
+                               {{u"TowId"_s, id},
+                                {u"Znaczenie"_s, Wartosc(*QIntParam, u"Znaczenie"_s)},
+                                {u"Param"_s, Wartosc(*QIntParam, u"Param"_s)}});
+                       });
 }

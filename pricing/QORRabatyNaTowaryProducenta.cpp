@@ -26,6 +26,8 @@ TQORRabatyNaTowaryProducenta::~TQORRabatyNaTowaryProducenta() = default;
 void TQORRabatyNaTowaryProducenta::Wczytaj()
 {
     Wyczysc();
+    Wczytane.clear();
+    Zapisane.clear();
     if (!Wlaczony || KontrId < 0)
         return;
     try {
@@ -40,6 +42,7 @@ void TQORRabatyNaTowaryProducenta::Wczytaj()
         for (q.Open(); !q.GetEof(); q.Next())
             Wiersze[q.FieldByName(u"ProdId"_s).GetAsInteger()] =
                 q.FieldByName(u"RabatProd"_s).GetAsCurrency();
+        Wczytane = Wiersze;
     } catch (...) {
         Wyczysc();
         throw;
@@ -108,14 +111,30 @@ void TQORRabatyNaTowaryProducenta::Zapisz()
         return;
     const TQORBazaDanych& baza = *Wykazy->Baza;
     TQORTransakcja transakcja(baza);
-    baza.ExecSQL(Rodzaj == 1 ? u"delete from DostProd where DostId = :Id"_s
-                             : u"delete from OdbProd where OdbId = :Id"_s,
-                 {{u"Id"_s, KontrId}});
+    const QString usun = Rodzaj == 1 ? u"delete from DostProd where DostId = :Id and ProdId = :ProdId"_s
+                                     : u"delete from OdbProd where OdbId = :Id and ProdId = :ProdId"_s;
     const QString wstaw = Rodzaj == 1 ? u"insert into DostProd (DostId, ProdId, RabatProd)\r\n"_s
                                       : u"insert into OdbProd (OdbId, ProdId, RabatProd)\r\n"_s;
-    for (const auto& [prodId, rabat] : Wiersze)
-        baza.ExecSQL(wstaw + u"values (:Id, :ProdId, :Rabat)"_s,
-                     {{u"Id"_s, KontrId}, {u"ProdId"_s, prodId}, {u"Rabat"_s, QVariant::fromValue(rabat)}});
+    std::set<int> producenci = Zapisane;
+    for (const auto* wiersze : {&Wczytane, &Wiersze})
+        for (const auto& w : *wiersze)
+            producenci.insert(w.first);
+    std::set<int> zapisane;
+    for (const int prodId : producenci) {
+        const auto obecny = Wiersze.find(prodId);
+        const auto wczytany = Wczytane.find(prodId);
+        const bool jakWczytany = wczytany != Wczytane.end() && obecny != Wiersze.end() &&
+                                 wczytany->second == obecny->second;
+        if (jakWczytany && Zapisane.count(prodId) == 0)
+            continue;
+        // The record's discount replaces whatever is stored for the producer.
+        baza.ExecSQL(usun, {{u"Id"_s, KontrId}, {u"ProdId"_s, prodId}});
+        if (obecny != Wiersze.end())
+            baza.ExecSQL(wstaw + u"values (:Id, :ProdId, :Rabat)"_s,
+                         {{u"Id"_s, KontrId}, {u"ProdId"_s, prodId}, {u"Rabat"_s, QVariant::fromValue(obecny->second)}});
+        zapisane.insert(prodId);
+    }
     transakcja.Zatwierdz();
+    Zapisane.insert(zapisane.begin(), zapisane.end());
     Zmiany = false;
 }

@@ -3,12 +3,14 @@
 #include "platform/korvel/Currency.h"
 
 #include <map>
+#include <set>
 
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 
 // One contractor's extra discounts on every goods item of chosen producers: a recipient's (kind 0, table
-// OdbProd) or a supplier's (kind 1, table DostProd). The save rewrites the contractor's whole list.
+// OdbProd) or a supplier's (kind 1, table DostProd). The save writes the producers the record changed or took
+// away since the read, so those another program set meanwhile stay.
 class TQORRabatyNaTowaryProducenta
 {
 public:
@@ -34,5 +36,9 @@ private:
     TDmQORWDWykazy* Wykazy;
     const int Rodzaj;
     std::map<int, Currency> Wiersze;
+    // As read, and the producers a save wrote since: written again at every save, so that one a caller's
+    // rolled-back transaction undid is stored by the next.
+    std::map<int, Currency> Wczytane;
+    std::set<int> Zapisane;
     bool Zmiany = false;
 };

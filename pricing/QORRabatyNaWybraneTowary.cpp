@@ -49,6 +49,8 @@ TQORRabatyNaWybraneTowary::~TQORRabatyNaWybraneTowary() = default;
 void TQORRabatyNaWybraneTowary::Wczytaj()
 {
     Wyczysc();
+    Wczytane.clear();
+    Zapisane.clear();
     if (KontrId < 0 || (!RabatyWlaczone && !StaleCenyWlaczone))
         return;
     try {
@@ -67,6 +69,7 @@ void TQORRabatyNaWybraneTowary::Wczytaj()
                 w.StalaCena = PobierzCeneZPola(q.FieldByName(u"StalaCena"_s));
             Wiersze[q.FieldByName(u"TowId"_s).GetAsInteger()] = w;
         }
+        Wczytane = Wiersze;
     } catch (...) {
         Wyczysc();
         throw;
@@ -212,9 +215,13 @@ void TQORRabatyNaWybraneTowary::Zapisz()
             p.insert(u"StalaCena"_s, rwt::Wartosc(w.StalaCena));
         baza.ExecSQL(u"update Odbiorca set\r\n"_s + ustaw.join(u",\r\n"_s) + warunek, p);
     };
+    const auto trzymany = [&](int towId) { return Wczytane.count(towId) > 0 || Zapisane.count(towId) > 0; };
+    std::set<int> zapisaneTeraz;
     for (const auto& [towId, z] : zapisane) {
-        if (Wiersze.count(towId) > 0)
+        // One the record never held is another program's.
+        if (Wiersze.count(towId) > 0 || !trzymany(towId))
             continue;
+        zapisaneTeraz.insert(towId);
         // A row goes only when nothing else is kept in it: an order, or the other feature's stored value.
         const bool zostaje = z.Zamowil || (!RabatyWlaczone && z.MaRabat) || (!StaleCenyWlaczone && z.MaCene);
         if (zostaje)
@@ -223,6 +230,10 @@ void TQORRabatyNaWybraneTowary::Zapisz()
             baza.ExecSQL(u"delete from Odbiorca"_s + warunek, {{u"KontrId"_s, KontrId}, {u"TowId"_s, towId}});
     }
     for (const auto& [towId, w] : Wiersze) {
+        if (const auto wczytany = Wczytane.find(towId);
+            wczytany != Wczytane.end() && wczytany->second == w && Zapisane.count(towId) == 0)
+            continue;
+        zapisaneTeraz.insert(towId);
         TWiersz zapis;
         if (RabatyWlaczone)
             zapis.RabatTow = w.RabatTow;
@@ -240,5 +251,6 @@ void TQORRabatyNaWybraneTowary::Zapisz()
                           {u"StalaCena"_s, rwt::Wartosc(zapis.StalaCena)}});
     }
     transakcja.Zatwierdz();
+    Zapisane.insert(zapisaneTeraz.begin(), zapisaneTeraz.end());
     Zmiany = false;
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 class TDmQORWDWykazy;
 class TMacSetOfIntegers;
@@ -40,9 +41,15 @@ private:
     struct TWiersz {
         std::optional<Currency> RabatTow;
         std::optional<Currency> StalaCena;
+        bool operator==(const TWiersz&) const = default;
     };
 
     TDmQORWDWykazy* Wykazy;
     std::map<int, TWiersz> Wiersze;
+    // As read, and the goods a save wrote since: a save writes the goods the record changed or took away
+    // and those it wrote before (a caller's rolled-back transaction may have undone them), so the rows
+    // another program set meanwhile stay.
+    std::map<int, TWiersz> Wczytane;
+    std::set<int> Zapisane;
     bool Zmiany = false;
 };

@@ -103,11 +103,7 @@ void TDmQORUzNaSklep::PoOtwarciu(bool nowy, int id)
 
 void TDmQORUzNaSklep::ZapiszUprawnieniaSklepu(int id)
 {
-    const TQORBazaDanych& baza = *PodajBazeDanych();
-    for (int kod = 0; kod <= TQORUprawnienia::NajwyzszyKod; ++kod)
-        if (CzyZapisacUprawnienie(kod, false))
-            baza.ExecSQLWKolejce(u"insert into UprawnienieNaSklep (UzNSId, Rodzaj) values (:Id, :Kod)"_s,
-                                 {{u"Id"_s, id}, {u"Kod"_s, kod}});
+    ZapiszUprawnienia(u"UprawnienieNaSklep"_s, u"UzNSId"_s, id, false);
 }
 
 int TDmQORUzNaSklep::Dodaj()
@@ -230,7 +226,6 @@ void TDmQORUzNaSklep::Aktualizuj(int id)
                   {u"Rola"_s, Pole(u"Rola"_s).GetValue()},
                   {u"RolaKasjera"_s, Pole(u"RolaKasjera"_s).GetValue()},
                   {u"Id"_s, id}});
-    baza.ExecSQLWKolejce(u"delete from UprawnienieNaSklep where UzNSId = :Id"_s, {{u"Id"_s, id}});
     ZapiszUprawnieniaSklepu(id);
 
     const TMField& aktywny = Pole(u"Aktywny"_s);

@@ -102,6 +102,7 @@ void TDmQORUzytkownik::PrzedZamknieciem()
     DSSklepOpiekun->Close();
     Uprawnienia.Clear();
     UprawnieniaWczytane.Clear();
+    UprawnieniaZapisane.reset();
     TDmQORElement::PrzedZamknieciem();
 }
 
@@ -126,6 +127,7 @@ void TDmQORUzytkownik::PoOtwarciu(bool nowy, int id)
         UstawKodKasjera(QString());
         UstawJezyk(QString());
         UprawnieniaWczytane.Clear();
+        UprawnieniaZapisane = TQORUprawnienia();
         Uprawnienia.Clear();
         Uprawnienia << Uprawnienie::LogowanieDoProgramow;
         UstawRole(PodajDomyslnaRole(*PodajBazeDanych(), 0));
@@ -137,6 +139,7 @@ void TDmQORUzytkownik::PoOtwarciu(bool nowy, int id)
             UstawNrKasjera(PodajNrKasjera());
         PodajBazeDanych()->WczytajUprawnieniaUzytkownika(UprawnieniaWczytane, -1, id, CzyUzytkownikSklepu());
         Uprawnienia = UprawnieniaWczytane;
+        UprawnieniaZapisane = UprawnieniaWczytane;
         UzupelnijRole();
         WczytajUstawieniaPaska(id);
     }
@@ -151,6 +154,7 @@ void TDmQORUzytkownik::PoWczytaniuKopiiSklepu(bool /*jakoNowy*/)
     ZamknijSklepyOpiekuna();
     PodajBazeDanych()->WczytajUprawnieniaUzytkownika(UprawnieniaWczytane, IdSklepu, IdKopii, false);
     Uprawnienia = UprawnieniaWczytane;
+    UprawnieniaZapisane.reset();
     LogiczniePoprawUprawnienia(Uprawnienia);
     BezLogowaniaDoProgramow = false;
     UstawieniaPaska.GetParams().Clear();

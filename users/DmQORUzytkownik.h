@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TDmQORWDWykazy;
 class TKMQuery;
@@ -195,6 +196,9 @@ public:
 
     TQORUprawnienia UprawnieniaWczytane;
     TQORUprawnienia Uprawnienia;
+    // The rights as the save's table holds them, by the read or the last save; none where the record was
+    // read from elsewhere (a shop's copy), which the save then writes in full.
+    std::optional<TQORUprawnienia> UprawnieniaZapisane;
     bool BezLogowaniaDoProgramow = false;
     int NarzucanieUzytkownikow = -1;
     bool WymuszonaZmianaHasla = false;
@@ -236,6 +240,10 @@ protected:
     void UzupelnijRole();
     // The row of the in-memory list made current; false for an invalid index or a closed list.
     static bool Wiersz(TKMQuery& lista, int i);
+    // The rights the record grants, written to the table's rows of the id (column `kolumna`): only the codes
+    // it granted or took away since the read, so a right another program granted or took away meanwhile
+    // stays so. The table and column are the program's own names.
+    void ZapiszUprawnienia(const QString& tabela, const QString& kolumna, int id, bool zalogowany);
     // The ids of a list's rows whose flag is set.
     static TMacSetOfIntegers Przydzielone(TKMQuery& lista, const QString& id, const QString& flaga);
     // Stores a password's new stored form in the named columns of a saved record and registers the change.

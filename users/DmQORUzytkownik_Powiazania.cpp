@@ -59,8 +59,9 @@ void TDmQORUzytkownik::PoZapisie(int)
 TDmQORElement::TPrzywrocenie TDmQORUzytkownik::ZapamietajStanZapisany()
 {
     return [this, wiersz = TDmQORElement::ZapamietajStanZapisany(), magazyny = MagazynyWczytane,
-            sklepy = SklepyOpiekunaWczytane] {
+            sklepy = SklepyOpiekunaWczytane, uprawnienia = UprawnieniaZapisane] {
         wiersz();
+        UprawnieniaZapisane = uprawnienia;
         MagazynyWczytane = magazyny;
         SklepyOpiekunaWczytane = sklepy;
     };

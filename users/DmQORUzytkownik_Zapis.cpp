@@ -5,6 +5,7 @@
 #include "platform/korvel/MParam.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/aesTools.h"
+#include "platform/korvel/ZmianyZbioru.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORFunkcjeUprawnien.h"
 #include "platform/qordb/QORSkrotHasla.h"
@@ -56,6 +57,32 @@ bool TDmQORUzytkownik::CzyZapisacUprawnienie(int kod, bool zalogowany)
     if (!Uprawnienia.Contains(kod))
         return false;
     return zalogowany || !BezLogowaniaDoProgramow || CzyToJestUprawnienieKasowe(kod);
+}
+
+void TDmQORUzytkownik::ZapiszUprawnienia(const QString& tabela, const QString& kolumna, int id, bool zalogowany)
+{
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    TMacSetOfIntegers zapisane, nadane;
+    TQORUprawnienia doZapisania;
+    for (int kod = 0; kod <= TQORUprawnienia::NajwyzszyKod; ++kod)
+        if (CzyZapisacUprawnienie(kod, zalogowany)) {
+            nadane.Add(kod);
+            doZapisania << kod;
+        }
+    const QString warunek = u"%1 = :Id and Rodzaj = :Kod"_s.arg(kolumna);
+    if (UprawnieniaZapisane)
+        for (int kod : UprawnieniaZapisane->GetKody())
+            zapisane.Add(kod);
+    else
+        baza.ExecSQLWKolejce(u"delete from %1 where %2 = :Id"_s.arg(tabela, kolumna), {{u"Id"_s, id}});
+    const TZmianyZbioru zmiany(zapisane, nadane);
+    for (int kod : zmiany.Usuniete)
+        baza.ExecSQLWKolejce(u"delete from %1 where %2"_s.arg(tabela, warunek), {{u"Id"_s, id}, {u"Kod"_s, kod}});
+    for (int kod : zmiany.Dodane)
+        baza.ExecSQLWKolejce(u"insert into %1 (%2, Rodzaj)\r\nselect :Id, :Kod\r\n"
+                             "where not exists (select 1 from %1 where %3)"_s.arg(tabela, kolumna, warunek),
+                             {{u"Id"_s, id}, {u"Kod"_s, kod}});
+    UprawnieniaZapisane = doZapisania;
 }
 
 QString TDmQORUzytkownik::KluczHaslaPrepaid(int uzId)
@@ -139,10 +166,7 @@ int TDmQORUzytkownik::Dodaj()
         baza.ExecSQL(u"update Uzytkownik set HasloPrepaid = :Haslo where UzId = :Id"_s,
                      {{u"Haslo"_s, ZaszyfrujHasloPrepaid(id, hasloPrepaid)}, {u"Id"_s, id}});
 
-    for (int kod = 0; kod <= TQORUprawnienia::NajwyzszyKod; ++kod)
-        if (CzyZapisacUprawnienie(kod, false))
-            baza.ExecSQLWKolejce(u"insert into Uprawnienie (UzId, Rodzaj) values (:Id, :Kod)"_s,
-                                 {{u"Id"_s, id}, {u"Kod"_s, kod}});
+    ZapiszUprawnienia(u"Uprawnienie"_s, u"UzId"_s, id, false);
     ZapiszKasy(id);
     ZapiszMagazyny(id);
     ZapiszSklepy(id);
@@ -201,11 +225,7 @@ void TDmQORUzytkownik::Aktualizuj(int id)
                   {u"RolaKasjera"_s, Pole(u"RolaKasjera"_s).GetValue()},
                   {u"Id"_s, id}});
 
-    baza.ExecSQLWKolejce(u"delete from Uprawnienie where UzId = :Id"_s, {{u"Id"_s, id}});
-    for (int kod = 0; kod <= TQORUprawnienia::NajwyzszyKod; ++kod)
-        if (CzyZapisacUprawnienie(kod, zalogowany))
-            baza.ExecSQLWKolejce(u"insert into Uprawnienie (UzId, Rodzaj) values (:Id, :Kod)"_s,
-                                 {{u"Id"_s, id}, {u"Kod"_s, kod}});
+    ZapiszUprawnienia(u"Uprawnienie"_s, u"UzId"_s, id, zalogowany);
 
     baza.RejestrujZmiane(ZmianaZmieniony, identyfikator, TabelaZmian, id, -1, QString());
     const TMField& aktywny = Pole(u"Aktywny"_s);

@@ -118,6 +118,8 @@ protected:
                  t.PodajAkcyze(1)->UstawKodCN(b ? u"2204"_s : u"2203"_s);
              },
              [](TDmQORTowar& t) { return t.PodajAkcyze(1) ? t.PodajAkcyze(1)->PodajKodCN() : u"<brak>"_s; }},
+            {"parametr integracji", [](TDmQORTowar& t, bool b) { UstawParamIntegracji(t, 1, b ? 7 : 5); },
+             [](TDmQORTowar& t) { return QString::number(PodajParamIntegracji(t, 1)); }},
         };
     }
     QString NotatkiWBazie(int id)
@@ -666,4 +668,45 @@ TEST_P(TowarKolejneZapisyTest, ZapisNieCofaZmianyInnegoProgramu)
     T().UstawIndeks1(u"K1"_s);
     T().Zapisz();
     EXPECT_EQ(Tekst(u"select Indeks1 from Towar where TowId = :T"_s, {{u"T"_s, id}}), u"K1"_s);
+}
+
+// Another program changes and adds excise items and integration parameters of a goods item while its card is
+// open: the card's save writes the ones it changed or took away and leaves the other program's.
+TEST_P(TowarKolejneZapisyTest, ZapisZostawiaAkcyzyIParametryInnegoProgramu)
+{
+    const int id = Zapisany(u"841"_s, [](TDmQORTowar& t) {
+        t.UstawKodCN(u"2203"_s);
+        t.UstawAkcyzowy(3);
+        t.DodajAkcyze(1);
+        t.PodajAkcyze(t.DodajAkcyze(1))->UstawKodCN(u"2204"_s);
+        UstawParamIntegracji(t, 1, 5);
+        UstawParamIntegracji(t, 3, 4);
+    });
+    T().Wczytaj(id);
+    ASSERT_EQ(T().PodajLiczbeAkcyz(), 2);
+    ASSERT_EQ(PodajParamIntegracji(T(), 3), 4);
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"update TowAkcyza set KodCN = '2209' where TowId = :T and Kolejnosc = 1"_s, {{u"T"_s, id}});
+    inny->ExecSQL(u"insert into TowAkcyza (TowId, Kolejnosc, GrAkcId, KodCN) values (:T, 2, 3, '2210')"_s,
+                  {{u"T"_s, id}});
+    inny->ExecSQL(u"insert into TowIntParam (TowId, Znaczenie, Param) values (:T, 2, 7)"_s, {{u"T"_s, id}});
+    T().PodajAkcyze(0)->UstawGrAkcId(2);
+    UstawParamIntegracji(T(), 1, 6);
+    UstawParamIntegracji(T(), 3, 0);
+    T().Zapisz();
+    EXPECT_EQ(Akcyzy(id), u"0:2:2203,1:1:2209,2:3:2210"_s);
+    auto q = Otworz(u"select Znaczenie, Param from TowIntParam where TowId = :T order by Znaczenie"_s, {{u"T"_s, id}});
+    QStringList parametry;
+    for (q->First(); !q->GetEof(); q->Next())
+        parametry << q->FieldByName(u"Znaczenie"_s).GetAsString() + u"="_s + q->FieldByName(u"Param"_s).GetAsString();
+    EXPECT_EQ(parametry.join(u' '), u"1=6 2=7"_s);
+
+    // Items the card takes away go, and only those: one another program adds beyond them stays.
+    T().Wczytaj(id);
+    ASSERT_EQ(T().PodajLiczbeAkcyz(), 3);
+    inny->ExecSQL(u"insert into TowAkcyza (TowId, Kolejnosc, GrAkcId, KodCN) values (:T, 3, 3, '2211')"_s,
+                  {{u"T"_s, id}});
+    T().UstawAkcyzowy(1);
+    T().Zapisz();
+    EXPECT_EQ(Akcyzy(id), u"0:2:2203,3:3:2211"_s);
 }

@@ -9,6 +9,7 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORTransakcja.h"
 #include "pricing/QORRabatyNaTowaryProducenta.h"
 #include "pricing/QORRabatyNaWybraneTowary.h"
 #include "pricing/RejestracjaCen.h"
@@ -16,6 +17,9 @@
 #include "tests/pricing/HarmWpisTest.h"
 
 #include <QStringList>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +134,33 @@ TEST_P(RabatyKontrahenta, RabatIStalaCenaWykluczajaSieIMieszczaWZakresie)
     r.Zapisz();
     EXPECT_EQ(Odbiorca(5), (QStringList{u"2:0:0.2:-"_s, u"3:0:-:0"_s}));
     EXPECT_FALSE(r.CzySaZmiany());
+}
+
+// Another program sets discounts on chosen goods of the contractor while the record holds them: the save
+// writes the goods the record changed or took away and leaves the other program's; one typed back in a save a
+// caller's transaction rolled back is stored by the next.
+TEST_P(RabatyKontrahenta, ZapisWybranychTowarowZostawiaUstawioneInnaDroga)
+{
+    Ustaw(0, 1, 1);
+    for (const auto& [towId, rabat] : {std::pair{10, 0.1}, {11, 0.2}, {12, 0.3}})
+        Zapisany(8, towId, 0, rabat, QVariant());
+    TQORRabatyNaWybraneTowary r(FWykazy.get(), 8);
+    r.Wczytaj();
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"update Odbiorca set RabatTow = 0.25 where KontrId = 8 and TowId = 11"_s);
+    inny->ExecSQL(u"insert into Odbiorca (KontrId, TowId, Zamowil, RabatTow) values (8, 13, 0, 0.05)"_s);
+    r.UstawRabatTowaru(10, C(0.15));
+    r.UsunTowar(12);
+    r.Zapisz();
+    EXPECT_EQ(Odbiorca(8), (QStringList{u"10:0:0.15:-"_s, u"11:0:0.25:-"_s, u"13:0:0.05:-"_s}));
+
+    {
+        TQORTransakcja transakcja(Baza());
+        r.UstawRabatTowaru(10, C(0.1));
+        r.Zapisz();
+    }
+    r.Zapisz();
+    EXPECT_EQ(Odbiorca(8), (QStringList{u"10:0:0.1:-"_s, u"11:0:0.25:-"_s, u"13:0:0.05:-"_s}));
 }
 
 TEST_P(RabatyKontrahenta, ZapisUsuwaCzysciZamowioneINieZatwierdzaCudzejTransakcji)
@@ -247,6 +278,40 @@ TEST_P(RabatyKontrahenta, RabatyProducentowRodzajow)
     dost.Zapisz();
     EXPECT_TRUE(Producenci(u"DostProd"_s, u"DostId"_s, 5).isEmpty());
     EXPECT_EQ(Producenci(u"OdbProd"_s, u"OdbId"_s, 5), (QStringList{u"40:0.25"_s}));
+}
+
+// Another program sets producer discounts of the contractor while the record holds them: the save writes the
+// producers the record changed or took away and leaves the other program's. A producer the record typed back
+// to its value as read, in a save a caller's transaction rolled back, is stored by the next save.
+TEST_P(RabatyKontrahenta, ZapisProducentowZostawiaUstawioneInnaDroga)
+{
+    Ustaw(1, 0, 0);
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    for (const auto& [rodzaj, tabela, klucz] :
+         {std::tuple{0, u"OdbProd"_s, u"OdbId"_s}, std::tuple{1, u"DostProd"_s, u"DostId"_s}}) {
+        SCOPED_TRACE(tabela.toStdString());
+        const QString wstaw = u"insert into %1 (%2, ProdId, RabatProd) values (7, :P, :R)"_s.arg(tabela, klucz);
+        for (const auto& [prodId, rabat] : {std::pair{40, 0.25}, {41, 0.1}, {42, 0.3}})
+            Baza().ExecSQL(wstaw, {{u"P"_s, prodId}, {u"R"_s, rabat}});
+        TQORRabatyNaTowaryProducenta r(FWykazy.get(), 7, rodzaj);
+        r.Wczytaj();
+        inny->ExecSQL(u"update %1 set RabatProd = 0.2 where %2 = 7 and ProdId = 41"_s.arg(tabela, klucz));
+        inny->ExecSQL(wstaw, {{u"P"_s, 43}, {u"R"_s, 0.05}});
+        r.UstawRabatProducenta(40, C(0.3));
+        r.UsunProducenta(42);
+        r.UstawRabatProducenta(44, C(0.1));
+        r.Zapisz();
+        EXPECT_EQ(Producenci(tabela, klucz, 7), (QStringList{u"40:0.3"_s, u"41:0.2"_s, u"43:0.05"_s, u"44:0.1"_s}));
+
+        {
+            TQORTransakcja transakcja(Baza());
+            r.UstawRabatProducenta(40, C(0.25));
+            r.Zapisz();
+        }
+        ASSERT_FALSE(Baza().GetCzyWTransakcji());
+        r.Zapisz();
+        EXPECT_EQ(Producenci(tabela, klucz, 7), (QStringList{u"40:0.25"_s, u"41:0.2"_s, u"43:0.05"_s, u"44:0.1"_s}));
+    }
 }
 
 // The contractor record keeps the discounts the window edits through the installed hooks and writes them in

@@ -260,6 +260,23 @@ TEST_P(UzNaSklepTest, ZapisWczytanieIRejestracje)
     EXPECT_EQ(Kolumna(u"case when HasloSkrot is null then 0 else 1 end"_s, bezHasla), u"0"_s);
 }
 
+// Another program grants the shop user a right and takes one away while the record is open: its save takes
+// away and grants only what the record changed, the next save too.
+TEST_P(UzNaSklepTest, ZapisZmieniaTylkoUprawnieniaZmienioneWRekordzie)
+{
+    const int id = ZapisanyNaSklep(u"PRAWA"_s, A, {3, 57, 60});
+    auto u = WczytanyNaSklep(id);
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"insert into UprawnienieNaSklep (UzNSId, Rodzaj) values (:U, 5)"_s, {{u"U"_s, id}});
+    inne->ExecSQL(u"delete from UprawnienieNaSklep where UzNSId = :U and Rodzaj = 3"_s, {{u"U"_s, id}});
+    u->Uprawnienia >> 57;
+    u->Zapisz();
+    EXPECT_EQ(Prawa(id), u"5,60"_s);
+    u->Uprawnienia << 57;
+    u->Zapisz();
+    EXPECT_EQ(Prawa(id), u"5,57,60"_s);
+}
+
 TEST_P(UzNaSklepTest, WyszukiwanieWSklepie)
 {
     const auto kasjer = [&](const QString& ident, int sklep, int numer, bool aktywny = true) {

@@ -182,6 +182,31 @@ TEST_P(KasyIHaslaTest, ZapisZmieniaTylkoMagazynyISklepyZmienioneWKarcie)
                                            u"2002:%1"_s.arg(s2)}));
 }
 
+// Another program grants the user a right and takes one away while the user's card is open: the card's save
+// takes away and grants only what the card changed, the next save too.
+TEST_P(KasyIHaslaTest, ZapisZmieniaTylkoUprawnieniaZmienioneWKarcie)
+{
+    const int id = Zapisany(u"PRAWA"_s, [](TDmQORUzytkownik& u) { u.Uprawnienia << 3 << 57 << 60; });
+    const auto prawa = [&] {
+        QStringList w;
+        for (auto q = Otworz(u"select Rodzaj from Uprawnienie where UzId = :U order by Rodzaj"_s, {{u"U"_s, id}});
+             !q->GetEof(); q->Next())
+            w << q->FieldByName(u"Rodzaj"_s).GetAsString();
+        return w.join(u',');
+    };
+    ASSERT_EQ(prawa(), u"3,57,60"_s);
+    auto u = Wczytany(id);
+    auto inne = Db().NowePolaczenie();
+    inne->ExecSQL(u"insert into Uprawnienie (UzId, Rodzaj) values (:U, 5)"_s, {{u"U"_s, id}});
+    inne->ExecSQL(u"delete from Uprawnienie where UzId = :U and Rodzaj = 3"_s, {{u"U"_s, id}});
+    u->Uprawnienia >> 57;
+    u->Zapisz();
+    EXPECT_EQ(prawa(), u"5,60"_s);
+    u->Uprawnienia << 57;
+    u->Zapisz();
+    EXPECT_EQ(prawa(), u"5,57,60"_s);
+}
+
 TEST_P(KasyIHaslaTest, HaslaNigdyJawnie)
 {
     const int id = Zapisany(u"HASLO"_s, [](TDmQORUzytkownik& u) {
