@@ -67,9 +67,36 @@ TDmQORListaParametrow* TDmQORKategoria::PodajListeParametrow()
     ListaParametrow->FiltrKategoriiDostepny = false;
     const int id = PodajId();
     ListaParametrow->KatIdFiltru = id;
-    if (id >= 0)
+    ZapisaneParametry.clear();
+    if (id >= 0) {
         ListaParametrow->Wczytaj();
+        WczytajZapisaneParametry(id);
+    }
     return ListaParametrow.get();
+}
+
+void TDmQORKategoria::WczytajZapisaneParametry(int katId)
+{
+    TDmQORListaParametrow& lista = *ListaParametrow;
+    TMacSetOfIntegers naLiscie;
+    for (int i = 0; i < lista.PodajIlosc(); ++i) {
+        lista.UstawPozycje(i);
+        if (!lista.CzyIdPuste())
+            naLiscie.Add(lista.PodajId());
+    }
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select ParId, Kolejnosc, WartDom from KatParam where KatId = :KatId"_s);
+    q.ParamByName(u"KatId"_s).SetAsInteger(katId);
+    q.Open();
+    // A row linked after the list was read is none the user saw, and no save of this list takes it away.
+    for (q.First(); !q.GetEof(); q.Next()) {
+        const int parId = q.FieldByName(u"ParId"_s).GetAsInteger();
+        const TMField& domyslna = q.FieldByName(u"WartDom"_s);
+        if (naLiscie.Contains(parId))
+            ZapisaneParametry[parId] = {q.FieldByName(u"Kolejnosc"_s).GetAsInteger(),
+                                        domyslna.GetIsNull() ? QVariant() : QVariant(domyslna.GetAsInteger())};
+    }
 }
 
 void TDmQORKategoria::UstawParametrRozmiaru(int parId)
@@ -117,13 +144,14 @@ TDmQORParametr* TDmQORKategoria::PodajRekordParametruRozmiaru()
 void TDmQORKategoria::ZapiszParametry(int katId)
 {
     TDmQORListaParametrow& lista = *PodajListeParametrow();
-    auto parametr = Utworz<TDmQORParametr>(nullptr, PodajBazeDanych());
-    TMacSetOfIntegers zapisane;
+    TQORBazaDanych& baza = *PodajBazeDanych();
+    auto parametr = Utworz<TDmQORParametr>(nullptr, &baza);
+    TZapisaneParametry zapisane;
     TMacSetOfIntegers wartosci;
     int pozycja = 1;
     for (int i = 0; i < lista.PodajIlosc(); ++i) {
         lista.UstawPozycje(i);
-        if (lista.CzyIdPuste() || zapisane.Contains(lista.PodajId()))
+        if (lista.CzyIdPuste() || zapisane.contains(lista.PodajId()))
             continue;
         const int parId = lista.PodajId();
         parametr->Wczytaj(parId);
@@ -138,14 +166,51 @@ void TDmQORKategoria::ZapiszParametry(int katId)
             if (wartosci.GetCount() > 0 && !wartosci.Contains(domyslna))
                 domyslna = wartosci.GetValues(0);
         }
-        PodajBazeDanych()->ExecSQL(u"insert into KatParam (KatId, ParId, Kolejnosc, WartDom) "
-                                   "values (:KatId, :ParId, :Kolejnosc, :WartDom)"_s,
-                                   {{u"KatId"_s, katId},
-                                    {u"ParId"_s, parId},
-                                    {u"Kolejnosc"_s, pozycja++},
-                                    {u"WartDom"_s, domyslna}});
-        zapisane.Add(parId);
+        const TZapisanyParametr wiersz{pozycja++, QVariant(domyslna)};
+        zapisane[parId] = wiersz;
+        const QVariantMap wartosciWiersza{{u"KatId"_s, katId},
+                                          {u"ParId"_s, parId},
+                                          {u"Kolejnosc"_s, wiersz.Kolejnosc},
+                                          {u"WartDom"_s, wiersz.WartDom}};
+        const auto byl = ZapisaneParametry.find(parId);
+        if (byl == ZapisaneParametry.end()) {
+            // Another program may have linked the same parameter meanwhile: the card's row is the one kept.
+            baza.ExecSQL(u"delete from KatParam where KatId = :KatId and ParId = :ParId"_s,
+                         {{u"KatId"_s, katId}, {u"ParId"_s, parId}});
+            baza.ExecSQL(u"insert into KatParam (KatId, ParId, Kolejnosc, WartDom) "
+                         "values (:KatId, :ParId, :Kolejnosc, :WartDom)"_s,
+                         wartosciWiersza);
+        } else if (!(byl->second == wiersz)) {
+            baza.ExecSQL(u"update KatParam set Kolejnosc = :Kolejnosc, WartDom = :WartDom "
+                         "where KatId = :KatId and ParId = :ParId"_s,
+                         wartosciWiersza);
+        }
     }
+    for (const auto& [parId, wiersz] : ZapisaneParametry)
+        if (!zapisane.contains(parId))
+            baza.ExecSQL(u"delete from KatParam where KatId = :KatId and ParId = :ParId"_s,
+                         {{u"KatId"_s, katId}, {u"ParId"_s, parId}});
+    ParametryWZapisie = std::move(zapisane);
+}
+
+void TDmQORKategoria::PoZapisie(int)
+{
+    if (ParametryWZapisie)
+        ZapisaneParametry = std::move(*ParametryWZapisie);
+    ParametryWZapisie.reset();
+}
+
+void TDmQORKategoria::PoNieudanymZapisie()
+{
+    ParametryWZapisie.reset();
+}
+
+TDmQORElement::TPrzywrocenie TDmQORKategoria::ZapamietajStanZapisany()
+{
+    return [base = TDmQORElement::ZapamietajStanZapisany(), this, przed = ZapisaneParametry] {
+        base();
+        ZapisaneParametry = przed;
+    };
 }
 
 void TDmQORKategoria::ZapiszZasoby(int katId)
@@ -216,14 +281,11 @@ void TDmQORKategoria::PoOtwarciu(bool nowy, int id)
     }
 }
 
-void TDmQORKategoria::Zapisano(int kodZmiany, int katId, bool nowa)
+void TDmQORKategoria::Zapisano(int kodZmiany, int katId)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    if (ListaParametrow) {
-        if (!nowa)
-            baza.ExecSQL(u"delete from KatParam where KatId = :Id"_s, {{u"Id"_s, katId}});
+    if (ListaParametrow)
         ZapiszParametry(katId);
-    }
     ZapiszZasoby(katId);
     baza.RejestrujZmiane(kodZmiany, PodajNazwe().trimmed(), TabelaZmian, katId, -1, QString());
     ZapiszCzasZmianyKategoriiIParametrow(baza);
@@ -244,7 +306,7 @@ int TDmQORKategoria::Dodaj()
         baza.ExecSQL(u"insert into Kategoria (Nazwa) values (:Nazwa)"_s, {{u"Nazwa"_s, nazwa}});
         id = baza.PobierzAutoId();
     }
-    Zapisano(181, id, true);
+    Zapisano(181, id);
     return id;
 }
 
@@ -258,7 +320,7 @@ void TDmQORKategoria::Aktualizuj(int id)
         throw EQORWDError(2878, nullptr, QString::number(inna));
     PodajBazeDanych()->ExecSQL(u"update Kategoria set Nazwa = :Nazwa where KatId = :Id"_s,
                                {{u"Nazwa"_s, nazwa}, {u"Id"_s, id}});
-    Zapisano(183, id, false);
+    Zapisano(183, id);
 }
 
 bool TDmQORKategoria::ZnajdzTowarKategorii(TQORBazaDanych& baza, int katId, int& towId, QString& nazwa)

@@ -3,6 +3,10 @@
 #include "framework/DmQORElement.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <map>
+#include <optional>
 
 class TDaneTowaruKodu;
 class TDmQORListaParametrow;
@@ -74,8 +78,28 @@ public:
     int ParametrRozmiaru = -1;
     QString FormatKodu;
 
+protected:
+    void PoZapisie(int id) override;
+    void PoNieudanymZapisie() override;
+    TPrzywrocenie ZapamietajStanZapisany() override;
+
 private:
-    void Zapisano(int kodZmiany, int katId, bool nowa);
+    // A KatParam row of the category as the record last read or wrote it, by parameter id.
+    struct TZapisanyParametr
+    {
+        int Kolejnosc = 0;
+        QVariant WartDom;
+        bool operator==(const TZapisanyParametr&) const = default;
+    };
+    using TZapisaneParametry = std::map<int, TZapisanyParametr>;
+
+    void Zapisano(int kodZmiany, int katId);
+    void WczytajZapisaneParametry(int katId);
+
+    // What a save of the list writes against: the rows it took away are deleted, the changed ones updated
+    // and the new ones inserted, so that a parameter another program linked meanwhile stays.
+    TZapisaneParametry ZapisaneParametry;
+    std::optional<TZapisaneParametry> ParametryWZapisie;
 
     TModul<TDmQORListaParametrow> ListaParametrow;
     TModul<TDmQORParametr> RekordParametruRozmiaru;

@@ -254,4 +254,42 @@ TEST_P(KategoriaTest, CategoryList)
     EXPECT_EQ(Liczba(u"select count(*) from Kategoria"_s), 3);
 }
 
+
+// Another program links a parameter to the category while its card is open: the card's save takes away,
+// reorders and adds only what the user changed, and the other program's parameter stays; a second save of
+// the same card writes against what the first one stored.
+TEST_P(KategoriaTest, SaveKeepsParameterAnotherProgramLinked)
+{
+    const int a = Zakres(u"A"_s, 0, 9);
+    const int b = Zakres(u"B"_s, 0, 9);
+    const int c = Zakres(u"C"_s, 0, 9);
+    const int d = Zakres(u"D"_s, 0, 9);
+    const int e = Zakres(u"E"_s, 0, 9);
+    const int id = Dodaj(u"Obuwie"_s, {{a, 1}, {b, 2}, {c, 3}});
+    auto k = Nowa();
+    k->Wczytaj(id);
+    TDmQORListaParametrow& lista = *k->PodajListeParametrow();
+    ASSERT_EQ(lista.PodajIlosc(), 3);
+
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (:K, :P, 9, 4)"_s,
+                  {{u"K"_s, id}, {u"P"_s, d}});
+    lista.UstawPozycje(1);
+    lista.UsunWiersz();
+    lista.Query->Exchange(0, 1);
+    lista.DodajWierszElementu(e);
+    lista.Query->FieldByName(u"WartDom"_s).SetAsInteger(5);
+    k->Zapisz();
+    EXPECT_EQ(Zapisane(id), (QStringList{u"%1@1=3"_s.arg(c), u"%1@2=1"_s.arg(a), u"%1@3=5"_s.arg(e),
+                                         u"%1@9=4"_s.arg(d)}));
+
+    inny->ExecSQL(u"update KatParam set WartDom = 7 where KatId = :K and ParId = :P"_s,
+                  {{u"K"_s, id}, {u"P"_s, c}});
+    lista.UstawPozycje(2);
+    ASSERT_EQ(lista.PodajId(), e);
+    lista.UsunWiersz();
+    k->Zapisz();
+    EXPECT_EQ(Zapisane(id), (QStringList{u"%1@1=7"_s.arg(c), u"%1@2=1"_s.arg(a), u"%1@9=4"_s.arg(d)}));
+}
+
 } // namespace
