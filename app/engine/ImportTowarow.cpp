@@ -370,15 +370,17 @@ void TImportTowarow::CzytajWolneSkrotyZawczasu(const TKluczePartii& klucze)
     TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
     std::vector<TDmQORNazwySkrocone::TSeriaSkrotow> serie;
     for (const auto& [nazwa, ile] : klucze.SkrotyZNazw)
-        serie.push_back({[&nazwySkrocone, nazwa](int n) { return nazwySkrocone.NumerowanySkrotZNazwy(nazwa, n); },
-                         ile});
+        serie.push_back(
+            {[&nazwySkrocone, nazwa = nazwa](int n) { return nazwySkrocone.NumerowanySkrotZNazwy(nazwa, n); },
+             ile});
     for (const auto& [skrot, ile] : klucze.SkrotyZPliku)
-        serie.push_back({[this, skrot](int n) {
+        serie.push_back({[this, skrot = skrot](int n) {
                              if (n == 0)
                                  return skrot;
                              int licznik = n;
                              QString wariant;
-                             return P.UnikalnaNazwaSkrocona(wariant, skrot, licznik) == 0 ? wariant : QString();
+                             return P.UnikalnaNazwaSkrocona(wariant, skrot, licznik) == 0 ? wariant
+                                                                                          : QString();
                          },
                          ile});
     nazwySkrocone.CzytajWolneZawczasu(serie);
