@@ -119,11 +119,21 @@ void TQORBazaDanych::ZapiszKonfiguracje(const TMConfig& konfiguracja, const QStr
         blokady.insert(q.FieldByName(QStringLiteral("ParNazwa")).GetAsString().toLower(),
                        q.FieldByName(QStringLiteral("Blokada")).GetAsInteger());
     ExecSQL(QStringLiteral("delete from Konfig where ParGrupa = :Grupa"), {{QStringLiteral("Grupa"), grupa}});
+    // A row found before stays found where the group keeps it: a rollback of what follows puts back the row
+    // as it was. One the group drops is gone, one it adds is as one ZapiszWartoscKonfiguracji adds.
     PamietajWartosciTransakcji();
-    FWartosciWTransakcji.clear();
+    QSet<QString> wGrupie;
+    for (const TMCfgParam* p : QORBazaDanych_Konfiguracja_detail::Parametry(konfiguracja))
+        wGrupie.insert(grupa + u'\n' + p->GetName());
+    const QString prefiks = grupa + u'\n';
+    FWartosciWTransakcji.removeIf([&](const QString& klucz) {
+        return klucz.startsWith(prefiks, Qt::CaseInsensitive) && !wGrupie.contains(klucz);
+    });
+    for (const QString& klucz : std::as_const(wGrupie))
+        if (!FWartosciWTransakcji.contains(klucz))
+            FWstawioneWTransakcji.insert(klucz);
     int kolejnosc = 0;
     for (const TMCfgParam* p : QORBazaDanych_Konfiguracja_detail::Parametry(konfiguracja)) {
-        FWstawioneWTransakcji.insert(grupa + u'\n' + p->GetName());
         ExecSQL(QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc, Blokada) "
                                "values (:Grupa, :Nazwa, :Wartosc, :Kolejnosc, :Blokada)"),
                 {{QStringLiteral("Grupa"), grupa},

@@ -484,6 +484,17 @@ TEST_P(BazaDanych, WartoscPisanaWielokrotnieWTransakcji)
     zapisz(18);
     Baza().KoniecTransakcji();
     EXPECT_EQ(wartosc(), QStringLiteral("18"));
+
+    // Found stored and kept by the group written again, it is written again without a wait.
+    Baza().StartTransakcji();
+    zapisz(19);
+    Baza().ZapiszKonfiguracje(zeStemplem, grupa);
+    const auto poGrupie = Baza().GetPolaczenie().GetLicznikiSilnika();
+    zapisz(20);
+    if (GetParam() == TSilnikBazy::PostgreSQL)
+        EXPECT_EQ(Baza().GetPolaczenie().GetLicznikiSilnika().Oczekiwania, poGrupie.Oczekiwania);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(wartosc(), QStringLiteral("20"));
 }
 
 TEST_P(BazaDanych, KonfiguracjaWZasobieZastepujePoprzednia)
