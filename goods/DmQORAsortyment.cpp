@@ -15,6 +15,8 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MFields.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
@@ -390,13 +392,33 @@ bool TDmQORAsortyment::CzyMoznaZmieniacWskaznikZapasu()
     return *MoznaWskaznikZapasu;
 }
 
+namespace DmQORAsortyment_detail
+{
+
+const QString TekstNazwy = u"select AsId from Asort where Nazwa = :Nazwa and AsId <> :Id order by AsId limit 1"_s;
+
+} // namespace DmQORAsortyment_detail
+
 bool TDmQORAsortyment::ZnajdzPoNazwie(int& asId, const QString& nazwa, int pomijaneId)
 {
-    asId = ZnajdzIdPoNazwie(
-        *PodajBazeDanych(),
-        u"select AsId from Asort where Nazwa = :Nazwa and AsId <> :Id order by AsId limit 1"_s, nazwa,
-        pomijaneId);
+    asId = ZnajdzIdPoNazwie(*PodajBazeDanych(), DmQORAsortyment_detail::TekstNazwy, nazwa, pomijaneId);
     return asId >= 0;
+}
+
+void TDmQORAsortyment::CzytajNazwyZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& nazwy)
+{
+    if (nazwy.isEmpty())
+        return;
+    // An answer stays good across the batch's writes naming other names, the assortments it adds among them.
+    polaczenie.UstawKluczOdczytu(DmQORAsortyment_detail::TekstNazwy, u"Nazwa"_s, u"AsId"_s, {u"Asort"_s});
+    // With no assortment left out, the lowest id of each name, as the check orders them.
+    static const TMSqlOdczytZawczasu odczyt{
+        DmQORAsortyment_detail::TekstNazwy,
+        u"Nazwa"_s,
+        // As the check binds an integer parameter.
+        {{u"Id"_s, qlonglong(-1)}},
+        u"select min(AsId) as AsId, Nazwa as Wartosc from Asort where Nazwa in (:Lista) group by Nazwa"_s};
+    odczyt.Przeczytaj(polaczenie, nazwy);
 }
 
 void TDmQORAsortyment::PrzygotujZapytanie(int id)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class TDmQORWDWykazy;
+class TMSqlPolaczenie;
 class TQORBazaDanych;
 
 // The categories that goods of an assortment may take (Zasob kind 1051), when the assignment is switched
@@ -88,6 +89,9 @@ public:
     bool CzyMoznaZmieniacAutoEtykiety();
     bool CzyMoznaZmieniacWskaznikZapasu();
     bool ZnajdzPoNazwie(int& asId, const QString& nazwa, int pomijaneId);
+    // The same-name check of new assortments for each of `nazwy` (trimmed, as the check binds them), read for
+    // a batch by one statement and kept as its answers in the connection's read buffer.
+    static void CzytajNazwyZawczasu(TMSqlPolaczenie& polaczenie, const QVariantList& nazwy);
 
     QString PodajNazwePolaId() override { return QStringLiteral("AsId"); }
     void PrzygotujZapytanie(int id) override;

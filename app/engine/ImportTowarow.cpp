@@ -6,6 +6,7 @@
 #include "app/engine/QorAktual.h"
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "goods/DmQORAsortyment.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORListaMagazynow.h"
 #include "goods/DmQORMagazyn.h"
@@ -300,13 +301,25 @@ void TImportTowarow::CzytajPartieZawczasu()
     const TIndeksNazw& asortymenty = P.Slowniki().Asortymenty;
     QVariantList asIdy;
     QSet<int> znaneAsortymenty;
+    // Those it does not know are checked for the same name before they are added (a name cut to its column
+    // is asked by its record, whose cut notes it).
+    QVariantList noweAsortymenty;
+    QSet<QString> nazwyNowych;
     for (const QString& nazwa : klucze.Asortymenty) {
-        if (const int asId = asortymenty.Id(asortymenty.Wiersz(nazwa));
-            asId > 0 && !znaneAsortymenty.contains(asId)) {
+        const int asId = asortymenty.Id(asortymenty.Wiersz(nazwa));
+        if (asId > 0 && !znaneAsortymenty.contains(asId)) {
             znaneAsortymenty.insert(asId);
             asIdy.append(asId);
         }
+        if (asId > 0 || nazwa.isEmpty())
+            continue;
+        const QString nowa = nazwa.trimmed();
+        if (!nowa.isEmpty() && !nazwyNowych.contains(nowa)) {
+            nazwyNowych.insert(nowa);
+            noweAsortymenty.append(nowa);
+        }
     }
+    TDmQORAsortyment::CzytajNazwyZawczasu(P.Baza().GetPolaczenie(), noweAsortymenty);
     P.CzytajTowaryZawczasu(kody);
     P.CzytajNazwyZawczasu(klucze.Nazwy);
     FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);

@@ -610,7 +610,7 @@ TEST_P(PartieImportuTowarow, EveryBatchFindsItsGoodsInTheReadsAheadTakenAtTheBat
 }
 
 // Assortments a batch adds are found by its later records that name them in another letter case, without
-// adding them twice; a new goods item without an assortment after them takes the list's first as the list
+// adding them twice or waiting for their checks; a new goods item without an assortment after them takes the list's first as the list
 // holds it with them (one of them sorts first). The same as committed record by record.
 TEST_P(PartieImportuTowarow, AssortmentsABatchAddsServeItsLaterRecords)
 {
@@ -627,6 +627,9 @@ TEST_P(PartieImportuTowarow, AssortmentsABatchAddsServeItsLaterRecords)
     ASSERT_EQ(partiami.Liczniki.DodaneTowary, 5) << partiami.Pominiete.join(u'\n').toStdString();
     EXPECT_EQ(partiami.Liczniki.DodaneAsortymenty, 2);
     EXPECT_EQ(Liczba(u"select count(*) from Asort where Nazwa in ('Zupy', 'Kasze')"_s), 2);
+    // The new ones' same-name checks are answered by the batch's reads (one asked at most, where the run
+    // first adds one).
+    EXPECT_LE(partiami.Oczekiwania(u"select AsId from Asort where Nazwa"_s), 1);
     EXPECT_EQ(Liczba(u"select count(distinct T.AsId) from Towar T, Asort A where T.AsId = A.AsId and "
                      "T.Kod in ('1000001', '1000003') and A.Nazwa = 'Zupy'"_s),
               1);

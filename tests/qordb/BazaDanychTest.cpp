@@ -439,6 +439,64 @@ TEST_P(BazaDanych, KonfiguracjaWracaJakZapisana)
     EXPECT_EQ(innaOdczyt.ParamByName("ParPierwszy").GetValue(), QStringLiteral("inna grupa"));
 }
 
+// A value written again and again in one transaction (a run's stamp at every entry it adds) ends as last
+// written, asking the server only where it must tell whether the row is there, and is kept when a savepoint
+// took back the row's addition or the group was written again around it.
+TEST_P(BazaDanych, WartoscPisanaWielokrotnieWTransakcji)
+{
+    const QString grupa = QStringLiteral("TRELVO");
+    const auto zapisz = [&](int wartosc) {
+        Baza().ZapiszWartoscKonfiguracji(grupa, QStringLiteral("Stempel"), QString::number(wartosc));
+    };
+    const auto wartosc = [&] {
+        return Baza().WczytajWartoscKonfiguracji(grupa, QStringLiteral("Stempel")).value_or(QStringLiteral("brak"));
+    };
+    Baza().StartTransakcji();
+    Baza().ExecSQL(QStringLiteral("savepoint Rekord"));
+    zapisz(1);
+    zapisz(2);
+    Baza().ExecSQL(QStringLiteral("rollback to savepoint Rekord"));
+    zapisz(3);
+    EXPECT_EQ(wartosc(), QStringLiteral("3"));
+    Baza().KoniecTransakcji();
+
+    Baza().StartTransakcji();
+    zapisz(4);
+    const auto przed = Baza().GetPolaczenie().GetLicznikiSilnika();
+    for (int i = 5; i <= 14; ++i)
+        zapisz(i);
+    if (GetParam() == TSilnikBazy::PostgreSQL)
+        EXPECT_EQ(Baza().GetPolaczenie().GetLicznikiSilnika().Oczekiwania, przed.Oczekiwania);
+    EXPECT_EQ(wartosc(), QStringLiteral("14"));
+    // The group written again without the row, then the value behind a savepoint rolled back, and again.
+    TMConfig bezStempla;
+    bezStempla.AddParam(QStringLiteral("Inny"), QStringLiteral("x"));
+    Baza().ZapiszKonfiguracje(bezStempla, grupa);
+    zapisz(15);
+    EXPECT_EQ(wartosc(), QStringLiteral("15"));
+    TMConfig zeStemplem;
+    zeStemplem.AddParam(QStringLiteral("Stempel"), QStringLiteral("16"));
+    Baza().ExecSQL(QStringLiteral("savepoint Grupa"));
+    Baza().ZapiszKonfiguracje(bezStempla, grupa);
+    Baza().ZapiszKonfiguracje(zeStemplem, grupa);
+    zapisz(17);
+    Baza().ExecSQL(QStringLiteral("rollback to savepoint Grupa"));
+    zapisz(18);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(wartosc(), QStringLiteral("18"));
+
+    // Found stored and kept by the group written again, it is written again without a wait.
+    Baza().StartTransakcji();
+    zapisz(19);
+    Baza().ZapiszKonfiguracje(zeStemplem, grupa);
+    const auto poGrupie = Baza().GetPolaczenie().GetLicznikiSilnika();
+    zapisz(20);
+    if (GetParam() == TSilnikBazy::PostgreSQL)
+        EXPECT_EQ(Baza().GetPolaczenie().GetLicznikiSilnika().Oczekiwania, poGrupie.Oczekiwania);
+    Baza().KoniecTransakcji();
+    EXPECT_EQ(wartosc(), QStringLiteral("20"));
+}
+
 TEST_P(BazaDanych, KonfiguracjaWZasobieZastepujePoprzednia)
 {
     TMConfig pierwsza;
