@@ -528,7 +528,13 @@ QString KodujPoleRekordu(const QString& tekst)
 
 QString DekodujPoleRekordu(const QString& tekst)
 {
-    const QByteArray bajty = NaAnsi(tekst);
+    // Windows-1250 maps the ASCII characters to themselves: a text of them alone, the usual one, goes without
+    // the round trip character by character (an import decodes the server and user of two connections of every
+    // contractor), and one with no escape at all comes back as it is.
+    const bool tekstAscii = std::all_of(tekst.cbegin(), tekst.cend(), [](QChar z) { return z.unicode() < 0x80; });
+    if (tekstAscii && !tekst.contains(u'\\'))
+        return tekst;
+    const QByteArray bajty = tekstAscii ? tekst.toLatin1() : NaAnsi(tekst);
     QByteArray wynik;
     for (qsizetype i = 0; i < bajty.size(); ++i) {
         if (bajty[i] == '\\' && i + 2 < bajty.size()) {
@@ -540,5 +546,6 @@ QString DekodujPoleRekordu(const QString& tekst)
         }
         wynik += bajty[i];
     }
-    return ZAnsi(wynik);
+    const bool wynikAscii = std::all_of(wynik.cbegin(), wynik.cend(), [](char b) { return uchar(b) < 0x80; });
+    return wynikAscii ? QString::fromLatin1(wynik) : ZAnsi(wynik);
 }

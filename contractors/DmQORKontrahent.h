@@ -542,6 +542,8 @@ private:
     std::vector<int> FWierszWgKodu;
     // Opens the descriptions and gives the row that holds the code, or -1.
     int WierszOpisu(int kod);
+    // Walks the open rows once, noting each code's row and, given the map, the stored texts by code.
+    void ZbudujWierszeOpisow(std::map<int, QString>* wczytane);
     // Notes the row as the code's own when the code has none yet.
     void ZapamietajWierszOpisu(int kod, int wiersz);
     void ZapomnijWierszeOpisow() { FLiczbaWierszyOpisow = -1; }

@@ -189,13 +189,29 @@ void TDmQORKontrahent::OtworzOpisy()
     QOpisy->Open();
     QOpisy->FetchAll();
     FOpisyWczytane.reset();
-    if (CzyKopiaSklepu() || CzyNowy())
-        return;
-    // As stored, blanks included: a text the save would store otherwise counts as changed.
-    std::map<int, QString>& wczytane = FOpisyWczytane.emplace();
-    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next())
-        if (const int kod = FZnaczenieOpisu->GetAsInteger(); kod <= MaksZnaczenie && kod != 10)
-            wczytane.emplace(kod, FTekstOpisu->GetAsString());
+    // The rows' places are noted in the same walk as what was stored: a full contractor holds some sixty
+    // descriptions, and its first look-up would walk them all again.
+    ZbudujWierszeOpisow(CzyKopiaSklepu() || CzyNowy() ? nullptr : &FOpisyWczytane.emplace());
+}
+
+void TDmQORKontrahent::ZbudujWierszeOpisow(std::map<int, QString>* wczytane)
+{
+    if (FWierszWgKodu.empty())
+        FWierszWgKodu.assign(size_t(MaksZnaczenie) + 1, -1);
+    for (const auto& [k, wiersz] : FWierszeOpisow)
+        if (k >= 0 && k <= MaksZnaczenie)
+            FWierszWgKodu[size_t(k)] = -1;
+    FWierszeOpisow.clear();
+    const TMField& znaczenie = *FZnaczenieOpisu;
+    int wiersz = 0;
+    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz) {
+        const int kod = znaczenie.GetAsInteger();
+        ZapamietajWierszOpisu(kod, wiersz);
+        // As stored, blanks included: a text the save would store otherwise counts as changed.
+        if (wczytane && kod <= MaksZnaczenie && kod != 10)
+            wczytane->emplace(kod, FTekstOpisu->GetAsString());
+    }
+    FLiczbaWierszyOpisow = QOpisy->GetCount();
 }
 
 std::map<int, QString> TDmQORKontrahent::OpisyWPamieci()
@@ -215,20 +231,8 @@ int TDmQORKontrahent::WierszOpisu(int kod)
     // Asked some fifty times a record: the open descriptions need no call to be told so.
     if (!QOpisy->GetActive())
         OtworzOpisy();
-    const int wiersze = QOpisy->GetCount();
-    if (FLiczbaWierszyOpisow != wiersze) {
-        if (FWierszWgKodu.empty())
-            FWierszWgKodu.assign(size_t(MaksZnaczenie) + 1, -1);
-        for (const auto& [k, wiersz] : FWierszeOpisow)
-            if (k >= 0 && k <= MaksZnaczenie)
-                FWierszWgKodu[size_t(k)] = -1;
-        FWierszeOpisow.clear();
-        const TMField& znaczenie = *FZnaczenieOpisu;
-        int wiersz = 0;
-        for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz)
-            ZapamietajWierszOpisu(znaczenie.GetAsInteger(), wiersz);
-        FLiczbaWierszyOpisow = wiersze;
-    }
+    if (FLiczbaWierszyOpisow != QOpisy->GetCount())
+        ZbudujWierszeOpisow(nullptr);
     int wiersz = -1;
     if (kod >= 0 && kod <= MaksZnaczenie) {
         wiersz = FWierszWgKodu[size_t(kod)];

@@ -198,6 +198,8 @@ TEST(PoleRekordu, EveryCodePageCharacterRoundTrips)
         {"a\\20b\\3Bc", "a b;c"}, {"koniec\\", "koniec\\"}, {"a\\2", "a\\2"}, {"a\\zz", "a\\zz"}, {"\\4a", "J"}};
     for (const auto& [tekst, wynik] : dekodowane)
         EXPECT_EQ(DekodujPoleRekordu(QString::fromLatin1(tekst)), QString::fromLatin1(wynik)) << tekst;
+    // Escapes alone standing for the page's own letters and its no-break space.
+    EXPECT_EQ(DekodujPoleRekordu(QStringLiteral("\\B9\\A0x\\9C")), QStringLiteral("ą\u00A0xś"));
 
     // Every character of code page 1250, through its bytes.
     QString wszystkie(QChar(0));
