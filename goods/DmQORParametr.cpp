@@ -434,10 +434,14 @@ void TDmQORParametr::ZapiszWartosci(int id, bool poprawDomyslne)
                          wartosciWiersza);
         }
     }
-    for (const auto& [wartosc, wiersz] : ZapisaneWartosci)
-        if (!zapisane.contains(wartosc))
-            baza.ExecSQL(u"delete from ParWartosc where ParId = :Id and Wartosc = :Wartosc"_s,
-                         {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}});
+    // A range keeps no listed values, those another program added included.
+    if (poprawDomyslne && CzyZakres())
+        baza.ExecSQL(u"delete from ParWartosc where ParId = :Id"_s, {{u"Id"_s, id}});
+    else
+        for (const auto& [wartosc, wiersz] : ZapisaneWartosci)
+            if (!zapisane.contains(wartosc))
+                baza.ExecSQL(u"delete from ParWartosc where ParId = :Id and Wartosc = :Wartosc"_s,
+                             {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}});
     WartosciWZapisie = std::move(zapisane);
     if (poprawDomyslne) {
         // A default on a value another program added meanwhile still names a listed value.

@@ -379,6 +379,12 @@ TEST_P(GrupaTest, ParameterSaveKeepsValueAnotherProgramAdded)
               (QStringList{u"0|2"_s, u"1|1"_s, u"7|9"_s}));
     EXPECT_EQ(Wiersze(u"select KatId, WartDom from KatParam order by KatId"_s),
               (QStringList{u"%1|7"_s.arg(naInnej), u"%1|0"_s.arg(naUsunietej)}));
+
+    // A parameter saved as a range keeps no listed values, not even the other program's.
+    p->UstawZakres(true);
+    p->UstawWartMax(9);
+    p->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from ParWartosc where ParId = :I"_s, {{u"I"_s, id}}), 0);
 }
 
 // Another program chooses values in a group while its form is open: the group's save takes away and adds only
