@@ -325,6 +325,7 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
     QWartosci->Open();
     if (nowy)
         return;
+    WczytajZapisaneWartosci(id);
     for (const QString& pole : {u"Nazwa"_s, u"TypPar"_s, u"WartMin"_s, u"WartMax"_s})
         if (Query->FieldByName(pole).GetIsNull())
             return;
@@ -336,11 +337,8 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
     const TMField& wartosc = QWartosci->FieldByName(u"Wartosc"_s);
     const TMField& tekst = QWartosci->FieldByName(u"Tekst"_s);
     wczytany.Wartosci.reserve(ile);
-    for (int i = 0; i < ile; ++i) {
+    for (int i = 0; i < ile && pelny; ++i) {
         QWartosci->SetPosition(i);
-        ZapisaneWartosci[wartosc.GetAsInteger()] = {i + 1, tekst.GetAsString()};
-        if (!pelny)
-            continue;
         pelny = !tekst.GetIsNull();
         wczytany.Wartosci.append({wartosc.GetAsInteger(), tekst.GetAsString()});
     }
@@ -349,6 +347,28 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
         QWartosci->SetPosition(pozycja);
     if (pelny)
         FWczytany = std::move(wczytany);
+}
+
+void TDmQORParametr::WczytajZapisaneWartosci(int id)
+{
+    const int ile = PodajLiczbeWartosci();
+    if (ile == 0)
+        return;
+    const int pozycja = QWartosci->GetPosition();
+    for (int i = 0; i < ile; ++i)
+        ZapisaneWartosci[PodajWartosc(i)] = {};
+    QWartosci->SetPosition(pozycja);
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select Wartosc, KolejnoscListy, Tekst from ParWartosc where ParId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(id);
+    q.Open();
+    // The stored positions, not the load's order: two rows may share one. A value added after the list was
+    // read is none the user saw, and no save of this list takes it away.
+    for (q.First(); !q.GetEof(); q.Next())
+        if (const auto w = ZapisaneWartosci.find(q.FieldByName(u"Wartosc"_s).GetAsInteger());
+            w != ZapisaneWartosci.end())
+            w->second = {q.FieldByName(u"KolejnoscListy"_s).GetAsInteger(), q.FieldByName(u"Tekst"_s).GetAsString()};
 }
 
 QList<std::pair<int, QString>> TDmQORParametr::WartosciDoZapisu()

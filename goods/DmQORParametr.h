@@ -110,6 +110,7 @@ private:
     // The values as a save writes them: each number once, in list order.
     QList<std::pair<int, QString>> WartosciDoZapisu();
     void SprawdzNazwe(int pomijaneId);
+    void WczytajZapisaneWartosci(int id);
     void ZapiszWartosci(int id, bool poprawDomyslne);
     void PoprawDomyslne(TQORBazaDanych& baza, int id, const TMacSetOfIntegers& listowane);
 };
