@@ -208,6 +208,12 @@ void TDmQORGrupa::PoOtwarciu(bool nowy, int id)
     QWartosci->ParamByName(u"Id"_s).SetAsInteger(id);
     QWartosci->SetOpenEmpty(nowy);
     QWartosci->Open();
+    ZapisaneWartosci.clear();
+    WartosciWZapisie.reset();
+    for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
+        ZapisaneWartosci.emplace(QWartosci->FieldByName(u"ParId"_s).GetAsInteger(),
+                                 QWartosci->FieldByName(u"Wartosc"_s).GetAsInteger());
+    QWartosci->First();
     WczytajKategorie();
 }
 
@@ -333,19 +339,50 @@ bool TDmQORGrupa::WczytajWybor(TDmQORParametr& parametr, int parId, TMacSetOfInt
 void TDmQORGrupa::ZapiszWartosci(int id)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    baza.ExecSQL(u"delete from GrWartosc where GrId = :Id"_s, {{u"Id"_s, id}});
+    TZapisaneWartosci zapisane;
     TMacSetOfIntegers parametry;
-    if (!CzyMaParametry() || PodajParametry(parametry) == 0)
-        return;
-    auto parametr = Utworz<TDmQORParametr>(nullptr, Wykazy);
-    for (int parId : parametry.Values()) {
-        TMacSetOfIntegers wartosci;
-        if (!WczytajWybor(*parametr, parId, wartosci))
-            continue;
-        for (int w : wartosci.Values())
-            baza.ExecSQL(u"insert into GrWartosc (GrId, ParId, Wartosc) values (:Id, :ParId, :Wartosc)"_s,
-                         {{u"Id"_s, id}, {u"ParId"_s, parId}, {u"Wartosc"_s, w}});
+    if (CzyMaParametry() && PodajParametry(parametry) > 0) {
+        auto parametr = Utworz<TDmQORParametr>(nullptr, Wykazy);
+        for (int parId : parametry.Values()) {
+            TMacSetOfIntegers wartosci;
+            if (WczytajWybor(*parametr, parId, wartosci))
+                for (int w : wartosci.Values())
+                    zapisane.emplace(parId, w);
+        }
     }
+    const QString usun = u"delete from GrWartosc where GrId = :Id and ParId = :ParId and Wartosc = :Wartosc"_s;
+    for (const auto& [parId, w] : ZapisaneWartosci)
+        if (!zapisane.contains({parId, w}))
+            baza.ExecSQL(usun, {{u"Id"_s, id}, {u"ParId"_s, parId}, {u"Wartosc"_s, w}});
+    for (const auto& [parId, w] : zapisane) {
+        if (ZapisaneWartosci.contains({parId, w}))
+            continue;
+        const QVariantMap wiersz{{u"Id"_s, id}, {u"ParId"_s, parId}, {u"Wartosc"_s, w}};
+        // Another program may have chosen the same value meanwhile: the group holds it once.
+        baza.ExecSQL(usun, wiersz);
+        baza.ExecSQL(u"insert into GrWartosc (GrId, ParId, Wartosc) values (:Id, :ParId, :Wartosc)"_s, wiersz);
+    }
+    WartosciWZapisie = std::move(zapisane);
+}
+
+void TDmQORGrupa::PoZapisie(int)
+{
+    if (WartosciWZapisie)
+        ZapisaneWartosci = std::move(*WartosciWZapisie);
+    WartosciWZapisie.reset();
+}
+
+void TDmQORGrupa::PoNieudanymZapisie()
+{
+    WartosciWZapisie.reset();
+}
+
+TDmQORElement::TPrzywrocenie TDmQORGrupa::ZapamietajStanZapisany()
+{
+    return [base = TDmQORElement::ZapamietajStanZapisany(), this, przed = ZapisaneWartosci] {
+        base();
+        ZapisaneWartosci = przed;
+    };
 }
 
 void TDmQORGrupa::ZapiszKategorie(int id)
@@ -531,6 +568,8 @@ void TDmQORGrupa::KopiujZGrupy(TDmQORGrupa& inna)
         QWartosci->FieldByName(u"Wartosc"_s)
             .SetAsInteger(inna.QWartosci->FieldByName(u"Wartosc"_s).GetAsInteger());
     }
+    // Saved as an update of the other group, so against what that one read.
+    ZapisaneWartosci = inna.ZapisaneWartosci;
     TowaryBezKategorii = inna.TowaryBezKategorii;
     Kategorie.Clear();
     if (!TowaryBezKategorii)

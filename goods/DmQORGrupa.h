@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 
 class TDmQORParametr;
 class TDmQORWDWykazy;
@@ -67,7 +70,18 @@ public:
     // The windows register the filter-mode form.
     static void ZarejestrujFormularzFiltra(TFormularzFiltra formularz);
 
+protected:
+    void PoZapisie(int id) override;
+    void PoNieudanymZapisie() override;
+    TPrzywrocenie ZapamietajStanZapisany() override;
+
 private:
+    // The (ParId, Wartosc) rows of GrWartosc as the record last read or wrote them. A save deletes the rows
+    // the user took away and inserts the new ones, so that a value another program chose meanwhile stays.
+    using TZapisaneWartosci = std::set<std::pair<int, int>>;
+    TZapisaneWartosci ZapisaneWartosci;
+    std::optional<TZapisaneWartosci> WartosciWZapisie;
+
     void WczytajKategorie();
     void UsunNieistniejaceKategorie();
     // The group's choice of a parameter normalised by it; false when the parameter no longer exists.

@@ -308,6 +308,8 @@ void TDmQORParametr::PrzedZamknieciem()
 void TDmQORParametr::PoOtwarciu(bool nowy, int id)
 {
     FWczytany.reset();
+    ZapisaneWartosci.clear();
+    WartosciWZapisie.reset();
     QWartosci->Close();
     PodajBazeDanych()->PowiazQuery(*QWartosci);
     if (nowy) {
@@ -323,6 +325,7 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
     QWartosci->Open();
     if (nowy)
         return;
+    WczytajZapisaneWartosci(id);
     for (const QString& pole : {u"Nazwa"_s, u"TypPar"_s, u"WartMin"_s, u"WartMax"_s})
         if (Query->FieldByName(pole).GetIsNull())
             return;
@@ -344,6 +347,28 @@ void TDmQORParametr::PoOtwarciu(bool nowy, int id)
         QWartosci->SetPosition(pozycja);
     if (pelny)
         FWczytany = std::move(wczytany);
+}
+
+void TDmQORParametr::WczytajZapisaneWartosci(int id)
+{
+    const int ile = PodajLiczbeWartosci();
+    if (ile == 0)
+        return;
+    const int pozycja = QWartosci->GetPosition();
+    for (int i = 0; i < ile; ++i)
+        ZapisaneWartosci[PodajWartosc(i)] = {};
+    QWartosci->SetPosition(pozycja);
+    TKMQuery q;
+    PodajBazeDanych()->PowiazQuery(q);
+    q.SetSQL(u"select Wartosc, KolejnoscListy, Tekst from ParWartosc where ParId = :Id"_s);
+    q.ParamByName(u"Id"_s).SetAsInteger(id);
+    q.Open();
+    // The stored positions, not the load's order: two rows may share one. A value added after the list was
+    // read is none the user saw, and no save of this list takes it away.
+    for (q.First(); !q.GetEof(); q.Next())
+        if (const auto w = ZapisaneWartosci.find(q.FieldByName(u"Wartosc"_s).GetAsInteger());
+            w != ZapisaneWartosci.end())
+            w->second = {q.FieldByName(u"KolejnoscListy"_s).GetAsInteger(), q.FieldByName(u"Tekst"_s).GetAsString()};
 }
 
 QList<std::pair<int, QString>> TDmQORParametr::WartosciDoZapisu()
@@ -407,33 +432,87 @@ void TDmQORParametr::SprawdzNazwe(int pomijaneId)
 void TDmQORParametr::ZapiszWartosci(int id, bool poprawDomyslne)
 {
     TQORBazaDanych& baza = *PodajBazeDanych();
-    if (poprawDomyslne)
-        baza.ExecSQL(u"delete from ParWartosc where ParId = :Id"_s, {{u"Id"_s, id}});
-    TMacSetOfIntegers zapisane;
+    TZapisaneWartosci zapisane;
     int pozycja = 1;
     for (const auto& [wartosc, tekst] : WartosciDoZapisu()) {
-        zapisane.Add(wartosc);
-        baza.ExecSQL(
-            u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) "
-            "values (:Id, :Wartosc, :Kolejnosc, :Tekst)"_s,
-            {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}, {u"Kolejnosc"_s, pozycja++}, {u"Tekst"_s, tekst}});
-    }
-    if (poprawDomyslne) {
-        // Read whole before the first correction is written.
-        std::map<int, int> domyslne;
-        PodajWartosciDomyslneKategorii(domyslne);
-        for (const auto& [katId, stara] : domyslne) {
-            int nowa = stara;
-            if (CzyZakres())
-                nowa = std::clamp(stara, PodajWartMin(), PodajWartMax());
-            else if (zapisane.GetCount() > 0 && !zapisane.Contains(stara))
-                nowa = zapisane.GetValues(0);
-            if (nowa != stara)
-                baza.ExecSQL(u"update KatParam set WartDom = :Wartosc where KatId = :KatId and ParId = :Id"_s,
-                             {{u"Wartosc"_s, nowa}, {u"KatId"_s, katId}, {u"Id"_s, id}});
+        const TZapisanaWartosc wiersz{pozycja++, tekst};
+        zapisane[wartosc] = wiersz;
+        const QVariantMap wartosciWiersza{
+            {u"Id"_s, id}, {u"Wartosc"_s, wartosc}, {u"Kolejnosc"_s, wiersz.Kolejnosc}, {u"Tekst"_s, tekst}};
+        const auto byl = ZapisaneWartosci.find(wartosc);
+        if (byl == ZapisaneWartosci.end()) {
+            // Another program may have added the same number meanwhile: the card's value is the one kept.
+            if (poprawDomyslne)
+                baza.ExecSQL(u"delete from ParWartosc where ParId = :Id and Wartosc = :Wartosc"_s,
+                             {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}});
+            baza.ExecSQL(u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) "
+                         "values (:Id, :Wartosc, :Kolejnosc, :Tekst)"_s,
+                         wartosciWiersza);
+        } else if (!(byl->second == wiersz)) {
+            baza.ExecSQL(u"update ParWartosc set KolejnoscListy = :Kolejnosc, Tekst = :Tekst "
+                         "where ParId = :Id and Wartosc = :Wartosc"_s,
+                         wartosciWiersza);
         }
     }
+    // A range keeps no listed values, those another program added included.
+    if (poprawDomyslne && CzyZakres())
+        baza.ExecSQL(u"delete from ParWartosc where ParId = :Id"_s, {{u"Id"_s, id}});
+    else
+        for (const auto& [wartosc, wiersz] : ZapisaneWartosci)
+            if (!zapisane.contains(wartosc))
+                baza.ExecSQL(u"delete from ParWartosc where ParId = :Id and Wartosc = :Wartosc"_s,
+                             {{u"Id"_s, id}, {u"Wartosc"_s, wartosc}});
+    WartosciWZapisie = std::move(zapisane);
+    if (poprawDomyslne) {
+        // A default on a value another program added meanwhile still names a listed value.
+        TMacSetOfIntegers listowane;
+        TKMQuery q;
+        baza.PowiazQuery(q);
+        q.SetSQL(u"select Wartosc from ParWartosc where ParId = :Id"_s);
+        q.ParamByName(u"Id"_s).SetAsInteger(id);
+        q.Open();
+        for (q.First(); !q.GetEof(); q.Next())
+            listowane.Add(q.FieldByName(u"Wartosc"_s).GetAsInteger());
+        PoprawDomyslne(baza, id, listowane);
+    }
     ZapiszCzasZmianyKategoriiIParametrow(baza);
+}
+
+void TDmQORParametr::PoprawDomyslne(TQORBazaDanych& baza, int id, const TMacSetOfIntegers& listowane)
+{
+    // Read whole before the first correction is written.
+    std::map<int, int> domyslne;
+    PodajWartosciDomyslneKategorii(domyslne);
+    for (const auto& [katId, stara] : domyslne) {
+        int nowa = stara;
+        if (CzyZakres())
+            nowa = std::clamp(stara, PodajWartMin(), PodajWartMax());
+        else if (listowane.GetCount() > 0 && !listowane.Contains(stara))
+            nowa = listowane.GetValues(0);
+        if (nowa != stara)
+            baza.ExecSQL(u"update KatParam set WartDom = :Wartosc where KatId = :KatId and ParId = :Id"_s,
+                         {{u"Wartosc"_s, nowa}, {u"KatId"_s, katId}, {u"Id"_s, id}});
+    }
+}
+
+void TDmQORParametr::PoZapisie(int)
+{
+    if (WartosciWZapisie)
+        ZapisaneWartosci = std::move(*WartosciWZapisie);
+    WartosciWZapisie.reset();
+}
+
+void TDmQORParametr::PoNieudanymZapisie()
+{
+    WartosciWZapisie.reset();
+}
+
+TDmQORElement::TPrzywrocenie TDmQORParametr::ZapamietajStanZapisany()
+{
+    return [base = TDmQORElement::ZapamietajStanZapisany(), this, przed = ZapisaneWartosci] {
+        base();
+        ZapisaneWartosci = przed;
+    };
 }
 
 int TDmQORParametr::Dodaj()

@@ -79,7 +79,24 @@ public:
     // The listed values (Wartosc, Tekst), edited in memory and written by the save.
     const std::unique_ptr<TKMQuery> QWartosci;
 
+protected:
+    void PoZapisie(int id) override;
+    void PoNieudanymZapisie() override;
+    TPrzywrocenie ZapamietajStanZapisany() override;
+
 private:
+    // A ParWartosc row as the record last read or wrote it, by value number.
+    struct TZapisanaWartosc {
+        int Kolejnosc = 0;
+        QString Tekst;
+        bool operator==(const TZapisanaWartosc&) const = default;
+    };
+    using TZapisaneWartosci = std::map<int, TZapisanaWartosc>;
+    // What a save writes against: the values the user took away are deleted, the changed ones updated and
+    // the new ones inserted, so that a value another program added meanwhile stays.
+    TZapisaneWartosci ZapisaneWartosci;
+    std::optional<TZapisaneWartosci> WartosciWZapisie;
+
     // The stored row and values as loaded; none for a new record or a row with a null the save would fill.
     struct TWczytany {
         QString Nazwa;
@@ -93,5 +110,7 @@ private:
     // The values as a save writes them: each number once, in list order.
     QList<std::pair<int, QString>> WartosciDoZapisu();
     void SprawdzNazwe(int pomijaneId);
+    void WczytajZapisaneWartosci(int id);
     void ZapiszWartosci(int id, bool poprawDomyslne);
+    void PoprawDomyslne(TQORBazaDanych& baza, int id, const TMacSetOfIntegers& listowane);
 };

@@ -346,4 +346,77 @@ TEST_P(GrupaTest, ExcludedGoodsFollowOwnValuesThenCategoryDefaults)
     EXPECT_FALSE(wykluczone.Contains(domyslnyDobry));
 }
 
+// Another program adds a value to the parameter and makes it a category's default while its card is open: the
+// card's save takes away, changes and adds only the values the user edited, the other program's value stays
+// listed and the default on it is no value to correct; a default the save leaves unlisted still moves.
+TEST_P(GrupaTest, ParameterSaveKeepsValueAnotherProgramAdded)
+{
+    const int id = Lista(u"Kolor"_s, {u"A"_s, u"B"_s, u"C"_s});
+    auto p = Nowy<TDmQORParametr>();
+    p->Wczytaj(id);
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (:P, 7, 9, 'Z')"_s,
+                  {{u"P"_s, id}});
+    const int naInnej = Kategoria(u"K1"_s, {{id, 7}});
+    const int naUsunietej = Kategoria(u"K2"_s, {{id, 2}});
+
+    p->UsunWartosc(2);
+    p->UstawTekstWartosci(1, u"D"_s);
+    p->DodajWartosc(u"E"_s);
+    p->ZamienWartosci(0, 1);
+    p->Zapisz();
+    EXPECT_EQ(Wiersze(u"select Wartosc, KolejnoscListy, Tekst from ParWartosc where ParId = :I order by Wartosc"_s,
+                      {{u"I"_s, id}}),
+              (QStringList{u"0|2|A"_s, u"1|1|D"_s, u"2|3|E"_s, u"7|9|Z"_s}));
+    EXPECT_EQ(Wiersze(u"select KatId, WartDom from KatParam order by KatId"_s),
+              (QStringList{u"%1|7"_s.arg(naInnej), u"%1|2"_s.arg(naUsunietej)}));
+
+    // The second save writes against what the first one stored.
+    p->UsunWartosc(2);
+    p->Zapisz();
+    EXPECT_EQ(Wiersze(u"select Wartosc, KolejnoscListy from ParWartosc where ParId = :I order by Wartosc"_s,
+                      {{u"I"_s, id}}),
+              (QStringList{u"0|2"_s, u"1|1"_s, u"7|9"_s}));
+    EXPECT_EQ(Wiersze(u"select KatId, WartDom from KatParam order by KatId"_s),
+              (QStringList{u"%1|7"_s.arg(naInnej), u"%1|0"_s.arg(naUsunietej)}));
+
+    // A parameter saved as a range keeps no listed values, not even the other program's.
+    p->UstawZakres(true);
+    p->UstawWartMax(9);
+    p->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from ParWartosc where ParId = :I"_s, {{u"I"_s, id}}), 0);
+}
+
+// Another program chooses values in a group while its form is open: the group's save takes away and adds only
+// the values the user changed; the other program's parameter stays, and a value both chose is stored once.
+TEST_P(GrupaTest, GroupSaveKeepsValuesAnotherProgramChose)
+{
+    const int kolor = Lista(u"Kolor"_s, {u"A"_s, u"B"_s, u"C"_s});
+    const int rozmiar = Zakres(u"Rozmiar"_s, 1, 10);
+    auto g = Nowy<TDmQORGrupa>();
+    g->UstawNazwe(u"Grupa"_s);
+    g->UstawWartosciParametru(Zbior({0, 1}), kolor);
+    const int id = g->Zapisz();
+    g->Wczytaj(id);
+
+    const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+    for (const auto& [parId, w] : {std::pair{rozmiar, 3}, std::pair{rozmiar, 5}, std::pair{kolor, 2}})
+        inny->ExecSQL(u"insert into GrWartosc (GrId, ParId, Wartosc) values (:G, :P, :W)"_s,
+                      {{u"G"_s, id}, {u"P"_s, parId}, {u"W"_s, w}});
+    g->UstawWartosciParametru(Zbior({1, 2}), kolor);
+    g->Zapisz();
+    const QString sql = u"select ParId, Wartosc from GrWartosc where GrId = :I order by ParId, Wartosc"_s;
+    EXPECT_EQ(Wiersze(sql, {{u"I"_s, id}}),
+              (QStringList{u"%1|1"_s.arg(kolor), u"%1|2"_s.arg(kolor), u"%1|3"_s.arg(rozmiar),
+                           u"%1|5"_s.arg(rozmiar)}));
+
+    // A copy saved as the same group writes against what the group read.
+    auto kopia = Nowy<TDmQORGrupa>();
+    kopia->KopiujZGrupy(*g);
+    kopia->UstawWartosciParametru(Zbior({2}), kolor);
+    kopia->Zapisz();
+    EXPECT_EQ(Wiersze(sql, {{u"I"_s, id}}),
+              (QStringList{u"%1|2"_s.arg(kolor), u"%1|3"_s.arg(rozmiar), u"%1|5"_s.arg(rozmiar)}));
+}
+
 } // namespace
