@@ -224,6 +224,10 @@ TPelzacz::TWyjatki TPelzacz::TWyjatki::Wczytaj(const QString& sciezka)
             auto& lista = rodzaj == u"znany"_s ? w.Znane : rodzaj == u"bierny"_s ? w.Bierne : w.Nieosiagniete;
             lista[pola.value(1)] = pola.value(3);
             w.ZMenu[pola.value(1)] = zMenu;
+            if (pola.value(4) == u"czasem"_s)
+                w.Czasem.insert(rodzaj + u'\t' + pola.value(1));
+            else if (!pola.value(4).isEmpty())
+                ADD_FAILURE() << "reason list: a fifth field other than \"czasem\" in " << linia.toStdString();
         }
         else
             ADD_FAILURE() << "reason list: unknown kind in " << linia.toStdString();

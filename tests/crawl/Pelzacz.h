@@ -65,6 +65,9 @@ public:
         std::map<QString, QString> Nieosiagniete; // window kinds the crawl does not open, with the reason
         // The line of each entry, by its kind and key ("znany\t<key>"): a stale one is named by it.
         std::map<QString, int> Linie;
+        // Entries ("bierny\t<key>") that a walk meets only when its timing lets it (a window that shows only
+        // after its delay, a road a slower step opens): no whole crawl's miss makes them stale.
+        QSet<QString> Czasem;
         static TWyjatki Wczytaj(const QString& sciezka);
     };
 

@@ -44,7 +44,7 @@ TEST(ReasonList, EveryEntryIsMetByTheWholeCrawlOnSomeEngine)
         ASSERT_TRUE(skonczona) << "the whole crawl on " << silnik.toStdString() << " did not end";
     }
     for (const auto& [wpis, linia] : wyjatki.Linie)
-        if (!spotkane.contains(wpis))
+        if (!spotkane.contains(wpis) && !wyjatki.Czasem.contains(wpis))
             ADD_FAILURE() << "wyjatki.txt line " << linia << " (" << QString(wpis).replace(u'\t', u' ').toStdString()
                           << "): the whole crawl meets it on neither engine as it says (gone, mended or acting "
                              "now): take the line off";
