@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <array>
@@ -308,15 +307,6 @@ private:
     // connection's lock: a save registers a few changes a record, and seven values made and let go of for
     // each cost more than gathering and binding them.
     mutable std::array<QVariant, 7> FWartosciZmiany;
-    // The Konfig rows ZapiszWartoscKonfiguracji found stored in the transaction FTransakcjaWartosci of
-    // FPolaczenieWartosci ("group\nname"), and those it added there: a stamp a run writes at every added
-    // entry is written again without waiting for the server to say whether its row is there.
-    mutable QSet<QString> FWartosciWTransakcji;
-    // Forgets what an earlier transaction found; gives the current one (0: none).
-    quint64 PamietajWartosciTransakcji() const;
-    mutable QSet<QString> FWstawioneWTransakcji;
-    mutable quint64 FTransakcjaWartosci = 0;
-    mutable const TMSqlPolaczenie* FPolaczenieWartosci = nullptr;
     std::map<int, std::function<void()>> FPrzedOdlaczeniem;
     int FNumerPrzedOdlaczeniem = 0;
 };

@@ -119,19 +119,6 @@ void TQORBazaDanych::ZapiszKonfiguracje(const TMConfig& konfiguracja, const QStr
         blokady.insert(q.FieldByName(QStringLiteral("ParNazwa")).GetAsString().toLower(),
                        q.FieldByName(QStringLiteral("Blokada")).GetAsInteger());
     ExecSQL(QStringLiteral("delete from Konfig where ParGrupa = :Grupa"), {{QStringLiteral("Grupa"), grupa}});
-    // A row found before stays found where the group keeps it: a rollback of what follows puts back the row
-    // as it was. One the group drops is gone, one it adds is as one ZapiszWartoscKonfiguracji adds.
-    PamietajWartosciTransakcji();
-    QSet<QString> wGrupie;
-    for (const TMCfgParam* p : QORBazaDanych_Konfiguracja_detail::Parametry(konfiguracja))
-        wGrupie.insert(grupa + u'\n' + p->GetName());
-    const QString prefiks = grupa + u'\n';
-    FWartosciWTransakcji.removeIf([&](const QString& klucz) {
-        return klucz.startsWith(prefiks, Qt::CaseInsensitive) && !wGrupie.contains(klucz);
-    });
-    for (const QString& klucz : std::as_const(wGrupie))
-        if (!FWartosciWTransakcji.contains(klucz))
-            FWstawioneWTransakcji.insert(klucz);
     int kolejnosc = 0;
     for (const TMCfgParam* p : QORBazaDanych_Konfiguracja_detail::Parametry(konfiguracja)) {
         ExecSQL(QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc, Kolejnosc, Blokada) "
@@ -160,50 +147,20 @@ std::optional<QString> TQORBazaDanych::WczytajWartoscKonfiguracji(const QString&
     return q.FieldByName(QStringLiteral("ParWartosc")).GetAsString();
 }
 
-quint64 TQORBazaDanych::PamietajWartosciTransakcji() const
-{
-    const quint64 biezaca = GetPolaczenie().PodajZnakZapisow().Transakcja;
-    if (FPolaczenieWartosci != &GetPolaczenie() || FTransakcjaWartosci != biezaca) {
-        FPolaczenieWartosci = &GetPolaczenie();
-        FTransakcjaWartosci = biezaca;
-        FWartosciWTransakcji.clear();
-        FWstawioneWTransakcji.clear();
-    }
-    return biezaca;
-}
-
 void TQORBazaDanych::ZapiszWartoscKonfiguracji(const QString& grupa, const QString& nazwa,
                                                const QString& wartosc) const
 {
-    std::lock_guard<std::recursive_mutex> blokada(GetBlokada());
     TQORTransakcja transakcja(*this);
-    const QString sql =
-        QStringLiteral("update Konfig set ParWartosc = :Wartosc where ParGrupa = :Grupa and ParNazwa = :Nazwa");
-    TMSqlListaParametrow parametry{
-        {QStringLiteral("Wartosc"), wartosc}, {QStringLiteral("Grupa"), grupa}, {QStringLiteral("Nazwa"), nazwa}};
-    // A row the transaction found stored before it began stays there till its end: the update keeps others
-    // from deleting it, and only a rollback of the whole transaction, which begins another, takes back an
-    // update. A row the transaction added itself may go with the savepoint it was added behind: it is asked
-    // for every time.
-    const quint64 biezaca = PamietajWartosciTransakcji();
-    const QString klucz = grupa + u'\n' + nazwa;
-    if (biezaca != 0 && FWartosciWTransakcji.contains(klucz)) {
-        ExecSQLWKolejce(sql, parametry);
-        transakcja.Zatwierdz();
-        return;
-    }
-    // The update tells by itself whether the row is there: a run that writes a stamp for every record asks
-    // the server once for it, not twice.
-    const qint64 zmienione = GetPolaczenie().Wykonaj(sql, parametry);
-    if (zmienione > 0 && !FWstawioneWTransakcji.contains(klucz))
-        FWartosciWTransakcji.insert(klucz);
-    if (zmienione == 0) {
-        FWstawioneWTransakcji.insert(klucz);
-        ExecSQL(QStringLiteral("insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:Grupa, :Nazwa, :Wartosc)"),
-                {{QStringLiteral("Grupa"), grupa},
-                 {QStringLiteral("Nazwa"), nazwa},
-                 {QStringLiteral("Wartosc"), wartosc}});
-    }
+    // One statement adds the row or changes its value, so it needs no answer: inside a transaction a run that
+    // writes a stamp at every added entry does not wait for the server each time, and a row deleted or taken
+    // back by a savepoint meanwhile is simply added again.
+    ExecSQLWKolejce(
+        QStringLiteral(
+            "insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:Grupa, :Nazwa, :Wartosc) "
+            "on conflict (ParGrupa, ParNazwa) do update set ParWartosc = excluded.ParWartosc"),
+        {{QStringLiteral("Grupa"), grupa},
+         {QStringLiteral("Nazwa"), nazwa},
+         {QStringLiteral("Wartosc"), wartosc}});
     transakcja.Zatwierdz();
 }
 
