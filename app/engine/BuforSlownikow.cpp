@@ -20,10 +20,14 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
+#include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPorownanieTekstow.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace BuforSlownikow_detail
 {
@@ -69,6 +73,27 @@ void TIndeksNazw::Dopisz(int id, const QString& nazwa, const QString& klucz)
     FNajwyzszy = std::max(FNajwyzszy, id);
     FNajmniejszyDodany = FPozaLista ? std::min(FNajmniejszyDodany, id) : id;
     FPozaLista = true;
+}
+
+void TIndeksNazw::UstawPierwszy(const QString& klucz, int id)
+{
+    if (id <= 0) {
+        FNazwy.remove(klucz);
+        return;
+    }
+    if (Id(WierszWgKlucza(klucz)) == id)
+        return;
+    FNazwy.remove(klucz);
+    Dopisz(id, klucz);
+}
+
+void TIndeksNazw::ZapomnijNazwy(const QSet<QString>& klucze, const QSet<int>& nadal)
+{
+    for (auto it = FZapamietane.begin(); it != FZapamietane.end();)
+        if (!nadal.contains(it.key()) && klucze.contains(Klucz(it.value().trimmed())))
+            it = FZapamietane.erase(it);
+        else
+            ++it;
 }
 
 int TIndeksNazw::PierwszyWgId() const
@@ -131,17 +156,85 @@ void TBuforSlownikow::WczytajAsortymenty()
 void TBuforSlownikow::WczytajArtykuly()
 {
     Wczytaj(Wykazy, ListaArtykulow, Artykul, &Artykuly);
+    FSprawdzoneArtykuly.clear();
 }
 
-void TBuforSlownikow::DoczytajArtykuly()
+void TBuforSlownikow::SprawdzArtykul(const QString& nazwa)
 {
-    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
-    const auto kursor = polaczenie.Otworz(
-        QStringLiteral("select ArtId, ArtNazwa from Artykul where ArtId > :Id order by ArtId"),
-        QVariantMap{{QStringLiteral("Id"), Artykuly.NajwyzszyId()}});
-    for (QVariantList wiersz; kursor->Nastepny(wiersz);)
-        Artykuly.Dopisz(wiersz.value(0).toInt(), wiersz.value(1).toString().trimmed());
+    const quint64 transakcja = TransakcjaBazy();
+    if (transakcja != FTransakcjaSprawdzonych || transakcja == 0) {
+        FSprawdzoneArtykuly.clear();
+        FTransakcjaSprawdzonych = transakcja;
+    }
+    if (FSprawdzoneArtykuly.contains(TIndeksNazw::Klucz(nazwa.trimmed())))
+        return;
+    QStringList nazwy{nazwa};
+    if (FSprawdzoneArtykuly.isEmpty() && NazwyArtykulowPartii)
+        nazwy += NazwyArtykulowPartii();
+    CzytajArtykuly(nazwy);
+}
+
+void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
+{
+    TQORBazaDanych& baza = *Wykazy->Baza;
+    // Names whose letters the database's comparison folds as the index does: the read finds every article
+    // bearing one, and one it finds none of has none. Of the others it finds those spelt in the same case.
+    QSet<QString> klucze;
+    QSet<QString> pewne;
+    QSet<QString> wartosci;
+    QVariantList lista;
+    for (const QString& n : nazwy) {
+        const QString nazwa = n.trimmed();
+        const QString klucz = TIndeksNazw::Klucz(nazwa);
+        if (nazwa.isEmpty() || klucze.contains(klucz))
+            continue;
+        klucze.insert(klucz);
+        if (TQORPorownanieTekstow::CzyRownoscBezWielkosciLiter(nazwa))
+            pewne.insert(klucz);
+        if (const QString w = TQORPorownanieTekstow::KluczRownosci(baza, nazwa); !wartosci.contains(w)) {
+            wartosci.insert(w);
+            lista.append(w);
+        }
+    }
+    const int najwyzszy = Artykuly.NajwyzszyId();
+    // The first article of each name as the list orders them, by id.
+    QHash<QString, int> pierwsze;
+    QSet<int> przeczytane;
+    const auto czytaj = [&](TMSqlKursor& kursor) {
+        for (QVariantList wiersz; kursor.Nastepny(wiersz);) {
+            const int id = wiersz.value(0).toInt();
+            const QString zapisana = wiersz.value(1).toString();
+            if (przeczytane.contains(id))
+                continue;
+            przeczytane.insert(id);
+            // What another program stored above the ids the index holds joins it as a list read again
+            // orders it.
+            if (id > najwyzszy)
+                Artykuly.Dopisz(id, zapisana.trimmed());
+            Artykuly.ZapamietajNazwe(id, zapisana);
+            const QString klucz = TIndeksNazw::Klucz(zapisana.trimmed());
+            if (klucze.contains(klucz))
+                if (int& pierwszy = pierwsze[klucz]; pierwszy == 0 || id < pierwszy)
+                    pierwszy = id;
+        }
+    };
+    // The id is the index's own number, not a text of the input.
+    const QString sql = u"select ArtId, ArtNazwa from Artykul where ArtId > "_s + QString::number(najwyzszy) +
+                        u" or "_s + TQORPorownanieTekstow::WyrazenieSortowania(baza, u"trim(ArtNazwa)"_s) +
+                        u" in (:Lista)"_s;
+    if (lista.isEmpty())
+        czytaj(*baza.GetPolaczenie().Otworz(sql.left(sql.indexOf(u" or "_s)), QVariantMap{}));
+    else
+        TMSqlOdczytZawczasu::CzytajListe(baza.GetPolaczenie(), sql, lista, czytaj);
+    for (const QString& klucz : std::as_const(klucze)) {
+        const int pierwszy = pierwsze.value(klucz, -1);
+        const int znany = Artykuly.Id(Artykuly.WierszWgKlucza(klucz));
+        if (pewne.contains(klucz) || (pierwszy > 0 && (znany <= 0 || pierwszy < znany)))
+            Artykuly.UstawPierwszy(klucz, pierwszy);
+    }
+    Artykuly.ZapomnijNazwy(pewne, przeczytane);
     Artykuly.Transakcja = TransakcjaBazy();
+    FSprawdzoneArtykuly.unite(klucze);
     // The highest id stored is known now: the batch's first new article needs no read of it.
     Artykul->UstawNastepneId(Artykuly.NajwyzszyId() + 1);
 }

@@ -5,7 +5,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -56,6 +58,11 @@ public:
     // An entry the run has just added, after the rows loaded (name and second key as stored; the lists give
     // them trimmed): its name finds it unless an earlier row bears the name too, as in the list loaded again.
     void Dopisz(int id, const QString& nazwa, const QString& klucz = {});
+    // The name's first entry is the one of this id now, or none (-1): what the database holds, read again,
+    // whatever the list loaded said.
+    void UstawPierwszy(const QString& klucz, int id);
+    // The stored names kept of entries that bore one of these names (folded, Klucz) and no longer do.
+    void ZapomnijNazwy(const QSet<QString>& klucze, const QSet<int>& nadal);
     // The index holds entries the run added that the loaded list's rows lack: whoever reads the rows loads
     // the list again first.
     bool PozaLista() const { return FPozaLista; }
@@ -146,10 +153,12 @@ struct TBuforSlownikow {
     // Each loads its list (again) and rebuilds its index.
     void WczytajAsortymenty();
     void WczytajArtykuly();
-    // The articles stored since the list was read, in the open transaction: what other programs added takes
-    // the ids after the highest the list holds, so a read of those ids alone finds it without the list read
-    // again. They join the index as a list read again would order them (by id, after the rows it holds).
-    void DoczytajArtykuly();
+    // The article index answers the name as the articles are stored in the open transaction: another
+    // program may have added, renamed or deleted one since the index learnt them. The transaction's first
+    // name is read with those NazwyArtykulowPartii gives (the rest of the batch), in one read, and a later
+    // name only where that read missed it.
+    void SprawdzArtykul(const QString& nazwa);
+    std::function<QStringList()> NazwyArtykulowPartii;
     void WczytajJednostki();
     void WczytajKategorie();
     // Watches the connection's writes to the parameters and their values and loads their list with its mark;
@@ -161,4 +170,12 @@ struct TBuforSlownikow {
     void WczytajMagazyny();
     void WczytajKodyWazone();
     void WczytajStawkiVat();
+
+private:
+    // One read of the articles that bear the names (letter case aside) and of those stored above the highest
+    // id the index holds, so that the next new article's id is known too.
+    void CzytajArtykuly(const QStringList& nazwy);
+    // The names (folded) the article index answers for the open transaction of this mark.
+    QSet<QString> FSprawdzoneArtykuly;
+    quint64 FTransakcjaSprawdzonych = 0;
 };

@@ -1,5 +1,7 @@
 #include "app/engine/BuforSlownikow.h"
 #include "app/engine/ImportTowarow.h"
+#include "app/engine/PartiaZapisow.h"
+#include "app/engine/PolaLinii.h"
 #include "app/engine/QorAktual.h"
 #include "framework/StawkaVat.h"
 #include "goods/DmQORAsortyment.h"
@@ -8,6 +10,7 @@
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORTowar.h"
 
+#include <QScopeGuard>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -302,6 +305,14 @@ TImportTowarow::TDalej TImportTowarow::PoleArtykulu()
     const QString nazwa = P.PobierzPoleTekstowe(FLinia).trimmed();
     if (nazwa.isEmpty())
         return TDalej::Dalej;
+    // The batch's first article name is looked up with those of its records after this one, in one read.
+    S.NazwyArtykulowPartii = [this] {
+        QStringList nazwy;
+        for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu))
+            nazwy.append(PolaLinii(linia, {26})[0]);
+        return nazwy;
+    };
+    const auto bezNazw = qScopeGuard([this] { S.NazwyArtykulowPartii = nullptr; });
     return UstawWpis(P.ZnajdzArtykul(NazwaSlownika(nazwa, u"Artykul"_s, u"ArtNazwa"_s, 26),
                                      FNowy ? -1 : FTowar2->PodajArtId()),
                      &TDmQORTowar::UstawArtId, u"artykul"_s);

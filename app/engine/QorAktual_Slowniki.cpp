@@ -171,8 +171,8 @@ int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
                                // for each batch would cost every article stored, its goods fields joined.
                                if (!b.ListaArtykulow || !b.Artykul)
                                    b.WczytajArtykuly();
-                               else if (zawsze)
-                                   b.DoczytajArtykuly();
+                               if (!zawsze)
+                                   b.SprawdzArtykul(nazwa);
                            },
                            [&] {
                                TDmQORArtykul& r = *b.Artykul;

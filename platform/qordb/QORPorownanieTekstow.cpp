@@ -127,6 +127,30 @@ QString TQORPorownanieTekstow::WyrazenieSortowania(const TQORBazaDanych& baza, c
              QORPorownanieTekstow_detail::LiteralUnicode(t.Na));
 }
 
+QString TQORPorownanieTekstow::KluczRownosci(const TQORBazaDanych& baza, const QString& tekst)
+{
+    if (dynamic_cast<const TQORPolaczenieSQLite*>(&baza.GetPolaczenie()) != nullptr)
+        return tekst;
+    const auto& t = QORPorownanieTekstow_detail::Tablica().Wartosci;
+    QString klucz = tekst;
+    for (QChar& z : klucz)
+        if (const char16_t znak = z.unicode(); znak < t.size() && t[znak] != 0)
+            z = QChar(char16_t(t[znak]));
+    return klucz;
+}
+
+bool TQORPorownanieTekstow::CzyRownoscBezWielkosciLiter(const QString& tekst)
+{
+    const auto& t = QORPorownanieTekstow_detail::Tablica().Wartosci;
+    for (const QChar z : tekst) {
+        const char16_t znak = z.unicode();
+        const bool wTablicy = znak < t.size() && t[znak] != 0;
+        if (!wTablicy && (z.toLower() != z || z.toUpper() != z || z.toCaseFolded() != z))
+            return false;
+    }
+    return true;
+}
+
 void TQORPorownanieTekstow::ZarejestrujWSQLite(sqlite3* baza)
 {
     sqlite3_create_collation_v2(baza, "QORPL", SQLITE_UTF8, nullptr,

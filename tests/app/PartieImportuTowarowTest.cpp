@@ -681,10 +681,11 @@ TEST_P(PartieImportuTowarow, DictionaryEntriesABatchAddsServeItsLaterRecordsWith
     // The run reads each list once, before its first record, and not again for what it adds, nor for the
     // goods item that takes the unit list's first row, one the run added. On the server what the run wrote
     // before its first record is committed apart, so the batch's first name missing from each list reads it
-    // again in the batch's own transaction; of the articles only those stored since, by their ids.
+    // again in the batch's own transaction. Of the articles the batch reads in one read those bearing its
+    // names and those stored above the highest id the run knows, on both engines.
     const int naSerwerze = GetParam() == TSilnikBazy::PostgreSQL ? 1 : 0;
     const std::pair<QString, int> listy[] = {{u"from Artykul A\r\nleft join Towar T"_s, 1},
-                                             {u"from Artykul where ArtId > "_s, naSerwerze},
+                                             {u"from Artykul where ArtId > "_s, 1},
                                              {u"from Kategoria\r\nwhere KatId = KatId"_s, 1 + naSerwerze},
                                              {u"P.WartMax\r\nfrom Parametr P\r\n"_s, 1 + naSerwerze},
                                              {u"IleDodJMWAkcJM\r\n"_s, 1 + naSerwerze},
@@ -720,9 +721,9 @@ TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithout
     EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000007'"_s), 7);
     EXPECT_EQ(Liczba(u"select count(distinct ArtId) from Towar where Kod in ('1000002', '1000008')"_s), 1);
     EXPECT_EQ(partiami.Oczekiwania(u"from Artykul A\r\nleft join Towar T"_s), 1);
-    // Nor the highest id for the batch's first new article, known from the articles read since: only a
-    // batch that adds one before any such read asks it (on the server the first batch reads them too).
-    EXPECT_EQ(partiami.Oczekiwania(u"select max(ArtId)"_s), GetParam() == TSilnikBazy::PostgreSQL ? 0 : 1);
+    // Each batch reads its articles once, and no highest id for its first new article: that read gives it.
+    EXPECT_EQ(partiami.Oczekiwania(u"from Artykul where ArtId > "_s), 4);
+    EXPECT_EQ(partiami.Oczekiwania(u"select max(ArtId)"_s), 0);
 
     TestDatabase druga(GetParam());
     Przygotuj(druga.Baza());
@@ -749,6 +750,51 @@ TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBa
     EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000003'"_s), 50);
     EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000004'"_s), 51);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 4);
+}
+
+// Between two batches another program renames an article, deletes one and stores one with an id below the
+// highest: the later batches' records that name them find the renamed article and the one stored below, in
+// another letter case, and add an article of the deleted one's name anew, in batches as committed record by
+// record: no name borne by two articles, no goods item linked to an article that is gone.
+TEST_P(PartieImportuTowarow, ArticlesAnotherProgramChangesBetweenBatchesAreDecidedAsStoredThen)
+{
+    for (const int wPartii : {2, 1}) {
+        SCOPED_TRACE(wPartii);
+        Baza().ExecSQL(u"delete from Towar"_s);
+        Baza().ExecSQL(u"delete from Artykul"_s);
+        Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
+        Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (8, 'Sukienka')"_s);
+        // A letter the database's comparison tells apart in case is still found as the run found it.
+        Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (9, 'Éclair')"_s);
+        TPartiaZapisow::RekordyWPartii = wPartii;
+        const QString nazwy[] = {u"Spodnie"_s,  u"Kurtka"_s, u"Nowy"_s,  u"PŁASZCZ"_s,
+                                 u"Sukienka"_s, u"żakiet"_s, u"éclair"_s};
+        QStringList linie;
+        for (int i = 0; i < 7; ++i)
+            linie << Towar(QString::number(1000001 + i), u"Towar %1"_s.arg(i), {{26, nazwy[i]}, {27, u"szt."_s}});
+        bool zmienione = false;
+        miedzyPartiami = [&] {
+            if (rekordy.size() != 2 || std::exchange(zmienione, true))
+                return;
+            const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
+            inny->ExecSQL(u"update Artykul set ArtNazwa = 'Płaszcz' where ArtId = 7"_s);
+            inny->ExecSQL(u"delete from Artykul where ArtId = 8"_s);
+            inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (3, 'Żakiet')"_s);
+        };
+        Importuj(linie);
+        miedzyPartiami = {};
+        ASSERT_TRUE(zmienione);
+        ASSERT_EQ(Liczniki().DodaneTowary, 7) << Pominiete().join(u'\n').toStdString();
+        EXPECT_EQ(Liczniki().DodaneArtykuly, 3);
+        EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000004'"_s), 7);
+        EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000006'"_s), 3);
+        EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000007'"_s), 9);
+        EXPECT_EQ(Tekst(u"select A.ArtNazwa from Towar T join Artykul A on A.ArtId = T.ArtId "
+                        "where T.Kod = '1000005'"_s),
+                  u"Sukienka"_s);
+        EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId not in (select ArtId from Artykul)"_s), 0);
+        EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 6);
+    }
 }
 
 // Weighed-code formats a batch adds serve its later records, each added once and named after the list's rows
