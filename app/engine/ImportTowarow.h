@@ -278,7 +278,8 @@ private:
     QString FNazwa;
     // The same-name check of the record found no goods item of its name.
     bool FNazwaWolna = false;
-    // The names and short names the batch's new goods items took as free (CzyDodaneNazwyWolne).
+    // The names the batch's new goods items took as free, and the short names its saves gave new and stored
+    // goods items (CzyDodaneNazwyWolne).
     QStringList FNazwyDodanych;
     QStringList FSkrotyDodanych;
     bool FNowy = false;

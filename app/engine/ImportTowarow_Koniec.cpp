@@ -77,6 +77,10 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
             TDalej dalej = TDalej::KoniecRekordu;
             if (!ZapiszIstniejacy(dalej))
                 return dalej;
+            // A short name the save gave a stored goods item is checked before the commit as a new one's is:
+            // another program may have taken it since the batch read it free.
+            if (FPartia.CzyBezOczekiwan() && t.PodajSkrot() != FTowar2->PodajSkrot())
+                FSkrotyDodanych.append(t.PodajSkrot());
         } else if (!zmianaStanu && !FPoliczony && !O.Opcja(u"ParAktualTow"_s, true)) {
             Notuj(u"Towar identyczny z towarem w bazie"_s);
         } else {

@@ -232,6 +232,53 @@ TEST_P(GwarancjePartiiTowarow, ANameAndAShortNameAnotherProgramTakesInsideTheBat
     }
 }
 
+// Another program takes the short name a record gives its stored goods item, inside the record's batch of
+// updates or just before it: the record's save numbers it as a run record by record numbers it, and the other
+// program's goods item keeps its own.
+TEST_P(GwarancjePartiiTowarow, AShortNameAnotherProgramTakesBeforeABatchOfUpdatesSavesItIsNumberedForTheRecordGivingIt)
+{
+    TPartiaZapisow::RekordyWPartii = 5;
+    QStringList linie = RekordyUzytkownika(10, 100);
+    Importuj(linie);
+    ASSERT_EQ(Liczniki().DodaneTowary, 9) << Pominiete().join(u'\n').toStdString();
+    // The eighth record, in the second batch.
+    QStringList pola = linie[7].split(u'\t');
+    pola[2] = u"SOK NOWY"_s;
+    linie[7] = pola.join(u'\t');
+    const QString zapisany = Tekst(u"select Skrot from Towar where Kod = '4000107'"_s);
+    const auto inny = Db().NowePolaczenie();
+    for (const bool wPartii : {false, true}) {
+        if (wPartii && GetParam() != TSilnikBazy::PostgreSQL)
+            continue; // the embedded engine's batch holds the write lock: no other program writes inside it
+        SCOPED_TRACE(wPartii);
+        Baza().ExecSQL(u"delete from Towar where Kod = '3990001'"_s);
+        Baza().ExecSQL(u"update Towar set Skrot = :S where Kod = '4000107'"_s, {{u"S"_s, zapisany}});
+        bool zapisal = false;
+        const auto zapisz = [&] {
+            if (!std::exchange(zapisal, true))
+                inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3990001', 'Obcy', 'SOK NOWY')"_s);
+        };
+        if (wPartii)
+            obserwator = [&](TImportTowarow& imp) {
+                if (imp.NumerRekordu() == 7)
+                    zapisz();
+            };
+        else
+            miedzyPartiami = [&] {
+                if (!rekordy.empty())
+                    zapisz();
+            };
+        Importuj(linie);
+        obserwator = nullptr;
+        miedzyPartiami = {};
+
+        ASSERT_TRUE(zapisal);
+        EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Skrot"_s), QString());
+        EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '3990001'"_s), u"SOK NOWY"_s);
+        EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '4000107'"_s), u"SOK NOWY 1"_s);
+    }
+}
+
 // Another program adds an article while the batch adds its own, taking the id the batch's next article
 // would have taken after its first: every record is stored with an article of its own name, the other
 // program's article kept.
