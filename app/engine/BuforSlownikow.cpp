@@ -1,5 +1,6 @@
 #include "app/engine/BuforSlownikow.h"
 
+#include "config/DmQORWDWykazy.h"
 #include "goods/DmQORArtykul.h"
 #include "goods/DmQORAsortyment.h"
 #include "goods/DmQORGrupaAkcyzowa.h"
@@ -16,13 +17,13 @@
 #include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORParametr.h"
-#include "config/DmQORWDWykazy.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 
 #include <algorithm>
@@ -174,9 +175,30 @@ void TBuforSlownikow::SprawdzArtykul(const QString& nazwa)
     CzytajArtykuly(nazwy);
 }
 
-void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
+QString TBuforSlownikow::KluczNazwyArtykulu(const QString& nazwa)
 {
     TQORBazaDanych& baza = *Wykazy->Baza;
+    if (FWyrazenieNazwyArtykulu.isEmpty()) {
+        // The lists' collation on SQLite. A server's own lower case costs it a fraction of the mapping that
+        // gives the collation there, and serves where it lowers every letter of the collation as the program
+        // does; a server of another character type is asked by the mapping.
+        FNazwyMalymi = false;
+        if (dynamic_cast<const TQORPolaczenieSQLite*>(&baza.GetPolaczenie()) == nullptr) {
+            const QString litery = u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ"_s;
+            FNazwyMalymi = baza.GetPolaczenie()
+                               .PierwszyWiersz(u"select lower(:Litery)"_s, {{u"Litery"_s, litery}})
+                               .value(0)
+                               .toString() == litery.toLower();
+        }
+        FWyrazenieNazwyArtykulu = FNazwyMalymi
+                                      ? u"lower(trim(ArtNazwa))"_s
+                                      : TQORPorownanieTekstow::WyrazenieSortowania(baza, u"trim(ArtNazwa)"_s);
+    }
+    return FNazwyMalymi ? nazwa.toLower() : TQORPorownanieTekstow::KluczRownosci(baza, nazwa);
+}
+
+void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
+{
     // Names whose letters the database's comparison folds as the index does: the read finds every article
     // bearing one, and one it finds none of has none. Of the others it finds those spelt in the same case.
     QSet<QString> klucze;
@@ -191,11 +213,12 @@ void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
         klucze.insert(klucz);
         if (TQORPorownanieTekstow::CzyRownoscBezWielkosciLiter(nazwa))
             pewne.insert(klucz);
-        if (const QString w = TQORPorownanieTekstow::KluczRownosci(baza, nazwa); !wartosci.contains(w)) {
+        if (const QString w = KluczNazwyArtykulu(nazwa); !wartosci.contains(w)) {
             wartosci.insert(w);
             lista.append(w);
         }
     }
+    TQORBazaDanych& baza = *Wykazy->Baza;
     const int najwyzszy = Artykuly.NajwyzszyId();
     // The first article of each name as the list orders them, by id.
     QHash<QString, int> pierwsze;
@@ -220,8 +243,7 @@ void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
     };
     // The id is the index's own number, not a text of the input.
     const QString sql = u"select ArtId, ArtNazwa from Artykul where ArtId > "_s + QString::number(najwyzszy) +
-                        u" or "_s + TQORPorownanieTekstow::WyrazenieSortowania(baza, u"trim(ArtNazwa)"_s) +
-                        u" in (:Lista)"_s;
+                        u" or "_s + FWyrazenieNazwyArtykulu + u" in (:Lista)"_s;
     if (lista.isEmpty())
         czytaj(*baza.GetPolaczenie().Otworz(sql.left(sql.indexOf(u" or "_s)), QVariantMap{}));
     else

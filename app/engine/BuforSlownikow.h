@@ -175,6 +175,11 @@ private:
     // One read of the articles that bear the names (letter case aside) and of those stored above the highest
     // id the index holds, so that the next new article's id is known too.
     void CzytajArtykuly(const QStringList& nazwy);
+    // The value the read compares FWyrazenieNazwyArtykulu with for a name, in one order's letter case rule
+    // on either engine; the expression is chosen at the first call.
+    QString KluczNazwyArtykulu(const QString& nazwa);
+    QString FWyrazenieNazwyArtykulu;
+    bool FNazwyMalymi = false;
     // The names (folded) the article index answers for the open transaction of this mark.
     QSet<QString> FSprawdzoneArtykuly;
     quint64 FTransakcjaSprawdzonych = 0;
