@@ -197,12 +197,11 @@ QString TBuforSlownikow::KluczNazwyArtykulu(const QString& nazwa)
     return FNazwyMalymi ? nazwa.toLower() : TQORPorownanieTekstow::KluczRownosci(baza, nazwa);
 }
 
-void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
+QVariantList TBuforSlownikow::WartosciNazwArtykulow(const QStringList& nazwy, QSet<QString>& klucze,
+                                                    QSet<QString>& pewne)
 {
     // Names whose letters the database's comparison folds as the index does: the read finds every article
     // bearing one, and one it finds none of has none. Of the others it finds those spelt in the same case.
-    QSet<QString> klucze;
-    QSet<QString> pewne;
     QSet<QString> wartosci;
     QVariantList lista;
     for (const QString& n : nazwy) {
@@ -218,36 +217,52 @@ void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
             lista.append(w);
         }
     }
-    TQORBazaDanych& baza = *Wykazy->Baza;
+    return lista;
+}
+
+void TBuforSlownikow::CzytajWierszeArtykulow(const QVariantList& wartosci, int ponad,
+                                             const std::function<void(int, const QString&)>& wiersz)
+{
+    TMSqlPolaczenie& polaczenie = Wykazy->Baza->GetPolaczenie();
+    const auto czytaj = [&](TMSqlKursor& kursor) {
+        for (QVariantList w; kursor.Nastepny(w);)
+            wiersz(w.value(0).toInt(), w.value(1).toString());
+    };
+    const QString wybor = u"select ArtId, ArtNazwa from Artykul where "_s;
+    const QString nazwy = FWyrazenieNazwyArtykulu + u" in (:Lista)"_s;
+    // The id is the index's own number, not a text of the input.
+    const QString powyzej = u"ArtId > "_s + QString::number(ponad);
+    if (wartosci.isEmpty()) {
+        if (ponad >= 0)
+            czytaj(*polaczenie.Otworz(wybor + powyzej, QVariantMap{}));
+        return;
+    }
+    TMSqlOdczytZawczasu::CzytajListe(
+        polaczenie, wybor + (ponad >= 0 ? powyzej + u" or "_s : QString()) + nazwy, wartosci, czytaj);
+}
+
+void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
+{
+    QSet<QString> klucze;
+    QSet<QString> pewne;
+    const QVariantList lista = WartosciNazwArtykulow(nazwy, klucze, pewne);
     const int najwyzszy = Artykuly.NajwyzszyId();
     // The first article of each name as the list orders them, by id.
     QHash<QString, int> pierwsze;
     QSet<int> przeczytane;
-    const auto czytaj = [&](TMSqlKursor& kursor) {
-        for (QVariantList wiersz; kursor.Nastepny(wiersz);) {
-            const int id = wiersz.value(0).toInt();
-            const QString zapisana = wiersz.value(1).toString();
-            if (przeczytane.contains(id))
-                continue;
-            przeczytane.insert(id);
-            // What another program stored above the ids the index holds joins it as a list read again
-            // orders it.
-            if (id > najwyzszy)
-                Artykuly.Dopisz(id, zapisana.trimmed());
-            Artykuly.ZapamietajNazwe(id, zapisana);
-            const QString klucz = TIndeksNazw::Klucz(zapisana.trimmed());
-            if (klucze.contains(klucz))
-                if (int& pierwszy = pierwsze[klucz]; pierwszy == 0 || id < pierwszy)
-                    pierwszy = id;
-        }
-    };
-    // The id is the index's own number, not a text of the input.
-    const QString sql = u"select ArtId, ArtNazwa from Artykul where ArtId > "_s + QString::number(najwyzszy) +
-                        u" or "_s + FWyrazenieNazwyArtykulu + u" in (:Lista)"_s;
-    if (lista.isEmpty())
-        czytaj(*baza.GetPolaczenie().Otworz(sql.left(sql.indexOf(u" or "_s)), QVariantMap{}));
-    else
-        TMSqlOdczytZawczasu::CzytajListe(baza.GetPolaczenie(), sql, lista, czytaj);
+    CzytajWierszeArtykulow(lista, najwyzszy, [&](int id, const QString& zapisana) {
+        if (przeczytane.contains(id))
+            return;
+        przeczytane.insert(id);
+        // What another program stored above the ids the index holds joins it as a list read again orders it.
+        if (id > najwyzszy)
+            Artykuly.Dopisz(id, zapisana.trimmed());
+        Artykuly.ZapamietajNazwe(id, zapisana);
+        const QString klucz = TIndeksNazw::Klucz(zapisana.trimmed());
+        if (klucze.contains(klucz))
+            if (int& pierwszy = pierwsze[klucz]; pierwszy == 0 || id < pierwszy)
+                pierwszy = id;
+    });
     for (const QString& klucz : std::as_const(klucze)) {
         const int pierwszy = pierwsze.value(klucz, -1);
         const int znany = Artykuly.Id(Artykuly.WierszWgKlucza(klucz));
@@ -259,6 +274,53 @@ void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
     FSprawdzoneArtykuly.unite(klucze);
     // The highest id stored is known now: the batch's first new article needs no read of it.
     Artykul->UstawNastepneId(Artykuly.NajwyzszyId() + 1);
+}
+
+void TBuforSlownikow::ZapamietajArtykul(const QString& nazwa, int id, bool wlasny)
+{
+    if (id <= 0 || Wykazy->Baza->GetPolaczenie().CzyTransakcjaWidziTylkoSwoje())
+        return;
+    if (const quint64 transakcja = TransakcjaBazy(); transakcja != FTransakcjaDecyzji) {
+        FPierwszeArtykuly.clear();
+        FWlasneArtykuly.clear();
+        FTransakcjaDecyzji = transakcja;
+    }
+    const QString klucz = TIndeksNazw::Klucz(nazwa.trimmed());
+    if (wlasny)
+        FWlasneArtykuly.insert(id, klucz);
+    else
+        FPierwszeArtykuly.insert(klucz, id);
+}
+
+bool TBuforSlownikow::CzyArtykulyAktualne()
+{
+    QHash<QString, int> pierwszeDecyzje;
+    QHash<int, QString> wlasneDecyzje;
+    pierwszeDecyzje.swap(FPierwszeArtykuly);
+    wlasneDecyzje.swap(FWlasneArtykuly);
+    if (FTransakcjaDecyzji != TransakcjaBazy() || (pierwszeDecyzje.isEmpty() && wlasneDecyzje.isEmpty()))
+        return true;
+    QStringList nazwy = pierwszeDecyzje.keys();
+    nazwy += wlasneDecyzje.values();
+    QSet<QString> klucze;
+    QSet<QString> pewne;
+    const QVariantList lista = WartosciNazwArtykulow(nazwy, klucze, pewne);
+    QHash<QString, int> pierwsze;
+    QHash<int, QString> nazwyWg;
+    CzytajWierszeArtykulow(lista, -1, [&](int id, const QString& zapisana) {
+        const QString klucz = TIndeksNazw::Klucz(zapisana.trimmed());
+        nazwyWg.insert(id, klucz);
+        if (int& pierwszy = pierwsze[klucz]; pierwszy == 0 || id < pierwszy)
+            pierwszy = id;
+    });
+    // Only the names the read answers whole are judged; the others were decided as the run always decided.
+    for (auto it = pierwszeDecyzje.cbegin(); it != pierwszeDecyzje.cend(); ++it)
+        if (pewne.contains(it.key()) && pierwsze.value(it.key()) != it.value())
+            return false;
+    for (auto it = wlasneDecyzje.cbegin(); it != wlasneDecyzje.cend(); ++it)
+        if (pewne.contains(it.value()) && nazwyWg.value(it.key()) != it.value())
+            return false;
+    return true;
 }
 
 void TBuforSlownikow::WczytajJednostki()

@@ -159,6 +159,13 @@ struct TBuforSlownikow {
     // name only where that read missed it.
     void SprawdzArtykul(const QString& nazwa);
     std::function<QStringList()> NazwyArtykulowPartii;
+    // What an article look-up of the open transaction decided: the article of the name, the goods item's own
+    // (`wlasny`) or the first bearing it. Kept only where the transaction sees other sessions' commits.
+    void ZapamietajArtykul(const QString& nazwa, int id, bool wlasny);
+    // Whether the articles stored now give the transaction's decisions again, before its commit: another
+    // program's commit inside the batch may have added an article of a name decided new, or renamed or
+    // deleted one decided. Forgets the decisions.
+    bool CzyArtykulyAktualne();
     void WczytajJednostki();
     void WczytajKategorie();
     // Watches the connection's writes to the parameters and their values and loads their list with its mark;
@@ -175,11 +182,22 @@ private:
     // One read of the articles that bear the names (letter case aside) and of those stored above the highest
     // id the index holds, so that the next new article's id is known too.
     void CzytajArtykuly(const QStringList& nazwy);
+    // The values the read compares the names with; each name's key (folded) into `klucze`, and into `pewne`
+    // where the read finds every article bearing it.
+    QVariantList WartosciNazwArtykulow(const QStringList& nazwy, QSet<QString>& klucze, QSet<QString>& pewne);
+    // The articles whose names equal the values, and those above the id `ponad` where it is 0 or more.
+    void CzytajWierszeArtykulow(const QVariantList& wartosci, int ponad,
+                                const std::function<void(int, const QString&)>& wiersz);
     // The value the read compares FWyrazenieNazwyArtykulu with for a name, in one order's letter case rule
     // on either engine; the expression is chosen at the first call.
     QString KluczNazwyArtykulu(const QString& nazwa);
     QString FWyrazenieNazwyArtykulu;
     bool FNazwyMalymi = false;
+    // The decisions of the transaction of this mark (ZapamietajArtykul): by name, and the goods items' own by
+    // id.
+    QHash<QString, int> FPierwszeArtykuly;
+    QHash<int, QString> FWlasneArtykuly;
+    quint64 FTransakcjaDecyzji = 0;
     // The names (folded) the article index answers for the open transaction of this mark.
     QSet<QString> FSprawdzoneArtykuly;
     quint64 FTransakcjaSprawdzonych = 0;

@@ -237,8 +237,10 @@ void TImportTowarow::ZachowajDodanyTowar()
 
 bool TImportTowarow::CzyDodaneNazwyWolne()
 {
-    const bool wolne =
-        P.CzyNazwyDodanychWolne(FNazwyDodanych) && FTowar->PodajNazwySkrocone().CzySkrotyDodanychWolne(FSkrotyDodanych);
+    // The articles' decisions are forgotten whatever the others' answer.
+    const bool artykuly = S.CzyArtykulyAktualne();
+    const bool wolne = artykuly && P.CzyNazwyDodanychWolne(FNazwyDodanych) &&
+                       FTowar->PodajNazwySkrocone().CzySkrotyDodanychWolne(FSkrotyDodanych);
     FNazwyDodanych.clear();
     FSkrotyDodanych.clear();
     return wolne;

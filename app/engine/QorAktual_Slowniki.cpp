@@ -166,22 +166,25 @@ int TQorAktual::ZnajdzAsortyment(const QString& nazwa, int biezacyId)
 int TQorAktual::ZnajdzArtykul(const QString& nazwa, int biezacyId)
 {
     TBuforSlownikow& b = Slowniki();
-    return ZnajdzLubDodaj({[&](bool zawsze) {
-                               // A run adds article after article, a batch at a time: the list read again
-                               // for each batch would cost every article stored, its goods fields joined.
-                               if (!b.ListaArtykulow || !b.Artykul)
-                                   b.WczytajArtykuly();
-                               if (!zawsze)
-                                   b.SprawdzArtykul(nazwa);
-                           },
-                           [&] {
-                               TDmQORArtykul& r = *b.Artykul;
-                               return TSlownik{b.Artykuly, r, [&r] { return r.PodajNazwe(); },
-                                               [&r](const QString& n) { r.UstawNazwe(n); }, true};
-                           },
-                           u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s,
-                           [&] { return ZapiszArtykul(*b.Artykul); }, FLiczniki.DodaneArtykuly},
-                          nazwa, biezacyId);
+    const int id = ZnajdzLubDodaj({[&](bool zawsze) {
+                                       // A run adds article after article, a batch at a time: the list read
+                                       // again for each batch would cost every article stored, its goods
+                                       // fields joined.
+                                       if (!b.ListaArtykulow || !b.Artykul)
+                                           b.WczytajArtykuly();
+                                       if (!zawsze)
+                                           b.SprawdzArtykul(nazwa);
+                                   },
+                                   [&] {
+                                       TDmQORArtykul& r = *b.Artykul;
+                                       return TSlownik{b.Artykuly, r, [&r] { return r.PodajNazwe(); },
+                                                       [&r](const QString& n) { r.UstawNazwe(n); }, true};
+                                   },
+                                   u"ParNoweArtykuly"_s, u"Nie ma takiego artykulu"_s,
+                                   [&] { return ZapiszArtykul(*b.Artykul); }, FLiczniki.DodaneArtykuly},
+                                  nazwa, biezacyId);
+    b.ZapamietajArtykul(nazwa, id, id == biezacyId);
+    return id;
 }
 
 bool TQorAktual::NotujOdmoweSlownika(bool zapisany)

@@ -320,6 +320,43 @@ TEST_P(GwarancjePartiiTowarow, AnArticleAnotherProgramAddsInsideTheBatchLeavesEv
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy%'"_s), 2);
 }
 
+// Inside a batch another program adds an article of a name the batch's read found new and renames one it
+// found: the later record naming the new one links to it, and the renamed one's name gets an article anew, as
+// a run record by record decides them; no name is borne by two articles.
+TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsOrRenamesInsideTheBatchAreDecidedAsStoredThen)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
+    QStringList linie = RekordyUzytkownika(6, 500);
+    const QString nazwy[] = {u"Alfa"_s, u"Kurtka"_s, u"Gamma"_s, u"BETA"_s, u"kurtka"_s, u"Alfa"_s};
+    for (int i = 0; i < linie.size(); ++i) {
+        QStringList pola = linie[i].split(u'\t');
+        pola[26] = nazwy[i];
+        linie[i] = pola.join(u'\t');
+    }
+    const auto inny = Db().NowePolaczenie();
+    bool zapisal = false;
+    obserwator = [&](TImportTowarow& imp) {
+        if (imp.NumerRekordu() != 3 || std::exchange(zapisal, true))
+            return;
+        inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (500, 'Beta')"_s);
+        inny->ExecSQL(u"update Artykul set ArtNazwa = 'Płaszcz' where ArtId = 7"_s);
+    };
+    Importuj(linie);
+    obserwator = nullptr;
+
+    ASSERT_TRUE(zapisal);
+    ASSERT_EQ(Liczniki().DodaneTowary, 6) << Pominiete().join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '4000503'"_s), 500);
+    // The batch taken again record by record meets the renamed article at its first record naming it.
+    EXPECT_EQ(Tekst(u"select lower(A.ArtNazwa) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                    "where T.Kod = '4000504' and A.ArtId <> 7"_s),
+              u"kurtka"_s);
+    EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"lower(ArtNazwa)"_s), QString());
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId not in (select ArtId from Artykul)"_s), 0);
+}
+
 // Records the database refuses as the last of one batch and the first of the next: each is skipped alone,
 // and the records after them that give the same names and short names find those free, as the refused ones
 // stored nothing; the records of the same names stored before the refusal stay known.
