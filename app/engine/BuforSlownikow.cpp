@@ -88,15 +88,6 @@ void TIndeksNazw::UstawPierwszy(const QString& klucz, int id)
     Dopisz(id, klucz);
 }
 
-void TIndeksNazw::ZapomnijNazwy(const QSet<QString>& klucze, const QSet<int>& nadal)
-{
-    for (auto it = FZapamietane.begin(); it != FZapamietane.end();)
-        if (!nadal.contains(it.key()) && klucze.contains(Klucz(it.value().trimmed())))
-            it = FZapamietane.erase(it);
-        else
-            ++it;
-}
-
 int TIndeksNazw::PierwszyWgId() const
 {
     if (FIdy.isEmpty())
@@ -170,8 +161,12 @@ void TBuforSlownikow::SprawdzArtykul(const QString& nazwa)
     if (FSprawdzoneArtykuly.contains(TIndeksNazw::Klucz(nazwa.trimmed())))
         return;
     QStringList nazwy{nazwa};
-    if (FSprawdzoneArtykuly.isEmpty() && NazwyArtykulowPartii)
-        nazwy += NazwyArtykulowPartii();
+    if (FSprawdzoneArtykuly.isEmpty()) {
+        if (NazwyArtykulowPartii)
+            nazwy += NazwyArtykulowPartii();
+        // The goods items' own articles are loaded again where the read does not give them.
+        Artykuly.PostarzZapamietane();
+    }
     CzytajArtykuly(nazwy);
 }
 
@@ -269,7 +264,6 @@ void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
         if (pewne.contains(klucz) || (pierwszy > 0 && (znany <= 0 || pierwszy < znany)))
             Artykuly.UstawPierwszy(klucz, pierwszy);
     }
-    Artykuly.ZapomnijNazwy(pewne, przeczytane);
     Artykuly.Transakcja = TransakcjaBazy();
     FSprawdzoneArtykuly.unite(klucze);
     // The highest id stored is known now: the batch's first new article needs no read of it.

@@ -52,17 +52,17 @@ public:
     const QString* ZapamietanaNazwa(int id) const
     {
         const auto it = FZapamietane.constFind(id);
-        return it == FZapamietane.cend() ? nullptr : &*it;
+        return it == FZapamietane.cend() || it->second != FPokolenie ? nullptr : &it->first;
     }
-    void ZapamietajNazwe(int id, const QString& nazwa) { FZapamietane.insert(id, nazwa); }
+    void ZapamietajNazwe(int id, const QString& nazwa) { FZapamietane.insert(id, {nazwa, FPokolenie}); }
+    // The stored names kept so far are not given again: another program may have renamed the entries since.
+    void PostarzZapamietane() { ++FPokolenie; }
     // An entry the run has just added, after the rows loaded (name and second key as stored; the lists give
     // them trimmed): its name finds it unless an earlier row bears the name too, as in the list loaded again.
     void Dopisz(int id, const QString& nazwa, const QString& klucz = {});
     // The name's first entry is the one of this id now, or none (-1): what the database holds, read again,
     // whatever the list loaded said.
     void UstawPierwszy(const QString& klucz, int id);
-    // The stored names kept of entries that bore one of these names (folded, Klucz) and no longer do.
-    void ZapomnijNazwy(const QSet<QString>& klucze, const QSet<int>& nadal);
     // The index holds entries the run added that the loaded list's rows lack: whoever reads the rows loads
     // the list again first.
     bool PozaLista() const { return FPozaLista; }
@@ -81,7 +81,8 @@ private:
     QHash<QString, int> FNazwy;
     QHash<QString, int> FKlucze;
     QList<int> FIdy;
-    QHash<int, QString> FZapamietane;
+    QHash<int, std::pair<QString, quint32>> FZapamietane;
+    quint32 FPokolenie = 0;
     bool FPozaLista = false;
     int FNajmniejszyDodany = 0;
     int FNajwyzszy = 0;

@@ -754,30 +754,35 @@ TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBa
 
 // Between two batches another program renames an article, deletes one and stores one with an id below the
 // highest: the later batches' records that name them find the renamed article and the one stored below, in
-// another letter case, and add an article of the deleted one's name anew, in batches as committed record by
-// record: no name borne by two articles, no goods item linked to an article that is gone.
+// another letter case, and add an article of the deleted one's name anew, and of the renamed one's old name
+// for the goods item it held, in batches as committed record by record: no name borne by two articles, no
+// goods item linked to an article that is gone.
 TEST_P(PartieImportuTowarow, ArticlesAnotherProgramChangesBetweenBatchesAreDecidedAsStoredThen)
 {
     for (const int wPartii : {2, 1}) {
         SCOPED_TRACE(wPartii);
         Baza().ExecSQL(u"delete from Towar"_s);
         Baza().ExecSQL(u"delete from Artykul"_s);
+        Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (6, 'Bluza')"_s);
         Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (7, 'Kurtka')"_s);
         Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (8, 'Sukienka')"_s);
         // A letter the database's comparison tells apart in case is still found as the run found it.
         Baza().ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (9, 'Éclair')"_s);
         TPartiaZapisow::RekordyWPartii = wPartii;
-        const QString nazwy[] = {u"Spodnie"_s,  u"Kurtka"_s, u"Nowy"_s,  u"PŁASZCZ"_s,
+        const QString nazwy[] = {u"Bluza"_s,    u"Kurtka"_s, u"Nowy"_s,  u"PŁASZCZ"_s,
                                  u"Sukienka"_s, u"żakiet"_s, u"éclair"_s};
         QStringList linie;
         for (int i = 0; i < 7; ++i)
             linie << Towar(QString::number(1000001 + i), u"Towar %1"_s.arg(i), {{26, nazwy[i]}, {27, u"szt."_s}});
+        // The goods item of the first record, whose article the other program renamed, named by its old name.
+        linie << Towar(u"1000001"_s, u"Towar 0"_s, {{26, u"Bluza"_s}, {27, u"szt."_s}});
         bool zmienione = false;
         miedzyPartiami = [&] {
             if (rekordy.size() != 2 || std::exchange(zmienione, true))
                 return;
             const std::unique_ptr<TQORBazaDanych> inny = Db().NowePolaczenie();
             inny->ExecSQL(u"update Artykul set ArtNazwa = 'Płaszcz' where ArtId = 7"_s);
+            inny->ExecSQL(u"update Artykul set ArtNazwa = 'Sweter' where ArtId = 6"_s);
             inny->ExecSQL(u"delete from Artykul where ArtId = 8"_s);
             inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (3, 'Żakiet')"_s);
         };
@@ -785,7 +790,11 @@ TEST_P(PartieImportuTowarow, ArticlesAnotherProgramChangesBetweenBatchesAreDecid
         miedzyPartiami = {};
         ASSERT_TRUE(zmienione);
         ASSERT_EQ(Liczniki().DodaneTowary, 7) << Pominiete().join(u'\n').toStdString();
+        EXPECT_EQ(Liczniki().PoprawioneTowary, 1);
         EXPECT_EQ(Liczniki().DodaneArtykuly, 3);
+        EXPECT_EQ(Tekst(u"select A.ArtNazwa from Towar T join Artykul A on A.ArtId = T.ArtId "
+                        "where T.Kod = '1000001' and A.ArtId <> 6"_s),
+                  u"Bluza"_s);
         EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000004'"_s), 7);
         EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000006'"_s), 3);
         EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000007'"_s), 9);
@@ -793,7 +802,7 @@ TEST_P(PartieImportuTowarow, ArticlesAnotherProgramChangesBetweenBatchesAreDecid
                         "where T.Kod = '1000005'"_s),
                   u"Sukienka"_s);
         EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId not in (select ArtId from Artykul)"_s), 0);
-        EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 6);
+        EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 7);
     }
 }
 
