@@ -215,6 +215,11 @@ QVariantList TBuforSlownikow::WartosciNazwArtykulow(const QStringList& nazwy, QS
     return lista;
 }
 
+QString TBuforSlownikow::WarunekNazwArtykulow() const
+{
+    return FWyrazenieNazwyArtykulu + u" in (:Lista)"_s;
+}
+
 void TBuforSlownikow::CzytajWierszeArtykulow(const QVariantList& wartosci, int ponad,
                                              const std::function<void(int, const QString&)>& wiersz)
 {
@@ -224,7 +229,7 @@ void TBuforSlownikow::CzytajWierszeArtykulow(const QVariantList& wartosci, int p
             wiersz(w.value(0).toInt(), w.value(1).toString());
     };
     const QString wybor = u"select ArtId, ArtNazwa from Artykul where "_s;
-    const QString nazwy = FWyrazenieNazwyArtykulu + u" in (:Lista)"_s;
+    const QString nazwy = WarunekNazwArtykulow();
     // The id is the index's own number, not a text of the input.
     const QString powyzej = u"ArtId > "_s + QString::number(ponad);
     if (wartosci.isEmpty()) {
@@ -286,33 +291,56 @@ void TBuforSlownikow::ZapamietajArtykul(const QString& nazwa, int id, bool wlasn
         FPierwszeArtykuly.insert(klucz, id);
 }
 
+void TBuforSlownikow::WyslijSprawdzenieArtykulow()
+{
+    FSprawdzenie = {};
+    if (FTransakcjaDecyzji != TransakcjaBazy()) {
+        FPierwszeArtykuly.clear();
+        FWlasneArtykuly.clear();
+        return;
+    }
+    FSprawdzenie.Pierwsze.swap(FPierwszeArtykuly);
+    FSprawdzenie.Wlasne.swap(FWlasneArtykuly);
+    if (FSprawdzenie.Pierwsze.isEmpty() && FSprawdzenie.Wlasne.isEmpty())
+        return;
+    QStringList nazwy = FSprawdzenie.Pierwsze.keys();
+    nazwy += FSprawdzenie.Wlasne.values();
+    QSet<QString> klucze;
+    const QVariantList lista = WartosciNazwArtykulow(nazwy, klucze, FSprawdzenie.Pewne);
+    if (lista.isEmpty())
+        return;
+    FSprawdzenie.Wyslane = true;
+    TMSqlOdczytZawczasu::CzytajListePozniej(
+        Wykazy->Baza->GetPolaczenie(),
+        u"select ArtId, ArtNazwa from Artykul where "_s + WarunekNazwArtykulow(), lista,
+        [this](TMSqlKursor& kursor) {
+            for (QVariantList w; kursor.Nastepny(w);) {
+                const int id = w.value(0).toInt();
+                const QString klucz = TIndeksNazw::Klucz(w.value(1).toString().trimmed());
+                FSprawdzenie.Nazwy.insert(id, klucz);
+                if (int& pierwszy = FSprawdzenie.PierwszeTeraz[klucz]; pierwszy == 0 || id < pierwszy)
+                    pierwszy = id;
+            }
+        },
+        [this] { FSprawdzenie.Przeczytane = true; });
+}
+
 bool TBuforSlownikow::CzyArtykulyAktualne()
 {
-    QHash<QString, int> pierwszeDecyzje;
-    QHash<int, QString> wlasneDecyzje;
-    pierwszeDecyzje.swap(FPierwszeArtykuly);
-    wlasneDecyzje.swap(FWlasneArtykuly);
-    if (FTransakcjaDecyzji != TransakcjaBazy() || (pierwszeDecyzje.isEmpty() && wlasneDecyzje.isEmpty()))
+    if (!FSprawdzenie.Wyslane)
         return true;
-    QStringList nazwy = pierwszeDecyzje.keys();
-    nazwy += wlasneDecyzje.values();
-    QSet<QString> klucze;
-    QSet<QString> pewne;
-    const QVariantList lista = WartosciNazwArtykulow(nazwy, klucze, pewne);
-    QHash<QString, int> pierwsze;
-    QHash<int, QString> nazwyWg;
-    CzytajWierszeArtykulow(lista, -1, [&](int id, const QString& zapisana) {
-        const QString klucz = TIndeksNazw::Klucz(zapisana.trimmed());
-        nazwyWg.insert(id, klucz);
-        if (int& pierwszy = pierwsze[klucz]; pierwszy == 0 || id < pierwszy)
-            pierwszy = id;
-    });
+    if (!FSprawdzenie.Przeczytane)
+        Wykazy->Baza->GetPolaczenie().WyslijOdczyty();
+    const TSprawdzenieArtykulow s = std::exchange(FSprawdzenie, {});
+    // A read the connection dropped gives nothing to judge by: the batch goes again record by record.
+    if (!s.Przeczytane)
+        return false;
     // Only the names the read answers whole are judged; the others were decided as the run always decided.
-    for (auto it = pierwszeDecyzje.cbegin(); it != pierwszeDecyzje.cend(); ++it)
-        if (pewne.contains(it.key()) && pierwsze.value(it.key()) != it.value())
+    for (auto it = s.Pierwsze.cbegin(); it != s.Pierwsze.cend(); ++it)
+        if (s.Pewne.contains(it.key()) && s.PierwszeTeraz.value(it.key()) != it.value())
             return false;
-    for (auto it = wlasneDecyzje.cbegin(); it != wlasneDecyzje.cend(); ++it)
-        if (pewne.contains(it.value()) && nazwyWg.value(it.key()) != it.value())
+    for (auto it = s.Wlasne.cbegin(); it != s.Wlasne.cend(); ++it)
+        if (s.Pewne.contains(it.value()) && s.Nazwy.value(it.key()) != it.value())
             return false;
     return true;
 }

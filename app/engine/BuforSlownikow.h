@@ -163,9 +163,11 @@ struct TBuforSlownikow {
     // What an article look-up of the open transaction decided: the article of the name, the goods item's own
     // (`wlasny`) or the first bearing it. Kept only where the transaction sees other sessions' commits.
     void ZapamietajArtykul(const QString& nazwa, int id, bool wlasny);
-    // Whether the articles stored now give the transaction's decisions again, before its commit: another
-    // program's commit inside the batch may have added an article of a name decided new, or renamed or
-    // deleted one decided. Forgets the decisions.
+    // Before the transaction's commit: sends the read of the articles of the names it decided, to go with the
+    // next statement, and forgets the decisions.
+    void WyslijSprawdzenieArtykulow();
+    // Whether the articles that read found give the decisions again: another program's commit inside the
+    // batch may have added an article of a name decided new, or renamed or deleted one decided.
     bool CzyArtykulyAktualne();
     void WczytajJednostki();
     void WczytajKategorie();
@@ -186,6 +188,8 @@ private:
     // The values the read compares the names with; each name's key (folded) into `klucze`, and into `pewne`
     // where the read finds every article bearing it.
     QVariantList WartosciNazwArtykulow(const QStringList& nazwy, QSet<QString>& klucze, QSet<QString>& pewne);
+    // The condition of the names, whose values the list read binds.
+    QString WarunekNazwArtykulow() const;
     // The articles whose names equal the values, and those above the id `ponad` where it is 0 or more.
     void CzytajWierszeArtykulow(const QVariantList& wartosci, int ponad,
                                 const std::function<void(int, const QString&)>& wiersz);
@@ -199,6 +203,18 @@ private:
     QHash<QString, int> FPierwszeArtykuly;
     QHash<int, QString> FWlasneArtykuly;
     quint64 FTransakcjaDecyzji = 0;
+    // The decisions sent to be checked, and what the read found: each name's first article and each article's
+    // name (folded).
+    struct TSprawdzenieArtykulow {
+        QHash<QString, int> Pierwsze;
+        QHash<int, QString> Wlasne;
+        QSet<QString> Pewne;
+        QHash<QString, int> PierwszeTeraz;
+        QHash<int, QString> Nazwy;
+        bool Wyslane = false;
+        bool Przeczytane = false;
+    };
+    TSprawdzenieArtykulow FSprawdzenie;
     // The names (folded) the article index answers for the open transaction of this mark.
     QSet<QString> FSprawdzoneArtykuly;
     quint64 FTransakcjaSprawdzonych = 0;

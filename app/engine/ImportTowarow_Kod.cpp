@@ -237,10 +237,11 @@ void TImportTowarow::ZachowajDodanyTowar()
 
 bool TImportTowarow::CzyDodaneNazwyWolne()
 {
-    // The articles' decisions are forgotten whatever the others' answer.
-    const bool artykuly = S.CzyArtykulyAktualne();
-    const bool wolne = artykuly && P.CzyNazwyDodanychWolne(FNazwyDodanych) &&
-                       FTowar->PodajNazwySkrocone().CzySkrotyDodanychWolne(FSkrotyDodanych);
+    // The articles' read goes with the checks' first statement.
+    S.WyslijSprawdzenieArtykulow();
+    const bool wolne = P.CzyNazwyDodanychWolne(FNazwyDodanych) &&
+                       FTowar->PodajNazwySkrocone().CzySkrotyDodanychWolne(FSkrotyDodanych) &&
+                       S.CzyArtykulyAktualne();
     FNazwyDodanych.clear();
     FSkrotyDodanych.clear();
     return wolne;
