@@ -23,7 +23,6 @@
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
-#include "platform/qordb/QORPolaczenieSQLite.h"
 #include "platform/qordb/QORPorownanieTekstow.h"
 
 #include <algorithm>
@@ -170,33 +169,61 @@ void TBuforSlownikow::SprawdzArtykul(const QString& nazwa)
     CzytajArtykuly(nazwy);
 }
 
-QString TBuforSlownikow::KluczNazwyArtykulu(const QString& nazwa)
+namespace BuforSlownikow_detail
 {
-    TQORBazaDanych& baza = *Wykazy->Baza;
-    if (FWyrazenieNazwyArtykulu.isEmpty()) {
-        // The lists' collation on SQLite. A server's own lower case costs it a fraction of the mapping that
-        // gives the collation there, and serves where it lowers every letter of the collation as the program
-        // does; a server of another character type is asked by the mapping.
-        FNazwyMalymi = false;
-        if (dynamic_cast<const TQORPolaczenieSQLite*>(&baza.GetPolaczenie()) == nullptr) {
-            const QString litery = u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ"_s;
-            FNazwyMalymi = baza.GetPolaczenie()
-                               .PierwszyWiersz(u"select lower(:Litery)"_s, {{u"Litery"_s, litery}})
-                               .value(0)
-                               .toString() == litery.toLower();
-        }
-        FWyrazenieNazwyArtykulu = FNazwyMalymi
-                                      ? u"lower(trim(ArtNazwa))"_s
-                                      : TQORPorownanieTekstow::WyrazenieSortowania(baza, u"trim(ArtNazwa)"_s);
+
+// Of the lists' letters those whose lower case an engine's own lower() may not give (it lowers no letter
+// beyond the first 128 characters where it lacks the Polish character type).
+bool CzyPolskaLitera(QChar z)
+{
+    static const QString litery = u"ĄĆĘŁŃÓŚŹŻąćęłńóśźż"_s;
+    return z.unicode() >= 0x80 && litery.contains(z);
+}
+
+// A name with no more Polish letters than this is sought in each case of each of them.
+constexpr int NajwiecejPolskichLiter = 5;
+
+} // namespace BuforSlownikow_detail
+
+bool TBuforSlownikow::WartosciNazwyArtykulu(const QString& nazwa, QSet<QString>& wartosci,
+                                            QVariantList& lista)
+{
+    using BuforSlownikow_detail::CzyPolskaLitera;
+    // The stored name as lower() gives it: its other letters in lower case on any engine, each Polish letter
+    // in either case (an engine without the Polish character type keeps it as stored); the whole name in
+    // lower case covers an engine that lowers every letter.
+    QList<qsizetype> polskie;
+    QString male = nazwa;
+    for (qsizetype i = 0; i < male.size(); ++i) {
+        if (CzyPolskaLitera(male[i]))
+            polskie.append(i);
+        else if (male[i].unicode() < 0x80)
+            male[i] = male[i].toLower();
     }
-    return FNazwyMalymi ? nazwa.toLower() : TQORPorownanieTekstow::KluczRownosci(baza, nazwa);
+    const auto dodaj = [&](const QString& w) {
+        if (!wartosci.contains(w)) {
+            wartosci.insert(w);
+            lista.append(w);
+        }
+    };
+    dodaj(nazwa.toLower());
+    if (polskie.size() > BuforSlownikow_detail::NajwiecejPolskichLiter)
+        return false;
+    for (int wariant = 0; wariant < (1 << polskie.size()); ++wariant) {
+        QString w = male;
+        for (qsizetype i = 0; i < polskie.size(); ++i)
+            w[polskie[i]] = (wariant >> i) & 1 ? w[polskie[i]].toUpper() : w[polskie[i]].toLower();
+        dodaj(w);
+    }
+    return true;
 }
 
 QVariantList TBuforSlownikow::WartosciNazwArtykulow(const QStringList& nazwy, QSet<QString>& klucze,
                                                     QSet<QString>& pewne)
 {
-    // Names whose letters the database's comparison folds as the index does: the read finds every article
-    // bearing one, and one it finds none of has none. Of the others it finds those spelt in the same case.
+    // Names whose letters are all ASCII or Polish (no more of those than the cases sought allow): the read
+    // finds every article bearing one, letter case aside, and one it finds none of has none. Of the others it
+    // finds some.
     QSet<QString> wartosci;
     QVariantList lista;
     for (const QString& n : nazwy) {
@@ -205,19 +232,17 @@ QVariantList TBuforSlownikow::WartosciNazwArtykulow(const QStringList& nazwy, QS
         if (nazwa.isEmpty() || klucze.contains(klucz))
             continue;
         klucze.insert(klucz);
-        if (TQORPorownanieTekstow::CzyRownoscBezWielkosciLiter(nazwa))
+        if (WartosciNazwyArtykulu(nazwa, wartosci, lista) &&
+            TQORPorownanieTekstow::CzyRownoscBezWielkosciLiter(nazwa))
             pewne.insert(klucz);
-        if (const QString w = KluczNazwyArtykulu(nazwa); !wartosci.contains(w)) {
-            wartosci.insert(w);
-            lista.append(w);
-        }
     }
     return lista;
 }
 
-QString TBuforSlownikow::WarunekNazwArtykulow() const
+QString TBuforSlownikow::WarunekNazwArtykulow()
 {
-    return FWyrazenieNazwyArtykulu + u" in (:Lista)"_s;
+    // As the articles' index of the lower-case names gives them.
+    return u"lower(trim(ArtNazwa)) in (:Lista)"_s;
 }
 
 void TBuforSlownikow::CzytajWierszeArtykulow(const QVariantList& wartosci, int ponad,

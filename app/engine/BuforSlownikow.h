@@ -189,15 +189,13 @@ private:
     // where the read finds every article bearing it.
     QVariantList WartosciNazwArtykulow(const QStringList& nazwy, QSet<QString>& klucze, QSet<QString>& pewne);
     // The condition of the names, whose values the list read binds.
-    QString WarunekNazwArtykulow() const;
+    static QString WarunekNazwArtykulow();
     // The articles whose names equal the values, and those above the id `ponad` where it is 0 or more.
     void CzytajWierszeArtykulow(const QVariantList& wartosci, int ponad,
                                 const std::function<void(int, const QString&)>& wiersz);
-    // The value the read compares FWyrazenieNazwyArtykulu with for a name, in one order's letter case rule
-    // on either engine; the expression is chosen at the first call.
-    QString KluczNazwyArtykulu(const QString& nazwa);
-    QString FWyrazenieNazwyArtykulu;
-    bool FNazwyMalymi = false;
+    // The values the read compares the stored names in lower case with for a name, into `lista` once each;
+    // false where they are too many to seek each case of its Polish letters.
+    static bool WartosciNazwyArtykulu(const QString& nazwa, QSet<QString>& wartosci, QVariantList& lista);
     // The decisions of the transaction of this mark (ZapamietajArtykul): by name, and the goods items' own by
     // id.
     QHash<QString, int> FPierwszeArtykuly;

@@ -127,18 +127,6 @@ QString TQORPorownanieTekstow::WyrazenieSortowania(const TQORBazaDanych& baza, c
              QORPorownanieTekstow_detail::LiteralUnicode(t.Na));
 }
 
-QString TQORPorownanieTekstow::KluczRownosci(const TQORBazaDanych& baza, const QString& tekst)
-{
-    if (dynamic_cast<const TQORPolaczenieSQLite*>(&baza.GetPolaczenie()) != nullptr)
-        return tekst;
-    const auto& t = QORPorownanieTekstow_detail::Tablica().Wartosci;
-    QString klucz = tekst;
-    for (QChar& z : klucz)
-        if (const char16_t znak = z.unicode(); znak < t.size() && t[znak] != 0)
-            z = QChar(char16_t(t[znak]));
-    return klucz;
-}
-
 bool TQORPorownanieTekstow::CzyRownoscBezWielkosciLiter(const QString& tekst)
 {
     const auto& t = QORPorownanieTekstow_detail::Tablica().Wartosci;

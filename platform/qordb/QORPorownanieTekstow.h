@@ -19,9 +19,6 @@ public:
     // SQLite through the collation registered on each connection, PostgreSQL by the characters mapped
     // onto their values under the byte order.
     static QString WyrazenieSortowania(const TQORBazaDanych& baza, const QString& kolumna);
-    // The value that WyrazenieSortowania's expression equals for the texts of this one's characters' values:
-    // the text itself on SQLite, its characters mapped as the expression maps them on PostgreSQL.
-    static QString KluczRownosci(const TQORBazaDanych& baza, const QString& tekst);
     // Whether texts equal in this order are all the texts that compare equal without regard to letter case
     // (QString::toCaseFolded): no character of it has other cases than the order's table folds together.
     static bool CzyRownoscBezWielkosciLiter(const QString& tekst);
