@@ -416,6 +416,8 @@ public:
     // Field b of additional address a (0..99): code 7999 + 20a + b, nothing beyond code 9999.
     QString PodajPoleAdresu(int adres, int pole);
     void UstawPoleAdresu(int adres, int pole, const QString& tekst);
+    // The field set as UstawPoleAdresu sets it, and whether it reads otherwise than before (as ZamienOpis).
+    bool ZamienPoleAdresu(int adres, int pole, const QString& tekst);
     bool CzyBlokadaSprzedazy() { return PodajOpis(131) == QStringLiteral("1"); }
     void UstawBlokadaSprzedazy(bool v) { UstawOpisFlage(131, v); }
     // Code 130: 0 not registered, 1 active (also when absent or unreadable), 2 exempt.
@@ -547,6 +549,12 @@ private:
     // Notes the row as the code's own when the code has none yet.
     void ZapamietajWierszOpisu(int kod, int wiersz);
     void ZapomnijWierszeOpisow() { FLiczbaWierszyOpisow = -1; }
+    // After the row was deleted: the rows below it moved up by one, the deleted one's code has none. An import
+    // that lists a contractor's addresses anew deletes some of his sixty rows, and a walk after each cost more
+    // than the rest of his descriptions.
+    void PrzesunWierszePoUsunieciu(int wiersz);
+    // Whether the last walk met a code in a row after its first.
+    bool FOpisyZDrugimWierszem = false;
     // The connection that holds the read buffer's keys of the look-ups by id (UstawKluczeOdczytu).
     TMSqlPolaczenie* FKluczeOdczytu = nullptr;
     QString Tekst(TKolumna k) const;

@@ -202,6 +202,7 @@ void TDmQORKontrahent::ZbudujWierszeOpisow(std::map<int, QString>* wczytane)
         if (k >= 0 && k <= MaksZnaczenie)
             FWierszWgKodu[size_t(k)] = -1;
     FWierszeOpisow.clear();
+    FOpisyZDrugimWierszem = false;
     const TMField& znaczenie = *FZnaczenieOpisu;
     int wiersz = 0;
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz) {
@@ -251,14 +252,40 @@ void TDmQORKontrahent::ZapamietajWierszOpisu(int kod, int wiersz)
 {
     if (kod >= 0 && kod <= MaksZnaczenie) {
         int& zapamietany = FWierszWgKodu[size_t(kod)];
-        if (zapamietany >= 0)
+        if (zapamietany >= 0) {
+            FOpisyZDrugimWierszem = true;
             return;
+        }
         zapamietany = wiersz;
     } else if (std::any_of(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(),
                            [kod](const auto& w) { return w.first == kod; })) {
+        FOpisyZDrugimWierszem = true;
         return;
     }
     FWierszeOpisow.emplace_back(kod, wiersz);
+}
+
+void TDmQORKontrahent::PrzesunWierszePoUsunieciu(int wiersz)
+{
+    // A code's second row would become its first: only a walk tells it.
+    if (FLiczbaWierszyOpisow < 0 || FOpisyZDrugimWierszem || FLiczbaWierszyOpisow != QOpisy->GetCount() + 1) {
+        ZapomnijWierszeOpisow();
+        return;
+    }
+    const auto ustaw = [this](int kod, int w) {
+        if (kod >= 0 && kod <= MaksZnaczenie)
+            FWierszWgKodu[size_t(kod)] = w;
+    };
+    std::erase_if(FWierszeOpisow, [&](std::pair<int, int>& w) {
+        if (w.second == wiersz) {
+            ustaw(w.first, -1);
+            return true;
+        }
+        if (w.second > wiersz)
+            ustaw(w.first, --w.second);
+        return false;
+    });
+    --FLiczbaWierszyOpisow;
 }
 
 QString TDmQORKontrahent::PodajOpis(int kod)
@@ -328,8 +355,9 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
             return false;
         const QString zapisany = pole.GetAsString();
         if (t.isEmpty()) {
+            const int usuniety = QOpisy->GetPosition();
             QOpisy->Delete();
-            ZapomnijWierszeOpisow();
+            PrzesunWierszePoUsunieciu(usuniety);
         } else if (zapisany != t) {
             pole.SetAsString(t);
         }
