@@ -534,10 +534,14 @@ private:
     // The descriptions of a stored contractor as they were read (or last saved), by code: what a save writes
     // is what the record changed of them (or would store otherwise than it reads it), so a code it left alone
     // keeps what another program stored since. None while the set is closed, or holds a new record's or a
-    // shop copy's.
-    std::optional<std::map<int, QString>> FOpisyWczytane;
+    // shop copy's. Never changed once made: a save's rollback keeps the very list it takes back.
+    using TOpisyWgKodu = std::vector<std::pair<int, QString>>;
+    std::shared_ptr<const TOpisyWgKodu> FOpisyWczytane;
     // The descriptions the set holds, by code, as a save writes them.
-    std::map<int, QString> OpisyWPamieci();
+    TOpisyWgKodu OpisyWPamieci();
+    // The list in the codes' order, each code once with its first text: a read's rows come in that order
+    // already, each code once (the table's key).
+    static void UporzadkujWgKodu(TOpisyWgKodu& opisy);
     // The same rows by code, for the codes 0..MaksZnaczenie (-1 where none): a full contractor holds some
     // sixty descriptions, each looked up a few times a record. Made at the first look-up; the codes of
     // FWierszeOpisow are the only ones set, and are cleared with it.
@@ -545,7 +549,7 @@ private:
     // Opens the descriptions and gives the row that holds the code, or -1.
     int WierszOpisu(int kod);
     // Walks the open rows once, noting each code's row and, given the map, the stored texts by code.
-    void ZbudujWierszeOpisow(std::map<int, QString>* wczytane);
+    void ZbudujWierszeOpisow(TOpisyWgKodu* wczytane);
     // Notes the row as the code's own when the code has none yet.
     void ZapamietajWierszOpisu(int kod, int wiersz);
     void ZapomnijWierszeOpisow() { FLiczbaWierszyOpisow = -1; }

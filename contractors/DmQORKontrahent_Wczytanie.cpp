@@ -191,10 +191,28 @@ void TDmQORKontrahent::OtworzOpisy()
     FOpisyWczytane.reset();
     // The rows' places are noted in the same walk as what was stored: a full contractor holds some sixty
     // descriptions, and its first look-up would walk them all again.
-    ZbudujWierszeOpisow(CzyKopiaSklepu() || CzyNowy() ? nullptr : &FOpisyWczytane.emplace());
+    if (CzyKopiaSklepu() || CzyNowy()) {
+        ZbudujWierszeOpisow(nullptr);
+        return;
+    }
+    auto wczytane = std::make_shared<TOpisyWgKodu>();
+    wczytane->reserve(size_t(QOpisy->GetCount()));
+    ZbudujWierszeOpisow(wczytane.get());
+    UporzadkujWgKodu(*wczytane);
+    FOpisyWczytane = std::move(wczytane);
 }
 
-void TDmQORKontrahent::ZbudujWierszeOpisow(std::map<int, QString>* wczytane)
+void TDmQORKontrahent::UporzadkujWgKodu(TOpisyWgKodu& opisy)
+{
+    const auto nieRosnace = [](const auto& a, const auto& b) { return a.first >= b.first; };
+    if (std::adjacent_find(opisy.cbegin(), opisy.cend(), nieRosnace) == opisy.cend())
+        return;
+    std::stable_sort(opisy.begin(), opisy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto tenSam = [](const auto& a, const auto& b) { return a.first == b.first; };
+    opisy.erase(std::unique(opisy.begin(), opisy.end(), tenSam), opisy.end());
+}
+
+void TDmQORKontrahent::ZbudujWierszeOpisow(TOpisyWgKodu* wczytane)
 {
     if (FWierszWgKodu.empty())
         FWierszWgKodu.assign(size_t(MaksZnaczenie) + 1, -1);
@@ -210,20 +228,22 @@ void TDmQORKontrahent::ZbudujWierszeOpisow(std::map<int, QString>* wczytane)
         ZapamietajWierszOpisu(kod, wiersz);
         // As stored, blanks included: a text the save would store otherwise counts as changed.
         if (wczytane && kod <= MaksZnaczenie && kod != 10)
-            wczytane->emplace(kod, FTekstOpisu->GetAsString());
+            wczytane->emplace_back(kod, FTekstOpisu->GetAsString());
     }
     FLiczbaWierszyOpisow = QOpisy->GetCount();
 }
 
-std::map<int, QString> TDmQORKontrahent::OpisyWPamieci()
+TDmQORKontrahent::TOpisyWgKodu TDmQORKontrahent::OpisyWPamieci()
 {
-    std::map<int, QString> opisy;
+    TOpisyWgKodu opisy;
+    opisy.reserve(size_t(QOpisy->GetCount()));
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
         const int kod = FZnaczenieOpisu->GetAsInteger();
         QString tekst = FTekstOpisu->GetAsString().trimmed();
         if (kod <= MaksZnaczenie && kod != 10 && !tekst.isEmpty())
-            opisy.emplace(kod, std::move(tekst));
+            opisy.emplace_back(kod, std::move(tekst));
     }
+    UporzadkujWgKodu(opisy);
     return opisy;
 }
 
