@@ -18,7 +18,8 @@ namespace ImportKontrahentow_Zlozone_detail
 constexpr int PolaAdresu[] = {1, 2, 14, 15, 4, 3, 13, 10, 11, 12, 5, 6, 7, 8};
 constexpr int PolaJednegoAdresu = 20;
 
-constexpr bool ZItemuAdresu(int pole)
+// Whether an address item of the file gives the field.
+constexpr bool ZPozycjiAdresu(int pole)
 {
     return std::find(std::begin(PolaAdresu), std::end(PolaAdresu), pole) != std::end(PolaAdresu);
 }
@@ -225,7 +226,7 @@ void TImportKontrahentow::PoleAdresow()
         const bool zPliku = a < int(adresy.size());
         if (a < zapisane)
             for (int pole = 1; pole <= PolaJednegoAdresu; ++pole)
-                if (!zPliku || !ZItemuAdresu(pole))
+                if (!zPliku || !ZPozycjiAdresu(pole))
                     zmiana |= k.ZamienPoleAdresu(a, pole, QString());
         if (!zPliku)
             continue;
