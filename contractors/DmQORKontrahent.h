@@ -416,6 +416,8 @@ public:
     // Field b of additional address a (0..99): code 7999 + 20a + b, nothing beyond code 9999.
     QString PodajPoleAdresu(int adres, int pole);
     void UstawPoleAdresu(int adres, int pole, const QString& tekst);
+    // The field set as UstawPoleAdresu sets it, and whether it reads otherwise than before (as ZamienOpis).
+    bool ZamienPoleAdresu(int adres, int pole, const QString& tekst);
     bool CzyBlokadaSprzedazy() { return PodajOpis(131) == QStringLiteral("1"); }
     void UstawBlokadaSprzedazy(bool v) { UstawOpisFlage(131, v); }
     // Code 130: 0 not registered, 1 active (also when absent or unreadable), 2 exempt.
@@ -532,10 +534,14 @@ private:
     // The descriptions of a stored contractor as they were read (or last saved), by code: what a save writes
     // is what the record changed of them (or would store otherwise than it reads it), so a code it left alone
     // keeps what another program stored since. None while the set is closed, or holds a new record's or a
-    // shop copy's.
-    std::optional<std::map<int, QString>> FOpisyWczytane;
+    // shop copy's. Never changed once made: a save's rollback keeps the very list it takes back.
+    using TOpisyWgKodu = std::vector<std::pair<int, QString>>;
+    std::shared_ptr<const TOpisyWgKodu> FOpisyWczytane;
     // The descriptions the set holds, by code, as a save writes them.
-    std::map<int, QString> OpisyWPamieci();
+    TOpisyWgKodu OpisyWPamieci();
+    // The list in the codes' order, each code once with its first text: a read's rows come in that order
+    // already, each code once (the table's key).
+    static void UporzadkujWgKodu(TOpisyWgKodu& opisy);
     // The same rows by code, for the codes 0..MaksZnaczenie (-1 where none): a full contractor holds some
     // sixty descriptions, each looked up a few times a record. Made at the first look-up; the codes of
     // FWierszeOpisow are the only ones set, and are cleared with it.
@@ -543,10 +549,16 @@ private:
     // Opens the descriptions and gives the row that holds the code, or -1.
     int WierszOpisu(int kod);
     // Walks the open rows once, noting each code's row and, given the map, the stored texts by code.
-    void ZbudujWierszeOpisow(std::map<int, QString>* wczytane);
+    void ZbudujWierszeOpisow(TOpisyWgKodu* wczytane);
     // Notes the row as the code's own when the code has none yet.
     void ZapamietajWierszOpisu(int kod, int wiersz);
     void ZapomnijWierszeOpisow() { FLiczbaWierszyOpisow = -1; }
+    // After the row was deleted: the rows below it moved up by one, the deleted one's code has none. An import
+    // that lists a contractor's addresses anew deletes some of his sixty rows, and a walk after each cost more
+    // than the rest of his descriptions.
+    void PrzesunWierszePoUsunieciu(int wiersz);
+    // Whether the last walk met a code in a row after its first.
+    bool FOpisyZDrugimWierszem = false;
     // The connection that holds the read buffer's keys of the look-ups by id (UstawKluczeOdczytu).
     TMSqlPolaczenie* FKluczeOdczytu = nullptr;
     QString Tekst(TKolumna k) const;

@@ -142,9 +142,13 @@ QString TDmQORKontrahent::PodajPoleAdresu(int adres, int pole)
 
 void TDmQORKontrahent::UstawPoleAdresu(int adres, int pole, const QString& tekst)
 {
+    ZamienPoleAdresu(adres, pole, tekst);
+}
+
+bool TDmQORKontrahent::ZamienPoleAdresu(int adres, int pole, const QString& tekst)
+{
     const int kod = DmQORKontrahent_Opisy_detail::KodPolaAdresu(adres, pole);
-    if (kod >= 0)
-        UstawOpis(kod, tekst);
+    return kod >= 0 && ZamienOpis(kod, tekst);
 }
 
 int TDmQORKontrahent::PodajStatusPodatnikaVat()

@@ -191,10 +191,28 @@ void TDmQORKontrahent::OtworzOpisy()
     FOpisyWczytane.reset();
     // The rows' places are noted in the same walk as what was stored: a full contractor holds some sixty
     // descriptions, and its first look-up would walk them all again.
-    ZbudujWierszeOpisow(CzyKopiaSklepu() || CzyNowy() ? nullptr : &FOpisyWczytane.emplace());
+    if (CzyKopiaSklepu() || CzyNowy()) {
+        ZbudujWierszeOpisow(nullptr);
+        return;
+    }
+    auto wczytane = std::make_shared<TOpisyWgKodu>();
+    wczytane->reserve(size_t(QOpisy->GetCount()));
+    ZbudujWierszeOpisow(wczytane.get());
+    UporzadkujWgKodu(*wczytane);
+    FOpisyWczytane = std::move(wczytane);
 }
 
-void TDmQORKontrahent::ZbudujWierszeOpisow(std::map<int, QString>* wczytane)
+void TDmQORKontrahent::UporzadkujWgKodu(TOpisyWgKodu& opisy)
+{
+    const auto nieRosnace = [](const auto& a, const auto& b) { return a.first >= b.first; };
+    if (std::adjacent_find(opisy.cbegin(), opisy.cend(), nieRosnace) == opisy.cend())
+        return;
+    std::stable_sort(opisy.begin(), opisy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto tenSam = [](const auto& a, const auto& b) { return a.first == b.first; };
+    opisy.erase(std::unique(opisy.begin(), opisy.end(), tenSam), opisy.end());
+}
+
+void TDmQORKontrahent::ZbudujWierszeOpisow(TOpisyWgKodu* wczytane)
 {
     if (FWierszWgKodu.empty())
         FWierszWgKodu.assign(size_t(MaksZnaczenie) + 1, -1);
@@ -202,6 +220,7 @@ void TDmQORKontrahent::ZbudujWierszeOpisow(std::map<int, QString>* wczytane)
         if (k >= 0 && k <= MaksZnaczenie)
             FWierszWgKodu[size_t(k)] = -1;
     FWierszeOpisow.clear();
+    FOpisyZDrugimWierszem = false;
     const TMField& znaczenie = *FZnaczenieOpisu;
     int wiersz = 0;
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz) {
@@ -209,20 +228,22 @@ void TDmQORKontrahent::ZbudujWierszeOpisow(std::map<int, QString>* wczytane)
         ZapamietajWierszOpisu(kod, wiersz);
         // As stored, blanks included: a text the save would store otherwise counts as changed.
         if (wczytane && kod <= MaksZnaczenie && kod != 10)
-            wczytane->emplace(kod, FTekstOpisu->GetAsString());
+            wczytane->emplace_back(kod, FTekstOpisu->GetAsString());
     }
     FLiczbaWierszyOpisow = QOpisy->GetCount();
 }
 
-std::map<int, QString> TDmQORKontrahent::OpisyWPamieci()
+TDmQORKontrahent::TOpisyWgKodu TDmQORKontrahent::OpisyWPamieci()
 {
-    std::map<int, QString> opisy;
+    TOpisyWgKodu opisy;
+    opisy.reserve(size_t(QOpisy->GetCount()));
     for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
         const int kod = FZnaczenieOpisu->GetAsInteger();
         QString tekst = FTekstOpisu->GetAsString().trimmed();
         if (kod <= MaksZnaczenie && kod != 10 && !tekst.isEmpty())
-            opisy.emplace(kod, std::move(tekst));
+            opisy.emplace_back(kod, std::move(tekst));
     }
+    UporzadkujWgKodu(opisy);
     return opisy;
 }
 
@@ -251,14 +272,40 @@ void TDmQORKontrahent::ZapamietajWierszOpisu(int kod, int wiersz)
 {
     if (kod >= 0 && kod <= MaksZnaczenie) {
         int& zapamietany = FWierszWgKodu[size_t(kod)];
-        if (zapamietany >= 0)
+        if (zapamietany >= 0) {
+            FOpisyZDrugimWierszem = true;
             return;
+        }
         zapamietany = wiersz;
     } else if (std::any_of(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(),
                            [kod](const auto& w) { return w.first == kod; })) {
+        FOpisyZDrugimWierszem = true;
         return;
     }
     FWierszeOpisow.emplace_back(kod, wiersz);
+}
+
+void TDmQORKontrahent::PrzesunWierszePoUsunieciu(int wiersz)
+{
+    // A code's second row would become its first: only a walk tells it.
+    if (FLiczbaWierszyOpisow < 0 || FOpisyZDrugimWierszem || FLiczbaWierszyOpisow != QOpisy->GetCount() + 1) {
+        ZapomnijWierszeOpisow();
+        return;
+    }
+    const auto ustaw = [this](int kod, int w) {
+        if (kod >= 0 && kod <= MaksZnaczenie)
+            FWierszWgKodu[size_t(kod)] = w;
+    };
+    std::erase_if(FWierszeOpisow, [&](std::pair<int, int>& w) {
+        if (w.second == wiersz) {
+            ustaw(w.first, -1);
+            return true;
+        }
+        if (w.second > wiersz)
+            ustaw(w.first, --w.second);
+        return false;
+    });
+    --FLiczbaWierszyOpisow;
 }
 
 QString TDmQORKontrahent::PodajOpis(int kod)
@@ -328,8 +375,9 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
             return false;
         const QString zapisany = pole.GetAsString();
         if (t.isEmpty()) {
+            const int usuniety = QOpisy->GetPosition();
             QOpisy->Delete();
-            ZapomnijWierszeOpisow();
+            PrzesunWierszePoUsunieciu(usuniety);
         } else if (zapisany != t) {
             pole.SetAsString(t);
         }

@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <optional>
@@ -289,8 +290,13 @@ void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
 
 void TDmQORKontrahent::ZapiszZmienioneOpisy(int id)
 {
-    const std::map<int, QString> teraz = OpisyWPamieci();
-    const std::map<int, QString>& wczytane = *FOpisyWczytane;
+    const TOpisyWgKodu teraz = OpisyWPamieci();
+    const TOpisyWgKodu& wczytane = *FOpisyWczytane;
+    const auto tekstKodu = [](const TOpisyWgKodu& opisy, int kod) -> const QString* {
+        const auto it = std::lower_bound(opisy.cbegin(), opisy.cend(), kod,
+                                         [](const auto& opis, int k) { return opis.first < k; });
+        return it != opisy.cend() && it->first == kod ? &it->second : nullptr;
+    };
     const auto zapisz = [&](int kod, const QString& tekst) {
         PodajBazeDanych()->ExecSQLWKolejce(
             u"delete from KontrOpis where KontrId = :KontrId and Znaczenie = :Znaczenie"_s,
@@ -299,10 +305,10 @@ void TDmQORKontrahent::ZapiszZmienioneOpisy(int id)
             ZapiszOpisKolumny(id, kod, tekst);
     };
     for (const auto& [kod, tekst] : teraz)
-        if (const auto w = wczytane.find(kod); w == wczytane.end() || w->second != tekst)
+        if (const QString* w = tekstKodu(wczytane, kod); !w || *w != tekst)
             zapisz(kod, tekst);
     for (const auto& [kod, tekst] : wczytane)
-        if (!teraz.contains(kod))
+        if (!tekstKodu(teraz, kod))
             zapisz(kod, QString());
 }
 
@@ -500,7 +506,7 @@ void TDmQORKontrahent::PoZapisie(int)
     Query->ApplyUpdates();
     // What was saved is what the next save compares with.
     if (QOpisy->GetActive() && !CzyKopiaSklepu())
-        FOpisyWczytane = OpisyWPamieci();
+        FOpisyWczytane = std::make_shared<const TOpisyWgKodu>(OpisyWPamieci());
     if (FOsobyDoWczytania < 0)
         OsobyKontaktoweWczytane = OsobyKontaktowe;
     if (TypyOsob && TypyOsobWczytane)

@@ -18,6 +18,12 @@ namespace ImportKontrahentow_Zlozone_detail
 constexpr int PolaAdresu[] = {1, 2, 14, 15, 4, 3, 13, 10, 11, 12, 5, 6, 7, 8};
 constexpr int PolaJednegoAdresu = 20;
 
+// Whether an address item of the file gives the field.
+constexpr bool ZPozycjiAdresu(int pole)
+{
+    return std::find(std::begin(PolaAdresu), std::end(PolaAdresu), pole) != std::end(PolaAdresu);
+}
+
 // The descriptions of one connection: definition, local and remote folder, EDI driver.
 struct TOpisyPolaczenia {
     int Definicja;
@@ -211,38 +217,34 @@ void TImportKontrahentow::PoleAdresow()
     int zapisane = FNowy ? 0 : k.PodajOpis(61).trimmed().toInt(&ok);
     if (!ok)
         zapisane = 0;
-    // The addresses as they stand, to tell whether the file's list changes them.
-    const auto stan = [&] {
-        QStringList wynik{k.PodajOpis(61), k.PodajOpis(62)};
-        for (int a = 0; a < std::max<int>(zapisane, int(adresy.size())); ++a)
+    // The stored addresses give way to the file's list: each field is set once to what it ends as (a stored
+    // address's field the list leaves out emptied, one past the stored count left alone), and the list changes
+    // the contractor where any of them reads otherwise than before.
+    bool zmiana = false;
+    const int adresow = std::max<int>(zapisane, int(adresy.size()));
+    for (int a = 0; a < adresow; ++a) {
+        const bool zPliku = a < int(adresy.size());
+        if (a < zapisane)
             for (int pole = 1; pole <= PolaJednegoAdresu; ++pole)
-                wynik << k.PodajPoleAdresu(a, pole);
-        return wynik;
-    };
-    // A new contractor is saved whatever its addresses: what stood before is not asked.
-    const QStringList przed = FNowy ? QStringList() : stan();
-    if (!FNowy) {
-        for (int a = zapisane - 1; a >= 0; --a) {
-            for (int pole = 1; pole <= PolaJednegoAdresu; ++pole)
-                k.UstawPoleAdresu(a, pole, QString());
-            k.UstawOpis(61, QString::number(a));
-        }
-    }
-    for (size_t i = 0; i < adresy.size(); ++i) {
-        const TAdres& a = adresy[i];
-        const QString wartosci[] = {a.Nazwa,   a.Ulica,       a.NrDomu,      a.NrLokalu, a.Miasto,
-                                    a.KodPocztowy, a.Poczta,  a.Wojewodztwo, a.Powiat,   a.Gmina,
-                                    a.Fax,     a.Telefon,     a.Email,       a.Komentarz};
+                if (!zPliku || !ZPozycjiAdresu(pole))
+                    zmiana |= k.ZamienPoleAdresu(a, pole, QString());
+        if (!zPliku)
+            continue;
+        const TAdres& adres = adresy[size_t(a)];
+        const QString wartosci[] = {adres.Nazwa,  adres.Ulica,       adres.NrDomu, adres.NrLokalu,
+                                    adres.Miasto, adres.KodPocztowy, adres.Poczta, adres.Wojewodztwo,
+                                    adres.Powiat, adres.Gmina,       adres.Fax,    adres.Telefon,
+                                    adres.Email,  adres.Komentarz};
         // Each part is a description of its own.
         for (size_t w = 0; w < std::size(PolaAdresu); ++w)
-            k.UstawPoleAdresu(
-                int(i), PolaAdresu[w],
+            zmiana |= k.ZamienPoleAdresu(
+                a, PolaAdresu[w],
                 P.PrzytnijTekst(wartosci[w], TDmQORKontrahent::MaksDlugoscOpisu, RekordKontrahenta, 89));
     }
     if (domyslnyZPliku)
-        k.UstawOpis(62, QString::number(domyslny - 1));
-    k.UstawOpis(61, QString::number(adresy.size()));
-    if (FNowy || stan() != przed)
+        zmiana |= k.ZamienOpis(62, QString::number(domyslny - 1));
+    zmiana |= k.ZamienOpis(61, QString::number(adresy.size()));
+    if (FNowy || zmiana)
         ++FZmiany;
 }
 

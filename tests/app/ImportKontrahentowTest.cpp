@@ -1258,6 +1258,49 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
     EXPECT_EQ(powody.filter(u"Błąd w polu 'Import Katalog lokalny'"_s).size(), 1) << powody.join(u'\n').toStdString();
 }
 
+// A list of addresses replaces the stored ones field by field: a stored address's field its item does not carry
+// is emptied and the addresses past the list are dropped, while the same list again, blanks around its parts
+// included, is no change.
+TEST_P(ImportKontrahentow, AnAddressListReplacesTheStoredAddressesAndTheSameListIsNoChange)
+{
+    const int id = Istniejacy(u"5260001246"_s);
+    const QString dom = u"(Dom|Polna|1|2|Kraków|30-001|Kraków|||||||)"_s;
+    const QString dwa = u"2;"_s + dom + u",(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s;
+    const std::map<int, QString> dwaZapisane = {{61, u"2"_s},     {62, u"1"_s},     {8000, u"Dom"_s},
+                                                {8001, u"Polna"_s}, {8013, u"1"_s},   {8020, u"Biuro"_s},
+                                                {8021, u"Leśna"_s}, {8008, QString()}};
+    const struct {
+        const char* Krok;
+        QString Adresy;
+        // Stored by another program before the run.
+        std::map<int, QString> Wstawione;
+        int Poprawieni;
+        std::map<int, QString> Zapisane;
+    } kroki[] = {
+        {"two addresses", dwa, {}, 1, dwaZapisane},
+        {"the same list", dwa, {}, 0, dwaZapisane},
+        {"blanks around its parts",
+         u"2;( Dom |Polna | 1|2|Kraków|30-001|Kraków|||||||),(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s, {}, 0,
+         dwaZapisane},
+        {"a stored field the item does not carry", dwa, {{8008, u"x"_s}}, 1, dwaZapisane},
+        {"one address fewer", u"1;"_s + dom, {}, 1,
+         {{61, u"1"_s}, {62, u"0"_s}, {8000, u"Dom"_s}, {8013, u"1"_s}, {8020, QString()}, {8021, QString()}}},
+        {"the first one's house number", u"1;(Dom|Polna|5|2|Kraków|30-001|Kraków|||||||)"_s, {}, 1,
+         {{61, u"1"_s}, {8000, u"Dom"_s}, {8013, u"5"_s}, {8014, u"2"_s}}},
+    };
+    for (const auto& krok : kroki) {
+        SCOPED_TRACE(krok.Krok);
+        for (const auto& [kod, tekst] : krok.Wstawione)
+            Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}}, false);
+        Importuj({Rekord(u"Stary"_s, u"5260001246"_s, {{6, u"Kraków"_s}, {17, u"1"_s}, {89, krok.Adresy}})});
+        OczekujBezBledu();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, krok.Poprawieni, 0})) << Powody().join(u'\n').toStdString();
+        EXPECT_EQ(Powody(), krok.Poprawieni ? QStringList() : QStringList{u"Kontrahent bez zmian"_s});
+        for (const auto& [kod, tekst] : krok.Zapisane)
+            EXPECT_EQ(Opis(id, kod), tekst) << kod;
+    }
+}
+
 // A password goes only to the server, port and user it was given for: a file that changes any of them,
 // without giving a password, leaves the definition without one; a password the file gives is stored. The TLS
 // option of a stored definition stays while the line names its connection, and a definition written before
