@@ -691,6 +691,11 @@ int TDmQORNazwySkrocone::ZnajdzZajetySkrot(const QString& skrot, QString& komuni
     return SzukajSkrotu(skrot, &komunikat, kodDodatkowy, pominTowId, false);
 }
 
+int TDmQORNazwySkrocone::ZnajdzZajetySkrot(const QString& skrot, int pominTowId)
+{
+    return SzukajSkrotu(skrot, nullptr, false, pominTowId, false);
+}
+
 int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy,
                                       int pominTowId, bool opisBraku)
 {

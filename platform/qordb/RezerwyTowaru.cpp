@@ -46,13 +46,6 @@ void Dopisz(QString& tekst, Currency v)
     tekst += cyfry.left(koniec);
 }
 
-QString Tekst(Currency v)
-{
-    QString tekst;
-    Dopisz(tekst, v);
-    return tekst;
-}
-
 // The goods record packs and unpacks these texts at every setter and after every change of the stored text,
 // and an import's records nearly all go through the same few: each conversion keeps its last answers.
 template <typename Wejscie, typename Wynik, typename F> Wynik Zapamietany(const Wejscie& wejscie, F licz)
@@ -89,7 +82,19 @@ TRezerwa1 CzytajRezerwe1(const QString& tekst)
 
 QString PiszRezerwe1(const TRezerwa1& r)
 {
-    return QString::number(r.Skladowanie) + u';' + Tekst(r.IleNaPalecie) + u';' + r.KodNaZamowieniach.trimmed();
+    // Into one buffer sized at once: a new goods record packs this text at each of its three setters.
+    const QStringView kod = QStringView(r.KodNaZamowieniach).trimmed();
+    QString tekst;
+    tekst.reserve(40 + kod.size());
+    if (r.Skladowanie >= 0 && r.Skladowanie <= 9)
+        tekst += QChar(u'0' + r.Skladowanie);
+    else
+        tekst += QString::number(r.Skladowanie);
+    tekst += u';';
+    Dopisz(tekst, r.IleNaPalecie);
+    tekst += u';';
+    tekst += kod;
+    return tekst;
 }
 
 TRezerwa2 CzytajRezerwe2(const QString& tekst)
