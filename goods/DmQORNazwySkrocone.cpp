@@ -52,9 +52,11 @@ bool CzyProsteWyrazy(const QString& tekst)
     return true;
 }
 
-QString Tekst(const char16_t* id, const char16_t* domyslny)
+// The texts are literals, whose data no copy allocates: a goods item's save words a message for every short
+// name it finds taken.
+QString Tekst(const QString& id, const QString& domyslny)
 {
-    return TMLgTools::GetString(u"QorWyDok_DQORSkrt"_s, QString::fromUtf16(id), QString::fromUtf16(domyslny));
+    return TMLgTools::GetString(u"QorWyDok_DQORSkrt"_s, id, domyslny);
 }
 
 // The Windows-1250 code of a character; 0 for one the code page lacks.
@@ -90,7 +92,8 @@ QString ZnakiSpelniajace(const QString& tekst, bool wysokieKody, const QString& 
 
 QString Poczatek(bool kodDodatkowy)
 {
-    return Tekst(u"Skrot", u"Skrót ") + (kodDodatkowy ? Tekst(u"KoduDod", u"kodu dodatkowego ") : QString()) +
+    return Tekst(u"Skrot"_s, u"Skrót "_s) +
+           (kodDodatkowy ? Tekst(u"KoduDod"_s, u"kodu dodatkowego "_s) : QString()) +
            u"'"_s;
 }
 
@@ -306,36 +309,36 @@ bool TDmQORNazwySkrocone::CzySkrotPoprawny(const QString& skrot) const
 bool TDmQORNazwySkrocone::SprawdzSkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy) const
 {
     const QString n = TxTools::Trim(skrot);
-    komunikat = Tekst(u"Skrot", u"Skrót ") +
-                (kodDodatkowy ? Tekst(u"KoduDodAp", u"kodu dodatkowego '") : u"'"_s) + n + u"' "_s;
+    komunikat = Tekst(u"Skrot"_s, u"Skrót "_s) +
+                (kodDodatkowy ? Tekst(u"KoduDodAp"_s, u"kodu dodatkowego '"_s) : u"'"_s) + n + u"' "_s;
     switch (ZlamanaRegula(n)) {
     case TRegulaSkrotu::Pusty:
-        komunikat += Tekst(u"Pusty", u"nie został wpisany");
+        komunikat += Tekst(u"Pusty"_s, u"nie został wpisany"_s);
         return false;
     case TRegulaSkrotu::ZaKrotki:
-        komunikat += Tekst(u"ZaKrotki", u"jest za krótki. Powinien mieć przynajmniej długość ") +
+        komunikat += Tekst(u"ZaKrotki"_s, u"jest za krótki. Powinien mieć przynajmniej długość "_s) +
                      QString::number(FMinDlugosc);
         return false;
     case TRegulaSkrotu::ZaDlugi:
-        komunikat += Tekst(u"ZaDlugi", u"jest za długi. Powinien mieć najwyżej długość ") +
+        komunikat += Tekst(u"ZaDlugi"_s, u"jest za długi. Powinien mieć najwyżej długość "_s) +
                      QString::number(FMaxDlugosc);
         return false;
     case TRegulaSkrotu::Niedozwolone:
-        komunikat += Tekst(u"Niedozwolone", u"zawiera niedozwolone znaki");
+        komunikat += Tekst(u"Niedozwolone"_s, u"zawiera niedozwolone znaki"_s);
         return false;
     case TRegulaSkrotu::PodwojneSpacje:
-        komunikat += Tekst(u"PodwojneSpacje", u"zawiera sąsiadujące podwójne znaki odstępu");
+        komunikat += Tekst(u"PodwojneSpacje"_s, u"zawiera sąsiadujące podwójne znaki odstępu"_s);
         return false;
     case TRegulaSkrotu::Polskie:
-        komunikat += Tekst(u"Polskie", u"zawiera polskie znaki");
+        komunikat += Tekst(u"Polskie"_s, u"zawiera polskie znaki"_s);
         return false;
     case TRegulaSkrotu::Male:
-        komunikat += Tekst(u"Male", u"zawiera małe litery");
+        komunikat += Tekst(u"Male"_s, u"zawiera małe litery"_s);
         return false;
     case TRegulaSkrotu::Brak:
         break;
     }
-    komunikat += Tekst(u"Poprawny", u"jest poprawny");
+    komunikat += Tekst(u"Poprawny"_s, u"jest poprawny"_s);
     return true;
 }
 
@@ -358,21 +361,21 @@ bool TDmQORNazwySkrocone::CzySkrotWolnyWTowarze(const QString& skrot, TDmQORTowa
 {
     const QString n = TxTools::Trim(skrot);
     const bool kodDodatkowy = indeksKodu >= 0;
-    komunikat = Tekst(u"Skrot", u"Skrót ") +
-                (kodDodatkowy ? Tekst(u"KoduDodAp", u"kodu dodatkowego '") : u"'"_s) + n + u"' "_s;
+    komunikat = Tekst(u"Skrot"_s, u"Skrót "_s) +
+                (kodDodatkowy ? Tekst(u"KoduDodAp"_s, u"kodu dodatkowego '"_s) : u"'"_s) + n + u"' "_s;
     switch (UzycieWTowarze(n, towar, indeksKodu)) {
     case TUzycieWTowarze::KodGlowny:
-        komunikat += Tekst(u"UzywanyGlowny", u"jest używany dla kodu głównego tego samego towaru");
+        komunikat += Tekst(u"UzywanyGlowny"_s, u"jest używany dla kodu głównego tego samego towaru"_s);
         return false;
     case TUzycieWTowarze::KodDodatkowy:
-        komunikat += Tekst(u"UzywanyDla", u"jest używany dla ") +
-                     (kodDodatkowy ? Tekst(u"Innego", u"innego ") : QString()) +
-                     Tekst(u"UzywanyDod", u"kodu dodatkowego tego samego towaru");
+        komunikat += Tekst(u"UzywanyDla"_s, u"jest używany dla "_s) +
+                     (kodDodatkowy ? Tekst(u"Innego"_s, u"innego "_s) : QString()) +
+                     Tekst(u"UzywanyDod"_s, u"kodu dodatkowego tego samego towaru"_s);
         return false;
     case TUzycieWTowarze::Wolny:
         break;
     }
-    komunikat += Tekst(u"WolnyWTowarze", u" nie jest używany dla innych kodów tego samego towaru");
+    komunikat += Tekst(u"WolnyWTowarze"_s, u" nie jest używany dla innych kodów tego samego towaru"_s);
     return true;
 }
 
@@ -691,6 +694,11 @@ int TDmQORNazwySkrocone::ZnajdzZajetySkrot(const QString& skrot, QString& komuni
     return SzukajSkrotu(skrot, &komunikat, kodDodatkowy, pominTowId, false);
 }
 
+int TDmQORNazwySkrocone::ZnajdzZajetySkrot(const QString& skrot, int pominTowId)
+{
+    return SzukajSkrotu(skrot, nullptr, false, pominTowId, false);
+}
+
 int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, bool kodDodatkowy,
                                       int pominTowId, bool opisBraku)
 {
@@ -699,7 +707,7 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
     const QString k = SkrotDoSzukania(skrot);
     if (TxTools::TrimView(skrot).isEmpty()) {
         if (komunikat && opisBraku)
-            *komunikat = Tekst(u"PustaNazwa", u"Pusta nazwa skrócona");
+            *komunikat = Tekst(u"PustaNazwa"_s, u"Pusta nazwa skrócona"_s);
         return -1;
     }
     const QString& sql = TekstSzukania(SpacjeUsunacPrzyPorownaniu, pominTowId >= 0);
@@ -711,19 +719,19 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
     if (komunikat == nullptr || (id < 0 && !opisBraku))
         return id;
     if (id >= 0 && !wKodzieDod) {
-        *komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany", u"' jest już używany przez ") +
-                     (aktywny == 0 ? Tekst(u"Usuniety", u"usunięty ") : QString()) +
-                     Tekst(u"Towar", u"towar [") + QString::number(id) + u"]: "_s + nazwa;
+        *komunikat = Poczatek(kodDodatkowy) + k + Tekst(u"JestUzywany"_s, u"' jest już używany przez "_s) +
+                     (aktywny == 0 ? Tekst(u"Usuniety"_s, u"usunięty "_s) : QString()) +
+                     Tekst(u"Towar"_s, u"towar ["_s) + QString::number(id) + u"]: "_s + nazwa;
         return id;
     }
     if (id >= 0) {
         *komunikat = Poczatek(kodDodatkowy) + k +
-                     Tekst(u"JestUzywanyDod", u"' jest już używany przez jeden z kodów dodatkowych ") +
-                     (aktywny == 0 ? Tekst(u"Usunietego", u"usuniętego ") : QString()) +
-                     Tekst(u"Towaru", u"towaru [") + QString::number(id) + u"]: "_s + nazwa;
+                     Tekst(u"JestUzywanyDod"_s, u"' jest już używany przez jeden z kodów dodatkowych "_s) +
+                     (aktywny == 0 ? Tekst(u"Usunietego"_s, u"usuniętego "_s) : QString()) +
+                     Tekst(u"Towaru"_s, u"towaru ["_s) + QString::number(id) + u"]: "_s + nazwa;
         return id;
     }
-    *komunikat = Tekst(u"NieZnaleziono", u"Nie znaleziono towaru o nazwie skróconej '") + k + u"'"_s;
+    *komunikat = Tekst(u"NieZnaleziono"_s, u"Nie znaleziono towaru o nazwie skróconej '"_s) + k + u"'"_s;
     return -1;
 }
 

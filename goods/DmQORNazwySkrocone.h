@@ -64,6 +64,10 @@ public:
     // The same search with its message only for a goods item found (else the message is left empty), for a
     // caller that words only a clash: a save checks a few names, each of them mostly free.
     int ZnajdzZajetySkrot(const QString& skrot, QString& komunikat, bool kodDodatkowy, int pominTowId);
+    // The same search with no message at all, for a caller that only asks whether another goods item holds
+    // the name: a batch's records mostly meet their names taken, and the message's texts cost more than the
+    // answer kept from the search before.
+    int ZnajdzZajetySkrot(const QString& skrot, int pominTowId);
     // The answers the search of ZnajdzTowarZeSkrotem gives each of the short names with no goods item left
     // out, read by one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
     void CzytajZawczasu(const QStringList& skroty);

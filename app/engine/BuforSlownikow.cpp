@@ -63,6 +63,30 @@ void TIndeksNazw::Zbuduj(TDmQORListaElementow& lista, const QString& kolumna)
     }
 }
 
+QString TIndeksNazw::Klucz(const QString& nazwa)
+{
+    // Folding an ASCII text lowers its capitals and nothing else: a record's names mostly are such texts,
+    // and each look-up of every record folds one, which the general folding does through the character
+    // tables.
+    const char16_t* const znaki = reinterpret_cast<const char16_t*>(nazwa.constData());
+    const qsizetype ile = nazwa.size();
+    qsizetype wielka = -1;
+    for (qsizetype i = 0; i < ile; ++i) {
+        if (znaki[i] >= 128)
+            return nazwa.toCaseFolded();
+        if (wielka < 0 && znaki[i] >= u'A' && znaki[i] <= u'Z')
+            wielka = i;
+    }
+    if (wielka < 0)
+        return nazwa;
+    QString klucz(nazwa.constData(), ile);
+    char16_t* const cel = reinterpret_cast<char16_t*>(klucz.data());
+    for (qsizetype i = wielka; i < ile; ++i)
+        if (cel[i] >= u'A' && cel[i] <= u'Z')
+            cel[i] = char16_t(cel[i] + (u'a' - u'A'));
+    return klucz;
+}
+
 void TIndeksNazw::Dopisz(int id, const QString& nazwa, const QString& klucz)
 {
     const int wiersz = int(FIdy.size());

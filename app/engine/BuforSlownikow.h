@@ -46,7 +46,7 @@ public:
     int WierszWgKlucza(const QString& klucz) const { return FNazwy.value(klucz, -1); }
     int WierszKlucza(const QString& klucz) const { return FKlucze.value(Klucz(klucz), -1); }
     int Id(int wiersz) const { return FIdy.value(wiersz, -1); }
-    static QString Klucz(const QString& nazwa) { return nazwa.toCaseFolded(); }
+    static QString Klucz(const QString& nazwa);
     // The stored names of entries the run has read or renamed, by id: a goods import asks after the same few
     // entries record after record. Forgotten when the list is loaded again.
     const QString* ZapamietanaNazwa(int id) const

@@ -139,9 +139,8 @@ void TImportTowarow::ZachowajNumerowanySkrot()
     P.UstalSkrot(t);
     const QString baza = t.PodajSkrot();
     TDmQORNazwySkrocone& skroty = t.PodajNazwySkrocone();
-    QString komunikat;
     const int id = t.PodajId();
-    if (baza.compare(zapisany, Qt::CaseInsensitive) == 0 || skroty.ZnajdzZajetySkrot(baza, komunikat, false, id) < 0)
+    if (baza.compare(zapisany, Qt::CaseInsensitive) == 0 || skroty.ZnajdzZajetySkrot(baza, id) < 0)
         return;
     QString wariant;
     for (int licznik = 1; P.UnikalnaNazwaSkrocona(wariant, baza, licznik) == 0;) {
@@ -149,7 +148,7 @@ void TImportTowarow::ZachowajNumerowanySkrot()
             t.UstawSkrot(zapisany);
             return;
         }
-        if (skroty.ZnajdzZajetySkrot(wariant, komunikat, false, id) < 0)
+        if (skroty.ZnajdzZajetySkrot(wariant, id) < 0)
             return;
     }
 }

@@ -60,6 +60,27 @@ QStringView BezSeparatorowGrup(QStringView liczba, QString& bufor)
     return bufor;
 }
 
+// A whole number's text as QString::toInt reads it, group separators of the Polish notation left out. A
+// sign and up to nine ASCII digits, as nearly every integer field of a file is, are read here at once: the
+// general conversion copies the text to bytes and parses it through the locale's rules for each such field
+// of every record.
+int CalkowitaZTekstu(QStringView liczba, bool& ok)
+{
+    const qsizetype znak = !liczba.isEmpty() && liczba[0] == u'-' ? 1 : 0;
+    if (const qsizetype cyfry = liczba.size() - znak; cyfry >= 1 && cyfry <= 9) {
+        int wartosc = 0;
+        qsizetype i = znak;
+        for (; i < liczba.size() && liczba[i] >= u'0' && liczba[i] <= u'9'; ++i)
+            wartosc = wartosc * 10 + (liczba[i].unicode() - u'0');
+        if (i == liczba.size()) {
+            ok = true;
+            return znak ? -wartosc : wartosc;
+        }
+    }
+    QString bufor;
+    return BezSeparatorowGrup(liczba, bufor).toInt(&ok);
+}
+
 // Where the line's first TAB is, or -1. These helpers are inline, as a function the library build could
 // replace from outside is not inlined otherwise, and each field of a record passes through them.
 inline qsizetype PierwszyTabulator(QStringView linia)
@@ -225,8 +246,7 @@ std::optional<int> TQorAktual::PobierzPoleCalkowite(QStringView& linia, int domy
     if (tekst.isEmpty())
         return domyslna;
     bool ok = false;
-    QString bufor;
-    const int wartosc = BezSeparatorowGrup(tekst, bufor).toInt(&ok);
+    const int wartosc = CalkowitaZTekstu(tekst, ok);
     if (!ok) {
         NotujBladPola(kod, u"„%1” nie jest liczbą całkowitą"_s.arg(tekst));
         return std::nullopt;
@@ -279,8 +299,7 @@ std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStrin
     if (liczbaZPliku.isEmpty())
         return domyslna;
     bool ok = false;
-    QString bufor;
-    const int wartosc = BezSeparatorowGrup(liczbaZPliku, bufor).toInt(&ok);
+    const int wartosc = CalkowitaZTekstu(liczbaZPliku, ok);
     if (ok)
         return wartosc;
     const QString liczba = liczbaZPliku.toString();

@@ -266,9 +266,8 @@ bool TQorAktual::ZapiszOdRazu(TDmQORTowar& towar, const QString& opcja, bool zAr
     UstalSkrot(towar);
     // A short name another goods item holds fails the save's own check: the save is not begun, for undoing it
     // would let go of every read the batch kept, and the caller numbers the name as after that failure.
-    QString komunikat;
-    if (towar.PodajNazwySkrocone().ZnajdzZajetySkrot(towar.PodajSkrot(), komunikat, false,
-                                                      towar.CzyNowy() ? -1 : towar.PodajId()) >= 0)
+    if (towar.PodajNazwySkrocone().ZnajdzZajetySkrot(towar.PodajSkrot(),
+                                                     towar.CzyNowy() ? -1 : towar.PodajId()) >= 0)
         return false;
     try {
         ZapiszTowarAtomowo(towar, poZapisie, zArtykulem);

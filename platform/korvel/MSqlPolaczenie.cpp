@@ -1233,6 +1233,11 @@ void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const QVariantMa
     WykonajBezOczekiwania(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
 }
 
+void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, TMSqlListaParametrow parametry)
+{
+    WykonajBezOczekiwania(sql, TMSqlListaWgKolejnosci(parametry));
+}
+
 void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

@@ -240,6 +240,7 @@ public:
     // batch goes without waiting (any failure there is met again with this off), at once elsewhere.
     void WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry);
     void WykonajBezOczekiwania(const QString& sql, const QVariantMap& parametry);
+    void WykonajBezOczekiwania(const QString& sql, TMSqlListaParametrow parametry);
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }

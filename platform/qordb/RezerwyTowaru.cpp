@@ -46,27 +46,53 @@ void Dopisz(QString& tekst, Currency v)
     tekst += cyfry.left(koniec);
 }
 
-QString Tekst(Currency v)
-{
-    QString tekst;
-    Dopisz(tekst, v);
-    return tekst;
-}
-
 // The goods record packs and unpacks these texts at every setter and after every change of the stored text,
 // and an import's records nearly all go through the same few: each conversion keeps its last answers.
+template <typename Wejscie, typename Wynik> class TOstatnie
+{
+public:
+    template <typename F> static Wynik Zapamietany(const Wejscie& wejscie, F licz)
+    {
+        for (const auto& o : ostatnie)
+            if (o && o->first == wejscie)
+                return o->second;
+        return Zapamietaj(wejscie, licz(wejscie));
+    }
+    // The answer for an input whose answer is known without the conversion, unless one is kept already.
+    static void Podaj(const Wejscie& wejscie, Wynik wynik)
+    {
+        for (const auto& o : ostatnie)
+            if (o && o->first == wejscie)
+                return;
+        Zapamietaj(wejscie, std::move(wynik));
+    }
+
+private:
+    static const Wynik& Zapamietaj(const Wejscie& wejscie, Wynik wynik)
+    {
+        auto& nowy = ostatnie[nastepny];
+        nastepny = (nastepny + 1) % Ile;
+        nowy.emplace(wejscie, std::move(wynik));
+        return nowy->second;
+    }
+
+    static constexpr std::size_t Ile = 4;
+    static thread_local inline std::array<std::optional<std::pair<Wejscie, Wynik>>, Ile> ostatnie;
+    static thread_local inline std::size_t nastepny = 0;
+};
+
 template <typename Wejscie, typename Wynik, typename F> Wynik Zapamietany(const Wejscie& wejscie, F licz)
 {
-    constexpr std::size_t Ile = 4;
-    thread_local std::array<std::optional<std::pair<Wejscie, Wynik>>, Ile> ostatnie;
-    thread_local std::size_t nastepny = 0;
-    for (const auto& o : ostatnie)
-        if (o && o->first == wejscie)
-            return o->second;
-    auto& nowy = ostatnie[nastepny];
-    nastepny = (nastepny + 1) % Ile;
-    nowy.emplace(wejscie, licz(wejscie));
-    return nowy->second;
+    return TOstatnie<Wejscie, Wynik>::Zapamietany(wejscie, licz);
+}
+
+// Whether the text packed from the values unpacks to them again, their code trimmed: a storage kind the
+// reader keeps (0 to 2), an amount neither negative nor past the digits a double holds exactly, a code
+// without the separator.
+bool WracaTakSamo(const TRezerwa1& r)
+{
+    return r.Skladowanie >= 0 && r.Skladowanie <= 2 && r.IleNaPalecie >= Currency() &&
+           r.IleNaPalecie <= Currency::FromInt(1000000000) && !r.KodNaZamowieniach.contains(u';');
 }
 
 TRezerwa1 CzytajRezerwe1(const QString& tekst)
@@ -89,7 +115,19 @@ TRezerwa1 CzytajRezerwe1(const QString& tekst)
 
 QString PiszRezerwe1(const TRezerwa1& r)
 {
-    return QString::number(r.Skladowanie) + u';' + Tekst(r.IleNaPalecie) + u';' + r.KodNaZamowieniach.trimmed();
+    // Into one buffer sized at once: a new goods record packs this text at each of its three setters.
+    const QStringView kod = QStringView(r.KodNaZamowieniach).trimmed();
+    QString tekst;
+    tekst.reserve(40 + kod.size());
+    if (r.Skladowanie >= 0 && r.Skladowanie <= 9)
+        tekst += QChar(u'0' + r.Skladowanie);
+    else
+        tekst += QString::number(r.Skladowanie);
+    tekst += u';';
+    Dopisz(tekst, r.IleNaPalecie);
+    tekst += u';';
+    tekst += kod;
+    return tekst;
 }
 
 TRezerwa2 CzytajRezerwe2(const QString& tekst)
@@ -125,7 +163,14 @@ TRezerwa1 RozbierzRezerwe1(const QString& tekst)
 
 QString ZlozRezerwe1(const TRezerwa1& r)
 {
-    return Zapamietany<TRezerwa1, QString>(r, PiszRezerwe1);
+    const QString tekst = Zapamietany<TRezerwa1, QString>(r, PiszRezerwe1);
+    // A goods record unpacks the text it has just packed at its next getter: the values are its answer.
+    if (WracaTakSamo(r)) {
+        TRezerwa1 rozpakowane = r;
+        rozpakowane.KodNaZamowieniach = r.KodNaZamowieniach.trimmed();
+        TOstatnie<QString, TRezerwa1>::Podaj(tekst, std::move(rozpakowane));
+    }
+    return tekst;
 }
 
 TRezerwa2 RozbierzRezerwe2(const QString& tekst)

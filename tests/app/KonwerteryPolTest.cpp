@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace KonwerteryPolTest_detail
 {
@@ -66,6 +67,39 @@ TEST(KonwerteryPol, NumbersWithPointOrCommaAndFaultsNoted)
     EXPECT_EQ(bledy[2], QStringLiteral("Pole 007 „Opis2”: „1.234,5” nie jest liczbą"));
     EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral(" 3 ")), Currency::FromInt(3));
     EXPECT_EQ(TQorAktual::PodajLiczbeZTekstu(QStringLiteral("1e3")), std::nullopt);
+}
+
+// Whole numbers as QString::toInt reads them, the short plain ones among them too: signs, leading zeros, the
+// bounds of an int and one past them, group separators, and texts that are no number.
+TEST(KonwerteryPol, WholeNumbersAsTheGeneralConversionReadsThem)
+{
+    const struct {
+        QString Tekst;
+        std::optional<int> Liczba;
+    } przypadki[] = {
+        {u"7"_s, 7},
+        {u"007"_s, 7},
+        {u"-0"_s, 0},
+        {u"-42"_s, -42},
+        {u"+5"_s, 5},
+        {u"999999999"_s, 999999999},
+        {u"-999999999"_s, -999999999},
+        {u"2147483647"_s, 2147483647},
+        {u"-2147483648"_s, std::numeric_limits<int>::min()},
+        {u"2147483648"_s, std::nullopt},
+        {u"0000000001"_s, 1},
+        {u"1 234"_s, 1234},
+        {u"12a"_s, std::nullopt},
+        {u"1-2"_s, std::nullopt},
+        {u"-"_s, std::nullopt},
+        {u"--1"_s, std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        Praca praca;
+        QStringView linia = p.Tekst;
+        EXPECT_EQ(praca.praca.PobierzPoleCalkowite(linia, -1), p.Liczba) << p.Tekst.toStdString();
+        EXPECT_EQ(praca.praca.PodajBledyPol().size(), p.Liczba ? 0 : 1) << p.Tekst.toStdString();
+    }
 }
 
 // Groups of three digits parted by a space of the Polish notation, before the decimal separator only.

@@ -1,3 +1,4 @@
+#include "app/engine/BuforSlownikow.h"
 #include "goods/DmQORJednostka.h"
 #include "goods/DmQORKodWazony.h"
 #include "goods/DmQORListaJednostek.h"
@@ -45,6 +46,17 @@ TEST(UjednolicJednostke, SpellingsTakeTheirStandardFormOthersStayAsTheyAre)
         TQorAktual::UjednolicJednostke(nazwa);
         EXPECT_EQ(nazwa, QString::fromUtf16(wynik));
     }
+}
+
+// A dictionary name's key is its full case folding, whatever letters it holds: plain capitals, Polish and other
+// letters that fold to more than one, and every character around the ASCII letters.
+TEST(KluczNazwy, IsTheNamesCaseFolding)
+{
+    const QString przypadki[] = {u""_s,           u"szt."_s,        u"Asortyment 12"_s, u"ABCXYZ@[`{"_s,
+                                 u"ŻUREK Łódzki"_s, u"Straße"_s,      u"İstanbul"_s,      u"KG\u212A"_s,
+                                 u"\x7f~ 09"_s,  u"Mąka TORUŃSKA"_s};
+    for (const QString& nazwa : przypadki)
+        EXPECT_EQ(TIndeksNazw::Klucz(nazwa), nazwa.toCaseFolded()) << nazwa.toStdString();
 }
 
 TEST_P(SlownikiImportu, ACaseOnlyDifferenceRenamesAssortmentsButNotCategories)
