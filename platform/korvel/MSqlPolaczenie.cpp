@@ -1242,6 +1242,15 @@ void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const TMSqlParam
         Wykonaj(sql, parametry);
 }
 
+qint64 TMSqlPolaczenie::WstawBezOczekiwania(const QString& sql, const QVariantMap& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FBezOczekiwan && ZapisWPartii())
+        return WstawWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+    Wykonaj(sql, parametry);
+    return GetOstatnieId();
+}
+
 void TMSqlPolaczenie::ZacznijPartieBezOczekiwan()
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

@@ -240,6 +240,10 @@ public:
     // batch goes without waiting (any failure there is met again with this off), at once elsewhere.
     void WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry);
     void WykonajBezOczekiwania(const QString& sql, const QVariantMap& parametry);
+    // An insert whose new id the caller needs at once and whose failure it meets at the call: queued with an
+    // id taken ahead (as WstawWKolejce) only while a batch goes without waiting, where any failure is met
+    // again with this off; at once elsewhere. Gives the new id.
+    qint64 WstawBezOczekiwania(const QString& sql, const QVariantMap& parametry);
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }
