@@ -1248,8 +1248,8 @@ TEST_P(Polecenia, IdentyfikatoryBranePrzedWstawieniem)
     const qint64 wRekordzie = oczekiwania();
     for (int i = 0; i < 20; ++i)
         ids << wstawWKolejce(QStringLiteral("n%1").arg(i));
-    // Portions of 2, 4, 8 and 16 ids.
-    EXPECT_EQ(oczekiwania() - wRekordzie, serwer ? 4 : 0);
+    // Portions of 2, 8 and 32 ids.
+    EXPECT_EQ(oczekiwania() - wRekordzie, serwer ? 3 : 0);
     Baza().ExecSQL(QStringLiteral("insert into Nowy (Tekst) values ('zwykly')"));
     const qint64 zwykly = Baza().PobierzAutoId();
     ids << zwykly;
