@@ -296,6 +296,17 @@ void TMSqlOdczytZawczasu::CzytajListe(TMSqlPolaczenie& polaczenie, const QString
     MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, wartosci, nullptr, czytaj, {});
 }
 
+void TMSqlOdczytZawczasu::CzytajListePozniej(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                                             const QVariantList& wartosci,
+                                             const std::function<void(TMSqlKursor&)>& czytaj,
+                                             const std::function<void()>& koniec)
+{
+    if (wartosci.isEmpty())
+        koniec();
+    else
+        MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, wartosci, nullptr, czytaj, koniec);
+}
+
 void MSqlOdczytZawczasu_detail::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
                                             const QVariantList& wartosci, const QStringList* teksty,
                                             const std::function<void(TMSqlKursor&)>& czytaj,

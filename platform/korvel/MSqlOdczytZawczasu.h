@@ -37,6 +37,11 @@ struct TMSqlOdczytZawczasu {
     // it opens (one, or one per chunk of values) to `czytaj`; whether or not the connection keeps reads.
     static void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy, const QVariantList& wartosci,
                             const std::function<void(TMSqlKursor&)>& czytaj);
+    // The same kept with the connection's reads together (OtworzPozniej): the rows may come later, and
+    // `koniec` runs after the last of them; a rollback that drops the reads runs neither.
+    static void CzytajListePozniej(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
+                                   const QVariantList& wartosci, const std::function<void(TMSqlKursor&)>& czytaj,
+                                   const std::function<void()>& koniec);
     // Whether a statement's parameters (`nazwy`, in the order of its markers) are those CzytajListe binds a
     // list's values by: its answer, thousands of rows for a batch's values, is handed to the buffer value by
     // value, never asked again whole.
