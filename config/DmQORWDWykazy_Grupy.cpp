@@ -92,18 +92,17 @@ void TDmQORWDWykazy::WczytajWszystkieGrupy()
         if (FPomocnicy[rodzaj] != nullptr)
             if (const auto odswiez = PobierzRejestracje(rodzaj).Odswiez)
                 odswiez(FPomocnicy[rodzaj], *this);
-    // Several components share one stored group ("Inne" holds three, "Sprzedaz" two); each group is read
-    // once.
+    // Several components share one stored group ("Inne" holds three, "Sprzedaz" two); the groups are read
+    // in one statement, each once.
+    static constexpr TSkladnikKonfiguracji skladniki[] = {
+        sWykazy, sZakupy,   sSprzedaz, sTalvoprint, sFirma,   sCentrala,  sInne,      sPartie,
+        sKsiegowosc, sUrzadzenia, sReplKth, sReplTow, sReplDok, sArtPola, sProdukcja, sNaprStanCenMag};
     std::map<QString, TMConfig> zapisane;
-    for (TSkladnikKonfiguracji s :
-         {sWykazy, sZakupy, sSprzedaz, sTalvoprint, sFirma, sCentrala, sInne, sPartie, sKsiegowosc,
-          sUrzadzenia, sReplKth, sReplTow, sReplDok, sArtPola, sProdukcja, sNaprStanCenMag}) {
-        const QString grupa = TKatalogParametrow::NazwaGrupy(s);
-        auto [grupaZapisana, nowa] = zapisane.try_emplace(grupa);
-        if (nowa)
-            Baza->WczytajKonfiguracje(grupaZapisana->second, grupa);
-        PrzepiszZapisane(Skladnik(s), grupaZapisana->second);
-    }
+    for (TSkladnikKonfiguracji s : skladniki)
+        zapisane.try_emplace(TKatalogParametrow::NazwaGrupy(s));
+    Baza->WczytajKonfiguracje(zapisane);
+    for (TSkladnikKonfiguracji s : skladniki)
+        PrzepiszZapisane(Skladnik(s), zapisane.at(TKatalogParametrow::NazwaGrupy(s)));
     if (PodajParametr(577)->GetAsInteger() == 1)
         UstawPoziomyCenFifrano();
 }

@@ -528,14 +528,15 @@ int TDmQORAsortyment::Dodaj()
     int id = -1;
     {
         std::lock_guard<std::recursive_mutex> blokada(baza.GetBlokada());
-        baza.ExecSQL(
+        // A batch that goes without waiting sends it with its next statement: the batch written again record
+        // by record meets its failure here, where the import asks about the name.
+        id = int(baza.GetPolaczenie().WstawBezOczekiwania(
             u"insert into Asort (Nazwa, Marza, OpcjaMarzy, HurtRabat, OpcjaRabatu, NocNarzut, "
             u"OpcjaNarzutu,\r\n"
             " UkrytyNaPanelach, UkrytyNaBonowniku, BezAutoEtykiet, Param1)\r\n"
             "values (:Nazwa, :Marza, :OpcjaMarzy, :HurtRabat, :OpcjaRabatu, :NocNarzut, :OpcjaNarzutu,\r\n"
             " :UkrytyNaPanelach, :UkrytyNaBonowniku, :BezAutoEtykiet, :Param1)"_s,
-            Wartosci());
-        id = baza.PobierzAutoId();
+            Wartosci()));
     }
     if (Przydzial)
         Przydzial->Zapisz(id);
@@ -544,9 +545,9 @@ int TDmQORAsortyment::Dodaj()
     baza.ExecSQLWKolejce(u"delete from Zasob where Tabela = 1052 and Id = :Id and Typ = 'TREE_PARENT'"_s,
                          {{u"Id"_s, id}});
     if (PodajRodzica() >= 0)
-        baza.ExecSQL(
+        baza.GetPolaczenie().WykonajBezOczekiwania(
             u"insert into Zasob (Tabela, Id, Typ, Sciezka) values (1052, :Id, 'TREE_PARENT', :Sciezka)"_s,
-            {{u"Id"_s, id}, {u"Sciezka"_s, QString::number(PodajRodzica())}});
+            QVariantMap{{u"Id"_s, id}, {u"Sciezka"_s, QString::number(PodajRodzica())}});
     baza.RejestrujZmiane(171, PodajNazwe().trimmed(), TabelaZmian, id, -1, QString());
     ZapiszCzasZmianyAsortymentow(baza);
     return id;

@@ -202,6 +202,11 @@ public:
     // What the check before a save asks of a goods item's assortment and unit (whether both exist), read for
     // a batch of records by one statement: for each of these assortments with every unit.
     void CzytajSprawdzenieZawczasu(const QVariantList& asIdy);
+    // An assortment the connection has just added in the open transaction, its id taken ahead (no other
+    // session names it): the check's answer for it with each of `jmIdy` is that of another of `asIdy` with the
+    // same unit, where the connection keeps one that counts its assortment, and is kept as known. False where
+    // it keeps none: the caller reads them.
+    bool ZachowajSprawdzenieNowego(int asId, const QVariantList& asIdy, const QList<int>& jmIdy);
     static const QString& TekstKodowDod();
     static const QString& TekstNotatek();
     static const QString& TekstNaKasach();

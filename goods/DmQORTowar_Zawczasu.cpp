@@ -144,6 +144,9 @@ void TDmQORTowar::CzytajSprawdzenieZawczasu(const QVariantList& asIdy)
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     if (asIdy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
         return;
+    // An answer counts the rows of its own assortment and unit: the batch's writes of other assortments' rows,
+    // a new one's insert among them, leave it as it was.
+    polaczenie.UstawKluczOdczytu(TekstSprawdzeniaSlownikow(), u"AsId"_s, u"AsId"_s, {u"Asort"_s, u"JM"_s});
     // A stored assortment with a stored unit counts one of each; a pair naming one that is not stored is not
     // read, and its record asks as before.
     const TMSqlOdczytZawczasu odczyt{
@@ -154,4 +157,35 @@ void TDmQORTowar::CzytajSprawdzenieZawczasu(const QVariantList& asIdy)
         "       (select count(*) from JM where JMId = J.JMId), J.JMId, A.AsId as Wartosc\r\n"
         "from Asort A, JM J\r\nwhere A.AsId in (:Lista)"_s};
     odczyt.PrzeczytajPary(polaczenie, asIdy, u"JMId"_s, QMetaType::fromType<int>());
+}
+
+bool TDmQORTowar::ZachowajSprawdzenieNowego(int asId, const QVariantList& asIdy, const QList<int>& jmIdy)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (!polaczenie.CzyIdWzieteWTransakcji(u"AsId"_s, asId))
+        return false;
+    const QString& sql = TekstSprawdzeniaSlownikow();
+    bool znane = false;
+    for (const int jmId : jmIdy)
+        for (const QVariant& inny : asIdy) {
+            const TMSqlParametryWgKolejnosci parametry{{u"AsId"_s, inny.toInt()}, {u"JMId"_s, jmId}};
+            if (inny.toInt() == asId || !polaczenie.CzyOdczytZachowany(sql, parametry))
+                continue;
+            const auto kursor = polaczenie.Otworz(sql, parametry);
+            QVariantList wiersz;
+            // Only a stored assortment counts as the new one does.
+            if (!kursor->Nastepny(wiersz) || wiersz.value(0).toLongLong() != 1)
+                continue;
+            QStringList nazwy;
+            QList<TMFieldType> typy;
+            for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k) {
+                nazwy.append(kursor->GetNazwaKolumny(k));
+                typy.append(kursor->GetTypKolumny(k));
+            }
+            polaczenie.ZachowajZapisany(sql, TMSqlParametryWgKolejnosci{{u"AsId"_s, asId}, {u"JMId"_s, jmId}},
+                                        nazwy, typy, {wiersz});
+            znane = true;
+            break;
+        }
+    return znane;
 }

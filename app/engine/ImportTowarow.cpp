@@ -319,6 +319,9 @@ void TImportTowarow::CzytajPartieZawczasu()
             noweAsortymenty.append(nowa);
         }
     }
+    // The contractors the records name by NIP go in the first exchange whose answers the batch waits for:
+    // the reads of their rows (CzytajKontrahentowZawczasu) then need no exchange of their own.
+    P.CzytajKontrahentowPoNIP(kontrahenci, true);
     TDmQORAsortyment::CzytajNazwyZawczasu(P.Baza().GetPolaczenie(), noweAsortymenty);
     P.CzytajTowaryZawczasu(kody);
     P.CzytajNazwyZawczasu(klucze.Nazwy);

@@ -292,10 +292,16 @@ TImportTowarow::TDalej TImportTowarow::PoleAsortymentu()
     const int asId = P.ZnajdzAsortyment(NazwaSlownika(nazwa, u"Asort"_s, u"Nazwa"_s, 25),
                                         FNowy ? -1 : FTowar2->PodajAsId());
     if (P.FLiczniki.DodaneAsortymenty != dodane && asId > 0) {
-        // The new assortment's row made the check's answers read ahead stale: read again for the batch's
-        // assortments and the new one, in the exchange of the next statement.
+        // The check's answers for the new assortment are those read ahead for the batch's others; where the
+        // connection kept none of them across the new row, read again for the batch's assortments and the new
+        // one, in the exchange of the next statement.
+        QList<int> jednostki;
+        for (int i = 0; i < S.Jednostki.Ilosc(); ++i)
+            jednostki.append(S.Jednostki.Id(i));
+        const bool znane = FTowar->ZachowajSprawdzenieNowego(asId, FAsortymentyPartii, jednostki);
         FAsortymentyPartii.append(asId);
-        FTowar->CzytajSprawdzenieZawczasu(FAsortymentyPartii);
+        if (!znane)
+            FTowar->CzytajSprawdzenieZawczasu(FAsortymentyPartii);
     }
     return UstawWpis(asId, &TDmQORTowar::UstawAsId, u"asortyment"_s);
 }

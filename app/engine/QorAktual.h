@@ -301,8 +301,9 @@ public:
     // of the database's contractors in the transaction that decides on it (see FBuforNIP).
     void PrzygotujBuforNIP();
     // The contractors of the NIPs (reduced by ZostawCyfry) a batch names, each read once in the batch's
-    // transaction: its look-ups then need no statement of their own.
-    void CzytajKontrahentowPoNIP(const QStringList& nipy);
+    // transaction: its look-ups then need no statement of their own. `pozniej`: read with the connection's
+    // next exchange (reads kept together), before any look-up of a NIP.
+    void CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej = false);
     // The contractor of a NIP reduced by ZostawCyfry; -1 when none.
     int ZnajdzKontrahentaPoNIP(const QString& nip);
     // Whether a contractor without a NIP has this one-line address.
@@ -720,6 +721,8 @@ private:
     // ids' texts are compared only when a NIP meets a second contractor.
     QHash<QString, int> FBuforNIP;
     QSet<QString> FNIPyPrzeczytane;
+    // NIPs asked with the connection's next exchange, not answered yet.
+    bool FNIPyWDrodze = false;
     // Addresses of contractors without a NIP, by their letter-case-free
     // form, each with the first of its spellings in text order; read whole at the transaction's first need.
     QHash<QString, QString> FAdresyBezNIP;

@@ -83,6 +83,7 @@ void TQorAktual::PrzygotujBuforNIP()
     FJestBuforNIP = true;
     FBuforNIP.clear();
     FNIPyPrzeczytane.clear();
+    FNIPyWDrodze = false;
     FAdresyBezNIP.clear();
     FAdresyPrzeczytane = false;
 }
@@ -102,6 +103,7 @@ void TQorAktual::OdswiezBuforyKontrahentow()
     FTransakcjaKontrahentow = transakcja;
     FBuforNIP.clear();
     FNIPyPrzeczytane.clear();
+    FNIPyWDrodze = false;
     FAdresyBezNIP.clear();
     FAdresyPrzeczytane = false;
 }
@@ -130,9 +132,12 @@ QString TQorAktual::WarunekAktywnosciKontrahentow() const
     return QorAktual_Pomocnicze_detail::WarunekAktywnosci(FFiltrAktywnosciKontrahentow);
 }
 
-void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
+void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej)
 {
     OdswiezBuforyKontrahentow();
+    // The NIPs asked ahead and not answered yet come first: they may be among these.
+    if (FNIPyWDrodze && !pozniej)
+        Baza().GetPolaczenie().WyslijOdczyty();
     // The look-ups' texts for each status condition, made once: a record asks its NIPs one by one.
     static const auto teksty = [](const QString& warunek) {
         return std::pair{u"select KontrId, NIP from Kontrahent where SetNumberOnly(NIP) = :Cyfry"_s + warunek,
@@ -146,7 +151,7 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
                                      : 2];
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
     // The rows of the NIPs `szukany` tells.
-    const auto czytaj = [&](TMSqlKursor& kursor, const auto& szukany) {
+    const auto czytaj = [this](TMSqlKursor& kursor, const auto& szukany) {
         for (QVariantList wiersz; kursor.Nastepny(wiersz);) {
             QString nip = wiersz.value(1).toString();
             ZostawCyfry(nip);
@@ -194,6 +199,21 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy)
     }
     if (szukane.isEmpty())
         return;
+    if (pozniej) {
+        // The rows come with the exchange the batch's next answers need; the look-ups send them first if
+        // they come before.
+        FNIPyWDrodze = true;
+        TMSqlOdczytZawczasu::CzytajListePozniej(
+            polaczenie, tekst.second, cyfry,
+            [czytaj, szukane](TMSqlKursor& kursor) {
+                czytaj(kursor, [&](const QString& nip) { return szukane.contains(nip); });
+            },
+            [this, szukane] {
+                FNIPyPrzeczytane.unite(szukane);
+                FNIPyWDrodze = false;
+            });
+        return;
+    }
     const auto wsrodSzukanych = [&](const QString& nip) { return szukane.contains(nip); };
     if (cyfry.size() == 1)
         czytaj(*polaczenie.Otworz(tekst.first, TMSqlParametryWgKolejnosci{{u"Cyfry"_s, cyfry.first()}}),
@@ -232,6 +252,8 @@ int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip)
     // A NIP the batch did not name ahead is read now, in the transaction that decides on it; one read in
     // this transaction is known without building the look-up's lists.
     OdswiezBuforyKontrahentow();
+    if (FNIPyWDrodze)
+        Baza().GetPolaczenie().WyslijOdczyty();
     if (!FNIPyPrzeczytane.contains(nip))
         CzytajKontrahentowPoNIP({nip});
     return FBuforNIP.value(nip, -1);

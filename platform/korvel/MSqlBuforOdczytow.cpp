@@ -1295,9 +1295,12 @@ void TMSqlBuforOdczytow::PoZapisieRegul(const TPlanZapisu& plan, const QString& 
                 wiersz = idWartosci(nrId);
             else if (plan.WstawiaWartosci && idWstawionego >= 0 && kolumnaIdWstawionego == r->Id)
                 wiersz = idWstawionego;
-            // A new row matters to the look-up of its own value only.
+            // A new row matters to the look-up of its own value only: where the look-up is by the id column,
+            // the id the row takes, bound or taken ahead.
             if (nrKlucza >= 0)
                 UsunWgKlucza(WartoscKlucza(wartosc(nrKlucza)), wiersz, r.get());
+            else if (wiersz >= 0 && r->Klucz == r->Id)
+                UsunWgKlucza(TWartoscKlucza{true, wiersz, {}}, wiersz, r.get());
             else
                 wszystkie = true;
         } else if (nrId >= 0 && wartosc(nrId) && !wartosc(nrId)->isNull() &&

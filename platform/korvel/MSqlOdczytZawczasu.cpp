@@ -301,7 +301,10 @@ void TMSqlOdczytZawczasu::CzytajListePozniej(TMSqlPolaczenie& polaczenie, const 
                                              const std::function<void(TMSqlKursor&)>& czytaj,
                                              const std::function<void()>& koniec)
 {
-    MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, wartosci, nullptr, czytaj, koniec);
+    if (wartosci.isEmpty())
+        koniec();
+    else
+        MSqlOdczytZawczasu_detail::CzytajListe(polaczenie, zbiorczy, wartosci, nullptr, czytaj, koniec);
 }
 
 void MSqlOdczytZawczasu_detail::CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,

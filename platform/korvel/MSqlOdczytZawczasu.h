@@ -37,11 +37,10 @@ struct TMSqlOdczytZawczasu {
     // it opens (one, or one per chunk of values) to `czytaj`; whether or not the connection keeps reads.
     static void CzytajListe(TMSqlPolaczenie& polaczenie, const QString& zbiorczy, const QVariantList& wartosci,
                             const std::function<void(TMSqlKursor&)>& czytaj);
-    // The same kept to go with the connection's next statement (TMSqlPolaczenie::OtworzPozniej); `koniec`
-    // runs after the last cursor. A rollback before then drops them, and neither runs.
+    // The same kept with the connection's reads together (OtworzPozniej): the rows may come later, and
+    // `koniec` runs after the last of them; a rollback that drops the reads runs neither.
     static void CzytajListePozniej(TMSqlPolaczenie& polaczenie, const QString& zbiorczy,
-                                   const QVariantList& wartosci,
-                                   const std::function<void(TMSqlKursor&)>& czytaj,
+                                   const QVariantList& wartosci, const std::function<void(TMSqlKursor&)>& czytaj,
                                    const std::function<void()>& koniec);
     // Whether a statement's parameters (`nazwy`, in the order of its markers) are those CzytajListe binds a
     // list's values by: its answer, thousands of rows for a batch's values, is handed to the buffer value by

@@ -425,7 +425,7 @@ void TMSqlPolaczenie::PorzucOdczytyRazem()
 }
 
 void TMSqlPolaczenie::OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
-                                    std::function<void(TMSqlKursor&)> czytaj)
+                                    std::function<void(TMSqlKursor&)> czytaj, bool przedPunktem)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     if (FOdczytyRazem == 0 && FOdczytyPozniej.empty()) {
@@ -433,7 +433,7 @@ void TMSqlPolaczenie::OtworzPozniej(const QString& sql, const TMSqlParametry& pa
         czytaj(*kursor);
         return;
     }
-    TOdczytPozniej odczyt{sql, Czesci(sql, false), {}, std::move(czytaj)};
+    TOdczytPozniej odczyt{sql, Czesci(sql, false), {}, std::move(czytaj), przedPunktem};
     // Copied in the statement's order: the caller's values are gone by the time the read runs.
     const TCzesc& czesc = odczyt.Czesci->first();
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
@@ -841,10 +841,12 @@ void TMSqlPolaczenie::PrzedCzescia(const TCzesc& czesc)
 {
     // What is queued runs before anything else, unless it is to be undone; reads kept for later are for the
     // same transaction.
-    // A savepoint changes no data: they may follow it.
+    // A savepoint changes no data: they may follow it, unless one must run before it.
     if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         FOdczytyPozniej.clear();
-    else if (czesc.Sterowanie != TCzesc::NowyPunkt)
+    else if (czesc.Sterowanie != TCzesc::NowyPunkt ||
+             std::any_of(FOdczytyPozniej.cbegin(), FOdczytyPozniej.cend(),
+                         [](const TOdczytPozniej& o) { return o.PrzedPunktem; }))
         WyslijOdczytyPodBlokada();
     if (czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         PorzucKolejkeDoPunktuWSilniku(czesc.Punkt);
@@ -1245,6 +1247,15 @@ void TMSqlPolaczenie::WykonajBezOczekiwania(const QString& sql, const TMSqlParam
         WykonajWKolejce(sql, parametry);
     else
         Wykonaj(sql, parametry);
+}
+
+qint64 TMSqlPolaczenie::WstawBezOczekiwania(const QString& sql, const QVariantMap& parametry)
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    if (FBezOczekiwan && ZapisWPartii())
+        return WstawWKolejce(sql, MSqlPolaczenie_detail::TMapaParametrow(parametry));
+    Wykonaj(sql, parametry);
+    return GetOstatnieId();
 }
 
 void TMSqlPolaczenie::ZacznijPartieBezOczekiwan()

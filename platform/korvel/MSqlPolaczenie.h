@@ -241,6 +241,10 @@ public:
     void WykonajBezOczekiwania(const QString& sql, const TMSqlParametry& parametry);
     void WykonajBezOczekiwania(const QString& sql, const QVariantMap& parametry);
     void WykonajBezOczekiwania(const QString& sql, TMSqlListaParametrow parametry);
+    // An insert whose new id the caller needs at once and whose failure it meets at the call: queued with an
+    // id taken ahead (as WstawWKolejce) only while a batch goes without waiting, where any failure is met
+    // again with this off; at once elsewhere. Gives the new id.
+    qint64 WstawBezOczekiwania(const QString& sql, const QVariantMap& parametry);
     void ZacznijPartieBezOczekiwan();
     void ZakonczPartieBezOczekiwan(bool odNowa);
     bool CzyPartiaOdrzucona() const { return FPartiaOdrzucona; }
@@ -252,8 +256,10 @@ public:
     void ZacznijOdczytyRazem();
     // The end (the last of nested calls ends it): reads still kept go without a word, being for no one now.
     void PorzucOdczytyRazem();
+    // `przedPunktem`: a read that must run before any savepoint opened after it (a lock, which a rollback to
+    // that savepoint would let go, or which the rollback would drop unsent): opening one sends it first.
     void OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
-                       std::function<void(TMSqlKursor&)> czytaj);
+                       std::function<void(TMSqlKursor&)> czytaj, bool przedPunktem = false);
     void WyslijOdczyty();
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
@@ -614,6 +620,7 @@ private:
         std::shared_ptr<const TCzesci> Czesci;
         TMSqlParametryWgKolejnosci Parametry;
         std::function<void(TMSqlKursor&)> Czytaj;
+        bool PrzedPunktem = false;
     };
     std::vector<TOdczytPozniej> FOdczytyPozniej;
     // WyslijOdczyty with the lock held: with no read kept (nearly always) the lock is not taken again.

@@ -212,6 +212,8 @@ public:
     // value (and its lock mark); stored parameters the set lacks are
     // appended, in the order they were written.
     void WczytajKonfiguracje(TMConfig& konfiguracja, const QString& grupa) const;
+    // The same for each group the map names (its key), into the set it holds, in one statement for all.
+    void WczytajKonfiguracje(std::map<QString, TMConfig>& grupy) const;
     // The group becomes exactly the parameters of the set, in their order;
     // a stored lock mark stays with its parameter.
     void ZapiszKonfiguracje(const TMConfig& konfiguracja, const QString& grupa) const;

@@ -26,22 +26,28 @@ void UstawIdLubNull(QVariant& wartosc, int id)
         wartosc = QVariant();
 }
 
-// Puts the rows (name, value, lock) of the query into the set: a parameter
-// the set has takes the value, the others are appended in row order.
+// Puts the query's current row (name, value, lock) into the set: a parameter the set has takes the value,
+// another is appended.
+void WczytajWiersz(const TKMQuery& q, TMConfig& konfiguracja, const QString& poleNazwy,
+                   const QString& poleWartosci, const QString& poleBlokady)
+{
+    const QString nazwa = q.FieldByName(poleNazwy).GetAsString();
+    TMCfgParam* p = konfiguracja.FindParam(nazwa);
+    if (!p)
+        p = konfiguracja.AddParam(nazwa);
+    p->SetValue(q.FieldByName(poleWartosci).GetAsString());
+    p->SetPresent(true);
+    // A locked stored value comes read-only.
+    if (!poleBlokady.isEmpty() && q.FieldByName(poleBlokady).GetAsInteger() > 0)
+        p->SetAllowEdit(false);
+}
+
+// Puts the rows of the query into the set, in row order.
 void Wczytaj(TKMQuery& q, TMConfig& konfiguracja, const QString& poleNazwy, const QString& poleWartosci,
              const QString& poleBlokady)
 {
-    for (q.Open(); !q.GetEof(); q.Next()) {
-        const QString nazwa = q.FieldByName(poleNazwy).GetAsString();
-        TMCfgParam* p = konfiguracja.FindParam(nazwa);
-        if (!p)
-            p = konfiguracja.AddParam(nazwa);
-        p->SetValue(q.FieldByName(poleWartosci).GetAsString());
-        p->SetPresent(true);
-        // A locked stored value comes read-only.
-        if (!poleBlokady.isEmpty() && q.FieldByName(poleBlokady).GetAsInteger() > 0)
-            p->SetAllowEdit(false);
-    }
+    for (q.Open(); !q.GetEof(); q.Next())
+        WczytajWiersz(q, konfiguracja, poleNazwy, poleWartosci, poleBlokady);
 }
 
 // The parameters of the set, each name once (the first of equal names is
@@ -103,6 +109,32 @@ void TQORBazaDanych::WczytajKonfiguracje(TMConfig& konfiguracja, const QString& 
     q.ParamByName(QStringLiteral("Grupa")).SetAsString(grupa);
     QORBazaDanych_Konfiguracja_detail::Wczytaj(q, konfiguracja, QStringLiteral("ParNazwa"),
                                                QStringLiteral("ParWartosc"), QStringLiteral("Blokada"));
+}
+
+void TQORBazaDanych::WczytajKonfiguracje(std::map<QString, TMConfig>& grupy) const
+{
+    if (grupy.empty())
+        return;
+    QStringList znaczniki;
+    QVariantMap nazwy;
+    for (const auto& [grupa, konfiguracja] : grupy) {
+        const QString znacznik = QStringLiteral("G") + QString::number(nazwy.size());
+        znaczniki << u':' + znacznik;
+        nazwy.insert(znacznik, grupa);
+    }
+    TKMQuery q;
+    PowiazQuery(q);
+    q.SetSQL(QStringLiteral("select ParGrupa, ParNazwa, ParWartosc, Blokada from Konfig where ParGrupa in (") +
+             znaczniki.join(QStringLiteral(", ")) + QStringLiteral(") order by ParGrupa, Kolejnosc, ParNazwa"));
+    for (auto it = nazwy.cbegin(); it != nazwy.cend(); ++it)
+        q.ParamByName(it.key()).SetAsString(it.value().toString());
+    for (q.Open(); !q.GetEof(); q.Next()) {
+        const auto grupa = grupy.find(q.FieldByName(QStringLiteral("ParGrupa")).GetAsString());
+        if (grupa != grupy.end())
+            QORBazaDanych_Konfiguracja_detail::WczytajWiersz(q, grupa->second, QStringLiteral("ParNazwa"),
+                                                             QStringLiteral("ParWartosc"),
+                                                             QStringLiteral("Blokada"));
+    }
 }
 
 void TQORBazaDanych::ZapiszKonfiguracje(const TMConfig& konfiguracja, const QString& grupa) const

@@ -1443,6 +1443,25 @@ QString TQORPolaczeniePostgres::KolumnaIdentyfikatora(const QString& tabela)
     auto znana = FKolumnyId.constFind(klucz);
     if (znana != FKolumnyId.cend())
         return *znana;
+    if (!FKolumnyIdWczytane) {
+        // A run inserts into a dozen tables: the schema's tables, each with its id column, in one read rather
+        // than one wait a table. Only names that fold to themselves and that the search path finds here,
+        // as a name asked alone finds them.
+        FKolumnyIdWczytane = true;
+        QORPolaczeniePostgres_detail::TWynik tabele(UruchomJednorazowo(
+            QStringLiteral("select c.relname, (select a.attname from pg_attribute a where a.attrelid = c.oid "
+                           "and a.attidentity <> '' and a.attnum > 0 and not a.attisdropped limit 1) "
+                           "from pg_class c where c.relnamespace = to_regnamespace(current_schema()) "
+                           "and c.relname = lower(c.relname) and pg_table_is_visible(c.oid)"),
+            {}));
+        for (int w = 0; w < PQntuples(tabele.get()); ++w)
+            FKolumnyId.insert(QString::fromUtf8(PQgetvalue(tabele.get(), w, 0)),
+                              PQgetisnull(tabele.get(), w, 1) ? QString()
+                                                               : QString::fromUtf8(PQgetvalue(tabele.get(), w, 1)));
+        znana = FKolumnyId.constFind(klucz);
+        if (znana != FKolumnyId.cend())
+            return *znana;
+    }
     const QVariant nazwa(tabela);
     QORPolaczeniePostgres_detail::TWynik wynik(UruchomJednorazowo(
         QStringLiteral("select to_regclass($1) is not null, "
@@ -1643,12 +1662,12 @@ qint64 TQORPolaczeniePostgres::WstawWKolejceWSilniku(const std::shared_ptr<TMSql
 qint64 TQORPolaczeniePostgres::IdZPuli(const QString& tabela, const QString& tabelaPuli, const QString& kolumna)
 {
     using namespace QORPolaczeniePostgres_detail;
-    // Doubling from a few up to a limit: a run of a few rows leaves few ids unused, a long one waits for the
-    // sequence about once a batch of records per table (a batch holds 500).
+    // Growing fourfold from a few up to a limit: a run of a few rows leaves few ids unused, a long one waits
+    // for the sequence a few times before it asks about once a batch of records per table (a batch holds 500).
     constexpr int NajwiekszaPorcja = 512;
     TPulaId& pula = FPuleId[tabelaPuli];
     if (pula.Nastepny >= pula.Wolne.size()) {
-        pula.Porcja = std::min(std::max(pula.Porcja * 2, 2), NajwiekszaPorcja);
+        pula.Porcja = std::min(std::max(pula.Porcja * 4, 2), NajwiekszaPorcja);
         // A batch that may be written again keeps the ids it used, to give them again.
         if (!FPuleOznaczone) {
             pula.Wolne.clear();

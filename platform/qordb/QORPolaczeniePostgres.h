@@ -88,6 +88,7 @@ protected:
     void PoZmianieSchematuWSilniku() override
     {
         FKolumnyId.clear();
+        FKolumnyIdWczytane = false;
         FPuleId.clear();
         FKsztalty.clear();
         ZwolnijScalone();
@@ -181,6 +182,8 @@ private:
     QString FZdanieBleduRekordu;
     QString FSqlBleduRekordu;
     QHash<QString, QString> FKolumnyId;
+    // The schema's tables have been read into FKolumnyId since it was last emptied.
+    bool FKolumnyIdWczytane = false;
     qint64 FNumerPolecenia = 0;
     // Prepared statements the server may forget once no transaction is open.
     QByteArrayList FDoZwolnienia;

@@ -391,6 +391,50 @@ TEST_P(GwarancjePartiiTowarow, ARecordRefusedAtABatchsEndOrStartLeavesItsNameAnd
     EXPECT_TRUE(pominiete[2].startsWith(u"5000014 | "_s)) << pominiete[2].toStdString();
 }
 
+// New assortments the batch adds, one of which the database refuses: the records that name the refused one
+// are skipped after the operator was asked about it, as a run record by record from the start does, and the
+// other new assortment is stored with its goods.
+TEST_P(GwarancjePartiiTowarow, AnAssortmentTheDatabaseRefusesSkipsOnlyTheRecordsThatNameIt)
+{
+    QStringList linie = RekordyUzytkownika(25, 600);
+    for (const auto& [nr, asortyment] : {std::pair{4, u"Napoje"_s}, {7, u"Woda"_s}, {15, u"Napoje"_s}}) {
+        QStringList pola = linie[nr].split(u'\t');
+        pola[25] = asortyment;
+        linie[nr] = pola.join(u'\t');
+    }
+    OdmowZapisu(u"Asort"_s, u"new.Nazwa = 'Napoje'"_s);
+    struct TWynik {
+        QStringList Stan, Pominiete, Pytania;
+        std::vector<int> Liczniki;
+        int Asortymenty = 0;
+    };
+    const auto przebieg = [&](bool bezOczekiwan) {
+        TPartiaZapisow::BezOczekiwan = bezOczekiwan;
+        const qsizetype pytania = obsluga.Pytania.size();
+        Importuj(linie);
+        TWynik w{Stan(Baza()), Pominiete(), obsluga.Pytania.mid(pytania), Liczby(Liczniki()),
+                 Liczniki().DodaneAsortymenty};
+        // The next run adds the same goods and assortments again.
+        for (const QString& sql : {u"delete from Dostawca"_s, u"delete from KodDod"_s, u"delete from Istw"_s,
+                                   u"delete from Notatki"_s, u"delete from Towar where Kod <> '3999999'"_s,
+                                   u"delete from Artykul"_s, u"delete from Asort where Nazwa in ('Soki', 'Woda')"_s})
+            Baza().ExecSQL(sql);
+        return w;
+    };
+    const TWynik poRekordzie = przebieg(false);
+    const TWynik partiami = przebieg(true);
+    ZezwolNaZapis(u"Asort"_s);
+
+    EXPECT_EQ(poRekordzie.Asortymenty, 2);
+    EXPECT_EQ(poRekordzie.Pominiete.filter(u"Błąd w polu 'asortyment'"_s).size(), 2) << Jako(poRekordzie.Pominiete);
+    EXPECT_FALSE(poRekordzie.Pytania.filter(u"Nie mozna dodać asortymentu"_s).isEmpty()) << Jako(poRekordzie.Pytania);
+    EXPECT_EQ(Jako(partiami.Stan), Jako(poRekordzie.Stan));
+    EXPECT_EQ(Jako(partiami.Pominiete), Jako(poRekordzie.Pominiete));
+    EXPECT_EQ(Jako(partiami.Pytania), Jako(poRekordzie.Pytania));
+    EXPECT_EQ(partiami.Liczniki, poRekordzie.Liczniki);
+    EXPECT_EQ(partiami.Asortymenty, poRekordzie.Asortymenty);
+}
+
 // A file like a user's read again unchanged: nothing is added or updated, and no row changes, the goods
 // items' change stamps and the change log included.
 TEST_P(GwarancjePartiiTowarow, AnUnchangedFileLikeAUsersReadAgainChangesNothing)

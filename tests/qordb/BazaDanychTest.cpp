@@ -12,7 +12,10 @@
 
 #include <QDateTime>
 #include <atomic>
+#include <map>
 #include <thread>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -437,6 +440,27 @@ TEST_P(BazaDanych, KonfiguracjaWracaJakZapisana)
     TMConfig innaOdczyt;
     Baza().WczytajKonfiguracje(innaOdczyt, QStringLiteral("Inna"));
     EXPECT_EQ(innaOdczyt.ParamByName("ParPierwszy").GetValue(), QStringLiteral("inna grupa"));
+
+    // Several groups read in one statement: each set as its own group's read fills it, locks included, and
+    // a group named in another letter case is another group.
+    std::map<QString, TMConfig> grupy;
+    for (const char* grupa : {"TRELVO", "Inna", "BrakGrupy", "inna"})
+        grupy[QString::fromLatin1(grupa)];
+    grupy[QStringLiteral("TRELVO")].AddParam(QStringLiteral("ParBrak"), QStringLiteral("bez zmian"));
+    Baza().WczytajKonfiguracje(grupy);
+    const auto opis = [](const TMConfig& c) {
+        QStringList wynik;
+        for (int i = 0; i < c.GetParams().GetCount(); ++i) {
+            const TMCfgParam* p = c.GetParams().GetItem(i);
+            wynik << p->GetName() + u'=' + p->GetValue() + (p->GetPresent() ? u"+"_s : u""_s) +
+                         (p->GetAllowEdit() ? u""_s : u"!"_s);
+        }
+        return wynik.join(u", "_s).toStdString();
+    };
+    EXPECT_EQ(opis(grupy[QStringLiteral("TRELVO")]), "ParBrak=bez zmian, ParDrugi=nowy+!");
+    EXPECT_EQ(opis(grupy[QStringLiteral("Inna")]), opis(innaOdczyt));
+    EXPECT_EQ(opis(grupy[QStringLiteral("BrakGrupy")]), "");
+    EXPECT_EQ(opis(grupy[QStringLiteral("inna")]), "");
 }
 
 // A value written again and again in one transaction (a run's stamp at every entry it adds) ends as last

@@ -430,6 +430,45 @@ TEST_P(OdczytZawczasu, AnInsertWithAnIdTakenAheadIsTheLeftOutRow)
     Polaczenie().WylaczZapisyPartii();
 }
 
+// A look-up by a table's id column: a new row whose id the connection took ahead leaves the answers of the
+// other ids as they were, from memory, and its own id's look-up finds it; where the id is not known at the
+// write (the embedded engine's insert), every answer is read anew.
+TEST_P(OdczytZawczasu, ANewRowWithItsIdTakenAheadLeavesTheOtherIdsAnswers)
+{
+    const bool serwer = UtworzNowy();
+    for (const char* kod : {"A", "B"})
+        Baza().ExecSQL(u"insert into Nowy (Kod) values (:Kod)"_s, {{u"Kod"_s, QString::fromLatin1(kod)}});
+    const QString ile = u"select (select count(*) from Nowy where NowyId = :NowyId), "
+                        "(select count(*) from Proba where ProbaId = :ProbaId)"_s;
+    Polaczenie().UstawKluczOdczytu(ile, u"NowyId"_s, u"NowyId"_s, {u"Nowy"_s, u"Proba"_s});
+    const auto licz = [&](qint64 id) {
+        return Polaczenie()
+            .PierwszyWiersz(ile, {{u"NowyId"_s, id}, {u"ProbaId"_s, 1}})
+            .value(0)
+            .toInt();
+    };
+    const QList<qint64> stare{Polaczenie().PierwszyWiersz(u"select min(NowyId) from Nowy"_s, {}).value(0).toLongLong(),
+                              Polaczenie().PierwszyWiersz(u"select max(NowyId) from Nowy"_s, {}).value(0).toLongLong()};
+    for (const qint64 id : stare)
+        EXPECT_EQ(licz(id), 1);
+    Polaczenie().WlaczZapisyPartii();
+    Baza().ExecSQL(u"savepoint Rekord"_s);
+    const qint64 nowy = Polaczenie().WstawWKolejce(u"insert into Nowy (Kod) values (:Kod)"_s,
+                                                   TMSqlParametryWgKolejnosci{{u"Kod"_s, u"C"_s}});
+    for (const qint64 id : stare) {
+        int znalezione = 0;
+        EXPECT_EQ(Polecenia([&] { znalezione = licz(id); }) == 0, serwer);
+        EXPECT_EQ(znalezione, 1);
+    }
+    EXPECT_EQ(licz(nowy), 1);
+    // A row of the other table the look-up reads, which has no column of the key: every answer goes.
+    Baza().ExecSQL(u"delete from Proba where ProbaId = 1"_s);
+    EXPECT_EQ(licz(stare.first()), 1);
+    EXPECT_EQ(Polaczenie().PierwszyWiersz(ile, {{u"NowyId"_s, stare.first()}, {u"ProbaId"_s, 1}}).value(1).toInt(), 0);
+    Baza().ExecSQL(u"release savepoint Rekord"_s);
+    Polaczenie().WylaczZapisyPartii();
+}
+
 // The rows of another table naming an id taken ahead are those this connection wrote since: none, from
 // memory, until a write may have given that table such a row; a count still gives its row.
 TEST_P(OdczytZawczasu, ARowTakenAheadHasNoOtherRowsUntilTheyAreWritten)
@@ -664,6 +703,24 @@ TEST_P(OdczytZawczasu, ARowWrittenForAnIdTakenAheadIsReadAsTheEngineHoldsIt)
     }
     Baza().ExecSQL(u"release savepoint Rekord"_s);
     Polaczenie().WylaczZapisyPartii();
+}
+
+// A lock kept to go with the next exchange, then a record's savepoint rolled back: the lock was taken before
+// the savepoint, so the transaction still holds it and another program waits for it.
+TEST_P(OdczytZawczasu, ALockKeptForLaterIsTakenBeforeASavepointRolledBack)
+{
+    if (GetParam() == TSilnikBazy::SQLite)
+        GTEST_SKIP() << "the embedded engine's writer holds the whole database's lock";
+    Polaczenie().ZacznijOdczytyRazem();
+    Polaczenie().OtworzPozniej(u"select pg_advisory_xact_lock(:A, :B)"_s,
+                               TMSqlParametryWgKolejnosci{{u"A"_s, 7420599}, {u"B"_s, 1}}, [](TMSqlKursor&) {}, true);
+    Baza().ExecSQL(u"savepoint Rekord"_s);
+    Baza().ExecSQL(u"insert into Proba (ProbaId, Kod) values (9, 'Z')"_s);
+    Baza().ExecSQL(u"rollback to savepoint Rekord"_s);
+    Baza().ExecSQL(u"release savepoint Rekord"_s);
+    const auto inny = Db().NowePolaczenie();
+    EXPECT_FALSE(inny->GetPolaczenie().PierwszyWiersz(u"select pg_try_advisory_lock(7420599, 1)"_s, {}).value(0).toBool());
+    ZakonczOdczyty();
 }
 
 // Reads ahead sent together: a server answers them in one exchange, each look-up then answered from memory
