@@ -277,13 +277,8 @@ void TPartiaZapisow::Zablokuj(const TQORBazaDanych& baza, TBlokada blokada)
 {
     if (!baza.GetCzyWTransakcji() || !TQORSchemat::CzyPostgres(baza.GetPolaczenie()))
         return;
-    // Where the run keeps its reads together, the lock goes ahead of the batch's first statement in the same
-    // exchange: the server takes it before it runs anything else of the batch, and the run does not wait
-    // for it alone. Never inside a record's savepoint, whose rollback would let it go.
-    baza.GetPolaczenie().OtworzPozniej(u"select pg_advisory_xact_lock(:Klasa, :Rodzaj)"_s,
-                                       TMSqlListaWgKolejnosci({{u"Klasa"_s, BlokadyImportow},
-                                                               {u"Rodzaj"_s, int(blokada)}}),
-                                       [](TMSqlKursor&) {}, true);
+    baza.GetPolaczenie().PierwszyWiersz(u"select pg_advisory_xact_lock(:Klasa, :Rodzaj)"_s,
+                                        {{u"Klasa"_s, BlokadyImportow}, {u"Rodzaj"_s, int(blokada)}});
 }
 
 void TPartiaZapisow::ZaPunktemZapisu(const TQORBazaDanych& baza, const QString& punkt,

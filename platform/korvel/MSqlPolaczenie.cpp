@@ -425,7 +425,7 @@ void TMSqlPolaczenie::PorzucOdczytyRazem()
 }
 
 void TMSqlPolaczenie::OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
-                                    std::function<void(TMSqlKursor&)> czytaj, bool przedPunktem)
+                                    std::function<void(TMSqlKursor&)> czytaj)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);
     if (FOdczytyRazem == 0 && FOdczytyPozniej.empty()) {
@@ -433,7 +433,7 @@ void TMSqlPolaczenie::OtworzPozniej(const QString& sql, const TMSqlParametry& pa
         czytaj(*kursor);
         return;
     }
-    TOdczytPozniej odczyt{sql, Czesci(sql, false), {}, std::move(czytaj), przedPunktem};
+    TOdczytPozniej odczyt{sql, Czesci(sql, false), {}, std::move(czytaj)};
     // Copied in the statement's order: the caller's values are gone by the time the read runs.
     const TCzesc& czesc = odczyt.Czesci->first();
     const TMSqlWartosci wartosci = Wartosci(czesc, parametry);
@@ -841,12 +841,10 @@ void TMSqlPolaczenie::PrzedCzescia(const TCzesc& czesc)
 {
     // What is queued runs before anything else, unless it is to be undone; reads kept for later are for the
     // same transaction.
-    // A savepoint changes no data: they may follow it, unless one must run before it.
+    // A savepoint changes no data: they may follow it.
     if (czesc.Wycofuje || czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         FOdczytyPozniej.clear();
-    else if (czesc.Sterowanie != TCzesc::NowyPunkt ||
-             std::any_of(FOdczytyPozniej.cbegin(), FOdczytyPozniej.cend(),
-                         [](const TOdczytPozniej& o) { return o.PrzedPunktem; }))
+    else if (czesc.Sterowanie != TCzesc::NowyPunkt)
         WyslijOdczytyPodBlokada();
     if (czesc.Sterowanie == TCzesc::CofniecieDoPunktu)
         PorzucKolejkeDoPunktuWSilniku(czesc.Punkt);

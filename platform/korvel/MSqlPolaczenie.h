@@ -256,10 +256,8 @@ public:
     void ZacznijOdczytyRazem();
     // The end (the last of nested calls ends it): reads still kept go without a word, being for no one now.
     void PorzucOdczytyRazem();
-    // `przedPunktem`: a read that must run before any savepoint opened after it (a lock, which a rollback to
-    // that savepoint would let go, or which the rollback would drop unsent): opening one sends it first.
     void OtworzPozniej(const QString& sql, const TMSqlParametry& parametry,
-                       std::function<void(TMSqlKursor&)> czytaj, bool przedPunktem = false);
+                       std::function<void(TMSqlKursor&)> czytaj);
     void WyslijOdczyty();
     // The id the last insert of the calling thread generated; -1 when it has
     // made none.
@@ -620,7 +618,6 @@ private:
         std::shared_ptr<const TCzesci> Czesci;
         TMSqlParametryWgKolejnosci Parametry;
         std::function<void(TMSqlKursor&)> Czytaj;
-        bool PrzedPunktem = false;
     };
     std::vector<TOdczytPozniej> FOdczytyPozniej;
     // WyslijOdczyty with the lock held: with no read kept (nearly always) the lock is not taken again.

@@ -705,24 +705,6 @@ TEST_P(OdczytZawczasu, ARowWrittenForAnIdTakenAheadIsReadAsTheEngineHoldsIt)
     Polaczenie().WylaczZapisyPartii();
 }
 
-// A lock kept to go with the next exchange, then a record's savepoint rolled back: the lock was taken before
-// the savepoint, so the transaction still holds it and another program waits for it.
-TEST_P(OdczytZawczasu, ALockKeptForLaterIsTakenBeforeASavepointRolledBack)
-{
-    if (GetParam() == TSilnikBazy::SQLite)
-        GTEST_SKIP() << "the embedded engine's writer holds the whole database's lock";
-    Polaczenie().ZacznijOdczytyRazem();
-    Polaczenie().OtworzPozniej(u"select pg_advisory_xact_lock(:A, :B)"_s,
-                               TMSqlParametryWgKolejnosci{{u"A"_s, 7420599}, {u"B"_s, 1}}, [](TMSqlKursor&) {}, true);
-    Baza().ExecSQL(u"savepoint Rekord"_s);
-    Baza().ExecSQL(u"insert into Proba (ProbaId, Kod) values (9, 'Z')"_s);
-    Baza().ExecSQL(u"rollback to savepoint Rekord"_s);
-    Baza().ExecSQL(u"release savepoint Rekord"_s);
-    const auto inny = Db().NowePolaczenie();
-    EXPECT_FALSE(inny->GetPolaczenie().PierwszyWiersz(u"select pg_try_advisory_lock(7420599, 1)"_s, {}).value(0).toBool());
-    ZakonczOdczyty();
-}
-
 // Reads ahead sent together: a server answers them in one exchange, each look-up then answered from memory
 // as if read on its own; a plain read run meanwhile sends those kept before it first.
 TEST_P(OdczytZawczasu, ReadsAheadKeptForLaterGoInOneExchange)
