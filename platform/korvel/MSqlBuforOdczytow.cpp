@@ -1451,15 +1451,11 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
         return;
     // Every answer is made as one to fill in, then held as one not to change.
     auto wolny = std::const_pointer_cast<TWpis>(std::move(puszczony));
-    if (wolny->Wiersze.isDetached()) {
-        // A row a reader took is that reader's: its cells stay as they are.
-        for (QVariantList& wiersz : wolny->Wiersze)
-            if (wiersz.isDetached())
-                FWolneWiersze.push_back(std::move(wiersz));
-        wolny->Wiersze.clear();
-    } else {
-        wolny->Wiersze = {};
-    }
+    // The rows go as the answer held them, none looked at until one is taken: a row a reader took too is
+    // shared with it, and a cursor given it writes into an array of its own (as into any row shared).
+    if (wolny->Wiersze.isDetached() && !wolny->Wiersze.isEmpty())
+        FWolneWiersze.push_back(std::move(wolny->Wiersze));
+    wolny->Wiersze = {};
     if (FWolneWpisy.size() >= size_t(NajwiecejWpisow))
         return;
     // Let go of rather than emptied: a list held elsewhere too would be given an array of its own.
@@ -1487,11 +1483,13 @@ std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::NowyWpis()
 
 QVariantList TMSqlBuforOdczytow::WolnyWiersz()
 {
-    if (FWolneWiersze.empty())
-        return {};
-    QVariantList wiersz = std::move(FWolneWiersze.back());
-    FWolneWiersze.pop_back();
-    return wiersz;
+    while (!FWolneWiersze.empty()) {
+        QList<QVariantList>& wiersze = FWolneWiersze.back();
+        if (!wiersze.isEmpty())
+            return wiersze.takeLast();
+        FWolneWiersze.pop_back();
+    }
+    return {};
 }
 
 void TMSqlBuforOdczytow::Wyczysc()

@@ -330,7 +330,7 @@ private:
     // The answers let go of and their rows, for NowyWpis and WolnyWiersz: those of the last clearing that
     // let answers go (the rows not taken by then go at it), so that the room held stays one batch's.
     std::vector<std::shared_ptr<TWpis>> FWolneWpisy;
-    std::vector<QVariantList> FWolneWiersze;
+    std::vector<QList<QVariantList>> FWolneWiersze;
     void Zwolnij(std::shared_ptr<const TWpis>&& wpis);
     // Answers under a rule that only writes to the rows of one id (a goods item the batch saves) made stale
     // since: still the answer of the look-up that leaves that id out. Known by the same marks in FWgKlucza,
