@@ -1453,8 +1453,14 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
     auto wolny = std::const_pointer_cast<TWpis>(std::move(puszczony));
     // The rows go as the answer held them, none looked at until one is taken: a row a reader took too is
     // shared with it, and a cursor given it writes into an array of its own (as into any row shared).
-    if (wolny->Wiersze.isDetached() && !wolny->Wiersze.isEmpty())
+    // As many as were asked for since the clearing before, and a little more: rows no one will read into
+    // are freed now, while they are at hand, rather than cold at the next clearing.
+    const qsizetype wierszy = wolny->Wiersze.size();
+    if (wierszy > 0 && wolny->Wiersze.isDetached() &&
+        FOdlozoneWiersze + wierszy <= FZadaneWiersze + FZadaneWiersze / 4 + 64) {
+        FOdlozoneWiersze += wierszy;
         FWolneWiersze.push_back(std::move(wolny->Wiersze));
+    }
     wolny->Wiersze = {};
     if (FWolneWpisy.size() >= size_t(NajwiecejWpisow))
         return;
@@ -1483,6 +1489,7 @@ std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::NowyWpis()
 
 QVariantList TMSqlBuforOdczytow::WolnyWiersz()
 {
+    ++FZadaneWiersze;
     while (!FWolneWiersze.empty()) {
         QList<QVariantList>& wiersze = FWolneWiersze.back();
         if (!wiersze.isEmpty())
@@ -1498,10 +1505,12 @@ void TMSqlBuforOdczytow::Wyczysc()
     // every commit of a run's batches let go of thousands, and the next batch made as many anew.
     if (!FWpisy.isEmpty() || !FBezWiersza.isEmpty()) {
         FWolneWiersze.clear();
+        FOdlozoneWiersze = 0;
         for (auto wpis = FWpisy.begin(); wpis != FWpisy.end(); ++wpis)
             Zwolnij(std::move(*wpis));
         for (auto bez = FBezWiersza.begin(); bez != FBezWiersza.end(); ++bez)
             Zwolnij(std::move(bez->Wpis));
+        FZadaneWiersze = 0;
     }
     OproznijZMiejscem(FWpisy);
     OproznijZMiejscem(FBezWiersza);

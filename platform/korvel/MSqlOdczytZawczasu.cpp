@@ -271,7 +271,8 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
         return;
-    auto zebrane = std::make_shared<TZebrane>(TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}});
+    auto zebrane = std::make_shared<TZebrane>(
+        TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}});
     // Each text looked up once: the table of places that grew took it in.
     zebrane->Miejsca.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {
