@@ -1451,21 +1451,11 @@ void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
         return;
     // Every answer is made as one to fill in, then held as one not to change.
     auto wolny = std::const_pointer_cast<TWpis>(std::move(puszczony));
-    // The rows are moved aside, none looked at until one is taken: a row a reader took too is shared with
-    // it, and a cursor given it writes into an array of its own (as into any row shared). As many as were
-    // asked for since the clearing before, and a little more: rows no one will read into are freed now,
-    // while they are at hand, rather than cold at the next clearing.
-    if (!wolny->Wiersze.isDetached()) {
-        wolny->Wiersze = {};
-    } else {
-        for (QVariantList& wiersz : wolny->Wiersze) {
-            if (qsizetype(FWolneWiersze.size()) >= FNajwiecejWolnych)
-                break;
-            FWolneWiersze.push_back(std::move(wiersz));
-        }
-        // Its array kept for the rows it is given next.
-        wolny->Wiersze.clear();
-    }
+    // The rows go as the answer held them, none looked at until one is taken: a row a reader took too is
+    // shared with it, and a cursor given it writes into an array of its own (as into any row shared).
+    if (wolny->Wiersze.isDetached() && !wolny->Wiersze.isEmpty())
+        FWolneWiersze.push_back(std::move(wolny->Wiersze));
+    wolny->Wiersze = {};
     if (FWolneWpisy.size() >= size_t(NajwiecejWpisow))
         return;
     // Let go of rather than emptied: a list held elsewhere too would be given an array of its own.
@@ -1493,12 +1483,13 @@ std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::NowyWpis()
 
 QVariantList TMSqlBuforOdczytow::WolnyWiersz()
 {
-    ++FZadaneWiersze;
-    if (FWolneWiersze.empty())
-        return {};
-    QVariantList wiersz = std::move(FWolneWiersze.back());
-    FWolneWiersze.pop_back();
-    return wiersz;
+    while (!FWolneWiersze.empty()) {
+        QList<QVariantList>& wiersze = FWolneWiersze.back();
+        if (!wiersze.isEmpty())
+            return wiersze.takeLast();
+        FWolneWiersze.pop_back();
+    }
+    return {};
 }
 
 void TMSqlBuforOdczytow::Wyczysc()
@@ -1506,14 +1497,7 @@ void TMSqlBuforOdczytow::Wyczysc()
     // The answers go to be filled in again rather than freed, row by row and text by text: a clearing at
     // every commit of a run's batches let go of thousands, and the next batch made as many anew.
     if (!FWpisy.isEmpty() || !FBezWiersza.isEmpty()) {
-        // Rows as many as the last two spans between clearings asked for, and a little more: a run's
-        // batch is often followed by a clearing of a few answers before the next batch reads.
-        const qsizetype zadane = std::max(FZadaneWiersze, FZadaneWczesniej);
-        FNajwiecejWolnych = zadane + zadane / 4 + 64;
-        if (qsizetype(FWolneWiersze.size()) > FNajwiecejWolnych)
-            FWolneWiersze.erase(FWolneWiersze.begin() + FNajwiecejWolnych, FWolneWiersze.end());
-        FZadaneWczesniej = FZadaneWiersze;
-        FZadaneWiersze = 0;
+        FWolneWiersze.clear();
         for (auto wpis = FWpisy.begin(); wpis != FWpisy.end(); ++wpis)
             Zwolnij(std::move(*wpis));
         for (auto bez = FBezWiersza.begin(); bez != FBezWiersza.end(); ++bez)

@@ -327,15 +327,10 @@ private:
                          const QString& kolumnaIdWstawionego);
 
     QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
-    // The answers let go of and their rows, for NowyWpis and WolnyWiersz, no more rows than the batches
-    // before asked for, so that the room held stays about one batch's.
+    // The answers let go of and their rows, for NowyWpis and WolnyWiersz: those of the last clearing that
+    // let answers go (the rows not taken by then go at it), so that the room held stays one batch's.
     std::vector<std::shared_ptr<TWpis>> FWolneWpisy;
-    std::vector<QVariantList> FWolneWiersze;
-    // The rows asked for (WolnyWiersz) since the last clearing that let answers go and between the two
-    // clearings before, and as many as the rows set aside may be.
-    qsizetype FZadaneWiersze = 0;
-    qsizetype FZadaneWczesniej = 0;
-    qsizetype FNajwiecejWolnych = 0;
+    std::vector<QList<QVariantList>> FWolneWiersze;
     void Zwolnij(std::shared_ptr<const TWpis>&& wpis);
     // Answers under a rule that only writes to the rows of one id (a goods item the batch saves) made stale
     // since: still the answer of the look-up that leaves that id out. Known by the same marks in FWgKlucza,
