@@ -32,10 +32,14 @@ QString Wiersz(const QString& wartosc, const QString& warunek, bool partia)
         " as AutoAktualizacja,\r\n"_s;
     static const QString opisyZGrupy = u" O.KCStatus, O.Pracownik, O.PodmiotPowiazany, O.RodzajPodmiotu,"
                                        " O.TypDokOdbiorcy, O.AutoAktualizacja,\r\n"_s;
+    // The user linked to the contractor as its employee: the least of them, should several be, so that a
+    // batch's grouped read gives what a single load gives.
+    static const QString powiazanyPojedynczo =
+        u"(select min(PU.UzId) from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004)"
+        " as PowiazanyUzId,\r\n"_s;
+    static const QString powiazanyZGrupy = u" P.PowiazanyUzId,\r\n"_s;
     QString sql =
-        u"select K.*,\r\n"
-        "(select PU.UzId from PowiazanieUz PU where PU.Id = K.KontrId and PU.RodzajPow = 2004 limit 1)"
-        " as PowiazanyUzId,\r\n"_s +
+        u"select K.*,\r\n"_s + (partia ? powiazanyZGrupy : powiazanyPojedynczo) +
         (partia ? opisyZGrupy : opisyPojedynczo) +
         u" S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\r\n"
         " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport,"
@@ -55,7 +59,13 @@ QString Wiersz(const QString& wartosc, const QString& warunek, bool partia)
                " where Znaczenie in (10, 140, 141, 143, 145, 146) and KontrId"_s +
                warunek +
                u"\r\n"
-               " group by KontrId) O on (O.OpisyKontrId = K.KontrId)\r\n"_s;
+               " group by KontrId) O on (O.OpisyKontrId = K.KontrId)\r\n"
+               "left outer join (select Id as PowiazanyKontrId, min(UzId) as PowiazanyUzId\r\n"
+               " from PowiazanieUz\r\n"
+               " where RodzajPow = 2004 and Id"_s +
+               warunek +
+               u"\r\n"
+               " group by Id) P on (P.PowiazanyKontrId = K.KontrId)\r\n"_s;
     return sql + u"where K.KontrId"_s + warunek;
 }
 

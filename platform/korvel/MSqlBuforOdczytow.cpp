@@ -107,8 +107,7 @@ public:
                 std::shared_ptr<const TMSqlBuforOdczytow::TSlowa> slowa,
                 std::shared_ptr<const TMSqlBuforOdczytow::TRegula> regula,
                 TMSqlBuforOdczytow::TWartoscKlucza wartoscKlucza)
-        : FBufor(bufor), FKursor(std::move(kursor)), FKlucz(std::move(klucz)),
-          FWpis(std::make_shared<TMSqlBuforOdczytow::TWpis>())
+        : FBufor(bufor), FKursor(std::move(kursor)), FKlucz(std::move(klucz)), FWpis(bufor.NowyWpis())
     {
         FWpis->Od = bufor.Znacznik();
         FWpis->Slowa = std::move(slowa);
@@ -149,9 +148,15 @@ public:
     {
         if (FKoniec)
             return false;
-        if (FKursor->Nastepny(wiersz)) {
+        // A row kept is read into a row of its own, one the buffer let go of, and the reader's row shares
+        // it: read into the reader's row, which shares the last row kept, it was copied first.
+        QVariantList wlasny;
+        if (FWpis)
+            wlasny = FBufor.WolnyWiersz();
+        if (FKursor->Nastepny(FWpis ? wlasny : wiersz)) {
             if (FWpis) {
-                FWpis->Wiersze.append(wiersz);
+                wiersz = wlasny;
+                FWpis->Wiersze.append(std::move(wlasny));
                 if (FKolumnaId >= 0)
                     FWpis->Idy.append(FKolumnaId < wiersz.size()
                                           ? TMSqlBuforOdczytow::Calkowita(wiersz.at(FKolumnaId))
@@ -1441,8 +1446,66 @@ void TMSqlBuforOdczytow::PrzejrzyjRegulowe()
     FPrzegladRegulowych = 2 * FRegulowych;
 }
 
+void TMSqlBuforOdczytow::Zwolnij(std::shared_ptr<const TWpis>&& wpis)
+{
+    std::shared_ptr<const TWpis> puszczony = std::move(wpis);
+    // One a reader still hands rows out of goes with that reader.
+    if (!puszczony || puszczony.use_count() != 1)
+        return;
+    // Every answer is made as one to fill in, then held as one not to change.
+    auto wolny = std::const_pointer_cast<TWpis>(std::move(puszczony));
+    // The rows go as the answer held them, none looked at until one is taken: a row a reader took too is
+    // shared with it, and a cursor given it writes into an array of its own (as into any row shared).
+    if (wolny->Wiersze.isDetached() && !wolny->Wiersze.isEmpty())
+        FWolneWiersze.push_back(std::move(wolny->Wiersze));
+    wolny->Wiersze = {};
+    if (FWolneWpisy.size() >= size_t(NajwiecejWpisow))
+        return;
+    // Let go of rather than emptied: a list held elsewhere too would be given an array of its own.
+    wolny->Nazwy = {};
+    wolny->Typy = {};
+    wolny->Od = 0;
+    wolny->Slowa.reset();
+    wolny->Regula.reset();
+    wolny->WartoscKlucza = {};
+    if (wolny->Idy.isDetached())
+        wolny->Idy.clear();
+    else
+        wolny->Idy = {};
+    FWolneWpisy.push_back(std::move(wolny));
+}
+
+std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlBuforOdczytow::NowyWpis()
+{
+    if (FWolneWpisy.empty())
+        return std::make_shared<TWpis>();
+    std::shared_ptr<TWpis> wpis = std::move(FWolneWpisy.back());
+    FWolneWpisy.pop_back();
+    return wpis;
+}
+
+QVariantList TMSqlBuforOdczytow::WolnyWiersz()
+{
+    while (!FWolneWiersze.empty()) {
+        QList<QVariantList>& wiersze = FWolneWiersze.back();
+        if (!wiersze.isEmpty())
+            return wiersze.takeLast();
+        FWolneWiersze.pop_back();
+    }
+    return {};
+}
+
 void TMSqlBuforOdczytow::Wyczysc()
 {
+    // The answers go to be filled in again rather than freed, row by row and text by text: a clearing at
+    // every commit of a run's batches let go of thousands, and the next batch made as many anew.
+    if (!FWpisy.isEmpty() || !FBezWiersza.isEmpty()) {
+        FWolneWiersze.clear();
+        for (auto wpis = FWpisy.begin(); wpis != FWpisy.end(); ++wpis)
+            Zwolnij(std::move(*wpis));
+        for (auto bez = FBezWiersza.begin(); bez != FBezWiersza.end(); ++bez)
+            Zwolnij(std::move(bez->Wpis));
+    }
     OproznijZMiejscem(FWpisy);
     OproznijZMiejscem(FBezWiersza);
     ZapomnijNoweId();

@@ -109,6 +109,13 @@ public:
                      const std::function<QString(int)>& znacznik, qint64 idWstawionego = -1,
                      const QString& kolumnaIdWstawionego = {});
     void Wyczysc();
+    // An answer to fill in: one a clearing let go of while nothing else held it, or a new one. A batch
+    // keeps about as many answers as the one before, and freeing every row at each commit to make them all
+    // again was a tenth of a server run's own work.
+    std::shared_ptr<TWpis> NowyWpis();
+    // A row to read into: one of the rows of the answers the last clearing let go of, whose cells a cursor
+    // writes over in place (into an array of its own where a reader shares the row), or an empty one.
+    QVariantList WolnyWiersz();
 
     void Zachowaj(const QString& klucz, std::shared_ptr<TWpis> wpis);
     quint64 Znacznik() const { return FZnacznik; }
@@ -320,6 +327,11 @@ private:
                          const QString& kolumnaIdWstawionego);
 
     QHash<QString, std::shared_ptr<const TWpis>> FWpisy;
+    // The answers let go of and their rows, for NowyWpis and WolnyWiersz: those of the last clearing that
+    // let answers go (the rows not taken by then go at it), so that the room held stays one batch's.
+    std::vector<std::shared_ptr<TWpis>> FWolneWpisy;
+    std::vector<QList<QVariantList>> FWolneWiersze;
+    void Zwolnij(std::shared_ptr<const TWpis>&& wpis);
     // Answers under a rule that only writes to the rows of one id (a goods item the batch saves) made stale
     // since: still the answer of the look-up that leaves that id out. Known by the same marks in FWgKlucza,
     // FWgId and FRegulowe, so that any other write touching them drops them.

@@ -142,6 +142,7 @@ const QString* TekstBezZer(const QVariant& v)
 // What one read ahead gathers from its rows until it hands the answers to the buffer: the read may run
 // after its caller has returned (TMSqlPolaczenie::OtworzPozniej).
 struct TZebrane {
+    TMSqlPolaczenie* Polaczenie = nullptr;
     TMSqlOdczytZawczasu Odczyt;
     QString Drugi;
     QMetaType Typ;
@@ -177,7 +178,8 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
         }
     if (!wgPar && Wiersze.size() != size_t(Rozne.size()))
         Wiersze.resize(size_t(Rozne.size()));
-    QVariantList wiersz;
+    // Each row kept is read into one of the rows the buffer let go of, written over in place.
+    QVariantList wiersz = Polaczenie->WolnyWierszOdczytu();
     while (kursor.Nastepny(wiersz)) {
         qsizetype miejsce = -1;
         QString wartosc;
@@ -219,6 +221,8 @@ void TZebrane::Czytaj(TMSqlKursor& kursor)
         } else {
             Wiersze[size_t(miejsce)].append(std::move(wiersz));
         }
+        if (wiersz.isEmpty())
+            wiersz = Polaczenie->WolnyWierszOdczytu();
     }
 }
 
@@ -232,7 +236,7 @@ void TZebrane::Zachowaj(TMSqlPolaczenie& polaczenie) const
     odczyty.reserve(ile);
     // `i`: the value's place in Rozne.
     const auto zachowaj = [&](qsizetype i, const QVariant* inna, QList<QVariantList> wierszeWartosci) {
-        auto wpis = std::make_shared<TMSqlBuforOdczytow::TWpis>();
+        auto wpis = polaczenie.NowyWpisOdczytu();
         wpis->Nazwy = Nazwy;
         wpis->Typy = Typy;
         wpis->Wiersze = std::move(wierszeWartosci);
@@ -267,7 +271,8 @@ void TMSqlOdczytZawczasu::Czytaj(TMSqlPolaczenie& polaczenie, const QVariantList
     const quint64 od = polaczenie.PoczatekOdczytuZawczasu();
     if (od == 0)
         return;
-    auto zebrane = std::make_shared<TZebrane>(TZebrane{*this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}});
+    auto zebrane = std::make_shared<TZebrane>(
+        TZebrane{&polaczenie, *this, drugi, typ, od, {}, {}, {}, {}, false, {}, {}, {}, {}});
     // Each text looked up once: the table of places that grew took it in.
     zebrane->Miejsca.reserve(wartosci.size());
     for (const QVariant& v : wartosci) {

@@ -637,6 +637,18 @@ void TMSqlPolaczenie::ZachowajOdczyt(const QString& sql, const TMSqlParametry& p
     ZachowajOdczyty(sql, std::span<TZachowywany>(&jeden, 1));
 }
 
+std::shared_ptr<TMSqlBuforOdczytow::TWpis> TMSqlPolaczenie::NowyWpisOdczytu()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return FBuforOdczytow ? FBuforOdczytow->NowyWpis() : std::make_shared<TMSqlBuforOdczytow::TWpis>();
+}
+
+QVariantList TMSqlPolaczenie::WolnyWierszOdczytu()
+{
+    std::lock_guard<std::recursive_mutex> blokada(FBlokada);
+    return FBuforOdczytow ? FBuforOdczytow->WolnyWiersz() : QVariantList();
+}
+
 void TMSqlPolaczenie::ZachowajOdczyty(const QString& sql, std::span<TZachowywany> odczyty)
 {
     std::lock_guard<std::recursive_mutex> blokada(FBlokada);

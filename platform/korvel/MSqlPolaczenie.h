@@ -360,6 +360,10 @@ public:
         std::shared_ptr<TMSqlBuforOdczytow::TWpis> Wpis;
     };
     void ZachowajOdczyty(const QString& sql, std::span<TZachowywany> odczyty);
+    // An answer to fill in and a row to read into for ZachowajOdczyty, out of those the read buffer let go
+    // of at its last clearing (TMSqlBuforOdczytow::NowyWpis, WolnyWiersz): new ones while it keeps no reads.
+    std::shared_ptr<TMSqlBuforOdczytow::TWpis> NowyWpisOdczytu();
+    QVariantList WolnyWierszOdczytu();
     // What the look-up `sql` gives now, known from what this connection itself has just written: the rows
     // exactly as the engine would give them, kept as its answer (as ZachowajOdczyt keeps one) until a write
     // makes it stale.

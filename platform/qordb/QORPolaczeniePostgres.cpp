@@ -624,8 +624,9 @@ bool TaniaKomorka(Oid typ)
 }
 
 // The value of a cell that is not NULL, of a column of the server's type `typ`, from the server's text of it:
-// a function of the two alone.
-QVariant Komorka(const char* surowy, int dlugosc, Oid typ)
+// a function of the two alone. `zapas`: a text the cell held, whose room a text made of it may take (see
+// MSqlTekstKomorki).
+QVariant Komorka(const char* surowy, int dlugosc, Oid typ, QString* zapas = nullptr)
 {
     // Whole numbers and flags, most of a row's cells, read from the server's text in place.
     if (typ == oidBool)
@@ -656,7 +657,7 @@ QVariant Komorka(const char* surowy, int dlugosc, Oid typ)
     if (typ == oidTimestamp)
         if (const auto moment = MSqlDataSilnika(QByteArrayView(surowy, dlugosc)))
             return *moment;
-    const QString tekst = MSqlTekstKomorki(QByteArrayView(surowy, dlugosc));
+    const QString tekst = MSqlTekstKomorki(QByteArrayView(surowy, dlugosc), zapas);
     switch (typ) {
     case oidInt2:
     case oidInt4:
@@ -726,11 +727,13 @@ public:
         if (FWiersz >= FWierszy)
             return false;
         const qsizetype kolumn = qsizetype(FTypy.size());
-        // A row the caller hands back is written over in place.
-        if (wiersz.size() != kolumn) {
+        // A row the caller hands back is written over in place, cut or grown to the row's size, each cell
+        // written over. A list held elsewhere too is emptied into an array of its own first, rather than
+        // copied to be written over.
+        if (!wiersz.isDetached())
             wiersz.clear();
+        if (wiersz.size() != kolumn)
             wiersz.resize(kolumn);
-        }
         QVariant* komorki = wiersz.data();
         for (qsizetype k = 0; k < kolumn; ++k)
             Komorka(int(k), komorki[k]);
@@ -766,7 +769,11 @@ private:
         // time, dearer than the rest of a goods row's cells together, and the change stamps of the rows one
         // run stored within a second are one text; a text or an amount costs an allocation or a parse.
         if (!p.Tekst || p.Dlugosc != dlugosc || std::memcmp(p.Tekst, surowy, size_t(dlugosc)) != 0) {
-            p.Wartosc = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ);
+            // A text the cell held (a row written over) lends its room to the text read.
+            QString* zapas = cel.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface()
+                                 ? static_cast<QString*>(cel.data())
+                                 : nullptr;
+            p.Wartosc = QORPolaczeniePostgres_detail::Komorka(surowy, dlugosc, typ, zapas);
             p.Tekst = surowy;
             p.Dlugosc = dlugosc;
         }

@@ -58,6 +58,10 @@ TEST_P(OdczytKontrahentowZawczasu, LoadsGiveWhatTheEngineGives)
     for (const auto& [znaczenie, tekst] : {std::pair{5, "40"}, {141, "2"}})
         Baza().ExecSQL(u"insert into KontrOpis (KontrId, Znaczenie, Tekst) values (:KontrId, :Z, :T)"_s,
                        {{u"KontrId"_s, pierwszy}, {u"Z"_s, znaczenie}, {u"T"_s, QString::fromLatin1(tekst)}});
+    // Two users linked to the first as its employee, the second linked otherwise only.
+    for (const auto& [uzId, rodzaj, id] : {std::tuple{7, 2004, pierwszy}, {3, 2004, pierwszy}, {2, 2000, drugi}})
+        Baza().ExecSQL(u"insert into PowiazanieUz (UzId, RodzajPow, Id) values (:UzId, :RodzajPow, :Id)"_s,
+                       {{u"UzId"_s, uzId}, {u"RodzajPow"_s, rodzaj}, {u"Id"_s, id}});
     Baza().ExecSQL(u"update Kontrahent set Zmiana = '2020-01-02 03:04:05'"_s);
     const int brak = drugi + 100;
     const QVariantList idy{qlonglong(pierwszy), qlonglong(drugi), qlonglong(brak)};
@@ -66,6 +70,11 @@ TEST_P(OdczytKontrahentowZawczasu, LoadsGiveWhatTheEngineGives)
     QHash<int, QString> zSilnika;
     for (int id : {pierwszy, drugi})
         zSilnika[id] = Wczytany(id).first;
+    {
+        auto linkowany = Nowy();
+        linkowany->Wczytaj(pierwszy);
+        EXPECT_EQ(linkowany->PodajPowiazanyUzId(), 3);
+    }
 
     Polaczenie().WlaczBuforOdczytow();
     TDmQORKontrahent::CzytajZawczasu(Polaczenie(), idy, false, true);

@@ -936,3 +936,39 @@ TEST_P(OdczytZawczasu, AListReadPreparedAgainAmongReadsSentTogetherGivesEachItsR
     odczyt.Przeczytaj(Polaczenie(), {u"A"_s});
     EXPECT_EQ(Szukaj(wgKodu, u"Kod"_s, u"A"_s), (QStringList{u"1:a1"_s, u"3:a2"_s}));
 }
+
+// A commit lets the buffer's answers go to be filled in again by the next transaction's reads: rows and texts
+// a reader took out of them, whole or cell by cell, keep what they held, and the new answers are the
+// engine's, whether read ahead or by a single look-up.
+TEST_P(OdczytZawczasu, WhatAReaderTookKeepsItsValuesWhenTheNextTransactionReadsAnew)
+{
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"A"_s, u"B"_s});
+    QList<QVariantList> wiersze;
+    QVariantList komorki;
+    {
+        const auto kursor = Polaczenie().Otworz(WgKodu, TMSqlParametryWgKolejnosci{{u"Kod"_s, u"A"_s}});
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            wiersze.append(w);
+    }
+    {
+        const auto kursor = Polaczenie().Otworz(WgTekstu, TMSqlParametryWgKolejnosci{{u"Tekst"_s, u"b"_s}});
+        QVariantList w;
+        while (kursor->Nastepny(w))
+            komorki.append(w.value(1));
+    }
+    Baza().ExecSQL(u"update Proba set Tekst = Tekst || 'x', Kod = Kod || 'y'"_s);
+    Baza().KoniecTransakcji();
+    Baza().StartTransakcji();
+    OdczytWgKodu.Przeczytaj(Polaczenie(), {u"Ay"_s, u"By"_s, u"A"_s});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"Ay"_s), (QStringList{u"1:a1x"_s, u"3:a2x"_s}));
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"By"_s), QStringList{u"2:bx"_s});
+    EXPECT_EQ(Szukaj(WgKodu, u"Kod"_s, u"A"_s), QStringList{});
+    EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"bx"_s), QStringList{u"2:By"_s});
+    EXPECT_EQ(Szukaj(WgTekstu, u"Tekst"_s, u"a1x"_s), QStringList{u"1:Ay"_s});
+
+    ASSERT_EQ(wiersze.size(), 2);
+    EXPECT_EQ(wiersze[0].value(1).toString(), u"a1"_s);
+    EXPECT_EQ(wiersze[1].value(1).toString(), u"a2"_s);
+    EXPECT_EQ(komorki, QVariantList{u"B"_s});
+}
