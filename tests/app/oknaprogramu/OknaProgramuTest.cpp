@@ -6,6 +6,7 @@
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankowe.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaBankow.h"
@@ -350,6 +351,15 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
                 continue;
             }
             rekord->Wczytaj(lista->PodajId());
+            // The contractor window fills empty transfer lines from the name, a change it asks about; the demo's
+            // contractors came without them.
+            if (auto* k = dynamic_cast<TDmQORKontrahent*>(rekord.get());
+                k != nullptr && k->PodajNaPrzelewie1().isEmpty() && k->PodajNaPrzelewie2().isEmpty()) {
+                k->UstawNaPrzelewie1(k->PodajNaPrzelewie1ZNazwy());
+                k->UstawNaPrzelewie2(k->PodajNaPrzelewie2ZNazwy());
+                k->Zapisz();
+                rekord->Wczytaj(lista->PodajId());
+            }
             bool zamkniete = false;
             WOknie([&] { rekord->Edytuj(); },
                    [&](TFmQORWDDlgBase& okno) {
