@@ -501,6 +501,7 @@ void TFmQORFormularzKontrahenta::RejestrujStatusy()
             DtpWykreslenieVat->show();
         }
         LblWykreslenieVat->setVisible(!DtpWykreslenieVat->isHidden());
+        UlozWierszRozliczeniaMPP();
     });
 }
 
