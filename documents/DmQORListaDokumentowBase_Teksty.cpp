@@ -66,8 +66,8 @@ const TPowiazanie Powiazania[] = {
 
 // The names whose amount each handler withholds where the list withholds the amounts from the user; a
 // field of another name its handler shows.
-const char* const UkrywaneKwoty[] = {"Netto",     "Brutto", "Vat",       "NettoMag", "BruttoMag",
-                                     "Kwota1",    "Kwota2", "MarzaKwot", "MarzaProc"};
+const char* const UkrywaneKwoty[] = {"Netto",  "Brutto", "Vat",       "NettoMag", "BruttoMag",
+                                     "Kwota1", "Kwota2", "MarzaKwot", "MarzaProc"};
 const char* const UkrywaneRozliczenia[] = {"DoZaplaty",        "Zaplacono",        "Pozostalo",
                                            "ZaplaconoPodatek", "PozostaloPodatek", "DoZaplatyPodatek"};
 const char* const UkrywaneRozliczeniaVat[] = {"ZaplaconoPodatek", "DoZaplatyPodatek"};
@@ -233,8 +233,7 @@ void TDmQORListaDokumentowBase::QueryFieldsRozliczeniaGetText(TMField& pole, QSt
 void TDmQORListaDokumentowBase::QueryFieldsRozliczeniaNetVatGetText(TMField& pole, QString& tekst, bool)
 {
     tekst.clear();
-    if (pole.GetIsNull() || CzyKwotaUkryta(pole.GetName()) ||
-        CzyUkrycKwotePodatku(pole.GetName()))
+    if (pole.GetIsNull() || CzyKwotaUkryta(pole.GetName()) || CzyUkrycKwotePodatku(pole.GetName()))
         return;
     QString a, b;
     tekst = DmQORListaDokumentowBase_Teksty_detail::Kwota(pole, RozliczeniaKolumny(a, b));

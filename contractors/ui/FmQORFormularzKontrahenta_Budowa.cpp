@@ -332,9 +332,9 @@ void TFmQORFormularzKontrahenta::UtworzStroneOgolne(QWidget* strona)
     LblRozliczacPelnyVATMPP->resize(
         LblRozliczacPelnyVATMPP->fontMetrics().horizontalAdvance(LblRozliczacPelnyVATMPP->text()) + 6,
         LblRozliczacPelnyVATMPP->height());
-    CbRozliczacPelnyVATMPP =
-        b.Cb("CbRozliczacPelnyVATMPP",
-             {QStringLiteral("wymagane minimum"), QStringLiteral("pełna kwota podatku")}, cs, y + Wiersz, 188);
+    CbRozliczacPelnyVATMPP = b.Cb("CbRozliczacPelnyVATMPP",
+                                  {QStringLiteral("wymagane minimum"), QStringLiteral("pełna kwota podatku")},
+                                  cs, y + Wiersz, 188);
 
     PgFtp = new QTabWidget(strona);
     PgFtp->setObjectName(QStringLiteral("PgFtp"));
@@ -709,15 +709,16 @@ void TFmQORFormularzKontrahenta::UlozWierszRozliczeniaMPP()
 {
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
     const bool data = !DtpWykreslenieVat->isHidden();
-    const auto* obok = TsOgolne->findChild<QLabel*>(QStringLiteral("LblCzynnyPodatnikUEDt"),
-                                                    Qt::FindDirectChildrenOnly);
+    const auto* obok =
+        TsOgolne->findChild<QLabel*>(QStringLiteral("LblCzynnyPodatnikUEDt"), Qt::FindDirectChildrenOnly);
     // Beside a strike-off date in the check dates' column; a page too narrow for that column takes the row
     // below the date.
     const bool wKolumnieDat = data && obok != nullptr && !obok->isHidden();
     const QLabel& wzor = wKolumnieDat ? *obok : *LblWykreslenieVat;
     const int dy = data && !wKolumnieDat ? Wiersz : 0;
     LblRozliczacPelnyVATMPP->move(wzor.x(), LblWykreslenieVat->y() + dy);
-    CbRozliczacPelnyVATMPP->move(wzor.x() + LblRozliczacPelnyVATMPP->width() + TQORBazaDanych::SkalujOdleglosc(15),
+    CbRozliczacPelnyVATMPP->move(wzor.x() + LblRozliczacPelnyVATMPP->width() +
+                                     TQORBazaDanych::SkalujOdleglosc(15),
                                  DtpWykreslenieVat->y() + dy);
 }
 
@@ -739,7 +740,8 @@ bool TFmQORFormularzKontrahenta::UlozStronyNaSzerokimEkranie(int szerokoscZaklad
         // As wide as its text, translated or not, needs in the window's font.
         l->resize(l->fontMetrics().horizontalAdvance(l->text()) + 6, l->height());
         // After the statuses and the strike-off date below them, whose row the split-payment row shares.
-        const int x = std::max(CbCzynnyPodatnikVat->geometry().right(), DtpWykreslenieVat->geometry().right()) + 7;
+        const int x =
+            std::max(CbCzynnyPodatnikVat->geometry().right(), DtpWykreslenieVat->geometry().right()) + 7;
         if (x + l->width() + 3 + data->width() > koniec)
             continue;
         l->move(x, data->y());

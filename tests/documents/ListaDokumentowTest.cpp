@@ -1042,7 +1042,8 @@ TEST_P(ListaDokumentow, SumyKwotNiewidocznychDlaUzytkownikaSaPuste)
             teksty << Suma(*lista, k);
         return teksty;
     };
-    // Without right 235 a type-11 list withholds the total of the amounts its cells withhold, and of no other.
+    // Without right 235 a type-11 list withholds the total of the amounts its cells withhold, and of no
+    // other.
     EXPECT_EQ(sumy(11), (QStringList{QString(), u"50,00"_s, u"0,00"_s, u"0,00"_s}));
     // Type 119 withholds its values by right 232 but always shows its purchase amounts.
     EXPECT_EQ(sumy(119), (QStringList{QString(), u"0,00"_s, u"0,00"_s, u"7,00"_s}));

@@ -627,7 +627,9 @@ TEST_P(FormularzTowaruKodyTest, BladSzablonuPrzyZamykaniuZostawiaKarteOtwarta)
 {
     TOdpowiedzi odpowiedzi;
     TUslugi uslugi;
-    uslugi.U.PobierzWzorceTowaru = [](TDmQORWDWykazy*, int, bool) { return TUslugiKartyTowaru::TWzorce{7, 1, true}; };
+    uslugi.U.PobierzWzorceTowaru = [](TDmQORWDWykazy*, int, bool) {
+        return TUslugiKartyTowaru::TWzorce{7, 1, true};
+    };
     uslugi.U.EdytujWzorzec = [](TDmQORWDWykazy*, int, int, bool) {
         throw std::runtime_error("Nie można odczytać wzorca");
     };
@@ -638,5 +640,6 @@ TEST_P(FormularzTowaruKodyTest, BladSzablonuPrzyZamykaniuZostawiaKarteOtwarta)
     EXPECT_TRUE(k->isVisible());
     EXPECT_EQ(k->PodajWynikModalny(), 0);
     ASSERT_FALSE(odpowiedzi.Teksty.isEmpty());
-    EXPECT_TRUE(odpowiedzi.Teksty.last().contains(u"Nie można odczytać wzorca"_s)) << odpowiedzi.Teksty.last().toStdString();
+    EXPECT_TRUE(odpowiedzi.Teksty.last().contains(u"Nie można odczytać wzorca"_s))
+        << odpowiedzi.Teksty.last().toStdString();
 }

@@ -359,8 +359,8 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
                 return;
             }
             rekord->Wczytaj(lista->PodajId());
-            // The contractor window fills empty transfer lines from the name, a change it asks about; the demo's
-            // contractors came without them.
+            // The contractor window fills empty transfer lines from the name, a change it asks about; the
+            // demo's contractors came without them.
             if (auto* k = dynamic_cast<TDmQORKontrahent*>(rekord.get());
                 k != nullptr && k->PodajNaPrzelewie1().isEmpty() && k->PodajNaPrzelewie2().isEmpty()) {
                 k->UstawNaPrzelewie1(k->PodajNaPrzelewie1ZNazwy());
@@ -405,29 +405,33 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
 TEST_F(OknaProgramu, EveryListWindowCaptionsItsContextFiltersAsItsForm)
 {
     const std::set<std::string> nazwaWPodpisie = {
-        "TDmQORListaDokumentow",  "TDmQORListaDokumentowDowolnychTypow", "TDmQORListaHarmWpisow",
-        "TDmQORListaJednostek",   "TDmQORListaKas",                      "TDmQORListaKodowWazonych",
-        "TDmQORListaKontrahentow", "TDmQORListaKthParam",                 "TDmQORListaMagazynow",
-        "TDmQORListaParametrow",  "TDmQORListaWalut"};
+        "TDmQORListaDokumentow",   "TDmQORListaDokumentowDowolnychTypow",
+        "TDmQORListaHarmWpisow",   "TDmQORListaJednostek",
+        "TDmQORListaKas",          "TDmQORListaKodowWazonych",
+        "TDmQORListaKontrahentow", "TDmQORListaKthParam",
+        "TDmQORListaMagazynow",    "TDmQORListaParametrow",
+        "TDmQORListaWalut"};
     int sprawdzone = 0;
     DlaKazdejListy([&](const std::string& nazwa, const TBudowa& budowa) {
         TModulListy lista = budowa.Lista(*Wykazy);
-        const bool pokazane = WOknie([&] { lista->Przegladaj(); }, [&](TFmQORWDDlgBase& okno) {
-            TMStatusButtonBar& pasek = *okno.findChild<TMStatusButtonBar*>();
-            TMStatusButton* kontekst = pasek.FindButton(u"Kontekst"_s);
-            TMStatusButton* kontekstKol = pasek.FindButton(u"KontekstKol"_s);
-            EXPECT_TRUE(kontekst && kontekstKol);
-            if (kontekst && kontekstKol) {
-                EXPECT_EQ(kontekst->GetText(),
-                          nazwaWPodpisie.count(nazwa) != 0 ? u"Kontekst - nazwa"_s : u"Kontekst"_s);
-                EXPECT_EQ(kontekst->GetShortCut(), QKeySequence(Qt::Key_F9));
-                EXPECT_EQ(kontekstKol->GetText(), u"Kontekst"_s);
-                EXPECT_EQ(kontekstKol->GetShortCut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
-            }
-            okno.UstawWynikModalny(2);
-            if (okno.isVisible())
-                okno.QDialog::done(2);
-        });
+        const bool pokazane = WOknie(
+            [&] { lista->Przegladaj(); },
+            [&](TFmQORWDDlgBase& okno) {
+                TMStatusButtonBar& pasek = *okno.findChild<TMStatusButtonBar*>();
+                TMStatusButton* kontekst = pasek.FindButton(u"Kontekst"_s);
+                TMStatusButton* kontekstKol = pasek.FindButton(u"KontekstKol"_s);
+                EXPECT_TRUE(kontekst && kontekstKol);
+                if (kontekst && kontekstKol) {
+                    EXPECT_EQ(kontekst->GetText(),
+                              nazwaWPodpisie.count(nazwa) != 0 ? u"Kontekst - nazwa"_s : u"Kontekst"_s);
+                    EXPECT_EQ(kontekst->GetShortCut(), QKeySequence(Qt::Key_F9));
+                    EXPECT_EQ(kontekstKol->GetText(), u"Kontekst"_s);
+                    EXPECT_EQ(kontekstKol->GetShortCut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
+                }
+                okno.UstawWynikModalny(2);
+                if (okno.isVisible())
+                    okno.QDialog::done(2);
+            });
         sprawdzone += pokazane ? 1 : 0;
     });
     EXPECT_GT(sprawdzone, 0);
