@@ -248,6 +248,8 @@ private:
     // receiver's terms in two columns, the loyalty accounts below them), so the window fits the screen's
     // height; says whether the tabs were wide enough.
     bool UlozStronyNaSzerokimEkranie(int szerokoscZakladek);
+    // The split-payment row after the strike-off date, or in its place when there is none.
+    void UlozWierszRozliczeniaMPP();
     bool UlozStroneOdbiorcaWDwochKolumnach(int szerokoscZakladek);
     // The smallest area for the header and the tabs that shows every page whole.
     QSize PodajNajmniejszyObszar() const;
@@ -422,7 +424,7 @@ public:
                 *SbBank = nullptr;
     QDateEdit *DtpCzynnyPodatnikVat = nullptr, *DtpCzynnyPodatnikUE = nullptr,
               *DtpCzynnyPodatnikNonUE = nullptr, *DtpWykreslenieVat = nullptr;
-    QLabel* LblWykreslenieVat = nullptr;
+    QLabel *LblWykreslenieVat = nullptr, *LblRozliczacPelnyVATMPP = nullptr;
 
     QLineEdit *EdSerwerFTP = nullptr, *EdPort = nullptr, *EdUserID = nullptr, *EdTimeout = nullptr,
               *EdKatalogZdalny = nullptr, *EdKatalogLokalny = nullptr;

@@ -48,6 +48,8 @@ TFmQORWykazKthParam::TFmQORWykazKthParam(QWidget* owner, TDmQORListaElementow* l
     TMStatusButton* wDol =
         StatBar->AddButton(u"WDol"_s, u"przesuń"_s, QKeySequence(Qt::SHIFT | Qt::Key_Down));
     wDol->SetShortCutText(u"Shift+w dół"_s);
+    // The form's own caption of the context filter over the whole list.
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst - nazwa"_s);
     const std::pair<const char*, int> tlumaczenia[] = {
         {"PrevCtrl", 1}, {"NextCtrl", 2},   {"CtrlEnter", 3}, {"OK", 4},        {"Wszystko", 5},
         {"Anuluj", 6},   {"Ustaw", 7},      {"Drukuj", 8},    {"Ins", 9},       {"Klonuj", 10},

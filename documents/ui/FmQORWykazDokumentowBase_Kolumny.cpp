@@ -364,7 +364,7 @@ bool TFmQORWykazDokumentowBase::CzyDaneKolumny(TMSection* sekcja, QString& tytul
                 typ = 4;
     // An amount the user may not see is shown empty; as a number it would print and export the value.
     TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
-    if (typ == 4 && (lista.CzyUkrycKwote(nazwa) || lista.CzyUkrycKwotePodatku(nazwa)))
+    if (typ == 4 && (lista.CzyKwotaUkryta(nazwa) || lista.CzyUkrycKwotePodatku(nazwa)))
         typ = 0;
     return true;
 }

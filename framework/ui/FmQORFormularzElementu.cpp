@@ -228,8 +228,9 @@ bool TFmQORFormularzElementu::FormCloseQuery()
     try {
         return PrzyZamykaniu(PodajWynikModalny() != 2, BylNowy);
     } catch (const std::exception& blad) {
+        // What the closing check was doing failed: the card stays, so the user sees it was not done.
         EMException::ShowExceptionNow(blad);
-        return true;
+        return false;
     }
 }
 

@@ -184,7 +184,7 @@ public:
     QStringList* PodajKomunikaty(const void*) override { return nullptr; }
 };
 
-TEST_P(FormularzKontrahentaTest, TransferLinesOfANameThatCameBeforeTheWindowAreFilledFromIt)
+TEST_P(FormularzKontrahentaTest, EmptyTransferLinesAreFilledFromTheName)
 {
     auto k = Nowy();
     k->Nowy();
@@ -201,14 +201,32 @@ TEST_P(FormularzKontrahentaTest, TransferLinesOfANameThatCameBeforeTheWindowAreF
     EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
     EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
 
-    // A stored contractor whose lines were left empty keeps them while its name is only passed through.
-    z->UstawNaPrzelewie1(QString());
+    // A stored contractor whose lines were left empty takes both from its name as soon as the name or a line
+    // is left, and both edits show them at once.
+    for (QLineEdit* TFmQORFormularzKontrahenta::*pole :
+         {&TFmQORFormularzKontrahenta::EdNazwa, &TFmQORFormularzKontrahenta::EdNaPrzelewie1,
+          &TFmQORFormularzKontrahenta::EdNaPrzelewie2}) {
+        z->UstawNaPrzelewie1(QString());
+        z->UstawNaPrzelewie2(QString());
+        z->Zapisz();
+        z->Wczytaj(id);
+        auto okno = Okno(*z);
+        QLineEdit* opuszczone = (*okno).*pole;
+        SCOPED_TRACE(opuszczone->objectName().toStdString());
+        emit opuszczone->editingFinished();
+        EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
+        EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
+        EXPECT_EQ(okno->EdNaPrzelewie1->text(), z->PodajNaPrzelewie1ZNazwy());
+        EXPECT_EQ(okno->EdNaPrzelewie2->text(), z->PodajNaPrzelewie2ZNazwy());
+    }
+    // Lines of the user's own stay when the name is only passed through.
+    z->UstawNaPrzelewie1(u"Kowalski"_s);
     z->UstawNaPrzelewie2(QString());
-    z->Zapisz();
-    z->Wczytaj(id);
     auto okno = Okno(*z);
-    okno->AkceptujKontrolke(okno->EdNazwa);
-    EXPECT_TRUE(z->PodajNaPrzelewie1().isEmpty());
+    emit okno->EdNazwa->editingFinished();
+    emit okno->EdNaPrzelewie2->editingFinished();
+    EXPECT_EQ(z->PodajNaPrzelewie1(), u"Kowalski"_s);
+    EXPECT_TRUE(z->PodajNaPrzelewie2().isEmpty());
 }
 
 TEST_P(FormularzKontrahentaTest, FrameListsAccountsDriversAndCaptions)

@@ -621,3 +621,25 @@ TEST_P(FormularzTowaruKodyTest, SzablonRecepturyIKartonuPrzyZamykaniu)
     EXPECT_TRUE(otwarte.isEmpty());
     EXPECT_TRUE(odpowiedzi.Teksty.isEmpty());
 }
+
+// A template that cannot be opened while the card closes is told, and the card stays open.
+TEST_P(FormularzTowaruKodyTest, BladSzablonuPrzyZamykaniuZostawiaKarteOtwarta)
+{
+    TOdpowiedzi odpowiedzi;
+    TUslugi uslugi;
+    uslugi.U.PobierzWzorceTowaru = [](TDmQORWDWykazy*, int, bool) {
+        return TUslugiKartyTowaru::TWzorce{7, 1, true};
+    };
+    uslugi.U.EdytujWzorzec = [](TDmQORWDWykazy*, int, int, bool) {
+        throw std::runtime_error("Nie można odczytać wzorca");
+    };
+    T().Wczytaj(Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.UstawSledzPartii(3); }));
+    auto k = Karta();
+    k->show();
+    k->UstawWynikModalny(2);
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(k->PodajWynikModalny(), 0);
+    ASSERT_FALSE(odpowiedzi.Teksty.isEmpty());
+    EXPECT_TRUE(odpowiedzi.Teksty.last().contains(u"Nie można odczytać wzorca"_s))
+        << odpowiedzi.Teksty.last().toStdString();
+}
