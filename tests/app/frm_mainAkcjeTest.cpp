@@ -637,6 +637,88 @@ TEST_F(AkcjeOknaGlownego, TheGroupsFieldMapReplacesTheDefaultsFilesWholeAndAHeld
     EXPECT_EQ(o.SeparatorKontr, u" "_s);
 }
 
+// A file of settings of one file kind, read over the other kind's, leaves the other's settings as they are:
+// the goods import goes on with its field list after the contractors' sample settings, and the scheduler's
+// contractor run with its list and its kinds after the goods sample settings and a closing that saved them.
+TEST_F(AkcjeOknaGlownego, SettingsOfOneFileKindLeaveTheOthersAlone)
+{
+    const auto probka = [](const char* nazwa) {
+        return QStringLiteral(TRELVO_ZRODLA "/samples/") + QString::fromLatin1(nazwa);
+    };
+    const auto ile = [this](const QString& tabela) {
+        TKMQuery q;
+        FDb->Baza().PowiazQuery(q);
+        q.SetSQL(u"select count(*) as Ile from "_s + tabela);
+        q.Open();
+        return q.FieldByName(u"Ile"_s).GetAsInteger();
+    };
+    const auto uruchom = [this](Tfrm_main& o, void (Tfrm_main::*akcja)()) {
+        PodczasOkna<Tfrm_progress>([](Tfrm_progress& postep) {
+            EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+            postep.button->click();
+        });
+        (o.*akcja)();
+    };
+    Tfrm_main& o = Uruchom();
+    Odpowiedz = probka("towary_srednik.cfg");
+    o.ImportZPlikuTrelvoClick();
+    const QStringList mapaTowarow = o.MapaPolTow;
+    ASSERT_EQ(mapaTowarow.size(), 9);
+    Odpowiedz = probka("KONTR_I.cfg");
+    o.ImportZPlikuTrelvoClick();
+    EXPECT_EQ(o.PlTypeKontr, 1);
+    EXPECT_EQ(o.TypPlikuTow, 1);
+    EXPECT_EQ(o.SeparatorTow, u";"_s);
+    EXPECT_EQ(o.MapaPolTow, mapaTowarow);
+    Odpowiedz = probka("towary_srednik.txt");
+    uruchom(o, &Tfrm_main::ImportTowMenuClick);
+    EXPECT_GT(ile(u"Towar"_s), 100);
+    for (const auto& p : FOdpowiedzi.Pytania)
+        EXPECT_FALSE(p.Tekst.contains(u"Nie zdefiniowano"_s)) << p.Tekst.toStdString();
+
+    // The contractors' delimited settings, then the goods' own-format sample over them.
+    const QString ustawienia = QDir(FRoboczy.path()).filePath(u"Kontrahenci.cfg"_s);
+    QFile cfg(ustawienia);
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    for (const auto& [klucz, wartosc] :
+         {std::pair{"ParTypPlikuKontr", "1"}, std::pair{"ParSeparatorKontr", ";"},
+          std::pair{"ParOdLiniiKontr", "1"}, std::pair{"ParIloscPolKontr", "2"},
+          std::pair{"ParPoleKontr0", "000"}, std::pair{"ParPoleKontr1", "001"}})
+        cfg.write(QByteArray(klucz).leftJustified(35, ' ') + wartosc + "\r\n");
+    cfg.close();
+    Odpowiedz = ustawienia;
+    o.ImportZPlikuTrelvoClick();
+    Odpowiedz = probka("TOWARY_I.cfg");
+    o.ImportZPlikuTrelvoClick();
+    EXPECT_EQ(o.TypPlikuTow, 0);
+    EXPECT_EQ(o.MapaPolKontr, (QStringList{u"000"_s, u"001"_s}));
+    EXPECT_TRUE(K<QCheckBox>(u"cb_dostawca"_s)->isChecked());
+    EXPECT_TRUE(K<QCheckBox>(u"cb_odbiorca"_s)->isChecked());
+    {
+        TOdpowiedzi tak({TxTools::idYes});
+        EXPECT_TRUE(o.close());
+    }
+
+    const QString plik = QDir(FRoboczy.path()).filePath(u"kontrahenci.txt"_s);
+    QFile wejscie(plik);
+    ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
+    wejscie.write("Hurtownia Polna;5261040828\r\n");
+    wejscie.close();
+    const int przed = ile(u"Kontrahent"_s);
+    Tfrm_main& wsadowy = Uruchom(u";TypAkcji=IMPKON;Plik=%1"_s.arg(plik));
+    // The run's last line is written before its code is set, in one step of the event loop; a refused start
+    // sets its code at once.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return wsadowy.PodajKodWyjscia() != KodSukces ||
+                   Log().join(u'\n').contains(u"Liczba pominiętych kontrahentów"_s);
+        },
+        20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wsadowy.PodajKodWyjscia(), KodSukces) << Log().join(u'\n').toStdString();
+    EXPECT_EQ(ile(u"Kontrahent"_s), przed + 1) << Log().join(u'\n').toStdString();
+}
+
 TEST_F(AkcjeOknaGlownego, BatchStructureRefusalGoesToTheLogOnlyAndEndsWithTheRunsCode)
 {
     Konfig(u"ParTypPlikuKontr"_s, u"1"_s);
