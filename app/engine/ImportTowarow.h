@@ -285,6 +285,9 @@ private:
     QStringList FSkrotyDodanych;
     bool FNowy = false;
     bool FNaKasach = false;
+    // The record's VAT rate was not taken from the file: the goods item keeps its own, or a new one gets
+    // another.
+    bool FStawkaSpozaPliku = false;
     enum TStatus { BrakStatusu, Aktywny, Usuniety };
     TStatus FStatus = BrakStatusu;
     bool FBylBezKodu = false;

@@ -102,6 +102,8 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         else
             t.ZapiszPonownie();
     }
+    if (FStawkaSpozaPliku)
+        ++P.FLiczniki.TowaryBezStawkiZPliku;
     return TDalej::KoniecRekordu;
 }
 

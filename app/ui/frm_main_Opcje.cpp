@@ -678,6 +678,8 @@ void Tfrm_main::UstawOpisyStawek(TMConfig& opcje)
                 wpis = opis;
                 break;
             }
+    // A fresh database holds no rates yet: what the file calls them still says which rate a record names.
+    TKodyStawekVat::DodajOpisy(OpisyStawekVAT, zebrane);
 }
 
 void Tfrm_main::UstawOpcje(TMConfig& opcje)

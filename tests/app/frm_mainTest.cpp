@@ -624,7 +624,8 @@ TEST_F(OknoGlowneTest, ApplyingTakesEachKeyByItsRules)
               {u"ParOpisVAT0"_s, u"23VAT23"_s},
               {u"ParOpisVAT1"_s, u"07X"_s},
               {u"ParOpisVAT2"_s, u"-1zw"_s}});
-    EXPECT_EQ(o.OpisyStawekVAT, (QStringList{u"23VAT23"_s, u"08"_s, u"-1zw"_s}));
+    // A description of a rate the database does not hold yet is kept, in the place of its rate.
+    EXPECT_EQ(o.OpisyStawekVAT, (QStringList{u"23VAT23"_s, u"08"_s, u"07X"_s, u"-1zw"_s}));
     // A count far beyond the keys must not stall.
     Zastosuj({{u"ParIloscOpisowVAT"_s, u"2000000000"_s}, {u"ParOpisVAT0"_s, u"08osiem"_s}});
     EXPECT_EQ(o.OpisyStawekVAT.at(1), u"08osiem"_s);
