@@ -406,17 +406,21 @@ void TImportKontrahentow::PoleTypowOsob()
     if (nieLiczby && typy.empty())
         return;
     TDmQORKontrahent& k = *FKontrahent;
-    auto dodaj = [&] {
+    // The types as the record keeps them: one the dictionary lacks is noted and left out.
+    auto istniejace = [&] {
+        std::vector<int> wynik;
         for (int id : typy) {
             if (P.CzyIstniejeTypOsoby(id))
-                k.DodajTypOsoby(id);
+                wynik.push_back(id);
             else
                 Notuj(u"Nie istnieje w bazie typ osoby o numerze Id=%1"_s.arg(id));
         }
+        return wynik;
     };
     if (FNowy) {
         k.UsunTypyOsob();
-        dodaj();
+        for (int id : istniejace())
+            k.DodajTypOsoby(id);
         return;
     }
     if (FSklep) {
@@ -428,14 +432,19 @@ void TImportKontrahentow::PoleTypowOsob()
               u"typów"_s);
         return;
     }
+    // Compared as they would be stored, so that a list naming a type the dictionary lacks, read again,
+    // changes nothing; a list of which no type is known says nothing, and the stored types stay.
+    typy = istniejace();
+    if (typy.empty())
+        return;
     const int ile = k.PodajLiczbeTypowOsob();
-    bool takieSame = ile > 0 && ile == int(typy.size());
+    bool takieSame = ile == int(typy.size());
     for (int i = 0; i < ile && takieSame; ++i)
         takieSame = std::find(typy.begin(), typy.end(), k.PodajTypOsoby(i)) != typy.end();
     if (takieSame)
         return;
     k.UsunTypyOsob();
-    dodaj();
-    if (k.PodajLiczbeTypowOsob() > 0)
-        ++FZmiany;
+    for (int id : typy)
+        k.DodajTypOsoby(id);
+    ++FZmiany;
 }

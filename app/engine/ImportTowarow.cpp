@@ -147,7 +147,7 @@ bool TImportTowarow::Przygotuj()
     // once: a format the run adds serves the goods item that named it.
     FTowar->ListaKodowWazonych = S.ListaKodowWazonych.get();
     TQorAktual::TLiczniki& l = P.FLiczniki;
-    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
+    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = l.TowaryBezStawkiZPliku = 0;
     l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
     l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
     FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
@@ -501,6 +501,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
     FZmieniony = false;
     FNowy = false;
     FNaKasach = false;
+    FStawkaSpozaPliku = false;
     FKod.clear();
     FNazwa.clear();
     FNazwaWolna = false;

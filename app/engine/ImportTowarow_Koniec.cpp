@@ -102,6 +102,8 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         else
             t.ZapiszPonownie();
     }
+    if (FStawkaSpozaPliku)
+        ++P.FLiczniki.TowaryBezStawkiZPliku;
     return TDalej::KoniecRekordu;
 }
 
@@ -235,17 +237,14 @@ bool TImportTowarow::ZapiszStany(bool nowy)
         FStanyZapisane = true;
     }
     if (nowy)
-        return ZapiszStanyMinMaxNowego(towId) || zmiana;
-    for (int i = 0; P.FStanyMin.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, false, rec.Stan) || zmiana;
-    for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, true, rec.Stan) || zmiana;
+        return ZapiszStanyMinMax(towId, true) || zmiana;
+    zmiana = ZapiszStanyMinMax(towId, false) || zmiana;
     if (zmiana && !FZmieniony)
         PoliczPoprawiony();
     return zmiana;
 }
 
-bool TImportTowarow::ZapiszStanyMinMaxNowego(int towId)
+bool TImportTowarow::ZapiszStanyMinMax(int towId, bool nowy)
 {
     // Of each warehouse the last level of each kind the record gives, as writes one after another leave it;
     // the warehouses in the order the record first names them.
@@ -262,13 +261,25 @@ bool TImportTowarow::ZapiszStanyMinMaxNowego(int towId)
         poziom(rec.MagId).first = rec.Stan;
     for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
         poziom(rec.MagId).second = rec.Stan;
-    for (const auto& [magId, p] : poziomy) {
-        if (p.first && p.second)
-            P.UstawStanyMinMaxNowego(towId, magId, *p.first, *p.second);
-        else
-            P.UstawStanMinMax(towId, magId, !p.first, p.first ? *p.first : *p.second, true);
+    if (nowy) {
+        for (const auto& [magId, p] : poziomy) {
+            if (p.first && p.second)
+                P.UstawStanyMinMaxNowego(towId, magId, *p.first, *p.second);
+            else
+                P.UstawStanMinMax(towId, magId, !p.first, p.first ? *p.first : *p.second, true);
+        }
+        return !poziomy.empty();
     }
-    return !poziomy.empty();
+    // A level named twice is compared once, as the last write leaves it: a record that repeats what is stored
+    // changes nothing on the way.
+    bool zmiana = false;
+    for (const auto& [magId, p] : poziomy) {
+        if (p.first)
+            zmiana = P.UstawStanMinMax(towId, magId, false, *p.first) || zmiana;
+        if (p.second)
+            zmiana = P.UstawStanMinMax(towId, magId, true, *p.second) || zmiana;
+    }
+    return zmiana;
 }
 
 void TImportTowarow::SprawdzAktywnosc()

@@ -383,16 +383,23 @@ void TImportTowarow::PoleSubsysKoduGlownego()
             }
             return;
         }
+    // Without an extra code nothing packs the main code: an entry and a subsystem the goods item holds
+    // already are found so again at every reading, and are no change.
+    const int wpisy = t.PodajLiczbeSubsys();
+    bool zmiana = t.PodajSubsysKoduGlownego() != subsys;
     t.DodajSubsys(subsys);
     t.UstawSubsysKoduGlownego(subsys);
     if (t.PodajLiczbeKodowDod() > 0)
         for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
             if (t.PodajKodSubsys(i) == subsys) {
-                if (t.PodajKodZgrzewkiSubsys(i).isEmpty())
+                if (t.PodajKodZgrzewkiSubsys(i).isEmpty()) {
                     t.UstawKodZgrzewkiSubsys(i, kod);
+                    zmiana = true;
+                }
                 break;
             }
-    FZmieniony = true;
+    if (zmiana || t.PodajLiczbeSubsys() != wpisy)
+        FZmieniony = true;
 }
 
 void TImportTowarow::PoleKoduCN()
@@ -461,6 +468,8 @@ void TImportTowarow::PoleAkcyzy()
         return;
     const QString kodSkladnika = t.PodajAkcyze(0)->PodajKodCN();
     const QString kodTowaru = ZostawTylkoCyfry(t.PodajKodCN());
+    // Compared as stored: the item as its save will keep it.
+    t.PodajAkcyze(0)->UstawKodCN(kodTowaru);
     if (kodSkladnika.isEmpty() || kodSkladnika == kodTowaru)
         return;
     P.NotujPole(TQorAktual::RekordTowaru, 56,

@@ -90,6 +90,8 @@ public:
         int DodaneTowary = 0;
         int PoprawioneTowary = 0;
         int PominieteTowary = 0;
+        // Goods stored, added or found, whose VAT rate was not taken from the file.
+        int TowaryBezStawkiZPliku = 0;
         int DodaneAsortymenty = 0;
         int PoprawioneAsortymenty = 0;
         int DodaneArtykuly = 0;

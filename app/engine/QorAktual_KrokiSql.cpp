@@ -41,55 +41,69 @@ bool TQorAktual::UstawStanMagazynowy(int towId, int magId, Currency stan)
 
 bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Currency>>& stany)
 {
-    // The goods item's rows are read once for all the levels; a warehouse listed again after its level was
-    // set is read again, as stored now.
+    // The goods item's rows are read once for all the levels. A warehouse named more than once gets the level
+    // the writes one after another would leave it, compared once with the stored one: a record that repeats
+    // what is stored changes nothing on the way.
     std::optional<QList<std::pair<int, Currency>>> zapisane;
     bool zPamieci = false;
-    QSet<int> ustawione;
-    bool zmiana = false;
+    struct TPoziom {
+        int MagId;
+        Currency Zapisany;
+        Currency Nowy;
+    };
+    std::vector<TPoziom> poziomy;
+    const int sumowanie = FOpcje.Liczba(u"ParSumowanieStanow"_s, 0);
     for (const auto& [magId, stan] : stany) {
-        if (!zapisane || ustawione.contains(magId)) {
-            zapisane = StanyTowaru(Baza(), towId, zPamieci);
-            ustawione.clear();
+        auto poziom = std::find_if(poziomy.begin(), poziomy.end(),
+                                   [id = magId](const TPoziom& p) { return p.MagId == id; });
+        if (poziom == poziomy.end()) {
+            if (!zapisane)
+                zapisane = StanyTowaru(Baza(), towId, zPamieci);
+            const auto wiersz = std::find_if(zapisane->cbegin(), zapisane->cend(),
+                                             [id = magId](const auto& s) { return s.first == id; });
+            std::optional<Currency> zapisany;
+            if (wiersz != zapisane->cend())
+                zapisany = wiersz->second;
+            else if (zPamieci)
+                zapisany = StanTowaru(Baza(), towId, magId);
+            // Without a stock row (a warehouse the database does not have) the update writes nothing: no
+            // change.
+            if (!zapisany)
+                continue;
+            poziom = poziomy.insert(poziomy.end(), {magId, *zapisany, *zapisany});
         }
-        const auto wiersz = std::find_if(zapisane->cbegin(), zapisane->cend(),
-                                         [id = magId](const auto& s) { return s.first == id; });
-        std::optional<Currency> zapisany;
-        if (wiersz != zapisane->cend())
-            zapisany = wiersz->second;
-        else if (zPamieci)
-            zapisany = StanTowaru(Baza(), towId, magId);
-        // Without a stock row (a warehouse the database does not have) the update writes nothing: no change.
-        if (!zapisany)
-            continue;
-        const Currency biezacy = *zapisany;
-        Currency nowy = stan;
-        switch (FOpcje.Liczba(u"ParSumowanieStanow"_s, 0)) {
+        Currency& nowy = poziom->Nowy;
+        switch (sumowanie) {
         case 1: {
             // Summed over the records of the file: the first record of a goods
             // item and warehouse replaces the stored level, later ones add to it.
             // A record may list several warehouses, so the pair is the key.
             const std::pair<int, int> klucz{towId, magId};
             if (FStanyUstawione.contains(klucz))
-                nowy = stan + biezacy;
-            else
+                nowy = stan + nowy;
+            else {
                 FStanyUstawione.insert(klucz);
+                nowy = stan;
+            }
             break;
         }
         case 2:
-            nowy = stan + biezacy;
+            nowy = stan + nowy;
             break;
         default:
+            nowy = stan;
             break;
         }
-        if (nowy == biezacy)
+    }
+    bool zmiana = false;
+    for (const TPoziom& p : poziomy) {
+        if (p.Nowy == p.Zapisany)
             continue;
         TQORTransakcja transakcja(Baza());
         Baza().GetPolaczenie().WykonajBezOczekiwania(
             u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
-            {{u"Stan"_s, QVariant::fromValue(nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+            {{u"Stan"_s, QVariant::fromValue(p.Nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, p.MagId}});
         transakcja.Zatwierdz();
-        ustawione.insert(magId);
         zmiana = true;
     }
     return zmiana;

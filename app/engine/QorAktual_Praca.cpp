@@ -194,6 +194,12 @@ void TQorAktual::PodsumowanieTowarow(bool poBledzie)
         {u"Liczba dodanych towarów "_s, FLiczniki.DodaneTowary},
         {u"Liczba poprawionych towarów "_s, FLiczniki.PoprawioneTowary},
         {u"Liczba pominiętych towarów "_s, FLiczniki.PominieteTowary},
+    });
+    // Of the goods the run stored or found, told only when there are any: the skipped-records file says why
+    // for each.
+    if (FLiczniki.TowaryBezStawkiZPliku > 0)
+        Podsumowanie({{u"Liczba towarów bez stawki z pliku "_s, FLiczniki.TowaryBezStawkiZPliku}});
+    Podsumowanie({
         {u"Liczba dodanych asortymentów"_s, FLiczniki.DodaneAsortymenty},
         {poBledzie ? u"Liczba dodanych artykułów"_s : u"Liczba dodanych artykulów"_s,
          FLiczniki.DodaneArtykuly},

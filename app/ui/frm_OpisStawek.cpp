@@ -154,22 +154,29 @@ void Tfrm_OpisStawek::GridOpisVATAcceptText(int r, const QString& tekst)
 void Tfrm_OpisStawek::Stawki()
 {
     GridOpisVAT->ZatwierdzEdytor();
+    // The rates stored before the operator's changes: one taken away loses its description, one never stored
+    // keeps what the settings gave it.
+    const auto kody = [this] {
+        TQORStawkiVat stawki;
+        stawki.WczytajZBazy(*FWykazy->PodajBazeDanych());
+        return TKodyStawekVat::Zbuduj(stawki);
+    };
+    const QStringList przed = FWykazy != nullptr ? kody().Kody : QStringList();
     if (!EdytujStawki || !EdytujStawki())
         return;
-    TQORStawkiVat stawki;
-    stawki.WczytajZBazy(*FWykazy->PodajBazeDanych());
-    const TKodyStawekVat kody = TKodyStawekVat::Zbuduj(stawki);
-    QStringList nowa = kody.Kody;
+    const TKodyStawekVat po = kody();
+    QStringList nowa = po.Kody;
     for (const QString& stary : FKopia)
         for (QString& wpis : nowa)
             if (wpis.left(2) == stary.left(2)) {
                 wpis = stary;
                 break;
             }
+    TKodyStawekVat::DodajOpisy(nowa, FKopia, przed);
     FKopia = nowa;
     FModel->Odswiez();
-    if (!kody.Pominiete.isEmpty())
-        TxTools::MsgBox(kody.Komunikat(), u"UWAGA"_s, TxTools::mbOK | TxTools::mbIconWarning);
+    if (!po.Pominiete.isEmpty())
+        TxTools::MsgBox(po.Komunikat(), u"UWAGA"_s, TxTools::mbOK | TxTools::mbIconWarning);
 }
 
 void Tfrm_OpisStawek::MStatusButtonBarVATButtonClick(TMStatusButton* przycisk, bool& obsluzony)

@@ -13,6 +13,7 @@
 #include "tests/support/SeparatorDziesietny.h"
 #include "tests/support/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -922,6 +923,39 @@ TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
             << p.rodzaj << obsluga.Linie().mid(poczatekDziennika).join(u'\n').toStdString();
         EXPECT_EQ(Liczba(u"select count(*) from Towar where Aktywny = 0 and Nazwa = 'Bułka'"_s), 1) << p.rodzaj;
     }
+}
+
+// On a database that holds no VAT rate yet, a price list's rates come in by the descriptions the settings
+// give them, each added as the import meets it; a rate no description names is stored as the import can and
+// counted, and the end of the run tells how many.
+TEST_P(ImportTowarow, AFreshDatabasesPriceListKeepsItsRatesAndCountsTheOnesItCannotTake)
+{
+    PrzygotujKrotkieLinie();
+    ASSERT_EQ(Liczba(u"select count(*) from Vat"_s), 0);
+    ZapiszBajty(katalog.filePath(u"cennik.txt"_s),
+                u"100001;Chleb;23%\r\n100002;Mleko;5%\r\n100003;Kasza;8%\r\n"
+                u"100004;Kaucja;zw\r\n100005;Cukier;7%\r\n"_s.toUtf8());
+    opcje.BiezacyPlType = 7;
+    Uruchom(TQorAktual::PlikZSeparatorem, katalog.filePath(u"cennik.txt"_s), u";"_s,
+            {u"000"_s, u"001"_s, u"024"_s}, {u"2323%"_s, u"088%"_s, u"055%"_s, u"-1zw"_s});
+    EXPECT_EQ(Liczniki().DodaneTowary, 5);
+    QStringList stawki;
+    const auto q = Otworz(u"select Kod, Stawka from Towar order by Kod"_s);
+    for (q->First(); !q->GetEof(); q->Next())
+        stawki << q->FieldByName(u"Kod"_s).GetAsString() + u':' + q->FieldByName(u"Stawka"_s).GetAsString();
+    EXPECT_EQ(stawki.join(u' '), u"100001:2300 100002:500 100003:800 100004:-1 100005:2300"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Vat"_s), 4);
+    EXPECT_EQ(Pominiete(),
+              QStringList{u"100005 | Cukier | Pole 024 „Stawka VAT”: nieznany opis stawki VAT „7%”"_s});
+    // The count stands among the run's counters, after the goods skipped.
+    const auto& k = obsluga.Komunikaty;
+    const auto etykieta = std::find_if(k.begin(), k.end(), [](const TObslugaTestowa::TKomunikat& m) {
+        return m.Nr == 1 && m.Tekst == u"Liczba towarów bez stawki z pliku "_s;
+    });
+    ASSERT_NE(etykieta, k.end());
+    ASSERT_NE(etykieta + 1, k.end());
+    EXPECT_EQ((etykieta + 1)->Wartosc, 1);
+    EXPECT_EQ((etykieta - 2)->Tekst, u"Liczba pominiętych towarów "_s);
 }
 
 // The producer and the suppliers a record names by NIP are found among every contractor, whoever runs the

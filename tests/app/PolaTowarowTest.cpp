@@ -413,6 +413,7 @@ std::vector<TWiersz> Wiersze()
          {u"Błąd w polu stanów magazynowych"_s}},
         {30, u"za duża"_s, u"(1|1000000000000)"_s, Bez, {PozaZakresem(30, u"1000000000000"_s)}},
         {31, u"nie liczba"_s, u"(1|x)"_s, Bez, {u"Błąd w polu stanów magazynowych"_s}},
+        {31, u"magazyn dwa razy"_s, u"(1|7),(1|8)"_s, u"(1|8,0),(2|1,0)"_s},
         // A list written under a point reads on a comma system as written; negative limits go out as stored.
         {31, u"kropka dziesiętna"_s, u"(1|2.500000),(2|1.000000)"_s, u"(1|2,5),(2|1,0)"_s},
         {31, u"ujemna"_s, u"(1|-5,0)"_s, u"(1|-5,0),(2|1,0)"_s},
@@ -845,6 +846,7 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
     for (const TPrzebieg& p : przebiegi) {
         SCOPED_TRACE(p.Rodzaj == TQorAktual::PlikWlasny ? "own file" : "delimited file");
         QStringList linie;
+        QStringList ponowne;
         std::vector<size_t> uzyte;
         for (size_t i = 0; i < wiersze.size(); ++i) {
             const TWiersz& w = wiersze[i];
@@ -862,6 +864,8 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
                 linie << linia(*w.Wczesniej);
             linie << linia(w.Wejscie);
             uzyte.push_back(i);
+            if (pola[54].isEmpty() && !w.Wczesniej && !(w.Nowy && w.Pole == 78))
+                ponowne << linie.back();
         }
         const qsizetype poczatek = obsluga.Linie().size();
         const TQorAktual::TLiczniki l = Importuj(linie, p.Rodzaj);
@@ -908,6 +912,19 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
         }
         EXPECT_EQ(l.DodaneTowary, dodane);
         EXPECT_EQ(l.PominieteTowary, pominiete);
+
+        // The same lines read again find every goods item as the run before left it: none counts as added or
+        // updated, and nothing is registered as changed. Left out are the lines that change their goods at
+        // every reading, a CN code given, which always saves, and a code given twice with two values; and a
+        // goods item added deleted, which the restore option restores at its next reading.
+        const QString zmiany = Tekst(u"select count(*) from Zmiana"_s);
+        const qsizetype ponownie = obsluga.Linie().size();
+        const TQorAktual::TLiczniki l2 = Importuj(ponowne, p.Rodzaj);
+        const std::string dziennik = obsluga.Linie().mid(ponownie).join(u'\n').toStdString();
+        EXPECT_EQ(l2.DodaneTowary, 0) << dziennik;
+        EXPECT_EQ(l2.PoprawioneTowary, 0) << dziennik;
+        EXPECT_EQ(Tekst(u"select count(*) from Zmiana"_s), zmiany) << dziennik;
+        EXPECT_EQ(Towary(), po);
     }
     // Nothing of the runs asked for a window: no edit window, no question, only the boxes that end a run and
     // the one that tells why a goods item is not saved (OK alone; a batch run only logs them).
@@ -921,8 +938,7 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
 
     // Both ways, on a system whose decimal separator is a comma and on one whose separator is a point: the
     // goods as stored go out and come back unchanged, every field read as written, without a note. Saved
-    // once more are the goods whose line gives a CN code, which always saves, and those whose main code has a
-    // code subsystem while no extra code packs it, which that field marks changed each time.
+    // once more are the goods whose line gives a CN code, which always saves.
     for (const QLocale& system : {TSeparatorDziesietny::Przecinek(), TSeparatorDziesietny::Kropka()}) {
         const TSeparatorDziesietny separator(system);
         SCOPED_TRACE("decimal separator " + system.decimalPoint().toStdString());
@@ -930,9 +946,7 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
         const std::map<QString, QStringList> wyeksportowane = Towary();
         int zapisywane = 0;
         for (const auto& [k, pola] : wyeksportowane)
-            zapisywane +=
-                bezObiegu.count(k) || !pola[54].isEmpty() || (!pola[51].isEmpty() && pola[28].isEmpty()) ? 1
-                                                                                                         : 0;
+            zapisywane += bezObiegu.count(k) || !pola[54].isEmpty() ? 1 : 0;
         const QString plik = katalog.filePath(u"obieg.txt"_s);
         ZapiszBajty(plik, eksport);
         TQorAktual praca(&Baza(), &Wykazy(), obsluga, [&] {
