@@ -795,7 +795,7 @@ int TDmQORPozycjeDok::PodajTowaryZBlokadaDostawcow(TMacSetOfIntegers& towary, in
     TMacSetOfIntegers wszystkie;
     if (ZbierzTowary(wszystkie, false) == 0)
         return 0;
-    SzukajTowarowZBlokadaDostawcow(Wykazy, wszystkie, towary);
+    PobierzTowaryZBlokadaDostawcow(Wykazy, towary, &wszystkie);
     if (kontrId >= 0 && towary.GetCount() > 0) {
         TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
         std::lock_guard blokada(polaczenie.GetBlokada());
