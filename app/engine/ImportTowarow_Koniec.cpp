@@ -202,6 +202,7 @@ std::optional<bool> TImportTowarow::ZapiszStanyIstniejacego()
         TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"StanyTowaru"_s, [&] {
             if (!FStratyRekordu.empty()) {
                 ZapiszStratyTowaru(&FStratyRekordu, FTowar->PodajId(), &P.Wykazy());
+                FTowar->ZwolnijNormyStrat();
                 PoliczPoprawiony();
             }
             zmiana = ZapiszStany(false);

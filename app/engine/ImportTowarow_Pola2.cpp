@@ -93,6 +93,9 @@ TImportTowarow::TDalej TImportTowarow::PolaDrugiejPolowy()
     for (int pole = 33; pole <= 77; ++pole) {
         if (FLinia.isEmpty())
             return TDalej::EtapKoncowy;
+        // A stored goods item's loss norms are read here, also when the field is dropped.
+        if (pole == 73 && !FNowy)
+            FTowar->ZnajdzNormeStrat(0);
         if (!CzyBierzePoleDrugie(pole)) {
             P.PominPole(FLinia);
             continue;
@@ -580,7 +583,8 @@ TImportTowarow::TDalej TImportTowarow::PoleStrat()
         return TDalej::KoniecRekordu;
     }
     if (!TQorAktual::PodajLiczbeZTekstu(czesc)) {
-        // The stored norm stays rather than become 0.
+        // Read as 0 the norm would replace the stored one with nothing the file meant: the field is noted and
+        // the stored norm stays.
         P.NotujPole(TQorAktual::RekordTowaru, 73, u"„%1” nie jest liczbą"_s.arg(czesc.trimmed()));
         return TDalej::Dalej;
     }
@@ -592,9 +596,10 @@ TImportTowarow::TDalej TImportTowarow::PoleStrat()
             !CzyNormyRozne(pierwsza.NormaStrat, norma))
             return TDalej::Dalej;
     }
-    // The goods item's own norms are left as loaded: the record's end writes
-    // this list in their place, and a save of the goods must not write them
-    // back over it.
+    // The record's end writes this list in place of all the goods item's norms and then drops the item's
+    // own, so that a save of the goods does not write them back over it.
+    if (!FNowy)
+        FTowar->UsunNormeStrat(rodzaj);
     UstawNormeStratWLiscie(FStratyRekordu, rodzaj, odliczanie != 0, norma);
     return TDalej::Dalej;
 }

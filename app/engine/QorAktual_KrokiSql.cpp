@@ -1,6 +1,8 @@
 #include "app/engine/QorAktual.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/QORKontrahenciPlatnika.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -366,17 +368,13 @@ QSet<int> TQorAktual::WczytajKontrahentowZPlatnikiem()
 
 QString TQorAktual::PodajNIPPlatnika(int kontrId, int rodzaj)
 {
-    int platnikId = -1;
-    if (!PodajPlatnika(kontrId, rodzaj == 1 ? u'D' : u'O', platnikId) || platnikId < 0)
+    if (FZPlatnikiem && !FZPlatnikiem->contains(kontrId))
         return {};
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
-    q.ParamByName(u"Id"_s).SetAsInteger(platnikId);
-    q.Open();
+    QString nazwa;
+    const int platnikId = TQORKontrahenciPlatnika::PodajPlatnika(&Wykazy(), kontrId, rodzaj, nazwa);
     QString nip;
-    if (!q.GetEof())
-        nip = q.FieldByName(u"NIP"_s).GetAsString();
-    q.Close();
+    if (platnikId > 0)
+        PobierzNazweINipKontrahenta(&Wykazy(), platnikId, nip);
     return nip;
 }
 

@@ -350,7 +350,8 @@ private:
     void EdytujDaneLogistyczne(bool kurierzy);
     void UsunDaneLogistyczne(bool kurierzy);
     bool CzyLogistykaEdytowalna() const;
-    void PokazSlownik(QComboBox* cb, const QStringList& slownik, const QString& zapisany);
+    void PokazSlownik(QComboBox* cb, const QStringList& slownik, const QString& zapisany,
+                      bool dopiszZapisany);
     // A stored whole number; `brak` when the text is none.
     static int LiczbaZOpisu(const QString& tekst, int brak);
 

@@ -327,7 +327,7 @@ void TFmQORFormularzKontrahenta::RejestrujOgolne()
         [=, this] {
             FWojewodztwa = TUslugiFormularzaKontrahenta::Biezace().Wojewodztwa(Wykazy);
             const QString zapisany = k->PodajWojewodztwo();
-            PokazSlownik(CbWojewodztwo, FWojewodztwa, zapisany);
+            PokazSlownik(CbWojewodztwo, FWojewodztwa, zapisany, true);
             const bool mozna = CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(3);
             CbWojewodztwo->setEnabled(mozna);
             SbDodajWojewodztwo->setVisible(mozna);

@@ -474,7 +474,7 @@ TEST_P(FormularzKontrahentaTest, AddressVoivodeshipKeepsANameTheDictionaryLacksU
     EXPECT_FALSE(o.SbAdresyUsunWojew->isEnabled());
 }
 
-TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
+TEST_P(FormularzKontrahentaTest, LogisticsAndProductionTakeInWhatTheyShow)
 {
     TPytania pytania;
     auto k = Nowy();
@@ -484,11 +484,12 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
     k->UstawOpis(113, u"12;1"_s);
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
-    // A courier the dictionary no longer holds is listed and kept by an untouched box.
-    EXPECT_EQ(o.CbKurier->currentText(), u"Kurier dawny"_s);
+    // A courier the dictionary no longer holds is shown with nothing selected, and taking the box in deletes
+    // it.
+    EXPECT_EQ(o.CbKurier->currentIndex(), -1);
+    EXPECT_EQ(o.CbKurier->findText(u"Kurier dawny"_s), -1);
+    EXPECT_FALSE(o.SbUsunKuriera->isEnabled());
     o.AkceptujWszystkieKontrolki();
-    EXPECT_EQ(k->PodajOpis(64), u"Kurier dawny"_s);
-    o.SbUsunKuriera->click();
     EXPECT_TRUE(k->PodajOpis(64).isEmpty());
 
     Wpisz(o.EdEMailKontaktowy, u"bez-malpy"_s);
