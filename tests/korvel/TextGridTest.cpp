@@ -117,6 +117,9 @@ TEST_F(TextGridTest, TekstKomorkiZostajePoWyjsciuZNiej)
     EXPECT_FALSE(Siatka->GetEditing());
     EXPECT_EQ(Teksty[0], QStringLiteral("ax"));
     EXPECT_EQ(QApplication::focusWidget(), Dalej);
+    // The closed editor shows nothing more over its cell.
+    for (QWidget* e : Siatka->findChildren<QWidget*>(QStringLiteral("EdytorKomorki")))
+        EXPECT_FALSE(e->isVisible());
 
     Siatka->setFocus();
     Siatka->SetCell(1, 1);

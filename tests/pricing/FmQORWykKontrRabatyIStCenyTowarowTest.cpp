@@ -243,6 +243,9 @@ TEST_P(WykKontrRabaty, WpisanyTekstZostajePoWyjsciuZKomorki)
         QApplication::processEvents();
         EXPECT_FALSE(okno.GrDane->IsEditing());
         EXPECT_EQ(Wiersze(okno), "Chleb  3,00|Masło  4,50");
+        // The closed editor stays over its cell no more, with the typed text.
+        for (QWidget* e : okno.GrDane->findChildren<QWidget*>(u"EdytorKomorki"_s))
+            EXPECT_FALSE(e->isVisible());
 
         UstawKomorke(okno, u"Chleb"_s, u"StalaCena"_s);
         QTest::keyClicks(okno.GrDane, u"5"_s);

@@ -428,7 +428,11 @@ TEST_P(SiatkaCen, KlawiszeIMyszPrzyjmujaWpisaneCeny)
     QApplication::processEvents();
     EXPECT_FALSE(o->GrCeny->GetEditing());
     EXPECT_DOUBLE_EQ(Cena(*wpis, a, 1), 17);
-    EXPECT_NE(QApplication::focusWidget(), o->EdNazwa);
+    // The focus goes on from the grid as Tab on the grid sends it (round to "Nazwa", the grid being the
+    // window's last control), never into the editor that was closed, which shows no more.
+    EXPECT_EQ(QApplication::focusWidget(), o->EdNazwa);
+    for (QWidget* e : o->GrCeny->findChildren<QWidget*>(u"EdytorKomorki"_s))
+        EXPECT_FALSE(e->isVisible());
     const int hurt = Kolumna(*o, "CenaHurt");
     QTest::mouseDClick(o->GrCeny->viewport(), Qt::LeftButton, {},
                        o->GrCeny->visualRect(o->GrCeny->model()->index(0, hurt)).center());

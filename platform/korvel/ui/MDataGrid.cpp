@@ -269,11 +269,13 @@ void TMDataGrid::CloseEditor(QString* text)
     const bool fokus = edytor->isAncestorOf(window()->focusWidget());
     FEditor = nullptr;
     FEditorText = nullptr;
+    // The view only forgets a cell's widget, it does not delete it: hidden at once, the editor can neither
+    // stay over the cell with its text nor take the focus (Tab) before it goes.
+    edytor->hide();
     const QModelIndex i = FModel->index(FEditRow, FEditColumn);
     if (i.isValid() && indexWidget(i) == edytor)
         setIndexWidget(i, nullptr);
-    else
-        edytor->deleteLater();
+    edytor->deleteLater();
     if (fokus)
         setFocus();
 }

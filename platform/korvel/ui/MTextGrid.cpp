@@ -357,6 +357,9 @@ void TMTextGrid::CloseEditor(QString* text, int* index)
     FEditorText = nullptr;
     FEditorList = nullptr;
     FEditStyle = esNone;
+    // The view only forgets a cell's widget: hidden at once, the editor can neither show its text nor take
+    // the focus (Tab) before it goes.
+    edytor->hide();
     setIndexWidget(FModel->index(FEditRow, FEditColumn), nullptr);
     edytor->deleteLater();
     if (fokus)
