@@ -9,6 +9,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -214,16 +215,33 @@ bool TFmQORFormularzElementu::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogol
         if (!Zapisano)
             UstawWynikModalny(2);
         // An earlier "Tylko zapis" stored the record: the caller must learn that it was saved.
-        else if (!Element->CzyZmieniony() || PotwierdzAnulowanie())
+        else if (!CzySaZmiany() || PotwierdzAnulowanie())
             UstawWynikModalny(1);
         return true;
     }
     return TFmQORWDDlgBase::ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona);
 }
 
+bool TFmQORFormularzElementu::CzySaZmiany()
+{
+    if (Element->CzyZmieniony())
+        return true;
+    // A text typed into the active control is taken only when the control is left, which Esc does not do:
+    // it is a change all the same.
+    QWidget* aktywna = PodajAktywnaKontrolke();
+    if (aktywna == nullptr || !isAncestorOf(aktywna))
+        return false;
+    if (CzyKontrolkaZmieniona(aktywna))
+        return true;
+    const QLineEdit* pole = qobject_cast<const QLineEdit*>(aktywna);
+    if (const auto* lista = qobject_cast<const QComboBox*>(aktywna); lista != nullptr && lista->isEditable())
+        pole = lista->lineEdit();
+    return pole != nullptr && !pole->isReadOnly() && pole->isModified();
+}
+
 bool TFmQORFormularzElementu::FormCloseQuery()
 {
-    if (PodajWynikModalny() == 2 && Element->CzyZmieniony() && !PotwierdzAnulowanie())
+    if (PodajWynikModalny() == 2 && CzySaZmiany() && !PotwierdzAnulowanie())
         return false;
     try {
         return PrzyZamykaniu(PodajWynikModalny() != 2, BylNowy);

@@ -70,6 +70,10 @@ public:
     static void OgraniczDoKolumny(QLineEdit* pole, const TQORBazaDanych& baza, const QString& tabela,
                                   const QString& kolumna);
 
+    // Whether leaving now throws changes away: the record's, or a text typed into the active control and not
+    // yet taken.
+    bool CzySaZmiany();
+
     QLabel* Image;
     bool Zapisano = false;
     TDmQORElement* Element;

@@ -4,11 +4,13 @@
 #include "platform/korvel/ui/MCfgGrid.h"
 #include "platform/korvel/xTools.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace CfgGridTestNs
@@ -96,6 +98,46 @@ TEST_F(CfgGridTest, TypedTextWithoutHandlerReachesTheEncoderAsText)
     EXPECT_EQ(p->GetValue(), "456");
     EXPECT_EQ(g.Edytor(), nullptr);
     EXPECT_EQ(g.item(0, 1)->text(), "456");
+}
+
+// A typed value stays when the user leaves it by Tab or by a click elsewhere, as Enter keeps it; Esc drops
+// it.
+TEST_F(CfgGridTest, TypedTextIsTakenWhenTheEditorIsLeft)
+{
+    TMCfgParam* a = Dodaj("A", "1", TMCfgParam::mesNone);
+    TMCfgParam* b = Dodaj("B", "2", TMCfgParam::mesNone);
+    QWidget okno;
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* g = new TMCfgGrid(&okno);
+    auto* dalej = new QLineEdit(&okno);
+    uklad->addWidget(g);
+    uklad->addWidget(dalej);
+    g->SetConfig(&Cfg);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    g->setFocus();
+
+    ASSERT_TRUE(g->EdytujWiersz(0));
+    QTest::keyClicks(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), QStringLiteral("5"));
+    QTest::keyClick(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(a->GetValue(), "15");
+    EXPECT_EQ(g->Edytor(), nullptr);
+    // Tab goes on as it does on the grid itself, which steps through its cells.
+    EXPECT_EQ(QApplication::focusWidget(), g);
+
+    ASSERT_TRUE(g->EdytujWiersz(1));
+    QTest::keyClicks(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), QStringLiteral("7"));
+    dalej->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(b->GetValue(), "27");
+    EXPECT_EQ(g->Edytor(), nullptr);
+
+    ASSERT_TRUE(g->EdytujWiersz(1));
+    QTest::keyClicks(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), QStringLiteral("9"));
+    QTest::keyClick(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(b->GetValue(), "27");
 }
 
 TEST_F(CfgGridTest, DropListIsPreparedAndPassesTheChosenIndex)

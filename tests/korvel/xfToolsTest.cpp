@@ -70,7 +70,11 @@ TEST_F(PolskiLocale, ReadsPointOrCommaAndRefusesTheRest)
     EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral("+,5")), 0.5);
     EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral("5.")), 5.0);
     EXPECT_DOUBLE_EQ(TxfTools::FromDBField(TxfTools::ToDBField(1.0 / 3)), 0.3333333333);
-    for (const char* bad : {"", "1.2.3", "1e5", "12 zł", "nan", "inf", "1 234,5", "-", ".", "+,", "--1", "1-"})
+    // Digits grouped by threes as the Polish notation writes them, before the decimal separator only.
+    EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral(" 1 234,5")), 1234.5);
+    EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral("-12\u00A0345\u202F678.25")), -12345678.25);
+    for (const char* bad : {"", "1.2.3", "1e5", "12 zł", "nan", "inf", "1 23,5", "1,234 5", "1  234", "-",
+                            ".", "+,", "--1", "1-"})
         EXPECT_THROW(TxfTools::FromString(QLatin1String(bad)), EMException) << bad;
     // Too large for a double is refused, not infinity.
     EXPECT_THROW(TxfTools::FromString(u'1' + QString(400, u'0')), EMException);

@@ -4,6 +4,7 @@
 
 #include "exchange/Skoroszyt.h"
 #include "exchange/ui/OtwarcieEksportu.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/xTools.h"
@@ -84,6 +85,56 @@ TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
     EXPECT_EQ(Komorka(s, 8, 2 + det), sekcje.Find(u"CenaDet"_s)->GetTitle());
     EXPECT_FALSE(Komorka(s, 9, 2 + det).isEmpty());
     EXPECT_EQ(s.IleWierszy(1), 10);
+}
+
+// The grid's numbers reach the workbook as numbers in the writer's formats, the texts as texts: a price
+// shown "1 234,50" is the number 1234.5, the row number a whole number, a rate "23 %" a percentage.
+TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
+{
+    Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
+    Poprzednie = OtwarcieEksportu::Ustaw([](const QString&) { return true; });
+    FWykazy->PodajParametr(0)->SetValue(u"0"_s);
+    const int a = Towar(u"Kawa"_s, 2300, 12345.67, 6), b = Towar(u"Sól"_s, -1, 4);
+    auto wpis = Wpis();
+    wpis->UstawTyp(0);
+    wpis->UstawWaznyOd(TDateTime::Today() + 2);
+    wpis->DodajTowar(a, -1);
+    wpis->DodajTowar(b, -1);
+    wpis->UstawCene(a, 1, Currency::FromDouble(1234.5));
+    auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, wpis.get());
+    okno->DostosujWszystkieKontrolki();
+    ASSERT_FALSE(okno->CenySpBrutto);
+    TMSections& sekcje = okno->HdCeny->GetSections();
+    sekcje.Find(u"Stawka"_s)->SetVisible(true);
+    TSkoroszyt s;
+    s.Otworz(okno->EksportXls());
+    const auto kolumna = [&](const char* nazwa) {
+        return 2 + okno->HdCeny->GetVisiblePosition(sekcje.IndexOf(sekcje.Find(QString::fromLatin1(nazwa))));
+    };
+    const struct {
+        const char* Kolumna;
+        int Wiersz;
+        TWartoscKomorki::TRodzaj Rodzaj;
+        QString Wartosc, Format;
+    } przypadki[] = {
+        {"Lp", 9, TWartoscKomorki::Liczba, u"1"_s, u"0"_s},
+        {"Lp", 10, TWartoscKomorki::Liczba, u"2"_s, u"0"_s},
+        {"CenaDet", 9, TWartoscKomorki::Liczba, u"1234.5"_s, u"#,##0.00"_s},
+        {"AktDet", 9, TWartoscKomorki::Liczba, u"12345.67"_s, u"#,##0.00"_s},
+        {"AktZak", 10, TWartoscKomorki::Liczba, u"6"_s, u"#,##0.00"_s},
+        {"Stawka", 9, TWartoscKomorki::Liczba, u"0.23"_s, u"0%"_s},
+        {"Stawka", 10, TWartoscKomorki::Tekst, u"ZW"_s, u"0%"_s},
+        {"Nazwa", 9, TWartoscKomorki::Tekst, u"Kawa"_s, u"General"_s},
+        {"Nazwa", 8, TWartoscKomorki::Tekst, u"Nazwa"_s, u"General"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.Kolumna) + " " + std::to_string(p.Wiersz));
+        QString format;
+        const TWartoscKomorki w = s.Wartosc(1, p.Wiersz, kolumna(p.Kolumna), format);
+        EXPECT_EQ(w.Rodzaj, p.Rodzaj);
+        EXPECT_EQ(w.ToString(), p.Wartosc);
+        EXPECT_EQ(format, p.Format);
+    }
 }
 
 // The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the window

@@ -4,6 +4,7 @@
 #include "platform/korvel/MCfgParams.h"
 #include "platform/korvel/MConfig.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -138,8 +139,30 @@ bool TMCfgGrid::EdytujWiersz(int row)
     }
     UstawTekstEdytora();
     setCellWidget(row, 1, FEdytor);
+    for (QWidget* w : FEdytor->findChildren<QWidget*>())
+        w->installEventFilter(this);
     FEdytor->setFocus();
     return true;
+}
+
+bool TMCfgGrid::eventFilter(QObject* object, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (FEdytor == nullptr || w == nullptr || !FEdytor->isAncestorOf(w))
+        return QTableWidget::eventFilter(object, event);
+    if (CzyOpuszczaEdytor(*FEdytor, *event))
+        ZamknijPoOpuszczeniu(
+            this, FEdytor, [this] { return FEdytor; }, [this] { ZatwierdzEdycje(); });
+    // Tab takes the text and goes on as it does on the grid itself; a refused text keeps the editor, and the
+    // key.
+    if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
+        if (ZatwierdzEdycje()) {
+            setFocus();
+            focusNextPrevChild(naprzod);
+        }
+        return true;
+    }
+    return QTableWidget::eventFilter(object, event);
 }
 
 void TMCfgGrid::UstawTekstEdytora()

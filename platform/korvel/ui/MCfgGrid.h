@@ -10,8 +10,9 @@ class TMConfig;
 
 // The parameter editor: one row per visible parameter of a configuration, its title and the text its
 // OnGetText handler shows. An edit opens in the value cell in the parameter's style: a drop list, a number
-// with arrows, a cell with a button, a date with a calendar, or plain text. Errors of the handlers are shown
-// and the value stays as it was.
+// with arrows, a cell with a button, a date with a calendar, or plain text. The typed text is taken on Enter,
+// on Tab and when the editor loses the focus; Esc drops it. Errors of the handlers are shown and the value
+// stays as it was.
 class TMCfgGrid : public QTableWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     // Runs a handler; an error is shown and reported as false.
