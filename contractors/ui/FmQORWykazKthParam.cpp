@@ -40,8 +40,6 @@ TFmQORWykazKthParam::TFmQORWykazKthParam(QWidget* owner, TDmQORListaElementow* l
     TMStatusButton* ustaw =
         StatBar->AddButton(u"Ustaw"_s, u"Grupowe ustawianie wartości"_s, QKeySequence(Qt::Key_F5));
     StatBar->MoveButton(ustaw, StatBar->IndexOf(StatBar->FindButton(u"Drukuj"_s)));
-    StatBar->MoveButton(StatBar->FindButton(u"Kontekst"_s),
-                        StatBar->IndexOf(StatBar->FindButton(u"Odswiez"_s)));
     TMStatusButton* wGore =
         StatBar->AddButton(u"WGore"_s, u"przesuń"_s, QKeySequence(Qt::SHIFT | Qt::Key_Up));
     wGore->SetShortCutText(u"Shift+w górę"_s);

@@ -401,9 +401,12 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
 
 // Each list window captions its two context filters as its form does: the filter over the whole list reads
 // "Kontekst - nazwa" where the list's own form gives it that caption, "Kontekst" as the plain list window
-// gives it elsewhere; the filter over the sorted column is "Kontekst" in every list.
+// gives it elsewhere, and stands hidden (its key alone acting) where the form hides it; the filter over the
+// sorted column is "Kontekst" in every list.
 TEST_F(OknaProgramu, EveryListWindowCaptionsItsContextFiltersAsItsForm)
 {
+    const std::set<std::string> ukryty = {"TDmQORListaJednostek", "TDmQORListaKas", "TDmQORListaKodowWazonych",
+                                          "TDmQORListaMagazynow"};
     const std::set<std::string> nazwaWPodpisie = {
         "TDmQORListaDokumentow",   "TDmQORListaDokumentowDowolnychTypow",
         "TDmQORListaHarmWpisow",   "TDmQORListaJednostek",
@@ -425,6 +428,8 @@ TEST_F(OknaProgramu, EveryListWindowCaptionsItsContextFiltersAsItsForm)
                     EXPECT_EQ(kontekst->GetText(),
                               nazwaWPodpisie.count(nazwa) != 0 ? u"Kontekst - nazwa"_s : u"Kontekst"_s);
                     EXPECT_EQ(kontekst->GetShortCut(), QKeySequence(Qt::Key_F9));
+                    if (ukryty.count(nazwa) != 0)
+                        EXPECT_FALSE(kontekst->GetVisible());
                     EXPECT_EQ(kontekstKol->GetText(), u"Kontekst"_s);
                     EXPECT_EQ(kontekstKol->GetShortCut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
                 }
