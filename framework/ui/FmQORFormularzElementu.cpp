@@ -246,9 +246,10 @@ bool TFmQORFormularzElementu::FormCloseQuery()
     try {
         return PrzyZamykaniu(PodajWynikModalny() != 2, BylNowy);
     } catch (const std::exception& blad) {
-        // What the closing check was doing failed: the card stays, so the user sees it was not done.
+        // What the closing check was doing failed: the user is told at once, and the card still closes, since
+        // a check that fails again at every attempt would otherwise leave no way out of it but ending the program.
         EMException::ShowExceptionNow(blad);
-        return false;
+        return true;
     }
 }
 
