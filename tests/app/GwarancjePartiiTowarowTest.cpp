@@ -1,4 +1,6 @@
 #include "app/engine/PartiaZapisow.h"
+#include "config/DmQORWDWykazy.h"
+#include "goods/DmQORArtykul.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -10,7 +12,9 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -318,6 +322,54 @@ TEST_P(GwarancjePartiiTowarow, AnArticleAnotherProgramAddsInsideTheBatchLeavesEv
                      "where A.ArtNazwa like 'Sok nr %'"_s),
               Liczniki().DodaneTowary);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy%'"_s), 2);
+}
+
+// Another program adds articles through its article card the whole time a goods import adds articles of
+// its own: every record is stored with the article of its own name, and every article the other program
+// saved is kept; neither takes an id the other took.
+TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsAllTheWhileCostTheImportNoRecord)
+{
+    constexpr int Ile = 150;
+    QStringList linie = RekordyUzytkownika(Ile, 700);
+    for (QString& linia : linie) {
+        QStringList pola = linia.split(u'\t');
+        pola[1] = u"Sok "_s + pola[0];
+        pola[26] = u"Artykuł "_s + pola[0];
+        linia = pola.join(u'\t');
+    }
+    std::atomic<bool> koniec{false};
+    int zapisane = 0;
+    QStringList bledy;
+    std::thread inny([&] {
+        const auto baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        auto artykul = TDmQORWDBase::Utworz<TDmQORArtykul>(nullptr, wykazy.get());
+        for (int n = 0; !koniec; ++n) {
+            try {
+                artykul->Nowy();
+                artykul->UstawNazwe(u"Obcy %1"_s.arg(n));
+                artykul->Zapisz();
+                ++zapisane;
+            } catch (const std::exception& e) {
+                bledy << QString::fromUtf8(e.what());
+            }
+            QThread::usleep(200);
+        }
+    });
+    Importuj(linie);
+    koniec = true;
+    inny.join();
+
+    EXPECT_EQ(Jako(Pominiete()), "");
+    EXPECT_EQ(Liczniki().DodaneTowary, Ile);
+    EXPECT_EQ(Liczniki().DodaneArtykuly, Ile);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                     "where A.ArtNazwa = 'Artykuł ' || T.Kod"_s),
+              Ile);
+    EXPECT_EQ(Jako(bledy), "");
+    EXPECT_GT(zapisane, 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), zapisane);
+    EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"ArtNazwa"_s), QString());
 }
 
 // Inside a batch another program adds an article of a name the batch's read found new and renames one it

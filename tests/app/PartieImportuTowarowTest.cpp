@@ -733,7 +733,7 @@ TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithout
 }
 
 // An article another program stores while a run goes is found by a later batch's record that names it in
-// another letter case, not added again, and the run's next new article takes the id after it.
+// another letter case, not added again, and the run's next new article is stored as one of its own.
 TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBatches)
 {
     if (GetParam() != TSilnikBazy::PostgreSQL)
@@ -748,7 +748,8 @@ TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBa
     ASSERT_EQ(Liczniki().DodaneTowary, 4);
     EXPECT_EQ(Liczniki().DodaneArtykuly, 3);
     EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000003'"_s), 50);
-    EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000004'"_s), 51);
+    EXPECT_EQ(Tekst(u"select A.ArtNazwa from Towar T join Artykul A on A.ArtId = T.ArtId where T.Kod = '1000004'"_s),
+              u"Nowy"_s);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 4);
 }
 

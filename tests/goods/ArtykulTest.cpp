@@ -63,24 +63,29 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(ArtykulTest);
 
-TEST_P(ArtykulTest, AddsFromTheMaximumOrARunningIdRetryingOnce)
+// The database gives the ids; one another program gave an article itself (the highest it saw plus one, from
+// the moment it read) is passed over, on either engine.
+TEST_P(ArtykulTest, AddsWithTheIdTheDatabaseGivesPassingOverOneAnotherProgramGave)
 {
-    int nastepne = -1;
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"A"_s, -1), 1);
-    EXPECT_EQ(nastepne, 2);
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"B"_s, 7), 2);
-    // A running id that is taken falls back to the maximum once.
-    nastepne = 1;
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"C"_s, -1), 3);
-    EXPECT_EQ(nastepne, 4);
-    EXPECT_EQ(Liczba(u"select count(*) from Artykul where GlownyTowId is null"_s), 2);
+    EXPECT_EQ(DodajArtykul(&Wykazy(), u"A"_s, -1), 1);
+    const auto inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (2, 'Obcy 2'), (3, 'Obcy 3')"_s);
+    const int b = DodajArtykul(&Wykazy(), u"B"_s, 7);
+    EXPECT_GT(b, 3);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from Artykul where ArtId = :I and ArtNazwa = 'B' and GlownyTowId = 7"_s,
+               {{u"I"_s, b}}),
+        1);
+    const int c = DodajArtykul(&Wykazy(), u"C"_s, -1);
+    EXPECT_GT(c, b);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where GlownyTowId is null"_s), 4);
 
     auto a = Nowy();
     a->UstawNazwe(u"  "_s + QString(130, u'x'));
     EXPECT_EQ(a->PodajNazwe(), QString(120, u'x'));
     a->UstawNazwe(u" Bluza "_s);
     const int id = a->Zapisz();
-    EXPECT_EQ(id, 4);
+    EXPECT_EQ(id, c + 1);
     EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, -1), id);
     EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, id), -1);
 
