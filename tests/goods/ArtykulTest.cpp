@@ -4,8 +4,10 @@
 #include "goods/Producenci.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSchemat.h"
 #include "tests/goods/SlownikiTest.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,33 @@ TEST_P(ArtykulTest, AddsWithTheIdTheDatabaseGivesPassingOverOneAnotherProgramGav
     EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId is not null"_s), 1);
     UsunArtykul(Baza(), id);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I"_s, {{u"I"_s, id}}), 0);
+}
+
+// A database whose articles were numbered by the highest id plus one, upgraded (and upgraded again): the
+// stored ids stay, and the next article the upgrading connection adds takes an id above them, the id it is
+// stored with.
+TEST_P(ArtykulTest, AnUpgradeKeepsTheStoredIdsAndGivesTheNextArticleOneAboveThem)
+{
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    if (GetParam() == TSilnikBazy::PostgreSQL) {
+        polaczenie.Wykonaj(u"alter table Artykul alter column ArtId drop identity"_s);
+    } else {
+        polaczenie.Wykonaj(u"drop table Artykul"_s);
+        polaczenie.Wykonaj(
+            u"create table Artykul (ArtId INTEGER PRIMARY KEY, ArtNazwa VARCHAR(120), GlownyTowId INTEGER)"_s);
+    }
+    polaczenie.Wykonaj(u"insert into Artykul (ArtId, ArtNazwa) values (3, 'C'), (8, 'H')"_s);
+    for (const char* nazwa : {"I", "J"}) {
+        SCOPED_TRACE(nazwa);
+        polaczenie.Wykonaj(u"delete from WersjaBazy where Wersja > 569"_s);
+        TQORSchemat::Aktualizuj(polaczenie);
+        const int id = DodajArtykul(&Wykazy(), QString::fromLatin1(nazwa), -1);
+        EXPECT_GT(id, 8);
+        EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I and ArtNazwa = :N"_s,
+                         {{u"I"_s, id}, {u"N"_s, QString::fromLatin1(nazwa)}}),
+                  1);
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId in (3, 8)"_s), 2);
 }
 
 TEST_P(ArtykulTest, ProducerNumberingMovesBetweenCounters)
