@@ -481,10 +481,14 @@ TEST_P(PartieImportuTowarow,
         TPartiaZapisow::BuforOdczytowNaSQLite = false;
         const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, w, 0);
         SprawdzTeSame(partiami, Baza(), pojedynczo, druga.Baza(), ktory);
-        for (const QString& tabela : Tabele(Baza()))
+        for (QString tabela : Tabele(Baza())) {
+            // The configuration's stamps of changed dictionaries are times of the run, written as text.
+            if (tabela.compare(u"Konfig"_s, Qt::CaseInsensitive) == 0)
+                tabela += u" where ParGrupa <> 'ZmianyKonfiguracji'"_s;
             EXPECT_EQ(WierszeTabeli(Baza(), tabela).join(u'\n').toStdString(),
                       WierszeTabeli(druga.Baza(), tabela).join(u'\n').toStdString())
                 << tabela.toStdString() << ", " << ktory;
+        }
         return partiami.Liczniki;
     };
     ASSERT_EQ(obaPrzebiegi(towary, TKodowanieTekstu::StronaUtf8, "new goods").DodaneTowary, Ile);
