@@ -3,15 +3,17 @@
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORKolejkaPiszacych.h"
-#include "platform/korvel/xTools.h"
+#include "platform/qordb/QORSchemat.h"
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
+#include "tests/app/TowaryKazdegoPola.h"
 #include "tests/support/PomocnikTestu.h"
 
-#include <QFile>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <atomic>
@@ -20,9 +22,11 @@
 #include <gtest/gtest.h>
 #include <numeric>
 #include <thread>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace ImportTowarowTest_detail;
+using namespace TowaryKazdegoPola_detail;
 
 namespace PartieImportuTowarowTest_detail
 {
@@ -102,6 +106,21 @@ const char* const TabeleImportu[] = {"Towar",     "KodDod",        "Notatki",   
                                      "TowStraty", "Dostawca",      "Asort",      "JM",     "Kategoria",
                                      "KatParam",  "Parametr",      "ParWartosc", "Zmiana", "Kontrahent",
                                      "Artykul",   "GrupaAkcyzowa", "KodWazony"};
+
+// Every table of the database.
+QStringList Tabele(TQORBazaDanych& baza)
+{
+    const bool sqlite = !TQORSchemat::CzyPostgres(baza.GetPolaczenie());
+    auto kursor = baza.GetPolaczenie().Otworz(
+        sqlite ? u"select name from sqlite_master where type = 'table' and name not like 'sqlite%'"_s
+               : u"select table_name from information_schema.tables where table_schema = current_schema() "
+                 "and table_type = 'BASE TABLE'"_s);
+    QStringList tabele;
+    for (QVariantList w; kursor->Nastepny(w);)
+        tabele << w.value(0).toString();
+    tabele.sort();
+    return tabele;
+}
 
 class PartieImportuTowarow : public ImportTowarow
 {
@@ -432,6 +451,61 @@ TEST_P(PartieImportuTowarow, BatchedRunStoresWhatOneRecordAtATimeStores)
     }
 }
 
+// Stored goods of every field in the three forms of a price list read again: the same file, a third of its
+// retail prices raised, and the program's own goods export of the first state read back over that. In
+// batches with the batch's reads ahead, and committed record by record with every look-up asked: after each
+// form the same rows in every table of the database, and the same counters, nothing updated by the same file
+// and a third of the goods by each of the others.
+TEST_P(PartieImportuTowarow,
+       StoredGoodsOfEveryFieldInEachFormOfAPriceListReadAgainAreDecidedAsOneRecordAtATime)
+{
+    constexpr int Ile = 90;
+    for (const QString& klucz : {u"ParImportStanowMin"_s, u"ParImportStanowMax"_s})
+        opcje.UstawOpcje(klucz, u"1#2"_s);
+    TestDatabase druga(GetParam());
+    Przygotuj(druga.Baza());
+    for (TQORBazaDanych* baza : {&Baza(), &druga.Baza()})
+        baza->ExecSQL(u"insert into Asort (Nazwa) values ('Zupy')"_s);
+    const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
+    const auto plik = [&](const QString& nazwa, const QByteArray& bajty) {
+        ZapiszBajty(katalog.filePath(nazwa), bajty);
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    };
+    const auto utf8 = [](const QStringList& linie) { return (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8(); };
+    const TWejscie towary = plik(u"towary.txt"_s, utf8(TowaryKazdegoPola(Ile)));
+    const TWejscie podwyzka = plik(u"podwyzka.txt"_s, utf8(TowaryKazdegoPola(Ile, 0, true)));
+    const auto obaPrzebiegi = [&](const TWejscie& w, int strona, const std::string& ktory) {
+        opcje.BiezacyPlType = strona;
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
+        const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), w, 7);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        const TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, w, 0);
+        SprawdzTeSame(partiami, Baza(), pojedynczo, druga.Baza(), ktory);
+        for (QString tabela : Tabele(Baza())) {
+            // The configuration's stamps of changed dictionaries are times of the run, written as text.
+            if (tabela.compare(u"Konfig"_s, Qt::CaseInsensitive) == 0)
+                tabela += u" where ParGrupa <> 'ZmianyKonfiguracji'"_s;
+            EXPECT_EQ(WierszeTabeli(Baza(), tabela).join(u'\n').toStdString(),
+                      WierszeTabeli(druga.Baza(), tabela).join(u'\n').toStdString())
+                << tabela.toStdString() << ", " << ktory;
+        }
+        return partiami.Liczniki;
+    };
+    ASSERT_EQ(obaPrzebiegi(towary, TKodowanieTekstu::StronaUtf8, "new goods").DodaneTowary, Ile);
+    const TWejscie zEksportu = plik(u"eksport.txt"_s, Eksportuj(TQorAktual::RekordTowaru));
+
+    for (const auto& [w, strona, poprawione, ktory] :
+         {std::tuple{towary, int(TKodowanieTekstu::StronaUtf8), 0, "the same file again"},
+          {podwyzka, int(TKodowanieTekstu::StronaUtf8), PodniesioneCeny(Ile), "a third of the prices raised"},
+          {zEksportu, int(TKodowanieTekstu::StronaWindows), PodniesioneCeny(Ile),
+           "the export of the first state"}}) {
+        const TQorAktual::TLiczniki l = obaPrzebiegi(w, strona, ktory);
+        EXPECT_EQ(l.DodaneTowary, 0) << ktory;
+        EXPECT_EQ(l.PoprawioneTowary, poprawione) << ktory;
+        EXPECT_EQ(l.PominieteTowary, 0) << ktory;
+    }
+}
+
 // A new full-profile goods item is saved three times in its record (the insert, its supplier links, the
 // article's fields). The later saves repeat no look-up of a goods item by code: committed record by record,
 // a record asks for its two extra codes before the insert and for its three codes in the insert's checks,
@@ -733,7 +807,7 @@ TEST_P(PartieImportuTowarow, ArticlesEarlierBatchesAddedServeLaterBatchesWithout
 }
 
 // An article another program stores while a run goes is found by a later batch's record that names it in
-// another letter case, not added again, and the run's next new article takes the id after it.
+// another letter case, not added again, and the run's next new article is stored as one of its own.
 TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBatches)
 {
     if (GetParam() != TSilnikBazy::PostgreSQL)
@@ -748,7 +822,8 @@ TEST_P(PartieImportuTowarow, AnArticleAnotherProgramStoresMidRunServesTheLaterBa
     ASSERT_EQ(Liczniki().DodaneTowary, 4);
     EXPECT_EQ(Liczniki().DodaneArtykuly, 3);
     EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000003'"_s), 50);
-    EXPECT_EQ(Liczba(u"select ArtId from Towar where Kod = '1000004'"_s), 51);
+    EXPECT_EQ(Tekst(u"select A.ArtNazwa from Towar T join Artykul A on A.ArtId = T.ArtId where T.Kod = '1000004'"_s),
+              u"Nowy"_s);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul"_s), 4);
 }
 

@@ -4,8 +4,10 @@
 #include "goods/Producenci.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSchemat.h"
 #include "tests/goods/SlownikiTest.h"
 
 #include <gtest/gtest.h>
@@ -63,24 +65,29 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(ArtykulTest);
 
-TEST_P(ArtykulTest, AddsFromTheMaximumOrARunningIdRetryingOnce)
+// The database gives the ids; one another program gave an article itself (the highest it saw plus one, from
+// the moment it read) is passed over, on either engine.
+TEST_P(ArtykulTest, AddsWithTheIdTheDatabaseGivesPassingOverOneAnotherProgramGave)
 {
-    int nastepne = -1;
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"A"_s, -1), 1);
-    EXPECT_EQ(nastepne, 2);
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"B"_s, 7), 2);
-    // A running id that is taken falls back to the maximum once.
-    nastepne = 1;
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"C"_s, -1), 3);
-    EXPECT_EQ(nastepne, 4);
-    EXPECT_EQ(Liczba(u"select count(*) from Artykul where GlownyTowId is null"_s), 2);
+    EXPECT_EQ(DodajArtykul(&Wykazy(), u"A"_s, -1), 1);
+    const auto inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (2, 'Obcy 2'), (3, 'Obcy 3')"_s);
+    const int b = DodajArtykul(&Wykazy(), u"B"_s, 7);
+    EXPECT_GT(b, 3);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from Artykul where ArtId = :I and ArtNazwa = 'B' and GlownyTowId = 7"_s,
+               {{u"I"_s, b}}),
+        1);
+    const int c = DodajArtykul(&Wykazy(), u"C"_s, -1);
+    EXPECT_GT(c, b);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where GlownyTowId is null"_s), 4);
 
     auto a = Nowy();
     a->UstawNazwe(u"  "_s + QString(130, u'x'));
     EXPECT_EQ(a->PodajNazwe(), QString(120, u'x'));
     a->UstawNazwe(u" Bluza "_s);
     const int id = a->Zapisz();
-    EXPECT_EQ(id, 4);
+    EXPECT_EQ(id, c + 1);
     EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, -1), id);
     EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, id), -1);
 
@@ -96,6 +103,33 @@ TEST_P(ArtykulTest, AddsFromTheMaximumOrARunningIdRetryingOnce)
     EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId is not null"_s), 1);
     UsunArtykul(Baza(), id);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I"_s, {{u"I"_s, id}}), 0);
+}
+
+// A database whose articles were numbered by the highest id plus one, upgraded (and upgraded again): the
+// stored ids stay, and the next article the upgrading connection adds takes an id above them, the id it is
+// stored with.
+TEST_P(ArtykulTest, AnUpgradeKeepsTheStoredIdsAndGivesTheNextArticleOneAboveThem)
+{
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    if (GetParam() == TSilnikBazy::PostgreSQL) {
+        polaczenie.Wykonaj(u"alter table Artykul alter column ArtId drop identity"_s);
+    } else {
+        polaczenie.Wykonaj(u"drop table Artykul"_s);
+        polaczenie.Wykonaj(
+            u"create table Artykul (ArtId INTEGER PRIMARY KEY, ArtNazwa VARCHAR(120), GlownyTowId INTEGER)"_s);
+    }
+    polaczenie.Wykonaj(u"insert into Artykul (ArtId, ArtNazwa) values (3, 'C'), (8, 'H')"_s);
+    for (const char* nazwa : {"I", "J"}) {
+        SCOPED_TRACE(nazwa);
+        polaczenie.Wykonaj(u"delete from WersjaBazy where Wersja > 569"_s);
+        TQORSchemat::Aktualizuj(polaczenie);
+        const int id = DodajArtykul(&Wykazy(), QString::fromLatin1(nazwa), -1);
+        EXPECT_GT(id, 8);
+        EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I and ArtNazwa = :N"_s,
+                         {{u"I"_s, id}, {u"N"_s, QString::fromLatin1(nazwa)}}),
+                  1);
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId in (3, 8)"_s), 2);
 }
 
 TEST_P(ArtykulTest, ProducerNumberingMovesBetweenCounters)
