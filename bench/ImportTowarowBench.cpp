@@ -775,6 +775,7 @@ void PomiarZapisanych(benchmark::State& stan, bool postgres, double& najkrotszy,
         baza->Importuj(Zapisane, false);
         if (forma == fzEksport)
             baza->Importuj(ZapisanePodwyzka, false);
+        baza->RekordyPliku = LiczbaTowarow;
         return baza;
     };
     const TPlik plik = forma == fzTenSam     ? Zapisane

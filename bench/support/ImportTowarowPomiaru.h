@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace ImportTowarowPomiaru
@@ -370,11 +371,13 @@ struct TBazaImportu {
     }
 
     TMSqlPolaczenie& GetPolaczenie() { return Polaczenie->GetPolaczenie(); }
-    // The records a run of counters `l` read.
-    static int Rekordy(const TQorAktual::TLiczniki& l)
+    // The records a run of counters `l` read: those it counted, or the file's RekordyPliku where that is more
+    // (a stored goods item the file leaves unchanged is counted nowhere).
+    int Rekordy(const TQorAktual::TLiczniki& l) const
     {
-        return l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary;
+        return std::max(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary, RekordyPliku);
     }
+    int RekordyPliku = 0;
 };
 
 } // namespace ImportTowarowPomiaru
