@@ -373,8 +373,10 @@ void TImportTowarow::CzytajPartieZawczasu()
     // Each record tells its save whether its goods item is on tills (ZnanyStanKas): that is not read ahead.
     if (zablokowane) {
         FTowar->CzytajZawczasu(idy, false);
-        // The check before a changed goods item's save looks each of its extra codes up, itself left out.
-        S.ListaKodowWazonych->CzytajZawczasuWlasne(idy, true);
+        // The check before a changed goods item's save looks each of its extra codes up, itself left out:
+        // read where the records give extra codes.
+        if (!kodyDodatkowe.isEmpty())
+            S.ListaKodowWazonych->CzytajZawczasuWlasne(idy, true);
     }
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
