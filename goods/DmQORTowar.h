@@ -209,6 +209,9 @@ public:
     // same unit, where the connection keeps one that counts its assortment, and is kept as known. False where
     // it keeps none: the caller reads them.
     bool ZachowajSprawdzenieNowego(int asId, const QVariantList& asIdy, const QList<int>& jmIdy);
+    // The ids of a category's parameters as the check before a save reads them (kept across saves while
+    // this connection wrote nothing to them, where other sessions' commits stay unseen).
+    std::vector<int> ParametryKategorii(int katId);
     static const QString& TekstKodowDod();
     static const QString& TekstNotatek();
     static const QString& TekstAkcyz();
@@ -895,7 +898,6 @@ private:
         quint64 Transakcja = 0, Zapis = 0;
     };
     std::optional<TParametryKategorii> FParametryKategorii;
-    std::vector<int> ParametryKategorii(int katId);
     // The assortments and units the checks before saves found, kept as the category's parameters are: the
     // next goods item an import saves, mostly of the same ones, asks the engine again only for one not found
     // yet, or after a write to either table, a rollback or a commit. A check asked on its own asks every time.
