@@ -371,8 +371,13 @@ void TImportTowarow::CzytajPartieZawczasu()
     // Sent with the goods items' reads below, after the lock's savepoint.
     S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
     // Each record tells its save whether its goods item is on tills (ZnanyStanKas): that is not read ahead.
-    if (zablokowane)
+    if (zablokowane) {
         FTowar->CzytajZawczasu(idy, false);
+        // The check before a changed goods item's save looks each of its extra codes up, itself left out:
+        // read where the records give extra codes.
+        if (!kodyDodatkowe.isEmpty())
+            S.ListaKodowWazonych->CzytajZawczasuWlasne(idy, true);
+    }
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod);

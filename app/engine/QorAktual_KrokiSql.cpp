@@ -130,7 +130,7 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
         return true;
     }
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select %1 from Istw where TowId = :TowId and MagId = :MagId"_s.arg(kolumna));
+    q.SetSQL(TekstStanuMinMax(maks));
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.ParamByName(u"MagId"_s).SetAsInteger(magId);
     q.Open();

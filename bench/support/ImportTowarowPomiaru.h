@@ -4,6 +4,7 @@
 // import run as the program makes it. Header only: the benchmarks that use it link the engine, the support
 // library does not.
 
+#include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace ImportTowarowPomiaru
@@ -31,6 +33,34 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
         return;
     for (int i = 0; i < liczba; ++i)
         f.write((PolaPelne(i, zArtykulami, zNipami).join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+}
+
+// The stored goods' records: every field of the realistic ones but the contractors' NIPs and the CN code (a
+// CN code given is saved and sent on to the shops even when it is the stored one, so every record would count
+// as changed), and every fourth goods item excise, with an excise item of its group. With
+// `podwyzka` every third record's retail price is raised, as a supplier's price list changes a third of its
+// prices.
+inline void ZapiszPlikZapisanych(const QString& nazwa, int liczba, bool podwyzka = false)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < liczba; ++i) {
+        QStringList pola = PolaPelne(i, false, false);
+        if (podwyzka && i % 3 == 0)
+            pola[19] = QStringLiteral("13,75");
+        pola[54].clear();
+        pola[55] = i % 4 == 0 ? QStringLiteral("1") : QStringLiteral("0");
+        if (i % 4 == 0)
+            pola[56] = QStringLiteral("(|0,5|%1|0|Zupy akcyzowe|ZA)").arg(i % 9 + 1);
+        f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+    }
+}
+
+// The goods that ZapiszPlikZapisanych raises the price of: every third.
+inline int PodniesioneCeny(int liczba)
+{
+    return (liczba + 2) / 3;
 }
 
 // The records as users' files fill them, for a run with the program's default options (TBazaImportu::
@@ -97,8 +127,10 @@ inline void ZapiszPlikStarychTowarow(const QString& nazwa, int liczba)
         QStringList pola(LiczbaPol);
         pola[0] = QString::number(3000000 + j);
         pola[1] = QStringLiteral("Towar z bazy %1").arg(j);
-        pola[2] = j % 2 == 0 ? SkrotRealny(grupa)
-                             : QStringLiteral("Żur %1 %2").arg(grupa).arg(QString::fromUtf8(SmakRealny(grupa)).left(3));
+        pola[2] =
+            j % 2 == 0
+                ? SkrotRealny(grupa)
+                : QStringLiteral("Żur %1 %2").arg(grupa).arg(QString::fromUtf8(SmakRealny(grupa)).left(3));
         pola[19] = QStringLiteral("5,00");
         pola[24] = QStringLiteral("2300");
         pola[27] = QStringLiteral("szt.");
@@ -164,9 +196,10 @@ struct TBazaImportu {
             Polaczenie->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:Nazwa)"),
                                 {{QStringLiteral("Nazwa"), QString::fromLatin1(nazwa)}});
         Polaczenie->ExecSQL(
-            QStringLiteral("insert into Kontrahent (Nazwa, NIP) "
-                           "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < :Ile) "
-                           "select 'Kontrahent ' || i, cast(5000000000 + i * 7 as varchar(20)) from n"),
+            QStringLiteral(
+                "insert into Kontrahent (Nazwa, NIP) "
+                "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < :Ile) "
+                "select 'Kontrahent ' || i, cast(5000000000 + i * 7 as varchar(20)) from n"),
             {{QStringLiteral("Ile"), kontrahenci}});
     }
 
@@ -186,13 +219,14 @@ struct TBazaImportu {
     // (TOczekiwaniaImportu).
     // `jakProgram`: with the options the program's main window starts with (the same-name check on, units
     // added), not the benchmark's own.
+    // `strona`: the file's code page (TKodowanieTekstu), UTF-8 but for the goods export's own files.
     TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false, bool mierzony = true,
-                                   bool jakProgram = false)
+                                   bool jakProgram = false, int strona = TKodowanieTekstu::StronaUtf8)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
         opcje.KatalogProgramu = Katalog.path();
-        opcje.BiezacyPlType = 7;
+        opcje.BiezacyPlType = strona;
         if (!jakProgram) {
             opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
             opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
@@ -231,11 +265,13 @@ struct TBazaImportu {
     }
 
     TMSqlPolaczenie& GetPolaczenie() { return Polaczenie->GetPolaczenie(); }
-    // The records a run of counters `l` read.
-    static int Rekordy(const TQorAktual::TLiczniki& l)
+    // The records a run of counters `l` read: those it counted, or the file's RekordyPliku where that is more
+    // (a stored goods item the file leaves unchanged is counted nowhere).
+    int Rekordy(const TQorAktual::TLiczniki& l) const
     {
-        return l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary;
+        return std::max(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary, RekordyPliku);
     }
+    int RekordyPliku = 0;
 };
 
 } // namespace ImportTowarowPomiaru

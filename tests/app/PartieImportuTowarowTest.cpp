@@ -655,6 +655,56 @@ TEST_P(PartieImportuTowarow, APriceUpdateBatchAsksNoTillStateAndNoMainCodeOfTheW
     SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, partiami);
 }
 
+// A batch of stored goods items of every field read again (the same file, then a third of the prices raised)
+// finds what their records load and their saves check in the batch's reads ahead: their excise items,
+// parameter values, stock rows with the minimum and maximum stock, code subsystems, loss norms, their extra
+// codes' short names and codes with the goods item left out. Stored the same as committed record by record.
+TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRecord)
+{
+    constexpr int rekordy = 7;
+    opcje.UstawOpcje(u"ParImportStanowMin"_s, u"1#2"_s);
+    opcje.UstawOpcje(u"ParImportStanowMax"_s, u"1#2"_s);
+    const auto plik = [&](const QString& nazwa, bool podwyzka) {
+        QStringList linie = PelneRekordy(rekordy);
+        for (int i = 0; i < rekordy; ++i) {
+            QStringList pola = linie[i].split(u'\t');
+            pola[2] = u"ŻUR %1"_s.arg(i);
+            if (podwyzka && i % 3 == 0)
+                pola[19] = u"13,75"_s;
+            pola[31] = u"(1|2),(2|1)"_s;
+            pola[32] = u"(1|%1),(2|%2)"_s.arg(i + 40).arg(i + 20);
+            pola[55] = u"1"_s;
+            pola[56] = u"(|0,5|%1|0|Zupy akcyzowe|ZA)"_s.arg(i + 1);
+            linie[i] = pola.join(u'\t');
+        }
+        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    };
+    const TWejscie nowe = plik(u"nowe.txt"_s, false);
+    const TWejscie zmiany = plik(u"zmiany.txt"_s, true);
+    TPartiaZapisow::BuforOdczytowNaSQLite = true;
+    ASSERT_EQ(Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii).Liczniki.DodaneTowary,
+              rekordy);
+    ASSERT_EQ(Liczba(u"select count(*) from TowAkcyza"_s), rekordy);
+    const TPrzebieg tenSam = Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii);
+    const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, TPartiaZapisow::DomyslnieRekordyWPartii);
+    TPartiaZapisow::BuforOdczytowNaSQLite = false;
+    EXPECT_EQ(tenSam.Liczniki.PoprawioneTowary, 0) << tenSam.Pominiete.join(u'\n').toStdString();
+    ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 3) << partiami.Pominiete.join(u'\n').toStdString();
+    for (const TPrzebieg* przebieg : {&tenSam, &partiami})
+        // The look-ups by one goods item's id; the reads ahead ask "in" a list.
+        for (const QString& tekst :
+             {u"TowAkcyza\r\nwhere TowId = "_s, u"TowWartosc\r\nwhere TowId = "_s, u"from Istw where TowId = "_s,
+              u"from Subsys where TowId = "_s, u"from TowStraty where TowId = "_s,
+              u"from TowStratyDlaSklepu where TowId = "_s, u"Wyszukiwanie wolnej nazwy skroconej"_s,
+              u"case when TowId = "_s}) {
+            SCOPED_TRACE(tekst.toStdString());
+            EXPECT_EQ(przebieg->Oczekiwania(tekst), 0);
+        }
+
+    SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, partiami);
+}
+
 // Each batch's reads ahead taken off its lines at the end of the batch before, while the server ran that
 // batch's last writes: every batch's records find their goods items by code there, and the run stores what
 // one committed record by record does.
