@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class QAbstractItemView;
 class QTabWidget;
 class QWidget;
 
@@ -18,6 +19,12 @@ void SprawdzPasekPrzyciskow(QWidget& okno);
 // needs. A control inside a scroll area is measured against the scrolled content. Returns how many controls
 // it measured.
 int SprawdzKontrolki(QWidget& okno);
+
+// No text of the list or grid is cut, in whatever font it got: every column shown is at least as wide as
+// the text of each of its cells and of its header needs with the style's margins (a wider text is drawn
+// elided), and the columns end inside the view, beside its vertical scroll bar when it shows one. Returns
+// how many cells it measured.
+int SprawdzKolumny(QAbstractItemView& widok);
 
 // Shows each visible page of the tabs in turn and runs the check on it; with TRELVO_ZDJECIA_KART naming a
 // folder, keeps a picture of the window on each page there for a look by eye ("<przedrostek>_<page>.png").
