@@ -200,7 +200,8 @@ void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedro
     }
 }
 
-void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz)
+void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz,
+                        const std::function<void(QDialog&)>& wOknie)
 {
     SCOPED_TRACE(nazwa);
     bool pokazane = false;
@@ -212,6 +213,8 @@ void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& o
             return;
         czekaj.stop();
         pokazane = true;
+        if (wOknie)
+            wOknie(*okno);
         QApplication::processEvents();
         ZachowajZdjecie(*okno, QString::fromStdString(nazwa));
         SprawdzPasekPrzyciskow(*okno);

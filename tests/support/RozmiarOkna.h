@@ -6,6 +6,7 @@
 #include <string>
 
 class QAbstractItemView;
+class QDialog;
 class QTabWidget;
 class QWidget;
 
@@ -35,7 +36,9 @@ void ZachowajZdjecie(QWidget& okno, const QString& nazwa);
 void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedrostek,
                      void (*sprawdz)(QWidget& strona) = nullptr);
 
-// Runs `otworz`, which shows a dialog modally as its caller shows it; once it shows, keeps its picture (as
-// ZachowajZdjecie), runs both checks above on it and cancels it. The silent stop a cancelled dialog may end
-// its entry with is swallowed; a dialog that never shows fails the check.
-void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz);
+// Runs `otworz`, which shows a dialog modally as its caller shows it; once it shows, runs `wOknie` on it
+// (what a test types into it, its own checks), keeps its picture (as ZachowajZdjecie), runs both checks above
+// on it and cancels it. The silent stop a cancelled dialog may end its entry with is swallowed; a dialog that
+// never shows fails the check.
+void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz,
+                        const std::function<void(QDialog&)>& wOknie = {});
