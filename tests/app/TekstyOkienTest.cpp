@@ -1,4 +1,5 @@
 #include "app/engine/KatalogPol.h"
+#include "app/ui/FmFKInfo.h"
 #include "app/ui/frm_StrukturaPlikuKontr.h"
 #include "app/ui/frm_StrukturaPlikuTow.h"
 #include "platform/korvel/ui/MStatusButton.h"
@@ -108,6 +109,13 @@ const TOkno Okna[] = {
     {"pola_dbf_towary", ZeStruktury(Towary, PlikDbf, "Pola"), nullptr},
     {"pola_dbf_kontrahenci", ZeStruktury(Kontrahenci, PlikDbf, "Pola"), nullptr},
     {"opis_stawek", ZeStruktury(Towary, PlikZSeparatorem, "OpisStawekVAT"), WpiszNajdluzszyOpis},
+    // As the main window's "Informacja" opens it.
+    {"informacja",
+     [] {
+         PokazInformacjeOProgramie(u"Import/Eksport"_s, u"elementów bazy Qorvana"_s, u"12.345.6789.10"_s, 12,
+                                   12);
+     },
+     nullptr},
 };
 
 // Every list, grid and label of the tool's own windows shows its texts whole in whatever font the window
