@@ -238,7 +238,7 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
         return false;
     }
     if (QFileInfo::exists(nazwa))
-        QFile::remove(nazwa);
+        TKatalogPracy::UsunPlik(nazwa);
     try {
         // Emptied: a file that could not be deleted must not keep its old tail. An export carries personal data
         // and passwords (the contractors' FTP connections), so it is its owner's alone from its first moment.
