@@ -13,10 +13,12 @@
 #include "tests/app/PorownanieImportow.h"
 #include "tests/app/SilnikBazy.h"
 #include "tests/app/WierszePostepu.h"
+#include "tests/support/SzczytPamieci.h"
 
+#include <QFileInfo>
 #include <QSettings>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -681,6 +683,26 @@ TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberIsNoted)
     EXPECT_EQ(Powody(),
               QStringList{u"Pole 032 „Forma płatności dostawcy”: „x1” nie jest liczbą całkowitą"_s});
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
+}
+
+// A field of 20 MB the import refuses is noted by its start and its length, in the log and in the
+// skipped-records file alike, which take a short line of it; and the run holds no more copies of it than
+// reading it takes.
+TEST_P(ImportKontrahentow, ARefusedLongFieldIsNotedByItsStartAndLength)
+{
+    const qsizetype dlugosc = 20 << 20;
+    const QByteArray plik =
+        (Rekord(u"A"_s, u"1111111111"_s, {{32, QString(dlugosc, u'7') + u'x'}}) + u"\r\n"_s).toUtf8();
+    const TSzczytPamieci szczyt;
+    ImportujBajty(plik, 7);
+    OczekujBezBledu();
+    const qint64 pamiec = szczyt.PonadPoczatek();
+    EXPECT_EQ(Powody(),
+              QStringList{u"Pole 032 „Forma płatności dostawcy”: „%1…” (początek wartości o długości %2 "
+                          u"znaków) nie jest liczbą całkowitą"_s.arg(QString(100, u'7'))
+                              .arg(dlugosc + 1)});
+    EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
+    EXPECT_LT(pamiec, 200);
 }
 
 TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)
