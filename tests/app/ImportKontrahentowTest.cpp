@@ -282,24 +282,31 @@ TEST_P(ImportKontrahentow, AmountsWithThePolishGroupSeparatorAreTheNumbersTheyWr
 }
 
 // Abort at the short-record question ends the records as their end would, but the run's end tells the stop
-// in the progress window and the run log, before the counters of what was stored up to it.
+// in the progress window and the run log, before the counters of what was stored up to it; and its box says
+// the run was stopped, at which record, and that the rest of the file was not read.
 TEST_P(ImportKontrahentow, AbortAtTheShortRecordQuestionEndsARunThatSaysItWasStopped)
 {
     const QString stop = u"Przerwano na życzenie operatora"_s;
     for (const int odpowiedz : {ZignorujPytanie, PrzerwijImport}) {
         Baza().ExecSQL(u"delete from Kontrahent"_s);
         obsluga.Komunikaty.clear();
+        obsluga.Pytania.clear();
         obsluga.Odpowiedz = [&](const QString&, const QString&, int) { return odpowiedz; };
         Importuj({Rekord(u"A"_s, u"1111111111"_s), Rekord(u"B"_s, u"2222222222"_s), u"C\t3333333333\t"_s,
                   Rekord(u"D"_s, u"4444444444"_s)});
         OczekujBezBledu();
         const QStringList log = obsluga.Linie().mid(poczatekDziennika);
         const QStringList wiersze = WierszePostepu(obsluga);
+        const QStringList koniec = obsluga.Pytania.filter(u"Koniec: "_s);
         if (odpowiedz == ZignorujPytanie) {
             EXPECT_FALSE(log.contains(stop));
             EXPECT_FALSE(wiersze.contains(stop + u'|'));
+            EXPECT_EQ(koniec, QStringList{u"Koniec: Aktualizację zakończono"_s});
             continue;
         }
+        EXPECT_EQ(koniec,
+                  QStringList{u"Koniec: Aktualizacja przerwana przez operatora na rekordzie 3 (NIP "
+                              u"3333333333): ten rekord i dalsza część pliku nie zostały wczytane."_s});
         EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 0}));
         const qsizetype gdzie = log.indexOf(stop);
         ASSERT_GE(gdzie, 0) << log.join(u'\n').toStdString();
