@@ -5,6 +5,7 @@
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/xTools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,7 +146,7 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
         S.ListaKodowWazonych->RozkodujKodWazony(FKod, nullptr, false, false, true, nullptr);
     UstawBiezacy();
     if (wynik == TDmQORListaKodowWazonych::KodBledny)
-        return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + FKod);
+        return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + TxTools::Cytat(FKod, {}, {}));
     // An EAN-8 or EAN-13 main code is taken only with its check digit right while the run checks them;
     // the list's own setting (parameter 14) may still leave the check off.
     if (wynik == TDmQORListaKodowWazonych::KodNieWazony && CzyKodEAN(FKod) &&
@@ -261,7 +262,7 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
     try {
         kody.RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
     } catch (...) {
-        Notuj(u"Błąd w kodzie dodatkowym: "_s + kod);
+        Notuj(u"Błąd w kodzie dodatkowym: "_s + TxTools::Cytat(kod, {}, {}));
         return TDalej::KoniecRekordu;
     }
     if (!miesciSie)

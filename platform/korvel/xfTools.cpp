@@ -1,6 +1,7 @@
 #include "platform/korvel/xfTools.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/xTools.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -163,7 +164,8 @@ double TxfTools::FromString(const QString& text, int decimals)
 {
     auto v = TryFromString(text);
     if (!v)
-        throw EMException(QStringLiteral("Tekst '%1' nie jest poprawną liczbą").arg(text));
+        throw EMException(
+            QStringLiteral("Tekst %1 nie jest poprawną liczbą").arg(TxTools::Cytat(text, u'\'', u'\'')));
     return decimals >= 0 ? Round(*v, decimals) : *v;
 }
 
