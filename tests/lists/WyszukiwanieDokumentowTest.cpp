@@ -17,6 +17,20 @@ using namespace Qt::StringLiterals;
 namespace
 {
 using V = std::vector<int>;
+using Pary = std::vector<std::pair<int, int>>;
+
+// A list that looks for its numbers among the document texts: the index query shows whose answer it asks.
+class TNumeryWTekstach : public TQORWykLadWTle_Dokumenty
+{
+public:
+    using TQORWykLadWTle_Dokumenty::TQORWykLadWTle_Dokumenty;
+    void PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna, bool dlaSklepow,
+                                  int opcje) override
+    {
+        TQORWykLadWTle_Dokumenty::PodajWarunkiWyszukiwania(przed, po, kolumna == 11 ? 1005 : kolumna,
+                                                           dlaSklepow, opcje);
+    }
+};
 
 class WyszukiwanieDokumentow : public DokumentyTest
 {
@@ -67,6 +81,29 @@ protected:
             po.clear();
         const QString w = u"and   "_s + przed + u" "_s + porownanie + po + u"\r\n"_s;
         return repliki ? Repliki(w) : Wlasne(w);
+    }
+    // The list's text filter looks for the text in that one column.
+    static void SzukajWKolumnie(TQORWykLadWTle_Dokumenty& lista, const QString& klucz, const QString& tekst)
+    {
+        auto* filtr = static_cast<TQORWykLadWTle_FiltrKontekstowy*>(lista.PodajFiltr(9999, true));
+        ASSERT_NE(filtr, nullptr);
+        filtr->PodajPola().WyczyscWybrane();
+        ASSERT_TRUE(filtr->PodajPola().WybierzTakiePole(klucz, true));
+        filtr->UstawTekst(0, tekst, true);
+    }
+    // Shop (-1 for an own document) and id of each row of the list's index, ascending.
+    Pary Wiersze(TQORWykLadWTle_Dokumenty& lista)
+    {
+        QString sql;
+        lista.PodajSQLIndeksu(lista.PodajUstawienia(), nullptr, sql);
+        Pary p;
+        for (auto q = Otworz(sql); !q->GetEof(); q->Next()) {
+            const TMField& sklep = q->FieldByName(u"Idx_SklepId"_s);
+            p.emplace_back(sklep.GetIsNull() ? -1 : sklep.GetAsInteger(),
+                           q->FieldByName(u"Idx_Id"_s).GetAsInteger());
+        }
+        std::sort(p.begin(), p.end());
+        return p;
     }
 };
 
@@ -149,7 +186,8 @@ TEST_P(WyszukiwanieDokumentow, KazdaPrzeszukiwanaKolumnaWFiltrach)
     Wykonaj(u"insert into SklepMagazyn (SklepId, SklepMagId, Nazwa) values (7, 2, 'Łódź')"_s);
     Wykonaj(u"insert into SklepKontr (SklepId, SklepKontrId, KontrId) values (7, 5, 30)"_s);
     Wykonaj(u"update SklepDok set SklepUzId = 3, SklepMagId = 2, SklepKontrId = 5, Netto = 25"_s);
-    Wykonaj(u"update Kontrahent set NIP = '525-00', Bank = 'Bank Śląski', Konto = '11 2233' where KontrId = 30"_s);
+    Wykonaj(
+        u"update Kontrahent set NIP = '525-00', Bank = 'Bank Śląski', Konto = '11 2233' where KontrId = 30"_s);
     Wykonaj(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (4, 88, 'Żabka Nowak')"_s);
     Wykonaj(u"insert into TekstDok (DokId, Znaczenie, Tekst) values (3, 28, 'Uwaga: źródło')"_s);
     Dok(9, 5, u"NrDok='WZ/ŁÓDŹ'"_s);
@@ -157,19 +195,6 @@ TEST_P(WyszukiwanieDokumentow, KazdaPrzeszukiwanaKolumnaWFiltrach)
     Dok(10, 45, u"MagId=1"_s);
     Dok(11, 46, u"UzId=8"_s);
     Wykonaj(u"insert into Zaleznosc (DokId, PoprzedniDokId) values (11, 10)"_s);
-    using Pary = std::vector<std::pair<int, int>>;
-    const auto wiersze = [&](TQORWykLadWTle_Dokumenty& lista) {
-        QString sql;
-        lista.PodajSQLIndeksu(lista.PodajUstawienia(), nullptr, sql);
-        Pary p;
-        for (auto q = Otworz(sql); !q->GetEof(); q->Next()) {
-            const TMField& sklep = q->FieldByName(u"Idx_SklepId"_s);
-            p.emplace_back(sklep.GetIsNull() ? -1 : sklep.GetAsInteger(),
-                           q->FieldByName(u"Idx_Id"_s).GetAsInteger());
-        }
-        std::sort(p.begin(), p.end());
-        return p;
-    };
     Wykonaj(u"delete from Uprawnienie where Rodzaj = 268"_s);
     auto bezPrawa = Db().NowePolaczenie();
     Wykonaj(u"insert into Uprawnienie (UzId, Rodzaj) select UzId, 268 from Uzytkownik"_s);
@@ -235,13 +260,20 @@ TEST_P(WyszukiwanieDokumentow, KazdaPrzeszukiwanaKolumnaWFiltrach)
             ASSERT_TRUE(zakres->PodajPola().WybierzTakiePole(klucz, true));
             zakres->UstawZakres(p.Od != brak, p.Do != brak, p.Od, p.Do);
         } else {
-            auto* tekst = static_cast<TQORWykLadWTle_FiltrKontekstowy*>(lista->PodajFiltr(9999, true));
-            ASSERT_NE(tekst, nullptr);
-            tekst->PodajPola().WyczyscWybrane();
-            ASSERT_TRUE(tekst->PodajPola().WybierzTakiePole(klucz, true));
-            tekst->UstawTekst(0, p.Tekst, true);
+            SzukajWKolumnie(*lista, klucz, p.Tekst);
         }
-        EXPECT_EQ(wiersze(*lista), p.Wynik);
+        EXPECT_EQ(Wiersze(*lista), p.Wynik);
     }
+}
+
+TEST_P(WyszukiwanieDokumentow, FiltryPytajaListeOCzesciWarunku)
+{
+    // Both halves of the index compare what the list's answer for the column gives.
+    TQORWykLadWTle_DokFiltryStale s;
+    s.UstawTypDok(2, Wykazy(), 33, false);
+    auto lista = TDmQORWDBase::Utworz<TNumeryWTekstach>(Wykazy(), s);
+    lista->UstawZakresDat(TDateTime(), TDateTime());
+    SzukajWKolumnie(*lista, u"NrDok"_s, u"PILNE"_s);
+    EXPECT_EQ(Wiersze(*lista), (Pary{{-1, 3}, {7, 1}}));
 }
 } // namespace
