@@ -52,9 +52,11 @@ int WstawPartie(TDmQORWDWykazy* wykazy, int towId, int magId, TDateTime data, in
          {u"Wazn"_s, dataWazn},
          {u"Cena"_s, cena},
          {u"Stawka"_s, stawka}},
-        u"PM"_s, [&] {
+        [&](QVariantMap& p) {
             bool wTransakcji = false;
-            return baza.GenerujPMIdWTransakcji(wTransakcji, towId);
+            const int pmId = baza.GenerujPMIdWTransakcji(wTransakcji, towId);
+            p.insert(u"PM"_s, pmId);
+            return pmId;
         });
 }
 

@@ -45,12 +45,14 @@ int WstawSkladnik(const TQORBazaDanych& baza, const QVariantMap& p)
         " Obowiazkowy, Aktywny, Zmiana, WyborWielu, CzyDodatek, RozneCeny, WyliczenieCeny)\r\n"
         "values (:SkWzId, :TowIdWzorca, 0, :Nazwa, :Kolejnosc, :Ilosc, :Cena, :Obowiazkowy, 1,\r\n"
         " getdate(), :WyborWielu, :CzyDodatek, :RozneCeny, :WyliczenieCeny)"_s,
-        p, u"SkWzId"_s, [&] {
+        p, [&](QVariantMap& wartosci) {
             TKMQuery q;
             baza.PowiazQuery(q);
             q.SetSQL(u"select coalesce(max(SkWzId), 0) + 1 as Id from SkladnikWzorca"_s);
             q.Open();
-            return q.FieldByName(u"Id"_s).GetAsInteger();
+            const int id = q.FieldByName(u"Id"_s).GetAsInteger();
+            wartosci.insert(u"SkWzId"_s, id);
+            return id;
         });
 }
 
