@@ -242,15 +242,20 @@ int SystemowychNaDrodze(const QString& cala)
         return !katalog.isEmpty() && katalog != u"/"_s &&
                (cala == katalog || cala.startsWith(katalog + u'/'));
     };
+    // A folder the variables name relative to the run's folder is the user's as well: the program writes
+    // there.
+    const auto bezwzgledny = [](const QString& katalog) {
+        return katalog.isEmpty() ? katalog : Cala(katalog);
+    };
     QString poczatek;
     for (const auto miejsce : {QStandardPaths::GenericDataLocation, QStandardPaths::GenericConfigLocation}) {
-        const QString katalog = QDir::cleanPath(QStandardPaths::writableLocation(miejsce));
+        const QString katalog = bezwzgledny(QStandardPaths::writableLocation(miejsce));
         if (pod(katalog))
             poczatek = katalog;
     }
     if (poczatek.isEmpty())
         return -1;
-    if (const QString dom = QDir::cleanPath(QDir::homePath()); pod(dom) && poczatek.startsWith(dom + u'/'))
+    if (const QString dom = bezwzgledny(QDir::homePath()); pod(dom) && poczatek.startsWith(dom + u'/'))
         poczatek = dom;
     return int(poczatek.split(u'/', Qt::SkipEmptyParts).size()) - 1;
 }

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,7 +80,8 @@ TEST_F(FolderyUzytkownika, NothingIsWrittenThroughALinkInTheUsersFolders)
             Ustawienia::Zapisz(*s);
             ADD_FAILURE() << "the save through a link was taken for done";
         } catch (const EMException& e) {
-            EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s)) << e.MacMessage().toStdString();
+            EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s))
+                << e.MacMessage().toStdString();
         }
     }
     EXPECT_EQ(Tresc(Obcy() + u"/wazny.ini"_s), "[Inne]\nKlucz=1\n");
@@ -116,7 +118,8 @@ TEST_F(FolderyUzytkownika, TheKeyFileIsNotMadeThroughALink)
         TaesTools(u"jan"_s).EncryptToStr(u"tajne"_s);
         ADD_FAILURE() << "the key was made through a link";
     } catch (const EMException& e) {
-        EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s)) << e.MacMessage().toStdString();
+        EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s))
+            << e.MacMessage().toStdString();
     }
     EXPECT_TRUE(QDir(Obcy()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
@@ -195,6 +198,10 @@ TEST_F(FolderyUzytkownika, ALinkOfAnotherAccountOrIntoItsFolderIsRefusedWithItsR
                              u"zapisuje w folderach danych i ustawień użytkownika tylko do folderów i plików "
                              u"konta, na którym działa"_s.arg(Obcy());
     const QString przez = QFileInfo(Dom()).path() + u"/przez"_s;
+    // XDG_DATA_HOME may name its folder relative to the folder the run starts in, as a scheduler's line can.
+    const QString biezacy = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(Dom()).path()));
+    const auto wroc = qScopeGuard([&biezacy] { QDir::setCurrent(biezacy); });
     const struct {
         const char* Opis;
         QString Dowiazanie, Cel, XdgDataHome;
@@ -205,6 +212,9 @@ TEST_F(FolderyUzytkownika, ALinkOfAnotherAccountOrIntoItsFolderIsRefusedWithItsR
         {"~/.local into another's folder", Dom() + u"/.local"_s, Obcy(), {}, false, doInnego},
         {"XDG_DATA_HOME through another's link", przez, wlasny, przez + u"/share"_s, true, inneKonto},
         {"XDG_DATA_HOME is a link into another's folder", przez, Obcy(), przez, false, doInnego},
+        {"a relative XDG_DATA_HOME through another's link", przez, wlasny, u"przez/share"_s, true, inneKonto},
+        {"a relative XDG_DATA_HOME is a link into another's folder", przez, Obcy(), u"przez"_s, false,
+         doInnego},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
