@@ -182,6 +182,52 @@ TEST_F(FolderyUzytkownika, TheUsersOwnLinksAreFollowed)
     EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Okna/Lewy"_s).toInt(), 5);
 }
 
+// A settings file that is itself a link of the user's, relative and climbing out of its folder, as GNU Stow
+// makes one where the settings folder holds files of its own: the settings are read from the file it leads
+// to and saved there, of the same name or another, and the link stays.
+TEST_F(FolderyUzytkownika, ASettingsFileThatIsTheUsersLinkIsSavedWhereItLeads)
+{
+    const QString kropki = Dom() + u"/kropki/trelvo"_s;
+    const struct {
+        const char* Opis;
+        bool Nazwany;
+        QString Plik, Cel, Dowiazanie;
+    } przypadki[] = {
+        {"the user's settings", false, Dom() + u"/.config/VELTRAN/QORWin.ini"_s,
+         kropki + u"/VELTRAN/QORWin.ini"_s, u"../../kropki/trelvo/VELTRAN/QORWin.ini"_s},
+        {"the user's settings in a file of another name", false, Dom() + u"/.config/VELTRAN/QORWin.ini"_s,
+         kropki + u"/ustawienia.ini"_s, u"../../kropki/trelvo/ustawienia.ini"_s},
+        {"the settings folder's file", true, Dom() + u"/.config/trelvo/Uzytkownik.ini"_s,
+         kropki + u"/Uzytkownik.ini"_s, u"../../kropki/trelvo/Uzytkownik.ini"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        QFile::remove(p.Plik);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(p.Cel).path()) && QDir().mkpath(QFileInfo(p.Plik).path()));
+        ASSERT_TRUE(TDomUzytkownika::Zapisz(p.Cel, "[Okna]\nLewy=1\n"));
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(p.Dowiazanie).constData(), QFile::encodeName(p.Plik).constData()), 0);
+        if (p.Nazwany)
+            qputenv("TRELVO_SETTINGS_DIR", QFile::encodeName(QFileInfo(p.Plik).path()));
+        else
+            qunsetenv("TRELVO_SETTINGS_DIR");
+        {
+            auto s = Ustawienia::Uzytkownika();
+            EXPECT_EQ(s->value(u"Okna/Lewy"_s).toInt(), 1);
+            s->setValue(u"Okna/Lewy"_s, 5);
+            try {
+                Ustawienia::Zapisz(*s);
+            } catch (const EMException& e) {
+                ADD_FAILURE() << e.MacMessage().toStdString();
+            }
+        }
+        EXPECT_TRUE(QFileInfo(p.Plik).isSymLink());
+        EXPECT_TRUE(Tresc(p.Cel).contains("Lewy=5")) << Tresc(p.Cel).toStdString();
+        EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Okna/Lewy"_s).toInt(), 5);
+    }
+    qunsetenv("TRELVO_SETTINGS_DIR");
+}
+
 // A link another account owns, or one that leads into another account's folder, is refused with its reason
 // wherever it stands on the way: in the home folder, or on the way to the folder XDG_DATA_HOME names; and
 // nothing is written where it leads.
