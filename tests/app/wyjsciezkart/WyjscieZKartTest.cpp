@@ -153,3 +153,32 @@ TEST_P(WyjscieZKart, EscPoWpisaniuPytaTamGdzieKartaPyta)
 }
 
 } // namespace
+
+namespace
+{
+
+// Typed and typed back to the stored name is no change: Esc leaves without the question.
+TEST_P(WyjscieZKart, TekstCofnietyDoZapisanegoNieJestZmiana)
+{
+    TModul rekord;
+    std::unique_ptr<TFmQORFormularzElementu> okno =
+        Karta<TDmQORKontrahent, TFmQORFormularzKontrahenta>(NowyKontrahent)(*FWykazy, rekord);
+    okno->WczytajUstawienia();
+    okno->DostosujWszystkieKontrolki();
+    okno->show();
+    QApplication::setActiveWindow(okno.get());
+    auto* nazwa = okno->findChild<QLineEdit*>(u"EdNazwa"_s);
+    ASSERT_NE(nazwa, nullptr);
+    nazwa->setFocus();
+    nazwa->end(false);
+    QTest::keyClicks(nazwa, u"x"_s);
+    QTest::keyClick(nazwa, Qt::Key_Backspace);
+    ASSERT_EQ(nazwa->text(), u"Zbożex"_s);
+    Pytania.clear();
+    QTest::keyClick(nazwa, Qt::Key_Escape);
+    EXPECT_TRUE(Pytania.isEmpty()) << Pytania.join(u'|').toStdString();
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(okno->PodajWynikModalny(), 2);
+}
+
+} // namespace
