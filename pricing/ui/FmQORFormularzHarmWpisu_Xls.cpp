@@ -34,8 +34,9 @@ constexpr int KomorkaTekstu = 3;
 constexpr int KomorkaDaty = 5;
 
 // The workbook cell kind of a grid column: the columns aligned right hold numbers, prices, margins and their
-// like with two decimals and the row number whole; the VAT rate and the stock are numbers too (a text the
-// writer cannot read, as "ZW", stays text).
+// like with two decimals and the row number whole; the VAT rate is a number too (a text the writer cannot
+// read, as "ZW", stays text). The stock goes as the grid shows it, with its unit's decimals: the two-decimal
+// format would show a weighed 1,235 as 1,24.
 int RodzajKomorki(const TMSection& kolumna)
 {
     constexpr int Liczba = 2, Procent = 6, Calkowita = 7;
@@ -44,7 +45,7 @@ int RodzajKomorki(const TMSection& kolumna)
         return Calkowita;
     if (nazwa == u"Stawka"_s)
         return Procent;
-    if (nazwa == u"Ilosc"_s || kolumna.GetAlignment().testFlag(Qt::AlignRight))
+    if (kolumna.GetAlignment().testFlag(Qt::AlignRight))
         return Liczba;
     return KomorkaTekstu;
 }

@@ -88,13 +88,17 @@ TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
 }
 
 // The grid's numbers reach the workbook as numbers in the writer's formats, the texts as texts: a price
-// shown "1 234,50" is the number 1234.5, the row number a whole number, a rate "23 %" a percentage.
+// shown "1 234,50" is the number 1234.5, the row number a whole number, a rate "23 %" a percentage; the
+// stock, with as many decimals as its goods item's unit, goes as the grid shows it, which no two-decimal
+// format would.
 TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
 {
     Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
     Poprzednie = OtwarcieEksportu::Ustaw([](const QString&) { return true; });
     FWykazy->PodajParametr(0)->SetValue(u"0"_s);
     const int a = Towar(u"Kawa"_s, 2300, 12345.67, 6), b = Towar(u"Sól"_s, -1, 4);
+    Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'A')"_s);
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, :T, 1.235)"_s, {{u"T"_s, a}});
     auto wpis = Wpis();
     wpis->UstawTyp(0);
     wpis->UstawWaznyOd(TDateTime::Today() + 2);
@@ -106,6 +110,7 @@ TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
     ASSERT_FALSE(okno->CenySpBrutto);
     TMSections& sekcje = okno->HdCeny->GetSections();
     sekcje.Find(u"Stawka"_s)->SetVisible(true);
+    sekcje.Find(u"Ilosc"_s)->SetVisible(true);
     TSkoroszyt s;
     s.Otworz(okno->EksportXls());
     const auto kolumna = [&](const char* nazwa) {
@@ -124,6 +129,7 @@ TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
         {"AktZak", 10, TWartoscKomorki::Liczba, u"6"_s, u"#,##0.00"_s},
         {"Stawka", 9, TWartoscKomorki::Liczba, u"0.23"_s, u"0%"_s},
         {"Stawka", 10, TWartoscKomorki::Tekst, u"ZW"_s, u"0%"_s},
+        {"Ilosc", 9, TWartoscKomorki::Tekst, u"1,235"_s, u"General"_s},
         {"Nazwa", 9, TWartoscKomorki::Tekst, u"Kawa"_s, u"General"_s},
         {"Nazwa", 8, TWartoscKomorki::Tekst, u"Nazwa"_s, u"General"_s},
     };
@@ -137,8 +143,8 @@ TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
     }
 }
 
-// The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the window
-// then says so and where the file is, as it does for a workbook the settings save only.
+// The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the
+// window then says so and where the file is, as it does for a workbook the settings save only.
 TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
 {
     Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
@@ -183,7 +189,8 @@ TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
         const QString plik = okno->EksportXls();
         ASSERT_TRUE(QFile::exists(plik));
         QFile otwarte(programy.filePath(u"otwarte"_s));
-        EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed() : QString(),
+        EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed()
+                                                    : QString(),
                   p.Otwierany ? plik : QString());
         if (p.Tytul.isEmpty())
             EXPECT_TRUE(pudelka.isEmpty()) << pudelka.join(u'\n').toStdString();
