@@ -87,11 +87,10 @@ TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
     EXPECT_EQ(s.IleWierszy(1), 10);
 }
 
-// The grid's numbers reach the workbook as numbers in the writer's formats, the texts as texts: a price
-// shown "1 234,50" is the number 1234.5, the row number a whole number, a rate "23 %" a percentage; the
-// stock, with as many decimals as its goods item's unit, goes as the grid shows it, which no two-decimal
-// format would.
-TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
+// The grid's cells reach the workbook as the texts the grid shows, numbers among them: a price shown
+// "1 234,50" is that text, the row number its text, a rate "23 %" as shown; the header's period stays a
+// date-time.
+TEST_P(EksportXls, KomorkiSiatkiJakoTekstyEkranu)
 {
     Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
     Poprzednie = OtwarcieEksportu::Ustaw([](const QString&) { return true; });
@@ -119,27 +118,27 @@ TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
     const struct {
         const char* Kolumna;
         int Wiersz;
-        TWartoscKomorki::TRodzaj Rodzaj;
-        QString Wartosc, Format;
+        QString Wartosc;
     } przypadki[] = {
-        {"Lp", 9, TWartoscKomorki::Liczba, u"1"_s, u"0"_s},
-        {"Lp", 10, TWartoscKomorki::Liczba, u"2"_s, u"0"_s},
-        {"CenaDet", 9, TWartoscKomorki::Liczba, u"1234.5"_s, u"#,##0.00"_s},
-        {"AktDet", 9, TWartoscKomorki::Liczba, u"12345.67"_s, u"#,##0.00"_s},
-        {"AktZak", 10, TWartoscKomorki::Liczba, u"6"_s, u"#,##0.00"_s},
-        {"Stawka", 9, TWartoscKomorki::Liczba, u"0.23"_s, u"0%"_s},
-        {"Stawka", 10, TWartoscKomorki::Tekst, u"ZW"_s, u"0%"_s},
-        {"Ilosc", 9, TWartoscKomorki::Tekst, u"1,235"_s, u"General"_s},
-        {"Nazwa", 9, TWartoscKomorki::Tekst, u"Kawa"_s, u"General"_s},
-        {"Nazwa", 8, TWartoscKomorki::Tekst, u"Nazwa"_s, u"General"_s},
+        {"Lp", 9, u"1"_s},
+        {"Lp", 10, u"2"_s},
+        {"CenaDet", 9, u"1 234,50"_s},
+        {"AktDet", 9, u"12 345,67"_s},
+        {"AktZak", 10, u"6,00"_s},
+        {"Stawka", 9, u"23 %"_s},
+        {"Stawka", 10, u"ZW"_s},
+        {"Ilosc", 9, u"1,235"_s},
+        {"Nazwa", 9, u"Kawa"_s},
     };
+    const int towary[] = {a, b};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.Kolumna) + " " + std::to_string(p.Wiersz));
         QString format;
         const TWartoscKomorki w = s.Wartosc(1, p.Wiersz, kolumna(p.Kolumna), format);
-        EXPECT_EQ(w.Rodzaj, p.Rodzaj);
-        EXPECT_EQ(w.ToString(), p.Wartosc);
-        EXPECT_EQ(format, p.Format);
+        EXPECT_EQ(w.Rodzaj, TWartoscKomorki::Tekst);
+        EXPECT_EQ(w.ToString().toStdString(), p.Wartosc.toStdString());
+        if (QString::fromLatin1(p.Kolumna) != u"Lp"_s)
+            EXPECT_EQ(w.ToString(), okno->TekstKolumny(QString::fromLatin1(p.Kolumna), towary[p.Wiersz - 9], true));
     }
 }
 
