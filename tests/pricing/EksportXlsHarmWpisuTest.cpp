@@ -8,6 +8,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/pricing/HarmWpisTest.h"
@@ -137,8 +138,9 @@ TEST_P(EksportXls, KomorkiSiatkiJakoTekstyEkranu)
         const TWartoscKomorki w = s.Wartosc(1, p.Wiersz, kolumna(p.Kolumna), format);
         EXPECT_EQ(w.Rodzaj, TWartoscKomorki::Tekst);
         EXPECT_EQ(w.ToString().toStdString(), p.Wartosc.toStdString());
-        if (QString::fromLatin1(p.Kolumna) != u"Lp"_s)
+        if (QString::fromLatin1(p.Kolumna) != u"Lp"_s) {
             EXPECT_EQ(w.ToString(), okno->TekstKolumny(QString::fromLatin1(p.Kolumna), towary[p.Wiersz - 9], true));
+        }
     }
 }
 
