@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -351,6 +352,54 @@ TEST_F(FolderyUzytkownika, AFolderSwappedForALinkAfterTheCheckLeadsNoWriteElsewh
         EXPECT_TRUE(Tresc(ini).contains("Lewy=7")) << Tresc(ini).toStdString();
     }
     qunsetenv("TRELVO_SETTINGS_DIR");
+}
+
+// An administrator who moved a home folder leaves a link of root's in the system folder it was in: the
+// account whose home it is runs in it, and no link of another account's is followed for that. Run as the
+// account ("nobody"), which only root can start here.
+TEST_F(FolderyUzytkownika, AHomeFolderThatIsALinkOfRootsInASystemFolderWorks)
+{
+    if (!FDom.ObcyInnegoKonta())
+        GTEST_SKIP() << "only root can start a run as another account";
+    const QString baza = QFileInfo(Dom()).path();
+    const QString domy = baza + u"/domy"_s;
+    const QString dom = domy + u"/u"_s;
+    const QString przeniesiony = baza + u"/przeniesiony"_s;
+    ASSERT_TRUE(QDir().mkpath(przeniesiony + u"/.local/share"_s) && QDir().mkpath(domy));
+    Dowiazanie(przeniesiony, dom);
+    // The home and all below it are the account's; the folders on the way root's, which the account passes.
+    for (const QString& f : {przeniesiony, przeniesiony + u"/.local"_s, przeniesiony + u"/.local/share"_s})
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(f).constData(), TDomUzytkownika::InneKonto, TDomUzytkownika::InneKonto),
+            0);
+    ASSERT_EQ(::chmod(QFile::encodeName(baza).constData(), 0755), 0);
+    qputenv("HOME", QFile::encodeName(dom));
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        ::close(rura[0]);
+        QByteArray wynik = "(nie uruchomiono)";
+        if (::setgid(TDomUzytkownika::InneKonto) == 0 && ::setuid(TDomUzytkownika::InneKonto) == 0) {
+            const QString dane = TKatalogPracy::Danych();
+            wynik = (dane + u'|' + TKatalogPracy::PowodBrakuZapisu(dane + u"/Trelvop_Log.txt"_s)).toUtf8();
+        }
+        (void)!::write(rura[1], wynik.constData(), size_t(wynik.size()));
+        ::_exit(0);
+    }
+    ::close(rura[1]);
+    QByteArray odczyt;
+    char bufor[4096];
+    for (ssize_t n; (n = ::read(rura[0], bufor, sizeof bufor)) > 0;)
+        odczyt.append(bufor, n);
+    ::close(rura[0]);
+    int stan = 0;
+    ::waitpid(dziecko, &stan, 0);
+    const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(dane.startsWith(dom + u'/'));
+    EXPECT_EQ(odczyt.toStdString(), (dane + u'|').toStdString());
+    EXPECT_TRUE(QFileInfo(przeniesiony + dane.mid(dom.size())).isDir());
 }
 
 } // namespace
