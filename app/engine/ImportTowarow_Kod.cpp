@@ -228,10 +228,33 @@ void TImportTowarow::ZachowajDodanyTowar()
     if (nazwa)
         P.ZachowajNazweDodanego(FNazwa, id);
     t.PodajNazwySkrocone().ZachowajSkrotDodanego(t.PodajSkrot(), id, t.PodajNazwe(), t.PodajAktywny());
-    if (FPartia.CzyBezOczekiwan()) {
-        if (nazwa)
-            FNazwyDodanych.append(FNazwa);
+    if (FPartia.CzyBezOczekiwan() && nazwa)
+        FNazwyDodanych.append(FNazwa);
+    ZachowajSkrotyDoSprawdzenia(nullptr);
+}
+
+void TImportTowarow::ZachowajSkrotyDoSprawdzenia(TDmQORTowar* zapisany)
+{
+    // Only a batch that decided from its reads ahead: record by record, each save asked the database itself.
+    if (!FPartia.CzyBezOczekiwan())
+        return;
+    TDmQORTowar& t = *FTowar;
+    if (!zapisany || t.PodajSkrot() != zapisany->PodajSkrot())
         FSkrotyDodanych.append(t.PodajSkrot());
+    // Another program may take an extra code's short name between the batch's read and its commit as well
+    // as the main one's.
+    const int ile = t.PodajLiczbeKodowDod();
+    const int zapisane = zapisany ? zapisany->PodajLiczbeKodowDod() : 0;
+    for (int i = 0; i < ile; ++i) {
+        const QString skrot = t.PodajSkrotKoduDod(i);
+        if (skrot.trimmed().isEmpty())
+            continue;
+        const QString kod = t.PodajKodDod(i);
+        bool bezZmiany = false;
+        for (int j = 0; j < zapisane && !bezZmiany; ++j)
+            bezZmiany = zapisany->PodajKodDod(j) == kod && zapisany->PodajSkrotKoduDod(j) == skrot;
+        if (!bezZmiany)
+            FSkrotyDodanych.append(skrot);
     }
 }
 
@@ -276,8 +299,11 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
         return Odrzuc(blad);
     try {
         // The goods gained a code: it counts as updated.
-        if (P.AktualizujTowar(*FTowar))
+        if (P.AktualizujTowar(*FTowar)) {
             ++P.FLiczniki.PoprawioneTowary;
+            if (FPartia.CzyBezOczekiwan())
+                FSkrotyDodanych.append(FTowar->PodajSkrotKoduDod(i));
+        }
     } catch (...) {
         if (P.FPrzerwanePrzezOperatora)
             return TDalej::KoniecPetli;

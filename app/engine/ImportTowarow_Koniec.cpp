@@ -79,8 +79,7 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
                 return dalej;
             // A short name the save gave a stored goods item is checked before the commit as a new one's is:
             // another program may have taken it since the batch read it free.
-            if (FPartia.CzyBezOczekiwan() && t.PodajSkrot() != FTowar2->PodajSkrot())
-                FSkrotyDodanych.append(t.PodajSkrot());
+            ZachowajSkrotyDoSprawdzenia(FTowar2.get());
         } else if (!zmianaStanu && !FPoliczony && !O.Opcja(u"ParAktualTow"_s, true)) {
             Notuj(u"Towar identyczny z towarem w bazie"_s);
         } else {
