@@ -223,6 +223,7 @@ void TDmQORTowar::PrzedZamknieciem()
     FWersjaWczytania = 0;
     FZnakPoZapisie = {};
     FZnakZaleznych = {};
+    FZnakWartosci = {};
     ResetujAtrybutyNotatek(false);
     ZwolnijAkcyzy();
     ZwolnijSubsys();
@@ -241,6 +242,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
     FWersjaWczytania = 0;
     FZnakPoZapisie = {};
     FZnakZaleznych = {};
+    FZnakWartosci = {};
     ResetujAtrybutyNotatek(nowy);
     ZwolnijAkcyzy();
     ZwolnijSubsys();

@@ -943,6 +943,9 @@ private:
     // the connection watching those tables' writes (none outside a transaction, or once the record was read
     // or started again).
     TZnakPoZapisie FZnakZaleznych;
+    // The same mark taken as the parameter values were read inside a transaction, with the connection
+    // watching their table's writes: until a write to it, the rows the record shows are the stored ones.
+    TZnakPoZapisie FZnakWartosci;
     // The supplier links a save left stored where they were all there are (of a goods item this transaction
     // inserted, or in a transaction that holds the whole database), in the order the engine gives them, with
     // the link read's column as the engine names and types it once a read gave it, the mark right after they
@@ -957,6 +960,8 @@ private:
     std::optional<TDostawcyZapisani> FDostawcyZapisani;
     // Whether the stored rows of the table are still the ones the last save left, as the record shows them.
     bool ZalezneJakZapisane(const QStringList& tabela);
+    // Whether the table was not written since the mark (none: it may have been).
+    bool BezZapisowOd(const TZnakPoZapisie& znak, const QStringList& tabela);
     // The same for the pack link, with its columns unchanged since that save.
     bool OpakowanieJakZapisane();
 

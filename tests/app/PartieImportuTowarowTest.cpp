@@ -506,6 +506,34 @@ TEST_P(PartieImportuTowarow,
     }
 }
 
+// A price list changing the prices of stored goods of every field writes none of their parameter values,
+// which it gives again as stored (the database refuses to store any): in batches with the reads ahead and
+// committed record by record, each goods item raised or put back is updated and none skipped.
+TEST_P(PartieImportuTowarow, APriceListChangingPricesAloneWritesNoParameterValueAgain)
+{
+    constexpr int Ile = 12;
+    const auto plik = [&](const QString& nazwa, const QStringList& linie) {
+        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    };
+    const TWejscie towary = plik(u"towary.txt"_s, TowaryKazdegoPola(Ile));
+    ASSERT_EQ(Przebieg(Baza(), Wykazy(), towary, 7).Liczniki.DodaneTowary, Ile);
+    const QStringList wartosci = WierszeTabeli(Baza(), u"TowWartosc"_s);
+    ASSERT_EQ(wartosci.size(), 2 * Ile);
+    OdmowZapisu(u"TowWartosc"_s, u"1 = 1"_s);
+    for (const auto& [w, wPartii, ktory] :
+         {std::tuple{plik(u"podwyzka.txt"_s, TowaryKazdegoPola(Ile, 0, true)), 7, "raised in batches"},
+          {towary, 0, "put back record by record"}}) {
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
+        const TPrzebieg p = Przebieg(Baza(), Wykazy(), w, wPartii);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        EXPECT_EQ(p.Liczniki.PoprawioneTowary, PodniesioneCeny(Ile)) << ktory;
+        EXPECT_EQ(p.Liczniki.PominieteTowary, 0) << ktory << p.Pominiete.join(u'\n').toStdString();
+        EXPECT_EQ(WierszeTabeli(Baza(), u"TowWartosc"_s), wartosci) << ktory;
+    }
+    ZezwolNaZapis(u"TowWartosc"_s);
+}
+
 // A new full-profile goods item is saved three times in its record (the insert, its supplier links, the
 // article's fields). The later saves repeat no look-up of a goods item by code: committed record by record,
 // a record asks for its two extra codes before the insert and for its three codes in the insert's checks,
