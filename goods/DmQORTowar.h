@@ -196,6 +196,12 @@ public:
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since.
     void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true);
+    // Of the short name (empty: none) and the extra codes with their short names a record gives the stored
+    // goods item `id`, those it does not hold as given, as the rows CzytajZawczasu read ahead show it: the
+    // names its record's saves will search for and the codes they will look up with no goods item left out,
+    // added to `skroty` and `kody`. All of them where its rows are not kept.
+    void InneNizZapisane(int id, const QString& skrot, const QList<std::pair<QString, QString>>& kodyDodatkowe,
+                         QStringList& skroty, QVariantList& kody);
     // Locks these stored goods items' rows for the transaction, in the order of their ids, where other
     // sessions' commits show inside it (on an embedded engine the writing transaction keeps every other
     // writer out): what is read of them ahead then stays as read until the transaction ends. Raises when

@@ -10,6 +10,8 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace DmQORTowar_Zawczasu_detail
@@ -67,7 +69,9 @@ TMSqlOdczytZawczasu BrakujaceStany()
             "select M.MagId, T.TowId, row_number() over (partition by T.TowId order by M.MagId) as Nr\r\n"
             "from Towar T, Magazyn M\r\n"
             "where T.TowId in (:Lista)\r\n"
-            "and not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = T.TowId)) as W\r\n"
+            // The list once more, for the server to read the list's stock rows alone rather than all of them.
+            "and not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = T.TowId\r\n"
+            "                and I.TowId in (:Lista))) as W\r\n"
             "where Nr = 1"_s};
 }
 
@@ -175,6 +179,61 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
     }
 
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
+}
+
+void TDmQORTowar::InneNizZapisane(int id, const QString& skrot,
+                                  const QList<std::pair<QString, QString>>& kodyDodatkowe, QStringList& skroty,
+                                  QVariantList& kody)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    // Bound as the record binds them (CzytajZawczasu).
+    const TMSqlParametryWgKolejnosci parametry{{u"TowId"_s, qlonglong(id)}};
+    // The kept answer's column values by the column named, for each of its rows; none where it is not kept.
+    const auto kolumny = [&](const QString& sql, std::initializer_list<QString> nazwy) {
+        std::optional<QList<QStringList>> wynik;
+        if (!polaczenie.CzyOdczytZachowany(sql, parametry))
+            return wynik;
+        const auto kursor = polaczenie.Otworz(sql, parametry);
+        QList<int> miejsca;
+        for (const QString& nazwa : nazwy)
+            for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
+                if (kursor->GetNazwaKolumny(k).compare(nazwa, Qt::CaseInsensitive) == 0)
+                    miejsca.append(k);
+        if (miejsca.size() != qsizetype(nazwy.size()))
+            return wynik;
+        wynik.emplace();
+        for (QVariantList w; kursor->Nastepny(w);) {
+            QStringList wartosci;
+            for (const int k : miejsca)
+                wartosci.append(w.value(k).toString());
+            wynik->append(wartosci);
+        }
+        return wynik;
+    };
+    if (!skrot.isEmpty()) {
+        // The save numbers a file's short name only where it is not the stored one, in any letter case.
+        const auto wiersz = kolumny(TekstZapytania(u":TowId"_s, PodajBazeDanych()->RodzajSerwera(),
+                                                   CzyWymianaZCentrala()),
+                                    {u"Skrot"_s});
+        if (!wiersz || wiersz->size() != 1 || skrot.compare(wiersz->first().first(), Qt::CaseInsensitive) != 0)
+            skroty.append(skrot);
+    }
+    if (kodyDodatkowe.isEmpty())
+        return;
+    QHash<QString, QString> zapisane;
+    const auto wiersze = kolumny(TekstKodowDod(), {u"Kod"_s, u"Skrot"_s});
+    if (wiersze)
+        for (const QStringList& w : *wiersze)
+            zapisane.insert(w[0], w[1]);
+    for (const auto& [kod, skrotKodu] : kodyDodatkowe) {
+        const auto z = zapisane.constFind(kod);
+        // A code the goods item lacks is looked up before it is added with its short name; a code it holds
+        // takes the file's short name, searched for where it is another.
+        if (z == zapisane.cend())
+            kody.append(kod);
+        if ((z == zapisane.cend() || *z != skrotKodu) && !skrotKodu.trimmed().isEmpty())
+            skroty.append(skrotKodu);
+    }
 }
 
 void TDmQORTowar::ZablokujZawczasu(const QVariantList& idy)
