@@ -188,6 +188,8 @@ public:
 
     // The SELECT of one goods row (the id as given: a number or a parameter) for an engine kind.
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
+    // The text by the bound id for this connection's kind of server and exchange setting.
+    const QString& TekstWiersza() const;
     // What a record loads of these stored goods items (their rows, notes, extra codes, excise items,
     // parameter values, stock rows, code subsystems and loss norms) and what its save asks of them (sent to
     // tills, stock rows missing, whether another goods item holds one of their short names), read for a
@@ -196,12 +198,18 @@ public:
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since.
     void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true);
-    // Of the short name (empty: none) and the extra codes with their short names a record gives the stored
-    // goods item `id`, those it does not hold as given, as the rows CzytajZawczasu read ahead show it: the
-    // names its record's saves will search for and the codes they will look up with no goods item left out,
-    // added to `skroty` and `kody`. All of them where its rows are not kept.
-    void InneNizZapisane(int id, const QString& skrot, const QList<std::pair<QString, QString>>& kodyDodatkowe,
-                         QStringList& skroty, QVariantList& kody);
+    // What a record gives a stored goods item: its id, the short name (empty: none), and the extra codes with
+    // their short names.
+    struct TPodaneZapisanemu {
+        int Id = -1;
+        const QString* Skrot = nullptr;
+        const QList<std::pair<QString, QString>>* KodyDodatkowe = nullptr;
+    };
+    // Of what records give stored goods items, what the goods items do not hold as the rows CzytajZawczasu
+    // read ahead show them: the names their records' saves will search for and the codes they will look up
+    // with no goods item left out, added to `skroty` and `kody`. All of a goods item's where its rows are not
+    // kept.
+    void InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, QStringList& skroty, QVariantList& kody);
     // Locks these stored goods items' rows for the transaction, in the order of their ids, where other
     // sessions' commits show inside it (on an embedded engine the writing transaction keeps every other
     // writer out): what is read of them ahead then stays as read until the transaction ends. Raises when

@@ -10,7 +10,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
-#include <optional>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -104,7 +104,7 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
     }
 
     const int rodzaj = PodajBazeDanych()->RodzajSerwera();
-    const QString wiersz = TekstZapytania(u":TowId"_s, rodzaj, CzyWymianaZCentrala());
+    const QString& wiersz = TekstWiersza();
     if (wiersz.contains(u" left outer join "_s)) {
         wgId(wiersz, {u"Towar"_s, u"Notatki"_s, u"Powiazanie"_s});
         const TMSqlOdczytZawczasu odczyt{
@@ -181,58 +181,65 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
 }
 
-void TDmQORTowar::InneNizZapisane(int id, const QString& skrot,
-                                  const QList<std::pair<QString, QString>>& kodyDodatkowe, QStringList& skroty,
+void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, QStringList& skroty,
                                   QVariantList& kody)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    // Bound as the record binds them (CzytajZawczasu).
-    const TMSqlParametryWgKolejnosci parametry{{u"TowId"_s, qlonglong(id)}};
-    // The kept answer's column values by the column named, for each of its rows; none where it is not kept.
-    const auto kolumny = [&](const QString& sql, std::initializer_list<QString> nazwy) {
-        std::optional<QList<QStringList>> wynik;
-        if (!polaczenie.CzyOdczytZachowany(sql, parametry))
-            return wynik;
-        const auto kursor = polaczenie.Otworz(sql, parametry);
-        QList<int> miejsca;
-        for (const QString& nazwa : nazwy)
-            for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
-                if (kursor->GetNazwaKolumny(k).compare(nazwa, Qt::CaseInsensitive) == 0)
-                    miejsca.append(k);
-        if (miejsca.size() != qsizetype(nazwy.size()))
-            return wynik;
-        wynik.emplace();
-        for (QVariantList w; kursor->Nastepny(w);) {
-            QStringList wartosci;
-            for (const int k : miejsca)
-                wartosci.append(w.value(k).toString());
-            wynik->append(wartosci);
-        }
-        return wynik;
+    const QString& wiersz = TekstWiersza();
+    // The kept answer of the goods item's look-up, its columns named found once for all of them (every
+    // answer of a look-up kept has the same); false where it is not kept.
+    struct TOdczyt {
+        const QString& Sql;
+        std::initializer_list<QString> Nazwy;
+        QList<int> Miejsca = {};
     };
-    if (!skrot.isEmpty()) {
-        // The save numbers a file's short name only where it is not the stored one, in any letter case.
-        const auto wiersz = kolumny(TekstZapytania(u":TowId"_s, PodajBazeDanych()->RodzajSerwera(),
-                                                   CzyWymianaZCentrala()),
-                                    {u"Skrot"_s});
-        if (!wiersz || wiersz->size() != 1 || skrot.compare(wiersz->first().first(), Qt::CaseInsensitive) != 0)
-            skroty.append(skrot);
-    }
-    if (kodyDodatkowe.isEmpty())
-        return;
+    TOdczyt towar{wiersz, {u"Skrot"_s}};
+    TOdczyt kodyTowaru{TekstKodowDod(), {u"Kod"_s, u"Skrot"_s}};
+    const auto czytaj = [&](TOdczyt& odczyt, int id, const std::function<void(const QVariantList&)>& wiersz) {
+        // Bound as the record binds them (CzytajZawczasu).
+        const TMSqlParametryWgKolejnosci parametry{{u"TowId"_s, qlonglong(id)}};
+        if (!polaczenie.CzyOdczytZachowany(odczyt.Sql, parametry))
+            return false;
+        const auto kursor = polaczenie.Otworz(odczyt.Sql, parametry);
+        if (odczyt.Miejsca.isEmpty())
+            for (const QString& nazwa : odczyt.Nazwy)
+                for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
+                    if (kursor->GetNazwaKolumny(k).compare(nazwa, Qt::CaseInsensitive) == 0) {
+                        odczyt.Miejsca.append(k);
+                        break;
+                    }
+        if (odczyt.Miejsca.size() != qsizetype(odczyt.Nazwy.size()))
+            return false;
+        for (QVariantList w; kursor->Nastepny(w);)
+            wiersz(w);
+        return true;
+    };
     QHash<QString, QString> zapisane;
-    const auto wiersze = kolumny(TekstKodowDod(), {u"Kod"_s, u"Skrot"_s});
-    if (wiersze)
-        for (const QStringList& w : *wiersze)
-            zapisane.insert(w[0], w[1]);
-    for (const auto& [kod, skrotKodu] : kodyDodatkowe) {
-        const auto z = zapisane.constFind(kod);
-        // A code the goods item lacks is looked up before it is added with its short name; a code it holds
-        // takes the file's short name, searched for where it is another.
-        if (z == zapisane.cend())
-            kody.append(kod);
-        if ((z == zapisane.cend() || *z != skrotKodu) && !skrotKodu.trimmed().isEmpty())
-            skroty.append(skrotKodu);
+    for (const TPodaneZapisanemu& p : podane) {
+        if (!p.Skrot->isEmpty()) {
+            // The save numbers a file's short name only where it is not the stored one, in any letter case.
+            bool taSama = false;
+            const bool znany = czytaj(towar, p.Id, [&](const QVariantList& w) {
+                taSama = p.Skrot->compare(w.value(towar.Miejsca[0]).toString(), Qt::CaseInsensitive) == 0;
+            });
+            if (!znany || !taSama)
+                skroty.append(*p.Skrot);
+        }
+        if (p.KodyDodatkowe->isEmpty())
+            continue;
+        zapisane.clear();
+        czytaj(kodyTowaru, p.Id, [&](const QVariantList& w) {
+            zapisane.insert(w.value(kodyTowaru.Miejsca[0]).toString(), w.value(kodyTowaru.Miejsca[1]).toString());
+        });
+        for (const auto& [kod, skrotKodu] : *p.KodyDodatkowe) {
+            const auto z = zapisane.constFind(kod);
+            // A code the goods item lacks is looked up before it is added with its short name; a code it
+            // holds takes the file's short name, searched for where it is another.
+            if (z == zapisane.cend())
+                kody.append(kod);
+            if ((z == zapisane.cend() || *z != skrotKodu) && !skrotKodu.trimmed().isEmpty())
+                skroty.append(skrotKodu);
+        }
     }
 }
 

@@ -428,10 +428,13 @@ void TImportTowarow::CzytajInneNizZapisaneZawczasu(
 {
     // Asked of the rows just read ahead, which the first of them waits for: the batch's first record would
     // have waited for them all the same.
+    std::vector<TDmQORTowar::TPodaneZapisanemu> podane;
+    podane.reserve(zapisane.size());
+    for (const auto& [towId, r] : zapisane)
+        podane.push_back({towId, &r->SkrotZPliku, &r->KodyDodatkowe});
     QStringList skroty;
     QVariantList kody;
-    for (const auto& [towId, r] : zapisane)
-        FTowar->InneNizZapisane(towId, r->SkrotZPliku, r->KodyDodatkowe, skroty, kody);
+    FTowar->InneNizZapisane(podane, skroty, kody);
     FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
     S.ListaKodowWazonych->CzytajZawczasu(kody);
 }
