@@ -3,6 +3,7 @@
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 
 #include <QLocale>
@@ -94,7 +95,8 @@ Currency CzytajLiczbe(const QString& tekst, int miejsca)
     const QStringView liczba = TxfTools::BezSeparatorowGrup(przyciety, bezGrup);
     const QRegularExpressionMatch m = wzor.match(liczba);
     if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
-        throw EMException(QStringLiteral("Tekst '%1' nie jest poprawną liczbą").arg(tekst));
+        throw EMException(
+            QStringLiteral("Tekst %1 nie jest poprawną liczbą").arg(TxTools::Cytat(tekst, u'\'', u'\'')));
     const bool ujemna = m.captured(1) == u"-";
     QString calosci = m.captured(2);
     while (calosci.size() > 1 && calosci.startsWith(u'0'))

@@ -6,6 +6,7 @@
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ bool TImportKontrahentow::BezSklepu(int nr)
     const bool brak = tekst.isEmpty() || (nr == 71 && liczba <= 0) || (nr == 73 && liczba == 0);
     if (!brak)
         P.NotujPole(RekordKontrahenta, nr,
-                    u"wartości „%1” nie przyjęto: kontrahent nie jest sklepem"_s.arg(tekst));
+                    u"wartości %1 nie przyjęto: kontrahent nie jest sklepem"_s.arg(TxTools::Cytat(tekst)));
     return true;
 }
 
@@ -584,7 +585,8 @@ void TImportKontrahentow::PoleNaszegoKonta()
     if (FNaszeKonta.contains(numer))
         ZmienOpis(7, numer);
     else
-        Notuj(u"Podany numer naszego konta (%1) nie jest zdefiniowany w bazie"_s.arg(numer));
+        Notuj(u"Podany numer naszego konta (%1) nie jest zdefiniowany w bazie"_s.arg(
+            TxTools::Cytat(numer, {}, {})));
 }
 
 void TImportKontrahentow::PoleLogistyki(int nr)

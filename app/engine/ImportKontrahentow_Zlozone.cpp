@@ -5,6 +5,7 @@
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
 
 #include <QSet>
 #include <algorithm>
@@ -201,7 +202,7 @@ void TImportKontrahentow::PoleAdresow()
         const int n = numer.toInt(&ok);
         domyslny = ok ? n : 0;
         if (!ok && !numer.isEmpty()) {
-            P.NotujPole(RekordKontrahenta, 89, u"„%1” nie jest liczbą całkowitą"_s.arg(numer));
+            P.NotujPole(RekordKontrahenta, 89, u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(numer)));
             domyslnyZPliku = FNowy;
         }
         lista = tekst.mid(p + 1);
@@ -256,7 +257,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PolePlatnika()
     TQorAktual::ZostawCyfry(cyfry);
     const int platnik = P.ZnajdzKontrahentaPoNIP(cyfry);
     if (platnik < 0) {
-        Notuj(u"Brak kontrahenta z NIPem płatnika "_s + cyfry);
+        Notuj(u"Brak kontrahenta z NIPem płatnika "_s + TxTools::Cytat(cyfry, {}, {}));
         return TDalej::Dalej;
     }
     TDmQORKontrahent& k = *FKontrahent;
@@ -396,7 +397,8 @@ void TImportKontrahentow::PoleTypowOsob()
         bool ok = false;
         const int id = czesc.trimmed().toInt(&ok);
         if (!ok) {
-            P.NotujPole(RekordKontrahenta, 113, u"„%1” nie jest liczbą całkowitą"_s.arg(czesc.trimmed()));
+            P.NotujPole(RekordKontrahenta, 113,
+                        u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(czesc.trimmed())));
             nieLiczby = true;
         }
         if (ok && id != -1 && std::find(typy.begin(), typy.end(), id) == typy.end())

@@ -602,7 +602,7 @@ TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione
     if (odpowiedz != Przerwij)
         return TDalej::KoniecRekordu;
     // The records end here as at the input's end, but the run's end must tell the operator's stop.
-    P.FPrzerwanePrzezOperatora = true;
+    P.PrzerwijNaRekordzie(numer);
     return TDalej::KoniecPetli;
 }
 

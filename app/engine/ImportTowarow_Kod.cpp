@@ -5,6 +5,7 @@
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/xTools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,7 +146,7 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
         S.ListaKodowWazonych->RozkodujKodWazony(FKod, nullptr, false, false, true, nullptr);
     UstawBiezacy();
     if (wynik == TDmQORListaKodowWazonych::KodBledny)
-        return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + FKod);
+        return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + TxTools::Cytat(FKod, {}, {}));
     // An EAN-8 or EAN-13 main code is taken only with its check digit right while the run checks them;
     // the list's own setting (parameter 14) may still leave the check off.
     if (wynik == TDmQORListaKodowWazonych::KodNieWazony && CzyKodEAN(FKod) &&
@@ -228,32 +229,28 @@ void TImportTowarow::ZachowajDodanyTowar()
     if (nazwa)
         P.ZachowajNazweDodanego(FNazwa, id);
     t.PodajNazwySkrocone().ZachowajSkrotDodanego(t.PodajSkrot(), id, t.PodajNazwe(), t.PodajAktywny());
-    if (FPartia.CzyBezOczekiwan() && nazwa)
-        FNazwyDodanych.append(FNazwa);
-    ZachowajSkrotyDoSprawdzenia(nullptr);
+    if (FPartia.CzyBezOczekiwan()) {
+        if (nazwa)
+            FNazwyDodanych.append(FNazwa);
+        FSkrotyDodanych.append(t.PodajSkrot());
+        ZachowajSkrotyKodowDod({});
+    }
 }
 
-void TImportTowarow::ZachowajSkrotyDoSprawdzenia(TDmQORTowar* zapisany)
+QHash<QString, QString> TImportTowarow::SkrotyKodowDod(TDmQORTowar& towar)
 {
-    // Only a batch that decided from its reads ahead: record by record, each save asked the database itself.
-    if (!FPartia.CzyBezOczekiwan())
-        return;
+    QHash<QString, QString> skroty;
+    for (int i = 0; i < towar.PodajLiczbeKodowDod(); ++i)
+        skroty.insert(towar.PodajKodDod(i), towar.PodajSkrotKoduDod(i));
+    return skroty;
+}
+
+void TImportTowarow::ZachowajSkrotyKodowDod(const QHash<QString, QString>& zapisane)
+{
     TDmQORTowar& t = *FTowar;
-    if (!zapisany || t.PodajSkrot() != zapisany->PodajSkrot())
-        FSkrotyDodanych.append(t.PodajSkrot());
-    // Another program may take an extra code's short name between the batch's read and its commit as well
-    // as the main one's.
-    const int ile = t.PodajLiczbeKodowDod();
-    const int zapisane = zapisany ? zapisany->PodajLiczbeKodowDod() : 0;
-    for (int i = 0; i < ile; ++i) {
+    for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i) {
         const QString skrot = t.PodajSkrotKoduDod(i);
-        if (skrot.trimmed().isEmpty())
-            continue;
-        const QString kod = t.PodajKodDod(i);
-        bool bezZmiany = false;
-        for (int j = 0; j < zapisane && !bezZmiany; ++j)
-            bezZmiany = zapisany->PodajKodDod(j) == kod && zapisany->PodajSkrotKoduDod(j) == skrot;
-        if (!bezZmiany)
+        if (!skrot.isEmpty() && zapisane.value(t.PodajKodDod(i)) != skrot)
             FSkrotyDodanych.append(skrot);
     }
 }
@@ -284,7 +281,7 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
     try {
         kody.RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
     } catch (...) {
-        Notuj(u"Błąd w kodzie dodatkowym: "_s + kod);
+        Notuj(u"Błąd w kodzie dodatkowym: "_s + TxTools::Cytat(kod, {}, {}));
         return TDalej::KoniecRekordu;
     }
     if (!miesciSie)

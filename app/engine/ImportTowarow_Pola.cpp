@@ -9,6 +9,7 @@
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/xTools.h"
 
 #include <QScopeGuard>
 #include <tuple>
@@ -223,7 +224,7 @@ TImportTowarow::TDalej TImportTowarow::PoleStawki()
     FStawkaSpozaPliku = nieznanyOpis || !stawka;
     // A description the list does not name gives no rate: the goods item keeps its own, a new one 23%.
     if (nieznanyOpis) {
-        P.NotujPole(TQorAktual::RekordTowaru, 24, u"nieznany opis stawki VAT „%1”"_s.arg(opis));
+        P.NotujPole(TQorAktual::RekordTowaru, 24, u"nieznany opis stawki VAT %1"_s.arg(TxTools::Cytat(opis)));
         if (!FNowy)
             return TDalej::Dalej;
     }

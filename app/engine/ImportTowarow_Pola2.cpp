@@ -13,6 +13,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDate>
@@ -233,7 +234,8 @@ void TImportTowarow::NotujBezNIP(int pole, const QString& tekst)
 {
     // Blanks say nothing; any other text without a digit is no NIP.
     if (!tekst.trimmed().isEmpty())
-        P.NotujPole(TQorAktual::RekordTowaru, pole, u"„%1” nie jest numerem NIP"_s.arg(tekst.trimmed()));
+        P.NotujPole(TQorAktual::RekordTowaru, pole,
+                    u"%1 nie jest numerem NIP"_s.arg(TxTools::Cytat(tekst.trimmed())));
 }
 
 void TImportTowarow::DodajNIPyLinii(const QString& producent, const QString& dostawcy, QStringList& nipy)
@@ -325,7 +327,7 @@ void TImportTowarow::PoleKoduNaZamowieniach()
             t.UstawKodNaZamowieniach(kod);
             return;
         }
-    Notuj(u"%1 nie jest kodem dodatkowym towaru: %2"_s.arg(kod, t.PodajNazwe()));
+    Notuj(u"%1 nie jest kodem dodatkowym towaru: %2"_s.arg(TxTools::Cytat(kod, {}, {}), t.PodajNazwe()));
 }
 
 void TImportTowarow::PoleDrukarek()
@@ -411,7 +413,7 @@ void TImportTowarow::PoleKoduCN()
     if (tekst.isEmpty())
         return;
     if (ZostawTylkoCyfry(tekst).isEmpty()) {
-        Notuj(u"KodCN=%1 nie przeszedł walidacji"_s.arg(tekst));
+        Notuj(u"KodCN=%1 nie przeszedł walidacji"_s.arg(TxTools::Cytat(tekst, {}, {})));
         return;
     }
     // A CN code given is saved and sent on to the shops even when it is the stored one.
@@ -436,7 +438,8 @@ void TImportTowarow::PoleAkcyzy()
     for (const TSkladnikAkcyzy& s : FSkladnikiAkcyzy)
         for (const QString* liczba : {&s.IleAkcJM, &s.Sklad, &s.CenaMax})
             if (!TQorAktual::PodajLiczbeZTekstu(*liczba)) {
-                P.NotujPole(TQorAktual::RekordTowaru, 56, u"„%1” nie jest liczbą"_s.arg(liczba->trimmed()));
+                P.NotujPole(TQorAktual::RekordTowaru, 56,
+                            u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(liczba->trimmed())));
                 return;
             }
     TDmQORTowar& t = *FTowar;
@@ -476,10 +479,10 @@ void TImportTowarow::PoleAkcyzy()
     if (kodSkladnika.isEmpty() || kodSkladnika == kodTowaru)
         return;
     P.NotujPole(TQorAktual::RekordTowaru, 56,
-                kodTowaru.isEmpty()
-                    ? u"kod CN „%1” pierwszego składnika pominięto: towar nie ma kodu CN"_s.arg(kodSkladnika)
-                    : u"kod CN „%1” pierwszego składnika zastąpiono kodem CN towaru „%2”"_s.arg(kodSkladnika,
-                                                                                                kodTowaru));
+                kodTowaru.isEmpty() ? u"kod CN %1 pierwszego składnika pominięto: towar nie ma kodu CN"_s.arg(
+                                          TxTools::Cytat(kodSkladnika))
+                                    : u"kod CN %1 pierwszego składnika zastąpiono kodem CN towaru %2"_s.arg(
+                                          TxTools::Cytat(kodSkladnika), TxTools::Cytat(kodTowaru)));
 }
 
 void TImportTowarow::PoleDaty(int pole)
@@ -494,8 +497,9 @@ void TImportTowarow::PoleDaty(int pole)
         return;
     }
     if (reszta)
-        P.NotujPole(TQorAktual::RekordTowaru, pole,
-                    u"„%1” odczytano jako datę %2"_s.arg(tekst.trimmed(), PlikWlasny::Data8(*data)));
+        P.NotujPole(
+            TQorAktual::RekordTowaru, pole,
+            u"%1 odczytano jako datę %2"_s.arg(TxTools::Cytat(tekst.trimmed()), PlikWlasny::Data8(*data)));
     TDmQORTowar& t = *FTowar;
     if (pole == 68)
         t.UstawNowoscOd(*data);
@@ -585,7 +589,8 @@ TImportTowarow::TDalej TImportTowarow::PoleStrat()
     if (!TQorAktual::PodajLiczbeZTekstu(czesc)) {
         // Read as 0 the norm would replace the stored one with nothing the file meant: the field is noted and
         // the stored norm stays.
-        P.NotujPole(TQorAktual::RekordTowaru, 73, u"„%1” nie jest liczbą"_s.arg(czesc.trimmed()));
+        P.NotujPole(TQorAktual::RekordTowaru, 73,
+                    u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(czesc.trimmed())));
         return TDalej::Dalej;
     }
     const double norma = LiczbaSkladnika(czesc) / 100;

@@ -207,7 +207,7 @@ std::optional<int> TQorAktual::PobierzPoleCalkowite(QStringView& linia, int domy
     bool ok = false;
     const int wartosc = CalkowitaZTekstu(tekst, ok);
     if (!ok) {
-        NotujBladPola(kod, u"„%1” nie jest liczbą całkowitą"_s.arg(tekst));
+        NotujBladPola(kod, u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(tekst)));
         return std::nullopt;
     }
     return wartosc;
@@ -220,7 +220,7 @@ std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QStringView& linia)
     const QStringView tekst = PoleLinii(linia, tab);
     const std::optional<Currency> wartosc = PodajLiczbeZTekstu(tekst);
     if (!wartosc)
-        NotujBladPola(kod, u"„%1” nie jest liczbą"_s.arg(TxTools::Trim(tekst)));
+        NotujBladPola(kod, u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(TxTools::TrimView(tekst))));
     UsunPole(linia, tab);
     return wartosc;
 }
@@ -240,9 +240,9 @@ std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStr
     const std::optional<Currency> liczba = PodajLiczbeZTekstu(tekst);
     QString blad;
     if (!liczba)
-        blad = u"„%1” nie jest liczbą"_s.arg(tekst.trimmed());
+        blad = u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(tekst.trimmed()));
     else if (*liczba > LimitZapisu || *liczba < -LimitZapisu)
-        blad = u"„%1” przekracza zakres pola"_s.arg(tekst.trimmed());
+        blad = u"%1 przekracza zakres pola"_s.arg(TxTools::Cytat(tekst.trimmed()));
     else
         return liczba;
     // A text is never a stored value's 0: the record keeps what it holds, a new one starts from what an
@@ -263,7 +263,8 @@ std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStrin
         return wartosc;
     const QString liczba = liczbaZPliku.toString();
     NotujPole(rodzajRekordu, pole,
-              opisBledu.isEmpty() ? u"„%1” nie jest liczbą całkowitą"_s.arg(liczba) : opisBledu.arg(liczba));
+              opisBledu.isEmpty() ? u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(liczba))
+                                  : opisBledu.arg(TxTools::Cytat(liczba, {}, {})));
     return wartoscPustego ? std::optional<int>(domyslna) : std::nullopt;
 }
 

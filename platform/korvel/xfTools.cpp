@@ -1,6 +1,7 @@
 #include "platform/korvel/xfTools.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/xTools.h"
 
 #include <QVarLengthArray>
 #include <algorithm>
@@ -114,7 +115,8 @@ QStringView TxfTools::BezSeparatorowGrup(QStringView liczba, QString& bufor)
             return liczba;
         }
     }
-    if (!grupy || cyfry != 3)
+    // The first group is the number's leading digits: a zero there ("0 123") is no grouping.
+    if (!grupy || cyfry != 3 || liczba[poczatek] == u'0')
         return liczba;
     bufor.clear();
     bufor.reserve(liczba.size());
@@ -163,7 +165,8 @@ double TxfTools::FromString(const QString& text, int decimals)
 {
     auto v = TryFromString(text);
     if (!v)
-        throw EMException(QStringLiteral("Tekst '%1' nie jest poprawną liczbą").arg(text));
+        throw EMException(
+            QStringLiteral("Tekst %1 nie jest poprawną liczbą").arg(TxTools::Cytat(text, u'\'', u'\'')));
     return decimals >= 0 ? Round(*v, decimals) : *v;
 }
 

@@ -11,7 +11,10 @@
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
 #include "tests/support/SeparatorDziesietny.h"
+#include "tests/support/SzczytPamieci.h"
 #include "tests/support/TestDatabase.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,6 +25,41 @@
 using namespace Qt::StringLiterals;
 
 using namespace ImportTowarowTest_detail;
+
+// A price of 20 MB that is no number, and a code of 20 MB that is no code, are noted by their start and
+// their length, in the log and in the skipped-records file alike, which take a short line of them; and the
+// run holds no more copies of the price than reading it takes (a code goes to the server's batch look-ups
+// too).
+TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
+{
+    const qsizetype dlugosc = 20 << 20;
+    const QString dlugie = QString(dlugosc, u'7') + u'x';
+    const struct {
+        int Pole;
+        QString Wiersz;
+    } przypadki[] = {
+        {20,
+         u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+         u"liczbą"_s},
+        {0, u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
+            u"(początek "
+            u"wartości o długości %2 znaków)"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Pole);
+        std::map<int, QString> pola{{0, u"100001"_s}, {1, u"Chleb"_s}};
+        pola[p.Pole] = dlugie;
+        ZapiszBajty(katalog.filePath(u"import.txt"_s), (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());
+        opcje.BiezacyPlType = 7;
+        const TSzczytPamieci szczyt;
+        Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+        const qint64 pamiec = szczyt.PonadPoczatek();
+        EXPECT_EQ(Pominiete(), QStringList{p.Wiersz.arg(QString(100, u'7')).arg(dlugosc + 1)});
+        EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
+        if (p.Pole == 20)
+            EXPECT_LT(pamiec, 200);
+    }
+}
 
 TEST_P(ImportTowarow, PassesOverLinesThatAreNoRecordsAndCountsTheHeader)
 {
@@ -268,6 +306,11 @@ TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
             EXPECT_EQ(Liczniki().DodaneTowary, 2);
             EXPECT_FALSE(Dziennik(u"Liczba dodanych towarów "_s).isEmpty());
             EXPECT_TRUE(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s));
+            // The box says where: the record the stop was asked at, by its code, and the rest not read.
+            EXPECT_EQ(
+                obsluga.Pytania.filter(u"BŁĄD: "_s),
+                QStringList{u"BŁĄD: Przerwa na życzenie użytkownika. Przerwano na rekordzie 3 (kod 100003): "
+                            u"ten rekord i dalsza część pliku nie zostały wczytane."_s});
         }
     }
     obserwator = {};

@@ -298,6 +298,52 @@ TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards
     EXPECT_EQ(o.frm_progress->tlp->topLevelItemCount(), 0);
 }
 
+// Enter on the short-record question (its default, Abort) stops the window's import there: the list says the
+// run was stopped, and the end box says so, at which record by its number and code, and that the rest of the
+// file was not read, where it read that the update was done.
+TEST_F(AkcjeOknaGlownego, EnterOnTheShortRecordQuestionEndsTheRunWithABoxThatSaysWhereItStopped)
+{
+    // A unit and an assortment for the new goods items, whose lines name none.
+    FDb->Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+    FDb->Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Ogólny')"_s);
+    FDb->Baza().ZapiszWartoscKonfiguracji(
+        u"Wykazy"_s, u"DomyslnaJM"_s,
+        FDb->Baza().GetPolaczenie().PierwszyWiersz(u"select max(JMId) from JM"_s, {}).value(0).toString());
+    FDb->Baza().ZapiszWartoscKonfiguracji(
+        u"Wykazy"_s, u"DomyslnyAsortyment"_s,
+        FDb->Baza().GetPolaczenie().PierwszyWiersz(u"select max(AsId) from Asort"_s, {}).value(0).toString());
+    UruchomImportTowarow();
+    Odpowiedz = QDir(FRoboczy.path()).filePath(u"krotki.txt"_s);
+    QFile plik(Odpowiedz);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("5901234567898;Mleko 2%;23\r\n2000000000015;Chleb\r\n2000000000022;Bułka;8\r\n");
+    plik.close();
+    TOdpowiedzi odpowiedzi;
+    QStringList lista;
+    PodczasOkna<Tfrm_progress>([&lista](Tfrm_progress& postep) {
+        EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+        for (int i = 0; i < postep.tlp->topLevelItemCount(); ++i)
+            lista << postep.tlp->topLevelItem(i)->text(0);
+        ZachowajZdjecie(postep, u"frm_progress_przerwany"_s);
+        postep.button->click();
+    });
+    Klawisz(0, Qt::Key_F2);
+    QStringList pola;
+    for (const auto& p : odpowiedzi.Pytania)
+        pola << p.Tytul + u": "_s + p.Tekst;
+    EXPECT_EQ(
+        pola.join(u'\n').toStdString(),
+        u"Uwaga: Liczba pól w rekordzie 2 wynosi 2, deklarowana liczba pól wynosi 3.\nKoniec: Aktualizacja "
+        u"przerwana przez operatora na rekordzie 2 (kod 2000000000015): ten rekord i dalsza część pliku nie "
+        u"zostały wczytane."_s.toStdString());
+    EXPECT_TRUE(lista.contains(u"Przerwano na życzenie operatora"_s)) << lista.join(u'\n').toStdString();
+    TKMQuery q;
+    FDb->Baza().PowiazQuery(q);
+    q.SetSQL(u"select count(*) as Ile from Towar"_s);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(u"Ile"_s).GetAsInteger(), 1);
+}
+
 // Another program keeps the database locked when the window's import wants to write: the progress window says
 // what the run waits for, and "Przerwij" asks its question at once; Yes ends the wait and the run there, with
 // where it stopped and how to go on.
