@@ -37,7 +37,8 @@
 // database their first run filled, as a shop reads its supplier's price list each day: the same file again
 // (nothing changes), a third of the retail prices raised, and the program's own goods export of the first
 // state re-imported over the raised prices (that third changed back). The program exits with 1 when a ratio
-// of the closing report misses its bound.
+// of the closing report misses its bound. TRELVO_ZOSTAW_PLIKI keeps the files the runs read, in the folder it
+// prints.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -66,6 +67,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
@@ -201,6 +203,11 @@ struct Pliki {
         ZapiszPlikZapisanych(Sciezka[ZapisanePodwyzka], LiczbaTowarow, true);
         // The goods export of the stored goods' first state is written by the first run that needs it.
         Sciezka[ZapisaneEksport] = Katalog.filePath(QStringLiteral("zapisane-eksport.txt"));
+        // Kept where asked, for the program's own import of them measured from outside (strace).
+        if (!qEnvironmentVariableIsEmpty("TRELVO_ZOSTAW_PLIKI")) {
+            Katalog.setAutoRemove(false);
+            std::printf("the files are kept in %s\n", qPrintable(Katalog.path()));
+        }
     }
 };
 

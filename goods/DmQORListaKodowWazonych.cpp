@@ -596,7 +596,8 @@ void TDmQORListaKodowWazonych::CzytajZawczasu(const QVariantList& kody)
         "from Towar\r\n"
         "where Kod in (:Lista)\r\n"
         "union all\r\n"
-        "select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie as Ilosc,\r\n"
+        "select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie as "
+        "Ilosc,\r\n"
         "KD.Kod as Wartosc, row_number() over (partition by KD.Kod order by T.TowId) as Nr\r\n"
         "from Towar T, KodDod KD\r\n"
         "where KD.Kod in (:Lista)\r\n"
@@ -608,33 +609,62 @@ void TDmQORListaKodowWazonych::CzytajZawczasu(const QVariantList& kody)
 namespace DmQORListaKodowWazonych_detail
 {
 
-// ZnajdzTowarZKodem's look-up `sql` by the pair of a code and the goods item left out, for the codes of the
-// goods items of the list that `kody` ("Towar P" or "KodDod P") holds: of each half the lowest id among the
-// other goods items of the code, else the goods item itself.
-TMSqlOdczytZawczasu KodyWlasne(const QString& sql, const QString& kody)
+// ZnajdzTowarZKodem's look-up `sql` by the pair of a code and the goods item left out, for the main codes or
+// the extra codes (`dodatkowe`) of the goods items of the list: of each half the lowest id among the other
+// goods items of the code, else the goods item itself. Each pair's other goods items are found by probes of
+// the code's indexes, which leave the goods item out before any row of it is read, and the list's goods rows
+// are read once for the pairs that none holds but the goods item itself, all worked out once (materialized);
+// the statement begins with "select" all the same (the connection takes one beginning otherwise for a write).
+TMSqlOdczytZawczasu KodyWlasne(const QString& sql, bool dodatkowe)
 {
-    static const QString kolejnosc =
-        u"row_number() over (partition by P.TowId, P.Kod order by case when T.TowId = "
-        "P.TowId then 1 else 0 end, T.TowId) as Nr\r\n"_s;
+    // The pairs, each with what the goods item's own extra code of the code gives: its quantity, and
+    // whether it has one.
+    const QString pary =
+        dodatkowe
+            ? u"select TowId, Kod, min(IleWKodzie) as Wlasna, 1 as WlasnyKod from KodDod\r\n"
+              "where TowId in (:Lista) group by TowId, Kod"_s
+            : u"select P.TowId, P.Kod,\r\n"
+              "(select min(KD.IleWKodzie) from KodDod KD where KD.TowId = P.TowId and KD.Kod = P.Kod) as "
+              "Wlasna,\r\n"
+              "(select count(*) from KodDod KD where KD.TowId = P.TowId and KD.Kod = P.Kod) as WlasnyKod\r\n"
+              "from Towar P where P.TowId in (:Lista)"_s;
+    const QString kolumny = u"T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny"_s;
     return {
         sql,
         u"Pomin"_s,
         {},
         u"select Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, Ilosc, Kod, Wartosc from (\r\n"
-        "select 1 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, T.IleWZgrzewce as "
-        "Ilosc,\r\n"
-        "P.Kod, P.TowId as Wartosc, "_s +
-            kolejnosc + u"from "_s + kody +
-            u", Towar T\r\n"
-            "where P.TowId in (:Lista) and T.Kod = P.Kod\r\n"
+        "with X as materialized (select P.TowId, P.Kod, P.Wlasna, P.WlasnyKod,\r\n"
+        "(select min(T.TowId) from Towar T where T.Kod = P.Kod and T.TowId <> P.TowId) as WTowarze,\r\n"
+        "(select min(KD.TowId) from KodDod KD, Towar T where T.TowId = KD.TowId and KD.Kod = P.Kod\r\n"
+        " and KD.TowId <> P.TowId) as WKodach\r\n"
+        "from ("_s +
+            pary +
+            u") as P),\r\n"
+            "L as materialized (select TowId, Kod, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, IleWZgrzewce\r\n"
+            "from Towar where TowId in (:Lista))\r\n"
+            "select 1 as Rodzaj, "_s +
+            kolumny +
+            u", T.IleWZgrzewce as Ilosc, X.Kod, X.TowId as Wartosc\r\n"
+            "from X, Towar T where T.TowId = X.WTowarze\r\n"
             "union all\r\n"
-            "select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie "
-            "as Ilosc,\r\n"
-            "P.Kod, P.TowId as Wartosc, "_s +
-            kolejnosc + u"from "_s + kody +
-            u", Towar T, KodDod KD\r\n"
-            "where P.TowId in (:Lista) and KD.Kod = P.Kod and KD.TowId = T.TowId) as W\r\n"
-            "where Nr = 1\r\norder by Wartosc, Kod, Rodzaj"_s};
+            "select 1 as Rodzaj, "_s +
+            kolumny +
+            u", T.IleWZgrzewce, X.Kod, X.TowId\r\n"
+            "from X, L T where X.WTowarze is null and T.TowId = X.TowId and T.Kod = X.Kod\r\n"
+            "union all\r\n"
+            "select 2 as Rodzaj, "_s +
+            kolumny +
+            u",\r\n(select min(KD.IleWKodzie) from KodDod KD where KD.TowId = X.WKodach and KD.Kod = "
+            u"X.Kod),\r\n"
+            "X.Kod, X.TowId\r\n"
+            "from X, Towar T where T.TowId = X.WKodach\r\n"
+            "union all\r\n"
+            "select 2 as Rodzaj, "_s +
+            kolumny +
+            u", X.Wlasna, X.Kod, X.TowId\r\n"
+            "from X, L T where X.WKodach is null and X.WlasnyKod > 0 and T.TowId = X.TowId) as W\r\n"
+            "order by Wartosc, Kod, Rodzaj"_s};
 }
 
 } // namespace DmQORListaKodowWazonych_detail
@@ -644,9 +674,9 @@ void TDmQORListaKodowWazonych::CzytajZawczasuWlasne(const QVariantList& idy, boo
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     polaczenie.UstawKluczOdczytu(TekstTowaruZKodem(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
     static const TMSqlOdczytZawczasu glowne =
-        DmQORListaKodowWazonych_detail::KodyWlasne(TekstTowaruZKodem(), u"Towar P"_s);
+        DmQORListaKodowWazonych_detail::KodyWlasne(TekstTowaruZKodem(), false);
     static const TMSqlOdczytZawczasu dodatkowe =
-        DmQORListaKodowWazonych_detail::KodyWlasne(TekstTowaruZKodem(), u"KodDod P"_s);
+        DmQORListaKodowWazonych_detail::KodyWlasne(TekstTowaruZKodem(), true);
     // As the query binds an integer parameter.
     QVariantList pominiete;
     for (const QVariant& id : idy)

@@ -508,33 +508,36 @@ void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
     // search without the goods item left out cannot answer for a name the goods item holds itself.
     static const auto odczyty = Warianty([](bool wariant) {
         const auto kolumna = [wariant](const QString& k) { return BezSpacji(wariant, k); };
-        // The names sought, each with its goods item; written out at each place (the connection takes a
-        // statement starting otherwise than with "select" for a write).
-        const QString szukane = u"(select TowId, "_s + kolumna(u"Skrot"_s) +
-                                u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect TowId, "_s +
-                                kolumna(u"Skrot"_s) +
-                                u" from KodDod where TowId in (:Lista) and Skrot <> '') as S"_s;
-        const QString polowa =
-            u"S.TowId as Pomin, S.Skrot as Szukany,\r\n"
-            "row_number() over (partition by S.TowId, S.Skrot order by T.TowId) as Nr\r\n"_s;
+        // The names sought, each with its goods item, and of each table the lowest id of another goods item
+        // holding the name, by a probe of its index (an extra code's goods item left out before its row is
+        // looked at), worked out once (materialized) for the two halves that give a row each: the goods' own
+        // short name's, with nulls where none holds it, and an extra code's where one does. The goods item
+        // found is read by its id alone. The statement begins with "select" all the same (the connection
+        // takes one beginning otherwise for a write).
+        const auto polowa = [](const QString& id, const QString& zKoduDod) {
+            return u"select X."_s + id + u" as TowId, (select Nazwa from Towar where TowId = X."_s + id +
+                   u") as Nazwa,\r\n(select Aktywny from Towar where TowId = X."_s + id + u") as Aktywny, "_s +
+                   zKoduDod + u" as ZKoduDod, X.Skrot, X.TowId as Wartosc\r\nfrom X"_s;
+        };
         return TMSqlOdczytZawczasu{
             TekstSzukania(wariant, true),
             u"TowId"_s,
             {},
-            u"select G.TowId, G.Nazwa, G.Aktywny, G.ZKoduDod, S.Skrot, S.TowId as Wartosc\r\n"
-            "from "_s +
-                szukane +
-                u"\r\nleft outer join (select TowId, Nazwa, Aktywny, ZKoduDod, Pomin, Szukany from (\r\n"
-                "select T.TowId, T.Nazwa, T.Aktywny, 0 as ZKoduDod, "_s +
-                polowa + u"from "_s + szukane + u", Towar T\r\nwhere "_s + kolumna(u"T.Skrot"_s) +
-                u" = S.Skrot and T.TowId <> S.TowId\r\n"
-                "union all\r\n"
-                "select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod, "_s +
-                polowa + u"from "_s + szukane + u", Towar T, KodDod KD\r\nwhere T.TowId = KD.TowId and "_s +
-                kolumna(u"KD.Skrot"_s) +
-                u" = S.Skrot and T.TowId <> S.TowId) as W\r\nwhere Nr = 1) as G\r\n"
-                "on (G.Pomin = S.TowId and G.Szukany = S.Skrot)\r\n"
-                "order by S.TowId, S.Skrot, G.ZKoduDod"_s};
+            u"select TowId, Nazwa, Aktywny, ZKoduDod, Skrot, Wartosc from (\r\n"
+            "with S as (select TowId, "_s +
+                kolumna(u"Skrot"_s) + u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect TowId, "_s +
+                kolumna(u"Skrot"_s) +
+                u" from KodDod where TowId in (:Lista) and Skrot <> ''),\r\n"
+                "X as materialized (select S.TowId, S.Skrot,\r\n"
+                "(select min(T.TowId) from Towar T where "_s +
+                kolumna(u"T.Skrot"_s) +
+                u" = S.Skrot and T.TowId <> S.TowId) as WTowarze,\r\n"
+                "(select min(T.TowId) from Towar T, KodDod KD where T.TowId = KD.TowId and "_s +
+                kolumna(u"KD.Skrot"_s) + u" = S.Skrot and KD.TowId <> S.TowId) as WKodach\r\nfrom S)\r\n"_s +
+                polowa(u"WTowarze"_s, u"case when X.WTowarze is null then null else 0 end"_s) +
+                u"\r\nunion all\r\n"_s + polowa(u"WKodach"_s, u"1"_s) +
+                u" where X.WKodach is not null) as W\r\n"
+                "order by Wartosc, Skrot, ZKoduDod"_s};
     });
     const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();

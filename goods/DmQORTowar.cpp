@@ -204,17 +204,23 @@ QString TDmQORTowar::TekstZapytania(const QString& nr, int rodzajSerwera, bool w
     return sql;
 }
 
-void TDmQORTowar::PrzygotujZapytanie(int id)
+const QString& TDmQORTowar::TekstWiersza() const
 {
-    // The id is bound, so the statement is prepared once per connection; its text, built once per kind of
-    // server and exchange setting, is not built again for every goods item an import reads.
+    // Built once per kind of server and exchange setting, not again for every goods item an import reads.
     thread_local std::map<std::pair<int, bool>, QString> teksty;
     const std::pair<int, bool> klucz{PodajBazeDanych()->RodzajSerwera(), CzyWymianaZCentrala()};
     auto tekst = teksty.find(klucz);
     if (tekst == teksty.end())
         tekst = teksty.emplace(klucz, TekstZapytania(u":TowId"_s, klucz.first, klucz.second)).first;
-    if (Query->GetSQL() != tekst->second)
-        Query->SetSQL(tekst->second);
+    return tekst->second;
+}
+
+void TDmQORTowar::PrzygotujZapytanie(int id)
+{
+    // The id is bound, so the statement is prepared once per connection.
+    const QString& tekst = TekstWiersza();
+    if (Query->GetSQL() != tekst)
+        Query->SetSQL(tekst);
     Query->ParamByName(u"TowId"_s).SetAsInteger(id);
 }
 
@@ -223,6 +229,7 @@ void TDmQORTowar::PrzedZamknieciem()
     FWersjaWczytania = 0;
     FZnakPoZapisie = {};
     FZnakZaleznych = {};
+    FZnakWartosci = {};
     ResetujAtrybutyNotatek(false);
     ZwolnijAkcyzy();
     ZwolnijSubsys();
@@ -241,6 +248,7 @@ void TDmQORTowar::ZacznijPoOtwarciu(bool nowy)
     FWersjaWczytania = 0;
     FZnakPoZapisie = {};
     FZnakZaleznych = {};
+    FZnakWartosci = {};
     ResetujAtrybutyNotatek(nowy);
     ZwolnijAkcyzy();
     ZwolnijSubsys();

@@ -188,6 +188,8 @@ public:
 
     // The SELECT of one goods row (the id as given: a number or a parameter) for an engine kind.
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
+    // The text by the bound id for this connection's kind of server and exchange setting.
+    const QString& TekstWiersza() const;
     // What a record loads of these stored goods items (their rows, notes, extra codes, excise items,
     // parameter values, stock rows, code subsystems and loss norms) and what its save asks of them (sent to
     // tills, stock rows missing, whether another goods item holds one of their short names), read for a
@@ -196,6 +198,18 @@ public:
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since.
     void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true);
+    // What a record gives a stored goods item: its id, the short name (empty: none), and the extra codes with
+    // their short names.
+    struct TPodaneZapisanemu {
+        int Id = -1;
+        const QString* Skrot = nullptr;
+        const QList<std::pair<QString, QString>>* KodyDodatkowe = nullptr;
+    };
+    // Of what records give stored goods items, what the goods items do not hold as the rows CzytajZawczasu
+    // read ahead show them: the names their records' saves will search for and the codes they will look up
+    // with no goods item left out, added to `skroty` and `kody`. All of a goods item's where its rows are not
+    // kept.
+    void InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, QStringList& skroty, QVariantList& kody);
     // Locks these stored goods items' rows for the transaction, in the order of their ids, where other
     // sessions' commits show inside it (on an embedded engine the writing transaction keeps every other
     // writer out): what is read of them ahead then stays as read until the transaction ends. Raises when
@@ -943,6 +957,9 @@ private:
     // the connection watching those tables' writes (none outside a transaction, or once the record was read
     // or started again).
     TZnakPoZapisie FZnakZaleznych;
+    // The same mark taken as the parameter values were read inside a transaction, with the connection
+    // watching their table's writes: until a write to it, the rows the record shows are the stored ones.
+    TZnakPoZapisie FZnakWartosci;
     // The supplier links a save left stored where they were all there are (of a goods item this transaction
     // inserted, or in a transaction that holds the whole database), in the order the engine gives them, with
     // the link read's column as the engine names and types it once a read gave it, the mark right after they
@@ -957,6 +974,8 @@ private:
     std::optional<TDostawcyZapisani> FDostawcyZapisani;
     // Whether the stored rows of the table are still the ones the last save left, as the record shows them.
     bool ZalezneJakZapisane(const QStringList& tabela);
+    // Whether the table was not written since the mark (none: it may have been).
+    bool BezZapisowOd(const TZnakPoZapisie& znak, const QStringList& tabela);
     // The same for the pack link, with its columns unchanged since that save.
     bool OpakowanieJakZapisane();
 

@@ -68,7 +68,18 @@ const QString& TDmQORTowar::TekstWartosciParametrow()
 
 void TDmQORTowar::WczytajWartosciParametrow()
 {
+    if (QWartosci->GetActive())
+        return;
     OtworzSzczegoly(*QWartosci, TekstWartosciParametrow(), TQORObecnoscSzczegolowTowarow::TowWartosc);
+    // Read inside a transaction, the rows are the stored ones until their table is written: a save that
+    // changes some of them writes those alone.
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    FZnakWartosci = {};
+    if (polaczenie.PodajZnakZapisow().Transakcja != 0) {
+        ObserwujTabele(polaczenie);
+        const TMSqlPolaczenie::TZnakZapisow znak = polaczenie.PodajZnakZapisow();
+        FZnakWartosci = {znak.Transakcja, znak.Zapis};
+    }
 }
 
 bool TDmQORTowar::NaWartosciParametru(int parId)

@@ -243,9 +243,13 @@ void TDmQORTowar::PoZapisie(int id)
 
 bool TDmQORTowar::ZalezneJakZapisane(const QStringList& tabela)
 {
-    return FZnakZaleznych.Transakcja != 0 &&
-           PodajBazeDanych()->GetPolaczenie().BezZapisowOd({FZnakZaleznych.Transakcja, FZnakZaleznych.Zapis},
-                                                           tabela, -1);
+    return BezZapisowOd(FZnakZaleznych, tabela);
+}
+
+bool TDmQORTowar::BezZapisowOd(const TZnakPoZapisie& znak, const QStringList& tabela)
+{
+    return znak.Transakcja != 0 &&
+           PodajBazeDanych()->GetPolaczenie().BezZapisowOd({znak.Transakcja, znak.Zapis}, tabela, -1);
 }
 
 void TDmQORTowar::PoNieudanymZapisie()
@@ -530,7 +534,8 @@ void TDmQORTowar::ZapiszWartosci(int id, bool nowy)
 {
     if (!QWartosci->GetActive())
         return;
-    const bool jakZapisane = !nowy && ZalezneJakZapisane(TabelaWartosci);
+    const bool jakZapisane =
+        !nowy && (ZalezneJakZapisane(TabelaWartosci) || BezZapisowOd(FZnakWartosci, TabelaWartosci));
     if (!nowy && !QWartosci->GetUpdatesPending() && jakZapisane)
         return;
     const TQORBazaDanych& baza = *PodajBazeDanych();

@@ -10,6 +10,8 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace DmQORTowar_Zawczasu_detail
@@ -67,7 +69,9 @@ TMSqlOdczytZawczasu BrakujaceStany()
             "select M.MagId, T.TowId, row_number() over (partition by T.TowId order by M.MagId) as Nr\r\n"
             "from Towar T, Magazyn M\r\n"
             "where T.TowId in (:Lista)\r\n"
-            "and not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = T.TowId)) as W\r\n"
+            // The list once more, for the server to read the list's stock rows alone rather than all of them.
+            "and not exists (select 1 from Istw I where I.MagId = M.MagId and I.TowId = T.TowId\r\n"
+            "                and I.TowId in (:Lista))) as W\r\n"
             "where Nr = 1"_s};
 }
 
@@ -100,7 +104,7 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
     }
 
     const int rodzaj = PodajBazeDanych()->RodzajSerwera();
-    const QString wiersz = TekstZapytania(u":TowId"_s, rodzaj, CzyWymianaZCentrala());
+    const QString& wiersz = TekstWiersza();
     if (wiersz.contains(u" left outer join "_s)) {
         wgId(wiersz, {u"Towar"_s, u"Notatki"_s, u"Powiazanie"_s});
         const TMSqlOdczytZawczasu odczyt{
@@ -175,6 +179,68 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
     }
 
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
+}
+
+void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, QStringList& skroty,
+                                  QVariantList& kody)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const QString& wiersz = TekstWiersza();
+    // The kept answer of the goods item's look-up, its columns named found once for all of them (every
+    // answer of a look-up kept has the same); false where it is not kept.
+    struct TOdczyt {
+        const QString& Sql;
+        std::initializer_list<QString> Nazwy;
+        QList<int> Miejsca = {};
+    };
+    TOdczyt towar{wiersz, {u"Skrot"_s}};
+    TOdczyt kodyTowaru{TekstKodowDod(), {u"Kod"_s, u"Skrot"_s}};
+    const auto czytaj = [&](TOdczyt& odczyt, int id, const std::function<void(const QVariantList&)>& wiersz) {
+        // Bound as the record binds them (CzytajZawczasu).
+        const TMSqlParametryWgKolejnosci parametry{{u"TowId"_s, qlonglong(id)}};
+        if (!polaczenie.CzyOdczytZachowany(odczyt.Sql, parametry))
+            return false;
+        const auto kursor = polaczenie.Otworz(odczyt.Sql, parametry);
+        if (odczyt.Miejsca.isEmpty())
+            for (const QString& nazwa : odczyt.Nazwy)
+                for (int k = 0; k < kursor->GetLiczbaKolumn(); ++k)
+                    if (kursor->GetNazwaKolumny(k).compare(nazwa, Qt::CaseInsensitive) == 0) {
+                        odczyt.Miejsca.append(k);
+                        break;
+                    }
+        if (odczyt.Miejsca.size() != qsizetype(odczyt.Nazwy.size()))
+            return false;
+        for (QVariantList w; kursor->Nastepny(w);)
+            wiersz(w);
+        return true;
+    };
+    QHash<QString, QString> zapisane;
+    for (const TPodaneZapisanemu& p : podane) {
+        if (!p.Skrot->isEmpty()) {
+            // The save numbers a file's short name only where it is not the stored one, in any letter case.
+            bool taSama = false;
+            const bool znany = czytaj(towar, p.Id, [&](const QVariantList& w) {
+                taSama = p.Skrot->compare(w.value(towar.Miejsca[0]).toString(), Qt::CaseInsensitive) == 0;
+            });
+            if (!znany || !taSama)
+                skroty.append(*p.Skrot);
+        }
+        if (p.KodyDodatkowe->isEmpty())
+            continue;
+        zapisane.clear();
+        czytaj(kodyTowaru, p.Id, [&](const QVariantList& w) {
+            zapisane.insert(w.value(kodyTowaru.Miejsca[0]).toString(), w.value(kodyTowaru.Miejsca[1]).toString());
+        });
+        for (const auto& [kod, skrotKodu] : *p.KodyDodatkowe) {
+            const auto z = zapisane.constFind(kod);
+            // A code the goods item lacks is looked up before it is added with its short name; a code it
+            // holds takes the file's short name, searched for where it is another.
+            if (z == zapisane.cend())
+                kody.append(kod);
+            if ((z == zapisane.cend() || *z != skrotKodu) && !skrotKodu.trimmed().isEmpty())
+                skroty.append(skrotKodu);
+        }
+    }
 }
 
 void TDmQORTowar::ZablokujZawczasu(const QVariantList& idy)

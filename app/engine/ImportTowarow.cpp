@@ -214,38 +214,29 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
     const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
     std::vector<TKodDod> dodatkowe;
     const bool nazwy = O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1) != 2 && P.PodajMapePol()[1] == 1;
-    // The short names the records' goods items are given, each with how many records of the batch are: a
-    // name a goods item stored or one of the batch before holds is numbered by the save, as many times at
-    // most as the batch gives it, and those numbered forms are sought too (a file's short name numbered as
-    // the save numbers it, one made of the name as the name's are).
-    QHash<QString, int> zPliku;
-    QHash<QString, int> zNazwy;
-    QHash<QString, QString> nazwyZeSkrotem;
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         // Seven fields of a line of near eighty: the others are not cut out.
         enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Producent, Dostawcy };
         const std::array<QString, 7> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 33, 34});
+        TKluczePartii::TRekord& r = k.Rekordy.emplace_back();
         k.Asortymenty.append(pola[Asortyment].trimmed());
         if (nazwy)
-            k.Nazwy.append(TQorAktual::DoDlugosci(pola[Nazwa], DlugoscNazwy));
+            r.Nazwa = TQorAktual::DoDlugosci(pola[Nazwa], DlugoscNazwy);
         // Each code as its record looks it up.
-        if (const QString kod = KodSzukany(pola[Kod]); !kod.isEmpty())
-            k.Kody.append(kod);
+        r.Kod = KodSzukany(pola[Kod]);
+        r.NazwaTowaru = pola[Nazwa];
         // The short name the goods item is given, and the numbered ones its extra codes start from: made from
         // its name as the save makes them, cut to the length with the number (a name that fits may not with
         // it). A new goods item's name gives it a short name as it is set, before the record's own short name
         // (field 2) replaces it: both are sought.
-        k.Skroty.append(UtworzSkrot(pola[Nazwa]));
+        r.SkrotyNowego.append(UtworzSkrot(pola[Nazwa]));
         if (!pola[Skrot].trimmed().isEmpty()) {
-            const QString skrot = UtworzSkrot(pola[Skrot]);
-            k.Skroty.append(skrot);
-            ++zPliku[skrot];
+            r.SkrotZPliku = UtworzSkrot(pola[Skrot]);
+            r.SkrotyNowego.append(r.SkrotZPliku);
         }
-        if (const QString skrot = nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], 0); !skrot.isEmpty()) {
-            k.Skroty.append(skrot);
-            if (int& ile = zNazwy[skrot]; ile++ == 0)
-                nazwyZeSkrotem.insert(skrot, pola[Nazwa]);
-        }
+        r.SkrotZNazwy = nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], 0);
+        if (!r.SkrotZNazwy.isEmpty())
+            r.SkrotyNowego.append(r.SkrotZNazwy);
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();
         const QString lista = pole.mid(pole.indexOf(u';') + 1);
@@ -257,10 +248,38 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         if (ile <= 0 || wynik != ile)
             continue;
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
-            k.KodyDodatkowe.append(dodatkowe[i].Kod);
-            k.Skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
-            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
+            r.KodyDodatkowe.append({dodatkowe[i].Kod, UtworzSkrot(dodatkowe[i].Skrot)});
+            r.SkrotyNowego.append(r.KodyDodatkowe.back().second);
+            r.SkrotyNowego.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
         }
+    }
+    return k;
+}
+
+TImportTowarow::TKluczeNowych
+TImportTowarow::KluczeNowych(const std::vector<const TKluczePartii::TRekord*>& rekordy) const
+{
+    TKluczeNowych k;
+    const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
+    // The short names the records' goods items are given, each with how many records of the batch are: a
+    // name a goods item stored or one of the batch before holds is numbered by the save, as many times at
+    // most as the batch gives it, and those numbered forms are sought too (a file's short name numbered as
+    // the save numbers it, one made of the name as the name's are).
+    QHash<QString, int> zPliku;
+    QHash<QString, int> zNazwy;
+    QHash<QString, QString> nazwyZeSkrotem;
+    const bool nazwy = O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1) != 2 && P.PodajMapePol()[1] == 1;
+    for (const TKluczePartii::TRekord* r : rekordy) {
+        if (nazwy)
+            k.Nazwy.append(r->Nazwa);
+        k.Skroty.append(r->SkrotyNowego);
+        for (const auto& [kod, skrot] : r->KodyDodatkowe)
+            k.KodyDodatkowe.append(kod);
+        if (!r->SkrotZPliku.isEmpty())
+            ++zPliku[r->SkrotZPliku];
+        if (!r->SkrotZNazwy.isEmpty())
+            if (int& ile = zNazwy[r->SkrotZNazwy]; ile++ == 0)
+                nazwyZeSkrotem.insert(r->SkrotZNazwy, r->NazwaTowaru);
     }
     for (auto i = zPliku.cbegin(); i != zPliku.cend(); ++i) {
         int licznik = 1;
@@ -293,10 +312,11 @@ void TImportTowarow::CzytajPartieZawczasu()
     }
     const TKluczePartii klucze =
         FKluczeNastepnej.Wez(P.MiejsceWejscia(FNrRekordu), [this] { return UstalKluczePartii(); });
-    const QVariantList& kody = klucze.Kody;
-    const QVariantList& kodyDodatkowe = klucze.KodyDodatkowe;
-    const QStringList& skroty = klucze.Skroty;
     const QStringList& kontrahenci = klucze.Kontrahenci;
+    QVariantList kody;
+    for (const TKluczePartii::TRekord& r : klucze.Rekordy)
+        if (!r.Kod.isEmpty())
+            kody.append(r.Kod);
     // The assortments the dictionary already knows by the records' names, for the check before each save.
     const TIndeksNazw& asortymenty = P.Slowniki().Asortymenty;
     QVariantList asIdy;
@@ -324,11 +344,10 @@ void TImportTowarow::CzytajPartieZawczasu()
     P.CzytajKontrahentowPoNIP(kontrahenci, true);
     TDmQORAsortyment::CzytajNazwyZawczasu(P.Baza().GetPolaczenie(), noweAsortymenty);
     P.CzytajTowaryZawczasu(kody);
-    P.CzytajNazwyZawczasu(klucze.Nazwy);
-    FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
-    CzytajWolneSkrotyZawczasu(klucze);
-    // The goods items the codes found, as the records will find them (from the answers just kept), and
-    // what the records load and ask of them.
+    // The first exchange: the records ask for the codes' answers below.
+    P.Baza().GetPolaczenie().WyslijOdczyty();
+    // The goods items the codes found, as the records will find them (from the answers of the first
+    // exchange), and what the records load and ask of them.
     QVariantList idy;
     QSet<int> znane;
     // The goods items a record finds by an extra code: the check before its save looks their main code up,
@@ -337,28 +356,44 @@ void TImportTowarow::CzytajPartieZawczasu()
     QVariantList poKodachDod;
     QSet<int> znanePoKodachDod;
     // The codes the records look up in the weighed-code list, where they may ask without a goods item left
-    // out: the extra codes, and the main codes of goods items to add. A stored goods item's own main code is
-    // asked there only with the item left out, and not even that (above).
-    QVariantList wszystkieKody = kodyDodatkowe;
-    for (const QVariant& kod : std::as_const(kody)) {
+    // out: the main codes of goods items to add, and the new ones' extra codes. A stored goods item's own main
+    // code is asked there only with the item left out, and not even that (above).
+    QVariantList wszystkieKody;
+    // The records of goods items to add, which ask for their names and short names, and those of stored
+    // goods items, which ask for their own rows: a stored goods item's record never asks for the names a new
+    // one would be given.
+    std::vector<const TKluczePartii::TRekord*> nowe;
+    std::vector<std::pair<int, const TKluczePartii::TRekord*>> zapisane;
+    for (const TKluczePartii::TRekord& r : klucze.Rekordy) {
         int towId = -1;
         QString kodGlowny;
-        const int gdzie = P.ZnajdzTowarPoKodzie(kod.toString(), towId, kodGlowny);
-        if (gdzie != 0 && !znane.contains(towId)) {
+        const int gdzie = r.Kod.isEmpty() ? 0 : P.ZnajdzTowarPoKodzie(r.Kod, towId, kodGlowny);
+        if (gdzie == 0) {
+            nowe.push_back(&r);
+            if (!r.Kod.isEmpty())
+                wszystkieKody.append(r.Kod);
+            continue;
+        }
+        zapisane.emplace_back(towId, &r);
+        if (!znane.contains(towId)) {
             znane.insert(towId);
             idy.append(towId);
         }
         if (gdzie == 2 && !znanePoKodachDod.contains(towId)) {
             znanePoKodachDod.insert(towId);
             poKodachDod.append(towId);
+            wszystkieKody.append(r.Kod);
         }
-        if (gdzie != 1)
-            wszystkieKody.append(kod);
     }
+    const TKluczeNowych kluczeNowych = KluczeNowych(nowe);
+    wszystkieKody.append(kluczeNowych.KodyDodatkowe);
+    P.CzytajNazwyZawczasu(kluczeNowych.Nazwy);
+    FTowar->PodajNazwySkrocone().CzytajZawczasu(kluczeNowych.Skroty);
     // Where other programs' commits show inside the transaction, the goods items the batch updates are locked
     // before anything of them is read, so that what the records compare and keep is what they overwrite, as
     // a run storing record by record would read it. One another program holds past the server's wait is no
-    // record's failure: the records then read theirs when they come.
+    // record's failure: the records then read theirs when they come. The lock goes with the new goods items'
+    // names.
     const TQORBazaDanych& baza = P.Baza();
     bool zablokowane = true;
     if (!idy.isEmpty() && !baza.GetPolaczenie().CzyTransakcjaWidziTylkoSwoje()) {
@@ -368,23 +403,44 @@ void TImportTowarow::CzytajPartieZawczasu()
             zablokowane = false;
         }
     }
-    // Sent with the goods items' reads below, after the lock's savepoint.
+    CzytajWolneSkrotyZawczasu(kluczeNowych);
     S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
     // Each record tells its save whether its goods item is on tills (ZnanyStanKas): that is not read ahead.
     if (zablokowane) {
         FTowar->CzytajZawczasu(idy, false);
         // The check before a changed goods item's save looks each of its extra codes up, itself left out:
         // read where the records give extra codes.
-        if (!kodyDodatkowe.isEmpty())
+        const bool zKodamiDodatkowymi = std::any_of(zapisane.cbegin(), zapisane.cend(),
+                                                    [](const auto& z) { return !z.second->KodyDodatkowe.isEmpty(); });
+        if (zKodamiDodatkowymi)
             S.ListaKodowWazonych->CzytajZawczasuWlasne(idy, true);
     }
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod);
     CzytajKontrahentowZawczasu(kontrahenci);
+    if (zablokowane)
+        CzytajInneNizZapisaneZawczasu(zapisane);
 }
 
-void TImportTowarow::CzytajWolneSkrotyZawczasu(const TKluczePartii& klucze)
+void TImportTowarow::CzytajInneNizZapisaneZawczasu(
+    const std::vector<std::pair<int, const TKluczePartii::TRekord*>>& zapisane)
+{
+    // Asked of the rows just read ahead, which the first of them waits for: the batch's first record would
+    // have waited for them all the same.
+    std::vector<TDmQORTowar::TPodaneZapisanemu> podane;
+    podane.reserve(zapisane.size());
+    for (const auto& [towId, r] : zapisane)
+        podane.push_back({towId, &r->SkrotZPliku, &r->KodyDodatkowe});
+    QStringList skroty;
+    QVariantList kody;
+    FTowar->InneNizZapisane(podane, skroty, kody);
+    FTowar->PodajNazwySkrocone().CzytajZawczasu(skroty);
+    S.ListaKodowWazonych->CzytajZawczasu(kody);
+}
+
+void TImportTowarow::CzytajWolneSkrotyZawczasu(const TKluczeNowych& klucze)
+
 {
     // Each series tries its names in the order the save tries them: a name made of a goods name numbered
     // from its unnumbered form, a file's short name first as given, then as the run numbers it.

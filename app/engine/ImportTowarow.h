@@ -76,22 +76,47 @@ private:
     // The values a batch's reads ahead ask for, taken off its records' lines alone (no statement, no
     // dictionary: nothing a batch before can change), for the records from the input's place on.
     struct TKluczePartii {
-        QVariantList Kody;
-        QVariantList KodyDodatkowe;
-        QStringList Skroty;
-        // The names the same-name check of a new goods item asks, where the run checks them.
-        QStringList Nazwy;
+        // What one record asks of its code's goods item: as a new goods item, or as a stored one.
+        struct TRekord {
+            // The code as the goods items are looked up by it; empty where the line gives none.
+            QString Kod;
+            // The name the same-name check of a new goods item asks, where the run checks it.
+            QString Nazwa;
+            // The line's goods name, which short names are made of.
+            QString NazwaTowaru;
+            // The short names a new goods item's saves search for: made of its name, given by the file,
+            // numbered from its name for it and each extra code, and its extra codes' own.
+            QStringList SkrotyNowego;
+            // The file's short name, and the one made of the name numbered from its unnumbered form; empty
+            // where there is none.
+            QString SkrotZPliku;
+            QString SkrotZNazwy;
+            // The extra codes and the short name the file gives each.
+            QList<std::pair<QString, QString>> KodyDodatkowe;
+        };
+        std::vector<TRekord> Rekordy;
         QStringList Kontrahenci;
         QStringList Asortymenty;
+    };
+    // What the reads ahead ask for the batch's new goods items, from their records.
+    struct TKluczeNowych {
+        QVariantList KodyDodatkowe;
+        QStringList Skroty;
+        QStringList Nazwy;
         // The short names the records number until one is free, each with how many records of the batch
         // take one: made of a goods name (by that name), and given by the file.
         QList<std::pair<QString, int>> SkrotyZNazw;
         QList<std::pair<QString, int>> SkrotyZPliku;
     };
     TKluczePartii UstalKluczePartii();
+    // The keys of the new goods items' records: those whose code no stored goods item holds.
+    TKluczeNowych KluczeNowych(const std::vector<const TKluczePartii::TRekord*>& rekordy) const;
     // The free short names the batch's records will number their way to, read past those read with the
     // batch's other short names where stored goods items hold them.
-    void CzytajWolneSkrotyZawczasu(const TKluczePartii& klucze);
+    void CzytajWolneSkrotyZawczasu(const TKluczeNowych& klucze);
+    // What the records of stored goods items give that the goods items do not hold as the batch read them
+    // (a short name, an extra code): read as a new goods item's are, where there is any.
+    void CzytajInneNizZapisaneZawczasu(const std::vector<std::pair<int, const TKluczePartii::TRekord*>>& zapisane);
     // The next batch's, taken at a full batch's end before its commit.
     TKluczeNastepnejPartii<TKluczePartii> FKluczeNastepnej;
     // The NIPs (reduced) of the producer and suppliers a line names (its fields 33 and 34), for reading the

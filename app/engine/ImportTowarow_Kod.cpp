@@ -296,8 +296,11 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
         return Odrzuc(blad);
     try {
         // The goods gained a code: it counts as updated.
-        if (P.AktualizujTowar(*FTowar))
+        if (P.AktualizujTowar(*FTowar)) {
             ++P.FLiczniki.PoprawioneTowary;
+            if (FPartia.CzyBezOczekiwan())
+                FSkrotyDodanych.append(FTowar->PodajSkrotKoduDod(i));
+        }
     } catch (...) {
         if (P.FPrzerwanePrzezOperatora)
             return TDalej::KoniecPetli;

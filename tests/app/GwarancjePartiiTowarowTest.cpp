@@ -157,6 +157,33 @@ protected:
         ASSERT_TRUE(proces.waitForStarted());
     }
 
+    // The import of the lines with another program's writes done once: as the record numbered `rekord`
+    // reaches its save (inside its batch), or else between the run's first two batches. False when they were
+    // never done.
+    bool ImportujZZapisemInnego(const QStringList& linie, bool wPartii, int rekord,
+                                const std::function<void()>& zapisz)
+    {
+        bool zapisal = false;
+        const auto raz = [&] {
+            if (!std::exchange(zapisal, true))
+                zapisz();
+        };
+        if (wPartii)
+            obserwator = [&](TImportTowarow& imp) {
+                if (imp.NumerRekordu() == rekord)
+                    raz();
+            };
+        else
+            miedzyPartiami = [&] {
+                if (!rekordy.empty())
+                    raz();
+            };
+        Importuj(linie);
+        obserwator = nullptr;
+        miedzyPartiami = {};
+        return zapisal;
+    }
+
     // The counters the helper process printed as it ended.
     static std::vector<int> LicznikiProgramu(QProcess& proces)
     {
@@ -260,29 +287,65 @@ TEST_P(GwarancjePartiiTowarow, AShortNameAnotherProgramTakesBeforeABatchOfUpdate
         SCOPED_TRACE(wPartii);
         Baza().ExecSQL(u"delete from Towar where Kod = '3990001'"_s);
         Baza().ExecSQL(u"update Towar set Skrot = :S where Kod = '4000107'"_s, {{u"S"_s, zapisany}});
-        bool zapisal = false;
-        const auto zapisz = [&] {
-            if (!std::exchange(zapisal, true))
-                inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3990001', 'Obcy', 'SOK NOWY')"_s);
-        };
-        if (wPartii)
-            obserwator = [&](TImportTowarow& imp) {
-                if (imp.NumerRekordu() == 7)
-                    zapisz();
-            };
-        else
-            miedzyPartiami = [&] {
-                if (!rekordy.empty())
-                    zapisz();
-            };
-        Importuj(linie);
-        obserwator = nullptr;
-        miedzyPartiami = {};
-
-        ASSERT_TRUE(zapisal);
+        ASSERT_TRUE(ImportujZZapisemInnego(linie, wPartii, 7, [&] {
+            inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3990001', 'Obcy', 'SOK NOWY')"_s);
+        }));
         EXPECT_EQ(Powtorzone(Baza(), u"Towar"_s, u"Skrot"_s), QString());
         EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '3990001'"_s), u"SOK NOWY"_s);
         EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '4000107'"_s), u"SOK NOWY 1"_s);
+    }
+}
+
+// Another program takes the short names a price list gives extra codes, inside the records' batch or just
+// before it: a new one of a stored goods item's extra code, and that of a new goods item's. Each save numbers
+// its name as a run record by record numbers it, and the other program's goods item keeps its own: no short
+// name is held by two goods items, as the main or an extra code's.
+TEST_P(GwarancjePartiiTowarow, ShortNamesAnotherProgramTakesBeforeABatchSavesItsExtraCodesAreNumberedForThem)
+{
+    TPartiaZapisow::RekordyWPartii = 5;
+    Importuj(TowaryKazdegoPola(10));
+    ASSERT_EQ(Liczniki().DodaneTowary, 10) << Jako(Pominiete());
+    // In the second batch: the eighth record renames its stored goods item's second extra code, and the
+    // ninth, a goods item new to the database, gives its first extra code a name of its own.
+    QStringList cennik = TowaryKazdegoPola(10);
+    cennik[7].replace(u"||KB7|"_s, u"||KB NOWY|"_s);
+    cennik[8] = TowaryKazdegoPola(1, 50)[0].replace(u"||KA50|"_s, u"||KA NOWY|"_s);
+    const QString przed = Tekst(u"select K.Skrot from KodDod K join Towar T on T.TowId = K.TowId "
+                                "where T.Kod = '1000007' and K.Skrot = 'KB7'"_s);
+    ASSERT_EQ(przed, u"KB7"_s);
+    const auto inny = Db().NowePolaczenie();
+    // Every short name held by more than one goods item, by its main short name or an extra code's.
+    const auto wspolne = [&] {
+        return Jako(WierszeZapytania(
+            Baza(), u"select S from (select Skrot as S, TowId from Towar where Skrot <> '' union "
+                    "select Skrot, TowId from KodDod where Skrot <> '') as W group by S having count(*) > 1"_s));
+    };
+    for (const bool wPartii : {false, true}) {
+        if (wPartii && GetParam() != TSilnikBazy::PostgreSQL)
+            continue; // the embedded engine's batch holds the write lock: no other program writes inside it
+        SCOPED_TRACE(wPartii ? "inside the batch" : "between batches");
+        Baza().ExecSQL(u"delete from KodDod where TowId in (select TowId from Towar where Kod like '399%')"_s);
+        Baza().ExecSQL(u"delete from Towar where Kod like '399%'"_s);
+        Baza().ExecSQL(u"delete from KodDod where TowId in (select TowId from Towar where Kod = '1000050')"_s);
+        Baza().ExecSQL(u"delete from Towar where Kod = '1000050'"_s);
+        Baza().ExecSQL(u"update KodDod set Skrot = 'KB7' where Skrot like 'KB NOWY%'"_s);
+        ASSERT_TRUE(ImportujZZapisemInnego(cennik, wPartii, 7, [&] {
+            inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3990001', 'Obcy', 'KB NOWY')"_s);
+            inny->ExecSQL(u"insert into Towar (Kod, Nazwa, Skrot) values ('3990002', 'Obcy drugi', 'OBCY 2')"_s);
+            inny->ExecSQL(u"insert into KodDod (TowId, Kolejnosc, Kod, Skrot) select TowId, 1, '3990003', "
+                          "'KA NOWY' from Towar where Kod = '3990002'"_s);
+        }));
+        EXPECT_EQ(Liczniki().PominieteTowary, 0) << Jako(Pominiete());
+        EXPECT_EQ(Liczniki().DodaneTowary, 1);
+        EXPECT_EQ(wspolne(), "");
+        EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '3990001'"_s), u"KB NOWY"_s);
+        EXPECT_EQ(Tekst(u"select Skrot from KodDod where Kod = '3990003'"_s), u"KA NOWY"_s);
+        for (const char16_t* kod : {u"1000007", u"1000050"})
+            EXPECT_EQ(Liczba(u"select count(*) from KodDod K join Towar T on T.TowId = K.TowId "
+                             "where T.Kod = :K and K.Skrot like 'K_ NOWY _%'"_s,
+                             {{u"K"_s, QString::fromUtf16(kod)}}),
+                      1)
+                << QString::fromUtf16(kod).toStdString();
     }
 }
 

@@ -267,15 +267,18 @@ protected:
 
     // The `zmiany` run over the `nowe` one, once more on a second database committed record by record: the
     // same as `partiami` gave in this one.
+    // With `potem` that file run after the changes, and compared in their place.
     void SprawdzZmianyPojedynczo(const TWejscie& nowe, const TWejscie& zmiany, int rekordy,
-                                 const TPrzebieg& partiami)
+                                 const TPrzebieg& partiami, const TWejscie* potem = nullptr)
     {
         TestDatabase druga(GetParam());
         Przygotuj(druga.Baza());
         const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga.Baza());
         ASSERT_EQ(Przebieg(druga.Baza(), *wykazy, nowe, 0).Liczniki.DodaneTowary, rekordy);
-        SprawdzTeSame(Przebieg(druga.Baza(), *wykazy, zmiany, 0), druga.Baza(), partiami, Baza(),
-                      "one at a time");
+        TPrzebieg pojedynczo = Przebieg(druga.Baza(), *wykazy, zmiany, 0);
+        if (potem)
+            pojedynczo = Przebieg(druga.Baza(), *wykazy, *potem, 0);
+        SprawdzTeSame(pojedynczo, druga.Baza(), partiami, Baza(), "one at a time");
     }
 
     static int LiczbaW(TQORBazaDanych& baza, const QString& sql)
@@ -575,6 +578,34 @@ TEST_P(PartieImportuTowarow,
         EXPECT_EQ(l.PoprawioneTowary, poprawione) << ktory;
         EXPECT_EQ(l.PominieteTowary, 0) << ktory;
     }
+}
+
+// A price list changing the prices of stored goods of every field writes none of their parameter values,
+// which it gives again as stored (the database refuses to store any): in batches with the reads ahead and
+// committed record by record, each goods item raised or put back is updated and none skipped.
+TEST_P(PartieImportuTowarow, APriceListChangingPricesAloneWritesNoParameterValueAgain)
+{
+    constexpr int Ile = 12;
+    const auto plik = [&](const QString& nazwa, const QStringList& linie) {
+        ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        return TWejscie{TQorAktual::PlikWlasny, katalog.filePath(nazwa), {}, {}, {}};
+    };
+    const TWejscie towary = plik(u"towary.txt"_s, TowaryKazdegoPola(Ile));
+    ASSERT_EQ(Przebieg(Baza(), Wykazy(), towary, 7).Liczniki.DodaneTowary, Ile);
+    const QStringList wartosci = WierszeTabeli(Baza(), u"TowWartosc"_s);
+    ASSERT_EQ(wartosci.size(), 2 * Ile);
+    OdmowZapisu(u"TowWartosc"_s, u"1 = 1"_s);
+    for (const auto& [w, wPartii, ktory] :
+         {std::tuple{plik(u"podwyzka.txt"_s, TowaryKazdegoPola(Ile, 0, true)), 7, "raised in batches"},
+          {towary, 0, "put back record by record"}}) {
+        TPartiaZapisow::BuforOdczytowNaSQLite = true;
+        const TPrzebieg p = Przebieg(Baza(), Wykazy(), w, wPartii);
+        TPartiaZapisow::BuforOdczytowNaSQLite = false;
+        EXPECT_EQ(p.Liczniki.PoprawioneTowary, PodniesioneCeny(Ile)) << ktory;
+        EXPECT_EQ(p.Liczniki.PominieteTowary, 0) << ktory << p.Pominiete.join(u'\n').toStdString();
+        EXPECT_EQ(WierszeTabeli(Baza(), u"TowWartosc"_s), wartosci) << ktory;
+    }
+    ZezwolNaZapis(u"TowWartosc"_s);
 }
 
 // Another program changes a kind of the rows the batch reads ahead of a stored goods item, inside the batch,
@@ -900,23 +931,32 @@ TEST_P(PartieImportuTowarow, APriceUpdateBatchAsksNoTillStateAndNoMainCodeOfTheW
 // A batch of stored goods items of every field read again (the same file, then a third of the prices raised)
 // finds what their records load and their saves check in the batch's reads ahead: their excise items,
 // parameter values, stock rows with the minimum and maximum stock, code subsystems, loss norms, their extra
-// codes' short names and codes with the goods item left out. Stored the same as committed record by record.
+// codes' short names and codes with the goods item left out, and the short names and extra codes the file
+// gives them anew. Stored the same as committed record by record.
 TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRecord)
 {
     constexpr int rekordy = 7;
     opcje.UstawOpcje(u"ParImportStanowMin"_s, u"1#2"_s);
     opcje.UstawOpcje(u"ParImportStanowMax"_s, u"1#2"_s);
-    const auto plik = [&](const QString& nazwa, bool podwyzka) {
+    // With `skroty` the prices raised, and the short names the file gives changed: of the second goods item
+    // its own, of the third its second extra code's, and the fifth given an extra code it lacks.
+    const auto plik = [&](const QString& nazwa, bool podwyzka, bool skroty = false) {
         QStringList linie = PelneRekordy(rekordy);
         for (int i = 0; i < rekordy; ++i) {
             QStringList pola = linie[i].split(u'\t');
             pola[2] = u"ŻUR %1"_s.arg(i);
-            if (podwyzka && i % 3 == 0)
+            if ((podwyzka || skroty) && i % 3 == 0)
                 pola[19] = u"13,75"_s;
             pola[31] = u"(1|2),(2|1)"_s;
             pola[32] = u"(1|%1),(2|%2)"_s.arg(i + 40).arg(i + 20);
             pola[55] = u"1"_s;
             pola[56] = u"(|0,5|%1|0|Zupy akcyzowe|ZA)"_s.arg(i + 1);
+            if (skroty && i == 1)
+                pola[2] = u"ZUR NOWY"_s;
+            if (skroty && i == 2)
+                pola[28].replace(u"||KB2|"_s, u"||KB NOWY|"_s);
+            if (skroty && i == 4)
+                pola[28] += u",(5909999999994||KC NOWY|0|1|1)"_s;
             linie[i] = pola.join(u'\t');
         }
         ZapiszBajty(katalog.filePath(nazwa), (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
@@ -924,16 +964,20 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
     };
     const TWejscie nowe = plik(u"nowe.txt"_s, false);
     const TWejscie zmiany = plik(u"zmiany.txt"_s, true);
+    const TWejscie skroty = plik(u"skroty.txt"_s, true, true);
     TPartiaZapisow::BuforOdczytowNaSQLite = true;
     ASSERT_EQ(Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii).Liczniki.DodaneTowary,
               rekordy);
     ASSERT_EQ(Liczba(u"select count(*) from TowAkcyza"_s), rekordy);
     const TPrzebieg tenSam = Przebieg(Baza(), Wykazy(), nowe, TPartiaZapisow::DomyslnieRekordyWPartii);
     const TPrzebieg partiami = Przebieg(Baza(), Wykazy(), zmiany, TPartiaZapisow::DomyslnieRekordyWPartii);
+    const TPrzebieg noweSkroty = Przebieg(Baza(), Wykazy(), skroty, TPartiaZapisow::DomyslnieRekordyWPartii);
     TPartiaZapisow::BuforOdczytowNaSQLite = false;
     EXPECT_EQ(tenSam.Liczniki.PoprawioneTowary, 0) << tenSam.Pominiete.join(u'\n').toStdString();
     ASSERT_EQ(partiami.Liczniki.PoprawioneTowary, 3) << partiami.Pominiete.join(u'\n').toStdString();
-    for (const TPrzebieg* przebieg : {&tenSam, &partiami})
+    ASSERT_EQ(noweSkroty.Liczniki.PoprawioneTowary, 3) << noweSkroty.Pominiete.join(u'\n').toStdString();
+    EXPECT_EQ(Tekst(u"select Skrot from Towar where Kod = '1000001'"_s), u"ZUR NOWY"_s);
+    for (const TPrzebieg* przebieg : {&tenSam, &partiami, &noweSkroty})
         // The look-ups by one goods item's id; the reads ahead ask "in" a list.
         for (const QString& tekst :
              {u"TowAkcyza\r\nwhere TowId = "_s, u"TowWartosc\r\nwhere TowId = "_s, u"from Istw where TowId = "_s,
@@ -944,7 +988,7 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
             EXPECT_EQ(przebieg->Oczekiwania(tekst), 0);
         }
 
-    SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, partiami);
+    SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, noweSkroty, &skroty);
 }
 
 // Each batch's reads ahead taken off its lines at the end of the batch before, while the server ran that
