@@ -75,15 +75,6 @@ TRejestrFabryk<TDmQORKontrahent::TFabrykaOkna>& Okna()
     QStringLiteral("TDmQORKontrahent::ZarejestrujOkno"),
     [] { return bool(Okna().Znajdz(typeid(TDmQORKontrahent))); });
 
-std::unique_ptr<TKMQuery> NoweOpisy()
-{
-    auto q = std::make_unique<TKMQuery>();
-    q->SetCachedUpdates(true);
-    q->GetFields().Add(u"Znaczenie"_s, ftInteger);
-    q->GetFields().Add(u"Tekst"_s, ftString);
-    return q;
-}
-
 // A decimal integer, or the default for an empty text or one that is no number.
 int Liczba(const QString& tekst, int domyslna = 0)
 {
@@ -179,12 +170,10 @@ void UstawTekstPola(TMField& pole, const QString& v)
 using namespace DmQORKontrahent_detail;
 
 TDmQORKontrahent::TDmQORKontrahent(QObject* owner, TDmQORWDWykazy* wykazy)
-    : TDmQORElement(owner, wykazy), QOpisy(NoweOpisy())
+    : TDmQORElement(owner, wykazy)
 {
     for (int k = 0; k < LiczbaKolumn; ++k)
         FPola[k] = Query->GetFields().Add(NazwyKolumn()[size_t(k)], Kolumny[k].Typ);
-    FZnaczenieOpisu = &QOpisy->FieldByName(u"Znaczenie"_s);
-    FTekstOpisu = &QOpisy->FieldByName(u"Tekst"_s);
 }
 
 TDmQORKontrahent::~TDmQORKontrahent() = default;
@@ -477,7 +466,7 @@ void TDmQORKontrahent::UstawOdbiorca(bool v)
 bool TDmQORKontrahent::CzyNaliczaOplateCukrowa()
 {
     // Exactly "1": a text with blanks around it, which only another program can have stored, is no.
-    return WierszOpisu(152) >= 0 && FTekstOpisu->GetAsString() == u"1"_s;
+    return OpisWMiejscu(152) == u"1"_s;
 }
 
 bool TDmQORKontrahent::CzyRozliczacPelnyVATMPP()
@@ -900,7 +889,7 @@ bool TDmQORKontrahent::CzySaZmiany()
 {
     if (OsobyKontaktowe != OsobyKontaktoweWczytane)
         return true;
-    if (QOpisy->GetActive() && QOpisy->GetUpdatesPending())
+    if (CzyOpisyZmienione())
         return true;
     if (TypyOsob && TypyOsobWczytane && TypyOsob->Values() != TypyOsobWczytane->Values())
         return true;

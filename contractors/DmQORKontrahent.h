@@ -517,46 +517,43 @@ public:
     };
     std::optional<TKolumnyKarty> KolumnyKartyDodawanego;
 
-    const std::unique_ptr<TKMQuery> QOpisy;
-
 private:
-    // QOpisy's two declared fields, found once: an import compares and sets some thirty descriptions of every
-    // record, each walking the rows by them.
-    TMField* FZnaczenieOpisu = nullptr;
-    TMField* FTekstOpisu = nullptr;
-    // The row of QOpisy that holds each code (its first, as a walk finds it), for the rows read since the
-    // set last opened: built at the first look-up of a read, kept by ZamienOpis's own appends, dropped by
-    // every open, close and delete, and by any count of rows it was not built over.
-    std::vector<std::pair<int, int>> FWierszeOpisow;
-    int FLiczbaWierszyOpisow = -1;
+    // A description as the contractor holds it: its code and its text as stored (blanks included) or as set.
+    struct TWierszOpisu {
+        int Kod = 0;
+        QString Tekst;
+        // Read from the database (not added since), and added or changed since the read: what CzySaZmiany
+        // tells of the descriptions.
+        bool Zapisany = false;
+        bool Zmieniony = false;
+    };
+    // The descriptions held, read straight off the cursor into the record's own rows, in the order read and
+    // then added: a full contractor holds some sixty, and a general record set made a row of fields of each
+    // and walked them again to find them by code. A code has one row at most (the table's key).
+    std::vector<TWierszOpisu> FOpisy;
+    bool FOpisyOtwarte = false;
+    // Rows read and deleted since.
+    int FUsunieteOpisy = 0;
     // The descriptions of a stored contractor as they were read (or last saved), by code: what a save writes
     // is what the record changed of them (or would store otherwise than it reads it), so a code it left alone
-    // keeps what another program stored since. None while the set is closed, or holds a new record's or a
-    // shop copy's. Never changed once made: a save's rollback keeps the very list it takes back.
+    // keeps what another program stored since. None while the descriptions are closed, or hold a new record's
+    // or a shop copy's. Never changed once made: a save's rollback keeps the very list it takes back.
     using TOpisyWgKodu = std::vector<std::pair<int, QString>>;
     std::shared_ptr<const TOpisyWgKodu> FOpisyWczytane;
-    // The descriptions the set holds, by code, as a save writes them.
-    TOpisyWgKodu OpisyWPamieci();
+    // The descriptions held, by code, as a save writes them.
+    TOpisyWgKodu OpisyWPamieci() const;
     // The list in the codes' order, each code once with its first text: a read's rows come in that order
     // already, each code once (the table's key).
     static void UporzadkujWgKodu(TOpisyWgKodu& opisy);
-    // The same rows by code, for the codes 0..MaksZnaczenie (-1 where none): a full contractor holds some
-    // sixty descriptions, each looked up a few times a record. Made at the first look-up; the codes of
-    // FWierszeOpisow are the only ones set, and are cleared with it.
+    // The row of FOpisy of each code 0..MaksZnaczenie (-1 where none), each looked up a few times a record;
+    // only the codes of FOpisy are set.
     std::vector<int> FWierszWgKodu;
-    // Opens the descriptions and gives the row that holds the code, or -1.
+    // Opens the descriptions and gives the row of FOpisy that holds the code, or -1.
     int WierszOpisu(int kod);
-    // Walks the open rows once, noting each code's row and, given the map, the stored texts by code.
-    void ZbudujWierszeOpisow(TOpisyWgKodu* wczytane);
-    // Notes the row as the code's own when the code has none yet.
-    void ZapamietajWierszOpisu(int kod, int wiersz);
-    void ZapomnijWierszeOpisow() { FLiczbaWierszyOpisow = -1; }
-    // After the row was deleted: the rows below it moved up by one, the deleted one's code has none. An import
-    // that lists a contractor's addresses anew deletes some of his sixty rows, and a walk after each cost more
-    // than the rest of his descriptions.
-    void PrzesunWierszePoUsunieciu(int wiersz);
-    // Whether the last walk met a code in a row after its first.
-    bool FOpisyZDrugimWierszem = false;
+    // The descriptions let go of: the next look-up reads them anew.
+    void ZamknijOpisy();
+    // Whether the descriptions differ from those read: a row added, changed or deleted since.
+    bool CzyOpisyZmienione() const;
     // The connection that holds the read buffer's keys of the look-ups by id (UstawKluczeOdczytu).
     TMSqlPolaczenie* FKluczeOdczytu = nullptr;
     QString Tekst(TKolumna k) const;
@@ -577,9 +574,9 @@ private:
     int NumerKartyHurtowej(int pole);
     void UstawNumerKartyHurtowej(int pole, int v);
     void UstawOpisLiczbe(int kod, int v);
-    // The code's text as its cell holds it (not trimmed), read in place; empty when there is none. Valid until
-    // the descriptions change; `kopia` keeps a cell's text that is held otherwise.
-    QStringView OpisWMiejscu(int kod, QString& kopia);
+    // The code's text as its row holds it (not trimmed), read in place; empty when there is none. Valid until
+    // the descriptions change.
+    QStringView OpisWMiejscu(int kod);
     // The code's text as a whole number, `brak` for none or one that is no number; and the number set as its
     // decimal text, as UstawOpis sets it.
     int OpisJakoLiczba(int kod, int brak);

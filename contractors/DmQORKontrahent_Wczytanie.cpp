@@ -9,6 +9,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlBuforOdczytow.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
@@ -80,8 +81,7 @@ void TDmQORKontrahent::PoOtwarciu(bool nowy, int id)
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     FOsobyDoWczytania = -1;
-    QOpisy->Close();
-    ZapomnijWierszeOpisow();
+    ZamknijOpisy();
     if (nowy && !FWierszNowego.isEmpty() && FWierszNowego.size() == Query->GetWartosciWiersza().size()) {
         Query->SetWartosciWiersza(FWierszNowego);
     } else if (nowy) {
@@ -158,46 +158,86 @@ void TDmQORKontrahent::PrzedZamknieciem()
     OsobyKontaktowe.clear();
     OsobyKontaktoweWczytane.clear();
     FOsobyDoWczytania = -1;
-    QOpisy->Close();
-    ZapomnijWierszeOpisow();
+    ZamknijOpisy();
     TDmQORElement::PrzedZamknieciem();
 }
 
 // --- descriptions ---
 
+void TDmQORKontrahent::ZamknijOpisy()
+{
+    for (const TWierszOpisu& w : FOpisy)
+        if (w.Kod >= 0 && w.Kod <= MaksZnaczenie)
+            FWierszWgKodu[size_t(w.Kod)] = -1;
+    FOpisy.clear();
+    FUsunieteOpisy = 0;
+    FOpisyOtwarte = false;
+}
+
 void TDmQORKontrahent::OtworzOpisy()
 {
-    if (QOpisy->GetActive())
+    if (FOpisyOtwarte)
         return;
-    ZapomnijWierszeOpisow();
-    PodajBazeDanych()->PowiazQuery(*QOpisy);
-    QOpisy->SetOpenEmpty(false);
-    if (CzyKopiaSklepu()) {
-        QOpisy->SetSQL(u"select Znaczenie, Tekst from SklepKontrOpis\r\n"
-                       "where SklepId = :Sklep\r\n"
-                       "and   SklepKontrId = :Kopia\r\n"
-                       "and   Znaczenie <= 9999"_s);
-        QOpisy->ParamByName(u"Sklep"_s).SetAsInteger(IdSklepu);
-        QOpisy->ParamByName(u"Kopia"_s).SetAsInteger(IdKopii);
-    } else if (CzyNowy()) {
-        QOpisy->SetSQL(QString());
-        QOpisy->SetOpenEmpty(true);
-    } else {
-        QOpisy->SetSQL(TekstOpisow());
-        JedynyParametr(*QOpisy, u"KontrId"_s).SetAsInteger(PodajId());
-    }
-    QOpisy->Open();
-    QOpisy->FetchAll();
+    ZamknijOpisy();
     FOpisyWczytane.reset();
-    // The rows' places are noted in the same walk as what was stored: a full contractor holds some sixty
-    // descriptions, and its first look-up would walk them all again.
-    if (CzyKopiaSklepu() || CzyNowy()) {
-        ZbudujWierszeOpisow(nullptr);
+    if (FWierszWgKodu.empty())
+        FWierszWgKodu.assign(size_t(MaksZnaczenie) + 1, -1);
+    if (CzyNowy() && !CzyKopiaSklepu()) {
+        FOpisyOtwarte = true;
         return;
     }
+    static const QString NazwaId = u"KontrId"_s;
+    static const QString NazwaSklepu = u"Sklep"_s;
+    static const QString NazwaKopii = u"Kopia"_s;
+    // Bound as a query's parameters bind them: the read buffer knows an answer by its values' types too.
+    const QVariant id{qlonglong(CzyKopiaSklepu() ? IdKopii : PodajId())};
+    const QVariant sklep{qlonglong(IdSklepu)};
+    TMSqlWskazaniaWgKolejnosci parametry;
+    if (CzyKopiaSklepu()) {
+        parametry.Dodaj(NazwaSklepu, sklep);
+        parametry.Dodaj(NazwaKopii, id);
+    } else {
+        parametry.Dodaj(NazwaId, id);
+    }
+    try {
+        const auto kursor = PodajBazeDanych()->GetPolaczenie().Otworz(
+            CzyKopiaSklepu() ? u"select Znaczenie, Tekst from SklepKontrOpis\r\n"
+                               "where SklepId = :Sklep\r\n"
+                               "and   SklepKontrId = :Kopia\r\n"
+                               "and   Znaczenie <= 9999"_s
+                             : TekstOpisow(),
+            parametry);
+        // Each row's code and text taken off the cursor's cells as they are: an integer and a text.
+        QVariantList wiersz;
+        while (kursor->Nastepny(wiersz)) {
+            const int kod = int(TMSqlBuforOdczytow::Calkowita(wiersz.at(0)));
+            const QVariant& tekst = wiersz.at(1);
+            const bool wIndeksie = kod >= 0 && kod <= MaksZnaczenie;
+            if (wIndeksie ? FWierszWgKodu[size_t(kod)] >= 0
+                          : std::any_of(FOpisy.cbegin(), FOpisy.cend(), [kod](const auto& w) { return w.Kod == kod; }))
+                continue;
+            FOpisy.push_back({kod,
+                              tekst.typeId() == QMetaType::QString
+                                  ? *static_cast<const QString*>(tekst.constData())
+                                  : tekst.toString(),
+                              true, false});
+            if (wIndeksie)
+                FWierszWgKodu[size_t(kod)] = int(FOpisy.size()) - 1;
+        }
+    } catch (...) {
+        // No half-read rows are left behind a failed read.
+        ZamknijOpisy();
+        throw;
+    }
+    FOpisyOtwarte = true;
+    if (CzyKopiaSklepu())
+        return;
+    // As stored, blanks included: a text the save would store otherwise counts as changed.
     auto wczytane = std::make_shared<TOpisyWgKodu>();
-    wczytane->reserve(size_t(QOpisy->GetCount()));
-    ZbudujWierszeOpisow(wczytane.get());
+    wczytane->reserve(FOpisy.size());
+    for (const TWierszOpisu& w : FOpisy)
+        if (w.Kod <= MaksZnaczenie && w.Kod != 10)
+            wczytane->emplace_back(w.Kod, w.Tekst);
     UporzadkujWgKodu(*wczytane);
     FOpisyWczytane = std::move(wczytane);
 }
@@ -212,124 +252,53 @@ void TDmQORKontrahent::UporzadkujWgKodu(TOpisyWgKodu& opisy)
     opisy.erase(std::unique(opisy.begin(), opisy.end(), tenSam), opisy.end());
 }
 
-void TDmQORKontrahent::ZbudujWierszeOpisow(TOpisyWgKodu* wczytane)
-{
-    if (FWierszWgKodu.empty())
-        FWierszWgKodu.assign(size_t(MaksZnaczenie) + 1, -1);
-    for (const auto& [k, wiersz] : FWierszeOpisow)
-        if (k >= 0 && k <= MaksZnaczenie)
-            FWierszWgKodu[size_t(k)] = -1;
-    FWierszeOpisow.clear();
-    FOpisyZDrugimWierszem = false;
-    const TMField& znaczenie = *FZnaczenieOpisu;
-    int wiersz = 0;
-    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next(), ++wiersz) {
-        const int kod = znaczenie.GetAsInteger();
-        ZapamietajWierszOpisu(kod, wiersz);
-        // As stored, blanks included: a text the save would store otherwise counts as changed.
-        if (wczytane && kod <= MaksZnaczenie && kod != 10)
-            wczytane->emplace_back(kod, FTekstOpisu->GetAsString());
-    }
-    FLiczbaWierszyOpisow = QOpisy->GetCount();
-}
-
-TDmQORKontrahent::TOpisyWgKodu TDmQORKontrahent::OpisyWPamieci()
+TDmQORKontrahent::TOpisyWgKodu TDmQORKontrahent::OpisyWPamieci() const
 {
     TOpisyWgKodu opisy;
-    opisy.reserve(size_t(QOpisy->GetCount()));
-    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
-        const int kod = FZnaczenieOpisu->GetAsInteger();
-        QString tekst = FTekstOpisu->GetAsString().trimmed();
-        if (kod <= MaksZnaczenie && kod != 10 && !tekst.isEmpty())
-            opisy.emplace_back(kod, std::move(tekst));
+    opisy.reserve(FOpisy.size());
+    for (const TWierszOpisu& w : FOpisy) {
+        QString tekst = w.Tekst.trimmed();
+        if (w.Kod <= MaksZnaczenie && w.Kod != 10 && !tekst.isEmpty())
+            opisy.emplace_back(w.Kod, std::move(tekst));
     }
     UporzadkujWgKodu(opisy);
     return opisy;
 }
 
+bool TDmQORKontrahent::CzyOpisyZmienione() const
+{
+    return FOpisyOtwarte && (FUsunieteOpisy > 0 || std::any_of(FOpisy.cbegin(), FOpisy.cend(), [](const auto& w) {
+                                 return w.Zmieniony;
+                             }));
+}
+
 int TDmQORKontrahent::WierszOpisu(int kod)
 {
-    // Asked some fifty times a record: the open descriptions need no call to be told so.
-    if (!QOpisy->GetActive())
+    if (!FOpisyOtwarte)
         OtworzOpisy();
-    if (FLiczbaWierszyOpisow != QOpisy->GetCount())
-        ZbudujWierszeOpisow(nullptr);
-    int wiersz = -1;
-    if (kod >= 0 && kod <= MaksZnaczenie) {
-        wiersz = FWierszWgKodu[size_t(kod)];
-    } else {
-        const auto it = std::find_if(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(),
-                                     [kod](const auto& w) { return w.first == kod; });
-        if (it != FWierszeOpisow.cend())
-            wiersz = it->second;
-    }
-    if (wiersz >= 0)
-        QOpisy->SetPosition(wiersz);
-    return wiersz;
-}
-
-void TDmQORKontrahent::ZapamietajWierszOpisu(int kod, int wiersz)
-{
-    if (kod >= 0 && kod <= MaksZnaczenie) {
-        int& zapamietany = FWierszWgKodu[size_t(kod)];
-        if (zapamietany >= 0) {
-            FOpisyZDrugimWierszem = true;
-            return;
-        }
-        zapamietany = wiersz;
-    } else if (std::any_of(FWierszeOpisow.cbegin(), FWierszeOpisow.cend(),
-                           [kod](const auto& w) { return w.first == kod; })) {
-        FOpisyZDrugimWierszem = true;
-        return;
-    }
-    FWierszeOpisow.emplace_back(kod, wiersz);
-}
-
-void TDmQORKontrahent::PrzesunWierszePoUsunieciu(int wiersz)
-{
-    // A code's second row would become its first: only a walk tells it.
-    if (FLiczbaWierszyOpisow < 0 || FOpisyZDrugimWierszem || FLiczbaWierszyOpisow != QOpisy->GetCount() + 1) {
-        ZapomnijWierszeOpisow();
-        return;
-    }
-    const auto ustaw = [this](int kod, int w) {
-        if (kod >= 0 && kod <= MaksZnaczenie)
-            FWierszWgKodu[size_t(kod)] = w;
-    };
-    std::erase_if(FWierszeOpisow, [&](std::pair<int, int>& w) {
-        if (w.second == wiersz) {
-            ustaw(w.first, -1);
-            return true;
-        }
-        if (w.second > wiersz)
-            ustaw(w.first, --w.second);
-        return false;
-    });
-    --FLiczbaWierszyOpisow;
+    if (kod >= 0 && kod <= MaksZnaczenie)
+        return FWierszWgKodu[size_t(kod)];
+    const auto it = std::find_if(FOpisy.cbegin(), FOpisy.cend(), [kod](const auto& w) { return w.Kod == kod; });
+    return it != FOpisy.cend() ? int(it - FOpisy.cbegin()) : -1;
 }
 
 QString TDmQORKontrahent::PodajOpis(int kod)
 {
     if (kod > MaksZnaczenie)
         return QString();
-    return WierszOpisu(kod) < 0 ? QString() : FTekstOpisu->GetAsString().trimmed();
+    const int wiersz = WierszOpisu(kod);
+    return wiersz < 0 ? QString() : FOpisy[size_t(wiersz)].Tekst.trimmed();
 }
 
-QStringView TDmQORKontrahent::OpisWMiejscu(int kod, QString& kopia)
+QStringView TDmQORKontrahent::OpisWMiejscu(int kod)
 {
-    if (kod > MaksZnaczenie || WierszOpisu(kod) < 0)
-        return {};
-    const QVariant& komorka = FTekstOpisu->Komorka();
-    if (komorka.typeId() == QMetaType::QString)
-        return *static_cast<const QString*>(komorka.constData());
-    kopia = FTekstOpisu->GetAsString();
-    return kopia;
+    const int wiersz = kod > MaksZnaczenie ? -1 : WierszOpisu(kod);
+    return wiersz < 0 ? QStringView() : QStringView(FOpisy[size_t(wiersz)].Tekst);
 }
 
 int TDmQORKontrahent::OpisJakoLiczba(int kod, int brak)
 {
-    QString kopia;
-    QStringView tekst = OpisWMiejscu(kod, kopia);
+    QStringView tekst = OpisWMiejscu(kod);
     if (tekst.isEmpty())
         return brak;
     tekst = tekst.trimmed();
@@ -343,8 +312,7 @@ void TDmQORKontrahent::UstawOpisJakoLiczbe(int kod, int v)
     // A description that holds the very digits already is left as it is, as the set itself would leave it;
     // a one-digit value (the kinds and statuses are) is told so without making its text.
     if (v >= 0 && v <= 9) {
-        QString kopia;
-        const QStringView zapisany = OpisWMiejscu(kod, kopia);
+        const QStringView zapisany = OpisWMiejscu(kod);
         if (zapisany.size() == 1 && zapisany.front() == QChar(u'0' + v))
             return;
     }
@@ -362,50 +330,38 @@ bool TDmQORKontrahent::ZamienOpis(int kod, const QString& tekst)
 {
     if (kod > MaksZnaczenie)
         return false;
-    // Trimmed and held to its length, the text reads back as it is set: what PodajOpis gives after the set
-    // is known without walking the rows again. A code has one row at most (the table's key). Most texts an
-    // import gives are empty: nothing to trim.
+    // Trimmed and held to its length, the text reads back as it is set. Most texts an import gives are empty:
+    // nothing to trim.
     QString t = tekst.isEmpty() ? QString() : tekst.trimmed();
     if (t.size() > MaksDlugoscOpisu)
         t = t.left(MaksDlugoscOpisu).trimmed();
-    TMField& pole = *FTekstOpisu;
-    if (WierszOpisu(kod) >= 0) {
+    if (const int wiersz = WierszOpisu(kod); wiersz >= 0) {
         // Code 10 is the record's own column, never set from here.
         if (kod == 10)
             return false;
-        const QString zapisany = pole.GetAsString();
+        TWierszOpisu& w = FOpisy[size_t(wiersz)];
+        const bool inny = QStringView(w.Tekst).trimmed() != t;
         if (t.isEmpty()) {
-            const int usuniety = QOpisy->GetPosition();
-            QOpisy->Delete();
-            PrzesunWierszePoUsunieciu(usuniety);
-        } else if (zapisany != t) {
-            pole.SetAsString(t);
+            if (w.Zapisany)
+                ++FUsunieteOpisy;
+            FOpisy.erase(FOpisy.begin() + wiersz);
+            if (kod >= 0)
+                FWierszWgKodu[size_t(kod)] = -1;
+            // The rows below it moved up by one.
+            for (size_t i = size_t(wiersz); i < FOpisy.size(); ++i)
+                if (FOpisy[i].Kod >= 0 && FOpisy[i].Kod <= MaksZnaczenie)
+                    FWierszWgKodu[size_t(FOpisy[i].Kod)] = int(i);
+        } else if (w.Tekst != t) {
+            w.Tekst = std::move(t);
+            w.Zmieniony = true;
         }
-        return zapisany.trimmed() != t;
+        return inny;
     }
     if (t.isEmpty() || kod == 10)
         return false;
-    QOpisy->Append();
-    // The new row's two cells in one write, of the kinds the fields' own sets give them: set one by one, the
-    // first would copy the row's fresh list before writing to it (a full contractor appends some sixty).
-    const int znaczenie = FZnaczenieOpisu->GetIndex();
-    const int tekstOpisu = FTekstOpisu->GetIndex();
-    const qsizetype komorki = QOpisy->GetWartosciWiersza().size();
-    if (FZnaczenieOpisu->GetType() == ftInteger && FTekstOpisu->GetType() == ftString &&
-        znaczenie < komorki && tekstOpisu < komorki) {
-        QVariantList wiersz(komorki);
-        wiersz[znaczenie] = qlonglong(kod);
-        wiersz[tekstOpisu] = t;
-        QOpisy->SetWartosciWiersza(wiersz);
-    } else {
-        FZnaczenieOpisu->SetAsInteger(kod);
-        FTekstOpisu->SetAsString(t);
-    }
-    // The new row is the last: what was known of the others stays true.
-    if (FLiczbaWierszyOpisow >= 0 && FLiczbaWierszyOpisow + 1 == QOpisy->GetCount()) {
-        ZapamietajWierszOpisu(kod, QOpisy->GetPosition());
-        ++FLiczbaWierszyOpisow;
-    }
+    FOpisy.push_back({kod, std::move(t), false, true});
+    if (kod >= 0)
+        FWierszWgKodu[size_t(kod)] = int(FOpisy.size()) - 1;
     return true;
 }
 

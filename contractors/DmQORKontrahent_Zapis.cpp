@@ -265,9 +265,9 @@ void TDmQORKontrahent::ZapiszOpisyZPamieci(int id, bool nowy)
     // Code and text of each row to write, in the rows' order; the values bound point into them. A full
     // contractor's fit in place.
     QVarLengthArray<QVariant, 2 * WierszeWstawieniaOpisow> wartosci;
-    for (QOpisy->First(); !QOpisy->GetEof(); QOpisy->Next()) {
-        const int kod = FZnaczenieOpisu->GetAsInteger();
-        QString tekst = FTekstOpisu->GetAsString().trimmed();
+    for (const TWierszOpisu& w : FOpisy) {
+        const int kod = w.Kod;
+        QString tekst = w.Tekst.trimmed();
         if (kod > MaksZnaczenie || kod == 10 || (nowy && KodZKolumny(kod)) || tekst.isEmpty())
             continue;
         wartosci.append(kod);
@@ -411,7 +411,7 @@ int TDmQORKontrahent::Dodaj()
             baza.GetPolaczenie().WstawWKolejce(karta ? WstawKontrahentaZKarta() : WstawKontrahenta, wiersz));
     }
 
-    if (QOpisy->GetActive())
+    if (FOpisyOtwarte)
         ZapiszOpisyZPamieci(id, true);
 
     if (osoba) {
@@ -505,7 +505,7 @@ void TDmQORKontrahent::PoZapisie(int)
 {
     Query->ApplyUpdates();
     // What was saved is what the next save compares with.
-    if (QOpisy->GetActive() && !CzyKopiaSklepu())
+    if (FOpisyOtwarte && !CzyKopiaSklepu())
         FOpisyWczytane = std::make_shared<const TOpisyWgKodu>(OpisyWPamieci());
     if (FOsobyDoWczytania < 0)
         OsobyKontaktoweWczytane = OsobyKontaktowe;
@@ -586,9 +586,9 @@ void TDmQORKontrahent::Aktualizuj(int id)
     wiersz.Dodaj(NazwaId, kontrId);
     baza.GetPolaczenie().WykonajWPartii(AktualizacjaKontrahenta(osobaZapisana.has_value(), kolumny), wiersz);
 
-    if (QOpisy->GetActive() && FOpisyWczytane) {
+    if (FOpisyOtwarte && FOpisyWczytane) {
         ZapiszZmienioneOpisy(id);
-    } else if (QOpisy->GetActive()) {
+    } else if (FOpisyOtwarte) {
         baza.ExecSQLWKolejce(u"delete from KontrOpis\r\n"
                              "where KontrId = :KontrId\r\n"
                              "and   Znaczenie <= 9999\r\n"

@@ -1,9 +1,8 @@
 #include "contractors/NumeryRejKontrahenta.h"
 
 #include "config/DmQORWDWykazy.h"
-#include "platform/korvel/KMQuery.h"
-#include "platform/korvel/MField.h"
-#include "platform/korvel/MParam.h"
+#include "platform/korvel/MSqlBuforOdczytow.h"
+#include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -308,8 +307,7 @@ const QString& TQORNumeryRejKontrahenta::TekstKartNumerow()
 bool TQORNumeryRejKontrahenta::Wczytaj(TDmQORWDWykazy* wykazy, int kontrId)
 {
     // The id as a query's whole number binds it (64 bits), so that an answer a batch read ahead is found.
-    return Wczytaj(wykazy, TekstNumerow(), TekstKartNumerow(), u"KartaId"_s,
-                   {{u"KontrId"_s, qlonglong(kontrId)}});
+    return Wczytaj(wykazy, TekstNumerow(), TekstKartNumerow(), {{u"KontrId"_s, qlonglong(kontrId)}});
 }
 
 bool TQORNumeryRejKontrahenta::WczytajKopieSklepu(TDmQORWDWykazy* wykazy, int sklepId, int sklepKontrId)
@@ -319,35 +317,31 @@ bool TQORNumeryRejKontrahenta::WczytajKopieSklepu(TDmQORWDWykazy* wykazy, int sk
                    "where SklepId = :SklepId and SklepKontrId = :SklepKontrId"_s,
                    u"select NrFormat, SklepKartaId from SklepNrRejKarta\r\n"
                    "where SklepId = :SklepId and SklepKontrId = :SklepKontrId"_s,
-                   u"SklepKartaId"_s, {{u"SklepId"_s, sklepId}, {u"SklepKontrId"_s, sklepKontrId}});
+                   {{u"SklepId"_s, sklepId}, {u"SklepKontrId"_s, sklepKontrId}});
 }
 
 bool TQORNumeryRejKontrahenta::Wczytaj(TDmQORWDWykazy* wykazy, const QString& sqlNumerow,
-                                       const QString& sqlKart, const QString& kolumnaKarty,
-                                       const QVariantMap& parametry)
+                                       const QString& sqlKart, const QVariantMap& parametry)
 {
     Inicjuj();
-    TKMQuery q;
-    wykazy->Baza->PowiazQuery(q);
-    q.SetForwardOnly(true);
-    const auto otworz = [&](const QString& sql) {
-        q.Close();
-        q.SetSQL(sql);
-        for (auto it = parametry.begin(); it != parametry.end(); ++it)
-            q.ParamByName(it.key()).SetValue(it.value());
-        q.Open();
-    };
-    otworz(sqlNumerow);
-    for (; !q.GetEof(); q.Next())
-        if (TQORNumerRej* numer = DodajNumer(*Numery, q.FieldByName(u"NrWpisany"_s).GetAsString())) {
-            numer->WyczyscKarty();
-            numer->UstawWyborKart(q.FieldByName(u"WyborKart"_s).GetAsInteger() != 0);
-        }
-    otworz(sqlKart);
-    for (; !q.GetEof(); q.Next()) {
-        TQORNumerRej* numer = ZnajdzNumer(*Numery, q.FieldByName(u"NrFormat"_s).GetAsString());
+    // Each row straight off the cursor: a contractor's save reads his numbers every time it loads him (an
+    // import a record at a time), and a general record set made a row of fields of each and looked its
+    // columns up by name.
+    TMSqlPolaczenie& polaczenie = wykazy->Baza->GetPolaczenie();
+    QVariantList wiersz;
+    {
+        const auto kursor = polaczenie.Otworz(sqlNumerow, parametry);
+        while (kursor->Nastepny(wiersz))
+            if (TQORNumerRej* numer = DodajNumer(*Numery, wiersz.at(0).toString())) {
+                numer->WyczyscKarty();
+                numer->UstawWyborKart(TMSqlBuforOdczytow::Calkowita(wiersz.at(1)) != 0);
+            }
+    }
+    const auto kursor = polaczenie.Otworz(sqlKart, parametry);
+    while (kursor->Nastepny(wiersz)) {
+        TQORNumerRej* numer = ZnajdzNumer(*Numery, wiersz.at(0).toString());
         if (numer != nullptr && numer->CzyWyborKart())
-            numer->DodajKarte(q.FieldByName(kolumnaKarty).GetAsInteger());
+            numer->DodajKarte(int(TMSqlBuforOdczytow::Calkowita(wiersz.at(1))));
     }
     KopiujNumery(*Wczytane, *Numery);
     return !Numery->empty();

@@ -109,8 +109,9 @@ public:
     TListaNumerowRej* PodajNumery() { return Numery.get(); }
 
 private:
+    // Both texts give a number first, then its choice of cards or its card's id.
     bool Wczytaj(TDmQORWDWykazy* wykazy, const QString& sqlNumerow, const QString& sqlKart,
-                 const QString& kolumnaKarty, const QVariantMap& parametry);
+                 const QVariantMap& parametry);
 
     std::unique_ptr<TListaNumerowRej> Numery;
     std::unique_ptr<TListaNumerowRej> Wczytane;
