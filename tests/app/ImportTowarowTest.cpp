@@ -36,14 +36,19 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
     const QString dlugie = QString(dlugosc, u'7') + u'x';
     const struct {
         int Pole;
-        QString Wiersz;
+        QStringList Wiersze;
     } przypadki[] = {
         {20,
-         u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
-         u"liczbą"_s},
-        {0, u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
-            u"(początek "
-            u"wartości o długości %2 znaków)"_s},
+         {u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+          u"liczbą"_s}},
+        {0,
+         {u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
+          u"(początek wartości o długości %2 znaków)"_s}},
+        // A whole number; the goods item the first case stored stays as it is.
+        {24,
+         {u"100001 | Chleb | Pole 024 „Stawka VAT”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+          u"liczbą całkowitą"_s,
+          u"100001 | Chleb | Bez zmian"_s}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Pole);
@@ -54,7 +59,10 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
         const TSzczytPamieci szczyt;
         Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
         const qint64 pamiec = szczyt.PonadPoczatek();
-        EXPECT_EQ(Pominiete(), QStringList{p.Wiersz.arg(QString(100, u'7')).arg(dlugosc + 1)});
+        QStringList wiersze;
+        for (const QString& w : p.Wiersze)
+            wiersze << (w.contains(u"%1"_s) ? w.arg(QString(100, u'7')).arg(dlugosc + 1) : w);
+        EXPECT_EQ(Pominiete(), wiersze);
         EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
         if (p.Pole == 20)
             EXPECT_LT(pamiec, 200);
