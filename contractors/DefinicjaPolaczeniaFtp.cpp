@@ -53,31 +53,29 @@ QString OdczytajHaslo(const QString& zapis, const QString& uzytkownik, QString* 
         return {};
     }
     if (!ok && blad)
-        *blad =
-            u"Nie można odczytać hasła połączenia FTP: zostało zaszyfrowane innym kluczem albo zapis jest "
-            "uszkodzony. Wpisz hasło ponownie."_s;
+        *blad = u"Nie można odczytać hasła połączenia FTP: zostało zaszyfrowane innym kluczem albo zapis jest "
+                "uszkodzony. Wpisz hasło ponownie."_s;
     return ok ? haslo : QString();
 }
 
-// The authenticated text of a password in the contractor file. Host names know no letter case, user names
-// may; the default port is the same one whether given by its number or not; a NIP counts by its letters and
-// digits, as the import finds its contractor by them.
+// The authenticated text of a password in the contractor file. Host names know no letter case, user names may;
+// the default port is the same one whether given by its number or not; a NIP counts by its letters and digits,
+// as the import finds its contractor by them.
 QString TekstWiazania(const TWiazanieHaslaFtp& w)
 {
     QString nip;
     for (const QChar c : w.NIP)
         if (c.unicode() < 128 && c.isLetterOrNumber())
             nip += c.toUpper();
-    return QStringList{u"plik-kontrahentow"_s, w.Serwer.trimmed().toLower(),
-                       QString::number(w.Port > 0 ? w.Port : 21), w.Uzytkownik.trimmed(), nip}
+    return QStringList{u"plik-kontrahentow"_s, w.Serwer.trimmed().toLower(), QString::number(w.Port > 0 ? w.Port : 21),
+                       w.Uzytkownik.trimmed(), nip}
         .join(u'\n');
 }
 
 } // namespace DefinicjaPolaczeniaFtp_detail
 
 bool WczytajDefinicjePolaczeniaFtp(const QString& linia, QString& serwer, int& port, bool& pasywny,
-                                   QString& uzytkownik, QString& haslo, int& czasOczekiwania,
-                                   QString* bladHasla)
+                                   QString& uzytkownik, QString& haslo, int& czasOczekiwania, QString* bladHasla)
 {
     namespace d = DefinicjaPolaczeniaFtp_detail;
     serwer.clear();
@@ -151,8 +149,8 @@ bool CzyDefinicjaFtpBezTls(const QString& linia)
 {
     if (linia.trimmed().isEmpty())
         return false;
-    // Only an operator's choice lets the password go out in plain text: a line written before the option
-    // existed says nothing of the server, so it requires TLS like a new one.
+    // Only an operator's choice lets the password go out in plain text: a line written before the option existed
+    // says nothing of the server, so it requires TLS like a new one.
     const QStringList pola = TxTools::ParseLineFields(linia.trimmed(), u';');
     return pola.size() >= 7 && DefinicjaPolaczeniaFtp_detail::Liczba(pola[6].trimmed(), 0) != 0;
 }
@@ -225,16 +223,15 @@ std::optional<QString> HasloFtpZPliku(const QString& pole, const TWiazanieHaslaF
     }
     if (!ok) {
         if (blad)
-            *blad =
-                u"Hasła nie zapisano: zostało zaszyfrowane dla innego serwera, portu, użytkownika lub "
-                "kontrahenta (albo innym kluczem lub przez starszą wersję programu). Wpisz hasło ponownie."_s;
+            *blad = u"Hasła nie zapisano: zostało zaszyfrowane dla innego serwera, portu, użytkownika lub "
+                    "kontrahenta (albo innym kluczem lub przez starszą wersję programu). Wpisz hasło ponownie."_s;
         return std::nullopt;
     }
     return haslo;
 }
 
-bool WczytajUstawieniaEksportuFtp(TDmQORWDWykazy* wykazy, int kontrId, QString& sterownik,
-                                  QString& katalogZdalny, QString& katalogLokalny, QString& definicja)
+bool WczytajUstawieniaEksportuFtp(TDmQORWDWykazy* wykazy, int kontrId, QString& sterownik, QString& katalogZdalny,
+                                  QString& katalogLokalny, QString& definicja)
 {
     sterownik.clear();
     katalogZdalny.clear();
@@ -258,22 +255,15 @@ bool WczytajUstawieniaEksportuFtp(TDmQORWDWykazy* wykazy, int kontrId, QString& 
             QString serwer, uzytkownik, haslo;
             int port = -1, czas = 0;
             bool pasywny = false;
-            uzyteczna =
-                WczytajDefinicjePolaczeniaFtp(tekst, serwer, port, pasywny, uzytkownik, haslo, czas) &&
-                !serwer.trimmed().isEmpty() && !uzytkownik.trimmed().isEmpty() && !haslo.trimmed().isEmpty();
+            uzyteczna = WczytajDefinicjePolaczeniaFtp(tekst, serwer, port, pasywny, uzytkownik, haslo, czas) &&
+                        !serwer.trimmed().isEmpty() && !uzytkownik.trimmed().isEmpty() &&
+                        !haslo.trimmed().isEmpty();
             break;
         }
-        case 107:
-            katalogLokalny = tekst.trimmed();
-            break;
-        case 108:
-            katalogZdalny = tekst.trimmed();
-            break;
-        case 109:
-            sterownik = tekst.trimmed();
-            break;
-        default:
-            break;
+        case 107: katalogLokalny = tekst.trimmed(); break;
+        case 108: katalogZdalny = tekst.trimmed(); break;
+        case 109: sterownik = tekst.trimmed(); break;
+        default: break;
         }
     }
     return uzyteczna && !katalogLokalny.isEmpty() && !katalogZdalny.isEmpty();
@@ -309,8 +299,7 @@ bool CzyKatalogPodrzednyEdi(const QString& katalog, QString* blad)
     return dobry;
 }
 
-bool SciezkaWKataloguEdi(const QString& katalogEdi, const QString& podkatalog, QString& sciezka,
-                         QString* blad)
+bool SciezkaWKataloguEdi(const QString& katalogEdi, const QString& podkatalog, QString& sciezka, QString* blad)
 {
     sciezka.clear();
     if (!CzyKatalogPodrzednyEdi(podkatalog, blad))
@@ -337,8 +326,7 @@ bool SciezkaWKataloguEdi(const QString& katalogEdi, const QString& podkatalog, Q
     if (rozwiazana.isEmpty() ||
         (wynik != korzen && !wynik.startsWith(korzen.endsWith(u'/') ? korzen : korzen + u'/'))) {
         if (blad)
-            *blad = u"Katalog %1 leży poza katalogiem EDI \"%2\"."_s.arg(
-                TxTools::Cytat(podkatalog.trimmed(), u'"', u'"'), katalogEdi);
+            *blad = u"Katalog \"%1\" leży poza katalogiem EDI \"%2\"."_s.arg(podkatalog.trimmed(), katalogEdi);
         return false;
     }
     sciezka = wynik;

@@ -218,7 +218,7 @@ TImportTowarow::TDalej TImportTowarow::PoleProducenta()
     }
     const int id = P.ZnajdzKontrahentaPoNIP(nip);
     if (id < 0) {
-        Notuj(BrakKontrahenta + tekst);
+        Notuj(BrakKontrahenta + TxTools::Cytat(tekst, {}, {}));
         return TDalej::Dalej;
     }
     FProducentId = id;
@@ -307,7 +307,7 @@ TImportTowarow::TDalej TImportTowarow::PoleDostawcow()
         }
         const int id = P.ZnajdzKontrahentaPoNIP(nip);
         if (id < 0)
-            Notuj(BrakKontrahenta + pozycja);
+            Notuj(BrakKontrahenta + TxTools::Cytat(pozycja, {}, {}));
         else if (std::find(FDostawcy.cbegin(), FDostawcy.cend(), id) == FDostawcy.cend())
             FDostawcy.push_back(id);
     }
@@ -337,7 +337,7 @@ void TImportTowarow::PoleDrukarek()
     if (!FNowy)
         t.PodajNumeryDrukarek(stare);
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
-    const QString blad = u"Błąd w polu numerów drukarek: %1"_s.arg(tekst);
+    const QString blad = u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {}));
     if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
         Notuj(blad);
         return;

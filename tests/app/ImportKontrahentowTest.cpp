@@ -49,10 +49,7 @@ class ImportKontrahentow : public SilnikBazy
 {
 protected:
     // Runs the contractor import of these lines (UTF-8, CR LF) as the main window does.
-    void Importuj(const QStringList& linie)
-    {
-        ImportujBajty((linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8(), 7);
-    }
+    void Importuj(const QStringList& linie) { ImportujBajty((linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8(), 7); }
     void ImportujBajty(const QByteArray& bajty, int stronaKodowa)
     {
         ZapiszBajty(katalog.filePath(u"kontrahenci.txt"_s), bajty);
@@ -60,8 +57,7 @@ protected:
         poczatekDziennika = obsluga.Linie().size();
         praca = std::make_unique<TQorAktual>(&Baza(), &Wykazy(), obsluga, opcje);
         praca->MiedzyPartiami = miedzyPartiami;
-        ASSERT_TRUE(praca->OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2,
-                                                   katalog.filePath(u"kontrahenci.txt"_s)));
+        ASSERT_TRUE(praca->OtworzPodanyPlikImportu(TQorAktual::PlikWlasny, 2, katalog.filePath(u"kontrahenci.txt"_s)));
         praca->UruchomImport(2, TQorAktual::PlikWlasny, {}, {}, false, {});
     }
     // Skipped-records lines of the run log: "NIP | name | reason".
@@ -118,11 +114,8 @@ protected:
     }
     int Istniejacy(const QString& nip, const QString& ulica = {})
     {
-        return Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Stary"_s},
-                                       {u"NIP"_s, nip},
-                                       {u"Ulica"_s, ulica},
-                                       {u"Miasto"_s, u"Kraków"_s},
-                                       {u"Dostawca"_s, 1}});
+        return Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Stary"_s}, {u"NIP"_s, nip}, {u"Ulica"_s, ulica},
+                                       {u"Miasto"_s, u"Kraków"_s}, {u"Dostawca"_s, 1}});
     }
     QString Opis(int kontrId, int kod)
     {
@@ -207,78 +200,25 @@ TEST_P(ImportKontrahentow, IdentifiesRecordsByNipAndAddressUnderTheOptions)
         return Rekord(nazwa, nip, {{3, ulica}, {6, u"Kraków"_s}});
     };
     const Przypadek przypadki[] = {
-        {"a new NIP twice: the first adds, the second updates",
-         {},
-         1,
-         true,
-         {Rekord(u"Nowy"_s, u"1111111111"_s), Rekord(u"Nowy 2"_s, u"111-111-11-11"_s)},
-         {1, 1, 0},
-         {},
-         1},
-        {"a prefixed NIP is found by its digits",
-         u"1234567890"_s,
-         1,
-         true,
-         {Rekord(u"Inny"_s, u"PL 123-456-78-90"_s)},
-         {0, 1, 0},
-         {},
-         1},
-        {"updating off, skip for an existing NIP",
-         u"1234567890"_s,
-         1,
-         false,
-         {Rekord(u"Inny"_s, u"1234567890"_s)},
-         {0, 0, 1},
-         {u"Kontrahent z tym NIP-em jest już w bazie"_s},
-         1},
-        {"same address updates",
-         u"1234567890"_s,
-         3,
-         true,
-         {zAdresem(u"Inny"_s, u"1234567890"_s, adres)},
-         {0, 1, 0},
-         {},
-         1},
-        {"same address without updating is skipped",
-         u"1234567890"_s,
-         3,
-         false,
-         {zAdresem(u"Inny"_s, u"1234567890"_s, adres)},
-         {0, 0, 1},
-         {u"Kontrahent z tym NIP-em i takim adresem jest już w bazie"_s},
-         1},
-        {"an address one character apart adds a second contractor",
-         u"1234567890"_s,
-         3,
-         true,
-         {zAdresem(u"Inny"_s, u"1234567890"_s, u"Polny"_s)},
-         {1, 0, 0},
-         {},
-         2},
-        {"add although the NIP exists",
-         u"1234567890"_s,
-         2,
-         true,
-         {Rekord(u"Inny"_s, u"1234567890"_s)},
-         {1, 0, 0},
-         {},
-         2},
-        {"an empty NIP is skipped by default",
-         {},
-         1,
-         true,
-         {Rekord(u"Bez"_s, {})},
-         {0, 0, 1},
-         {u"Brak NIPu kontrahenta"_s},
-         0},
-        {"no name and no NIP without updating",
-         {},
-         1,
-         false,
-         {Rekord({}, {})},
-         {0, 0, 1},
-         {u"Brak nazwy i NIPu kontrahenta w linii 1"_s},
-         0},
+        {"a new NIP twice: the first adds, the second updates", {}, 1, true,
+         {Rekord(u"Nowy"_s, u"1111111111"_s), Rekord(u"Nowy 2"_s, u"111-111-11-11"_s)}, {1, 1, 0}, {}, 1},
+        {"a prefixed NIP is found by its digits", u"1234567890"_s, 1, true,
+         {Rekord(u"Inny"_s, u"PL 123-456-78-90"_s)}, {0, 1, 0}, {}, 1},
+        {"updating off, skip for an existing NIP", u"1234567890"_s, 1, false,
+         {Rekord(u"Inny"_s, u"1234567890"_s)}, {0, 0, 1}, {u"Kontrahent z tym NIP-em jest już w bazie"_s}, 1},
+        {"same address updates", u"1234567890"_s, 3, true, {zAdresem(u"Inny"_s, u"1234567890"_s, adres)},
+         {0, 1, 0}, {}, 1},
+        {"same address without updating is skipped", u"1234567890"_s, 3, false,
+         {zAdresem(u"Inny"_s, u"1234567890"_s, adres)}, {0, 0, 1},
+         {u"Kontrahent z tym NIP-em i takim adresem jest już w bazie"_s}, 1},
+        {"an address one character apart adds a second contractor", u"1234567890"_s, 3, true,
+         {zAdresem(u"Inny"_s, u"1234567890"_s, u"Polny"_s)}, {1, 0, 0}, {}, 2},
+        {"add although the NIP exists", u"1234567890"_s, 2, true, {Rekord(u"Inny"_s, u"1234567890"_s)},
+         {1, 0, 0}, {}, 2},
+        {"an empty NIP is skipped by default", {}, 1, true, {Rekord(u"Bez"_s, {})}, {0, 0, 1},
+         {u"Brak NIPu kontrahenta"_s}, 0},
+        {"no name and no NIP without updating", {}, 1, false, {Rekord({}, {})}, {0, 0, 1},
+         {u"Brak nazwy i NIPu kontrahenta w linii 1"_s}, 0},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -452,14 +392,9 @@ TEST_P(ImportKontrahentow, TheNipCheckWarnsOrSkipsAVatPayerWithABadNip)
         std::vector<int> liczniki;
         QStringList powody;
     } przypadki[] = {
-        {u"1"_s,
-         {{102, u"1"_s}},
-         {1, 0, 0},
+        {u"1"_s, {{102, u"1"_s}}, {1, 0, 0},
          {u"Ostrzeżenie: Numer NIP nieprawidłowy, ale kontrahenta nie pominięto na tym etapie analizy"_s}},
-        {u"2"_s,
-         {{102, u"1"_s}},
-         {0, 0, 1},
-         {u"Kontrahenta pominięto ze względu na nieprawidłowy numer NIP"_s}},
+        {u"2"_s, {{102, u"1"_s}}, {0, 0, 1}, {u"Kontrahenta pominięto ze względu na nieprawidłowy numer NIP"_s}},
         {u"2"_s, {{102, u"0"_s}, {104, u"0"_s}}, {1, 0, 0}, {}},
     };
     for (const Przypadek& p : przypadki) {
@@ -478,13 +413,8 @@ TEST_P(ImportKontrahentow, FieldsCountChangesAndAnUnchangedContractorIsNotSaved)
     const int id = Istniejacy(u"5260001246"_s, u"Polna"_s);
     // All fields selected: the empty street clears the stored one.
     Importuj({Rekord(u"Stary"_s, u"5260001246"_s,
-                     {{6, u"Kraków"_s},
-                      {20, u"7"_s},
-                      {71, u"7"_s},
-                      {31, u"12,5"_s},
-                      {42, u"30d"_s},
-                      {88, u"Paragon / WZ-ka paragonowa"_s},
-                      {99, u"ab"_s}})});
+                         {{6, u"Kraków"_s}, {20, u"7"_s}, {71, u"7"_s}, {31, u"12,5"_s}, {42, u"30d"_s},
+                          {88, u"Paragon / WZ-ka paragonowa"_s}, {99, u"ab"_s}})});
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(Powody(), QStringList{u"Błąd w polu Pochodzenie kontrahenta"_s});
@@ -599,10 +529,9 @@ TEST_P(ImportKontrahentow, OurAccountMustBeOneOfTheOwnAccountsAndNotesFollowTheF
     OczekujBezBledu();
     EXPECT_EQ(Opis(id, 7), u"61 1090 1014 0000 0712 1981 2874"_s);
     // Field 39's note comes before field 40's, as the fields stand in the record.
-    EXPECT_EQ(Powody(),
-              (QStringList{u"Błąd w polu 'Maksymalny termin płatności'"_s,
-                           u"Błąd w polu 'Domyślny poziom cen sprzedaży'"_s,
-                           u"Podany numer naszego konta (11 2222 3333) nie jest zdefiniowany w bazie"_s}));
+    EXPECT_EQ(Powody(), (QStringList{u"Błąd w polu 'Maksymalny termin płatności'"_s,
+                                     u"Błąd w polu 'Domyślny poziom cen sprzedaży'"_s,
+                                     u"Podany numer naszego konta (11 2222 3333) nie jest zdefiniowany w bazie"_s}));
     const int nowy = Tekst(u"select KontrId from Kontrahent where Nazwa = 'Nowy'"_s).toInt();
     EXPECT_EQ(Opis(nowy, 7), QString());
     const int zOdstepami = Tekst(u"select KontrId from Kontrahent where Nazwa = 'Z odstepami'"_s).toInt();
@@ -777,12 +706,11 @@ TEST_P(ImportKontrahentow, ARefusedLongFieldIsNotedByItsStartAndLength)
     } przypadki[] = {
         {32, QString(dlugosc, u'7') + u'x',
          u"Pole 032 „Forma płatności dostawcy”: „%1…” %2 nie jest liczbą całkowitą"_s.arg(QString(100, u'7'),
-                                                                                          poczatek)},
+                                                                                         poczatek)},
         {50, u"../"_s + QString(dlugosc - 2, u'7'),
-         u"Błąd w polu 'Import Katalog zdalny': Katalog \"../%1…\" %2 musi być podkatalogiem katalogu EDI: "
-         u"nie "
-         u"może zaczynać się od dysku ani katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s
-             .arg(QString(97, u'7'), poczatek)},
+         u"Błąd w polu 'Import Katalog zdalny': Katalog \"../%1…\" %2 musi być podkatalogiem katalogu EDI: nie "
+         u"może zaczynać się od dysku ani katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s.arg(
+             QString(97, u'7'), poczatek)},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Pole);
@@ -805,20 +733,16 @@ TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)
         std::vector<int> liczniki;
         int pytan;
     } przypadki[] = {
-        {0, {2, 0, 0}, 2},               // passed over, as unattended
+        {0, {2, 0, 0}, 2},        // passed over, as unattended
         {ZignorujPytanie, {4, 0, 0}, 1}, // imported, asked once
-        {PrzerwijImport, {1, 0, 0}, 1},  // the loop ends
+        {PrzerwijImport, {1, 0, 0}, 1}, // the loop ends
     };
     for (const Przypadek& p : przypadki) {
         Baza().ExecSQL(u"delete from Kontrahent"_s);
         obsluga.Pytania.clear();
         obsluga.Odpowiedz = [&](const QString&, const QString&, int) { return p.odpowiedz; };
-        Importuj({u"# comment"_s,
-                  Rekord(u"A"_s, u"1111111111"_s),
-                  {},
-                  u"B\t2222222222\t"_s,
-                  Rekord(u"C"_s, u"3333333333"_s),
-                  u"D\t4444444444"_s});
+        Importuj({u"# comment"_s, Rekord(u"A"_s, u"1111111111"_s), {}, u"B\t2222222222\t"_s,
+                  Rekord(u"C"_s, u"3333333333"_s), u"D\t4444444444"_s});
         OczekujBezBledu();
         EXPECT_EQ(Liczniki(), p.liczniki) << p.odpowiedz;
         const QStringList pytania = obsluga.Pytania.filter(u"Liczba pól"_s);
@@ -859,22 +783,16 @@ TEST_P(ImportKontrahentow, CardsAreAppliedWithTheirDatesConflictsAndParents)
               Rekord(u"E"_s, u"5555555555"_s, {{43, u"(K5|0.000);(K6|0|0|0|1|||)"_s}})});
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{5, 0, 0}));
-    EXPECT_EQ(Powody(),
-              (QStringList{u"Błąd w polu 'waznaOd' karty klienta"_s,
-                           u"Karta klienta z kodem K4 jest w konflikcie z kartą klienta z KontrId=%1"_s.arg(
-                               Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s))}));
-    EXPECT_EQ(
-        Tekst(
-            u"select Nazwa from KontoLoj where KontrId = (select KontrId from Kontrahent where Nazwa = 'A')"_s),
-        u"Konto lojalnościowe"_s);
-    EXPECT_EQ(Tekst(u"select KodKarty || ' ' || Posiadacz from KartaLoj where KodKarty = 'K1'"_s),
-              u"K1 Jan"_s);
-    EXPECT_EQ(
-        Tekst(u"select substr(cast(WaznaDo as varchar(30)), 1, 10) from KartaLoj where KodKarty = 'K1'"_s),
-        u"2030-12-31"_s);
+    EXPECT_EQ(Powody(), (QStringList{u"Błąd w polu 'waznaOd' karty klienta"_s,
+                                     u"Karta klienta z kodem K4 jest w konflikcie z kartą klienta z KontrId=%1"_s.arg(
+                                         Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s))}));
+    EXPECT_EQ(Tekst(u"select Nazwa from KontoLoj where KontrId = (select KontrId from Kontrahent where Nazwa = 'A')"_s),
+              u"Konto lojalnościowe"_s);
+    EXPECT_EQ(Tekst(u"select KodKarty || ' ' || Posiadacz from KartaLoj where KodKarty = 'K1'"_s), u"K1 Jan"_s);
+    EXPECT_EQ(Tekst(u"select substr(cast(WaznaDo as varchar(30)), 1, 10) from KartaLoj where KodKarty = 'K1'"_s),
+              u"2030-12-31"_s);
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty in ('K2', 'K3')"_s), 0);
-    // C had no account left: none is stored; B waited for K9's account, which never came; E found D's at
-    // once.
+    // C had no account left: none is stored; B waited for K9's account, which never came; E found D's at once.
     EXPECT_EQ(Liczba(u"select count(*) from KontoLoj"_s), 4);
     EXPECT_EQ(Liczba(u"select count(*) from PowKontLoj"_s), 1);
     EXPECT_EQ(Liczba(u"select p.StareKontoId from PowKontLoj p join KontoLoj k on k.KontoId = p.NoweKontoId "
@@ -933,10 +851,9 @@ TEST_P(ImportKontrahentow, TheProgramsServicesGiveANewContractorHisCardColumnsWi
     constexpr int Rekordy = 24, WPartii = 8;
     QStringList linie;
     for (int i = 0; i < Rekordy; ++i)
-        linie << Rekord(
-            u"K%1"_s.arg(i, 2, 10, QLatin1Char('0')), QString::number(3000000000LL + i * 7919),
-            i % 3 ? std::map<int, QString>{{43, u"(-1|0.000);(C%1|0|20300101|0|%2|||)"_s.arg(i).arg(i % 5)}}
-                  : std::map<int, QString>{});
+        linie << Rekord(u"K%1"_s.arg(i, 2, 10, QLatin1Char('0')), QString::number(3000000000LL + i * 7919),
+                        i % 3 ? std::map<int, QString>{{43, u"(-1|0.000);(C%1|0|20300101|0|%2|||)"_s.arg(i).arg(i % 5)}}
+                              : std::map<int, QString>{});
     TPrzywrocPartie przywrocPartie;
     TPartiaZapisow::RekordyWPartii = WPartii;
     const QHash<QString, qint64> spis = ImportujZeSpisem(linie);
@@ -983,8 +900,7 @@ TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeave
         const int id = Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, kontrId}, {u"Aktywne"_s, aktywne}});
         Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, id}, {u"KodKarty"_s, kod}});
     };
-    const int s = Istniejacy(u"5555555555"_s), t = Istniejacy(u"6666666666"_s),
-              u = Istniejacy(u"7777777777"_s);
+    const int s = Istniejacy(u"5555555555"_s), t = Istniejacy(u"6666666666"_s), u = Istniejacy(u"7777777777"_s);
     konto(s, 1, u"111"_s);
     konto(t, 1, u"222"_s);
     konto(u, 0, u"333"_s);
@@ -999,34 +915,30 @@ TEST_P(ImportKontrahentow, ADigitCardCodeIsCheckedAgainstTheCardsAsTheBatchLeave
         if (!std::exchange(zrobione, true))
             konto(s, 1, u"888"_s);
     };
-    Importuj(
-        {Rekord(u"A"_s, u"1111111111"_s, karta(u"111"_s)), Rekord(u"B"_s, u"2222222222"_s, karta(u"444"_s)),
-         Rekord(u"C"_s, u"3333333333"_s, karta(u"444"_s)),
-         // T ends its own card: no conflict with itself, and D then finds the code free.
-         Rekord(u"T"_s, u"6666666666"_s, karta(u"222"_s, u"20200101"_s)),
-         Rekord(u"D"_s, u"4444444444"_s, karta(u"222"_s)), Rekord(u"E"_s, u"8888888888"_s, karta(u"333"_s)),
-         // B's card, stored by the batch, is G's parent at once.
-         Rekord(u"G"_s, u"1212121212"_s, {{43, u"(444|0.000);(555|0|0|0|1|||)"_s}}),
-         // The next batch.
-         Rekord(u"F"_s, u"9999999999"_s, karta(u"888"_s))});
+    Importuj({Rekord(u"A"_s, u"1111111111"_s, karta(u"111"_s)), Rekord(u"B"_s, u"2222222222"_s, karta(u"444"_s)),
+              Rekord(u"C"_s, u"3333333333"_s, karta(u"444"_s)),
+              // T ends its own card: no conflict with itself, and D then finds the code free.
+              Rekord(u"T"_s, u"6666666666"_s, karta(u"222"_s, u"20200101"_s)),
+              Rekord(u"D"_s, u"4444444444"_s, karta(u"222"_s)), Rekord(u"E"_s, u"8888888888"_s, karta(u"333"_s)),
+              // B's card, stored by the batch, is G's parent at once.
+              Rekord(u"G"_s, u"1212121212"_s, {{43, u"(444|0.000);(555|0|0|0|1|||)"_s}}),
+              // The next batch.
+              Rekord(u"F"_s, u"9999999999"_s, karta(u"888"_s))});
     TPartiaZapisow::BuforOdczytowNaSQLite = false;
     miedzyPartiami = {};
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{7, 1, 0}));
     const QString konflikt = u"Karta klienta z kodem %1 jest w konflikcie z kartą klienta z KontrId=%2"_s;
     EXPECT_EQ(Powody(), (QStringList{konflikt.arg(u"111"_s).arg(s),
-                                     konflikt.arg(u"444"_s).arg(
-                                         Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s)),
+                                     konflikt.arg(u"444"_s).arg(Liczba(u"select KontrId from Kontrahent where Nazwa = 'B'"_s)),
                                      konflikt.arg(u"888"_s).arg(s)}));
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '222' and WaznaDo is null"_s), 1);
     EXPECT_EQ(Liczba(u"select count(*) from KartaLoj where KodKarty = '333'"_s), 2);
-    // Linked as it was added: its account registered once (a parent linked after the loop registers it
-    // again).
+    // Linked as it was added: its account registered once (a parent linked after the loop registers it again).
     const int kontoG = Liczba(u"select KontoId from KartaLoj where KodKarty = '555'"_s);
     EXPECT_EQ(Liczba(u"select StareKontoId from PowKontLoj where NoweKontoId = :Id"_s, {{u"Id"_s, kontoG}}),
               Liczba(u"select KontoId from KartaLoj where KodKarty = '444'"_s));
-    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Tabela = 24 and TabId = :Id"_s, {{u"Id"_s, kontoG}}),
-              1);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana where Tabela = 24 and TabId = :Id"_s, {{u"Id"_s, kontoG}}), 1);
 }
 
 // The card check is prepared once a run: its plan must come from what the cards' tables hold by then, not
@@ -1093,9 +1005,9 @@ TEST_P(ImportKontrahentow, APayersLinksAreFoundByTheirIndex)
     if (pg)
         Baza().ExecSQL(u"set enable_seqscan = off"_s);
     QString plan;
-    auto k = Baza().GetPolaczenie().Otworz((pg ? u"explain "_s : u"explain query plan "_s) +
-                                               u"select Id from Zasob where Tabela = 1096 and Typ = 'O12'"_s,
-                                           QVariantMap{});
+    auto k = Baza().GetPolaczenie().Otworz(
+        (pg ? u"explain "_s : u"explain query plan "_s) + u"select Id from Zasob where Tabela = 1096 and Typ = 'O12'"_s,
+        QVariantMap{});
     for (QVariantList w; k->Nastepny(w);)
         for (const QVariant& v : w)
             plan += v.toString() + u'\n';
@@ -1137,8 +1049,8 @@ TEST_P(ImportKontrahentow, ARunOfUpdatesFindsTheStoredContractorsByTheirIndexes)
 
 TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
 {
-    // As the loyalty account's own save registers them: added once, changed when a card or its parent
-    // changed, nothing for an account the file repeats.
+    // As the loyalty account's own save registers them: added once, changed when a card or its parent changed,
+    // nothing for an account the file repeats.
     const auto zmiany = [&](int akcja) {
         return Liczba(u"select count(*) from Zmiana where Tabela = 24 and Akcja = :A"_s, {{u"A"_s, akcja}});
     };
@@ -1157,11 +1069,10 @@ TEST_P(ImportKontrahentow, ImportedAccountsAndCardsAreRegisteredForTheShops)
     EXPECT_EQ(Liczba(u"select TabId from Zmiana where Tabela = 24 and Akcja = 324"_s),
               Liczba(u"select KontoId from KartaLoj where KodKarty = 'K1'"_s));
     // An added account's registration names the contractor and type its row holds.
-    EXPECT_EQ(
-        Liczba(u"select count(*) from Zmiana z join KontoLoj k on k.KontoId = z.TabId "
-               "where z.Tabela = 24 and z.Akcja = 321 "
-               "and z.Tekst = cast(k.KontrId as varchar(20)) || '/' || cast(k.TypKonta as varchar(20))"_s),
-        2);
+    EXPECT_EQ(Liczba(u"select count(*) from Zmiana z join KontoLoj k on k.KontoId = z.TabId "
+                     "where z.Tabela = 24 and z.Akcja = 321 "
+                     "and z.Tekst = cast(k.KontrId as varchar(20)) || '/' || cast(k.TypKonta as varchar(20))"_s),
+              2);
 }
 
 TEST_P(ImportKontrahentow, AParentCardOfALaterRecordIsLinkedAfterTheLoop)
@@ -1201,8 +1112,7 @@ TEST_P(ImportKontrahentowSklepu, KeepsItsAccountsUnderTheReplicationOptions)
     Baza().ZapiszWartoscKonfiguracji(u"ReplKth"_s, u"ReplKartaMatka"_s, u"1"_s);
     const int id = Istniejacy(u"1111111111"_s);
     const int konto = Wstaw(u"KontoLoj"_s, {{u"KontrId"_s, id}});
-    Wstaw(u"KartaLoj"_s,
-          {{u"KontoId"_s, konto}, {u"KodKarty"_s, u"K1"_s}, {u"WaznaDo"_s, u"2030-01-01 00:00:00"_s}});
+    Wstaw(u"KartaLoj"_s, {{u"KontoId"_s, konto}, {u"KodKarty"_s, u"K1"_s}, {u"WaznaDo"_s, u"2030-01-01 00:00:00"_s}});
     Importuj({Rekord(u"Stary"_s, u"1111111111"_s, {{43, u"(K1|0.000);(K2|0|0|0|1|||)"_s}}),
               Rekord(u"Nowy"_s, u"2222222222"_s, {{43, u"(K1|0.000);(K3|0|0|0|1|||)"_s}})});
     OczekujBezBledu();
@@ -1251,7 +1161,8 @@ TEST_P(ImportKontrahentow, AFailedSaveLeavesNothingOfTheRecord)
     Istniejacy(u"1111111111"_s);
     // The payer link of the first record cannot be written.
     Baza().ExecSQL(u"alter table Zasob rename to ZasobOdlozony"_s);
-    Importuj({Rekord(u"P"_s, u"3333333333"_s, {{95, u"(1111111111)"_s}}), Rekord(u"Q"_s, u"3333333333"_s)});
+    Importuj({Rekord(u"P"_s, u"3333333333"_s, {{95, u"(1111111111)"_s}}),
+              Rekord(u"Q"_s, u"3333333333"_s)});
     OczekujBezBledu();
     // The first record's row went with its link; the second is new again.
     EXPECT_EQ(Liczniki(), (std::vector<int>{1, 0, 1}));
@@ -1261,13 +1172,12 @@ TEST_P(ImportKontrahentow, AFailedSaveLeavesNothingOfTheRecord)
     EXPECT_TRUE(Pominiete()[0].startsWith(u"3333333333 | P | "_s)) << Pominiete()[0].toStdString();
 }
 
-// A new contractor's row the database refuses inside a batch (its insert queued on the server with an id
-// taken ahead): that record alone is skipped with the database's reason, the records around it are stored.
+// A new contractor's row the database refuses inside a batch (its insert queued on the server with an id taken
+// ahead): that record alone is skipped with the database's reason, the records around it are stored.
 TEST_P(ImportKontrahentow, ANewContractorTheDatabaseRefusesIsSkippedAlone)
 {
     OdmowZapisu(u"Kontrahent"_s, u"new.Nazwa = 'P'"_s);
-    Importuj(
-        {Rekord(u"O"_s, u"3333333331"_s), Rekord(u"P"_s, u"3333333332"_s), Rekord(u"Q"_s, u"3333333333"_s)});
+    Importuj({Rekord(u"O"_s, u"3333333331"_s), Rekord(u"P"_s, u"3333333332"_s), Rekord(u"Q"_s, u"3333333333"_s)});
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where NIP like '333333333%'"_s), 2);
@@ -1370,13 +1280,12 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
         Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, 8000 + 20 * a}, {u"Tekst"_s, u"stary"_s}},
               false);
     Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, 61}, {u"Tekst"_s, u"3"_s}}, false);
-    Importuj({Rekord(
-        u"Stary"_s, u"1111111111"_s,
-        {{89, u"2;(Dom|Polna|1|2|Kraków|30-001|Kraków|||||||),(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s},
-         {98, u"1x0"_s},
-         {112, u"1"_s},
-         {51, u"../../etc"_s},
-         {50, u"przychodzace/edi"_s}})});
+    Importuj({Rekord(u"Stary"_s, u"1111111111"_s,
+                         {{89, u"2;(Dom|Polna|1|2|Kraków|30-001|Kraków|||||||),(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s},
+                          {98, u"1x0"_s},
+                          {112, u"1"_s},
+                          {51, u"../../etc"_s},
+                          {50, u"przychodzace/edi"_s}})});
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(Opis(id, 61), u"2"_s);
@@ -1388,21 +1297,19 @@ TEST_P(ImportKontrahentow, CompositeFieldsOfAddressesConsentsAndFolders)
     EXPECT_EQ(Opis(id, 3), u"przychodzace/edi"_s);
     EXPECT_EQ(Opis(id, 2), QString());
     const QStringList powody = Powody();
-    EXPECT_TRUE(powody.contains(u"Błąd w polu Opcje kontrahenta. Opcja nr: 2"_s))
-        << powody.join(u'\n').toStdString();
-    EXPECT_EQ(powody.filter(u"Błąd w polu 'Import Katalog lokalny'"_s).size(), 1)
-        << powody.join(u'\n').toStdString();
+    EXPECT_TRUE(powody.contains(u"Błąd w polu Opcje kontrahenta. Opcja nr: 2"_s)) << powody.join(u'\n').toStdString();
+    EXPECT_EQ(powody.filter(u"Błąd w polu 'Import Katalog lokalny'"_s).size(), 1) << powody.join(u'\n').toStdString();
 }
 
-// A list of addresses replaces the stored ones field by field: a stored address's field its item does not
-// carry is emptied and the addresses past the list are dropped, while the same list again, blanks around its
-// parts included, is no change.
+// A list of addresses replaces the stored ones field by field: a stored address's field its item does not carry
+// is emptied and the addresses past the list are dropped, while the same list again, blanks around its parts
+// included, is no change.
 TEST_P(ImportKontrahentow, AnAddressListReplacesTheStoredAddressesAndTheSameListIsNoChange)
 {
     const int id = Istniejacy(u"5260001246"_s);
     const QString dom = u"(Dom|Polna|1|2|Kraków|30-001|Kraków|||||||)"_s;
     const QString dwa = u"2;"_s + dom + u",(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s;
-    const std::map<int, QString> dwaZapisane = {{61, u"2"_s},       {62, u"1"_s},     {8000, u"Dom"_s},
+    const std::map<int, QString> dwaZapisane = {{61, u"2"_s},     {62, u"1"_s},     {8000, u"Dom"_s},
                                                 {8001, u"Polna"_s}, {8013, u"1"_s},   {8020, u"Biuro"_s},
                                                 {8021, u"Leśna"_s}, {8008, QString()}};
     const struct {
@@ -1416,25 +1323,12 @@ TEST_P(ImportKontrahentow, AnAddressListReplacesTheStoredAddressesAndTheSameList
         {"two addresses", dwa, {}, 1, dwaZapisane},
         {"the same list", dwa, {}, 0, dwaZapisane},
         {"blanks around its parts",
-         u"2;( Dom |Polna | 1|2|Kraków|30-001|Kraków|||||||),(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s,
-         {},
-         0,
+         u"2;( Dom |Polna | 1|2|Kraków|30-001|Kraków|||||||),(Biuro|Leśna|3||Gdańsk|80-001||||||||)"_s, {}, 0,
          dwaZapisane},
         {"a stored field the item does not carry", dwa, {{8008, u"x"_s}}, 1, dwaZapisane},
-        {"one address fewer",
-         u"1;"_s + dom,
-         {},
-         1,
-         {{61, u"1"_s},
-          {62, u"0"_s},
-          {8000, u"Dom"_s},
-          {8013, u"1"_s},
-          {8020, QString()},
-          {8021, QString()}}},
-        {"the first one's house number",
-         u"1;(Dom|Polna|5|2|Kraków|30-001|Kraków|||||||)"_s,
-         {},
-         1,
+        {"one address fewer", u"1;"_s + dom, {}, 1,
+         {{61, u"1"_s}, {62, u"0"_s}, {8000, u"Dom"_s}, {8013, u"1"_s}, {8020, QString()}, {8021, QString()}}},
+        {"the first one's house number", u"1;(Dom|Polna|5|2|Kraków|30-001|Kraków|||||||)"_s, {}, 1,
          {{61, u"1"_s}, {8000, u"Dom"_s}, {8013, u"5"_s}, {8014, u"2"_s}}},
     };
     for (const auto& krok : kroki) {
@@ -1443,8 +1337,7 @@ TEST_P(ImportKontrahentow, AnAddressListReplacesTheStoredAddressesAndTheSameList
             Wstaw(u"KontrOpis"_s, {{u"KontrId"_s, id}, {u"Znaczenie"_s, kod}, {u"Tekst"_s, tekst}}, false);
         Importuj({Rekord(u"Stary"_s, u"5260001246"_s, {{6, u"Kraków"_s}, {17, u"1"_s}, {89, krok.Adresy}})});
         OczekujBezBledu();
-        EXPECT_EQ(Liczniki(), (std::vector<int>{0, krok.Poprawieni, 0}))
-            << Powody().join(u'\n').toStdString();
+        EXPECT_EQ(Liczniki(), (std::vector<int>{0, krok.Poprawieni, 0})) << Powody().join(u'\n').toStdString();
         EXPECT_EQ(Powody(), krok.Poprawieni ? QStringList() : QStringList{u"Kontrahent bez zmian"_s});
         for (const auto& [kod, tekst] : krok.Zapisane)
             EXPECT_EQ(Opis(id, kod), tekst) << kod;
@@ -1534,9 +1427,8 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
     EXPECT_EQ(definicja(1).haslo, u"z pliku"_s);
     EXPECT_TRUE(Powody().isEmpty()) << Powody().join(u'\n').toStdString();
 
-    // An exported password in a line whose server, port, user or NIP was changed, or one bound to the user
-    // alone as older exports wrote it, is not stored: the note says why, and a changed connection keeps no
-    // password.
+    // An exported password in a line whose server, port, user or NIP was changed, or one bound to the user alone
+    // as older exports wrote it, is not stored: the note says why, and a changed connection keeps no password.
     const auto inne = [&](auto zmien) {
         TWiazanieHaslaFtp w = wiazanie;
         zmien(w);
@@ -1558,8 +1450,8 @@ TEST_P(ImportKontrahentow, AChangedFtpServerOrUserForgetsTheStoredPassword)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"z pliku"_s, wiazanie),
-                         u"ftp.stary.pl"_s, u"ewa"_s, u"2121"_s)});
+        Importuj({rekord(u"FTP.inny.pl"_s, u"jan"_s, HasloFtpDoPliku(u"z pliku"_s, wiazanie), u"ftp.stary.pl"_s,
+                         u"ewa"_s, u"2121"_s)});
         Importuj({rekord(p.serwer, u"jan"_s, p.haslo, u"ftp.stary.pl"_s, u"ewa"_s, p.port)});
         OczekujBezBledu();
         EXPECT_EQ(definicja(1).serwer, p.serwer);
@@ -1599,13 +1491,8 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
 {
     const auto rekord = [](int i, const QString& nazwa, const QString& ulica, const QString& uwagi = {}) {
         return Rekord(nazwa, QString::number(1000000000LL + qint64(i) * 7919),
-                      {{3, ulica},
-                       {4, u"30-001"_s},
-                       {6, u"Kraków"_s},
-                       {7, uwagi},
-                       {12, u"12 345 67 89"_s},
-                       {17, u"1"_s},
-                       {31, u"2,5"_s}});
+                      {{3, ulica}, {4, u"30-001"_s}, {6, u"Kraków"_s}, {7, uwagi}, {12, u"12 345 67 89"_s},
+                       {17, u"1"_s}, {31, u"2,5"_s}});
     };
     QStringList nowi;
     for (int i = 0; i < 40; ++i)
@@ -1641,8 +1528,7 @@ TEST_P(ImportKontrahentow, BatchedRunStoresWhatOneRecordAtATimeStores)
             wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &druga->Baza());
         }
         PorownajZPojedynczym(druga->Baza(), *wykazy, ktory);
-        for (const char* tabela :
-             {"Kontrahent", "KontrOpis", "Osoba", "KontoBankoweKontr", "Zasob", "Zmiana"})
+        for (const char* tabela : {"Kontrahent", "KontrOpis", "Osoba", "KontoBankoweKontr", "Zasob", "Zmiana"})
             EXPECT_EQ(WierszeTabeli(druga->Baza(), QString::fromLatin1(tabela)),
                       WierszeTabeli(Baza(), QString::fromLatin1(tabela)))
                 << tabela << ", " << ktory;
@@ -1800,9 +1686,8 @@ TEST_P(ImportKontrahentow, ANewPersonsEventsGoWithTheBatchUnderKeysOfTheUsualFor
 {
     const int t1 = Wstaw(u"TypOs"_s, {{u"Nazwa"_s, u"Klient detaliczny"_s}});
     const int t2 = Wstaw(u"TypOs"_s, {{u"Nazwa"_s, u"Pracownik firmy"_s}});
-    const int stary =
-        Wstaw(u"Kontrahent"_s,
-              {{u"Nazwa"_s, u"Stary"_s}, {u"NIP"_s, u"1111111111"_s}, {u"Osoba"_s, 1}, {u"Odbiorca"_s, 1}});
+    const int stary = Wstaw(u"Kontrahent"_s, {{u"Nazwa"_s, u"Stary"_s}, {u"NIP"_s, u"1111111111"_s},
+                                              {u"Osoba"_s, 1}, {u"Odbiorca"_s, 1}});
     constexpr int Nowi = 30, WPartii = 10;
     QStringList linie;
     for (int i = 0; i < Nowi; ++i)
@@ -1827,8 +1712,7 @@ TEST_P(ImportKontrahentow, ANewPersonsEventsGoWithTheBatchUnderKeysOfTheUsualFor
     const auto kursor = Baza().GetPolaczenie().Otworz(
         u"select KontrId, Kiedy, Akcja, coalesce(TypOsId, -1) from ZdarzOs order by KontrId, Kiedy"_s);
     for (QVariantList w; kursor->Nastepny(w);)
-        zdarzenia[w.value(0).toInt()].push_back(
-            {w.value(1).toString(), w.value(2).toInt(), w.value(3).toInt()});
+        zdarzenia[w.value(0).toInt()].push_back({w.value(1).toString(), w.value(2).toInt(), w.value(3).toInt()});
     ASSERT_EQ(zdarzenia.size(), size_t(Nowi + 1));
     for (const auto& [kontrId, lista] : zdarzenia) {
         SCOPED_TRACE(kontrId);
@@ -1836,8 +1720,7 @@ TEST_P(ImportKontrahentow, ANewPersonsEventsGoWithTheBatchUnderKeysOfTheUsualFor
         for (size_t i = 0; i < lista.size(); ++i) {
             const QString& k = lista[i].Kiedy;
             ASSERT_EQ(k.size(), 20) << k.toStdString();
-            EXPECT_TRUE(std::all_of(k.cbegin(), k.cend(), [](QChar c) { return c.isDigit(); }))
-                << k.toStdString();
+            EXPECT_TRUE(std::all_of(k.cbegin(), k.cend(), [](QChar c) { return c.isDigit(); })) << k.toStdString();
             EXPECT_EQ(k.mid(16), u"0000"_s) << k.toStdString();
             int wSekundzie = 0;
             for (size_t j = 0; j < i; ++j)
@@ -1916,8 +1799,7 @@ TEST_P(ImportKontrahentow, AContractorAnotherProgramHoldsSkipsOnlyItsRecord)
     inny->WycofTransakcji();
     OczekujBezBledu();
     EXPECT_EQ(Liczniki(), (std::vector<int>{0, 1, 1}));
-    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, pierwszy}}),
-              u"Pierwszy"_s);
+    EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, pierwszy}}), u"Pierwszy"_s);
     EXPECT_EQ(Tekst(u"select Nazwa from Kontrahent where KontrId = :Id"_s, {{u"Id"_s, drugi}}), u"Stary"_s);
     ASSERT_EQ(Pominiete().size(), 1);
     EXPECT_TRUE(Pominiete()[0].startsWith(u"2222222222 | Drugi | "_s)) << Pominiete()[0].toStdString();

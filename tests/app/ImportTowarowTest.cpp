@@ -29,40 +29,42 @@ using namespace ImportTowarowTest_detail;
 // A price of 20 MB that is no number, and a code of 20 MB that is no code, are noted by their start and
 // their length, in the log and in the skipped-records file alike, which take a short line of them; and the
 // run holds no more copies of the price than reading it takes (a code goes to the server's batch look-ups
-// too).
+// too). A producer's NIP no contractor has, and a whole number, are noted so as well.
 TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
 {
-    const qsizetype dlugosc = 20 << 20;
-    const QString dlugie = QString(dlugosc, u'7') + u'x';
     const struct {
         int Pole;
-        QStringList Wiersze;
+        QString Wiersz;
+        qsizetype Dlugosc = 20 << 20;
+        QString Kod = u"100001"_s;
+        QString Nazwa = u"Chleb"_s;
     } przypadki[] = {
         {20,
-         {u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
-          u"liczbą"_s}},
-        {0,
-         {u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
-          u"(początek wartości o długości %2 znaków)"_s}},
-        // A whole number; the goods item the first case stored stays as it is.
+         u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+         u"liczbą"_s},
+        {0, u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
+            u"(początek "
+            u"wartości o długości %2 znaków)"_s},
+        // A goods item of its own: the first case stores 100001 and its name.
+        {33, u"100003 | Bułka | Brak kontrahenta z NIPem %1… (początek wartości o długości %2 znaków)"_s, 300,
+         u"100003"_s, u"Bułka"_s},
+        // A whole number.
         {24,
-         {u"100001 | Chleb | Pole 024 „Stawka VAT”: „%1…” (początek wartości o długości %2 znaków) nie jest "
-          u"liczbą całkowitą"_s,
-          u"100001 | Chleb | Bez zmian"_s}},
+         u"100004 | Rogal | Pole 024 „Stawka VAT”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+         u"liczbą całkowitą"_s,
+         20 << 20, u"100004"_s, u"Rogal"_s},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Pole);
-        std::map<int, QString> pola{{0, u"100001"_s}, {1, u"Chleb"_s}};
-        pola[p.Pole] = dlugie;
+        const qsizetype dlugosc = p.Dlugosc;
+        std::map<int, QString> pola{{0, p.Kod}, {1, p.Nazwa}};
+        pola[p.Pole] = QString(dlugosc, u'7') + u'x';
         ZapiszBajty(katalog.filePath(u"import.txt"_s), (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());
         opcje.BiezacyPlType = 7;
         const TSzczytPamieci szczyt;
         Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
         const qint64 pamiec = szczyt.PonadPoczatek();
-        QStringList wiersze;
-        for (const QString& w : p.Wiersze)
-            wiersze << (w.contains(u"%1"_s) ? w.arg(QString(100, u'7')).arg(dlugosc + 1) : w);
-        EXPECT_EQ(Pominiete(), wiersze);
+        EXPECT_EQ(Pominiete(), QStringList{p.Wiersz.arg(QString(100, u'7')).arg(dlugosc + 1)});
         EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
         if (p.Pole == 20)
             EXPECT_LT(pamiec, 200);
