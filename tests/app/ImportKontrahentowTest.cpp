@@ -694,22 +694,36 @@ TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberIsNoted)
 
 // A field of 20 MB the import refuses is noted by its start and its length, in the log and in the
 // skipped-records file alike, which take a short line of it; and the run holds no more copies of it than
-// reading it takes.
+// reading it takes. A number, and a connection's folder that leads out of the EDI folder.
 TEST_P(ImportKontrahentow, ARefusedLongFieldIsNotedByItsStartAndLength)
 {
     const qsizetype dlugosc = 20 << 20;
-    const QByteArray plik =
-        (Rekord(u"A"_s, u"1111111111"_s, {{32, QString(dlugosc, u'7') + u'x'}}) + u"\r\n"_s).toUtf8();
-    const TSzczytPamieci szczyt;
-    ImportujBajty(plik, 7);
-    OczekujBezBledu();
-    const qint64 pamiec = szczyt.PonadPoczatek();
-    EXPECT_EQ(Powody(),
-              QStringList{u"Pole 032 „Forma płatności dostawcy”: „%1…” (początek wartości o długości %2 "
-                          u"znaków) nie jest liczbą całkowitą"_s.arg(QString(100, u'7'))
-                              .arg(dlugosc + 1)});
-    EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
-    EXPECT_LT(pamiec, 200);
+    const QString poczatek = u"(początek wartości o długości %1 znaków)"_s.arg(dlugosc + 1);
+    const struct {
+        int Pole;
+        QString Wartosc;
+        QString Powod;
+    } przypadki[] = {
+        {32, QString(dlugosc, u'7') + u'x',
+         u"Pole 032 „Forma płatności dostawcy”: „%1…” %2 nie jest liczbą całkowitą"_s.arg(QString(100, u'7'),
+                                                                                         poczatek)},
+        {50, u"../"_s + QString(dlugosc - 2, u'7'),
+         u"Błąd w polu 'Import Katalog zdalny': Katalog \"../%1…\" %2 musi być podkatalogiem katalogu EDI: nie "
+         u"może zaczynać się od dysku ani katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s.arg(
+             QString(97, u'7'), poczatek)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Pole);
+        Baza().ExecSQL(u"delete from Kontrahent"_s);
+        const QByteArray plik = (Rekord(u"A"_s, u"1111111111"_s, {{p.Pole, p.Wartosc}}) + u"\r\n"_s).toUtf8();
+        const TSzczytPamieci szczyt;
+        ImportujBajty(plik, 7);
+        OczekujBezBledu();
+        const qint64 pamiec = szczyt.PonadPoczatek();
+        EXPECT_EQ(Powody(), QStringList{p.Powod});
+        EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
+        EXPECT_LT(pamiec, 200);
+    }
 }
 
 TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)

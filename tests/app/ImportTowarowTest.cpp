@@ -29,7 +29,7 @@ using namespace ImportTowarowTest_detail;
 // A price of 20 MB that is no number, and a code of 20 MB that is no code, are noted by their start and
 // their length, in the log and in the skipped-records file alike, which take a short line of them; and the
 // run holds no more copies of the price than reading it takes (a code goes to the server's batch look-ups
-// too). A producer's NIP no contractor has is noted so as well.
+// too). A producer's NIP no contractor has, and a whole number, are noted so as well.
 TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
 {
     const struct {
@@ -48,6 +48,11 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
         // A goods item of its own: the first case stores 100001 and its name.
         {33, u"100003 | Bułka | Brak kontrahenta z NIPem %1… (początek wartości o długości %2 znaków)"_s, 300,
          u"100003"_s, u"Bułka"_s},
+        // A whole number.
+        {24,
+         u"100004 | Rogal | Pole 024 „Stawka VAT”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+         u"liczbą całkowitą"_s,
+         20 << 20, u"100004"_s, u"Rogal"_s},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Pole);

@@ -59,9 +59,11 @@ QStringList Towary()
                {16, u"2"_s},
                {17, u"3"_s},
                {18, u"8"_s},
-               {19, u"10"_s},
+               // Prices above a thousand as a spreadsheet or a window writes them, grouped: the export writes
+               // them plain, with the system's decimal separator.
+               {19, u"1 234,5"_s},
                {20, u"9,5"_s},
-               {21, u"11"_s},
+               {21, u"2\u00A0345"_s},
                {22, u"12,345"_s},
                {23, u"0"_s},
                {24, u"2300"_s},
@@ -184,7 +186,7 @@ QStringList Kontrahenci()
                {35, u"2"_s},
                {36, u"2"_s},
                {37, u"21"_s},
-               {38, u"1500"_s},
+               {38, u"12 500,5"_s},
                {39, u"7"_s},
                {40, u"1"_s},
                {41, u"1"_s},
@@ -401,9 +403,12 @@ void ObiegDanych::ObiegPrzezSwiezaBaze(const QLocale& system, std::optional<QLoc
     // The first database as an import of the seed files leaves it.
     const TQorAktual::TLiczniki towary = Importuj(Baza(), Wykazy(), TQorAktual::RekordTowaru, Plik(Towary()));
     ASSERT_EQ(towary.DodaneTowary, 2) << obsluga.Linie().join(u'\n').toStdString();
+    // The grouped amounts read as the amounts they show.
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where CenaDet = 1234.5 and CenaNoc = 2345"_s), 1);
     const TQorAktual::TLiczniki kontrahenci =
         Importuj(Baza(), Wykazy(), RekordKontrahenta, Plik(Kontrahenci()));
     ASSERT_EQ(kontrahenci.DodaniKontrahenci, 2) << obsluga.Linie().join(u'\n').toStdString();
+    EXPECT_EQ(Liczba(u"select count(*) from Kontrahent where MaxKredyt = 12500.5"_s), 1);
 
     const QByteArray plikTowarow = Eksportuj(TQorAktual::RekordTowaru);
     const QByteArray plikKontrahentow = Eksportuj(RekordKontrahenta);

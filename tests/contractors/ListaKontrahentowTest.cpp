@@ -400,6 +400,10 @@ TEST_P(ListaKontrahentowTest, ContextFiltersOnColumnsCardsCountriesAndDescriptio
     Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('DE', 'Niemcy')"_s);
     Baza().ExecSQL(u"update Kontrahent set KontrKrajId = :Kraj where KontrId = :K"_s,
                    {{u"Kraj"_s, Baza().PobierzAutoId()}, {u"K"_s, Producent}});
+    // The shop's own country, which only its shop row names.
+    Baza().ExecSQL(u"insert into Kraj (Kod, Nazwa) values ('CZ', 'Czechy')"_s);
+    Baza().ExecSQL(u"update Sklep set KrajId = :Kraj where SklepId = :K"_s,
+                   {{u"Kraj"_s, Baza().PobierzAutoId()}, {u"K"_s, Sklep}});
     Baza().ExecSQL(u"insert into KontoLoj (KontrId, Aktywne) values (:K, 1)"_s, {{u"K"_s, Odbiorca}});
     Baza().ExecSQL(u"insert into KartaLoj (KontoId, KodKarty) values (:Konto, '0004711')"_s,
                    {{u"Konto"_s, Baza().PobierzAutoId()}});
@@ -427,6 +431,7 @@ TEST_P(ListaKontrahentowTest, ContextFiltersOnColumnsCardsCountriesAndDescriptio
         {u"Nazwa"_s, u"_"_s, {}},
         {u"Gmina"_s, u"WÓL"_s, {Dostawca}},
         {u"KontrNazwaKraju"_s, u"niem"_s, {Producent}},
+        {u"NazwaKraju"_s, u"CZECH"_s, {Sklep}},
         // Only a card of an active loyalty account counts.
         {u"KodKarty"_s, u"00047"_s, {Odbiorca}},
         {u"Nazwa"_s, u"x'; drop table Kontrahent; --"_s, {}},

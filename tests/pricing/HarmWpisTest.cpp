@@ -31,13 +31,13 @@ void HarmWpisTest::TearDown()
     BazaTest::TearDown();
 }
 
-TDmQORWDWykazy& HarmWpisTest::Wykazy(bool centrala, int numerSklepu)
+TDmQORWDWykazy& HarmWpisTest::Wykazy(bool centrala, int numerSklepu, TQORListaSterownikow* sterowniki)
 {
     FWykazy.reset();
     Ustawienia::Instalacji()->setValue(u"Instalacja/CentralaSieci"_s, centrala);
     // A shop's number counts only within the chain's number of shops.
     Ustawienia::Instalacji()->setValue(u"Instalacja/LiczbaSklepowSieci"_s, 20);
-    FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    FWykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, sterowniki, &Baza());
     FWykazy->WczytajWszystkieGrupy();
     if (numerSklepu > 0)
         FWykazy->PodajParametr(397)->SetValue(QString::number(numerSklepu));

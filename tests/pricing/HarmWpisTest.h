@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <utility>
 
+class TQORListaSterownikow;
+
 // A database with goods, shops and the configuration module, on which schedule entries are made.
 class HarmWpisTest : public BazaTest
 {
@@ -18,7 +20,9 @@ protected:
     void TearDown() override;
 
     // The configuration module again, after the role or a parameter changed; records made before keep theirs.
-    TDmQORWDWykazy& Wykazy(bool centrala = false, int numerSklepu = 0);
+    // With drivers (the program's built-in ones), EDI imports can run.
+    TDmQORWDWykazy& Wykazy(bool centrala = false, int numerSklepu = 0,
+                           TQORListaSterownikow* sterowniki = nullptr);
     TDmQORWDBase::TModul<TDmQORHarmWpis> Wpis();
     int Towar(const QString& nazwa, int stawka = 2300, double cenaDet = 10, double cenaEw = 6);
     void Sklep(int id);

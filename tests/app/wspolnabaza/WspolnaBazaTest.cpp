@@ -1,15 +1,18 @@
+#include "app/DziennikPracy.h"
 #include "app/KodyWyjscia.h"
 #include "app/ui/RejestracjaProgramu.h"
 #include "app/ui/frm_main.h"
 #include "app/ui/frm_progress.h"
 #include "goods/ui/FmQORFormularzTowaru.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/framework/OknaTestowe.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/DomUzytkownika.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ZamkiSQLite.h"
 
@@ -21,6 +24,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -98,21 +102,23 @@ protected:
         QDir::setCurrent(FPoprzedniKatalog);
     }
 
-    Tfrm_main& Uruchom()
+    // The window of the program in the database's folder, or one whose start chose `katalogProgramu` for it.
+    Tfrm_main& Uruchom(const QString& katalogProgramu = {})
     {
         TQORBazaDanych::UstawOknoLogowania([this](TQORBazaDanych& baza, const QString&, const QString&) {
             baza.Zaloguj(Baza, TestDatabase::Uzytkownik(), TestDatabase::Haslo());
         });
-        FOkno = std::make_unique<Tfrm_main>(QStringList(), Katalog);
+        FOkno =
+            std::make_unique<Tfrm_main>(QStringList(), katalogProgramu.isEmpty() ? Katalog : katalogProgramu);
         FOkno->show();
         QCoreApplication::processEvents();
         return *FOkno;
     }
 
     // The window set for the goods files of PlikTowarow: code, name, assortment and unit, ";" between them.
-    Tfrm_main& UruchomDlaTowarow()
+    Tfrm_main& UruchomDlaTowarow(const QString& katalogProgramu = {})
     {
-        Tfrm_main& o = Uruchom();
+        Tfrm_main& o = Uruchom(katalogProgramu);
         o.TypPlikuTow = 1;
         o.SeparatorTow = u";"_s;
         o.MapaPolTow = {u"000"_s, u"001"_s, u"025"_s, u"027"_s};
@@ -180,6 +186,28 @@ protected:
         proces.start(program.isEmpty() ? Program : program, {u"-cpar=\"Baza=%1;Id=%2;TypAkcji=IMPKON;Plik=%3\""_s.arg(
                                   Baza, TestDatabase::Uzytkownik(), plik)});
         ASSERT_TRUE(proces.waitForStarted());
+    }
+
+    // The window's import is under way once it has stored goods beyond `towaryPrzed`: then `start` runs, once,
+    // unless `uruchomiony` is set already. It has ended once its progress window offers "Zamknij", told by the
+    // one that closes it, so that no closing goes unseen: `kontrahenciPoOknie` is the contractors stored then.
+    void PodczasImportuOkna(QTimer& straz, bool& uruchomiony, int& kontrahenciPoOknie, int towaryPrzed,
+                            const std::function<void()>& start)
+    {
+        FPrzedZamknieciem = [this, &kontrahenciPoOknie] {
+            if (kontrahenciPoOknie < 0)
+                kontrahenciPoOknie = Liczba(u"Kontrahent"_s);
+        };
+        QObject::connect(&straz, &QTimer::timeout, [this, &uruchomiony, towaryPrzed, start] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* postep = dynamic_cast<Tfrm_progress*>(w);
+                    postep != nullptr && postep->isVisible() && postep->button->text() != u"Zamknij"_s &&
+                    !uruchomiony && Liczba(u"Towar"_s) > towaryPrzed) {
+                    uruchomiony = true;
+                    start();
+                }
+        });
+        straz.start(100);
     }
 
     // Files of one series hold other goods and contractors than another series's.
@@ -297,24 +325,10 @@ TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSi
         int towaryPoPlaniscie = -1;
         int kontrahenciPoOknie = -1;
         QObject::connect(&planista, &QProcess::finished, [&] { towaryPoPlaniscie = Liczba(u"Towar"_s); });
-        // The window's import is under way once it has stored goods; it has ended once its progress window
-        // offers "Zamknij", told by the one that closes it, so that no closing goes unseen.
         bool uruchomiony = planistaPierwszy;
-        FPrzedZamknieciem = [&] {
-            if (kontrahenciPoOknie < 0)
-                kontrahenciPoOknie = Liczba(u"Kontrahent"_s);
-        };
         QTimer straz;
-        QObject::connect(&straz, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* postep = dynamic_cast<Tfrm_progress*>(w); postep != nullptr && postep->isVisible()) {
-                    if (postep->button->text() != u"Zamknij"_s && !uruchomiony && Liczba(u"Towar"_s) > towaryPrzed) {
-                        uruchomiony = true;
-                        StartPlanisty(planista, kontrahenci);
-                    }
-                }
-        });
-        straz.start(100);
+        PodczasImportuOkna(straz, uruchomiony, kontrahenciPoOknie, towaryPrzed,
+                           [&] { StartPlanisty(planista, kontrahenci); });
         bool obaTrwaja = !planistaPierwszy;
         if (planistaPierwszy)
             StartPlanisty(planista, kontrahenci);
@@ -341,6 +355,65 @@ TEST_F(WspolnaBaza, AGoodsImportInTheWindowAndTheSchedulersContractorImportRunSi
     }
     Nienaruszona();
     PoKroku("both runs", wal);
+}
+
+// The installed program of a user whose ~/.local and ~/.config are links of his own to folders of his own
+// (as dotfile managers make them): the clerk's window imports goods while the scheduler's unattended run
+// imports contractors, both keeping their run log in the one data folder the link leads to. Both runs go
+// through whole, the log holds each run's lines whole, one a line, and nothing goes beside the program.
+TEST_F(WspolnaBaza, TheWindowAndTheSchedulersRunShareAUsersLinkedFoldersAtOnce)
+{
+    // The program as installed, which keeps what it writes for its user in the user's data folder.
+    ASSERT_TRUE(TDomUzytkownika::Zapisz(
+        QDir(Katalog).filePath(QLatin1String(TKatalogPracy::ZnacznikInstalacji)), {}));
+    TDomUzytkownika dom;
+    const QString kropki = QFileInfo(dom.Dom()).path() + u"/kropki"_s;
+    ASSERT_TRUE(QDir(dom.Dom() + u"/.local"_s).removeRecursively() &&
+                QDir(dom.Dom() + u"/.config"_s).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(kropki + u"/local"_s) && QDir().mkpath(kropki + u"/config"_s));
+    ASSERT_TRUE(QFile::link(kropki + u"/local"_s, dom.Dom() + u"/.local"_s));
+    ASSERT_TRUE(QFile::link(kropki + u"/config"_s, dom.Dom() + u"/.config"_s));
+    // The data folder is named after the program, as its start names it.
+    const QString nazwa = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"Trelvo"_s);
+    const QString dane = kropki + u"/local/share/Trelvo"_s;
+
+    // The folder the program's start chooses for an installed program there.
+    UruchomDlaTowarow(TDziennikPracy::KatalogDomyslny(Katalog));
+    const QString towary = PlikTowarow(u"TOWARY_D.txt"_s, 10000);
+    const QString kontrahenci = PlikKontrahentow(u"KONTR_D.txt"_s, 3000);
+    const int towaryPrzed = Liczba(u"Towar"_s);
+    const int kontrahenciPrzed = Liczba(u"Kontrahent"_s);
+    // The scheduler's run starts once the window's import has stored goods; what the run stored by the time
+    // the window's import ends shows the two at once.
+    QProcess planista;
+    bool uruchomiony = false;
+    int kontrahenciPoOknie = -1;
+    QTimer straz;
+    PodczasImportuOkna(straz, uruchomiony, kontrahenciPoOknie, towaryPrzed,
+                       [&] { StartPlanisty(planista, kontrahenci); });
+    Odpowiedz(QFileInfo(towary).fileName());
+    Klawisz(0, Qt::Key_F2);
+    ASSERT_TRUE(planista.state() == QProcess::NotRunning || planista.waitForFinished(600000));
+    straz.stop();
+    FPrzedZamknieciem = {};
+    FOkno.reset();
+    QCoreApplication::setApplicationName(nazwa);
+
+    ASSERT_TRUE(uruchomiony) << "the window's import stored nothing while it ran";
+    EXPECT_GT(kontrahenciPoOknie, kontrahenciPrzed) << "the unattended run waited for the window's import";
+    EXPECT_EQ(planista.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(planista.exitCode(), KodSukces);
+    EXPECT_EQ(Liczba(u"Towar"_s), towaryPrzed + 10000);
+    EXPECT_EQ(Liczba(u"Kontrahent"_s), kontrahenciPrzed + 3000);
+    const QStringList linie = QString::fromUtf8(TDomUzytkownika::Tresc(dane + u"/Trelvop_Log.txt"_s))
+                                  .split(u"\r\n"_s, Qt::SkipEmptyParts);
+    EXPECT_EQ(linie.filter(u"Aktualizację zakończono"_s).size(), 2) << linie.join(u'\n').toStdString();
+    static const QRegularExpression wiersz(u"^\\d\\d:\\d\\d:\\d\\d\\t[^\\r\\n]*$"_s);
+    for (const QString& l : linie)
+        EXPECT_TRUE(wiersz.match(l).hasMatch()) << l.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(Katalog).filePath(u"Trelvop_Log.txt"_s)));
+    Nienaruszona();
 }
 
 // While a question of the window's import waits for the clerk (a box of the run, the goods card of a record
