@@ -404,7 +404,7 @@ TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsAllTheWhileCostTheImpor
         linia = pola.join(u'\t');
     }
     std::atomic<bool> koniec{false};
-    int zapisane = 0;
+    std::atomic<int> zapisane{0};
     QStringList bledy;
     std::thread inny([&] {
         const auto baza = Db().NowePolaczenie();
@@ -423,6 +423,10 @@ TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsAllTheWhileCostTheImpor
         }
     });
     Importuj(linie);
+    // On the embedded engine the batch holds the write lock to its end, so the other program may not have
+    // stored one article yet when the import is done: let it store one before it stops.
+    for (int i = 0; zapisane == 0 && bledy.isEmpty() && i < 10000; ++i)
+        QThread::usleep(1000);
     koniec = true;
     inny.join();
 
@@ -434,7 +438,7 @@ TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsAllTheWhileCostTheImpor
               Ile);
     EXPECT_EQ(Jako(bledy), "");
     EXPECT_GT(zapisane, 0);
-    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), zapisane);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), zapisane.load());
     EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"ArtNazwa"_s), QString());
 }
 
