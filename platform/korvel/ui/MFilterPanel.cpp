@@ -2,7 +2,6 @@
 
 #include <QTimer>
 #include <QToolButton>
-#include <utility>
 
 namespace MFilterPanel_detail
 {
@@ -22,10 +21,11 @@ QToolButton* TMFilterPanel::GetCloseButton(int index) const
 
 void TMFilterPanel::AdjustFilterButtons()
 {
-    // Out of the lists before they go, so that nothing asked meanwhile finds a button being deleted.
-    qDeleteAll(std::exchange(FButtons, {}));
-    qDeleteAll(std::exchange(FCloseButtons, {}));
-    for (int n = 0; OnGetFilterInfo; ++n) {
+    // A filter's buttons are kept while it is there, their texts brought up to date: the window refits the
+    // panel each time its busy lock is released, also while it walks its controls, which then meets no
+    // button deleted under it. Only the buttons past the last filter go.
+    int n = 0;
+    for (; OnGetFilterInfo; ++n) {
         bool jest = false;
         QString skrot;
         QString kolumny;
@@ -33,30 +33,40 @@ void TMFilterPanel::AdjustFilterButtons()
         OnGetFilterInfo(n, jest, skrot, kolumny, podpowiedz);
         if (!jest)
             break;
-        auto* przycisk = new QToolButton(this);
-        przycisk->setObjectName(QStringLiteral("Filtr%1").arg(n));
-        przycisk->setText(kolumny.isEmpty() ? skrot
-                                            : skrot + QStringLiteral(" [") + kolumny + QLatin1Char(']'));
-        przycisk->setToolTip(podpowiedz);
-        przycisk->setFocusPolicy(Qt::NoFocus);
-        przycisk->setFixedHeight(MFilterPanel_detail::WysokoscPrzycisku);
-        auto* zamknij = new QToolButton(this);
-        zamknij->setObjectName(QStringLiteral("ZamknijFiltr%1").arg(n));
-        zamknij->setText(QStringLiteral("×"));
-        zamknij->setToolTip(FCloseHint);
-        zamknij->setFocusPolicy(Qt::NoFocus);
-        zamknij->setAutoRaise(true);
-        zamknij->setFixedSize(MFilterPanel_detail::WysokoscPrzycisku, MFilterPanel_detail::WysokoscPrzycisku);
-        // The click may remove the filter and rebuild the buttons: it runs after the button's own event.
-        connect(przycisk, &QToolButton::clicked, this,
-                [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, false); }); });
-        connect(zamknij, &QToolButton::clicked, this,
-                [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, true); }); });
-        przycisk->show();
-        zamknij->show();
-        FButtons.append(przycisk);
-        FCloseButtons.append(zamknij);
+        if (n == FButtons.size()) {
+            auto* przycisk = new QToolButton(this);
+            przycisk->setObjectName(QStringLiteral("Filtr%1").arg(n));
+            przycisk->setFocusPolicy(Qt::NoFocus);
+            przycisk->setFixedHeight(MFilterPanel_detail::WysokoscPrzycisku);
+            auto* zamknij = new QToolButton(this);
+            zamknij->setObjectName(QStringLiteral("ZamknijFiltr%1").arg(n));
+            zamknij->setText(QStringLiteral("×"));
+            zamknij->setFocusPolicy(Qt::NoFocus);
+            zamknij->setAutoRaise(true);
+            zamknij->setFixedSize(MFilterPanel_detail::WysokoscPrzycisku,
+                                  MFilterPanel_detail::WysokoscPrzycisku);
+            // The click may remove the filter and rebuild the buttons: it runs after the button's own event.
+            connect(przycisk, &QToolButton::clicked, this,
+                    [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, false); }); });
+            connect(zamknij, &QToolButton::clicked, this,
+                    [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, true); }); });
+            przycisk->show();
+            zamknij->show();
+            FButtons.append(przycisk);
+            FCloseButtons.append(zamknij);
+        }
+        FButtons[n]->setText(kolumny.isEmpty() ? skrot
+                                               : skrot + QStringLiteral(" [") + kolumny + QLatin1Char(']'));
+        FButtons[n]->setToolTip(podpowiedz);
+        FCloseButtons[n]->setToolTip(FCloseHint);
     }
+    // Out of the lists before they go, so that nothing asked meanwhile finds a button being deleted.
+    const QList<QToolButton*> przyciski = FButtons.mid(n);
+    const QList<QToolButton*> zamkniecia = FCloseButtons.mid(n);
+    FButtons.resize(n);
+    FCloseButtons.resize(n);
+    qDeleteAll(przyciski);
+    qDeleteAll(zamkniecia);
     Rozmiesc();
 }
 
