@@ -277,6 +277,10 @@ TFmQORWykazTowarow::TFmQORWykazTowarow(QWidget* owner, TDmQORListaElementow* lis
 TFmQORWykazTowarow::~TFmQORWykazTowarow()
 {
     TmZmianaAs->stop();
+    // The list outlives the window (a card keeps its chooser's): it must not keep pointing at the window's
+    // spreadsheet filter.
+    if (PodajListeTowarow()->TylkoTowary == &FTowaryZPliku)
+        PodajListeTowarow()->TylkoTowary = nullptr;
     FMagazyn.reset();
     FProducent.reset();
     FDostawca.reset();

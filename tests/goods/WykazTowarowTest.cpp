@@ -1575,6 +1575,15 @@ TEST_P(WykazTowarowTest, TheSpreadsheetFilterLimitsTheListToTheGoodsFoundAndAFai
     OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(FLista->TylkoTowary, nullptr);
     EXPECT_EQ(okno->GrDane->model()->rowCount(), 3);
+
+    // The filter is the window's: the list its caller keeps shows every goods item when shown again.
+    znalezione.Add(a);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 1);
+    okno.reset();
+    EXPECT_EQ(FLista->TylkoTowary, nullptr);
+    okno = Okno(W());
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 3);
 }
 
 // The tree keeps the width the user left it at: the reopened window shows it as stored.
