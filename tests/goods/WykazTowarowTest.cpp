@@ -725,6 +725,9 @@ TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
     EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 0...");
     if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
         okno->grab().save(QDir::temp().filePath(u"wykaz_po_akcji.png"_s));
+    // The list outlives the window: it no longer names it as the one to refresh.
+    okno.reset();
+    EXPECT_EQ(l.OknoAkcjiGrupowej, nullptr);
 }
 
 // A group change that fails after some of its batches were written still leaves the window showing what
