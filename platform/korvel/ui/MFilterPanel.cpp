@@ -7,6 +7,9 @@ namespace MFilterPanel_detail
 {
 constexpr int Odstep = 3;
 constexpr int WysokoscPrzycisku = 22;
+// A filter button's whole summary and its hint, kept on the button.
+constexpr const char* Tekst = "TekstFiltra";
+constexpr const char* Podpowiedz = "PodpowiedzFiltra";
 } // namespace MFilterPanel_detail
 
 TMFilterPanel::TMFilterPanel(QWidget* parent, const QString& name) : QWidget(parent)
@@ -50,14 +53,13 @@ void TMFilterPanel::AdjustFilterButtons()
                     [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, false); }); });
             connect(zamknij, &QToolButton::clicked, this,
                     [this, n] { QTimer::singleShot(0, this, [this, n] { Klik(n, true); }); });
-            przycisk->show();
-            zamknij->show();
             FButtons.append(przycisk);
             FCloseButtons.append(zamknij);
         }
-        FButtons[n]->setText(kolumny.isEmpty() ? skrot
-                                               : skrot + QStringLiteral(" [") + kolumny + QLatin1Char(']'));
-        FButtons[n]->setToolTip(podpowiedz);
+        FButtons[n]->setProperty(MFilterPanel_detail::Tekst,
+                                 kolumny.isEmpty() ? skrot
+                                                   : skrot + QStringLiteral(" [") + kolumny + QLatin1Char(']'));
+        FButtons[n]->setProperty(MFilterPanel_detail::Podpowiedz, podpowiedz);
         FCloseButtons[n]->setToolTip(FCloseHint);
     }
     // Out of the lists before they go, so that nothing asked meanwhile finds a button being deleted.
@@ -82,15 +84,32 @@ void TMFilterPanel::Rozmiesc()
     const int szerokosc = std::max(width(), 100);
     int x = Odstep;
     int y = Odstep;
+    const int dostepna = szerokosc - 2 * Odstep - WysokoscPrzycisku;
     for (int i = 0; i < FButtons.size(); ++i) {
         QToolButton* p = FButtons.at(i);
-        const int w = std::min(p->sizeHint().width(), szerokosc - 2 * Odstep - WysokoscPrzycisku);
+        // A summary wider than the panel (a long text searched for) ends in an ellipsis; the hint holds the
+        // whole of it.
+        const QString tekst = p->property(Tekst).toString();
+        const QString podpowiedz = p->property(Podpowiedz).toString();
+        p->setText(tekst);
+        p->setToolTip(podpowiedz);
+        if (p->sizeHint().width() > dostepna) {
+            const int margines = p->sizeHint().width() - p->fontMetrics().horizontalAdvance(tekst);
+            p->setText(p->fontMetrics().elidedText(tekst, Qt::ElideRight, std::max(0, dostepna - margines)));
+            p->setToolTip(podpowiedz.isEmpty() ? tekst : tekst + QLatin1Char('\n') + podpowiedz);
+        }
+        const int w = std::min(p->sizeHint().width(), dostepna);
         if (x > Odstep && x + w + WysokoscPrzycisku > szerokosc - Odstep) {
             x = Odstep;
             y += WysokoscPrzycisku + Odstep;
         }
         p->setGeometry(x, y, w, WysokoscPrzycisku);
         FCloseButtons.at(i)->move(x + w, y);
+        // Rows below the panel's height are not shown: the window gives it at most so many; the list's
+        // filters window shows them all.
+        const bool miesci = y + WysokoscPrzycisku <= height();
+        p->setVisible(miesci);
+        FCloseButtons.at(i)->setVisible(miesci);
         x += w + WysokoscPrzycisku + 2 * Odstep;
     }
     FNeededHeight = FButtons.isEmpty() ? 0 : y + WysokoscPrzycisku + Odstep;
