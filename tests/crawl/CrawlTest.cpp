@@ -251,6 +251,12 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
         kontrahent->Wczytaj(ZasiewCrawl::StalyKlient(*wykazy.PodajBazeDanych()));
         start(u"karta stałego klienta"_s, [&] { kontrahent->Edytuj(); }, caly ? 0 : ustawienia.Glebokosc);
     }
+    // The recipe template with its two positions, whose card no registered list opens either.
+    {
+        auto wzorzec = TDmQORWDBase::Utworz<TDmQORWzorzec>(nullptr, &wykazy);
+        wzorzec->Wczytaj(ZasiewCrawl::Receptura(*wykazy.PodajBazeDanych()));
+        start(u"karta TDmQORWzorzec z pozycjami"_s, [&] { wzorzec->Edytuj(); }, caly ? 0 : ustawienia.Glebokosc);
+    }
 
     // The main window last: its exit closes it.
     if (starty.match(u"frm_main"_s).hasMatch()) {
