@@ -3,6 +3,7 @@
 #include "app/DziennikPracy.h"
 #include "app/KodyWyjscia.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSkrotHasla.h"
 
 #include <exception>
 
@@ -48,6 +49,11 @@ int Wykonaj(const QStringList& argumenty, QTextStream& wejscie, QTextStream& wyj
     const QString haslo = wejscie.readLine();
     if (haslo.isEmpty()) {
         zapis << "Nie podano hasła na standardowym wejściu.\n";
+        return wynik(KodBlednaAkcjaLubPlik);
+    }
+    // What the password window refuses, this step refuses with the same words.
+    if (!TQORSkrotHasla::DlugoscDozwolona(haslo)) {
+        zapis << TQORSkrotHasla::ZaDlugie() << "\n";
         return wynik(KodBlednaAkcjaLubPlik);
     }
     // The unattended line splits its items at ";" and ends at a quote: such a password could never log in.

@@ -62,12 +62,14 @@ void TPlikParametrow::Zapisz(const QString& sciezka, const TMConfig& opcje)
 {
     // The file is replaced whole: under the database's name it would replace the database.
     TPlikiOtwartychBaz::Sprawdz(sciezka);
-    // Written beside itself and renamed over: in the user's folders never through a link nor into another
-    // account's folder.
-    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka); !odmowa.isEmpty())
+    // Written beside itself and renamed over: in the user's folders through its folder's descriptor as the
+    // walk opened it, never into another account's folder.
+    QString odmowa;
+    const QString przez = TKatalogPracy::SciezkaZapisu(sciezka, &odmowa);
+    if (!odmowa.isEmpty())
         throw EMException(u"Nie można zapisać pliku %1: %2."_s.arg(sciezka, odmowa));
-    QSaveFile plik(sciezka);
-    bool dobrze = plik.open(QIODevice::WriteOnly);
+    QSaveFile plik(przez);
+    bool dobrze = !przez.isEmpty() && plik.open(QIODevice::WriteOnly);
     const TMCfgParams& parametry = opcje.GetParams();
     for (int i = 0; dobrze && i < parametry.GetCount(); ++i) {
         const TMCfgParam* p = parametry.GetItem(i);

@@ -31,7 +31,13 @@
 // stored before whose short names some of theirs collide with, each with its engine alone; on the server
 // their waits a record are held to their bound too. So are the same records naming their producers and
 // suppliers by NIP among 20,000 contractors stored (BM_RealneZNipami; TRELVO_KONTRAHENCI_NIPOW for another
-// number) and the same records each adding an article of its own (BM_RealneZArtykulami). The program exits with 1 when a ratio of the closing report misses its bound.
+// number) and the same records each adding an article of its own (BM_RealneZArtykulami).
+// The stored goods (BM_ZapisaneTenSam, BM_ZapisanePodwyzka, BM_ZapisaneEksport, each with its server and
+// engine-alone twins): the records of every field, every fourth with an excise item, read again into the
+// database their first run filled, as a shop reads its supplier's price list each day: the same file again
+// (nothing changes), a third of the retail prices raised, and the program's own goods export of the first
+// state re-imported over the raised prices (that third changed back). The program exits with 1 when a ratio
+// of the closing report misses its bound.
 
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
@@ -44,6 +50,7 @@
 #include "bench/support/NagranieImportu.h"
 #include "bench/support/NajkrotszePomiary.h"
 #include "bench/support/OczekiwaniaImportu.h"
+#include "bench/support/PomiarEksportu.h"
 #include "bench/support/PomiarSerwera.h"
 #include "bench/support/PomiarSilnika.h"
 #include "bench/support/PowlokaSqlite3.h"
@@ -60,6 +67,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -86,6 +94,9 @@ enum TPlik {
     StareTowary,
     RealneZNipami,
     RealneZArtykulami,
+    Zapisane,
+    ZapisanePodwyzka,
+    ZapisaneEksport,
     LiczbaPlikow
 };
 
@@ -100,10 +111,22 @@ const int KontrahenciNipow = qEnvironmentVariableIntValue("TRELVO_KONTRAHENCI_NI
 const int LiczbaTowarowMalo = std::max(LiczbaTowarow / 8, 1);
 
 // What each profile's last import run handed its engine, on SQLite and on the server, for its engine alone.
-enum TProfil { prNowe, prZmiany, prPelne, prRealne, prRealneBezSkrotow, prRealneZNipami, prRealneZArtykulami };
+enum TProfil {
+    prNowe,
+    prZmiany,
+    prPelne,
+    prRealne,
+    prRealneBezSkrotow,
+    prRealneZNipami,
+    prRealneZArtykulami,
+    prZapisane,
+    prZapisanePodwyzka,
+    prZapisaneEksport,
+    LiczbaProfili
+};
 TNagranieImportu& Nagranie(TProfil profil, bool postgres)
 {
-    static TNagranieImportu nagrania[7][2];
+    static TNagranieImportu nagrania[LiczbaProfili][2];
     return nagrania[profil][postgres ? 1 : 0];
 }
 
@@ -172,6 +195,12 @@ struct Pliki {
         ZapiszPlikRealny(Sciezka[RealneZNipami], LiczbaTowarow, true, KontrahenciNipow);
         Sciezka[RealneZArtykulami] = Katalog.filePath(QStringLiteral("realne-z-artykulami.txt"));
         ZapiszPlikRealny(Sciezka[RealneZArtykulami], LiczbaTowarow, true, 0, 1);
+        Sciezka[Zapisane] = Katalog.filePath(QStringLiteral("zapisane.txt"));
+        ZapiszPlikZapisanych(Sciezka[Zapisane], LiczbaTowarow);
+        Sciezka[ZapisanePodwyzka] = Katalog.filePath(QStringLiteral("zapisane-podwyzka.txt"));
+        ZapiszPlikZapisanych(Sciezka[ZapisanePodwyzka], LiczbaTowarow, true);
+        // The goods export of the stored goods' first state is written by the first run that needs it.
+        Sciezka[ZapisaneEksport] = Katalog.filePath(QStringLiteral("zapisane-eksport.txt"));
     }
 };
 
@@ -187,11 +216,25 @@ struct Baza : TBazaImportu {
     using TBazaImportu::TBazaImportu;
     TQorAktual::TLiczniki Importuj(TPlik plik, bool mierzony = true)
     {
+        const bool zapisane = plik == Zapisane || plik == ZapisanePodwyzka || plik == ZapisaneEksport;
         const bool realne = plik == Realne || plik == RealneBezSkrotow || plik == StareTowary ||
-                            plik == RealneZNipami || plik == RealneZArtykulami;
-        return Importuj(P().Sciezka[plik],
-                        plik == Pelne || plik == PelneBezNipow || plik == PelneMalo || realne, mierzony,
-                        realne);
+                            plik == RealneZNipami || plik == RealneZArtykulami || zapisane;
+        return Importuj(
+            P().Sciezka[plik], plik == Pelne || plik == PelneBezNipow || plik == PelneMalo || realne,
+            mierzony, realne,
+            plik == ZapisaneEksport ? TKodowanieTekstu::StronaWindows : TKodowanieTekstu::StronaUtf8);
+    }
+
+    // The program's goods export of this database into `plik`, as the export button runs it, with the
+    // stock of every warehouse; false when it failed.
+    bool Eksportuj(const QString& plik)
+    {
+        TObslugaPomiaru obsluga;
+        obsluga.Plik = plik;
+        TOpcjeUruchomienia opcje;
+        opcje.KatalogProgramu = Katalog.path();
+        QString blad;
+        return CzasEksportu(Polaczenie, Wykazy.get(), obsluga, opcje, TQorAktual::RekordTowaru, blad) >= 0;
     }
 };
 
@@ -429,6 +472,37 @@ void BM_PelneTowaryMaloPostgres(benchmark::State& stan)
 }
 BENCHMARK(BM_PelneTowaryMaloPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
+// One import's runs of `plik`, each into the database `przygotuj` makes, after its recorded twin into another
+// (TBliznakImportu); the shortest goes to `najkrotszy`. `blad` says what is wrong with a run's counters, or
+// gives null.
+void PomiarNagrany(benchmark::State& stan, TNagranieImportu& nagranie,
+                   const std::function<std::unique_ptr<Baza>()>& przygotuj, TPlik plik, double& najkrotszy,
+                   const std::function<const char*(const TQorAktual::TLiczniki&)>& blad)
+{
+    for (auto _ : stan) {
+        TBliznak bliznak;
+        if (!bliznak.Nagraj(nagranie, stan, przygotuj,
+                            [plik](Baza& baza) { return baza.Importuj(plik, false); }))
+            break;
+        auto baza = przygotuj();
+        if (!bliznak.Zacznij(*baza, stan))
+            break;
+        ::sync();
+        QElapsedTimer zegar;
+        zegar.start();
+        const TQorAktual::TLiczniki l = baza->Importuj(plik);
+        const double czas = double(zegar.nsecsElapsed()) / 1e9;
+        if (!bliznak.Sprawdz(*baza, l, stan))
+            break;
+        stan.counters["poprawione"] = double(l.PoprawioneTowary);
+        if (const char* opis = blad(l))
+            stan.SkipWithError(opis);
+        Najkrotszy(najkrotszy, czas);
+        stan.SetIterationTime(czas);
+    }
+    LiczImport(stan);
+}
+
 // The records as users' files fill them (ZapiszPlikRealny), with the program's default options, into a
 // fresh database of either engine holding its warehouses and the goods whose short names some of the file's
 // collide with (and, for the records naming them by NIP, the contractors); its shortest run goes to
@@ -442,31 +516,17 @@ void PomiarRealnych(benchmark::State& stan, bool postgres, double& najkrotszy, T
         baza->Importuj(StareTowary, false);
         return baza;
     };
-    const TProfil profil = plik == Realne             ? prRealne
+    const TProfil profil = plik == Realne              ? prRealne
                            : plik == RealneZNipami     ? prRealneZNipami
                            : plik == RealneZArtykulami ? prRealneZArtykulami
                                                        : prRealneBezSkrotow;
-    for (auto _ : stan) {
-        TBliznak bliznak;
-        if (!bliznak.Nagraj(Nagranie(profil, postgres), stan, przygotuj,
-                            [plik](Baza& baza) { return baza.Importuj(plik, false); }))
-            break;
-        auto baza = przygotuj();
-        if (!bliznak.Zacznij(*baza, stan))
-            break;
-        ::sync();
-        QElapsedTimer zegar;
-        zegar.start();
-        const TQorAktual::TLiczniki l = baza->Importuj(plik);
-        const double czas = double(zegar.nsecsElapsed()) / 1e9;
-        if (!bliznak.Sprawdz(*baza, l, stan))
-            break;
-        if (!WszystkieDodane(l) || (plik == RealneZArtykulami && l.DodaneArtykuly != LiczbaTowarow))
-            stan.SkipWithError("not every goods item or article was added");
-        Najkrotszy(najkrotszy, czas);
-        stan.SetIterationTime(czas);
-    }
-    LiczImport(stan);
+    PomiarNagrany(stan, Nagranie(profil, postgres), przygotuj, plik, najkrotszy,
+                  [plik](const TQorAktual::TLiczniki& l) {
+                      return WszystkieDodane(l) &&
+                                     (plik != RealneZArtykulami || l.DodaneArtykuly == LiczbaTowarow)
+                                 ? nullptr
+                                 : "not every goods item or article was added";
+                  });
 }
 
 double CzasRealnych = 0;
@@ -650,7 +710,10 @@ void BM_SamSilnikRealnychBezSkrotowPostgres(benchmark::State& stan)
 {
     SamSilnik(stan, prRealneBezSkrotow, true, CzasRealnychBezSkrotowPostgres);
 }
-BENCHMARK(BM_SamSilnikRealnychBezSkrotowPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_SamSilnikRealnychBezSkrotowPostgres)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 void BM_SamSilnikRealnychZNipami(benchmark::State& stan)
 {
@@ -674,7 +737,139 @@ void BM_SamSilnikRealnychZArtykulamiPostgres(benchmark::State& stan)
 {
     SamSilnik(stan, prRealneZArtykulami, true, CzasRealnychZArtykulamiPostgres);
 }
-BENCHMARK(BM_SamSilnikRealnychZArtykulamiPostgres)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_SamSilnikRealnychZArtykulamiPostgres)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+// The stored goods: the records of every field (ZapiszPlikZapisanych) read again into the database their
+// first run filled, with the program's default options and the stock of two warehouses, in the three forms a
+// shop's everyday run takes: the same file again (nothing changes), a third of the retail prices raised, and
+// the program's own goods export of the first state re-imported over the raised prices (that third changed
+// back). Each form's shortest run goes to `najkrotszy`.
+enum TFormaZapisanych { fzTenSam, fzPodwyzka, fzEksport };
+
+// The export of the first state, written once from a database of SQLite: both engines re-import the same
+// file.
+bool PlikEksportuZapisanych()
+{
+    static const bool zapisany = [] {
+        Baza baza(false);
+        baza.DodajKontrahentowIMagazyny();
+        return baza.Importuj(Zapisane, false).DodaneTowary == LiczbaTowarow &&
+               baza.Eksportuj(P().Sciezka[ZapisaneEksport]);
+    }();
+    return zapisany;
+}
+
+void PomiarZapisanych(benchmark::State& stan, bool postgres, double& najkrotszy, TFormaZapisanych forma)
+{
+    if (forma == fzEksport && !PlikEksportuZapisanych()) {
+        stan.SkipWithError("the goods export was not written");
+        return;
+    }
+    const auto przygotuj = [postgres, forma] {
+        P();
+        auto baza = std::make_unique<Baza>(postgres);
+        baza->DodajKontrahentowIMagazyny();
+        baza->Importuj(Zapisane, false);
+        if (forma == fzEksport)
+            baza->Importuj(ZapisanePodwyzka, false);
+        baza->RekordyPliku = LiczbaTowarow;
+        return baza;
+    };
+    const TPlik plik = forma == fzTenSam     ? Zapisane
+                       : forma == fzPodwyzka ? ZapisanePodwyzka
+                                             : ZapisaneEksport;
+    const TProfil profil = forma == fzTenSam     ? prZapisane
+                           : forma == fzPodwyzka ? prZapisanePodwyzka
+                                                 : prZapisaneEksport;
+    const int poprawione = forma == fzTenSam ? 0 : PodniesioneCeny(LiczbaTowarow);
+    PomiarNagrany(stan, Nagranie(profil, postgres), przygotuj, plik, najkrotszy,
+                  [poprawione](const TQorAktual::TLiczniki& l) {
+                      return l.DodaneTowary == 0 && l.PominieteTowary == 0 && l.PoprawioneTowary == poprawione
+                                 ? nullptr
+                                 : "the stored goods were not updated as the file changes them";
+                  });
+}
+
+double CzasZapisanych[3][2] = {};
+
+template <TFormaZapisanych Forma, bool Postgres> void BM_Zapisane(benchmark::State& stan)
+{
+    if (!Postgres || !BezSerwera(stan))
+        PomiarZapisanych(stan, Postgres, CzasZapisanych[Forma][Postgres ? 1 : 0], Forma);
+}
+
+template <TFormaZapisanych Forma, bool Postgres> void BM_SamSilnikZapisanych(benchmark::State& stan)
+{
+    const TProfil profil = Forma == fzTenSam     ? prZapisane
+                           : Forma == fzPodwyzka ? prZapisanePodwyzka
+                                                 : prZapisaneEksport;
+    SamSilnik(stan, profil, Postgres, CzasZapisanych[Forma][Postgres ? 1 : 0]);
+}
+
+// The two engines in turns, SQLite first, each import followed by its engine alone.
+BENCHMARK(BM_Zapisane<fzTenSam, false>)
+    ->Name("BM_ZapisaneTenSam")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_SamSilnikZapisanych<fzTenSam, false>)
+    ->Name("BM_SamSilnikZapisanychTenSam")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_Zapisane<fzTenSam, true>)
+    ->Name("BM_ZapisaneTenSamPostgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_SamSilnikZapisanych<fzTenSam, true>)
+    ->Name("BM_SamSilnikZapisanychTenSamPostgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_Zapisane<fzPodwyzka, false>)
+    ->Name("BM_ZapisanePodwyzka")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_SamSilnikZapisanych<fzPodwyzka, false>)
+    ->Name("BM_SamSilnikZapisanychPodwyzka")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_Zapisane<fzPodwyzka, true>)
+    ->Name("BM_ZapisanePodwyzkaPostgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_SamSilnikZapisanych<fzPodwyzka, true>)
+    ->Name("BM_SamSilnikZapisanychPodwyzkaPostgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_Zapisane<fzEksport, false>)
+    ->Name("BM_ZapisaneEksport")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_SamSilnikZapisanych<fzEksport, false>)
+    ->Name("BM_SamSilnikZapisanychEksport")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_Zapisane<fzEksport, true>)
+    ->Name("BM_ZapisaneEksportPostgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK(BM_SamSilnikZapisanych<fzEksport, true>)
+    ->Name("BM_SamSilnikZapisanychEksportPostgres")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 // The same runs on the PostgreSQL server scripts/pg-cluster starts, each in a new database of the server; a
 // run without the server is skipped with a message. The shortest runs there, for the ratios.
@@ -812,13 +1007,14 @@ int main(int argc, char** argv)
             {"realne towary / sam silnik (PostgreSQL)", "BM_RealneTowaryPostgres",
              "BM_SamSilnikRealnychPostgres", 1.3},
             {"realne towary: PostgreSQL / SQLite", "BM_RealneTowaryPostgres", "BM_RealneTowary", 1.5},
-            {"realne bez skrótów / sam silnik (SQLite)", "BM_RealneBezSkrotow", "BM_SamSilnikRealnychBezSkrotow",
-             1.5},
+            {"realne bez skrótów / sam silnik (SQLite)", "BM_RealneBezSkrotow",
+             "BM_SamSilnikRealnychBezSkrotow", 1.5},
             {"realne bez skrótów / sam silnik (PostgreSQL)", "BM_RealneBezSkrotowPostgres",
              "BM_SamSilnikRealnychBezSkrotowPostgres", 1.3},
             {"realne bez skrótów: PostgreSQL / SQLite", "BM_RealneBezSkrotowPostgres", "BM_RealneBezSkrotow",
              1.5},
-            {"realne z NIP-ami / sam silnik (SQLite)", "BM_RealneZNipami", "BM_SamSilnikRealnychZNipami", 1.5},
+            {"realne z NIP-ami / sam silnik (SQLite)", "BM_RealneZNipami", "BM_SamSilnikRealnychZNipami",
+             1.5},
             {"realne z NIP-ami / sam silnik (PostgreSQL)", "BM_RealneZNipamiPostgres",
              "BM_SamSilnikRealnychZNipamiPostgres", 1.3},
             {"realne z NIP-ami: PostgreSQL / SQLite", "BM_RealneZNipamiPostgres", "BM_RealneZNipami", 1.5},
@@ -826,8 +1022,26 @@ int main(int argc, char** argv)
              "BM_SamSilnikRealnychZArtykulami", 1.5},
             {"realne z artykułami / sam silnik (PostgreSQL)", "BM_RealneZArtykulamiPostgres",
              "BM_SamSilnikRealnychZArtykulamiPostgres", 1.3},
-            {"realne z artykułami: PostgreSQL / SQLite", "BM_RealneZArtykulamiPostgres", "BM_RealneZArtykulami",
+            {"realne z artykułami: PostgreSQL / SQLite", "BM_RealneZArtykulamiPostgres",
+             "BM_RealneZArtykulami", 1.5},
+            {"zapisane, ten sam plik / sam silnik (SQLite)", "BM_ZapisaneTenSam",
+             "BM_SamSilnikZapisanychTenSam", 1.5},
+            {"zapisane, ten sam plik / sam silnik (PostgreSQL)", "BM_ZapisaneTenSamPostgres",
+             "BM_SamSilnikZapisanychTenSamPostgres", 1.3},
+            {"zapisane, ten sam plik: PostgreSQL / SQLite", "BM_ZapisaneTenSamPostgres", "BM_ZapisaneTenSam",
              1.5},
+            {"zapisane, tercja cen / sam silnik (SQLite)", "BM_ZapisanePodwyzka",
+             "BM_SamSilnikZapisanychPodwyzka", 1.5},
+            {"zapisane, tercja cen / sam silnik (PostgreSQL)", "BM_ZapisanePodwyzkaPostgres",
+             "BM_SamSilnikZapisanychPodwyzkaPostgres", 1.3},
+            {"zapisane, tercja cen: PostgreSQL / SQLite", "BM_ZapisanePodwyzkaPostgres",
+             "BM_ZapisanePodwyzka", 1.5},
+            {"zapisane, własny eksport / sam silnik (SQLite)", "BM_ZapisaneEksport",
+             "BM_SamSilnikZapisanychEksport", 1.5},
+            {"zapisane, własny eksport / sam silnik (PostgreSQL)", "BM_ZapisaneEksportPostgres",
+             "BM_SamSilnikZapisanychEksportPostgres", 1.3},
+            {"zapisane, własny eksport: PostgreSQL / SQLite", "BM_ZapisaneEksportPostgres",
+             "BM_ZapisaneEksport", 1.5},
         },
         {}, 0.1);
 }

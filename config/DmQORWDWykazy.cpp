@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMutex>
 #include <QSettings>
@@ -348,12 +349,29 @@ bool TDmQORWDWykazy::ZablokujPlikiLokalne(bool czekajDlugo, const QString& opera
         ++LiczbaBlokadPlikow;
         return true;
     }
-    // The lock file is written as every file in the user's folders: never through a link planted at it or
-    // at its folder, nor into another account's folder.
-    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(BlokadaPlikowLokalnych->fileName());
-        !odmowa.isEmpty())
-        throw EMException(QStringLiteral("Nie można zablokować plików lokalnych %1: %2. Nie można wykonać operacji: %3")
-                              .arg(QDir::toNativeSeparators(BlokadaPlikowLokalnych->fileName()), odmowa, operacja));
+    // The lock file is made as every file in the user's folders, through its folder's descriptor as the
+    // walk opened it, never into another account's folder; and never at a link's target: a lock elsewhere
+    // is no lock.
+    const QString katalog = Ustawienia::KatalogDanychUzytkownika();
+    const QString nazwa = QStringLiteral("PlikiLokalne.lock");
+    const QString plik = QDir(katalog).filePath(nazwa);
+    QString odmowa = TKatalogPracy::PowodOdmowySciezki(plik);
+    QString przez;
+    if (odmowa.isEmpty()) {
+        przez = TKatalogPracy::SciezkaKataloguZapisu(katalog, &odmowa);
+        if (przez.isEmpty() && odmowa.isEmpty())
+            odmowa = TKatalogPracy::PowodBrakuZapisu(plik);
+        else if (QFileInfo(QDir(przez).filePath(nazwa)).isSymLink())
+            odmowa = QStringLiteral("%1 jest dowiązaniem symbolicznym").arg(QDir::toNativeSeparators(plik));
+    }
+    if (!odmowa.isEmpty())
+        throw EMException(
+            QStringLiteral("Nie można zablokować plików lokalnych %1: %2. Nie można wykonać operacji: %3")
+                .arg(QDir::toNativeSeparators(plik), odmowa, operacja));
+    if (BlokadaPlikowLokalnych->fileName() != QDir(przez).filePath(nazwa)) {
+        BlokadaPlikowLokalnych = std::make_unique<QLockFile>(QDir(przez).filePath(nazwa));
+        BlokadaPlikowLokalnych->setStaleLockTime(0);
+    }
     if (BlokadaPlikowLokalnych->tryLock(czekajDlugo ? 10000 : 1000)) {
         LiczbaBlokadPlikow = 1;
         return true;

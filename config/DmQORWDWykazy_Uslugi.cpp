@@ -79,6 +79,7 @@ const char* const NazwyObrazowElementow[] = {
     "TypOsobyFizycznej",
     "ZgodaOsobyFizycznej",
     "GlownyTowar",
+    "Zoom",
 };
 
 // A plain badge per picture: a coloured disc with the initials of its name. The two state pictures are drawn
@@ -101,6 +102,14 @@ QPixmap NarysujObraz(int indeks, const QString& nazwa)
             p.drawLine(rog.center().x(), rog.top(), rog.center().x(), rog.bottom());
             p.drawLine(rog.left(), rog.center().y(), rog.right(), rog.center().y());
         }
+        return obraz;
+    }
+    if (nazwa == QLatin1String("Zoom")) {
+        // The text search's magnifier: a lens and its handle.
+        p.setPen(QPen(QColor(60, 60, 60), 4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(QColor(200, 230, 255));
+        p.drawEllipse(QRectF(4, 4, 17, 17));
+        p.drawLine(QPointF(19, 19), QPointF(rozmiar - 4, rozmiar - 4));
         return obraz;
     }
     p.setPen(Qt::NoPen);

@@ -342,8 +342,6 @@ public:
     // Set when the operator confirmed a shop's changed role: the save then marks every central good's price
     // for export to that shop, in the same transaction.
     bool ZmianaRoliSklepuPotwierdzona = false;
-    // The saved contractor stands as payer on a document of one of the types.
-    bool CzyPlatnikiemNaFakturach(const QList<int>& typyDokumentow);
 
     // --- descriptions (codes 0..9999) ---
     void OtworzOpisy();

@@ -3,15 +3,9 @@
 #include <QString>
 #include <QVariantMap>
 
-class TDmQORWDWykazy;
 class TMacSetOfIntegers;
 
 // Appends "and   <kolumna> in (...)" with one bound parameter per goods id, when the set has fewer than 256
 // ids; a larger set reads every row and leaves the choice to the caller.
 void OgraniczDoTowarow(QString& sql, QVariantMap& parametry, const TMacSetOfIntegers& towary,
                        const QString& kolumna = QStringLiteral("TowId"));
-
-// The goods of the set that head office manages (CKU) and locks against new suppliers; only in a shop
-// database, else none. Gives their number.
-int SzukajTowarowZBlokadaDostawcow(TDmQORWDWykazy* wykazy, TMacSetOfIntegers& wynik,
-                                   const TMacSetOfIntegers& towary);

@@ -242,6 +242,8 @@ public:
     virtual bool CzyKwotyUjemne() { return false; }
     virtual void PodajTekstDatyDod(TMField& pole, QString& tekst, bool wyswietlanie);
     virtual bool CzyUkrycKwote(const QString& pole) { return false; }
+    // Whether the cells of that column show empty for this user: only the names its handler withholds.
+    bool CzyKwotaUkryta(const QString& nazwa);
     virtual bool CzyUkrycKwotePodatku(const QString& pole) { return false; }
 
     // Conditions of the statement: empty, or beginning with " and".
@@ -429,7 +431,6 @@ private:
     // The date with the time of day that the parameter column of `ktora` (1 Data, 2 DataDod, 3 DataPom)
     // holds.
     void TekstDatyZGodzina(TMField& pole, QString& tekst, int ktora);
-    bool CzyUkryta(const TMField& pole, std::initializer_list<const char*> nazwy);
     QString ZrodlaSklepowe(const TStan& stan);
     QString ZrodlaWlasne(const TStan& stan);
     QString WarunkiDat();

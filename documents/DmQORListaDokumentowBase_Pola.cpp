@@ -155,13 +155,7 @@ TMField& TDmQORListaDokumentowBase::PoleDynamiczne(const QString& nazwa, TMField
     if (typ == ftString && nazwa.startsWith(u"Tekst"_s))
         pole->SetOnGetText([this](TMField& p, QString& t, bool w) { QueryFieldsTekstGetText(p, t, w); });
     else if (typ == ftCurrency)
-        pole->SetOnGetText([this](TMField& p, QString& t, bool w) {
-            // An amount the list withholds from this user shows empty, whatever its column.
-            if (CzyUkrycKwote(p.GetName()))
-                t.clear();
-            else
-                QueryFieldsKwotaGetText(p, t, w);
-        });
+        pole->SetOnGetText([this](TMField& p, QString& t, bool w) { QueryFieldsKwotaGetText(p, t, w); });
     return *pole;
 }
 

@@ -85,7 +85,7 @@ bool TDmQORListaDokumentowBase::TekstSumy(QString& tekst, const QString& kolumna
         if (nazwa.compare(kolumna.trimmed(), Qt::CaseInsensitive) != 0)
             continue;
         // A total would give away the amounts the column's cells withhold.
-        if (CzyUkrycKwote(nazwa))
+        if (CzyKwotaUkryta(nazwa))
             return true;
         if (wyswietlanie && Query->GetActive())
             tekst = FormatujKwote(true, sumy[k].Suma);

@@ -10,6 +10,8 @@
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xfTools.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace DmQORListaDokumentowBase_Teksty_detail
@@ -62,17 +64,38 @@ const TPowiazanie Powiazania[] = {
     {"PozostaloMinVATMPP", &L::QueryFieldsPozoataloMinVatMPPGetText},
 };
 
-// The amount columns a list's withholding rule covers: a cell of one the user may not see shows empty,
-// whichever handler, or none, formats it.
-const char* const KwotyChronione[] = {
-    "DoZaplaty",        "Zaplacono",        "Pozostalo",          "ZaplaconoNet",       "PozostaloNet",
-    "ZaplaconoVat",     "PozostaloVat",     "PrzychBrutto",       "RozchBrutto",        "Netto",
-    "Brutto",           "Vat",              "NettoDet",           "BruttoDet",          "NettoMag",
-    "BruttoMag",        "Kwota1",           "Kwota2",             "Kwota3",             "Kwota4",
-    "Kwota5",           "Kwota6",           "Kwota7",             "Kwota8",             "Kwota9",
-    "Kwota10",          "RabatCalosciowy",  "MarzaProc",          "MarzaKwot",          "Razem",
-    "Rozliczenie",      "PoprzRozliczenie", "DoZaplatyPodatek",   "ZaplaconoPodatek",   "PozostaloPodatek",
-    "RozliczeniePodatku", "PoprzRozliczeniePodatku", "PozostaloMinVATMPP"};
+// The names whose amount each handler withholds where the list withholds the amounts from the user; a
+// field of another name its handler shows.
+const char* const UkrywaneKwoty[] = {"Netto",  "Brutto", "Vat",       "NettoMag", "BruttoMag",
+                                     "Kwota1", "Kwota2", "MarzaKwot", "MarzaProc"};
+const char* const UkrywaneRozliczenia[] = {"DoZaplaty",        "Zaplacono",        "Pozostalo",
+                                           "ZaplaconoPodatek", "PozostaloPodatek", "DoZaplatyPodatek"};
+const char* const UkrywaneRozliczeniaVat[] = {"ZaplaconoPodatek", "DoZaplatyPodatek"};
+const char* const UkrywanePozostaloPodatek[] = {"PozostaloPodatek"};
+const char* const UkrywanePozostaloMinVat[] = {"PozostaloMinVATMPP"};
+const char* const UkrywanePrzychRozch[] = {"RozchBrutto", "PrzychBrutto"};
+
+struct TUkrywane {
+    THandler Obsluga;
+    std::span<const char* const> Nazwy;
+};
+const TUkrywane Ukrywane[] = {
+    {&L::QueryFieldsKwotaGetText, UkrywaneKwoty},
+    {&L::QueryFieldsRozliczeniaGetText, UkrywaneRozliczenia},
+    {&L::QueryFieldsRozliczeniaNetVatGetText, UkrywaneRozliczeniaVat},
+    {&L::QueryFieldsPozostaloPodatekGetText, UkrywanePozostaloPodatek},
+    {&L::QueryFieldsPozoataloMinVatMPPGetText, UkrywanePozostaloMinVat},
+    {&L::QueryFieldsPrzychRozchGetText, UkrywanePrzychRozch},
+};
+
+// The handler of a field of that name; an amount field added for the list shows as an amount.
+THandler ObslugaPola(const QString& nazwa)
+{
+    for (const TPowiazanie& p : Powiazania)
+        if (nazwa.compare(QLatin1String(p.Pole), Qt::CaseInsensitive) == 0)
+            return p.Obsluga;
+    return &L::QueryFieldsKwotaGetText;
+}
 
 QString Kwota(const TMField& pole, bool ujemna)
 {
@@ -96,31 +119,19 @@ void TDmQORListaDokumentowBase::PowiazTekstyPol()
         if (TMField* pole = Query->FindField(u"Opcja"_s + QString::number(n)))
             pole->SetOnGetText(
                 [this, n](TMField& f, QString& t, bool w) { QueryFieldsOpcjaGetText(n, f, t, w); });
-    for (const char* nazwa : KwotyChronione) {
-        TMField* pole = Query->FindField(QLatin1String(nazwa));
-        if (pole == nullptr)
-            continue;
-        // An amount column added for the list keeps the amount form it was given.
-        THandler obsluga = pole->GetType() == ftCurrency ? &L::QueryFieldsKwotaGetText : nullptr;
-        for (const TPowiazanie& p : Powiazania)
-            if (pole->IsTheSameName(QLatin1String(p.Pole)))
-                obsluga = p.Obsluga;
-        pole->SetOnGetText([this, obsluga](TMField& f, QString& t, bool w) {
-            if (CzyUkrycKwote(f.GetName())) {
-                t.clear();
-                return;
-            }
-            if (obsluga != nullptr)
-                (this->*obsluga)(f, t, w);
-        });
-    }
 }
 
-bool TDmQORListaDokumentowBase::CzyUkryta(const TMField& pole, std::initializer_list<const char*> nazwy)
+bool TDmQORListaDokumentowBase::CzyKwotaUkryta(const QString& nazwa)
 {
-    for (const char* nazwa : nazwy)
-        if (pole.IsTheSameName(QLatin1String(nazwa)))
-            return CzyUkrycKwote(pole.GetName());
+    using namespace DmQORListaDokumentowBase_Teksty_detail;
+    const THandler obsluga = ObslugaPola(nazwa);
+    for (const TUkrywane& u : Ukrywane)
+        if (u.Obsluga == obsluga) {
+            for (const char* n : u.Nazwy)
+                if (nazwa.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+                    return CzyUkrycKwote(nazwa);
+            return false;
+        }
     return false;
 }
 
@@ -205,8 +216,7 @@ void TDmQORListaDokumentowBase::QueryFieldsTypDokGetText(TMField& pole, QString&
 void TDmQORListaDokumentowBase::QueryFieldsKwotaGetText(TMField& pole, QString& tekst, bool)
 {
     tekst.clear();
-    if (pole.GetIsNull() || CzyUkryta(pole, {"Netto", "Brutto", "Vat", "NettoMag", "BruttoMag", "Kwota1",
-                                             "Kwota2", "MarzaKwot", "MarzaProc"}))
+    if (pole.GetIsNull() || CzyKwotaUkryta(pole.GetName()))
         return;
     tekst = DmQORListaDokumentowBase_Teksty_detail::Kwota(pole, CzyKwotyUjemne());
 }
@@ -214,8 +224,7 @@ void TDmQORListaDokumentowBase::QueryFieldsKwotaGetText(TMField& pole, QString& 
 void TDmQORListaDokumentowBase::QueryFieldsRozliczeniaGetText(TMField& pole, QString& tekst, bool)
 {
     tekst.clear();
-    if (pole.GetIsNull() || CzyUkryta(pole, {"DoZaplaty", "Zaplacono", "Pozostalo", "ZaplaconoPodatek",
-                                             "PozostaloPodatek", "DoZaplatyPodatek"}))
+    if (pole.GetIsNull() || CzyKwotaUkryta(pole.GetName()))
         return;
     QString a, b;
     tekst = DmQORListaDokumentowBase_Teksty_detail::Kwota(pole, RozliczeniaKolumny(a, b));
@@ -224,8 +233,7 @@ void TDmQORListaDokumentowBase::QueryFieldsRozliczeniaGetText(TMField& pole, QSt
 void TDmQORListaDokumentowBase::QueryFieldsRozliczeniaNetVatGetText(TMField& pole, QString& tekst, bool)
 {
     tekst.clear();
-    if (pole.GetIsNull() || CzyUkryta(pole, {"ZaplaconoPodatek", "DoZaplatyPodatek"}) ||
-        CzyUkrycKwotePodatku(pole.GetName()))
+    if (pole.GetIsNull() || CzyKwotaUkryta(pole.GetName()) || CzyUkrycKwotePodatku(pole.GetName()))
         return;
     QString a, b;
     tekst = DmQORListaDokumentowBase_Teksty_detail::Kwota(pole, RozliczeniaKolumny(a, b));
@@ -234,7 +242,7 @@ void TDmQORListaDokumentowBase::QueryFieldsRozliczeniaNetVatGetText(TMField& pol
 void TDmQORListaDokumentowBase::QueryFieldsPozostaloPodatekGetText(TMField& pole, QString& tekst, bool)
 {
     tekst.clear();
-    if (CzyUkryta(pole, {"PozostaloPodatek"}) || CzyUkrycKwotePodatku(pole.GetName()))
+    if (CzyKwotaUkryta(pole.GetName()) || CzyUkrycKwotePodatku(pole.GetName()))
         return;
     const Currency doZaplatyVat = PobierzKwoteZPola(Query->FieldByName(u"DoZaplatyPodatek"_s), 2);
     Currency pozostalo = doZaplatyVat - PobierzKwoteZPola(Query->FieldByName(u"ZaplaconoPodatek"_s), 2);
@@ -259,7 +267,7 @@ void TDmQORListaDokumentowBase::QueryFieldsPozostaloPodatekGetText(TMField& pole
 void TDmQORListaDokumentowBase::QueryFieldsPozoataloMinVatMPPGetText(TMField& pole, QString& tekst, bool)
 {
     tekst.clear();
-    if (CzyUkryta(pole, {"PozostaloMinVATMPP"}) || CzyUkrycKwotePodatku(pole.GetName()))
+    if (CzyKwotaUkryta(pole.GetName()) || CzyUkrycKwotePodatku(pole.GetName()))
         return;
     const TMField* minimum = Query->FindField(u"Kwota6"_s);
     const TMField* zaplacono = Query->FindField(u"ZaplaconoPodatek"_s);
@@ -292,7 +300,7 @@ void TDmQORListaDokumentowBase::QueryFieldsPrzychRozchGetText(TMField& pole, QSt
     if (pole.GetIsNull())
         return;
     const int typ = PodajTypDok();
-    if ((typ != 1 && typ != 30) || CzyUkryta(pole, {"RozchBrutto", "PrzychBrutto"}))
+    if ((typ != 1 && typ != 30) || CzyKwotaUkryta(pole.GetName()))
         return;
     tekst = DmQORListaDokumentowBase_Teksty_detail::Kwota(pole, false);
 }

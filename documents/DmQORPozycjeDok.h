@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -322,6 +323,13 @@ private:
     void AktualizujCenyZakupuLinii(const std::vector<int>& linieTowaru, int magId, bool cenaZakupuDozwolona,
                                    bool pomijajUjemne, bool centrala, bool liczPozycjeRodzaju0,
                                    const TStanTowaru* stan);
+    // What the purchase-price refresh of a save read ahead for AktualizujCenyZakupu, while it runs: each
+    // goods item's lines in line order and its stock before the document.
+    struct TOdswiezanieCen {
+        std::unordered_map<int, std::vector<int>> Linie;
+        QHash<int, TStanTowaru> Stany;
+    };
+    const TOdswiezanieCen* FOdswiezanieCen = nullptr;
 
     TDmQORDokument* const FDokument;
     std::vector<std::unique_ptr<TLinia>> FLinie;

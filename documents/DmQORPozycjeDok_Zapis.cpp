@@ -551,8 +551,19 @@ void TDmQORPozycjeDok::OznaczZmianeTowarow(const TMacSetOfIntegers& towary)
 void TDmQORPozycjeDok::AktualizujCenyZakupu(int magId, bool cenaZakupuDozwolona, bool pomijajUjemne,
                                             bool centrala, bool liczPozycjeRodzaju0)
 {
-    std::vector<int> linieTowaru;
     const int t = PodajTowId();
+    if (FOdswiezanieCen) {
+        // The refresh positions on each goods item's first line and has read its lines and stock already.
+        const auto linie = FOdswiezanieCen->Linie.find(t);
+        const auto stan = FOdswiezanieCen->Stany.constFind(t);
+        const TStanTowaru brak;
+        if (linie != FOdswiezanieCen->Linie.end())
+            AktualizujCenyZakupuLinii(linie->second, magId, cenaZakupuDozwolona, pomijajUjemne, centrala,
+                                      liczPozycjeRodzaju0,
+                                      stan != FOdswiezanieCen->Stany.constEnd() ? &*stan : &brak);
+        return;
+    }
+    std::vector<int> linieTowaru;
     for (int i = std::max(FBiezaca, 0); i < int(FLinie.size()); ++i)
         if (FLinie[i]->W.TowId == t)
             linieTowaru.push_back(i);
@@ -566,7 +577,8 @@ void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bo
 {
     // Each goods item once, on its lines in line order.
     std::vector<int> kolejnoscTowarow;
-    std::unordered_map<int, std::vector<int>> linieTowarow;
+    TOdswiezanieCen odswiezanie;
+    std::unordered_map<int, std::vector<int>>& linieTowarow = odswiezanie.Linie;
     TMacSetOfIntegers towary;
     for (int i = 0; i < int(FLinie.size()); ++i) {
         auto [it, nowy] = linieTowarow.try_emplace(FLinie[i]->W.TowId);
@@ -579,7 +591,7 @@ void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bo
     if (towary.GetCount() == 0)
         return;
     // The stock before this document, of all its goods in one read: one query instead of one per goods item.
-    QHash<int, TStanTowaru> stany;
+    QHash<int, TStanTowaru>& stany = odswiezanie.Stany;
     FZeStanem.clear();
     FMagazynZeStanem = magId;
     {
@@ -605,13 +617,19 @@ void TDmQORPozycjeDok::OdswiezCenyZakupu(int magId, bool liczPozycjeRodzaju0, bo
         }
     }
     const int biezaca = FBiezaca;
-    for (int towId : kolejnoscTowarow) {
-        const bool dozwolona = aktualizujCeneEw && !(zablokowane && zablokowane->Contains(towId));
-        const auto it = stany.constFind(towId);
-        const TStanTowaru brak;
-        AktualizujCenyZakupuLinii(linieTowarow[towId], magId, dozwolona, pomijajUjemne, centrala,
-                                  liczPozycjeRodzaju0, it != stany.constEnd() ? &*it : &brak);
+    FOdswiezanieCen = &odswiezanie;
+    try {
+        for (int towId : kolejnoscTowarow) {
+            FBiezaca = linieTowarow[towId].front();
+            AktualizujCenyZakupu(magId, aktualizujCeneEw && !(zablokowane && zablokowane->Contains(towId)),
+                                 pomijajUjemne, centrala, liczPozycjeRodzaju0);
+        }
+    } catch (...) {
+        FOdswiezanieCen = nullptr;
+        FBiezaca = biezaca;
+        throw;
     }
+    FOdswiezanieCen = nullptr;
     FBiezaca = biezaca;
 }
 
@@ -795,7 +813,7 @@ int TDmQORPozycjeDok::PodajTowaryZBlokadaDostawcow(TMacSetOfIntegers& towary, in
     TMacSetOfIntegers wszystkie;
     if (ZbierzTowary(wszystkie, false) == 0)
         return 0;
-    SzukajTowarowZBlokadaDostawcow(Wykazy, wszystkie, towary);
+    PobierzTowaryZBlokadaDostawcow(Wykazy, towary, &wszystkie);
     if (kontrId >= 0 && towary.GetCount() > 0) {
         TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
         std::lock_guard blokada(polaczenie.GetBlokada());

@@ -6,6 +6,7 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORListaDokumentowRozliczanych.h"
 #include "documents/DmQORPozycjeDok.h"
+#include "documents/DmQORRozbicieDok.h"
 #include "documents/DodatkoweDanePozycji.h"
 #include "documents/PowiazaniaPartiiLinii.h"
 #include "documents/PozycjaCennikProducenta.h"
@@ -47,20 +48,6 @@ Currency BruttoDok(Currency cena, int stawka)
                       : cena;
 }
 
-// Net and VAT sums per rate, each rounded to 2 decimals as it grows; the rates stand as in a document's
-// breakdown, highest first and exempt (-1) last.
-struct TRozbicieVat {
-    std::vector<std::pair<int, std::pair<Currency, Currency>>> Stawki;
-    void Dodaj(int stawka, Currency netto, Currency vat)
-    {
-        auto it =
-            std::find_if(Stawki.begin(), Stawki.end(), [&](const auto& s) { return s.first <= stawka; });
-        if (it == Stawki.end() || it->first != stawka)
-            it = Stawki.insert(it, {stawka, {}});
-        it->second.first = (it->second.first + netto).Round(2);
-        it->second.second = (it->second.second + vat).Round(2);
-    }
-};
 } // namespace
 
 void TDmQOREDI::EksportujDokument(TDmQORDokument* dokument)
@@ -245,10 +232,11 @@ void TDmQOREDI::ZapiszWaluteDokumentu(TLinieDokumentuEdi& wspolne)
         if (kursy.PodajWalId(0) >= 0) {
             ZapiszKursEdi(u"Waluta"_s, 0, false);
         } else {
-            // Older documents keep only the euro rate in an amount of their own.
-            const bool euro = d.PodajKwota10() != Currency();
+            // Older documents keep only the euro rate in an amount of their own, read with a rate's places.
+            const Currency kurs = d.PodajKwota10JakoKurs();
+            const bool euro = kurs != Currency();
             ZapiszNaglowek(u"WalutaKod"_s, euro ? u"EUR"_s : QString());
-            ZapiszNaglowek(u"WalutaKurs"_s, euro ? KursEdi(d.PodajKwota10()) : QString());
+            ZapiszNaglowek(u"WalutaKurs"_s, euro ? KursEdi(kurs) : QString());
             ZapiszNaglowek(u"WalutaDataKursu"_s, euro ? DataEdi(d.PodajDatePom()) : QString());
             ZapiszNaglowek(u"WalutaNrTabeli"_s, QString());
         }
@@ -294,7 +282,9 @@ void TDmQOREDI::ZapiszDokumentEksportu(TPostep& postep)
     postep.UstawTekst2(u"Eksport linii towarowych"_s);
     const int n = poz.PodajLiczbePozycji();
     ZapiszNaglowek(u"IloscLinii"_s, QString::number(n));
-    TRozbicieVat rozbicie;
+    // The exported lines' own breakdown, summed to 2 decimals as a document's is.
+    const auto rozbicie = TDmQORWDBase::Utworz<TDmQORRozbicieDok>(nullptr, Wykazy);
+    rozbicie->Wyczysc();
     for (int i = 0; i < n; ++i) {
         if (i % 100 == 0) {
             SprawdzPrzerwanieEdi(&postep);
@@ -303,21 +293,20 @@ void TDmQOREDI::ZapiszDokumentEksportu(TPostep& postep)
         poz.UstawPozycje(i);
         Currency netto, vat;
         const int stawka = EksportujLinieDokumentu(netto, vat, trybPartii != 0 ? i : -1, wspolne, rodzaj, poz);
-        rozbicie.Dodaj(stawka, netto, vat);
+        rozbicie->DodajDoStawki(stawka, true, netto.ToDouble(), vat.ToDouble(), 0, 0);
     }
     if (trybPartii != 0)
         ZapiszPartieDokumentu(postep, trybPartii);
     postep.UstawProcent(-1);
     postep.UstawTekst2(u"Eksport rozbicia na stawki VAT"_s);
-    Currency sumaNetto, sumaVat;
-    for (const auto& [stawka, sumy] : rozbicie.Stawki) {
-        ZapiszLinieEksportu(u"Stawka:"_s + GrupaEdi(u"Vat", StawkaVatEdi(stawka)) +
-                            GrupaEdi(u"SumaNet", KwotaEdi(2, sumy.first)) +
-                            GrupaEdi(u"SumaVat", KwotaEdi(2, sumy.second)));
-        sumaNetto = (sumaNetto + sumy.first).Round(2);
-        sumaVat = (sumaVat + sumy.second).Round(2);
-    }
-    ZapiszNaglowek(u"DoZaplaty"_s, KwotaEdi(2, sumaNetto + sumaVat));
+    for (int i = 0; i < rozbicie->PodajLiczbeStawek(); ++i)
+        ZapiszLinieEksportu(
+            u"Stawka:"_s + GrupaEdi(u"Vat", StawkaVatEdi(rozbicie->PodajStawke(i))) +
+            GrupaEdi(u"SumaNet", KwotaEdi(2, Currency::FromDouble(rozbicie->PodajNetto(i)))) +
+            GrupaEdi(u"SumaVat", KwotaEdi(2, Currency::FromDouble(rozbicie->PodajPodatek(i)))));
+    double netto = 0, vat = 0, nettoDet = 0, vatDet = 0;
+    rozbicie->PodajSumy(netto, vat, nettoDet, vatDet, true);
+    ZapiszNaglowek(u"DoZaplaty"_s, KwotaEdi(2, Currency::FromDouble(netto) + Currency::FromDouble(vat)));
 }
 
 void TDmQOREDI::ZapiszPartieDokumentu(TPostep& postep, int tryb)

@@ -12,10 +12,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -136,8 +139,9 @@ bool TDmQOREDI::PobierzPlikiZFtp(TDmQORWDWykazy* wykazy, QString& katalog, int i
         OstrzezFtp(blad, u"Błąd ustawień importu FTP"_s);
         return false;
     }
-    const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka);
-    if (!odmowa.isEmpty() || !QDir().mkpath(sciezka) || !QFileInfo(sciezka).isDir()) {
+    QString odmowa;
+    if (TKatalogPracy::SciezkaKataloguZapisu(sciezka, &odmowa, true).isEmpty() ||
+        !QFileInfo(sciezka).isDir()) {
         OstrzezFtp(u"Nie udało się utworzyć podkatalogu dla kontrahenta:\r\n\""_s + sciezka + u"\""_s +
                        (odmowa.isEmpty() ? QString() : u": "_s + odmowa) +
                        u".\r\nNie można kontynuować importu EDI."_s,
@@ -166,8 +170,27 @@ bool TDmQOREDI::UruchomPobieranieFtp(const QString& serwer, int port, int czasOc
         OstrzezFtp(u"Nie znaleziono wymaganego składnika:\r\n"_s + program, TytulBleduFtp);
         return false;
     }
+    // In the user's folders the fetch runs in the folder as the walk opened it, reached through its
+    // descriptor, and writes there; elsewhere it writes into the folder it is given.
+    QString odmowa;
+    const QString przez = TKatalogPracy::SciezkaKataloguZapisu(katalogLokalny, &odmowa);
+    if (przez.isEmpty()) {
+        OstrzezFtp(u"Pobieranie plików z serwera FTP nie powiodło się: "_s +
+                       (odmowa.isEmpty() ? TKatalogPracy::PowodBrakuZapisu(katalogLokalny) : odmowa),
+                   TytulBleduFtp);
+        return false;
+    }
     QProcess proces;
     proces.setProgram(program);
+    if (przez != katalogLokalny) {
+        const QByteArray katalog = QFile::encodeName(przez);
+        // Before the fetch's own start, in the started copy of this process, whose descriptors are still
+        // this process's.
+        proces.setChildProcessModifier([katalog] {
+            if (::chdir(katalog.constData()) != 0)
+                ::_exit(6);
+        });
+    }
     // clang-format off
     proces.setArguments({u"--serwer"_s, serwer,
                          u"--port"_s, QString::number(port),
@@ -180,6 +203,8 @@ bool TDmQOREDI::UruchomPobieranieFtp(const QString& serwer, int port, int czasOc
                          u"--maks-rozmiar"_s, QString::number(LimityFtp.MaksRozmiarPliku),
                          u"--maks-plikow"_s, QString::number(LimityFtp.MaksLiczbaPlikow),
                          u"--czas-calkowity"_s, QString::number(LimityFtp.CzasCalkowityMs)});
+    if (przez != katalogLokalny)
+        proces.setArguments(proces.arguments() << u"--w-biezacym"_s << u"1"_s);
     // clang-format on
     proces.setProcessChannelMode(QProcess::SeparateChannels);
     proces.start();

@@ -14,9 +14,10 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/KMQuery.h"
+#include "platform/korvel/KatalogPracy.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/korvel/MException.h"
 #include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
@@ -42,7 +43,7 @@ void TDmQOREDI::UstawPlikiRobocze()
     const QString katalog = KatalogRoboczy();
     PlikListy = QDir(katalog).filePath(u"EdiLista.imp"_s);
     PlikImp = QDir(katalog).filePath(u"Edi.imp"_s);
-    QFile::remove(PlikListy);
+    TKatalogPracy::UsunPlik(PlikListy);
 }
 
 bool CzyDokumentJuzZaimportowany(TDmQORWDWykazy* wykazy, int rodzajCelu, const QString& nrDok)
@@ -124,7 +125,7 @@ bool TDmQOREDI::ImportujZPliku(const QString& sciezka, const TMacSetOfIntegers* 
         if (!TrybAutomatyczny)
             if (QString waluta; PodajWlasciwoscModuluEDI(BiezacySterownik->Sterownik, this, waluta))
                 PokazWaluteEDI(*this, waluta);
-        QFile::remove(PlikImp);
+        TKatalogPracy::UsunPlik(PlikImp);
         if (!WykonajZPostepem([this](TPostep& p) { WczytajPlikImportu(&p); })) {
             ZamknijLinie();
             return false;

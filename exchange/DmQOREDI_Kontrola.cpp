@@ -335,9 +335,11 @@ bool TDmQOREDI::UsunZaimportowanePliki(const QStringList& pliki, bool poImporcie
         }
         const QFileInfo info(sciezka);
         const QString katalog = QDir(info.absolutePath()).filePath(u"Usuniete"_s);
-        // The files of the user's own folder move only into a folder of the user's own, reached through no link.
-        const QString odmowa = TKatalogPracy::PowodOdmowySciezki(katalog);
-        if (!odmowa.isEmpty() || !QDir().mkpath(katalog)) {
+        // The files of the user's own folder move only into a folder of the user's own, made and reached
+        // through the descriptors the walk opened, so no link swapped in meanwhile leads the move elsewhere.
+        QString odmowa;
+        const QString przez = TKatalogPracy::SciezkaKataloguZapisu(katalog, &odmowa, true);
+        if (przez.isEmpty() || !QFileInfo(przez).isDir()) {
             if (!cicho)
                 TxTools::MsgBox(u"Nie można utworzyć katalogu '"_s + katalog + u"'"_s +
                                     (odmowa.isEmpty() ? QString() : u": "_s + odmowa) +
@@ -349,7 +351,7 @@ bool TDmQOREDI::UsunZaimportowanePliki(const QStringList& pliki, bool poImporcie
         for (int n = 0; n < 1000; ++n) {
             const QString nazwa = n == 0 ? info.fileName()
                                          : info.completeBaseName() + u"."_s + QString::number(n).rightJustified(3, u'0');
-            cel = QDir(katalog).filePath(nazwa);
+            cel = QDir(przez).filePath(nazwa);
             if (!QFileInfo::exists(cel))
                 break;
             if (n == 999)

@@ -15,6 +15,7 @@
 #include "framework/QORWDError.h"
 #include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MCustomDataSet.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MField.h"
@@ -167,7 +168,7 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
             if (TxTools::MsgBox(t, p.Tytul, TxTools::mbOKCancel | TxTools::mbIconInformation) !=
                 TxTools::idOK)
                 PrzerwijEdi();
-        QFile::remove(PlikImp);
+        TKatalogPracy::UsunPlik(PlikImp);
         WynikUrzadzenia = false;
         // A read that ended with an error has been shown by the progress window: the run stops without more.
         if (!WykonajZPostepem(Wykazy, Sterownik->OpcjaOknaOdczytu, nullptr,
@@ -224,7 +225,7 @@ bool TDmQORInwentaryzator::PrzebiegImportu(TPrzebiegImportu& p)
         if (p.JakoEDI) {
             p.NazwaBazowa = u"InwEDI"_s;
             SciezkaEDI = QDir(p.Katalog).filePath(p.NazwaBazowa + u".imp"_s);
-            QFile::remove(SciezkaEDI);
+            TKatalogPracy::UsunPlik(SciezkaEDI);
             // Counted before a VAT change, goods carry the rates the change gives them.
             if (!p.Zbior && p.Data.Value() >= 0.1 &&
                 Wykazy->PodajStawkiZmianyStawekVat(StawkiVatZmiany, p.MagId, p.Data) > 0)

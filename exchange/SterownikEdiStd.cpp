@@ -17,13 +17,18 @@ int Kopiuj(TSterownikEdiStd* sterownik, const void* modul, const QString& z, con
             sterownik->PodajKomunikaty(modul)->append(u'e' + blad);
             return 0;
         }
-    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(do_); !odmowa.isEmpty()) {
+    // In the user's folders the copy goes through the target folder's descriptor as the walk opened it.
+    QString odmowa;
+    const QString przez = TKatalogPracy::SciezkaZapisu(do_, &odmowa);
+    if (!odmowa.isEmpty()) {
         sterownik->PodajKomunikaty(modul)->append(QStringLiteral("eNie można skopiować pliku '%1' do '%2': %3").arg(z, do_, odmowa));
         return 0;
     }
-    QFile::remove(do_);
-    if (QFile::copy(z, do_))
-        return 1;
+    if (!przez.isEmpty()) {
+        QFile::remove(przez);
+        if (QFile::copy(z, przez))
+            return 1;
+    }
     sterownik->PodajKomunikaty(modul)->append(QStringLiteral("eNie można skopiować pliku '%1' do '%2'").arg(z, do_));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "framework/QORWDError.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/xTools.h"
 #include "platform/korvel/xfTools.h"
 
 #include <QLocale>
@@ -87,9 +88,15 @@ Currency CzytajLiczbe(const QString& tekst, int miejsca)
     // [0-9] rather than \d: other scripts' digits are no number here.
     static const QRegularExpression wzor(QStringLiteral("^([+-]?)([0-9]*)(?:[.,]([0-9]*))?$"));
     miejsca = std::clamp(miejsca, 0, int(Currency::Miejsca));
-    const QRegularExpressionMatch m = wzor.match(tekst.trimmed());
+    // The Polish grouped form the windows show ("1 234,50") reads back as the imports read it.
+    const QString przyciety = tekst.trimmed();
+    QString bezGrup;
+    // The match reads its captures from this text: it outlives the match.
+    const QStringView liczba = TxfTools::BezSeparatorowGrup(przyciety, bezGrup);
+    const QRegularExpressionMatch m = wzor.match(liczba);
     if (!m.hasMatch() || (m.capturedLength(2) == 0 && m.capturedLength(3) == 0))
-        throw EMException(QStringLiteral("Tekst '%1' nie jest poprawną liczbą").arg(tekst));
+        throw EMException(
+            QStringLiteral("Tekst %1 nie jest poprawną liczbą").arg(TxTools::Cytat(tekst, u'\'', u'\'')));
     const bool ujemna = m.captured(1) == u"-";
     QString calosci = m.captured(2);
     while (calosci.size() > 1 && calosci.startsWith(u'0'))

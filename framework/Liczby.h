@@ -26,8 +26,10 @@ inline constexpr Currency LimitPola = Currency::FromRaw(100'000'000'000LL * Curr
 // Every store and SQL literal: within plus or minus 99,999,999,999.9999.
 inline constexpr Currency LimitZapisu = Currency::FromRaw(100'000'000'000LL * Currency::Skala - 1);
 
-// The reader under every text operation: optional sign, digits, one decimal
-// point or comma, blanks around; rounded to `miejsca` decimals (0 to 4).
+// The reader under every text operation: optional sign, digits (grouped by
+// threes as the Polish notation writes them, TxfTools::BezSeparatorowGrup),
+// one decimal point or comma, blanks around; rounded to `miejsca` decimals
+// (0 to 4).
 // Anything else raises EMException. A number too long for the fixed-point
 // type reads as plus or minus 1e14, beyond every limit, so that callers
 // report it as out of range rather than as no number.

@@ -10,9 +10,11 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSchemat.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <algorithm>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +47,18 @@ QVariant IdLubNull(int id)
 {
     return id < 0 ? QVariant() : QVariant(id);
 }
+
+// The database gives a new article its id (SQLite as the highest ever given plus one, within its write; a
+// server from the column's sequence), so that two programs adding articles at once never take the same one.
+const QString WstawienieArtykulu = u"insert into Artykul (ArtNazwa, GlownyTowId) values (:Nazwa, :Glowny)"_s;
+// Run at once, where a failure would take the whole record saving the article with it: an id another program
+// gave an article itself is passed over instead, and the sequence moved past it for another try.
+const QString WstawienieArtykuluOdRazu = WstawienieArtykulu + u"\r\non conflict do nothing"_s;
+constexpr int ProbyWstawienia = 5;
+// Past every id stored, and never back: an id the sequence gave another program stays its own.
+const QString PrzesuniecieSekwencji =
+    u"select setval(pg_get_serial_sequence('artykul', 'artid'), "
+    "greatest(max(ArtId), nextval(pg_get_serial_sequence('artykul', 'artid')))) from Artykul"_s;
 
 } // namespace DmQORArtykul_detail
 
@@ -186,24 +200,7 @@ void TDmQORArtykul::PoOtwarciu(bool nowy, int id)
 
 int TDmQORArtykul::Dodaj()
 {
-    // The articles one transaction adds take the ids after one another: the next is known without asking
-    // for the highest again. Another program's article that took it meanwhile fails the insert, which then
-    // reads the highest (at once, or where a batch's write is refused, as the batch is written again record
-    // by record); outside a transaction and after a rollback it is read again.
-    const quint64 transakcja = PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow().Transakcja;
-    if (transakcja == 0 || transakcja != FTransakcjaNastepnego)
-        FNastepneId = -1;
-    FTransakcjaNastepnego = transakcja;
-    return DodajArtykul(Wykazy, FNastepneId, PodajNazwe(), PodajGlownyTowId());
-}
-
-void TDmQORArtykul::UstawNastepneId(int id)
-{
-    const quint64 transakcja = PodajBazeDanych()->GetPolaczenie().PodajZnakZapisow().Transakcja;
-    if (transakcja == 0)
-        return;
-    FNastepneId = transakcja == FTransakcjaNastepnego ? std::max(FNastepneId, id) : id;
-    FTransakcjaNastepnego = transakcja;
+    return DodajArtykul(Wykazy, PodajNazwe(), PodajGlownyTowId());
 }
 
 void TDmQORArtykul::Aktualizuj(int id)
@@ -235,28 +232,24 @@ int ZnajdzArtykulPoNazwie(TDmQORWDWykazy* wykazy, const QString& nazwa, int pomi
     return q.IsEmpty() ? -1 : q.FieldByName(u"ArtId"_s).GetAsInteger();
 }
 
-int DodajArtykul(TDmQORWDWykazy* wykazy, int& nastepneId, const QString& nazwa, int glownyTowId)
+int DodajArtykul(TDmQORWDWykazy* wykazy, const QString& nazwa, int glownyTowId)
 {
-    TQORBazaDanych& baza = *wykazy->PodajBazeDanych();
-    for (int proba = nastepneId < 0 ? 1 : 0;; ++proba) {
-        if (proba == 1) {
-            TKMQuery q;
-            baza.PowiazQuery(q);
-            q.SetSQL(u"select max(ArtId) as MaxArtId from Artykul"_s);
-            q.Open();
-            nastepneId = (q.IsEmpty() ? 0 : q.FieldByName(u"MaxArtId"_s).GetAsInteger()) + 1;
-        }
-        const int artId = nastepneId++;
-        try {
-            // Nobody reads its answer: a batch that goes without waiting sends it with its next statements.
-            baza.GetPolaczenie().WykonajBezOczekiwania(
-                u"insert into Artykul (ArtId, ArtNazwa, GlownyTowId) values (:Id, :Nazwa, :Glowny)"_s,
-                QVariantMap{{u"Id"_s, artId}, {u"Nazwa"_s, nazwa}, {u"Glowny"_s, artykul::IdLubNull(glownyTowId)}});
-            return artId;
-        } catch (const std::exception&) {
-            if (proba >= 1)
-                throw;
-        }
+    TMSqlPolaczenie& polaczenie = wykazy->PodajBazeDanych()->GetPolaczenie();
+    const QVariantMap wartosci{{u"Nazwa"_s, nazwa}, {u"Glowny"_s, artykul::IdLubNull(glownyTowId)}};
+    std::lock_guard<std::recursive_mutex> blokada(polaczenie.GetBlokada());
+    // A batch that goes without waiting sends it with its next statements, with an id taken ahead from the
+    // sequence: one another program gave an article of its own refuses the batch, which is then written again
+    // record by record, where the insert runs at once.
+    if (polaczenie.CzyWstawBezOczekiwaniaWKolejce())
+        return int(polaczenie.WstawBezOczekiwania(artykul::WstawienieArtykulu, wartosci));
+    for (int proba = 1;; ++proba) {
+        // The last try lets the database's own refusal reach the caller.
+        const bool ostatnia = proba == artykul::ProbyWstawienia || !TQORSchemat::CzyPostgres(polaczenie);
+        if (polaczenie.Wykonaj(ostatnia ? artykul::WstawienieArtykulu : artykul::WstawienieArtykuluOdRazu,
+                               wartosci) > 0)
+            return int(polaczenie.GetOstatnieId());
+        // Ids given by another program (as the highest it saw plus one) stand where the sequence goes next.
+        polaczenie.Wykonaj(artykul::PrzesuniecieSekwencji);
     }
 }
 

@@ -33,27 +33,18 @@ public:
     void PrzygotujZapytanie(int id) override;
     void PoOtwarciu(bool nowy, int id) override;
     int Dodaj() override;
-    // The next article the open transaction adds takes `id` or a later one: the caller read in it every
-    // article stored above the ids it knows, so it knows the highest.
-    void UstawNastepneId(int id);
     void Aktualizuj(int id) override;
     void PrzygotujZapytanieKopiiSklepu() override;
 
     int NumerUProducenta = 0;
     int ProducentId = -1;
-
-private:
-    // The id the next article added in the transaction of mark FTransakcjaNastepnego takes (-1: read it).
-    int FNastepneId = -1;
-    quint64 FTransakcjaNastepnego = 0;
 };
 
 bool CzyArtykulZCentrali(TDmQORWDWykazy* wykazy, int artId);
 // -1 when no other article has the name.
 int ZnajdzArtykulPoNazwie(TDmQORWDWykazy* wykazy, const QString& nazwa, int pomijanyId);
-// The highest id plus one, or the caller's running id (advanced); an insert that fails with a running id is
-// tried once more from a fresh maximum.
-int DodajArtykul(TDmQORWDWykazy* wykazy, int& nastepneId, const QString& nazwa, int glownyTowId);
+// The new article's id, which the database gives; one another program gave an article itself is passed over.
+int DodajArtykul(TDmQORWDWykazy* wykazy, const QString& nazwa, int glownyTowId);
 void AktualizujArtykul(TDmQORWDWykazy* wykazy, int artId, const QString& nazwa, bool zGlownym, int glownyTowId);
 // 2930 while goods belong to the article.
 void UsunArtykul(TQORBazaDanych& baza, int artId);

@@ -605,39 +605,54 @@ void TDmQORListaKodowWazonych::CzytajZawczasu(const QVariantList& kody)
     odczyt.Przeczytaj(polaczenie, kody);
 }
 
-void TDmQORListaKodowWazonych::CzytajZawczasuWlasne(const QVariantList& idy)
+namespace DmQORListaKodowWazonych_detail
 {
-    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    polaczenie.UstawKluczOdczytu(TekstTowaruZKodem(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
-    // By the pair of the goods item's code and the goods item left out: of each half the lowest id among
-    // the other goods items of the code, else the goods item itself.
+
+// ZnajdzTowarZKodem's look-up `sql` by the pair of a code and the goods item left out, for the codes of the
+// goods items of the list that `kody` ("Towar P" or "KodDod P") holds: of each half the lowest id among the
+// other goods items of the code, else the goods item itself.
+TMSqlOdczytZawczasu KodyWlasne(const QString& sql, const QString& kody)
+{
     static const QString kolejnosc =
-        u"row_number() over (partition by P.TowId order by case when T.TowId = P.TowId then 1 else 0 end, "
-        "T.TowId) as Nr\r\n"_s;
-    static const TMSqlOdczytZawczasu odczyt{
-        TekstTowaruZKodem(),
+        u"row_number() over (partition by P.TowId, P.Kod order by case when T.TowId = "
+        "P.TowId then 1 else 0 end, T.TowId) as Nr\r\n"_s;
+    return {
+        sql,
         u"Pomin"_s,
         {},
         u"select Rodzaj, TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny, Ilosc, Kod, Wartosc from (\r\n"
         "select 1 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, T.IleWZgrzewce as "
         "Ilosc,\r\n"
         "P.Kod, P.TowId as Wartosc, "_s +
-            kolejnosc +
-            u"from Towar P, Towar T\r\n"
+            kolejnosc + u"from "_s + kody +
+            u", Towar T\r\n"
             "where P.TowId in (:Lista) and T.Kod = P.Kod\r\n"
             "union all\r\n"
             "select 2 as Rodzaj, T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie "
             "as Ilosc,\r\n"
             "P.Kod, P.TowId as Wartosc, "_s +
-            kolejnosc +
-            u"from Towar P, Towar T, KodDod KD\r\n"
+            kolejnosc + u"from "_s + kody +
+            u", Towar T, KodDod KD\r\n"
             "where P.TowId in (:Lista) and KD.Kod = P.Kod and KD.TowId = T.TowId) as W\r\n"
-            "where Nr = 1\r\norder by Wartosc, Rodzaj"_s};
+            "where Nr = 1\r\norder by Wartosc, Kod, Rodzaj"_s};
+}
+
+} // namespace DmQORListaKodowWazonych_detail
+
+void TDmQORListaKodowWazonych::CzytajZawczasuWlasne(const QVariantList& idy, bool kodyDodatkowe)
+{
+    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    polaczenie.UstawKluczOdczytu(TekstTowaruZKodem(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
+    static const TMSqlOdczytZawczasu glowne =
+        DmQORListaKodowWazonych_detail::KodyWlasne(TekstTowaruZKodem(), u"Towar P"_s);
+    static const TMSqlOdczytZawczasu dodatkowe =
+        DmQORListaKodowWazonych_detail::KodyWlasne(TekstTowaruZKodem(), u"KodDod P"_s);
     // As the query binds an integer parameter.
     QVariantList pominiete;
     for (const QVariant& id : idy)
         pominiete.append(qlonglong(id.toLongLong()));
-    odczyt.PrzeczytajPary(polaczenie, pominiete, u"Kod"_s, QMetaType::fromType<QString>());
+    (kodyDodatkowe ? dodatkowe : glowne)
+        .PrzeczytajPary(polaczenie, pominiete, u"Kod"_s, QMetaType::fromType<QString>());
 }
 
 int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI,

@@ -96,9 +96,9 @@ public:
     // The answers ZnajdzTowarZKodem's look-up gives each of the codes with no goods item left out, read by
     // one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
     void CzytajZawczasu(const QVariantList& kody);
-    // The same for the stored goods items' own main codes, each with its goods item left out, as the check
-    // before saving a stored goods item asks it.
-    void CzytajZawczasuWlasne(const QVariantList& idy);
+    // The same for the stored goods items' own main codes (with `kodyDodatkowe` their extra codes), each with
+    // its goods item left out, as the check before saving a stored goods item asks it.
+    void CzytajZawczasuWlasne(const QVariantList& idy, bool kodyDodatkowe = false);
     // 5 a weighed template cut before its variable part, 1 EAN-8, 2 EAN-13, 3 UPC-A, 0 anything else.
     static int PodajRodzajKoduEtykiety(QString& kod, bool bezPrefiksu);
 

@@ -244,6 +244,13 @@ void UstawKluczBrakujacychStanow(TMSqlPolaczenie& polaczenie)
     polaczenie.UstawKluczOdczytu(TekstBrakujacychStanow(), u"TowId"_s, u"TowId"_s, {u"Istw"_s});
 }
 
+const QString& TekstStanuMinMax(bool maks)
+{
+    static const QString minimum = u"select StanMin from Istw where TowId = :TowId and MagId = :MagId"_s;
+    static const QString maksimum = u"select StanMax from Istw where TowId = :TowId and MagId = :MagId"_s;
+    return maks ? maksimum : minimum;
+}
+
 const QString& TekstStanowTowaru()
 {
     static const QString sql = u"select MagId, StanMag from Istw where TowId = :TowId order by MagId"_s;

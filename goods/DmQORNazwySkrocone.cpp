@@ -503,31 +503,38 @@ void TDmQORNazwySkrocone::CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& 
 void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
 {
     // By the pair of the short name and the goods item left out: every goods item of the list names its
-    // pair, with no row where no other goods item or extra code holds the name; at most a row from each
-    // table, the lowest id among those of the short name.
+    // pair, and one for each short name of its extra codes, with no row where no other goods item or extra
+    // code holds the name; at most a row from each table, the lowest id among those of the short name. The
+    // search without the goods item left out cannot answer for a name the goods item holds itself.
     static const auto odczyty = Warianty([](bool wariant) {
         const auto kolumna = [wariant](const QString& k) { return BezSpacji(wariant, k); };
-        const QString polowa = u"row_number() over (partition by P.TowId order by T.TowId) as Nr\r\n"_s;
+        // The names sought, each with its goods item; written out at each place (the connection takes a
+        // statement starting otherwise than with "select" for a write).
+        const QString szukane = u"(select TowId, "_s + kolumna(u"Skrot"_s) +
+                                u" as Skrot from Towar where TowId in (:Lista)\r\nunion\r\nselect TowId, "_s +
+                                kolumna(u"Skrot"_s) +
+                                u" from KodDod where TowId in (:Lista) and Skrot <> '') as S"_s;
+        const QString polowa =
+            u"S.TowId as Pomin, S.Skrot as Szukany,\r\n"
+            "row_number() over (partition by S.TowId, S.Skrot order by T.TowId) as Nr\r\n"_s;
         return TMSqlOdczytZawczasu{
             TekstSzukania(wariant, true),
             u"TowId"_s,
             {},
             u"select G.TowId, G.Nazwa, G.Aktywny, G.ZKoduDod, S.Skrot, S.TowId as Wartosc\r\n"
-            "from (select TowId, "_s +
-                kolumna(u"Skrot"_s) +
-                u" as Skrot from Towar where TowId in (:Lista)) as S\r\n"
-                "left outer join (select TowId, Nazwa, Aktywny, ZKoduDod, Pomin from (\r\n"
-                "select T.TowId, T.Nazwa, T.Aktywny, 0 as ZKoduDod, P.TowId as Pomin,\r\n"_s +
-                polowa + u"from Towar P, Towar T\r\nwhere P.TowId in (:Lista) and "_s +
-                kolumna(u"T.Skrot"_s) + u" = "_s + kolumna(u"P.Skrot"_s) +
-                u" and T.TowId <> P.TowId\r\n"
+            "from "_s +
+                szukane +
+                u"\r\nleft outer join (select TowId, Nazwa, Aktywny, ZKoduDod, Pomin, Szukany from (\r\n"
+                "select T.TowId, T.Nazwa, T.Aktywny, 0 as ZKoduDod, "_s +
+                polowa + u"from "_s + szukane + u", Towar T\r\nwhere "_s + kolumna(u"T.Skrot"_s) +
+                u" = S.Skrot and T.TowId <> S.TowId\r\n"
                 "union all\r\n"
-                "select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod, P.TowId as Pomin,\r\n"_s +
-                polowa +
-                u"from Towar P, Towar T, KodDod KD\r\nwhere P.TowId in (:Lista) and T.TowId = KD.TowId and "_s +
-                kolumna(u"KD.Skrot"_s) + u" = "_s + kolumna(u"P.Skrot"_s) +
-                u" and T.TowId <> P.TowId) as W\r\nwhere Nr = 1) as G on (G.Pomin = S.TowId)\r\n"
-                "order by S.TowId, G.ZKoduDod"_s};
+                "select T.TowId, T.Nazwa, T.Aktywny, 1 as ZKoduDod, "_s +
+                polowa + u"from "_s + szukane + u", Towar T, KodDod KD\r\nwhere T.TowId = KD.TowId and "_s +
+                kolumna(u"KD.Skrot"_s) +
+                u" = S.Skrot and T.TowId <> S.TowId) as W\r\nwhere Nr = 1) as G\r\n"
+                "on (G.Pomin = S.TowId and G.Szukany = S.Skrot)\r\n"
+                "order by S.TowId, S.Skrot, G.ZKoduDod"_s};
     });
     const TMSqlOdczytZawczasu& odczyt = odczyty[SpacjeUsunacPrzyPorownaniu ? 1 : 0];
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();

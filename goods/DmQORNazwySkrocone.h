@@ -81,8 +81,8 @@ public:
     // reads them, again for the next names while stored goods items hold those read: a batch whose names
     // are numbered past what it first read ahead then asks none of them of the database.
     void CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& serie);
-    // The same search for the stored goods items' own short names, each with its goods item left out (ids as
-    // int), as the check before saving a stored goods item asks it.
+    // The same search for the stored goods items' own short names and their extra codes', each with its goods
+    // item left out (ids as int), as the check before saving a stored goods item asks it.
     void CzytajZawczasuWlasne(const QVariantList& idy);
     // A goods item the open transaction has just added under the short name, free until then (its save's
     // check found no other holding it): the search's answer for the name is that goods item's row, kept as

@@ -188,8 +188,10 @@ public:
 
     // The SELECT of one goods row (the id as given: a number or a parameter) for an engine kind.
     static QString TekstZapytania(const QString& id, int rodzajSerwera, bool wymianaZCentrala);
-    // What a record loads of these stored goods items (their rows, notes, extra codes) and what its save asks
-    // of them (sent to tills, stock rows missing), read for a batch of records by one statement each
+    // What a record loads of these stored goods items (their rows, notes, extra codes, excise items,
+    // parameter values, stock rows, code subsystems and loss norms) and what its save asks of them (sent to
+    // tills, stock rows missing, whether another goods item holds one of their short names), read for a
+    // batch of records by one statement each
     // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction. Without `zNaKasach`
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
     // it (ZnanyStanKas) or the connection wrote the goods item's till rows since.
@@ -207,8 +209,13 @@ public:
     // same unit, where the connection keeps one that counts its assortment, and is kept as known. False where
     // it keeps none: the caller reads them.
     bool ZachowajSprawdzenieNowego(int asId, const QVariantList& asIdy, const QList<int>& jmIdy);
+    // The ids of a category's parameters as the check before a save reads them (kept across saves while
+    // this connection wrote nothing to them, where other sessions' commits stay unseen).
+    std::vector<int> ParametryKategorii(int katId);
     static const QString& TekstKodowDod();
     static const QString& TekstNotatek();
+    static const QString& TekstAkcyz();
+    static const QString& TekstWartosciParametrow();
     static const QString& TekstNaKasach();
     // How many of the goods item's till links were sent (:TowId).
     static const QString& TekstWyslanychNaKase();
@@ -891,7 +898,6 @@ private:
         quint64 Transakcja = 0, Zapis = 0;
     };
     std::optional<TParametryKategorii> FParametryKategorii;
-    std::vector<int> ParametryKategorii(int katId);
     // The assortments and units the checks before saves found, kept as the category's parameters are: the
     // next goods item an import saves, mostly of the same ones, asks the engine again only for one not found
     // yet, or after a write to either table, a rollback or a commit. A check asked on its own asks every time.

@@ -23,6 +23,13 @@ bool TakieSame(const TQORTowAkcyza& a, const TQORTowAkcyza& b)
 
 } // namespace
 
+const QString& TDmQORTowar::TekstAkcyz()
+{
+    static const QString sql =
+        u"select * from TowAkcyza\r\nwhere TowId = :TowId\r\norder by TowId, Kolejnosc\r\n"_s;
+    return sql;
+}
+
 void TDmQORTowar::WczytajAkcyzy()
 {
     if (FAkcyzy)
@@ -31,7 +38,7 @@ void TDmQORTowar::WczytajAkcyzy()
     if (!CzyNowy() && !BezWierszy(TQORObecnoscSzczegolowTowarow::TowAkcyza)) {
         TKMQuery q;
         PodajBazeDanych()->PowiazQuery(q);
-        q.SetSQL(u"select * from TowAkcyza\r\nwhere TowId = :TowId\r\norder by TowId, Kolejnosc\r\n"_s);
+        q.SetSQL(TekstAkcyz());
         q.ParamByName(u"TowId"_s).SetAsInteger(PodajId());
         q.Open();
         for (q.First(); !q.GetEof(); q.Next()) {

@@ -59,12 +59,16 @@ int TDmQORTowar::PodajLiczbeDodatkow()
     return QDodatki->GetCount();
 }
 
+const QString& TDmQORTowar::TekstWartosciParametrow()
+{
+    static const QString sql =
+        u"select ParId, Wartosc\r\nfrom TowWartosc\r\nwhere TowId = :TowId\r\norder by ParId asc"_s;
+    return sql;
+}
+
 void TDmQORTowar::WczytajWartosciParametrow()
 {
-    OtworzSzczegoly(
-        *QWartosci,
-        u"select ParId, Wartosc\r\nfrom TowWartosc\r\nwhere TowId = :TowId\r\norder by ParId asc"_s,
-        TQORObecnoscSzczegolowTowarow::TowWartosc);
+    OtworzSzczegoly(*QWartosci, TekstWartosciParametrow(), TQORObecnoscSzczegolowTowarow::TowWartosc);
 }
 
 bool TDmQORTowar::NaWartosciParametru(int parId)

@@ -3,6 +3,8 @@
 
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORNazwySkrocone.h"
+#include "goods/QORSubsys.h"
+#include "goods/QORTowStratyMiesa.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
@@ -121,6 +123,56 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
 
     UstawKluczBrakujacychStanow(polaczenie);
     BrakujaceStany().Przeczytaj(polaczenie, krotkie);
+    // A stored goods item's rows in the tables a record loads of it by its id alone, each read for the batch
+    // by the look-up's columns with the id after them: its excise items and parameter values (through the
+    // record's queries), its stock in each warehouse, its code subsystems and its loss norms.
+    struct TWgTowaru {
+        const QString& Sql;
+        QString Tabela;
+        QString Zbiorczy;
+        const QVariantList& Idy;
+    };
+    for (const TWgTowaru& w :
+         {TWgTowaru{TekstAkcyz(), u"TowAkcyza"_s,
+                    u"select *, TowId as WgTowaru from TowAkcyza\r\nwhere TowId in (:Lista)\r\n"
+                    "order by TowId, Kolejnosc\r\n"_s,
+                    dlugie},
+          TWgTowaru{TekstWartosciParametrow(), u"TowWartosc"_s,
+                    u"select ParId, Wartosc, TowId as WgTowaru\r\nfrom TowWartosc\r\n"
+                    "where TowId in (:Lista)\r\norder by TowId, ParId asc"_s,
+                    dlugie},
+          TWgTowaru{TekstStanowTowaru(), u"Istw"_s,
+                    u"select MagId, StanMag, TowId as WgTowaru from Istw\r\n"
+                    "where TowId in (:Lista)\r\norder by TowId, MagId"_s,
+                    krotkie},
+          TWgTowaru{TekstSubsysTowaru(), u"Subsys"_s,
+                    u"select *, TowId as WgTowaru from Subsys where TowId in (:Lista)\r\n"
+                    "order by TowId, KodSubsys"_s,
+                    dlugie},
+          TWgTowaru{TekstStratTowaru(), u"TowStraty"_s,
+                    u"select IdxRodzStrat, Odliczanie, NormaStrat, TowId as WgTowaru from TowStraty\r\n"
+                    "where TowId in (:Lista)"_s,
+                    dlugie},
+          TWgTowaru{TekstStratSklepow(), u"TowStratyDlaSklepu"_s,
+                    u"select IdxRodzStrat, SklepId, NormaStrat, TowId as WgTowaru from TowStratyDlaSklepu\r\n"
+                    "where TowId in (:Lista)"_s,
+                    dlugie}}) {
+        wgId(w.Sql, {w.Tabela});
+        TMSqlOdczytZawczasu{w.Sql, u"TowId"_s, {}, w.Zbiorczy}.Przeczytaj(polaczenie, w.Idy);
+    }
+    // The minimum and maximum stock by the pair of goods item and warehouse, as the stock fields ask them:
+    // a warehouse without the goods item's row is asked by its record.
+    for (const bool maks : {false, true}) {
+        const QString& sql = TekstStanuMinMax(maks);
+        wgId(sql, {u"Istw"_s});
+        const TMSqlOdczytZawczasu poziomy{
+            sql,
+            u"TowId"_s,
+            {},
+            (maks ? u"select StanMax"_s : u"select StanMin"_s) +
+                u", MagId, TowId as WgTowaru from Istw where TowId in (:Lista)"_s};
+        poziomy.PrzeczytajPary(polaczenie, dlugie, u"MagId"_s, QMetaType::fromType<qlonglong>());
+    }
 
     PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
 }
@@ -144,8 +196,8 @@ void TDmQORTowar::CzytajSprawdzenieZawczasu(const QVariantList& asIdy)
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     if (asIdy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
         return;
-    // An answer counts the rows of its own assortment and unit: the batch's writes of other assortments' rows,
-    // a new one's insert among them, leave it as it was.
+    // An answer counts the rows of its own assortment and unit: the batch's writes of other assortments'
+    // rows, a new one's insert among them, leave it as it was.
     polaczenie.UstawKluczOdczytu(TekstSprawdzeniaSlownikow(), u"AsId"_s, u"AsId"_s, {u"Asort"_s, u"JM"_s});
     // A stored assortment with a stored unit counts one of each; a pair naming one that is not stored is not
     // read, and its record asks as before.

@@ -175,11 +175,17 @@ void WyczyscListeSubsys(TListaSubsys& lista)
         lista.pop_back();
 }
 
+const QString& TekstSubsysTowaru()
+{
+    static const QString sql = u"select * from Subsys where TowId = :TowId order by TowId, KodSubsys"_s;
+    return sql;
+}
+
 int WczytajSubsys(TDmQORWDWykazy* wykazy, TListaSubsys& lista, int towId)
 {
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select * from Subsys where TowId = :TowId order by TowId, KodSubsys"_s);
+    q.SetSQL(TekstSubsysTowaru());
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.Open();
     for (q.First(); !q.GetEof(); q.Next()) {

@@ -42,6 +42,8 @@ bool CzyListySubsysRowne(const TListaSubsys* a, const TListaSubsys* b);
 void KopiujListeSubsys(TListaSubsys* cel, const TListaSubsys* zrodlo);
 void WyczyscListeSubsys(TListaSubsys& lista);
 int WczytajSubsys(TDmQORWDWykazy* wykazy, TListaSubsys& lista, int towId);
+// The read of WczytajSubsys (:TowId).
+const QString& TekstSubsysTowaru();
 // Writes the goods' codes: a shop writes only which is the default; elsewhere changed codes are updated,
 // codes no longer in the list detached and new ones attached. A new code held by another active goods
 // raises 2957, except under program 25, which takes it over, and in a shop under program 6, which writes

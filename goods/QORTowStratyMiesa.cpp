@@ -251,12 +251,26 @@ void KopiujStraty(TListaStrat& cel, const TListaStrat& zrodlo)
     }
 }
 
+const QString& TekstStratTowaru()
+{
+    static const QString sql =
+        u"select IdxRodzStrat, Odliczanie, NormaStrat from TowStraty where TowId = :TowId"_s;
+    return sql;
+}
+
+const QString& TekstStratSklepow()
+{
+    static const QString sql =
+        u"select IdxRodzStrat, SklepId, NormaStrat from TowStratyDlaSklepu where TowId = :TowId"_s;
+    return sql;
+}
+
 void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy)
 {
     WyczyscStraty(lista);
     TKMQuery q;
     wykazy->Baza->PowiazQuery(q);
-    q.SetSQL(u"select IdxRodzStrat, Odliczanie, NormaStrat from TowStraty where TowId = :TowId"_s);
+    q.SetSQL(TekstStratTowaru());
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.Open();
     for (q.First(); !q.GetEof(); q.Next()) {
@@ -267,7 +281,7 @@ void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy)
             UstawNormeStratWLiscie(lista, rodzaj, odliczanie, norma);
     }
     q.Close();
-    q.SetSQL(u"select IdxRodzStrat, SklepId, NormaStrat from TowStratyDlaSklepu where TowId = :TowId"_s);
+    q.SetSQL(TekstStratSklepow());
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.Open();
     for (q.First(); !q.GetEof(); q.Next()) {

@@ -73,6 +73,9 @@ void WyczyscStraty(TListaStrat& lista);
 bool CzyStratyRozne(const TListaStrat* a, const TListaStrat* b);
 void KopiujStraty(TListaStrat& cel, const TListaStrat& zrodlo);
 void WczytajStratyTowaru(TListaStrat& lista, int towId, TDmQORWDWykazy* wykazy);
+// The two reads of WczytajStratyTowaru (:TowId): the goods item's loss norms, and its shops' norms.
+const QString& TekstStratTowaru();
+const QString& TekstStratSklepow();
 // Replaces the goods' stored norms (none given: deletes them); per-shop norms equal to the goods-wide
 // one are not stored. Goods just inserted have none to delete.
 void ZapiszStratyTowaru(const TListaStrat* lista, int towId, TDmQORWDWykazy* wykazy, bool nowyTowar = false);

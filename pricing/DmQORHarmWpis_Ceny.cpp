@@ -382,7 +382,7 @@ bool TDmQORHarmWpis::NaprawStawkiVat(int towId)
                     continue;
                 sql += u" %1 = :%1,\r\n"_s.arg(nazwa);
                 wartosci.insert(nazwa,
-                                QVariant::fromValue(PrzeliczCeneNaInnaStawke(*sw, *st, true, cena).Round(4)));
+                                FormatujCeneDlaBazy(PrzeliczCeneNaInnaStawke(*sw, *st, true, cena).Round(4)));
             }
         sql += u" Stawka = :Stawka\r\nwhere HarmId = :Id\r\nand   TowId = :Tow"_s;
         baza.ExecSQL(sql, wartosci);

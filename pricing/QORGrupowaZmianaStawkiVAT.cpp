@@ -11,6 +11,7 @@
 #include "documents/QORListaPrtMag.h"
 #include "documents/WyszukiwanieDokumentow.h"
 #include "framework/DmQORWDBase.h"
+#include "framework/Liczby.h"
 #include "framework/Postep.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
@@ -26,7 +27,6 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/dtTools.h"
 #include "platform/korvel/xTools.h"
-#include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
 #include "pricing/DmQORHarmWpis.h"
@@ -59,11 +59,6 @@ TQORGrupowaZmianaStawkiVAT::TOkno& Okno()
 
 constexpr int WielkoscPartii = 100;
 constexpr int GrupaStawkiVat = 0;
-
-QVariant Kwota(Currency v)
-{
-    return TxfTools::ToDBField(v);
-}
 
 // The net price under the target rate that keeps the gross price to the grosz; no VAT on a side reads the
 // price as its own gross.
@@ -463,7 +458,7 @@ void TQORGrupowaZmianaStawkiVAT::ZmienTowar(TDane& d, const TTowar& t)
                 zmianaZak = u" /ZBS"_s;
             } else {
                 sql += u" CenaEw = :CenaEw,\r\n"_s;
-                p.insert(u"CenaEw"_s, gzv::Kwota(nowaZak));
+                p.insert(u"CenaEw"_s, FormatujCeneDlaBazy(nowaZak));
                 zmianaZak = u" /ZBA"_s;
             }
         }
@@ -481,10 +476,10 @@ void TQORGrupowaZmianaStawkiVAT::ZmienTowar(TDane& d, const TTowar& t)
             } else {
                 sql += u" CenaDet = :CenaDet,\r\n CenaHurt = :CenaHurt,\r\n CenaDod = :CenaDod,\r\n"
                        " CenaNoc = :CenaNoc,\r\n"_s;
-                p.insert(u"CenaDet"_s, gzv::Kwota(nowaDet));
-                p.insert(u"CenaHurt"_s, gzv::Kwota(przelicz(t.CenaHurt)));
-                p.insert(u"CenaDod"_s, gzv::Kwota(przelicz(t.CenaDod)));
-                p.insert(u"CenaNoc"_s, gzv::Kwota(przelicz(t.CenaNoc)));
+                p.insert(u"CenaDet"_s, FormatujCeneDlaBazy(nowaDet));
+                p.insert(u"CenaHurt"_s, FormatujCeneDlaBazy(przelicz(t.CenaHurt)));
+                p.insert(u"CenaDod"_s, FormatujCeneDlaBazy(przelicz(t.CenaDod)));
+                p.insert(u"CenaNoc"_s, FormatujCeneDlaBazy(przelicz(t.CenaNoc)));
                 zmianaSp = u" /SBA"_s;
             }
         }
@@ -523,7 +518,7 @@ void TQORGrupowaZmianaStawkiVAT::ZmienTowar(TDane& d, const TTowar& t)
                 const auto ustaw = [&](int i) {
                     const Currency nowaCena = przelicz(TMField::NaKwote(s.Ceny[i]));
                     zmiany += u" %1 = :%1,\r\n"_s.arg(kolumny[i]);
-                    ps.insert(kolumny[i], gzv::Kwota(nowaCena));
+                    ps.insert(kolumny[i], FormatujCeneDlaBazy(nowaCena));
                     return nowaCena;
                 };
                 const bool jestMag = !TMField::CzyNull(s.MagId);
@@ -644,8 +639,8 @@ void TQORGrupowaZmianaStawkiVAT::DopiszPozycjeDokumentow(TDane& d)
                           {u"Kolejnosc"_s, i},
                           {u"TowId"_s, pozycje.PodajTowId()},
                           {u"TypPoz"_s, pozycje.PodajTypPozSurowy()},
-                          {u"Cena"_s, gzv::Kwota(pozycje.PodajCenePoRab())},
-                          {u"CenaDet"_s, gzv::Kwota(pozycje.PodajCeneDet())},
+                          {u"Cena"_s, FormatujCeneDlaBazy(pozycje.PodajCenePoRab())},
+                          {u"CenaDet"_s, FormatujCeneDlaBazy(pozycje.PodajCeneDet())},
                           {u"Stawka"_s, pozycje.PodajStawke()},
                           {u"TypTowaru"_s, typTowaru},
                           {u"MagId"_s, dok->PodajMagId()}};
@@ -654,13 +649,13 @@ void TQORGrupowaZmianaStawkiVAT::DopiszPozycjeDokumentow(TDane& d)
                 ilosc = u"0.0"_s;
             } else if (iloscPartii) {
                 ilosc = u":Ilosc"_s;
-                p.insert(u"Ilosc"_s, gzv::Kwota(pozycje.PodajIloscPlus()));
+                p.insert(u"Ilosc"_s, FormatujIloscDlaBazy(pozycje.PodajIloscPlus()));
             }
             QString cenaMag = u"CenaMag"_s;
             if (d.Partie) {
                 cenaMag = u":CenaMag"_s;
                 const Currency c = pozycje.PodajCeneMag();
-                p.insert(u"CenaMag"_s, gzv::Kwota(c.IsZero() ? pozycje.PodajCenePoRab() : c));
+                p.insert(u"CenaMag"_s, FormatujCeneDlaBazy(c.IsZero() ? pozycje.PodajCenePoRab() : c));
             }
             baza.ExecSQLWKolejce(sqlStan.arg(ilosc, cenaMag), p);
         }

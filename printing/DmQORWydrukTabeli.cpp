@@ -10,6 +10,7 @@
 #include "framework/QORPrzerwanie.h"
 #include "framework/StawkaVat.h"
 #include "platform/korvel/Currency.h"
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/MLgTools.h"
 #include "platform/korvel/MPrintDocument.h"
@@ -453,7 +454,7 @@ void TDmQORWydrukTabeli::EksportujDoPlikuTxt(QFile& plik, const QString& sciezka
         if (r % 1000 == 0 && postep) {
             if (postep->CzyPrzerwac()) {
                 plik.close();
-                QFile::remove(sciezka);
+                TKatalogPracy::UsunPlik(sciezka);
                 throw EQORPrzerwanie();
             }
             postep->UstawTekst2(QStringLiteral("%1 / %2").arg(r).arg(LiczbaWierszy));

@@ -3,6 +3,11 @@
 //
 //   trelvo-ediftp --serwer S --port N --pasywny 0|1 --uzytkownik U --katalog-zdalny R --katalog-lokalny L
 //                 --czas MS [--bez-tls 0|1] [--maks-rozmiar BAJTY] [--maks-plikow N] [--czas-calkowity MS]
+//                 [--w-biezacym 0|1]
+//
+// With --w-biezacym 1 the files go into the folder the fetch was started in, which L then only names in
+// messages: the caller walked to the folder and started the fetch in it, so that no link swapped in on the
+// way to L since leads the files elsewhere.
 //
 // TLS is required unless --bez-tls 1 says the server speaks plain FTP: a server that refuses it is left
 // before the user name and the password are sent. A file over the size limit, a folder of more files than the
@@ -56,6 +61,7 @@ struct Ustawienia {
     curl_off_t MaksRozmiar = curl_off_t(100) * 1024 * 1024;
     long MaksPlikow = 1000;
     long CzasCalkowityMs = 15L * 60 * 1000;
+    bool WBiezacym = false;
 };
 
 // A listing longer than this is no folder of EDI files.
@@ -249,9 +255,10 @@ int Pobierz(const Ustawienia& u)
                                std::to_string(u.MaksPlikow) + " dopuszczalnych w jednym pobraniu");
     }
     curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 0L);
-    const std::filesystem::path katalog(u.KatalogLokalny);
+    const std::filesystem::path katalog(u.WBiezacym ? std::string(".") : u.KatalogLokalny);
     for (const std::string& nazwa : nazwy) {
         const std::filesystem::path cel = katalog / nazwa;
+        const std::string widoczny = (std::filesystem::path(u.KatalogLokalny) / nazwa).string();
         const std::filesystem::path tymczasowy = katalog / ("." + nazwa + ".czesc");
         const long czas = Pozostalo(u, start);
         if (czas == 0) {
@@ -263,7 +270,7 @@ int Pobierz(const Ustawienia& u)
         plik.MaksRozmiar = u.MaksRozmiar;
         if (plik.Plik == nullptr) {
             curl_easy_cleanup(c);
-            return Blad(Zapis, "Nie można zapisać pliku " + cel.string());
+            return Blad(Zapis, "Nie można zapisać pliku " + widoczny);
         }
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, czas);
         curl_easy_setopt(c, CURLOPT_URL, Adres(u, nazwa).c_str());
@@ -279,20 +286,20 @@ int Pobierz(const Ustawienia& u)
                 return Blad(Limit, "Plik " + nazwa + " jest większy niż dopuszczalne " +
                                        std::to_string(u.MaksRozmiar) + " bajtów");
             return wynik != CURLE_OK ? BladPolaczenia(u, start, wynik)
-                                     : Blad(Zapis, "Nie można zapisać pliku " + cel.string());
+                                     : Blad(Zapis, "Nie można zapisać pliku " + widoczny);
         }
         // Only a whole file takes its name: a reader never sees half of one. A link in the file's place is
         // left alone, so the fetch never replaces what someone put there to point elsewhere.
         if (CzyDowiazanie(cel)) {
             std::filesystem::remove(tymczasowy, e);
             curl_easy_cleanup(c);
-            return Blad(Zapis, "Nie można zapisać pliku " + cel.string() + ": jest dowiązaniem symbolicznym");
+            return Blad(Zapis, "Nie można zapisać pliku " + widoczny + ": jest dowiązaniem symbolicznym");
         }
         std::filesystem::rename(tymczasowy, cel, e);
         if (e) {
             std::filesystem::remove(tymczasowy, e);
             curl_easy_cleanup(c);
-            return Blad(Zapis, "Nie można zapisać pliku " + cel.string());
+            return Blad(Zapis, "Nie można zapisać pliku " + widoczny);
         }
     }
     curl_easy_cleanup(c);
@@ -325,6 +332,8 @@ int main(int argc, char** argv)
             u.MaksPlikow = std::max(1L, std::stol(a->second));
         if (const auto a = argumenty.find("--czas-calkowity"); a != argumenty.end())
             u.CzasCalkowityMs = std::max(1L, std::stol(a->second));
+        if (const auto a = argumenty.find("--w-biezacym"); a != argumenty.end())
+            u.WBiezacym = a->second == "1";
     } catch (const std::exception&) {
         return Blad(ZleArgumenty, "Nieprawidłowe argumenty");
     }

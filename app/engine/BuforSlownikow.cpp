@@ -320,8 +320,6 @@ void TBuforSlownikow::CzytajArtykuly(const QStringList& nazwy)
     }
     Artykuly.Transakcja = TransakcjaBazy();
     FSprawdzoneArtykuly.unite(klucze);
-    // The highest id stored is known now: the batch's first new article needs no read of it.
-    Artykul->UstawNastepneId(Artykuly.NajwyzszyId() + 1);
 }
 
 void TBuforSlownikow::ZapamietajArtykul(const QString& nazwa, int id, bool wlasny)

@@ -106,8 +106,6 @@ struct TBuforSlownikow {
     TIndeksNazw Jednostki;
     TDmQORWDBase::TModul<TDmQORListaKategorii> ListaKategorii;
     TDmQORWDBase::TModul<TDmQORKategoria> Kategoria;
-    // The goods change check loads the other goods record's category here.
-    TDmQORWDBase::TModul<TDmQORKategoria> DrugaKategoria;
     TIndeksNazw Kategorie;
     TDmQORWDBase::TModul<TDmQORListaParametrow> ListaParametrow;
     TDmQORWDBase::TModul<TDmQORParametr> Parametr;

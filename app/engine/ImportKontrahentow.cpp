@@ -363,7 +363,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PytajOLiczbePol(int numer, int 
     if (odpowiedz != OdpPrzerwij)
         return TDalej::KoniecRekordu;
     // The records end here as at the input's end, but the run's end must tell the operator's stop.
-    P.FPrzerwanePrzezOperatora = true;
+    P.PrzerwijNaRekordzie(numer);
     return TDalej::KoniecPetli;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlOdczytZawczasu.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDate>
@@ -468,7 +469,8 @@ void TImportKontrahentow::PoleKart()
                 typ = n;
             else
                 P.NotujPole(RekordKontrahenta, 43,
-                            u"typ karty %1 „%2” nie jest liczbą od 0 do 99"_s.arg(w.Kod, karta.TypKarty));
+                            u"typ karty %1 %2 nie jest liczbą od 0 do 99"_s.arg(
+                                w.Kod, TxTools::Cytat(karta.TypKarty)));
         }
         size_t m = 0;
         while (m < b && zapisane[m].Kod != w.Kod)

@@ -6,6 +6,7 @@
 #include "contractors/QORDaneLogistyczne.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ bool TImportKontrahentow::BezSklepu(int nr)
     const bool brak = tekst.isEmpty() || (nr == 71 && liczba <= 0) || (nr == 73 && liczba == 0);
     if (!brak)
         P.NotujPole(RekordKontrahenta, nr,
-                    u"wartości „%1” nie przyjęto: kontrahent nie jest sklepem"_s.arg(tekst));
+                    u"wartości %1 nie przyjęto: kontrahent nie jest sklepem"_s.arg(TxTools::Cytat(tekst)));
     return true;
 }
 
@@ -268,6 +269,8 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     rola(17, [&](bool v) { k.UstawDostawca(v); });
     rola(18, [&](bool v) { k.UstawOdbiorca(v); });
     rola(19, [&](bool v) { k.UstawProducent(v); });
+    // Fields 20 and 71 both give a shop its number: what counts is the number the record keeps after both.
+    const int nrSklepu = k.PodajNrSklepu();
     PoleSklepu();
     if (Rodzaje() != TDalej::Dalej)
         return TDalej::KoniecRekordu;
@@ -310,13 +313,13 @@ TImportKontrahentow::TDalej TImportKontrahentow::ZastosujPola()
     if (Wybrane(71) && !Pole(71).trimmed().isEmpty() && !BezSklepu(71)) {
         const std::optional<int> numer = Liczba(71, 0);
         if (numer && *numer >= 1) {
-            Porownaj(*numer != k.PodajNrSklepu());
             k.UstawNrSklepu(*numer);
         } else if (numer && k.CzySklep()) {
             // A shop has a number: the one it keeps is not replaced by none without a word.
             Odrzuc(71, Pole(71).trimmed());
         }
     }
+    Porownaj(k.PodajNrSklepu() != nrSklepu);
     if (!BezSklepu(72))
         Tekst(72, K::kNrSeryjny, &K::PodajNrSeryjny, &K::UstawNrSeryjny);
     if (!BezSklepu(73))
@@ -378,9 +381,8 @@ void TImportKontrahentow::PoleSklepu()
     const std::optional<int> v = Liczba(20, 0);
     if (!v)
         return;
-    // The flag compares with the other roles; a number only where one is stored (a negative one keeps the
-    // stored number).
-    Porownaj(*v > 0 && *v != k.PodajNrSklepu());
+    // The flag compares with the other roles, the number once field 71 has had its say (a negative one keeps
+    // the stored number).
     k.UstawSklep(*v != 0);
     if (*v > 0)
         k.UstawNrSklepu(*v);
@@ -583,7 +585,8 @@ void TImportKontrahentow::PoleNaszegoKonta()
     if (FNaszeKonta.contains(numer))
         ZmienOpis(7, numer);
     else
-        Notuj(u"Podany numer naszego konta (%1) nie jest zdefiniowany w bazie"_s.arg(numer));
+        Notuj(u"Podany numer naszego konta (%1) nie jest zdefiniowany w bazie"_s.arg(
+            TxTools::Cytat(numer, {}, {})));
 }
 
 void TImportKontrahentow::PoleLogistyki(int nr)

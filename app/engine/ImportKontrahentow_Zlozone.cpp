@@ -5,6 +5,7 @@
 #include "contractors/DefinicjaPolaczeniaFtp.h"
 #include "contractors/DmQORKontrahent.h"
 #include "platform/korvel/MacSetOfIntegers.h"
+#include "platform/korvel/xTools.h"
 
 #include <QSet>
 #include <algorithm>
@@ -201,7 +202,7 @@ void TImportKontrahentow::PoleAdresow()
         const int n = numer.toInt(&ok);
         domyslny = ok ? n : 0;
         if (!ok && !numer.isEmpty()) {
-            P.NotujPole(RekordKontrahenta, 89, u"„%1” nie jest liczbą całkowitą"_s.arg(numer));
+            P.NotujPole(RekordKontrahenta, 89, u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(numer)));
             domyslnyZPliku = FNowy;
         }
         lista = tekst.mid(p + 1);
@@ -256,7 +257,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PolePlatnika()
     TQorAktual::ZostawCyfry(cyfry);
     const int platnik = P.ZnajdzKontrahentaPoNIP(cyfry);
     if (platnik < 0) {
-        Notuj(u"Brak kontrahenta z NIPem płatnika "_s + cyfry);
+        Notuj(u"Brak kontrahenta z NIPem płatnika "_s + TxTools::Cytat(cyfry, {}, {}));
         return TDalej::Dalej;
     }
     TDmQORKontrahent& k = *FKontrahent;
@@ -396,7 +397,8 @@ void TImportKontrahentow::PoleTypowOsob()
         bool ok = false;
         const int id = czesc.trimmed().toInt(&ok);
         if (!ok) {
-            P.NotujPole(RekordKontrahenta, 113, u"„%1” nie jest liczbą całkowitą"_s.arg(czesc.trimmed()));
+            P.NotujPole(RekordKontrahenta, 113,
+                        u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(czesc.trimmed())));
             nieLiczby = true;
         }
         if (ok && id != -1 && std::find(typy.begin(), typy.end(), id) == typy.end())
@@ -406,17 +408,21 @@ void TImportKontrahentow::PoleTypowOsob()
     if (nieLiczby && typy.empty())
         return;
     TDmQORKontrahent& k = *FKontrahent;
-    auto dodaj = [&] {
+    // The types as the record keeps them: one the dictionary lacks is noted and left out.
+    auto istniejace = [&] {
+        std::vector<int> wynik;
         for (int id : typy) {
             if (P.CzyIstniejeTypOsoby(id))
-                k.DodajTypOsoby(id);
+                wynik.push_back(id);
             else
                 Notuj(u"Nie istnieje w bazie typ osoby o numerze Id=%1"_s.arg(id));
         }
+        return wynik;
     };
     if (FNowy) {
         k.UsunTypyOsob();
-        dodaj();
+        for (int id : istniejace())
+            k.DodajTypOsoby(id);
         return;
     }
     if (FSklep) {
@@ -428,14 +434,19 @@ void TImportKontrahentow::PoleTypowOsob()
               u"typów"_s);
         return;
     }
+    // Compared as they would be stored, so that a list naming a type the dictionary lacks, read again,
+    // changes nothing; a list of which no type is known says nothing, and the stored types stay.
+    typy = istniejace();
+    if (typy.empty())
+        return;
     const int ile = k.PodajLiczbeTypowOsob();
-    bool takieSame = ile > 0 && ile == int(typy.size());
+    bool takieSame = ile == int(typy.size());
     for (int i = 0; i < ile && takieSame; ++i)
         takieSame = std::find(typy.begin(), typy.end(), k.PodajTypOsoby(i)) != typy.end();
     if (takieSame)
         return;
     k.UsunTypyOsob();
-    dodaj();
-    if (k.PodajLiczbeTypowOsob() > 0)
-        ++FZmiany;
+    for (int id : typy)
+        k.DodajTypOsoby(id);
+    ++FZmiany;
 }

@@ -147,7 +147,7 @@ bool TImportTowarow::Przygotuj()
     // once: a format the run adds serves the goods item that named it.
     FTowar->ListaKodowWazonych = S.ListaKodowWazonych.get();
     TQorAktual::TLiczniki& l = P.FLiczniki;
-    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = 0;
+    l.PominieteTowary = l.DodaneTowary = l.PoprawioneTowary = l.TowaryBezStawkiZPliku = 0;
     l.DodaneAsortymenty = l.DodaneArtykuly = l.DodaneJednostki = l.DodaneStawkiVat = 0;
     l.DodaneKategorie = l.DodaneParametry = l.DodaneFormatyKodowWazonych = l.DodaneGrupyAkcyzowe = 0;
     FStatusWPliku = mapa.size() > size_t(PoleStatusu) && mapa[PoleStatusu] == 1;
@@ -371,8 +371,13 @@ void TImportTowarow::CzytajPartieZawczasu()
     // Sent with the goods items' reads below, after the lock's savepoint.
     S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
     // Each record tells its save whether its goods item is on tills (ZnanyStanKas): that is not read ahead.
-    if (zablokowane)
+    if (zablokowane) {
         FTowar->CzytajZawczasu(idy, false);
+        // The check before a changed goods item's save looks each of its extra codes up, itself left out:
+        // read where the records give extra codes.
+        if (!kodyDodatkowe.isEmpty())
+            S.ListaKodowWazonych->CzytajZawczasuWlasne(idy, true);
+    }
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
     S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod);
@@ -501,6 +506,7 @@ TImportTowarow::TDalej TImportTowarow::PobierzRekord()
     FZmieniony = false;
     FNowy = false;
     FNaKasach = false;
+    FStawkaSpozaPliku = false;
     FKod.clear();
     FNazwa.clear();
     FNazwaWolna = false;
@@ -540,7 +546,7 @@ TImportTowarow::TDalej TImportTowarow::PytajOLiczbePol(int numer, int znalezione
     if (odpowiedz != Przerwij)
         return TDalej::KoniecRekordu;
     // The records end here as at the input's end, but the run's end must tell the operator's stop.
-    P.FPrzerwanePrzezOperatora = true;
+    P.PrzerwijNaRekordzie(numer);
     return TDalej::KoniecPetli;
 }
 

@@ -108,8 +108,9 @@ private:
     void UstawCenyNetto();
     // The stock writes of the record; whether any changed a stored value.
     bool ZapiszStany(bool nowy);
-    // The minimum and maximum levels of a goods item the record has just added, one write a warehouse.
-    bool ZapiszStanyMinMaxNowego(int towId);
+    // The minimum and maximum levels of the record, one write a warehouse and level: what a goods item the
+    // record has just added starts with, or what a stored one's levels are compared with and changed to.
+    bool ZapiszStanyMinMax(int towId, bool nowy);
     // The losses and stock of a stored goods item, written before its own save; none when the database
     // refused a row of them and the record was skipped with the reason.
     std::optional<bool> ZapiszStanyIstniejacego();
@@ -154,6 +155,10 @@ private:
     void ZachowajDodanyTowar();
     // Whether the names and short names the batch's new goods items took as free are theirs alone still.
     bool CzyDodaneNazwyWolne();
+    // The short names the save gave the goods item's extra codes, where they differ from those `zapisane`
+    // holds by code, kept for the check before the commit.
+    void ZachowajSkrotyKodowDod(const QHash<QString, QString>& zapisane);
+    static QHash<QString, QString> SkrotyKodowDod(TDmQORTowar& towar);
     TDalej DodajJakoKodDodatkowy(int towId);
     TDalej SprawdzCzyWolnoDodac();
     // A short name made of the text by the short-name rules as a whole (separators, allowed characters,
@@ -284,6 +289,9 @@ private:
     QStringList FSkrotyDodanych;
     bool FNowy = false;
     bool FNaKasach = false;
+    // The record's VAT rate was not taken from the file: the goods item keeps its own, or a new one gets
+    // another.
+    bool FStawkaSpozaPliku = false;
     enum TStatus { BrakStatusu, Aktywny, Usuniety };
     TStatus FStatus = BrakStatusu;
     bool FBylBezKodu = false;

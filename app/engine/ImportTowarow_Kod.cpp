@@ -5,6 +5,7 @@
 #include "goods/DmQORNazwySkrocone.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MException.h"
+#include "platform/korvel/xTools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,7 +146,7 @@ TImportTowarow::TDalej TImportTowarow::SprawdzKod()
         S.ListaKodowWazonych->RozkodujKodWazony(FKod, nullptr, false, false, true, nullptr);
     UstawBiezacy();
     if (wynik == TDmQORListaKodowWazonych::KodBledny)
-        return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + FKod);
+        return Odrzuc(u"Błąd w kodzie głównym towaru: "_s + TxTools::Cytat(FKod, {}, {}));
     // An EAN-8 or EAN-13 main code is taken only with its check digit right while the run checks them;
     // the list's own setting (parameter 14) may still leave the check off.
     if (wynik == TDmQORListaKodowWazonych::KodNieWazony && CzyKodEAN(FKod) &&
@@ -232,6 +233,25 @@ void TImportTowarow::ZachowajDodanyTowar()
         if (nazwa)
             FNazwyDodanych.append(FNazwa);
         FSkrotyDodanych.append(t.PodajSkrot());
+        ZachowajSkrotyKodowDod({});
+    }
+}
+
+QHash<QString, QString> TImportTowarow::SkrotyKodowDod(TDmQORTowar& towar)
+{
+    QHash<QString, QString> skroty;
+    for (int i = 0; i < towar.PodajLiczbeKodowDod(); ++i)
+        skroty.insert(towar.PodajKodDod(i), towar.PodajSkrotKoduDod(i));
+    return skroty;
+}
+
+void TImportTowarow::ZachowajSkrotyKodowDod(const QHash<QString, QString>& zapisane)
+{
+    TDmQORTowar& t = *FTowar;
+    for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i) {
+        const QString skrot = t.PodajSkrotKoduDod(i);
+        if (!skrot.isEmpty() && zapisane.value(t.PodajKodDod(i)) != skrot)
+            FSkrotyDodanych.append(skrot);
     }
 }
 
@@ -261,7 +281,7 @@ TImportTowarow::TDalej TImportTowarow::DodajJakoKodDodatkowy(int towId)
     try {
         kody.RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
     } catch (...) {
-        Notuj(u"Błąd w kodzie dodatkowym: "_s + kod);
+        Notuj(u"Błąd w kodzie dodatkowym: "_s + TxTools::Cytat(kod, {}, {}));
         return TDalej::KoniecRekordu;
     }
     if (!miesciSie)

@@ -74,13 +74,18 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         SprawdzAktywnosc();
         ZachowajNumerowanySkrot();
         if (FZmieniony || P.CzyTowarSieRozni(t, *FTowar2)) {
+            const QHash<QString, QString> skrotyKodow =
+                FPartia.CzyBezOczekiwan() ? SkrotyKodowDod(*FTowar2) : QHash<QString, QString>();
             TDalej dalej = TDalej::KoniecRekordu;
             if (!ZapiszIstniejacy(dalej))
                 return dalej;
-            // A short name the save gave a stored goods item is checked before the commit as a new one's is:
-            // another program may have taken it since the batch read it free.
-            if (FPartia.CzyBezOczekiwan() && t.PodajSkrot() != FTowar2->PodajSkrot())
-                FSkrotyDodanych.append(t.PodajSkrot());
+            // A short name the save gave a stored goods item or one of its extra codes is checked before the
+            // commit as a new one's is: another program may have taken it since the batch read it free.
+            if (FPartia.CzyBezOczekiwan()) {
+                if (t.PodajSkrot() != FTowar2->PodajSkrot())
+                    FSkrotyDodanych.append(t.PodajSkrot());
+                ZachowajSkrotyKodowDod(skrotyKodow);
+            }
         } else if (!zmianaStanu && !FPoliczony && !O.Opcja(u"ParAktualTow"_s, true)) {
             Notuj(u"Towar identyczny z towarem w bazie"_s);
         } else {
@@ -102,6 +107,8 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         else
             t.ZapiszPonownie();
     }
+    if (FStawkaSpozaPliku)
+        ++P.FLiczniki.TowaryBezStawkiZPliku;
     return TDalej::KoniecRekordu;
 }
 
@@ -200,6 +207,7 @@ std::optional<bool> TImportTowarow::ZapiszStanyIstniejacego()
         TPartiaZapisow::ZaPunktemZapisu(P.Baza(), u"StanyTowaru"_s, [&] {
             if (!FStratyRekordu.empty()) {
                 ZapiszStratyTowaru(&FStratyRekordu, FTowar->PodajId(), &P.Wykazy());
+                FTowar->ZwolnijNormyStrat();
                 PoliczPoprawiony();
             }
             zmiana = ZapiszStany(false);
@@ -235,17 +243,14 @@ bool TImportTowarow::ZapiszStany(bool nowy)
         FStanyZapisane = true;
     }
     if (nowy)
-        return ZapiszStanyMinMaxNowego(towId) || zmiana;
-    for (int i = 0; P.FStanyMin.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, false, rec.Stan) || zmiana;
-    for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
-        zmiana = P.UstawStanMinMax(towId, rec.MagId, true, rec.Stan) || zmiana;
+        return ZapiszStanyMinMax(towId, true) || zmiana;
+    zmiana = ZapiszStanyMinMax(towId, false) || zmiana;
     if (zmiana && !FZmieniony)
         PoliczPoprawiony();
     return zmiana;
 }
 
-bool TImportTowarow::ZapiszStanyMinMaxNowego(int towId)
+bool TImportTowarow::ZapiszStanyMinMax(int towId, bool nowy)
 {
     // Of each warehouse the last level of each kind the record gives, as writes one after another leave it;
     // the warehouses in the order the record first names them.
@@ -262,13 +267,25 @@ bool TImportTowarow::ZapiszStanyMinMaxNowego(int towId)
         poziom(rec.MagId).first = rec.Stan;
     for (int i = 0; P.FStanyMax.Get(i, rec); ++i)
         poziom(rec.MagId).second = rec.Stan;
-    for (const auto& [magId, p] : poziomy) {
-        if (p.first && p.second)
-            P.UstawStanyMinMaxNowego(towId, magId, *p.first, *p.second);
-        else
-            P.UstawStanMinMax(towId, magId, !p.first, p.first ? *p.first : *p.second, true);
+    if (nowy) {
+        for (const auto& [magId, p] : poziomy) {
+            if (p.first && p.second)
+                P.UstawStanyMinMaxNowego(towId, magId, *p.first, *p.second);
+            else
+                P.UstawStanMinMax(towId, magId, !p.first, p.first ? *p.first : *p.second, true);
+        }
+        return !poziomy.empty();
     }
-    return !poziomy.empty();
+    // A level named twice is compared once, as the last write leaves it: a record that repeats what is stored
+    // changes nothing on the way.
+    bool zmiana = false;
+    for (const auto& [magId, p] : poziomy) {
+        if (p.first)
+            zmiana = P.UstawStanMinMax(towId, magId, false, *p.first) || zmiana;
+        if (p.second)
+            zmiana = P.UstawStanMinMax(towId, magId, true, *p.second) || zmiana;
+    }
+    return zmiana;
 }
 
 void TImportTowarow::SprawdzAktywnosc()

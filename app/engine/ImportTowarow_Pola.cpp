@@ -9,6 +9,7 @@
 #include "goods/DmQORListaAsortymentow.h"
 #include "goods/DmQORListaJednostek.h"
 #include "goods/DmQORTowar.h"
+#include "platform/korvel/xTools.h"
 
 #include <QScopeGuard>
 #include <tuple>
@@ -216,12 +217,16 @@ TImportTowarow::TDalej TImportTowarow::PolaSlownikowe()
 
 TImportTowarow::TDalej TImportTowarow::PoleStawki()
 {
-    std::optional<int> stawka = PobierzCalkowita(24, 2300);
+    const std::optional<int> stawka = PobierzCalkowita(24, 2300);
+    const QString& opis = P.PodajNieznanyOpisStawki();
+    const bool nieznanyOpis = !opis.isEmpty() && stawka;
+    // Whatever the record is then stored with is not the file's rate: the end of the run counts it.
+    FStawkaSpozaPliku = nieznanyOpis || !stawka;
     // A description the list does not name gives no rate: the goods item keeps its own, a new one 23%.
-    if (const QString& opis = P.PodajNieznanyOpisStawki(); !opis.isEmpty() && stawka) {
-        P.NotujPole(TQorAktual::RekordTowaru, 24, u"nieznany opis stawki VAT „%1”"_s.arg(opis));
+    if (nieznanyOpis) {
+        P.NotujPole(TQorAktual::RekordTowaru, 24, u"nieznany opis stawki VAT %1"_s.arg(TxTools::Cytat(opis)));
         if (!FNowy)
-            stawka.reset();
+            return TDalej::Dalej;
     }
     if (!stawka)
         return TDalej::Dalej;
@@ -231,7 +236,10 @@ TImportTowarow::TDalej TImportTowarow::PoleStawki()
         P.NotujPole(TQorAktual::RekordTowaru, 24, u"„%1” nie jest stawką VAT"_s.arg(*stawka));
     if (stawkaVat && !P.SprawdzStawkeVat(qint16(*stawka))) {
         FTowar->UstawStawke(*stawka);
-    } else if (FNowy) {
+        return TDalej::Dalej;
+    }
+    FStawkaSpozaPliku = true;
+    if (FNowy) {
         if (S.StawkiVat->PodajLiczbe() == 0)
             return Odrzuc(u"Błąd w polu 'stawka'"_s);
         FTowar->UstawStawke(S.StawkiVat->PodajStawke(0));

@@ -13,6 +13,7 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QDate>
@@ -93,6 +94,9 @@ TImportTowarow::TDalej TImportTowarow::PolaDrugiejPolowy()
     for (int pole = 33; pole <= 77; ++pole) {
         if (FLinia.isEmpty())
             return TDalej::EtapKoncowy;
+        // A stored goods item's loss norms are read here, also when the field is dropped.
+        if (pole == 73 && !FNowy)
+            FTowar->ZnajdzNormeStrat(0);
         if (!CzyBierzePoleDrugie(pole)) {
             P.PominPole(FLinia);
             continue;
@@ -230,7 +234,8 @@ void TImportTowarow::NotujBezNIP(int pole, const QString& tekst)
 {
     // Blanks say nothing; any other text without a digit is no NIP.
     if (!tekst.trimmed().isEmpty())
-        P.NotujPole(TQorAktual::RekordTowaru, pole, u"„%1” nie jest numerem NIP"_s.arg(tekst.trimmed()));
+        P.NotujPole(TQorAktual::RekordTowaru, pole,
+                    u"%1 nie jest numerem NIP"_s.arg(TxTools::Cytat(tekst.trimmed())));
 }
 
 void TImportTowarow::DodajNIPyLinii(const QString& producent, const QString& dostawcy, QStringList& nipy)
@@ -322,7 +327,7 @@ void TImportTowarow::PoleKoduNaZamowieniach()
             t.UstawKodNaZamowieniach(kod);
             return;
         }
-    Notuj(u"%1 nie jest kodem dodatkowym towaru: %2"_s.arg(kod, t.PodajNazwe()));
+    Notuj(u"%1 nie jest kodem dodatkowym towaru: %2"_s.arg(TxTools::Cytat(kod, {}, {}), t.PodajNazwe()));
 }
 
 void TImportTowarow::PoleDrukarek()
@@ -383,16 +388,23 @@ void TImportTowarow::PoleSubsysKoduGlownego()
             }
             return;
         }
+    // Without an extra code nothing packs the main code: an entry and a subsystem the goods item holds
+    // already are found so again at every reading, and are no change.
+    const int wpisy = t.PodajLiczbeSubsys();
+    bool zmiana = t.PodajSubsysKoduGlownego() != subsys;
     t.DodajSubsys(subsys);
     t.UstawSubsysKoduGlownego(subsys);
     if (t.PodajLiczbeKodowDod() > 0)
         for (int i = 0; i < t.PodajLiczbeSubsys(); ++i)
             if (t.PodajKodSubsys(i) == subsys) {
-                if (t.PodajKodZgrzewkiSubsys(i).isEmpty())
+                if (t.PodajKodZgrzewkiSubsys(i).isEmpty()) {
                     t.UstawKodZgrzewkiSubsys(i, kod);
+                    zmiana = true;
+                }
                 break;
             }
-    FZmieniony = true;
+    if (zmiana || t.PodajLiczbeSubsys() != wpisy)
+        FZmieniony = true;
 }
 
 void TImportTowarow::PoleKoduCN()
@@ -401,7 +413,7 @@ void TImportTowarow::PoleKoduCN()
     if (tekst.isEmpty())
         return;
     if (ZostawTylkoCyfry(tekst).isEmpty()) {
-        Notuj(u"KodCN=%1 nie przeszedł walidacji"_s.arg(tekst));
+        Notuj(u"KodCN=%1 nie przeszedł walidacji"_s.arg(TxTools::Cytat(tekst, {}, {})));
         return;
     }
     // A CN code given is saved and sent on to the shops even when it is the stored one.
@@ -426,7 +438,8 @@ void TImportTowarow::PoleAkcyzy()
     for (const TSkladnikAkcyzy& s : FSkladnikiAkcyzy)
         for (const QString* liczba : {&s.IleAkcJM, &s.Sklad, &s.CenaMax})
             if (!TQorAktual::PodajLiczbeZTekstu(*liczba)) {
-                P.NotujPole(TQorAktual::RekordTowaru, 56, u"„%1” nie jest liczbą"_s.arg(liczba->trimmed()));
+                P.NotujPole(TQorAktual::RekordTowaru, 56,
+                            u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(liczba->trimmed())));
                 return;
             }
     TDmQORTowar& t = *FTowar;
@@ -461,13 +474,15 @@ void TImportTowarow::PoleAkcyzy()
         return;
     const QString kodSkladnika = t.PodajAkcyze(0)->PodajKodCN();
     const QString kodTowaru = ZostawTylkoCyfry(t.PodajKodCN());
+    // Compared as stored: the item as its save will keep it.
+    t.PodajAkcyze(0)->UstawKodCN(kodTowaru);
     if (kodSkladnika.isEmpty() || kodSkladnika == kodTowaru)
         return;
     P.NotujPole(TQorAktual::RekordTowaru, 56,
-                kodTowaru.isEmpty()
-                    ? u"kod CN „%1” pierwszego składnika pominięto: towar nie ma kodu CN"_s.arg(kodSkladnika)
-                    : u"kod CN „%1” pierwszego składnika zastąpiono kodem CN towaru „%2”"_s.arg(kodSkladnika,
-                                                                                                kodTowaru));
+                kodTowaru.isEmpty() ? u"kod CN %1 pierwszego składnika pominięto: towar nie ma kodu CN"_s.arg(
+                                          TxTools::Cytat(kodSkladnika))
+                                    : u"kod CN %1 pierwszego składnika zastąpiono kodem CN towaru %2"_s.arg(
+                                          TxTools::Cytat(kodSkladnika), TxTools::Cytat(kodTowaru)));
 }
 
 void TImportTowarow::PoleDaty(int pole)
@@ -482,8 +497,9 @@ void TImportTowarow::PoleDaty(int pole)
         return;
     }
     if (reszta)
-        P.NotujPole(TQorAktual::RekordTowaru, pole,
-                    u"„%1” odczytano jako datę %2"_s.arg(tekst.trimmed(), PlikWlasny::Data8(*data)));
+        P.NotujPole(
+            TQorAktual::RekordTowaru, pole,
+            u"%1 odczytano jako datę %2"_s.arg(TxTools::Cytat(tekst.trimmed()), PlikWlasny::Data8(*data)));
     TDmQORTowar& t = *FTowar;
     if (pole == 68)
         t.UstawNowoscOd(*data);
@@ -571,8 +587,10 @@ TImportTowarow::TDalej TImportTowarow::PoleStrat()
         return TDalej::KoniecRekordu;
     }
     if (!TQorAktual::PodajLiczbeZTekstu(czesc)) {
-        // The stored norm stays rather than become 0.
-        P.NotujPole(TQorAktual::RekordTowaru, 73, u"„%1” nie jest liczbą"_s.arg(czesc.trimmed()));
+        // Read as 0 the norm would replace the stored one with nothing the file meant: the field is noted and
+        // the stored norm stays.
+        P.NotujPole(TQorAktual::RekordTowaru, 73,
+                    u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(czesc.trimmed())));
         return TDalej::Dalej;
     }
     const double norma = LiczbaSkladnika(czesc) / 100;
@@ -583,9 +601,10 @@ TImportTowarow::TDalej TImportTowarow::PoleStrat()
             !CzyNormyRozne(pierwsza.NormaStrat, norma))
             return TDalej::Dalej;
     }
-    // The goods item's own norms are left as loaded: the record's end writes
-    // this list in their place, and a save of the goods must not write them
-    // back over it.
+    // The record's end writes this list in place of all the goods item's norms and then drops the item's
+    // own, so that a save of the goods does not write them back over it.
+    if (!FNowy)
+        FTowar->UsunNormeStrat(rodzaj);
     UstawNormeStratWLiscie(FStratyRekordu, rodzaj, odliczanie != 0, norma);
     return TDalej::Dalej;
 }

@@ -11,6 +11,7 @@
 #include "goods/DmQORParametr.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/MSqlPolaczenie.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QRegularExpression>
@@ -133,7 +134,7 @@ TImportTowarow::TDalej TImportTowarow::PoleKodowDodatkowych()
         try {
             kody.RozkodujKodWazony(kod, nullptr, false, true, true, nullptr);
         } catch (...) {
-            Notuj(u"Błąd w kodzie dodatkowym: "_s + pozycja.Kod);
+            Notuj(u"Błąd w kodzie dodatkowym: "_s + TxTools::Cytat(pozycja.Kod, {}, {}));
             continue;
         }
         // A code the file names a short name for takes it at once: the one a new code would make from the
@@ -446,7 +447,8 @@ void TImportTowarow::PoleParametrow(const QString& tekst, const std::vector<int>
     if (odczyt.Zakonczenie == TOdczytParametrow::Blad)
         Notuj(BladParametrow);
     else if (odczyt.Zakonczenie == TOdczytParametrow::NieLiczba)
-        P.NotujPole(TQorAktual::RekordTowaru, 29, u"„%1” nie jest liczbą"_s.arg(odczyt.TekstNieLiczby));
+        P.NotujPole(TQorAktual::RekordTowaru, 29,
+                    u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(odczyt.TekstNieLiczby)));
 }
 
 void TImportTowarow::UstalMagazynyStanow()
@@ -480,7 +482,8 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
     auto pozaZakresem = [&](Currency stan, const QString& tekstIlosci) {
         if (stan <= LimitZapisu && stan >= -LimitZapisu)
             return false;
-        P.NotujPole(TQorAktual::RekordTowaru, pole, u"„%1” przekracza zakres pola"_s.arg(tekstIlosci.trimmed()));
+        P.NotujPole(TQorAktual::RekordTowaru, pole,
+                    u"%1 przekracza zakres pola"_s.arg(TxTools::Cytat(tekstIlosci.trimmed())));
         return true;
     };
     auto dodaj = [&](int magId, Currency stan) {
@@ -498,9 +501,9 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
             if (magazyny.PodajId() == magId)
                 return;
         }
-        P.NotujPole(
-            TQorAktual::RekordTowaru, pole,
-            u"w bazie nie ma magazynu %1: stanu „%2” nie przyjęto"_s.arg(magId).arg(tekstIlosci.trimmed()));
+        P.NotujPole(TQorAktual::RekordTowaru, pole,
+                    u"w bazie nie ma magazynu %1: stanu %2 nie przyjęto"_s.arg(magId).arg(
+                        TxTools::Cytat(tekstIlosci.trimmed())));
     };
     // The system's decimal mark, and the other one.
     const bool przecinek = PlikWlasny::PrzecinekDziesietny();
@@ -516,7 +519,7 @@ TImportTowarow::TDalej TImportTowarow::PoleStanow(int pole)
         const std::optional<Currency> ilosc =
             tekst.trimmed().isEmpty() ? std::nullopt : TQorAktual::PodajLiczbeZTekstu(tekst);
         if (!ilosc) {
-            Notuj(tekst + u" nie jest liczbą"_s);
+            Notuj(TxTools::Cytat(tekst, {}, {}) + u" nie jest liczbą"_s);
             return TDalej::Dalej;
         }
         if (pozaZakresem(*ilosc, tekst))

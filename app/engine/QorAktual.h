@@ -90,6 +90,8 @@ public:
         int DodaneTowary = 0;
         int PoprawioneTowary = 0;
         int PominieteTowary = 0;
+        // Goods stored, added or found, whose VAT rate was not taken from the file.
+        int TowaryBezStawkiZPliku = 0;
         int DodaneAsortymenty = 0;
         int PoprawioneAsortymenty = 0;
         int DodaneArtykuly = 0;
@@ -571,10 +573,20 @@ private:
     void KrokZamykania(bool import, bool zakonczKrok);
     // A run that did not reach its end says so before its counters: stopped by the operator or by an error.
     void ZglosPrzerwanie(bool zPowoduBledu);
+    // The operator's Abort at a record's question ends the records there as their end would: the record,
+    // by the number the question gave it, is where the run stopped.
+    void PrzerwijNaRekordzie(int numer);
+    // Where an import stopped, in the operator's words: the record by its number and by the key the file
+    // gives it (the goods code; the contractor's NIP, else his name), and that it and the rest of the file
+    // were not read. Before the first record, that the file was not read.
+    QString MiejscePrzerwania(int numer) const;
+    // The box at an import's end: done, or stopped by the operator's Abort and where.
+    void PokazKoniecImportu();
     void Podsumowanie(const std::vector<std::pair<QString, int>>& pary);
     void PodsumowanieTowarow(bool poBledzie);
     void PodsumowanieKontrahentow();
-    void ObsluzBladPracy(const QString& blad);
+    // The run's error path; `gdzie` when the error's text does not say itself where a stopped import stopped.
+    void ObsluzBladPracy(const QString& blad, bool gdzie = true);
     // What the operator reads when the database stayed locked by another program past every wait.
     QString KomunikatZajetejBazy(bool przerwane) const;
     // The run's thread waits for another program's write lock: the progress window is told, and "Przerwij"
@@ -611,6 +623,8 @@ private:
     bool FTrybWsadowy = false;
     bool FPrzerwanoNaZyczenie = false;
     bool FPrzerwanePrzezOperatora = false;
+    // The record at whose question the operator's Abort ended the records.
+    int FRekordPrzerwania = 0;
     bool FWSciezceBledu = false;
     QString FBladPracy;
     // Under FSekcja: what the run waits for, and the whole seconds it says.

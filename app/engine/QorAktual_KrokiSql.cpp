@@ -1,6 +1,8 @@
 #include "app/engine/QorAktual.h"
 
 #include "config/DmQORWDWykazy.h"
+#include "contractors/QORKontrahenciPlatnika.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -41,55 +43,78 @@ bool TQorAktual::UstawStanMagazynowy(int towId, int magId, Currency stan)
 
 bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Currency>>& stany)
 {
-    // The goods item's rows are read once for all the levels; a warehouse listed again after its level was
-    // set is read again, as stored now.
+    // The goods item's rows are read once for all the levels. A warehouse named more than once gets the level
+    // the writes one after another would leave it, compared once with the stored one: a record that repeats
+    // what is stored changes nothing on the way.
     std::optional<QList<std::pair<int, Currency>>> zapisane;
     bool zPamieci = false;
-    QSet<int> ustawione;
-    bool zmiana = false;
+    struct TPoziom {
+        int MagId;
+        Currency Zapisany;
+        Currency Nowy;
+        // Only added to the stored level: written as what it adds, so that another program's change of the
+        // level since it was read (a batch reads it ahead) is kept.
+        bool Dodany = true;
+    };
+    std::vector<TPoziom> poziomy;
+    const int sumowanie = FOpcje.Liczba(u"ParSumowanieStanow"_s, 0);
     for (const auto& [magId, stan] : stany) {
-        if (!zapisane || ustawione.contains(magId)) {
-            zapisane = StanyTowaru(Baza(), towId, zPamieci);
-            ustawione.clear();
+        auto poziom = std::find_if(poziomy.begin(), poziomy.end(),
+                                   [id = magId](const TPoziom& p) { return p.MagId == id; });
+        if (poziom == poziomy.end()) {
+            if (!zapisane)
+                zapisane = StanyTowaru(Baza(), towId, zPamieci);
+            const auto wiersz = std::find_if(zapisane->cbegin(), zapisane->cend(),
+                                             [id = magId](const auto& s) { return s.first == id; });
+            std::optional<Currency> zapisany;
+            if (wiersz != zapisane->cend())
+                zapisany = wiersz->second;
+            else if (zPamieci)
+                zapisany = StanTowaru(Baza(), towId, magId);
+            // Without a stock row (a warehouse the database does not have) the update writes nothing: no
+            // change.
+            if (!zapisany)
+                continue;
+            poziom = poziomy.insert(poziomy.end(), {magId, *zapisany, *zapisany});
         }
-        const auto wiersz = std::find_if(zapisane->cbegin(), zapisane->cend(),
-                                         [id = magId](const auto& s) { return s.first == id; });
-        std::optional<Currency> zapisany;
-        if (wiersz != zapisane->cend())
-            zapisany = wiersz->second;
-        else if (zPamieci)
-            zapisany = StanTowaru(Baza(), towId, magId);
-        // Without a stock row (a warehouse the database does not have) the update writes nothing: no change.
-        if (!zapisany)
-            continue;
-        const Currency biezacy = *zapisany;
-        Currency nowy = stan;
-        switch (FOpcje.Liczba(u"ParSumowanieStanow"_s, 0)) {
+        Currency& nowy = poziom->Nowy;
+        switch (sumowanie) {
         case 1: {
             // Summed over the records of the file: the first record of a goods
             // item and warehouse replaces the stored level, later ones add to it.
             // A record may list several warehouses, so the pair is the key.
             const std::pair<int, int> klucz{towId, magId};
             if (FStanyUstawione.contains(klucz))
-                nowy = stan + biezacy;
-            else
+                nowy = stan + nowy;
+            else {
                 FStanyUstawione.insert(klucz);
+                nowy = stan;
+                poziom->Dodany = false;
+            }
             break;
         }
         case 2:
-            nowy = stan + biezacy;
+            nowy = stan + nowy;
             break;
         default:
+            nowy = stan;
+            poziom->Dodany = false;
             break;
         }
-        if (nowy == biezacy)
+    }
+    bool zmiana = false;
+    for (const TPoziom& p : poziomy) {
+        if (p.Nowy == p.Zapisany)
             continue;
         TQORTransakcja transakcja(Baza());
         Baza().GetPolaczenie().WykonajBezOczekiwania(
-            u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
-            {{u"Stan"_s, QVariant::fromValue(nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, magId}});
+            p.Dodany
+                ? u"update Istw set StanMag = coalesce(StanMag, 0) + :Stan where TowId = :TowId and MagId = :MagId"_s
+                : u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
+            {{u"Stan"_s, QVariant::fromValue(p.Dodany ? p.Nowy - p.Zapisany : p.Nowy)},
+             {u"TowId"_s, towId},
+             {u"MagId"_s, p.MagId}});
         transakcja.Zatwierdz();
-        ustawione.insert(magId);
         zmiana = true;
     }
     return zmiana;
@@ -114,7 +139,7 @@ bool TQorAktual::UstawStanMinMax(int towId, int magId, bool maks, Currency warto
         return true;
     }
     TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select %1 from Istw where TowId = :TowId and MagId = :MagId"_s.arg(kolumna));
+    q.SetSQL(TekstStanuMinMax(maks));
     q.ParamByName(u"TowId"_s).SetAsInteger(towId);
     q.ParamByName(u"MagId"_s).SetAsInteger(magId);
     q.Open();
@@ -352,17 +377,13 @@ QSet<int> TQorAktual::WczytajKontrahentowZPlatnikiem()
 
 QString TQorAktual::PodajNIPPlatnika(int kontrId, int rodzaj)
 {
-    int platnikId = -1;
-    if (!PodajPlatnika(kontrId, rodzaj == 1 ? u'D' : u'O', platnikId) || platnikId < 0)
+    if (FZPlatnikiem && !FZPlatnikiem->contains(kontrId))
         return {};
-    TKMQuery& q = Zapytanie();
-    q.SetSQL(u"select NIP from Kontrahent where KontrId = :Id"_s);
-    q.ParamByName(u"Id"_s).SetAsInteger(platnikId);
-    q.Open();
+    QString nazwa;
+    const int platnikId = TQORKontrahenciPlatnika::PodajPlatnika(&Wykazy(), kontrId, rodzaj, nazwa);
     QString nip;
-    if (!q.GetEof())
-        nip = q.FieldByName(u"NIP"_s).GetAsString();
-    q.Close();
+    if (platnikId > 0)
+        PobierzNazweINipKontrahenta(&Wykazy(), platnikId, nip);
     return nip;
 }
 

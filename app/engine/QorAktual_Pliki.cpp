@@ -7,6 +7,7 @@
 
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 
 #include <QCoreApplication>
@@ -238,7 +239,7 @@ bool TQorAktual::OtworzPlikEksportu(QString& nazwa)
         return false;
     }
     if (QFileInfo::exists(nazwa))
-        QFile::remove(nazwa);
+        TKatalogPracy::UsunPlik(nazwa);
     try {
         // Emptied: a file that could not be deleted must not keep its old tail. An export carries personal data
         // and passwords (the contractors' FTP connections), so it is its owner's alone from its first moment.
@@ -341,7 +342,7 @@ void TQorAktual::NotujPole(int rodzajRekordu, int pole, const QString& opis)
 
 void TQorAktual::NotujNiePrzyjete(int rodzajRekordu, int pole, const QString& wartosc)
 {
-    NotujPole(rodzajRekordu, pole, u"wartości „%1” nie przyjęto"_s.arg(wartosc));
+    NotujPole(rodzajRekordu, pole, u"wartości %1 nie przyjęto"_s.arg(TxTools::Cytat(wartosc)));
 }
 
 void TQorAktual::ZapiszUwage(int rodzajRekordu, const QString& powod)
@@ -489,12 +490,19 @@ int TQorAktual::ZapiszPominiety(const QString& klucz, const QString& nazwa, cons
         return 0;
     if (licz)
         ++licznik;
+    // The key and the name are the record's fields, cut to their start where a file gives them of any size.
+    const auto krotki = [](const QString& pole) {
+        return pole.size() > TxTools::NajdluzszyCytat ? TxTools::Cytat(pole, {}, {}) : pole;
+    };
+    const QString kluczCytowany = krotki(klucz);
+    const QString nazwaCytowana = krotki(nazwa);
     // Put together in one allocation: a run may note every record ("Kontrahent bez zmian").
     constexpr QStringView rozdzielnik = u" | ";
-    QString linia(klucz.size() + nazwa.size() + powod.size() + 2 * rozdzielnik.size(), Qt::Uninitialized);
+    QString linia(kluczCytowany.size() + nazwaCytowana.size() + powod.size() + 2 * rozdzielnik.size(),
+                  Qt::Uninitialized);
     QChar* cel = linia.data();
-    for (const QStringView czesc : {QStringView(klucz), rozdzielnik, QStringView(nazwa), rozdzielnik,
-                                    QStringView(powod)})
+    for (const QStringView czesc : {QStringView(kluczCytowany), rozdzielnik, QStringView(nazwaCytowana),
+                                    rozdzielnik, QStringView(powod)})
         cel = std::copy(czesc.begin(), czesc.end(), cel);
     FPlikPominietych->Write(LiniaPominietych(linia));
     PokazKomunikat(linia, {}, -1);

@@ -8,6 +8,7 @@
 #include "app/engine/SkladnikAkcyzy.h"
 #include "framework/Liczby.h"
 #include "platform/korvel/xTools.h"
+#include "platform/korvel/xfTools.h"
 
 #include <algorithm>
 #include <array>
@@ -17,48 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace QorAktual_Pola_detail
 {
-
-// Whether the character parts groups of three digits in the Polish notation: a space, a no-break space (a
-// spreadsheet's "#,##0.00" saved as shown) or a narrow no-break space.
-inline bool SeparatorGrup(QChar z)
-{
-    return z == u' ' || z == u'\u00A0' || z == u'\u202F';
-}
-
-// A number's text without the group separators of the Polish notation ("1 234 567,50"), when they part groups
-// of three digits before the decimal separator; any other text as it stands, for the conversion to judge.
-QStringView BezSeparatorowGrup(QStringView liczba, QString& bufor)
-{
-    if (std::none_of(liczba.begin(), liczba.end(), SeparatorGrup))
-        return liczba;
-    const qsizetype poczatek = !liczba.isEmpty() && (liczba[0] == u'-' || liczba[0] == u'+') ? 1 : 0;
-    qsizetype koniec = poczatek;
-    while (koniec < liczba.size() && liczba[koniec] != u',' && liczba[koniec] != u'.')
-        ++koniec;
-    // Before the separator: one to three digits, then groups of a separator and three digits.
-    qsizetype cyfry = 0;
-    bool grupy = false;
-    for (qsizetype i = poczatek; i < koniec; ++i) {
-        if (liczba[i].isDigit() && liczba[i].unicode() < 128) {
-            ++cyfry;
-            if (cyfry > 3 && grupy)
-                return liczba;
-        } else if (SeparatorGrup(liczba[i]) && cyfry >= 1 && cyfry <= 3 && (!grupy || cyfry == 3)) {
-            grupy = true;
-            cyfry = 0;
-        } else {
-            return liczba;
-        }
-    }
-    if (!grupy || cyfry != 3)
-        return liczba;
-    bufor.clear();
-    bufor.reserve(liczba.size());
-    for (qsizetype i = 0; i < liczba.size(); ++i)
-        if (i >= koniec || !SeparatorGrup(liczba[i]))
-            bufor.append(liczba[i]);
-    return bufor;
-}
 
 // A whole number's text as QString::toInt reads it, group separators of the Polish notation left out. A
 // sign and up to nine ASCII digits, as nearly every integer field of a file is, are read here at once: the
@@ -78,7 +37,7 @@ int CalkowitaZTekstu(QStringView liczba, bool& ok)
         }
     }
     QString bufor;
-    return BezSeparatorowGrup(liczba, bufor).toInt(&ok);
+    return TxfTools::BezSeparatorowGrup(liczba, bufor).toInt(&ok);
 }
 
 // Where the line's first TAB is, or -1. These helpers are inline, as a function the library build could
@@ -248,7 +207,7 @@ std::optional<int> TQorAktual::PobierzPoleCalkowite(QStringView& linia, int domy
     bool ok = false;
     const int wartosc = CalkowitaZTekstu(tekst, ok);
     if (!ok) {
-        NotujBladPola(kod, u"„%1” nie jest liczbą całkowitą"_s.arg(tekst));
+        NotujBladPola(kod, u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(tekst)));
         return std::nullopt;
     }
     return wartosc;
@@ -261,7 +220,7 @@ std::optional<Currency> TQorAktual::PobierzPoleLiczbowe(QStringView& linia)
     const QStringView tekst = PoleLinii(linia, tab);
     const std::optional<Currency> wartosc = PodajLiczbeZTekstu(tekst);
     if (!wartosc)
-        NotujBladPola(kod, u"„%1” nie jest liczbą"_s.arg(TxTools::Trim(tekst)));
+        NotujBladPola(kod, u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(TxTools::TrimView(tekst))));
     UsunPole(linia, tab);
     return wartosc;
 }
@@ -272,7 +231,7 @@ std::optional<Currency> TQorAktual::PodajLiczbeZTekstu(QStringView tekst)
     if (liczba.isEmpty())
         return Currency();
     QString bufor;
-    return Currency::FromString(BezSeparatorowGrup(liczba, bufor));
+    return Currency::FromString(TxfTools::BezSeparatorowGrup(liczba, bufor));
 }
 
 std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStringView tekst,
@@ -281,9 +240,9 @@ std::optional<Currency> TQorAktual::LiczbaPola(int rodzajRekordu, int pole, QStr
     const std::optional<Currency> liczba = PodajLiczbeZTekstu(tekst);
     QString blad;
     if (!liczba)
-        blad = u"„%1” nie jest liczbą"_s.arg(tekst.trimmed());
+        blad = u"%1 nie jest liczbą"_s.arg(TxTools::Cytat(tekst.trimmed()));
     else if (*liczba > LimitZapisu || *liczba < -LimitZapisu)
-        blad = u"„%1” przekracza zakres pola"_s.arg(tekst.trimmed());
+        blad = u"%1 przekracza zakres pola"_s.arg(TxTools::Cytat(tekst.trimmed()));
     else
         return liczba;
     // A text is never a stored value's 0: the record keeps what it holds, a new one starts from what an
@@ -304,7 +263,8 @@ std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStrin
         return wartosc;
     const QString liczba = liczbaZPliku.toString();
     NotujPole(rodzajRekordu, pole,
-              opisBledu.isEmpty() ? u"„%1” nie jest liczbą całkowitą"_s.arg(liczba) : opisBledu.arg(liczba));
+              opisBledu.isEmpty() ? u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(liczba))
+                                  : opisBledu.arg(TxTools::Cytat(liczba, {}, {})));
     return wartoscPustego ? std::optional<int>(domyslna) : std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/MFile.h"
+#include "platform/korvel/xTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBazaZajeta.h"
 #include "platform/qordb/QORBuforTowarow.h"
@@ -82,7 +83,7 @@ void TQorAktual::Execute()
             throw EMException(u"Nieznany rodzaj pracy %1."_s.arg(FTrybPracy));
         }
     } catch (const EQORBazaZajeta& e) {
-        ObsluzBladPracy(KomunikatZajetejBazy(e.Przerwane()));
+        ObsluzBladPracy(KomunikatZajetejBazy(e.Przerwane()), false);
     } catch (const EMException& e) {
         ObsluzBladPracy(e.MacMessage());
     } catch (const std::exception& e) {
@@ -94,7 +95,7 @@ void TQorAktual::Execute()
     UstawStan(StanKoniec);
 }
 
-void TQorAktual::ObsluzBladPracy(const QString& blad)
+void TQorAktual::ObsluzBladPracy(const QString& blad, bool gdzie)
 {
     FBladPracy = blad.isEmpty() ? u"Nieznany błąd"_s : blad;
     // No stop question on the way out: the run is ending anyway.
@@ -118,7 +119,12 @@ void TQorAktual::ObsluzBladPracy(const QString& blad)
         else if (FTrybPracy == ImportAsortymentow)
             Podsumowanie({{u"Liczba dodanych asortymentów "_s, FLiczniki.DodaneAsortymenty}});
     });
-    BezBledu([&] { PokazKomunikat(FBladPracy, u"BŁĄD"_s, 0); });
+    // A goods or contractor import the operator stopped says where.
+    const bool zPliku = FTrybPracy == ImportTowarow || FTrybPracy == ImportKontrahentow;
+    const QString miejsce = gdzie && zPliku && (FPrzerwanoNaZyczenie || FPrzerwanePrzezOperatora)
+                                ? u". Przerwano %1."_s.arg(MiejscePrzerwania(FBiezacyRekord))
+                                : QString();
+    BezBledu([&] { PokazKomunikat(FBladPracy + miejsce, u"BŁĄD"_s, 0); });
 }
 
 QString TQorAktual::KomunikatZajetejBazy(bool przerwane) const
@@ -194,6 +200,12 @@ void TQorAktual::PodsumowanieTowarow(bool poBledzie)
         {u"Liczba dodanych towarów "_s, FLiczniki.DodaneTowary},
         {u"Liczba poprawionych towarów "_s, FLiczniki.PoprawioneTowary},
         {u"Liczba pominiętych towarów "_s, FLiczniki.PominieteTowary},
+    });
+    // Of the goods the run stored or found, told only when there are any: the skipped-records file says why
+    // for each.
+    if (FLiczniki.TowaryBezStawkiZPliku > 0)
+        Podsumowanie({{u"Liczba towarów bez stawki z pliku "_s, FLiczniki.TowaryBezStawkiZPliku}});
+    Podsumowanie({
         {u"Liczba dodanych asortymentów"_s, FLiczniki.DodaneAsortymenty},
         {poBledzie ? u"Liczba dodanych artykułów"_s : u"Liczba dodanych artykulów"_s,
          FLiczniki.DodaneArtykuly},
@@ -278,6 +290,41 @@ void TQorAktual::ZglosPrzerwanie(bool zPowoduBledu)
     DodajKomunikat(1, zPowoduBledu ? u"Przerwano z powodu błędu"_s : u"Przerwano na życzenie operatora"_s, 100, 3);
 }
 
+void TQorAktual::PrzerwijNaRekordzie(int numer)
+{
+    FPrzerwanePrzezOperatora = true;
+    FRekordPrzerwania = numer;
+}
+
+QString TQorAktual::MiejscePrzerwania(int numer) const
+{
+    if (numer <= 0)
+        return u"przed pierwszym rekordem: pliku nie wczytano"_s;
+    // The record's fields as the reader left them at the stop: those of the record stopped at.
+    QString rodzaj = FTrybPracy == ImportTowarow ? u"kod"_s : u"NIP"_s;
+    QString klucz = TxTools::Trim(PodajPole(FTrybPracy == ImportTowarow ? 0 : 1));
+    if (klucz.isEmpty() && FTrybPracy == ImportKontrahentow) {
+        rodzaj = u"nazwa"_s;
+        klucz = TxTools::Trim(PodajPole(0));
+    }
+    const QString ktory =
+        klucz.isEmpty() ? QString() : u" (%1 %2)"_s.arg(rodzaj, TxTools::Cytat(klucz, {}, {}));
+    return u"na rekordzie %1%2: ten rekord i dalsza część pliku nie zostały wczytane"_s.arg(numer).arg(ktory);
+}
+
+void TQorAktual::PokazKoniecImportu()
+{
+    if (!FPrzerwanePrzezOperatora) {
+        PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
+        return;
+    }
+    // The operator's Abort at a question ends the records as their end would: the end must not read as done.
+    // It reads as a run the operator's Abort stopped, and where.
+    ZglosPrzerwanie(false);
+    PokazKomunikat(u"Aktualizacja przerwana przez operatora %1."_s.arg(MiejscePrzerwania(FRekordPrzerwania)),
+                   u"Koniec"_s, 0);
+}
+
 void TQorAktual::KrokZamykania(bool import, bool zakonczKrok)
 {
     DodajKomunikat(1, import ? u"zamykanie pliku importu"_s : u"zamykanie pliku eksportu"_s, 100, 4);
@@ -335,10 +382,7 @@ void TQorAktual::WykonajImportTowarow()
         wstrzymanie.Zakoncz();
     }
     KrokZamykania(true, true);
-    // The operator's Abort at a question ends the records as their end would: the end must not read as done.
-    if (FPrzerwanePrzezOperatora)
-        ZglosPrzerwanie(false);
-    PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
+    PokazKoniecImportu();
     PodsumowanieTowarow(false);
 }
 
@@ -363,10 +407,7 @@ void TQorAktual::WykonajImportKontrahentow()
     ImportujKontrahentow();
     DodajKomunikat(2, {}, 100, 0);
     KrokZamykania(true, true);
-    // The operator's Abort at a question ends the records as their end would: the end must not read as done.
-    if (FPrzerwanePrzezOperatora)
-        ZglosPrzerwanie(false);
-    PokazKomunikat(u"Aktualizację zakończono"_s, u"Koniec"_s, 0);
+    PokazKoniecImportu();
     PodsumowanieKontrahentow();
 }
 

@@ -1,8 +1,5 @@
-#include "app/engine/BuforSlownikow.h"
 #include "app/engine/QorAktual.h"
 
-#include "goods/DmQORKategoria.h"
-#include "goods/DmQORListaParametrow.h"
 #include "goods/DmQORTowar.h"
 #include "goods/QORTowAkcyza.h"
 #include "platform/korvel/MField.h"
@@ -98,29 +95,11 @@ bool TQorAktual::CzyTowarSieRozni(TDmQORTowar& nowy, TDmQORTowar& stary)
             t.PodajIleWKodzie(i) != s.PodajIleWKodzie(i))
             return true;
 
-    // The values of the category's description parameters; the categories
-    // are equal by now.
-    TBuforSlownikow& slowniki = Slowniki();
-    auto parametry = [&](TDmQORWDBase::TModul<TDmQORKategoria>& kategoria, int katId) -> TDmQORListaParametrow* {
-        if (katId < 0)
-            return nullptr;
-        if (!kategoria)
-            kategoria = TDmQORWDBase::Utworz<TDmQORKategoria>(nullptr, &Wykazy());
-        kategoria->Wczytaj(katId);
-        return kategoria->PodajListeParametrow();
-    };
-    TDmQORListaParametrow* pierwsza = parametry(slowniki.Kategoria, stary.PodajKatId());
-    TDmQORListaParametrow* druga = parametry(slowniki.DrugaKategoria, nowy.PodajKatId());
-    const int ile = pierwsza ? pierwsza->PodajIlosc() : 0;
-    if (ile != (druga ? druga->PodajIlosc() : 0))
-        return true;
-    for (int i = 0; i < ile; ++i) {
-        pierwsza->UstawPozycje(i);
-        druga->UstawPozycje(i);
-        if (pierwsza->PodajId() < 0 || druga->PodajId() < 0)
-            return true;
-        if (nowy.PodajWartoscParametru(pierwsza->PodajId()) != stary.PodajWartoscParametru(pierwsza->PodajId()))
-            return true;
-    }
+    // The values of the category's description parameters; the categories are equal by now, so their
+    // parameters are read once, as the check before a save reads them (without a category's whole load).
+    if (const int katId = nowy.PodajKatId(); katId >= 0)
+        for (const int parId : nowy.ParametryKategorii(katId))
+            if (nowy.PodajWartoscParametru(parId) != stary.PodajWartoscParametru(parId))
+                return true;
     return false;
 }

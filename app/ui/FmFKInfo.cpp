@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +80,32 @@ TFmFKInfo::TFmFKInfo(QWidget* owner) : TFmAWDDlgBase(owner)
     ok->SetShortCutText(u"Esc, Enter"_s);
     StatBar->AddButton(u"WWW"_s, u"Odwiedź stronę programu"_s, QKeySequence(Qt::Key_F3));
     TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
+    UlozEtykiety();
+}
+
+void TFmFKInfo::UlozEtykiety()
+{
+    // Returns the line's bottom, under which the next one starts.
+    const auto uloz = [](QLabel* etykieta, int gora) {
+        const QSize potrzeba = etykieta->sizeHint();
+        etykieta->setGeometry(etykieta->x(), std::max(etykieta->y(), gora),
+                              std::max(etykieta->width(), potrzeba.width()),
+                              std::max(etykieta->height(), potrzeba.height()));
+        return etykieta->geometry().bottom() + 1;
+    };
+    int dol = 0;
+    for (QLabel* etykieta : {LblGrupaProgramow, LblProgram1, LblProgram2, LblWersja})
+        dol = uloz(etykieta, dol);
+    dol = std::max(dol, ProgramIcon->geometry().bottom() + 1);
+    for (QLabel* etykieta : {LblFirma, LblAdres, LblTel, LblWWW})
+        dol = uloz(etykieta, dol);
+    QRect zajete;
+    for (const QWidget* w : PanInfo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        zajete |= w->geometry();
+    // The panel's margin beyond its last line, as it was laid out.
+    constexpr int Margines = 4;
+    PanInfo->setFixedSize(std::max(449, zajete.right() + 1 + Margines),
+                          std::max(196, zajete.bottom() + 1 + Margines));
     adjustSize();
 }
 
@@ -104,6 +131,7 @@ void TFmFKInfo::Wypelnij(const QString& linia1, const QString& linia2, const QSt
     LblProgram1->setText(linia1);
     LblProgram2->setText(linia2);
     LblWersja->setText(u"wersja "_s + wersja);
+    UlozEtykiety();
     DostosujWszystkieKontrolki();
 }
 

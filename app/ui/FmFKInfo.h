@@ -33,6 +33,11 @@ public:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    // Each line as large as its text needs in the font it got, never smaller than its laid-out place nor
+    // over the line above it; the panel and the window grow to hold them.
+    void UlozEtykiety();
 };
 
 // Creates the dialog, fills it, shows it modally and frees it.

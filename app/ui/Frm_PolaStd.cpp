@@ -12,10 +12,9 @@
 #include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableView>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -110,8 +109,6 @@ TFrm_PolaStd::TFrm_PolaStd(QWidget* owner, TMacListOfIntegers& flagi, int rodzaj
     GridPol->verticalHeader()->hide();
     QHeaderView* naglowek = GridPol->horizontalHeader();
     naglowek->setObjectName(u"HeaderPolaStd"_s);
-    naglowek->resizeSection(0, 290);
-    naglowek->resizeSection(1, 50);
     WygladPol::KolorNaglowka(naglowek, this);
     uklad->addWidget(GridPol);
 
@@ -129,11 +126,11 @@ TFrm_PolaStd::TFrm_PolaStd(QWidget* owner, TMacListOfIntegers& flagi, int rodzaj
     connect(GridPol, &QTableView::clicked, this,
             [this](const QModelIndex& komorka) { GridPolCellClick(komorka); });
     TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
-    // The header's text sets the check column's width in whatever font this machine maps ours to, and the
-    // window widens to show both columns beside the scroll bar.
-    naglowek->resizeSection(1, std::max(naglowek->sectionSize(1), naglowek->sectionSizeHint(1)));
-    const int potrzeba = naglowek->sectionSize(0) + naglowek->sectionSize(1) + 2 * GridPol->frameWidth() +
-                         GridPol->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridPol);
+    // The captions and the header's texts set the columns' widths in whatever font this machine maps ours to,
+    // and the window widens to show both columns beside the scroll bar.
+    naglowek->resizeSection(0, WygladPol::SzerokoscKolumny(GridPol, 0, 290));
+    naglowek->resizeSection(1, WygladPol::SzerokoscKolumny(GridPol, 1, 50));
+    const int potrzeba = naglowek->length() + WygladPol::ObramowanieSiatki(GridPol);
     resize(std::max(width(), potrzeba), height());
 }
 

@@ -1,21 +1,56 @@
 #include "app/ui/LProgressView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// The columns' widths as the list was laid out, the least each column takes.
+constexpr int SzerokoscOperacji = 250;
+constexpr int SzerokoscStanu = 57;
+} // namespace
 
 TLProgressView::TLProgressView(QWidget* rodzic) : QTreeWidget(rodzic)
 {
     setObjectName(u"tlp"_s);
     setColumnCount(2);
     setHeaderLabels({u"Operacja"_s, u"Stan"_s});
-    setColumnWidth(0, 250);
-    setColumnWidth(1, 57);
     setRootIsDecorated(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setSectionsClickable(false);
     setStyleSheet(u"QTreeWidget { background-color: #CCFFFF; }"_s);
+    UstawSzerokosciKolumn();
+}
+
+void TLProgressView::UstawSzerokosciKolumn()
+{
+    const int najmniejsze[] = {SzerokoscOperacji, SzerokoscStanu};
+    for (int kolumna : {0, 1}) {
+        FSzerokosci[kolumna] = std::max(najmniejsze[kolumna], header()->sectionSizeHint(kolumna));
+        setColumnWidth(kolumna, FSzerokosci[kolumna]);
+    }
+}
+
+void TLProgressView::Poszerz(QTreeWidgetItem* wiersz, int kolumna)
+{
+    QStyleOptionViewItem opcja;
+    initViewItemOption(&opcja);
+    const QModelIndex komorka = indexFromItem(wiersz, kolumna);
+    const int potrzeba = itemDelegateForIndex(komorka)->sizeHint(opcja, komorka).width();
+    if (potrzeba <= FSzerokosci[kolumna])
+        return;
+    FSzerokosci[kolumna] = potrzeba;
+    setColumnWidth(kolumna, potrzeba);
+}
+
+int TLProgressView::PodajSzerokosc() const
+{
+    return 2 * frameWidth() + FSzerokosci[0] + FSzerokosci[1] + verticalScrollBar()->sizeHint().width();
 }
 
 void TLProgressView::AddMessage(int nr, const QString& tekst, int stan, int wartosc)
@@ -50,6 +85,8 @@ void TLProgressView::Pokaz(const TWiadomosc& w)
         FWierszKroku = w.Stan != 3;
         if (w.Stan == 2)
             wiersz->setText(1, u"0%"_s);
+        Poszerz(wiersz, 0);
+        Poszerz(wiersz, 1);
         return;
     }
     QTreeWidgetItem* wiersz = topLevelItem(topLevelItemCount() - 1);
@@ -66,6 +103,7 @@ void TLProgressView::Pokaz(const TWiadomosc& w)
     } else if (w.Nr == 3 && w.Stan == 4) {
         wiersz->setText(1, QString::number(w.Wartosc));
     }
+    Poszerz(wiersz, 1);
 }
 
 void TLProgressView::Wyczysc()
@@ -74,4 +112,5 @@ void TLProgressView::Wyczysc()
     FSuma = 0;
     FWierszKroku = false;
     clear();
+    UstawSzerokosciKolumn();
 }

@@ -493,7 +493,7 @@ void TStrukturaPliku::Pola()
     edytor.UstawSekcje(u"Nazwa"_s, typ == PlikDbf);
     edytor.UstawSekcje(u"Szerokosc"_s, typ == PlikStalejSzerokosci);
     if (typ == PlikStalejSzerokosci)
-        edytor.GridUzytkownika->setFixedWidth(348);
+        edytor.UstawStalaSzerokoscListy(348);
     edytor.exec();
 }
 

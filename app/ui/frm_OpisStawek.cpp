@@ -86,7 +86,6 @@ Tfrm_OpisStawek::Tfrm_OpisStawek(QWidget* owner, QStringList& lista, TDmQORWDWyk
     GridOpisVAT->verticalHeader()->hide();
     MHeader1 = GridOpisVAT->horizontalHeader();
     MHeader1->setObjectName(u"MHeader1"_s);
-    MHeader1->resizeSection(0, 100);
     MHeader1->setStretchLastSection(true);
     WygladPol::KolorNaglowka(MHeader1, this);
     uklad->addWidget(GridOpisVAT, 1);
@@ -106,6 +105,7 @@ Tfrm_OpisStawek::Tfrm_OpisStawek(QWidget* owner, QStringList& lista, TDmQORWDWyk
     EdytujStawki = [this] { return FWykazy != nullptr && PokazStawkiVat(*FWykazy); };
     resize(316, 308);
     TQORBazaDanych::ZastosujNowyWygladKontrolek(this, 1);
+    DopasujSzerokosci();
 }
 
 // The model reads the window's working copy: it goes while the window is still whole, so the view never
@@ -149,27 +149,43 @@ void Tfrm_OpisStawek::GridOpisVATAcceptText(int r, const QString& tekst)
 {
     if (r >= 0 && r < FKopia.size())
         FKopia[r] = FKopia[r].left(2) + tekst;
+    DopasujSzerokosci();
+}
+
+void Tfrm_OpisStawek::DopasujSzerokosci()
+{
+    MHeader1->resizeSection(0, WygladPol::SzerokoscKolumny(GridOpisVAT, 0, 100));
+    GridOpisVAT->setMinimumWidth(MHeader1->sectionSize(0) + WygladPol::SzerokoscKolumny(GridOpisVAT, 1, 0) +
+                                 WygladPol::ObramowanieSiatki(GridOpisVAT));
 }
 
 void Tfrm_OpisStawek::Stawki()
 {
     GridOpisVAT->ZatwierdzEdytor();
+    // The rates stored before the operator's changes: one taken away loses its description, one never stored
+    // keeps what the settings gave it.
+    const auto kody = [this] {
+        TQORStawkiVat stawki;
+        stawki.WczytajZBazy(*FWykazy->PodajBazeDanych());
+        return TKodyStawekVat::Zbuduj(stawki);
+    };
+    const QStringList przed = FWykazy != nullptr ? kody().Kody : QStringList();
     if (!EdytujStawki || !EdytujStawki())
         return;
-    TQORStawkiVat stawki;
-    stawki.WczytajZBazy(*FWykazy->PodajBazeDanych());
-    const TKodyStawekVat kody = TKodyStawekVat::Zbuduj(stawki);
-    QStringList nowa = kody.Kody;
+    const TKodyStawekVat po = kody();
+    QStringList nowa = po.Kody;
     for (const QString& stary : FKopia)
         for (QString& wpis : nowa)
             if (wpis.left(2) == stary.left(2)) {
                 wpis = stary;
                 break;
             }
+    TKodyStawekVat::DodajOpisy(nowa, FKopia, przed);
     FKopia = nowa;
     FModel->Odswiez();
-    if (!kody.Pominiete.isEmpty())
-        TxTools::MsgBox(kody.Komunikat(), u"UWAGA"_s, TxTools::mbOK | TxTools::mbIconWarning);
+    DopasujSzerokosci();
+    if (!po.Pominiete.isEmpty())
+        TxTools::MsgBox(po.Komunikat(), u"UWAGA"_s, TxTools::mbOK | TxTools::mbIconWarning);
 }
 
 void Tfrm_OpisStawek::MStatusButtonBarVATButtonClick(TMStatusButton* przycisk, bool& obsluzony)

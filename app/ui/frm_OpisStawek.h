@@ -47,6 +47,9 @@ private:
     class TModel;
 
     void Stawki();
+    // The rates' column as wide as its texts need in the grid's font, and the grid as wide as that column and
+    // the descriptions beside it.
+    void DopasujSzerokosci();
 
     QStringList& FLista;
     QStringList FKopia;

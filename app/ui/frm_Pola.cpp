@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -152,7 +153,6 @@ Tfrm_Pola::Tfrm_Pola(QWidget* owner, const QStringList& nazwyPol, QStringList& l
     HeaderNazwaLewy->setObjectName(u"HeaderNazwaLewy"_s);
     HeaderNazwaLewy->setStretchLastSection(true);
     KolorNaglowka(HeaderNazwaLewy, this);
-    GridWyboru->setFixedWidth(350);
     panele->addWidget(GridWyboru);
 
     auto* przyciski = new QVBoxLayout;
@@ -177,10 +177,8 @@ Tfrm_Pola::Tfrm_Pola(QWidget* owner, const QStringList& nazwyPol, QStringList& l
     GridUzytkownika->verticalHeader()->hide();
     HeaderNazwaISzerokosc = GridUzytkownika->horizontalHeader();
     HeaderNazwaISzerokosc->setObjectName(u"HeaderNazwaISzerokosc"_s);
-    HeaderNazwaISzerokosc->resizeSection(0, 270);
     HeaderNazwaISzerokosc->setStretchLastSection(true);
     KolorNaglowka(HeaderNazwaISzerokosc, this);
-    GridUzytkownika->setMinimumWidth(393);
     panele->addWidget(GridUzytkownika, 1);
 
     MStatusButtonBarPola = new TMStatusButtonBar(this);
@@ -229,6 +227,33 @@ void Tfrm_Pola::UstawSekcje(const QString& nazwa, bool aktywna)
     // A delimited file has nothing after the code: the second column goes.
     GridUzytkownika->setColumnHidden(1, !FSzerokosc && !FNazwa);
     FModelUzytkownika->headerDataChanged(Qt::Horizontal, 1, 1);
+    DopasujSzerokosci();
+}
+
+void Tfrm_Pola::UstawStalaSzerokoscListy(int szerokosc)
+{
+    FStalaSzerokoscListy = szerokosc;
+    DopasujSzerokosci();
+}
+
+void Tfrm_Pola::DopasujSzerokosci()
+{
+    // The catalogue's captions, which both grids show, set both caption columns; the left grid's one column
+    // stretches over it, and the right grid's second column over the rest of it.
+    const int podpisy = SzerokoscKolumny(GridWyboru, 0, 250);
+    GridWyboru->setFixedWidth(std::max(350, podpisy + ObramowanieSiatki(GridWyboru)));
+    HeaderNazwaISzerokosc->resizeSection(0, std::max(podpisy, SzerokoscKolumny(GridUzytkownika, 0, 270)));
+    int druga = 0;
+    if (!GridUzytkownika->isColumnHidden(1)) {
+        druga = SzerokoscKolumny(GridUzytkownika, 1, 70);
+        // A stretched column shrinks no further than the width it was last given.
+        HeaderNazwaISzerokosc->resizeSection(1, druga);
+    }
+    const int potrzeba = HeaderNazwaISzerokosc->sectionSize(0) + druga + ObramowanieSiatki(GridUzytkownika);
+    if (FStalaSzerokoscListy > 0)
+        GridUzytkownika->setFixedWidth(std::max(FStalaSzerokoscListy, potrzeba));
+    else
+        GridUzytkownika->setMinimumWidth(std::max(393, potrzeba));
 }
 
 bool Tfrm_Pola::CzySekcjaAktywna(const QString& nazwa) const
@@ -317,6 +342,7 @@ void Tfrm_Pola::GridUzytkownikaAcceptText(int r, const QString& tekst)
     if (r < 0 || r >= FKopia.size() || (!FSzerokosc && !FNazwa))
         return;
     FKopia[r] = FKopia[r].left(3) + tekst;
+    DopasujSzerokosci();
 }
 
 void Tfrm_Pola::GridUzytkownikaNavigation(const QModelIndex& biezacy)

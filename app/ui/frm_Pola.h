@@ -27,6 +27,8 @@ public:
     // most one is active, none for delimited files.
     void UstawSekcje(const QString& nazwa, bool aktywna);
     bool CzySekcjaAktywna(const QString& nazwa) const;
+    // The field list's grid held at `szerokosc` pixels, or at what its columns need where that is more.
+    void UstawStalaSzerokoscListy(int szerokosc);
     void UstawJestSklepInternetowy(bool jest) { FJestSklepInternetowy = jest; }
     // Saves every option of the main window into the group "TRELVO"; "Akceptuj" calls it.
     std::function<void()> ZapiszOpcje;
@@ -77,6 +79,8 @@ private:
     void UstawPrzyciskiListy();
     void Zamien(int r, int s);
     void OdswiezListe();
+    // Each grid's columns as wide as their texts need in the grids' font, each grid as wide as its columns.
+    void DopasujSzerokosci();
 
     QStringList FNazwy;
     QStringList& FLista;
@@ -85,6 +89,7 @@ private:
     bool FJestSklepInternetowy = false;
     bool FSzerokosc = false;
     bool FNazwa = false;
+    int FStalaSzerokoscListy = 0;
     TModelWyboru* FModelWyboru;
     TModelUzytkownika* FModelUzytkownika;
 };

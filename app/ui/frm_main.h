@@ -314,7 +314,8 @@ private:
     void UstawPlikiDomyslne();
     void WczytajOpisyStawek();
     void UstawOpisyStawek(TMConfig& opcje);
-    void UstawMapePol(TMConfig& opcje, QStringList& mapa, const QString& podstawa, int ostatni);
+    void UstawMapePol(TMConfig& opcje, QStringList& mapa, const QString& licznik, const QString& podstawa,
+                      int ostatni);
     void PoprawMapyPol();
     void CzytajOtwartyPlik();
     // Whether the database's group held options of the window's.

@@ -16,6 +16,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 // Every option of a run: its built-in default, its collection into an option set and its application
@@ -640,12 +643,21 @@ void Tfrm_main::ZastosujGrupeNIP(TMConfig& opcje, const QString& pierwszy, const
     UstawPrzycisk(trzeci, *n2 == 0);
 }
 
-void Tfrm_main::UstawMapePol(TMConfig& opcje, QStringList& mapa, const QString& podstawa, int ostatni)
+void Tfrm_main::UstawMapePol(TMConfig& opcje, QStringList& mapa, const QString& licznik,
+                             const QString& podstawa, int ostatni)
 {
-    mapa.clear();
+    // A set that carries no field list of this file kind (a contractors' file of settings read over the goods
+    // import's) leaves the list as it is: an empty one would stop the next import of that kind. One that
+    // carries it, by its count or an entry, gives the whole list.
+    QStringList wpisy;
+    bool jest = Parametr(opcje, licznik) != nullptr;
     for (int i = 0; i <= ostatni; ++i)
-        if (const TMCfgParam* p = Parametr(opcje, podstawa + QString::number(i)))
-            mapa.append(p->GetValue());
+        if (const TMCfgParam* p = Parametr(opcje, podstawa + QString::number(i))) {
+            wpisy.append(p->GetValue());
+            jest = true;
+        }
+    if (jest)
+        mapa = wpisy;
 }
 
 void Tfrm_main::UstawOpisyStawek(TMConfig& opcje)
@@ -666,6 +678,8 @@ void Tfrm_main::UstawOpisyStawek(TMConfig& opcje)
                 wpis = opis;
                 break;
             }
+    // A fresh database holds no rates yet: what the file calls them still says which rate a record names.
+    TKodyStawekVat::DodajOpisy(OpisyStawekVAT, zebrane);
 }
 
 void Tfrm_main::UstawOpcje(TMConfig& opcje)
@@ -695,7 +709,8 @@ void Tfrm_main::UstawOpcje(TMConfig& opcje)
         ZastosujGrupeNIP(opcje, u"ParPominBoTakiNIPJuzJest"_s, u"ParDodajChociazTakiNIPJuzJest"_s,
                          rb_DodajJesliMaInnyAdres);
 
-        // The kinds of a contractor: a key the set lacks leaves its box unchecked.
+        // The kinds of a contractor are one setting: of a set that gives any of them, a key it lacks leaves
+        // its box unchecked; a set that gives none (the goods import's file of settings) leaves them all.
         const std::pair<const char16_t*, QCheckBox*> rodzaje[] = {
             {u"ParUstawDostawce", cb_dostawca},
             {u"ParUstawOdbiorce", cb_odbiorca},
@@ -704,10 +719,14 @@ void Tfrm_main::UstawOpcje(TMConfig& opcje)
             {u"ParUstawOdbiorcePlatnika", cb_odbiorcaPlatnik},
             {u"ParUstawDostawcePlatnika", cb_dostawcaPlatnik},
         };
-        for (const auto& [klucz, pole] : rodzaje) {
-            const TMCfgParam* p = Parametr(opcje, QString::fromUtf16(klucz));
-            pole->setChecked(p != nullptr && Liczba(p->GetValue()).value_or(0) != 0);
-        }
+        const bool saRodzaje = std::any_of(std::begin(rodzaje), std::end(rodzaje), [&opcje](const auto& r) {
+            return Parametr(opcje, QString::fromUtf16(r.first)) != nullptr;
+        });
+        if (saRodzaje)
+            for (const auto& [klucz, pole] : rodzaje) {
+                const TMCfgParam* p = Parametr(opcje, QString::fromUtf16(klucz));
+                pole->setChecked(p != nullptr && Liczba(p->GetValue()).value_or(0) != 0);
+            }
         cb_dostawcaPlatnik->setEnabled(cb_dostawca->isChecked());
         cb_odbiorcaPlatnik->setEnabled(cb_odbiorca->isChecked());
 
@@ -738,8 +757,8 @@ void Tfrm_main::UstawOpcje(TMConfig& opcje)
         if (FormatCen < 0 || FormatCen > 1)
             FormatCen = 0;
 
-        UstawMapePol(opcje, MapaPolTow, u"ParPoleTow"_s, 79);
-        UstawMapePol(opcje, MapaPolKontr, u"ParPoleKontr"_s, 115);
+        UstawMapePol(opcje, MapaPolTow, u"ParIloscPolTow"_s, u"ParPoleTow"_s, 79);
+        UstawMapePol(opcje, MapaPolKontr, u"ParIloscPolKontr"_s, u"ParPoleKontr"_s, 115);
         UstawOpisyStawek(opcje);
 
         ZastosujOpcje(opcje, u"ParOdLiniiTow"_s, u"ParDoLiniiKontr"_s);

@@ -183,8 +183,6 @@ void Tfrm_main::CzytajOtwartyPlik()
 {
     try {
         TMConfig opcje;
-        MapaPolTow.clear();
-        MapaPolKontr.clear();
         TPlikParametrow::Wczytaj(*PlikParametrowOdczyt, opcje, FKatalogProgramu);
         if (opcje.GetParams().GetCount() > 0)
             UstawOpcje(opcje);

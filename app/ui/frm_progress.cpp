@@ -8,11 +8,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+// The window as it was laid out: its least size.
+constexpr int Szerokosc = 345;
+constexpr int Wysokosc = 340;
+} // namespace
 
 Tfrm_progress::Tfrm_progress(QWidget* owner) : QDialog(owner)
 {
@@ -20,7 +28,7 @@ Tfrm_progress::Tfrm_progress(QWidget* owner) : QDialog(owner)
     setWindowTitle(u"Postęp aktualizacji"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
-    setFixedSize(345, 340);
+    setFixedSize(Szerokosc, Wysokosc);
 
     // The band above the list is 41 pixels high, or as high as two lines of the window's font need.
     constexpr int Pasek = 41;
@@ -82,6 +90,7 @@ void Tfrm_progress::FormShow()
     timer->start();
     button->setText(u"Przerwij"_s);
     button->setEnabled(true);
+    DopasujSzerokosc();
 }
 
 void Tfrm_progress::timerTimer()
@@ -107,7 +116,32 @@ void Tfrm_progress::timerTimer()
             std::max(FWysokoscPaska, LbOczekiwanie->heightForWidth(LbOczekiwanie->width())));
         layout()->activate();
     }
+    PokazKomunikaty();
+}
+
+void Tfrm_progress::PokazKomunikaty()
+{
     tlp->CheckMessages();
+    DopasujSzerokosc();
+}
+
+void Tfrm_progress::DopasujSzerokosc()
+{
+    const QMargins marginesy = layout()->contentsMargins();
+    int szerokosc = std::max(Szerokosc, marginesy.left() + tlp->PodajSzerokosc() + marginesy.right());
+    const QRect ekran = screen()->availableGeometry();
+    const int ramka = frameGeometry().width() - width();
+    szerokosc = std::min(szerokosc, ekran.width() - ramka);
+    if (szerokosc == width())
+        return;
+    // A shown window keeps its centre, and stays on the screen.
+    QRect miejsce = frameGeometry();
+    miejsce.adjust(-(szerokosc - width()) / 2, 0, 0, 0);
+    miejsce.setWidth(szerokosc + ramka);
+    miejsce.moveLeft(std::clamp(miejsce.left(), ekran.left(), ekran.right() + 1 - miejsce.width()));
+    setFixedWidth(szerokosc);
+    if (isVisible())
+        move(miejsce.topLeft());
 }
 
 void Tfrm_progress::buttonClick()
@@ -135,7 +169,7 @@ void Tfrm_progress::closeEvent(QCloseEvent* zdarzenie)
         return;
     }
     // The last lines may have come after the last tick.
-    tlp->CheckMessages();
+    PokazKomunikaty();
     QDialog::closeEvent(zdarzenie);
 }
 

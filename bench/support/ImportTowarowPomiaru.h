@@ -4,12 +4,14 @@
 // import run as the program makes it. Header only: the benchmarks that use it link the engine, the support
 // library does not.
 
+#include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaCicha.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
 #include "bench/support/BazaPomiaru.h"
 #include "bench/support/NagranieImportu.h"
 #include "bench/support/OczekiwaniaImportu.h"
+#include "bench/support/PolaTowarowPelnych.h"
 #include "bench/support/StatystykiSerwera.h"
 #include "config/DmQORWDWykazy.h"
 #include "platform/qordb/QORBazaDanych.h"
@@ -18,117 +20,11 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace ImportTowarowPomiaru
 {
-
-constexpr int LiczbaPol = 79;
-
-// The contractors of the realistic records, producers and suppliers, each of some hundred and sixty goods
-// items as a shop's are; by NIP. TRELVO_KONTRAHENCI_TOWAROW stores another number, up to one producer a goods
-// item.
-inline const int LiczbaKontrahentow = qEnvironmentVariableIntValue("TRELVO_KONTRAHENCI_TOWAROW") > 0
-                                          ? qEnvironmentVariableIntValue("TRELVO_KONTRAHENCI_TOWAROW")
-                                          : 500;
-inline QString NipKontrahenta(int numer)
-{
-    return QString::number(5000000000LL + qint64(numer) * 7);
-}
-
-// The realistic records: every field a shop's full export fills beside the six of the plain ones: a short
-// name, the type, both indexes, four descriptions, notes over two lines, the pack and unit sizes, the shelf
-// life, the margin, wholesale discount and night mark-up, every kind of price, two extra codes with their
-// short names and pack sizes, a category with its parameter values, stock, minimum and maximum stock for two
-// warehouses, a producer and two suppliers by NIP, a picture name, an order code, a till discount, kitchen
-// printers, delivery remarks, weight and dimensions, a pallet's quantity, manual discount bounds, the tills'
-// switches and the order status, the EU destinations, a CN code, the price kind at sale, costs and grammage,
-// novelty dates, a loss norm, the GTU group and the active status. With `zArtykulami` each names an article
-// of its own (field 026), which the run adds; without `zNipami` they name no producer and no supplier.
-inline QStringList PolaPelne(int i, bool zArtykulami, bool zNipami)
-{
-    {
-        QStringList pola(LiczbaPol);
-        const QString kodDod = QStringLiteral("59%1").arg(i, 10, 10, QChar(u'0'));
-        pola[0] = QString::number(1000000 + i);
-        pola[1] = QStringLiteral("Żurek %1").arg(i);
-        pola[2] = QStringLiteral("ŻUR %1").arg(i);
-        pola[3] = QStringLiteral("0");
-        pola[4] = QStringLiteral("1589-%1").arg(i % 90 + 10);
-        pola[5] = QStringLiteral("10,89,11,0");
-        pola[6] = QStringLiteral("Zupa w proszku, %1 porcji").arg(i % 6 + 2);
-        pola[7] = QStringLiteral("Opakowanie: torebka foliowa");
-        pola[8] = QStringLiteral("Kraj pochodzenia: Polska");
-        pola[9] = QStringLiteral("Seria %1").arg(i % 100);
-        pola[10] =
-            QStringLiteral("Towar sezonowy, partia %1##EOL##Przechowywać w suchym i chłodnym miejscu").arg(i);
-        pola[11] = QStringLiteral("%1").arg(6 * (i % 4 + 1));
-        pola[12] = QStringLiteral("0,5");
-        pola[13] = QStringLiteral("365");
-        pola[14] = QStringLiteral("0");
-        pola[15] = QStringLiteral("25");
-        pola[16] = QStringLiteral("5");
-        pola[17] = QStringLiteral("10");
-        pola[18] = QStringLiteral("9,80");
-        pola[19] = QStringLiteral("12,50");
-        pola[20] = QStringLiteral("11,20");
-        pola[21] = QStringLiteral("13,90");
-        pola[22] = QStringLiteral("12,00");
-        pola[23] = QStringLiteral("0");
-        pola[24] = QStringLiteral("2300");
-        pola[25] = QStringLiteral("Asortyment %1").arg(i % 50);
-        if (zArtykulami)
-            pola[26] = QStringLiteral("Artykuł %1").arg(i);
-        pola[27] = QStringLiteral("szt.");
-        pola[28] = QStringLiteral("1;(%1||KA%3|0|6|1),(%2||KB%3|0|12|1)")
-                       .arg(kodDod + u'1', kodDod + u'2', QString::number(i));
-        pola[29] =
-            QStringLiteral("Zupy:Smak(%1:pomidorowa|ogórkowa|żurek),Gramatura(500:100..1000)").arg(i % 3 + 1);
-        pola[30] = QStringLiteral("(1|%1),(2|%2)").arg(i % 20).arg(i % 7);
-        pola[31] = QStringLiteral("(1|2),(2|1)");
-        pola[32] = QStringLiteral("(1|%1),(2|%2)").arg(i % 20 + 40).arg(i % 7 + 20);
-        if (zNipami) {
-            pola[33] = NipKontrahenta(i % LiczbaKontrahentow);
-            pola[34] = QStringLiteral("(%1|%2)").arg(NipKontrahenta((i + 100) % LiczbaKontrahentow),
-                                                     NipKontrahenta((i + 200) % LiczbaKontrahentow));
-        }
-        pola[35] = QStringLiteral("zurek_%1.jpg").arg(i);
-        pola[36] = kodDod + u'1';
-        pola[37] = QStringLiteral("2");
-        pola[38] = QStringLiteral("(1|3)");
-        pola[39] = QStringLiteral("Dostawa we wtorki, %1 opakowań na palecie").arg(i % 40 + 10);
-        pola[40] = QStringLiteral("%1").arg(480 + i % 50);
-        pola[41] = QStringLiteral("120");
-        pola[42] = QStringLiteral("200");
-        pola[43] = QStringLiteral("%1").arg(40 + i % 30);
-        pola[44] = QStringLiteral("1");
-        pola[45] = QStringLiteral("%1").arg(48 * (i % 3 + 1));
-        pola[46] = QStringLiteral("0");
-        pola[47] = QStringLiteral("10");
-        pola[48] = QStringLiteral("1");
-        pola[49] = QStringLiteral("0");
-        pola[50] = QStringLiteral("1");
-        pola[52] = QStringLiteral("1");
-        pola[53] = QStringLiteral("0");
-        pola[54] = QStringLiteral("2104 10 00");
-        pola[55] = QStringLiteral("0");
-        pola[57] = QStringLiteral("0");
-        pola[59] = QStringLiteral("0,35");
-        pola[60] = QStringLiteral("0,10");
-        pola[61] = QStringLiteral("0");
-        pola[62] = QStringLiteral("500");
-        pola[68] = QStringLiteral("20260101");
-        pola[69] = QStringLiteral("30");
-        pola[73] = QStringLiteral("(0|0|2,5)");
-        pola[74] = QStringLiteral("0");
-        pola[75] = QStringLiteral("0");
-        pola[76] = QStringLiteral("0");
-        pola[77] = QStringLiteral("GTU_01");
-        // Active, as the goods export writes a goods item on sale: an empty status is a deleted one.
-        pola[78] = QStringLiteral("1");
-        return pola;
-    }
-}
 
 inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami = false, bool zNipami = true)
 {
@@ -137,6 +33,34 @@ inline void ZapiszPlikPelny(const QString& nazwa, int liczba, bool zArtykulami =
         return;
     for (int i = 0; i < liczba; ++i)
         f.write((PolaPelne(i, zArtykulami, zNipami).join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+}
+
+// The stored goods' records: every field of the realistic ones but the contractors' NIPs and the CN code (a
+// CN code given is saved and sent on to the shops even when it is the stored one, so every record would count
+// as changed), and every fourth goods item excise, with an excise item of its group. With
+// `podwyzka` every third record's retail price is raised, as a supplier's price list changes a third of its
+// prices.
+inline void ZapiszPlikZapisanych(const QString& nazwa, int liczba, bool podwyzka = false)
+{
+    QFile f(nazwa);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < liczba; ++i) {
+        QStringList pola = PolaPelne(i, false, false);
+        if (podwyzka && i % 3 == 0)
+            pola[19] = QStringLiteral("13,75");
+        pola[54].clear();
+        pola[55] = i % 4 == 0 ? QStringLiteral("1") : QStringLiteral("0");
+        if (i % 4 == 0)
+            pola[56] = QStringLiteral("(|0,5|%1|0|Zupy akcyzowe|ZA)").arg(i % 9 + 1);
+        f.write((pola.join(u'\t') + QStringLiteral("\r\n")).toUtf8());
+    }
+}
+
+// The goods that ZapiszPlikZapisanych raises the price of: every third.
+inline int PodniesioneCeny(int liczba)
+{
+    return (liczba + 2) / 3;
 }
 
 // The records as users' files fill them, for a run with the program's default options (TBazaImportu::
@@ -203,8 +127,10 @@ inline void ZapiszPlikStarychTowarow(const QString& nazwa, int liczba)
         QStringList pola(LiczbaPol);
         pola[0] = QString::number(3000000 + j);
         pola[1] = QStringLiteral("Towar z bazy %1").arg(j);
-        pola[2] = j % 2 == 0 ? SkrotRealny(grupa)
-                             : QStringLiteral("Żur %1 %2").arg(grupa).arg(QString::fromUtf8(SmakRealny(grupa)).left(3));
+        pola[2] =
+            j % 2 == 0
+                ? SkrotRealny(grupa)
+                : QStringLiteral("Żur %1 %2").arg(grupa).arg(QString::fromUtf8(SmakRealny(grupa)).left(3));
         pola[19] = QStringLiteral("5,00");
         pola[24] = QStringLiteral("2300");
         pola[27] = QStringLiteral("szt.");
@@ -270,9 +196,10 @@ struct TBazaImportu {
             Polaczenie->ExecSQL(QStringLiteral("insert into Magazyn (Nazwa) values (:Nazwa)"),
                                 {{QStringLiteral("Nazwa"), QString::fromLatin1(nazwa)}});
         Polaczenie->ExecSQL(
-            QStringLiteral("insert into Kontrahent (Nazwa, NIP) "
-                           "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < :Ile) "
-                           "select 'Kontrahent ' || i, cast(5000000000 + i * 7 as varchar(20)) from n"),
+            QStringLiteral(
+                "insert into Kontrahent (Nazwa, NIP) "
+                "with recursive n(i) as (select 0 union all select i + 1 from n where i + 1 < :Ile) "
+                "select 'Kontrahent ' || i, cast(5000000000 + i * 7 as varchar(20)) from n"),
             {{QStringLiteral("Ile"), kontrahenci}});
     }
 
@@ -292,13 +219,14 @@ struct TBazaImportu {
     // (TOczekiwaniaImportu).
     // `jakProgram`: with the options the program's main window starts with (the same-name check on, units
     // added), not the benchmark's own.
+    // `strona`: the file's code page (TKodowanieTekstu), UTF-8 but for the goods export's own files.
     TQorAktual::TLiczniki Importuj(const QString& sciezka, bool zeStanami = false, bool mierzony = true,
-                                   bool jakProgram = false)
+                                   bool jakProgram = false, int strona = TKodowanieTekstu::StronaUtf8)
     {
         TObslugaCicha obsluga;
         TOpcjeUruchomienia opcje;
         opcje.KatalogProgramu = Katalog.path();
-        opcje.BiezacyPlType = 7;
+        opcje.BiezacyPlType = strona;
         if (!jakProgram) {
             opcje.UstawOpcje(QStringLiteral("ParTowarZTaSamaNazwa"), QStringLiteral("2"));
             opcje.UstawOpcje(QStringLiteral("ParNoweJednostki"), QStringLiteral("0"));
@@ -337,11 +265,13 @@ struct TBazaImportu {
     }
 
     TMSqlPolaczenie& GetPolaczenie() { return Polaczenie->GetPolaczenie(); }
-    // The records a run of counters `l` read.
-    static int Rekordy(const TQorAktual::TLiczniki& l)
+    // The records a run of counters `l` read: those it counted, or the file's RekordyPliku where that is more
+    // (a stored goods item the file leaves unchanged is counted nowhere).
+    int Rekordy(const TQorAktual::TLiczniki& l) const
     {
-        return l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary;
+        return std::max(l.DodaneTowary + l.PoprawioneTowary + l.PominieteTowary, RekordyPliku);
     }
+    int RekordyPliku = 0;
 };
 
 } // namespace ImportTowarowPomiaru

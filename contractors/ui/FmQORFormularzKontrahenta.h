@@ -248,6 +248,8 @@ private:
     // receiver's terms in two columns, the loyalty accounts below them), so the window fits the screen's
     // height; says whether the tabs were wide enough.
     bool UlozStronyNaSzerokimEkranie(int szerokoscZakladek);
+    // The split-payment row after the strike-off date, or in its place when there is none.
+    void UlozWierszRozliczeniaMPP();
     bool UlozStroneOdbiorcaWDwochKolumnach(int szerokoscZakladek);
     // The smallest area for the header and the tabs that shows every page whole.
     QSize PodajNajmniejszyObszar() const;
@@ -348,7 +350,8 @@ private:
     void EdytujDaneLogistyczne(bool kurierzy);
     void UsunDaneLogistyczne(bool kurierzy);
     bool CzyLogistykaEdytowalna() const;
-    void PokazSlownik(QComboBox* cb, const QStringList& slownik, const QString& zapisany);
+    void PokazSlownik(QComboBox* cb, const QStringList& slownik, const QString& zapisany,
+                      bool dopiszZapisany);
     // A stored whole number; `brak` when the text is none.
     static int LiczbaZOpisu(const QString& tekst, int brak);
 
@@ -422,7 +425,7 @@ public:
                 *SbBank = nullptr;
     QDateEdit *DtpCzynnyPodatnikVat = nullptr, *DtpCzynnyPodatnikUE = nullptr,
               *DtpCzynnyPodatnikNonUE = nullptr, *DtpWykreslenieVat = nullptr;
-    QLabel* LblWykreslenieVat = nullptr;
+    QLabel *LblWykreslenieVat = nullptr, *LblRozliczacPelnyVATMPP = nullptr;
 
     QLineEdit *EdSerwerFTP = nullptr, *EdPort = nullptr, *EdUserID = nullptr, *EdTimeout = nullptr,
               *EdKatalogZdalny = nullptr, *EdKatalogLokalny = nullptr;

@@ -142,7 +142,7 @@ void TFmQORFormularzKontrahenta::RejestrujAdresy()
                 a >= 0 ? k->PodajPoleAdresu(a, FmQORFormularzKontrahenta_Adresy_detail::PoleWojewodztwa)
                              .trimmed()
                        : QString();
-            PokazSlownik(CbAdresyWojewodztwo, FWojewodztwaAdresu, zapisany);
+            PokazSlownik(CbAdresyWojewodztwo, FWojewodztwaAdresu, zapisany, true);
             SbAdresyUsunWojew->setVisible(true);
             SbAdresyUsunWojew->setEnabled(!zapisany.isEmpty() && CzyMoznaModyfikowac() &&
                                           CzyMoznaEdytowacPole(3));

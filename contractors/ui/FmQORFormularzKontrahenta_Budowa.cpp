@@ -3,6 +3,7 @@
 #include "contractors/SlownikiKontrahenta.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "framework/ui/MEditor.h"
+#include "platform/qordb/QORBazaDanych.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -324,11 +325,16 @@ void TFmQORFormularzKontrahenta::UtworzStroneOgolne(QWidget* strona)
     }
     LblWykreslenieVat = b.Lbl("LblWykreslenieVat", QStringLiteral("Data wykreślenia:"), l2, y, ls);
     DtpWykreslenieVat = b.Dtp("DtpWykreslenieVat", cs, y, 110);
-    y += Wiersz;
-    b.Lbl("LblRozliczacPelnyVATMPP", QStringLiteral("VAT na fakturach MPP:"), l2, y, ls);
-    CbRozliczacPelnyVATMPP =
-        b.Cb("CbRozliczacPelnyVATMPP",
-             {QStringLiteral("wymagane minimum"), QStringLiteral("pełna kwota podatku")}, cs, y, 188);
+    // The split-payment row shares the strike-off date's row and is placed when that date is shown
+    // (UlozWierszRozliczeniaMPP); the row below keeps room for it where the page has none beside the date.
+    LblRozliczacPelnyVATMPP =
+        b.Lbl("LblRozliczacPelnyVATMPP", QStringLiteral("VAT na fakturach MPP:"), l2, y + Wiersz, ls);
+    LblRozliczacPelnyVATMPP->resize(
+        LblRozliczacPelnyVATMPP->fontMetrics().horizontalAdvance(LblRozliczacPelnyVATMPP->text()) + 6,
+        LblRozliczacPelnyVATMPP->height());
+    CbRozliczacPelnyVATMPP = b.Cb("CbRozliczacPelnyVATMPP",
+                                  {QStringLiteral("wymagane minimum"), QStringLiteral("pełna kwota podatku")},
+                                  cs, y + Wiersz, 188);
 
     PgFtp = new QTabWidget(strona);
     PgFtp->setObjectName(QStringLiteral("PgFtp"));
@@ -699,6 +705,23 @@ void TFmQORFormularzKontrahenta::UtworzStroneOdbiorca(QWidget* strona)
     UtworzPanelKontLoj(strona);
 }
 
+void TFmQORFormularzKontrahenta::UlozWierszRozliczeniaMPP()
+{
+    using namespace FmQORFormularzKontrahenta_Budowa_detail;
+    const bool data = !DtpWykreslenieVat->isHidden();
+    const auto* obok =
+        TsOgolne->findChild<QLabel*>(QStringLiteral("LblCzynnyPodatnikUEDt"), Qt::FindDirectChildrenOnly);
+    // Beside a strike-off date in the check dates' column; a page too narrow for that column takes the row
+    // below the date.
+    const bool wKolumnieDat = data && obok != nullptr && !obok->isHidden();
+    const QLabel& wzor = wKolumnieDat ? *obok : *LblWykreslenieVat;
+    const int dy = data && !wKolumnieDat ? Wiersz : 0;
+    LblRozliczacPelnyVATMPP->move(wzor.x(), LblWykreslenieVat->y() + dy);
+    CbRozliczacPelnyVATMPP->move(wzor.x() + LblRozliczacPelnyVATMPP->width() +
+                                     TQORBazaDanych::SkalujOdleglosc(15),
+                                 DtpWykreslenieVat->y() + dy);
+}
+
 bool TFmQORFormularzKontrahenta::UlozStronyNaSzerokimEkranie(int szerokoscZakladek)
 {
     using namespace FmQORFormularzKontrahenta_Budowa_detail;
@@ -716,7 +739,9 @@ bool TFmQORFormularzKontrahenta::UlozStronyNaSzerokimEkranie(int szerokoscZaklad
             continue;
         // As wide as its text, translated or not, needs in the window's font.
         l->resize(l->fontMetrics().horizontalAdvance(l->text()) + 6, l->height());
-        const int x = CbCzynnyPodatnikVat->geometry().right() + 7;
+        // After the statuses and the strike-off date below them, whose row the split-payment row shares.
+        const int x =
+            std::max(CbCzynnyPodatnikVat->geometry().right(), DtpWykreslenieVat->geometry().right()) + 7;
         if (x + l->width() + 3 + data->width() > koniec)
             continue;
         l->move(x, data->y());

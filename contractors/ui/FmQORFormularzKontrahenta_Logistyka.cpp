@@ -28,17 +28,19 @@ bool TFmQORFormularzKontrahenta::CzyLogistykaEdytowalna() const
 }
 
 void TFmQORFormularzKontrahenta::PokazSlownik(QComboBox* cb, const QStringList& slownik,
-                                              const QString& zapisany)
+                                              const QString& zapisany, bool dopiszZapisany)
 {
-    // Selects the stored name (the last equal entry); a stored name the dictionary no longer holds is listed
-    // after its entries and selected, so that leaving the box keeps it.
+    // Selects the stored name (the last equal entry). A stored name the dictionary no longer holds is, with
+    // `dopiszZapisany`, listed after its entries and selected, so that leaving the box keeps it; otherwise
+    // nothing is selected and taking the box in deletes it.
     cb->clear();
     cb->addItems(slownik);
+    const QString szukany = zapisany.trimmed();
     int wybrany = -1;
     for (int i = 0; i < slownik.size(); ++i)
-        if (QString::compare(slownik.at(i), zapisany, Qt::CaseInsensitive) == 0)
+        if (QString::compare(slownik.at(i), szukany, Qt::CaseInsensitive) == 0)
             wybrany = i;
-    if (wybrany < 0 && !zapisany.isEmpty()) {
+    if (wybrany < 0 && dopiszZapisany && !zapisany.isEmpty()) {
         cb->addItem(zapisany);
         wybrany = cb->count() - 1;
     }
@@ -62,19 +64,15 @@ void TFmQORFormularzKontrahenta::RejestrujDaneLog()
             [=, this] {
                 TUslugiFormularzaKontrahenta& u = TUslugiFormularzaKontrahenta::Biezace();
                 *s.Wpisy = s.Kurierzy ? u.Kurierzy(Wykazy) : u.RodzajeWysylki(Wykazy);
-                PokazSlownik(s.Pole, *s.Wpisy, k->PodajOpis(s.Kod));
+                PokazSlownik(s.Pole, *s.Wpisy, k->PodajOpis(s.Kod), false);
                 s.Pole->setEnabled(CzyLogistykaEdytowalna());
                 s.Usun->setEnabled(s.Pole->isEnabled() && s.Pole->currentIndex() >= 0);
             },
             [=, this] {
                 if (!CzyLogistykaEdytowalna())
                     return;
-                // The extra item of a stored text writes nothing: an untouched box keeps what is stored.
                 const int i = s.Pole->currentIndex();
-                if (i < 0)
-                    k->UstawOpis(s.Kod, QString());
-                else if (i < s.Wpisy->size())
-                    k->UstawOpis(s.Kod, s.Wpisy->at(i));
+                k->UstawOpis(s.Kod, i < 0 ? QString() : s.Wpisy->value(i));
             });
     }
     for (const auto& [cb, kod] : {std::pair<QComboBox*, int>{CbZaPobraniem, 65}, {CbTypDokFinansowego, 77}}) {

@@ -49,14 +49,10 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
         [=, this] {
             if (!CzyMoznaEdytowacPole(0))
                 return;
-            // The transfer lines follow the name until the user types lines of his own.
+            // The transfer lines follow the name until the user types lines of his own; empty lines are
+            // filled from the name, also from one the window was handed.
             const QString l1 = k->PodajNaPrzelewie1().trimmed();
             const QString l2 = k->PodajNaPrzelewie2().trimmed();
-            // Leaving the name unchanged is no change of the name: the lines stay as they are stored. Only a
-            // new contractor whose name came before the window (from the public registers) takes its empty
-            // lines from that name.
-            if (EdNazwa->text() == k->PodajNazwa() && !(k->CzyNowy() && l1.isEmpty() && l2.isEmpty()))
-                return;
             const bool podazaja = CzyMoznaEdytowacPole(1) &&
                                   ((l1.isEmpty() && l2.isEmpty()) || (l1 == k->PodajNaPrzelewie1ZNazwy() &&
                                                                       l2 == k->PodajNaPrzelewie2ZNazwy()));
@@ -80,9 +76,7 @@ void TFmQORFormularzKontrahenta::RejestrujNaglowek()
                 linia->setEnabled(CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(1));
             },
             [=, this] {
-                // Passing through a line leaves it, and an empty pair of lines, as stored.
-                if (!CzyMoznaEdytowacPole(1) ||
-                    linia->text() == (pierwsza ? k->PodajNaPrzelewie1() : k->PodajNaPrzelewie2()))
+                if (!CzyMoznaEdytowacPole(1))
                     return;
                 pierwsza ? k->UstawNaPrzelewie1(linia->text()) : k->UstawNaPrzelewie2(linia->text());
                 if (!k->PodajNaPrzelewie1().trimmed().isEmpty() ||
@@ -333,7 +327,7 @@ void TFmQORFormularzKontrahenta::RejestrujOgolne()
         [=, this] {
             FWojewodztwa = TUslugiFormularzaKontrahenta::Biezace().Wojewodztwa(Wykazy);
             const QString zapisany = k->PodajWojewodztwo();
-            PokazSlownik(CbWojewodztwo, FWojewodztwa, zapisany);
+            PokazSlownik(CbWojewodztwo, FWojewodztwa, zapisany, true);
             const bool mozna = CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(3);
             CbWojewodztwo->setEnabled(mozna);
             SbDodajWojewodztwo->setVisible(mozna);
@@ -507,6 +501,7 @@ void TFmQORFormularzKontrahenta::RejestrujStatusy()
             DtpWykreslenieVat->show();
         }
         LblWykreslenieVat->setVisible(!DtpWykreslenieVat->isHidden());
+        UlozWierszRozliczeniaMPP();
     });
 }
 

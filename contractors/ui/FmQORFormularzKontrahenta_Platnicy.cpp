@@ -2,6 +2,7 @@
 
 #include "contractors/DmQORKontrahent.h"
 #include "contractors/RegulyEdycjiKontrahenta.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "contractors/ui/FmQORFormularzKontrahentaTeksty.h"
 #include "contractors/ui/UslugiFormularzaKontrahenta.h"
 #include "platform/korvel/xTools.h"
@@ -75,8 +76,16 @@ const TStrona Odbiorcy{51,
                        "płatnikiem'.",
                        "PlaTxToolsMsgBoxstrc_str_00001"};
 
-const QList<int> FakturyDostawcy{31, 32, 39};
-const QList<int> FakturyOdbiorcy{33, 34, 36, 37, 40};
+// Whether the saved contractor stands as payer on an invoice of the side.
+bool PlatnikNaFakturach(TDmQORWDWykazy* wykazy, TDmQORKontrahent& kontrahent, bool odbiorca)
+{
+    if (kontrahent.CzyNowy())
+        return false;
+    bool platnikDostawcy = false;
+    bool platnikOdbiorcy = false;
+    CzyKontrahentPlatnikiemNaDokumentach(wykazy, kontrahent.PodajId(), platnikDostawcy, platnikOdbiorcy);
+    return odbiorca ? platnikOdbiorcy : platnikDostawcy;
+}
 
 } // namespace FmQORFormularzKontrahenta_Platnicy_detail
 
@@ -138,7 +147,7 @@ bool TFmQORFormularzKontrahenta::SprawdzPlatnika(bool odbiorca)
         return false;
     const TStrona& s = odbiorca ? Odbiorcy : Dostawcy;
     const bool zaznaczony = (odbiorca ? CbOdbPlatnik : CbDostPlatnik)->isChecked();
-    if (!zaznaczony && Kontrahent->CzyPlatnikiemNaFakturach(odbiorca ? FakturyOdbiorcy : FakturyDostawcy)) {
+    if (!zaznaczony && PlatnikNaFakturach(Wykazy, *Kontrahent, odbiorca)) {
         if (odbiorca)
             Kontrahent->UstawOdbiorcaPlatnikiem(true);
         else
@@ -177,7 +186,7 @@ void TFmQORFormularzKontrahenta::KliknijPlatnika(bool odbiorca)
                                               CzyMoznaModyfikowac() && CzyMoznaEdytowacPole(s.GrupaPrzycisku));
         return;
     }
-    if (Kontrahent->CzyPlatnikiemNaFakturach(odbiorca ? FakturyOdbiorcy : FakturyDostawcy)) {
+    if (PlatnikNaFakturach(Wykazy, *Kontrahent, odbiorca)) {
         TxTools::MsgBox(TekstKontrahenta(s.IdPrzycisku, s.Przycisk),
                         TekstKontrahenta(s.IdTytuluPrzycisku, "Kontrahent jest płatnikiem"),
                         TxTools::mbOK | TxTools::mbIconInformation);

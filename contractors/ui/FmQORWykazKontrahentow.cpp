@@ -233,6 +233,8 @@ TFmQORWykazKontrahentow::TFmQORWykazKontrahentow(QWidget* owner, TDmQORListaElem
         }
     }
 
+    // The form's own caption of the context filter over the whole list.
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst - nazwa"_s);
     StatBar->AddButton(u"UtworzDokument"_s, u"Utworz domyślny dok."_s, QKeySequence(Qt::CTRL | Qt::Key_U));
     StatBar->AddButton(u"NIPXls"_s, wk::Tekst(u"StatBarNIPXlsText"_s, u"Filtr z pliku Excel"_s),
                        QKeySequence(Qt::CTRL | Qt::Key_X));

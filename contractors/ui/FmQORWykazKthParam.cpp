@@ -40,14 +40,14 @@ TFmQORWykazKthParam::TFmQORWykazKthParam(QWidget* owner, TDmQORListaElementow* l
     TMStatusButton* ustaw =
         StatBar->AddButton(u"Ustaw"_s, u"Grupowe ustawianie wartości"_s, QKeySequence(Qt::Key_F5));
     StatBar->MoveButton(ustaw, StatBar->IndexOf(StatBar->FindButton(u"Drukuj"_s)));
-    StatBar->MoveButton(StatBar->FindButton(u"Kontekst"_s),
-                        StatBar->IndexOf(StatBar->FindButton(u"Odswiez"_s)));
     TMStatusButton* wGore =
         StatBar->AddButton(u"WGore"_s, u"przesuń"_s, QKeySequence(Qt::SHIFT | Qt::Key_Up));
     wGore->SetShortCutText(u"Shift+w górę"_s);
     TMStatusButton* wDol =
         StatBar->AddButton(u"WDol"_s, u"przesuń"_s, QKeySequence(Qt::SHIFT | Qt::Key_Down));
     wDol->SetShortCutText(u"Shift+w dół"_s);
+    // The form's own caption of the context filter over the whole list.
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst - nazwa"_s);
     const std::pair<const char*, int> tlumaczenia[] = {
         {"PrevCtrl", 1}, {"NextCtrl", 2},   {"CtrlEnter", 3}, {"OK", 4},        {"Wszystko", 5},
         {"Anuluj", 6},   {"Ustaw", 7},      {"Drukuj", 8},    {"Ins", 9},       {"Klonuj", 10},

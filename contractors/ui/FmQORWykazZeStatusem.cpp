@@ -28,9 +28,6 @@ TFmQORWykazZeStatusem::TFmQORWykazZeStatusem(QWidget* owner, TDmQORListaElemento
       FOpis(opis)
 {
     setWindowTitle(Tekst(opis.Tytul));
-    // These windows' forms put the context filter after the refresh, next to its column twin.
-    StatBar->MoveButton(&StatBar->ButtonByName(u"Kontekst"_s),
-                        StatBar->IndexOf(&StatBar->ButtonByName(u"Odswiez"_s)));
 }
 
 QString TFmQORWykazZeStatusem::Tekst(const TTekstWykazu& tekst) const

@@ -21,6 +21,24 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+
+// One dictionary of the logistics data as its entries, in dictionary order.
+QStringList Nazwy(TDmQORWDWykazy* wykazy, int (TQORDaneLogistyczne::*ilosc)() const,
+                  QString (TQORDaneLogistyczne::*nazwa)(int) const)
+{
+    QStringList nazwy;
+    if (wykazy == nullptr)
+        return nazwy;
+    const TQORDaneLogistyczne& dane = *wykazy->PodajDaneLogistyczne();
+    for (int i = 0; i < (dane.*ilosc)(); ++i)
+        nazwy.append((dane.*nazwa)(i));
+    return nazwy;
+}
+
+} // namespace
+
 void ZarejestrujOknaWalutIKrajow()
 {
     ZarejestrujOknoWykazu<TDmQORListaKrajow, TFmQORWykazKrajow>();
@@ -53,9 +71,10 @@ void ZarejestrujOknaWalutIKrajow()
         return w != nullptr ? w->PodajDaneWojewodztw()->Wojewodztwa : QStringList{};
     };
     u.RodzajeWysylki = [](TDmQORWDWykazy* w) {
-        return w != nullptr ? w->PodajDaneLogistyczne()->RodzajeWysylki : QStringList{};
+        return Nazwy(w, &TQORDaneLogistyczne::PodajIloscRodzajowWysylki,
+                     &TQORDaneLogistyczne::PodajRodzajWysylki);
     };
     u.Kurierzy = [](TDmQORWDWykazy* w) {
-        return w != nullptr ? w->PodajDaneLogistyczne()->Kurierzy : QStringList{};
+        return Nazwy(w, &TQORDaneLogistyczne::PodajIloscKurierow, &TQORDaneLogistyczne::PodajKuriera);
     };
 }

@@ -312,6 +312,11 @@ TFmQORWykazKas::TFmQORWykazKas(QWidget* owner, TDmQORListaElementow* lista, int 
     StatBar->AddButton(u"OdblKomWszystkieKasix"_s,
                        wk::Tekst("StatBarButtonsOdblKomWText", "OdblKomWszystkieKasix"),
                        QKeySequence(Qt::CTRL | Qt::Key_G), false);
+    // The form's own caption of the context filter over the whole list, a button its form keeps hidden: F9
+    // still filters.
+    TMStatusButton& kontekst = StatBar->ButtonByName(u"Kontekst"_s);
+    kontekst.SetText(u"Kontekst - nazwa"_s);
+    kontekst.SetVisible(false);
     // The framework named its buttons under its own section; this window's translations take precedence.
     const char* const standardowe[] = {"PrevCtrl", "NextCtrl",           "CtrlEnter", "OK",       "Wszystko",
                                        "Anuluj",   "ZachowajUstawienia", "Drukuj",    "Ins",      "Klonuj",

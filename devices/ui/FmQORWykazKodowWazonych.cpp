@@ -52,6 +52,11 @@ TFmQORWykazKodowWazonych::TFmQORWykazKodowWazonych(QWidget* owner, TDmQORListaEl
     // The titles stand centred whatever side the cells keep.
     for (int i = 0; i < sekcje.GetCount(); ++i)
         sekcje.GetItem(i)->SetTitleAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // The form's own caption of the context filter over the whole list, a button its form keeps hidden: F9
+    // still filters.
+    TMStatusButton& kontekst = StatBar->ButtonByName(u"Kontekst"_s);
+    kontekst.SetText(u"Kontekst - nazwa"_s);
+    kontekst.SetVisible(false);
     for (const auto& p : wkw::PrzyciskiTekstow)
         if (TMStatusButton* b = StatBar->FindButton(QString::fromLatin1(p[0])))
             b->SetText(wkw::Tekst(QString::fromLatin1(p[1]), b->GetText()));

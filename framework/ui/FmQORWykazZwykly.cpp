@@ -63,8 +63,11 @@ TFmQORWykazZwykly::TFmQORWykazZwykly(QWidget* owner, TDmQORListaElementow* lista
     resize(640, 420);
     StatBar->AddButton(QStringLiteral("Kolumny"), QStringLiteral("Ustawienia"),
                        QKeySequence(Qt::CTRL | Qt::Key_F8));
-    // Beside the sort-column filter a plain list calls its search-columns filter plainly.
-    StatBar->ButtonByName(QStringLiteral("Kontekst")).SetText(QStringLiteral("Kontekst"));
+    // Beside the sort-column filter a plain list calls its search-columns filter plainly, and stands it there:
+    // after the refresh.
+    TMStatusButton& kontekst = StatBar->ButtonByName(QStringLiteral("Kontekst"));
+    kontekst.SetText(QStringLiteral("Kontekst"));
+    StatBar->MoveButton(&kontekst, StatBar->IndexOf(&StatBar->ButtonByName(QStringLiteral("KontekstKol"))) - 1);
 
     PanWszystko = new QFrame(PodajObszar());
     PanWszystko->setObjectName(QStringLiteral("PanWszystko"));

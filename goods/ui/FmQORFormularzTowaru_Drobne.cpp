@@ -10,8 +10,8 @@
 #include "goods/ui/UslugiKartyTowaru.h"
 #include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/ui/MTextGrid.h"
+#include "platform/korvel/ui/PodajTekstKomorki.h"
 
-#include <QAbstractItemModel>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -56,10 +56,8 @@ void TFmQORFormularzTowaru::PanNazwaMouseDown(Qt::MouseButton przycisk, const QP
 
 void TFmQORFormularzTowaru::GrDodKodyCellClick(Qt::MouseButton przycisk, int kolumna, int wiersz, const QPoint& punkt)
 {
-    if (przycisk != Qt::RightButton || kolumna < 0 || wiersz < 0)
-        return;
-    const QString tekst = GrDodKody->model()->index(wiersz, kolumna).data().toString();
-    if (tekst.isEmpty())
+    QString tekst;
+    if (przycisk != Qt::RightButton || !PodajTekstKomorki(GrDodKody, kolumna, wiersz, tekst))
         return;
     TekstDoSkopiowania = tekst;
     PopMen->popup(punkt);

@@ -166,6 +166,8 @@ TFmQORWykLadWTleOkno::TFmQORWykLadWTleOkno(QWidget* owner, TQORWykLadWTle_Abstra
             wykazy->RysujIkoneElementu(&obraz, nazwa, Qt::transparent, nakladka);
         return obraz.pixmap();
     };
+    // The filter buttons draw their pictures from the same store (the text search's magnifier).
+    FiltPan->OnGetPicture = GrTabela->OnGetPicture;
     // The check box of choose-many mode sits in the first shown column.
     GrTabela->OnGetEditStyle = [this](int kolumna, int wiersz) {
         return FLista.PodajDzialanieOkna().Tryb == TQORWykLadWTle_DzialanieOkna::WyborWielu &&

@@ -4,14 +4,324 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
+
+namespace KatalogPracy_detail
+{
+
+class TDeskryptor
+{
+public:
+    explicit TDeskryptor(int fd = -1) : FFd(fd) {}
+    ~TDeskryptor()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TDeskryptor(TDeskryptor&& d) noexcept : FFd(std::exchange(d.FFd, -1)) {}
+    TDeskryptor& operator=(TDeskryptor&& d) noexcept
+    {
+        if (this != &d) {
+            if (FFd >= 0)
+                ::close(FFd);
+            FFd = std::exchange(d.FFd, -1);
+        }
+        return *this;
+    }
+    int Fd() const { return FFd; }
+    int Oddaj() { return std::exchange(FFd, -1); }
+
+private:
+    int FFd;
+};
+
+// As many links on one way as the kernel follows before it gives up.
+constexpr int NajwiecejDowiazan = 40;
+
+// The user's own folders are the running account's alone; the system folders on the way to them (and to
+// where a link of the user's leads) may be root's too.
+enum class TStrefa { Systemowa, Wlasna };
+
+bool Dozwolony(uid_t wlasciciel, TStrefa strefa)
+{
+    return wlasciciel == ::geteuid() || (strefa == TStrefa::Systemowa && wlasciciel == 0);
+}
+
+struct TKrok {
+    QString Nazwa;
+    TStrefa Strefa = TStrefa::Wlasna;
+    // The path's last name, walked to as a file: its links are followed, the file itself is not opened.
+    bool Plik = false;
+    // No name: the folder reached is where the link Dowiazanie led, which must be allowed in Strefa.
+    bool CelDowiazania = false;
+    // The link that led here, for the reason of a refusal.
+    QString Dowiazanie;
+};
+
+struct TDroga {
+    // From "/" to the folder reached, each opened relative to the one before it.
+    std::vector<TDeskryptor> Katalogi;
+    QStringList Nazwy;
+    // A folder of the path is not there (and was not to be made): the walk stopped at it.
+    bool Brak = false;
+    // The last name, when the walk went to a file.
+    QString Plik;
+
+    QString Sciezka(const QString& nazwa = {}) const
+    {
+        QStringList czesci = Nazwy;
+        if (!nazwa.isEmpty())
+            czesci << nazwa;
+        return u'/' + czesci.join(u'/');
+    }
+};
+
+QString Nazwa(const QString& sciezka)
+{
+    return QDir::toNativeSeparators(sciezka);
+}
+
+QString BladSystemu(const QString& sciezka, int blad)
+{
+    return u"%1: %2"_s.arg(Nazwa(sciezka), QString::fromLocal8Bit(std::strerror(blad)));
+}
+
+QString InnegoKonta(const QString& sciezka, const QString& dowiazanie)
+{
+    const QString koniec =
+        u", a program zapisuje w folderach danych i ustawień użytkownika tylko do folderów i "
+        u"plików konta, na którym działa"_s;
+    if (!dowiazanie.isEmpty())
+        return u"%1 jest dowiązaniem symbolicznym do %2, który należy do innego konta"_s.arg(
+                   Nazwa(dowiazanie), Nazwa(sciezka)) +
+               koniec;
+    return u"%1 należy do innego konta"_s.arg(Nazwa(sciezka)) + koniec;
+}
+
+// Walks the clean absolute path from "/" as the class says; the first `systemowych` names lead to the user's
+// own folders. With doPliku the last name is a file's. Missing folders are made with utworz, else the walk
+// stops at the first. The reason of a refusal, or empty with droga holding what was reached.
+QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utworz, TDroga& droga)
+{
+    droga = TDroga();
+    droga.Katalogi.emplace_back(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (droga.Katalogi.back().Fd() < 0)
+        return BladSystemu(u"/"_s, errno);
+    std::deque<TKrok> kroki;
+    const QStringList nazwy = sciezka.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < nazwy.size(); ++i)
+        kroki.push_back({nazwy[i], i < systemowych ? TStrefa::Systemowa : TStrefa::Wlasna,
+                         doPliku && i == nazwy.size() - 1});
+    int dowiazan = 0;
+    int prob = 0;
+    while (!kroki.empty()) {
+        const TKrok k = kroki.front();
+        kroki.pop_front();
+        const int gora = droga.Katalogi.back().Fd();
+        struct stat s {
+        };
+        if (k.CelDowiazania) {
+            if (::fstat(gora, &s) != 0)
+                return BladSystemu(droga.Sciezka(), errno);
+            if (!Dozwolony(s.st_uid, k.Strefa))
+                return InnegoKonta(droga.Sciezka(), k.Dowiazanie);
+            continue;
+        }
+        if (!k.Plik && k.Nazwa == u"."_s)
+            continue;
+        if (!k.Plik && k.Nazwa == u".."_s) {
+            if (droga.Katalogi.size() > 1) {
+                droga.Katalogi.pop_back();
+                droga.Nazwy.removeLast();
+            }
+            continue;
+        }
+        const QString tu = droga.Sciezka(k.Nazwa);
+        const QByteArray nazwa = QFile::encodeName(k.Nazwa);
+        if (k.Plik) {
+            if (::fstatat(gora, nazwa.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT)
+                    return BladSystemu(tu, errno);
+                droga.Plik = k.Nazwa;
+                continue;
+            }
+            if (!S_ISLNK(s.st_mode)) {
+                if (!Dozwolony(s.st_uid, k.Strefa))
+                    return InnegoKonta(tu, k.Dowiazanie);
+                droga.Plik = k.Nazwa;
+                continue;
+            }
+        } else {
+            TDeskryptor katalog(
+                ::openat(gora, nazwa.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (katalog.Fd() >= 0) {
+                if (::fstat(katalog.Fd(), &s) != 0)
+                    return BladSystemu(tu, errno);
+                if (!Dozwolony(s.st_uid, k.Strefa))
+                    return InnegoKonta(tu, k.Dowiazanie);
+                droga.Katalogi.push_back(std::move(katalog));
+                droga.Nazwy << k.Nazwa;
+                continue;
+            }
+            const int blad = errno;
+            if (blad == ENOENT) {
+                if (!utworz) {
+                    droga.Brak = true;
+                    return {};
+                }
+                // Made owner-only from its first moment; one made by another meanwhile is walked as any.
+                if (::mkdirat(gora, nazwa.constData(), 0700) != 0 && errno != EEXIST)
+                    return BladSystemu(tu, errno);
+                if (++prob > 16)
+                    return BladSystemu(tu, EAGAIN);
+                kroki.push_front(k);
+                continue;
+            }
+            if (blad != ELOOP && blad != ENOTDIR)
+                return BladSystemu(tu, blad);
+            if (::fstatat(gora, nazwa.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
+                return BladSystemu(tu, errno);
+            if (!S_ISLNK(s.st_mode))
+                return u"%1 nie jest folderem"_s.arg(Nazwa(tu));
+        }
+        // A link: followed only where it is allowed, to a folder or file allowed as the link is.
+        if (!Dozwolony(s.st_uid, k.Strefa))
+            return u"%1 jest dowiązaniem symbolicznym innego konta, a program przechodzi w folderach danych "
+                   u"i "
+                   u"ustawień użytkownika tylko przez dowiązania konta, na którym działa"_s.arg(Nazwa(tu));
+        if (++dowiazan > NajwiecejDowiazan)
+            return u"%1: zbyt wiele dowiązań symbolicznych na drodze"_s.arg(Nazwa(tu));
+        QByteArray cel(qsizetype(s.st_size > 0 ? s.st_size + 1 : 4096), '\0');
+        const ssize_t dlugosc = ::readlinkat(gora, nazwa.constData(), cel.data(), size_t(cel.size()));
+        if (dlugosc < 0)
+            return BladSystemu(tu, errno);
+        cel.truncate(dlugosc);
+        if (cel.startsWith('/')) {
+            droga.Katalogi.resize(1);
+            droga.Nazwy.clear();
+        }
+        const QStringList czesci = QFile::decodeName(cel).split(u'/', Qt::SkipEmptyParts);
+        std::vector<TKrok> nowe;
+        for (qsizetype i = 0; i < czesci.size(); ++i) {
+            const bool ostatni = i == czesci.size() - 1;
+            nowe.push_back(
+                {czesci[i], k.Plik && ostatni ? k.Strefa : TStrefa::Systemowa, k.Plik && ostatni, false, tu});
+        }
+        if (!k.Plik || czesci.isEmpty())
+            nowe.push_back({{}, k.Strefa, false, true, tu});
+        if (k.Plik && czesci.isEmpty())
+            nowe.push_back({u"."_s, k.Strefa, true, false, tu});
+        kroki.insert(kroki.begin(), nowe.begin(), nowe.end());
+    }
+    return {};
+}
+
+QString Cala(const QString& sciezka)
+{
+    return QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+}
+
+// How many of the path's leading folders lie on the way to the user's own folders: the home folder's when
+// the data or settings folder that holds the path lies in it, else that folder's. -1 for a path in neither.
+int SystemowychNaDrodze(const QString& cala)
+{
+    const auto pod = [&cala](const QString& katalog) {
+        return !katalog.isEmpty() && katalog != u"/"_s &&
+               (cala == katalog || cala.startsWith(katalog + u'/'));
+    };
+    QString poczatek;
+    for (const auto miejsce : {QStandardPaths::GenericDataLocation, QStandardPaths::GenericConfigLocation}) {
+        const QString katalog = QDir::cleanPath(QStandardPaths::writableLocation(miejsce));
+        if (pod(katalog))
+            poczatek = katalog;
+    }
+    if (poczatek.isEmpty())
+        return -1;
+    if (const QString dom = QDir::cleanPath(QDir::homePath()); pod(dom) && poczatek.startsWith(dom + u'/'))
+        poczatek = dom;
+    return int(poczatek.split(u'/', Qt::SkipEmptyParts).size()) - 1;
+}
+
+struct TRejestr {
+    QMutex Blokada;
+    std::map<std::pair<dev_t, ino_t>, int> Katalogi;
+};
+
+TRejestr& Rejestr()
+{
+    static TRejestr rejestr;
+    return rejestr;
+}
+
+// The path of the folder through its descriptor, kept for the process's life: one a folder, so the same
+// folder is always reached by the same path (the settings' cache knows a file by its path). Without /proc
+// the path walked, each folder of which was found allowed.
+QString PrzezDeskryptor(TDeskryptor katalog, const QString& przejsciowa)
+{
+    static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
+    struct stat s {
+    };
+    if (!proc || ::fstat(katalog.Fd(), &s) != 0)
+        return przejsciowa;
+    TRejestr& r = Rejestr();
+    const QMutexLocker blokada(&r.Blokada);
+    auto [it, nowy] = r.Katalogi.try_emplace({s.st_dev, s.st_ino}, -1);
+    if (nowy)
+        it->second = katalog.Oddaj();
+    return u"/proc/self/fd/"_s + QString::number(it->second);
+}
+
+// A folder outside the user's data and settings folders, made by its name as before.
+bool UtworzPoNazwie(const QString& sciezka)
+{
+    if (QFileInfo(sciezka).isDir())
+        return true;
+    const QString nadrzedny = QFileInfo(sciezka).path();
+    if (nadrzedny == sciezka || !UtworzPoNazwie(nadrzedny))
+        return false;
+    return ::mkdir(QFile::encodeName(sciezka).constData(), 0700) == 0 || QFileInfo(sciezka).isDir();
+}
+
+QString Przez(const QString& sciezka, bool doPliku, bool utworz, QString* odmowa)
+{
+    if (odmowa)
+        odmowa->clear();
+    const QString cala = Cala(sciezka);
+    const int systemowych = SystemowychNaDrodze(cala);
+    if (systemowych < 0) {
+        if (utworz && !UtworzPoNazwie(doPliku ? QFileInfo(cala).path() : cala))
+            return {};
+        return sciezka;
+    }
+    TDroga droga;
+    if (QString powod = Przejdz(cala, systemowych, doPliku, utworz, droga); !powod.isEmpty()) {
+        if (odmowa)
+            *odmowa = std::move(powod);
+        return {};
+    }
+    if (droga.Brak || droga.Katalogi.size() < 2)
+        return {};
+    const QString przejsciowa = droga.Sciezka();
+    const QString katalog = PrzezDeskryptor(std::move(droga.Katalogi.back()), przejsciowa);
+    return doPliku ? katalog + u'/' + droga.Plik : katalog;
+}
+
+} // namespace KatalogPracy_detail
+
+using namespace KatalogPracy_detail;
 
 QString TKatalogPracy::Wybierz(const QString& katalogProgramu)
 {
@@ -34,65 +344,71 @@ QString TKatalogPracy::Danych()
     QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dane.isEmpty())
         dane = QDir::homePath();
-    // A folder that cannot be made is told by the first file that fails in it, with the reason.
-    // A path refused (a link, another account's folder) is left as it is: its files refuse it with the
+    // A folder that cannot be made, or a path refused, is told by the first file that fails in it, with the
     // reason.
-    if (!UtworzKatalog(dane))
-        return dane;
-    struct stat s {
-    };
-    const QByteArray nazwa = QFile::encodeName(dane);
-    if (::lstat(nazwa.constData(), &s) == 0 && S_ISDIR(s.st_mode) && s.st_uid == ::geteuid() &&
-        (s.st_mode & 0077) != 0)
-        ::chmod(nazwa.constData(), s.st_mode & 0700);
+    UtworzKatalogPrywatny(dane);
     return dane;
 }
 
 QString TKatalogPracy::PowodOdmowySciezki(const QString& sciezka)
 {
-    const QString cala = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
-    const auto pod = [&cala](const QString& katalog) {
-        return !katalog.isEmpty() && katalog != u"/"_s && cala.startsWith(katalog + u'/');
-    };
-    QString poczatek;
-    for (const auto miejsce : {QStandardPaths::GenericDataLocation, QStandardPaths::GenericConfigLocation}) {
-        const QString katalog = QDir::cleanPath(QStandardPaths::writableLocation(miejsce));
-        if (pod(katalog))
-            poczatek = katalog;
-    }
-    if (poczatek.isEmpty())
+    const QString cala = Cala(sciezka);
+    const int systemowych = SystemowychNaDrodze(cala);
+    if (systemowych < 0)
         return {};
-    // The walk starts at the home folder when the folder lies in it: ~/.local may be the link.
-    if (const QString dom = QDir::cleanPath(QDir::homePath()); pod(dom) && poczatek.startsWith(dom + u'/'))
-        poczatek = dom;
-    QString czesc = poczatek;
-    for (const QString& nazwa : cala.mid(poczatek.size() + 1).split(u'/', Qt::SkipEmptyParts)) {
-        czesc += u'/' + nazwa;
-        struct stat s {
-        };
-        if (::lstat(QFile::encodeName(czesc).constData(), &s) != 0)
-            return {};
-        if (S_ISLNK(s.st_mode))
-            return u"%1 jest dowiązaniem symbolicznym, a program nie zapisuje niczego przez dowiązania w "
-                   u"folderze domowym"_s.arg(QDir::toNativeSeparators(czesc));
-        if (s.st_uid != ::geteuid())
-            return u"%1 należy do innego konta, a program zapisuje w folderze domowym tylko do folderów i "
-                   u"plików konta, na którym działa"_s.arg(QDir::toNativeSeparators(czesc));
-    }
-    return {};
+    TDroga droga;
+    return Przejdz(cala, systemowych, true, false, droga);
 }
 
 bool TKatalogPracy::UtworzKatalog(const QString& katalog)
 {
-    const QString sciezka = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
-    if (!PowodOdmowySciezki(sciezka).isEmpty())
+    const QString sciezka = Cala(katalog);
+    const int systemowych = SystemowychNaDrodze(sciezka);
+    if (systemowych < 0)
+        return UtworzPoNazwie(sciezka);
+    TDroga droga;
+    return Przejdz(sciezka, systemowych, false, true, droga).isEmpty() && !droga.Brak;
+}
+
+bool TKatalogPracy::UtworzKatalogPrywatny(const QString& katalog)
+{
+    const QString sciezka = Cala(katalog);
+    const int systemowych = SystemowychNaDrodze(sciezka);
+    struct stat s {
+    };
+    if (systemowych < 0) {
+        // Narrowed only as the folder checked: a link put in its place since is not followed.
+        const QByteArray nazwa = QFile::encodeName(sciezka);
+        if (!UtworzPoNazwie(sciezka) || ::lstat(nazwa.constData(), &s) != 0 || !S_ISDIR(s.st_mode) ||
+            s.st_uid != ::geteuid())
+            return false;
+        return (s.st_mode & 0077) == 0 || ::chmod(nazwa.constData(), s.st_mode & 0700) == 0;
+    }
+    TDroga droga;
+    if (!Przejdz(sciezka, systemowych, false, true, droga).isEmpty() || droga.Brak)
         return false;
-    if (QFileInfo(sciezka).isDir())
-        return true;
-    const QString nadrzedny = QFileInfo(sciezka).path();
-    if (nadrzedny == sciezka || !UtworzKatalog(nadrzedny))
+    // The folder walked to itself, through its descriptor.
+    const TDeskryptor otwarty(::openat(droga.Katalogi.back().Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (otwarty.Fd() < 0 || ::fstat(otwarty.Fd(), &s) != 0 || s.st_uid != ::geteuid())
         return false;
-    return ::mkdir(QFile::encodeName(sciezka).constData(), 0700) == 0 || QFileInfo(sciezka).isDir();
+    return (s.st_mode & 0077) == 0 || ::fchmod(otwarty.Fd(), s.st_mode & 0700) == 0;
+}
+
+QString TKatalogPracy::SciezkaZapisu(const QString& sciezka, QString* odmowa, bool utworzKatalog)
+{
+    return Przez(sciezka, true, utworzKatalog, odmowa);
+}
+
+QString TKatalogPracy::SciezkaKataloguZapisu(const QString& katalog, QString* odmowa, bool utworzKatalog)
+{
+    return Przez(katalog, false, utworzKatalog, odmowa);
+}
+
+bool TKatalogPracy::UsunPlik(const QString& sciezka)
+{
+    const QFileInfo plik(sciezka);
+    const QString katalog = SciezkaKataloguZapisu(plik.absolutePath());
+    return !katalog.isEmpty() && QFile::remove(QDir(katalog).filePath(plik.fileName()));
 }
 
 QString TKatalogPracy::PowodBrakuZapisu(const QString& sciezkaPliku)

@@ -5,6 +5,14 @@
 // Where a run keeps what it writes for its user, the run log and the skipped-records files. A build or a
 // copy of the program keeps them beside itself while it may write there; an installed program never writes
 // into its own folder, whoever runs it (root may write anywhere), and keeps them in the user's data folder.
+//
+// In the user's data and settings folders (XDG_DATA_HOME and XDG_CONFIG_HOME, ~/.local/share and ~/.config
+// by default) every write goes through folders walked one by one from "/": each opened without following a
+// link, relative to the one above it, and its owner read from the open descriptor. The user's own folders
+// (the home folder, or the XDG folder outside it, and all below) must be the running account's; the folders
+// on the way to them the running account's or root's. A link is followed only where it and what it leads to
+// are allowed so, as a dotfile manager's links of the user's own are. A run as root that kept a user's HOME
+// would otherwise write, through the user's links or a folder the user swaps in, into root's files.
 class TKatalogPracy
 {
 public:
@@ -22,11 +30,28 @@ public:
     // the folders that exist stay as they are. False when one could not be made, or when the path is refused
     // (PowodOdmowySciezki).
     static bool UtworzKatalog(const QString& katalog);
-    // Why the program may not write at a path in the user's data or settings folder (~/.local/share,
-    // ~/.config), in Polish; empty when it may, or when the path lies elsewhere. Below the home folder no part
-    // of the path that exists may be a symbolic link or another account's: a run as root that kept a user's
-    // HOME would otherwise write, through the user's links, into files and folders the user may not touch.
+    // As UtworzKatalog, and the folder itself, when it is the running account's, loses the rights of its
+    // group and of others: it is to hold personal data.
+    static bool UtworzKatalogPrywatny(const QString& katalog);
+    // Why the program may not write at a path in the user's data or settings folders, in Polish; empty when
+    // it may, or when the path lies elsewhere.
     static QString PowodOdmowySciezki(const QString& sciezka);
+    // The path to write the file at through: in the user's data and settings folders one that reaches the
+    // file through the descriptor of its folder as the walk opened it, so that no folder or link swapped in
+    // on the way since can lead the write elsewhere (a link put at the file's own name is the business of
+    // the opener: the walk followed one only where it was allowed); elsewhere the path itself. Empty when the
+    // path is refused (the reason in odmowa) or its folder is missing (odmowa empty); with utworzKatalog the
+    // missing folders are made as UtworzKatalog makes them. The descriptors stay open for the process's life,
+    // one a folder, so a path given out stays the same for the same folder.
+    static QString SciezkaZapisu(const QString& sciezka, QString* odmowa = nullptr,
+                                 bool utworzKatalog = false);
+    // As SciezkaZapisu for a folder: the path of the folder itself through its descriptor, for a library
+    // that writes below it by name.
+    static QString SciezkaKataloguZapisu(const QString& katalog, QString* odmowa = nullptr,
+                                         bool utworzKatalog = false);
+    // Deletes the file (a link at its name itself, not where it leads): in the user's folders through its
+    // folder's descriptor as the walk opened it. False when nothing was deleted.
+    static bool UsunPlik(const QString& sciezka);
     // Why the file cannot be written, in Polish; empty when nothing in its way is seen.
     static QString PowodBrakuZapisu(const QString& sciezkaPliku);
 };

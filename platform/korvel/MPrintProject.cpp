@@ -1,5 +1,6 @@
 #include "platform/korvel/MPrintProject.h"
 
+#include "platform/korvel/KatalogPracy.h"
 #include "platform/korvel/MException.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 
@@ -261,8 +262,13 @@ void TMPrintProject::Zapisz() const
     for (const TMPrintBand& pasmo : FBands)
         pasma.append(PasmoDoJson(pasmo));
     TPlikiOtwartychBaz::Sprawdz(FPath);
-    QSaveFile plik(FPath);
-    if (!plik.open(QIODevice::WriteOnly) ||
+    QString odmowa;
+    const QString przez = TKatalogPracy::SciezkaZapisu(FPath, &odmowa);
+    if (!odmowa.isEmpty())
+        throw EMException(
+            QStringLiteral("Nie można zapisać szablonu wydruku \"%1\": %2.").arg(FPath, odmowa));
+    QSaveFile plik(przez);
+    if (przez.isEmpty() || !plik.open(QIODevice::WriteOnly) ||
         plik.write(QJsonDocument(QJsonObject{{QLatin1String("bands"), pasma}}).toJson()) < 0 ||
         !plik.commit())
         throw EMException(QStringLiteral("Nie można zapisać szablonu wydruku \"%1\".").arg(FPath));

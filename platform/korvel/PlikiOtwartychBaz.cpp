@@ -187,7 +187,7 @@ QString BladPlikuPrywatnego(const QString& sciezka, const struct stat& dane)
 int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevice::Permissions nowego,
                      bool zawezic)
 {
-    const QByteArray nazwa = QFile::encodeName(sciezka);
+    QByteArray nazwa = QFile::encodeName(sciezka);
     const int dostep = FlagiDostepuUnix(tryb);
     const bool pisanie = (dostep & O_ACCMODE) != O_RDONLY;
     const bool tworzyc = pisanie && !tryb.testFlag(QIODevice::ExistingOnly);
@@ -195,13 +195,25 @@ int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevi
     const bool prywatny = pisanie && (zawezic || (TrybPlikuUnix(nowego) & 077) == 0);
     if (sciezka.isEmpty())
         PlikNieOtwarty(ENOENT);
-    if (pisanie)
-        if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka); !odmowa.isEmpty())
+    // In the user's folders the file is reached through its folder's descriptor, and a link at its name is
+    // not followed: the walk followed one there only where it was allowed.
+    bool bezDowiazania = prywatny;
+    if (pisanie) {
+        QString odmowa;
+        const QString przez = TKatalogPracy::SciezkaZapisu(sciezka, &odmowa);
+        if (!odmowa.isEmpty())
             throw EMException(QStringLiteral("Nie zapisano pliku %1: %2.").arg(sciezka, odmowa));
+        if (przez.isEmpty())
+            PlikNieOtwarty(ENOENT);
+        if (przez != sciezka) {
+            nazwa = QFile::encodeName(przez);
+            bezDowiazania = true;
+        }
+    }
     // A file that appears or goes between the two steps is taken again from the start.
     for (int proba = 0; proba < 16; ++proba) {
         TDeskryptorSciezki miejsce;
-        miejsce.Fd = ::open(nazwa.constData(), O_PATH | O_CLOEXEC | (prywatny ? O_NOFOLLOW : 0));
+        miejsce.Fd = ::open(nazwa.constData(), O_PATH | O_CLOEXEC | (bezDowiazania ? O_NOFOLLOW : 0));
         if (miejsce.Fd >= 0) {
             if (tryb.testFlag(QIODevice::NewOnly))
                 PlikNieOtwarty(EEXIST);
@@ -220,7 +232,7 @@ int OtworzDeskryptor(const QString& sciezka, QIODevice::OpenMode tryb, QFileDevi
             int fd = ::open(przez.constData(), dostep);
             if (fd < 0 && errno == ENOENT) {
                 // Without /proc the name is opened again, and kept only when it still leads to the checked file.
-                fd = ::open(nazwa.constData(), dostep & ~O_TRUNC);
+                fd = ::open(nazwa.constData(), (dostep & ~O_TRUNC) | (bezDowiazania ? O_NOFOLLOW : 0));
                 struct stat otwarty {
                 };
                 if (fd >= 0 && (::fstat(fd, &otwarty) != 0 || otwarty.st_dev != dane.st_dev ||

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Ustawienia_detail
 {
@@ -29,12 +30,22 @@ std::atomic<int> LicznikOdmow = 0;
 class TUstawieniaChronione : public QSettings
 {
 public:
-    using QSettings::QSettings;
+    // `plik` names the file in messages and where its folder is made: the settings may reach it by a path
+    // through its folder's descriptor.
+    TUstawieniaChronione(QString plik, const QString& sciezka)
+        : QSettings(sciezka, QSettings::IniFormat), Plik(std::move(plik))
+    {
+    }
+    TUstawieniaChronione(QString plik, QSettings::Scope scope)
+        : QSettings(QSettings::IniFormat, scope, QStringLiteral("VELTRAN"), QStringLiteral("QORWin")),
+          Plik(plik.isEmpty() ? fileName() : std::move(plik))
+    {
+    }
     ~TUstawieniaChronione() override { ZapiszChronione(); }
 
-    // Set when the settings file's path was refused (TKatalogPracy::PowodOdmowySciezki): the file named and
-    // why. Such settings live in a folder of the run's own and go nowhere.
-    QString PlikOdmowy;
+    QString Plik;
+    // Set when the settings file's path was refused (TKatalogPracy::PowodOdmowySciezki): why. Such settings
+    // live in a folder of the run's own and go nowhere.
     QString Odmowa;
 
     void ZapiszChronione()
@@ -52,7 +63,7 @@ public:
         const bool nowe = !byl && !allKeys().isEmpty();
         setFallbacksEnabled(fallbacki);
         if (nowe) {
-            TKatalogPracy::UtworzKatalog(QFileInfo(fileName()).path());
+            TKatalogPracy::UtworzKatalog(QFileInfo(Plik).path());
             const int f =
                 ::open(plik.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0640);
             if (f >= 0)
@@ -84,11 +95,29 @@ std::unique_ptr<QSettings> Odmowione(const QString& plik, const QString& powod)
                          .toLocal8Bit()
                          .constData());
     auto ustawienia = std::make_unique<TUstawieniaChronione>(
-        QDir(miejsce.path()).filePath(QStringLiteral("odmowa-%1.ini").arg(++LicznikOdmow)),
-        QSettings::IniFormat);
-    ustawienia->PlikOdmowy = plik;
+        plik, QDir(miejsce.path()).filePath(QStringLiteral("odmowa-%1.ini").arg(++LicznikOdmow)));
     ustawienia->Odmowa = powod;
     return ustawienia;
+}
+
+// The user's settings are read and written through the descriptor of the folder the check walked to, so
+// that no folder or link swapped in on the way since can lead the settings elsewhere: the named file
+// through its own folder's; the settings opened by organisation and application through the settings
+// folder's, below which they find their file and the files they fall back to by name, in a folder of the
+// user's own.
+std::unique_ptr<QSettings> UzytkownikaPrzezKatalog(const QString& plik, bool nazwany)
+{
+    QString odmowa;
+    const QString przez =
+        nazwany ? TKatalogPracy::SciezkaZapisu(plik, &odmowa, true)
+                : TKatalogPracy::SciezkaKataloguZapisu(
+                      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), &odmowa, true);
+    if (przez.isEmpty())
+        return Odmowione(plik, odmowa.isEmpty() ? TKatalogPracy::PowodBrakuZapisu(plik) : odmowa);
+    if (nazwany)
+        return std::make_unique<TUstawieniaChronione>(plik, przez);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, przez);
+    return std::make_unique<TUstawieniaChronione>(plik, QSettings::UserScope);
 }
 
 std::unique_ptr<QSettings> Otworz(const char* fileName, QSettings::Scope scope)
@@ -102,14 +131,14 @@ std::unique_ptr<QSettings> Otworz(const char* fileName, QSettings::Scope scope)
     if (!plik.isEmpty())
         if (const QString powod = TKatalogPracy::PowodOdmowySciezki(plik); !powod.isEmpty())
             return Odmowione(plik, powod);
+    if (scope == QSettings::UserScope)
+        return UzytkownikaPrzezKatalog(plik, !dir.isEmpty());
     if (!dir.isEmpty())
-        return std::make_unique<TUstawieniaChronione>(QDir(dir).filePath(QString::fromLatin1(fileName)),
-                                                      QSettings::IniFormat);
+        return std::make_unique<TUstawieniaChronione>(plik, plik);
     // Where the registry had HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE under
     // "SOFTWARE\VELTRAN\QORWin", the INI files follow QSettings' user and
     // system places for that organisation and application.
-    return std::make_unique<TUstawieniaChronione>(QSettings::IniFormat, scope, QStringLiteral("VELTRAN"),
-                                                  QStringLiteral("QORWin"));
+    return std::make_unique<TUstawieniaChronione>(QString(), scope);
 }
 
 } // namespace Ustawienia_detail
@@ -129,14 +158,14 @@ void Ustawienia::Zapisz(QSettings& ustawienia)
     auto* chronione = dynamic_cast<Ustawienia_detail::TUstawieniaChronione*>(&ustawienia);
     if (chronione && !chronione->Odmowa.isEmpty())
         throw EMException(QStringLiteral("Nie można zapisać ustawień w pliku %1: %2.")
-                              .arg(QDir::toNativeSeparators(chronione->PlikOdmowy), chronione->Odmowa));
+                              .arg(QDir::toNativeSeparators(chronione->Plik), chronione->Odmowa));
     if (chronione)
         chronione->ZapiszChronione();
     else
         ustawienia.sync();
     if (ustawienia.status() != QSettings::NoError || !ustawienia.isWritable())
-        throw EMException(
-            QStringLiteral("Nie można zapisać ustawień w pliku %1.").arg(ustawienia.fileName()));
+        throw EMException(QStringLiteral("Nie można zapisać ustawień w pliku %1.")
+                              .arg(chronione ? chronione->Plik : ustawienia.fileName()));
 }
 
 QString Ustawienia::Klucz(const QString& registryPath)
@@ -156,26 +185,13 @@ QString Ustawienia::KatalogDanychUzytkownika()
     if (katalog.isEmpty())
         katalog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                   QStringLiteral("/VELTRAN/QORWin");
-    // Made as every folder the program writes into, never through a link; a refused path is told by what
-    // is written into it.
+    // Made as every folder the program writes into; a refused path is told by what is written into it.
     TKatalogPracy::UtworzKatalog(katalog);
     return katalog;
 }
 
 QString Ustawienia::KatalogPrywatny(const QString& nazwa)
 {
-    constexpr QFileDevice::Permissions wlasciciel =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const QString katalog = QDir(KatalogDanychUzytkownika()).filePath(nazwa);
-    if (!TKatalogPracy::UtworzKatalog(katalog))
-        return {};
-    // Narrowed only as the folder checked: a link put in its place since is not followed.
-    struct stat s {
-    };
-    const QByteArray n = QFile::encodeName(katalog);
-    if (::lstat(n.constData(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::geteuid())
-        return {};
-    if ((s.st_mode & 0077) != 0)
-        QFile::setPermissions(katalog, wlasciciel);
-    return katalog;
+    return TKatalogPracy::UtworzKatalogPrywatny(katalog) ? katalog : QString();
 }

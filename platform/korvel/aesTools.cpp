@@ -280,12 +280,17 @@ std::shared_ptr<const TaesTools::TKlucz> TaesTools::KluczZPlikow(bool utworz)
 
     QByteArray klucz(AES256_KEY_SIZE, '\0');
     QRandomGenerator::system()->generate(klucz.begin(), klucz.end());
-    // Made as every file in the user's folders: through no link, in no folder of another account.
-    if (const QString odmowa = TKatalogPracy::PowodOdmowySciezki(sciezka); !odmowa.isEmpty())
+    // Made as every file in the user's folders: through its folder's descriptor as the walk opened it, in no
+    // folder of another account.
+    QString odmowa;
+    const QString przez = TKatalogPracy::SciezkaZapisu(sciezka, &odmowa, true);
+    if (!odmowa.isEmpty())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1: %2.").arg(sciezka, odmowa));
-    QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
+    if (przez == sciezka)
+        QFileInfo(sciezka).absoluteDir().mkpath(QStringLiteral("."));
+    plik.setFileName(przez);
     // Made owner-only by the call that makes it, so no moment leaves it readable by others.
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||
+    if (przez.isEmpty() || !plik.open(QIODevice::WriteOnly | QIODevice::NewOnly, d::TylkoWlasciciel) ||
         plik.write(klucz) != klucz.size() || !plik.flush())
         throw EMException(QStringLiteral("Nie można utworzyć pliku klucza szyfrowania %1.").arg(sciezka));
     return dlaBajtow(d::U8(klucz));

@@ -120,7 +120,8 @@ TDateTime TdtTools::FromString(const QString& text, int format)
 {
     if (auto v = TryFromString(text))
         return *v;
-    throw EMException(QStringLiteral("Tekst '%1' nie jest poprawną datą").arg(text));
+    throw EMException(
+        QStringLiteral("Tekst %1 nie jest poprawną datą").arg(TxTools::Cytat(text, u'\'', u'\'')));
 }
 
 QString TdtTools::ToDBField(TDateTime value, int format)

@@ -191,6 +191,30 @@ QString TxTools::Trim(QStringView text)
     return TrimView(text).toString();
 }
 
+QString TxTools::Cytat(QStringView wartosc, QChar otwarcie, QChar zamkniecie)
+{
+    QString wynik;
+    const auto cudzyslow = [&wynik](QChar znak) {
+        if (!znak.isNull())
+            wynik += znak;
+    };
+    cudzyslow(otwarcie);
+    if (wartosc.size() <= NajdluzszyCytat) {
+        wynik += wartosc;
+        cudzyslow(zamkniecie);
+        return wynik;
+    }
+    // A cut never parts a pair of UTF-16 halves.
+    qsizetype poczatek = 100;
+    if (wartosc[poczatek - 1].isHighSurrogate())
+        --poczatek;
+    wynik += wartosc.left(poczatek);
+    wynik += u'\u2026';
+    cudzyslow(zamkniecie);
+    wynik += QStringLiteral(" (początek wartości o długości %1 znaków)").arg(wartosc.size());
+    return wynik;
+}
+
 bool TxTools::ContainsStr(const QString& text, const QString& part, bool ignoreCase)
 {
     return text.contains(part, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);

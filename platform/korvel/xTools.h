@@ -62,6 +62,11 @@ public:
     // Blanks and control characters (codes up to 32) cut from both ends: hand-edited and fixed-width files
     // carry tabs and padding that QString::trimmed() would leave.
     static QString Trim(QStringView text);
+    // A value a message quotes (a field of a file among others), between the quote marks given (none for a
+    // null QChar): whole up to NajdluzszyCytat characters, as long as a code or a name may be; beyond, its
+    // start and its length, so a field of any size puts one short line into a note, a run log or a window.
+    static constexpr qsizetype NajdluzszyCytat = 255;
+    static QString Cytat(QStringView wartosc, QChar otwarcie = u'\u201E', QChar zamkniecie = u'\u201D');
     // As Trim, without a copy: the part of `text` it would keep.
     static QStringView TrimView(QStringView text);
     static bool ContainsStr(const QString& text, const QString& part, bool ignoreCase = false);

@@ -1,8 +1,10 @@
 #include "platform/korvel/xfTools.h"
 
 #include "platform/korvel/MException.h"
+#include "platform/korvel/xTools.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -30,6 +32,11 @@ QString PrzytnijZera(QString text, int keep)
         --end;
     text.truncate(end);
     return text;
+}
+
+inline bool SeparatorGrup(QChar z)
+{
+    return z == u' ' || z == u'\u00A0' || z == u'\u202F';
 }
 
 void SprawdzSkonczona(double value)
@@ -84,11 +91,47 @@ QString TxfTools::ToString(Currency value, int decimals, int maxDecimals)
     return maxDecimals > decimals ? xfTools_detail::PrzytnijZera(std::move(text), decimals) : text;
 }
 
+QStringView TxfTools::BezSeparatorowGrup(QStringView liczba, QString& bufor)
+{
+    using xfTools_detail::SeparatorGrup;
+    if (std::none_of(liczba.begin(), liczba.end(), SeparatorGrup))
+        return liczba;
+    const qsizetype poczatek = !liczba.isEmpty() && (liczba[0] == u'-' || liczba[0] == u'+') ? 1 : 0;
+    qsizetype koniec = poczatek;
+    while (koniec < liczba.size() && liczba[koniec] != u',' && liczba[koniec] != u'.')
+        ++koniec;
+    // Before the separator: one to three digits, then groups of a separator and three digits.
+    qsizetype cyfry = 0;
+    bool grupy = false;
+    for (qsizetype i = poczatek; i < koniec; ++i) {
+        if (liczba[i].isDigit() && liczba[i].unicode() < 128) {
+            ++cyfry;
+            if (cyfry > 3 && grupy)
+                return liczba;
+        } else if (SeparatorGrup(liczba[i]) && cyfry >= 1 && cyfry <= 3 && (!grupy || cyfry == 3)) {
+            grupy = true;
+            cyfry = 0;
+        } else {
+            return liczba;
+        }
+    }
+    // The first group is the number's leading digits: a zero there ("0 123") is no grouping.
+    if (!grupy || cyfry != 3 || liczba[poczatek] == u'0')
+        return liczba;
+    bufor.clear();
+    bufor.reserve(liczba.size());
+    for (qsizetype i = 0; i < liczba.size(); ++i)
+        if (i >= koniec || !SeparatorGrup(liczba[i]))
+            bufor.append(liczba[i]);
+    return bufor;
+}
+
 std::optional<double> TxfTools::TryFromString(QStringView text)
 {
     // A sign, then digits with an optional point or comma and more digits (either side may be empty, not
     // both). Checked by hand: an import parses numbers in every field of every record.
-    const QStringView t = text.trimmed();
+    QString bezGrup;
+    const QStringView t = BezSeparatorowGrup(text.trimmed(), bezGrup);
     const auto cyfry = [&t](qsizetype& i) {
         const qsizetype od = i;
         while (i < t.size() && t[i] >= u'0' && t[i] <= u'9')
@@ -122,7 +165,8 @@ double TxfTools::FromString(const QString& text, int decimals)
 {
     auto v = TryFromString(text);
     if (!v)
-        throw EMException(QStringLiteral("Tekst '%1' nie jest poprawną liczbą").arg(text));
+        throw EMException(
+            QStringLiteral("Tekst %1 nie jest poprawną liczbą").arg(TxTools::Cytat(text, u'\'', u'\'')));
     return decimals >= 0 ? Round(*v, decimals) : *v;
 }
 

@@ -20,12 +20,20 @@ public:
     static QString ToString(double value, int decimals, int maxDecimals = -1);
     static QString ToString(Currency value, int decimals, int maxDecimals = -1);
 
-    // Optional sign, digits, one '.' or ','; blanks around are ignored. A
+    // Optional sign, digits, one '.' or ','; blanks around are ignored; the
+    // digits before the separator may be grouped by threes as the Polish
+    // notation writes them ("1 234 567,50", see BezSeparatorowGrup). A
     // decimals of 0 or more rounds the result. Anything else raises
     // EMException.
     static double FromString(const QString& text, int decimals = -1);
     // The same without raising: nullopt for a text that is not a number.
     static std::optional<double> TryFromString(QStringView text);
+
+    // A number's text without the group separators of the Polish notation (a space, a no-break space as a
+    // spreadsheet's "#,##0.00" or the workstation's grouping writes it, or a narrow no-break space), when
+    // they part groups of three digits before the decimal separator; any other text as it stands, for the
+    // conversion to judge. `bufor` holds the text returned when one had to be built.
+    static QStringView BezSeparatorowGrup(QStringView liczba, QString& bufor);
 
     // Number literals of SQL.
     static QString ToDBField(Currency value);

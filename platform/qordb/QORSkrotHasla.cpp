@@ -56,3 +56,16 @@ bool TQORSkrotHasla::Sprawdz(const QString& haslo, const QString& skrot)
     const QByteArray wyliczony = QORSkrotHasla_detail::Licz(haslo, sol, iteracje, int(oczekiwany.size()));
     return memeql_sec(wyliczony.constData(), oczekiwany.constData(), size_t(oczekiwany.size())) != 0;
 }
+
+bool TQORSkrotHasla::DlugoscDozwolona(const QString& haslo)
+{
+    return haslo.toUtf8().size() <= NajdluzszeHaslo;
+}
+
+QString TQORSkrotHasla::ZaDlugie()
+{
+    return QStringLiteral(
+               "Hasło jest za długie: może mieć najwyżej %1 znaków, a litera ze znakiem diakrytycznym "
+               "liczy się za dwa.")
+        .arg(NajdluzszeHaslo);
+}

@@ -15,4 +15,11 @@ public:
     // True when the password gives the stored form; false for any stored
     // text that is not such a form.
     static bool Sprawdz(const QString& haslo, const QString& skrot);
+
+    // The longest password, in bytes of UTF-8, that every store of it holds: the prepaid one is kept
+    // enciphered, nonce and tag in base64 included, in 255 characters.
+    static constexpr int NajdluzszeHaslo = 160;
+    static bool DlugoscDozwolona(const QString& haslo);
+    // What a password too long is told, wherever it is given.
+    static QString ZaDlugie();
 };

@@ -154,12 +154,15 @@ QString TFmQORFormularzHarmWpisu::EksportXls()
         kolumny << sekcje.GetItem(HdCeny->GetVisibleSection(n));
     for (int i = 0; i < kolumny.size(); ++i)
         tekst(w, 2 + i, kolumny[i]->GetTitle(), true);
+    // Each cell holds the text the grid shows, as the user sees it (prices with their digit grouping): the
+    // program's own spreadsheet import and every number field read that form back.
     for (int p = 0; p < KolejnoscTowarow->PodajLiczbe(); ++p) {
         const int towId = KolejnoscTowarow->PodajTowId(p);
         for (int i = 0; i < kolumny.size(); ++i) {
             const QString nazwa = kolumny[i]->GetName().trimmed();
-            tekst(w + 1 + p, 2 + i,
-                  nazwa == u"Lp"_s ? QString::number(p + 1) : TekstKolumny(nazwa, towId, true));
+            xls.UstawKomorke(w + 1 + p, 2 + i,
+                             nazwa == u"Lp"_s ? QString::number(p + 1) : TekstKolumny(nazwa, towId, true),
+                             fxl::KomorkaTekstu);
         }
     }
     const QString plik = xls.ZapiszDoPliku(

@@ -325,6 +325,8 @@ TFmQORWykazHarmWpisow::TFmQORWykazHarmWpisow(QWidget* owner, int tryb, TDmQORLis
                     {"FiltrDaty", nullptr, QKeySequence(Qt::CTRL | Qt::Key_D)}};
     for (const auto& k : klawisze)
         StatBar->AddButton(QString::fromLatin1(k.Kod), QString::fromLatin1(k.Kod), k.Klawisz, false);
+    // The form's own caption of the context filter over the whole list.
+    StatBar->ButtonByName(u"Kontekst"_s).SetText(u"Kontekst - nazwa"_s);
     // The window's own translations of the bar, over those of the plain list window.
     const std::pair<const char*, const char*> tlumaczenia[] = {
         {"PrevCtrl", "StatBarButtons1Text_00001"},     {"NextCtrl", "StatBarButtons1Text_00002"},

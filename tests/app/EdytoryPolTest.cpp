@@ -345,6 +345,14 @@ TEST_F(OpisStawek, StawkiRebuildsFromTheSavedRatesKeepingDescriptionsByCode)
     EXPECT_EQ(drugie.GridOpisVAT->model()->rowCount(), 4);
     EXPECT_TRUE(odpowiedzi.Pytania.back().Tekst.contains(u"100 %"_s));
     EXPECT_EQ(lista.size(), 5);
+
+    // A rate never stored keeps what the settings gave it, in the place of its rate.
+    QStringList bezStawki{u"23A"_s, u"12X"_s};
+    Tfrm_OpisStawek trzecie(nullptr, bezStawki, FWykazy.get());
+    trzecie.show();
+    trzecie.EdytujStawki = [] { return true; };
+    Nacisnij(trzecie.MStatusButtonBarVAT, u"Stawki"_s);
+    EXPECT_EQ(trzecie.PodajKopie(), (QStringList{u"23A"_s, u"12X"_s, u"05"_s, u"05"_s, u"-1"_s}));
 }
 
 // Typed at the keyboard: Enter takes the cell's text and moves to the next rate, so the next text goes into

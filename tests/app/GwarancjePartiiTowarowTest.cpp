@@ -1,20 +1,27 @@
 #include "app/engine/PartiaZapisow.h"
+#include "config/DmQORWDWykazy.h"
+#include "goods/DmQORArtykul.h"
 #include "platform/korvel/MSqlKursor.h"
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
+#include "tests/app/TowaryKazdegoPola.h"
 #include "tests/support/PomocnikTestu.h"
 #include "tests/support/WierszeZapytania.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <atomic>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace ImportTowarowTest_detail;
+using namespace TowaryKazdegoPola_detail;
 
 namespace GwarancjePartiiTowarowTest_detail
 {
@@ -141,11 +148,11 @@ protected:
         return sciezka;
     }
 
-    // The helper process importing the file into the test's database in batches of ten, started.
-    void UruchomProgram(QProcess& proces, const QString& plik)
+    // The helper process importing the file into the named database in batches of ten, started.
+    void UruchomProgram(QProcess& proces, const QString& baza, const QString& plik)
     {
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        srodowisko.insert(QString::fromLatin1(ZmiennaPomocnika), Db().Nazwa() + u'\n' + plik + u"\n10"_s);
+        srodowisko.insert(QString::fromLatin1(ZmiennaPomocnika), baza + u'\n' + plik + u"\n10"_s);
         UruchomPomocnika(proces, u"GwarancjePartiiTowarowPomocnik.DISABLED_Import"_s, srodowisko);
         ASSERT_TRUE(proces.waitForStarted());
     }
@@ -320,6 +327,54 @@ TEST_P(GwarancjePartiiTowarow, AnArticleAnotherProgramAddsInsideTheBatchLeavesEv
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy%'"_s), 2);
 }
 
+// Another program adds articles through its article card the whole time a goods import adds articles of
+// its own: every record is stored with the article of its own name, and every article the other program
+// saved is kept; neither takes an id the other took.
+TEST_P(GwarancjePartiiTowarow, ArticlesAnotherProgramAddsAllTheWhileCostTheImportNoRecord)
+{
+    constexpr int Ile = 150;
+    QStringList linie = RekordyUzytkownika(Ile, 700);
+    for (QString& linia : linie) {
+        QStringList pola = linia.split(u'\t');
+        pola[1] = u"Sok "_s + pola[0];
+        pola[26] = u"Artykuł "_s + pola[0];
+        linia = pola.join(u'\t');
+    }
+    std::atomic<bool> koniec{false};
+    int zapisane = 0;
+    QStringList bledy;
+    std::thread inny([&] {
+        const auto baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        auto artykul = TDmQORWDBase::Utworz<TDmQORArtykul>(nullptr, wykazy.get());
+        for (int n = 0; !koniec; ++n) {
+            try {
+                artykul->Nowy();
+                artykul->UstawNazwe(u"Obcy %1"_s.arg(n));
+                artykul->Zapisz();
+                ++zapisane;
+            } catch (const std::exception& e) {
+                bledy << QString::fromUtf8(e.what());
+            }
+            QThread::usleep(200);
+        }
+    });
+    Importuj(linie);
+    koniec = true;
+    inny.join();
+
+    EXPECT_EQ(Jako(Pominiete()), "");
+    EXPECT_EQ(Liczniki().DodaneTowary, Ile);
+    EXPECT_EQ(Liczniki().DodaneArtykuly, Ile);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                     "where A.ArtNazwa = 'Artykuł ' || T.Kod"_s),
+              Ile);
+    EXPECT_EQ(Jako(bledy), "");
+    EXPECT_GT(zapisane, 0);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtNazwa like 'Obcy %'"_s), zapisane);
+    EXPECT_EQ(Powtorzone(Baza(), u"Artykul"_s, u"ArtNazwa"_s), QString());
+}
+
 // Inside a batch another program adds an article of a name the batch's read found new and renames one it
 // found: the later record naming the new one links to it, and the renamed one's name gets an article anew, as
 // a run record by record decides them; no name is borne by two articles.
@@ -389,6 +444,99 @@ TEST_P(GwarancjePartiiTowarow, ARecordRefusedAtABatchsEndOrStartLeavesItsNameAnd
     EXPECT_TRUE(pominiete[0].startsWith(u"5000010 | "_s)) << pominiete[0].toStdString();
     EXPECT_TRUE(pominiete[1].startsWith(u"5000011 | "_s)) << pominiete[1].toStdString();
     EXPECT_TRUE(pominiete[2].startsWith(u"5000014 | "_s)) << pominiete[2].toStdString();
+
+    // A price list over stored goods of every field, raising every price, whose records the database refuses
+    // as the last of one batch and the first of the next: each is skipped alone, its goods item as it was,
+    // and every other goods item raised.
+    Importuj(TowaryKazdegoPola(14, 50));
+    ASSERT_EQ(Liczniki().DodaneTowary, 14) << Jako(Pominiete());
+    QStringList cennik = TowaryKazdegoPola(14, 50);
+    for (QString& linia : cennik)
+        linia.replace(u"\t12,50\t"_s, u"\t14,00\t"_s);
+    OdmowZapisu(u"Towar"_s, u"new.Kod in ('1000059', '1000060')"_s);
+    Importuj(cennik);
+    ZezwolNaZapis(u"Towar"_s);
+
+    EXPECT_EQ(Liczniki().PoprawioneTowary, 12);
+    EXPECT_EQ(Liczniki().PominieteTowary, 2);
+    EXPECT_EQ(
+        Jako(WierszeZapytania(Baza(), u"select Kod from Towar where Kod like '10%' and CenaDet = 12.5"_s)),
+        "1000059\n1000060");
+    EXPECT_EQ(Liczba(u"select count(*) from Towar where Kod like '10%' and CenaDet = 14"_s), 12);
+    const QStringList odmowy = Pominiete();
+    ASSERT_EQ(odmowy.size(), 2) << Jako(Pominiete());
+    EXPECT_TRUE(odmowy[0].startsWith(u"1000059 | "_s)) << odmowy[0].toStdString();
+    EXPECT_TRUE(odmowy[1].startsWith(u"1000060 | "_s)) << odmowy[1].toStdString();
+}
+
+// Another program changes a stored goods item of a price list's batch: its retail price, its short name and
+// its excise item, which the list gives, and its CN code and CKU, which it does not. Between the batch before
+// and the item's own, and, on a server, inside the item's batch before its record. What the list gives is
+// decided against the change (the list's values, as a run record by record writes them) or the change is
+// kept; what it does not give keeps the change: nothing goes back to what the batch read before the change.
+TEST_P(GwarancjePartiiTowarow, AnotherProgramsChangeToAStoredGoodsItemOfTheBatchIsSeenOrKept)
+{
+    Importuj(TowaryKazdegoPola(30));
+    ASSERT_EQ(Liczniki().DodaneTowary, 30) << Jako(Pominiete());
+    // The goods item of record 12, in the second batch, a raised price and an excise item.
+    const QString towar = u"(select TowId from Towar where Kod = '1000012')"_s;
+    const auto stan = [&](const QString& wyrazenie) {
+        return Tekst(u"select %1 from Towar T join TowAkcyza A on A.TowId = T.TowId where T.TowId = %2"_s.arg(
+            wyrazenie, towar));
+    };
+    const auto cena = [&] { return stan(u"cast(T.CenaDet * 100 as integer) || '/' || T.Skrot"_s); };
+    const auto akcyza = [&] { return stan(u"cast(A.CenaMax * 100 as integer)"_s); };
+    const QString przedZmiana = cena();
+    const QString akcyzaPrzedZmiana = akcyza();
+    const QString zmiany[] = {
+        u"update TowAkcyza set CenaMax = 33 where TowId = %1"_s.arg(towar),
+        u"update Towar set CenaDet = 99, Skrot = 'OBCY 12', KodCN = '22030001', CKU = 'CKU12' where Kod = '1000012'"_s};
+    for (const bool wPartii : {false, true}) {
+        if (wPartii && GetParam() != TSilnikBazy::PostgreSQL)
+            continue; // the embedded engine's batch holds the write lock: no other program writes inside it
+        SCOPED_TRACE(wPartii ? "inside the batch" : "between batches");
+        Przebieg(Baza(), Plik(u"zapisane.txt"_s, TowaryKazdegoPola(30)));
+        Baza().ExecSQL(u"update Towar set KodCN = null, CKU = null where Kod = '1000012'"_s);
+        ASSERT_EQ(cena(), przedZmiana);
+        // Another program's connection in a thread of its own: inside the batch its goods row update may wait
+        // for the batch's commit.
+        std::thread inny;
+        const auto zmien = [&] {
+            inny = std::thread([&] {
+                const auto polaczenie = Db().NowePolaczenie();
+                for (const QString& sql : zmiany)
+                    polaczenie->ExecSQL(sql);
+            });
+        };
+        if (wPartii)
+            obserwator = [&](TImportTowarow& imp) {
+                if (imp.NumerRekordu() == 12 && !inny.joinable()) {
+                    zmien();
+                    // Its excise item's change goes through at once.
+                    QThread::msleep(50);
+                }
+            };
+        else
+            miedzyPartiami = [&] {
+                if (!rekordy.empty() && !inny.joinable()) {
+                    zmien();
+                    inny.join();
+                    inny = std::thread([] {});
+                }
+            };
+        Importuj(TowaryKazdegoPola(30, 0, true));
+        obserwator = nullptr;
+        miedzyPartiami = {};
+        ASSERT_TRUE(inny.joinable());
+        inny.join();
+
+        EXPECT_EQ(Liczniki().PominieteTowary, 0) << Jako(Pominiete());
+        EXPECT_THAT(cena(), ::testing::AnyOf(u"1375/ŻUR 12"_s, u"9900/OBCY 12"_s))
+            << przedZmiana.toStdString();
+        EXPECT_THAT(akcyza(), ::testing::AnyOf(akcyzaPrzedZmiana, u"3300"_s));
+        EXPECT_EQ(Tekst(u"select KodCN || '/' || CKU from Towar where Kod = '1000012'"_s),
+                  u"22030001/CKU12"_s);
+    }
 }
 
 // New assortments the batch adds, one of which the database refuses: the records that name the refused one
@@ -462,77 +610,151 @@ TEST_P(GwarancjePartiiTowarow, AnUnchangedFileLikeAUsersReadAgainChangesNothing)
 }
 
 // A run killed (kill -9) anywhere leaves the batches it committed, each whole, and nothing of the batch it
-// was in; the same file run again then stores what the run uninterrupted stores.
+// was in; the same file run again then stores what the run uninterrupted stores. New goods, and a price list
+// raising a third of the prices of stored goods of every field.
 TEST_P(GwarancjePartiiTowarow, AKilledRunRunAgainStoresWhatTheUninterruptedRunStores)
 {
     constexpr int Ile = 600;
-    const QString plik = Plik(u"towary.txt"_s, RekordyUzytkownika(Ile));
-    TestDatabase wzorzec(GetParam());
-    Przygotuj(wzorzec.Baza());
-    Przebieg(wzorzec.Baza(), plik);
-    const QStringList calosc = Stan(wzorzec.Baza());
+    struct TForma {
+        const char* Opis;
+        QStringList Zapisane;
+        QStringList Plik;
+        // What the run stored so far: the goods added, or the prices raised.
+        QString Postep;
+        // The number of the file's record a goods item holds, from its code.
+        QString Numer;
+    };
+    const TForma formy[] = {
+        {"new goods",
+         {},
+         RekordyUzytkownika(Ile),
+         u"select count(*) from Towar where Kod like '40%'"_s,
+         u"cast(Kod as integer) - 4000000"_s},
+        {"stored goods", TowaryKazdegoPola(Ile), TowaryKazdegoPola(Ile, 0, true),
+         u"select count(*) from Towar where CenaDet = 13.75"_s, u"cast(Kod as integer) - 1000000"_s},
+    };
+    for (const TForma& f : formy) {
+        SCOPED_TRACE(f.Opis);
+        TestDatabase przerwana(GetParam());
+        TestDatabase wzorzec(GetParam());
+        const QString plik = Plik(u"towary.txt"_s, f.Plik);
+        for (TestDatabase* d : {&przerwana, &wzorzec}) {
+            Przygotuj(d->Baza());
+            if (!f.Zapisane.isEmpty())
+                ASSERT_EQ(Przebieg(d->Baza(), Plik(u"zapisane.txt"_s, f.Zapisane)).DodaneTowary, Ile);
+        }
+        Przebieg(wzorzec.Baza(), plik);
+        const QStringList calosc = Stan(wzorzec.Baza());
+        // Of the rows a price list rewrites, those it may not add to.
+        const auto wiersze = [&](TQORBazaDanych& baza) {
+            QStringList wynik;
+            for (const char* tabela :
+                 {"Towar", "KodDod", "Istw", "TowAkcyza", "TowWartosc", "Dostawca", "Notatki"})
+                wynik << WierszeTabeli(baza, QString::fromLatin1(tabela));
+            return wynik;
+        };
 
-    QProcess program;
-    UruchomProgram(program, plik);
-    const QDeadlineTimer termin(60000);
-    int zapisane = 0;
-    while (zapisane < 40 && !termin.hasExpired() && program.state() == QProcess::Running) {
-        QThread::msleep(2);
-        zapisane = Liczba(u"select count(*) from Towar"_s);
+        QProcess program;
+        UruchomProgram(program, przerwana.Nazwa(), plik);
+        const QDeadlineTimer termin(60000);
+        int zapisane = 0;
+        while (zapisane < 40 && !termin.hasExpired() && program.state() == QProcess::Running) {
+            QThread::msleep(2);
+            zapisane = LiczbaW(przerwana.Baza(), f.Postep);
+        }
+        program.kill();
+        program.waitForFinished();
+        ASSERT_GE(zapisane, 40) << program.readAllStandardError().toStdString();
+        ASSERT_EQ(program.exitStatus(), QProcess::CrashExit) << "the run ended before it was killed";
+
+        // Whole batches: the goods stored or raised are those the uninterrupted run stores or raises of the
+        // file's first batches.
+        const QString zapisaneWiersze = f.Postep.section(u"where "_s, 1);
+        const int ostatni =
+            LiczbaW(przerwana.Baza(), u"select max(%1) from Towar where %2"_s.arg(f.Numer, zapisaneWiersze));
+        const int rekordy = (ostatni / 10 + 1) * 10;
+        EXPECT_LT(rekordy, Ile);
+        if (f.Zapisane.isEmpty()) {
+            QStringList poczatek;
+            for (const QString& wiersz : calosc)
+                if (const int nr = wiersz.section(u'|', 0, 0).toInt() - 4000000; nr < 0 || nr < rekordy)
+                    if (!wiersz.startsWith(u"artykuł"_s))
+                        poczatek << wiersz.section(u'|', 0, 7);
+            QStringList stan;
+            for (const QString& wiersz : Stan(przerwana.Baza()))
+                if (!wiersz.startsWith(u"artykuł"_s))
+                    stan << wiersz.section(u'|', 0, 7);
+            EXPECT_EQ(Jako(stan), Jako(poczatek));
+        } else {
+            QStringList podniesione;
+            for (int i = 0; i < rekordy; i += 3)
+                podniesione << QString::number(1000000 + i);
+            EXPECT_EQ(
+                Jako(WierszeZapytania(przerwana.Baza(),
+                                      u"select Kod from Towar where %1 order by Kod"_s.arg(zapisaneWiersze))),
+                Jako(podniesione));
+        }
+
+        Przebieg(przerwana.Baza(), plik);
+        EXPECT_EQ(Jako(Stan(przerwana.Baza())), Jako(calosc));
+        if (!f.Zapisane.isEmpty())
+            EXPECT_EQ(Jako(wiersze(przerwana.Baza())), Jako(wiersze(wzorzec.Baza())));
     }
-    program.kill();
-    program.waitForFinished();
-    ASSERT_GE(zapisane, 40) << program.readAllStandardError().toStdString();
-    ASSERT_EQ(program.exitStatus(), QProcess::CrashExit) << "the run ended before it was killed";
-
-    // Whole batches: the goods stored are those the uninterrupted run stores of the file's first batches.
-    const int ostatni = Liczba(u"select max(cast(Kod as integer)) - 4000000 from Towar where Kod like '40%'"_s);
-    const int rekordy = (ostatni / 10 + 1) * 10;
-    EXPECT_LT(rekordy, Ile);
-    QStringList poczatek;
-    for (const QString& wiersz : calosc)
-        if (const int nr = wiersz.section(u'|', 0, 0).toInt() - 4000000; nr < 0 || nr < rekordy)
-            if (!wiersz.startsWith(u"artykuł"_s))
-                poczatek << wiersz.section(u'|', 0, 7);
-    QStringList stan;
-    for (const QString& wiersz : Stan(Baza()))
-        if (!wiersz.startsWith(u"artykuł"_s))
-            stan << wiersz.section(u'|', 0, 7);
-    EXPECT_EQ(Jako(stan), Jako(poczatek));
-
-    Przebieg(Baza(), plik);
-    EXPECT_EQ(Jako(Stan(Baza())), Jako(calosc));
 }
 
-// Two programs importing at once files that give the same new goods (the same codes), the same names and short
-// names under other codes, and the same new articles: nothing is stored twice, and their counters add up to
-// what the two files count one after the other.
+// Two programs importing at once files that give the same new goods (the same codes), the same names and
+// short names under other codes, and the same new articles: nothing is stored twice, and their counters add
+// up to what the two files count one after the other. And two programs reading at once the same price list
+// over stored goods of every field, a third of its prices raised: each goods item is changed once, by one of
+// them.
 TEST_P(GwarancjePartiiTowarow, TwoProgramsImportingAtOnceAddNothingTwiceAndTheirCountersAddUp)
 {
-    const QString a = Plik(u"a.txt"_s, RekordyUzytkownika(150));
-    const QString b = Plik(u"b.txt"_s, RekordyUzytkownika(150, 75, 500000));
-    TestDatabase kolejno(GetParam());
-    Przygotuj(kolejno.Baza());
-    std::vector<int> oczekiwane = Liczby(Przebieg(kolejno.Baza(), a));
-    const std::vector<int> poA = Liczby(Przebieg(kolejno.Baza(), b));
-    for (size_t i = 0; i < oczekiwane.size(); ++i)
-        oczekiwane[i] += poA[i];
+    const struct {
+        const char* Opis;
+        QStringList Zapisane, A, B;
+    } formy[] = {
+        {"new goods", {}, RekordyUzytkownika(150), RekordyUzytkownika(150, 75, 500000)},
+        {"one price list over stored goods", TowaryKazdegoPola(150), TowaryKazdegoPola(150, 0, true),
+         TowaryKazdegoPola(150, 0, true)},
+    };
+    for (const auto& f : formy) {
+        SCOPED_TRACE(f.Opis);
+        TestDatabase razem(GetParam());
+        TestDatabase kolejno(GetParam());
+        for (TestDatabase* d : {&razem, &kolejno}) {
+            Przygotuj(d->Baza());
+            if (!f.Zapisane.isEmpty())
+                ASSERT_EQ(Przebieg(d->Baza(), Plik(u"zapisane.txt"_s, f.Zapisane)).DodaneTowary, 150);
+        }
+        const QString a = Plik(u"a.txt"_s, f.A);
+        const QString b = Plik(u"b.txt"_s, f.B);
+        std::vector<int> oczekiwane = Liczby(Przebieg(kolejno.Baza(), a));
+        const std::vector<int> poA = Liczby(Przebieg(kolejno.Baza(), b));
+        for (size_t i = 0; i < oczekiwane.size(); ++i)
+            oczekiwane[i] += poA[i];
 
-    QProcess pierwszy;
-    QProcess drugi;
-    UruchomProgram(pierwszy, a);
-    UruchomProgram(drugi, b);
-    std::vector<int> razem = LicznikiProgramu(pierwszy);
-    const std::vector<int> drugiego = LicznikiProgramu(drugi);
-    ASSERT_EQ(razem.size(), oczekiwane.size());
-    ASSERT_EQ(drugiego.size(), oczekiwane.size());
-    for (size_t i = 0; i < razem.size(); ++i)
-        razem[i] += drugiego[i];
-    EXPECT_EQ(razem, oczekiwane);
-    for (const auto& [tabela, kolumna] : {std::pair{u"Towar"_s, u"Kod"_s}, {u"Towar"_s, u"Nazwa"_s},
-                                          {u"Towar"_s, u"Skrot"_s}, {u"Artykul"_s, u"ArtNazwa"_s}})
-        EXPECT_EQ(Powtorzone(Baza(), tabela, kolumna), QString()) << kolumna.toStdString();
-    EXPECT_EQ(Liczba(u"select count(*) from Towar"_s), LiczbaW(kolejno.Baza(), u"select count(*) from Towar"_s));
+        QProcess pierwszy;
+        QProcess drugi;
+        UruchomProgram(pierwszy, razem.Nazwa(), a);
+        UruchomProgram(drugi, razem.Nazwa(), b);
+        std::vector<int> liczniki = LicznikiProgramu(pierwszy);
+        const std::vector<int> drugiego = LicznikiProgramu(drugi);
+        ASSERT_EQ(liczniki.size(), oczekiwane.size());
+        ASSERT_EQ(drugiego.size(), oczekiwane.size());
+        for (size_t i = 0; i < liczniki.size(); ++i)
+            liczniki[i] += drugiego[i];
+        EXPECT_EQ(liczniki, oczekiwane);
+        for (const auto& [tabela, kolumna] : {std::pair{u"Towar"_s, u"Kod"_s},
+                                              {u"Towar"_s, u"Nazwa"_s},
+                                              {u"Towar"_s, u"Skrot"_s},
+                                              {u"Artykul"_s, u"ArtNazwa"_s}})
+            EXPECT_EQ(Powtorzone(razem.Baza(), tabela, kolumna), QString()) << kolumna.toStdString();
+        EXPECT_EQ(LiczbaW(razem.Baza(), u"select count(*) from Towar"_s),
+                  LiczbaW(kolejno.Baza(), u"select count(*) from Towar"_s));
+        // A goods item changed twice would have registered its change twice.
+        if (!f.Zapisane.isEmpty())
+            EXPECT_EQ(Jako(Stan(razem.Baza())), Jako(Stan(kolejno.Baza())));
+    }
 }
 
 TRELVO_NA_OBU_SILNIKACH(GwarancjePartiiTowarow);

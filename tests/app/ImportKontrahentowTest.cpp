@@ -13,10 +13,12 @@
 #include "tests/app/PorownanieImportow.h"
 #include "tests/app/SilnikBazy.h"
 #include "tests/app/WierszePostepu.h"
+#include "tests/support/SzczytPamieci.h"
 
+#include <QFileInfo>
 #include <QSettings>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -280,24 +282,31 @@ TEST_P(ImportKontrahentow, AmountsWithThePolishGroupSeparatorAreTheNumbersTheyWr
 }
 
 // Abort at the short-record question ends the records as their end would, but the run's end tells the stop
-// in the progress window and the run log, before the counters of what was stored up to it.
+// in the progress window and the run log, before the counters of what was stored up to it; and its box says
+// the run was stopped, at which record, and that the rest of the file was not read.
 TEST_P(ImportKontrahentow, AbortAtTheShortRecordQuestionEndsARunThatSaysItWasStopped)
 {
     const QString stop = u"Przerwano na życzenie operatora"_s;
     for (const int odpowiedz : {ZignorujPytanie, PrzerwijImport}) {
         Baza().ExecSQL(u"delete from Kontrahent"_s);
         obsluga.Komunikaty.clear();
+        obsluga.Pytania.clear();
         obsluga.Odpowiedz = [&](const QString&, const QString&, int) { return odpowiedz; };
         Importuj({Rekord(u"A"_s, u"1111111111"_s), Rekord(u"B"_s, u"2222222222"_s), u"C\t3333333333\t"_s,
                   Rekord(u"D"_s, u"4444444444"_s)});
         OczekujBezBledu();
         const QStringList log = obsluga.Linie().mid(poczatekDziennika);
         const QStringList wiersze = WierszePostepu(obsluga);
+        const QStringList koniec = obsluga.Pytania.filter(u"Koniec: "_s);
         if (odpowiedz == ZignorujPytanie) {
             EXPECT_FALSE(log.contains(stop));
             EXPECT_FALSE(wiersze.contains(stop + u'|'));
+            EXPECT_EQ(koniec, QStringList{u"Koniec: Aktualizację zakończono"_s});
             continue;
         }
+        EXPECT_EQ(koniec,
+                  QStringList{u"Koniec: Aktualizacja przerwana przez operatora na rekordzie 3 (NIP "
+                              u"3333333333): ten rekord i dalsza część pliku nie zostały wczytane."_s});
         EXPECT_EQ(Liczniki(), (std::vector<int>{2, 0, 0}));
         const qsizetype gdzie = log.indexOf(stop);
         ASSERT_GE(gdzie, 0) << log.join(u'\n').toStdString();
@@ -681,6 +690,26 @@ TEST_P(ImportKontrahentow, SkipTextsDropTheRecordAndANonNumberIsNoted)
     EXPECT_EQ(Powody(),
               QStringList{u"Pole 032 „Forma płatności dostawcy”: „x1” nie jest liczbą całkowitą"_s});
     EXPECT_EQ(Liczba(u"select count(*) from Kontrahent"_s), 3);
+}
+
+// A field of 20 MB the import refuses is noted by its start and its length, in the log and in the
+// skipped-records file alike, which take a short line of it; and the run holds no more copies of it than
+// reading it takes.
+TEST_P(ImportKontrahentow, ARefusedLongFieldIsNotedByItsStartAndLength)
+{
+    const qsizetype dlugosc = 20 << 20;
+    const QByteArray plik =
+        (Rekord(u"A"_s, u"1111111111"_s, {{32, QString(dlugosc, u'7') + u'x'}}) + u"\r\n"_s).toUtf8();
+    const TSzczytPamieci szczyt;
+    ImportujBajty(plik, 7);
+    OczekujBezBledu();
+    const qint64 pamiec = szczyt.PonadPoczatek();
+    EXPECT_EQ(Powody(),
+              QStringList{u"Pole 032 „Forma płatności dostawcy”: „%1…” (początek wartości o długości %2 "
+                          u"znaków) nie jest liczbą całkowitą"_s.arg(QString(100, u'7'))
+                              .arg(dlugosc + 1)});
+    EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
+    EXPECT_LT(pamiec, 200);
 }
 
 TEST_P(ImportKontrahentow, ShortLinesAreAskedAboutAndTheLoopEndsWithTheInput)

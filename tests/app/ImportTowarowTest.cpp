@@ -11,8 +11,12 @@
 #include "tests/app/ImportTowarowTestowy.h"
 #include "tests/app/PorownanieImportow.h"
 #include "tests/support/SeparatorDziesietny.h"
+#include "tests/support/SzczytPamieci.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -21,6 +25,41 @@
 using namespace Qt::StringLiterals;
 
 using namespace ImportTowarowTest_detail;
+
+// A price of 20 MB that is no number, and a code of 20 MB that is no code, are noted by their start and
+// their length, in the log and in the skipped-records file alike, which take a short line of them; and the
+// run holds no more copies of the price than reading it takes (a code goes to the server's batch look-ups
+// too).
+TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
+{
+    const qsizetype dlugosc = 20 << 20;
+    const QString dlugie = QString(dlugosc, u'7') + u'x';
+    const struct {
+        int Pole;
+        QString Wiersz;
+    } przypadki[] = {
+        {20,
+         u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+         u"liczbą"_s},
+        {0, u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
+            u"(początek "
+            u"wartości o długości %2 znaków)"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Pole);
+        std::map<int, QString> pola{{0, u"100001"_s}, {1, u"Chleb"_s}};
+        pola[p.Pole] = dlugie;
+        ZapiszBajty(katalog.filePath(u"import.txt"_s), (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());
+        opcje.BiezacyPlType = 7;
+        const TSzczytPamieci szczyt;
+        Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+        const qint64 pamiec = szczyt.PonadPoczatek();
+        EXPECT_EQ(Pominiete(), QStringList{p.Wiersz.arg(QString(100, u'7')).arg(dlugosc + 1)});
+        EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
+        if (p.Pole == 20)
+            EXPECT_LT(pamiec, 200);
+    }
+}
 
 TEST_P(ImportTowarow, PassesOverLinesThatAreNoRecordsAndCountsTheHeader)
 {
@@ -267,6 +306,11 @@ TEST_P(ImportTowarow, StopAskedAtARecordEndsTheRunWithoutALineForIt)
             EXPECT_EQ(Liczniki().DodaneTowary, 2);
             EXPECT_FALSE(Dziennik(u"Liczba dodanych towarów "_s).isEmpty());
             EXPECT_TRUE(obsluga.Linie().mid(poczatekDziennika).contains(u"Przerwano na życzenie operatora"_s));
+            // The box says where: the record the stop was asked at, by its code, and the rest not read.
+            EXPECT_EQ(
+                obsluga.Pytania.filter(u"BŁĄD: "_s),
+                QStringList{u"BŁĄD: Przerwa na życzenie użytkownika. Przerwano na rekordzie 3 (kod 100003): "
+                            u"ten rekord i dalsza część pliku nie zostały wczytane."_s});
         }
     }
     obserwator = {};
@@ -922,6 +966,39 @@ TEST_P(ImportTowarow, DelimitedFixedWidthAndDbaseGiveTheSameRecords)
             << p.rodzaj << obsluga.Linie().mid(poczatekDziennika).join(u'\n').toStdString();
         EXPECT_EQ(Liczba(u"select count(*) from Towar where Aktywny = 0 and Nazwa = 'Bułka'"_s), 1) << p.rodzaj;
     }
+}
+
+// On a database that holds no VAT rate yet, a price list's rates come in by the descriptions the settings
+// give them, each added as the import meets it; a rate no description names is stored as the import can and
+// counted, and the end of the run tells how many.
+TEST_P(ImportTowarow, AFreshDatabasesPriceListKeepsItsRatesAndCountsTheOnesItCannotTake)
+{
+    PrzygotujKrotkieLinie();
+    ASSERT_EQ(Liczba(u"select count(*) from Vat"_s), 0);
+    ZapiszBajty(katalog.filePath(u"cennik.txt"_s),
+                u"100001;Chleb;23%\r\n100002;Mleko;5%\r\n100003;Kasza;8%\r\n"
+                u"100004;Kaucja;zw\r\n100005;Cukier;7%\r\n"_s.toUtf8());
+    opcje.BiezacyPlType = 7;
+    Uruchom(TQorAktual::PlikZSeparatorem, katalog.filePath(u"cennik.txt"_s), u";"_s,
+            {u"000"_s, u"001"_s, u"024"_s}, {u"2323%"_s, u"088%"_s, u"055%"_s, u"-1zw"_s});
+    EXPECT_EQ(Liczniki().DodaneTowary, 5);
+    QStringList stawki;
+    const auto q = Otworz(u"select Kod, Stawka from Towar order by Kod"_s);
+    for (q->First(); !q->GetEof(); q->Next())
+        stawki << q->FieldByName(u"Kod"_s).GetAsString() + u':' + q->FieldByName(u"Stawka"_s).GetAsString();
+    EXPECT_EQ(stawki.join(u' '), u"100001:2300 100002:500 100003:800 100004:-1 100005:2300"_s);
+    EXPECT_EQ(Liczba(u"select count(*) from Vat"_s), 4);
+    EXPECT_EQ(Pominiete(),
+              QStringList{u"100005 | Cukier | Pole 024 „Stawka VAT”: nieznany opis stawki VAT „7%”"_s});
+    // The count stands among the run's counters, after the goods skipped.
+    const auto& k = obsluga.Komunikaty;
+    const auto etykieta = std::find_if(k.begin(), k.end(), [](const TObslugaTestowa::TKomunikat& m) {
+        return m.Nr == 1 && m.Tekst == u"Liczba towarów bez stawki z pliku "_s;
+    });
+    ASSERT_NE(etykieta, k.end());
+    ASSERT_NE(etykieta + 1, k.end());
+    EXPECT_EQ((etykieta + 1)->Wartosc, 1);
+    EXPECT_EQ((etykieta - 2)->Tekst, u"Liczba pominiętych towarów "_s);
 }
 
 // The producer and the suppliers a record names by NIP are found among every contractor, whoever runs the

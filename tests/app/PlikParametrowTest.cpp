@@ -99,6 +99,8 @@ TEST(PlikParametrow, FailedWriteRaisesAndLeavesNoFile)
 TEST(PlikParametrow, NothingIsWrittenThroughALinkInTheUsersFolders)
 {
     TDomUzytkownika dom;
+    if (!dom.ObcyInnegoKonta())
+        GTEST_SKIP() << "only root can give a folder to another account";
     const QString katalog = dom.Dom() + u"/.local/share/Trelvo"_s;
     ASSERT_TRUE(dom.Dowiazanie(dom.Obcy(), katalog));
     TMConfig opcje;

@@ -397,8 +397,9 @@ std::vector<TWiersz> Tabela()
         dodaj({72, "a control character", u"SN\u0001X"_s, u"SN\u0001X"_s, {}, P});
 
         // The record reads a role outside 0 to 3 as 0: the file's 7 is the stored 0 as the contractor keeps it,
-        // so a re-import of the same 7 does not count a change each time (a delimited file's field 20 does).
-        dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, format == Wlasny ? B : P});
+        // so a re-import of the same 7 does not count a change each time; nor does a delimited file's field 20,
+        // whose number field 71 gives back.
+        dodaj({73, "outside 0 to 3", u"7"_s, u"0"_s, {}, B});
         dodaj({66, "a country", u"Czechy"_s, u"Czechy"_s, {}, P});
         // A new contractor is told which of its fields the missing name was in.
         dodaj({66, "not in the dictionary, new contractor", u"Niemcy"_s, u""_s,
@@ -500,8 +501,10 @@ std::vector<TWiersz> Tabela()
                  B});
     w.push_back({113, "other types", u"(2|3)"_s, u"(2|3)"_s, {}, P, {}, Osoba});
     w.push_back({113, "a type twice", u"(1|1)"_s, {}, {}, B, {}, Osoba});
-    // The stored types are not the listed ones: they are written again, and the contractor counts as changed.
+    // The listed types as the record would keep them are the stored ones: the contractor is unchanged.
     w.push_back({113, "a type the dictionary lacks", u"(1|99)"_s, {},
+                 {u"Nie istnieje w bazie typ osoby o numerze Id=99"_s}, B, {}, Osoba});
+    w.push_back({113, "a type the dictionary lacks beside another", u"(2|99)"_s, u"(2)"_s,
                  {u"Nie istnieje w bazie typ osoby o numerze Id=99"_s}, P, {}, Osoba});
     w.push_back({113, "no parentheses", u"1|2"_s, {}, {u"Błąd w polu typów osób fizycznych"_s}, B, {}, Osoba});
     // A part that is no number is noted; a list of which none is read keeps the stored types.
@@ -851,6 +854,17 @@ TEST_P(PolaPlikuKontrahentow, EveryFieldUnderEveryKindOfValueBothWaysInBothForma
                     T(w.Opis->second));
             }
         }
+
+        // The same records read again find every contractor as the run before left him: none counts as
+        // updated, and nothing is written or registered.
+        const auto stemple = Stemple();
+        const QString zmiany = Tekst(u"select count(*) from Zmiana"_s);
+        const TPrzebieg ponownie = Importuj(rekordy, format);
+        EXPECT_EQ(T(ponownie.Blad), "");
+        EXPECT_EQ(ponownie.Liczniki, (std::vector<int>{0, 0, oczekiwane[2]}));
+        EXPECT_EQ(T(Zmienieni(stemple, ponownie)), "");
+        EXPECT_EQ(T(Tekst(u"select count(*) from Zmiana"_s)), T(zmiany));
+        EXPECT_EQ(Wyeksportowani(), po);
     }
 
     // Both ways, on a system whose decimal separator is a point and on one whose separator is a comma: what

@@ -286,8 +286,16 @@ std::vector<TWiersz> Wiersze()
          u"Ser\u0000 żółty"_s,
          u"Ser żółty"_s,
          {u"Z tekstu pola 'Nazwa towaru' usunięto znak NUL"_s}},
-        {1, u"znak NUL na początku"_s, u"\u0000Ser"_s, u"Ser"_s, {u"Z tekstu pola 'Nazwa towaru' usunięto znak NUL"_s}},
-        {4, u"znak NUL na końcu"_s, u"SWW 2\u0000"_s, u"SWW 2"_s, {u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(Nazwa(4))}},
+        {1,
+         u"znak NUL na początku"_s,
+         u"\u0000Ser"_s,
+         u"Ser"_s,
+         {u"Z tekstu pola 'Nazwa towaru' usunięto znak NUL"_s}},
+        {4,
+         u"znak NUL na końcu"_s,
+         u"SWW 2\u0000"_s,
+         u"SWW 2"_s,
+         {u"Z tekstu pola '%1' usunięto znak NUL"_s.arg(Nazwa(4))}},
         // A mark that begins a text is a character of it, kept as written and read back the same.
         {.Pole = 1,
          .Klasa = u"znak U+FEFF na początku"_s,
@@ -413,6 +421,7 @@ std::vector<TWiersz> Wiersze()
          {u"Błąd w polu stanów magazynowych"_s}},
         {30, u"za duża"_s, u"(1|1000000000000)"_s, Bez, {PozaZakresem(30, u"1000000000000"_s)}},
         {31, u"nie liczba"_s, u"(1|x)"_s, Bez, {u"Błąd w polu stanów magazynowych"_s}},
+        {31, u"magazyn dwa razy"_s, u"(1|7),(1|8)"_s, u"(1|8,0),(2|1,0)"_s},
         // A list written under a point reads on a comma system as written; negative limits go out as stored.
         {31, u"kropka dziesiętna"_s, u"(1|2.500000),(2|1.000000)"_s, u"(1|2,5),(2|1,0)"_s},
         {31, u"ujemna"_s, u"(1|-5,0)"_s, u"(1|-5,0),(2|1,0)"_s},
@@ -444,7 +453,8 @@ std::vector<TWiersz> Wiersze()
          u"#K"_s + Powtorz(u"G"_s, 24),
          u"#K"_s + Powtorz(u"G"_s, 14),
          {Skrocono(51, 20)}},
-        {51, u"odstępy wokół, tekst pełny"_s, u"  #K"_s + Powtorz(u"H"_s, 14) + u" "_s, u"#K"_s + Powtorz(u"H"_s, 14)},
+        {51, u"odstępy wokół, tekst pełny"_s, u"  #K"_s + Powtorz(u"H"_s, 14) + u" "_s,
+         u"#K"_s + Powtorz(u"H"_s, 14)},
         // 54 to 56: CN code and excise.
         {54, u"kropki"_s, u"2203.00.01"_s, u"22030001"_s},
         {54, u"bez cyfr"_s, u"abc"_s, Bez, {u"KodCN=abc nie przeszedł walidacji"_s}},
@@ -504,8 +514,20 @@ std::vector<TWiersz> Wiersze()
         {2, u"puste"_s, QString(), u"Towar #K"_s},
         // An existing goods item takes the empty name, which its checks refuse: the record is skipped and the
         // goods item keeps all it holds.
-        {1, u"puste"_s, QString(), Bez, {u"Błąd zapisu towaru: Brak nazwy towaru / usługi. Nr błędu: 2840"_s}, false, true},
-        {1, u"same spacje"_s, u"   "_s, Bez, {u"Błąd zapisu towaru: Brak nazwy towaru / usługi. Nr błędu: 2840"_s}, false, true},
+        {1,
+         u"puste"_s,
+         QString(),
+         Bez,
+         {u"Błąd zapisu towaru: Brak nazwy towaru / usługi. Nr błędu: 2840"_s},
+         false,
+         true},
+        {1,
+         u"same spacje"_s,
+         u"   "_s,
+         Bez,
+         {u"Błąd zapisu towaru: Brak nazwy towaru / usługi. Nr błędu: 2840"_s},
+         false,
+         true},
         {4, u"puste"_s, QString(), QString()},
         {6, u"puste"_s, QString(), QString()},
         {10, u"puste"_s, QString(), QString()},
@@ -630,7 +652,8 @@ std::vector<TWiersz> Wiersze()
          .Klasa = u"tekst za długi"_s,
          .Wejscie = Powtorz(u"x"_s, 10000),
          .Zapisane = Bez,
-         .Notatki = {Pole(33, u"„%1” nie jest numerem NIP"_s.arg(Powtorz(u"x"_s, 10000)))}},
+         .Notatki = {Pole(33, u"„%1…” (początek wartości o długości 10000 znaków) nie jest numerem NIP"_s.arg(
+                                  Powtorz(u"x"_s, 100)))}},
         {.Pole = 34,
          .Klasa = u"część bez cyfr"_s,
          .Wejscie = u"(abcdefghijk|"_s + NipDostawcy + u")"_s,
@@ -845,6 +868,7 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
     for (const TPrzebieg& p : przebiegi) {
         SCOPED_TRACE(p.Rodzaj == TQorAktual::PlikWlasny ? "own file" : "delimited file");
         QStringList linie;
+        QStringList ponowne;
         std::vector<size_t> uzyte;
         for (size_t i = 0; i < wiersze.size(); ++i) {
             const TWiersz& w = wiersze[i];
@@ -862,6 +886,8 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
                 linie << linia(*w.Wczesniej);
             linie << linia(w.Wejscie);
             uzyte.push_back(i);
+            if (pola[54].isEmpty() && !w.Wczesniej && !(w.Nowy && w.Pole == 78))
+                ponowne << linie.back();
         }
         const qsizetype poczatek = obsluga.Linie().size();
         const TQorAktual::TLiczniki l = Importuj(linie, p.Rodzaj);
@@ -908,6 +934,19 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
         }
         EXPECT_EQ(l.DodaneTowary, dodane);
         EXPECT_EQ(l.PominieteTowary, pominiete);
+
+        // The same lines read again find every goods item as the run before left it: none counts as added or
+        // updated, and nothing is registered as changed. Left out are the lines that change their goods at
+        // every reading, a CN code given, which always saves, and a code given twice with two values; and a
+        // goods item added deleted, which the restore option restores at its next reading.
+        const QString zmiany = Tekst(u"select count(*) from Zmiana"_s);
+        const qsizetype ponownie = obsluga.Linie().size();
+        const TQorAktual::TLiczniki l2 = Importuj(ponowne, p.Rodzaj);
+        const std::string dziennik = obsluga.Linie().mid(ponownie).join(u'\n').toStdString();
+        EXPECT_EQ(l2.DodaneTowary, 0) << dziennik;
+        EXPECT_EQ(l2.PoprawioneTowary, 0) << dziennik;
+        EXPECT_EQ(Tekst(u"select count(*) from Zmiana"_s), zmiany) << dziennik;
+        EXPECT_EQ(Towary(), po);
     }
     // Nothing of the runs asked for a window: no edit window, no question, only the boxes that end a run and
     // the one that tells why a goods item is not saved (OK alone; a batch run only logs them).
@@ -921,8 +960,7 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
 
     // Both ways, on a system whose decimal separator is a comma and on one whose separator is a point: the
     // goods as stored go out and come back unchanged, every field read as written, without a note. Saved
-    // once more are the goods whose line gives a CN code, which always saves, and those whose main code has a
-    // code subsystem while no extra code packs it, which that field marks changed each time.
+    // once more are the goods whose line gives a CN code, which always saves.
     for (const QLocale& system : {TSeparatorDziesietny::Przecinek(), TSeparatorDziesietny::Kropka()}) {
         const TSeparatorDziesietny separator(system);
         SCOPED_TRACE("decimal separator " + system.decimalPoint().toStdString());
@@ -930,9 +968,7 @@ TEST_P(PolaTowarow, EveryFieldUnderEveryValueClassInTheOwnAndTheDelimitedFile)
         const std::map<QString, QStringList> wyeksportowane = Towary();
         int zapisywane = 0;
         for (const auto& [k, pola] : wyeksportowane)
-            zapisywane +=
-                bezObiegu.count(k) || !pola[54].isEmpty() || (!pola[51].isEmpty() && pola[28].isEmpty()) ? 1
-                                                                                                         : 0;
+            zapisywane += bezObiegu.count(k) || !pola[54].isEmpty() ? 1 : 0;
         const QString plik = katalog.filePath(u"obieg.txt"_s);
         ZapiszBajty(plik, eksport);
         TQorAktual praca(&Baza(), &Wykazy(), obsluga, [&] {

@@ -4,10 +4,9 @@
 #include "app/ui/frm_Pola.h"
 #include "app/ui/frm_StrukturaPlikuKontr.h"
 #include "app/ui/frm_StrukturaPlikuTow.h"
-#include "platform/korvel/MacListOfIntegers.h"
-#include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
+#include "tests/app/OtoczenieStruktury.h"
 #include "tests/framework/OknaTestowe.h"
 
 #include <QComboBox>
@@ -51,30 +50,6 @@ TOpcje OpcjeKontrahentow(int typ)
     return o;
 }
 
-struct Otoczenie {
-    TMacListOfIntegers Flagi;
-    QStringList Mapa;
-    QStringList Opisy{u"23"_s, u"-1"_s};
-    TMacSetOfIntegers Stany{10}, StanyMin{10}, StanyMax{10};
-    int Zapisy = 0;
-
-    explicit Otoczenie(int liczbaPol)
-    {
-        for (int i = 0; i < liczbaPol; ++i)
-            Flagi.Add(1);
-    }
-    TStrukturaPliku::TOtoczenie Daj()
-    {
-        TStrukturaPliku::TOtoczenie o;
-        o.Flagi = &Flagi;
-        o.MapaPol = &Mapa;
-        o.OpisyStawekVAT = &Opisy;
-        o.Stany = {&Stany, &StanyMin, &StanyMax};
-        o.ZapiszOpcje = [this] { ++Zapisy; };
-        return o;
-    }
-};
-
 void Nacisnij(TStrukturaPliku& okno, const QString& nazwa)
 {
     okno.MStatusButtonBarStrukturaPliku->FindButton(nazwa)->DoClick();
@@ -90,7 +65,7 @@ TEST(StrukturaPliku, EveryFileKindOfBothWindowsSetsTheControlsAndGivesBackItsOpt
     for (int typ = 0; typ < 4; ++typ) {
         for (bool towary : {true, false}) {
             SCOPED_TRACE(testing::Message() << "typ " << typ << (towary ? " towary" : " kontrahenci"));
-            Otoczenie ot(towary ? 79 : 115);
+            OtoczenieStruktury ot(towary ? 79 : 115);
             std::unique_ptr<TStrukturaPliku> okno;
             if (towary)
                 okno = std::make_unique<Tfrm_StrukturaPlikuTow>(OpcjeTowarow(typ), ot.Daj());
@@ -152,7 +127,7 @@ TEST(StrukturaPliku, OkKeepsEveryStoredCodePage)
         SCOPED_TRACE(s.Zapisana);
         TOpcje o = OpcjeTowarow(1);
         o.PlType = s.Zapisana;
-        Otoczenie ot(79);
+        OtoczenieStruktury ot(79);
         Tfrm_StrukturaPlikuTow okno(o, ot.Daj());
         EXPECT_EQ(okno.CBPolskieZnaki->currentText(), QString::fromUtf16(s.Pokazana));
         Nacisnij(okno, u"Akceptuj"_s);
@@ -162,7 +137,7 @@ TEST(StrukturaPliku, OkKeepsEveryStoredCodePage)
     // Another choice over a stored DOS page is taken as chosen.
     TOpcje o = OpcjeKontrahentow(1);
     o.PlType = 4;
-    Otoczenie ot(115);
+    OtoczenieStruktury ot(115);
     Tfrm_StrukturaPlikuKontr okno(o, ot.Daj());
     okno.CBPolskieZnaki->setCurrentIndex(2);
     Nacisnij(okno, u"Akceptuj"_s);
@@ -185,7 +160,7 @@ TEST(StrukturaPliku, TheSeparatorButtonFollowsTheStoredTextAndOkStoresTheChoice)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wybrany);
-        Otoczenie ot(79);
+        OtoczenieStruktury ot(79);
         TOpcje o = OpcjeTowarow(p.typ);
         o.Separator = p.zapisany;
         Tfrm_StrukturaPlikuTow okno(o, ot.Daj());
@@ -199,7 +174,7 @@ TEST(StrukturaPliku, TheSeparatorButtonFollowsTheStoredTextAndOkStoresTheChoice)
         EXPECT_EQ(okno.PodajWynik().Separator, p.wynik);
     }
     // A typed separator of another kind; a dBase table keeps the stored one.
-    Otoczenie ot(79);
+    OtoczenieStruktury ot(79);
     Tfrm_StrukturaPlikuTow okno(OpcjeTowarow(1), ot.Daj());
     okno.show();
     okno.rbInny->click();
@@ -220,7 +195,7 @@ TEST(StrukturaPliku, TheSeparatorButtonFollowsTheStoredTextAndOkStoresTheChoice)
 
 TEST(StrukturaPliku, GoodsTypesSurviveTheOwnFormatAndTheLineRangeStaysConsistent)
 {
-    Otoczenie ot(79);
+    OtoczenieStruktury ot(79);
     TOpcje o = OpcjeTowarow(1);
     o.PlType = 1;
     Tfrm_StrukturaPlikuTow okno(o, ot.Daj());
@@ -257,7 +232,7 @@ TEST(StrukturaPliku, GoodsTypesSurviveTheOwnFormatAndTheLineRangeStaysConsistent
     EXPECT_EQ(okno.PodajWynik().DoLinii, 12);
 
     // The contractor window accepts any range and keeps it for dBase.
-    Otoczenie kot(115);
+    OtoczenieStruktury kot(115);
     Tfrm_StrukturaPlikuKontr kontr(OpcjeKontrahentow(3), kot.Daj());
     kontr.show();
     kontr.MEDoLinii->setText(u"1"_s);
@@ -270,7 +245,7 @@ TEST(StrukturaPliku, GoodsTypesSurviveTheOwnFormatAndTheLineRangeStaysConsistent
 TEST(StrukturaPliku, EqualStatusTextsBlockOkExceptForTheOwnFormat)
 {
     TOdpowiedzi odpowiedzi;
-    Otoczenie ot(115);
+    OtoczenieStruktury ot(115);
     TOpcje o = OpcjeKontrahentow(1);
     o.PoleAktywny = o.PoleUsuniety = QString();
     Tfrm_StrukturaPlikuKontr okno(o, ot.Daj());
@@ -293,7 +268,7 @@ TEST(StrukturaPliku, EqualStatusTextsBlockOkExceptForTheOwnFormat)
 
 TEST(StrukturaPliku, PolaOpensTheCatalogueOrTheFieldListAndOpisVatTheDescriptions)
 {
-    Otoczenie ot(79);
+    OtoczenieStruktury ot(79);
     ot.Stany.Add(4);
     ot.Flagi.SetValues(30, 0);
     ot.Flagi.SetValues(31, 1);
@@ -318,7 +293,8 @@ TEST(StrukturaPliku, PolaOpensTheCatalogueOrTheFieldListAndOpisVatTheDescription
         bool szerokosc = false;
         PodczasOkna<Tfrm_Pola>([&szerokosc](Tfrm_Pola& edytor) {
             szerokosc = edytor.CzySekcjaAktywna(u"Szerokosc"_s) && !edytor.CzySekcjaAktywna(u"Nazwa"_s) &&
-                        edytor.GridUzytkownika->width() == 348;
+                        edytor.GridUzytkownika->width() >= 348 &&
+                        edytor.GridUzytkownika->width() == edytor.GridUzytkownika->maximumWidth();
             edytor.SBNieInterpretowaneClick();
             edytor.MStatusButtonBarPola->FindButton(u"Wyjscie"_s)->DoClick();
         });

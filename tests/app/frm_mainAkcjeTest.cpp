@@ -24,6 +24,7 @@
 #include "platform/qordb/QORKolejkaPiszacych.h"
 #include "platform/qordb/QORPolaczenieSQLite.h"
 #include "tests/framework/OknaTestowe.h"
+#include "tests/support/BazaTest.h"
 #include "tests/support/RozmiarOkna.h"
 #include "tests/support/TestDatabase.h"
 
@@ -295,6 +296,52 @@ TEST_F(AkcjeOknaGlownego, F2RunsTheGoodsImportOfAFileAndFreesTheWorkerAfterwards
     EXPECT_EQ(o.BiezacyOdLinii, 1);
     // The progress view is emptied for the next run.
     EXPECT_EQ(o.frm_progress->tlp->topLevelItemCount(), 0);
+}
+
+// Enter on the short-record question (its default, Abort) stops the window's import there: the list says the
+// run was stopped, and the end box says so, at which record by its number and code, and that the rest of the
+// file was not read, where it read that the update was done.
+TEST_F(AkcjeOknaGlownego, EnterOnTheShortRecordQuestionEndsTheRunWithABoxThatSaysWhereItStopped)
+{
+    // A unit and an assortment for the new goods items, whose lines name none.
+    FDb->Baza().ExecSQL(u"insert into JM (Nazwa, Precyzja) values ('szt', 0)"_s);
+    FDb->Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Ogólny')"_s);
+    FDb->Baza().ZapiszWartoscKonfiguracji(
+        u"Wykazy"_s, u"DomyslnaJM"_s,
+        FDb->Baza().GetPolaczenie().PierwszyWiersz(u"select max(JMId) from JM"_s, {}).value(0).toString());
+    FDb->Baza().ZapiszWartoscKonfiguracji(
+        u"Wykazy"_s, u"DomyslnyAsortyment"_s,
+        FDb->Baza().GetPolaczenie().PierwszyWiersz(u"select max(AsId) from Asort"_s, {}).value(0).toString());
+    UruchomImportTowarow();
+    Odpowiedz = QDir(FRoboczy.path()).filePath(u"krotki.txt"_s);
+    QFile plik(Odpowiedz);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("5901234567898;Mleko 2%;23\r\n2000000000015;Chleb\r\n2000000000022;Bułka;8\r\n");
+    plik.close();
+    TOdpowiedzi odpowiedzi;
+    QStringList lista;
+    PodczasOkna<Tfrm_progress>([&lista](Tfrm_progress& postep) {
+        EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+        for (int i = 0; i < postep.tlp->topLevelItemCount(); ++i)
+            lista << postep.tlp->topLevelItem(i)->text(0);
+        ZachowajZdjecie(postep, u"frm_progress_przerwany"_s);
+        postep.button->click();
+    });
+    Klawisz(0, Qt::Key_F2);
+    QStringList pola;
+    for (const auto& p : odpowiedzi.Pytania)
+        pola << p.Tytul + u": "_s + p.Tekst;
+    EXPECT_EQ(
+        pola.join(u'\n').toStdString(),
+        u"Uwaga: Liczba pól w rekordzie 2 wynosi 2, deklarowana liczba pól wynosi 3.\nKoniec: Aktualizacja "
+        u"przerwana przez operatora na rekordzie 2 (kod 2000000000015): ten rekord i dalsza część pliku nie "
+        u"zostały wczytane."_s.toStdString());
+    EXPECT_TRUE(lista.contains(u"Przerwano na życzenie operatora"_s)) << lista.join(u'\n').toStdString();
+    TKMQuery q;
+    FDb->Baza().PowiazQuery(q);
+    q.SetSQL(u"select count(*) as Ile from Towar"_s);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(u"Ile"_s).GetAsInteger(), 1);
 }
 
 // Another program keeps the database locked when the window's import wants to write: the progress window says
@@ -636,6 +683,150 @@ TEST_F(AkcjeOknaGlownego, TheGroupsFieldMapReplacesTheDefaultsFilesWholeAndAHeld
     EXPECT_EQ(o.SeparatorTow, u"\t"_s);
     EXPECT_EQ(o.SeparatorKontr, u" "_s);
 }
+
+// A file of settings of one file kind, read over the other kind's, leaves the other's settings as they are:
+// the goods import goes on with its field list after the contractors' sample settings, and the scheduler's
+// contractor run with its list and its kinds after the goods sample settings and a closing that saved them.
+TEST_F(AkcjeOknaGlownego, SettingsOfOneFileKindLeaveTheOthersAlone)
+{
+    const auto probka = [](const char* nazwa) {
+        return QStringLiteral(TRELVO_ZRODLA "/samples/") + QString::fromLatin1(nazwa);
+    };
+    const auto ile = [this](const QString& tabela) {
+        TKMQuery q;
+        FDb->Baza().PowiazQuery(q);
+        q.SetSQL(u"select count(*) as Ile from "_s + tabela);
+        q.Open();
+        return q.FieldByName(u"Ile"_s).GetAsInteger();
+    };
+    const auto uruchom = [this](Tfrm_main& o, void (Tfrm_main::*akcja)()) {
+        PodczasOkna<Tfrm_progress>([](Tfrm_progress& postep) {
+            EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+            postep.button->click();
+        });
+        (o.*akcja)();
+    };
+    Tfrm_main& o = Uruchom();
+    Odpowiedz = probka("towary_srednik.cfg");
+    o.ImportZPlikuTrelvoClick();
+    const QStringList mapaTowarow = o.MapaPolTow;
+    ASSERT_EQ(mapaTowarow.size(), 9);
+    Odpowiedz = probka("KONTR_I.cfg");
+    o.ImportZPlikuTrelvoClick();
+    EXPECT_EQ(o.PlTypeKontr, 1);
+    EXPECT_EQ(o.TypPlikuTow, 1);
+    EXPECT_EQ(o.SeparatorTow, u";"_s);
+    EXPECT_EQ(o.MapaPolTow, mapaTowarow);
+    Odpowiedz = probka("towary_srednik.txt");
+    uruchom(o, &Tfrm_main::ImportTowMenuClick);
+    EXPECT_GT(ile(u"Towar"_s), 100);
+    for (const auto& p : FOdpowiedzi.Pytania)
+        EXPECT_FALSE(p.Tekst.contains(u"Nie zdefiniowano"_s)) << p.Tekst.toStdString();
+
+    // The contractors' delimited settings, then the goods' own-format sample over them.
+    const QString ustawienia = QDir(FRoboczy.path()).filePath(u"Kontrahenci.cfg"_s);
+    QFile cfg(ustawienia);
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    for (const auto& [klucz, wartosc] :
+         {std::pair{"ParTypPlikuKontr", "1"}, std::pair{"ParSeparatorKontr", ";"},
+          std::pair{"ParOdLiniiKontr", "1"}, std::pair{"ParIloscPolKontr", "2"},
+          std::pair{"ParPoleKontr0", "000"}, std::pair{"ParPoleKontr1", "001"}})
+        cfg.write(QByteArray(klucz).leftJustified(35, ' ') + wartosc + "\r\n");
+    cfg.close();
+    Odpowiedz = ustawienia;
+    o.ImportZPlikuTrelvoClick();
+    Odpowiedz = probka("TOWARY_I.cfg");
+    o.ImportZPlikuTrelvoClick();
+    EXPECT_EQ(o.TypPlikuTow, 0);
+    EXPECT_EQ(o.MapaPolKontr, (QStringList{u"000"_s, u"001"_s}));
+    EXPECT_TRUE(K<QCheckBox>(u"cb_dostawca"_s)->isChecked());
+    EXPECT_TRUE(K<QCheckBox>(u"cb_odbiorca"_s)->isChecked());
+    {
+        TOdpowiedzi tak({TxTools::idYes});
+        EXPECT_TRUE(o.close());
+    }
+
+    const QString plik = QDir(FRoboczy.path()).filePath(u"kontrahenci.txt"_s);
+    QFile wejscie(plik);
+    ASSERT_TRUE(wejscie.open(QIODevice::WriteOnly));
+    wejscie.write("Hurtownia Polna;5261040828\r\n");
+    wejscie.close();
+    const int przed = ile(u"Kontrahent"_s);
+    Tfrm_main& wsadowy = Uruchom(u";TypAkcji=IMPKON;Plik=%1"_s.arg(plik));
+    // The run's last line is written before its code is set, in one step of the event loop; a refused start
+    // sets its code at once.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return wsadowy.PodajKodWyjscia() != KodSukces ||
+                   Log().join(u'\n').contains(u"Liczba pominiętych kontrahentów"_s);
+        },
+        20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wsadowy.PodajKodWyjscia(), KodSukces) << Log().join(u'\n').toStdString();
+    EXPECT_EQ(ile(u"Kontrahent"_s), przed + 1) << Log().join(u'\n').toStdString();
+}
+
+// The window on either engine.
+class AkcjeOknaGlownegoNaSilniku : public AkcjeOknaGlownego, public ::testing::WithParamInterface<TSilnikBazy>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == TSilnikBazy::PostgreSQL && !TestDatabase::PostgresDostepny())
+            GTEST_SKIP() << "TRELVO_TEST_PG is not set";
+        AkcjeOknaGlownego::SetUp();
+        FDb = std::make_unique<TestDatabase>(GetParam());
+    }
+};
+
+// A database that holds no VAT rate yet keeps the descriptions a file of settings gives: the price list's
+// rates come in as the file names them, and a record whose rate no description names is told in the window.
+TEST_P(AkcjeOknaGlownegoNaSilniku, AFreshDatabasesPriceListKeepsItsVatRatesOrSaysWhyNot)
+{
+    Tfrm_main& o = Uruchom();
+    ASSERT_TRUE(o.OpisyStawekVAT.isEmpty());
+    Odpowiedz = QStringLiteral(TRELVO_ZRODLA "/samples/towary_srednik.cfg");
+    o.ImportZPlikuTrelvoClick();
+    EXPECT_EQ(o.OpisyStawekVAT, (QStringList{u"2323%"_s, u"088%"_s, u"055%"_s, u"-1zw"_s}));
+
+    Odpowiedz = QDir(FRoboczy.path()).filePath(u"cennik.txt"_s);
+    QFile cennik(Odpowiedz);
+    ASSERT_TRUE(cennik.open(QIODevice::WriteOnly));
+    cennik.write("KOD;NAZWA;JM;GRUPA;CENA_ZAK;CENA_DET;VAT;STAN;AKTYWNY\r\n"
+                 "100001;Chleb;szt;Pieczywo;2,00;3,00;23%;;1\r\n"
+                 "100002;Mleko;szt;Nabial;2,00;2,50;5%;;1\r\n"
+                 "100003;Kasza;szt;Sypkie;3,00;4,00;8%;;1\r\n"
+                 "100004;Kaucja;szt;Opakowania;0,50;0,50;zw;;1\r\n"
+                 "100005;Cukier;szt;Sypkie;3,00;4,00;7%;;1\r\n");
+    cennik.close();
+    QStringList wiersze;
+    PodczasOkna<Tfrm_progress>([&wiersze](Tfrm_progress& postep) {
+        EXPECT_TRUE(QTest::qWaitFor([&postep] { return postep.button->text() == u"Zamknij"_s; }, 20000));
+        for (int i = 0; i < postep.tlp->topLevelItemCount(); ++i)
+            wiersze << postep.tlp->topLevelItem(i)->text(0).trimmed() + u'=' +
+                           postep.tlp->topLevelItem(i)->text(1);
+        postep.button->click();
+    });
+    o.ImportTowMenuClick();
+    EXPECT_TRUE(wiersze.contains(u"Liczba dodanych towarów=5"_s)) << wiersze.join(u'\n').toStdString();
+    EXPECT_TRUE(wiersze.contains(u"Liczba towarów bez stawki z pliku=1"_s))
+        << wiersze.join(u'\n').toStdString();
+    TKMQuery q;
+    FDb->Baza().PowiazQuery(q);
+    q.SetSQL(u"select Kod, Stawka from Towar order by Kod"_s);
+    QStringList stawki;
+    for (q.Open(); !q.GetEof(); q.Next())
+        stawki << q.FieldByName(u"Kod"_s).GetAsString() + u':' + q.FieldByName(u"Stawka"_s).GetAsString();
+    EXPECT_EQ(stawki.join(u' '), u"100001:2300 100002:500 100003:800 100004:-1 100005:2300"_s);
+    // What the import added, the descriptions keep at the next start.
+    {
+        TOdpowiedzi tak({TxTools::idYes});
+        EXPECT_TRUE(o.close());
+    }
+    EXPECT_EQ(Uruchom().OpisyStawekVAT, (QStringList{u"2323%"_s, u"088%"_s, u"055%"_s, u"-1zw"_s}));
+}
+
+TRELVO_NA_OBU_SILNIKACH(AkcjeOknaGlownegoNaSilniku);
 
 TEST_F(AkcjeOknaGlownego, BatchStructureRefusalGoesToTheLogOnlyAndEndsWithTheRunsCode)
 {

@@ -612,15 +612,20 @@ TEST_F(OknoGlowneTest, ApplyingTakesEachKeyByItsRules)
               {u"ParPoleTow80"_s, u"099X"_s},
               {u"ParIloscPolTow"_s, u"10"_s}});
     EXPECT_EQ(o.MapaPolTow, (QStringList{u"001Nazwa"_s, u"002Skrot"_s, u"024VAT"_s}));
-    // Applying the same set twice does not double the map.
+    // Applying the same set twice does not double the map; a set without the goods map leaves it.
     Zastosuj(Zbierz());
     EXPECT_EQ(o.MapaPolTow.size(), 3);
+    Zastosuj({{u"ParIloscPolKontr"_s, u"0"_s}, {u"ParPlTypeKontr"_s, u"1"_s}});
+    EXPECT_EQ(o.MapaPolTow.size(), 3);
+    Zastosuj({{u"ParIloscPolTow"_s, u"0"_s}});
+    EXPECT_TRUE(o.MapaPolTow.isEmpty());
 
     Zastosuj({{u"ParIloscOpisowVAT"_s, u"3"_s},
               {u"ParOpisVAT0"_s, u"23VAT23"_s},
               {u"ParOpisVAT1"_s, u"07X"_s},
               {u"ParOpisVAT2"_s, u"-1zw"_s}});
-    EXPECT_EQ(o.OpisyStawekVAT, (QStringList{u"23VAT23"_s, u"08"_s, u"-1zw"_s}));
+    // A description of a rate the database does not hold yet is kept, in the place of its rate.
+    EXPECT_EQ(o.OpisyStawekVAT, (QStringList{u"23VAT23"_s, u"08"_s, u"07X"_s, u"-1zw"_s}));
     // A count far beyond the keys must not stall.
     Zastosuj({{u"ParIloscOpisowVAT"_s, u"2000000000"_s}, {u"ParOpisVAT0"_s, u"08osiem"_s}});
     EXPECT_EQ(o.OpisyStawekVAT.at(1), u"08osiem"_s);
@@ -633,6 +638,9 @@ TEST_F(OknoGlowneTest, ApplyingTakesEachKeyByItsRules)
     EXPECT_TRUE(K<QCheckBox>(u"cb_producent"_s)->isChecked());
     EXPECT_FALSE(K<QCheckBox>(u"cb_dostawcaPlatnik"_s)->isEnabled());
     EXPECT_FALSE(K<QCheckBox>(u"cb_odbiorcaPlatnik"_s)->isEnabled());
+    // A set that gives no kind leaves them all.
+    Zastosuj({{u"ParPlTypeTow"_s, u"2"_s}});
+    EXPECT_TRUE(K<QCheckBox>(u"cb_producent"_s)->isChecked());
 
     Zastosuj({{u"ParDodajKontrBezNIPu"_s, u"1"_s}, {u"ParPominKontrBezNIPu"_s, u"1"_s}});
     EXPECT_TRUE(K<QRadioButton>(u"rb_dodajKontrBezNIPu"_s)->isChecked());

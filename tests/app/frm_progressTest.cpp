@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -120,38 +122,85 @@ TEST(frm_progress, TheListsFirstRowsSitBelowTheBandOfTheWaitLine)
     okno.hide();
 }
 
-// A failed step and the counters of a large file show whole in whatever font the window got: the state
-// column holds "Błąd" and a seven-digit record number, the operation column the steps' names, and neither
-// needs the list's scroll bar.
-TEST(frm_progress, AFailedStepAndALargeFilesCountersShowWhole)
+// Every text a run posts shows whole in whatever font the window got, each state and counter beside it: the
+// steps (failed, "Błąd"), the steps with a total (at a position beyond it), every counter of the imports'
+// summaries and the two lines of a stopped run, counters at the largest number they hold. The columns widen
+// to their texts, the window to its columns within the screen, and neither needs the list's sideways
+// scrolling, also once the list holds more rows than it shows.
+TEST(frm_progress, EveryTextOfARunShowsWholeBesideItsState)
 {
+    const int najwiecej = std::numeric_limits<int>::max();
+    const QString kroki[] = {u"łączenie z bazą Qorvana"_s, u"przygotowanie bufora towarów"_s,
+                             u"zamykanie pliku importu"_s, u"zamykanie pliku eksportu"_s};
+    const QString krokiZSuma[] = {u"przygotowanie bufora NIP-ów"_s, u"Wstępne przeglądanie pliku"_s,
+                                  u"eksport bazy towarów"_s, u"eksport bazy kontrahentów"_s,
+                                  u"eksport asortymentów"_s};
+    const QString liczniki[] = {u"Liczba rekordów do przetworzenia "_s,
+                                u"Ilość rekordów do przetworzenia "_s,
+                                u"Numer aktualnego rekordu "_s,
+                                u"Liczba dodanych towarów "_s,
+                                u"Liczba poprawionych towarów "_s,
+                                u"Liczba pominiętych towarów "_s,
+                                u"Liczba towarów bez stawki z pliku "_s,
+                                u"Liczba dodanych asortymentów"_s,
+                                u"Liczba dodanych asortymentów "_s,
+                                u"Liczba poprawionych asortymentów "_s,
+                                u"Liczba dodanych artykułów"_s,
+                                u"Liczba dodanych artykulów"_s,
+                                u"Liczba dodanych jednostek"_s,
+                                u"Liczba dodanych stawek"_s,
+                                u"Liczba dodanych kategorii"_s,
+                                u"Liczba dodanych parametrów"_s,
+                                u"Liczba dodanych formatów kodów ważonych"_s,
+                                u"Liczba dodanych grup akcyzowych"_s,
+                                u"Liczba dodanych kontrahentów "_s,
+                                u"Liczba poprawionych kontrahentów "_s,
+                                u"Liczba pominiętych kontrahentów "_s};
+    const QString przerwania[] = {u"Przerwano z powodu błędu"_s, u"Przerwano na życzenie operatora"_s};
+
+    // The lines come while the window shows, as a run posts them.
+    TObslugaTestowa obsluga;
+    TQorAktual praca(nullptr, nullptr, obsluga);
+    praca.UstawStan(TQorAktual::StanPraca);
     Tfrm_progress okno;
-    okno.tlp->AddMessage(1, u"przygotowanie bufora NIP-ów"_s, 0, 0);
-    okno.tlp->AddMessage(2, {}, 1, 0);
-    okno.tlp->AddMessage(1, u"Liczba rekordów do przetworzenia "_s, 3, 0);
-    okno.tlp->AddMessage(3, {}, 4, 2500000);
-    okno.tlp->AddMessage(1, u"Numer aktualnego rekordu "_s, 3, 0);
-    okno.tlp->AddMessage(3, {}, 4, 1999999);
-    okno.tlp->CheckMessages();
-    okno.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-    ZachowajZdjecie(okno, u"frm_progress_blad"_s);
-    EXPECT_EQ(Wiersze(*okno.tlp), (QStringList{u"przygotowanie bufora NIP-ów|Błąd"_s,
-                                               u"Liczba rekordów do przetworzenia |2500000"_s,
-                                               u"Numer aktualnego rekordu |1999999"_s}));
-    QStyleOptionViewItem opcja;
-    opcja.initFrom(okno.tlp->viewport());
-    opcja.font = okno.tlp->font();
-    opcja.features = QStyleOptionViewItem::HasDisplay;
-    for (int wiersz = 0; wiersz < okno.tlp->topLevelItemCount(); ++wiersz)
-        for (int kolumna : {0, 1}) {
-            const QModelIndex komorka = okno.tlp->model()->index(wiersz, kolumna);
-            EXPECT_GE(okno.tlp->columnWidth(kolumna),
-                      okno.tlp->itemDelegate()->sizeHint(opcja, komorka).width())
-                << komorka.data().toString().toStdString();
+    QStringList oczekiwane;
+    bool sprawdzono = false;
+    QTimer::singleShot(0, &okno, [&] {
+        for (const QString& tekst : kroki) {
+            okno.tlp->AddMessage(1, tekst, 4, 100);
+            okno.tlp->AddMessage(2, {}, 1, 100);
+            oczekiwane << tekst + u"|Błąd"_s;
         }
-    EXPECT_LE(okno.tlp->columnWidth(0) + okno.tlp->columnWidth(1), okno.tlp->viewport()->width());
-    okno.hide();
+        for (const QString& tekst : krokiZSuma) {
+            // A total of 0 (an empty file) shows the position itself.
+            okno.tlp->AddMessage(1, tekst, 2, 0);
+            okno.tlp->AddMessage(3, {}, 2, najwiecej);
+            oczekiwane << tekst + u'|' + QString::number(najwiecej);
+        }
+        for (const QString& tekst : liczniki) {
+            okno.tlp->AddMessage(1, tekst, 3, 100);
+            okno.tlp->AddMessage(3, {}, 4, najwiecej);
+            oczekiwane << tekst + u'|' + QString::number(najwiecej);
+        }
+        for (const QString& tekst : przerwania) {
+            okno.tlp->AddMessage(1, tekst, 3, 100);
+            oczekiwane << tekst + u'|';
+        }
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return okno.tlp->topLevelItemCount() == oczekiwane.size(); }, 5000));
+        QApplication::processEvents();
+        ZachowajZdjecie(okno, u"frm_progress_teksty"_s);
+        EXPECT_EQ(Wiersze(*okno.tlp), oczekiwane);
+        EXPECT_TRUE(okno.tlp->verticalScrollBar()->isVisible());
+        SprawdzKolumny(*okno.tlp);
+        EXPECT_TRUE(okno.screen()->availableGeometry().contains(okno.frameGeometry()));
+        sprawdzono = true;
+        praca.UstawStan(TQorAktual::StanKoniec);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return okno.button->text() == u"Zamknij"_s; }, 5000));
+        okno.button->click();
+    });
+    okno.Pokaz(praca, u"Postęp aktualizacji towarów"_s, false);
+    EXPECT_TRUE(sprawdzono);
 }
 
 } // namespace

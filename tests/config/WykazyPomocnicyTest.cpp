@@ -170,7 +170,9 @@ TEST_F(WykazyPomocnicy, TheLocalFilesLockIsNotMadeThroughALink)
     } przypadki[] = {{"/.local/share/VELTRAN/QORWin", ""}, {"/.local/share/VELTRAN/QORWin/PlikiLokalne.lock", "/wazny"}};
     for (const auto& p : przypadki) {
         TDomUzytkownika dom;
-        ASSERT_TRUE(dom.Zapisz(dom.Obcy() + QStringLiteral("/wazny"), "obcy\n"));
+        if (!dom.ObcyInnegoKonta())
+            GTEST_SKIP() << "only root can give a folder to another account";
+        ASSERT_TRUE(dom.ZapiszUObcego(QStringLiteral("wazny"), "obcy\n"));
         ASSERT_TRUE(dom.Dowiazanie(dom.Obcy() + QLatin1String(p.Cel), dom.Dom() + QLatin1String(p.Dowiazanie)));
         auto wykazy = Utworz();
         for (const bool czekajDlugo : {false, true}) {

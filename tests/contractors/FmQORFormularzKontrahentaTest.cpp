@@ -184,7 +184,7 @@ public:
     QStringList* PodajKomunikaty(const void*) override { return nullptr; }
 };
 
-TEST_P(FormularzKontrahentaTest, TransferLinesOfANameThatCameBeforeTheWindowAreFilledFromIt)
+TEST_P(FormularzKontrahentaTest, EmptyTransferLinesAreFilledFromTheName)
 {
     auto k = Nowy();
     k->Nowy();
@@ -201,14 +201,32 @@ TEST_P(FormularzKontrahentaTest, TransferLinesOfANameThatCameBeforeTheWindowAreF
     EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
     EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
 
-    // A stored contractor whose lines were left empty keeps them while its name is only passed through.
-    z->UstawNaPrzelewie1(QString());
+    // A stored contractor whose lines were left empty takes both from its name as soon as the name or a line
+    // is left, and both edits show them at once.
+    for (QLineEdit* TFmQORFormularzKontrahenta::*pole :
+         {&TFmQORFormularzKontrahenta::EdNazwa, &TFmQORFormularzKontrahenta::EdNaPrzelewie1,
+          &TFmQORFormularzKontrahenta::EdNaPrzelewie2}) {
+        z->UstawNaPrzelewie1(QString());
+        z->UstawNaPrzelewie2(QString());
+        z->Zapisz();
+        z->Wczytaj(id);
+        auto okno = Okno(*z);
+        QLineEdit* opuszczone = (*okno).*pole;
+        SCOPED_TRACE(opuszczone->objectName().toStdString());
+        emit opuszczone->editingFinished();
+        EXPECT_EQ(z->PodajNaPrzelewie1(), z->PodajNaPrzelewie1ZNazwy());
+        EXPECT_EQ(z->PodajNaPrzelewie2(), z->PodajNaPrzelewie2ZNazwy());
+        EXPECT_EQ(okno->EdNaPrzelewie1->text(), z->PodajNaPrzelewie1ZNazwy());
+        EXPECT_EQ(okno->EdNaPrzelewie2->text(), z->PodajNaPrzelewie2ZNazwy());
+    }
+    // Lines of the user's own stay when the name is only passed through.
+    z->UstawNaPrzelewie1(u"Kowalski"_s);
     z->UstawNaPrzelewie2(QString());
-    z->Zapisz();
-    z->Wczytaj(id);
     auto okno = Okno(*z);
-    okno->AkceptujKontrolke(okno->EdNazwa);
-    EXPECT_TRUE(z->PodajNaPrzelewie1().isEmpty());
+    emit okno->EdNazwa->editingFinished();
+    emit okno->EdNaPrzelewie2->editingFinished();
+    EXPECT_EQ(z->PodajNaPrzelewie1(), u"Kowalski"_s);
+    EXPECT_TRUE(z->PodajNaPrzelewie2().isEmpty());
 }
 
 TEST_P(FormularzKontrahentaTest, FrameListsAccountsDriversAndCaptions)
@@ -456,7 +474,7 @@ TEST_P(FormularzKontrahentaTest, AddressVoivodeshipKeepsANameTheDictionaryLacksU
     EXPECT_FALSE(o.SbAdresyUsunWojew->isEnabled());
 }
 
-TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
+TEST_P(FormularzKontrahentaTest, LogisticsAndProductionTakeInWhatTheyShow)
 {
     TPytania pytania;
     auto k = Nowy();
@@ -466,11 +484,12 @@ TEST_P(FormularzKontrahentaTest, LogisticsAndProductionKeepWhatTheyCannotTake)
     k->UstawOpis(113, u"12;1"_s);
     auto okno = Okno(*k);
     TFmQORFormularzKontrahenta& o = *okno;
-    // A courier the dictionary no longer holds is listed and kept by an untouched box.
-    EXPECT_EQ(o.CbKurier->currentText(), u"Kurier dawny"_s);
+    // A courier the dictionary no longer holds is shown with nothing selected, and taking the box in deletes
+    // it.
+    EXPECT_EQ(o.CbKurier->currentIndex(), -1);
+    EXPECT_EQ(o.CbKurier->findText(u"Kurier dawny"_s), -1);
+    EXPECT_FALSE(o.SbUsunKuriera->isEnabled());
     o.AkceptujWszystkieKontrolki();
-    EXPECT_EQ(k->PodajOpis(64), u"Kurier dawny"_s);
-    o.SbUsunKuriera->click();
     EXPECT_TRUE(k->PodajOpis(64).isEmpty());
 
     Wpisz(o.EdEMailKontaktowy, u"bez-malpy"_s);
@@ -841,3 +860,25 @@ TEST_P(FormularzKontrahentaTest, ConsentDecisionsOfANewPersonAreLentToTheRecordU
 }
 
 } // namespace
+
+#include <QTest>
+TEST_P(FormularzKontrahentaTest, ScratchEsc)
+{
+    TPytania pytania;
+    pytania.Odpowiedz = TxTools::idNo;
+    auto k = Nowy();
+    k->Nowy();
+    k->UstawNazwa(u"Stary"_s);
+    const int id = k->Zapisz();
+    k->Wczytaj(id);
+    auto okno = Okno(*k);
+    QApplication::setActiveWindow(okno.get());
+    okno->EdNazwa->setFocus();
+    okno->EdNazwa->selectAll();
+    QTest::keyClicks(okno->EdNazwa, u"Nowy"_s);
+    QTest::keyClick(okno->EdNazwa, Qt::Key_Escape);
+    QApplication::processEvents();
+    std::cerr << "visible=" << okno->isVisible() << " wynik=" << okno->PodajWynikModalny()
+              << " pytania=" << pytania.Teksty.join(u";"_s).toStdString()
+              << " zmieniony=" << k->CzyZmieniony() << "\n";
+}

@@ -638,14 +638,15 @@ TEST_P(ListaDokumentow, KwotyWierszyZnakiemWalutamiIPrawami)
         lista->UstawTypDok(typ);
         EXPECT_EQ(komorka(*lista, "Netto"), typ == 11 ? QString() : u"40,00"_s) << typ;
     }
-    // Every amount the rule withholds shows empty, not only those the base list hides: the retail amount and
-    // the extra amount columns of a stock-taking too.
+    // Only the names a column's handler withholds show empty: a stock-taking's retail amount and its extra
+    // amount columns show to every user.
     for (TDmQORWDWykazy* w : {Wykazy(), bezPrawa}) {
         auto remanenty = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, w);
         remanenty->UstawTypDok(16);
         const bool prawo = w == Wykazy();
-        EXPECT_EQ(komorka(*remanenty, "NettoDet"), prawo ? u"30,00"_s : QString());
-        EXPECT_EQ(komorka(*remanenty, "Kwota5"), prawo ? u"7,00"_s : QString());
+        EXPECT_EQ(komorka(*remanenty, "Netto"), prawo ? u"40,00"_s : QString());
+        EXPECT_EQ(komorka(*remanenty, "NettoDet"), u"30,00"_s);
+        EXPECT_EQ(komorka(*remanenty, "Kwota5"), u"7,00"_s);
     }
     auto kalkulacja = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, bezPrawa);
     kalkulacja->UstawTypDok(119);
@@ -1041,8 +1042,9 @@ TEST_P(ListaDokumentow, SumyKwotNiewidocznychDlaUzytkownikaSaPuste)
             teksty << Suma(*lista, k);
         return teksty;
     };
-    // Without right 235 no amount total of a type-11 list shows, the columns the cells keep aside included.
-    EXPECT_EQ(sumy(11), (QStringList{QString(), QString(), QString(), u"0,00"_s}));
+    // Without right 235 a type-11 list withholds the total of the amounts its cells withhold, and of no
+    // other.
+    EXPECT_EQ(sumy(11), (QStringList{QString(), u"50,00"_s, u"0,00"_s, u"0,00"_s}));
     // Type 119 withholds its values by right 232 but always shows its purchase amounts.
     EXPECT_EQ(sumy(119), (QStringList{QString(), u"0,00"_s, u"0,00"_s, u"7,00"_s}));
 }

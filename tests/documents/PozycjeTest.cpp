@@ -758,6 +758,39 @@ TEST_P(PozycjeTest, LockedPurchasePricesAreFoundOnlyOutsideTheBandInAShop)
     EXPECT_EQ(zablokowane("1", false), 1);
 }
 
+TEST_P(PozycjeTest, AShopsPurchaseRegistersNoCentralSupplierLockedGoodsAtItsSupplier)
+{
+    Baza().ExecSQL(u"insert into Kontrahent (Nazwa) values ('Hurtownia Wisła')"_s);
+    const int kontr = Baza().PobierzAutoId();
+    auto towar = [&](const char* cku, int blok) {
+        Baza().ExecSQL(u"insert into Towar (Kod, Nazwa, CKU, BlokDostawcow) values ('K', 'T', :C, :B)"_s,
+                       {{u"C"_s, QString::fromLatin1(cku)}, {u"B"_s, blok}});
+        return Baza().PobierzAutoId();
+    };
+    const int wolny = towar("", 0), zablokowany = towar("C1", 1), dostarczany = towar("C2", 1),
+              centralny = towar("C3", 0);
+    Baza().ExecSQL(u"insert into Dostawca (KontrId, TowId) values (:K, :T)"_s,
+                   {{u"K"_s, kontr}, {u"T"_s, dostarczany}});
+    UstawSiec(false, 2, 1);
+
+    auto d = Dokument(2);
+    d->UstawKontrId(kontr);
+    TDmQORPozycjeDok& p = *d->PodajPozycje();
+    for (int t : {wolny, zablokowany, dostarczany, centralny})
+        Linia(p, t, "1", "2");
+    TMacSetOfIntegers s;
+    EXPECT_EQ(p.PodajTowaryZBlokadaDostawcow(s, -1), 2);
+    EXPECT_EQ(p.PodajTowaryZBlokadaDostawcow(s, kontr), 1);
+    EXPECT_TRUE(s.Contains(zablokowany));
+    d->Zapisz();
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca where KontrId = :K and TowId = :T"_s,
+                     {{u"K"_s, kontr}, {u"T"_s, zablokowany}}),
+              0);
+    EXPECT_EQ(Liczba(u"select count(*) from Dostawca where KontrId = :K and TowId in (:A, :B, :C)"_s,
+                     {{u"K"_s, kontr}, {u"A"_s, wolny}, {u"B"_s, dostarczany}, {u"C"_s, centralny}}),
+              3);
+}
+
 } // namespace
 
 namespace

@@ -443,6 +443,8 @@ TEST_P(ImportEdi, UsuwanieZaimportowanychPlikow)
 TEST_P(ImportEdi, AFileIsNotMovedThroughALink)
 {
     TDomUzytkownika dom;
+    if (!dom.ObcyInnegoKonta())
+        GTEST_SKIP() << "only root can give a folder to another account";
     const QString edi = dom.Dom() + u"/.local/share/VELTRAN/QORWin/EDI"_s;
     ASSERT_TRUE(QDir().mkpath(edi));
     ASSERT_TRUE(dom.Dowiazanie(dom.Obcy(), edi + u"/Usuniete"_s));

@@ -8,6 +8,7 @@
 #include "tests/framework/TestLiczb.h"
 #include "tests/support/BazaTest.h"
 
+#include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -50,7 +51,18 @@ TEST(Liczby, TextReadersAcceptRoundAndBoundAsTheKindSays)
         {"empty", [] { return ZamienTekstNaKwote(""); }, nullptr, 2405},
         {"letters", [] { return ZamienTekstNaKwote("12a"); }, nullptr, 2405},
         {"two points", [] { return ZamienTekstNaKwote("1.2.3"); }, nullptr, 2405},
-        {"thousands blank", [] { return ZamienTekstNaKwote("1 234"); }, nullptr, 2405},
+        // The grouped form the windows show: groups of three before the decimal separator only.
+        {"thousands blank", [] { return ZamienTekstNaKwote("1 234"); }, "1234", 0},
+        {"grouped price", [] { return ZamienTekstNaCene(" 1 234 567,50 "); }, "1234567.5", 0},
+        {"no-break space", [] { return ZamienTekstNaKwote("-12\u00A0345,6"); }, "-12345.6", 0},
+        {"narrow no-break space", [] { return ZamienTekstNaIlosc("1\u202F000,125", 3, false); }, "1000.125",
+         0},
+        {"group of two", [] { return ZamienTekstNaKwote("12 34,5"); }, nullptr, 2405},
+        {"group of four", [] { return ZamienTekstNaKwote("1 2345"); }, nullptr, 2405},
+        {"groups after a zero", [] { return ZamienTekstNaCene("0 123,50"); }, nullptr, 2405},
+        {"two blanks", [] { return ZamienTekstNaKwote("1  234"); }, nullptr, 2405},
+        {"blank after the sign", [] { return ZamienTekstNaKwote("- 1 234"); }, nullptr, 2405},
+        {"blank among the decimals", [] { return ZamienTekstNaKwote("1,234 5"); }, nullptr, 2405},
         {"sign alone", [] { return ZamienTekstNaKwote("-"); }, nullptr, 2405},
         {"exponent", [] { return ZamienTekstNaKwote("1e5"); }, nullptr, 2405},
         {"grams", [] { return ZamienTekstWGramachNaIlosc("1500", false); }, "1.5", 0},
@@ -81,8 +93,8 @@ TEST(Liczby, NoNumberCarriesTheReadersErrorAsInner)
     }
 }
 
-// An amount beyond the fixed-point range, as a quantity times a price typed as digits gives it, is told to the
-// clerk in Polish, inner message included.
+// An amount beyond the fixed-point range, as a quantity times a price typed as digits gives it, is told to
+// the clerk in Polish, inner message included.
 TEST(Liczby, AnOverflowOfTheNumbersIsShownInPolish)
 {
     QStringList pokazane;
@@ -98,8 +110,9 @@ TEST(Liczby, AnOverflowOfTheNumbersIsShownInPolish)
         e.ShowNow();
     }
     TxTools::UstawObslugeMsgBox({});
-    EXPECT_EQ(pokazane, QStringList{QStringLiteral("Przekroczony limit ilości lub kwoty\n\nWielkość zapisywana do "
-                                                   "bazy przekracza dopuszczalny zakres pola\n\nLiczba poza zakresem kwot")});
+    EXPECT_EQ(pokazane, QStringList{QStringLiteral(
+                            "Przekroczony limit ilości lub kwoty\n\nWielkość zapisywana do "
+                            "bazy przekracza dopuszczalny zakres pola\n\nLiczba poza zakresem kwot")});
 }
 
 TEST(Liczby, StoreAndSqlLiteralRefuseBeyondTheFieldRange)
@@ -146,6 +159,22 @@ TEST_F(PolskieSeparatory, DisplayFormsUseTheWorkstationSeparators)
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(p.wynik, QString::fromUtf8(p.oczekiwany));
+}
+
+// What a window shows grouped, its reader takes back: a price copied from a grid pastes into it again.
+TEST_F(PolskieSeparatory, GroupedDisplayFormsReadBack)
+{
+    for (const char* liczba : {"1234567.89", "-1000", "999", "12345.6", "0.5"}) {
+        const Currency x = L(liczba);
+        EXPECT_EQ(ZamienTekstNaKwote(FormatujKwote(true, x)), x) << liczba;
+        EXPECT_EQ(ZamienTekstNaKurs(FormatujKurs(true, x < Currency() ? -x : x)), x < Currency() ? -x : x)
+            << liczba;
+        EXPECT_EQ(ZamienTekstNaIlosc(FormatujIlosc(3, true, x), 3, true), x) << liczba;
+        if (x > Currency())
+            EXPECT_EQ(ZamienTekstNaCene(FormatujCene(true, x)), x) << liczba;
+    }
+    // The workstation's own grouping (a no-break space) reads the same.
+    EXPECT_EQ(ZamienTekstNaCene(QLocale(QLocale::Polish).toString(1234.5, 'f', 2)), L("1234.5"));
 }
 
 TEST(Liczby, PercentagesStayWithinTheirRange)

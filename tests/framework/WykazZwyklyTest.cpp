@@ -164,6 +164,13 @@ TEST_P(WykazZwykly, PrzyciskiWKazdymTrybieNaPustejIPelnejLiscie)
             for (const char* nazwa : {"Enter", "CtrlEnter", "Kontekst"})
                 EXPECT_EQ(Przycisk(*okno, nazwa).GetText(), QString::fromLatin1(nazwa));
         }
+    // The bar in the order of the plain list's form: the two context filters side by side after the refresh.
+    auto okno = Okno(0);
+    QStringList kolejnosc;
+    for (int i = 0; i < okno->PodajStatBar()->GetCount(); ++i)
+        kolejnosc << okno->PodajStatBar()->GetButton(i)->GetName();
+    EXPECT_EQ(kolejnosc.join(u' ').toStdString(), "PrevCtrl NextCtrl Enter CtrlEnter OK Wszystko Anuluj Drukuj Ins "
+                                                  "Klonuj Del Szczegoly Odswiez Kontekst KontekstKol Kolumny");
 }
 
 TEST_P(WykazZwykly, PierwszyEnterZaznaczaDrugiWybieraAWszystkoDajeDwanascie)

@@ -4,8 +4,10 @@
 #include "goods/Producenci.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
+#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSchemat.h"
 #include "tests/goods/SlownikiTest.h"
 
 #include <gtest/gtest.h>
@@ -63,24 +65,29 @@ protected:
 
 TRELVO_NA_OBU_SILNIKACH(ArtykulTest);
 
-TEST_P(ArtykulTest, AddsFromTheMaximumOrARunningIdRetryingOnce)
+// The database gives the ids; one another program gave an article itself (the highest it saw plus one, from
+// the moment it read) is passed over, on either engine.
+TEST_P(ArtykulTest, AddsWithTheIdTheDatabaseGivesPassingOverOneAnotherProgramGave)
 {
-    int nastepne = -1;
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"A"_s, -1), 1);
-    EXPECT_EQ(nastepne, 2);
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"B"_s, 7), 2);
-    // A running id that is taken falls back to the maximum once.
-    nastepne = 1;
-    EXPECT_EQ(DodajArtykul(&Wykazy(), nastepne, u"C"_s, -1), 3);
-    EXPECT_EQ(nastepne, 4);
-    EXPECT_EQ(Liczba(u"select count(*) from Artykul where GlownyTowId is null"_s), 2);
+    EXPECT_EQ(DodajArtykul(&Wykazy(), u"A"_s, -1), 1);
+    const auto inny = Db().NowePolaczenie();
+    inny->ExecSQL(u"insert into Artykul (ArtId, ArtNazwa) values (2, 'Obcy 2'), (3, 'Obcy 3')"_s);
+    const int b = DodajArtykul(&Wykazy(), u"B"_s, 7);
+    EXPECT_GT(b, 3);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from Artykul where ArtId = :I and ArtNazwa = 'B' and GlownyTowId = 7"_s,
+               {{u"I"_s, b}}),
+        1);
+    const int c = DodajArtykul(&Wykazy(), u"C"_s, -1);
+    EXPECT_GT(c, b);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where GlownyTowId is null"_s), 4);
 
     auto a = Nowy();
     a->UstawNazwe(u"  "_s + QString(130, u'x'));
     EXPECT_EQ(a->PodajNazwe(), QString(120, u'x'));
     a->UstawNazwe(u" Bluza "_s);
     const int id = a->Zapisz();
-    EXPECT_EQ(id, 4);
+    EXPECT_EQ(id, c + 1);
     EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, -1), id);
     EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Bluza"_s, id), -1);
 
@@ -96,6 +103,61 @@ TEST_P(ArtykulTest, AddsFromTheMaximumOrARunningIdRetryingOnce)
     EXPECT_EQ(Liczba(u"select count(*) from Towar where ArtId is not null"_s), 1);
     UsunArtykul(Baza(), id);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I"_s, {{u"I"_s, id}}), 0);
+}
+
+// A database whose articles were numbered by the highest id plus one, as the scripts before left it (its
+// index by name, goods items and a shop's copies naming its articles), upgraded (and upgraded again): the
+// stored ids, the index, the goods items' articles and the shop's copies stay, and the next article the
+// upgrading connection adds, by itself and through the card, takes an id above them, the id it is stored
+// with.
+TEST_P(ArtykulTest, AnUpgradeKeepsTheStoredIdsAndGivesTheNextArticleOneAboveThem)
+{
+    TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const bool postgres = GetParam() == TSilnikBazy::PostgreSQL;
+    if (postgres) {
+        polaczenie.Wykonaj(u"alter table Artykul alter column ArtId drop identity"_s);
+    } else {
+        polaczenie.Wykonaj(u"drop table Artykul"_s);
+        polaczenie.Wykonaj(
+            u"create table Artykul (ArtId INTEGER PRIMARY KEY, ArtNazwa VARCHAR(120), GlownyTowId INTEGER)"_s);
+        polaczenie.Wykonaj(u"create index ArtykulNazwaMalymi on Artykul (lower(trim(ArtNazwa)))"_s);
+    }
+    polaczenie.Wykonaj(u"insert into Artykul (ArtId, ArtNazwa) values (3, 'C'), (8, 'H')"_s);
+    const int towar = DodajTowar(u"T1"_s, {{u"ArtId"_s, 8}});
+    polaczenie.Wykonaj(u"update Artykul set GlownyTowId = :T where ArtId = 8"_s, {{u"T"_s, towar}});
+    polaczenie.Wykonaj(u"insert into SklepArtykul (SklepId, SklepArtId, ArtNazwa, GlownySklepTowId) "
+                       "values (2, 8, 'Sklepowy', 5), (2, 9, 'Inny', null)"_s);
+    const QString indeks =
+        postgres
+            ? u"select count(*) from pg_indexes where tablename = 'artykul' and indexname = 'artykulnazwamalymi'"_s
+            : u"select count(*) from sqlite_master where type = 'index' and tbl_name = 'Artykul' "
+              "and name = 'ArtykulNazwaMalymi'"_s;
+    for (const char* nazwa : {"I", "J"}) {
+        SCOPED_TRACE(nazwa);
+        polaczenie.Wykonaj(u"delete from WersjaBazy where Wersja > 569"_s);
+        TQORSchemat::Aktualizuj(polaczenie);
+        EXPECT_EQ(Liczba(indeks), 1);
+        const int id = DodajArtykul(&Wykazy(), QString::fromLatin1(nazwa), -1);
+        EXPECT_GT(id, 8);
+        EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I and ArtNazwa = :N"_s,
+                         {{u"I"_s, id}, {u"N"_s, QString::fromLatin1(nazwa)}}),
+                  1);
+    }
+    auto karta = Nowy();
+    karta->UstawNazwe(u"Z karty"_s);
+    const int zKarty = karta->Zapisz();
+    EXPECT_GT(zKarty, 8);
+    EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Z karty"_s, -1), zKarty);
+    EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId in (3, 8)"_s), 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                     "where T.TowId = :T and A.ArtNazwa = 'H' and A.GlownyTowId = :T"_s,
+                     {{u"T"_s, towar}}),
+              1);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from SklepArtykul where SklepId = 2 and ((SklepArtId = 8 and "
+               "ArtNazwa = 'Sklepowy' and GlownySklepTowId = 5) or (SklepArtId = 9 and ArtNazwa = 'Inny' "
+               "and GlownySklepTowId is null))"_s),
+        2);
 }
 
 TEST_P(ArtykulTest, ProducerNumberingMovesBetweenCounters)

@@ -35,11 +35,7 @@ protected:
             a->Wczytaj(id);
         return a;
     }
-    int NowyArtykul(const QString& nazwa)
-    {
-        int nastepne = -1;
-        return DodajArtykul(&W(), nastepne, nazwa, -1);
-    }
+    int NowyArtykul(const QString& nazwa) { return DodajArtykul(&W(), nazwa, -1); }
     // A size that its goods card can save.
     int Rozmiar(const QString& nazwa, int artId, bool doSklepu = false)
     {

@@ -311,6 +311,24 @@ TEST_P(FormularzTowaruAkceptacjaTest, WpisanaCenaHurtowaINocnaZostaja)
     }
 }
 
+// A price as the grids and workbooks show it, grouped ("1 234,50"), pasted into the card is that price.
+TEST_P(FormularzTowaruAkceptacjaTest, CenaZGrupamiCyfrWracaDoKarty)
+{
+    Parametr(u"CenySprzedazyBrutto"_s, u"0"_s);
+    const int id = Zapisany(u"5901234123457"_s, [](TDmQORTowar& t) {
+        t.UstawStawke(2300);
+        t.UstawCeneDet(Kwota("1234.5"));
+        t.UstawCeneEw(Kwota("1000"));
+    });
+    T().Wczytaj(id);
+    auto k = Karta();
+    Wpisz(*k, "MEdCenaEw", u"1 234,50"_s);
+    Wpisz(*k, "MEdCenaDet", u"2\u00A0345,60"_s);
+    EXPECT_EQ(T().PodajCeneEw(), Kwota("1234.5"));
+    EXPECT_EQ(T().PodajCeneDet(), Kwota("2345.6"));
+    EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join(u'\n').toStdString();
+}
+
 TEST_P(FormularzTowaruAkceptacjaTest, KodTypIZestaw)
 {
     const int id = Zapisany(u"5901234123457"_s);

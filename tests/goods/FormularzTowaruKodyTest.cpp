@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -159,6 +160,14 @@ TEST_P(FormularzTowaruKodyTest, WolnyNumerNaKasie)
     k->GrDodKodyButtonClick(Kolumna(*k, "PrefPlu"), 2, przyjmij);
     k->GrDodKodyButtonClick(Kolumna(*k, "Skrot"), 1, przyjmij);
     EXPECT_EQ(T().PodajPrefPLUKoduDod(1), 6);
+    // A right click on a code cell offers the text the grid shows for copying; one beside the cells or on an
+    // empty cell offers nothing.
+    k->GrDodKodyCellClick(Qt::RightButton, -1, 1, {});
+    k->GrDodKodyCellClick(Qt::RightButton, Kolumna(*k, "Skrot"), 1, {});
+    EXPECT_TRUE(k->TekstDoSkopiowania.isEmpty());
+    k->GrDodKodyCellClick(Qt::RightButton, Kolumna(*k, "Kod"), 1, {});
+    EXPECT_EQ(k->TekstDoSkopiowania, u"2000000000046"_s);
+    k->findChild<QMenu*>(u"PopMen"_s)->hide();
     // Numbering the goods itself leaves its own number out.
     T().UstawPrefPLU(9);
     K<QAbstractButton>(*k, "SbPrefPLU")->click();
@@ -620,4 +629,25 @@ TEST_P(FormularzTowaruKodyTest, SzablonRecepturyIKartonuPrzyZamykaniu)
     EXPECT_TRUE(k->PrzyZamykaniu(false, true));
     EXPECT_TRUE(otwarte.isEmpty());
     EXPECT_TRUE(odpowiedzi.Teksty.isEmpty());
+}
+
+// A template that cannot be opened while the card closes is told, and the card stays open.
+TEST_P(FormularzTowaruKodyTest, BladSzablonuPrzyZamykaniuPokazujeBladIZamykaKarte)
+{
+    TOdpowiedzi odpowiedzi;
+    TUslugi uslugi;
+    uslugi.U.PobierzWzorceTowaru = [](TDmQORWDWykazy*, int, bool) {
+        return TUslugiKartyTowaru::TWzorce{7, 1, true};
+    };
+    uslugi.U.EdytujWzorzec = [](TDmQORWDWykazy*, int, int, bool) {
+        throw std::runtime_error("Nie można odczytać wzorca");
+    };
+    T().Wczytaj(Zapisany(u"5900000000011"_s, [](TDmQORTowar& t) { t.UstawSledzPartii(3); }));
+    auto k = Karta();
+    k->show();
+    k->UstawWynikModalny(2);
+    EXPECT_FALSE(k->isVisible());
+    ASSERT_FALSE(odpowiedzi.Teksty.isEmpty());
+    EXPECT_TRUE(odpowiedzi.Teksty.last().contains(u"Nie można odczytać wzorca"_s))
+        << odpowiedzi.Teksty.last().toStdString();
 }

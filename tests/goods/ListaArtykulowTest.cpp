@@ -52,11 +52,7 @@ protected:
         return TDmQORWDBase::Utworz<TDmQORListaArtykulow>(nullptr, false, wykazy ? wykazy : &Wykazy());
     }
 
-    int Artykul(const QString& nazwa, int glowny = -1)
-    {
-        int nastepne = -1;
-        return DodajArtykul(&Wykazy(), nastepne, nazwa, glowny);
-    }
+    int Artykul(const QString& nazwa, int glowny = -1) { return DodajArtykul(&Wykazy(), nazwa, glowny); }
 
     // The shown texts of the columns, row by row: "a|b|c".
     static QStringList Teksty(TDmQORListaArtykulow& lista, const QStringList& kolumny)

@@ -90,11 +90,7 @@ protected:
             p->DodajWartosc(w);
         return p->Zapisz();
     }
-    int Artykul(const QString& nazwa)
-    {
-        int nastepne = -1;
-        return DodajArtykul(&W(), nastepne, nazwa, -1);
-    }
+    int Artykul(const QString& nazwa) { return DodajArtykul(&W(), nazwa, -1); }
     // A goods item its card can save, in the category.
     int Towar(const QString& nazwa, int artId, int producent)
     {

@@ -41,11 +41,7 @@ protected:
         TDmQORListaTowarow::UstawCzytnikBlokad({});
         FormularzeSlownikowTest::TearDown();
     }
-    int Artykul(const QString& nazwa)
-    {
-        int nastepne = -1;
-        return DodajArtykul(&W(), nastepne, nazwa, -1);
-    }
+    int Artykul(const QString& nazwa) { return DodajArtykul(&W(), nazwa, -1); }
     std::unique_ptr<TOknoArtykulow> Okno(TDmQORWDWykazy& wykazy, int tryb = 0)
     {
         FLista = TDmQORWDBase::Utworz<TDmQORListaArtykulow>(nullptr, false, &wykazy);

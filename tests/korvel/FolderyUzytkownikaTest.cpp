@@ -6,6 +6,7 @@
 #include "tests/support/DomUzytkownika.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -39,16 +40,14 @@ protected:
 // run log and skipped records, the settings file and the spreadsheet exchange's folder.
 TEST_F(FolderyUzytkownika, NothingIsWrittenThroughALinkInTheUsersFolders)
 {
+    if (!FDom.ObcyInnegoKonta())
+        GTEST_SKIP() << "only root can give a folder to another account";
     // The run log's folder is a link to a folder of another's, which holds a log and a file of its own.
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     ASSERT_TRUE(dane.startsWith(Dom()));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(dane).path()));
     Dowiazanie(Obcy(), dane);
-    {
-        QFile log(Obcy() + u"/Trelvop_Log.txt"_s);
-        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
-        log.write("obcy\n");
-    }
+    ASSERT_TRUE(FDom.ZapiszUObcego(u"Trelvop_Log.txt"_s, "obcy\n"));
     EXPECT_EQ(TKatalogPracy::Danych(), dane);
     QFile plik;
     QString blad;
@@ -62,17 +61,15 @@ TEST_F(FolderyUzytkownika, NothingIsWrittenThroughALinkInTheUsersFolders)
                  EMException);
     EXPECT_EQ(Tresc(Obcy() + u"/Trelvop_Log.txt"_s), "obcy\n");
     EXPECT_FALSE(QFileInfo::exists(Obcy() + u"/POMINIECI_z_K.TXT"_s));
-    EXPECT_EQ(TKatalogPracy::PowodBrakuZapisu(dane + u"/Trelvop_Log.txt"_s),
-              u"%1 jest dowiązaniem symbolicznym, a program nie zapisuje niczego przez dowiązania w folderze "
-              u"domowym"_s.arg(dane));
+    EXPECT_EQ(
+        TKatalogPracy::PowodBrakuZapisu(dane + u"/Trelvop_Log.txt"_s),
+        u"%1 jest dowiązaniem symbolicznym do %2, który należy do innego konta, a program zapisuje w "
+        u"folderach danych i ustawień użytkownika tylko do folderów i plików konta, na którym działa"_s.arg(
+            dane, Obcy()));
 
     // The settings file is a link to another's file: its content stays, the save says why it failed.
     const QString ini = Dom() + u"/.config/VELTRAN/QORWin.ini"_s;
-    {
-        QFile cel(Obcy() + u"/wazny.ini"_s);
-        ASSERT_TRUE(cel.open(QIODevice::WriteOnly));
-        cel.write("[Inne]\nKlucz=1\n");
-    }
+    ASSERT_TRUE(FDom.ZapiszUObcego(u"wazny.ini"_s, "[Inne]\nKlucz=1\n"));
     Dowiazanie(Obcy() + u"/wazny.ini"_s, ini);
     {
         auto s = Ustawienia::Uzytkownika();
@@ -89,7 +86,7 @@ TEST_F(FolderyUzytkownika, NothingIsWrittenThroughALinkInTheUsersFolders)
 
     // The exchange's folder is a link to another's folder, which keeps its rights.
     const QString obcyEdi = Obcy() + u"/edi"_s;
-    ASSERT_TRUE(QDir().mkpath(obcyEdi));
+    ASSERT_TRUE(FDom.ZapiszUObcego(u"edi/"_s, {}));
     ASSERT_EQ(::chmod(QFile::encodeName(obcyEdi).constData(), 0755), 0);
     Dowiazanie(obcyEdi, Dom() + u"/.local/share/VELTRAN/QORWin/EDI"_s);
     EXPECT_TRUE(Ustawienia::KatalogPrywatny(u"EDI"_s).isEmpty());
@@ -106,6 +103,8 @@ TEST_F(FolderyUzytkownika, NothingIsWrittenThroughALinkInTheUsersFolders)
 // link to another account's: the key is not made there, and the enciphering says why.
 TEST_F(FolderyUzytkownika, TheKeyFileIsNotMadeThroughALink)
 {
+    if (!FDom.ObcyInnegoKonta())
+        GTEST_SKIP() << "only root can give a folder to another account";
     const QString ustawienia = Dom() + u"/.config/VELTRAN"_s;
     ASSERT_TRUE(QDir().mkpath(ustawienia));
     Dowiazanie(Obcy(), ustawienia + u"/klucze"_s);
@@ -130,13 +129,172 @@ TEST_F(FolderyUzytkownika, AFolderOfAnotherAccountInTheUsersFoldersIsRefused)
     const QString share = Dom() + u"/.local/share"_s;
     ASSERT_EQ(::chown(QFile::encodeName(Dom() + u"/.local"_s).constData(), 65534, 65534), 0);
     const QString powod = TKatalogPracy::PowodOdmowySciezki(share + u"/Trelvo/Trelvop_Log.txt"_s);
-    EXPECT_EQ(powod, u"%1 należy do innego konta, a program zapisuje w folderze domowym tylko do folderów i plików "
-                     u"konta, na którym działa"_s.arg(Dom() + u"/.local"_s));
+    EXPECT_EQ(
+        powod,
+        u"%1 należy do innego konta, a program zapisuje w folderach danych i ustawień użytkownika tylko "
+        u"do folderów i plików konta, na którym działa"_s.arg(Dom() + u"/.local"_s));
     EXPECT_FALSE(TKatalogPracy::UtworzKatalog(share + u"/Trelvo"_s));
     EXPECT_FALSE(QFileInfo::exists(share + u"/Trelvo"_s));
     // Outside the user's data and settings folders nothing changes: an export the user names goes where he
     // says.
     EXPECT_TRUE(TKatalogPracy::PowodOdmowySciezki(Dom() + u"/eksport.txt"_s).isEmpty());
+}
+
+// A user's own links, as dotfile managers make them (~/.local, ~/.config and a folder in it, each to a
+// folder of the user's own elsewhere, under another name), are followed: the run log, the private folders and
+// the settings go where the links lead.
+TEST_F(FolderyUzytkownika, TheUsersOwnLinksAreFollowed)
+{
+    const QString kropki = QFileInfo(Dom()).path() + u"/kropki"_s;
+    ASSERT_TRUE(QDir(Dom() + u"/.local"_s).removeRecursively() &&
+                QDir(Dom() + u"/.config"_s).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(kropki + u"/local/share"_s) && QDir().mkpath(kropki + u"/config"_s) &&
+                QDir().mkpath(kropki + u"/trelvo-ustawienia"_s));
+    Dowiazanie(kropki + u"/local"_s, Dom() + u"/.local"_s);
+    Dowiazanie(kropki + u"/config"_s, Dom() + u"/.config"_s);
+    Dowiazanie(kropki + u"/trelvo-ustawienia"_s, kropki + u"/config/VELTRAN"_s);
+
+    const QString dane = TKatalogPracy::Danych();
+    ASSERT_TRUE(dane.startsWith(Dom() + u"/.local/share/"_s));
+    EXPECT_EQ(TKatalogPracy::PowodBrakuZapisu(dane + u"/Trelvop_Log.txt"_s), QString());
+    {
+        QFile log;
+        QString blad;
+        ASSERT_TRUE(TPlikiOtwartychBaz::Otworz(log, dane + u"/Trelvop_Log.txt"_s,
+                                               QIODevice::WriteOnly | QIODevice::Append, &blad,
+                                               TPlikiOtwartychBaz::Prywatne(), true))
+            << blad.toStdString();
+        log.write("wiersz\n");
+    }
+    EXPECT_EQ(Tresc(kropki + u"/local"_s + dane.mid(Dom().size() + 7) + u"/Trelvop_Log.txt"_s), "wiersz\n");
+    EXPECT_FALSE(Ustawienia::KatalogPrywatny(u"EDI"_s).isEmpty());
+    EXPECT_TRUE(QFileInfo(kropki + u"/local/share/VELTRAN/QORWin/EDI"_s).isDir());
+
+    {
+        auto s = Ustawienia::Uzytkownika();
+        s->setValue(u"Okna/Lewy"_s, 5);
+        Ustawienia::Zapisz(*s);
+    }
+    EXPECT_TRUE(Tresc(kropki + u"/trelvo-ustawienia/QORWin.ini"_s).contains("Lewy=5"));
+    EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Okna/Lewy"_s).toInt(), 5);
+}
+
+// A link another account owns, or one that leads into another account's folder, is refused with its reason
+// wherever it stands on the way: in the home folder, or on the way to the folder XDG_DATA_HOME names; and
+// nothing is written where it leads.
+TEST_F(FolderyUzytkownika, ALinkOfAnotherAccountOrIntoItsFolderIsRefusedWithItsReason)
+{
+    if (!FDom.ObcyInnegoKonta())
+        GTEST_SKIP() << "only root can give a link or a folder to another account";
+    const QString wlasny = QFileInfo(Dom()).path() + u"/wlasny"_s;
+    ASSERT_TRUE(QDir().mkpath(wlasny + u"/share"_s));
+    const QString inneKonto =
+        u"jest dowiązaniem symbolicznym innego konta, a program przechodzi w folderach "
+        u"danych i ustawień użytkownika tylko przez dowiązania konta, na którym działa"_s;
+    const QString doInnego = u"jest dowiązaniem symbolicznym do %1, który należy do innego konta, a program "
+                             u"zapisuje w folderach danych i ustawień użytkownika tylko do folderów i plików "
+                             u"konta, na którym działa"_s.arg(Obcy());
+    const QString przez = QFileInfo(Dom()).path() + u"/przez"_s;
+    const struct {
+        const char* Opis;
+        QString Dowiazanie, Cel, XdgDataHome;
+        bool CudzeDowiazanie;
+        QString Powod;
+    } przypadki[] = {
+        {"~/.local owned by another", Dom() + u"/.local"_s, wlasny, {}, true, inneKonto},
+        {"~/.local into another's folder", Dom() + u"/.local"_s, Obcy(), {}, false, doInnego},
+        {"XDG_DATA_HOME through another's link", przez, wlasny, przez + u"/share"_s, true, inneKonto},
+        {"XDG_DATA_HOME is a link into another's folder", przez, Obcy(), przez, false, doInnego},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        // A link goes by itself, never what it leads to.
+        if (!QFile::remove(Dom() + u"/.local"_s))
+            QDir(Dom() + u"/.local"_s).removeRecursively();
+        QFile::remove(przez);
+        if (p.XdgDataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", QFile::encodeName(p.XdgDataHome));
+        Dowiazanie(p.Cel, p.Dowiazanie);
+        if (p.CudzeDowiazanie)
+            ASSERT_EQ(::lchown(QFile::encodeName(p.Dowiazanie).constData(), TDomUzytkownika::InneKonto,
+                               TDomUzytkownika::InneKonto),
+                      0);
+        const QString log = TKatalogPracy::Danych() + u"/Trelvop_Log.txt"_s;
+        EXPECT_EQ(TKatalogPracy::PowodBrakuZapisu(log), p.Dowiazanie + u' ' + p.Powod);
+        QFile plik;
+        try {
+            TPlikiOtwartychBaz::Otworz(plik, log, QIODevice::WriteOnly | QIODevice::Append, nullptr,
+                                       TPlikiOtwartychBaz::Prywatne(), true);
+            ADD_FAILURE() << "the log was opened";
+        } catch (const EMException& e) {
+            EXPECT_TRUE(e.MacMessage().contains(p.Powod)) << e.MacMessage().toStdString();
+        }
+        EXPECT_TRUE(QDir(wlasny + u"/share"_s).isEmpty());
+        EXPECT_TRUE(QDir(Obcy()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+}
+
+// A folder on the way swapped for a link between the check and the write leads nothing elsewhere: what was
+// checked is written through the descriptors the check opened. The link here leads to a folder of the
+// user's own, so the check itself would pass it: only the descriptors keep the write in place.
+TEST_F(FolderyUzytkownika, AFolderSwappedForALinkAfterTheCheckLeadsNoWriteElsewhere)
+{
+    const QString inny = QFileInfo(Dom()).path() + u"/inny"_s;
+    ASSERT_TRUE(QDir().mkpath(inny + u"/share/Trelvo"_s) && QDir().mkpath(inny + u"/VELTRAN"_s));
+    const auto zamien = [](const QString& katalog, const QString& cel) {
+        ASSERT_EQ(::rename(QFile::encodeName(katalog).constData(),
+                           QFile::encodeName(katalog + u".stary"_s).constData()),
+                  0);
+        ASSERT_TRUE(QFile::link(cel, katalog));
+    };
+    const auto pusty = [&inny] {
+        QDirIterator it(inny, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        return !it.hasNext();
+    };
+
+    // The data folder, and above it ~/.local, each swapped after the path was walked.
+    const QString dane = TKatalogPracy::Danych();
+    for (const QString& zamieniany : {dane, Dom() + u"/.local"_s}) {
+        SCOPED_TRACE(zamieniany.toStdString());
+        const QString plik = TKatalogPracy::SciezkaZapisu(dane + u"/Trelvop_Log.txt"_s);
+        ASSERT_FALSE(plik.isEmpty());
+        zamien(zamieniany, zamieniany == dane ? inny + u"/share/Trelvo"_s : inny);
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("wiersz\n");
+        f.close();
+        EXPECT_TRUE(pusty());
+        QFile::remove(zamieniany);
+        ASSERT_EQ(::rename(QFile::encodeName(zamieniany + u".stary"_s).constData(),
+                           QFile::encodeName(zamieniany).constData()),
+                  0);
+    }
+    EXPECT_EQ(Tresc(dane + u"/Trelvop_Log.txt"_s), "wiersz\nwiersz\n");
+
+    // The settings: the settings folder, and a folder named by TRELVO_SETTINGS_DIR, swapped after the
+    // settings were opened.
+    for (const bool nazwany : {false, true}) {
+        SCOPED_TRACE(nazwany);
+        const QString katalog = nazwany ? Dom() + u"/.config/trelvo"_s : Dom() + u"/.config"_s;
+        const QString ini = nazwany ? katalog + u"/Uzytkownik.ini"_s : katalog + u"/VELTRAN/QORWin.ini"_s;
+        if (nazwany)
+            qputenv("TRELVO_SETTINGS_DIR", QFile::encodeName(katalog));
+        {
+            auto s = Ustawienia::Uzytkownika();
+            zamien(katalog, inny);
+            s->setValue(u"Okna/Lewy"_s, 7);
+            Ustawienia::Zapisz(*s);
+        }
+        EXPECT_TRUE(pusty());
+        QFile::remove(katalog);
+        ASSERT_EQ(::rename(QFile::encodeName(katalog + u".stary"_s).constData(),
+                           QFile::encodeName(katalog).constData()),
+                  0);
+        EXPECT_TRUE(Tresc(ini).contains("Lewy=7")) << Tresc(ini).toStdString();
+    }
+    qunsetenv("TRELVO_SETTINGS_DIR");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The text grid offscreen: the up/down editor steps its cell through the window's button event and stays
-// open, while Up and Down in a plain editor still take the text and move on; the colours a window gives for its
-// cells show on the selected row too when the window asks for it, while other grids keep the style's highlight.
+// open, while Up and Down in a plain editor still take the text and move on; a typed text stays when the cell
+// is left by Tab or a click and Paste opens an editor; the colours a window gives for its
+// cells show on the selected row too when the window asks for it, while other grids keep the style's
+// highlight.
 
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
@@ -27,12 +30,15 @@ struct TextGridTest : ::testing::Test {
     std::vector<int> Liczby{10, 20, 30};
     QStringList Teksty{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     QStringList Zdarzenia;
+    // The control after the grid in the tab order.
+    QLineEdit* Dalej = new QLineEdit(&Okno);
 
     void SetUp() override
     {
         auto* uklad = new QVBoxLayout(&Okno);
         uklad->addWidget(Naglowek);
         uklad->addWidget(Siatka);
+        uklad->addWidget(Dalej);
         Naglowek->GetSections().Add(QStringLiteral("Liczba"), QStringLiteral("Liczba"), 80);
         Naglowek->GetSections().Add(QStringLiteral("Tekst"), QStringLiteral("Tekst"), 80);
         Siatka->OnGetEditStyle = [](int c, int) {
@@ -54,9 +60,12 @@ struct TextGridTest : ::testing::Test {
                 Teksty[r] = t;
         };
         Siatka->SetRowCount(3);
+        Okno.resize(300, 200);
         Okno.show();
+        QApplication::setActiveWindow(&Okno);
         Siatka->setFocus();
     }
+    QPoint Srodek(int c, int r) const { return Siatka->visualRect(Siatka->model()->index(r, c)).center(); }
     QLineEdit* Edytor() const
     {
         return Siatka->GetEditor()->findChild<QLineEdit*>(QStringLiteral("TekstKomorki"));
@@ -94,6 +103,61 @@ TEST_F(TextGridTest, StrzalkaWZwyklymEdytorzeBierzeTekstIPrzesuwa)
     EXPECT_FALSE(Siatka->GetEditing());
     EXPECT_EQ(Teksty[1], QStringLiteral("bx"));
     EXPECT_EQ(Siatka->GetRow(), 0);
+}
+
+// What is typed into a cell stays when the user leaves it by Tab or by a click on another cell, whose own
+// editor then opens on a double click; only Esc drops it.
+TEST_F(TextGridTest, TekstKomorkiZostajePoWyjsciuZNiej)
+{
+    Siatka->SetCell(1, 0);
+    ASSERT_TRUE(Siatka->ShowEditor());
+    QTest::keyClicks(Edytor(), QStringLiteral("x"));
+    QTest::keyClick(Edytor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(Siatka->GetEditing());
+    EXPECT_EQ(Teksty[0], QStringLiteral("ax"));
+    EXPECT_EQ(QApplication::focusWidget(), Dalej);
+    // The closed editor shows nothing more over its cell.
+    for (QWidget* e : Siatka->findChildren<QWidget*>(QStringLiteral("EdytorKomorki")))
+        EXPECT_FALSE(e->isVisible());
+
+    Siatka->setFocus();
+    Siatka->SetCell(1, 1);
+    ASSERT_TRUE(Siatka->ShowEditor());
+    QTest::keyClicks(Edytor(), QStringLiteral("y"));
+    QTest::mouseDClick(Siatka->viewport(), Qt::LeftButton, {}, Srodek(1, 2));
+    EXPECT_EQ(Teksty[1], QStringLiteral("by"));
+    ASSERT_TRUE(Siatka->GetEditing());
+    EXPECT_EQ(Siatka->GetRow(), 2);
+    QTest::keyClicks(Edytor(), QStringLiteral("z"));
+    QTest::keyClick(Edytor(), Qt::Key_Return);
+    EXPECT_EQ(Teksty[2], QStringLiteral("cz"));
+
+    Zdarzenia.clear();
+    ASSERT_TRUE(Siatka->ShowEditor());
+    QTest::keyClicks(Edytor(), QStringLiteral("!"));
+    QTest::keyClick(Edytor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(Siatka->GetEditing());
+    EXPECT_TRUE(Zdarzenia.isEmpty()) << Zdarzenia.join(u',').toStdString();
+    EXPECT_EQ(Teksty[2], QStringLiteral("cz"));
+}
+
+// Paste on a cell not being edited opens its editor with the clipboard's first line; a cell without an editor
+// takes nothing.
+TEST_F(TextGridTest, WklejenieOtwieraEdytorZTekstemSchowka)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 234,50\r\n"));
+    Siatka->SetCell(1, 1);
+    QTest::keyClick(Siatka, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(Siatka->GetEditing());
+    EXPECT_EQ(Edytor()->text(), QStringLiteral("1 234,50"));
+    QTest::keyClick(Edytor(), Qt::Key_Return);
+    EXPECT_EQ(Teksty[1], QStringLiteral("1 234,50"));
+
+    Siatka->OnGetEditStyle = [](int, int) { return TMTextGrid::esNone; };
+    QTest::keyClick(Siatka, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(Siatka->GetEditing());
 }
 
 } // namespace

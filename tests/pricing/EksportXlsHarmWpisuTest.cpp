@@ -4,9 +4,11 @@
 
 #include "exchange/Skoroszyt.h"
 #include "exchange/ui/OtwarcieEksportu.h"
+#include "platform/korvel/MCfgParam.h"
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/pricing/HarmWpisTest.h"
@@ -86,8 +88,64 @@ TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
     EXPECT_EQ(s.IleWierszy(1), 10);
 }
 
-// The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the window
-// then says so and where the file is, as it does for a workbook the settings save only.
+// The grid's cells reach the workbook as the texts the grid shows, numbers among them: a price shown
+// "1 234,50" is that text, the row number its text, a rate "23 %" as shown; the header's period stays a
+// date-time.
+TEST_P(EksportXls, KomorkiSiatkiJakoTekstyEkranu)
+{
+    Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
+    Poprzednie = OtwarcieEksportu::Ustaw([](const QString&) { return true; });
+    FWykazy->PodajParametr(0)->SetValue(u"0"_s);
+    const int a = Towar(u"Kawa"_s, 2300, 12345.67, 6), b = Towar(u"Sól"_s, -1, 4);
+    Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'A')"_s);
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, :T, 1.235)"_s, {{u"T"_s, a}});
+    auto wpis = Wpis();
+    wpis->UstawTyp(0);
+    wpis->UstawWaznyOd(TDateTime::Today() + 2);
+    wpis->DodajTowar(a, -1);
+    wpis->DodajTowar(b, -1);
+    wpis->UstawCene(a, 1, Currency::FromDouble(1234.5));
+    auto okno = std::make_unique<TFmQORFormularzHarmWpisu>(nullptr, wpis.get());
+    okno->DostosujWszystkieKontrolki();
+    ASSERT_FALSE(okno->CenySpBrutto);
+    TMSections& sekcje = okno->HdCeny->GetSections();
+    sekcje.Find(u"Stawka"_s)->SetVisible(true);
+    sekcje.Find(u"Ilosc"_s)->SetVisible(true);
+    TSkoroszyt s;
+    s.Otworz(okno->EksportXls());
+    const auto kolumna = [&](const char* nazwa) {
+        return 2 + okno->HdCeny->GetVisiblePosition(sekcje.IndexOf(sekcje.Find(QString::fromLatin1(nazwa))));
+    };
+    const struct {
+        const char* Kolumna;
+        int Wiersz;
+        QString Wartosc;
+    } przypadki[] = {
+        {"Lp", 9, u"1"_s},
+        {"Lp", 10, u"2"_s},
+        {"CenaDet", 9, u"1 234,50"_s},
+        {"AktDet", 9, u"12 345,67"_s},
+        {"AktZak", 10, u"6,00"_s},
+        {"Stawka", 9, u"23 %"_s},
+        {"Stawka", 10, u"ZW"_s},
+        {"Ilosc", 9, u"1,235"_s},
+        {"Nazwa", 9, u"Kawa"_s},
+    };
+    const int towary[] = {a, b};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.Kolumna) + " " + std::to_string(p.Wiersz));
+        QString format;
+        const TWartoscKomorki w = s.Wartosc(1, p.Wiersz, kolumna(p.Kolumna), format);
+        EXPECT_EQ(w.Rodzaj, TWartoscKomorki::Tekst);
+        EXPECT_EQ(w.ToString().toStdString(), p.Wartosc.toStdString());
+        if (QString::fromLatin1(p.Kolumna) != u"Lp"_s) {
+            EXPECT_EQ(w.ToString(), okno->TekstKolumny(QString::fromLatin1(p.Kolumna), towary[p.Wiersz - 9], true));
+        }
+    }
+}
+
+// The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the
+// window then says so and where the file is, as it does for a workbook the settings save only.
 TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
 {
     Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
@@ -132,7 +190,8 @@ TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
         const QString plik = okno->EksportXls();
         ASSERT_TRUE(QFile::exists(plik));
         QFile otwarte(programy.filePath(u"otwarte"_s));
-        EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed() : QString(),
+        EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed()
+                                                    : QString(),
                   p.Otwierany ? plik : QString());
         if (p.Tytul.isEmpty())
             EXPECT_TRUE(pudelka.isEmpty()) << pudelka.join(u'\n').toStdString();

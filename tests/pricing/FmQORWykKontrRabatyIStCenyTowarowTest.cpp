@@ -32,6 +32,8 @@
 #include "tests/pricing/CennikOdbiorcyTest.h"
 #include "tests/support/OknoWyboru.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -223,6 +225,45 @@ TEST_P(WykKontrRabaty, EdycjaWracaDoKontrahentaIPonownieSiePokazuje)
                            QString::number(Mleko) + u":-:-"_s}));
     auto ponownie = Wczytany(Odbiorca);
     Pokaz(*ponownie, [](TOkno& okno) { EXPECT_EQ(Wiersze(okno), "Masło 7 "); });
+}
+
+// What is typed stays: a cell left by Tab or by a click on another cell keeps its text, the other cell's
+// editor opens on a double click, and Paste puts a copied price (grouped, with the spreadsheet's line break)
+// into a cell not being edited.
+TEST_P(WykKontrRabaty, WpisanyTekstZostajePoWyjsciuZKomorki)
+{
+    auto k = Wczytany(Odbiorca);
+    Pokaz(*k, [&](TOkno& okno) {
+        ASSERT_EQ(Wiersze(okno), "Chleb 10 |Masło  4,50");
+        UstawKomorke(okno, u"Chleb"_s, u"StalaCena"_s);
+        QTest::keyClicks(okno.GrDane, u"3"_s);
+        ASSERT_TRUE(okno.GrDane->IsEditing());
+        QApplication::setActiveWindow(&okno);
+        QTest::keyClick(okno.GrDane->GetEditor()->findChild<QLineEdit*>(u"TekstKomorki"_s), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(okno.GrDane->IsEditing());
+        EXPECT_EQ(Wiersze(okno), "Chleb  3,00|Masło  4,50");
+        // The closed editor stays over its cell no more, with the typed text.
+        for (QWidget* e : okno.GrDane->findChildren<QWidget*>(u"EdytorKomorki"_s))
+            EXPECT_FALSE(e->isVisible());
+
+        UstawKomorke(okno, u"Chleb"_s, u"StalaCena"_s);
+        QTest::keyClicks(okno.GrDane, u"5"_s);
+        const QModelIndex maslo =
+            okno.GrDane->GetModel().index(Wiersz(okno, u"Masło"_s), Kolumna(okno, u"StalaCena"_s));
+        QTest::mouseDClick(okno.GrDane->viewport(), Qt::LeftButton, {},
+                           okno.GrDane->visualRect(maslo).center());
+        EXPECT_EQ(Wiersze(okno), "Chleb  5,00|Masło  4,50");
+        ASSERT_TRUE(okno.GrDane->IsEditing());
+        okno.GrDane->DiscardEditor();
+
+        QGuiApplication::clipboard()->setText(u"1 234,50\n"_s);
+        UstawKomorke(okno, u"Masło"_s, u"StalaCena"_s);
+        QTest::keyClick(okno.GrDane, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(okno.GrDane->IsEditing());
+        OknaTestowe::Klawisz(&okno, Qt::Key_Return);
+        EXPECT_EQ(Wiersze(okno), "Chleb  5,00|Masło  1 234,50");
+    });
 }
 
 TEST_P(WykKontrRabaty, KrokiRabatuFiltrProducentaISortowanie)

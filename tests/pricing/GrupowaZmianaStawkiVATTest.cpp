@@ -1,6 +1,7 @@
 #include "documents/DmQORDokument.h"
 #include "documents/DmQORPozycjeDok.h"
 #include "documents/WyszukiwanieDokumentow.h"
+#include "framework/Liczby.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
 #include "framework/ui/FmQORProgress.h"
@@ -283,6 +284,34 @@ TEST_P(GrupowaZmianaStawkiVATTest, RunChangesRatesAndWritesSummedDocuments)
     EXPECT_EQ(zmiana->PodajRaport(true),
               u"Operacja zakończona.\r\nZmieniono stawkę na 8 % dla tylu towarów: 3.\r\n"
               "Tyle towarów pominięto: 1 bo już miały stawkę 8 %.\r\nNaprawiono wpisów HZC: 0.\r\n"_s);
+}
+
+// A recalculated price beyond what a price column holds stops the change at that goods item, with the limit's
+// error inside; its batch goes back.
+TEST_P(GrupowaZmianaStawkiVATTest, APriceBeyondTheLimitStopsTheChange)
+{
+    const int maly = DodajTowar(u"1"_s, {{u"Stawka"_s, 2300}, {u"CenaDet"_s, 10}});
+    const int duzy = DodajTowar(
+        u"2"_s, {{u"Stawka"_s, 2300}, {u"CenaDet"_s, 10}, {u"CenaHurt"_s, QVariant::fromValue(LimitZapisu)}});
+    Stan(maly, Magazyny[0], "1");
+    TMacSetOfIntegers zaznaczone;
+    for (int id : {maly, duzy})
+        zaznaczone.Add(id);
+    auto zmiana = Zmiana(Wykazy(), zaznaczone);
+    zmiana->ZachowajSpBrutto = true;
+    try {
+        zmiana->ZmienStawki(Postep);
+        ADD_FAILURE() << "no error";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2046);
+        EXPECT_EQ(e.PodajTekstDodatkowy(), u"[Id = %1] 2"_s.arg(duzy));
+        EXPECT_EQ(e.MacInnerMessage(), EQORWDError(2006).MacMessage());
+    }
+    EXPECT_EQ(Wiersze(u"select Stawka from Towar order by TowId"_s), (QStringList{u"2300"_s, u"2300"_s}));
+    EXPECT_EQ(Otworz(u"select CenaHurt from Towar where TowId = :T"_s, {{u"T"_s, duzy}})
+                  ->FieldByName(u"CenaHurt"_s)
+                  .GetAsCurrency(),
+              LimitZapisu);
 }
 
 // Goods change in batches of 100, each committed with its lines: 100 goods flush once, 101 twice. A stop

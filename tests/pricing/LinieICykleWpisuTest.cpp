@@ -225,6 +225,22 @@ TEST_P(LinieWpisu, NaprawaStawekVat)
     EXPECT_EQ(q->FieldByName(u"Stawka"_s).GetAsInteger(), 800);
     EXPECT_EQ(q->FieldByName(u"CenaDet"_s).GetAsCurrency(), C(11.3889));
     EXPECT_FALSE(w->NaprawStawkiVat(-1));
+
+    // A repaired price beyond what can be stored is refused and the whole repair goes back.
+    Baza().ExecSQL(u"update HarmCeny set Stawka = 2300, CenaDet = :C, CenaHurt = 10 where TowId = :T"_s,
+                   {{u"C"_s, QVariant::fromValue(LimitZapisu)}, {u"T"_s, b}});
+    w->Wczytaj(id);
+    try {
+        w->NaprawStawkiVat(-1);
+        ADD_FAILURE() << "no error";
+    } catch (const EQORWDError& e) {
+        EXPECT_EQ(e.MacCode(), 2006);
+    }
+    q = Otworz(u"select CenaDet, CenaHurt, Stawka from HarmCeny where HarmId = :Id and TowId = :T"_s,
+               {{u"Id"_s, id}, {u"T"_s, b}});
+    EXPECT_EQ(q->FieldByName(u"Stawka"_s).GetAsInteger(), 2300);
+    EXPECT_EQ(q->FieldByName(u"CenaDet"_s).GetAsCurrency(), LimitZapisu);
+    EXPECT_EQ(q->FieldByName(u"CenaHurt"_s).GetAsCurrency(), C(10));
 }
 
 TEST_P(LinieWpisu, UzupelnianieStawekPartiami)

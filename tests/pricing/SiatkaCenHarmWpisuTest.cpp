@@ -19,10 +19,12 @@
 #include "tests/support/OknoWyboru.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDateTime>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScopeGuard>
 #include <QTest>
@@ -381,7 +383,7 @@ TEST_P(SiatkaCen, KoloryRysowaneTakzeNaZaznaczonymWierszu)
     o->hide();
 }
 
-TEST_P(SiatkaCen, EnterPrzyjmujeCeneIPrzechodziDalej)
+TEST_P(SiatkaCen, KlawiszeIMyszPrzyjmujaWpisaneCeny)
 {
     const int a = Towar(u"A"_s, 0, 10);
     auto wpis = Wpis();
@@ -415,6 +417,43 @@ TEST_P(SiatkaCen, EnterPrzyjmujeCeneIPrzechodziDalej)
     QApplication::processEvents();
     EXPECT_FALSE(o->GrCeny->GetEditing());
     EXPECT_DOUBLE_EQ(Cena(*wpis, a, 1), 15);
+
+    // What is typed stays: Tab out of a cell being edited takes its price and closes its editor, the next
+    // cell then opens on a double click and takes what is typed there.
+    const auto edytor = [&] { return o->GrCeny->GetEditor()->findChild<QLineEdit*>(u"TekstKomorki"_s); };
+    QTest::keyClick(o->GrCeny, Qt::Key_1);
+    ASSERT_TRUE(o->GrCeny->GetEditing());
+    QTest::keyClicks(edytor(), u"7"_s);
+    QTest::keyClick(edytor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(o->GrCeny->GetEditing());
+    EXPECT_DOUBLE_EQ(Cena(*wpis, a, 1), 17);
+    // The focus goes on from the grid as Tab on the grid sends it (round to "Nazwa", the grid being the
+    // window's last control), never into the editor that was closed, which shows no more.
+    EXPECT_EQ(QApplication::focusWidget(), o->EdNazwa);
+    for (QWidget* e : o->GrCeny->findChildren<QWidget*>(u"EdytorKomorki"_s))
+        EXPECT_FALSE(e->isVisible());
+    const int hurt = Kolumna(*o, "CenaHurt");
+    QTest::mouseDClick(o->GrCeny->viewport(), Qt::LeftButton, {},
+                       o->GrCeny->visualRect(o->GrCeny->model()->index(0, hurt)).center());
+    ASSERT_TRUE(o->GrCeny->GetEditing());
+    edytor()->selectAll();
+    QTest::keyClicks(edytor(), u"4,4"_s);
+    QTest::keyClick(edytor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Cena(*wpis, a, 2), 4.4);
+    EXPECT_EQ(Tekst(*o, "CenaHurt", a), u"4,40"_s);
+
+    // Paste on a cell not being edited puts a price copied from the grid or its workbook into it.
+    QGuiApplication::clipboard()->setText(u"1 234,50"_s);
+    o->GrCeny->setFocus();
+    o->GrCeny->SetCell(det, 0);
+    QTest::keyClick(o->GrCeny, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(o->GrCeny->GetEditing());
+    QTest::keyClick(edytor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Cena(*wpis, a, 1), 1234.5);
+    EXPECT_EQ(Tekst(*o, "CenaDet", a), u"1 234,50"_s);
     o->hide();
 }
 

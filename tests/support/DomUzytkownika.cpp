@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 TDomUzytkownika::TDomUzytkownika()
 {
     for (const char* zmienna : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TRELVO_SETTINGS_DIR"}) {
@@ -14,6 +16,15 @@ TDomUzytkownika::TDomUzytkownika()
     QDir().mkpath(Dom() + QStringLiteral("/.local/share"));
     QDir().mkpath(Dom() + QStringLiteral("/.config"));
     QDir().mkpath(Obcy());
+    FObcyInnegoKonta = ::chown(QFile::encodeName(Obcy()).constData(), InneKonto, InneKonto) == 0;
+}
+
+bool TDomUzytkownika::ZapiszUObcego(const QString& nazwa, const QByteArray& tresc)
+{
+    const QString sciezka = Obcy() + u'/' + nazwa;
+    const bool zapisany = nazwa.endsWith(u'/') ? QDir().mkpath(sciezka) : Zapisz(sciezka, tresc);
+    return zapisany &&
+           (!FObcyInnegoKonta || ::chown(QFile::encodeName(sciezka).constData(), InneKonto, InneKonto) == 0);
 }
 
 TDomUzytkownika::~TDomUzytkownika()

@@ -5,18 +5,23 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 void SprawdzPasekPrzyciskow(QWidget& okno)
@@ -124,6 +129,52 @@ int SprawdzKontrolki(QWidget& okno)
     return zmierzone;
 }
 
+int SprawdzKolumny(QAbstractItemView& widok)
+{
+    QHeaderView* naglowek = nullptr;
+    // A grid draws its lines inside its cells.
+    int linia = 0;
+    if (auto* drzewo = qobject_cast<QTreeView*>(&widok)) {
+        naglowek = drzewo->header();
+    } else if (auto* siatka = qobject_cast<QTableView*>(&widok)) {
+        naglowek = siatka->horizontalHeader();
+        linia = siatka->showGrid() ? 1 : 0;
+    }
+    if (naglowek == nullptr) {
+        ADD_FAILURE() << widok.objectName().toStdString() << " has no column header";
+        return 0;
+    }
+    const std::string nazwa = widok.objectName().toStdString();
+    // As the view draws its cells: in its font and style, one line each.
+    QStyleOptionViewItem opcja;
+    opcja.initFrom(widok.viewport());
+    opcja.font = widok.font();
+    opcja.fontMetrics = QFontMetrics(opcja.font);
+    opcja.widget = &widok;
+    opcja.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QAbstractItemModel* model = widok.model();
+    int zmierzone = 0;
+    for (int kolumna = 0; kolumna < model->columnCount(); ++kolumna) {
+        if (naglowek->isSectionHidden(kolumna))
+            continue;
+        const int szerokosc = naglowek->sectionSize(kolumna);
+        EXPECT_GE(szerokosc, naglowek->sectionSizeHint(kolumna))
+            << nazwa
+            << " header cut: " << model->headerData(kolumna, Qt::Horizontal).toString().toStdString();
+        for (int wiersz = 0; wiersz < model->rowCount(); ++wiersz) {
+            const QModelIndex komorka = model->index(wiersz, kolumna);
+            if (komorka.data().toString().isEmpty())
+                continue;
+            ++zmierzone;
+            EXPECT_GE(szerokosc,
+                      widok.itemDelegateForIndex(komorka)->sizeHint(opcja, komorka).width() + linia)
+                << nazwa << " cut in column " << kolumna << ": " << komorka.data().toString().toStdString();
+        }
+    }
+    EXPECT_LE(naglowek->length(), widok.viewport()->width()) << nazwa << " needs scrolling sideways";
+    return zmierzone;
+}
+
 void ZachowajZdjecie(QWidget& okno, const QString& nazwa)
 {
     if (const QString katalog = qEnvironmentVariable("TRELVO_ZDJECIA_KART"); !katalog.isEmpty())
@@ -149,7 +200,8 @@ void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedro
     }
 }
 
-void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz)
+void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz,
+                        const std::function<void(QDialog&)>& wOknie)
 {
     SCOPED_TRACE(nazwa);
     bool pokazane = false;
@@ -161,6 +213,8 @@ void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& o
             return;
         czekaj.stop();
         pokazane = true;
+        if (wOknie)
+            wOknie(*okno);
         QApplication::processEvents();
         ZachowajZdjecie(*okno, QString::fromStdString(nazwa));
         SprawdzPasekPrzyciskow(*okno);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class QAbstractItemView;
+class QDialog;
 class QTabWidget;
 class QWidget;
 
@@ -19,6 +21,12 @@ void SprawdzPasekPrzyciskow(QWidget& okno);
 // it measured.
 int SprawdzKontrolki(QWidget& okno);
 
+// No text of the list or grid is cut, in whatever font it got: every column shown is at least as wide as
+// the text of each of its cells and of its header needs with the style's margins (a wider text is drawn
+// elided), and the columns end inside the view, beside its vertical scroll bar when it shows one. Returns
+// how many cells it measured.
+int SprawdzKolumny(QAbstractItemView& widok);
+
 // Shows each visible page of the tabs in turn and runs the check on it; with TRELVO_ZDJECIA_KART naming a
 // folder, keeps a picture of the window on each page there for a look by eye ("<przedrostek>_<page>.png").
 // With TRELVO_ZDJECIA_KART naming a folder, keeps a picture of the window there ("<nazwa>.png") for a look by
@@ -28,7 +36,9 @@ void ZachowajZdjecie(QWidget& okno, const QString& nazwa);
 void PrzejdzZakladki(QWidget& okno, QTabWidget& zakladki, const QString& przedrostek,
                      void (*sprawdz)(QWidget& strona) = nullptr);
 
-// Runs `otworz`, which shows a dialog modally as its caller shows it; once it shows, keeps its picture (as
-// ZachowajZdjecie), runs both checks above on it and cancels it. The silent stop a cancelled dialog may end
-// its entry with is swallowed; a dialog that never shows fails the check.
-void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz);
+// Runs `otworz`, which shows a dialog modally as its caller shows it; once it shows, runs `wOknie` on it
+// (what a test types into it, its own checks), keeps its picture (as ZachowajZdjecie), runs both checks above
+// on it and cancels it. The silent stop a cancelled dialog may end its entry with is swallowed; a dialog that
+// never shows fails the check.
+void SprawdzOknoModalne(const std::string& nazwa, const std::function<void()>& otworz,
+                        const std::function<void(QDialog&)>& wOknie = {});

@@ -3,6 +3,7 @@
 #include "platform/korvel/MException.h"
 
 #include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -91,6 +92,24 @@ void TMFilterButton::SetShortCutText(const QString& text)
     Refresh();
 }
 
+void TMFilterButton::SetPictureName(const QString& name)
+{
+    if (name == FPictureName)
+        return;
+    FPictureName = name;
+    const QPixmap obraz =
+        name.isEmpty() || !FPanel->OnGetPicture ? QPixmap() : FPanel->OnGetPicture(name, QString());
+    FButton->setIcon(obraz.isNull() ? QIcon() : QIcon(obraz));
+    FButton->setIconSize(QSize(SzerokoscObrazkaWiersza, SzerokoscObrazkaWiersza));
+    FButton->setToolButtonStyle(obraz.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    Refresh();
+}
+
+int TMFilterButton::PictureWidth() const
+{
+    return FButton->icon().isNull() ? 0 : FButton->iconSize().width() + 4;
+}
+
 void TMFilterButton::SetCaption(const QString& caption)
 {
     FCaption = caption;
@@ -127,7 +146,8 @@ int TMFilterButton::PreferredWidth() const
     const int tekst = std::max(fm.horizontalAdvance(FText), FMinTextSpace);
     const int reszta =
         FButton->text().isEmpty() ? 0 : fm.horizontalAdvance(FButton->text()) - fm.horizontalAdvance(FText);
-    return std::max(reszta + tekst + 16, 24) + (FCloseBox ? MAdvFilterPanel_detail::Wysokosc : 0);
+    return std::max(reszta + tekst + 16, 24) + PictureWidth() +
+           (FCloseBox ? MAdvFilterPanel_detail::Wysokosc : 0);
 }
 
 void TMFilterButton::Refresh()
@@ -145,8 +165,8 @@ void TMFilterButton::Refresh()
     FClose->setGeometry(w - z, 0, z, MAdvFilterPanel_detail::Wysokosc);
     // The editor covers the value part of the button.
     const QFontMetrics fm(FButton->font());
-    const int lewy =
-        std::min(fm.horizontalAdvance(t.left(t.size() - FText.size())) + 4, std::max(w - z - 40, 0));
+    const int lewy = std::min(fm.horizontalAdvance(t.left(t.size() - FText.size())) + 4 + PictureWidth(),
+                              std::max(w - z - 40, 0));
     FEdit->setGeometry(lewy, 1, std::max(w - z - lewy, 40), MAdvFilterPanel_detail::Wysokosc - 2);
     if (FPanel && FPanel->FUpdateCount == 0)
         FPanel->Arrange();

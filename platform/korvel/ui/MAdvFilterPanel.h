@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/korvel/ui/MObrazkiWiersza.h"
+
 #include <QLineEdit>
 #include <QList>
 #include <QString>
@@ -31,8 +33,9 @@ private:
     TMAdvFilterPanel* FPanel = nullptr;
 };
 
-// One button of a filter panel: a shortcut text, a caption and a value text, a hint, an optional close box
-// and, when editable, an inline editor over the button. Two tags let the owner tell its buttons apart.
+// One button of a filter panel: a shortcut text, a picture, a caption and a value text, a hint, an optional
+// close box and, when editable, an inline editor over the button. Two tags let the owner tell its buttons
+// apart.
 class TMFilterButton : public QWidget
 {
     Q_OBJECT
@@ -44,7 +47,8 @@ public:
     int Tag2 = -1;
     void SetShortCutText(const QString& text);
     QString GetShortCutText() const { return FShortCutText; }
-    void SetPictureName(const QString& name) { FPictureName = name; }
+    // The picture drawn before the caption, by its name through the panel's OnGetPicture.
+    void SetPictureName(const QString& name);
     void SetCaption(const QString& caption);
     QString GetCaption() const { return FCaption; }
     void SetText(const QString& text);
@@ -67,6 +71,7 @@ public:
 private:
     friend class TMAdvFilterPanel;
     void Refresh();
+    int PictureWidth() const;
 
     TMAdvFilterPanel* FPanel;
     QToolButton* FButton;
@@ -113,6 +118,8 @@ public:
     std::function<void(TMFilterButton*, int event, QString& text)> OnFilterButtonEdit;
     // Whether the key moves the editing to the button at `position` (changed in place).
     std::function<bool(int& position, int key)> OnGetNextFilterEditOnKey;
+    // The pictures of the buttons by their names; without it the buttons show none.
+    TMOnGetPicture OnGetPicture;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,10 +1,13 @@
 #include "platform/korvel/ui/MDataGrid.h"
 
 #include "platform/korvel/MCustomDataSet.h"
+#include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 #include "platform/korvel/ui/ZnakKlawisza.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -266,11 +269,13 @@ void TMDataGrid::CloseEditor(QString* text)
     const bool fokus = edytor->isAncestorOf(window()->focusWidget());
     FEditor = nullptr;
     FEditorText = nullptr;
+    // The view only forgets a cell's widget, it does not delete it: hidden at once, the editor can neither
+    // stay over the cell with its text nor take the focus (Tab) before it goes.
+    edytor->hide();
     const QModelIndex i = FModel->index(FEditRow, FEditColumn);
     if (i.isValid() && indexWidget(i) == edytor)
         setIndexWidget(i, nullptr);
-    else
-        edytor->deleteLater();
+    edytor->deleteLater();
     if (fokus)
         setFocus();
 }
@@ -297,17 +302,9 @@ bool TMDataGrid::eventFilter(QObject* object, QEvent* event)
     if (FEditor == nullptr || object != FEditorText)
         return QTableView::eventFilter(object, event);
     if (event->type() == QEvent::FocusOut) {
-        // The text counts once the user leaves the cell, as when moving on with a key.
-        auto* fokus = static_cast<QFocusEvent*>(event);
-        if (fokus->reason() != Qt::PopupFocusReason && fokus->reason() != Qt::ActiveWindowFocusReason &&
-            !FEditor->isAncestorOf(QApplication::focusWidget()))
-            QMetaObject::invokeMethod(
-                this,
-                [this, edytor = QPointer<QWidget>(FEditor)] {
-                    if (edytor != nullptr && FEditor == edytor)
-                        HideEditorNoMove();
-                },
-                Qt::QueuedConnection);
+        if (CzyOpuszczaEdytor(*FEditor, *event))
+            ZamknijPoOpuszczeniu(
+                this, FEditor, [this] { return FEditor.data(); }, [this] { HideEditorNoMove(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -320,6 +317,14 @@ bool TMDataGrid::eventFilter(QObject* object, QEvent* event)
     }
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && klawisz->modifiers() == Qt::NoModifier) {
         HideEditorNoMove();
+        return true;
+    }
+    // Tab takes the text and goes on from the grid, to the control after it, not from the editor, which
+    // stands last in the window's order.
+    if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
+        HideEditorNoMove();
+        if (hasFocus())
+            focusNextPrevChild(naprzod);
         return true;
     }
     if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
@@ -374,8 +379,12 @@ void TMDataGrid::keyPressEvent(QKeyEvent* event)
         EditStyle(currentIndex().column(), currentIndex().row()) != esNone) {
         const QChar znak = ZnakKlawisza(event);
         const bool f2 = event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier;
-        // A typed character replaces the cell's text, as in a spreadsheet.
-        const QString tekst = znak.isNull() || znak.unicode() < 32 ? QString() : QString(znak);
+        // A typed character replaces the cell's text, as in a spreadsheet; so does a pasted text (the
+        // clipboard's first line: a copied spreadsheet cell brings its line break).
+        const QString tekst = event->matches(QKeySequence::Paste)
+                                  ? QGuiApplication::clipboard()->text().section(u'\n', 0, 0).remove(u'\r')
+                              : znak.isNull() || znak.unicode() < 32 ? QString()
+                                                                     : QString(znak);
         if ((f2 && ShowEditor()) || (!tekst.isEmpty() && ShowEditor(&tekst))) {
             event->accept();
             return;
@@ -413,6 +422,15 @@ void TMDataGrid::Klik(QMouseEvent* event, bool podwojny)
 
 void TMDataGrid::mousePressEvent(QMouseEvent* event)
 {
+    // A click on another cell leaves the edited one: its text is taken first, before the window may read its
+    // rows again, so that the click lands where it was aimed and a double click opens that cell's editor.
+    if (FEditor != nullptr && indexAt(event->position().toPoint()) != FModel->index(FEditRow, FEditColumn)) {
+        try {
+            HideEditorNoMove();
+        } catch (const std::exception& blad) {
+            EMException::ShowExceptionNow(blad);
+        }
+    }
     QTableView::mousePressEvent(event);
     if (event->button() == Qt::RightButton)
         Klik(event, false);

@@ -16,8 +16,10 @@ class TMHeader;
 // which become the data set's marked rows.
 //
 // A cell whose edit style (the model's OnGetEditStyle) is esSimple or esUpDown takes typed text in place:
-// a printable key, F2 or a double click opens one editor over the cell, and the text goes to the window
-// through OnAcceptText, never into the data set. The up and down buttons of esUpDown go to OnUpDownClick.
+// a printable key, Paste, F2 or a double click opens one editor over the cell, and the text goes to the
+// window through OnAcceptText, never into the data set: on Enter, on a step to another cell and when the
+// editor loses the focus (Tab, a click elsewhere); Esc drops it. The up and down buttons of esUpDown go to
+// OnUpDownClick.
 class TMDataGrid : public QTableView
 {
 public:

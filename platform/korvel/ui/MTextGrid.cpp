@@ -2,8 +2,10 @@
 
 #include "platform/korvel/MException.h"
 #include "platform/korvel/ui/MHeader.h"
+#include "platform/korvel/ui/OpuszczenieEdytora.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
@@ -355,6 +357,9 @@ void TMTextGrid::CloseEditor(QString* text, int* index)
     FEditorText = nullptr;
     FEditorList = nullptr;
     FEditStyle = esNone;
+    // The view only forgets a cell's widget: hidden at once, the editor can neither show its text nor take
+    // the focus (Tab) before it goes.
+    edytor->hide();
     setIndexWidget(FModel->index(FEditRow, FEditColumn), nullptr);
     edytor->deleteLater();
     if (fokus)
@@ -441,6 +446,12 @@ void TMTextGrid::Step(bool down)
 
 bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
 {
+    if (FEditor != nullptr && FEditor->isAncestorOf(qobject_cast<QWidget*>(object)) &&
+        CzyOpuszczaEdytor(*FEditor, *event)) {
+        ZamknijPoOpuszczeniu(
+            this, FEditor, [this] { return FEditor; }, [this] { Run([this] { HideEditorNoMove(); }); });
+        return QTableView::eventFilter(object, event);
+    }
     if (FEditor != nullptr && event->type() == QEvent::KeyPress &&
         FEditor->isAncestorOf(qobject_cast<QWidget*>(object))) {
         auto* klawisz = static_cast<QKeyEvent*>(event);
@@ -451,6 +462,14 @@ bool TMTextGrid::eventFilter(QObject* object, QEvent* event)
         if ((klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) &&
             klawisz->modifiers() == Qt::NoModifier) {
             Run([this] { HideEditorNoMove(); });
+            return true;
+        }
+        // Tab takes the text and goes on from the grid, to the control after it, not from the editor, which
+        // stands last in the window's order.
+        if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
+            Run([this] { HideEditorNoMove(); });
+            if (hasFocus())
+                focusNextPrevChild(naprzod);
             return true;
         }
         if ((klawisz->key() == Qt::Key_Up || klawisz->key() == Qt::Key_Down) && FEditStyle == esUpDown) {
@@ -477,6 +496,15 @@ void TMTextGrid::keyPressEvent(QKeyEvent* event)
     }
     if (FEditor == nullptr && event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
         if (ShowEditor()) {
+            event->accept();
+            return;
+        }
+    }
+    // Paste on a cell not being edited opens its editor with the clipboard's text, as typing would; a copied
+    // spreadsheet cell brings its line break, which is no part of the value.
+    if (FEditor == nullptr && event->matches(QKeySequence::Paste)) {
+        const QString schowek = QGuiApplication::clipboard()->text().section(u'\n', 0, 0).remove(u'\r');
+        if (!schowek.isEmpty() && ShowEditor(&schowek)) {
             event->accept();
             return;
         }
@@ -525,6 +553,10 @@ QModelIndex TMTextGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 void TMTextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    // A click on another cell leaves the edited one: its text is taken before the new cell is served, so a
+    // double click there opens the new cell's editor.
+    if (FEditor != nullptr && (current.row() != FEditRow || current.column() != FEditColumn))
+        Run([this] { HideEditorNoMove(); });
     QTableView::currentChanged(current, previous);
     if (OnSelectCell && current.isValid())
         OnSelectCell(current.column(), current.row());

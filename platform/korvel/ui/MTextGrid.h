@@ -17,7 +17,10 @@ class TMHeader;
 // A grid whose cells the window gives through its events; its columns are the sections of a header,
 // shared with other grids or its own. Edit style 7 puts a check box into a cell; styles 1 to 4 edit the
 // cell in place (a text editor, one with a button, a drop-down list, one with up and down buttons), and
-// the typed text goes to the window through OnAcceptText, never into the grid. The up and down buttons
+// the typed text goes to the window through OnAcceptText, never into the grid: on Enter, on a step to
+// another cell and when the editor loses the focus (Tab, a click elsewhere); Esc drops it. A printable key or
+// Paste (the clipboard's first line) on a cell not being edited opens its editor with that text, F2 or a
+// double click with the cell's own edit text. The up and down buttons
 // (and the Up and Down keys in that editor) step the value through OnButtonClick, `checked` true for
 // down; the editor then shows OnGetEditText again.
 class TMTextGrid : public QTableView

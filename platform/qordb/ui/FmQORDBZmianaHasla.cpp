@@ -27,11 +27,6 @@ QString Tytul(TQORKontekstZmianyHasla kontekst)
 
 } // namespace FmQORDBZmianaHasla_detail
 
-bool TFmQORDBZmianaHasla::DlugoscDozwolona(const QString& haslo)
-{
-    return haslo.toUtf8().size() <= NajdluzszeHaslo;
-}
-
 TFmQORDBZmianaHasla::TFmQORDBZmianaHasla(const QString& identyfikator, TQORKontekstZmianyHasla kontekst,
                                          QWidget* parent)
     : QDialog(parent)
@@ -73,13 +68,11 @@ TFmQORDBZmianaHasla::TFmQORDBZmianaHasla(const QString& identyfikator, TQORKonte
 void TFmQORDBZmianaHasla::Odswiez()
 {
     const bool puste = EdHaslo->text().isEmpty();
-    const bool zadlugie = !DlugoscDozwolona(EdHaslo->text());
+    const bool zadlugie = !TQORSkrotHasla::DlugoscDozwolona(EdHaslo->text());
     const bool zgodne = EdHaslo->text() == EdPowtorzHaslo->text();
     BtnOK->setEnabled(!puste && !zadlugie && zgodne);
-    LbZgodnosc->setText(puste      ? QStringLiteral("Hasło nie może być puste.")
-                        : zadlugie ? QStringLiteral("Hasło jest za długie: może mieć najwyżej %1 znaków, a litera "
-                                                    "ze znakiem diakrytycznym liczy się za dwa.")
-                                         .arg(NajdluzszeHaslo)
+    LbZgodnosc->setText(puste                              ? QStringLiteral("Hasło nie może być puste.")
+                        : zadlugie                         ? TQORSkrotHasla::ZaDlugie()
                         : zgodne                           ? QString()
                         : EdPowtorzHaslo->text().isEmpty() ? QStringLiteral("Powtórz hasło.")
                                                            : QStringLiteral("Hasła nie są zgodne."));
@@ -95,7 +88,8 @@ std::optional<QString> TFmQORDBZmianaHasla::PobierzHaslo(TQORBazaDanych&, const 
 {
     TFmQORDBZmianaHasla okno(identyfikator, kontekst);
     if (okno.exec() != QDialog::Accepted || okno.PodajHaslo().isEmpty() ||
-        !DlugoscDozwolona(okno.PodajHaslo()) || okno.PodajHaslo() != okno.EdPowtorzHaslo->text())
+        !TQORSkrotHasla::DlugoscDozwolona(okno.PodajHaslo()) ||
+        okno.PodajHaslo() != okno.EdPowtorzHaslo->text())
         return std::nullopt;
     return okno.PodajHaslo();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORSkrotHasla.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,12 +26,9 @@ public:
 
     QString PodajHaslo() const;
 
-    // The longest password, in bytes of UTF-8, that every store of it holds: the prepaid one is kept
-    // enciphered, nonce and tag in base64 included, in 255 characters.
-    static constexpr int NajdluzszeHaslo = 160;
+    static constexpr int NajdluzszeHaslo = TQORSkrotHasla::NajdluzszeHaslo;
 
 private:
-    static bool DlugoscDozwolona(const QString& haslo);
     void Odswiez();
 
     QLineEdit* EdHaslo;

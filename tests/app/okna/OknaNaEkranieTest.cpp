@@ -207,4 +207,36 @@ TEST_P(OknaNaEkranie, TheContractorCardShowsItsCheckDateAndRegularCustomerCaptio
     }
 }
 
+// The split-payment row stands in the strike-off date's place while there is no date, and beside a date in
+// the check dates' column, its box after its caption.
+TEST_P(OknaNaEkranie, TheSplitPaymentRowTakesTheStrikeOffDatesPlaceOrStandsBesideIt)
+{
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    wykazy->WczytajWszystkieGrupy();
+    std::vector<std::shared_ptr<void>> trzymaj;
+    std::unique_ptr<QWidget> okno = Okna[1].Otworz(*wykazy, trzymaj);
+    auto& o = static_cast<TFmQORFormularzKontrahenta&>(*okno);
+    o.show();
+    auto* etykieta = o.findChild<QLabel*>(u"LblRozliczacPelnyVATMPP"_s);
+    auto* wykreslenie = o.findChild<QLabel*>(u"LblWykreslenieVat"_s);
+    auto* kolumnaDat = o.findChild<QLabel*>(u"LblCzynnyPodatnikUEDt"_s);
+    auto* data = o.findChild<QWidget*>(u"DtpWykreslenieVat"_s);
+    auto* pole = o.findChild<QWidget*>(u"CbRozliczacPelnyVATMPP"_s);
+    ASSERT_TRUE(etykieta && wykreslenie && kolumnaDat && data && pole);
+    for (const bool zData : {false, true}) {
+        SCOPED_TRACE(zData);
+        o.PodajKontrahenta()->UstawOpis(144, zData ? u"20240105"_s : QString());
+        o.DostosujKontrolke(data);
+        QApplication::processEvents();
+        ZachowajZdjecie(o, zData ? u"kontrahent_mpp_obok_daty"_s : u"kontrahent_mpp_bez_daty"_s);
+        EXPECT_EQ(data->isVisible(), zData);
+        EXPECT_EQ(etykieta->x(), zData ? kolumnaDat->x() : wykreslenie->x());
+        EXPECT_EQ(etykieta->y(), wykreslenie->y());
+        EXPECT_EQ(pole->x(), etykieta->x() + etykieta->width() + 15);
+        if (zData)
+            EXPECT_LT(data->geometry().right(), etykieta->x());
+        EXPECT_TRUE(o.TsOgolne->rect().contains(pole->geometry()));
+    }
+}
+
 } // namespace

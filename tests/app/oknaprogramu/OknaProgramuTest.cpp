@@ -6,6 +6,7 @@
 #include "contractors/DmQORBank.h"
 #include "contractors/DmQORKontoBankowe.h"
 #include "contractors/DmQORKontoBankoweKontr.h"
+#include "contractors/DmQORKontrahent.h"
 #include "contractors/DmQORKraj.h"
 #include "contractors/DmQORKthParam.h"
 #include "contractors/DmQORListaBankow.h"
@@ -172,6 +173,19 @@ protected:
         return pokazane;
     }
 
+    // Runs `dla` on each list kind the program registers that the test can make, under the kind's name.
+    static void DlaKazdejListy(const std::function<void(const std::string&, const TBudowa&)>& dla)
+    {
+        for (const std::type_index& rodzaj : RodzajeOkien::Wykazow()) {
+            const auto it = Budowy().find(rodzaj);
+            if (it == Budowy().end() || !it->second.Lista)
+                continue;
+            const std::string nazwa = Nazwa(rodzaj);
+            SCOPED_TRACE(nazwa);
+            dla(nazwa, it->second);
+        }
+    }
+
     // Waits for the window the program shows modally, checks it and closes it; false when none showed.
     bool SprawdzOkno(const std::string& nazwa, const std::function<void()>& otworz)
     {
@@ -329,27 +343,31 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
             pominiete.push_back(std::string("a record could not be stored: ") + e.what());
         }
     int sprawdzone = 0;
-    for (const std::type_index& rodzaj : RodzajeOkien::Wykazow()) {
-        const std::string nazwa = Nazwa(rodzaj);
-        const auto it = Budowy().find(rodzaj);
-        if (it == Budowy().end() || !it->second.Lista)
-            continue;
-        SCOPED_TRACE(nazwa);
+    DlaKazdejListy([&](const std::string& nazwa, const TBudowa& budowa) {
         Komunikaty.clear();
         try {
-            TModulListy lista = it->second.Lista(*Wykazy);
+            TModulListy lista = budowa.Lista(*Wykazy);
             lista->Wczytaj();
             if (lista->PodajIlosc() == 0) {
                 pominiete.push_back(nazwa + ": no stored record");
-                continue;
+                return;
             }
             lista->UstawPozycje(0);
             TModulRekordu rekord = lista->UtworzElement(nullptr);
             if (!rekord) {
                 pominiete.push_back(nazwa + ": no record module");
-                continue;
+                return;
             }
             rekord->Wczytaj(lista->PodajId());
+            // The contractor window fills empty transfer lines from the name, a change it asks about; the
+            // demo's contractors came without them.
+            if (auto* k = dynamic_cast<TDmQORKontrahent*>(rekord.get());
+                k != nullptr && k->PodajNaPrzelewie1().isEmpty() && k->PodajNaPrzelewie2().isEmpty()) {
+                k->UstawNaPrzelewie1(k->PodajNaPrzelewie1ZNazwy());
+                k->UstawNaPrzelewie2(k->PodajNaPrzelewie2ZNazwy());
+                k->Zapisz();
+                rekord->Wczytaj(lista->PodajId());
+            }
             bool zamkniete = false;
             WOknie([&] { rekord->Edytuj(); },
                    [&](TFmQORWDDlgBase& okno) {
@@ -374,10 +392,53 @@ TEST_F(OknaProgramu, AStoredRecordOnlyLookedAtClosesWithoutAQuestion)
         } catch (const std::exception& e) {
             pominiete.push_back(nazwa + ": " + e.what());
         }
-    }
+    });
     std::cout << sprawdzone << " stored records opened and closed\n";
     for (const std::string& p : pominiete)
         std::cout << "skipped " << p << "\n";
+    EXPECT_GT(sprawdzone, 0);
+}
+
+// Each list window captions its two context filters as its form does: the filter over the whole list reads
+// "Kontekst - nazwa" where the list's own form gives it that caption, "Kontekst" as the plain list window
+// gives it elsewhere, and stands hidden (its key alone acting) where the form hides it; the filter over the
+// sorted column is "Kontekst" in every list.
+TEST_F(OknaProgramu, EveryListWindowCaptionsItsContextFiltersAsItsForm)
+{
+    const std::set<std::string> ukryty = {"TDmQORListaJednostek", "TDmQORListaKas", "TDmQORListaKodowWazonych",
+                                          "TDmQORListaMagazynow"};
+    const std::set<std::string> nazwaWPodpisie = {
+        "TDmQORListaDokumentow",   "TDmQORListaDokumentowDowolnychTypow",
+        "TDmQORListaHarmWpisow",   "TDmQORListaJednostek",
+        "TDmQORListaKas",          "TDmQORListaKodowWazonych",
+        "TDmQORListaKontrahentow", "TDmQORListaKthParam",
+        "TDmQORListaMagazynow",    "TDmQORListaParametrow",
+        "TDmQORListaWalut"};
+    int sprawdzone = 0;
+    DlaKazdejListy([&](const std::string& nazwa, const TBudowa& budowa) {
+        TModulListy lista = budowa.Lista(*Wykazy);
+        const bool pokazane = WOknie(
+            [&] { lista->Przegladaj(); },
+            [&](TFmQORWDDlgBase& okno) {
+                TMStatusButtonBar& pasek = *okno.findChild<TMStatusButtonBar*>();
+                TMStatusButton* kontekst = pasek.FindButton(u"Kontekst"_s);
+                TMStatusButton* kontekstKol = pasek.FindButton(u"KontekstKol"_s);
+                EXPECT_TRUE(kontekst && kontekstKol);
+                if (kontekst && kontekstKol) {
+                    EXPECT_EQ(kontekst->GetText(),
+                              nazwaWPodpisie.count(nazwa) != 0 ? u"Kontekst - nazwa"_s : u"Kontekst"_s);
+                    EXPECT_EQ(kontekst->GetShortCut(), QKeySequence(Qt::Key_F9));
+                    if (ukryty.count(nazwa) != 0)
+                        EXPECT_FALSE(kontekst->GetVisible());
+                    EXPECT_EQ(kontekstKol->GetText(), u"Kontekst"_s);
+                    EXPECT_EQ(kontekstKol->GetShortCut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
+                }
+                okno.UstawWynikModalny(2);
+                if (okno.isVisible())
+                    okno.QDialog::done(2);
+            });
+        sprawdzone += pokazane ? 1 : 0;
+    });
     EXPECT_GT(sprawdzone, 0);
 }
 

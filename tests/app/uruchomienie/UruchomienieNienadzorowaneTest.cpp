@@ -100,6 +100,15 @@ protected:
         return wynik;
     }
 
+    // The program as the install rules put it: with their mark beside it.
+    void Zainstaluj(const QTemporaryDir& instalacja)
+    {
+        FProgram = QDir(instalacja.path()).filePath(u"trelvo"_s);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), FProgram));
+        QFile znacznik(QDir(instalacja.path()).filePath(QLatin1String(TKatalogPracy::ZnacznikInstalacji)));
+        ASSERT_TRUE(znacznik.open(QIODevice::WriteOnly));
+    }
+
     int OtwarteSesje()
     {
         TKMQuery q;
@@ -556,11 +565,7 @@ TEST_F(UruchomienieNienadzorowane, TheContractorImportRunsWholeWithoutAWindow)
 TEST_F(UruchomienieNienadzorowane, AnInstalledProgramWritesNothingBesideItselfAndSaysWhereItCannotWrite)
 {
     QTemporaryDir instalacja;
-    FProgram = QDir(instalacja.path()).filePath(u"trelvo"_s);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_PROGRAM), FProgram));
-    QFile znacznik(QDir(instalacja.path()).filePath(QLatin1String(TKatalogPracy::ZnacznikInstalacji)));
-    ASSERT_TRUE(znacznik.open(QIODevice::WriteOnly));
-    znacznik.close();
+    Zainstaluj(instalacja);
     const QStringList zainstalowane =
         QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
@@ -602,6 +607,60 @@ TEST_F(UruchomienieNienadzorowane, AnInstalledProgramWritesNothingBesideItselfAn
         << bez.Bledy.toStdString();
     EXPECT_EQ(QDir(instalacja.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               zainstalowane);
+}
+
+// A user whose ~/.local and ~/.config are links of his own to folders of his own (as dotfile managers make
+// them) runs the installed program unattended as any user: the run log and the skipped-records file go
+// into his data folder, wherever the link leads. A link that leads into another account's folder is refused
+// with the reason on standard error, and nothing goes there.
+TEST_F(UruchomienieNienadzorowane, AUsersOwnLinkedFoldersServeTheRunAndAnotherAccountsAreRefused)
+{
+    QTemporaryDir instalacja;
+    Zainstaluj(instalacja);
+    const QString plik = QDir(FRoboczy.path()).filePath(u"KONTR_I.txt"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRELVO_TEST_DATA "/kontrahenci/czysty.txt"), plik));
+    const QStringList linia = {u"-cpar=\"Baza=%1;Id=TEST;TypAkcji=IMPKON;Plik=%2\""_s.arg(FDb.Nazwa(), plik)};
+    const QString dom = QDir(FRoboczy.path()).filePath(u"dom"_s);
+    const QString kropki = QDir(FRoboczy.path()).filePath(u"kropki"_s);
+    ASSERT_TRUE(QDir().mkpath(dom) && QDir().mkpath(kropki + u"/local/share"_s) &&
+                QDir().mkpath(kropki + u"/config"_s));
+    ASSERT_TRUE(QFile::link(kropki + u"/local"_s, dom + u"/.local"_s));
+    ASSERT_TRUE(QFile::link(kropki + u"/config"_s, dom + u"/.config"_s));
+    FOtoczenie[u"HOME"_s] = dom;
+    for (const QString& zmienna : {u"XDG_DATA_HOME"_s, u"XDG_CONFIG_HOME"_s, u"TRELVO_SETTINGS_DIR"_s})
+        FOtoczenie[zmienna] = QString();
+    FKatalogLogu = kropki + u"/local/share/Trelvo"_s;
+
+    const TWynik wynik = Uruchom(linia, TestDatabase::Haslo());
+    const QString log = wynik.Log.join(u'\n');
+    EXPECT_EQ(wynik.Kod, KodSukces) << log.toStdString() << wynik.Bledy.toStdString();
+    EXPECT_EQ(wynik.Bledy.toStdString(), "");
+    EXPECT_TRUE(log.contains(u"Aktualizację zakończono"_s)) << log.toStdString();
+    TKMQuery q;
+    FDb.Baza().PowiazQuery(q);
+    q.SetSQL(u"select count(*) as Ile from Kontrahent"_s);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(u"Ile"_s).GetAsInteger(), 3);
+    q.Close();
+    EXPECT_EQ(QDir(FKatalogLogu).entryList({u"POMINIECI_z_KONTR_I_*"_s}).size(), 1);
+
+    // The data folder's link now leads into a folder of another account's.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another account";
+    const QString obcy = QDir(FRoboczy.path()).filePath(u"obcy"_s);
+    ASSERT_TRUE(QDir().mkpath(obcy + u"/share"_s));
+    for (const QString& k : {obcy, obcy + u"/share"_s})
+        ASSERT_EQ(::chown(QFile::encodeName(k).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::remove(dom + u"/.local"_s));
+    ASSERT_TRUE(QFile::link(obcy, dom + u"/.local"_s));
+    FKatalogLogu = obcy + u"/share/Trelvo"_s;
+    const TWynik odmowa = Uruchom(linia, TestDatabase::Haslo());
+    EXPECT_EQ(odmowa.Kod, KodBlednaAkcjaLubPlik);
+    EXPECT_TRUE(odmowa.Bledy.contains(u"Nie można zapisać dziennika pracy "
+                                      u"%1/.local/share/Trelvo/Trelvop_Log.txt: %1/.local jest dowiązaniem "
+                                      u"symbolicznym do %2, który należy do innego konta"_s.arg(dom, obcy)))
+        << odmowa.Bledy.toStdString();
+    EXPECT_TRUE(QDir(obcy + u"/share"_s).isEmpty());
 }
 
 } // namespace

@@ -614,7 +614,8 @@ TEST_P(WykazDokumentow, PrintColumnsTypeAmountsGiveShownSignsAndWithholdHiddenAm
                               {u"Netto"_s, u"Netto"_s},
                               {u"Brutto"_s, u"Brutto"_s}};
     ListaTestowa->KwotyDod = {{u"1"_s, u"Kwota10"_s, 42}, {u"1"_s, u"Kwota11"_s, 43}};
-    ListaTestowa->Ukryte = {u"Brutto"_s};
+    // The list withholds an extra amount too, which no handler hides: it prints as the number it shows.
+    ListaTestowa->Ukryte = {u"Brutto"_s, u"Kwota10"_s};
     ListaTestowa->OdwrocRozliczenia = true;
     Okno = Dowolne();
     TMSections& s = Okno->Header->GetSections();

@@ -5,6 +5,7 @@
 #include "lists/ui/FmQORWykLadWTleOkno.h"
 #include "lists/ui/ListyUi.h"
 #include "platform/korvel/Ustawienia.h"
+#include "platform/korvel/ui/MAdvFilterPanel.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MStatusButton.h"
 #include "platform/korvel/ui/MStatusButtonBar.h"
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +95,29 @@ TEST_P(OknoListyDokumentow, RozliczeniaZobowiazanWOknie)
         o.PodajStatBar()->FindButton(u"Anuluj"_s)->click();
     });
     EXPECT_FALSE(lista->PokazOkno());
+}
+
+// The text search's button ("F9") has no caption of its own: its magnifier says what it is for.
+TEST_P(OknoListyDokumentow, PrzyciskSzukaniaTekstuPokazujeLupe)
+{
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &Baza());
+    TQORWykLadWTle_DokFiltryStale s;
+    s.UstawDomyslne(wykazy.get());
+    s.Wariant = 17;
+    s.TypyDok.Dodaj(31);
+    auto lista = TDmQORWDBase::Utworz<TQORWykLadWTle_Dokumenty>(wykazy.get(), s);
+    TFmQORWykLadWTleOkno okno(nullptr, *lista);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    TMFilterButton* szukanie = nullptr;
+    for (TMFilterButton* b : okno.findChildren<TMFilterButton*>())
+        if (b->GetShortCutText() == u"F9"_s)
+            szukanie = b;
+    ASSERT_NE(szukanie, nullptr);
+    EXPECT_TRUE(szukanie->GetCaption().isEmpty());
+    EXPECT_FALSE(szukanie->GetButton()->icon().isNull());
+    EXPECT_TRUE(szukanie->GetButton()->toolTip().startsWith(u"Szukanie tekstu w"_s))
+        << szukanie->GetButton()->toolTip().toStdString();
 }
 
 TEST_P(OknoListyDokumentow, OdznaczoneDokumentySaWidocznePrzedWyjasnieniem)

@@ -1,4 +1,4 @@
-#include "printing/ui/PodajTekstKomorki.h"
+#include "platform/korvel/ui/PodajTekstKomorki.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/ui/MTextGrid.h"
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+
+// The most memory this process has held since the last Zeruj, in MiB, as the kernel counts it (VmHWM): what
+// one step of a test costs at its peak, whatever the steps before it cost.
+class TSzczytPamieci
+{
+public:
+    TSzczytPamieci() { Zeruj(); }
+    static void Zeruj()
+    {
+        QFile f(QStringLiteral("/proc/self/clear_refs"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("5");
+    }
+    // The peak since the reset, above what the process held at it.
+    qint64 PonadPoczatek() const { return Odczytaj("VmHWM:") - FPoczatek; }
+
+private:
+    static qint64 Odczytaj(const QByteArray& pole)
+    {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& linia : f.readAll().split('\n'))
+            if (linia.startsWith(pole))
+                return linia.mid(pole.size()).trimmed().split(' ').value(0).toLongLong() / 1024;
+        return 0;
+    }
+    qint64 FPoczatek = Odczytaj("VmRSS:");
+};
