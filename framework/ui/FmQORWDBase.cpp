@@ -66,6 +66,17 @@ bool CzySiatka(const QWidget* kontrolka)
     return qobject_cast<const QAbstractItemView*>(kontrolka) != nullptr;
 }
 
+// The controls or sub-windows a pass walks, each watched: a control's handler may rebuild a panel (a list's
+// filter buttons, a row of rows) and delete controls later in the pass, which it then skips.
+template <class T> QList<QPointer<T>> Zywe(const QList<T*>& lista)
+{
+    QList<QPointer<T>> wynik;
+    wynik.reserve(lista.size());
+    for (T* w : lista)
+        wynik.append(w);
+    return wynik;
+}
+
 } // namespace FmQORWDBase_detail
 
 TFmQORWDBase::TFmQORWDBase(QWidget* owner) : QDialog(owner)
@@ -164,14 +175,15 @@ void TFmQORWDBase::DostosujKontrolke(QWidget* kontrolka)
 
 void TFmQORWDBase::ModyfikujPrzyciski(TMStatusButtonBar* bar)
 {
-    for (TFmQORWDBase* pod : Podformularze())
-        pod->ModyfikujPrzyciski(bar);
+    for (const QPointer<TFmQORWDBase>& pod : FmQORWDBase_detail::Zywe(Podformularze()))
+        if (pod)
+            pod->ModyfikujPrzyciski(bar);
 }
 
 bool TFmQORWDBase::ObsluzPrzycisk(TMStatusButton* przycisk, bool ogolnieDozwolone, bool akcjaDozwolona)
 {
-    for (TFmQORWDBase* pod : Podformularze())
-        if (pod->ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona))
+    for (const QPointer<TFmQORWDBase>& pod : FmQORWDBase_detail::Zywe(Podformularze()))
+        if (pod && pod->ObsluzPrzycisk(przycisk, ogolnieDozwolone, akcjaDozwolona))
             return true;
     return false;
 }
@@ -188,7 +200,10 @@ void TFmQORWDBase::AkceptujWszystkieKontrolki()
     }
     FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
     FmQORWDBase_detail::TFlagaNaCzas wszystkie(AkceptacjaWszystkich);
-    for (QWidget* kontrolka : KontrolkiWKolejnosci()) {
+    for (const QPointer<QWidget>& zywa : FmQORWDBase_detail::Zywe(KontrolkiWKolejnosci())) {
+        QWidget* kontrolka = zywa.data();
+        if (kontrolka == nullptr)
+            continue;
         try {
             // A grid takes its values through its own editor: a cell still being typed is closed in place,
             // and its text must reach the window's handler, which the flag would hold off.
@@ -210,7 +225,7 @@ void TFmQORWDBase::AkceptujWszystkieKontrolki()
                 ZatwierdzDate(kontrolka);
             AkceptujKontrolke(kontrolka);
         } catch (...) {
-            PokazKontrolke(kontrolka);
+            PokazKontrolke(zywa);
             throw;
         }
     }
@@ -224,8 +239,9 @@ void TFmQORWDBase::DostosujWszystkieKontrolki()
     }
     {
         FmQORWDBase_detail::TFlagaNaCzas aktualizacja(AktualizacjaKontrolek);
-        for (QWidget* kontrolka : KontrolkiWKolejnosci())
-            DostosujKontrolke(kontrolka);
+        for (const QPointer<QWidget>& kontrolka : FmQORWDBase_detail::Zywe(KontrolkiWKolejnosci()))
+            if (kontrolka)
+                DostosujKontrolke(kontrolka);
     }
     UstawStanKontrolek();
 }

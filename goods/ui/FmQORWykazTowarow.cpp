@@ -277,6 +277,13 @@ TFmQORWykazTowarow::TFmQORWykazTowarow(QWidget* owner, TDmQORListaElementow* lis
 TFmQORWykazTowarow::~TFmQORWykazTowarow()
 {
     TmZmianaAs->stop();
+    // The list outlives the window (a card keeps its chooser's): it must not keep pointing at the window's
+    // spreadsheet filter, nor at the window as the one its group operations refresh.
+    TDmQORListaTowarow& lista = *PodajListeTowarow();
+    if (lista.TylkoTowary == &FTowaryZPliku)
+        lista.TylkoTowary = nullptr;
+    if (lista.OknoAkcjiGrupowej == this)
+        lista.OknoAkcjiGrupowej = nullptr;
     FMagazyn.reset();
     FProducent.reset();
     FDostawca.reset();

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -113,8 +114,16 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
         ADD_FAILURE() << "a seed setting was refused: " << blad.toStdString();
 
     TPelzacz::TUstawienia ustawienia;
-    // The whole crawl walks each kind of window wherever it opens first, however deep.
-    ustawienia.Glebokosc = caly ? 1000 : 1;
+    // The whole crawl walks each kind of window wherever it opens first, however deep. TRELVO_CRAWL_GLEBOKOSC
+    // walks that many levels from each starting point, each of its own: what a window opens is walked from
+    // every start that reaches it.
+    const int glebokosc = qEnvironmentVariableIntValue("TRELVO_CRAWL_GLEBOKOSC");
+    ustawienia.Glebokosc = glebokosc > 0 ? glebokosc : caly ? 1000 : 1;
+    // The short crawl checks a window's second showing; the whole one walks it and each value of each
+    // choice.
+    ustawienia.PrzejdzPonownie = caly;
+    ustawienia.OtworzPonownie = caly;
+    ustawienia.KazdaWartosc = caly;
     ustawienia.CiszaToBlad = caly;
     // The short crawl presses from each control only what that control changes, to stay within the suite's
     // time.
@@ -133,8 +142,36 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
     const TPelzacz::TWyjatki wyjatki =
         TPelzacz::TWyjatki::Wczytaj(QStringLiteral(TRELVO_ZRODLA "/tests/crawl/wyjatki.txt"));
     TPelzacz pelzacz(ustawienia, wyjatki);
-    pelzacz.Zapisz(
-        u"crawl %1, %2, seed %3"_s.arg(silnik, caly ? u"whole"_s : u"short"_s).arg(ustawienia.Ziarno));
+    // A route of some starting points alone, or of a few levels from each, says so: the reason list is not
+    // judged on it.
+    QString czesc;
+    if (glebokosc > 0)
+        czesc += u", %1 levels from each start"_s.arg(glebokosc);
+    if (qEnvironmentVariableIsSet("TRELVO_CRAWL_STARTY"))
+        czesc += u", starts matching "_s + qEnvironmentVariable("TRELVO_CRAWL_STARTY");
+    pelzacz.Zapisz(u"crawl %1, %2, seed %3%4"_s.arg(silnik, caly ? u"whole"_s : u"short"_s)
+                       .arg(ustawienia.Ziarno)
+                       .arg(czesc));
+
+    // A starting point's action, walked from level `poziom`; TRELVO_CRAWL_STARTY (a regular expression) keeps
+    // only the starting points it finds in their descriptions.
+    const QRegularExpression starty(qEnvironmentVariable("TRELVO_CRAWL_STARTY"));
+    EXPECT_TRUE(starty.isValid()) << "TRELVO_CRAWL_STARTY: " << starty.errorString().toStdString();
+    const auto start = [&](const QString& opis, const std::function<void()>& akcja, int poziom) {
+        TPelzacz::TSkutek skutek;
+        skutek.Okna = -1;
+        if (!starty.match(opis).hasMatch())
+            return skutek;
+        if (glebokosc > 0)
+            pelzacz.NowyStart();
+        return pelzacz.Aktywuj(
+            opis,
+            [&] {
+                akcja();
+                return true;
+            },
+            poziom);
+    };
 
     // Every list the program registers, as its callers open it, then a stored record of each from its list.
     QStringList osiagniete;
@@ -148,35 +185,27 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
             continue;
         }
         TDmQORWDBase::TModul<TDmQORListaElementow> lista = it->second.Lista(wykazy);
-        const auto skutek = pelzacz.Aktywuj(
-            u"lista "_s + nazwa,
-            [&] {
-                lista->Przegladaj();
-                return true;
-            },
-            0);
-        (skutek.Okna > 0 ? osiagniete : nieosiagniete) << nazwa;
+        const auto skutek = start(u"lista "_s + nazwa, [&] { lista->Przegladaj(); }, 0);
+        if (skutek.Okna >= 0)
+            (skutek.Okna > 0 ? osiagniete : nieosiagniete) << nazwa;
     }
     // The document list of each further type the seed stored, as the callers that pick documents of a type
     // open it.
     for (const ZasiewCrawl::TDokument& dokument : ZasiewCrawl::Dokumenty()) {
         auto lista = TDmQORWDBase::Utworz<TDmQORListaDokumentow>(nullptr, &wykazy);
         lista->UstawTypDok(dokument.Typ);
-        pelzacz.Aktywuj(
-            u"lista TDmQORListaDokumentow typu %1"_s.arg(dokument.Typ),
-            [&] {
-                lista->Przegladaj();
-                return true;
-            },
-            0);
+        start(u"lista TDmQORListaDokumentow typu %1"_s.arg(dokument.Typ), [&] { lista->Przegladaj(); }, 0);
     }
+    // Every card twice over: of a stored record, as its list opens it, and of a new one, as "Dodaj" opens it.
     for (const std::type_index& rodzaj : RodzajeOkien::Formularzy()) {
         const QString nazwa = QString::fromStdString(Nazwa(rodzaj));
         bool otwarte = false;
+        bool pominiete = false;
         // The record's card from the list of its kind: its first stored record.
+        bool zListy = false;
         for (const std::type_index& rodzajListy : RodzajeOkien::Wykazow()) {
             const auto it = Budowy().find(rodzajListy);
-            if (otwarte || it == Budowy().end() || !it->second.Lista)
+            if (zListy || it == Budowy().end() || !it->second.Lista)
                 continue;
             try {
                 TDmQORWDBase::TModul<TDmQORListaElementow> lista = it->second.Lista(wykazy);
@@ -188,34 +217,31 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
                 if (!rekord || std::type_index(typeid(*rekord)) != rodzaj)
                     continue;
                 rekord->Wczytaj(lista->PodajId());
+                zListy = true;
                 // The short crawl only checks the cards: walking their commands is the whole crawl's.
-                const auto edycja = [&] {
-                    rekord->Edytuj();
-                    return true;
-                };
-                otwarte =
-                    pelzacz.Aktywuj(u"karta "_s + nazwa, edycja, caly ? 0 : ustawienia.Glebokosc).Okna > 0;
+                const int okna =
+                    start(u"karta "_s + nazwa, [&] { rekord->Edytuj(); }, caly ? 0 : ustawienia.Glebokosc).Okna;
+                otwarte = otwarte || okna > 0;
+                pominiete = pominiete || okna < 0;
             } catch (const std::exception& e) {
                 ADD_FAILURE() << nazwa.toStdString() << " from its list: " << e.what();
             }
         }
-        // A kind no stored record of which a list offers: its card for a new record, as "Dodaj" opens it.
         const auto it = Budowy().find(rodzaj);
-        if (!otwarte && it != Budowy().end() && it->second.Rekord)
+        if (it != Budowy().end() && it->second.Rekord)
             try {
                 TDmQORWDBase::TModul<TDmQORElement> rekord = it->second.Rekord(wykazy);
                 rekord->Nowy();
-                const auto edycja = [&] {
-                    rekord->Edytuj();
-                    return true;
-                };
-                otwarte =
-                    pelzacz.Aktywuj(u"nowa karta "_s + nazwa, edycja, caly ? 0 : ustawienia.Glebokosc).Okna >
-                    0;
+                const int okna =
+                    start(u"nowa karta "_s + nazwa, [&] { rekord->Edytuj(); }, caly ? 0 : ustawienia.Glebokosc)
+                        .Okna;
+                otwarte = otwarte || okna > 0;
+                pominiete = pominiete || okna < 0;
             } catch (const std::exception& e) {
                 ADD_FAILURE() << nazwa.toStdString() << " as a new record: " << e.what();
             }
-        (otwarte ? osiagniete : nieosiagniete) << nazwa;
+        if (otwarte || !pominiete)
+            (otwarte ? osiagniete : nieosiagniete) << nazwa;
     }
 
     // The regular customer the seed gave a loyalty account with a card, whose card no registered list
@@ -223,17 +249,21 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
     {
         auto kontrahent = TDmQORWDBase::Utworz<TDmQORKontrahent>(nullptr, &wykazy);
         kontrahent->Wczytaj(ZasiewCrawl::StalyKlient(*wykazy.PodajBazeDanych()));
-        pelzacz.Aktywuj(
-            u"karta stałego klienta"_s,
-            [&] {
-                kontrahent->Edytuj();
-                return true;
-            },
-            caly ? 0 : ustawienia.Glebokosc);
+        start(u"karta stałego klienta"_s, [&] { kontrahent->Edytuj(); }, caly ? 0 : ustawienia.Glebokosc);
+    }
+    // The recipe template with its two positions, whose card no registered list opens either.
+    {
+        auto wzorzec = TDmQORWDBase::Utworz<TDmQORWzorzec>(nullptr, &wykazy);
+        wzorzec->Wczytaj(ZasiewCrawl::Receptura(*wykazy.PodajBazeDanych()));
+        start(u"karta TDmQORWzorzec z pozycjami"_s, [&] { wzorzec->Edytuj(); }, caly ? 0 : ustawienia.Glebokosc);
     }
 
     // The main window last: its exit closes it.
-    pelzacz.Przejdz(okno, u"frm_main"_s, 0);
+    if (starty.match(u"frm_main"_s).hasMatch()) {
+        if (glebokosc > 0)
+            pelzacz.NowyStart();
+        pelzacz.Przejdz(okno, u"frm_main"_s, 0);
+    }
 
     for (const QString& nazwa : nieosiagniete)
         if (!wyjatki.Nieosiagniete.count(nazwa))
@@ -254,6 +284,10 @@ TEST_P(Crawl, EveryWindowReachedShowsPolishTextsFitsAndAnswersEveryCommand)
     for (const QString& nazwa : nieosiagniete)
         pelzacz.Zapisz(u"not reached: "_s + nazwa + u": "_s +
                        (wyjatki.Nieosiagniete.count(nazwa) ? wyjatki.Nieosiagniete.at(nazwa) : u"?"_s));
+    // Whether a card may close on Esc with changes and without a question is its own design's to say: the
+    // route names those that do.
+    for (const auto& [klasa, droga] : pelzacz.EscBezPytania())
+        pelzacz.Zapisz(u"esc bez pytania: "_s + klasa + u": "_s + droga);
     // What each reason says of its window's place agrees with what the walk found: the windows the main
     // window's menus lead to, one opening another.
     const QSet<QString> zMenu = pelzacz.ZMenuProgramu();

@@ -619,7 +619,12 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     }
     QPointer<QWidget> straz(&okno);
     const QString rodzaj = klasa + u'|' + okno.windowTitle();
-    if (glebokosc <= FUstawienia.Glebokosc && !FPrzebyte.contains(rodzaj)) {
+    // A list's title carries its count, which the walk may change: its second showing is the same kind.
+    const QString wezel = Wezel(okno);
+    bool ponownie = false;
+    // A second showing only checked is so whatever its title now says.
+    const bool tylkoSprawdzane = FPonowne.contains(wezel) && !FUstawienia.PrzejdzPonownie;
+    if (glebokosc <= FUstawienia.Glebokosc && !FPrzebyte.contains(rodzaj) && !tylkoSprawdzane) {
         FPrzebyte.insert(rodzaj);
         const bool przerwaneZewnatrz = FPrzerwane;
         FPrzerwane = false;
@@ -630,6 +635,8 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
             FPrzebyte.remove(rodzaj);
             FPowtorz = true;
             Zapisz(QString(2 * glebokosc + 2, u' ') + u"zamknięte przed innymi poleceniami: otwierane ponownie"_s);
+        } else if (FUstawienia.OtworzPonownie && !FPonowne.contains(wezel)) {
+            ponownie = true;
         }
         FPrzerwane = przerwaneZewnatrz;
     } else {
@@ -661,6 +668,22 @@ void TPelzacz::ObsluzOkno(QWidget& okno, const QString& droga, int glebokosc)
     // A window the program keeps (the progress window) shows again for the next run.
     if (straz)
         FObsluzone.remove(straz.data());
+    // Walked through and closed: its command opens it a second time, as a clerk opens it again, and what
+    // the first showing changed is met there.
+    if (ponownie && !(straz && straz->isVisible())) {
+        FPonowne.insert(wezel);
+        if (FUstawienia.PrzejdzPonownie)
+            FPrzebyte.remove(rodzaj);
+        FPowtorz = true;
+        Zapisz(QString(2 * glebokosc + 2, u' ') + u"przebyte: otwierane ponownie tym samym poleceniem"_s);
+    }
+}
+
+void TPelzacz::NowyStart()
+{
+    FPrzebyte.clear();
+    FPonowne.clear();
+    FPonowienia.clear();
 }
 
 void TPelzacz::OdpowiedzPlikowi(QWidget& okno, const QString& droga)
@@ -1012,6 +1035,25 @@ void WpiszWFokusie(const QString& tekst, Qt::Key klawisz)
         QTest::keyClick(f, klawisz);
 }
 
+// The Esc of a card: a window whose bar both saves and leaves with Esc; none for another window.
+TMStatusButton* WyjscieKarty(QWidget& okno)
+{
+    TMStatusButton* wyjscie = nullptr;
+    bool zapis = false;
+    for (TMStatusButtonBar* bar : okno.findChildren<TMStatusButtonBar*>()) {
+        if (!WOknie(*bar, okno))
+            continue;
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            TMStatusButton* b = bar->GetButton(i);
+            if (b->GetShortCut() == QKeySequence(Qt::Key_Escape))
+                wyjscie = b->GetEnabled() ? b : nullptr;
+            else if ((b->GetName() + u' ' + b->GetText()).contains(u"zapis"_s, Qt::CaseInsensitive))
+                zapis = true;
+        }
+    }
+    return zapis ? wyjscie : nullptr;
+}
+
 bool PoleNip(const QWidget& pole)
 {
     return pole.objectName().contains(u"nip"_s, Qt::CaseInsensitive);
@@ -1051,8 +1093,11 @@ void TPelzacz::Pola(QWidget& okno, const QString& droga, int glebokosc)
         if (WOknie(*e, okno) && !e->isHidden() && e->isEnabled() && !e->isReadOnly() &&
             (e->focusPolicy() & Qt::TabFocus))
             pola << e;
+    // The fields left holding what was typed into them: the card has changes.
+    QList<QPointer<QLineEdit>> zmienione;
     for (const QPointer<QLineEdit>& e : pola) {
         const QString nazwa = e ? e->objectName() : QString();
+        const QString pierwotny = e ? e->text() : QString();
         QStringList wpisy = Wpisy();
         wpisy << QString(std::min(e ? e->maxLength() : 300, 300) + 20, u'x');
         // Only a NIP field keeps the wrong NIP: any other is left with its own text again.
@@ -1095,6 +1140,38 @@ void TPelzacz::Pola(QWidget& okno, const QString& droga, int glebokosc)
         }
         if (e && PoleNip(*e))
             FZleNipy.insert(&okno);
+        if (e && e->text() != pierwotny)
+            zmienione << e;
+    }
+    // Esc in a card the clerk typed into, as he leaves it: it asks before what was typed is lost (each
+    // answer given in turn), or the card is named in the route.
+    if (!zmienione.isEmpty() && zmienione.back() && straz && straz->isVisible() &&
+        !Zamykajacy(klasa + u"|Esc@pola"_s) && WyjscieKarty(okno) != nullptr) {
+        QPointer<QLineEdit> e = zmienione.back();
+        PokazStrone(*e);
+        const TSkutek skutek = Aktywuj(
+            u"%1: Esc po wpisach (%2)"_s.arg(droga, e->objectName()),
+            [&] {
+                if (e && straz && straz->isVisible()) {
+                    if (!okno.isActiveWindow()) {
+                        okno.activateWindow();
+                        QApplication::processEvents();
+                    }
+                    e->setFocus();
+                    QTest::keyClick(e, Qt::Key_Escape);
+                }
+                return true;
+            },
+            glebokosc);
+        if (!straz || !straz->isVisible()) {
+            if (skutek.Komunikaty == 0 && !FEscBezPytania.count(klasa)) {
+                FEscBezPytania[klasa] = droga;
+                Zapisz(u"ESC BEZ PYTANIA "_s + klasa + u": Esc closes it with what was typed unsaved and asks "
+                                                       u"nothing"_s);
+            }
+            Zamknal(klasa + u"|Esc@pola"_s, true);
+            return;
+        }
     }
     // Enter in the first field, as a clerk ends his typing (a window may take it as its OK: last of all).
     if (!pola.isEmpty() && pola.front() && straz && straz->isVisible() &&
@@ -1398,6 +1475,8 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
             poczatkowy->setFocus();
         QApplication::processEvents();
     }
+    // The commands that opened a window of their own (a question or a menu aside).
+    std::set<const TMStatusButton*> otwierajace;
     // Presses the button from `stan` (the focus and its page; with `edycja` in the editor of a cell of that
     // grid) and gives whether it did nothing and said nothing. Whether it is pressed is asked of the button
     // in that state, once restored.
@@ -1441,6 +1520,7 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
                                                            b.GetShortCut().toString(), opisStanu);
         QPointer<TMStatusButton> przycisk(&b);
         const QString przed = Stan(okno);
+        const int oknaPrzed = FOkna;
         // Pressed as its key: one the window leaves goes on to the control holding the focus, as the key
         // does.
         const TSkutek skutek = Aktywuj(
@@ -1468,6 +1548,8 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
                 return false;
             },
             glebokosc);
+        if (FOkna > oknaPrzed)
+            otwierajace.insert(&b);
         if (!straz || !straz->isVisible()) {
             // A NIP with a wrong check digit left in the window: whatever takes it away says a word.
             if (FZleNipy.contains(&okno) && skutek.Komunikaty == 0 &&
@@ -1627,6 +1709,74 @@ void TPelzacz::PrzyciskiBarow(QWidget& okno, const QString& droga, int glebokosc
                 ++przebudowy;
                 zbierz();
             }
+        }
+    }
+    // A choice that changes which window a command opens (a file's kind, a mode): each value of a choice
+    // that changes what the window offers (controls shown or hidden, enabled or not, the bar's commands) is
+    // chosen as a clerk chooses it, and every command that opened a window is pressed in it again; a window
+    // it now opens that the walk has not met is walked. The choice goes back to its value after. A choice
+    // that changes nothing else (a rate, a filter's value) opens what it opened.
+    const auto ksztalt = [&] {
+        QString k;
+        for (QWidget* w : okno.findChildren<QWidget*>())
+            if (WOknie(*w, okno))
+                k += QString::number(w->isVisible()) + QString::number(w->isEnabled());
+        for (const TPozycja& p : przyciski)
+            if (p.Przycisk)
+                k += sygnatura(*p.Przycisk);
+        return k;
+    };
+    if (FUstawienia.KazdaWartosc && !otwierajace.empty()) {
+        QList<QPointer<QComboBox>> wybory;
+        for (QComboBox* c : okno.findChildren<QComboBox*>())
+            if (WOknie(*c, okno) && !c->isEditable() && c->count() > 1 && c->isEnabled() && !c->isHidden())
+                wybory << c;
+        const auto wybierz = [&](const QPointer<QComboBox>& c, int i) {
+            const QString opis = u"%1: wybór \"%2\" w %3"_s.arg(droga, c->itemText(i), c->objectName());
+            Aktywuj(
+                opis,
+                [&] {
+                    if (!c || !c->isEnabled())
+                        return true;
+                    PokazStrone(*c);
+                    c->setFocus();
+                    c->setCurrentIndex(i);
+                    emit c->activated(i);
+                    emit c->textActivated(c->itemText(i));
+                    return true;
+                },
+                glebokosc);
+        };
+        for (const QPointer<QComboBox>& c : wybory) {
+            if (!straz || !straz->isVisible())
+                return;
+            if (!c || !c->isEnabled() || !c->isVisibleTo(&okno))
+                continue;
+            const int poczatkowa = c->currentIndex();
+            const QString pierwotny = ksztalt();
+            for (int i = 0; i < c->count(); ++i) {
+                if (!straz || !straz->isVisible())
+                    return;
+                if (!c || !c->isEnabled() || i == poczatkowa)
+                    continue;
+                wybierz(c, i);
+                if (!straz || !straz->isVisible())
+                    return;
+                if (ksztalt() == pierwotny)
+                    continue;
+                const QString opisStanu = u" [wybór \"%1\" w %2]"_s.arg(c ? c->currentText() : QString(),
+                                                                        c ? c->objectName() : QString());
+                for (TPozycja& p : przyciski) {
+                    if (!straz || !straz->isVisible())
+                        return;
+                    QPointer<TMStatusButton> b = p.Przycisk;
+                    if (b && otwierajace.count(b) && p.Kolejnosc <= 1)
+                        nacisnij(*b, poczatkowy, false, opisStanu, [&] { return czynny(b); }, true);
+                }
+            }
+            if (straz && straz->isVisible() && c && c->isEnabled() && c->currentIndex() != poczatkowa &&
+                poczatkowa >= 0)
+                wybierz(c, poczatkowa);
         }
     }
     zOtwarcia(true);

@@ -48,6 +48,14 @@ public:
         bool Wpisywanie = true;
         // Every command pressed from the focus in each kind of control; else only those the control changes.
         bool KazdyStan = true;
+        // A window walked is opened again by the same command once it has closed, as a clerk opens it a
+        // second time: the second showing finds what the first left (its settings, a panel it dropped, a
+        // list its caller keeps). It is walked on where `PrzejdzPonownie`, else only checked.
+        bool OtworzPonownie = true;
+        bool PrzejdzPonownie = true;
+        // Each value of each choice of a window chosen in turn, and every command that opened a window
+        // pressed again in it: a choice may change which window a command opens.
+        bool KazdaWartosc = true;
     };
 
     // What a reason list (wyjatki.txt) holds, by kind.
@@ -89,6 +97,8 @@ public:
     TSkutek Aktywuj(const QString& opis, const std::function<bool()>& akcja, int glebokosc);
     // Closes a window the walk has done with, as Cancel or its close box would.
     static void Zamknij(QWidget& okno);
+    // A new starting point walks its windows afresh, each kind again wherever it opens first.
+    void NowyStart();
 
     void Zapisz(const QString& linia);
     // Every English word of the text that the reason list does not allow, for the failure's message.
@@ -105,6 +115,9 @@ public:
     // The class of a window by the title it showed.
     const std::map<QString, QString>& Tytuly() const { return FTytuly; }
     const QSet<QString>& UzyteBierne() const { return FUzyteBierne; }
+    // The cards that closed on Esc with what was typed into them unsaved and without a question, each with
+    // the road to it.
+    const std::map<QString, QString>& EscBezPytania() const { return FEscBezPytania; }
     // Writes to the route every entry of the reason list the walk met as the entry says (a known fault shown
     // or its command skipped, a word read, a passive command that did nothing), a line "spotkany\tkind\tkey"
     // each: an entry the whole crawl meets on no engine is stale.
@@ -156,6 +169,8 @@ private:
     bool FPrzerwane = false;            // the window in hand was closed before its other commands
     QSet<QString> FZamykajace;          // "window|command" that closes its window
     std::map<QString, int> FPonowienia; // fresh instances of each kind of window
+    QSet<QString> FPonowne;             // kinds (as `Wezel` names them) opened a second time
+    std::map<QString, QString> FEscBezPytania;
     int FWpisy = 0;
     std::vector<QString> FWalkowane;                  // the windows being walked, the innermost last
     std::map<QString, std::set<QString>> FKrawedzie; // which window opened which

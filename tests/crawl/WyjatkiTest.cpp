@@ -1,12 +1,14 @@
 // The reason list against what the whole crawl met: an entry that neither engine's walk meets as it says (its
 // window or command gone, its fault mended, its command acting now) is stale. Judged over both engines'
-// routes, after the whole crawl (scripts/test-crawl sets TRELVO_CRAWL_WYJATKI=1): each engine's walk takes
+// routes of every seed run, after the whole crawl (scripts/test-crawl sets TRELVO_CRAWL_WYJATKI=1): each engine's walk takes
 // its own roads.
 
 #include "tests/crawl/Pelzacz.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -23,14 +25,27 @@ TEST(ReasonList, EveryEntryIsMetByTheWholeCrawlOnSomeEngine)
                                                                          : QStringLiteral(TRELVO_KATALOG_BUDOWY);
     const TPelzacz::TWyjatki wyjatki =
         TPelzacz::TWyjatki::Wczytaj(QStringLiteral(TRELVO_ZRODLA "/tests/crawl/wyjatki.txt"));
+    // The routes of one seed in the folder, or of several, each seed's in a folder "ziarno_<seed>" of it.
+    QStringList katalogi;
+    for (const QString& ziarno : QDir(trasy).entryList({u"ziarno_*"_s}, QDir::Dirs, QDir::Name))
+        katalogi << QDir(trasy).filePath(ziarno);
+    if (katalogi.isEmpty())
+        katalogi << trasy;
+    QStringList pliki;
+    for (const QString& katalog : katalogi)
+        for (const QString& silnik : {u"sqlite"_s, u"postgresql"_s})
+            pliki << QDir(katalog).filePath(u"crawl_%1.txt"_s.arg(silnik));
     QSet<QString> spotkane;
-    for (const QString& silnik : {u"sqlite"_s, u"postgresql"_s}) {
-        QFile plik(QDir(trasy).filePath(u"crawl_%1.txt"_s.arg(silnik)));
+    for (const QString& sciezka : pliki) {
+        const QString silnik = QFileInfo(sciezka).completeBaseName().section(u'_', 1);
+        QFile plik(sciezka);
         ASSERT_TRUE(plik.open(QIODevice::ReadOnly | QIODevice::Text)) << plik.fileName().toStdString();
         QTextStream wejscie(&plik);
         const QString naglowek = wejscie.readLine();
-        ASSERT_TRUE(naglowek.startsWith(u"crawl %1, whole"_s.arg(silnik)))
-            << plik.fileName().toStdString() << " is no whole crawl's route: " << naglowek.toStdString();
+        static const QRegularExpression caly(u"^crawl \\w+, whole, seed \\d+$"_s);
+        ASSERT_TRUE(naglowek.startsWith(u"crawl %1, whole"_s.arg(silnik)) && caly.match(naglowek).hasMatch())
+            << plik.fileName().toStdString() << " is no whole crawl's route of every start: "
+            << naglowek.toStdString();
         bool skonczona = false;
         while (!wejscie.atEnd()) {
             const QString linia = wejscie.readLine();

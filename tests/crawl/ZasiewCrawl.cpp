@@ -116,6 +116,11 @@ int ZasiewCrawl::StalyKlient(TQORBazaDanych& baza)
     return Pierwszy(baza, u"select min(KontrId) as Id from Kontrahent"_s);
 }
 
+int ZasiewCrawl::Receptura(TQORBazaDanych& baza)
+{
+    return Pierwszy(baza, u"select min(WzId) as Id from Wzorzec where TypWzorca = 0"_s);
+}
+
 QStringList ZasiewCrawl::UstawieniaInstalacji(TDmQORWDWykazy& wykazy, const QString& katalog)
 {
     TQORBazaDanych& baza = *wykazy.PodajBazeDanych();

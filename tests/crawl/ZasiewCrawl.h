@@ -25,6 +25,8 @@ QStringList Dodaj(TDmQORWDWykazy& wykazy);
 
 // The contractor the seed's loyalty account, bank account, registration number and documents belong to.
 int StalyKlient(TQORBazaDanych& baza);
+// The seed's recipe template of two goods, whose card no registered list opens.
+int Receptura(TQORBazaDanych& baza);
 
 // A document the seed stores beside the purchase and the sale: its type, the values of its options (number,
 // value) and whether it carries a goods line.

@@ -21,6 +21,10 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 namespace OknaBazoweTest
 {
 
@@ -153,6 +157,72 @@ TEST_F(OknaBazowe, WpisDoKontrolkiPrzezOknoNieWracaJakoZmiana)
     EXPECT_EQ(okno.Wartosc2, 2);
     Q_EMIT okno.Edit2->editingFinished();
     EXPECT_EQ(okno.Wartosc2, 42);
+}
+
+// A window whose first field's handler builds its row of buttons afresh (as a list rebuilds its filter
+// buttons): a pass over all the controls skips those it deleted, and takes no control twice.
+class TOknoZPrzebudowa : public TFmQORWDDlgBase
+{
+public:
+    TOknoZPrzebudowa()
+    {
+        auto* uklad = new QVBoxLayout(PodajObszar());
+        Pole = new QLineEdit(PodajObszar());
+        uklad->addWidget(Pole);
+        Panel = new QWidget(PodajObszar());
+        new QVBoxLayout(Panel);
+        uklad->addWidget(Panel);
+        Przebuduj();
+    }
+    void Przebuduj()
+    {
+        for (QToolButton* b : Panel->findChildren<QToolButton*>()) {
+            Usuniete.insert(b);
+            delete b;
+        }
+        for (int i = 0; i < 3; ++i)
+            Panel->layout()->addWidget(new QToolButton(Panel));
+    }
+    // Notes the control a pass takes; false for one deleted, which must not be touched.
+    bool Wez(std::vector<QWidget*>& obieg, QWidget* kontrolka)
+    {
+        obieg.push_back(kontrolka);
+        if (Usuniete.count(kontrolka))
+            return false;
+        if (kontrolka == Pole)
+            Przebuduj();
+        return true;
+    }
+    void DostosujKontrolke(QWidget* kontrolka) override
+    {
+        if (Wez(Dostosowane, kontrolka))
+            TFmQORWDDlgBase::DostosujKontrolke(kontrolka);
+    }
+    void AkceptujKontrolke(QWidget* kontrolka) override
+    {
+        if (Wez(Przyjete, kontrolka))
+            TFmQORWDDlgBase::AkceptujKontrolke(kontrolka);
+    }
+
+    QLineEdit* Pole;
+    QWidget* Panel;
+    std::set<QWidget*> Usuniete;
+    std::vector<QWidget*> Dostosowane;
+    std::vector<QWidget*> Przyjete;
+};
+
+TEST(OknoPrzebudowywane, ObiegKontrolekPomijaUsunietePrzezWczesniejsza)
+{
+    TOknoZPrzebudowa okno;
+    okno.show();
+    okno.DostosujWszystkieKontrolki();
+    okno.AkceptujWszystkieKontrolki();
+    for (const auto* obieg : {&okno.Dostosowane, &okno.Przyjete}) {
+        ASSERT_FALSE(obieg->empty());
+        EXPECT_NE(std::find(obieg->begin(), obieg->end(), okno.Pole), obieg->end());
+        for (QWidget* w : *obieg)
+            EXPECT_EQ(okno.Usuniete.count(w), 0u) << "a control deleted earlier in the pass was taken";
+    }
 }
 
 // A window closed by its owner while the user is typing in a bound field: the field reports its edit as it

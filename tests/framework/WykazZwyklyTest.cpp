@@ -512,12 +512,31 @@ TEST_P(WykazZwykly, PasekFiltrowPodpowiedzWysokoscIUsuniecie)
         Lista->FiltryKontekstowe.push_back(std::make_unique<TQORFiltrKontekstowy>(1));
     okno->DopasujPanelFiltrow();
     EXPECT_EQ(okno->PanFiltryKontekstowe->height(), 240);
+    // The rows past the panel's height are not shown: no button is cut at its edge.
+    QApplication::processEvents();
+    EXPECT_TRUE(okno->FPFiltryKontekstowe->GetCloseButton(0)->isVisible());
+    EXPECT_FALSE(okno->FPFiltryKontekstowe->GetCloseButton(300)->isVisible());
+    for (QToolButton* b : okno->FPFiltryKontekstowe->findChildren<QToolButton*>())
+        if (b->isVisible())
+            EXPECT_TRUE(okno->FPFiltryKontekstowe->rect().contains(b->geometry())) << b->objectName().toStdString();
 
     QApplication::processEvents();
     Zdjecie(*okno, QStringLiteral("wykaz_filtry"));
     const int wczytan = Lista->IleWczytan;
     Lista->FiltryKontekstowe.resize(1);
+    // A text searched for that is wider than the panel ends in an ellipsis on its button; its hint holds it
+    // whole.
+    const QString dlugi(400, u'x');
+    Lista->FiltryKontekstowe[0]->FiltrowanieTekstu.SetSekwencja(dlugi);
     okno->DopasujPanelFiltrow();
+    QApplication::processEvents();
+    QToolButton* przycisk = okno->FPFiltryKontekstowe->findChild<QToolButton*>(QStringLiteral("Filtr0"));
+    ASSERT_NE(przycisk, nullptr);
+    EXPECT_TRUE(przycisk->text().endsWith(QChar(0x2026))) << przycisk->text().toStdString();
+    EXPECT_GE(przycisk->width(), przycisk->fontMetrics().horizontalAdvance(przycisk->text()));
+    EXPECT_LE(przycisk->geometry().right(), okno->FPFiltryKontekstowe->width());
+    EXPECT_TRUE(przycisk->toolTip().contains(dlugi));
+    Zdjecie(*okno, QStringLiteral("wykaz_filtr_dlugi"));
     okno->FPFiltryKontekstowe->GetCloseButton(0)->click();
     QApplication::processEvents();
     EXPECT_TRUE(Lista->FiltryKontekstowe.empty());

@@ -3,6 +3,10 @@
 #include "framework/QORDaneKolumnyTabeli.h"
 #include "framework/QORPrzerwanie.h"
 #include "framework/QORWDError.h"
+#include "framework/ui/FmQORFiltrKontekstowy.h"
+#include "framework/ui/FmQORFiltryKontekstowe.h"
+#include "framework/ui/FmQORKonfiguracjaKolumn.h"
+#include "platform/korvel/ui/MFilterPanel.h"
 #include "goods/AkcjeGrupoweTowarow.h"
 #include "goods/DmQORGrupa.h"
 #include "goods/DmQORListaAsortymentow.h"
@@ -721,6 +725,9 @@ TEST_P(WykazTowarowTest, AGroupOperationLeavesTheWindowShowingWhatItsListHolds)
     EXPECT_EQ(B(*okno, "OK").GetText().toStdString(), "Wykonaj dla zaznaczonych 0...");
     if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
         okno->grab().save(QDir::temp().filePath(u"wykaz_po_akcji.png"_s));
+    // The list outlives the window: it no longer names it as the one to refresh.
+    okno.reset();
+    EXPECT_EQ(l.OknoAkcjiGrupowej, nullptr);
 }
 
 // A group change that fails after some of its batches were written still leaves the window showing what
@@ -1571,6 +1578,15 @@ TEST_P(WykazTowarowTest, TheSpreadsheetFilterLimitsTheListToTheGoodsFoundAndAFai
     OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(FLista->TylkoTowary, nullptr);
     EXPECT_EQ(okno->GrDane->model()->rowCount(), 3);
+
+    // The filter is the window's: the list its caller keeps shows every goods item when shown again.
+    znalezione.Add(a);
+    OknaTestowe::Klawisz(okno.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 1);
+    okno.reset();
+    EXPECT_EQ(FLista->TylkoTowary, nullptr);
+    okno = Okno(W());
+    EXPECT_EQ(okno->GrDane->model()->rowCount(), 3);
 }
 
 // The tree keeps the width the user left it at: the reopened window shows it as stored.
@@ -1592,6 +1608,64 @@ TEST_P(WykazTowarowTest, TheReopenedWindowShowsTheTreeAtItsStoredWidth)
     okno->Splitter->setSizes({280, okno->Splitter->width() - 285});
     okno->ZapiszUstawienia();
     EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Wykazy/Towary/SzerokoscDrzewka"_s).toInt(), 280);
+}
+
+} // namespace
+
+namespace
+{
+
+// The chooser a card keeps its goods list for, shown again after its first showing changed what the list's
+// settings windows change and was cancelled: a context filter from "Filtrowanie listy" (its button rebuilt
+// as the window's controls are brought up to date) and the tree dropped in "Konfiguracja kolumn wykazu".
+// The second showing opens with both and chooses.
+TEST_P(WykazTowarowTest, TheChooserShownAgainAfterItsSettingsChangedOpensWithThemAndChooses)
+{
+    {
+        auto r = Ustawienia::Uzytkownika();
+        r->remove(u"Wykazy/Towary"_s);
+        r->sync();
+    }
+    TFmQORFiltryKontekstowe::Zarejestruj();
+    const auto bezFiltrow = qScopeGuard([] { TDmQORListaElementow::UstawEdycjeFiltrow({}); });
+    const int towar = DodajTowar(u"A1"_s);
+    DodajTowar(u"B2"_s);
+    TDmQORListaTowarow& l = Lista(W());
+    OknaTestowe::PodczasOkna<TOkno>([](TOkno& okno) {
+        ASSERT_TRUE(okno.CzyPokazDrzewko());
+        OknaTestowe::PodczasOkna<TFmQORFiltryKontekstowe>([](TFmQORFiltryKontekstowe& filtry) {
+            ASSERT_FALSE(filtry.Wiersze().isEmpty());
+            TFmQORFiltrKontekstowy& wiersz = *filtry.Wiersze().front();
+            wiersz.EdTekst->setText(u"A1"_s);
+            wiersz.ZmianaKontrolki(wiersz.EdTekst);
+            filtry.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        });
+        OknaTestowe::Klawisz(&okno, Qt::Key_F9);
+        OknaTestowe::PodczasOkna<TFmQORKonfiguracjaKolumn>([](TFmQORKonfiguracjaKolumn& ustawienia) {
+            ustawienia.CbDrzewkoAsPoLewej->setCurrentIndex(0);
+            ustawienia.PodajStatBar()->ButtonByName(u"OK"_s).DoClick();
+        });
+        OknaTestowe::Klawisz(&okno, Qt::Key_F8, Qt::ControlModifier);
+        EXPECT_FALSE(okno.CzyPokazDrzewko());
+        EXPECT_NE(okno.FPFiltryKontekstowe->GetCloseButton(0), nullptr);
+        EXPECT_EQ(okno.GrDane->model()->rowCount(), 1);
+        B(okno, "Anuluj").DoClick();
+    });
+    int id = -1;
+    EXPECT_FALSE(l.WybierzElement(nullptr, &id));
+    ASSERT_EQ(l.FiltryKontekstowe.size(), 1u);
+
+    bool pokazane = false;
+    OknaTestowe::PodczasOkna<TOkno>([&pokazane](TOkno& okno) {
+        pokazane = true;
+        EXPECT_FALSE(okno.CzyPokazDrzewko());
+        EXPECT_NE(okno.FPFiltryKontekstowe->GetCloseButton(0), nullptr);
+        EXPECT_EQ(okno.GrDane->model()->rowCount(), 1);
+        B(okno, "OK").DoClick();
+    });
+    EXPECT_TRUE(l.WybierzElement(nullptr, &id));
+    EXPECT_TRUE(pokazane);
+    EXPECT_EQ(id, towar);
 }
 
 } // namespace

@@ -243,7 +243,6 @@ TMFilterButton* TMAdvFilterPanel::AddButton()
     auto* b = new TMFilterButton(this);
     b->setObjectName(QStringLiteral("FilterButton%1").arg(FButtons.size()));
     FButtons.append(b);
-    b->show();
     if (FUpdateCount == 0)
         Arrange();
     return b;
@@ -297,6 +296,9 @@ void TMAdvFilterPanel::Arrange()
             x = ButtonSpacingX;
             y += MAdvFilterPanel_detail::Wysokosc + ButtonSpacingY;
         }
+        // Rows below the panel's height are not shown: its owner gives it as many rows as it lets the
+        // buttons have (the filters' manager lists them all).
+        b->setVisible(y + MAdvFilterPanel_detail::Wysokosc <= height());
         if (b->geometry() != QRect(x, y, w, MAdvFilterPanel_detail::Wysokosc)) {
             b->setGeometry(x, y, w, MAdvFilterPanel_detail::Wysokosc);
             const int licznik = FUpdateCount;

@@ -20,7 +20,8 @@ public:
     TMFilterPanel(QWidget* parent, const QString& name);
 
     void SetCloseHint(const QString& hint) { FCloseHint = hint; }
-    // Builds the buttons again from the owner's filters and lays them out in the panel's width.
+    // Brings the buttons to the owner's filters (a filter's buttons stay while it is there) and lays them out
+    // in the panel's width.
     void AdjustFilterButtons();
     // The height the buttons need; 0 without buttons.
     int NeedsHeightForFilterButtons() const { return FNeededHeight; }

@@ -107,7 +107,9 @@ TEST_F(PoleceniaWKatalogu, EveryCommandRunsAsWritten)
     for (const QString& p : polecenia)
         if (!kolejne.contains(p))
             kolejne << p;
-    const QRegularExpression skrypt(u"^(bash|python3) (scripts/[\\w-]+)((?: [\\w./-]+)*)$"_s);
+    // A script may follow settings of its environment (NAME=value, the value quoted where it holds spaces).
+    const QRegularExpression skrypt(
+        u"^(?:[A-Z_]+=(?:\"[^\"]*\"|'[^']*'|\\S+) )*(bash|python3) (scripts/[\\w-]+)((?: [\\w./-]+)*)$"_s);
     const QRegularExpression cron(u"^(\\S+ ){5}(.+)$"_s);
     for (const QString& polecenie : kolejne) {
         SCOPED_TRACE(polecenie.toStdString());

@@ -304,6 +304,16 @@ TEST_P(PasekFiltrow, WysokoscObszaru)
         EXPECT_GE(o.FiltPan->NeedsHeightForFilterButtons(0), o.FiltPan->NeedsHeightForFilterButtons(4));
         EXPECT_EQ(o.PanGora->height(), o.FiltPan->NeedsHeightForFilterButtons(3) + o.BvGora->height());
         jeden = o.FiltPan->NeedsHeightForFilterButtons(1);
+        // The rows past the third are not shown: no button is cut at the panel's edge.
+        QApplication::processEvents();
+        int pokazane = 0;
+        for (int i = 0; i < o.FiltPan->GetCount(); ++i)
+            if (TMFilterButton* b = o.FiltPan->GetButton(i); b->isVisible()) {
+                ++pokazane;
+                EXPECT_TRUE(o.FiltPan->rect().contains(b->geometry())) << i;
+            }
+        EXPECT_GT(pokazane, 0);
+        EXPECT_LT(pokazane, o.FiltPan->GetCount());
         ZachowajZdjecie(o, QStringLiteral("PasekFiltrow_duzo"));
         o.UstawWynikModalny(2);
     });
