@@ -141,6 +141,8 @@ bool TImportTowarow::Przygotuj()
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FCentrala = P.Wykazy().CzyCentrala(false);
+    // Known before the first batch's reads ahead (UstalKluczePartii), which send nothing else between them.
+    P.Baza().PodajDlugoscKolumny(u"Asort"_s, u"Nazwa"_s);
     P.PrzygotujMagazyny();
     WczytajSlowniki();
     // The goods record checks its code against the run's weighed-code formats, not a list of its own read
@@ -221,13 +223,19 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
     QHash<QString, int> zPliku;
     QHash<QString, int> zNazwy;
     QHash<QString, QString> nazwyZeSkrotem;
+    // A record looks an assortment up by its name cut to the column: a longer one is not read ahead whole.
+    const int dlugoscAsortymentu = P.Baza().PodajDlugoscKolumny(u"Asort"_s, u"Nazwa"_s);
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         // Seven fields of a line of near eighty: the others are not cut out.
         enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Producent, Dostawcy };
         const std::array<QString, 7> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 33, 34});
-        k.Asortymenty.append(pola[Asortyment].trimmed());
+        if (const QString asortyment = pola[Asortyment].trimmed();
+            !TQORBazaDanych::CzyPozaLimitem(asortyment, dlugoscAsortymentu))
+            k.Asortymenty.append(asortyment);
+        // The goods item's name as the record sets it, cut to its length: its short names are made of that.
+        const QString nazwa = TQorAktual::DoDlugosci(pola[Nazwa], DlugoscNazwy);
         if (nazwy)
-            k.Nazwy.append(TQorAktual::DoDlugosci(pola[Nazwa], DlugoscNazwy));
+            k.Nazwy.append(nazwa);
         // Each code as its record looks it up.
         if (const QString kod = KodSzukany(pola[Kod]); !kod.isEmpty())
             k.Kody.append(kod);
@@ -235,16 +243,16 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         // its name as the save makes them, cut to the length with the number (a name that fits may not with
         // it). A new goods item's name gives it a short name as it is set, before the record's own short name
         // (field 2) replaces it: both are sought.
-        k.Skroty.append(UtworzSkrot(pola[Nazwa]));
+        k.Skroty.append(UtworzSkrot(nazwa));
         if (!pola[Skrot].trimmed().isEmpty()) {
             const QString skrot = UtworzSkrot(pola[Skrot]);
             k.Skroty.append(skrot);
             ++zPliku[skrot];
         }
-        if (const QString skrot = nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], 0); !skrot.isEmpty()) {
+        if (const QString skrot = nazwySkrocone.NumerowanySkrotZNazwy(nazwa, 0); !skrot.isEmpty()) {
             k.Skroty.append(skrot);
             if (int& ile = zNazwy[skrot]; ile++ == 0)
-                nazwyZeSkrotem.insert(skrot, pola[Nazwa]);
+                nazwyZeSkrotem.insert(skrot, nazwa);
         }
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
         const QString pole = pola[KodyDodatkowe].trimmed();
@@ -252,6 +260,12 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         const int ile = TQorAktual::PoliczElementyPola(lista);
         dodatkowe.clear();
         const int wynik = ile > 0 ? TQorAktual::RozbierzKodyDodatkowe(lista, dodatkowe, ile) : 0;
+        // A list holding a code no goods item can hold is cut by its record, as any list not kept is: kept,
+        // it would hold that code twice beside the line for the whole batch.
+        if (std::any_of(dodatkowe.cbegin(), dodatkowe.cend(), [&](const TKodDod& d) {
+                return TDmQORListaKodowWazonych::CzyKodPozaKolumnami(P.Baza(), d.Kod);
+            }))
+            continue;
         if (ile != 0)
             FKodyPartii.insert(lista, {ile, wynik, dodatkowe});
         if (ile <= 0 || wynik != ile)
@@ -259,7 +273,7 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
             k.KodyDodatkowe.append(dodatkowe[i].Kod);
             k.Skroty.append(UtworzSkrot(dodatkowe[i].Skrot));
-            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
+            k.Skroty.append(nazwySkrocone.NumerowanySkrotZNazwy(nazwa, int(i) + 1));
         }
     }
     for (auto i = zPliku.cbegin(); i != zPliku.cend(); ++i) {

@@ -26,38 +26,70 @@ using namespace Qt::StringLiterals;
 
 using namespace ImportTowarowTest_detail;
 
-// A price of 20 MB that is no number, and a code of 20 MB that is no code, are noted by their start and
-// their length, in the log and in the skipped-records file alike, which take a short line of them; and the
-// run holds no more copies of the price than reading it takes (a code goes to the server's batch look-ups
-// too).
+// A field of 8 MB of any kind a record looks a key up by, or refuses, is noted by its start and its length,
+// in the log and in the skipped-records file alike, which take a short line of it, and the run holds few
+// copies of it: a key longer than its column holds on the engine is not sent to be looked for. Record by
+// record the records decide as in batches.
 TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
 {
-    const qsizetype dlugosc = 20 << 20;
+    TPrzywrocPartie przywroc;
+    const qsizetype dlugosc = 8 << 20;
+    const QString cyfry(dlugosc, u'5');
+    const QString cytatCyfr =
+        u"%1… (początek wartości o długości %2 znaków)"_s.arg(QString(100, u'5')).arg(dlugosc);
     const QString dlugie = QString(dlugosc, u'7') + u'x';
+    const QString litery(dlugosc, u'A');
+    const QString przycieteLitery(120, u'A');
     const struct {
         int Pole;
-        QString Wiersz;
+        QString Wartosc;
+        QStringList Wiersze;
     } przypadki[] = {
         {20,
-         u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
-         u"liczbą"_s},
-        {0, u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
-            u"(początek "
-            u"wartości o długości %2 znaków)"_s},
+         dlugie,
+         {u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie "
+          u"jest liczbą"_s.arg(QString(100, u'7'))
+              .arg(dlugosc + 1)}},
+        {0,
+         dlugie,
+         {u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
+          u"(początek wartości o długości %2 znaków)"_s.arg(QString(100, u'7'))
+              .arg(dlugosc + 1)}},
+        {0, cyfry, {cytatCyfr + u" | Chleb | Błąd w kodzie głównym towaru: "_s + cytatCyfr}},
+        {28,
+         u"("_s + cyfry + u"||X|0|1|1)"_s,
+         {u"100001 | Chleb | Błąd w kodzie dodatkowym: "_s + cytatCyfr}},
+        {33, cyfry, {u"100001 | Chleb | Brak kontrahenta z NIPem "_s + cytatCyfr}},
+        {34, u"("_s + cyfry + u")"_s, {u"100001 | Chleb | Brak kontrahenta z NIPem "_s + cytatCyfr}},
+        {1,
+         litery,
+         {u"100001 | "_s + przycieteLitery + u" | Tekst pola 'Nazwa towaru' skrócono do 120 znaków"_s}},
+        {2, litery, {}},
+        {25, litery, {u"100001 | Chleb | Tekst pola 'Asortyment' skrócono do 120 znaków"_s}},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.Pole);
-        std::map<int, QString> pola{{0, u"100001"_s}, {1, u"Chleb"_s}};
-        pola[p.Pole] = dlugie;
-        ZapiszBajty(katalog.filePath(u"import.txt"_s), (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());
-        opcje.BiezacyPlType = 7;
-        const TSzczytPamieci szczyt;
-        Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
-        const qint64 pamiec = szczyt.PonadPoczatek();
-        EXPECT_EQ(Pominiete(), QStringList{p.Wiersz.arg(QString(100, u'7')).arg(dlugosc + 1)});
-        EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
-        if (p.Pole == 20)
-            EXPECT_LT(pamiec, 200);
+    for (const bool poRekordzie : {false, true}) {
+        TPartiaZapisow::RekordyWPartii = poRekordzie ? 1 : TPartiaZapisow::DomyslnieRekordyWPartii;
+        TPartiaZapisow::BuforOdczytow = TPartiaZapisow::BezOczekiwan = !poRekordzie;
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(testing::Message()
+                         << "pole " << p.Pole << (poRekordzie ? ", rekord po rekordzie" : ""));
+            std::map<int, QString> pola{{0, u"100001"_s}, {1, u"Chleb"_s}};
+            pola[p.Pole] = p.Wartosc;
+            ZapiszBajty(katalog.filePath(u"import.txt"_s),
+                        (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());
+            pola.clear();
+            opcje.BiezacyPlType = 7;
+            const TSzczytPamieci szczyt;
+            Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+            const qint64 pamiec = szczyt.PonadPoczatek();
+            QStringList wiersze = Pominiete();
+            // The goods item a case before stored keeps all else, and the run says so too.
+            wiersze.removeAll(u"100001 | Chleb | Bez zmian"_s);
+            EXPECT_EQ(wiersze, p.Wiersze);
+            EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
+            // About five times the field's bytes: the line read, the field cut out of it, one key made of it.
+            EXPECT_LT(pamiec, 6 * (dlugosc >> 20));
+        }
     }
 }
 
