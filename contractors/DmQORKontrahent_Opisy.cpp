@@ -1,5 +1,6 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/DmQORKontrahent.h"
+#include "contractors/SlownikiKontrahenta.h"
 #include "contractors/UstawieniaKontrahenta.h"
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
@@ -116,7 +117,7 @@ int TDmQORKontrahent::PodajOpcje(int pozycja)
 {
     const QString t = PodajOpis(118);
     if (pozycja < 0 || pozycja >= t.size() || !t[pozycja].isDigit())
-        return 0;
+        return PodajDomyslnaOpcje(pozycja);
     return t[pozycja].digitValue();
 }
 
@@ -128,9 +129,14 @@ void TDmQORKontrahent::UstawOpcje(int pozycja, int wartosc)
     const QChar cyfra = QString::number(wartosc).at(0);
     if (pozycja < t.size())
         t[pozycja] = cyfra;
-    else
-        t += QString(pozycja - t.size(), u'0') + QString::number(wartosc);
-    const bool domyslne = std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; });
+    else {
+        for (qsizetype p = t.size(); p < pozycja; ++p)
+            t += QString::number(PodajDomyslnaOpcje(int(p)));
+        t += QString::number(wartosc);
+    }
+    bool domyslne = true;
+    for (qsizetype p = 0; p < t.size() && domyslne; ++p)
+        domyslne = t[p] == QString::number(PodajDomyslnaOpcje(int(p))).at(0);
     UstawOpis(118, domyslne ? QString() : t);
 }
 

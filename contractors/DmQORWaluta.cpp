@@ -229,9 +229,9 @@ void TDmQORWaluta::UstawUkrycNaKasie(bool ukryc)
     Query->FieldByName(u"UkrycNaKasie"_s).SetAsInteger(ukryc ? 1 : 0);
 }
 
-bool TDmQORWaluta::CzyBit(int bit)
+int TDmQORWaluta::PodajZnaczenie()
 {
-    return (Query->FieldByName(u"Znaczenie"_s).GetAsInteger() & bit) != 0;
+    return Query->FieldByName(u"Znaczenie"_s).GetAsInteger();
 }
 
 void TDmQORWaluta::UstawBit(int bit, bool wlaczony)
@@ -243,7 +243,7 @@ void TDmQORWaluta::UstawBit(int bit, bool wlaczony)
 
 bool TDmQORWaluta::CzyDomyslna()
 {
-    return CzyBit(znDomyslna);
+    return CzyDomyslna(PodajZnaczenie());
 }
 void TDmQORWaluta::UstawDomyslna(bool domyslna)
 {
@@ -251,7 +251,7 @@ void TDmQORWaluta::UstawDomyslna(bool domyslna)
 }
 bool TDmQORWaluta::CzyReszta()
 {
-    return CzyBit(znReszta);
+    return CzyReszta(PodajZnaczenie());
 }
 void TDmQORWaluta::UstawReszta(bool reszta)
 {
@@ -259,7 +259,7 @@ void TDmQORWaluta::UstawReszta(bool reszta)
 }
 bool TDmQORWaluta::CzyDlaSprzedazy()
 {
-    return !CzyBit(znNieDlaSprzedazy);
+    return CzyDlaSprzedazy(PodajZnaczenie());
 }
 void TDmQORWaluta::UstawDlaSprzedazy(bool dla)
 {
@@ -267,7 +267,7 @@ void TDmQORWaluta::UstawDlaSprzedazy(bool dla)
 }
 bool TDmQORWaluta::CzyDlaZakupu()
 {
-    return !CzyBit(znNieDlaZakupu);
+    return CzyDlaZakupu(PodajZnaczenie());
 }
 void TDmQORWaluta::UstawDlaZakupu(bool dla)
 {
@@ -275,7 +275,7 @@ void TDmQORWaluta::UstawDlaZakupu(bool dla)
 }
 bool TDmQORWaluta::CzyImportKursuSprzedazy()
 {
-    return CzyBit(znImportKursuSprzedazy);
+    return CzyImportKursuSprzedazy(PodajZnaczenie());
 }
 void TDmQORWaluta::UstawImportKursuSprzedazy(bool import)
 {
@@ -283,7 +283,7 @@ void TDmQORWaluta::UstawImportKursuSprzedazy(bool import)
 }
 bool TDmQORWaluta::CzyImportKursuZakupu()
 {
-    return CzyBit(znImportKursuZakupu);
+    return CzyImportKursuZakupu(PodajZnaczenie());
 }
 void TDmQORWaluta::UstawImportKursuZakupu(bool import)
 {

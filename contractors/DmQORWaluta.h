@@ -97,7 +97,7 @@ private:
     void Sprawdz(int wlasneId);
     QString OpisZmiany();
     void UstawBit(int bit, bool wlaczony);
-    bool CzyBit(int bit);
+    int PodajZnaczenie();
 };
 
 QString PodajOpisWaluty(int id, bool aktywna, const QString& nazwa, const QString& kod);

@@ -65,7 +65,7 @@ void TQORZdarzOs::Inicjuj(int kontrId)
     FormaDec = 0;
     DataDec = TDateTime();
     DodPar.clear();
-    Opisy.clear();
+    UsunOpisy();
 }
 
 int TQORZdarzOs::PodajZnaczenieOpisu(int indeks) const

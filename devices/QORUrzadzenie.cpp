@@ -66,10 +66,9 @@ void TQORUrzadzenie::Odmow() const
 int TQORUrzadzenie::ObsluzWywolanie(TRekordWywolaniaUrzadzenia& rekord, int wartosc1, int wartosc2)
 {
     const qint32 status = rekord.Status;
-    const int wynik = Sterownik && Sterownik->QORDLLSerKasOperacja
-                          ? Sterownik->QORDLLSerKasOperacja(Sterownik->Kontekst, this, &rekord, rekord.Dane,
-                                                            wartosc1, wartosc2)
-                          : 0;
+    // The driver reads the record as its status followed by the data area.
+    const int wynik =
+        Sterownik ? WykonajOperacjeSerwera(Sterownik, this, &rekord.Status, wartosc1, wartosc2) : 0;
     if (rekord.Status != status) {
         rekord.Sterownik = Sterownik;
         rekord.NazwaWgSterownika = PodajNazweWgSterownika();

@@ -146,7 +146,7 @@ void TQORZlecenieSerKas::Wyczysc(int typ, int parametr, const QString& parametrT
     Parametr = parametr;
     ParametrTekst = FiltrujTekstKrotki(parametrTekst);
     ZlecId.clear();
-    Komunikaty.clear();
+    UsunKomunikaty();
 }
 
 void TQORZlecenieSerKas::Wyslij(TQORBazaDanych& baza, int statusDocelowy, const TMConfig* parametry)
@@ -215,7 +215,7 @@ void TQORZlecenieSerKas::Wyslij(TQORBazaDanych& baza, int statusDocelowy, const 
     Status = statusDocelowy;
     Numer = -1;
     Licznik = 0;
-    Komunikaty.clear();
+    UsunKomunikaty();
 }
 
 bool TQORZlecenieSerKas::Wczytaj(TQORBazaDanych& baza, const QString& zlecId, bool zKomunikatami, int* wynik)
@@ -242,13 +242,13 @@ bool TQORZlecenieSerKas::Wczytaj(TQORBazaDanych& baza, const QString& zlecId, bo
     if (zKomunikatami)
         WczytajKomunikaty(baza);
     else
-        Komunikaty.clear();
+        UsunKomunikaty();
     return true;
 }
 
 void TQORZlecenieSerKas::WczytajKomunikaty(TQORBazaDanych& baza)
 {
-    Komunikaty.clear();
+    UsunKomunikaty();
     const int status = PodajStatus();
     if (status < StUSerwera || status > StDoUwagi)
         return;

@@ -11,8 +11,6 @@
 #include "platform/qordb/QORFiltrKontekstowy.h"
 #include "platform/qordb/QORPolaFiltrowane.h"
 
-#include <QHash>
-
 using namespace Qt::StringLiterals;
 
 namespace DmQORListaDokumentowBase_Zapytanie_detail
@@ -179,45 +177,12 @@ QList<QPair<QString, QString>> TDmQORListaDokumentowBase::DodajFiltryKontekstowe
 {
     if (FiltryKontekstowe.empty())
         return {};
-    // The context filter compares a field's expression; the list's answer for a field is the text around the
-    // compared column and the column itself, so each field is given its column as the expression here, and
-    // the rest goes around the comparison.
-    struct TObramowanie {
-        QString Przed;
-        QString Po;
-    };
-    QHash<QString, TObramowanie> obramowania;
-    auto przygotuj = [&](const TQORPolaFiltrowane& zrodlo, TQORPolaFiltrowane& cel) {
-        for (int i = 0; i < zrodlo.GetIleDostepnych(); ++i) {
-            const QString nazwa = zrodlo.GetNazwa(i);
-            QString przed;
-            QString po;
-            WyrazeniePolaFiltru(przed, po, nazwa, odliczNastepny, 0);
-            QString wyrazenie = zrodlo.GetWyrazenie(i);
-            TObramowanie obramowanie;
-            if (!przed.isEmpty() && po.isEmpty()) {
-                wyrazenie = przed;
-            } else if (!przed.isEmpty()) {
-                const qsizetype i = przed.lastIndexOf(u" and "_s);
-                const qsizetype kolumna = i < 0 ? 0 : i + 5;
-                wyrazenie = przed.mid(kolumna).trimmed();
-                obramowanie = {przed.left(kolumna), po};
-            }
-            obramowania.insert(nazwa.trimmed().toLower(), obramowanie);
-            cel.Dodaj(nazwa, zrodlo.GetOpis(i), zrodlo.GetWybrane(i), wyrazenie);
-        }
-    };
-    TQORPolaFiltrowane tekstowe;
-    TQORPolaFiltrowane liczbowe;
-    przygotuj(*PolaTekstowe, tekstowe);
-    przygotuj(*PolaLiczbowe, liczbowe);
+    // The list's answer for a field is the text around the compared column ending in the column itself, or
+    // the compared expression alone; the filter compares that in place of the field's own expression.
     QString warunki;
-    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, warunki, false, tekstowe, liczbowe,
+    TQORFiltrKontekstowy::DodajWarunkiSQL(FiltryKontekstowe, warunki, false, *PolaTekstowe, *PolaLiczbowe,
                                           [&](QString& przed, QString& po, const QString& pole) {
-                                              const TObramowanie o =
-                                                  obramowania.value(pole.trimmed().toLower());
-                                              przed = o.Przed;
-                                              po = o.Po;
+                                              WyrazeniePolaFiltru(przed, po, pole, odliczNastepny, 0);
                                           });
     // What the user typed goes to the server as a bound value: the filter writes it as the one literal
     // pattern "'%...%'" of each comparison, which becomes a parameter here.

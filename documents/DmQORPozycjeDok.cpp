@@ -59,7 +59,7 @@ void TDmQORPozycjeDok::OtworzPuste()
 {
     ZamknijLinie();
     FLicznikKolejnosci = 1;
-    FPowiazania.clear();
+    WyczyscPowiazaniaPozycji();
     FTeksty.reset();
 }
 
@@ -653,7 +653,7 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
 {
     if (FPowiazaniaWczytane || !FDokument)
         return;
-    FPowiazania.clear();
+    WyczyscPowiazaniaPozycji();
     const int pozycja = FBiezaca;
     try {
         for (int i = 0; i < int(FLinie.size()); ++i) {
@@ -687,7 +687,7 @@ void TDmQORPozycjeDok::WczytajPowiazaniaPozycji()
         }
     } catch (...) {
         // Unbuilt, so the next deletion builds it again from the texts.
-        FPowiazania.clear();
+        WyczyscPowiazaniaPozycji();
         FBiezaca = pozycja;
         throw;
     }

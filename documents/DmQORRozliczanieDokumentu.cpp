@@ -166,7 +166,7 @@ QString TDmQORRozliczanieDokumentu::WarunekPozycji(const TMacSetOfIntegers* pozy
 void TDmQORRozliczanieDokumentu::UstawZmienionePozycje(int dokId, const TMacSetOfIntegers* pozycje)
 {
     FZmienionePozycje.clear();
-    FCenyPozycji.clear();
+    WyczyscCenyPozycji();
     FZmienioneDokumenty.clear();
     if (dokId >= 0 && pozycje)
         for (int k : pozycje->Values())

@@ -146,7 +146,7 @@ void TQORPrtMag::WczytajPowiazania()
 {
     if (!FPowiazania)
         FPowiazania.emplace();
-    FPowiazania->clear();
+    WyczyscPowiazania();
     if (!FWczytana)
         return;
     const bool sklep = SklepId >= 0;

@@ -32,7 +32,7 @@ void TQORPrtMag::WczytajSzczegoly()
 {
     if (!FSzczegoly)
         FSzczegoly.emplace();
-    FSzczegoly->clear();
+    WyczyscSzczegoly();
     if (!FWczytana)
         return;
     TKMQuery q;
@@ -70,7 +70,7 @@ void TQORPrtMag::UstawSzczegol(int typDanych, const QString& tekst)
 void TQORPrtMag::WyczyscSzczegoly()
 {
     if (FSzczegoly)
-        FSzczegoly->clear();
+        WyczyscListeSzczegolow(*FSzczegoly);
 }
 
 void TQORPrtMag::ZwolnijSzczegoly()

@@ -232,10 +232,11 @@ void TDmQOREDI::ZapiszWaluteDokumentu(TLinieDokumentuEdi& wspolne)
         if (kursy.PodajWalId(0) >= 0) {
             ZapiszKursEdi(u"Waluta"_s, 0, false);
         } else {
-            // Older documents keep only the euro rate in an amount of their own.
-            const bool euro = d.PodajKwota10() != Currency();
+            // Older documents keep only the euro rate in an amount of their own, read with a rate's places.
+            const Currency kurs = d.PodajKwota10JakoKurs();
+            const bool euro = kurs != Currency();
             ZapiszNaglowek(u"WalutaKod"_s, euro ? u"EUR"_s : QString());
-            ZapiszNaglowek(u"WalutaKurs"_s, euro ? KursEdi(d.PodajKwota10()) : QString());
+            ZapiszNaglowek(u"WalutaKurs"_s, euro ? KursEdi(kurs) : QString());
             ZapiszNaglowek(u"WalutaDataKursu"_s, euro ? DataEdi(d.PodajDatePom()) : QString());
             ZapiszNaglowek(u"WalutaNrTabeli"_s, QString());
         }

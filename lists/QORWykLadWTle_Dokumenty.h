@@ -102,9 +102,6 @@ public:
     TDateTime PodajDateOdKontekstu(const KontekstDokumentow& kontekst) const;
     static TDateTime PodajDateOdDokumentu(const KontekstDokumentu& kontekst);
     void PodajTytul(QString& tytul, QString& podtytul, QString& filtry) override;
-    // The search pieces in the form the context filter takes: it writes its comparison of the column named
-    // `pole` between them.
-    void PodajWarunkiPolaFiltra(QString& przed, QString& po, const QString& pole, bool dlaSklepow, int opcje);
     void PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& ustawienia,
                          TQORWykLadWTle_IdentyfikatoryDoWyszukania* doWyszukania, QString& sql) override;
     TQORWykLadWTle_DaneWiersza* UtworzDaneWiersza() override;
@@ -215,10 +212,6 @@ private:
     bool CzyWyborParagonow() const;
     bool SprawdzParagony();
     bool PodajDatePlatnosciWiersza(const TQORWykLadWTle_DaneDokumentu& d, TDateTime& data) const;
-    // A search's pieces: what opens the condition, the compared expression and what closes it (not set, as
-    // for a plain column, when `zKoncem` is false); false for a column that is not searched.
-    bool PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje, QString& glowa, QString& operand,
-                                 QString& koniec, bool& zKoncem) const;
 
     TQORWykLadWTle_DokFiltryStale FFiltryStale;
     std::unique_ptr<TQORWykLadWTle_WspolneSzczegoly_Magazyny> FSzczegolyMagazynow;

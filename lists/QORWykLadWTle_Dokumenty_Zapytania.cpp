@@ -52,21 +52,14 @@
 #include <utility>
 #include <vector>
 
-
-bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSklepow, int opcje,
-                                                       QString& glowa, QString& operand, QString& koniec,
-                                                       bool& zKoncem) const
+void TQORWykLadWTle_Dokumenty::PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna,
+                                                        bool dlaSklepow, int opcje)
 {
-    glowa.clear();
-    operand.clear();
-    koniec.clear();
-    zKoncem = true;
     const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");
     const QString wyrazenie = PodajSQLKolumnyKwotowej(kolumna, dlaSklepow).trimmed();
     if (!wyrazenie.isEmpty() || kolumna == 11) {
-        operand = wyrazenie.isEmpty() ? p + QStringLiteral("NrDok") : wyrazenie;
-        zKoncem = false;
-        return true;
+        przed = wyrazenie.isEmpty() ? p + QStringLiteral("NrDok") : wyrazenie;
+        return;
     }
     const QString tekstDok = dlaSklepow
                                  ? QStringLiteral("SklepTekstDok T\r\n"
@@ -78,19 +71,26 @@ bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSkle
                QStringLiteral(" and   T.Znaczenie = ") + QString::number(znaczenie) +
                QStringLiteral("\r\n and   ");
     };
-    koniec = QStringLiteral(")");
+    // What opens an exists test ending in the compared column, closed by ")".
+    const auto istnieje = [&](const QString& otwarcie) {
+        przed = otwarcie;
+        po = QStringLiteral(")");
+    };
     if (kolumna >= 1000 && kolumna <= 1999) {
-        glowa = tekst(kolumna - 1000);
-        operand = QStringLiteral("T.Tekst");
-        return true;
+        istnieje(tekst(kolumna - 1000) + QStringLiteral("T.Tekst"));
+        return;
     }
     // Contractors that are persons only for a user with right 268.
     const int osoby = (opcje & 2) != 0 ? 1 : 0;
     const auto kontr = [&](const QString& pole, bool platnik, int znaczenie) {
         return PodajSQLDanychKontrahenta(pole, dlaSklepow, platnik, znaczenie, osoby);
     };
-    const auto zlacz = [](const QStringList& czesci) {
-        return QStringLiteral("coalesce(\r\n") + czesci.join(QStringLiteral(",\r\n")) + QStringLiteral(")");
+    // The first of the values found: a plain expression, closed by nothing.
+    const auto pierwszy = [&](const QStringList& czesci) {
+        przed = czesci.size() == 1 ? czesci.front()
+                                   : QStringLiteral("coalesce(\r\n") + czesci.join(QStringLiteral(",\r\n")) +
+                                         QStringLiteral(")");
+        po.clear();
     };
     struct Zapamietane {
         int Kolumna;
@@ -107,132 +107,90 @@ bool TQORWykLadWTle_Dokumenty::PodajCzesciWyszukiwania(int kolumna, bool dlaSkle
             if (kolumna > 450)
                 czesci << kontr(pole, true, z.Platnika) << kontr(pole, true, -1);
             czesci << kontr(pole, false, z.Kontrahenta) << kontr(pole, false, -1);
-            operand = zlacz(czesci);
-            koniec.clear();
-            return true;
+            pierwszy(czesci);
+            return;
         }
     }
     switch (kolumna) {
     case 10:
         if (dlaSklepow)
-            glowa =
-                QStringLiteral("exists (select SU.SklepUzId from SklepUzytkownik SU\r\n"
-                               " where SU.SklepId = SD.SklepId and SU.SklepUzId = SD.SklepUzId\r\n and   ");
+            istnieje(QStringLiteral("exists (select SU.SklepUzId from SklepUzytkownik SU\r\n"
+                                    " where SU.SklepId = SD.SklepId and SU.SklepUzId = SD.SklepUzId\r\n"
+                                    " and   SU.Identyfikator"));
         else
-            glowa = QStringLiteral("exists (select UzId from Uzytkownik where UzId = D.UzId\r\n and   ");
-        operand = dlaSklepow ? QStringLiteral("SU.Identyfikator") : QStringLiteral("Identyfikator");
-        return true;
+            istnieje(QStringLiteral("exists (select UzId from Uzytkownik where UzId = D.UzId\r\n"
+                                    " and   Identyfikator"));
+        return;
     case 20: {
         QString kasjer;
-        if (!FFiltryStale.PodajPodzapytanieKasjera(kasjer, dlaSklepow, true))
-            return false;
-        operand = dlaSklepow ? QStringLiteral("KSU.Nazwisko") : QStringLiteral("KU.Nazwisko");
-        glowa = QStringLiteral("exists ") + kasjer.left(kasjer.size() - operand.size());
-        return true;
+        if (FFiltryStale.PodajPodzapytanieKasjera(kasjer, dlaSklepow, true))
+            istnieje(QStringLiteral("exists ") + kasjer);
+        return;
     }
     case 61:
     case 62:
-        glowa = tekst(kolumna == 61 ? 22 : 23);
-        operand = WyrazenieSQLPolaTekstu(true, QStringLiteral("T.Tekst"));
-        return true;
+        istnieje(tekst(kolumna == 61 ? 22 : 23) + WyrazenieSQLPolaTekstu(true, QStringLiteral("T.Tekst")));
+        return;
     case 342:
-        glowa = dlaSklepow
-                    ? QStringLiteral("exists (select Nazwa from SklepMagazyn\r\n"
-                                     " where SklepId = SD.SklepId and SklepMagId = SD.SklepMagId and ")
-                    : QStringLiteral("exists (select Nazwa from Magazyn\r\n where MagId = D.MagId and ");
-        operand = QStringLiteral("Nazwa");
-        return true;
+        istnieje(
+            dlaSklepow
+                ? QStringLiteral("exists (select Nazwa from SklepMagazyn\r\n"
+                                 " where SklepId = SD.SklepId and SklepMagId = SD.SklepMagId and Nazwa")
+                : QStringLiteral("exists (select Nazwa from Magazyn\r\n where MagId = D.MagId and Nazwa"));
+        return;
     case 346: {
         // The other document of the transfer pair: the following type 12 of a type-11 list, else the
         // preceding type 11.
         const bool nastepny = (opcje & 1) != 0;
+        const QString typ = QString::number(nastepny ? 12 : 11);
         if (dlaSklepow)
-            glowa = QStringLiteral(
-                        "exists (select SM.Nazwa from SklepZaleznosc SZ, SklepDok SD2, SklepMagazyn SM\r\n") +
-                    (nastepny ? QStringLiteral(" where SD.SklepId = SZ.PoprzedniSklepId and SD.SklepDokId = "
-                                               "SZ.PoprzedniSklepDokId\r\n and SZ.SklepId = SD2.SklepId and "
-                                               "SZ.SklepDokId = SD2.SklepDokId\r\n")
-                              : QStringLiteral(
-                                    " where SD.SklepId = SZ.SklepId and SD.SklepDokId = SZ.SklepDokId\r\n"
-                                    " and SZ.PoprzedniSklepId = SD2.SklepId and SZ.PoprzedniSklepDokId = "
-                                    "SD2.SklepDokId\r\n")) +
-                    QStringLiteral(" and SD2.SklepId = SM.SklepId and SD2.SklepMagId = SM.SklepMagId\r\n and "
-                                   "SD2.TypDok = ") +
-                    QString::number(nastepny ? 12 : 11) + QStringLiteral(" and ");
+            istnieje(
+                QStringLiteral(
+                    "exists (select SM.Nazwa from SklepZaleznosc SZ, SklepDok SD2, SklepMagazyn SM\r\n") +
+                (nastepny
+                     ? QStringLiteral(" where SD.SklepId = SZ.PoprzedniSklepId and SD.SklepDokId = "
+                                      "SZ.PoprzedniSklepDokId\r\n and SZ.SklepId = SD2.SklepId and "
+                                      "SZ.SklepDokId = SD2.SklepDokId\r\n")
+                     : QStringLiteral(" where SD.SklepId = SZ.SklepId and SD.SklepDokId = SZ.SklepDokId\r\n"
+                                      " and SZ.PoprzedniSklepId = SD2.SklepId and SZ.PoprzedniSklepDokId = "
+                                      "SD2.SklepDokId\r\n")) +
+                QStringLiteral(" and SD2.SklepId = SM.SklepId and SD2.SklepMagId = SM.SklepMagId\r\n and "
+                               "SD2.TypDok = ") +
+                typ + QStringLiteral(" and SM.Nazwa"));
         else
-            glowa =
+            istnieje(
                 QStringLiteral("exists (select M.Nazwa from Zaleznosc Z, Dok D2, Magazyn M\r\n") +
                 (nastepny
                      ? QStringLiteral(" where D.DokId = Z.PoprzedniDokId\r\n and Z.DokId = D2.DokId\r\n")
                      : QStringLiteral(" where D.DokId = Z.DokId\r\n and Z.PoprzedniDokId = D2.DokId\r\n")) +
-                QStringLiteral(" and D2.MagId = M.MagId\r\n and D2.TypDok = ") +
-                QString::number(nastepny ? 12 : 11) + QStringLiteral(" and ");
-        operand = dlaSklepow ? QStringLiteral("SM.Nazwa") : QStringLiteral("M.Nazwa");
-        return true;
+                QStringLiteral(" and D2.MagId = M.MagId\r\n and D2.TypDok = ") + typ +
+                QStringLiteral(" and M.Nazwa"));
+        return;
     }
     case 351:
         if (dlaSklepow)
-            glowa = QStringLiteral(
+            istnieje(QStringLiteral(
                 "exists (select SKH.SklepKasaId from SklepKasa SKH\r\n"
-                " where SKH.SklepId = SD.SklepId and SKH.SklepKasaId = SD.SklepKasaId\r\n and   ");
+                " where SKH.SklepId = SD.SklepId and SKH.SklepKasaId = SD.SklepKasaId\r\n and   SKH.Nazwa"));
         else
-            glowa = QStringLiteral("exists (select KH.Nazwa from Kasa KH, DokKasa DKH\r\n"
-                                   " where KH.KasaId = DKH.KasaId and DKH.DokId = D.DokId\r\n and   ");
-        operand = dlaSklepow ? QStringLiteral("SKH.Nazwa") : QStringLiteral("KH.Nazwa");
-        return true;
+            istnieje(
+                QStringLiteral("exists (select KH.Nazwa from Kasa KH, DokKasa DKH\r\n"
+                               " where KH.KasaId = DKH.KasaId and DKH.DokId = D.DokId\r\n and   KH.Nazwa"));
+        return;
     case 402:
-        operand = kontr(QStringLiteral("Skrot"), false, -1);
-        koniec.clear();
-        return true;
+        pierwszy({kontr(QStringLiteral("Skrot"), false, -1)});
+        return;
     case 452:
-        operand =
-            zlacz({kontr(QStringLiteral("Skrot"), true, -1), kontr(QStringLiteral("Skrot"), false, -1)});
-        koniec.clear();
-        return true;
+        pierwszy({kontr(QStringLiteral("Skrot"), true, -1), kontr(QStringLiteral("Skrot"), false, -1)});
+        return;
     default:
         break;
     }
     if (kolumna >= 51 && kolumna <= 55) {
         const TQORWykLadWTle_KolDokPow* k = FFiltryStale.PodajKolumneDokPow(kolumna - 51);
-        if (!k || k->IdKolumny != kolumna)
-            return false;
-        QString poczatek;
-        k->PodajWarunekDokPow(dlaSklepow, poczatek, koniec);
-        operand = dlaSklepow ? QStringLiteral("SRD.NrDok") : QStringLiteral("RD.NrDok");
-        glowa = poczatek.left(poczatek.size() - operand.size());
-        return true;
+        if (k && k->IdKolumny == kolumna)
+            k->PodajWarunekDokPow(dlaSklepow, przed, po);
     }
-    koniec.clear();
-    return false;
-}
-
-void TQORWykLadWTle_Dokumenty::PodajWarunkiWyszukiwania(QString& przed, QString& po, int kolumna,
-                                                        bool dlaSklepow, int opcje)
-{
-    QString glowa, operand, koniec;
-    bool zKoncem = true;
-    if (!PodajCzesciWyszukiwania(kolumna, dlaSklepow, opcje, glowa, operand, koniec, zKoncem))
-        return;
-    przed = glowa + operand;
-    if (zKoncem)
-        po = koniec;
-}
-
-void TQORWykLadWTle_Dokumenty::PodajWarunkiPolaFiltra(QString& przed, QString& po, const QString& pole,
-                                                      bool dlaSklepow, int opcje)
-{
-    przed.clear();
-    po.clear();
-    const TQORWykLadWTle_Kolumna* k = PodajUstawienia().ZnajdzKolumne(pole);
-    QString glowa, operand, koniec;
-    bool zKoncem = true;
-    if (!k || !PodajCzesciWyszukiwania(k->Id, dlaSklepow, opcje, glowa, operand, koniec, zKoncem))
-        return;
-    // The context filter compares the column under its own name with the typed text it quotes itself; a
-    // one-row select names the searched expression so.
-    przed = glowa + QStringLiteral("exists (select * from (select ") + operand + QStringLiteral(" as ") +
-            pole + QStringLiteral(") KW where ");
-    po = QStringLiteral(")") + koniec;
 }
 
 void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
@@ -260,9 +218,8 @@ void TQORWykLadWTle_Dokumenty::PodajSQLIndeksu(TQORWykLadWTle_Ustawienia& u,
     // The searches' flags: a transfer list of type 11, and a user who may see contractors that are persons.
     const int opcjeWyszukiwania = (s.PodajTypDok() == 11 ? 1 : 0) | (CzyPrawoOsobFizycznych() ? 2 : 0);
     const TQORWykLadWTle_WarunekPola pole = [this](QString& przed, QString& po, const QString& nazwa,
-                                                   bool sklepy, int o) {
-        PodajWarunkiPolaFiltra(przed, po, nazwa, sklepy, o);
-    };
+                                                   bool sklepy,
+                                                   int o) { PodajWarunkiPola(przed, po, nazwa, sklepy, o); };
     int liczbaSortowan = 0;
     const auto czesc = [&](bool dlaSklepow) {
         const QString p = dlaSklepow ? QStringLiteral("SD.") : QStringLiteral("D.");

@@ -32,9 +32,6 @@ public:
     virtual void Merge(DataRecBase& zapisany, const DataRecBase& nowy) const;
     virtual std::unique_ptr<DataRecBase> NewRec() const = 0;
 
-    bool GetMerge() const { return FMerge; }
-    void SetMerge(bool merge) { FMerge = merge; }
-
 private:
     std::vector<std::unique_ptr<DataRecBase>> FRekordy;
     bool FMerge = false;

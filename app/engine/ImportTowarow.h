@@ -155,6 +155,10 @@ private:
     void ZachowajDodanyTowar();
     // Whether the names and short names the batch's new goods items took as free are theirs alone still.
     bool CzyDodaneNazwyWolne();
+    // The short names the save gave the goods item's extra codes, where they differ from those `zapisane`
+    // holds by code, kept for the check before the commit.
+    void ZachowajSkrotyKodowDod(const QHash<QString, QString>& zapisane);
+    static QHash<QString, QString> SkrotyKodowDod(TDmQORTowar& towar);
     TDalej DodajJakoKodDodatkowy(int towId);
     TDalej SprawdzCzyWolnoDodac();
     // A short name made of the text by the short-name rules as a whole (separators, allowed characters,

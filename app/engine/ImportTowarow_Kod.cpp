@@ -233,6 +233,25 @@ void TImportTowarow::ZachowajDodanyTowar()
         if (nazwa)
             FNazwyDodanych.append(FNazwa);
         FSkrotyDodanych.append(t.PodajSkrot());
+        ZachowajSkrotyKodowDod({});
+    }
+}
+
+QHash<QString, QString> TImportTowarow::SkrotyKodowDod(TDmQORTowar& towar)
+{
+    QHash<QString, QString> skroty;
+    for (int i = 0; i < towar.PodajLiczbeKodowDod(); ++i)
+        skroty.insert(towar.PodajKodDod(i), towar.PodajSkrotKoduDod(i));
+    return skroty;
+}
+
+void TImportTowarow::ZachowajSkrotyKodowDod(const QHash<QString, QString>& zapisane)
+{
+    TDmQORTowar& t = *FTowar;
+    for (int i = 0; i < t.PodajLiczbeKodowDod(); ++i) {
+        const QString skrot = t.PodajSkrotKoduDod(i);
+        if (!skrot.isEmpty() && zapisane.value(t.PodajKodDod(i)) != skrot)
+            FSkrotyDodanych.append(skrot);
     }
 }
 

@@ -74,13 +74,18 @@ TImportTowarow::TDalej TImportTowarow::EtapKoncowy()
         SprawdzAktywnosc();
         ZachowajNumerowanySkrot();
         if (FZmieniony || P.CzyTowarSieRozni(t, *FTowar2)) {
+            const QHash<QString, QString> skrotyKodow =
+                FPartia.CzyBezOczekiwan() ? SkrotyKodowDod(*FTowar2) : QHash<QString, QString>();
             TDalej dalej = TDalej::KoniecRekordu;
             if (!ZapiszIstniejacy(dalej))
                 return dalej;
-            // A short name the save gave a stored goods item is checked before the commit as a new one's is:
-            // another program may have taken it since the batch read it free.
-            if (FPartia.CzyBezOczekiwan() && t.PodajSkrot() != FTowar2->PodajSkrot())
-                FSkrotyDodanych.append(t.PodajSkrot());
+            // A short name the save gave a stored goods item or one of its extra codes is checked before the
+            // commit as a new one's is: another program may have taken it since the batch read it free.
+            if (FPartia.CzyBezOczekiwan()) {
+                if (t.PodajSkrot() != FTowar2->PodajSkrot())
+                    FSkrotyDodanych.append(t.PodajSkrot());
+                ZachowajSkrotyKodowDod(skrotyKodow);
+            }
         } else if (!zmianaStanu && !FPoliczony && !O.Opcja(u"ParAktualTow"_s, true)) {
             Notuj(u"Towar identyczny z towarem w bazie"_s);
         } else {

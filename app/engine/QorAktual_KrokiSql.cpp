@@ -53,6 +53,9 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
         int MagId;
         Currency Zapisany;
         Currency Nowy;
+        // Only added to the stored level: written as what it adds, so that another program's change of the
+        // level since it was read (a batch reads it ahead) is kept.
+        bool Dodany = true;
     };
     std::vector<TPoziom> poziomy;
     const int sumowanie = FOpcje.Liczba(u"ParSumowanieStanow"_s, 0);
@@ -87,6 +90,7 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
             else {
                 FStanyUstawione.insert(klucz);
                 nowy = stan;
+                poziom->Dodany = false;
             }
             break;
         }
@@ -95,6 +99,7 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
             break;
         default:
             nowy = stan;
+            poziom->Dodany = false;
             break;
         }
     }
@@ -104,8 +109,12 @@ bool TQorAktual::UstawStanyMagazynowe(int towId, const QList<std::pair<int, Curr
             continue;
         TQORTransakcja transakcja(Baza());
         Baza().GetPolaczenie().WykonajBezOczekiwania(
-            u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
-            {{u"Stan"_s, QVariant::fromValue(p.Nowy)}, {u"TowId"_s, towId}, {u"MagId"_s, p.MagId}});
+            p.Dodany
+                ? u"update Istw set StanMag = coalesce(StanMag, 0) + :Stan where TowId = :TowId and MagId = :MagId"_s
+                : u"update Istw set StanMag = :Stan where TowId = :TowId and MagId = :MagId"_s,
+            {{u"Stan"_s, QVariant::fromValue(p.Dodany ? p.Nowy - p.Zapisany : p.Nowy)},
+             {u"TowId"_s, towId},
+             {u"MagId"_s, p.MagId}});
         transakcja.Zatwierdz();
         zmiana = true;
     }

@@ -42,7 +42,6 @@ public:
 
     // The tree, for the tests and the window's own handlers.
     QTreeWidget* GrTree;
-    const TMacSetOfIntegers& PodajZaznaczone() const { return Zaznaczone; }
     const TMacSetOfIntegers& PodajFiltr() const { return Filtr; }
 
     void DostosujKontrolke(QWidget* kontrolka) override;

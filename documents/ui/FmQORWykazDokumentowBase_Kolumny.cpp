@@ -189,7 +189,8 @@ bool TFmQORWykazDokumentowBase::CzyFiltrOpcji()
 {
     QString naglowek;
     int opcja = 0;
-    return PodajListeDokumentow().GetFiltrB(naglowek, nullptr, opcja) && !CzyFiltrSkladnikow();
+    TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
+    return lista.CzyFiltrB() && lista.GetFiltrB(naglowek, nullptr, opcja) && !CzyFiltrSkladnikow();
 }
 
 bool TFmQORWykazDokumentowBase::CzyFiltrSkladnikow()
@@ -198,7 +199,7 @@ bool TFmQORWykazDokumentowBase::CzyFiltrSkladnikow()
     QString naglowek;
     int opcja = 0;
     TDmQORListaDokumentowBase& lista = PodajListeDokumentow();
-    return lista.CzyFiltrBWielokrotny() && lista.GetFiltrB(naglowek, nullptr, opcja);
+    return lista.CzyFiltrB() && lista.CzyFiltrBWielokrotny() && lista.GetFiltrB(naglowek, nullptr, opcja);
 }
 
 bool TFmQORWykazDokumentowBase::CzyFiltrFakturowania()

@@ -9,6 +9,7 @@
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORTransakcja.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,15 @@ const QString Sekcja = QStringLiteral("QorWyDok_FQorForm");
 QString Tekst(const char* id, const char* domyslny)
 {
     return TMLgTools::GetString(Sekcja, QString::fromLatin1(id), QString::fromUtf8(domyslny));
+}
+
+// The edit a control types into: itself, or an editable drop list's.
+QLineEdit* PoleTekstowe(QWidget* kontrolka)
+{
+    if (const auto* lista = qobject_cast<const QComboBox*>(kontrolka);
+        lista != nullptr && lista->isEditable())
+        return lista->lineEdit();
+    return qobject_cast<QLineEdit*>(kontrolka);
 }
 
 } // namespace FmQORFormularzElementu_detail
@@ -44,9 +54,36 @@ TFmQORFormularzElementu::TFmQORFormularzElementu(QWidget* owner, TDmQORElement* 
         FmQORFormularzElementu_detail::Sekcja,
         QStringList{QStringLiteral("OK"), QStringLiteral("Zastosuj"), QStringLiteral("Anuluj")} +
             PrzyciskiPol());
+    FWejscieDoPola = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* nowa) { ZapamietajPole(nowa); });
 }
 
-TFmQORFormularzElementu::~TFmQORFormularzElementu() = default;
+TFmQORFormularzElementu::~TFmQORFormularzElementu()
+{
+    disconnect(FWejscieDoPola);
+    disconnect(FZmianaPola);
+}
+
+void TFmQORFormularzElementu::ZapamietajPole(QWidget* kontrolka)
+{
+    // The focus gone to another window (a message box, another program) comes back to the same edit: what
+    // was typed before stays typed.
+    if (kontrolka == nullptr || !isAncestorOf(kontrolka))
+        return;
+    QLineEdit* pole = FmQORFormularzElementu_detail::PoleTekstowe(kontrolka);
+    if (pole == FPoleAktywne)
+        return;
+    disconnect(FZmianaPola);
+    FPoleAktywne = pole;
+    if (pole == nullptr)
+        return;
+    FTekstPola = pole->text();
+    // A text the window puts in is the record's (the edit is not modified then); one typed is not.
+    FZmianaPola = connect(pole, &QLineEdit::textChanged, this, [this](const QString& tekst) {
+        if (FPoleAktywne != nullptr && !FPoleAktywne->isModified())
+            FTekstPola = tekst;
+    });
+}
 
 QString TFmQORFormularzElementu::KluczFormularza()
 {
@@ -233,10 +270,10 @@ bool TFmQORFormularzElementu::CzySaZmiany()
         return false;
     if (CzyKontrolkaZmieniona(aktywna))
         return true;
-    const QLineEdit* pole = qobject_cast<const QLineEdit*>(aktywna);
-    if (const auto* lista = qobject_cast<const QComboBox*>(aktywna); lista != nullptr && lista->isEditable())
-        pole = lista->lineEdit();
-    return pole != nullptr && !pole->isReadOnly() && pole->isModified();
+    const QLineEdit* pole = FmQORFormularzElementu_detail::PoleTekstowe(aktywna);
+    // Typed and typed back to what the window showed is no change.
+    return pole != nullptr && !pole->isReadOnly() && pole->isModified() &&
+           !(pole == FPoleAktywne && pole->text() == FTekstPola);
 }
 
 bool TFmQORFormularzElementu::FormCloseQuery()
@@ -247,19 +284,21 @@ bool TFmQORFormularzElementu::FormCloseQuery()
         return PrzyZamykaniu(PodajWynikModalny() != 2, BylNowy);
     } catch (const std::exception& blad) {
         // What the closing check was doing failed: the user is told at once, and the card still closes, since
-        // a check that fails again at every attempt would otherwise leave no way out of it but ending the program.
+        // a check that fails again at every attempt would otherwise leave no way out of it but ending the
+        // program.
         EMException::ShowExceptionNow(blad);
         return true;
     }
 }
 
-void TFmQORFormularzElementu::OgraniczDoKolumny(QLineEdit* pole, const QString& tabela, const QString& kolumna)
+void TFmQORFormularzElementu::OgraniczDoKolumny(QLineEdit* pole, const QString& tabela,
+                                                const QString& kolumna)
 {
     OgraniczDoKolumny(pole, *Element->PodajBazeDanych(), tabela, kolumna);
 }
 
-void TFmQORFormularzElementu::OgraniczDoKolumny(QLineEdit* pole, const TQORBazaDanych& baza, const QString& tabela,
-                                                const QString& kolumna)
+void TFmQORFormularzElementu::OgraniczDoKolumny(QLineEdit* pole, const TQORBazaDanych& baza,
+                                                const QString& tabela, const QString& kolumna)
 {
     const int dlugosc = baza.PodajDlugoscKolumny(tabela, kolumna);
     if (dlugosc > 0 && dlugosc < pole->maxLength())

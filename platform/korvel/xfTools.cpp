@@ -115,7 +115,8 @@ QStringView TxfTools::BezSeparatorowGrup(QStringView liczba, QString& bufor)
             return liczba;
         }
     }
-    if (!grupy || cyfry != 3)
+    // The first group is the number's leading digits: a zero there ("0 123") is no grouping.
+    if (!grupy || cyfry != 3 || liczba[poczatek] == u'0')
         return liczba;
     bufor.clear();
     bufor.reserve(liczba.size());

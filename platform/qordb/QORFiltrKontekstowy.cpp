@@ -4,6 +4,7 @@
 #include "platform/korvel/xfTools.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace QORFiltrKontekstowy_detail
 {
@@ -41,13 +42,55 @@ QString Porownanie(const QString& wyrazenie, int op, double wartosc)
            TxfTools::ToDBField(wartosc, 0, 4);
 }
 
-QString Obramuj(const QString& warunek, const QString& pole, const TQORFiltrKontekstowy::TWarunekPola& warunekPola)
+// Where the expression that ends a column's text before begins: after the last "and", "or", "not", "where",
+// comma or opening bracket of the level the text ends on, quoted texts and names skipped, since a comparison
+// written behind the text binds no further back. The text's length when it ends before an expression.
+qsizetype PoczatekWyrazenia(const QString& przed)
 {
-    QString przed;
-    QString po;
-    if (warunekPola)
-        warunekPola(przed, po, pole);
-    return przed + warunek + po;
+    std::vector<qsizetype> granice{0};
+    const qsizetype n = przed.size();
+    const auto slowo = [](QChar z) { return z.isLetterOrNumber() || z == u'_' || z == u'.'; };
+    for (qsizetype i = 0; i < n;) {
+        const QChar z = przed.at(i);
+        if (z == u'\'' || z == u'"') {
+            for (++i; i < n; ++i)
+                if (przed.at(i) == z) {
+                    if (i + 1 < n && przed.at(i + 1) == z)
+                        ++i;
+                    else
+                        break;
+                }
+            ++i;
+        } else if (z == u'(' || z == u',') {
+            if (z == u'(')
+                granice.push_back(i + 1);
+            else
+                granice.back() = i + 1;
+            ++i;
+        } else if (z == u')') {
+            if (granice.size() > 1)
+                granice.pop_back();
+            ++i;
+        } else if (slowo(z)) {
+            qsizetype k = i;
+            while (k < n && slowo(przed.at(k)))
+                ++k;
+            const QString s = przed.mid(i, k - i).toLower();
+            if (s == u"case")
+                granice.push_back(k);
+            else if (s == u"end" && granice.size() > 1)
+                granice.pop_back();
+            else if (s == u"and" || s == u"or" || s == u"not" || s == u"where")
+                granice.back() = k;
+            i = k;
+        } else {
+            ++i;
+        }
+    }
+    qsizetype poczatek = granice.back();
+    while (poczatek < n && przed.at(poczatek).isSpace())
+        ++poczatek;
+    return poczatek;
 }
 
 } // namespace QORFiltrKontekstowy_detail
@@ -126,7 +169,16 @@ QString TQORFiltrKontekstowy::Warunek(const TQORPolaFiltrowane& tekstowe, const 
         const int indeks = listy.Znajdz(nazwa);
         if (indeks < 0)
             continue;
-        const QString wyrazenie = listy.GetWyrazenie(indeks);
+        QString przed;
+        QString po;
+        if (warunekPola)
+            warunekPola(przed, po, listy.GetNazwa(indeks));
+        // A text before that ends in an expression names what is compared in place of the column.
+        const qsizetype poczatek = PoczatekWyrazenia(przed);
+        QString wyrazenie = przed.mid(poczatek).trimmed();
+        przed.truncate(poczatek);
+        if (wyrazenie.isEmpty())
+            wyrazenie = listy.GetWyrazenie(indeks);
         QString warunek;
         if (tekst) {
             warunek = Zloz(wyrazenie) + QStringLiteral(" like ") +
@@ -142,7 +194,7 @@ QString TQORFiltrKontekstowy::Warunek(const TQORPolaFiltrowane& tekstowe, const 
             warunek = QLatin1Char('(') + porownania.join(l.Lub ? QStringLiteral(" or ") : QStringLiteral(" and ")) +
                       QLatin1Char(')');
         }
-        warunki << Obramuj(warunek, listy.GetNazwa(indeks), warunekPola);
+        warunki << przed + warunek + po;
     }
     if (warunki.isEmpty())
         return QString();

@@ -15,7 +15,10 @@ class TQORFiltrKontekstowy
 {
 public:
     using TLista = std::vector<std::unique_ptr<TQORFiltrKontekstowy>>;
-    // Text to put before and after the comparison of one column, for columns that need a sub-query.
+    // Text to put before and after the comparison of one column, for columns that need a sub-query. A text
+    // before that ends in an expression (the compared column of an opening exists, or a whole expression)
+    // has that expression compared in place of the column's own; one that ends before an expression (after
+    // "where" or "and") has the column's own expression compared behind it.
     using TWarunekPola = std::function<void(QString& przed, QString& po, const QString& pole)>;
 
     explicit TQORFiltrKontekstowy(int rodzaj = 0) : Rodzaj(rodzaj) {}

@@ -33,22 +33,6 @@ namespace FmQORFormularzHarmWpisu_Xls_detail
 constexpr int KomorkaTekstu = 3;
 constexpr int KomorkaDaty = 5;
 
-// The workbook cell kind of a grid column: the columns aligned right hold numbers, prices, margins and their
-// like with two decimals and the row number whole; the VAT rate and the stock are numbers too (a text the
-// writer cannot read, as "ZW", stays text).
-int RodzajKomorki(const TMSection& kolumna)
-{
-    constexpr int Liczba = 2, Procent = 6, Calkowita = 7;
-    const QString nazwa = kolumna.GetName().trimmed();
-    if (nazwa == u"Lp"_s)
-        return Calkowita;
-    if (nazwa == u"Stawka"_s)
-        return Procent;
-    if (nazwa == u"Ilosc"_s || kolumna.GetAlignment().testFlag(Qt::AlignRight))
-        return Liczba;
-    return KomorkaTekstu;
-}
-
 QString T(const char* id, const QString& tekst)
 {
     return TMLgTools::GetString(u"QorWyDok_FQorFmHW"_s, QString::fromLatin1(id), tekst);
@@ -170,14 +154,15 @@ QString TFmQORFormularzHarmWpisu::EksportXls()
         kolumny << sekcje.GetItem(HdCeny->GetVisibleSection(n));
     for (int i = 0; i < kolumny.size(); ++i)
         tekst(w, 2 + i, kolumny[i]->GetTitle(), true);
-    // Numbers go as numbers, read from the texts the grid shows.
+    // Each cell holds the text the grid shows, as the user sees it (prices with their digit grouping): the
+    // program's own spreadsheet import and every number field read that form back.
     for (int p = 0; p < KolejnoscTowarow->PodajLiczbe(); ++p) {
         const int towId = KolejnoscTowarow->PodajTowId(p);
         for (int i = 0; i < kolumny.size(); ++i) {
             const QString nazwa = kolumny[i]->GetName().trimmed();
             xls.UstawKomorke(w + 1 + p, 2 + i,
                              nazwa == u"Lp"_s ? QString::number(p + 1) : TekstKolumny(nazwa, towId, true),
-                             fxl::RodzajKomorki(*kolumny[i]));
+                             fxl::KomorkaTekstu);
         }
     }
     const QString plik = xls.ZapiszDoPliku(

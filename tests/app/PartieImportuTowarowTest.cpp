@@ -11,6 +11,7 @@
 #include "tests/app/PorownanieImportow.h"
 #include "tests/app/TowaryKazdegoPola.h"
 #include "tests/support/PomocnikTestu.h"
+#include "tests/support/WierszeZapytania.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -199,6 +200,10 @@ protected:
             ADD_FAILURE() << w.Plik.toStdString();
             return wynik;
         }
+        praca.PrzedZapisemTowaru = [this](TImportTowarow& imp) {
+            if (obserwator)
+                obserwator(imp);
+        };
         baza.GetPolaczenie().SetSpisOczekiwan(true);
         praca.UruchomImport(TQorAktual::RekordTowaru, w.Rodzaj, w.Separator, w.Mapa, false, w.OpisyVat);
         wynik.Spis = baza.GetPolaczenie().GetSpisOczekiwan();
@@ -493,16 +498,253 @@ TEST_P(PartieImportuTowarow,
     };
     ASSERT_EQ(obaPrzebiegi(towary, TKodowanieTekstu::StronaUtf8, "new goods").DodaneTowary, Ile);
     const TWejscie zEksportu = plik(u"eksport.txt"_s, Eksportuj(TQorAktual::RekordTowaru));
+    // Then file after file, each keeping the changes of those before it, a kind of the rows the batch reads
+    // ahead changed on stored goods items of the first batch: the first goods item named is given twice in a
+    // row, its second record changing again what its first changed.
+    QStringList zmiany = TowaryKazdegoPola(Ile);
+    const auto zmienione = [&](const QString& nazwa, std::initializer_list<int> rekordy,
+                               const std::function<void(QStringList&, int, int)>& zmien) {
+        const int dwaRazy = *rekordy.begin();
+        QString drugi;
+        for (const int i : rekordy) {
+            QStringList pola = zmiany[i].split(u'\t');
+            zmien(pola, i, 1);
+            zmiany[i] = pola.join(u'\t');
+            if (i == dwaRazy) {
+                zmien(pola, i, 2);
+                drugi = pola.join(u'\t');
+            }
+        }
+        QStringList linie = zmiany;
+        linie.insert(dwaRazy + 1, drugi);
+        zmiany[dwaRazy] = drugi;
+        return plik(nazwa, utf8(linie));
+    };
+    const auto akcyza = [](int sklad, const QString& ile) {
+        return u"(|%1|%2|0|Zupy akcyzowe|ZA)"_s.arg(ile).arg(sklad);
+    };
+    // An excise item changed and a second added, one removed, one added to a goods item without.
+    const TWejscie akcyzy = zmienione(u"akcyzy.txt"_s, {0, 8, 9}, [&](QStringList& p, int i, int wersja) {
+        if (i == 0) {
+            p[55] = QString::number(wersja);
+            p[56] = wersja == 1 ? akcyza(1, u"0,7"_s) : akcyza(1, u"0,9"_s) + u","_s + akcyza(2, u"0,2"_s);
+        } else if (i == 8) {
+            p[55] = u"0"_s;
+            p[56].clear();
+        } else {
+            p[55] = u"1"_s;
+            p[56] = akcyza(3, u"0,5"_s);
+        }
+    });
+    // A parameter's value changed, then the other parameter's left out.
+    const TWejscie parametry = zmienione(u"parametry.txt"_s, {1, 21}, [](QStringList& p, int i, int wersja) {
+        p[29] = u"Zupy:Smak(%1:pomidorowa|ogórkowa|żurek)"_s.arg((i + wersja) % 3 + 1);
+        if (wersja == 1)
+            p[29] += u",Gramatura(%1:100..1000)"_s.arg(600 + i);
+    });
+    const TWejscie stany = zmienione(u"stany.txt"_s, {2, 22}, [](QStringList& p, int i, int wersja) {
+        p[30] = u"(1|%1),(2|%2)"_s.arg(50 + i + wersja).arg(wersja);
+        p[31] = u"(1|%1),(2|1)"_s.arg(3 + wersja);
+        p[32] = u"(1|%1),(2|%2)"_s.arg(90 + wersja).arg(30 + i);
+    });
+    const TWejscie straty = zmienione(u"straty.txt"_s, {3, 23}, [](QStringList& p, int, int wersja) {
+        p[73] = wersja == 1 ? u"(0|0|3,5)"_s : u"(1|1|4)"_s;
+    });
+    // An extra code's short name changed, then to one another stored goods item's extra code holds.
+    const TWejscie skroty = zmienione(u"skroty.txt"_s, {4, 24}, [](QStringList& p, int i, int wersja) {
+        p[28].replace(wersja == 1 ? u"|KA%1|"_s.arg(i) : u"|KX%1|"_s.arg(i),
+                      wersja == 1 ? u"|KX%1|"_s.arg(i) : u"|KA30|"_s);
+    });
+    const TWejscie subsys = zmienione(u"subsys.txt"_s, {5, 25}, [](QStringList& p, int i, int wersja) {
+        p[51] = u"S%1-%2"_s.arg(i).arg(wersja);
+    });
 
     for (const auto& [w, strona, poprawione, ktory] :
          {std::tuple{towary, int(TKodowanieTekstu::StronaUtf8), 0, "the same file again"},
           {podwyzka, int(TKodowanieTekstu::StronaUtf8), PodniesioneCeny(Ile), "a third of the prices raised"},
           {zEksportu, int(TKodowanieTekstu::StronaWindows), PodniesioneCeny(Ile),
-           "the export of the first state"}}) {
+           "the export of the first state"},
+          {akcyzy, int(TKodowanieTekstu::StronaUtf8), 4, "excise items"},
+          {parametry, int(TKodowanieTekstu::StronaUtf8), 3, "parameter values"},
+          {stany, int(TKodowanieTekstu::StronaUtf8), 3, "stock, minimum and maximum"},
+          {straty, int(TKodowanieTekstu::StronaUtf8), 3, "loss norms"},
+          {skroty, int(TKodowanieTekstu::StronaUtf8), 3, "extra codes' short names"},
+          {subsys, int(TKodowanieTekstu::StronaUtf8), 3, "the main code's subsystem"}}) {
         const TQorAktual::TLiczniki l = obaPrzebiegi(w, strona, ktory);
         EXPECT_EQ(l.DodaneTowary, 0) << ktory;
         EXPECT_EQ(l.PoprawioneTowary, poprawione) << ktory;
         EXPECT_EQ(l.PominieteTowary, 0) << ktory;
+    }
+}
+
+// Another program changes a kind of the rows the batch reads ahead of a stored goods item, inside the batch,
+// after its reads and before the goods item's record: the record sees the change as a run record by record
+// sees it, or the other program's change is kept; nothing the batch read before is written over it.
+TEST_P(PartieImportuTowarow, AnotherProgramsChangeToAStoredGoodsItemsRowsInsideTheBatchIsSeenOrKept)
+{
+    if (GetParam() != TSilnikBazy::PostgreSQL)
+        GTEST_SKIP() << "the embedded engine's batch holds the write lock: no other program writes inside it";
+    constexpr int Ile = 8;
+    // The goods item of the file's fifth record (an excise item's), changed as the second record is saved.
+    const QString kod = u"1000004"_s;
+    struct TPrzypadek {
+        const char* Nazwa;
+        QString Sumowanie;
+        std::map<int, QString> Pola; // of the record, the file's as stored where it names none
+        QString Obcy;                // the other program's statement, :TowId the goods item
+        QString Wynik;               // the goods item's rows after the run, each row's values after "|"
+        QString Zachowany;           // the rows where the record keeps the other program's change
+    };
+    const QString stany =
+        u"select MagId, cast(StanMag as varchar(20)) from Istw where TowId = :TowId order by MagId"_s;
+    const QString akcyzy =
+        u"select Kolejnosc, cast(IleAkcJM as varchar(20)) from TowAkcyza where TowId = :TowId order by Kolejnosc"_s;
+    const QString skroty = u"select Skrot from KodDod where TowId = :TowId order by Kod"_s;
+    const TPrzypadek przypadki[] = {
+        {"stock added to the stored level",
+         u"2"_s,
+         {},
+         u"update Istw set StanMag = StanMag - 1 where TowId = :TowId and MagId = 1"_s,
+         stany,
+         {}},
+        {"stock replaced",
+         u"0"_s,
+         {{30, u"(1|9),(2|4)"_s}},
+         u"update Istw set StanMag = StanMag - 1 where TowId = :TowId"_s,
+         stany,
+         u"1|9; 2|3"_s},
+        {"minimum stock",
+         u"0"_s,
+         {},
+         u"update Istw set StanMin = 7 where TowId = :TowId and MagId = 2"_s,
+         u"select cast(StanMin as varchar(20)), cast(StanMax as varchar(20)) from Istw where TowId = :TowId "
+         "order by MagId"_s,
+         u"2|44; 7|24"_s},
+        {"excise item",
+         u"0"_s,
+         {},
+         u"update TowAkcyza set IleAkcJM = 0.9 where TowId = :TowId"_s,
+         akcyzy,
+         u"0|0.9"_s},
+        {"excise item the file changes",
+         u"0"_s,
+         {{56, u"(|0,7|5|0|Zupy akcyzowe|ZA)"_s}},
+         u"update TowAkcyza set IleAkcJM = 0.9 where TowId = :TowId"_s,
+         akcyzy,
+         {}},
+        {"excise item added",
+         u"0"_s,
+         {},
+         u"insert into TowAkcyza (TowId, Kolejnosc, GrAkcId, IleAkcJM) "
+         "select TowId, 1, GrAkcId, 0.3 from TowAkcyza where TowId = :TowId"_s,
+         akcyzy,
+         u"0|0.5; 1|0.3"_s},
+        {"parameter value",
+         u"0"_s,
+         {},
+         u"update TowWartosc set Wartosc = '900' where TowId = :TowId "
+         "and ParId = (select max(ParId) from TowWartosc where TowId = :TowId)"_s,
+         u"select Wartosc from TowWartosc where TowId = :TowId order by ParId"_s,
+         u"1; 900"_s},
+        {"loss norm",
+         u"0"_s,
+         {},
+         u"update TowStraty set NormaStrat = 0.05 where TowId = :TowId"_s,
+         u"select IdxRodzStrat, cast(NormaStrat as varchar(20)) from TowStraty where TowId = :TowId"_s,
+         u"0|0.05"_s},
+        {"code subsystem",
+         u"0"_s,
+         {},
+         u"insert into Subsys (KodSubsys, TowId, Domyslny) values ('OBCY', :TowId, 0)"_s,
+         u"select KodSubsys from Subsys where TowId = :TowId order by KodSubsys"_s,
+         u"OBCY"_s},
+        {"extra code's short name",
+         u"0"_s,
+         {},
+         u"update KodDod set Skrot = 'OBCY' where TowId = :TowId and Skrot like 'KA%'"_s,
+         skroty,
+         u"OBCY; KB4"_s},
+        {"a short name the file gives an extra code, taken",
+         u"0"_s,
+         {{28, u"1;(5900000000041||NOWY 4|0|6|1),(5900000000042||KB4|0|12|1)"_s}},
+         u"insert into Towar (Kod, Nazwa, Skrot) values ('3990004', 'Obcy', 'NOWY 4')"_s,
+         skroty,
+         {}},
+        {"a short name the file gives a new goods item's extra code, taken",
+         u"0"_s,
+         {{0, u"1000099"_s},
+          {1, u"Nowy 99"_s},
+          {2, u"NOWY 99"_s},
+          {28, u"1;(5900000000991||NOWY 4|0|6|1)"_s},
+          {36, {}}},
+         u"insert into Towar (Kod, Nazwa, Skrot) values ('3990004', 'Obcy', 'NOWY 4')"_s,
+         u"select Skrot from KodDod where Kod = '5900000000991' and TowId <> :TowId"_s,
+         {}},
+    };
+    opcje.UstawOpcje(u"ParImportStanowMin"_s, u"1#2"_s);
+    opcje.UstawOpcje(u"ParImportStanowMax"_s, u"1#2"_s);
+    const auto utf8 = [](const QStringList& linie) { return (linie.join(u"\r\n"_s) + u"\r\n"_s).toUtf8(); };
+    ZapiszBajty(katalog.filePath(u"towary.txt"_s), utf8(TowaryKazdegoPola(Ile)));
+    const TWejscie towary{TQorAktual::PlikWlasny, katalog.filePath(u"towary.txt"_s), {}, {}, {}};
+    opcje.BiezacyPlType = TKodowanieTekstu::StronaUtf8;
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        QStringList linie = TowaryKazdegoPola(Ile);
+        QStringList pola = linie[4].split(u'\t');
+        for (const auto& [nr, wartosc] : p.Pola)
+            pola[nr] = wartosc;
+        linie[4] = pola.join(u'\t');
+        ZapiszBajty(katalog.filePath(u"zmiany.txt"_s), utf8(linie));
+        const TWejscie zmiany{TQorAktual::PlikWlasny, katalog.filePath(u"zmiany.txt"_s), {}, {}, {}};
+        // In batches with the reads ahead, and record by record with every look-up asked, each into a
+        // database of its own holding the goods.
+        QStringList wyniki;
+        for (const int wPartii : {7, 0}) {
+            TestDatabase baza(GetParam());
+            Przygotuj(baza.Baza());
+            baza.Baza().ExecSQL(u"insert into Asort (Nazwa) values ('Zupy')"_s);
+            const auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza.Baza());
+            opcje.UstawOpcje(u"ParSumowanieStanow"_s, u"0"_s);
+            ASSERT_EQ(Przebieg(baza.Baza(), *wykazy, towary, 0).Liczniki.DodaneTowary, Ile);
+            opcje.UstawOpcje(u"ParSumowanieStanow"_s, p.Sumowanie);
+            const int towId = LiczbaW(baza.Baza(), u"select TowId from Towar where Kod = '%1'"_s.arg(kod));
+            const QVariantMap id{{u"TowId"_s, towId}};
+            const auto inny = baza.NowePolaczenie();
+            bool zapisal = false;
+            obserwator = [&](TImportTowarow& imp) {
+                if (imp.NumerRekordu() == 2 && !std::exchange(zapisal, true))
+                    inny->ExecSQL(p.Obcy, id);
+            };
+            TPartiaZapisow::BuforOdczytowNaSQLite = true;
+            const TPrzebieg przebieg = Przebieg(baza.Baza(), *wykazy, zmiany, wPartii);
+            TPartiaZapisow::BuforOdczytowNaSQLite = false;
+            obserwator = nullptr;
+            EXPECT_TRUE(zapisal);
+            EXPECT_EQ(przebieg.Liczniki.PominieteTowary, 0) << przebieg.Pominiete.join(u'\n').toStdString();
+            QStringList wynik;
+            auto kursor = baza.Baza().GetPolaczenie().Otworz(p.Wynik, id);
+            for (QVariantList w; kursor->Nastepny(w);) {
+                QStringList komorki;
+                for (const QVariant& v : w) {
+                    bool liczba = false;
+                    const double d = v.toString().toDouble(&liczba);
+                    komorki << (v.isNull() ? u"null"_s : liczba ? QString::number(d) : v.toString());
+                }
+                wynik << komorki.join(u'|');
+            }
+            wyniki << wynik.join(u"; "_s);
+            EXPECT_EQ(WierszeZapytania(
+                          baza.Baza(),
+                          u"select S from (select trim(Skrot) as S from Towar union all select trim(Skrot) "
+                          "from KodDod) as W where S <> '' group by S having count(*) > 1"_s)
+                          .join(u", "_s),
+                      QString());
+        }
+        // What the run record by record stores, or the other program's change where the record keeps it.
+        if (wyniki[0] != wyniki[1]) {
+            EXPECT_EQ(wyniki[0].toStdString(), p.Zachowany.toStdString())
+                << "record by record: " << wyniki[1].toStdString();
+        }
     }
 }
 

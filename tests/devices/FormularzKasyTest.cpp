@@ -302,7 +302,49 @@ TEST_P(FormularzKasyTest, NowyNumerMagazynIZakladkiZaleznaOdRodzajuISterownika)
     EXPECT_EQ(Zakladki(), (QStringList{u"Asortymenty"_s, u"Parametry"_s}));
 }
 
-// The parameters grid stands under its own header: clicked twice or dragged, each section stays over its column.
+// A device parameter is typed as the user types it: a key on its row opens the editor, Enter takes the value
+// and leaves the focus in the grid, Esc drops only what was typed in that row (no editor left over it) and
+// the next Esc is the card's own, which asks before the changed device is left.
+TEST_P(FormularzKasyTest, ParametrWpisanyKlawiszamiIEscWKomorce)
+{
+    TFmQORFormularzKasy& o = Otworz(Dodaj(4, 1, u"KASA_A"_s));
+    o.show();
+    QApplication::setActiveWindow(&o);
+    o.PgCtrl->setCurrentWidget(o.TsParametry);
+    QApplication::processEvents();
+    TMCfgGrid* g = o.GrParametry;
+    const auto edytor = [&] { return g->Edytor() ? g->Edytor()->findChild<QLineEdit*>() : nullptr; };
+    const auto wpisz = [&](int wiersz, const QString& tekst) {
+        g->setFocus();
+        g->setCurrentCell(wiersz, 1);
+        QTest::keyClicks(g, tekst.left(1));
+        ASSERT_NE(edytor(), nullptr);
+        QTest::keyClicks(edytor(), tekst.mid(1));
+    };
+    wpisz(0, u"abc"_s);
+    QTest::keyClick(edytor(), Qt::Key_Return);
+    EXPECT_EQ(g->item(0, 1)->text(), u"abc"_s);
+    EXPECT_EQ(g->Edytor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+
+    wpisz(1, u"zzz"_s);
+    Pytania.clear();
+    QTest::keyClick(edytor(), Qt::Key_Escape);
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_TRUE(Pytania.isEmpty()) << Pytania.join(u'|').toStdString();
+    EXPECT_EQ(g->item(1, 1)->text(), u"x"_s);
+    EXPECT_EQ(g->item(0, 1)->text(), u"abc"_s);
+    for (const QLineEdit* e : g->findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Escape);
+    EXPECT_EQ(Pytania, QStringList{u"W oknie dokonywano zmian: Czy na pewno wyjść bez zapisu? [292]"_s});
+    EXPECT_EQ(o.PodajWynikModalny(), 2);
+    o.hide();
+}
+
+// The parameters grid stands under its own header: clicked twice or dragged, each section stays over its
+// column.
 TEST_P(FormularzKasyTest, NaglowekParametrowNadKolumnamiPoKliknieciach)
 {
     TFmQORFormularzKasy& o = Otworz(Dodaj(4, 1, u"KASA_A"_s));

@@ -596,6 +596,28 @@ TEST_P(ListaDokumentowBase, FiltryKontekstoweWgWierszy)
              tekstowy(l, "NazwaPlatnika", "alfa");
          },
          {3}},
+        {"kopie wg kontrahenta",
+         [&](TListaTestowa& l) {
+             l.Sklepowe = true;
+             l.Typy = Typy({31, 33});
+             tekstowy(l, "NazwaKontrahenta", "ALFA");
+         },
+         {1101}},
+        {"kopie wg numeru",
+         [&](TListaTestowa& l) {
+             l.Sklepowe = true;
+             l.Typy = Typy({31, 33});
+             tekstowy(l, "NrDok", "s9/");
+         },
+         {900101, 900103}},
+        {"kopie wg faktury",
+         [&](TListaTestowa& l) {
+             l.Sklepowe = true;
+             l.Typy = Typy({33});
+             l.NrFaktury = true;
+             tekstowy(l, "NrFaktury", "S9/fk");
+         },
+         {900101}},
         {"literal z nazwa znacznika",
          [&](TListaTestowa& l) {
              l.Typy = Typy({33});

@@ -511,7 +511,8 @@ TEST_P(EksportEdi, NaglowekKorektyWWalucie)
     dok->UstawDateDod(TDateTime::EncodeDate(2026, 3, 9));
     dok->UstawDatePom(TDateTime::EncodeDate(2026, 3, 8));
     dok->UstawParam5(int(TDateTime::EncodeDate(2026, 3, 10).Value()));
-    dok->UstawKwota10(Currency::FromDouble(4.3));
+    // The old-style euro rate keeps the four places of a rate, not the two of an amount.
+    dok->UstawKwota10(Currency::FromDouble(4.3251));
     auto edi = UtworzEdi();
     edi->EksportujDokument(dok.get());
     const QStringList naglowki = NaglowkiPliku(CzytajLiniePlikuEdi(Cel));
@@ -519,7 +520,7 @@ TEST_P(EksportEdi, NaglowekKorektyWWalucie)
     const QStringList oczekiwane = {u"DataKorekty:09.03.2026"_s,  u"DataRejestruVat:10.03.2026"_s,
                                     u"DotyczyDok:FV 7/2026"_s,    u"OrygNrDok:FV 7/2026"_s,
                                     u"OrygData:02.03.2026"_s,     u"WalutaKod:EUR"_s,
-                                    u"WalutaKurs:4.3000"_s,       u"WalutaDataKursu:08.03.2026"_s,
+                                    u"WalutaKurs:4.3251"_s,       u"WalutaDataKursu:08.03.2026"_s,
                                     u"WalutaNrTabeli:"_s};
     qsizetype poprzedni = -1;
     for (const QString& n : oczekiwane) {

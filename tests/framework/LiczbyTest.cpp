@@ -59,6 +59,7 @@ TEST(Liczby, TextReadersAcceptRoundAndBoundAsTheKindSays)
          0},
         {"group of two", [] { return ZamienTekstNaKwote("12 34,5"); }, nullptr, 2405},
         {"group of four", [] { return ZamienTekstNaKwote("1 2345"); }, nullptr, 2405},
+        {"groups after a zero", [] { return ZamienTekstNaCene("0 123,50"); }, nullptr, 2405},
         {"two blanks", [] { return ZamienTekstNaKwote("1  234"); }, nullptr, 2405},
         {"blank after the sign", [] { return ZamienTekstNaKwote("- 1 234"); }, nullptr, 2405},
         {"blank among the decimals", [] { return ZamienTekstNaKwote("1,234 5"); }, nullptr, 2405},
@@ -92,8 +93,8 @@ TEST(Liczby, NoNumberCarriesTheReadersErrorAsInner)
     }
 }
 
-// An amount beyond the fixed-point range, as a quantity times a price typed as digits gives it, is told to the
-// clerk in Polish, inner message included.
+// An amount beyond the fixed-point range, as a quantity times a price typed as digits gives it, is told to
+// the clerk in Polish, inner message included.
 TEST(Liczby, AnOverflowOfTheNumbersIsShownInPolish)
 {
     QStringList pokazane;
@@ -109,8 +110,9 @@ TEST(Liczby, AnOverflowOfTheNumbersIsShownInPolish)
         e.ShowNow();
     }
     TxTools::UstawObslugeMsgBox({});
-    EXPECT_EQ(pokazane, QStringList{QStringLiteral("Przekroczony limit ilości lub kwoty\n\nWielkość zapisywana do "
-                                                   "bazy przekracza dopuszczalny zakres pola\n\nLiczba poza zakresem kwot")});
+    EXPECT_EQ(pokazane, QStringList{QStringLiteral(
+                            "Przekroczony limit ilości lub kwoty\n\nWielkość zapisywana do "
+                            "bazy przekracza dopuszczalny zakres pola\n\nLiczba poza zakresem kwot")});
 }
 
 TEST(Liczby, StoreAndSqlLiteralRefuseBeyondTheFieldRange)

@@ -105,31 +105,59 @@ TEST_P(ArtykulTest, AddsWithTheIdTheDatabaseGivesPassingOverOneAnotherProgramGav
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I"_s, {{u"I"_s, id}}), 0);
 }
 
-// A database whose articles were numbered by the highest id plus one, upgraded (and upgraded again): the
-// stored ids stay, and the next article the upgrading connection adds takes an id above them, the id it is
-// stored with.
+// A database whose articles were numbered by the highest id plus one, as the scripts before left it (its
+// index by name, goods items and a shop's copies naming its articles), upgraded (and upgraded again): the
+// stored ids, the index, the goods items' articles and the shop's copies stay, and the next article the
+// upgrading connection adds, by itself and through the card, takes an id above them, the id it is stored
+// with.
 TEST_P(ArtykulTest, AnUpgradeKeepsTheStoredIdsAndGivesTheNextArticleOneAboveThem)
 {
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
-    if (GetParam() == TSilnikBazy::PostgreSQL) {
+    const bool postgres = GetParam() == TSilnikBazy::PostgreSQL;
+    if (postgres) {
         polaczenie.Wykonaj(u"alter table Artykul alter column ArtId drop identity"_s);
     } else {
         polaczenie.Wykonaj(u"drop table Artykul"_s);
         polaczenie.Wykonaj(
             u"create table Artykul (ArtId INTEGER PRIMARY KEY, ArtNazwa VARCHAR(120), GlownyTowId INTEGER)"_s);
+        polaczenie.Wykonaj(u"create index ArtykulNazwaMalymi on Artykul (lower(trim(ArtNazwa)))"_s);
     }
     polaczenie.Wykonaj(u"insert into Artykul (ArtId, ArtNazwa) values (3, 'C'), (8, 'H')"_s);
+    const int towar = DodajTowar(u"T1"_s, {{u"ArtId"_s, 8}});
+    polaczenie.Wykonaj(u"update Artykul set GlownyTowId = :T where ArtId = 8"_s, {{u"T"_s, towar}});
+    polaczenie.Wykonaj(u"insert into SklepArtykul (SklepId, SklepArtId, ArtNazwa, GlownySklepTowId) "
+                       "values (2, 8, 'Sklepowy', 5), (2, 9, 'Inny', null)"_s);
+    const QString indeks =
+        postgres
+            ? u"select count(*) from pg_indexes where tablename = 'artykul' and indexname = 'artykulnazwamalymi'"_s
+            : u"select count(*) from sqlite_master where type = 'index' and tbl_name = 'Artykul' "
+              "and name = 'ArtykulNazwaMalymi'"_s;
     for (const char* nazwa : {"I", "J"}) {
         SCOPED_TRACE(nazwa);
         polaczenie.Wykonaj(u"delete from WersjaBazy where Wersja > 569"_s);
         TQORSchemat::Aktualizuj(polaczenie);
+        EXPECT_EQ(Liczba(indeks), 1);
         const int id = DodajArtykul(&Wykazy(), QString::fromLatin1(nazwa), -1);
         EXPECT_GT(id, 8);
         EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId = :I and ArtNazwa = :N"_s,
                          {{u"I"_s, id}, {u"N"_s, QString::fromLatin1(nazwa)}}),
                   1);
     }
+    auto karta = Nowy();
+    karta->UstawNazwe(u"Z karty"_s);
+    const int zKarty = karta->Zapisz();
+    EXPECT_GT(zKarty, 8);
+    EXPECT_EQ(ZnajdzArtykulPoNazwie(&Wykazy(), u"Z karty"_s, -1), zKarty);
     EXPECT_EQ(Liczba(u"select count(*) from Artykul where ArtId in (3, 8)"_s), 2);
+    EXPECT_EQ(Liczba(u"select count(*) from Towar T join Artykul A on A.ArtId = T.ArtId "
+                     "where T.TowId = :T and A.ArtNazwa = 'H' and A.GlownyTowId = :T"_s,
+                     {{u"T"_s, towar}}),
+              1);
+    EXPECT_EQ(
+        Liczba(u"select count(*) from SklepArtykul where SklepId = 2 and ((SklepArtId = 8 and "
+               "ArtNazwa = 'Sklepowy' and GlownySklepTowId = 5) or (SklepArtId = 9 and ArtNazwa = 'Inny' "
+               "and GlownySklepTowId is null))"_s),
+        2);
 }
 
 TEST_P(ArtykulTest, ProducerNumberingMovesBetweenCounters)

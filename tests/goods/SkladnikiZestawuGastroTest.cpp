@@ -5,6 +5,9 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
+#include <QThread>
+#include <thread>
+
 // The components of a gastronomy set with their goods and the set's sale options, written and read back.
 class SkladnikiZestawuGastroTest : public TowarTest
 {
@@ -167,6 +170,39 @@ TEST_P(SkladnikiZestawuGastroTest, NieudanyZapisZostawiaZnaczniki)
     EXPECT_TRUE(Baza().GetCzyWTransakcji());
     Baza().WycofTransakcji();
     EXPECT_EQ(Tekst(u"select Nazwa from SkladnikWzorca"_s), u"Składnik_1"_s);
+}
+
+// Two programs save new components at once, each of another set: the second, whose save reads the highest id
+// while the first's is not committed, waits for it and stores its component under the next id; neither save
+// is refused, which would lose the components the editor, closed on its OK, held.
+TEST_P(SkladnikiZestawuGastroTest, DwaProgramyZapisujaceNoweSkladnikiNaraz)
+{
+    const int drugi = Zapisany(u"703"_s);
+    Baza().StartTransakcji();
+    TQORListaSkladnikowWzorcaGastro lista(&Wykazy());
+    lista.WczytajDlaTowaru(Zestaw);
+    lista.DodajSkladnik()->UstawNazwe(u"Pierwszy"_s);
+    lista.Zapisz();
+    std::string blad;
+    std::thread inny([&] {
+        const auto baza = Db().NowePolaczenie();
+        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
+        TQORListaSkladnikowWzorcaGastro obca(wykazy.get());
+        obca.WczytajDlaTowaru(drugi);
+        obca.DodajSkladnik()->UstawNazwe(u"Drugi"_s);
+        try {
+            obca.Zapisz();
+        } catch (const std::exception& e) {
+            blad = e.what();
+        }
+    });
+    // The other save reaches its insert, or its transaction's start on the embedded engine, meanwhile.
+    QThread::msleep(300);
+    Baza().KoniecTransakcji();
+    inny.join();
+    EXPECT_EQ(blad, "");
+    EXPECT_EQ(Liczba(u"select count(distinct SkWzId) from SkladnikWzorca where Nazwa in ('Pierwszy', 'Drugi')"_s),
+              2);
 }
 
 TEST_P(SkladnikiZestawuGastroTest, WieleSkladnikowBezListyIdow)

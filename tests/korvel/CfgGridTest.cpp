@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -140,6 +141,55 @@ TEST_F(CfgGridTest, TypedTextIsTakenWhenTheEditorIsLeft)
     EXPECT_EQ(b->GetValue(), "27");
 }
 
+// A closed editor goes out of sight at once and gives the focus back to the grid, whether Esc dropped its
+// text or Enter took it; a printable key or Paste on a row not being edited opens its editor with that text,
+// as the other grids do, and a parameter that takes no typing opens none.
+TEST_F(CfgGridTest, TypingOpensTheEditorAndAClosedEditorLeavesTheFocusInTheGrid)
+{
+    TMCfgParam* a = Dodaj("A", "1", TMCfgParam::mesNone);
+    TMCfgParam* b = Dodaj("B", "2", TMCfgParam::mesUpDown);
+    Dodaj("Zablokowany", "3", TMCfgParam::mesButton, false);
+    QWidget okno;
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* g = new TMCfgGrid(&okno);
+    uklad->addWidget(g);
+    uklad->addWidget(new QLineEdit(&okno));
+    g->SetConfig(&Cfg);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    const auto widoczne = [&] {
+        int n = 0;
+        for (const QLineEdit* e : g->findChildren<QLineEdit*>())
+            n += e->isVisible();
+        return n;
+    };
+
+    g->setFocus();
+    g->setCurrentCell(0, 1);
+    QTest::keyClicks(g, QStringLiteral("4"));
+    ASSERT_NE(g->Edytor(), nullptr);
+    EXPECT_EQ(Kontrolka<QLineEdit>(*g, "EdytorTekstu")->text(), "4");
+    QTest::keyClicks(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), QStringLiteral("2"));
+    QTest::keyClick(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), Qt::Key_Escape);
+    EXPECT_EQ(a->GetValue(), "1");
+    EXPECT_EQ(widoczne(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 234\n"));
+    g->setCurrentCell(1, 1);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NE(g->Edytor(), nullptr);
+    EXPECT_EQ(Kontrolka<QLineEdit>(*g, "EdytorTekstu")->text(), "1 234");
+    QTest::keyClick(Kontrolka<QLineEdit>(*g, "EdytorTekstu"), Qt::Key_Return);
+    EXPECT_EQ(b->GetValue(), "1 234");
+    EXPECT_EQ(widoczne(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+
+    g->setCurrentCell(2, 1);
+    QTest::keyClicks(g, QStringLiteral("x"));
+    EXPECT_EQ(g->Edytor(), nullptr);
+}
+
 TEST_F(CfgGridTest, DropListIsPreparedAndPassesTheChosenIndex)
 {
     TMCfgParam* p = Dodaj("Lista", "0", TMCfgParam::mesDrop, false);
@@ -241,7 +291,8 @@ TEST_F(CfgGridTest, LockedParameterIsReadOnlyAndAHandlerErrorKeepsTheValue)
     e->setText(QStringLiteral("x"));
     EXPECT_FALSE(g.ZatwierdzEdycje());
     ASSERT_EQ(Z.Komunikaty.size(), 1u);
-    EXPECT_TRUE(Z.Komunikaty[0].contains(QStringLiteral("Tekst 'x' nie jest liczbą"))) << Z.Komunikaty[0].toStdString();
+    EXPECT_TRUE(Z.Komunikaty[0].contains(QStringLiteral("Tekst 'x' nie jest liczbą")))
+        << Z.Komunikaty[0].toStdString();
     EXPECT_EQ(p->GetValue(), "7");
     EXPECT_NE(g.Edytor(), nullptr) << "the editor stays open on the refused text";
 

@@ -16,10 +16,7 @@ protected:
         FPoprzedni = setlocale(LC_NUMERIC, nullptr);
         setlocale(LC_NUMERIC, "pl_PL.UTF-8"); // may be missing on the machine; Qt's default still is Polish
     }
-    void TearDown() override
-    {
-        setlocale(LC_NUMERIC, FPoprzedni.c_str());
-    }
+    void TearDown() override { setlocale(LC_NUMERIC, FPoprzedni.c_str()); }
     const TSeparatorDziesietny FPrzecinek{TSeparatorDziesietny::Przecinek()};
     std::string FPoprzedni;
 };
@@ -73,8 +70,8 @@ TEST_F(PolskiLocale, ReadsPointOrCommaAndRefusesTheRest)
     // Digits grouped by threes as the Polish notation writes them, before the decimal separator only.
     EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral(" 1 234,5")), 1234.5);
     EXPECT_DOUBLE_EQ(TxfTools::FromString(QStringLiteral("-12\u00A0345\u202F678.25")), -12345678.25);
-    for (const char* bad : {"", "1.2.3", "1e5", "12 zł", "nan", "inf", "1 23,5", "1,234 5", "1  234", "-",
-                            ".", "+,", "--1", "1-"})
+    for (const char* bad : {"", "1.2.3", "1e5", "12 zł", "nan", "inf", "1 23,5", "1,234 5", "1  234", "0 123",
+                            "-", ".", "+,", "--1", "1-"})
         EXPECT_THROW(TxfTools::FromString(QLatin1String(bad)), EMException) << bad;
     // Too large for a double is refused, not infinity.
     EXPECT_THROW(TxfTools::FromString(u'1' + QString(400, u'0')), EMException);

@@ -8,6 +8,7 @@
 #include "platform/korvel/Ustawienia.h"
 #include "platform/korvel/ui/MHeader.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
 #include "tests/pricing/HarmWpisTest.h"
@@ -87,14 +88,17 @@ TEST_P(EksportXls, NaglowekISiatkaWKolejnosciEkranu)
     EXPECT_EQ(s.IleWierszy(1), 10);
 }
 
-// The grid's numbers reach the workbook as numbers in the writer's formats, the texts as texts: a price
-// shown "1 234,50" is the number 1234.5, the row number a whole number, a rate "23 %" a percentage.
-TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
+// The grid's cells reach the workbook as the texts the grid shows, numbers among them: a price shown
+// "1 234,50" is that text, the row number its text, a rate "23 %" as shown; the header's period stays a
+// date-time.
+TEST_P(EksportXls, KomorkiSiatkiJakoTekstyEkranu)
 {
     Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
     Poprzednie = OtwarcieEksportu::Ustaw([](const QString&) { return true; });
     FWykazy->PodajParametr(0)->SetValue(u"0"_s);
     const int a = Towar(u"Kawa"_s, 2300, 12345.67, 6), b = Towar(u"Sól"_s, -1, 4);
+    Baza().ExecSQL(u"insert into Magazyn (MagId, Nazwa) values (1, 'A')"_s);
+    Baza().ExecSQL(u"insert into Istw (MagId, TowId, StanMag) values (1, :T, 1.235)"_s, {{u"T"_s, a}});
     auto wpis = Wpis();
     wpis->UstawTyp(0);
     wpis->UstawWaznyOd(TDateTime::Today() + 2);
@@ -106,6 +110,7 @@ TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
     ASSERT_FALSE(okno->CenySpBrutto);
     TMSections& sekcje = okno->HdCeny->GetSections();
     sekcje.Find(u"Stawka"_s)->SetVisible(true);
+    sekcje.Find(u"Ilosc"_s)->SetVisible(true);
     TSkoroszyt s;
     s.Otworz(okno->EksportXls());
     const auto kolumna = [&](const char* nazwa) {
@@ -114,31 +119,33 @@ TEST_P(EksportXls, LiczbySiatkiJakoLiczby)
     const struct {
         const char* Kolumna;
         int Wiersz;
-        TWartoscKomorki::TRodzaj Rodzaj;
-        QString Wartosc, Format;
+        QString Wartosc;
     } przypadki[] = {
-        {"Lp", 9, TWartoscKomorki::Liczba, u"1"_s, u"0"_s},
-        {"Lp", 10, TWartoscKomorki::Liczba, u"2"_s, u"0"_s},
-        {"CenaDet", 9, TWartoscKomorki::Liczba, u"1234.5"_s, u"#,##0.00"_s},
-        {"AktDet", 9, TWartoscKomorki::Liczba, u"12345.67"_s, u"#,##0.00"_s},
-        {"AktZak", 10, TWartoscKomorki::Liczba, u"6"_s, u"#,##0.00"_s},
-        {"Stawka", 9, TWartoscKomorki::Liczba, u"0.23"_s, u"0%"_s},
-        {"Stawka", 10, TWartoscKomorki::Tekst, u"ZW"_s, u"0%"_s},
-        {"Nazwa", 9, TWartoscKomorki::Tekst, u"Kawa"_s, u"General"_s},
-        {"Nazwa", 8, TWartoscKomorki::Tekst, u"Nazwa"_s, u"General"_s},
+        {"Lp", 9, u"1"_s},
+        {"Lp", 10, u"2"_s},
+        {"CenaDet", 9, u"1 234,50"_s},
+        {"AktDet", 9, u"12 345,67"_s},
+        {"AktZak", 10, u"6,00"_s},
+        {"Stawka", 9, u"23 %"_s},
+        {"Stawka", 10, u"ZW"_s},
+        {"Ilosc", 9, u"1,235"_s},
+        {"Nazwa", 9, u"Kawa"_s},
     };
+    const int towary[] = {a, b};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.Kolumna) + " " + std::to_string(p.Wiersz));
         QString format;
         const TWartoscKomorki w = s.Wartosc(1, p.Wiersz, kolumna(p.Kolumna), format);
-        EXPECT_EQ(w.Rodzaj, p.Rodzaj);
-        EXPECT_EQ(w.ToString(), p.Wartosc);
-        EXPECT_EQ(format, p.Format);
+        EXPECT_EQ(w.Rodzaj, TWartoscKomorki::Tekst);
+        EXPECT_EQ(w.ToString().toStdString(), p.Wartosc.toStdString());
+        if (QString::fromLatin1(p.Kolumna) != u"Lp"_s) {
+            EXPECT_EQ(w.ToString(), okno->TekstKolumny(QString::fromLatin1(p.Kolumna), towary[p.Wiersz - 9], true));
+        }
     }
 }
 
-// The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the window
-// then says so and where the file is, as it does for a workbook the settings save only.
+// The workbook goes to xdg-open, which ends with a code of its own where no program takes its kind: the
+// window then says so and where the file is, as it does for a workbook the settings save only.
 TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
 {
     Ustawienia::Instalacji()->setValue(u"XLS/KatalogEksp"_s, Katalog.path());
@@ -183,7 +190,8 @@ TEST_P(EksportXls, TheWindowTellsWhereTheWorkbookWentWhereNoProgramShowsIt)
         const QString plik = okno->EksportXls();
         ASSERT_TRUE(QFile::exists(plik));
         QFile otwarte(programy.filePath(u"otwarte"_s));
-        EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed() : QString(),
+        EXPECT_EQ(otwarte.open(QIODevice::ReadOnly) ? QString::fromUtf8(otwarte.readAll()).trimmed()
+                                                    : QString(),
                   p.Otwierany ? plik : QString());
         if (p.Tytul.isEmpty())
             EXPECT_TRUE(pudelka.isEmpty()) << pudelka.join(u'\n').toStdString();

@@ -34,10 +34,11 @@ protected:
     }
 
     // Ids of the rows the filters let through.
-    QList<int> Wynik(const TQORFiltrKontekstowy::TLista& filtry)
+    QList<int> Wynik(const TQORFiltrKontekstowy::TLista& filtry,
+                     const TQORFiltrKontekstowy::TWarunekPola& warunekPola = {})
     {
         QString sql = QStringLiteral("select ProbaId from Proba\r\n");
-        TQORFiltrKontekstowy::DodajWarunkiSQL(filtry, sql, true, Tekstowe, Liczbowe);
+        TQORFiltrKontekstowy::DodajWarunkiSQL(filtry, sql, true, Tekstowe, Liczbowe, warunekPola);
         sql += QStringLiteral("order by ProbaId");
         auto q = Otworz(sql);
         QList<int> idy;
@@ -122,6 +123,39 @@ TEST_P(FiltrKontekstowy, TylkoKolumnyListy)
     TQORFiltrKontekstowy::DodajWarunkiSQL(lista, sql, true, Tekstowe, Liczbowe);
     EXPECT_TRUE(sql.isEmpty());
     EXPECT_EQ(Wynik(lista).size(), 8);
+}
+
+// The text a list puts before a column may end in what is to be compared, or before it.
+TEST_P(FiltrKontekstowy, WyrazenieZTekstuPrzedKolumna)
+{
+    const QString wiersz =
+        QStringLiteral("exists (select P.ProbaId from Proba P where P.ProbaId = Proba.ProbaId\r\n");
+    const struct {
+        QString Przed;
+        QString Po;
+        QList<int> Idy;
+    } przypadki[] = {
+        {wiersz + QStringLiteral(" and   P.Nazwa"), QStringLiteral(")"), {1}},
+        {wiersz + QStringLiteral(" and   P.Opis || ' and ' || P.Nazwa"), QStringLiteral(")"), {1}},
+        {wiersz + QStringLiteral(" and "), QStringLiteral(")"), {1}},
+        {QStringLiteral("case when ProbaId = 2 and Ilosc > 0 then 'ŁÓDŹ' else Nazwa end"), {}, {1, 2}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Wynik(Tekst(QStringLiteral("łódź")),
+                        [&](QString& przed, QString& po, const QString&) {
+                            przed = p.Przed;
+                            po = p.Po;
+                        }),
+                  p.Idy)
+            << p.Przed.toStdString();
+    TQORFiltrKontekstowy wzor(1);
+    wzor.SkopiujDaneZ(Tekstowe, Liczbowe, nullptr);
+    wzor.FiltrowanieLiczb = {1, 75, false, 0, 0};
+    TQORFiltrKontekstowy::TLista lista;
+    TQORFiltrKontekstowy::DodajFiltr(lista, Tekstowe, Liczbowe, wzor);
+    EXPECT_EQ(
+        Wynik(lista, [](QString& przed, QString&, const QString&) { przed = QStringLiteral("Ilosc * 10"); }),
+        QList<int>{8});
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "platform/korvel/MException.h"
 #include "platform/korvel/ui/OpuszczenieEdytora.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,7 +79,7 @@ void TMCfgGrid::OdswiezWiersz(int row)
     item(row, 1)->setText(tekst);
 }
 
-bool TMCfgGrid::EdytujWiersz(int row)
+bool TMCfgGrid::EdytujWiersz(int row, const QString* tekst)
 {
     if (row < 0)
         row = currentRow();
@@ -126,7 +128,6 @@ bool TMCfgGrid::EdytujWiersz(int row)
         if (p->GetEditLimit() > 0)
             FTekst->setMaxLength(p->GetEditLimit());
         uklad->addWidget(FTekst);
-        connect(FTekst, &QLineEdit::returnPressed, this, &TMCfgGrid::ZatwierdzEdycje);
         if (styl == TMCfgParam::mesUpDown) {
             przycisk(QStringLiteral("StrzalkaWGore"), QStringLiteral("▲"), [this] { Strzalka(false); });
             przycisk(QStringLiteral("StrzalkaWDol"), QStringLiteral("▼"), [this] { Strzalka(true); });
@@ -138,6 +139,12 @@ bool TMCfgGrid::EdytujWiersz(int row)
         }
     }
     UstawTekstEdytora();
+    if (tekst != nullptr) {
+        if (FTekst != nullptr && !FTekst->isReadOnly())
+            FTekst->setText(*tekst);
+        else if (FLista != nullptr && FLista->isEditable())
+            FLista->setEditText(*tekst);
+    }
     setCellWidget(row, 1, FEdytor);
     for (QWidget* w : FEdytor->findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -153,6 +160,14 @@ bool TMCfgGrid::eventFilter(QObject* object, QEvent* event)
     if (CzyOpuszczaEdytor(*FEdytor, *event))
         ZamknijPoOpuszczeniu(
             this, FEdytor, [this] { return FEdytor; }, [this] { ZatwierdzEdycje(); });
+    // Enter takes the text, and is spent: the grid, which has the focus again, must not open the row anew.
+    if (event->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(event)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            ZatwierdzEdycje();
+            return true;
+        }
+    }
     // Tab takes the text and goes on as it does on the grid itself; a refused text keeps the editor, and the
     // key.
     if (bool naprzod = true; CzyTabulator(*event, naprzod)) {
@@ -281,11 +296,20 @@ void TMCfgGrid::ZamknijEdytor()
     if (FEdytor == nullptr)
         return;
     const int row = FWierszEdycji;
+    QWidget* edytor = FEdytor;
+    const bool fokus = edytor->isAncestorOf(QApplication::focusWidget());
     FEdytor = nullptr;
     FTekst = nullptr;
     FLista = nullptr;
     FWierszEdycji = -1;
+    // The view only forgets a cell's widget: taken out of it first (the view would show it again on a focus
+    // change) and hidden at once, the closed editor neither stays over the cell with its text nor keeps the
+    // focus, which goes back to the grid it was in.
     removeCellWidget(row, 1);
+    edytor->hide();
+    edytor->deleteLater();
+    if (fokus)
+        setFocus();
     Odswiez();
 }
 
@@ -300,6 +324,20 @@ void TMCfgGrid::keyPressEvent(QKeyEvent* event)
     if (FEdytor != nullptr && event->key() == Qt::Key_Escape) {
         AnulujEdycje();
         return;
+    }
+    // A printable key or Paste on a row not being edited opens its editor with that text, as in the other
+    // grids; a parameter that takes no typing opens none.
+    if (FEdytor == nullptr && hasFocus()) {
+        const QString tekst = event->matches(QKeySequence::Paste)
+                                  ? QGuiApplication::clipboard()->text().section(u'\n', 0, 0).remove(u'\r')
+                              : event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ? QString()
+                                                                                             : event->text();
+        const TMCfgParam* p = RowToParam(currentRow());
+        if (!tekst.isEmpty() && tekst.at(0).isPrint() && p != nullptr && p->GetAllowEdit() &&
+            EdytujWiersz(currentRow(), &tekst)) {
+            event->accept();
+            return;
+        }
     }
     QTableWidget::keyPressEvent(event);
 }

@@ -10,9 +10,9 @@ class TMConfig;
 
 // The parameter editor: one row per visible parameter of a configuration, its title and the text its
 // OnGetText handler shows. An edit opens in the value cell in the parameter's style: a drop list, a number
-// with arrows, a cell with a button, a date with a calendar, or plain text. The typed text is taken on Enter,
-// on Tab and when the editor loses the focus; Esc drops it. Errors of the handlers are shown and the value
-// stays as it was.
+// with arrows, a cell with a button, a date with a calendar, or plain text; a printable key or Paste on a row
+// of a parameter that takes typing opens it with that text. The typed text is taken on Enter, on Tab and when
+// the editor loses the focus; Esc drops it. Errors of the handlers are shown and the value stays as it was.
 class TMCfgGrid : public QTableWidget
 {
     Q_OBJECT
@@ -25,8 +25,9 @@ public:
     // Shows every row's text again, after a handler changed values of other parameters.
     void Odswiez();
 
-    // Opens the editor of a row (the current row when -1); a read-only parameter opens none.
-    bool EdytujWiersz(int row = -1);
+    // Opens the editor of a row (the current row when -1); a read-only parameter opens none. `tekst`, when
+    // given, replaces the value in an editor that takes typing.
+    bool EdytujWiersz(int row = -1, const QString* tekst = nullptr);
     // Takes the editor's typed text; the editor stays open when a handler refuses it with an error.
     bool ZatwierdzEdycje();
     void AnulujEdycje();

@@ -108,6 +108,19 @@ protected:
         BazaProgramuTest::TearDown();
     }
 
+    // The card shown as its record's edit shows it, with the focus in its name field.
+    static QLineEdit* PokazZNazwa(TFmQORFormularzElementu& okno)
+    {
+        okno.WczytajUstawienia();
+        okno.DostosujWszystkieKontrolki();
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        auto* nazwa = okno.findChild<QLineEdit*>(u"EdNazwa"_s);
+        if (nazwa != nullptr)
+            nazwa->setFocus();
+        return nazwa;
+    }
+
     TDmQORWDBase::TModul<TDmQORWDWykazy> FWykazy;
     TxTools::TObslugaMsgBox FPoprzednia;
     QStringList Pytania;
@@ -122,13 +135,8 @@ TEST_P(WyjscieZKart, EscPoWpisaniuPytaTamGdzieKartaPyta)
         SCOPED_TRACE(karta.Nazwa);
         TModul rekord;
         std::unique_ptr<TFmQORFormularzElementu> okno = karta.Otworz(*FWykazy, rekord);
-        okno->WczytajUstawienia();
-        okno->DostosujWszystkieKontrolki();
-        okno->show();
-        QApplication::setActiveWindow(okno.get());
-        auto* nazwa = okno->findChild<QLineEdit*>(u"EdNazwa"_s);
+        QLineEdit* nazwa = PokazZNazwa(*okno);
         ASSERT_NE(nazwa, nullptr);
-        nazwa->setFocus();
         nazwa->selectAll();
         QTest::keyClicks(nazwa, QString::fromUtf8(karta.Wpisany));
         Pytania.clear();
@@ -150,6 +158,30 @@ TEST_P(WyjscieZKart, EscPoWpisaniuPytaTamGdzieKartaPyta)
         EXPECT_FALSE(okno->isVisible());
         EXPECT_EQ(okno->PodajWynikModalny(), 2);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Typed and typed back to the stored name is no change: Esc leaves without the question.
+TEST_P(WyjscieZKart, TekstCofnietyDoZapisanegoNieJestZmiana)
+{
+    TModul rekord;
+    std::unique_ptr<TFmQORFormularzElementu> okno =
+        Karta<TDmQORKontrahent, TFmQORFormularzKontrahenta>(NowyKontrahent)(*FWykazy, rekord);
+    QLineEdit* nazwa = PokazZNazwa(*okno);
+    ASSERT_NE(nazwa, nullptr);
+    nazwa->end(false);
+    QTest::keyClicks(nazwa, u"x"_s);
+    QTest::keyClick(nazwa, Qt::Key_Backspace);
+    ASSERT_EQ(nazwa->text(), u"Zbożex"_s);
+    Pytania.clear();
+    QTest::keyClick(nazwa, Qt::Key_Escape);
+    EXPECT_TRUE(Pytania.isEmpty()) << Pytania.join(u'|').toStdString();
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(okno->PodajWynikModalny(), 2);
 }
 
 } // namespace
