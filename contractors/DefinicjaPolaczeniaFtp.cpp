@@ -293,8 +293,9 @@ bool CzyKatalogPodrzednyEdi(const QString& katalog, QString* blad)
             poczatek = i + 1;
         }
     if (!dobry && blad)
-        *blad = u"Katalog \"%1\" musi być podkatalogiem katalogu EDI: nie może zaczynać się od dysku ani "
-                "katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s.arg(t);
+        *blad = u"Katalog %1 musi być podkatalogiem katalogu EDI: nie może zaczynać się od dysku ani "
+                "katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s.arg(
+                    TxTools::Cytat(t, u'"', u'"'));
     return dobry;
 }
 

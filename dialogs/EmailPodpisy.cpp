@@ -10,6 +10,8 @@
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,55 @@ void Wstaw(const TQORBazaDanych& baza, const QString& grupa, const QString& nazw
                  {{u"G"_s, grupa}, {u"N"_s, nazwa}, {u"W"_s, wartosc}});
 }
 
+// The id in the name of a signature's title row, where the title prefix stands at `p`.
+int IdTytulu(QString nazwa, qsizetype p, const QString& tytul)
+{
+    nazwa.remove(p, tytul.size());
+    nazwa.remove(nazwa.indexOf(u'_'), 1);
+    return Liczba(nazwa);
+}
+
+// The id and the chunk number in the name of a signature's text row, where the text prefix stands at `p`.
+std::pair<int, int> IdTresci(QString nazwa, qsizetype p, const QString& tresc)
+{
+    nazwa.remove(p, tresc.size());
+    const qsizetype podkreslenie = nazwa.indexOf(u'_');
+    return {Liczba(nazwa.left(podkreslenie)), Liczba(nazwa.mid(podkreslenie + 1))};
+}
+
+// The highest id of the signatures the group stores now, by their title and their text rows; 0 when it
+// stores none.
+int NajwyzszyZapisany(const TQORBazaDanych& baza, const QString& grupa)
+{
+    const QString tytul = PrefiksTytulu();
+    const QString tresc = PrefiksTresci();
+    TKMQuery q;
+    baza.PowiazQuery(q);
+    q.SetSQL(u"select ParNazwa from Konfig where ParGrupa = :G"_s);
+    q.ParamByName(u"G"_s).SetAsString(grupa);
+    q.Open();
+    int najwyzszy = 0;
+    for (q.First(); !q.GetEof(); q.Next()) {
+        const QString nazwa = q.FieldByName(u"ParNazwa"_s).GetAsString();
+        if (const qsizetype p = nazwa.indexOf(tytul); p >= 0)
+            najwyzszy = std::max(najwyzszy, IdTytulu(nazwa, p, tytul));
+        else if (const qsizetype t = nazwa.indexOf(tresc); t >= 0)
+            najwyzszy = std::max(najwyzszy, IdTresci(nazwa, t, tresc).first);
+    }
+    return najwyzszy;
+}
+
+// The text of signature `n` in chunks of the stored length.
+void WstawTresc(const TQORBazaDanych& baza, const QString& grupa, int n, const QString& tresc)
+{
+    for (int k = 1;; ++k) {
+        const QString kawalek = tresc.mid(DlugoscKawalka * (k - 1), DlugoscKawalka);
+        if (kawalek.isEmpty())
+            break;
+        Wstaw(baza, grupa, PrefiksTresci() + QString::number(n) + u'_' + QString::number(k), kawalek);
+    }
+}
+
 void Usun(const TQORBazaDanych& baza, const QString& grupa, const QString& nazwa)
 {
     baza.ExecSQL(u"delete from Konfig where ParGrupa = :G and ParNazwa = :N"_s,
@@ -79,19 +130,14 @@ void TEmailPodpisy::Zaladuj(bool globalne)
     const QString tytul = TekstPodpisow("mailPoZaladujPifnazwaPos", "Tytul_");
     const QString tresc = TekstPodpisow("mailPoZaladujPifnazwaPos_00001", "Tresc_");
     for (q.First(); !q.GetEof(); q.Next()) {
-        QString nazwa = q.FieldByName(u"ParNazwa"_s).GetAsString();
+        const QString nazwa = q.FieldByName(u"ParNazwa"_s).GetAsString();
         const QString wartosc = q.FieldByName(u"ParWartosc"_s).GetAsString();
         if (const qsizetype p = nazwa.indexOf(tytul); p >= 0) {
-            nazwa.remove(p, tytul.size());
-            nazwa.remove(nazwa.indexOf(u'_'), 1);
             // Id -1 names no signature: such a row is passed over rather than written through nothing.
-            if (TEmailPodpis* p = ZnajdzLubDodaj(Liczba(nazwa)))
-                p->Tytul = wartosc;
+            if (TEmailPodpis* podpis = ZnajdzLubDodaj(IdTytulu(nazwa, p, tytul)))
+                podpis->Tytul = wartosc;
         } else if (const qsizetype t = nazwa.indexOf(tresc); t >= 0) {
-            nazwa.remove(t, tresc.size());
-            const qsizetype podkreslenie = nazwa.indexOf(u'_');
-            const int id = Liczba(nazwa.left(podkreslenie));
-            const int kawalek = Liczba(nazwa.mid(podkreslenie + 1));
+            const auto [id, kawalek] = IdTresci(nazwa, t, tresc);
             if (TEmailPodpis* p = ZnajdzLubDodaj(id))
                 p->Kawalki[kawalek] = wartosc;
         }
@@ -142,14 +188,8 @@ void TEmailPodpisy::Zapisz(const TEmailPodpis& podpis, bool globalne)
     const TQORBazaDanych& baza = *FWykazy->PodajBazeDanych();
     const QString grupa = PodajGrupeKonfiguracji(FWykazy, globalne);
     TQORTransakcja transakcja(baza);
-    const QString n = QString::number(podpis.Id);
-    Wstaw(baza, grupa, PrefiksTytulu() + n + u'_', podpis.Tytul);
-    for (int k = 1;; ++k) {
-        const QString kawalek = podpis.Tresc.mid(DlugoscKawalka * (k - 1), DlugoscKawalka);
-        if (kawalek.isEmpty())
-            break;
-        Wstaw(baza, grupa, PrefiksTresci() + n + u'_' + QString::number(k), kawalek);
-    }
+    Wstaw(baza, grupa, PrefiksTytulu() + QString::number(podpis.Id) + u'_', podpis.Tytul);
+    WstawTresc(baza, grupa, podpis.Id, podpis.Tresc);
     transakcja.Zatwierdz();
 }
 
@@ -182,16 +222,24 @@ void TEmailPodpisy::UsunZBazy(int id, bool domyslny, bool globalne)
 
 void TEmailPodpisy::Dodaj(const QString& tytul, const QString& tresc, bool globalne)
 {
-    const int id = FPodpisy.empty() ? 1 : FPodpisy.rbegin()->first + 1;
+    const TQORBazaDanych& baza = *FWykazy->PodajBazeDanych();
+    const QString grupa = PodajGrupeKonfiguracji(FWykazy, globalne);
+    TQORTransakcja transakcja(baza);
+    // The highest id of the set plus one. Another program may have stored higher ones since the set was
+    // loaded, or store one at once: its signature keeps its id, and this one takes the next.
+    const int wSecie = FPodpisy.empty() ? 0 : FPodpisy.rbegin()->first;
+    const int id = baza.WstawPodNastepnymNumerem(
+        u"insert into Konfig (ParGrupa, ParNazwa, ParWartosc) values (:G, :N, :W)"_s,
+        {{u"G"_s, grupa}, {u"W"_s, tytul}}, [&](QVariantMap& wartosci) {
+            const int n = std::max(wSecie, NajwyzszyZapisany(baza, grupa)) + 1;
+            wartosci.insert(u"N"_s, PrefiksTytulu() + QString::number(n) + u'_');
+            return n;
+        });
+    WstawTresc(baza, grupa, id, tresc);
+    transakcja.Zatwierdz();
     TEmailPodpis& p = *ZnajdzLubDodaj(id);
     p.Tytul = tytul;
     p.Tresc = tresc;
-    try {
-        Zapisz(p, globalne);
-    } catch (...) {
-        FPodpisy.erase(id);
-        throw;
-    }
 }
 
 void TEmailPodpisy::Zmien(int pozycja, const QString& tytul, bool globalne, const QString& tresc)

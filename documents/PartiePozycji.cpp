@@ -30,17 +30,13 @@ int PierwszyPMId(TDmQORWDWykazy* wykazy, const QString& sql, const QVariantMap& 
     return pole.GetIsNull() ? -1 : pole.GetAsInteger();
 }
 
-int NowyPMId(TDmQORWDWykazy* wykazy, int towId)
+// A new open lot with no quantities under the goods item's next id, which it gives; a blank number is stored
+// as none. Another program founding a lot of the same goods item at once costs neither save its lot.
+int WstawPartie(TDmQORWDWykazy* wykazy, int towId, int magId, TDateTime data, int kolejnyWDniu,
+                const QString& nrPartii, const QVariant& dataWazn, const QVariant& cena, int stawka)
 {
-    bool wTransakcji = false;
-    return wykazy->Baza->GenerujPMIdWTransakcji(wTransakcji, towId);
-}
-
-// A new open lot with no quantities; a blank number is stored as none.
-void WstawPartie(TDmQORWDWykazy* wykazy, int towId, int pmId, int magId, TDateTime data, int kolejnyWDniu,
-                 const QString& nrPartii, const QVariant& dataWazn, const QVariant& cena, int stawka)
-{
-    wykazy->Baza->ExecSQL(
+    const TQORBazaDanych& baza = *wykazy->Baza;
+    return baza.WstawPodNastepnymNumerem(
         u"-- zalozenie partii\r\n"
         "insert into PrtMag (\r\n"
         " TowId, PMId, MagId, Status,\r\n"
@@ -49,14 +45,19 @@ void WstawPartie(TDmQORWDWykazy* wykazy, int towId, int pmId, int magId, TDateTi
         " CenaZak, Stawka, Pozostalo, Rezerwacja, Dostarczono, Zmiana)\r\n"
         "values (:Tow, :PM, :Mag, 1, :Data, :Kol, :Nr, :Wazn, :Cena, :Stawka, 0.0, 0.0, 0.0, getdate())"_s,
         {{u"Tow"_s, towId},
-         {u"PM"_s, pmId},
          {u"Mag"_s, IdDoBazy(magId)},
          {u"Data"_s, DataDoBazy(data)},
          {u"Kol"_s, kolejnyWDniu},
          {u"Nr"_s, nrPartii.trimmed().isEmpty() ? QVariant() : QVariant(nrPartii)},
          {u"Wazn"_s, dataWazn},
          {u"Cena"_s, cena},
-         {u"Stawka"_s, stawka}});
+         {u"Stawka"_s, stawka}},
+        [&](QVariantMap& p) {
+            bool wTransakcji = false;
+            const int pmId = baza.GenerujPMIdWTransakcji(wTransakcji, towId);
+            p.insert(u"PM"_s, pmId);
+            return pmId;
+        });
 }
 
 } // namespace
@@ -117,8 +118,7 @@ int UtworzPartieMagazynowa(TDmQORWDWykazy* wykazy, int towId, int magId, Currenc
             pmId = -1;
     }
     if (pmId < 0) {
-        pmId = NowyPMId(wykazy, towId);
-        WstawPartie(wykazy, towId, pmId, magId, data, kolejnyWDniu, nrPartii, DataDoBazy(dataWazn), cena, stawka);
+        pmId = WstawPartie(wykazy, towId, magId, data, kolejnyWDniu, nrPartii, DataDoBazy(dataWazn), cena, stawka);
         DodajRozliczeniePartii(wykazy, towId, pmId, 1, dokId, kolejnosc, Currency(), dzien);
     } else {
         baza.ExecSQL(u"-- odzyskanie partii zalozonej dawniej przez pozycje\r\n"
@@ -157,9 +157,9 @@ int UtworzKopiePartii(TDmQORWDWykazy* wykazy, int towId, int pmIdZrodla, int mag
     // A copy of a lot that is not stored would link a line to no lot.
     if (q.IsEmpty())
         throw EQORWDError(2048);
-    const int pmId = NowyPMId(wykazy, towId);
-    WstawPartie(wykazy, towId, pmId, magId, data, kolejnyWDniu, q.FieldByName(u"NrPartii"_s).GetAsString(),
-                q.FieldByName(u"DataWazn"_s).GetValue(), q.FieldByName(u"CenaZak"_s).GetValue(), stawka);
+    const int pmId =
+        WstawPartie(wykazy, towId, magId, data, kolejnyWDniu, q.FieldByName(u"NrPartii"_s).GetAsString(),
+                    q.FieldByName(u"DataWazn"_s).GetValue(), q.FieldByName(u"CenaZak"_s).GetValue(), stawka);
     transakcja.Zatwierdz();
     return pmId;
 }

@@ -12,6 +12,7 @@
 #include "platform/korvel/MacSetOfIntegers.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
 #include "platform/korvel/dtTools.h"
+#include "platform/korvel/xTools.h"
 
 #include <QFile>
 #include <QLocale>
@@ -198,8 +199,8 @@ TDataKomorki TPrzebieg::DataKomorki(int wiersz, int kolumna) const
 
 void TPrzebieg::Uwaga(int wiersz, int kolumna, const QString& tekst, const QString& czego)
 {
-    Wynik.Uwagi << u"Wiersz %1, kolumna %2: „%3” nie jest %4."_s.arg(wiersz)
-                       .arg(TKomorkiSkoroszytu::LiteryKolumny(kolumna), tekst, czego);
+    Wynik.Uwagi << u"Wiersz %1, kolumna %2: %3 nie jest %4."_s.arg(wiersz).arg(
+        TKomorkiSkoroszytu::LiteryKolumny(kolumna), TxTools::Cytat(tekst), czego);
 }
 
 std::optional<Currency> TPrzebieg::Cena(int wiersz, int kolumna)

@@ -7,11 +7,9 @@
 #include "platform/korvel/KMQuery.h"
 #include "platform/korvel/MField.h"
 #include "platform/korvel/MParam.h"
-#include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/korvel/xfTools.h"
 #include "platform/qordb/QORBazaDanych.h"
 #include "platform/qordb/QORBuforTowarow.h"
-#include "platform/qordb/QORSchemat.h"
 #include "platform/qordb/QORTransakcja.h"
 
 #include <QStringList>
@@ -38,38 +36,24 @@ QVariant Liczba(Currency v)
     return TxfTools::ToDBField(v);
 }
 
-// The next component id, inside the save's transaction; the unique index refuses a clash with another save.
-int NoweId(const TQORBazaDanych& baza)
+// The component inserted under the next id, which it gives: another program saving new components at once
+// costs neither save its components (the editor holding them has closed by then).
+int WstawSkladnik(const TQORBazaDanych& baza, const QVariantMap& p)
 {
-    TKMQuery q;
-    baza.PowiazQuery(q);
-    q.SetSQL(u"select coalesce(max(SkWzId), 0) + 1 as Id from SkladnikWzorca"_s);
-    q.Open();
-    return q.FieldByName(u"Id"_s).GetAsInteger();
-}
-
-const QString WstawienieSkladnika =
-    u"insert into SkladnikWzorca (SkWzId, TowIdWzorca, TowId, Nazwa, Kolejnosc, Ilosc, Cena,\r\n"
-    " Obowiazkowy, Aktywny, Zmiana, WyborWielu, CzyDodatek, RozneCeny, WyliczenieCeny)\r\n"
-    "values (:SkWzId, :TowIdWzorca, 0, :Nazwa, :Kolejnosc, :Ilosc, :Cena, :Obowiazkowy, 1,\r\n"
-    " getdate(), :WyborWielu, :CzyDodatek, :RozneCeny, :WyliczenieCeny)"_s;
-constexpr int ProbyWstawienia = 5;
-
-// The component inserted under the next id, which it gives. On a server another program's save may take the
-// same id meanwhile: the insert waits for that save's commit and then passes the id over, and the next is
-// read again, so that neither save is refused (the editor holding the components has closed by then). The
-// last try lets the database's own refusal reach the caller. The embedded engine's save holds the write lock.
-int WstawSkladnik(const TQORBazaDanych& baza, QVariantMap p)
-{
-    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
-    for (int proba = 1;; ++proba) {
-        const int id = NoweId(baza);
-        p.insert(u"SkWzId"_s, id);
-        const bool ostatnia = proba == ProbyWstawienia || !TQORSchemat::CzyPostgres(polaczenie);
-        if (polaczenie.Wykonaj(ostatnia ? WstawienieSkladnika : WstawienieSkladnika + u"\r\non conflict do nothing"_s,
-                               p) > 0)
+    return baza.WstawPodNastepnymNumerem(
+        u"insert into SkladnikWzorca (SkWzId, TowIdWzorca, TowId, Nazwa, Kolejnosc, Ilosc, Cena,\r\n"
+        " Obowiazkowy, Aktywny, Zmiana, WyborWielu, CzyDodatek, RozneCeny, WyliczenieCeny)\r\n"
+        "values (:SkWzId, :TowIdWzorca, 0, :Nazwa, :Kolejnosc, :Ilosc, :Cena, :Obowiazkowy, 1,\r\n"
+        " getdate(), :WyborWielu, :CzyDodatek, :RozneCeny, :WyliczenieCeny)"_s,
+        p, [&](QVariantMap& wartosci) {
+            TKMQuery q;
+            baza.PowiazQuery(q);
+            q.SetSQL(u"select coalesce(max(SkWzId), 0) + 1 as Id from SkladnikWzorca"_s);
+            q.Open();
+            const int id = q.FieldByName(u"Id"_s).GetAsInteger();
+            wartosci.insert(u"SkWzId"_s, id);
             return id;
-    }
+        });
 }
 
 // Holds the goods buffer on one goods item for a read and lets it go whatever happens.

@@ -223,15 +223,20 @@ int TDmQORRola::Dodaj()
 {
     Sprawdz(-1);
     TQORBazaDanych& baza = *PodajBazeDanych();
-    const int id = PodajWolneIdRoli(Wykazy);
-    baza.ExecSQL(u"insert into Rola (RolaId, Nazwa, Typ, Domyslna, Aktywna, UprawnieniaZRoli, Zmiana)\r\n"
-                 "values (:Id, :Nazwa, :Typ, :Domyslna, :Aktywna, :ZRoli, getDate() )"_s,
-                 {{u"Id"_s, id},
-                  {u"Nazwa"_s, PodajNazwe()},
-                  {u"Typ"_s, PodajTyp()},
-                  {u"Domyslna"_s, CzyDomyslna() ? 1 : 0},
-                  {u"Aktywna"_s, CzyAktywna() ? 1 : 0},
-                  {u"ZRoli"_s, CzyUprawnieniaZRoli() ? 1 : 0}});
+    // Another program adding a role at once may take the free id meanwhile: the next free one is taken then.
+    const int id = baza.WstawPodNastepnymNumerem(
+        u"insert into Rola (RolaId, Nazwa, Typ, Domyslna, Aktywna, UprawnieniaZRoli, Zmiana)\r\n"
+        "values (:Id, :Nazwa, :Typ, :Domyslna, :Aktywna, :ZRoli, getDate() )"_s,
+        {{u"Nazwa"_s, PodajNazwe()},
+         {u"Typ"_s, PodajTyp()},
+         {u"Domyslna"_s, CzyDomyslna() ? 1 : 0},
+         {u"Aktywna"_s, CzyAktywna() ? 1 : 0},
+         {u"ZRoli"_s, CzyUprawnieniaZRoli() ? 1 : 0}},
+        [this](QVariantMap& wartosci) {
+            const int wolne = PodajWolneIdRoli(Wykazy);
+            wartosci.insert(u"Id"_s, wolne);
+            return wolne;
+        });
     if (CzyDomyslna())
         UsunInneDomyslne(id);
     if (CzyUprawnieniaZRoli())

@@ -311,7 +311,7 @@ TImportKontrahentow::TDalej TImportKontrahentow::PoleKontrahentowPlatnika(int nr
         if (id < 0)
             Notuj((odbiorcy ? u"Brak kontrahenta z NIPem odbiorcy płatnika "_s
                             : u"Brak kontrahenta z NIPem dostawcy płatnika"_s) +
-                  pozycja);
+                  TxTools::Cytat(pozycja, {}, {}));
         else if (std::find(idy.begin(), idy.end(), id) == idy.end())
             idy.push_back(id);
     }

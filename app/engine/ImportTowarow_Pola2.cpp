@@ -354,7 +354,7 @@ void TImportTowarow::PoleDrukarek()
     if (!FNowy)
         t.PodajNumeryDrukarek(stare);
     const QString tekst = P.PobierzPoleTekstowe(FLinia);
-    const QString blad = u"Błąd w polu numerów drukarek: %1"_s.arg(tekst);
+    const QString blad = u"Błąd w polu numerów drukarek: %1"_s.arg(TxTools::Cytat(tekst, {}, {}));
     if (!tekst.startsWith(u'(') || !tekst.endsWith(u')')) {
         Notuj(blad);
         return;

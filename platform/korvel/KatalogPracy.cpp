@@ -72,8 +72,9 @@ struct TKrok {
 };
 
 struct TDroga {
-    // From "/" to the folder reached, each opened relative to the one before it.
+    // From "/" to the folder reached, each opened relative to the one before it, and the zone of each.
     std::vector<TDeskryptor> Katalogi;
+    std::vector<TStrefa> Strefy;
     QStringList Nazwy;
     // A folder of the path is not there (and was not to be made): the walk stopped at it.
     bool Brak = false;
@@ -118,6 +119,7 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
 {
     droga = TDroga();
     droga.Katalogi.emplace_back(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    droga.Strefy.push_back(TStrefa::Systemowa);
     if (droga.Katalogi.back().Fd() < 0)
         return BladSystemu(u"/"_s, errno);
     std::deque<TKrok> kroki;
@@ -145,6 +147,7 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
         if (!k.Plik && k.Nazwa == u".."_s) {
             if (droga.Katalogi.size() > 1) {
                 droga.Katalogi.pop_back();
+                droga.Strefy.pop_back();
                 droga.Nazwy.removeLast();
             }
             continue;
@@ -173,6 +176,7 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
                 if (!Dozwolony(s.st_uid, k.Strefa))
                     return InnegoKonta(tu, k.Dowiazanie);
                 droga.Katalogi.push_back(std::move(katalog));
+                droga.Strefy.push_back(k.Strefa);
                 droga.Nazwy << k.Nazwa;
                 continue;
             }
@@ -197,8 +201,10 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
             if (!S_ISLNK(s.st_mode))
                 return u"%1 nie jest folderem"_s.arg(Nazwa(tu));
         }
-        // A link: followed only where it is allowed, to a folder or file allowed as the link is.
-        if (!Dozwolony(s.st_uid, k.Strefa))
+        // A link: followed only where it is allowed, to a folder or file allowed as the step it stands for. A
+        // link is allowed as the folder that holds it: in a system folder one of root's too, as an
+        // administrator leaves one where a home folder was before it moved.
+        if (!Dozwolony(s.st_uid, droga.Strefy.back() == TStrefa::Systemowa ? TStrefa::Systemowa : k.Strefa))
             return u"%1 jest dowiązaniem symbolicznym innego konta, a program przechodzi w folderach danych "
                    u"i "
                    u"ustawień użytkownika tylko przez dowiązania konta, na którym działa"_s.arg(Nazwa(tu));
@@ -211,6 +217,7 @@ QString Przejdz(const QString& sciezka, int systemowych, bool doPliku, bool utwo
         cel.truncate(dlugosc);
         if (cel.startsWith('/')) {
             droga.Katalogi.resize(1);
+            droga.Strefy.resize(1);
             droga.Nazwy.clear();
         }
         const QStringList czesci = QFile::decodeName(cel).split(u'/', Qt::SkipEmptyParts);
@@ -242,15 +249,20 @@ int SystemowychNaDrodze(const QString& cala)
         return !katalog.isEmpty() && katalog != u"/"_s &&
                (cala == katalog || cala.startsWith(katalog + u'/'));
     };
+    // A folder the variables name relative to the run's folder is the user's as well: the program writes
+    // there.
+    const auto bezwzgledny = [](const QString& katalog) {
+        return katalog.isEmpty() ? katalog : Cala(katalog);
+    };
     QString poczatek;
     for (const auto miejsce : {QStandardPaths::GenericDataLocation, QStandardPaths::GenericConfigLocation}) {
-        const QString katalog = QDir::cleanPath(QStandardPaths::writableLocation(miejsce));
+        const QString katalog = bezwzgledny(QStandardPaths::writableLocation(miejsce));
         if (pod(katalog))
             poczatek = katalog;
     }
     if (poczatek.isEmpty())
         return -1;
-    if (const QString dom = QDir::cleanPath(QDir::homePath()); pod(dom) && poczatek.startsWith(dom + u'/'))
+    if (const QString dom = bezwzgledny(QDir::homePath()); pod(dom) && poczatek.startsWith(dom + u'/'))
         poczatek = dom;
     return int(poczatek.split(u'/', Qt::SkipEmptyParts).size()) - 1;
 }

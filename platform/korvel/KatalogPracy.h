@@ -11,8 +11,10 @@
 // link, relative to the one above it, and its owner read from the open descriptor. The user's own folders
 // (the home folder, or the XDG folder outside it, and all below) must be the running account's; the folders
 // on the way to them the running account's or root's. A link is followed only where it and what it leads to
-// are allowed so, as a dotfile manager's links of the user's own are. A run as root that kept a user's HOME
-// would otherwise write, through the user's links or a folder the user swaps in, into root's files.
+// are allowed so, as a dotfile manager's links of the user's own are; a link is allowed as the folder that
+// holds it, so root's in a folder on the way, as an administrator's to a home folder moved elsewhere. A run
+// as root that kept a user's HOME would otherwise write, through the user's links or a folder the user swaps
+// in, into root's files.
 class TKatalogPracy
 {
 public:

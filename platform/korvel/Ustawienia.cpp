@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,6 +25,10 @@ namespace Ustawienia_detail
 
 std::atomic<int> LicznikOdmow = 0;
 
+// The organisation and the application the settings are kept under.
+const QString Organizacja = QStringLiteral("VELTRAN");
+const QString Aplikacja = QStringLiteral("QORWin");
+
 // Both settings files hold connection strings, enciphered secrets and the user's choices, so what the program
 // writes there is readable by the file's owner and group only. A new file is made with those rights before
 // the settings are written into it (the settings' save keeps a file's rights), and a file that others could
@@ -37,7 +43,7 @@ public:
     {
     }
     TUstawieniaChronione(QString plik, QSettings::Scope scope)
-        : QSettings(QSettings::IniFormat, scope, QStringLiteral("VELTRAN"), QStringLiteral("QORWin")),
+        : QSettings(QSettings::IniFormat, scope, Organizacja, Aplikacja),
           Plik(plik.isEmpty() ? fileName() : std::move(plik))
     {
     }
@@ -100,6 +106,49 @@ std::unique_ptr<QSettings> Odmowione(const QString& plik, const QString& powod)
     return ustawienia;
 }
 
+// Qt follows a link at the settings file's own name by itself, by the link's text read against the path it
+// was given: a relative link that climbs out of its folder, as GNU Stow makes them, leads from a descriptor's
+// path nowhere, and the save fails. For such a link the settings get a folder of the run's own, one for each
+// file such a link leads to, whose application folder leads through the walk's descriptor to that file's
+// folder (the lock beside the file, as other runs take it), or, for a file of another name, whose application
+// file leads to that file (the lock then the run's own). The organisation's file is the settings folder's, as
+// without a link.
+QString PrzezDowiazaniePliku(const QString& katalog, const QString& plik, QString& odmowa)
+{
+    const QString nazwa = Aplikacja + QStringLiteral(".ini");
+    struct stat s {
+    };
+    if (::lstat(QFile::encodeName(katalog + u'/' + Organizacja + u'/' + nazwa).constData(), &s) != 0 ||
+        !S_ISLNK(s.st_mode))
+        return katalog;
+    const QString cel = TKatalogPracy::SciezkaZapisu(plik, &odmowa);
+    if (cel.isEmpty())
+        return {};
+    static QMutex blokada;
+    static QTemporaryDir miejsce;
+    static QHash<QString, QString> foldery;
+    const QMutexLocker zamek(&blokada);
+    if (const auto it = foldery.constFind(cel); it != foldery.cend())
+        return it.value();
+    const QString wlasny = QDir(miejsce.path()).filePath(QString::number(foldery.size()));
+    const QFileInfo c(cel);
+    const auto dowiazanie = [](const QString& doCelu, const QString& nazwaDowiazania) {
+        return ::symlink(QFile::encodeName(doCelu).constData(),
+                         QFile::encodeName(nazwaDowiazania).constData()) == 0;
+    };
+    const QString aplikacji = wlasny + u'/' + Organizacja;
+    const bool zrobiony =
+        miejsce.isValid() && QDir().mkpath(wlasny) &&
+        (c.fileName() == nazwa ? dowiazanie(c.path(), aplikacji)
+                               : QDir().mkpath(aplikacji) && dowiazanie(cel, aplikacji + u'/' + nazwa)) &&
+        dowiazanie(katalog + u'/' + Organizacja + QStringLiteral(".ini"),
+                   wlasny + u'/' + Organizacja + QStringLiteral(".ini"));
+    if (!zrobiony)
+        return {};
+    foldery.insert(cel, wlasny);
+    return wlasny;
+}
+
 // The user's settings are read and written through the descriptor of the folder the check walked to, so
 // that no folder or link swapped in on the way since can lead the settings elsewhere: the named file
 // through its own folder's; the settings opened by organisation and application through the settings
@@ -116,7 +165,10 @@ std::unique_ptr<QSettings> UzytkownikaPrzezKatalog(const QString& plik, bool naz
         return Odmowione(plik, odmowa.isEmpty() ? TKatalogPracy::PowodBrakuZapisu(plik) : odmowa);
     if (nazwany)
         return std::make_unique<TUstawieniaChronione>(plik, przez);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, przez);
+    const QString sciezka = PrzezDowiazaniePliku(przez, plik, odmowa);
+    if (sciezka.isEmpty())
+        return Odmowione(plik, odmowa.isEmpty() ? TKatalogPracy::PowodBrakuZapisu(plik) : odmowa);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, sciezka);
     return std::make_unique<TUstawieniaChronione>(plik, QSettings::UserScope);
 }
 

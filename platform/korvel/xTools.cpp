@@ -198,20 +198,28 @@ QString TxTools::Cytat(QStringView wartosc, QChar otwarcie, QChar zamkniecie)
         if (!znak.isNull())
             wynik += znak;
     };
+    // Characters, not UTF-16 halves: one beyond the 16-bit plane is one, and a cut never parts its halves.
+    qsizetype znakow = wartosc.size();
+    qsizetype poczatek = wartosc.size();
+    if (wartosc.size() > NajdluzszyCytat) {
+        znakow = 0;
+        for (qsizetype i = 0; i < wartosc.size(); ++i) {
+            if (wartosc[i].isLowSurrogate() && i > 0 && wartosc[i - 1].isHighSurrogate())
+                continue;
+            if (++znakow == 101)
+                poczatek = i;
+        }
+    }
     cudzyslow(otwarcie);
-    if (wartosc.size() <= NajdluzszyCytat) {
+    if (znakow <= NajdluzszyCytat) {
         wynik += wartosc;
         cudzyslow(zamkniecie);
         return wynik;
     }
-    // A cut never parts a pair of UTF-16 halves.
-    qsizetype poczatek = 100;
-    if (wartosc[poczatek - 1].isHighSurrogate())
-        --poczatek;
     wynik += wartosc.left(poczatek);
     wynik += u'\u2026';
     cudzyslow(zamkniecie);
-    wynik += QStringLiteral(" (początek wartości o długości %1 znaków)").arg(wartosc.size());
+    wynik += QStringLiteral(" (początek wartości o długości %1 znaków)").arg(znakow);
     return wynik;
 }
 

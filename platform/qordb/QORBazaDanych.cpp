@@ -76,6 +76,21 @@ void TQORBazaDanych::ExecSQLWKolejce(const QString& sql, TMSqlListaParametrow pa
     GetPolaczenie().WykonajWKolejce(sql, parametry);
 }
 
+int TQORBazaDanych::WstawPodNastepnymNumerem(const QString& sql, QVariantMap parametry,
+                                             const std::function<int(QVariantMap&)>& nowy) const
+{
+    constexpr int Proby = 5;
+    TMSqlPolaczenie& polaczenie = GetPolaczenie();
+    const bool serwer = TQORSchemat::CzyPostgres(polaczenie);
+    const QString zPominieciem = sql + QStringLiteral("\r\non conflict do nothing");
+    for (int proba = 1;; ++proba) {
+        const int numer = nowy(parametry);
+        const bool ostatnia = proba == Proby || !serwer;
+        if (polaczenie.Wykonaj(ostatnia ? sql : zPominieciem, parametry) > 0 || ostatnia)
+            return numer;
+    }
+}
+
 TDateTime TQORBazaDanych::PobierzCzasSerwera() const
 {
     // An embedded database's server is this program: its getdate() reads the

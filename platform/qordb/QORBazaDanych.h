@@ -172,6 +172,14 @@ public:
     // TMSqlPolaczenie). Elsewhere it runs at once, as ExecSQL does.
     void ExecSQLWKolejce(const QString& sql, const QVariantMap& parametry = {}) const;
     void ExecSQLWKolejce(const QString& sql, TMSqlListaParametrow parametry) const;
+    // Inserts one row at once under the number `nowy` reads (the highest stored plus one, inside the caller's
+    // transaction) and puts into the insert's values, and gives that number. On a server another program's
+    // save may take the same number meanwhile: the insert waits for that save's commit, then passes the
+    // number over, and the next is read again, so that neither save is refused; the last of a few tries lets
+    // the database's own refusal reach the caller. The embedded engine's transaction holds the write lock
+    // from its start, so the first number read stands.
+    int WstawPodNastepnymNumerem(const QString& sql, QVariantMap parametry,
+                                 const std::function<int(QVariantMap&)>& nowy) const;
     TDateTime PobierzCzasSerwera() const;
     // The id the calling thread's last insert on this connection generated.
     int PobierzAutoId() const;

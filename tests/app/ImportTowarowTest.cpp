@@ -29,7 +29,7 @@ using namespace ImportTowarowTest_detail;
 // A field of 8 MB of any kind a record looks a key up by, or refuses, is noted by its start and its length,
 // in the log and in the skipped-records file alike, which take a short line of it, and the run holds few
 // copies of it: a key longer than its column holds on the engine is not sent to be looked for. Record by
-// record the records decide as in batches.
+// record the records decide as in batches. A producer's NIP just past a whole quote is quoted so as well.
 TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
 {
     TPrzywrocPartie przywroc;
@@ -44,6 +44,8 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
         int Pole;
         QString Wartosc;
         QStringList Wiersze;
+        QString Kod = u"100001"_s;
+        QString Nazwa = u"Chleb"_s;
     } przypadki[] = {
         {20,
          dlugie,
@@ -66,6 +68,13 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
          {u"100001 | "_s + przycieteLitery + u" | Tekst pola 'Nazwa towaru' skrócono do 120 znaków"_s}},
         {2, litery, {}},
         {25, litery, {u"100001 | Chleb | Tekst pola 'Asortyment' skrócono do 120 znaków"_s}},
+        // A goods item of its own: the cases before store 100001 and its name.
+        {33,
+         QString(300, u'7') + u'x',
+         {u"100003 | Bułka | Brak kontrahenta z NIPem %1… (początek wartości o długości 301 znaków)"_s.arg(
+             QString(100, u'7'))},
+         u"100003"_s,
+         u"Bułka"_s},
     };
     for (const bool poRekordzie : {false, true}) {
         TPartiaZapisow::RekordyWPartii = poRekordzie ? 1 : TPartiaZapisow::DomyslnieRekordyWPartii;
@@ -73,7 +82,7 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
         for (const auto& p : przypadki) {
             SCOPED_TRACE(testing::Message()
                          << "pole " << p.Pole << (poRekordzie ? ", rekord po rekordzie" : ""));
-            std::map<int, QString> pola{{0, u"100001"_s}, {1, u"Chleb"_s}};
+            std::map<int, QString> pola{{0, p.Kod}, {1, p.Nazwa}};
             pola[p.Pole] = p.Wartosc;
             ZapiszBajty(katalog.filePath(u"import.txt"_s),
                         (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());

@@ -347,6 +347,11 @@ std::vector<TWiersz> Tabela()
                  {u"Błąd w polu 'Import Katalog zdalny': Katalog \"../x\" musi być podkatalogiem katalogu EDI: nie może "
                   u"zaczynać się od dysku ani katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s},
                  B});
+    w.push_back({50, "out of the EDI folder, of any length", u"../"_s + Dlugi(300), {},
+                 {u"Błąd w polu 'Import Katalog zdalny': Katalog \"../"_s + Dlugi(97) +
+                  u"…\" (początek wartości o długości 303 znaków) musi być podkatalogiem katalogu EDI: nie może "
+                  u"zaczynać się od dysku ani katalogu głównego i nie może zawierać \".\", \"..\" ani \":\"."_s},
+                 B});
     w.push_back({51, "over-long", Dlugi(260), Dlugi(255), {Skrocono(51, 255)}, P});
     w.push_back({54, "empty", {}, u""_s, {}, P});
     w.push_back({54, "over-long", Dlugi(260), Dlugi(255), {Skrocono(54, 255)}, P});
@@ -476,6 +481,10 @@ std::vector<TWiersz> Tabela()
                  K::Porzucony, {}, {{92, u"1"_s}}});
     w.push_back({95, "no such recipient", u"(9999999999)"_s, {},
                  {u"Brak kontrahenta z NIPem odbiorcy płatnika 9999999999"_s}, B, {}, {{92, u"1"_s}}});
+    w.push_back({95, "no such recipient, of any length", u"("_s + Dlugi(300) + u")"_s, {},
+                 {u"Brak kontrahenta z NIPem odbiorcy płatnika "_s + Dlugi(100) +
+                  u"… (początek wartości o długości 300 znaków)"_s},
+                 B, {}, {{92, u"1"_s}}});
     // A list with a part left over links nobody to a contractor already stored.
     w.push_back({95, "a part left over", u"(9000000001|123)"_s, {}, {u"Błąd w polu NIP-ów odbiorców płatnika"_s}, B,
                  {}, {{92, u"1"_s}}});

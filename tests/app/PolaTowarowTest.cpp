@@ -444,6 +444,12 @@ std::vector<TWiersz> Wiersze()
         {36, u"brak w słowniku"_s, u"999"_s, Bez, {u"999 nie jest kodem dodatkowym towaru: Towar #K"_s}},
         {38, u"nie liczba"_s, u"(2|x|5)"_s, u"(2|5)"_s, {u"Błąd w polu numerów drukarek: (2|x|5)"_s}},
         {38, u"bez nawiasów"_s, u"3|4"_s, Bez, {u"Błąd w polu numerów drukarek: 3|4"_s}},
+        {38,
+         u"długie"_s,
+         u"("_s + Powtorz(u"x"_s, 300) + u")"_s,
+         Bez,
+         {u"Błąd w polu numerów drukarek: ("_s + Powtorz(u"x"_s, 99) +
+          u"… (początek wartości o długości 302 znaków)"_s}},
         {38, u"spacje po kresce"_s, u"(3| 4)"_s, u"(3|4)"_s},
         {39, u"tekst za długi"_s, Powtorz(u"u"_s, 260), Powtorz(u"u"_s, 255), {Skrocono(39, 255)}},
         {48, u"poza zakresem"_s, u"5"_s, u"1"_s},

@@ -83,6 +83,30 @@ TEST_P(EmailPodpisy, TheHighestIdComesBackAndDeletingTheDefaultRemovesIt)
               (QStringList{u"Tresc_1_1=1"_s, u"Tresc_2_1=1"_s, u"Tytul_1_=1"_s, u"Tytul_2_=1"_s}));
 }
 
+// Two programs have the global set open and add a signature each at once: the later one, whose id is taken
+// while the earlier one's is not committed, takes the next id, where the stored rows refused it and the
+// signature was lost.
+TEST_P(EmailPodpisy, TwoProgramsAddingSignaturesAtOnceBothKeepThem)
+{
+    TEmailPodpisy p(&Wykazy());
+    p.Zaladuj(true);
+    const auto inna = Db().NowePolaczenie();
+    auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, inna.get());
+    TEmailPodpisy obce(wykazy.get());
+    obce.Zaladuj(true);
+    Baza().StartTransakcji();
+    p.Dodaj(u"Nasz"_s, u"n"_s, true);
+    EXPECT_EQ(
+        ZapisInnegoProgramuPrzedZatwierdzeniem([&](TQORBazaDanych&) { obce.Dodaj(u"Obcy"_s, u"o"_s, true); }),
+        "");
+    ASSERT_EQ(obce.PodajLiczbe(), 1);
+    EXPECT_EQ(obce.PodajPodpis(0)->Id, 2);
+    TEmailPodpisy odczyt(&Wykazy());
+    odczyt.Zaladuj(true);
+    EXPECT_EQ(odczyt.PodajTytuly(), (QStringList{u"Nasz"_s, u"Obcy"_s}));
+    EXPECT_EQ(odczyt.PodajPodpis(1)->Tresc, u"o"_s);
+}
+
 TEST_P(EmailPodpisy, AChangeReplacesTheRowsAndTheDefaultStaysWithTheUsersOwnSet)
 {
     TEmailPodpisy p(&Wykazy());

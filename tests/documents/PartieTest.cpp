@@ -397,6 +397,35 @@ TEST_P(PartieTest, KopiaPartii)
     EXPECT_EQ(Liczba(u"select count(*) from PrtMag"_s), 2);
 }
 
+// Two programs found lots of one goods item at once, a receipt line's own and a copy a move or a rate change
+// makes: the second, whose save reads the highest lot id while the first's lot is not committed, waits for it
+// and takes the next id, where the key refused it and the whole document save with it.
+TEST_P(PartieTest, DwaProgramyZakladajacePartieTowaruNaraz)
+{
+    NowaPartia(1, {{u"NrPartii"_s, u"N"_s}});
+    const int dok = NowyDok(2, DzienMarca(1), u"PZ"_s);
+    for (const bool kopia : {false, true}) {
+        SCOPED_TRACE(kopia ? "kopia" : "nowa");
+        Baza().StartTransakcji();
+        const int pierwsza = UtworzPartieMagazynowa(Wykazy(), Towar(), Magazyn(), Currency::FromInt(2), 2300,
+                                                    DzienMarca(1), 1, u"A"_s, TDateTime(), false, dok, 1, TDateTime(),
+                                                    nullptr, nullptr);
+        int druga = -1;
+        EXPECT_EQ(ZapisInnegoProgramuPrzedZatwierdzeniem([&](TQORBazaDanych& baza) {
+                      auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
+                      druga = kopia ? UtworzKopiePartii(wykazy.get(), Towar(), 1, Magazyn(), DzienMarca(2), 2, 800)
+                                    : UtworzPartieMagazynowa(wykazy.get(), Towar(), Magazyn(), Currency::FromInt(3),
+                                                             2300, DzienMarca(2), 2, u"B"_s, TDateTime(), false, dok,
+                                                             2, TDateTime(), nullptr, nullptr);
+                  }),
+                  "");
+        EXPECT_EQ(druga, pierwsza + 1);
+        EXPECT_EQ(Kolumna(druga, u"NrPartii"_s), kopia ? u"N"_s : u"B"_s);
+    }
+    EXPECT_EQ(Liczba(u"select count(*) from PrtMag"_s), 5);
+    EXPECT_EQ(LiczbaPowiazan(u"Znaczenie = 1"_s), 3);
+}
+
 TEST_P(PartieTest, PrzepisanieDanychPartii)
 {
     const QDateTime zmiana(QDate(2020, 1, 1), QTime(0, 0));

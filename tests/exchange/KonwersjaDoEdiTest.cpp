@@ -100,6 +100,19 @@ TEST_P(KonwersjaDoEdi, DokumentBruttoPustyKluczINieczytelnaCena)
     ASSERT_EQ(edi->DSPartie.size(), 3u);
     EXPECT_EQ(edi->DSPartie[0].CenaZak, Currency::FromInt(10));
     EXPECT_EQ(edi->DSPartie[2].IdxPoz, 4);
+
+    // A cell of any length is quoted by its start and its length.
+    {
+        ArkuszTestowy dlugi;
+        dlugi.Wiersz(1, {u"5900000000011"_s, u"Woda"_s, 23.0, 1.0, QString(300, u'x')});
+        TOpcjeKonwersjiEdi d = o;
+        d.Pola[u"ERow"_s] = u"1"_s;
+        Konwertuj(dlugi, d);
+        EXPECT_EQ(
+            Wynik.Uwagi,
+            QStringList{u"Wiersz 1, kolumna E: „%1…” (początek wartości o długości 300 znaków) nie jest "
+                        u"liczbą."_s.arg(QString(100, u'x'))});
+    }
 }
 
 TEST_P(KonwersjaDoEdi, BezKolumnyIlosciIZNiedozwolonaStawka)

@@ -5,9 +5,6 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBuforTowarow.h"
 
-#include <QThread>
-#include <thread>
-
 // The components of a gastronomy set with their goods and the set's sale options, written and read back.
 class SkladnikiZestawuGastroTest : public TowarTest
 {
@@ -183,24 +180,14 @@ TEST_P(SkladnikiZestawuGastroTest, DwaProgramyZapisujaceNoweSkladnikiNaraz)
     lista.WczytajDlaTowaru(Zestaw);
     lista.DodajSkladnik()->UstawNazwe(u"Pierwszy"_s);
     lista.Zapisz();
-    std::string blad;
-    std::thread inny([&] {
-        const auto baza = Db().NowePolaczenie();
-        auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, baza.get());
-        TQORListaSkladnikowWzorcaGastro obca(wykazy.get());
-        obca.WczytajDlaTowaru(drugi);
-        obca.DodajSkladnik()->UstawNazwe(u"Drugi"_s);
-        try {
-            obca.Zapisz();
-        } catch (const std::exception& e) {
-            blad = e.what();
-        }
-    });
-    // The other save reaches its insert, or its transaction's start on the embedded engine, meanwhile.
-    QThread::msleep(300);
-    Baza().KoniecTransakcji();
-    inny.join();
-    EXPECT_EQ(blad, "");
+    EXPECT_EQ(ZapisInnegoProgramuPrzedZatwierdzeniem([&](TQORBazaDanych& baza) {
+                  auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
+                  TQORListaSkladnikowWzorcaGastro obca(wykazy.get());
+                  obca.WczytajDlaTowaru(drugi);
+                  obca.DodajSkladnik()->UstawNazwe(u"Drugi"_s);
+                  obca.Zapisz();
+              }),
+              "");
     EXPECT_EQ(Liczba(u"select count(distinct SkWzId) from SkladnikWzorca where Nazwa in ('Pierwszy', 'Drugi')"_s),
               2);
 }

@@ -9,11 +9,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -79,7 +81,8 @@ TEST_F(FolderyUzytkownika, NothingIsWrittenThroughALinkInTheUsersFolders)
             Ustawienia::Zapisz(*s);
             ADD_FAILURE() << "the save through a link was taken for done";
         } catch (const EMException& e) {
-            EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s)) << e.MacMessage().toStdString();
+            EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s))
+                << e.MacMessage().toStdString();
         }
     }
     EXPECT_EQ(Tresc(Obcy() + u"/wazny.ini"_s), "[Inne]\nKlucz=1\n");
@@ -116,7 +119,8 @@ TEST_F(FolderyUzytkownika, TheKeyFileIsNotMadeThroughALink)
         TaesTools(u"jan"_s).EncryptToStr(u"tajne"_s);
         ADD_FAILURE() << "the key was made through a link";
     } catch (const EMException& e) {
-        EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s)) << e.MacMessage().toStdString();
+        EXPECT_TRUE(e.MacMessage().contains(u"jest dowiązaniem symbolicznym"_s))
+            << e.MacMessage().toStdString();
     }
     EXPECT_TRUE(QDir(Obcy()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
@@ -179,6 +183,52 @@ TEST_F(FolderyUzytkownika, TheUsersOwnLinksAreFollowed)
     EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Okna/Lewy"_s).toInt(), 5);
 }
 
+// A settings file that is itself a link of the user's, relative and climbing out of its folder, as GNU Stow
+// makes one where the settings folder holds files of its own: the settings are read from the file it leads
+// to and saved there, of the same name or another, and the link stays.
+TEST_F(FolderyUzytkownika, ASettingsFileThatIsTheUsersLinkIsSavedWhereItLeads)
+{
+    const QString kropki = Dom() + u"/kropki/trelvo"_s;
+    const struct {
+        const char* Opis;
+        bool Nazwany;
+        QString Plik, Cel, Dowiazanie;
+    } przypadki[] = {
+        {"the user's settings", false, Dom() + u"/.config/VELTRAN/QORWin.ini"_s,
+         kropki + u"/VELTRAN/QORWin.ini"_s, u"../../kropki/trelvo/VELTRAN/QORWin.ini"_s},
+        {"the user's settings in a file of another name", false, Dom() + u"/.config/VELTRAN/QORWin.ini"_s,
+         kropki + u"/ustawienia.ini"_s, u"../../kropki/trelvo/ustawienia.ini"_s},
+        {"the settings folder's file", true, Dom() + u"/.config/trelvo/Uzytkownik.ini"_s,
+         kropki + u"/Uzytkownik.ini"_s, u"../../kropki/trelvo/Uzytkownik.ini"_s},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        QFile::remove(p.Plik);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(p.Cel).path()) && QDir().mkpath(QFileInfo(p.Plik).path()));
+        ASSERT_TRUE(TDomUzytkownika::Zapisz(p.Cel, "[Okna]\nLewy=1\n"));
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(p.Dowiazanie).constData(), QFile::encodeName(p.Plik).constData()), 0);
+        if (p.Nazwany)
+            qputenv("TRELVO_SETTINGS_DIR", QFile::encodeName(QFileInfo(p.Plik).path()));
+        else
+            qunsetenv("TRELVO_SETTINGS_DIR");
+        {
+            auto s = Ustawienia::Uzytkownika();
+            EXPECT_EQ(s->value(u"Okna/Lewy"_s).toInt(), 1);
+            s->setValue(u"Okna/Lewy"_s, 5);
+            try {
+                Ustawienia::Zapisz(*s);
+            } catch (const EMException& e) {
+                ADD_FAILURE() << e.MacMessage().toStdString();
+            }
+        }
+        EXPECT_TRUE(QFileInfo(p.Plik).isSymLink());
+        EXPECT_TRUE(Tresc(p.Cel).contains("Lewy=5")) << Tresc(p.Cel).toStdString();
+        EXPECT_EQ(Ustawienia::Uzytkownika()->value(u"Okna/Lewy"_s).toInt(), 5);
+    }
+    qunsetenv("TRELVO_SETTINGS_DIR");
+}
+
 // A link another account owns, or one that leads into another account's folder, is refused with its reason
 // wherever it stands on the way: in the home folder, or on the way to the folder XDG_DATA_HOME names; and
 // nothing is written where it leads.
@@ -195,6 +245,10 @@ TEST_F(FolderyUzytkownika, ALinkOfAnotherAccountOrIntoItsFolderIsRefusedWithItsR
                              u"zapisuje w folderach danych i ustawień użytkownika tylko do folderów i plików "
                              u"konta, na którym działa"_s.arg(Obcy());
     const QString przez = QFileInfo(Dom()).path() + u"/przez"_s;
+    // XDG_DATA_HOME may name its folder relative to the folder the run starts in, as a scheduler's line can.
+    const QString biezacy = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(Dom()).path()));
+    const auto wroc = qScopeGuard([&biezacy] { QDir::setCurrent(biezacy); });
     const struct {
         const char* Opis;
         QString Dowiazanie, Cel, XdgDataHome;
@@ -205,6 +259,9 @@ TEST_F(FolderyUzytkownika, ALinkOfAnotherAccountOrIntoItsFolderIsRefusedWithItsR
         {"~/.local into another's folder", Dom() + u"/.local"_s, Obcy(), {}, false, doInnego},
         {"XDG_DATA_HOME through another's link", przez, wlasny, przez + u"/share"_s, true, inneKonto},
         {"XDG_DATA_HOME is a link into another's folder", przez, Obcy(), przez, false, doInnego},
+        {"a relative XDG_DATA_HOME through another's link", przez, wlasny, u"przez/share"_s, true, inneKonto},
+        {"a relative XDG_DATA_HOME is a link into another's folder", przez, Obcy(), u"przez"_s, false,
+         doInnego},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Opis);
@@ -295,6 +352,54 @@ TEST_F(FolderyUzytkownika, AFolderSwappedForALinkAfterTheCheckLeadsNoWriteElsewh
         EXPECT_TRUE(Tresc(ini).contains("Lewy=7")) << Tresc(ini).toStdString();
     }
     qunsetenv("TRELVO_SETTINGS_DIR");
+}
+
+// An administrator who moved a home folder leaves a link of root's in the system folder it was in: the
+// account whose home it is runs in it, and no link of another account's is followed for that. Run as the
+// account ("nobody"), which only root can start here.
+TEST_F(FolderyUzytkownika, AHomeFolderThatIsALinkOfRootsInASystemFolderWorks)
+{
+    if (!FDom.ObcyInnegoKonta())
+        GTEST_SKIP() << "only root can start a run as another account";
+    const QString baza = QFileInfo(Dom()).path();
+    const QString domy = baza + u"/domy"_s;
+    const QString dom = domy + u"/u"_s;
+    const QString przeniesiony = baza + u"/przeniesiony"_s;
+    ASSERT_TRUE(QDir().mkpath(przeniesiony + u"/.local/share"_s) && QDir().mkpath(domy));
+    Dowiazanie(przeniesiony, dom);
+    // The home and all below it are the account's; the folders on the way root's, which the account passes.
+    for (const QString& f : {przeniesiony, przeniesiony + u"/.local"_s, przeniesiony + u"/.local/share"_s})
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(f).constData(), TDomUzytkownika::InneKonto, TDomUzytkownika::InneKonto),
+            0);
+    ASSERT_EQ(::chmod(QFile::encodeName(baza).constData(), 0755), 0);
+    qputenv("HOME", QFile::encodeName(dom));
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        ::close(rura[0]);
+        QByteArray wynik = "(nie uruchomiono)";
+        if (::setgid(TDomUzytkownika::InneKonto) == 0 && ::setuid(TDomUzytkownika::InneKonto) == 0) {
+            const QString dane = TKatalogPracy::Danych();
+            wynik = (dane + u'|' + TKatalogPracy::PowodBrakuZapisu(dane + u"/Trelvop_Log.txt"_s)).toUtf8();
+        }
+        (void)!::write(rura[1], wynik.constData(), size_t(wynik.size()));
+        ::_exit(0);
+    }
+    ::close(rura[1]);
+    QByteArray odczyt;
+    char bufor[4096];
+    for (ssize_t n; (n = ::read(rura[0], bufor, sizeof bufor)) > 0;)
+        odczyt.append(bufor, n);
+    ::close(rura[0]);
+    int stan = 0;
+    ::waitpid(dziecko, &stan, 0);
+    const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(dane.startsWith(dom + u'/'));
+    EXPECT_EQ(odczyt.toStdString(), (dane + u'|').toStdString());
+    EXPECT_TRUE(QFileInfo(przeniesiony + dane.mid(dom.size())).isDir());
 }
 
 } // namespace

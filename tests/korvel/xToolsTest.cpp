@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 TEST(TxTools, ToDBFieldMakesAnyTextOneLiteral)
 {
     struct Case {
@@ -90,6 +92,31 @@ void KliknijGdyPokaze(const QString& button)
     });
 }
 } // namespace
+
+// A quoted value is whole up to 255 characters; beyond, its first 100 and its length, counted in characters
+// (a character beyond the 16-bit plane is one, and a cut never parts its two halves).
+TEST(TxTools, CytatQuotesALongValueByItsStartAndLength)
+{
+    const QString emotka = QString::fromUcs4(U"\U0001F600");
+    const auto poczatek = [](const QString& s) {
+        return u"„"_s + s + u"…” (początek wartości o długości %1 znaków)"_s;
+    };
+    const struct {
+        const char* Opis;
+        QString Wartosc, Cytat;
+    } przypadki[] = {
+        {"255 characters", QString(255, u'a'), u"„"_s + QString(255, u'a') + u"”"_s},
+        {"256 characters", QString(256, u'a'), poczatek(QString(100, u'a')).arg(256)},
+        {"a pair that is the 100th character", QString(99, u'a') + emotka + QString(200, u'b'),
+         poczatek(QString(99, u'a') + emotka).arg(300)},
+        {"a pair before the 100th character", QString(98, u'a') + emotka + QString(200, u'b'),
+         poczatek(QString(98, u'a') + emotka + u'b').arg(299)},
+        {"200 characters beyond the plane", emotka.repeated(200), u"„"_s + emotka.repeated(200) + u"”"_s},
+        {"300 characters beyond the plane", emotka.repeated(300), poczatek(emotka.repeated(100)).arg(300)},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TxTools::Cytat(p.Wartosc), p.Cytat) << p.Opis;
+}
 
 TEST(TxTools, MsgBoxIsAnsweredByTheInstalledAnswerer)
 {

@@ -7,6 +7,10 @@
 #include "platform/korvel/MSqlPolaczenie.h"
 #include "platform/qordb/QORBazaDanych.h"
 
+#include <QThread>
+#include <exception>
+#include <thread>
+
 void BazaTest::SetUp()
 {
     if (GetParam() == TSilnikBazy::PostgreSQL && !TestDatabase::PostgresDostepny())
@@ -17,6 +21,23 @@ void BazaTest::SetUp()
 void BazaTest::TearDown()
 {
     FDb.reset();
+}
+
+std::string BazaTest::ZapisInnegoProgramuPrzedZatwierdzeniem(const std::function<void(TQORBazaDanych&)>& zapis)
+{
+    std::string blad;
+    std::thread inny([&] {
+        try {
+            const auto baza = Db().NowePolaczenie();
+            zapis(*baza);
+        } catch (const std::exception& e) {
+            blad = e.what();
+        }
+    });
+    QThread::msleep(300);
+    Baza().KoniecTransakcji();
+    inny.join();
+    return blad;
 }
 
 std::unique_ptr<TKMQuery> BazaTest::Otworz(const QString& sql, const QVariantMap& parametry)

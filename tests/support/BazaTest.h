@@ -4,8 +4,10 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 class TKMQuery;
 class TQORBazaDanych;
@@ -32,6 +34,10 @@ protected:
     void OdmowZapisu(TQORBazaDanych& baza, const QString& tabela, const QString& warunek);
     // Drops what OdmowZapisu put on the table.
     void ZezwolNaZapis(const QString& tabela);
+    // Another program's save, made by `zapis` on a connection of its own, while this connection's open
+    // transaction holds what it wrote: that transaction commits meanwhile, once the save has reached its write
+    // or, on the embedded engine, its transaction's start. The error the save raised, "" when none.
+    std::string ZapisInnegoProgramuPrzedZatwierdzeniem(const std::function<void(TQORBazaDanych&)>& zapis);
 
 private:
     std::unique_ptr<TestDatabase> FDb;

@@ -107,6 +107,25 @@ TEST_P(RolaTest, WolneIdRoli)
     }
 }
 
+// Two programs add roles at once: the second, whose save reads the free id while the first's role is not
+// committed, waits for it and takes the next free id, where the key refused the role.
+TEST_P(RolaTest, DwieRoleDodawaneNaraz)
+{
+    Wstaw(1, 0, u"A"_s);
+    Baza().StartTransakcji();
+    EXPECT_EQ(NowaRola(u"PIERWSZA"_s)->Zapisz(), 2);
+    int druga = -1;
+    EXPECT_EQ(ZapisInnegoProgramuPrzedZatwierdzeniem([&](TQORBazaDanych& baza) {
+                  auto wykazy = TDmQORWDBase::Utworz<TDmQORWDWykazy>(nullptr, nullptr, &baza);
+                  auto r = TDmQORWDBase::Utworz<TDmQORRola>(nullptr, wykazy.get());
+                  r->UstawNazwe(u"DRUGA"_s);
+                  druga = r->Zapisz();
+              }),
+              "");
+    EXPECT_EQ(druga, 3);
+    EXPECT_EQ(Tekst(u"select Nazwa from Rola where RolaId = 3"_s), u"DRUGA"_s);
+}
+
 TEST_P(RolaTest, JednaDomyslnaNaTypIZmianaNazwyStandardowej)
 {
     Wstaw(1, 0, u"A"_s, 1, 1);
