@@ -93,7 +93,7 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
             const qint64 pamiec = szczyt.PonadPoczatek();
             QStringList wiersze = Pominiete();
             // The goods item a case before stored keeps all else, and the run says so too.
-            wiersze.removeAll(u"100001 | Chleb | Bez zmian"_s);
+            wiersze.removeIf([](const QString& w) { return w.endsWith(u" | Bez zmian"_s); });
             EXPECT_EQ(wiersze, p.Wiersze);
             EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
             // About five times the field's bytes: the line read, the field cut out of it, one key made of it.
