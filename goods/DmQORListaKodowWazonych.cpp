@@ -431,7 +431,8 @@ int TDmQORListaKodowWazonych::RozkodujKodWazony(QString& kod, Currency* wartosc,
     bool poprawny = dlugosc >= Ustawienia.MinDlugosc && dlugosc <= Ustawienia.MaxDlugosc;
     bool saCyfry = true;
     bool sameZera = true;
-    for (QChar z : kod) {
+    // Read in place: a loop over the caller's text as it may be changed would copy a long code whole.
+    for (QChar z : std::as_const(kod)) {
         if (!wazone::DozwolonyZnak(z, Ustawienia.LiteryDozwolone))
             poprawny = false;
         saCyfry = saCyfry && wazone::Cyfra(z);
@@ -580,9 +581,23 @@ const QString& TDmQORListaKodowWazonych::TekstTowaruZKodem()
     return sql;
 }
 
+int TDmQORListaKodowWazonych::LimitKodu(const TQORBazaDanych& baza)
+{
+    // A code is a goods item's main code or an extra code: held where either column holds it.
+    const int glowny = baza.PodajLimitKolumny(u"Towar"_s, u"Kod"_s);
+    const int dodatkowy = baza.PodajLimitKolumny(u"KodDod"_s, u"Kod"_s);
+    return glowny <= 0 || dodatkowy <= 0 ? 0 : std::max(glowny, dodatkowy);
+}
+
+bool TDmQORListaKodowWazonych::CzyKodPozaKolumnami(const TQORBazaDanych& baza, QStringView kod)
+{
+    return TQORBazaDanych::CzyPozaLimitem(kod, LimitKodu(baza));
+}
+
 void TDmQORListaKodowWazonych::CzytajZawczasu(const QVariantList& kody)
 {
-    TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    const TQORBazaDanych& baza = *PodajBazeDanych();
+    TMSqlPolaczenie& polaczenie = baza.GetPolaczenie();
     polaczenie.UstawKluczOdczytu(TekstTowaruZKodem(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
     // With no goods item left out, the row of each half is any of those of the code: the lowest id here.
     static const TMSqlOdczytZawczasu odczyt{
@@ -603,7 +618,13 @@ void TDmQORListaKodowWazonych::CzytajZawczasu(const QVariantList& kody)
         "where KD.Kod in (:Lista)\r\n"
         "and   KD.TowId = T.TowId) as W\r\n"
         "where Nr = 1"_s};
-    odczyt.Przeczytaj(polaczenie, kody);
+    // A code no goods item can hold is not sent: its record's look-up answers it without the engine.
+    QVariantList mozliwe;
+    mozliwe.reserve(kody.size());
+    for (const QVariant& kod : kody)
+        if (kod.typeId() != QMetaType::QString || !CzyKodPozaKolumnami(baza, kod.toString()))
+            mozliwe.append(kod);
+    odczyt.Przeczytaj(polaczenie, mozliwe);
 }
 
 namespace DmQORListaKodowWazonych_detail
@@ -689,13 +710,18 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
                                                 Currency* ilosc, bool* maIndeks, int* typTowaru, int* asId,
                                                 QString& komunikat, bool& aktywny, int pominTowId)
 {
-    komunikat = wazone::Tekst(u"AOpis"_s, u"Kod "_s) + kod;
+    // A code of any length a file gives takes a line of the message (TxTools::Cytat).
+    komunikat = wazone::Tekst(u"AOpis"_s, u"Kod "_s) + TxTools::Cytat(kod, {}, {});
     if (ilosc != nullptr)
         *ilosc = Currency::FromInt(1);
     auto parametr = [this](int numer, int domyslna) {
         const TMCfgParam* p = Wykazy != nullptr ? Wykazy->PodajParametr(numer, false) : nullptr;
         return p != nullptr ? p->GetAsInteger() : domyslna;
     };
+    if (CzyKodPozaKolumnami(*PodajBazeDanych(), kod)) {
+        komunikat += wazone::Tekst(u"AOpis_00007"_s, u" nie jest wykorzystywany przez żaden towar"_s);
+        return 0;
+    }
     const QString& sql = TekstTowaruZKodem();
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // A run's buffer keeps the answer until a write names this code or a goods item found.

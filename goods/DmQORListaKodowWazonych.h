@@ -93,6 +93,12 @@ public:
     // still comes before another's extra code.
     int ZnajdzTowarZKodem(const QString& kod, int& towId, bool opcjeEDI, Currency* ilosc, bool* maIndeks,
                           int* typTowaru, int* asId, QString& komunikat, bool& aktywny, int pominTowId = -1);
+    // Whether no goods item can hold the code, as its main code or an extra code, where the engine keeps the
+    // code columns to their length (TQORBazaDanych::PodajLimitKolumny): the look-ups by it find nothing
+    // without sending it.
+    static bool CzyKodPozaKolumnami(const TQORBazaDanych& baza, QStringView kod);
+    // The most characters a code may have to be held there (0: any).
+    static int LimitKodu(const TQORBazaDanych& baza);
     // The answers ZnajdzTowarZKodem's look-up gives each of the codes with no goods item left out, read by
     // one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
     void CzytajZawczasu(const QVariantList& kody);

@@ -141,6 +141,8 @@ bool TImportTowarow::Przygotuj()
     FTowar = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FTowar2 = TDmQORWDBase::Utworz<TDmQORTowar>(nullptr, &P.Wykazy());
     FCentrala = P.Wykazy().CzyCentrala(false);
+    // Known before the first batch's reads ahead (UstalKluczePartii), which send nothing else between them.
+    P.Baza().PodajDlugoscKolumny(u"Asort"_s, u"Nazwa"_s);
     P.PrzygotujMagazyny();
     WczytajSlowniki();
     // The goods record checks its code against the run's weighed-code formats, not a list of its own read
@@ -214,27 +216,33 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
     const TDmQORNazwySkrocone& nazwySkrocone = FTowar->PodajNazwySkrocone();
     std::vector<TKodDod> dodatkowe;
     const bool nazwy = O.Liczba(u"ParTowarZTaSamaNazwa"_s, 1) != 2 && P.PodajMapePol()[1] == 1;
+    // A record looks an assortment up by its name cut to the column: a longer one is not read ahead whole.
+    const int dlugoscAsortymentu = P.Baza().PodajDlugoscKolumny(u"Asort"_s, u"Nazwa"_s);
     for (const QString& linia : P.PodejrzyjRekordy(TPartiaZapisow::RekordyWPartii, FNrRekordu)) {
         // Seven fields of a line of near eighty: the others are not cut out.
         enum { Kod, Nazwa, Skrot, Asortyment, KodyDodatkowe, Producent, Dostawcy };
         const std::array<QString, 7> pola = PolaLinii(linia, {0, 1, 2, 25, 28, 33, 34});
         TKluczePartii::TRekord& r = k.Rekordy.emplace_back();
-        k.Asortymenty.append(pola[Asortyment].trimmed());
+        if (const QString asortyment = pola[Asortyment].trimmed();
+            !TQORBazaDanych::CzyPozaLimitem(asortyment, dlugoscAsortymentu))
+            k.Asortymenty.append(asortyment);
+        // The goods item's name as the record sets it, cut to its length: its short names are made of that.
+        const QString nazwa = TQorAktual::DoDlugosci(pola[Nazwa], DlugoscNazwy);
         if (nazwy)
-            r.Nazwa = TQorAktual::DoDlugosci(pola[Nazwa], DlugoscNazwy);
+            r.Nazwa = nazwa;
         // Each code as its record looks it up.
         r.Kod = KodSzukany(pola[Kod]);
-        r.NazwaTowaru = pola[Nazwa];
+        r.NazwaTowaru = nazwa;
         // The short name the goods item is given, and the numbered ones its extra codes start from: made from
         // its name as the save makes them, cut to the length with the number (a name that fits may not with
         // it). A new goods item's name gives it a short name as it is set, before the record's own short name
         // (field 2) replaces it: both are sought.
-        r.SkrotyNowego.append(UtworzSkrot(pola[Nazwa]));
+        r.SkrotyNowego.append(UtworzSkrot(nazwa));
         if (!pola[Skrot].trimmed().isEmpty()) {
             r.SkrotZPliku = UtworzSkrot(pola[Skrot]);
             r.SkrotyNowego.append(r.SkrotZPliku);
         }
-        r.SkrotZNazwy = nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], 0);
+        r.SkrotZNazwy = nazwySkrocone.NumerowanySkrotZNazwy(nazwa, 0);
         if (!r.SkrotZNazwy.isEmpty())
             r.SkrotyNowego.append(r.SkrotZNazwy);
         DodajNIPyLinii(pola[Producent], pola[Dostawcy], k.Kontrahenci);
@@ -243,6 +251,12 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         const int ile = TQorAktual::PoliczElementyPola(lista);
         dodatkowe.clear();
         const int wynik = ile > 0 ? TQorAktual::RozbierzKodyDodatkowe(lista, dodatkowe, ile) : 0;
+        // A list holding a code no goods item can hold is cut by its record, as any list not kept is: kept,
+        // it would hold that code twice beside the line for the whole batch.
+        if (std::any_of(dodatkowe.cbegin(), dodatkowe.cend(), [&](const TKodDod& d) {
+                return TDmQORListaKodowWazonych::CzyKodPozaKolumnami(P.Baza(), d.Kod);
+            }))
+            continue;
         if (ile != 0)
             FKodyPartii.insert(lista, {ile, wynik, dodatkowe});
         if (ile <= 0 || wynik != ile)
@@ -250,7 +264,7 @@ TImportTowarow::TKluczePartii TImportTowarow::UstalKluczePartii()
         for (size_t i = 0; i < dodatkowe.size(); ++i) {
             r.KodyDodatkowe.append({dodatkowe[i].Kod, UtworzSkrot(dodatkowe[i].Skrot)});
             r.SkrotyNowego.append(r.KodyDodatkowe.back().second);
-            r.SkrotyNowego.append(nazwySkrocone.NumerowanySkrotZNazwy(pola[Nazwa], int(i) + 1));
+            r.SkrotyNowego.append(nazwySkrocone.NumerowanySkrotZNazwy(nazwa, int(i) + 1));
         }
     }
     return k;

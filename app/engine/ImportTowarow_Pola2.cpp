@@ -70,6 +70,17 @@ bool Odetnij(QString& reszta, QChar znak, QString& czesc)
     return true;
 }
 
+// The same over views of a field: nothing of it is copied.
+bool Odetnij(QStringView& reszta, QChar znak, QStringView& czesc)
+{
+    const qsizetype k = reszta.indexOf(znak);
+    if (k < 0)
+        return false;
+    czesc = reszta.first(k);
+    reszta = reszta.sliced(k + 1);
+    return true;
+}
+
 double LiczbaSkladnika(const QString& tekst)
 {
     return TQorAktual::PodajLiczbeZTekstu(tekst).value_or(Currency()).ToDouble();
@@ -295,17 +306,23 @@ TImportTowarow::TDalej TImportTowarow::PoleDostawcow()
         Notuj(BladDostawcow);
         return TDalej::KoniecRekordu;
     }
-    QString reszta = tekst.mid(1);
-    QString pozycja;
+    QStringView reszta = QStringView(tekst).sliced(1);
+    QStringView pozycja;
+    const int limit = P.LimitNIP();
     while (reszta.size() >= DlugoscNIP &&
            (Odetnij(reszta, u'|', pozycja) || Odetnij(reszta, u')', pozycja))) {
-        QString nip = pozycja;
-        TQorAktual::ZostawCyfry(nip);
-        if (nip.isEmpty()) {
-            NotujBezNIP(34, pozycja);
+        const qsizetype cyfry = TQorAktual::IleCyfr(pozycja);
+        if (cyfry == 0) {
+            NotujBezNIP(34, pozycja.toString());
             continue;
         }
-        const int id = P.ZnajdzKontrahentaPoNIP(nip);
+        // More digits than a NIP the engine keeps name no contractor: no copy is made of them.
+        int id = -1;
+        if (limit <= 0 || cyfry <= limit) {
+            QString nip = pozycja.toString();
+            TQorAktual::ZostawCyfry(nip);
+            id = P.ZnajdzKontrahentaPoNIP(nip);
+        }
         if (id < 0)
             Notuj(BrakKontrahenta + TxTools::Cytat(pozycja, {}, {}));
         else if (std::find(FDostawcy.cbegin(), FDostawcy.cend(), id) == FDostawcy.cend())

@@ -299,6 +299,8 @@ public:
     // --- Look-up and field helpers of the imports ---
     // Keeps the decimal digits and the capital letter O, in their order.
     static void ZostawCyfry(QString& tekst);
+    // How many characters ZostawCyfry keeps of the text.
+    static qsizetype IleCyfr(QStringView tekst);
     // The NIP buffer and the addresses of contractors without a NIP, empty: the look-ups read what they need
     // of the database's contractors in the transaction that decides on it (see FBuforNIP).
     void PrzygotujBuforNIP();
@@ -308,6 +310,8 @@ public:
     void CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej = false);
     // The contractor of a NIP reduced by ZostawCyfry; -1 when none.
     int ZnajdzKontrahentaPoNIP(const QString& nip);
+    // The most characters a NIP looked up may have to find a contractor on this engine (0: any).
+    int LimitNIP() const;
     // Whether a contractor without a NIP has this one-line address.
     bool CzyJestAdresBezNIP(const QString& adres);
     // A contractor added by the run, so that later records find it.
@@ -661,12 +665,15 @@ private:
     // The lines of an own-format input that the look-ahead read, in the order of the file, each with the
     // places it begins and ends at, its bytes and their text: the record loop takes them from here instead of
     // reading and decoding them once more. Those taken stay until the next look-ahead, so a batch rolled back
-    // to its first line reads them again from here.
+    // to its first line reads them again from here. The bytes are kept only for a line whose characters are
+    // to be checked (see WczytajLinie): the text tells all of the others, and a long line's bytes would stay
+    // beside it for the whole batch.
     struct TLiniaZawczasu {
         qint64 Poczatek = 0;
         qint64 Koniec = 0;
         QByteArray Surowa;
         QString Tekst;
+        bool ZnakiDoSprawdzenia = true;
     };
     std::vector<TLiniaZawczasu> FLinieZawczasu;
     size_t FNastepnaZawczasu = 0;

@@ -41,6 +41,24 @@ bool SpozaStrony(QStringView tekst, int strona)
            });
 }
 
+// What a line read tells of its characters: bytes that are no UTF-8, bytes outside the code page, and
+// whether its fields are to be checked one by one (those, a NUL, or a character outside the page).
+struct TZnakiLinii {
+    bool BledneUtf8 = false;
+    bool BajtySpozaStrony = false;
+    bool DoSprawdzenia = false;
+};
+
+TZnakiLinii ZnakiLinii(QByteArrayView surowa, const QString& linia, int strona)
+{
+    TZnakiLinii z;
+    z.BledneUtf8 = BledneUtf8(surowa, linia, strona);
+    z.BajtySpozaStrony = TKodowanieTekstu::SpozaStrony(surowa, strona);
+    z.DoSprawdzenia =
+        z.BledneUtf8 || z.BajtySpozaStrony || surowa.contains('\0') || SpozaStrony(linia, strona);
+    return z;
+}
+
 bool CzyKomentarz(QByteArrayView linia)
 {
     return linia.startsWith('#') || linia.startsWith("//");
@@ -128,7 +146,11 @@ QStringList TQorAktual::PodejrzyjLinie(int ile)
         const qint64 koniec = FPlikWej->GetPointer();
         QString tekst = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
         linie.append(tekst);
-        FLinieZawczasu.push_back({pozycja, koniec, std::move(surowa), std::move(tekst)});
+        // Told now, while the bytes are at hand; the record's reading then takes it with the text.
+        const bool doSprawdzenia = ZnakiLinii(surowa, tekst, FStronaPliku).DoSprawdzenia;
+        if (!doSprawdzenia)
+            surowa = QByteArray();
+        FLinieZawczasu.push_back({pozycja, koniec, std::move(surowa), std::move(tekst), doSprawdzenia});
         surowa = QByteArray();
         pozycja = koniec;
     }
@@ -195,16 +217,20 @@ bool TQorAktual::WczytajLinie(QString& linia)
         const TLiniaZawczasu& l = FLinieZawczasu[FNastepnaZawczasu++];
         surowa = l.Surowa;
         linia = l.Tekst;
+        if (!l.ZnakiDoSprawdzenia) {
+            FBledneUtf8 = FBajtySpozaStrony = FZnakiDoSprawdzenia = false;
+            return true;
+        }
     } else if (!CzytajSurowaLinie(surowa)) {
         linia.clear();
         return false;
     } else {
         linia = TKodowanieTekstu::Dekoduj(surowa, FStronaPliku);
     }
-    FBledneUtf8 = BledneUtf8(surowa, linia, FStronaPliku);
-    FBajtySpozaStrony = TKodowanieTekstu::SpozaStrony(surowa, FStronaPliku);
-    FZnakiDoSprawdzenia =
-        FBledneUtf8 || FBajtySpozaStrony || surowa.contains('\0') || SpozaStrony(linia, FStronaPliku);
+    const TZnakiLinii znaki = ZnakiLinii(surowa, linia, FStronaPliku);
+    FBledneUtf8 = znaki.BledneUtf8;
+    FBajtySpozaStrony = znaki.BajtySpozaStrony;
+    FZnakiDoSprawdzenia = znaki.DoSprawdzenia;
     // An own-format line's fields are its TAB-separated parts, in bytes as in text: a TAB byte is never
     // part of a longer character. The other kinds are looked at value by value.
     if (FZnakiDoSprawdzenia && FRodzajPliku == PlikWlasny) {
@@ -284,7 +310,12 @@ int TQorAktual::RozbijLinieNaPola(const QString& linia)
             if (cel.isNull() || !cel.isEmpty())
                 cel = QString(reinterpret_cast<const QChar*>(pole), 0);
         } else if (const QStringView tekst(pole, tab - pole); QStringView(cel) != tekst) {
-            cel.setUnicode(reinterpret_cast<const QChar*>(pole), tab - pole);
+            // A text longer than the slot's room is made to its size: growing the slot's buffer would round
+            // a long field up to half as much again.
+            if (tekst.size() > cel.capacity())
+                cel = tekst.toString();
+            else
+                cel.setUnicode(reinterpret_cast<const QChar*>(pole), tab - pole);
         }
         if (tab == koniec)
             break;

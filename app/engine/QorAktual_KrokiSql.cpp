@@ -3,6 +3,7 @@
 #include "config/DmQORWDWykazy.h"
 #include "contractors/QORKontrahenciPlatnika.h"
 #include "contractors/SzukanieKontrahentow.h"
+#include "goods/DmQORListaKodowWazonych.h"
 #include "goods/DmQORMagazyn.h"
 #include "goods/DmQORTowar.h"
 #include "platform/korvel/KMQuery.h"
@@ -193,7 +194,13 @@ void TQorAktual::CzytajTowaryZawczasu(const QVariantList& kody)
         u"from KodDod D join Towar T on T.TowId = D.TowId where D.Kod in (:Lista)) as W where Nr = 1"_s};
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
     UstawKluczTowaruPoKodzie(polaczenie);
-    odczyt.Przeczytaj(polaczenie, kody);
+    // A code no goods item can hold is not sent: its record's look-up answers it without the engine.
+    QVariantList mozliwe;
+    mozliwe.reserve(kody.size());
+    for (const QVariant& kod : kody)
+        if (!TDmQORListaKodowWazonych::CzyKodPozaKolumnami(Baza(), kod.toString()))
+            mozliwe.append(kod);
+    odczyt.Przeczytaj(polaczenie, mozliwe);
 }
 
 void TQorAktual::UstawKluczTowaruPoKodzie(TMSqlPolaczenie& polaczenie)
@@ -204,6 +211,8 @@ void TQorAktual::UstawKluczTowaruPoKodzie(TMSqlPolaczenie& polaczenie)
 
 int TQorAktual::ZnajdzTowarPoKodzie(const QString& kod, int& towId, QString& kodGlowny)
 {
+    if (TDmQORListaKodowWazonych::CzyKodPozaKolumnami(Baza(), kod))
+        return 0;
     const QString& sql = TekstTowaruPoKodzie();
     const TMSqlParametryWgKolejnosci wartosci{{u"Kod"_s, kod}};
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();

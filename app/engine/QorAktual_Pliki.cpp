@@ -1,9 +1,10 @@
 #include "app/engine/KatalogPol.h"
-#include "platform/korvel/KatalogPracy.h"
 #include "app/engine/KodowanieTekstu.h"
 #include "app/engine/ObslugaPracy.h"
 #include "app/engine/PartiaZapisow.h"
 #include "app/engine/QorAktual.h"
+#include "goods/DmQORListaKodowWazonych.h"
+#include "platform/korvel/KatalogPracy.h"
 
 #include "platform/korvel/MFile.h"
 #include "platform/korvel/PlikiOtwartychBaz.h"
@@ -383,6 +384,10 @@ void TQorAktual::PrzebiegImportu(TPartiaZapisow& partia, const TMiejsceImportu& 
     int nrRekordu = 0;
     bool bezPytania = false;
     int procent = 0;
+    // The limits the look-ups hold their keys to, known before the first batch: the catalogue is not read
+    // between the reads a batch sends together.
+    TDmQORListaKodowWazonych::LimitKodu(Baza());
+    LimitNIP();
     partia.MiedzyPartiami = MiedzyPartiami;
     partia.Przebieg(
         [&] {

@@ -44,9 +44,18 @@ TQORBazaDanych& TQorAktual::Baza() const
     return *FBazaDanych;
 }
 
+qsizetype TQorAktual::IleCyfr(QStringView tekst)
+{
+    return std::count_if(tekst.cbegin(), tekst.cend(),
+                         [](QChar c) { return (c.isDigit() && c.unicode() < 128) || c == u'O'; });
+}
+
 void TQorAktual::ZostawCyfry(QString& tekst)
 {
-    tekst.removeIf([](QChar c) { return !(c.isDigit() && c.unicode() < 128) && c != u'O'; });
+    const auto inny = [](QChar c) { return !(c.isDigit() && c.unicode() < 128) && c != u'O'; };
+    // A text of digits alone stays as it is, shared with the field it came from, however long it is.
+    if (std::any_of(tekst.cbegin(), tekst.cend(), inny))
+        tekst.removeIf(inny);
 }
 
 bool TQorAktual::CzyJestBuforNIP() const
@@ -150,6 +159,7 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej)
                                      ? FFiltrAktywnosciKontrahentow
                                      : 2];
     TMSqlPolaczenie& polaczenie = Baza().GetPolaczenie();
+    const int limit = LimitNIP();
     // The rows of the NIPs `szukany` tells.
     const auto czytaj = [this](TMSqlKursor& kursor, const auto& szukany) {
         for (QVariantList wiersz; kursor.Nastepny(wiersz);) {
@@ -163,10 +173,12 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej)
     // One NIP, as a record asks it, binds one value, and no sets are made for it.
     if (nipy.size() == 1) {
         const QString& jeden = nipy.first();
-        if (jeden.isEmpty() || FNIPyPrzeczytane.contains(jeden))
+        if (jeden.isEmpty() || TQORBazaDanych::CzyPozaLimitem(jeden, limit) ||
+            FNIPyPrzeczytane.contains(jeden))
             return;
         QString klucz = jeden;
-        klucz.remove(u'O');
+        if (klucz.contains(u'O'))
+            klucz.remove(u'O');
         czytaj(*polaczenie.Otworz(tekst.first, TMSqlParametryWgKolejnosci{{u"Cyfry"_s, klucz}}),
                [&](const QString& nip) { return nip == jeden; });
         FNIPyPrzeczytane.insert(jeden);
@@ -181,7 +193,8 @@ void TQorAktual::CzytajKontrahentowPoNIP(const QStringList& nipy, bool pozniej)
     szukane.reserve(nipy.size());
     cyfry.reserve(nipy.size());
     for (const QString& nip : nipy) {
-        if (nip.isEmpty() || FNIPyPrzeczytane.contains(nip) || szukane.contains(nip))
+        if (nip.isEmpty() || TQORBazaDanych::CzyPozaLimitem(nip, limit) || FNIPyPrzeczytane.contains(nip) ||
+            szukane.contains(nip))
             continue;
         szukane.insert(nip);
         if (!nip.contains(u'O')) {
@@ -245,9 +258,15 @@ void TQorAktual::DodajAdresBezNIP(const QString& adres)
         it.value() = adres;
 }
 
+int TQorAktual::LimitNIP() const
+{
+    // A NIP's digits are never more than the characters its column keeps.
+    return Baza().PodajLimitKolumny(u"Kontrahent"_s, u"NIP"_s);
+}
+
 int TQorAktual::ZnajdzKontrahentaPoNIP(const QString& nip)
 {
-    if (nip.isEmpty())
+    if (nip.isEmpty() || TQORBazaDanych::CzyPozaLimitem(nip, LimitNIP()))
         return -1;
     // A NIP the batch did not name ahead is read now, in the transaction that decides on it; one read in
     // this transaction is known without building the look-up's lists.

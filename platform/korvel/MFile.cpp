@@ -30,7 +30,10 @@ bool TMFile::ReadLine(QByteArray& line, const QByteArray& terminator)
             // Fewer bytes than the room takes: the line or the file ended.
             if (read < room - 1 || line.at(size - 1) == '\n')
                 break;
-            line.resize(line.size() * 2);
+            // Reserved exactly: a resize alone rounds a large array up to the next power of two, which
+            // for a line of some megabytes takes twice what the doubling asks.
+            line.reserve(line.size() * 2);
+            line.resize(line.capacity());
         }
         if (size > 0 && line.at(size - 1) == '\n')
             size -= size > 1 && line.at(size - 2) == '\r' ? 2 : 1;

@@ -119,6 +119,23 @@ int TQORBazaDanych::PobierzAutoId() const
     return int(GetPolaczenie().GetOstatnieId());
 }
 
+int TQORBazaDanych::PodajLimitKolumny(const QString& tabela, const QString& kolumna) const
+{
+    return TQORSchemat::CzyPostgres(GetPolaczenie()) ? PodajDlugoscKolumny(tabela, kolumna) : 0;
+}
+
+bool TQORBazaDanych::CzyPozaLimitem(QStringView tekst, int limit)
+{
+    if (limit <= 0 || tekst.size() <= limit)
+        return false;
+    // The engine counts characters: a pair of UTF-16 halves is one.
+    qsizetype znaki = 0;
+    for (const QChar c : tekst)
+        if (!c.isLowSurrogate() && ++znaki > limit)
+            return true;
+    return false;
+}
+
 int TQORBazaDanych::PodajDlugoscKolumny(const QString& tabela, const QString& kolumna) const
 {
     std::lock_guard<std::recursive_mutex> blokada(GetBlokada());

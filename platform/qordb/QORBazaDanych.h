@@ -187,6 +187,13 @@ public:
     // The characters a text column holds (TQORSchemat::DlugoscKolumny), read once per connection: the
     // imports cut every text they store to it.
     int PodajDlugoscKolumny(const QString& tabela, const QString& kolumna) const;
+    // The most characters this connection's engine keeps in a text column: its declared length on
+    // PostgreSQL, which refuses a longer text; 0 (no limit) on SQLite, which keeps a text of any length in a
+    // column of any declared length.
+    int PodajLimitKolumny(const QString& tabela, const QString& kolumna) const;
+    // Whether the text has more characters than such a limit (none is past 0): a look-up by equality with it
+    // finds no row of that column, and need not send it to the engine.
+    static bool CzyPozaLimitem(QStringView tekst, int limit);
     // The expression, in this connection's engine, of a date-time expression plus a number of days (an
     // expression too, negative going back); with tylkoData the result is the day without its time, so it
     // compares with cast(... as date).

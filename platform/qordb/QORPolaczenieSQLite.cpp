@@ -403,8 +403,10 @@ public:
         sqlite3_reset(FPolecenie);
         // Numbers hold nothing of ours, and texts lie in the statement's own room; texts and blobs of the
         // buffers going now must not stay bound.
-        if (!FBufory.isEmpty())
+        if (!FBufory.isEmpty() || FP.Teksty.size() > NajwiekszeMiejsce)
             FP.Odwiaz();
+        if (FP.Teksty.size() > NajwiekszeMiejsce)
+            std::vector<char>(1).swap(FP.Teksty);
         FP.PoUruchomieniu();
     }
     TUruchomienie(const TUruchomienie&) = delete;
@@ -493,17 +495,20 @@ private:
     // The room only grows, so this is seldom.
     void Poszerz()
     {
-        // A UTF-16 unit gives three bytes of UTF-8 at most.
+        // Each text as many bytes as its UTF-8 takes (see MiejsceTekstu): three a unit, what a text of any
+        // characters may take, would leave a long text of one-byte characters a room of three times its size.
         size_t miejsce = 0;
         const QtPrivate::QMetaTypeInterface* const tekst = QMetaType::fromType<QString>().iface();
         for (const QVariant* v : *FWartosci) {
             const QVariant::Private& d = v->data_ptr();
             if (d.typeInterface() == tekst && !d.is_null)
-                miejsce += 3 * size_t(static_cast<const QString*>(v->constData())->size());
+                miejsce += MiejsceTekstu(*static_cast<const QString*>(v->constData()));
+            else if (!d.is_null)
+                miejsce += MiejsceWartosci;
         }
         // No binding may point into the room while it moves.
         FP.Odwiaz();
-        // At least twice as large: the values written as text (dates) are not counted above.
+        // At least twice as large: a run of a record's write takes the room again and again.
         FP.Teksty.resize(std::max(miejsce, 2 * FP.Teksty.size()));
         FUzyte = 0;
         FBufory.clear();
@@ -540,6 +545,23 @@ private:
     }
     // Not one of the engine's codes, which are never negative.
     static constexpr int BrakMiejsca = -1;
+    // The room another value may take written as text (a date's "YYYY-MM-DD HH:MM:SS.fff").
+    static constexpr size_t MiejsceWartosci = 64;
+    // A room grown past this for a long text is let go of after its run: the statement stays for the
+    // records after it, whose texts are short.
+    static constexpr size_t NajwiekszeMiejsce = size_t(1) << 20;
+
+    // The bytes MSqlUtf8BezNul may write of a text at most: its UTF-8, a NUL counted as the one byte it would
+    // take were it kept, and the sixteen bytes its widest store may reach past the last one it keeps.
+    static size_t MiejsceTekstu(const QString& tekst)
+    {
+        const char16_t* z = reinterpret_cast<const char16_t*>(tekst.constData());
+        const char16_t* const koniec = z + tekst.size();
+        size_t bajty = 16;
+        for (; z != koniec; ++z)
+            bajty += *z < 0x80 ? 1 : *z < 0x800 || QChar::isSurrogate(*z) ? 2 : 3;
+        return bajty;
+    }
 
     // Whether the parameter holds `wartosc` bound already (see TPolecenie::Zwiazane); else it is taken to
     // hold it from now on, as the caller binds it (a failed binding lets go of them all).
@@ -603,8 +625,9 @@ private:
             FP.TekstyZwiazane = true;
             return sqlite3_bind_text(FPolecenie, numer, tekst, 0, SQLITE_STATIC);
         }
-        // Room for three bytes a unit, as MSqlUtf8BezNul may write.
-        if (3 * size_t(wartosc.size()) > FP.Teksty.size() - size_t(FUzyte)) [[unlikely]]
+        // Room for three bytes a unit, as MSqlUtf8BezNul may write, or for what this text writes.
+        if (const size_t wolne = FP.Teksty.size() - size_t(FUzyte);
+            3 * size_t(wartosc.size()) > wolne && MiejsceTekstu(wartosc) > wolne) [[unlikely]]
             return BrakMiejsca;
         FP.TekstyZwiazane = true;
         if (const char* koniec = MSqlUtf8BezNul(wartosc, tekst)) {

@@ -26,48 +26,88 @@ using namespace Qt::StringLiterals;
 
 using namespace ImportTowarowTest_detail;
 
-// A price of 20 MB that is no number, and a code of 20 MB that is no code, are noted by their start and
-// their length, in the log and in the skipped-records file alike, which take a short line of them; and the
-// run holds no more copies of the price than reading it takes (a code goes to the server's batch look-ups
-// too). A producer's NIP no contractor has, and a whole number, are noted so as well.
+// A field of 8 MB of any kind a record looks a key up by, or refuses, is noted by its start and its length,
+// in the log and in the skipped-records file alike, which take a short line of it, and the run holds few
+// copies of it: a key longer than its column holds on the engine is not sent to be looked for. Record by
+// record the records decide as in batches. A producer's NIP just past a whole quote, and a whole number,
+// are quoted so as well.
 TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
 {
+    TPrzywrocPartie przywroc;
+    const qsizetype dlugosc = 8 << 20;
+    const QString cyfry(dlugosc, u'5');
+    const QString cytatCyfr =
+        u"%1… (początek wartości o długości %2 znaków)"_s.arg(QString(100, u'5')).arg(dlugosc);
+    const QString dlugie = QString(dlugosc, u'7') + u'x';
+    const QString litery(dlugosc, u'A');
+    const QString przycieteLitery(120, u'A');
     const struct {
         int Pole;
-        QString Wiersz;
-        qsizetype Dlugosc = 20 << 20;
+        QString Wartosc;
+        QStringList Wiersze;
         QString Kod = u"100001"_s;
         QString Nazwa = u"Chleb"_s;
     } przypadki[] = {
         {20,
-         u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie jest "
-         u"liczbą"_s},
-        {0, u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
-            u"(początek "
-            u"wartości o długości %2 znaków)"_s},
-        // A goods item of its own: the first case stores 100001 and its name.
-        {33, u"100003 | Bułka | Brak kontrahenta z NIPem %1… (początek wartości o długości %2 znaków)"_s, 300,
-         u"100003"_s, u"Bułka"_s},
+         dlugie,
+         {u"100001 | Chleb | Pole 020 „Cena hurtowa”: „%1…” (początek wartości o długości %2 znaków) nie "
+          u"jest liczbą"_s.arg(QString(100, u'7'))
+              .arg(dlugosc + 1)}},
+        {0,
+         dlugie,
+         {u"%1… (początek wartości o długości %2 znaków) | Chleb | Błąd w kodzie głównym towaru: %1… "
+          u"(początek wartości o długości %2 znaków)"_s.arg(QString(100, u'7'))
+              .arg(dlugosc + 1)}},
+        {0, cyfry, {cytatCyfr + u" | Chleb | Błąd w kodzie głównym towaru: "_s + cytatCyfr}},
+        {28,
+         u"("_s + cyfry + u"||X|0|1|1)"_s,
+         {u"100001 | Chleb | Błąd w kodzie dodatkowym: "_s + cytatCyfr}},
+        {33, cyfry, {u"100001 | Chleb | Brak kontrahenta z NIPem "_s + cytatCyfr}},
+        {34, u"("_s + cyfry + u")"_s, {u"100001 | Chleb | Brak kontrahenta z NIPem "_s + cytatCyfr}},
+        {1,
+         litery,
+         {u"100001 | "_s + przycieteLitery + u" | Tekst pola 'Nazwa towaru' skrócono do 120 znaków"_s}},
+        {2, litery, {}},
+        {25, litery, {u"100001 | Chleb | Tekst pola 'Asortyment' skrócono do 120 znaków"_s}},
+        // A goods item of its own: the cases before store 100001 and its name.
+        {33,
+         QString(300, u'7') + u'x',
+         {u"100003 | Bułka | Brak kontrahenta z NIPem %1… (początek wartości o długości 301 znaków)"_s.arg(
+             QString(100, u'7'))},
+         u"100003"_s,
+         u"Bułka"_s},
         // A whole number.
         {24,
-         u"100004 | Rogal | Pole 024 „Stawka VAT”: „%1…” (początek wartości o długości %2 znaków) nie jest "
-         u"liczbą całkowitą"_s,
-         20 << 20, u"100004"_s, u"Rogal"_s},
+         dlugie,
+         {u"100004 | Rogal | Pole 024 „Stawka VAT”: „%1…” (początek wartości o długości %2 znaków) nie jest "
+          u"liczbą całkowitą"_s.arg(QString(100, u'7'))
+              .arg(dlugosc + 1)},
+         u"100004"_s,
+         u"Rogal"_s},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.Pole);
-        const qsizetype dlugosc = p.Dlugosc;
-        std::map<int, QString> pola{{0, p.Kod}, {1, p.Nazwa}};
-        pola[p.Pole] = QString(dlugosc, u'7') + u'x';
-        ZapiszBajty(katalog.filePath(u"import.txt"_s), (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());
-        opcje.BiezacyPlType = 7;
-        const TSzczytPamieci szczyt;
-        Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
-        const qint64 pamiec = szczyt.PonadPoczatek();
-        EXPECT_EQ(Pominiete(), QStringList{p.Wiersz.arg(QString(100, u'7')).arg(dlugosc + 1)});
-        EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
-        if (p.Pole == 20)
-            EXPECT_LT(pamiec, 200);
+    for (const bool poRekordzie : {false, true}) {
+        TPartiaZapisow::RekordyWPartii = poRekordzie ? 1 : TPartiaZapisow::DomyslnieRekordyWPartii;
+        TPartiaZapisow::BuforOdczytow = TPartiaZapisow::BezOczekiwan = !poRekordzie;
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(testing::Message()
+                         << "pole " << p.Pole << (poRekordzie ? ", rekord po rekordzie" : ""));
+            std::map<int, QString> pola{{0, p.Kod}, {1, p.Nazwa}};
+            pola[p.Pole] = p.Wartosc;
+            ZapiszBajty(katalog.filePath(u"import.txt"_s),
+                        (Towar(pola[0], pola[1], pola) + u"\r\n"_s).toUtf8());
+            pola.clear();
+            opcje.BiezacyPlType = 7;
+            const TSzczytPamieci szczyt;
+            Uruchom(TQorAktual::PlikWlasny, katalog.filePath(u"import.txt"_s), {}, {});
+            const qint64 pamiec = szczyt.PonadPoczatek();
+            QStringList wiersze = Pominiete();
+            // The goods item a case before stored keeps all else, and the run says so too.
+            wiersze.removeIf([](const QString& w) { return w.endsWith(u" | Bez zmian"_s); });
+            EXPECT_EQ(wiersze, p.Wiersze);
+            EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
+            // About five times the field's bytes: the line read, the field cut out of it, one key made of it.
+            EXPECT_LT(pamiec, 6 * (dlugosc >> 20));
+        }
     }
 }
 

@@ -3,14 +3,20 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <malloc.h>
+
 // The most memory this process has held since the last Zeruj, in MiB, as the kernel counts it (VmHWM): what
 // one step of a test costs at its peak, whatever the steps before it cost.
 class TSzczytPamieci
 {
 public:
-    TSzczytPamieci() { Zeruj(); }
+    // The start is read after the reset, which may give memory back.
+    TSzczytPamieci() : FPoczatek((Zeruj(), Odczytaj("VmRSS:"))) {}
     static void Zeruj()
     {
+        // What the steps before freed goes back to the system first: held by the allocator, it would count
+        // as held at the start, and a step that takes it again would seem to cost nothing.
+        malloc_trim(0);
         QFile f(QStringLiteral("/proc/self/clear_refs"));
         if (f.open(QIODevice::WriteOnly))
             f.write("5");
@@ -29,5 +35,5 @@ private:
                 return linia.mid(pole.size()).trimmed().split(' ').value(0).toLongLong() / 1024;
         return 0;
     }
-    qint64 FPoczatek = Odczytaj("VmRSS:");
+    qint64 FPoczatek;
 };
