@@ -15,6 +15,8 @@
 #include "platform/korvel/ui/MStatusButtonBar.h"
 #include "platform/korvel/ui/MTextGrid.h"
 #include "platform/korvel/xTools.h"
+#include "platform/qordb/QORBazaDanych.h"
+#include "platform/qordb/QORBuforTowarow.h"
 #include "pricing/DmQORHarmWpis.h"
 #include "pricing/QORKolejnoscTowarow.h"
 #include "pricing/ui/FmQORFormularzHarmWpisu.h"
