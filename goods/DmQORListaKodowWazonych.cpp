@@ -690,9 +690,18 @@ TMSqlOdczytZawczasu KodyWlasne(const QString& sql, bool dodatkowe)
 
 } // namespace DmQORListaKodowWazonych_detail
 
-void TDmQORListaKodowWazonych::CzytajZawczasuWlasne(const QVariantList& idy, bool kodyDodatkowe)
+void TDmQORListaKodowWazonych::CzytajZawczasuWlasne(const QVariantList& idy, bool kodyDodatkowe,
+                                                    bool naZadanie)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
+    if (naZadanie) {
+        FWlasneNaZadanie.Odloz(kodyDodatkowe ? 1 : 0, idy,
+                               [this, kodyDodatkowe](const QVariantList& odlozone) {
+                                   CzytajZawczasuWlasne(odlozone, kodyDodatkowe);
+                                   PodajBazeDanych()->GetPolaczenie().WyslijOdczyty();
+                               });
+        return;
+    }
     polaczenie.UstawKluczOdczytu(TekstTowaruZKodem(), u"Kod"_s, u"TowId"_s, {u"Towar"_s, u"KodDod"_s});
     static const TMSqlOdczytZawczasu glowne =
         DmQORListaKodowWazonych_detail::KodyWlasne(TekstTowaruZKodem(), false);
@@ -722,6 +731,8 @@ int TDmQORListaKodowWazonych::ZnajdzTowarZKodem(const QString& kod, int& towId, 
         komunikat += wazone::Tekst(u"AOpis_00007"_s, u" nie jest wykorzystywany przez żaden towar"_s);
         return 0;
     }
+    if (pominTowId >= 0)
+        FWlasneNaZadanie.Przed(pominTowId);
     const QString& sql = TekstTowaruZKodem();
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     // A run's buffer keeps the answer until a write names this code or a goods item found.

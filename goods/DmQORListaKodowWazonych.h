@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DmQORListaElementow.h"
+#include "goods/OdczytNaZadanie.h"
 #include "platform/korvel/Currency.h"
 #include "platform/korvel/DateTime.h"
 
@@ -103,8 +104,10 @@ public:
     // one statement for a batch of records that will ask them (TMSqlOdczytZawczasu).
     void CzytajZawczasu(const QVariantList& kody);
     // The same for the stored goods items' own main codes (with `kodyDodatkowe` their extra codes), each with
-    // its goods item left out, as the check before saving a stored goods item asks it.
-    void CzytajZawczasuWlasne(const QVariantList& idy, bool kodyDodatkowe = false);
+    // its goods item left out, as the check before saving a stored goods item asks it. With `naZadanie`
+    // the read waits for the first such look-up of one of the goods items (TOdczytNaZadanie), in place of
+    // the one of its kind put off before.
+    void CzytajZawczasuWlasne(const QVariantList& idy, bool kodyDodatkowe = false, bool naZadanie = false);
     // 5 a weighed template cut before its variable part, 1 EAN-8, 2 EAN-13, 3 UPC-A, 0 anything else.
     static int PodajRodzajKoduEtykiety(QString& kod, bool bezPrefiksu);
 
@@ -171,6 +174,7 @@ private:
     static const QVariant& Komorka(const QVariantList& wiersz, int kolumna);
     QStringList FNazwyKodu;
     std::array<int, 8> FKolumnyKodu{};
+    TOdczytNaZadanie FWlasneNaZadanie;
 };
 
 // The numbering settings of the e-shop integrations; false (and the defaults) when Konfig is empty.

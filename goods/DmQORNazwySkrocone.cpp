@@ -500,8 +500,15 @@ void TDmQORNazwySkrocone::CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& 
     }
 }
 
-void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy)
+void TDmQORNazwySkrocone::CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie)
 {
+    if (naZadanie) {
+        FWlasneNaZadanie.Odloz(0, idy, [this](const QVariantList& odlozone) {
+            CzytajZawczasuWlasne(odlozone);
+            PodajBazeDanych()->GetPolaczenie().WyslijOdczyty();
+        });
+        return;
+    }
     // By the pair of the short name and the goods item left out: every goods item of the list names its
     // pair, and one for each short name of its extra codes, with no row where no other goods item or extra
     // code holds the name; at most a row from each table, the lowest id among those of the short name. The
@@ -721,6 +728,8 @@ int TDmQORNazwySkrocone::SzukajSkrotu(const QString& skrot, QString* komunikat, 
         return -1;
     }
     const QString& sql = TekstSzukania(SpacjeUsunacPrzyPorownaniu, pominTowId >= 0);
+    if (pominTowId >= 0)
+        FWlasneNaZadanie.Przed(pominTowId);
 
     int aktywny = 0;
     bool wKodzieDod = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DmQORWDBase.h"
+#include "goods/OdczytNaZadanie.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,8 +83,9 @@ public:
     // are numbered past what it first read ahead then asks none of them of the database.
     void CzytajWolneZawczasu(const std::vector<TSeriaSkrotow>& serie);
     // The same search for the stored goods items' own short names and their extra codes', each with its goods
-    // item left out (ids as int), as the check before saving a stored goods item asks it.
-    void CzytajZawczasuWlasne(const QVariantList& idy);
+    // item left out (ids as int), as the check before saving a stored goods item asks it. With `naZadanie`
+    // the read waits for the first such search of one of the goods items (TOdczytNaZadanie).
+    void CzytajZawczasuWlasne(const QVariantList& idy, bool naZadanie = false);
     // A goods item the open transaction has just added under the short name, free until then (its save's
     // check found no other holding it): the search's answer for the name is that goods item's row, kept as
     // the read buffer's answer (TMSqlPolaczenie::ZachowajOdczytZnany), so that a later record of the batch
@@ -182,6 +184,7 @@ private:
         bool WKodzieDod = false;
     };
     std::vector<TOstatnieSzukanie> FOstatnie;
+    TOdczytNaZadanie FWlasneNaZadanie;
     // The mark of the data the answers above were read at.
     TZnakDanych FZnakOstatnich;
     // The connection told the read rules of the search's texts, and which of the four texts it was told.

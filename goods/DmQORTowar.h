@@ -196,8 +196,10 @@ public:
     // batch of records by one statement each
     // (TMSqlOdczytZawczasu). The ids are of goods items found in this transaction. Without `zNaKasach`
     // whether each is on tills (TekstNaKasach) is left out: a save asks it only where its caller did not tell
-    // it (ZnanyStanKas) or the connection wrote the goods item's till rows since.
-    void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true);
+    // it (ZnanyStanKas) or the connection wrote the goods item's till rows since. With `sprawdzenieNaZadanie`
+    // the short names other goods items hold, which only the check before a save asks, are read at its first
+    // such look-up (TOdczytNaZadanie).
+    void CzytajZawczasu(const QVariantList& idy, bool zNaKasach = true, bool sprawdzenieNaZadanie = false);
     // What a record gives a stored goods item: its id, the short name (empty: none), and the extra codes with
     // their short names.
     struct TPodaneZapisanemu {

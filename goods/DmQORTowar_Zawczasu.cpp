@@ -86,7 +86,7 @@ const QString& TDmQORTowar::TekstWyslanychNaKase()
     return sql;
 }
 
-void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
+void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach, bool sprawdzenieNaZadanie)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
     if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
@@ -178,7 +178,7 @@ void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach)
         poziomy.PrzeczytajPary(polaczenie, dlugie, u"MagId"_s, QMetaType::fromType<qlonglong>());
     }
 
-    PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie);
+    PodajNazwySkrocone().CzytajZawczasuWlasne(krotkie, sprawdzenieNaZadanie);
 }
 
 void TDmQORTowar::InneNizZapisane(const std::vector<TPodaneZapisanemu>& podane, QStringList& skroty,

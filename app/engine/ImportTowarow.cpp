@@ -420,18 +420,21 @@ void TImportTowarow::CzytajPartieZawczasu()
     CzytajWolneSkrotyZawczasu(kluczeNowych);
     S.ListaKodowWazonych->CzytajZawczasu(wszystkieKody);
     // Each record tells its save whether its goods item is on tills (ZnanyStanKas): that is not read ahead.
+    // What only the check before a changed goods item's save asks (another goods item holding its short
+    // names or codes) is read for the batch at the first record that saves one: a price list read again
+    // changes few of its goods items, often none.
+    bool zKodamiDodatkowymi = false;
     if (zablokowane) {
-        FTowar->CzytajZawczasu(idy, false);
-        // The check before a changed goods item's save looks each of its extra codes up, itself left out:
-        // read where the records give extra codes.
-        const bool zKodamiDodatkowymi = std::any_of(zapisane.cbegin(), zapisane.cend(),
-                                                    [](const auto& z) { return !z.second->KodyDodatkowe.isEmpty(); });
-        if (zKodamiDodatkowymi)
-            S.ListaKodowWazonych->CzytajZawczasuWlasne(idy, true);
+        FTowar->CzytajZawczasu(idy, false, true);
+        // The check looks each of its extra codes up, itself left out: read where the records give extra
+        // codes.
+        zKodamiDodatkowymi = std::any_of(zapisane.cbegin(), zapisane.cend(),
+                                         [](const auto& z) { return !z.second->KodyDodatkowe.isEmpty(); });
     }
+    S.ListaKodowWazonych->CzytajZawczasuWlasne(zKodamiDodatkowymi ? idy : QVariantList(), true, true);
     FTowar->CzytajSprawdzenieZawczasu(asIdy);
     FAsortymentyPartii = asIdy;
-    S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod);
+    S.ListaKodowWazonych->CzytajZawczasuWlasne(poKodachDod, false, true);
     CzytajKontrahentowZawczasu(kontrahenci);
     if (zablokowane)
         CzytajInneNizZapisaneZawczasu(zapisane);

@@ -987,6 +987,16 @@ TEST_P(PartieImportuTowarow, StoredGoodsOfEveryFieldAskNothingOfTheirOwnRowsByRe
             SCOPED_TRACE(tekst.toStdString());
             EXPECT_EQ(przebieg->Oczekiwania(tekst), 0);
         }
+    // What only the check before a save asks (another goods item holding a stored goods item's extra codes):
+    // read once for a batch that saves, and not at all for one that changes nothing. The short names other
+    // goods items hold are asked by the records too where the file's differs from the stored, numbered, one
+    // (as here): read once for the batch all the same.
+    EXPECT_EQ(tenSam.Oczekiwania(u"P.TowId) as WKodach"_s), 0);
+    for (const QString& tekst : {u"P.TowId) as WKodach"_s, u"S.TowId) as WKodach"_s}) {
+        SCOPED_TRACE(tekst.toStdString());
+        EXPECT_LE(tenSam.Oczekiwania(tekst), 1);
+        EXPECT_EQ(partiami.Oczekiwania(tekst), 1);
+    }
 
     SprawdzZmianyPojedynczo(nowe, zmiany, rekordy, noweSkroty, &skroty);
 }
