@@ -106,7 +106,12 @@ TEST_P(ImportTowarow, LongFieldsItRefusesAreNotedByTheirStartAndLength)
             EXPECT_EQ(wiersze, p.Wiersze);
             EXPECT_LT(QFileInfo(praca->PodajPlikPominietych()).size(), 1024);
             // About five times the field's bytes: the line read, the field cut out of it, one key made of it.
+            // Under AddressSanitizer the freed blocks it holds back count as resident: not asked there.
+#if !defined(__SANITIZE_ADDRESS__)
             EXPECT_LT(pamiec, 6 * (dlugosc >> 20));
+#else
+            (void)pamiec;
+#endif
         }
     }
 }
