@@ -261,10 +261,10 @@ std::optional<int> TQorAktual::CalkowitaPola(int rodzajRekordu, int pole, QStrin
     const int wartosc = CalkowitaZTekstu(liczbaZPliku, ok);
     if (ok)
         return wartosc;
-    const QString liczba = liczbaZPliku.toString();
+    // Quoted from the file's text itself: a copy of a long field would double what the run holds.
     NotujPole(rodzajRekordu, pole,
-              opisBledu.isEmpty() ? u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(liczba))
-                                  : opisBledu.arg(TxTools::Cytat(liczba, {}, {})));
+              opisBledu.isEmpty() ? u"%1 nie jest liczbą całkowitą"_s.arg(TxTools::Cytat(liczbaZPliku))
+                                  : opisBledu.arg(TxTools::Cytat(liczbaZPliku, {}, {})));
     return wartoscPustego ? std::optional<int>(domyslna) : std::nullopt;
 }
 
