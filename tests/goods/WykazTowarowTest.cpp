@@ -1661,6 +1661,8 @@ TEST_P(WykazTowarowTest, TheChooserShownAgainAfterItsSettingsChangedOpensWithThe
         EXPECT_FALSE(okno.CzyPokazDrzewko());
         EXPECT_NE(okno.FPFiltryKontekstowe->GetCloseButton(0), nullptr);
         EXPECT_EQ(okno.GrDane->model()->rowCount(), 1);
+        if (qEnvironmentVariableIsSet("TRELVO_ZRZUTY"))
+            okno.grab().save(QDir::temp().filePath(u"wybor_towaru_ponownie.png"_s));
         B(okno, "OK").DoClick();
     });
     EXPECT_TRUE(l.WybierzElement(nullptr, &id));
