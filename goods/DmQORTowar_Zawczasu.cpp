@@ -89,8 +89,12 @@ const QString& TDmQORTowar::TekstWyslanychNaKase()
 void TDmQORTowar::CzytajZawczasu(const QVariantList& idy, bool zNaKasach, bool sprawdzenieNaZadanie)
 {
     TMSqlPolaczenie& polaczenie = PodajBazeDanych()->GetPolaczenie();
-    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0)
+    if (idy.isEmpty() || polaczenie.PoczatekOdczytuZawczasu() == 0) {
+        // A batch reading nothing ahead drops the read the batch before put off: its ids are not this one's.
+        if (sprawdzenieNaZadanie)
+            PodajNazwySkrocone().CzytajZawczasuWlasne({}, true);
         return;
+    }
     // Every statement answers by the goods item's own rows alone: writes naming other goods items keep it.
     const auto wgId = [&](const QString& sql, const QStringList& tabele) {
         polaczenie.UstawKluczOdczytu(sql, u"TowId"_s, u"TowId"_s, tabele);

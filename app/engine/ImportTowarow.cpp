@@ -424,8 +424,9 @@ void TImportTowarow::CzytajPartieZawczasu()
     // names or codes) is read for the batch at the first record that saves one: a price list read again
     // changes few of its goods items, often none.
     bool zKodamiDodatkowymi = false;
+    // A batch whose goods could not be locked reads none of them ahead, and drops what the one before put off.
+    FTowar->CzytajZawczasu(zablokowane ? idy : QVariantList(), false, true);
     if (zablokowane) {
-        FTowar->CzytajZawczasu(idy, false, true);
         // The check looks each of its extra codes up, itself left out: read where the records give extra
         // codes.
         zKodamiDodatkowymi = std::any_of(zapisane.cbegin(), zapisane.cend(),
